@@ -1,0 +1,12 @@
+# Debian's libraries, as one target. Their flags are the same for every source, which the precompiled header needs.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(debian REQUIRED sdl2 SDL2_image freetype2 fontconfig openal spdlog fmt icu-i18n libzip pugixml)
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_library(box2d_library box2d REQUIRED)
+
+add_library(libraries INTERFACE)
+target_include_directories(libraries SYSTEM INTERFACE ${debian_INCLUDE_DIRS})
+target_compile_definitions(libraries INTERFACE SPDLOG_SHARED_LIB SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL)
+target_link_libraries(libraries INTERFACE ${debian_LIBRARIES} ${box2d_library} Threads::Threads)

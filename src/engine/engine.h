@@ -1,0 +1,21 @@
+// The engine's everyday types: handles, containers, arithmetic, the scene, routines and the log.
+#pragma once
+
+#include "engine/base/error.h"
+#include "engine/base/list.h"
+#include "engine/base/log.h"
+#include "engine/base/map.h"
+#include "engine/base/ref.h"
+#include "engine/base/shared.h"
+#include "engine/base/strings.h"
+#include "engine/fwd.h"
+#include "engine/math/color.h"
+#include "engine/math/random.h"
+#include "engine/math/shapes.h"
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layer_mask.h"
+#include "engine/scene/node.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"

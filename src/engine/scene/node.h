@@ -1,0 +1,222 @@
+// A scene object: a named place in the transform tree that carries components. Rotation is about z only, in degrees,
+// counter-clockwise; under a mirrored parent a local rotation turns the other way.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/list.h"
+#include "engine/base/ref.h"
+#include "engine/math/vector.h"
+
+namespace gorvanth::engine {
+
+class Component;
+
+namespace detail {
+
+using ComponentTest = bool (*)(Component*);
+
+template <class T>
+bool isComponent(Component* component) {
+    return dynamic_cast<T*>(component) != nullptr;
+}
+
+template <class T>
+List<Ref<T>> castComponents(const std::vector<Component*>& components) {
+    List<Ref<T>> refs;
+    for (Component* component : components) {
+        refs.add(static_cast<T*>(component));
+    }
+    return refs;
+}
+
+/// The per-frame hooks that a class overrides. Only those are ever called.
+struct FrameHooks {
+    bool start = false;
+    bool update = false;
+    bool fixedUpdate = false;
+    bool lateUpdate = false;
+
+    template <class T>
+    static constexpr FrameHooks of() {
+        using Inherited = void (Component::*)();
+        return {!requires {requires std::is_same_v<decltype(&T::onStart), Inherited>;
+    }
+    , !requires { requires std::is_same_v<decltype(&T::onUpdate), Inherited>; }, !requires {
+        requires std::is_same_v<decltype(&T::onFixedUpdate), Inherited>;
+    }, !requires { requires std::is_same_v<decltype(&T::onLateUpdate), Inherited>; },
+};
+}  // namespace detail
+};  // namespace gorvanth::engine
+
+}  // namespace detail
+
+/// What stays the same when a node changes parents.
+enum class Keep { World, Local };
+/// Whether a search goes into inactive children.
+enum class Inactive { Skip, Include };
+
+class Node final : public Object {
+public:
+    /// A new active root node.
+    static Ref<Node> create(std::string name);
+    /// A new active last child, on this node's layer.
+    Ref<Node> addChild(std::string name, Vec3 localPosition = {});
+
+    std::string name;
+    std::string tag = "Untagged";
+
+    int layer() const { return layer_; }
+    /// Only this node, not its children.
+    void setLayer(int layer);
+    void setLayerRecursively(int layer);
+
+    // Activity. The components' hooks run inside setActive.
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    // Tree
+    Ref<Node> parent() const { return parent_; }
+    Ref<Node> root();
+    /// An empty parent makes it a root.
+    void setParent(Ref<Node> parent, Keep keep = Keep::World);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Ref<Node> childAt(int index) const { return children_[detail::checkedIndex(index, childCount())]; }
+    /// A copy, so the tree may change during the walk.
+    List<Ref<Node>> children() const;
+    /// The child with that name or path ("Body/Head"), active or not; empty when there is none.
+    Ref<Node> find(std::string_view path) const;
+    /// The first descendant with that name, at any depth.
+    Ref<Node> findDeep(std::string_view descendantName) const;
+    /// Also true for the node itself.
+    bool isChildOf(Ref<Node> ancestor) const;
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling();
+
+    // Transform, relative to the parent
+    Vec3 localPosition() const { return localPosition_; }
+    float localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalPosition(Vec3 position);
+    void setLocalRotation(float degrees);
+    void setLocalScale(Vec3 scale);
+
+    // Transform, in the world. Rotations read back as 0..360.
+    Vec3 position() const { return world().position; }
+    float rotation() const { return world().rotation; }
+    Vec3 worldScale() const { return world().scale; }
+    /// A Vec2 sets z to 0; setPositionXY keeps it.
+    void setPosition(Vec3 position);
+    void setPositionXY(Vec2 position) { setPosition({position, this->position().z}); }
+    void setRotation(float degrees);
+    Vec2 right() const { return world().right; }
+    Vec2 up() const { return {-world().right.y, world().right.x}; }
+    Vec3 toWorld(Vec3 localPoint) const;
+    Vec3 toLocal(Vec3 worldPoint) const;
+
+    // Components. A lookup finds derived classes too and is empty when there is no match.
+    template <class T>
+    Ref<T> add() {
+        auto* component = new T();
+        attach(component, detail::FrameHooks::of<T>());
+        return component;
+    }
+    template <class T>
+    Ref<T> get() const {
+        return static_cast<T*>(findComponent(detail::isComponent<T>));
+    }
+    template <class T>
+    Ref<T> getOrAdd() {
+        const Ref<T> component = get<T>();
+        return component ? component : add<T>();
+    }
+    template <class T>
+    List<Ref<T>> getAll() const {
+        return detail::castComponents<T>(collect(detail::isComponent<T>));
+    }
+    /// Searches this node first, then depth first.
+    template <class T>
+    Ref<T> getInChildren(Inactive inactive = Inactive::Skip) const {
+        return static_cast<T*>(findInChildren(detail::isComponent<T>, inactive));
+    }
+    template <class T>
+    List<Ref<T>> getAllInChildren(Inactive inactive = Inactive::Skip) const {
+        std::vector<Component*> found;
+        collectInChildren(detail::isComponent<T>, inactive, found);
+        return detail::castComponents<T>(found);
+    }
+    /// Searches this node first.
+    template <class T>
+    Ref<T> getInParent() const {
+        return static_cast<T*>(findInParents(detail::isComponent<T>));
+    }
+
+    /// The tree's own lists, for the engine's hot loops, which must not change the tree.
+    const std::vector<Node*>& rawChildren() const { return children_; }
+    const std::vector<Component*>& rawComponents() const { return components_; }
+    void collectInChildren(detail::ComponentTest test, Inactive inactive, std::vector<Component*>& found) const;
+
+    /// Lets a root node survive scene loads.
+    void keepAcrossScenes() { persistent_ = true; }
+
+    std::string debugName() const override { return name; }
+
+private:
+    friend class Component;
+    friend class SceneTree;
+
+    struct World {
+        Vec3 position;
+        Vec3 scale{1, 1, 1};
+        Vec2 right{1, 0};
+        float rotation = 0;
+    };
+
+    Node(std::string name, Node* parent);
+
+    const World& world() const {
+        if (worldStale_) {
+            updateWorld();
+        }
+        return world_;
+    }
+    void updateWorld() const;
+    void invalidateWorld();
+    bool mirrored() const { return world().scale.x * world().scale.y < 0; }
+
+    std::vector<Node*>& siblings() const;
+    void refreshActivity();
+    void updateActiveFlags(std::vector<Ref<Component>>& affected);
+    void notifyParentChanged();
+    void tearDown() override;
+    void markTreeDestroyed();
+
+    void attach(Component* component, detail::FrameHooks hooks);
+    Component* findComponent(detail::ComponentTest test) const;
+    Component* findInChildren(detail::ComponentTest test, Inactive inactive) const;
+    Component* findInParents(detail::ComponentTest test) const;
+    std::vector<Component*> collect(detail::ComponentTest test) const;
+
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
+    std::vector<Component*> components_;
+    std::vector<Component*> transformWatchers_;
+    Vec3 localPosition_;
+    Vec3 localScale_{1, 1, 1};
+    float localRotation_ = 0;
+    mutable World world_;
+    int layer_ = 0;
+    mutable bool worldStale_ = true;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool underConstruction_ = false;
+    bool tearingDown_ = false;
+    bool persistent_ = false;
+};
+
+}  // namespace gorvanth::engine

@@ -1,0 +1,93 @@
+// Timed routines: coroutines that a component starts and the frame loop resumes, in start order. A routine waits with
+// co_await on one of the waits below, on another Routine (which runs as part of it), or on a RoutineHandle.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace gorvanth::engine {
+
+struct Wait {
+    enum class Kind { Frame, EndOfFrame, FixedStep, GameTime, RealTime, Condition };
+
+    Kind kind = Kind::Frame;
+    float duration = 0;
+    std::function<bool()> condition;
+
+    bool await_ready() const { return kind == Kind::Condition && condition(); }
+    void await_suspend(std::coroutine_handle<> routine);
+    void await_resume() const {}
+};
+
+Wait nextFrame();
+Wait endOfFrame();
+/// Resumes after the next physics step.
+Wait fixedStep();
+/// In game time, and at least until the next frame.
+Wait seconds(float duration);
+Wait realSeconds(float duration);
+/// Tested at once and then every frame.
+Wait until(std::function<bool()> condition);
+
+/// Names a started routine. It tests true from its start until it is reset, whether or not the routine still runs.
+struct RoutineHandle {
+    std::uint64_t id = 0;
+
+    RoutineHandle() = default;
+    RoutineHandle(std::nullptr_t) {}
+    explicit RoutineHandle(std::uint64_t id) : id(id) {}
+
+    explicit operator bool() const { return id != 0; }
+    bool running() const;
+    void stop() const;
+    Wait operator co_await() const;
+};
+
+/// A routine that has not started yet. An empty one counts as finished.
+class [[nodiscard]] Routine {
+public:
+    struct promise_type {
+        /// The routine that waits for this one.
+        std::coroutine_handle<> caller;
+
+        struct Finish {
+            std::coroutine_handle<> caller;
+
+            bool await_ready() const noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<>) const noexcept;
+            void await_resume() const noexcept {}
+        };
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() const noexcept { return {}; }
+        Finish final_suspend() const noexcept { return {caller}; }
+        void return_void() const {}
+        void unhandled_exception() const noexcept;
+    };
+
+    Routine() = default;
+    Routine(Routine&& other) noexcept : frame_(std::exchange(other.frame_, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        std::swap(frame_, other.frame_);
+        return *this;
+    }
+    ~Routine();
+
+    std::coroutine_handle<> frame() const { return frame_; }
+
+    bool await_ready() const { return !frame_; }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) const {
+        frame_.promise().caller = caller;
+        return frame_;
+    }
+    void await_resume() const {}
+
+private:
+    explicit Routine(std::coroutine_handle<promise_type> frame) : frame_(frame) {}
+
+    std::coroutine_handle<promise_type> frame_;
+};
+
+}  // namespace gorvanth::engine
