@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// A custom campaign that comes with the game.
+class CustomCampaignConfig : public Record {
+public:
+Shared<CampaignData> data;
+
+/// Empty when there is none of that name.
+static Shared<CustomCampaignConfig> Try2GetConfig(std::string_view fileName);
+};
+
+}  // namespace gorvanth

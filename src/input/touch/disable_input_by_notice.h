@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// Switches a text entry off while the server notice forbids chat.
+class DisableInputByNotice : public Component {
+public:
+static inline bool ShouldDisableByNotice = false;
+};
+
+}  // namespace gorvanth

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// The credits roll.
+class CreditsList : public Component {
+public:
+Ref<Canvas> creditsCanvas;
+bool rollingCredits = false;
+
+void RealStart();
+void RealStartB();
+void RollCredits();
+std::string GetCreditsList() const;
+};
+
+}  // namespace gorvanth

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// The intro before the title menu.
+class LogoMenu : public Component {
+public:
+static inline bool FirstTimeLaunch = true;
+
+bool finishedAnimation = false;
+
+void HideBlack();
+void FinishAnimationConsole();
+};
+
+}  // namespace gorvanth

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// A pooled one-shot animation on the interface.
+class UIAnim : public Component {
+public:
+Ref<Node> go;
+Ref<Node> tr;
+Ref<Animator> animator;
+Ref<Image> image;
+bool hasSetParent = false;
+
+void DestroyMe();
+};
+
+}  // namespace gorvanth

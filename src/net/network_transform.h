@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// Carries a scene object's position from the server to the clients for as long as it is enabled.
+class NetworkTransform : public Component {};
+
+}  // namespace gorvanth
