@@ -8,10 +8,10 @@ namespace gorvanth {
 /// A custom campaign that comes with the game.
 class CustomCampaignConfig : public Record {
 public:
-Shared<CampaignData> data;
+    Shared<CampaignData> data;
 
-/// Empty when there is none of that name.
-static Shared<CustomCampaignConfig> Try2GetConfig(std::string_view fileName);
+    /// Empty when there is none of that name.
+    static Shared<CustomCampaignConfig> Try2GetConfig(std::string_view fileName);
 };
 
 }  // namespace gorvanth

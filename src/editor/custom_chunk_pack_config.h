@@ -8,10 +8,10 @@ namespace gorvanth {
 /// A chunk pack that comes with the game.
 class CustomChunkPackConfig : public Record {
 public:
-Shared<ChunkPackData> data;
+    Shared<ChunkPackData> data;
 
-/// Empty when there is none of that name.
-static Shared<CustomChunkPackConfig> Try2GetConfig(std::string_view fileName);
+    /// Empty when there is none of that name.
+    static Shared<CustomChunkPackConfig> Try2GetConfig(std::string_view fileName);
 };
 
 }  // namespace gorvanth

@@ -8,57 +8,59 @@ namespace gorvanth {
 /// One local player's panels that stand in the world: an object's name and buttons, and the views of chests.
 class WorldSpaceGUI : public Component {
 public:
-Ref<Node> go;
-Ref<Node> tr;
-Ref<Agent> agent;
+    Ref<Node> go;
+    Ref<Node> tr;
+    Ref<Agent> agent;
 
-// Parents of what floats over the playfield
-Ref<Node> statusEffectTextNest;
-Ref<Node> talkTextNest;
-Ref<Node> stateIndicatorNest;
-Ref<Node> questMarkerTextNest;
+    // Parents of what floats over the playfield
+    Ref<Node> statusEffectTextNest;
+    Ref<Node> talkTextNest;
+    Ref<Node> stateIndicatorNest;
+    Ref<Node> questMarkerTextNest;
 
-// The instructions shown at the start of a level
-Ref<Node> startingInfo;
-Ref<Node> startingInfo2;
-bool didSetStartingInfoRevert = false;
+    // The instructions shown at the start of a level
+    Ref<Node> startingInfo;
+    Ref<Node> startingInfo2;
+    bool didSetStartingInfoRevert = false;
 
-Ref<Label> objectNameDisplayText;
-Ref<Node> intObject; ///< the thing whose buttons or contents are shown
-float timeOnObjectButtons = 0.0f; ///< seconds until the buttons accept a press
-bool overInterface = false;
-bool openedObjectButtons = false;
-bool openedChest = false;
-bool openedNPCChest = false;
-bool openedUseOn = false;
+    Ref<Label> objectNameDisplayText;
+    Ref<Node> intObject;               ///< the thing whose buttons or contents are shown
+    float timeOnObjectButtons = 0.0f;  ///< seconds until the buttons accept a press
+    bool overInterface = false;
+    bool openedObjectButtons = false;
+    bool openedChest = false;
+    bool openedNPCChest = false;
+    bool openedUseOn = false;
 
-void RealAwake();
-void RealAwakeB();
-void RealStart();
-void RealStartB();
-void WorldSpaceGUIUpdate();
-void WorldSpaceGUILateUpdate();
-void HideEverything();
-void DestroyStartingInfo();
-void ShowObjectNameDisplay();
-void HideObjectNameDisplay();
+    void RealAwake();
+    void RealAwakeB();
+    void RealStart();
+    void RealStartB();
+    void WorldSpaceGUIUpdate();
+    void WorldSpaceGUILateUpdate();
+    void HideEverything();
+    void DestroyStartingInfo();
+    void ShowObjectNameDisplay();
+    void HideObjectNameDisplay();
 
-// Object buttons, numbered from 1
-/// Appends "Done" to `buttons` when it is missing.
-void ShowObjectButtons(Ref<Node> object, List<std::string>& buttons, const List<std::string>& buttonsExtra, const List<int>& buttonPrices);
-void HideObjectButtons();
-void RefreshObjectButtons(Ref<PlayfieldObject> myObject);
-void PressedButton(int buttonNum);
-void EnteredButton(int buttonNum);
-bool RightClickWorldSpaceGUI();
+    // Object buttons, numbered from 1
+    /// Appends "Done" to `buttons` when it is missing.
+    void ShowObjectButtons(Ref<Node> object, List<std::string>& buttons, const List<std::string>& buttonsExtra,
+                           const List<int>& buttonPrices);
+    void HideObjectButtons();
+    void RefreshObjectButtons(Ref<PlayfieldObject> myObject);
+    void PressedButton(int buttonNum);
+    void EnteredButton(int buttonNum);
+    bool RightClickWorldSpaceGUI();
 
-// Containers
-void ShowChest(Ref<Node> object, Ref<InvDatabase> invDatabase, Ref<Agent> interactingAgent);
-void ShowNPCChest(Ref<Node> object, Ref<InvDatabase> invDatabase, Ref<Agent> interactingAgent, bool isSpecialDatabase);
-void HideChest(Ref<Agent> interactingAgent);
-void HideNPCChest(Ref<Agent> interactingAgent);
-void HideUseOn(Ref<Agent> interactingAgent);
-void TakeAllFromChest();
+    // Containers
+    void ShowChest(Ref<Node> object, Ref<InvDatabase> invDatabase, Ref<Agent> interactingAgent);
+    void ShowNPCChest(Ref<Node> object, Ref<InvDatabase> invDatabase, Ref<Agent> interactingAgent,
+                      bool isSpecialDatabase);
+    void HideChest(Ref<Agent> interactingAgent);
+    void HideNPCChest(Ref<Agent> interactingAgent);
+    void HideUseOn(Ref<Agent> interactingAgent);
+    void TakeAllFromChest();
 };
 
 }  // namespace gorvanth

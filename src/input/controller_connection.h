@@ -8,8 +8,8 @@ namespace gorvanth {
 /// Watches for a physical pad on the phone.
 class ControllerConnection : public Component {
 public:
-static inline Ref<ControllerConnection> instance;
-bool hasJoysticksConnect = false;
+    static inline Ref<ControllerConnection> instance;
+    bool hasJoysticksConnect = false;
 };
 
 }  // namespace gorvanth

@@ -12,11 +12,11 @@ namespace gorvanth {
 /// Fetches the notice that is shown before online play.
 class FakeServerNotice {
 public:
-static inline std::optional<JsonNotice> lastNotice;
+    static inline std::optional<JsonNotice> lastNotice;
 
-static Routine TryToGetNotice(std::function<void(const JsonNotice&)> callback = {});
-static Routine TryToGetNotice_JustNotice(std::function<void(const JsonNotice&)> callback);
-static void SetIgnoreNoticeOnce();
+    static Routine TryToGetNotice(std::function<void(const JsonNotice&)> callback = {});
+    static Routine TryToGetNotice_JustNotice(std::function<void(const JsonNotice&)> callback);
+    static void SetIgnoreNoticeOnce();
 };
 
 }  // namespace gorvanth

@@ -8,8 +8,8 @@ namespace gorvanth {
 /// Keeps the relay connection alive while a level loads.
 class HeartbeatInstance {
 public:
-static bool IsLoading();
-static void setIsLoading(bool value);
+    static bool IsLoading();
+    static void setIsLoading(bool value);
 };
 
 }  // namespace gorvanth

@@ -10,13 +10,14 @@ namespace gorvanth {
 /// Creates, finds and rejoins the rooms that run on a cloud server. It outlives scene changes.
 class MultiPlayManager : public Component {
 public:
-std::uint64_t HostUserID = 0; ///< platform user id of the room's owner; 0 until known
+    std::uint64_t HostUserID = 0;  ///< platform user id of the room's owner; 0 until known
 
-/// Made on first use.
-static Ref<MultiPlayManager> Instance();
+    /// Made on first use.
+    static Ref<MultiPlayManager> Instance();
 
-void OnCreateServer(std::string roomName, std::string hostPlayer, std::string mapName, std::string password, int playerCount, bool allowPVP);
-void OnMultiplayerModeEnded();
+    void OnCreateServer(std::string roomName, std::string hostPlayer, std::string mapName, std::string password,
+                        int playerCount, bool allowPVP);
+    void OnMultiplayerModeEnded();
 };
 
 }  // namespace gorvanth

@@ -8,11 +8,11 @@ namespace gorvanth {
 /// Watches whether the device is online and how good its connection is.
 class NetworkChecker : public Component {
 public:
-static inline bool IsWeakNetwork = false;
+    static inline bool IsWeakNetwork = false;
 
-static bool IsNotInternet();
-/// Whether online play is possible now. With `tips`, a popup says so when it is not.
-static bool CanContinue(bool tips);
+    static bool IsNotInternet();
+    /// Whether online play is possible now. With `tips`, a popup says so when it is not.
+    static bool CanContinue(bool tips);
 };
 
 }  // namespace gorvanth

@@ -10,14 +10,14 @@ namespace gorvanth {
 /// The client side of an online session.
 class NetworkClient {
 public:
-using SpawnHandler = std::function<Ref<Node>(Vec3 position)>;
-using UnspawnHandler = std::function<void(Ref<Node> spawned)>;
+    using SpawnHandler = std::function<Ref<Node>(Vec3 position)>;
+    using UnspawnHandler = std::function<void(Ref<Node> spawned)>;
 
-static inline bool active = false;
-static inline bool isConnected = false;
+    static inline bool active = false;
+    static inline bool isConnected = false;
 
-/// Lets a pool supply and take back the copies of one template.
-static void RegisterSpawnHandler(std::string assetId, SpawnHandler spawn, UnspawnHandler unspawn);
+    /// Lets a pool supply and take back the copies of one template.
+    static void RegisterSpawnHandler(std::string assetId, SpawnHandler spawn, UnspawnHandler unspawn);
 };
 
 }  // namespace gorvanth

@@ -10,11 +10,11 @@ namespace gorvanth {
 /// Marks a scene object as replicated and says who it belongs to. Offline nothing is spawned, so the id stays 0.
 class NetworkIdentity : public Component {
 public:
-std::uint32_t netId = 0;
-std::string assetId; ///< the template that a client builds its copy from
-bool isLocalPlayer = false;
-bool hasAuthority = false;
-Shared<NetworkConnection> connectionToClient;
+    std::uint32_t netId = 0;
+    std::string assetId;  ///< the template that a client builds its copy from
+    bool isLocalPlayer = false;
+    bool hasAuthority = false;
+    Shared<NetworkConnection> connectionToClient;
 };
 
 }  // namespace gorvanth

@@ -8,10 +8,10 @@ namespace gorvanth {
 /// Works out on the server which things one player's client is shown.
 class NetworkVisibilityPlayer : public Component {
 public:
-static inline List<Shared<NetworkConnection>> primaryObserversList;
-bool doRefresh = false;
+    static inline List<Shared<NetworkConnection>> primaryObserversList;
+    bool doRefresh = false;
 
-void RefreshAll();
+    void RefreshAll();
 };
 
 }  // namespace gorvanth

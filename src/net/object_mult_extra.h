@@ -7,7 +7,7 @@ namespace gorvanth {
 /// A side component of an agent that resets its run values.
 class ObjectMultExtra : public ObjectMult {
 public:
-void RevertAllVars();
+    void RevertAllVars();
 };
 
 }  // namespace gorvanth

@@ -7,7 +7,7 @@ namespace gorvanth {
 /// A side component of an agent that resets its looks and quest values.
 class ObjectMultExtraVars : public ObjectMultExtra {
 public:
-void RevertAllVars();
+    void RevertAllVars();
 };
 
 }  // namespace gorvanth

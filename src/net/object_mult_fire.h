@@ -9,12 +9,12 @@ namespace gorvanth {
 /// The network component of a fire.
 class ObjectMultFire : public ObjectMultPlayfield {
 public:
-ObjectMultFire() : ObjectMultPlayfield({4, 5, 6, 7, 8, 9}) {}
+    ObjectMultFire() : ObjectMultPlayfield({4, 5, 6, 7, 8, 9}) {}
 
-SYNCED_FIELD(0, std::uint32_t, burningObjectID, setBurningObjectID)
-SYNCED_FIELD(1, bool, destroying, setDestroying)
-SYNCED_FIELD(2, int, timesDamaged, setTimesDamaged)
-SYNCED_FIELD(3, Vec3, fireParticlesPosition, setFireParticlesPosition)
+    SYNCED_FIELD(0, std::uint32_t, burningObjectID, setBurningObjectID)
+    SYNCED_FIELD(1, bool, destroying, setDestroying)
+    SYNCED_FIELD(2, int, timesDamaged, setTimesDamaged)
+    SYNCED_FIELD(3, Vec3, fireParticlesPosition, setFireParticlesPosition)
 };
 
 }  // namespace gorvanth

@@ -7,12 +7,12 @@ namespace gorvanth {
 /// The network component of a gas cloud.
 class ObjectMultGas : public ObjectMultPlayfield {
 public:
-ObjectMultGas() : ObjectMultPlayfield({4, 5, 6, 7, 8, 9}) {}
+    ObjectMultGas() : ObjectMultPlayfield({4, 5, 6, 7, 8, 9}) {}
 
-SYNCED_FIELD(0, bool, destroying, setDestroying)
-SYNCED_FIELD(1, Vec3, gasParticlesPosition, setGasParticlesPosition)
-SYNCED_FIELD(2, std::string, gasEffect, setGasEffect)
-SYNCED_FIELD(3, bool, particlesFading, setParticlesFading)
+    SYNCED_FIELD(0, bool, destroying, setDestroying)
+    SYNCED_FIELD(1, Vec3, gasParticlesPosition, setGasParticlesPosition)
+    SYNCED_FIELD(2, std::string, gasEffect, setGasEffect)
+    SYNCED_FIELD(3, bool, particlesFading, setParticlesFading)
 };
 
 }  // namespace gorvanth

@@ -10,94 +10,94 @@ namespace gorvanth {
 /// `objectInt1`, `vector2_1`...), to which each kind of object gives its own meaning.
 class ObjectMultObject : public ObjectMultPlayfield {
 public:
-ObjectMultObject();
+    ObjectMultObject();
 
-NumberWord intsPack6 = {6};
-SYNCED_FIELD(0, float, objectFloat1, setObjectFloat1)
-SYNCED_FIELD(1, float, objectFloat2, setObjectFloat2)
-SYNCED_FIELD(2, std::string, objectString1, setObjectString1)
-SYNCED_FIELD(3, std::string, objectString2, setObjectString2)
-SYNCED_FIELD(11, std::string, chestItem1, setChestItem1)
-SYNCED_FIELD(12, std::string, chestItem2, setChestItem2)
-SYNCED_FIELD(13, std::string, chestItem3, setChestItem3)
-SYNCED_FIELD(14, Vec2, startingBoxColliderSize, setStartingBoxColliderSize)
-SYNCED_FIELD(15, Vec2, startingBoxColliderOffset, setStartingBoxColliderOffset)
-SYNCED_FIELD(16, Vec2, startingSpriteBoxColliderSize, setStartingSpriteBoxColliderSize)
-SYNCED_FIELD(17, Vec2, startingSpriteBoxColliderOffset, setStartingSpriteBoxColliderOffset)
-SYNCED_FIELD(18, Vec2, startingObjectSpritePosition, setStartingObjectSpritePosition)
-SYNCED_FIELD(19, float, damageTotal, setDamageTotal)
-SYNCED_FIELD(20, std::uint32_t, objectAgentID, setObjectAgentID)
-SYNCED_FIELD(21, std::string, startingObjectSprite, setStartingObjectSprite)
-SYNCED_FIELD(22, std::uint32_t, trapSwitch, setTrapSwitch)
-SYNCED_FIELD(23, std::uint32_t, networkInstanceId2, setNetworkInstanceId2)
-SYNCED_FIELD(24, std::uint32_t, networkInstanceId3, setNetworkInstanceId3)
-SYNCED_FIELD(25, Color, color1, setColor1)
-SYNCED_FIELD(26, std::uint32_t, networkInstanceId1, setNetworkInstanceId1)
-SYNCED_FIELD(27, Vec2, vector2_1, setVector2_1)
-SYNCED_FIELD(28, Vec2, vector2_2, setVector2_2)
-SYNCED_FIELD(29, Vec2, vector2_3, setVector2_3)
-SYNCED_FIELD(30, Vec2, vector2_4, setVector2_4)
+    NumberWord intsPack6 = {6};
+    SYNCED_FIELD(0, float, objectFloat1, setObjectFloat1)
+    SYNCED_FIELD(1, float, objectFloat2, setObjectFloat2)
+    SYNCED_FIELD(2, std::string, objectString1, setObjectString1)
+    SYNCED_FIELD(3, std::string, objectString2, setObjectString2)
+    SYNCED_FIELD(11, std::string, chestItem1, setChestItem1)
+    SYNCED_FIELD(12, std::string, chestItem2, setChestItem2)
+    SYNCED_FIELD(13, std::string, chestItem3, setChestItem3)
+    SYNCED_FIELD(14, Vec2, startingBoxColliderSize, setStartingBoxColliderSize)
+    SYNCED_FIELD(15, Vec2, startingBoxColliderOffset, setStartingBoxColliderOffset)
+    SYNCED_FIELD(16, Vec2, startingSpriteBoxColliderSize, setStartingSpriteBoxColliderSize)
+    SYNCED_FIELD(17, Vec2, startingSpriteBoxColliderOffset, setStartingSpriteBoxColliderOffset)
+    SYNCED_FIELD(18, Vec2, startingObjectSpritePosition, setStartingObjectSpritePosition)
+    SYNCED_FIELD(19, float, damageTotal, setDamageTotal)
+    SYNCED_FIELD(20, std::uint32_t, objectAgentID, setObjectAgentID)
+    SYNCED_FIELD(21, std::string, startingObjectSprite, setStartingObjectSprite)
+    SYNCED_FIELD(22, std::uint32_t, trapSwitch, setTrapSwitch)
+    SYNCED_FIELD(23, std::uint32_t, networkInstanceId2, setNetworkInstanceId2)
+    SYNCED_FIELD(24, std::uint32_t, networkInstanceId3, setNetworkInstanceId3)
+    SYNCED_FIELD(25, Color, color1, setColor1)
+    SYNCED_FIELD(26, std::uint32_t, networkInstanceId1, setNetworkInstanceId1)
+    SYNCED_FIELD(27, Vec2, vector2_1, setVector2_1)
+    SYNCED_FIELD(28, Vec2, vector2_2, setVector2_2)
+    SYNCED_FIELD(29, Vec2, vector2_3, setVector2_3)
+    SYNCED_FIELD(30, Vec2, vector2_4, setVector2_4)
 
-PACKED_FLAG(boolsPack2, 5, bool5, setBool5)
-PACKED_FLAG(boolsPack2, 6, usedObject, setUsedObject)
-PACKED_FLAG(boolsPack2, 7, questChest, setQuestChest)
-PACKED_FLAG(boolsPack2, 8, noLight, setNoLight)
-PACKED_FLAG(boolsPack2, 9, fireProof, setFireProof)
-PACKED_FLAG(boolsPack2, 10, damageAccumulates, setDamageAccumulates)
-PACKED_FLAG(boolsPack2, 11, hasParticleEffect, setHasParticleEffect)
-PACKED_FLAG(boolsPack2, 12, onFire, setOnFire)
-PACKED_FLAG(boolsPack2, 13, destroyed, setDestroyed)
-PACKED_FLAG(boolsPack2, 14, cantMakeFollowersAttack, setCantMakeFollowersAttack)
-PACKED_FLAG(boolsPack2, 15, bool1, setBool1)
-PACKED_FLAG(boolsPack2, 16, bool2, setBool2)
-PACKED_FLAG(boolsPack2, 17, bool3, setBool3)
-PACKED_FLAG(boolsPack2, 18, bool4, setBool4)
-PACKED_FLAG(boolsPack2, 19, shiftedS, setShiftedS)
+    PACKED_FLAG(boolsPack2, 5, bool5, setBool5)
+    PACKED_FLAG(boolsPack2, 6, usedObject, setUsedObject)
+    PACKED_FLAG(boolsPack2, 7, questChest, setQuestChest)
+    PACKED_FLAG(boolsPack2, 8, noLight, setNoLight)
+    PACKED_FLAG(boolsPack2, 9, fireProof, setFireProof)
+    PACKED_FLAG(boolsPack2, 10, damageAccumulates, setDamageAccumulates)
+    PACKED_FLAG(boolsPack2, 11, hasParticleEffect, setHasParticleEffect)
+    PACKED_FLAG(boolsPack2, 12, onFire, setOnFire)
+    PACKED_FLAG(boolsPack2, 13, destroyed, setDestroyed)
+    PACKED_FLAG(boolsPack2, 14, cantMakeFollowersAttack, setCantMakeFollowersAttack)
+    PACKED_FLAG(boolsPack2, 15, bool1, setBool1)
+    PACKED_FLAG(boolsPack2, 16, bool2, setBool2)
+    PACKED_FLAG(boolsPack2, 17, bool3, setBool3)
+    PACKED_FLAG(boolsPack2, 18, bool4, setBool4)
+    PACKED_FLAG(boolsPack2, 19, shiftedS, setShiftedS)
 
-PACKED_NUMBER(intsPack5, 5, prisonObject, setPrisonObject)
-PACKED_NUMBER(intsPack5, 6, owner, setOwner)
-PACKED_NUMBER(intsPack5, 7, direction, setDirection)
-PACKED_NUMBER(intsPack6, 0, objectInt1, setObjectInt1)
-PACKED_NUMBER(intsPack6, 1, objectInt2, setObjectInt2)
-PACKED_NUMBER(intsPack6, 2, objectInt3, setObjectInt3)
-PACKED_NUMBER(intsPack6, 3, objectInt4, setObjectInt4)
-PACKED_NUMBER(intsPack6, 4, objectInt5, setObjectInt5)
-PACKED_NUMBER(intsPack6, 5, objectInt6, setObjectInt6)
-PACKED_NUMBER(intsPack6, 6, objectInt7, setObjectInt7)
-PACKED_NUMBER(intsPack6, 7, objectInt8, setObjectInt8)
+    PACKED_NUMBER(intsPack5, 5, prisonObject, setPrisonObject)
+    PACKED_NUMBER(intsPack5, 6, owner, setOwner)
+    PACKED_NUMBER(intsPack5, 7, direction, setDirection)
+    PACKED_NUMBER(intsPack6, 0, objectInt1, setObjectInt1)
+    PACKED_NUMBER(intsPack6, 1, objectInt2, setObjectInt2)
+    PACKED_NUMBER(intsPack6, 2, objectInt3, setObjectInt3)
+    PACKED_NUMBER(intsPack6, 3, objectInt4, setObjectInt4)
+    PACKED_NUMBER(intsPack6, 4, objectInt5, setObjectInt5)
+    PACKED_NUMBER(intsPack6, 5, objectInt6, setObjectInt6)
+    PACKED_NUMBER(intsPack6, 6, objectInt7, setObjectInt7)
+    PACKED_NUMBER(intsPack6, 7, objectInt8, setObjectInt8)
 
-/// May exceed a byte. Only what is sent to the clients is limited to 255.
-int damageThreshold() const;
-void setDamageThreshold(int value);
+    /// May exceed a byte. Only what is sent to the clients is limited to 255.
+    int damageThreshold() const;
+    void setDamageThreshold(int value);
 
-bool isSynced = false;
+    bool isSynced = false;
 
-static int convertDirectionToInt(std::string_view name);
-static std::string convertIntToDirection(int code);
+    static int convertDirectionToInt(std::string_view name);
+    static std::string convertIntToDirection(int code);
 
-/// `ObjectMultPlayfield::RevertAllVars` is a separate step.
-void RevertAllVars();
+    /// `ObjectMultPlayfield::RevertAllVars` is a separate step.
+    void RevertAllVars();
 
-// Telling the clients; these do nothing offline
-void PlayObjectSpriteEffect(std::string effectType);
-void SetObjectSprite(std::string newSprite);
-void AddAttachmentImage(std::string newSprite, Vec3 position);
-void RemoveAttachmentImage();
-void SyncAllVariables();
-/// Asks the server for a fresh state and waits for it, at most `timeOut` seconds.
-Routine RequireANewSync(float timeOut);
+    // Telling the clients; these do nothing offline
+    void PlayObjectSpriteEffect(std::string effectType);
+    void SetObjectSprite(std::string newSprite);
+    void AddAttachmentImage(std::string newSprite, Vec3 position);
+    void RemoveAttachmentImage();
+    void SyncAllVariables();
+    /// Asks the server for a fresh state and waits for it, at most `timeOut` seconds.
+    Routine RequireANewSync(float timeOut);
 
-// Remote calls
-void CmdForceSyncAllVariables();
-void RpcDestroyLightReal();
-void RpcPlayObjectSpriteEffect(int effectNum);
-void RpcSetObjectSprite(std::string newSprite);
-void RpcAddAttachmentImage(std::string newSprite, Vec3 position);
-void RpcRemoveAttachmentImage();
-void RpcSayDialogueObject(std::string dialogueKey, bool important);
+    // Remote calls
+    void CmdForceSyncAllVariables();
+    void RpcDestroyLightReal();
+    void RpcPlayObjectSpriteEffect(int effectNum);
+    void RpcSetObjectSprite(std::string newSprite);
+    void RpcAddAttachmentImage(std::string newSprite, Vec3 position);
+    void RpcRemoveAttachmentImage();
+    void RpcSayDialogueObject(std::string dialogueKey, bool important);
 
 private:
-int fullDamageThreshold_ = 0;
+    int fullDamageThreshold_ = 0;
 };
 
 }  // namespace gorvanth

@@ -8,130 +8,134 @@ namespace gorvanth {
 
 /// Where the six fields that every playfield component has stand in one component's wire order.
 struct CommonFieldPositions {
-int intsPack = 0;
-int intsPack5 = 0;
-int boolsPack2 = 0;
-int objectName = 0;
-int startingChunkRealDescription = 0;
-int startingPosition = 0;
+    int intsPack = 0;
+    int intsPack5 = 0;
+    int boolsPack2 = 0;
+    int objectName = 0;
+    int startingChunkRealDescription = 0;
+    int startingPosition = 0;
 };
 
 /// The network component of anything on the playfield. It stores the state that all things share, offline too, and
 /// online it smooths positions after a hit and lets a client drive an NPC.
 class ObjectMultPlayfield : public NetworkComponent {
 public:
-~ObjectMultPlayfield() override;
+    ~ObjectMultPlayfield() override;
 
-// The thing and its other components
-Ref<PlayfieldObject> playfieldObject;
-Ref<ObjectReal> objectReal;
-Ref<Agent> agent;
-Ref<Item> item;
-Ref<ObjectMult> objectMult;
-Ref<ObjectMultAgent> oma;
-Ref<ObjectMultObject> objectMultObject;
-Ref<ObjectMultObject> ora;
-Ref<ObjectMultItem> objectMultItem;
-Ref<ObjectMultExtra> objectMultExtra;
-Ref<ObjectMultExtraVars> objectMultExtraVars;
-Ref<ObjectMultUnreliable> objectMultUnreliable;
-Ref<NetworkIdentity> networkIdentity;
-bool isAgent = false;
-bool isObjectReal = false;
-bool isItem = false;
-bool usingNetworkTransform = false;
-bool usingNetworkTransformMod = false;
+    // The thing and its other components
+    Ref<PlayfieldObject> playfieldObject;
+    Ref<ObjectReal> objectReal;
+    Ref<Agent> agent;
+    Ref<Item> item;
+    Ref<ObjectMult> objectMult;
+    Ref<ObjectMultAgent> oma;
+    Ref<ObjectMultObject> objectMultObject;
+    Ref<ObjectMultObject> ora;
+    Ref<ObjectMultItem> objectMultItem;
+    Ref<ObjectMultExtra> objectMultExtra;
+    Ref<ObjectMultExtraVars> objectMultExtraVars;
+    Ref<ObjectMultUnreliable> objectMultUnreliable;
+    Ref<NetworkIdentity> networkIdentity;
+    bool isAgent = false;
+    bool isObjectReal = false;
+    bool isItem = false;
+    bool usingNetworkTransform = false;
+    bool usingNetworkTransformMod = false;
 
-// Smoothing towards the server's position
-float justGotKnockedBackTimer = 0.0f;
-bool lerpingPosition = false;
-int lerpingA = 0; ///< weight of the current position, 10 down to 0
-int lerpingB = 0; ///< weight of the server's position, 0 up to 10
-int currentLerp = 0; ///< id of the latest smoothing or control run
-List<int> stoppingLerp;
-bool deadSetPosOn = false;
+    // Smoothing towards the server's position
+    float justGotKnockedBackTimer = 0.0f;
+    bool lerpingPosition = false;
+    int lerpingA = 0;     ///< weight of the current position, 10 down to 0
+    int lerpingB = 0;     ///< weight of the server's position, 0 up to 10
+    int currentLerp = 0;  ///< id of the latest smoothing or control run
+    List<int> stoppingLerp;
+    bool deadSetPosOn = false;
 
-// A client driving this agent
-bool clientHasControl = false;
-bool givingClientControl = false;
-Ref<Agent> clientWithControl;
-RoutineHandle giveClientControlCoroutine;
-List<int> stoppingGiveClientControl;
+    // A client driving this agent
+    bool clientHasControl = false;
+    bool givingClientControl = false;
+    Ref<Agent> clientWithControl;
+    RoutineHandle giveClientControlCoroutine;
+    List<int> stoppingGiveClientControl;
 
-// Who sees this thing
-List<Shared<NetworkConnection>> playersObserving;
-bool isPlayer = false;
-bool clearObservers = false;
+    // Who sees this thing
+    List<Shared<NetworkConnection>> playersObserving;
+    bool isPlayer = false;
+    bool clearObservers = false;
 
-// Replicated state
-NumberWord intsPack;
-NumberWord intsPack5;
-FlagWord boolsPack2;
-SYNCED_FIELD(positions_.objectName, std::string, objectName, setObjectName)
-SYNCED_FIELD(positions_.startingChunkRealDescription, std::string, startingChunkRealDescription, setStartingChunkRealDescription)
-SYNCED_FIELD(positions_.startingPosition, Vec2, startingPosition, setStartingPosition)
-PACKED_FLAG(boolsPack2, 0, functional, setFunctional)
-PACKED_FLAG(boolsPack2, 1, hackable, setHackable)
-PACKED_FLAG(boolsPack2, 2, interactable, setInteractable)
-PACKED_FLAG(boolsPack2, 3, someoneInteracting, setSomeoneInteracting)
-PACKED_FLAG(boolsPack2, 4, noHighlighting, setNoHighlighting)
-PACKED_NUMBER(intsPack5, 0, questNum, setQuestNum)
-PACKED_NUMBER(intsPack5, 1, startingChunk, setStartingChunk)
-PACKED_NUMBER(intsPack5, 2, startingSector, setStartingSector)
-PACKED_NUMBER(intsPack5, 3, hazardDamage, setHazardDamage)
+    // Replicated state
+    NumberWord intsPack;
+    NumberWord intsPack5;
+    FlagWord boolsPack2;
+    SYNCED_FIELD(positions_.objectName, std::string, objectName, setObjectName)
+    SYNCED_FIELD(positions_.startingChunkRealDescription, std::string, startingChunkRealDescription,
+                 setStartingChunkRealDescription)
+    SYNCED_FIELD(positions_.startingPosition, Vec2, startingPosition, setStartingPosition)
+    PACKED_FLAG(boolsPack2, 0, functional, setFunctional)
+    PACKED_FLAG(boolsPack2, 1, hackable, setHackable)
+    PACKED_FLAG(boolsPack2, 2, interactable, setInteractable)
+    PACKED_FLAG(boolsPack2, 3, someoneInteracting, setSomeoneInteracting)
+    PACKED_FLAG(boolsPack2, 4, noHighlighting, setNoHighlighting)
+    PACKED_NUMBER(intsPack5, 0, questNum, setQuestNum)
+    PACKED_NUMBER(intsPack5, 1, startingChunk, setStartingChunk)
+    PACKED_NUMBER(intsPack5, 2, startingSector, setStartingSector)
+    PACKED_NUMBER(intsPack5, 3, hazardDamage, setHazardDamage)
 
-void onCreate() override;
-void onStart() override;
-/// Resets smoothing and client control only. The resets of `ObjectMult` and `ObjectMultObject` are separate steps.
-void RevertAllVars();
+    void onCreate() override;
+    void onStart() override;
+    /// Resets smoothing and client control only. The resets of `ObjectMult` and `ObjectMultObject` are separate steps.
+    void RevertAllVars();
 
-/// The spawned object with that network id; empty when there is none.
-Ref<Node> FindServerLocalObject(std::uint32_t id) const;
-Ref<Node> FindClientLocalObject(std::uint32_t id) const;
-bool localPlayerAuthority() const;
+    /// The spawned object with that network id; empty when there is none.
+    Ref<Node> FindServerLocalObject(std::uint32_t id) const;
+    Ref<Node> FindClientLocalObject(std::uint32_t id) const;
+    bool localPlayerAuthority() const;
 
-// Positions
-void UpdateObjectMultPlayfield();
-Routine StartLerpingPosition(bool shortTime);
-void StopLerpingPosition();
-void TempDisableNetworkTransform(Ref<PlayfieldObject> myObject);
-Routine DeadSetPos();
-Routine GiveClientControl(Ref<Agent> myClient);
-void StopGiveClientControl(bool givingControl);
+    // Positions
+    void UpdateObjectMultPlayfield();
+    Routine StartLerpingPosition(bool shortTime);
+    void StopLerpingPosition();
+    void TempDisableNetworkTransform(Ref<PlayfieldObject> myObject);
+    Routine DeadSetPos();
+    Routine GiveClientControl(Ref<Agent> myClient);
+    void StopGiveClientControl(bool givingControl);
 
-// Telling the other peers; these do nothing offline
-void DestroyKeyItem(Ref<PlayfieldObject> myPlayfieldObject, std::string myItemType);
-void DestroySlaveHelmetRemote(Ref<PlayfieldObject> myPlayfieldObject, int helmetItemCode);
-void SpawnParticleEffect(std::string effectType, Vec2 particlePosition, float myAngle, bool doParent, Ref<PlayfieldObject> myObject);
-void SpawnStateIndicator(std::string indicatorType);
-void StateIndicatorOff();
-void SpawnStatusText(std::string textType, std::string myText, std::string textDB, std::uint32_t cameFromClient, std::string extraText1, std::string extraText2);
+    // Telling the other peers; these do nothing offline
+    void DestroyKeyItem(Ref<PlayfieldObject> myPlayfieldObject, std::string myItemType);
+    void DestroySlaveHelmetRemote(Ref<PlayfieldObject> myPlayfieldObject, int helmetItemCode);
+    void SpawnParticleEffect(std::string effectType, Vec2 particlePosition, float myAngle, bool doParent,
+                             Ref<PlayfieldObject> myObject);
+    void SpawnStateIndicator(std::string indicatorType);
+    void StateIndicatorOff();
+    void SpawnStatusText(std::string textType, std::string myText, std::string textDB, std::uint32_t cameFromClient,
+                         std::string extraText1, std::string extraText2);
 
-// Client to server
-void CmdPlayAudioPlayer(int clipNum, std::uint32_t cameFromClient);
-void CmdStopAudio(std::uint32_t playfieldObjectID, int clipNum);
-void CmdFadeAudio(std::uint32_t playfieldObjectID, int clipNum);
-void CmdSetMultPos(std::uint32_t myAgentID, Vec2 agentPos);
-void CmdSetMultPosAndAngle(std::uint32_t myAgentID, Vec2 agentPos, float rot);
-void CmdStopCombat(std::uint32_t myAgentID);
+    // Client to server
+    void CmdPlayAudioPlayer(int clipNum, std::uint32_t cameFromClient);
+    void CmdStopAudio(std::uint32_t playfieldObjectID, int clipNum);
+    void CmdFadeAudio(std::uint32_t playfieldObjectID, int clipNum);
+    void CmdSetMultPos(std::uint32_t myAgentID, Vec2 agentPos);
+    void CmdSetMultPosAndAngle(std::uint32_t myAgentID, Vec2 agentPos, float rot);
+    void CmdStopCombat(std::uint32_t myAgentID);
 
-// Server to clients
-void RpcDestroy(bool destroyingDisappear);
-void RpcDestroyAtPosition(Vec3 myPos, bool destroyingDisappear);
-void RpcDisappearWarZoneSpecial();
-void RpcPlayAudioPlayer(int clipNum, std::uint32_t cameFromClient);
-void RpcPlayAudioObject(std::uint32_t playfieldObjectID, int clipNum, std::uint32_t cameFromClient);
-void RpcStopAudio(std::uint32_t playfieldObjectID, int clipNum);
-void RpcFadeAudio(std::uint32_t playfieldObjectID, int clipNum);
-void RpcSpawnStatusText(std::string textType, std::string myText, std::string textDB, std::uint32_t cameFromClient, std::string extraText1, std::string extraText2);
+    // Server to clients
+    void RpcDestroy(bool destroyingDisappear);
+    void RpcDestroyAtPosition(Vec3 myPos, bool destroyingDisappear);
+    void RpcDisappearWarZoneSpecial();
+    void RpcPlayAudioPlayer(int clipNum, std::uint32_t cameFromClient);
+    void RpcPlayAudioObject(std::uint32_t playfieldObjectID, int clipNum, std::uint32_t cameFromClient);
+    void RpcStopAudio(std::uint32_t playfieldObjectID, int clipNum);
+    void RpcFadeAudio(std::uint32_t playfieldObjectID, int clipNum);
+    void RpcSpawnStatusText(std::string textType, std::string myText, std::string textDB, std::uint32_t cameFromClient,
+                            std::string extraText1, std::string extraText2);
 
 protected:
-explicit ObjectMultPlayfield(const CommonFieldPositions& positions);
+    explicit ObjectMultPlayfield(const CommonFieldPositions& positions);
 
 private:
-void copyReferencesFromThing();
+    void copyReferencesFromThing();
 
-CommonFieldPositions positions_;
+    CommonFieldPositions positions_;
 };
 
 }  // namespace gorvanth

@@ -10,20 +10,20 @@ namespace gorvanth {
 /// Who is logged in to the mobile platform.
 class QelvConfig {
 public:
-static inline std::string QN_ext;
+    static inline std::string QN_ext;
 
-static std::string UserId();
-static void setUserId(std::string id);
-static std::uint64_t IntUserID();
+    static std::string UserId();
+    static void setUserId(std::string id);
+    static std::uint64_t IntUserID();
 
-static std::string userNick();
-static void setUserNick(std::string nick);
-static std::string lastUsedNick();
-static void setLastUsedNick(std::string nick);
-static std::string lastUsedRoom();
-static void setLastUsedRoom(std::string room);
-/// Swaps the characters that room names and rich text reserve for look-alikes.
-static std::string SafeName(std::string_view name);
+    static std::string userNick();
+    static void setUserNick(std::string nick);
+    static std::string lastUsedNick();
+    static void setLastUsedNick(std::string nick);
+    static std::string lastUsedRoom();
+    static void setLastUsedRoom(std::string room);
+    /// Swaps the characters that room names and rich text reserve for look-alikes.
+    static std::string SafeName(std::string_view name);
 };
 
 }  // namespace gorvanth

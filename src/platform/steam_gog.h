@@ -10,18 +10,18 @@ namespace gorvanth {
 /// The desktop stores: the account, achievements, lobbies and the workshop.
 class SteamGog : public Component {
 public:
-bool Initialized() const;
-bool LoggedOn() const;
-std::uint64_t GetID() const;
-std::string GetPersonaName() const;
-std::string GetCurrentGameLanguage() const;
-std::string GetLobbyData(std::uint64_t id, std::string_view key) const;
-void SetAchievement(std::string achievementName);
-void ClearAchievement(std::string achievementName);
-void StoreStats();
-void RequestUserStatsAndAchievements();
-void CloudSave(std::string absoluteInputPath);
-void CopyWorkshopItems();
+    bool Initialized() const;
+    bool LoggedOn() const;
+    std::uint64_t GetID() const;
+    std::string GetPersonaName() const;
+    std::string GetCurrentGameLanguage() const;
+    std::string GetLobbyData(std::uint64_t id, std::string_view key) const;
+    void SetAchievement(std::string achievementName);
+    void ClearAchievement(std::string achievementName);
+    void StoreStats();
+    void RequestUserStatsAndAchievements();
+    void CloudSave(std::string absoluteInputPath);
+    void CopyWorkshopItems();
 };
 
 }  // namespace gorvanth

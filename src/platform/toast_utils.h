@@ -8,7 +8,7 @@ namespace gorvanth {
 /// Short notices that vanish by themselves.
 class ToastUtils {
 public:
-static void showToast(std::string text);
+    static void showToast(std::string text);
 };
 
 }  // namespace gorvanth

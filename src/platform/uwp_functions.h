@@ -8,9 +8,9 @@ namespace gorvanth {
 /// The services of the Windows store edition.
 class UWPFunctions : public Component {
 public:
-void RealAwake();
-void SetAchievement(std::string achievementName);
-void DeleteData();
+    void RealAwake();
+    void SetAchievement(std::string achievementName);
+    void DeleteData();
 };
 
 }  // namespace gorvanth

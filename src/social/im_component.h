@@ -8,7 +8,7 @@ namespace gorvanth {
 /// The session with the messaging service.
 class IMComponent : public Component {
 public:
-bool isFinishLoad = false;
+    bool isFinishLoad = false;
 };
 
 }  // namespace gorvanth

@@ -10,11 +10,11 @@ enum class UIWindowId { UIEntryWindow = 3 };
 /// Opens and closes the windows of friends and chat.
 class UIComponent : public Component {
 public:
-Ref<Node> BlackScreen;
+    Ref<Node> BlackScreen;
 
-void OpenWindow(UIWindowId uiWindowId);
-void CloseWindow(UIWindowId uiWindowId);
-bool GetWindowVisible(UIWindowId uiWindowId) const;
+    void OpenWindow(UIWindowId uiWindowId);
+    void CloseWindow(UIWindowId uiWindowId);
+    bool GetWindowVisible(UIWindowId uiWindowId) const;
 };
 
 }  // namespace gorvanth

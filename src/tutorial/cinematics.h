@@ -8,25 +8,25 @@ namespace gorvanth {
 /// Takes the controls and the HUD away for a cut scene, and plays those of the home base.
 class Cinematics : public Component {
 public:
-std::string currentCinematic;
-int cinematicPart = 0;
-Ref<Agent> cinematicPlayer;
-Ref<Node> cameraFocus;
-bool canSkip = false;
-bool wentInBathroom = false;
-bool playedResistanceLeaderIntro = false;
-bool didDoctorAfterTutorial = false;
+    std::string currentCinematic;
+    int cinematicPart = 0;
+    Ref<Agent> cinematicPlayer;
+    Ref<Node> cameraFocus;
+    bool canSkip = false;
+    bool wentInBathroom = false;
+    bool playedResistanceLeaderIntro = false;
+    bool didDoctorAfterTutorial = false;
 
-void StartCinematic();
-void EndCinematic();
-void CinematicsUpdate();
-void HideInterface();
-void ShowInterface();
+    void StartCinematic();
+    void EndCinematic();
+    void CinematicsUpdate();
+    void HideInterface();
+    void ShowInterface();
 
-// Scenes
-void AboutMeSoldier();
-void ResistanceLeaderIntro();
-void DoctorAfterTutorial(Ref<Agent> myAgent);
+    // Scenes
+    void AboutMeSoldier();
+    void ResistanceLeaderIntro();
+    void DoctorAfterTutorial(Ref<Agent> myAgent);
 };
 
 }  // namespace gorvanth

@@ -5,37 +5,38 @@
 
 namespace gorvanth {
 
-/// Leads the player through the tutorial level. The game reports what happens, and the current step decides what counts.
+/// Leads the player through the tutorial level. The game reports what happens, and the current step decides what
+/// counts.
 class Tutorial : public Component {
 public:
-std::string tutorialPart = "Move";
-Ref<Agent> agent;
-Ref<Node> ControlPanel;
-int tutorialPeopleKilled = 0;
-bool noTeleport = false;
+    std::string tutorialPart = "Move";
+    Ref<Agent> agent;
+    Ref<Node> ControlPanel;
+    int tutorialPeopleKilled = 0;
+    bool noTeleport = false;
 
-void StartCinematics();
+    void StartCinematics();
 
-// Events
-void InteractedDoor();
-void OpenedDoor();
-void DestroyedDoor();
-void UseKeyOnDoor();
-void TargetSomething();
-void BlewUpTV();
-void OpenedInterface(std::string interfaceType);
-void KillAgent(Ref<Agent> myAgent);
-void LoseHealth();
-void ThrowItemAtTarget();
-void UsedSpecialAbility();
-void CompleteMission();
-void ShootTarget(Ref<Agent> myAgent);
-void OutOfBullets();
-void CombineItems();
-void BreakOwned();
-void TranquilizedResistanceLeader(Ref<Agent> myAgent);
-void RockedResistanceLeader(Ref<Agent> myAgent);
-void BananaPeeledResistanceLeader(Ref<Agent> myAgent);
+    // Events
+    void InteractedDoor();
+    void OpenedDoor();
+    void DestroyedDoor();
+    void UseKeyOnDoor();
+    void TargetSomething();
+    void BlewUpTV();
+    void OpenedInterface(std::string interfaceType);
+    void KillAgent(Ref<Agent> myAgent);
+    void LoseHealth();
+    void ThrowItemAtTarget();
+    void UsedSpecialAbility();
+    void CompleteMission();
+    void ShootTarget(Ref<Agent> myAgent);
+    void OutOfBullets();
+    void CombineItems();
+    void BreakOwned();
+    void TranquilizedResistanceLeader(Ref<Agent> myAgent);
+    void RockedResistanceLeader(Ref<Agent> myAgent);
+    void BananaPeeledResistanceLeader(Ref<Agent> myAgent);
 };
 
 }  // namespace gorvanth

@@ -8,101 +8,101 @@
 namespace gorvanth {
 
 struct CursorTextOptions {
-std::string myText2; ///< a second line
-Ref<PlayfieldObject> myPlayfieldObject; ///< the thing under the cursor
-bool specificColor = false; ///< draws the text in gold
-std::optional<Vec2> cursorPoint; ///< a screen point to show it at, in place of the cursor
+    std::string myText2;                     ///< a second line
+    Ref<PlayfieldObject> myPlayfieldObject;  ///< the thing under the cursor
+    bool specificColor = false;              ///< draws the text in gold
+    std::optional<Vec2> cursorPoint;         ///< a screen point to show it at, in place of the cursor
 };
 
 /// One local player's inventory screen, with its tooltip, cursor texts, dragging and target mode.
 class InvInterface : public Component {
 public:
-InvInterface();
-~InvInterface() override;
+    InvInterface();
+    ~InvInterface() override;
 
-List<Ref<InvSlot>> Slots;
-Ref<InvDatabase> database;
-Ref<InvDatabase> chestDatabase;
-Ref<Node> itemButtons;
-Ref<Node> selectionBoxMainTr;
-Ref<Canvas> selectionBoxMainCanvas;
-bool slotsDirty = false;
-bool transparentInventory = false;
+    List<Ref<InvSlot>> Slots;
+    Ref<InvDatabase> database;
+    Ref<InvDatabase> chestDatabase;
+    Ref<Node> itemButtons;
+    Ref<Node> selectionBoxMainTr;
+    Ref<Canvas> selectionBoxMainCanvas;
+    bool slotsDirty = false;
+    bool transparentInventory = false;
 
-// Tooltip and cursor texts
-Ref<Node> tooltip;
-Ref<Node> tooltipWorldSpace;
-Ref<Node> cursorTextHolder;
-Ref<Canvas> tooltipCanvas;
-Ref<Canvas> cursorTextCanvas;
-Ref<Label> cursorTextString;
-Ref<Label> cursorTextString2;
-Ref<Image> cursorTextBackgroundImage2;
-Color backgroundColorRed;
-Color backgroundColorGreen;
-bool noCursorText = false;
-bool cursorHighlight = false;
-bool cursorHighlightTargetObjects = false;
-bool cursorHighlightTargetAnywhere = false;
+    // Tooltip and cursor texts
+    Ref<Node> tooltip;
+    Ref<Node> tooltipWorldSpace;
+    Ref<Node> cursorTextHolder;
+    Ref<Canvas> tooltipCanvas;
+    Ref<Canvas> cursorTextCanvas;
+    Ref<Label> cursorTextString;
+    Ref<Label> cursorTextString2;
+    Ref<Image> cursorTextBackgroundImage2;
+    Color backgroundColorRed;
+    Color backgroundColorGreen;
+    bool noCursorText = false;
+    bool cursorHighlight = false;
+    bool cursorHighlightTargetObjects = false;
+    bool cursorHighlightTargetAnywhere = false;
 
-// Labels that are looked up once
-std::string alignedName;
-std::string loyalName;
-std::string friendlyName;
-std::string annoyedName;
-std::string hatefulName;
-std::string submissiveName;
-std::string guiltyName;
-std::string emptyName;
+    // Labels that are looked up once
+    std::string alignedName;
+    std::string loyalName;
+    std::string friendlyName;
+    std::string annoyedName;
+    std::string hatefulName;
+    std::string submissiveName;
+    std::string guiltyName;
+    std::string emptyName;
 
-// The item on the cursor
-Ref<Node> draggedItem;
-Shared<InvItem> draggedInvItem;
-Shared<InvItem> thrownItem;
-std::string useOnType;
-bool showingTarget = false;
+    // The item on the cursor
+    Ref<Node> draggedItem;
+    Shared<InvItem> draggedInvItem;
+    Shared<InvItem> thrownItem;
+    std::string useOnType;
+    bool showingTarget = false;
 
-// Presses that an interface has already used
-bool justPressedInteract = false;
-bool justPressedAttackOnInterface = false;
-bool justClosedInterface = false;
-bool justClosedMainMenu = false;
-bool preventRightClicks = false;
+    // Presses that an interface has already used
+    bool justPressedInteract = false;
+    bool justPressedAttackOnInterface = false;
+    bool justClosedInterface = false;
+    bool justClosedMainMenu = false;
+    bool preventRightClicks = false;
 
-void RealAwake();
-void RealAwakeB();
-void DirtySlots();
-void DirtySlotsMoreTime();
-bool RightClickInvInterface();
+    void RealAwake();
+    void RealAwakeB();
+    void DirtySlots();
+    void DirtySlotsMoreTime();
+    bool RightClickInvInterface();
 
-// Tooltip and cursor texts
-/// `buttonName` is used when there is no slot.
-void ShowTooltip(Vec3 position, Ref<InvSlot> slot, std::string buttonName = "");
-void HideTooltip();
-void TooltipUpdate();
-void SetTooltipPosition(std::string yPos, std::string overUnder);
-Routine SwitchTooltip(Ref<InvSlot> slot);
-std::string AddSyringeText(Shared<InvItem> item, bool isTitle) const;
-std::string AddSyringeStatusText(std::string_view myContents) const;
-void ShowCursorText(std::string myText, CursorTextOptions options = {});
-void HideCursorText();
+    // Tooltip and cursor texts
+    /// `buttonName` is used when there is no slot.
+    void ShowTooltip(Vec3 position, Ref<InvSlot> slot, std::string buttonName = "");
+    void HideTooltip();
+    void TooltipUpdate();
+    void SetTooltipPosition(std::string yPos, std::string overUnder);
+    Routine SwitchTooltip(Ref<InvSlot> slot);
+    std::string AddSyringeText(Shared<InvItem> item, bool isTitle) const;
+    std::string AddSyringeStatusText(std::string_view myContents) const;
+    void ShowCursorText(std::string myText, CursorTextOptions options = {});
+    void HideCursorText();
 
-// Item buttons, numbered from 1
-void HideItemButtons();
-void PressedItemButton(int buttonNum);
+    // Item buttons, numbered from 1
+    void HideItemButtons();
+    void PressedItemButton(int buttonNum);
 
-// Target mode
-void ShowTarget(Shared<InvItem> item);
-void ShowTarget(Ref<PlayfieldObject> myObject, std::string myTargetType);
-void ShowOrHideTarget(Shared<InvItem> item);
-void HideTarget();
-void TargetAnywhere(Vec2 myPos, bool pressedButton);
+    // Target mode
+    void ShowTarget(Shared<InvItem> item);
+    void ShowTarget(Ref<PlayfieldObject> myObject, std::string myTargetType);
+    void ShowOrHideTarget(Shared<InvItem> item);
+    void HideTarget();
+    void TargetAnywhere(Vec2 myPos, bool pressedButton);
 
-// Dragging and throwing
-void ShowDraggedItem(Shared<InvItem> item);
-void HideDraggedItem();
-void PutDraggedItemBack();
-void HideThrownItem();
+    // Dragging and throwing
+    void ShowDraggedItem(Shared<InvItem> item);
+    void HideDraggedItem();
+    void PutDraggedItemBack();
+    void HideThrownItem();
 };
 
 }  // namespace gorvanth

@@ -9,32 +9,32 @@ namespace gorvanth {
 /// The character select screen uses it for its grid too.
 class InvSlot : public Component {
 public:
-static inline bool autoSort = false;
+    static inline bool autoSort = false;
 
-Ref<Node> tr;
-Ref<Image> itemImage;
-Ref<Agent> agent;
-Ref<InvDatabase> database;
-Ref<InvInterface> invInterface;
-int slotNumber = 0;
-std::string slotType; ///< "Player", "Toolbar", "Chest", "NPCChest", "UseOn", "CharacterSelect" or "QuestItem"
-bool slotTypeQuestItem = false;
-bool overSlot = false;
+    Ref<Node> tr;
+    Ref<Image> itemImage;
+    Ref<Agent> agent;
+    Ref<InvDatabase> database;
+    Ref<InvInterface> invInterface;
+    int slotNumber = 0;
+    std::string slotType;  ///< "Player", "Toolbar", "Chest", "NPCChest", "UseOn", "CharacterSelect" or "QuestItem"
+    bool slotTypeQuestItem = false;
+    bool overSlot = false;
 
-// What it shows
-Shared<InvItem> item;
-Ref<Agent> slotAgent;
-Ref<ObjectReal> slotObject;
-std::string slotObjectType; ///< on the quest sheet: "Item", "Object", "Agent" or empty
-std::string characterSelectType;
+    // What it shows
+    Shared<InvItem> item;
+    Ref<Agent> slotAgent;
+    Ref<ObjectReal> slotObject;
+    std::string slotObjectType;  ///< on the quest sheet: "Item", "Object", "Agent" or empty
+    std::string characterSelectType;
 
-void RealStart();
-void RealStartB();
-void EnteredSlot();
-void ExitSlot();
-void UseSlot();
-bool rightClickSlot();
-bool BuyItem();
+    void RealStart();
+    void RealStartB();
+    void EnteredSlot();
+    void ExitSlot();
+    void UseSlot();
+    bool rightClickSlot();
+    bool BuyItem();
 };
 
 }  // namespace gorvanth

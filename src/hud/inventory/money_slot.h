@@ -8,12 +8,12 @@ namespace gorvanth {
 /// Shows how much money a player has.
 class MoneySlot : public Component {
 public:
-Ref<Node> go;
-Ref<Agent> agent;
+    Ref<Node> go;
+    Ref<Agent> agent;
 
-void RealStart();
-void RealStartB();
-void LateUpdateMoneySlot();
+    void RealStart();
+    void RealStartB();
+    void LateUpdateMoneySlot();
 };
 
 }  // namespace gorvanth

@@ -8,7 +8,7 @@ namespace gorvanth {
 /// A button of the quest sheet that offers one mission.
 class ChooseQuestButton : public Component {
 public:
-Shared<Quest> quest;
+    Shared<Quest> quest;
 };
 
 }  // namespace gorvanth

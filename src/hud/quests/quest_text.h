@@ -8,11 +8,11 @@ namespace gorvanth {
 /// The list of missions on the phone's HUD.
 class QuestText : public Component {
 public:
-static inline Ref<QuestText> instance;
+    static inline Ref<QuestText> instance;
 
-void Init();
-void RefreshText();
-void StartIE_RefreshText();
+    void Init();
+    void RefreshText();
+    void StartIE_RefreshText();
 };
 
 }  // namespace gorvanth

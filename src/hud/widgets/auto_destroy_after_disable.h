@@ -8,7 +8,7 @@ namespace gorvanth {
 /// Destroys its scene object two seconds after it is enabled.
 class AutoDestroyAfterDisable : public Component {
 public:
-void onEnable() override;
+    void onEnable() override;
 };
 
 }  // namespace gorvanth

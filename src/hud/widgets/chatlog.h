@@ -8,22 +8,22 @@ namespace gorvanth {
 /// The chat history and its input line.
 class Chatlog : public Component {
 public:
-Ref<Node> go;
-Ref<Node> scrollBarGo;
-Ref<Node> inputFieldGo;
-Ref<Canvas> canvas;
-Ref<ScrollBar> scrollBar; ///< 0 shows the newest line
-Ref<InputField> inputField;
-bool chatting = false;
+    Ref<Node> go;
+    Ref<Node> scrollBarGo;
+    Ref<Node> inputFieldGo;
+    Ref<Canvas> canvas;
+    Ref<ScrollBar> scrollBar;  ///< 0 shows the newest line
+    Ref<InputField> inputField;
+    bool chatting = false;
 
-bool IsBigView() const;
-void setIsBigView(bool value);
-void AddChatlogText_MulCheck(std::string newText, bool scrollToBottom);
-void AfterCheckCharlogText(std::string newText, bool scrollToBottom);
-void OpenedChatNoInput();
-void PlayerEntersInput();
-void ResetChatlog();
-Routine RetainCurrentVal();
+    bool IsBigView() const;
+    void setIsBigView(bool value);
+    void AddChatlogText_MulCheck(std::string newText, bool scrollToBottom);
+    void AfterCheckCharlogText(std::string newText, bool scrollToBottom);
+    void OpenedChatNoInput();
+    void PlayerEntersInput();
+    void ResetChatlog();
+    Routine RetainCurrentVal();
 };
 
 }  // namespace gorvanth

@@ -8,7 +8,7 @@ namespace gorvanth {
 /// Shows the frame rate.
 class FPSCounter : public Component {
 public:
-void UpdateFPSCounter();
+    void UpdateFPSCounter();
 };
 
 }  // namespace gorvanth

@@ -8,16 +8,16 @@ namespace gorvanth {
 /// A local player's health bar and portrait.
 class HealthBar : public Component {
 public:
-Ref<Agent> agent;
+    Ref<Agent> agent;
 
-void RealAwake();
-void RealAwakeB();
-void RealStart();
-void RealStartB();
-void StartChange();
-void UpdateHealthBar();
-void UpdateHealthText();
-Routine SetupFaceAfterTick();
+    void RealAwake();
+    void RealAwakeB();
+    void RealStart();
+    void RealStartB();
+    void StartChange();
+    void UpdateHealthBar();
+    void UpdateHealthText();
+    Routine SetupFaceAfterTick();
 };
 
 }  // namespace gorvanth

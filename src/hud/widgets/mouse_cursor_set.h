@@ -8,10 +8,10 @@ namespace gorvanth {
 /// Chooses the picture of the mouse cursor.
 class MouseCursorSet : public Component {
 public:
-void RealStart();
-void SetupCursors();
-void SetCursor(std::string cursorType, bool forceChange = false);
-void LateUpdatMouseCursorSet();
+    void RealStart();
+    void SetupCursors();
+    void SetCursor(std::string cursorType, bool forceChange = false);
+    void LateUpdatMouseCursorSet();
 };
 
 }  // namespace gorvanth

@@ -8,19 +8,19 @@ namespace gorvanth {
 /// A pooled text that rises from a thing: damage, a pick-up, a new effect.
 class StatusText : public Component {
 public:
-Ref<Node> go;
-Ref<Node> tr;
-Ref<Label> myText;
-Ref<Animator> animator;
-Ref<Canvas> canvas;
-Ref<PlayfieldObject> playfieldObject;
-int textOffset = 0; ///< its place in the owner's stack, from 1
-bool fakeActive = false; ///< taken from the pool
-bool hasSetParent = false;
+    Ref<Node> go;
+    Ref<Node> tr;
+    Ref<Label> myText;
+    Ref<Animator> animator;
+    Ref<Canvas> canvas;
+    Ref<PlayfieldObject> playfieldObject;
+    int textOffset = 0;       ///< its place in the owner's stack, from 1
+    bool fakeActive = false;  ///< taken from the pool
+    bool hasSetParent = false;
 
-void FakeSetActive();
-void FakeSetInactive();
-void DestroyMe();
+    void FakeSetActive();
+    void FakeSetInactive();
+    void DestroyMe();
 };
 
 }  // namespace gorvanth

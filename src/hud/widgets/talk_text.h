@@ -8,21 +8,21 @@ namespace gorvanth {
 /// A pooled speech bubble.
 class TalkText : public Component {
 public:
-Ref<Node> go;
-Ref<Node> tr;
-Ref<Canvas> canvas;
-Ref<PlayfieldObject> playfieldObject;
-float textTimer = 0.0f; ///< seconds left
-bool importantText = false; ///< only another important text may replace it
-bool justSpawnedNewText = false;
-bool setTalkTextTime = false;
-bool isActive = false; ///< false while it fades out
-bool fakeActive = false; ///< taken from the pool
-bool hasSetParent = false;
+    Ref<Node> go;
+    Ref<Node> tr;
+    Ref<Canvas> canvas;
+    Ref<PlayfieldObject> playfieldObject;
+    float textTimer = 0.0f;      ///< seconds left
+    bool importantText = false;  ///< only another important text may replace it
+    bool justSpawnedNewText = false;
+    bool setTalkTextTime = false;
+    bool isActive = false;    ///< false while it fades out
+    bool fakeActive = false;  ///< taken from the pool
+    bool hasSetParent = false;
 
-std::string TextString() const;
-void setTextString(std::string text);
-void DestroyMe();
+    std::string TextString() const;
+    void setTextString(std::string text);
+    void DestroyMe();
 };
 
 }  // namespace gorvanth

@@ -8,7 +8,7 @@ namespace gorvanth {
 /// Switches a text entry off while the server notice forbids chat.
 class DisableInputByNotice : public Component {
 public:
-static inline bool ShouldDisableByNotice = false;
+    static inline bool ShouldDisableByNotice = false;
 };
 
 }  // namespace gorvanth

@@ -8,7 +8,7 @@ namespace gorvanth {
 /// Applies the size that the player chose for the touch controls.
 class MobileConcrollerScaler : public Component {
 public:
-static inline float uiScale = 1.0f;
+    static inline float uiScale = 1.0f;
 };
 
 }  // namespace gorvanth

@@ -8,7 +8,7 @@ namespace gorvanth {
 /// Presses a menu button when a pad button or a key is pressed.
 class MobileJoyButton : public Component {
 public:
-Ref<Button> button;
+    Ref<Button> button;
 };
 
 }  // namespace gorvanth

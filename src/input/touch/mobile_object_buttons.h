@@ -8,9 +8,9 @@ namespace gorvanth {
 /// Lays out an object's buttons at a size that suits a finger.
 class MobileObjectButtons : public Component {
 public:
-List<Ref<RectNode>> buttons;
+    List<Ref<RectNode>> buttons;
 
-float GetBottomY(bool allowDisable) const;
+    float GetBottomY(bool allowDisable) const;
 };
 
 }  // namespace gorvanth

@@ -8,9 +8,9 @@ namespace gorvanth {
 /// Switches between the two touch control modes.
 class NewControlPannel : public Component {
 public:
-static inline Ref<NewControlPannel> instance;
+    static inline Ref<NewControlPannel> instance;
 
-void SetNewControl(bool isNew);
+    void SetNewControl(bool isNew);
 };
 
 }  // namespace gorvanth

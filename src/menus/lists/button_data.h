@@ -8,42 +8,42 @@ namespace gorvanth {
 /// One row of a scrolling list. A `ButtonHelper` shows it while it is in view.
 class ButtonData : public Record {
 public:
-std::string menuType;
-std::string scrollingButtonType;
-std::string buttonText;
-int scrollingButtonNum = 0;
+    std::string menuType;
+    std::string scrollingButtonType;
+    std::string buttonText;
+    int scrollingButtonNum = 0;
 
-// Look
-bool isActive = true;
-bool interactable = true;
-bool scrollingHighlighted = false; ///< chosen
-bool scrollingHighlighted2 = false; ///< can be bought
-bool scrollingHighlighted3 = false; ///< unavailable
-bool scrollingHighlighted4 = false; ///< switched off
-const Sprite* highlightedSprite = nullptr;
-bool resizeTextForBestFit = false;
-int canvasGroupAlpha = 1;
+    // Look
+    bool isActive = true;
+    bool interactable = true;
+    bool scrollingHighlighted = false;   ///< chosen
+    bool scrollingHighlighted2 = false;  ///< can be bought
+    bool scrollingHighlighted3 = false;  ///< unavailable
+    bool scrollingHighlighted4 = false;  ///< switched off
+    const Sprite* highlightedSprite = nullptr;
+    bool resizeTextForBestFit = false;
+    int canvasGroupAlpha = 1;
 
-// Owners
-Ref<Agent> agent;
-Ref<MainGUI> mainGUI;
-Ref<WorldSpaceGUI> worldSpaceGUI;
-Ref<ScrollingMenu> scrollingMenu;
-Ref<CharacterCreation> characterCreation;
+    // Owners
+    Ref<Agent> agent;
+    Ref<MainGUI> mainGUI;
+    Ref<WorldSpaceGUI> worldSpaceGUI;
+    Ref<ScrollingMenu> scrollingMenu;
+    Ref<CharacterCreation> characterCreation;
 
-// What the row stands for
-Shared<Unlock> scrollingButtonUnlock;
-Shared<InvItem> scrollingButtonItem;
-Shared<Trait> scrollingButtonTrait;
-std::string scrollingButtonAgentName;
-std::string scrollingButtonLevelFeeling;
-Shared<SaveCharacterData> saveCharacterData;
-Shared<ChunkData> chunkData;
-Shared<LevelData> levelData;
-Shared<CampaignData> campaignData;
-Shared<ChunkPackData> chunkPackData;
+    // What the row stands for
+    Shared<Unlock> scrollingButtonUnlock;
+    Shared<InvItem> scrollingButtonItem;
+    Shared<Trait> scrollingButtonTrait;
+    std::string scrollingButtonAgentName;
+    std::string scrollingButtonLevelFeeling;
+    Shared<SaveCharacterData> saveCharacterData;
+    Shared<ChunkData> chunkData;
+    Shared<LevelData> levelData;
+    Shared<CampaignData> campaignData;
+    Shared<ChunkPackData> chunkPackData;
 
-int CompareTo(const ButtonData& otherData) const;
+    int CompareTo(const ButtonData& otherData) const;
 };
 
 }  // namespace gorvanth

@@ -8,10 +8,10 @@ namespace gorvanth {
 /// Feeds a recycling list with the rows of the menu that `menuType` names.
 class ScrollerController : public Component {
 public:
-Ref<RecyclingList> myScroller;
-std::string menuType;
+    Ref<RecyclingList> myScroller;
+    std::string menuType;
 
-void RefreshMenuData(bool justLoadedMenu);
+    void RefreshMenuData(bool justLoadedMenu);
 };
 
 }  // namespace gorvanth

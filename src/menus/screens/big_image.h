@@ -8,13 +8,13 @@ namespace gorvanth {
 /// The panel that shows a sign or a picture.
 class BigImage : public Component {
 public:
-Ref<Label> myText;
-Ref<Image> myImage;
-Ref<PlayfieldObject> otherObject;
-Ref<Agent> agent;
+    Ref<Label> myText;
+    Ref<Image> myImage;
+    Ref<PlayfieldObject> otherObject;
+    Ref<Agent> agent;
 
-void RealStart();
-void RealStartB();
+    void RealStart();
+    void RealStartB();
 };
 
 }  // namespace gorvanth

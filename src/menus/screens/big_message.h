@@ -8,12 +8,12 @@ namespace gorvanth {
 /// The panel that shows a long message.
 class BigMessage : public Component {
 public:
-Ref<Label> myText;
-Ref<Image> myImage;
-Ref<PlayfieldObject> otherObject;
+    Ref<Label> myText;
+    Ref<Image> myImage;
+    Ref<PlayfieldObject> otherObject;
 
-void RealStart();
-void RealStartB();
+    void RealStart();
+    void RealStartB();
 };
 
 }  // namespace gorvanth

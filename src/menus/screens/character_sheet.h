@@ -8,15 +8,15 @@ namespace gorvanth {
 /// Lists a player's stats, traits and status effects.
 class CharacterSheet : public Component {
 public:
-Ref<ScrollView> scrollRect;
-Ref<ScrollBar> scrollBar;
-Ref<StatsScreen> statsScreen;
+    Ref<ScrollView> scrollRect;
+    Ref<ScrollBar> scrollBar;
+    Ref<StatsScreen> statsScreen;
 
-void RealStart();
-void RealStartB();
-void UpdateStats();
-void ResetScrollBar();
-void DoScroll(float scrollDelta);
+    void RealStart();
+    void RealStartB();
+    void UpdateStats();
+    void ResetScrollBar();
+    void DoScroll(float scrollDelta);
 };
 
 }  // namespace gorvanth

@@ -8,13 +8,13 @@ namespace gorvanth {
 /// The credits roll.
 class CreditsList : public Component {
 public:
-Ref<Canvas> creditsCanvas;
-bool rollingCredits = false;
+    Ref<Canvas> creditsCanvas;
+    bool rollingCredits = false;
 
-void RealStart();
-void RealStartB();
-void RollCredits();
-std::string GetCreditsList() const;
+    void RealStart();
+    void RealStartB();
+    void RollCredits();
+    std::string GetCreditsList() const;
 };
 
 }  // namespace gorvanth

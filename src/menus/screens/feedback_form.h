@@ -8,8 +8,8 @@ namespace gorvanth {
 /// Sends the player's feedback.
 class FeedbackForm : public Component {
 public:
-void JustOpened();
-void SubmitFeedback();
+    void JustOpened();
+    void SubmitFeedback();
 };
 
 }  // namespace gorvanth

@@ -8,12 +8,12 @@ namespace gorvanth {
 /// The intro before the title menu.
 class LogoMenu : public Component {
 public:
-static inline bool FirstTimeLaunch = true;
+    static inline bool FirstTimeLaunch = true;
 
-bool finishedAnimation = false;
+    bool finishedAnimation = false;
 
-void HideBlack();
-void FinishAnimationConsole();
+    void HideBlack();
+    void FinishAnimationConsole();
 };
 
 }  // namespace gorvanth

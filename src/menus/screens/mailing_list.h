@@ -8,7 +8,7 @@ namespace gorvanth {
 /// Signs the player up for the newsletter.
 class MailingList : public Component {
 public:
-void SignUp();
+    void SignUp();
 };
 
 }  // namespace gorvanth

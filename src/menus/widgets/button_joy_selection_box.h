@@ -8,7 +8,7 @@ namespace gorvanth {
 /// The frame that a pad moves between buttons.
 class ButtonJoySelectionBox : public Component {
 public:
-void SetCurrentSelector(Ref<ButtonJoySelector> newSelector, bool immediately);
+    void SetCurrentSelector(Ref<ButtonJoySelector> newSelector, bool immediately);
 };
 
 }  // namespace gorvanth

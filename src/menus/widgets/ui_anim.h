@@ -8,13 +8,13 @@ namespace gorvanth {
 /// A pooled one-shot animation on the interface.
 class UIAnim : public Component {
 public:
-Ref<Node> go;
-Ref<Node> tr;
-Ref<Animator> animator;
-Ref<Image> image;
-bool hasSetParent = false;
+    Ref<Node> go;
+    Ref<Node> tr;
+    Ref<Animator> animator;
+    Ref<Image> image;
+    bool hasSetParent = false;
 
-void DestroyMe();
+    void DestroyMe();
 };
 
 }  // namespace gorvanth
