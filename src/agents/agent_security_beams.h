@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// The scanning beams of a cop robot, and how it spots and accosts players who carry what its kind of security forbids.
+class AgentSecurityBeams : public Component {
+public:
+    void onCreate() override;
+    void onUpdate() override;
+    void RevertAllVars();
+    void SetupParticleStuff();
+    void SetupBeams();
+
+    // Drawing
+    void SpawnParticles(bool removingFirst);
+    void RemoveParticles(bool fadeParticles, bool spawningDirectlyAfter);
+    void RemoveThenSpawnParticles(std::string attackOrNoClient);
+    Routine RemoveParticlesSmallDelay();
+    void SwitchOn();
+    void SwitchOff();
+    void DisableBeams();
+    void FindStoppingPoint(int beamNum);
+    void FindParticleShape(int i);
+    void RotateParticles(int i);
+    void ParticleUpdate();
+
+    // Spotting
+    bool HasLOSObjectNormal(Ref<PlayfieldObject> playfieldObject, float myDist);
+    bool CheckAccost(Ref<Agent> myAgent);
+    void DoAccost(Ref<Agent> myAgent);
+    void DroppedItem(Shared<InvItem> item, Ref<Agent> otherAgent);
+    void DroppedItemReaction(Ref<Agent> otherAgent);
+
+    // Links
+    Ref<Agent> agent;
+    Ref<Node> tr;
+    Ref<Node> beamsObject;
+    LayerMask myLayerMask;
+    LayerMask myLayerMaskEfficient;
+
+    // One entry per beam
+    List<Ref<Node>> beam;
+    List<Ref<Node>> beamDirHelper;
+    List<Ref<Node>> particles;
+    List<Ref<ParticleSystem>> particleSystems;
+
+    // State
+    int numBeams = 0;
+    int particleShapeTimer = 0;
+    bool particlesOn = false;
+    bool particlesChanging = false;
+    bool spottedSomeone = false;
+    bool veskVisionOn = false;
+    float blindSpotDistance = 0;
+    float countdownToNoise = 0;
+    float stoppingPointDistance = 0;
+    Vec3 curAgentPos;
+};
+
+}  // namespace gorvanth

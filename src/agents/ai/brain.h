@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// Holds an agent's current goal and runs the plans that goals make.
+class Brain : public Component {
+public:
+    void onStart() override;
+    void RecycleStart();
+    void RevertAllVars();
+
+    // Plans
+    void AddSubgoal(Shared<Goal> goal, Shared<Goal> subGoal);
+    void ProcessSubgoals(Shared<Goal> goal);
+    void ReactivateIfFailed(Shared<Goal> goal);
+    void ActivateIfInactive(Shared<Goal> goal);
+    void RemoveSubgoal(Shared<Goal> goal, Shared<Goal> subGoal);
+    void TerminateSubgoalType(Shared<Goal> goal, std::string type);
+    void RemoveSubgoalType(Shared<Goal> goal, std::string type);
+    void RemoveAllSubgoals(Shared<Goal> goal);
+    void TerminateSubgoal(Shared<Goal> subGoal);
+    bool HasGoal(Shared<Goal> goal, std::string_view goalName);
+    bool HasGoalDeep(Shared<Goal> goal, std::string_view goalName);
+
+    List<Shared<Goal>> Goals;  ///< entry 0 is the current top-level goal
+    bool active = false;       ///< write through Agent::SetBrainActive
+};
+
+}  // namespace gorvanth

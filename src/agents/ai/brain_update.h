@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// Drives an agent's thinking, about ten times a second: it looks around, weighs the possible goals and switches to the
+/// best. It also switches off the physics of whatever is far from every player.
+class BrainUpdate : public Component {
+public:
+    BrainUpdate();
+    ~BrainUpdate() override;
+
+    // The tick
+    void onCreate() override;
+    void RecycleStart();
+    void RevertAllVars();
+    Routine StartBrain(float AIOffset);
+    Routine BeginWhenLoaded();
+    void MyUpdate();
+    bool InFastAIBounds(Ref<Agent> myPlayer);
+    bool ContainsNearbyChunksAgents(Ref<Agent> otherAgent);
+
+    // Choosing a goal
+    void GoalArbitrate();
+    void AssessDanger(Ref<Danger> danger);
+    void SwitchGoal(Shared<Goal> newGoal);
+    void SendMostRecentGoalByte();
+    void RetrieveMostRecentGoalByte();
+    void CancelSearchStaticStateIndicator();
+
+    // Physics near the players only
+    Routine NearbyChecks();
+    void DoObjectChecks(Ref<Agent> myAgent);
+    bool ContainsNearbyChunksObjects(Ref<PlayfieldObject> myObject);
+    void TurnOffCollision();
+    void TurnOnCollision();
+    Routine TurnOffCollisionLate();
+    void TurnOffCollisionLate2();
+
+    // The challenge that hides whatever no player can see
+    void VeskVisionChecks();
+    void VeskVisionVisible();
+    void VeskVisionInvisible();
+
+    // Links
+    Ref<Agent> agent;
+    Ref<Brain> brain;
+    Ref<Node> tr;
+    Ref<Node> go;
+
+    // Pacing
+    bool startedBrain = false;
+    int slowAIWait = 0;             ///< ticks to pass before the next full think
+    bool activeNextUpdate = false;  ///< stay awake for one tick, however far from the players
+    bool collidersEnabled = false;
+    bool doingNearbyChecks = false;
+
+    // Read once from the level and its challenges
+    bool chunkStatic = false;
+    bool levelTypeNormal = false;
+    bool noCowards = false;
+    bool thiefNoSteal = false;
+
+    // Working values of the arbitration
+    float curDesirability = 0;
+    float curDesirability2 = 0;
+    float highestDesirability = 0;
+    Ref<Danger> topDanger;
+    bool mustBeZero = false;
+
+    // The candidates, which only hold targets and are never run
+    Shared<GoalBattle> tempGoalBattle;
+    Shared<GoalFlee> tempGoalFlee;
+    Shared<GoalFleeDanger> tempGoalFleeDanger;
+    Shared<GoalTattle> tempGoalTattle;
+    Shared<GoalFollow> tempGoalFollow;
+    Shared<GoalInteract> tempGoalInteract;
+    Shared<GoalWalkToExit> tempGoalWalkToExit;
+    Shared<GoalDoJob> tempGoalDoJob;
+    Shared<GoalNoiseReact> tempGoalNoiseReact;
+    Shared<GoalWaitForDangerEnd> tempGoalWaitForDangerEnd;
+    Shared<GoalPatrol> tempGoalPatrol;
+    Shared<GoalCuriousObject> tempGoalCuriousObject;
+    Shared<GoalInvestigate> tempGoalInvestigate;
+    Shared<GoalSteal> tempGoalSteal;
+    Shared<GoalBite> tempGoalBite;
+    Shared<GoalCannibalize> tempGoalCannibalize;
+    Shared<GoalGoGet> tempGoalGoGet;
+    Shared<GoalRobotFollow> tempGoalRobotFollow;
+    Shared<GoalRobotClean> tempGoalRobotClean;
+    Shared<GoalFindFire> tempGoalFindFire;
+    Shared<GoalCommitArson> tempGoalCommitArson;
+    Shared<GoalGetElectionResults> tempGoalGetElectionResults;
+};
+
+}  // namespace gorvanth

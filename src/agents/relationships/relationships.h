@@ -1,0 +1,151 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/enums.h"
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// How an agent regards every other agent, and the rules that change it: hate and strikes, parties, property, whether
+/// to fight or flee, and mind control.
+class Relationships : public Component {
+public:
+    void onCreate() override;
+    void RevertAllVars();
+    void UpdateRelationships();
+
+    // Look-ups
+    Shared<Relationship> GetRelationship(Ref<Agent> otherAgent);
+    std::string GetRel(Ref<Agent> otherAgent);
+    relStatus GetRelCode(Ref<Agent> otherAgent);
+    float GetRelHate(Ref<Agent> otherAgent);
+    float GetStrikes(Ref<Agent> otherAgent);
+    void GetRelationship2(Ref<Agent> otherAgent, List<Shared<Relationship>>& arrayToFill);
+    bool QuestInvolvement(Ref<Agent> otherAgent);
+
+    // Set-up
+    void AddToRelList2(Ref<Agent> myAgent, Shared<Relationship> newRel);
+    void SetupRelationshipList();
+    void SetupRelationshipList2();
+    void SetupRelationshipOriginal(Ref<Agent> otherAgent);
+    void SetupZombieReaction(std::string zombieReaction, Ref<Agent> otherAgent);
+    bool RelForRescueQuestOkay(Ref<Agent> otherAgent);
+    bool RelForRescueQuestOkayMult(std::string_view otherAgentName);
+    void ResetAllRelationships();
+    Routine ResetAllRelationships2();
+    void SetupInterests();
+    void IncrementInterests();
+    void SaveWorldDataRels(Shared<WorldDataAgent> worldData, int elementPosition);
+    void LoadWorldDataRels(Shared<WorldDataAgent> worldData, int elementPosition);
+
+    // Changing a relation
+    void SetRel(Ref<Agent> otherAgent, std::string newRel, bool cameFromServer = false);
+    void SetRelInitial(Ref<Agent> otherAgent, std::string newRel, bool mustSendToClient = false);
+    void SetRelHate(Ref<Agent> otherAgent, int newHate);
+    void AddRelHate(Ref<Agent> otherAgent, int addedHate);
+    void SetStrikes(Ref<Agent> otherAgent, int newStrikes);
+    void AddStrikes(Ref<Agent> otherAgent, int numStrikes);
+    Routine CantAddStrikes(Ref<Agent> myAgent);
+    void DetermineRel(Ref<Agent> otherAgent, Shared<Relationship> myRel);
+    void SetSecretHate(Ref<Agent> otherAgent, bool isHate);
+    void AddToAngerStat(Ref<Agent> otherAgent, Shared<Relationship> rel);
+    void AddToKillStat(Ref<Agent> otherAgent);
+    void CancelJob(Ref<Agent> otherAgent, std::string relType);
+    /// Sets every other agent's relation toward this one.
+    void SetAllRel2(std::string newRel);
+
+    // Copies for possession and transformation
+    void CopyRelationships(Ref<Agent> otherAgent);
+    void RestoreBackupRelationships(Ref<Agent> otherAgent);
+    void CopyImportantStats(Ref<Agent> otherAgent, bool changeHealth = true);
+    void CopyLooks(Ref<Agent> otherAgent);
+    void CopySpecialInvDatabase(Ref<Agent> otherAgent);
+
+    // Parties
+    Routine joinPartyDelay(Ref<Agent> otherAgent, std::string joinType);
+    bool CanJoinParty(Ref<Agent> interactingAgent);
+    void JoinParty(Ref<Agent> interactingAgent, std::string joinType = {});
+    void LeaveParty(Ref<Agent> interactingAgent);
+    void LeavePartyAfterSeconds(float mySeconds);
+    Routine LeavePartyAfterSeconds2(float mySeconds);
+    Routine RescueFollowFailSafe(Ref<Agent> rescuer, Shared<Quest> quest);
+
+    // Noticing others
+    void LastSaw(Ref<Agent> otherAgent);
+    void AlignmentCheck(Ref<Agent> otherAgent);
+    void AlignmentCheck(Ref<Agent> otherAgent, Shared<Relationship> myRelationship);
+    void PotentialAlignmentCheck(relStatus myRel);
+    void DeadBodyCheck(Ref<Agent> otherAgent, Shared<Relationship> myRelationship);
+    bool HurtFriendCheck(Ref<Agent> hurtAgent, bool moreSpecific);
+    void HurtFriendCheck2(Ref<Agent> battlingAgent);
+
+    // Property and the law
+    /// `tagType` tells what was affected: 1 object, 2 object sprite, 3 item, 4 wall, 5 agent, 6 agent sprite, else 0.
+    void OwnCheck(Ref<Agent> otherAgent, Ref<Node> affectedObject, int tagType, std::string ownCheckType,
+                  bool extraSprite, int strikes, Ref<Fire> fire);
+    void OwnCheckPosition(Ref<Agent> otherAgent, Vec2 myPosition, int myOwner, int myStartingChunk, int strikes);
+    Routine StopFollowing(std::string followType, Ref<Agent> followingAgent);
+    Routine SpawnSearchIndicatorLate();
+    void ProtectOwned(Ref<Agent> otherAgent, Shared<Relationship> myRelationship);
+    void ProtectOwnedLight(Ref<Agent> otherAgent, Shared<Relationship> myRelationship);
+    Ref<Agent> EnforcerCheck();
+    void EnforcerAlert(Ref<Agent> criminal, float noiseDist, Vec2 noisePos, int numStrikes, Ref<Agent> victim);
+    void FollowerAlert(Ref<Agent> otherAgent);
+    void StopMugging();
+
+    // Sizing up an opponent
+    float AssessBattle(Ref<Agent> otherAgent, int teamSize, int otherTeamSize, float dist, float relHate,
+                       Shared<Relationship> rel);
+    float AssessFlee(Ref<Agent> otherAgent, int teamSize, int otherTeamSize, float dist, float relHate,
+                     Shared<Relationship> rel);
+    int GetTeamSize(bool inBattle);
+    int FindThreat(Ref<Agent> otherAgent, bool doingCalculation);
+    int FindAskPercentage(Ref<Agent> otherAgent, bool doingCalculation);
+    int FindAskMayorHatPercentage(Ref<Agent> otherAgent, bool doingCalculation);
+
+    // Mind control
+    void MindControl(Ref<Agent> myPlayer);
+    Routine MindControl2(Ref<Agent> myPlayer, List<Ref<Agent>> haters);
+    void StopMindControl();
+    void StopMindControlLight();
+    void StopAgentsUnderMindControl();
+    Routine StopGiveClientMindControlWait();
+    Routine SetRecentMindControlAgent();
+    Routine JustUnderMindControl(Ref<Agent> justMindControlling);
+    bool MindControlPause();
+
+    // The records
+    Ref<Agent> agent;
+    List<Shared<Relationship>> RelList;   ///< in creation order
+    List<Shared<Relationship>> RelList2;  ///< indexed by the other agent's id
+    List<Ref<Agent>> hateList;
+    List<Ref<Agent>> alignedList;
+    List<Ref<Agent>> loyalList;
+    List<Ref<Agent>> alignedLoyalList;
+
+    // Relations restored in a streaming world, by `streamingChunkObjectID`
+    List<int> alignedStreamingList;
+    List<int> loyalStreamingList;
+    List<int> friendlyStreamingList;
+    List<int> submissiveStreamingList;
+    List<int> neutralStreamingList;
+    List<int> annoyedStreamingList;
+    List<int> hostileStreamingList;
+
+    // Working state
+    Ref<Agent> cantAddStrikesAgent;
+    bool resettingAllRelationships = false;
+    bool joiningParty = false;
+    bool lastSawGoalSpecial = false;
+    bool checkedDefaultGoal = false;
+    bool defaultGoalCuriousObject = false;
+    int curTeamSize = 0;
+    int protectOwnedNoiseNum = 0;
+    float timeSinceLastTeamSizeCheck = 0;
+    RoutineHandle recentMindControlCoroutine;
+};
+
+}  // namespace gorvanth

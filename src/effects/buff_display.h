@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// A player's strip of HUD slots: weapon, money, armour and special ability.
+class BuffDisplay : public Component {
+public:
+    void onCreate() override;
+    void RealStart();
+    void RealStartB();
+    void AddSpecialAbility();
+    void RemoveSpecialAbility();
+    /// `armorType` is "Armor" or "ArmorHead".
+    void AddArmor(std::string armorType);
+    void RemoveArmor(std::string armorType);
+    void LateUpdateBuffDisplay();
+
+    Ref<Agent> agent;
+    Ref<Node> myArmorSlot;
+    Ref<Node> myArmorHeadSlot;
+    Ref<Node> mySpecialAbilitySlot;
+    Ref<EquippedItemSlot> specialAbilitySlot;
+    Ref<EquippedItemSlot> weaponSlot;
+    Ref<MoneySlot> moneySlot;
+    List<Ref<Node>> myBuffs;  ///< the extra slots, in strip order
+    List<Ref<EquippedItemSlot>> myArmors;
+    Vec3 originalPos;
+    bool hasSpecialAbility = false;
+    bool realStarted = false;
+};
+
+}  // namespace gorvanth
