@@ -1,0 +1,91 @@
+// Owns the path grids and answers the seekers, within a fixed number of nodes a frame. One lives in the scene:
+//     node->add<PathFinder>()->addGrid({.obstacles = Mask::PathObstacles});
+// Includes the other headers of path-finding.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "engine/paths/path_area.h"
+#include "engine/paths/seeker.h"
+
+namespace gorvanth::engine {
+
+class PathSearch;
+
+class PathFinder : public Component {
+public:
+    PathFinder();
+    ~PathFinder() override;
+
+    /// The one that was enabled last; empty when there is none. Without one, every request fails.
+    static Ref<PathFinder> active();
+
+    Shared<PathGrid> addGrid(const PathGridSettings& settings);
+    /// The other grids keep their numbers.
+    void removeGrid(int index);
+    /// Counts removed grids too.
+    int gridCount() const { return grids_.size(); }
+    /// Empty for a removed grid.
+    Shared<PathGrid> grid(int index) const { return grids_[index]; }
+    static GridMask maskOf(int index) { return 1U << index; }
+
+    /// Reads all obstacles anew. Tags and penalties stay.
+    void scan();
+    /// The same, a band of ground each frame. Searches wait meanwhile.
+    Routine scanGradually();
+    bool isScanning() const { return scans_ > 0; }
+
+    /// The work is called once a frame, before the searches, until it returns true. Items take their turns in order.
+    void addWorkItem(std::function<bool()> work);
+
+    /// Runs one frame's work. The frame loop calls it.
+    static void update();
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class PathArea;
+    friend class Seeker;
+
+    struct Request {
+        Ref<Seeker> seeker;
+        int ticket = 0;
+        int frame = 0;
+        Vec2 from;
+        Vec2 to;
+        int tags = 0;
+        GridMask grids = 0;
+        bool smooth = false;
+
+        bool wanted() const;
+    };
+    struct ChangedGround {
+        Bounds bounds;
+        int frame = 0;
+    };
+
+    static std::deque<Request>& newRequests();
+    static void answer(const Request& request, Shared<Path> path);
+
+    void applyArea(std::uint64_t owner, const PathMark& mark);
+    void readChangedGround();
+    void runWorkItem();
+    int runNewRequests(int budget);
+    void runLongRequests(int budget);
+    void begin(PathSearch& search, const Request& request) const;
+
+    List<Shared<PathGrid>> grids_;
+    std::deque<ChangedGround> changedGround_;
+    std::deque<std::function<bool()>> workItems_;
+    /// Requests that outgrew a quick search wait here, so that they do not hold up the short ones.
+    std::deque<Request> longRequests_;
+    std::unique_ptr<PathSearch> quickSearch_;
+    std::unique_ptr<PathSearch> longSearch_;
+    bool longSearchBegun_ = false;
+    int scans_ = 0;
+};
+
+}  // namespace gorvanth::engine

@@ -1,0 +1,58 @@
+// Layers of tile numbers over one grid of square cells. The numbers are game state, and name the sprites of `sheet`.
+// The node's position is the lower-left corner of cell (0, 0).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace gorvanth::engine {
+
+inline constexpr int kNoTile = -1;
+
+class TileMap : public Component {
+public:
+    const SpriteCollection* sheet = nullptr;
+    /// The side of a cell, before the node's scale.
+    float cellSize = 0.64F;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int layerCount() const { return static_cast<int>(layers_.size()); }
+    /// Keeps the tiles that still fit.
+    void resize(int width, int height, int layerCount = 1);
+
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    /// kNoTile for an empty cell, and for a cell or layer outside the map.
+    int tile(int x, int y, int layer = 0) const {
+        return hasLayer(layer) && contains(x, y) && !layers_[layer].empty() ? layers_[layer][y * width_ + x] : kNoTile;
+    }
+    /// A negative number clears the cell. Does nothing outside the map.
+    void setTile(int x, int y, int layer, int tile);
+    void clearTile(int x, int y, int layer = 0) { setTile(x, y, layer, kNoTile); }
+    /// Empties every layer.
+    void clear();
+    /// True when nothing was set on the layer since the map was last cleared, so that drawing can skip it.
+    bool layerUnused(int layer) const { return !hasLayer(layer) || layers_[layer].empty(); }
+
+    /// The world position of the cell's lower-left corner.
+    Vec3 cellPosition(int x, int y) const;
+    /// The cell under a world point; it may lie outside the map.
+    Vec2i cellAt(Vec2 point) const;
+
+    /// Ends a batch of changes. Whatever keeps a picture of the map renews it when `revision` has moved.
+    void build() { ++revision_; }
+    int revision() const { return revision_; }
+
+private:
+    bool hasLayer(int layer) const { return layer >= 0 && layer < layerCount(); }
+
+    int width_ = 0;
+    int height_ = 0;
+    int revision_ = 0;
+    /// Row after row; a layer gets its cells with its first tile.
+    std::vector<std::vector<std::int32_t>> layers_;
+};
+
+}  // namespace gorvanth::engine
