@@ -148,7 +148,8 @@ public:
     using Chooser = std::function<std::string(const Animator&)>;
 
     ClipSet() = default;
-    ClipSet(std::initializer_list<Clip> clips, Chooser chooser = {}) : ClipSet(std::vector(clips), std::move(chooser)) {}
+    ClipSet(std::initializer_list<Clip> clips, Chooser chooser = {})
+        : ClipSet(std::vector(clips), std::move(chooser)) {}
     /// The chooser is asked again whenever a parameter has changed.
     explicit ClipSet(std::vector<Clip> clips, Chooser chooser = {});
 
