@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace gorvanth {
 
 /// The numbers that the whole game agrees on. Distances are in world units, angles in degrees, times in seconds.

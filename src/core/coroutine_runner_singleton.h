@@ -10,10 +10,10 @@ namespace gorvanth {
 /// Owns routines that must outlive whoever started them. Made on first use; survives scene loads.
 class CoroutineRunnerSingleton : public Component {
 public:
-static Ref<CoroutineRunnerSingleton> Instance();
+    static Ref<CoroutineRunnerSingleton> Instance();
 
-/// Calls back after `duration` seconds of real time.
-void DelayCall(float duration, std::function<void()> callback);
+    /// Calls back after `duration` seconds of real time.
+    void DelayCall(float duration, std::function<void()> callback);
 
 private:
     static inline Ref<CoroutineRunnerSingleton> instance;

@@ -13,17 +13,17 @@ public:
     static inline Ref<DebugTestTime> instance;
     static inline float startTime = 0.0f;
 
-void onStart() override;
+    void onStart() override;
 
-static void Log(std::string_view message);
-static void LogSkin(std::string_view message);
-static void LogErr(std::string_view message);
-static void LogAnti(std::string_view message);
-static void LogDelete(std::string_view message);
-static void LogIOS(std::string_view message);
-static void LogEvent(std::string_view message);
-static void LogQN(std::string_view message);
-static void LogIM(std::string_view message);
+    static void Log(std::string_view message);
+    static void LogSkin(std::string_view message);
+    static void LogErr(std::string_view message);
+    static void LogAnti(std::string_view message);
+    static void LogDelete(std::string_view message);
+    static void LogIOS(std::string_view message);
+    static void LogEvent(std::string_view message);
+    static void LogQN(std::string_view message);
+    static void LogIM(std::string_view message);
 };
 
 }  // namespace gorvanth

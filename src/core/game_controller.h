@@ -15,19 +15,19 @@ namespace gorvanth {
 /// holds the edition and mode flags, the time scales and a few helpers that everybody uses. Reached as `gc`.
 class GameController : public Component {
 public:
-GameController();
-    GameController() override;;
+    GameController();
+    ~GameController() override;
 
-static constexpr bool AllowCrossVersionCoop = true;
+    static constexpr bool AllowCrossVersionCoop = true;
 
-// Build
+    // Build
     std::string version;
     std::string versionConsole;
     std::string versionDate;
     std::string dataFolder;
     Ref<PermanentStarter> permanentStarter;
 
-// Edition
+    // Edition
     bool phoneVersion = false;
     bool chineseVersion = false;
     bool freeVersion = false;
@@ -43,7 +43,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     bool translationFiles = false;
     bool pixelPerfectCanvases = false;
 
-// Developer switches
+    // Developer switches
     bool debugMode = false;
     bool debugControls = false;
     bool showDebugInfo = false;
@@ -55,7 +55,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     bool startInHomeBase = false;
     bool reReradorReady = false;  // logs the steps of releasing mind control
 
-// Platforms and stores
+    // Platforms and stores
     bool consoleVersion = false;
     bool fakeConsole = false;
     bool switchVersion = false;
@@ -71,7 +71,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     bool usingMyDocuments = false;
     bool usingLegacyMatchmaking = false;
 
-// Mode of the running game
+    // Mode of the running game
     bool multiplayerMode = false;
     bool coopMode = false;
     bool fourPlayerMode = false;
@@ -94,7 +94,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     bool usingCustomCampaignCharacters = false;
     bool cinematic = false;
 
-// Construction, pooling and flow switches, given by the scene
+    // Construction, pooling and flow switches, given by the scene
     bool streamingWorld = false;
     bool basicSpawns = false;
     bool holeLevel = false;
@@ -110,7 +110,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     bool logoAnimationOn = false;
     bool pauseOnMenus = false;
 
-// Level settings
+    // Level settings
     int levelTheme = 0;
     int originalLevelTheme = 0;
     int levelShape = 0;
@@ -125,10 +125,11 @@ static constexpr bool AllowCrossVersionCoop = true;
     std::string lightingType = "Full";
     std::string floorName;
     std::string floorNameNum;
-    Shared<List<std::string>> challenges;
-    Shared<List<std::string>> originalChallenges;  // both are the very lists of SessionDataBig
+    Shared<List<std::string>> challenges = makeShared<List<std::string>>();
+    Shared<List<std::string>> originalChallenges =
+        makeShared<List<std::string>>();  // both are the very lists of SessionDataBig
 
-// Options, mirrored from SessionDataBig
+    // Options, mirrored from SessionDataBig
     float musicVolume = 0.0f;
     float SFXVolume = 0.0f;
     bool musicOn = false;
@@ -146,7 +147,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     std::string splitScreenMode = "FullAndSplit";
     std::string splitScreenModeFourPlayer = "Full";
 
-// State of the level
+    // State of the level
     bool loadComplete = false;
     bool loadCompleteEarly = false;
     bool loadCompleteReally = false;
@@ -183,19 +184,19 @@ static constexpr bool AllowCrossVersionCoop = true;
     std::string xID;  // password of the room being joined
     int loadedPlayerColor = 0;
 
-// Start-up
+    // Start-up
     bool doLoadUnlockData = false;
     bool doLoadUnlockDataDebug = false;
     bool didWaitForRealStart = false;
     bool realStartDone = false;
     bool awakenedObjects = false;
     bool spawnedDummyAndBackupAgents = false;
-    bool didSetD = false;  // the connection test was asked for
+    bool didSetD = false;        // the connection test was asked for
     Ref<Agent> tempPlayerAgent;  // stands in for player 1 on the title screen
     std::uint64_t inviteLobby = 0;
     std::uint64_t inviteLobbyGalaxy = 0;
 
-// Id counters: a new thing takes the value, then increments it. The first ids belong to the reserved agents.
+    // Id counters: a new thing takes the value, then increments it. The first ids belong to the reserved agents.
     int UIDCount = 16;
     int agentCount = 16;
     int playfieldObjectCount = 16;
@@ -212,7 +213,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     int floorPenaltiesCount = 0;
     int invItemCount = 0;
 
-// Players and reserved agents
+    // Players and reserved agents
     Ref<Agent> playerAgent;  // player 1; online, the local player
     Ref<Agent> playerAgent2;
     Ref<Agent> playerAgent3;
@@ -225,7 +226,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     Ref<Agent> backupAgent3;
     Ref<Agent> backupAgent4;
 
-// Things by id
+    // Things by id
     Map<int, Ref<PlayfieldObject>> playfieldObjectDic;  // by UID; the others by their kind's own id
     Map<int, Ref<Agent>> agentDic;
     Map<int, Ref<Agent>> agentDicWithBackups;
@@ -235,7 +236,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     Map<int, Ref<ObjectReal>> chestDic;
     Map<int, Ref<Spawner>> spawnerDic;
 
-// Agents
+    // Agents
     List<Ref<Agent>> agentList;
     List<Ref<Agent>> agentListWithBackups;
     List<Ref<Agent>> activeBrainAgentList;
@@ -246,7 +247,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     List<Ref<Agent>> butlerBotList;
     List<Ref<Agent>> recentlyHitAgents;
 
-// Items
+    // Items
     List<Ref<Item>> itemList;
     List<Ref<Item>> wreckageList;
     List<Ref<Item>> moneyList;
@@ -254,7 +255,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     List<Ref<Item>> factoryItemList;
     List<Ref<Node>> wreckageList2;  // decorative pieces
 
-// World objects
+    // World objects
     List<Ref<ObjectReal>> objectRealList;
     List<Ref<ObjectReal>> objectRealListWithDestroyed;
     List<Ref<ObjectReal>> objectRealListAnimator;
@@ -270,7 +271,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     List<Ref<LockdownWall>> lockdownWallList;
     List<Ref<ObjectSprite>> extraObjectSprites;
 
-// Other things on the playfield
+    // Other things on the playfield
     List<Ref<Bullet>> bulletList;
     List<Ref<Noise>> noiseList;
     List<Ref<Fire>> firesList;
@@ -290,7 +291,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     List<Ref<Node>> floorDecalsList;
     List<Shared<ColliderInfo>> collidersList;
 
-// Sounds, lights and effects
+    // Sounds, lights and effects
     List<Ref<SoundHelper>> soundHelperList;
     List<Ref<LightReal>> lightRealsList;
     List<Ref<LightReal>> lightRealsAmbientList;
@@ -300,7 +301,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     List<Vec2> lightSpritePositions;
     List<Ref<ParticleEffect>> particleEffectsList;
 
-// Interface pieces
+    // Interface pieces
     List<Ref<QuestMarker>> questMarkerList;
     List<Ref<QuestMarkerSmall>> questMarkerSmallList;
     List<Ref<WeaponSelectImage>> weaponSelectImageList;
@@ -310,12 +311,12 @@ static constexpr bool AllowCrossVersionCoop = true;
     List<Ref<ButtonHelper>> buttonHelpersList;
     List<Ref<MenuButtonHelper>> menuButtonHelpersList;
 
-// What the run knows about syringes
+    // What the run knows about syringes
     List<std::string> syringesIdentified;
     List<std::string> syringeColorsAvailable;
     List<Shared<SyringeReference>> syringeReferences;
 
-// Time
+    // Time
     float selectedTimeScale = 1.0f;  // what mainTimeScale returns to after a pause
     float mainTimeScale = 1.0f;
     float secondaryTimeScale = kNoTimeScale;
@@ -325,7 +326,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     float deprocessTimer = 0.0f;  // seconds since a possessed body was last left
     RoutineHandle cameraSwitchCoroutine;
 
-// Managers on "ScriptObject"
+    // Managers on "ScriptObject"
     Ref<Node> scriptObject;
     Ref<Updater> updater;
     Ref<LevelTransition> levelTransition;
@@ -362,7 +363,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     Ref<AnalyticsFunctions> analyticsFunctions;
     Ref<TwitchFunctions> twitchFunctions;
 
-// Managers on objects of their own
+    // Managers on objects of their own
     Ref<GameResources> gameResources;
     Ref<ChunkLoad> chunkLoad;
     Ref<ChunkLoadBasic> chunkLoadBasic;
@@ -386,13 +387,13 @@ static constexpr bool AllowCrossVersionCoop = true;
     Ref<Movie> movie;
     Ref<Node> controlMapper;
 
-// Landmarks of the level
+    // Landmarks of the level
     Ref<StartingPoint> startingPoint;
     Ref<ExitPoint> exitPoint;
     Ref<Elevator> elevatorUp;
     Ref<Elevator> elevatorDown;
 
-// Cameras: the single view, then one per player for split screen
+    // Cameras: the single view, then one per player for split screen
     Ref<Node> cameraContainer;
     Ref<Node> cameraContainerS1;
     Ref<Node> cameraContainerS2;
@@ -404,7 +405,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     Ref<CameraScript> cameraScriptS3;
     Ref<CameraScript> cameraScriptS4;
 
-// Interface roots
+    // Interface roots
     Ref<MainGUI> mainGUI;
     Ref<MainGUI> mainGUI2;
     Ref<MainGUI> mainGUI3;
@@ -426,7 +427,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     Ref<NonClickableGUI> nonClickableGUI4;
     Ref<NonClickableGUI> nuggetDisplay;
 
-// Widgets
+    // Widgets
     Ref<ProTip> proTip;
     Ref<Minimap> minimap;
     Ref<Minimap> minimapBig;
@@ -441,7 +442,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     Ref<Label> versionText2;
     Ref<Label> dailyRunText;
 
-// Holders inside the world-space interface
+    // Holders inside the world-space interface
     Ref<Node> weaponSelectionGO;
     Ref<Node> weaponSelectionGO2;
     Ref<Node> weaponSelectionGO3;
@@ -463,7 +464,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     Ref<Node> agentHealthBarNest;
     Ref<Node> playerIndicatorNest;
 
-// Parents of spawned things
+    // Parents of spawned things
     Ref<Node> agentsNest;
     Ref<Node> itemsNest;
     Ref<Node> wreckageNest;
@@ -487,7 +488,7 @@ static constexpr bool AllowCrossVersionCoop = true;
     Ref<Node> ambientTr;
     Ref<Node> edgeColliders;
 
-// Sprite tints, set by RealAwake
+    // Sprite tints, set by RealAwake
     Color normalColor;
     Color darkerColor;
     Color lightUpColor;
@@ -496,118 +497,119 @@ static constexpr bool AllowCrossVersionCoop = true;
     Color burntColor;
     Color frozenColor;
 
-// Fonts
+    // Fonts
     const Font* pixelFont = nullptr;
     const Font* pixelExpandedFont = nullptr;
     const Font* russianFont = nullptr;
     const Font* aansaFont = nullptr;
 
-// Engine hooks
-void onCreate() override;
-void onUpdate() override;
-void onLateUpdate() override;
+    // Engine hooks
+    void onCreate() override;
+    void onUpdate() override;
+    void onLateUpdate() override;
 
-// Start-up, in the order it runs
-Routine Awake2();
-void Awake3();
-void SetControllersAndLighting();
-void InstantiateNetworkManager();
-void CreateMainPlayerAgent();
-Routine NewStuff2();
-Routine NewStuff3();
-Routine WaitForRealStart();
-void RealStart();
-bool RealStartDone() const { return didWaitForRealStart && realStartDone; }
-void CreateMultPlayerAgent(Ref<Node> object, int playerNumber);
-Ref<Agent> AddMultPlayerDetails(Ref<Node> object, int playerNumber);
-void RealAwake();
-void AwakenObjects();
-void SpawnDummyAndBackupAgents();
-void ReturnToMainMenu();
+    // Start-up, in the order it runs
+    Routine Awake2();
+    void Awake3();
+    void SetControllersAndLighting();
+    void InstantiateNetworkManager();
+    void CreateMainPlayerAgent();
+    Routine NewStuff2();
+    Routine NewStuff3();
+    Routine WaitForRealStart();
+    void RealStart();
+    bool RealStartDone() const { return didWaitForRealStart && realStartDone; }
+    void CreateMultPlayerAgent(Ref<Node> object, int playerNumber);
+    Ref<Agent> AddMultPlayerDetails(Ref<Node> object, int playerNumber);
+    void RealAwake();
+    void AwakenObjects();
+    void SpawnDummyAndBackupAgents();
+    void ReturnToMainMenu();
 
-// Lookups by UID (GetSpawner: by spawnerID)
-Ref<PlayfieldObject> GetPlayfieldObject(int id) const;
-Ref<Agent> GetAgent(int id) const;
-Ref<Bullet> GetBullet(int id) const;
-Ref<Item> GetItem(int id) const;
-Ref<ObjectReal> GetObjectReal(int id) const;
-Ref<Spawner> GetSpawner(int id) const;
+    // Lookups by UID (GetSpawner: by spawnerID)
+    Ref<PlayfieldObject> GetPlayfieldObject(int id) const;
+    Ref<Agent> GetAgent(int id) const;
+    Ref<Bullet> GetBullet(int id) const;
+    Ref<Item> GetItem(int id) const;
+    Ref<ObjectReal> GetObjectReal(int id) const;
+    Ref<Spawner> GetSpawner(int id) const;
 
-// Data folders, without a trailing slash
-static const std::string& PhoneRootPath();
-static void setPhoneRootPath(std::string value);
-const std::string& MyDataPath();
-const std::string& OldDataPath();
+    // Data folders, without a trailing slash
+    static const std::string& PhoneRootPath();
+    static void setPhoneRootPath(std::string value);
+    const std::string& MyDataPath();
+    const std::string& OldDataPath();
 
-// Chance
-bool percentChance(int myChance) const;
+    // Chance
+    bool percentChance(int myChance) const;
 
-/// One of the arguments, with a single draw. Texts come back as std::string.
-template <class T, class... Rest>
-auto Choose(const T& first, const Rest&... rest) const {
-using Value = std::conditional_t<std::is_convertible_v<T, std::string_view>, std::string, T>;
-const Value options[] = {Value(first), Value(rest)...};
-return options[chooseIndex(1 + static_cast<int>(sizeof...(rest)))];
-}
+    /// One of the arguments, with a single draw. Texts come back as std::string.
+    template <class T, class... Rest>
+    auto Choose(const T& first, const Rest&... rest) const {
+        using Value = std::conditional_t<std::is_convertible_v<T, std::string_view>, std::string, T>;
+        const Value options[] = {Value(first), Value(rest)...};
+        return options[chooseIndex(1 + static_cast<int>(sizeof...(rest)))];
+    }
 
-// Questions about the game
-bool hasChallenge(std::string_view challenge) const;
-float FindZPosition(float yPosition) const;
-int FindScenarioDifficulty(Ref<PlayfieldObject> myObject);
-bool SpecialDate(std::string_view dateType) const;
-std::uint64_t hostUserID() const;
-bool isHostPlayer() const;
+    // Questions about the game
+    bool hasChallenge(std::string_view challenge) const;
+    float FindZPosition(float yPosition) const;
+    int FindScenarioDifficulty(Ref<PlayfieldObject> myObject);
+    bool SpecialDate(std::string_view dateType) const;
+    std::uint64_t hostUserID() const;
+    bool isHostPlayer() const;
 
-// Floor names
-void FloorName(int curLevel, bool quickGame, std::string& nameNum, std::string& nameFloor);
-std::string FloorName(int curLevel);
-std::string FloorName(int floor, int level);
-void findFloorName();
+    // Floor names
+    void FloorName(int curLevel, bool quickGame, std::string& nameNum, std::string& nameFloor);
+    std::string FloorName(int curLevel);
+    std::string FloorName(int floor, int level);
+    void findFloorName();
 
-// Telling owners and the police what somebody did
-void OwnCheckPosition(Ref<Agent> otherAgent, Vec2 myPosition, int strikes);
-void OwnCheck(Ref<Agent> otherAgent, Ref<Node> affected, std::string ownCheckType, int strikes, Ref<Fire> fire = {});
-void EnforcerAlert(Ref<Agent> criminal, float noiseDist, Vec2 noisePos, int numStrikes);
-void EnforcerAlertAttack(Ref<Agent> criminal, Ref<Agent> victim, float noiseDist, Vec2 noisePos = {});
+    // Telling owners and the police what somebody did
+    void OwnCheckPosition(Ref<Agent> otherAgent, Vec2 myPosition, int strikes);
+    void OwnCheck(Ref<Agent> otherAgent, Ref<Node> affected, std::string ownCheckType, int strikes,
+                  Ref<Fire> fire = {});
+    void EnforcerAlert(Ref<Agent> criminal, float noiseDist, Vec2 noisePos, int numStrikes);
+    void EnforcerAlertAttack(Ref<Agent> criminal, Ref<Agent> victim, float noiseDist, Vec2 noisePos = {});
 
-// The stock market
-void ChangeStockPrice(std::string changeType);
-void SetMainStockPrice();
-int FindStockMoney(int myMoney);
+    // The stock market
+    void ChangeStockPrice(std::string changeType);
+    void SetMainStockPrice();
+    int FindStockMoney(int myMoney);
 
-// Timers that callers start on the controller
-Routine FireAgentCollisionTimer(Ref<Agent> myAgent);
-Routine RecentlyHitAgent(Ref<Agent> myAgent, float timeAmount);
+    // Timers that callers start on the controller
+    Routine FireAgentCollisionTimer(Ref<Agent> myAgent);
+    Routine RecentlyHitAgent(Ref<Agent> myAgent, float timeAmount);
 
-// Time scale and camera
-void SetTimeScale();
-void SetTimeScaleZero();
-void FreezeFrames(int numFrames);
-Routine SetSecondaryTimeScale(float amount, float myTime);
-void ScreenShake(float time, float offset, Vec2 myPos, Ref<Agent> myAgent);
-void ScreenBump(float bumpTimeTotal, int bumpOffset, Ref<Agent> myAgent);
-void CameraSwitch();
+    // Time scale and camera
+    void SetTimeScale();
+    void SetTimeScaleZero();
+    void FreezeFrames(int numFrames);
+    Routine SetSecondaryTimeScale(float amount, float myTime);
+    void ScreenShake(float time, float offset, Vec2 myPos, Ref<Agent> myAgent);
+    void ScreenBump(float bumpTimeTotal, int bumpOffset, Ref<Agent> myAgent);
+    void CameraSwitch();
 
-// Cursor, fonts and title texts
-void SetCursorLocked(bool isLocked);
-void SetCursorVisible(bool isVisible);
-void ChangeLanguage(std::string myLanguage);
-void SetFont(Ref<Label> myText);
-void ChangeFont();
-void ChangeFontProtip();
-std::string linuxFixString(std::string_view originalString) const;
-void SetVersionText();
-void SetDailyRunText();
+    // Cursor, fonts and title texts
+    void SetCursorLocked(bool isLocked);
+    void SetCursorVisible(bool isVisible);
+    void ChangeLanguage(std::string myLanguage);
+    void SetFont(Ref<Label> myText);
+    void ChangeFont();
+    void ChangeFontProtip();
+    std::string linuxFixString(std::string_view originalString) const;
+    void SetVersionText();
+    void SetDailyRunText();
 
-// Store invitations
-void JoinLobbyAtStart(std::string myLobbyString);
-Routine JoinLobbyAtStart2(std::string myLobbyString);
-void JoinLobbyAtStartGalaxy(std::string myLobbyString);
-Routine JoinLobbyAtStartGalaxy2(std::string myLobbyString);
-void OnGameLobbyJoinRequested(std::uint64_t lobbyID, std::uint64_t friendID);
+    // Store invitations
+    void JoinLobbyAtStart(std::string myLobbyString);
+    Routine JoinLobbyAtStart2(std::string myLobbyString);
+    void JoinLobbyAtStartGalaxy(std::string myLobbyString);
+    Routine JoinLobbyAtStartGalaxy2(std::string myLobbyString);
+    void OnGameLobbyJoinRequested(std::uint64_t lobbyID, std::uint64_t friendID);
 
 private:
-static int chooseIndex(int count);
+    static int chooseIndex(int count);
 
     static inline std::string _phone_root_path;
     std::string _my_data_path;

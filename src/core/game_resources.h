@@ -10,18 +10,18 @@ namespace gorvanth {
 /// Finds object templates and sprites by the names the game uses for them. Survives scene loads.
 class GameResources : public Component {
 public:
-GameResources();
-    GameResources() override;;
+    GameResources();
+    ~GameResources() override;
 
     static inline Ref<GameResources> gameResources;
     bool loadedDics = false;
 
-// From a kind's name to the registered name of its template
+    // From a kind's name to the registered name of its template
     Map<std::string, std::string> wallPrefabDic;
     Map<std::string, std::string> objectPrefabDic;
     List<std::string> objectPrefabList;
 
-// Sprites by name
+    // Sprites by name
     Map<std::string, const Sprite*> wallDic;
     Map<std::string, const Sprite*> floorDic;
     Map<std::string, const Sprite*> itemDic;
@@ -34,7 +34,7 @@ GameResources();
     Map<std::string, const Sprite*> headPiecesDic;
     Map<std::string, const Sprite*> headDic;
 
-// Sprites by index
+    // Sprites by index
     List<const Sprite*> mouseCursors;
     List<const Sprite*> gamepadCursors;
     List<const Sprite*> gui;
@@ -44,13 +44,13 @@ GameResources();
     List<const Sprite*> minimapImagesChs;
     List<const Sprite*> minimapImagesAgents;
 
-void RealAwake();
-void SetupDics();
+    void RealAwake();
+    void SetupDics();
 
-/// The minimap markers of the running edition.
-const List<const Sprite*>& minimapImages() const;
-void CopyMiniMapListToMobileVersion();
-void CopyMiniMapListToOriginVersion();
+    /// The minimap markers of the running edition.
+    const List<const Sprite*>& minimapImages() const;
+    void CopyMiniMapListToMobileVersion();
+    void CopyMiniMapListToOriginVersion();
 };
 
 }  // namespace gorvanth

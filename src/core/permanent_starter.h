@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -12,7 +11,7 @@ public:
     static inline Ref<PermanentStarter> permanentStarter;
     Ref<MainGUI> mainGUI;
 
-void onCreate() override;
+    void onCreate() override;
 };
 
 }  // namespace gorvanth

@@ -20,12 +20,12 @@ struct ObjectRealPool : Record {
 /// Templates are passed by their registered names.
 class PoolsScene : public Component {
 public:
-PoolsScene();
-    PoolsScene() override;;
+    PoolsScene();
+    ~PoolsScene() override;
 
-static constexpr int numWallTypes = 10;
-static constexpr int numWallOffsets = 8;
-static constexpr int bigNumWalls = 100;
+    static constexpr int numWallTypes = 10;
+    static constexpr int numWallOffsets = 8;
+    static constexpr int bigNumWalls = 100;
 
     static inline Ref<PoolsScene> poolsScene;
     Ref<GameResources> gr;
@@ -34,22 +34,22 @@ static constexpr int bigNumWalls = 100;
     Ref<Node> objectRealsPoolTr;
     bool poolLoaded = false;
 
-// Wall pieces, in groups: size index * 10 + offset variant
+    // Wall pieces, in groups: size index * 10 + offset variant
     Array<List<Ref<Node>>, bigNumWalls> wallList;
     Array<List<Ref<Node>>, bigNumWalls> wallLightObstacleList;
     Array<int, bigNumWalls> wallCount;
     Array<int, bigNumWalls> wallIterator;
     static inline int count = 0;  // pieces handed out since the last reset
-    bool NLWalls = false;  // use the pieces that cast no shadows
+    bool NLWalls = false;         // use the pieces that cast no shadows
     bool spawnStreamingInitial = false;
     List<Ref<Node>> streamingChunkWallList;
 
-// World objects, by template name; the local pools serve the multiplayer home base
+    // World objects, by template name; the local pools serve the multiplayer home base
     Map<std::string, Shared<ObjectRealPool>> objectRealPoolDic;
     Map<std::string, Shared<ObjectRealPool>> objectRealLocalPoolDic;
     List<Ref<ObjectReal>> streamingChunkObjectRealList;
 
-// Agents: the main pool, the local pool and the helper agents of objects
+    // Agents: the main pool, the local pool and the helper agents of objects
     List<Ref<Agent>> agentList;
     List<Ref<Agent>> agentLocalList;
     List<Ref<Agent>> objectAgentList;
@@ -61,59 +61,61 @@ static constexpr int bigNumWalls = 100;
     int objectAgentCount = 0;
     int mechEmptyNumber = 0;
 
-void onCreate() override;
-void onStart() override;
+    void onCreate() override;
+    void onStart() override;
 
-// Walls
-void SetupWalls();
-Ref<Node> SpawnWall(bool isFront, wallMaterialType myWallMaterial, Vec3 myPos, Shared<TileData> myTileData, int streamingSize, int streamingOffset, bool buildingStreamingChunk);
-void ResetPool();
-void ResetEditingPool();
-int ResetWallPool();
-void ResetWallGroup(int i);
-static void DebugWallCount();
+    // Walls
+    void SetupWalls();
+    Ref<Node> SpawnWall(bool isFront, wallMaterialType myWallMaterial, Vec3 myPos, Shared<TileData> myTileData,
+                        int streamingSize, int streamingOffset, bool buildingStreamingChunk);
+    void ResetPool();
+    void ResetEditingPool();
+    int ResetWallPool();
+    void ResetWallGroup(int i);
+    static void DebugWallCount();
 
-// World objects
-Ref<Node> SpawnObjectReal(std::string objectRealName, std::string objectRealPrefab, Vec3 spawnPosition);
-void ResetObjectReal(Ref<ObjectReal> myObjectReal, Shared<ObjectRealPool> myPool);
-void ResetObjectRealStreamingExtras(Ref<ObjectReal> myObjectReal, Shared<ObjectRealPool> myPool);
-void ResetObjectRealRemoveFromLists(Ref<ObjectReal> myObjectReal);
-void RemoveObjectReal(Ref<ObjectReal> myObjectReal);
-void ResetPoolObjectReal();
-void ResetPoolObjectRealClient();
-void TransferObjectRealPool(Ref<ObjectReal> myObjectReal, std::string originalObjectType, std::string newObjectType);
-std::string GetObjectPrefabName(std::string_view objectType, Vec2 myPos, std::string_view dir, int extraVar);
+    // World objects
+    Ref<Node> SpawnObjectReal(std::string objectRealName, std::string objectRealPrefab, Vec3 spawnPosition);
+    void ResetObjectReal(Ref<ObjectReal> myObjectReal, Shared<ObjectRealPool> myPool);
+    void ResetObjectRealStreamingExtras(Ref<ObjectReal> myObjectReal, Shared<ObjectRealPool> myPool);
+    void ResetObjectRealRemoveFromLists(Ref<ObjectReal> myObjectReal);
+    void RemoveObjectReal(Ref<ObjectReal> myObjectReal);
+    void ResetPoolObjectReal();
+    void ResetPoolObjectRealClient();
+    void TransferObjectRealPool(Ref<ObjectReal> myObjectReal, std::string originalObjectType,
+                                std::string newObjectType);
+    std::string GetObjectPrefabName(std::string_view objectType, Vec2 myPos, std::string_view dir, int extraVar);
 
-// Agents
-Ref<Node> SpawnAgent(std::string agentName, Vec3 spawnPosition);
-void RemoveAgent(Ref<Agent> myAgent, bool callClientToRemove, bool reset);
-void RemoveAgent2(Ref<Agent> myAgent, bool reset);
-void RemoveAgent3(Ref<Agent> myAgent);
-void ResetAgent(Ref<Agent> myAgent, bool reset);
-void ResetPoolAgent();
-void ResetLocalPoolAgent();
-Routine WaitToRecycleAgent(Ref<Node> myObject, Ref<Agent> myAgent);
-Routine WaitToRemoveAgent(Ref<Agent> myAgent);
-Routine WaitToRemoveAgentLocal(Ref<Agent> myAgent);
-void RemovePlayfieldObject(Ref<Node> obj, bool callClientToRemove);
-Routine WaitToRemovePlayfieldObject(Ref<Node> obj);
+    // Agents
+    Ref<Node> SpawnAgent(std::string agentName, Vec3 spawnPosition);
+    void RemoveAgent(Ref<Agent> myAgent, bool callClientToRemove, bool reset);
+    void RemoveAgent2(Ref<Agent> myAgent, bool reset);
+    void RemoveAgent3(Ref<Agent> myAgent);
+    void ResetAgent(Ref<Agent> myAgent, bool reset);
+    void ResetPoolAgent();
+    void ResetLocalPoolAgent();
+    Routine WaitToRecycleAgent(Ref<Node> myObject, Ref<Agent> myAgent);
+    Routine WaitToRemoveAgent(Ref<Agent> myAgent);
+    Routine WaitToRemoveAgentLocal(Ref<Agent> myAgent);
+    void RemovePlayfieldObject(Ref<Node> obj, bool callClientToRemove);
+    Routine WaitToRemovePlayfieldObject(Ref<Node> obj);
 
-// What a client does when the server spawns or removes a thing
-Ref<Node> SpawnAgentClient(Vec3 position, std::string assetId);
-Ref<Node> SpawnItemClient(Vec3 position, std::string assetId);
-Ref<Node> SpawnFactoryObjectClient(Vec3 position, std::string assetId);
-Ref<Node> SpawnFireClient(Vec3 position, std::string assetId);
-Ref<Node> SpawnGasClient(Vec3 position, std::string assetId);
-Ref<Node> SpawnObjectRealClient(Vec3 position, std::string assetId);
-void UnSpawnAgentClient(Ref<Node> spawned);
-void UnSpawnItemClient(Ref<Node> spawned);
-void UnSpawnFactoryObjectClient(Ref<Node> spawned);
-void UnSpawnFireClient(Ref<Node> spawned);
-void UnSpawnGasClient(Ref<Node> spawned);
-void UnSpawnObjectRealClient(Ref<Node> spawned);
-Routine SetupItem(Ref<Item> myItem);
-Routine SetupFire(Ref<Fire> myFire);
-Routine SetupGas(Ref<Gas> myGas);
+    // What a client does when the server spawns or removes a thing
+    Ref<Node> SpawnAgentClient(Vec3 position, std::string assetId);
+    Ref<Node> SpawnItemClient(Vec3 position, std::string assetId);
+    Ref<Node> SpawnFactoryObjectClient(Vec3 position, std::string assetId);
+    Ref<Node> SpawnFireClient(Vec3 position, std::string assetId);
+    Ref<Node> SpawnGasClient(Vec3 position, std::string assetId);
+    Ref<Node> SpawnObjectRealClient(Vec3 position, std::string assetId);
+    void UnSpawnAgentClient(Ref<Node> spawned);
+    void UnSpawnItemClient(Ref<Node> spawned);
+    void UnSpawnFactoryObjectClient(Ref<Node> spawned);
+    void UnSpawnFireClient(Ref<Node> spawned);
+    void UnSpawnGasClient(Ref<Node> spawned);
+    void UnSpawnObjectRealClient(Ref<Node> spawned);
+    Routine SetupItem(Ref<Item> myItem);
+    Routine SetupFire(Ref<Fire> myFire);
+    Routine SetupGas(Ref<Gas> myGas);
 };
 
 }  // namespace gorvanth

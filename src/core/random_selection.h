@@ -11,12 +11,12 @@ namespace gorvanth {
 /// The named weighted random lists from which levels, loot and looks are drawn.
 class RandomSelection : public Component {
 public:
-// Standard weights of the item and agent tables
-static constexpr int tier1Standard = 10;
-static constexpr int tier2Standard = 7;
-static constexpr int tier3Standard = 3;
-static constexpr int emptyStandard2 = 5;
-static constexpr int emptyStandard3 = 8;
+    // Standard weights of the item and agent tables
+    static constexpr int tier1Standard = 10;
+    static constexpr int tier2Standard = 7;
+    static constexpr int tier3Standard = 3;
+    static constexpr int emptyStandard2 = 5;
+    static constexpr int emptyStandard3 = 8;
 
     Map<std::string, Shared<RandomList>> randomListTable;
     Map<std::string, Shared<RandomList>> randomListTableStatic;  // each list's members, once; never drawn from
@@ -25,17 +25,17 @@ static constexpr int emptyStandard3 = 8;
     bool loadedRandomness = false;
     bool dontAddToStatic = false;
 
-void LoadRandomnessEarly();
-void LoadRandomness();
-void fillObjects();
-Shared<RandomList> CreateRandomList(std::string rName, std::string rCategory, std::string rObjectType);
-Shared<RandomElement> CreateRandomElement(Shared<RandomList> rList, std::string rName, int rChance);
+    void LoadRandomnessEarly();
+    void LoadRandomness();
+    void fillObjects();
+    Shared<RandomList> CreateRandomList(std::string rName, std::string rCategory, std::string rObjectType);
+    Shared<RandomElement> CreateRandomElement(Shared<RandomList> rList, std::string rName, int rChance);
 
-/// One draw from the named list, following nested lists down to a plain name.
-std::string RandomSelect(std::string rName, std::string rCategory, std::string valueIfNotExist = "");
+    /// One draw from the named list, following nested lists down to a plain name.
+    std::string RandomSelect(std::string rName, std::string rCategory, std::string valueIfNotExist = "");
 
-/// The working list itself.
-Shared<RandomList> RandomSelectPartial(std::string_view rName, std::string_view rCategory);
+    /// The working list itself.
+    Shared<RandomList> RandomSelectPartial(std::string_view rName, std::string_view rCategory);
 };
 
 }  // namespace gorvanth

@@ -11,19 +11,19 @@ namespace gorvanth {
 /// 21 their followers. Stored at the end of a level, applied at the start of the next; survives scene loads.
 class SessionData : public Component {
 public:
-SessionData();
-    SessionData() override;;
+    SessionData();
+    ~SessionData() override;
 
-static constexpr int kSlotCount = 30;
-static constexpr int kFirstFollowerSlot = 6;
-static constexpr int kFollowersPerPlayer = 5;
+    static constexpr int kSlotCount = 30;
+    static constexpr int kFirstFollowerSlot = 6;
+    static constexpr int kFollowersPerPlayer = 5;
 
-template <class T>
-using Slots = Array<T, kSlotCount>;
+    template <class T>
+    using Slots = Array<T, kSlotCount>;
 
     static inline Ref<SessionData> sessionData;
 
-// Identity
+    // Identity
     Slots<bool> filled;
     Slots<std::string> agentName;
     Slots<std::string> agentOriginalName;
@@ -40,7 +40,7 @@ using Slots = Array<T, kSlotCount>;
     Slots<Shared<SkinQuest>> skinQuests;
     Slots<Shared<SaveCharacterData>> customCharacterData;
 
-// Flags of the agent
+    // Flags of the agent
     Slots<bool> ghost;
     Slots<bool> zombified;
     Slots<bool> loud;
@@ -75,7 +75,7 @@ using Slots = Array<T, kSlotCount>;
     Slots<bool> superSpecialAbility;
     Slots<bool> bodyguardedWantsRevenge;
 
-// Health and stats
+    // Health and stats
     Slots<float> health;
     Slots<float> healthMax;
     Slots<float> hardToSeeFromDistance;
@@ -102,7 +102,7 @@ using Slots = Array<T, kSlotCount>;
     Slots<std::string> deathMethodObject;
     Slots<std::string> deathKiller;
 
-// Effects and belongings: the very records the agent had
+    // Effects and belongings: the very records the agent had
     Slots<List<Shared<StatusEffect>>> statusEffectList;
     Slots<List<Shared<Trait>>> traitList;
     Slots<List<Shared<InvItem>>> invItemList;
@@ -112,7 +112,7 @@ using Slots = Array<T, kSlotCount>;
     Slots<Shared<InvItem>> equippedArmorHead;
     Slots<Shared<InvItem>> defaultArmorHead;
 
-// Looks
+    // Looks
     Slots<Color> skinColor;
     Slots<Color> hairColor;
     Slots<Color> facialHairColor;
@@ -131,7 +131,7 @@ using Slots = Array<T, kSlotCount>;
     Slots<bool> canHaveFacialHair;
     Slots<bool> cantShowHairUnderHeadPiece;
 
-// Written during play, indexed by player number
+    // Written during play, indexed by player number
     Slots<int> skillLevel;
     Slots<int> skillPoints;
     Slots<int> levelsGained;
@@ -145,7 +145,7 @@ using Slots = Array<T, kSlotCount>;
     Slots<List<std::string>> shownTraits;
     Slots<Shared<EndStats>> endStats;
 
-// Written during play, indexed by player number less one
+    // Written during play, indexed by player number less one
     Slots<int> debtAmount;
     Slots<int> revenueAmount;
     Slots<int> bigQuestCountGame;
@@ -154,7 +154,7 @@ using Slots = Array<T, kSlotCount>;
     Slots<std::string> bigQuestStatusTheme;
     Array<bool, 4> fourPlayerActive;
 
-// The run as a whole
+    // The run as a whole
     bool gotData = false;  // a run is in progress and the slots hold data
     std::string randomSeedLetter;
     int randomSeedNum = 0;
@@ -181,30 +181,30 @@ using Slots = Array<T, kSlotCount>;
     List<Shared<SyringeReference>> syringeReferences;
     List<int> agentsCompletedBigQuest;
 
-void RealAwake();
+    void RealAwake();
 
-// Storing and restoring; `playerNum` is the slot, and `npcAgent` is empty for a local player
-void Store(int playerNum, Ref<Agent> npcAgent, bool isLevelEnd);
-void RetrieveSeeds();
-void RetrieveStats(int playerNum, Ref<Agent> npcAgent);
-Routine RetrieveStats2(int playerNum, Ref<Agent> npcAgent);
-void RetrieveStats3(Ref<Agent> myAgent, int playerNum, Ref<Agent> npcAgent);
-void RetrieveInventory(int playerNum, Ref<Agent> npcAgent);
-Routine RetrieveInventory2(int playerNum, Ref<Agent> npcAgent);
-void RetrieveInventory3(Ref<Agent> myAgent, int playerNum, Ref<Agent> npcAgent);
-void RetrieveStatusEffects(int playerNum, Ref<Agent> npcAgent);
-Routine RetrieveStatusEffects2(int playerNum, Ref<Agent> npcAgent);
-void RetrieveStatusEffects3(Ref<Agent> myAgent, int playerNum, Ref<Agent> npcAgent);
-Routine RetrieveStatusEffects4(int playerNum, Ref<Agent> npcAgent);
-Routine RespawnAsGhostWhenPossible(Ref<Agent> myAgent);
-Routine SetInventoryMoney(Ref<Agent> myAgent, Shared<InvItem> myInvItem);
+    // Storing and restoring; `playerNum` is the slot, and `npcAgent` is empty for a local player
+    void Store(int playerNum, Ref<Agent> npcAgent, bool isLevelEnd);
+    void RetrieveSeeds();
+    void RetrieveStats(int playerNum, Ref<Agent> npcAgent);
+    Routine RetrieveStats2(int playerNum, Ref<Agent> npcAgent);
+    void RetrieveStats3(Ref<Agent> myAgent, int playerNum, Ref<Agent> npcAgent);
+    void RetrieveInventory(int playerNum, Ref<Agent> npcAgent);
+    Routine RetrieveInventory2(int playerNum, Ref<Agent> npcAgent);
+    void RetrieveInventory3(Ref<Agent> myAgent, int playerNum, Ref<Agent> npcAgent);
+    void RetrieveStatusEffects(int playerNum, Ref<Agent> npcAgent);
+    Routine RetrieveStatusEffects2(int playerNum, Ref<Agent> npcAgent);
+    void RetrieveStatusEffects3(Ref<Agent> myAgent, int playerNum, Ref<Agent> npcAgent);
+    Routine RetrieveStatusEffects4(int playerNum, Ref<Agent> npcAgent);
+    Routine RespawnAsGhostWhenPossible(Ref<Agent> myAgent);
+    Routine SetInventoryMoney(Ref<Agent> myAgent, Shared<InvItem> myInvItem);
 
-// Clearing
-void ClearDebtAndInvestments();
-void ClearData();
-void ClearDataIndividual(int i);
-void ClearNormalData(int i);
-void ClearNPCData();
+    // Clearing
+    void ClearDebtAndInvestments();
+    void ClearData();
+    void ClearDataIndividual(int i);
+    void ClearNormalData(int i);
+    void ClearNPCData();
 };
 
 }  // namespace gorvanth

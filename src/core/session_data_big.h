@@ -18,12 +18,12 @@ struct BannedPlayerInfo {
 /// The options get their real defaults from the settings loader.
 class SessionDataBig : public Component {
 public:
-SessionDataBig();
-    SessionDataBig() override;;
+    SessionDataBig();
+    ~SessionDataBig() override;
 
     static inline Ref<SessionDataBig> sessionDataBig;
 
-// State of this record
+    // State of this record
     bool loaded = false;
     bool gotData = false;  // a game has been started
     bool setupFirstTime = false;
@@ -39,14 +39,14 @@ SessionDataBig();
     int specialLevelFeeling = 0;
     int fourPlayerStarted = 0;
 
-// The current game
+    // The current game
     bool startedGame = false;
     bool coopMode = false;
     bool fourPlayerMode = false;
     bool threePlayer = false;
     bool multiplayerMode = false;
     bool musicOn = false;
-    int curLevel = 0;  // 1 to 16
+    int curLevel = 0;         // 1 to 16
     int curLevelEndless = 0;  // keeps rising past 16
     int curLevelActual = 0;
     int elevatorLevel = -1;  // floor chosen at the home base, -1 for none
@@ -64,15 +64,16 @@ SessionDataBig();
     Shared<CampaignData> multCampaignData;
     List<Shared<ChunkPackData>> multChunkPackData;
     List<Ref<Node>> chunkList;
-    Shared<List<std::string>> challenges;
-    Shared<List<std::string>> originalChallenges;  // both are shared with the controller
+    Shared<List<std::string>> challenges = makeShared<List<std::string>>();
+    Shared<List<std::string>> originalChallenges =
+        makeShared<List<std::string>>();  // both are shared with the controller
     bool dailyRun = false;
     std::string dailyRunSeed;
     std::string dailyRunDate;
     std::string dailyRunInitialCharacter;
     std::string userSetSeed;
 
-// Chosen characters
+    // Chosen characters
     std::string newCharacter;
     std::string newCharacter2;
     std::string newCharacter3;
@@ -89,7 +90,7 @@ SessionDataBig();
     List<std::string> customCharacterSlots;
     List<Shared<SaveCharacterData>> customCharacterSlotsDetails;
 
-// Chosen looks, by player number
+    // Chosen looks, by player number
     Array<std::string, 10> hairType;
     Array<std::string, 10> hairColor;
     Array<std::string, 10> facialHairColor;
@@ -99,7 +100,7 @@ SessionDataBig();
     Array<Color, 10> facialHairColor32;
     Array<Color, 10> skinColor32;
 
-// Looks shown in character select, by player (0-3) and entry (0-49)
+    // Looks shown in character select, by player (0-3) and entry (0-49)
     Grid<std::string> CShairType;
     Grid<std::string> CShairColor;
     Grid<std::string> CSfacialHairColor;
@@ -111,7 +112,7 @@ SessionDataBig();
     Array<bool, 50> CSarmorBehindHair;
     Array<bool, 50> CScantShowHair;
 
-// Starting items
+    // Starting items
     List<std::string> loadouts1;
     List<std::string> loadouts2;
     List<std::string> loadouts3;
@@ -130,7 +131,7 @@ SessionDataBig();
     Shared<InvItemLight> storedItem4;
     Shared<InvItemLight> storedItem5;
 
-// Progress, kept in the unlock file
+    // Progress, kept in the unlock file
     List<Shared<Unlock>> unlocks;
     List<Shared<Unlock>> extraUnlocks;
     List<Shared<Unlock>> homeBaseUnlocks;
@@ -165,7 +166,7 @@ SessionDataBig();
     bool tutorialSeeDoctor = false;
     bool viewedReadThis = false;
 
-// Options, kept in the settings file
+    // Options, kept in the settings file
     int musicVolume = 0;
     int SFXVolume = 0;
     std::string gameLanguage;
@@ -213,7 +214,7 @@ SessionDataBig();
     std::string buttonImagesG4;
     List<int> joystickAssignments;
 
-// Stream-chat voting
+    // Stream-chat voting
     bool twitchOn = false;
     bool twitchTraits = false;
     bool twitchLevelFeelings = false;
@@ -223,7 +224,7 @@ SessionDataBig();
     std::string twitchOAuth;
     int twitchVoteDuration = 0;
 
-// Technical settings
+    // Technical settings
     std::string player1Controller;
     std::string player2Controller;
     std::string lightingType;
@@ -239,7 +240,7 @@ SessionDataBig();
     Shared<ControllerScheme> player3Gamepad;
     Shared<ControllerScheme> player4Gamepad;
 
-// Multiplayer and platform
+    // Multiplayer and platform
     std::string multLANPlayerName;
     std::string multGameTitle;
     std::string multPassword;
@@ -260,7 +261,7 @@ SessionDataBig();
     std::uint64_t inviteLobby = 0;
     Map<std::uint64_t, std::string> banDictionary;
 
-// Texts and music
+    // Texts and music
     List<std::string> proTips;
     List<std::string> earlyProTips;
     bool finishedEarlyProTips = false;
@@ -278,19 +279,19 @@ SessionDataBig();
     std::string checkedNewBuildBeta;
     std::string latestDevlog;
 
-void RealAwake();
-void ResetCharacterLooks();
-void ResetCharSelect();
-void ClearLoadouts();
-void Store();
-void RetrieveInitialStats(int playerNum);
+    void RealAwake();
+    void ResetCharacterLooks();
+    void ResetCharSelect();
+    void ClearLoadouts();
+    void Store();
+    void RetrieveInitialStats(int playerNum);
 
-/// The prefix of the save files' names.
-std::string GetSaveSlotText() const;
+    /// The prefix of the save files' names.
+    std::string GetSaveSlotText() const;
 
-List<BannedPlayerInfo> BannedPlayerList() const;
-void setBannedPlayerList(List<BannedPlayerInfo> value);
-void setCustomData1(Shared<SaveCharacterData> value);
+    List<BannedPlayerInfo> BannedPlayerList() const;
+    void setBannedPlayerList(List<BannedPlayerInfo> value);
+    void setCustomData1(Shared<SaveCharacterData> value);
 };
 
 }  // namespace gorvanth

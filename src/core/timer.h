@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -16,8 +15,8 @@ public:
     bool reachedTimeLimit = false;
     float timeTakenLevel = 0.0f;
 
-void onStart() override;
-void UpdateTimer();
+    void onStart() override;
+    void UpdateTimer();
 };
 
 }  // namespace gorvanth

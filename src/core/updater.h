@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -11,22 +10,22 @@ class Updater : public Component {
 public:
     int onCameraFrame = 0;  // flips every frame; agents are culled when it is 1
 
-void onUpdate() override;
-void onFixedUpdate() override;
-void onLateUpdate() override;
+    void onUpdate() override;
+    void onFixedUpdate() override;
+    void onLateUpdate() override;
 
 private:
-void UpdateAgents();
-void UpdateObjectReals();
-void UpdateItems();
-void UpdateOther();
-void UpdateInterface();
-void FixedUpdateAgents();
-void LateUpdateInterface();
-void LateUpdateAgents();
-void LateUpdateObjectReals();
-void LateUpdateItems();
-void LateUpdateOther();
+    void UpdateAgents();
+    void UpdateObjectReals();
+    void UpdateItems();
+    void UpdateOther();
+    void UpdateInterface();
+    void FixedUpdateAgents();
+    void LateUpdateInterface();
+    void LateUpdateAgents();
+    void LateUpdateObjectReals();
+    void LateUpdateItems();
+    void LateUpdateOther();
 };
 
 }  // namespace gorvanth

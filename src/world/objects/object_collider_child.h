@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/fwd.h"
 #include "engine/engine.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -14,7 +13,7 @@ public:
     Ref<Agent> otherAgent;
     Ref<ObjectReal> objectReal;
 
-// Pieces
+    // Pieces
     Ref<Node> go;
     Ref<Node> tr;
     Ref<Node> tr2;
@@ -43,19 +42,19 @@ public:
     Ref<Node> backgroundGo3;
     Ref<Node> backgroundGo4;
 
-// State
-    bool isActive = false;  // should be visible
+    // State
+    bool isActive = false;    // should be visible
     bool fakeActive = false;  // in use
     float curPosY = 0.0f;
     float curScale = 0.0f;
     int currentlyOnPlayer = 0;
     bool hasSetParent = false;
 
-void onEnable() override;
-void onUpdate() override;
-void UpdateStuff();
-void SetupForDestroy();
-void DestroyMe();
+    void onEnable() override;
+    void onUpdate() override;
+    void UpdateStuff();
+    void SetupForDestroy();
+    void DestroyMe();
 };
 
 }  // namespace gorvanth

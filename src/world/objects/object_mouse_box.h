@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -14,7 +13,7 @@ public:
     Ref<ObjectReal> objectReal;
     Ref<ObjectSprite> objectSprite;
 
-Routine WaitToSetup();
+    Routine WaitToSetup();
 };
 
 }  // namespace gorvanth

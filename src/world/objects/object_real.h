@@ -13,12 +13,12 @@ namespace gorvanth {
 /// below when it is created and again when its pool hands it out.
 class ObjectReal : public PlayfieldObject {
 public:
-ObjectReal();
-    ObjectReal() override;;
+    ObjectReal();
+    ~ObjectReal() override;
 
-static constexpr float kShiftNotSet = 99.0f;
+    static constexpr float kShiftNotSet = 99.0f;
 
-// Stored in the network component, offline too
+    // Stored in the network component, offline too
     const std::string& direction() const;
     void setDirection(std::string value);
     const std::string& startingObjectSprite() const;
@@ -62,7 +62,7 @@ static constexpr float kShiftNotSet = 99.0f;
     std::uint32_t trapSwitch() const;
     void setTrapSwitch(std::uint32_t value);
 
-// Identity and state
+    // Identity and state
     int objectRealID = 0;
     int chestID = 0;
     std::string prefabName;
@@ -83,7 +83,7 @@ static constexpr float kShiftNotSet = 99.0f;
     bool justDamaged = false;
     bool hackExploding = false;
 
-// Components
+    // Components
     Ref<BoxCollider> objectCollider;
     Ref<BoxCollider> objectHitbox;
     Ref<BoxCollider> extraCollider;
@@ -92,7 +92,7 @@ static constexpr float kShiftNotSet = 99.0f;
     bool hasHitbox = false;
     bool hasAnimator = false;
 
-// As the template made them, for reuse
+    // As the template made them, for reuse
     Vec2 originalBoxColliderSize;
     Vec2 originalBoxColliderOffset;
     Vec2 originalSpriteBoxColliderSize;
@@ -104,7 +104,7 @@ static constexpr float kShiftNotSet = 99.0f;
     std::string originalTag;
     std::string originalSpriteTag;
 
-// Placement
+    // Placement
     bool shiftTowardWalls = false;
     bool shiftTowardWallsExclusive = false;
     bool fourDirection = false;
@@ -122,7 +122,7 @@ static constexpr float kShiftNotSet = 99.0f;
     int maxCount = 999999;
     std::string colliderSize;
 
-// Updates and contacts
+    // Updates and contacts
     bool hasUpdate = false;
     bool hasLateUpdate = false;
     bool animates = false;
@@ -133,7 +133,7 @@ static constexpr float kShiftNotSet = 99.0f;
     List<Ref<ObjectReal>> potentialTraps;
     List<std::string> potentialTrapTypes;
 
-// Damage and destruction
+    // Damage and destruction
     bool fireDoesntDestroy = false;
     bool fireDoesntDamage = false;
     bool canStartFireInObject = false;
@@ -161,7 +161,7 @@ static constexpr float kShiftNotSet = 99.0f;
     Ref<Agent> lastHitByAgent;
     Ref<Explosion> damagerExplosion;
 
-// Missions and ownership
+    // Missions and ownership
     bool noStrikesIfDestroyed = false;
     bool noStrikesIfHit = false;
     bool strikeOnHit = false;
@@ -175,7 +175,7 @@ static constexpr float kShiftNotSet = 99.0f;
     Shared<Quest> useForQuest;
     Ref<Agent> usedQuestObject;
 
-// AI and aiming
+    // AI and aiming
     bool noInterest = false;
     bool objectWall = false;
     bool aimAtObject = false;
@@ -193,7 +193,7 @@ static constexpr float kShiftNotSet = 99.0f;
     bool hasObjectAgent = false;
     Ref<Agent> agentHiding;
 
-// What sort of thing it is
+    // What sort of thing it is
     bool electronic = false;
     bool canChargeRobot = false;
     bool canExplosiveStimulate = false;
@@ -203,7 +203,7 @@ static constexpr float kShiftNotSet = 99.0f;
     bool isMovieScreen = false;
     bool powerBoxShutDown = false;
 
-// Carrying and contents
+    // Carrying and contents
     bool pickUppable = false;
     bool objectBeingThrown = false;
     bool canSpill = true;
@@ -215,7 +215,7 @@ static constexpr float kShiftNotSet = 99.0f;
     bool tookTreasure = false;
     bool modifiedChestStreaming = false;
 
-// Shadows, sprites and effects
+    // Shadows, sprites and effects
     bool noShadow = false;
     bool customShadow = false;
     bool customShadowLate = false;
@@ -231,146 +231,147 @@ static constexpr float kShiftNotSet = 99.0f;
     bool needsParticleStoppingPoint = false;
     Vec3 particleStoppingPoint;
 
-// Life cycle
-void onCreate() override;
-void onStart() override;
-void RevertAllVars() override;
-void RecycleAwake() override;
-void RecycleStart();
+    // Life cycle
+    void onCreate() override;
+    void onStart() override;
+    void RevertAllVars() override;
+    void RecycleAwake() override;
+    void RecycleStart();
 
-/// Runs the first-frame set-up now.
-void DoStart();
-virtual void ObjectUpdate();
-virtual void ObjectLateUpdate();
-bool ObjectRealOnCamera();
-virtual void SimulateRb(bool isSimulated, bool changeStatus);
+    /// Runs the first-frame set-up now.
+    void DoStart();
+    virtual void ObjectUpdate();
+    virtual void ObjectLateUpdate();
+    bool ObjectRealOnCamera();
+    virtual void SimulateRb(bool isSimulated, bool changeStatus);
 
-// Interaction
-void Interact(Ref<Agent> agent) override;
-void InteractFar(Ref<Agent> agent) override;
-void DetermineButtons() override;
-void PressedButton(std::string buttonText) override;
-void PressedButton(std::string buttonText, int buttonPrice) override;
-bool UseItemOnObject(Shared<InvItem> item, int slotNum, std::string combineType, std::string useOnType) override;
-void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent, Ref<PlayfieldObject> extraObject) override;
-void FinishedOperating() override;
-virtual void NPCUseObject(Ref<Agent> interactingNPC, Ref<PlayfieldObject> extraObject);
-virtual void TossObjectPickUp();
-virtual void TreasureBonus(Ref<Agent> myAgent);
-void Say(std::string myMessage);
+    // Interaction
+    void Interact(Ref<Agent> agent) override;
+    void InteractFar(Ref<Agent> agent) override;
+    void DetermineButtons() override;
+    void PressedButton(std::string buttonText) override;
+    void PressedButton(std::string buttonText, int buttonPrice) override;
+    bool UseItemOnObject(Shared<InvItem> item, int slotNum, std::string combineType, std::string useOnType) override;
+    void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
+                      Ref<PlayfieldObject> extraObject) override;
+    void FinishedOperating() override;
+    virtual void NPCUseObject(Ref<Agent> interactingNPC, Ref<PlayfieldObject> extraObject);
+    virtual void TossObjectPickUp();
+    virtual void TreasureBonus(Ref<Agent> myAgent);
+    void Say(std::string myMessage);
 
-// Breaking down and hacking
-virtual void MakeNonFunctional(Ref<PlayfieldObject> damagerObject);
-virtual void MakeFunctional();
+    // Breaking down and hacking
+    virtual void MakeNonFunctional(Ref<PlayfieldObject> damagerObject);
+    virtual void MakeFunctional();
 
-/// Not just a question: when the object is out of order, the agent says so and the interaction stops.
-bool isBroken();
-bool isBrokenShowButtons();
-void HackObject(Ref<Agent> agent);
-void LaptopHack(Ref<Agent> agent);
-void HackingToolHack(Ref<Agent> agent);
-void HackExplode(Ref<Agent> causerAgent);
-Routine HackOwnCheck();
+    /// Not just a question: when the object is out of order, the agent says so and the interaction stops.
+    bool isBroken();
+    bool isBrokenShowButtons();
+    void HackObject(Ref<Agent> agent);
+    void LaptopHack(Ref<Agent> agent);
+    void HackingToolHack(Ref<Agent> agent);
+    void HackExplode(Ref<Agent> causerAgent);
+    Routine HackOwnCheck();
 
-// Damage and destruction
-using PlayfieldObject::DestroyMe;
-void Damage(Ref<PlayfieldObject> damagerObject) override;
-void Damage(Ref<PlayfieldObject> damagerObject, bool fromClient) override;
-virtual void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount);
-Routine JustDamaged();
-void DestroyMe(Ref<PlayfieldObject> damagerObject) override;
-void DestroyMe(bool reset) override;
-Routine DestroyMe2(Ref<PlayfieldObject> damagerObject);
-virtual void DestroyMe3();
-void DestroyMeGeneric(Ref<PlayfieldObject> damagerObject, Ref<Agent> causerAgent);
-Routine DestroyObjectExtrasLate();
-bool FindMustSpawnExplosionOnClients(Ref<PlayfieldObject> damagerObject);
-void RemoveMe();
-void RemoveMeLight();
-virtual void StartFireInObject();
-virtual void StopFireInObject(Ref<Agent> myAgent);
+    // Damage and destruction
+    using PlayfieldObject::DestroyMe;
+    void Damage(Ref<PlayfieldObject> damagerObject) override;
+    void Damage(Ref<PlayfieldObject> damagerObject, bool fromClient) override;
+    virtual void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount);
+    Routine JustDamaged();
+    void DestroyMe(Ref<PlayfieldObject> damagerObject) override;
+    void DestroyMe(bool reset) override;
+    Routine DestroyMe2(Ref<PlayfieldObject> damagerObject);
+    virtual void DestroyMe3();
+    void DestroyMeGeneric(Ref<PlayfieldObject> damagerObject, Ref<Agent> causerAgent);
+    Routine DestroyObjectExtrasLate();
+    bool FindMustSpawnExplosionOnClients(Ref<PlayfieldObject> damagerObject);
+    void RemoveMe();
+    void RemoveMeLight();
+    virtual void StartFireInObject();
+    virtual void StopFireInObject(Ref<Agent> myAgent);
 
-// Contacts
-void CollisionEnter(Ref<Collider> other, bool isTrigger);
-void CollisionStay(Ref<Collider> other, bool isTrigger);
-void CollisionExit(Ref<Collider> other, bool isTrigger);
-Routine AgentCollisionTimer(Ref<Agent> myAgent);
-virtual void ObjectCollide(Ref<PlayfieldObject> collidingObject, bool isTrigger);
-virtual void ObjectCollideStay(Ref<PlayfieldObject> collidingObject, bool isTrigger);
-virtual void ObjectExit(Ref<PlayfieldObject> collidingObject, bool isTrigger);
-virtual void ObjectCollideWall(Ref<Node> collidingObject, bool isTrigger);
+    // Contacts
+    void CollisionEnter(Ref<Collider> other, bool isTrigger);
+    void CollisionStay(Ref<Collider> other, bool isTrigger);
+    void CollisionExit(Ref<Collider> other, bool isTrigger);
+    Routine AgentCollisionTimer(Ref<Agent> myAgent);
+    virtual void ObjectCollide(Ref<PlayfieldObject> collidingObject, bool isTrigger);
+    virtual void ObjectCollideStay(Ref<PlayfieldObject> collidingObject, bool isTrigger);
+    virtual void ObjectExit(Ref<PlayfieldObject> collidingObject, bool isTrigger);
+    virtual void ObjectCollideWall(Ref<Node> collidingObject, bool isTrigger);
 
-// Traps and switch links
-virtual void Trap(Ref<Agent> myAgent);
-Routine FindTraps();
-void TrapOperate(Ref<Agent> myAgent);
-void SwitchLinkOperate(std::string type, std::string state, Ref<Agent> myAgent);
-Routine SwitchLinkOperate2(std::string type, std::string state, Ref<Agent> myAgent, Ref<ObjectReal> otherObject);
+    // Traps and switch links
+    virtual void Trap(Ref<Agent> myAgent);
+    Routine FindTraps();
+    void TrapOperate(Ref<Agent> myAgent);
+    void SwitchLinkOperate(std::string type, std::string state, Ref<Agent> myAgent);
+    Routine SwitchLinkOperate2(std::string type, std::string state, Ref<Agent> myAgent, Ref<ObjectReal> otherObject);
 
-// Placement
-void ShiftTowardWalls(std::string myDir = "");
-void ShiftTowardWallsExclusive(std::string tempDir);
-void AdjustZ();
-void AdjustZLight();
-void AddExtraColliderWallS();
-void SetTileOwner();
-Routine SetTileOwner2();
-void SetSDangerousToWalk(bool surrounding);
+    // Placement
+    void ShiftTowardWalls(std::string myDir = "");
+    void ShiftTowardWallsExclusive(std::string tempDir);
+    void AdjustZ();
+    void AdjustZLight();
+    void AddExtraColliderWallS();
+    void SetTileOwner();
+    Routine SetTileOwner2();
+    void SetSDangerousToWalk(bool surrounding);
 
-// Removal at the start of a level; the kind starts these on itself
-Routine RemoveAtStartOfLevel();
-Routine RemoveIfChunkHasQuest();
-Routine RemoveUseObjectIfNoQuest();
-Routine RemoveDestroyObjectIfNoQuest();
-Routine RemoveIfNextToObject();
+    // Removal at the start of a level; the kind starts these on itself
+    Routine RemoveAtStartOfLevel();
+    Routine RemoveIfChunkHasQuest();
+    Routine RemoveUseObjectIfNoQuest();
+    Routine RemoveDestroyObjectIfNoQuest();
+    Routine RemoveIfNextToObject();
 
-// Shadows, sprites, lights and names
-Routine SpawnShadow();
-Ref<SpriteRenderer> SpawnOrActivateShadow(Ref<SpriteRenderer> shadow, Vec3 localPosition, bool isStreamingWorld);
-int DetermineCustomShadowSprite();
-void SetObjectSprite(std::string newSprite);
-void ChangeSprite(std::string newSprite);
-void ChangeSpriteByID(int newSpriteID);
-void RefreshShader();
-Routine RefreshShaderAtStart();
-void PlayAnim(std::string animType, Ref<Agent> causerAgent);
-void StopAnim();
-void PlayObjectSpriteEffect(std::string effectType);
-void AddAttachmentImage(std::string spriteName, Vec3 pos);
-void RemoveAttachmentImage();
-void SpawnParticleEffect(std::string effectType, Vec3 particlePosition);
-virtual void StopFireParticles();
-virtual void SetLightBrightness();
-Routine TurnOffLightReal();
-Routine TurnOffLightTemp();
-void ChangeObjectRealName(std::string realName1);
-void ChangeObjectRealName(std::string realName1, std::string realName2);
-virtual void SetObjectNameDisplay(Ref<Agent> myAgent);
+    // Shadows, sprites, lights and names
+    Routine SpawnShadow();
+    Ref<SpriteRenderer> SpawnOrActivateShadow(Ref<SpriteRenderer> shadow, Vec3 localPosition, bool isStreamingWorld);
+    int DetermineCustomShadowSprite();
+    void SetObjectSprite(std::string newSprite);
+    void ChangeSprite(std::string newSprite);
+    void ChangeSpriteByID(int newSpriteID);
+    void RefreshShader();
+    Routine RefreshShaderAtStart();
+    void PlayAnim(std::string animType, Ref<Agent> causerAgent);
+    void StopAnim();
+    void PlayObjectSpriteEffect(std::string effectType);
+    void AddAttachmentImage(std::string spriteName, Vec3 pos);
+    void RemoveAttachmentImage();
+    void SpawnParticleEffect(std::string effectType, Vec3 particlePosition);
+    virtual void StopFireParticles();
+    virtual void SetLightBrightness();
+    Routine TurnOffLightReal();
+    Routine TurnOffLightTemp();
+    void ChangeObjectRealName(std::string realName1);
+    void ChangeObjectRealName(std::string realName1, std::string realName2);
+    virtual void SetObjectNameDisplay(Ref<Agent> myAgent);
 
-// The helper agent, and agents near by
-Routine SpawnObjectAgentAtStart();
-Ref<Agent> SpawnObjectAgent();
-Routine SpawnObjectAgent2(Ref<Agent> myObjectAgent);
-Vec2 FindDoorObjectAgentPos();
-void RemoveObjectAgent();
-void SetMustStopAgentHelperPos(Ref<Agent> myAgent, std::string myDir);
-void ChangePathing();
-void RemoveAgentInterests();
+    // The helper agent, and agents near by
+    Routine SpawnObjectAgentAtStart();
+    Ref<Agent> SpawnObjectAgent();
+    Routine SpawnObjectAgent2(Ref<Agent> myObjectAgent);
+    Vec2 FindDoorObjectAgentPos();
+    void RemoveObjectAgent();
+    void SetMustStopAgentHelperPos(Ref<Agent> myAgent, std::string myDir);
+    void ChangePathing();
+    void RemoveAgentInterests();
 
-// Missions
-void UseObjectForQuest(Ref<Agent> myAgent);
-bool QuestInvolvementFull();
-void FillChestAfterQuestAssigned();
-virtual void CollectPart();
-virtual bool CollectedPart();
-bool CanCollectAlienPart();
-void ShowCollectAlienPartButton();
+    // Missions
+    void UseObjectForQuest(Ref<Agent> myAgent);
+    bool QuestInvolvementFull();
+    void FillChestAfterQuestAssigned();
+    virtual void CollectPart();
+    virtual bool CollectedPart();
+    bool CanCollectAlienPart();
+    void ShowCollectAlienPartButton();
 
-// Streamed chunks
-bool StreamingDontDisappear(bool secondPass) override;
-virtual void SaveWorldData(Shared<WorldDataObject> worldData, int elementPosition);
-virtual void LoadWorldData(Shared<WorldDataObject> worldData, int elementPosition);
-Routine LoadWorldData2(List<std::string> itemNameList, List<int> itemCountList);
+    // Streamed chunks
+    bool StreamingDontDisappear(bool secondPass) override;
+    virtual void SaveWorldData(Shared<WorldDataObject> worldData, int elementPosition);
+    virtual void LoadWorldData(Shared<WorldDataObject> worldData, int elementPosition);
+    Routine LoadWorldData2(List<std::string> itemNameList, List<int> itemCountList);
 };
 
 }  // namespace gorvanth

@@ -13,10 +13,10 @@ enum class spriteColor { None, Highlight, Flash, RedHighlight, ItemHighlight };
 /// pointer's events for its owner. Arrays are indexed by player number less one.
 class ObjectSprite : public Component {
 public:
-ObjectSprite();
-    ObjectSprite() override;;
+    ObjectSprite();
+    ~ObjectSprite() override;
 
-// Owner
+    // Owner
     bool isAgent = false;
     bool isObject = false;
     bool isItem = false;
@@ -27,7 +27,7 @@ ObjectSprite();
     Ref<AgentHitbox> agentHitbox;
     Ref<Item> item;
 
-// Links
+    // Links
     Ref<MainGUI> mainGUI;
     Ref<InvInterface> invInterface;
     Ref<WorldSpaceGUI> worldSpaceGUI;
@@ -39,7 +39,7 @@ ObjectSprite();
     bool hasObjectMouseBox = false;
     Ref<ObjectMouseBox> objectMouseBox;
 
-// The sprite and its highlight twin (H)
+    // The sprite and its highlight twin (H)
     Ref<SpriteRenderer> spr;
     Ref<SpriteRenderer> sprH;
     Ref<SpriteRenderer> objectRenderer;
@@ -51,7 +51,7 @@ ObjectSprite();
     Ref<Node> sprTrH;
     std::string originalSprite;
 
-// Per player
+    // Per player
     bool player1Highlight = false;
     bool player2Highlight = false;
     bool player3Highlight = false;
@@ -66,7 +66,7 @@ ObjectSprite();
     Array<bool, 4> targetOver;
     Array<float, 4> useWithItemBrightness;
 
-// Flashes and tints
+    // Flashes and tints
     float flashTime = -1.0f;
     std::string flashType;
     bool flashingRepeatedly = false;
@@ -86,7 +86,7 @@ ObjectSprite();
     static inline Color greenHighlightColor;
     static inline Color clearColor;
 
-// Book-keeping
+    // Book-keeping
     bool spriteRendererDirty = false;
     bool agentColorDirty = false;
     bool agentColorDirtyInitial = false;
@@ -101,40 +101,40 @@ ObjectSprite();
     std::string player4Text;
     std::string cursorObjectRealRealName;
 
-// Life cycle
-void onCreate() override;
-void onStart() override;
-void RecycleAwake();
-void RecycleStart();
-void RevertAllVars();
-void StartLater();
-Routine SetThingsDelay();
-Routine SetMaterials();
-void Refresh();
-void AnimationEvent(std::string eventName);
-void LateUpdateObjectSprite();
+    // Life cycle
+    void onCreate() override;
+    void onStart() override;
+    void RecycleAwake();
+    void RecycleStart();
+    void RevertAllVars();
+    void StartLater();
+    Routine SetThingsDelay();
+    Routine SetMaterials();
+    void Refresh();
+    void AnimationEvent(std::string eventName);
+    void LateUpdateObjectSprite();
 
-// Pointer and aim
-void MouseOrTargetOver(Ref<Agent> myAgent);
-void MouseOrTargetExit(Ref<Agent> myAgent);
-void MouseOverAgent();
-void MouseOverAgent(Ref<Agent> myAgent);
-void MouseExitAgent();
-void MouseExitAgent(Ref<Agent> myAgent);
-void MouseDownAgent();
-void CursorHighlight(Ref<MainGUI> myMainGUI, bool highlightOn);
+    // Pointer and aim
+    void MouseOrTargetOver(Ref<Agent> myAgent);
+    void MouseOrTargetExit(Ref<Agent> myAgent);
+    void MouseOverAgent();
+    void MouseOverAgent(Ref<Agent> myAgent);
+    void MouseExitAgent();
+    void MouseExitAgent(Ref<Agent> myAgent);
+    void MouseDownAgent();
+    void CursorHighlight(Ref<MainGUI> myMainGUI, bool highlightOn);
 
-// Render modes; the forms without a player act for every local one
-void SetHighlight(std::string newhighlight);
-void SetHighlight(std::string newhighlight, Ref<Agent> myAgent);
-void SetRenderer(std::string renderType);
-void SetRenderer(std::string renderType, int agentNum);
-void RefreshRenderer();
-void RefreshRenderer(int agentNum);
-void SetAgentHighlight(int i, int agentNum);
-void SetObjectHighlight(int agentNum);
-void SetAgentOff(int agentNum);
-void Flash(std::string type = "");
+    // Render modes; the forms without a player act for every local one
+    void SetHighlight(std::string newhighlight);
+    void SetHighlight(std::string newhighlight, Ref<Agent> myAgent);
+    void SetRenderer(std::string renderType);
+    void SetRenderer(std::string renderType, int agentNum);
+    void RefreshRenderer();
+    void RefreshRenderer(int agentNum);
+    void SetAgentHighlight(int i, int agentNum);
+    void SetObjectHighlight(int agentNum);
+    void SetAgentOff(int agentNum);
+    void Flash(std::string type = "");
 };
 
 }  // namespace gorvanth

@@ -31,12 +31,13 @@ class ObjectVars : public Component {
 public:
     Map<std::string, ObjectVar> objectVarDic;
 
-void onCreate() override;
+    void onCreate() override;
 
-/// The offset to add to an object's position in a streaming world.
-Vec2 SetInitialPos(Vec2 originalPosReal, Vec2 originalPos, std::string_view objectName, std::string_view dir, int chunkDirX, int chunkDirY, int chunkRotate);
-bool WallColliderExist(float newPosX, float newPosY);
-bool ColliderExistPos(float newPosX, float newPosY, std::string_view colliderType);
+    /// The offset to add to an object's position in a streaming world.
+    Vec2 SetInitialPos(Vec2 originalPosReal, Vec2 originalPos, std::string_view objectName, std::string_view dir,
+                       int chunkDirX, int chunkDirY, int chunkRotate);
+    bool WallColliderExist(float newPosX, float newPosY);
+    bool ColliderExistPos(float newPosX, float newPosY, std::string_view colliderType);
 };
 
 }  // namespace gorvanth

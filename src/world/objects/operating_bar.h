@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -23,7 +22,7 @@ public:
     Ref<Image> panelEdgesImage;
     Ref<Label> myText;
 
-void onStart() override;
+    void onStart() override;
 };
 
 }  // namespace gorvanth

@@ -11,7 +11,7 @@
 namespace gorvanth {
 
 struct FindDamageOptions {
-    bool generic = false;  // treat the target as neither agent nor world object
+    bool generic = false;   // treat the target as neither agent nor world object
     bool testOnly = false;  // leave out the lasting side effects
     bool fromClient = false;
 };
@@ -21,10 +21,10 @@ struct FindDamageOptions {
 /// A kind that overrides one form of Damage, PressedButton or DestroyMe brings in the others with `using`.
 class PlayfieldObject : public Component {
 public:
-PlayfieldObject();
-    PlayfieldObject() override;;
+    PlayfieldObject();
+    ~PlayfieldObject() override;
 
-// Kind
+    // Kind
     std::string playfieldObjectType;
     bool isAgent = false;
     bool isItem = false;
@@ -47,14 +47,14 @@ PlayfieldObject();
     Ref<Fire> playfieldObjectFire;
     Ref<Gas> playfieldObjectGas;
 
-// Identity
+    // Identity
     int UID = 0;
     std::uint32_t objectNetID = 0;
     bool didAwake = false;
     std::string objectName2;  // holds objectName for a thing without a network component
     std::string description;
 
-// Stored in the network component, offline too; the numbers range from 0 to 255
+    // Stored in the network component, offline too; the numbers range from 0 to 255
     const std::string& objectName() const;
     void setObjectName(std::string value);
     const std::string& startingChunkRealDescription() const;
@@ -80,10 +80,10 @@ PlayfieldObject();
     Vec2 startingPosition() const;
     void setStartingPosition(Vec2 value);
 
-/// The name shown to players; empty unless this is an agent or a world object.
-std::string realName() const;
+    /// The name shown to players; empty unless this is an agent or a world object.
+    std::string realName() const;
 
-// Network components; those that the template lacks are empty
+    // Network components; those that the template lacks are empty
     Ref<ObjectMult> objectMult;
     Ref<ObjectMultExtra> objectMultExtra;
     Ref<ObjectMultExtraVars> objectMultExtraVars;
@@ -105,7 +105,7 @@ std::string realName() const;
     Ref<NetworkTransform> networkTransform;
     Ref<NetworkTransformMod> networkTransformMod;
 
-// Links
+    // Links
     Ref<GameResources> gr;
     Ref<MainGUI> mainGUI;
     Ref<WorldSpaceGUI> worldSpaceGUI;
@@ -117,9 +117,9 @@ std::string realName() const;
     Ref<ObjectSprite> objectSprite;
     Ref<PathArea> graphUpdateScene;
     Shared<PlayfieldObjectInteractions> playfieldObjectInteractions;
-    Color defaultColor;
+    Color defaultColor = Color::white();
 
-// Place
+    // Place
     Vec2 curPosition;
     Vec2 originalSpawnerPos;
     Vec2 originalPosReal;
@@ -137,14 +137,14 @@ std::string realName() const;
     bool dontSpawn = false;
     bool makeObjectsHaveColliders = false;
 
-// Buttons: three lists by position, of which the last two may be shorter
+    // Buttons: three lists by position, of which the last two may be shorter
     List<std::string> buttons;
     List<std::string> buttonsExtra;
     List<int> buttonPrices;
     int buttonsBeforePush = 0;
     bool buttonsHaveTooltips = false;
 
-// Interaction
+    // Interaction
     Ref<Agent> interactingAgent;
     Ref<Agent> commander;
     Ref<Agent> counterAgent;  // stands behind this counter
@@ -160,7 +160,7 @@ std::string realName() const;
     bool hiredHackerHacking = false;
     bool simpleObject = false;  // has no network identity; clients name it by position
 
-// Operating bar
+    // Operating bar
     Ref<Agent> operatingAgent;
     Shared<InvItem> operatingItem;
     std::string operatingBarType;
@@ -172,7 +172,7 @@ std::string realName() const;
     bool tempNoOperating = false;
     bool mustStopOperating = false;
 
-// Texts and markers over the thing
+    // Texts and markers over the thing
     Ref<TalkText> talkText;
     bool hasTalkText = false;
     int hasStatusText = 0;  // how many are stacked
@@ -183,7 +183,7 @@ std::string realName() const;
     Ref<QuestMarker> nonQuestObjectMarker;
     Ref<QuestMarker> homeBaseMarker;
 
-// Inventories
+    // Inventories
     Ref<InvDatabase> playerInvDatabase;  // the interacting agent's
     Ref<InvDatabase> objectInvDatabase;
     Ref<InvDatabase> agentInvDatabase;
@@ -191,7 +191,7 @@ std::string realName() const;
     bool hasSpecialInvDatabase = false;
     bool chestReal = false;
 
-// Effects, sound, fire and light
+    // Effects, sound, fire and light
     Ref<ParticleEffect> particleEffect;
     bool particleEffectGetsDeattached = false;
     bool particleEffectAttached = false;
@@ -211,7 +211,7 @@ std::string realName() const;
     Ref<LightTemp> lightTemp;
     std::uint8_t lightAlpha = 0;
 
-// Missions
+    // Missions
     bool isQuestObject = false;
     bool hasOptionalQuest = false;
     bool isBigQuestObject = false;
@@ -224,7 +224,7 @@ std::string realName() const;
     bool bigQuestMarkerMustBeDiscovered = false;
     bool spawnedBigQuestMarkerRecently = false;
 
-// Being seen, aimed at and avoided
+    // Being seen, aimed at and avoided
     Ref<Danger> danger;
     bool hasDanger = false;
     bool dangerWasEnabled = false;
@@ -242,7 +242,7 @@ std::string realName() const;
     bool blocksView = false;
     bool tempRun = false;
 
-// Hits
+    // Hits
     bool notRealObject = false;
     bool bulletsCanPass = false;
     bool meleeCanPass = false;
@@ -255,7 +255,7 @@ std::string realName() const;
     Ref<PlayfieldObject> knockedByObject;
     float recentlyKnockedBack = 0.0f;  // seconds left
 
-// Damage collected until the end of the frame
+    // Damage collected until the end of the frame
     int tickEndDamage = 0;
     int damageThisTick = 0;
     bool tickEndDamageFromClient = false;
@@ -265,7 +265,7 @@ std::string realName() const;
     Ref<Bullet> tickEndBullet;
     float tickEndRotation = 0.0f;  // degrees
 
-// Pooling and removal
+    // Pooling and removal
     bool dirtyObject = false;  // handed out by its pool
     bool fakeActive = false;
     bool dontRecycleOrDestroy = false;
@@ -274,7 +274,7 @@ std::string realName() const;
     bool importantToClient = false;
     bool removingObjectRealLate = false;
 
-// Free for the kinds to use
+    // Free for the kinds to use
     float timer = -1.0f;
     int extraVar = 0;
     std::string extraVarString;
@@ -283,108 +283,112 @@ std::string realName() const;
     std::string extraVarString4;
     int timeCountdownClock = 0;  // seconds left; a reset makes it -1, no countdown
 
-// Life cycle
-void onCreate() override;
-void onDestroy() override;
-virtual void RevertAllVars();
-virtual void RecycleAwake();
-virtual void FakeSetActive();
-virtual void FakeSetInactive();
-virtual bool StreamingDontDisappear(bool secondPass);
+    // Life cycle
+    void onCreate() override;
+    void onDestroy() override;
+    virtual void RevertAllVars();
+    virtual void RecycleAwake();
+    virtual void FakeSetActive();
+    virtual void FakeSetInactive();
+    virtual bool StreamingDontDisappear(bool secondPass);
 
-// Interaction
-virtual void Interact(Ref<Agent> agent);
-virtual void InteractFar(Ref<Agent> agent);
-virtual void InteractImmediate(Ref<Agent> agent);
-virtual void DetermineButtons();
-virtual void PressedButton(std::string buttonText);
-virtual void PressedButton(std::string buttonText, int buttonPrice);
-virtual void EnteredButton(std::string buttonText);
-virtual bool UseItemOnObject(Shared<InvItem> item, int slotNum, std::string combineType, std::string useOnType);
-virtual bool playerHasUsableItem(Shared<InvItem> myItem);
-virtual void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent, Ref<PlayfieldObject> extraObject);
-bool TargetObject(Ref<PlayfieldObject> otherObject, std::string combineType);
-void StopInteraction(bool dontSend = false);
+    // Interaction
+    virtual void Interact(Ref<Agent> agent);
+    virtual void InteractFar(Ref<Agent> agent);
+    virtual void InteractImmediate(Ref<Agent> agent);
+    virtual void DetermineButtons();
+    virtual void PressedButton(std::string buttonText);
+    virtual void PressedButton(std::string buttonText, int buttonPrice);
+    virtual void EnteredButton(std::string buttonText);
+    virtual bool UseItemOnObject(Shared<InvItem> item, int slotNum, std::string combineType, std::string useOnType);
+    virtual bool playerHasUsableItem(Shared<InvItem> myItem);
+    virtual void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
+                              Ref<PlayfieldObject> extraObject);
+    bool TargetObject(Ref<PlayfieldObject> otherObject, std::string combineType);
+    void StopInteraction(bool dontSend = false);
 
-// Panels shown to the interacting agent
-void ShowObjectButtons();
-void RefreshButtons();
-void HideObjectButtons();
-void ShowChest();
-void HideChest();
-void MakeChestNonInteractable();
-void ShowNPCChest();
-void ShowNPCChest(Ref<InvDatabase> myDatabase, bool isSpecialDatabase);
-void HideNPCChest();
-void ShowUseOn(std::string useOnType);
-void HideUseOn();
-void ShowBigImage(std::string textName, std::string imageName, std::string special);
-void HideBigImage();
-void ShowScrollingMenu(std::string type);
-void HideScrollingMenu();
+    // Panels shown to the interacting agent
+    void ShowObjectButtons();
+    void RefreshButtons();
+    void HideObjectButtons();
+    void ShowChest();
+    void HideChest();
+    void MakeChestNonInteractable();
+    void ShowNPCChest();
+    void ShowNPCChest(Ref<InvDatabase> myDatabase, bool isSpecialDatabase);
+    void HideNPCChest();
+    void ShowUseOn(std::string useOnType);
+    void HideUseOn();
+    void ShowBigImage(std::string textName, std::string imageName, std::string special);
+    void HideBigImage();
+    void ShowScrollingMenu(std::string type);
+    void HideScrollingMenu();
 
-// Operating bar
-Routine Operating(Ref<Agent> myAgent, Shared<InvItem> item, float timeToUnlock, bool makeNoise, std::string barType);
-virtual void FinishedOperating();
-void TempNoOperating();
-void MustStopOperating();
-Routine ServerSaysStopOperating();
+    // Operating bar
+    Routine Operating(Ref<Agent> myAgent, Shared<InvItem> item, float timeToUnlock, bool makeNoise,
+                      std::string barType);
+    virtual void FinishedOperating();
+    void TempNoOperating();
+    void MustStopOperating();
+    Routine ServerSaysStopOperating();
 
-// Prices and luck
-int determineMoneyCost(std::string_view transactionType);
-int determineMoneyCost(int moneyAmt, std::string_view transactionType = "");
-int determineMoneyCost(Shared<InvItem> myItem, int moneyAmt, std::string_view transactionType);
-int determineMoneyCostSelling(Shared<InvItem> myItem, int moneyAmt, std::string_view transactionType = "");
-float MoneyCostDurabilityAmmo(Shared<InvItem> myItem, int moneyAmt, float moneyAmtFloat, std::string_view transactionType);
-bool moneySuccess(int moneyAmt, bool countTowardStats = true);
-int DetermineLuck(int originalLuck, std::string_view luckType, bool cancelStatusEffects);
+    // Prices and luck
+    int determineMoneyCost(std::string_view transactionType);
+    int determineMoneyCost(int moneyAmt, std::string_view transactionType = "");
+    int determineMoneyCost(Shared<InvItem> myItem, int moneyAmt, std::string_view transactionType);
+    int determineMoneyCostSelling(Shared<InvItem> myItem, int moneyAmt, std::string_view transactionType = "");
+    float MoneyCostDurabilityAmmo(Shared<InvItem> myItem, int moneyAmt, float moneyAmtFloat,
+                                  std::string_view transactionType);
+    bool moneySuccess(int moneyAmt, bool countTowardStats = true);
+    int DetermineLuck(int originalLuck, std::string_view luckType, bool cancelStatusEffects);
 
-// Damage
-virtual void Damage(Ref<PlayfieldObject> damagerObject);
-virtual void Damage(Ref<PlayfieldObject> damagerObject, bool fromClient);
+    // Damage
+    virtual void Damage(Ref<PlayfieldObject> damagerObject);
+    virtual void Damage(Ref<PlayfieldObject> damagerObject, bool fromClient);
 
-/// The damage that a hit deals to this thing, or kDeferredDamage.
-int FindDamage(Ref<PlayfieldObject> damagerObject, FindDamageOptions options = {});
-int FindDamageTestOnly(Ref<PlayfieldObject> damagerObject);
-int FindDamageFromClient(Ref<PlayfieldObject> damagerObject);
-Vec3 FindDamageNoisePos(Vec3 originalPos);
-void TickEndDamage();
-void TickEndAftermath(Ref<Agent> myAgent, int myDamage, Ref<Agent> bulletAgent, Ref<Bullet> myBullet, float myTickEndRotation);
-Routine StopTickEndShakes();
+    /// The damage that a hit deals to this thing, or kDeferredDamage.
+    int FindDamage(Ref<PlayfieldObject> damagerObject, FindDamageOptions options = {});
+    int FindDamageTestOnly(Ref<PlayfieldObject> damagerObject);
+    int FindDamageFromClient(Ref<PlayfieldObject> damagerObject);
+    Vec3 FindDamageNoisePos(Vec3 originalPos);
+    void TickEndDamage();
+    void TickEndAftermath(Ref<Agent> myAgent, int myDamage, Ref<Agent> bulletAgent, Ref<Bullet> myBullet,
+                          float myTickEndRotation);
+    Routine StopTickEndShakes();
 
-/// Breaks the thing, as `damagerObject` would.
-virtual void DestroyMe(Ref<PlayfieldObject> damagerObject);
+    /// Breaks the thing, as `damagerObject` would.
+    virtual void DestroyMe(Ref<PlayfieldObject> damagerObject);
 
-/// Takes the thing out of play.
-virtual void DestroyMe(bool reset);
-void DestroyMe(const void*) = delete;
+    /// Takes the thing out of play.
+    virtual void DestroyMe(bool reset);
+    void DestroyMe(const void*) = delete;
 
-// Steps of removal
-void DestroyNoise();
-void DestroyBullet();
-void DestroyAgentExtras();
-void DestroyObjectExtras();
-void DestroyLightReal();
-Routine RemoveObjectRealLate();
-Routine Destroying();
+    // Steps of removal
+    void DestroyNoise();
+    void DestroyBullet();
+    void DestroyAgentExtras();
+    void DestroyObjectExtras();
+    void DestroyLightReal();
+    Routine RemoveObjectRealLate();
+    Routine Destroying();
 
-// Map markers
-void SpawnNewMapMarker();
-void MinimapDisplay(bool isBigQuest = false);
-Routine SpawnBigQuestMapMarker(bool fromClient);
-Routine SpawnedBigQuestMarkerRecently();
+    // Map markers
+    void SpawnNewMapMarker();
+    void MinimapDisplay(bool isBigQuest = false);
+    Routine SpawnBigQuestMapMarker(bool fromClient);
+    Routine SpawnedBigQuestMarkerRecently();
 
-// Countdown
-void TimeCountdown();
-virtual void countdownReachedZero();
+    // Countdown
+    void TimeCountdown();
+    virtual void countdownReachedZero();
 
-// Other shared behaviour
-bool VeskVisionCheck();
-void EnslaveAnnoy(Ref<Agent> myAgent, Ref<Agent> enslavingAgent, bool legallyEnslaving);
-void DestroyKeyItem(std::string myItemType, bool sendToOthers = true);
-void DestroySlaveHelmetRemote(int helmetItemCode, bool sendToOthers = true);
-void SetupSpecialInvDatabase();
-Routine WaitToStartAmbientAudio();
+    // Other shared behaviour
+    bool VeskVisionCheck();
+    void EnslaveAnnoy(Ref<Agent> myAgent, Ref<Agent> enslavingAgent, bool legallyEnslaving);
+    void DestroyKeyItem(std::string myItemType, bool sendToOthers = true);
+    void DestroySlaveHelmetRemote(int helmetItemCode, bool sendToOthers = true);
+    void SetupSpecialInvDatabase();
+    Routine WaitToStartAmbientAudio();
 };
 
 }  // namespace gorvanth

@@ -17,7 +17,7 @@ public:
     bool canExit = false;
     bool wallsBroken = false;
 
-// Stored in the network component
+    // Stored in the network component
     const std::string& triggerState() const;
     void setTriggerState(std::string value);
     const std::string& triggerType() const;
@@ -29,24 +29,25 @@ public:
     bool triggerBool() const;
     void setTriggerBool(bool value);
 
-void onCreate() override;
-void onStart() override;
-void RevertAllVars() override;
-void RecycleAwake() override;
-void SetVars();
-void DoTriggerEnter(Ref<Agent> myAgent);
-void MakeNonFunctional(Ref<PlayfieldObject> damagerObject) override;
-void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent, Ref<PlayfieldObject> extraObject) override;
+    void onCreate() override;
+    void onStart() override;
+    void RevertAllVars() override;
+    void RecycleAwake() override;
+    void SetVars();
+    void DoTriggerEnter(Ref<Agent> myAgent);
+    void MakeNonFunctional(Ref<PlayfieldObject> damagerObject) override;
+    void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
+                      Ref<PlayfieldObject> extraObject) override;
 
-// Arena
-void ArenaEnter(Ref<Agent> myAgent);
-Ref<Door> FindArenaDoor();
-void SetArenaWallsHard();
-void SetArenaWallsNormal();
-Routine SetArenaWallsInitialState();
+    // Arena
+    void ArenaEnter(Ref<Agent> myAgent);
+    Ref<Door> FindArenaDoor();
+    void SetArenaWallsHard();
+    void SetArenaWallsNormal();
+    Routine SetArenaWallsInitialState();
 
-void SaveWorldData(Shared<WorldDataObject> worldData, int elementPosition) override;
-void LoadWorldData(Shared<WorldDataObject> worldData, int elementPosition) override;
+    void SaveWorldData(Shared<WorldDataObject> worldData, int elementPosition) override;
+    void LoadWorldData(Shared<WorldDataObject> worldData, int elementPosition) override;
 };
 
 }  // namespace gorvanth

@@ -23,19 +23,20 @@ public:
     bool holeJustOpened = false;
     bool smallHole = false;
 
-// "Well", "Manhole" or empty; stored in the network component
+    // "Well", "Manhole" or empty; stored in the network component
     const std::string& objectHoleType() const;
     void setObjectHoleType(std::string value);
 
-void onCreate() override;
-void onStart() override;
-void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent, Ref<PlayfieldObject> extraObject) override;
-void ObjectHoleAppear(std::string holeType);
-Routine ObjectHoleAppear2(std::string holeType);
-Routine HoleJustOpened();
-void ChangePathing();
-void EnterRange(Ref<Node> myObject);
-void ExitRange(Ref<Node> myObject);
+    void onCreate() override;
+    void onStart() override;
+    void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
+                      Ref<PlayfieldObject> extraObject) override;
+    void ObjectHoleAppear(std::string holeType);
+    Routine ObjectHoleAppear2(std::string holeType);
+    Routine HoleJustOpened();
+    void ChangePathing();
+    void EnterRange(Ref<Node> myObject);
+    void ExitRange(Ref<Node> myObject);
 };
 
 }  // namespace gorvanth

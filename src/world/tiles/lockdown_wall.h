@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/fwd.h"
 #include "engine/engine.h"
 #include "world/objects/object_real.h"
@@ -19,21 +18,21 @@ public:
     bool wallUp() const;
     void setWallUp(bool value);
 
-void onCreate() override;
-void onStart() override;
-void RevertAllVars() override;
-void RecycleAwake() override;
-void SetVars();
+    void onCreate() override;
+    void onStart() override;
+    void RevertAllVars() override;
+    void RecycleAwake() override;
+    void SetVars();
 
-using ObjectReal::DestroyMe;
-void DestroyMe(Ref<PlayfieldObject> damagerObject) override;
-void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+    using ObjectReal::DestroyMe;
+    void DestroyMe(Ref<PlayfieldObject> damagerObject) override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
 
-void SetWallUpAnim();
-void SetWallDownAnim();
-void SetWallUp();
-void SetWallDown();
-void SetLockdownSprite();
+    void SetWallUpAnim();
+    void SetWallDownAnim();
+    void SetWallUp();
+    void SetWallDown();
+    void SetLockdownSprite();
 };
 
 }  // namespace gorvanth

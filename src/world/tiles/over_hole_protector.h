@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -9,8 +8,8 @@ namespace gorvanth {
 /// An area above a hole in which nothing falls.
 class OverHoleProtector : public Component {
 public:
-void EnterRange(Ref<Node> myObject);
-void ExitRange(Ref<Node> myObject);
+    void EnterRange(Ref<Node> myObject);
+    void ExitRange(Ref<Node> myObject);
 };
 
 }  // namespace gorvanth

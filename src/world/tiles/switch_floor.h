@@ -22,24 +22,25 @@ public:
     bool switchOn() const;
     void setSwitchOn(bool value);
 
-void onCreate() override;
-void onStart() override;
-void RevertAllVars() override;
-void RecycleAwake() override;
-void SetVars();
-Routine WaitForLoadCompleteEarly();
-Routine FindPosLate();
-void FindPos();
-void SpawnTrap(std::string myDir, std::string trapType);
+    void onCreate() override;
+    void onStart() override;
+    void RevertAllVars() override;
+    void RecycleAwake() override;
+    void SetVars();
+    Routine WaitForLoadCompleteEarly();
+    Routine FindPosLate();
+    void FindPos();
+    void SpawnTrap(std::string myDir, std::string trapType);
 
-void ObjectCollide(Ref<PlayfieldObject> collidingObject, bool isTrigger) override;
-void ObjectCollideStay(Ref<PlayfieldObject> collidingObject, bool isTrigger) override;
-void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent, Ref<PlayfieldObject> extraObject) override;
-void OperateCreatedTraps(Ref<Agent> myAgent);
-void SwitchOn(Ref<Agent> myAgent);
+    void ObjectCollide(Ref<PlayfieldObject> collidingObject, bool isTrigger) override;
+    void ObjectCollideStay(Ref<PlayfieldObject> collidingObject, bool isTrigger) override;
+    void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
+                      Ref<PlayfieldObject> extraObject) override;
+    void OperateCreatedTraps(Ref<Agent> myAgent);
+    void SwitchOn(Ref<Agent> myAgent);
 
-void SaveWorldData(Shared<WorldDataObject> worldData, int elementPosition) override;
-void LoadWorldData(Shared<WorldDataObject> worldData, int elementPosition) override;
+    void SaveWorldData(Shared<WorldDataObject> worldData, int elementPosition) override;
+    void LoadWorldData(Shared<WorldDataObject> worldData, int elementPosition) override;
 };
 
 }  // namespace gorvanth

@@ -10,7 +10,7 @@ namespace gorvanth {
 
 /// Everything the game knows about one tile of the level. Tile (i, j) has its centre at (i, j) * kTileSize.
 struct TileData : Record {
-// Where it is and whose it is; 0 is none
+    // Where it is and whose it is; 0 is none
     int posX = 0;
     int posY = 0;
     int chunkID = 0;
@@ -23,7 +23,7 @@ struct TileData : Record {
     bool prisonOpened = false;
     bool panicRoom = false;
 
-// What stands or lies on it
+    // What stands or lies on it
     bool hole = false;
     bool futureHole = false;
     bool solidObject = false;
@@ -39,7 +39,7 @@ struct TileData : Record {
     bool dangerousToWalk = false;
     std::string direction;
 
-// Liquids
+    // Liquids
     bool water = false;
     bool waterEdge = false;
     bool ice = false;
@@ -54,7 +54,7 @@ struct TileData : Record {
     bool spillOoze = false;
     bool groundFire = false;
 
-// Wall
+    // Wall
     wallMaterialType wallMaterial = wallMaterialType::None;  // kept when the wall is destroyed
     wallMaterialType wallMaterialOriginal = wallMaterialType::None;
     wallSideType wallSide = wallSideType::None;
@@ -71,13 +71,13 @@ struct TileData : Record {
     Ref<BoxCollider> wallCollider;
     Ref<BoxCollider> wallColliderUnreachable;
 
-// Neighbours of the wall
+    // Neighbours of the wall
     int isNearDoor = 0;  // 1 a door to the east, 2 to the west, 3 both
     int isNearWindowS = 0;
     bool isNearDoorGeneral = false;
     bool isNearAttachedObject = false;
 
-// Floor layers one, three and four
+    // Floor layers one, three and four
     floorMaterialType floorMaterial = floorMaterialType::None;
     floorMaterialType floorMaterial3 = floorMaterialType::None;
     floorMaterialType floorMaterial4 = floorMaterialType::None;

@@ -53,17 +53,17 @@ struct WanderOptions {
 /// about a position. An int `x`, `y` is a tile index; a float or a vector is a world position.
 class TileInfo : public Component {
 public:
-TileInfo();
-    TileInfo() override;;
+    TileInfo();
+    ~TileInfo() override;
 
-// Grids
+    // Grids
     Shared<TileGrid> tileArray;  // streaming code points it at a chunk's grid for the length of a call
     Shared<TileGrid> tileArrayOriginal;
     Shared<TileGrid> tempTileData;
     Ref<LoadLevel> loadLevel;
     Ref<TileLogic> tileLogic;
 
-// Layers
+    // Layers
     Ref<TileMap> tilemapWalls;
     Ref<TileMap> tilemapWallsOriginal;
     Ref<TileMap> tilemapWallTops;
@@ -78,7 +78,7 @@ TileInfo();
     Ref<TileMap> tilemapOutsideE;
     Ref<TileMap> tilemapOverlays;
 
-// Walls
+    // Walls
     bool dynamicWallTops = true;
     bool noLightColliders = false;
     bool wallsDirtied = false;  // walls changed lately, so remembered lines of sight are stale
@@ -90,7 +90,7 @@ TileInfo();
     List<int> lockdownZones;
     List<int> lightsOffList;
 
-// What a joining client is told
+    // What a joining client is told
     List<Vec2> destroyedWalls;
     List<Vec2> doorPositions;
     List<Vec2> windowPositionsNS;
@@ -98,7 +98,7 @@ TileInfo();
     List<Vec2> simpleObjectPositions;
     List<std::string> simpleObjects;
 
-// Lakes, spills and bushes
+    // Lakes, spills and bushes
     List<Vec2> lakeTiles;
     List<Vec2> lakeLightLocations;
     List<Vec2> changedLakeColorTiles;
@@ -119,11 +119,11 @@ TileInfo();
     int oozeMinimapCount = 0;
     List<Vec2> bushShakingPositions;
 
-// Conveyor belts
+    // Conveyor belts
     List<Shared<TileData>> conveyorBeltList;
     int conveyorBeltPosition = 0;  // animation frame
 
-// The tile being painted
+    // The tile being painted
     int origX = 0;
     int origY = 0;
     Shared<TileGrid> myTileArrayOrig;
@@ -132,7 +132,7 @@ TileInfo();
     bool settingDoorFirstTime = false;
     bool justSettingUpWindow = false;
 
-// Edits during play
+    // Edits during play
     bool playerBuildingFloor = false;
     bool destroyingWallRpc = false;
     bool clearingDoorWindowWalls = false;
@@ -146,7 +146,7 @@ TileInfo();
     List<Shared<StreamingTilemaps>> endOfFrameSetupFloorTilemaps;
     List<Vec2> minimapUpdates;
 
-// Streaming world: the chunks found by the last lookups
+    // Streaming world: the chunks found by the last lookups
     Shared<StreamingTileArray> curStreamingTileArray;
     Shared<StreamingTileArray> lastStreamingTileArray;
     Shared<StreamingTileArray> lastStreamingTileArray2;
@@ -160,143 +160,148 @@ TileInfo();
     bool fewerWallExistStreamChecks = false;
     bool fewerWallTopStreamChecks = false;
 
-void onCreate() override;
-void onStart() override;
+    void onCreate() override;
+    void onStart() override;
 
-// Finding tiles
-Shared<TileData> GetTileData(Vec2 pos);
-Shared<TileData> GetTileDataInt(int xPosition, int yPosition);
-Shared<TileData> GetTileDataAndNearWater(Ref<Agent> myAgent, Vec2 agentPos);
-Shared<TileData> GetTileData32(Vec2 pos);
-Shared<TileGrid> GetTileArray(int x, int y);
-Ref<TileMap> GetTilemap(int x, int y);
-int CorrectTile(int num) const;
-int CorrectTile2(int num) const;
-int CorrectTile32(int num) const;
-void GetEdgeMaps(int x, int y, Shared<StreamingTilemaps> myStreamingTilemaps, Shared<StreamingTileArray> myStreamingTileArray, bool setEdgeMapsWallTops = false);
-void RevertTileData(Shared<TileData> myTileData);
+    // Finding tiles
+    Shared<TileData> GetTileData(Vec2 pos);
+    Shared<TileData> GetTileDataInt(int xPosition, int yPosition);
+    Shared<TileData> GetTileDataAndNearWater(Ref<Agent> myAgent, Vec2 agentPos);
+    Shared<TileData> GetTileData32(Vec2 pos);
+    Shared<TileGrid> GetTileArray(int x, int y);
+    Ref<TileMap> GetTilemap(int x, int y);
+    int CorrectTile(int num) const;
+    int CorrectTile2(int num) const;
+    int CorrectTile32(int num) const;
+    void GetEdgeMaps(int x, int y, Shared<StreamingTilemaps> myStreamingTilemaps,
+                     Shared<StreamingTileArray> myStreamingTileArray, bool setEdgeMapsWallTops = false);
+    void RevertTileData(Shared<TileData> myTileData);
 
-// Painting walls
-void SetupWallTiles(bool singleChunk, Shared<StreamingTileArray> tempLastStreamingTileArray);
-void SetupWallTile(int x, int y, bool doChange);
-bool WallExist(int x, int y, tileExistType type = tileExistType::None);
-bool WallExist(Shared<TileData> myTileData);
-void setWall(int x, int y, int tileNum);
-void setWallTop(int x, int y, int tileNum);
-void setWallBorderN(int x, int y, borderType myType);
-void setWallBorderS(int x, int y, borderType myType);
-void setWallBorderE(int x, int y, borderType myType);
-void setWallBorderW(int x, int y, borderType myType);
-void setWallBorderSideE(int x, int y, borderType myType);
-void setWallBorderSideW(int x, int y, borderType myType);
-void setWallOverN(int x, int y, borderType myType);
-void setWallOverS(int x, int y, borderType myType);
-void setShadow(int x, int y, int tileNum);
+    // Painting walls
+    void SetupWallTiles(bool singleChunk, Shared<StreamingTileArray> tempLastStreamingTileArray);
+    void SetupWallTile(int x, int y, bool doChange);
+    bool WallExist(int x, int y, tileExistType type = tileExistType::None);
+    bool WallExist(Shared<TileData> myTileData);
+    void setWall(int x, int y, int tileNum);
+    void setWallTop(int x, int y, int tileNum);
+    void setWallBorderN(int x, int y, borderType myType);
+    void setWallBorderS(int x, int y, borderType myType);
+    void setWallBorderE(int x, int y, borderType myType);
+    void setWallBorderW(int x, int y, borderType myType);
+    void setWallBorderSideE(int x, int y, borderType myType);
+    void setWallBorderSideW(int x, int y, borderType myType);
+    void setWallOverN(int x, int y, borderType myType);
+    void setWallOverS(int x, int y, borderType myType);
+    void setShadow(int x, int y, int tileNum);
 
-// Wall colliders and light obstacles
-void SetWallNearFrontY(int x, int y);
-void SetWallNearFrontY2(int x, int y);
-void SetWallSizeX(int x, int y, Shared<TileGrid> myTileArray);
-void DetermineDoorLightObstacle(int x, int y, Shared<StreamingTileArray> myTileArray);
-void DetermineDoorLightObstacle(Ref<ObjectReal> myObjectReal);
-Ref<Node> BuildWallObject(Shared<TileData> myTileData, Shared<StreamingTileArray> myStreamingTileArray, bool buildingStreamingChunk);
+    // Wall colliders and light obstacles
+    void SetWallNearFrontY(int x, int y);
+    void SetWallNearFrontY2(int x, int y);
+    void SetWallSizeX(int x, int y, Shared<TileGrid> myTileArray);
+    void DetermineDoorLightObstacle(int x, int y, Shared<StreamingTileArray> myTileArray);
+    void DetermineDoorLightObstacle(Ref<ObjectReal> myObjectReal);
+    Ref<Node> BuildWallObject(Shared<TileData> myTileData, Shared<StreamingTileArray> myStreamingTileArray,
+                              bool buildingStreamingChunk);
 
-// Painting floors; `layerNum` is 0, 3 or 4
-void SetupFloorTiles(bool singleChunk, Shared<StreamingTileArray> tempLastStreamingTileArray);
-void SetupFloorTile(int x, int y, int layerNum);
-void setFloor(int x, int y, int tileNum, int layerNum);
-bool FloorExist(int x, int y, tileExistType type, int layerNum);
-bool FloorExist(int x, int y, int layerNum = 0);
-void SetupOrganicTiles(bool singleChunk);
-void SetupOrganicTiles2(bool singleChunk);
-Routine StartConveyorBelts();
-void SetConveyorBelt();
+    // Painting floors; `layerNum` is 0, 3 or 4
+    void SetupFloorTiles(bool singleChunk, Shared<StreamingTileArray> tempLastStreamingTileArray);
+    void SetupFloorTile(int x, int y, int layerNum);
+    void setFloor(int x, int y, int tileNum, int layerNum);
+    bool FloorExist(int x, int y, tileExistType type, int layerNum);
+    bool FloorExist(int x, int y, int layerNum = 0);
+    void SetupOrganicTiles(bool singleChunk);
+    void SetupOrganicTiles2(bool singleChunk);
+    Routine StartConveyorBelts();
+    void SetConveyorBelt();
 
-// Edits during play
-void DestroyWallTileAtPosition(float x, float y, DestroyWallOptions options = {});
-void DestroyWallTile(int x, int y, bool checkPrisonWallDown, Ref<TileMap> walls, Ref<TileMap> wallTops, Ref<TileMap> shadows, Shared<TileGrid> myTileArray);
-void DestroyDoorsWindowsNearWalls(float x, float y, Ref<Agent> lastHitByAgent);
-void PrisonWallDownCheck(int x, int y);
-Routine WallWreckage(Vec3 otherPos, std::string wallType, bool burntDown);
-void BuildWallTileAtPosition(float x, float y, wallMaterialType wallMaterial);
-void BuildFloorTileAtPosition(float x, float y, floorMaterialType floorMaterial);
-void DestroyFloorTileAtPosition(float x, float y);
-Routine BuildAtEndOfFrame();
-Routine BuildAtEndOfFrame2();
-void ToggleDoorAtPosition(float x, float y, bool destroyed, bool open);
-void ToggleDoor(int x, int y, bool destroyed, bool open);
-void SetupWindowAtPosition(float x, float y, bool destroyed);
-void SetupWindow(int x, int y, bool destroyed);
-void DestroyDoorAloneShadows(int x, int y);
-void DirtyWalls(float timeLength = 0.1f);
-void Regen();
+    // Edits during play
+    void DestroyWallTileAtPosition(float x, float y, DestroyWallOptions options = {});
+    void DestroyWallTile(int x, int y, bool checkPrisonWallDown, Ref<TileMap> walls, Ref<TileMap> wallTops,
+                         Ref<TileMap> shadows, Shared<TileGrid> myTileArray);
+    void DestroyDoorsWindowsNearWalls(float x, float y, Ref<Agent> lastHitByAgent);
+    void PrisonWallDownCheck(int x, int y);
+    Routine WallWreckage(Vec3 otherPos, std::string wallType, bool burntDown);
+    void BuildWallTileAtPosition(float x, float y, wallMaterialType wallMaterial);
+    void BuildFloorTileAtPosition(float x, float y, floorMaterialType floorMaterial);
+    void DestroyFloorTileAtPosition(float x, float y);
+    Routine BuildAtEndOfFrame();
+    Routine BuildAtEndOfFrame2();
+    void ToggleDoorAtPosition(float x, float y, bool destroyed, bool open);
+    void ToggleDoor(int x, int y, bool destroyed, bool open);
+    void SetupWindowAtPosition(float x, float y, bool destroyed);
+    void SetupWindow(int x, int y, bool destroyed);
+    void DestroyDoorAloneShadows(int x, int y);
+    void DirtyWalls(float timeLength = 0.1f);
+    void Regen();
 
-// Questions about a position; the overlap tests return the first match
-wallMaterialType GetWallMaterial(float x, float y);
-bool IsIndoors(Vec2 pos, bool includeClearFloors = true);
-Ref<Node> IsOverlapping(Vec2 pos, std::string_view myTag, float circleRadius = 0.0f);
-Ref<Node> IsOverlappingObject(Vec2 pos, std::string_view myTag, std::string_view objectName);
-Ref<Node> IsOverlappingObjectSprite(Vec2 pos, std::string_view myTag, std::string_view objectName);
-Ref<Node> IsOverlappingObjectMouseBox(Vec2 pos);
-Ref<Node> IsOverlappingBlocker(Vec2 pos);
-bool IsOverlappingBattlingAgent(Vec2 pos);
-bool DifferentLockdownZones(Shared<TileData> tileData1, Shared<TileData> tileData2);
-bool SafeToWalk(Ref<Agent> myAgent, Vec2 myPos);
-bool PossibleToWalk(Ref<Agent> myAgent, Vec2 myPos);
-Vec2 StreamingBoundariesTest(float xSearchLeft, float xSearchRight, float xSearchDown, float xSearchUp);
-bool WaterNearby(Vec2 pos);
-bool WaterNearby2(Vec2 pos);
-bool IceNearby(Vec2 pos);
-bool BridgeNearby(Vec2 pos);
+    // Questions about a position; the overlap tests return the first match
+    wallMaterialType GetWallMaterial(float x, float y);
+    bool IsIndoors(Vec2 pos, bool includeClearFloors = true);
+    Ref<Node> IsOverlapping(Vec2 pos, std::string_view myTag, float circleRadius = 0.0f);
+    Ref<Node> IsOverlappingObject(Vec2 pos, std::string_view myTag, std::string_view objectName);
+    Ref<Node> IsOverlappingObjectSprite(Vec2 pos, std::string_view myTag, std::string_view objectName);
+    Ref<Node> IsOverlappingObjectMouseBox(Vec2 pos);
+    Ref<Node> IsOverlappingBlocker(Vec2 pos);
+    bool IsOverlappingBattlingAgent(Vec2 pos);
+    bool DifferentLockdownZones(Shared<TileData> tileData1, Shared<TileData> tileData2);
+    bool SafeToWalk(Ref<Agent> myAgent, Vec2 myPos);
+    bool PossibleToWalk(Ref<Agent> myAgent, Vec2 myPos);
+    Vec2 StreamingBoundariesTest(float xSearchLeft, float xSearchRight, float xSearchDown, float xSearchUp);
+    bool WaterNearby(Vec2 pos);
+    bool WaterNearby2(Vec2 pos);
+    bool IceNearby(Vec2 pos);
+    bool BridgeNearby(Vec2 pos);
 
-/// True when an object that must not block a passage cannot stand here.
-bool DestroyIfBetweenWalls(Vec2 pos);
+    /// True when an object that must not block a passage cannot stand here.
+    bool DestroyIfBetweenWalls(Vec2 pos);
 
-// Zones; a `chunkID` of 0 is the whole level
-void DeterminePrivateProperty(int chunkID);
-void DeterminePrisons(int chunkID);
-void TurnOffLights(int chunkID, bool onlyIndoors);
-void RefreshPenalties(Vec2 nearPosition);
+    // Zones; a `chunkID` of 0 is the whole level
+    void DeterminePrivateProperty(int chunkID);
+    void DeterminePrisons(int chunkID);
+    void TurnOffLights(int chunkID, bool onlyIndoors);
+    void RefreshPenalties(Vec2 nearPosition);
 
-// Finding places to go
-Vec2 GetFleeLocation(Ref<Agent> fleeingAgent, Vec2 dangerPosition, bool fleeAnywhere);
-Vec2 FindRandLocation(Ref<Agent> searcher, bool includeOwned = false, bool canDoDifferentLockdownZones = false);
-Vec2 FindRandLocationGeneral(float awayFromObjectsRadius = 0.0f);
-Vec2 FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate, float awayFromObjectsRadius);
-Vec2 FindRandLocationNearWall(float awayFromObjectsRadius);
-Vec2 FindRandLocationNearWallWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate, float awayFromObjectsRadius);
-Vec2 FindLocationNearLocation(Vec2 pos, Ref<Agent> myAgent, float rangeNear, float rangeFar, NearLocationOptions options = {});
-Vec2 FindCuriousObjectLocation(Ref<PlayfieldObject> myObject);
-Vec2 FindSearchLocation(Ref<Agent> searcher, Ref<Agent> fugitive);
-Vec2 FindWanderLocation(Ref<Agent> searcher, WanderOptions options = {});
-Vec2 FindWanderLocationCop(Ref<Agent> searcher, bool canBeInView);
-Vec2 FindFleeDangerLocation(Ref<Agent> searcher, Ref<PlayfieldObject> dangerSource, bool runFar);
-Vec2 FindFleeAgentLocation(Ref<Agent> searcher, Ref<Agent> pursuer);
-Vec2 FindSafeIndoorChunk(Ref<Agent> searcher, int thisTry);
+    // Finding places to go
+    Vec2 GetFleeLocation(Ref<Agent> fleeingAgent, Vec2 dangerPosition, bool fleeAnywhere);
+    Vec2 FindRandLocation(Ref<Agent> searcher, bool includeOwned = false, bool canDoDifferentLockdownZones = false);
+    Vec2 FindRandLocationGeneral(float awayFromObjectsRadius = 0.0f);
+    Vec2 FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate, float awayFromObjectsRadius);
+    Vec2 FindRandLocationNearWall(float awayFromObjectsRadius);
+    Vec2 FindRandLocationNearWallWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
+                                             float awayFromObjectsRadius);
+    Vec2 FindLocationNearLocation(Vec2 pos, Ref<Agent> myAgent, float rangeNear, float rangeFar,
+                                  NearLocationOptions options = {});
+    Vec2 FindCuriousObjectLocation(Ref<PlayfieldObject> myObject);
+    Vec2 FindSearchLocation(Ref<Agent> searcher, Ref<Agent> fugitive);
+    Vec2 FindWanderLocation(Ref<Agent> searcher, WanderOptions options = {});
+    Vec2 FindWanderLocationCop(Ref<Agent> searcher, bool canBeInView);
+    Vec2 FindFleeDangerLocation(Ref<Agent> searcher, Ref<PlayfieldObject> dangerSource, bool runFar);
+    Vec2 FindFleeAgentLocation(Ref<Agent> searcher, Ref<Agent> pursuer);
+    Vec2 FindSafeIndoorChunk(Ref<Agent> searcher, int thisTry);
 
-// Lakes, bushes and spills
-void DetermineSwimInfo();
-void CreateLake(Vec2 pos, int expandLevel, int expandLimit, std::string lakeType);
-bool CreateLakeTile(Vec2 pos, std::string lakeType);
-void CreateBushCluster(Vec2 pos, int expandLevel);
-bool CreateBush(Vec2 pos);
-void ExpandLiquid(Vec2 pos, std::string liquidType, int expandLevel);
-void SpillLiquidLarge(Vec2 pos, std::string liquidType, bool sendToClients, int expandLevel, bool canSpillIndoors);
-bool SpillLiquid(Vec2 pos, std::string liquidType, bool sendToClients);
-void UpdateLiquid(Vec2 pos, std::string liquidType);
-void CleanUpLiquid(Vec2 pos, std::string liquidType);
-bool FireSpreadOil(Shared<TileData> myTileData, Ref<PlayfieldObject> source);
-void ExpandOoze();
-bool SpillOoze(Vec2 pos);
+    // Lakes, bushes and spills
+    void DetermineSwimInfo();
+    void CreateLake(Vec2 pos, int expandLevel, int expandLimit, std::string lakeType);
+    bool CreateLakeTile(Vec2 pos, std::string lakeType);
+    void CreateBushCluster(Vec2 pos, int expandLevel);
+    bool CreateBush(Vec2 pos);
+    void ExpandLiquid(Vec2 pos, std::string liquidType, int expandLevel);
+    void SpillLiquidLarge(Vec2 pos, std::string liquidType, bool sendToClients, int expandLevel, bool canSpillIndoors);
+    bool SpillLiquid(Vec2 pos, std::string liquidType, bool sendToClients);
+    void UpdateLiquid(Vec2 pos, std::string liquidType);
+    void CleanUpLiquid(Vec2 pos, std::string liquidType);
+    bool FireSpreadOil(Shared<TileData> myTileData, Ref<PlayfieldObject> source);
+    void ExpandOoze();
+    bool SpillOoze(Vec2 pos);
 
-// Tracks and lockdown walls
-void PlaceTracks();
-Routine SpawnMineCart(int verticalNum);
-Routine SetTracksLate(int verticalNum);
-void PlaceLockdownWalls();
-void DoWandererRepath();
-void DoWandererRepathSpecific(Ref<Agent> myAgent);
-Routine DoWandererRepathSpecific2(Ref<Agent> myAgent);
+    // Tracks and lockdown walls
+    void PlaceTracks();
+    Routine SpawnMineCart(int verticalNum);
+    Routine SetTracksLate(int verticalNum);
+    void PlaceLockdownWalls();
+    void DoWandererRepath();
+    void DoWandererRepathSpecific(Ref<Agent> myAgent);
+    Routine DoWandererRepathSpecific2(Ref<Agent> myAgent);
 };
 
 }  // namespace gorvanth

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -11,10 +10,10 @@ class TileLogic : public Component {
 public:
     Ref<TileInfo> ti;
 
-void onCreate() override;
-void SetupWalls(int x, int y);
-void setupWallNearDoor(int x, int y, int nearDoor);
-void SetupShadows(int x, int y);
+    void onCreate() override;
+    void SetupWalls(int x, int y);
+    void setupWallNearDoor(int x, int y, int nearDoor);
+    void SetupShadows(int x, int y);
 };
 
 }  // namespace gorvanth

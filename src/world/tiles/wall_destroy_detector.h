@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -15,7 +14,7 @@ public:
     Ref<CircleCollider> mySmallerDetectorCollider;
     LayerMask myLayerMask;
 
-// The current flight
+    // The current flight
     bool wallsStop = false;
     int numWallsBroken = 0;
     int breakSpeedModifier = 0;  // lowers every speed threshold
@@ -27,14 +26,14 @@ public:
     Vec3 previousPreviousPosition;
     List<Ref<ObjectReal>> destroyedObjects;
 
-void onCreate() override;
-void RevertAllVars();
-void collided(Ref<Collider> other, bool isRaycast, bool isSmallerDetector);
-void RaycastCollisions();
-void SetBreakModifier(float speed);
-void EnableIfPossible();
-void DisableIfPossible();
-Routine RevertWallDestroyDetector(bool isImmediate);
+    void onCreate() override;
+    void RevertAllVars();
+    void collided(Ref<Collider> other, bool isRaycast, bool isSmallerDetector);
+    void RaycastCollisions();
+    void SetBreakModifier(float speed);
+    void EnableIfPossible();
+    void DisableIfPossible();
+    Routine RevertWallDestroyDetector(bool isImmediate);
 };
 
 /// The detector's smaller trigger, on a sibling object.
@@ -45,7 +44,7 @@ public:
     Ref<CircleCollider> circleCollider;
     Ref<WallDestroyDetector> myWallDestroyDetector;
 
-void onCreate() override;
+    void onCreate() override;
 };
 
 }  // namespace gorvanth
