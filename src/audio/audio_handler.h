@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// Plays sounds by name at things on the playfield, and runs the music. Survives scene loads.
+class AudioHandler : public Component {
+public:
+    AudioHandler();
+    ~AudioHandler() override;
+
+    static inline Ref<AudioHandler> audioHandler;
+    Ref<Node> soundHelpersNestTransform;
+    bool loadedDics = false;
+    bool readInFiles = false;
+    bool newTolvar = false;  // switches on the newer set of sounds
+
+    // Clips; a clip's place in the list is its number on the wire
+    Map<std::string, const AudioClip*> audioClipDic;
+    List<std::string> audioClipList;
+
+    // Names of sounds
+    List<std::string> soundList;  // started this frame
+    List<std::string> soundsPlaying;
+    List<std::string> soundsPlayingRecently;  // started in the last tenth of a second
+    List<std::string> preventPlaying;         // held back for the rest of this frame
+    bool playMust = false;
+
+    // Music
+    List<const AudioClip*> musicTrackRealList;
+    List<std::string> musicTracks;
+    float fadeOutMusic = 0.0f;
+    float fadeInMusic = 0.0f;
+    RoutineHandle musicFadeCoroutine;
+    RoutineHandle musicFadeInCoroutine;
+
+    void RealAwake();
+    void SetupDics();
+    void AudioHandlerLateUpdate();
+    int FindClipNum(std::string_view clipName) const;
+    std::string FindClipName(int clipNum) const;
+
+    // Starting sounds; the short form works out by itself whether this client is the origin
+    void Play(Ref<PlayfieldObject> playfieldObject, std::string clipName);
+    void Play(Ref<PlayfieldObject> playfieldObject, std::string clipName, std::uint32_t cameFromClient,
+              bool dontPlayOnClients = false);
+
+    /// Plays even while a level loads or a character is being chosen.
+    void PlayMust(Ref<PlayfieldObject> playfieldObject, std::string clipName);
+
+    // Ending sounds; the OnClients forms tell the other peers too
+    void Stop(Ref<PlayfieldObject> playfieldObject, std::string clipName);
+    void StopOnClients(Ref<PlayfieldObject> playfieldObject, std::string clipName);
+    void Fade(Ref<PlayfieldObject> playfieldObject, std::string clipName);
+    void FadeOnClients(Ref<PlayfieldObject> playfieldObject, std::string clipName);
+    void StopObjectSounds(Ref<PlayfieldObject> playfieldObject);
+    void StopSoundsOnDeath(Ref<PlayfieldObject> myObject);
+    void StopAllSounds();
+
+    // Sounds under way
+    bool IsPlaying(Ref<PlayfieldObject> playfieldObject, std::string_view clipName) const;
+    bool JustStartedPlaying(Ref<PlayfieldObject> playfieldObject, std::string_view clipName) const;
+    void PauseAllSounds();
+    void UnPauseAllSounds();
+    void ChangeAllSoundVolumes();
+    void AccountForFreezeFrames(int frames);
+
+    // Music
+    void MusicLoad();
+    void MusicPlay();
+    void MusicStop();
+    void MusicFade();
+    void MusicFadeIn();
+    void SetMusicVol();
+};
+
+}  // namespace gorvanth

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// A light that stays for the whole level: a room's, an object's or an agent's.
+class LightReal : public Component {
+public:
+    Ref<Node> go;
+    Ref<Node> tr;
+    Ref<Node> fancyLightGo;
+    Ref<Light> myLight;
+    Ref<Light> fancyLight;
+    const Sprite* pointLightSpecial = nullptr;
+    int lightRealID = 0;
+    int startingChunk = 0;
+    Ref<Chunk> startingChunkReal;
+    Vec2 curPosition;
+    float curPosX = 0.0f;
+    float curPosY = 0.0f;
+
+    // Look
+    Color lightReal2Color = Color::black();  // black keeps the template's colour
+    Color originalColor;
+    int lightRange = 0;
+    int lightSize = -1;
+    int lightSizeMedX = 0;
+    int lightSizeMedY = 0;  // scale under medium lighting; 0 is not set
+    bool agentLight = false;
+    bool isLightReal2 = false;
+
+    void onCreate() override;
+    void onStart() override;
+    void onDestroy() override;
+    void RevertAllVars();
+    void StartLight();
+    Routine LightRefresh();
+};
+
+}  // namespace gorvanth

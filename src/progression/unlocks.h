@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// The rules of earning unlocks and nuggets, the catalogue of unlocks, and the file that keeps them.
+/// The entries themselves live in SessionDataBig.
+class Unlocks : public Component {
+public:
+    // What it takes to earn certain characters
+    static constexpr int gangbangerUnlockAmount = 10;
+    static constexpr int gravestoneUnlockAmount = 20;
+    static constexpr int fireUnlockAmount = 5;
+    static constexpr int bartenderUnlockAmount = 10;
+    static constexpr int slavemasterUnlockAmount = 4;
+    static constexpr int werewolfUnlockAmount = 10;
+
+    List<std::string> buildsToBeCleared;
+    List<std::string> resetCertainAbilities;  // both hold version names
+    bool doResetCertainAbilities = false;
+    bool retrievedUserStatsAndAchievementsGog = false;
+    bool savingUnlockData = false;
+    bool loadedInitialUnlocks = false;
+    List<Shared<Unlock>> tempUnlocks;  // read from the file, waiting to be merged
+
+    // Questions
+    bool CanDoUnlocks() const;
+    bool CharactersExceed() const;
+    Shared<Unlock> GetUnlock(std::string_view unlockName, std::string_view unlockType) const;
+    bool HasUnlock(std::string_view unlockName, std::string_view unlockType) const;
+    bool IsUnlocked(std::string_view unlockName, std::string_view unlockType) const;
+    bool IsUnlockedAndActive(std::string_view unlockName, std::string_view unlockType) const;
+    bool isBigQuestCompleted(std::string_view agentName) const;
+    bool UnlockProgressCompleted(Shared<Unlock> myUnlock);
+    std::string GetSpecialUnlockInfo(std::string_view unlockName, Shared<Unlock> myUnlock);
+    std::string GetChallengeName(std::string_view unlockName) const;
+
+    // Earning
+    void DoUnlock(std::string unlockName, std::string unlockType);
+    void DoUnlockEarly(std::string unlockName, std::string unlockType);
+    void DoUnlockEarly2(std::string unlockName, std::string unlockType);
+    void DoUnlockProgress(std::string unlockName, std::string unlockType, int progressCountAddition);
+    void DoUnlockProgress(std::string unlockName, std::string unlockType, std::string progressItem,
+                          int progressCountAddition = 0);
+    void DoUnlockProgressEarly(std::string unlockName, std::string unlockType, int progressCountAddition);
+    void UnlockEverything();
+    void AddNuggets(int numNuggets);
+    void SubtractNuggets(int numNuggets);
+
+    // The catalogue
+    void LoadInitialUnlocks();
+    void UseTemptempUnlocks();
+    void ResetStaticVars();
+
+    // The unlock file
+    void SetBuildsToBeCleared();
+    void SaveUnlockData(bool consoleCheck = false);
+    Shared<UnlockSaveData> CreateSaveData();
+    void LoadUnlockData(bool secondTry);
+    void LoadUnlockData2(bool secondTry, bool foundFile, Shared<UnlockSaveData> mySaveObject);
+    void DeleteUnlockData();
+    void PostDeleteData();
+
+    /// Puts a copy of an unreadable file aside. `myFileName` is its path below the data root, from the leading slash.
+    void CopyToCorrupted(std::string myFileName, std::string myFileNameOnly, std::string saveSlot);
+
+    // Store achievements
+    void SetAchievement(std::string achievementName);
+    void ClearAchievement(std::string achievementName);
+    void ClearAchievementLight(std::string achievementName);
+    void ClearAllAchievements();
+    void SetInitialAchievements();
+    void SetPlayerStat(std::string statName, int statNum);
+};
+
+}  // namespace gorvanth

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// The panel on which the player uploads and downloads cloud archives.
+class ArchivesManage : public Component {
+public:
+    static inline Ref<ArchivesManage> instance;
+
+    void ShowUp();
+
+    /// Remembers the agent that opened the panel and hides its object buttons.
+    void AlienAgent(Ref<Agent> agent);
+};
+
+}  // namespace gorvanth
