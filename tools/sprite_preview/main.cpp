@@ -167,7 +167,7 @@ int run(const std::vector<std::string>& arguments) {
     return sources.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 4 && argc != 5) {

@@ -78,7 +78,7 @@ int brightness(Rgba pixel) {
     return (pixel.r * 3 + pixel.g * 5 + pixel.b * 2) / 10;
 }
 
-} // namespace
+}  // namespace
 
 SpriteImage box(int width, int height, Rgba color) {
     if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) {
@@ -291,4 +291,4 @@ SpriteImage shard(const SpriteImage& image, int number) {
     return number % 3 == 0 ? flipX(best) : best;
 }
 
-} // namespace gorvanth::engine::painting
+}  // namespace gorvanth::engine::painting

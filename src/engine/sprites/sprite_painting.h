@@ -56,4 +56,4 @@ SpriteImage recolor(SpriteImage image, Change change) {
     return image;
 }
 
-} // namespace gorvanth::engine::painting
+}  // namespace gorvanth::engine::painting

@@ -24,7 +24,7 @@ Rgba parseHex(std::string_view digits) {
     return {byte(24), byte(16), byte(8), byte(0)};
 }
 
-} // namespace
+}  // namespace
 
 Rgba mixColors(Rgba from, Rgba to, int percent) {
     const auto mix = [percent](int a, int b) { return static_cast<std::uint8_t>(a + (b - a) * percent / 100); };
@@ -95,4 +95,4 @@ Rgba SpritePalette::changeRamp(Rgba pixel, Rgba from, Rgba to) const {
     return step(to, own->position - reference->position);
 }
 
-} // namespace gorvanth::engine
+}  // namespace gorvanth::engine

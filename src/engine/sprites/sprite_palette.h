@@ -50,4 +50,4 @@ private:
 /// `from` moved the given percentage of the way to `to`, keeping its own alpha.
 Rgba mixColors(Rgba from, Rgba to, int percent);
 
-} // namespace gorvanth::engine
+}  // namespace gorvanth::engine

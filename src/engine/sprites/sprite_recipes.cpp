@@ -270,7 +270,7 @@ const std::unordered_map<std::string_view, Operation> kOperations = {
 };
 // clang-format on
 
-} // namespace
+}  // namespace
 
 SpriteDraft followSpriteRecipe(std::span<const std::string> words, const SpritePalette& palette,
                                const SpriteDraftLookup& lookup) {
@@ -300,4 +300,4 @@ SpriteImage finishSprite(SpriteDraft draft, bool outlined, const SpritePalette& 
     return image;
 }
 
-} // namespace gorvanth::engine
+}  // namespace gorvanth::engine

@@ -33,4 +33,4 @@ SpriteDraft followSpriteRecipe(std::span<const std::string> words, const SpriteP
 
 SpriteImage finishSprite(SpriteDraft draft, bool outlined, const SpritePalette& palette);
 
-} // namespace gorvanth::engine
+}  // namespace gorvanth::engine

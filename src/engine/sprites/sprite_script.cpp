@@ -174,7 +174,7 @@ private:
     SpriteDefinition setting_;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<SpriteDefinition> readSpriteDefinitions(const std::vector<SpriteFile>& files,
                                                     std::vector<std::string>& errors) {
@@ -225,4 +225,4 @@ std::string spriteErrorText(const SpriteFile& file, int line, std::string_view p
     return file.name + ":" + std::to_string(line) + ": " + std::string(problem);
 }
 
-} // namespace gorvanth::engine
+}  // namespace gorvanth::engine

@@ -38,4 +38,4 @@ std::string plainSpriteName(std::string_view name);
 
 std::string spriteErrorText(const SpriteFile& file, int line, std::string_view problem);
 
-} // namespace gorvanth::engine
+}  // namespace gorvanth::engine

@@ -135,7 +135,7 @@ bool isTileSheet(const SpriteSheet& sheet) {
     return std::isdigit(static_cast<unsigned char>(sheet.entries().front().name.front())) != 0;
 }
 
-} // namespace
+}  // namespace
 
 const SpriteImage* SpriteSheet::find(std::string_view name) const {
     const auto position = positions_.find(name);
@@ -190,4 +190,4 @@ const SpriteImage& missingSpriteImage() {
     return marker;
 }
 
-} // namespace gorvanth::engine
+}  // namespace gorvanth::engine

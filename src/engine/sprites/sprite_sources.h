@@ -40,8 +40,8 @@ struct SpriteImage {
     Rgba get(int x, int y) const { return contains(x, y) ? pixels[static_cast<std::size_t>(y * width + x)] : Rgba{}; }
 };
 
-/// The sprites of one collection, in the order of their sources. A tile sheet is a collection whose sprites are named by
-/// their decimal index ("0", "141").
+/// The sprites of one collection, in the order of their sources. A tile sheet is a collection whose sprites are named
+/// by their decimal index ("0", "141").
 class SpriteSheet {
 public:
     struct Entry {
@@ -79,4 +79,4 @@ struct SpriteSources {
 /// The loud chequered square that is drawn in place of a sprite that does not exist.
 const SpriteImage& missingSpriteImage();
 
-} // namespace gorvanth::engine
+}  // namespace gorvanth::engine
