@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+
+/// A bar stool, which an agent may sit on.
+class BarStool : public ObjectReal {
+public:
+void SetSitterAgent(Ref<Agent> myAgent);
+};
+
+} // namespace gorvanth

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+
+/// The cash machine: loans, debts, item storage and the courier's deliveries.
+class ATMMachine : public ObjectReal {
+public:
+void EndDelivery(bool reallyEnded);
+
+bool readyForDelivery() const;
+void setReadyForDelivery(bool value);
+
+bool destroyingItem = false; ///< a click in the storage view destroys the item
+};
+
+} // namespace gorvanth
