@@ -3,6 +3,4 @@
 
 #include "engine/fwd.h"
 
-namespace gorvanth {
-
-}  // namespace gorvanth
+namespace gorvanth {}  // namespace gorvanth

@@ -1,263 +1,265 @@
 #pragma once
 
-#include "core/fwd.h"
-#include "engine/engine.h"
-
 #include <string>
 #include <string_view>
+
+#include "core/fwd.h"
+#include "engine/engine.h"
 
 namespace gorvanth {
 
 /// What an added item brings with it besides its name and count.
 struct AddItemOptions {
-List<std::string> contents;
-List<int> chunks;
-List<int> sectors;
-int slotNumber = -1;
-bool notNew = false;
-bool puttingBack = false;
-int fromClientOrServer = 0;
-int itemNetID = 0;
-bool equipped = false;
-std::string itemType;
-bool isWeapon = false;
-int tiedToItemCode = 0;
-bool identifiedContents = false;
-int specificChunk = 0;
-int specificSector = 0;
-int maxAmmo = 0;
-int itemValue = 0;
-bool itemAlreadyExists = false;
+    List<std::string> contents;
+    List<int> chunks;
+    List<int> sectors;
+    int slotNumber = -1;
+    bool notNew = false;
+    bool puttingBack = false;
+    int fromClientOrServer = 0;
+    int itemNetID = 0;
+    bool equipped = false;
+    std::string itemType;
+    bool isWeapon = false;
+    int tiedToItemCode = 0;
+    bool identifiedContents = false;
+    int specificChunk = 0;
+    int specificSector = 0;
+    int maxAmmo = 0;
+    int itemValue = 0;
+    bool itemAlreadyExists = false;
 };
 
 struct DropOptions {
-bool actionsAfterDrop = false;
-Vec2 teleportingItemLocation; ///< zero drops beside the owner
-bool specialCaseDrop = false; ///< allows a record that the inventory does not hold
+    bool actionsAfterDrop = false;
+    Vec2 teleportingItemLocation;  ///< zero drops beside the owner
+    bool specialCaseDrop = false;  ///< allows a record that the inventory does not hold
 };
 
 /// The slots and equipment of an agent, the contents of a container, or the stock of a shop.
-/// `fromClientOrServer` is 0 for a local action, 1 for a client's replayed on the server, 2 for the server's replayed on a client.
+/// `fromClientOrServer` is 0 for a local action, 1 for a client's replayed on the server, 2 for the server's replayed
+/// on a client.
 class InvDatabase : public Component {
 public:
-InvDatabase();
-~InvDatabase() override;
+    InvDatabase();
+    ~InvDatabase() override;
 
-// Life cycle
-void onCreate() override;
-void onStart() override;
-void RecycleAwake();
-void RecycleStart();
-void RecycleStartAgent();
-void RevertAllVars();
-void CreateInventory();
-Routine RetrieveInventory();
-void SetBuffDisplayRef();
-void ClearInventory(bool reallyEverything);
-void AddAgentTestItems();
+    // Life cycle
+    void onCreate() override;
+    void onStart() override;
+    void RecycleAwake();
+    void RecycleStart();
+    void RecycleStartAgent();
+    void RevertAllVars();
+    void CreateInventory();
+    Routine RetrieveInventory();
+    void SetBuffDisplayRef();
+    void ClearInventory(bool reallyEverything);
+    void AddAgentTestItems();
 
-// Searches
-bool HasItem(std::string_view itemName) const;
-Shared<InvItem> FindItem(std::string_view itemName) const;
-Shared<InvItem> FindItem(std::string_view itemName, const List<std::string>& itemContents) const;
-Shared<InvItem> FindQuestItem() const;
-Shared<InvItem> FindItemWithCount(std::string_view itemName, int itemCount) const;
-bool QuestItemCheck(std::string_view itemName) const;
-bool hasEmptySlot() const;
-bool hasEmptySlots(int numSlots) const;
-bool hasEmptySlotForItem(Shared<InvItem> item, Shared<InvItem> replacingItem = {}) const;
-bool isEmpty() const;
-void PlayerFullResponse(Ref<Agent> myAgent);
+    // Searches
+    bool HasItem(std::string_view itemName) const;
+    Shared<InvItem> FindItem(std::string_view itemName) const;
+    Shared<InvItem> FindItem(std::string_view itemName, const List<std::string>& itemContents) const;
+    Shared<InvItem> FindQuestItem() const;
+    Shared<InvItem> FindItemWithCount(std::string_view itemName, int itemCount) const;
+    bool QuestItemCheck(std::string_view itemName) const;
+    bool hasEmptySlot() const;
+    bool hasEmptySlots(int numSlots) const;
+    bool hasEmptySlotForItem(Shared<InvItem> item, Shared<InvItem> replacingItem = {}) const;
+    bool isEmpty() const;
+    void PlayerFullResponse(Ref<Agent> myAgent);
 
-// Random filling
-void FillAgent();
-void FillChest(bool afterQuestAssigned = false);
-void FillSpecialInv();
-Shared<InvItem> AddRandWeapon();
-Shared<InvItem> AddRandItem(std::string itemNum);
-Shared<InvItem> AddItemReal(std::string randItem);
-int FindMoneyAmt(bool afterQuestAssigned);
-int MoneyAdjustForPlayers(int moneyAmt) const;
-/// The item to hand out instead under the weapon challenges; empty for nothing.
-std::string SwapWeaponTypes(std::string originalItem);
+    // Random filling
+    void FillAgent();
+    void FillChest(bool afterQuestAssigned = false);
+    void FillSpecialInv();
+    Shared<InvItem> AddRandWeapon();
+    Shared<InvItem> AddRandItem(std::string itemNum);
+    Shared<InvItem> AddItemReal(std::string randItem);
+    int FindMoneyAmt(bool afterQuestAssigned);
+    int MoneyAdjustForPlayers(int moneyAmt) const;
+    /// The item to hand out instead under the weapon challenges; empty for nothing.
+    std::string SwapWeaponTypes(std::string originalItem);
 
-// Starting gear
-/// A count of -1 asks for the item's reward count, 0 for its starting count.
-void AddItemPlayerStart(std::string itemName, int itemCount);
-void SaveStartingItemSessionData(std::string itemName);
-void RemoveHeadPiece(std::string itemName);
-void AddStartingHeadPiece(std::string itemName, bool mustAddHeadPiece = false);
-void AddStartingHeadPieceByForce(std::string itemName);
-void AddStartingHeadPiece2(std::string itemName);
-Routine AddStartingHeadPieceWait(std::string itemName);
-Routine NotAddingHeadPiece();
-void AddStartingArmor(std::string itemName);
-void AddStartingArmor2(std::string itemName);
-Routine AddStartingArmorWait(std::string itemName);
-Routine NotAddingArmor();
+    // Starting gear
+    /// A count of -1 asks for the item's reward count, 0 for its starting count.
+    void AddItemPlayerStart(std::string itemName, int itemCount);
+    void SaveStartingItemSessionData(std::string itemName);
+    void RemoveHeadPiece(std::string itemName);
+    void AddStartingHeadPiece(std::string itemName, bool mustAddHeadPiece = false);
+    void AddStartingHeadPieceByForce(std::string itemName);
+    void AddStartingHeadPiece2(std::string itemName);
+    Routine AddStartingHeadPieceWait(std::string itemName);
+    Routine NotAddingHeadPiece();
+    void AddStartingArmor(std::string itemName);
+    void AddStartingArmor2(std::string itemName);
+    Routine AddStartingArmorWait(std::string itemName);
+    Routine NotAddingArmor();
 
-// Arranging slots
-bool MoveItemToToolbar(int slotNum);
-void MoveItemToToolbarSlot(int slotNum, int toolbarSlotNum);
-bool MoveItemFromToolbar(int slotNum);
-void ExchangeItemSlot(int numA, int numB);
-void DragResortItemSlot();
-void FakeCheckToolBar(std::string invItemName);
-Routine FakeCheckToolBarCoroutine(std::string invItemName);
+    // Arranging slots
+    bool MoveItemToToolbar(int slotNum);
+    void MoveItemToToolbarSlot(int slotNum, int toolbarSlotNum);
+    bool MoveItemFromToolbar(int slotNum);
+    void ExchangeItemSlot(int numA, int numB);
+    void DragResortItemSlot();
+    void FakeCheckToolBar(std::string invItemName);
+    Routine FakeCheckToolBarCoroutine(std::string invItemName);
 
-// Adding. `AddItem` stores a copy and returns it; `AddItemAtEmptySlot` stores the record itself.
-Shared<InvItem> AddItem(std::string itemName, int itemCount);
-Shared<InvItem> AddItem(std::string itemName, int itemCount, AddItemOptions options);
-Shared<InvItem> AddItem(Shared<InvItem> item, int fromClientOrServer = 0);
-Shared<InvItem> AddItem(Shared<InvItem> item, int slotNum, bool puttingBack);
-bool AddItemAtEmptySlot(Shared<InvItem> item, bool showAnim, bool puttingBack);
-bool AddItemAtEmptySlot(Shared<InvItem> item, bool showAnim, bool puttingBack, int fromClientOrServer, int itemNetID);
-void AddItemOrDrop(std::string itemName, int itemCount);
-void AddItemOrDrop(Shared<InvItem> item, int fromClientOrServer = 0);
-Routine ChooseAfterPickup(Shared<InvItem> newItem);
-void PlayPickupSound(Ref<PlayfieldObject> myObject, Shared<InvItem> myItem);
-Routine JustPlayedPickupTimer();
-void DontPlayPickupSounds(bool yesNo);
-void MoneyCheck();
-void AddToMoneyCount(Shared<InvItem> item);
-void SwitchOilContainer();
+    // Adding. `AddItem` stores a copy and returns it; `AddItemAtEmptySlot` stores the record itself.
+    Shared<InvItem> AddItem(std::string itemName, int itemCount);
+    Shared<InvItem> AddItem(std::string itemName, int itemCount, AddItemOptions options);
+    Shared<InvItem> AddItem(Shared<InvItem> item, int fromClientOrServer = 0);
+    Shared<InvItem> AddItem(Shared<InvItem> item, int slotNum, bool puttingBack);
+    bool AddItemAtEmptySlot(Shared<InvItem> item, bool showAnim, bool puttingBack);
+    bool AddItemAtEmptySlot(Shared<InvItem> item, bool showAnim, bool puttingBack, int fromClientOrServer,
+                            int itemNetID);
+    void AddItemOrDrop(std::string itemName, int itemCount);
+    void AddItemOrDrop(Shared<InvItem> item, int fromClientOrServer = 0);
+    Routine ChooseAfterPickup(Shared<InvItem> newItem);
+    void PlayPickupSound(Ref<PlayfieldObject> myObject, Shared<InvItem> myItem);
+    Routine JustPlayedPickupTimer();
+    void DontPlayPickupSounds(bool yesNo);
+    void MoneyCheck();
+    void AddToMoneyCount(Shared<InvItem> item);
+    void SwitchOilContainer();
 
-// Removing
-void DestroyItem(int slotNum, bool toolbarMove = true);
-void DestroyItem(Shared<InvItem> item, bool toolbarMove = true, bool droppingItem = false);
-void DestroyAllItems();
-void SubtractFromItemCount(Shared<InvItem> invItem, int amount, bool toolbarMove = true);
-void SubtractFromItemCount(int slotNum, int amount, bool toolbarMove = true);
-void ChangeItemCount(Shared<InvItem> item, int countChange);
-void SpecificWeaponsOut(Shared<InvItem> myItem);
-void ReplaceItem(Shared<InvItem> item, int slotNum);
+    // Removing
+    void DestroyItem(int slotNum, bool toolbarMove = true);
+    void DestroyItem(Shared<InvItem> item, bool toolbarMove = true, bool droppingItem = false);
+    void DestroyAllItems();
+    void SubtractFromItemCount(Shared<InvItem> invItem, int amount, bool toolbarMove = true);
+    void SubtractFromItemCount(int slotNum, int amount, bool toolbarMove = true);
+    void ChangeItemCount(Shared<InvItem> item, int countChange);
+    void SpecificWeaponsOut(Shared<InvItem> myItem);
+    void ReplaceItem(Shared<InvItem> item, int slotNum);
 
-// Dropping, giving and taking. A client gets no world item back.
-Ref<Item> DropItem(Shared<InvItem> item, DropOptions options = {});
-Ref<Item> DropItem(int slotNum);
-Ref<Item> DropItemAmount(Shared<InvItem> item, int amount, DropOptions options = {});
-Ref<Item> DropNewItem(Shared<InvItem> item);
-void DropItemAtStart(Ref<Item> myItem);
-Routine DropItemAtStart2(Ref<Item> myItem);
-Routine PlaySpawnSoundLate(Ref<Item> newItem);
-void GiveItem(Shared<InvItem> myItem, Ref<Agent> otherAgent);
-Shared<InvItem> StealItem(bool playerStealing, bool testing);
-bool TakeAll();
-void CopyAllFromOtherAgent(Ref<Agent> otherAgent);
-bool stoleFromInnocent(int ownerID, int startingChunk);
+    // Dropping, giving and taking. A client gets no world item back.
+    Ref<Item> DropItem(Shared<InvItem> item, DropOptions options = {});
+    Ref<Item> DropItem(int slotNum);
+    Ref<Item> DropItemAmount(Shared<InvItem> item, int amount, DropOptions options = {});
+    Ref<Item> DropNewItem(Shared<InvItem> item);
+    void DropItemAtStart(Ref<Item> myItem);
+    Routine DropItemAtStart2(Ref<Item> myItem);
+    Routine PlaySpawnSoundLate(Ref<Item> newItem);
+    void GiveItem(Shared<InvItem> myItem, Ref<Agent> otherAgent);
+    Shared<InvItem> StealItem(bool playerStealing, bool testing);
+    bool TakeAll();
+    void CopyAllFromOtherAgent(Ref<Agent> otherAgent);
+    bool stoleFromInnocent(int ownerID, int startingChunk);
 
-// Recharging
-void RechargeItem(Shared<InvItem> myItem, bool restartCount);
-Routine RechargeItem2(Shared<InvItem> myItem);
-void RechargeItemInverse(Shared<InvItem> myItem, bool restartCount);
-Routine RechargeItemInverse2(Shared<InvItem> myItem);
-void RechargeItemsFully();
+    // Recharging
+    void RechargeItem(Shared<InvItem> myItem, bool restartCount);
+    Routine RechargeItem2(Shared<InvItem> myItem);
+    void RechargeItemInverse(Shared<InvItem> myItem, bool restartCount);
+    Routine RechargeItemInverse2(Shared<InvItem> myItem);
+    void RechargeItemsFully();
 
-// Equipping
-void EquipWeapon(Shared<InvItem> item, bool sfx = true);
-void EquipArmor(Shared<InvItem> item, bool sfx = true);
-void EquipArmorHead(Shared<InvItem> item, bool sfx = true);
-void UnequipWeapon(bool sfx = true, bool dontUnequipMulti = false);
-void UnequipArmor(bool sfx = true, bool dontUnequipMulti = false);
-void UnequipArmorHead(bool sfx = true, bool dontUnequipMulti = false);
-bool DetermineIfCanUseWeapon(Shared<InvItem> item);
-Routine EnsureEquippedWeapon();
-Routine EnsureEquippedArmor();
-Routine EnsureEquippedArmorHead();
-Routine EquippingSlaveHelmet();
-Routine EquipItemAnim(Shared<InvItem> item);
+    // Equipping
+    void EquipWeapon(Shared<InvItem> item, bool sfx = true);
+    void EquipArmor(Shared<InvItem> item, bool sfx = true);
+    void EquipArmorHead(Shared<InvItem> item, bool sfx = true);
+    void UnequipWeapon(bool sfx = true, bool dontUnequipMulti = false);
+    void UnequipArmor(bool sfx = true, bool dontUnequipMulti = false);
+    void UnequipArmorHead(bool sfx = true, bool dontUnequipMulti = false);
+    bool DetermineIfCanUseWeapon(Shared<InvItem> item);
+    Routine EnsureEquippedWeapon();
+    Routine EnsureEquippedArmor();
+    Routine EnsureEquippedArmorHead();
+    Routine EquippingSlaveHelmet();
+    Routine EquipItemAnim(Shared<InvItem> item);
 
-// Choosing
-void ChooseWeapon(bool noGuns = false);
-void ChooseArmor(std::string previousArmorName = {});
-void ChooseArmorHead(std::string previousArmorName = {});
-void ChooseHealthItem();
-Routine ChooseWeaponAfterMeleeAttack();
-/// `type` is "Up" for the previous weapon and "Down" for the next.
-void CycleWeapon(std::string type);
-Routine CycleWeaponAfterAttack(std::string type);
-void UpdateWeaponList();
-Routine UpdateWeaponList2();
-void UpdateWeaponSelectImages();
+    // Choosing
+    void ChooseWeapon(bool noGuns = false);
+    void ChooseArmor(std::string previousArmorName = {});
+    void ChooseArmorHead(std::string previousArmorName = {});
+    void ChooseHealthItem();
+    Routine ChooseWeaponAfterMeleeAttack();
+    /// `type` is "Up" for the previous weapon and "Down" for the next.
+    void CycleWeapon(std::string type);
+    Routine CycleWeaponAfterAttack(std::string type);
+    void UpdateWeaponList();
+    Routine UpdateWeaponList2();
+    void UpdateWeaponSelectImages();
 
-// Wear
-/// `armorType` is "Normal" for the body and "Head" for the head.
-void DepleteArmor(std::string armorType, int amount);
-void DepleteMelee(int amount);
-void DepleteMelee(int amount, Shared<InvItem> myMelee);
+    // Wear
+    /// `armorType` is "Normal" for the body and "Head" for the head.
+    void DepleteArmor(std::string armorType, int amount);
+    void DepleteMelee(int amount);
+    void DepleteMelee(int amount, Shared<InvItem> myMelee);
 
-// Throwing
-/// With `gamepadChanges` one unit is split off the stack; without, the record itself flies.
-void ThrowItem(Shared<InvItem> item, bool gamepadChanges);
-Ref<Item> ThrowWeapon(bool gamepadChanges, bool specialAbility, float clientDist, std::string thrownItemName);
+    // Throwing
+    /// With `gamepadChanges` one unit is split off the stack; without, the record itself flies.
+    void ThrowItem(Shared<InvItem> item, bool gamepadChanges);
+    Ref<Item> ThrowWeapon(bool gamepadChanges, bool specialAbility, float clientDist, std::string thrownItemName);
 
-// Contraband
-bool HasWeapons() const;
-bool HasDrugsAndAlcohol() const;
-bool HasNonStandardWeapons() const;
-void DropWeapons();
-void TeleportDrugsAlcohol();
-void TeleportNonStandardWeapons();
-Vec2 FindTeleportItemLocation();
+    // Contraband
+    bool HasWeapons() const;
+    bool HasDrugsAndAlcohol() const;
+    bool HasNonStandardWeapons() const;
+    void DropWeapons();
+    void TeleportDrugsAlcohol();
+    void TeleportNonStandardWeapons();
+    Vec2 FindTeleportItemLocation();
 
-// Owner
-Ref<Agent> agent;
-Ref<ObjectReal> objectReal;
-Ref<Node> tr;
-Ref<Node> go;
-bool isSpecialInventory = false;
+    // Owner
+    Ref<Agent> agent;
+    Ref<ObjectReal> objectReal;
+    Ref<Node> tr;
+    Ref<Node> go;
+    bool isSpecialInventory = false;
 
-// Slots. A player's toolbar follows the ordinary slots.
-List<Shared<InvItem>> InvItemList;
-List<Shared<InvItem>> failsafeItemList; ///< held by a remote player beyond the slots of this copy
-Shared<InvItem> tempSlot; ///< a mission item that found no room
-int playerInvSlots = 20;
-int toolbarSlots = 5;
-int npcInvSlots = 5;
-int chestInvSlots = 3;
-bool createdInventory = false;
-int createdInventoryInitial = 0; ///< 0 none, 1 player, 2 NPC, 3 object, 4 special inventory
-bool filledSpecialInv = false;
-bool filledChestStreaming = false;
-bool hasPropertyDeed = false;
+    // Slots. A player's toolbar follows the ordinary slots.
+    List<Shared<InvItem>> InvItemList;
+    List<Shared<InvItem>> failsafeItemList;  ///< held by a remote player beyond the slots of this copy
+    Shared<InvItem> tempSlot;                ///< a mission item that found no room
+    int playerInvSlots = 20;
+    int toolbarSlots = 5;
+    int npcInvSlots = 5;
+    int chestInvSlots = 3;
+    bool createdInventory = false;
+    int createdInventoryInitial = 0;  ///< 0 none, 1 player, 2 NPC, 3 object, 4 special inventory
+    bool filledSpecialInv = false;
+    bool filledChestStreaming = false;
+    bool hasPropertyDeed = false;
 
-// Equipment
-Shared<InvItem> equippedWeapon;
-Shared<InvItem> equippedSpecialAbility;
-Shared<InvItem> equippedArmor;
-Shared<InvItem> equippedArmorHead;
-Shared<InvItem> defaultArmorHead; ///< worn without taking a slot
-Shared<InvItem> money;
-Shared<InvItem> moneyEmpty;
-Shared<InvItem> fist;
-Shared<InvItem> mechWeapon;
-Shared<InvItem> lastEquippedWeapon;
-std::string lastEquippedWeaponType;
-std::string startingHeadPiece;
-List<Shared<InvItem>> weaponList;
-bool addingStartingHeadPiece = false;
-bool addingStartingArmor = false;
-bool justEquippedSlaveHelmet = false;
-bool cycledWeapon = false;
-bool updatingWeaponList = false;
-RoutineHandle rechargeItemInverseCoroutine;
+    // Equipment
+    Shared<InvItem> equippedWeapon;
+    Shared<InvItem> equippedSpecialAbility;
+    Shared<InvItem> equippedArmor;
+    Shared<InvItem> equippedArmorHead;
+    Shared<InvItem> defaultArmorHead;  ///< worn without taking a slot
+    Shared<InvItem> money;
+    Shared<InvItem> moneyEmpty;
+    Shared<InvItem> fist;
+    Shared<InvItem> mechWeapon;
+    Shared<InvItem> lastEquippedWeapon;
+    std::string lastEquippedWeaponType;
+    std::string startingHeadPiece;
+    List<Shared<InvItem>> weaponList;
+    bool addingStartingHeadPiece = false;
+    bool addingStartingArmor = false;
+    bool justEquippedSlaveHelmet = false;
+    bool cycledWeapon = false;
+    bool updatingWeaponList = false;
+    RoutineHandle rechargeItemInverseCoroutine;
 
-// Screen
-Ref<InvInterface> invInterface;
-Ref<BuffDisplay> buffDisplay;
-List<Shared<InvItem>> sortedItemList;
-List<Shared<InvItem>> sortedUseItemList;
-List<Shared<InvItem>> newUsableItemList;
-bool invItemListCreated = false;
-bool usableItemListCreated = false;
-List<Ref<WeaponSelectImage>> weaponSelectImageList;
-Ref<Node> weaponSelectionGO;
-Ref<Label> weaponSelectText;
+    // Screen
+    Ref<InvInterface> invInterface;
+    Ref<BuffDisplay> buffDisplay;
+    List<Shared<InvItem>> sortedItemList;
+    List<Shared<InvItem>> sortedUseItemList;
+    List<Shared<InvItem>> newUsableItemList;
+    bool invItemListCreated = false;
+    bool usableItemListCreated = false;
+    List<Ref<WeaponSelectImage>> weaponSelectImageList;
+    Ref<Node> weaponSelectionGO;
+    Ref<Label> weaponSelectText;
 
-// Sound
-bool justPlayedPickup = false;
-bool dontPlayPickupSound = false;
-bool dontPlayPickupSound2 = false;
+    // Sound
+    bool justPlayedPickup = false;
+    bool dontPlayPickupSound = false;
+    bool dontPlayPickupSound2 = false;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,4 +9,4 @@ namespace gorvanth {
 /// The stored copy of an item, as saved runs and the cash machine's deposit keep it.
 class InvItemLight : public Record, public ItemFields {};
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -8,4 +8,4 @@ namespace gorvanth {
 /// Marks an item woken while the level loads, for the last build phase to activate.
 class NewItemMark : public Component {};
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -8,7 +8,7 @@ namespace gorvanth {
 /// The random lists of items: tiers, families, rewards and shop stock.
 class RandomItems {
 public:
-static void fillItems();
+    static void fillItems();
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -8,7 +8,7 @@ namespace gorvanth {
 /// The random lists of what chests, safes and other containers hold.
 class RandomObjectItems {
 public:
-static void fillObjectItems();
+    static void fillObjectItems();
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

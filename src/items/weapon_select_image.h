@@ -8,40 +8,40 @@ namespace gorvanth {
 /// One picture of the strip that shows above a player who cycles through weapons.
 class WeaponSelectImage : public Component {
 public:
-void RealStart();
-Routine YieldUntilMultStart();
-void UpdateWeaponSelectImage();
-void LateUpdateWeaponSelectImage();
-void SelectUp();
-void SelectDown();
-void SlowTime();
-void SpeedUpTime();
-void SwitchImage();
-float GetCorrectXPos() const;
-int CompareTo(Ref<WeaponSelectImage> other) const;
+    void RealStart();
+    Routine YieldUntilMultStart();
+    void UpdateWeaponSelectImage();
+    void LateUpdateWeaponSelectImage();
+    void SelectUp();
+    void SelectDown();
+    void SlowTime();
+    void SpeedUpTime();
+    void SwitchImage();
+    float GetCorrectXPos() const;
+    int CompareTo(Ref<WeaponSelectImage> other) const;
 
-// Links
-Ref<Node> tr;
-Ref<Node> go;
-Ref<Node> parentTr;
-Ref<Node> worldSpaceGUIP;
-Ref<Agent> agent;
-Ref<Image> image;
-Ref<Label> myText;
-Ref<CanvasGroup> canvasGroup;
-Ref<CanvasGroup> parentCanvasGroup;
-Shared<InvItem> item;
+    // Links
+    Ref<Node> tr;
+    Ref<Node> go;
+    Ref<Node> parentTr;
+    Ref<Node> worldSpaceGUIP;
+    Ref<Agent> agent;
+    Ref<Image> image;
+    Ref<Label> myText;
+    Ref<CanvasGroup> canvasGroup;
+    Ref<CanvasGroup> parentCanvasGroup;
+    Shared<InvItem> item;
 
-// Place and timing
-float offsetX = 0;
-int curPos = 0; ///< -4 to 4; 0 is the weapon in hand
-int weaponSelectNum = 0; ///< picture 0 runs the strip's timer
-bool isActive = false;
-bool realStarted = false;
-float timeLeft = 0;
-float defaultTime = 0;
-float timeActive = 0;
-static inline int weaponSelectNumTotal = 0;
+    // Place and timing
+    float offsetX = 0;
+    int curPos = 0;           ///< -4 to 4; 0 is the weapon in hand
+    int weaponSelectNum = 0;  ///< picture 0 runs the strip's timer
+    bool isActive = false;
+    bool realStarted = false;
+    float timeLeft = 0;
+    float defaultTime = 0;
+    float timeActive = 0;
+    static inline int weaponSelectNumTotal = 0;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

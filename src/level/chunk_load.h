@@ -8,14 +8,14 @@ namespace gorvanth {
 /// Keeps the chunk templates across scenes.
 class ChunkLoad : public Component {
 public:
-void RealAwake();
+    void RealAwake();
 
-List<Ref<Node>> chunkList;
-Ref<Node> homeBase;
-Ref<Node> tutorialLevel;
-Ref<Node> holeChunk;
+    List<Ref<Node>> chunkList;
+    Ref<Node> homeBase;
+    Ref<Node> tutorialLevel;
+    Ref<Node> holeChunk;
 
-static inline Ref<ChunkLoad> chunkLoad;
+    static inline Ref<ChunkLoad> chunkLoad;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

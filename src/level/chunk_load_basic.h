@@ -8,21 +8,21 @@ namespace gorvanth {
 /// Keeps the library of built-in chunk records across scenes. Its node also carries the element placers.
 class ChunkLoadBasic : public Component {
 public:
-void RealAwake();
+    void RealAwake();
 
-// For chunk authors
-void SaveAllChunks();
-void FindDiscrepancies();
+    // For chunk authors
+    void SaveAllChunks();
+    void FindDiscrepancies();
 
-// The library
-List<Shared<ChunkData>> chunkListBasic;
-List<Shared<ChunkData>> chunkListBasic2;
-List<Shared<ChunkData>> chunkListBasicTemp; ///< handed over by the editor for a test
-Ref<Node> homeBase;
-Ref<Node> tutorialLevel;
-Ref<Node> holeChunk;
+    // The library
+    List<Shared<ChunkData>> chunkListBasic;
+    List<Shared<ChunkData>> chunkListBasic2;
+    List<Shared<ChunkData>> chunkListBasicTemp;  ///< handed over by the editor for a test
+    Ref<Node> homeBase;
+    Ref<Node> tutorialLevel;
+    Ref<Node> holeChunk;
 
-static inline Ref<ChunkLoadBasic> chunkLoadBasic;
+    static inline Ref<ChunkLoadBasic> chunkLoadBasic;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -8,9 +8,9 @@ namespace gorvanth {
 /// Tears a level down in place, without a scene load, and starts the build of the next.
 class LevelTransition : public Component {
 public:
-void ChangeLevel();
-Routine DestroyStuffLate();
-Routine DestroyAgentLate(Ref<Agent> myAgent);
+    void ChangeLevel();
+    Routine DestroyStuffLate();
+    Routine DestroyAgentLate(Ref<Agent> myAgent);
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

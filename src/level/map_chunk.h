@@ -1,45 +1,45 @@
 #pragma once
 
+#include <string>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
-
-#include <string>
 
 namespace gorvanth {
 
 /// One cell of the level's layout. In that grid x runs east and y runs south.
 class MapChunk : public Record {
 public:
-int chunkID = 0; ///< 0 outside the level
-bool filled = false;
-std::string special; ///< "LevelStart", "LevelEnd" or a canal piece
-std::string functionType;
-int sector = 0;
+    int chunkID = 0;  ///< 0 outside the level
+    bool filled = false;
+    std::string special;  ///< "LevelStart", "LevelEnd" or a canal piece
+    std::string functionType;
+    int sector = 0;
 
-// Sides: open, inside one large chunk, or already given a dividing wall
-bool exitN = false;
-bool exitS = false;
-bool exitE = false;
-bool exitW = false;
-bool blockedN = false;
-bool blockedS = false;
-bool blockedE = false;
-bool blockedW = false;
-bool doorN = false;
-bool doorS = false;
-bool doorE = false;
-bool doorW = false;
+    // Sides: open, inside one large chunk, or already given a dividing wall
+    bool exitN = false;
+    bool exitS = false;
+    bool exitE = false;
+    bool exitW = false;
+    bool blockedN = false;
+    bool blockedS = false;
+    bool blockedE = false;
+    bool blockedW = false;
+    bool doorN = false;
+    bool doorS = false;
+    bool doorE = false;
+    bool doorW = false;
 
-// What a hand-made level asks for
-bool customLevelChunk = false;
-bool chunkMainTile = false;
-bool randomTile = false;
-std::string chunkName;
-int chunkShape = 0;
-std::string chunkDirX;
-std::string chunkDirY;
-int chunkRotate = 0;
-std::string specificQuest;
+    // What a hand-made level asks for
+    bool customLevelChunk = false;
+    bool chunkMainTile = false;
+    bool randomTile = false;
+    std::string chunkName;
+    int chunkShape = 0;
+    std::string chunkDirX;
+    std::string chunkDirY;
+    int chunkRotate = 0;
+    std::string specificQuest;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

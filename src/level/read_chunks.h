@@ -1,30 +1,30 @@
 #pragma once
 
+#include <string>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
-
-#include <string>
 
 namespace gorvanth {
 
 /// Turns chunk templates into records, and reads and writes chunk files.
 class ReadChunks : public Component {
 public:
-void GetInfo();
-void CopySpawnerData(Shared<SpawnerBasic> originalSpawner, Shared<SpawnerBasic> newSpawner);
+    void GetInfo();
+    void CopySpawnerData(Shared<SpawnerBasic> originalSpawner, Shared<SpawnerBasic> newSpawner);
 
-// Templates to records
-void ReadChunk(Ref<Chunk> myChunk);
-Shared<SpawnerBasic> ReadChild(Shared<ChunkData> data, Ref<Node> child);
-Shared<SpawnerBasic> ReadSpawnerInfo(Ref<Node> myTr);
-void SaveChunkInPrefab(Ref<Chunk> myChunk, Shared<ChunkData> data);
-void SaveAllChunksInPrefab();
+    // Templates to records
+    void ReadChunk(Ref<Chunk> myChunk);
+    Shared<SpawnerBasic> ReadChild(Shared<ChunkData> data, Ref<Node> child);
+    Shared<SpawnerBasic> ReadSpawnerInfo(Ref<Node> myTr);
+    void SaveChunkInPrefab(Ref<Chunk> myChunk, Shared<ChunkData> data);
+    void SaveAllChunksInPrefab();
 
-// Files
-void SaveChunk(Ref<Chunk> myChunk, Shared<ChunkData> data);
-/// The second try reads the backup.
-void LoadChunk(bool secondTry, std::string myFileName);
-void LoadAllChunks();
+    // Files
+    void SaveChunk(Ref<Chunk> myChunk, Shared<ChunkData> data);
+    /// The second try reads the backup.
+    void LoadChunk(bool secondTry, std::string myFileName);
+    void LoadAllChunks();
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -1,191 +1,211 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "core/enums.h"
 #include "core/fwd.h"
 #include "engine/engine.h"
 #include "world/tiles/tile_enums.h"
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 namespace gorvanth {
 
 struct SpawnAgentOptions {
-int fromPreviousLevel = 0; ///< the follower slot whose stored state the agent takes over
-Ref<ObjectReal> assignedObjectReal;
-bool multPlayer = false;
-std::string spawnType;
-Ref<Agent> cameFromAgent;
-int playerColor = 0;
-Ref<Fire> assignedFire;
-bool superSpecial = false;
+    int fromPreviousLevel = 0;  ///< the follower slot whose stored state the agent takes over
+    Ref<ObjectReal> assignedObjectReal;
+    bool multPlayer = false;
+    std::string spawnType;
+    Ref<Agent> cameFromAgent;
+    int playerColor = 0;
+    Ref<Fire> assignedFire;
+    bool superSpecial = false;
 };
 
 struct TransformOptions {
-std::string transformationType;
-bool skin = false; ///< wear `agentSkinName`
-std::string agentSkinName;
+    std::string transformationType;
+    bool skin = false;  ///< wear `agentSkinName`
+    std::string agentSkinName;
 };
 
 struct SpawnObjectOptions {
-std::string myDir; ///< empty faces south
-Shared<WorldDataObject> worldDataObjects;
-int worldDataElementPosition = -1;
+    std::string myDir;  ///< empty faces south
+    Shared<WorldDataObject> worldDataObjects;
+    int worldDataElementPosition = -1;
 };
 
 struct ExplosionOptions {
-bool immediateHit = false;
-int explosionNetID = -1;
-bool hitMultPlayer = false;
-bool mustSpawnOnClients = false;
-Ref<Agent> explosionOwner;
-Ref<PlayfieldObject> realSource;
+    bool immediateHit = false;
+    int explosionNetID = -1;
+    bool hitMultPlayer = false;
+    bool mustSpawnOnClients = false;
+    Ref<Agent> explosionOwner;
+    Ref<PlayfieldObject> realSource;
 };
 
 struct FireOptions {
-bool spawnOnClients = false;
-int fireNetID = -1;
-bool oilFire = false;
-bool neverGoOut = false;
+    bool spawnOnClients = false;
+    int fireNetID = -1;
+    bool oilFire = false;
+    bool neverGoOut = false;
 };
 
 struct SpawnItemOptions {
-bool actionsAfterDrop = false;
-Ref<Agent> owner;
+    bool actionsAfterDrop = false;
+    Ref<Agent> owner;
 };
 
 struct SpillOptions {
-Ref<PlayfieldObject> spillTowardObject;
-bool doBounce = true;
+    Ref<PlayfieldObject> spillTowardObject;
+    bool doBounce = true;
 };
 
 struct NoiseOptions {
-Ref<Agent> searchAgentSource;
-bool dontAttract = false;
-Ref<Agent> targetAgent;
+    Ref<Agent> searchAgentSource;
+    bool dontAttract = false;
+    Ref<Agent> targetAgent;
 };
 
 struct StatusTextOptions {
-std::string textDB; ///< the name table to look the text up in; empty shows it as it is
-std::uint32_t cameFromClient = 0;
-std::string extraText1;
-std::string extraText2;
+    std::string textDB;  ///< the name table to look the text up in; empty shows it as it is
+    std::uint32_t cameFromClient = 0;
+    std::string extraText1;
+    std::string extraText2;
 };
 
 /// The one factory for everything that appears during play. It finds its templates by their registered names.
 /// Any spawn may come back empty: it was refused, or a client had to ask the host. Angles are in degrees.
 class SpawnerMain : public Component {
 public:
-SpawnerMain();
-~SpawnerMain() override;
-void onStart() override;
+    SpawnerMain();
+    ~SpawnerMain() override;
+    void onStart() override;
 
-// Agents
-Ref<Agent> SpawnAgent(Vec3 agentPos, Ref<PlayfieldObject> agentSource, std::string agentType, SpawnAgentOptions options = {});
-/// A player agent for the slot `playerColor`.
-Ref<Agent> SpawnAgent(Vec3 agentPos, std::string agentType, int playerColor, bool superSpecial = false);
-void ActionsAfterAgentSpawn(Ref<Agent> myAgent, Ref<PlayfieldObject> agentSource, Ref<Agent> cameFromAgent, std::string spawnType);
-void TransformAgent(Ref<Agent> myAgent, std::string agentType, TransformOptions options = {});
-void SpawnEnforcer(Ref<Agent> criminal, Ref<Agent> causerAgent, Ref<ObjectReal> spawnedFromObject, std::string spawnType, Vec3 alternatePos);
-void SpawnButlerBot();
-Routine SetRelsLate(Ref<Agent> agent, std::string rel);
-Routine SetRelsLate2(std::string transformationType, Ref<Agent> myAgent);
-Routine SayDialogueAfterSpawn(Ref<Agent> myAgent, std::string myDialogue);
-Routine StateIndicatorAfterSpawn(Ref<Agent> myAgent, std::string myStateIndicator);
-Routine SetSecurityType(Ref<Agent> myAgent, std::string spawnType);
-Routine SetAgentColorDirtyLate(Ref<Agent> myAgent);
+    // Agents
+    Ref<Agent> SpawnAgent(Vec3 agentPos, Ref<PlayfieldObject> agentSource, std::string agentType,
+                          SpawnAgentOptions options = {});
+    /// A player agent for the slot `playerColor`.
+    Ref<Agent> SpawnAgent(Vec3 agentPos, std::string agentType, int playerColor, bool superSpecial = false);
+    void ActionsAfterAgentSpawn(Ref<Agent> myAgent, Ref<PlayfieldObject> agentSource, Ref<Agent> cameFromAgent,
+                                std::string spawnType);
+    void TransformAgent(Ref<Agent> myAgent, std::string agentType, TransformOptions options = {});
+    void SpawnEnforcer(Ref<Agent> criminal, Ref<Agent> causerAgent, Ref<ObjectReal> spawnedFromObject,
+                       std::string spawnType, Vec3 alternatePos);
+    void SpawnButlerBot();
+    Routine SetRelsLate(Ref<Agent> agent, std::string rel);
+    Routine SetRelsLate2(std::string transformationType, Ref<Agent> myAgent);
+    Routine SayDialogueAfterSpawn(Ref<Agent> myAgent, std::string myDialogue);
+    Routine StateIndicatorAfterSpawn(Ref<Agent> myAgent, std::string myStateIndicator);
+    Routine SetSecurityType(Ref<Agent> myAgent, std::string spawnType);
+    Routine SetAgentColorDirtyLate(Ref<Agent> myAgent);
 
-// World objects
-Ref<ObjectReal> spawnObjectReal(Vec3 objectPos, Ref<PlayfieldObject> objectSource, std::string objectType, SpawnObjectOptions options = {});
-float AdjustZObject(Vec2 myPos, bool onFloor, bool onShadowLayer, bool beneathPlayer);
+    // World objects
+    Ref<ObjectReal> spawnObjectReal(Vec3 objectPos, Ref<PlayfieldObject> objectSource, std::string objectType,
+                                    SpawnObjectOptions options = {});
+    float AdjustZObject(Vec2 myPos, bool onFloor, bool onShadowLayer, bool beneathPlayer);
 
-// Things that do damage
-Ref<Bullet> SpawnBullet(Vec3 bulletPos, bulletStatus bulletType, Ref<PlayfieldObject> myPlayfieldObject, int bulletNetID = -1);
-Ref<Explosion> SpawnExplosion(Ref<PlayfieldObject> sourceObject, Vec3 explosionPos, std::string explosionType, ExplosionOptions options = {});
-/// Sets a thing alight.
-Ref<Fire> SpawnFire(Ref<PlayfieldObject> sourceObject, Ref<Node> burningObject);
-/// A fire on the floor.
-Ref<Fire> SpawnFire(Ref<PlayfieldObject> sourceObject, Vec3 firePos, FireOptions options = {});
-Ref<Fire> SpawnFire(Ref<PlayfieldObject> sourceObject, Ref<Node> burningObject, Vec3 firePos, bool noObject, FireOptions options = {});
-Routine SetFireAngleLate(Ref<Fire> fire);
-Ref<Gas> SpawnGas(Ref<PlayfieldObject> sourceObject, Vec3 gasPos, List<std::string> contents, Ref<Agent> myAgent, bool spawnOnClients = false);
-Ref<BombFalling> SpawnBombFalling(Vec3 bombPos, std::string bombType);
-Ref<Agent> FindSourceAgent(Ref<PlayfieldObject> sourceObject) const;
+    // Things that do damage
+    Ref<Bullet> SpawnBullet(Vec3 bulletPos, bulletStatus bulletType, Ref<PlayfieldObject> myPlayfieldObject,
+                            int bulletNetID = -1);
+    Ref<Explosion> SpawnExplosion(Ref<PlayfieldObject> sourceObject, Vec3 explosionPos, std::string explosionType,
+                                  ExplosionOptions options = {});
+    /// Sets a thing alight.
+    Ref<Fire> SpawnFire(Ref<PlayfieldObject> sourceObject, Ref<Node> burningObject);
+    /// A fire on the floor.
+    Ref<Fire> SpawnFire(Ref<PlayfieldObject> sourceObject, Vec3 firePos, FireOptions options = {});
+    Ref<Fire> SpawnFire(Ref<PlayfieldObject> sourceObject, Ref<Node> burningObject, Vec3 firePos, bool noObject,
+                        FireOptions options = {});
+    Routine SetFireAngleLate(Ref<Fire> fire);
+    Ref<Gas> SpawnGas(Ref<PlayfieldObject> sourceObject, Vec3 gasPos, List<std::string> contents, Ref<Agent> myAgent,
+                      bool spawnOnClients = false);
+    Ref<BombFalling> SpawnBombFalling(Vec3 bombPos, std::string bombType);
+    Ref<Agent> FindSourceAgent(Ref<PlayfieldObject> sourceObject) const;
 
-// Items and wreckage
-Ref<Item> SpawnItem(Vec3 itemPos, std::string itemName);
-Ref<Item> SpawnItem(Vec3 itemPos, Shared<InvItem> item, SpawnItemOptions options = {});
-Ref<Item> SpillItem(Vec3 itemPos, Shared<InvItem> item, SpillOptions options = {});
-Ref<Item> SpawnItemWeapon(Vec3 itemPos, Shared<InvItem> item, Ref<ObjectReal> objectItem, Ref<Agent> owner);
-void SpawnItemSprite(Shared<InvItem> item, Ref<SpriteRenderer> itemImage, Ref<Item> newItem);
-Ref<Item> SpawnWreckage(Vec3 itemPos, Shared<InvItem> item, Ref<PlayfieldObject> sourceObject, Ref<PlayfieldObject> spillAwayObject, bool burntWall);
-void SpawnWreckage2(Vec3 wreckagePos, std::string wreckageType, bool burnt);
-void SpawnWreckagePileWall(Vec3 wreckagePos, wallMaterialType wallType, bool burnt);
-void SpawnWreckagePileObject(Vec3 wreckagePos, std::string objectType, bool burnt);
-void SpawnWreckagePileGibs(Vec3 wreckagePos, bool ice);
-void SpawnFloorDecal(Vec3 decalPos, std::string decalType);
+    // Items and wreckage
+    Ref<Item> SpawnItem(Vec3 itemPos, std::string itemName);
+    Ref<Item> SpawnItem(Vec3 itemPos, Shared<InvItem> item, SpawnItemOptions options = {});
+    Ref<Item> SpillItem(Vec3 itemPos, Shared<InvItem> item, SpillOptions options = {});
+    Ref<Item> SpawnItemWeapon(Vec3 itemPos, Shared<InvItem> item, Ref<ObjectReal> objectItem, Ref<Agent> owner);
+    void SpawnItemSprite(Shared<InvItem> item, Ref<SpriteRenderer> itemImage, Ref<Item> newItem);
+    Ref<Item> SpawnWreckage(Vec3 itemPos, Shared<InvItem> item, Ref<PlayfieldObject> sourceObject,
+                            Ref<PlayfieldObject> spillAwayObject, bool burntWall);
+    void SpawnWreckage2(Vec3 wreckagePos, std::string wreckageType, bool burnt);
+    void SpawnWreckagePileWall(Vec3 wreckagePos, wallMaterialType wallType, bool burnt);
+    void SpawnWreckagePileObject(Vec3 wreckagePos, std::string objectType, bool burnt);
+    void SpawnWreckagePileGibs(Vec3 wreckagePos, bool ice);
+    void SpawnFloorDecal(Vec3 decalPos, std::string decalType);
 
-// Noises and dangers
-Ref<Noise> SpawnNoise(Vec3 noisePos, float noiseVolume, Ref<PlayfieldObject> sourceObject, std::string noiseType, NoiseOptions options = {});
-/// Empty when the owner's existing zone was kept.
-Ref<Danger> SpawnDanger(Ref<PlayfieldObject> playfieldObject, std::string dangerType, std::string dangerSize, Ref<Agent> dangerTarget = {});
-Routine SpawnDangerLate(Ref<PlayfieldObject> playfieldObject, std::string dangerType, std::string dangerSize, Ref<Agent> dangerTarget = {});
-Routine UpdateDangerAfterLoad(Ref<Danger> danger);
+    // Noises and dangers
+    Ref<Noise> SpawnNoise(Vec3 noisePos, float noiseVolume, Ref<PlayfieldObject> sourceObject, std::string noiseType,
+                          NoiseOptions options = {});
+    /// Empty when the owner's existing zone was kept.
+    Ref<Danger> SpawnDanger(Ref<PlayfieldObject> playfieldObject, std::string dangerType, std::string dangerSize,
+                            Ref<Agent> dangerTarget = {});
+    Routine SpawnDangerLate(Ref<PlayfieldObject> playfieldObject, std::string dangerType, std::string dangerSize,
+                            Ref<Agent> dangerTarget = {});
+    Routine UpdateDangerAfterLoad(Ref<Danger> danger);
 
-// Terrain. Scales are in tiles; a rotation above zero swaps width and height.
-Ref<Hole> SpawnHole(Ref<PlayfieldObject> playfieldObject, Vec3 holePos, Vec3 holeScale, float holeRot, bool spawnDanger, bool networkHole);
-Routine SpawnHoleLate(Ref<PlayfieldObject> playfieldObject, Vec3 holePos, Vec3 holeScale, float holeRot, bool spawnDanger, bool networkHole);
-Ref<Water> SpawnWater(Ref<PlayfieldObject> playfieldObject, Vec3 waterPos, Vec3 waterScale, float waterRot, bool spawnDanger, Ref<Chunk> myChunk);
-Ref<ConveyorBelt> SpawnConveyorBelt(Ref<PlayfieldObject> playfieldObject, Vec3 beltPos, Vec3 beltScale, float beltRot, std::string myDir, bool spawnDanger, Ref<Chunk> myChunk);
-Routine SpawnConveyorBeltDanger(Ref<ConveyorBelt> belt);
-void SpawnPathingHelperTile(Vec3 spawnPosition);
+    // Terrain. Scales are in tiles; a rotation above zero swaps width and height.
+    Ref<Hole> SpawnHole(Ref<PlayfieldObject> playfieldObject, Vec3 holePos, Vec3 holeScale, float holeRot,
+                        bool spawnDanger, bool networkHole);
+    Routine SpawnHoleLate(Ref<PlayfieldObject> playfieldObject, Vec3 holePos, Vec3 holeScale, float holeRot,
+                          bool spawnDanger, bool networkHole);
+    Ref<Water> SpawnWater(Ref<PlayfieldObject> playfieldObject, Vec3 waterPos, Vec3 waterScale, float waterRot,
+                          bool spawnDanger, Ref<Chunk> myChunk);
+    Ref<ConveyorBelt> SpawnConveyorBelt(Ref<PlayfieldObject> playfieldObject, Vec3 beltPos, Vec3 beltScale,
+                                        float beltRot, std::string myDir, bool spawnDanger, Ref<Chunk> myChunk);
+    Routine SpawnConveyorBeltDanger(Ref<ConveyorBelt> belt);
+    void SpawnPathingHelperTile(Vec3 spawnPosition);
 
-// Lights
-Ref<LightReal> SpawnLightReal(Vec3 lightPos, Ref<PlayfieldObject> playfieldObject, int lightRange);
-void SetLightRealDetails(Ref<LightReal> lightReal, Ref<Node> lightRealInstance, int startingChunk, Ref<Chunk> myChunk, int lightSize, int lightSizeMedX, int lightSizeMedY, std::string lightRealName);
-Ref<LightTemp> SpawnLightTemp(Vec3 lightPos, Ref<PlayfieldObject> playfieldObject, std::string lightType);
-Color GetLightColor(std::string_view lightRealName) const;
-void SetLightRange(Ref<Light> myLight, int lightRange);
-void SetLighting(Ref<PlayfieldObject> myObject);
-void SetLighting2(Ref<PlayfieldObject> myObject);
-Routine WaitToSetLighting(Ref<PlayfieldObject> myObject);
-Routine SetLightingLater(Ref<ObjectReal> objectReal);
+    // Lights
+    Ref<LightReal> SpawnLightReal(Vec3 lightPos, Ref<PlayfieldObject> playfieldObject, int lightRange);
+    void SetLightRealDetails(Ref<LightReal> lightReal, Ref<Node> lightRealInstance, int startingChunk,
+                             Ref<Chunk> myChunk, int lightSize, int lightSizeMedX, int lightSizeMedY,
+                             std::string lightRealName);
+    Ref<LightTemp> SpawnLightTemp(Vec3 lightPos, Ref<PlayfieldObject> playfieldObject, std::string lightType);
+    Color GetLightColor(std::string_view lightRealName) const;
+    void SetLightRange(Ref<Light> myLight, int lightRange);
+    void SetLighting(Ref<PlayfieldObject> myObject);
+    void SetLighting2(Ref<PlayfieldObject> myObject);
+    Routine WaitToSetLighting(Ref<PlayfieldObject> myObject);
+    Routine SetLightingLater(Ref<ObjectReal> objectReal);
 
-// Effects, texts and indicators
-Ref<Node> SpawnParticleEffect(std::string effectType, Vec3 particleEffectPos, float angle = 0, Ref<Node> myParent = {});
-Ref<UIAnim> SpawnUIAnim(std::string animType, Vec3 animPos, const Sprite* mySprite, Ref<MainGUI> myMainGUI);
-bool PositionOnCamera(Vec2 pos) const;
-Ref<StatusText> SpawnStatusText(Ref<PlayfieldObject> myPlayfieldObject, std::string textType, std::string myText, StatusTextOptions options = {});
-Routine StatusTextSpawned(Ref<PlayfieldObject> myPlayfieldObject);
-Ref<TalkText> SpawnTalkText(Ref<PlayfieldObject> myPlayfieldObject, std::string myText, bool important = false);
-void SpawnAllObjectInfo(Ref<Agent> myAgent);
-Ref<ObjectInfo> SpawnObjectInfo(Ref<PlayfieldObject> myPlayfieldObject, Ref<Agent> myAgent);
-void RemoveAllObjectInfo(Ref<Agent> myAgent);
-Ref<StateIndicator> SpawnStateIndicator(Ref<PlayfieldObject> myPlayfieldObject, std::string myIndicator);
+    // Effects, texts and indicators
+    Ref<Node> SpawnParticleEffect(std::string effectType, Vec3 particleEffectPos, float angle = 0,
+                                  Ref<Node> myParent = {});
+    Ref<UIAnim> SpawnUIAnim(std::string animType, Vec3 animPos, const Sprite* mySprite, Ref<MainGUI> myMainGUI);
+    bool PositionOnCamera(Vec2 pos) const;
+    Ref<StatusText> SpawnStatusText(Ref<PlayfieldObject> myPlayfieldObject, std::string textType, std::string myText,
+                                    StatusTextOptions options = {});
+    Routine StatusTextSpawned(Ref<PlayfieldObject> myPlayfieldObject);
+    Ref<TalkText> SpawnTalkText(Ref<PlayfieldObject> myPlayfieldObject, std::string myText, bool important = false);
+    void SpawnAllObjectInfo(Ref<Agent> myAgent);
+    Ref<ObjectInfo> SpawnObjectInfo(Ref<PlayfieldObject> myPlayfieldObject, Ref<Agent> myAgent);
+    void RemoveAllObjectInfo(Ref<Agent> myAgent);
+    Ref<StateIndicator> SpawnStateIndicator(Ref<PlayfieldObject> myPlayfieldObject, std::string myIndicator);
 
-// The nodes under which spawned things are placed
-Ref<Node> agentTransform;
-Ref<Node> bulletTransform;
-Ref<Node> explosionTransform;
-Ref<Node> fireTransform;
-Ref<Node> gasTransform;
-Ref<Node> bombsFallingTransform;
-Ref<Node> itemTransform;
-Ref<Node> wreckageTransform;
-Ref<Node> noiseTransform;
-Ref<Node> lightTransform;
-Ref<Node> particleEffectTransform;
-Ref<Node> UIAnimTransform;
+    // The nodes under which spawned things are placed
+    Ref<Node> agentTransform;
+    Ref<Node> bulletTransform;
+    Ref<Node> explosionTransform;
+    Ref<Node> fireTransform;
+    Ref<Node> gasTransform;
+    Ref<Node> bombsFallingTransform;
+    Ref<Node> itemTransform;
+    Ref<Node> wreckageTransform;
+    Ref<Node> noiseTransform;
+    Ref<Node> lightTransform;
+    Ref<Node> particleEffectTransform;
+    Ref<Node> UIAnimTransform;
 
-// Sprites
-const SpriteCollection* objectSprites = nullptr;
-const SpriteCollection* itemSprites = nullptr;
-const SpriteCollection* floorSprites = nullptr;
+    // Sprites
+    const SpriteCollection* objectSprites = nullptr;
+    const SpriteCollection* itemSprites = nullptr;
+    const SpriteCollection* floorSprites = nullptr;
 
-// Pending work
-bool sortingLayerNameFloors = false; ///< the next world object goes on the floor layer
-List<Ref<Node>> pathingHelpers; ///< not yet applied to the path grid
+    // Pending work
+    bool sortingLayerNameFloors = false;  ///< the next world object goes on the floor layer
+    List<Ref<Node>> pathingHelpers;       ///< not yet applied to the path grid
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

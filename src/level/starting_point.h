@@ -9,10 +9,10 @@ namespace gorvanth {
 /// Where the players arrive in a level.
 class StartingPoint : public ObjectReal {
 public:
-void onCreate() override;
-void RecycleAwake() override;
-void RevertAllVars() override;
-void SetVars();
+    void onCreate() override;
+    void RecycleAwake() override;
+    void RevertAllVars() override;
+    void SetVars();
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -8,4 +8,4 @@ namespace gorvanth {
 /// The state of a mission. These numbers are saved; the network has a numbering of its own.
 enum class questStatusType { NotAccepted, Accepted, Done, Failed, Completed, None };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -8,12 +8,12 @@ namespace gorvanth {
 /// The small trigger with which a bullet meets walls, doors, windows and the fronts of objects.
 class BulletCollider : public Component {
 public:
-void onCreate() override;
-void onTriggerEnter(Ref<Collider> other) override;
-void onTriggerStay(Ref<Collider> other) override;
-void CollideWithWall(Ref<Collider> other);
+    void onCreate() override;
+    void onTriggerEnter(Ref<Collider> other) override;
+    void onTriggerStay(Ref<Collider> other) override;
+    void CollideWithWall(Ref<Collider> other);
 
-Ref<Bullet> myBullet;
+    Ref<Bullet> myBullet;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

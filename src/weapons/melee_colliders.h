@@ -8,24 +8,24 @@ namespace gorvanth {
 /// The colliders that sweep along a punch, a stab or a swing.
 class MeleeColliders : public Component {
 public:
-void onCreate() override;
-void onDisable() override;
-void onFixedUpdate() override;
+    void onCreate() override;
+    void onDisable() override;
+    void onFixedUpdate() override;
 
-Ref<Melee> melee;
-Ref<MeleeHitbox> meleeHitbox;
-Ref<Node> tr;
-Ref<Node> go;
-Ref<Node> meleeTr;
-Ref<Node> arm1Tr;
-Ref<Node> meleeHitboxTr;
-Ref<Node> fistTr;
-Ref<Node> stabTr;
-Ref<Node> swingTr;
-Array<Ref<Node>, 10> fistColliders;
-Array<Ref<Node>, 5> stabColliders;
-Array<Ref<Node>, 5> swingColliders;
-float myScale = 0;
+    Ref<Melee> melee;
+    Ref<MeleeHitbox> meleeHitbox;
+    Ref<Node> tr;
+    Ref<Node> go;
+    Ref<Node> meleeTr;
+    Ref<Node> arm1Tr;
+    Ref<Node> meleeHitboxTr;
+    Ref<Node> fistTr;
+    Ref<Node> stabTr;
+    Ref<Node> swingTr;
+    Array<Ref<Node>, 10> fistColliders;
+    Array<Ref<Node>, 5> stabColliders;
+    Array<Ref<Node>, 5> swingColliders;
+    float myScale = 0;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

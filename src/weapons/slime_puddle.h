@@ -9,13 +9,13 @@ namespace gorvanth {
 /// The puddle of a burst slime barrel. It poisons whoever steps or lands in it.
 class SlimePuddle : public ObjectReal {
 public:
-void onCreate() override;
-void onStart() override;
-void RecycleAwake() override;
-void RevertAllVars() override;
-void ObjectCollide(Ref<PlayfieldObject> collidingObject, bool isTrigger) override;
-void ObjectCollideStay(Ref<PlayfieldObject> collidingObject, bool isTrigger) override;
-Routine WaitForLoadCompleteEarly();
+    void onCreate() override;
+    void onStart() override;
+    void RecycleAwake() override;
+    void RevertAllVars() override;
+    void ObjectCollide(Ref<PlayfieldObject> collidingObject, bool isTrigger) override;
+    void ObjectCollideStay(Ref<PlayfieldObject> collidingObject, bool isTrigger) override;
+    Routine WaitForLoadCompleteEarly();
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

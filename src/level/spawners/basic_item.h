@@ -1,19 +1,20 @@
 #pragma once
 
+#include <string>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
-
-#include <string>
 
 namespace gorvanth {
 
 /// Places the item records of a chunk. `myPos` is a centre in world units, `myScale` a size in tiles.
 class BasicItem : public Component {
 public:
-void GetInfo();
-void Spawn(Shared<SpawnerBasic> spawner, std::string itemName, Vec2 myPos, Vec2 myScale, Ref<Chunk> startingChunkReal);
+    void GetInfo();
+    void Spawn(Shared<SpawnerBasic> spawner, std::string itemName, Vec2 myPos, Vec2 myScale,
+               Ref<Chunk> startingChunkReal);
 
-Ref<TileMap> tilemapWalls;
+    Ref<TileMap> tilemapWalls;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -1,21 +1,22 @@
 #pragma once
 
+#include <string>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
-
-#include <string>
 
 namespace gorvanth {
 
 /// Places the world object records of a chunk. `myPos` is a centre in world units, `myScale` a size in tiles.
 class BasicObject : public Component {
 public:
-void GetInfo();
-void Spawn(Shared<SpawnerBasic> spawner, std::string objectRealName, Vec2 myPos, Vec2 myScale, Ref<Chunk> startingChunkReal);
-float AdjustZ(Vec2 myPos, bool onFloor, bool onShadowLayer, bool beneathPlayer);
+    void GetInfo();
+    void Spawn(Shared<SpawnerBasic> spawner, std::string objectRealName, Vec2 myPos, Vec2 myScale,
+               Ref<Chunk> startingChunkReal);
+    float AdjustZ(Vec2 myPos, bool onFloor, bool onShadowLayer, bool beneathPlayer);
 
-Ref<TileMap> tilemapWalls;
-bool sortingLayerNameFloors = false; ///< the object being placed goes on the floor layer
+    Ref<TileMap> tilemapWalls;
+    bool sortingLayerNameFloors = false;  ///< the object being placed goes on the floor layer
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

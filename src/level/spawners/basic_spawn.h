@@ -1,26 +1,26 @@
 #pragma once
 
+#include <string>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
-
-#include <string>
 
 namespace gorvanth {
 
 /// Decides whether and what an element record of a chunk spawns, and hands it to the placer of its kind.
 class BasicSpawn : public Component {
 public:
-void GetInfo();
-void DetermineSpawnType(Shared<SpawnerBasic> spawnerBasic, Ref<Chunk> startingChunkReal);
-void Spawn(Shared<SpawnerBasic> spawnerBasic, std::string spawnerName, Ref<Chunk> startingChunkReal);
+    void GetInfo();
+    void DetermineSpawnType(Shared<SpawnerBasic> spawnerBasic, Ref<Chunk> startingChunkReal);
+    void Spawn(Shared<SpawnerBasic> spawnerBasic, std::string spawnerName, Ref<Chunk> startingChunkReal);
 
-Ref<BasicWall> basicWall;
-Ref<BasicFloor> basicFloor;
-Ref<BasicAgent> basicAgent;
-Ref<BasicObject> basicObject;
-Ref<BasicItem> basicItem;
-Ref<BasicLight> basicLight;
-Ref<BasicPatrolPoint> basicPatrolPoint;
+    Ref<BasicWall> basicWall;
+    Ref<BasicFloor> basicFloor;
+    Ref<BasicAgent> basicAgent;
+    Ref<BasicObject> basicObject;
+    Ref<BasicItem> basicItem;
+    Ref<BasicLight> basicLight;
+    Ref<BasicPatrolPoint> basicPatrolPoint;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -1,24 +1,25 @@
 #pragma once
 
+#include <string>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
-
-#include <string>
 
 namespace gorvanth {
 
 /// Places the wall records of a chunk. `myPos` is a centre in world units, `myScale` a size in tiles.
 class BasicWall : public Component {
 public:
-void GetInfo();
-void Spawn(Shared<SpawnerBasic> spawner, std::string wallName, Vec2 myPos, Vec2 myScale, Ref<Chunk> startingChunkReal);
-Ref<Hole> CreateHole(Shared<SpawnerBasic> spawner, Vec2 myPos, Vec2 myScale);
+    void GetInfo();
+    void Spawn(Shared<SpawnerBasic> spawner, std::string wallName, Vec2 myPos, Vec2 myScale,
+               Ref<Chunk> startingChunkReal);
+    Ref<Hole> CreateHole(Shared<SpawnerBasic> spawner, Vec2 myPos, Vec2 myScale);
 
-Ref<TileMap> tilemapWalls;
-Ref<TileMap> tilemapFloors;
-Ref<TileMap> tilemapFloors2;
-Ref<TileMap> tilemapFloors3;
-Ref<TileMap> tilemapFloors4;
+    Ref<TileMap> tilemapWalls;
+    Ref<TileMap> tilemapFloors;
+    Ref<TileMap> tilemapFloors2;
+    Ref<TileMap> tilemapFloors3;
+    Ref<TileMap> tilemapFloors4;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

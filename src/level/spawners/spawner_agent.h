@@ -1,24 +1,24 @@
 #pragma once
 
+#include <string>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 #include "level/spawners/spawner.h"
-
-#include <string>
 
 namespace gorvanth {
 
 /// An agent in a chunk template.
 class SpawnerAgent : public Spawner {
 public:
-void onCreate() override;
-void spawn(std::string agentName) override;
-Routine WaitToDestroy();
+    void onCreate() override;
+    void spawn(std::string agentName) override;
+    Routine WaitToDestroy();
 
-std::string defaultGoal;
-std::string direction;
-int protectsProperty = 0;
-int patrolNum = 0;
+    std::string defaultGoal;
+    std::string direction;
+    int protectsProperty = 0;
+    int patrolNum = 0;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

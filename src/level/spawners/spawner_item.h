@@ -1,21 +1,21 @@
 #pragma once
 
+#include <string>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 #include "level/spawners/spawner.h"
-
-#include <string>
 
 namespace gorvanth {
 
 /// An item lying in a chunk template.
 class SpawnerItem : public Spawner {
 public:
-void onStart() override;
-void spawn(std::string itemName) override;
-Routine WaitToDestroy();
+    void onStart() override;
+    void spawn(std::string itemName) override;
+    Routine WaitToDestroy();
 
-int itemCount = 1;
+    int itemCount = 1;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -1,22 +1,22 @@
 #pragma once
 
+#include <string>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 #include "level/spawners/spawner.h"
-
-#include <string>
 
 namespace gorvanth {
 
 /// One stop of a patrol route in a chunk template.
 class SpawnerPatrolPoint : public Spawner {
 public:
-void onCreate() override;
-void spawn(std::string spawnName) override;
-Routine WaitToDestroy();
+    void onCreate() override;
+    void spawn(std::string spawnName) override;
+    Routine WaitToDestroy();
 
-int patrolNum = 0;
-int pointNum = 0;
+    int patrolNum = 0;
+    int pointNum = 0;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -1,30 +1,30 @@
 #pragma once
 
+#include <string>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
-
-#include <string>
 
 namespace gorvanth {
 
 /// Remembers what has changed in each cell of the streaming world, under keys such as "12,7".
 class SaveLoadStreaming : public Component {
 public:
-static constexpr int kNoElement = -99;
+    static constexpr int kNoElement = -99;
 
-Shared<WorldDataObject> GetChunkWorldDataObject(int chunkPosX, int chunkPosY) const;
-int GetObjectElementInWorldDataWall(Shared<WorldDataWall> worldData, int wallPosX, int wallPosY) const;
-int GetObjectElementInWorldDataObject(Shared<WorldDataObject> worldData, float objectPosX, float objectPosY) const;
-void UpdateTileObject(Ref<ObjectReal> myObject);
+    Shared<WorldDataObject> GetChunkWorldDataObject(int chunkPosX, int chunkPosY) const;
+    int GetObjectElementInWorldDataWall(Shared<WorldDataWall> worldData, int wallPosX, int wallPosY) const;
+    int GetObjectElementInWorldDataObject(Shared<WorldDataObject> worldData, float objectPosX, float objectPosY) const;
+    void UpdateTileObject(Ref<ObjectReal> myObject);
 
-Map<std::string, Shared<WorldDataWall>> allWorldDataWall;
-Map<std::string, Shared<WorldDataFloor>> allWorldDataFloor;
-Map<std::string, Shared<WorldDataObject>> allWorldDataObject;
-Map<std::string, Shared<WorldDataAgent>> allWorldDataAgent;
-Map<std::string, Shared<WorldDataAgent>> allWorldDataAgentSave;
-Map<std::string, Shared<WorldDataItem>> allWorldDataItem;
-Map<std::string, Shared<WorldDataLight>> allWorldDataLight;
-Map<std::string, Shared<WorldDataUnmodified>> allWorldDataUnmodified;
+    Map<std::string, Shared<WorldDataWall>> allWorldDataWall;
+    Map<std::string, Shared<WorldDataFloor>> allWorldDataFloor;
+    Map<std::string, Shared<WorldDataObject>> allWorldDataObject;
+    Map<std::string, Shared<WorldDataAgent>> allWorldDataAgent;
+    Map<std::string, Shared<WorldDataAgent>> allWorldDataAgentSave;
+    Map<std::string, Shared<WorldDataItem>> allWorldDataItem;
+    Map<std::string, Shared<WorldDataLight>> allWorldDataLight;
+    Map<std::string, Shared<WorldDataUnmodified>> allWorldDataUnmodified;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

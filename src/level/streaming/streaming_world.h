@@ -8,143 +8,143 @@ namespace gorvanth {
 /// The state of the open world, whose chunks come and go around the players.
 class StreamingWorld : public Component {
 public:
-StreamingWorld();
-~StreamingWorld() override;
-void onCreate() override;
-void RevertAllVars();
-int GetWorldChunkPos(int myPos) const;
-/// The next identity, counting down from -1, for a thing that no chunk placed.
-int GetStreamingChunkObjectIDScattered();
-bool StreamingLoaded(int chunkID, Ref<Chunk> chunkReal) const;
-float AdjustZ(Vec2 myPos) const;
+    StreamingWorld();
+    ~StreamingWorld() override;
+    void onCreate() override;
+    void RevertAllVars();
+    int GetWorldChunkPos(int myPos) const;
+    /// The next identity, counting down from -1, for a thing that no chunk placed.
+    int GetStreamingChunkObjectIDScattered();
+    bool StreamingLoaded(int chunkID, Ref<Chunk> chunkReal) const;
+    float AdjustZ(Vec2 myPos) const;
 
-// Settings
-bool setupInitialChunks = false;
-bool quickLoadChunks = false;
-bool smallTest = false;
-bool usePools = false;
-bool useWorldGen = false;
-bool expandChunkArea = false;
+    // Settings
+    bool setupInitialChunks = false;
+    bool quickLoadChunks = false;
+    bool smallTest = false;
+    bool usePools = false;
+    bool useWorldGen = false;
+    bool expandChunkArea = false;
 
-// Phases
-bool didSpawn = false;
-bool spawningStreamingObjectReal = false;
-bool settingUpTiles = false;
-bool settingUpPools = false;
-bool spawningScatteredObjects = false;
-bool settingUpChunksAroundPosition = false;
-bool completedFirstChunkChanges = false;
+    // Phases
+    bool didSpawn = false;
+    bool spawningStreamingObjectReal = false;
+    bool settingUpTiles = false;
+    bool settingUpPools = false;
+    bool spawningScatteredObjects = false;
+    bool settingUpChunksAroundPosition = false;
+    bool completedFirstChunkChanges = false;
 
-// The world and the chunks in play
-Grid<Shared<WorldChunk>> worldChunks;
-Shared<WorldChunk> curWorldChunk;
-List<Ref<Chunk>> chunksLoaded;
-List<Vec2> worldChunkPositions;
-List<int> clientLoadedChunkIDs;
-List<Vec2> clientLoadedChunkPositions; ///< parallel to `clientLoadedChunkIDs`
-int chunkIDTotal = 0;
-int curLoadingChunkID = 0;
-int chunkSizeX = 0;
-int chunkSizeY = 0;
-int chunkSizeXextended = 0;
-int chunkSizeYextended = 0;
+    // The world and the chunks in play
+    Grid<Shared<WorldChunk>> worldChunks;
+    Shared<WorldChunk> curWorldChunk;
+    List<Ref<Chunk>> chunksLoaded;
+    List<Vec2> worldChunkPositions;
+    List<int> clientLoadedChunkIDs;
+    List<Vec2> clientLoadedChunkPositions;  ///< parallel to `clientLoadedChunkIDs`
+    int chunkIDTotal = 0;
+    int curLoadingChunkID = 0;
+    int chunkSizeX = 0;
+    int chunkSizeY = 0;
+    int chunkSizeXextended = 0;
+    int chunkSizeYextended = 0;
 
-// Where the players are
-List<int> playerPrevPosX;
-List<int> playerPrevPosY;
-List<int> playerMostRecentChunkX;
-List<int> playerMostRecentChunkY;
-Vec2 playerCurWorldPos;
-int consecutiveNChanges = 0;
-int consecutiveSChanges = 0;
-int consecutiveEChanges = 0;
-int consecutiveWChanges = 0;
+    // Where the players are
+    List<int> playerPrevPosX;
+    List<int> playerPrevPosY;
+    List<int> playerMostRecentChunkX;
+    List<int> playerMostRecentChunkY;
+    Vec2 playerCurWorldPos;
+    int consecutiveNChanges = 0;
+    int consecutiveSChanges = 0;
+    int consecutiveEChanges = 0;
+    int consecutiveWChanges = 0;
 
-// Loading and unloading
-List<Vec2> loadChunkQueue;
-List<Vec2> loadChunksAroundPositionQueue;
-List<Vec2> destroyChunkQueue;
-List<Vec2> destroyChunkQueueTempPos;
-Vec2 loadingChunk;
-Vec2 destroyingChunk;
-Vec2 removeAfterLoad;
-Ref<Chunk> destroyingChunkReal;
-int tempRemoveX = 0;
-int tempRemoveY = 0;
+    // Loading and unloading
+    List<Vec2> loadChunkQueue;
+    List<Vec2> loadChunksAroundPositionQueue;
+    List<Vec2> destroyChunkQueue;
+    List<Vec2> destroyChunkQueueTempPos;
+    Vec2 loadingChunk;
+    Vec2 destroyingChunk;
+    Vec2 removeAfterLoad;
+    Ref<Chunk> destroyingChunkReal;
+    int tempRemoveX = 0;
+    int tempRemoveY = 0;
 
-// Tiles
-List<Shared<StreamingTilemaps>> tilemaps;
-List<Shared<StreamingTilemaps>> tilemapsLarge;
-List<Shared<StreamingTilemaps>> tilemapsLong0;
-List<Shared<StreamingTilemaps>> tilemapsLong1;
-List<Shared<StreamingTilemaps>> removedTilemaps;
-List<Shared<StreamingTilemaps>> buildList;
-Shared<StreamingTilemaps> curStreamingTilemaps;
-List<Shared<StreamingTileArray>> tileArrays;
-List<Vec2> barsList;
-List<Vec2> barbedWireList;
-List<Vec2> curBarsList;
-List<Vec2> curBarbedWireList;
-Array<List<Vec2>, 4> specificBarsList;
-Array<List<Vec2>, 4> specificBarbedWireList;
-int curWallType = 0;
+    // Tiles
+    List<Shared<StreamingTilemaps>> tilemaps;
+    List<Shared<StreamingTilemaps>> tilemapsLarge;
+    List<Shared<StreamingTilemaps>> tilemapsLong0;
+    List<Shared<StreamingTilemaps>> tilemapsLong1;
+    List<Shared<StreamingTilemaps>> removedTilemaps;
+    List<Shared<StreamingTilemaps>> buildList;
+    Shared<StreamingTilemaps> curStreamingTilemaps;
+    List<Shared<StreamingTileArray>> tileArrays;
+    List<Vec2> barsList;
+    List<Vec2> barbedWireList;
+    List<Vec2> curBarsList;
+    List<Vec2> curBarbedWireList;
+    Array<List<Vec2>, 4> specificBarsList;
+    Array<List<Vec2>, 4> specificBarbedWireList;
+    int curWallType = 0;
 
-// Elements
-List<Shared<SpawnerBasic>> spawnersBasic;
-List<Shared<SpawnerBasic>> spawnerListWalls;
-List<Shared<SpawnerBasic>> spawnerListFloors;
-List<Shared<SpawnerBasic>> spawnerListLights;
-List<Shared<SpawnerBasic>> spawnerListOther;
-List<Vec2> spawnerListOtherPositions;
-List<Ref<Agent>> agentsInChunkList;
-List<Ref<ObjectReal>> objectsInChunkList;
-int streamingChunkObjectID = 0;
-int streamingChunkObjectIDScattered = 0;
-int streamingNoChunkObjectID = 0;
+    // Elements
+    List<Shared<SpawnerBasic>> spawnersBasic;
+    List<Shared<SpawnerBasic>> spawnerListWalls;
+    List<Shared<SpawnerBasic>> spawnerListFloors;
+    List<Shared<SpawnerBasic>> spawnerListLights;
+    List<Shared<SpawnerBasic>> spawnerListOther;
+    List<Vec2> spawnerListOtherPositions;
+    List<Ref<Agent>> agentsInChunkList;
+    List<Ref<ObjectReal>> objectsInChunkList;
+    int streamingChunkObjectID = 0;
+    int streamingChunkObjectIDScattered = 0;
+    int streamingNoChunkObjectID = 0;
 
-// Pools. Each has a list, a count, and an iterator that is the index of the next to hand out.
-List<Shared<StreamingTileArray>> tileArrayPool;
-List<Ref<Node>> tilemapNormalList;
-List<Ref<Node>> tilemapLong0List;
-List<Ref<Node>> tilemapLong1List;
-List<Ref<Node>> tilemapLargeList;
-List<Ref<Node>> leashList;
-List<Ref<Node>> chunkObjectList;
-List<Ref<Node>> ownerPropertyList;
-List<Ref<Node>> questMarkerList;
-List<Ref<Node>> questMarkerSmallList;
-List<Ref<Node>> questMarkerTextList;
-List<Ref<Node>> lightRealList;
-List<Ref<Node>> lightReal2List;
-List<Ref<SpriteRenderer>> shadowList;
-int streamingTileArrayPoolCount = 0;
-int streamingTileArrayPoolIterator = 0;
-int tilemapNormalCount = 0;
-int tilemapNormalIterator = 0;
-int tilemapLong0Count = 0;
-int tilemapLong0Iterator = 0;
-int tilemapLong1Count = 0;
-int tilemapLong1Iterator = 0;
-int tilemapLargeCount = 0;
-int tilemapLargeIterator = 0;
-int leashCount = 0;
-int leashIterator = 0;
-int chunkObjectCount = 0;
-int chunkObjectIterator = 0;
-int ownerPropertyCount = 0;
-int ownerPropertyIterator = 0;
-int questMarkerCount = 0;
-int questMarkerIterator = 0;
-int questMarkerSmallCount = 0;
-int questMarkerSmallIterator = 0;
-int questMarkerTextCount = 0;
-int questMarkerTextIterator = 0;
-int lightRealCount = 0;
-int lightRealIterator = 0;
-int lightReal2Count = 0;
-int lightReal2Iterator = 0;
-int shadowCount = 0;
-int shadowIterator = 0;
+    // Pools. Each has a list, a count, and an iterator that is the index of the next to hand out.
+    List<Shared<StreamingTileArray>> tileArrayPool;
+    List<Ref<Node>> tilemapNormalList;
+    List<Ref<Node>> tilemapLong0List;
+    List<Ref<Node>> tilemapLong1List;
+    List<Ref<Node>> tilemapLargeList;
+    List<Ref<Node>> leashList;
+    List<Ref<Node>> chunkObjectList;
+    List<Ref<Node>> ownerPropertyList;
+    List<Ref<Node>> questMarkerList;
+    List<Ref<Node>> questMarkerSmallList;
+    List<Ref<Node>> questMarkerTextList;
+    List<Ref<Node>> lightRealList;
+    List<Ref<Node>> lightReal2List;
+    List<Ref<SpriteRenderer>> shadowList;
+    int streamingTileArrayPoolCount = 0;
+    int streamingTileArrayPoolIterator = 0;
+    int tilemapNormalCount = 0;
+    int tilemapNormalIterator = 0;
+    int tilemapLong0Count = 0;
+    int tilemapLong0Iterator = 0;
+    int tilemapLong1Count = 0;
+    int tilemapLong1Iterator = 0;
+    int tilemapLargeCount = 0;
+    int tilemapLargeIterator = 0;
+    int leashCount = 0;
+    int leashIterator = 0;
+    int chunkObjectCount = 0;
+    int chunkObjectIterator = 0;
+    int ownerPropertyCount = 0;
+    int ownerPropertyIterator = 0;
+    int questMarkerCount = 0;
+    int questMarkerIterator = 0;
+    int questMarkerSmallCount = 0;
+    int questMarkerSmallIterator = 0;
+    int questMarkerTextCount = 0;
+    int questMarkerTextIterator = 0;
+    int lightRealCount = 0;
+    int lightRealIterator = 0;
+    int lightReal2Count = 0;
+    int lightReal2Iterator = 0;
+    int shadowCount = 0;
+    int shadowIterator = 0;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

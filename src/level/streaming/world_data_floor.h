@@ -9,10 +9,10 @@ namespace gorvanth {
 /// The changed floors of one cell of the streaming world, as parallel lists.
 class WorldDataFloor : public Record {
 public:
-List<int> xList;
-List<int> yList;
-List<bool> destroyedList;
-List<floorMaterialType> floorTypeList;
+    List<int> xList;
+    List<int> yList;
+    List<bool> destroyedList;
+    List<floorMaterialType> floorTypeList;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

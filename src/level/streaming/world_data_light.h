@@ -8,9 +8,9 @@ namespace gorvanth {
 /// The lights of one cell of the streaming world, as parallel lists.
 class WorldDataLight : public Record {
 public:
-List<int> xList;
-List<int> yList;
-List<bool> destroyedList;
+    List<int> xList;
+    List<int> yList;
+    List<bool> destroyedList;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,10 +9,10 @@ namespace gorvanth {
 /// The changed walls of one cell of the streaming world, as parallel lists.
 class WorldDataWall : public Record {
 public:
-List<int> xList;
-List<int> yList;
-List<bool> destroyedList;
-List<wallMaterialType> wallTypeList;
+    List<int> xList;
+    List<int> yList;
+    List<bool> destroyedList;
+    List<wallMaterialType> wallTypeList;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -1,18 +1,18 @@
 #pragma once
 
+#include <string>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 #include "world/objects/object_real.h"
-
-#include <string>
 
 namespace gorvanth {
 
 /// An invisible source of a chunk's background sound.
 class AmbientObject : public ObjectReal {
 public:
-const std::string& ambientAudioForObject() const;
-void setAmbientAudioForObject(std::string value);
+    const std::string& ambientAudioForObject() const;
+    void setAmbientAudioForObject(std::string value);
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,7 +9,7 @@ namespace gorvanth {
 /// A bar stool, which an agent may sit on.
 class BarStool : public ObjectReal {
 public:
-void SetSitterAgent(Ref<Agent> myAgent);
+    void SetSitterAgent(Ref<Agent> myAgent);
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,7 +9,7 @@ namespace gorvanth {
 /// A bed, which an agent may sleep in.
 class Bed : public ObjectReal {
 public:
-void SetSleeperAgent(Ref<Agent> myAgent);
+    void SetSleeperAgent(Ref<Agent> myAgent);
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

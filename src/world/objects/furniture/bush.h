@@ -9,8 +9,8 @@ namespace gorvanth {
 /// A bush to hide in, which shakes while someone lurks there.
 class Bush : public ObjectReal {
 public:
-void TurnOnShake();
-void TurnOffShake();
+    void TurnOnShake();
+    void TurnOffShake();
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

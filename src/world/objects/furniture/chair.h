@@ -9,7 +9,7 @@ namespace gorvanth {
 /// A chair, which an agent may sit on.
 class Chair : public ObjectReal {
 public:
-void SetSitterAgent(Ref<Agent> myAgent);
+    void SetSitterAgent(Ref<Agent> myAgent);
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

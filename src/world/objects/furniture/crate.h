@@ -1,25 +1,25 @@
 #pragma once
 
+#include <string>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 #include "world/objects/object_real.h"
-
-#include <string>
 
 namespace gorvanth {
 
 /// A nailed-up container, sometimes stocked with a character's supplies.
 class Crate : public ObjectReal {
 public:
-void AddSupplies();
-void AddSuppliesLate();
+    void AddSupplies();
+    void AddSuppliesLate();
 
-const std::string& supplyCrate() const;
-void setSupplyCrate(std::string value);
-bool locked() const;
-void setLocked(bool value);
+    const std::string& supplyCrate() const;
+    void setSupplyCrate(std::string value);
+    bool locked() const;
+    void setLocked(bool value);
 
-Ref<Agent> scientistForBigQuest;
+    Ref<Agent> scientistForBigQuest;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -8,7 +8,7 @@ namespace gorvanth {
 /// The curtains that close over the screen between levels.
 class Curtains : public Component {
 public:
-static inline bool CurtainsClosed = true;
+    static inline bool CurtainsClosed = true;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,12 +9,12 @@ namespace gorvanth {
 /// The sensor one tile in front of a door.
 class DoorHelper : public ObjectReal {
 public:
-void onCreate() override;
-void RecycleAwake() override;
-void RevertAllVars() override;
-void onTriggerExit(Ref<Collider> other) override;
+    void onCreate() override;
+    void RecycleAwake() override;
+    void RevertAllVars() override;
+    void onTriggerExit(Ref<Collider> other) override;
 
-Ref<Door> door;
+    Ref<Door> door;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,17 +9,17 @@ namespace gorvanth {
 /// The sensor in a doorway, which lets agents close the door behind them.
 class DoorHelper2 : public ObjectReal {
 public:
-void onCreate() override;
-void RecycleAwake() override;
-void RevertAllVars() override;
-void ObjectLateUpdate() override;
-void onTriggerEnter(Ref<Collider> other) override;
-void onTriggerExit(Ref<Collider> other) override;
+    void onCreate() override;
+    void RecycleAwake() override;
+    void RevertAllVars() override;
+    void ObjectLateUpdate() override;
+    void onTriggerEnter(Ref<Collider> other) override;
+    void onTriggerExit(Ref<Collider> other) override;
 
-Ref<Door> door;
-Ref<Agent> tryToCloseDoorAgent;
-bool hasTryToCloseDoorAgent = false;
-List<Ref<Agent>> agentsOnDoorHelper;
+    Ref<Door> door;
+    Ref<Agent> tryToCloseDoorAgent;
+    bool hasTryToCloseDoorAgent = false;
+    List<Ref<Agent>> agentsOnDoorHelper;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,10 +9,10 @@ namespace gorvanth {
 /// A manhole, whose cover can come off and leave a hole.
 class Manhole : public ObjectReal {
 public:
-void HoleAppear();
+    void HoleAppear();
 
-bool opened() const;
-void setOpened(bool value);
+    bool opened() const;
+    void setOpened(bool value);
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

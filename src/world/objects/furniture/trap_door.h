@@ -9,11 +9,11 @@ namespace gorvanth {
 /// A hatch in the floor that a floor switch opens.
 class TrapDoor : public ObjectReal {
 public:
-void OpenTrapDoor(bool doOnClients, bool justTriggered, bool canSendCmd);
-void CloseTrapDoor();
+    void OpenTrapDoor(bool doOnClients, bool justTriggered, bool canSendCmd);
+    void CloseTrapDoor();
 
-bool opened = false;
-Ref<SwitchFloor> switchFloor;
+    bool opened = false;
+    Ref<SwitchFloor> switchFloor;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

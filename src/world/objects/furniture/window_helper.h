@@ -9,11 +9,11 @@ namespace gorvanth {
 /// The spot beside a window to which agents come when they hear it.
 class WindowHelper : public ObjectReal {
 public:
-void onCreate() override;
-void RecycleAwake() override;
-void RevertAllVars() override;
+    void onCreate() override;
+    void RecycleAwake() override;
+    void RevertAllVars() override;
 
-Ref<Window> window;
+    Ref<Window> window;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

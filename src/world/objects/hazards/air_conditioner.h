@@ -9,7 +9,7 @@ namespace gorvanth {
 /// The intake that feeds a building's gas vents.
 class AirConditioner : public ObjectReal {
 public:
-void CreateGas(Shared<InvItem> item);
+    void CreateGas(Shared<InvItem> item);
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,8 +9,8 @@ namespace gorvanth {
 /// A bomb that drops out of the sky.
 class BombFalling : public PlayfieldObject {
 public:
-void DoEnable();
-Routine DropBomb();
+    void DoEnable();
+    Routine DropBomb();
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,11 +9,11 @@ namespace gorvanth {
 /// A ram that shoots out of a wall.
 class Crusher : public ObjectReal {
 public:
-void Crush(Ref<Agent> myAgent);
-void ToggleFunctional();
+    void Crush(Ref<Agent> myAgent);
+    void ToggleFunctional();
 
-Vec3 originalPosition() const; ///< where the head rests
-void setOriginalPosition(Vec3 value);
+    Vec3 originalPosition() const;  ///< where the head rests
+    void setOriginalPosition(Vec3 value);
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,10 +9,10 @@ namespace gorvanth {
 /// A hydrant, which sprays a jet of water once it is broken.
 class FireHydrant : public ObjectReal {
 public:
-void StartSetupDanger();
+    void StartSetupDanger();
 
-Vec3 particleStoppingPointFireHydrant() const; ///< zero until found
-void setParticleStoppingPointFireHydrant(Vec3 value);
+    Vec3 particleStoppingPointFireHydrant() const;  ///< zero until found
+    void setParticleStoppingPointFireHydrant(Vec3 value);
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,11 +9,11 @@ namespace gorvanth {
 /// A wall-mounted flamethrower.
 class FireSpewer : public ObjectReal {
 public:
-void StartSetupDanger();
-void ToggleFunctional();
+    void StartSetupDanger();
+    void ToggleFunctional();
 
-Vec3 particleStoppingPointFireSpewer() const; ///< zero until found
-void setParticleStoppingPointFireSpewer(Vec3 value);
+    Vec3 particleStoppingPointFireSpewer() const;  ///< zero until found
+    void setParticleStoppingPointFireSpewer(Vec3 value);
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

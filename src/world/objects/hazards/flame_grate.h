@@ -9,9 +9,9 @@ namespace gorvanth {
 /// A grate in the floor that flares up at intervals.
 class FlameGrate : public ObjectReal {
 public:
-void Operate(Ref<Agent> myAgent);
-void StopFire();
-void ToggleFunctional();
+    void Operate(Ref<Agent> myAgent);
+    void StopFire();
+    void ToggleFunctional();
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,8 +9,8 @@ namespace gorvanth {
 /// A plant that bites whoever comes near.
 class KillerPlant : public ObjectReal {
 public:
-void Bite();
-void StopSnap();
+    void Bite();
+    void StopSnap();
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

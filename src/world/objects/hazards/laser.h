@@ -9,8 +9,8 @@ namespace gorvanth {
 /// The beam between two laser emitters.
 class Laser : public ObjectReal {
 public:
-Ref<LaserEmitter> laserEmitter; ///< the active end
-Ref<LaserEmitter> laserEmitter2;
+    Ref<LaserEmitter> laserEmitter;  ///< the active end
+    Ref<LaserEmitter> laserEmitter2;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

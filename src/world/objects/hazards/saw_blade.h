@@ -9,7 +9,7 @@ namespace gorvanth {
 /// A saw that runs back and forth on a rail.
 class SawBlade : public ObjectReal {
 public:
-void ToggleFunctional();
+    void ToggleFunctional();
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,13 +9,13 @@ namespace gorvanth {
 /// A gun turret that fires at what its cameras see.
 class Turret : public ObjectReal {
 public:
-void ToggleFunctional();
+    void ToggleFunctional();
 
-List<Ref<Agent>> agentsInView;
-List<int> camerasViewing; ///< their UIDs
-List<Ref<SecurityCam>> camerasViewingReal;
-Ref<Agent> opponent;
-bool superTurret = false;
+    List<Ref<Agent>> agentsInView;
+    List<int> camerasViewing;  ///< their UIDs
+    List<Ref<SecurityCam>> camerasViewingReal;
+    Ref<Agent> opponent;
+    bool superTurret = false;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,10 +9,10 @@ namespace gorvanth {
 /// The pump through which a lake or a pool is dosed.
 class WaterPump : public ObjectReal {
 public:
-void SpreadPoisonStart(Shared<InvItem> item, bool doClean);
+    void SpreadPoisonStart(Shared<InvItem> item, bool doClean);
 
-Ref<Water> lake;
-List<Ref<Water>> lakeList;
+    Ref<Water> lake;
+    List<Ref<Water>> lakeList;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,7 +9,7 @@ namespace gorvanth {
 /// An altar on which corpses are offered.
 class Altar : public ObjectReal {
 public:
-void ChoseOffering(Ref<Agent> causerAgent, Ref<PlayfieldObject> offeredObject);
+    void ChoseOffering(Ref<Agent> causerAgent, Ref<PlayfieldObject> offeredObject);
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

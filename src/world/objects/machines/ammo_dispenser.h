@@ -9,8 +9,8 @@ namespace gorvanth {
 /// A machine that sells ammunition.
 class AmmoDispenser : public ObjectReal {
 public:
-int hacked() const; ///< 1 once the prices are lowered
-void setHacked(int value);
+    int hacked() const;  ///< 1 once the prices are lowered
+    void setHacked(int value);
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

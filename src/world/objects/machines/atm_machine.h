@@ -9,12 +9,12 @@ namespace gorvanth {
 /// The cash machine: loans, debts, item storage and the courier's deliveries.
 class ATMMachine : public ObjectReal {
 public:
-void EndDelivery(bool reallyEnded);
+    void EndDelivery(bool reallyEnded);
 
-bool readyForDelivery() const;
-void setReadyForDelivery(bool value);
+    bool readyForDelivery() const;
+    void setReadyForDelivery(bool value);
 
-bool destroyingItem = false; ///< a click in the storage view destroys the item
+    bool destroyingItem = false;  ///< a click in the storage view destroys the item
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

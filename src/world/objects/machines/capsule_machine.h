@@ -9,8 +9,8 @@ namespace gorvanth {
 /// A machine that sells a random item.
 class CapsuleMachine : public ObjectReal {
 public:
-bool hacked() const;
-void setHacked(bool value);
+    bool hacked() const;
+    void setHacked(bool value);
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

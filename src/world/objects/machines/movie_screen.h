@@ -9,8 +9,8 @@ namespace gorvanth {
 /// A cinema screen. All of them flip their frames together.
 class MovieScreen : public ObjectReal {
 public:
-static inline float movieScreenAnimationCountdown = 0;
-static inline bool movieScreenAnimationCountedDown = false;
+    static inline float movieScreenAnimationCountdown = 0;
+    static inline bool movieScreenAnimationCountedDown = false;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,8 +9,8 @@ namespace gorvanth {
 /// A machine that buys items.
 class PawnShopMachine : public ObjectReal {
 public:
-int hacked() const; ///< 1 once the prices are raised
-void setHacked(int value);
+    int hacked() const;  ///< 1 once the prices are raised
+    void setHacked(int value);
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

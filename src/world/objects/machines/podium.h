@@ -9,9 +9,9 @@ namespace gorvanth {
 /// The podium at which the new mayor's speech ends the game.
 class Podium : public ObjectReal {
 public:
-void MakeSpeech(Ref<Agent> speechAgent);
+    void MakeSpeech(Ref<Agent> speechAgent);
 
-Ref<Node> cameraFocus;
+    Ref<Node> cameraFocus;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

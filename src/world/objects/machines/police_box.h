@@ -9,7 +9,7 @@ namespace gorvanth {
 /// The booth through which enforcers teleport in.
 class PoliceBox : public ObjectReal {
 public:
-bool hackedParameters = false; ///< enforcers die as they arrive
+    bool hackedParameters = false;  ///< enforcers die as they arrive
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

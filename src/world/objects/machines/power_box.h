@@ -9,7 +9,7 @@ namespace gorvanth {
 /// Powers the machines of its chunk and the eight around it.
 class PowerBox : public ObjectReal {
 public:
-void ShutDown();
+    void ShutDown();
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

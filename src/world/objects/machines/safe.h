@@ -9,12 +9,12 @@ namespace gorvanth {
 /// A locked container that opens to its combination or to tools.
 class Safe : public ObjectReal {
 public:
-void UnlockSafe();
+    void UnlockSafe();
 
-bool locked() const;
-void setLocked(bool value);
+    bool locked() const;
+    void setLocked(bool value);
 
-Ref<Agent> distributedKey; ///< who was given its combination
+    Ref<Agent> distributedKey;  ///< who was given its combination
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,10 +9,10 @@ namespace gorvanth {
 /// A switch that a mission asks to have flipped.
 class SwitchBasic : public ObjectReal {
 public:
-bool switchOn() const;
-void setSwitchOn(bool value);
-bool countdownSwitch() const;
-void setCountdownSwitch(bool value);
+    bool switchOn() const;
+    void setSwitchOn(bool value);
+    bool countdownSwitch() const;
+    void setCountdownSwitch(bool value);
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth

@@ -9,11 +9,11 @@ namespace gorvanth {
 /// The DJ's decks, which play through the speakers of their chunk.
 class Turntables : public ObjectReal {
 public:
-void PlayBadMusic();
-void PlayMayorEvidence(Ref<Agent> myPlayer);
-bool SpeakersFunctional();
+    void PlayBadMusic();
+    void PlayMayorEvidence(Ref<Agent> myPlayer);
+    bool SpeakersFunctional();
 
-bool badMusicPlaying = false;
+    bool badMusicPlaying = false;
 };
 
-} // namespace gorvanth
+}  // namespace gorvanth
