@@ -8,7 +8,7 @@
 namespace gorvanth {
 
 /// The names of the input actions behind each logical control. The order of the fields is file format.
-struct ControllerScheme {
+struct ControllerScheme : Record {
     std::string leftKey;
     std::string rightKey;
     std::string downKey;

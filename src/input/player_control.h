@@ -2,7 +2,6 @@
 
 #include "core/fwd.h"
 #include "engine/engine.h"
-#include "input/controller_scheme.h"
 
 namespace gorvanth {
 
@@ -25,11 +24,11 @@ public:
     PerPlayer<Ref<Agent>> player;
     Ref<Agent> keyboardPlayer;
     PerPlayer<engine::InputPlayer*> inputPlayer = {};
-    ControllerScheme keyboard;
-    ControllerScheme xbox1;
-    ControllerScheme xbox2;
-    ControllerScheme xbox3;
-    ControllerScheme xbox4;
+    Shared<ControllerScheme> keyboard;
+    Shared<ControllerScheme> xbox1;
+    Shared<ControllerScheme> xbox2;
+    Shared<ControllerScheme> xbox3;
+    Shared<ControllerScheme> xbox4;
     bool resetControls = false;
     bool changingKeyboardGamepad = false;
     bool applicationJustFocused = false;
@@ -114,7 +113,7 @@ public:
     void ChangeKeys(int playerNum, std::string playerScheme, bool reset);
     void SetInGameControllers();
     void SetTitleControllers();
-    static ControllerScheme TransferToMyScheme(const ControllerScheme& existingScheme);
+    static Shared<ControllerScheme> TransferToMyScheme(Shared<ControllerScheme> existingScheme);
 
     /// Sets (status 1) or clears (0) one reason for refusing a player's buttons. `playerIndex` counts from 0.
     void SetCantPressGameplayButtons(std::string myType, int myStatus, int playerIndex);

@@ -160,14 +160,15 @@ public:
     void RemoveShakedownPerson(Ref<Agent> shookDownAgent, int shakedownAmount);
     void BodyguardedDialogue(Ref<Agent> bodyguardedAgent);
     void MechDisappear();
+    void SkinChange();
     void SetRelPlayer(int myPlayerNum, int myRel);
     static std::string GetRelFromInt(int relType);
 
     // Connection, skins and administration
     void PingServerRegularly();
     void CheckTimeSinceLastPing();
-    void SkinChange();
     void DeviceIDChange();
+    void CmdDeviceID(std::string id);
     void SetCustomAgentData(Ref<Agent> otherAgent);
     void KickPlayer(std::string myMessage, bool isBanned);
     void KickPlayerNum(int myNum, bool isBanned);
@@ -290,6 +291,7 @@ public:
     void SendHoldAttackAimPoint(Vec2 myAimPoint);
     void ThrowItem(Ref<PlayfieldObject> aimObject, bool noMoreLeft, Shared<InvItem> myItem);
     void SpecialAbility(std::string myAction, Ref<PlayfieldObject> affectedObject, std::string extraString = "");
+    void RpcStopSpecialAbility(std::string myAction);
     void CmdGoUnderwater();
     void CmdLandOnLand();
     void RpcStartedFireGhostBlaster();
@@ -497,6 +499,12 @@ public:
     void RpcTurnOffLights(int chunkID, bool onlyIndoors);
     void RpcStreamingLoadedChunk(int chunkID, Vec2 chunkWorldPos);
     void RpcStreamingDestroyedChunk(int chunkID, Vec2 chunkWorldPos);
+
+private:
+    void resetReplicatedFields();
+    void resetChangeDetectors();
+    void resetSessionProgress();
+    void resetBatches();
 };
 
 }  // namespace gorvanth

@@ -139,29 +139,29 @@ public:
 
     // Names that travel as one byte. An unknown name is 0, and an unknown code the empty text ("None" for hair).
     static int convertColorToInt(std::string_view name);
-    static std::string convertIntToColor(int code);
+    static const std::string& convertIntToColor(int code);
     static int convertHairTypeToInt(std::string_view name);
-    static std::string convertIntToHairType(int code);
+    static const std::string& convertIntToHairType(int code);
     static int convertFacialHairTypeToInt(std::string_view name);
-    static std::string convertIntToFacialHairType(int code);
+    static const std::string& convertIntToFacialHairType(int code);
     static int convertQuestStatusToInt(std::string_view name);
-    static std::string convertIntToQuestStatus(int code);
+    static const std::string& convertIntToQuestStatus(int code);
     static int convertEyesTypeToInt(std::string_view name);
-    static std::string convertIntToEyesType(int code);
+    static const std::string& convertIntToEyesType(int code);
     static int convertMayorTurnoverToInt(std::string_view name);
-    static std::string convertIntToMayorTurnover(int code);
+    static const std::string& convertIntToMayorTurnover(int code);
     static int convertSecurityTypeToInt(std::string_view name);
-    static std::string convertIntToSecurityType(int code);
+    static const std::string& convertIntToSecurityType(int code);
     static int convertLevelTypeToInt(std::string_view name);
-    static std::string convertIntToLevelType(int code);
+    static const std::string& convertIntToLevelType(int code);
     static int convertLevelFeelingToInt(std::string_view name);
-    static std::string convertIntToLevelFeeling(int code);
+    static const std::string& convertIntToLevelFeeling(int code);
     static int convertArmorHeadToInt(std::string_view name);
-    static std::string convertIntToArmorHead(int code);
+    static const std::string& convertIntToArmorHead(int code);
     static int convertArmorToInt(std::string_view name);
-    static std::string convertIntToArmor(int code);
+    static const std::string& convertIntToArmor(int code);
     static int convertSpecialAbilityToInt(std::string_view name);
-    static std::string convertIntToSpecialAbility(int code);
+    static const std::string& convertIntToSpecialAbility(int code);
 
     // What this player's connection is shown
     Ref<Agent> netAgent;  ///< whose surroundings: normally the player's own agent

@@ -73,7 +73,7 @@ public:
     bool isSynced = false;
 
     static int convertDirectionToInt(std::string_view name);
-    static std::string convertIntToDirection(int code);
+    static const std::string& convertIntToDirection(int code);
 
     /// `ObjectMultPlayfield::RevertAllVars` is a separate step.
     void RevertAllVars();

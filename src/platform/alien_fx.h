@@ -13,6 +13,9 @@ public:
     void ReturnToNormal();
     void PlayerHurt(Ref<Agent> agent);
     void GainHealth(Ref<Agent> agent);
+    void PlayerHitEnemy(Ref<Agent> agent);
+    void BlockAttack(Ref<Agent> agent);
+    void HitObject(Ref<Agent> agent);
     void FireGun(Ref<Agent> agent);
     void ExplosionHit(Ref<Agent> agent);
     void GainLevel();

@@ -31,6 +31,11 @@ public:
     void UsedSpecialAbility();
     void CompleteMission();
     void ShootTarget(Ref<Agent> myAgent);
+    void MeleeTarget(Ref<Agent> myAgent);
+    void CycleWeapon();
+    void QuickHealth();
+    void OutOfMelee();
+    void OutOfWallBypassers();
     void OutOfBullets();
     void CombineItems();
     void BreakOwned();

@@ -35,6 +35,8 @@ public:
     void UseSlot();
     bool rightClickSlot();
     bool BuyItem();
+    /// False only when the inventory has no room.
+    bool MoveFromChestToInventory();
 };
 
 }  // namespace gorvanth

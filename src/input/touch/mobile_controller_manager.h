@@ -19,6 +19,7 @@ public:
     bool creditsFast = false;
     bool isDragLeft = false;
     bool joyStickAiming = false;
+    float attackTimer = 0.0f;           ///< seconds for which the aim or skill stick has been held
     bool _auto_located_target = false;  ///< auto-aim found something this frame
 
     /// Made on first use.

@@ -8,7 +8,7 @@
 namespace gorvanth {
 
 /// One player's totals over the finished floors of a run. The names and the order of the fields are file format.
-struct EndStats {
+struct EndStats : Record {
     int killed = 0;
     int knockedOut = 0;
     int indirectlyKilled = 0;

@@ -1,0 +1,103 @@
+// The properties that an item in the world keeps in its network component.
+#include "items/item.h"
+#include "net/object_mult_item.h"
+
+namespace gorvanth {
+
+const std::string& Item::itemName() const {
+    return oia->itemName();
+}
+
+void Item::setItemName(std::string value) {
+    oia->setItemName(std::move(value));
+}
+
+bool Item::cantPickUp() const {
+    return oia->cantPickUp();
+}
+
+void Item::setCantPickUp(bool value) {
+    oia->setCantPickUp(value);
+}
+
+int Item::itemCount() const {
+    return oia->itemCount();
+}
+
+void Item::setItemCount(int value) {
+    oia->setItemCount(value);
+}
+
+const std::string& Item::firstContents() const {
+    return oia->firstContents();
+}
+
+void Item::setFirstContents(std::string value) {
+    oia->setFirstContents(std::move(value));
+}
+
+bool Item::justSpilled() const {
+    return oia->justSpilled();
+}
+
+void Item::setJustSpilled(bool value) {
+    oia->setJustSpilled(value);
+}
+
+bool Item::dangerous() const {
+    return oia->dangerous();
+}
+
+void Item::setDangerous(bool value) {
+    oia->setDangerous(value);
+}
+
+bool Item::flashingRepeatedly() const {
+    return oia->flashingRepeatedly();
+}
+
+void Item::setFlashingRepeatedly(bool value) {
+    oia->setFlashingRepeatedly(value);
+}
+
+bool Item::shaking() const {
+    return oia->shaking();
+}
+
+void Item::setShaking(bool value) {
+    oia->setShaking(value);
+}
+
+bool Item::airborne() const {
+    return oia->airborne();
+}
+
+void Item::setAirborne(bool value) {
+    oia->setAirborne(value);
+}
+
+std::uint32_t Item::ownerID() const {
+    return oia->ownerID();
+}
+
+void Item::setOwnerID(std::uint32_t value) {
+    oia->setOwnerID(value);
+}
+
+const std::string& Item::spriteName() const {
+    return oia->spriteName();
+}
+
+void Item::setSpriteName(std::string value) {
+    oia->setSpriteName(std::move(value));
+}
+
+bool Item::clientActionsAfterDrop() const {
+    return oia->clientActionsAfterDrop();
+}
+
+void Item::setClientActionsAfterDrop(bool value) {
+    oia->setClientActionsAfterDrop(value);
+}
+
+}  // namespace gorvanth
