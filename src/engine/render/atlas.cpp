@@ -1,0 +1,42 @@
+#include "engine/render/atlas.h"
+
+#include <algorithm>
+
+namespace gorvanth::engine {
+namespace {
+
+constexpr int kPageSize = 2048;
+
+/// The picture with its edge pixels repeated once all round, so that rounding never samples a neighbour.
+std::vector<Rgba> withBorder(const SpriteImage& image) {
+    std::vector<Rgba> pixels;
+    for (int y = -1; y <= image.height; ++y) {
+        for (int x = -1; x <= image.width; ++x) {
+            pixels.push_back(image.get(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1)));
+        }
+    }
+    return pixels;
+}
+
+}  // namespace
+
+TextureRegion Atlas::add(const SpriteImage& image) {
+    const int width = image.width + 2;
+    const int height = image.height + 2;
+    if (!pages_.empty() && rowX_ + width > pages_.back().width()) {
+        rowY_ += rowHeight_;
+        rowX_ = rowHeight_ = 0;
+    }
+    if (pages_.empty() || width > pages_.back().width() || rowY_ + height > pages_.back().height()) {
+        pages_.emplace_back(std::max(kPageSize, width), std::max(kPageSize, height));
+        rowX_ = rowY_ = rowHeight_ = 0;
+    }
+    Texture& page = pages_.back();
+    page.write({rowX_, rowY_, width, height}, withBorder(image));
+    const TextureRegion region{&page, {rowX_ + 1, rowY_ + 1, image.width, image.height}};
+    rowX_ += width;
+    rowHeight_ = std::max(rowHeight_, height);
+    return region;
+}
+
+}  // namespace gorvanth::engine

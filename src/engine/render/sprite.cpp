@@ -1,0 +1,157 @@
+#include "engine/render/sprite.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "engine/render/atlas.h"
+
+namespace gorvanth::engine {
+namespace {
+
+constexpr Rgba kWhite{255, 255, 255, 255};
+/// Fainter pixels, such as a drawn shadow, get no outline.
+constexpr int kSolidAlpha = 128;
+const SpriteImage kEmptyImage;
+
+SpriteImage silhouetteOf(SpriteImage image) {
+    for (Rgba& pixel : image.pixels) {
+        pixel = {255, 255, 255, pixel.a};
+    }
+    return image;
+}
+
+SpriteImage outlineOf(const SpriteImage& image) {
+    SpriteImage outline{.width = image.width + 2, .height = image.height + 2};
+    const auto solid = [&](int x, int y) { return image.get(x, y).a >= kSolidAlpha; };
+    for (int y = -1; y <= image.height; ++y) {
+        for (int x = -1; x <= image.width; ++x) {
+            const bool besideShape = solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1);
+            outline.pixels.push_back(besideShape && !solid(x, y) ? kWhite : Rgba{});
+        }
+    }
+    return outline;
+}
+
+Atlas& atlas() {
+    static Atlas instance;
+    return instance;
+}
+
+const SpriteSources& sources() {
+    static const SpriteSources loaded = [] {
+        SpriteSources result = SpriteSources::load(assetFolder() / "sprites");
+        for (const std::string& error : result.errors) {
+            logWarning("{}", error);
+        }
+        return result;
+    }();
+    return loaded;
+}
+
+std::map<std::string, SpriteCollection, std::less<>>& collections() {
+    static std::map<std::string, SpriteCollection, std::less<>> instance;
+    return instance;
+}
+
+}  // namespace
+
+Rect Sprite::bounds() const {
+    return {-image_->pivotX * kUnitsPerSpritePixel, (image_->pivotY - image_->height) * kUnitsPerSpritePixel,
+            image_->width * kUnitsPerSpritePixel, image_->height * kUnitsPerSpritePixel};
+}
+
+const TextureRegion& Sprite::region(SpriteForm form) const {
+    TextureRegion& region = regions_[static_cast<int>(form)];
+    if (region.texture == nullptr && !empty()) {
+        switch (form) {
+            case SpriteForm::Plain:
+                region = atlas().add(*image_);
+                break;
+            case SpriteForm::Silhouette:
+                region = atlas().add(silhouetteOf(*image_));
+                break;
+            case SpriteForm::Outline:
+                region = atlas().add(outlineOf(*image_));
+                break;
+        }
+    }
+    return region;
+}
+
+SpriteCollection::SpriteCollection(std::string name, const SpriteSheet* sheet) : name(std::move(name)) {
+    add("Clear", &kEmptyImage);
+    if (sheet != nullptr) {
+        for (const SpriteSheet::Entry& entry : sheet->entries()) {
+            if (entry.name != "Clear") {
+                add(entry.name, &entry.image);
+            }
+        }
+    }
+    count_ = static_cast<int>(sprites_.size());
+}
+
+const Sprite* SpriteCollection::add(std::string spriteName, const SpriteImage* image) const {
+    const Sprite& sprite = sprites_.emplace_back(this, static_cast<int>(sprites_.size()), std::move(spriteName), image);
+    byName_.emplace(sprite.name, &sprite);
+    return &sprite;
+}
+
+const Sprite* SpriteCollection::find(std::string_view spriteName) const {
+    const auto found = byName_.find(spriteName);
+    return found != byName_.end() && found->second->id < count_ ? found->second : nullptr;
+}
+
+const Sprite* SpriteCollection::get(std::string_view spriteName) const {
+    const auto found = byName_.find(spriteName);
+    return found != byName_.end() ? found->second : add(std::string(spriteName), &missingSpriteImage());
+}
+
+const Sprite* SpriteCollection::byId(int id) const {
+    return id >= 0 && id < static_cast<int>(sprites_.size()) ? &sprites_[id] : get("#unknown id");
+}
+
+int SpriteCollection::idOf(std::string_view spriteName) const {
+    const Sprite* sprite = find(spriteName);
+    return sprite != nullptr ? sprite->id : 0;
+}
+
+const Sprite* SpriteCollection::tile(int index) const {
+    const Sprite*& sprite = tiles_[index];
+    if (sprite == nullptr) {
+        sprite = get(std::to_string(index));
+    }
+    return sprite;
+}
+
+const SpriteCollection* Sprites::collection(std::string_view name) {
+    if (const auto found = collections().find(name); found != collections().end()) {
+        return &found->second;
+    }
+    return &collections().try_emplace(std::string(name), std::string(name), sources().collection(name)).first->second;
+}
+
+const Sprite* Sprites::get(std::string_view collectionName, std::string_view name) {
+    return collection(collectionName)->get(name);
+}
+
+const SpriteCollection* Sprites::add(std::string name, SpriteSheet sheet) {
+    static std::deque<SpriteSheet> sheets;
+    if (collections().contains(name)) {
+        throw std::invalid_argument("There is already a sprite collection named " + name);
+    }
+    return &collections().try_emplace(name, name, &sheets.emplace_back(std::move(sheet))).first->second;
+}
+
+std::vector<std::string> Sprites::missingNames() {
+    std::vector<std::string> names;
+    for (const auto& [collectionName, collection] : collections()) {
+        for (const Sprite& sprite : collection.sprites_) {
+            if (sprite.missing()) {
+                names.push_back(collectionName + "/" + sprite.name);
+            }
+        }
+    }
+    return names;
+}
+
+}  // namespace gorvanth::engine
