@@ -23,7 +23,7 @@ public:
     /// The next seconds of the memory device's output, left and right interleaved.
     static std::vector<float> renderToMemory(float seconds);
 
-    /// Once a frame, with the real time that the frame took.
+    /// The frame loop calls this with the real time that the frame took.
     static void update(float seconds);
 
 private:

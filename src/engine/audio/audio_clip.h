@@ -12,7 +12,8 @@ namespace gorvanth::engine {
 /// What the sound device keeps for a clip.
 struct DeviceClip;
 
-struct AudioClip {
+class AudioClip {
+public:
     std::string name;
     /// Seconds, at pitch 1.
     float length = 0;

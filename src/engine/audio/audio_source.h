@@ -24,7 +24,6 @@ public:
     float minDistance = 1;
     float maxDistance = 25;
 
-    ~AudioSource() override;
 
     /// Starts the clip from its beginning. Does nothing without a clip, or while the source is disabled.
     void play();
@@ -50,13 +49,13 @@ private:
     float time_ = 0;
     /// The voice has yet to be moved to `time_`.
     bool mustSeek_ = false;
-    int voice_ = -1;
+    /// The frame it started in does not count toward its time.
+    bool justStarted_ = false;
 };
 
 /// The ear. Of several enabled listeners, the one that was enabled first counts; with none, it is at the origin.
 class AudioListener : public Component {
 public:
-    ~AudioListener() override;
 
     void onEnable() override;
     void onDisable() override;

@@ -4,9 +4,9 @@
 #include <bitset>
 #include <cmath>
 #include <deque>
-#include <stdexcept>
 
 #include "engine/input/input_player.h"
+#include "engine/scene/frame.h"
 
 namespace gorvanth::engine {
 namespace {
@@ -47,7 +47,7 @@ bool anyKeyOf(std::string_view name, bool (*test)(Key)) {
         }
     }
     if (!known) {
-        throw std::invalid_argument("There is no input button named " + std::string(name));
+        fail("There is no input button named " + std::string(name));
     }
     return false;
 }
@@ -337,6 +337,9 @@ struct InputState {
 namespace {
 
 InputState state;
+
+const PhaseHook kBeginFrame(Phase::Input, Input::beginFrame);
+const PhaseHook kReset(Phase::Reset, Input::reset);
 
 bool anyPadButton(bool (*test)(const Pad&, PadControl)) {
     for (const auto& pad : state.pads) {

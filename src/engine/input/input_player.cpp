@@ -236,7 +236,7 @@ void InputPlayer::update(bool devicesIdle) {
 
 InputPlayer& InputMapper::player(int index) {
     if (index < 0 || index >= kPlayerCount) {
-        throw std::out_of_range("There is no input player " + std::to_string(index));
+        fail("There is no input player " + std::to_string(index));
     }
     return players().all[index];
 }

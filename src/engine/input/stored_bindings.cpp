@@ -65,12 +65,12 @@ bool InputMapper::applyBindings(std::string_view text) {
 }
 
 void InputMapper::saveBindings() {
-    Preferences::setString(kPreferenceKey, bindingsAsText());
-    Preferences::save();
+    prefs::setString(kPreferenceKey, bindingsAsText());
+    prefs::save();
 }
 
 void InputMapper::loadBindings() {
-    applyBindings(Preferences::getString(kPreferenceKey, "[]"));
+    applyBindings(prefs::getString(kPreferenceKey, "[]"));
 }
 
 }  // namespace gorvanth::engine

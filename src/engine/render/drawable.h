@@ -3,13 +3,18 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "engine/render/painter.h"
+#include "engine/render/roster.h"
 
 namespace gorvanth::engine {
 
 class LightMap;
+
+/// The rectangle with a margin all round.
+inline Rect grown(Rect area, float margin) {
+    return {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
+}
 
 /// Back to front.
 enum class SortingLayer { Ground, Floors, Default, Effects, Interface };
@@ -21,15 +26,15 @@ struct View {
     Rect area;
     /// The light that a lit drawable must multiply its colours by; null when it need not.
     const LightMap* light = nullptr;
+
+    /// Draws the quad in that light.
+    void drawQuad(Painter& painter, const Texture* texture, const Quad& quad) const;
 };
 
-class Drawable : public Component {
+class Drawable : public Component, public Roster<Drawable> {
 public:
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
-
-    Drawable();
-    ~Drawable() override;
 
     /// Draws in world units.
     virtual void draw(Painter& painter, const View& view) = 0;
@@ -41,17 +46,15 @@ public:
     bool isVisible() const;
 
     /// A subclass that overrides these calls them too.
-    void onEnable() override;
-    void onDisable() override;
+    void onEnable() override { enlist(); }
+    void onDisable() override { delist(); }
 
-    /// The enabled drawables, in no order.
-    static const std::vector<Drawable*>& all();
     /// Counts up with each drawable made.
     std::uint64_t serial() const { return serial_; }
 
 private:
-    std::uint64_t serial_;
-    int slot_ = -1;
+    static inline std::uint64_t made_ = 0;
+    std::uint64_t serial_ = ++made_;
 };
 
 }  // namespace gorvanth::engine

@@ -2,9 +2,9 @@
 //     ambient colour * (the darkness that the overlay colour sets + every light that reaches the spot).
 #pragma once
 
-#include <vector>
 
 #include "engine/engine.h"
+#include "engine/render/roster.h"
 
 namespace gorvanth::engine {
 
@@ -27,7 +27,7 @@ enum class LightShape {
 };
 
 /// A coloured light around its node. It is stretched by the node's scale, and shines for cameras that draw its layer.
-class Light : public Component {
+class Light : public Component, public Roster<Light> {
 public:
     /// The alpha scales the brightness.
     Color color{1, 1, 1, 1};
@@ -37,35 +37,26 @@ public:
     LightShape shape = LightShape::Round;
     bool castsShadows = false;
 
-    ~Light() override;
 
-    void onEnable() override;
-    void onDisable() override;
+    void onEnable() override { enlist(); }
+    void onDisable() override { delist(); }
 
-    static const std::vector<Light*>& all();
-
-private:
-    int slot_ = -1;
+    /// The box that it shines in.
+    Rect worldBounds() const;
 };
 
 /// An upright box that stops light. Light reaches a little way into it, so that the face of a wall is lit.
-class LightObstacle : public Component {
+class LightObstacle : public Component, public Roster<LightObstacle> {
 public:
     /// In the node's own units.
     Vec2 size{0.64f, 0.64f};
     Vec2 offset;
 
-    ~LightObstacle() override;
 
     Rect worldBounds() const;
 
-    void onEnable() override;
-    void onDisable() override;
-
-    static const std::vector<LightObstacle*>& all();
-
-private:
-    int slot_ = -1;
+    void onEnable() override { enlist(); }
+    void onDisable() override { delist(); }
 };
 
 }  // namespace gorvanth::engine

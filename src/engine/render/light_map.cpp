@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/render/light.h"
 
 namespace gorvanth::engine {
@@ -144,9 +145,9 @@ void LightMap::build(const Camera& camera) {
     };
     std::vector<Shining> shining;
     float farthestShadow = 0;
-    for (const Light* light : Light::all()) {
+    for (const Light* light : Light::enlisted()) {
         const Rect bounds = light->worldBounds();
-        if (bounds.overlaps(area()) && bounds.width > 0 && bounds.height > 0 && camera.draws(light->node()->layer)) {
+        if (bounds.overlaps(area()) && bounds.width > 0 && bounds.height > 0 && camera.draws(light->node()->layer())) {
             shining.push_back({light, bounds});
             if (light->castsShadows && Lighting::shadows) {
                 farthestShadow = std::max({farthestShadow, bounds.width / 2, bounds.height / 2});
@@ -156,7 +157,7 @@ void LightMap::build(const Camera& camera) {
     std::vector<Rect> obstacles;
     if (farthestShadow > 0) {
         const Rect surroundings = grown(area(), farthestShadow);
-        for (const LightObstacle* obstacle : LightObstacle::all()) {
+        for (const LightObstacle* obstacle : LightObstacle::enlisted()) {
             if (const Rect bounds = obstacle->worldBounds(); bounds.overlaps(surroundings)) {
                 obstacles.push_back(bounds);
             }

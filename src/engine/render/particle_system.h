@@ -1,5 +1,6 @@
 // Emits, moves and draws particles. It runs the same with and without a screen, on random numbers of its own.
 // Directions are in the plane and turn with the node: 0 degrees is the node's right, 90 its up.
+// Lengths are world units whatever the scale of the node, so an effect looks the same under any parent.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +43,7 @@ struct ParticleSettings {
     float shapeRadius = 0;
     float shapeWidth = 0;
     float shapeLength = 0;
-    /// On: particles stay behind when the node moves. Off: they move, turn and scale with it.
+    /// On: particles stay behind when the node moves. Off: they move and turn with it.
     bool worldSpace = true;
 
     // How they move.
@@ -114,6 +115,7 @@ private:
     void moveParticles(float seconds);
     void runEmitter(float seconds);
     Vec2 startingPoint();
+    Vec2 worldPosition(const Particle& particle) const;
     float random(ParticleRange range);
 
     std::vector<Particle> particles_;

@@ -1,8 +1,8 @@
 #include "engine/render/sprite.h"
 
 #include <map>
-#include <stdexcept>
 
+#include "engine/io/files.h"
 #include "engine/render/atlas.h"
 
 namespace gorvanth::engine {
@@ -39,7 +39,7 @@ Atlas& atlas() {
 
 const SpriteSources& sources() {
     static const SpriteSources loaded = [] {
-        SpriteSources result = SpriteSources::load(assetFolder() / "sprites");
+        SpriteSources result = SpriteSources::load(assetPath("sprites"));
         for (const std::string& error : result.errors) {
             logWarning("{}", error);
         }
@@ -137,7 +137,7 @@ const Sprite* Sprites::get(std::string_view collectionName, std::string_view nam
 const SpriteCollection* Sprites::add(std::string name, SpriteSheet sheet) {
     static std::deque<SpriteSheet> sheets;
     if (collections().contains(name)) {
-        throw std::invalid_argument("There is already a sprite collection named " + name);
+        fail("There is already a sprite collection named " + name);
     }
     return &collections().try_emplace(name, name, &sheets.emplace_back(std::move(sheet))).first->second;
 }

@@ -1,6 +1,7 @@
 // Shows a sprite at its node, with the node's rotation and scale. Disabling the component hides it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ enum class RenderMode {
     /// A line of the colour around the sprite's shape, and nothing else.
     Outline,
 };
+
+/// The form of a sprite and the blending that a mode draws with.
+SpriteForm formOf(RenderMode mode);
+Blend blendOf(RenderMode mode);
 
 class SpriteRenderer : public Drawable {
 public:
@@ -57,6 +62,7 @@ public:
     bool lit() const override { return mode == RenderMode::Lit; }
 
 private:
+    const SpriteCollection& lookupCollection() const;
     std::array<Vec2, 4> worldCorners(Rect local) const;
 
     const Sprite* sprite_ = nullptr;
@@ -64,20 +70,19 @@ private:
 };
 
 /// While enabled, hides whatever part of the sprites under `target` lies below this node: the waterline.
-class WaterMask : public Component {
+class WaterMask : public Component, public Roster<WaterMask> {
 public:
     /// The mask's parent when empty.
     Ref<Node> target;
     /// How far above the node the waterline runs, in the node's own units.
     float height = 0;
 
-    ~WaterMask() override;
 
-    void onEnable() override;
-    void onDisable() override;
+    void onEnable() override { enlist(); }
+    void onDisable() override { delist(); }
 
     /// The world height below which a sprite on that node is hidden, if any.
-    static std::optional<float> waterlineFor(const Node& node);
+    static std::optional<float> waterlineFor(Ref<Node> node);
 };
 
 }  // namespace gorvanth::engine

@@ -1,27 +1,19 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 namespace gorvanth::engine {
-namespace {
-
-std::uint8_t toByte(float channel) {
-    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
-}
-
-}  // namespace
 
 Rgba toRgba(Color color) {
-    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+    return {Color::toByte(color.r), Color::toByte(color.g), Color::toByte(color.b), Color::toByte(color.a)};
 }
 
 Color toColor(Rgba pixel) {
-    return {pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, pixel.a / 255.0f};
+    return Color::bytes(pixel.r, pixel.g, pixel.b, pixel.a);
 }
 
 Texture::Texture(int width, int height, TextureFilter filter)
@@ -52,7 +44,7 @@ void Texture::write(PixelRect area, std::span<const Rgba> source) {
         return;
     }
     if (source.size() < static_cast<std::size_t>(area.width) * area.height) {
-        throw std::invalid_argument("Too few pixels for the area of the texture");
+        fail("Too few pixels for the area of the texture");
     }
     for (int y = inside.y; y < inside.y + inside.height; ++y) {
         std::copy_n(&source[(y - area.y) * area.width + inside.x - area.x], inside.width,

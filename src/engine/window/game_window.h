@@ -1,7 +1,7 @@
 // The game's window, with its sound output and its input devices. Only one exists at a time.
 //
 //     GameWindow window({.title = "Gorvanth"});
-//     window.run([&](float seconds) { /* one frame of the game */ return !quitting; });
+//     window.run();
 #pragma once
 
 #include <functional>
@@ -24,11 +24,11 @@ public:
     explicit GameWindow(const WindowOptions& options = {});
     ~GameWindow();
 
-    /// Runs frames in real time until the window is closed or `frame` gives false. `frame` gets the seconds since
-    /// its last call and steps the game; the window then draws it.
-    void run(const std::function<bool(float seconds)>& frame);
+    /// Runs frames in real time until the window is closed, `requestQuit` is called, or `goOn`, which is asked
+    /// after every frame, gives false.
+    void run(const std::function<bool()>& goOn = {});
 
-    // The steps of `run`, for a caller with a loop of its own.
+    // For a caller with a loop of its own: `pumpEvents`, then `runFrame`, which calls `present`.
     /// Posts what the devices reported to `Input`. False once the player has asked to close the window.
     bool pumpEvents();
     /// Applies the settings of `Screen` and `Cursor`, draws the scene and shows it.

@@ -33,6 +33,7 @@ public:
     static inline int monitor = 0;
 
     // Reported by the window.
+    static bool hasWindow() { return hasWindow_; }
     /// Smallest first.
     static inline std::vector<Resolution> resolutions = {{1280, 720}, {1600, 900}, {1920, 1080}};
     static inline int monitorCount = 1;
