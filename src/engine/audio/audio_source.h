@@ -24,7 +24,6 @@ public:
     float minDistance = 1;
     float maxDistance = 25;
 
-
     /// Starts the clip from its beginning. Does nothing without a clip, or while the source is disabled.
     void play();
     void stop();
@@ -56,7 +55,6 @@ private:
 /// The ear. Of several enabled listeners, the one that was enabled first counts; with none, it is at the origin.
 class AudioListener : public Component {
 public:
-
     void onEnable() override;
     void onDisable() override;
 };

@@ -25,14 +25,22 @@ struct FixedButton {
 
 /// A name may have several rows.
 constexpr FixedButton kFixedButtons[] = {
-    {"Menu", Key::Escape},         {"Chat", Key::T},
-    {"Submit", Key::Return},       {"Submit", Key::KeypadEnter},
-    {"Cancel", Key::Escape},       {"Teleport", Key::F1},
-    {"Teleport2", Key::F2},        {"ZoomIn", Key::Equals},
-    {"ZoomOut", Key::Minus},       {"Pause", Key::F3},
-    {"SlowMo1", Key::F4},          {"SlowMo2", Key::F5},
-    {"Invincible", Key::F6},       {"InterfaceOff", Key::F7},
-    {"NextLevel", Key::F8},        {"IncreaseMusicVol", Key::RightBracket},
+    {"Menu", Key::Escape},
+    {"Chat", Key::T},
+    {"Submit", Key::Return},
+    {"Submit", Key::KeypadEnter},
+    {"Cancel", Key::Escape},
+    {"Teleport", Key::F1},
+    {"Teleport2", Key::F2},
+    {"ZoomIn", Key::Equals},
+    {"ZoomOut", Key::Minus},
+    {"Pause", Key::F3},
+    {"SlowMo1", Key::F4},
+    {"SlowMo2", Key::F5},
+    {"Invincible", Key::F6},
+    {"InterfaceOff", Key::F7},
+    {"NextLevel", Key::F8},
+    {"IncreaseMusicVol", Key::RightBracket},
     {"DecreaseMusicVol", Key::LeftBracket},
 };
 
@@ -507,7 +515,8 @@ void Input::post(InputEvent event) {
 
 void Input::beginFrame() {
     state.startFrame();
-    while (!state.queue.empty() && std::visit([](const auto& event) { return state.apply(event); }, state.queue.front())) {
+    while (!state.queue.empty() &&
+           std::visit([](const auto& event) { return state.apply(event); }, state.queue.front())) {
         state.queue.pop_front();
     }
     InputMapper::update(state.idle());

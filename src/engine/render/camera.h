@@ -2,7 +2,6 @@
 // Screen points are pixels from the bottom left corner. The conversions need no window.
 #pragma once
 
-
 #include "engine/engine.h"
 #include "engine/render/roster.h"
 
@@ -25,7 +24,6 @@ public:
     Color backgroundColor{0, 0, 0, 1};
     /// On: lit sprites get the ambient light and the lights. Off: they show in their own colours.
     bool lighting = false;
-
 
     /// The zoom factor is another way to state `orthographicSize`.
     float zoom() const { return kBaseSize / orthographicSize; }

@@ -2,7 +2,6 @@
 //     ambient colour * (the darkness that the overlay colour sets + every light that reaches the spot).
 #pragma once
 
-
 #include "engine/engine.h"
 #include "engine/render/roster.h"
 
@@ -37,7 +36,6 @@ public:
     LightShape shape = LightShape::Round;
     bool castsShadows = false;
 
-
     void onEnable() override { enlist(); }
     void onDisable() override { delist(); }
 
@@ -51,7 +49,6 @@ public:
     /// In the node's own units.
     Vec2 size{0.64f, 0.64f};
     Vec2 offset;
-
 
     Rect worldBounds() const;
 

@@ -239,7 +239,7 @@ Color LightMap::at(Vec2 point) const {
     const int row = static_cast<int>(y);
     const Cell* low = &cells_[row * columns_ + column];
     const Cell* high = low + columns_;
-    const auto channel = [&](float Cell::*which) {
+    const auto channel = [&](float Cell::* which) {
         const float below = low[0].*which + (low[1].*which - low[0].*which) * (x - column);
         const float above = high[0].*which + (high[1].*which - high[0].*which) * (x - column);
         return below + (above - below) * (y - row);

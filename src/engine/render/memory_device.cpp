@@ -113,8 +113,9 @@ struct TriangleFiller {
         }
         const auto [left, right] = std::minmax({a.x, b.x, c.x});
         const auto [top, bottom] = std::minmax({a.y, b.y, c.y});
-        const PixelRect box = intersection(clip, {static_cast<int>(left) - 1, static_cast<int>(top) - 1,
-                                                  static_cast<int>(right - left) + 3, static_cast<int>(bottom - top) + 3});
+        const PixelRect box =
+            intersection(clip, {static_cast<int>(left) - 1, static_cast<int>(top) - 1,
+                                static_cast<int>(right - left) + 3, static_cast<int>(bottom - top) + 3});
         for (int y = box.y; y < box.y + box.height; ++y) {
             for (int x = box.x; x < box.x + box.width; ++x) {
                 const std::int64_t centreX = x * kSubpixels + kSubpixels / 2;

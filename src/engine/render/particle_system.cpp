@@ -162,7 +162,8 @@ Vec2 ParticleSystem::worldPosition(const Particle& particle) const {
 
 bool ParticleSystem::touches(Rect area) const {
     const Rect near = grown(area, settings.size.max * std::max(settings.endSizeFactor, 1.0f) * kReachPerSize);
-    return std::ranges::any_of(particles_, [&](const Particle& particle) { return near.contains(worldPosition(particle)); });
+    return std::ranges::any_of(particles_,
+                               [&](const Particle& particle) { return near.contains(worldPosition(particle)); });
 }
 
 void ParticleSystem::draw(Painter& painter, const View& view) {

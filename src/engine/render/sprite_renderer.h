@@ -77,7 +77,6 @@ public:
     /// How far above the node the waterline runs, in the node's own units.
     float height = 0;
 
-
     void onEnable() override { enlist(); }
     void onDisable() override { delist(); }
 
