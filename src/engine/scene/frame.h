@@ -8,7 +8,7 @@ namespace gorvanth::engine {
 /// In the order of a frame.
 enum class Phase {
     Input,
-    // Each fixed step: onFixedUpdate, then Physics, then the routines that wait for the step.
+    // Each fixed step: onFixedUpdate, Physics, the routines that wait for the step, destruction.
     Physics,
     Paths,
     UiEvents,

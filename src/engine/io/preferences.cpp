@@ -1,0 +1,116 @@
+#include "engine/io/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
+#include "engine/io/files.h"
+#include "engine/scene/frame.h"
+
+namespace gorvanth::engine::prefs {
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct Store {
+    /// Empty until the file is read.
+    std::string path;
+    Json values = Json::object();
+    bool changed = false;
+};
+
+Store store;
+
+Json readValues(const std::string& path) {
+    if (!fileExists(path)) {
+        return Json::object();
+    }
+    try {
+        if (Json values = Json::parse(readFile(path)); values.is_object()) {
+            return values;
+        }
+    } catch (const std::exception& error) {
+        logWarning("The preferences are unreadable and start afresh: {}", error.what());
+    }
+    return Json::object();
+}
+
+Json& values() {
+    if (store.path.empty()) {
+        store.path = dataFolder() + "/preferences.json";
+        store.values = readValues(store.path);
+    }
+    return store.values;
+}
+
+template <class T>
+T get(const std::string& key, bool (Json::*hasType)() const noexcept, const T& fallback) {
+    const auto found = values().find(key);
+    return found != values().end() && ((*found).*hasType)() ? found->get<T>() : fallback;
+}
+
+void set(const std::string& key, Json value) {
+    Json& stored = values()[key];
+    if (stored.type() != value.type() || stored != value) {
+        stored = std::move(value);
+        store.changed = true;
+    }
+}
+
+const PhaseHook kSave(Phase::FrameEnd, save);
+const PhaseHook kForget(Phase::Reset, [] {
+    save();
+    store = {};
+});
+
+}  // namespace
+
+bool has(const std::string& key) {
+    return values().contains(key);
+}
+
+int getInt(const std::string& key, int fallback) {
+    return get(key, &Json::is_number_integer, fallback);
+}
+
+float getFloat(const std::string& key, float fallback) {
+    return get(key, &Json::is_number_float, fallback);
+}
+
+std::string getString(const std::string& key, const std::string& fallback) {
+    return get(key, &Json::is_string, fallback);
+}
+
+void setInt(const std::string& key, int value) {
+    set(key, value);
+}
+
+void setFloat(const std::string& key, float value) {
+    set(key, value);
+}
+
+void setString(const std::string& key, const std::string& value) {
+    set(key, value);
+}
+
+void remove(const std::string& key) {
+    store.changed = values().erase(key) > 0 || store.changed;
+}
+
+void removeAll() {
+    values().clear();
+    store.changed = true;
+}
+
+void save() {
+    if (!std::exchange(store.changed, false)) {
+        return;
+    }
+    try {
+        writeFile(store.path, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
+    } catch (const Error& error) {
+        logError("The preferences were not saved: {}", error.what());
+    }
+}
+
+}  // namespace gorvanth::engine::prefs

@@ -1,0 +1,66 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/scheduler.h"
+
+namespace gorvanth::engine {
+
+void Component::setEnabled(bool enabled) {
+    if (std::exchange(enabled_, enabled) != enabled && created_) {
+        refresh();
+    }
+}
+
+RoutineHandle Component::start(Routine routine, std::string_view name) {
+    return Scheduler::start(*this, std::move(routine), name);
+}
+
+void Component::stopRoutine(std::string_view name) {
+    Scheduler::stop(*this, name);
+}
+
+void Component::stopAllRoutines() {
+    Scheduler::stop(*this);
+}
+
+void Component::watchTransform() {
+    if (std::ranges::find(node_->transformWatchers_, this) == node_->transformWatchers_.end()) {
+        node_->transformWatchers_.push_back(this);
+    }
+}
+
+void Component::refresh() {
+    if (!finished_ && node_->activeInHierarchy() && !std::exchange(created_, true)) {
+        guarded("Error in the creation of ", this, [&] { onCreate(); });
+    }
+    // Read after onCreate, which may have switched or destroyed anything.
+    const bool wanted = !finished_ && enabled_ && node_->activeInHierarchy();
+    if (std::exchange(live_, wanted) != wanted) {
+        if (wanted) {
+            SceneTree::enlist(*this);
+            guarded("Error enabling ", this, [&] { onEnable(); });
+        } else {
+            guarded("Error disabling ", this, [&] { onDisable(); });
+        }
+    }
+}
+
+void Component::finish() {
+    if (std::exchange(finished_, true)) {
+        return;
+    }
+    refresh();
+    if (created_) {
+        guarded("Error in the destruction of ", this, [&] { onDestroy(); });
+    }
+    stopAllRoutines();
+}
+
+void Component::tearDown() {
+    finish();
+    std::erase(node_->components_, this);
+    std::erase(node_->transformWatchers_, this);
+    markDestroyed();
+}
+
+}  // namespace gorvanth::engine

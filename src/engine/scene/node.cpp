@@ -1,0 +1,254 @@
+#include "engine/scene/node.h"
+
+#include "engine/scene/component.h"
+#include "engine/scene/scene_tree.h"
+
+namespace gorvanth::engine {
+
+Node::Node(std::string name, Node* parent) : name(std::move(name)), parent_(parent) {
+    siblings().push_back(this);
+}
+
+Ref<Node> Node::create(std::string name) {
+    auto* node = new Node(std::move(name), nullptr);
+    node->underConstruction_ = SceneTree::buildingScene();
+    node->activeInHierarchy_ = !node->underConstruction_;
+    return node;
+}
+
+Ref<Node> Node::addChild(std::string name, Vec3 localPosition) {
+    if (isDestroyed()) {
+        fail("a destroyed node cannot take a child");
+    }
+    auto* child = new Node(std::move(name), this);
+    child->localPosition_ = localPosition;
+    child->layer_ = layer_;
+    child->activeInHierarchy_ = activeInHierarchy_;
+    return child;
+}
+
+void Node::setLayer(int layer) {
+    layer = static_cast<int>(detail::checkedIndex(layer, 32));
+    if (std::exchange(layer_, layer) != layer && !isDestroyed()) {
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            components_[i]->onLayerChanged();
+        }
+    }
+}
+
+void Node::setLayerRecursively(int layer) {
+    setLayer(layer);
+    for (Node* child : children_) {
+        child->setLayerRecursively(layer);
+    }
+}
+
+void Node::setActive(bool active) {
+    if (std::exchange(activeSelf_, active) != active && !isDestroyed()) {
+        refreshActivity();
+    }
+}
+
+void Node::refreshActivity() {
+    // All flags change before any hook runs, so that hooks see the final state and may change it again.
+    std::vector<Ref<Component>> affected;
+    updateActiveFlags(affected);
+    for (const Ref<Component> component : affected) {
+        component->refresh();
+    }
+}
+
+void Node::updateActiveFlags(std::vector<Ref<Component>>& affected) {
+    const bool active = activeSelf_ && !underConstruction_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    if (std::exchange(activeInHierarchy_, active) == active) {
+        return;
+    }
+    for (Component* component : components_) {
+        affected.emplace_back(component);
+        if (!active) {
+            component->stopAllRoutines();
+        }
+    }
+    for (Node* child : children_) {
+        child->updateActiveFlags(affected);
+    }
+}
+
+std::vector<Node*>& Node::siblings() const {
+    return parent_ != nullptr ? parent_->children_ : SceneTree::roots();
+}
+
+Ref<Node> Node::root() {
+    return parent_ != nullptr ? parent_->root() : this;
+}
+
+void Node::setParent(Ref<Node> parent, Keep keep) {
+    Node* const newParent = parent.get();
+    if (isDestroyed() || newParent == parent_) {
+        return;
+    }
+    if (newParent != nullptr && newParent->isChildOf(this)) {
+        fail("a node cannot become its own descendant");
+    }
+    const World before = world();
+    std::erase(siblings(), this);
+    parent_ = newParent;
+    siblings().push_back(this);
+    // A root that waited for its scene now waits through its parent.
+    underConstruction_ = underConstruction_ && !(SceneTree::buildingScene() && parent_ != nullptr);
+    invalidateWorld();
+    if (keep == Keep::World) {
+        const Vec3 outer = parent_ != nullptr ? parent_->worldScale() : Vec3(1, 1, 1);
+        const auto ratio = [](float scale, float by) { return by != 0 ? scale / by : scale; };
+        setLocalScale({ratio(before.scale.x, outer.x), ratio(before.scale.y, outer.y), ratio(before.scale.z, outer.z)});
+        setRotation(before.rotation);
+        setPosition(before.position);
+    }
+    notifyParentChanged();
+    refreshActivity();
+}
+
+void Node::notifyParentChanged() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        components_[i]->onParentChanged();
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        children_[i]->notifyParentChanged();
+    }
+}
+
+List<Ref<Node>> Node::children() const {
+    return List<Ref<Node>>(std::vector<Ref<Node>>(children_.begin(), children_.end()));
+}
+
+Ref<Node> Node::find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    for (Node* child : children_) {
+        if (child->name != path.substr(0, slash)) {
+            continue;
+        }
+        if (const Ref<Node> found = slash == std::string_view::npos ? child : child->find(path.substr(slash + 1))) {
+            return found;
+        }
+    }
+    return {};
+}
+
+Ref<Node> Node::findDeep(std::string_view descendantName) const {
+    for (Node* child : children_) {
+        if (const Ref<Node> found = child->name == descendantName ? child : child->findDeep(descendantName)) {
+            return found;
+        }
+    }
+    return {};
+}
+
+bool Node::isChildOf(Ref<Node> ancestor) const {
+    return ancestor == this || (parent_ != nullptr && parent_->isChildOf(ancestor));
+}
+
+int Node::siblingIndex() const {
+    return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin());
+}
+
+void Node::setSiblingIndex(int index) {
+    if (isDestroyed()) {
+        return;
+    }
+    std::vector<Node*>& nodes = siblings();
+    std::erase(nodes, this);
+    nodes.insert(nodes.begin() + clamp(index, 0, static_cast<int>(nodes.size())), this);
+}
+
+void Node::setAsLastSibling() {
+    setSiblingIndex(static_cast<int>(siblings().size()));
+}
+
+void Node::tearDown() {
+    if (std::exchange(tearingDown_, true)) {
+        return;
+    }
+    // The hooks run while the whole subtree still stands; they may add to it, so look again until none is left.
+    const auto unfinished = [](Component* component) { return !component->finished_; };
+    for (;;) {
+        std::vector<Component*> components;
+        collectInChildren(unfinished, Inactive::Include, components);
+        if (components.empty()) {
+            break;
+        }
+        for (Component* component : components) {
+            component->finish();
+        }
+    }
+    if (isDestroyed()) {
+        return;
+    }
+    // The place stays readable after the parent has gone.
+    const World place = world();
+    std::erase(siblings(), this);
+    parent_ = nullptr;
+    localPosition_ = place.position;
+    localRotation_ = place.rotation;
+    localScale_ = place.scale;
+    markTreeDestroyed();
+}
+
+void Node::markTreeDestroyed() {
+    activeInHierarchy_ = false;
+    transformWatchers_.clear();
+    for (Component* component : components_) {
+        component->markDestroyed();
+    }
+    for (Node* child : children_) {
+        child->markTreeDestroyed();
+    }
+    markDestroyed();
+}
+
+void Node::attach(Component* component, detail::FrameHooks hooks) {
+    if (isDestroyed()) {
+        delete component;
+        fail("a destroyed node cannot take a component");
+    }
+    component->node_ = this;
+    component->hooks_ = hooks;
+    components_.push_back(component);
+    component->refresh();
+}
+
+Component* Node::findComponent(detail::ComponentTest test) const {
+    const auto found = std::ranges::find_if(components_, test);
+    return found != components_.end() ? *found : nullptr;
+}
+
+Component* Node::findInChildren(detail::ComponentTest test, Inactive inactive) const {
+    Component* found = findComponent(test);
+    for (auto child = children_.begin(); found == nullptr && child != children_.end(); ++child) {
+        if (inactive == Inactive::Include || (*child)->activeSelf_) {
+            found = (*child)->findInChildren(test, inactive);
+        }
+    }
+    return found;
+}
+
+Component* Node::findInParents(detail::ComponentTest test) const {
+    Component* found = findComponent(test);
+    return found != nullptr || parent_ == nullptr ? found : parent_->findInParents(test);
+}
+
+std::vector<Component*> Node::collect(detail::ComponentTest test) const {
+    std::vector<Component*> found;
+    std::ranges::copy_if(components_, std::back_inserter(found), test);
+    return found;
+}
+
+void Node::collectInChildren(detail::ComponentTest test, Inactive inactive, std::vector<Component*>& found) const {
+    std::ranges::copy_if(components_, std::back_inserter(found), test);
+    for (const Node* child : children_) {
+        if (inactive == Inactive::Include || child->activeSelf_) {
+            child->collectInChildren(test, inactive, found);
+        }
+    }
+}
+
+}  // namespace gorvanth::engine

@@ -1,0 +1,127 @@
+#include "engine/scene/scene.h"
+
+#include <memory>
+
+#include "engine/base/log.h"
+#include "engine/base/map.h"
+#include "engine/scene/scene_tree.h"
+
+namespace gorvanth::engine {
+
+namespace {
+
+Map<std::string, const Template*>& templates() {
+    static Map<std::string, const Template*> all;
+    return all;
+}
+
+/// Depth first through the active nodes, until the visitor returns true.
+template <class Visitor>
+bool visitActive(const std::vector<Node*>& nodes, const Visitor& visit) {
+    return std::ranges::any_of(nodes, [&](Node* node) {
+        return node->activeInHierarchy() && (visit(*node) || visitActive(node->rawChildren(), visit));
+    });
+}
+
+}  // namespace
+
+Template::Template(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {
+    if (!templates().add(name_, this)) {
+        fail(fmt::format("two templates are named \"{}\"", name_));
+    }
+}
+
+Template::~Template() {
+    templates().remove(name_);
+}
+
+const Template& Template::define(std::string name, Builder builder) {
+    if (const Template* existing = find(name)) {
+        return *existing;
+    }
+    static std::vector<std::unique_ptr<Template>> generated;
+    return *generated.emplace_back(std::make_unique<Template>(std::move(name), std::move(builder)));
+}
+
+const Template* Template::find(std::string_view name) {
+    return templates().getOr(name);
+}
+
+const Template& Template::named(std::string_view name) {
+    const Template* found = find(name);
+    if (found == nullptr) {
+        fail(fmt::format("no template is named \"{}\"", name));
+    }
+    return *found;
+}
+
+List<std::string> Template::names() {
+    List<std::string> names = templates().keys();
+    names.sort();
+    return names;
+}
+
+Ref<Node> instantiate(const Template& source, const Placement& placement) {
+    return buildNode(source.name() + "(Clone)", [&](Ref<Node> root) { source.buildInto(root); }, placement);
+}
+
+Ref<Node> instantiate(std::string_view templateName, const Placement& placement) {
+    return instantiate(Template::named(templateName), placement);
+}
+
+Ref<Node> buildNode(std::string name, const Template::Builder& builder, const Placement& placement) {
+    return SceneTree::build(std::move(name), builder, placement);
+}
+
+Ref<Node> findNode(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    Ref<Node> found;
+    const auto matches = [&](Node& node) {
+        if (node.name == first) {
+            found = slash == std::string_view::npos ? Ref<Node>(&node) : node.find(path.substr(slash + 1));
+        }
+        return static_cast<bool>(found);
+    };
+    // Most searches are for a root, so those come before the descent.
+    if (!std::ranges::any_of(SceneTree::roots(), [&](Node* root) { return root->activeSelf() && matches(*root); })) {
+        visitActive(SceneTree::roots(), matches);
+    }
+    return found;
+}
+
+Ref<Node> findWithTag(std::string_view tag) {
+    Ref<Node> found;
+    visitActive(SceneTree::roots(), [&](Node& node) {
+        found = node.tag == tag ? &node : nullptr;
+        return static_cast<bool>(found);
+    });
+    return found;
+}
+
+List<Ref<Node>> findAllWithTag(std::string_view tag) {
+    List<Ref<Node>> found;
+    visitActive(SceneTree::roots(), [&](Node& node) {
+        if (node.tag == tag) {
+            found.add(&node);
+        }
+        return false;
+    });
+    return found;
+}
+
+List<Ref<Node>> rootNodes() {
+    return List<Ref<Node>>(std::vector<Ref<Node>>(SceneTree::roots().begin(), SceneTree::roots().end()));
+}
+
+std::vector<Component*> detail::collectInScene(ComponentTest test, Inactive inactive) {
+    std::vector<Component*> found;
+    for (const Node* root : SceneTree::roots()) {
+        if (inactive == Inactive::Include || root->activeSelf()) {
+            root->collectInChildren(test, inactive, found);
+        }
+    }
+    return found;
+}
+
+}  // namespace gorvanth::engine

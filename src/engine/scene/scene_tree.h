@@ -1,0 +1,33 @@
+// Inside the engine: the roots of the scene, the components that want per-frame hooks, and pending destruction.
+#pragma once
+
+#include "engine/scene/scene.h"
+
+namespace gorvanth::engine {
+
+class SceneTree {
+public:
+    static std::vector<Node*>& roots();
+    /// While a scene's builder runs, new roots wait for it to finish.
+    static bool buildingScene();
+    static Ref<Node> build(std::string name, const Template::Builder& builder, const Placement& placement);
+    static void load(std::string name);
+    static void loadIfPending();
+
+    /// Puts a component that has just been enabled on the lists of the hooks that it overrides.
+    static void enlist(Component& component);
+    static void runStarts();
+    static void runFixedUpdates();
+    static void runUpdates();
+    static void runLateUpdates();
+
+    static void destroyPending();
+    static void reset();
+
+private:
+    static void startIfDue(Component& component);
+    static void runHook(std::vector<Ref<Component>>& list, bool detail::FrameHooks::* listed, void (Component::*hook)(),
+                        std::string_view failure);
+};
+
+}  // namespace gorvanth::engine

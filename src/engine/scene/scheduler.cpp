@@ -1,0 +1,277 @@
+#include "engine/scene/scheduler.h"
+
+#include <memory>
+
+#include "engine/base/log.h"
+#include "engine/scene/time.h"
+
+namespace gorvanth::engine {
+
+namespace {
+
+using detail::clocks;
+
+/// The share of a frame by which a wait may end early.
+constexpr double kEarlyShare = 0.2;
+
+struct Task {
+    std::uint64_t id = 0;
+    Ref<Component> owner;
+    std::string name;
+    Routine routine;
+    /// The innermost routine, which is the one to resume.
+    std::coroutine_handle<> waiter;
+
+    Wait wait;
+    double deadline = 0;
+    int waitFrame = 0;
+    std::uint64_t waitPass = 0;
+
+    bool executing = false;
+    bool ended = false;
+};
+
+struct DelayedCall {
+    Ref<Component> owner;
+    std::string name;
+    std::function<void()> call;
+    double deadline = 0;
+    float interval = 0;
+    int madeInFrame = 0;
+    bool ended = false;
+};
+
+/// In start order, which is also the order of their ids.
+std::vector<std::unique_ptr<Task>> tasks;
+std::vector<std::unique_ptr<DelayedCall>> calls;
+Task* currentTask = nullptr;
+std::uint64_t lastTaskId = 0;
+std::uint64_t pass = 0;
+
+Task* findTask(std::uint64_t id) {
+    const auto found = std::ranges::lower_bound(tasks, id, {}, &Task::id);
+    return found != tasks.end() && (*found)->id == id ? found->get() : nullptr;
+}
+
+void end(Task& task) {
+    if (!std::exchange(task.ended, true)) {
+        --Scheduler::routineCount(*task.owner);
+    }
+    if (!task.executing) {
+        task.wait = {};
+        task.routine = {};
+    }
+}
+
+template <class Step>
+void execute(Task& task, Step&& step) {
+    Task* const outer = std::exchange(currentTask, &task);
+    task.executing = true;
+    step();
+    task.executing = false;
+    currentTask = outer;
+    if (task.ended || task.routine.frame().done()) {
+        end(task);
+    }
+}
+
+void resumeTask(Task& task) {
+    execute(task, [&] { task.waiter.resume(); });
+}
+
+bool conditionHolds(Task& task) {
+    bool holds = false;
+    execute(task, [&] {
+        if (!guarded("Error in a routine's wait: ", task.owner, [&] { holds = task.wait.condition(); })) {
+            end(task);
+        }
+    });
+    return holds && !task.ended;
+}
+
+bool isDue(Task& task, Scheduler::Moment moment) {
+    using Kind = Wait::Kind;
+    using Moment = Scheduler::Moment;
+    if (task.ended || task.waitPass == pass) {
+        return false;
+    }
+    if (moment != Moment::Update) {
+        return task.wait.kind == (moment == Moment::FixedStep ? Kind::FixedStep : Kind::EndOfFrame);
+    }
+    if (task.waitFrame == clocks.frame) {
+        return false;
+    }
+    switch (task.wait.kind) {
+        case Kind::Frame:
+            return true;
+        case Kind::GameTime:
+            return gameTimeReached(task.deadline);
+        case Kind::RealTime:
+            return clocks.real + clocks.realDelta * kEarlyShare >= task.deadline;
+        case Kind::Condition:
+            return conditionHolds(task);
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool gameTimeReached(double deadline) {
+    return clocks.game + clocks.delta * kEarlyShare >= deadline;
+}
+
+void Wait::await_suspend(std::coroutine_handle<> routine) {
+    Task& task = *currentTask;
+    task.waiter = routine;
+    task.deadline = (kind == Kind::RealTime ? clocks.real : clocks.game) + duration;
+    task.waitFrame = clocks.frame;
+    task.waitPass = pass;
+    task.wait = std::move(*this);
+}
+
+Wait nextFrame() {
+    return {};
+}
+
+Wait endOfFrame() {
+    return {.kind = Wait::Kind::EndOfFrame};
+}
+
+Wait fixedStep() {
+    return {.kind = Wait::Kind::FixedStep};
+}
+
+Wait seconds(float duration) {
+    return {.kind = Wait::Kind::GameTime, .duration = duration};
+}
+
+Wait realSeconds(float duration) {
+    return {.kind = Wait::Kind::RealTime, .duration = duration};
+}
+
+Wait until(std::function<bool()> condition) {
+    return {.kind = Wait::Kind::Condition, .condition = std::move(condition)};
+}
+
+bool RoutineHandle::running() const {
+    const Task* task = findTask(id);
+    return task != nullptr && !task->ended;
+}
+
+void RoutineHandle::stop() const {
+    if (Task* task = findTask(id)) {
+        end(*task);
+    }
+}
+
+Wait RoutineHandle::operator co_await() const {
+    return until([handle = *this] { return !handle.running(); });
+}
+
+Routine::~Routine() {
+    if (frame_) {
+        frame_.destroy();
+    }
+}
+
+std::coroutine_handle<> Routine::promise_type::Finish::await_suspend(std::coroutine_handle<>) const noexcept {
+    return caller && !currentTask->ended ? caller : std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() const noexcept {
+    reportCaught(fmt::format("Error in routine {} of ", currentTask->name), describe(currentTask->owner));
+}
+
+RoutineHandle Scheduler::start(Component& owner, Routine routine, std::string_view name) {
+    if (!routine.frame()) {
+        return {};
+    }
+    if (owner.finished_ || !owner.node_->activeInHierarchy()) {
+        logInfo("Routine {} was not started: {} is inactive", name, owner.debugName());
+        return {};
+    }
+    Task& task = *tasks.emplace_back(std::make_unique<Task>());
+    task.id = ++lastTaskId;
+    task.owner = &owner;
+    task.name = name;
+    task.waiter = routine.frame();
+    task.routine = std::move(routine);
+    ++owner.routineCount_;
+    resumeTask(task);
+    return RoutineHandle(task.id);
+}
+
+void Scheduler::stop(Component& owner, std::optional<std::string_view> name) {
+    for (std::size_t i = tasks.size(); i-- > 0 && owner.routineCount_ > 0;) {
+        if (Task& task = *tasks[i]; task.owner == &owner && (!name || task.name == *name)) {
+            end(task);
+        }
+    }
+}
+
+void Scheduler::resume(Moment moment) {
+    ++pass;
+    const std::size_t count = tasks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Task& task = *tasks[i]; isDue(task, moment)) {
+            resumeTask(task);
+        }
+    }
+    ++pass;
+    if (moment == Moment::EndOfFrame) {
+        std::erase_if(tasks, [](const auto& task) { return task->ended; });
+    }
+}
+
+void Scheduler::runDueCalls() {
+    const std::size_t count = calls.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        DelayedCall& call = *calls[i];
+        call.ended = call.ended || !call.owner;
+        if (call.ended || call.madeInFrame == clocks.frame || !gameTimeReached(call.deadline)) {
+            continue;
+        }
+        call.ended = call.interval <= 0;
+        call.deadline = std::max(call.deadline + call.interval, clocks.game);
+        guarded("Error in delayed call ", call.name, call.call);
+    }
+    std::erase_if(calls, [](const auto& call) { return call->ended; });
+}
+
+void Scheduler::reset() {
+    tasks.clear();
+    calls.clear();
+}
+
+void Component::callLater(std::string_view name, float delay, std::function<void()> call) {
+    callRepeating(name, delay, 0, std::move(call));
+}
+
+void Component::callRepeating(std::string_view name, float delay, float interval, std::function<void()> call) {
+    calls.push_back(std::make_unique<DelayedCall>(DelayedCall{.owner = this,
+                                                              .name = std::string(name),
+                                                              .call = std::move(call),
+                                                              .deadline = clocks.game + delay,
+                                                              .interval = interval,
+                                                              .madeInFrame = clocks.frame}));
+}
+
+void Component::cancelCall(std::string_view name) {
+    for (const auto& call : calls) {
+        call->ended = call->ended || (call->owner == this && call->name == name);
+    }
+}
+
+void Component::cancelAllCalls() {
+    for (const auto& call : calls) {
+        call->ended = call->ended || call->owner == this;
+    }
+}
+
+bool Component::isCallPending(std::string_view name) const {
+    return std::ranges::any_of(
+        calls, [&](const auto& call) { return !call->ended && call->owner == this && call->name == name; });
+}
+
+}  // namespace gorvanth::engine

@@ -1,0 +1,228 @@
+#include "engine/scene/frame.h"
+#include "engine/scene/object_pool.h"
+#include "support/engine_test.h"
+
+namespace gorvanth {
+namespace {
+
+std::string journal;
+
+std::string takeJournal() {
+    return std::exchange(journal, {});
+}
+
+struct Witness : Component {
+    void note(std::string_view what) const { journal += fmt::format("{}:{} ", node()->name, what); }
+
+    void onCreate() override { note("create"); }
+    void onEnable() override { note("enable"); }
+    void onStart() override { note("start"); }
+    void onUpdate() override { note("update"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+};
+
+struct Actor : Component {
+    int ticks = 0;
+
+    Routine tickEvery(float interval) {
+        const std::string ballast(100, 'x');
+        for (;;) {
+            ++ticks;
+            co_await seconds(interval);
+        }
+    }
+
+    Routine noteAfter(Wait wait, std::string text) {
+        co_await std::move(wait);
+        journal += text;
+    }
+
+    Routine breakDown() {
+        co_await nextFrame();
+        fail("broken");
+    }
+
+    Routine outliveABreakdown() {
+        co_await breakDown();
+        journal += "on";
+    }
+
+    Routine destroyOwner() {
+        co_await nextFrame();
+        destroyNow(node());
+        journal += "after " + node()->name;
+        co_await nextFrame();
+        journal += " too late";
+    }
+};
+
+const Template kPair("TestPair", [](Ref<Node> root) {
+    root->add<Witness>();
+    const Ref<Node> child = root->addChild("child");
+    child->add<Witness>();
+    child->setActive(false);
+});
+
+const Template kActor("TestActor", [](Ref<Node> root) { root->add<Actor>(); });
+
+Ref<Actor> makeActor() {
+    return instantiate(kActor)->get<Actor>();
+}
+
+TEST_F(EngineTest, HooksRunInTheirOrder) {
+    takeJournal();
+    const Ref<Node> node = instantiate(kPair);
+    EXPECT_EQ(takeJournal(), "TestPair(Clone):create TestPair(Clone):enable ");
+    node->name = "a";
+    node->find("child")->setActive(true);
+    runFrames(1);
+    EXPECT_EQ(takeJournal(), "child:create child:enable a:start child:start a:update child:update ");
+
+    node->get<Witness>()->setEnabled(false);
+    destroy(node);
+    EXPECT_TRUE(node);
+    runFrames(1);
+    EXPECT_EQ(takeJournal(), "a:disable child:update a:destroy child:disable child:destroy ");
+    EXPECT_FALSE(node);
+}
+
+TEST_F(EngineTest, ADestroyedTargetIsReadableUntilTheSecondReclaim) {
+    const Ref<Actor> actor = makeActor();
+    actor->ticks = 5;
+    destroyNow(actor->node());
+    reclaim();
+    EXPECT_EQ(actor->ticks, 5);
+    reclaim();
+    const Ref<Actor> successor = makeActor();
+    EXPECT_FALSE(actor);
+    EXPECT_FALSE(actor == successor);
+    EXPECT_THROW(actor->node(), Error);
+    EXPECT_THROW(Ref<Actor>()->node(), Error);
+}
+
+TEST_F(EngineTest, WorldSettersWorkUnderAMirroredTurnedParent) {
+    const Ref<Node> parent = Node::create("parent");
+    parent->setPosition({1, 2, 3});
+    parent->setRotation(90);
+    parent->setLocalScale({-2, 2, 1});
+    const Ref<Node> child = parent->addChild("child", {1, 0});
+    EXPECT_TRUE(child->position() == Vec3(1, 0, 3));
+
+    child->setPosition({5, 6, 7});
+    child->setRotation(30);
+    child->setParent(nullptr);
+    child->setParent(parent);
+    EXPECT_TRUE(child->position() == Vec3(5, 6, 7));
+    EXPECT_FLOAT_EQ(child->rotation(), 30);
+    EXPECT_FLOAT_EQ(child->localRotation(), 60);
+    EXPECT_THROW(parent->setParent(child), Error);
+}
+
+TEST_F(EngineTest, WaitsEndAtTheirMoments) {
+    takeJournal();
+    const Ref<Actor> actor = makeActor();
+    actor->start(actor->noteAfter(endOfFrame(), "end "));
+    const RoutineHandle second = actor->start(actor->noteAfter(seconds(1), "game "));
+    actor->start(actor->noteAfter(realSeconds(1), "real "));
+    actor->start(actor->noteAfter(second.operator co_await(), "joined "));
+    actor->start(actor->noteAfter(nextFrame(), "frame "));
+    actor->start(actor->noteAfter(fixedStep(), "fixed "));
+    runFrames(1);
+    EXPECT_EQ(takeJournal(), "fixed frame end ");
+
+    Time::setTimeScale(0);
+    runFor(2s);
+    EXPECT_EQ(takeJournal(), "real ");
+    Time::setTimeScale(1);
+    runFrames(58);
+    EXPECT_EQ(takeJournal(), "");
+    runFrames(1);
+    EXPECT_EQ(takeJournal(), "game joined ");
+}
+
+TEST_F(EngineTest, AWaitOfOneSixtiethTakesOneFrameEvenWhenFramesJitter) {
+    const Ref<Actor> actor = makeActor();
+    actor->start(actor->tickEvery(1.0F / 60));
+    for (int frame = 0; frame < 600; ++frame) {
+        runFrame(frame % 2 == 0 ? 0.0160F : 0.0173F);
+    }
+    EXPECT_EQ(actor->ticks, 601);
+}
+
+TEST_F(EngineTest, RoutinesStopInEveryWay) {
+    const std::vector<std::function<void(Ref<Actor>, RoutineHandle)>> ways = {
+        [](Ref<Actor> actor, RoutineHandle handle) { actor->stopRoutine(handle); },
+        [](Ref<Actor> actor, RoutineHandle) { actor->stopRoutine("tick"); },
+        [](Ref<Actor> actor, RoutineHandle) { actor->stopAllRoutines(); },
+        [](Ref<Actor> actor, RoutineHandle) { actor->node()->setActive(false); },
+        [](Ref<Actor> actor, RoutineHandle) { pool::giveBack(actor->node()); },
+        [](Ref<Actor> actor, RoutineHandle) { destroyNow(actor); },
+    };
+    for (const auto& stop : ways) {
+        const Ref<Actor> actor = pool::take(kActor)->get<Actor>();
+        actor->ticks = 0;
+        const RoutineHandle handle = actor->start(actor->tickEvery(0), "tick");
+        runFrames(2);
+        stop(actor, handle);
+        runFrames(2);
+        EXPECT_EQ(actor->ticks, 3);
+        EXPECT_FALSE(handle.running());
+    }
+}
+
+TEST_F(EngineTest, ARoutineMayDestroyItsOwnerAndAnErrorEndsOnlyItsRoutine) {
+    takeJournal();
+    const Ref<Actor> doomed = makeActor();
+    doomed->start(doomed->destroyOwner());
+    runFrames(3);
+    EXPECT_EQ(takeJournal(), "after TestActor(Clone)");
+
+    const Ref<Actor> actor = makeActor();
+    actor->start(actor->outliveABreakdown());
+    runFrames(1);
+    EXPECT_EQ(takeJournal(), "on");
+    expectGuards(1);
+}
+
+TEST_F(EngineTest, DelayedCallsRepeatUntilCancelled) {
+    const Ref<Actor> actor = makeActor();
+    actor->callRepeating("tick", 0.5F, 0.25F, [actor] { ++actor->ticks; });
+    actor->callLater("stop", 1.1F, [actor] { actor->cancelCall("tick"); });
+    runFor(3s);
+    EXPECT_EQ(actor->ticks, 3);
+    EXPECT_FALSE(actor->isCallPending("stop"));
+}
+
+TEST_F(EngineTest, ASceneReloadDropsRoutinesAndKeepsMarkedObjects) {
+    registerScene("Test", [] { Node::create("stage")->add<Actor>(); });
+    loadSceneNow("Test");
+    const Ref<Actor> old = findNode("stage")->get<Actor>();
+    const Ref<Actor> kept = makeActor();
+    kept->node()->keepAcrossScenes();
+    old->start(old->tickEvery(0));
+    kept->start(kept->tickEvery(0));
+
+    loadScene("Test");
+    runFrames(3);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(old->ticks, 2);
+    EXPECT_EQ(kept->ticks, 4);
+    EXPECT_EQ(findAllOfType<Actor>().size(), 2);
+    resetEngine();
+    EXPECT_EQ(objectCount(), 0);
+}
+
+TEST_F(EngineTest, ThePoolHandsAnInstanceOutOnlyOnce) {
+    const Ref<Node> first = pool::take(kActor);
+    pool::giveBack(first);
+    pool::giveBack(first);
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_TRUE(pool::take(kActor, {.position = Vec3(2, 3)}) == first);
+    EXPECT_TRUE(first->activeInHierarchy());
+    EXPECT_TRUE(first->position() == Vec3(2, 3));
+    EXPECT_FALSE(pool::take(kActor) == first);
+}
+
+}  // namespace
+}  // namespace gorvanth
