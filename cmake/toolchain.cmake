@@ -5,7 +5,7 @@ separate_arguments(preset_flags UNIX_COMMAND "${GORVANTH_FLAGS}")
 set(code_flags -std=c++20 -ffp-contract=off -fno-math-errno -fno-pie ${preset_flags})
 add_compile_options(${code_flags} -Wall -Wextra -Werror -Wstring-conversion -Woverloaded-virtual
                     -Wno-missing-designated-field-initializers -Wno-missing-field-initializers -Wno-missing-braces
-                    -Wno-unused-parameter -Wno-mismatched-tags)
+                    -Wno-unused-parameter -Wno-mismatched-tags -Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -no-pie ${preset_flags})
 
 # Paths are made relative, so that all checkouts on a machine share one cache.
