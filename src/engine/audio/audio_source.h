@@ -43,6 +43,8 @@ private:
 
     enum class State { Stopped, Playing, Paused };
 
+    void resume();
+
     State state_ = State::Stopped;
     const AudioClip* startedClip_ = nullptr;
     float time_ = 0;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/texture.h"
+
 namespace gorvanth::engine {
 
 struct WindowOptions {
@@ -34,8 +36,12 @@ public:
     /// Applies the settings of `Screen` and `Cursor`, draws the scene and shows it.
     void present();
 
+    /// Draws the scene the way `present` does, and reads the picture back instead of showing it.
+    Texture capture();
+
 private:
     void applyScreenSettings();
+    void measureScreen();
 
     struct Parts;
     std::unique_ptr<Parts> parts_;
