@@ -230,7 +230,7 @@ SpriteImage shade(const SpriteImage& image, const SpritePalette& palette) {
 
 SpriteImage grey(SpriteImage image) {
     // The most used brightness becomes the light grey that takes a tint best, and the others keep their distance.
-    constexpr int kMainGrey = 220;
+    constexpr int kMainGrey = 190;
     constexpr int kInkBrightness = 32;
     std::array<int, 256> uses{};
     for (const Rgba pixel : image.pixels) {
