@@ -103,7 +103,8 @@ TEST(SpriteSources, TheArtHasNoMistakes) {
 
 TEST(SpriteSources, EveryTileThePaintersWriteIsDrawn) {
     expectTiles("WallTiles", {0,   116, 148, 156, 164, 292, 36,  130, 172, 180, 188, 276, 72, 244,
-                              220, 228, 236, 300, 108, 138, 196, 204, 212, 284, 252, 260, 268}, 0, 7);
+                              220, 228, 236, 300, 108, 138, 196, 204, 212, 284, 252, 260, 268},
+                0, 7);
     expectTiles("WallTiles", {8}, 0, 3);
     for (const auto& [first, last] : {std::pair{0, 16}, {21, 23}, {28, 29}, {35, 38}, {42, 45}}) {
         expectTiles("WallTopTiles", {0,    259,  329,  399,  469, 1603, 70,  539, 609, 679,  749,  1484, 140, 1015,
@@ -111,10 +112,11 @@ TEST(SpriteSources, EveryTileThePaintersWriteIsDrawn) {
                     first, last);
     }
     for (const auto& [first, last] : {std::pair{1, 13}, {16, 19}}) {
-        expectTiles("FloorTiles", {13,   46,   66,   86,   110,  172,  192,  212,  232,  252,  272,  436,
-                                   456,  476,  496,  536,  556,  628,  736,  756,  824,  844,  864,  884,
-                                   904,  924,  944,  984,  1004, 1024, 1044, 1064, 1084, 1104, 1124, 1144,
-                                   1164, 1184, 1204, 1224, 1244, 1264, 1356, 1376, 1396, 1416}, first, last);
+        expectTiles("FloorTiles",
+                    {13,   46,   66,   86,   110,  172,  192,  212,  232,  252,  272,  436,  456,  476,  496,  536,
+                     556,  628,  736,  756,  824,  844,  864,  884,  904,  924,  944,  984,  1004, 1024, 1044, 1064,
+                     1084, 1104, 1124, 1144, 1164, 1184, 1204, 1224, 1244, 1264, 1356, 1376, 1396, 1416},
+                    first, last);
     }
     expectTiles("FloorTiles", {0, 292, 328, 364, 400, 1320, 576, 592, 1304, 608}, 0, 15);
     expectTiles("FloorTiles", {688, 712}, 0, 23);
@@ -146,5 +148,5 @@ TEST(SpriteSources, PeopleFaceEveryWay) {
                   "CopHat_Chinese Cop2Hat_Chinese ThiefHat_Chinese Judge_Chinese");
 }
 
-} // namespace
-} // namespace gorvanth::engine
+}  // namespace
+}  // namespace gorvanth::engine
