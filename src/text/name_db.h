@@ -1,3 +1,4 @@
+// The one text lookup: a key and the name of a table give the text in the player's language, or in a fan translation.
 #pragma once
 
 #include <string>
@@ -5,49 +6,55 @@
 
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "text/text_table.h"
 
 namespace gorvanth {
 
-/// One key's text in every language.
-struct NameRow {
-    std::string _English;
-    std::string _Translation;
-    std::string _Spanish;
-    std::string _Chinese;
-    std::string _German;
-    std::string _Brazilian;
-    std::string _French;
-    std::string _Russian;
-    std::string _Korean;
-};
-
-/// The one text lookup. The tables are "Agent", "Item", "Object", "StatusEffect", "Interface", "Dialogue",
-/// "Description" and "Unlock".
 class NameDB : public Component {
 public:
+    /// What a dialogue key without a line gives.
+    static constexpr std::string_view kNoDialog = "E_NoDialog";
+
     std::string language;
     bool setupNameDB = false;  // menus wait for it before they look up their captions
-    static inline bool gotFanTranslations = false;
+
+    // Fan translations outlive the scenes.
+    static inline bool gotFanTranslations = false;  // the loading has begun; it ends a frame later
+    static inline Map<std::string, std::string> fanAgent;
+    static inline Map<std::string, std::string> fanItem;
+    static inline Map<std::string, std::string> fanObject;
+    static inline Map<std::string, std::string> fanStatusEffect;
+    static inline Map<std::string, std::string> fanInterface;
+    static inline Map<std::string, std::string> fanDialogue;
+    static inline Map<std::string, std::string> fanDescription;
+    static inline Map<std::string, std::string> fanUnlock;
 
     void RealAwake();
+    /// Reads the eight fan-translation files anew.
     void GetTranslations();
 
+    /// The tables are "Agent", "Item", "Object", "StatusEffect", "Interface", "Dialogue", "Description" and "Unlock".
     /// Never fails: an unknown key gives "E_" and the key, or "E_NoDialog" in the dialogue table.
     std::string GetName(std::string_view myName, std::string_view type) const;
 
     // The row of a key, or null when the table has none
-    const NameRow* GetRowAgent(std::string_view key) const;
-    const NameRow* GetRowItem(std::string_view key) const;
-    const NameRow* GetRowObject(std::string_view key) const;
-    const NameRow* GetRowStatusEffect(std::string_view key) const;
-    const NameRow* GetRowInterface(std::string_view key) const;
-    const NameRow* GetRowDialogue(std::string_view key) const;
-    const NameRow* GetRowDescription(std::string_view key) const;
-    const NameRow* GetRowUnlock(std::string_view key) const;
+    const NameRow* GetRowAgent(std::string_view key) const { return nameTables().AgentNames.findRow(key); }
+    const NameRow* GetRowItem(std::string_view key) const { return nameTables().ItemNames.findRow(key); }
+    const NameRow* GetRowObject(std::string_view key) const { return nameTables().ObjectNames.findRow(key); }
+    const NameRow* GetRowStatusEffect(std::string_view key) const {
+        return nameTables().StatusEffectNames.findRow(key);
+    }
+    const NameRow* GetRowInterface(std::string_view key) const { return nameTables().InterfaceNames.findRow(key); }
+    const NameRow* GetRowDialogue(std::string_view key) const { return nameTables().DialogueNames.findRow(key); }
+    const NameRow* GetRowDescription(std::string_view key) const { return nameTables().DescriptionNames.findRow(key); }
+    const NameRow* GetRowUnlock(std::string_view key) const { return nameTables().UnlockNames.findRow(key); }
 
     // Agent types by row number, as the titles of cloud archives name them; -1 is none
     int GetRowIndexAgent(std::string_view key) const;
     std::string GetNameAgent(int rowIndex) const;
+
+private:
+    Routine GetCSV(std::string csvFileName, Map<std::string, std::string>* dictionary);
 };
 
 }  // namespace gorvanth

@@ -1,0 +1,70 @@
+// The translation tool's commands. Those that change texts write them back to assets/text.
+#include <CLI/CLI.hpp>
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/io/files.h"
+#include "text/translation_tool.h"
+
+namespace {
+
+using namespace gorvanth;
+
+bool runCommand(const TranslationTool& tool, const std::string& command) {
+    if (command == "export") {
+        makeFolder(TranslationTool::folder());
+        tool.CreateCSVItemNameDB();
+        logInfo("Exported to {}", TranslationTool::folder());
+        return true;
+    }
+    if (command == "test-import") {
+        TranslationTool::TestExcelRead(nameTables().ItemNames);
+        return true;
+    }
+    bool complete = true;
+    if (command == "import") {
+        complete = tool.ReadExcel2Tables();
+    } else if (command == "a2b") {
+        tool.ReplaceA2B();
+    } else {
+        tool.ReplaceB2A();
+    }
+    for (const TextTable* table : tool.tables) {
+        table->save(assetPath("text"));
+    }
+    return complete;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TranslationTool tool;
+    std::string command;
+    std::string type;
+    std::vector<std::pair<std::string, std::string>> replacers;
+
+    CLI::App app("Moves texts between assets/text and Localization/Sheets in the data folder.");
+    app.add_option("command", command, "Write CSV files, read workbooks, try the item workbook, or swap the markers")
+        ->required()
+        ->check(CLI::IsMember({"export", "import", "test-import", "a2b", "b2a"}));
+    app.add_option("--table", type, "Work on one table only")
+        ->check(CLI::IsMember(
+            {"Interface", "Unlock", "Agent", "Item", "Object", "StatusEffect", "Description", "Dialogue"}));
+    app.add_option_function<std::string>("--data", setDataFolder, "Another data folder");
+    app.add_option("--replace", replacers, "Import: a Chinese text to find, and its replacement");
+    app.add_option("--marker-a", tool._replace_flag_A, "The first marker")->capture_default_str();
+    app.add_option("--marker-b", tool._replace_flag_B, "The second marker")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    for (const auto& [from, to] : replacers) {
+        tool.replacerList.add({from, to});
+        tool.useReplacer = true;
+    }
+    try {
+        tool.FindDBScripts(nameTables(), type);
+        return runCommand(tool, command) ? 0 : 1;
+    } catch (const Error& error) {
+        logError(error.what());
+        return 1;
+    }
+}
