@@ -119,7 +119,8 @@ void ParticleSystem::emit(int count) {
     }
     const Node& owner = rawNode();
     // Stirring in the place keeps copies of one effect from looking alike.
-    randomState_ ^= std::bit_cast<std::uint32_t>(owner.position().x + 1000 * owner.position().y);
+    random_ =
+        Random(static_cast<int>(random_.next()) ^ std::bit_cast<int>(owner.position().x + 1000 * owner.position().y));
     for (; count > 0; --count) {
         Particle& particle = particles_.emplace_back();
         particle.position = startingPoint();
@@ -145,12 +146,6 @@ Vec2 ParticleSystem::startingPoint() {
     const float across = random({-0.5f, 0.5f});
     const float along = random({0, 1}) - (settings.shape == EmitterShape::Box ? 0.5f : 0);
     return {across * settings.shapeWidth, along * settings.shapeLength};
-}
-
-float ParticleSystem::random(ParticleRange range) {
-    randomState_ = randomState_ * 747796405U + 2891336453U;
-    const std::uint32_t mixed = (randomState_ ^ randomState_ >> 15) * 2246822519U;
-    return range.min + (range.max - range.min) * (static_cast<float>(mixed >> 8) / (1 << 24));
 }
 
 Vec2 ParticleSystem::worldPosition(const Particle& particle) const {

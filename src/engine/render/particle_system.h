@@ -3,7 +3,6 @@
 // Lengths are world units whatever the scale of the node, so an effect looks the same under any parent.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/render/sprite_renderer.h"
@@ -116,7 +115,7 @@ private:
     void runEmitter(float seconds);
     Vec2 startingPoint();
     Vec2 worldPosition(const Particle& particle) const;
-    float random(ParticleRange range);
+    float random(ParticleRange range) { return random_.range(range.min, range.max); }
 
     std::vector<Particle> particles_;
     bool playing_ = false;
@@ -124,7 +123,7 @@ private:
     float runTime_ = 0;
     /// The fraction of a particle that the rate has earned so far.
     float owed_ = 0;
-    std::uint32_t randomState_ = 1;
+    Random random_;
 };
 
 }  // namespace gorvanth::engine

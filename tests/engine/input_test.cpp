@@ -1,0 +1,212 @@
+#include <SDL.h>
+
+#include "engine/input/input_player.h"
+#include "engine/window/sdl_input.h"
+#include "support/engine_test.h"
+
+namespace gorvanth {
+namespace {
+
+class Bystander : public Component {};
+
+class InputTest : public EngineTest {
+protected:
+    InputTest() {
+        for (int index = 0; index < InputMapper::kPlayerCount; ++index) {
+            InputMapper::player(index).setDefaultMaps({
+                {.type = ControllerType::Keyboard,
+                 .category = "Keyboard",
+                 .bindings = {{"Interact", "E"}, {"MoveX", "D"}, {"MoveX", "A", AxisRange::Full, true}}},
+                {.type = ControllerType::Mouse, .bindings = {{"Next", "Mouse Wheel Down"}}},
+                {.type = ControllerType::Joystick,
+                 .category = "Gamepad",
+                 .bindings = {{"Interact", "A"},
+                              {"MoveY", "Left Stick Y"},
+                              {"Down", "Left Stick Y", AxisRange::Negative}}},
+                {.type = ControllerType::Custom, .bindings = {{"Attack", "BtnAttack"}, {"AimX", "RightStickX"}}},
+            });
+        }
+    }
+
+    void frameWith(std::initializer_list<InputEvent> events) {
+        for (const InputEvent& event : events) {
+            Input::post(event);
+        }
+        runFrames(1);
+    }
+
+    InputPlayer& first = InputMapper::player(0);
+    InputPlayer& second = InputMapper::player(1);
+};
+
+TEST_F(InputTest, ATapWithinOneFrameGoesDownThenUp) {
+    frameWith({KeyEvent{Key::E}, KeyEvent{Key::E, false}});
+    EXPECT_TRUE(Input::keyDown(Key::E) && Input::anyKeyDown());
+    EXPECT_TRUE(first.buttonDown("Interact") && first.buttonHeld("Interact"));
+    EXPECT_FALSE(second.buttonHeld("Interact")) << "only the first player has the keyboard";
+    runFrames(1);
+    EXPECT_TRUE(first.buttonUp("Interact") && !first.buttonHeld("Interact"));
+    runFrames(1);
+    EXPECT_FALSE(first.buttonUp("Interact"));
+}
+
+TEST_F(InputTest, KeysDriveAxesUntilTheMapIsOffOrTheFocusIsLost) {
+    frameWith({KeyEvent{Key::A}, KeyEvent{Key::Escape}});
+    EXPECT_EQ(first.axis("MoveX"), -1);
+    EXPECT_EQ(Input::axis("Horizontal"), -1);
+    EXPECT_TRUE(Input::buttonDown("Menu"));
+    first.setMapsEnabled(false, ControllerType::Keyboard, "Keyboard");
+    frameWith({KeyEvent{Key::A, true, true}});
+    EXPECT_EQ(first.axis("MoveX"), 0);
+    EXPECT_TRUE(Input::keyTyped(Key::A) && !Input::keyDown(Key::A));
+
+    bool focused = true;
+    Input::onFocusChange(Node::create("Owner")->add<Bystander>(), [&](bool now) { focused = now; });
+    frameWith({FocusEvent{false}});
+    EXPECT_FALSE(focused);
+    EXPECT_TRUE(Input::keyUp(Key::A));
+}
+
+TEST_F(InputTest, EveryNotchOfTheWheelIsAPress) {
+    for (int notch = 0; notch < 2; ++notch) {
+        frameWith({MouseWheelEvent{-1}});
+        EXPECT_TRUE(first.buttonDown("Next"));
+    }
+    runFrames(1);
+    EXPECT_FALSE(first.buttonHeld("Next"));
+}
+
+TEST_F(InputTest, FingersKeepTheirNumbersAndTheFirstOneIsTheMouse) {
+    frameWith({TouchEvent{70, TouchPhase::Began, {10, 10}}, TouchEvent{80, TouchPhase::Began, {90, 90}}});
+    EXPECT_TRUE(Input::mouseDown(0));
+    EXPECT_EQ(Input::mousePosition(), Vec2(10, 10));
+    frameWith({TouchEvent{70, TouchPhase::Ended, {10, 10}}, TouchEvent{80, TouchPhase::Moved, {95, 90}}});
+    ASSERT_EQ(Input::touches().size(), 2U);
+    EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::touches()[1].delta, Vec2(5, 0));
+    EXPECT_TRUE(Input::mouseUp(0));
+    runFrames(1);
+    ASSERT_EQ(Input::touches().size(), 1U);
+    EXPECT_EQ(Input::touches()[0].fingerId, 1);
+    EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Stationary);
+}
+
+TEST_F(InputTest, TheMouseIsAFingerOnlyWhenAskedTo) {
+    frameWith({MouseButtonEvent{0}});
+    EXPECT_TRUE(Input::touches().empty());
+    frameWith({MouseButtonEvent{0, false}});
+    Input::setMouseActsAsFinger(true);
+    frameWith({MouseMoveEvent{{5, 5}}, MouseButtonEvent{0}, MouseMoveEvent{{9, 5}}, MouseButtonEvent{0, false}});
+    ASSERT_EQ(Input::touches().size(), 1U);
+    EXPECT_EQ(Input::touches()[0].phase, TouchPhase::Began);
+    EXPECT_EQ(Input::touches()[0].position, Vec2(5, 5));
+    runFrames(1);
+    EXPECT_EQ(Input::touches().at(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::touches().at(0).position, Vec2(9, 5));
+}
+
+TEST_F(InputTest, TheVirtualPadFeedsActionsAndLosesNoPress) {
+    first.virtualPad().setButton("BtnAttack", true);
+    first.virtualPad().setButton("BtnAttack", false);
+    first.virtualPad().setAxis("RightStickX", 0.25f);
+    runFrames(1);
+    EXPECT_TRUE(first.buttonDown("Attack"));
+    runFrames(1);
+    EXPECT_TRUE(first.buttonUp("Attack"));
+    EXPECT_EQ(first.axis("AimX"), 0.25f);
+}
+
+TEST_F(InputTest, AssigningAPadTakesItFromItsHolderAndAReplacementGoesToWhoLostOne) {
+    frameWith({PadConnectedEvent{7}});
+    ASSERT_EQ(first.pads().size(), 1U);
+    second.assignPad(Input::pads()[0]);
+    frameWith({PadControlEvent{7, PadControl::LeftStickY, 0.1f}});
+    EXPECT_EQ(second.axis("MoveY"), 0) << "inside the dead zone";
+    frameWith({PadControlEvent{7, PadControl::LeftStickY, -1}});
+    EXPECT_TRUE(second.buttonDown("Down"));
+    EXPECT_FALSE(first.buttonDown("Down"));
+    EXPECT_EQ(InputMapper::pollElement(second, ControllerType::Joystick).value().elementName(), "Left Stick Y -");
+    frameWith({PadDisconnectedEvent{7}, PadConnectedEvent{8}});
+    EXPECT_TRUE(first.pads().empty());
+    EXPECT_EQ(second.pads().size(), 1U);
+}
+
+TEST_F(InputTest, ChangedBindingsAreStoredAndBadTextChangesNothing) {
+    first.map(ControllerType::Keyboard)->bindings[0].element = "Space";
+    InputMapper::saveBindings();
+    first.loadDefaultMaps(ControllerType::Keyboard);
+    for (const char* bad : {"{", "3", R"([{"player": 0}])"}) {
+        EXPECT_FALSE(InputMapper::applyBindings(bad)) << bad;
+    }
+    EXPECT_EQ(first.map(ControllerType::Keyboard)->firstBinding("Interact")->element, "E");
+    InputMapper::loadBindings();
+    frameWith({KeyEvent{Key::Space}});
+    EXPECT_TRUE(first.buttonDown("Interact"));
+}
+
+TEST_F(InputTest, SdlKeysArriveUnderTheirNames) {
+    SdlInput devices;
+    const std::pair<SDL_Scancode, std::string_view> cases[] = {
+        {SDL_SCANCODE_Z, "Z"},
+        {SDL_SCANCODE_9, "Alpha9"},
+        {SDL_SCANCODE_0, "Alpha0"},
+        {SDL_SCANCODE_BACKSLASH, "Backslash"},
+        {SDL_SCANCODE_CAPSLOCK, "CapsLock"},
+        {SDL_SCANCODE_UP, "UpArrow"},
+        {SDL_SCANCODE_KP_ENTER, "KeypadEnter"},
+        {SDL_SCANCODE_RSHIFT, "RightShift"},
+    };
+    for (const auto& [code, name] : cases) {
+        SDL_Event event{.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = code}}};
+        SDL_PushEvent(&event);
+        devices.pump();
+        runFrames(1);
+        EXPECT_EQ(InputMapper::pollElement(first, ControllerType::Keyboard).value().element, name);
+    }
+}
+
+TEST_F(InputTest, AVirtualSdlPadDrivesAPlayerRumblesAndSurvivesBeingUnplugged) {
+    SdlInput devices;
+    const auto step = [&] {
+        devices.pump();
+        runFrames(1);
+    };
+    int motor = 0;
+    SDL_VirtualJoystickDesc description{.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION,
+                                        .type = SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                        .naxes = SDL_CONTROLLER_AXIS_MAX,
+                                        .nbuttons = SDL_CONTROLLER_BUTTON_MAX,
+                                        .userdata = &motor,
+                                        .Rumble = [](void* level, Uint16 low, Uint16) {
+                                            *static_cast<int*>(level) = low;
+                                            return 0;
+                                        }};
+    const int index = SDL_JoystickAttachVirtualEx(&description);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    step();
+    ASSERT_FALSE(Input::pads().empty());
+    const std::shared_ptr<Pad> pad = Input::pads().back();
+    second.assignPad(pad);
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(pad->id());
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+    step();
+    EXPECT_TRUE(second.buttonDown("Interact"));
+    EXPECT_NEAR(second.axis("MoveY"), 1, 0.01f);
+    pad->setVibration(1, 1);
+    EXPECT_EQ(motor, UINT16_MAX);
+
+    bool told = false;
+    Input::onPadConnection(Node::create("Owner")->add<Bystander>(),
+                           [&](const Pad&, bool connected) { told = !connected; });
+    SDL_JoystickDetachVirtual(index);
+    step();
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(second.buttonUp("Interact"));
+    EXPECT_EQ(second.axis("MoveY"), 0);
+    EXPECT_FALSE(pad->supportsVibration());
+    pad->setVibration(1, 1);
+}
+
+}  // namespace
+}  // namespace gorvanth

@@ -1,0 +1,113 @@
+// A crowded, lit street in a real window of 1280 x 720. Needs a display: `xvfb-run -a gorvanth-bench`.
+#include <optional>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/tile_map_renderer.h"
+#include "engine/scene/frame.h"
+#include "engine/tiles/tile_map.h"
+#include "engine/window/game_window.h"
+#include "engine/window/screen.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr int kSprites = 1500;
+constexpr int kLights = 40;
+/// One sprite in so many is a wall.
+constexpr int kWallEvery = 12;
+constexpr int kColumns = 30;
+constexpr int kRows = 17;
+constexpr float kTile = 0.64f;
+
+template <class Paint>
+SpriteImage tileImage(Paint paint) {
+    SpriteImage image{.width = 16, .height = 16, .pivotX = 8, .pivotY = 8};
+    for (int index = 0; index < 16 * 16; ++index) {
+        image.pixels.push_back(paint(index % 16, index / 16));
+    }
+    return image;
+}
+
+const SpriteCollection* benchSprites() {
+    static const SpriteCollection* sprites = [] {
+        SpriteSheet sheet;
+        sheet.add("0", tileImage([](int x, int y) { return toRgba(Color::hex(x * y == 0 ? 0x808080 : 0xb0b0b0)); }));
+        sheet.add("Wall", tileImage([](int, int y) { return toRgba(Color::hex(y < 10 ? 0xc08060 : 0x805040)); }));
+        sheet.add("Ball", tileImage([](int x, int y) {
+                      return toRgba(distance({x, y}, {7.5f, 7.5f}) < 4 ? Color::white() : Color::clear());
+                  }));
+        return Sprites::add("DrawBench", std::move(sheet));
+    }();
+    return sprites;
+}
+
+Vec2 somewhere() {
+    const float x = rng::range(0.0f, kColumns * kTile);
+    return {x, rng::range(0.0f, kRows * kTile)};
+}
+
+Color someColor() {
+    constexpr int kColors[] = {0xffe0a0, 0x60a0ff, 0xff6060, 0x80ff80};
+    return Color::hex(kColors[rng::range(0, 4)]);
+}
+
+void buildStreet() {
+    const Ref<Node> floor = Node::create("Floor");
+    const Ref<TileMap> map = floor->add<TileMap>();
+    floor->add<TileMapRenderer>();
+    map->sheet = benchSprites();
+    map->resize(kColumns, kRows);
+    for (int cell = 0; cell < kColumns * kRows; ++cell) {
+        map->setTile(cell % kColumns, cell / kColumns, 0, 0);
+    }
+    for (int index = 0; index < kSprites; ++index) {
+        const Vec2 place = somewhere();
+        const Ref<SpriteRenderer> sprite = floor->addChild("Thing", {place, place.y / 1000})->add<SpriteRenderer>();
+        if (index % kWallEvery == 0) {
+            sprite->setSprite(benchSprites()->get("Wall"));
+            sprite->node()->add<LightObstacle>();
+        } else {
+            sprite->setSprite(benchSprites()->get("Ball"));
+            sprite->color = someColor();
+        }
+    }
+    for (int index = 0; index < kLights; ++index) {
+        const Ref<Light> light = floor->addChild("Lamp", somewhere())->add<Light>();
+        light->radius = 3;
+        light->color = someColor().withAlpha(0.4f);
+        light->castsShadows = true;
+    }
+    Lighting::overlay = Color::bytes(45, 42, 45);
+}
+
+/// The argument is the number of views: 1 or 4.
+void DrawFrame(benchmark::State& state) {
+    resetEngine();
+    std::optional<GameWindow> window;
+    Screen::vSync = false;
+    if (!guarded("The drawing benchmark cannot run", [&] { window.emplace(WindowOptions{.sound = false}); })) {
+        state.SkipWithError("no window");
+        return;
+    }
+    buildStreet();
+    const float share = state.range(0) == 1 ? 1 : 0.5f;
+    for (int view = 0; view < state.range(0); ++view) {
+        const Ref<Camera> camera = Node::create("Camera")->add<Camera>();
+        camera->node()->setPosition(Vec2{kColumns, kRows} * kTile / 2);
+        camera->viewport = {share * (view % 2), share * (view / 2), share, share};
+        camera->lighting = true;
+    }
+    for (auto _ : state) {
+        window->pumpEvents();
+        runFrame();
+    }
+    resetEngine();
+}
+BENCHMARK(DrawFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace gorvanth
