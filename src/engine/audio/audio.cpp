@@ -89,7 +89,7 @@ const PhaseHook kReset(Phase::Reset, [] {
 bool Audio::openDevice() {
     closeDevice();
     if (!use(SoundDevice::openDefault(kVoiceCount))) {
-        logInfo("There is no sound device; the game runs silently.");
+        logWarning("There is no sound device; the game runs silently.");
     }
     return device != nullptr;
 }

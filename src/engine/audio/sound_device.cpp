@@ -7,6 +7,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/engine.h"
 
@@ -17,6 +19,20 @@ namespace {
 constexpr float kSpeakerAngle = 30;
 constexpr float kLowestPitch = 0.01f;
 constexpr float kHighestPitch = 8;
+
+/// On a machine with no sound card, the drivers print a screenful of complaints while they search for one.
+ALCdevice* openQuietly() {
+    const int original = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (original >= 0) {
+        dup2(nowhere, STDERR_FILENO);
+    }
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(original, STDERR_FILENO);
+    close(original);
+    close(nowhere);
+    return device;
+}
 
 }  // namespace
 
@@ -53,7 +69,7 @@ struct DeviceClip {
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::openDefault(int voiceCount) {
-    auto output = std::make_shared<Output>(alcOpenDevice(nullptr), nullptr, false);
+    auto output = std::make_shared<Output>(openQuietly(), nullptr, false);
     return std::unique_ptr<SoundDevice>(output->activate() ? new SoundDevice(output, voiceCount) : nullptr);
 }
 

@@ -1,5 +1,5 @@
 // The level's light. In a view whose camera has `lighting` on, a lit sprite is multiplied by
-//     ambient colour * (the darkness that the overlay colour sets + every light that reaches the spot).
+//     ambient colour * (the darkness that the overlay colour sets, lifted toward white by the lights that reach it).
 #pragma once
 
 #include "engine/engine.h"

@@ -24,6 +24,8 @@ constexpr int kMostLitPieces = 32;
 // The light with no lamp near is `kDarkest + kOverlayGain * overlay`.
 constexpr float kDarkest = 0.3f;
 constexpr float kOverlayGain = 1.5f;
+/// Lamps eat away at the darkness that is left, so that overlapping ones never clip to a flat white patch.
+constexpr float kLampGain = 2.5f;
 
 /// How far light reaches into an obstacle, fading as it goes.
 constexpr float kPenetration = 0.6f;
@@ -221,7 +223,8 @@ void LightMap::soften() {
 void LightMap::applyAmbient() {
     const Color overlay = Lighting::overlay;
     const auto total = [&](float lamps, float overlayChannel, float ambientChannel) {
-        return std::min((kDarkest + kOverlayGain * overlayChannel) * overlay.a + lamps, 1.0f) * ambientChannel;
+        const float darkness = std::max(1 - (kDarkest + kOverlayGain * overlayChannel) * overlay.a, 0.0f);
+        return (1 - darkness * std::exp(-kLampGain * lamps)) * ambientChannel;
     };
     for (Cell& cell : cells_) {
         cell = {total(cell.r, overlay.r, Lighting::ambient.r), total(cell.g, overlay.g, Lighting::ambient.g),

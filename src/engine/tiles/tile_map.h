@@ -1,5 +1,5 @@
 // Layers of tile numbers over one grid of square cells. The numbers are game state, and name the sprites of `sheet`.
-// The node's position is the lower-left corner of cell (0, 0).
+// The node's position is the lower-left corner of cell (0, 0). A TileMapRenderer on the same node shows it.
 #pragma once
 
 #include <cstdint>
