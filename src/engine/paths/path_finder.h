@@ -40,8 +40,9 @@ public:
     /// The work is called once a frame, before the searches, until it returns true. Items take their turns in order.
     void addWorkItem(std::function<bool()> work);
 
-    /// Runs one frame's work. The frame loop calls it.
+    // For the frame loop.
     static void update();
+    static void dropRequests();
 
     void onEnable() override;
     void onDisable() override;
@@ -68,6 +69,7 @@ private:
     };
 
     static std::deque<Request>& newRequests();
+    static std::optional<Request> takeDueRequest();
     static void answer(const Request& request, Shared<Path> path);
 
     void applyArea(std::uint64_t owner, const PathMark& mark);

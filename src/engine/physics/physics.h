@@ -52,6 +52,7 @@ inline constexpr int kAllHits = std::numeric_limits<int>::max();
 bool autoStep();
 void setAutoStep(bool on);
 
+LayerMask partnersOf(int layer);
 bool layersMeet(int layer, int otherLayer);
 /// Keeps one pair from meeting, until it is undone or the node of either is deactivated.
 void ignoreCollision(Ref<Collider> one, Ref<Collider> other, bool ignore = true);

@@ -56,6 +56,7 @@ public:
     void sleep();
     void wakeUp();
 
+    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
@@ -64,6 +65,8 @@ private:
     friend class PhysicsWorld;
 
     void applyMass();
+    /// Has the colliders on and below the node look again for their body.
+    void reassignColliders() const;
 
     float mass_ = 1;
     float drag_ = 0;

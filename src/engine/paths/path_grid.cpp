@@ -1,0 +1,141 @@
+#include "engine/paths/path_grid.h"
+
+#include "engine/paths/path_area.h"
+#include "engine/physics/convex.h"
+#include "engine/physics/physics.h"
+
+namespace gorvanth::engine {
+namespace {
+
+/// How near an obstacle may come to a walkable node. The deepest walls end 0.16 short of the next tile's centre.
+constexpr float kClearance = 0.15F;
+/// A mark takes in the nodes whose own squares it reaches into.
+constexpr float kMarkMargin = kPathNodeSize / 2 - 0.005F;
+
+bool blocks(const Collider& collider) {
+    const auto area = collider.get<PathArea>();
+    if (area && area->blocking != PathBlocking::WhenSolid) {
+        return area->blocking == PathBlocking::Always;
+    }
+    const auto body = collider.attachedBody();
+    return !collider.isTrigger() && (!body || body->isKinematic());
+}
+
+}  // namespace
+
+PathGrid::PathGrid(const PathGridSettings& settings)
+    : obstacles_(settings.obstacles),
+      origin_(settings.origin),
+      width_(std::max(settings.width, 1)),
+      height_(std::max(settings.height, 1)),
+      cells_(static_cast<std::size_t>(width_ + 2) * (height_ + 2)) {
+    clear();
+}
+
+Vec2i PathGrid::nodeAt(Vec2 point) const {
+    constexpr float kFar = 1e6F;
+    const Vec2 nodes = (point - positionOf({0, 0})) / kPathNodeSize;
+    return {roundToInt(std::fmin(std::fmax(nodes.x, -kFar), kFar)), roundToInt(std::fmin(std::fmax(nodes.y, -kFar), kFar))};
+}
+
+template <class Visit>
+void PathGrid::forNodesIn(Bounds area, float margin, Visit visit) const {
+    const Vec2 low = (area.min() - positionOf({0, 0}) - Vec2(margin, margin)) / kPathNodeSize;
+    const Vec2 high = (area.max() - positionOf({0, 0}) + Vec2(margin, margin)) / kPathNodeSize;
+    const int lastX = std::min(floorToInt(high.x), width_ - 1);
+    const int lastY = std::min(floorToInt(high.y), height_ - 1);
+    for (int y = std::max(ceilToInt(low.y), 0); y <= lastY; ++y) {
+        for (int x = std::max(ceilToInt(low.x), 0); x <= lastX; ++x) {
+            visit(Vec2i{x, y});
+        }
+    }
+}
+
+void PathGrid::setWalkable(Vec2i node, bool walkable) {
+    if (contains(node)) {
+        Cell& cell = cells_[indexOf(node)];
+        cell.tagBit = walkable ? 1U << cell.tag : 0;
+    }
+}
+
+void PathGrid::clear() {
+    marks_.clear();
+    forNodesIn(bounds(), kMarkMargin, [&](Vec2i node) { cells_[indexOf(node)] = {.tagBit = 1}; });
+}
+
+void PathGrid::stamp(Bounds area, int penalty, std::optional<int> tag) {
+    forNodesIn(area, kMarkMargin, [&](Vec2i node) {
+        Cell& cell = cells_[indexOf(node)];
+        cell.penalty += penalty;
+        if (tag) {
+            cell.tag = static_cast<std::uint8_t>(*tag);
+            setWalkable(node, cell.tagBit != 0);
+        }
+    });
+}
+
+void PathGrid::mark(std::uint64_t owner, const PathMark& mark) {
+    if (mark.tag) {
+        detail::checkedIndex(*mark.tag, kPathTagCount);
+    }
+    if (const auto old = marks_.find(owner); old != marks_.end()) {
+        stamp(old->second.bounds, -old->second.penalty, {});
+        marks_.erase(old);
+    }
+    const LaidMark laid{{mark.bounds, std::max(mark.penalty, 0), mark.tag}, ++marksLaid_};
+    if (laid.penalty > 0 || laid.tag) {
+        stamp(laid.bounds, laid.penalty, laid.tag);
+        marks_[owner] = laid;
+    }
+}
+
+void PathGrid::readObstacles(Bounds area) {
+    const Bounds renewed{area.center, area.size + Vec2(kPathNodeSize, kPathNodeSize) * 2};
+    forNodesIn(renewed, 0, [&](Vec2i node) { setWalkable(node, true); });
+
+    std::vector<ConvexShape> shapes;
+    const Vec2 searched = renewed.size + Vec2(kPathNodeSize, kPathNodeSize);
+    for (const Ref<Collider> collider : physics::overlapBox(renewed.center, searched, 0, obstacles_)) {
+        if (!blocks(*collider)) {
+            continue;
+        }
+        collider->worldShapes(shapes);
+        forNodesIn(boundsOf(shapes), kClearance, [&](Vec2i node) {
+            const Vec2 position = positionOf(node);
+            const bool inArea = Bounds{renewed.center, searched}.contains(position);
+            if (inArea && walkable(node) && overlap(std::array{circleShape(position, kClearance)}, shapes)) {
+                setWalkable(node, false);
+            }
+        });
+    }
+}
+
+void PathGrid::shift(Vec2i nodes) {
+    const PathGrid before = *this;
+    moved_ = moved_ + nodes;
+    forNodesIn(bounds(), kMarkMargin, [&](Vec2i node) {
+        cells_[indexOf(node)] = {};
+        setWalkable(node, before.walkable(node + nodes));
+    });
+
+    std::vector<const LaidMark*> laid;
+    for (const auto& [owner, mark] : marks_) {
+        laid.push_back(&mark);
+    }
+    std::ranges::sort(laid, {}, &LaidMark::order);
+    for (const LaidMark* mark : laid) {
+        stamp(mark->bounds, mark->penalty, mark->tag);
+    }
+
+    const auto read = [&](Vec2i low, Vec2i high) { readObstacles(Bounds::between(positionOf(low), positionOf(high))); };
+    if (const int columns = std::min(std::abs(nodes.x), width_); columns > 0) {
+        const int first = nodes.x > 0 ? width_ - columns : 0;
+        read({first, 0}, {first + columns - 1, height_ - 1});
+    }
+    if (const int rows = std::min(std::abs(nodes.y), height_); rows > 0) {
+        const int first = nodes.y > 0 ? height_ - rows : 0;
+        read({0, first}, {width_ - 1, first + rows - 1});
+    }
+}
+
+}  // namespace gorvanth::engine

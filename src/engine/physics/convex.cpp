@@ -1,0 +1,172 @@
+#include "engine/physics/convex.h"
+
+#include <box2d/b2_distance.h>
+
+namespace gorvanth::engine {
+namespace {
+
+constexpr float kTouchTolerance = 1e-5F;
+constexpr int kBisections = 8;
+
+/// Whether `one`, dragged from the offset `from` to the offset `to`, covers any of `other`.
+bool dragTouches(const ConvexShape& one, Vec2 from, Vec2 to, const ConvexShape& other) {
+    const float reach = one.radius + other.radius + kTouchTolerance;
+    const bool dragged = !(from == to);
+    if (!dragged && one.count == 1 && other.count == 1) {
+        return (one.points[0] + to - other.points[0]).lengthSquared() <= reach * reach;
+    }
+
+    // Near the origin, where floats are finest.
+    const auto centred = [&](Vec2 point) { return b2Vec2(point.x - other.points[0].x, point.y - other.points[0].y); };
+    std::array<b2Vec2, 8> hull;
+    std::array<b2Vec2, 4> obstacle;
+    int hullCount = 0;
+    for (int index = 0; index < one.count; ++index) {
+        hull[hullCount++] = centred(one.points[index] + to);
+        if (dragged) {
+            hull[hullCount++] = centred(one.points[index] + from);
+        }
+    }
+    std::transform(other.points.begin(), other.points.begin() + other.count, obstacle.begin(), centred);
+
+    b2DistanceInput input;
+    input.proxyA.Set(hull.data(), hullCount, 0);
+    input.proxyB.Set(obstacle.data(), other.count, 0);
+    input.transformA.SetIdentity();
+    input.transformB.SetIdentity();
+    input.useRadii = false;
+    b2SimplexCache cache{};
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    return output.distance <= reach;
+}
+
+bool dragTouches(Shapes one, Vec2 from, Vec2 to, Shapes other) {
+    for (const ConvexShape& mine : one) {
+        for (const ConvexShape& theirs : other) {
+            if (dragTouches(mine, from, to, theirs)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<ShapeHit> rayAtCircle(const ConvexShape& circle, Vec2 origin, Vec2 direction) {
+    const Vec2 toCenter = circle.points[0] - origin;
+    if (toCenter.lengthSquared() <= circle.radius * circle.radius) {
+        return ShapeHit{0, -direction};
+    }
+    const float along = dot(toCenter, direction);
+    const float aside = cross(direction, toCenter);
+    if (along < 0 || std::abs(aside) > circle.radius) {
+        return {};
+    }
+    const float distance = along - std::sqrt(circle.radius * circle.radius - aside * aside);
+    return ShapeHit{distance, (direction * distance - toCenter).normalized()};
+}
+
+std::optional<ShapeHit> rayAtSegment(const ConvexShape& segment, Vec2 origin, Vec2 direction) {
+    const Vec2 edge = segment.points[1] - segment.points[0];
+    const Vec2 toStart = segment.points[0] - origin;
+    const float slant = cross(direction, edge);
+    if (slant == 0) {
+        return {};
+    }
+    const float distance = cross(toStart, edge) / slant;
+    const float share = cross(toStart, direction) / slant;
+    if (distance < 0 || share < 0 || share > 1) {
+        return {};
+    }
+    return ShapeHit{distance, Vec2(-edge.y, edge.x).normalized() * sign(slant)};
+}
+
+std::optional<ShapeHit> rayAtBox(const ConvexShape& box, Vec2 origin, Vec2 direction) {
+    // A mirrored node winds its corners the other way.
+    const float winding = cross(box.points[1] - box.points[0], box.points[3] - box.points[0]);
+    if (winding == 0) {
+        return {};
+    }
+    ShapeHit entry{0, -direction};
+    float exit = kInfinity;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 edge = box.points[(corner + 1) % 4] - box.points[corner];
+        const Vec2 outward = Vec2(edge.y, -edge.x) * sign(winding);
+        const float depth = dot(outward, box.points[corner] - origin);
+        const float approach = dot(outward, direction);
+        if (approach > 0) {
+            exit = std::min(exit, depth / approach);
+        } else if (approach < 0 && depth / approach > entry.distance) {
+            entry = {depth / approach, outward};
+        } else if (approach == 0 && depth < 0) {
+            return {};
+        }
+    }
+    if (entry.distance > exit) {
+        return {};
+    }
+    return ShapeHit{entry.distance, entry.normal.normalized()};
+}
+
+}  // namespace
+
+ConvexShape circleShape(Vec2 center, float radius) {
+    return {.points = {center}, .count = 1, .radius = radius};
+}
+
+ConvexShape boxShape(Vec2 center, Vec2 size, float degrees) {
+    const Vec2 right = Vec2::fromAngle(degrees);
+    const Vec2 across = right * (size.x / 2);
+    const Vec2 up = Vec2(-right.y, right.x) * (size.y / 2);
+    return {.points = {center - across - up, center + across - up, center + across + up, center - across + up},
+            .count = 4};
+}
+
+Bounds boundsOf(Shapes shapes) {
+    if (shapes.empty()) {
+        return {};
+    }
+    Vec2 low = shapes[0].points[0];
+    Vec2 high = low;
+    for (const ConvexShape& shape : shapes) {
+        for (int index = 0; index < shape.count; ++index) {
+            const Vec2 point = shape.points[index];
+            low = {std::min(low.x, point.x - shape.radius), std::min(low.y, point.y - shape.radius)};
+            high = {std::max(high.x, point.x + shape.radius), std::max(high.y, point.y + shape.radius)};
+        }
+    }
+    return Bounds::between(low, high);
+}
+
+bool overlap(Shapes one, Shapes other) {
+    return dragTouches(one, {}, {}, other);
+}
+
+std::optional<float> firstTouch(Shapes moved, Vec2 travel, Shapes other) {
+    if (!dragTouches(moved, -travel, {}, other)) {
+        return {};
+    }
+    float clear = 0;
+    float touching = 1;
+    for (int round = 0; round < kBisections; ++round) {
+        const float middle = (clear + touching) / 2;
+        (dragTouches(moved, -travel, travel * (middle - 1), other) ? touching : clear) = middle;
+    }
+    return clear;
+}
+
+std::optional<ShapeHit> castRay(Shapes shapes, Vec2 origin, Vec2 direction, float length) {
+    std::optional<ShapeHit> nearest;
+    for (const ConvexShape& shape : shapes) {
+        const auto hit = shape.count == 1   ? rayAtCircle(shape, origin, direction)
+                         : shape.count == 2 ? rayAtSegment(shape, origin, direction)
+                                            : rayAtBox(shape, origin, direction);
+        if (hit && hit->distance <= length) {
+            nearest = hit;
+            length = hit->distance;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace gorvanth::engine

@@ -1,0 +1,29 @@
+// Exact tests between convex shapes, for the contacts of triggers and for queries. Touching counts as overlapping.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/physics/collider.h"
+
+namespace gorvanth::engine {
+
+using Shapes = std::span<const ConvexShape>;
+
+struct ShapeHit {
+    float distance = 0;
+    Vec2 normal;
+};
+
+ConvexShape circleShape(Vec2 center, float radius);
+ConvexShape boxShape(Vec2 center, Vec2 size, float degrees);
+/// No size when there are no shapes.
+Bounds boundsOf(Shapes shapes);
+
+bool overlap(Shapes one, Shapes other);
+/// `moved` stands at the end of `travel`. How far along the way (0..1) it first touched `other`, if it did.
+std::optional<float> firstTouch(Shapes moved, Vec2 travel, Shapes other);
+/// The direction is a unit vector.
+std::optional<ShapeHit> castRay(Shapes shapes, Vec2 origin, Vec2 direction, float length);
+
+}  // namespace gorvanth::engine

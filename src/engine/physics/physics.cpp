@@ -1,0 +1,136 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/physics_world.h"
+
+namespace gorvanth::engine {
+namespace {
+
+/// Longer than any level, and short enough for floats.
+constexpr float kLongestRay = 10000;
+
+constinit std::optional<CollisionMatrix> installedMatrix;
+
+/// Queries call no game code, so one list serves them all.
+std::vector<ColliderProxy*>& candidates() {
+    static std::vector<ColliderProxy*> list;
+    list.clear();
+    PhysicsWorld::instance().refresh();
+    return list;
+}
+
+struct Crossing {
+    const ColliderProxy* proxy;
+    ShapeHit hit;
+
+    bool operator<(const Crossing& other) const {
+        return std::pair(hit.distance, proxy->id) < std::pair(other.hit.distance, other.proxy->id);
+    }
+    RayHit toHit(Vec2 origin, Vec2 direction) const {
+        return {proxy->collider, proxy->node, origin + direction * hit.distance, hit.normal, hit.distance};
+    }
+};
+
+/// In no order. Without a direction, the ray is only its origin.
+std::vector<Crossing>& crossings(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
+    static std::vector<Crossing> found;
+    found.clear();
+    if (!isSane(origin) || !isSane(direction) || !(length >= 0)) {
+        return found;
+    }
+    if (direction == Vec2()) {
+        direction = {1, 0};
+        length = 0;
+    }
+    length = std::min(length, kLongestRay);
+    auto& near = candidates();
+    PhysicsWorld::instance().collect(origin, origin + direction * length, mask, near);
+    for (const ColliderProxy* proxy : near) {
+        if (const auto hit = castRay(proxy->shapes, origin, direction, length)) {
+            found.push_back({proxy, *hit});
+        }
+    }
+    return found;
+}
+
+List<Ref<Collider>> overlapShape(const ConvexShape& shape, LayerMask mask, int limit) {
+    const Shapes shapes(&shape, 1);
+    const Bounds area = boundsOf(shapes);
+    if (!isSane(area.center) || !isSane(area.size)) {
+        return {};
+    }
+    auto& near = candidates();
+    PhysicsWorld::instance().collect(area, mask, near);
+    std::erase_if(near, [&](const ColliderProxy* proxy) { return !overlap(shapes, proxy->shapes); });
+    std::ranges::sort(near, {}, &ColliderProxy::id);
+    List<Ref<Collider>> colliders;
+    for (int index = 0; index < std::ssize(near) && index < limit; ++index) {
+        colliders.add(near[index]->collider);
+    }
+    return colliders;
+}
+
+}  // namespace
+
+InstalledCollisionMatrix::InstalledCollisionMatrix(const CollisionMatrix& matrix) {
+    installedMatrix = matrix;
+}
+
+namespace physics {
+
+bool autoStep() {
+    return PhysicsWorld::instance().autoStep;
+}
+
+void setAutoStep(bool on) {
+    PhysicsWorld::instance().autoStep = on;
+}
+
+LayerMask partnersOf(int layer) {
+    return installedMatrix ? installedMatrix->partnersOf(layer) : LayerMask::all();
+}
+
+bool layersMeet(int layer, int otherLayer) {
+    return partnersOf(layer).has(otherLayer);
+}
+
+void ignoreCollision(Ref<Collider> one, Ref<Collider> other, bool ignore) {
+    PhysicsWorld::instance().ignore(one, other, ignore);
+}
+
+RayHit raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+    direction = direction.normalized();
+    const auto& found = crossings(origin, direction, distance, mask);
+    return found.empty() ? RayHit() : std::min_element(found.begin(), found.end())->toHit(origin, direction);
+}
+
+RayHit linecast(Vec2 from, Vec2 to, LayerMask mask) {
+    return raycast(from, to - from, distance(from, to), mask);
+}
+
+List<RayHit> raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask, int limit) {
+    direction = direction.normalized();
+    auto& found = crossings(origin, direction, distance, mask);
+    std::sort(found.begin(), found.end());
+    List<RayHit> hits;
+    hits.items().reserve(found.size());
+    for (int index = 0; index < std::ssize(found) && index < limit; ++index) {
+        hits.add(found[index].toHit(origin, direction));
+    }
+    return hits;
+}
+
+List<Ref<Collider>> overlapPoint(Vec2 point, LayerMask mask, int limit) {
+    return overlapShape(circleShape(point, 0), mask, limit);
+}
+
+List<Ref<Collider>> overlapCircle(Vec2 center, float radius, LayerMask mask, int limit) {
+    return overlapShape(circleShape(center, std::max(radius, 0.0F)), mask, limit);
+}
+
+List<Ref<Collider>> overlapBox(Vec2 center, Vec2 size, float degrees, LayerMask mask, int limit) {
+    return overlapShape(boxShape(center, size, degrees), mask, limit);
+}
+
+}  // namespace physics
+
+}  // namespace gorvanth::engine

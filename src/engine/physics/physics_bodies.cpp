@@ -1,0 +1,200 @@
+// Keeps Box2D's bodies and fixtures in step with the nodes.
+#include "engine/physics/physics_world.h"
+
+namespace gorvanth::engine {
+namespace {
+
+constexpr float kAngularDrag = 0.05F;
+constexpr float kDegreeTolerance = 1e-3F;
+/// A child's place on its body comes out a little differently each time; less than this is no change.
+constexpr float kShapeTolerance = 1e-3F;
+
+bool nearlySame(const ConvexShape& one, const ConvexShape& other) {
+    return std::abs(one.radius - other.radius) < kShapeTolerance &&
+           std::ranges::equal(one.points, other.points, [](Vec2 a, Vec2 b) {
+               return (a - b).lengthSquared() < kShapeTolerance * kShapeTolerance;
+           });
+}
+
+void moveIntoFrameOf(const Node& node, ConvexShape& shape) {
+    for (int index = 0; index < shape.count; ++index) {
+        const Vec2 offset = shape.points[index] - node.position().xy();
+        shape.points[index] = {dot(offset, node.right()), dot(offset, node.up())};
+    }
+}
+
+/// Null for a shape that is too small for Box2D.
+b2Fixture* createFixture(b2Body& body, const ConvexShape& shape, b2FixtureDef definition) {
+    const auto create = [&](const b2Shape& made) {
+        definition.shape = &made;
+        return body.CreateFixture(&definition);
+    };
+    if (shape.count == 1) {
+        b2CircleShape circle;
+        circle.m_p = toBox2d(shape.points[0]);
+        circle.m_radius = shape.radius;
+        return shape.radius > b2_linearSlop ? create(circle) : nullptr;
+    }
+    const Vec2 across = shape.points[1] - shape.points[0];
+    if (across.length() <= b2_linearSlop) {
+        return nullptr;
+    }
+    if (shape.count == 2) {
+        b2EdgeShape edge;
+        edge.SetTwoSided(toBox2d(shape.points[0]), toBox2d(shape.points[1]));
+        return create(edge);
+    }
+    const float height = distance(shape.points[0], shape.points[3]);
+    b2PolygonShape box;
+    box.SetAsBox(across.length() / 2, height / 2, toBox2d((shape.points[0] + shape.points[2]) / 2),
+                 std::atan2(across.y, across.x));
+    return height > b2_linearSlop ? create(box) : nullptr;
+}
+
+}  // namespace
+
+void PhysicsWorld::updateBody(RigidBody& body, bool wanted) {
+    if (wanted && body.body_ == nullptr) {
+        body.agreedPosition_ = isSane(body.position()) ? body.position() : Vec2();
+        body.agreedRotation_ = std::isfinite(body.rotation()) ? body.rotation() : 0;
+        b2BodyDef definition;
+        definition.type = body.kinematic_ ? b2_kinematicBody : b2_dynamicBody;
+        definition.position = toBox2d(body.agreedPosition_);
+        definition.angle = body.agreedRotation_ * kDegToRad;
+        definition.linearVelocity = toBox2d(body.velocity_);
+        definition.angularVelocity = body.angularVelocity_ * kDegToRad;
+        definition.linearDamping = body.drag_;
+        definition.angularDamping = kAngularDrag;
+        definition.fixedRotation = true;
+        definition.bullet = body.continuous_;
+        definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
+        body.body_ = box2d_.CreateBody(&definition);
+        body.applyMass();
+        body.slot_ = static_cast<int>(bodies_.size());
+        bodies_.push_back(&body);
+    } else if (!wanted && body.body_ != nullptr) {
+        body.velocity_ = body.velocity();
+        body.angularVelocity_ = body.angularVelocity();
+        body.moveTarget_.reset();
+        body.turnTarget_.reset();
+        while (b2Fixture* fixture = body.body_->GetFixtureList()) {
+            destroyFixtures(*reinterpret_cast<ColliderProxy*>(fixture->GetUserData().pointer));
+        }
+        box2d_.DestroyBody(std::exchange(body.body_, nullptr));
+        bodies_.back()->slot_ = body.slot_;
+        bodies_[body.slot_] = bodies_.back();
+        bodies_.pop_back();
+    } else {
+        return;
+    }
+    body.reassignColliders();
+}
+
+void PhysicsWorld::updateFixtures(ColliderProxy& proxy) {
+    proxy.needsFixtures = false;
+    if (!proxy.inWorld()) {
+        destroyFixtures(proxy);
+        return;
+    }
+    scratchShapes_ = proxy.shapes;
+    if (proxy.body) {
+        for (ConvexShape& shape : scratchShapes_) {
+            moveIntoFrameOf(proxy.body->rawNode(), shape);
+        }
+    }
+    if (!std::exchange(proxy.mustRebuildFixtures, false) &&
+        std::ranges::equal(scratchShapes_, proxy.fixtureShapes, nearlySame)) {
+        return;
+    }
+
+    destroyFixtures(proxy);
+    proxy.fixtureShapes = scratchShapes_;
+    if (!proxy.body) {
+        const b2BodyDef standing;
+        proxy.standingBody = box2d_.CreateBody(&standing);
+        wakeBodiesNear(proxy.bounds);
+    }
+    b2Body& body = proxy.body ? *proxy.body->body_ : *proxy.standingBody;
+    b2FixtureDef definition;
+    definition.friction = proxy.collider->material_.friction;
+    definition.restitution = proxy.collider->material_.bounciness;
+    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&proxy);
+    for (const ConvexShape& shape : proxy.fixtureShapes) {
+        if (b2Fixture* fixture = createFixture(body, shape, definition)) {
+            proxy.fixtures.push_back(fixture);
+        }
+    }
+    body.SetAwake(true);
+}
+
+void PhysicsWorld::destroyFixtures(ColliderProxy& proxy) {
+    if (proxy.standingBody != nullptr) {
+        box2d_.DestroyBody(std::exchange(proxy.standingBody, nullptr));
+    } else {
+        for (b2Fixture* fixture : proxy.fixtures) {
+            b2Body* body = fixture->GetBody();
+            body->DestroyFixture(fixture);
+            // Box2D has just worked the mass out from the fixtures.
+            reinterpret_cast<RigidBody*>(body->GetUserData().pointer)->applyMass();
+        }
+    }
+    proxy.fixtures.clear();
+    proxy.fixtureShapes.clear();
+}
+
+/// Box2D looks at no contact between a sleeping body and a standing one, not even at a new one.
+void PhysicsWorld::wakeBodiesNear(Bounds area) {
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            fixture->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    box2d_.QueryAABB(&waker, toBox2d(area));
+}
+
+void PhysicsWorld::prepare(RigidBody& body, float seconds) {
+    b2Body& solver = *body.body_;
+    const bool onlyCarriesTriggers = body.kinematic_ && solver.GetFixtureList() == nullptr && !body.moveTarget_ &&
+                                     body.velocity() == Vec2() && solver.GetAngularVelocity() == 0;
+    if (onlyCarriesTriggers) {
+        return;
+    }
+
+    const Vec2 position = body.position();
+    const float rotation = body.rotation();
+    const bool placed = position != body.agreedPosition_ || std::abs(rotation - body.agreedRotation_) > kDegreeTolerance;
+    if (placed && isSane(position) && std::isfinite(rotation)) {
+        body.agreedPosition_ = position;
+        body.agreedRotation_ = rotation;
+        solver.SetTransform(toBox2d(position), rotation * kDegToRad);
+        solver.SetAwake(true);
+    }
+    if (body.moveTarget_) {
+        body.velocity_ = body.velocity();
+        solver.SetLinearVelocity(toBox2d((*body.moveTarget_ - body.agreedPosition_) / seconds));
+        solver.SetLinearDamping(0);
+    }
+}
+
+void PhysicsWorld::writeBack(RigidBody& body) {
+    b2Body& solver = *body.body_;
+    const Vec2 position = fromBox2d(solver.GetPosition());
+    if (position != body.agreedPosition_) {
+        body.agreedPosition_ = position;
+        body.setPosition(position);
+    }
+    if (solver.GetAngularVelocity() != 0) {
+        body.setRotation(solver.GetAngle() * kRadToDeg);
+        body.agreedRotation_ = body.rotation();
+    }
+    if (std::exchange(body.moveTarget_, std::nullopt)) {
+        solver.SetLinearVelocity(toBox2d(body.velocity_));
+        solver.SetLinearDamping(body.drag_);
+    }
+    if (const auto turn = std::exchange(body.turnTarget_, std::nullopt)) {
+        body.setRotation(*turn);
+    }
+}
+
+}  // namespace gorvanth::engine

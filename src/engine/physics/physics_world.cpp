@@ -1,0 +1,251 @@
+#include "engine/physics/physics_world.h"
+
+#include <bit>
+
+#include "engine/scene/frame.h"
+
+namespace gorvanth::engine {
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+// Never deleted at exit, when components that outlive it might still call in.
+PhysicsWorld* theWorld = nullptr;
+
+const PhaseHook kStep(Phase::Physics, [] { PhysicsWorld::instance().step(); });
+const PhaseHook kReset(Phase::Reset, PhysicsWorld::reset);
+
+template <class Visit>
+void forLayersIn(LayerMask mask, Visit visit) {
+    for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1) {
+        visit(std::countr_zero(bits));
+    }
+}
+
+/// Takes the leaves that a tree offers.
+struct Collector {
+    const b2DynamicTree& tree;
+    std::vector<ColliderProxy*>& found;
+
+    bool QueryCallback(int leaf) {
+        found.push_back(static_cast<ColliderProxy*>(tree.GetUserData(leaf)));
+        return true;
+    }
+    float RayCastCallback(const b2RayCastInput& ray, int leaf) {
+        QueryCallback(leaf);
+        return ray.maxFraction;
+    }
+};
+
+bool sameShapes(Shapes one, Shapes other) {
+    return std::ranges::equal(one, other, [](const ConvexShape& a, const ConvexShape& b) {
+        return a.radius == b.radius && a.points == b.points;
+    });
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    box2d_.SetContactListener(this);
+    box2d_.SetContactFilter(this);
+}
+
+PhysicsWorld& PhysicsWorld::instance() {
+    if (theWorld == nullptr) {
+        theWorld = new PhysicsWorld();
+    }
+    return *theWorld;
+}
+
+void PhysicsWorld::reset() {
+    delete std::exchange(theWorld, nullptr);
+}
+
+void PhysicsWorld::add(Collider& collider) {
+    collider.proxy_ = std::make_shared<ColliderProxy>();
+    collider.proxy_->collider = &collider;
+    collider.proxy_->node = collider.node();
+    collider.proxy_->id = ++lastId_;
+    collider.proxy_->trigger = collider.trigger_;
+    noteMoved(collider);
+}
+
+void PhysicsWorld::remove(Collider& collider) {
+    if (const ProxyPtr proxy = std::exchange(collider.proxy_, nullptr)) {
+        proxy->retired = true;
+        leaveIndex(*proxy);
+        destroyFixtures(*proxy);
+    }
+}
+
+void PhysicsWorld::noteMoved(Collider& collider) {
+    if (collider.proxy_ && !std::exchange(collider.proxy_->stale, true)) {
+        stale_.push_back(collider.proxy_);
+    }
+}
+
+void PhysicsWorld::noteRulesChanged(Collider& collider) {
+    if (collider.proxy_) {
+        collider.proxy_->rulesChanged = true;
+        noteMoved(collider);
+    }
+}
+
+void PhysicsWorld::ignore(Ref<Collider> one, Ref<Collider> other, bool ignore) {
+    for (const auto& [self, partner] : {std::pair(one, other), std::pair(other, one)}) {
+        if (self) {
+            std::erase_if(self->ignored_, [&](Ref<Collider> known) { return !known || known == partner; });
+            if (ignore && partner) {
+                self->ignored_.push_back(partner);
+            }
+            noteRulesChanged(*self);
+        }
+    }
+}
+
+void PhysicsWorld::forgetIgnored(Collider& collider) {
+    for (const Ref<Collider> other : std::exchange(collider.ignored_, {})) {
+        ignore(&collider, other, false);
+    }
+}
+
+bool PhysicsWorld::mayMeet(const ColliderProxy& one, const ColliderProxy& other) {
+    if (!one.inWorld() || !other.inWorld() || !physics::layersMeet(one.layer, other.layer)) {
+        return false;
+    }
+    if (one.node == other.node || (one.body && one.body == other.body)) {
+        return false;
+    }
+    const auto& ignored = one.collider->ignored_;
+    return std::ranges::find(ignored, other.collider) == ignored.end();
+}
+
+void PhysicsWorld::step() {
+    refresh();
+    if (!autoStep) {
+        box2d_.ClearForces();
+        for (auto* waiting : {&needingPartners_, &needingFixtures_}) {
+            std::erase_if(*waiting, [](const ProxyPtr& proxy) { return proxy->retired; });
+        }
+        return;
+    }
+
+    for (const ProxyPtr& proxy : needingFixtures_) {
+        updateFixtures(*proxy);
+    }
+    needingFixtures_.clear();
+    const float seconds = Time::fixedDeltaTime();
+    for (RigidBody* body : bodies_) {
+        prepare(*body, seconds);
+    }
+    box2d_.Step(seconds, kVelocityIterations, kPositionIterations);
+    for (RigidBody* body : bodies_) {
+        writeBack(*body);
+    }
+
+    // Whatever is stale now was carried by the step, not put somewhere by the game.
+    for (const ProxyPtr& proxy : stale_) {
+        refresh(*proxy, true);
+    }
+    stale_.clear();
+    findPartners();
+    updateContacts();
+}
+
+void PhysicsWorld::refresh() {
+    for (const ProxyPtr& proxy : stale_) {
+        refresh(*proxy, false);
+    }
+    stale_.clear();
+}
+
+void PhysicsWorld::refresh(ColliderProxy& proxy, bool carriedByStep) {
+    proxy.stale = false;
+    if (proxy.retired) {
+        return;
+    }
+    proxy.collider->worldShapes(scratchShapes_);
+    const bool rulesChanged = std::exchange(proxy.rulesChanged, false);
+    if (!rulesChanged && sameShapes(scratchShapes_, proxy.shapes)) {
+        return;
+    }
+
+    const Vec2 oldCenter = proxy.bounds.center;
+    proxy.shapes = scratchShapes_;
+    proxy.bounds = boundsOf(proxy.shapes);
+    proxy.changedInStep = step_;
+    proxy.travel = carriedByStep && proxy.inWorld() ? proxy.bounds.center - oldCenter : Vec2();
+    if (rulesChanged) {
+        leaveIndex(proxy);
+        proxy.layer = proxy.node->layer();
+        proxy.body = proxy.collider->attachedBody();
+        proxy.mustRebuildFixtures = true;
+    }
+    if (!proxy.trigger && !std::exchange(proxy.needsFixtures, true)) {
+        needingFixtures_.push_back(proxy.shared_from_this());
+    }
+    const bool simulated = !proxy.body || proxy.body->body_ != nullptr;
+    if (!simulated || proxy.shapes.empty() || !isSane(proxy.bounds.center) || !isSane(proxy.bounds.size)) {
+        leaveIndex(proxy);
+        return;
+    }
+
+    // The leaf covers the way that the step took, too.
+    b2AABB room = toBox2d(proxy.bounds);
+    room.Combine(toBox2d(Bounds{proxy.bounds.center - proxy.travel, proxy.bounds.size}));
+    Index& index = proxy.trigger ? triggers_ : solids_;
+    if (!proxy.inWorld()) {
+        proxy.leaf = index.trees[proxy.layer].CreateProxy(room, &proxy);
+        ++index.counts[proxy.layer];
+        index.used = index.used | LayerMask::of(proxy.layer);
+    } else if (!index.trees[proxy.layer].MoveProxy(proxy.leaf, room, toBox2d(proxy.travel))) {
+        return;
+    }
+    if (!std::exchange(proxy.needsPartners, true)) {
+        needingPartners_.push_back(proxy.shared_from_this());
+    }
+}
+
+void PhysicsWorld::leaveIndex(ColliderProxy& proxy) {
+    if (!proxy.inWorld()) {
+        return;
+    }
+    Index& index = proxy.trigger ? triggers_ : solids_;
+    index.trees[proxy.layer].DestroyProxy(std::exchange(proxy.leaf, b2_nullNode));
+    if (--index.counts[proxy.layer] == 0) {
+        index.used = index.used & ~LayerMask::of(proxy.layer);
+    }
+}
+
+const b2AABB& PhysicsWorld::roomOf(const ColliderProxy& proxy) const {
+    return (proxy.trigger ? triggers_ : solids_).trees[proxy.layer].GetFatAABB(proxy.leaf);
+}
+
+void PhysicsWorld::collect(const Index& index, const b2AABB& area, LayerMask mask,
+                           std::vector<ColliderProxy*>& found) const {
+    forLayersIn(mask & index.used, [&](int layer) {
+        Collector collector{index.trees[layer], found};
+        collector.tree.Query(&collector, area);
+    });
+}
+
+void PhysicsWorld::collect(Bounds area, LayerMask mask, std::vector<ColliderProxy*>& found) const {
+    collect(solids_, toBox2d(area), mask, found);
+    collect(triggers_, toBox2d(area), mask, found);
+}
+
+void PhysicsWorld::collect(Vec2 from, Vec2 to, LayerMask mask, std::vector<ColliderProxy*>& found) const {
+    if (from == to) {
+        collect(Bounds{from, {}}, mask, found);
+        return;
+    }
+    for (const Index* index : {&solids_, &triggers_}) {
+        forLayersIn(mask & index->used, [&](int layer) {
+            Collector collector{index->trees[layer], found};
+            collector.tree.RayCast(&collector, {toBox2d(from), toBox2d(to), 1});
+        });
+    }
+}
+
+}  // namespace gorvanth::engine

@@ -1,0 +1,183 @@
+// The inside of physics; only its own sources include this. Box2D moves the bodies and keeps solids apart. Triggers
+// never enter it: they and the queries use an index of our own, one tree to a layer, so that layers which do not meet
+// cost nothing.
+#pragma once
+
+#include <unordered_map>
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/convex.h"
+#include "engine/physics/physics.h"
+
+namespace gorvanth::engine {
+
+inline b2Vec2 toBox2d(Vec2 vector) {
+    return {vector.x, vector.y};
+}
+
+inline Vec2 fromBox2d(b2Vec2 vector) {
+    return {vector.x, vector.y};
+}
+
+inline b2AABB toBox2d(Bounds bounds) {
+    return {toBox2d(bounds.min()), toBox2d(bounds.max())};
+}
+
+/// Box2D aborts on numbers that are not finite, and loses its way on huge ones.
+inline bool isSane(Vec2 vector) {
+    constexpr float kLimit = 1e9F;
+    return std::abs(vector.x) < kLimit && std::abs(vector.y) < kLimit;
+}
+
+/// A collider for as long as it stays switched on. Contacts keep it beyond that, to report their end.
+struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
+    Ref<Collider> collider;
+    /// Counts up with each collider that is switched on.
+    std::uint32_t id = 0;
+    bool trigger = false;
+    bool retired = false;
+
+    // As of the last refresh
+    Ref<Node> node;
+    Ref<RigidBody> body;
+    int layer = 0;
+    std::vector<ConvexShape> shapes;
+    Bounds bounds;
+    /// Its leaf in the layer's tree; none while it is out of the simulation.
+    int leaf = b2_nullNode;
+
+    // What the next refresh and the next step have to see to
+    bool stale = false;
+    bool rulesChanged = true;
+    bool needsPartners = false;
+    bool needsFixtures = false;
+    bool mustRebuildFixtures = false;
+    /// The step whose contacts last had to take a change into account, and how far that step carried it.
+    std::uint64_t changedInStep = 0;
+    Vec2 travel;
+
+    // A solid's presence in Box2D
+    std::vector<b2Fixture*> fixtures;
+    std::vector<ConvexShape> fixtureShapes;
+    /// For a collider that has no RigidBody.
+    b2Body* standingBody = nullptr;
+
+    bool inWorld() const { return leaf != b2_nullNode; }
+};
+
+class PhysicsWorld : b2ContactListener, b2ContactFilter {
+public:
+    static PhysicsWorld& instance();
+    static void reset();
+
+    bool autoStep = true;
+
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void noteMoved(Collider& collider);
+    /// For a change of layer, body, material or ignored pairs.
+    void noteRulesChanged(Collider& collider);
+    void ignore(Ref<Collider> one, Ref<Collider> other, bool ignore);
+    void forgetIgnored(Collider& collider);
+
+    /// Makes or removes the Box2D body, as the component's state asks.
+    void updateBody(RigidBody& body, bool wanted);
+
+    void step();
+
+    /// Brings the index up to date; every query begins with it.
+    void refresh();
+    /// The colliders that may reach into the area.
+    void collect(Bounds area, LayerMask mask, std::vector<ColliderProxy*>& found) const;
+    /// The colliders that may lie on the line.
+    void collect(Vec2 from, Vec2 to, LayerMask mask, std::vector<ColliderProxy*>& found) const;
+
+private:
+    using ProxyPtr = std::shared_ptr<ColliderProxy>;
+
+    /// The colliders of one kind, solid or trigger.
+    struct Index {
+        std::array<b2DynamicTree, kLayerCount> trees;
+        std::array<int, kLayerCount> counts{};
+        LayerMask used;
+    };
+
+    /// Two colliders that are near (with a trigger among them) or have touched (two solids). `first` is the older.
+    struct Contact {
+        ProxyPtr first;
+        ProxyPtr second;
+        bool touching = false;
+        /// Whether the components have had the enter and not yet the exit.
+        bool reported = false;
+        bool finished = false;
+
+        /// They touched during the step, whether or not they still do at its end.
+        bool touchedInStep = false;
+
+        // Solids only
+        int touchingFixtures = 0;
+        Vec2 point;
+        /// From the first to the second.
+        Vec2 normal;
+        /// Of the second, as the first sees it.
+        Vec2 relativeVelocity;
+
+        bool solid() const { return !first->trigger && !second->trigger; }
+    };
+
+    /// In the order of delivery.
+    enum class EventKind { Exit, Enter, Stay };
+
+    struct Event {
+        Contact* contact;
+        EventKind kind;
+        /// When in the step an enter came about, 0..1.
+        float moment = 0;
+    };
+
+    PhysicsWorld();
+
+    // physics_world.cpp
+    void refresh(ColliderProxy& proxy, bool carriedByStep);
+    void leaveIndex(ColliderProxy& proxy);
+    static bool mayMeet(const ColliderProxy& one, const ColliderProxy& other);
+    const b2AABB& roomOf(const ColliderProxy& proxy) const;
+    void collect(const Index& index, const b2AABB& area, LayerMask mask, std::vector<ColliderProxy*>& found) const;
+
+    // physics_bodies.cpp
+    void updateFixtures(ColliderProxy& proxy);
+    void destroyFixtures(ColliderProxy& proxy);
+    void wakeBodiesNear(Bounds area);
+    void prepare(RigidBody& body, float seconds);
+    void writeBack(RigidBody& body);
+
+    // physics_contacts.cpp
+    Contact& contactOf(ColliderProxy& one, ColliderProxy& other);
+    void findPartners();
+    void updateContacts();
+    float updateTrigger(Contact& contact) const;
+    static void deliver(const Event& event);
+    bool ShouldCollide(b2Fixture* one, b2Fixture* other) override;
+    void BeginContact(b2Contact* touch) override;
+    void EndContact(b2Contact* touch) override;
+
+    b2World box2d_{{0, 0}};
+    Index solids_;
+    Index triggers_;
+    std::vector<RigidBody*> bodies_;
+    std::uint32_t lastId_ = 0;
+    std::uint64_t step_ = 1;
+
+    std::vector<ProxyPtr> stale_;
+    std::vector<ProxyPtr> needingPartners_;
+    std::vector<ProxyPtr> needingFixtures_;
+
+    std::unordered_map<std::uint64_t, Contact> contactsByPair_;
+    /// Oldest first.
+    std::vector<Contact*> contacts_;
+    std::vector<Event> events_;
+    std::vector<ConvexShape> scratchShapes_;
+};
+
+}  // namespace gorvanth::engine
