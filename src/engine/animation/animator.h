@@ -52,7 +52,7 @@ private:
     void enter(const Clip* clip, float time);
     void followParameters();
     bool runTo(float time);
-    void bindTargets();
+    void bindTargets(const Clip* clip);
     void pose();
     void fire(const std::string& event);
 
@@ -66,6 +66,7 @@ private:
     /// One for each track of boundClip_.
     std::vector<TrackTarget> targets_;
     const Clip* boundClip_ = nullptr;
+    ClipSet boundClips_;
     bool posing_ = false;
 
     std::vector<std::pair<std::string, float>> parameters_;

@@ -107,7 +107,7 @@ public:
     Clip& alpha(const Keys<float>& keys) { return add(Track::Property::Alpha, keys); }
 
     // These switch at their keys; values that are spread get equal shares of the clip.
-    /// Names in the collection of the sprite that the node's SpriteRenderer or Image shows.
+    /// Names in the collection of the sprite that the node's SpriteRenderer or Image shows, or "collection/name".
     Clip& sprite(const Keys<SpriteKey>& names);
     /// Whether the node is active: 1 or 0.
     Clip& active(const Keys<float>& keys) { return add(Track::Property::Active, keys); }
