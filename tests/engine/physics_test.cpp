@@ -1,0 +1,358 @@
+#include "engine/physics/physics.h"
+
+#include <gmock/gmock.h>
+
+#include "core/layers.h"
+#include "support/engine_test.h"
+
+namespace gorvanth {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Writes down enters and exits ("+Wall", "-Wall"; solid ones with a "!") and counts the stays.
+struct Feeler : Component {
+    std::vector<std::string> log;
+    int stays = 0;
+    Collision lastCollision;
+    std::function<void(Ref<Collider>)> onEnter;
+
+    void onTriggerEnter(Ref<Collider> other) override {
+        log.push_back("+" + other->node()->name);
+        if (onEnter) {
+            onEnter(other);
+        }
+    }
+    void onTriggerStay(Ref<Collider>) override { ++stays; }
+    void onTriggerExit(Ref<Collider> other) override { log.push_back("-" + other->node()->name); }
+    void onCollisionEnter(const Collision& collision) override {
+        log.push_back("+!" + collision.node->name);
+        lastCollision = collision;
+    }
+    void onCollisionStay(const Collision&) override { ++stays; }
+    void onCollisionExit(const Collision& collision) override { log.push_back("-!" + collision.node->name); }
+    std::vector<std::string> take() { return std::exchange(log, {}); }
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    static Ref<Node> place(std::string name, int layer, Vec2 position) {
+        const auto node = Node::create(std::move(name));
+        node->setLayer(layer);
+        node->setPosition(position);
+        return node;
+    }
+    static Ref<BoxCollider> wall(Vec2 position, int layer = Layer::Wall) {
+        return addSolidBox(place("Wall", layer, position), {0.64, 0.64});
+    }
+    static Ref<BoxCollider> zone(std::string name, int layer, Vec2 position, Vec2 size = {1, 1}) {
+        return addBoxTrigger(place(std::move(name), layer, position), size);
+    }
+    static Ref<RigidBody> walker(Vec2 position, int layer = Layer::Agent) {
+        const auto node = place("Walker", layer, position);
+        addSolidCircle(node, 0.24);
+        node->add<Feeler>();
+        return addDynamicBody(node, 0.5, 10);
+    }
+    void push(Ref<RigidBody> body, Vec2 force, int steps) {
+        for (int step = 0; step < steps; ++step) {
+            body->addForce(force);
+            runFrames(1);
+        }
+    }
+    static std::vector<std::string> names(const List<Ref<Collider>>& colliders) {
+        std::vector<std::string> found;
+        for (const auto collider : colliders) {
+            found.push_back(collider->node()->name);
+        }
+        return found;
+    }
+};
+
+TEST_F(PhysicsTest, AWalkingForceSettlesAtFourUnitsASecondAndDragStopsTheBodyDead) {
+    const auto body = walker({0, 0});
+    body->node()->setPosition({0, 0, -2});
+    push(body, {20, 0}, 90);
+    EXPECT_NEAR(body->speed(), 4, 0.01);
+    const float start = body->position().x;
+    push(body, {20, 0}, 60);
+    EXPECT_NEAR(body->node()->position().x - start, 4, 0.02);
+    EXPECT_EQ(body->node()->position().z, -2);
+    runFor(2s);
+    EXPECT_EQ(body->speed(), 0);
+}
+
+TEST_F(PhysicsTest, MassAndVelocitySurviveChangesToEachOtherAndToColliders) {
+    const auto body = walker({0, 0});
+    body->setDrag(0);
+    body->addImpulse({1, 0});
+    EXPECT_EQ(body->velocity(), Vec2(2, 0));
+    body->setMass(2);
+    runFrames(1);
+
+    const auto circle = body->get<CircleCollider>();
+    circle->setRadius(1);
+    circle->setOffset({0.5, 0});
+    runFrames(1);
+    circle->setEnabled(false);
+    body->setSimulated(false);
+    body->setSimulated(true);
+    circle->setEnabled(true);
+    runFrames(1);
+    circle->setEnabled(false);
+    EXPECT_EQ(body->velocity(), Vec2(2, 0));
+    body->addImpulse({2, 0});
+    EXPECT_EQ(body->velocity(), Vec2(3, 0));
+
+    body->node()->setActive(false);
+    body->node()->setActive(true);
+    EXPECT_EQ(body->velocity(), Vec2());
+}
+
+TEST_F(PhysicsTest, NothingMovesWhileTheBodyOrTheWorldIsSwitchedOff) {
+    const auto body = walker({0, 0});
+    physics::setAutoStep(false);
+    push(body, {20, 0}, 10);
+    physics::setAutoStep(true);
+    runFrames(1);
+    body->setSimulated(false);
+    push(body, {20, 0}, 10);
+    EXPECT_TRUE(physics::overlapPoint({0, 0}).empty());
+    body->setSimulated(true);
+    body->setKinematic(true);
+    push(body, {20, 0}, 10);
+    EXPECT_EQ(body->position(), Vec2());
+    EXPECT_EQ(physics::overlapPoint({0, 0}).size(), 1);
+}
+
+TEST_F(PhysicsTest, TheLayersDecideWhatStopsWhat) {
+    struct Case {
+        int mover;
+        int obstacle;
+        bool stops;
+    };
+    const Case cases[] = {
+        {Layer::Agent, Layer::Wall, true},           {Layer::Agent, Layer::Object, true},
+        {Layer::Agent, Layer::Agent, false},         {Layer::Agent, Layer::Broken, false},
+        {Layer::Agent, Layer::NoWalkZone, false},    {Layer::Agent, Layer::ItemsPassObject, true},
+        {Layer::Ghost, Layer::Wall, false},          {Layer::Ghost, Layer::HardWall, true},
+        {Layer::SmashingAgent, Layer::Wall, false},  {Layer::FlyingItem, Layer::ItemBlocker, true},
+        {Layer::Item, Layer::ItemBlocker, false},    {Layer::FlyingItem, Layer::ItemsPassObject, false},
+    };
+    float row = 0;
+    for (const Case& each : cases) {
+        row += 5;
+        wall({1, row}, each.obstacle);
+        const auto body = walker({0, row}, each.mover);
+        push(body, {20, 0}, 40);
+        EXPECT_EQ(body->position().x < 1, each.stops) << each.mover << " against " << each.obstacle;
+    }
+}
+
+TEST_F(PhysicsTest, ASolidContactEntersStaysAtRestAndEndsWithTheWall) {
+    const auto obstacle = wall({1, 0});
+    const auto body = walker({0, 0});
+    const auto feeler = body->get<Feeler>();
+    push(body, {20, 0}, 30);
+    EXPECT_THAT(feeler->take(), ElementsAre("+!Wall"));
+    EXPECT_EQ(feeler->lastCollision.normal, Vec2(-1, 0));
+    EXPECT_LT(feeler->lastCollision.relativeVelocity.x, -2);
+
+    runFor(2s);
+    ASSERT_TRUE(body->isSleeping());
+    feeler->stays = 0;
+    body->get<Collider>()->setMaterial({.friction = 0.1});
+    runFrames(10);
+    EXPECT_EQ(feeler->stays, 10);
+    EXPECT_THAT(feeler->take(), IsEmpty());
+
+    obstacle->node()->setLayer(Layer::Broken);
+    push(body, {20, 0}, 30);
+    EXPECT_THAT(feeler->take(), ElementsAre("-!Wall"));
+    EXPECT_GT(body->position().x, 1.5);
+}
+
+TEST_F(PhysicsTest, ABouncyBodyReboundsAndAClosingDoorWakesASleeper) {
+    wall({2, 0});
+    const auto ball = walker({0, 0});
+    ball->setDrag(0);
+    ball->get<Collider>()->setMaterial({.bounciness = 0.5});
+    ball->setVelocity({50, 0});
+    runFrames(8);
+    EXPECT_NEAR(ball->velocity().x, -25, 0.1);
+    EXPECT_THAT(ball->get<Feeler>()->log, ElementsAre("+!Wall", "-!Wall"));
+
+    const auto sleeper = walker({0, 10});
+    runFor(1s);
+    wall({0.3, 10});
+    runFor(1s);
+    EXPECT_LT(sleeper->position().x, -0.2);
+}
+
+TEST_F(PhysicsTest, AnIgnoredPairMeetsAgainWhenUndoneOrPooled) {
+    const auto obstacle = wall({1, 0});
+    const auto body = walker({0, 0});
+    const auto passes = [&] {
+        body->setPosition({0, 0});
+        push(body, {20, 0}, 40);
+        return body->position().x > 1;
+    };
+    physics::ignoreCollision(body->get<Collider>(), obstacle);
+    EXPECT_TRUE(passes());
+    physics::ignoreCollision(obstacle, body->get<Collider>(), false);
+    EXPECT_FALSE(passes());
+    physics::ignoreCollision(body->get<Collider>(), obstacle);
+    EXPECT_TRUE(passes());
+    body->node()->setActive(false);
+    body->node()->setActive(true);
+    EXPECT_FALSE(passes());
+}
+
+TEST_F(PhysicsTest, TriggersFeelEveryWayOfComingAndGoing) {
+    const auto fire = zone("Fire", Layer::Hazard, {0, 0});
+    const auto feeler = fire->node()->add<Feeler>();
+    const auto holder = place("Holder", Layer::Default, {5, 0});
+    const auto hitbox = zone("Box", Layer::AgentHitbox, {5, 0});
+    hitbox->node()->setParent(holder);
+    const auto after = [&](const std::function<void()>& change) {
+        change();
+        runFrames(1);
+        return feeler->take();
+    };
+
+    EXPECT_THAT(after([] {}), IsEmpty());
+    EXPECT_THAT(after([&] { holder->setPosition({0.9, 0}); }), ElementsAre("+Box"));
+    runFrames(5);
+    EXPECT_EQ(feeler->stays, 5);
+    EXPECT_THAT(after([&] { hitbox->setSize({0.5, 0.5}); }), ElementsAre("-Box"));
+    EXPECT_THAT(after([&] { holder->setLocalScale({-2, 2, 1}); }), ElementsAre("+Box"));
+    EXPECT_THAT(after([&] { hitbox->setEnabled(false); }), ElementsAre("-Box"));
+    EXPECT_THAT(after([&] { hitbox->setEnabled(true); }), ElementsAre("+Box"));
+    EXPECT_THAT(after([&] { hitbox->node()->setLayer(Layer::Marker); }), ElementsAre("-Box"));
+    EXPECT_THAT(after([&] { hitbox->node()->setLayer(Layer::Wall); }), ElementsAre("+Box"));
+    EXPECT_THAT(after([&] { hitbox->setTrigger(false); }), ElementsAre("-Box", "+Box"));
+    EXPECT_THAT(after([&] { physics::ignoreCollision(fire, hitbox); }), ElementsAre("-Box"));
+    EXPECT_THAT(after([&] { physics::ignoreCollision(fire, hitbox, false); }), ElementsAre("+Box"));
+    EXPECT_THAT(after([&] { destroyNow(holder); }), ElementsAre("-Box"));
+}
+
+TEST_F(PhysicsTest, ChildCollidersRideWithTheirBodyAndDoNotFeelIt) {
+    wall({2, 0});
+    const auto body = walker({0, 0});
+    const auto blade = body->node()->addChild("Blade", {0.2, 0});
+    blade->setLayer(Layer::Hazard);
+    addBoxTrigger(blade, {1, 0.2});
+    const auto feeler = blade->add<Feeler>();
+    addSolidCircle(body->node()->addChild("Nose", {0.5, 0}), 0.1);
+
+    push(body, {20, 0}, 60);
+    EXPECT_NEAR(body->position().x, 2 - 0.32 - 0.6, 0.02);
+    EXPECT_THAT(feeler->take(), ElementsAre("+Wall"));
+    body->setRotation(180);
+    push(body, {20, 0}, 60);
+    EXPECT_NEAR(body->position().x, 2 - 0.32 - 0.24, 0.02);
+}
+
+TEST_F(PhysicsTest, ABulletMissesNothingAndMeetsThingsInTheOrderOfItsFlight) {
+    // At every phase of the step, with the far target the older one.
+    for (int phase = 0; phase < 10; ++phase) {
+        const float row = static_cast<float>(phase) * 5;
+        zone("Far", Layer::AgentHitbox, {3.1, row}, {0.02, 1});
+        zone("Near", Layer::ObjectHitbox, {3, row}, {0.02, 1});
+        const auto bullet = addKinematicBody(place("Bullet", Layer::Projectile, {phase * 0.04, row}));
+        const auto tip = bullet->node()->addChild("Tip");
+        addCircleTrigger(tip, 0.02);
+        addKinematicBody(tip);
+        const auto feeler = tip->add<Feeler>();
+        for (int step = 0; step < 12; ++step) {
+            bullet->movePosition(bullet->position() + Vec2(25, 0) * Time::fixedDeltaTime());
+            runFrames(1);
+        }
+        EXPECT_NEAR(bullet->position().x, 5 + phase * 0.04, 1e-3);
+        EXPECT_EQ(bullet->velocity(), Vec2());
+        EXPECT_EQ(feeler->log.size(), 4U);
+        std::erase_if(feeler->log, [](const std::string& entry) { return entry[0] == '-'; });
+        EXPECT_THAT(feeler->take(), ElementsAre("+Near", "+Far"));
+
+        // Being put back is no flight.
+        bullet->setPosition({0, row});
+        runFrames(2);
+        EXPECT_THAT(feeler->take(), IsEmpty());
+    }
+}
+
+TEST_F(PhysicsTest, HandlersMaySpawnDestroyAndFail) {
+    const auto first = zone("First", Layer::AgentHitbox, {-1, 0});
+    const auto second = zone("Second", Layer::AgentHitbox, {1, 0});
+    zone("Third", Layer::AgentHitbox, {0, 1.2});
+    const auto feeler = zone("Blast", Layer::Projectile, {0, 0}, {3, 3})->node()->add<Feeler>();
+    feeler->onEnter = [&](Ref<Collider> other) {
+        if (other == first) {
+            destroyNow(second->node());
+            wall({0, 0});
+            EXPECT_EQ(physics::overlapPoint({0, 0}).size(), 2);
+            fail("a handler's own mistake");
+        }
+    };
+    runFrames(2);
+    EXPECT_THAT(feeler->take(), ElementsAre("+First", "+Third", "+Wall"));
+    expectGuards(1);
+
+    physics::setAutoStep(false);
+    destroyNow(first->node());
+    reclaim();
+    reclaim();
+    physics::setAutoStep(true);
+    runFrames(1);
+    EXPECT_THAT(feeler->take(), IsEmpty());
+}
+
+TEST_F(PhysicsTest, AreaQueriesSeeChangesWithoutAStep) {
+    const auto box = zone("Box", Layer::Terrain, {0, 0}, {2, 0.2});
+    const auto circle = addSolidCircle(place("Circle", Layer::Agent, {3, 0}), 0.5);
+    EXPECT_THAT(names(physics::overlapPoint({0.9, 0})), ElementsAre("Box"));
+    box->node()->setRotation(45);
+    EXPECT_THAT(names(physics::overlapPoint({0.7, 0})), IsEmpty());
+    EXPECT_THAT(names(physics::overlapPoint({0.6, 0.6})), ElementsAre("Box"));
+
+    EXPECT_THAT(names(physics::overlapCircle({3.6, 0.6}, 0.3)), IsEmpty());
+    circle->setRadius(0.6);
+    EXPECT_THAT(names(physics::overlapCircle({3.6, 0.6}, 0.3)), ElementsAre("Circle"));
+    EXPECT_THAT(names(physics::overlapBox({1.5, 0}, {3, 0.1})), ElementsAre("Box", "Circle"));
+    EXPECT_THAT(names(physics::overlapBox({1.5, 0}, {3, 0.1}, 90)), IsEmpty());
+    EXPECT_THAT(names(physics::overlapBox({1.5, 0}, {3, 0.1}, 0, Mask::Agents)), ElementsAre("Circle"));
+    circle->setEnabled(false);
+    EXPECT_THAT(names(physics::overlapPoint({3, 0})), IsEmpty());
+    EXPECT_EQ(circle->bounds().size, Vec2(1.2, 1.2));
+}
+
+TEST_F(PhysicsTest, RaysHitEveryShapeNearestFirst) {
+    wall({6, 0})->node()->setLocalScale({-1, 1, 1});
+    const auto edge = place("Edge", Layer::HardWall, {4, 0})->add<EdgeCollider>();
+    edge->setPoints({{0, -2}, {0, -1}, {0, 1}});
+    addCircleTrigger(place("Circle", Layer::AgentHitbox, {2, 0}), 0.5);
+
+    const auto hits = physics::raycastAll({0, 0}, {7, 0}, 10);
+    ASSERT_EQ(hits.size(), 3);
+    const std::pair<std::string, float> expected[] = {{"Circle", 1.5}, {"Edge", 4}, {"Wall", 5.68}};
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(hits[index].node->name, expected[index].first);
+        EXPECT_NEAR(hits[index].point.x, expected[index].second, 1e-4);
+        EXPECT_EQ(hits[index].normal, Vec2(-1, 0));
+    }
+    EXPECT_EQ(physics::raycastAll({8, 0}, {-1, 0}, kInfinity, LayerMask::all(), 1).last().node->name, "Wall");
+    EXPECT_EQ(physics::linecast({0, 0}, {9, 0}, Mask::Sight).collider, edge);
+    EXPECT_FALSE(physics::linecast({0, 0}, {3.9, 0}, Mask::Sight));
+    EXPECT_FALSE(physics::linecast({5, 0.33}, {9, 0.33}));
+    EXPECT_EQ(physics::raycast({6, 0}, {1, 0}, 5).distance, 0);
+    EXPECT_TRUE(physics::linecast({6, 0}, {6, 0}));
+    EXPECT_FALSE(physics::linecast({0, 0}, {std::nanf(""), 0}));
+
+    const auto body = walker({3, 0});
+    push(body, {20, 0}, 40);
+    EXPECT_LT(body->position().x, 4);
+}
+
+}  // namespace
+}  // namespace gorvanth

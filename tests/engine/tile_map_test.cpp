@@ -1,0 +1,40 @@
+#include "engine/tiles/tile_map.h"
+
+#include "support/engine_test.h"
+
+namespace gorvanth {
+namespace {
+
+using TileMapTest = EngineTest;
+
+TEST_F(TileMapTest, LayersKeepTheirTilesThroughAResizeAndTheOutsideIsEmpty) {
+    const auto map = Node::create("Map")->add<TileMap>();
+    map->resize(4, 3, 2);
+    map->setTile(3, 2, 0, 7);
+    map->setTile(1, 2, 1, 0);
+    map->setTile(4, 0, 0, 9);
+    map->setTile(0, 0, 2, 9);
+    EXPECT_EQ(map->tile(0, 1), kNoTile);
+    EXPECT_EQ(map->tile(-1, 3), kNoTile);
+    EXPECT_EQ(map->tile(1, 2), kNoTile);
+
+    map->resize(6, 6, 3);
+    EXPECT_EQ(map->tile(3, 2), 7);
+    EXPECT_EQ(map->tile(1, 2, 1), 0);
+    map->clearTile(3, 2);
+    EXPECT_EQ(map->tile(3, 2), kNoTile);
+    map->clear();
+    EXPECT_EQ(map->tile(1, 2, 1), kNoTile);
+}
+
+TEST_F(TileMapTest, EveryCellIsFoundAtItsCornerAndItsCentre) {
+    const auto map = Node::create("Map")->add<TileMap>();
+    map->node()->setPosition({-0.32, -0.32});
+    for (int cell = -2; cell < 160; ++cell) {
+        EXPECT_EQ(map->cellAt(map->cellPosition(cell, 1)), (Vec2i{cell, 1}));
+        EXPECT_EQ(map->cellAt(Vec2(3, cell) * 0.64F), (Vec2i{3, cell}));
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
