@@ -133,12 +133,12 @@ TEST_F(PhysicsTest, TheLayersDecideWhatStopsWhat) {
         bool stops;
     };
     const Case cases[] = {
-        {Layer::Agent, Layer::Wall, true},           {Layer::Agent, Layer::Object, true},
-        {Layer::Agent, Layer::Agent, false},         {Layer::Agent, Layer::Broken, false},
-        {Layer::Agent, Layer::NoWalkZone, false},    {Layer::Agent, Layer::ItemsPassObject, true},
-        {Layer::Ghost, Layer::Wall, false},          {Layer::Ghost, Layer::HardWall, true},
-        {Layer::SmashingAgent, Layer::Wall, false},  {Layer::FlyingItem, Layer::ItemBlocker, true},
-        {Layer::Item, Layer::ItemBlocker, false},    {Layer::FlyingItem, Layer::ItemsPassObject, false},
+        {Layer::Agent, Layer::Wall, true},          {Layer::Agent, Layer::Object, true},
+        {Layer::Agent, Layer::Agent, false},        {Layer::Agent, Layer::Broken, false},
+        {Layer::Agent, Layer::NoWalkZone, false},   {Layer::Agent, Layer::ItemsPassObject, true},
+        {Layer::Ghost, Layer::Wall, false},         {Layer::Ghost, Layer::HardWall, true},
+        {Layer::SmashingAgent, Layer::Wall, false}, {Layer::FlyingItem, Layer::ItemBlocker, true},
+        {Layer::Item, Layer::ItemBlocker, false},   {Layer::FlyingItem, Layer::ItemsPassObject, false},
     };
     float row = 0;
     for (const Case& each : cases) {

@@ -35,7 +35,8 @@ PathGrid::PathGrid(const PathGridSettings& settings)
 Vec2i PathGrid::nodeAt(Vec2 point) const {
     constexpr float kFar = 1e6F;
     const Vec2 nodes = (point - positionOf({0, 0})) / kPathNodeSize;
-    return {roundToInt(std::fmin(std::fmax(nodes.x, -kFar), kFar)), roundToInt(std::fmin(std::fmax(nodes.y, -kFar), kFar))};
+    return {roundToInt(std::fmin(std::fmax(nodes.x, -kFar), kFar)),
+            roundToInt(std::fmin(std::fmax(nodes.y, -kFar), kFar))};
 }
 
 template <class Visit>

@@ -29,7 +29,8 @@ List<Vec3> subdivide(const std::vector<Vec2>& corners) {
     for (std::size_t index = 1; index < corners.size(); ++index) {
         const int pieces = ceilToInt(distance(corners[index - 1], corners[index]) / kPathNodeSize - 1e-3F);
         for (int piece = 1; piece <= pieces; ++piece) {
-            points.add(lerp(corners[index - 1], corners[index], static_cast<float>(piece) / static_cast<float>(pieces)));
+            points.add(
+                lerp(corners[index - 1], corners[index], static_cast<float>(piece) / static_cast<float>(pieces)));
         }
     }
     points.last() = corners.back();
@@ -104,7 +105,8 @@ std::vector<PathSearch::Goal> PathSearch::nodesNear(Vec2 point, float slack) con
     }
     std::vector<std::pair<int, float>> found;
     float nearest = kInfinity;
-    for (int ring = 0; ring <= kNearestReach && (static_cast<float>(ring) - 1) * kPathNodeSize <= nearest + slack; ++ring) {
+    for (int ring = 0; ring <= kNearestReach && (static_cast<float>(ring) - 1) * kPathNodeSize <= nearest + slack;
+         ++ring) {
         for (int y = -ring; y <= ring; ++y) {
             const int stride = std::abs(y) == ring ? 1 : 2 * ring;
             for (int x = -ring; x <= ring; x += stride) {

@@ -90,8 +90,9 @@ void BoxCollider::worldShapes(std::vector<ConvexShape>& shapes) const {
     const Vec2 center = owner.toWorld(offset());
     const Vec2 across = owner.right() * (scaled.x / 2);
     const Vec2 up = owner.up() * (scaled.y / 2);
-    shapes.assign(1, {.points = {center - across - up, center + across - up, center + across + up, center - across + up},
-                      .count = 4});
+    shapes.assign(1,
+                  {.points = {center - across - up, center + across - up, center + across + up, center - across + up},
+                   .count = 4});
 }
 
 void CircleCollider::setRadius(float radius) {

@@ -11,9 +11,9 @@ constexpr float kShapeTolerance = 1e-3F;
 
 bool nearlySame(const ConvexShape& one, const ConvexShape& other) {
     return std::abs(one.radius - other.radius) < kShapeTolerance &&
-           std::ranges::equal(one.points, other.points, [](Vec2 a, Vec2 b) {
-               return (a - b).lengthSquared() < kShapeTolerance * kShapeTolerance;
-           });
+           std::ranges::equal(
+               one.points, other.points,
+               [](Vec2 a, Vec2 b) { return (a - b).lengthSquared() < kShapeTolerance * kShapeTolerance; });
 }
 
 void moveIntoFrameOf(const Node& node, ConvexShape& shape) {
@@ -163,7 +163,8 @@ void PhysicsWorld::prepare(RigidBody& body, float seconds) {
 
     const Vec2 position = body.position();
     const float rotation = body.rotation();
-    const bool placed = position != body.agreedPosition_ || std::abs(rotation - body.agreedRotation_) > kDegreeTolerance;
+    const bool placed =
+        position != body.agreedPosition_ || std::abs(rotation - body.agreedRotation_) > kDegreeTolerance;
     if (placed && isSane(position) && std::isfinite(rotation)) {
         body.agreedPosition_ = position;
         body.agreedRotation_ = rotation;

@@ -109,7 +109,8 @@ float PhysicsWorld::updateTrigger(Contact& contact) const {
     if (wasTouching || travel.lengthSquared() < kSweptTravel * kSweptTravel) {
         return 0;
     }
-    const Bounds way{first.bounds.center - travel / 2, first.bounds.size + Vec2(std::abs(travel.x), std::abs(travel.y))};
+    const Bounds way{first.bounds.center - travel / 2,
+                     first.bounds.size + Vec2(std::abs(travel.x), std::abs(travel.y))};
     const auto moment = way.intersects(second.bounds) ? firstTouch(first.shapes, travel, second.shapes) : std::nullopt;
     if (moment && !contact.touching) {
         contact.touching = true;
@@ -157,7 +158,8 @@ void PhysicsWorld::deliver(const Event& event) {
     }
     contact.reported = event.kind != EventKind::Exit;
 
-    constexpr std::array kTriggerHooks{&Component::onTriggerExit, &Component::onTriggerEnter, &Component::onTriggerStay};
+    constexpr std::array kTriggerHooks{&Component::onTriggerExit, &Component::onTriggerEnter,
+                                       &Component::onTriggerStay};
     constexpr std::array kCollisionHooks{&Component::onCollisionExit, &Component::onCollisionEnter,
                                          &Component::onCollisionStay};
     const auto hook = static_cast<std::size_t>(event.kind);
