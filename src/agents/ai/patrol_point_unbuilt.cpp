@@ -1,0 +1,7 @@
+#include "agents/ai/patrol_point.h"
+
+namespace gorvanth {
+
+void PatrolPoint::onStart() NOT_BUILT()
+
+}  // namespace gorvanth

@@ -1,0 +1,170 @@
+#include "agents/relationships/relationships.h"
+
+namespace gorvanth {
+
+void Relationships::onCreate() NOT_BUILT()
+
+void Relationships::RevertAllVars() NOT_BUILT()
+
+void Relationships::UpdateRelationships() NOT_BUILT()
+
+Shared<Relationship> Relationships::GetRelationship(Ref<Agent> otherAgent) NOT_BUILT({})
+
+std::string Relationships::GetRel(Ref<Agent> otherAgent) NOT_BUILT({})
+
+relStatus Relationships::GetRelCode(Ref<Agent> otherAgent) NOT_BUILT({})
+
+float Relationships::GetRelHate(Ref<Agent> otherAgent) NOT_BUILT(0)
+
+float Relationships::GetStrikes(Ref<Agent> otherAgent) NOT_BUILT(0)
+
+void Relationships::GetRelationship2(Ref<Agent> otherAgent, List<Shared<Relationship>> & arrayToFill) NOT_BUILT()
+
+bool Relationships::QuestInvolvement(Ref<Agent> otherAgent) NOT_BUILT(false)
+
+void Relationships::AddToRelList2(Ref<Agent> myAgent, Shared<Relationship> newRel) NOT_BUILT()
+
+void Relationships::SetupRelationshipList() NOT_BUILT()
+
+void Relationships::SetupRelationshipList2() NOT_BUILT()
+
+void Relationships::SetupRelationshipOriginal(Ref<Agent> otherAgent) NOT_BUILT()
+
+void Relationships::SetupZombieReaction(std::string zombieReaction, Ref<Agent> otherAgent) NOT_BUILT()
+
+bool Relationships::RelForRescueQuestOkay(Ref<Agent> otherAgent) NOT_BUILT(false)
+
+bool Relationships::RelForRescueQuestOkayMult(std::string_view otherAgentName) NOT_BUILT(false)
+
+void Relationships::ResetAllRelationships() NOT_BUILT()
+
+Routine Relationships::ResetAllRelationships2() NOT_BUILT({})
+
+void Relationships::SetupInterests() NOT_BUILT()
+
+void Relationships::IncrementInterests() NOT_BUILT()
+
+void Relationships::SaveWorldDataRels(Shared<WorldDataAgent> worldData, int elementPosition) NOT_BUILT()
+
+void Relationships::LoadWorldDataRels(Shared<WorldDataAgent> worldData, int elementPosition) NOT_BUILT()
+
+void Relationships::SetRel(Ref<Agent> otherAgent, std::string newRel, bool cameFromServer) NOT_BUILT()
+
+void Relationships::SetRelInitial(Ref<Agent> otherAgent, std::string newRel, bool mustSendToClient) NOT_BUILT()
+
+void Relationships::SetRelHate(Ref<Agent> otherAgent, int newHate) NOT_BUILT()
+
+void Relationships::AddRelHate(Ref<Agent> otherAgent, int addedHate) NOT_BUILT()
+
+void Relationships::SetStrikes(Ref<Agent> otherAgent, int newStrikes) NOT_BUILT()
+
+void Relationships::AddStrikes(Ref<Agent> otherAgent, int numStrikes) NOT_BUILT()
+
+Routine Relationships::CantAddStrikes(Ref<Agent> myAgent) NOT_BUILT({})
+
+void Relationships::DetermineRel(Ref<Agent> otherAgent, Shared<Relationship> myRel) NOT_BUILT()
+
+void Relationships::SetSecretHate(Ref<Agent> otherAgent, bool isHate) NOT_BUILT()
+
+void Relationships::AddToAngerStat(Ref<Agent> otherAgent, Shared<Relationship> rel) NOT_BUILT()
+
+void Relationships::AddToKillStat(Ref<Agent> otherAgent) NOT_BUILT()
+
+void Relationships::CancelJob(Ref<Agent> otherAgent, std::string relType) NOT_BUILT()
+
+void Relationships::SetAllRel2(std::string newRel) NOT_BUILT()
+
+void Relationships::CopyRelationships(Ref<Agent> otherAgent) NOT_BUILT()
+
+void Relationships::RestoreBackupRelationships(Ref<Agent> otherAgent) NOT_BUILT()
+
+void Relationships::CopyImportantStats(Ref<Agent> otherAgent, bool changeHealth) NOT_BUILT()
+
+void Relationships::CopyLooks(Ref<Agent> otherAgent) NOT_BUILT()
+
+void Relationships::CopySpecialInvDatabase(Ref<Agent> otherAgent) NOT_BUILT()
+
+Routine Relationships::joinPartyDelay(Ref<Agent> otherAgent, std::string joinType) NOT_BUILT({})
+
+bool Relationships::CanJoinParty(Ref<Agent> interactingAgent) NOT_BUILT(false)
+
+void Relationships::JoinParty(Ref<Agent> interactingAgent, std::string joinType) NOT_BUILT()
+
+void Relationships::LeaveParty(Ref<Agent> interactingAgent) NOT_BUILT()
+
+void Relationships::LeavePartyAfterSeconds(float mySeconds) NOT_BUILT()
+
+Routine Relationships::LeavePartyAfterSeconds2(float mySeconds) NOT_BUILT({})
+
+Routine Relationships::RescueFollowFailSafe(Ref<Agent> rescuer, Shared<Quest> quest) NOT_BUILT({})
+
+void Relationships::LastSaw(Ref<Agent> otherAgent) NOT_BUILT()
+
+void Relationships::AlignmentCheck(Ref<Agent> otherAgent) NOT_BUILT()
+
+void Relationships::AlignmentCheck(Ref<Agent> otherAgent, Shared<Relationship> myRelationship) NOT_BUILT()
+
+void Relationships::PotentialAlignmentCheck(relStatus myRel) NOT_BUILT()
+
+void Relationships::DeadBodyCheck(Ref<Agent> otherAgent, Shared<Relationship> myRelationship) NOT_BUILT()
+
+bool Relationships::HurtFriendCheck(Ref<Agent> hurtAgent, bool moreSpecific) NOT_BUILT(false)
+
+void Relationships::HurtFriendCheck2(Ref<Agent> battlingAgent) NOT_BUILT()
+
+void Relationships::OwnCheck(Ref<Agent> otherAgent, Ref<Node> affectedObject, int tagType, std::string ownCheckType,
+    bool extraSprite, int strikes, Ref<Fire> fire) NOT_BUILT()
+
+void Relationships::OwnCheckPosition(Ref<Agent> otherAgent, Vec2 myPosition, int myOwner, int myStartingChunk,
+    int strikes) NOT_BUILT()
+
+Routine Relationships::StopFollowing(std::string followType, Ref<Agent> followingAgent) NOT_BUILT({})
+
+Routine Relationships::SpawnSearchIndicatorLate() NOT_BUILT({})
+
+void Relationships::ProtectOwned(Ref<Agent> otherAgent, Shared<Relationship> myRelationship) NOT_BUILT()
+
+void Relationships::ProtectOwnedLight(Ref<Agent> otherAgent, Shared<Relationship> myRelationship) NOT_BUILT()
+
+Ref<Agent> Relationships::EnforcerCheck() NOT_BUILT({})
+
+void Relationships::EnforcerAlert(Ref<Agent> criminal, float noiseDist, Vec2 noisePos, int numStrikes,
+    Ref<Agent> victim) NOT_BUILT()
+
+void Relationships::FollowerAlert(Ref<Agent> otherAgent) NOT_BUILT()
+
+void Relationships::StopMugging() NOT_BUILT()
+
+float Relationships::AssessBattle(Ref<Agent> otherAgent, int teamSize, int otherTeamSize, float dist, float relHate,
+    Shared<Relationship> rel) NOT_BUILT(0)
+
+float Relationships::AssessFlee(Ref<Agent> otherAgent, int teamSize, int otherTeamSize, float dist, float relHate,
+    Shared<Relationship> rel) NOT_BUILT(0)
+
+int Relationships::GetTeamSize(bool inBattle) NOT_BUILT(0)
+
+int Relationships::FindThreat(Ref<Agent> otherAgent, bool doingCalculation) NOT_BUILT(0)
+
+int Relationships::FindAskPercentage(Ref<Agent> otherAgent, bool doingCalculation) NOT_BUILT(0)
+
+int Relationships::FindAskMayorHatPercentage(Ref<Agent> otherAgent, bool doingCalculation) NOT_BUILT(0)
+
+void Relationships::MindControl(Ref<Agent> myPlayer) NOT_BUILT()
+
+Routine Relationships::MindControl2(Ref<Agent> myPlayer, List<Ref<Agent>> haters) NOT_BUILT({})
+
+void Relationships::StopMindControl() NOT_BUILT()
+
+void Relationships::StopMindControlLight() NOT_BUILT()
+
+void Relationships::StopAgentsUnderMindControl() NOT_BUILT()
+
+Routine Relationships::StopGiveClientMindControlWait() NOT_BUILT({})
+
+Routine Relationships::SetRecentMindControlAgent() NOT_BUILT({})
+
+Routine Relationships::JustUnderMindControl(Ref<Agent> justMindControlling) NOT_BUILT({})
+
+bool Relationships::MindControlPause() NOT_BUILT(false)
+
+}  // namespace gorvanth

@@ -1,0 +1,7 @@
+#include "hud/widgets/fps_counter.h"
+
+namespace gorvanth {
+
+void FPSCounter::UpdateFPSCounter() NOT_BUILT()
+
+}  // namespace gorvanth

@@ -1,0 +1,51 @@
+#include "hud/world_space_gui.h"
+
+namespace gorvanth {
+
+void WorldSpaceGUI::RealAwake() NOT_BUILT()
+
+void WorldSpaceGUI::RealAwakeB() NOT_BUILT()
+
+void WorldSpaceGUI::RealStart() NOT_BUILT()
+
+void WorldSpaceGUI::RealStartB() NOT_BUILT()
+
+void WorldSpaceGUI::WorldSpaceGUIUpdate() NOT_BUILT()
+
+void WorldSpaceGUI::WorldSpaceGUILateUpdate() NOT_BUILT()
+
+void WorldSpaceGUI::HideEverything() NOT_BUILT()
+
+void WorldSpaceGUI::DestroyStartingInfo() NOT_BUILT()
+
+void WorldSpaceGUI::ShowObjectNameDisplay() NOT_BUILT()
+
+void WorldSpaceGUI::HideObjectNameDisplay() NOT_BUILT()
+
+void WorldSpaceGUI::ShowObjectButtons(Ref<Node> object, List<std::string> & buttons,
+    const List<std::string> & buttonsExtra, const List<int> & buttonPrices) NOT_BUILT()
+
+void WorldSpaceGUI::HideObjectButtons() NOT_BUILT()
+
+void WorldSpaceGUI::RefreshObjectButtons(Ref<PlayfieldObject> myObject) NOT_BUILT()
+
+void WorldSpaceGUI::PressedButton(int buttonNum) NOT_BUILT()
+
+void WorldSpaceGUI::EnteredButton(int buttonNum) NOT_BUILT()
+
+bool WorldSpaceGUI::RightClickWorldSpaceGUI() NOT_BUILT(false)
+
+void WorldSpaceGUI::ShowChest(Ref<Node> object, Ref<InvDatabase> invDatabase, Ref<Agent> interactingAgent) NOT_BUILT()
+
+void WorldSpaceGUI::ShowNPCChest(Ref<Node> object, Ref<InvDatabase> invDatabase, Ref<Agent> interactingAgent,
+    bool isSpecialDatabase) NOT_BUILT()
+
+void WorldSpaceGUI::HideChest(Ref<Agent> interactingAgent) NOT_BUILT()
+
+void WorldSpaceGUI::HideNPCChest(Ref<Agent> interactingAgent) NOT_BUILT()
+
+void WorldSpaceGUI::HideUseOn(Ref<Agent> interactingAgent) NOT_BUILT()
+
+void WorldSpaceGUI::TakeAllFromChest() NOT_BUILT()
+
+}  // namespace gorvanth

@@ -1,0 +1,7 @@
+#include "input/interface_target.h"
+
+namespace gorvanth {
+
+Routine InterfaceTarget::InterfaceTargetCoroutine() NOT_BUILT({})
+
+}  // namespace gorvanth

@@ -1,0 +1,7 @@
+#include "input/target.h"
+
+namespace gorvanth {
+
+bool Target::AttackTowardTarget() const NOT_BUILT(false)
+
+}  // namespace gorvanth

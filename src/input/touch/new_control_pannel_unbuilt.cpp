@@ -1,0 +1,7 @@
+#include "input/touch/new_control_pannel.h"
+
+namespace gorvanth {
+
+void NewControlPannel::SetNewControl(bool isNew) NOT_BUILT()
+
+}  // namespace gorvanth

@@ -1,0 +1,11 @@
+#include "level/level_transition.h"
+
+namespace gorvanth {
+
+void LevelTransition::ChangeLevel() NOT_BUILT()
+
+Routine LevelTransition::DestroyStuffLate() NOT_BUILT({})
+
+Routine LevelTransition::DestroyAgentLate(Ref<Agent> myAgent) NOT_BUILT({})
+
+}  // namespace gorvanth

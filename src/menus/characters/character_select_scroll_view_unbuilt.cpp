@@ -1,0 +1,13 @@
+#include "menus/characters/character_select_scroll_view.h"
+
+namespace gorvanth {
+
+bool CharacterSelectScrollView::ContainsHeadSkin(std::string_view skin) NOT_BUILT(false)
+
+bool CharacterSelectScrollView::BigHeadSkin(std::string_view skin) NOT_BUILT(false)
+
+std::string CharacterSelectScrollView::PellwynSkinCNNameFilter(std::string_view title) NOT_BUILT({})
+
+std::string CharacterSelectScrollView::PellwynSkinCNNameReverseFilter(std::string_view title) NOT_BUILT({})
+
+}  // namespace gorvanth

@@ -1,0 +1,29 @@
+#include "menus/screens/fader.h"
+
+namespace gorvanth {
+
+void Fader::FadeIn() NOT_BUILT()
+
+void Fader::FadeOut() NOT_BUILT()
+
+void Fader::CurtainsOpen() NOT_BUILT()
+
+void Fader::CurtainsClose() NOT_BUILT()
+
+void Fader::FadeSplit() NOT_BUILT()
+
+void Fader::GiantExplosionFade() NOT_BUILT()
+
+void Fader::AddLetterboxSides() NOT_BUILT()
+
+void Fader::RemoveLetterboxSides() NOT_BUILT()
+
+Routine Fader::RecentlyFadedOut() NOT_BUILT({})
+
+void Fader::FadedOut() NOT_BUILT()
+
+void Fader::FadedInStreaming() NOT_BUILT()
+
+void Fader::FadedOutStreaming() NOT_BUILT()
+
+}  // namespace gorvanth

@@ -1,0 +1,7 @@
+#include "menus/screens/mailing_list.h"
+
+namespace gorvanth {
+
+void MailingList::SignUp() NOT_BUILT()
+
+}  // namespace gorvanth

@@ -1,0 +1,11 @@
+#include "net/network_manager_uwp.h"
+
+namespace gorvanth {
+
+void NetworkManagerUWP::RealAwake() NOT_BUILT()
+
+void NetworkManagerUWP::StartNewLevel() NOT_BUILT()
+
+void NetworkManagerUWP::ServerChangeScene(std::string sceneName) NOT_BUILT()
+
+}  // namespace gorvanth

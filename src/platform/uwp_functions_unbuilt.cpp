@@ -1,0 +1,11 @@
+#include "platform/uwp_functions.h"
+
+namespace gorvanth {
+
+void UWPFunctions::RealAwake() NOT_BUILT()
+
+void UWPFunctions::SetAchievement(std::string achievementName) NOT_BUILT()
+
+void UWPFunctions::DeleteData() NOT_BUILT()
+
+}  // namespace gorvanth

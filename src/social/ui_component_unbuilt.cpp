@@ -1,0 +1,11 @@
+#include "social/ui_component.h"
+
+namespace gorvanth {
+
+void UIComponent::OpenWindow(UIWindowId uiWindowId) NOT_BUILT()
+
+void UIComponent::CloseWindow(UIWindowId uiWindowId) NOT_BUILT()
+
+bool UIComponent::GetWindowVisible(UIWindowId uiWindowId) const NOT_BUILT(false)
+
+}  // namespace gorvanth

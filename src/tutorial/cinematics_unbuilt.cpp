@@ -1,0 +1,21 @@
+#include "tutorial/cinematics.h"
+
+namespace gorvanth {
+
+void Cinematics::StartCinematic() NOT_BUILT()
+
+void Cinematics::EndCinematic() NOT_BUILT()
+
+void Cinematics::CinematicsUpdate() NOT_BUILT()
+
+void Cinematics::HideInterface() NOT_BUILT()
+
+void Cinematics::ShowInterface() NOT_BUILT()
+
+void Cinematics::AboutMeSoldier() NOT_BUILT()
+
+void Cinematics::ResistanceLeaderIntro() NOT_BUILT()
+
+void Cinematics::DoctorAfterTutorial(Ref<Agent> myAgent) NOT_BUILT()
+
+}  // namespace gorvanth

@@ -1,0 +1,7 @@
+#include "world/objects/machines/podium.h"
+
+namespace gorvanth {
+
+void Podium::MakeSpeech(Ref<Agent> speechAgent) NOT_BUILT()
+
+}  // namespace gorvanth

@@ -1,0 +1,7 @@
+#include "world/objects/operating_bar.h"
+
+namespace gorvanth {
+
+void OperatingBar::onStart() NOT_BUILT()
+
+}  // namespace gorvanth
