@@ -77,6 +77,8 @@ protected:
     virtual void onLayerChanged() {}
     /// The node or an ancestor got another parent.
     virtual void onParentChanged() {}
+    /// This very node got another parent; comes before onParentChanged.
+    virtual void onReparented(Ref<Node> /*oldParent*/, Keep /*keep*/) {}
 
     /// The node without the handle's check, for the engine's hot loops.
     Node& rawNode() const { return *node_; }

@@ -92,7 +92,7 @@ void Node::setParent(Ref<Node> parent, Keep keep) {
     }
     const World before = world();
     std::erase(siblings(), this);
-    parent_ = newParent;
+    const Ref<Node> oldParent = std::exchange(parent_, newParent);
     siblings().push_back(this);
     // A root that waited for its scene now waits through its parent.
     underConstruction_ = underConstruction_ && !(SceneTree::buildingScene() && parent_ != nullptr);
@@ -103,6 +103,9 @@ void Node::setParent(Ref<Node> parent, Keep keep) {
         setLocalScale({ratio(before.scale.x, outer.x), ratio(before.scale.y, outer.y), ratio(before.scale.z, outer.z)});
         setRotation(before.rotation);
         setPosition(before.position);
+    }
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        components_[i]->onReparented(oldParent, keep);
     }
     notifyParentChanged();
     refreshActivity();

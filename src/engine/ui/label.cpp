@@ -1,0 +1,327 @@
+#include "engine/ui/label.h"
+
+#include "engine/render/sprite.h"
+#include "engine/ui/brush.h"
+#include "engine/ui/font.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/text/text_layout.h"
+#include "engine/ui/widgets/selectable.h"
+
+namespace gorvanth::engine {
+namespace {
+
+constexpr float kFitTolerance = 0.1F;
+// As shares of the font size, from the baseline up.
+constexpr float kStrikeHeight = 0.24F;
+constexpr float kStrikeThickness = 0.08F;
+constexpr float kPictureMiddle = 0.33F;
+constexpr float kCaretWidth = 2;
+constexpr Color kSelectionColor = theme::kAccent.withAlpha(0.35F);
+
+TextFormat formatOf(const Label& label, float width) {
+    return {.font = label.font ? label.font : Font::standard(),
+            .size = label.fontSize,
+            .bold = label.bold,
+            .lineSpacing = label.lineSpacing,
+            .wrapWidth = label.wraps ? width : kNoWrap,
+            .fitPictures = label.fitPictures};
+}
+
+Rect areaOf(const Label& label) {
+    const Ref<RectNode> rect = label.rectNode();
+    return rect ? rect->rect() : Rect{};
+}
+
+/// The largest whole size at which the text fits the box, or the smallest allowed.
+float bestSize(const RichText& text, TextFormat format, Vec2 box, float minSize) {
+    const auto fitsAt = [&](float size) {
+        TextFormat trial = format;
+        trial.size = size;
+        const TextLayout layout = TextLayout::of(text, trial);
+        return !layout.splitsWord && layout.size.x <= box.x + kFitTolerance && layout.size.y <= box.y + kFitTolerance;
+    };
+    if (minSize >= format.size || fitsAt(format.size)) {
+        return format.size;
+    }
+    float fitting = minSize;
+    float tooLarge = format.size;
+    while (tooLarge - fitting > 1) {
+        const float middle = std::max(std::floor((fitting + tooLarge) / 2), fitting + 1);
+        (fitsAt(middle) ? fitting : tooLarge) = middle;
+    }
+    return fitting;
+}
+
+/// Where the lines of a label stand in its own space.
+class LinePlaces {
+public:
+    LinePlaces(const Label& label, const TextLayout& layout, Rect area)
+        : layout_(layout), lines_(layout.lines), area_(area), align_(fractionOf(label.align)), scroll_(label.scroll) {
+        while (label.truncates && lines_.size() > 1 && lines_.back().bottom > area.height + kFitTolerance) {
+            lines_ = lines_.first(lines_.size() - 1);
+        }
+        top_ = area.max().y - (area.height - lines_.back().bottom) * (1 - align_.y) + scroll_.y;
+    }
+
+    std::span<const TextLine> shown() const { return lines_; }
+    float baseline(const TextLine& line) const { return top_ - line.baseline; }
+    Rect box(const TextLine& line) const {
+        return {area_.x + (area_.width - line.width) * align_.x + scroll_.x, top_ - line.bottom, line.width,
+                line.bottom - line.top};
+    }
+    Rect box(const TextLine& line, std::size_t character) const {
+        const Rect whole = box(line);
+        return {whole.x + layout_.characters[character].x, whole.y, layout_.characters[character].width, whole.height};
+    }
+
+private:
+    const TextLayout& layout_;
+    std::span<const TextLine> lines_;
+    Rect area_;
+    Vec2 align_;
+    Vec2 scroll_;
+    float top_ = 0;
+};
+
+/// One layer of the text: its shadow, its outline or its face.
+struct Layer {
+    Vec2 offset;
+    float outline = 0;
+    /// None is the face, in the text's own colours.
+    std::optional<Color> color;
+};
+
+struct TextPainter {
+    Brush& brush;
+    const Label& label;
+    const RichText& text;
+    const TextLayout& layout;
+    const LinePlaces& places;
+    const Font* font;
+    Color baseColor;
+
+    template <class Visit>
+    void eachShownCharacter(Visit visit) const {
+        const auto limit = label.visibleCharacters < 0 ? text.characters.size() : std::size_t(label.visibleCharacters);
+        for (const TextLine& line : places.shown()) {
+            if (brush.reaches(places.box(line))) {
+                for (std::size_t i = line.first; i < std::min(line.end, limit); ++i) {
+                    visit(line, i);
+                }
+            }
+        }
+    }
+
+    void paintSelection(const TextCursor& cursor) const {
+        const auto [first, end] = std::minmax(cursor.caret, cursor.anchor);
+        eachShownCharacter([&](const TextLine& line, std::size_t i) {
+            if (std::cmp_greater_equal(i, first) && std::cmp_less(i, end)) {
+                brush.fill(places.box(line, i), kSelectionColor);
+            }
+        });
+    }
+
+    void paintLayer(const Layer& layer) const {
+        eachShownCharacter([&](const TextLine& line, std::size_t i) {
+            const RichCharacter& character = text.characters[i];
+            const PlacedCharacter& placed = layout.characters[i];
+            const Vec2 pen = Vec2(places.box(line, i).x, places.baseline(line)) + layer.offset;
+            if (character.picture < 0) {
+                paintLetter(character, placed, pen, layer);
+            } else if (!layer.color) {
+                paintPicture(text.pictures[static_cast<std::size_t>(character.picture)], placed, pen);
+            }
+        });
+    }
+
+    void paintLetter(const RichCharacter& character, const PlacedCharacter& placed, Vec2 pen,
+                     const Layer& layer) const {
+        const Color face = character.color ? character.color->withAlpha(character.color->a * baseColor.a) : baseColor;
+        const Color color = layer.color ? layer.color->withAlpha(layer.color->a * face.a) : face;
+        if (character.code > U' ' && placed.width > 0) {
+            brush.draw(Letter{font, character.code, label.bold || character.bold, placed.size, layer.outline}, pen,
+                       color);
+        }
+        if (character.struck && layer.outline == 0) {
+            const float thickness = brush.crisp(placed.size * kStrikeThickness);
+            brush.fill({pen.x, pen.y + placed.size * kStrikeHeight, placed.width, thickness}, color);
+        }
+    }
+
+    void paintPicture(const InlinePicture& picture, const PlacedCharacter& placed, Vec2 pen) const {
+        const Sprite* sprite = Sprites::collection(picture.collection)->find(picture.name);
+        if (!sprite || sprite->empty()) {
+            return;
+        }
+        const Vec2 pixels = sprite->pixelSize();
+        const Vec2 half = pixels * std::min(placed.width / pixels.x, placed.size / pixels.y) / 2;
+        const bool asAsked = placed.size == picture.height;
+        const float middle = asAsked ? placed.size / 2 + picture.offset : placed.size * kPictureMiddle;
+        const Vec2 center = pen + Vec2(placed.width / 2, middle);
+        brush.draw(sprite->region(), Rect::between(center - half, center + half),
+                   Color::white().withAlpha(baseColor.a));
+    }
+};
+
+}  // namespace
+
+/// The work that is kept for as long as what it was made from stays the same.
+struct Label::Typeset {
+    struct Request {
+        TextFormat format;
+        /// The box and the smallest size, for a best fit.
+        std::optional<std::pair<Vec2, float>> fit;
+
+        bool operator==(const Request&) const = default;
+    };
+    struct Measure {
+        TextFormat format;
+        Vec2 size;
+    };
+
+    void read(const Label& label) {
+        if (label.text != source || label.richText != rich) {
+            *this = {.source = label.text,
+                     .rich = label.richText,
+                     .text = label.richText ? RichText::parse(label.text) : RichText::plain(label.text)};
+        }
+    }
+
+    Vec2 measure(const Label& label, float width) {
+        read(label);
+        const TextFormat format = formatOf(label, width);
+        Measure& kept = format.wrapWidth == kNoWrap ? unwrapped : wrapped;
+        if (kept.format != format) {
+            kept = {format, TextLayout::of(text, format).size};
+        }
+        return kept.size;
+    }
+
+    std::string source;
+    bool rich = true;
+    RichText text;
+    Request request;
+    TextFormat format;
+    TextLayout layout;
+    Measure unwrapped;
+    Measure wrapped;
+};
+
+Label::Label() : typeset_(std::make_unique<Typeset>()) {
+    color = theme::kText;
+    raycastTarget = false;
+}
+
+Label::~Label() = default;
+
+const Label::Typeset& Label::typeset() const {
+    Typeset& kept = *typeset_;
+    kept.read(*this);
+    const Vec2 box = areaOf(*this).size();
+    Typeset::Request request{.format = formatOf(*this, box.x)};
+    if (bestFit) {
+        request.fit = {box, minFontSize};
+    }
+    if (request != kept.request) {
+        kept.request = request;
+        kept.format = request.format;
+        kept.format.size = bestFit ? bestSize(kept.text, request.format, box, minFontSize) : fontSize;
+        kept.layout = TextLayout::of(kept.text, kept.format);
+    }
+    return kept;
+}
+
+float Label::preferredWidth() const {
+    return typeset_->measure(*this, kNoWrap).x;
+}
+
+float Label::preferredHeight() const {
+    return preferredHeight(areaOf(*this).width);
+}
+
+float Label::preferredHeight(float width) const {
+    return typeset_->measure(*this, width).y;
+}
+
+int Label::lineCount() const {
+    return text.empty() ? 0 : static_cast<int>(typeset().layout.lines.size());
+}
+
+int Label::characterCount() const {
+    typeset_->read(*this);
+    return static_cast<int>(typeset_->text.characters.size());
+}
+
+float Label::shownFontSize() const {
+    return typeset().format.size;
+}
+
+std::optional<std::string> Label::linkAt(Vec2 screenPoint, Ref<Camera> camera) const {
+    const Typeset& set = typeset();
+    const LinePlaces places(*this, set.layout, areaOf(*this));
+    const Vec2 point = rectNode()->screenToLocal(screenPoint, camera);
+    for (const TextLine& line : places.shown()) {
+        for (std::size_t i = line.first; i < line.end; ++i) {
+            const int link = set.text.characters[i].link;
+            if (link >= 0 && places.box(line, i).contains(point)) {
+                return set.text.links[static_cast<std::size_t>(link)];
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Rect Label::caretRect(int position) const {
+    const TextLayout& layout = typeset().layout;
+    const LinePlaces places(*this, layout, areaOf(*this));
+    const auto index = static_cast<std::size_t>(std::max(position, 0));
+    const TextLine& line = *std::find_if(layout.lines.begin(), layout.lines.end() - 1,
+                                         [&](const TextLine& candidate) { return index < candidate.end; });
+    Rect caret = index < line.end ? places.box(line, index) : places.box(line);
+    caret.x += index < line.end ? 0 : caret.width;
+    caret.width = 0;
+    return caret;
+}
+
+int Label::positionNearest(Vec2 point) const {
+    const TextLayout& layout = typeset().layout;
+    const LinePlaces places(*this, layout, areaOf(*this));
+    const TextLine& line = *std::find_if(layout.lines.begin(), layout.lines.end() - 1,
+                                         [&](const TextLine& candidate) { return point.y >= places.box(candidate).y; });
+    // The position behind a line's last character is the start of the next line.
+    const std::size_t last = &line == &layout.lines.back() ? line.end : line.end - 1;
+    std::size_t position = line.first;
+    while (position < last && point.x > places.box(line, position).center().x) {
+        ++position;
+    }
+    return static_cast<int>(position);
+}
+
+void Label::paint(Brush& brush, Rect area) const {
+    if (text.empty() && !cursor) {
+        return;
+    }
+    const Typeset& set = typeset();
+    const LinePlaces places(*this, set.layout, area);
+    const bool greyed = widget && widget->transition != Transition::None && !widget->isInteractable();
+    const Color baseColor = greyed ? theme::kDimText.withAlpha(color.a * 0.6F) : color;
+    const TextPainter painter{brush, *this, set.text, set.layout, places, set.format.font, baseColor};
+    if (cursor) {
+        painter.paintSelection(*cursor);
+    }
+    if (shadowOffset != Vec2()) {
+        const auto crisp = [&](float length) { return length == 0 ? 0 : sign(length) * brush.crisp(std::abs(length)); };
+        painter.paintLayer({{crisp(shadowOffset.x), crisp(shadowOffset.y)}, outlineWidth, shadowColor});
+    }
+    if (outlineWidth > 0) {
+        painter.paintLayer({{}, outlineWidth, outlineColor});
+    }
+    painter.paintLayer({});
+    if (cursor && cursor->caretShown) {
+        Rect caret = caretRect(cursor->caret);
+        caret.width = brush.crisp(kCaretWidth);
+        brush.fill(caret, theme::kAccent);
+    }
+}
+
+}  // namespace gorvanth::engine

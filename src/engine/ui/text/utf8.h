@@ -1,0 +1,18 @@
+// Reading and writing UTF-8. Text comes from files, chat and other players, so no input is trusted to be valid.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gorvanth::engine {
+
+/// Stands for bytes that are not valid UTF-8.
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+/// Removes the first character from a text that is not empty, and returns it.
+char32_t takeCharacter(std::string_view& text);
+
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view text);
+
+}  // namespace gorvanth::engine
