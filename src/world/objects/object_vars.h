@@ -33,6 +33,11 @@ public:
 
     void onCreate() override;
 
+    /// "BCD" for a kind that also has the templates "...B", "...C" and "...D".
+    static std::string variantLetters(std::string_view kind);
+    /// Whether the kind is drawn from the side when it faces east or west.
+    static bool hasSideView(std::string_view kind);
+
     /// The offset to add to an object's position in a streaming world.
     Vec2 SetInitialPos(Vec2 originalPosReal, Vec2 originalPos, std::string_view objectName, std::string_view dir,
                        int chunkDirX, int chunkDirY, int chunkRotate);
