@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "core/layers.h"
@@ -306,6 +308,70 @@ TEST_F(PhysicsTest, HandlersMaySpawnDestroyAndFail) {
     physics::setAutoStep(true);
     runFrames(1);
     EXPECT_THAT(feeler->take(), IsEmpty());
+}
+
+TEST_F(PhysicsTest, UnderRandomChangesEntersAndExitsAddUpToWhatOverlaps) {
+    constexpr int kCount = 40;
+    constexpr int kLayers[] = {Layer::Hazard, Layer::Agent, Layer::Wall, Layer::AgentHitbox, Layer::Marker};
+    std::mt19937 random(3);
+    const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+    const auto make = [&](int index) {
+        const auto node = place(std::to_string(index), kLayers[below(5)], Vec2(below(500), below(500)) / 100);
+        const Ref<Collider> collider = below(2) == 0 ? Ref<Collider>(addSolidCircle(node, 0.4))
+                                                     : Ref<Collider>(addSolidBox(node, {0.9, 0.5}));
+        collider->setTrigger(below(2) == 0);
+        if (below(2) == 0) {
+            addDynamicBody(node, 1, 5);
+        }
+        return collider;
+    };
+    const auto probe = zone("Probe", Layer::Projectile, {2.5, 2.5}, {2, 2});
+    const auto feeler = probe->node()->add<Feeler>();
+    std::vector<Ref<Collider>> things;
+    for (int index = 0; index < kCount; ++index) {
+        things.push_back(make(index));
+    }
+
+    std::vector<int> inside(kCount);
+    for (int round = 0; round < 1500; ++round) {
+        for (int change = 0; change < 6; ++change) {
+            const int index = below(kCount);
+            const auto thing = things[index];
+            const auto body = thing->get<RigidBody>();
+            const std::function<void()> changes[] = {
+                [&] { thing->node()->setPosition(Vec2(below(500), below(500)) / 100); },
+                [&] { thing->node()->setRotation(static_cast<float>(below(360))); },
+                [&] { thing->node()->setLocalScale(Vec3(below(5) - 2, below(3), 1)); },
+                [&] { thing->node()->setLayer(kLayers[below(5)]); },
+                [&] { thing->node()->setActive(below(4) > 0); },
+                [&] { thing->setEnabled(below(4) > 0); },
+                [&] { thing->setTrigger(below(2) == 0); },
+                [&] { body ? body->setSimulated(below(4) > 0) : void(); },
+                [&] { body ? body->setKinematic(below(2) == 0) : void(); },
+                [&] { body ? body->setVelocity(Vec2(below(5) - 2, below(5) - 2) / 2) : void(); },
+                [&] { body ? destroyNow(body) : void(addDynamicBody(thing->node(), 1, 5)); },
+                [&] {
+                    destroyNow(thing->node());
+                    things[index] = make(index);
+                },
+            };
+            changes[below(std::size(changes))]();
+        }
+        runFrames(1);
+
+        for (const std::string& entry : feeler->take()) {
+            inside[std::stoi(entry.substr(1))] += entry[0] == '+' ? 1 : -1;
+        }
+        for (int index = 0; index < kCount; ++index) {
+            const auto thing = things[index];
+            const auto body = thing->attachedBody();
+            const bool expected = thing->isActiveAndEnabled() && (!body || body->simulated()) &&
+                                  thing->node()->layer() != Layer::Marker && thing->overlaps(probe);
+            // A dynamic solid that is thrust out of another may graze the probe on its way.
+            const bool mayGraze = body && !body->isKinematic() && !thing->isTrigger();
+            ASSERT_TRUE(inside[index] == (expected ? 1 : 0) || (mayGraze && inside[index] == 1)) << "round " << round;
+        }
+    }
 }
 
 TEST_F(PhysicsTest, AreaQueriesSeeChangesWithoutAStep) {
