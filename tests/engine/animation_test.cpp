@@ -22,7 +22,13 @@ struct Listener : Component {
 
 const ClipSet kClips{
     Clip("Idle"),
-    Clip("Swing", 1).on("Arm").x({0, 10}).rotation({{0, 0}, {0.5, -90}}).event(0.6, "b").event(0.2, "a").eventAtEnd("c"),
+    Clip("Swing", 1)
+        .on("Arm")
+        .x({0, 10})
+        .rotation({{0, 0}, {0.5, -90}})
+        .event(0.6, "b")
+        .event(0.2, "a")
+        .eventAtEnd("c"),
     Clip("Lunge", 1).on("Arm").x(5).scale({1, 3, 1}).on("Missing").y(1).then("Spin"),
     Clip("Spin", 0.5).loop().event(0, "<").eventAtEnd(">"),
 };

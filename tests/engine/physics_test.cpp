@@ -317,8 +317,8 @@ TEST_F(PhysicsTest, UnderRandomChangesEntersAndExitsAddUpToWhatOverlaps) {
     const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
     const auto make = [&](int index) {
         const auto node = place(std::to_string(index), kLayers[below(5)], Vec2(below(500), below(500)) / 100);
-        const Ref<Collider> collider = below(2) == 0 ? Ref<Collider>(addSolidCircle(node, 0.4))
-                                                     : Ref<Collider>(addSolidBox(node, {0.9, 0.5}));
+        const Ref<Collider> collider =
+            below(2) == 0 ? Ref<Collider>(addSolidCircle(node, 0.4)) : Ref<Collider>(addSolidBox(node, {0.9, 0.5}));
         collider->setTrigger(below(2) == 0);
         if (below(2) == 0) {
             addDynamicBody(node, 1, 5);
