@@ -1,0 +1,119 @@
+#include <random>
+
+#include "engine/render/renderer.h"
+#include "engine/ui/text/rich_text.h"
+#include "engine/ui/text/utf8.h"
+#include "ui_fixture.h"
+
+namespace gorvanth {
+namespace {
+
+using UiTextTest = UiTest;
+
+std::string visibleText(std::string_view markup) {
+    std::u32string text;
+    for (const RichCharacter& character : RichText::parse(markup).characters) {
+        text += character.code;
+    }
+    return encodeUtf8(text);
+}
+
+int litPixels() {
+    const Texture picture = Renderer::capture();
+    return static_cast<int>(std::ranges::count_if(picture.pixels(), [](Rgba pixel) { return pixel.r > 128; }));
+}
+
+TEST(RichTextTest, KnownTagsVanishAndAllElseStays) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>a<color=red>b</b>c</color>", "abc"},
+        {"</size></b>a<link=x>b", "ab"},
+        {"1 < 2 > 0 <3 <> <odd>", "1 < 2 > 0 <3 <> <odd>"},
+        {"<<b>a<color=red", "<a<color=red"},
+        {"<size=nan>a<size=-4>", "<size=nan>a<size=-4>"},
+        {"<sprite=\"Icon\" name=\"Big Coin\"><quad name=Icon/Coin size=167 width=1 />", "\uFFFC\uFFFC"},
+        {"a\xFF\xC0\x80z\xED\xA0\x80中\xE4\xB8", "a\uFFFD\uFFFD\uFFFDz\uFFFD中\uFFFD"},
+    };
+    for (const auto& [markup, shown] : cases) {
+        EXPECT_EQ(visibleText(markup), shown);
+    }
+}
+
+TEST(RichTextTest, CrossedTagsEachEndAtTheirOwnClose) {
+    const auto text = RichText::parse("<color=#ff000080><b>a<color=Lime><size=50%>b</b></color>c</color>d").characters;
+    ASSERT_EQ(text.size(), 4U);
+    EXPECT_EQ(text[0].color, Color::bytes(255, 0, 0, 128));
+    EXPECT_EQ(text[1].color, Color::green());
+    EXPECT_EQ(text[2].color, text[0].color);
+    EXPECT_FALSE(text[3].color);
+    EXPECT_TRUE(text[1].bold && !text[2].bold);
+    EXPECT_EQ(text[3].sizeFactor, 0.5F);
+}
+
+TEST_F(UiTextTest, TextWrapsAtWordsAndBetweenChineseCharacters) {
+    const Ref<Label> label = page.label("Label", "one two");
+    label->rectNode()->setWidth(label->preferredWidth());
+    const float lineHeight = label->preferredHeight();
+    EXPECT_EQ(label->lineCount(), 1);
+    label->text = "one two one\n\ntwo";
+    EXPECT_EQ(label->lineCount(), 4);
+    EXPECT_NEAR(label->preferredHeight(), lineHeight * 4, 0.01F);
+    EXPECT_EQ(label->caretRect(8).x, label->caretRect(0).x);
+
+    label->rectNode()->setWidth(label->fontSize * 3);
+    label->text = "一二三四五六";
+    EXPECT_EQ(label->lineCount(), 2);
+    label->text = "一二三。五六";
+    EXPECT_EQ(label->caretRect(2).x, label->caretRect(0).x) << "a full stop must not start a line";
+}
+
+TEST_F(UiTextTest, BestFitTakesTheLargestSizeThatFits) {
+    const Ref<Label> label = page.label("Label", "Unreasonably long button text").size({150, 60}).fontSize(60).bestFit();
+    label->fontSize = label->shownFontSize();
+    EXPECT_LE(label->preferredHeight(), 60.1F);
+    label->fontSize += 1;
+    EXPECT_GT(label->preferredHeight(), 60.1F);
+}
+
+TEST_F(UiTextTest, LinksAreFoundUnderThePointer) {
+    const Ref<Label> label = page.label("Label", "<link=left>wwww</link>iiii<link=right>wwww</link>").fitWidth();
+    runFrames(1);
+    EXPECT_EQ(label->linkAt(on(label->rectNode(), {-50, 0})), "left");
+    EXPECT_EQ(label->linkAt(on(label->rectNode(), {50, 0})), "right");
+    EXPECT_EQ(label->linkAt(on(label->rectNode())), std::nullopt);
+}
+
+TEST_F(UiTextTest, OnlyTheFirstCharactersAreDrawnAndChineseHasShapes) {
+    const Ref<Label> label = page.label("Label", "<b>一</b>警").fontSize(100);
+    label->visibleCharacters = 0;
+    EXPECT_EQ(litPixels(), 0);
+    label->visibleCharacters = 1;
+    const int oneStroke = litPixels();
+    EXPECT_GT(oneStroke, 0);
+    label->visibleCharacters = label->characterCount();
+    EXPECT_GT(litPixels(), oneStroke * 4);
+}
+
+TEST_F(UiTextTest, JumbledMarkupIsMeasuredAndDrawnHarmlessly) {
+    const char* const pieces[] = {"<", ">", "</", "=", "\"", " ", "\n", "\t", "\xF0\x9F", "\x80", "中", "word", "<b>", "<s>",
+                                  "</color>", "<color=#f", "<size=1e30>", "<size=0.001%>", "<link=", "<sprite=\"",
+                                  "<sprite=No name=Such>", "<quad name=a/b size=-1 width=9999 />"};
+    const Ref<Label> label = page.label("Label").outlined();
+    std::mt19937 random(1);
+    Screen::setResolution(320, 180, false);
+    for (int round = 0; round < 100; ++round) {
+        label->text.clear();
+        for (int piece = 0; piece < round % 25; ++piece) {
+            label->text += pieces[random() % std::size(pieces)];
+        }
+        label->bestFit = round % 2 == 0;
+        label->truncates = round % 3 == 0;
+        label->rectNode()->setWidth(static_cast<float>(round % 7 * 50 - 50));
+        runFrames(1);
+        Renderer::capture();
+        EXPECT_TRUE(std::isfinite(label->preferredWidth() + label->preferredHeight())) << label->text;
+        EXPECT_LE(label->positionNearest(label->caretRect(round).center()), label->characterCount());
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
