@@ -1,8 +1,8 @@
 // Shows a page with every widget, frame and text tag of the interface toolkit: in a window, or saved as a picture.
 #include <CLI/CLI.hpp>
 
-#include "engine/scene/frame.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/frame.h"
 #include "engine/window/game_window.h"
 #include "engine/window/screen.h"
 #include "preview_page.h"

@@ -19,7 +19,9 @@ const Sprite* coin() {
         for (int i = 0; i < kSide * kSide; ++i) {
             const Vec2 offset(i % kSide - kSide / 2, i / kSide - kSide / 2);
             const bool dark = offset.length() > 3.5F || (offset.x == 0 && offset.length() < 3);
-            image.pixels.push_back(toRgba(offset.length() > 4.5F ? Color::clear() : dark ? Color::hex(0xB8651B) : kAccent));
+            image.pixels.push_back(toRgba(offset.length() > 4.5F ? Color::clear()
+                                          : dark                 ? Color::hex(0xB8651B)
+                                                                 : kAccent));
         }
         SpriteSheet sheet;
         sheet.add("Coin", std::move(image));
@@ -88,11 +90,12 @@ void addControls(const Widget& body) {
 }
 
 void addTexts(const Widget& body) {
-    body.label("Tags",
-               "<color=yellow>Named</color>, <color=#00ffff>hex</color>, <b>bold</b>, <s>struck</s>, "
-               "<size=38>large</size>, <size=70%>70 percent</size> and <link=door><color=lime>a link</color></link>. "
-               "It costs <sprite=\"Preview\" name=\"Coin\"> 40, or <quad name=Preview/Coin size=167 width=1 offset=20 /> "
-               "35 for friends.");
+    body.label(
+        "Tags",
+        "<color=yellow>Named</color>, <color=#00ffff>hex</color>, <b>bold</b>, <s>struck</s>, "
+        "<size=38>large</size>, <size=70%>70 percent</size> and <link=door><color=lime>a link</color></link>. "
+        "It costs <sprite=\"Preview\" name=\"Coin\"> 40, or <quad name=Preview/Coin size=167 width=1 offset=20 /> "
+        "35 for friends.");
     body.label("Chinese", "这座城市从不睡觉，<color=orange><b>警察</b></color>倒是经常睡。请把香蕉放下，慢慢后退！");
     body.label("Others", "Привет! Größe, façade, ¿qué? 안녕 → ★");
     body.label("Broken", "<b>Crossed <color=red>tags</b> and</color></size> <odd> bytes: \xFF\xE4\xB8");
@@ -109,8 +112,8 @@ void addTexts(const Widget& body) {
     }
     const Widget places = body.panel("Alignments", {}, FrameStyle::Well).weight();
     int place = 0;
-    for (const char* name : {"top left", "top", "top right", "left", "centre", "right", "bottom left", "bottom",
-                             "bottom right"}) {
+    for (const char* name :
+         {"top left", "top", "top right", "left", "centre", "right", "bottom left", "bottom", "bottom right"}) {
         places.label(name, name).fill(kGap).align(static_cast<Align>(place++)).dim();
     }
 }

@@ -62,8 +62,6 @@ private:
     FT_Face open(const std::string& family, bool bold) const {
         FcPattern* pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), nullptr);
         FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-        // Where a family comes in both outline formats, always take the same one.
-        FcPatternAddString(pattern, FC_FONTFORMAT, reinterpret_cast<const FcChar8*>("CFF"));
         FcDefaultSubstitute(pattern);
         FcResult result{};
         FcPattern* match = config_ ? FcFontMatch(config_, pattern, &result) : nullptr;

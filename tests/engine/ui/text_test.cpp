@@ -67,7 +67,8 @@ TEST_F(UiTextTest, TextWrapsAtWordsAndBetweenChineseCharacters) {
 }
 
 TEST_F(UiTextTest, BestFitTakesTheLargestSizeThatFits) {
-    const Ref<Label> label = page.label("Label", "Unreasonably long button text").size({150, 60}).fontSize(60).bestFit();
+    const Ref<Label> label =
+        page.label("Label", "Unreasonably long button text").size({150, 60}).fontSize(60).bestFit();
     label->fontSize = label->shownFontSize();
     EXPECT_LE(label->preferredHeight(), 60.1F);
     label->fontSize += 1;
@@ -94,9 +95,28 @@ TEST_F(UiTextTest, OnlyTheFirstCharactersAreDrawnAndChineseHasShapes) {
 }
 
 TEST_F(UiTextTest, JumbledMarkupIsMeasuredAndDrawnHarmlessly) {
-    const char* const pieces[] = {"<", ">", "</", "=", "\"", " ", "\n", "\t", "\xF0\x9F", "\x80", "中", "word", "<b>", "<s>",
-                                  "</color>", "<color=#f", "<size=1e30>", "<size=0.001%>", "<link=", "<sprite=\"",
-                                  "<sprite=No name=Such>", "<quad name=a/b size=-1 width=9999 />"};
+    const char* const pieces[] = {"<",
+                                  ">",
+                                  "</",
+                                  "=",
+                                  "\"",
+                                  " ",
+                                  "\n",
+                                  "\t",
+                                  "\xF0\x9F",
+                                  "\x80",
+                                  "中",
+                                  "word",
+                                  "<b>",
+                                  "<s>",
+                                  "</color>",
+                                  "<color=#f",
+                                  "<size=1e30>",
+                                  "<size=0.001%>",
+                                  "<link=",
+                                  "<sprite=\"",
+                                  "<sprite=No name=Such>",
+                                  "<quad name=a/b size=-1 width=9999 />"};
     const Ref<Label> label = page.label("Label").outlined();
     std::mt19937 random(1);
     Screen::setResolution(320, 180, false);

@@ -9,9 +9,11 @@ namespace {
 /// The share of its speed that coasting content keeps after a second.
 constexpr float kSpeedKept = 0.1F;
 constexpr float kRestingSpeed = 4;
+constexpr float kSmallestMove = 0.01F;
 /// How quickly, per second, the velocity follows a drag.
 constexpr float kDragFollow = 14;
 constexpr float kSpringTime = 0.08F;
+constexpr float kSpringRest = 0.5F;
 /// The share of a drag past the end that moves elastic content.
 constexpr float kGive = 0.35F;
 
@@ -142,7 +144,6 @@ Vec2 ScrollView::clamped(Vec2 offset) const {
 }
 
 void ScrollView::moveTo(Vec2 target) {
-    constexpr float kSmallestMove = 0.01F;
     const Vec2 change = (target - offset()) * Vec2(horizontal, vertical);
     const bool moves = change.length() > kSmallestMove;
     if (moves) {
@@ -155,17 +156,19 @@ void ScrollView::moveTo(Vec2 target) {
 }
 
 void ScrollView::coast(float seconds) {
-    Vec2 target = offset();
+    Vec2 target = elastic ? offset() : clamped(offset());
     const Vec2 inside = clamped(target);
     Vec2 speeds = flipped(velocity) * Vec2(horizontal, vertical);
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
         float& place = along(target, axis);
         float& speed = along(speeds, axis);
-        if (elastic && std::abs(place - along(inside, axis)) > 0.5F) {
+        const float overshoot = std::abs(place - along(inside, axis));
+        if (overshoot > kSpringRest) {
             place = smoothDamp(place, along(inside, axis), speed, kSpringTime, seconds);
             continue;
         }
-        speed = inertia && std::abs(speed) > kRestingSpeed ? speed * std::pow(kSpeedKept, seconds) : 0;
+        const bool coasts = inertia && overshoot < kSmallestMove && std::abs(speed) > kRestingSpeed;
+        speed = coasts ? speed * std::pow(kSpeedKept, seconds) : 0;
         place = along(inside, axis) + speed * seconds;
         if (!elastic && place != along(clamped(target), axis)) {
             place = along(clamped(target), axis);

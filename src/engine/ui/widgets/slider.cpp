@@ -6,7 +6,7 @@ namespace gorvanth::engine {
 namespace {
 
 /// Keeps the handle of a very long list large enough to hold.
-constexpr float kSmallestHandle = 0.08F;
+constexpr float kSmallestHandle = 0.12F;
 
 /// Where the pointer is along the parent of a handle, with 0 and 1 at its ends.
 float shareOfTrack(Ref<RectNode> handle, Axis axis, const PointerEvent& event) {
