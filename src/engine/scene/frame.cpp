@@ -46,7 +46,6 @@ void runFixedSteps() {
         run(Phase::Physics);
         Scheduler::resume(Moment::FixedStep);
         clocks.inFixedStep = false;
-        SceneTree::destroyPending();
     }
 }
 

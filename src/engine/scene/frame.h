@@ -8,7 +8,7 @@ namespace gorvanth::engine {
 /// In the order of a frame.
 enum class Phase {
     Input,
-    // Each fixed step: onFixedUpdate, Physics, the routines that wait for the step, destruction.
+    // Each fixed step: onFixedUpdate, Physics, then the routines that wait for the step.
     Physics,
     Paths,
     UiEvents,
