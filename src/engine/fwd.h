@@ -46,16 +46,21 @@ class Button;
 class Canvas;
 class CanvasGroup;
 class Font;
+class Graphic;
 class Image;
 class InputField;
 class Label;
+class ListCell;
 class RectNode;
 class RecyclingList;
 class ScrollBar;
 class ScrollView;
 class Selectable;
+class SizeFitter;
 class Slider;
 class Toggle;
+class ToggleGroup;
+class Widget;
 struct PointerEvent;
 
 }  // namespace gorvanth::engine

@@ -18,8 +18,6 @@
 
 namespace gorvanth::engine {
 
-class ToggleGroup;
-
 class Widget {
 public:
     /// Gives the node a RectNode if it has none.
@@ -54,7 +52,7 @@ public:
     Widget viewCanvas(Ref<Camera> camera, int sortingOrder = 0) const;
     /// At the default scale a unit is as large as on the screen canvas, at zoom 1.
     Widget worldCanvas(int sortingOrder = 0, float scale = 0.01F) const;
-    /// A nested canvas, to hide a panel by. With an order it overrides sorting.
+    /// A nested canvas, to hide a panel by; build it below its outer canvas. With an order it overrides sorting.
     Widget canvas(std::optional<int> sortingOrder = {}) const;
 
     // New children that hold others.

@@ -13,8 +13,6 @@ public:
     void onSubmit() override { onPointerClick({}); }
 };
 
-class ToggleGroup;
-
 class Toggle : public Selectable {
 public:
     /// Enabled while the toggle is on.
