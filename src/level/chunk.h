@@ -10,6 +10,8 @@ namespace gorvanth {
 /// A chunk placed in the level, or a chunk template. Its node stands at the chunk's centre.
 class Chunk : public Component {
 public:
+    /// On one of ChunkLoad's templates: makes a working copy, whose children are the element spawners.
+    Ref<Node> Instantiate(const Placement& placement = {}) const;
     /// For chunk authors: turns this template into a record.
     void SaveChunk();
 
@@ -20,6 +22,16 @@ public:
     bool userCreated = false;
     List<Shared<SpawnerBasic>> spawnerList;
     List<Shared<SaveCharacterData>> customCharacterList;
+    std::string challenge;
+
+    // Elements by kind, for tools; the level build works from `spawnerList`
+    List<Shared<SpawnerBasic>> wallList;
+    List<Shared<SpawnerBasic>> floorList;
+    List<Shared<SpawnerBasic>> objectList;
+    List<Shared<SpawnerBasic>> agentList;
+    List<Shared<SpawnerBasic>> itemList;
+    List<Shared<SpawnerBasic>> lightList;
+    List<Shared<SpawnerBasic>> patrolPointList;
 
     // Place
     int chunkID = 0;

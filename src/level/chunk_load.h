@@ -5,7 +5,7 @@
 
 namespace gorvanth {
 
-/// Keeps the chunk templates across scenes.
+/// Keeps the chunk templates across scenes. Each is an inactive child, which Chunk::Instantiate copies into a level.
 class ChunkLoad : public Component {
 public:
     void RealAwake();

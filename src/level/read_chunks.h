@@ -25,6 +25,10 @@ public:
     /// The second try reads the backup.
     void LoadChunk(bool secondTry, std::string myFileName);
     void LoadAllChunks();
+
+    const Template* chunkPrefab = nullptr;  ///< the blank chunk that a record is placed as
+    Ref<RandomSelection> rnd;
+    Ref<LoadLevel> loadLevel;
 };
 
 }  // namespace gorvanth

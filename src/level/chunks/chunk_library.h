@@ -1,0 +1,33 @@
+// The chunks that come with the game, read from assets/chunks, as records and as scene objects.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+#include "level/content/chunk_data.h"
+
+namespace gorvanth {
+
+/// Reads one chunk's text over the shared legend. A mistake throws an Error that names the file and the line.
+Shared<ChunkData> parseChunk(const std::string& name, std::string_view text);
+/// Reads assets/chunks/<name>.chunk.
+Shared<ChunkData> readBuiltInChunk(const std::string& name);
+/// The city's chunks, in the order of library.txt. They are read once; a bad file is reported and left out.
+const List<Shared<ChunkData>>& builtInChunks();
+
+/// Makes the node a chunk with one spawner child for each element. A child's local position is in units of 64 to a
+/// tile and its local scale is its size in tiles, so the node wants a scale of 0.01.
+void buildChunkObject(Ref<Node> root, const ChunkData& design);
+/// Adds an inactive child that stands for the design among the templates; see Chunk::Instantiate.
+Ref<Node> addChunkTemplate(Ref<Node> holder, const ChunkData& design);
+
+/// Gives a holder of chunks its templates for the home base, the tutorial and the pits.
+void addSpecialChunkTemplates(Ref<Node> node, auto& holder) {
+    holder.homeBase = addChunkTemplate(node, *readBuiltInChunk("HomeBase"));
+    holder.tutorialLevel = addChunkTemplate(node, *readBuiltInChunk("Tutorial"));
+    holder.holeChunk = addChunkTemplate(node, *readBuiltInChunk("HoleChunk"));
+}
+
+}  // namespace gorvanth
