@@ -72,14 +72,6 @@ bool LoadLevel::LevelContainsMayor() NOT_BUILT(false)
 
 int LoadLevel::FindExtraPlayers() const NOT_BUILT(0)
 
-void LoadLevel::LoadChunkListBasic() NOT_BUILT()
-
-const List<Shared<ChunkData>> & LoadLevel::GetChunkListStreaming() const
-    NOT_BUILT(unbuiltValue<List<Shared<ChunkData>>>())
-
-const List<Shared<ChunkData>> & LoadLevel::GetChunkListStreamingBackup() const
-    NOT_BUILT(unbuiltValue<List<Shared<ChunkData>>>())
-
 bool LoadLevel::CanUseChunk(Ref<Node> myChunkGo, Shared<ChunkData> myChunkBasic, bool checkSessionData,
     int randChunkNum, int chunkShape, Vec3 myNewPos) NOT_BUILT(false)
 

@@ -1,7 +1,0 @@
-#include "level/chunk_load.h"
-
-namespace gorvanth {
-
-void ChunkLoad::RealAwake() NOT_BUILT()
-
-}  // namespace gorvanth
