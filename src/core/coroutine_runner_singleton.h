@@ -16,6 +16,8 @@ public:
     void DelayCall(float duration, std::function<void()> callback);
 
 private:
+    Routine CallAfter(float duration, std::function<void()> callback);
+
     static inline Ref<CoroutineRunnerSingleton> instance;
 };
 

@@ -15,13 +15,15 @@ public:
 
     void onStart() override;
 
-    static void Log(std::string_view message);
-    static void LogSkin(std::string_view message);
-    static void LogErr(std::string_view message);
-    static void LogAnti(std::string_view message);
-    static void LogDelete(std::string_view message);
-    static void LogIOS(std::string_view message);
-    static void LogEvent(std::string_view message);
+    // Muted channels
+    static void Log(std::string_view message) {}
+    static void LogSkin(std::string_view message) {}
+    static void LogErr(std::string_view message) {}
+    static void LogAnti(std::string_view message) {}
+    static void LogDelete(std::string_view message) {}
+    static void LogIOS(std::string_view message) {}
+    static void LogEvent(std::string_view message) {}
+
     static void LogQN(std::string_view message);
     static void LogIM(std::string_view message);
 };

@@ -11,6 +11,9 @@
 
 namespace gorvanth {
 
+/// The kinds of text that the chat filter replaces.
+enum class WordFilterMask { None, BadWords };
+
 /// The hub of the game: it runs the start-up chain, links every manager, lists everything alive in the level, and
 /// holds the edition and mode flags, the time scales and a few helpers that everybody uses. Reached as `gc`.
 class GameController : public Component {
@@ -26,6 +29,7 @@ public:
     std::string versionDate;
     std::string dataFolder;
     Ref<PermanentStarter> permanentStarter;
+    static inline List<std::string> commandLine;  // the arguments that a store client started the program with
 
     // Edition
     bool phoneVersion = false;
@@ -146,6 +150,8 @@ public:
     bool didSetSoundEffectVol = false;
     std::string splitScreenMode = "FullAndSplit";
     std::string splitScreenModeFourPlayer = "Full";
+    WordFilterMask bwfMask = WordFilterMask::None;
+    List<std::string> bwfSources;  // the languages whose bad words are filtered
 
     // State of the level
     bool loadComplete = false;
@@ -526,6 +532,17 @@ public:
     void SpawnDummyAndBackupAgents();
     void ReturnToMainMenu();
 
+    // What belongs to a local player, numbered from 1
+    bool localCoop() const { return coopMode || fourPlayerMode; }
+    /// 1, 2 or 4: a game of three has a fourth agent, which sits out.
+    int localPlayerSlots() const { return fourPlayerMode ? kMaxPlayers : (coopMode ? 2 : 1); }
+    Ref<Agent> player(int number) const;
+    Ref<MainGUI> mainGUIOf(int number) const;
+    Ref<WorldSpaceGUI> worldSpaceGUIOf(int number) const;
+    Ref<NonClickableGUI> nonClickableGUIOf(int number) const;
+    Ref<CameraScript> splitCameraOf(int number) const;
+    Ref<Node> worldSpaceHolderOf(int number) const;
+
     // Lookups by UID (GetSpawner: by spawnerID)
     Ref<PlayfieldObject> GetPlayfieldObject(int id) const;
     Ref<Agent> GetAgent(int id) const;
@@ -610,6 +627,16 @@ public:
 
 private:
     static int chooseIndex(int count);
+
+    /// No run is under way and none is about to start.
+    bool inTitleState() const;
+    std::string editionFolderName() const;
+    void PrepareTitleState();
+    void CheckSavedRuns();
+    void LinkNetworkManager();
+    /// Takes an agent that is not part of the level out of the registries that it entered when it was made.
+    void Unregister(Ref<Agent> agent, bool keepAsBackup);
+    Routine HoldCameraLayout();
 
     static inline std::string _phone_root_path;
     std::string _my_data_path;

@@ -5,7 +5,7 @@
 
 namespace gorvanth {
 
-/// Lives for the whole run of the program and makes the main scene the active one.
+/// Marks that the main scene has come up.
 class PermanentStarter : public Component {
 public:
     static inline Ref<PermanentStarter> permanentStarter;

@@ -17,6 +17,13 @@ public:
 
     void onStart() override;
     void UpdateTimer();
+
+    /// Hours, minutes, seconds and hundredths: "01:02:05:50".
+    static std::string FormatTime(float time);
+
+private:
+    void EnforceTimeLimit();
+    void FollowMinimap();
 };
 
 }  // namespace gorvanth

@@ -16,6 +16,7 @@ public:
 
 private:
     void UpdateAgents();
+    Routine RemoveAgentLate(Ref<Agent> agent);
     void UpdateObjectReals();
     void UpdateItems();
     void UpdateOther();

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/fwd.h"
+#include "core/singleton_mb.h"
 #include "engine/engine.h"
 
 namespace gorvanth {
 
 /// Watches whether the device is online and how good its connection is.
-class NetworkChecker : public Component {
+class NetworkChecker : public SingletonMB<NetworkChecker> {
 public:
     static inline bool IsWeakNetwork = false;
 

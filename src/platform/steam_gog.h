@@ -22,6 +22,8 @@ public:
     void RequestUserStatsAndAchievements();
     void CloudSave(std::string absoluteInputPath);
     void CopyWorkshopItems();
+    /// From then on the store reports accepted invitations and lobby data to the controller.
+    void RegisterLobbyCallbacks();
 };
 
 }  // namespace gorvanth
