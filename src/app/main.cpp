@@ -1,6 +1,130 @@
-#include "engine/scene/frame.h"
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
 
-int main() {
-    gorvanth::engine::runFrame();
-    gorvanth::engine::resetEngine();
+#include "app/command_line.h"
+#include "core/game_controller.h"
+#include "engine/io/files.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/frame.h"
+#include "engine/window/game_window.h"
+
+namespace gorvanth {
+
+namespace {
+
+constexpr int kBadUsage = 2;
+/// A counted run gives up on a level that has not faded in after so many frames.
+constexpr int kLongestLoad = 3600;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+/// Counts the frames from the first fade-in on, and says when there have been enough.
+struct FrameCounter {
+    std::optional<int> wanted;
+    int loading = 0;
+    int played = 0;
+    bool fadedIn = false;
+
+    /// Asked after each frame.
+    bool goOn() {
+        ++(fadedIn ? played : loading);
+        fadedIn = fadedIn || levelIsPlayable();
+        return interrupted == 0 && (!wanted || (fadedIn ? played < *wanted : loading < kLongestLoad));
+    }
+};
+
+/// A counted run goes as fast as it can; an open-ended one keeps real time.
+void runHeadless(FrameCounter& counter) {
+    auto due = std::chrono::steady_clock::now();
+    do {
+        runFrame();
+        if (!counter.wanted) {
+            due += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(kStandardFrame));
+            std::this_thread::sleep_until(due);
+        }
+    } while (counter.goOn() && !quitRequested());
+}
+
+void printUnbuiltByClass(const std::vector<std::string>& functions) {
+    Map<std::string, List<std::string>> byClass;
+    for (const std::string& function : functions) {
+        const std::size_t cut = function.rfind("::");
+        const bool member = cut != std::string::npos;
+        byClass.getOrAdd(member ? function.substr(0, cut) : "").add(member ? function.substr(cut + 2) : function);
+    }
+    for (const auto [owner, names] : byClass) {
+        fmt::print("not built: {}: {}\n", owner, join(names, ", "));
+    }
+}
+
+/// Tells whether the run went well.
+bool report(const CommandLine& line, const FrameCounter& counter) {
+    const bool pictureFailed = !line.screenshot.empty() && !Renderer::saveScreenshot(line.screenshot);
+    if (!counter.fadedIn) {
+        fmt::print(stderr, "gorvanth: the level did not finish loading\n");
+    }
+    const std::vector<std::string> unbuilt = notBuiltReached();
+    if (line.headless) {
+        printUnbuiltByClass(unbuilt);
+    }
+    fmt::print("frames={} errors={} not_built={}\n", counter.played, guardsTripped(), unbuilt.size());
+    return counter.fadedIn && !pictureFailed && guardsTripped() == 0;
+}
+
+int play(const CommandLine& line) {
+    if (!line.dataFolder.empty()) {
+        setDataFolder(line.dataFolder);
+    }
+    setLogLevel(std::getenv("GORVANTH_LOG") != nullptr ? LogLevel::Info : LogLevel::Warning);
+    setBackgroundInStep(line.headless);
+    GameController::commandLine = line.launcherArguments;
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, [](int) { interrupted = 1; });
+    }
+
+    std::optional<GameWindow> window;
+    if (!line.headless) {
+        window.emplace();
+    }
+    // However the run ends, the scene goes and pending saves are written while the window's devices still exist.
+    struct Shutdown {
+        ~Shutdown() {
+            setLogLevel(LogLevel::Error);
+            resetEngine();
+        }
+    } const shutdown;
+
+    launchGame(line.start);
+    FrameCounter counter{.wanted = line.frames};
+    if (window) {
+        window->run([&] { return counter.goOn(); });
+    } else {
+        runHeadless(counter);
+    }
+    const bool reports = line.frames || line.headless;
+    return !reports || report(line, counter) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+}  // namespace gorvanth
+
+int main(int argc, char** argv) {
+    using namespace gorvanth;
+    try {
+        const CommandLine line = parseCommandLine(List<std::string>(std::vector<std::string>(argv + 1, argv + argc)));
+        if (!line.reply.empty()) {
+            fmt::print("{}", line.reply);
+            return EXIT_SUCCESS;
+        }
+        return play(line);
+    } catch (const StartError& error) {
+        fmt::print(stderr, "gorvanth: {}\n", error.what());
+        return kBadUsage;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "gorvanth: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

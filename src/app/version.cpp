@@ -2,8 +2,12 @@
 
 namespace gorvanth {
 
-std::string_view programVersion() {
-    return "Gorvanth 0.1.0";
+std::string_view versionNumber() {
+    return "0.1.0";
+}
+
+std::string programVersion() {
+    return "Gorvanth " + std::string(versionNumber());
 }
 
 }  // namespace gorvanth

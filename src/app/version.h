@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace gorvanth {
 
+/// The number alone, as the title screen shows it and as peers compare it.
+std::string_view versionNumber();
+
 /// What --version prints.
-std::string_view programVersion();
+std::string programVersion();
 
 }  // namespace gorvanth

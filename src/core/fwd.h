@@ -82,6 +82,7 @@ class DoorHelper2;
 class Elevator;
 struct EndStats;
 class Ending;
+class EnvironmentManager;
 class EquippedItemSlot;
 class EventTriggerFloor;
 class ExitPoint;

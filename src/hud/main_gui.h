@@ -14,6 +14,7 @@ public:
     ~MainGUI() override;
 
     Ref<Agent> agent;
+    bool startedMainGUITasks = false;  ///< the routines of RealStart are running
 
     // Scene objects
     Ref<Node> safLeftBottom;

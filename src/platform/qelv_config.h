@@ -24,6 +24,9 @@ public:
     static void setLastUsedRoom(std::string room);
     /// Swaps the characters that room names and rich text reserve for look-alikes.
     static std::string SafeName(std::string_view name);
+
+private:
+    static inline std::string userId;
 };
 
 }  // namespace gorvanth

@@ -239,6 +239,7 @@ public:
     bool veskVisionUseFar = false;
     bool veskVisionSeen = false;
     bool onCamera = false;
+    bool wasOnCamera = false;  // at the previous culling of an agent
     bool blocksView = false;
     bool tempRun = false;
 

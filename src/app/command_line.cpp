@@ -1,0 +1,118 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/version.h"
+#include "core/consts.h"
+#include "menus/characters/character_select.h"
+
+namespace gorvanth {
+
+namespace {
+
+List<std::string> playableCharacters() {
+    List<std::string> names;
+    for (const std::string_view name : CharacterSelect::kBuiltInCharacters) {
+        names.add(std::string(name));
+    }
+    for (const std::string_view name : CharacterSelect::kAlternateCharacters) {
+        names.add(std::string(name));
+    }
+    return names;
+}
+
+void requireOneOf(std::string_view what, const std::string& value, const List<std::string>& choices) {
+    if (!choices.contains(value)) {
+        throw StartError(fmt::format("unknown {} \"{}\"; choose from {}", what, value, join(choices, ", ")));
+    }
+}
+
+void requireKnownOptions(const CLI::App& app, const List<std::string>& unknown) {
+    List<std::string> names;
+    for (const CLI::Option* option : app.get_options()) {
+        names.add(option->get_name());
+    }
+    if (!unknown.empty()) {
+        throw StartError(fmt::format("unknown option \"{}\"; choose from {}", unknown.first(), join(names, ", ")));
+    }
+}
+
+/// Moves the store clients' arguments, which follow no convention, from one list to the other.
+List<std::string> takeLauncherArguments(List<std::string>& arguments) {
+    List<std::string> taken;
+    for (int index = 0; index < arguments.size();) {
+        const std::string argument = arguments[index];
+        const bool hasValue = contains(argument, "connect_lobby") || contains(argument, "screen-fullscreen");
+        if (!hasValue && !argument.starts_with("lobby_") && argument != "+demoAllMusic") {
+            ++index;
+            continue;
+        }
+        for (int count = hasValue ? 2 : 1; count > 0 && index < arguments.size(); --count) {
+            taken.add(arguments[index]);
+            arguments.removeAt(index);
+        }
+    }
+    return taken;
+}
+
+void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
+    StartOptions& start = line.start;
+    CLI::Option* runOptions[] = {
+        app.add_option("--character", start.character, "Who player 1 is (Hobo)")->option_text("NAME"),
+        app.add_option("--seed", start.seed, "The same text builds the same city (random)")->option_text("TEXT"),
+        app.add_option("--floor", start.floor, "Where to start; 0 is the home base (1)")
+            ->check(CLI::Range(kHomeBaseFloor, kLastFloor))
+            ->option_text("0-16"),
+        app.add_option("--players", start.players, "Local players; all but the first use pads (1)")
+            ->check(CLI::Range(1, kMaxPlayers))
+            ->option_text("1-4"),
+        app.add_option("--mutator", start.mutators.items(), "Changes the rules; may be repeated")
+            ->allow_extra_args(false)
+            ->option_text("NAME"),
+    };
+    CLI::Option* resume = app.add_flag("--continue", start.continueRun, "Take up the saved run")->option_text(" ");
+    for (CLI::Option* option : runOptions) {
+        resume->excludes(option);
+    }
+    app.add_option("--edition", edition, "Keyboard and pads, or touch controls (desktop)")->option_text("desktop|phone");
+    app.add_option("--data-dir", line.dataFolder, "Where saves and settings are kept")->option_text("DIR");
+    app.add_flag("--headless", line.headless, "Run without a window or sound");
+    CLI::Option* frames = app.add_option("--frames", line.frames, "Play N frames after the fade-in, report and exit")
+                              ->check(CLI::Range(0, std::numeric_limits<int>::max()))
+                              ->option_text("N");
+    app.add_option("--screenshot", line.screenshot, "Save the last of those frames")
+        ->needs(frames)
+        ->option_text("FILE.png");
+    app.set_version_flag("--version", programVersion(), "Print the version and exit");
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const List<std::string>& arguments) {
+    CommandLine line;
+    std::string edition = "desktop";
+    CLI::App app("Gorvanth: fight, sneak, bribe and hack your way to the top of the city.", "gorvanth");
+    app.allow_extras();
+    declareOptions(app, line, edition);
+
+    List<std::string> ours = arguments;
+    line.launcherArguments = takeLauncherArguments(ours);
+    // The parser takes its arguments from the back.
+    ours.reverse();
+    try {
+        app.parse(ours.items());
+    } catch (const CLI::CallForHelp&) {
+        return {.reply = app.help()};
+    } catch (const CLI::CallForVersion&) {
+        return {.reply = programVersion() + "\n"};
+    } catch (const CLI::ParseError& error) {
+        throw StartError(error.what());
+    }
+    requireKnownOptions(app, List<std::string>(app.remaining()));
+    requireOneOf("character", line.start.character, playableCharacters());
+    requireOneOf("edition", edition, {"desktop", "phone"});
+    line.start.edition = edition == "phone" ? Edition::Phone : Edition::Desktop;
+    return line;
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,28 @@
+// The program's options.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/start.h"
+
+namespace gorvanth {
+
+struct CommandLine {
+    StartOptions start;
+    /// Empty for the usual one.
+    std::string dataFolder;
+    bool headless = false;
+    /// How many frames to play after the fade-in; none for as long as the player likes.
+    std::optional<int> frames;
+    std::string screenshot;
+    /// What a store client passes: invitations and display wishes. The controller reads these.
+    List<std::string> launcherArguments;
+    /// The answer to --help or --version: print it and do nothing else.
+    std::string reply;
+};
+
+/// Takes the arguments without the program's name. Throws a StartError of one line.
+CommandLine parseCommandLine(const List<std::string>& arguments);
+
+}  // namespace gorvanth

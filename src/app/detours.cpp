@@ -1,0 +1,67 @@
+// Where the game would open a screen that is not built yet, it goes on sensibly instead of waiting for it.
+// Each definition is weak, so the real one takes its place as soon as it exists; then delete it here.
+#include "agents/agent.h"
+#include "app/start.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/scene/frame.h"
+#include "hud/main_gui.h"
+#include "hud/quests/quest_notification.h"
+#include "level/load_level.h"
+#include "menus/characters/character_select.h"
+#include "menus/menu_gui.h"
+#include "menus/screens/ending.h"
+
+namespace gorvanth {
+
+namespace {
+
+/// Long enough to see what killed you.
+constexpr float kMourningTime = 3;
+
+/// A restart keeps the characters unless others were chosen.
+void restartAt(int floor) {
+    if (!gc->loadLevel->restartingGame) {
+        gc->loadLevel->RestartGame(floor);
+    }
+}
+
+bool everyoneIsDead() {
+    return !gc->playerAgentList.any([](Ref<Agent> player) { return player && !player->dead() && !player->ghost; });
+}
+
+}  // namespace
+
+/// The title screen starts a new run; the pause menu leaves the game running.
+[[gnu::weak]] void MenuGUI::OpenMainMenu() {
+    notBuilt();
+    if (titleScreen) {
+        atFrameEnd([edition = gc->phoneVersion ? Edition::Phone : Edition::Desktop] {
+            launchGame({.edition = edition});
+        });
+    }
+}
+
+/// The home base's elevator leads straight into a run.
+[[gnu::weak]] void CharacterSelect::SelectInitialAgent() {
+    notBuilt();
+    gc->mainGUI->HideCharacterSelect();
+    restartAt(std::max(gc->sessionDataBig->elevatorLevel, 1));
+}
+
+/// A death starts a new run, except in a level that is one fixed chunk and so belongs to no run.
+[[gnu::weak]] Routine QuestNotification::Dead() {
+    notBuilt();
+    co_await realSeconds(kMourningTime);
+    if (everyoneIsDead() && gc->staticChunk.empty()) {
+        restartAt(1);
+    }
+}
+
+/// A win ends the run.
+[[gnu::weak]] void Ending::StartCinematics(Ref<Agent> myWinnerAgent) {
+    notBuilt();
+    restartAt(kHomeBaseFloor);
+}
+
+}  // namespace gorvanth

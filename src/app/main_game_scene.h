@@ -1,0 +1,11 @@
+// The scene "MainGame": the controller, its managers, the cameras and the interface. Levels are built inside it.
+#pragma once
+
+namespace gorvanth {
+
+enum class Edition { Desktop, Phone };
+
+/// Replaces the running scene at once. Later loads of "MainGame" by name keep the edition.
+void loadMainGameScene(Edition edition);
+
+}  // namespace gorvanth

@@ -1,0 +1,121 @@
+#include "app/start.h"
+
+#include <random>
+
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data.h"
+#include "core/session_data_big.h"
+#include "engine/io/preferences.h"
+#include "level/load_level.h"
+#include "menus/menu_gui.h"
+#include "platform/qelv_config.h"
+#include "progression/unlock.h"
+#include "save/save_game.h"
+
+namespace gorvanth {
+
+namespace {
+
+constexpr const char* kUserIdKey = "InstallationUserId";
+
+/// Stands for the player until a platform says who is logged in. It names their data folder.
+std::string installationUserId() {
+    if (prefs::getString(kUserIdKey).empty()) {
+        std::random_device entropy;
+        std::uniform_int_distribution<std::uint64_t> fifteenDigits(100'000'000'000'000, 999'999'999'999'999);
+        prefs::setString(kUserIdKey, std::to_string(fifteenDigits(entropy)));
+        prefs::save();
+    }
+    return prefs::getString(kUserIdKey);
+}
+
+/// What the controller reads as it comes up, to tell a started game from the title screen.
+void presetRun(SessionDataBig& session, const StartOptions& options) {
+    session.startedGame = true;
+    session.nextLevelType = options.floor == kHomeBaseFloor ? "HomeBase" : "Normal";
+    session.curLevel = options.floor;
+    session.curLevelEndless = options.floor;
+    session.curLevelActual = std::min(options.floor, 1);
+    session.coopMode = options.players == 2;
+    session.fourPlayerMode = options.players > 2;
+    session.threePlayer = options.players == 3;
+    for (const std::string mutator : options.mutators) {
+        session.challenges->addOnce(mutator);
+        session.originalChallenges->addOnce(mutator);
+    }
+}
+
+void checkMutators(const List<std::string>& mutators) {
+    List<std::string> known;
+    for (const Shared<Unlock> unlock : gc->sessionDataBig->challengeUnlocks) {
+        known.add(unlock->unlockName);
+    }
+    for (const std::string mutator : mutators) {
+        if (!known.empty() && !known.contains(mutator)) {
+            throw StartError(fmt::format("unknown mutator \"{}\"; choose from {}", mutator, join(known, ", ")));
+        }
+    }
+}
+
+void chooseCharacters(SessionDataBig& session, const StartOptions& options) {
+    session.newCharacter = options.character;
+    session.newCharacter2 = "Soldier";
+    session.newCharacter3 = "Gangbanger";
+    session.newCharacter4 = "Thief";
+}
+
+void restoreSavedRun(SessionDataBig& session) {
+    session.restoringGame = true;
+    gc->saveGame->Load(false, false);
+    if (!std::exchange(gc->saveGame->loadedGame, false)) {
+        throw StartError("there is no saved run to continue");
+    }
+    session.nextLevelType = "Normal";
+    gc->sessionData->gotData = true;
+    gc->loadLevel->IncreaseLevel();
+}
+
+void seatPlayers(SessionDataBig& session) {
+    // The touch controls act as a pad.
+    session.player1Controller = gc->phoneVersion ? "Gamepad" : "Keyboard";
+    session.player2Controller = "Gamepad";
+    for (int index = 0; session.fourPlayerMode && index < (session.threePlayer ? 3 : kMaxPlayers); ++index) {
+        gc->sessionData->fourPlayerActive[index] = true;
+    }
+    gc->SetControllersAndLighting();
+}
+
+}  // namespace
+
+void launchGame(const StartOptions& options) {
+    QelvConfig::setUserId(installationUserId());
+    const Ref<SessionDataBig> session = findOrMake<SessionDataBig>("SessionDataBig");
+    session->node()->keepAcrossScenes();
+    presetRun(*session, options);
+
+    const int guardsBefore = guardsTripped();
+    loadMainGameScene(options.edition);
+    if (!gc || !gc->didWaitForRealStart) {
+        fail(fmt::format("the scene did not come up ({} errors)", guardsTripped() - guardsBefore));
+    }
+
+    // The rest comes after the settings and unlock files, which would overwrite it, and before the first player.
+    checkMutators(options.mutators);
+    session->finishedTutorial = true;
+    if (options.continueRun) {
+        restoreSavedRun(*session);
+    } else {
+        gc->seedString = options.seed;
+        chooseCharacters(*session, options);
+    }
+    seatPlayers(*session);
+    // The level fades in only once the menu is out of the way.
+    gc->menuGUI->node()->setActive(false);
+}
+
+bool levelIsPlayable() {
+    return gc && gc->loadCompleteReally;
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,39 @@
+// Starting a run without going through the menus. The program and the tests both come in here.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "app/main_game_scene.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+inline constexpr int kHomeBaseFloor = 0;
+inline constexpr int kLastFloor = 16;
+
+struct StartOptions {
+    std::string character = "Hobo";
+    /// Empty for a random one.
+    std::string seed;
+    int floor = 1;
+    int players = 1;
+    List<std::string> mutators;
+    /// Takes up the saved run, which brings its own values for all of the above.
+    bool continueRun = false;
+    Edition edition = Edition::Desktop;
+};
+
+/// The options ask for something that is not there. The message is for the player.
+class StartError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Loads the scene and sets the run up. The level is built over the frames that follow.
+void launchGame(const StartOptions& options);
+
+/// Whether the level has faded in.
+bool levelIsPlayable();
+
+}  // namespace gorvanth

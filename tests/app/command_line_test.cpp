@@ -1,0 +1,63 @@
+#include "app/command_line.h"
+
+#include <gmock/gmock.h>
+
+namespace gorvanth {
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+CommandLine parse(std::string_view text) {
+    return parseCommandLine(text.empty() ? List<std::string>() : split(text, ' '));
+}
+
+TEST(CommandLineTest, WithoutOptionsOnePlayerStartsOnFloorOneInAWindow) {
+    const CommandLine line = parse("");
+    EXPECT_EQ(line.start.floor, 1);
+    EXPECT_EQ(line.start.players, 1);
+    EXPECT_EQ(line.start.seed, "");
+    EXPECT_FALSE(line.headless || line.frames || line.start.continueRun);
+}
+
+TEST(CommandLineTest, OptionsAndLauncherArgumentsMayBeMixed) {
+    const CommandLine line = parse(
+        "--character Cop +connect_lobby 123 --mutator Endless --seed fog --mutator QuickGame lobby_456 --floor 0 "
+        "--players 3 --edition phone --headless --frames 0 --screenshot a.png --data-dir saves connect_lobby");
+    EXPECT_EQ(line.start.character, "Cop");
+    EXPECT_EQ(line.start.seed, "fog");
+    EXPECT_EQ(line.start.floor, 0);
+    EXPECT_EQ(line.start.players, 3);
+    EXPECT_EQ(line.start.edition, Edition::Phone);
+    EXPECT_EQ(join(line.start.mutators, " "), "Endless QuickGame");
+    EXPECT_EQ(line.frames, 0);
+    EXPECT_EQ(line.screenshot, "a.png");
+    EXPECT_EQ(line.dataFolder, "saves");
+    EXPECT_EQ(join(line.launcherArguments, " "), "+connect_lobby 123 lobby_456 connect_lobby");
+}
+
+TEST(CommandLineTest, HelpAndVersionOnlyReply) {
+    EXPECT_THAT(parse("--help").reply, HasSubstr("--screenshot"));
+    EXPECT_THAT(parse("--version").reply, testing::MatchesRegex("Gorvanth [0-9.]+\n"));
+}
+
+TEST(CommandLineTest, AMistakeGetsOneLineThatSaysWhatWouldDo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--character Nobody", "Soldier"}, {"--edition tablet", "desktop, phone"}, {"--flor 2", "--floor"},
+        {"--floor 17", "16"},              {"--players 0", "4"},                   {"--screenshot a.png", "--frames"},
+        {"--continue --floor 3", "--floor"},
+    };
+    for (const auto& [arguments, hint] : cases) {
+        try {
+            parse(arguments);
+            ADD_FAILURE() << arguments << " was accepted";
+        } catch (const StartError& error) {
+            EXPECT_THAT(error.what(), testing::AllOf(HasSubstr(hint), Not(HasSubstr("\n")))) << arguments;
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace gorvanth

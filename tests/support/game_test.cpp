@@ -1,0 +1,131 @@
+#include "support/game_test.h"
+
+#include "items/inv_database.h"
+#include "items/item.h"
+#include "level/chunk_load_basic.h"
+#include "level/content/chunk_data.h"
+#include "level/content/spawner_basic.h"
+#include "level/load_level.h"
+#include "level/spawner_main.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+
+namespace {
+
+constexpr auto kLongestLoad = 30s;
+constexpr int kSettleFrames = 3;
+
+// A fixed chunk of 32 x 32 tiles covers the level's tiles 16 to 47.
+constexpr int kLargeChunkShape = 6;
+constexpr int kArenaSide = 32;
+constexpr int kArenaMiddleTile = 32;
+constexpr float kChunkUnitsPerTile = 64;
+
+/// Position and size are in tiles, from the chunk's centre.
+Shared<SpawnerBasic> borderWall(Vec2 position, Vec2 size) {
+    const Shared<SpawnerBasic> wall = makeShared<SpawnerBasic>();
+    wall->spawnerType = "Wall";
+    wall->spawnerName = "Border";
+    wall->myPosX = position.x * kChunkUnitsPerTile;
+    wall->myPosY = position.y * kChunkUnitsPerTile;
+    wall->myScaleX = size.x;
+    wall->myScaleY = size.y;
+    return wall;
+}
+
+/// Looks the same however the loader turns and mirrors it.
+Shared<ChunkData> arenaChunk() {
+    constexpr float kEdge = (kArenaSide - 1) / 2.0f;
+    const Shared<ChunkData> chunk = makeShared<ChunkData>();
+    chunk->chunkName = "TestArena";
+    chunk->description = "Generic";
+    chunk->shape = kLargeChunkShape;
+    for (const float side : {-kEdge, kEdge}) {
+        chunk->spawnerList.add(borderWall({0, side}, {kArenaSide, 1}));
+        chunk->spawnerList.add(borderWall({side, 0}, {1, kArenaSide - 2}));
+    }
+    return chunk;
+}
+
+}  // namespace
+
+void GameTest::launch(StartOptions options) {
+    if (options.seed.empty()) {
+        options.seed = "test";
+    }
+    launchGame(options);
+}
+
+Ref<Agent> GameTest::waitForLevel() {
+    if (!runUntil(levelIsPlayable, kLongestLoad)) {
+        fail("the level did not finish loading");
+    }
+    return gc->playerAgent;
+}
+
+Ref<Agent> GameTest::startGame(StartOptions options) {
+    launch(std::move(options));
+    return waitForLevel();
+}
+
+Ref<Agent> GameTest::startInArena(std::string character, StartOptions options) {
+    options.character = std::move(character);
+    launch(std::move(options));
+    const Shared<ChunkData> arena = arenaChunk();
+    gc->chunkLoadBasic->chunkListBasicTemp.add(arena);
+    gc->staticChunk = arena->chunkName;
+    gc->loadLevel->hasQuests = false;
+
+    const Ref<Agent> player = waitForLevel();
+    for (const Ref<Agent> each : gc->playerAgentList) {
+        place(each, at(0, static_cast<float>(1 - each->isPlayer)));
+    }
+    gc->cameraContainer->setPositionXY(at(0));
+    runFrames(kSettleFrames);
+    return player;
+}
+
+Ref<Agent> GameTest::goToNextFloor() {
+    gc->loadLevel->NextLevel();
+    if (!runUntil([] { return !levelIsPlayable(); }, kLongestLoad)) {
+        fail("the level did not end");
+    }
+    return waitForLevel();
+}
+
+Vec2 GameTest::at(float east, float north) {
+    return Vec2(kArenaMiddleTile + east, kArenaMiddleTile + north) * kTileSize;
+}
+
+template <class T>
+Ref<T> GameTest::settled(Ref<T> spawned, std::string_view name) {
+    if (!spawned) {
+        fail(fmt::format("\"{}\" was not spawned", name));
+    }
+    runFrames(kSettleFrames);
+    return spawned;
+}
+
+Ref<Agent> GameTest::spawnAgent(std::string type, Vec2 position) {
+    return settled(gc->spawnerMain->SpawnAgent(position, Ref<PlayfieldObject>(), type), type);
+}
+
+Ref<ObjectReal> GameTest::spawnObject(std::string type, Vec2 position, std::string direction) {
+    return settled(gc->spawnerMain->spawnObjectReal(position, {}, type, {.myDir = std::move(direction)}), type);
+}
+
+Ref<Item> GameTest::spawnItem(std::string name, Vec2 position) {
+    return settled(gc->spawnerMain->SpawnItem(position, name), name);
+}
+
+Shared<InvItem> GameTest::give(Ref<Agent> agent, std::string itemName, int count) {
+    return agent->inventory->AddItem(std::move(itemName), count);
+}
+
+void GameTest::place(Ref<Agent> agent, Vec2 position) {
+    agent->node()->setPositionXY(position);
+    agent->curPosition = position;
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,44 @@
+// The fixture that boots the real game without a window, the way the program does. Nothing in it is mocked.
+#pragma once
+
+#include "agents/agent.h"
+#include "app/start.h"
+#include "core/game_controller.h"
+#include "support/engine_test.h"
+
+namespace gorvanth {
+
+class GameTest : public EngineTest {
+protected:
+    /// The arena is a square of bare floor, free for at least this many tiles on each side of its middle.
+    static constexpr int kArenaRadius = 14;
+
+    /// Runs until the level has faded in, and returns player 1. Without a seed it takes a fixed one.
+    Ref<Agent> startGame(StartOptions options = {});
+    /// The same on an empty walled floor, with player 1 in the middle.
+    Ref<Agent> startInArena(std::string character = "Soldier", StartOptions options = {});
+    /// Leaves the floor, and returns player 1 of the next one once that has faded in.
+    Ref<Agent> goToNextFloor();
+
+    /// The centre of the tile so many tiles east and north of the arena's middle.
+    static Vec2 at(float east, float north = 0);
+
+    // Each lets a few frames pass, so that the new thing has set itself up.
+    Ref<Agent> spawnAgent(std::string type, Vec2 position);
+    Ref<ObjectReal> spawnObject(std::string type, Vec2 position, std::string direction = {});
+    Ref<Item> spawnItem(std::string name, Vec2 position);
+
+    /// Puts an item into the agent's inventory.
+    static Shared<InvItem> give(Ref<Agent> agent, std::string itemName, int count = 1);
+    /// Moves the agent there at once, with no teleport effects.
+    static void place(Ref<Agent> agent, Vec2 position);
+
+private:
+    static void launch(StartOptions options);
+    Ref<Agent> waitForLevel();
+
+    template <class T>
+    Ref<T> settled(Ref<T> spawned, std::string_view name);
+};
+
+}  // namespace gorvanth
