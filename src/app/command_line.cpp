@@ -74,7 +74,8 @@ void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
     for (CLI::Option* option : runOptions) {
         resume->excludes(option);
     }
-    app.add_option("--edition", edition, "Keyboard and pads, or touch controls (desktop)")->option_text("desktop|phone");
+    app.add_option("--edition", edition, "Keyboard and pads, or touch controls (desktop)")
+        ->option_text("desktop|phone");
     app.add_option("--data-dir", line.dataFolder, "Where saves and settings are kept")->option_text("DIR");
     app.add_flag("--headless", line.headless, "Run without a window or sound");
     CLI::Option* frames = app.add_option("--frames", line.frames, "Play N frames after the fade-in, report and exit")

@@ -36,9 +36,8 @@ bool everyoneIsDead() {
 [[gnu::weak]] void MenuGUI::OpenMainMenu() {
     notBuilt();
     if (titleScreen) {
-        atFrameEnd([edition = gc->phoneVersion ? Edition::Phone : Edition::Desktop] {
-            launchGame({.edition = edition});
-        });
+        atFrameEnd(
+            [edition = gc->phoneVersion ? Edition::Phone : Edition::Desktop] { launchGame({.edition = edition}); });
     }
 }
 

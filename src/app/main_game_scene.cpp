@@ -55,9 +55,9 @@ Edition sceneEdition = Edition::Desktop;
 
 /// The parents of spawned things.
 constexpr const char* kNests[] = {
-    "Agents", "Items", "Wreckages", "ObjectReals", "PatrolPoints", "Bullets", "Explosions", "Fires", "Gases",
-    "BombsFalling", "Noises", "Lights", "ParticleEffects", "Spawners", "SoundHelpers", "Walls", "Holes", "Chunks",
-    "Dangers", "FloorPenalties",
+    "Agents",       "Items", "Wreckages",    "ObjectReals", "PatrolPoints", "Bullets",         "Explosions",
+    "Fires",        "Gases", "BombsFalling", "Noises",      "Lights",       "ParticleEffects", "Spawners",
+    "SoundHelpers", "Walls", "Holes",        "Chunks",      "Dangers",      "FloorPenalties",
 };
 
 /// The roots that one template makes. Its builder tells them apart by the name that the root already has.
@@ -76,16 +76,19 @@ const SceneRoots kSceneRoots[] = {
     {.source = "Ambient", .always = true},
     {.source = "EdgeColliders", .always = true},
     {.source = "FloorCover"},
-    {.source = "CameraContainer", .names = {"CameraContainer", "CameraContainerS1", "CameraContainerS2", "CameraContainerS3", "CameraContainerS4"}},
+    {.source = "CameraContainer",
+     .names = {"CameraContainer", "CameraContainerS1", "CameraContainerS2", "CameraContainerS3", "CameraContainerS4"}},
     {.source = "Target", .names = {"Target1", "Target2", "Target3", "Target4"}},
     {.source = "TargetImage", .names = {"TargetImage1", "TargetImage2", "TargetImage3", "TargetImage4"}},
-    {.source = "TargetImageThrow", .names = {"TargetImageThrow1", "TargetImageThrow2", "TargetImageThrow3", "TargetImageThrow4"}},
+    {.source = "TargetImageThrow",
+     .names = {"TargetImageThrow1", "TargetImageThrow2", "TargetImageThrow3", "TargetImageThrow4"}},
     {.source = "WorldSpaceGUI", .names = {"WorldSpaceGUI", "WorldSpaceGUI2", "WorldSpaceGUI3", "WorldSpaceGUI4"}},
     {.source = "WorldSpaceGUIMain"},
     {.source = "WorldSpaceGUIP", .names = {"WorldSpaceGUIP1", "WorldSpaceGUIP2", "WorldSpaceGUIP3", "WorldSpaceGUIP4"}},
     {.source = "WorldSpaceGUIAlt"},
     {.source = "WorldSpaceGUIZoom"},
-    {.source = "NonClickableGUI", .names = {"NonClickableGUI", "NonClickableGUI2", "NonClickableGUI3", "NonClickableGUI4"}},
+    {.source = "NonClickableGUI",
+     .names = {"NonClickableGUI", "NonClickableGUI2", "NonClickableGUI3", "NonClickableGUI4"}},
     {.source = "MainGUI", .names = {"MainGUI", "MainGUI2", "MainGUI3", "MainGUI4"}},
     {.source = "Dividers"},
     {.source = "ControlMapper"},
@@ -128,7 +131,8 @@ void addManagers() {
     const Ref<Node> node = Node::create("ScriptObject");
     addEach<RandomSelection, ObjectVars, NameDB, TileInfo, TileLogic, SpawnerMain, Quests, PlayerControl, LoadLevel,
             LevelTransition, LevelFeelings, Updater>(node);
-    addEach<SaveLoad, SaveGame, SaveConfigs, Unlocks, Stats, BuildMode, MouseCursorSet, Cinematics, DebugTestTime>(node);
+    addEach<SaveLoad, SaveGame, SaveConfigs, Unlocks, Stats, BuildMode, MouseCursorSet, Cinematics, DebugTestTime>(
+        node);
     addEach<StreamingWorld, StreamingGen, PathStreaming, SaveLoadStreaming>(node);
     addEach<MultFailSafes, SteamGog, UWPFunctions, GDKFunctions, AlienFX, AnalyticsFunctions, TwitchFunctions>(node);
     node->add<AudioSource>()->isMusic = true;

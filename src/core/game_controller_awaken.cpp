@@ -233,7 +233,8 @@ void numberReservedAgents() {
     reserved.addAll(gc->backupAgent0);
     int id = 1;
     for (const Ref<Agent> agent : reserved) {
-        // With several players, the id that a backup was made with would be given out again to one of the level's agents.
+        // With several players, the id that a backup was made with would be given out again to one of the level's
+        // agents.
         if (gc->agentDicWithBackups.getOr(agent->agentID) == agent) {
             gc->agentDicWithBackups.remove(agent->agentID);
             gc->agentDicWithBackups.set(id, agent);

@@ -11,8 +11,13 @@ namespace gorvanth {
 namespace {
 
 constexpr const char* kSubFolders[] = {
-    "",           "CloudData/",           "BackupData/",
-    "Corrupted/", "CloudData/Characters/", "CloudData/MutatorConfigs/", "CloudData/TraitConfigs/",
+    "",
+    "CloudData/",
+    "BackupData/",
+    "Corrupted/",
+    "CloudData/Characters/",
+    "CloudData/MutatorConfigs/",
+    "CloudData/TraitConfigs/",
 };
 
 const PhaseHook kForgetRoot(Phase::Reset, [] { GameController::setPhoneRootPath({}); });

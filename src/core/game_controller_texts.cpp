@@ -78,7 +78,8 @@ std::string runSummary() {
     std::string line;
     int items = 0;
     if (session.dailyRun) {
-        line = interfaceText("DailyRunButton") + " " + session.dailyRunDate + (session.challenges->empty() ? "" : " - ");
+        line =
+            interfaceText("DailyRunButton") + " " + session.dailyRunDate + (session.challenges->empty() ? "" : " - ");
     }
     if (!session.userSetSeed.empty()) {
         line += seedText(session.userSetSeed) + (gc->sessionData->charactersExceed ? comma : "");
@@ -168,8 +169,8 @@ void GameController::ChangeFontProtip() {
 
 std::string GameController::linuxFixString(std::string_view originalString) const {
     std::string text(originalString);
-    for (const char* missing : {"İ", "į", "Ĳ", "ı", "Ĵ", "Ě", "ě", "Ĝ", "ĝ", "Ğ", "ğ", "Ġ", "ġ", "Ģ", "ģ", "Ĥ", "ĥ", "Ę",
-                                "ę", "ĕ", "Ĭ", "&Euml;", "Ķ"}) {
+    for (const char* missing : {"İ", "į", "Ĳ", "ı", "Ĵ", "Ě", "ě", "Ĝ", "ĝ", "Ğ",      "ğ", "Ġ",
+                                "ġ", "Ģ", "ģ", "Ĥ", "ĥ", "Ę", "ę", "ĕ", "Ĭ", "&Euml;", "Ķ"}) {
         text = replaceAll(text, missing, "");
     }
     return text;

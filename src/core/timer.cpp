@@ -46,7 +46,8 @@ void Timer::onStart() {
 std::string Timer::FormatTime(float time) {
     const int whole = toInt(time);
     const int hundredths = toInt((time - static_cast<float>(whole)) * 100);
-    return fmt::format("{:02}:{:02}:{:02}:{:02}", whole / kSecondsPerHour % 24, whole / 60 % 60, whole % 60, hundredths);
+    return fmt::format("{:02}:{:02}:{:02}:{:02}", whole / kSecondsPerHour % 24, whole / 60 % 60, whole % 60,
+                       hundredths);
 }
 
 void Timer::UpdateTimer() {

@@ -264,8 +264,8 @@ Routine Updater::RemoveAgentLate(Ref<Agent> agent) {
 }
 
 void Updater::UpdateObjectReals() {
-    stepEach(gc->objectRealListUpdate, "Error in Update ObjectReals (1): ",
-             [](ObjectReal& object) { object.ObjectUpdate(); });
+    stepEach(gc->objectRealListUpdate,
+             "Error in Update ObjectReals (1): ", [](ObjectReal& object) { object.ObjectUpdate(); });
     if (gc->multiplayerMode) {
         stepEach(gc->objectRealList, "Error in Update ObjectReals (2): ", [](ObjectReal& object) {
             if (!object.notRealObject) {
@@ -293,8 +293,8 @@ void Updater::UpdateItems() {
 }
 
 void Updater::UpdateOther() {
-    stepEach(gc->soundHelperList, "Error in Update Sound Helpers: ",
-             [](SoundHelper& sound) { sound.UpdateSoundHelper(); });
+    stepEach(gc->soundHelperList,
+             "Error in Update Sound Helpers: ", [](SoundHelper& sound) { sound.UpdateSoundHelper(); });
     stepEach(gc->dangerList, "Error in Update Dangers: ", [](Danger& danger) { danger.UpdateDanger(); });
     stepEach(gc->noiseList, "Error in Update Noises: ", [](Noise& noise) { noise.UpdateNoise(); });
     stepEach(gc->firesList, "Error in Update Fires: ", [](Fire& fire) { fire.UpdateFire(); });
@@ -359,8 +359,8 @@ void Updater::LateUpdateAgents() {
 }
 
 void Updater::LateUpdateObjectReals() {
-    stepEach(gc->objectRealListLateUpdate, "Error in LateUpdate ObjectReals (1): ",
-             [](ObjectReal& object) { object.ObjectLateUpdate(); });
+    stepEach(gc->objectRealListLateUpdate,
+             "Error in LateUpdate ObjectReals (1): ", [](ObjectReal& object) { object.ObjectLateUpdate(); });
     stepEach(gc->objectRealListActive, "Error in LateUpdate ObjectReals (2):  ", [](ObjectReal& object) {
         object.ObjectRealOnCamera();
         if (object.tickEndDamage > 0 || object.shotgunHitsThisTick) {

@@ -44,8 +44,12 @@ TEST(CommandLineTest, HelpAndVersionOnlyReply) {
 
 TEST(CommandLineTest, AMistakeGetsOneLineThatSaysWhatWouldDo) {
     const std::pair<const char*, const char*> cases[] = {
-        {"--character Nobody", "Soldier"}, {"--edition tablet", "desktop, phone"}, {"--flor 2", "--floor"},
-        {"--floor 17", "16"},              {"--players 0", "4"},                   {"--screenshot a.png", "--frames"},
+        {"--character Nobody", "Soldier"},
+        {"--edition tablet", "desktop, phone"},
+        {"--flor 2", "--floor"},
+        {"--floor 17", "16"},
+        {"--players 0", "4"},
+        {"--screenshot a.png", "--frames"},
         {"--continue --floor 3", "--floor"},
     };
     for (const auto& [arguments, hint] : cases) {

@@ -117,8 +117,9 @@ TEST_F(ControllerRulesTest, OldSavesMoveIntoTheUsersFolderOnceTheUserIsKnown) {
     EXPECT_EQ(GameController::PhoneRootPath(), dataFolder());
     EXPECT_EQ(readFile(dataFolder() + save), "old");
 
-    QelvConfig::setUserId("??"
-                          "?>>~a");
+    QelvConfig::setUserId(
+        "??"
+        "?>>~a");
     GameController::setPhoneRootPath("");
     EXPECT_EQ(GameController::PhoneRootPath(), root);
     EXPECT_EQ(readFile(root + save), "old");

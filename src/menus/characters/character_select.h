@@ -12,7 +12,11 @@ public:
     static constexpr int AgentDisplayCount = 48;
     /// In the order of their slots.
     static constexpr std::string_view kBuiltInCharacters[] = {
-        "Hobo", "Soldier", "Gangbanger", "Thief", "Shopkeeper", "GangbangerB", "Bartender", "Hacker", "Doctor", "Scientist", "Gorilla", "Cop", "Vampire", "Wrestler", "Assassin", "Comedian", "Athlete", "ShapeShifter", "Businessman", "Werewolf", "Cannibal", "Slavemaster", "Zombie", "Firefighter", "Mafia", "RobotPlayer", "Bouncer", "Courier", "Alien", "Guard", "Demolitionist", "MechPilot"};
+        "Hobo",        "Soldier",  "Gangbanger",    "Thief",        "Shopkeeper",  "GangbangerB", "Bartender",
+        "Hacker",      "Doctor",   "Scientist",     "Gorilla",      "Cop",         "Vampire",     "Wrestler",
+        "Assassin",    "Comedian", "Athlete",       "ShapeShifter", "Businessman", "Werewolf",    "Cannibal",
+        "Slavemaster", "Zombie",   "Firefighter",   "Mafia",        "RobotPlayer", "Bouncer",     "Courier",
+        "Alien",       "Guard",    "Demolitionist", "MechPilot"};
     /// What "Hobo", "Cop" and "Guard" become once their big quests are done.
     static constexpr std::string_view kAlternateCharacters[] = {"UpperCruster", "Cop2", "Guard2"};
     static inline int agentCount = 0;  ///< built-in characters; the custom slots come after them
