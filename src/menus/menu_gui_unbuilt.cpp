@@ -8,8 +8,6 @@ MenuGUI::~MenuGUI() = default;
 
 void MenuGUI::RealAwake() NOT_BUILT()
 
-void MenuGUI::OpenMainMenu() NOT_BUILT()
-
 void MenuGUI::CloseMainMenu() NOT_BUILT()
 
 void MenuGUI::CloseCurrentMenu() NOT_BUILT()

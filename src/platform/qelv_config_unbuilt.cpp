@@ -2,10 +2,6 @@
 
 namespace gorvanth {
 
-std::string QelvConfig::UserId() NOT_BUILT({})
-
-void QelvConfig::setUserId(std::string id) NOT_BUILT()
-
 std::uint64_t QelvConfig::IntUserID() NOT_BUILT({})
 
 std::string QelvConfig::userNick() NOT_BUILT({})

@@ -26,4 +26,6 @@ void SteamGog::CloudSave(std::string absoluteInputPath) NOT_BUILT()
 
 void SteamGog::CopyWorkshopItems() NOT_BUILT()
 
+void SteamGog::RegisterLobbyCallbacks() NOT_BUILT()
+
 }  // namespace gorvanth

@@ -14,8 +14,6 @@ Routine QuestNotification::FloorComplete() NOT_BUILT({})
 
 Routine QuestNotification::Unlock(std::string unlockType, std::string unlockName, Ref<Agent> myAgent) NOT_BUILT({})
 
-Routine QuestNotification::Dead() NOT_BUILT({})
-
 void QuestNotification::AnimationCompleted() NOT_BUILT()
 
 }  // namespace gorvanth

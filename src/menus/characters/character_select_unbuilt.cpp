@@ -28,8 +28,6 @@ List<std::string> CharacterSelect::AllAgentNames() const NOT_BUILT({})
 
 bool CharacterSelect::OpenedForAWhile() const NOT_BUILT(false)
 
-void CharacterSelect::SelectInitialAgent() NOT_BUILT()
-
 void CharacterSelect::SetupSlotAgent(int n, std::string mySlotAgentType, Ref<Agent> curPlayer) NOT_BUILT()
 
 void CharacterSelect::CheckCreation(Ref<InvSlot> slot) NOT_BUILT()

@@ -2,8 +2,6 @@
 
 namespace gorvanth {
 
-void Ending::StartCinematics(Ref<Agent> myWinnerAgent) NOT_BUILT()
-
 void Ending::StartCinematicsClient(Ref<Agent> myWinnerAgent) NOT_BUILT()
 
 void Ending::StartCinematics2(Ref<Agent> myWinnerAgent) NOT_BUILT()

@@ -1,7 +1,0 @@
-#include "core/permanent_starter.h"
-
-namespace gorvanth {
-
-void PermanentStarter::onCreate() NOT_BUILT()
-
-}  // namespace gorvanth
