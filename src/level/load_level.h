@@ -37,6 +37,10 @@ public:
     Routine Fade();
 
     // Steps of the build
+    /// Restarts the shared generator from the level's seed plus `offset`.
+    void Reseed(int offset = 0) const;
+    /// Places a chunk object made from the record, and queues copies of its elements for the element passes.
+    Ref<Chunk> InstantiateChunkRecord(Shared<ChunkData> data, int startingChunk);
     /// `objectType` is "Door", "WindowNS" or "WindowEW".
     void ClearDoorWindowWalls(std::string objectType, float xPosition, float yPosition);
     void SetupRels();
@@ -68,6 +72,8 @@ public:
 
     // Population
     bool WaterToIce() const;
+    void SpawnLakeLight(Vec2 centre);
+    /// Guards a spot with one or two cops, or with `setNumCops` of them.
     void SpawnCopNearLocation(float x, float y, float nearPosition, float farPosition, int setNumCops = 0);
     void SpawnAssassins(Ref<Agent> targetAgent, int currentDebt);
     void HomeBaseAgentSpawns();
