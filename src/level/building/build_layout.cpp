@@ -87,7 +87,7 @@ void adoptStaticChunk(LoadLevel& level, Ref<Node> node, Vec2 position) {
 /// A fixed map takes the middle four by four cells, and the extra ones.
 Routine layOutFixedMap(Ref<LoadLevel> level, Ref<Node> source, List<Vec2i> extraCells) {
     constexpr float kCentre = 51.2F - LoadLevel::halfTileSize;
-    adoptStaticChunk(*level, ChunkLoad::Instantiate(source, atLoader(*level)), {kCentre, kCentre});
+    adoptStaticChunk(*level, source->get<Chunk>()->Instantiate(atLoader(*level)), {kCentre, kCentre});
     for (int x = 3; x <= 6; ++x) {
         for (int y = 3; y <= 6; ++y) {
             level->mapChunkArray(x, y)->chunkID = 1;
@@ -195,7 +195,7 @@ void placeNamedChunk(LoadLevel& level) {
     } else {
         const auto named = [](Ref<Node> source) { return source->name == gc->staticChunk; };
         if (const auto source = gc->chunkLoad->chunkList.find(named)) {
-            node = ChunkLoad::Instantiate(source, atLoader(level));
+            node = source->get<Chunk>()->Instantiate(atLoader(level));
             shape = contains(node->name, "Long") ? kLongShape : kHugeShape;
         }
     }
@@ -244,7 +244,7 @@ void linkSpawnerToChunk(Ref<Node> node) {
 }  // namespace
 
 Ref<Chunk> LoadLevel::InstantiateChunkRecord(Shared<ChunkData> data, int startingChunk) {
-    const auto node = instantiate(ReadChunks::chunkPrefab, atLoader(*this));
+    const auto node = instantiate(*gc->readChunks->chunkPrefab, atLoader(*this));
     node->name = data->chunkName;
     const auto chunk = node->get<Chunk>();
     chunk->shape = data->shape;

@@ -351,7 +351,7 @@ void startSpeedRunTimer() {
         timer.timeTakenLevel = 0;
     }
     if (!timer.myTimerOn) {
-        timer.myText->setText("");
+        timer.myText->text.clear();
     }
 }
 

@@ -68,14 +68,7 @@ Routine topUpWallPool(BuildPace* pace) {
         }
         const int missing = kRecycledWallsWanted + pools->wallIterator[kind] - pools->wallCount[kind];
         for (int i = 0; i < missing; ++i) {
-            const auto piece = instantiate(pools->wallPrefabs[kind],
-                                           {.position = kSpawnWallPosition, .parent = pools->wallsPoolTr});
-            pools->wallList[kind].add(piece);
-            if (!gc->consoleVersion && !pools->NLWalls) {
-                pools->wallLightObstacleList[kind].add(piece->find("LightObstacle"));
-            }
-            ++pools->wallCount[kind];
-            piece->setActive(false);
+            pools->MakeWallPiece(kind, kSpawnWallPosition)->setActive(false);
             co_await pace->finishItem(kind + i);
         }
     }
@@ -152,7 +145,7 @@ Routine showTitleScreen(Ref<LoadLevel> level, BuildPace* pace) {
     gc->timer->myTimerOn = false;
     gc->timer->timeTakenLevel = 0;
     gc->timer->speedRunDeath = false;
-    gc->timer->myText->setText("");
+    gc->timer->myText->text.clear();
     gc->menuGUI->OpenReadThis();
     if (!gc->coopMode) {
         level->start(gc->playerControl->analogNEWSUpdate(1));
