@@ -68,6 +68,8 @@ public:
     void SetupWalls();
     Ref<Node> SpawnWall(bool isFront, wallMaterialType myWallMaterial, Vec3 myPos, Shared<TileData> myTileData,
                         int streamingSize, int streamingOffset, bool buildingStreamingChunk);
+    /// Adds an active piece from the group's last template.
+    Ref<Node> MakeWallPiece(int group, Vec3 position);
     void ResetPool();
     void ResetEditingPool();
     int ResetWallPool();

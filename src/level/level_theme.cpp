@@ -127,8 +127,8 @@ int ThemeChoice::choose() const {
 
 void LoadLevel::SetLevelTheme() {
     const auto settings = gc->sessionDataBig;
-    const bool mayorFloor =
-        !settings->challenges->contains("Endless") && settings->curLevel == (quickGame ? kQuickMayorFloor : kMayorFloor);
+    const bool mayorFloor = !settings->challenges->contains("Endless") &&
+                            settings->curLevel == (quickGame ? kQuickMayorFloor : kMayorFloor);
 
     if (oneOf(gc->levelType, {"HomeBase", "Tutorial"})) {
         gc->levelTheme = Slums;

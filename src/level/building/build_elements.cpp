@@ -158,7 +158,8 @@ void dealSyringeColors() {
     }
     List<std::string>& colors = gc->syringeColorsAvailable;
     if (firstDeal) {
-        colors = {"Red", "Blue", "Cyan", "Green", "Purple", "Pink", "White", "Yellow", "Orange", "Grey", "Black", "Brown"};
+        colors = {"Red",   "Blue",   "Cyan",   "Green", "Purple", "Pink",
+                  "White", "Yellow", "Orange", "Grey",  "Black",  "Brown"};
     }
     for (const auto effect : gc->randomSelection->randomListTable["SyringeContents"]->elementListDefinition) {
         // Peers that have their colours still draw, to keep in step with one that has just joined.

@@ -179,8 +179,8 @@ void orientStaticChunk(Chunk& chunk) {
     }
     chunk.chunkDirX = dirX;
     chunk.chunkDirY = dirY;
-    node->setLocalScale({dirX == "Reverse" ? -kChunkScale : kChunkScale,
-                         dirY == "Reverse" ? -kChunkScale : kChunkScale, 1});
+    node->setLocalScale(
+        {dirX == "Reverse" ? -kChunkScale : kChunkScale, dirY == "Reverse" ? -kChunkScale : kChunkScale, 1});
 }
 
 void placeNamedChunk(LoadLevel& level) {
@@ -204,7 +204,8 @@ void placeNamedChunk(LoadLevel& level) {
         return;
     }
 
-    const Vec2 position(shape == kHugeShape ? 20.16F : 16.32F, oneOf(shape, {kLongShape, kHugeShape}) ? 20.16F : 11.84F);
+    const Vec2 position(shape == kHugeShape ? 20.16F : 16.32F,
+                        oneOf(shape, {kLongShape, kHugeShape}) ? 20.16F : 11.84F);
     adoptStaticChunk(level, node, position);
     orientStaticChunk(*level.staticChunk);
 }

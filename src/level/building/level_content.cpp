@@ -227,8 +227,8 @@ void chooseSecretWerewolves() {
     }
     List<Ref<Agent>> candidates;
     for (const auto agent : gc->agentList) {
-        if (canHideSecret(*agent) && !agent->dead() && !agent->zombified && !agent->oma->hidden() &&
-            !agent->arsonist && agent->agentName() != "Vampire" && !agent->QuestInvolvementFull()) {
+        if (canHideSecret(*agent) && !agent->dead() && !agent->zombified && !agent->oma->hidden() && !agent->arsonist &&
+            agent->agentName() != "Vampire" && !agent->QuestInvolvementFull()) {
             candidates.add(agent);
         }
     }

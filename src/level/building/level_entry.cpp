@@ -115,10 +115,11 @@ bool loadServerChunkPacks(LoadLevel& level, const List<WantedFile>& packs) {
     for (const WantedFile& wanted : packs) {
         // Only the matching version may join the library, or this peer would build other levels than the server.
         Shared<ChunkPackData> pack;
-        const bool found = loadUntilVersionMatches(gc->menuGUI->GetFullChunkPackFileList(), wanted, [&](bool downloaded) {
-            pack = gc->menuGUI->LoadFileChunkPack(wanted.name, downloaded);
-            return pack;
-        });
+        const bool found =
+            loadUntilVersionMatches(gc->menuGUI->GetFullChunkPackFileList(), wanted, [&](bool downloaded) {
+                pack = gc->menuGUI->LoadFileChunkPack(wanted.name, downloaded);
+                return pack;
+            });
         if (!found) {
             return false;
         }

@@ -111,7 +111,8 @@ void LoadLevel::ClearDoorWindowWalls(std::string objectType, float xPosition, fl
         tiles.clearingDoorWindowWalls = false;
     }
     const Vec2 position(xPosition, yPosition);
-    if (const auto opening = gc->streamingWorld ? findInStreamedChunks(tiles, position) : findInLevel(tiles, position)) {
+    if (const auto opening =
+            gc->streamingWorld ? findInStreamedChunks(tiles, position) : findInLevel(tiles, position)) {
         fitOpening(tiles, *opening, objectType);
     }
     tiles.curStreamingTileArray = {};

@@ -25,7 +25,8 @@ Vec2 spotBeside(Ref<Agent> player) {
 
 /// Also ends when the player leaves the game meanwhile.
 Wait playerEnteredLevel(Ref<Agent> player) {
-    return until([player] { return !player || !gc->multiplayerMode || player->localPlayer || player->readyToEnterLevel; });
+    return until(
+        [player] { return !player || !gc->multiplayerMode || player->localPlayer || player->readyToEnterLevel; });
 }
 
 int ownKindFollowers(const Agent& player) {

@@ -101,7 +101,8 @@ Ref<Water> fillWithWater(const LoadLevel& level, Rect area, Ref<Chunk> factory) 
 void placeWaterPump(const TileMap& shoreLayer, Ref<Water> lake) {
     List<Vec2i> shore;
     forEachTile(1, [&](int x, int y, const TileData&) {
-        const bool inLake = x >= lake->lakeWTile && x <= lake->lakeETile && y >= lake->lakeSTile && y <= lake->lakeNTile;
+        const bool inLake =
+            x >= lake->lakeWTile && x <= lake->lakeETile && y >= lake->lakeSTile && y <= lake->lakeNTile;
         if (inLake && kShores.contains(shoreLayer.tile(x, y))) {
             shore.add({x, y});
         }

@@ -88,7 +88,8 @@ void placeCartWithVendor(Vec2 spot, std::string vendorType) {
 
 bool nearBearTrap(Vec2 spot) {
     return gc->itemList.any([&](Ref<Item> item) {
-        return item->invItem && item->invItem->invItemName == "BearTrapPark" && distance(item->tr->position(), spot) < 4;
+        return item->invItem && item->invItem->invItemName == "BearTrapPark" &&
+               distance(item->tr->position(), spot) < 4;
     });
 }
 
@@ -134,9 +135,9 @@ Routine Population::placePowerBoxes() {
         count = gc->Choose(2, 3);
     }
     co_await scatterObjects(count, "PowerBox",
-                            {.radius = 2,
-                             .rejects = crowdedOrWet("PowerBox", 28),
-                             .prefers = [](Vec2 spot) { return farFromElevator(gc->elevatorDown, spot); }});
+                            {.radius = 2, .rejects = crowdedOrWet("PowerBox", 28), .prefers = [](Vec2 spot) {
+                                 return farFromElevator(gc->elevatorDown, spot);
+                             }});
 }
 
 Routine Population::placeSlimeBarrels() {
@@ -176,9 +177,8 @@ Routine Population::placeVendorCarts() {
         return nearObject(spot, "VendorCart", 28) || nearWaterOrBridge(spot) || gc->tileInfo->WaterNearby2(spot);
     };
     const Scatter scatter{.radius = 2, .rejects = unfit, .awayFromPlayer = 10};
-    co_await placeEach(2, [&](int index) {
-        placeCartWithVendor(scatter.search().strict(), index == 0 ? "Shopkeeper" : "Bartender");
-    });
+    co_await placeEach(
+        2, [&](int index) { placeCartWithVendor(scatter.search().strict(), index == 0 ? "Shopkeeper" : "Bartender"); });
 }
 
 Routine Population::placePoliceBoxes() {
@@ -290,7 +290,8 @@ Routine Population::placeTrees() {
         co_return;
     }
     logInfo("Loading Trees");
-    co_await placeEach(scaledCount(30, 40), [](int) { placeClearOfLakes(Scatter{.radius = kTileSize}.find(), "Tree"); });
+    co_await placeEach(scaledCount(30, 40),
+                       [](int) { placeClearOfLakes(Scatter{.radius = kTileSize}.find(), "Tree"); });
 }
 
 Routine Population::placeBoulders() {

@@ -68,23 +68,23 @@ std::string parkVisitor() {
 /// The usual passer-by of a district. Police boxes draw a better class of people.
 std::string districtRoamer(bool policed) {
     switch (gc->levelTheme) {
-    case Slums:
-        if (!policed) {
-            return "Hobo";
-        }
-        return gc->percentChance(10) ? "Firefighter" : gc->Choose("Hobo", "UpperCruster");
-    case Industrial:
-        if (gc->percentChance(10)) {
-            return "Firefighter";
-        }
-        return policed ? gc->Choose("Hobo", "Worker", "UpperCruster") : gc->Choose("Hobo", "Worker");
-    case Park:
-        return policed ? gc->Choose(parkVisitor(), "UpperCruster") : parkVisitor();
-    case Downtown:
-        return gc->percentChance(8) ? "Firefighter" : gc->Choose("Hobo", "UpperCruster", "UpperCruster");
-    default:
-        return gc->percentChance(gc->levelTheme == Uptown ? 8 : 10) ? "Firefighter"
-                                                                    : gc->Choose("UpperCruster", "UpperCruster");
+        case Slums:
+            if (!policed) {
+                return "Hobo";
+            }
+            return gc->percentChance(10) ? "Firefighter" : gc->Choose("Hobo", "UpperCruster");
+        case Industrial:
+            if (gc->percentChance(10)) {
+                return "Firefighter";
+            }
+            return policed ? gc->Choose("Hobo", "Worker", "UpperCruster") : gc->Choose("Hobo", "Worker");
+        case Park:
+            return policed ? gc->Choose(parkVisitor(), "UpperCruster") : parkVisitor();
+        case Downtown:
+            return gc->percentChance(8) ? "Firefighter" : gc->Choose("Hobo", "UpperCruster", "UpperCruster");
+        default:
+            return gc->percentChance(gc->levelTheme == Uptown ? 8 : 10) ? "Firefighter"
+                                                                        : gc->Choose("UpperCruster", "UpperCruster");
     }
 }
 
@@ -230,7 +230,8 @@ void Population::placeRoamer(int index) {
 }
 
 Routine Population::placeMusician() {
-    const bool usually = (oneOf(gc->levelTheme, {Downtown, Uptown, MayorVillage}) || mixedIn()) && gc->percentChance(33);
+    const bool usually =
+        (oneOf(gc->levelTheme, {Downtown, Uptown, MayorVillage}) || mixedIn()) && gc->percentChance(33);
     if (!wanted("Musician", usually) || streetsEmptied() || gc->levelFeeling == "Riot") {
         co_return;
     }

@@ -53,9 +53,8 @@ Vec2 findGuardPost(Vec2 guarded, float nearPosition, float farPosition) {
 }
 
 bool nearCopBot(Vec2 spot) {
-    return gc->agentList.any([&](Ref<Agent> agent) {
-        return agent->agentName() == "CopBot" && distance(agent->tr->position(), spot) < 14;
-    });
+    return gc->agentList.any(
+        [&](Ref<Agent> agent) { return agent->agentName() == "CopBot" && distance(agent->tr->position(), spot) < 14; });
 }
 
 int assassinsFor(int debt) {
@@ -121,7 +120,8 @@ Routine Population::placeCops() {
         co_return;
     }
     logInfo("Loading Cops");
-    co_await scatterAgents(scaledCount(6, 10), kPatrolSpots, [this](Vec2 spot) { placeOfficer(spot, copType(level_)); });
+    co_await scatterAgents(scaledCount(6, 10), kPatrolSpots,
+                           [this](Vec2 spot) { placeOfficer(spot, copType(level_)); });
 }
 
 Routine Population::placeExtraCops() {

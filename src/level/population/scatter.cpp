@@ -15,7 +15,8 @@ namespace gorvanth {
 Scatter::Result Scatter::search() const {
     Vec2 spot;
     for (int attempt = 1; attempt <= tries; ++attempt) {
-        spot = nearWall ? gc->tileInfo->FindRandLocationNearWall(radius) : gc->tileInfo->FindRandLocationGeneral(radius);
+        spot =
+            nearWall ? gc->tileInfo->FindRandLocationNearWall(radius) : gc->tileInfo->FindRandLocationGeneral(radius);
         if (spot != kNowhere && rejects && rejects(spot)) {
             spot = kNowhere;
         }

@@ -16,7 +16,7 @@ using SpotTest = std::function<bool(Vec2)>;
 
 /// Draws spots until one is good or the tries run out.
 struct Scatter {
-    float radius = 0;          ///< kept clear of objects
+    float radius = 0;  ///< kept clear of objects
     bool nearWall = false;
     SpotTest rejects;          ///< such a spot is never used
     float awayFromPlayer = 5;  ///< like `prefers`
