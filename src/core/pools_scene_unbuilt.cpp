@@ -15,6 +15,8 @@ void PoolsScene::SetupWalls() NOT_BUILT()
 Ref<Node> PoolsScene::SpawnWall(bool isFront, wallMaterialType myWallMaterial, Vec3 myPos, Shared<TileData> myTileData,
     int streamingSize, int streamingOffset, bool buildingStreamingChunk) NOT_BUILT({})
 
+Ref<Node> PoolsScene::MakeWallPiece(int group, Vec3 position) NOT_BUILT({})
+
 void PoolsScene::ResetPool() NOT_BUILT()
 
 void PoolsScene::ResetEditingPool() NOT_BUILT()
