@@ -8,6 +8,8 @@ namespace gorvanth {
 /// The label of up to four lines that one player sees over an agent.
 class ObjectInfo : public Component {
 public:
+    static constexpr int kLineCount = 4;
+
     Ref<PlayfieldObject> playfieldObject;
     Ref<Agent> myAgent;  // the player who sees it
     Ref<Agent> otherAgent;
@@ -20,27 +22,10 @@ public:
     Ref<RectNode> rectTransform;
     Ref<Canvas> canvas;
     Ref<CanvasGroup> canvasGroup;
-    Ref<CanvasGroup> textCanvasGroup;
-    Ref<CanvasGroup> textCanvasGroup2;
-    Ref<CanvasGroup> textCanvasGroup3;
-    Ref<CanvasGroup> textCanvasGroup4;
-    Ref<Label> myText;
-    Ref<Label> myText2;
-    Ref<Label> myText3;
-    Ref<Label> myText4;
-    Ref<RectNode> myTextRect;
-    Ref<RectNode> myTextRect2;
-    Ref<RectNode> myTextRect3;
-    Ref<RectNode> myTextRect4;
-    Ref<RectNode> backgroundRect;
-    Ref<RectNode> backgroundRect2;
-    Ref<RectNode> backgroundRect3;
-    Ref<RectNode> backgroundRect4;
+    Array<Ref<Label>, kLineCount> myText;
+    Array<Ref<CanvasGroup>, kLineCount> textCanvasGroup;
+    Array<Ref<RectNode>, kLineCount> backgroundRect;  // behind one line, two lines...
     Ref<RectNode> myBackgroundRect;
-    Ref<Node> backgroundGo;
-    Ref<Node> backgroundGo2;
-    Ref<Node> backgroundGo3;
-    Ref<Node> backgroundGo4;
 
     // State
     bool isActive = false;    // should be visible
@@ -51,7 +36,11 @@ public:
     bool hasSetParent = false;
 
     void onEnable() override;
-    void onUpdate() override;
+    void onStart() override;
+    void onLateUpdate() override;
+    void onDestroy() override;
+
+    /// One step of fading in or out.
     void UpdateStuff();
     void SetupForDestroy();
     void DestroyMe();

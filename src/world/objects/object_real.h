@@ -17,6 +17,9 @@ public:
     ~ObjectReal() override;
 
     static constexpr float kShiftNotSet = 99.0f;
+    static constexpr int kNoMaxCount = 999999;
+    /// How far the sprite child stands in front of the object.
+    static constexpr float kSpriteDepth = -0.000001f;
 
     // Stored in the network component, offline too
     const std::string& direction() const;
@@ -119,7 +122,7 @@ public:
     float shiftAmountN = kShiftNotSet;
     float shiftAmountS = kShiftNotSet;
     float shiftAmountEW = kShiftNotSet;
-    int maxCount = 999999;
+    int maxCount = kNoMaxCount;
     std::string colliderSize;
 
     // Updates and contacts
@@ -240,6 +243,11 @@ public:
 
     /// Runs the first-frame set-up now.
     void DoStart();
+
+    /// Waits until the level has loaded or, in a streaming world, the object's own chunk.
+    Routine WaitForChunk();
+    /// The same, but outside a streaming world one frame passes first.
+    Routine WaitForChunkAfterFrame();
     virtual void ObjectUpdate();
     virtual void ObjectLateUpdate();
     bool ObjectRealOnCamera();
@@ -292,6 +300,12 @@ public:
     virtual void StopFireInObject(Ref<Agent> myAgent);
 
     // Contacts
+    void onCollisionEnter(const Collision& collision) override;
+    void onCollisionStay(const Collision& collision) override;
+    void onCollisionExit(const Collision& collision) override;
+    void onTriggerEnter(Ref<Collider> other) override;
+    void onTriggerStay(Ref<Collider> other) override;
+    void onTriggerExit(Ref<Collider> other) override;
     void CollisionEnter(Ref<Collider> other, bool isTrigger);
     void CollisionStay(Ref<Collider> other, bool isTrigger);
     void CollisionExit(Ref<Collider> other, bool isTrigger);
@@ -302,6 +316,8 @@ public:
     virtual void ObjectCollideWall(Ref<Node> collidingObject, bool isTrigger);
 
     // Traps and switch links
+    /// Whether the two were placed in one chunk, or in one sector of several chunks.
+    bool IsLinkedTo(Ref<PlayfieldObject> other) const;
     virtual void Trap(Ref<Agent> myAgent);
     Routine FindTraps();
     void TrapOperate(Ref<Agent> myAgent);
@@ -352,7 +368,7 @@ public:
     Routine SpawnObjectAgentAtStart();
     Ref<Agent> SpawnObjectAgent();
     Routine SpawnObjectAgent2(Ref<Agent> myObjectAgent);
-    Vec2 FindDoorObjectAgentPos();
+    Vec3 FindDoorObjectAgentPos();
     void RemoveObjectAgent();
     void SetMustStopAgentHelperPos(Ref<Agent> myAgent, std::string myDir);
     void ChangePathing();
@@ -361,6 +377,7 @@ public:
     // Missions
     void UseObjectForQuest(Ref<Agent> myAgent);
     bool QuestInvolvementFull();
+    bool QuestInvolvesChunk(Shared<Quest> quest) const;
     void FillChestAfterQuestAssigned();
     virtual void CollectPart();
     virtual bool CollectedPart();

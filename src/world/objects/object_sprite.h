@@ -4,6 +4,11 @@
 
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "engine/ui/pointer.h"
+
+namespace gorvanth::engine {
+enum class RenderMode;
+}
 
 namespace gorvanth {
 
@@ -11,7 +16,7 @@ enum class spriteColor { None, Highlight, Flash, RedHighlight, ItemHighlight };
 
 /// The look of an object, item or agent as each player sees it: highlights, flashes and tints. It also takes the
 /// pointer's events for its owner. Arrays are indexed by player number less one.
-class ObjectSprite : public Component {
+class ObjectSprite : public Component, public WorldPointerHandler {
 public:
     ObjectSprite();
     ~ObjectSprite() override;
@@ -79,12 +84,12 @@ public:
     float dangerousTime = 0.0f;
     bool flashedOrDangerousThisFrame = false;
     spriteColor mySpriteColor = spriteColor::None;
-    static inline Color ghostColor;
-    static inline Color hologramColor;
-    static inline Color highlightColor;
-    static inline Color redHighlightColor;
-    static inline Color greenHighlightColor;
-    static inline Color clearColor;
+    static constexpr Color ghostColor = Color::bytes(188, 252, 255, 255);
+    static constexpr Color hologramColor = Color::bytes(0, 218, 30, 255);
+    static constexpr Color highlightColor = Color::bytes(255, 226, 0, 128);
+    static constexpr Color redHighlightColor = Color::bytes(199, 75, 75, 255);
+    static constexpr Color greenHighlightColor = Color::bytes(0, 255, 0, 128);
+    static constexpr Color clearColor = Color::clear();
 
     // Book-keeping
     bool spriteRendererDirty = false;
@@ -110,11 +115,16 @@ public:
     void StartLater();
     Routine SetThingsDelay();
     Routine SetMaterials();
+    Routine AgentColorDirtyInitial();
     void Refresh();
+    void onAnimationEvent(std::string_view event) override;
     void AnimationEvent(std::string eventName);
     void LateUpdateObjectSprite();
 
     // Pointer and aim
+    void onMouseOver() override;
+    void onMouseExit() override;
+    void onMouseDown() override;
     void MouseOrTargetOver(Ref<Agent> myAgent);
     void MouseOrTargetExit(Ref<Agent> myAgent);
     void MouseOverAgent();
@@ -135,6 +145,11 @@ public:
     void SetObjectHighlight(int agentNum);
     void SetAgentOff(int agentNum);
     void Flash(std::string type = "");
+
+    /// One of `player1Highlight` to `player4Highlight`.
+    bool& playerHighlight(int agentNum);
+    /// How an ordinary sprite is drawn under the present lighting option.
+    static RenderMode normalMode();
 };
 
 }  // namespace gorvanth

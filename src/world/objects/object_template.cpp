@@ -84,7 +84,9 @@ void addOptionalChildren(const ObjectParts& parts, const ObjectRecipe& recipe) {
         mouseBox->add<ObjectMouseBox>();
     }
     if (recipe.extraCollider) {
-        addSolidBox(root->addChild("ExtraCollider"), {0.4f, 0.32f}, {0, -0.24f})->setEnabled(false);
+        const Ref<Node> node = root->addChild("ExtraCollider");
+        addSolidBox(node, {0.4f, 0.32f}, {0, -0.24f})->setEnabled(false);
+        node->add<PathArea>();
     }
     if (recipe.pathingHelper) {
         const Ref<Node> node = addHelper(root, "PathingHelper")->node();

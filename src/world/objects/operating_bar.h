@@ -22,6 +22,7 @@ public:
     Ref<Image> panelEdgesImage;
     Ref<Label> myText;
 
+    void onCreate() override;
     void onStart() override;
 };
 

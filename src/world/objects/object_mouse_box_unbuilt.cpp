@@ -1,7 +1,0 @@
-#include "world/objects/object_mouse_box.h"
-
-namespace gorvanth {
-
-Routine ObjectMouseBox::WaitToSetup() NOT_BUILT({})
-
-}  // namespace gorvanth
