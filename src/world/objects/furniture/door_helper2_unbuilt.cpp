@@ -11,8 +11,8 @@ void DoorHelper2::RevertAllVars() NOT_BUILT(ObjectReal::RevertAllVars())
 
 void DoorHelper2::ObjectLateUpdate() NOT_BUILT(ObjectReal::ObjectLateUpdate())
 
-void DoorHelper2::onTriggerEnter(Ref<Collider> other) NOT_BUILT()
+void DoorHelper2::onTriggerEnter(Ref<Collider> other) NOT_BUILT(ObjectReal::onTriggerEnter(other))
 
-void DoorHelper2::onTriggerExit(Ref<Collider> other) NOT_BUILT()
+void DoorHelper2::onTriggerExit(Ref<Collider> other) NOT_BUILT(ObjectReal::onTriggerExit(other))
 
 }  // namespace gorvanth

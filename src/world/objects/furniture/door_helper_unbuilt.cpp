@@ -9,6 +9,6 @@ void DoorHelper::RecycleAwake() NOT_BUILT(ObjectReal::RecycleAwake())
 
 void DoorHelper::RevertAllVars() NOT_BUILT(ObjectReal::RevertAllVars())
 
-void DoorHelper::onTriggerExit(Ref<Collider> other) NOT_BUILT()
+void DoorHelper::onTriggerExit(Ref<Collider> other) NOT_BUILT(ObjectReal::onTriggerExit(other))
 
 }  // namespace gorvanth
