@@ -7,6 +7,13 @@
 
 namespace gorvanth {
 
+/// The pictures of a collection whose names are numbers.
+struct IndexedSprites {
+    std::string_view collection;
+
+    const Sprite* operator[](int index) const;
+};
+
 /// Finds object templates and sprites by the names the game uses for them. Survives scene loads.
 class GameResources : public Component {
 public:
@@ -35,20 +42,20 @@ public:
     Map<std::string, const Sprite*> headDic;
 
     // Sprites by index
-    List<const Sprite*> mouseCursors;
-    List<const Sprite*> gamepadCursors;
-    List<const Sprite*> gui;
-    List<const Sprite*> gamepadButtons;
-    List<const Sprite*> stateIndicators;
-    List<const Sprite*> minimapImagesOrigin;
-    List<const Sprite*> minimapImagesChs;
-    List<const Sprite*> minimapImagesAgents;
+    IndexedSprites mouseCursors{"MouseCursors"};
+    IndexedSprites gamepadCursors{"GamepadCursors"};
+    IndexedSprites gui{"Gui"};
+    IndexedSprites gamepadButtons{"GamepadButtons"};
+    IndexedSprites stateIndicators{"StateIndicators"};
+    IndexedSprites minimapImagesOrigin{"Minimap"};
+    IndexedSprites minimapImagesChs{"MinimapChinese"};
+    IndexedSprites minimapImagesAgents{"MinimapAgents"};
 
     void RealAwake();
     void SetupDics();
 
     /// The minimap markers of the running edition.
-    const List<const Sprite*>& minimapImages() const;
+    IndexedSprites minimapImages() const;
     void CopyMiniMapListToMobileVersion();
     void CopyMiniMapListToOriginVersion();
 };

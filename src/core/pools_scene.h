@@ -27,6 +27,9 @@ public:
     static constexpr int numWallOffsets = 8;
     static constexpr int bigNumWalls = 100;
 
+    /// Where things wait while they are not in use.
+    static constexpr Vec2 kOutOfSight{-100, -100};
+
     static inline Ref<PoolsScene> poolsScene;
     Ref<GameResources> gr;
     Ref<Node> tr;
@@ -35,6 +38,28 @@ public:
     bool poolLoaded = false;
 
     // Wall pieces, in groups: size index * 10 + offset variant
+    static constexpr Array<Vec2, numWallTypes> wallSize{{{0.641F, 0.44F},
+                                                         {0.52F, 0.44F},
+                                                         {0.641F, 0.72F},
+                                                         {0.52F, 0.72F},
+                                                         {0.52F, 0.88F},
+                                                         {0.40F, 0.72F},
+                                                         {0.40F, 0.64F},
+                                                         {0.40F, 0.88F},
+                                                         {0.40F, 0.44F},
+                                                         {0.40F, 0.48F}}};
+    static constexpr Array<Vec2, numWallOffsets> wallOffset{{{0.06F, 0.04F},
+                                                             {0, 0.04F},
+                                                             {0, 0.1F},
+                                                             {-0.06F, 0.04F},
+                                                             {-0.06F, 0.1F},
+                                                             {0.06F, 0.1F},
+                                                             {0.06F, 0.24F},
+                                                             {0, 0.24F}}};
+    /// Where a piece's child "LightObstacle" lies: under the wall's top, so that its front catches the light.
+    static constexpr Vec2 lightObstaclePosition{0, 0.56F};
+    static constexpr Vec2 kWallLightObstacleSize{0.64F, 0.64F};
+    Array<const Template*, bigNumWalls> wallPrefabs;  // the template that each group used last
     Array<List<Ref<Node>>, bigNumWalls> wallList;
     Array<List<Ref<Node>>, bigNumWalls> wallLightObstacleList;
     Array<int, bigNumWalls> wallCount;
@@ -103,6 +128,7 @@ public:
     Routine WaitToRemovePlayfieldObject(Ref<Node> obj);
 
     // What a client does when the server spawns or removes a thing
+    void RegisterSpawnHandlers();
     Ref<Node> SpawnAgentClient(Vec3 position, std::string assetId);
     Ref<Node> SpawnItemClient(Vec3 position, std::string assetId);
     Ref<Node> SpawnFactoryObjectClient(Vec3 position, std::string assetId);
@@ -118,6 +144,13 @@ public:
     Routine SetupItem(Ref<Item> myItem);
     Routine SetupFire(Ref<Fire> myFire);
     Routine SetupGas(Ref<Gas> myGas);
+
+private:
+    /// The multiplayer home base keeps its things apart from those of the floors.
+    static bool usesLocalPools();
+    static void removeFromImportantObjects(Ref<PlayfieldObject> thing);
+    bool wallLightsOn() const;
+    Ref<Node> spawnObjectAgent(Vec3 spawnPosition);
 };
 
 }  // namespace gorvanth

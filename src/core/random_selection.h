@@ -8,6 +8,17 @@
 
 namespace gorvanth {
 
+/// One list of a table that fills random lists.
+struct RandomListRow {
+    struct Element {
+        std::string_view name;
+        int weight = 0;
+    };
+
+    std::string_view name;
+    std::initializer_list<Element> elements;
+};
+
 /// The named weighted random lists from which levels, loot and looks are drawn.
 class RandomSelection : public Component {
 public:
@@ -30,6 +41,8 @@ public:
     void fillObjects();
     Shared<RandomList> CreateRandomList(std::string rName, std::string rCategory, std::string rObjectType);
     Shared<RandomElement> CreateRandomElement(Shared<RandomList> rList, std::string rName, int rChance);
+    /// Makes the lists and their elements in the order given.
+    void addLists(std::string_view category, std::string_view objectType, std::initializer_list<RandomListRow> rows);
 
     /// One draw from the named list, following nested lists down to a plain name.
     std::string RandomSelect(std::string rName, std::string rCategory, std::string valueIfNotExist = "");

@@ -15,6 +15,7 @@ public:
     bool isLocalPlayer = false;
     bool hasAuthority = false;
     Shared<NetworkConnection> connectionToClient;
+    List<Shared<NetworkConnection>> observers;  ///< the players who are sent its changes
 };
 
 }  // namespace gorvanth
