@@ -78,14 +78,14 @@ TEST(ChunkText, WorksOutFloorsFacingsOwnersAndLights) {
                                      "#Q  L1P#\n"
                                      "########\n"));
     const auto front = hut.all("Object", "Door")[0];
-    EXPECT_EQ(front->direction, "N");
+    EXPECT_EQ(front->direction, "S");
     EXPECT_EQ(Vec2(front->myPosX, front->myPosY), Vec2(-32, 96));
-    EXPECT_EQ(hut.all("Object", "Window")[0]->direction, "W");
+    EXPECT_EQ(hut.all("Object", "Window")[0]->direction, "E");
     EXPECT_EQ(hut.all("Object", "Chair")[0]->direction, "E");
     EXPECT_EQ(hut.all("Object", "Table")[0]->ownedByID, 2);
 
     const auto cellDoor = hut.all("Object", "Door")[1];
-    EXPECT_EQ(cellDoor->direction, "W");
+    EXPECT_EQ(cellDoor->direction, "E");
     EXPECT_EQ(hut.at(hut.spotOf(*cellDoor)).prison, 1);
     const auto prisoner = hut.all("Agent", "Kidnapped")[0];
     EXPECT_EQ(hut.at(hut.spotOf(*prisoner)).prison, 1);
@@ -154,10 +154,10 @@ TEST(ChunkLibrary, OpeningsSitInWallsAndCellsAreShut) {
         for (const auto& object : survey.all("Object")) {
             if (oneOf(object->spawnerName, {"Door", "Window"})) {
                 const Spot spot = survey.spotOf(*object);
-                const Spot out = ChunkSurvey::stepOf(object->direction);
-                const Spot along{out.y, out.x};
+                const Spot in = ChunkSurvey::stepOf(object->direction);
+                const Spot along{in.y, in.x};
                 EXPECT_TRUE(survey.at(spot + along).wall && survey.at(spot - along).wall) << where(survey, *object);
-                EXPECT_FALSE(survey.at(spot + out).wall || survey.at(spot - out).wall) << where(survey, *object);
+                EXPECT_FALSE(survey.at(spot + in).wall || survey.at(spot - in).wall) << where(survey, *object);
                 if (object->spawnerName == "Door" && survey.at(spot).prison != 0) {
                     EXPECT_TRUE(oneOf(object->extraVar, {1, 7, 8, 10})) << "unlocked " << where(survey, *object);
                 }

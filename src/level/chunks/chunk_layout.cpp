@@ -246,15 +246,15 @@ private:
         return isFloor(groundAt(tile)) ? plan_.legend[groundAt(tile)].pieces.first().owner.value_or(1) : 0;
     }
 
-    /// An opening faces the side from which strangers come.
-    const char* outwardSide(Tile tile) const {
+    /// An opening faces inward: on that side a lock opens without a key, and a knock is heard.
+    const char* inwardSide(Tile tile) const {
         const bool inRow = inWall(tile + kEast.step) && inWall(tile + kWest.step);
         const Side& one = inRow ? kSouth : kEast;
         const Side& other = inRow ? kNorth : kWest;
         const auto depth = [&](const Side& side) {
             return std::pair(indoors(tile + side.step), read(doorsFromStreet_, tile + side.step, 0));
         };
-        return depth(other) < depth(one) ? other.letter : one.letter;
+        return depth(one) < depth(other) ? other.letter : one.letter;
     }
 
     const char* sideWith(Tile tile, std::initializer_list<std::string_view> names) const {
@@ -269,7 +269,7 @@ private:
     /// Left empty, the spawners turn the element away from the walls.
     const char* naturalFacing(const SpawnerBasic& element, Tile tile) const {
         if (roleAt(tile) == Opening) {
-            return outwardSide(tile);
+            return inwardSide(tile);
         }
         if (oneOf(element.spawnerName, {"Chair", "Chair2"})) {
             return sideWith(tile, {"Table", "TableBig", "Desk", "Counter"});
