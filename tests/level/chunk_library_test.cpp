@@ -98,6 +98,22 @@ TEST(ChunkText, WorksOutFloorsFacingsOwnersAndLights) {
     EXPECT_EQ(std::ranges::count_if(hut.tiles, &Tile::floor), 32);
 }
 
+TEST(ChunkText, AFlatOwnsItsDoorAndNobodyOwnsTheCorridor) {
+    const ChunkSurvey house(parseChunk("Flat",
+                                       "kind Apartments\n"
+                                       "floor Posh owner=0\n"
+                                       "; = floor Muted owner=2\n"
+                                       "map\n"
+                                       "##+##\n"
+                                       "#   #\n"
+                                       "##L##\n"
+                                       "#;;;#\n"
+                                       "#####\n"));
+    EXPECT_EQ(house.all("Object", "Door")[0]->ownedByID, 0);
+    EXPECT_EQ(house.all("Object", "Door")[1]->ownedByID, 2);
+    EXPECT_GT(house.all("Floor", "Posh").first()->ownedByID, 2);
+}
+
 TEST(ChunkText, ReportsMistakesByFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"kind House\ncolour red\n", "Bad.chunk:2: unknown setting"},
@@ -238,6 +254,129 @@ TEST(ChunkLibrary, ElevatorsAndThePodiumHaveRoom) {
             EXPECT_GE(freeTiles(survey, *survey.all("Object", "Podium").first(), -1), 8);
         }
     });
+}
+
+TEST(ChunkLibrary, HasEveryShapeAndEveryKindOfBuilding) {
+    const auto has = [](std::string_view kind, std::optional<int> shape) {
+        return builtInChunks().any([&](const auto& chunk) {
+            return chunk->functionType.empty() && chunk->description == kind &&
+                   shape.value_or(chunk->shape) == chunk->shape;
+        });
+    };
+    for (const int shape : {0, 1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}) {
+        EXPECT_TRUE(has("Generic", shape)) << shape;
+    }
+    // The park refuses a large Generic, and sometimes a large Hideout.
+    EXPECT_TRUE(has("Hideout", 5) && has("Greenhouse", 5) && has("MilitaryOutpost", 5));
+    EXPECT_TRUE(has("Hideout", 6) && has("Farm", 6));
+    for (const std::string& kind :
+         split("Apartments Arcade Arena Armory Bank Bar Bathhouse Bathroom Cabin Casino Cave Church CityPark "
+               "ConfiscationCenter DanceClub DeportationCenter DrugDen FireStation GatedCommunity Graveyard HedgeMaze "
+               "Hospital Hotel House HouseUptown IceRink Lab Mall Mansion MayorHouse MayorOffice MovieTheater "
+               "MusicHall OfficeBuilding Pit PodiumPark PoliceOutpost PoliceStation Prison PrivateClub Shack Shop "
+               "SlaveShop TVStation Zoo",
+               ' ')) {
+        EXPECT_TRUE(has(kind, {})) << kind;
+    }
+}
+
+TEST(ChunkLibrary, SpecialPlacesHoldWhatTheGameLooksForThere) {
+    const std::tuple<const char*, const char*, const char*> needs[] = {
+        {"Arena", "Object", "EventTriggerFloor"},
+        {"Arena", "Floor", "ArenaFloor"},
+        {"Arena", "Agent", "Athlete"},
+        {"Bank", "Agent", "Clerk"},
+        {"Bar", "Object", "BarStool"},
+        {"Bathhouse", "Object", "EventTriggerFloor"},
+        {"ConfiscationCenter", "Object", "EventTriggerFloor"},
+        {"DanceClub", "Object", "EventTriggerFloor"},
+        {"DeportationCenter", "Object", "EventTriggerFloor"},
+        {"DeportationCenter", "Agent", "Clerk"},
+        {"Hospital", "Agent", "Clerk"},
+        {"Hotel", "Agent", "Clerk"},
+        {"MayorHouse", "Object", "Bed"},
+        {"MayorOffice", "Agent", "Clerk"},
+        {"MayorOffice", "Object", "Computer"},
+        {"MayorOffice", "Object", "EventTriggerFloor"},
+        {"MayorOffice", "Object", "Safe"},
+        {"MovieTheater", "Agent", "Clerk"},
+        {"MusicHall", "Object", "Chair2"},
+        {"PodiumPark", "Object", "EventTriggerFloor"},
+        {"Shop", "Agent", "Shopkeeper"},
+    };
+    forEachChunk([&](const ChunkData& chunk, const ChunkSurvey& survey) {
+        for (const auto& [kind, type, name] : needs) {
+            EXPECT_FALSE(chunk.description == kind && survey.all(type, name).empty()) << name;
+        }
+        if (oneOf(chunk.shape, {13, 20})) {
+            EXPECT_EQ(survey.all("Object", "BridgeObject").size(), 1);
+            EXPECT_EQ(contains(chunk.chunkName, "NS"), chunk.shape == 20);
+        }
+    });
+}
+
+/// One of the two big maps, which stand with their centre on (50.88, 50.88).
+class BigMap : public ChunkSurvey {
+public:
+    BigMap(const std::string& name, int width) : ChunkSurvey(readBuiltInChunk(name), width, 64) {}
+
+    Spot spotAt(Vec2 position) const {
+        return {roundToInt(position.x / 0.64f) - 80 + tiles.width() / 2, roundToInt(position.y / 0.64f) - 48};
+    }
+    void expectReached(const Grid<int>& reached, const List<Vec2>& positions, bool expected = true) const {
+        for (const Vec2 position : positions) {
+            const Spot spot = spotAt(position);
+            EXPECT_EQ(reached(spot.x, spot.y) != 0, expected) << position.x << ", " << position.y;
+        }
+    }
+    Grid<int> room(Vec2 position) const {
+        return flood(spotAt(position), [](const Tile& tile) { return !tile.wall && !tile.door && !tile.obstacle; });
+    }
+};
+
+TEST(BigMaps, TheHomeBaseHasRoomForEveryResident) {
+    const BigMap base("HomeBase", 96);
+    const Vec2 players(51.52f, 51.52f);
+    const Vec2 fromTutorial(58.62f, 32.92f);
+    const Vec2 beforeLeader(44.2f, 33.28f);
+    expectEverythingReachable(base, base.spotAt(players));
+    base.expectReached(
+        base.room(players),
+        {{52.52f, 52.52f}, {46.08f, 52.83f}, {45.9f, 61.6f},   {58.88f, 46.19f}, {43.72f, 47.11f}, {49.11f, 52.72f},
+         {65.47f, 61.24f}, {41.8f, 47.1f},   {66.79f, 61.05f}, {65.02f, 61.13f}, {59.53f, 52.24f}, {59.53f, 54.76f},
+         {66.79f, 60.23f}, {57.68f, 49.72f}, {59.5f, 43.5f},   {64.96f, 60.23f}, {44.02f, 46},     {59.74f, 48.66f},
+         {59.74f, 49.7f},  {42.32f, 50.61f}, {44, 52},         {46, 45},         {66.31f, 61.32f}, {48.06f, 46.97f},
+         {47.56f, 47.45f}, {58.88f, 47.36f}, {60.8f, 43.5f},   {62.11f, 43.5f},  {55.68f, 42.86f}, beforeLeader});
+    // A recruit cannot miss the door that starts the leader's speech.
+    base.expectReached(base.room(fromTutorial), {beforeLeader}, false);
+    base.expectReached(base.walk(base.spotAt(fromTutorial)), {beforeLeader});
+}
+
+TEST(BigMaps, TheTutorialKeepsItsLessonsApartAndInOrder) {
+    const BigMap map("Tutorial", 64);
+    const List<Vec2> stages[] = {
+        {{56.3f, 31.6f}, {56.4f, 36.2f}, {56.4f, 37.5f}, {55.5f, 38.6f}, {55.5f, 40.5f}, {55.3f, 32.8f}},
+        {{50, 40.5f}, {48.4f, 40.5f}},
+        {{44, 40.5f}, {38, 40.5f}, {36, 49.3f}},
+        {{32.4f, 53}, {32.1f, 55.9f}, {36, 50.6f}},
+        {{41.7f, 61.6f}},
+        {{47.4f, 61.7f}, {47, 62}, {48, 62}, {43.4f, 62.9f}, {47.3f, 66.2f}, {43.4f, 70.4f}},
+    };
+    for (const List<Vec2>& stage : stages) {
+        const Grid<int> room = map.room(stage.first());
+        for (const List<Vec2>& other : stages) {
+            map.expectReached(room, other, &other == &stage);
+        }
+    }
+    // Only the wall that the bypasser is for parts the two halves.
+    map.expectReached(map.walk(map.spotAt(stages[0].first())), stages[2]);
+    const Grid<int> north = map.walk(map.spotAt(stages[3].first()));
+    map.expectReached(north, stages[2], false);
+    EXPECT_TRUE(besideAny(north, map.spotOf(*map.all("Object", "Generator").first())));
+    EXPECT_TRUE(besideAny(north, map.spotOf(*map.all("Object", "Elevator").first())));
+    EXPECT_EQ(map.all("Agent", "ResistanceLeader").size(), 2);
+    EXPECT_EQ(map.all("Agent", "Bouncer").size(), 1);
+    EXPECT_EQ(map.all("Agent", "Shopkeeper").size(), 1);
 }
 
 }  // namespace

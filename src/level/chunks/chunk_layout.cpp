@@ -16,6 +16,8 @@ constexpr int kLitSpan = 8;
 constexpr int kSmallLitSpan = 4;
 /// Same-pick groups that the layout hands out lie above any that an author would write.
 constexpr int kFirstSymbolGroup = 1000;
+/// The spawners hand an unowned floor to owner 1, who may mind trespassers. Nobody has this number.
+constexpr int kOwnerOfPublicFloors = 20;
 
 struct Tile {
     int x = 0;
@@ -55,10 +57,10 @@ public:
 
     List<Shared<SpawnerBasic>> elements() {
         spreadGround();
+        countDoorsFromStreet();
         layGroundUnderWalls();
         layOverlays();
         raiseWalls();
-        countDoorsFromStreet();
         addRectangles(walls_);
         addRectangles(ground_);
         addRectangles(overlays_);
@@ -85,7 +87,8 @@ private:
     }
     bool isFence(Tile tile) const { return oneOf(nameOf(keyAt(tile)), {"Bars", "BarbedWire"}); }
     bool indoors(Tile tile) const {
-        return !oneOf(nameOf(groundAt(tile)), {"", "DirtFloor", "CityParkFloor", "Canal", "ClearFloor", "ClearFloor2"});
+        return !oneOf(nameOf(groundAt(tile)),
+                      {"", "DirtFloor", "CityParkFloor", "Canal", "Bridge", "ClearFloor", "ClearFloor2"});
     }
 
     /// Whatever is not itself ground stands on the nearest ground of its room.
@@ -120,18 +123,30 @@ private:
         return indoors(tile) ? 2 : 1;
     }
 
+    /// The places whose ground may run on under this piece of wall. Among equal claims the first wins, so a door
+    /// belongs to the room that it leads into.
+    List<Tile> claimantsOf(Tile tile) const {
+        if (roleAt(tile) == Opening) {
+            const Tile inward = inwardSide(tile).step;
+            return {tile + inward, tile - inward};
+        }
+        List<Tile> around;
+        for (const Tile step : kAround) {
+            around.add(tile + step);
+        }
+        return around;
+    }
+
     void layGroundUnderWalls() {
         for (const Tile tile : tiles_) {
             if (!inWall(tile)) {
                 continue;
             }
             int best = 0;
-            for (const Tile step : kAround) {
-                const bool diagonal = step.x != 0 && step.y != 0;
-                const int claim = diagonal && roleAt(tile) == Opening ? 0 : claimOnWalls(tile + step);
-                if (claim > best) {
+            for (const Tile claimant : claimantsOf(tile)) {
+                if (const int claim = claimOnWalls(claimant); claim > best) {
                     best = claim;
-                    ground_(tile.x, tile.y) = groundAt(tile + step);
+                    ground_(tile.x, tile.y) = groundAt(claimant);
                 }
             }
         }
@@ -233,7 +248,7 @@ private:
             const List<ChunkPiece>& pieces = plan_.legend[key].pieces;
             for (const ChunkPiece& piece : pieces) {
                 const auto element = add(piece, corner, size);
-                element->ownedByID = piece.owner.value_or(1);
+                element->ownedByID = piece.owner == 0 ? kOwnerOfPublicFloors : piece.owner.value_or(1);
                 if (pieces.size() == 1) {
                     // All rectangles of a symbol share one draw, so a house is not half brick and half wood.
                     element->multipleInChunk = kFirstSymbolGroup + key;
@@ -247,14 +262,14 @@ private:
     }
 
     /// An opening faces inward: on that side a lock opens without a key, and a knock is heard.
-    const char* inwardSide(Tile tile) const {
+    const Side& inwardSide(Tile tile) const {
         const bool inRow = inWall(tile + kEast.step) && inWall(tile + kWest.step);
         const Side& one = inRow ? kSouth : kEast;
         const Side& other = inRow ? kNorth : kWest;
         const auto depth = [&](const Side& side) {
             return std::pair(indoors(tile + side.step), read(doorsFromStreet_, tile + side.step, 0));
         };
-        return depth(one) < depth(other) ? other.letter : one.letter;
+        return depth(one) < depth(other) ? other : one;
     }
 
     const char* sideWith(Tile tile, std::initializer_list<std::string_view> names) const {
@@ -269,7 +284,7 @@ private:
     /// Left empty, the spawners turn the element away from the walls.
     const char* naturalFacing(const SpawnerBasic& element, Tile tile) const {
         if (roleAt(tile) == Opening) {
-            return inwardSide(tile);
+            return inwardSide(tile).letter;
         }
         if (oneOf(element.spawnerName, {"Chair", "Chair2"})) {
             return sideWith(tile, {"Table", "TableBig", "Desk", "Counter"});

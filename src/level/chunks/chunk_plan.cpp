@@ -1,5 +1,7 @@
 #include "level/chunks/chunk_plan.h"
 
+#include <utility>
+
 #include "core/consts.h"
 
 namespace gorvanth {
@@ -148,6 +150,11 @@ private:
                 readFlag(piece.element, words[i]);
             }
         }
+        if (piece.fromDifficulty > 1) {
+            const int chance = std::exchange(piece.element.spawnChance, 0);
+            piece.element.spawnChance2 = piece.fromDifficulty == 2 ? chance : 0;
+            piece.element.spawnChance3 = chance;
+        }
         return piece;
     }
 
@@ -176,9 +183,7 @@ private:
         } else if (key == "holds") {
             element.extraVarString = value;
         } else if (key == "from" && oneOf(value, {"2", "3"})) {
-            element.spawnChance2 = value == "2" ? element.spawnChance : 0;
-            element.spawnChance3 = element.spawnChance;
-            element.spawnChance = 0;
+            piece.fromDifficulty = number(value);
         } else if (key == "east" && parseFloat(value)) {
             piece.shift.x = *parseFloat(value);
         } else if (key == "north" && parseFloat(value)) {

@@ -17,6 +17,7 @@ struct ChunkPiece {
     SpawnerBasic element;
     std::optional<int> owner;  ///< when absent, that of the floor beneath
     bool resident = false;     ///< an agent who belongs to the owners of the place
+    int fromDifficulty = 1;    ///< the easiest scenario that it appears in
     Vec2 shift;                ///< from the tile's centre, in tiles
 };
 
