@@ -38,8 +38,10 @@ public:
 
     // Sprites
     void SetWBSprites();
+    /// Lists the layers for tinting and highlighting, once the level has loaded.
     Routine SpawnMaterialsLate();
-    Routine PreGameAnimSet();
+    void ClearHair();
+    void ClearBodyStrings();
     void SetupBodyStrings();
     Routine SetupStringsLate();
     Routine DelayUpDateStrings();
@@ -47,6 +49,8 @@ public:
     // Animation, landing and water
     void onAnimationEvent(std::string_view name) override;
     void UpdateAnim();
+    void DrawFacing();
+    /// Has the next `UpdateAnim` redraw every layer and enter the current pose again.
     void MustRefresh();
     float GetWalkSpeedAnim();
     void PlayWholeBodyAnim(std::string animType);

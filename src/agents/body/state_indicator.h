@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/fwd.h"
 #include "engine/engine.h"
@@ -12,6 +13,7 @@ class StateIndicator : public Component {
 public:
     void onCreate() override;
     void onLateUpdate() override;
+    void onAnimationEvent(std::string_view name) override;
     void RealAwake();
     void SetupStateIndicator();
     void TempAwake();

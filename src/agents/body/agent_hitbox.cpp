@@ -1,0 +1,268 @@
+// The body's life cycle: finding its sprites, the set-up chain, and the reset for reuse.
+#include "agents/body/agent_hitbox.h"
+
+#include "agents/agent.h"
+#include "agents/body/agent_mouse_box.h"
+#include "agents/body/body_layout.h"
+#include "agents/body/body_names.h"
+#include "core/game_controller.h"
+#include "core/random_selection.h"
+#include "engine/animation/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "net/object_mult_agent.h"
+#include "world/objects/object_sprite.h"
+
+namespace gorvanth {
+namespace {
+
+using Body = AgentHitbox;
+
+/// A sprite of the body. Its highlight twin is the child of the same name with an "H".
+struct BodyLayer {
+    Ref<SpriteRenderer> Body::* sprite;
+    Ref<SpriteRenderer> Body::* twin;
+    const char* path;
+};
+
+/// `ObjectSprite` knows the layers by their places in this table.
+constexpr BodyLayer kLayers[] = {
+    {&Body::hair, &Body::hairH, "HeadGroup/Hair"},
+    {&Body::facialHair, &Body::facialHairH, "HeadGroup/FacialHair"},
+    {&Body::headPiece, &Body::headPieceH, "HeadGroup/HeadPiece"},
+    {&Body::eyes, &Body::eyesH, "HeadGroup/Eyes"},
+    {&Body::head, &Body::headH, "HeadGroup/Head"},
+    {&Body::body, &Body::bodyH, "Body"},
+    {&Body::arm1, &Body::arm1H, "Arms/Arm1"},
+    {&Body::arm2, &Body::arm2H, "Arms/Arm2"},
+    {&Body::heldItem, &Body::heldItemH, "Arms/Arm1/HeldItem"},
+    {&Body::heldItem2, &Body::heldItem2H, "Arms/Arm2/HeldItem2"},
+    {&Body::leg1, &Body::leg1H, "Legs/Leg1"},
+    {&Body::leg2, &Body::leg2H, "Legs/Leg2"},
+    {&Body::footwear1, &Body::footwear1H, "Legs/Leg1/Footwear1"},
+    {&Body::footwear2, &Body::footwear2H, "Legs/Leg2/Footwear2"},
+    {&Body::hairWB, &Body::hairWBH, "WholeBody/WholeBodyContainer/HeadGroup/Hair"},
+    {&Body::facialHairWB, &Body::facialHairWBH, "WholeBody/WholeBodyContainer/HeadGroup/FacialHair"},
+    {&Body::headPieceWB, &Body::headPieceWBH, "WholeBody/WholeBodyContainer/HeadGroup/HeadPiece"},
+    {&Body::eyesWB, &Body::eyesWBH, "WholeBody/WholeBodyContainer/HeadGroup/Eyes"},
+    {&Body::headWB, &Body::headWBH, "WholeBody/WholeBodyContainer/HeadGroup/Head"},
+    {&Body::bodyWB, &Body::bodyWBH, "WholeBody/WholeBodyContainer/Body"},
+    {&Body::arm1WB, &Body::arm1WBH, "WholeBody/WholeBodyContainer/Arms/Arm1"},
+    {&Body::arm2WB, &Body::arm2WBH, "WholeBody/WholeBodyContainer/Arms/Arm2"},
+    {&Body::leg1WB, &Body::leg1WBH, "WholeBody/WholeBodyContainer/Legs/Leg1"},
+    {&Body::leg2WB, &Body::leg2WBH, "WholeBody/WholeBodyContainer/Legs/Leg2"},
+    {&Body::footwear1WB, &Body::footwear1WBH, "WholeBody/WholeBodyContainer/Legs/Leg1/Footwear1"},
+    {&Body::footwear2WB, &Body::footwear2WBH, "WholeBody/WholeBodyContainer/Legs/Leg2/Footwear2"},
+    {&Body::meleeArm1, &Body::meleeArm1H, "MeleeContainer/MeleeContainer2/Melee/MeleeArm1"},
+    {&Body::meleeArm2, &Body::meleeArm2H, "MeleeContainer/MeleeContainer2/Melee/MeleeArm2"},
+    {&Body::gunArm1, &Body::gunArm1H, "GunContainer/GunContainer2/Gun/GunArm1"},
+    {&Body::gunArm2, &Body::gunArm2H, "GunContainer/GunContainer2/Gun/GunArm2"},
+    {&Body::meleeWeapon, &Body::meleeWeaponH, "MeleeContainer/MeleeContainer2/Melee/MeleeArm1/MeleeHitbox"},
+    {&Body::gunWeapon, &Body::gunWeaponH, "GunContainer/GunContainer2/Gun/GunSprite"},
+    {&Body::heldItemWB, &Body::heldItemWBH, "WholeBody/WholeBodyContainer/Arms/Arm1/HeldItem"},
+};
+
+void findSprites(Body& body) {
+    for (const BodyLayer& layer : kLayers) {
+        const Ref<Node> node = body.go->find(layer.path);
+        body.*layer.sprite = node->get<SpriteRenderer>();
+        body.*layer.twin = node->find(node->name + "H")->get<SpriteRenderer>();
+    }
+    body.shadow = body.go->find("Shadow")->get<SpriteRenderer>();
+    body.attachmentImage = body.go->find("AttachmentImage")->get<SpriteRenderer>();
+    body.heldItemRenderer = body.heldItem;
+    body.heldItem2Renderer = body.heldItem2;
+    body.heldItemWBRenderer = body.heldItemWB;
+}
+
+void findNodes(Body& body) {
+    body.wholeBodyGo = body.go->find("WholeBody");
+    body.wholeBodyContainer = body.wholeBodyGo->find("WholeBodyContainer");
+    body.armsTr = body.go->find("Arms");
+    body.legsTr = body.go->find("Legs");
+    body.hairTR = body.hair->node();
+    body.hairWBTR = body.hairWB->node();
+    body.headPieceTr = body.headPiece->node();
+    body.headPieceWBTr = body.headPieceWB->node();
+    body.heldItemTR = body.heldItem->node();
+    body.heldItem2TR = body.heldItem2->node();
+    body.eyesWBGO = body.eyesWB->node();
+    body.shadowGO = body.shadow->node();
+    body.shadowTr = body.shadowGO;
+
+    body.headAnim = body.go->find("HeadGroup")->get<Animator>();
+    body.bodyAnim = body.body->get<Animator>();
+    body.armsAnim = body.armsTr->get<Animator>();
+    body.legsAnim = body.legsTr->get<Animator>();
+    body.wholeBodyAnim = body.wholeBodyGo->get<Animator>();
+}
+
+void showMouseBox(Agent& agent, bool dead) {
+    if (!gc->consoleVersion) {
+        agent.agentMouseBoxNormal->node()->setActive(!dead);
+        agent.agentMouseBoxDead->node()->setActive(dead);
+    }
+}
+
+/// The reserved agents, the players and their followers are given their looks by others.
+bool drawsOwnLooks(const Agent& agent) {
+    const std::string& name = agent.node()->name;
+    const bool reserved = name == "DummyAgent" || contains(name, "BackupAgent") || contains(name, "Playerr");
+    return (!reserved && agent.npcFromPreviousLevel == 0) || (gc->multiplayerMode && !agent.localPlayer);
+}
+
+void forgetLooks(Body& body) {
+    body.hairType.clear();
+    body.headPieceType.clear();
+    body.skinColorChoice.clear();
+    body.facialHairType = "None";
+    body.canHaveFacialHair = false;
+    body.cantShowHairUnderHeadPiece = false;
+    body.notHairStyle2 = false;
+    body.hasSetup = false;
+    body.didSetup = false;
+    body.headPiecePosY = BodyLayout::kHeadPieceY;
+    body.bodyColor = Body::white;
+}
+
+void resetAnimation(Body& body) {
+    body.curPlayerDir.clear();
+    body.prevDir = "None";
+    body.eyesClear = false;
+    body.facialHairClear = false;
+    body.headpieceClear = false;
+    body.hairClear = false;
+    body.mustRefresh = false;
+    body.gotRollerSkating = false;
+    body.rollerSkating = false;
+    body.wholeBodyMode = 0;
+    body.wholeBodyGo->setLocalScale({1, 1, 1});
+    body.heldItemWB->node()->setLocalScale({1, 1, 1});
+
+    // A body that is reused after lying dead still has its animated layers switched off.
+    for (const Ref<Animator> animator : {body.headAnim, body.bodyAnim, body.armsAnim, body.legsAnim}) {
+        animator->node()->setActive(true);
+        animator->setEnabled(true);
+        animator->speed = 1;
+    }
+    body.bodyH->node()->setActive(true);
+}
+
+}  // namespace
+
+AgentHitbox::AgentHitbox() = default;
+
+AgentHitbox::~AgentHitbox() = default;
+
+void AgentHitbox::onCreate() {
+    go = node();
+    agent = go->parent()->parent()->get<Agent>();
+    objectSprite = get<ObjectSprite>();
+    rnd = gc->rnd;
+    findSprites(*this);
+    findNodes(*this);
+    if (BodyNames::wearsSkin(*agent)) {
+        legsColor = white;
+    }
+}
+
+void AgentHitbox::onStart() {
+    Start2();
+}
+
+void AgentHitbox::RevertAllVars() {
+    for (const Ref<Node> part : {go, shadowGO, eyes->node(), head->node(), headPieceTr}) {
+        part->setActive(true);
+    }
+    for (const Ref<SpriteRenderer> footwear : {footwear1, footwear2, footwear1WB, footwear2WB}) {
+        footwear->node()->setActive(false);
+    }
+    showMouseBox(*agent, false);
+    shadow->setEnabled(true);
+    forgetLooks(*this);
+    resetAnimation(*this);
+    dontHitItems = true;
+    ChangeHitBox("Normal");
+    touchRecentlyHitAgents.clear();
+}
+
+void AgentHitbox::ChangeHitBox(std::string myHitboxType) {
+    if (hitBoxType == myHitboxType) {
+        return;
+    }
+    if (oneOf(myHitboxType, {"Normal", "Dead"})) {
+        const bool dead = myHitboxType == "Dead";
+        agent->agentColliderNormalGo->setActive(!dead);
+        agent->agentColliderDeadGo->setActive(dead);
+        showMouseBox(*agent, dead);
+    }
+    hitBoxType = std::move(myHitboxType);
+}
+
+// The set-up's routines run on the controller, so that they go on while the agent is inactive.
+void AgentHitbox::Start2() {
+    if (!didSetup && agent->node()->activeSelf()) {
+        gc->start(StartSetup());
+    }
+}
+
+Routine AgentHitbox::StartSetup() {
+    while (!gc->rnd->loadedRandomness || (!agent->setupStats && !gc->loadComplete)) {
+        co_await nextFrame();
+    }
+    if (!didSetup) {
+        StartSetup2();
+    }
+}
+
+void AgentHitbox::StartSetup2() {
+    const bool playsWithoutCharacter = gc->debugMode && !gc->fourPlayerMode;
+    if (agent->agentName().empty() || (agent->agentName() == "Playerr" && !playsWithoutCharacter)) {
+        return;
+    }
+    didSetup = true;
+    ClearBodyStrings();
+    if (drawsOwnLooks(*agent)) {
+        SetupFeatures();
+    } else {
+        gc->start(SetupStringsLate());
+    }
+    if (!gc->serverPlayer && agent->oma->hidden()) {
+        shadow->setEnabled(false);
+    }
+    SetupBodyStrings();
+    gc->start(SpawnMaterialsLate());
+    SetWBSprites();
+}
+
+Routine AgentHitbox::SpawnMaterialsLate() {
+    while (!gc->loadComplete) {
+        co_await nextFrame();
+    }
+    if (!std::exchange(didSpawnMaterials, true)) {
+        for (const BodyLayer& layer : kLayers) {
+            agentSpriteList.add(this->*layer.sprite);
+            agentSpriteListH.add(this->*layer.twin);
+            agentSpriteGoList.add((this->*layer.sprite)->node());
+            agentSpriteGoListH.add((this->*layer.twin)->node());
+        }
+        // Tints go through these lists, so none that was asked for during loading has arrived.
+        objectSprite->agentColorDirty = true;
+        MustRefresh();
+    }
+    co_await nextFrame();
+
+    if (agent->objectAgent) {
+        for (const Ref<Node> part : {go, agent->agentMouseBoxTr, shadowGO}) {
+            if (part) {
+                part->setActive(false);
+            }
+        }
+    }
+    if (agent->hologram) {
+        for (const Ref<SpriteRenderer> layer : {eyes, head, headPiece, facialHair}) {
+            layer->node()->setActive(false);
+        }
+    }
+}
+
+}  // namespace gorvanth

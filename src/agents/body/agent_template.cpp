@@ -1,0 +1,207 @@
+// What an agent is made of. The first three children, and the body, are found by index.
+#include "agents/agent.h"
+#include "agents/agent_security_beams.h"
+#include "agents/ai/brain.h"
+#include "agents/ai/brain_update.h"
+#include "agents/ai/danger_detector.h"
+#include "agents/ai/goal_details.h"
+#include "agents/ai/pathfinding_ai.h"
+#include "agents/body/agent_mouse_box.h"
+#include "agents/body/body_layout.h"
+#include "agents/body/body_template.h"
+#include "agents/combat.h"
+#include "agents/interactions/interaction_helper.h"
+#include "agents/movement.h"
+#include "agents/relationships/relationships.h"
+#include "core/layers.h"
+#include "effects/status_effects.h"
+#include "engine/paths/seeker.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/light.h"
+#include "engine/render/sprite_renderer.h"
+#include "items/inv_database.h"
+#include "net/network_identity.h"
+#include "net/network_transform.h"
+#include "net/network_visibility2.h"
+#include "net/network_visibility_player.h"
+#include "net/object_mult_agent.h"
+#include "net/object_mult_reliable_fragmented.h"
+#include "net/object_mult_unreliable.h"
+#include "progression/skill_points.h"
+#include "world/tiles/wall_destroy_detector.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr float kRadius = 0.24F;
+constexpr float kMass = 0.5F;
+constexpr float kDrag = 10;
+constexpr int kBeamCount = 4;
+
+constexpr PhysicsMaterial kPlain{};
+constexpr PhysicsMaterial kKnockedBack{.bounciness = 0.5F};
+constexpr PhysicsMaterial kOnSkates{.bounciness = 0.25F};
+
+void addMovement(Ref<Node> root) {
+    const Ref<Movement> movement = root->add<Movement>();
+    movement->normalPhysics = &kPlain;
+    movement->bouncyPhysics = &kKnockedBack;
+    movement->bouncyLightPhysics = &kOnSkates;
+    movement->myLayerMask = Mask::SightTargets;
+    movement->myLayerMaskItemsCanPass = Mask::ItemsCanPass;
+    movement->myLayerMaskEfficient = Mask::Sight;
+    movement->myLayerMaskAllObjects = Mask::AllObjects;
+    movement->myLayerMaskAllObjectsAndDoors = Mask::AllObjectsAndDoors;
+    movement->myLayerMaskGlassWall = Mask::GlassWall;
+}
+
+/// The agent comes first, so that its links are in place when the other components are created.
+void addComponents(Ref<Node> root) {
+    root->tag = "Agent";
+    root->setLayer(Layer::Agent);
+    root->add<Agent>();
+    root->add<ObjectMultAgent>();
+    root->add<ObjectMultUnreliable>();
+    root->add<ObjectMultReliableFragmented>();
+    root->add<NetworkIdentity>();
+    root->add<NetworkTransform>();
+    root->add<NetworkVisibility2>();
+
+    addDynamicBody(root, kMass, kDrag);
+    addSolidCircle(root, kRadius);
+    addMovement(root);
+
+    root->add<StatusEffects>();
+    root->add<InvDatabase>();
+    root->add<Relationships>();
+    root->add<SkillPoints>();
+    root->add<Combat>();
+    root->add<Seeker>();
+    root->add<Brain>();
+    root->add<BrainUpdate>();
+    root->add<GoalDetails>();
+    root->add<PathfindingAI>();
+
+    const Ref<AgentSecurityBeams> beams = root->add<AgentSecurityBeams>();
+    beams->myLayerMask = Mask::BeamStops;
+    beams->myLayerMaskEfficient = Mask::Sight;
+    beams->setEnabled(false);
+}
+
+Ref<Node> addChildOn(int layer, Ref<Node> parent, std::string name) {
+    const Ref<Node> child = parent->addChild(std::move(name));
+    child->setLayer(layer);
+    return child;
+}
+
+void addSpriteContainer(Ref<Node> root) {
+    const Ref<Node> container = addChildOn(Layer::Default, root, "AgentSpriteContainer");
+    container->setLocalPosition({0, 0.08, -2});
+    const Ref<Node> body = container->addChild("AgentSprite");
+    buildBody(body);
+
+    const Ref<Node> depthMask = container->addChild("DepthMask", {0, BodyLayout::kWaterMaskY});
+    const Ref<WaterMask> water = depthMask->add<WaterMask>();
+    water->target = body;
+    water->height = 0.64F;
+    depthMask->setActive(false);
+
+    const Ref<Node> marker = container->addChild("PlayerIdentifier", {0, -0.3, 2 * BodyLayout::kShadowDepth});
+    const Ref<SpriteRenderer> ring = marker->add<SpriteRenderer>();
+    ring->setSprite("Agents", "Clear");
+    ring->mode = RenderMode::Unlit;
+}
+
+void addInteractionRange(Ref<Node> root) {
+    const Ref<Node> range = addChildOn(Layer::Sensor, root, "InteractionHelper");
+    addBoxTrigger(range, {0.98, 0.98});
+    range->add<InteractionHelper>();
+}
+
+void addItemCollider(Ref<Node> root) {
+    const Ref<Node> box = addChildOn(Layer::ItemBlocker, root, "AgentItemCollider");
+    box->tag = "AgentItemCollider";
+    addKinematicBody(box);
+    addSolidBox(box, {0.44, 0.56}, {0, 0.04});
+}
+
+void addDangerDetector(Ref<Node> root) {
+    const Ref<Node> detector = addChildOn(Layer::DangerDetector, root, "DangerDetector");
+    detector->tag = "DangerDetector";
+    addCircleTrigger(detector, 0.32F);
+    detector->add<DangerDetector>();
+}
+
+/// Both start disarmed.
+void addWallDetectors(Ref<Node> root) {
+    const Ref<Node> larger = addChildOn(Layer::WallDetector, root, "WallDestroyDetector");
+    addKinematicBody(larger)->setSimulated(false);
+    addCircleTrigger(larger, 0.96F)->setEnabled(false);
+    larger->add<WallDestroyDetector>()->myLayerMask = Mask::Cover;
+
+    const Ref<Node> smaller = addChildOn(Layer::WallDetector, root, "WallDestroyDetector2");
+    addKinematicBody(smaller);
+    addCircleTrigger(smaller, 0.32F)->setEnabled(false);
+    smaller->add<WallDestroyDetector2>();
+}
+
+Ref<Node> addMouseBox(Ref<Node> parent, std::string name, Vec2 size, Vec2 offset) {
+    const Ref<Node> box = parent->addChild(std::move(name));
+    addKinematicBody(box);
+    addBoxTrigger(box, size, offset);
+    box->add<AgentMouseBox>();
+    return box;
+}
+
+void addMouseBoxes(Ref<Node> root) {
+    const Ref<Node> boxes = addChildOn(Layer::Marker, root, "MouseBox");
+    addMouseBox(boxes, "MouseBoxNormal", {0.56, 0.88}, {0, 0.06});
+    addMouseBox(boxes, "MouseBoxDead", {0.88, 0.52}, {0, -0.12})->setActive(false);
+}
+
+void addSecurityBeams(Ref<Node> root) {
+    const Ref<Node> beams = addChildOn(Layer::Default, root, "AgentSecurityBeams");
+    for (int index = 0; index < kBeamCount; ++index) {
+        const Ref<Node> beam = beams->addChild("Beam" + std::to_string(index));
+        beam->add<Movement>();
+        beam->addChild("BeamDirHelper", {0, 1});
+    }
+    beams->setActive(false);
+}
+
+void buildAgent(Ref<Node> root) {
+    addComponents(root);
+    addSpriteContainer(root);
+    addInteractionRange(root);
+    addItemCollider(root);
+    addDangerDetector(root);
+    addWallDetectors(root);
+    addMouseBoxes(root);
+    addChildOn(Layer::Default, root, "AgentHelper");
+    addSecurityBeams(root);
+}
+
+void buildPlayer(Ref<Node> root) {
+    buildAgent(root);
+    root->add<NetworkVisibilityPlayer>();
+}
+
+/// It stands inside the object that it acts for, so nothing may push it out.
+void buildObjectAgent(Ref<Node> root) {
+    addComponents(root);
+    root->get<RigidBody>()->setKinematic(true);
+    root->get<CircleCollider>()->setEnabled(false);
+}
+
+void buildRobotLight(Ref<Node> root) {
+    addCarriedLight(root, 2.4F, Color::bytes(255, 48, 32, 170));
+}
+
+const Template kAgent("Agent", buildAgent);
+const Template kPlayer("AgentPlayer", buildPlayer);
+const Template kObjectAgent("ObjectAgent", buildObjectAgent);
+const Template kRobotLight("LightRobot", buildRobotLight);
+
+}  // namespace
+}  // namespace gorvanth
