@@ -55,7 +55,7 @@ public:
     bool showFPS = false;
     bool testMe = false;
     bool testMe2 = false;
-    bool testAddTrait = false;
+    std::string testAddTrait;  // a trait that every player is given
     bool startInHomeBase = false;
     bool reReradorReady = false;  // logs the steps of releasing mind control
 

@@ -59,20 +59,12 @@ bool isMascot(const Agent& agent, std::string_view agentName) {
     return agentName == "Boy" || (agentName == "Custom" && agent.agentRealName == BodyNames::mascotCharacterName);
 }
 
-bool turnsIntoApe(const Agent& agent, std::string_view agentName) {
-    if (agent.isPlayer != 0 || agent.isDummy || agentName == "MechEmpty") {
-        return false;
-    }
-    return gc->levelFeeling == "PlanetOfApes" ||
-           (gc->hasChallenge("GorillaTown") && gc->levelType != "HomeBase" && !agent.inhuman);
-}
-
 std::string drawSkinColor(Body& body, const std::string& agentName) {
-    if (agentName != "Zombie" && turnsIntoApe(*body.agent, agentName)) {
+    if (agentName != "Zombie" && BodyNames::turnsIntoApe(*body.agent, agentName)) {
         return "GorillaSkin";
     }
     if (kFixedSkinColors.contains(agentName)) {
-        return kFixedSkinColors.at(agentName);
+        return kFixedSkinColors[agentName];
     }
     const bool ownList = oneOf(agentName, {"Vampire", "Zombie"});
     return body.rnd->RandomSelect(ownList ? agentName + "SkinColor" : "SkinColor", "SkinColors");
@@ -81,7 +73,7 @@ std::string drawSkinColor(Body& body, const std::string& agentName) {
 bool hairIsIn(const Body& body, std::string_view listName) {
     const auto& lists = body.rnd->randomListTableStatic;
     const auto isHair = [&](const Shared<RandomElement>& element) { return element->rName == body.hairType; };
-    return lists.contains(listName) && lists.at(listName)->elementList.any(isHair);
+    return lists.contains(listName) && lists[listName]->elementList.any(isHair);
 }
 
 /// A player who picks a look may wear a beard with any hair.
@@ -139,9 +131,9 @@ void rememberLooks(const Body& body, int player) {
 }  // namespace
 
 Color AgentHitbox::GetColorFromString(std::string colorChoice, std::string bodyPart) {
-    const Color color = kColors.contains(colorChoice) ? kColors.at(colorChoice) : white;
+    const Color color = kColors.getOr(colorChoice, white);
     if (kTints.contains(bodyPart)) {
-        this->*kTints.at(bodyPart) = color;
+        this->*kTints[bodyPart] = color;
     }
     return color;
 }
@@ -224,7 +216,7 @@ std::string AgentHitbox::chooseHairType(std::string agentName) {
         hairType = ObjectMultAgent::convertIntToHairType(agent->oma->hairType());
         return hairType;
     }
-    if (turnsIntoApe(*agent, agentName)) {
+    if (BodyNames::turnsIntoApe(*agent, agentName)) {
         hairType = "GorillaHead";
     } else if (agentName != "Custom" || !agent->localPlayer) {
         hairType = rnd->RandomSelect(agentName + "_HairType", "HairTypes", "NormalHigh");

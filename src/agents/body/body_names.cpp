@@ -45,6 +45,14 @@ void settleZombieOrigin(Agent& agent) {
     }
 }
 
+bool turnsIntoApe(const Agent& agent, std::string_view agentName) {
+    if (agent.isPlayer != 0 || agent.isDummy || agentName == "MechEmpty") {
+        return false;
+    }
+    return gc->levelFeeling == "PlanetOfApes" ||
+           (gc->hasChallenge("GorillaTown") && gc->levelType != "HomeBase" && !agent.inhuman);
+}
+
 void showIfDrawn(Ref<SpriteRenderer> layer, const std::string& name) {
     layer->setSpriteId(layer->spriteIdOf(name));
 }

@@ -26,6 +26,9 @@ bool undressSwimmer(AgentHitbox& body);
 /// Makes "Zombie" the original type of a zombie that never was anything else.
 void settleZombieOrigin(Agent& agent);
 
+/// Whether the level or a challenge gives the agent, as that type, the head of a gorilla.
+bool turnsIntoApe(const Agent& agent, std::string_view agentName);
+
 /// Shows the sprite, or nothing when the collection lacks it: not every hat and hair style has a picture.
 void showIfDrawn(Ref<SpriteRenderer> layer, const std::string& name);
 

@@ -217,9 +217,9 @@ void StateIndicator::PlayAnim(std::string myAnim) {
     useElectrocuted = false;
     particleEffect = {};
     if (kIcons.contains(myAnim)) {
-        showIcon(*this, kIcons.at(myAnim));
+        showIcon(*this, kIcons[myAnim]);
     } else if (kStars.contains(myAnim)) {
-        showStars(*this, kStars.at(myAnim));
+        showStars(*this, kStars[myAnim]);
     } else if (myAnim == "Electrocuted") {
         showSparks(*this);
     }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/fwd.h"
+
+namespace gorvanth {
+
+/// The steps of `Agent::SetupAgentStats` that follow the catalogue entry, for every agent.
+void finishAgentSetup(Agent& agent, std::string_view transformationType);
+
+}  // namespace gorvanth

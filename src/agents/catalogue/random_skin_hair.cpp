@@ -1,0 +1,165 @@
+#include "agents/catalogue/random_skin_hair.h"
+
+#include "agents/catalogue/weighted_names.h"
+
+namespace gorvanth {
+namespace {
+
+struct LookList {
+    const char* name;
+    const char* category;
+    WeightedNames looks;
+};
+
+constexpr const char* kSkin = "SkinColors";
+constexpr const char* kStyle = "HairTypes";
+constexpr const char* kDye = "HairColors";
+
+/// The order of lists and names decides the run of random numbers, and so what a seed gives.
+// clang-format off
+const LookList kLists[] = {
+    {"SkinColor", kSkin, {{"WhiteSkin", 28}, {"PinkSkin", 12}, {"PaleSkin", 12}, {"MixedSkin", 12}, {"GoldSkin", 12},
+      {"LightBlackSkin", 12}, {"BlackSkin", 12}}},
+    {"VampireSkinColor", kSkin, {{"SuperPaleSkin", 12}, {"BlackSkin", 12}}},
+    {"ShapeShifterSkinColor", kSkin, {{"WhiteSkin", 28}, {"PinkSkin", 12}, {"PaleSkin", 12}, {"MixedSkin", 12}}},
+    {"ZombieSkinColor", kSkin, {{"ZombieSkin1", 12}, {"ZombieSkin2", 12}}},
+    {"BaldingStyles", kStyle, {{"Bald"}, {"Balding"}, {"Sidewinder"}}},
+    {"BangsStyles", kStyle, {{"BangsMedium"}, {"BangsLong"}}},
+    {"PunkStyles", kStyle, {{"Bald"}, {"Mohawk"}, {"Spiky"}, {"SpikyShort"}, {"BangsLong"}, {"BangsMedium"},
+      {"Leia"}}},
+    {"StylishStyles", kStyle, {{"Suave"}, {"Pompadour"}, {"Spiky"}, {"SpikyShort"}}},
+    {"ShortStyles", kStyle, {{"Military"}, {"Normal"}, {"NormalHigh"}, {"SpikyShort"}}},
+    {"ShortFemaleStyles", kStyle, {{"Leia"}, {"Ponytail"}}},
+    {"LongStyles", kStyle, {{"BangsLong"}, {"BangsMedium"}, {"FlatLong"}, {"MessyLong"}, {"Wave"}, {"PuffyLong"}}},
+    {"NotHairStyles", kStyle, {{"SlavemasterMask"}, {"AssassinMask"}, {"Hoodie"}, {"GorillaHead"}, {"RobotHead"},
+      {"HologramHead"}, {"WerewolfHead"}, {"ButlerBotHead"}, {"CopBotHead"}, {"AlienHead"}, {"RobotPlayerHead"}}},
+    {"CanHaveFacialHairStyles", kStyle, {{"Military"}, {"Normal"}, {"NormalHigh"}, {"Suave"}, {"Pompadour"}, {"Spiky"},
+      {"SpikyShort"}, {"Mohawk"}, {"Bald"}, {"Balding"}, {"Sidewinder"}, {"Curtains"}, {"Afro"}, {"PuffyShort"},
+      {"Hoodie"}}},
+    {"MaleStyles", kStyle, {{"Military"}, {"Normal"}, {"NormalHigh"}, {"Suave"}, {"Pompadour"}, {"Spiky"},
+      {"SpikyShort"}, {"Mohawk"}, {"Bald"}, {"Balding"}, {"Sidewinder"}, {"Curtains"}, {"Afro"}, {"PuffyShort"}}},
+    {"FemaleStyles", kStyle, {{"BangsLong"}, {"BangsMedium"}, {"FlatLong"}, {"MessyLong"}, {"Wave"}, {"PuffyLong"},
+      {"Leia"}, {"Ponytail"}, {"Cutoff"}}},
+    {"CantShowUnderHeadPiece", kStyle, {{"BangsLong"}, {"BangsMedium"}, {"FlatLong"}, {"MessyLong"}, {"Wave"},
+      {"PuffyLong"}, {"Leia"}, {"Ponytail"}, {"Cutoff"}, {"Afro"}, {"PuffyShort"}, {"Mohawk"}, {"Spiky"},
+      {"SpikyShort"}, {"Pompadour"}}},
+    {"FacialHairStyles", kStyle, {{"None", 21}, {"Mustache", 4}, {"MustacheCircus", 2}, {"MustacheRedneck", 4},
+      {"Beard", 4}}},
+    {"NormalColors", kDye, {{"Brown"}, {"Black"}, {"Blonde"}, {"Orange"}, {"Grey"}}},
+    {"NormalColorsNoGrey", kDye, {{"Brown"}, {"Black"}, {"Blonde"}, {"Orange"}}},
+    {"WildColors", kDye, {{"Red"}, {"Green"}, {"Purple"}, {"Pink"}, {"Blue"}}},
+    {"Alien_HairType", kStyle, {{"AlienHead"}}},
+    {"Alien_HairColor", kDye, {{"White"}}},
+    {"Assassin_HairType", kStyle, {{"AssassinMask"}}},
+    {"Athlete_HairType", kStyle, {{"Military"}, {"Normal"}, {"NormalHigh"}, {"Suave"}, {"Pompadour"}, {"Spiky"},
+      {"SpikyShort"}, {"Mohawk"}, {"Afro"}, {"PuffyShort"}}},
+    {"Athlete_HairColor", kDye, {{"Brown"}, {"Black"}, {"Blonde"}, {"Orange"}}},
+    {"Bartender_HairType", kStyle, {{"Suave"}, {"Pompadour"}, {"Spiky"}, {"SpikyShort"}, {"Normal"}, {"NormalHigh"}}},
+    {"Assassin_HairColor", kDye, {{"White"}}},
+    {"Bartender_HairColor", kDye, {{"NormalColors"}}},
+    {"Bouncer_HairType", kStyle, {{"MaleStyles"}}},
+    {"Bouncer_HairColor", kDye, {{"NormalColors"}}},
+    {"Businessman_HairType", kStyle, {{"MaleStyles"}}},
+    {"Businessman_HairColor", kDye, {{"NormalColors"}}},
+    {"ButlerBot_HairType", kStyle, {{"ButlerBotHead"}}},
+    {"Custom_HairColor", kDye, {{"NormalColors"}}},
+    {"Custom_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Cannibal_HairType", kStyle, {{"HoboBeard", 6}, {"Military"}, {"Normal"}, {"NormalHigh"}, {"Spiky"},
+      {"SpikyShort"}, {"Mohawk"}, {"Balding"}, {"Bald"}, {"Sidewinder"}, {"Curtains"}, {"FlatLong"}, {"MessyLong"},
+      {"Ponytail"}}},
+    {"Cannibal_HairColor", kDye, {{"NormalColors"}}},
+    {"Clerk_HairType", kStyle, {{"Military"}, {"Normal"}, {"NormalHigh"}, {"Spiky"}, {"SpikyShort"}, {"Balding"},
+      {"Sidewinder"}, {"Curtains"}}},
+    {"Clerk_HairColor", kDye, {{"NormalColors"}}},
+    {"Comedian_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Comedian_HairColor", kDye, {{"NormalColors"}}},
+    {"Cop_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Cop_HairColor", kDye, {{"NormalColors"}}},
+    {"Cop2_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Cop2_HairColor", kDye, {{"NormalColors"}}},
+    {"CopBot_HairType", kStyle, {{"CopBotHead"}}},
+    {"Courier_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Courier_HairColor", kDye, {{"NormalColors"}}},
+    {"Demolitionist_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Demolitionist_HairColor", kDye, {{"NormalColors"}}},
+    {"RobotPlayer_HairType", kStyle, {{"RobotPlayerHead"}}},
+    {"RobotPlayer_HairColor", kDye, {{"White"}}},
+    {"Doctor_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Doctor_HairColor", kDye, {{"NormalColors"}}},
+    {"DrugDealer_HairType", kStyle, {{"Hoodie"}}},
+    {"DrugDealer_HairColor", kDye, {{"NormalColors"}}},
+    {"Firefighter_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Firefighter_HairColor", kDye, {{"NormalColors"}}},
+    {"Gangbanger_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Gangbanger_HairColor", kDye, {{"NormalColors"}}},
+    {"GangbangerB_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"GangbangerB_HairColor", kDye, {{"NormalColors"}}},
+    {"Gorilla_HairType", kStyle, {{"GorillaHead"}}},
+    {"Gorilla_HairColor", kDye, {{"White"}}},
+    {"Guard_HairType", kStyle, {{"PunkStyles"}}},
+    {"Guard2_HairType", kStyle, {{"PunkStyles"}}},
+    {"Guard_HairColor", kDye, {{"WildColors"}}},
+    {"Guard2_HairColor", kDye, {{"WildColors"}}},
+    {"Hacker_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Hacker_HairColor", kDye, {{"NormalColors"}}},
+    {"Hobo_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Hobo_HairColor", kDye, {{"NormalColors"}}},
+    {"Hologram_HairType", kStyle, {{"HologramHead"}}},
+    {"Hologram_HairColor", kDye, {{"NormalColors"}}},
+    {"Mafia_HairType", kStyle, {{"MaleStyles"}}},
+    {"Mafia_HairColor", kDye, {{"NormalColors"}}},
+    {"Mayor_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Mayor_HairColor", kDye, {{"NormalColors"}}},
+    {"MechPilot_HairType", kStyle, {{"MaleStyles"}}},
+    {"MechPilot_HairColor", kDye, {{"NormalColors"}}},
+    {"MechEmpty_HairType", kStyle, {{"Bald"}}},
+    {"MechEmpty_HairColor", kDye, {{"White"}}},
+    {"Musician_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}, {"PunkStyles"}}},
+    {"Musician_HairColor", kDye, {{"WildColors"}}},
+    {"OfficeDrone_HairType", kStyle, {{"Military"}, {"Normal"}, {"NormalHigh"}, {"Spiky"}, {"SpikyShort"}, {"Balding"},
+      {"Sidewinder"}, {"Curtains"}}},
+    {"OfficeDrone_HairColor", kDye, {{"NormalColors"}}},
+    {"ResistanceLeader_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"ResistanceLeader_HairColor", kDye, {{"NormalColors"}}},
+    {"Robot_HairType", kStyle, {{"RobotHead"}}},
+    {"Robot_HairColor", kDye, {{"White"}}},
+    {"Scientist_HairType", kStyle, {{"BaldingStyles"}}},
+    {"Scientist_HairColor", kDye, {{"Grey"}}},
+    {"ShapeShifter_HairType", kStyle, {{"MaleStyles"}}},
+    {"ShapeShifter_HairColor", kDye, {{"NormalColors"}}},
+    {"Shopkeeper_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Shopkeeper_HairColor", kDye, {{"NormalColors"}}},
+    {"Slave_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Slave_HairColor", kDye, {{"NormalColors"}}},
+    {"Slavemaster_HairType", kStyle, {{"SlavemasterMask"}}},
+    {"Slavemaster_HairColor", kDye, {{"White"}}},
+    {"Soldier_HairType", kStyle, {{"ShortStyles"}, {"ShortFemaleStyles"}}},
+    {"Soldier_HairColor", kDye, {{"NormalColors"}}},
+    {"Thief_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Thief_HairColor", kDye, {{"NormalColors"}}},
+    {"UpperCruster_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"UpperCruster_HairColor", kDye, {{"NormalColors"}}},
+    {"Vampire_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Vampire_HairColor", kDye, {{"Black"}}},
+    {"Werewolf_HairType", kStyle, {{"MaleStyles"}}},
+    {"Werewolf_HairColor", kDye, {{"NormalColors"}}},
+    {"WerewolfB_HairType", kStyle, {{"WerewolfHead"}}},
+    {"WerewolfB_HairColor", kDye, {{"White"}}},
+    {"Worker_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Worker_HairColor", kDye, {{"NormalColors"}}},
+    {"Wrestler_HairType", kStyle, {{"MaleStyles"}}},
+    {"Wrestler_HairColor", kDye, {{"NormalColors"}}},
+    {"Zombie_HairType", kStyle, {{"MaleStyles"}, {"FemaleStyles"}}},
+    {"Zombie_HairColor", kDye, {{"NormalColors"}}},
+};
+// clang-format on
+
+}  // namespace
+
+void RandomSkinHair::fillSkinHair() {
+    for (const LookList& list : kLists) {
+        registerWeightedNames(list.name, list.category, list.looks);
+    }
+}
+
+}  // namespace gorvanth
