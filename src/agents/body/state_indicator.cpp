@@ -136,7 +136,7 @@ void StateIndicator::SetupStateIndicator() {
     canvasGroup = get<CanvasGroup>();
     image->setEnabled(false);
 
-    const List<const Sprite*>& icons = gc->gameResources->stateIndicators;
+    const auto& icons = gc->gameResources->stateIndicators;
     startBattleSpr = icons[1];
     searchSpr = icons[4];
     fleeSpr = icons[5];

@@ -143,7 +143,7 @@ bool hasNoGoal(const Agent& agent) {
 
 void toughenForTutorial(const Agent&, AgentType& type) {
     if (inTutorial()) {
-        type.stats->endurance = 5;
+        type.stats.endurance = 5;
     }
 }
 
@@ -169,7 +169,7 @@ void wearEditionUniform(const Agent&, AgentType& type) {
 void keepBodyWhenPromoted(const Agent& agent, AgentType& type) {
     wearEditionUniform(agent, type);
     if (agent.transforming) {
-        type.stats.reset();
+        type.keepsOwnStats = true;
         type.skills = {};
         type.ability = {};
         type.traits.clear();
@@ -180,7 +180,7 @@ void keepBodyWhenPromoted(const Agent& agent, AgentType& type) {
 
 void sharpenSoldier(const Agent& agent, AgentType& type) {
     if (isSuperSpecial(agent)) {
-        type.stats->accuracy = 4;
+        type.stats.accuracy = 4;
     }
 }
 
@@ -188,7 +188,7 @@ void scaleWerewolf(const Agent& agent, AgentType& type) {
     if (isSuperSpecial(agent)) {
         type.stats = {7, 4, 0, 9};
     } else if (!agent.originalWerewolf && agent.isPlayer <= 0) {
-        type.stats->endurance = 4;
+        type.stats.endurance = 4;
     }
 }
 
@@ -198,10 +198,10 @@ void scaleZombie(const Agent& agent, AgentType& type) {
         return;
     }
     if (anyPlayerHas("ZombiesStronger")) {
-        type.stats->strength = 3;
+        type.stats.strength = 3;
     }
     if (anyPlayerHas("ZombiesFaster")) {
-        type.stats->speed = 2;
+        type.stats.speed = 2;
     }
 }
 

@@ -47,7 +47,8 @@ struct AgentType {
     };
 
     std::string_view name;
-    std::optional<Stats> stats = Stats{};
+    Stats stats{};
+    bool keepsOwnStats = false;
     Skills skills = {kUnchanged, kUnchanged, kUnchanged, kUnchanged};
     int moneyTier = kUnchanged;
     std::optional<Color> legs;

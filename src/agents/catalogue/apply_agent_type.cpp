@@ -79,8 +79,8 @@ void applyEntry(Agent& agent, AgentType type) {
     if (type.vary != nullptr) {
         type.vary(agent, type);
     }
-    if (type.stats) {
-        giveStats(agent, *type.stats);
+    if (!type.keepsOwnStats) {
+        giveStats(agent, type.stats);
     }
     giveTalents(agent, type);
     giveBelongings(agent, type);
