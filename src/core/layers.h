@@ -48,7 +48,7 @@ inline constexpr int Broken = 1;
 /// Only queries find it.
 inline constexpr int Marker = 3;
 inline constexpr int Terrain = 4;
-/// An agent's body sprites; also the interface of the shared view. A collider on it acts as an AgentHitbox.
+/// A giant's body sprites; also the interface of the shared view. A collider on it acts as an AgentHitbox.
 inline constexpr int BodySprite = 5;
 inline constexpr int Interface = 5;
 inline constexpr int Danger = 6;
@@ -78,7 +78,7 @@ inline constexpr int PathHelper = 22;
 inline constexpr int Hazard = 23;
 /// Shoves items, flying or not.
 inline constexpr int ItemPusher = 24;
-/// Also the body sprites of a giant.
+/// Also the body sprites of everyone but a giant on dry land.
 inline constexpr int AgentHitbox = 25;
 /// Meets nothing, but blocks paths.
 inline constexpr int NoWalkZone = 26;
