@@ -38,7 +38,10 @@ void buildHealthBar(Ref<Node> root) {
     const Widget bar = Widget(root).size(kFrame).worldCanvas().alpha(0);
     bar.image("HealthBarStatic", nullptr, kFrame).color(theme::kInk).passive();
     // Pivoted at its left end, toward which it shrinks.
-    bar.image("HealthBarDynamic", nullptr, kFill).at(Align::Left, {(kFrame.x - kFill.x) / 2, 0}).color(theme::kBad).passive();
+    bar.image("HealthBarDynamic", nullptr, kFill)
+        .at(Align::Left, {(kFrame.x - kFill.x) / 2, 0})
+        .color(theme::kBad)
+        .passive();
     root->add<AgentHealthBar>()->curPosY = 0.08F;
 }
 

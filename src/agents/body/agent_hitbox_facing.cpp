@@ -102,7 +102,8 @@ void drawFaceAndTorso(AgentHitbox& body, const std::string& facing) {
     const int index = std::max(BodyLayout::facingIndex(facing), 0);
     const bool hasEyes = !skinHasOwnHead(*body.agent);
     const List<std::string>& eyes = currentEyes(body);
-    if (index >= body.headStrings.size() || index >= body.agentBodyStrings.size() || (hasEyes && index >= eyes.size())) {
+    if (index >= body.headStrings.size() || index >= body.agentBodyStrings.size() ||
+        (hasEyes && index >= eyes.size())) {
         logError("Error in EyesString, HeadStrings etc. {}", index);
         return;
     }

@@ -225,7 +225,8 @@ void AgentHitbox::SetWBSprites() {
     dresser.dressArms();
     dresser.dressLegs();
     if (!dresser.upright()) {
-        wholeBodyContainer->setLocalRotation(dresser.pose == Pose::Arrested ? BodyLayout::kOnFace : BodyLayout::kOnBack);
+        wholeBodyContainer->setLocalRotation(dresser.pose == Pose::Arrested ? BodyLayout::kOnFace
+                                                                            : BodyLayout::kOnBack);
     }
     dresser.placeHeldItem();
     dresser.openOrCloseEyes();

@@ -17,16 +17,38 @@ namespace {
 using Body = AgentHitbox;
 
 const Map<std::string, Color> kColors{
-    {"White", Body::white}, {"Black", Body::black}, {"Grey", Body::grey}, {"Brown", Body::brown},
-    {"Blonde", Body::blonde}, {"Orange", Body::orange}, {"Red", Body::red}, {"Green", Body::green},
-    {"Pink", Body::pink}, {"Blue", Body::blue}, {"Purple", Body::purple}, {"Yellow", Body::yellow},
-    {"WhiteSkin", Body::skinWhite}, {"PinkSkin", Body::skinPink}, {"PaleSkin", Body::skinPale},
-    {"SuperPaleSkin", Body::skinSuperPale}, {"MixedSkin", Body::skinMixed}, {"GoldSkin", Body::skinGold},
-    {"LightBlackSkin", Body::skinLightBlack}, {"BlackSkin", Body::skinBlack}, {"GorillaSkin", Body::skinGorilla},
-    {"RobotSkin", Body::skinRobot}, {"RobotPlayerSkin", Body::skinRobotPlayer}, {"CopBotSkin", Body::skinCopBot},
-    {"ButlerBotSkin", Body::skinButlerBot}, {"WerewolfSkin", Body::skinWerewolf}, {"MechSkin", Body::skinMech},
-    {"AlienSkin", Body::skinAlien}, {"ZombieSkin1", Body::skinZombie1}, {"ZombieSkin2", Body::skinZombie2},
-    {"ZombieSkin3", Body::skinZombie3}, {"ZombieSkin4", Body::skinZombie4},
+    {"White", Body::white},
+    {"Black", Body::black},
+    {"Grey", Body::grey},
+    {"Brown", Body::brown},
+    {"Blonde", Body::blonde},
+    {"Orange", Body::orange},
+    {"Red", Body::red},
+    {"Green", Body::green},
+    {"Pink", Body::pink},
+    {"Blue", Body::blue},
+    {"Purple", Body::purple},
+    {"Yellow", Body::yellow},
+    {"WhiteSkin", Body::skinWhite},
+    {"PinkSkin", Body::skinPink},
+    {"PaleSkin", Body::skinPale},
+    {"SuperPaleSkin", Body::skinSuperPale},
+    {"MixedSkin", Body::skinMixed},
+    {"GoldSkin", Body::skinGold},
+    {"LightBlackSkin", Body::skinLightBlack},
+    {"BlackSkin", Body::skinBlack},
+    {"GorillaSkin", Body::skinGorilla},
+    {"RobotSkin", Body::skinRobot},
+    {"RobotPlayerSkin", Body::skinRobotPlayer},
+    {"CopBotSkin", Body::skinCopBot},
+    {"ButlerBotSkin", Body::skinButlerBot},
+    {"WerewolfSkin", Body::skinWerewolf},
+    {"MechSkin", Body::skinMech},
+    {"AlienSkin", Body::skinAlien},
+    {"ZombieSkin1", Body::skinZombie1},
+    {"ZombieSkin2", Body::skinZombie2},
+    {"ZombieSkin3", Body::skinZombie3},
+    {"ZombieSkin4", Body::skinZombie4},
 };
 
 const Map<std::string, Color Body::*> kTints{
@@ -35,9 +57,10 @@ const Map<std::string, Color Body::*> kTints{
 };
 
 const Map<std::string, std::string> kFixedSkinColors{
-    {"Gorilla", "GorillaSkin"}, {"WerewolfB", "WerewolfSkin"}, {"MechFilled", "MechSkin"}, {"MechEmpty", "MechSkin"},
-    {"Robot", "RobotSkin"}, {"CopBot", "CopBotSkin"}, {"RobotPlayer", "RobotPlayerSkin"},
-    {"ButlerBot", "ButlerBotSkin"}, {"Alien", "AlienSkin"}, {"Boy", "SuperPaleSkin"},
+    {"Gorilla", "GorillaSkin"},         {"WerewolfB", "WerewolfSkin"},  {"MechFilled", "MechSkin"},
+    {"MechEmpty", "MechSkin"},          {"Robot", "RobotSkin"},         {"CopBot", "CopBotSkin"},
+    {"RobotPlayer", "RobotPlayerSkin"}, {"ButlerBot", "ButlerBotSkin"}, {"Alien", "AlienSkin"},
+    {"Boy", "SuperPaleSkin"},
 };
 
 /// One peer draws an agent's looks; the others read them from its network component.

@@ -91,8 +91,9 @@ std::optional<BaseNames> baseNames(AgentHitbox& body) {
     const std::string& type = agent.agentName();
     if (type == "Zombie") {
         settleZombieOrigin(agent);
-        return BaseNames{undressSwimmer(body) ? "ShapeShifter" : clothes(agent, agent.agentOriginalName, gc->phoneVersion),
-                         "EyesZombie"};
+        return BaseNames{
+            undressSwimmer(body) ? "ShapeShifter" : clothes(agent, agent.agentOriginalName, gc->phoneVersion),
+            "EyesZombie"};
     }
     if (type == "Custom" || (agent.agentOriginalName == "Custom" && !gc->hasChallenge("NewCharacterEveryLevel"))) {
         return customNames(agent);
@@ -117,7 +118,8 @@ List<std::string> inAllFacings(const std::string& base) {
 }  // namespace
 
 void AgentHitbox::ClearBodyStrings() {
-    for (List<std::string>* names : {&agentBodyStrings, &headStrings, &eyesStrings, &eyesNarrowStrings, &eyesWideStrings}) {
+    for (List<std::string>* names :
+         {&agentBodyStrings, &headStrings, &eyesStrings, &eyesNarrowStrings, &eyesWideStrings}) {
         names->clear();
     }
 }

@@ -138,7 +138,8 @@ Clip tripping() {
     Clip clip("BodyFly", kTripTime);
     clip.on(kFigure).smooth();
     clip.rotation({{0, 0}, {kImpact, kOnBack + 15}, {0.5, kOnBack}, {kRising, kOnBack}, {kTripTime, 0}});
-    clip.y({{0, 0}, {0.16, 0.36}, {kImpact, kLyingY}, {0.43, -0.04}, {0.5, kLyingY}, {kRising, kLyingY}, {kTripTime, 0}});
+    clip.y(
+        {{0, 0}, {0.16, 0.36}, {kImpact, kLyingY}, {0.43, -0.04}, {0.5, kLyingY}, {kRising, kLyingY}, {kTripTime, 0}});
     return clip.event(kImpact, "FallOnGround").eventAtEnd("GetUpFromGround").eventAtEnd("StopWholeBodyAnim");
 }
 

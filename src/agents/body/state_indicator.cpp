@@ -224,7 +224,8 @@ void StateIndicator::PlayAnim(std::string myAnim) {
         showSparks(*this);
     }
 
-    if (gc->hasChallenge("VeskVision") && owningAgent(*this) && !oneOf(curAnim, {"NoAnim", "", "Sleep", "StartBattle"})) {
+    if (gc->hasChallenge("VeskVision") && owningAgent(*this) &&
+        !oneOf(curAnim, {"NoAnim", "", "Sleep", "StartBattle"})) {
         veskVision = true;
         VeskVisionCheck();
     }

@@ -142,7 +142,8 @@ void drawNewCharacter(Agent& agent) {
 bool isRestored(const Agent& agent) {
     const SessionData& session = *gc->sessionData;
     const int color = agent.playerColor();
-    const bool stored = (agent.isPlayer > 0 && agent.localPlayer) || (gc->serverPlayer && agent.npcFromPreviousLevel > 0) ||
+    const bool stored = (agent.isPlayer > 0 && agent.localPlayer) ||
+                        (gc->serverPlayer && agent.npcFromPreviousLevel > 0) ||
                         (color < SessionData::kSlotCount && session.filled[color]);
     const bool carried = session.gotData || (gc->clientRestoringCharacter && gc->playerAgent == &agent);
     return stored && carried && !isChangingBody(agent);

@@ -96,8 +96,9 @@ bool livesUptown(const Agent& agent) {
         return false;
     }
     const Shared<RandomList> residents = gc->rnd->randomListTableStatic.getOr("UptownAgent");
-    return residents && residents->elementList.any(
-                            [&](const Shared<RandomElement>& resident) { return resident->rName == agent.agentName(); });
+    return residents && residents->elementList.any([&](const Shared<RandomElement>& resident) {
+        return resident->rName == agent.agentName();
+    });
 }
 
 void assignBigQuest(Agent& agent) {

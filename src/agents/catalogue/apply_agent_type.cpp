@@ -14,7 +14,6 @@ namespace {
 
 using namespace AgentTypeRules;
 
-
 bool holds(AgentType::Condition condition, const Agent& agent) {
     return condition == nullptr || condition(agent);
 }
