@@ -46,8 +46,6 @@ Routine Agent::DelayTrash() NOT_BUILT({})
 
 void Agent::SetBrainActive(bool isActive) NOT_BUILT()
 
-void Agent::SetupAgentStats(std::string transformationType) NOT_BUILT()
-
 Routine Agent::TestStatusEffect() NOT_BUILT({})
 
 void Agent::DestroyLate() NOT_BUILT()

@@ -1,7 +1,0 @@
-#include "agents/ai/patrol_point.h"
-
-namespace gorvanth {
-
-void PatrolPoint::onStart() NOT_BUILT()
-
-}  // namespace gorvanth
