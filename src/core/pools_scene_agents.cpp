@@ -1,5 +1,6 @@
 #include "agents/agent.h"
 #include "agents/ai/brain_update.h"
+#include "agents/body/agent_health_bar.h"
 #include "agents/body/agent_hitbox.h"
 #include "agents/movement.h"
 #include "agents/relationships/relationships.h"
@@ -10,7 +11,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object_pool.h"
-#include "hud/widgets/health_bar.h"
 #include "items/inv_database.h"
 #include "items/item.h"
 #include "net/network_identity.h"
@@ -58,8 +58,8 @@ void discardIfInactive(Ref<Agent> agent) {
     if (agent->node()->activeInHierarchy()) {
         return;
     }
-    if (agent->healthBar) {
-        destroy(agent->healthBar->node());
+    if (agent->agentHealthBar) {
+        destroy(agent->agentHealthBar->node());
     }
     destroy(agent->node());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/fwd.h"
@@ -102,10 +103,10 @@ public:
     Slots<std::string> deathMethodObject;
     Slots<std::string> deathKiller;
 
-    // Effects and belongings: the very records the agent had
-    Slots<List<Shared<StatusEffect>>> statusEffectList;
-    Slots<List<Shared<Trait>>> traitList;
-    Slots<List<Shared<InvItem>>> invItemList;
+    // Effects and belongings: the very records the agent had. A list is gone once it has been restored.
+    Slots<std::optional<List<Shared<StatusEffect>>>> statusEffectList;
+    Slots<std::optional<List<Shared<Trait>>>> traitList;
+    Slots<std::optional<List<Shared<InvItem>>>> invItemList;
     Slots<Shared<InvItem>> equippedWeapon;
     Slots<Shared<InvItem>> equippedSpecialAbility;
     Slots<Shared<InvItem>> equippedArmor;
@@ -181,6 +182,7 @@ public:
     List<Shared<SyringeReference>> syringeReferences;
     List<int> agentsCompletedBigQuest;
 
+    void onCreate() override;
     void RealAwake();
 
     // Storing and restoring; `playerNum` is the slot, and `npcAgent` is empty for a local player

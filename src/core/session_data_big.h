@@ -279,6 +279,7 @@ public:
     std::string checkedNewBuildBeta;
     std::string latestDevlog;
 
+    void onCreate() override;
     void RealAwake();
     void ResetCharacterLooks();
     void ResetCharSelect();
