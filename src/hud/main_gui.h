@@ -2,22 +2,48 @@
 
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/signal.h"
 
 namespace gorvanth {
 
 class DialogueBox;
 
 /// One local player's panels: opens, closes, animates and navigates them. Player 1's also holds the shared ones.
-class MainGUI : public Component {
+/// A panel is named by a key ("Inventory", "QuestSheet"). Its opened flag is the truth, and the animations follow it.
+class MainGUI : public Component, public engine::HoverHandler {
 public:
     MainGUI();
     ~MainGUI() override;
 
     Ref<Agent> agent;
     bool startedMainGUITasks = false;  ///< the routines of RealStart are running
+    int mainGUIID = 0;                 ///< its place in the order of waking, not its player number
 
     // Scene objects
+    Ref<Node> safArea;
     Ref<Node> safLeftBottom;
+    Ref<Node> inventory;
+    Ref<Node> invContent;
+    Ref<Node> panelEdgesK;
+    Ref<Node> characterSheet;
+    Ref<Node> questSheet;
+    Ref<Node> bigImage;
+    Ref<Node> setSeed;
+    Ref<Node> bigMessage;
+    Ref<Node> creditsList;
+    Ref<Node> arcadeGUI;
+    Ref<Node> characterSelect;
+    Ref<Node> characterCreation;
+    Ref<Node> scrollingMenu;
+    Ref<Node> scrollingMenuPersonal;
+    Ref<Node> skipCutscene;
+    Ref<Node> controlMapper;
+    Ref<Node> controlMapperCanvas;
+    Ref<Node> controlMapper2;
+    Ref<Node> controlMapper2Canvas;
+    Ref<Node> bigMapCloseButton;
+    Ref<Node> bigMapStickPosition;
     Ref<Node> toolbar;
     Ref<Node> curtains;
     Ref<Node> statsScreen;
@@ -41,6 +67,20 @@ public:
     Ref<Fader> faderP2FourPlayerReal;
     Ref<Fader> faderP3FourPlayerReal;
     Ref<Fader> faderP4FourPlayerReal;
+
+    // Where things stand on the desktop, before a pad or four players move them
+    bool foundOriginalPositions = false;
+    Vec3 inventoryOP;
+    Vec3 toolbarOP;
+    Vec3 panelEdgesOP;
+    Vec3 touchUpFix;  ///< 20 world units up, in this GUI's space
+
+    // Where things stand on the phone
+    Ref<RectNode> mobileInventoryEdges;
+    Ref<RectNode> mobileTransformToolbar;  ///< the toolbar itself, once that has moved there
+    Ref<RectNode> mobileTransformInvContentMask;
+    Ref<RectNode> mobileTransformTipUnder;
+    Ref<RectNode> mobileTransformTipUnderMask;
 
     // Panels
     Ref<MenuGUI> menuGUI;
@@ -73,17 +113,32 @@ public:
     bool openedSetSeed = false;
     bool openedDialogueBox = false;
     bool openedCreditsList = false;
+    bool openedArcadeGUI = false;
     bool openedCharacterSelect = false;
     bool openedCharacterCreation = false;
     bool openedScrollingMenu = false;
     bool openedScrollingMenuPersonal = false;
+    bool openedScrollingMenuPersonalSlow = false;  ///< and it holds the game in slow motion
     bool openedOperatingBar = false;
     bool openedExtraInfo = false;
     bool openedMinimap = false;
     bool showingInterface = false;  ///< any of this player's panels
     bool doingInitialCharacterSelect = false;
+    bool justOpenedUseOn = false;
+    Ref<Node> lastUseObject;
+    engine::Signal<> onShowCharacterSelect;
+    engine::Signal<> onHideCharacterSelect;
 
-    // What has just closed
+    // What has closed in this frame
+    bool justClosedInventory = false;
+    bool justClosedCharacterSheet = false;
+    bool justClosedBigImage = false;
+    bool justClosedBigMessage = false;
+    bool justClosedArcadeGUI = false;
+    bool justClosedScrollingMenu = false;
+    bool justClosedScrollingMenuPersonal = false;
+    bool justClosedDialogueBox = false;
+    bool justClosedMinimap = false;
     bool justClosedItemButtons = false;
     bool justClosedQuestSheet = false;
     bool justClosedSetSeed = false;
@@ -95,6 +150,7 @@ public:
 
     // Choosing a target
     bool showingTarget = false;
+    bool dontHideTarget = false;  ///< opening the inventory keeps the target mode
     Shared<InvItem> targetItem;
     Ref<PlayfieldObject> targetObject;
 
@@ -107,13 +163,26 @@ public:
     bool noGameplayControl = false;
     Ref<Selectable> curSelected;
     Ref<Selectable> previousCurSelectedCharSelect;
+    Ref<Selectable> lastSelectedSlot;
+    Ref<Selectable> lastSelectedPlayerSlot;
+    Ref<Selectable> lastSelectedPlayerSlotChest;  ///< where the selection returns to from a chest
+    Ref<Selectable> lastSelectedChestSlot;
     int curSelectedChild = 0;  ///< the row inside an open list or bubble
     bool fourPlayerNoToolbar = true;
+    bool nextpad = true;  ///< off while the character preview is rebuilt
+    // A direction that was held when a panel opened moves nothing until it is let go.
+    bool alreadyPressing = false;
+    bool alreadyPressing2 = false;
 
     // Slide animations
     bool uiAnims = false;
     bool interfaceAnimPlaying = false;
     int interfaceAnimsPlaying = 0;
+    float interfaceFadeSpeed = 1;
+    RoutineHandle showInterfaceAnimTask;  ///< the character sheet's
+
+    void onPointerEnter(const PointerEvent& event) override;
+    void onPointerExit(const PointerEvent& event) override;
 
     void RealAwake();
     void RealStart();
@@ -126,26 +195,48 @@ public:
     bool CanSpeedUpSpecialCase() const;
     bool CanSpeedUpAfterScrollingMenu() const;
     void HideEverything();
+    bool BlockerOver() const { return _blocker_over; }
+    void setBlockerOver(bool over) { _blocker_over = over; }
+    /// Gives the players their controls back once time runs again.
+    Routine ReturnFromTimescaleZero();
+
+    // Panels by key. An unknown key gives nothing, is not open and switches nothing.
+    Ref<Node> GetInterfaceGO(std::string_view interfaceType) const;
+    bool IsInterfaceOpened(std::string_view interfaceType) const;
+    /// Shows or hides it at once, and leaves its opened flag alone.
+    void SetInterfaceActive(std::string interfaceType, bool active);
 
     // Sheets
     void ToggleInventory();
     void ShowInventory(Ref<InvSlot> currentSelect);
     void HideInventory();
     void ShowUseOnInventory(Ref<Node> object, Ref<Agent> interactingAgent, std::string useOnType);
+    void HideUseOnInventory();
     void ToggleCharacterSheet();
     void ShowCharacterSheet();
     void HideCharacterSheet();
+    /// Also cuts its opening animation short.
+    void HideCharacterSheet2();
     void ToggleQuestSheet();
     void ShowQuestSheet(Ref<Agent> questGiver);
     void HideQuestSheet();
+    void ToggleFromButton(std::string myButton);
+    Routine PlayerSayHowToUseInventoryM(std::optional<List<std::string>> talks);
+    // The inventory growing in, shrinking out, and going dark after a wait
+    Routine ShowInventory2();
+    Routine HideInventory2();
+    Routine HideInventory3();
 
     // Toolbar and minimap
     float ToolbarAlpha() const;
     void setToolbarAlpha(float alpha);
+    void ShowToolbar();
+    void HideToolbar();
     void ShowToolbarAndOtherInfo();
     void HideToolbarAndOtherInfo();
     void HeldExtraInfo();
     void ReleasedExtraInfo();
+    void ShowMinimap();
     void HideMinimap(bool teleportClose);
     void HideExtraInfoAndMinimap();
 
@@ -182,6 +273,9 @@ public:
     void HideScrollingMenu();
     void ShowScrollingMenuPersonal(std::string type, Ref<PlayfieldObject> otherObject);
     void HideScrollingMenuPersonal();
+    void HideLocalCoopStuff();
+    void RemoveQuestNotificationEndGame();
+    void ReturnQuestNotificationEndGame();
 
     // The end of a level or a run
     Routine ShowStatsScreenDelayed();
@@ -189,15 +283,38 @@ public:
     void HideStatsScreen();
     void ShowCreditsList();
     void HideCreditsList();
+    void ShowArcadeGUI(std::string textName, std::string imageName, std::string special,
+                       Ref<PlayfieldObject> otherObject);
     void HideArcadeGUI();
 
     // Navigation and animation
+    // Directions are "N", "S", "E" and "W".
+    bool dPadDir(std::string_view dir) const;
+    void KeyboardNav();
+    void GamepadNav();
+    void CharacterCreationCurSelected();
+    void QuestButtonSelect(std::string myDir);
+    /// Empty when the direction leads to nothing.
     Ref<Selectable> findSelectable(std::string dir);
     void FakeSelectNewSelection(Ref<Selectable> newSelection);
     void ReSelect();
     Routine ShowInterfaceAnim(std::string interfaceType);
     Routine HideInterfaceAnim(std::string interfaceType);
     void ClearInterfaceAnimsPlaying();
+
+private:
+    Routine Start2();
+    Routine HideToolbarLate();
+    Routine TimeIndependentUpdate();
+    Routine ShowCharacterSelect1();
+    Routine ShowCharacterSelect2();
+    Routine ShowCharacterSelectBox();
+    Routine ShowCharacterCreation2();
+    Routine ShowScrollingMenuAsync(std::string type, Ref<Agent> myAgent);
+
+    float _toolbar_alpha = 1;
+    float _last_player_saying_time = -1;  ///< the real time before which no hint is spoken
+    bool _blocker_over = false;
 };
 
 }  // namespace gorvanth

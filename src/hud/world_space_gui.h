@@ -24,10 +24,23 @@ public:
     bool didSetStartingInfoRevert = false;
 
     Ref<Label> objectNameDisplayText;
+    Ref<Node> objectNameDisplay;
+    Ref<RectNode> objectNameDisplayTextRect;
+    Ref<RectNode> objectNameDisplayBackgroundRect;
+    Ref<RectNode> objectNameDisplayPanelEdgesRect;
+    Ref<Node> objectButtons;
+    Ref<Node> chest;
+    Ref<Node> npcChest;
+    Ref<Node> useOn;
+    Ref<Button> takeAllButton;
+    Ref<Node> interactionObject;
     Ref<Node> intObject;               ///< the thing whose buttons or contents are shown
     float timeOnObjectButtons = 0.0f;  ///< seconds until the buttons accept a press
     bool overInterface = false;
     bool openedObjectButtons = false;
+    bool openedObjectButtons2 = false;
+    bool openedObjectNameDisplay = false;
+    bool openedChest2 = false;
     bool openedChest = false;
     bool openedNPCChest = false;
     bool openedUseOn = false;
@@ -39,6 +52,7 @@ public:
     void WorldSpaceGUIUpdate();
     void WorldSpaceGUILateUpdate();
     void HideEverything();
+    void HideEverything2();
     void DestroyStartingInfo();
     void ShowObjectNameDisplay();
     void HideObjectNameDisplay();

@@ -43,6 +43,10 @@ public:
     Ref<Node> blackScreen;
     Ref<Node> multiplayerMenu;
     Ref<Node> multiplayerHost;
+    Ref<Node> controlMapper;
+    Ref<Node> controlMapperCanvas;
+    Ref<Node> controlMapper2;
+    Ref<Node> controlMapper2Canvas;
     Ref<CanvasGroup> blackScreenCanvasGroup;
     Ref<Label> mutatorList;
     Ref<Label> instructionText;

@@ -11,6 +11,15 @@ public:
     void RealAwake();
     void SetAchievement(std::string achievementName);
     void DeleteData();
+
+    // Stored files
+    void GetContainerInfo();
+    void LoadMultipleData(std::string loadedFileName, std::string purposeName, std::string loadedFileContainer);
+    List<std::string> fileNames;
+    List<std::string> fileNamesMultiple;
+    List<Shared<Record>> fileObjectsMultiple;
+    int loadingMultipleData = 0;  ///< loads still pending
+    bool gettingContainerInfo = false;
 };
 
 }  // namespace gorvanth

@@ -19,6 +19,7 @@ public:
 
     void StartCinematic();
     void EndCinematic();
+    void SkipCinematic();
     void CinematicsUpdate();
     void HideInterface();
     void ShowInterface();

@@ -21,6 +21,11 @@ public:
     ~InvInterface() override;
 
     List<Ref<InvSlot>> Slots;
+    int firstChestSlot = 0;  ///< an index into `Slots`, like the next
+    int firstNPCChestSlot = 0;
+    Ref<MainGUI> mainGUI;
+    Ref<InterfaceTarget> interfaceTarget;
+    Ref<Node> invBackground;
     Ref<InvDatabase> database;
     Ref<InvDatabase> chestDatabase;
     Ref<Node> itemButtons;
@@ -32,9 +37,25 @@ public:
     // Tooltip and cursor texts
     Ref<Node> tooltip;
     Ref<Node> tooltipWorldSpace;
+    Ref<Node> tooltipParentOver;
+    Ref<Node> tooltipParentUnder;
+    Ref<Node> tooltipParentUnderMask;
     Ref<Node> cursorTextHolder;
+    Ref<Node> cursorText;
+    Ref<Node> cursorText2;
+    Ref<Node> cursorText3;
+    Ref<Node> cursorText4;
+    Ref<Node> cursorText5;
+    Ref<Node> cursorTextBackground;
+    Ref<Node> cursorTextBackground2;
     Ref<Canvas> tooltipCanvas;
     Ref<Canvas> cursorTextCanvas;
+    Ref<Canvas> cursorTextCanvas2;
+    Ref<Canvas> cursorTextCanvas3;
+    Ref<Canvas> cursorTextCanvas4;
+    Ref<Canvas> cursorTextCanvas5;
+    Ref<Canvas> cursorTextBackgroundCanvas;
+    Ref<Canvas> cursorTextBackgroundCanvas2;
     Ref<Label> cursorTextString;
     Ref<Label> cursorTextString2;
     Ref<Image> cursorTextBackgroundImage2;
@@ -57,6 +78,11 @@ public:
 
     // The item on the cursor
     Ref<Node> draggedItem;
+    Ref<Image> draggedItemImage;
+    Ref<Label> draggedItemText;
+    Ref<Canvas> draggedItemCanvas;
+    const Sprite* target2Sprite = nullptr;
+    const Sprite* targetHighlightSprite = nullptr;
     Shared<InvItem> draggedInvItem;
     Shared<InvItem> thrownItem;
     std::string useOnType;
@@ -74,12 +100,19 @@ public:
     void DirtySlots();
     void DirtySlotsMoreTime();
     bool RightClickInvInterface();
+    void UpdateInvInterface();
+    /// Watches the panel keys while the inventory holds the game paused.
+    Routine InventoryCoroutine();
+    bool onPlayer2QuestSheet() const;
 
     // Tooltip and cursor texts
     /// `buttonName` is used when there is no slot.
     void ShowTooltip(Vec3 position, Ref<InvSlot> slot, std::string buttonName = "");
     void HideTooltip();
     void TooltipUpdate();
+    /// How far the phone's tooltip has slid in, from 0 to 1.
+    float MobileToolTipLocation() const;
+    void setMobileToolTipLocation(float value);
     void SetTooltipPosition(std::string yPos, std::string overUnder);
     Routine SwitchTooltip(Ref<InvSlot> slot);
     std::string AddSyringeText(Shared<InvItem> item, bool isTitle) const;

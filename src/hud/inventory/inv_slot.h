@@ -17,9 +17,25 @@ public:
     Ref<InvDatabase> database;
     Ref<InvInterface> invInterface;
     int slotNumber = 0;
+    int totalSlotNumber = 0;
     std::string slotType;  ///< "Player", "Toolbar", "Chest", "NPCChest", "UseOn", "CharacterSelect" or "QuestItem"
     bool slotTypeQuestItem = false;
+    bool slotTypePlayer = false;
+    bool slotTypeToolbar = false;
+    bool slotTypeNPCChest = false;
+    bool slotTypeChest = false;
+    bool slotTypeUseOn = false;
+    bool slotTypeCharacterSelect = false;
     bool overSlot = false;
+
+    // Its labels, and what they were before the inventory became a use-on list
+    Ref<Label> toolbarNumText;
+    Ref<Node> toolbarNumTextGo;
+    Ref<Node> toolbarArrowImageGo;
+    int previousPrice = 0;
+    std::string formerSlotType;
+    std::string formerToolbarNumText;
+    Ref<ObjectReal> objectReal;  ///< what a use-on slot's item would be used on
 
     // What it shows
     Shared<InvItem> item;

@@ -31,6 +31,8 @@ public:
     void UpdateQuestTexts();
     void FlashTeleportMessage();
     Routine UpdateQuestRealTime();
+    /// Reads the input while the sheet is open.
+    Routine QuestSheetCoroutine();
     Ref<Selectable> SelectActionButton();
 };
 

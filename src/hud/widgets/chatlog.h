@@ -15,6 +15,8 @@ public:
     Ref<ScrollBar> scrollBar;  ///< 0 shows the newest line
     Ref<InputField> inputField;
     bool chatting = false;
+    bool overChatlog = false;
+    float timeUntilHide = 12.0f;
 
     bool IsBigView() const;
     void setIsBigView(bool value);

@@ -9,6 +9,8 @@ namespace gorvanth {
 class HealthBar : public Component {
 public:
     Ref<Agent> agent;
+    Ref<Node> face;
+    Ref<Label> healthText;
 
     void RealAwake();
     void RealAwakeB();

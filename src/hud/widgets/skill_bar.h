@@ -9,6 +9,8 @@ namespace gorvanth {
 class SkillBar : public Component {
 public:
     Ref<Agent> agent;
+    Ref<Label> skillText;
+    Ref<Label> skillBarLevelNum;
     Ref<Node> dTr;  ///< the fill; its x scale is the fraction
     List<std::string> DynamicTextQueue;
     List<Color> ColorQueue;

@@ -47,6 +47,16 @@ public:
     Ref<ScrollBar> scrollBarItems;
     Ref<ScrollBar> scrollBarAbilities;
     Ref<ScrollBar> scrollBarBigQuests;
+    Ref<ScrollView> scrollViewLoad;
+    Ref<ScrollView> scrollViewTraits;
+    Ref<ScrollView> scrollViewItems;
+    Ref<ScrollView> scrollViewAbilities;
+    Ref<ScrollView> scrollViewBigQuests;
+    Ref<ScrollerController> scrollerControllerLoad;
+    Ref<ScrollerController> scrollerControllerTraits;
+    Ref<ScrollerController> scrollerControllerItems;
+    Ref<ScrollerController> scrollerControllerAbilities;
+    Ref<ScrollerController> scrollerControllerBigQuests;
     Ref<Selectable> curSelectedTraits;
     Ref<Selectable> curSelectedItems;
     Ref<Selectable> curSelectedAbilities;

@@ -29,6 +29,7 @@ public:
     Ref<ScrollView> scrollView;
     Ref<ScrollView> scrollViewNew;
     Ref<ScrollView> scrollViewDetails;
+    Ref<ScrollerController> scrollerController;
     Ref<MoneySlot> moneySlot;
     const Sprite* solidObjectButton = nullptr;
     const Sprite* solidObjectButtonSelected = nullptr;

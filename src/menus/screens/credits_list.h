@@ -10,6 +10,7 @@ class CreditsList : public Component {
 public:
     Ref<Canvas> creditsCanvas;
     bool rollingCredits = false;
+    RoutineHandle rollCreditsRoutine;
 
     void RealStart();
     void RealStartB();
