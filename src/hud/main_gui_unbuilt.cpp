@@ -7,6 +7,10 @@ MainGUI::MainGUI() = default;
 
 MainGUI::~MainGUI() = default;
 
+void MainGUI::onPointerEnter(const PointerEvent & event) NOT_BUILT()
+
+void MainGUI::onPointerExit(const PointerEvent & event) NOT_BUILT()
+
 void MainGUI::RealAwake() NOT_BUILT()
 
 void MainGUI::RealStart() NOT_BUILT()
@@ -29,6 +33,14 @@ bool MainGUI::CanSpeedUpAfterScrollingMenu() const NOT_BUILT(false)
 
 void MainGUI::HideEverything() NOT_BUILT()
 
+Routine MainGUI::ReturnFromTimescaleZero() NOT_BUILT({})
+
+Ref<Node> MainGUI::GetInterfaceGO(std::string_view interfaceType) const NOT_BUILT({})
+
+bool MainGUI::IsInterfaceOpened(std::string_view interfaceType) const NOT_BUILT(false)
+
+void MainGUI::SetInterfaceActive(std::string interfaceType, bool active) NOT_BUILT()
+
 void MainGUI::ToggleInventory() NOT_BUILT()
 
 void MainGUI::ShowInventory(Ref<InvSlot> currentSelect) NOT_BUILT()
@@ -37,11 +49,15 @@ void MainGUI::HideInventory() NOT_BUILT()
 
 void MainGUI::ShowUseOnInventory(Ref<Node> object, Ref<Agent> interactingAgent, std::string useOnType) NOT_BUILT()
 
+void MainGUI::HideUseOnInventory() NOT_BUILT()
+
 void MainGUI::ToggleCharacterSheet() NOT_BUILT()
 
 void MainGUI::ShowCharacterSheet() NOT_BUILT()
 
 void MainGUI::HideCharacterSheet() NOT_BUILT()
+
+void MainGUI::HideCharacterSheet2() NOT_BUILT()
 
 void MainGUI::ToggleQuestSheet() NOT_BUILT()
 
@@ -49,9 +65,23 @@ void MainGUI::ShowQuestSheet(Ref<Agent> questGiver) NOT_BUILT()
 
 void MainGUI::HideQuestSheet() NOT_BUILT()
 
+void MainGUI::ToggleFromButton(std::string myButton) NOT_BUILT()
+
+Routine MainGUI::PlayerSayHowToUseInventoryM(std::optional<List<std::string>> talks) NOT_BUILT({})
+
+Routine MainGUI::ShowInventory2() NOT_BUILT({})
+
+Routine MainGUI::HideInventory2() NOT_BUILT({})
+
+Routine MainGUI::HideInventory3() NOT_BUILT({})
+
 float MainGUI::ToolbarAlpha() const NOT_BUILT(0)
 
 void MainGUI::setToolbarAlpha(float alpha) NOT_BUILT()
+
+void MainGUI::ShowToolbar() NOT_BUILT()
+
+void MainGUI::HideToolbar() NOT_BUILT()
 
 void MainGUI::ShowToolbarAndOtherInfo() NOT_BUILT()
 
@@ -60,6 +90,8 @@ void MainGUI::HideToolbarAndOtherInfo() NOT_BUILT()
 void MainGUI::HeldExtraInfo() NOT_BUILT()
 
 void MainGUI::ReleasedExtraInfo() NOT_BUILT()
+
+void MainGUI::ShowMinimap() NOT_BUILT()
 
 void MainGUI::HideMinimap(bool teleportClose) NOT_BUILT()
 
@@ -115,6 +147,12 @@ void MainGUI::ShowScrollingMenuPersonal(std::string type, Ref<PlayfieldObject> o
 
 void MainGUI::HideScrollingMenuPersonal() NOT_BUILT()
 
+void MainGUI::HideLocalCoopStuff() NOT_BUILT()
+
+void MainGUI::RemoveQuestNotificationEndGame() NOT_BUILT()
+
+void MainGUI::ReturnQuestNotificationEndGame() NOT_BUILT()
+
 Routine MainGUI::ShowStatsScreenDelayed() NOT_BUILT({})
 
 void MainGUI::ShowStatsScreen() NOT_BUILT()
@@ -125,7 +163,20 @@ void MainGUI::ShowCreditsList() NOT_BUILT()
 
 void MainGUI::HideCreditsList() NOT_BUILT()
 
+void MainGUI::ShowArcadeGUI(std::string textName, std::string imageName, std::string special,
+    Ref<PlayfieldObject> otherObject) NOT_BUILT()
+
 void MainGUI::HideArcadeGUI() NOT_BUILT()
+
+bool MainGUI::dPadDir(std::string_view dir) const NOT_BUILT(false)
+
+void MainGUI::KeyboardNav() NOT_BUILT()
+
+void MainGUI::GamepadNav() NOT_BUILT()
+
+void MainGUI::CharacterCreationCurSelected() NOT_BUILT()
+
+void MainGUI::QuestButtonSelect(std::string myDir) NOT_BUILT()
 
 Ref<Selectable> MainGUI::findSelectable(std::string dir) NOT_BUILT({})
 
@@ -138,5 +189,21 @@ Routine MainGUI::ShowInterfaceAnim(std::string interfaceType) NOT_BUILT({})
 Routine MainGUI::HideInterfaceAnim(std::string interfaceType) NOT_BUILT({})
 
 void MainGUI::ClearInterfaceAnimsPlaying() NOT_BUILT()
+
+Routine MainGUI::Start2() NOT_BUILT({})
+
+Routine MainGUI::HideToolbarLate() NOT_BUILT({})
+
+Routine MainGUI::TimeIndependentUpdate() NOT_BUILT({})
+
+Routine MainGUI::ShowCharacterSelect1() NOT_BUILT({})
+
+Routine MainGUI::ShowCharacterSelect2() NOT_BUILT({})
+
+Routine MainGUI::ShowCharacterSelectBox() NOT_BUILT({})
+
+Routine MainGUI::ShowCharacterCreation2() NOT_BUILT({})
+
+Routine MainGUI::ShowScrollingMenuAsync(std::string type, Ref<Agent> myAgent) NOT_BUILT({})
 
 }  // namespace gorvanth

@@ -16,6 +16,8 @@ void WorldSpaceGUI::WorldSpaceGUILateUpdate() NOT_BUILT()
 
 void WorldSpaceGUI::HideEverything() NOT_BUILT()
 
+void WorldSpaceGUI::HideEverything2() NOT_BUILT()
+
 void WorldSpaceGUI::DestroyStartingInfo() NOT_BUILT()
 
 void WorldSpaceGUI::ShowObjectNameDisplay() NOT_BUILT()

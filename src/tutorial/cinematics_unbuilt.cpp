@@ -6,6 +6,8 @@ void Cinematics::StartCinematic() NOT_BUILT()
 
 void Cinematics::EndCinematic() NOT_BUILT()
 
+void Cinematics::SkipCinematic() NOT_BUILT()
+
 void Cinematics::CinematicsUpdate() NOT_BUILT()
 
 void Cinematics::HideInterface() NOT_BUILT()

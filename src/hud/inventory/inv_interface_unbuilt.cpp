@@ -16,11 +16,21 @@ void InvInterface::DirtySlotsMoreTime() NOT_BUILT()
 
 bool InvInterface::RightClickInvInterface() NOT_BUILT(false)
 
+void InvInterface::UpdateInvInterface() NOT_BUILT()
+
+Routine InvInterface::InventoryCoroutine() NOT_BUILT({})
+
+bool InvInterface::onPlayer2QuestSheet() const NOT_BUILT(false)
+
 void InvInterface::ShowTooltip(Vec3 position, Ref<InvSlot> slot, std::string buttonName) NOT_BUILT()
 
 void InvInterface::HideTooltip() NOT_BUILT()
 
 void InvInterface::TooltipUpdate() NOT_BUILT()
+
+float InvInterface::MobileToolTipLocation() const NOT_BUILT(0)
+
+void InvInterface::setMobileToolTipLocation(float value) NOT_BUILT()
 
 void InvInterface::SetTooltipPosition(std::string yPos, std::string overUnder) NOT_BUILT()
 

@@ -14,6 +14,8 @@ void QuestSheet::FlashTeleportMessage() NOT_BUILT()
 
 Routine QuestSheet::UpdateQuestRealTime() NOT_BUILT({})
 
+Routine QuestSheet::QuestSheetCoroutine() NOT_BUILT({})
+
 Ref<Selectable> QuestSheet::SelectActionButton() NOT_BUILT({})
 
 }  // namespace gorvanth
