@@ -1,0 +1,21 @@
+// Gives a label its text from the name tables, each time the label is shown.
+#pragma once
+
+#include <string>
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+class TextLocalizationHelper : public Component {
+public:
+    Ref<Label> textComponent;  // the label of the same node, unless another is set
+    std::string textName;
+    std::string textType = "Interface";
+
+    void onCreate() override;
+    void onEnable() override;
+};
+
+}  // namespace gorvanth
