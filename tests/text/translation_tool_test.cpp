@@ -11,7 +11,8 @@ namespace {
 class TranslationToolTest : public EngineTest {
 protected:
     TranslationToolTest() {
-        items.AddRowGeneric({"Banana", "\u3000 a \"ripe\", long\none \n", "", "", "REPLACE_FLAG_A!", "", "", "", "", "k"});
+        items.AddRowGeneric(
+            {"Banana", "\u3000 a \"ripe\", long\none \n", "", "", "REPLACE_FLAG_A!", "", "", "", "", "k"});
         tool.tables = {&items};
         makeFolder(TranslationTool::folder());
     }
