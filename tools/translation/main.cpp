@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     app.add_option("--marker-b", tool._replace_flag_B, "The second marker")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
+    setLogLevel(LogLevel::Info);
     for (const auto& [from, to] : replacers) {
         tool.replacerList.add({from, to});
         tool.useReplacer = true;
