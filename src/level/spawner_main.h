@@ -7,7 +7,6 @@
 #include "core/enums.h"
 #include "core/fwd.h"
 #include "engine/engine.h"
-#include "world/tiles/tile_enums.h"
 
 namespace gorvanth {
 
@@ -79,6 +78,7 @@ class SpawnerMain : public Component {
 public:
     SpawnerMain();
     ~SpawnerMain() override;
+    void onCreate() override;
     void onStart() override;
 
     // Agents
@@ -92,7 +92,7 @@ public:
     void SpawnEnforcer(Ref<Agent> criminal, Ref<Agent> causerAgent, Ref<ObjectReal> spawnedFromObject,
                        std::string spawnType, Vec3 alternatePos);
     void SpawnButlerBot();
-    Routine SetRelsLate(Ref<Agent> agent, std::string rel);
+    Routine SetRelsLate(Ref<Agent> agent, Ref<Relationships> rel);
     Routine SetRelsLate2(std::string transformationType, Ref<Agent> myAgent);
     Routine SayDialogueAfterSpawn(Ref<Agent> myAgent, std::string myDialogue);
     Routine StateIndicatorAfterSpawn(Ref<Agent> myAgent, std::string myStateIndicator);
@@ -130,7 +130,7 @@ public:
     Ref<Item> SpawnWreckage(Vec3 itemPos, Shared<InvItem> item, Ref<PlayfieldObject> sourceObject,
                             Ref<PlayfieldObject> spillAwayObject, bool burntWall);
     void SpawnWreckage2(Vec3 wreckagePos, std::string wreckageType, bool burnt);
-    void SpawnWreckagePileWall(Vec3 wreckagePos, wallMaterialType wallType, bool burnt);
+    void SpawnWreckagePileWall(Vec3 wreckagePos, std::string wallType, bool burnt);
     void SpawnWreckagePileObject(Vec3 wreckagePos, std::string objectType, bool burnt);
     void SpawnWreckagePileGibs(Vec3 wreckagePos, bool ice);
     void SpawnFloorDecal(Vec3 decalPos, std::string decalType);
@@ -171,6 +171,7 @@ public:
     Routine SetLightingLater(Ref<ObjectReal> objectReal);
 
     // Effects, texts and indicators
+    /// Empty for an unknown name, and for blood while blood is off. The names are in spawning/particle_effects.cpp.
     Ref<Node> SpawnParticleEffect(std::string effectType, Vec3 particleEffectPos, float angle = 0,
                                   Ref<Node> myParent = {});
     Ref<UIAnim> SpawnUIAnim(std::string animType, Vec3 animPos, const Sprite* mySprite, Ref<MainGUI> myMainGUI);

@@ -121,13 +121,15 @@ void ParticleSystem::emit(int count) {
     // Stirring in the place keeps copies of one effect from looking alike.
     random_ =
         Random(static_cast<int>(random_.next()) ^ std::bit_cast<int>(owner.position().x + 1000 * owner.position().y));
+    const float scale = scaleSource ? std::abs(scaleSource->localScale().x) : 1;
+    largestScale_ = particles_.empty() ? scale : std::max(largestScale_, scale);
     for (; count > 0; --count) {
         Particle& particle = particles_.emplace_back();
-        particle.position = startingPoint();
+        particle.position = startingPoint() * scale;
         particle.velocity = Vec2::fromAngle(random(settings.direction));
-        particle.velocity *= random(settings.speed);
+        particle.velocity *= random(settings.speed) * scale;
         particle.lifetime = std::max(random(settings.lifetime), 0.001f);
-        particle.size = random(settings.size);
+        particle.size = random(settings.size) * scale;
         particle.rotation = random(settings.rotation);
         particle.spin = random(settings.spin);
         particle.variant = random({0, 1});
@@ -156,7 +158,8 @@ Vec2 ParticleSystem::worldPosition(const Particle& particle) const {
 }
 
 bool ParticleSystem::touches(Rect area) const {
-    const Rect near = grown(area, settings.size.max * std::max(settings.endSizeFactor, 1.0f) * kReachPerSize);
+    const float largestSize = settings.size.max * std::max(settings.endSizeFactor, 1.0f) * largestScale_;
+    const Rect near = grown(area, largestSize * kReachPerSize);
     return std::ranges::any_of(particles_,
                                [&](const Particle& particle) { return near.contains(worldPosition(particle)); });
 }

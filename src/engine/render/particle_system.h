@@ -1,6 +1,7 @@
 // Emits, moves and draws particles. It runs the same with and without a screen, on random numbers of its own.
 // Directions are in the plane and turn with the node: 0 degrees is the node's right, 90 its up.
-// Lengths are world units whatever the scale of the node, so an effect looks the same under any parent.
+// Lengths are world units whatever the scale of the node, so an effect looks the same under any parent; `scaleSource`
+// is the way to enlarge one.
 #pragma once
 
 #include <vector>
@@ -75,6 +76,8 @@ public:
     ParticleSettings settings;
     /// Multiplies every particle's colour.
     Color tint{1, 1, 1, 1};
+    /// When set, new particles grow with this node's local scale along x: their size, speed and starting place.
+    Ref<Node> scaleSource;
     /// Off: the system keeps running, but emits nothing.
     bool emissionEnabled = true;
 
@@ -123,6 +126,8 @@ private:
     float runTime_ = 0;
     /// The fraction of a particle that the rate has earned so far.
     float owed_ = 0;
+    /// Among the living particles.
+    float largestScale_ = 1;
     Random random_;
 };
 

@@ -1,0 +1,171 @@
+#include "level/spawning/particle_effects.h"
+
+#include "camera/particle_effect.h"
+#include "level/spawning/particle_looks.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace looks;
+using enum EffectPose;
+
+constexpr bool kBlood = true;
+
+constexpr Hues kRed{Color::hex(0xd9443f), Color::hex(0x7c1e2c)};
+constexpr Hues kIchor{Color::hex(0xf7d23e), Color::hex(0x9a7420)};
+constexpr Hues kSpectre{Color::hex(0xdff8ff), Color::hex(0x6fb4dc)};
+constexpr Hues kGold{Color::hex(0xfff3a8), Color::hex(0xee8230)};
+constexpr Hues kWater{Color::hex(0xb4dcff), Color::hex(0x4478dc)};
+constexpr Hues kIce{Color::hex(0xe4fffc), Color::hex(0x3fc2e4)};
+constexpr Hues kVolt{Color::hex(0xf4ffff), Color::hex(0x4c94ff)};
+constexpr Hues kSlime{Color::hex(0xaee565), Color::hex(0x2f8a3c)};
+constexpr Hues kOoze{Color::hex(0xe0ec58), Color::hex(0x808c20)};
+constexpr Hues kViolet{Color::hex(0xe4c0ff), Color::hex(0x8c44d0)};
+constexpr Hues kPink{Color::hex(0xffc0e4), Color::hex(0xe0409c)};
+constexpr Hues kLaser{Color::hex(0xffc0b0), Color::hex(0xff3030)};
+constexpr Hues kTeal{Color::hex(0xc4fff0), Color::hex(0x23b09a)};
+constexpr Hues kCode{Color::hex(0xc0ffc8), Color::hex(0x28d850)};
+constexpr Hues kPale{Color::hex(0xffffff), Color::hex(0xb6b8be)};
+constexpr Hues kMasonry{Color::hex(0xb8ac9c), Color::hex(0x6c645c)};
+
+constexpr EffectKind kEffects[] = {
+    // Blood
+    {"BloodHit", 30, [] { return splatter(kRed, 1); }, Turned, kBlood},
+    {"BloodHitMed", 30, [] { return splatter(kRed, 2); }, Turned, kBlood},
+    {"BloodHitLarge", 30, [] { return splatter(kRed, 3); }, Turned, kBlood},
+    {"BloodHitYellow", 30, [] { return splatter(kIchor, 1); }, Turned, kBlood},
+    {"BloodHitYellowMed", 30, [] { return splatter(kIchor, 2); }, Turned, kBlood},
+    {"BloodHitYellowLarge", 30, [] { return splatter(kIchor, 3); }, Turned, kBlood},
+    {"BloodTrail", 10, [] { return drips(kRed); }, Turned},
+    {"BloodExplosion", 10, [] { return splash(kRed, 0.9f); }, Upright, kBlood},
+    {"BloodExplosionGhost", 5, [] { return splash(kSpectre, 0.9f); }},
+
+    // Hits
+    {"BulletHit", 30, [] { return impact(kGold, ""); }, Turned},
+    {"BulletHitFreezeRay", 10, [] { return impact(kIce, "Shard"); }, Turned},
+    {"BulletHitLaser", 10, [] { return impact(kLaser, "Spark"); }, Turned},
+    {"BulletHitMindControl", 10, [] { return impact(kPink, "Ring"); }, Turned},
+    {"BulletHitShrinkRay", 10, [] { return impact(kViolet, "Spark"); }, Turned},
+    {"BulletHitTaser", 10, [] { return impact(kVolt, "Bolt"); }, Turned},
+    {"BulletHitTranquilizer", 10, [] { return impact(kWater, "Drop"); }, Turned},
+    {"BulletHitZombieSpit", 10, [] { return impact(kSlime, "Drop"); }, Turned},
+    {"Electrocution", 10, [] { return crackle(kVolt); }, Turned},
+    {"MeleeTrail", 20, [] { return swish(kPale); }, Turned},
+
+    // Trails
+    {"BulletTrail", 10, [] { return trail(kGold, ""); }, Trail},
+    {"BulletTrailClear", 10, [] { return trail({kPale.light.withAlpha(0.3f), kPale.dark.withAlpha(0.2f)}, ""); },
+     Trail},
+    {"BulletTrailFreezeRay", 10, [] { return trail(kIce, "Spark"); }, Trail},
+    {"BulletTrailLaser", 10, [] { return trail(kLaser, "Glow"); }, Trail},
+    {"BulletTrailMindControl", 10, [] { return trail(kPink, "Ring"); }, Trail},
+    {"BulletTrailShrinkRay", 10, [] { return trail(kViolet, "Spark"); }, Trail},
+    {"BulletTrailTaser", 10, [] { return trail(kVolt, "Bolt"); }, Trail},
+    {"BulletTrailTranquilizer", 10, [] { return trail(kWater, ""); }, Trail},
+    {"BulletTrailZombieSpit", 10, [] { return trail(kSlime, "Drop"); }, Trail},
+    {"BulletTrailGhostBlaster", 5, [] { return ghostBeam(kTeal); }, Trail},
+
+    // Blasts
+    {"Explosion", 10, [] { return fireball(1); }},
+    {"ExplosionBig", 0, [] { return fireball(1.5f); }},
+    {"ExplosionHuge", 0, [] { return fireball(3); }},
+    {"ExplosionRidiculous", 0, [] { return fireball(15); }},
+    {"ExplosionDizzy", 10, [] { return pulse(kGold, "Spark"); }},
+    {"ExplosionEMP", 10, [] { return pulse(kVolt, "Bolt"); }},
+    {"ExplosionMindControl", 10, [] { return pulse(kPink, "Ring"); }},
+    {"ExplosionPowerSap", 5, [] { return pulse(kTeal, "Bolt"); }},
+    {"ExplosionWarp", 10, [] { return pulse(kViolet, "Spark"); }},
+    {"ExplosionStomp", 5, [] { return quake(kMasonry); }},
+    {"OozeExplosion", 1, [] { return splash(kOoze, 1.3f); }},
+    {"SlimeExplosion", 5, [] { return splash(kSlime, 1.3f); }},
+    {"WaterExplosion", 5, [] { return splash(kWater, 1.3f); }},
+
+    // Fire, smoke and gas
+    {"Fire", 30, blaze},
+    {"FireBarrel", 15, hearth},
+    {"Smoke", 10, [] { return chimney(14, Color::hex(0x484757)); }},
+    {"SmokePuffs", 5, [] { return chimney(2.5f, Color::hex(0x8f929c)); }},
+    {"Gas", 30, [] { return cloud(kSlime); }},
+    {"AirParticles", 10, [] { return draught(kPale); }},
+
+    // Sprays
+    {"Flamethrower", 30, flameJet},
+    {"WaterSpray", 30, [] { return waterJet(kWater); }},
+    {"FireExtinguisher", 20, [] { return foamJet(kPale); }},
+    {"LeafBlower", 30, [] { return windJet(kPale); }},
+    {"ResearchGun", 30, [] { return scanJet(kTeal); }},
+
+    // Security beams: alarmed, watching, then by what they look for (weapons, drugs, papers, hackers)
+    {"SecurityCamBeam", 30, [] { return watchBeam(Color::hex(0xff3030)); }},
+    {"SecurityCamBeam2", 48, [] { return watchBeam(Color::hex(0x8fd8ff)); }},
+    {"SecurityCamBeam3", 30, [] { return watchBeam(Color::hex(0xffa030)); }},
+    {"SecurityCamBeam4", 30, [] { return watchBeam(Color::hex(0x50e060)); }},
+    {"SecurityCamBeam5", 30, [] { return watchBeam(Color::hex(0x5078ff)); }},
+    {"SecurityCamBeam6", 30, [] { return watchBeam(Color::hex(0xd060ff)); }},
+
+    // Breaking, coming and going
+    {"ObjectDestroyed", 20, [] { return rubble(kMasonry, 1); }},
+    {"WallDestroyed", 20, [] { return rubble(kMasonry, 1.5f); }},
+    {"ObjectDestroyedSmoke", 20, [] { return poof(kPale, 1); }},
+    {"Spawn", 10, [] { return arrival(kVolt); }},
+    {"Hack", 5, [] { return dataBurst(kCode); }},
+    {"Hack2", 5, [] { return spell(kViolet); }},
+    {"MusicNotes", 0, [] { return notes(kPink); }},
+
+    // Of the touch controls
+    {"SifiDied", 5, [] { return dataBurst(kIce); }},
+    {"DragDropItem", 5, [] { return poof(kPale, 0.6f); }},
+};
+
+Ref<ParticleSystem> addSystems(Ref<Node> root, const EffectKind& kind, bool playOnEnable) {
+    int order = 0;
+    for (const ParticleSettings& layer : kind.layers()) {
+        const Ref<ParticleSystem> system = (order == 0 ? root : root->addChild("Layer"))->add<ParticleSystem>();
+        system->settings = layer;
+        system->settings.playOnEnable = playOnEnable;
+        system->scaleSource = root;
+        system->sortingLayer = SortingLayer::Effects;
+        system->sortingOrder = order++;
+    }
+    return root->get<ParticleSystem>();
+}
+
+/// In the order of kEffects.
+const std::vector<const Template*> kTemplates = [] {
+    std::vector<const Template*> templates;
+    for (const EffectKind& kind : kEffects) {
+        templates.push_back(&Template::define(fmt::format("Particle{}", kind.name), [&kind](Ref<Node> root) {
+            addSystems(root, kind, true);
+            root->add<ParticleEffect>();
+        }));
+    }
+    return templates;
+}();
+
+}  // namespace
+
+std::span<const EffectKind> effectKinds() {
+    return kEffects;
+}
+
+const EffectKind* findEffectKind(std::string_view name) {
+    const EffectKind* kind = std::ranges::find(kEffects, name, &EffectKind::name);
+    return kind != std::end(kEffects) ? kind : nullptr;
+}
+
+const Template& effectTemplate(const EffectKind& kind) {
+    return *kTemplates.at(&kind - kEffects);
+}
+
+Ref<ParticleSystem> addParticleChild(Ref<Node> parent, std::string_view effectName) {
+    const EffectKind* kind = findEffectKind(effectName);
+    if (kind == nullptr) {
+        fail(fmt::format("There is no particle effect named {}", effectName));
+    }
+    const Ref<ParticleSystem> effect = addSystems(parent->addChild(fmt::format("P_{}", effectName)), *kind, false);
+    // Under a parent that is already in play, the systems started before they had their settings.
+    effect->stop();
+    return effect;
+}
+
+}  // namespace gorvanth
