@@ -79,6 +79,7 @@ struct DialogueType;
 class Door;
 class DoorHelper;
 class DoorHelper2;
+struct EffectKind;
 class Elevator;
 struct EndStats;
 class Ending;
