@@ -15,6 +15,11 @@ Ref<Node> Chunk::Instantiate(const Placement& placement) const {
     return buildNode(node()->name + "(Clone)", [&](Ref<Node> root) { buildChunkObject(root, design); }, placement);
 }
 
+Vec2 Chunk::toLevel(Vec2 offset) const {
+    const Vec2 mirrored(chunkDirX == "Reverse" ? -offset.x : offset.x, chunkDirY == "Reverse" ? -offset.y : offset.y);
+    return chunkRotate == 1 ? Vec2(-mirrored.y, mirrored.x) : mirrored;
+}
+
 void Chunk::SaveChunk() {
     findNode("ChunkLoadBasic")->get<ReadChunks>()->ReadChunk(this);
     logError("SAVE");

@@ -14,6 +14,8 @@ public:
     Ref<Node> Instantiate(const Placement& placement = {}) const;
     /// For chunk authors: turns this template into a record.
     void SaveChunk();
+    /// An offset in the chunk as it was drawn, mirrored and turned as the chunk lies.
+    Vec2 toLevel(Vec2 offset) const;
 
     // Design
     int shape = 0;  ///< 5 two cells, 6 four cells, 10 start, 11 exit, 12 to 20 canals, 21 the mayor's start

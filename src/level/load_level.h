@@ -59,6 +59,10 @@ public:
     Ref<Node> CreateSingleWall(std::string wallType, Ref<Node> myPlayfieldChunk, Vec3 myPosition);
     bool LevelContainsMayor();
     int FindExtraPlayers() const;
+    /// The floor, or what a hand-made level sets in its place.
+    int baseDifficulty() const;
+    /// The difficulty that scenarios are drawn for, up to 10. The server works it out; a client has been told.
+    int settleDifficulty(int debugBonusFloor);
 
     // Choosing chunks
     void LoadChunkListBasic();

@@ -13,7 +13,7 @@ public:
     void GetInfo();
     void Spawn(Shared<SpawnerBasic> spawner, std::string wallName, Vec2 myPos, Vec2 myScale,
                Ref<Chunk> startingChunkReal);
-    Ref<Hole> CreateHole(Shared<SpawnerBasic> spawner, Vec2 myPos, Vec2 myScale);
+    Ref<Hole> CreateHole(Vec2 myPos, Vec2 myScale);
 
     Ref<TileMap> tilemapWalls;
     Ref<TileMap> tilemapFloors;

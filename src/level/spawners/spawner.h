@@ -13,6 +13,8 @@ public:
     void onCreate() override;
     void DetermineSpawnType();
     virtual void spawn(std::string spawnName) = 0;
+    /// Removes the spawner once the level's elements have all been placed.
+    Routine WaitToDestroy();
 
     // Identity
     std::string spawnerType;
@@ -51,6 +53,10 @@ public:
     std::string extraVarString2;
     std::string extraVarString3;
     std::string extraVarString4;
+
+protected:
+    /// For what only the server places: the spawner takes no part, and goes when the others have.
+    void standDown();
 };
 
 }  // namespace gorvanth

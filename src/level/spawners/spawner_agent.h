@@ -13,7 +13,6 @@ class SpawnerAgent : public Spawner {
 public:
     void onCreate() override;
     void spawn(std::string agentName) override;
-    Routine WaitToDestroy();
 
     std::string defaultGoal;
     std::string direction;

@@ -13,7 +13,6 @@ class SpawnerItem : public Spawner {
 public:
     void onStart() override;
     void spawn(std::string itemName) override;
-    Routine WaitToDestroy();
 
     int itemCount = 1;
 };

@@ -13,7 +13,6 @@ class SpawnerLight : public Spawner {
 public:
     void onCreate() override;
     void spawn(std::string lightRealName) override;
-    Routine WaitToDestroy();
 
     int lightSize = 0;
     int lightSizeMedX = 0;

@@ -13,7 +13,6 @@ class SpawnerPatrolPoint : public Spawner {
 public:
     void onCreate() override;
     void spawn(std::string spawnName) override;
-    Routine WaitToDestroy();
 
     int patrolNum = 0;
     int pointNum = 0;

@@ -14,7 +14,6 @@ public:
     void onCreate() override;
     void spawn(std::string wallName) override;
     Ref<Hole> CreateHole();
-    Routine WaitToDestroy();
 
     // The sides on which a real chunk lies next to this pit
     bool chunkN = false;

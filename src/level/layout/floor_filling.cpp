@@ -1,0 +1,118 @@
+// The ground under all chunks: every tile learns its cell and gets a street floor, and the outside is walled up.
+#include "core/consts.h"
+#include "core/game_controller.h"
+#include "core/random_list.h"
+#include "core/random_selection.h"
+#include "engine/tiles/tile_map.h"
+#include "level/layout/cells.h"
+#include "level/layout/level_theme.h"
+#include "level/layout/time_slice.h"
+#include "level/load_level.h"
+#include "level/spawners/wall_kinds.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr PerTheme<std::string_view> kFloorLists = {"FloorTilesMain", "FloorTilesIndustrial", "FloorTilesOutdoor", "FloorTilesDowntown", "FloorTilesWealthy", "FloorTilesMayor"};
+
+std::string_view floorListName() {
+    if (gc->levelShape != kOpenLayout || gc->levelType == "HomeBase") {
+        return "FloorTilesBuilding";
+    }
+    return ofTheme<std::string_view>(kFloorLists, gc->levelTheme, "QuornelEmptyHolder");
+}
+
+class GroundPainter {
+public:
+    GroundPainter(Ref<LoadLevel> loader, bool withBorder) : loader_(loader), withBorder_(withBorder) {}
+
+    void paintColumn(int x) {
+        for (int y = 0; y < loader_->levelSizeAxis; y++) {
+            paintCell({x, y});
+            seedPast(loader_->randomSeedNum, ++cellsDone_);
+        }
+    }
+
+private:
+    void paintCell(Vec2i at) const {
+        MapChunk& cell = *loader_->mapChunkArray(at.x, at.y);
+        const bool outside = withBorder_ && cell.chunkID == 0;
+        if (outside) {
+            if (gc->holeLevel) {
+                return;
+            }
+            cell.filled = true;
+        }
+        TileGrid& tiles = *gc->tileInfo->tileArray;
+        const Vec2i first = firstTileOf(at);
+        for (int x = first.x; x < first.x + kTilesPerChunk; x++) {
+            for (int y = first.y + kTilesPerChunk - 1; y >= first.y; y--) {
+                if (outside && onOuterRing(x, y)) {
+                    continue;
+                }
+                TileData& tile = *tiles(x, y);
+                if (outside) {
+                    wallUp(tile, x, y);
+                } else if (withBorder_) {
+                    loader_->tilemapWalls->clearTile(x, y);
+                }
+                tile.chunkID = cell.chunkID;
+                loader_->tilemapFloors2->setTile(x, y, 0, floors_->GetFastRandom());
+            }
+        }
+    }
+
+    bool onOuterRing(int x, int y) const {
+        const int last = loader_->levelSizeAxis - 1;
+        const Vec2i low = firstTileOf({0, last});
+        const Vec2i high = firstTileOf({last, 0}) + Vec2i{kTilesPerChunk - 1, kTilesPerChunk - 1};
+        return x == low.x || x == high.x || y == low.y || y == high.y;
+    }
+
+    void wallUp(TileData& tile, int x, int y) const {
+        loader_->tilemapWalls->setTile(x, y, 0, 0);
+        border_.applyTo(tile);
+        tile.wallFrontVariation = true;
+    }
+
+    Ref<LoadLevel> loader_;
+    bool withBorder_;
+    Shared<RandomList> floors_ = gc->rnd->RandomSelectPartial(floorListName(), "RandomFloorsWalls");
+    WallLook border_ = *wallLook("Border", gc->levelTheme);
+    int cellsDone_ = 0;
+};
+
+}  // namespace
+
+Routine LoadLevel::FillMapChunks() {
+    GroundPainter painter(this, true);
+    TimeSlice slice(MAX_CHUNK_TIME);
+    for (int x = 0; x < levelSizeAxis; x++) {
+        painter.paintColumn(x);
+        if (slice.spent()) {
+            co_await nextFrame();
+            slice.restart();
+        }
+    }
+    if (oneOf(gc->levelType, {"Tutorial", "HomeBase"})) {
+        allChunksFilled = true;
+    } else {
+        start(FillMapChunks2());
+    }
+}
+
+Routine LoadLevel::FillFloors() {
+    GroundPainter painter(this, false);
+    TimeSlice slice(MAX_CHUNK_TIME);
+    for (int x = 0; x < levelSizeAxis; x++) {
+        painter.paintColumn(x);
+        if (slice.spent()) {
+            co_await nextFrame();
+            slice.restart();
+        }
+    }
+    allChunksFilled = true;
+}
+
+}  // namespace gorvanth
