@@ -58,7 +58,4 @@ void buildCellWalls(LoadLevel& loader, const CellPlan& plan, Ref<Chunk> chunk);
 /// Fills the empty cells of a level that floats over a pit.
 void placeHoleChunks(LoadLevel& loader);
 
-/// Hands the build a record to place as part of the chunk.
-void queueElement(LoadLevel& loader, Shared<SpawnerBasic> element, Ref<Chunk> chunk);
-
 }  // namespace gorvanth

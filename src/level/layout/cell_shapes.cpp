@@ -82,32 +82,32 @@ private:
 
     void loosenCorner() {
         switch (gc->Choose(0, 1, 3, 3)) {
-        case ChunkShape::Open:
-            crossing();
-            break;
-        case ChunkShape::ThreeWay:
-            threeWay(cell_.exitN ? kSouthSide : kNorthSide);
-            break;
-        default:
-            corner();
+            case ChunkShape::Open:
+                crossing();
+                break;
+            case ChunkShape::ThreeWay:
+                threeWay(cell_.exitN ? kSouthSide : kNorthSide);
+                break;
+            default:
+                corner();
         }
     }
 
     void loosenDeadEnd(const CellSide& exit) {
         switch (gc->Choose(1, 2, 2, 3, 4, 4)) {
-        case ChunkShape::ThreeWay:
-            threeWay(exit.opposite());
-            break;
-        case ChunkShape::Straight:
-            cell_.*exit.opposite().exit = true;
-            plan_.shape = ChunkShape::Straight;
-            plan_.orientation = ChunkOrientation::anyMirror(exit.northOrSouth() ? 0 : 1);
-            break;
-        case ChunkShape::Corner:
-            bendFrom(exit);
-            break;
-        default:
-            facing(ChunkShape::DeadEnd, exit);
+            case ChunkShape::ThreeWay:
+                threeWay(exit.opposite());
+                break;
+            case ChunkShape::Straight:
+                cell_.*exit.opposite().exit = true;
+                plan_.shape = ChunkShape::Straight;
+                plan_.orientation = ChunkOrientation::anyMirror(exit.northOrSouth() ? 0 : 1);
+                break;
+            case ChunkShape::Corner:
+                bendFrom(exit);
+                break;
+            default:
+                facing(ChunkShape::DeadEnd, exit);
         }
     }
 

@@ -42,6 +42,14 @@ const Template kWallVertical("WallVertical", wholeWall({0, 1}));
 const Template kWallHorizontalSplit("WallHorizontalSplit", splitWall({1, 0}));
 const Template kWallVerticalSplit("WallVerticalSplit", splitWall({0, 1}));
 
+void queueElement(LoadLevel& loader, Shared<SpawnerBasic> element, Ref<Chunk> chunk) {
+    element->spawnerID = gc->spawnerCount++;
+    element->startingChunk = chunk->chunkID;
+    gc->spawnerBasicList.add(element);
+    loader.spawnersBasic.add(element);
+    loader.startingChunkReals.add(chunk);
+}
+
 /// A level that is built from records never visits spawner objects.
 void turnIntoRecords(LoadLevel& loader, Ref<Node> piece, Ref<Chunk> chunk) {
     for (const Ref<Node> stretch : piece->children()) {

@@ -70,9 +70,4 @@ Vec2 cellCentre(Vec2i cell) {
             kHalfTileSize + kLevelHeight - LoadLevel::chunkSize * cell.y - LoadLevel::halfChunkSize - kTileSize};
 }
 
-void seedPast(int levelSeed, int steps) {
-    // Seeds are hashes and use the whole range, so the sum has to wrap.
-    rng::seed(static_cast<int>(static_cast<unsigned>(levelSeed) + static_cast<unsigned>(steps)));
-}
-
 }  // namespace gorvanth

@@ -81,7 +81,4 @@ void openAllSides(MapChunk& cell);
 Vec2i firstTileOf(Vec2i cell);
 Vec2 cellCentre(Vec2i cell);
 
-/// Seeds the shared generator a number of steps past the level's seed, so that earlier draws do not matter.
-void seedPast(int levelSeed, int steps);
-
 }  // namespace gorvanth

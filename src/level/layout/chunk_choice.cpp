@@ -34,7 +34,9 @@ public:
         : loader_(loader), plan_(plan), cell_(*loader.mapChunkArray(plan.at.x, plan.at.y)) {}
 
     Shared<ChunkData> findNamedRecord() const {
-        const auto named = [&](const Shared<ChunkData>& record) { return record && record->chunkName == cell_.chunkName; };
+        const auto named = [&](const Shared<ChunkData>& record) {
+            return record && record->chunkName == cell_.chunkName;
+        };
         if (const Shared<ChunkData> record = loader_.chunkListBasic.find(named)) {
             return record;
         }
@@ -77,7 +79,8 @@ public:
 private:
     const Records& recordsAt(int tries) const {
         const bool useBackup = gc->sessionDataBig->useOnlyChunkPackChunks && tries >= kPackOnlyTries;
-        return useBackup && !loader_.chunkListBasicBackup.empty() ? loader_.chunkListBasicBackup : loader_.chunkListBasic;
+        return useBackup && !loader_.chunkListBasicBackup.empty() ? loader_.chunkListBasicBackup
+                                                                  : loader_.chunkListBasic;
     }
 
     bool isDue(const Landmark& landmark) const {

@@ -8,7 +8,7 @@
 #include "level/chunk.h"
 #include "level/content/chunk_data.h"
 #include "level/layout/cells.h"
-#include "level/layout/level_theme.h"
+#include "level/level_theme.h"
 #include "level/load_level.h"
 
 namespace gorvanth {
@@ -35,8 +35,11 @@ Kinds operator+(Kinds kinds, const Kinds& more) {
 
 const Kinds kWilderness = {"Island", "Lake", "Cabin", "HedgeMaze", "MilitaryOutpost", "Cave", "Farm"};
 const Kinds kPoorQuarter = {"Shack", "Prison", "Armory", "Apartments", "OfficeBuilding", "DrugDen", "House"};
-const Kinds kEntertainment = {"Arena", "DanceClub", "MusicHall", "Arcade", "Hotel", "IceRink", "Mall", "MovieTheater", "CityPark", "Church"};
-const Kinds kRichQuarter = {"TVStation", "GatedCommunity", "Mansion", "Bathhouse", "Zoo", "PrivateClub", "ConfiscationCenter", "DeportationCenter", "PoliceOutpost", "HouseUptown", "Pit"};
+const Kinds kEntertainment = {"Arena",   "DanceClub", "MusicHall",    "Arcade",   "Hotel",
+                              "IceRink", "Mall",      "MovieTheater", "CityPark", "Church"};
+const Kinds kRichQuarter = {"TVStation",   "GatedCommunity",     "Mansion",           "Bathhouse",     "Zoo",
+                            "PrivateClub", "ConfiscationCenter", "DeportationCenter", "PoliceOutpost", "HouseUptown",
+                            "Pit"};
 const Kinds kMayors = {"PodiumPark", "MayorOffice", "MayorHouse"};
 
 const PerTheme<District> kDistricts = {
@@ -45,14 +48,18 @@ const PerTheme<District> kDistricts = {
         .never = kWilderness + kEntertainment + kRichQuarter + kMayors + Kinds{"Greenhouse", "FireStation"},
         .limits = {{3, {"Apartments", "DrugDen", "House", "OfficeBuilding", "Shack"}},
                    {2, {"Armory", "Bar", "Casino", "Lab"}},
-                   {1, {"Bank", "Bathroom", "Graveyard", "Hideout", "Hospital", "PoliceStation", "Prison", "Shop", "SlaveShop"}}},
+                   {1,
+                    {"Bank", "Bathroom", "Graveyard", "Hideout", "Hospital", "PoliceStation", "Prison", "Shop",
+                     "SlaveShop"}}},
     },
     // Industrial
     District{
         .never = kWilderness + kEntertainment + kRichQuarter + kMayors + Kinds{"Greenhouse"},
         .limits = {{3, {"Apartments", "DrugDen", "House", "OfficeBuilding", "Shack"}},
                    {2, {"Armory", "Bar", "Casino", "Hideout", "Factory", "Lab"}},
-                   {1, {"Bank", "Bathroom", "Graveyard", "Hospital", "PoliceStation", "Prison", "Shop", "SlaveShop", "FireStation"}}},
+                   {1,
+                    {"Bank", "Bathroom", "Graveyard", "Hospital", "PoliceStation", "Prison", "Shop", "SlaveShop",
+                     "FireStation"}}},
     },
     // Park
     District{
@@ -66,27 +73,38 @@ const PerTheme<District> kDistricts = {
         .never = kWilderness + kPoorQuarter + kRichQuarter + kMayors + Kinds{"Greenhouse", "Lab", "Hospital", "Bank"},
         .limits = {{3, {"Temp"}},
                    {2, {"Bar", "Casino", "Hotel"}},
-                   {1, {"Bathroom", "Graveyard", "Hideout", "PoliceStation", "Shop", "SlaveShop", "Arena", "DanceClub", "MusicHall", "Arcade", "IceRink", "MovieTheater", "Church", "CityPark", "Mall", "FireStation"}}},
+                   {1,
+                    {"Bathroom", "Graveyard", "Hideout", "PoliceStation", "Shop", "SlaveShop", "Arena", "DanceClub",
+                     "MusicHall", "Arcade", "IceRink", "MovieTheater", "Church", "CityPark", "Mall", "FireStation"}}},
     },
     // Uptown
     District{
-        .never = kWilderness + kPoorQuarter + kMayors + Kinds{"Casino", "Bar", "Arcade", "MovieTheater", "Arena", "DanceClub", "Hotel", "Hideout"},
+        .never = kWilderness + kPoorQuarter + kMayors +
+                 Kinds{"Casino", "Bar", "Arcade", "MovieTheater", "Arena", "DanceClub", "Hotel", "Hideout"},
         .limits = {{5, {"HouseUptown"}},
                    {3, {"PoliceOutpost"}},
                    {2, {"MusicHall", "GatedCommunity", "PrivateClub", "Bathroom"}},
-                   {1, {"Bank", "Graveyard", "Shop", "SlaveShop", "IceRink", "TVStation", "Church", "CityPark", "Mall", "Mansion", "Bathhouse", "Zoo", "DeportationCenter", "PoliceStation", "ConfiscationCenter", "Pit", "FireStation"}}},
+                   {1,
+                    {"Bank", "Graveyard", "Shop", "SlaveShop", "IceRink", "TVStation", "Church", "CityPark", "Mall",
+                     "Mansion", "Bathhouse", "Zoo", "DeportationCenter", "PoliceStation", "ConfiscationCenter", "Pit",
+                     "FireStation"}}},
         .squareMapLiftsSingles = true,
     },
     // The mayor's village
     District{
-        .never = kWilderness + kPoorQuarter + Kinds{"Greenhouse", "Lab", "Casino", "Arcade", "MovieTheater", "Arena", "Hotel", "Hideout", "ConfiscationCenter", "DeportationCenter", "Bathroom", "SlaveShop", "TVStation", "CityPark", "IceRink", "Mall", "Mansion", "PoliceStation", "Graveyard"},
+        .never = kWilderness + kPoorQuarter +
+                 Kinds{"Greenhouse", "Lab", "Casino", "Arcade", "MovieTheater", "Arena", "Hotel", "Hideout",
+                       "ConfiscationCenter", "DeportationCenter", "Bathroom", "SlaveShop", "TVStation", "CityPark",
+                       "IceRink", "Mall", "Mansion", "PoliceStation", "Graveyard"},
         .limits = {{2, {"HouseUptown"}},
-                   {1, kMayors + Kinds{"Bank", "Shop", "Church", "Bathhouse", "Zoo", "Pit", "FireStation", "DanceClub", "Bar", "MusicHall", "PoliceOutpost", "Hospital", "PrivateClub"}}},
+                   {1, kMayors + Kinds{"Bank", "Shop", "Church", "Bathhouse", "Zoo", "Pit", "FireStation", "DanceClub",
+                                       "Bar", "MusicHall", "PoliceOutpost", "Hospital", "PrivateClub"}}},
         .squareMapLiftsSingles = true,
     },
 };
 
-const Kinds kLargeInPark = {"Hideout", "Graveyard", "MilitaryOutpost", "Cabin", "Greenhouse", "Cave", "Farm", "HedgeMaze"};
+const Kinds kLargeInPark = {"Hideout", "Graveyard", "MilitaryOutpost", "Cabin", "Greenhouse",
+                            "Cave",    "Farm",      "HedgeMaze"};
 const Kinds kSmallInPark = kLargeInPark + Kinds{"Generic", "Lake", "Shop", "Bathroom"};
 
 constexpr float kParkSpacing = 2 * LoadLevel::chunkSize;

@@ -3,10 +3,10 @@
 #include "core/random_selection.h"
 #include "core/session_data_big.h"
 #include "editor/level_editor.h"
+#include "level/building/build_pace.h"
 #include "level/chunk.h"
 #include "level/layout/cell_plan.h"
-#include "level/layout/level_theme.h"
-#include "level/layout/time_slice.h"
+#include "level/level_theme.h"
 #include "level/load_level.h"
 #include "quests/quests.h"
 
@@ -150,9 +150,7 @@ private:
         });
     }
 
-    static const CellSide& sideToward(Vec2i step) {
-        return *std::ranges::find(kCellSides, step, &CellSide::step);
-    }
+    static const CellSide& sideToward(Vec2i step) { return *std::ranges::find(kCellSides, step, &CellSide::step); }
 
     void join(CellPlan& plan, const List<Vec2i>& steps) {
         const MapChunk& cell = grid_[plan.at];
@@ -193,7 +191,8 @@ private:
 
     void applySpecial(MapChunk& cell, CellPlan& plan) {
         if (cell.special == "LevelStart") {
-            makeEntrance(cell, plan, kNorthSide, loader_.LevelContainsMayor() ? ChunkShape::MayorStart : ChunkShape::Start);
+            makeEntrance(cell, plan, kNorthSide,
+                         loader_.LevelContainsMayor() ? ChunkShape::MayorStart : ChunkShape::Start);
         } else if (cell.special == "LevelEnd") {
             makeEntrance(cell, plan, kSouthSide, ChunkShape::Exit);
         } else if (const int* shape = kCanalShapes.find(cell.special)) {
@@ -211,7 +210,8 @@ private:
     }
 
     void adjustToTheme(CellPlan& plan) const {
-        const bool openCountry = oneOf(gc->levelTheme, {LevelTheme::Park, LevelTheme::Uptown, LevelTheme::MayorVillage});
+        const bool openCountry =
+            oneOf(gc->levelTheme, {LevelTheme::Park, LevelTheme::Uptown, LevelTheme::MayorVillage});
         if ((openCountry && plan.shape <= ChunkShape::DeadEnd) ||
             (gc->levelTheme == LevelTheme::Downtown && isOnCanalBank(plan.at))) {
             plan.shape = ChunkShape::Open;
@@ -261,21 +261,17 @@ private:
 }  // namespace
 
 Routine LoadLevel::FillMapChunks2() {
-    TimeSlice slice(MAX_CHUNK_TIME);
+    BuildPace pace(*this);
     rng::seed(randomSeedNum);
     ChunkFiller filler(*this);
-    for (int triesCount = 1; !allChunksFilled; triesCount++) {
-        allChunksFilled = !filler.anyCellOpen();
-        if (!allChunksFilled) {
-            filler.visitRandomCell();
-            // Never after the last pass: the build must not go on before the pits are placed.
-            if (slice.spent()) {
-                co_await nextFrame();
-                slice.restart();
-            }
-        }
-        seedPast(randomSeedNum, triesCount);
+    int triesCount = 0;
+    while (!allChunksFilled && filler.anyCellOpen()) {
+        filler.visitRandomCell();
+        co_await pace.finishItem(++triesCount);
     }
+    // The pass that finds nothing left counts too.
+    Reseed(triesCount + 1);
+    allChunksFilled = true;
     if (gc->holeLevel) {
         placeHoleChunks(*this);
     }

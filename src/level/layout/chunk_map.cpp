@@ -5,7 +5,7 @@
 #include "level/content/level_data.h"
 #include "level/layout/cells.h"
 #include "level/layout/layouts.h"
-#include "level/layout/level_theme.h"
+#include "level/level_theme.h"
 #include "level/load_level.h"
 #include "quests/quests.h"
 #include "world/tiles/tile_info.h"
@@ -50,16 +50,16 @@ void sizeByFloor(LoadLevel& loader, const List<FloorSize>& sizes) {
 
 int cellsInTheme(int cells) {
     switch (gc->levelTheme) {
-    case LevelTheme::Park:
-        return std::max(cells, 24);
-    case LevelTheme::Downtown:
-        return cells + 2 * kGridSide;  // the two canals come on top
-    case LevelTheme::Uptown:
-        return cells + 10;
-    case LevelTheme::MayorVillage:
-        return kDefaultCells;
-    default:
-        return cells;
+        case LevelTheme::Park:
+            return std::max(cells, 24);
+        case LevelTheme::Downtown:
+            return cells + 2 * kGridSide;  // the two canals come on top
+        case LevelTheme::Uptown:
+            return cells + 10;
+        case LevelTheme::MayorVillage:
+            return kDefaultCells;
+        default:
+            return cells;
     }
 }
 

@@ -8,7 +8,6 @@
 #include "level/layout/cell_plan.h"
 #include "level/layout/landmarks.h"
 #include "level/load_level.h"
-#include "level/read_chunks.h"
 #include "level/spawners/scenario.h"
 #include "level/spawners/spawner_wall.h"
 
@@ -25,35 +24,14 @@ Placement atLoader(const LoadLevel& loader) {
     return {.position = loader.node()->position(), .rotation = loader.node()->rotation()};
 }
 
-/// Deciding an element writes into its record, so each placed chunk gets copies.
-Shared<SpawnerBasic> queueCopy(LoadLevel& loader, const Shared<SpawnerBasic>& original, Ref<Chunk> chunk) {
-    const auto element = makeShared<SpawnerBasic>();
-    gc->readChunks->CopySpawnerData(original, element);
-    queueElement(loader, element, chunk);
-    return element;
-}
-
-Ref<Chunk> createFromRecord(LoadLevel& loader, const ChunkData& record, int chunkID) {
-    Ref<Node> node;
+Ref<Chunk> createFromRecord(LoadLevel& loader, const Shared<ChunkData>& record, int chunkID) {
     if (gc->basicSpawns) {
-        node = instantiate(*gc->readChunks->chunkPrefab, atLoader(loader));
-    } else {
-        node = buildNode({}, [&](Ref<Node> root) { buildChunkObject(root, record); }, atLoader(loader));
+        return loader.InstantiateChunkRecord(record, chunkID);
     }
-    node->name = record.chunkName;
-    const Ref<Chunk> chunk = node->get<Chunk>();
-    chunk->chunkID = chunkID;
-    chunk->shape = record.shape;
-    chunk->description = record.description;
-    chunk->functionType = record.functionType;
-    chunk->spawnerList = record.spawnerList;
-    chunk->userCreated = record.userCreated;
-    chunk->customCharacterList = record.customCharacterList;
-    if (gc->basicSpawns) {
-        for (const Shared<SpawnerBasic>& element : record.spawnerList) {
-            queueCopy(loader, element, chunk);
-        }
-    }
+    // A hand-made level names records even when the game builds from templates.
+    const auto build = [&](Ref<Node> root) { buildChunkObject(root, *record); };
+    const Ref<Chunk> chunk = buildNode(record->chunkName, build, atLoader(loader))->get<Chunk>();
+    chunk->userCreated = record->userCreated;
     return chunk;
 }
 
@@ -106,8 +84,9 @@ void addLeashes(Chunk& chunk, const CellPlan& plan) {
         offsets = {Vec2(kHalf, kHalf), Vec2(kHalf, -kHalf), Vec2(-kHalf, kHalf), Vec2(-kHalf, -kHalf)};
     }
     for (int i = 0; i < offsets.size(); i++) {
-        chunk.*kLeashes[i].node = instantiate(
-            kChunkLeashTemplate, {.position = Vec3(chunk.chunkPos + offsets[i]), .rotation = 0, .parent = chunk.node()});
+        chunk.*kLeashes[i].node =
+            instantiate(kChunkLeashTemplate,
+                        {.position = Vec3(chunk.chunkPos + offsets[i]), .rotation = 0, .parent = chunk.node()});
     }
 }
 
@@ -166,11 +145,13 @@ void placeHoleChunk(LoadLevel& loader, const CellGrid& grid, Vec2i at) {
     const Ref<Chunk> design = gc->chunkLoad->holeChunk->get<Chunk>();
     Ref<Node> node;
     if (gc->basicSpawns) {
-        node = instantiate(*gc->readChunks->chunkPrefab, atLoader(loader));
-        for (const Shared<SpawnerBasic>& original : design->spawnerList) {
-            const Shared<SpawnerBasic> element = queueCopy(loader, original, node->get<Chunk>());
-            if (element->spawnerName == "Border") {
-                markNeighbours(*element, grid, at);
+        const auto record = makeShared<ChunkData>();
+        record->spawnerList = design->spawnerList;
+        const int first = loader.spawnersBasic.size();
+        node = loader.InstantiateChunkRecord(record, 0)->node();
+        for (int i = first; i < loader.spawnersBasic.size(); i++) {
+            if (loader.spawnersBasic[i]->spawnerName == "Border") {
+                markNeighbours(*loader.spawnersBasic[i], grid, at);
             }
         }
     } else {
@@ -183,20 +164,12 @@ void placeHoleChunk(LoadLevel& loader, const CellGrid& grid, Vec2i at) {
 
 }  // namespace
 
-void queueElement(LoadLevel& loader, Shared<SpawnerBasic> element, Ref<Chunk> chunk) {
-    element->spawnerID = gc->spawnerCount++;
-    element->startingChunk = chunk->chunkID;
-    gc->spawnerBasicList.add(element);
-    loader.spawnersBasic.add(element);
-    loader.startingChunkReals.add(chunk);
-}
-
 Ref<Chunk> placeChunk(LoadLevel& loader, const CellPlan& plan, const ChunkDesign& design) {
     if (!design.record && !design.object) {
         return nullptr;
     }
     const MapChunk& cell = *loader.mapChunkArray(plan.at.x, plan.at.y);
-    const Ref<Chunk> chunk = design.record ? createFromRecord(loader, *design.record, cell.chunkID)
+    const Ref<Chunk> chunk = design.record ? createFromRecord(loader, design.record, cell.chunkID)
                                            : design.object->get<Chunk>()->Instantiate(atLoader(loader))->get<Chunk>();
     settleOnCell(chunk, plan, cell);
     loader.levelChunks.add(chunk);

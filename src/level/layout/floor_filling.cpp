@@ -4,9 +4,9 @@
 #include "core/random_list.h"
 #include "core/random_selection.h"
 #include "engine/tiles/tile_map.h"
+#include "level/building/build_pace.h"
 #include "level/layout/cells.h"
-#include "level/layout/level_theme.h"
-#include "level/layout/time_slice.h"
+#include "level/level_theme.h"
 #include "level/load_level.h"
 #include "level/spawners/wall_kinds.h"
 #include "world/tiles/tile_info.h"
@@ -14,7 +14,8 @@
 namespace gorvanth {
 namespace {
 
-constexpr PerTheme<std::string_view> kFloorLists = {"FloorTilesMain", "FloorTilesIndustrial", "FloorTilesOutdoor", "FloorTilesDowntown", "FloorTilesWealthy", "FloorTilesMayor"};
+constexpr PerTheme<std::string_view> kFloorLists = {"FloorTilesMain",     "FloorTilesIndustrial", "FloorTilesOutdoor",
+                                                    "FloorTilesDowntown", "FloorTilesWealthy",    "FloorTilesMayor"};
 
 std::string_view floorListName() {
     if (gc->levelShape != kOpenLayout || gc->levelType == "HomeBase") {
@@ -27,10 +28,15 @@ class GroundPainter {
 public:
     GroundPainter(Ref<LoadLevel> loader, bool withBorder) : loader_(loader), withBorder_(withBorder) {}
 
-    void paintColumn(int x) {
-        for (int y = 0; y < loader_->levelSizeAxis; y++) {
-            paintCell({x, y});
-            seedPast(loader_->randomSeedNum, ++cellsDone_);
+    Routine paintAll() {
+        BuildPace pace(*loader_);
+        int triesCount = 0;
+        for (int x = 0; x < loader_->levelSizeAxis; x++) {
+            for (int y = 0; y < loader_->levelSizeAxis; y++) {
+                paintCell({x, y});
+                loader_->Reseed(++triesCount);
+            }
+            co_await pace.finishItem(triesCount);
         }
     }
 
@@ -80,21 +86,13 @@ private:
     bool withBorder_;
     Shared<RandomList> floors_ = gc->rnd->RandomSelectPartial(floorListName(), "RandomFloorsWalls");
     WallLook border_ = *wallLook("Border", gc->levelTheme);
-    int cellsDone_ = 0;
 };
 
 }  // namespace
 
 Routine LoadLevel::FillMapChunks() {
     GroundPainter painter(this, true);
-    TimeSlice slice(MAX_CHUNK_TIME);
-    for (int x = 0; x < levelSizeAxis; x++) {
-        painter.paintColumn(x);
-        if (slice.spent()) {
-            co_await nextFrame();
-            slice.restart();
-        }
-    }
+    co_await painter.paintAll();
     if (oneOf(gc->levelType, {"Tutorial", "HomeBase"})) {
         allChunksFilled = true;
     } else {
@@ -104,14 +102,7 @@ Routine LoadLevel::FillMapChunks() {
 
 Routine LoadLevel::FillFloors() {
     GroundPainter painter(this, false);
-    TimeSlice slice(MAX_CHUNK_TIME);
-    for (int x = 0; x < levelSizeAxis; x++) {
-        painter.paintColumn(x);
-        if (slice.spent()) {
-            co_await nextFrame();
-            slice.restart();
-        }
-    }
+    co_await painter.paintAll();
     allChunksFilled = true;
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "level/layout/cells.h"
-#include "level/layout/level_theme.h"
+#include "level/level_theme.h"
 #include "level/load_level.h"
 
 namespace gorvanth {

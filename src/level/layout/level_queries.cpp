@@ -3,7 +3,7 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "level/content/level_data.h"
-#include "level/layout/level_theme.h"
+#include "level/level_theme.h"
 #include "level/load_level.h"
 #include "net/network_manager_b.h"
 

@@ -26,9 +26,10 @@ public:
         placeEnd(*top);
         chooseDoors();
         chooseBranchRoots();
-        logInfo("Num Sectors: {} - Door 1: {} - Door 2: {} - End: {} - Branch 1: {} - Branch 2: {} - Branch 3: {}"
-                " - Branch 4: {} - Branch 5: {} - Branch 6: {}",
-                sectors_, door1_, door2_, end_, roots_[0], roots_[1], roots_[2], roots_[3], roots_[4], roots_[5]);
+        logInfo(
+            "Num Sectors: {} - Door 1: {} - Door 2: {} - End: {} - Branch 1: {} - Branch 2: {} - Branch 3: {}"
+            " - Branch 4: {} - Branch 5: {} - Branch 6: {}",
+            sectors_, door1_, door2_, end_, roots_[0], roots_[1], roots_[2], roots_[3], roots_[4], roots_[5]);
         for (const Vec2i at : grid_.places()) {
             if (grid_.used(at)) {
                 assignSector(grid_[at]);

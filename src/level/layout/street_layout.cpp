@@ -1,7 +1,7 @@
 #include "core/game_controller.h"
 #include "level/layout/cells.h"
 #include "level/layout/layouts.h"
-#include "level/layout/level_theme.h"
+#include "level/level_theme.h"
 #include "level/load_level.h"
 
 namespace gorvanth {
@@ -251,7 +251,7 @@ void layOutStreets(LoadLevel& loader) {
             return;
         }
         layout.clear();
-        seedPast(loader.randomSeedNum, attempt * kRetrySeedStep);
+        loader.Reseed(attempt * kRetrySeedStep);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "engine/tiles/tile_map.h"
 #include "level/chunk.h"
 #include "level/content/spawner_basic.h"
-#include "level/layout/level_theme.h"
+#include "level/level_theme.h"
 #include "level/load_level.h"
 #include "level/spawners/basic_agent.h"
 #include "level/spawners/element.h"
@@ -155,7 +155,8 @@ private:
     }
 
     static bool onlySupercops() {
-        return oneOf(gc->levelTheme, {LevelTheme::Uptown, LevelTheme::MayorVillage}) || gc->hasChallenge("SupercopsReplaceCops");
+        return oneOf(gc->levelTheme, {LevelTheme::Uptown, LevelTheme::MayorVillage}) ||
+               gc->hasChallenge("SupercopsReplaceCops");
     }
 
     void mostlyJoinLocalGang() {
@@ -169,7 +170,8 @@ private:
     }
 
     bool isDealerTooMany() const {
-        const int dealers = gc->agentList.count([](Ref<Agent> other) { return other->isPlayer == 0 && other->agentName() == "DrugDealer"; });
+        const int dealers = gc->agentList.count(
+            [](Ref<Agent> other) { return other->isPlayer == 0 && other->agentName() == "DrugDealer"; });
         const bool runsDen = element_.ownerID != 0 && site_.chunk->description == "DrugDen";
         return dealers >= kMaxDealers && !runsDen;
     }
@@ -229,7 +231,8 @@ private:
     }
 
     void face() const {
-        const std::string facing = directionInLevel(drawFacing(element_.direction), element_.skipRotations, *site_.chunk);
+        const std::string facing =
+            directionInLevel(drawFacing(element_.direction), element_.skipRotations, *site_.chunk);
         if (kIsRecord<Element> && gc->streamingWorld && agent_->dead()) {
             return;
         }
@@ -267,12 +270,15 @@ void BasicAgent::GetInfo() {
     tilemapWalls = gc->tileInfo->tilemapWalls;
 }
 
-void BasicAgent::Spawn(Shared<SpawnerBasic> spawner, std::string agentName, Vec2 myPos, Vec2 myScale, Ref<Chunk> startingChunkReal) {
+void BasicAgent::Spawn(Shared<SpawnerBasic> spawner, std::string agentName, Vec2 myPos, Vec2 myScale,
+                       Ref<Chunk> startingChunkReal) {
     if (placesAgents()) {
         if (gc->streamingWorld) {
             tilemapWalls = gc->streamingWorldController->curStreamingTilemaps->tilemapWalls;
         }
-        AgentPlacement(*spawner, std::move(agentName), ElementSite::ofRecord(this, myPos, myScale, startingChunkReal), tilemapWalls).place();
+        AgentPlacement(*spawner, std::move(agentName), ElementSite::ofRecord(this, myPos, myScale, startingChunkReal),
+                       tilemapWalls)
+            .place();
     }
     spawner->spawned = true;
 }

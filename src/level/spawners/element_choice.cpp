@@ -8,7 +8,7 @@
 #include "items/item.h"
 #include "level/chunk.h"
 #include "level/content/spawner_basic.h"
-#include "level/layout/level_theme.h"
+#include "level/level_theme.h"
 #include "level/load_level.h"
 #include "level/one_of_each_tracker.h"
 #include "level/spawners/basic_spawn.h"
@@ -44,7 +44,10 @@ const List<ResidentSwap> kResidentSwaps = {
     {"DowntownAgent", {LevelTheme::Industrial}, "SlumsAgent", {}},
     {"UptownAgent", {LevelTheme::Downtown}, "DowntownAgent", {}},
     {"UptownAgent", {LevelTheme::Industrial}, "SlumsAgent", {}},
-    {"Hooligans", {LevelTheme::Uptown, LevelTheme::MayorVillage}, "UptownAgent", {"DeportationCenter", "Zoo", "PoliceStation"}},
+    {"Hooligans",
+     {LevelTheme::Uptown, LevelTheme::MayorVillage},
+     "UptownAgent",
+     {"DeportationCenter", "Zoo", "PoliceStation"}},
 };
 
 bool someoneFreesGorillas() {
@@ -143,7 +146,8 @@ private:
     bool chunkHasScenario(const std::string& scenario) const {
         if constexpr (kIsRecord<Element>) {
             bool found = false;
-            forEachElement([&](Element& other) { found = found || (sameChunk(other) && other.scenarioChoice == scenario); });
+            forEachElement(
+                [&](Element& other) { found = found || (sameChunk(other) && other.scenarioChoice == scenario); });
             return found;
         } else {
             return !scenario.empty() && chunk_.node()->find(scenario);
@@ -164,7 +168,8 @@ private:
 
     void settleChunkScenario() {
         const auto draw = [&] {
-            return self_.scenarioChunk == kDifficultyList ? drawAndAnnounceDifficulty() : drawScenario(self_.scenarioChunk);
+            return self_.scenarioChunk == kDifficultyList ? drawAndAnnounceDifficulty()
+                                                          : drawScenario(self_.scenarioChunk);
         };
         if constexpr (kIsRecord<Element>) {
             // First, or the announcement would count these records into whichever difficulty is drawn.
@@ -190,7 +195,8 @@ private:
     std::string drawDifficulty() const {
         const int difficulty = gc->loadLevel->settleDifficulty(gc->loadLevel->baseDifficulty());
         if (chunk_.giveQuest >= 1) {
-            return gc->rnd->RandomSelect(fmt::format("ScenarioDifficultyLevel{}Quest_{}", difficulty, chunk_.giveQuest), "Scenarios");
+            return gc->rnd->RandomSelect(fmt::format("ScenarioDifficultyLevel{}Quest_{}", difficulty, chunk_.giveQuest),
+                                         "Scenarios");
         }
         if (!gc->staticChunk.empty() && !streamed()) {
             logInfo("Scenario Difficulty: {}", gc->staticChunkDifficulty);
@@ -231,7 +237,8 @@ private:
         }
         self_.type = typeInTheme();
         for (const ResidentSwap& swap : kResidentSwaps.items()) {
-            if (swap.type == self_.type && swap.themes.contains(gc->levelTheme) && !swap.exceptIn.contains(chunk_.description)) {
+            if (swap.type == self_.type && swap.themes.contains(gc->levelTheme) &&
+                !swap.exceptIn.contains(chunk_.description)) {
                 self_.type = swap.becomes;
                 break;
             }
@@ -240,13 +247,16 @@ private:
 
     std::string typeInTheme() const {
         const int theme = gc->levelTheme;
-        if (oneOf(name_, {"SpawnerAgent", "SpawnerFloor", "SpawnerItem", "SpawnerObject", "SpawnerPatrolPoint", "SpawnerWall", "SpawnerLight"})) {
+        if (oneOf(name_, {"SpawnerAgent", "SpawnerFloor", "SpawnerItem", "SpawnerObject", "SpawnerPatrolPoint",
+                          "SpawnerWall", "SpawnerLight"})) {
             return {};
         }
-        if (name_ == "Bartender" && (theme == LevelTheme::Uptown || (kIsRecord<Element> && theme == LevelTheme::MayorVillage))) {
+        if (name_ == "Bartender" &&
+            (theme == LevelTheme::Uptown || (kIsRecord<Element> && theme == LevelTheme::MayorVillage))) {
             return "Clerk";
         }
-        if (name_ == "ShadyInteriorLight" && theme == LevelTheme::Park && oneOf(chunk_.description, {"Hideout", "Factory"})) {
+        if (name_ == "ShadyInteriorLight" && theme == LevelTheme::Park &&
+            oneOf(chunk_.description, {"Hideout", "Factory"})) {
             return "ShadyInteriorLightLevel3";
         }
         if (name_ == "HideoutAgent" && theme == LevelTheme::Industrial && chunk_.description == "Hideout") {
@@ -274,9 +284,9 @@ private:
         }
         List<Shared<OneOfEachTracker>>& trackers = gc->loadLevel->oneOfEachList;
         const bool taken = trackers.any([&](const Shared<OneOfEachTracker>& tracker) {
-            return tracker->ObjectName == pick &&
-                   ((inChunk && tracker->startingChunk == self_.startingChunk && tracker->chunkOOE == self_.oneOfEachChunk) ||
-                    (inLevel && tracker->sceneOOE == self_.oneOfEachScene));
+            return tracker->ObjectName == pick && ((inChunk && tracker->startingChunk == self_.startingChunk &&
+                                                    tracker->chunkOOE == self_.oneOfEachChunk) ||
+                                                   (inLevel && tracker->sceneOOE == self_.oneOfEachScene));
         });
         if (taken) {
             return false;
@@ -311,8 +321,8 @@ private:
             return;
         }
         forEachWaiting([&](Element& other) {
-            if (sameChunk(other) && other.spawnerID != self_.spawnerID && other.multipleInChunk == self_.multipleInChunk &&
-                other.spawnerType == self_.spawnerType) {
+            if (sameChunk(other) && other.spawnerID != self_.spawnerID &&
+                other.multipleInChunk == self_.multipleInChunk && other.spawnerType == self_.spawnerType) {
                 other.mustSpawn = pick;
             }
         });
@@ -334,7 +344,8 @@ private:
             return;
         }
         forEachWaiting([&](Element& other) {
-            if (inChunk && other.allOrNothingYes == kUndecided && sameChunk(other) && other.allOrNothingChunk == self_.allOrNothingChunk) {
+            if (inChunk && other.allOrNothingYes == kUndecided && sameChunk(other) &&
+                other.allOrNothingChunk == self_.allOrNothingChunk) {
                 other.allOrNothingYes = verdict;
             }
             if (inLevel && other.allOrNothingYes2 == kUndecided && other.allOrNothingScene == self_.allOrNothingScene) {
@@ -351,7 +362,9 @@ private:
 }  // namespace
 
 void Spawner::DetermineSpawnType() {
-    ElementChoice(*this, node()->name, *node()->getInParent<Chunk>()).decide([&](const std::string& pick) { spawn(pick); });
+    ElementChoice(*this, node()->name, *node()->getInParent<Chunk>()).decide([&](const std::string& pick) {
+        spawn(pick);
+    });
     destroy(node());
 }
 

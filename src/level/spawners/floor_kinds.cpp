@@ -1,6 +1,6 @@
 #include "level/spawners/floor_kinds.h"
 
-#include "level/layout/level_theme.h"
+#include "level/level_theme.h"
 
 namespace gorvanth {
 namespace {

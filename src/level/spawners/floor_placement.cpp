@@ -7,7 +7,7 @@
 #include "engine/tiles/tile_map.h"
 #include "level/chunk.h"
 #include "level/content/spawner_basic.h"
-#include "level/layout/level_theme.h"
+#include "level/level_theme.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "level/spawners/basic_floor.h"
@@ -105,12 +105,14 @@ private:
         }
         if (name_ == "ConveyorBelt") {
             const bool hasMalls = kIsRecord<Element> ? theme == LevelTheme::Downtown : theme >= LevelTheme::Downtown;
-            return oneOf(theme, {LevelTheme::Industrial, LevelTheme::Park}) || (hasMalls && site_.chunk->description == "Mall");
+            return oneOf(theme, {LevelTheme::Industrial, LevelTheme::Park}) ||
+                   (hasMalls && site_.chunk->description == "Mall");
         }
         if (name_ == "FlamePit") {
             return theme == LevelTheme::Industrial;
         }
-        return name_ != "Hole" || oneOf(theme, {LevelTheme::Industrial, LevelTheme::Park, LevelTheme::Uptown, LevelTheme::MayorVillage});
+        return name_ != "Hole" ||
+               oneOf(theme, {LevelTheme::Industrial, LevelTheme::Park, LevelTheme::Uptown, LevelTheme::MayorVillage});
     }
 
     /// In the streaming world it also switches to that chunk's layers.
@@ -120,7 +122,8 @@ private:
             if (streamed()) {
                 const Vec2 tile = (streamingShifted(centre) + Vec2(kHalfTileSize, kHalfTileSize)) / kTileSize;
                 const Shared<TileGrid> grid = tileInfo->GetTileArray(toInt(tile.x), toInt(tile.y));
-                if (const Shared<StreamingTileArray> current = std::exchange(tileInfo->curStreamingTileArray, nullptr)) {
+                if (const Shared<StreamingTileArray> current =
+                        std::exchange(tileInfo->curStreamingTileArray, nullptr)) {
                     copyFloorMaps(*current->streamingTileMaps.lock(), maps_);
                 }
                 return grid;
@@ -164,7 +167,8 @@ private:
     }
 
     void addFlameGrate(Vec2 position) const {
-        const Ref<ObjectReal> grate = gc->serverPlayer ? gc->spawnerMain->spawnObjectReal(position, nullptr, "FlameGrate") : nullptr;
+        const Ref<ObjectReal> grate =
+            gc->serverPlayer ? gc->spawnerMain->spawnObjectReal(position, nullptr, "FlameGrate") : nullptr;
         if (!grate) {
             return;
         }
@@ -211,25 +215,27 @@ private:
     void addFeature() {
         const Ref<SpawnerMain> spawnerMain = gc->spawnerMain;
         switch (kind_.feature) {
-        case FloorFeature::Hole:
-            spawnerMain->start(spawnerMain->SpawnHoleLate(nullptr, site_.position, site_.scale, kIsRecord<Element> ? 0 : site_.rotation, true, false));
-            break;
-        case FloorFeature::Water:
-            addWater();
-            break;
-        case FloorFeature::Belt:
-            addBelt();
-            break;
-        case FloorFeature::Property:
-            addProperty();
-            break;
-        case FloorFeature::None:
-            break;
+            case FloorFeature::Hole:
+                spawnerMain->start(spawnerMain->SpawnHoleLate(nullptr, site_.position, site_.scale,
+                                                              kIsRecord<Element> ? 0 : site_.rotation, true, false));
+                break;
+            case FloorFeature::Water:
+                addWater();
+                break;
+            case FloorFeature::Belt:
+                addBelt();
+                break;
+            case FloorFeature::Property:
+                addProperty();
+                break;
+            case FloorFeature::None:
+                break;
         }
     }
 
     void addWater() const {
-        const Ref<Water> water = gc->spawnerMain->SpawnWater(nullptr, site_.position, site_.scale, site_.rotation, kIsRecord<Element>, site_.chunk);
+        const Ref<Water> water = gc->spawnerMain->SpawnWater(nullptr, site_.position, site_.scale, site_.rotation,
+                                                             kIsRecord<Element>, site_.chunk);
         for (const Shared<TileData>& tile : featureTiles_) {
             tile->waterReal = water;
             tile->waterRealID = water->UID;
@@ -238,7 +244,8 @@ private:
 
     void addBelt() const {
         const std::string direction = directionInLevel(element_.direction, element_.skipRotations, *site_.chunk);
-        const Ref<ConveyorBelt> belt = gc->spawnerMain->SpawnConveyorBelt(nullptr, site_.position, site_.scale, site_.rotation, direction, true, site_.chunk);
+        const Ref<ConveyorBelt> belt = gc->spawnerMain->SpawnConveyorBelt(nullptr, site_.position, site_.scale,
+                                                                          site_.rotation, direction, true, site_.chunk);
         for (int i = 0; i < featureTiles_.size(); i++) {
             featureTiles_[i]->direction = direction;
             beltImages_[i]->setParent(belt->node());
@@ -251,7 +258,8 @@ private:
         if (streamed()) {
             return;
         }
-        const Ref<Node> property = instantiate(kOwnerPropertyTemplate, {.position = Vec3(site_.position, kElementDepth)});
+        const Ref<Node> property =
+            instantiate(kOwnerPropertyTemplate, {.position = Vec3(site_.position, kElementDepth)});
         property->get<BoxCollider>()->setSize(site_.turnedScale() * kTileSize);
         property->setParent(gc->floorPenaltiesNest);
         gc->ownerPropertyList.add(property);
@@ -288,11 +296,15 @@ void BasicFloor::GetInfo() {
     copyFloorMaps(*gc->tileInfo, *this);
 }
 
-void BasicFloor::Spawn(Shared<SpawnerBasic> spawner, std::string floorName, Vec2 myPos, Vec2 myScale, Ref<Chunk> startingChunkReal) {
-    FloorPlacement(*spawner, std::move(floorName), ElementSite::ofRecord(this, myPos, myScale, startingChunkReal), *this).place();
+void BasicFloor::Spawn(Shared<SpawnerBasic> spawner, std::string floorName, Vec2 myPos, Vec2 myScale,
+                       Ref<Chunk> startingChunkReal) {
+    FloorPlacement(*spawner, std::move(floorName), ElementSite::ofRecord(this, myPos, myScale, startingChunkReal),
+                   *this)
+        .place();
 }
 
-void BasicFloor::SetExtraFloorParams(Shared<SpawnerBasic> spawner, int xPosition, int yPosition, floorMaterialType floorType, Shared<TileGrid> myTileArray) {
+void BasicFloor::SetExtraFloorParams(Shared<SpawnerBasic> spawner, int xPosition, int yPosition,
+                                     floorMaterialType floorType, Shared<TileGrid> myTileArray) {
     claimTile(*spawner, *(*myTileArray)(xPosition, yPosition), floorType);
 }
 

@@ -78,7 +78,8 @@ void BasicItem::GetInfo() {
     tilemapWalls = gc->tileInfo->tilemapWalls;
 }
 
-void BasicItem::Spawn(Shared<SpawnerBasic> spawner, std::string itemName, Vec2 myPos, Vec2 /*myScale*/, Ref<Chunk> /*startingChunkReal*/) {
+void BasicItem::Spawn(Shared<SpawnerBasic> spawner, std::string itemName, Vec2 myPos, Vec2 /*myScale*/,
+                      Ref<Chunk> /*startingChunkReal*/) {
     if (gc->serverPlayer) {
         placeItem(*spawner, itemName, streamingShifted(myPos));
     }

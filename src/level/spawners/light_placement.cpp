@@ -39,13 +39,15 @@ void placeLight(auto& element, const std::string& lightName, Vec2 position, Ref<
     if (!oneOf(gc->lightingType, {"Full", "Med"})) {
         return;
     }
-    if (gc->lightingType == "Med" && element.lightSizeMedX != 0 && element.lightSizeMedY != 0 && !element.skipRotations && chunk->chunkRotate == 1) {
+    if (gc->lightingType == "Med" && element.lightSizeMedX != 0 && element.lightSizeMedY != 0 &&
+        !element.skipRotations && chunk->chunkRotate == 1) {
         std::swap(element.lightSizeMedX, element.lightSizeMedY);
     }
     const Vec3 point(position, Consts::zLightReal);
     const Ref<Node> node = streamed ? reuseStreamedLight(point) : createLight(point);
     const Ref<LightReal> light = node->get<LightReal>();
-    gc->spawnerMain->SetLightRealDetails(light, node, element.startingChunk, chunk, element.lightSize, element.lightSizeMedX, element.lightSizeMedY, lightName);
+    gc->spawnerMain->SetLightRealDetails(light, node, element.startingChunk, chunk, element.lightSize,
+                                         element.lightSizeMedX, element.lightSizeMedY, lightName);
     if (streamed) {
         light->StartLight();
     }
@@ -73,7 +75,8 @@ void BasicLight::GetInfo() {
     tilemapWalls = gc->tileInfo->tilemapWalls;
 }
 
-void BasicLight::Spawn(Shared<SpawnerBasic> spawner, std::string lightRealName, Vec2 myPos, Vec2 /*myScale*/, Ref<Chunk> startingChunkReal) {
+void BasicLight::Spawn(Shared<SpawnerBasic> spawner, std::string lightRealName, Vec2 myPos, Vec2 /*myScale*/,
+                       Ref<Chunk> startingChunkReal) {
     if (!gc->serverPlayer) {
         spawner->spawned = true;
         if (gc->loadLevel->startedSetupMore && !gc->streamingWorld) {

@@ -129,7 +129,9 @@ void shareWithPeers(Ref<ObjectReal> object) {
 
 void withdrawObject(Ref<ObjectReal> object) {
     gc->playfieldObjectDic.remove(object->UID);
-    for (List<Ref<ObjectReal>>* list : {&gc->objectRealList, &gc->objectRealListActive, &gc->objectRealListAnimator, &gc->objectRealListAnimatedSprite, &gc->objectRealListUpdate, &gc->objectRealListWithDestroyed}) {
+    for (List<Ref<ObjectReal>>* list :
+         {&gc->objectRealList, &gc->objectRealListActive, &gc->objectRealListAnimator,
+          &gc->objectRealListAnimatedSprite, &gc->objectRealListUpdate, &gc->objectRealListWithDestroyed}) {
         list->remove(object);
     }
     gc->quests->RemoveObjectFromQuestLists(object);

@@ -10,7 +10,7 @@
 #include "level/chunk.h"
 #include "level/content/spawner_basic.h"
 #include "level/layout/cells.h"
-#include "level/layout/level_theme.h"
+#include "level/level_theme.h"
 #include "level/load_level.h"
 #include "level/spawners/basic_object.h"
 #include "level/spawners/element.h"
@@ -45,7 +45,8 @@ auto isNamed(std::string_view kind) {
 /// Makes the streamed chunk under the position the tile grid's current one.
 Shared<StreamingTileArray> enterStreamedChunk(Vec2 position) {
     const Ref<TileInfo> tileInfo = gc->tileInfo;
-    tileInfo->GetTileArray(toInt((position.x + kHalfTileSize) / kTileSize), toInt((position.y + kHalfTileSize) / kTileSize));
+    tileInfo->GetTileArray(toInt((position.x + kHalfTileSize) / kTileSize),
+                           toInt((position.y + kHalfTileSize) / kTileSize));
     const Shared<StreamingTileArray> chunk = tileInfo->curStreamingTileArray;
     if (chunk) {
         tileInfo->tilemapWalls = chunk->streamingTileMaps->tilemapWalls;
@@ -148,9 +149,11 @@ private:
             cutStreamedOpening(tempDir);
         }
         position_ += gc->objectVars->SetInitialPos(site_.position, {element_.myPosX, element_.myPosY}, name_, tempDir,
-                                                   chunk_.chunkDirX == "Reverse" ? 1 : 0, chunk_.chunkDirY == "Reverse" ? 1 : 0, chunk_.chunkRotate);
+                                                   chunk_.chunkDirX == "Reverse" ? 1 : 0,
+                                                   chunk_.chunkDirY == "Reverse" ? 1 : 0, chunk_.chunkRotate);
         prefabName_ = gc->poolsScene->GetObjectPrefabName(name_, position_, tempDir, element_.extraVar);
-        depth_ = site_.placer.as<BasicObject>()->AdjustZ(position_, kind.onFloor, kind.onShadowLayer, kind.beneathPlayer);
+        depth_ =
+            site_.placer.as<BasicObject>()->AdjustZ(position_, kind.onFloor, kind.onShadowLayer, kind.beneathPlayer);
     }
 
     void shiftStreamed(const ObjectVar& kind, const std::string& tempDir, bool exclusive) {
@@ -223,7 +226,8 @@ private:
     std::string spawnAnswer(int count) const {
         std::string answer = object_->dontSpawn ? "No" : "Yes";
         if (object_->spawnChanceSpecial) {
-            answer = gc->rnd->RandomSelect(fmt::format("{}SpawnChance{}", name_, gc->FindScenarioDifficulty(object_)), "Others");
+            answer = gc->rnd->RandomSelect(fmt::format("{}SpawnChance{}", name_, gc->FindScenarioDifficulty(object_)),
+                                           "Others");
         }
         if (oneOf(name_, {"Generator", "Generator2"}) && count >= kMaxGenerators) {
             return "No";
@@ -346,7 +350,8 @@ private:
     void openWall(auto opening, const std::string& tempDir) const {
         const float depth = object_->node()->position().z;
         opening->SpawnActions({position_ + tileToward(tempDir), depth}, {position_ + kNearAnchors[tempDir], depth},
-                              element_.ownedByID, element_.startingChunk, tempDir, element_.extraVar, bodyBoxOf(*object_), walls_);
+                              element_.ownedByID, element_.startingChunk, tempDir, element_.extraVar,
+                              bodyBoxOf(*object_), walls_);
     }
 
     void touchUpSprite() const {
@@ -396,10 +401,12 @@ void BasicObject::GetInfo() {
     tilemapWalls = gc->tileInfo->tilemapWalls;
 }
 
-void BasicObject::Spawn(Shared<SpawnerBasic> spawner, std::string objectRealName, Vec2 myPos, Vec2 myScale, Ref<Chunk> startingChunkReal) {
+void BasicObject::Spawn(Shared<SpawnerBasic> spawner, std::string objectRealName, Vec2 myPos, Vec2 myScale,
+                        Ref<Chunk> startingChunkReal) {
     tilemapWalls = gc->tileInfo->tilemapWalls;
     sortingLayerNameFloors = false;
-    ObjectPlacement(*spawner, std::move(objectRealName), ElementSite::ofRecord(this, myPos, myScale, startingChunkReal)).place();
+    ObjectPlacement(*spawner, std::move(objectRealName), ElementSite::ofRecord(this, myPos, myScale, startingChunkReal))
+        .place();
     spawner->spawned = true;
 }
 

@@ -11,7 +11,8 @@ namespace gorvanth {
 namespace {
 
 void placePatrolPoint(const auto& element, Vec2 position) {
-    const Ref<Node> node = instantiate("PatrolPoint", {.position = Vec3(position, kElementDepth), .rotation = 0, .parent = gc->patrolPointsNest});
+    const Ref<Node> node = instantiate(
+        "PatrolPoint", {.position = Vec3(position, kElementDepth), .rotation = 0, .parent = gc->patrolPointsNest});
     const Ref<PatrolPoint> point = node->get<PatrolPoint>();
     node->name = fmt::format("PatrolPoint ({})", point->UID);
     point->patrolNum = element.patrolNum;
@@ -41,7 +42,8 @@ void BasicPatrolPoint::GetInfo() {
     tilemapWalls = gc->tileInfo->tilemapWalls;
 }
 
-void BasicPatrolPoint::Spawn(Shared<SpawnerBasic> spawner, std::string /*spawnName*/, Vec2 myPos, Vec2 /*myScale*/, Ref<Chunk> /*startingChunkReal*/) {
+void BasicPatrolPoint::Spawn(Shared<SpawnerBasic> spawner, std::string /*spawnName*/, Vec2 myPos, Vec2 /*myScale*/,
+                             Ref<Chunk> /*startingChunkReal*/) {
     if (gc->serverPlayer) {
         placePatrolPoint(*spawner, streamingShifted(myPos));
     }

@@ -1,7 +1,7 @@
 #include "level/spawners/wall_kinds.h"
 
 #include "core/consts.h"
-#include "level/layout/level_theme.h"
+#include "level/level_theme.h"
 
 namespace gorvanth {
 namespace {
@@ -16,10 +16,29 @@ struct ThemedWall {
 };
 
 constexpr ThemedWall kThemedWalls[] = {
-    {"Normal", wallMaterialType::Normal, {offsetNormal, offsetNormalIndustrial, offsetNormalOutdoor, offsetNormalDowntown, offsetNormalWealthy, offsetNormalFinalFloor}, {offsetNormalTop, offsetNormalTopIndustrial, offsetNormalTopOutdoor, offsetNormalTopDowntown, offsetNormalTopWealthy, offsetNormalTopFinalFloor}},
-    {"Wood", wallMaterialType::Wood, {offsetWood, offsetWoodIndustrial, offsetWoodOutdoor, offsetWoodDowntown, offsetWoodWealthy, offsetWoodFinalFloor}, {offsetWoodTop, offsetWoodTopIndustrial, offsetWoodTopOutdoor, offsetWoodTopDowntown, offsetWoodTopWealthy, offsetWoodTopFinalFloor}},
-    {"Border", wallMaterialType::Border, {offsetBorder, offsetBorderIndustrial, offsetBorderOutdoor, offsetBorderDowntown, offsetBorderWealthy, offsetBorderFinalFloor}, {offsetBorderTop, offsetBorderTopIndustrial, offsetBorderTopOutdoor, offsetBorderTopDowntown, offsetBorderTopWealthy, offsetBorderTopFinalFloor}},
-    {"Steel", wallMaterialType::Steel, {offsetSteel, offsetSteelIndustrial, offsetSteelOutdoor, offsetSteelDowntown, offsetSteelWealthy, offsetSteelFinalFloor}, {offsetSteelTop, offsetSteelTopIndustrial, offsetSteelTopOutdoor, offsetSteelTopDowntown, offsetSteelTopWealthy, offsetSteelTopFinalFloor}},
+    {"Normal",
+     wallMaterialType::Normal,
+     {offsetNormal, offsetNormalIndustrial, offsetNormalOutdoor, offsetNormalDowntown, offsetNormalWealthy,
+      offsetNormalFinalFloor},
+     {offsetNormalTop, offsetNormalTopIndustrial, offsetNormalTopOutdoor, offsetNormalTopDowntown,
+      offsetNormalTopWealthy, offsetNormalTopFinalFloor}},
+    {"Wood",
+     wallMaterialType::Wood,
+     {offsetWood, offsetWoodIndustrial, offsetWoodOutdoor, offsetWoodDowntown, offsetWoodWealthy, offsetWoodFinalFloor},
+     {offsetWoodTop, offsetWoodTopIndustrial, offsetWoodTopOutdoor, offsetWoodTopDowntown, offsetWoodTopWealthy,
+      offsetWoodTopFinalFloor}},
+    {"Border",
+     wallMaterialType::Border,
+     {offsetBorder, offsetBorderIndustrial, offsetBorderOutdoor, offsetBorderDowntown, offsetBorderWealthy,
+      offsetBorderFinalFloor},
+     {offsetBorderTop, offsetBorderTopIndustrial, offsetBorderTopOutdoor, offsetBorderTopDowntown,
+      offsetBorderTopWealthy, offsetBorderTopFinalFloor}},
+    {"Steel",
+     wallMaterialType::Steel,
+     {offsetSteel, offsetSteelIndustrial, offsetSteelOutdoor, offsetSteelDowntown, offsetSteelWealthy,
+      offsetSteelFinalFloor},
+     {offsetSteelTop, offsetSteelTopIndustrial, offsetSteelTopOutdoor, offsetSteelTopDowntown, offsetSteelTopWealthy,
+      offsetSteelTopFinalFloor}},
 };
 
 const Map<std::string, WallLook> kPlainWalls = {

@@ -130,14 +130,21 @@ private:
         const bool north = index.y == roundToInt(site_.tiles.y) - 1;
         const bool south = index.y == 0;
         return (east && element_.chunkE) || (west && element_.chunkW) || (north && element_.chunkN) ||
-               (south && element_.chunkS) || (north && east && element_.chunkNE) || (north && west && element_.chunkNW) ||
-               (south && east && element_.chunkSE) || (south && west && element_.chunkSW);
+               (south && element_.chunkS) || (north && east && element_.chunkNE) ||
+               (north && west && element_.chunkNW) || (south && east && element_.chunkSE) ||
+               (south && west && element_.chunkSW);
     }
 
     void digPits() const {
         using Neighbour = std::pair<bool, Vec2i>;
-        const Neighbour sides[] = {{element_.chunkE, {1, 0}}, {element_.chunkW, {-1, 0}}, {element_.chunkN, {0, 1}}, {element_.chunkS, {0, -1}}};
-        const Neighbour corners[] = {{element_.chunkNE, {1, 1}}, {element_.chunkNW, {-1, 1}}, {element_.chunkSE, {1, -1}}, {element_.chunkSW, {-1, -1}}};
+        const Neighbour sides[] = {{element_.chunkE, {1, 0}},
+                                   {element_.chunkW, {-1, 0}},
+                                   {element_.chunkN, {0, 1}},
+                                   {element_.chunkS, {0, -1}}};
+        const Neighbour corners[] = {{element_.chunkNE, {1, 1}},
+                                     {element_.chunkNW, {-1, 1}},
+                                     {element_.chunkSE, {1, -1}},
+                                     {element_.chunkSW, {-1, -1}}};
         const Ref<Hole> pit = createPit(site_);
         bool anySide = false;
         for (const auto& [walled, side] : sides) {
@@ -177,7 +184,9 @@ void SpawnerWall::onCreate() {
 
 void SpawnerWall::spawn(std::string wallName) {
     const Ref<TileInfo> tiles = gc->tileInfo;
-    WallPlacement(*this, std::move(wallName), ElementSite::ofSpawner(this), {tiles->tilemapWalls, tiles->tilemapFloors, tiles->tilemapFloors2}).place();
+    WallPlacement(*this, std::move(wallName), ElementSite::ofSpawner(this),
+                  {tiles->tilemapWalls, tiles->tilemapFloors, tiles->tilemapFloors2})
+        .place();
     start(WaitToDestroy());
 }
 
@@ -194,8 +203,11 @@ void BasicWall::GetInfo() {
     tilemapFloors4 = tiles->tilemapFloors4;
 }
 
-void BasicWall::Spawn(Shared<SpawnerBasic> spawner, std::string wallName, Vec2 myPos, Vec2 myScale, Ref<Chunk> startingChunkReal) {
-    WallPlacement(*spawner, std::move(wallName), ElementSite::ofRecord(this, myPos, myScale, startingChunkReal), {tilemapWalls, tilemapFloors, tilemapFloors2}).place();
+void BasicWall::Spawn(Shared<SpawnerBasic> spawner, std::string wallName, Vec2 myPos, Vec2 myScale,
+                      Ref<Chunk> startingChunkReal) {
+    WallPlacement(*spawner, std::move(wallName), ElementSite::ofRecord(this, myPos, myScale, startingChunkReal),
+                  {tilemapWalls, tilemapFloors, tilemapFloors2})
+        .place();
 }
 
 Ref<Hole> BasicWall::CreateHole(Vec2 myPos, Vec2 myScale) {

@@ -1,0 +1,154 @@
+#include "level/spawners/element.h"
+
+#include "level/content/spawner_basic.h"
+#include "level/layout/cell_plan.h"
+#include "level/spawners/spawner.h"
+#include "level_bench.h"
+
+namespace gorvanth {
+namespace {
+
+class ElementTest : public LevelBench {
+protected:
+    ElementTest() { chunk->node()->setPosition(Vec2(20, 20) * kTileSize); }
+
+    /// One tile, so many tiles east of tile (20, 20).
+    static Shared<SpawnerBasic> add(std::string type, std::string name, int east, int chance = 100) {
+        const auto element = makeShared<SpawnerBasic>();
+        element->spawnerType = std::move(type);
+        element->spawnerName = std::move(name);
+        element->spawnerID = gc->spawnerCount++;
+        element->startingChunk = 1;
+        element->myPosX = static_cast<float>(east) * kChunkUnitsPerTile;
+        element->myScaleX = element->myScaleY = 1;
+        element->spawnChance = chance;
+        gc->spawnerBasicList.add(element);
+        return element;
+    }
+
+    /// Decides in the order given, and tells how many spawned.
+    int decide(const List<Shared<SpawnerBasic>>& elements) {
+        for (const Shared<SpawnerBasic>& element : elements) {
+            gc->basicSpawn->DetermineSpawnType(element, chunk);
+        }
+        return elements.count([](const auto& element) { return element->spawned; });
+    }
+
+    Ref<Chunk> chunk = Node::create("Chunk")->add<Chunk>();
+};
+
+TEST_F(ElementTest, WallsTakeTheirDistrictsTilesAndTurnWithTheChunk) {
+    gc->levelTheme = LevelTheme::Downtown;
+    chunk->chunkDirX = "Reverse";
+    chunk->chunkRotate = 1;
+    const auto wall = add("Wall", "Wood", 4);
+    wall->myScaleX = 3;
+    decide({wall});
+    for (int y = 14; y <= 18; y++) {
+        EXPECT_EQ(gc->tileInfo->tilemapWalls->tile(20, y), y >= 15 && y <= 17 ? 180 : kNoTile) << y;
+    }
+    EXPECT_EQ(tile(20, 16).wallMaterialOffsetTop, 679);
+    EXPECT_EQ(tile(20, 16).wallMaterialOriginal, wallMaterialType::Wood);
+    EXPECT_EQ(directionInLevel("E", false, *chunk), "S");
+    EXPECT_EQ(directionInLevel("E", true, *chunk), "E");
+}
+
+TEST_F(ElementTest, RecordsThatLeaveTheLevelAreGivenUp) {
+    const auto notANumber = add("Floor", "Normal", 0);
+    notANumber->myPosX = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(decide({add("Wall", "Steel", -21), add("Floor", "Normal", -21), add("Floor", "Normal", 140), notANumber}),
+              4);
+    EXPECT_TRUE(gc->ownerPropertyList.empty());
+}
+
+TEST_F(ElementTest, YardsGiveWayToOwnersAndHazardsKeepToTheirDistricts) {
+    const auto shop = add("Floor", "Checkerboard", 0);
+    shop->ownerID = 3;
+    decide({add("Floor", "ClearFloor", 0), shop, add("Floor", "ClearFloor", 0), add("Floor", "ClearFloor", 1)});
+    EXPECT_EQ(tile(20, 20).owner, 3);
+    EXPECT_EQ(tile(20, 20).floorMaterial, floorMaterialType::Checkerboard);
+    EXPECT_EQ(tile(21, 20).owner, 88);
+
+    EXPECT_EQ(decide({add("Floor", "Hole", 2), add("Floor", "FlamePit", 2), add("Floor", "ConveyorBelt", 2)}), 0);
+    EXPECT_FALSE(tile(22, 20).hole);
+    decide({add("Floor", "Ice", 3)});
+    EXPECT_TRUE(tile(23, 20).ice);
+    EXPECT_EQ(tile(23, 20).floorMaterialOffset4, 712);
+}
+
+TEST_F(ElementTest, TheFirstMemberSettlesAnAllOrNothingGroup) {
+    constexpr int kNever = -1;
+    const auto member = [&](int group, int chance, std::string name = "Steel") {
+        const auto element = add("Wall", std::move(name), 0, chance);
+        element->allOrNothingChunk = group;
+        return element;
+    };
+    EXPECT_EQ(decide({member(1, 100), member(1, kNever), member(1, kNever)}), 3);
+    EXPECT_EQ(decide({member(2, kNever), member(2, 100)}), 0);
+    EXPECT_EQ(decide({member(3, 100, "FakeObject"), member(3, 100)}), 1);
+}
+
+TEST_F(ElementTest, GroupsShareOrRefuseAPick) {
+    const List<Shared<SpawnerBasic>> alike = {add("Wall", "Glass", 0), add("Wall", "Steel", 1)};
+    const List<Shared<SpawnerBasic>> unlike = {add("Wall", "Wood", 2), add("Wall", "Wood", 3), add("Wall", "Cave", 4)};
+    for (const auto& element : alike) {
+        element->multipleInChunk = 1;
+    }
+    for (const auto& element : unlike) {
+        element->oneOfEachChunk = 1;
+    }
+    decide(alike);
+    EXPECT_EQ(tile(21, 20).wallMaterial, wallMaterialType::Glass);
+    EXPECT_EQ(decide(unlike), 2);
+    EXPECT_FALSE(unlike[1]->spawned);
+}
+
+TEST_F(ElementTest, ADifficultyBringsOutOnlyItsOwnElements) {
+    gc->staticChunk = "TestArena";
+    gc->staticChunkDifficulty = 5;
+    const auto medium = add("Wall", "Steel", 0, 0);
+    const auto hard = add("Wall", "Steel", 1, 0);
+    const auto always = add("Wall", "Steel", 2);
+    const auto alsoMedium = add("Wall", "Steel", 3, 0);
+    medium->spawnChance2 = alsoMedium->spawnChance2 = hard->spawnChance3 = 100;
+    EXPECT_EQ(decide({medium, hard, always, alsoMedium}), 2);
+    EXPECT_TRUE(hard->spawned);
+    EXPECT_EQ(always->scenarioChoice, "ScenarioDifficulty3");
+    EXPECT_EQ(alsoMedium->scenarioYes, 2);
+}
+
+TEST_F(ElementTest, TemplatesAndRecordsLayTheSameWallsHoweverTheChunkLies) {
+    const auto design =
+        parseChunk("Hook", "kind Generic\nwall Steel\nmap\n#####...........\n#...............\n#...............\n" +
+                               join(List<std::string>::filled(13, "................\n"), ""));
+    const auto wallsLaid = [&](bool fromRecords, const ChunkOrientation& orientation) {
+        gc->basicSpawns = fromRecords;
+        layOut(1, LevelTheme::Slums, 1);
+        clearTiles();
+        placeChunk(*loader, {.at = {5, 5}, .orientation = orientation}, {.record = design});
+        for (const Ref<Node> spawner : loader->spawners) {
+            spawner->get<Spawner>()->DetermineSpawnType();
+        }
+        for (int i = 0; i < loader->spawnersBasic.size(); i++) {
+            gc->basicSpawn->DetermineSpawnType(loader->spawnersBasic[i], loader->startingChunkReals[i]);
+        }
+        List<int> walls;
+        for (int i = 0; i < kLevelTiles * kLevelTiles; i++) {
+            if (tile(i / kLevelTiles, i % kLevelTiles).wallMaterial == wallMaterialType::Steel) {
+                walls.add(i);
+            }
+        }
+        return walls;
+    };
+    List<List<int>> seen;
+    for (int way = 0; way < 8; way++) {
+        const ChunkOrientation orientation{(way & 1) != 0, (way & 2) != 0, way >> 2};
+        const List<int> walls = wallsLaid(true, orientation);
+        EXPECT_EQ(walls.size(), 7);
+        EXPECT_EQ(wallsLaid(false, orientation), walls) << way;
+        EXPECT_TRUE(seen.addOnce(walls));
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
