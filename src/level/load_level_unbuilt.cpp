@@ -4,33 +4,6 @@ namespace gorvanth {
 
 Routine LoadLevel::UpdateAIOffsetGroups() NOT_BUILT({})
 
-void LoadLevel::CreateInitialMap() NOT_BUILT()
-
-bool LoadLevel::PlaceChunk(std::string chunkExit, int chunkX, int chunkY) NOT_BUILT(false)
-
-bool LoadLevel::PlaceConnector(int chunkX, int chunkY) NOT_BUILT(false)
-
-void LoadLevel::PlaceKeyOrTreasure(int newPathSize, bool foundExit, int chunkX, int chunkY) NOT_BUILT()
-
-void LoadLevel::PlaceKeyOrTreasure2(int chunkX, int chunkY) NOT_BUILT()
-
-void LoadLevel::SetMultiChunkID(int chunkIDOld, int chunkIDNew) NOT_BUILT()
-
-Ref<Node> LoadLevel::CreateSingleWall(std::string wallType, Ref<Node> myPlayfieldChunk, Vec3 myPosition) NOT_BUILT({})
-
-bool LoadLevel::LevelContainsMayor() NOT_BUILT(false)
-
-int LoadLevel::FindExtraPlayers() const NOT_BUILT(0)
-
-bool LoadLevel::CanUseChunk(Ref<Node> myChunkGo, Shared<ChunkData> myChunkBasic, bool checkSessionData,
-    int randChunkNum, int chunkShape, Vec3 myNewPos) NOT_BUILT(false)
-
-Routine LoadLevel::FillMapChunks() NOT_BUILT({})
-
-Routine LoadLevel::FillMapChunks2() NOT_BUILT({})
-
-Routine LoadLevel::FillFloors() NOT_BUILT({})
-
 void LoadLevel::NextLevel() NOT_BUILT()
 
 Routine LoadLevel::NextLevelDelayed() NOT_BUILT({})
