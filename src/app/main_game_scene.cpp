@@ -1,5 +1,6 @@
 #include "app/main_game_scene.h"
 
+#include "app/bare_interface.h"
 #include "core/debug_test_time.h"
 #include "core/environment_manager.h"
 #include "core/game_controller.h"
@@ -68,6 +69,8 @@ struct SceneRoots {
     bool phoneOnly = false;
     /// The root is there, empty, even without the template.
     bool always = false;
+    /// Without the template, the root still carries what the controller links to.
+    void (*bare)(Ref<Node> root) = nullptr;
 };
 
 // Player 1's copy comes first, because a search by name finds the first match.
@@ -77,19 +80,28 @@ const SceneRoots kSceneRoots[] = {
     {.source = "EdgeColliders", .always = true},
     {.source = "FloorCover"},
     {.source = "CameraContainer",
-     .names = {"CameraContainer", "CameraContainerS1", "CameraContainerS2", "CameraContainerS3", "CameraContainerS4"}},
-    {.source = "Target", .names = {"Target1", "Target2", "Target3", "Target4"}},
-    {.source = "TargetImage", .names = {"TargetImage1", "TargetImage2", "TargetImage3", "TargetImage4"}},
+     .names = {"CameraContainer", "CameraContainerS1", "CameraContainerS2", "CameraContainerS3", "CameraContainerS4"},
+     .bare = buildBareCameraContainer},
+    {.source = "Target", .names = {"Target1", "Target2", "Target3", "Target4"}, .bare = buildBareTarget},
+    {.source = "TargetImage",
+     .names = {"TargetImage1", "TargetImage2", "TargetImage3", "TargetImage4"},
+     .bare = buildBareTargetImage},
     {.source = "TargetImageThrow",
-     .names = {"TargetImageThrow1", "TargetImageThrow2", "TargetImageThrow3", "TargetImageThrow4"}},
-    {.source = "WorldSpaceGUI", .names = {"WorldSpaceGUI", "WorldSpaceGUI2", "WorldSpaceGUI3", "WorldSpaceGUI4"}},
-    {.source = "WorldSpaceGUIMain"},
-    {.source = "WorldSpaceGUIP", .names = {"WorldSpaceGUIP1", "WorldSpaceGUIP2", "WorldSpaceGUIP3", "WorldSpaceGUIP4"}},
+     .names = {"TargetImageThrow1", "TargetImageThrow2", "TargetImageThrow3", "TargetImageThrow4"},
+     .bare = buildBareTargetImage},
+    {.source = "WorldSpaceGUI",
+     .names = {"WorldSpaceGUI", "WorldSpaceGUI2", "WorldSpaceGUI3", "WorldSpaceGUI4"},
+     .bare = buildBareWorldSpaceGUI},
+    {.source = "WorldSpaceGUIMain", .bare = buildBareWorldSpaceGUIMain},
+    {.source = "WorldSpaceGUIP",
+     .names = {"WorldSpaceGUIP1", "WorldSpaceGUIP2", "WorldSpaceGUIP3", "WorldSpaceGUIP4"},
+     .bare = buildBareWorldSpaceGUIP},
     {.source = "WorldSpaceGUIAlt"},
     {.source = "WorldSpaceGUIZoom"},
     {.source = "NonClickableGUI",
-     .names = {"NonClickableGUI", "NonClickableGUI2", "NonClickableGUI3", "NonClickableGUI4"}},
-    {.source = "MainGUI", .names = {"MainGUI", "MainGUI2", "MainGUI3", "MainGUI4"}},
+     .names = {"NonClickableGUI", "NonClickableGUI2", "NonClickableGUI3", "NonClickableGUI4"},
+     .bare = buildBareNonClickableGUI},
+    {.source = "MainGUI", .names = {"MainGUI", "MainGUI2", "MainGUI3", "MainGUI4"}, .bare = buildBareMainGUI},
     {.source = "Dividers"},
     {.source = "ControlMapper"},
     {.source = "ControlMapper2"},
@@ -157,7 +169,8 @@ void addPools() {
 
 void addRoots(const SceneRoots& roots) {
     const Template* source = Template::find(roots.source);
-    if ((source == nullptr && !roots.always) || (roots.phoneOnly && sceneEdition != Edition::Phone)) {
+    const bool made = source != nullptr || roots.always || roots.bare != nullptr;
+    if (!made || (roots.phoneOnly && sceneEdition != Edition::Phone)) {
         return;
     }
     for (const std::string name : roots.names.empty() ? List<std::string>{roots.source} : roots.names) {
@@ -165,6 +178,8 @@ void addRoots(const SceneRoots& roots) {
             const Ref<Node> root = Node::create(name);
             if (source != nullptr) {
                 source->buildInto(root);
+            } else if (roots.bare != nullptr) {
+                roots.bare(root);
             }
         }
     }

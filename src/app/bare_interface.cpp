@@ -1,0 +1,165 @@
+#include "app/bare_interface.h"
+
+#include "camera/camera_script.h"
+#include "core/timer.h"
+#include "effects/buff_display.h"
+#include "effects/status_effect_display.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/label.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/inventory/money_slot.h"
+#include "hud/main_gui.h"
+#include "hud/quests/quest_notification.h"
+#include "hud/quests/quest_sheet.h"
+#include "hud/widgets/chatlog.h"
+#include "hud/widgets/clock.h"
+#include "hud/widgets/dialogue_box.h"
+#include "hud/widgets/fps_counter.h"
+#include "hud/widgets/health_bar.h"
+#include "hud/widgets/minimap.h"
+#include "hud/widgets/skill_bar.h"
+#include "hud/world_space_gui.h"
+#include "input/target.h"
+#include "input/target_image.h"
+#include "level/set_seed.h"
+#include "menus/characters/character_creation.h"
+#include "menus/characters/character_select.h"
+#include "menus/lists/scrolling_menu.h"
+#include "menus/screens/big_image.h"
+#include "menus/screens/big_message.h"
+#include "menus/screens/character_sheet.h"
+#include "menus/screens/credits_list.h"
+#include "menus/screens/fader.h"
+#include "menus/screens/pro_tip.h"
+#include "menus/screens/stats_screen.h"
+#include "menus/widgets/non_clickable_gui.h"
+#include "tutorial/arcade_gui.h"
+
+namespace gorvanth {
+
+namespace {
+
+/// A closed panel under the parent, with its component.
+template <class T>
+Ref<T> addPanel(Ref<Node> parent, std::string name) {
+    const Ref<Node> node = parent->addChild(std::move(name));
+    const Ref<T> panel = node->add<T>();
+    node->setActive(false);
+    return panel;
+}
+
+template <class T>
+Ref<T> addPart(Ref<Node> parent, std::string name) {
+    return parent->addChild(std::move(name))->add<T>();
+}
+
+}  // namespace
+
+void buildBareMainGUI(Ref<Node> root) {
+    MainGUI& gui = *root->add<MainGUI>();
+    gui.safArea = root->addChild("SafeArea");
+    gui.safLeftBottom = gui.safArea->addChild("LeftBottom");
+
+    gui.invInterface = addPanel<InvInterface>(gui.safLeftBottom, "Inventory");
+    gui.inventory = gui.invInterface->node();
+    gui.invInterface->mainGUI = root->get<MainGUI>();
+    gui.characterSheetScript = addPanel<CharacterSheet>(root, "CharacterSheet");
+    gui.questSheetScript = addPanel<QuestSheet>(root, "QuestSheet");
+    gui.bigImageScript = addPanel<BigImage>(root, "BigImage");
+    gui.setSeedScript = addPanel<SetSeed>(root, "SetSeed");
+    gui.bigMessageScript = addPanel<BigMessage>(root, "BigMessage");
+    gui.creditsListScript = addPanel<CreditsList>(root, "CreditsList");
+    gui.arcadeGUIScript = addPanel<ArcadeGUI>(root, "ArcadeGUI");
+    gui.statsScreenScript = addPanel<StatsScreen>(root, "StatsScreen");
+    gui.scrollingMenuScript = addPanel<ScrollingMenu>(root, "ScrollingMenu");
+    gui.scrollingMenuPersonalScript = addPanel<ScrollingMenu>(root, "ScrollingMenuPersonal");
+    gui.dialogueBoxScript = addPanel<gorvanth::DialogueBox>(root, "DialogueBoxOld");
+    gui.dialogueBoxOld = gui.dialogueBoxScript->node();
+    gui.dialogueBoxMobile = addPanel<gorvanth::DialogueBox>(gui.safArea, "DialogueBoxMobile")->node();
+    for (const auto& [node, script] : {std::pair{&gui.characterSheet, gui.characterSheetScript->node()},
+                                       {&gui.questSheet, gui.questSheetScript->node()},
+                                       {&gui.bigImage, gui.bigImageScript->node()},
+                                       {&gui.setSeed, gui.setSeedScript->node()},
+                                       {&gui.bigMessage, gui.bigMessageScript->node()},
+                                       {&gui.creditsList, gui.creditsListScript->node()},
+                                       {&gui.arcadeGUI, gui.arcadeGUIScript->node()},
+                                       {&gui.statsScreen, gui.statsScreenScript->node()}}) {
+        *node = script;
+    }
+
+    gui.faderReal = addPart<Fader>(root, "Fader");
+    gui.fader = gui.faderReal->node();
+    addPart<FPSCounter>(root, "FPSCounter");
+    addPart<Timer>(root, "Timer");
+    addPart<Chatlog>(root, "Chatlog");
+    addPart<Chatlog>(gui.safArea, "Chatlog Mobile");
+    addPart<QuestNotification>(root, "QuestNotification");
+    addPart<ProTip>(root, "ProTip");
+    addPart<Clock>(root, "Clock");
+    addPart<Label>(root, "DailyRunText");
+    addPart<Label>(root, "VersionText");
+    addPart<Label>(root, "VersionText2");
+}
+
+void buildBareNonClickableGUI(Ref<Node> root) {
+    root->add<NonClickableGUI>()->go = root;
+    const Ref<Node> safeArea = root->addChild("SafeArea");
+    addPart<HealthBar>(root, "HealthBar");
+    addPart<SkillBar>(root, "SkillBar");
+    const Ref<BuffDisplay> buffs = addPart<BuffDisplay>(root, "BuffDisplay");
+    addPart<MoneySlot>(buffs->node(), "MoneySlot");
+    // Player 1's displays stand in the safe area, the others' straight on the root.
+    const Ref<Node> displays = root->name == "NonClickableGUI" ? safeArea : root;
+    addPart<StatusEffectDisplay>(displays, "StatusEffectDisplay");
+    addPart<StatusEffectDisplay>(displays, "TraitDisplay");
+    addPart<Minimap>(root, "Minimap");
+    addPanel<Minimap>(root, "MinimapBig");
+    if (root->name == "NonClickableGUI") {
+        addPart<NonClickableGUI>(root, "NuggetDisplay");
+    }
+}
+
+void buildBareWorldSpaceGUI(Ref<Node> root) {
+    WorldSpaceGUI& gui = *root->add<WorldSpaceGUI>();
+    gui.go = root;
+    gui.tr = root;
+    const Ref<Node> scaler = root->addChild("Scaler");
+    gui.objectButtons = scaler->addChild("ObjectButtons");
+    gui.objectNameDisplay = scaler->addChild("ObjectNameDisplay");
+    scaler->addChild("WeaponSelection");
+    gui.talkTextNest = root->addChild("TalkTextNest");
+    gui.statusEffectTextNest = root->addChild("StatusEffectTextNest");
+}
+
+void buildBareWorldSpaceGUIP(Ref<Node> root) {
+    root->addChild("Scaler")->addChild("ObjectInfoNest");
+}
+
+void buildBareWorldSpaceGUIMain(Ref<Node> root) {
+    root->addChild("Scaler")->addChild("OperatingBarNest");
+    for (const char* nest : {"QuestMarkerNest", "AgentHealthBarNest", "PlayerIndicatorNest"}) {
+        root->addChild(nest);
+    }
+}
+
+void buildBareCameraContainer(Ref<Node> root) {
+    const Ref<Node> view = root->addChild("Camera", {0, 0, -10});
+    const Ref<Camera> camera = view->add<Camera>();
+    view->add<CameraScript>();
+    // Only the shared view draws until the split screen takes over.
+    camera->setEnabled(root->name == "CameraContainer");
+}
+
+void buildBareTarget(Ref<Node> root) {
+    root->add<Target>()->tr = root;
+}
+
+void buildBareTargetImage(Ref<Node> root) {
+    TargetImage& image = *root->add<TargetImage>();
+    image.tr = root;
+    image.spr = root->addChild("Image")->add<SpriteRenderer>();
+    image.spr->setEnabled(false);
+}
+
+}  // namespace gorvanth
