@@ -2,169 +2,156 @@
 
 namespace gorvanth {
 
-PlayfieldObject::PlayfieldObject() = default;
-
-PlayfieldObject::~PlayfieldObject() = default;
-
-std::string PlayfieldObject::realName() const NOT_BUILT({})
-
-void PlayfieldObject::onCreate() NOT_BUILT()
-
 void PlayfieldObject::onDestroy() NOT_BUILT()
 
-void PlayfieldObject::RevertAllVars() NOT_BUILT()
+    void PlayfieldObject::Interact(Ref<Agent> agent) NOT_BUILT()
 
-void PlayfieldObject::RecycleAwake() NOT_BUILT()
+        void PlayfieldObject::InteractFar(Ref<Agent> agent) NOT_BUILT()
 
-void PlayfieldObject::FakeSetActive() NOT_BUILT()
+            void PlayfieldObject::DetermineButtons() NOT_BUILT()
 
-void PlayfieldObject::FakeSetInactive() NOT_BUILT()
+                void PlayfieldObject::PressedButton(std::string buttonText) NOT_BUILT()
 
-bool PlayfieldObject::StreamingDontDisappear(bool secondPass) NOT_BUILT(false)
+                    void PlayfieldObject::PressedButton(std::string buttonText, int buttonPrice) NOT_BUILT()
 
-void PlayfieldObject::Interact(Ref<Agent> agent) NOT_BUILT()
+                        bool PlayfieldObject::TargetObject(Ref<PlayfieldObject> otherObject,
+                                                           std::string combineType) NOT_BUILT(false)
 
-void PlayfieldObject::InteractFar(Ref<Agent> agent) NOT_BUILT()
+                            void PlayfieldObject::StopInteraction(bool dontSend) NOT_BUILT()
 
-void PlayfieldObject::InteractImmediate(Ref<Agent> agent) NOT_BUILT()
+                                void PlayfieldObject::ShowObjectButtons() NOT_BUILT()
 
-void PlayfieldObject::DetermineButtons() NOT_BUILT()
+                                    void PlayfieldObject::RefreshButtons() NOT_BUILT()
 
-void PlayfieldObject::PressedButton(std::string buttonText) NOT_BUILT()
+                                        void PlayfieldObject::HideObjectButtons() NOT_BUILT()
 
-void PlayfieldObject::PressedButton(std::string buttonText, int buttonPrice) NOT_BUILT()
+                                            void PlayfieldObject::ShowChest() NOT_BUILT()
 
-void PlayfieldObject::EnteredButton(std::string buttonText) NOT_BUILT()
+                                                void PlayfieldObject::HideChest() NOT_BUILT()
 
-bool PlayfieldObject::UseItemOnObject(Shared<InvItem> item, int slotNum, std::string combineType, std::string useOnType)
-    NOT_BUILT(false)
+                                                    void PlayfieldObject::MakeChestNonInteractable() NOT_BUILT()
 
-bool PlayfieldObject::playerHasUsableItem(Shared<InvItem> myItem) NOT_BUILT(false)
+                                                        void PlayfieldObject::ShowNPCChest() NOT_BUILT()
 
-void PlayfieldObject::ObjectAction(std::string myAction, std::string extraString, float extraFloat,
-    Ref<Agent> causerAgent, Ref<PlayfieldObject> extraObject) NOT_BUILT()
+                                                            void PlayfieldObject::ShowNPCChest(
+                                                                Ref<InvDatabase> myDatabase,
+                                                                bool isSpecialDatabase) NOT_BUILT()
 
-bool PlayfieldObject::TargetObject(Ref<PlayfieldObject> otherObject, std::string combineType) NOT_BUILT(false)
+                                                                void PlayfieldObject::HideNPCChest() NOT_BUILT()
 
-void PlayfieldObject::StopInteraction(bool dontSend) NOT_BUILT()
+                                                                    void PlayfieldObject::ShowUseOn(
+                                                                        std::string useOnType) NOT_BUILT()
 
-void PlayfieldObject::ShowObjectButtons() NOT_BUILT()
+                                                                        void PlayfieldObject::HideUseOn() NOT_BUILT()
 
-void PlayfieldObject::RefreshButtons() NOT_BUILT()
+                                                                            void PlayfieldObject::ShowBigImage(
+                                                                                std::string textName,
+                                                                                std::string imageName,
+                                                                                std::string special) NOT_BUILT()
 
-void PlayfieldObject::HideObjectButtons() NOT_BUILT()
+                                                                                void PlayfieldObject::HideBigImage()
+                                                                                    NOT_BUILT()
 
-void PlayfieldObject::ShowChest() NOT_BUILT()
+                                                                                        void PlayfieldObject::
+                                                                                            ShowScrollingMenu(
+                                                                                                std::string
+                                                                                                    type) NOT_BUILT()
 
-void PlayfieldObject::HideChest() NOT_BUILT()
+                                                                                                void PlayfieldObject::
+                                                                                                    HideScrollingMenu()
+                                                                                                        NOT_BUILT()
 
-void PlayfieldObject::MakeChestNonInteractable() NOT_BUILT()
+                                                                                                            Routine
+    PlayfieldObject::Operating(Ref<Agent> myAgent, Shared<InvItem> item, float timeToUnlock, bool makeNoise,
+                               std::string barType) NOT_BUILT({})
 
-void PlayfieldObject::ShowNPCChest() NOT_BUILT()
+        void PlayfieldObject::FinishedOperating() NOT_BUILT()
 
-void PlayfieldObject::ShowNPCChest(Ref<InvDatabase> myDatabase, bool isSpecialDatabase) NOT_BUILT()
+            void PlayfieldObject::TempNoOperating() NOT_BUILT()
 
-void PlayfieldObject::HideNPCChest() NOT_BUILT()
+                void PlayfieldObject::MustStopOperating() NOT_BUILT()
 
-void PlayfieldObject::ShowUseOn(std::string useOnType) NOT_BUILT()
+                    Routine
+    PlayfieldObject::ServerSaysStopOperating() NOT_BUILT({})
 
-void PlayfieldObject::HideUseOn() NOT_BUILT()
+        int PlayfieldObject::determineMoneyCost(std::string_view transactionType) NOT_BUILT(0)
 
-void PlayfieldObject::ShowBigImage(std::string textName, std::string imageName, std::string special) NOT_BUILT()
+            int PlayfieldObject::determineMoneyCost(int moneyAmt, std::string_view transactionType) NOT_BUILT(0)
 
-void PlayfieldObject::HideBigImage() NOT_BUILT()
+                int PlayfieldObject::determineMoneyCost(Shared<InvItem> myItem, int moneyAmt,
+                                                        std::string_view transactionType) NOT_BUILT(0)
 
-void PlayfieldObject::ShowScrollingMenu(std::string type) NOT_BUILT()
+                    int PlayfieldObject::determineMoneyCostSelling(Shared<InvItem> myItem, int moneyAmt,
+                                                                   std::string_view transactionType) NOT_BUILT(0)
 
-void PlayfieldObject::HideScrollingMenu() NOT_BUILT()
+                        float PlayfieldObject::MoneyCostDurabilityAmmo(Shared<InvItem> myItem, int moneyAmt,
+                                                                       float moneyAmtFloat,
+                                                                       std::string_view transactionType) NOT_BUILT(0)
 
-Routine PlayfieldObject::Operating(Ref<Agent> myAgent, Shared<InvItem> item, float timeToUnlock, bool makeNoise,
-    std::string barType) NOT_BUILT({})
+                            bool PlayfieldObject::moneySuccess(int moneyAmt, bool countTowardStats) NOT_BUILT(false)
 
-void PlayfieldObject::FinishedOperating() NOT_BUILT()
+                                int PlayfieldObject::DetermineLuck(int originalLuck, std::string_view luckType,
+                                                                   bool cancelStatusEffects) NOT_BUILT(0)
 
-void PlayfieldObject::TempNoOperating() NOT_BUILT()
+                                    int PlayfieldObject::FindDamage(Ref<PlayfieldObject> damagerObject,
+                                                                    FindDamageOptions options) NOT_BUILT(0)
 
-void PlayfieldObject::MustStopOperating() NOT_BUILT()
+                                        int PlayfieldObject::FindDamageTestOnly(Ref<PlayfieldObject> damagerObject)
+                                            NOT_BUILT(0)
 
-Routine PlayfieldObject::ServerSaysStopOperating() NOT_BUILT({})
+                                                int PlayfieldObject::FindDamageFromClient(
+                                                    Ref<PlayfieldObject> damagerObject) NOT_BUILT(0)
 
-int PlayfieldObject::determineMoneyCost(std::string_view transactionType) NOT_BUILT(0)
+                                                    Vec3
+    PlayfieldObject::FindDamageNoisePos(Vec3 originalPos) NOT_BUILT({})
 
-int PlayfieldObject::determineMoneyCost(int moneyAmt, std::string_view transactionType) NOT_BUILT(0)
+        void PlayfieldObject::TickEndDamage() NOT_BUILT()
 
-int PlayfieldObject::determineMoneyCost(Shared<InvItem> myItem, int moneyAmt, std::string_view transactionType)
-    NOT_BUILT(0)
+            void PlayfieldObject::TickEndAftermath(Ref<Agent> myAgent, int myDamage, Ref<Agent> bulletAgent,
+                                                   Ref<Bullet> myBullet, float myTickEndRotation) NOT_BUILT()
 
-int PlayfieldObject::determineMoneyCostSelling(Shared<InvItem> myItem, int moneyAmt, std::string_view transactionType)
-    NOT_BUILT(0)
+                Routine PlayfieldObject::StopTickEndShakes() NOT_BUILT({})
 
-float PlayfieldObject::MoneyCostDurabilityAmmo(Shared<InvItem> myItem, int moneyAmt, float moneyAmtFloat,
-    std::string_view transactionType) NOT_BUILT(0)
+                    void PlayfieldObject::DestroyMe(bool reset) NOT_BUILT()
 
-bool PlayfieldObject::moneySuccess(int moneyAmt, bool countTowardStats) NOT_BUILT(false)
+                        void PlayfieldObject::DestroyNoise() NOT_BUILT()
 
-int PlayfieldObject::DetermineLuck(int originalLuck, std::string_view luckType, bool cancelStatusEffects) NOT_BUILT(0)
+                            void PlayfieldObject::DestroyBullet() NOT_BUILT()
 
-void PlayfieldObject::Damage(Ref<PlayfieldObject> damagerObject) NOT_BUILT()
+                                void PlayfieldObject::DestroyAgentExtras() NOT_BUILT()
 
-void PlayfieldObject::Damage(Ref<PlayfieldObject> damagerObject, bool fromClient) NOT_BUILT()
+                                    void PlayfieldObject::DestroyObjectExtras() NOT_BUILT()
 
-int PlayfieldObject::FindDamage(Ref<PlayfieldObject> damagerObject, FindDamageOptions options) NOT_BUILT(0)
+                                        void PlayfieldObject::DestroyLightReal() NOT_BUILT()
 
-int PlayfieldObject::FindDamageTestOnly(Ref<PlayfieldObject> damagerObject) NOT_BUILT(0)
+                                            Routine PlayfieldObject::RemoveObjectRealLate() NOT_BUILT({})
 
-int PlayfieldObject::FindDamageFromClient(Ref<PlayfieldObject> damagerObject) NOT_BUILT(0)
+                                                Routine PlayfieldObject::Destroying() NOT_BUILT({})
 
-Vec3 PlayfieldObject::FindDamageNoisePos(Vec3 originalPos) NOT_BUILT({})
+                                                    void PlayfieldObject::SpawnNewMapMarker() NOT_BUILT()
 
-void PlayfieldObject::TickEndDamage() NOT_BUILT()
+                                                        void PlayfieldObject::MinimapDisplay(bool isBigQuest)
+                                                            NOT_BUILT()
 
-void PlayfieldObject::TickEndAftermath(Ref<Agent> myAgent, int myDamage, Ref<Agent> bulletAgent, Ref<Bullet> myBullet,
-    float myTickEndRotation) NOT_BUILT()
+                                                                Routine
+    PlayfieldObject::SpawnBigQuestMapMarker(bool fromClient) NOT_BUILT({})
 
-Routine PlayfieldObject::StopTickEndShakes() NOT_BUILT({})
+        Routine PlayfieldObject::SpawnedBigQuestMarkerRecently() NOT_BUILT({})
 
-void PlayfieldObject::DestroyMe(Ref<PlayfieldObject> damagerObject) NOT_BUILT()
+            void PlayfieldObject::TimeCountdown() NOT_BUILT()
 
-void PlayfieldObject::DestroyMe(bool reset) NOT_BUILT()
+                bool PlayfieldObject::VeskVisionCheck() NOT_BUILT(false)
 
-void PlayfieldObject::DestroyNoise() NOT_BUILT()
+                    void PlayfieldObject::EnslaveAnnoy(Ref<Agent> myAgent, Ref<Agent> enslavingAgent,
+                                                       bool legallyEnslaving) NOT_BUILT()
 
-void PlayfieldObject::DestroyBullet() NOT_BUILT()
+                        void PlayfieldObject::DestroyKeyItem(std::string myItemType, bool sendToOthers) NOT_BUILT()
 
-void PlayfieldObject::DestroyAgentExtras() NOT_BUILT()
+                            void PlayfieldObject::DestroySlaveHelmetRemote(int helmetItemCode, bool sendToOthers)
+                                NOT_BUILT()
 
-void PlayfieldObject::DestroyObjectExtras() NOT_BUILT()
+                                    void PlayfieldObject::SetupSpecialInvDatabase() NOT_BUILT()
 
-void PlayfieldObject::DestroyLightReal() NOT_BUILT()
-
-Routine PlayfieldObject::RemoveObjectRealLate() NOT_BUILT({})
-
-Routine PlayfieldObject::Destroying() NOT_BUILT({})
-
-void PlayfieldObject::SpawnNewMapMarker() NOT_BUILT()
-
-void PlayfieldObject::MinimapDisplay(bool isBigQuest) NOT_BUILT()
-
-Routine PlayfieldObject::SpawnBigQuestMapMarker(bool fromClient) NOT_BUILT({})
-
-Routine PlayfieldObject::SpawnedBigQuestMarkerRecently() NOT_BUILT({})
-
-void PlayfieldObject::TimeCountdown() NOT_BUILT()
-
-void PlayfieldObject::countdownReachedZero() NOT_BUILT()
-
-bool PlayfieldObject::VeskVisionCheck() NOT_BUILT(false)
-
-void PlayfieldObject::EnslaveAnnoy(Ref<Agent> myAgent, Ref<Agent> enslavingAgent, bool legallyEnslaving) NOT_BUILT()
-
-void PlayfieldObject::DestroyKeyItem(std::string myItemType, bool sendToOthers) NOT_BUILT()
-
-void PlayfieldObject::DestroySlaveHelmetRemote(int helmetItemCode, bool sendToOthers) NOT_BUILT()
-
-void PlayfieldObject::SetupSpecialInvDatabase() NOT_BUILT()
-
-Routine PlayfieldObject::WaitToStartAmbientAudio() NOT_BUILT({})
+                                        Routine PlayfieldObject::WaitToStartAmbientAudio() NOT_BUILT({})
 
 }  // namespace gorvanth
