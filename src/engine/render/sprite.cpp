@@ -102,8 +102,12 @@ const Sprite* SpriteCollection::find(std::string_view spriteName) const {
 }
 
 const Sprite* SpriteCollection::get(std::string_view spriteName) const {
-    const auto found = byName_.find(spriteName);
-    return found != byName_.end() ? found->second : add(std::string(spriteName), &missingSpriteImage());
+    if (const auto found = byName_.find(spriteName); found != byName_.end()) {
+        return found->second;
+    }
+    // The marker is kept under the name, so each missing picture is reported once.
+    logWarning("There is no sprite {} in {}", spriteName, name);
+    return add(std::string(spriteName), &missingSpriteImage());
 }
 
 const Sprite* SpriteCollection::byId(int id) const {
