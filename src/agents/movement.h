@@ -5,6 +5,7 @@
 
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "engine/physics/physics.h"
 
 namespace gorvanth {
 
@@ -153,8 +154,19 @@ public:
     LayerMask myLayerMaskAllObjectsAndDoors;
     LayerMask myLayerMaskGlassWall;
 
+    // The tags that the sight tests sort their hits by
+    const std::string tagWall = "Wall";
+    const std::string tagObjectReal = "ObjectReal";
+    const std::string tagAgentSprite = "AgentSprite";
+    const std::string tagDangerDetector = "DangerDetector";
+    const std::string tagFire = "Fire";
+
+    // Scratch of the sight tests: the hits of the last ray, at most 15, and the one under examination
+    List<RayHit> hitsAlloc;
+    Ref<Collider> myCollider;
+
     // Knock-back state
-    static inline List<int> recentlySpilledAngles;
+    static inline List<int> recentlySpilledAngles;  ///< the last five angles that Spill used
     bool knockBackBumpedRecently = false;
     bool continueBumping = false;
     RoutineHandle knockBackBumpCoroutine;
