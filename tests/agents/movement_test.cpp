@@ -35,6 +35,11 @@ TEST(MovementFacings, NamesBytesAndAnglesAgree) {
     EXPECT_EQ(Movement::FindAngleFromDirReverse(""), 0);
 }
 
+/// A thing with no place in a level's registers, only a body.
+struct BareThing : PlayfieldObject {
+    void onCreate() override {}
+};
+
 /// A loose thing on the floor, of mass 1, with nothing to slow it.
 class MovementTest : public EngineTest {
 protected:
@@ -44,7 +49,7 @@ protected:
         gc = dormant->add<GameController>();
         addDynamicBody(thing, 1, 0);
         addSolidCircle(thing, 0.2F);
-        thing->add<PlayfieldObject>();
+        thing->add<BareThing>();
         movement = thing->add<Movement>();
         runFrames(1);
     }
@@ -67,7 +72,7 @@ TEST_F(MovementTest, KnockBacksPushAwayFromTheOtherWithACappedImpulse) {
     for (const Row& row : rows) {
         thing->get<RigidBody>()->setVelocity({});
         if (row.bump) {
-            movement->KnockBackBump(other->getOrAdd<PlayfieldObject>(), row.strength, {});
+            movement->KnockBackBump(other->add<BareThing>(), row.strength, {});
         } else {
             movement->KnockBack(other, row.strength, {});
         }
