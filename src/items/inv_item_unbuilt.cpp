@@ -2,16 +2,6 @@
 
 namespace gorvanth {
 
-Shared<InvItem> InvItem::Create(std::string itemName, int itemCount) NOT_BUILT({})
-
-void InvItem::ItemSetup(bool notNew) NOT_BUILT()
-
-void InvItem::SetupDetails(bool notNew) NOT_BUILT()
-
-void InvItem::LoadItemSprite(std::string myName) NOT_BUILT()
-
-void InvItem::RevertInvItem() NOT_BUILT()
-
 void InvItem::OperateItem() NOT_BUILT()
 
 void InvItem::UseItem() NOT_BUILT()
