@@ -2,338 +2,277 @@
 
 namespace gorvanth {
 
-StatusEffects::StatusEffects() = default;
-
-StatusEffects::~StatusEffects() = default;
-
-void StatusEffects::onCreate() NOT_BUILT()
-
-void StatusEffects::onStart() NOT_BUILT()
-
-void StatusEffects::RecycleStart() NOT_BUILT()
-
-void StatusEffects::RevertAllVars() NOT_BUILT()
-
-Routine StatusEffects::RetrieveStatusEffects() NOT_BUILT({})
-
-void StatusEffects::StatusEffectsUpdate() NOT_BUILT()
-
-bool StatusEffects::hasStatusEffect(std::string_view statusEffectName) const NOT_BUILT(false)
-
-bool StatusEffects::FoundEffect(std::string_view statusEffectName) const NOT_BUILT(false)
-
-bool StatusEffects::hasTrait(std::string_view traitName) const NOT_BUILT(false)
-
 bool StatusEffects::hasSpecialAbility(std::string_view specialAbilityName) const NOT_BUILT(false)
 
-bool StatusEffects::IsAntidoteEffect(std::string_view statusEffectName) NOT_BUILT(false)
+    void StatusEffects::BecomeHidden(Ref<ObjectReal> hiddenInObject) NOT_BUILT()
 
-bool StatusEffects::isPositiveStatusEffect(std::string_view statusEffectName) NOT_BUILT(false)
+        void StatusEffects::BecomeNotHidden() NOT_BUILT()
 
-void StatusEffects::AddStatusEffect(std::string statusEffectName, AddEffectOptions options) NOT_BUILT()
+            Routine StatusEffects::WaitForAgentUnhide() NOT_BUILT({})
 
-void StatusEffects::AddStatusEffect(std::string statusEffectName, Ref<Agent> otherAgent, Ref<Agent> causingAgent,
-    InflictEffectOptions options) NOT_BUILT()
+                void StatusEffects::SetInvisibleGraphics() NOT_BUILT()
 
-std::string StatusEffects::AddStatusEffectSpecial(std::string effect, Ref<Agent> damagerAgent, Ref<Agent> causingAgent,
-    bool shooting) NOT_BUILT({})
+                    void StatusEffects::StartInvisibleLimited() NOT_BUILT()
 
-Routine StatusEffects::AddStatusEffectDelayed(std::string myStatusEffect, Ref<Agent> myAgent) NOT_BUILT({})
+                        void StatusEffects::CanGoInvisible() NOT_BUILT()
 
-int StatusEffects::GetStatusEffectTime(std::string statusEffectName) NOT_BUILT(0)
+                            void StatusEffects::CantGoInvisible() NOT_BUILT()
 
-int StatusEffects::GetStatusEffectHate(std::string statusEffectName) NOT_BUILT(0)
+                                void StatusEffects::RemoveInvisibleLimited() NOT_BUILT()
 
-void StatusEffects::ChangeStatusEffectTime(std::string statusEffectName, int timeChange) NOT_BUILT()
+                                    void StatusEffects::EnterBox() NOT_BUILT()
 
-Routine StatusEffects::UpdateStatusEffect(Shared<StatusEffect> myStatusEffect, bool showTextOnRemoval) NOT_BUILT({})
+                                        void StatusEffects::ExitBox(bool destroyBox) NOT_BUILT()
 
-void StatusEffects::RemoveStatusEffect(std::string statusEffectName, RemoveEffectOptions options) NOT_BUILT()
+                                            Routine StatusEffects::ExitBox2() NOT_BUILT({})
 
-void StatusEffects::RemoveAllStatusEffects(bool showText) NOT_BUILT()
+                                                void StatusEffects::TempExitBox() NOT_BUILT()
 
-void StatusEffects::RemoveAllStatusEffectsNotBetweenLevels() NOT_BUILT()
+                                                    Routine StatusEffects::TempExitBox2() NOT_BUILT({})
 
-void StatusEffects::AddictCheck() NOT_BUILT()
+                                                        Routine
+    StatusEffects::UpdateAnim() NOT_BUILT({})
 
-void StatusEffects::CantDoAnything(std::string cantPressButtonsType) NOT_BUILT()
+        void StatusEffects::AddTrait(std::string traitName, AddTraitOptions options) NOT_BUILT()
 
-void StatusEffects::ApplyNiceSmelling() NOT_BUILT()
+            void StatusEffects::RemoveTrait(std::string traitName, bool onlyLocal) NOT_BUILT()
 
-void StatusEffects::IdentifySyringe(std::string syringeContents) NOT_BUILT()
+                void StatusEffects::RemoveAllTraits() NOT_BUILT()
 
-void StatusEffects::CreateBuffText(std::string buffText, std::uint32_t cameFromClient) NOT_BUILT()
+                    void StatusEffects::RemoveOriginalTraits() NOT_BUILT()
 
-void StatusEffects::CreateDebuffText(std::string debuffText, std::uint32_t cameFromClient) NOT_BUILT()
+                        Routine StatusEffects::UpdateTrait(Shared<Trait> myTrait) NOT_BUILT({})
 
-std::string StatusEffects::GiveRandomStatusEffect() NOT_BUILT({})
+                            Routine StatusEffects::BecomeGiant() NOT_BUILT({})
 
-std::string StatusEffects::GiveRandomStatusEffect(Ref<Agent> otherAgent, Ref<Agent> causingAgent) NOT_BUILT({})
+                                Routine StatusEffects::BecomeShrunk() NOT_BUILT({})
 
-std::string StatusEffects::GiveRandomBadStatusEffect() NOT_BUILT({})
+                                    Routine
+    StatusEffects::BecomeNormal() NOT_BUILT({})
 
-std::string StatusEffects::GiveRandomDartStatusEffect() NOT_BUILT({})
+        void StatusEffects::BecomeGiantLight() NOT_BUILT()
 
-std::string StatusEffects::ChooseRandomStatusEffectLake() NOT_BUILT({})
+            void StatusEffects::ChangeHealth(float healthNum) NOT_BUILT()
 
-std::string StatusEffects::ChooseRandomBadStatusEffect() NOT_BUILT({})
+                void StatusEffects::ChangeHealth(float healthNum, Ref<PlayfieldObject> damagerObject) NOT_BUILT()
 
-std::string StatusEffects::ChooseRandomDartStatusEffect() NOT_BUILT({})
+                    void StatusEffects::ChangeHealth(float healthNum, Ref<PlayfieldObject> damagerObject,
+                                                     std::uint32_t cameFromClient, float clientFinalHealthNum,
+                                                     std::string damagerObjectName, int extraVar) NOT_BUILT()
 
-std::string StatusEffects::ChooseRandomDrugDealerStatusEffect() NOT_BUILT({})
+                        bool StatusEffects::GotStatusEffectDamage() const NOT_BUILT(false)
 
-void StatusEffects::BecomeHidden(Ref<ObjectReal> hiddenInObject) NOT_BUILT()
+                            bool StatusEffects::GotNonHitDamage() const
+    NOT_BUILT(false)
 
-void StatusEffects::BecomeNotHidden() NOT_BUILT()
+        Routine StatusEffects::EndJustHitByAgent() NOT_BUILT({})
 
-Routine StatusEffects::WaitForAgentUnhide() NOT_BUILT({})
+            bool StatusEffects::IsInnocent(Ref<Agent> playerGettingPoints) NOT_BUILT(false)
 
-void StatusEffects::SetInvisibleGraphics() NOT_BUILT()
+                bool StatusEffects::AgentIsRival(Ref<Agent> myAgent) NOT_BUILT(false)
 
-void StatusEffects::StartInvisibleLimited() NOT_BUILT()
+                    void StatusEffects::ActivateKillProfiter() NOT_BUILT()
 
-void StatusEffects::CanGoInvisible() NOT_BUILT()
+                        void StatusEffects::ActivateKillProfiterAmmo() NOT_BUILT()
 
-void StatusEffects::CantGoInvisible() NOT_BUILT()
+                            void StatusEffects::ActivateKillProfiterHealth() NOT_BUILT()
 
-void StatusEffects::RemoveInvisibleLimited() NOT_BUILT()
+                                void StatusEffects::ActivateBloodlust(int healthNum) NOT_BUILT()
 
-void StatusEffects::EnterBox() NOT_BUILT()
+                                    void StatusEffects::RealKillRepercussions(bool killedOnClient) NOT_BUILT()
 
-void StatusEffects::ExitBox(bool destroyBox) NOT_BUILT()
+                                        void StatusEffects::SetupDeath(Ref<PlayfieldObject> damagerObject,
+                                                                       bool killedOnClient, bool noSFX) NOT_BUILT()
 
-Routine StatusEffects::ExitBox2() NOT_BUILT({})
+                                            Routine StatusEffects::JustDiedChange() NOT_BUILT({})
 
-void StatusEffects::TempExitBox() NOT_BUILT()
+                                                Routine StatusEffects::EndLevelDeadWait() NOT_BUILT({})
 
-Routine StatusEffects::TempExitBox2() NOT_BUILT({})
+                                                    void StatusEffects::ExplodeAfterDeathChecks() NOT_BUILT()
 
-Routine StatusEffects::UpdateAnim() NOT_BUILT({})
+                                                        void StatusEffects::StopInteractionsDead() NOT_BUILT()
 
-void StatusEffects::AddTrait(std::string traitName, AddTraitOptions options) NOT_BUILT()
+                                                            void StatusEffects::FreeSlavesOnDeath() NOT_BUILT()
 
-void StatusEffects::RemoveTrait(std::string traitName, bool onlyLocal) NOT_BUILT()
+                                                                Routine
+    StatusEffects::CheckAssassinTargets(Ref<Agent> myHitter) NOT_BUILT({})
 
-void StatusEffects::RemoveAllTraits() NOT_BUILT()
+        Routine StatusEffects::UnequipSlaveHelmetLate() NOT_BUILT({})
 
-void StatusEffects::RemoveOriginalTraits() NOT_BUILT()
+            void StatusEffects::SlaveHelmetBlow() NOT_BUILT()
 
-Routine StatusEffects::UpdateTrait(Shared<Trait> myTrait) NOT_BUILT({})
+                Routine StatusEffects::ExplodeBody() NOT_BUILT({})
 
-Routine StatusEffects::BecomeGiant() NOT_BUILT({})
+                    void StatusEffects::NormalGib() NOT_BUILT()
 
-Routine StatusEffects::BecomeShrunk() NOT_BUILT({})
+                        void StatusEffects::IceGib() NOT_BUILT()
 
-Routine StatusEffects::BecomeNormal() NOT_BUILT({})
+                            void StatusEffects::GhostGib() NOT_BUILT()
 
-void StatusEffects::BecomeGiantLight() NOT_BUILT()
+                                void StatusEffects::Disappear(DisappearOptions options) NOT_BUILT()
 
-void StatusEffects::ChangeHealth(float healthNum) NOT_BUILT()
+                                    void StatusEffects::Vanish() NOT_BUILT()
 
-void StatusEffects::ChangeHealth(float healthNum, Ref<PlayfieldObject> damagerObject) NOT_BUILT()
+                                        Routine StatusEffects::DisappearOnClient() NOT_BUILT({})
 
-void StatusEffects::ChangeHealth(float healthNum, Ref<PlayfieldObject> damagerObject, std::uint32_t cameFromClient,
-    float clientFinalHealthNum, std::string damagerObjectName, int extraVar) NOT_BUILT()
+                                            Routine StatusEffects::DestroySoon() NOT_BUILT({})
 
-bool StatusEffects::GotStatusEffectDamage() const NOT_BUILT(false)
+                                                Routine
+    StatusEffects::RemoveFromTriggerListAgain(Ref<Agent> myPlayerAgent) NOT_BUILT({})
 
-bool StatusEffects::GotNonHitDamage() const NOT_BUILT(false)
+        void StatusEffects::Reappear() NOT_BUILT()
 
-Routine StatusEffects::EndJustHitByAgent() NOT_BUILT({})
+            Routine StatusEffects::WaitForArcadeContinue() NOT_BUILT({})
 
-bool StatusEffects::IsInnocent(Ref<Agent> playerGettingPoints) NOT_BUILT(false)
+                Routine StatusEffects::WaitForGhostRespawn() NOT_BUILT({})
 
-bool StatusEffects::AgentIsRival(Ref<Agent> myAgent) NOT_BUILT(false)
+                    void StatusEffects::RespawnAsGhost(bool mustRespawn, bool startingLevel) NOT_BUILT()
 
-void StatusEffects::ActivateKillProfiter() NOT_BUILT()
+                        Routine StatusEffects::RespawnAsGhost2(bool mustRespawn, bool startingLevel) NOT_BUILT({})
 
-void StatusEffects::ActivateKillProfiterAmmo() NOT_BUILT()
+                            void StatusEffects::StopRespawnAsGhost() NOT_BUILT()
 
-void StatusEffects::ActivateKillProfiterHealth() NOT_BUILT()
+                                void StatusEffects::RestartRespawnAsGhost() NOT_BUILT()
 
-void StatusEffects::ActivateBloodlust(int healthNum) NOT_BUILT()
+                                    void StatusEffects::ReturnFromGhost(int myHealth) NOT_BUILT()
 
-void StatusEffects::RealKillRepercussions(bool killedOnClient) NOT_BUILT()
+                                        Routine StatusEffects::ReturnFromGhost2() NOT_BUILT({})
 
-void StatusEffects::SetupDeath(Ref<PlayfieldObject> damagerObject, bool killedOnClient, bool noSFX) NOT_BUILT()
+                                            Routine
+    StatusEffects::ResurrectSequence() NOT_BUILT({})
 
-Routine StatusEffects::JustDiedChange() NOT_BUILT({})
+        void StatusEffects::Resurrect(bool wasKnockedOut) NOT_BUILT()
 
-Routine StatusEffects::EndLevelDeadWait() NOT_BUILT({})
+            void StatusEffects::GiveSpecialAbility(std::string abilityName) NOT_BUILT()
 
-void StatusEffects::ExplodeAfterDeathChecks() NOT_BUILT()
+                void StatusEffects::RechargeSpecialAbility(std::string abilityName) NOT_BUILT()
 
-void StatusEffects::StopInteractionsDead() NOT_BUILT()
+                    Routine StatusEffects::RechargeSpecialAbility2() NOT_BUILT({})
 
-void StatusEffects::FreeSlavesOnDeath() NOT_BUILT()
+                        bool StatusEffects::CanRecharge() NOT_BUILT(false)
 
-Routine StatusEffects::CheckAssassinTargets(Ref<Agent> myHitter) NOT_BUILT({})
+                            void StatusEffects::RechargeSpecialAbilityImmediate() NOT_BUILT()
 
-Routine StatusEffects::UnequipSlaveHelmetLate() NOT_BUILT({})
+                                Routine
+    StatusEffects::RechargedWerewolfNPC() NOT_BUILT({})
 
-void StatusEffects::SlaveHelmetBlow() NOT_BUILT()
+        void StatusEffects::RechargeRechargeable() NOT_BUILT()
 
-Routine StatusEffects::ExplodeBody() NOT_BUILT({})
+            void StatusEffects::UseQuickEscapeTeleporter(bool isEndOfFrame) NOT_BUILT()
 
-void StatusEffects::NormalGib() NOT_BUILT()
+                void StatusEffects::PressedSpecialAbility()
+                    NOT_BUILT()
 
-void StatusEffects::IceGib() NOT_BUILT()
+                        void StatusEffects::HeldSpecialAbility() NOT_BUILT()
 
-void StatusEffects::GhostGib() NOT_BUILT()
+                            void StatusEffects::ReleasedSpecialAbility() NOT_BUILT()
 
-void StatusEffects::Disappear(DisappearOptions options) NOT_BUILT()
+                                void StatusEffects::PressedMechTransform() NOT_BUILT()
 
-void StatusEffects::Vanish() NOT_BUILT()
+                                    Ref<PlayfieldObject> StatusEffects::FindSpecialAbilityObject() NOT_BUILT({})
 
-Routine StatusEffects::DisappearOnClient() NOT_BUILT({})
+                                        Ref<Agent> StatusEffects::CanSpecialAttack(bool doAttack) NOT_BUILT({})
 
-Routine StatusEffects::DestroySoon() NOT_BUILT({})
+                                            bool StatusEffects::CanShowSpecialAbilityIndicator() NOT_BUILT(false)
 
-Routine StatusEffects::RemoveFromTriggerListAgain(Ref<Agent> myPlayerAgent) NOT_BUILT({})
+                                                void StatusEffects::SpecialAbilityInterfaceCheck() NOT_BUILT()
 
-void StatusEffects::Reappear() NOT_BUILT()
+                                                    Routine StatusEffects::SpecialAbilityInterfaceCheck2() NOT_BUILT({})
 
-Routine StatusEffects::WaitForArcadeContinue() NOT_BUILT({})
+                                                        void StatusEffects::StartBiting(Ref<Agent> chosenAgent)
+                                                            NOT_BUILT()
 
-Routine StatusEffects::WaitForGhostRespawn() NOT_BUILT({})
+                                                                Routine
+    StatusEffects::Bite(Ref<Agent> chosenAgent) NOT_BUILT({})
 
-void StatusEffects::RespawnAsGhost(bool mustRespawn, bool startingLevel) NOT_BUILT()
+        void StatusEffects::StopBiting(Ref<Agent> chosenAgent) NOT_BUILT()
 
-Routine StatusEffects::RespawnAsGhost2(bool mustRespawn, bool startingLevel) NOT_BUILT({})
+            void StatusEffects::StartCannibalizing(Ref<Agent> chosenAgent) NOT_BUILT()
 
-void StatusEffects::StopRespawnAsGhost() NOT_BUILT()
+                Routine StatusEffects::Cannibalize(Ref<Agent> chosenAgent) NOT_BUILT({})
 
-void StatusEffects::RestartRespawnAsGhost() NOT_BUILT()
+                    void StatusEffects::StopCannibalizing(Ref<Agent> chosenAgent, bool doGibs) NOT_BUILT()
 
-void StatusEffects::ReturnFromGhost(int myHealth) NOT_BUILT()
+                        Routine StatusEffects::Joke() NOT_BUILT({})
 
-Routine StatusEffects::ReturnFromGhost2() NOT_BUILT({})
+                            void StatusEffects::Toss(Ref<ObjectReal> chosenObject) NOT_BUILT()
 
-Routine StatusEffects::ResurrectSequence() NOT_BUILT({})
+                                Routine StatusEffects::ReEnableTossItemParticles(Shared<InvItem> tossItem) NOT_BUILT({})
 
-void StatusEffects::Resurrect(bool wasKnockedOut) NOT_BUILT()
+                                    void StatusEffects::Stomp() NOT_BUILT()
 
-void StatusEffects::GiveSpecialAbility(std::string abilityName) NOT_BUILT()
+                                        Routine StatusEffects::Stomp2() NOT_BUILT({})
 
-void StatusEffects::RechargeSpecialAbility(std::string abilityName) NOT_BUILT()
+                                            void StatusEffects::StartArrest(Ref<Agent> chosenAgent) NOT_BUILT()
 
-Routine StatusEffects::RechargeSpecialAbility2() NOT_BUILT({})
+                                                Routine StatusEffects::Arrest() NOT_BUILT({})
 
-bool StatusEffects::CanRecharge() NOT_BUILT(false)
+                                                    void StatusEffects::StartEnslave(Ref<Agent> chosenAgent) NOT_BUILT()
 
-void StatusEffects::RechargeSpecialAbilityImmediate() NOT_BUILT()
+                                                        Routine
+    StatusEffects::Enslave() NOT_BUILT({})
 
-Routine StatusEffects::RechargedWerewolfNPC() NOT_BUILT({})
+        void StatusEffects::PossessStart(Ref<Agent> chosenAgent) NOT_BUILT()
 
-void StatusEffects::RechargeRechargeable() NOT_BUILT()
+            void StatusEffects::Possess(Ref<Agent> chosenAgent) NOT_BUILT()
 
-void StatusEffects::UseQuickEscapeTeleporter(bool isEndOfFrame) NOT_BUILT()
+                Routine StatusEffects::Possess2() NOT_BUILT({})
 
-void StatusEffects::PressedSpecialAbility() NOT_BUILT()
+                    void StatusEffects::PossessClientLight(std::string agentType) NOT_BUILT()
 
-void StatusEffects::HeldSpecialAbility() NOT_BUILT()
+                        void StatusEffects::CantPossess() NOT_BUILT()
 
-void StatusEffects::ReleasedSpecialAbility() NOT_BUILT()
+                            void StatusEffects::DepossessStart(Shared<InvItem> item, bool isDead) NOT_BUILT()
 
-void StatusEffects::PressedMechTransform() NOT_BUILT()
+                                void StatusEffects::Depossess(Shared<InvItem> item, bool isDead) NOT_BUILT()
 
-Ref<PlayfieldObject> StatusEffects::FindSpecialAbilityObject() NOT_BUILT({})
+                                    Routine StatusEffects::Depossess2(Ref<Agent> depossessedAgent) NOT_BUILT({})
 
-Ref<Agent> StatusEffects::CanSpecialAttack(bool doAttack) NOT_BUILT({})
+                                        Routine
+    StatusEffects::EmployerDepossess(Ref<Agent> curAgent, Ref<Agent> depossessedAgent) NOT_BUILT({})
 
-bool StatusEffects::CanShowSpecialAbilityIndicator() NOT_BUILT(false)
+        Routine StatusEffects::ExchangeSlaveHelmet(Ref<Agent> depossessedAgent, Shared<InvItem> mySlaveHelmet)
+            NOT_BUILT({})
 
-void StatusEffects::SpecialAbilityInterfaceCheck() NOT_BUILT()
+                Routine StatusEffects::RecentlyDepossessed() NOT_BUILT({})
 
-Routine StatusEffects::SpecialAbilityInterfaceCheck2() NOT_BUILT({})
+                    Routine StatusEffects::ChangeHealthAfterPossessing() NOT_BUILT({})
 
-void StatusEffects::StartBiting(Ref<Agent> chosenAgent) NOT_BUILT()
+                        void StatusEffects::WerewolfTransformStart() NOT_BUILT()
 
-Routine StatusEffects::Bite(Ref<Agent> chosenAgent) NOT_BUILT({})
+                            void StatusEffects::WerewolfTransform() NOT_BUILT()
 
-void StatusEffects::StopBiting(Ref<Agent> chosenAgent) NOT_BUILT()
+                                Routine StatusEffects::WerewolfTransform2(float myAngle) NOT_BUILT({})
 
-void StatusEffects::StartCannibalizing(Ref<Agent> chosenAgent) NOT_BUILT()
+                                    void StatusEffects::WerewolfTransformBackStart(bool isDead) NOT_BUILT()
 
-Routine StatusEffects::Cannibalize(Ref<Agent> chosenAgent) NOT_BUILT({})
+                                        void StatusEffects::WerewolfTransformBack(bool isDead) NOT_BUILT()
 
-void StatusEffects::StopCannibalizing(Ref<Agent> chosenAgent, bool doGibs) NOT_BUILT()
+                                            Routine
+    StatusEffects::WerewolfTransformBack2(float myAngle) NOT_BUILT({})
 
-Routine StatusEffects::Joke() NOT_BUILT({})
+        void StatusEffects::MechTransformStart(Ref<Agent> chosenMech) NOT_BUILT()
 
-void StatusEffects::Toss(Ref<ObjectReal> chosenObject) NOT_BUILT()
+            void StatusEffects::MechTransform(Ref<Agent> chosenMech) NOT_BUILT()
 
-Routine StatusEffects::ReEnableTossItemParticles(Shared<InvItem> tossItem) NOT_BUILT({})
+                Routine StatusEffects::MechTransform2(float myAngle) NOT_BUILT({})
 
-void StatusEffects::Stomp() NOT_BUILT()
+                    void StatusEffects::MechTransformBackStart(bool isDead) NOT_BUILT()
 
-Routine StatusEffects::Stomp2() NOT_BUILT({})
+                        void StatusEffects::MechTransformBack(bool isDead) NOT_BUILT()
 
-void StatusEffects::StartArrest(Ref<Agent> chosenAgent) NOT_BUILT()
+                            Routine StatusEffects::MechTransformBack2(Ref<Agent> pilot, float myAngle,
+                                                                      Ref<Agent> mechEmpty, float mechHealth,
+                                                                      float agentHealth) NOT_BUILT({})
 
-Routine StatusEffects::Arrest() NOT_BUILT({})
+                                void StatusEffects::SupercopTransformStart() NOT_BUILT()
 
-void StatusEffects::StartEnslave(Ref<Agent> chosenAgent) NOT_BUILT()
+                                    void StatusEffects::SupercopTransform() NOT_BUILT()
 
-Routine StatusEffects::Enslave() NOT_BUILT({})
+                                        Routine StatusEffects::SupercopTransform2(float myAngle) NOT_BUILT({})
 
-void StatusEffects::PossessStart(Ref<Agent> chosenAgent) NOT_BUILT()
+                                            void StatusEffects::ZombieSwitchStart(Ref<Agent> chosenAgent) NOT_BUILT()
 
-void StatusEffects::Possess(Ref<Agent> chosenAgent) NOT_BUILT()
-
-Routine StatusEffects::Possess2() NOT_BUILT({})
-
-void StatusEffects::PossessClientLight(std::string agentType) NOT_BUILT()
-
-void StatusEffects::CantPossess() NOT_BUILT()
-
-void StatusEffects::DepossessStart(Shared<InvItem> item, bool isDead) NOT_BUILT()
-
-void StatusEffects::Depossess(Shared<InvItem> item, bool isDead) NOT_BUILT()
-
-Routine StatusEffects::Depossess2(Ref<Agent> depossessedAgent) NOT_BUILT({})
-
-Routine StatusEffects::EmployerDepossess(Ref<Agent> curAgent, Ref<Agent> depossessedAgent) NOT_BUILT({})
-
-Routine StatusEffects::ExchangeSlaveHelmet(Ref<Agent> depossessedAgent, Shared<InvItem> mySlaveHelmet) NOT_BUILT({})
-
-Routine StatusEffects::RecentlyDepossessed() NOT_BUILT({})
-
-Routine StatusEffects::ChangeHealthAfterPossessing() NOT_BUILT({})
-
-void StatusEffects::WerewolfTransformStart() NOT_BUILT()
-
-void StatusEffects::WerewolfTransform() NOT_BUILT()
-
-Routine StatusEffects::WerewolfTransform2(float myAngle) NOT_BUILT({})
-
-void StatusEffects::WerewolfTransformBackStart(bool isDead) NOT_BUILT()
-
-void StatusEffects::WerewolfTransformBack(bool isDead) NOT_BUILT()
-
-Routine StatusEffects::WerewolfTransformBack2(float myAngle) NOT_BUILT({})
-
-void StatusEffects::MechTransformStart(Ref<Agent> chosenMech) NOT_BUILT()
-
-void StatusEffects::MechTransform(Ref<Agent> chosenMech) NOT_BUILT()
-
-Routine StatusEffects::MechTransform2(float myAngle) NOT_BUILT({})
-
-void StatusEffects::MechTransformBackStart(bool isDead) NOT_BUILT()
-
-void StatusEffects::MechTransformBack(bool isDead) NOT_BUILT()
-
-Routine StatusEffects::MechTransformBack2(Ref<Agent> pilot, float myAngle, Ref<Agent> mechEmpty, float mechHealth,
-    float agentHealth) NOT_BUILT({})
-
-void StatusEffects::SupercopTransformStart() NOT_BUILT()
-
-void StatusEffects::SupercopTransform() NOT_BUILT()
-
-Routine StatusEffects::SupercopTransform2(float myAngle) NOT_BUILT({})
-
-void StatusEffects::ZombieSwitchStart(Ref<Agent> chosenAgent) NOT_BUILT()
-
-void StatusEffects::ZombieSwitch(Ref<Agent> chosenAgent) NOT_BUILT()
+                                                void StatusEffects::ZombieSwitch(Ref<Agent> chosenAgent) NOT_BUILT()
 
 }  // namespace gorvanth
