@@ -7,8 +7,6 @@ Agent::Agent() = default;
 
 Agent::~Agent() = default;
 
-void Agent::onCreate() NOT_BUILT(PlayfieldObject::onCreate())
-
 void Agent::onStart() NOT_BUILT()
 
 void Agent::onDisable() NOT_BUILT()
@@ -18,8 +16,6 @@ void Agent::onCollisionEnter(const Collision & collision) NOT_BUILT()
 void Agent::RevertAllVars() NOT_BUILT(PlayfieldObject::RevertAllVars())
 
 void Agent::FullCleanUp() NOT_BUILT()
-
-void Agent::RecycleAwake() NOT_BUILT(PlayfieldObject::RecycleAwake())
 
 void Agent::RecycleStart() NOT_BUILT()
 
@@ -32,8 +28,6 @@ Routine Agent::StartReal2() NOT_BUILT({})
 void Agent::StartReal3() NOT_BUILT()
 
 Routine Agent::StartRealWait() NOT_BUILT({})
-
-Routine Agent::TurnOffAnimatorLate() NOT_BUILT({})
 
 Routine Agent::SpawnSyncvarsFailSafe(bool myHostPlayer, bool myNotReadyToEnterLevel, bool myHidden,
     bool myEffectsOnSpawn) NOT_BUILT({})

@@ -1,0 +1,198 @@
+// An agent's creation and reuse: it finds the parts of its template and joins the controller's lists.
+#include "agents/agent.h"
+#include "agents/agent_security_beams.h"
+#include "agents/ai/brain.h"
+#include "agents/ai/brain_update.h"
+#include "agents/ai/goal_details.h"
+#include "agents/ai/pathfinding_ai.h"
+#include "agents/body/agent_hitbox.h"
+#include "agents/body/agent_mouse_box.h"
+#include "agents/body/whole_body.h"
+#include "agents/combat.h"
+#include "agents/interactions/agent_interactions.h"
+#include "agents/interactions/interaction_helper.h"
+#include "agents/movement.h"
+#include "agents/relationships/relationships.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "engine/animation/animator.h"
+#include "engine/paths/seeker.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/light.h"
+#include "items/inv_database.h"
+#include "net/network_visibility2.h"
+#include "progression/skill_points.h"
+#include "weapons/gun.h"
+#include "weapons/melee.h"
+#include "weapons/melee_colliders.h"
+#include "world/objects/object_sprite.h"
+#include "world/tiles/tile_info.h"
+#include "world/tiles/wall_destroy_detector.h"
+
+namespace gorvanth {
+
+namespace {
+
+bool named(const Agent& agent, std::string_view part) {
+    return agent.node()->name.find(part) != std::string::npos;
+}
+
+/// The dummy stands for the controller; backups wait outside the level; everyone else gets the next id.
+void joinController(Agent& agent) {
+    const std::string& name = agent.node()->name;
+    if (name == "DummyAgent") {
+        gc->dummyAgent = &agent;
+        agent.isDummy = true;
+    } else if (named(agent, "BackupAgent")) {
+        gc->agentDicWithBackups.set(agent.agentID, &agent);
+        gc->agentListWithBackups.add(&agent);
+    } else {
+        agent.agentID = gc->agentCount++;
+        gc->agentList.add(&agent);
+        gc->agentListWithBackups.add(&agent);
+    }
+}
+
+bool lightingHasLights() {
+    return oneOf(gc->lightingType, {"Full", "Med"});
+}
+
+template <class T>
+Ref<T> componentAt(Ref<Node> node, std::string_view path) {
+    const Ref<Node> found = node ? node->find(path) : Ref<Node>();
+    return found ? found->get<T>() : Ref<T>();
+}
+
+void findBody(Agent& agent) {
+    const Ref<Node> root = agent.node();
+    agent.agentSpriteContainer = root->childAt(0);
+    const Ref<Node> body = agent.agentSpriteContainer->childAt(0);
+    agent.agentHitboxScript = body->get<AgentHitbox>();
+    agent.agentHitboxGo = body;
+    agent.agentSpriteTransform = body;
+    agent.agentSpriteAnimator = body->get<Animator>();
+    agent.agentHeadTransform = body->childAt(0);
+    const Ref<Node> figure = body->find("WholeBody/WholeBodyContainer");
+    agent.agentHeadTransformWB = figure && figure->childCount() > 0 ? figure->childAt(0) : Ref<Node>();
+    agent.wholeBody = componentAt<WholeBody>(body, "WholeBody");
+    agent.veskLight = componentAt<Light>(body, "VeskLight");
+
+    agent.agentColliderNormalGo = body->find("AgentHitboxColliders/AgentColliderNormal");
+    agent.agentColliderNormal = agent.agentColliderNormalGo->get<BoxCollider>();
+    agent.agentColliderNormalRb = agent.agentColliderNormalGo->get<RigidBody>();
+    agent.agentColliderDeadGo = body->find("AgentHitboxColliders/AgentColliderDead");
+    agent.agentColliderDead = agent.agentColliderDeadGo->get<BoxCollider>();
+    agent.agentColliderDeadRb = agent.agentColliderDeadGo->get<RigidBody>();
+}
+
+void findSenses(Agent& agent) {
+    const Ref<Node> root = agent.node();
+    agent.dangerDetector = componentAt<CircleCollider>(root, "DangerDetector");
+    agent.wallDestroyDetectorCollider = componentAt<CircleCollider>(root, "WallDestroyDetector");
+    agent.wallDestroyDetector = root->getInChildren<WallDestroyDetector>(Inactive::Include);
+
+    agent.agentMouseBoxTr = root->find("MouseBox");
+    agent.agentMouseBoxNormal = componentAt<AgentMouseBox>(agent.agentMouseBoxTr, "MouseBoxNormal");
+    agent.agentMouseBoxNormalRb = componentAt<RigidBody>(agent.agentMouseBoxTr, "MouseBoxNormal");
+    agent.agentMouseBoxDead = componentAt<AgentMouseBox>(agent.agentMouseBoxTr, "MouseBoxDead");
+    agent.agentMouseBoxDeadRb = componentAt<RigidBody>(agent.agentMouseBoxTr, "MouseBoxDead");
+
+    agent.interactionHelper = root->childAt(1)->get<InteractionHelper>();
+    agent.agentItemColliderTr = root->childAt(2);
+    agent.agentItemCollider = agent.agentItemColliderTr->get<BoxCollider>();
+    agent.agentItemColliderRb = agent.agentItemColliderTr->get<RigidBody>();
+    agent.depthMask = agent.agentSpriteContainer->find("DepthMask");
+    agent.agentHelperTr = root->find("AgentHelper");
+    agent.playerIdentifier = agent.agentSpriteContainer->find("PlayerIdentifier");
+    agent.playerIdentifierTr = agent.playerIdentifier;
+}
+
+void takeBodyParts(Agent& agent) {
+    findBody(agent);
+    findSenses(agent);
+    if (agent.wholeBody) {
+        agent.wholeBody->agent = &agent;
+    }
+    agent.start(agent.TurnOffAnimatorLate(), "TurnOffAnimatorLate");
+}
+
+void takeMindAndHands(Agent& agent) {
+    agent.brain = agent.get<Brain>();
+    agent.brainUpdate = agent.get<BrainUpdate>();
+    agent.combat = agent.get<Combat>();
+    agent.goalDetails = agent.get<GoalDetails>();
+    agent.pathfindingAI = agent.get<PathfindingAI>();
+    agent.gun = agent.node()->getInChildren<Gun>(Inactive::Include);
+    agent.melee = agent.node()->getInChildren<Melee>(Inactive::Include);
+    agent.rigidBody2D = agent.get<RigidBody>();
+    agent.pathSeeker = agent.get<Seeker>();
+    agent.rotationThreshold = 1;
+    agent.lerpRateRot = 15;
+}
+
+}  // namespace
+
+void Agent::onCreate() {
+    PlayfieldObject::onCreate();
+    joinController(*this);
+    objectAgent = objectAgent || named(*this, "ObjectAgent");
+
+    isAgent = true;
+    relationships = get<Relationships>();
+    hearingRange = 100;
+    LOSRange = 13.44F;
+    LOSCone = 96;
+    statusEffects = get<StatusEffects>();
+    inventory = get<InvDatabase>();
+    agentInvDatabase = inventory;
+    movement = get<Movement>();
+    skillPoints = get<SkillPoints>();
+    agentCollider = get<CircleCollider>();
+    myCollider2D = get<Collider>();
+    agentInteractions = makeShared<AgentInteractions>();
+    networkVisibility2 = get<NetworkVisibility2>();
+    agentSecurityBeams = get<AgentSecurityBeams>();
+    setInteractable(true);
+    setFunctional(true);
+    wasOnCamera = true;
+
+    if (!objectAgent) {
+        takeBodyParts(*this);
+    }
+    playfieldObjectAgent = this;
+    playfieldObjectType = "Agent";
+    lightingTypeMedNon = oneOf(gc->lightingType, {"Med", "None"});
+    takeMindAndHands(*this);
+    hasLight = lightingHasLights();
+}
+
+void Agent::RecycleAwake() {
+    PlayfieldObject::RecycleAwake();
+    joinController(*this);
+    wasOnCamera = true;
+    if (named(*this, "ObjectAgent")) {
+        objectAgent = true;
+    } else if (!objectAgent) {
+        agentHitboxScript->shadowGO->setActive(true);
+        if (veskVisionInvisible) {
+            veskVisionInvisible = false;
+            objectSprite->agentColorDirty = true;
+            objectSprite->SetRenderer("Off");
+        }
+        melee->meleeColliders->node()->setActive(false);
+        hasLight = lightingHasLights();
+        start(TurnOffAnimatorLate(), "TurnOffAnimatorLate");
+    }
+    curTileData = gc->tileInfo->GetTileData(node()->position());
+}
+
+/// The body's animator wakes for its first pose and sleeps until the level has loaded.
+Routine Agent::TurnOffAnimatorLate() {
+    while (!gc->loadComplete) {
+        co_await nextFrame();
+    }
+    agentSpriteAnimator->setEnabled(false);
+}
+
+}  // namespace gorvanth
