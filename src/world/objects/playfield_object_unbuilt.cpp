@@ -4,154 +4,85 @@ namespace gorvanth {
 
 void PlayfieldObject::onDestroy() NOT_BUILT()
 
-    void PlayfieldObject::Interact(Ref<Agent> agent) NOT_BUILT()
+Routine PlayfieldObject::Operating(Ref<Agent> myAgent, Shared<InvItem> item, float timeToUnlock, bool makeNoise,
+    std::string barType) NOT_BUILT({})
 
-        void PlayfieldObject::InteractFar(Ref<Agent> agent) NOT_BUILT()
+void PlayfieldObject::FinishedOperating() NOT_BUILT()
 
-            void PlayfieldObject::DetermineButtons() NOT_BUILT()
+void PlayfieldObject::TempNoOperating() NOT_BUILT()
 
-                void PlayfieldObject::PressedButton(std::string buttonText) NOT_BUILT()
+void PlayfieldObject::MustStopOperating() NOT_BUILT()
 
-                    void PlayfieldObject::PressedButton(std::string buttonText, int buttonPrice) NOT_BUILT()
+Routine PlayfieldObject::ServerSaysStopOperating() NOT_BUILT({})
 
-                        bool PlayfieldObject::TargetObject(Ref<PlayfieldObject> otherObject,
-                                                           std::string combineType) NOT_BUILT(false)
+int PlayfieldObject::determineMoneyCost(std::string_view transactionType) NOT_BUILT(0)
 
-                            void PlayfieldObject::StopInteraction(bool dontSend) NOT_BUILT()
+int PlayfieldObject::determineMoneyCost(int moneyAmt, std::string_view transactionType) NOT_BUILT(0)
 
-                                void PlayfieldObject::ShowObjectButtons() NOT_BUILT()
+int PlayfieldObject::determineMoneyCost(Shared<InvItem> myItem, int moneyAmt, std::string_view transactionType)
+    NOT_BUILT(0)
 
-                                    void PlayfieldObject::RefreshButtons() NOT_BUILT()
+int PlayfieldObject::determineMoneyCostSelling(Shared<InvItem> myItem, int moneyAmt, std::string_view transactionType)
+    NOT_BUILT(0)
 
-                                        void PlayfieldObject::HideObjectButtons() NOT_BUILT()
+float PlayfieldObject::MoneyCostDurabilityAmmo(Shared<InvItem> myItem, int moneyAmt, float moneyAmtFloat,
+    std::string_view transactionType) NOT_BUILT(0)
 
-                                            void PlayfieldObject::ShowChest() NOT_BUILT()
+bool PlayfieldObject::moneySuccess(int moneyAmt, bool countTowardStats) NOT_BUILT(false)
 
-                                                void PlayfieldObject::HideChest() NOT_BUILT()
+int PlayfieldObject::DetermineLuck(int originalLuck, std::string_view luckType, bool cancelStatusEffects) NOT_BUILT(0)
 
-                                                    void PlayfieldObject::MakeChestNonInteractable() NOT_BUILT()
+int PlayfieldObject::FindDamage(Ref<PlayfieldObject> damagerObject, FindDamageOptions options) NOT_BUILT(0)
 
-                                                        void PlayfieldObject::ShowNPCChest() NOT_BUILT()
+int PlayfieldObject::FindDamageTestOnly(Ref<PlayfieldObject> damagerObject) NOT_BUILT(0)
 
-                                                            void PlayfieldObject::ShowNPCChest(
-                                                                Ref<InvDatabase> myDatabase,
-                                                                bool isSpecialDatabase) NOT_BUILT()
+int PlayfieldObject::FindDamageFromClient(Ref<PlayfieldObject> damagerObject) NOT_BUILT(0)
 
-                                                                void PlayfieldObject::HideNPCChest() NOT_BUILT()
+Vec3 PlayfieldObject::FindDamageNoisePos(Vec3 originalPos) NOT_BUILT({})
 
-                                                                    void PlayfieldObject::ShowUseOn(
-                                                                        std::string useOnType) NOT_BUILT()
+void PlayfieldObject::TickEndDamage() NOT_BUILT()
 
-                                                                        void PlayfieldObject::HideUseOn() NOT_BUILT()
+void PlayfieldObject::TickEndAftermath(Ref<Agent> myAgent, int myDamage, Ref<Agent> bulletAgent, Ref<Bullet> myBullet,
+    float myTickEndRotation) NOT_BUILT()
 
-                                                                            void PlayfieldObject::ShowBigImage(
-                                                                                std::string textName,
-                                                                                std::string imageName,
-                                                                                std::string special) NOT_BUILT()
+Routine PlayfieldObject::StopTickEndShakes() NOT_BUILT({})
 
-                                                                                void PlayfieldObject::HideBigImage()
-                                                                                    NOT_BUILT()
+void PlayfieldObject::DestroyMe(bool reset) NOT_BUILT()
 
-                                                                                        void PlayfieldObject::
-                                                                                            ShowScrollingMenu(
-                                                                                                std::string
-                                                                                                    type) NOT_BUILT()
+void PlayfieldObject::DestroyNoise() NOT_BUILT()
 
-                                                                                                void PlayfieldObject::
-                                                                                                    HideScrollingMenu()
-                                                                                                        NOT_BUILT()
+void PlayfieldObject::DestroyBullet() NOT_BUILT()
 
-                                                                                                            Routine
-    PlayfieldObject::Operating(Ref<Agent> myAgent, Shared<InvItem> item, float timeToUnlock, bool makeNoise,
-                               std::string barType) NOT_BUILT({})
+void PlayfieldObject::DestroyAgentExtras() NOT_BUILT()
 
-        void PlayfieldObject::FinishedOperating() NOT_BUILT()
+void PlayfieldObject::DestroyObjectExtras() NOT_BUILT()
 
-            void PlayfieldObject::TempNoOperating() NOT_BUILT()
+void PlayfieldObject::DestroyLightReal() NOT_BUILT()
 
-                void PlayfieldObject::MustStopOperating() NOT_BUILT()
+Routine PlayfieldObject::RemoveObjectRealLate() NOT_BUILT({})
 
-                    Routine
-    PlayfieldObject::ServerSaysStopOperating() NOT_BUILT({})
+Routine PlayfieldObject::Destroying() NOT_BUILT({})
 
-        int PlayfieldObject::determineMoneyCost(std::string_view transactionType) NOT_BUILT(0)
+void PlayfieldObject::SpawnNewMapMarker() NOT_BUILT()
 
-            int PlayfieldObject::determineMoneyCost(int moneyAmt, std::string_view transactionType) NOT_BUILT(0)
+void PlayfieldObject::MinimapDisplay(bool isBigQuest) NOT_BUILT()
 
-                int PlayfieldObject::determineMoneyCost(Shared<InvItem> myItem, int moneyAmt,
-                                                        std::string_view transactionType) NOT_BUILT(0)
+Routine PlayfieldObject::SpawnBigQuestMapMarker(bool fromClient) NOT_BUILT({})
 
-                    int PlayfieldObject::determineMoneyCostSelling(Shared<InvItem> myItem, int moneyAmt,
-                                                                   std::string_view transactionType) NOT_BUILT(0)
+Routine PlayfieldObject::SpawnedBigQuestMarkerRecently() NOT_BUILT({})
 
-                        float PlayfieldObject::MoneyCostDurabilityAmmo(Shared<InvItem> myItem, int moneyAmt,
-                                                                       float moneyAmtFloat,
-                                                                       std::string_view transactionType) NOT_BUILT(0)
+void PlayfieldObject::TimeCountdown() NOT_BUILT()
 
-                            bool PlayfieldObject::moneySuccess(int moneyAmt, bool countTowardStats) NOT_BUILT(false)
+bool PlayfieldObject::VeskVisionCheck() NOT_BUILT(false)
 
-                                int PlayfieldObject::DetermineLuck(int originalLuck, std::string_view luckType,
-                                                                   bool cancelStatusEffects) NOT_BUILT(0)
+void PlayfieldObject::EnslaveAnnoy(Ref<Agent> myAgent, Ref<Agent> enslavingAgent, bool legallyEnslaving) NOT_BUILT()
 
-                                    int PlayfieldObject::FindDamage(Ref<PlayfieldObject> damagerObject,
-                                                                    FindDamageOptions options) NOT_BUILT(0)
+void PlayfieldObject::DestroyKeyItem(std::string myItemType, bool sendToOthers) NOT_BUILT()
 
-                                        int PlayfieldObject::FindDamageTestOnly(Ref<PlayfieldObject> damagerObject)
-                                            NOT_BUILT(0)
+void PlayfieldObject::DestroySlaveHelmetRemote(int helmetItemCode, bool sendToOthers) NOT_BUILT()
 
-                                                int PlayfieldObject::FindDamageFromClient(
-                                                    Ref<PlayfieldObject> damagerObject) NOT_BUILT(0)
+void PlayfieldObject::SetupSpecialInvDatabase() NOT_BUILT()
 
-                                                    Vec3
-    PlayfieldObject::FindDamageNoisePos(Vec3 originalPos) NOT_BUILT({})
-
-        void PlayfieldObject::TickEndDamage() NOT_BUILT()
-
-            void PlayfieldObject::TickEndAftermath(Ref<Agent> myAgent, int myDamage, Ref<Agent> bulletAgent,
-                                                   Ref<Bullet> myBullet, float myTickEndRotation) NOT_BUILT()
-
-                Routine PlayfieldObject::StopTickEndShakes() NOT_BUILT({})
-
-                    void PlayfieldObject::DestroyMe(bool reset) NOT_BUILT()
-
-                        void PlayfieldObject::DestroyNoise() NOT_BUILT()
-
-                            void PlayfieldObject::DestroyBullet() NOT_BUILT()
-
-                                void PlayfieldObject::DestroyAgentExtras() NOT_BUILT()
-
-                                    void PlayfieldObject::DestroyObjectExtras() NOT_BUILT()
-
-                                        void PlayfieldObject::DestroyLightReal() NOT_BUILT()
-
-                                            Routine PlayfieldObject::RemoveObjectRealLate() NOT_BUILT({})
-
-                                                Routine PlayfieldObject::Destroying() NOT_BUILT({})
-
-                                                    void PlayfieldObject::SpawnNewMapMarker() NOT_BUILT()
-
-                                                        void PlayfieldObject::MinimapDisplay(bool isBigQuest)
-                                                            NOT_BUILT()
-
-                                                                Routine
-    PlayfieldObject::SpawnBigQuestMapMarker(bool fromClient) NOT_BUILT({})
-
-        Routine PlayfieldObject::SpawnedBigQuestMarkerRecently() NOT_BUILT({})
-
-            void PlayfieldObject::TimeCountdown() NOT_BUILT()
-
-                bool PlayfieldObject::VeskVisionCheck() NOT_BUILT(false)
-
-                    void PlayfieldObject::EnslaveAnnoy(Ref<Agent> myAgent, Ref<Agent> enslavingAgent,
-                                                       bool legallyEnslaving) NOT_BUILT()
-
-                        void PlayfieldObject::DestroyKeyItem(std::string myItemType, bool sendToOthers) NOT_BUILT()
-
-                            void PlayfieldObject::DestroySlaveHelmetRemote(int helmetItemCode, bool sendToOthers)
-                                NOT_BUILT()
-
-                                    void PlayfieldObject::SetupSpecialInvDatabase() NOT_BUILT()
-
-                                        Routine PlayfieldObject::WaitToStartAmbientAudio() NOT_BUILT({})
+Routine PlayfieldObject::WaitToStartAmbientAudio() NOT_BUILT({})
 
 }  // namespace gorvanth
