@@ -886,6 +886,8 @@ public:
     int startingAngle = 0;
     bool testingNewWallDestroy = false;
     RoutineHandle tempDontMoveCoroutine;
+    int temporaryStops = 0;  ///< one-frame stops under way
+    float dragBeforeStop = 0;
 
     // Teleporting
     bool teleporting = false;

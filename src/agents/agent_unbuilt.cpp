@@ -101,28 +101,6 @@ bool Agent::KnockedOut() const NOT_BUILT(false)
 
 bool Agent::FellInHole() const NOT_BUILT(false)
 
-bool Agent::Tripped() const NOT_BUILT(false)
-
-void Agent::SetStrength(int strengthNum, bool doOnline) NOT_BUILT()
-
-void Agent::SetAccuracy(int accuracyNum, bool doOnline) NOT_BUILT()
-
-void Agent::SetSpeed(int speedNum, bool doOnline) NOT_BUILT()
-
-void Agent::SetEndurance(int enduranceNum, bool doOnline) NOT_BUILT()
-
-int Agent::FindSpeed() NOT_BUILT(0)
-
-float Agent::GetCurSpeed(bool ignoreWater) NOT_BUILT(0)
-
-float Agent::FindOperatingTime(Ref<PlayfieldObject> operatingOnObject, float timeToUnlock) NOT_BUILT(0)
-
-Routine Agent::SetHealthDelay(float newAmount) NOT_BUILT({})
-
-void Agent::ChangedHealth(int newVal) NOT_BUILT()
-
-void Agent::FindCategories() NOT_BUILT()
-
 void Agent::SetEmployer(Ref<Agent> myEmployer) NOT_BUILT()
 
 void Agent::SetEmployerNullLate() NOT_BUILT()
@@ -244,24 +222,6 @@ Routine Agent::AgentFell(Ref<Hole> hole, Ref<TrapDoor> trapDoor) NOT_BUILT({})
 void Agent::FellInHoleReturnNPC() NOT_BUILT()
 
 void Agent::EnableColliderIfPossible() NOT_BUILT()
-
-void Agent::Trip(Ref<Item> damagerItem) NOT_BUILT()
-
-void Agent::UnTrip() NOT_BUILT()
-
-void Agent::Jump() NOT_BUILT()
-
-void Agent::UnJump() NOT_BUILT()
-
-void Agent::SetTempDontMove(bool myType) NOT_BUILT()
-
-Routine Agent::TempDontMoveTimer() NOT_BUILT({})
-
-Routine Agent::TemporarilyStop() NOT_BUILT({})
-
-void Agent::SetTempRun(bool isOn, float runTime) NOT_BUILT()
-
-Routine Agent::SetTempRun2(float runTime) NOT_BUILT({})
 
 void Agent::SetImageAngle() NOT_BUILT()
 
