@@ -63,17 +63,28 @@ struct AbilityCategory {
 };
 
 constexpr AbilityCategory kAbilityCategories[] = {
-    {"ChloroformHankie", "Stealth", nullptr}, {"Laptop", "Stealth", nullptr},
-    {"InvisibleLimitedItem", "Stealth", nullptr}, {"WaterCannon", "Defense", nullptr},
-    {"Bite", "Defense", nullptr},             {"Stomp", "Defense", nullptr},
-    {"Cannibalize", "Defense", nullptr},      {"ProtectiveShell", "Defense", nullptr},
-    {"PowerSap", "Defense", nullptr},         {"MindControl", "Social", nullptr},
-    {"Joke", "Social", nullptr},              {"Enslave", "Social", nullptr},
-    {"Handcuffs", "Social", nullptr},         {"ZombieSpit", "Social", nullptr},
-    {"Possess", "Social", nullptr},           {"LaserGun", "Guns", nullptr},
-    {"Lunge", "Melee", nullptr},              {"Toss", "Melee", nullptr},
-    {"WerewolfLunge", "Melee", nullptr},      {"Charge", "Melee", nullptr},
-    {"WerewolfTransform", "Melee", nullptr},  {"StealingGlove", "Stealth", "Trade"},
+    {"ChloroformHankie", "Stealth", nullptr},
+    {"Laptop", "Stealth", nullptr},
+    {"InvisibleLimitedItem", "Stealth", nullptr},
+    {"WaterCannon", "Defense", nullptr},
+    {"Bite", "Defense", nullptr},
+    {"Stomp", "Defense", nullptr},
+    {"Cannibalize", "Defense", nullptr},
+    {"ProtectiveShell", "Defense", nullptr},
+    {"PowerSap", "Defense", nullptr},
+    {"MindControl", "Social", nullptr},
+    {"Joke", "Social", nullptr},
+    {"Enslave", "Social", nullptr},
+    {"Handcuffs", "Social", nullptr},
+    {"ZombieSpit", "Social", nullptr},
+    {"Possess", "Social", nullptr},
+    {"LaserGun", "Guns", nullptr},
+    {"Lunge", "Melee", nullptr},
+    {"Toss", "Melee", nullptr},
+    {"WerewolfLunge", "Melee", nullptr},
+    {"Charge", "Melee", nullptr},
+    {"WerewolfTransform", "Melee", nullptr},
+    {"StealingGlove", "Stealth", "Trade"},
 };
 
 void tallyStat(List<std::string>& tally, int stat, const char* category) {
@@ -171,8 +182,8 @@ int Agent::FindSpeed() {
 }
 
 float Agent::GetCurSpeed(bool ignoreWater) {
-    const bool specialWalk = specialWalkSpeed != 0 &&
-                             (mostRecentGoalCode == goalType::GetElectionResults || mostRecentGoalCode == goalType::WanderFar);
+    const bool specialWalk = specialWalkSpeed != 0 && (mostRecentGoalCode == goalType::GetElectionResults ||
+                                                       mostRecentGoalCode == goalType::WanderFar);
     const float speed = static_cast<float>(specialWalk ? specialWalkSpeed : speedMax) * 0.01F;
     if (tripped() || (isPlayer == 0 && tempDontMove) || tempDontMoveIncludingPlayer || electrocuted) {
         return 0;

@@ -9,317 +9,340 @@ Agent::~Agent() = default;
 
 void Agent::onStart() NOT_BUILT()
 
-void Agent::onDisable() NOT_BUILT()
+    void Agent::onDisable() NOT_BUILT()
 
-void Agent::onCollisionEnter(const Collision & collision) NOT_BUILT()
+        void Agent::onCollisionEnter(const Collision& collision) NOT_BUILT()
 
-void Agent::RevertAllVars() NOT_BUILT(PlayfieldObject::RevertAllVars())
+            void Agent::RevertAllVars() NOT_BUILT(PlayfieldObject::RevertAllVars())
 
-void Agent::FullCleanUp() NOT_BUILT()
+                void Agent::FullCleanUp() NOT_BUILT()
 
-void Agent::RecycleStart() NOT_BUILT()
+                    void Agent::RecycleStart() NOT_BUILT()
 
-Routine Agent::RecycleStart2() NOT_BUILT({})
+                        Routine Agent::RecycleStart2() NOT_BUILT({})
 
-void Agent::StartReal() NOT_BUILT()
+                            void Agent::StartReal() NOT_BUILT()
 
-Routine Agent::StartReal2() NOT_BUILT({})
+                                Routine Agent::StartReal2() NOT_BUILT({})
 
-void Agent::StartReal3() NOT_BUILT()
+                                    void Agent::StartReal3() NOT_BUILT()
 
-Routine Agent::StartRealWait() NOT_BUILT({})
+                                        Routine Agent::StartRealWait() NOT_BUILT({})
 
-Routine Agent::SpawnSyncvarsFailSafe(bool myHostPlayer, bool myNotReadyToEnterLevel, bool myHidden,
-    bool myEffectsOnSpawn) NOT_BUILT({})
+                                            Routine
+    Agent::SpawnSyncvarsFailSafe(bool myHostPlayer, bool myNotReadyToEnterLevel, bool myHidden, bool myEffectsOnSpawn)
+        NOT_BUILT({})
 
-Routine Agent::DoVisualStuffWhenLoaded() NOT_BUILT({})
+            Routine Agent::DoVisualStuffWhenLoaded() NOT_BUILT({})
 
-Routine Agent::GetJustHitByAgentWhenPossible() NOT_BUILT({})
+                Routine Agent::GetJustHitByAgentWhenPossible() NOT_BUILT({})
 
-Routine Agent::DelayTrash() NOT_BUILT({})
+                    Routine Agent::DelayTrash() NOT_BUILT({})
 
-void Agent::SetBrainActive(bool isActive) NOT_BUILT()
+                        void Agent::SetBrainActive(bool isActive) NOT_BUILT()
 
-Routine Agent::TestStatusEffect() NOT_BUILT({})
+                            Routine Agent::TestStatusEffect() NOT_BUILT({})
 
-void Agent::DestroyLate() NOT_BUILT()
+                                void Agent::DestroyLate() NOT_BUILT()
 
-Routine Agent::DestroyLate2() NOT_BUILT({})
+                                    Routine Agent::DestroyLate2() NOT_BUILT({})
 
-bool Agent::StreamingDontDisappear(bool secondPass) NOT_BUILT(PlayfieldObject::StreamingDontDisappear(secondPass))
+                                        bool Agent::StreamingDontDisappear(bool secondPass)
+                                            NOT_BUILT(PlayfieldObject::StreamingDontDisappear(secondPass))
 
-Routine Agent::JustSpawned() NOT_BUILT({})
+                                                Routine Agent::JustSpawned() NOT_BUILT({})
 
-Routine Agent::JustSpawnedFourPlayer() NOT_BUILT({})
+                                                    Routine Agent::JustSpawnedFourPlayer() NOT_BUILT({})
 
-Routine Agent::JustSpawnedNoHitbox() NOT_BUILT({})
+                                                        Routine Agent::JustSpawnedNoHitbox() NOT_BUILT({})
 
-void Agent::SetPlayerIdentifier() NOT_BUILT()
+                                                            void Agent::SetPlayerIdentifier() NOT_BUILT()
 
-void Agent::GetPing() NOT_BUILT()
+                                                                void Agent::GetPing() NOT_BUILT()
 
-Routine Agent::WaitToSetPlayerIdentifier() NOT_BUILT({})
+                                                                    Routine
+    Agent::WaitToSetPlayerIdentifier() NOT_BUILT({})
 
-Routine Agent::WaitToGetNewClientInfo() NOT_BUILT({})
+        Routine Agent::WaitToGetNewClientInfo() NOT_BUILT({})
 
-Routine Agent::WaitToRetrieveTraits() NOT_BUILT({})
+            Routine Agent::WaitToRetrieveTraits() NOT_BUILT({})
 
-Routine Agent::SetBigQuestStatus() NOT_BUILT({})
+                Routine Agent::SetBigQuestStatus() NOT_BUILT({})
 
-void Agent::AddMoneyAtPlayerStart() NOT_BUILT()
+                    void Agent::AddMoneyAtPlayerStart() NOT_BUILT()
 
-void Agent::AddRevenueAtPlayerStart() NOT_BUILT()
+                        void Agent::AddRevenueAtPlayerStart() NOT_BUILT()
 
-void Agent::AgentUpdate() NOT_BUILT()
+                            void Agent::AgentUpdate() NOT_BUILT()
 
-void Agent::AgentFixedUpdate() NOT_BUILT()
+                                void Agent::AgentFixedUpdate() NOT_BUILT()
 
-void Agent::AgentLateUpdate() NOT_BUILT()
+                                    void Agent::AgentLateUpdate() NOT_BUILT()
 
-bool Agent::AgentOnCamera() NOT_BUILT(false)
+                                        bool Agent::AgentOnCamera() NOT_BUILT(false)
 
-bool Agent::AgentOnCameraQuick(Ref<Agent> playerAgent) NOT_BUILT(false)
+                                            bool Agent::AgentOnCameraQuick(Ref<Agent> playerAgent) NOT_BUILT(false)
 
-void Agent::OnCameraFirstTime() NOT_BUILT()
+                                                void Agent::OnCameraFirstTime() NOT_BUILT()
 
-Routine Agent::OnCameraFirstTime2() NOT_BUILT({})
+                                                    Routine
+    Agent::OnCameraFirstTime2() NOT_BUILT({})
 
-void Agent::SetLightBrightness(bool isDead) NOT_BUILT()
+        void Agent::SetLightBrightness(bool isDead) NOT_BUILT()
 
-void Agent::SetInvisible(bool isInvisible) NOT_BUILT()
+            void Agent::SetInvisible(bool isInvisible) NOT_BUILT()
 
-void Agent::SetVeskVisionInvisible(bool isInvisible) NOT_BUILT()
+                void Agent::SetVeskVisionInvisible(bool isInvisible) NOT_BUILT()
 
-Routine Agent::DisplayPlayerIndicator(float displayTime) NOT_BUILT({})
+                    Routine Agent::DisplayPlayerIndicator(float displayTime) NOT_BUILT({})
 
-Ref<Node> Agent::SpawnParticleEffect(std::string effectType, Vec3 particlePosition, ParticleEffectOptions options)
-    NOT_BUILT({})
+                        Ref<Node> Agent::SpawnParticleEffect(std::string effectType, Vec3 particlePosition,
+                                                             ParticleEffectOptions options) NOT_BUILT({})
 
-std::string Agent::playerColorfulName() const NOT_BUILT({})
+                            std::string Agent::playerColorfulName() const NOT_BUILT({})
 
-bool Agent::KnockedOut() const NOT_BUILT(false)
+                                bool Agent::KnockedOut() const NOT_BUILT(false)
 
-bool Agent::FellInHole() const NOT_BUILT(false)
+                                    void Agent::SetEmployer(Ref<Agent> myEmployer) NOT_BUILT()
 
-void Agent::SetEmployer(Ref<Agent> myEmployer) NOT_BUILT()
+                                        void Agent::SetEmployerNullLate() NOT_BUILT()
 
-void Agent::SetEmployerNullLate() NOT_BUILT()
+                                            Routine
+    Agent::SetEmployerNullLate2() NOT_BUILT({})
 
-Routine Agent::SetEmployerNullLate2() NOT_BUILT({})
+        void Agent::SetPreviousEmployer(Ref<Agent> agent) NOT_BUILT()
 
-void Agent::SetPreviousEmployer(Ref<Agent> agent) NOT_BUILT()
+            void Agent::SetFormerEmployer(Ref<Agent> agent) NOT_BUILT()
 
-void Agent::SetFormerEmployer(Ref<Agent> agent) NOT_BUILT()
+                void Agent::SetFollowing(Ref<Agent> myFollowing) NOT_BUILT()
 
-void Agent::SetFollowing(Ref<Agent> myFollowing) NOT_BUILT()
+                    void Agent::SetGettingArrestedByAgent(Ref<Agent> agent) NOT_BUILT()
 
-void Agent::SetGettingArrestedByAgent(Ref<Agent> agent) NOT_BUILT()
+                        void Agent::SetGettingBitByAgent(Ref<Agent> agent) NOT_BUILT()
 
-void Agent::SetGettingBitByAgent(Ref<Agent> agent) NOT_BUILT()
+                            void Agent::SetBitingAgent(Ref<Agent> myBitingAgent) NOT_BUILT()
 
-void Agent::SetBitingAgent(Ref<Agent> myBitingAgent) NOT_BUILT()
+                                void Agent::SetArrestingAgent(Ref<Agent> myArrestingAgent) NOT_BUILT()
 
-void Agent::SetArrestingAgent(Ref<Agent> myArrestingAgent) NOT_BUILT()
+                                    void Agent::SetStealingFromAgent(Ref<Agent> myStealingFromAgent) NOT_BUILT()
 
-void Agent::SetStealingFromAgent(Ref<Agent> myStealingFromAgent) NOT_BUILT()
+                                        void Agent::SetBitingTarget(Ref<Agent> myBitingTarget) NOT_BUILT()
 
-void Agent::SetBitingTarget(Ref<Agent> myBitingTarget) NOT_BUILT()
+                                            void Agent::SetCannibalizingTarget(
+                                                Ref<Agent> myCannibalizingTarget) NOT_BUILT()
 
-void Agent::SetCannibalizingTarget(Ref<Agent> myCannibalizingTarget) NOT_BUILT()
+                                                void Agent::SetGoGettingTarget(Ref<Item> myGoGettingTarget) NOT_BUILT()
 
-void Agent::SetGoGettingTarget(Ref<Item> myGoGettingTarget) NOT_BUILT()
+                                                    void Agent::SetJustHitByAgent(Ref<Agent> myJustHitByAgent)
+                                                        NOT_BUILT()
 
-void Agent::SetJustHitByAgent(Ref<Agent> myJustHitByAgent) NOT_BUILT()
+                                                            void Agent::SetOpponent(Ref<Agent> myOpponent) NOT_BUILT()
 
-void Agent::SetOpponent(Ref<Agent> myOpponent) NOT_BUILT()
+                                                                void Agent::SetPreviousOpponent(
+                                                                    Ref<Agent> myPreviousOpponent) NOT_BUILT()
 
-void Agent::SetPreviousOpponent(Ref<Agent> myPreviousOpponent) NOT_BUILT()
+                                                                    void Agent::ClearSlaveOwners() NOT_BUILT()
 
-void Agent::ClearSlaveOwners() NOT_BUILT()
+                                                                        void Agent::Damage(
+                                                                            Ref<PlayfieldObject> damagerObject)
+                                                                            NOT_BUILT(
+                                                                                PlayfieldObject::Damage(damagerObject))
 
-void Agent::Damage(Ref<PlayfieldObject> damagerObject) NOT_BUILT(PlayfieldObject::Damage(damagerObject))
+                                                                                void Agent::Damage(
+                                                                                    Ref<PlayfieldObject> damagerObject,
+                                                                                    bool fromClient)
+                                                                                    NOT_BUILT(PlayfieldObject::Damage(
+                                                                                        damagerObject, fromClient))
 
-void Agent::Damage(Ref<PlayfieldObject> damagerObject, bool fromClient) NOT_BUILT(PlayfieldObject::Damage(damagerObject,
-    fromClient))
+                                                                                        Routine
+    Agent::StartedFire(bulletStatus bulletType) NOT_BUILT({})
 
-bool Agent::DontHitAlignedCheck(Ref<Agent> otherAgent, bulletStatus bulletType, std::string_view statusEffectName)
+        void Agent::EnableHitboxes(bool isEnabled) NOT_BUILT()
+
+            void Agent::EnableMouseboxes(bool isEnabled) NOT_BUILT()
+
+                void Agent::SimulateMouseboxesRb(bool isSimulated) NOT_BUILT()
+
+                    Routine Agent::RecentlyAddedStatusEffect() NOT_BUILT({})
+
+                        void Agent::Suicide() NOT_BUILT()
+
+                            void Agent::SuicideMult() NOT_BUILT()
+
+                                Routine Agent::SuicideWhenPossible() NOT_BUILT({})
+
+                                    Routine
+    Agent::QuestNotificationFailSafe() NOT_BUILT({})
+
+        void Agent::CauseLockdown() NOT_BUILT()
+
+            void Agent::SetChangeElectionPoints(Ref<Agent> myPlayer) NOT_BUILT()
+
+                void Agent::ChangeMainElectionScore(int numPoints) NOT_BUILT()
+
+                    void Agent::ResetBodyguarded() NOT_BUILT()
+
+                        void Agent::BodyguardedSorryMutiny() NOT_BUILT()
+
+                            void Agent::SetCheckUseWithItemsAgain(Ref<ObjectReal> myObjectReal) NOT_BUILT()
+
+                                void Agent::RemoveTypicalCantPressGameplayButtons() NOT_BUILT()
+
+                                    Shared<Quest> Agent::GetCurrentQuest() NOT_BUILT({})
+
+                                        bool Agent::QuestInvolvementFull() const
     NOT_BUILT(false)
 
-Routine Agent::StartedFire(bulletStatus bulletType) NOT_BUILT({})
+        bool Agent::ModProtectsProperty2Check(Ref<Agent> otherAgent) NOT_BUILT(false)
 
-void Agent::EnableHitboxes(bool isEnabled) NOT_BUILT()
+            void Agent::Teleport(Vec3 position, bool bringOthers, bool immediate) NOT_BUILT()
 
-void Agent::EnableMouseboxes(bool isEnabled) NOT_BUILT()
+                Routine Agent::Teleport2(Vec3 position) NOT_BUILT({})
 
-void Agent::SimulateMouseboxesRb(bool isSimulated) NOT_BUILT()
+                    void Agent::TeleportEffects(Vec3 position) NOT_BUILT()
 
-Routine Agent::RecentlyAddedStatusEffect() NOT_BUILT({})
+                        void Agent::TeleportReturnEffects(Vec3 position) NOT_BUILT()
 
-void Agent::Suicide() NOT_BUILT()
+                            Routine Agent::TeleportEndFailSafe() NOT_BUILT({})
 
-void Agent::SuicideMult() NOT_BUILT()
+                                void Agent::TeleportToOtherPlayer(Ref<Agent> specificPlayer) NOT_BUILT()
 
-Routine Agent::SuicideWhenPossible() NOT_BUILT({})
+                                    Routine Agent::JustTeleportedToOtherPlayer() NOT_BUILT({})
 
-Routine Agent::QuestNotificationFailSafe() NOT_BUILT({})
+                                        std::string Agent::CanTeleport(bool sayDialogue) NOT_BUILT({})
 
-void Agent::CauseLockdown() NOT_BUILT()
+                                            std::string
+    Agent::CanTeleportToObject(Ref<PlayfieldObject> myObject, bool sayDialogue) NOT_BUILT({})
 
-void Agent::SetChangeElectionPoints(Ref<Agent> myPlayer) NOT_BUILT()
+        Vec2 Agent::FindTeleportLocation(Vec3 myLocation, std::string myDir) NOT_BUILT({})
 
-void Agent::ChangeMainElectionScore(int numPoints) NOT_BUILT()
+            Vec2 Agent::FindClosestDoor(int chunkID, Vec2 position) NOT_BUILT({})
 
-void Agent::ResetBodyguarded() NOT_BUILT()
+                void Agent::TeleportToObject(Ref<PlayfieldObject> myObject) NOT_BUILT()
 
-void Agent::BodyguardedSorryMutiny() NOT_BUILT()
+                    void Agent::TeleportMultiple(Vec2 position) NOT_BUILT()
 
-void Agent::SetCheckUseWithItemsAgain(Ref<ObjectReal> myObjectReal) NOT_BUILT()
+                        void Agent::TeleportToObjective() NOT_BUILT()
 
-void Agent::RemoveTypicalCantPressGameplayButtons() NOT_BUILT()
+                            void Agent::SetTeleportQuest(Shared<Quest> quest) NOT_BUILT()
 
-Shared<Quest> Agent::GetCurrentQuest() NOT_BUILT({})
+                                void Agent::ResetTeleportQuest() NOT_BUILT()
 
-bool Agent::QuestInvolvementFull() const NOT_BUILT(false)
+                                    void Agent::SetDefaultGoal(std::string myGoal) NOT_BUILT()
 
-bool Agent::ModProtectsProperty2Check(Ref<Agent> otherAgent) NOT_BUILT(false)
+                                        void Agent::SetPreviousDefaultGoal(std::string myGoal) NOT_BUILT()
 
-void Agent::Teleport(Vec3 position, bool bringOthers, bool immediate) NOT_BUILT()
+                                            goalType Agent::GetGoalCode(std::string_view myGoal) NOT_BUILT({})
 
-Routine Agent::Teleport2(Vec3 position) NOT_BUILT({})
+                                                jobType Agent::GetJobCode(std::string_view jobString) NOT_BUILT({})
 
-void Agent::TeleportEffects(Vec3 position) NOT_BUILT()
+                                                    std::string Agent::GetCodeFromJob(int jobInt) NOT_BUILT({})
 
-void Agent::TeleportReturnEffects(Vec3 position) NOT_BUILT()
+                                                        Routine Agent::ChangeJobBig(std::string newJob) NOT_BUILT({})
 
-Routine Agent::TeleportEndFailSafe() NOT_BUILT({})
+                                                            Routine
+    Agent::JobTransition() NOT_BUILT({})
 
-void Agent::TeleportToOtherPlayer(Ref<Agent> specificPlayer) NOT_BUILT()
+        void Agent::SetFinalDestPosition(Vec3 myPos) NOT_BUILT()
 
-Routine Agent::JustTeleportedToOtherPlayer() NOT_BUILT({})
+            void Agent::SetFinalDestObject(Ref<PlayfieldObject> myObject) NOT_BUILT()
 
-std::string Agent::CanTeleport(bool sayDialogue) NOT_BUILT({})
+                void Agent::SetSimpleSmoothModifier() NOT_BUILT()
 
-std::string Agent::CanTeleportToObject(Ref<PlayfieldObject> myObject, bool sayDialogue) NOT_BUILT({})
+                    void Agent::SetRunBackToPosition(bool runBack) NOT_BUILT()
 
-Vec2 Agent::FindTeleportLocation(Vec3 myLocation, std::string myDir) NOT_BUILT({})
+                        Routine Agent::SetWalkingToPlayerFirstTime() NOT_BUILT({})
 
-Vec2 Agent::FindClosestDoor(int chunkID, Vec2 position) NOT_BUILT({})
+                            void Agent::AddDesire(std::string desireName) NOT_BUILT()
 
-void Agent::TeleportToObject(Ref<PlayfieldObject> myObject) NOT_BUILT()
+                                void Agent::AddJob(std::string jobName, int jobValue) NOT_BUILT()
 
-void Agent::TeleportMultiple(Vec2 position) NOT_BUILT()
+                                    void Agent::SetTraversable(std::string type) NOT_BUILT()
 
-void Agent::TeleportToObjective() NOT_BUILT()
+                                        void Agent::RetreatIndoors() NOT_BUILT()
 
-void Agent::SetTeleportQuest(Shared<Quest> quest) NOT_BUILT()
+                                            void Agent::ExitLevelNPC() NOT_BUILT()
 
-void Agent::ResetTeleportQuest() NOT_BUILT()
+                                                Routine Agent::SetBedAndChair() NOT_BUILT({})
 
-void Agent::SetOverHole(bool isOver) NOT_BUILT()
+                                                    void Agent::SetFleeDontMakeNoise() NOT_BUILT()
 
-Routine Agent::AgentFell(Ref<Hole> hole, Ref<TrapDoor> trapDoor) NOT_BUILT({})
+                                                        void Agent::TattleOnAgent(Ref<Agent> myAgent) NOT_BUILT()
 
-void Agent::FellInHoleReturnNPC() NOT_BUILT()
+                                                            Routine Agent::SpawnDangerMajorMinorLate() NOT_BUILT({})
 
-void Agent::EnableColliderIfPossible() NOT_BUILT()
+                                                                Routine
+    Agent::SpawnDangerMajorMinorLateMoreChecks() NOT_BUILT({})
 
-void Agent::SetImageAngle() NOT_BUILT()
+        void Agent::Interact(Ref<Agent> otherAgent) NOT_BUILT(PlayfieldObject::Interact(otherAgent))
 
-void Agent::SetDefaultGoal(std::string myGoal) NOT_BUILT()
+            void Agent::DetermineButtons() NOT_BUILT(PlayfieldObject::DetermineButtons())
 
-void Agent::SetPreviousDefaultGoal(std::string myGoal) NOT_BUILT()
+                void Agent::PressedButton(std::string buttonText) NOT_BUILT(PlayfieldObject::PressedButton(buttonText))
 
-goalType Agent::GetGoalCode(std::string_view myGoal) NOT_BUILT({})
+                    void Agent::PressedButton(std::string buttonText,
+                                              int buttonPrice) NOT_BUILT(PlayfieldObject::PressedButton(buttonText,
+                                                                                                        buttonPrice))
 
-jobType Agent::GetJobCode(std::string_view jobString) NOT_BUILT({})
+                        bool Agent::UseItemOnObject(Shared<InvItem> item, int slotNum, std::string combineType,
+                                                    std::string useOnType)
+                            NOT_BUILT(PlayfieldObject::UseItemOnObject(item, slotNum, combineType, useOnType))
 
-std::string Agent::GetCodeFromJob(int jobInt) NOT_BUILT({})
+                                void Agent::ObjectAction(std::string myAction, std::string extraString,
+                                                         float extraFloat, Ref<Agent> causerAgent,
+                                                         Ref<PlayfieldObject> extraObject)
+                                    NOT_BUILT(PlayfieldObject::ObjectAction(myAction, extraString, extraFloat,
+                                                                            causerAgent, extraObject))
 
-Routine Agent::ChangeJobBig(std::string newJob) NOT_BUILT({})
+                                        void Agent::FinishedOperating() NOT_BUILT(PlayfieldObject::FinishedOperating())
 
-Routine Agent::JobTransition() NOT_BUILT({})
+                                            int Agent::FindNumFollowing(Ref<Agent> myAgent) NOT_BUILT(0)
 
-void Agent::SetFinalDestPosition(Vec3 myPos) NOT_BUILT()
+                                                int Agent::FindNumFollowingCanAttack(Ref<Agent> myAgent) NOT_BUILT(0)
 
-void Agent::SetFinalDestObject(Ref<PlayfieldObject> myObject) NOT_BUILT()
+                                                    int Agent::FindNumFollowingCanStandGuard(
+                                                        Ref<Agent> myAgent) NOT_BUILT(0)
 
-void Agent::SetSimpleSmoothModifier() NOT_BUILT()
+                                                        int Agent::FindNumFollowingCanFollow(
+                                                            Ref<Agent> myAgent) NOT_BUILT(0)
 
-void Agent::SetRunBackToPosition(bool runBack) NOT_BUILT()
+                                                            bool Agent::CanCommandAttack(
+                                                                Ref<Agent> curAgent,
+                                                                Ref<Agent> otherAgent) NOT_BUILT(false)
 
-Routine Agent::SetWalkingToPlayerFirstTime() NOT_BUILT({})
+                                                                bool Agent::CanCommandStandGuard(
+                                                                    Ref<Agent> curAgent,
+                                                                    Ref<Agent> otherAgent) NOT_BUILT(false)
 
-void Agent::AddDesire(std::string desireName) NOT_BUILT()
+                                                                    bool Agent::CanHaveMoreFollowers(
+                                                                        bool sayCantJoin,
+                                                                        FollowerLimitOptions options) NOT_BUILT(false)
 
-void Agent::AddJob(std::string jobName, int jobValue) NOT_BUILT()
+                                                                        bool Agent::CanShakeDown() NOT_BUILT(false)
 
-void Agent::SetTraversable(std::string type) NOT_BUILT()
+                                                                            int Agent::CalculateDebt() NOT_BUILT(0)
 
-void Agent::RetreatIndoors() NOT_BUILT()
+                                                                                void Agent::LoadDialogue() NOT_BUILT()
 
-void Agent::ExitLevelNPC() NOT_BUILT()
+                                                                                    void Agent::RefreshDialogue(
+                                                                                        Shared<DialogueType>
+                                                                                            myDialogueClass,
+                                                                                        std::string dialogueTypeName)
+                                                                                        NOT_BUILT()
 
-Routine Agent::SetBedAndChair() NOT_BUILT({})
+                                                                                            std::string
+    Agent::SayDialogue(std::string type, SayOptions options) NOT_BUILT({})
 
-void Agent::SetFleeDontMakeNoise() NOT_BUILT()
+        void Agent::Say(std::string myMessage, bool importantText) NOT_BUILT()
 
-void Agent::TattleOnAgent(Ref<Agent> myAgent) NOT_BUILT()
+            void Agent::ForceSay(std::string myMessage) NOT_BUILT()
 
-Routine Agent::SpawnDangerMajorMinorLate() NOT_BUILT({})
+                bool Agent::SomeoneSaying(std::string_view myMessage) NOT_BUILT(false)
 
-Routine Agent::SpawnDangerMajorMinorLateMoreChecks() NOT_BUILT({})
+                    float Agent::LastSayingPassed() const
+    NOT_BUILT(0)
 
-void Agent::Interact(Ref<Agent> otherAgent) NOT_BUILT(PlayfieldObject::Interact(otherAgent))
-
-void Agent::DetermineButtons() NOT_BUILT(PlayfieldObject::DetermineButtons())
-
-void Agent::PressedButton(std::string buttonText) NOT_BUILT(PlayfieldObject::PressedButton(buttonText))
-
-void Agent::PressedButton(std::string buttonText, int buttonPrice) NOT_BUILT(PlayfieldObject::PressedButton(buttonText,
-    buttonPrice))
-
-bool Agent::UseItemOnObject(Shared<InvItem> item, int slotNum, std::string combineType, std::string useOnType)
-    NOT_BUILT(PlayfieldObject::UseItemOnObject(item, slotNum, combineType, useOnType))
-
-void Agent::ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
-    Ref<PlayfieldObject> extraObject) NOT_BUILT(PlayfieldObject::ObjectAction(myAction, extraString, extraFloat,
-    causerAgent, extraObject))
-
-void Agent::FinishedOperating() NOT_BUILT(PlayfieldObject::FinishedOperating())
-
-int Agent::FindNumFollowing(Ref<Agent> myAgent) NOT_BUILT(0)
-
-int Agent::FindNumFollowingCanAttack(Ref<Agent> myAgent) NOT_BUILT(0)
-
-int Agent::FindNumFollowingCanStandGuard(Ref<Agent> myAgent) NOT_BUILT(0)
-
-int Agent::FindNumFollowingCanFollow(Ref<Agent> myAgent) NOT_BUILT(0)
-
-bool Agent::CanCommandAttack(Ref<Agent> curAgent, Ref<Agent> otherAgent) NOT_BUILT(false)
-
-bool Agent::CanCommandStandGuard(Ref<Agent> curAgent, Ref<Agent> otherAgent) NOT_BUILT(false)
-
-bool Agent::CanHaveMoreFollowers(bool sayCantJoin, FollowerLimitOptions options) NOT_BUILT(false)
-
-bool Agent::CanShakeDown() NOT_BUILT(false)
-
-int Agent::CalculateDebt() NOT_BUILT(0)
-
-void Agent::LoadDialogue() NOT_BUILT()
-
-void Agent::RefreshDialogue(Shared<DialogueType> myDialogueClass, std::string dialogueTypeName) NOT_BUILT()
-
-std::string Agent::SayDialogue(std::string type, SayOptions options) NOT_BUILT({})
-
-void Agent::Say(std::string myMessage, bool importantText) NOT_BUILT()
-
-void Agent::ForceSay(std::string myMessage) NOT_BUILT()
-
-bool Agent::SomeoneSaying(std::string_view myMessage) NOT_BUILT(false)
-
-float Agent::LastSayingPassed() const NOT_BUILT(0)
-
-bool Agent::CanUnderstandEachOther(Ref<Agent> otherAgent, bool nonEnglishSpeakingCheck, bool okIfQuestGiver)
-    NOT_BUILT(false)
+        bool Agent::CanUnderstandEachOther(Ref<Agent> otherAgent, bool nonEnglishSpeakingCheck, bool okIfQuestGiver)
+            NOT_BUILT(false)
 
 }  // namespace gorvanth
