@@ -5,6 +5,7 @@
 #include "engine/io/files.h"
 #include "engine/render/sprite.h"
 #include "engine/sprites/sprite_sources.h"
+#include "world/objects/object_vars.h"
 
 namespace gorvanth {
 namespace {
@@ -34,9 +35,9 @@ using List = std::vector<std::string_view>;
 TEST(SpriteNames, EveryNameOfTheResourceListsIsDrawn) {
     using namespace resource_names;
     const std::pair<std::string_view, std::span<const std::string_view>> lists[] = {
-        {"Walls", kWalls},           {"Floors", kFloors}, {"Items", kItems},           {"Bodies", kBodies},
-        {"Bodies", kGreyBodies},     {"Hair", kHair},     {"FacialHair", kFacialHair}, {"Agents", kEyes},
-        {"HeadPieces", kHeadPieces}, {"Agents", kHeads},
+        {"Walls", kWalls},   {"Floors", kFloors},         {"Items", kItems},  {"Objects", kObjects},
+        {"Bodies", kBodies}, {"Bodies", kGreyBodies},     {"Hair", kHair},    {"FacialHair", kFacialHair},
+        {"Agents", kEyes},   {"HeadPieces", kHeadPieces}, {"Agents", kHeads},
     };
     for (const auto& [collection, names] : lists) {
         EXPECT_EQ(missing(collection, names), std::vector<std::string>{}) << collection;
@@ -70,6 +71,96 @@ TEST(SpriteNames, TheCatalogueFindsItsOtherIcons) {
                      "RemoteControl",
                      "Giblet1"};
     EXPECT_EQ(missing("Items", icons), std::vector<std::string>{});
+}
+
+TEST(SpriteNames, DestroyedObjectsLeaveWreckage) {
+    std::vector<std::string_view> prefixes(std::begin(resource_names::kObjects), std::end(resource_names::kObjects));
+    prefixes.insert(prefixes.end(), {"DoorHard", "DoorNoEntry", "SwitchBasic2", "Turret2"});
+    for (int piece = 1; piece <= 5; ++piece) {
+        EXPECT_EQ(missing("Items", prefixes, fmt::format("Wreckage{}", piece)), std::vector<std::string>{}) << piece;
+    }
+}
+
+TEST(SpriteNames, ObjectsThatTurnHaveASideForEachWay) {
+    std::vector<std::string_view> turning;
+    for (const std::string_view kind : resource_names::kObjectTemplates) {
+        if (ObjectVars::hasSideView(kind)) {
+            turning.push_back(kind);
+        }
+    }
+    ASSERT_FALSE(turning.empty());
+    for (const std::string_view facing : {"N", "E", "W"}) {
+        EXPECT_EQ(missing("Objects", turning, facing), std::vector<std::string>{}) << facing;
+    }
+}
+
+TEST(SpriteNames, TheStatesThatObjectsShowAreDrawn) {
+    std::vector<std::string> states;
+    for (const std::string_view door : {"Door", "DoorLocked", "DoorHard", "DoorHardLocked", "DoorNoEntry"}) {
+        states.insert(states.end(), {std::string(door), fmt::format("{}NS", door)});
+    }
+    for (const std::string_view end : {"", "EndE", "EndW", "EndEW", "EndEWall", "EndWWall", "EndEWWall"}) {
+        states.push_back(fmt::format("CounterEW{}", end));
+    }
+    for (const std::string_view end : {"", "EndN", "EndS", "EndNS", "EndNWall", "EndSWall", "EndNSWall"}) {
+        states.push_back(fmt::format("CounterNS{}", end));
+    }
+    states.insert(states.end(), {"CounterNE",
+                                 "CounterNW",
+                                 "CounterSE",
+                                 "CounterSW",
+                                 "DoorShadow",
+                                 "Window",
+                                 "WindowNS",
+                                 "WindowBroken",
+                                 "WindowBrokenNS",
+                                 "ShelfNS",
+                                 "ShelfEW",
+                                 "BarsNS20",
+                                 "BarbedWireNS20",
+                                 "LampOff",
+                                 "SwitchBasicOff",
+                                 "SwitchBasic2",
+                                 "SwitchBasic2Off",
+                                 "SwitchFloorOn",
+                                 "PowerBox2",
+                                 "AmmoDispenser2",
+                                 "Computer2",
+                                 "ComputerE2",
+                                 "ComputerW2",
+                                 "Television2",
+                                 "TelevisionE2",
+                                 "TelevisionW2",
+                                 "GeneratorB",
+                                 "Generator2B",
+                                 "KillerPlantHead",
+                                 "KillerPlantHeadBite",
+                                 "KillerPlantHeadBite2",
+                                 "PipeBroken",
+                                 "SawBladeTrack",
+                                 "BoulderSmall2",
+                                 "B_Bridge",
+                                 "B_BridgeNS",
+                                 "B_BridgeHoleNS",
+                                 "CrusherE",
+                                 "CrusherW",
+                                 "LaserEmitterN",
+                                 "LaserEmitterE",
+                                 "LaserEmitterS",
+                                 "LaserEmitterW",
+                                 "Turret2"});
+    EXPECT_EQ(missing("Objects", states), std::vector<std::string>{});
+}
+
+TEST(SpriteNames, EveryObjectSpriteCastsAShadowOfItsName) {
+    std::vector<std::string> casting;
+    for (const auto& entry : art().collection("Objects")->entries()) {
+        const bool derived = entry.name.ends_with("Shadow") || entry.name.ends_with("Broken");
+        if (!derived && !entry.name.starts_with("B_") && entry.name != "Clear") {
+            casting.push_back(entry.name);
+        }
+    }
+    EXPECT_EQ(missing("Objects", casting, "Shadow"), std::vector<std::string>{});
 }
 
 TEST(SpriteNames, AMissingSpriteShowsTheMarkerUnderItsName) {
