@@ -223,6 +223,10 @@ public:
     bool settingUpInitialStreamingObjects = false;
     bool waitingForCompletedRebuildChangedObjectsOverTime = false;
 
+    // Templates of the world objects that the tile grid puts on bars and barbed-wire tiles
+    std::string barsPrefab = "Bars";
+    std::string barbedWirePrefab = "BarbedWire";
+
     // What this level has
     bool hasLakes = false;
     bool hasLockdownWalls = false;

@@ -4,6 +4,6 @@ namespace gorvanth {
 
 void OverHoleProtector::EnterRange(Ref<Node> myObject) NOT_BUILT()
 
-void OverHoleProtector::ExitRange(Ref<Node> myObject) NOT_BUILT()
+    void OverHoleProtector::ExitRange(Ref<Node> myObject) NOT_BUILT()
 
 }  // namespace gorvanth

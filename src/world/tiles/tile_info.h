@@ -53,6 +53,11 @@ struct WanderOptions {
 /// about a position. An int `x`, `y` is a tile index; a float or a vector is a world position.
 class TileInfo : public Component {
 public:
+    /// Chunk cells along a side of the level, when no level loader says otherwise.
+    static constexpr int kLevelSizeAxis = 10;
+    /// Side of the half-tile scratch grid.
+    static constexpr int kScratchSide = 32;
+
     TileInfo();
     ~TileInfo() override;
 

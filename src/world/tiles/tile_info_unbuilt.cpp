@@ -2,247 +2,180 @@
 
 namespace gorvanth {
 
-TileInfo::TileInfo() = default;
-
-TileInfo::~TileInfo() = default;
-
-void TileInfo::onCreate() NOT_BUILT()
-
-void TileInfo::onStart() NOT_BUILT()
-
-Shared<TileData> TileInfo::GetTileData(Vec2 pos) NOT_BUILT({})
-
-Shared<TileData> TileInfo::GetTileDataInt(int xPosition, int yPosition) NOT_BUILT({})
-
-Shared<TileData> TileInfo::GetTileDataAndNearWater(Ref<Agent> myAgent, Vec2 agentPos) NOT_BUILT({})
-
-Shared<TileData> TileInfo::GetTileData32(Vec2 pos) NOT_BUILT({})
-
-Shared<TileGrid> TileInfo::GetTileArray(int x, int y) NOT_BUILT({})
-
-Ref<TileMap> TileInfo::GetTilemap(int x, int y) NOT_BUILT({})
-
-int TileInfo::CorrectTile(int num) const NOT_BUILT(0)
-
-int TileInfo::CorrectTile2(int num) const NOT_BUILT(0)
-
-int TileInfo::CorrectTile32(int num) const NOT_BUILT(0)
-
-void TileInfo::GetEdgeMaps(int x, int y, Shared<StreamingTilemaps> myStreamingTilemaps,
-    Shared<StreamingTileArray> myStreamingTileArray, bool setEdgeMapsWallTops) NOT_BUILT()
-
-void TileInfo::RevertTileData(Shared<TileData> myTileData) NOT_BUILT()
-
-void TileInfo::SetupWallTiles(bool singleChunk, Shared<StreamingTileArray> tempLastStreamingTileArray) NOT_BUILT()
-
-void TileInfo::SetupWallTile(int x, int y, bool doChange) NOT_BUILT()
-
-bool TileInfo::WallExist(int x, int y, tileExistType type) NOT_BUILT(false)
-
-bool TileInfo::WallExist(Shared<TileData> myTileData) NOT_BUILT(false)
-
-void TileInfo::setWall(int x, int y, int tileNum) NOT_BUILT()
-
-void TileInfo::setWallTop(int x, int y, int tileNum) NOT_BUILT()
-
-void TileInfo::setWallBorderN(int x, int y, borderType myType) NOT_BUILT()
-
-void TileInfo::setWallBorderS(int x, int y, borderType myType) NOT_BUILT()
-
-void TileInfo::setWallBorderE(int x, int y, borderType myType) NOT_BUILT()
-
-void TileInfo::setWallBorderW(int x, int y, borderType myType) NOT_BUILT()
-
-void TileInfo::setWallBorderSideE(int x, int y, borderType myType) NOT_BUILT()
-
-void TileInfo::setWallBorderSideW(int x, int y, borderType myType) NOT_BUILT()
-
-void TileInfo::setWallOverN(int x, int y, borderType myType) NOT_BUILT()
-
-void TileInfo::setWallOverS(int x, int y, borderType myType) NOT_BUILT()
-
-void TileInfo::setShadow(int x, int y, int tileNum) NOT_BUILT()
-
-void TileInfo::SetWallNearFrontY(int x, int y) NOT_BUILT()
-
-void TileInfo::SetWallNearFrontY2(int x, int y) NOT_BUILT()
-
-void TileInfo::SetWallSizeX(int x, int y, Shared<TileGrid> myTileArray) NOT_BUILT()
-
-void TileInfo::DetermineDoorLightObstacle(int x, int y, Shared<StreamingTileArray> myTileArray) NOT_BUILT()
-
-void TileInfo::DetermineDoorLightObstacle(Ref<ObjectReal> myObjectReal) NOT_BUILT()
-
 Ref<Node> TileInfo::BuildWallObject(Shared<TileData> myTileData, Shared<StreamingTileArray> myStreamingTileArray,
-    bool buildingStreamingChunk) NOT_BUILT({})
+                                    bool buildingStreamingChunk) NOT_BUILT({})
 
-void TileInfo::SetupFloorTiles(bool singleChunk, Shared<StreamingTileArray> tempLastStreamingTileArray) NOT_BUILT()
+    void TileInfo::DestroyWallTileAtPosition(float x, float y, DestroyWallOptions options) NOT_BUILT()
 
-void TileInfo::SetupFloorTile(int x, int y, int layerNum) NOT_BUILT()
+        void TileInfo::DestroyWallTile(int x, int y, bool checkPrisonWallDown, Ref<TileMap> walls,
+                                       Ref<TileMap> wallTops, Ref<TileMap> shadows, Shared<TileGrid> myTileArray)
+            NOT_BUILT()
 
-void TileInfo::setFloor(int x, int y, int tileNum, int layerNum) NOT_BUILT()
+                void TileInfo::DestroyDoorsWindowsNearWalls(float x, float y, Ref<Agent> lastHitByAgent) NOT_BUILT()
 
-bool TileInfo::FloorExist(int x, int y, tileExistType type, int layerNum) NOT_BUILT(false)
+                    void TileInfo::PrisonWallDownCheck(int x, int y) NOT_BUILT()
 
-bool TileInfo::FloorExist(int x, int y, int layerNum) NOT_BUILT(false)
+                        Routine
+    TileInfo::WallWreckage(Vec3 otherPos, std::string wallType, bool burntDown) NOT_BUILT({})
 
-void TileInfo::SetupOrganicTiles(bool singleChunk) NOT_BUILT()
+        void TileInfo::BuildWallTileAtPosition(float x, float y, wallMaterialType wallMaterial) NOT_BUILT()
 
-void TileInfo::SetupOrganicTiles2(bool singleChunk) NOT_BUILT()
+            void TileInfo::BuildFloorTileAtPosition(float x, float y, floorMaterialType floorMaterial) NOT_BUILT()
 
-Routine TileInfo::StartConveyorBelts() NOT_BUILT({})
+                void TileInfo::DestroyFloorTileAtPosition(float x, float y) NOT_BUILT()
 
-void TileInfo::SetConveyorBelt() NOT_BUILT()
+                    Routine TileInfo::BuildAtEndOfFrame() NOT_BUILT({})
 
-void TileInfo::DestroyWallTileAtPosition(float x, float y, DestroyWallOptions options) NOT_BUILT()
+                        Routine TileInfo::BuildAtEndOfFrame2() NOT_BUILT({})
 
-void TileInfo::DestroyWallTile(int x, int y, bool checkPrisonWallDown, Ref<TileMap> walls, Ref<TileMap> wallTops,
-    Ref<TileMap> shadows, Shared<TileGrid> myTileArray) NOT_BUILT()
+                            void TileInfo::ToggleDoorAtPosition(float x, float y, bool destroyed, bool open) NOT_BUILT()
 
-void TileInfo::DestroyDoorsWindowsNearWalls(float x, float y, Ref<Agent> lastHitByAgent) NOT_BUILT()
+                                void TileInfo::ToggleDoor(int x, int y, bool destroyed, bool open) NOT_BUILT()
 
-void TileInfo::PrisonWallDownCheck(int x, int y) NOT_BUILT()
+                                    void TileInfo::SetupWindowAtPosition(float x, float y, bool destroyed) NOT_BUILT()
 
-Routine TileInfo::WallWreckage(Vec3 otherPos, std::string wallType, bool burntDown) NOT_BUILT({})
+                                        void TileInfo::SetupWindow(int x, int y, bool destroyed) NOT_BUILT()
 
-void TileInfo::BuildWallTileAtPosition(float x, float y, wallMaterialType wallMaterial) NOT_BUILT()
+                                            void TileInfo::DestroyDoorAloneShadows(int x, int y) NOT_BUILT()
 
-void TileInfo::BuildFloorTileAtPosition(float x, float y, floorMaterialType floorMaterial) NOT_BUILT()
+                                                void TileInfo::DirtyWalls(float timeLength) NOT_BUILT()
 
-void TileInfo::DestroyFloorTileAtPosition(float x, float y) NOT_BUILT()
+                                                    void TileInfo::Regen() NOT_BUILT()
 
-Routine TileInfo::BuildAtEndOfFrame() NOT_BUILT({})
+                                                        wallMaterialType
+    TileInfo::GetWallMaterial(float x, float y) NOT_BUILT({})
 
-Routine TileInfo::BuildAtEndOfFrame2() NOT_BUILT({})
+        bool TileInfo::IsIndoors(Vec2 pos, bool includeClearFloors) NOT_BUILT(false)
 
-void TileInfo::ToggleDoorAtPosition(float x, float y, bool destroyed, bool open) NOT_BUILT()
+            Ref<Node> TileInfo::IsOverlapping(Vec2 pos, std::string_view myTag, float circleRadius) NOT_BUILT({})
 
-void TileInfo::ToggleDoor(int x, int y, bool destroyed, bool open) NOT_BUILT()
+                Ref<Node> TileInfo::IsOverlappingObject(Vec2 pos, std::string_view myTag,
+                                                        std::string_view objectName) NOT_BUILT({})
 
-void TileInfo::SetupWindowAtPosition(float x, float y, bool destroyed) NOT_BUILT()
+                    Ref<Node> TileInfo::IsOverlappingObjectSprite(Vec2 pos, std::string_view myTag,
+                                                                  std::string_view objectName) NOT_BUILT({})
 
-void TileInfo::SetupWindow(int x, int y, bool destroyed) NOT_BUILT()
+                        Ref<Node> TileInfo::IsOverlappingObjectMouseBox(Vec2 pos) NOT_BUILT({})
 
-void TileInfo::DestroyDoorAloneShadows(int x, int y) NOT_BUILT()
+                            Ref<Node> TileInfo::IsOverlappingBlocker(Vec2 pos) NOT_BUILT({})
 
-void TileInfo::DirtyWalls(float timeLength) NOT_BUILT()
+                                bool TileInfo::IsOverlappingBattlingAgent(Vec2 pos) NOT_BUILT(false)
 
-void TileInfo::Regen() NOT_BUILT()
+                                    bool TileInfo::DifferentLockdownZones(Shared<TileData> tileData1,
+                                                                          Shared<TileData> tileData2) NOT_BUILT(false)
 
-wallMaterialType TileInfo::GetWallMaterial(float x, float y) NOT_BUILT({})
+                                        bool TileInfo::SafeToWalk(Ref<Agent> myAgent, Vec2 myPos) NOT_BUILT(false)
 
-bool TileInfo::IsIndoors(Vec2 pos, bool includeClearFloors) NOT_BUILT(false)
+                                            bool TileInfo::PossibleToWalk(Ref<Agent> myAgent, Vec2 myPos)
+                                                NOT_BUILT(false)
 
-Ref<Node> TileInfo::IsOverlapping(Vec2 pos, std::string_view myTag, float circleRadius) NOT_BUILT({})
+                                                    Vec2
+    TileInfo::StreamingBoundariesTest(float xSearchLeft, float xSearchRight, float xSearchDown, float xSearchUp)
+        NOT_BUILT({})
 
-Ref<Node> TileInfo::IsOverlappingObject(Vec2 pos, std::string_view myTag, std::string_view objectName) NOT_BUILT({})
+            bool TileInfo::WaterNearby(Vec2 pos) NOT_BUILT(false)
 
-Ref<Node> TileInfo::IsOverlappingObjectSprite(Vec2 pos, std::string_view myTag, std::string_view objectName)
-    NOT_BUILT({})
+                bool TileInfo::WaterNearby2(Vec2 pos) NOT_BUILT(false)
 
-Ref<Node> TileInfo::IsOverlappingObjectMouseBox(Vec2 pos) NOT_BUILT({})
+                    bool TileInfo::IceNearby(Vec2 pos) NOT_BUILT(false)
 
-Ref<Node> TileInfo::IsOverlappingBlocker(Vec2 pos) NOT_BUILT({})
+                        bool TileInfo::BridgeNearby(Vec2 pos) NOT_BUILT(false)
 
-bool TileInfo::IsOverlappingBattlingAgent(Vec2 pos) NOT_BUILT(false)
+                            bool TileInfo::DestroyIfBetweenWalls(Vec2 pos) NOT_BUILT(false)
 
-bool TileInfo::DifferentLockdownZones(Shared<TileData> tileData1, Shared<TileData> tileData2) NOT_BUILT(false)
+                                void TileInfo::DeterminePrivateProperty(int chunkID) NOT_BUILT()
 
-bool TileInfo::SafeToWalk(Ref<Agent> myAgent, Vec2 myPos) NOT_BUILT(false)
+                                    void TileInfo::DeterminePrisons(int chunkID) NOT_BUILT()
 
-bool TileInfo::PossibleToWalk(Ref<Agent> myAgent, Vec2 myPos) NOT_BUILT(false)
+                                        void TileInfo::TurnOffLights(int chunkID, bool onlyIndoors) NOT_BUILT()
 
-Vec2 TileInfo::StreamingBoundariesTest(float xSearchLeft, float xSearchRight, float xSearchDown, float xSearchUp)
-    NOT_BUILT({})
+                                            void TileInfo::RefreshPenalties(Vec2 nearPosition) NOT_BUILT()
 
-bool TileInfo::WaterNearby(Vec2 pos) NOT_BUILT(false)
+                                                Vec2
+    TileInfo::GetFleeLocation(Ref<Agent> fleeingAgent, Vec2 dangerPosition, bool fleeAnywhere) NOT_BUILT({})
 
-bool TileInfo::WaterNearby2(Vec2 pos) NOT_BUILT(false)
+        Vec2 TileInfo::FindRandLocation(Ref<Agent> searcher, bool includeOwned, bool canDoDifferentLockdownZones)
+            NOT_BUILT({})
 
-bool TileInfo::IceNearby(Vec2 pos) NOT_BUILT(false)
+                Vec2 TileInfo::FindRandLocationGeneral(float awayFromObjectsRadius) NOT_BUILT({})
 
-bool TileInfo::BridgeNearby(Vec2 pos) NOT_BUILT(false)
+                    Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
+                                                               float awayFromObjectsRadius) NOT_BUILT({})
 
-bool TileInfo::DestroyIfBetweenWalls(Vec2 pos) NOT_BUILT(false)
+                        Vec2 TileInfo::FindRandLocationNearWall(float awayFromObjectsRadius) NOT_BUILT({})
 
-void TileInfo::DeterminePrivateProperty(int chunkID) NOT_BUILT()
+                            Vec2
+    TileInfo::FindRandLocationNearWallWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
+                                                  float awayFromObjectsRadius) NOT_BUILT({})
 
-void TileInfo::DeterminePrisons(int chunkID) NOT_BUILT()
+        Vec2 TileInfo::FindLocationNearLocation(Vec2 pos, Ref<Agent> myAgent, float rangeNear, float rangeFar,
+                                                NearLocationOptions options) NOT_BUILT({})
 
-void TileInfo::TurnOffLights(int chunkID, bool onlyIndoors) NOT_BUILT()
+            Vec2 TileInfo::FindCuriousObjectLocation(Ref<PlayfieldObject> myObject) NOT_BUILT({})
 
-void TileInfo::RefreshPenalties(Vec2 nearPosition) NOT_BUILT()
+                Vec2 TileInfo::FindSearchLocation(Ref<Agent> searcher, Ref<Agent> fugitive) NOT_BUILT({})
 
-Vec2 TileInfo::GetFleeLocation(Ref<Agent> fleeingAgent, Vec2 dangerPosition, bool fleeAnywhere) NOT_BUILT({})
+                    Vec2 TileInfo::FindWanderLocation(Ref<Agent> searcher, WanderOptions options) NOT_BUILT({})
 
-Vec2 TileInfo::FindRandLocation(Ref<Agent> searcher, bool includeOwned, bool canDoDifferentLockdownZones) NOT_BUILT({})
+                        Vec2 TileInfo::FindWanderLocationCop(Ref<Agent> searcher, bool canBeInView) NOT_BUILT({})
 
-Vec2 TileInfo::FindRandLocationGeneral(float awayFromObjectsRadius) NOT_BUILT({})
+                            Vec2 TileInfo::FindFleeDangerLocation(Ref<Agent> searcher,
+                                                                  Ref<PlayfieldObject> dangerSource, bool runFar)
+                                NOT_BUILT({})
 
-Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate, float awayFromObjectsRadius)
-    NOT_BUILT({})
+                                    Vec2 TileInfo::FindFleeAgentLocation(Ref<Agent> searcher, Ref<Agent> pursuer)
+                                        NOT_BUILT({})
 
-Vec2 TileInfo::FindRandLocationNearWall(float awayFromObjectsRadius) NOT_BUILT({})
+                                            Vec2
+    TileInfo::FindSafeIndoorChunk(Ref<Agent> searcher, int thisTry) NOT_BUILT({})
 
-Vec2 TileInfo::FindRandLocationNearWallWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
-    float awayFromObjectsRadius) NOT_BUILT({})
+        void TileInfo::DetermineSwimInfo() NOT_BUILT()
 
-Vec2 TileInfo::FindLocationNearLocation(Vec2 pos, Ref<Agent> myAgent, float rangeNear, float rangeFar,
-    NearLocationOptions options) NOT_BUILT({})
+            void TileInfo::CreateLake(Vec2 pos, int expandLevel, int expandLimit, std::string lakeType) NOT_BUILT()
 
-Vec2 TileInfo::FindCuriousObjectLocation(Ref<PlayfieldObject> myObject) NOT_BUILT({})
+                bool TileInfo::CreateLakeTile(Vec2 pos, std::string lakeType) NOT_BUILT(false)
 
-Vec2 TileInfo::FindSearchLocation(Ref<Agent> searcher, Ref<Agent> fugitive) NOT_BUILT({})
+                    void TileInfo::CreateBushCluster(Vec2 pos, int expandLevel) NOT_BUILT()
 
-Vec2 TileInfo::FindWanderLocation(Ref<Agent> searcher, WanderOptions options) NOT_BUILT({})
+                        bool TileInfo::CreateBush(Vec2 pos)
+                            NOT_BUILT(false)
 
-Vec2 TileInfo::FindWanderLocationCop(Ref<Agent> searcher, bool canBeInView) NOT_BUILT({})
+                                void TileInfo::ExpandLiquid(Vec2 pos, std::string liquidType,
+                                                            int expandLevel) NOT_BUILT()
 
-Vec2 TileInfo::FindFleeDangerLocation(Ref<Agent> searcher, Ref<PlayfieldObject> dangerSource, bool runFar) NOT_BUILT({})
+                                    void TileInfo::SpillLiquidLarge(Vec2 pos, std::string liquidType,
+                                                                    bool sendToClients,
+                                                                    int expandLevel, bool canSpillIndoors) NOT_BUILT()
 
-Vec2 TileInfo::FindFleeAgentLocation(Ref<Agent> searcher, Ref<Agent> pursuer) NOT_BUILT({})
+                                        bool TileInfo::SpillLiquid(Vec2 pos, std::string liquidType,
+                                                                   bool sendToClients) NOT_BUILT(false)
 
-Vec2 TileInfo::FindSafeIndoorChunk(Ref<Agent> searcher, int thisTry) NOT_BUILT({})
+                                            void TileInfo::UpdateLiquid(Vec2 pos, std::string liquidType) NOT_BUILT()
 
-void TileInfo::DetermineSwimInfo() NOT_BUILT()
+                                                void TileInfo::CleanUpLiquid(Vec2 pos, std::string liquidType)
+                                                    NOT_BUILT()
 
-void TileInfo::CreateLake(Vec2 pos, int expandLevel, int expandLimit, std::string lakeType) NOT_BUILT()
+                                                        bool TileInfo::FireSpreadOil(Shared<TileData> myTileData,
+                                                                                     Ref<PlayfieldObject> source)
+                                                            NOT_BUILT(false)
 
-bool TileInfo::CreateLakeTile(Vec2 pos, std::string lakeType) NOT_BUILT(false)
+                                                                void TileInfo::ExpandOoze() NOT_BUILT()
 
-void TileInfo::CreateBushCluster(Vec2 pos, int expandLevel) NOT_BUILT()
+                                                                    bool TileInfo::SpillOoze(Vec2 pos) NOT_BUILT(false)
 
-bool TileInfo::CreateBush(Vec2 pos) NOT_BUILT(false)
+                                                                        void TileInfo::PlaceTracks() NOT_BUILT()
 
-void TileInfo::ExpandLiquid(Vec2 pos, std::string liquidType, int expandLevel) NOT_BUILT()
+                                                                            Routine
+    TileInfo::SpawnMineCart(int verticalNum) NOT_BUILT({})
 
-void TileInfo::SpillLiquidLarge(Vec2 pos, std::string liquidType, bool sendToClients, int expandLevel,
-    bool canSpillIndoors) NOT_BUILT()
+        Routine TileInfo::SetTracksLate(int verticalNum) NOT_BUILT({})
 
-bool TileInfo::SpillLiquid(Vec2 pos, std::string liquidType, bool sendToClients) NOT_BUILT(false)
+            void TileInfo::PlaceLockdownWalls() NOT_BUILT()
 
-void TileInfo::UpdateLiquid(Vec2 pos, std::string liquidType) NOT_BUILT()
+                void TileInfo::DoWandererRepath() NOT_BUILT()
 
-void TileInfo::CleanUpLiquid(Vec2 pos, std::string liquidType) NOT_BUILT()
+                    void TileInfo::DoWandererRepathSpecific(Ref<Agent> myAgent) NOT_BUILT()
 
-bool TileInfo::FireSpreadOil(Shared<TileData> myTileData, Ref<PlayfieldObject> source) NOT_BUILT(false)
-
-void TileInfo::ExpandOoze() NOT_BUILT()
-
-bool TileInfo::SpillOoze(Vec2 pos) NOT_BUILT(false)
-
-void TileInfo::PlaceTracks() NOT_BUILT()
-
-Routine TileInfo::SpawnMineCart(int verticalNum) NOT_BUILT({})
-
-Routine TileInfo::SetTracksLate(int verticalNum) NOT_BUILT({})
-
-void TileInfo::PlaceLockdownWalls() NOT_BUILT()
-
-void TileInfo::DoWandererRepath() NOT_BUILT()
-
-void TileInfo::DoWandererRepathSpecific(Ref<Agent> myAgent) NOT_BUILT()
-
-Routine TileInfo::DoWandererRepathSpecific2(Ref<Agent> myAgent) NOT_BUILT({})
+                        Routine TileInfo::DoWandererRepathSpecific2(Ref<Agent> myAgent) NOT_BUILT({})
 
 }  // namespace gorvanth

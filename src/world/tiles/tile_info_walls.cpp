@@ -1,0 +1,363 @@
+#include <array>
+#include <climits>
+
+#include "core/game_controller.h"
+#include "core/pools_scene.h"
+#include "core/random_selection.h"
+#include "engine/physics/physics.h"
+#include "engine/tiles/tile_map.h"
+#include "level/load_level.h"
+#include "level/streaming/streaming_tile_array.h"
+#include "level/streaming/streaming_tilemaps.h"
+#include "level/streaming/streaming_world.h"
+#include "world/objects/object_real.h"
+#include "world/tiles/tile_info.h"
+#include "world/tiles/tile_logic.h"
+#include "world/tiles/tile_sites.h"
+
+namespace gorvanth {
+
+namespace {
+
+// The level's outermost ring is never painted.
+constexpr int kFirstPainted = 1;
+constexpr int kLastPainted = 158;
+
+/// Front tiles of the codes that show the wall from above, whatever its material.
+constexpr int kFrontFromAboveFirst = 8;
+constexpr int kFirstFromAboveCode = 4;
+constexpr int kMiddleCode = 1;
+constexpr int kDoorShadow = 26;
+
+constexpr int kKeep = INT_MIN;
+constexpr int kClear = -1;
+
+constexpr const char* kBorderNames[] = {"None", "All", "M", "ME", "MW", "EW", "E", "W", "MS", "MN", "MAll", "S"};
+
+/// One piece of a wall top: its layer on the wall-top map and the tile for each border type, in the order of
+/// `borderType`, as an offset from the wall's top material.
+struct PieceRow {
+    const char* name;
+    int layer;
+    std::array<int, 12> offsets;
+};
+
+// clang-format off
+//                                         None    All    M      ME     MW     EW     E      W      MS     MN     MAll   S
+constexpr PieceRow kBorderN    {"setWallBorderN",     1, {kClear, 0,     1,     2,     3,     6,     4,     5,     kKeep, kKeep, kKeep, kKeep}};
+constexpr PieceRow kBorderS    {"setWallBorderS",     2, {kClear, 7,     8,     9,     10,    13,    11,    12,    kKeep, kKeep, kKeep, kKeep}};
+constexpr PieceRow kBorderE    {"setWallBorderE",     3, {kClear, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 16,    15,    14,    kKeep}};
+constexpr PieceRow kBorderW    {"setWallBorderW",     4, {kClear, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 23,    22,    21,    kKeep}};
+constexpr PieceRow kBorderSideE{"setWallBorderSideE", 5, {kClear, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 29}};
+constexpr PieceRow kBorderSideW{"setWallBorderSideW", 6, {kClear, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, kKeep, 28}};
+constexpr PieceRow kOverN      {"setWallOverN",       7, {kClear, 35,    36,    kKeep, kKeep, kKeep, 37,    38,    kKeep, kKeep, kKeep, kKeep}};
+constexpr PieceRow kOverS      {"setWallOverS",       8, {kClear, 42,    43,    kKeep, kKeep, kKeep, 44,    45,    kKeep, kKeep, kKeep, kKeep}};
+// clang-format on
+
+const char* nameOf(borderType type) {
+    return kBorderNames[static_cast<int>(type)];
+}
+
+bool isDoorOrWindow(wallMaterialType material) {
+    return material == wallMaterialType::Door || material == wallMaterialType::Window;
+}
+
+/// The middle of a run varies its face, with one draw from the level's random lists.
+int middleVariant() {
+    if (gc->streamingWorld) {
+        return gc->Choose(0, 3, 4, 5, 6);
+    }
+    return parseInt(gc->rnd->RandomSelect("WallTiles", "RandomFloorsWalls")).value_or(0);
+}
+
+int frontTile(int wallCode, int materialOffset) {
+    if (wallCode >= kFirstFromAboveCode) {
+        return kFrontFromAboveFirst + wallCode - kFirstFromAboveCode;
+    }
+    if (wallCode == kMiddleCode) {
+        return materialOffset + kMiddleCode + middleVariant();
+    }
+    return materialOffset + wallCode;
+}
+
+/// Writes one piece of the top of the wall below (x, y).
+void writePiece(TileInfo& tiles, const PieceRow& piece, int x, int y, borderType type) {
+    if (!tiles.dynamicWallTops) {
+        return;
+    }
+    const bool written = guarded("", [&] {
+        const int offset = piece.offsets[static_cast<int>(type)];
+        if (offset == kKeep) {
+            return;
+        }
+        const TileSite site = siteOf(tiles, x, y, true);
+        if (!site.found) {
+            return;
+        }
+        const Ref<TileMap> map = wallTopsMap(tiles, site);
+        if (offset == kClear) {
+            if (map->tile(site.x, site.y, piece.layer) != kNoTile) {
+                map->clearTile(site.x, site.y, piece.layer);
+            }
+            return;
+        }
+        const TileSite wall = siteOf(tiles, x, y - 1);
+        if (wall.found) {
+            map->setTile(site.x, site.y, piece.layer, wall.tile().wallMaterialOffsetTop + offset);
+        }
+    });
+    if (!written) {
+        logError("{} Fail {}, {} - {}", piece.name, x, y, nameOf(type));
+    }
+}
+
+Vec2 chunkOrigin(const Shared<StreamingTileArray>& chunk) {
+    return chunk ? chunk->pos * LoadLevel::chunkSize : Vec2();
+}
+
+void placeBarsObject(TileInfo& tiles, int x, int y) {
+    TileData& tile = *(*tiles.tileArray)(x, y);
+    const bool bars = tile.wallMaterial == wallMaterialType::Bars;
+    const std::string objectName = bars ? "Bars" : "BarbedWire";
+    if (gc->streamingWorld && gc->streamingWorldController) {
+        StreamingWorld& world = *gc->streamingWorldController;
+        const Vec2 spot(static_cast<float>(x), static_cast<float>(y));
+        (bars ? world.curBarsList : world.curBarbedWireList).add(spot);
+        (bars ? world.barsList : world.barbedWireList).add(spot);
+        return;
+    }
+    const std::string& templateName = bars ? tiles.loadLevel->barsPrefab : tiles.loadLevel->barbedWirePrefab;
+    const Vec3 position = tiles.tilemapWalls->cellPosition(x, y) + Vec3(kHalfTileSize, kHalfTileSize, 0);
+    Ref<Node> spawned;
+    if (gc->objectPools) {
+        spawned = gc->poolsScene->SpawnObjectReal(objectName, templateName, position);
+        spawned->setParent(gc->wallsNest);
+    } else {
+        spawned = instantiate(templateName, {.position = position, .rotation = 0, .parent = gc->wallsNest});
+    }
+    spawned->name = fmt::format("({}.{}) {}", x, y, templateName);
+    const Ref<ObjectReal> object = spawned->get<ObjectReal>();
+    object->setObjectName(objectName);
+    object->setOwner(tile.barsOwner);
+    if (!gc->staticChunk.empty()) {
+        tile.chunkID = 1;
+    }
+    object->setStartingChunk(tile.chunkID);
+}
+
+}  // namespace
+
+void TileInfo::SetupWallTiles(bool singleChunk, Shared<StreamingTileArray> tempLastStreamingTileArray) {
+    const int first = singleChunk ? 0 : kFirstPainted;
+    const int last = singleChunk ? kTilesPerChunk - 1 : kLastPainted;
+    TileGrid& grid = singleChunk && tempLastStreamingTileArray ? *tempLastStreamingTileArray->tileArray : *tileArray;
+    for (int x = first; x <= last; x++) {
+        for (int y = first; y <= last; y++) {
+            grid(x, y)->posX = x;
+            grid(x, y)->posY = y;
+        }
+    }
+    for (int x = first; x <= last; x++) {
+        for (int y = first; y <= last; y++) {
+            if (gc->streamingWorld) {
+                lastStreamingTileArray = tempLastStreamingTileArray;
+            }
+            const wallMaterialType material = grid(x, y)->wallMaterial;
+            if (WallExist(x, y, tileExistType::None) || isDoorOrWindow(material)) {
+                SetupWallTile(x, y, false);
+            } else if (material == wallMaterialType::Bars || material == wallMaterialType::BarbedWire) {
+                placeBarsObject(*this, x, y);
+            }
+        }
+    }
+}
+
+void TileInfo::SetupWallTile(int x, int y, bool doChange) {
+    origX = x;
+    origY = y;
+    myTileArrayOrig = tileArray;
+    Shared<TileGrid> grid = tileArray;
+    if (gc->streamingWorld && lastStreamingTileArray) {
+        curStreamingTileArray = lastStreamingTileArray;
+        const TileSite site = siteOf(*this, CorrectTile(x), CorrectTile(y));
+        curStreamingTileArray = nullptr;
+        if (!site.found) {
+            return;
+        }
+        x = origX = site.x;
+        y = origY = site.y;
+        grid = myTileArrayOrig = site.grid;
+    }
+    if (gc->streamingWorldController) {
+        for (const Shared<StreamingTileArray>& chunk : gc->streamingWorldController->tileArrays) {
+            if (chunk->tileArray == grid) {
+                lastStreamingTileArray2 = chunk;
+                break;
+            }
+        }
+    }
+    if (!grid->contains(x, y)) {
+        return;
+    }
+    const Shared<TileData> record = (*grid)(x, y);
+    if (doChange && (endOfFrameBuild || buildNow)) {
+        if (!endOfFrameSetupTiles.contains(record)) {
+            endOfFrameSetupTiles.add(record);
+        }
+        if (gc->streamingWorld) {
+            for (const Shared<StreamingTileArray>& chunk :
+                 {lastStreamingTileArray, lastStreamingTileArray2, lastStreamingTileArray3}) {
+                if (chunk && !endOfFrameSetupTileArrays.contains(chunk)) {
+                    endOfFrameSetupTileArrays.add(chunk);
+                }
+            }
+        }
+    }
+    if (!doChange || WallExist(x, y, tileExistType::Shadow)) {
+        if (!isDoorOrWindow(record->wallMaterial)) {
+            tileLogic->SetupWalls(x, y);
+        }
+        if (record->isNearDoor >= 1) {
+            tileLogic->setupWallNearDoor(x, y, record->isNearDoor);
+        }
+        tileArray = grid;
+        tileLogic->SetupShadows(x, y);
+        if (isDoorOrWindow(record->wallMaterial)) {
+            const Vec2 centre = Vec2(static_cast<float>(x), static_cast<float>(y)) * kTileSize +
+                                chunkOrigin(gc->streamingWorld ? lastStreamingTileArray2 : nullptr);
+            for (const Ref<Collider>& hit : physics::overlapPoint(centre, LayerMask::all(), kHitsAlloc)) {
+                if (hit->node()->tag != "ObjectReal") {
+                    continue;
+                }
+                const Ref<ObjectReal> object = hit->node()->get<ObjectReal>();
+                if (object && oneOf(object->direction(), {"W", "E"})) {
+                    setShadow(x, y, kDoorShadow);
+                }
+            }
+        }
+    }
+    // A window being set up keeps the box that it gives itself, and the rest of the call is skipped.
+    if (justSettingUpWindow) {
+        return;
+    }
+    wallColliderStep(*this, x, y, grid);
+    lastStreamingTileArray2 = nullptr;
+    justSetWallTop = false;
+}
+
+bool TileInfo::WallExist(int x, int y, tileExistType type) {
+    bool exists = false;
+    const char* failure =
+        type == tileExistType::SameType ? "Streaming ERR WallExist 1: " : "Streaming ERR WallExist 2: ";
+    const bool ok = guarded("", [&] {
+        const TileSite site = paintingByChunk() && fewerWallExistStreamChecks
+                                  ? TileSite{.found = tileArray->contains(x, y), .grid = tileArray, .x = x, .y = y}
+                                  : siteOf(*this, x, y);
+        if (!site.found) {
+            return;
+        }
+        const Ref<TileMap> walls = wallsMap(*this, site);
+        const bool painted = walls && walls->tile(site.x, site.y) != kNoTile;
+        const TileData& tile = site.tile();
+        switch (type) {
+            case tileExistType::None:
+                exists = painted;
+                break;
+            case tileExistType::SameType:
+                exists = painted && myTileArrayOrig->contains(origX, origY) &&
+                         tile.wallMaterial == (*myTileArrayOrig)(origX, origY)->wallMaterial;
+                break;
+            case tileExistType::Shadow:
+                exists = painted || isDoorOrWindow(tile.wallMaterial);
+                break;
+            case tileExistType::ShadowOtherWall: {
+                const TileSite west = siteOf(*this, x - 1, y);
+                const bool westOpening = west.found && isDoorOrWindow(west.tile().wallMaterial);
+                exists = !isDoorOrWindow(tile.wallMaterial) && !westOpening && painted &&
+                         myTileArrayOrig->contains(origX, origY) &&
+                         tile.wallMaterial != (*myTileArrayOrig)(origX, origY)->wallMaterial;
+                break;
+            }
+            case tileExistType::All:
+                break;
+        }
+    });
+    if (!ok && paintingByChunk()) {
+        logError("{}{}, {} - {}, {} - {}, {}", failure, x, y, CorrectTile(x), CorrectTile(y), origX, origY);
+    }
+    return ok && exists;
+}
+
+bool TileInfo::WallExist(Shared<TileData> myTileData) {
+    return myTileData->wallMaterial != wallMaterialType::None;
+}
+
+void TileInfo::setWall(int x, int y, int tileNum) {
+    const TileSite site = siteOf(*this, x, y, true);
+    if (!site.found) {
+        return;
+    }
+    TileData& tile = site.tile();
+    wallsMap(*this, site)->setTile(site.x, site.y, 0, frontTile(tileNum, tile.wallMaterialOffset));
+    tile.wallTileBeforeOffset = tileNum;
+}
+
+void TileInfo::setWallTop(int x, int y, int tileNum) {
+    justSetWallTop = true;
+    const bool ok = guarded("", [&] {
+        const TileSite site = paintingByChunk() && fewerWallTopStreamChecks
+                                  ? TileSite{.found = tileArray->contains(CorrectTile(x), CorrectTile(y)),
+                                             .grid = tileArray,
+                                             .x = CorrectTile(x),
+                                             .y = CorrectTile(y)}
+                                  : siteOf(*this, x, y, true);
+        if (!site.found) {
+            return;
+        }
+        if (!dynamicWallTops) {
+            const TileSite below = siteOf(*this, x, y - 1);
+            if (below.found) {
+                wallTopsMap(*this, site)->setTile(site.x, site.y, 0, below.tile().wallMaterialOffsetTop + tileNum);
+            }
+        }
+        site.tile().wallTileBeforeOffsetTop = tileNum;
+        curTileArrayUnreachable = site.grid;
+    });
+    if (!ok) {
+        logError("Streaming ERR setWallTop: {}, {} - {}, {} - {}", x, y, CorrectTile(x), CorrectTile(y), tileNum);
+    }
+}
+
+void TileInfo::setWallBorderN(int x, int y, borderType myType) {
+    writePiece(*this, kBorderN, x, y, myType);
+}
+
+void TileInfo::setWallBorderS(int x, int y, borderType myType) {
+    writePiece(*this, kBorderS, x, y, myType);
+}
+
+void TileInfo::setWallBorderE(int x, int y, borderType myType) {
+    writePiece(*this, kBorderE, x, y, myType);
+}
+
+void TileInfo::setWallBorderW(int x, int y, borderType myType) {
+    writePiece(*this, kBorderW, x, y, myType);
+}
+
+void TileInfo::setWallBorderSideE(int x, int y, borderType myType) {
+    writePiece(*this, kBorderSideE, x, y, myType);
+}
+
+void TileInfo::setWallBorderSideW(int x, int y, borderType myType) {
+    writePiece(*this, kBorderSideW, x, y, myType);
+}
+
+void TileInfo::setWallOverN(int x, int y, borderType myType) {
+    writePiece(*this, kOverN, x, y, myType);
+}
+
+void TileInfo::setWallOverS(int x, int y, borderType myType) {
+    writePiece(*this, kOverS, x, y, myType);
+}
+
+}  // namespace gorvanth

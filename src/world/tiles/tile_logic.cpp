@@ -1,0 +1,300 @@
+#include "world/tiles/tile_logic.h"
+
+#include <optional>
+
+#include "core/game_controller.h"
+#include "world/tiles/tile_info.h"
+#include "world/tiles/tile_sites.h"
+
+namespace gorvanth {
+
+namespace {
+
+using enum borderType;
+
+// Same-kind walls on the four sides, and on the diagonals.
+constexpr int kE = 1;
+constexpr int kW = 2;
+constexpr int kN = 4;
+constexpr int kS = 8;
+constexpr int kNE = 1;
+constexpr int kNW = 2;
+constexpr int kSE = 4;
+constexpr int kSW = 8;
+
+/// A finished wall: its code, the top code recorded north of it, and the six pieces of the top that the pattern rule
+/// writes.
+struct WallShape {
+    int wall;
+    int top;
+    borderType n, s, e, w, overN, overS;
+};
+
+/// One row of the pattern rule. `when` tests the diagonals; rows of the same sides are tried in order.
+struct ShapeRow {
+    int sides;
+    bool (*when)(int diagonals);
+    WallShape shape;
+};
+
+constexpr bool has(int diagonals, int which) {
+    return (diagonals & which) == which;
+}
+
+constexpr bool lacks(int diagonals, int which) {
+    return (diagonals & which) == 0;
+}
+
+constexpr auto kAny = [](int) { return true; };
+
+template <int kExactly>
+constexpr bool exactly(int diagonals) {
+    return diagonals == kExactly;
+}
+
+// clang-format off
+constexpr ShapeRow kShapes[] = {
+    {0,                 kAny, {0, 0,  M,    M,    MS,   MS,   None, M}},
+    {kE,                kAny, {2, 2,  ME,   ME,   None, MS,   None, E}},
+    {kW,                kAny, {3, 3,  MW,   MW,   MS,   None, None, W}},
+    {kE | kW,           kAny, {1, 1,  All,  All,  None, None, None, All}},
+    {kN,                kAny, {0, 8,  None, M,    MAll, MAll, M,    M}},
+    {kE | kN, [](int d) { return has(d, kNE) || has(d, kNW | kSW); },
+                              {2, 10, None, ME,   None, MAll, E,    E}},
+    {kE | kN,           kAny, {2, 14, E,    ME,   MN,   MAll, M,    E}},
+    {kW | kN, [](int d) { return has(d, kNW) || has(d, kNE | kSE); },
+                              {3, 11, None, MW,   MAll, None, W,    W}},
+    {kW | kN,           kAny, {3, 15, W,    MW,   MAll, MN,   M,    W}},
+    {kE | kW | kN, [](int d) { return lacks(d, kNE | kNW); },
+                              {1, 13, EW,   All,  MN,   MN,   M,    All}},
+    {kE | kW | kN, [](int d) { return has(d, kNW) && lacks(d, kNE); },
+                              {1, 18, E,    All,  MN,   None, W,    All}},
+    {kE | kW | kN, [](int d) { return has(d, kNE) && lacks(d, kNW); },
+                              {1, 19, W,    All,  None, MN,   E,    All}},
+    {kE | kW | kN,      kAny, {1, 9,  None, All,  None, None, All,  All}},
+    {kS,                kAny, {4, 20, M,    None, MS,   MS,   None, M}},
+    {kE | kS, [](int d) { return lacks(d, kSE); },
+                              {2, 42, ME,   E,    None, MS,   None, E}},
+    {kE | kS, [](int d) { return has(d, kNW | kSE) && lacks(d, kNE | kSW); },
+                              {5, 39, W,    None, None, MN,   E,    All}},
+    {kE | kS,           kAny, {6, 22, ME,   None, None, MS,   None, E}},
+    {kW | kS, [](int d) { return lacks(d, kSW); },
+                              {3, 43, MW,   W,    MS,   None, None, W}},
+    {kW | kS, [](int d) { return has(d, kNE | kSW) && lacks(d, kNW | kSE); },
+                              {5, 38, E,    None, MN,   None, W,    All}},
+    {kW | kS,           kAny, {7, 23, MW,   None, MS,   None, None, W}},
+    {kE | kW | kS, [](int d) { return lacks(d, kSE | kSW); },
+                              {1, 41, All,  EW,   None, None, None, All}},
+    {kE | kW | kS, [](int d) { return has(d, kSW) && lacks(d, kSE); },
+                              {2, 56, All,  E,    None, None, None, All}},
+    {kE | kW | kS, [](int d) { return has(d, kSE) && lacks(d, kSW); },
+                              {3, 57, All,  W,    None, None, None, All}},
+    {kE | kW | kS,      kAny, {5, 21, All,  None, None, None, None, All}},
+    {kN | kS,           kAny, {4, 28, None, None, MAll, MAll, M,    M}},
+    {kE | kN | kS, [](int d) { return lacks(d, kNE | kNW | kSE); },
+                              {2, 50, E,    E,    MN,   MAll, M,    E}},
+    {kE | kN | kS, [](int d) { return (has(d, kNE) && lacks(d, kSE)) || (has(d, kNW) && lacks(d, kSE | kSW)); },
+                              {2, 46, None, E,    None, MAll, E,    E}},
+    {kE | kN | kS, [](int d) { return has(d, kNE | kSE) || has(d, kNW | kSE | kSW); },
+                              {6, 30, None, None, None, MAll, E,    E}},
+    {kE | kN | kS,      kAny, {6, 34, E,    None, MN,   MAll, M,    E}},
+    {kW | kN | kS, [](int d) { return lacks(d, kNE | kNW | kSW); },
+                              {3, 51, W,    W,    MAll, MN,   M,    W}},
+    {kW | kN | kS, [](int d) { return (has(d, kNW) && lacks(d, kSW)) || (has(d, kNE) && lacks(d, kSE | kSW)); },
+                              {3, 47, None, W,    MAll, None, W,    W}},
+    {kW | kN | kS, [](int d) { return has(d, kNW | kSW) || has(d, kNE | kSE | kSW); },
+                              {7, 31, None, None, MAll, None, W,    W}},
+    {kW | kN | kS,      kAny, {7, 35, W,    None, MAll, MN,   M,    W}},
+    {15, exactly<0>,                      {1, 49, EW,   EW,   MN,   MN,   M,    All}},
+    {15, exactly<kSW>,                    {2, 52, EW,   E,    MN,   MN,   M,    All}},
+    {15, exactly<kSE>,                    {3, 53, EW,   W,    MN,   MN,   M,    All}},
+    {15, exactly<kSE | kSW>,              {5, 33, EW,   None, MN,   MN,   M,    All}},
+    {15, exactly<kNW>,                    {1, 54, E,    E,    MN,   None, W,    All}},
+    {15, exactly<kNW | kSW>,              {2, 54, E,    E,    MN,   None, W,    All}},
+    {15, exactly<kNW | kSE>,              {3, 36, E,    W,    MN,   None, W,    All}},
+    {15, exactly<kNW | kSE | kSW>,        {5, 38, E,    None, MN,   None, W,    All}},
+    {15, exactly<kNE>,                    {1, 55, W,    W,    None, MN,   E,    All}},
+    {15, exactly<kNE | kSW>,              {2, 37, W,    E,    None, MN,   E,    All}},
+    {15, exactly<kNE | kSE>,              {3, 55, W,    W,    None, MN,   E,    All}},
+    {15, exactly<kNE | kSE | kSW>,        {5, 39, W,    None, None, MN,   E,    All}},
+    {15, exactly<kNE | kNW>,              {1, 45, None, EW,   None, None, All,  All}},
+    {15, exactly<kNE | kNW | kSW>,        {2, 58, None, E,    None, None, All,  All}},
+    {15, exactly<kNE | kNW | kSE>,        {3, 59, None, W,    None, None, All,  All}},
+    {15, exactly<kNE | kNW | kSE | kSW>,  {5, 29, None, None, None, None, All,  All}},
+};
+// clang-format on
+
+/// How the door rule reshapes a wall end. Empty pieces stay as the pattern rule left them.
+struct DoorShape {
+    int topBefore;  // the top code above the wall; -1 for any
+    int nearDoor;   // 1 or 2; 0 for either of them; 3 for doors on both sides
+    int wall;
+    int top;
+    std::optional<borderType> n, s, e, w, overN, overS, sideE, sideW;
+};
+
+constexpr int kEither = 0;
+constexpr int kBothSides = 3;
+
+// clang-format off
+constexpr DoorShape kDoorShapes[] = {
+    {0,  1,       2, 40, ME,  ME,  None, MS,   None, E,   S,  {}},
+    {0,  2,       3, 48, MW,  MW,  MS,   None, None, W,   {}, S},
+    {2,  kEither, 1, 6,  All, All, None, None, None, All, {}, S},
+    {3,  kEither, 1, 7,  All, All, None, None, None, All, S,  {}},
+    {8,  1,       2, 4,  E,   ME,  MN,   {},   {},   E,   S,  {}},
+    {8,  2,       3, 12, W,   MW,  {},   MN,   {},   W,   {}, S},
+    {14, kEither, 1, 17, EW,  {},  {},   MN,   {},   All, {}, S},
+    {15, kEither, 1, 16, EW,  {},  MN,   {},   {},   All, S,  {}},
+    {20, 1,       2, 40, ME,  E,   None, MS,   None, E,   S,  {}},
+    {20, 2,       3, 48, MW,  W,   MS,   None, None, W,   {}, S},
+    {22, kEither, 1, 26, ME,  None, None, MS,  None, E,   S,  {}},
+    {23, kEither, 1, 27, MW,  None, MS,  None, None, W,   {}, S},
+    {28, 1,       2, 24, E,   {},  MN,   {},   {},   E,   S,  {}},
+    {28, 2,       3, 32, W,   {},  {},   MN,   {},   W,   {}, S},
+    {34, kEither, 1, 62, EW,  {},  {},   MN,   {},   All, {}, S},
+    {35, kEither, 1, 63, EW,  {},  MN,   {},   {},   All, S,  {}},
+    {50, kEither, 1, 61, EW,  EW,  {},   MN,   {},   All, {}, S},
+    {51, kEither, 1, 60, EW,  EW,  MN,   {},   {},   All, S,  {}},
+};
+constexpr DoorShape kDoorsOnBothSides =
+    {-1, kBothSides, 1, 40, All, All, None, None, None, All, S, S};
+// clang-format on
+
+const WallShape& shapeFor(int sides, int diagonals) {
+    for (const ShapeRow& row : kShapes) {
+        if (row.sides == sides && row.when(diagonals)) {
+            return row.shape;
+        }
+    }
+    return kShapes[0].shape;
+}
+
+const DoorShape* doorShapeFor(int topBefore, int nearDoor) {
+    if (nearDoor == kBothSides) {
+        return &kDoorsOnBothSides;
+    }
+    for (const DoorShape& row : kDoorShapes) {
+        if (row.topBefore == topBefore && (row.nearDoor == nearDoor || row.nearDoor == kEither)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+void writeIfGiven(TileInfo& tiles, void (TileInfo::*writer)(int, int, borderType), int x, int y,
+                  std::optional<borderType> piece) {
+    if (piece) {
+        (tiles.*writer)(x, y, *piece);
+    }
+}
+
+}  // namespace
+
+void TileLogic::onCreate() {
+    if (gc->scriptObject) {
+        ti = gc->scriptObject->get<TileInfo>();
+    }
+    if (!ti) {
+        ti = get<TileInfo>();
+    }
+}
+
+void TileLogic::SetupWalls(int x, int y) {
+    TileInfo& tiles = *ti;
+    const auto same = [&](int dx, int dy) { return tiles.WallExist(x + dx, y + dy, tileExistType::SameType); };
+    const bool east = same(1, 0);
+    const bool west = same(-1, 0);
+    const bool north = same(0, 1);
+    const bool south = same(0, -1);
+    const bool southWest = same(-1, -1);
+    const bool southEast = same(1, -1);
+    const bool northWest = same(-1, 1);
+    const bool northEast = same(1, 1);
+    const int sides = (east ? kE : 0) | (west ? kW : 0) | (north ? kN : 0) | (south ? kS : 0);
+    const int diagonals = (northEast ? kNE : 0) | (northWest ? kNW : 0) | (southEast ? kSE : 0) | (southWest ? kSW : 0);
+
+    const WallShape& shape = shapeFor(sides, diagonals);
+    tiles.setWall(x, y, shape.wall);
+    tiles.setWallTop(x, y + 1, shape.top);
+    tiles.setWallBorderN(x, y + 1, shape.n);
+    tiles.setWallBorderS(x, y + 1, shape.s);
+    tiles.setWallBorderE(x, y + 1, shape.e);
+    tiles.setWallBorderW(x, y + 1, shape.w);
+    tiles.setWallOverN(x, y + 1, shape.overN);
+    tiles.setWallOverS(x, y + 1, shape.overS);
+}
+
+void TileLogic::setupWallNearDoor(int x, int y, int nearDoor) {
+    TileInfo& tiles = *ti;
+    if (!tiles.WallExist(x, y)) {
+        return;
+    }
+    const TileSite above = siteOf(tiles, x, y + 1);
+    const int topBefore = above.found ? above.tile().wallTileBeforeOffsetTop : -1;
+    const DoorShape* shape = doorShapeFor(topBefore, nearDoor);
+    if (shape == nullptr) {
+        return;
+    }
+    tiles.setWall(x, y, shape->wall);
+    tiles.setWallTop(x, y + 1, shape->top);
+    writeIfGiven(tiles, &TileInfo::setWallBorderN, x, y + 1, shape->n);
+    writeIfGiven(tiles, &TileInfo::setWallBorderS, x, y + 1, shape->s);
+    writeIfGiven(tiles, &TileInfo::setWallBorderE, x, y + 1, shape->e);
+    writeIfGiven(tiles, &TileInfo::setWallBorderW, x, y + 1, shape->w);
+    writeIfGiven(tiles, &TileInfo::setWallOverN, x, y + 1, shape->overN);
+    writeIfGiven(tiles, &TileInfo::setWallOverS, x, y + 1, shape->overS);
+    writeIfGiven(tiles, &TileInfo::setWallBorderSideE, x, y + 1, shape->sideE);
+    writeIfGiven(tiles, &TileInfo::setWallBorderSideW, x, y + 1, shape->sideW);
+}
+
+void TileLogic::SetupShadows(int x, int y) {
+    TileInfo& tiles = *ti;
+    const auto wall = [&](int dx, int dy) { return tiles.WallExist(x + dx, y + dy, tileExistType::Shadow); };
+    const TileSite own = siteOf(tiles, x, y);
+    const bool middle = own.found && own.tile().wallTileBeforeOffset == 1;
+
+    constexpr int kKeep = -1;
+    int north = 11;
+    if (wall(0, 1)) {
+        north = kKeep;
+    } else if (wall(-1, 1)) {
+        north = 12;
+    } else if (wall(-1, 0)) {
+        north = 5;
+    }
+
+    int northEast = kKeep;
+    if (wall(1, 0)) {
+        northEast = wall(1, 1) && !wall(0, 1) ? 30 : kKeep;
+    } else if (wall(1, 1)) {
+        northEast = 10;
+    } else if (!wall(0, 1)) {
+        northEast = middle ? 29 : 10;
+    }
+
+    int east = kKeep;
+    if (tiles.WallExist(x + 1, y, tileExistType::ShadowOtherWall)) {
+        if (tiles.WallExist(x, y - 1, tileExistType::SameType)) {
+            east = tiles.WallExist(x + 1, y - 1, tileExistType::ShadowOtherWall) ? 33 : 32;
+        } else {
+            east = 34;
+        }
+    } else if (!wall(1, 0)) {
+        if (wall(1, -1)) {
+            east = 12;
+        } else if (wall(0, -1)) {
+            east = 7;
+        } else {
+            east = middle ? 28 : 9;
+        }
+    }
+
+    for (const auto& [dx, dy, tile] : {std::tuple{0, 1, north}, std::tuple{1, 1, northEast}, std::tuple{1, 0, east}}) {
+        if (tile != kKeep) {
+            tiles.setShadow(x + dx, y + dy, tile);
+        }
+    }
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,54 @@
+// Where the painters and the edits of the grid read and write a tile: the level grid with its own maps, or, in the
+// streaming world, the chunk that holds the tile with that chunk's maps.
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+#include "world/tiles/tile_data.h"
+
+namespace gorvanth {
+
+/// The most colliders that one overlap query looks at.
+inline constexpr int kHitsAlloc = 100;
+
+/// Which of the eight neighbours of a chunk an index one step outside it lies in; None when it lies inside.
+enum class ChunkEdge { None, N, S, E, W, NE, NW, SE, SW };
+
+ChunkEdge chunkEdgeOf(int x, int y);
+/// The neighbour's drawn layers, when the chunk knows them.
+Shared<StreamingTilemaps> neighbourMaps(const StreamingTilemaps& maps, ChunkEdge edge);
+Shared<StreamingTileArray> neighbourArray(const StreamingTileArray& tiles, ChunkEdge edge);
+
+/// Chunk coordinate of a tile index: floor(t / 16).
+int chunkOfTile(int t);
+
+/// A tile as a painter finds it. Without `found` there is nothing to read or write there.
+struct TileSite {
+    bool found = false;
+    Shared<TileGrid> grid;
+    /// None in the level grid, whose maps are those of TileInfo.
+    Shared<StreamingTilemaps> maps;
+    int x = 0;
+    int y = 0;
+
+    TileData& tile() const { return *(*grid)(x, y); }
+    Shared<TileData> record() const { return (*grid)(x, y); }
+};
+
+/// Whether the painters work chunk by chunk: the streaming world once its level has loaded.
+bool paintingByChunk();
+
+/// Resolves (x, y) for a painter. In the level grid, any index outside it is not found. In the streaming world the
+/// index is local to the chunk the last lookups chose, one step outside it reaching the neighbour.
+TileSite siteOf(TileInfo& tiles, int x, int y, bool withWallTops = false);
+
+/// A layer of the site's maps: the chunk's when it has them, else the level's.
+Ref<TileMap> wallsMap(const TileInfo& tiles, const TileSite& site);
+Ref<TileMap> wallTopsMap(const TileInfo& tiles, const TileSite& site);
+Ref<TileMap> shadowsMap(const TileInfo& tiles, const TileSite& site);
+Ref<TileMap> floorMap(const TileInfo& tiles, const TileSite& site, int layerNum);
+
+/// The collider step of a painted wall tile: its face, its box and its light obstacle.
+void wallColliderStep(TileInfo& tiles, int x, int y, const Shared<TileGrid>& grid);
+
+}  // namespace gorvanth
