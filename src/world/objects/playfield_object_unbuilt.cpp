@@ -15,23 +15,6 @@ void PlayfieldObject::MustStopOperating() NOT_BUILT()
 
 Routine PlayfieldObject::ServerSaysStopOperating() NOT_BUILT({})
 
-int PlayfieldObject::determineMoneyCost(std::string_view transactionType) NOT_BUILT(0)
-
-int PlayfieldObject::determineMoneyCost(int moneyAmt, std::string_view transactionType) NOT_BUILT(0)
-
-int PlayfieldObject::determineMoneyCost(Shared<InvItem> myItem, int moneyAmt, std::string_view transactionType)
-    NOT_BUILT(0)
-
-int PlayfieldObject::determineMoneyCostSelling(Shared<InvItem> myItem, int moneyAmt, std::string_view transactionType)
-    NOT_BUILT(0)
-
-float PlayfieldObject::MoneyCostDurabilityAmmo(Shared<InvItem> myItem, int moneyAmt, float moneyAmtFloat,
-    std::string_view transactionType) NOT_BUILT(0)
-
-bool PlayfieldObject::moneySuccess(int moneyAmt, bool countTowardStats) NOT_BUILT(false)
-
-int PlayfieldObject::DetermineLuck(int originalLuck, std::string_view luckType, bool cancelStatusEffects) NOT_BUILT(0)
-
 int PlayfieldObject::FindDamage(Ref<PlayfieldObject> damagerObject, FindDamageOptions options) NOT_BUILT(0)
 
 int PlayfieldObject::FindDamageTestOnly(Ref<PlayfieldObject> damagerObject) NOT_BUILT(0)
