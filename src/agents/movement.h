@@ -129,6 +129,8 @@ public:
     bool InVisionBounds(Ref<PlayfieldObject> myPlayfieldObject);
     bool InVisionBoundsAgent(Ref<Agent> otherAgent);
     bool InVisionBoundsPos(Vec3 myPos);
+    /// The one multi-hit ray of the sight tests, toward the point; its hits, nearest first, stay in `hitsAlloc`.
+    const List<RayHit>& CastSightRay(Vec2 toward, LayerMask mask, float length);
 
     // Aiming
     Ref<PlayfieldObject> FindAimTarget(bool mustUseProjectile);
