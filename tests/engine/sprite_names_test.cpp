@@ -163,6 +163,29 @@ TEST(SpriteNames, EveryObjectSpriteCastsAShadowOfItsName) {
     EXPECT_EQ(missing("Objects", casting, "Shadow"), std::vector<std::string>{});
 }
 
+TEST(SpriteNames, BulletsMarkersAndIndicatorsAreDrawn) {
+    const std::pair<std::string_view, List> sets[] = {
+        {"Bullets",
+         {"BulletNormal", "BulletShotgun", "BulletRevolver", "BulletRocket", "BulletTranquilizer", "BulletWaterPistol",
+          "Rocket", "TranquilizerDart", "TaserBullet", "ShrinkerBullet", "FreezeRayBullet", "LaserBullet",
+          "ZombieSpitBullet", "MindControlBullet"}},
+        {"Markers",
+         {"MissionMarker", "MissionCompleteMarker", "MissionMarkerChs", "MissionCompleteMarkerChs", "Arrow",
+          "ArrowYellow", "ArrowBlue", "ArrowMagenta", "ArrowOrange", "ArrowGhost"}},
+        {"Effects", {"ExplosionDecal", "BloodDecal", "BloodGhostDecal"}},
+    };
+    for (const auto& [collection, names] : sets) {
+        EXPECT_EQ(missing(collection, names), std::vector<std::string>{}) << collection;
+    }
+    const std::pair<std::string_view, int> indexed[] = {
+        {"StateIndicators", 10}, {"Minimap", 17}, {"MinimapChinese", 17}, {"MinimapAgents", 4}};
+    for (const auto& [collection, count] : indexed) {
+        for (int index = 0; index < count; ++index) {
+            EXPECT_TRUE(art().tile(collection, index)) << collection << " " << index;
+        }
+    }
+}
+
 TEST(SpriteNames, AMissingSpriteShowsTheMarkerUnderItsName) {
     const engine::Sprite* sprite = engine::Sprites::get("Items", "NoSuchThingAtAll");
     EXPECT_TRUE(sprite->missing());
