@@ -4,6 +4,8 @@
 #include "core/timer.h"
 #include "effects/buff_display.h"
 #include "effects/status_effect_display.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
@@ -41,6 +43,13 @@ namespace gorvanth {
 namespace {
 
 /// A closed panel under the parent, with its component.
+/// The states that the level loader and the level change play; the end of a fade-out carries the change on.
+const ClipSet kFaderClips{
+    Clip("FadedOut"),
+    Clip("FadeIn"),
+    Clip("FadeOut").eventAtEnd("FadedOut"),
+};
+
 template <class T>
 Ref<T> addPanel(Ref<Node> parent, std::string name) {
     const Ref<Node> node = parent->addChild(std::move(name));
@@ -90,6 +99,7 @@ void buildBareMainGUI(Ref<Node> root) {
 
     gui.faderReal = addPart<Fader>(root, "Fader");
     gui.fader = gui.faderReal->node();
+    gui.fader->add<Animator>()->setClips(kFaderClips);
     addPart<FPSCounter>(root, "FPSCounter");
     addPart<Timer>(root, "Timer");
     addPart<Chatlog>(root, "Chatlog");
