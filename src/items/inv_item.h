@@ -25,7 +25,8 @@ public:
     // Use
     void OperateItem();
     void UseItem();
-    Routine TooltipCheck(Ref<Agent> myAgent);
+    /// Owned by the controller, so that it outlives a record dropped meanwhile.
+    static Routine TooltipCheck(Ref<Agent> myAgent);
     bool TargetObject(Ref<PlayfieldObject> otherObject, std::string combineType);
     bool CombineItems(Shared<InvItem> otherItem, int otherSlotNum, std::string combineType, Ref<Agent> myAgent);
     void addStatusEffect(Ref<Agent> affectedAgent, Ref<Agent> damagerAgent);

@@ -86,6 +86,7 @@ public:
     Routine InitialGuardTargetCheck();
     void AddBigQuestPoints(Ref<Agent> myAgent, std::string pointsType);
     void AddBigQuestPoints(Ref<Agent> myAgent, Ref<Agent> otherAgent, std::string pointsType);
+    void AddBigQuestPoints(Ref<Agent> myAgent, Shared<InvItem> myItem, std::string pointsType);
     void BigQuestUpdate();
 
     // Big quest goals, for the floor, the area and the run

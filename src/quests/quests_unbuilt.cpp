@@ -116,6 +116,8 @@ void Quests::AddBigQuestPoints(Ref<Agent> myAgent, std::string pointsType) NOT_B
 
 void Quests::AddBigQuestPoints(Ref<Agent> myAgent, Ref<Agent> otherAgent, std::string pointsType) NOT_BUILT()
 
+void Quests::AddBigQuestPoints(Ref<Agent> myAgent, Shared<InvItem> myItem, std::string pointsType) NOT_BUILT()
+
 void Quests::BigQuestUpdate() NOT_BUILT()
 
 bool Quests::CheckIfBigQuestFinishedElevator(Ref<Agent> myPlayer) NOT_BUILT(false)

@@ -283,6 +283,45 @@ TEST_F(ItemCatalogueTest, ARevertedRecordIsBlankButKeepsItsLists) {
     EXPECT_EQ(syringe->itemNetID, 0);
 }
 
+TEST_F(ItemCatalogueTest, RecordRulesOnSortingToolbarsDroppingAndSplitting) {
+    EXPECT_TRUE(makeShared<InvItem>()->IsEmpty());
+    EXPECT_FALSE(make("Fist")->IsEmpty());
+    EXPECT_EQ(make("Fist")->CompareTo(make("Pistol")), -1);
+    EXPECT_EQ(make("Pistol")->CompareTo(make("Fist")), 1);
+    EXPECT_EQ(make("BearTrap")->CompareTo(make("LandMine")), 0);
+
+    EXPECT_TRUE(make("Pistol")->ShouldAutoToolBar());
+    EXPECT_FALSE(make("WaterPistol")->ShouldAutoToolBar());
+    EXPECT_FALSE(make("Lockpick")->ShouldAutoToolBar());
+
+    const Shared<InvItem> oilCan = make("OilContainer");
+    EXPECT_TRUE(oilCan->CantDrop("MechPilot"));
+    EXPECT_TRUE(oilCan->CantDrop("MechFilled"));
+    EXPECT_FALSE(oilCan->CantDrop("Soldier"));
+    const Shared<InvItem> mixer = make("DrinkMixer");
+    EXPECT_FALSE(mixer->CantDrop("Custom"));
+    EXPECT_FALSE(mixer->CharacterExclusiveSpecificCharacter("Custom"));
+    mixer->startingItem = true;
+    EXPECT_TRUE(mixer->CantDrop("Custom"));
+    EXPECT_TRUE(mixer->CharacterExclusiveSpecificCharacter("Custom"));
+    EXPECT_TRUE(make("BodyguardTether")->CantDrop("Soldier"));
+
+    EXPECT_TRUE(make("Knife")->IsRealWeapon({}));
+    EXPECT_TRUE(make("Rock")->IsRealWeapon({}));
+    EXPECT_FALSE(make("Silencer")->IsRealWeapon({}));
+    EXPECT_FALSE(make("ResearchGun")->IsRealWeapon({}));
+    EXPECT_FALSE(make("BulletproofVest")->IsRealWeapon({}));
+    EXPECT_TRUE(make("RemoteBomb")->IsRealWeapon({}));
+
+    const Shared<InvItem> rocks = InvItem::Create("Rock", 5);
+    const Shared<InvItem> rounds = InvItem::Create("Pistol", 30);
+    EXPECT_FALSE(rocks->CanSplitStack());
+    gc->coopMode = true;
+    EXPECT_TRUE(rocks->CanSplitStack());
+    EXPECT_FALSE(rounds->CanSplitStack());
+    EXPECT_FALSE(InvItem::Create("Rock", 1)->CanSplitStack());
+}
+
 TEST_F(ItemCatalogueTest, RandomListsHoldTheirTicketsInOrder) {
     EXPECT_EQ(tickets("ItemAny"), "ItemTier1 10, ItemTier2 7, ItemTier3 3");
     EXPECT_EQ(tickets("MoneyTier12"), "MoneyAmt2 4, MoneyAmt2 14, MoneyAmt3 2");

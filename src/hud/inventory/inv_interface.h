@@ -128,6 +128,8 @@ public:
     void ShowTarget(Shared<InvItem> item);
     void ShowTarget(Ref<PlayfieldObject> myObject, std::string myTargetType);
     void ShowOrHideTarget(Shared<InvItem> item);
+    /// Starts combining the item with another; the slot number is not used.
+    void CombineItem(Shared<InvItem> myItem, int mySlotNum);
     void HideTarget();
     void TargetAnywhere(Vec2 myPos, bool pressedButton);
 

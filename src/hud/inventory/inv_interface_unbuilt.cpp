@@ -50,6 +50,8 @@ void InvInterface::PressedItemButton(int buttonNum) NOT_BUILT()
 
 void InvInterface::ShowTarget(Shared<InvItem> item) NOT_BUILT()
 
+void InvInterface::CombineItem(Shared<InvItem> myItem, int mySlotNum) NOT_BUILT()
+
 void InvInterface::ShowTarget(Ref<PlayfieldObject> myObject, std::string myTargetType) NOT_BUILT()
 
 void InvInterface::ShowOrHideTarget(Shared<InvItem> item) NOT_BUILT()

@@ -10,6 +10,8 @@ namespace gorvanth {
 class ATMMachine : public ObjectReal {
 public:
     void EndDelivery(bool reallyEnded);
+    /// The next recipient of the player's package, or none.
+    Ref<Agent> FindDeliveryAgent(Ref<Agent> player, bool doTalk, bool brokenPackage);
 
     bool readyForDelivery() const;
     void setReadyForDelivery(bool value);
