@@ -2,8 +2,6 @@
 
 namespace gorvanth {
 
-Ref<SkinQuests> SkinQuests::Instance() NOT_BUILT({})
-
 void SkinQuests::AddSkinQuestPoint(std::string agentName, int Count, std::string Name, int Order) NOT_BUILT()
 
 void SkinQuests::AddSkinQuestPoint(std::string agentName, int currentLevel, int Count, std::string Name, int Order)
@@ -16,8 +14,6 @@ bool SkinQuests::CheckCanUnlock(Shared<SkinQuest> temp) NOT_BUILT(false)
 void SkinQuests::ClearQuest(std::string agentName, std::string Name) NOT_BUILT()
 
 void SkinQuests::OnBeginNewLevel(bool isonelevel) NOT_BUILT()
-
-Shared<SkinQuest> SkinQuests::GetQuest(std::string_view agentName) const NOT_BUILT({})
 
 bool SkinQuests::GetQuestUnlockStateFromName(std::string_view SkinName) const NOT_BUILT(false)
 
