@@ -47,54 +47,24 @@ bool StatusEffects::hasSpecialAbility(std::string_view specialAbilityName) const
 
                                 Routine StatusEffects::BecomeShrunk() NOT_BUILT({})
 
-                                    Routine
-    StatusEffects::BecomeNormal() NOT_BUILT({})
+                                    Routine StatusEffects::BecomeNormal() NOT_BUILT({})
 
-        void StatusEffects::BecomeGiantLight() NOT_BUILT()
+                                        void StatusEffects::BecomeGiantLight() NOT_BUILT()
 
-            void StatusEffects::ChangeHealth(float healthNum) NOT_BUILT()
+                                            void StatusEffects::SetupDeath(Ref<PlayfieldObject> damagerObject,
+                                                                           bool killedOnClient, bool noSFX) NOT_BUILT()
 
-                void StatusEffects::ChangeHealth(float healthNum, Ref<PlayfieldObject> damagerObject) NOT_BUILT()
+                                                Routine StatusEffects::JustDiedChange() NOT_BUILT({})
 
-                    void StatusEffects::ChangeHealth(float healthNum, Ref<PlayfieldObject> damagerObject,
-                                                     std::uint32_t cameFromClient, float clientFinalHealthNum,
-                                                     std::string damagerObjectName, int extraVar) NOT_BUILT()
+                                                    Routine StatusEffects::EndLevelDeadWait() NOT_BUILT({})
 
-                        bool StatusEffects::GotStatusEffectDamage() const NOT_BUILT(false)
+                                                        void StatusEffects::ExplodeAfterDeathChecks() NOT_BUILT()
 
-                            bool StatusEffects::GotNonHitDamage() const
-    NOT_BUILT(false)
+                                                            void StatusEffects::StopInteractionsDead() NOT_BUILT()
 
-        Routine StatusEffects::EndJustHitByAgent() NOT_BUILT({})
+                                                                void StatusEffects::FreeSlavesOnDeath() NOT_BUILT()
 
-            bool StatusEffects::IsInnocent(Ref<Agent> playerGettingPoints) NOT_BUILT(false)
-
-                bool StatusEffects::AgentIsRival(Ref<Agent> myAgent) NOT_BUILT(false)
-
-                    void StatusEffects::ActivateKillProfiter() NOT_BUILT()
-
-                        void StatusEffects::ActivateKillProfiterAmmo() NOT_BUILT()
-
-                            void StatusEffects::ActivateKillProfiterHealth() NOT_BUILT()
-
-                                void StatusEffects::ActivateBloodlust(int healthNum) NOT_BUILT()
-
-                                    void StatusEffects::RealKillRepercussions(bool killedOnClient) NOT_BUILT()
-
-                                        void StatusEffects::SetupDeath(Ref<PlayfieldObject> damagerObject,
-                                                                       bool killedOnClient, bool noSFX) NOT_BUILT()
-
-                                            Routine StatusEffects::JustDiedChange() NOT_BUILT({})
-
-                                                Routine StatusEffects::EndLevelDeadWait() NOT_BUILT({})
-
-                                                    void StatusEffects::ExplodeAfterDeathChecks() NOT_BUILT()
-
-                                                        void StatusEffects::StopInteractionsDead() NOT_BUILT()
-
-                                                            void StatusEffects::FreeSlavesOnDeath() NOT_BUILT()
-
-                                                                Routine
+                                                                    Routine
     StatusEffects::CheckAssassinTargets(Ref<Agent> myHitter) NOT_BUILT({})
 
         Routine StatusEffects::UnequipSlaveHelmetLate() NOT_BUILT({})
@@ -160,29 +130,27 @@ bool StatusEffects::hasSpecialAbility(std::string_view specialAbilityName) const
 
             void StatusEffects::UseQuickEscapeTeleporter(bool isEndOfFrame) NOT_BUILT()
 
-                void StatusEffects::PressedSpecialAbility()
-                    NOT_BUILT()
+                void StatusEffects::PressedSpecialAbility() NOT_BUILT()
 
-                        void StatusEffects::HeldSpecialAbility() NOT_BUILT()
+                    void StatusEffects::HeldSpecialAbility() NOT_BUILT()
 
-                            void StatusEffects::ReleasedSpecialAbility() NOT_BUILT()
+                        void StatusEffects::ReleasedSpecialAbility() NOT_BUILT()
 
-                                void StatusEffects::PressedMechTransform() NOT_BUILT()
+                            void StatusEffects::PressedMechTransform() NOT_BUILT()
 
-                                    Ref<PlayfieldObject> StatusEffects::FindSpecialAbilityObject() NOT_BUILT({})
+                                Ref<PlayfieldObject> StatusEffects::FindSpecialAbilityObject() NOT_BUILT({})
 
-                                        Ref<Agent> StatusEffects::CanSpecialAttack(bool doAttack) NOT_BUILT({})
+                                    Ref<Agent> StatusEffects::CanSpecialAttack(bool doAttack) NOT_BUILT({})
 
-                                            bool StatusEffects::CanShowSpecialAbilityIndicator() NOT_BUILT(false)
+                                        bool StatusEffects::CanShowSpecialAbilityIndicator() NOT_BUILT(false)
 
-                                                void StatusEffects::SpecialAbilityInterfaceCheck() NOT_BUILT()
+                                            void StatusEffects::SpecialAbilityInterfaceCheck() NOT_BUILT()
 
-                                                    Routine StatusEffects::SpecialAbilityInterfaceCheck2() NOT_BUILT({})
+                                                Routine StatusEffects::SpecialAbilityInterfaceCheck2() NOT_BUILT({})
 
-                                                        void StatusEffects::StartBiting(Ref<Agent> chosenAgent)
-                                                            NOT_BUILT()
+                                                    void StatusEffects::StartBiting(Ref<Agent> chosenAgent) NOT_BUILT()
 
-                                                                Routine
+                                                        Routine
     StatusEffects::Bite(Ref<Agent> chosenAgent) NOT_BUILT({})
 
         void StatusEffects::StopBiting(Ref<Agent> chosenAgent) NOT_BUILT()
