@@ -51,79 +51,40 @@ bool StatusEffects::hasSpecialAbility(std::string_view specialAbilityName) const
 
                                         void StatusEffects::BecomeGiantLight() NOT_BUILT()
 
-                                            void StatusEffects::SetupDeath(Ref<PlayfieldObject> damagerObject,
-                                                                           bool killedOnClient, bool noSFX) NOT_BUILT()
+                                                        Routine StatusEffects::WaitForArcadeContinue() NOT_BUILT({})
 
-                                                Routine StatusEffects::JustDiedChange() NOT_BUILT({})
+                                                            Routine
+    StatusEffects::WaitForGhostRespawn() NOT_BUILT({})
 
-                                                    Routine StatusEffects::EndLevelDeadWait() NOT_BUILT({})
+        void StatusEffects::RespawnAsGhost(bool mustRespawn, bool startingLevel) NOT_BUILT()
 
-                                                        void StatusEffects::ExplodeAfterDeathChecks() NOT_BUILT()
+            Routine StatusEffects::RespawnAsGhost2(bool mustRespawn, bool startingLevel) NOT_BUILT({})
 
-                                                            void StatusEffects::StopInteractionsDead() NOT_BUILT()
+                void StatusEffects::StopRespawnAsGhost() NOT_BUILT()
 
-                                                                void StatusEffects::FreeSlavesOnDeath() NOT_BUILT()
+                    void StatusEffects::RestartRespawnAsGhost() NOT_BUILT()
+
+                        void StatusEffects::ReturnFromGhost(int myHealth) NOT_BUILT()
+
+                            Routine StatusEffects::ReturnFromGhost2() NOT_BUILT({})
+
+                                Routine StatusEffects::ResurrectSequence() NOT_BUILT({})
+
+                                    void StatusEffects::Resurrect(bool wasKnockedOut) NOT_BUILT()
+
+                                        void StatusEffects::GiveSpecialAbility(std::string abilityName) NOT_BUILT()
+
+                                            void StatusEffects::RechargeSpecialAbility(std::string abilityName)
+                                                NOT_BUILT()
+
+                                                    Routine StatusEffects::RechargeSpecialAbility2() NOT_BUILT({})
+
+                                                        bool StatusEffects::CanRecharge() NOT_BUILT(false)
+
+                                                            void StatusEffects::RechargeSpecialAbilityImmediate()
+                                                                NOT_BUILT()
 
                                                                     Routine
-    StatusEffects::CheckAssassinTargets(Ref<Agent> myHitter) NOT_BUILT({})
-
-        Routine StatusEffects::UnequipSlaveHelmetLate() NOT_BUILT({})
-
-            void StatusEffects::SlaveHelmetBlow() NOT_BUILT()
-
-                Routine StatusEffects::ExplodeBody() NOT_BUILT({})
-
-                    void StatusEffects::NormalGib() NOT_BUILT()
-
-                        void StatusEffects::IceGib() NOT_BUILT()
-
-                            void StatusEffects::GhostGib() NOT_BUILT()
-
-                                void StatusEffects::Disappear(DisappearOptions options) NOT_BUILT()
-
-                                    void StatusEffects::Vanish() NOT_BUILT()
-
-                                        Routine StatusEffects::DisappearOnClient() NOT_BUILT({})
-
-                                            Routine StatusEffects::DestroySoon() NOT_BUILT({})
-
-                                                Routine
-    StatusEffects::RemoveFromTriggerListAgain(Ref<Agent> myPlayerAgent) NOT_BUILT({})
-
-        void StatusEffects::Reappear() NOT_BUILT()
-
-            Routine StatusEffects::WaitForArcadeContinue() NOT_BUILT({})
-
-                Routine StatusEffects::WaitForGhostRespawn() NOT_BUILT({})
-
-                    void StatusEffects::RespawnAsGhost(bool mustRespawn, bool startingLevel) NOT_BUILT()
-
-                        Routine StatusEffects::RespawnAsGhost2(bool mustRespawn, bool startingLevel) NOT_BUILT({})
-
-                            void StatusEffects::StopRespawnAsGhost() NOT_BUILT()
-
-                                void StatusEffects::RestartRespawnAsGhost() NOT_BUILT()
-
-                                    void StatusEffects::ReturnFromGhost(int myHealth) NOT_BUILT()
-
-                                        Routine StatusEffects::ReturnFromGhost2() NOT_BUILT({})
-
-                                            Routine
-    StatusEffects::ResurrectSequence() NOT_BUILT({})
-
-        void StatusEffects::Resurrect(bool wasKnockedOut) NOT_BUILT()
-
-            void StatusEffects::GiveSpecialAbility(std::string abilityName) NOT_BUILT()
-
-                void StatusEffects::RechargeSpecialAbility(std::string abilityName) NOT_BUILT()
-
-                    Routine StatusEffects::RechargeSpecialAbility2() NOT_BUILT({})
-
-                        bool StatusEffects::CanRecharge() NOT_BUILT(false)
-
-                            void StatusEffects::RechargeSpecialAbilityImmediate() NOT_BUILT()
-
-                                Routine
     StatusEffects::RechargedWerewolfNPC() NOT_BUILT({})
 
         void StatusEffects::RechargeRechargeable() NOT_BUILT()

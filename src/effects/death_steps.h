@@ -1,0 +1,11 @@
+// Steps of the death sequence that live in files of their own.
+#pragma once
+
+#include "core/fwd.h"
+
+namespace gorvanth {
+
+/// What a dying agent lets fall: everything, for a player of a shared game; what its items allow, for anyone else.
+void dropBelongings(StatusEffects& effects, bool killedOnClient);
+
+}  // namespace gorvanth
