@@ -78,6 +78,28 @@ public:
     bool clientCanSee = false;
     bool clientSaysStop = false;
     Vec3 clientLastSawPosition;
+
+private:
+    // Steps of the combat step
+    void ClearIntentions();
+    void Chase(Ref<Agent> opponent);
+    void Hold();
+    Shared<InvItem> ChooseFightingItem(Agent& opponent, Shared<InvItem> item);
+    void WalkToLastSighting(Agent& opponent, const Relationship& rel);
+    Ref<Item> WeaponToFetch(Agent& opponent, const Shared<InvItem>& item);
+    void FetchWeapon(Ref<Item> weapon);
+    void ChooseDangerToAvoid();
+    void ChooseNeighbours(Agent& opponent);
+    void MeleeFootwork(Agent& opponent, float away);
+    void MeleeBranch(Ref<Agent> opponent, const Shared<Relationship>& oppRel, const Shared<InvItem>& item);
+    void MeleeAttack(Ref<Agent> opponent, const Shared<Relationship>& oppRel, float away);
+    void RangedBranch(Ref<Agent> opponent, const Shared<Relationship>& rel, const Shared<InvItem>& item);
+    bool FireIfAble(Agent& opponent, bool noLineMeansNoShot);
+
+    // Steps of the client's melee
+    void EndClientBattle();
+    void ClientMeleeBattle();
+    void ClientMeleeFleeing();
 };
 
 }  // namespace gorvanth
