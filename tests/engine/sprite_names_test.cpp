@@ -178,7 +178,8 @@ TEST(SpriteNames, BulletsMarkersAndIndicatorsAreDrawn) {
         EXPECT_EQ(missing(collection, names), std::vector<std::string>{}) << collection;
     }
     const std::pair<std::string_view, int> indexed[] = {
-        {"StateIndicators", 10}, {"Minimap", 17}, {"MinimapChinese", 17}, {"MinimapAgents", 4}};
+        {"StateIndicators", 10}, {"Minimap", 17},       {"MinimapChinese", 17}, {"MinimapAgents", 4},
+        {"MouseCursors", 6},     {"GamepadCursors", 3}, {"GamepadButtons", 42}, {"Gui", 53}};
     for (const auto& [collection, count] : indexed) {
         for (int index = 0; index < count; ++index) {
             EXPECT_TRUE(art().tile(collection, index)) << collection << " " << index;
