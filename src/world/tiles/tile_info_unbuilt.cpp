@@ -2,74 +2,30 @@
 
 namespace gorvanth {
 
-Ref<Node> TileInfo::BuildWallObject(Shared<TileData> myTileData, Shared<StreamingTileArray> myStreamingTileArray,
-                                    bool buildingStreamingChunk) NOT_BUILT({})
+bool TileInfo::IsIndoors(Vec2 pos, bool includeClearFloors) NOT_BUILT(false)
 
-    void TileInfo::DestroyWallTileAtPosition(float x, float y, DestroyWallOptions options) NOT_BUILT()
+    Ref<Node> TileInfo::IsOverlapping(Vec2 pos, std::string_view myTag, float circleRadius) NOT_BUILT({})
 
-        void TileInfo::DestroyWallTile(int x, int y, bool checkPrisonWallDown, Ref<TileMap> walls,
-                                       Ref<TileMap> wallTops, Ref<TileMap> shadows, Shared<TileGrid> myTileArray)
-            NOT_BUILT()
+        Ref<Node> TileInfo::IsOverlappingObject(Vec2 pos, std::string_view myTag,
+                                                std::string_view objectName) NOT_BUILT({})
 
-                void TileInfo::DestroyDoorsWindowsNearWalls(float x, float y, Ref<Agent> lastHitByAgent) NOT_BUILT()
+            Ref<Node> TileInfo::IsOverlappingObjectSprite(Vec2 pos, std::string_view myTag, std::string_view objectName)
+                NOT_BUILT({})
 
-                    void TileInfo::PrisonWallDownCheck(int x, int y) NOT_BUILT()
+                    Ref<Node> TileInfo::IsOverlappingObjectMouseBox(Vec2 pos) NOT_BUILT({})
 
-                        Routine
-    TileInfo::WallWreckage(Vec3 otherPos, std::string wallType, bool burntDown) NOT_BUILT({})
+                        Ref<Node> TileInfo::IsOverlappingBlocker(Vec2 pos) NOT_BUILT({})
 
-        void TileInfo::BuildWallTileAtPosition(float x, float y, wallMaterialType wallMaterial) NOT_BUILT()
+                            bool TileInfo::IsOverlappingBattlingAgent(Vec2 pos) NOT_BUILT(false)
 
-            void TileInfo::BuildFloorTileAtPosition(float x, float y, floorMaterialType floorMaterial) NOT_BUILT()
+                                bool TileInfo::DifferentLockdownZones(Shared<TileData> tileData1,
+                                                                      Shared<TileData> tileData2) NOT_BUILT(false)
 
-                void TileInfo::DestroyFloorTileAtPosition(float x, float y) NOT_BUILT()
+                                    bool TileInfo::SafeToWalk(Ref<Agent> myAgent, Vec2 myPos) NOT_BUILT(false)
 
-                    Routine TileInfo::BuildAtEndOfFrame() NOT_BUILT({})
+                                        bool TileInfo::PossibleToWalk(Ref<Agent> myAgent, Vec2 myPos) NOT_BUILT(false)
 
-                        Routine TileInfo::BuildAtEndOfFrame2() NOT_BUILT({})
-
-                            void TileInfo::ToggleDoorAtPosition(float x, float y, bool destroyed, bool open) NOT_BUILT()
-
-                                void TileInfo::ToggleDoor(int x, int y, bool destroyed, bool open) NOT_BUILT()
-
-                                    void TileInfo::SetupWindowAtPosition(float x, float y, bool destroyed) NOT_BUILT()
-
-                                        void TileInfo::SetupWindow(int x, int y, bool destroyed) NOT_BUILT()
-
-                                            void TileInfo::DestroyDoorAloneShadows(int x, int y) NOT_BUILT()
-
-                                                void TileInfo::DirtyWalls(float timeLength) NOT_BUILT()
-
-                                                    void TileInfo::Regen() NOT_BUILT()
-
-                                                        wallMaterialType
-    TileInfo::GetWallMaterial(float x, float y) NOT_BUILT({})
-
-        bool TileInfo::IsIndoors(Vec2 pos, bool includeClearFloors) NOT_BUILT(false)
-
-            Ref<Node> TileInfo::IsOverlapping(Vec2 pos, std::string_view myTag, float circleRadius) NOT_BUILT({})
-
-                Ref<Node> TileInfo::IsOverlappingObject(Vec2 pos, std::string_view myTag,
-                                                        std::string_view objectName) NOT_BUILT({})
-
-                    Ref<Node> TileInfo::IsOverlappingObjectSprite(Vec2 pos, std::string_view myTag,
-                                                                  std::string_view objectName) NOT_BUILT({})
-
-                        Ref<Node> TileInfo::IsOverlappingObjectMouseBox(Vec2 pos) NOT_BUILT({})
-
-                            Ref<Node> TileInfo::IsOverlappingBlocker(Vec2 pos) NOT_BUILT({})
-
-                                bool TileInfo::IsOverlappingBattlingAgent(Vec2 pos) NOT_BUILT(false)
-
-                                    bool TileInfo::DifferentLockdownZones(Shared<TileData> tileData1,
-                                                                          Shared<TileData> tileData2) NOT_BUILT(false)
-
-                                        bool TileInfo::SafeToWalk(Ref<Agent> myAgent, Vec2 myPos) NOT_BUILT(false)
-
-                                            bool TileInfo::PossibleToWalk(Ref<Agent> myAgent, Vec2 myPos)
-                                                NOT_BUILT(false)
-
-                                                    Vec2
+                                            Vec2
     TileInfo::StreamingBoundariesTest(float xSearchLeft, float xSearchRight, float xSearchDown, float xSearchUp)
         NOT_BUILT({})
 
@@ -119,53 +75,52 @@ Ref<Node> TileInfo::BuildWallObject(Shared<TileData> myTileData, Shared<Streamin
 
                         Vec2 TileInfo::FindWanderLocationCop(Ref<Agent> searcher, bool canBeInView) NOT_BUILT({})
 
-                            Vec2 TileInfo::FindFleeDangerLocation(Ref<Agent> searcher,
-                                                                  Ref<PlayfieldObject> dangerSource, bool runFar)
-                                NOT_BUILT({})
+                            Vec2
+    TileInfo::FindFleeDangerLocation(Ref<Agent> searcher, Ref<PlayfieldObject> dangerSource, bool runFar) NOT_BUILT({})
 
-                                    Vec2 TileInfo::FindFleeAgentLocation(Ref<Agent> searcher, Ref<Agent> pursuer)
-                                        NOT_BUILT({})
+        Vec2 TileInfo::FindFleeAgentLocation(Ref<Agent> searcher, Ref<Agent> pursuer) NOT_BUILT({})
 
-                                            Vec2
-    TileInfo::FindSafeIndoorChunk(Ref<Agent> searcher, int thisTry) NOT_BUILT({})
+            Vec2 TileInfo::FindSafeIndoorChunk(Ref<Agent> searcher, int thisTry) NOT_BUILT({})
 
-        void TileInfo::DetermineSwimInfo() NOT_BUILT()
+                void TileInfo::DetermineSwimInfo() NOT_BUILT()
 
-            void TileInfo::CreateLake(Vec2 pos, int expandLevel, int expandLimit, std::string lakeType) NOT_BUILT()
+                    void TileInfo::CreateLake(Vec2 pos, int expandLevel, int expandLimit,
+                                              std::string lakeType) NOT_BUILT()
 
-                bool TileInfo::CreateLakeTile(Vec2 pos, std::string lakeType) NOT_BUILT(false)
+                        bool TileInfo::CreateLakeTile(Vec2 pos, std::string lakeType) NOT_BUILT(false)
 
-                    void TileInfo::CreateBushCluster(Vec2 pos, int expandLevel) NOT_BUILT()
+                            void TileInfo::CreateBushCluster(Vec2 pos, int expandLevel) NOT_BUILT()
 
-                        bool TileInfo::CreateBush(Vec2 pos)
-                            NOT_BUILT(false)
+                                bool TileInfo::CreateBush(Vec2 pos) NOT_BUILT(false)
 
-                                void TileInfo::ExpandLiquid(Vec2 pos, std::string liquidType,
-                                                            int expandLevel) NOT_BUILT()
+                                    void TileInfo::ExpandLiquid(Vec2 pos, std::string liquidType,
+                                                                int expandLevel) NOT_BUILT()
 
-                                    void TileInfo::SpillLiquidLarge(Vec2 pos, std::string liquidType,
-                                                                    bool sendToClients,
-                                                                    int expandLevel, bool canSpillIndoors) NOT_BUILT()
+                                        void TileInfo::SpillLiquidLarge(Vec2 pos, std::string liquidType,
+                                                                        bool sendToClients, int expandLevel,
+                                                                        bool canSpillIndoors) NOT_BUILT()
 
-                                        bool TileInfo::SpillLiquid(Vec2 pos, std::string liquidType,
-                                                                   bool sendToClients) NOT_BUILT(false)
+                                            bool TileInfo::SpillLiquid(Vec2 pos, std::string liquidType,
+                                                                       bool sendToClients) NOT_BUILT(false)
 
-                                            void TileInfo::UpdateLiquid(Vec2 pos, std::string liquidType) NOT_BUILT()
+                                                void TileInfo::UpdateLiquid(Vec2 pos,
+                                                                            std::string liquidType) NOT_BUILT()
 
-                                                void TileInfo::CleanUpLiquid(Vec2 pos, std::string liquidType)
-                                                    NOT_BUILT()
+                                                    void TileInfo::CleanUpLiquid(Vec2 pos, std::string liquidType)
+                                                        NOT_BUILT()
 
-                                                        bool TileInfo::FireSpreadOil(Shared<TileData> myTileData,
-                                                                                     Ref<PlayfieldObject> source)
-                                                            NOT_BUILT(false)
+                                                            bool TileInfo::FireSpreadOil(Shared<TileData> myTileData,
+                                                                                         Ref<PlayfieldObject> source)
+                                                                NOT_BUILT(false)
 
-                                                                void TileInfo::ExpandOoze() NOT_BUILT()
+                                                                    void TileInfo::ExpandOoze() NOT_BUILT()
 
-                                                                    bool TileInfo::SpillOoze(Vec2 pos) NOT_BUILT(false)
+                                                                        bool TileInfo::SpillOoze(Vec2 pos)
+                                                                            NOT_BUILT(false)
 
-                                                                        void TileInfo::PlaceTracks() NOT_BUILT()
+                                                                                void TileInfo::PlaceTracks() NOT_BUILT()
 
-                                                                            Routine
+                                                                                    Routine
     TileInfo::SpawnMineCart(int verticalNum) NOT_BUILT({})
 
         Routine TileInfo::SetTracksLate(int verticalNum) NOT_BUILT({})

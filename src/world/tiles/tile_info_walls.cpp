@@ -179,7 +179,7 @@ void TileInfo::SetupWallTile(int x, int y, bool doChange) {
     Shared<TileGrid> grid = tileArray;
     if (gc->streamingWorld && lastStreamingTileArray) {
         curStreamingTileArray = lastStreamingTileArray;
-        const TileSite site = siteOf(*this, CorrectTile(x), CorrectTile(y));
+        const TileSite site = siteOf(*this, x, y);
         curStreamingTileArray = nullptr;
         if (!site.found) {
             return;
