@@ -74,14 +74,15 @@ void InvItem::OperateItem() {
         guarded("Operate Item Error 5: ", agent, [&] { UseItem(); });
     } else if (itemType == "Combine") {
         guarded("Operate Item Error 6: ", agent, [&] {
+            const Ref<InvInterface> screen = invInterface ? invInterface : agent->mainGUI->invInterface;
             if (agent->controllerType == "Keyboard") {
-                invInterface->ShowTarget(this);
+                screen->ShowTarget(this);
                 return;
             }
             if (!agent->mainGUI->openedInventory) {
                 agent->mainGUI->ShowInventory({});
             }
-            invInterface->CombineItem(this, slotNum);
+            screen->CombineItem(this, slotNum);
         });
     }
     guarded("Operate Item Error 7: ", agent, [&] { gc->start(TooltipCheck(agent), "TooltipCheck"); });

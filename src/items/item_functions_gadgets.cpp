@@ -71,12 +71,13 @@ void turnHateful(Ref<Agent> agent, Ref<Agent> other) {
     agent->relationships->SetRelHate(other, 5);
 }
 
-/// A draw of a free place at least so far from the user, or zero when ten draws found none.
+/// Ten draws of a free place, stopping at the first at least so far from the user; the last draw counts.
+/// With no distance all ten are drawn.
 Vec2 drawTeleportTarget(const ItemUse& use, float minDistance) {
     Vec2 position;
     for (int i = 0; i < kDrawsPerTry; ++i) {
         position = gc->tileInfo->FindRandLocation(use.agent, false, true);
-        if (minDistance <= 0 || distance(position, use.agent->curPosition) >= minDistance) {
+        if (minDistance > 0 && distance(position, use.agent->curPosition) >= minDistance) {
             break;
         }
     }
@@ -231,8 +232,8 @@ bool detonateWornHelmets(const ItemUse& use) {
         slave->justHitByAgent2 = use.agent;
         slave->deathKiller = use.agent->agentName();
         slave->zombieWhenDead = false;
-        logInfo(
-            fmt::format("Slave Helmet Explosion {}: {} - {}", wearing ? 3 : 4, describe(use.agent), describe(slave)));
+        logInfo(fmt::format("{}{} - {}", wearing ? "Slave Helmet Explosion 3: " : "Slave Helmet Explosion 4: ",
+                            describe(use.agent), describe(slave)));
         loseHelmetHealth(slave);
         if (!wearing) {
             gc->spawnerMain->SpawnExplosion(use.agent, slave->tr->position(), helmetExplosionType(*use.agent),

@@ -118,7 +118,7 @@ void banana(ItemUse& use) {
             return;
         }
     }
-    const Ref<InvDatabase> inventory = use.item->database;
+    const Ref<InvDatabase> inventory = use.holder();
     heal(use, {}, "UseFood");
     inventory->AddItemOrDrop("BananaPeel", 1);
     tutorialHealth();
@@ -179,7 +179,7 @@ void ragePoison(ItemUse& use) {
 }
 
 void cigarettes(ItemUse& use) {
-    const Ref<InvDatabase> inventory = use.item->database;
+    const Ref<InvDatabase> inventory = use.holder();
     if (!inventory->HasItem("CigaretteLighter") && !inventory->HasItem("Blowtorch")) {
         use.refuse("CigaretteNeedLighter");
         return;
@@ -463,12 +463,16 @@ void ItemUse::play(std::string clipName) const {
     gc->audioHandler->Play(agent, std::move(clipName));
 }
 
+Ref<InvDatabase> ItemUse::holder() const {
+    return item->database ? item->database : agent->inventory;
+}
+
 void ItemUse::consumeOne() const {
-    item->database->SubtractFromItemCount(item, 1);
+    holder()->SubtractFromItemCount(item, 1);
 }
 
 void ItemUse::dropOne() const {
-    item->database->DropItemAmount(item, 1, {.actionsAfterDrop = true});
+    holder()->DropItemAmount(item, 1, {.actionsAfterDrop = true});
 }
 
 void ItemUse::animate() const {

@@ -22,6 +22,8 @@ struct ItemUse {
     /// The agent says the line and the refusal sound plays at it.
     void refuse(std::string dialogueKey) const;
     void play(std::string clipName) const;
+    /// The inventory that holds the item: the one it knows, else the user's.
+    Ref<InvDatabase> holder() const;
     /// Takes one unit from the inventory that holds the item.
     void consumeOne() const;
     /// Turns one unit into a world item, which then acts by itself.
