@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -66,7 +67,8 @@ public:
     bool QuestItemCheck(std::string_view itemName) const;
     bool hasEmptySlot() const;
     bool hasEmptySlots(int numSlots) const;
-    bool hasEmptySlotForItem(Shared<InvItem> item, Shared<InvItem> replacingItem = {}) const;
+    /// Also counts found money, once per record.
+    bool hasEmptySlotForItem(Shared<InvItem> item, Shared<InvItem> replacingItem = {});
     bool isEmpty() const;
     void PlayerFullResponse(Ref<Agent> myAgent);
 
@@ -207,6 +209,7 @@ public:
     Ref<ObjectReal> objectReal;
     Ref<Node> tr;
     Ref<Node> go;
+    Ref<RandomSelection> rnd;
     bool isSpecialInventory = false;
 
     // Slots. A player's toolbar follows the ordinary slots.
@@ -260,6 +263,59 @@ public:
     bool justPlayedPickup = false;
     bool dontPlayPickupSound = false;
     bool dontPlayPickupSound2 = false;
+
+private:
+    /// Takes the weapon strip of a local player's number, under its world-space interface in local co-op.
+    void bindWeaponSelection();
+
+    // Adding
+    bool mayMerge(const Shared<InvItem>& record) const;
+    Shared<InvItem> mergeIntoStack(const Shared<InvItem>& record, const List<int>& chunks, const List<int>& sectors,
+                                   bool placing);
+    void afterMainMerge(const Shared<InvItem>& stack, int slotNumber);
+    void putInOverflow(const Shared<InvItem>& record, int fromClientOrServer, int itemNetID);
+    void tellPeersOfAdd(const Shared<InvItem>& record, int fromClientOrServer);
+    void startRecharging(const Shared<InvItem>& record);
+    bool ownerChunkLoaded() const;
+    Ref<InvInterface> screenOfObject() const;
+    void giveExtraAmmo(const Shared<InvItem>& item);
+    bool placeInBlankSlot(const Shared<InvItem>& item, bool puttingBack);
+    void publishChestSlot(int slot, std::string name);
+    void chooseAfterPickupNow(const Shared<InvItem>& newItem);
+    bool mayPickUpToHold(const Shared<InvItem>& item) const;
+    int mergedSlot = -1;  ///< where the last stack merge went
+
+    // Removing
+    void takeOffEverywhere(const Shared<InvItem>& record);
+    void leaveBoxFor(const Shared<InvItem>& record);
+    void clearHeldFlags(const Shared<InvItem>& record, bool questToo);
+    void refillToolbar(int blankedSlot, const List<Shared<InvItem>>& lookIn);
+    void markModifiedForStreaming();
+    void forgetLastWeapon(const Shared<InvItem>& record);
+
+    // Equipping
+    void playEquipSound(bool sfx, std::string clipName, std::string_view guardClip, bool weapon);
+    void refreshHands();
+    void putFistInHand();
+    /// The screen of a local player that is dragging a record, or nothing.
+    Ref<InvInterface> draggingScreen() const;
+    void wearerChanged(const Shared<InvItem>& item, bool on);
+    void unequipArmorPiece(bool head, bool sfx, bool dontUnequipMulti);
+
+    // Choosing
+    Shared<InvItem> bestArmor(const std::string& previousArmorName, bool head) const;
+    bool isHealthCandidate(const Shared<InvItem>& item) const;
+    void healWithOil(const Shared<InvItem>& container);
+    Shared<InvItem> weighHealthItems(const List<Shared<InvItem>>& candidates) const;
+
+    // Dropping and giving
+    Vec3 scatteredDropPoint(Vec2 location) const;
+    void guardDroppingTap(const Ref<Item>& dropped);
+    Shared<InvItem> receiveGift(const Ref<InvDatabase>& receiver, const Shared<InvItem>& gift,
+                                const std::function<Shared<InvItem>()>& add);
+    void followerTakesGift(const Ref<Agent>& follower, const Shared<InvItem>& received);
+    void tellChestTaken(std::string itemName);
+    void awardChestTaking(int stolen, bool theft, const Ref<InvInterface>& screen);
 };
 
 }  // namespace gorvanth
