@@ -68,6 +68,7 @@ public:
 
     // Flight and damage
     using PlayfieldObject::Damage;
+    void Damage(Ref<PlayfieldObject> damagerObject) override;
     void Damage(Ref<PlayfieldObject> damagerObject, bool fromClient) override;
     void onCollisionEnter(const Collision& collision) override;
     void TouchAnything(Ref<PlayfieldObject> playfieldObject);
@@ -194,6 +195,44 @@ public:
     bool hasLightTemp = false;
     int lightBrightnessTiming = 0;
     int oldLightAlpha = 0;
+
+private:
+    void findParts();
+    void registerLive();
+    void resetOnServer();
+    void applyVisibility();
+    void buildClientRecord();
+    void takeClientOwner();
+    void ignoreOwnerCollisions(bool ignore);
+    /// Gives the pick-up its due as a theft or a find of treasure.
+    void creditTaking(const Ref<Agent>& agent, const Shared<InvItem>& record);
+    void quietDown();
+    Ref<Agent> nearestLivingPlayer() const;
+    void respawnKeyNearPlayer();
+    void finishDestroying();
+    void hitObject(const Ref<ObjectReal>& object, const Ref<Noise>& noise, bool flying);
+    void hitAgent(const Ref<Agent>& agent, float speed);
+    void settleWreckage();
+    void updateFlightState(float speed);
+    void land(float speed);
+    void updateDangerPenalty(float speed);
+    void updateLight();
+    void updateSpinAndShadow(float speed);
+    void reactToGround();
+    void rescueFromIncinerator();
+    void placePicture();
+    Routine SplashGuard();
+    void creditMayorHatFall();
+    void spillKeysOf(const Ref<ObjectReal>& object);
+    bool liesInLevel() const;
+    Routine RechargeDown();
+    Routine RechargeUp();
+    /// Puts money and weapons on the lists that hungry and unarmed agents look at.
+    Routine ListCheck();
+    // These run on the persistent runner, since the item is deactivated while they run.
+    static Routine EndTempAwake(Ref<Item> item);
+    static Routine DestroyRoutine(Ref<Item> item);
+    static Routine FailQuestsOfLostItem(Ref<Item> item);
 };
 
 }  // namespace gorvanth

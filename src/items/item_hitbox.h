@@ -22,6 +22,11 @@ public:
     Ref<Item> item;
     List<Ref<Node>> objectList;  ///< already touched
     Ref<Animator> animator;
+
+private:
+    void meetItem(const Ref<Node>& otherNode);
+    void meetObjectSprite(const Ref<Node>& otherNode);
+    static void passThrowerOn(const Ref<Item>& mine, const Ref<Item>& other);
 };
 
 }  // namespace gorvanth
