@@ -81,6 +81,10 @@ inline constexpr std::string_view kItems[] = {
     "PowerSap", "Stomp", "BodyguardTether", "BloodTransfusionKit", "CourierPackage", "DeliveryApp",
     "CourierPackageBroken", "MindControl", "MechTransform", "BombTrigger", "BombMaker", "RemoteBomb", "LaserGun",
     "MechTransformIndicator", "LaserGunMelee", "MechTransformItem", "BoyPopcorn", "BoyPopcornS", "SleepBat",
+    // Icons that catalogue entries load under names of their own
+    "NoImage", "BaseballBatSleepBat", "Wreckage1", "Jackhammer", "PowerDrill", "LaserBlazer", "Matches",
+    "ProtectiveShell", "Cop2Hat", "CopHat", "DoctorHeadLamp", "Fedora", "HackerGlasses", "HatBlue", "HatRed",
+    "Headphones", "Sunglasses", "ThiefHat",
 };
 
 inline constexpr std::string_view kObjects[] = {

@@ -63,6 +63,7 @@ TEST_F(ItemCatalogueTest, EveryNameSetsUpWithItsKindAndTheKindsAddUp) {
         EXPECT_GE(item->maxAmmo, item->initCount) << name;
         EXPECT_EQ(item->weaponCode != weaponType::None, item->isWeapon || name == "WaterPistol") << name;
         EXPECT_NE(item->invItemRealName.substr(0, 2), "E_") << name;
+        EXPECT_EQ(item->itemIcon != nullptr, !oneOf(name, {"TossItem", "Syringe"})) << name;
     }
     const Map<std::string, int> expectedTypes = {{"WeaponProjectile", 22},
                                                  {"WeaponMelee", 20},
