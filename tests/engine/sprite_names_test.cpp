@@ -1,6 +1,7 @@
 // Every sprite that the game asks for by name is drawn.
 #include <gtest/gtest.h>
 
+#include "agents/catalogue/agent_types.h"
 #include "core/resource_names.h"
 #include "engine/io/files.h"
 #include "engine/render/sprite.h"
@@ -31,6 +32,38 @@ std::vector<std::string> missing(std::string_view collection, const Names& names
 }
 
 using List = std::vector<std::string_view>;
+
+/// The catalogue entries that show another item's icon.
+std::string_view iconOf(std::string_view item) {
+    constexpr std::pair<std::string_view, std::string_view> kBorrowed[] = {
+        {"BalletShoes", "NoImage"},
+        {"Blowtorch", "NoImage"},
+        {"Condom", "NoImage"},
+        {"GuidedMissileLauncher", "NoImage"},
+        {"KnockerMelee", "NoImage"},
+        {"MindReaderDevice", "NoImage"},
+        {"Rope", "NoImage"},
+        {"Saw", "NoImage"},
+        {"StickyMine", "NoImage"},
+        {"TripMine", "NoImage"},
+        {"VisionDetector", "NoImage"},
+        {"ZombieReanimator", "NoImage"},
+        {"DartPoison", "WaterPistol"},
+        {"FlamingSword", "Sword"},
+        {"SleepBat", "BaseballBatSleepBat"},
+        {"RocketLauncherInf", "RocketLauncher"},
+        {"SafeCombination", "Note"},
+        {"Map", "Note"},
+        {"Newspaper", "Note"},
+        {"SlaveHelmetRemote", "RemoteControl"},
+        {"FactoryObject", "Giblet1"},
+        {"Giblet", "Giblet1"},
+        {"Wreckage", "Wreckage1"},
+        {"Syringe", "SyringeRed"},
+    };
+    const auto* row = std::ranges::find(kBorrowed, item, &std::pair<std::string_view, std::string_view>::first);
+    return row != std::end(kBorrowed) ? row->second : item;
+}
 
 TEST(SpriteNames, EveryNameOfTheResourceListsIsDrawn) {
     using namespace resource_names;
@@ -71,6 +104,25 @@ TEST(SpriteNames, TheCatalogueFindsItsOtherIcons) {
                      "RemoteControl",
                      "Giblet1"};
     EXPECT_EQ(missing("Items", icons), std::vector<std::string>{});
+}
+
+TEST(SpriteNames, WhatAgentTypesCarryAndWearIsDrawn) {
+    std::vector<std::string_view> carried;
+    std::vector<std::string_view> worn;
+    for (const AgentType& type : agentTypes()) {
+        for (const AgentType::StartingItem& item : type.items) {
+            carried.push_back(iconOf(item.name));
+        }
+        if (!type.ability.name.empty()) {
+            carried.push_back(type.ability.name);
+        }
+        if (!type.headPiece.empty()) {
+            worn.push_back(type.headPiece);
+        }
+    }
+    ASSERT_FALSE(carried.empty());
+    EXPECT_EQ(missing("Items", carried), std::vector<std::string>{});
+    EXPECT_EQ(missing("HeadPieces", worn, "S"), std::vector<std::string>{});
 }
 
 TEST(SpriteNames, DestroyedObjectsLeaveWreckage) {
