@@ -15,21 +15,6 @@ void PlayfieldObject::MustStopOperating() NOT_BUILT()
 
 Routine PlayfieldObject::ServerSaysStopOperating() NOT_BUILT({})
 
-int PlayfieldObject::FindDamage(Ref<PlayfieldObject> damagerObject, FindDamageOptions options) NOT_BUILT(0)
-
-int PlayfieldObject::FindDamageTestOnly(Ref<PlayfieldObject> damagerObject) NOT_BUILT(0)
-
-int PlayfieldObject::FindDamageFromClient(Ref<PlayfieldObject> damagerObject) NOT_BUILT(0)
-
-Vec3 PlayfieldObject::FindDamageNoisePos(Vec3 originalPos) NOT_BUILT({})
-
-void PlayfieldObject::TickEndDamage() NOT_BUILT()
-
-void PlayfieldObject::TickEndAftermath(Ref<Agent> myAgent, int myDamage, Ref<Agent> bulletAgent, Ref<Bullet> myBullet,
-    float myTickEndRotation) NOT_BUILT()
-
-Routine PlayfieldObject::StopTickEndShakes() NOT_BUILT({})
-
 void PlayfieldObject::DestroyMe(bool reset) NOT_BUILT()
 
 void PlayfieldObject::DestroyNoise() NOT_BUILT()
