@@ -2,125 +2,89 @@
 
 namespace gorvanth {
 
-bool TileInfo::IsIndoors(Vec2 pos, bool includeClearFloors) NOT_BUILT(false)
+bool TileInfo::WaterNearby(Vec2 pos) NOT_BUILT(false)
 
-    Ref<Node> TileInfo::IsOverlapping(Vec2 pos, std::string_view myTag, float circleRadius) NOT_BUILT({})
+    bool TileInfo::WaterNearby2(Vec2 pos) NOT_BUILT(false)
 
-        Ref<Node> TileInfo::IsOverlappingObject(Vec2 pos, std::string_view myTag,
-                                                std::string_view objectName) NOT_BUILT({})
+        bool TileInfo::IceNearby(Vec2 pos) NOT_BUILT(false)
 
-            Ref<Node> TileInfo::IsOverlappingObjectSprite(Vec2 pos, std::string_view myTag, std::string_view objectName)
-                NOT_BUILT({})
+            bool TileInfo::BridgeNearby(Vec2 pos) NOT_BUILT(false)
 
-                    Ref<Node> TileInfo::IsOverlappingObjectMouseBox(Vec2 pos) NOT_BUILT({})
+                bool TileInfo::DestroyIfBetweenWalls(Vec2 pos) NOT_BUILT(false)
 
-                        Ref<Node> TileInfo::IsOverlappingBlocker(Vec2 pos) NOT_BUILT({})
+                    Vec2 TileInfo::GetFleeLocation(Ref<Agent> fleeingAgent, Vec2 dangerPosition,
+                                                   bool fleeAnywhere) NOT_BUILT({})
 
-                            bool TileInfo::IsOverlappingBattlingAgent(Vec2 pos) NOT_BUILT(false)
+                        Vec2 TileInfo::FindRandLocation(Ref<Agent> searcher, bool includeOwned,
+                                                        bool canDoDifferentLockdownZones) NOT_BUILT({})
 
-                                bool TileInfo::DifferentLockdownZones(Shared<TileData> tileData1,
-                                                                      Shared<TileData> tileData2) NOT_BUILT(false)
+                            Vec2 TileInfo::FindRandLocationGeneral(float awayFromObjectsRadius) NOT_BUILT({})
 
-                                    bool TileInfo::SafeToWalk(Ref<Agent> myAgent, Vec2 myPos) NOT_BUILT(false)
+                                Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape,
+                                                                           int chunkRotate, float awayFromObjectsRadius)
+                                    NOT_BUILT({})
 
-                                        bool TileInfo::PossibleToWalk(Ref<Agent> myAgent, Vec2 myPos) NOT_BUILT(false)
+                                        Vec2
+    TileInfo::FindRandLocationNearWall(float awayFromObjectsRadius) NOT_BUILT({})
 
-                                            Vec2
-    TileInfo::StreamingBoundariesTest(float xSearchLeft, float xSearchRight, float xSearchDown, float xSearchUp)
-        NOT_BUILT({})
+        Vec2 TileInfo::FindRandLocationNearWallWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
+                                                           float awayFromObjectsRadius) NOT_BUILT({})
 
-            bool TileInfo::WaterNearby(Vec2 pos) NOT_BUILT(false)
+            Vec2 TileInfo::FindLocationNearLocation(Vec2 pos, Ref<Agent> myAgent, float rangeNear, float rangeFar,
+                                                    NearLocationOptions options) NOT_BUILT({})
 
-                bool TileInfo::WaterNearby2(Vec2 pos) NOT_BUILT(false)
+                Vec2 TileInfo::FindCuriousObjectLocation(Ref<PlayfieldObject> myObject) NOT_BUILT({})
 
-                    bool TileInfo::IceNearby(Vec2 pos) NOT_BUILT(false)
+                    Vec2 TileInfo::FindSearchLocation(Ref<Agent> searcher, Ref<Agent> fugitive) NOT_BUILT({})
 
-                        bool TileInfo::BridgeNearby(Vec2 pos) NOT_BUILT(false)
+                        Vec2 TileInfo::FindWanderLocation(Ref<Agent> searcher, WanderOptions options) NOT_BUILT({})
 
-                            bool TileInfo::DestroyIfBetweenWalls(Vec2 pos) NOT_BUILT(false)
+                            Vec2 TileInfo::FindWanderLocationCop(Ref<Agent> searcher, bool canBeInView) NOT_BUILT({})
 
-                                void TileInfo::DeterminePrivateProperty(int chunkID) NOT_BUILT()
+                                Vec2 TileInfo::FindFleeDangerLocation(Ref<Agent> searcher,
+                                                                      Ref<PlayfieldObject> dangerSource, bool runFar)
+                                    NOT_BUILT({})
 
-                                    void TileInfo::DeterminePrisons(int chunkID) NOT_BUILT()
-
-                                        void TileInfo::TurnOffLights(int chunkID, bool onlyIndoors) NOT_BUILT()
-
-                                            void TileInfo::RefreshPenalties(Vec2 nearPosition) NOT_BUILT()
+                                        Vec2 TileInfo::FindFleeAgentLocation(Ref<Agent> searcher, Ref<Agent> pursuer)
+                                            NOT_BUILT({})
 
                                                 Vec2
-    TileInfo::GetFleeLocation(Ref<Agent> fleeingAgent, Vec2 dangerPosition, bool fleeAnywhere) NOT_BUILT({})
+    TileInfo::FindSafeIndoorChunk(Ref<Agent> searcher, int thisTry) NOT_BUILT({})
 
-        Vec2 TileInfo::FindRandLocation(Ref<Agent> searcher, bool includeOwned, bool canDoDifferentLockdownZones)
-            NOT_BUILT({})
+        void TileInfo::DetermineSwimInfo() NOT_BUILT()
 
-                Vec2 TileInfo::FindRandLocationGeneral(float awayFromObjectsRadius) NOT_BUILT({})
+            void TileInfo::CreateLake(Vec2 pos, int expandLevel, int expandLimit, std::string lakeType) NOT_BUILT()
 
-                    Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
-                                                               float awayFromObjectsRadius) NOT_BUILT({})
+                bool TileInfo::CreateLakeTile(Vec2 pos, std::string lakeType) NOT_BUILT(false)
 
-                        Vec2 TileInfo::FindRandLocationNearWall(float awayFromObjectsRadius) NOT_BUILT({})
+                    void TileInfo::CreateBushCluster(Vec2 pos, int expandLevel) NOT_BUILT()
 
-                            Vec2
-    TileInfo::FindRandLocationNearWallWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
-                                                  float awayFromObjectsRadius) NOT_BUILT({})
+                        bool TileInfo::CreateBush(Vec2 pos) NOT_BUILT(false)
 
-        Vec2 TileInfo::FindLocationNearLocation(Vec2 pos, Ref<Agent> myAgent, float rangeNear, float rangeFar,
-                                                NearLocationOptions options) NOT_BUILT({})
+                            void TileInfo::ExpandLiquid(Vec2 pos, std::string liquidType, int expandLevel) NOT_BUILT()
 
-            Vec2 TileInfo::FindCuriousObjectLocation(Ref<PlayfieldObject> myObject) NOT_BUILT({})
+                                void TileInfo::SpillLiquidLarge(Vec2 pos, std::string liquidType, bool sendToClients,
+                                                                int expandLevel, bool canSpillIndoors) NOT_BUILT()
 
-                Vec2 TileInfo::FindSearchLocation(Ref<Agent> searcher, Ref<Agent> fugitive) NOT_BUILT({})
+                                    bool TileInfo::SpillLiquid(Vec2 pos, std::string liquidType, bool sendToClients)
+                                        NOT_BUILT(false)
 
-                    Vec2 TileInfo::FindWanderLocation(Ref<Agent> searcher, WanderOptions options) NOT_BUILT({})
+                                            void TileInfo::UpdateLiquid(Vec2 pos, std::string liquidType) NOT_BUILT()
 
-                        Vec2 TileInfo::FindWanderLocationCop(Ref<Agent> searcher, bool canBeInView) NOT_BUILT({})
+                                                void TileInfo::CleanUpLiquid(Vec2 pos, std::string liquidType)
+                                                    NOT_BUILT()
 
-                            Vec2
-    TileInfo::FindFleeDangerLocation(Ref<Agent> searcher, Ref<PlayfieldObject> dangerSource, bool runFar) NOT_BUILT({})
+                                                        bool TileInfo::FireSpreadOil(Shared<TileData> myTileData,
+                                                                                     Ref<PlayfieldObject> source)
+                                                            NOT_BUILT(false)
 
-        Vec2 TileInfo::FindFleeAgentLocation(Ref<Agent> searcher, Ref<Agent> pursuer) NOT_BUILT({})
+                                                                void TileInfo::ExpandOoze() NOT_BUILT()
 
-            Vec2 TileInfo::FindSafeIndoorChunk(Ref<Agent> searcher, int thisTry) NOT_BUILT({})
+                                                                    bool TileInfo::SpillOoze(Vec2 pos) NOT_BUILT(false)
 
-                void TileInfo::DetermineSwimInfo() NOT_BUILT()
+                                                                        void TileInfo::PlaceTracks() NOT_BUILT()
 
-                    void TileInfo::CreateLake(Vec2 pos, int expandLevel, int expandLimit,
-                                              std::string lakeType) NOT_BUILT()
-
-                        bool TileInfo::CreateLakeTile(Vec2 pos, std::string lakeType) NOT_BUILT(false)
-
-                            void TileInfo::CreateBushCluster(Vec2 pos, int expandLevel) NOT_BUILT()
-
-                                bool TileInfo::CreateBush(Vec2 pos) NOT_BUILT(false)
-
-                                    void TileInfo::ExpandLiquid(Vec2 pos, std::string liquidType,
-                                                                int expandLevel) NOT_BUILT()
-
-                                        void TileInfo::SpillLiquidLarge(Vec2 pos, std::string liquidType,
-                                                                        bool sendToClients, int expandLevel,
-                                                                        bool canSpillIndoors) NOT_BUILT()
-
-                                            bool TileInfo::SpillLiquid(Vec2 pos, std::string liquidType,
-                                                                       bool sendToClients) NOT_BUILT(false)
-
-                                                void TileInfo::UpdateLiquid(Vec2 pos,
-                                                                            std::string liquidType) NOT_BUILT()
-
-                                                    void TileInfo::CleanUpLiquid(Vec2 pos, std::string liquidType)
-                                                        NOT_BUILT()
-
-                                                            bool TileInfo::FireSpreadOil(Shared<TileData> myTileData,
-                                                                                         Ref<PlayfieldObject> source)
-                                                                NOT_BUILT(false)
-
-                                                                    void TileInfo::ExpandOoze() NOT_BUILT()
-
-                                                                        bool TileInfo::SpillOoze(Vec2 pos)
-                                                                            NOT_BUILT(false)
-
-                                                                                void TileInfo::PlaceTracks() NOT_BUILT()
-
-                                                                                    Routine
+                                                                            Routine
     TileInfo::SpawnMineCart(int verticalNum) NOT_BUILT({})
 
         Routine TileInfo::SetTracksLate(int verticalNum) NOT_BUILT({})
