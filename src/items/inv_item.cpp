@@ -142,11 +142,14 @@ void InvItem::ShowPickingUpText(Ref<Agent> myAgent) {
         textTable = "Syringe";
         extraText = "ItemPickUpSyringe";
     } else if (invItemName == "Cocktail" && !contents.empty()) {
-        const std::string syringeText = myAgent->mainGUI->invInterface->AddSyringeText(this, true);
+        // Only a player has an inventory screen to ask; anyone else goes by what the record knows.
+        const Ref<MainGUI> mainGUI = myAgent->mainGUI;
+        const bool unknown = mainGUI && mainGUI->invInterface
+                                 ? mainGUI->invInterface->AddSyringeText(this, true).find('?') != std::string::npos
+                                 : !identifiedContents;
         myText = contents.first();
         textTable = "Cocktail";
-        extraText = syringeText.find('?') != std::string::npos ? "ItemPickUpCocktailUnidentified"
-                                                               : "ItemPickUpCocktailIdentified";
+        extraText = unknown ? "ItemPickUpCocktailUnidentified" : "ItemPickUpCocktailIdentified";
     } else if (oneOf(invItemName, {"Key", "KeyCard", "SafeCombination"}) && invItemCount == 1 && !contents.empty()) {
         myText = contents.first();
         textTable = invItemName;
