@@ -154,9 +154,6 @@ void Agent::onStart() NOT_BUILT()
                                                                                     NOT_BUILT(PlayfieldObject::Damage(
                                                                                         damagerObject, fromClient))
 
-                                                                                        Routine
-    Agent::StartedFire(bulletStatus bulletType) NOT_BUILT({})
-
         void Agent::EnableHitboxes(bool isEnabled) NOT_BUILT()
 
             void Agent::EnableMouseboxes(bool isEnabled) NOT_BUILT()

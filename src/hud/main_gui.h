@@ -131,6 +131,7 @@ public:
 
     // What has closed in this frame
     bool justClosedInventory = false;
+    bool justClosedObjectButtons = false;
     bool justClosedCharacterSheet = false;
     bool justClosedBigImage = false;
     bool justClosedBigMessage = false;

@@ -39,6 +39,7 @@ public:
     bool overInterface = false;
     bool openedObjectButtons = false;
     bool openedObjectButtons2 = false;
+    bool preventClicks = false;
     bool openedObjectNameDisplay = false;
     bool openedChest2 = false;
     bool openedChest = false;

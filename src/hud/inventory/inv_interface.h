@@ -85,6 +85,7 @@ public:
     const Sprite* targetHighlightSprite = nullptr;
     Shared<InvItem> draggedInvItem;
     Shared<InvItem> thrownItem;
+    bool justThrewItem = false;  ///< the attack that threw it has not been let go yet
     std::string useOnType;
     bool showingTarget = false;
 

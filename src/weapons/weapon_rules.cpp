@@ -1,0 +1,91 @@
+#include "weapons/weapon_rules.h"
+
+#include "agents/agent.h"
+#include "camera/camera_script.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/main_gui.h"
+#include "hud/world_space_gui.h"
+#include "menus/menu_gui.h"
+#include "net/object_mult_agent.h"
+
+namespace gorvanth::weapons {
+
+bool isLocalPlayer(const Agent& agent) {
+    return agent.isPlayer > 0 && !agent.outOfControl && agent.localPlayer;
+}
+
+bool isRemotePlayer(const Agent& agent) {
+    return agent.isPlayer > 0 && !agent.outOfControl && !agent.localPlayer;
+}
+
+bool usesPointer(const Agent& agent) {
+    return agent.controllerType == "Keyboard" && !gc->sessionDataBig->trackpadMode && !gc->phoneVersion;
+}
+
+bool isDiminutive(const Agent& agent) {
+    const float scale = agent.agentSpriteTransform->localScale().x;
+    return scale > 0.65f && scale < 0.67f;
+}
+
+Vec2 mouseWorldPoint(const Agent& agent) {
+    const Ref<CameraScript> camera = agent.agentCamera;
+    if (!camera || !camera->actualCamera) {
+        return agent.tr->position();
+    }
+    return camera->actualCamera->screenToWorld(Input::mousePosition());
+}
+
+bool inputBlocked(const Agent& player, bool overInterfaceBlocks) {
+    const Ref<MainGUI> main = player.mainGUI;
+    const Ref<WorldSpaceGUI> world = player.worldSpaceGUI;
+    if (!main || !world) {
+        return false;
+    }
+    const bool over = main->overInterface || world->overInterface;
+    if (over && overInterfaceBlocks && player.controllerType == "Keyboard") {
+        return true;
+    }
+    if (main->showingTarget || main->showingInterface || main->preventClicks) {
+        return true;
+    }
+    if (world->openedObjectButtons || world->preventClicks) {
+        return true;
+    }
+    const Ref<InvInterface> inventory = main->invInterface;
+    if (inventory && (inventory->thrownItem || inventory->draggedInvItem)) {
+        return true;
+    }
+    return player.isOperating();
+}
+
+Ref<Agent> blockingPlayer(Ref<Agent> agent) {
+    if (isLocalPlayer(*agent)) {
+        return agent;
+    }
+    const Ref<Agent> controller = agent->mindControlAgent;
+    if (agent->oma && agent->oma->mindControlled() && controller && controller->localPlayer) {
+        return controller;
+    }
+    return {};
+}
+
+bool pauseTest() {
+    const bool menuOffline = gc->menuGUI && gc->menuGUI->onMenu && !gc->multiplayerMode;
+    return menuOffline || (Time::timeScale() == 0 && gc->freezeFrame == kNoFreezeFrame);
+}
+
+bool finalAttackChecks(const Agent& agent, bool result) {
+    if ((gc->menuGUI && gc->menuGUI->onMenu) || (Time::timeScale() == 0 && gc->freezeFrame == kNoFreezeFrame)) {
+        return false;
+    }
+    if (agent.isPlayer > 0 && agent.mainGUI && agent.mainGUI->showingTarget) {
+        return false;
+    }
+    return result && !agent.dead();
+}
+
+}  // namespace gorvanth::weapons
