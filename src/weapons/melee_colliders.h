@@ -11,6 +11,9 @@ public:
     void onCreate() override;
     void onDisable() override;
     void onFixedUpdate() override;
+    /// Which collider of a group belongs to the swing's scale: 1 to 10 for the fist, 1 to 5 for a stab or swing.
+    static int FistBand(float scale);
+    static int BladeBand(float scale);
 
     Ref<Melee> melee;
     Ref<MeleeHitbox> meleeHitbox;

@@ -11,6 +11,8 @@ namespace gorvanth {
 class MeleeHitbox : public Component {
 public:
     void onCreate() override;
+    void onStart() override;
+    void onTriggerEnter(Ref<Collider> other) override;
     void RevertAllVars();
     void MeleeHitboxUpdate();
     /// Ends the swing.
@@ -21,6 +23,8 @@ public:
     void FakeHit(Ref<Node> hitObject);
     bool ObjectListContains(Ref<Node> hitObject);
     bool HasLOSMelee(Ref<PlayfieldObject> playfieldObject);
+    /// The hitbox that a node tagged "MeleeHitbox" belongs to: its own, or that of the rig its collider box is part of.
+    static Ref<MeleeHitbox> OwnerOf(Ref<Node> meleeNode);
 
     // Parts
     Ref<Node> tr;

@@ -1,6 +1,7 @@
 #include "weapons/weapon_rules.h"
 
 #include "agents/agent.h"
+#include "agents/relationships/relationships.h"
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
@@ -8,9 +9,13 @@
 #include "engine/render/camera.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_marker.h"
 #include "hud/world_space_gui.h"
 #include "menus/menu_gui.h"
+#include "net/object_mult.h"
 #include "net/object_mult_agent.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
 
 namespace gorvanth::weapons {
 
@@ -37,6 +42,49 @@ Vec2 mouseWorldPoint(const Agent& agent) {
         return agent.tr->position();
     }
     return camera->actualCamera->screenToWorld(Input::mousePosition());
+}
+
+namespace {
+
+bool questWantsDead(Ref<Agent> target) {
+    for (const Shared<Quest> quest : gc->quests->mainQuestList) {
+        bool found = false;
+        guarded("Peace mode quest check: ", [&] {
+            if (quest->questFlavor.find("Kill") == std::string::npos && quest->questType != "MayorQuest") {
+                return;
+            }
+            for (const Ref<QuestMarker> marker : quest->lineQuestMarkers) {
+                if (marker && marker->myObject == Ref<PlayfieldObject>(target)) {
+                    found = true;
+                }
+            }
+        });
+        if (found) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool peaceModeAllows(Ref<Agent> player, Ref<Agent> target) {
+    if (target->relationships->GetRelCode(player) == relStatus::Hostile ||
+        oneOf(target->agentName(), {"Thief", "Slavemaster"})) {
+        return true;
+    }
+    if (player->agentName() == "Vampire" && target->oma->secretWerewolf()) {
+        return true;
+    }
+    const Ref<ObjectMult> mult = player->objectMult;
+    if (player->bigQuest == "ShapeShifter" && player->agentOriginalName == mult->bigQuestTarget1() &&
+        target->agentName() == mult->bigQuestTarget2()) {
+        return true;
+    }
+    if (oneOf(player->bigQuest, {"MechPilot", "Firefighter", "Assassin"}) && target->isBigQuestObject) {
+        return true;
+    }
+    return questWantsDead(target);
 }
 
 bool inputBlocked(const Agent& player, bool overInterfaceBlocks) {

@@ -29,6 +29,10 @@ bool pauseTest();
 /// The checks that an accepted or refused attack input passes last.
 bool finalAttackChecks(const Agent& agent, bool result);
 
+/// In peace mode, whether the player's weapon may still hurt this agent: one that is hostile, a thief or slaver, or
+/// that a quest of the player asks to be killed.
+bool peaceModeAllows(Ref<Agent> player, Ref<Agent> target);
+
 /// The gun's drawing order against the body: in front when it points down or to the side.
 inline constexpr float kLayerStep = 0.0001f;
 /// Every shot shows the gun this long.
