@@ -219,6 +219,11 @@ public:
     void TeleportToObjective();
     void SetTeleportQuest(Shared<Quest> quest);
     void ResetTeleportQuest();
+    // Steps of TeleportToObjective
+    void TeleportGhostToPlayer();
+    bool TeleportToPartner();
+    void TeleportToNextObjective();
+    bool GeneratorFarAway() const;
 
     // Falling, tripping, jumping and facing
     void SetOverHole(bool isOver);

@@ -192,142 +192,115 @@ void Agent::onStart() NOT_BUILT()
 
         bool Agent::ModProtectsProperty2Check(Ref<Agent> otherAgent) NOT_BUILT(false)
 
-            void Agent::Teleport(Vec3 position, bool bringOthers, bool immediate) NOT_BUILT()
+            void Agent::SetDefaultGoal(std::string myGoal) NOT_BUILT()
 
-                Routine Agent::Teleport2(Vec3 position) NOT_BUILT({})
+                void Agent::SetPreviousDefaultGoal(std::string myGoal) NOT_BUILT()
 
-                    void Agent::TeleportEffects(Vec3 position) NOT_BUILT()
+                    goalType Agent::GetGoalCode(std::string_view myGoal) NOT_BUILT({})
 
-                        void Agent::TeleportReturnEffects(Vec3 position) NOT_BUILT()
+                        jobType Agent::GetJobCode(std::string_view jobString) NOT_BUILT({})
 
-                            Routine Agent::TeleportEndFailSafe() NOT_BUILT({})
+                            std::string Agent::GetCodeFromJob(int jobInt) NOT_BUILT({})
 
-                                void Agent::TeleportToOtherPlayer(Ref<Agent> specificPlayer) NOT_BUILT()
+                                Routine Agent::ChangeJobBig(std::string newJob) NOT_BUILT({})
 
-                                    Routine Agent::JustTeleportedToOtherPlayer() NOT_BUILT({})
+                                    Routine Agent::JobTransition() NOT_BUILT({})
 
-                                        std::string Agent::CanTeleport(bool sayDialogue) NOT_BUILT({})
+                                        void Agent::SetFinalDestPosition(Vec3 myPos) NOT_BUILT()
 
-                                            std::string
-    Agent::CanTeleportToObject(Ref<PlayfieldObject> myObject, bool sayDialogue) NOT_BUILT({})
+                                            void Agent::SetFinalDestObject(Ref<PlayfieldObject> myObject) NOT_BUILT()
 
-        Vec2 Agent::FindTeleportLocation(Vec3 myLocation, std::string myDir) NOT_BUILT({})
+                                                void Agent::SetSimpleSmoothModifier() NOT_BUILT()
 
-            Vec2 Agent::FindClosestDoor(int chunkID, Vec2 position) NOT_BUILT({})
+                                                    void Agent::SetRunBackToPosition(bool runBack) NOT_BUILT()
 
-                void Agent::TeleportToObject(Ref<PlayfieldObject> myObject) NOT_BUILT()
+                                                        Routine
+    Agent::SetWalkingToPlayerFirstTime() NOT_BUILT({})
 
-                    void Agent::TeleportMultiple(Vec2 position) NOT_BUILT()
+        void Agent::AddDesire(std::string desireName) NOT_BUILT()
 
-                        void Agent::TeleportToObjective() NOT_BUILT()
+            void Agent::AddJob(std::string jobName, int jobValue) NOT_BUILT()
 
-                            void Agent::SetTeleportQuest(Shared<Quest> quest) NOT_BUILT()
+                void Agent::SetTraversable(std::string type) NOT_BUILT()
 
-                                void Agent::ResetTeleportQuest() NOT_BUILT()
+                    void Agent::RetreatIndoors() NOT_BUILT()
 
-                                    void Agent::SetDefaultGoal(std::string myGoal) NOT_BUILT()
+                        void Agent::ExitLevelNPC() NOT_BUILT()
 
-                                        void Agent::SetPreviousDefaultGoal(std::string myGoal) NOT_BUILT()
+                            Routine Agent::SetBedAndChair() NOT_BUILT({})
 
-                                            goalType Agent::GetGoalCode(std::string_view myGoal) NOT_BUILT({})
+                                void Agent::SetFleeDontMakeNoise() NOT_BUILT()
 
-                                                jobType Agent::GetJobCode(std::string_view jobString) NOT_BUILT({})
+                                    void Agent::TattleOnAgent(Ref<Agent> myAgent) NOT_BUILT()
 
-                                                    std::string Agent::GetCodeFromJob(int jobInt) NOT_BUILT({})
+                                        Routine Agent::SpawnDangerMajorMinorLate() NOT_BUILT({})
 
-                                                        Routine Agent::ChangeJobBig(std::string newJob) NOT_BUILT({})
-
-                                                            Routine
-    Agent::JobTransition() NOT_BUILT({})
-
-        void Agent::SetFinalDestPosition(Vec3 myPos) NOT_BUILT()
-
-            void Agent::SetFinalDestObject(Ref<PlayfieldObject> myObject) NOT_BUILT()
-
-                void Agent::SetSimpleSmoothModifier() NOT_BUILT()
-
-                    void Agent::SetRunBackToPosition(bool runBack) NOT_BUILT()
-
-                        Routine Agent::SetWalkingToPlayerFirstTime() NOT_BUILT({})
-
-                            void Agent::AddDesire(std::string desireName) NOT_BUILT()
-
-                                void Agent::AddJob(std::string jobName, int jobValue) NOT_BUILT()
-
-                                    void Agent::SetTraversable(std::string type) NOT_BUILT()
-
-                                        void Agent::RetreatIndoors() NOT_BUILT()
-
-                                            void Agent::ExitLevelNPC() NOT_BUILT()
-
-                                                Routine Agent::SetBedAndChair() NOT_BUILT({})
-
-                                                    void Agent::SetFleeDontMakeNoise() NOT_BUILT()
-
-                                                        void Agent::TattleOnAgent(Ref<Agent> myAgent) NOT_BUILT()
-
-                                                            Routine Agent::SpawnDangerMajorMinorLate() NOT_BUILT({})
-
-                                                                Routine
+                                            Routine
     Agent::SpawnDangerMajorMinorLateMoreChecks() NOT_BUILT({})
 
-        void Agent::Interact(Ref<Agent> otherAgent) NOT_BUILT(PlayfieldObject::Interact(otherAgent))
+        void Agent::Interact(
+            Ref<Agent> otherAgent) NOT_BUILT(PlayfieldObject::Interact(otherAgent))
 
             void Agent::DetermineButtons() NOT_BUILT(PlayfieldObject::DetermineButtons())
 
                 void Agent::PressedButton(std::string buttonText) NOT_BUILT(PlayfieldObject::PressedButton(buttonText))
 
-                    void Agent::PressedButton(std::string buttonText,
-                                              int buttonPrice) NOT_BUILT(PlayfieldObject::PressedButton(buttonText,
-                                                                                                        buttonPrice))
+                    void Agent::PressedButton(std::string buttonText, int buttonPrice)
+                        NOT_BUILT(PlayfieldObject::PressedButton(buttonText, buttonPrice))
 
-                        bool Agent::UseItemOnObject(Shared<InvItem> item, int slotNum, std::string combineType,
-                                                    std::string useOnType)
-                            NOT_BUILT(PlayfieldObject::UseItemOnObject(item, slotNum, combineType, useOnType))
+                            bool Agent::UseItemOnObject(
+                                Shared<InvItem> item, int slotNum, std::string combineType,
+                                std::string useOnType)
+                                NOT_BUILT(PlayfieldObject::UseItemOnObject(item, slotNum, combineType, useOnType))
 
-                                void Agent::ObjectAction(std::string myAction, std::string extraString,
-                                                         float extraFloat, Ref<Agent> causerAgent,
-                                                         Ref<PlayfieldObject> extraObject)
-                                    NOT_BUILT(PlayfieldObject::ObjectAction(myAction, extraString, extraFloat,
-                                                                            causerAgent, extraObject))
+                                    void Agent::ObjectAction(std::string myAction, std::string extraString,
+                                                             float extraFloat, Ref<Agent> causerAgent,
+                                                             Ref<PlayfieldObject> extraObject)
+                                        NOT_BUILT(PlayfieldObject::ObjectAction(myAction, extraString, extraFloat,
+                                                                                causerAgent, extraObject))
 
-                                        void Agent::FinishedOperating() NOT_BUILT(PlayfieldObject::FinishedOperating())
+                                            void Agent::FinishedOperating() NOT_BUILT(
+                                                PlayfieldObject::FinishedOperating())
 
-                                            int Agent::FindNumFollowing(Ref<Agent> myAgent) NOT_BUILT(0)
+                                                int Agent::FindNumFollowing(Ref<Agent> myAgent) NOT_BUILT(0)
 
-                                                int Agent::FindNumFollowingCanAttack(Ref<Agent> myAgent) NOT_BUILT(0)
+                                                    int Agent::FindNumFollowingCanAttack(Ref<Agent> myAgent) NOT_BUILT(
+                                                        0)
 
-                                                    int Agent::FindNumFollowingCanStandGuard(
-                                                        Ref<Agent> myAgent) NOT_BUILT(0)
-
-                                                        int Agent::FindNumFollowingCanFollow(
+                                                        int Agent::FindNumFollowingCanStandGuard(
                                                             Ref<Agent> myAgent) NOT_BUILT(0)
 
-                                                            bool Agent::CanCommandAttack(
-                                                                Ref<Agent> curAgent,
-                                                                Ref<Agent> otherAgent) NOT_BUILT(false)
+                                                            int Agent::FindNumFollowingCanFollow(
+                                                                Ref<Agent> myAgent) NOT_BUILT(0)
 
-                                                                bool Agent::CanCommandStandGuard(
+                                                                bool Agent::CanCommandAttack(
                                                                     Ref<Agent> curAgent,
                                                                     Ref<Agent> otherAgent) NOT_BUILT(false)
 
-                                                                    bool Agent::CanHaveMoreFollowers(
-                                                                        bool sayCantJoin,
-                                                                        FollowerLimitOptions options) NOT_BUILT(false)
+                                                                    bool Agent::CanCommandStandGuard(
+                                                                        Ref<Agent> curAgent,
+                                                                        Ref<Agent> otherAgent) NOT_BUILT(false)
 
-                                                                        bool Agent::CanShakeDown() NOT_BUILT(false)
+                                                                        bool Agent::CanHaveMoreFollowers(
+                                                                            bool sayCantJoin,
+                                                                            FollowerLimitOptions
+                                                                                options) NOT_BUILT(false)
 
-                                                                            int Agent::CalculateDebt() NOT_BUILT(0)
+                                                                            bool Agent::CanShakeDown() NOT_BUILT(false)
 
-                                                                                void Agent::LoadDialogue() NOT_BUILT()
+                                                                                int Agent::CalculateDebt() NOT_BUILT(0)
 
-                                                                                    void Agent::RefreshDialogue(
-                                                                                        Shared<DialogueType>
-                                                                                            myDialogueClass,
-                                                                                        std::string dialogueTypeName)
+                                                                                    void Agent::LoadDialogue()
                                                                                         NOT_BUILT()
 
-                                                                                            std::string
+                                                                                            void Agent::RefreshDialogue(
+                                                                                                Shared<DialogueType>
+                                                                                                    myDialogueClass,
+                                                                                                std::string
+                                                                                                    dialogueTypeName)
+                                                                                                NOT_BUILT()
+
+                                                                                                    std::string
     Agent::SayDialogue(std::string type, SayOptions options) NOT_BUILT({})
 
         void Agent::Say(std::string myMessage, bool importantText) NOT_BUILT()
