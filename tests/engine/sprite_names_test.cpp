@@ -225,6 +225,8 @@ TEST(SpriteNames, BulletsMarkersAndIndicatorsAreDrawn) {
          {"MissionMarker", "MissionCompleteMarker", "MissionMarkerChs", "MissionCompleteMarkerChs", "Arrow",
           "ArrowYellow", "ArrowBlue", "ArrowMagenta", "ArrowOrange", "ArrowGhost"}},
         {"Effects", {"ExplosionDecal", "BloodDecal", "BloodGhostDecal"}},
+        {"Icon", {"Money", "Coin", "Nugget", "HP"}},
+        {"ProTip", {"e6"}},
     };
     for (const auto& [collection, names] : sets) {
         EXPECT_EQ(missing(collection, names), std::vector<std::string>{}) << collection;
