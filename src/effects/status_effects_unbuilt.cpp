@@ -30,30 +30,11 @@ bool StatusEffects::hasSpecialAbility(std::string_view specialAbilityName) const
 
                                                     Routine StatusEffects::TempExitBox2() NOT_BUILT({})
 
-                                                        Routine
-    StatusEffects::UpdateAnim() NOT_BUILT({})
+                                                        Routine StatusEffects::UpdateAnim() NOT_BUILT({})
 
-        void StatusEffects::AddTrait(std::string traitName, AddTraitOptions options) NOT_BUILT()
+                                                            Routine StatusEffects::WaitForArcadeContinue() NOT_BUILT({})
 
-            void StatusEffects::RemoveTrait(std::string traitName, bool onlyLocal) NOT_BUILT()
-
-                void StatusEffects::RemoveAllTraits() NOT_BUILT()
-
-                    void StatusEffects::RemoveOriginalTraits() NOT_BUILT()
-
-                        Routine StatusEffects::UpdateTrait(Shared<Trait> myTrait) NOT_BUILT({})
-
-                            Routine StatusEffects::BecomeGiant() NOT_BUILT({})
-
-                                Routine StatusEffects::BecomeShrunk() NOT_BUILT({})
-
-                                    Routine StatusEffects::BecomeNormal() NOT_BUILT({})
-
-                                        void StatusEffects::BecomeGiantLight() NOT_BUILT()
-
-                                                        Routine StatusEffects::WaitForArcadeContinue() NOT_BUILT({})
-
-                                                            Routine
+                                                                Routine
     StatusEffects::WaitForGhostRespawn() NOT_BUILT({})
 
         void StatusEffects::RespawnAsGhost(bool mustRespawn, bool startingLevel) NOT_BUILT()
