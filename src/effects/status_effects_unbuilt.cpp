@@ -30,42 +30,20 @@ bool StatusEffects::hasSpecialAbility(std::string_view specialAbilityName) const
 
                                                     Routine StatusEffects::TempExitBox2() NOT_BUILT({})
 
-                                                        Routine StatusEffects::UpdateAnim() NOT_BUILT({})
+                                                        Routine
+    StatusEffects::UpdateAnim() NOT_BUILT({})
 
-                                                            Routine StatusEffects::WaitForArcadeContinue() NOT_BUILT({})
+        void StatusEffects::GiveSpecialAbility(std::string abilityName) NOT_BUILT()
 
-                                                                Routine
-    StatusEffects::WaitForGhostRespawn() NOT_BUILT({})
+            void StatusEffects::RechargeSpecialAbility(std::string abilityName) NOT_BUILT()
 
-        void StatusEffects::RespawnAsGhost(bool mustRespawn, bool startingLevel) NOT_BUILT()
+                Routine StatusEffects::RechargeSpecialAbility2() NOT_BUILT({})
 
-            Routine StatusEffects::RespawnAsGhost2(bool mustRespawn, bool startingLevel) NOT_BUILT({})
+                    bool StatusEffects::CanRecharge() NOT_BUILT(false)
 
-                void StatusEffects::StopRespawnAsGhost() NOT_BUILT()
+                        void StatusEffects::RechargeSpecialAbilityImmediate() NOT_BUILT()
 
-                    void StatusEffects::RestartRespawnAsGhost() NOT_BUILT()
-
-                        void StatusEffects::ReturnFromGhost(int myHealth) NOT_BUILT()
-
-                            Routine StatusEffects::ReturnFromGhost2() NOT_BUILT({})
-
-                                Routine StatusEffects::ResurrectSequence() NOT_BUILT({})
-
-                                    void StatusEffects::Resurrect(bool wasKnockedOut) NOT_BUILT()
-
-                                        void StatusEffects::GiveSpecialAbility(std::string abilityName) NOT_BUILT()
-
-                                            void StatusEffects::RechargeSpecialAbility(std::string abilityName)
-                                                NOT_BUILT()
-
-                                                    Routine StatusEffects::RechargeSpecialAbility2() NOT_BUILT({})
-
-                                                        bool StatusEffects::CanRecharge() NOT_BUILT(false)
-
-                                                            void StatusEffects::RechargeSpecialAbilityImmediate()
-                                                                NOT_BUILT()
-
-                                                                    Routine
+                            Routine
     StatusEffects::RechargedWerewolfNPC() NOT_BUILT({})
 
         void StatusEffects::RechargeRechargeable() NOT_BUILT()
