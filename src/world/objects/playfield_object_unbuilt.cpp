@@ -15,22 +15,6 @@ void PlayfieldObject::MustStopOperating() NOT_BUILT()
 
 Routine PlayfieldObject::ServerSaysStopOperating() NOT_BUILT({})
 
-void PlayfieldObject::DestroyMe(bool reset) NOT_BUILT()
-
-void PlayfieldObject::DestroyNoise() NOT_BUILT()
-
-void PlayfieldObject::DestroyBullet() NOT_BUILT()
-
-void PlayfieldObject::DestroyAgentExtras() NOT_BUILT()
-
-void PlayfieldObject::DestroyObjectExtras() NOT_BUILT()
-
-void PlayfieldObject::DestroyLightReal() NOT_BUILT()
-
-Routine PlayfieldObject::RemoveObjectRealLate() NOT_BUILT({})
-
-Routine PlayfieldObject::Destroying() NOT_BUILT({})
-
 void PlayfieldObject::SpawnNewMapMarker() NOT_BUILT()
 
 void PlayfieldObject::MinimapDisplay(bool isBigQuest) NOT_BUILT()
