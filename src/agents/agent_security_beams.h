@@ -4,6 +4,7 @@
 
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "engine/physics/physics.h"
 
 namespace gorvanth {
 
@@ -24,7 +25,8 @@ public:
     void SwitchOn();
     void SwitchOff();
     void DisableBeams();
-    void FindStoppingPoint(int beamNum);
+    /// Where the beam ends against a wall or a sight-blocking object; zero when nothing stops it.
+    Vec3 FindStoppingPoint(int beamNum);
     void FindParticleShape(int i);
     void RotateParticles(int i);
     void ParticleUpdate();
@@ -35,6 +37,7 @@ public:
     void DoAccost(Ref<Agent> myAgent);
     void DroppedItem(Shared<InvItem> item, Ref<Agent> otherAgent);
     void DroppedItemReaction(Ref<Agent> otherAgent);
+    void ReleaseAccosted();
 
     // Links
     Ref<Agent> agent;
@@ -48,6 +51,8 @@ public:
     List<Ref<Node>> beamDirHelper;
     List<Ref<Node>> particles;
     List<Ref<ParticleSystem>> particleSystems;
+    List<Ref<Agent>> agentsInView;
+    List<RayHit> hitsAlloc;  ///< at most 20 hits of the last beam ray
 
     // State
     int numBeams = 0;
@@ -56,6 +61,7 @@ public:
     bool particlesChanging = false;
     bool spottedSomeone = false;
     bool veskVisionOn = false;
+    bool agentsPreviouslyInView = false;
     float blindSpotDistance = 0;
     float countdownToNoise = 0;
     float stoppingPointDistance = 0;

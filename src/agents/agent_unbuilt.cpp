@@ -133,61 +133,67 @@ void Agent::onStart() NOT_BUILT()
 
                                                 void Agent::SetGoGettingTarget(Ref<Item> myGoGettingTarget) NOT_BUILT()
 
-                                                    void Agent::SetJustHitByAgent(Ref<Agent> myJustHitByAgent)
-                                                        NOT_BUILT()
+                                                    void Agent::SetJustHitByAgent(
+                                                        Ref<Agent> myJustHitByAgent) NOT_BUILT()
 
-                                                            void Agent::SetOpponent(Ref<Agent> myOpponent) NOT_BUILT()
+                                                        void Agent::SetOpponent(Ref<Agent> myOpponent) NOT_BUILT()
 
-                                                                void Agent::SetPreviousOpponent(
-                                                                    Ref<Agent> myPreviousOpponent) NOT_BUILT()
+                                                            void Agent::SetPreviousOpponent(
+                                                                Ref<Agent> myPreviousOpponent) NOT_BUILT()
 
-                                                                    void Agent::ClearSlaveOwners() NOT_BUILT()
+                                                                void Agent::ClearSlaveOwners() NOT_BUILT()
 
-                                                                        void Agent::Damage(
-                                                                            Ref<PlayfieldObject> damagerObject)
-                                                                            NOT_BUILT(
-                                                                                PlayfieldObject::Damage(damagerObject))
+                                                                    void Agent::Damage(
+                                                                        Ref<PlayfieldObject> damagerObject)
+                                                                        NOT_BUILT(
+                                                                            PlayfieldObject::Damage(damagerObject))
 
-                                                                                void Agent::Damage(
-                                                                                    Ref<PlayfieldObject> damagerObject,
-                                                                                    bool fromClient)
-                                                                                    NOT_BUILT(PlayfieldObject::Damage(
-                                                                                        damagerObject, fromClient))
+                                                                            void Agent::Damage(
+                                                                                Ref<PlayfieldObject> damagerObject,
+                                                                                bool fromClient)
+                                                                                NOT_BUILT(PlayfieldObject::Damage(
+                                                                                    damagerObject, fromClient))
 
-        void Agent::EnableHitboxes(bool isEnabled) NOT_BUILT()
+                                                                                    void Agent::EnableHitboxes(
+                                                                                        bool isEnabled) NOT_BUILT()
 
-            void Agent::EnableMouseboxes(bool isEnabled) NOT_BUILT()
+                                                                                        void Agent::EnableMouseboxes(
+                                                                                            bool isEnabled) NOT_BUILT()
 
-                void Agent::SimulateMouseboxesRb(bool isSimulated) NOT_BUILT()
+                                                                                            void Agent::
+                                                                                                SimulateMouseboxesRb(
+                                                                                                    bool isSimulated)
+                                                                                                    NOT_BUILT()
 
-                    Routine Agent::RecentlyAddedStatusEffect() NOT_BUILT({})
+                                                                                                        Routine
+    Agent::RecentlyAddedStatusEffect() NOT_BUILT({})
 
-                        void Agent::Suicide() NOT_BUILT()
+        void Agent::Suicide() NOT_BUILT()
 
-                            void Agent::SuicideMult() NOT_BUILT()
+            void Agent::SuicideMult() NOT_BUILT()
 
-                                Routine Agent::SuicideWhenPossible() NOT_BUILT({})
+                Routine Agent::SuicideWhenPossible() NOT_BUILT({})
 
-                                    Routine
-    Agent::QuestNotificationFailSafe() NOT_BUILT({})
+                    Routine Agent::QuestNotificationFailSafe() NOT_BUILT({})
 
-        void Agent::CauseLockdown() NOT_BUILT()
+                        void Agent::CauseLockdown() NOT_BUILT()
 
-            void Agent::SetChangeElectionPoints(Ref<Agent> myPlayer) NOT_BUILT()
+                            void Agent::SetChangeElectionPoints(Ref<Agent> myPlayer) NOT_BUILT()
 
-                void Agent::ChangeMainElectionScore(int numPoints) NOT_BUILT()
+                                void Agent::ChangeMainElectionScore(int numPoints) NOT_BUILT()
 
-                    void Agent::ResetBodyguarded() NOT_BUILT()
+                                    void Agent::ResetBodyguarded() NOT_BUILT()
 
-                        void Agent::BodyguardedSorryMutiny() NOT_BUILT()
+                                        void Agent::BodyguardedSorryMutiny() NOT_BUILT()
 
-                            void Agent::SetCheckUseWithItemsAgain(Ref<ObjectReal> myObjectReal) NOT_BUILT()
+                                            void Agent::SetCheckUseWithItemsAgain(Ref<ObjectReal> myObjectReal)
+                                                NOT_BUILT()
 
-                                void Agent::RemoveTypicalCantPressGameplayButtons() NOT_BUILT()
+                                                    void Agent::RemoveTypicalCantPressGameplayButtons() NOT_BUILT()
 
-                                    Shared<Quest> Agent::GetCurrentQuest() NOT_BUILT({})
+                                                        Shared<Quest> Agent::GetCurrentQuest() NOT_BUILT({})
 
-                                        bool Agent::QuestInvolvementFull() const
+                                                            bool Agent::QuestInvolvementFull() const
     NOT_BUILT(false)
 
         bool Agent::ModProtectsProperty2Check(Ref<Agent> otherAgent) NOT_BUILT(false)
