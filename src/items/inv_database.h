@@ -316,6 +316,57 @@ private:
     void followerTakesGift(const Ref<Agent>& follower, const Shared<InvItem>& received);
     void tellChestTaken(std::string itemName);
     void awardChestTaking(int stolen, bool theft, const Ref<InvInterface>& screen);
+
+    // Toolbar
+    /// Toolbar moves go to the screen's sorted view while it sorts by itself.
+    bool sortedView() const;
+    int firstBlankIn(const List<Shared<InvItem>>& slots, int from, int to) const;
+    void belongHere(const Shared<InvItem>& record);
+    bool mayGoOnToolbar(const Shared<InvItem>& record) const;
+    void toolbarMoveSound(const Shared<InvItem>& record);
+
+    // Recharging and wear
+    /// The owner is in a state that stops recharging.
+    bool clockPaused() const;
+    bool stillHeld(const Shared<InvItem>& record) const;
+    void reportBreak(std::string textType, const std::string& itemName);
+
+    // Throwing
+    bool padAiming() const;
+    void launch(const Ref<Item>& flying);
+    void ignoreThrower(const Ref<Item>& flying);
+    Ref<Item> abandonThrow();
+    bool takeOneThrown(const Shared<InvItem>& thrown);
+    bool putDownCarried(const Shared<InvItem>& thrown, const Ref<Item>& flying);
+    void aimFlight(const Ref<Item>& flying, float limit, float clientDist, bool extra);
+
+    // Contraband
+    void confiscate(bool (*matches)(const Shared<InvItem>&));
+
+    // Filling
+    void fillRandomly(int given, int second, int third);
+    bool ownsObject(const Ref<ObjectReal>& object) const;
+    bool guardMayHoldKey(bool bySector, bool roleOnly) const;
+    /// Hands out the keys and combinations of what the agent owns; returns how many.
+    int handOutKeys();
+    void giveKey(const Ref<ObjectReal>& object, std::string name, bool door);
+    void armWithCount(const Shared<InvItem>& weapon);
+    std::string randomListName(const std::string& itemNum) const;
+    void mirrorChestOnClient();
+    void fillChestContents(bool afterQuestAssigned, int second, int third);
+    bool loadoutAllows(const Shared<InvItem>& record, const Ref<Agent>& player, bool oilAllowed) const;
+    void addLoadoutRecord(const Shared<InvItem>& record);
+    void fillLoadoutMachine();
+
+    // Starting gear
+    bool agentChunkLoaded() const;
+    void giveStartingItem(const std::string& name, int itemCount, bool newCharacters);
+    /// The level is still being built around the agent, so what it starts with is worn at once.
+    bool wearsFromTheStart() const;
+    /// Under the new-character challenge the carried-over inventory already holds it.
+    bool carriedOverAlready() const;
+    Shared<InvItem> addStartingPiece(const std::string& itemName);
+    Routine WaitBeforeAddingAgain();
 };
 
 }  // namespace gorvanth

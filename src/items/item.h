@@ -227,6 +227,25 @@ private:
     bool liesInLevel() const;
     Routine RechargeDown();
     Routine RechargeUp();
+
+    // Items that act by themselves
+    void arm();
+    void showDangerous();
+    void blink();
+    void joinEnvironmentList();
+    void startCountdown(int seconds);
+    Ref<Danger> spawnDanger(std::string size);
+    /// Copies the sprite's danger flash and blinking into the replicated state.
+    void replicateWarning();
+    void startBoombox();
+    Routine BoomboxRoutine();
+    void poisonMachine(const Ref<PlayfieldObject>& machine, const Shared<InvItem>& record);
+    void breakApart();
+    void snapTrap(const Ref<Agent>& agent, bool paralyzer);
+    void silenceBoombox();
+    void landThrownObject(const Ref<PlayfieldObject>& damagerObject);
+    void releaseGorillas();
+    Routine FireworksDisplay();
     /// Puts money and weapons on the lists that hungry and unarmed agents look at.
     Routine ListCheck();
     // These run on the persistent runner, since the item is deactivated while they run.

@@ -1,0 +1,748 @@
+// Filling inventories when a level is populated: what each non-player agent carries (keys, combinations, a badge, a
+// weapon, extra items, pocket money), what chests and special inventories hold, and the swap of forbidden weapons
+// under the weapon challenges. Every filling reseeds the shared generator, so contents depend only on the level.
+#include "core/random_selection.h"
+#include "core/session_data_big.h"
+#include "items/inv_database.h"
+#include "items/inv_database_support.h"
+#include "items/inv_item_light.h"
+#include "level/load_level.h"
+#include "level/streaming/streaming_world.h"
+#include "net/object_mult_agent.h"
+#include "net/object_mult_object.h"
+#include "save/save_game.h"
+#include "world/objects/furniture/crate.h"
+#include "world/objects/furniture/door.h"
+#include "world/objects/machines/safe.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+
+using namespace inventory;
+
+namespace {
+
+constexpr int kMostItemDraws = 100;
+constexpr int kLoadoutBudget = 5;
+constexpr int kSpecialOwner = 99;
+
+/// The guns and melee weapons that the no-guns and no-melee challenges replace.
+const Map<std::string, std::string> kGunSwaps{
+    {"Pistol", "BaseballBat"},
+    {"Revolver", "Sword"},
+    {"MachineGun", "Sword"},
+    {"Shotgun", "Sword"},
+    {"SniperRifle", "Knife"},
+    {"Taser", "Knife"},
+    {"TranquilizerGun", "Knife"},
+    {"BFG", "Knife"},
+    {"GuidedMissileLauncher", "Knife"},
+    {"RocketLauncher", "Sledgehammer"},
+    {"Flamethrower", "Sledgehammer"},
+    {"LeafBlower", "Sledgehammer"},
+    {"FreezeRay", "Sword"},
+    {"LaserGun", "Sword"},
+    {"ShrinkRay", "Sword"},
+    {"FireExtinguisher", "Sword"},
+    {"GhostBlaster", "Sword"},
+};
+
+const Map<std::string, std::string> kMeleeSwaps{
+    {"Knife", "Pistol"},
+    {"BaseballBat", "Pistol"},
+    {"Crowbar", "Pistol"},
+    {"Wrench", "Pistol"},
+    {"Shovel", "Pistol"},
+    {"PoliceBaton", "Pistol"},
+    {"Handcuffs", "Pistol"},
+    {"ChloroformHankie", "Pistol"},
+    {"Sword", "Shotgun"},
+    {"Axe", "Shotgun"},
+    {"PlasmaSword", "Shotgun"},
+    {"FlamingSword", "Shotgun"},
+    {"Sledgehammer", "MachineGun"},
+    {"Chainsaw", "MachineGun"},
+};
+
+/// The money bands that a "MoneyTier" list draws: the lowest and highest amount of each.
+struct MoneyBand {
+    const char* name;
+    int low;
+    int high;
+};
+
+constexpr MoneyBand kMoneyBands[] = {
+    {"MoneyAmt1", 1, 5}, {"MoneyAmt2", 6, 10}, {"MoneyAmt3", 11, 25}, {"MoneyAmt4", 26, 40}, {"MoneyAmt5", 41, 60},
+};
+
+Shared<InvItem> probe(const std::string& name) {
+    const Shared<InvItem> record = makeShared<InvItem>();
+    record->invItemName = name;
+    record->SetupDetails(false);
+    return record;
+}
+
+bool isPreset(const std::string& value) {
+    return !value.empty() && value != "Randomized";
+}
+
+bool isGuard(std::string_view type) {
+    return type == "Guard" || type == "Guard2" || type == "Bouncer";
+}
+
+int drawNumber(const std::string& list) {
+    return parseInt(gc->rnd->RandomSelect(list, "Others")).value_or(0);
+}
+
+void seedFilling(int ownerID) {
+    rng::seed(gc->loadLevel->randomSeedNum + gc->sessionDataBig->curLevelEndless + ownerID);
+}
+
+}  // namespace
+
+std::string InvDatabase::SwapWeaponTypes(std::string originalItem) {
+    const bool noGuns = hasChallenge("NoGuns");
+    const bool noMelee = hasChallenge("NoMelee");
+    if (!noGuns && !noMelee) {
+        return originalItem;
+    }
+    const auto exempt = [&](const Shared<InvItem>& record) {
+        if (agent && record->CharacterExclusiveSpecificCharacter(agent)) {
+            return true;
+        }
+        return agent && agent->isDummy && agent->agentName() == "Custom";
+    };
+    if (noGuns && noMelee) {
+        const Shared<InvItem> record = probe(originalItem);
+        if (exempt(record)) {
+            return originalItem;
+        }
+        const bool weaponLike = record->itemType == "WeaponProjectile" || record->itemType == "WeaponMelee" ||
+                                categoriesHold(record, "GunAccessory") || categoriesHold(record, "MeleeAccessory");
+        if (weaponLike && originalItem != "StealingGlove" && !categoriesHold(record, "NotRealWeapons") &&
+            originalItem != "WaterPistol") {
+            return originalItem == "WaterCannon" ? originalItem : std::string();
+        }
+        return originalItem;
+    }
+    if (noGuns) {
+        const Shared<InvItem> record = probe(originalItem);
+        if (exempt(record)) {
+            return originalItem;
+        }
+        if (const std::string* swap = kGunSwaps.find(originalItem)) {
+            return *swap;
+        }
+        if (categoriesHold(record, "GunAccessory") && originalItem != "BombMaker") {
+            return {};
+        }
+        return originalItem;
+    }
+    if (const std::string* swap = kMeleeSwaps.find(originalItem)) {
+        return *swap;
+    }
+    return categoriesHold(probe(originalItem), "MeleeAccessory") ? std::string() : originalItem;
+}
+
+// Agents
+
+void InvDatabase::FillAgent() {
+    if (filledChestStreaming || gc->levelType == "HomeBase" || !agent) {
+        return;
+    }
+    seedFilling(gc->streamingWorld ? agent->streamingChunkObjectID : agent->agentID);
+    int given = 0;
+    const bool buildingLevel = !gc->loadComplete || (gc->streamingWorld && gc->streamingWorldController &&
+                                                     !gc->streamingWorldController->StreamingLoaded(
+                                                         agent->startingChunk(), agent->startingChunkReal));
+    if (agent->ownerID >= 1 && agent->prisoner == 0 && buildingLevel) {
+        given += handOutKeys();
+    }
+    if (agent->agentName() == "Clerk" && agent->startingChunkRealDescription() == "MayorOffice") {
+        AddItem("MayorBadge", 1);
+        if (agent->oma) {
+            agent->oma->setHasMayorBadge(true);
+        }
+        ++given;
+    }
+    int second = 0;
+    int third = 0;
+    if (agent->lowerItemChance) {
+        second = drawNumber("AgentSecondItemChanceLower");
+        third = 1;
+    } else {
+        second = drawNumber("AgentSecondItemChance");
+        third = drawNumber("AgentThirdItemChance");
+    }
+    const std::string presets[] = {agent->extraVarString, agent->extraVarString2, agent->extraVarString3};
+    if (!isPreset(presets[0]) && !isPreset(presets[1]) && !isPreset(presets[2])) {
+        fillRandomly(given, second, third);
+        return;
+    }
+    for (const std::string& preset : presets) {
+        if (isPreset(preset) && preset != "None") {
+            AddItemReal(SwapWeaponTypes(preset));
+        }
+    }
+}
+
+void InvDatabase::fillRandomly(int given, int second, int third) {
+    const std::string type = agent->agentName();
+    AddRandWeapon();
+    int count = given + 1;
+    if ((count <= 2 && second == 0) || type == "Ghost" || type == "Robot") {
+        AddRandItem("1");
+        count = given + 2;
+        if ((count <= 2 && third == 0) || type == "Robot") {
+            AddRandItem("2");
+            count = given + 3;
+            if (type == "Robot") {
+                AddRandItem("3");
+                count += 1;
+            }
+        }
+    }
+    const int money = FindMoneyAmt(false);
+    if ((count <= 2 && money != 0 && type != "Robot") || type == "Ghost") {
+        AddItem("Money", money);
+    }
+    if (!startingHeadPiece.empty()) {
+        AddStartingHeadPiece(startingHeadPiece);
+    }
+}
+
+bool InvDatabase::ownsObject(const Ref<ObjectReal>& object) const {
+    if (gc->levelShape == 0) {
+        const bool hotelClerk = agent->agentName() == "Clerk" && agent->startingChunkRealDescription() == "Hotel";
+        const bool owner = object->owner() == agent->ownerID || hotelClerk || agent->ownerID == kSpecialOwner;
+        return owner && object->startingChunk() == agent->startingChunk();
+    }
+    if (gc->levelShape == 2) {
+        return object->startingSector() == agent->startingSector();
+    }
+    return false;
+}
+
+/// A guard gets the key only when nobody else of its owner there could hold it.
+bool InvDatabase::guardMayHoldKey(bool bySector, bool roleOnly) const {
+    if (!isGuard(agent->agentName())) {
+        return true;
+    }
+    for (const Ref<Agent>& other : gc->agentList) {
+        if (other == agent || other->ownerID != agent->ownerID || isGuard(other->agentName()) || other->prisoner != 0) {
+            continue;
+        }
+        const bool sameArea = bySector ? other->startingSector() == agent->startingSector()
+                                       : other->startingChunk() == agent->startingChunk();
+        if (!sameArea) {
+            continue;
+        }
+        if (roleOnly) {
+            if (other->chunkFunctionType == "Key" && !other->objectAgent) {
+                return false;
+            }
+        } else if (!other->objectAgent) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int InvDatabase::handOutKeys() {
+    int given = 0;
+    bool keyGiven = false;
+    bool combinationGiven = false;
+    const bool hotelClerk = agent->agentName() == "Clerk" && agent->startingChunkRealDescription() == "Hotel";
+    for (const Ref<ObjectReal>& object : List(gc->objectRealList)) {
+        if (!object || !ownsObject(object)) {
+            continue;
+        }
+        const std::string& kind = object->objectName();
+        if (kind == "Door") {
+            const Ref<Door> door = object.as<Door>();
+            if (!door) {
+                continue;
+            }
+            if (gc->levelShape == 0 && (object->prisonObject() >= 1 || hotelClerk)) {
+                if (door->hasDetonator() || object->extraVar == 10) {
+                    continue;
+                }
+                if (keyGiven) {
+                    door->distributedKey = agent;
+                } else if (!door->distributedKey && door->locked() && guardMayHoldKey(false, false)) {
+                    giveKey(object, "Key", true);
+                    door->distributedKey = agent;
+                    keyGiven = true;
+                    ++given;
+                }
+            } else if (gc->levelShape == 2 && object->prisonObject() == 0) {
+                if (keyGiven) {
+                    door->distributedKey = agent;
+                } else if (!door->distributedKey && door->locked() && agent->chunkFunctionType == "Key" &&
+                           guardMayHoldKey(true, true)) {
+                    giveKey(object, "Key", true);
+                    door->distributedKey = agent;
+                    keyGiven = true;
+                    ++given;
+                }
+            }
+        } else if (kind == "Safe") {
+            const Ref<Safe> safe = object.as<Safe>();
+            if (!safe) {
+                continue;
+            }
+            if (combinationGiven) {
+                safe->distributedKey = agent;
+            } else if (!safe->distributedKey && guardMayHoldKey(false, false)) {
+                giveKey(object, "SafeCombination", false);
+                safe->distributedKey = agent;
+                combinationGiven = true;
+                ++given;
+            }
+        }
+    }
+    if (keyGiven || combinationGiven) {
+        agent->wontFlee = true;
+    }
+    return given;
+}
+
+void InvDatabase::giveKey(const Ref<ObjectReal>& object, std::string name, bool door) {
+    const Shared<InvItem> key = AddItem(name, 1);
+    if (!key) {
+        return;
+    }
+    key->specificChunk = object->startingChunk();
+    key->specificSector = object->startingSector();
+    key->chunks.add(object->startingChunk());
+    key->sectors.add(object->startingSector());
+    std::string place = object->startingChunkRealDescription();
+    if (door && place == "Generic") {
+        place = "GuardPost";
+    }
+    key->contents.add(place);
+    if (agent->oma) {
+        if (door) {
+            agent->oma->setHasKey(true);
+        } else {
+            agent->oma->setHasSafeCombination(true);
+        }
+    }
+}
+
+Shared<InvItem> InvDatabase::AddRandWeapon() {
+    if (gc->levelType == "Tutorial" || !agent) {
+        return {};
+    }
+    const std::string type = agent->agentName();
+    const int difficulty = gc->FindScenarioDifficulty(agent);
+    const int draws = type == "Cop2" || type == "Firefighter" ? 2 : 1;
+    Shared<InvItem> last;
+    for (int draw = 1; draw <= draws; ++draw) {
+        std::string name;
+        if (draw == 2) {
+            name = gc->rnd->RandomSelect(type + "Weapon1", "AgentWeapons");
+        } else if (agent->warZoneAgent) {
+            name = agent->butlerBot ? "Empty" : gc->rnd->RandomSelect(type + "WeaponWarZone", "AgentWeapons");
+        } else if (agent->bountyHunter) {
+            name = gc->rnd->RandomSelect(fmt::format("BountyHunterWeapon{}", difficulty), "AgentWeapons");
+        } else if (agent->guardSequence) {
+            name = gc->rnd->RandomSelect(fmt::format("InvaderWeapon{}", difficulty), "AgentWeapons");
+        } else if (agent->mechPilotTarget) {
+            name = gc->rnd->RandomSelect(fmt::format("MechPilotTargetWeapon{}", difficulty), "AgentWeapons");
+        } else if (type == "Custom") {
+            name = "Empty";
+        } else {
+            name = gc->rnd->RandomSelect(fmt::format("{}Weapon{}", type, difficulty), "AgentWeapons", "Empty");
+        }
+        name = SwapWeaponTypes(name);
+        if (hasChallenge("RocketLaunchers") && type != "Robot" && type != "ButlerBot" && !agent->arenaBattler) {
+            name = "RocketLauncher";
+        }
+        if (name == "Empty" || name.empty()) {
+            last = {};
+            continue;
+        }
+        last = AddItem(name, 1);
+        if (!last) {
+            continue;
+        }
+        armWithCount(last);
+        if (agent->warZoneAgent) {
+            last->cantDropNPC = true;
+        }
+    }
+    return last;
+}
+
+void InvDatabase::armWithCount(const Shared<InvItem>& weapon) {
+    const bool ownInventory = node()->tag == "Agent";
+    if (weapon->itemType == "WeaponMelee" && ownInventory) {
+        const bool endless = hasChallenge("InfiniteMeleeDurability") || hasChallenge("InfiniteAmmoNormalWeapons");
+        weapon->invItemCount = endless ? 100 : drawNumber("AgentMeleeDurability");
+    } else if (weapon->itemType == "WeaponProjectile" && ownInventory) {
+        const int tenths = drawNumber("AgentProjectileBullets");
+        const bool standard =
+            !categoriesHold(weapon, "NonStandardWeapons") && !categoriesHold(weapon, "NonStandardWeapons2");
+        if (hasChallenge("InfiniteAmmo") || (hasChallenge("InfiniteAmmoNormalWeapons") && standard) ||
+            agent->warZoneAgent) {
+            weapon->invItemCount = weapon->initCount;
+        } else {
+            weapon->invItemCount = toInt(static_cast<float>(tenths) / 10.0f * static_cast<float>(weapon->initCountAI));
+        }
+    } else {
+        weapon->invItemCount = weapon->initCount;
+    }
+}
+
+Shared<InvItem> InvDatabase::AddRandItem(std::string itemNum) {
+    const std::string list = randomListName(itemNum);
+    std::string name = "Empty";
+    for (int draw = 1; draw < kMostItemDraws; ++draw) {
+        const std::string drawn = SwapWeaponTypes(gc->rnd->RandomSelect(list, "Items", "Empty"));
+        if (drawn.empty() || drawn == "FreeItemVoucher") {
+            continue;
+        }
+        const bool repeats = InvItemList.any(
+            [&](const Shared<InvItem>& held) { return isNamed(held, drawn) && !held->canRepeatInShop; });
+        if (!repeats) {
+            name = drawn;
+            break;
+        }
+    }
+    if (name == "Empty" || name.empty()) {
+        return {};
+    }
+    return AddItemReal(name);
+}
+
+std::string InvDatabase::randomListName(const std::string& itemNum) const {
+    if (!isSpecialInventory && agent) {
+        return agent->agentName() + itemNum;
+    }
+    if (!isSpecialInventory && objectReal) {
+        if (objectReal->objectName() == "Refrigerator") {
+            for (const Ref<Agent>& other : gc->agentList) {
+                if (other->ownerID == 0 || other->startingChunk() != objectReal->startingChunk()) {
+                    continue;
+                }
+                const std::string type = other->agentName();
+                if (type == "Cannibal" || type == "Vampire" || type == "Gorilla") {
+                    return "Refrigerator" + type + itemNum;
+                }
+            }
+        }
+        return objectReal->objectName() + itemNum;
+    }
+    if (isSpecialInventory && agent) {
+        if (hasChallenge("MoneyRewards") && agent->agentName() == "Shopkeeper") {
+            return "ShopkeeperMoneyRewardsSpecialInv";
+        }
+        return agent->agentName() + "SpecialInv";
+    }
+    if (isSpecialInventory && objectReal) {
+        return objectReal->objectName() + "SpecialInv";
+    }
+    return {};
+}
+
+Shared<InvItem> InvDatabase::AddItemReal(std::string randItem) {
+    const Shared<InvItem> record = AddItem(randItem, 1);
+    if (!record) {
+        return record;
+    }
+    if (randItem == "Money") {
+        record->invItemCount = FindMoneyAmt(false);
+    } else if (record->itemType == "WeaponMelee" && node()->tag == "Agent") {
+        const bool endless = hasChallenge("InfiniteMeleeDurability") || hasChallenge("InfiniteAmmoNormalWeapons");
+        record->invItemCount = endless ? 100 : drawNumber("AgentMeleeDurability");
+    } else if (record->itemType == "WeaponMelee" && isSpecialInventory && agent) {
+        record->invItemCount = 200;
+    } else {
+        record->invItemCount = record->initCount;
+    }
+    return record;
+}
+
+int InvDatabase::FindMoneyAmt(bool afterQuestAssigned) {
+    std::string tier;
+    if (!isSpecialInventory && agent) {
+        tier = std::to_string(agent->moneyTier);
+    } else if (!isSpecialInventory && objectReal) {
+        tier = std::to_string(objectReal->chestMoneyTier);
+    }
+    std::string band = gc->rnd->RandomSelect("MoneyTier" + tier, "Items", "MoneyAmt0");
+    if (agent && agent->lowerItemChance && gc->percentChance(50)) {
+        band = "MoneyAmt0";
+    }
+    int amount = 0;
+    for (const MoneyBand& row : kMoneyBands) {
+        if (band == row.name) {
+            amount = rng::range(row.low, row.high + 1);
+        }
+    }
+    if (afterQuestAssigned) {
+        amount = toInt(static_cast<float>(amount) * 0.66666f);
+    }
+    return MoneyAdjustForPlayers(amount);
+}
+
+int InvDatabase::MoneyAdjustForPlayers(int moneyAmt) const {
+    const int players = gc->playerAgentList.size();
+    const float factor = players == 2 ? 1.5f : players == 3 ? 1.8f : players == 4 ? 2.0f : 1.0f;
+    return toInt(static_cast<float>(moneyAmt) * factor);
+}
+
+// Chests and shops
+
+void InvDatabase::FillChest(bool afterQuestAssigned) {
+    if (filledChestStreaming || !objectReal) {
+        return;
+    }
+    seedFilling(gc->streamingWorld ? objectReal->streamingChunkObjectID : objectReal->objectRealID);
+    if (!gc->serverPlayer) {
+        mirrorChestOnClient();
+        return;
+    }
+    const int second = drawNumber("ObjectSecondItemChance");
+    const int third = drawNumber("ObjectThirdItemChance");
+    const std::string& kind = objectReal->objectName();
+    if (kind == "Crate") {
+        const Ref<Crate> crate = objectReal.as<Crate>();
+        if (crate && !crate->supplyCrate().empty()) {
+            crate->AddSupplies();
+            return;
+        }
+    }
+    if ((kind == "Safe" || kind == "ChestBasic") && objectReal->startingChunkRealDescription() == "MayorOffice") {
+        const Shared<InvItem> evidence = makeShared<InvItem>();
+        evidence->invItemName = "MayorEvidence";
+        evidence->SetupDetails(false);
+        AddItem(evidence, 0);
+        return;
+    }
+    if (gc->levelType == "Tutorial") {
+        if (kind == "ChestBasic") {
+            AddItem(InvItem::Create("Lockpick", 1), 0);
+        }
+        return;
+    }
+    fillChestContents(afterQuestAssigned, second, third);
+}
+
+void InvDatabase::mirrorChestOnClient() {
+    const Ref<ObjectMultObject> fields = objectReal->ora;
+    bool added = false;
+    if (fields) {
+        for (const std::string& name : {fields->chestItem1(), fields->chestItem2(), fields->chestItem3()}) {
+            if (!name.empty()) {
+                AddItem(name, 1);
+                added = true;
+            }
+        }
+    }
+    if (!added && objectReal->chestReal) {
+        objectReal->MakeChestNonInteractable();
+    }
+}
+
+void InvDatabase::fillChestContents(bool afterQuestAssigned, int second, int third) {
+    const bool owned = objectReal->owner() >= 1;
+    List<Shared<InvItem>> added;
+    bool holdsThree = false;
+    const std::string presets[] = {objectReal->extraVarString, objectReal->extraVarString2,
+                                   objectReal->extraVarString3};
+    const bool anyPreset = !presets[0].empty() || !presets[1].empty() || !presets[2].empty();
+    if (anyPreset) {
+        for (const std::string& preset : presets) {
+            if (preset.empty()) {
+                continue;
+            }
+            if (const Shared<InvItem> record = AddItemReal(SwapWeaponTypes(preset))) {
+                if (owned) {
+                    record->stealable = true;
+                }
+                added.add(record);
+            }
+        }
+        holdsThree = !presets[2].empty();
+    } else {
+        const std::string place = objectReal->startingChunkRealDescription();
+        const bool vault = objectReal->startingChunkReal && objectReal->chestType == "Treasure" &&
+                           (place == "Bank" || place == "Casino");
+        if (!afterQuestAssigned && !vault) {
+            const Shared<InvItem> first = AddRandItem("1");
+            if (first) {
+                added.add(first);
+            }
+            if (second == 0 && first) {
+                const Shared<InvItem> secondItem = AddRandItem("2");
+                if (secondItem) {
+                    added.add(secondItem);
+                }
+                if (third == 0 && secondItem) {
+                    if (const Shared<InvItem> thirdItem = AddRandItem("3")) {
+                        added.add(thirdItem);
+                    }
+                    holdsThree = true;
+                }
+            }
+        }
+        for (const Shared<InvItem>& record : added) {
+            if (owned) {
+                record->stealable = true;
+            }
+        }
+    }
+    const int treasure = rng::range(2, 999999);
+    const bool isTreasure = objectReal->chestType == "Treasure";
+    for (const Shared<InvItem>& record : added) {
+        if (isTreasure) {
+            record->treasureVal = treasure;
+        }
+        record->startingChunk = objectReal->startingChunk();
+        record->ownerID = objectReal->owner();
+    }
+    if (objectReal->objectName() == "Gravestone" && gc->percentChance(75)) {
+        return;
+    }
+    if (holdsThree || !added.empty()) {
+        return;
+    }
+    const int money = FindMoneyAmt(afterQuestAssigned);
+    if (money == 0) {
+        return;
+    }
+    if (const Shared<InvItem> cash = AddItem("Money", money)) {
+        cash->startingChunk = objectReal->startingChunk();
+        cash->ownerID = objectReal->owner();
+        if (owned) {
+            cash->stealable = true;
+        }
+        if (isTreasure) {
+            cash->treasureVal = treasure;
+        }
+    }
+}
+
+void InvDatabase::FillSpecialInv() {
+    if (filledSpecialInv) {
+        return;
+    }
+    filledSpecialInv = true;
+    if (gc->levelType == "Tutorial") {
+        AddItem(InvItem::Create("HackingTool", 1), 0);
+        return;
+    }
+    if (agent && !objectReal) {
+        int items = kLoadoutBudget;
+        if (agent->agentName() == "Bartender") {
+            items = rng::range(3, 6);
+        }
+        if (agent->clonedAgent) {
+            items = rng::range(2, 4);
+        }
+        for (int item = 0; item < items; ++item) {
+            dontPlayPickupSound = true;
+            dontPlayPickupSound2 = true;
+            AddRandItem("");
+        }
+        return;
+    }
+    if (!objectReal) {
+        return;
+    }
+    if (objectReal->objectName() == "LoadoutMachine") {
+        fillLoadoutMachine();
+    } else if (objectReal->objectName() == "ATMMachine") {
+        const Ref<SessionDataBig> session = gc->sessionDataBig;
+        for (const Shared<InvItemLight>& stored : {session->storedItem, session->storedItem2, session->storedItem3,
+                                                   session->storedItem4, session->storedItem5}) {
+            if (!stored) {
+                continue;
+            }
+            const Shared<InvItem> record = gc->saveGame->GetItem(stored);
+            if (named(record)) {
+                AddItem(record, 0);
+            }
+        }
+    }
+}
+
+bool InvDatabase::loadoutAllows(const Shared<InvItem>& record, const Ref<Agent>& player, bool oilAllowed) const {
+    if (record->CantDrop(player) && !(oilAllowed && record->invItemName == "OilContainer")) {
+        return false;
+    }
+    return !record->permanentHeadPiece && !record->notInLoadoutMachine;
+}
+
+void InvDatabase::addLoadoutRecord(const Shared<InvItem>& record) {
+    const bool counted = oneOf(record->itemType, {"WeaponProjectile", "WeaponMelee", "WeaponThrown"}) ||
+                         record->isArmor || record->isArmorHead;
+    record->invItemCount = counted ? record->initCount : 1;
+    if (const Shared<InvItem> stored = AddItem(record, 0); stored && stored->itemType == "WeaponMelee") {
+        stored->invItemCount = 200;
+    }
+}
+
+void InvDatabase::fillLoadoutMachine() {
+    const Ref<SessionDataBig> session = gc->sessionDataBig;
+    const std::string& name = node()->name;
+    Ref<Agent> player = gc->playerAgent;
+    List<std::string> loadout;
+    List<std::string> startingItems;
+    const List<std::string>* loadouts[] = {&session->loadoutsForMachine1, &session->loadoutsForMachine2,
+                                           &session->loadoutsForMachine3, &session->loadoutsForMachine4};
+    const List<std::string>* starts[] = {&session->characterStartingItems1, &session->characterStartingItems2,
+                                         &session->characterStartingItems3, &session->characterStartingItems4};
+    for (int number = 1; number <= 4; ++number) {
+        if (name == fmt::format("SpecialInventory{}", number)) {
+            player = gc->player(number);
+            loadout = *loadouts[number - 1];
+            startingItems = *starts[number - 1];
+        }
+    }
+    if (!player) {
+        return;
+    }
+    int budget = kLoadoutBudget;
+    for (const std::string& entry : loadout) {
+        if (entry == "Money") {
+            continue;
+        }
+        const Shared<InvItem> record = InvItem::Create(SwapWeaponTypes(entry), 1);
+        if (loadoutAllows(record, player, false)) {
+            addLoadoutRecord(record);
+            --budget;
+        }
+    }
+    List<std::string> candidates;
+    for (const std::string& entry : startingItems) {
+        if (entry != "Money") {
+            candidates.add(entry);
+        }
+    }
+    List<std::string> noted;
+    while (budget > 0 && !candidates.empty()) {
+        const int pick = rng::range(0, candidates.size());
+        const std::string candidate = candidates[pick];
+        candidates.removeAt(pick);
+        const Shared<InvItem> record = InvItem::Create(candidate, 1);
+        if (!loadoutAllows(record, player, true) || loadout.contains(candidate)) {
+            continue;
+        }
+        noted.add(candidate);
+        if (budget == 1) {
+            break;
+        }
+        --budget;
+    }
+    for (const std::string& entry : noted) {
+        const Shared<InvItem> record = InvItem::Create(entry, 1);
+        if (loadoutAllows(record, player, true)) {
+            addLoadoutRecord(record);
+        }
+    }
+}
+
+}  // namespace gorvanth

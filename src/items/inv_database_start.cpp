@@ -1,0 +1,255 @@
+// A character's starting things: the items a player begins each level with, the head piece and body armor it wears
+// from the start, and the session's memory of starting items for the new-character-every-level challenge.
+#include "agents/body/agent_hitbox.h"
+#include "core/session_data.h"
+#include "core/session_data_big.h"
+#include "items/inv_database.h"
+#include "items/inv_database_support.h"
+#include "level/streaming/streaming_world.h"
+#include "net/object_mult_agent.h"
+
+namespace gorvanth {
+
+using namespace inventory;
+
+namespace {
+
+constexpr float kAddingHold = 5;
+
+}  // namespace
+
+bool InvDatabase::agentChunkLoaded() const {
+    if (!gc->streamingWorld || !gc->streamingWorldController || !agent) {
+        return true;
+    }
+    return gc->streamingWorldController->StreamingLoaded(agent->startingChunk(), agent->startingChunkReal);
+}
+
+void InvDatabase::AddItemPlayerStart(std::string itemName, int itemCount) {
+    if (!agent) {
+        return;
+    }
+    if (gc->serverPlayer && agent->isPlayer != 0 && !agent->localPlayer) {
+        return;
+    }
+    if (!gc->serverPlayer && agent != gc->playerAgent && !gc->dummyAgent) {
+        return;
+    }
+    const bool newCharacters = hasChallenge("NewCharacterEveryLevel");
+    const bool given = ((agent->isPlayer >= 1 && gc->levelType == "Normal") || isDummyAgent(agent)) &&
+                       !contains(agent->node()->name, "BackupAgent") && !agent->possessing && !agent->transforming;
+    std::string name = itemName;
+    if (given) {
+        name = SwapWeaponTypes(itemName);
+        if (!name.empty() && name != "Empty") {
+            giveStartingItem(name, itemCount, newCharacters);
+        }
+    }
+    if (newCharacters && agent->isPlayer != 0) {
+        SaveStartingItemSessionData(name);
+    }
+}
+
+void InvDatabase::giveStartingItem(const std::string& name, int itemCount, bool newCharacters) {
+    const Shared<InvItem> record = AddItem(name, itemCount);
+    if (!record) {
+        return;
+    }
+    record->startingItem = true;
+    if (newCharacters && record->CantDrop(agent) && agent == gc->playerAgent) {
+        record->justAddedForNewCharacterEveryLevel = true;
+    }
+    if (itemCount == -1) {
+        record->invItemCount = record->rewardCount;
+    } else if (itemCount == 0) {
+        constexpr int kLongLastingMelee = 200;
+        const bool longMelee = record->itemType == "WeaponMelee" && record->rewardCount == kLongLastingMelee;
+        record->invItemCount = longMelee ? kLongLastingMelee : record->initCount;
+    }
+    if (record->goesInToolbar && isLocalPlayer(agent)) {
+        for (int slot = 0; slot < playerInvSlots && slot < InvItemList.size(); ++slot) {
+            if (InvItemList[slot] == record) {
+                MoveItemToToolbar(slot);
+                break;
+            }
+        }
+    }
+    SaveStartingItemSessionData(name);
+}
+
+void InvDatabase::SaveStartingItemSessionData(std::string itemName) {
+    if (!agent || agent->isPlayer < 1 || agent->isPlayer > 4 || !gc->sessionDataBig) {
+        return;
+    }
+    const Ref<SessionDataBig> session = gc->sessionDataBig;
+    List<std::string>* lists[] = {&session->characterStartingItems1, &session->characterStartingItems2,
+                                  &session->characterStartingItems3, &session->characterStartingItems4};
+    lists[agent->isPlayer - 1]->addOnce(std::move(itemName));
+}
+
+void InvDatabase::RemoveHeadPiece(std::string itemName) {
+    if (itemName.empty()) {
+        return;
+    }
+    if (const Shared<InvItem> record = FindItem(itemName)) {
+        DestroyItem(record);
+    }
+}
+
+void InvDatabase::AddStartingHeadPiece(std::string itemName, bool mustAddHeadPiece) {
+    if (itemName.empty() || !agent) {
+        return;
+    }
+    if (isDummyAgent(agent)) {
+        AddStartingHeadPiece2(itemName);
+    }
+    if (mustAddHeadPiece || (!addingStartingHeadPiece && !agent->possessing && !agent->transforming)) {
+        addingStartingHeadPiece = true;
+        start(AddStartingHeadPieceWait(itemName));
+    }
+    if (hasChallenge("NewCharacterEveryLevel") && agent->isPlayer != 0) {
+        SaveStartingItemSessionData(itemName);
+    }
+}
+
+void InvDatabase::AddStartingHeadPieceByForce(std::string itemName) {
+    if (!itemName.empty()) {
+        AddStartingHeadPiece2(std::move(itemName));
+    }
+}
+
+Routine InvDatabase::AddStartingHeadPieceWait(std::string itemName) {
+    while (!createdInventory) {
+        co_await nextFrame();
+    }
+    if (isLocalPlayer(agent) && !buffDisplay) {
+        SetBuffDisplayRef();
+    }
+    AddStartingHeadPiece2(itemName);
+}
+
+bool InvDatabase::wearsFromTheStart() const {
+    return !gc->loadComplete || !agentChunkLoaded();
+}
+
+bool InvDatabase::carriedOverAlready() const {
+    return hasChallenge("NewCharacterEveryLevel") && (agent->isPlayer != 0 || agent->playerColor() != 0) &&
+           gc->sessionData && gc->sessionData->gotData;
+}
+
+/// Adds the piece while the level is still being built, and for agents that have just come into it.
+Shared<InvItem> InvDatabase::addStartingPiece(const std::string& itemName) {
+    const bool takesSlot =
+        wearsFromTheStart() || isDummyAgent(agent) || (gc->fourPlayerMode && agent->justSpawnedFourPlayer);
+    if (!takesSlot) {
+        return {};
+    }
+    const Shared<InvItem> stored = AddItem(itemName, 1);
+    if (stored) {
+        stored->invItemCount = stored->initCount;
+    }
+    return stored;
+}
+
+void InvDatabase::AddStartingHeadPiece2(std::string itemName) {
+    if (!agent) {
+        return;
+    }
+    const Shared<InvItem> probe = InvItem::Create(itemName, 1);
+    if (carriedOverAlready() && !probe->permanentHeadPiece) {
+        return;
+    }
+    const bool wears = gc->percentChance(probe->chanceToWear);
+    if (wears || agent->isPlayer != 0) {
+        Shared<InvItem> worn;
+        if (probe->permanentHeadPiece) {
+            defaultArmorHead = probe;
+            worn = probe;
+        } else {
+            worn = addStartingPiece(itemName);
+        }
+        if (worn && wearsFromTheStart()) {
+            EquipArmorHead(worn, true);
+        }
+    }
+    if (gc->serverPlayer && agent->isPlayer != 0 && agent->oma) {
+        agent->oma->setStartingHeadPiece(ObjectMultAgent::convertArmorHeadToInt(itemName));
+    }
+    SaveStartingItemSessionData(itemName);
+    if (agent->agentHitboxScript) {
+        agent->agentHitboxScript->MustRefresh();
+        agent->agentHitboxScript->UpdateAnim();
+    }
+    start(NotAddingHeadPiece());
+}
+
+void InvDatabase::AddStartingArmor(std::string itemName) {
+    if (!agent || carriedOverAlready()) {
+        return;
+    }
+    if (isDummyAgent(agent)) {
+        AddStartingArmor2(itemName);
+    }
+    if (!addingStartingArmor && !agent->possessing && !agent->transforming) {
+        addingStartingArmor = true;
+        start(AddStartingArmorWait(itemName));
+    }
+    if (hasChallenge("NewCharacterEveryLevel") && agent->isPlayer != 0) {
+        SaveStartingItemSessionData(itemName);
+    }
+}
+
+Routine InvDatabase::AddStartingArmorWait(std::string itemName) {
+    while (!createdInventory) {
+        co_await nextFrame();
+    }
+    if (isLocalPlayer(agent) && !buffDisplay) {
+        SetBuffDisplayRef();
+    }
+    AddStartingArmor2(itemName);
+}
+
+void InvDatabase::AddStartingArmor2(std::string itemName) {
+    if (!agent) {
+        return;
+    }
+    const Shared<InvItem> probe = InvItem::Create(itemName, 1);
+    if (gc->percentChance(probe->chanceToWear) || agent->isPlayer != 0) {
+        const Shared<InvItem> worn = addStartingPiece(itemName);
+        if (worn && wearsFromTheStart()) {
+            EquipArmor(worn, true);
+        }
+    }
+    SaveStartingItemSessionData(itemName);
+    start(NotAddingArmor());
+}
+
+Routine InvDatabase::WaitBeforeAddingAgain() {
+    if (gc->streamingWorld) {
+        if (agentChunkLoaded()) {
+            co_await seconds(kAddingHold);
+        } else {
+            while (!agentChunkLoaded()) {
+                co_await nextFrame();
+            }
+        }
+    } else if (gc->loadComplete) {
+        co_await seconds(kAddingHold);
+    } else {
+        while (!gc->loadComplete) {
+            co_await nextFrame();
+        }
+    }
+}
+
+Routine InvDatabase::NotAddingHeadPiece() {
+    co_await WaitBeforeAddingAgain();
+    addingStartingHeadPiece = false;
+}
+
+Routine InvDatabase::NotAddingArmor() {
+    co_await WaitBeforeAddingAgain();
+    addingStartingArmor = false;
+}
+
+}  // namespace gorvanth
