@@ -136,7 +136,10 @@ void AgentSecurityBeams::RevertAllVars() {
     beam.clear();
     beamDirHelper.clear();
     particles.clear();
+    particlesTr.clear();
     particleSystems.clear();
+    beamMovement.clear();
+    beamDirection.clear();
     agentsInView.clear();
     hitsAlloc.clear();
     numBeams = 0;
@@ -169,6 +172,8 @@ void AgentSecurityBeams::SetupParticleStuff() {
         const Ref<Node> oneBeam = beamsObject->find("Beam" + std::to_string(index));
         beam.add(oneBeam);
         beamDirHelper.add(oneBeam->find("BeamDirHelper"));
+        beamMovement.add(oneBeam->get<Movement>());
+        beamDirection.add(0);
     }
     SetupBeams();
     veskVisionOn = gc->hasChallenge("VeskVision");
@@ -320,6 +325,7 @@ void AgentSecurityBeams::SpawnParticles(bool removingFirst) {
         system->settings.rate = 0;
         system->settings.shapeLength = 0;
         particles.add(effect);
+        particlesTr.add(effect);
         particleSystems.add(system);
     }
 }
@@ -341,6 +347,7 @@ void AgentSecurityBeams::RemoveParticles(bool fadeParticles, bool spawningDirect
         }
     }
     particles.clear();
+    particlesTr.clear();
     particleSystems.clear();
     if (gc->levelTransitioning) {
         for (const Ref<Node>& oneBeam : beamsObject->children()) {

@@ -50,7 +50,10 @@ public:
     List<Ref<Node>> beam;
     List<Ref<Node>> beamDirHelper;
     List<Ref<Node>> particles;
+    List<Ref<Node>> particlesTr;
     List<Ref<ParticleSystem>> particleSystems;
+    List<Ref<Movement>> beamMovement;
+    List<int> beamDirection;  ///< filled at set-up and not read
     List<Ref<Agent>> agentsInView;
     List<RayHit> hitsAlloc;  ///< at most 20 hits of the last beam ray
 

@@ -111,11 +111,10 @@ Routine teleportWait(bool playerTogether, float duration) {
     }
 }
 
-void logTeleportEnd(const Agent& agent, int step) {
+void logTeleportEnd(const Agent& agent, std::string_view heading) {
     const Ref<PlayerControl> control = gc->playerControl;
-    logInfo("Teleport End {}: {}{}{} - {} - {}", step, agent.debugName(),
-            control->cantPressGameplayButtonsP[agent.isPlayer - 1], control->cantPressGameplayButtons,
-            agent.teleporting, agent.dead());
+    logInfo("{}{}{}{} - {} - {}", heading, agent.debugName(), control->cantPressGameplayButtonsP[agent.isPlayer - 1],
+            control->cantPressGameplayButtons, agent.teleporting, agent.dead());
 }
 
 }  // namespace
@@ -349,11 +348,11 @@ Routine Agent::TeleportEndFailSafe() {
     if (!local) {
         co_return;
     }
-    logTeleportEnd(*this, 1);
+    logTeleportEnd(*this, "Teleport End 1: ");
     co_await nextFrame();
-    logTeleportEnd(*this, 2);
+    logTeleportEnd(*this, "Teleport End 2: ");
     co_await nextFrame();
-    logTeleportEnd(*this, 3);
+    logTeleportEnd(*this, "Teleport End 3: ");
 }
 
 void Agent::TeleportToOtherPlayer(Ref<Agent> specificPlayer) {
