@@ -8,6 +8,7 @@
 #include "engine/animation/clip.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/money_slot.h"
@@ -24,6 +25,7 @@
 #include "hud/world_space_gui.h"
 #include "input/target.h"
 #include "input/target_image.h"
+#include "items/equipped_item_slot.h"
 #include "level/set_seed.h"
 #include "menus/characters/character_creation.h"
 #include "menus/characters/character_select.h"
@@ -73,6 +75,8 @@ void buildBareMainGUI(Ref<Node> root) {
     gui.invInterface = addPanel<InvInterface>(gui.safLeftBottom, "Inventory");
     gui.inventory = gui.invInterface->node();
     gui.invInterface->mainGUI = root->get<MainGUI>();
+    gui.invInterface->selectionBoxMainTr = gui.inventory->addChild("SelectionBoxMain");
+    gui.invInterface->selectionBoxMainCanvas = gui.invInterface->selectionBoxMainTr->add<Canvas>();
     gui.characterSheetScript = addPanel<CharacterSheet>(root, "CharacterSheet");
     gui.questSheetScript = addPanel<QuestSheet>(root, "QuestSheet");
     gui.bigImageScript = addPanel<BigImage>(root, "BigImage");
@@ -101,11 +105,13 @@ void buildBareMainGUI(Ref<Node> root) {
     gui.fader = gui.faderReal->node();
     gui.fader->add<Animator>()->setClips(kFaderClips);
     addPart<FPSCounter>(root, "FPSCounter");
-    addPart<Timer>(root, "Timer");
+    const Ref<Timer> timer = addPart<Timer>(root, "Timer");
+    timer->tr = timer->node();
+    timer->myText = timer->node()->add<Label>();
     addPart<Chatlog>(root, "Chatlog");
     addPart<Chatlog>(gui.safArea, "Chatlog Mobile");
     addPart<QuestNotification>(root, "QuestNotification");
-    addPart<ProTip>(root, "ProTip");
+    gui.proTip = addPart<ProTip>(root, "ProTip");
     addPart<Clock>(root, "Clock");
     addPart<Label>(root, "DailyRunText");
     addPart<Label>(root, "VersionText");
@@ -118,7 +124,8 @@ void buildBareNonClickableGUI(Ref<Node> root) {
     addPart<HealthBar>(root, "HealthBar");
     addPart<SkillBar>(root, "SkillBar");
     const Ref<BuffDisplay> buffs = addPart<BuffDisplay>(root, "BuffDisplay");
-    addPart<MoneySlot>(buffs->node(), "MoneySlot");
+    buffs->moneySlot = addPart<MoneySlot>(buffs->node(), "MoneySlot");
+    buffs->weaponSlot = addPart<EquippedItemSlot>(buffs->node(), "WeaponSlot");
     // Player 1's displays stand in the safe area, the others' straight on the root.
     const Ref<Node> displays = root->name == "NonClickableGUI" ? safeArea : root;
     addPart<StatusEffectDisplay>(displays, "StatusEffectDisplay");
@@ -156,7 +163,11 @@ void buildBareWorldSpaceGUIMain(Ref<Node> root) {
 void buildBareCameraContainer(Ref<Node> root) {
     const Ref<Node> view = root->addChild("Camera", {0, 0, -10});
     const Ref<Camera> camera = view->add<Camera>();
-    view->add<CameraScript>();
+    CameraScript& script = *view->add<CameraScript>();
+    script.tr = view;
+    script.containerTr = root;
+    script.originalCamera = camera;
+    script.actualCamera = camera;
     // Only the shared view draws until the split screen takes over.
     camera->setEnabled(root->name == "CameraContainer");
 }

@@ -13,6 +13,7 @@
 #include "core/updater.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/font.h"
+#include "hud/main_gui.h"
 #include "hud/widgets/mouse_cursor_set.h"
 #include "input/player_control.h"
 #include "level/level_feelings.h"
@@ -221,6 +222,11 @@ void buildMainGame() {
         addScreen<CharacterSelect>(panels, "CharacterSelectMenu");
         addScreen<CharacterCreation>(panels, "CharacterCreation");
         addScreen<MenuGUI>(panels, "MainMenu");
+        // The panels know their menu from the scene, as the controller does.
+        const Ref<MainGUI> gui = panels->get<MainGUI>();
+        if (gui && !gui->menuGUI) {
+            gui->menuGUI = panels->findDeep("MainMenu")->get<MenuGUI>();
+        }
     }
 }
 

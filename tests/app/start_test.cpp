@@ -1,0 +1,48 @@
+// The road from the start of the program to a floor that plays.
+#include <chrono>
+
+#include "core/game_controller.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+TEST_F(GameTest, TheArenaComesUpWithPlayerOneAsAgentSixteenWellWithinASecond) {
+    const Clock::time_point begun = Clock::now();
+    const Ref<Agent> player = startInArena("Soldier");
+    const std::chrono::duration<float> took = Clock::now() - begun;
+
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->node()->name, "Playerr");
+    EXPECT_EQ(player->agentID, 16);
+    EXPECT_EQ(player->isPlayer, 1);
+    EXPECT_TRUE(gc->playerAgentList.contains(player));
+    EXPECT_LT(took.count(), 1.0F);
+}
+
+TEST_F(GameTest, TheReservedAgentsTakeTheIdsBelowThePlayersAndStayOutOfTheLists) {
+    startInArena("Soldier");
+    EXPECT_EQ(gc->dummyAgent->agentID, 1);
+    EXPECT_EQ(gc->dummyAgent->UID, 2);
+    EXPECT_FALSE(gc->agentList.contains(gc->dummyAgent));
+    for (int index = 0; index < gc->backupAgent0.size(); ++index) {
+        EXPECT_EQ(gc->backupAgent0[index]->agentID, 6 + index);
+        EXPECT_FALSE(gc->agentList.contains(gc->backupAgent0[index]));
+    }
+    EXPECT_EQ(gc->backupAgent4->agentID, 5);
+    EXPECT_GE(gc->agentCount, 32);
+}
+
+TEST_F(GameTest, FramesPassOnAFloorWithoutTrippingAGuard) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const int frames = Time::frameCount();
+    runFor(2s);
+    EXPECT_GE(Time::frameCount() - frames, 120);
+    EXPECT_TRUE(player);
+    EXPECT_TRUE(gc->loadComplete);
+}
+
+}  // namespace
+}  // namespace gorvanth
