@@ -208,7 +208,11 @@ TEST(SpriteNames, EveryObjectSpriteCastsAShadowOfItsName) {
     std::vector<std::string> casting;
     for (const auto& entry : art().collection("Objects")->entries()) {
         const bool derived = entry.name.ends_with("Shadow") || entry.name.ends_with("Broken");
-        if (!derived && !entry.name.starts_with("B_") && entry.name != "Clear") {
+        // Holes lie in the floor, and the editor's stand-ins are never in play.
+        const bool flat =
+            entry.name.ends_with("Hole") || entry.name.starts_with("HoleDug") ||
+            oneOf(entry.name, {"SwitchFloorEditor", "MovieScreenEW", "BarsEW", "BarbedWireEW", "Window2"});
+        if (!derived && !flat && !entry.name.starts_with("B_") && entry.name != "Clear") {
             casting.push_back(entry.name);
         }
     }
@@ -226,7 +230,9 @@ TEST(SpriteNames, BulletsMarkersAndIndicatorsAreDrawn) {
           "ArrowYellow", "ArrowBlue", "ArrowMagenta", "ArrowOrange", "ArrowGhost"}},
         {"Effects", {"ExplosionDecal", "BloodDecal", "BloodGhostDecal"}},
         {"Icon", {"Money", "Coin", "Nugget", "HP"}},
-        {"ProTip", {"e6"}},
+        {"ProTip", {"e0", "e1", "e2", "e3", "e4", "e5", "e6"}},
+        {"Interface",
+         {"Target", "Target2", "TargetHighlight", "TargetP1", "TargetP2", "TargetP3", "TargetP4", "SelectionBoxSmall"}},
     };
     for (const auto& [collection, names] : sets) {
         EXPECT_EQ(missing(collection, names), std::vector<std::string>{}) << collection;
