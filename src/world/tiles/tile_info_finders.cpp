@@ -1,0 +1,582 @@
+#include <cmath>
+
+#include "agents/agent.h"
+#include "agents/ai/brain.h"
+#include "agents/ai/danger.h"
+#include "agents/ai/goal.h"
+#include "agents/movement.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
+#include "core/game_controller.h"
+#include "level/chunk.h"
+#include "level/load_level.h"
+#include "net/object_mult_agent.h"
+#include "world/tiles/tile_info.h"
+#include "world/tiles/tile_sites.h"
+
+namespace gorvanth {
+
+namespace {
+
+constexpr int kTries = 50;
+constexpr float kMargin = 1.28F;
+constexpr float kFleeMargin = 0.64F;
+/// How far around its starting position a finder in the streaming world looks.
+constexpr float kStreamingReach = 60;
+constexpr float kWanderReach = 5.4F;
+constexpr int kSharedOwner = 88;
+constexpr int kOutdoorOwner = 55;
+
+float levelSide() {
+    const Ref<LoadLevel> level = gc->loadLevel;
+    if (level && level->levelSizePixels > 0) {
+        return level->levelSizePixels;
+    }
+    const int axis = level ? level->levelSizeAxis : TileInfo::kLevelSizeAxis;
+    return static_cast<float>(axis * kTilesPerChunk) * kTileSize;
+}
+
+float snap(float v) {
+    return static_cast<float>(toInt(v / kTileSize)) * kTileSize;
+}
+
+float drawBetween(float low, float high) {
+    return rng::range(low, high);
+}
+
+Vec2 snappedDraw(float lowX, float highX, float lowY, float highY) {
+    const float x = snap(drawBetween(lowX, highX));
+    const float y = snap(drawBetween(lowY, highY));
+    return {x, y};
+}
+
+Vec2 levelDraw(float margin) {
+    const float high = levelSide() - margin;
+    return snappedDraw(margin, high, margin, high);
+}
+
+float keepInLevel(float v) {
+    return clamp(v, kMargin, levelSide() - kMargin);
+}
+
+bool streaming() {
+    return gc->streamingWorld;
+}
+
+Vec2 streamingDraw(TileInfo& tiles, Vec2 around) {
+    return tiles.StreamingBoundariesTest(around.x - kStreamingReach, around.x + kStreamingReach,
+                                         around.y - kStreamingReach, around.y + kStreamingReach);
+}
+
+Vec3 at3(Vec2 point) {
+    return {point, 0};
+}
+
+/// Whether an agent may go to a tile, by the tile alone.
+bool searcherMayUse(TileInfo& tiles, const Agent& searcher, const Shared<TileData>& tile, bool checkZones = true) {
+    if (tile->hole || tile->water || tile->conveyorBelt) {
+        return false;
+    }
+    if (tile->dangerousToWalk && !(tile->spillOoze && searcher.preventStatusEffects)) {
+        return false;
+    }
+    if (tile->solidObject) {
+        return false;
+    }
+    const int home = searcher.startingChunk();
+    if (tile->owner == kSharedOwner && (searcher.ownerID == 0 || tile->chunkID != home)) {
+        return false;
+    }
+    if (tile->owner >= 1 && tile->owner != kSharedOwner && (tile->owner != searcher.ownerID || tile->chunkID != home)) {
+        return false;
+    }
+    if (tile->owner != 0 && tile->owner != kSharedOwner && searcher.haunted) {
+        return false;
+    }
+    if (checkZones && tiles.DifferentLockdownZones(tile, searcher.curTileData)) {
+        return false;
+    }
+    if (tile->prison >= 1 && (tile->prison != searcher.prisoner || tile->chunkID != home)) {
+        return false;
+    }
+    return tile->wallMaterial == wallMaterialType::None;
+}
+
+/// Whether a tile is open public ground.
+bool openGround(const TileData& tile) {
+    return tile.owner < 1 && tile.prison < 1 && !tile.hole && !tile.water && !tile.ice && !tile.conveyorBelt &&
+           !tile.dangerousToWalk && !tile.solidObject && tile.wallMaterial == wallMaterialType::None;
+}
+
+bool generalSpotFits(TileInfo& tiles, Vec2 spot, float awayFromObjectsRadius) {
+    if (!openGround(*tiles.GetTileData(spot)) || tiles.IsOverlapping(spot, "Anything")) {
+        return false;
+    }
+    return awayFromObjectsRadius <= 0 || !tiles.IsOverlapping(spot, "SafeToWalk", awayFromObjectsRadius);
+}
+
+bool nearWallSpotFits(TileInfo& tiles, Vec2 spot, float radius) {
+    if (!openGround(*tiles.GetTileData(spot)) || tiles.IsOverlapping(spot, "Anything")) {
+        return false;
+    }
+    for (const char* tag : {"ObjectReal", "ObjectRealSprite", "ItemImage", "Hole", "Water", "ConveyorBelt"}) {
+        if (tiles.IsOverlapping(spot, tag, radius)) {
+            return false;
+        }
+    }
+    const Ref<Node> wall = tiles.IsOverlapping(spot, "Wall", radius);
+    return wall && wall->name.find("Border") == std::string::npos;
+}
+
+/// The half-extents of a chunk's box, less a margin.
+Vec2 chunkHalfExtents(int chunkShape, int chunkRotate, float awayFromObjectsRadius) {
+    const float r = awayFromObjectsRadius * 0.5F;
+    constexpr int kDoubleChunk = 5;
+    constexpr int kQuadChunk = 6;
+    const float whole = LoadLevel::chunkSize - r;
+    const float half = LoadLevel::halfChunkSize - r;
+    if (chunkShape == kQuadChunk) {
+        return {whole, whole};
+    }
+    if (chunkShape == kDoubleChunk) {
+        return chunkRotate == 1 ? Vec2(whole, half) : Vec2(half, whole);
+    }
+    return {half, half};
+}
+
+Vec2 chunkDraw(Vec2 chunkPos, int chunkShape, int chunkRotate, float awayFromObjectsRadius) {
+    const Vec2 centre = chunkPos - Vec2(kTileSize, kTileSize);
+    const Vec2 half = chunkHalfExtents(chunkShape, chunkRotate, awayFromObjectsRadius);
+    return snappedDraw(centre.x - half.x, centre.x + half.x, centre.y - half.y, centre.y + half.y);
+}
+
+bool searching(const Agent& searcher) {
+    if (!searcher.brain || searcher.brain->Goals.empty()) {
+        return false;
+    }
+    const Shared<Goal>& goal = searcher.brain->Goals[0];
+    return !goal->SubGoals.empty() && goal->SubGoals[0]->goalName == "Search";
+}
+
+bool insideMinorDanger(TileInfo& tiles, Vec2 spot) {
+    const Ref<Node> hit = tiles.IsOverlapping(spot, "Danger");
+    const Ref<Danger> danger = hit ? hit->get<Danger>() : Ref<Danger>();
+    return danger && danger->dangerType == "Minor";
+}
+
+/// The wander rules of a tile: its kind for the goal, its owner and its walls.
+bool wanderTileFits(TileInfo& tiles, const Agent& searcher, const Shared<TileData>& tile, goalType code,
+                    bool wanderInOwnedProperty) {
+    const bool swimming = code == goalType::Swim;
+    if (tile->hole || (tile->water && !swimming) || tile->conveyorBelt || tile->solidObject) {
+        return false;
+    }
+    if (tile->dangerousToWalk && !(tile->spillOoze && searcher.preventStatusEffects)) {
+        return false;
+    }
+    if (code == goalType::IceSkate && !tile->ice) {
+        return false;
+    }
+    if (swimming && (!tile->water || tile->waterEdge || tile->waterRealID != searcher.swimWaterID)) {
+        return false;
+    }
+    const int home = searcher.startingChunk();
+    if (tile->owner == kSharedOwner && (searcher.ownerID == 0 || tile->chunkID != home)) {
+        return false;
+    }
+    const bool othersGround = tile->owner >= 1 && tile->owner != kSharedOwner && tile->owner != searcher.ownerID;
+    if (othersGround && !wanderInOwnedProperty) {
+        return false;
+    }
+    if (wanderInOwnedProperty && tile->chunkID != home) {
+        return false;
+    }
+    if (tile->owner == searcher.ownerID && tile->owner != 0 && tile->chunkID != home) {
+        return false;
+    }
+    if (tile->owner != 0 && tile->owner != kSharedOwner && searcher.haunted) {
+        return false;
+    }
+    if (tiles.DifferentLockdownZones(tile, searcher.curTileData)) {
+        return false;
+    }
+    if (tile->prison >= 1 && (tile->prison != searcher.prisoner || tile->chunkID != home)) {
+        return false;
+    }
+    return tile->wallMaterial == wallMaterialType::None;
+}
+
+bool isFriendly(relStatus relation) {
+    return relation == relStatus::Aligned || relation == relStatus::Loyal || relation == relStatus::Friendly;
+}
+
+}  // namespace
+
+Vec2 TileInfo::GetFleeLocation(Ref<Agent> fleeingAgent, Vec2 dangerPosition, bool fleeAnywhere) {
+    fleeingAgent->SetFinalDestObject({});
+    const Agent& agent = *fleeingAgent;
+    if (fleeAnywhere) {
+        return streaming() ? streamingDraw(*this, agent.startingPosition()) : levelDraw(kFleeMargin);
+    }
+    const Vec2 c = agent.curPosition;
+    const Vec2 d = dangerPosition;
+    if (streaming()) {
+        const auto range = [](float own, float danger) {
+            return danger < own ? std::pair{own, own + kStreamingReach} : std::pair{own - kStreamingReach, own};
+        };
+        const auto [lowX, highX] = range(c.x, d.x);
+        const auto [lowY, highY] = range(c.y, d.y);
+        return StreamingBoundariesTest(lowX, highX, lowY, highY);
+    }
+    const float far = levelSide() - kFleeMargin;
+    const auto axis = [&](float own, float danger) {
+        return danger >= own ? snap(drawBetween(kFleeMargin, danger)) : snap(drawBetween(own, far));
+    };
+    const float x = axis(c.x, d.x);
+    const float y = axis(c.y, d.y);
+    return {x, y};
+}
+
+Vec2 TileInfo::FindRandLocation(Ref<Agent> searcher, bool includeOwned, bool canDoDifferentLockdownZones) {
+    static_cast<void>(includeOwned);  // owned ground is decided by the tile test alone
+    searcher->SetFinalDestObject({});
+    const Agent& agent = *searcher;
+    for (int i = 0; i < kTries; i++) {
+        Vec2 spot;
+        if (streaming()) {
+            spot = streamingDraw(*this, agent.startingPosition());
+            if (spot == Vec2()) {
+                continue;
+            }
+        } else if (gc->levelType == "HomeBase") {
+            spot = snappedDraw(42, 69, 39.5F, 67);
+        } else {
+            spot = levelDraw(kMargin);
+        }
+        if (searcherMayUse(*this, agent, GetTileData(spot), !canDoDifferentLockdownZones) &&
+            !IsOverlapping(spot, "Anything", kHalfTileSize) && !IsOverlapping(spot, "Danger2")) {
+            return spot;
+        }
+    }
+    return agent.curPosition;
+}
+
+Vec2 TileInfo::FindRandLocationGeneral(float awayFromObjectsRadius) {
+    for (int i = 0; i < kTries; i++) {
+        const Vec2 spot = levelDraw(kMargin);
+        if (generalSpotFits(*this, spot, awayFromObjectsRadius)) {
+            return spot;
+        }
+    }
+    return {};
+}
+
+Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
+                                           float awayFromObjectsRadius) {
+    for (int i = 0; i < kTries; i++) {
+        const Vec2 spot = chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius);
+        if (generalSpotFits(*this, spot, awayFromObjectsRadius)) {
+            return spot;
+        }
+    }
+    return {};
+}
+
+Vec2 TileInfo::FindRandLocationNearWall(float awayFromObjectsRadius) {
+    for (int i = 0; i < kTries; i++) {
+        const Vec2 spot = levelDraw(kMargin);
+        if (nearWallSpotFits(*this, spot, awayFromObjectsRadius)) {
+            return spot;
+        }
+    }
+    return {};
+}
+
+Vec2 TileInfo::FindRandLocationNearWallWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
+                                                   float awayFromObjectsRadius) {
+    for (int i = 0; i < kTries; i++) {
+        const Vec2 spot = chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius);
+        if (nearWallSpotFits(*this, spot, awayFromObjectsRadius)) {
+            return spot;
+        }
+    }
+    return {};
+}
+
+Vec2 TileInfo::FindLocationNearLocation(Vec2 pos, Ref<Agent> myAgent, float rangeNear, float rangeFar,
+                                        NearLocationOptions options) {
+    const bool obstacles = options.accountForObstacles;
+    for (int i = 0; i < kTries; i++) {
+        float dx = drawBetween(rangeNear, rangeFar);
+        float dy = drawBetween(rangeNear, rangeFar);
+        if (gc->percentChance(50)) {
+            dx = -dx;
+        }
+        if (gc->percentChance(50)) {
+            dy = -dy;
+        }
+        const Vec2 spot = pos + Vec2(dx, dy);
+        const Shared<TileData> tile = GetTileData(spot);
+        const bool blocked = tile->hole || tile->water || tile->conveyorBelt ||
+                             (tile->dangerousToWalk && !options.dontCareAboutDanger && !tile->spillOoze) ||
+                             tile->solidObject ||
+                             (tile->wallMaterial != wallMaterialType::None && (obstacles || options.accountForWalls)) ||
+                             (obstacles && (IsOverlapping(spot, "Anything") || IsOverlapping(spot, "Danger2")));
+        if (blocked) {
+            continue;
+        }
+        bool good = true;
+        if (obstacles && myAgent) {
+            const bool prisonFits = tile->prison == myAgent->prisoner || tile->prisonOpened;
+            const bool seen =
+                myAgent->doorStuck != 0 || myAgent->movement->HasLOSPosition360IncludingObjects(at3(spot));
+            good = prisonFits && seen;
+        } else if (obstacles) {
+            good = !(options.teleporting && IsOverlapping(spot, "Anything", kHalfTileSize));
+        } else {
+            good = tile->wallMaterial != wallMaterialType::Border && !IsOverlapping(spot, "Hole") &&
+                   !IsOverlapping(spot, "Water") && !IsOverlapping(spot, "ConveyorBelt");
+        }
+        if (good && options.notInside) {
+            const bool ownedClearFloor = tile->floorMaterial == floorMaterialType::ClearFloor && tile->owner != 0;
+            good = !IsIndoors(spot, true) && tile->owner != kOutdoorOwner && !ownedClearFloor;
+        }
+        if (good) {
+            return spot;
+        }
+    }
+    return pos;
+}
+
+Vec2 TileInfo::FindCuriousObjectLocation(Ref<PlayfieldObject> myObject) {
+    if (myObject->observeLocation != Vec3()) {
+        return myObject->observeLocation.xy();
+    }
+    return myObject->node()->position().xy();
+}
+
+Vec2 TileInfo::FindSearchLocation(Ref<Agent> searcher, Ref<Agent> fugitive) {
+    Agent& agent = *searcher;
+    if (gc->levelFeeling == "HarmAtIntervals" && !agent.ghost) {
+        return FindWanderLocation(searcher, {});
+    }
+    searcher->SetFinalDestObject({});
+    const Shared<Relationship> relation = agent.relationships->GetRelationship(fugitive);
+    const float angle = relation->lastSawAngle;
+    const Vec2 heading(std::cos(angle * kDegToRad), std::sin(angle * kDegToRad));
+    float nearest = kWanderReach;
+    float farthest = 10;
+    int misses = 0;
+    constexpr float kNarrowing = 1.4F;
+    constexpr int kMissesAllowed = 3;
+    for (int i = 0; i < kTries; i++) {
+        const float r = drawBetween(nearest, farthest);
+        const Vec2 spot = agent.curPosition + heading * r;
+        if (agent.agentHelperTr) {
+            agent.agentHelperTr->setPosition(at3(spot));
+            agent.agentHelperTr->setRotation(angle - 90);
+        }
+        if (!searcherMayUse(*this, agent, GetTileData(spot)) || IsOverlapping(spot, "Anything")) {
+            continue;
+        }
+        if (agent.movement->HasLOSPositionNormal(at3(spot))) {
+            return spot;
+        }
+        if (++misses == kMissesAllowed) {
+            return relation->lastSawPosition.xy();
+        }
+        nearest /= kNarrowing;
+        farthest /= kNarrowing;
+    }
+    return agent.curPosition;
+}
+
+Vec2 TileInfo::FindWanderLocation(Ref<Agent> searcher, WanderOptions options) {
+    searcher->SetFinalDestObject({});
+    Agent& agent = *searcher;
+    const bool isSearching = searching(agent);
+    const goalType code = agent.mostRecentGoalCode;
+    const bool indoorsOnly = options.mustStayIndoors || (gc->levelFeeling == "HarmAtIntervals" && !agent.ghost);
+    Vec2 centre = agent.curPosition;
+    if (agent.startingChunk() != 0) {
+        centre = options.customPosition != Vec2() ? options.customPosition : agent.startingPosition();
+    }
+    constexpr int kTriesPerWidening = 10;
+    for (int i = 0; i < kTries; i++) {
+        const float w = i <= kTriesPerWidening ? 0 : static_cast<float>((i - 1) / kTriesPerWidening);
+        const float reach = kWanderReach + w;
+        const Vec2 spot = snappedDraw(keepInLevel(centre.x - reach), keepInLevel(centre.x + reach),
+                                      keepInLevel(centre.y - reach), keepInLevel(centre.y + reach));
+        if (!wanderTileFits(*this, agent, GetTileData(spot), code, options.wanderInOwnedProperty)) {
+            continue;
+        }
+        const bool blocked = IsOverlapping(spot, "Anything") && code != goalType::Swim;
+        if (blocked || (isSearching && insideMinorDanger(*this, spot))) {
+            continue;
+        }
+        const bool special = code == goalType::IceSkate || code == goalType::Swim;
+        if (!special && !agent.retreatedIndoors && agent.movement->HasLOSPosition360(at3(spot))) {
+            continue;
+        }
+        if (indoorsOnly && !IsIndoors(spot, true)) {
+            continue;
+        }
+        if (options.mustBeOutdoors && IsIndoors(spot, true)) {
+            continue;
+        }
+        return spot;
+    }
+    return agent.curPosition;
+}
+
+Vec2 TileInfo::FindWanderLocationCop(Ref<Agent> searcher, bool canBeInView) {
+    searcher->SetFinalDestObject({});
+    Agent& agent = *searcher;
+    const Vec2 home = agent.startingPosition();
+    constexpr float kOutOfViewDistance = 4;
+    for (int i = 0; i < kTries; i++) {
+        const Vec2 spot = snappedDraw(keepInLevel(home.x - kWanderReach), keepInLevel(home.x + kWanderReach),
+                                      keepInLevel(home.y - kWanderReach), keepInLevel(home.y + kWanderReach));
+        const Shared<TileData> tile = GetTileData(spot);
+        if (tile->spillOoze && !agent.preventStatusEffects) {
+            agent.RetreatIndoors();
+            return agent.retreatedIndoors ? agent.curPosition : spot;
+        }
+        const bool bad = tile->hole || tile->water || tile->conveyorBelt ||
+                         (tile->dangerousToWalk && !(tile->spillOoze && agent.preventStatusEffects)) ||
+                         tile->solidObject || tile->owner >= 1 || tile->prison >= 1 ||
+                         DifferentLockdownZones(tile, agent.curTileData) || IsOverlapping(spot, "Anything") ||
+                         tile->wallMaterial != wallMaterialType::None;
+        if (bad) {
+            continue;
+        }
+        if (canBeInView ? distance(spot, agent.curPosition) >= kOutOfViewDistance
+                        : !agent.movement->HasLOSPosition360(at3(spot))) {
+            return spot;
+        }
+    }
+    return canBeInView ? agent.curPosition : FindWanderLocationCop(searcher, true);
+}
+
+Vec2 TileInfo::FindFleeDangerLocation(Ref<Agent> searcher, Ref<PlayfieldObject> dangerSource, bool runFar) {
+    searcher->SetFinalDestObject({});
+    Agent& agent = *searcher;
+    Vec2 best = runFar ? agent.curPosition : Vec2();
+    const Ref<Danger> danger = dangerSource ? dangerSource->danger : Ref<Danger>();
+    Vec2 dangerPos;
+    float keepAway = 0;
+    if (dangerSource) {
+        dangerPos = danger ? danger->node()->position().xy() : dangerSource->node()->position().xy();
+        constexpr float kSpookedReach = 30;
+        constexpr float kDangerReach = 10;
+        if (danger && danger->dangerSizeCode == dangerSizeType::Spooked) {
+            keepAway = kSpookedReach;
+        } else if (!danger || danger->dangerType != "ReallyMinor") {
+            keepAway = kDangerReach;
+        } else {
+            keepAway = danger->dangerRadius / 2;
+        }
+    }
+    constexpr float kFarEnough = 30;
+    constexpr int kNearDrawsFirst = 20;
+    for (int i = 0; i < kTries; i++) {
+        Vec2 spot;
+        if (!dangerSource || runFar) {
+            spot = streaming() ? streamingDraw(*this, agent.startingPosition()) : levelDraw(kFleeMargin);
+        } else {
+            spot = GetFleeLocation(searcher, dangerPos, i >= kNearDrawsFirst);
+        }
+        if (streaming() && spot == Vec2()) {
+            continue;
+        }
+        if (!searcherMayUse(*this, agent, GetTileData(spot)) || IsOverlapping(spot, "Anything")) {
+            continue;
+        }
+        const float away = distance(spot, agent.curPosition);
+        if (runFar && away < kFarEnough) {
+            continue;
+        }
+        if (dangerSource && !(danger && danger->usingBox) && distance(spot, dangerPos) <= keepAway) {
+            continue;
+        }
+        const bool better = runFar ? away >= distance(best, agent.curPosition)
+                                   : best == Vec2() || away < distance(best, agent.curPosition);
+        if (better) {
+            best = spot;
+        }
+    }
+    return best == Vec2() ? FindRandLocation(searcher) : best;
+}
+
+Vec2 TileInfo::FindFleeAgentLocation(Ref<Agent> searcher, Ref<Agent> pursuer) {
+    searcher->SetFinalDestObject({});
+    const Agent& agent = *searcher;
+    const Vec2 chaser = pursuer->curPosition;
+    constexpr float kLeastGap = 6;
+    constexpr int kNearDrawsFirst = 20;
+    for (int i = 0; i < kTries; i++) {
+        const Vec2 spot = GetFleeLocation(searcher, chaser, i >= kNearDrawsFirst);
+        if (!searcherMayUse(*this, agent, GetTileData(spot)) || IsOverlapping(spot, "Anything")) {
+            continue;
+        }
+        const float gap = distance(spot, chaser);
+        if (gap >= kLeastGap && gap >= distance(agent.curPosition, chaser)) {
+            return spot;
+        }
+    }
+    return FindRandLocation(searcher);
+}
+
+Vec2 TileInfo::FindSafeIndoorChunk(Ref<Agent> searcher, int thisTry) {
+    const Agent& agent = *searcher;
+    constexpr int kSafeTries = 100;
+    constexpr float kNearHome = 20;
+    constexpr float kNearChunk = 4;
+    constexpr int kAnyOwner = 2;
+    for (int i = 0; i < kSafeTries; i++) {
+        Vec2 low(kMargin, kMargin);
+        Vec2 high(levelSide() - kMargin, levelSide() - kMargin);
+        if (thisTry == 1) {
+            low = agent.startingPosition() - Vec2(kNearHome, kNearHome);
+            high = agent.startingPosition() + Vec2(kNearHome, kNearHome);
+        } else if (thisTry == 0 && agent.hasStartingChunkReal && agent.startingChunkReal) {
+            const Vec2 chunk = agent.startingChunkReal->node()->position().xy();
+            low = chunk - Vec2(kNearChunk, kNearChunk);
+            high = chunk + Vec2(kNearChunk, kNearChunk);
+        }
+        const Vec2 spot = snappedDraw(keepInLevel(low.x), keepInLevel(high.x), keepInLevel(low.y), keepInLevel(high.y));
+        const Shared<TileData> tile = GetTileData(spot);
+        if (!IsIndoors(spot, false) || DifferentLockdownZones(tile, agent.curTileData)) {
+            continue;
+        }
+        int objecting = 0;
+        Ref<Agent> welcoming;
+        for (int j = 0; j < gc->agentList.size(); j++) {
+            const Ref<Agent> owner = gc->agentList[j];
+            if (!owner || owner->dead() || owner->ownerID == 0 || owner->startingChunk() != tile->chunkID) {
+                continue;
+            }
+            const bool guards = owner->oma && owner->oma->modProtectsProperty() != 0;
+            const bool objects = thisTry <= kAnyOwner && guards &&
+                                 !(owner->relationships && isFriendly(owner->relationships->GetRelCode(searcher)));
+            if (!objects) {
+                welcoming = owner;
+                break;
+            }
+            objecting++;
+        }
+        if (objecting == 0 && loadLevel) {
+            for (const Ref<Chunk>& chunk : loadLevel->levelChunks) {
+                if (chunk && chunk->chunkID == tile->chunkID) {
+                    return chunk->node()->position().xy();
+                }
+            }
+        }
+        if (welcoming) {
+            return welcoming->startingPosition();
+        }
+    }
+    return {};
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,116 @@
+#include "tile_bench.h"
+
+namespace gorvanth {
+namespace {
+
+class LiquidsTest : public TileBench {
+protected:
+    static Vec2 centre(int x, int y) { return Vec2(static_cast<float>(x), static_cast<float>(y)) * kTileSize; }
+    int liquid(int x, int y) const { return tiles->tilemapLiquid->tile(x, y); }
+};
+
+TEST_F(LiquidsTest, OilDisplacesWaterAndOozeDisplacesBoth) {
+    EXPECT_TRUE(tiles->SpillLiquid(centre(10, 10), "Water", false));
+    EXPECT_TRUE(tiles->SpillLiquid(centre(11, 10), "Water", false));
+    EXPECT_EQ(liquid(10, 10), 576 + 8);
+    EXPECT_EQ(liquid(11, 10), 576 + 2);
+
+    EXPECT_TRUE(tiles->SpillLiquid(centre(11, 10), "Oil", false));
+    EXPECT_FALSE(tiles->SpillLiquid(centre(11, 10), "Water", false));
+    EXPECT_FALSE(tile(11, 10).spillWater);
+    EXPECT_EQ(tiles->waterTiles, List<Vec2>{Vec2(10, 10)});
+    EXPECT_EQ(tiles->oilTiles, List<Vec2>{Vec2(11, 10)});
+    EXPECT_EQ(liquid(10, 10), 576);
+    EXPECT_EQ(liquid(11, 10), 592);
+
+    EXPECT_TRUE(tiles->SpillOoze(centre(11, 10)));
+    EXPECT_TRUE(tiles->SpillOoze(centre(10, 10)));
+    EXPECT_TRUE(tiles->waterTiles.empty());
+    EXPECT_TRUE(tiles->oilTiles.empty());
+    EXPECT_TRUE(tile(10, 10).dangerousToWalk);
+    EXPECT_EQ(liquid(10, 10), 1304 + 8);
+}
+
+TEST_F(LiquidsTest, OozeSeepsThroughBarsButNotWallsWaterOrFloors) {
+    tile(20, 20).wallMaterial = wallMaterialType::Bars;
+    tile(21, 20).wallMaterial = wallMaterialType::Normal;
+    tile(22, 20).water = true;
+    tile(23, 20).floorMaterial = floorMaterialType::OfficeFloor;
+    tile(24, 20).floorMaterial = floorMaterialType::CityParkFloor;
+    const bool expected[] = {true, false, false, false, true};
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(tiles->SpillOoze(centre(20 + i, 20)), expected[i]) << i;
+    }
+    EXPECT_FALSE(tiles->SpillOoze(centre(20, 20)));
+}
+
+TEST_F(LiquidsTest, TheOozeFrontSpreadsFromItsSeedAtOnce) {
+    ASSERT_TRUE(tiles->SpillOoze(centre(30, 30)));
+    const auto seed = makeShared<OozeEdge>();
+    seed->oozeEdgePosition = centre(30, 30);
+    tiles->oozeEdges.add(seed);
+    tiles->ExpandOoze();
+    for (const auto& [x, y] : {std::pair{31, 30}, {29, 30}, {30, 31}, {30, 29}}) {
+        EXPECT_TRUE(tile(x, y).spillOoze) << x << ", " << y;
+    }
+    ASSERT_EQ(tiles->oozeEdges.size(), 4);
+    for (const Shared<OozeEdge>& edge : tiles->oozeEdges) {
+        EXPECT_GE(edge->oozeEdgeTimeLimit, 8);
+        EXPECT_LE(edge->oozeEdgeTimeLimit, 14);
+    }
+}
+
+TEST_F(LiquidsTest, ALargeSpillWetsItsNeighbourhoodAndNoFurther) {
+    tiles->SpillLiquidLarge(centre(40, 40), "Water", false, 0, true);
+    for (int x = 39; x <= 41; x++) {
+        for (int y = 39; y <= 41; y++) {
+            EXPECT_TRUE(tile(x, y).spillWater) << x << ", " << y;
+        }
+    }
+    for (int x = 30; x <= 50; x++) {
+        for (int y = 30; y <= 50; y++) {
+            if (std::abs(x - 40) > 3 || std::abs(y - 40) > 3) {
+                EXPECT_FALSE(tile(x, y).spillWater) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(LiquidsTest, LakesKeepTwoTilesFromWallsAndFloors) {
+    gc->levelTheme = 2;
+    tile(60, 55).wallMaterial = wallMaterialType::Normal;
+    tiles->lakeN = tiles->lakeE = 0;
+    tiles->lakeS = tiles->lakeW = 9999;
+    tiles->CreateLake(centre(60, 60), 0, 9, "Water");
+    int tilesMade = 0;
+    for (int x = 50; x <= 70; x++) {
+        for (int y = 50; y <= 70; y++) {
+            if (tile(x, y).lake) {
+                tilesMade++;
+                EXPECT_TRUE(tile(x, y).water && tile(x, y).organic);
+                EXPECT_GT(std::max(std::abs(x - 60), std::abs(y - 55)), 2) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(tilesMade, 9);
+    EXPECT_EQ(tile(60, 60).floorMaterialOffset4, 688);
+    EXPECT_GE(tiles->lakeNTile, 60);
+    EXPECT_TRUE(tiles->WaterNearby(centre(60, 60) + Vec2(0, -kTileSize)));
+    gc->levelTheme = 1;
+    EXPECT_FALSE(tiles->WaterNearby(centre(60, 60) + Vec2(0, -kTileSize)));
+}
+
+TEST_F(LiquidsTest, SwimmersLearnWhereTheShoreIs) {
+    for (int x = 70; x <= 72; x++) {
+        for (int y = 70; y <= 72; y++) {
+            tile(x, y).water = true;
+        }
+    }
+    tiles->DetermineSwimInfo();
+    EXPECT_FALSE(tile(71, 71).waterEdge);
+    EXPECT_TRUE(tile(70, 71).waterEdge);
+    EXPECT_TRUE(tile(72, 72).waterEdge);
+}
+
+}  // namespace
+}  // namespace gorvanth

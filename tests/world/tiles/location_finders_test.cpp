@@ -1,0 +1,61 @@
+#include "tile_bench.h"
+
+namespace gorvanth {
+namespace {
+
+class LocationFindersTest : public TileBench {};
+
+TEST_F(LocationFindersTest, NearLocationsLieInARingOrFallBackToTheStart) {
+    const Vec2 start(30, 30);
+    rng::seed(5);
+    for (int i = 0; i < 40; i++) {
+        const Vec2 found = tiles->FindLocationNearLocation(start, {}, 0.32F, 1.28F);
+        const Vec2 offset = found - start;
+        for (const float d : {std::abs(offset.x), std::abs(offset.y)}) {
+            EXPECT_GE(d, 0.32F);
+            EXPECT_LE(d, 1.28F);
+        }
+    }
+    // Water all around: nothing fits.
+    for (int x = 40; x <= 52; x++) {
+        for (int y = 40; y <= 52; y++) {
+            tile(x, y).water = true;
+        }
+    }
+    const Vec2 inLake = Vec2(46, 46) * kTileSize;
+    EXPECT_EQ(tiles->FindLocationNearLocation(inLake, {}, 0.32F, 1.28F), inLake);
+}
+
+TEST_F(LocationFindersTest, NearLocationsOutsideRefuseIndoorFloors) {
+    for (int x = 0; x < 160; x++) {
+        for (int y = 0; y < 160; y++) {
+            tile(x, y).floorMaterial3 = floorMaterialType::OfficeFloor;
+        }
+    }
+    const Vec2 start(30, 30);
+    EXPECT_EQ(tiles->FindLocationNearLocation(start, {}, 0.32F, 1.28F, {.notInside = true}), start);
+}
+
+TEST_F(LocationFindersTest, RandomPlacesAreOnOpenGround) {
+    for (int x = 0; x < 160; x++) {
+        for (int y = 0; y < 160; y++) {
+            tile(x, y).owner = x < 150 ? 4 : 0;
+        }
+    }
+    rng::seed(9);
+    for (int i = 0; i < 20; i++) {
+        const Vec2 found = tiles->FindRandLocationGeneral();
+        if (found != Vec2()) {
+            EXPECT_EQ(tiles->GetTileData(found)->owner, 0);
+            EXPECT_EQ(found.x, static_cast<float>(toInt(found.x / kTileSize)) * kTileSize);
+        }
+    }
+    for (int x = 0; x < 160; x++) {
+        tile(x, 80).owner = 0;
+    }
+    EXPECT_NE(tiles->FindRandLocationWithinChunk(Vec2(50, 51.2F), 0, 0, 0), Vec2(0, 0));
+    EXPECT_EQ(tiles->FindRandLocationWithinChunk(Vec2(50, 10), 0, 0, 0), Vec2(0, 0));
+}
+
+}  // namespace
+}  // namespace gorvanth
