@@ -231,6 +231,9 @@ TEST(SpriteNames, BulletsMarkersAndIndicatorsAreDrawn) {
         {"Effects", {"ExplosionDecal", "BloodDecal", "BloodGhostDecal"}},
         {"Icon", {"Money", "Coin", "Nugget", "HP"}},
         {"ProTip", {"e0", "e1", "e2", "e3", "e4", "e5", "e6"}},
+        {"Touch",
+         {"StickBase", "StickKnob", "StickCancel", "Button", "ButtonPressed", "PromptMA", "PromptMB", "PromptMX",
+          "PromptMY", "PromptMTouch", "PromptMLT", "PromptMEmpty"}},
         {"Interface",
          {"Target", "Target2", "TargetHighlight", "TargetP1", "TargetP2", "TargetP3", "TargetP4", "SelectionBoxSmall"}},
     };
