@@ -290,11 +290,16 @@ void MemoryEraser(ItemUse& use) {
                     if (!b || b == a) {
                         continue;
                     }
+                    const Shared<Relationship> aToB = a->relationships->GetRelationship(b);
+                    const Shared<Relationship> bToA = b->relationships->GetRelationship(a);
+                    if (!aToB || !bToA) {
+                        continue;
+                    }
                     a->memoryErasing = true;
                     b->memoryErasing = true;
                     guarded("MemoryEraser Error 3: ", a, [&] {
-                        a->relationships->GetRelationship(b)->RevertRelationship(true);
-                        b->relationships->GetRelationship(a)->RevertRelationship(true);
+                        aToB->RevertRelationship(true);
+                        bToA->RevertRelationship(true);
                         b->relationships->SetupRelationshipOriginal(a);
                         a->relationships->SetupRelationshipOriginal(b);
                     });
