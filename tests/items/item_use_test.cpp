@@ -1,0 +1,176 @@
+// Items used, combined and aimed in the running game.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/item_functions.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+/// Tiles per world unit, for placing things so many units away.
+constexpr float kTilesPerUnit = 1 / kTileSize;
+
+TEST_F(GameTest, ABananaHealsTenAndLeavesItsPeelButNotAtFullHealth) {
+    const Ref<Agent> player = startInArena();
+    give(player, "Banana", 2);
+    player->health = player->healthMax;
+    player->inventory->FindItem("Banana")->UseItem();
+    EXPECT_EQ(player->inventory->FindItem("Banana")->invItemCount, 2);
+    EXPECT_EQ(player->health, player->healthMax);
+    EXPECT_FALSE(player->inventory->HasItem("BananaPeel"));
+
+    player->health = player->healthMax - 30;
+    player->inventory->FindItem("Banana")->UseItem();
+    runFrames(2);
+    EXPECT_EQ(player->health, player->healthMax - 20);
+    EXPECT_EQ(player->inventory->FindItem("Banana")->invItemCount, 1);
+    EXPECT_TRUE(player->inventory->HasItem("BananaPeel"));
+}
+
+TEST_F(GameTest, AnAmmoCapacityModRaisesAShotgunsMaximumOnce) {
+    const Ref<Agent> player = startInArena();
+    const Shared<InvItem> shotgun = give(player, "Shotgun", 12);
+    give(player, "AmmoCapacityMod", 2);
+    const Shared<InvItem> mod = player->inventory->FindItem("AmmoCapacityMod");
+    EXPECT_TRUE(mod->CombineItems(shotgun, shotgun->slotNum, "", player));
+    EXPECT_EQ(shotgun->maxAmmo, 12);
+
+    EXPECT_TRUE(mod->CombineItems(shotgun, shotgun->slotNum, "Combine", player));
+    EXPECT_EQ(shotgun->maxAmmo, 16);
+    EXPECT_EQ(shotgun->itemValue, 98);
+    EXPECT_EQ(player->inventory->FindItem("AmmoCapacityMod")->invItemCount, 1);
+
+    const Shared<InvItem> second = player->inventory->FindItem("AmmoCapacityMod");
+    EXPECT_FALSE(second->CombineItems(shotgun, shotgun->slotNum, "Combine", player));
+    EXPECT_EQ(shotgun->maxAmmo, 16);
+    EXPECT_EQ(second->invItemCount, 1);
+    // Only the mod applied to the gun combines, not the gun dragged onto the mod.
+    EXPECT_FALSE(shotgun->CombineItems(second, second->slotNum, "", player));
+}
+
+TEST_F(GameTest, HealingAmountsFollowTraitsTheFridgeAndChallenges) {
+    const Ref<Agent> player = startInArena();
+    const Shared<InvItem> banana = InvItem::Create("Banana", 1);
+    const Shared<InvItem> beer = InvItem::Create("Beer", 1);
+    player->statusEffects->AddTrait("BananaLover");
+    player->statusEffects->AddTrait("BananaLover2");
+    EXPECT_EQ(ItemFunctions::DetermineHealthChange(banana, player), 40);
+    give(player, "MiniFridge");
+    EXPECT_EQ(ItemFunctions::DetermineHealthChange(banana, player), 48);
+    EXPECT_EQ(ItemFunctions::DetermineHealthChange(beer, player), 10);
+    gc->challenges->add("LowHealth");
+    EXPECT_EQ(ItemFunctions::DetermineHealthChange(banana, player), 24);
+    gc->challenges->add("DoctorsMoreImportant");
+    EXPECT_EQ(ItemFunctions::DetermineHealthChange(banana, player), 9);
+}
+
+TEST_F(GameTest, FollowersNearbyShareHalfTheHealing) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> near = spawnAgent("Thief", at(3));
+    const Ref<Agent> far = spawnAgent("Thief", at(0, 10.24f * kTilesPerUnit + 1));
+    for (const Ref<Agent> follower : {near, far}) {
+        follower->employer = player;
+        follower->health = 20;
+    }
+    ItemFunctions::GiveFollowersHealth(player, 15);
+    EXPECT_EQ(near->health, 27);
+    EXPECT_EQ(far->health, 20);
+}
+
+TEST_F(GameTest, TheOilCanHealsOilDrinkersByTheUnit) {
+    const Ref<Agent> player = startInArena();
+    player->statusEffects->AddTrait("OilRestoresHealth");
+    const Shared<InvItem> can = give(player, "OilContainer", 4);
+    player->health = player->healthMax - 10;
+    can->UseItem();
+    EXPECT_EQ(player->health, player->healthMax - 4);
+    EXPECT_EQ(can->invItemCount, 0);
+
+    can->invItemCount = 50;
+    player->health = player->healthMax - 10;
+    can->UseItem();
+    EXPECT_EQ(player->health, player->healthMax);
+    EXPECT_EQ(can->invItemCount, 44);
+}
+
+TEST_F(GameTest, AnAmmoProcessorWithoutAGunKeepsBothItems) {
+    const Ref<Agent> player = startInArena();
+    for (const Shared<InvItem> item : player->inventory->InvItemList) {
+        if (item->itemType == "WeaponProjectile") {
+            player->inventory->DestroyItem(item);
+        }
+    }
+    const Shared<InvItem> processor = give(player, "AmmoProcessor", 20);
+    const Shared<InvItem> lockpick = give(player, "Lockpick", 1);
+    EXPECT_TRUE(processor->CombineItems(lockpick, lockpick->slotNum, "Combine", player));
+    EXPECT_EQ(processor->invItemCount, 20);
+    EXPECT_TRUE(player->inventory->HasItem("Lockpick"));
+}
+
+TEST_F(GameTest, RefusedUsesLeaveTheItemAndAllowedOnesTakeIt) {
+    const Ref<Agent> player = startInArena();
+    player->health = player->healthMax - 30;
+    const auto countOf = [&](std::string_view name) {
+        const Shared<InvItem> item = player->inventory->FindItem(name);
+        return item ? item->invItemCount : 0;
+    };
+    give(player, "Fud", 3);
+    give(player, "FirstAidKit", 1);
+    give(player, "Cigarettes", 2);
+
+    player->ghost = true;
+    player->inventory->FindItem("Fud")->UseItem();
+    EXPECT_EQ(countOf("Fud"), 3);
+    player->ghost = false;
+
+    player->statusEffects->AddTrait("CantInteract");
+    player->inventory->FindItem("FirstAidKit")->UseItem();
+    EXPECT_EQ(countOf("FirstAidKit"), 1);
+    player->inventory->FindItem("Fud")->UseItem();
+    EXPECT_EQ(countOf("Fud"), 2);
+    player->statusEffects->RemoveTrait("CantInteract");
+
+    // A player uses only what it holds.
+    const float healthBefore = player->health;
+    const Shared<InvItem> notHeld = InvItem::Create("Fud", 1);
+    notHeld->agent = player;
+    player->inventory->DestroyItem(player->inventory->FindItem("Fud"));
+    notHeld->UseItem();
+    EXPECT_EQ(notHeld->invItemCount, 1);
+    EXPECT_EQ(player->health, healthBefore);
+    give(player, "Fud", 2);
+    EXPECT_EQ(countOf("Fud"), 2);
+
+    player->inventory->FindItem("Cigarettes")->UseItem();
+    EXPECT_EQ(countOf("Cigarettes"), 2);
+    give(player, "CigaretteLighter");
+    player->inventory->FindItem("Cigarettes")->UseItem();
+    EXPECT_EQ(countOf("Cigarettes"), 1);
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("Nicotine"));
+    EXPECT_EQ(countOf("CigaretteLighter"), 1);
+}
+
+TEST_F(GameTest, DrugsGiveTheirEffectsAndAFlaskEmptiesOnce) {
+    const Ref<Agent> player = startInArena();
+    const Shared<InvItem> flask = give(player, "Flask");
+    flask->contents.add("Fast");
+    flask->UseItem();
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("Fast"));
+    EXPECT_TRUE(flask->contents.empty());
+    EXPECT_TRUE(player->inventory->HasItem("Flask"));
+
+    player->statusEffects->AddStatusEffect("Withdrawal");
+    give(player, "Cocaine")->UseItem();
+    EXPECT_FALSE(player->statusEffects->hasStatusEffect("Withdrawal"));
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("FeelingGood"));
+    EXPECT_FALSE(player->inventory->HasItem("Cocaine"));
+
+    give(player, "Giantizer")->UseItem();
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("Giant"));
+}
+
+}  // namespace
+}  // namespace gorvanth
