@@ -18,6 +18,7 @@ public:
     /// `armorType` is "Armor" or "ArmorHead".
     void AddArmor(std::string armorType);
     void RemoveArmor(std::string armorType);
+    void AddArmor2(std::string armorType);
     void LateUpdateBuffDisplay();
 
     Ref<Agent> agent;

@@ -4,46 +4,17 @@ namespace gorvanth {
 
 bool StatusEffects::hasSpecialAbility(std::string_view specialAbilityName) const NOT_BUILT(false)
 
-    void StatusEffects::BecomeHidden(Ref<ObjectReal> hiddenInObject) NOT_BUILT()
+    void StatusEffects::GiveSpecialAbility(std::string abilityName) NOT_BUILT()
 
-        void StatusEffects::BecomeNotHidden() NOT_BUILT()
+        void StatusEffects::RechargeSpecialAbility(std::string abilityName) NOT_BUILT()
 
-            Routine StatusEffects::WaitForAgentUnhide() NOT_BUILT({})
+            Routine StatusEffects::RechargeSpecialAbility2() NOT_BUILT({})
 
-                void StatusEffects::SetInvisibleGraphics() NOT_BUILT()
+                bool StatusEffects::CanRecharge() NOT_BUILT(false)
 
-                    void StatusEffects::StartInvisibleLimited() NOT_BUILT()
+                    void StatusEffects::RechargeSpecialAbilityImmediate() NOT_BUILT()
 
-                        void StatusEffects::CanGoInvisible() NOT_BUILT()
-
-                            void StatusEffects::CantGoInvisible() NOT_BUILT()
-
-                                void StatusEffects::RemoveInvisibleLimited() NOT_BUILT()
-
-                                    void StatusEffects::EnterBox() NOT_BUILT()
-
-                                        void StatusEffects::ExitBox(bool destroyBox) NOT_BUILT()
-
-                                            Routine StatusEffects::ExitBox2() NOT_BUILT({})
-
-                                                void StatusEffects::TempExitBox() NOT_BUILT()
-
-                                                    Routine StatusEffects::TempExitBox2() NOT_BUILT({})
-
-                                                        Routine
-    StatusEffects::UpdateAnim() NOT_BUILT({})
-
-        void StatusEffects::GiveSpecialAbility(std::string abilityName) NOT_BUILT()
-
-            void StatusEffects::RechargeSpecialAbility(std::string abilityName) NOT_BUILT()
-
-                Routine StatusEffects::RechargeSpecialAbility2() NOT_BUILT({})
-
-                    bool StatusEffects::CanRecharge() NOT_BUILT(false)
-
-                        void StatusEffects::RechargeSpecialAbilityImmediate() NOT_BUILT()
-
-                            Routine
+                        Routine
     StatusEffects::RechargedWerewolfNPC() NOT_BUILT({})
 
         void StatusEffects::RechargeRechargeable() NOT_BUILT()

@@ -1,0 +1,169 @@
+// The strip of HUD slots under a player's health: weapon and money always, then special ability and armour.
+#include "effects/buff_display.h"
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "hud/inventory/money_slot.h"
+#include "items/equipped_item_slot.h"
+#include "menus/widgets/non_clickable_gui.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr Vec3 kNewSlotPosition{100, 100, 0};
+constexpr Vec3 kSlotScale{0.9F, 0.9F, 1};
+constexpr float kSlotStep = 80;
+constexpr float kRowY = 434;
+constexpr float kFourPlayerShift = 48;
+
+/// One item slot of the strip: a picture and a count.
+void buildSlot(Ref<Node> root) {
+    root->add<RectNode>()->setSizeDelta({72, 72});
+    const Ref<EquippedItemSlot> slot = root->add<EquippedItemSlot>();
+    const Ref<Node> picture = root->addChild("ItemImage");
+    picture->add<RectNode>()->setSizeDelta({64, 64});
+    slot->itemImage = picture->add<Image>();
+    const Ref<Node> count = root->addChild("CountText");
+    count->add<RectNode>()->setSizeDelta({72, 24});
+    slot->countText = count->add<Label>();
+}
+
+const Template kSlotTemplate("BuffDisplaySlot", buildSlot);
+
+}  // namespace
+
+void BuffDisplay::onCreate() {
+    if (const Ref<Node> weapon = node()->find("WeaponSlot")) {
+        weaponSlot = weapon->get<EquippedItemSlot>();
+    }
+    if (const Ref<Node> money = node()->find("MoneySlot")) {
+        moneySlot = money->get<MoneySlot>();
+    }
+    originalPos = node()->localPosition();
+}
+
+void BuffDisplay::RealStart() {
+    realStarted = true;
+    const Ref<NonClickableGUI> gui = node()->getInParent<NonClickableGUI>();
+    agent = gui ? gui->agent : Ref<Agent>();
+    Vec2 size;
+    if (const Ref<Node> parent = node()->parent()) {
+        if (const Ref<RectNode> rect = parent->get<RectNode>()) {
+            size = rect->size();
+        }
+    }
+    originalPos = {870 - size.x * 0.5F, size.y * 0.5F - 588, 0};
+    node()->setLocalPosition(originalPos);
+    if (gc->fourPlayerMode && agent) {
+        const float shift = agent->isPlayer <= 2 ? kFourPlayerShift : -kFourPlayerShift;
+        node()->setLocalPosition(originalPos + Vec3{0, shift, 0});
+    }
+}
+
+void BuffDisplay::RealStartB() {
+    if (specialAbilitySlot) {
+        specialAbilitySlot->agent = agent;
+        specialAbilitySlot->RealStartB();
+    }
+    if (weaponSlot) {
+        weaponSlot->agent = agent;
+        weaponSlot->RealStartB();
+    }
+    if (moneySlot) {
+        moneySlot->agent = agent;
+        moneySlot->RealStartB();
+    }
+    for (int i = 0; i < myArmors.size(); i++) {
+        myArmors[i]->agent = agent;
+        myArmors[i]->RealStartB();
+    }
+}
+
+void BuffDisplay::AddSpecialAbility() {
+    if (specialAbilitySlot) {
+        return;
+    }
+    mySpecialAbilitySlot = instantiate(kSlotTemplate, {.position = kNewSlotPosition, .rotation = node()->rotation()});
+    mySpecialAbilitySlot->name = "SpecialAbilitySlot";
+    specialAbilitySlot = mySpecialAbilitySlot->get<EquippedItemSlot>();
+    hasSpecialAbility = true;
+    mySpecialAbilitySlot->setParent(node());
+    mySpecialAbilitySlot->setLocalScale(kSlotScale);
+    specialAbilitySlot->itemImage->setEnabled(false);
+    specialAbilitySlot->countText->text.clear();
+    myBuffs.add(mySpecialAbilitySlot);
+}
+
+void BuffDisplay::RemoveSpecialAbility() {
+    hasSpecialAbility = false;
+    if (mySpecialAbilitySlot) {
+        myBuffs.remove(mySpecialAbilitySlot);
+        destroy(mySpecialAbilitySlot);
+    }
+    mySpecialAbilitySlot = {};
+    specialAbilitySlot = {};
+}
+
+void BuffDisplay::AddArmor(std::string armorType) {
+    if (gc->levelType == "HomeBase") {
+        return;
+    }
+    const std::string_view slotType = armorType == "Armor" ? "ArmorSlot" : "ArmorHeadSlot";
+    for (int i = 0; i < myArmors.size(); i++) {
+        if (myArmors[i]->slotType == slotType) {
+            return;
+        }
+    }
+    if (gc->loadComplete) {
+        AddArmor2(armorType);
+    } else {
+        callLater("AddArmor", 0, [this, armorType] { AddArmor2(armorType); });
+    }
+}
+
+void BuffDisplay::AddArmor2(std::string armorType) {
+    const Ref<Node> slot = instantiate(kSlotTemplate, {.position = kNewSlotPosition, .rotation = node()->rotation()});
+    if (armorType == "Armor") {
+        slot->name = "ArmorSlot";
+        myArmorSlot = slot;
+    } else {
+        slot->name = "ArmorHeadSlot";
+        myArmorHeadSlot = slot;
+    }
+    myArmors.add(slot->get<EquippedItemSlot>());
+    slot->setParent(node());
+    slot->setLocalScale(kSlotScale);
+    myBuffs.add(slot);
+}
+
+void BuffDisplay::RemoveArmor(std::string armorType) {
+    Ref<Node> slot;
+    if (armorType == "Armor") {
+        slot = myArmorSlot;
+    } else if (armorType == "ArmorHead") {
+        slot = myArmorHeadSlot;
+    }
+    if (!slot) {
+        return;
+    }
+    myBuffs.remove(slot);
+    myArmors.remove(slot->get<EquippedItemSlot>());
+    destroy(slot);
+}
+
+void BuffDisplay::LateUpdateBuffDisplay() {
+    if (!gc->gameEventsStarted || !realStarted || !agent || agent->isPlayer < 1 || agent->isPlayer > 4) {
+        return;
+    }
+    const bool rightward = agent->isPlayer == 1 || agent->isPlayer == 3;
+    for (int i = 0; i < myBuffs.size(); i++) {
+        const float index = static_cast<float>(i);
+        const float x = rightward ? kSlotStep * (index + 2) - 814 : 253 - kSlotStep * (index + 1);
+        myBuffs[i]->setLocalPosition({x, kRowY, 0});
+    }
+}
+
+}  // namespace gorvanth

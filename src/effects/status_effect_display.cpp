@@ -1,0 +1,329 @@
+// The HUD lists of a player's running effects and gained traits: lines that slide in, count down and slide out.
+#include "effects/status_effect_display.h"
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data.h"
+#include "effects/status_effect.h"
+#include "effects/status_effect_display_piece.h"
+#include "effects/status_effects.h"
+#include "effects/trait.h"
+#include "engine/scene/object_pool.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/selectable.h"
+#include "hud/inventory/inv_slot.h"
+#include "hud/main_gui.h"
+#include "hud/world_space_gui.h"
+#include "input/touch/mobile_concroller_scaler.h"
+#include "menus/widgets/non_clickable_gui.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr int kMostPieces = 12;
+constexpr Vec2 kBasePosition{107, -326};
+constexpr float kEffectFontSize = 40;
+constexpr float kTraitFontSize = 30;
+constexpr float kDisplayLerp = 12;
+constexpr float kPieceLerp = 0.2F * 60;
+constexpr float kPieceGone = 20;
+constexpr float kKeyboardTraitRise = 66;
+
+void buildPiece(Ref<Node> root) {
+    const Ref<RectNode> rect = root->add<RectNode>();
+    rect->setSizeDelta({600, 40});
+    const Ref<Label> label = root->add<Label>();
+    label->wraps = false;
+    label->outlineWidth = 2;
+}
+
+const Template kPieceTemplate("StatusEffectDisplayPiece", buildPiece);
+
+bool rightSide(int player) {
+    return player == 2 || player == 4;
+}
+
+Vec3 localPosition(const Ref<Node>& node) {
+    return node->localPosition();
+}
+
+}  // namespace
+
+void StatusEffectDisplay::onCreate() {
+    go = node();
+    tr = node()->getOrAdd<RectNode>();
+    canvasGroup = node()->getOrAdd<CanvasGroup>();
+    if (node()->childCount() == 0) {
+        node()->addChild("Text")->add<Label>();
+    }
+    statusEffectText = node()->childAt(0)->get<Label>();
+    if (!node()->find("Mask")) {
+        node()->addChild("Mask");
+    }
+    realOriginalPosition = tr->anchoredPosition();
+}
+
+void StatusEffectDisplay::RealStart() {
+    realStarted = true;
+    RealStartB();
+    go->setActive(true);
+    SetupPosition();
+    callLater("RefreshStatusEffectText", 0, [this] { RefreshStatusEffectText(); });
+}
+
+void StatusEffectDisplay::RealStartB() {
+    const Ref<NonClickableGUI> gui = node()->getInParent<NonClickableGUI>();
+    agent = gui ? gui->agent : Ref<Agent>();
+    statusEffects = agent ? agent->statusEffects : Ref<StatusEffects>();
+    if (statusEffects) {
+        statusEffects->agent = agent;
+    }
+}
+
+void StatusEffectDisplay::SetupPosition() {
+    const bool traits = node()->name == "TraitDisplay";
+    const int player = agent ? agent->isPlayer : 0;
+    realOriginalPosition = kBasePosition;
+    if (!gc->fourPlayerMode) {
+        tr->setAnchoredPosition(kBasePosition);
+    } else if (player >= 1 && player <= 4) {
+        const bool split = gc->splitScreenModeFourPlayer == "Split";
+        const Vec2 splitOffsets[] = {{-20, 80}, {80, 80}, {-20, -50}, {80, -50}};
+        const Vec2 otherOffsets[] = {{0, 30}, {0, 30}, {0, -30}, {0, -30}};
+        tr->setAnchoredPosition(kBasePosition + (split ? splitOffsets : otherOffsets)[player - 1]);
+    }
+    if (rightSide(player)) {
+        pieceXPosition = 535;
+        pieceXPosition2 = 30;
+        if (const Ref<Node> mask = node()->find("Mask")) {
+            mask->setLocalPosition({60, 0, 0});
+        }
+    } else {
+        pieceXPosition = -490;
+        pieceXPosition2 = 15;
+    }
+    if (traits) {
+        pieceYPosition = -396;
+        pieceYSeparation = -30;
+    } else if (gc->fourPlayerMode && player >= 1 && player <= 4) {
+        pieceYPosition = player <= 2 ? 115 : 45;
+        pieceYSeparation = player <= 2 ? 40 : -40;
+    } else {
+        pieceYPosition = 115;
+        pieceYSeparation = 40;
+    }
+    const bool keyboard = agent && agent->controllerTypeSpecific == "Keyboard";
+    if (traits && !keyboard) {
+        tr->setAnchoredPosition(tr->anchoredPosition() + Vec2{0, kKeyboardTraitRise});
+    }
+    originalPosition = tr->anchoredPosition();
+    const Vec2 at = originalPosition;
+    if (traits) {
+        if (player == 1 && gc->phoneVersion) {
+            modPosition = {at.x + MobileConcrollerScaler::uiScale * 640, at.y - 14};
+        } else if (player == 1) {
+            modPosition = {at.x + 380, at.y - (keyboard ? 84.0F : 150.0F)};
+        } else {
+            modPosition = {at.x - 380, at.y - 150};
+        }
+    } else if (player == 1 || player == 3) {
+        modPosition = {at.x + 380, at.y - 60};
+    } else if (rightSide(player)) {
+        modPosition = {at.x - 380, at.y - 60};
+    }
+    if (rightSide(player) && statusEffectText) {
+        statusEffectText->align = Align::TopRight;
+    }
+}
+
+void StatusEffectDisplay::ResetTraitDisplayMod() {
+    if (node()->name == "TraitDisplay") {
+        modPosition = {originalPosition.x + MobileConcrollerScaler::uiScale * 640, originalPosition.y - 14};
+    }
+}
+
+void StatusEffectDisplay::AddDisplayPiece(Shared<StatusEffect> myStatusEffect, Shared<Trait> myTrait) {
+    if ((!myStatusEffect && gc->fourPlayerMode) || textPieces.size() > kMostPieces - 1) {
+        return;
+    }
+    for (int i = 0; i < textPieces.size(); i++) {
+        const StatusEffectDisplayPiece& piece = *textPieces[i];
+        if (piece.isDone) {
+            continue;
+        }
+        if ((myStatusEffect && piece.statusEffect &&
+             piece.statusEffect->statusEffectName == myStatusEffect->statusEffectName) ||
+            (myTrait && piece.trait && piece.trait->traitName == myTrait->traitName)) {
+            return;
+        }
+    }
+    const auto piece = makeShared<StatusEffectDisplayPiece>();
+    const Ref<Node> mask = node()->find("Mask");
+    piece->go = engine::pool::take(kPieceTemplate, {.parent = mask ? mask : node()});
+    piece->tr = piece->go;
+    piece->myText = piece->go->get<Label>();
+    textPieces.add(piece);
+    const float slot = static_cast<float>(textPieces.size());
+    piece->tr->setLocalPosition({pieceXPosition, pieceYPosition - pieceYSeparation * slot, 0});
+    piece->tr->setLocalScale({1, 1, 1});
+    piece->isTrait = !myStatusEffect;
+    piece->statusEffect = myStatusEffect;
+    piece->trait = myTrait;
+    const int player = agent ? agent->isPlayer : 0;
+    Label& text = *piece->myText;
+    text.fontSize = piece->isTrait ? kTraitFontSize : kEffectFontSize;
+    text.text.clear();
+    if (player == 1 || player == 3) {
+        text.align = piece->isTrait ? Align::BottomLeft : Align::TopLeft;
+    } else if (rightSide(player)) {
+        text.align = piece->isTrait ? Align::BottomRight : Align::TopRight;
+    }
+}
+
+void StatusEffectDisplay::RemoveDisplayPiece(Shared<StatusEffect> myStatusEffect, Shared<Trait> myTrait) {
+    if (!myStatusEffect && gc->fourPlayerMode) {
+        return;
+    }
+    for (int i = 0; i < textPieces.size(); i++) {
+        StatusEffectDisplayPiece& piece = *textPieces[i];
+        if (piece.isDone) {
+            continue;
+        }
+        const bool sameEffect = myStatusEffect && piece.statusEffect &&
+                                (piece.statusEffect == myStatusEffect ||
+                                 piece.statusEffect->statusEffectName == myStatusEffect->statusEffectName);
+        const bool sameTrait =
+            myTrait && piece.trait && (piece.trait == myTrait || piece.trait->traitName == myTrait->traitName);
+        if (sameEffect || sameTrait) {
+            piece.isDone = true;
+            return;
+        }
+    }
+}
+
+void StatusEffectDisplay::RefreshStatusEffectText() {
+    for (int i = 0; i < textPieces.size(); i++) {
+        StatusEffectDisplayPiece& piece = *textPieces[i];
+        if (!piece.myText) {
+            continue;
+        }
+        const std::string previous = piece.myText->text;
+        std::string& text = piece.myText->text;
+        text.clear();
+        if (gc->levelType == "HomeBase") {
+            continue;
+        }
+        if (piece.trait) {
+            if (piece.trait->addedInGame && statusEffects && !statusEffects->hasStatusEffect(piece.trait->traitName)) {
+                text = "<color=#00ffff>" + gc->nameDB->GetName(piece.trait->traitName, "StatusEffect") + "</color>";
+            }
+            continue;
+        }
+        StatusEffect& effect = *piece.statusEffect;
+        if (effect.curTime == effect.prevTime && effect.onDisplay) {
+            text = previous;
+            continue;
+        }
+        text = "<color=#ff00ff>" + gc->nameDB->GetName(effect.statusEffectName, "StatusEffect");
+        text += effect.curTime >= 10 ? " </color><color=white>" : " </color><color=red>";
+        if (!effect.infiniteTime) {
+            text += std::to_string(effect.curTime + 1);
+        }
+        text += "</color>";
+        std::string amount;
+        if (effect.statusEffectName.find("InDebt") != std::string::npos) {
+            amount = std::to_string(agent->CalculateDebt());
+        } else if (effect.statusEffectName == "Revenue") {
+            amount = std::to_string(gc->sessionData->revenueAmount[agent->isPlayer - 1]);
+        } else if (effect.statusEffectName == "OweCops1") {
+            amount = std::to_string(agent->determineMoneyCost("PayCops1"));
+        } else if (effect.statusEffectName == "OweCops2") {
+            amount = std::to_string(agent->determineMoneyCost("PayCops2"));
+        }
+        if (!amount.empty()) {
+            text += " <color=white>" + amount + "<sprite=\"Icon\" name=\"Money\"></color>";
+        }
+        effect.onDisplay = true;
+    }
+}
+
+bool StatusEffectDisplay::HasPiece(std::string_view pieceName) const {
+    for (int i = 0; i < textPieces.size(); i++) {
+        const StatusEffectDisplayPiece& piece = *textPieces[i];
+        if ((piece.statusEffect && piece.statusEffect->statusEffectName == pieceName) ||
+            (piece.trait && piece.trait->traitName == pieceName)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void StatusEffectDisplay::DestroyDisplayPiece(Shared<StatusEffectDisplayPiece> myPiece) {
+    textPieces.remove(myPiece);
+    if (myPiece->go) {
+        engine::pool::giveBack(myPiece->go);
+    }
+}
+
+void StatusEffectDisplay::DestroyAllDisplayPieces() {
+    while (textPieces.size() > 0) {
+        DestroyDisplayPiece(textPieces[0]);
+    }
+}
+
+void StatusEffectDisplay::onUpdate() {
+    if (Time::timeScale() == 0 || !gc->gameEventsStarted || !realStarted || !agent) {
+        return;
+    }
+    const Ref<MainGUI> mainGUI = agent->mainGUI;
+    const bool animate = mainGUI && mainGUI->uiAnims;
+    Vec2 target = tr->anchoredPosition();
+    bool dealingWithChest = false;
+    if (mainGUI && agent->worldSpaceGUI &&
+        (agent->worldSpaceGUI->openedChest || agent->worldSpaceGUI->openedNPCChest)) {
+        if (const Ref<Selectable> selected = mainGUI->curSelected) {
+            const Ref<InvSlot> slot = selected->get<InvSlot>();
+            dealingWithChest = selected->node()->name == "TakeAllButton" ||
+                               (slot && (slot->slotType == "Chest" || slot->slotType == "NPCChest"));
+        }
+    }
+    const bool inventoryOpen = mainGUI && mainGUI->openedInventory;
+    if (dealingWithChest || !inventoryOpen || gc->fourPlayerMode) {
+        target = originalPosition;
+    } else if (node()->name == "TraitDisplay") {
+        target = modPosition;
+    } else if (agent->controllerType != "Keyboard" && textPieces.size() > 1) {
+        target = modPosition;
+    }
+    tr->setAnchoredPosition(animate ? lerp(tr->anchoredPosition(), target, Time::unscaledDeltaTime() * kDisplayLerp)
+                                    : target);
+    if (canvasGroup) {
+        canvasGroup->alpha = mainGUI && (mainGUI->openedCharacterSheet || mainGUI->openedBigImage) ? 0.0F : 1.0F;
+    }
+    const int player = agent->isPlayer;
+    for (int i = 0; i < textPieces.size(); i++) {
+        const Shared<StatusEffectDisplayPiece> piece = textPieces[i];
+        const float row = static_cast<float>(i);
+        Vec3 pieceTarget{pieceXPosition2, pieceYPosition - pieceYSeparation * (row + 1), 0};
+        if (piece->isDone) {
+            pieceTarget = {pieceXPosition, pieceYPosition - pieceYSeparation * (animate ? row : row + 1), 0};
+        }
+        const Vec3 now = localPosition(piece->tr);
+        piece->tr->setLocalPosition(animate ? lerp(now, pieceTarget, Time::deltaTime() * kPieceLerp / Time::timeScale())
+                                            : pieceTarget);
+        if (!piece->isDone) {
+            continue;
+        }
+        const float x = localPosition(piece->tr).x;
+        const bool back = rightSide(player) ? x > pieceXPosition - kPieceGone : x < pieceXPosition + kPieceGone;
+        if (back) {
+            DestroyDisplayPiece(piece);
+            break;
+        }
+    }
+}
+
+}  // namespace gorvanth
