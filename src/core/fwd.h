@@ -303,6 +303,7 @@ class WallDestroyDetector;
 class Water;
 class WaterPump;
 class WeaponSelectImage;
+class WeaponSlot;
 class WholeBody;
 class Window;
 class WindowHelper;

@@ -10,6 +10,7 @@ namespace gorvanth {
 /// The HUD picture and count of the equipped weapon, armor, head piece or special ability.
 class EquippedItemSlot : public Component {
 public:
+    void onCreate() override;
     void RealStart();
     void RealStartB();
     Routine YieldUntilMultStart();
@@ -29,6 +30,12 @@ public:
     std::string slotType;  ///< the name of the widget's node
     bool flashing = false;
     bool realStarted = false;
+
+private:
+    Shared<InvItem> shownItem() const;
+    bool showsCount() const;
+    void showRechargeCount(int count);
+    void showPlainCount(int count);
 };
 
 }  // namespace gorvanth

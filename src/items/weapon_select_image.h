@@ -8,6 +8,7 @@ namespace gorvanth {
 /// One picture of the strip that shows above a player who cycles through weapons.
 class WeaponSelectImage : public Component {
 public:
+    void onCreate() override;
     void RealStart();
     Routine YieldUntilMultStart();
     void UpdateWeaponSelectImage();
@@ -42,6 +43,14 @@ public:
     float defaultTime = 0;
     float timeActive = 0;
     static inline int weaponSelectNumTotal = 0;
+
+private:
+    /// Seconds the strip stays up after a move.
+    float showTime() const;
+    void beginMove();
+    void showCount();
+    /// Picture 0's timer and fade of the whole strip.
+    void runStrip();
 };
 
 }  // namespace gorvanth
