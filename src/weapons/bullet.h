@@ -36,6 +36,8 @@ public:
     void BulletHitEffect(Ref<Node> hitObject);
 
     // Streams and beams
+    /// The held beam's work for one frame.
+    void BeamStep();
     Vec2 FindStoppingPoint();
     Vec2 FindParticleStoppingPoint();
     void RayHit(Ref<PlayfieldObject> target);
@@ -89,6 +91,7 @@ public:
     Ref<Node> dirHelper;
     Ref<Node> bulletSpriteTr;
     Ref<Movement> movement;
+    Ref<TileInfo> tileInfo;
     Ref<BulletHitbox> bulletHitboxScript;
     Ref<BulletCollider> bulletCollider;
     Ref<CircleCollider> bulletHitboxColliderReal;

@@ -12,6 +12,8 @@ public:
     void onTriggerEnter(Ref<Collider> other) override;
     void onTriggerStay(Ref<Collider> other) override;
     void CollideWithWall(Ref<Collider> other);
+    /// A closed door, an unbroken window, or anything else that blocks the view.
+    static bool StopsLeafBlower(const ObjectReal& object);
 
     Ref<Bullet> myBullet;
 };
