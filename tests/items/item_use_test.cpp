@@ -172,5 +172,79 @@ TEST_F(GameTest, DrugsGiveTheirEffectsAndAFlaskEmptiesOnce) {
     EXPECT_TRUE(player->statusEffects->hasStatusEffect("Giant"));
 }
 
+TEST_F(GameTest, MachineItemsTurnWhatTheyAreFedIntoBombsAndFood) {
+    const Ref<Agent> player = startInArena();
+    const Shared<InvItem> maker = give(player, "BombMaker", 1);
+    maker->invItemCount = 80;
+    const Shared<InvItem> tool = give(player, "HackingTool", 1);
+    const int price = player->determineMoneyCost(tool, tool->itemValue, "BombMaker");
+    ASSERT_TRUE(maker->CombineItems(tool, tool->slotNum, "Combine", player));
+    EXPECT_EQ(maker->invItemCount, (80 + price) >= 100 ? (80 + price - 100) % 100 : 80 + price);
+    EXPECT_EQ(player->inventory->HasItem("RemoteBomb"), 80 + price >= 100);
+    EXPECT_FALSE(player->inventory->HasItem("HackingTool"));
+
+    const Shared<InvItem> processor = give(player, "FoodProcessor", 20);
+    const Shared<InvItem> rock = give(player, "Lockpick", 1);
+    EXPECT_FALSE(processor->CombineItems(give(player, "Banana"), 0, "", player));
+    ASSERT_TRUE(processor->CombineItems(rock, rock->slotNum, "Combine", player));
+    EXPECT_EQ(processor->invItemCount, 19);
+    EXPECT_TRUE(player->inventory->HasItem("Fud"));
+
+    const Shared<InvItem> doubler = give(player, "ArmorDurabilityDoubler", 1);
+    EXPECT_FALSE(doubler->CombineItems(give(player, "MoodRing"), 0, "", player));
+    const Shared<InvItem> vest = give(player, "BulletproofVest", 40);
+    ASSERT_TRUE(doubler->CombineItems(vest, vest->slotNum, "Combine", player));
+    EXPECT_EQ(vest->invItemCount, 200);
+}
+
+TEST_F(GameTest, TakingOffOneArmourPieceKeepsWhatTheOtherAlsoGives) {
+    const Ref<Agent> player = startInArena();
+    const Shared<InvItem> vest = give(player, "BulletproofVest", 100);
+    const Shared<InvItem> hat = give(player, "HardHat", 75);
+    hat->contents.add("ResistBullets");
+    player->inventory->EquipArmor(vest);
+    player->inventory->EquipArmorHead(hat);
+    ASSERT_TRUE(player->statusEffects->hasStatusEffect("ResistBullets"));
+    ItemFunctions::UnequipArmor(hat, player);
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("ResistBullets"));
+    EXPECT_FALSE(player->statusEffects->hasStatusEffect("ResistDamageSmall"));
+
+    const int speed = player->speedStatMod;
+    const Shared<InvItem> shoes = InvItem::Create("BalletShoes", 1);
+    shoes->speedMod = -1;
+    ItemFunctions::EquipArmor(shoes, player);
+    EXPECT_EQ(player->speedStatMod, speed);
+}
+
+TEST_F(GameTest, AWaterPistolTakesADrugAndASecondFillAddsToIt) {
+    const Ref<Agent> player = startInArena();
+    const Shared<InvItem> pistol = give(player, "WaterPistol", 0);
+    const Shared<InvItem> drug = give(player, "Giantizer", 2);
+    ASSERT_TRUE(pistol->CombineItems(drug, drug->slotNum, "Combine", player));
+    const Shared<InvItem> loaded = player->inventory->FindItem("WaterPistol");
+    EXPECT_EQ(loaded->contents, (List<std::string>{"Giant"}));
+    EXPECT_EQ(loaded->invItemCount, 5);
+    EXPECT_EQ(loaded->itemType, "WeaponProjectile");
+    EXPECT_EQ(player->inventory->FindItem("Giantizer")->invItemCount, 1);
+
+    loaded->invItemCount = 2;
+    ItemFunctions::AddToWaterPistol(loaded, player, "Slow", true, true);
+    EXPECT_EQ(loaded->contents, (List<std::string>{"Giant", "Slow"}));
+    EXPECT_EQ(loaded->invItemCount, 5);
+}
+
+TEST_F(GameTest, ItemsAreAimedOnlyAtOthersWithinReach) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> stranger = spawnAgent("Thief", at(3));
+    place(stranger, at(3));
+    const Shared<InvItem> hypnotizer = give(player, "Hypnotizer2");
+    EXPECT_TRUE(hypnotizer->TargetObject(stranger, ""));
+    EXPECT_FALSE(hypnotizer->TargetObject(player, ""));
+    EXPECT_FALSE(give(player, "Banana")->TargetObject(stranger, ""));
+
+    place(stranger, at(15.5f / kTileSize));
+    EXPECT_FALSE(hypnotizer->TargetObject(stranger, ""));
+}
+
 }  // namespace
 }  // namespace gorvanth
