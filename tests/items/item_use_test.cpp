@@ -246,5 +246,29 @@ TEST_F(GameTest, ItemsAreAimedOnlyAtOthersWithinReach) {
     EXPECT_FALSE(hypnotizer->TargetObject(stranger, ""));
 }
 
+TEST_F(GameTest, PressingASlotEquipsUsesOrDoesNothing) {
+    const Ref<Agent> player = startInArena();
+    const Shared<InvItem> knife = give(player, "Knife", 100);
+    knife->OperateItem();
+    EXPECT_TRUE(knife->equipped);
+    EXPECT_EQ(player->inventory->equippedWeapon, knife);
+    knife->OperateItem();
+    EXPECT_FALSE(knife->equipped);
+
+    player->health = player->healthMax - 10;
+    const Shared<InvItem> fud = give(player, "Fud", 2);
+    player->isHoisting = true;
+    fud->OperateItem();
+    EXPECT_EQ(fud->invItemCount, 2);
+    player->isHoisting = false;
+    fud->OperateItem();
+    EXPECT_EQ(fud->invItemCount, 1);
+
+    const Shared<InvItem> note = give(player, "Note");
+    note->OperateItem();
+    runFrames(2);
+    EXPECT_TRUE(player->inventory->HasItem("Note"));
+}
+
 }  // namespace
 }  // namespace gorvanth
