@@ -250,6 +250,12 @@ TEST(SpriteNames, BulletsMarkersAndIndicatorsAreDrawn) {
     }
 }
 
+TEST(SpriteNames, TheRimOfTheCityFindsItsPitTiles) {
+    for (const int tile : {193, 194, 206, 208, 209, 210, 211}) {
+        EXPECT_TRUE(art().tile("FloorTiles", tile)) << tile;
+    }
+}
+
 TEST(SpriteNames, AMissingSpriteShowsTheMarkerUnderItsName) {
     const engine::Sprite* sprite = engine::Sprites::get("Items", "NoSuchThingAtAll");
     EXPECT_TRUE(sprite->missing());
