@@ -1,5 +1,6 @@
 #include "app/bare_interface.h"
 
+#include "agents/movement.h"
 #include "camera/camera_script.h"
 #include "core/timer.h"
 #include "effects/buff_display.h"
@@ -170,6 +171,12 @@ void buildBareCameraContainer(Ref<Node> root) {
     script.actualCamera = camera;
     // Only the shared view draws until the split screen takes over.
     camera->setEnabled(root->name == "CameraContainer");
+    root->addChild("ShakeHelper");
+    // The look-at helpers stand apart, since the container moves after them.
+    const std::string suffix = root->name.substr(std::string_view("CameraContainer").size());
+    for (const std::string helper : {"CameraHelper", "CameraBumpHelper"}) {
+        Node::create(helper + suffix)->add<Movement>();
+    }
 }
 
 void buildBareTarget(Ref<Node> root) {

@@ -33,6 +33,9 @@ public:
     Ref<Image> dividerImage2;
     Ref<Image> player4Blocker;
     bool realStarted = false;
+    // The screen size seen after the last frame; -1 until measured
+    int cachedScreenWidth = -1;
+    int cachedScreenHeight = -1;
 
     // Following and zoom
     Vec2 curPosition;
@@ -86,6 +89,10 @@ public:
     void Targeter(Ref<Agent> myAgent);
     void RevertTarget(Ref<Agent> myAgent);
     void StartScreenShake(float time, float offset);
+    /// The bump's share of this frame's view.
+    void UpdateScreenBump();
+    /// Between the shared view and the split views, for two to four local players; run each frame of free play.
+    void UpdateSplitScreen();
 
     /// `bumpTimeTotal` is in sixtieths of a second.
     void StartScreenBump(float bumpTimeTotal, int bumpOffset, Ref<Agent> myAgent);

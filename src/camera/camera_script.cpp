@@ -1,0 +1,453 @@
+// The game camera: it moves its container after a look-at helper that it places on the player, on what the player
+// deals with, or ahead of the player's aim, keeps inside the level and zooms smoothly.
+#include "camera/camera_script.h"
+
+#include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
+#include "agents/movement.h"
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/io/preferences.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/ui/image.h"
+#include "engine/window/screen.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/main_gui.h"
+#include "hud/quests/quest_sheet.h"
+#include "hud/world_space_gui.h"
+#include "input/target.h"
+#include "items/inv_database.h"
+#include "level/exit_point.h"
+#include "menus/menu_gui.h"
+#include "tutorial/arcade_gui.h"
+#include "tutorial/cinematics.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+
+namespace {
+
+constexpr float kSideShift = 1.5F;
+constexpr float kCreditsShift = 4.1F;
+constexpr float kCinematicZoom = 0.9F;
+constexpr float kFastFollow = 0.1F;
+constexpr float kSlowestFollow = 0.025F;
+constexpr float kLevelLow = -30;
+constexpr float kLevelHigh = 130;
+constexpr float kWideTest = 1.777F;
+constexpr float kWideRatio = 1.77777F;
+
+bool localMultiplayer() {
+    return gc->coopMode || gc->fourPlayerMode;
+}
+
+/// Which split camera this is, 1 to 4, or 0 for the shared one.
+int splitNumber(const CameraScript& camera) {
+    const std::string& name = camera.node()->name;
+    return name.size() == 8 && name.starts_with("CameraS") ? name[7] - '0' : 0;
+}
+
+/// The sideways shift that puts a player's panels beside them rather than over them.
+float panelShift(const Agent& agent) {
+    if (agent.isPlayer >= 1 && agent.isPlayer <= 4) {
+        if (gc->splitScreen) {
+            return 0;
+        }
+        return agent.isPlayer % 2 == 0 ? kSideShift : -kSideShift;
+    }
+    return -kSideShift;
+}
+
+Vec3 flat(Vec2 point, float z) {
+    return {point, z};
+}
+
+/// The camera-speed option of a pad player and the divisor of their velocity.
+std::pair<float, float> padSpeed(const Agent& agent) {
+    if (gc->debugMode) {
+        return {0.025F, 2};
+    }
+    const SessionDataBig& session = *gc->sessionDataBig;
+    const float pads[] = {session.cameraSpeedG1, session.cameraSpeedG2, session.cameraSpeedG3, session.cameraSpeedG4};
+    int pad = 0;
+    if (agent.isPlayer == 1) {
+        pad = 1;
+    } else if ((gc->fourPlayerMode && agent.isPlayer >= 2 && agent.isPlayer <= 4) ||
+               (gc->coopMode && agent.isPlayer == 2)) {
+        pad = session.player1Controller == "Keyboard" ? agent.isPlayer - 1 : agent.isPlayer;
+    }
+    const float speed = pad >= 1 && pad <= 4 ? pads[pad - 1] : 0;
+    if (speed == 0.025F) {
+        return {speed, 2};
+    }
+    return {speed, speed == 0.3F ? 5.0F : 3.0F};
+}
+
+void aimCursors(CameraScript& camera) {
+    for (const Ref<Agent> agent : gc->playerAgentList) {
+        if (!agent || !agent->localPlayer || (!gc->phoneVersion && agent->controllerType != "Gamepad")) {
+            continue;
+        }
+        const bool ownView = !gc->splitScreen || agent->agentCamera == &camera;
+        const bool ghostOfTwo = agent->ghost && gc->coopMode;
+        const bool alive = !agent->dead() || (!gc->multiplayerMode && !localMultiplayer());
+        if (!gc->menuGUI->onMenu && ownView && !ghostOfTwo && alive) {
+            camera.Targeter(agent);
+        } else if (agent->dead() && localMultiplayer() && !agent->finishedLevel) {
+            camera.RevertTarget(agent);
+        }
+    }
+}
+
+bool soleView() {
+    const bool someoneFinished = static_cast<bool>(gc->finishedLevelPlayer);
+    if (!localMultiplayer()) {
+        return true;
+    }
+    const bool ghostPlayer = gc->playerAgentList.any([](Ref<Agent> player) { return player && player->ghost; });
+    if (gc->coopMode) {
+        return ghostPlayer || gc->splitScreen || someoneFinished;
+    }
+    const bool othersActive = static_cast<bool>(gc->mainGUI->arcadeGUIScript->CanGiveCamera());
+    return !othersActive || gc->splitScreen || someoneFinished;
+}
+
+void placeHelperAt(CameraScript& camera, Vec2 point) {
+    camera.cameraHelper->setPositionXY(point);
+}
+
+bool attentionTaken(const CameraScript& camera) {
+    const Agent& agent = *camera.playerAgent;
+    const MainGUI& gui = *agent.mainGUI;
+    return gui.openedCharacterSheet || gui.openedInventory || gui.openedBigImage ||
+           (gui.openedCharacterSelect && !gc->menuGUI->titleScreen) || gui.openedCharacterCreation ||
+           gui.openedScrollingMenu || gui.openedScrollingMenuPersonal || gui.openedSetSeed || agent.dead() ||
+           agent.fellInHole() || gc->levelEditing;
+}
+
+void lookAtInteraction(CameraScript& camera, const InteractionHelper& helper) {
+    Agent& agent = *camera.playerAgent;
+    const MainGUI& gui = *agent.mainGUI;
+    const Vec2 object = helper.interactionObject->position().xy();
+    const int number = splitNumber(camera);
+    const bool splitView = number != 0 && gc->splitScreen;
+    if (helper.interactingFar && !helper.interactingCounter) {
+        const Vec2 toAgent = agent.tr->position().xy() - object;
+        const float reach =
+            splitView ? 2.0F * static_cast<float>(camera.cameraMaxDist) : static_cast<float>(camera.cameraMaxDist);
+        const float pull = clamp(toAgent.length() * (splitView ? 0.5F : 0.25F), 0.0F, reach);
+        placeHelperAt(camera, object + toAgent.normalized() * pull);
+        if (splitView) {
+            camera.zoomLevel = gc->coopMode ? 0.6F : 0.4F;
+        }
+    } else {
+        placeHelperAt(camera, object);
+    }
+    const bool quietSplit = number != 0 && !agent.worldSpaceGUI->openedObjectButtons && !agent.isOperating();
+    const bool panelOpen = gui.openedBigImage || (!helper.interactingFar && gui.openedSetSeed);
+    const float side = agent.isPlayer == 2 ? kSideShift : -kSideShift;
+    if (quietSplit || panelOpen) {
+        camera.cameraHelper->setPositionXY(camera.cameraHelper->position().xy() + Vec2(side, 0));
+    } else if (!helper.interactingFar && gc->fourPlayerMode && agent.worldSpaceGUI->openedObjectButtons &&
+               number != 0) {
+        const float sideways = agent.isPlayer % 2 == 0 ? kSideShift : -kSideShift;
+        camera.cameraHelper->setPositionXY(camera.cameraHelper->position().xy() + Vec2(sideways, -kSideShift));
+    }
+}
+
+void lookAtChest(CameraScript& camera) {
+    const Ref<InvDatabase> chest = camera.playerAgent->mainGUI->invInterface->chestDatabase;
+    if (chest && chest->objectReal) {
+        placeHelperAt(camera, chest->objectReal->tr->position().xy());
+    } else if (chest && chest->agent) {
+        placeHelperAt(camera, chest->agent->tr->position().xy());
+    }
+}
+
+void lookAtPanels(CameraScript& camera) {
+    const Agent& agent = *camera.playerAgent;
+    const MainGUI& gui = *agent.mainGUI;
+    placeHelperAt(camera, agent.tr->position().xy());
+    float shift = 0;
+    if (gui.openedInventory && agent.controllerType == "Gamepad") {
+        shift = gc->levelEditing ? -kSideShift : panelShift(agent);
+    } else if (gui.openedCharacterSheet) {
+        shift = 3 * panelShift(agent);
+    }
+    camera.cameraHelper->setPositionXY(camera.cameraHelper->position().xy() + Vec2(shift, 0));
+}
+
+void lookTowardPointer(CameraScript& camera, Vec2 from) {
+    const Vec2 pointer = camera.originalCamera->screenToWorld(Input::mousePosition());
+    const Vec2 toPointer = pointer - from;
+    const float ahead = clamp(0.25F * toPointer.length(), 0.0F, static_cast<float>(camera.cameraMaxDist));
+    placeHelperAt(camera, from + toPointer.normalized() * ahead);
+}
+
+void freePlay(CameraScript& camera) {
+    Agent& agent = *camera.playerAgent;
+    const Vec2 at = agent.tr->position().xy();
+    if (agent.controllerType == "Keyboard") {
+        if (gc->multiplayerMode && (agent.mainGUI->openedQuestSheet || gc->menuGUI->onMenu)) {
+            camera.RevertTarget(camera.playerAgent);
+            placeHelperAt(camera, at);
+        } else {
+            placeHelperAt(camera, at);
+            if (gc->sessionDataBig->cameraSpeedKeyboard != 0 || gc->debugMode) {
+                lookTowardPointer(camera, at);
+            }
+        }
+    }
+    if (!gc->menuGUI->onMenu) {
+        const Vec2 helper = camera.cameraHelper->position().xy();
+        camera.cameraHelper->setPosition(flat({helper.x, helper.y + (helper.y - at.y)}, camera.cameraZPos));
+    }
+    if (localMultiplayer() && Time::timeScale() > 0) {
+        camera.UpdateSplitScreen();
+    }
+}
+
+/// Where the view looks this frame: the first rule that applies wins.
+void placeHelper(CameraScript& camera, bool sole) {
+    Agent& agent = *camera.playerAgent;
+    const MainGUI& gui = *agent.mainGUI;
+    const QuestSheet& sheet = *gui.questSheetScript;
+    const InteractionHelper& helper = *agent.interactionHelper;
+    const bool teleported = gc->streamingWorld && gc->coopMode && !gc->playerAgentList.any([](Ref<Agent> player) {
+        return !player || !player->justTeleported;
+    });
+    const bool sheetClosed = !gui.openedQuestSheet;
+    const bool serves = gc->serverPlayer || helper.clientInteracting;
+    const auto reset = [&] { camera.RevertTarget(camera.playerAgent); };
+
+    if (gc->cinematic && !gc->splitScreen) {
+        reset();
+        placeHelperAt(camera, gc->cinematics->cameraFocus->position().xy());
+        camera.zoomLevel = kCinematicZoom;
+        if (gui.openedCreditsList) {
+            camera.cameraHelper->setPositionXY(camera.cameraHelper->position().xy() - Vec2(kCreditsShift, 0));
+        }
+    } else if (gc->multiplayerMode && !agent.localPlayer) {
+        if (!camera.playerAgent) {
+            gc->exitPoint->SwitchCameraMult(gc->playerAgent);
+        }
+        placeHelperAt(camera, camera.playerAgent->tr->position().xy());
+    } else if (gui.openedQuestSheet && sheet.otherAgent && sheet.openedByPlayer == camera.playerAgent) {
+        reset();
+        placeHelperAt(camera, sheet.otherAgent->tr->position().xy());
+    } else if (helper.interactionObject && sole && sheetClosed && serves) {
+        reset();
+        lookAtInteraction(camera, helper);
+    } else if ((agent.worldSpaceGUI->openedChest || agent.worldSpaceGUI->openedNPCChest) && sole && sheetClosed) {
+        reset();
+        lookAtChest(camera);
+    } else if (agent.disappeared() && !agent.finishedLevel && sole && !teleported) {
+        reset();
+        placeHelperAt(camera, agent.tr->position().xy());
+    } else if (attentionTaken(camera) && sole && sheetClosed && !teleported) {
+        reset();
+        lookAtPanels(camera);
+    } else {
+        freePlay(camera);
+    }
+}
+
+void follow(CameraScript& camera) {
+    Agent& agent = *camera.playerAgent;
+    const bool pad = !agent.controllerType.empty() && agent.controllerType != "Keyboard";
+    bool aimFollow = pad && camera.followTarget;
+    if (aimFollow && splitNumber(camera) == 0 && localMultiplayer()) {
+        const bool ghostPlayer = gc->playerAgentList.any([](Ref<Agent> player) { return player && player->ghost; });
+        const bool nobodyElse = !gc->mainGUI->arcadeGUIScript->CanGiveCamera();
+        aimFollow = (gc->coopMode ? ghostPlayer : nobodyElse) || gc->finishedLevelPlayer;
+    }
+    Vec3 goal;
+    float factor = 0;
+    if (aimFollow) {
+        const auto [speed, divisor] = padSpeed(agent);
+        const Vec2 lead = agent.rigidBody2D->velocity() / divisor;
+        const Vec2 aim = agent.target ? agent.target->tr->position().xy() : agent.tr->position().xy();
+        Vec2 point;
+        if (camera.fastLerpTime > 0) {
+            point = aim + lead;
+            factor = kFastFollow;
+        } else if (agent.mainGUI->showingTarget) {
+            point = camera.targetHelperItemPos.xy() + lead;
+            factor = kFastFollow;
+        } else if (speed == 0) {
+            point = agent.tr->position().xy();
+            factor = kSlowestFollow;
+        } else {
+            point = aim + lead;
+            factor = speed;
+        }
+        if (gc->phoneVersion) {
+            const Vec2 base = agent.tr->position().xy();
+            camera.agent2TargetOffset = smoothDamp(camera.agent2TargetOffset, point - base, camera.agent2TargetVelocity,
+                                                   camera.agent2TargetTime, Time::deltaTime());
+            point = base + camera.agent2TargetOffset;
+        }
+        goal = flat(point, camera.cameraZPos);
+    } else {
+        goal = camera.cameraHelper->position();
+        const float keyboard = gc->sessionDataBig->cameraSpeedKeyboard;
+        factor = camera.fastLerpTime > 0 || gc->debugMode ? kFastFollow : (keyboard == 0 ? kFastFollow : keyboard);
+    }
+    const float share = clamp01(factor * 60 * Time::deltaTime());
+    camera.containerTr->setPosition(lerp(camera.containerTr->position(), goal, share));
+}
+
+void keepInLevel(CameraScript& camera) {
+    const Vec3 at = camera.containerTr->position();
+    const bool outside = at.x < kLevelLow || at.x > kLevelHigh || at.y < kLevelLow || at.y > kLevelHigh;
+    const bool jump = gc->streamingWorld ? !localMultiplayer() && gc->playerAgent->justTeleported : outside;
+    if (!jump) {
+        return;
+    }
+    const Vec3 agentAt = flat(camera.playerAgent->tr->position().xy(), camera.cameraZPos);
+    camera.containerTr->setPosition(agentAt);
+    camera.cameraHelper->setPosition(agentAt);
+    if (camera.bumpHelper) {
+        camera.bumpHelper->setPosition(agentAt);
+    }
+}
+
+void zoom(CameraScript& camera) {
+    const float wanted = camera.zoomLevel * camera.zoomLevelMul * camera.zoomScaleCam;
+    const float now = lerp(camera.actualCamera->zoom(), wanted, clamp01(camera.zoomSpeed * Time::deltaTime() * 60));
+    camera.actualCamera->setZoom(now);
+    if (camera.worldSpaceCamera) {
+        camera.worldSpaceCamera->setZoom(now);
+    }
+    camera.originalCamera->orthographicSize = Camera::kBaseSize / now;
+}
+
+}  // namespace
+
+CameraScript::CameraScript() = default;
+
+CameraScript::~CameraScript() = default;
+
+void CameraScript::RealAwake() {
+    containerTr = node()->parent();
+    tr = node();
+    originalCamera = get<Camera>();
+    actualCamera = originalCamera;
+    if (node()->childCount() > 1) {
+        worldSpaceCamera = node()->childAt(1)->get<Camera>();
+    }
+    shakeHelper = containerTr->find("ShakeHelper");
+    for (const auto& [image, name] :
+         {std::pair{&dividerImage, "Divider"}, {&dividerImage2, "Divider2"}, {&player4Blocker, "Player4Blocker"}}) {
+        *image = componentOf<Image>(findInScene(name));
+        if (*image) {
+            (*image)->setEnabled(false);
+        }
+    }
+    const int number = splitNumber(*this);
+    const std::string suffix = number == 0 ? "" : "S" + std::to_string(number);
+    const Ref<Node> holder = containerTr->parent();
+    cameraHelper = holder ? holder->find("CameraHelper" + suffix) : findInScene("CameraHelper" + suffix);
+    bumpHelper = holder ? holder->find("CameraBumpHelper" + suffix) : findInScene("CameraBumpHelper" + suffix);
+    cameraHelperMovement = componentOf<Movement>(cameraHelper);
+    targetHome1 = targetHome2 = targetHome3 = targetHome4 = true;
+    cameraMaxDist = 2;
+    zoomLevel = 1;
+    zoomSpeed = number == 0 && localMultiplayer() ? 0.05F : 0.1F;
+    RealAwakeB();
+    SetLighting();
+    ResetSmartCameraSize();
+}
+
+/// The shared view follows player 1 and is every present player's camera; a split view is its own player's.
+void CameraScript::RealAwakeB() {
+    const int number = splitNumber(*this);
+    if (number == 0) {
+        playerAgent = gc->playerAgent;
+        for (int player = 1; player <= kMaxPlayers; ++player) {
+            const Ref<Agent> agent = gc->player(player);
+            if (agent && !(player == kMaxPlayers && gc->sessionDataBig->threePlayer)) {
+                agent->agentCamera = this;
+            }
+        }
+        return;
+    }
+    const bool present = number == 1 || (number == 2 && localMultiplayer()) || (number > 2 && gc->fourPlayerMode);
+    if (!present) {
+        return;
+    }
+    playerAgent = gc->player(number);
+    if (playerAgent && playerAgent->node()->activeInHierarchy()) {
+        playerAgent->agentCamera = this;
+    }
+}
+
+void CameraScript::RealStart() {
+    realStarted = true;
+    tr = node();
+    bumpHelperMovement = componentOf<Movement>(bumpHelper);
+    cameraScript = gc->cameraScript;
+    if (localMultiplayer()) {
+        cameraScriptS1 = gc->cameraScriptS1;
+        cameraScriptS2 = gc->cameraScriptS2;
+        cameraScriptS3 = gc->cameraScriptS3;
+        cameraScriptS4 = gc->cameraScriptS4;
+    }
+    zoomLevelMul = prefs::getFloat("CameraSize", 1);
+}
+
+void CameraScript::SetLighting() {
+    const bool lit = oneOf(gc->lightingType, {"Full", "Med"});
+    if (originalCamera) {
+        originalCamera->lighting = lit;
+    }
+    if (!lit) {
+        Lighting::ambient = Color::white();
+    }
+}
+
+void CameraScript::ResetSmartCameraSize() {
+    if (!gc->phoneVersion || !originalCamera) {
+        return;
+    }
+    const float aspect = originalCamera->aspect();
+    // The view keeps its height in world units, so a narrower phone sees as much of the level by zooming out.
+    zoomScaleCam = aspect < kWideTest ? aspect / kWideRatio : 1;
+}
+
+void CameraScript::onUpdate() {
+    if (!gc->gameEventsStarted || !playerAgent) {
+        return;
+    }
+    aimCursors(*this);
+    placeHelper(*this, soleView());
+    follow(*this);
+    UpdateScreenBump();
+    if (fastLerpTime > 0) {
+        fastLerpTime -= Time::deltaTime();
+    }
+    keepInLevel(*this);
+    zoom(*this);
+}
+
+void CameraScript::onLateUpdate() {
+    if (!gc->gameEventsStarted) {
+        return;
+    }
+    const int width = Screen::width();
+    const int height = Screen::height();
+    if (width != cachedScreenWidth || height != cachedScreenHeight) {
+        if (guarded("Error in ResetSmartCameraSize: ", this, [&] { ResetSmartCameraSize(); })) {
+            cachedScreenWidth = width;
+            cachedScreenHeight = height;
+        } else {
+            cachedScreenWidth = cachedScreenHeight = -1;
+        }
+    }
+}
+
+}  // namespace gorvanth
