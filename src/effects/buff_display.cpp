@@ -36,6 +36,9 @@ const Template kSlotTemplate("BuffDisplaySlot", buildSlot);
 }  // namespace
 
 void BuffDisplay::onCreate() {
+    if (!equippedItemSlotPrefab) {
+        equippedItemSlotPrefab = &kSlotTemplate;
+    }
     if (const Ref<Node> weapon = node()->find("WeaponSlot")) {
         weaponSlot = weapon->get<EquippedItemSlot>();
     }
@@ -86,7 +89,8 @@ void BuffDisplay::AddSpecialAbility() {
     if (specialAbilitySlot) {
         return;
     }
-    mySpecialAbilitySlot = instantiate(kSlotTemplate, {.position = kNewSlotPosition, .rotation = node()->rotation()});
+    mySpecialAbilitySlot =
+        instantiate(*equippedItemSlotPrefab, {.position = kNewSlotPosition, .rotation = node()->rotation()});
     mySpecialAbilitySlot->name = "SpecialAbilitySlot";
     specialAbilitySlot = mySpecialAbilitySlot->get<EquippedItemSlot>();
     hasSpecialAbility = true;
@@ -125,7 +129,8 @@ void BuffDisplay::AddArmor(std::string armorType) {
 }
 
 void BuffDisplay::AddArmor2(std::string armorType) {
-    const Ref<Node> slot = instantiate(kSlotTemplate, {.position = kNewSlotPosition, .rotation = node()->rotation()});
+    const Ref<Node> slot =
+        instantiate(*equippedItemSlotPrefab, {.position = kNewSlotPosition, .rotation = node()->rotation()});
     if (armorType == "Armor") {
         slot->name = "ArmorSlot";
         myArmorSlot = slot;

@@ -22,6 +22,7 @@ public:
     void LateUpdateBuffDisplay();
 
     Ref<Agent> agent;
+    const Template* equippedItemSlotPrefab = nullptr;  ///< one slot; the strip's own when the HUD gives none
     Ref<Node> myArmorSlot;
     Ref<Node> myArmorHeadSlot;
     Ref<Node> mySpecialAbilitySlot;

@@ -63,8 +63,8 @@ void unlockEarlyForAll(std::string name) {
 
 /// One of the failsafe passes after the bulk removal: a record that should have gone is removed again, or torn out.
 template <class Record>
-void removeLeftover(List<Shared<Record>>& list, std::string_view name, std::string_view what,
-                    const std::function<void()>& remove) {
+void removeLeftover(List<Shared<Record>>& list, std::string_view name, std::string_view firstError,
+                    std::string_view secondError, const std::function<void()>& remove) {
     for (int i = 0; i < list.size(); i++) {
         const Shared<Record> record = list[i];
         const std::string& recordName = [&]() -> const std::string& {
@@ -79,10 +79,10 @@ void removeLeftover(List<Shared<Record>>& list, std::string_view name, std::stri
         }
         try {
             remove();
-            logError("Remove {} Failsafe 1", what);
+            logError("{}", firstError);
         } catch (...) {
             list.remove(record);
-            logError("Remove {} Failsafe 2", what);
+            logError("{}", secondError);
         }
         return;
     }
@@ -288,13 +288,15 @@ struct DeathStep {
     }
 
     void failsafes() {
-        removeLeftover(effects.StatusEffectList, "WerewolfEffect", "Werewolf Status Effect",
+        removeLeftover(effects.StatusEffectList, "WerewolfEffect", "Remove Werewolf Status Effect Failsafe 1",
+                       "Remove Werewolf Status Effect Failsafe 2",
                        [&] { effects.RemoveStatusEffect("WerewolfEffect"); });
-        removeLeftover(effects.TraitList, "WerewolfEffect", "Werewolf Trait",
-                       [&] { effects.RemoveTrait("WerewolfEffect"); });
-        removeLeftover(effects.StatusEffectList, "Enraged", "Enraged Status Effect",
-                       [&] { effects.RemoveStatusEffect("Enraged"); });
-        removeLeftover(effects.TraitList, "Enraged", "Enraged Trait", [&] { effects.RemoveTrait("Enraged"); });
+        removeLeftover(effects.TraitList, "WerewolfEffect", "Remove Werewolf Trait Failsafe 1",
+                       "Remove Werewolf Trait Failsafe 2", [&] { effects.RemoveTrait("WerewolfEffect"); });
+        removeLeftover(effects.StatusEffectList, "Enraged", "Remove Enraged Status Effect Failsafe 1",
+                       "Remove Enraged Status Effect Failsafe 2", [&] { effects.RemoveStatusEffect("Enraged"); });
+        removeLeftover(effects.TraitList, "Enraged", "Remove Enraged Trait Failsafe 1",
+                       "Remove Enraged Trait Failsafe 2", [&] { effects.RemoveTrait("Enraged"); });
     }
 
     void leaveInteractions() {

@@ -19,7 +19,7 @@
 namespace gorvanth {
 namespace {
 
-constexpr float kChangeTime = 0.3F;
+constexpr float kChangeTime = 0.3F;  ///< seconds
 constexpr float kGiantScale = 3;
 constexpr float kShrunkScale = 0.333333F;
 constexpr float kDiminutiveScale = 0.666666F;
@@ -41,19 +41,20 @@ struct Growth {
     Vec3 originalSize;
     Vec3 newSize;
     float elapsedTime = 0;
+    float totalTime = kChangeTime;
 
     Growth(Ref<Node> spriteTr, float target)
         : sprite(spriteTr), originalSize(spriteTr->localScale()), newSize{target, target, 1} {}
 
     void step() {
-        const float t = clamp01(elapsedTime / kChangeTime);
+        const float t = clamp01(elapsedTime / totalTime);
         sprite->setLocalScale(originalSize + (newSize - originalSize) * t);
         if (Time::timeScale() != 0) {
             elapsedTime += Time::deltaTime();
         }
     }
 
-    bool running() const { return elapsedTime < kChangeTime; }
+    bool running() const { return elapsedTime < totalTime; }
     float scale() const { return sprite->localScale().x; }
 
     void finish(float target) { sprite->setLocalScale({target, target, sprite->localScale().z}); }
@@ -179,6 +180,8 @@ Routine StatusEffects::BecomeNormal() {
     const Ref<Agent> me = agent;
     me->shrunk = false;
     float growthMax = 1;
+    const float radiusSize = kRadius;
+    const float circleColliderRadiusSize = kDetectorRadius;
     if (me->oma->hidden()) {
         BecomeNotHidden();
     }
@@ -196,8 +199,8 @@ Routine StatusEffects::BecomeNormal() {
     } while (growth.running() && !hasStatusEffect(effect));
     if (!hasStatusEffect(effect)) {
         growth.finish(growthMax);
-        setRadius(*me, kRadius);
-        setDetectorRadius(*me, me->chargingForward ? kChargingDetectorRadius : kDetectorRadius);
+        setRadius(*me, radiusSize);
+        setDetectorRadius(*me, me->chargingForward ? kChargingDetectorRadius : circleColliderRadiusSize);
         if (fromGiant) {
             setDepthMaskY(*me, kDepthMaskY);
         }

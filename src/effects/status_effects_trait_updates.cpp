@@ -13,7 +13,6 @@
 namespace gorvanth {
 namespace {
 
-constexpr float kStepSeconds = 1;
 constexpr float kUnhurtBeforeRegenerating = 4;
 constexpr float kBodyguardLeash = 13.44F;
 constexpr int kNoStoredAddiction = -10;
@@ -136,11 +135,12 @@ Routine StatusEffects::UpdateTrait(Shared<Trait> myTrait) {
             co_return;
         }
     }
+    const float countSpeed = 1;
     while (TraitList.contains(myTrait)) {
         if (gc->loadComplete && !gameIsOver() && !me->disappearedArcade) {
             traitStep(*this, myTrait->traitName);
         }
-        co_await seconds(kStepSeconds);
+        co_await seconds(countSpeed);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "effects/status_effects.h"
 #include "effects/trait.h"
 #include "net/object_mult_agent.h"
+#include "progression/unlocks.h"
 #include "support/engine_test.h"
 
 namespace gorvanth {
@@ -19,11 +20,16 @@ protected:
         const auto controllerNode = Node::create("GameController");
         controllerNode->setActive(false);
         gc = controllerNode->add<GameController>();
+        gc->serverPlayer = true;
+        gc->unlocks = controllerNode->add<Unlocks>();
         const auto node = Node::create("Agent");
         node->setActive(false);
         agent = node->add<Agent>();
         agent->oma = node->add<ObjectMultAgent>();
         agent->oma->agent = agent;
+        agent->objectMult = agent->oma;
+        // Floating texts need a running level; an agent that has left it shows none.
+        agent->finishedLevelImmediate = true;
         effects = node->add<StatusEffects>();
         effects->agent = agent;
         agent->statusEffects = effects;
@@ -172,6 +178,178 @@ TEST_F(EffectRulesTest, AResetDropsEverythingAndSetsTheResetValues) {
     EXPECT_EQ(effects->savedLaserAmmo, -1);
     EXPECT_EQ(effects->numPeopleJokeBeforeJoin, 0);
     EXPECT_TRUE(effects->ignoreInvincible);
+}
+
+const StatusEffect* findEffect(const StatusEffects& effects, std::string_view name) {
+    for (const Shared<StatusEffect>& effect : effects.StatusEffectList) {
+        if (effect->statusEffectName == name) {
+            return &*effect;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(EffectRulesTest, AnEffectIsStoredOnceWithItsFlagsAndItsTrait) {
+    struct Row {
+        std::string name;
+        int curTime;
+        bool infinite;
+        bool keep;
+        bool dontRemoveOnDeath;
+        bool removeOnKnockout;
+    };
+    const std::vector<Row> rows = {
+        {"Poisoned", 15, false, true, false, false},      {"Acid", 2, false, false, false, true},
+        {"InDebt3", 1, true, true, true, false},          {"Tranquilized", 1, true, false, false, true},
+        {"ResistDamageMed", 1, true, true, false, false}, {"NiceSmelling", 1, true, false, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        effects->AddStatusEffect(row.name, {.showText = false});
+        const StatusEffect* effect = findEffect(*effects, row.name);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->curTime, row.curTime);
+        EXPECT_EQ(effect->startTime, row.curTime);
+        EXPECT_EQ(effect->infiniteTime, row.infinite);
+        EXPECT_EQ(effect->keepBetweenLevels, row.keep);
+        EXPECT_EQ(effect->dontRemoveOnDeath, row.dontRemoveOnDeath);
+        EXPECT_EQ(effect->removeOnKnockout, row.removeOnKnockout);
+        EXPECT_TRUE(effects->hasTrait(row.name));
+    }
+    EXPECT_EQ(effects->StatusEffectList.size(), static_cast<int>(rows.size()));
+}
+
+TEST_F(EffectRulesTest, AddingAgainRestartsTheTimeAndAnUnlimitedAddMakesItUnlimited) {
+    effects->AddStatusEffect("Poisoned", {.showText = false});
+    StatusEffect& poison = *effects->StatusEffectList[0];
+    poison.curTime = 3;
+    effects->AddStatusEffect("Poisoned", {.showText = false});
+    EXPECT_EQ(poison.curTime, 15);
+    effects->AddStatusEffect("Poisoned", {.showText = false, .specificTime = 5});
+    EXPECT_EQ(poison.curTime, 5);
+    EXPECT_FALSE(poison.infiniteTime);
+    effects->AddStatusEffect("Poisoned", {.showText = false, .specificTime = kNoTimeLimit});
+    EXPECT_EQ(poison.curTime, 1);
+    EXPECT_TRUE(poison.infiniteTime);
+    EXPECT_EQ(effects->StatusEffectList.size(), 1);
+    EXPECT_EQ(effects->TraitList.size(), 1);
+}
+
+TEST_F(EffectRulesTest, RefusedEffectsStoreNothing) {
+    effects->AddStatusEffect("BlockDebuffs", {.showText = false});
+    effects->AddStatusEffect("Poisoned", {.showText = false});
+    effects->AddStatusEffect("Accurate", {.showText = false});
+    EXPECT_FALSE(effects->hasStatusEffect("Poisoned"));
+    EXPECT_TRUE(effects->hasStatusEffect("Accurate"));
+
+    agent->ghost = true;
+    effects->AddStatusEffect("Resurrection", {.showText = false});
+    EXPECT_FALSE(effects->hasStatusEffect("Resurrection"));
+    agent->ghost = false;
+    agent->preventStatusEffects = true;
+    effects->AddStatusEffect("Weak", {.showText = false});
+    EXPECT_FALSE(effects->hasStatusEffect("Weak"));
+    effects->RemoveStatusEffect("BlockDebuffs", {.showText = false});
+    effects->AddStatusEffect("Weak", {.showText = false, .dontPrevent = true});
+    EXPECT_TRUE(effects->hasStatusEffect("Weak"));
+}
+
+TEST_F(EffectRulesTest, BlockingDebuffsClearsTheHarmfulOnes) {
+    for (const std::string name : {"Poisoned", "Weak", "Wet", "Strength"}) {
+        effects->AddStatusEffect(name, {.showText = false});
+    }
+    effects->AddStatusEffect("BlockDebuffs", {.showText = false});
+    EXPECT_FALSE(effects->hasStatusEffect("Poisoned"));
+    EXPECT_FALSE(effects->hasStatusEffect("Weak"));
+    EXPECT_FALSE(effects->hasTrait("Weak"));
+    EXPECT_TRUE(effects->hasStatusEffect("Wet"));
+    EXPECT_TRUE(effects->hasStatusEffect("Strength"));
+}
+
+TEST_F(EffectRulesTest, ADeadAgentKeepsWhatOutlivesDeath) {
+    for (const std::string name :
+         {"AboveTheLaw", "Poisoned", "Resurrection", "ExtraLife", "InDebt", "OweCops2", "Revenue", "Strength"}) {
+        effects->AddStatusEffect(name, {.showText = false});
+    }
+    agent->setDead(true);
+    effects->RemoveAllStatusEffects(false);
+    // The record that stays at the front is passed over, and the walk goes on behind it.
+    List<std::string> left;
+    for (const Shared<StatusEffect>& effect : effects->StatusEffectList) {
+        left.add(effect->statusEffectName);
+    }
+    EXPECT_EQ(left, (List<std::string>{"AboveTheLaw", "Resurrection", "ExtraLife", "InDebt", "OweCops2", "Revenue"}));
+    EXPECT_FALSE(effects->hasTrait("Poisoned"));
+    EXPECT_FALSE(effects->removingAllStatusEffects);
+}
+
+TEST_F(EffectRulesTest, LeavingTheLevelDropsWhatDoesNotTravel) {
+    for (const std::string name : {"BadVision", "Poisoned", "Acid", "Strength"}) {
+        effects->AddStatusEffect(name, {.showText = false});
+    }
+    EXPECT_FLOAT_EQ(agent->LOSRange, 1.68F);
+    effects->StatusEffectList[3]->curTime = 0;
+    effects->RemoveAllStatusEffectsNotBetweenLevels();
+    EXPECT_EQ(effects->StatusEffectList.size(), 1);
+    EXPECT_TRUE(effects->hasStatusEffect("Poisoned"));
+    EXPECT_FLOAT_EQ(agent->LOSRange, 13.44F);
+}
+
+TEST_F(EffectRulesTest, RemovingUndoesWhatAddingDid) {
+    const int strength = agent->strengthStatMod;
+    const int accuracy = agent->accuracyStatMod;
+    const int crit = agent->critChance;
+    effects->AddStatusEffect("IncreaseAllStats", {.showText = false});
+    effects->AddStatusEffect("AlwaysCrit", {.showText = false});
+    effects->AddTrait("Electronic");
+    EXPECT_EQ(agent->strengthStatMod, strength + 1);
+    EXPECT_EQ(agent->accuracyStatMod, accuracy + 1);
+    EXPECT_EQ(agent->critChance, crit + 100);
+    EXPECT_TRUE(agent->electronic && agent->inhuman && agent->preventStatusEffects && agent->preventsMindControl);
+    effects->RemoveStatusEffect("IncreaseAllStats", {.showText = false});
+    effects->RemoveStatusEffect("AlwaysCrit", {.showText = false});
+    effects->RemoveTrait("Electronic");
+    EXPECT_EQ(agent->strengthStatMod, strength);
+    EXPECT_EQ(agent->accuracyStatMod, accuracy);
+    EXPECT_EQ(agent->critChance, crit);
+    EXPECT_FALSE(agent->electronic || agent->inhuman || agent->preventStatusEffects || agent->preventsMindControl);
+    EXPECT_EQ(effects->TraitList.size(), 0);
+}
+
+TEST_F(EffectRulesTest, TraitsRefuseTheirUpgradeAndDistanceIsNeverLowered) {
+    effects->AddTrait("Likeable2");
+    effects->AddTrait("Likeable");
+    EXPECT_FALSE(effects->hasTrait("Likeable"));
+    effects->AddTrait("HardToSeeFromDistance2");
+    effects->AddTrait("HardToSeeFromDistance");
+    EXPECT_FLOAT_EQ(agent->hardToSeeFromDistance, 2.5F);
+    effects->RemoveTrait("HardToSeeFromDistance");
+    EXPECT_FLOAT_EQ(agent->hardToSeeFromDistance, 1);
+    // Removing a trait that is not held still runs its undo.
+    effects->RemoveTrait("IncreaseStrength");
+    EXPECT_EQ(agent->strengthStatMod, -1);
+}
+
+TEST_F(EffectRulesTest, BulkTraitRemovalsKeepWhatTheyMust) {
+    gc->loadComplete = false;
+    effects->AddTrait("Bodyguard", {.isStarting = true});
+    effects->AddTrait("Backstabber", {.isStarting = true});
+    effects->AddTrait("IncreaseStatEvery2Levels", {.isStarting = true});
+    gc->loadComplete = true;
+    effects->AddTrait("SleepKiller");
+    effects->AddStatusEffect("Wet", {.showText = false});
+    EXPECT_FALSE(effects->TraitList[0]->addedInGame);
+    EXPECT_TRUE(effects->TraitList[3]->addedInGame);
+
+    effects->RemoveOriginalTraits();
+    EXPECT_FALSE(effects->hasTrait("Backstabber"));
+    EXPECT_TRUE(effects->hasTrait("Bodyguard"));
+    EXPECT_TRUE(effects->hasTrait("IncreaseStatEvery2Levels"));
+    EXPECT_TRUE(effects->hasTrait("SleepKiller"));
+
+    effects->RemoveAllTraits();
+    ASSERT_EQ(effects->TraitList.size(), 1);
+    EXPECT_EQ(effects->TraitList[0]->traitName, "Wet");
 }
 
 }  // namespace
