@@ -77,6 +77,9 @@ public:
     void AgentUpdate();
     void AgentFixedUpdate();
     void AgentLateUpdate();
+    /// The two mission behaviours that run inside AgentUpdate on the server.
+    void ArsonistSelectionUpdate();
+    void BodyguardedUpdate();
     /// Also stores the answer in `onCamera`.
     bool AgentOnCamera();
     bool AgentOnCameraQuick(Ref<Agent> playerAgent);

@@ -11,25 +11,23 @@ void Agent::onStart() NOT_BUILT()
 
     void Agent::onDisable() NOT_BUILT()
 
-        void Agent::onCollisionEnter(const Collision& collision) NOT_BUILT()
+        void Agent::RevertAllVars() NOT_BUILT(PlayfieldObject::RevertAllVars())
 
-            void Agent::RevertAllVars() NOT_BUILT(PlayfieldObject::RevertAllVars())
+            void Agent::FullCleanUp() NOT_BUILT()
 
-                void Agent::FullCleanUp() NOT_BUILT()
+                void Agent::RecycleStart() NOT_BUILT()
 
-                    void Agent::RecycleStart() NOT_BUILT()
+                    Routine Agent::RecycleStart2() NOT_BUILT({})
 
-                        Routine Agent::RecycleStart2() NOT_BUILT({})
+                        void Agent::StartReal() NOT_BUILT()
 
-                            void Agent::StartReal() NOT_BUILT()
+                            Routine Agent::StartReal2() NOT_BUILT({})
 
-                                Routine Agent::StartReal2() NOT_BUILT({})
+                                void Agent::StartReal3() NOT_BUILT()
 
-                                    void Agent::StartReal3() NOT_BUILT()
+                                    Routine Agent::StartRealWait() NOT_BUILT({})
 
-                                        Routine Agent::StartRealWait() NOT_BUILT({})
-
-                                            Routine
+                                        Routine
     Agent::SpawnSyncvarsFailSafe(bool myHostPlayer, bool myNotReadyToEnterLevel, bool myHidden, bool myEffectsOnSpawn)
         NOT_BUILT({})
 
@@ -60,54 +58,38 @@ void Agent::onStart() NOT_BUILT()
 
                                                                 void Agent::GetPing() NOT_BUILT()
 
-                                                                    Routine
-    Agent::WaitToSetPlayerIdentifier() NOT_BUILT({})
+                                                                    Routine Agent::WaitToSetPlayerIdentifier()
+                                                                        NOT_BUILT({})
 
-        Routine Agent::WaitToGetNewClientInfo() NOT_BUILT({})
+                                                                            Routine
+    Agent::WaitToGetNewClientInfo() NOT_BUILT({})
 
-            Routine Agent::WaitToRetrieveTraits() NOT_BUILT({})
+        Routine Agent::WaitToRetrieveTraits() NOT_BUILT({})
 
-                Routine Agent::SetBigQuestStatus() NOT_BUILT({})
+            Routine Agent::SetBigQuestStatus() NOT_BUILT({})
 
-                    void Agent::AddMoneyAtPlayerStart() NOT_BUILT()
+                void Agent::AddMoneyAtPlayerStart() NOT_BUILT()
 
-                        void Agent::AddRevenueAtPlayerStart() NOT_BUILT()
+                    void Agent::AddRevenueAtPlayerStart() NOT_BUILT()
 
-                            void Agent::AgentUpdate() NOT_BUILT()
+                        void Agent::SetInvisible(bool isInvisible) NOT_BUILT()
 
-                                void Agent::AgentFixedUpdate() NOT_BUILT()
+                            void Agent::SetVeskVisionInvisible(bool isInvisible) NOT_BUILT()
 
-                                    void Agent::AgentLateUpdate() NOT_BUILT()
+                                Routine Agent::DisplayPlayerIndicator(float displayTime) NOT_BUILT({})
 
-                                        bool Agent::AgentOnCamera() NOT_BUILT(false)
+                                    Ref<Node> Agent::SpawnParticleEffect(std::string effectType, Vec3 particlePosition,
+                                                                         ParticleEffectOptions options) NOT_BUILT({})
 
-                                            bool Agent::AgentOnCameraQuick(Ref<Agent> playerAgent) NOT_BUILT(false)
+                                        std::string Agent::playerColorfulName() const NOT_BUILT({})
 
-                                                void Agent::OnCameraFirstTime() NOT_BUILT()
+                                            bool Agent::KnockedOut() const NOT_BUILT(false)
 
-                                                    Routine
-    Agent::OnCameraFirstTime2() NOT_BUILT({})
+                                                void Agent::SetEmployer(Ref<Agent> myEmployer) NOT_BUILT()
 
-        void Agent::SetLightBrightness(bool isDead) NOT_BUILT()
+                                                    void Agent::SetEmployerNullLate() NOT_BUILT()
 
-            void Agent::SetInvisible(bool isInvisible) NOT_BUILT()
-
-                void Agent::SetVeskVisionInvisible(bool isInvisible) NOT_BUILT()
-
-                    Routine Agent::DisplayPlayerIndicator(float displayTime) NOT_BUILT({})
-
-                        Ref<Node> Agent::SpawnParticleEffect(std::string effectType, Vec3 particlePosition,
-                                                             ParticleEffectOptions options) NOT_BUILT({})
-
-                            std::string Agent::playerColorfulName() const NOT_BUILT({})
-
-                                bool Agent::KnockedOut() const NOT_BUILT(false)
-
-                                    void Agent::SetEmployer(Ref<Agent> myEmployer) NOT_BUILT()
-
-                                        void Agent::SetEmployerNullLate() NOT_BUILT()
-
-                                            Routine
+                                                        Routine
     Agent::SetEmployerNullLate2() NOT_BUILT({})
 
         void Agent::SetPreviousEmployer(Ref<Agent> agent) NOT_BUILT()
@@ -320,5 +302,9 @@ void Agent::onStart() NOT_BUILT()
 
         bool Agent::CanUnderstandEachOther(Ref<Agent> otherAgent, bool nonEnglishSpeakingCheck, bool okIfQuestGiver)
             NOT_BUILT(false)
+
+                void Agent::ArsonistSelectionUpdate() NOT_BUILT()
+
+                    void Agent::BodyguardedUpdate() NOT_BUILT()
 
 }  // namespace gorvanth

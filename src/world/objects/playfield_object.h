@@ -125,6 +125,7 @@ public:
     Vec2 originalPosReal;
     Vec3 originalLocation;
     int curChunk = 0;
+    int curOwnerTile = 0;  // the owner of the tile under it, for agents
     Ref<Chunk> startingChunkReal;
     bool hasStartingChunkReal = false;
     std::string chunkFunctionType;
