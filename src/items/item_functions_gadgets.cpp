@@ -169,7 +169,9 @@ void spawnGhosts(const ItemUse& use, int chunkID, Ref<ObjectReal> anchor) {
             const Ref<Agent> ghost = gc->spawnerMain->SpawnAgent(position, use.agent, "Ghost",
                                                                  {.spawnType = "BooUrn", .cameFromAgent = near});
             if (ghost) {
-                ghost->inventory->FillAgent();
+                if (gc->percentChance(66)) {
+                    ghost->inventory->FillAgent();
+                }
                 ghost->ownerID = 0;
                 ghost->initialOwnerID = 0;
             }
