@@ -37,6 +37,10 @@ public:
     void ChangePathing();
     void EnterRange(Ref<Node> myObject);
     void ExitRange(Ref<Node> myObject);
+
+    void onTriggerEnter(Ref<Collider> other) override;
+    void onTriggerStay(Ref<Collider> other) override;
+    void onTriggerExit(Ref<Collider> other) override;
 };
 
 }  // namespace gorvanth
