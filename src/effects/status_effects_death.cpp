@@ -486,8 +486,13 @@ struct DeathStep {
             } else if (gc->coopMode) {
                 coopRunEnd();
             } else if (gc->fourPlayerMode && !gc->arcadeMode) {
-                const List<Ref<Agent>> players = {gc->playerAgent, gc->playerAgent2, gc->playerAgent3,
-                                                  gc->playerAgent4};
+                List<Ref<Agent>> players;
+                for (const Ref<Agent>& player :
+                     {gc->playerAgent, gc->playerAgent2, gc->playerAgent3, gc->playerAgent4}) {
+                    if (player) {
+                        players.add(player);
+                    }
+                }
                 if (allDown(players, true)) {
                     endOrFollow(players, [](const Agent& player) { return player.health > 0 && player.agentActive; });
                 }
