@@ -2,8 +2,6 @@
 
 namespace gorvanth {
 
-Routine LoadLevel::UpdateAIOffsetGroups() NOT_BUILT({})
-
 void LoadLevel::NextLevel() NOT_BUILT()
 
 Routine LoadLevel::NextLevelDelayed() NOT_BUILT({})
