@@ -1,0 +1,355 @@
+// An agent's inventory in the running game: stacking, room, the overflow slot, equipping, the toolbar, drops, gifts
+// and theft.
+#include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "engine/physics/collider.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/inv_item_catalogue.h"
+#include "items/item.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+int countNamed(const Ref<InvDatabase>& inventory, std::string_view name) {
+    return inventory->InvItemList.count([&](const Shared<InvItem>& item) { return item->invItemName == name; });
+}
+
+/// Fills every slot with a record of its own kind, none of which stacks.
+void fillEverySlot(const Ref<InvDatabase>& inventory) {
+    int slot = 0;
+    for (const std::string& name : catalogueItemNames()) {
+        if (slot == inventory->InvItemList.size()) {
+            return;
+        }
+        const Shared<InvItem> item = InvItem::Create(name, 1);
+        if (item->stackable || item->stackableContents || item->questItem || name == "Money") {
+            continue;
+        }
+        inventory->InvItemList[slot++] = item;
+    }
+}
+
+/// A player with nothing but the fist, on an unlit floor: lit floors give items a light, which these tests leave out.
+class InventoryTest : public GameTest {
+protected:
+    Ref<Agent> arenaPlayer() {
+        const Ref<Agent> player = startInArena();
+        gc->lightingType = "None";
+        // The pick-up resizes the agent's reach box.
+        const Ref<InteractionHelper> helper = player->interactionHelper;
+        if (!helper->boxCollider2D) {
+            helper->boxCollider2D = helper->get<BoxCollider>();
+        }
+        player->inventory->DestroyAllItems();
+        player->inventory->EquipWeapon(player->inventory->fist, false);
+        return player;
+    }
+};
+
+TEST_F(InventoryTest, APistolOfTwentyAndOneOfEighteenMakeOneSlotOfThirty) {
+    const Ref<Agent> player = arenaPlayer();
+    give(player, "Pistol", 20);
+    const Ref<Item> lying = spawnItem("Pistol", at(1));
+    lying->invItem->invItemCount = 18;
+
+    lying->Interact(player);
+    runFrames(3);
+    EXPECT_EQ(countNamed(player->inventory, "Pistol"), 1);
+    EXPECT_EQ(player->inventory->FindItem("Pistol")->invItemCount, 30);
+    EXPECT_FALSE(gc->itemList.contains(lying));
+}
+
+TEST_F(InventoryTest, WeaponStacksAreHeldToTheirCapacityUnlessOneSideCarriedMore) {
+    const Ref<Agent> player = arenaPlayer();
+    const struct {
+        int held;
+        int added;
+        int result;
+    } cases[] = {{10, 8, 12}, {15, 8, 15}, {10, 20, 20}};
+    for (const auto& [held, added, result] : cases) {
+        player->inventory->DestroyAllItems();
+        const Shared<InvItem> stack = InvItem::Create("Shotgun", held);
+        stack->maxAmmo = 12;
+        ASSERT_TRUE(player->inventory->AddItemAtEmptySlot(stack, false, false));
+        const Shared<InvItem> more = InvItem::Create("Shotgun", added);
+        more->maxAmmo = 12;
+        player->inventory->AddItemAtEmptySlot(more, false, false);
+        EXPECT_EQ(countNamed(player->inventory, "Shotgun"), 1) << held << " + " << added;
+        EXPECT_EQ(player->inventory->FindItem("Shotgun")->invItemCount, result) << held << " + " << added;
+    }
+}
+
+TEST_F(InventoryTest, StackableItemsJoinAndTheReturnedRecordIsNotTheStack) {
+    const Ref<Agent> player = arenaPlayer();
+    const Shared<InvItem> first = give(player, "Rock", 2);
+    const Shared<InvItem> second = give(player, "Rock", 3);
+    EXPECT_EQ(countNamed(player->inventory, "Rock"), 1);
+    EXPECT_EQ(player->inventory->FindItem("Rock")->invItemCount, 5);
+    EXPECT_NE(player->inventory->FindItem("Rock"), second);
+    EXPECT_EQ(player->inventory->FindItem("Rock"), first);
+
+    const Shared<InvItem> keyA = InvItem::Create("Key", 1);
+    keyA->contents = {"A"};
+    const Shared<InvItem> keyB = InvItem::Create("Key", 1);
+    keyB->contents = {"B"};
+    player->inventory->AddItemAtEmptySlot(keyB, false, false);
+    player->inventory->AddItemAtEmptySlot(keyA, false, false);
+    EXPECT_EQ(player->inventory->FindItem("Key")->contents, (List<std::string>{"B", "A"}));
+
+    player->inventory->AddItem("Nugget", 2);
+    EXPECT_FALSE(player->inventory->HasItem("Nugget"));
+}
+
+TEST_F(InventoryTest, AFullInventoryLeavesANewKindOfItemOnTheGround) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    ASSERT_EQ(inventory->InvItemList.size(), 25);
+    fillEverySlot(inventory);
+    ASSERT_FALSE(inventory->hasEmptySlot());
+    const Ref<Item> lying = spawnItem("Banana", at(1));
+
+    EXPECT_FALSE(inventory->hasEmptySlotForItem(lying->invItem));
+    lying->Interact(player);
+    runFrames(3);
+    EXPECT_FALSE(inventory->HasItem("Banana"));
+    EXPECT_TRUE(gc->itemList.contains(lying));
+    EXPECT_TRUE(lying->node()->activeInHierarchy());
+
+    // A record that the action uses up frees its slot; a stack of it does not.
+    EXPECT_TRUE(inventory->hasEmptySlotForItem(lying->invItem, InvItem::Create("Beer", 1)));
+    EXPECT_FALSE(inventory->hasEmptySlotForItem(lying->invItem, InvItem::Create("Beer", 3)));
+}
+
+TEST_F(InventoryTest, FoundItemsCountInTheOverflowAndFailsafeListsButOnlyBySomeSearches) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    inventory->tempSlot = InvItem::Create("Crowbar", 1);
+    inventory->failsafeItemList.add(InvItem::Create("Wrench", 1));
+    EXPECT_TRUE(inventory->HasItem("Crowbar"));
+    EXPECT_TRUE(inventory->HasItem("Wrench"));
+    EXPECT_EQ(inventory->FindItem("Crowbar"), inventory->tempSlot);
+    EXPECT_EQ(inventory->FindItem("Crowbar", {"Anything"}), inventory->tempSlot);
+    EXPECT_TRUE(inventory->FindItem("Wrench"));
+    EXPECT_FALSE(inventory->FindItem("Wrench", {}));
+    EXPECT_FALSE(inventory->FindItem(""));
+    EXPECT_FALSE(inventory->HasItem(""));
+}
+
+TEST_F(InventoryTest, EquippingPutsTheWeaponInHandAndDroppingItBringsBackTheFist) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    give(player, "Pistol", 10);
+    const Shared<InvItem> pistol = inventory->FindItem("Pistol");
+    inventory->EquipWeapon(pistol);
+    runFrames(2);
+    EXPECT_EQ(inventory->equippedWeapon, pistol);
+    EXPECT_TRUE(pistol->equipped);
+    EXPECT_FALSE(inventory->fist->equipped);
+    EXPECT_EQ(inventory->lastEquippedWeapon, pistol);
+
+    const Ref<Item> dropped = inventory->DropItem(pistol);
+    runFrames(2);
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(inventory->equippedWeapon, inventory->fist);
+    EXPECT_FALSE(inventory->HasItem("Pistol"));
+    EXPECT_EQ(inventory->lastEquippedWeapon, inventory->fist);
+    const Vec2 offset = dropped->node()->position().xy() - player->node()->position().xy();
+    EXPECT_GE(offset.x, 0);
+    EXPECT_LE(offset.x, 0.08f + 0.001f);
+    EXPECT_GE(offset.y, 0);
+}
+
+TEST_F(InventoryTest, AgentsThatMayNotHoldWeaponsKeepTheFist) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    player->statusEffects->AddTrait("CantUseGuns");
+    give(player, "Pistol", 10);
+    inventory->EquipWeapon(inventory->FindItem("Pistol"));
+    EXPECT_EQ(inventory->equippedWeapon, inventory->fist);
+    give(player, "Knife", 50);
+    inventory->EquipWeapon(inventory->FindItem("Knife"));
+    EXPECT_EQ(inventory->equippedWeapon->invItemName, "Knife");
+
+    player->statusEffects->AddTrait("CantAttack");
+    EXPECT_FALSE(inventory->DetermineIfCanUseWeapon(inventory->FindItem("Knife")));
+    EXPECT_TRUE(inventory->DetermineIfCanUseWeapon(inventory->fist));
+}
+
+TEST_F(InventoryTest, ArmorBreaksAndTheNextOfItsNameGoesOn) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    const Shared<InvItem> vest = InvItem::Create("BulletproofVest", 5);
+    const Shared<InvItem> spare = InvItem::Create("BulletproofVest", 40);
+    inventory->InvItemList[0] = vest;
+    inventory->InvItemList[1] = spare;
+    inventory->EquipArmor(vest);
+    ASSERT_EQ(inventory->equippedArmor, vest);
+    inventory->DepleteArmor("Normal", 5);
+    EXPECT_FALSE(inventory->InvItemList.contains(vest));
+    EXPECT_EQ(inventory->equippedArmor, spare);
+}
+
+TEST_F(InventoryTest, MeleeWearIsScaledOncePerSwingAndABrokenWeaponIsReplaced) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    give(player, "Knife", 3);
+    inventory->EquipWeapon(inventory->FindItem("Knife"));
+    player->statusEffects->AddTrait("MeleeLastLonger");
+    inventory->DepleteMelee(10);
+    EXPECT_FALSE(inventory->HasItem("Knife"));
+    EXPECT_EQ(inventory->equippedWeapon, inventory->fist);
+
+    inventory->DepleteMelee(10);
+    EXPECT_EQ(inventory->fist->invItemCount, 1);
+}
+
+TEST_F(InventoryTest, TheToolbarTakesItemsAndGivesThemBack) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    for (int slot = 0; slot < 3; ++slot) {
+        inventory->InvItemList[slot] = InvItem::Create("Wrench", 10);
+    }
+    const Shared<InvItem> moved = InvItem::Create("Crowbar", 10);
+    const Shared<InvItem> held = InvItem::Create("Axe", 10);
+    inventory->InvItemList[3] = moved;
+    inventory->InvItemList[22] = held;
+    inventory->MoveItemToToolbarSlot(3, 22);
+    EXPECT_EQ(inventory->InvItemList[22], moved);
+    EXPECT_EQ(inventory->InvItemList[3], held);
+
+    inventory->MoveItemToToolbarSlot(22, 24);
+    inventory->MoveItemToToolbarSlot(24, 21);
+    EXPECT_EQ(inventory->InvItemList[21], moved);
+    EXPECT_TRUE(inventory->InvItemList[24]->IsEmpty());
+
+    EXPECT_TRUE(inventory->MoveItemFromToolbar(21));
+    EXPECT_EQ(inventory->InvItemList[4], moved);
+}
+
+TEST_F(InventoryTest, ResortingMovesEveryItemAheadOfTheGaps) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    const Shared<InvItem> a = InvItem::Create("Wrench", 1);
+    const Shared<InvItem> b = InvItem::Create("Crowbar", 1);
+    inventory->InvItemList[1] = a;
+    inventory->InvItemList[3] = b;
+    inventory->DragResortItemSlot();
+    EXPECT_EQ(inventory->InvItemList[0], b);
+    EXPECT_EQ(inventory->InvItemList[1], a);
+    EXPECT_TRUE(inventory->InvItemList[2]->IsEmpty());
+    EXPECT_TRUE(inventory->InvItemList[3]->IsEmpty());
+}
+
+TEST_F(InventoryTest, AStackIsDroppedInPartsAndGivenOneByOne) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<Agent> friendly = spawnAgent("Thief", at(2));
+    give(player, "Rock", 5);
+    const Shared<InvItem> rocks = player->inventory->FindItem("Rock");
+    const Ref<Item> part = player->inventory->DropItemAmount(rocks, 2);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(rocks->invItemCount, 3);
+    EXPECT_EQ(part->invItem->invItemCount, 2);
+
+    player->inventory->GiveItem(rocks, friendly);
+    EXPECT_EQ(rocks->invItemCount, 2);
+    EXPECT_EQ(friendly->inventory->FindItem("Rock")->invItemCount, 1);
+
+    give(player, "Pistol", 10);
+    player->inventory->GiveItem(player->inventory->FindItem("Pistol"), friendly);
+    EXPECT_FALSE(player->inventory->HasItem("Pistol"));
+    EXPECT_EQ(friendly->inventory->FindItem("Pistol")->invItemCount, 10);
+}
+
+TEST_F(InventoryTest, AGiftThatFindsNoRoomLandsAtTheReceiversFeet) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<Agent> receiver = spawnAgent("Thief", at(3));
+    fillEverySlot(receiver->inventory);
+    give(player, "Crowbar", 10);
+    const int before = gc->itemList.size();
+    player->inventory->GiveItem(player->inventory->FindItem("Crowbar"), receiver);
+    runFrames(2);
+    EXPECT_FALSE(player->inventory->HasItem("Crowbar"));
+    EXPECT_FALSE(receiver->inventory->HasItem("Crowbar"));
+    ASSERT_EQ(gc->itemList.size(), before + 1);
+    EXPECT_EQ(gc->itemList.last()->invItem->invItemName, "Crowbar");
+}
+
+TEST_F(InventoryTest, APlayerThiefPrefersKeysAndANonPlayerOneTakesOnlyOrdinaryThings) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    give(player, "Key", 1);
+    give(player, "Money", 20);
+    give(player, "Wrench", 10);
+    EXPECT_EQ(inventory->StealItem(true, true)->invItemName, "Key");
+    EXPECT_EQ(inventory->StealItem(false, true)->invItemName, "Wrench");
+    inventory->DestroyItem(inventory->FindItem("Wrench"));
+    EXPECT_EQ(inventory->StealItem(false, true)->invItemName, "Money");
+}
+
+TEST_F(InventoryTest, MoneyFoundIsScaledByThePlayersAndCutAfterAMission) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    EXPECT_EQ(inventory->MoneyAdjustForPlayers(10), 10);
+    gc->playerAgentList.add(spawnAgent("Thief", at(2)));
+    gc->playerAgentList.add(spawnAgent("Thief", at(3)));
+    EXPECT_EQ(inventory->MoneyAdjustForPlayers(10), 18);
+    gc->playerAgentList.add(spawnAgent("Thief", at(4)));
+    EXPECT_EQ(inventory->MoneyAdjustForPlayers(7), 14);
+}
+
+TEST_F(InventoryTest, TheWeaponChallengesSwapForbiddenWeapons) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    const struct {
+        const char* challenge;
+        const char* item;
+        const char* result;
+    } cases[] = {
+        {"NoGuns", "Pistol", "BaseballBat"},
+        {"NoGuns", "Silencer", ""},
+        {"NoGuns", "BombMaker", "BombMaker"},
+        {"NoGuns", "Banana", "Banana"},
+        {"NoMelee", "Sword", "Shotgun"},
+        {"NoMelee", "Chainsaw", "MachineGun"},
+        {"Both", "Pistol", ""},
+        {"Both", "Knife", ""},
+        {"Both", "WaterCannon", "WaterCannon"},
+        {"Both", "WaterPistol", "WaterPistol"},
+        {"Both", "StealingGlove", "StealingGlove"},
+    };
+    for (const auto& [challenge, item, result] : cases) {
+        gc->challenges->clear();
+        if (std::string_view(challenge) == "Both") {
+            gc->challenges->add("NoGuns");
+            gc->challenges->add("NoMelee");
+        } else {
+            gc->challenges->add(challenge);
+        }
+        EXPECT_EQ(inventory->SwapWeaponTypes(item), result) << challenge << " " << item;
+    }
+    gc->challenges->clear();
+    EXPECT_EQ(inventory->SwapWeaponTypes("Pistol"), "Pistol");
+}
+
+TEST_F(InventoryTest, ACountingDownItemRechargesToOneAndStopsWhileItsOwnerIsOut) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    const Shared<InvItem> taser = InvItem::Create("Taser", 1);
+    taser->rechargeAmount = 10;
+    inventory->InvItemList[0] = taser;
+    inventory->RechargeItem(taser, true);
+    EXPECT_EQ(taser->invItemCount, 10);
+    EXPECT_TRUE(taser->rechargingItem);
+    runFor(4.5s);
+    EXPECT_EQ(taser->invItemCount, 6);
+    runFor(5s);
+    EXPECT_EQ(taser->invItemCount, 1);
+    EXPECT_FALSE(taser->rechargingItem);
+}
+
+}  // namespace
+}  // namespace gorvanth
