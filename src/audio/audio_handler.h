@@ -30,6 +30,7 @@ public:
     List<std::string> soundsPlaying;
     List<std::string> soundsPlayingRecently;  // started in the last tenth of a second
     List<std::string> preventPlaying;         // held back for the rest of this frame
+    bool alternativeExplosionSounds = false;  // breaking glass walls has clips of its own
     bool playMust = false;
 
     // Music
