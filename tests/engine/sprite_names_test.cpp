@@ -6,6 +6,7 @@
 #include "engine/io/files.h"
 #include "engine/render/sprite.h"
 #include "engine/sprites/sprite_sources.h"
+#include "items/inv_item_catalogue.h"
 #include "world/objects/object_vars.h"
 
 namespace gorvanth {
@@ -33,36 +34,16 @@ std::vector<std::string> missing(std::string_view collection, const Names& names
 
 using List = std::vector<std::string_view>;
 
-/// The catalogue entries that show another item's icon.
-std::string_view iconOf(std::string_view item) {
-    constexpr std::pair<std::string_view, std::string_view> kBorrowed[] = {
-        {"BalletShoes", "NoImage"},
-        {"Blowtorch", "NoImage"},
-        {"Condom", "NoImage"},
-        {"GuidedMissileLauncher", "NoImage"},
-        {"KnockerMelee", "NoImage"},
-        {"MindReaderDevice", "NoImage"},
-        {"Rope", "NoImage"},
-        {"Saw", "NoImage"},
-        {"StickyMine", "NoImage"},
-        {"TripMine", "NoImage"},
-        {"VisionDetector", "NoImage"},
-        {"ZombieReanimator", "NoImage"},
-        {"DartPoison", "WaterPistol"},
-        {"FlamingSword", "Sword"},
-        {"SleepBat", "BaseballBatSleepBat"},
-        {"RocketLauncherInf", "RocketLauncher"},
-        {"SafeCombination", "Note"},
-        {"Map", "Note"},
-        {"Newspaper", "Note"},
-        {"SlaveHelmetRemote", "RemoteControl"},
-        {"FactoryObject", "Giblet1"},
-        {"Giblet", "Giblet1"},
-        {"Wreckage", "Wreckage1"},
-        {"Syringe", "SyringeRed"},
-    };
-    const auto* row = std::ranges::find(kBorrowed, item, &std::pair<std::string_view, std::string_view>::first);
-    return row != std::end(kBorrowed) ? row->second : item;
+/// The icon that a record of the item loads at set-up; empty for none. A syringe's depends on its contents.
+std::string iconOf(std::string_view item) {
+    const CatalogueRow row = findCatalogueRow(item);
+    if (!row.entry || row.entry->icon.empty()) {
+        return std::string(item);
+    }
+    if (row.entry->icon == kNoIcon) {
+        return "";
+    }
+    return row.entry->icon == "Syringe" ? "SyringeRed" : std::string(row.entry->icon);
 }
 
 TEST(SpriteNames, EveryNameOfTheResourceListsIsDrawn) {
@@ -79,42 +60,35 @@ TEST(SpriteNames, EveryNameOfTheResourceListsIsDrawn) {
     EXPECT_EQ(missing("Items", chinese), std::vector<std::string>{});
 }
 
-TEST(SpriteNames, TheCatalogueFindsItsOtherIcons) {
-    // Catalogue entries that are not in the resource list but load an icon of their own name, and the icons that
-    // entries borrow.
-    const List icons{"Cop2Hat",
-                     "CopHat",
-                     "DoctorHeadLamp",
-                     "Fedora",
-                     "HackerGlasses",
-                     "HatBlue",
-                     "HatRed",
-                     "Headphones",
-                     "Jackhammer",
-                     "LaserBlazer",
-                     "Matches",
-                     "PowerDrill",
-                     "ProtectiveShell",
-                     "Sunglasses",
-                     "ThiefHat",
-                     "NoImage",
-                     "BaseballBatSleepBat",
-                     "Wreckage1",
-                     "Note",
-                     "RemoteControl",
-                     "Giblet1"};
+TEST(SpriteNames, EveryEntryOfTheCatalogueFindsItsIcons) {
+    std::vector<std::string> icons;
+    for (const std::string& item : catalogueItemNames()) {
+        if (std::string icon = iconOf(item); !icon.empty()) {
+            icons.push_back(std::move(icon));
+        }
+        if ((findCatalogueRow(item).entry->flags & item_flags::specialMeleeTexture) != 0) {
+            icons.push_back(item + "Melee");
+        }
+    }
+    ASSERT_GT(icons.size(), 200u);
+    // What a factory makes picks one of five giblets, and wreckage starts as the first of its pieces.
+    for (const std::string_view extra : {"Giblet1", "Giblet2", "Giblet3", "Giblet4", "Giblet5", "Wreckage1"}) {
+        icons.emplace_back(extra);
+    }
     EXPECT_EQ(missing("Items", icons), std::vector<std::string>{});
 }
 
 TEST(SpriteNames, WhatAgentTypesCarryAndWearIsDrawn) {
-    std::vector<std::string_view> carried;
+    std::vector<std::string> carried;
     std::vector<std::string_view> worn;
     for (const AgentType& type : agentTypes()) {
         for (const AgentType::StartingItem& item : type.items) {
-            carried.push_back(iconOf(item.name));
+            if (std::string icon = iconOf(item.name); !icon.empty()) {
+                carried.push_back(std::move(icon));
+            }
         }
         if (!type.ability.name.empty()) {
-            carried.push_back(type.ability.name);
+            carried.emplace_back(type.ability.name);
         }
         if (!type.headPiece.empty()) {
             worn.push_back(type.headPiece);
