@@ -41,193 +41,91 @@ void Agent::onStart() NOT_BUILT()
 
                             Routine Agent::TestStatusEffect() NOT_BUILT({})
 
-                                void Agent::DestroyLate() NOT_BUILT()
+                                void Agent::SetPlayerIdentifier() NOT_BUILT()
 
-                                    Routine Agent::DestroyLate2() NOT_BUILT({})
+                                    void Agent::GetPing() NOT_BUILT()
 
-                                        bool Agent::StreamingDontDisappear(bool secondPass)
-                                            NOT_BUILT(PlayfieldObject::StreamingDontDisappear(secondPass))
+                                        Routine Agent::WaitToSetPlayerIdentifier() NOT_BUILT({})
 
-                                                Routine Agent::JustSpawned() NOT_BUILT({})
+                                            Routine Agent::WaitToGetNewClientInfo() NOT_BUILT({})
 
-                                                    Routine Agent::JustSpawnedFourPlayer() NOT_BUILT({})
+                                                Routine Agent::WaitToRetrieveTraits() NOT_BUILT({})
 
-                                                        Routine Agent::JustSpawnedNoHitbox() NOT_BUILT({})
+                                                    Routine Agent::SetBigQuestStatus() NOT_BUILT({})
 
-                                                            void Agent::SetPlayerIdentifier() NOT_BUILT()
+                                                        void Agent::AddMoneyAtPlayerStart() NOT_BUILT()
 
-                                                                void Agent::GetPing() NOT_BUILT()
+                                                            void Agent::AddRevenueAtPlayerStart() NOT_BUILT()
 
-                                                                    Routine Agent::WaitToSetPlayerIdentifier()
-                                                                        NOT_BUILT({})
+                                                                void Agent::SimulateMouseboxesRb(bool isSimulated)
+                                                                    NOT_BUILT()
 
-                                                                            Routine
-    Agent::WaitToGetNewClientInfo() NOT_BUILT({})
+                                                                        void Agent::Suicide() NOT_BUILT()
 
-        Routine Agent::WaitToRetrieveTraits() NOT_BUILT({})
+                                                                            void Agent::SuicideMult() NOT_BUILT()
 
-            Routine Agent::SetBigQuestStatus() NOT_BUILT({})
+                                                                                Routine
+    Agent::SuicideWhenPossible() NOT_BUILT({})
 
-                void Agent::AddMoneyAtPlayerStart() NOT_BUILT()
+        Routine Agent::QuestNotificationFailSafe() NOT_BUILT({})
 
-                    void Agent::AddRevenueAtPlayerStart() NOT_BUILT()
+            void Agent::CauseLockdown() NOT_BUILT()
 
-                        void Agent::SetInvisible(bool isInvisible) NOT_BUILT()
+                void Agent::SetChangeElectionPoints(Ref<Agent> myPlayer) NOT_BUILT()
 
-                            void Agent::SetVeskVisionInvisible(bool isInvisible) NOT_BUILT()
+                    void Agent::ChangeMainElectionScore(int numPoints) NOT_BUILT()
 
-                                Routine Agent::DisplayPlayerIndicator(float displayTime) NOT_BUILT({})
+                        void Agent::ResetBodyguarded() NOT_BUILT()
 
-                                    Ref<Node> Agent::SpawnParticleEffect(std::string effectType, Vec3 particlePosition,
-                                                                         ParticleEffectOptions options) NOT_BUILT({})
+                            void Agent::BodyguardedSorryMutiny() NOT_BUILT()
 
-                                        std::string Agent::playerColorfulName() const NOT_BUILT({})
+                                void Agent::SetDefaultGoal(std::string myGoal) NOT_BUILT()
 
-                                            bool Agent::KnockedOut() const NOT_BUILT(false)
+                                    void Agent::SetPreviousDefaultGoal(std::string myGoal) NOT_BUILT()
 
-                                                void Agent::SetEmployer(Ref<Agent> myEmployer) NOT_BUILT()
+                                        goalType Agent::GetGoalCode(std::string_view myGoal) NOT_BUILT({})
 
-                                                    void Agent::SetEmployerNullLate() NOT_BUILT()
+                                            jobType Agent::GetJobCode(std::string_view jobString) NOT_BUILT({})
+
+                                                std::string Agent::GetCodeFromJob(int jobInt) NOT_BUILT({})
+
+                                                    Routine Agent::ChangeJobBig(std::string newJob) NOT_BUILT({})
 
                                                         Routine
-    Agent::SetEmployerNullLate2() NOT_BUILT({})
+    Agent::JobTransition() NOT_BUILT({})
 
-        void Agent::SetPreviousEmployer(Ref<Agent> agent) NOT_BUILT()
+        void Agent::SetFinalDestPosition(Vec3 myPos) NOT_BUILT()
 
-            void Agent::SetFormerEmployer(Ref<Agent> agent) NOT_BUILT()
+            void Agent::SetFinalDestObject(Ref<PlayfieldObject> myObject) NOT_BUILT()
 
-                void Agent::SetFollowing(Ref<Agent> myFollowing) NOT_BUILT()
+                void Agent::SetSimpleSmoothModifier() NOT_BUILT()
 
-                    void Agent::SetGettingArrestedByAgent(Ref<Agent> agent) NOT_BUILT()
+                    void Agent::SetRunBackToPosition(bool runBack) NOT_BUILT()
 
-                        void Agent::SetGettingBitByAgent(Ref<Agent> agent) NOT_BUILT()
+                        Routine Agent::SetWalkingToPlayerFirstTime() NOT_BUILT({})
 
-                            void Agent::SetBitingAgent(Ref<Agent> myBitingAgent) NOT_BUILT()
+                            void Agent::AddDesire(std::string desireName) NOT_BUILT()
 
-                                void Agent::SetArrestingAgent(Ref<Agent> myArrestingAgent) NOT_BUILT()
+                                void Agent::AddJob(std::string jobName, int jobValue) NOT_BUILT()
 
-                                    void Agent::SetStealingFromAgent(Ref<Agent> myStealingFromAgent) NOT_BUILT()
+                                    void Agent::SetTraversable(std::string type) NOT_BUILT()
 
-                                        void Agent::SetBitingTarget(Ref<Agent> myBitingTarget) NOT_BUILT()
+                                        void Agent::RetreatIndoors() NOT_BUILT()
 
-                                            void Agent::SetCannibalizingTarget(
-                                                Ref<Agent> myCannibalizingTarget) NOT_BUILT()
+                                            void Agent::ExitLevelNPC() NOT_BUILT()
 
-                                                void Agent::SetGoGettingTarget(Ref<Item> myGoGettingTarget) NOT_BUILT()
+                                                Routine Agent::SetBedAndChair() NOT_BUILT({})
 
-                                                    void Agent::SetJustHitByAgent(
-                                                        Ref<Agent> myJustHitByAgent) NOT_BUILT()
+                                                    void Agent::SetFleeDontMakeNoise() NOT_BUILT()
 
-                                                        void Agent::SetOpponent(Ref<Agent> myOpponent) NOT_BUILT()
+                                                        void Agent::TattleOnAgent(Ref<Agent> myAgent) NOT_BUILT()
 
-                                                            void Agent::SetPreviousOpponent(
-                                                                Ref<Agent> myPreviousOpponent) NOT_BUILT()
+                                                            Routine Agent::SpawnDangerMajorMinorLate() NOT_BUILT({})
 
-                                                                void Agent::ClearSlaveOwners() NOT_BUILT()
-
-                                                                    void Agent::Damage(
-                                                                        Ref<PlayfieldObject> damagerObject)
-                                                                        NOT_BUILT(
-                                                                            PlayfieldObject::Damage(damagerObject))
-
-                                                                            void Agent::Damage(
-                                                                                Ref<PlayfieldObject> damagerObject,
-                                                                                bool fromClient)
-                                                                                NOT_BUILT(PlayfieldObject::Damage(
-                                                                                    damagerObject, fromClient))
-
-                                                                                    void Agent::EnableHitboxes(
-                                                                                        bool isEnabled) NOT_BUILT()
-
-                                                                                        void Agent::EnableMouseboxes(
-                                                                                            bool isEnabled) NOT_BUILT()
-
-                                                                                            void Agent::
-                                                                                                SimulateMouseboxesRb(
-                                                                                                    bool isSimulated)
-                                                                                                    NOT_BUILT()
-
-                                                                                                        Routine
-    Agent::RecentlyAddedStatusEffect() NOT_BUILT({})
-
-        void Agent::Suicide() NOT_BUILT()
-
-            void Agent::SuicideMult() NOT_BUILT()
-
-                Routine Agent::SuicideWhenPossible() NOT_BUILT({})
-
-                    Routine Agent::QuestNotificationFailSafe() NOT_BUILT({})
-
-                        void Agent::CauseLockdown() NOT_BUILT()
-
-                            void Agent::SetChangeElectionPoints(Ref<Agent> myPlayer) NOT_BUILT()
-
-                                void Agent::ChangeMainElectionScore(int numPoints) NOT_BUILT()
-
-                                    void Agent::ResetBodyguarded() NOT_BUILT()
-
-                                        void Agent::BodyguardedSorryMutiny() NOT_BUILT()
-
-                                            void Agent::SetCheckUseWithItemsAgain(Ref<ObjectReal> myObjectReal)
-                                                NOT_BUILT()
-
-                                                    void Agent::RemoveTypicalCantPressGameplayButtons() NOT_BUILT()
-
-                                                        Shared<Quest> Agent::GetCurrentQuest() NOT_BUILT({})
-
-                                                            bool Agent::QuestInvolvementFull() const
-    NOT_BUILT(false)
-
-        bool Agent::ModProtectsProperty2Check(Ref<Agent> otherAgent) NOT_BUILT(false)
-
-            void Agent::SetDefaultGoal(std::string myGoal) NOT_BUILT()
-
-                void Agent::SetPreviousDefaultGoal(std::string myGoal) NOT_BUILT()
-
-                    goalType Agent::GetGoalCode(std::string_view myGoal) NOT_BUILT({})
-
-                        jobType Agent::GetJobCode(std::string_view jobString) NOT_BUILT({})
-
-                            std::string Agent::GetCodeFromJob(int jobInt) NOT_BUILT({})
-
-                                Routine Agent::ChangeJobBig(std::string newJob) NOT_BUILT({})
-
-                                    Routine Agent::JobTransition() NOT_BUILT({})
-
-                                        void Agent::SetFinalDestPosition(Vec3 myPos) NOT_BUILT()
-
-                                            void Agent::SetFinalDestObject(Ref<PlayfieldObject> myObject) NOT_BUILT()
-
-                                                void Agent::SetSimpleSmoothModifier() NOT_BUILT()
-
-                                                    void Agent::SetRunBackToPosition(bool runBack) NOT_BUILT()
-
-                                                        Routine
-    Agent::SetWalkingToPlayerFirstTime() NOT_BUILT({})
-
-        void Agent::AddDesire(std::string desireName) NOT_BUILT()
-
-            void Agent::AddJob(std::string jobName, int jobValue) NOT_BUILT()
-
-                void Agent::SetTraversable(std::string type) NOT_BUILT()
-
-                    void Agent::RetreatIndoors() NOT_BUILT()
-
-                        void Agent::ExitLevelNPC() NOT_BUILT()
-
-                            Routine Agent::SetBedAndChair() NOT_BUILT({})
-
-                                void Agent::SetFleeDontMakeNoise() NOT_BUILT()
-
-                                    void Agent::TattleOnAgent(Ref<Agent> myAgent) NOT_BUILT()
-
-                                        Routine Agent::SpawnDangerMajorMinorLate() NOT_BUILT({})
-
-                                            Routine
+                                                                Routine
     Agent::SpawnDangerMajorMinorLateMoreChecks() NOT_BUILT({})
 
-        void Agent::Interact(
-            Ref<Agent> otherAgent) NOT_BUILT(PlayfieldObject::Interact(otherAgent))
+        void Agent::Interact(Ref<Agent> otherAgent) NOT_BUILT(PlayfieldObject::Interact(otherAgent))
 
             void Agent::DetermineButtons() NOT_BUILT(PlayfieldObject::DetermineButtons())
 
@@ -236,9 +134,8 @@ void Agent::onStart() NOT_BUILT()
                     void Agent::PressedButton(std::string buttonText, int buttonPrice)
                         NOT_BUILT(PlayfieldObject::PressedButton(buttonText, buttonPrice))
 
-                            bool Agent::UseItemOnObject(
-                                Shared<InvItem> item, int slotNum, std::string combineType,
-                                std::string useOnType)
+                            bool Agent::UseItemOnObject(Shared<InvItem> item, int slotNum, std::string combineType,
+                                                        std::string useOnType)
                                 NOT_BUILT(PlayfieldObject::UseItemOnObject(item, slotNum, combineType, useOnType))
 
                                     void Agent::ObjectAction(std::string myAction, std::string extraString,
@@ -247,48 +144,41 @@ void Agent::onStart() NOT_BUILT()
                                         NOT_BUILT(PlayfieldObject::ObjectAction(myAction, extraString, extraFloat,
                                                                                 causerAgent, extraObject))
 
-                                            void Agent::FinishedOperating() NOT_BUILT(
-                                                PlayfieldObject::FinishedOperating())
+                                            int Agent::FindNumFollowing(Ref<Agent> myAgent) NOT_BUILT(0)
 
-                                                int Agent::FindNumFollowing(Ref<Agent> myAgent) NOT_BUILT(0)
+                                                int Agent::FindNumFollowingCanAttack(Ref<Agent> myAgent) NOT_BUILT(0)
 
-                                                    int Agent::FindNumFollowingCanAttack(Ref<Agent> myAgent) NOT_BUILT(
-                                                        0)
+                                                    int Agent::FindNumFollowingCanStandGuard(
+                                                        Ref<Agent> myAgent) NOT_BUILT(0)
 
-                                                        int Agent::FindNumFollowingCanStandGuard(
+                                                        int Agent::FindNumFollowingCanFollow(
                                                             Ref<Agent> myAgent) NOT_BUILT(0)
 
-                                                            int Agent::FindNumFollowingCanFollow(
-                                                                Ref<Agent> myAgent) NOT_BUILT(0)
+                                                            bool Agent::CanCommandAttack(
+                                                                Ref<Agent> curAgent,
+                                                                Ref<Agent> otherAgent) NOT_BUILT(false)
 
-                                                                bool Agent::CanCommandAttack(
+                                                                bool Agent::CanCommandStandGuard(
                                                                     Ref<Agent> curAgent,
                                                                     Ref<Agent> otherAgent) NOT_BUILT(false)
 
-                                                                    bool Agent::CanCommandStandGuard(
-                                                                        Ref<Agent> curAgent,
-                                                                        Ref<Agent> otherAgent) NOT_BUILT(false)
+                                                                    bool Agent::CanHaveMoreFollowers(
+                                                                        bool sayCantJoin,
+                                                                        FollowerLimitOptions options) NOT_BUILT(false)
 
-                                                                        bool Agent::CanHaveMoreFollowers(
-                                                                            bool sayCantJoin,
-                                                                            FollowerLimitOptions
-                                                                                options) NOT_BUILT(false)
+                                                                        bool Agent::CanShakeDown() NOT_BUILT(false)
 
-                                                                            bool Agent::CanShakeDown() NOT_BUILT(false)
+                                                                            int Agent::CalculateDebt() NOT_BUILT(0)
 
-                                                                                int Agent::CalculateDebt() NOT_BUILT(0)
+                                                                                void Agent::LoadDialogue() NOT_BUILT()
 
-                                                                                    void Agent::LoadDialogue()
+                                                                                    void Agent::RefreshDialogue(
+                                                                                        Shared<DialogueType>
+                                                                                            myDialogueClass,
+                                                                                        std::string dialogueTypeName)
                                                                                         NOT_BUILT()
 
-                                                                                            void Agent::RefreshDialogue(
-                                                                                                Shared<DialogueType>
-                                                                                                    myDialogueClass,
-                                                                                                std::string
-                                                                                                    dialogueTypeName)
-                                                                                                NOT_BUILT()
-
-                                                                                                    std::string
+                                                                                            std::string
     Agent::SayDialogue(std::string type, SayOptions options) NOT_BUILT({})
 
         void Agent::Say(std::string myMessage, bool importantText) NOT_BUILT()
