@@ -57,14 +57,11 @@ void Agent::onStart() NOT_BUILT()
 
                                                             void Agent::AddRevenueAtPlayerStart() NOT_BUILT()
 
-                                                                void Agent::SimulateMouseboxesRb(bool isSimulated)
-                                                                    NOT_BUILT()
+                                                                void Agent::Suicide() NOT_BUILT()
 
-                                                                        void Agent::Suicide() NOT_BUILT()
+                                                                    void Agent::SuicideMult() NOT_BUILT()
 
-                                                                            void Agent::SuicideMult() NOT_BUILT()
-
-                                                                                Routine
+                                                                        Routine
     Agent::SuicideWhenPossible() NOT_BUILT({})
 
         Routine Agent::QuestNotificationFailSafe() NOT_BUILT({})
