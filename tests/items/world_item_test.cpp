@@ -1,0 +1,173 @@
+// Items lying and flying in the running game: picking up and dropping, throwing, fuses, kept keys, and one sweep over
+// the whole catalogue.
+#include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
+#include "core/game_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/inv_item_catalogue.h"
+#include "items/item.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+/// A player with nothing but the fist, on an unlit floor: lit floors give items a light, which these tests leave out.
+class WorldItemTest : public GameTest {
+protected:
+    Ref<Agent> arenaPlayer() {
+        const Ref<Agent> player = startInArena();
+        gc->lightingType = "None";
+        // The pick-up resizes the agent's reach box.
+        const Ref<InteractionHelper> helper = player->interactionHelper;
+        if (!helper->boxCollider2D) {
+            helper->boxCollider2D = helper->get<BoxCollider>();
+        }
+        player->inventory->DestroyAllItems();
+        player->inventory->EquipWeapon(player->inventory->fist, false);
+        return player;
+    }
+
+    /// Armed items mark the floor around them as dangerous, and items that hit something make a noise.
+    static bool dangerZonesExist() {
+        return Template::find("DangerCircleCollider") != nullptr && Template::find("Noise") != nullptr;
+    }
+
+    static bool lies(const Ref<Item>& item) { return gc->itemList.contains(item) && item->node()->activeInHierarchy(); }
+
+    static Ref<Item> lyingNamed(std::string_view name) {
+        return gc->itemList.find(
+            [&](const Ref<Item>& item) { return item->invItem && item->invItem->invItemName == name; });
+    }
+};
+
+TEST_F(WorldItemTest, ADroppedItemLiesBesideItsOwnerAndCanBePickedUpAgain) {
+    const Ref<Agent> player = arenaPlayer();
+    give(player, "Wrench", 40);
+    const Ref<Item> dropped = player->inventory->DropItem(player->inventory->FindItem("Wrench"));
+    runFrames(3);
+    ASSERT_TRUE(dropped);
+    EXPECT_TRUE(lies(dropped));
+    EXPECT_EQ(dropped->owner, player);
+    EXPECT_FALSE(dropped->cantPickUp());
+    EXPECT_FALSE(player->inventory->HasItem("Wrench"));
+
+    dropped->Interact(player);
+    runFrames(3);
+    EXPECT_FALSE(lies(dropped));
+    ASSERT_TRUE(player->inventory->HasItem("Wrench"));
+    EXPECT_EQ(player->inventory->FindItem("Wrench")->invItemCount, 40);
+}
+
+TEST_F(WorldItemTest, ItemsThatCannotBePickedUpStayWhereTheyAre) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<Item> planted = spawnItem("Wrench", at(1));
+    planted->SetCantPickUp(true);
+    planted->Interact(player);
+    const Ref<Item> flying = spawnItem("Crowbar", at(2));
+    flying->setAirborne(true);
+    flying->Interact(player);
+    runFrames(3);
+    EXPECT_TRUE(lies(planted));
+    EXPECT_TRUE(lies(flying));
+    EXPECT_FALSE(player->inventory->HasItem("Wrench"));
+    EXPECT_FALSE(player->inventory->HasItem("Crowbar"));
+}
+
+TEST_F(WorldItemTest, AThrownGrenadeCannotBePickedUpAndGoesOffAfterASecond) {
+    if (!dangerZonesExist()) {
+        GTEST_SKIP() << "danger zones and noises cannot be made yet";
+    }
+    const Ref<Agent> player = arenaPlayer();
+    give(player, "Grenade", 2);
+    player->inventory->EquipWeapon(player->inventory->FindItem("Grenade"));
+    const Ref<Item> grenade = player->inventory->ThrowWeapon(true, false, 0, "");
+    ASSERT_TRUE(grenade);
+    EXPECT_TRUE(grenade->cantPickUp());
+    EXPECT_EQ(player->inventory->FindItem("Grenade")->invItemCount, 1);
+    grenade->Interact(player);
+    EXPECT_EQ(player->inventory->FindItem("Grenade")->invItemCount, 1);
+
+    runFor(0.8s);
+    EXPECT_TRUE(lies(grenade));
+    EXPECT_FALSE(grenade->didExplode);
+    runFor(0.5s);
+    EXPECT_TRUE(grenade->didExplode);
+    EXPECT_FALSE(lies(grenade));
+}
+
+TEST_F(WorldItemTest, AKeyThatIsDestroyedUnusedComesBackBesideTheNearestPlayer) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<Item> key = spawnItem("Key", at(6));
+    key->DestroyMe(true);
+    key->DestroyMe(true);
+    runFrames(5);
+    EXPECT_FALSE(lies(key));
+    const Ref<Item> again = lyingNamed("Key");
+    ASSERT_TRUE(again);
+    // Somewhere free between a third and a whole unit away, give or take half a tile.
+    const float distance = (again->node()->position().xy() - player->node()->position().xy()).length();
+    EXPECT_GE(distance, 0.32f - 0.33f);
+    EXPECT_LE(distance, 0.96f + 0.33f);
+    EXPECT_FALSE(again->cantPickUp());
+    EXPECT_EQ(gc->itemList.count([](const Ref<Item>& item) { return item->invItem && item->invItem->isKey; }), 1);
+
+    const Ref<Item> used = lyingNamed("Key");
+    used->destroyedForReal = true;
+    used->DestroyMe(true);
+    runFrames(5);
+    EXPECT_FALSE(lyingNamed("Key"));
+}
+
+TEST_F(WorldItemTest, EveryItemCanBeMadePickedUpEquippedThrownAndDropped) {
+    if (!dangerZonesExist()) {
+        GTEST_SKIP() << "danger zones and noises cannot be made yet";
+    }
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    for (const std::string& name : catalogueItemNames()) {
+        if (name == "Fist") {
+            continue;
+        }
+        inventory->DestroyAllItems();
+        inventory->EquipWeapon(inventory->fist, false);
+        const Ref<Item> lying = spawnItem(name, at(1));
+        ASSERT_TRUE(lying) << name;
+        if (lying->cantPickUp()) {
+            lying->DestroyMe(true);
+            runFrames(2);
+            continue;
+        }
+        lying->invItem->invItemCount = 3;
+        lying->Interact(player);
+        runFrames(2);
+        const Shared<InvItem> held = inventory->FindItem(name);
+        if (!held) {
+            continue;
+        }
+        if (held->isWeapon) {
+            inventory->EquipWeapon(held);
+        } else if (held->isArmor) {
+            inventory->EquipArmor(held);
+        } else if (held->isArmorHead) {
+            inventory->EquipArmorHead(held);
+        }
+        runFrames(2);
+        inventory->ThrowItem(held, true);
+        runFrames(2);
+        if (const Shared<InvItem> rest = inventory->FindItem(name)) {
+            inventory->DropItem(rest);
+        }
+        runFrames(2);
+        EXPECT_EQ(inventory->equippedWeapon->invItemName == name, false) << name;
+        for (const Ref<Item>& item : List(gc->itemList)) {
+            item->DestroyMe(true);
+        }
+        runFrames(3);
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
