@@ -209,7 +209,8 @@ TEST(SpriteNames, BulletsMarkersAndIndicatorsAreDrawn) {
          {"StickBase", "StickKnob", "StickCancel", "Button", "ButtonPressed", "PromptMA", "PromptMB", "PromptMX",
           "PromptMY", "PromptMTouch", "PromptMLT", "PromptMEmpty"}},
         {"Interface",
-         {"Target", "Target2", "TargetHighlight", "TargetP1", "TargetP2", "TargetP3", "TargetP4", "SelectionBoxSmall"}},
+         {"Target", "Target2", "TargetHighlight", "TargetP1", "TargetP2", "TargetP3", "TargetP4", "SelectionBoxSmall",
+          "CurtainLeft", "CurtainRight"}},
     };
     for (const auto& [collection, names] : sets) {
         EXPECT_EQ(missing(collection, names), std::vector<std::string>{}) << collection;
