@@ -1,0 +1,239 @@
+// Effects, health and death on a floor that plays.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "engine/physics/collider.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GameTest, PoisonTakesThirtyHealthOverFifteenSecondsThenWearsOff) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->health = 100;
+    player->statusEffects->AddStatusEffect("Poisoned");
+    runFor(16s);
+    EXPECT_EQ(player->health, 70);
+    EXPECT_FALSE(player->statusEffects->hasStatusEffect("Poisoned"));
+    EXPECT_FALSE(player->statusEffects->hasTrait("Poisoned"));
+}
+
+TEST_F(GameTest, AGiantIsThreeTimesTheSizeForFifteenSeconds) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->AddStatusEffect("Giant");
+    runFor(1s);
+    EXPECT_FLOAT_EQ(player->agentSpriteTransform->localScale().x, 3);
+    EXPECT_FLOAT_EQ(player->agentCollider->radius(), 0.48F);
+    runFor(15s);
+    EXPECT_FALSE(player->statusEffects->hasStatusEffect("Giant"));
+    EXPECT_FLOAT_EQ(player->agentSpriteTransform->localScale().x, 1);
+    EXPECT_FLOAT_EQ(player->agentCollider->radius(), 0.24F);
+}
+
+TEST_F(GameTest, AResurrectedPersonRisesTwoSecondsAfterDeathWithAThirdOfItsHealth) {
+    const Ref<Agent> player = startInArena("Soldier");
+    // Out of view, where the floating texts over it do not need drawing.
+    const Ref<Agent> thief = spawnAgent("Thief", at(0, 13));
+    for (const Ref<Agent>& agent : {player, thief}) {
+        agent->healthMax = 90;
+        agent->health = 90;
+        agent->statusEffects->AddStatusEffect("Resurrection");
+        agent->statusEffects->ChangeHealth(-200);
+        EXPECT_TRUE(agent->dead());
+        EXPECT_TRUE(agent->resurrect);
+    }
+    runFor(1.9s);
+    EXPECT_TRUE(player->dead());
+    EXPECT_TRUE(thief->dead());
+    runFor(0.3s);
+    for (const Ref<Agent>& agent : {player, thief}) {
+        EXPECT_FALSE(agent->dead());
+        EXPECT_EQ(agent->health, 30);
+        EXPECT_FALSE(agent->statusEffects->hasStatusEffect("Resurrection"));
+    }
+}
+
+TEST_F(GameTest, AHeavyBlowBurstsAPersonAndALightOneLeavesTheBody) {
+    startInArena("Soldier");
+    const Ref<Agent> light = spawnAgent("Thief", at(3));
+    const Ref<Agent> heavy = spawnAgent("Thief", at(-3));
+    light->health = 10;
+    heavy->health = 10;
+    light->statusEffects->ChangeHealth(-19);
+    heavy->statusEffects->ChangeHealth(-30);
+    runFor(0.5s);
+    EXPECT_TRUE(light->dead());
+    EXPECT_FALSE(light->gibbed);
+    EXPECT_FALSE(light->disappeared());
+    EXPECT_TRUE(heavy->dead());
+    EXPECT_TRUE(heavy->gibbed);
+    EXPECT_TRUE(heavy->disappeared());
+}
+
+// Every effect name the game handles, and the traits that act when they are added or taken away.
+const std::vector<std::string> kEffectNames = {"AboveTheLaw",
+                                               "Accurate",
+                                               "Acid",
+                                               "AlwaysCrit",
+                                               "BadVision",
+                                               "BlockDebuffs",
+                                               "ChargeLevel1",
+                                               "ChargeLevel2",
+                                               "ChargeLevel3",
+                                               "ChargeLevel4",
+                                               "Confused",
+                                               "Cyanide",
+                                               "DecreaseAllStats",
+                                               "DeliverPackage",
+                                               "Dizzy",
+                                               "DizzyB",
+                                               "Drunk",
+                                               "ElectroTouch",
+                                               "Electrocuted",
+                                               "Enraged",
+                                               "ExtraLife",
+                                               "Fast",
+                                               "FeelingGood",
+                                               "FeelingLucky",
+                                               "FeelingUnlucky",
+                                               "Frozen",
+                                               "Giant",
+                                               "HearingBlocked",
+                                               "InDebt",
+                                               "InDebt2",
+                                               "InDebt3",
+                                               "IncreaseAllStats",
+                                               "Invincible",
+                                               "Invisible",
+                                               "InvisibleLimited",
+                                               "InvisiblePermanent",
+                                               "KillerThrower",
+                                               "Loud",
+                                               "MindControlled",
+                                               "MindControlling",
+                                               "NiceSmelling",
+                                               "Nicotine",
+                                               "NumbToPain",
+                                               "OnFire",
+                                               "OweCops1",
+                                               "OweCops2",
+                                               "Paralyzed",
+                                               "Poisoned",
+                                               "RegenerateHealth",
+                                               "Resurrection",
+                                               "Revenue",
+                                               "Shrunk",
+                                               "Slow",
+                                               "Strength",
+                                               "Tranquilized",
+                                               "Weak",
+                                               "WerewolfEffect",
+                                               "Wet",
+                                               "Withdrawal",
+                                               "ZombieSpirit"};
+
+const std::vector<std::string> kActingTraits = {"IncreaseStrength",
+                                                "DecreaseStrength",
+                                                "IncreaseEndurance",
+                                                "DecreaseEndurance",
+                                                "IncreaseAccuracy",
+                                                "DecreaseAccuracy",
+                                                "IncreaseSpeed",
+                                                "DecreaseSpeed",
+                                                "IncreasedCritChance",
+                                                "IncreasedCritChance2",
+                                                "RollerSkates",
+                                                "RollerSkates2",
+                                                "FastWhenHealthLow",
+                                                "FastWhenHealthLow2",
+                                                "SuperchargeHealth",
+                                                "Electronic",
+                                                "EveryoneHatesZombie",
+                                                "Zombify",
+                                                "OwnersNotHostile",
+                                                "FightsFires",
+                                                "CopsDontCare",
+                                                "ScareEnemiesEasier",
+                                                "ScareEnemiesEasier2",
+                                                "UpperCrusty",
+                                                "BadHearing",
+                                                "HardToSeeFromDistance",
+                                                "HardToSeeFromDistance2",
+                                                "Diminutive",
+                                                "BigCollider",
+                                                "MapFilled",
+                                                "Likeable",
+                                                "Likeable2",
+                                                "Unlikeable",
+                                                "Attractive",
+                                                "Naked",
+                                                "Suspicious",
+                                                "MafiaAligned",
+                                                "GenericAgentsAligned",
+                                                "DontHitOwnKind",
+                                                "HatesGorilla",
+                                                "HatesBlahds",
+                                                "HatesScientist",
+                                                "HatesCrepes",
+                                                "TheLaw",
+                                                "MechHateTrait",
+                                                "KnockbackMore",
+                                                "KnockbackLess",
+                                                "KnockbackLess2",
+                                                "NoFollowers",
+                                                "MoreFollowers",
+                                                "ZombieArmy",
+                                                "CantAttack",
+                                                "CantUseGuns",
+                                                "CantUseWeapons",
+                                                "CantUseWeapons2",
+                                                "AttacksOneDamage",
+                                                "Euphoric",
+                                                "Bodyguard",
+                                                "RegenerateHealthWhenLow",
+                                                "RegenerateHealthWhenLow2",
+                                                "Addict",
+                                                "Rechargeable",
+                                                "Rechargeable2",
+                                                "Backstabber",
+                                                "FireproofSkin"};
+
+/// Adds and takes away each effect, then each trait, letting a moment pass between; nothing may trip a guard.
+void sweep(GameTest& test, const Ref<Agent>& agent, const std::function<void(std::chrono::duration<float>)>& wait) {
+    StatusEffects& effects = *agent->statusEffects;
+    for (const std::string& name : kEffectNames) {
+        SCOPED_TRACE(name);
+        agent->health = agent->healthMax;
+        effects.AddStatusEffect(name);
+        wait(0.5s);
+        effects.RemoveStatusEffect(name);
+        wait(0.5s);
+        EXPECT_FALSE(effects.hasStatusEffect(name));
+        EXPECT_FALSE(agent->dead());
+    }
+    for (const std::string& name : kActingTraits) {
+        SCOPED_TRACE(name);
+        effects.AddTrait(name);
+        wait(0.2s);
+        EXPECT_TRUE(effects.hasTrait(name));
+        effects.RemoveTrait(name);
+        wait(0.2s);
+        EXPECT_FALSE(effects.hasTrait(name));
+    }
+    (void)test;
+}
+
+TEST_F(GameTest, EveryEffectAndTraitComesAndGoesOnAPlayer) {
+    const Ref<Agent> player = startInArena("Soldier");
+    sweep(*this, player, [&](std::chrono::duration<float> time) { runFor(time); });
+}
+
+TEST_F(GameTest, EveryEffectAndTraitComesAndGoesOnAPerson) {
+    startInArena("Soldier");
+    // Out of view, where the floating texts over it do not need drawing.
+    const Ref<Agent> thief = spawnAgent("Thief", at(0, 13));
+    sweep(*this, thief, [&](std::chrono::duration<float> time) { runFor(time); });
+}
+
+}  // namespace
+}  // namespace gorvanth
