@@ -5,7 +5,7 @@
 
 namespace gorvanth {
 
-enum class buttonType { None, Attack, Interact, UseHealth, Cancel, Inventory, Stats, Quests };
+enum class buttonType { None, Attack, Interact, UseHealth, Cancel, Inventory, Stats, Quests, SpecialAbility };
 
 /// Reads the local players' keyboard, pads and touch controls each frame and turns them into actions.
 /// Arrays are indexed by `isPlayer - 1`; an argument named `playerNum` counts from 1.

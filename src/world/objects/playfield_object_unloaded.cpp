@@ -1,0 +1,286 @@
+// When the engine destroys a thing for any reason (a scene change, a direct destroy), the registries let go of it as
+// they would after DestroyMe, so that none of them keeps a dead reference.
+#include "agents/agent.h"
+#include "agents/body/state_indicator.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
+#include "audio/audio_handler.h"
+#include "camera/particle_effect.h"
+#include "core/game_controller.h"
+#include "core/pools_scene.h"
+#include "effects/status_effects.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "hud/quests/quest_marker.h"
+#include "hud/widgets/minimap.h"
+#include "input/player_control.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "level/load_level.h"
+#include "net/network_manager_b.h"
+#include "net/object_mult.h"
+#include "net/object_mult_agent.h"
+#include "quests/quests.h"
+#include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
+#include "world/objects/playfield_object.h"
+
+namespace gorvanth {
+
+namespace {
+
+bool levelChanging() {
+    return gc->loadLevel->switchingLevel || gc->loadLevel->restartingGame;
+}
+
+/// Another peer's player, whose agent lives here.
+bool isRemotePlayer(const Agent& agent) {
+    return !agent.localPlayer && !agent.playerUniqueID().empty();
+}
+
+bool verified(const Agent& agent) {
+    const List<bool>& slots = gc->networkManagerB ? gc->networkManagerB->verifiedList : List<bool>();
+    const int slot = agent.playerColor() - 1;
+    return agent.verifiedAgent || (slot >= 0 && slot < slots.size() && slots[slot]);
+}
+
+void leavePools(Ref<Agent> agent) {
+    PoolsScene& pools = *gc->poolsScene;
+    if (!pools.agentList.contains(agent)) {
+        return;
+    }
+    pools.agentList.remove(agent);
+    pools.agentCount = std::max(pools.agentCount - 1, 0);
+    pools.agentIterator = std::max(pools.agentIterator - 1, 0);
+}
+
+void moveMarkerOut(PlayfieldObject& thing) {
+    if (!gc->serverPlayer) {
+        if (const Ref<QuestMarker> marker = thing.node()->getInChildren<QuestMarker>(Inactive::Include)) {
+            marker->node()->setParent(gc->questMarkerNest);
+        }
+    }
+}
+
+/// A player who leaves frees whoever held on to them.
+void releasePlayer(Ref<Agent> player) {
+    if (gc->serverPlayer && player->statusEffects->hasTrait("Bodyguard")) {
+        for (const Ref<Agent> guard : List(gc->agentList)) {
+            if (guard && guard->oma->bodyGuarded() && guard->employer == player) {
+                guard->DestroyMe(true);
+            }
+        }
+    }
+    if (player->hasBitingAgent && player->bitingAgent) {
+        const Ref<Agent> biter = player->bitingAgent;
+        if (biter->isPlayer != 0) {
+            if (biter->localPlayer) {
+                gc->playerControl->SetCantPressGameplayButtons("Bite", 0, biter->isPlayer - 1);
+            } else {
+                biter->objectMult->RpcCantPressGameplayButtons(false, "Bite");
+            }
+        }
+        if (!biter->dead()) {
+            biter->statusEffects->AddStatusEffect("Dizzy");
+        }
+        biter->SetGettingBitByAgent({});
+    }
+    if (player->gettingArrestedByAgent) {
+        player->gettingArrestedByAgent->SetGettingArrestedByAgent({});
+    }
+    gc->playerAgentList.remove(player);
+    gc->playerAgent->objectMult->pauseEndLevelCountdowns.remove(player);
+}
+
+void announceDeparture(Agent& agent) {
+    std::string message;
+    if (agent.clientBeingKicked) {
+        message = "KickedPlayer2";
+    } else if (agent.clientBeingBanned) {
+        message = "BannedPlayer2";
+    } else if (verified(agent) && !gc->levelTransitioning) {
+        message = "LeftGame";
+    }
+    if (!message.empty()) {
+        gc->playerAgent->objectMult->SendChatAnnouncement(message, agent.playerUniqueID(),
+                                                          std::to_string(agent.playerColor()));
+    }
+}
+
+void forgetAgentEverywhere(Ref<Agent> agent) {
+    guarded("Agent OnDestroy relationship error: ", agent, [&] {
+        for (const Ref<Agent> other : gc->agentList) {
+            if (!other || other == agent) {
+                continue;
+            }
+            Relationships& relations = *other->relationships;
+            if (const Shared<Relationship> record = relations.GetRelationship(agent)) {
+                relations.RelList.remove(record);
+            }
+            relations.hateList.remove(agent);
+            relations.alignedList.remove(agent);
+            relations.loyalList.remove(agent);
+            relations.alignedLoyalList.remove(agent);
+        }
+    });
+}
+
+void leaveClientLists(Ref<Agent> agent) {
+    guarded("Agent OnDestroy removal error: ", agent, [&] {
+        gc->playfieldObjectDic.remove(agent->UID);
+        gc->agentList.remove(agent);
+        gc->activeBrainAgentList.remove(agent);
+        gc->activeBrainAgentListIDs.remove(agent->agentID);
+        gc->agentFixedUpdateList.remove(agent);
+        gc->lastSawAgentList.remove(agent);
+        gc->deadAgentList.remove(agent);
+        Array<List<Ref<Agent>>, 6>& groups = gc->loadLevel->AIOffsetGroups;
+        if (agent->myAIOffsetGroup >= 0 && agent->myAIOffsetGroup < groups.size()) {
+            groups[agent->myAIOffsetGroup].remove(agent);
+        }
+        gc->audioHandler->StopObjectSounds(agent);
+        moveMarkerOut(*agent);
+    });
+}
+
+void unloadNetworkedAgent(Agent& agent) {
+    const Ref<Agent> self = &agent;
+    if (gc->serverPlayer && agent.isPlayer != 0) {
+        agent.statusEffects->StopInteractionsDead();
+    }
+    if (gc->serverPlayer && isRemotePlayer(agent) && !levelChanging()) {
+        announceDeparture(agent);
+    }
+    if (agent.isPlayer != 0) {
+        releasePlayer(self);
+    }
+    if (!agent.localPlayer && agent.isPlayer != 1) {
+        guarded(fmt::format("Agent OnDestroy minimap error: {} - {} - ", describe(self), describe(gc->minimap)),
+                describe(gc->minimapBig), [&] {
+                    gc->minimap->SetPlayerMarkerInactive(agent.playerColor());
+                    gc->minimapBig->SetPlayerMarkerInactive(agent.playerColor());
+                });
+    }
+    agent.DestroyAgentExtras();
+    forgetAgentEverywhere(self);
+    if (!gc->serverPlayer) {
+        leaveClientLists(self);
+    }
+}
+
+void disconnectPlayer(Agent& agent) {
+    logInfo("Destroy Player: {} - {}", describe(agent.node()), agent.isPlayer);
+    agent.clientQuitting = true;
+    const int slot = gc->networkManagerB->agentListSolid.indexOf(Ref<Agent>(&agent));
+    logInfo("Destroy Player DisconnectReal: {}", slot);
+    gc->networkManagerB->DisconnectReal(slot);
+}
+
+void unloadAgent(Agent& agent) {
+    const Ref<Agent> self = &agent;
+    if (gc->agentPools) {
+        leavePools(self);
+    }
+    if (gc->multiplayerMode && (agent.isPlayer != 0 || !gc->serverPlayer)) {
+        unloadNetworkedAgent(agent);
+    }
+    if (gc->multiplayerMode && gc->serverPlayer && isRemotePlayer(agent)) {
+        disconnectPlayer(agent);
+    }
+    if (agent.isPlayer != 0) {
+        return;
+    }
+    gc->playfieldObjectDic.remove(agent.UID);
+    gc->agentList.remove(self);
+    gc->activeBrainAgentList.remove(self);
+    gc->activeBrainAgentListIDs.remove(agent.agentID);
+    gc->agentFixedUpdateList.remove(self);
+    gc->lastSawAgentList.remove(self);
+    gc->deadAgentList.remove(self);
+    gc->quests->RemoveAgentFromQuestLists(self);
+    gc->quests->bigQuestObjectList.remove(Ref<PlayfieldObject>(self));
+}
+
+void unloadItem(Item& item) {
+    item.StopItemAudio();
+    if (item.stateIndicator) {
+        item.stateIndicator->StateIndicatorOff();
+    }
+    gc->playfieldObjectDic.remove(item.UID);
+    if (!gc->itemDic.contains(item.itemID)) {
+        logError("Error removing itemID: {}", describe(&item));
+    }
+    gc->itemDic.remove(item.itemID);
+    gc->itemList.remove(&item);
+    gc->moneyList.remove(&item);
+    gc->weaponList.remove(&item);
+}
+
+void unloadObject(ObjectReal& object) {
+    const Ref<ObjectReal> self = &object;
+    object.dontRecycleOrDestroy = true;
+    object.mustDestroyNotRecycle = true;
+    gc->playfieldObjectDic.remove(object.UID);
+    gc->objectRealList.remove(self);
+    gc->objectRealListActive.remove(self);
+    gc->objectRealListAnimator.remove(self);
+    gc->objectRealListAnimatedSprite.remove(self);
+    gc->objectRealListUpdate.remove(self);
+    gc->quests->RemoveObjectFromQuestLists(self);
+    gc->quests->bigQuestObjectList.remove(Ref<PlayfieldObject>(self));
+    for (const Ref<ObjectSprite> sprite : object.extraSprites) {
+        if (sprite != object.objectSprite) {
+            gc->extraObjectSprites.remove(sprite);
+        }
+    }
+    if (object.spr && object.spr->spriteName() == "Clear" && !object.questChest() && !object.destroyableForQuest &&
+        !object.importantToClient) {
+        gc->objectRealListWithDestroyed.remove(self);
+    }
+    if (!object.destroyed() && !object.destroying) {
+        gc->audioHandler->StopObjectSounds(self);
+    }
+    moveMarkerOut(object);
+    if (object.attachedParticleEffect) {
+        object.attachedParticleEffect->ps->emissionEnabled = false;
+    }
+}
+
+}  // namespace
+
+void PlayfieldObject::onDestroy() {
+    if (!gc || !gc->loadLevel) {
+        return;
+    }
+    if (const Ref<Agent> agent = playfieldObjectAgent; agent && gc->serverPlayer && isRemotePlayer(*agent) &&
+                                                       !levelChanging() && verified(*agent) &&
+                                                       !gc->levelTransitioning) {
+        logError("AgentDestory:!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+    }
+    if (gc->loadLevel->restartingGame) {
+        return;
+    }
+    if (isAgent) {
+        if (const Ref<Agent> agent = playfieldObjectAgent) {
+            unloadAgent(*agent);
+        } else {
+            logError("Error while removing agent, agent is null");
+        }
+    } else if (isItem) {
+        if (const Ref<Item> item = playfieldObjectItem) {
+            unloadItem(*item);
+        } else {
+            logError("Error while removing item, item is null");
+        }
+    } else if (isWreckage) {
+        gc->wreckageList.remove(playfieldObjectItem);
+    } else if (isObjectReal) {
+        if (const Ref<ObjectReal> object = playfieldObjectReal) {
+            unloadObject(*object);
+        } else {
+            logError("Error while removing objectReal, objectReal is null");
+        }
+    }
+}
+
+}  // namespace gorvanth
