@@ -155,6 +155,9 @@ void InvDatabase::bindWeaponSelection() {
     if (!weaponSelectionGO) {
         return;
     }
+    if (weaponSelectionGO->childCount() == 0) {
+        buildWeaponSelection(weaponSelectionGO);
+    }
     for (const Ref<Node>& child : weaponSelectionGO->children()) {
         if (child->name == "WeaponSelectBox") {
             if (const Ref<Node> text = child->find("Text")) {

@@ -48,6 +48,20 @@ float fadePerUnit(int weapons) {
 
 }  // namespace
 
+void buildWeaponSelection(Ref<Node> group) {
+    group->getOrAdd<CanvasGroup>()->alpha = 0;
+    const Ref<Node> box = group->addChild("WeaponSelectBox", {0, -kSlotWidth / 2, 0});
+    box->addChild("Text")->add<Label>();
+    for (int number = 1; number <= kPictures; ++number) {
+        const float x = static_cast<float>(number - 4) * kSlotWidth;
+        const Ref<Node> picture = group->addChild(fmt::format("WeaponSelectImage{}", number), {x, kStripY, 0});
+        picture->add<Image>()->preserveAspect = true;
+        picture->add<CanvasGroup>();
+        picture->addChild("Text")->add<Label>();
+        picture->add<WeaponSelectImage>();
+    }
+}
+
 void WeaponSelectImage::onCreate() {
     start(YieldUntilMultStart());
 }

@@ -53,4 +53,7 @@ private:
     void runStrip();
 };
 
+/// Fills an empty weapon selection group: the label box and the nine pictures, each with its count.
+void buildWeaponSelection(Ref<Node> group);
+
 }  // namespace gorvanth

@@ -3,12 +3,14 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/inv_item_catalogue.h"
 #include "items/item.h"
+#include "items/weapon_select_image.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -349,6 +351,36 @@ TEST_F(InventoryTest, ACountingDownItemRechargesToOneAndStopsWhileItsOwnerIsOut)
     runFor(5s);
     EXPECT_EQ(taser->invItemCount, 1);
     EXPECT_FALSE(taser->rechargingItem);
+}
+
+TEST_F(InventoryTest, CyclingGoesRoundTheWeaponListWhileTheStripSlowsTheGameAndFades) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    give(player, "Pistol", 10);
+    give(player, "Knife", 50);
+    runFrames(2);
+    ASSERT_EQ(inventory->weaponList.size(), 3);
+    ASSERT_EQ(inventory->weaponList.indexOf(inventory->equippedWeapon), 0);
+    gc->sessionDataBig->slowMotionMenus = true;
+
+    inventory->CycleWeapon("Down");
+    EXPECT_EQ(inventory->equippedWeapon, inventory->weaponList[1]);
+    inventory->CycleWeapon("Up");
+    inventory->CycleWeapon("Up");
+    EXPECT_EQ(inventory->equippedWeapon, inventory->weaponList[2]);
+    inventory->CycleWeapon("Down");
+    EXPECT_EQ(inventory->equippedWeapon, inventory->weaponList[0]);
+
+    ASSERT_EQ(inventory->weaponSelectImageList.size(), 9);
+    EXPECT_FLOAT_EQ(gc->mainTimeScale, 0.2f);
+    runFor(1s);
+    List<int> positions;
+    for (const Ref<WeaponSelectImage>& picture : inventory->weaponSelectImageList) {
+        positions.add(picture->curPos);
+        EXPECT_FALSE(picture->isActive);
+    }
+    positions.sort();
+    EXPECT_EQ(positions, (List<int>{-4, -3, -2, -1, 0, 1, 2, 3, 4}));
 }
 
 }  // namespace
