@@ -35,6 +35,8 @@ public:
     void RecycleAwake() override;
     void SetVars();
     void DoTriggerEnter(Ref<Agent> myAgent);
+    void onTriggerEnter(Ref<Collider> other) override;
+    void onTriggerExit(Ref<Collider> other) override;
     void MakeNonFunctional(Ref<PlayfieldObject> damagerObject) override;
     void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
                       Ref<PlayfieldObject> extraObject) override;

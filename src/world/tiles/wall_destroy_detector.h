@@ -27,6 +27,8 @@ public:
     List<Ref<ObjectReal>> destroyedObjects;
 
     void onCreate() override;
+    void onTriggerEnter(Ref<Collider> other) override;
+    void onTriggerStay(Ref<Collider> other) override;
     void RevertAllVars();
     void collided(Ref<Collider> other, bool isRaycast, bool isSmallerDetector);
     void RaycastCollisions();
@@ -45,6 +47,8 @@ public:
     Ref<WallDestroyDetector> myWallDestroyDetector;
 
     void onCreate() override;
+    void onTriggerEnter(Ref<Collider> other) override;
+    void onTriggerStay(Ref<Collider> other) override;
 };
 
 }  // namespace gorvanth
