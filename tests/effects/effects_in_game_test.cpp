@@ -235,5 +235,57 @@ TEST_F(GameTest, EveryEffectAndTraitComesAndGoesOnAPerson) {
     sweep(*this, thief, [&](std::chrono::duration<float> time) { runFor(time); });
 }
 
+TEST_F(GameTest, InvincibilityStopsDamageAndHealthStopsAtItsMaximumUnlessSupercharged) {
+    const Ref<Agent> player = startInArena("Soldier");
+    StatusEffects& effects = *player->statusEffects;
+    const float full = player->healthMax;
+    player->health = full - 10;
+    effects.AddStatusEffect("Invincible");
+    effects.ChangeHealth(-5);
+    EXPECT_EQ(player->health, full - 10);
+    effects.ignoreInvincible = true;
+    effects.ChangeHealth(-5);
+    EXPECT_EQ(player->health, full - 15);
+
+    effects.ChangeHealth(50);
+    EXPECT_EQ(player->health, full);
+    effects.AddTrait("Supercharge");
+    effects.ChangeHealth(50);
+    EXPECT_EQ(player->health, full + 50);
+    effects.ChangeHealth(-60);
+    EXPECT_EQ(player->health, full - 10);
+    EXPECT_FALSE(effects.hasTrait("Supercharge"));
+}
+
+TEST_F(GameTest, RegenerationWhenLowHealsOnlyUnhurtAgentsUpToTheThreshold) {
+    const Ref<Agent> player = startInArena("Soldier");
+    StatusEffects& effects = *player->statusEffects;
+    player->health = 15;
+    effects.timeSinceLastDamaged = 0;
+    effects.AddTrait("RegenerateHealthWhenLow");
+    runFor(3.5s);
+    // Not healed while the last hurt is fewer than 4 seconds old.
+    EXPECT_EQ(player->health, 15);
+    runFor(3s);
+    EXPECT_GT(player->health, 15);
+    EXPECT_LT(player->health, 20);
+    runFor(10s);
+    EXPECT_EQ(player->health, 20);
+}
+
+TEST_F(GameTest, TheChargeOfARechargeableRobotStepsDownALevelAtATime) {
+    const Ref<Agent> player = startInArena("Soldier");
+    StatusEffects& effects = *player->statusEffects;
+    effects.AddTrait("Rechargeable");
+    EXPECT_TRUE(effects.hasStatusEffect("ChargeLevel4"));
+    EXPECT_EQ(player->strengthStatMod, 3);
+    runFor(21s);
+    EXPECT_FALSE(effects.hasStatusEffect("ChargeLevel4"));
+    EXPECT_TRUE(effects.hasStatusEffect("ChargeLevel3"));
+    EXPECT_EQ(player->strengthStatMod, 2);
+    effects.RemoveTrait("Rechargeable");
+    EXPECT_FALSE(effects.hasStatusEffect("ChargeLevel3"));
+}
+
 }  // namespace
 }  // namespace gorvanth
