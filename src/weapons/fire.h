@@ -98,6 +98,18 @@ public:
     Ref<ObjectMultFire> objectMultFire;
 
     static inline List<Ref<Agent>> AgentCollisions;  ///< touched some fire a moment ago
+
+private:
+    void TouchAgent(Ref<Agent> toucher);
+    void UpdateOnHost();
+    /// When even the end fails: the fire leaves the list and its object goes.
+    void RemoveOutright();
+    void HandOverChunkDanger();
+    void BurnDownWhatBurns();
+    void BurnDownObject(Ref<ObjectReal> object);
+    void BurnDownWall(Ref<Node> wall);
+    void RewardArson();
+    void Finish();
 };
 
 }  // namespace gorvanth
