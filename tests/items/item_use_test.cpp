@@ -170,6 +170,20 @@ TEST_F(GameTest, DrugsGiveTheirEffectsAndAFlaskEmptiesOnce) {
 
     give(player, "Giantizer")->UseItem();
     EXPECT_TRUE(player->statusEffects->hasStatusEffect("Giant"));
+
+    // A syringe gives what it holds and makes it known; a wand makes known what another one holds.
+    const Shared<InvItem> syringe = give(player, "Syringe");
+    syringe->contents = {"Strength"};
+    syringe->UseItem();
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("Strength"));
+    EXPECT_TRUE(gc->syringesIdentified.contains("Strength"));
+    const Shared<InvItem> unknown = give(player, "Syringe");
+    unknown->contents = {"Weak"};
+    const Shared<InvItem> wand = give(player, "IdentifyWand");
+    ASSERT_TRUE(wand->CombineItems(unknown, unknown->slotNum, "Combine", player));
+    EXPECT_TRUE(gc->syringesIdentified.contains("Weak"));
+    EXPECT_FALSE(player->inventory->HasItem("IdentifyWand"));
+    EXPECT_FALSE(player->statusEffects->hasStatusEffect("Weak"));
 }
 
 TEST_F(GameTest, MachineItemsTurnWhatTheyAreFedIntoBombsAndFood) {
