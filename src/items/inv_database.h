@@ -292,6 +292,8 @@ private:
     void refillToolbar(int blankedSlot, const List<Shared<InvItem>>& lookIn);
     void markModifiedForStreaming();
     void forgetLastWeapon(const Shared<InvItem>& record);
+    void destroySlot(int slotNum, bool toolbarMove, bool keepHeldFlags);
+    void vacateSlot(int slotNum);
 
     // Equipping
     void playEquipSound(bool sfx, std::string clipName, std::string_view guardClip, bool weapon);

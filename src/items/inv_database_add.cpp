@@ -319,7 +319,7 @@ void InvDatabase::afterMainMerge(const Shared<InvItem>& stack, int slotNumber) {
     }
     if (slotNumber != -1 && slotNumber != mergedSlot) {
         InvItemList[slotNumber] = stack;
-        DestroyItem(mergedSlot, false);
+        vacateSlot(mergedSlot);
     }
 }
 

@@ -81,6 +81,15 @@ void InvDatabase::forgetLastWeapon(const Shared<InvItem>& record) {
 }
 
 void InvDatabase::DestroyItem(int slotNum, bool toolbarMove) {
+    destroySlot(slotNum, toolbarMove, false);
+}
+
+/// Moving a record to another slot empties its old one, but the owner still holds its key or badge.
+void InvDatabase::vacateSlot(int slotNum) {
+    destroySlot(slotNum, false, true);
+}
+
+void InvDatabase::destroySlot(int slotNum, bool toolbarMove, bool keepHeldFlags) {
     dirtyMainSlots();
     const Shared<InvItem> record = InvItemList[slotNum];
     const bool tookOff =
@@ -89,7 +98,9 @@ void InvDatabase::DestroyItem(int slotNum, bool toolbarMove) {
         forgetLastWeapon(record);
     }
     leaveBoxFor(record);
-    clearHeldFlags(record, false);
+    if (!keepHeldFlags) {
+        clearHeldFlags(record, false);
+    }
     InvItemList[slotNum] = makeShared<InvItem>();
     UpdateWeaponList();
     if (gc->multiplayerMode && gc->serverPlayer && objectReal && slotNum < 3) {

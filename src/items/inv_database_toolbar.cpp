@@ -52,7 +52,7 @@ bool InvDatabase::MoveItemToToolbar(int slotNum) {
         }
     }
     start(EquipItemAnim(record));
-    DestroyItem(slotNum, false);
+    vacateSlot(slotNum);
     MoneyCheck();
     return true;
 }
@@ -96,7 +96,7 @@ void InvDatabase::MoveItemToToolbarSlot(int slotNum, int toolbarSlotNum) {
         moved->autoSortToolbarSlot = toolbarSlotNum - kFirstToolbarSlot;
         return;
     }
-    DestroyItem(slotNum, false);
+    vacateSlot(slotNum);
     if (!displaced) {
         return;
     }
@@ -130,7 +130,7 @@ bool InvDatabase::MoveItemFromToolbar(int slotNum) {
     InvItemList[target] = record;
     belongHere(record);
     record->autoSortToolbarSlot = -1;
-    DestroyItem(slotNum, false);
+    vacateSlot(slotNum);
     MoneyCheck();
     return true;
 }

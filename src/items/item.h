@@ -91,6 +91,8 @@ public:
     void EnterWater(bool comingFromSouth = false);
     void ExitWater();
     Routine ModifyYInWater(float myAmount);
+    /// Holds the item in the water for a tenth of a second.
+    Routine CantExitWater();
 
     // Bombs, traps and other items that act by themselves
     void ActionsAfterDrop();

@@ -412,6 +412,12 @@ Routine Item::ModifyYInWater(float myAmount) {
     node()->setPositionXY(node()->position().xy() + Vec2{0, myAmount});
 }
 
+Routine Item::CantExitWater() {
+    cantExitWater = true;
+    co_await seconds(0.1f);
+    cantExitWater = false;
+}
+
 // Holes
 
 void Item::FallInHole(Ref<Hole> myHole) {

@@ -11,6 +11,7 @@
 #include "items/inv_item_catalogue.h"
 #include "items/item.h"
 #include "items/weapon_select_image.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -230,6 +231,19 @@ TEST_F(InventoryTest, TheToolbarTakesItemsAndGivesThemBack) {
 
     EXPECT_TRUE(inventory->MoveItemFromToolbar(21));
     EXPECT_EQ(inventory->InvItemList[4], moved);
+}
+
+TEST_F(InventoryTest, MovingAKeyToTheToolbarKeepsTheFlagThatOthersSee) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    const Shared<InvItem> key = InvItem::Create("Key", 1);
+    inventory->InvItemList[2] = key;
+    player->oma->setHasKey(true);
+    ASSERT_TRUE(inventory->MoveItemToToolbar(2));
+    EXPECT_EQ(inventory->InvItemList[20], key);
+    EXPECT_TRUE(player->oma->hasKey());
+    inventory->DestroyItem(key);
+    EXPECT_FALSE(player->oma->hasKey());
 }
 
 TEST_F(InventoryTest, ResortingMovesEveryItemAheadOfTheGaps) {
