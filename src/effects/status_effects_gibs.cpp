@@ -183,7 +183,9 @@ void StatusEffects::Disappear(DisappearOptions options) {
         agent->EnableMouseboxes(false);
     }
     agent->setDisappeared(true);
-    agent->objectSprite->flashingRepeatedly = false;
+    if (agent->objectSprite) {
+        agent->objectSprite->flashingRepeatedly = false;
+    }
     setActive(agent->agentSpriteContainer, false);
     if (const Ref<AgentHitbox> hitbox = agent->agentHitboxScript) {
         setActive(hitbox->wholeBodyGo, false);

@@ -310,7 +310,8 @@ struct HealthStep {
     }
 
     void flash() {
-        if (agent.health + change.working <= 0 && !agent.dead()) {
+        // An object agent has no body to flash.
+        if ((agent.health + change.working <= 0 && !agent.dead()) || !agent.objectSprite) {
             return;
         }
         const Ref<PlayfieldObject> damager = change.damager;
