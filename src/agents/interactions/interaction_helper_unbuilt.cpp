@@ -2,8 +2,6 @@
 
 namespace gorvanth {
 
-void InteractionHelper::onCreate() NOT_BUILT()
-
 void InteractionHelper::onFixedUpdate() NOT_BUILT()
 
 void InteractionHelper::onLateUpdate() NOT_BUILT()

@@ -18,6 +18,11 @@ public:
     bool fakeActive = false;  ///< taken from the pool
     bool hasSetParent = false;
 
+    void onCreate() override;
+    void onStart() override;
+    void onLateUpdate() override;
+    void onAnimationEvent(std::string_view name) override;
+
     void FakeSetActive();
     void FakeSetInactive();
     void DestroyMe();

@@ -1,0 +1,76 @@
+// The base of every thing on the playfield, in the running game: ids, the damage formula, pellets and interaction.
+#include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
+#include "core/consts.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "engine/physics/collider.h"
+#include "level/spawner_main.h"
+#include "support/game_test.h"
+#include "weapons/bullet.h"
+
+namespace gorvanth {
+namespace {
+
+class PlayfieldObjectTest : public GameTest {
+protected:
+    Ref<Bullet> pellet(Ref<Agent> shooter, int damage) {
+        const Ref<Bullet> bullet = gc->spawnerMain->SpawnBullet(at(3), bulletStatus::Shotgun, shooter);
+        bullet->damage = damage;
+        return bullet;
+    }
+};
+
+TEST_F(PlayfieldObjectTest, EveryThingGetsTheNextIdAndOnlyTheLevelsAgentsAreRegistered) {
+    startInArena("Soldier");
+    const int next = gc->UIDCount;
+    const Ref<Agent> first = spawnAgent("Thief", at(4));
+    const Ref<Agent> second = spawnAgent("Thief", at(-4));
+    EXPECT_EQ(first->UID, next);
+    EXPECT_GT(second->UID, first->UID);
+    EXPECT_GE(first->agentID, 32);
+    EXPECT_EQ(gc->playfieldObjectDic.getOr(first->UID), Ref<PlayfieldObject>(first));
+    EXPECT_FALSE(gc->playfieldObjectDic.contains(gc->dummyAgent->UID));
+    EXPECT_FALSE(gc->playfieldObjectDic.contains(gc->backupAgent1->UID));
+    EXPECT_EQ(first->realName(), first->agentRealName);
+}
+
+TEST_F(PlayfieldObjectTest, FivePelletsInOneFrameAreOneHitOfTheirSum) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> target = spawnAgent("Thief", at(2));
+    const float before = target->health;
+    for (int shot = 0; shot < 5; ++shot) {
+        EXPECT_EQ(target->FindDamage(pellet(player, 4)), kDeferredDamage);
+    }
+    EXPECT_GT(target->tickEndDamage, 0);
+    const int total = target->tickEndDamage;
+    runFrames(1);
+    EXPECT_EQ(target->tickEndDamage, 0);
+    EXPECT_FLOAT_EQ(target->health, before - static_cast<float>(total));
+}
+
+TEST_F(PlayfieldObjectTest, AHitOfNothingStillHurtsButAHarmlessThrowDoesNot) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> target = spawnAgent("Thief", at(2));
+    const Ref<Bullet> bullet = gc->spawnerMain->SpawnBullet(at(3), bulletStatus::Normal, player);
+    bullet->damage = 0;
+    EXPECT_EQ(target->FindDamageTestOnly(bullet), 1);
+    bullet->damage = 1000;
+    EXPECT_EQ(target->FindDamageTestOnly(bullet), 200);
+}
+
+TEST_F(PlayfieldObjectTest, AnInteractionWidensTheReachAndItsEndNarrowsIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> other = spawnAgent("Thief", at(1));
+    other->Interact(player);
+    EXPECT_TRUE(other->someoneInteracting());
+    EXPECT_EQ(other->interactingAgent, player);
+    EXPECT_EQ(player->interactionHelper->boxCollider2D->size(), Vec2(1.3F, 1.3F));
+    other->StopInteraction();
+    EXPECT_FALSE(other->someoneInteracting());
+    EXPECT_FALSE(other->interactingAgent);
+    EXPECT_EQ(player->interactionHelper->boxCollider2D->size(), Vec2(0.98F, 0.98F));
+}
+
+}  // namespace
+}  // namespace gorvanth
