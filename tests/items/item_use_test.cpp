@@ -284,5 +284,14 @@ TEST_F(GameTest, PressingASlotEquipsUsesOrDoesNothing) {
     EXPECT_TRUE(player->inventory->HasItem("Note"));
 }
 
+TEST_F(GameTest, ATeleporterTakesTheUserFarAway) {
+    const Ref<Agent> player = startInArena();
+    const Shared<InvItem> teleporter = give(player, "Teleporter", 2);
+    teleporter->UseItem();
+    runFor(1s);
+    EXPECT_EQ(teleporter->invItemCount, 1);
+    EXPECT_GE(distance(player->tr->position(), at(0)), 20);
+}
+
 }  // namespace
 }  // namespace gorvanth
