@@ -12,6 +12,8 @@
 #include "items/item.h"
 #include "items/weapon_select_image.h"
 #include "net/object_mult_agent.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -125,6 +127,58 @@ TEST_F(InventoryTest, AFullInventoryLeavesANewKindOfItemOnTheGround) {
     // A record that the action uses up frees its slot; a stack of it does not.
     EXPECT_TRUE(inventory->hasEmptySlotForItem(lying->invItem, InvItem::Create("Beer", 1)));
     EXPECT_FALSE(inventory->hasEmptySlotForItem(lying->invItem, InvItem::Create("Beer", 3)));
+}
+
+TEST_F(InventoryTest, AMissionItemWaitsInTheOverflowSlotAndASecondOneLandsAtTheFeet) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    const Shared<Quest> quest = makeShared<Quest>();
+    quest->questType = "Retrieve";
+    quest->questTargetName1 = "Crowbar";
+    gc->quests->mainQuestList.add(quest);
+    fillEverySlot(inventory);
+    ASSERT_FALSE(inventory->HasItem("Crowbar"));
+
+    const Shared<InvItem> first = InvItem::Create("Crowbar", 40);
+    EXPECT_TRUE(inventory->hasEmptySlotForItem(first));
+    inventory->AddItem(first, 0);
+    EXPECT_TRUE(inventory->HasItem("Crowbar"));
+    EXPECT_EQ(inventory->tempSlot->invItemCount, 40);
+
+    const int lying = gc->itemList.size();
+    inventory->AddItem(InvItem::Create("Crowbar", 30), 0);
+    runFrames(2);
+    EXPECT_EQ(inventory->tempSlot->invItemCount, 40);
+    ASSERT_EQ(gc->itemList.size(), lying + 1);
+    EXPECT_EQ(gc->itemList.last()->invItem->invItemCount, 30);
+
+    inventory->DestroyItem(inventory->tempSlot);
+    EXPECT_FALSE(inventory->HasItem("Crowbar"));
+}
+
+TEST_F(InventoryTest, PresetItemsReplaceTheRandomFillingOfAnAgent) {
+    arenaPlayer();
+    const Ref<Agent> none = spawnAgent("Thief", at(2));
+    none->inventory->DestroyAllItems();
+    none->extraVarString = "None";
+    none->inventory->FillAgent();
+    EXPECT_TRUE(none->inventory->isEmpty());
+
+    const Ref<Agent> armed = spawnAgent("Thief", at(3));
+    armed->inventory->DestroyAllItems();
+    armed->extraVarString2 = "Knife";
+    armed->inventory->FillAgent();
+    ASSERT_TRUE(armed->inventory->HasItem("Knife"));
+    const int durability = armed->inventory->FindItem("Knife")->invItemCount;
+    EXPECT_GE(durability, 50);
+    EXPECT_LE(durability, 100);
+    EXPECT_FALSE(armed->inventory->HasItem("Money"));
+
+    gc->levelType = "HomeBase";
+    const Ref<Agent> resting = spawnAgent("Thief", at(4));
+    resting->inventory->DestroyAllItems();
+    resting->inventory->FillAgent();
+    EXPECT_TRUE(resting->inventory->isEmpty());
 }
 
 TEST_F(InventoryTest, FoundItemsCountInTheOverflowAndFailsafeListsButOnlyBySomeSearches) {
