@@ -26,8 +26,10 @@ void tellTouchControls(bool isHomeBase) {
     }
 }
 
+/// Places a layer by the offset of its drawing; the corner of cell (0, 0) lies half a tile below and west of the
+/// centre of tile (0, 0), which is the world's origin.
 Ref<TileMap> placed(Ref<TileMap> layer, Vec3 position) {
-    layer->node()->setPosition(position);
+    layer->node()->setPosition(position + Vec3(-kHalfTileSize, -kHalfTileSize, 0));
     return layer;
 }
 
