@@ -362,8 +362,8 @@ struct DeathStep {
         const bool controlledByGuest =
             hitter->oma->mindControlled() && hitter->mindControlAgent && hitter->mindControlAgent != gc->playerAgent;
         const Ref<ObjectMultPlayfield> body = agent.objectMultPlayfield;
-        if ((isPlayer(hitter) || controlledByGuest) && !body->givingClientControl && !body->localPlayerAuthority()) {
-            body->start(body->GiveClientControl(hitter), "GiveClientControl");
+        if ((isPlayer(hitter) || controlledByGuest) && !body->clientHasControl && !body->givingClientControl) {
+            body->giveClientControlCoroutine = body->start(body->GiveClientControl(hitter), "GiveClientControl");
         }
     }
 
