@@ -51,12 +51,12 @@ bool onSkates(Ref<Agent> agent) {
 struct Bar {
     PlayfieldObject& thing;
     Ref<Agent> agent;
-    float timeLeft = 0;
-    float fullTime = 0;
-    bool stopped = false;
-    bool witnessed = true;
-    float timeToWitnessCheck = 0;
-    Ref<ObjectReal> object;
+    float timeToUnlock = 0;
+    float originalTimeToUnlock = 0;
+    bool stoppedOperating = false;
+    bool doOwnCheck = true;
+    float timeToOwnCheck = 0;
+    Ref<ObjectReal> myObjectReal;
     bool legallyEnslaving = false;
     bool makeNoise = false;
 
@@ -76,19 +76,19 @@ const char* startSound(std::string_view barType) {
 }
 
 void Bar::begin(Shared<InvItem> item, float timeToUnlock, std::string barType) {
-    fullTime = timeLeft = agent->FindOperatingTime(&thing, timeToUnlock);
-    timeToWitnessCheck = 0;
+    originalTimeToUnlock = timeToUnlock = agent->FindOperatingTime(&thing, timeToUnlock);
+    timeToOwnCheck = 0;
     thing.operatingItem = item;
     thing.operatingAgent = agent;
     thing.operatingBarType = barType;
     agent->worldSpaceGUI->intObject = thing.go;
-    object = thing.playfieldObjectType == "ObjectReal" ? thing.playfieldObjectReal : Ref<ObjectReal>();
+    myObjectReal = thing.playfieldObjectType == "ObjectReal" ? thing.playfieldObjectReal : Ref<ObjectReal>();
     const bool superSpecial = agent->oma->superSpecialAbility();
     legallyEnslaving = hasTrait(agent, "LegalEnslavement") || (agent->agentName() == "Slavemaster" && superSpecial);
     gc->audioHandler->Play(agent, startSound(barType));
     if (barType == "Grilling" || (barType == "Hacking" && agent->agentName() == "Hacker" && superSpecial) ||
         hasTrait(agent, "OperateSecretly")) {
-        witnessed = false;
+        doOwnCheck = false;
     }
 
     agent->setIsOperating(true);
@@ -129,12 +129,12 @@ void Bar::checkInterruptions() {
     const InteractionHelper& helper = *operator_.interactionHelper;
     const float apart = distance(operator_.curPosition, target.curPosition);
     bool inReach = true;
-    if (gc->serverPlayer || object) {
+    if (gc->serverPlayer || myObjectReal) {
         inReach = target.objectSprite && helper.TriggerList.contains(target.objectSprite->go);
     } else {
         inReach = apart <= kNearReachOnClient;
     }
-    const auto stopIf = [&](bool condition) { stopped = stopped || condition; };
+    const auto stopIf = [&](bool condition) { stoppedOperating = stoppedOperating || condition; };
     stopIf(!inReach && !helper.interactingFar);
     stopIf(helper.interactingFar && apart > kFarReach);
     stopIf(target.spr && !target.spr->enabled() && !target.isAgent);
@@ -143,14 +143,14 @@ void Bar::checkInterruptions() {
     stopIf(operator_.hasGettingArrestedByAgent || operator_.hasGettingBitByAgent);
     const Ref<Agent> interacting = target.interactingAgent;
     stopIf(!interacting || interacting->mustStopOperating || interacting != agent);
-    stopIf(object && (object->startedFlashing || object->destroyed()));
+    stopIf(myObjectReal && (myObjectReal->startedFlashing || myObjectReal->destroyed()));
     stopIf(target.playfieldObjectAgent && target.playfieldObjectAgent->dead());
     stopIf(target.serverSaysStopOperating);
 }
 
 void Bar::checkWitnesses() {
-    timeToWitnessCheck -= Time::fixedDeltaTime();
-    if (timeToWitnessCheck > 0) {
+    timeToOwnCheck -= Time::fixedDeltaTime();
+    if (timeToOwnCheck > 0) {
         return;
     }
     if (makeNoise && agent->prisoner == 0) {
@@ -170,7 +170,7 @@ void Bar::checkWitnesses() {
     } else if (!agent->underBox) {
         gc->OwnCheck(agent, thing.go, "Operating", 0);
     }
-    timeToWitnessCheck = kWitnessInterval;
+    timeToOwnCheck = kWitnessInterval;
 }
 
 void Bar::finish() {
@@ -219,7 +219,7 @@ void Bar::close() {
     thing.firstTicks = 0;
     thing.serverSaysStopOperating = false;
     thing.justStoppedOperating = false;
-    object = {};
+    myObjectReal = {};
 }
 
 /// What is left to do after the stop itself failed.
@@ -236,7 +236,7 @@ void lastCleanup(Bar& bar) {
     bar.agent->StopInteraction();
     thing.serverSaysStopOperating = false;
     thing.justStoppedOperating = false;
-    bar.object = {};
+    bar.myObjectReal = {};
 }
 
 bool cancelPressed(Ref<Agent> agent) {
@@ -271,29 +271,29 @@ Routine PlayfieldObject::Operating(Ref<Agent> myAgent, Shared<InvItem> item, flo
     while (true) {
         const bool checked = guarded("Operating Bar Error", [&] {
             bar.checkInterruptions();
-            bar.timeLeft -= Time::fixedDeltaTime();
-            timeOperating = bar.fullTime - bar.timeLeft;
-            if (bar.witnessed) {
+            bar.timeToUnlock -= Time::fixedDeltaTime();
+            timeOperating = bar.originalTimeToUnlock - bar.timeToUnlock;
+            if (bar.doOwnCheck) {
                 bar.checkWitnesses();
             }
             const Vec3 scale = myAgent->operatingBar->dTr->localScale();
-            myAgent->operatingBar->dTr->setLocalScale({bar.timeLeft / bar.fullTime, scale.y, scale.z});
+            myAgent->operatingBar->dTr->setLocalScale({bar.timeToUnlock / bar.originalTimeToUnlock, scale.y, scale.z});
             if (timeOperating > kCancelGrace && cancelPressed(myAgent)) {
-                bar.stopped = true;
+                bar.stoppedOperating = true;
             }
             if (interfaceInTheWay(myAgent)) {
-                bar.stopped = true;
+                bar.stoppedOperating = true;
             }
             ++firstTicks;
         });
         if (!checked) {
-            bar.stopped = true;
+            bar.stoppedOperating = true;
         }
-        if (!bar.stopped && bar.timeLeft > 0) {
+        if (!bar.stoppedOperating && bar.timeToUnlock > 0) {
             co_await fixedStep();
             continue;
         }
-        const bool ended = guarded("Operating Bar Error 2", [&] { bar.stopped ? bar.stop() : bar.finish(); });
+        const bool ended = guarded("Operating Bar Error 2", [&] { bar.stoppedOperating ? bar.stop() : bar.finish(); });
         if (!ended && !guarded("Error in Operating Bar 3", [&] { bar.stop(); })) {
             lastCleanup(bar);
         }
