@@ -64,6 +64,8 @@ public:
     Routine JustSpawnedNoHitbox();
 
     // Player start-up
+    /// The operating bar and the indicator panel of a local player.
+    void MakePlayerPanels();
     void SetPlayerIdentifier();
     void GetPing();
     Routine WaitToSetPlayerIdentifier();

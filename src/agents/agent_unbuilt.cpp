@@ -7,88 +7,58 @@ Agent::Agent() = default;
 
 Agent::~Agent() = default;
 
-void Agent::onStart() NOT_BUILT()
+void Agent::RevertAllVars() NOT_BUILT(PlayfieldObject::RevertAllVars())
 
-    void Agent::onDisable() NOT_BUILT()
+    void Agent::FullCleanUp() NOT_BUILT()
 
-        void Agent::RevertAllVars() NOT_BUILT(PlayfieldObject::RevertAllVars())
+        void Agent::SetPlayerIdentifier() NOT_BUILT()
 
-            void Agent::FullCleanUp() NOT_BUILT()
+            void Agent::GetPing() NOT_BUILT()
 
-                void Agent::RecycleStart() NOT_BUILT()
+                Routine Agent::WaitToSetPlayerIdentifier() NOT_BUILT({})
 
-                    Routine Agent::RecycleStart2() NOT_BUILT({})
+                    Routine Agent::WaitToGetNewClientInfo() NOT_BUILT({})
 
-                        void Agent::StartReal() NOT_BUILT()
+                        Routine Agent::WaitToRetrieveTraits() NOT_BUILT({})
 
-                            Routine Agent::StartReal2() NOT_BUILT({})
+                            Routine Agent::SetBigQuestStatus() NOT_BUILT({})
 
-                                void Agent::StartReal3() NOT_BUILT()
+                                void Agent::AddMoneyAtPlayerStart() NOT_BUILT()
 
-                                    Routine Agent::StartRealWait() NOT_BUILT({})
+                                    void Agent::AddRevenueAtPlayerStart() NOT_BUILT()
 
-                                        Routine
-    Agent::SpawnSyncvarsFailSafe(bool myHostPlayer, bool myNotReadyToEnterLevel, bool myHidden, bool myEffectsOnSpawn)
-        NOT_BUILT({})
+                                        void Agent::Suicide() NOT_BUILT()
 
-            Routine Agent::DoVisualStuffWhenLoaded() NOT_BUILT({})
+                                            void Agent::SuicideMult() NOT_BUILT()
 
-                Routine Agent::GetJustHitByAgentWhenPossible() NOT_BUILT({})
+                                                Routine Agent::SuicideWhenPossible() NOT_BUILT({})
 
-                    Routine Agent::DelayTrash() NOT_BUILT({})
+                                                    Routine
+    Agent::QuestNotificationFailSafe() NOT_BUILT({})
 
-                        void Agent::SetBrainActive(bool isActive) NOT_BUILT()
+        void Agent::CauseLockdown() NOT_BUILT()
 
-                            Routine Agent::TestStatusEffect() NOT_BUILT({})
+            void Agent::SetChangeElectionPoints(Ref<Agent> myPlayer) NOT_BUILT()
 
-                                void Agent::SetPlayerIdentifier() NOT_BUILT()
+                void Agent::ChangeMainElectionScore(int numPoints) NOT_BUILT()
 
-                                    void Agent::GetPing() NOT_BUILT()
+                    void Agent::ResetBodyguarded() NOT_BUILT()
 
-                                        Routine Agent::WaitToSetPlayerIdentifier() NOT_BUILT({})
+                        void Agent::BodyguardedSorryMutiny() NOT_BUILT()
 
-                                            Routine Agent::WaitToGetNewClientInfo() NOT_BUILT({})
+                            void Agent::SetDefaultGoal(std::string myGoal) NOT_BUILT()
 
-                                                Routine Agent::WaitToRetrieveTraits() NOT_BUILT({})
+                                void Agent::SetPreviousDefaultGoal(std::string myGoal) NOT_BUILT()
 
-                                                    Routine Agent::SetBigQuestStatus() NOT_BUILT({})
+                                    goalType Agent::GetGoalCode(std::string_view myGoal) NOT_BUILT({})
 
-                                                        void Agent::AddMoneyAtPlayerStart() NOT_BUILT()
+                                        jobType Agent::GetJobCode(std::string_view jobString) NOT_BUILT({})
 
-                                                            void Agent::AddRevenueAtPlayerStart() NOT_BUILT()
+                                            std::string Agent::GetCodeFromJob(int jobInt) NOT_BUILT({})
 
-                                                                void Agent::Suicide() NOT_BUILT()
+                                                Routine Agent::ChangeJobBig(std::string newJob) NOT_BUILT({})
 
-                                                                    void Agent::SuicideMult() NOT_BUILT()
-
-                                                                        Routine
-    Agent::SuicideWhenPossible() NOT_BUILT({})
-
-        Routine Agent::QuestNotificationFailSafe() NOT_BUILT({})
-
-            void Agent::CauseLockdown() NOT_BUILT()
-
-                void Agent::SetChangeElectionPoints(Ref<Agent> myPlayer) NOT_BUILT()
-
-                    void Agent::ChangeMainElectionScore(int numPoints) NOT_BUILT()
-
-                        void Agent::ResetBodyguarded() NOT_BUILT()
-
-                            void Agent::BodyguardedSorryMutiny() NOT_BUILT()
-
-                                void Agent::SetDefaultGoal(std::string myGoal) NOT_BUILT()
-
-                                    void Agent::SetPreviousDefaultGoal(std::string myGoal) NOT_BUILT()
-
-                                        goalType Agent::GetGoalCode(std::string_view myGoal) NOT_BUILT({})
-
-                                            jobType Agent::GetJobCode(std::string_view jobString) NOT_BUILT({})
-
-                                                std::string Agent::GetCodeFromJob(int jobInt) NOT_BUILT({})
-
-                                                    Routine Agent::ChangeJobBig(std::string newJob) NOT_BUILT({})
-
-                                                        Routine
+                                                    Routine
     Agent::JobTransition() NOT_BUILT({})
 
         void Agent::SetFinalDestPosition(Vec3 myPos) NOT_BUILT()
@@ -128,54 +98,50 @@ void Agent::onStart() NOT_BUILT()
 
                 void Agent::PressedButton(std::string buttonText) NOT_BUILT(PlayfieldObject::PressedButton(buttonText))
 
-                    void Agent::PressedButton(std::string buttonText, int buttonPrice)
-                        NOT_BUILT(PlayfieldObject::PressedButton(buttonText, buttonPrice))
+                    void Agent::PressedButton(std::string buttonText,
+                                              int buttonPrice) NOT_BUILT(PlayfieldObject::PressedButton(buttonText,
+                                                                                                        buttonPrice))
 
-                            bool Agent::UseItemOnObject(Shared<InvItem> item, int slotNum, std::string combineType,
-                                                        std::string useOnType)
-                                NOT_BUILT(PlayfieldObject::UseItemOnObject(item, slotNum, combineType, useOnType))
+                        bool Agent::UseItemOnObject(
+                            Shared<InvItem> item, int slotNum, std::string combineType,
+                            std::string useOnType) NOT_BUILT(PlayfieldObject::UseItemOnObject(item, slotNum,
+                                                                                              combineType, useOnType))
 
-                                    void Agent::ObjectAction(std::string myAction, std::string extraString,
-                                                             float extraFloat, Ref<Agent> causerAgent,
-                                                             Ref<PlayfieldObject> extraObject)
-                                        NOT_BUILT(PlayfieldObject::ObjectAction(myAction, extraString, extraFloat,
-                                                                                causerAgent, extraObject))
+                            void Agent::ObjectAction(std::string myAction, std::string extraString, float extraFloat,
+                                                     Ref<Agent> causerAgent, Ref<PlayfieldObject> extraObject)
+                                NOT_BUILT(PlayfieldObject::ObjectAction(myAction, extraString, extraFloat, causerAgent,
+                                                                        extraObject))
 
-                                            int Agent::FindNumFollowing(Ref<Agent> myAgent) NOT_BUILT(0)
+                                    int Agent::FindNumFollowing(Ref<Agent> myAgent) NOT_BUILT(0)
 
-                                                int Agent::FindNumFollowingCanAttack(Ref<Agent> myAgent) NOT_BUILT(0)
+                                        int Agent::FindNumFollowingCanAttack(Ref<Agent> myAgent) NOT_BUILT(0)
 
-                                                    int Agent::FindNumFollowingCanStandGuard(
-                                                        Ref<Agent> myAgent) NOT_BUILT(0)
+                                            int Agent::FindNumFollowingCanStandGuard(Ref<Agent> myAgent) NOT_BUILT(0)
 
-                                                        int Agent::FindNumFollowingCanFollow(
-                                                            Ref<Agent> myAgent) NOT_BUILT(0)
+                                                int Agent::FindNumFollowingCanFollow(Ref<Agent> myAgent) NOT_BUILT(0)
 
-                                                            bool Agent::CanCommandAttack(
-                                                                Ref<Agent> curAgent,
-                                                                Ref<Agent> otherAgent) NOT_BUILT(false)
+                                                    bool Agent::CanCommandAttack(Ref<Agent> curAgent,
+                                                                                 Ref<Agent> otherAgent) NOT_BUILT(false)
 
-                                                                bool Agent::CanCommandStandGuard(
-                                                                    Ref<Agent> curAgent,
-                                                                    Ref<Agent> otherAgent) NOT_BUILT(false)
+                                                        bool Agent::CanCommandStandGuard(
+                                                            Ref<Agent> curAgent, Ref<Agent> otherAgent) NOT_BUILT(false)
 
-                                                                    bool Agent::CanHaveMoreFollowers(
-                                                                        bool sayCantJoin,
-                                                                        FollowerLimitOptions options) NOT_BUILT(false)
+                                                            bool Agent::CanHaveMoreFollowers(
+                                                                bool sayCantJoin,
+                                                                FollowerLimitOptions options) NOT_BUILT(false)
 
-                                                                        bool Agent::CanShakeDown() NOT_BUILT(false)
+                                                                bool Agent::CanShakeDown() NOT_BUILT(false)
 
-                                                                            int Agent::CalculateDebt() NOT_BUILT(0)
+                                                                    int Agent::CalculateDebt() NOT_BUILT(0)
 
-                                                                                void Agent::LoadDialogue() NOT_BUILT()
+                                                                        void Agent::LoadDialogue() NOT_BUILT()
 
-                                                                                    void Agent::RefreshDialogue(
-                                                                                        Shared<DialogueType>
-                                                                                            myDialogueClass,
-                                                                                        std::string dialogueTypeName)
-                                                                                        NOT_BUILT()
+                                                                            void Agent::RefreshDialogue(
+                                                                                Shared<DialogueType> myDialogueClass,
+                                                                                std::string dialogueTypeName)
+                                                                                NOT_BUILT()
 
-                                                                                            std::string
+                                                                                    std::string
     Agent::SayDialogue(std::string type, SayOptions options) NOT_BUILT({})
 
         void Agent::Say(std::string myMessage, bool importantText) NOT_BUILT()
@@ -193,5 +159,7 @@ void Agent::onStart() NOT_BUILT()
                 void Agent::ArsonistSelectionUpdate() NOT_BUILT()
 
                     void Agent::BodyguardedUpdate() NOT_BUILT()
+
+                        void Agent::MakePlayerPanels() NOT_BUILT()
 
 }  // namespace gorvanth

@@ -6,6 +6,10 @@
 namespace gorvanth {
 
 /// Carries a scene object's position from the server to the clients for as long as it is enabled.
-class NetworkTransform : public Component {};
+class NetworkTransform : public Component {
+public:
+    /// Forgets what it was easing toward, so that the next update starts from where the object is.
+    void Reset();
+};
 
 }  // namespace gorvanth

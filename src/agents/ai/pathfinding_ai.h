@@ -12,6 +12,7 @@ class PathfindingAI : public Component {
 public:
     void onCreate() override;
     void RevertAllVars();
+    void RecycleStart();
     void UpdateTargetPosition();
     void OnPathComplete(Shared<Path> newPath);
     void UpdatePathfindingAI();

@@ -21,4 +21,6 @@ void PathfindingAI::FindPathDist(Vec3 myPos, Ref<Agent> otherAgent, std::string 
 
 void PathfindingAI::OnPathCompleteFindDist(Shared<Path> newPath) NOT_BUILT()
 
+void PathfindingAI::RecycleStart() NOT_BUILT()
+
 }  // namespace gorvanth

@@ -1,0 +1,136 @@
+// Walking, knock-backs, holes and facings in the running game.
+#include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
+#include "agents/movement.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "input/player_control.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "level/spawner_main.h"
+#include "support/game_test.h"
+#include "weapons/melee.h"
+#include "world/tiles/hole.h"
+
+namespace gorvanth {
+namespace {
+
+class MovementGameTest : public GameTest {
+protected:
+    /// Holds the first player's stick where it is pointed.
+    void holdStick(Vec2 direction) {
+        player->controllerType = "Pad";
+        gc->playerControl->heldAxisX[0] = direction.x;
+        gc->playerControl->heldAxisY[0] = direction.y;
+    }
+
+    float speed() const { return player->rigidBody2D->velocity().length(); }
+
+    Ref<Agent> player = startInArena("Soldier");
+};
+
+TEST_F(MovementGameTest, APlayerOfSpeedOneSettlesAtFourUnitsASecondStraightAndDiagonally) {
+    player->SetSpeed(1);
+    EXPECT_EQ(player->speedMax, 2000);
+    for (const Vec2 direction : {Vec2(1, 0), Vec2(0.7F, 0.7F), Vec2(-1, 0)}) {
+        place(player, at(0));
+        player->rigidBody2D->setVelocity({});
+        holdStick(direction);
+        runFor(1.5s);
+        EXPECT_NEAR(speed(), 4, 0.05F) << direction.x << ", " << direction.y;
+        const Vec2 heading = player->rigidBody2D->velocity().normalized();
+        EXPECT_NEAR(dot(heading, direction.normalized()), 1, 0.01F);
+    }
+    holdStick({});
+    runFor(1s);
+    EXPECT_LT(speed(), 0.05F) << "without input the drag brings it to rest";
+}
+
+TEST_F(MovementGameTest, AKnockBackOfNinetyGivesAnImpulseOfFourAndAHalfAndThreeTenthsOfBounce) {
+    place(player, at(0));
+    runFrames(2);
+    const Ref<Node> blast = Node::create("Blast");
+    blast->setPosition(Vec2(at(-1)));
+    player->rigidBody2D->setVelocity({});
+    player->movement->KnockBack(blast, 90, {});
+    // The push lands while the body still weighs 0.5; the bouncy phase makes it heavier but keeps the speed.
+    EXPECT_NEAR(player->rigidBody2D->velocity().x, 4.5F / 0.5F, 0.01F);
+    EXPECT_NEAR(player->rigidBody2D->velocity().y, 0, 0.01F);
+    EXPECT_TRUE(player->bouncy);
+    EXPECT_FLOAT_EQ(player->rigidBody2D->mass(), 1.25F);
+    EXPECT_EQ(player->stunLocked, 1);
+    runFor(0.25s);
+    EXPECT_TRUE(player->bouncy);
+    EXPECT_EQ(player->stunLocked, 2);
+    runFor(0.1s);
+    EXPECT_FALSE(player->bouncy);
+    EXPECT_EQ(player->movement->curPhysicsType, "Normal");
+    EXPECT_FLOAT_EQ(player->rigidBody2D->mass(), 0.5F);
+    runFor(0.1s);
+    EXPECT_EQ(player->stunLocked, 0);
+}
+
+TEST_F(MovementGameTest, FacingPicksTheBodySpritesOfTheDirection) {
+    struct Row {
+        float angle;
+        const char* direction;
+        const char* body;
+        const char* head;
+        bool eyes;
+    };
+    const Row rows[] = {{0, "E", "SoldierE", "HeadE", true}, {90, "N", "SoldierN", "HeadN", false}};
+    for (const Row& row : rows) {
+        player->rigidBody2D->setRotation(row.angle);
+        runFrames(3);
+        EXPECT_EQ(player->playerDir, row.direction);
+        const Ref<AgentHitbox> hitbox = player->agentHitboxScript;
+        ASSERT_TRUE(hitbox->body->sprite());
+        EXPECT_EQ(hitbox->body->sprite()->name, row.body);
+        EXPECT_EQ(hitbox->head->sprite()->name, row.head);
+        const bool eyesShown =
+            hitbox->eyes->enabled() && hitbox->eyes->sprite() && hitbox->eyes->sprite()->name != "Clear";
+        EXPECT_EQ(eyesShown, row.eyes) << row.direction;
+        if (row.eyes) {
+            EXPECT_EQ(hitbox->eyes->sprite()->name, "EyesE");
+        }
+    }
+}
+
+TEST_F(MovementGameTest, APlayerComesBackFromAHoleHurtAndAnNPCDiesDroppingItsKey) {
+    gc->lightingType = "None";  // a lit floor gives the dropped key a light, which has no template yet
+    const Ref<Agent> npc = spawnAgent("Slum", at(3.4F));
+    give(npc, "Key");
+    place(player, at(-4));
+    runFor(0.5s);
+    const float playerHealth = player->health;
+    gc->spawnerMain->SpawnHole({}, Vec3(at(-4)), {1, 1, 1}, 0, false, false);
+    gc->spawnerMain->SpawnHole({}, Vec3(at(4)), {1, 1, 1}, 0, false, false);
+    runFor(0.5s);
+    // A non-player keeps its feet at the edge of a hole until something knocks it in.
+    EXPECT_FALSE(npc->FellInHole());
+    const Ref<Node> blast = Node::create("Blast");
+    blast->setPosition(Vec2(at(2)));
+    npc->movement->KnockBack(blast, 20, {});
+    ASSERT_TRUE(runUntil([&] { return player->FellInHole() && npc->FellInHole(); }, 1s));
+    EXPECT_TRUE(runUntil([&] { return !player->FellInHole(); }, 2s));
+    EXPECT_FLOAT_EQ(player->health, playerHealth - 30);
+    EXPECT_EQ(player->deathMethod, "FellInHole");
+    EXPECT_FALSE(player->dead());
+
+    ASSERT_TRUE(runUntil([&] { return npc->deathMethod == "FellInHole"; }, 1s));
+    EXPECT_TRUE(npc->dead());
+    bool keyByPlayer = false;
+    for (const Ref<Item>& item : gc->itemList) {
+        if (item->invItem && item->invItem->invItemName == "Key") {
+            keyByPlayer = distance(item->tr->position().xy(), player->tr->position().xy()) < 1.5F;
+        }
+    }
+    EXPECT_TRUE(keyByPlayer);
+}
+
+}  // namespace
+}  // namespace gorvanth
