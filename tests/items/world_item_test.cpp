@@ -169,5 +169,32 @@ TEST_F(WorldItemTest, EveryItemCanBeMadePickedUpEquippedThrownAndDropped) {
     }
 }
 
+TEST_F(WorldItemTest, AnArmedBananaPeelTripsWhoeverStepsOnItOnceAndIsGone) {
+    arenaPlayer();
+    const Ref<Agent> walker = spawnAgent("Thief", at(3));
+    const Ref<Item> peel = spawnItem("BananaPeel", at(2));
+    peel->ThrowAsWeapon();
+    EXPECT_TRUE(peel->cantPickUp());
+    EXPECT_TRUE(peel->dangerous());
+
+    peel->TouchMe(walker, "AgentSprite");
+    runFrames(3);
+    EXPECT_TRUE(walker->Tripped());
+    EXPECT_FALSE(lies(peel));
+}
+
+TEST_F(WorldItemTest, AnUnarmedItemIgnoresTouchesAndANonExplosiveNeverExplodes) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<Item> peel = spawnItem("BananaPeel", at(2));
+    peel->TouchMe(player, "AgentSprite");
+    const Ref<Item> wrench = spawnItem("Wrench", at(3));
+    EXPECT_FALSE(wrench->Explode());
+    EXPECT_FALSE(wrench->Explode());
+    EXPECT_TRUE(wrench->didExplode);
+    runFrames(3);
+    EXPECT_TRUE(lies(peel));
+    EXPECT_TRUE(lies(wrench));
+}
+
 }  // namespace
 }  // namespace gorvanth
