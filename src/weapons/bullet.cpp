@@ -48,32 +48,32 @@ struct KindRow {
     bulletStatus kind;
     int damage;
     int speed;
-    std::string_view sprite;  ///< empty keeps the template's own
+    int Bullet::* sprite;  ///< the id to show; none keeps the template's own
     bool spriteOn;
 };
 
-constexpr KindRow kKinds[] = {
-    {bulletStatus::Normal, 5, 17, "", true},
-    {bulletStatus::Shotgun, 5, 17, "", true},
-    {bulletStatus::Fire, 4, 10, "", false},
-    {bulletStatus::Fireball, 10, 10, "Clear", false},
-    {bulletStatus::GhostBlaster, 3, 0, "Clear", false},
-    {bulletStatus::Rocket, 0, 10, "Rocket", true},
-    {bulletStatus::Tranquilizer, 0, 17, "TranquilizerDart", true},
-    {bulletStatus::Taser, 0, 17, "TaserBullet", true},
-    {bulletStatus::Dart, 0, 17, "TranquilizerDart", true},
-    {bulletStatus::Shrink, 0, 10, "ShrinkerBullet", true},
-    {bulletStatus::FreezeRay, 0, 10, "FreezeRayBullet", true},
-    {bulletStatus::Water, 3, 10, "", false},
-    {bulletStatus::Water2, 3, 10, "", false},
-    {bulletStatus::WaterPistol, 0, 17, "TranquilizerDart", true},
-    {bulletStatus::LeafBlower, 0, 17, "", false},
-    {bulletStatus::ZombieSpit, 10, 17, "ZombieSpitBullet", true},
-    {bulletStatus::FireExtinguisher, 0, 10, "", false},
-    {bulletStatus::ResearchGun, 0, 17, "", false},
-    {bulletStatus::Revolver, 16, 25, "", true},
-    {bulletStatus::MindControl, 0, 17, "MindControlBullet", true},
-    {bulletStatus::Laser, 4, 20, "LaserBullet", true},
+const KindRow kKinds[] = {
+    {bulletStatus::Normal, 5, 17, nullptr, true},
+    {bulletStatus::Shotgun, 5, 17, nullptr, true},
+    {bulletStatus::Fire, 4, 10, nullptr, false},
+    {bulletStatus::Fireball, 10, 10, &Bullet::clearBulletSpriteID, false},
+    {bulletStatus::GhostBlaster, 3, 0, &Bullet::clearBulletSpriteID, false},
+    {bulletStatus::Rocket, 0, 10, &Bullet::rocketSpriteID, true},
+    {bulletStatus::Tranquilizer, 0, 17, &Bullet::tranquilizerSpriteID, true},
+    {bulletStatus::Taser, 0, 17, &Bullet::taserBulletID, true},
+    {bulletStatus::Dart, 0, 17, &Bullet::tranquilizerSpriteID, true},
+    {bulletStatus::Shrink, 0, 10, &Bullet::shrinkerID, true},
+    {bulletStatus::FreezeRay, 0, 10, &Bullet::freezeRayID, true},
+    {bulletStatus::Water, 3, 10, nullptr, false},
+    {bulletStatus::Water2, 3, 10, nullptr, false},
+    {bulletStatus::WaterPistol, 0, 17, &Bullet::tranquilizerSpriteID, true},
+    {bulletStatus::LeafBlower, 0, 17, nullptr, false},
+    {bulletStatus::ZombieSpit, 10, 17, &Bullet::zombieSpitID, true},
+    {bulletStatus::FireExtinguisher, 0, 10, nullptr, false},
+    {bulletStatus::ResearchGun, 0, 17, nullptr, false},
+    {bulletStatus::Revolver, 16, 25, nullptr, true},
+    {bulletStatus::MindControl, 0, 17, &Bullet::mindControlID, true},
+    {bulletStatus::Laser, 4, 20, &Bullet::laserID, true},
 };
 
 const KindRow* kindRow(bulletStatus kind) {
@@ -169,6 +169,15 @@ void Bullet::RealAwake() {
         lightTemp = light->get<LightTemp>();
     }
     TempAwake();
+    clearBulletSpriteID = bulletSprite->spriteIdOf("Clear");
+    tranquilizerSpriteID = bulletSprite->spriteIdOf("TranquilizerDart");
+    rocketSpriteID = bulletSprite->spriteIdOf("Rocket");
+    taserBulletID = bulletSprite->spriteIdOf("TaserBullet");
+    shrinkerID = bulletSprite->spriteIdOf("ShrinkerBullet");
+    freezeRayID = bulletSprite->spriteIdOf("FreezeRayBullet");
+    laserID = bulletSprite->spriteIdOf("LaserBullet");
+    zombieSpitID = bulletSprite->spriteIdOf("ZombieSpitBullet");
+    mindControlID = bulletSprite->spriteIdOf("MindControlBullet");
 }
 
 void Bullet::TempAwake() {
@@ -332,8 +341,8 @@ void Bullet::SetupBullet() {
     if (!row) {
         return;
     }
-    if (!row->sprite.empty()) {
-        bulletSprite->setSprite(row->sprite);
+    if (row->sprite) {
+        bulletSprite->setSpriteId(this->*(row->sprite));
     }
     if (row->spriteOn) {
         bulletSprite->setEnabled(true);

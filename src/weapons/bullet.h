@@ -97,6 +97,16 @@ public:
     Ref<CircleCollider> bulletHitboxColliderReal;
     Ref<CircleCollider> bulletColliderReal;
     Ref<SpriteRenderer> bulletSprite;
+    // The sprites that kinds switch to, looked up once
+    int clearBulletSpriteID = 0;
+    int tranquilizerSpriteID = 0;
+    int rocketSpriteID = 0;
+    int taserBulletID = 0;
+    int shrinkerID = 0;
+    int freezeRayID = 0;
+    int laserID = 0;
+    int zombieSpitID = 0;
+    int mindControlID = 0;
     RoutineHandle floorCheckRoutine;
     bool awoken = false;
     bool doTempAwake = false;

@@ -107,6 +107,7 @@ void Gas::DoEnable() {
     isGas = true;
     gc->gasesList.addOnce(Ref<Gas>(this));
     agent = {};
+    gasID = 0;
     damage = 0;
     contents.clear();
     agentsInGas.clear();

@@ -46,7 +46,8 @@ public:
     Ref<ObjectReal> sourceObject;
     Shared<InvItem> syringe;
     List<std::string> contents;
-    int damage = 0;
+    int gasID = 0;   ///< reset with the cloud; nothing reads it
+    int damage = 0;  ///< reset with the cloud; nothing reads it
 
     // Progress
     List<Ref<Agent>> agentsInGas;

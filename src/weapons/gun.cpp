@@ -90,6 +90,7 @@ void Gun::onStart() {
     noRotate = false;
     if (agent->controllerTypeSpecific == "Keyboard" && worldSpaceGUI) {
         thrownItemTarget = worldSpaceGUI->node()->find("Scaler/ThrownItemTarget");
+        thrownItemTargetTr = thrownItemTarget;
         if (thrownItemTarget) {
             thrownItemTargetMovement = thrownItemTarget->get<Movement>();
         }

@@ -62,6 +62,7 @@ public:
     Ref<Animator> gunAnim;
     Ref<Animator> gunContainerAnim;
     Ref<Node> thrownItemTarget;  ///< the throw-range marker; keyboard players only
+    Ref<Node> thrownItemTargetTr;
     Ref<Movement> thrownItemTargetMovement;
 
     // What is shown

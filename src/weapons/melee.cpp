@@ -103,6 +103,7 @@ void Melee::RevertAllVars() {
     attackObject = {};
     attackPosition = {};
     attackPositionList.clear();
+    meleeState = 0;
     visibleTime = 0;
     visibleMelee = {};
     throwing = false;

@@ -34,6 +34,8 @@ public:
     Routine DisableFailsafe();
 
     // The swing
+    int defaultDamage = 10;  ///< nothing reads it
+    int meleeState = 0;      ///< reset with the agent; nothing reads it
     Ref<Agent> agent;
     Shared<InvItem> invItem;  ///< the weapon of the current or last swing
     Ref<PlayfieldObject> attackObject;
