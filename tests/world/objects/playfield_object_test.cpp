@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
+#include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
@@ -70,6 +71,18 @@ TEST_F(PlayfieldObjectTest, AnInteractionWidensTheReachAndItsEndNarrowsIt) {
     EXPECT_FALSE(other->someoneInteracting());
     EXPECT_FALSE(other->interactingAgent);
     EXPECT_EQ(player->interactionHelper->boxCollider2D->size(), Vec2(0.98F, 0.98F));
+}
+
+TEST_F(PlayfieldObjectTest, ADestroyedAgentLeavesTheRegistriesAndGoesBackToItsPool) {
+    startInArena("Soldier");
+    const Ref<Agent> agent = spawnAgent("Thief", at(3));
+    const int uid = agent->UID;
+    agent->DestroyMe(true);
+    runFrames(2);
+    EXPECT_FALSE(gc->agentList.contains(agent));
+    EXPECT_FALSE(gc->agentListWithBackups.contains(agent));
+    EXPECT_FALSE(gc->playfieldObjectDic.contains(uid));
+    EXPECT_FALSE(agent->node()->activeSelf());
 }
 
 }  // namespace
