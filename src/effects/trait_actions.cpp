@@ -19,6 +19,7 @@
 #include "effects/status_effect_display.h"
 #include "effects/status_effects.h"
 #include "effects/trait.h"
+#include "effects/trait_act.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -48,212 +49,218 @@ constexpr float kNormalVisionRange = 13.44F;
 constexpr float kBadHearingRange = 3;
 constexpr float kNormalHearingRange = 100;
 constexpr float kDiminutiveScale = 0.666666F;
-constexpr float kDizzySteps = 60;
 constexpr float kReaimCooldown = 2;
 constexpr int kHate = 5;
 
-/// The trait holder and what an action needs of it.
-struct TraitAct {
-    StatusEffects& effects;
-    Agent& agent;
-    Ref<Agent> self;
-    Shared<Trait> record;
-    std::string_view name;
-    bool justRefresh = false;
+}  // namespace
 
-    bool localPlayer() const { return agent.isPlayer > 0 && agent.localPlayer; }
-    /// The peer that simulates the agent: the server for a non-player, else the player's own peer.
-    bool ownsAgent() const { return (gc->serverPlayer && agent.isPlayer == 0) || agent.localPlayer; }
-    bool superSpecial() const { return agent.oma->superSpecialAbility(); }
+bool TraitAct::localPlayer() const {
+    return agent.isPlayer > 0 && agent.localPlayer;
+}
 
-    void removeEffects(std::initializer_list<std::string_view> names, bool showText, bool playSound = true) {
-        for (const std::string_view effect : names) {
-            effects.RemoveStatusEffect(std::string(effect), {.showText = showText, .playSound = playSound});
+bool TraitAct::ownsAgent() const {
+    return (gc->serverPlayer && agent.isPlayer == 0) || agent.localPlayer;
+}
+
+bool TraitAct::superSpecial() const {
+    return agent.oma->superSpecialAbility();
+}
+
+void TraitAct::removeEffects(std::initializer_list<std::string_view> names, bool showText, bool playSound) {
+    for (const std::string_view effect : names) {
+        effects.RemoveStatusEffect(std::string(effect), {.showText = showText, .playSound = playSound});
+    }
+}
+
+void TraitAct::addEffectsQuietly(std::initializer_list<std::string_view> names) {
+    for (const std::string_view effect : names) {
+        effects.AddStatusEffect(std::string(effect), {.showText = false});
+    }
+}
+
+void TraitAct::indicator(std::string name) {
+    gc->spawnerMain->SpawnStateIndicator(self, std::move(name));
+}
+
+void TraitAct::refreshBody() {
+    if (const Ref<AgentHitbox> hitbox = agent.agentHitboxScript) {
+        hitbox->MustRefresh();
+        hitbox->UpdateAnim();
+    }
+}
+
+void TraitAct::unblockButtons(std::string reason) {
+    if (localPlayer()) {
+        gc->playerControl->SetCantPressGameplayButtons(std::move(reason), 0, agent.isPlayer - 1);
+    }
+}
+
+void TraitAct::forOthers(const std::function<void(const Ref<Agent>&, Relationships&)>& visit) {
+    for (int i = 0; i < gc->agentList.size(); i++) {
+        const Ref<Agent> other = gc->agentList[i];
+        if (other != self) {
+            visit(other, *other->relationships);
         }
     }
+}
 
-    void addEffectsQuietly(std::initializer_list<std::string_view> names) {
-        for (const std::string_view effect : names) {
-            effects.AddStatusEffect(std::string(effect), {.showText = false});
+bool TraitAct::neutral(const Ref<Agent>& other) const {
+    return other->relationships->GetRel(self) == "Neutral";
+}
+
+bool TraitAct::onMission(const Ref<Agent>& other) {
+    return other->relationships->QuestInvolvement(other);
+}
+
+bool TraitAct::keepsPost(const Ref<Agent>& other) {
+    return other->oma->modProtectsProperty() != 1 || other->dontLeavePost;
+}
+
+bool TraitAct::shopAgent(const Ref<Agent>& other) {
+    return oneOf(other->agentName(), {"Shopkeeper", "Bartender", "OfficeDrone", "Clerk"}) ||
+           (other->startingChunkRealDescription() == "Mall" && other->ownerID != 0);
+}
+
+void TraitAct::weaponCheck() {
+    const Ref<InvDatabase> inventory = agent.inventory;
+    if (inventory->equippedWeapon && !inventory->DetermineIfCanUseWeapon(inventory->equippedWeapon)) {
+        inventory->UnequipWeapon();
+    }
+}
+
+void TraitAct::startRoutine() {
+    const std::string& nodeName = agent.node()->name;
+    if (nodeName != "DummyAgent" && nodeName.find("Backup") == std::string::npos) {
+        effects.start(effects.UpdateTrait(record), "UpdateTrait");
+    }
+    record->requiresUpdates = true;
+}
+
+void TraitAct::hideEveryPanel() {
+    const Ref<MainGUI> mainGUI = agent.mainGUI;
+    if (mainGUI->openedQuestSheet) {
+        mainGUI->openedQuestSheet = false;
+        mainGUI->HideEverything();
+        mainGUI->openedQuestSheet = true;
+    } else {
+        mainGUI->HideEverything();
+    }
+    agent.worldSpaceGUI->HideEverything();
+    mainGUI->invInterface->HideTarget();
+}
+
+void TraitAct::goInvisible(std::string_view other) {
+    gc->audioHandler->Play(self, "GoInvisible");
+    effects.RemoveStatusEffect(std::string(other));
+    agent.objectSprite->SetRenderer("Off");
+    effects.ExitBox(false);
+    effects.RemoveInvisibleLimited();
+    agent.SetInvisible(true);
+    effects.SetInvisibleGraphics();
+}
+
+void TraitAct::hateLoop(std::string_view type) {
+    if (!gc->loadCompleteReally && !justRefresh) {
+        return;
+    }
+    forOthers([&](const Ref<Agent>& other, Relationships& relations) {
+        if (other->agentName() == type && relations.GetRelCode(self) != relStatus::Hostile) {
+            relations.SetRelHate(self, kHate);
+            relations.SetRel(self, "Hateful");
+        }
+    });
+}
+
+void TraitAct::calmDown(const Ref<Agent>& other) {
+    const Shared<Relationship> relation = other->relationships->GetRelationship(self);
+    if (other != self && other->relationships->GetRelCode(self) == relStatus::Hostile && relation &&
+        relation->relHate <= kHate) {
+        other->relationships->SetRelHate(self, 0);
+        other->relationships->SetRel(self, "Neutral");
+    }
+}
+
+void TraitAct::shopForgives(const Ref<Agent>& other) {
+    if (shopAgent(other) && other != self && other->relationships->GetRel(self) == "Annoyed" && other->ownerID > 0) {
+        other->relationships->SetRel(self, "Neutral");
+        other->relationships->SetStrikes(self, 0);
+    }
+}
+
+void TraitAct::resetDangers() {
+    for (int i = 0; i < gc->dangerList.size(); i++) {
+        const Ref<Danger> danger = gc->dangerList[i];
+        if (danger && danger->playfieldObject == self && danger->dangerSize == "Spooked") {
+            danger->timer = 0.01F;
         }
     }
+}
 
-    void indicator(std::string name) { gc->spawnerMain->SpawnStateIndicator(self, std::move(name)); }
+void TraitAct::showMarker(const Ref<QuestMarker>& marker) {
+    if (!marker) {
+        return;
+    }
+    if (marker->mySprite) {
+        marker->mySprite->setEnabled(true);
+    }
+    if (marker->questMarkerText) {
+        marker->questMarkerText->node()->setActive(true);
+    }
+}
 
-    void refreshBody() {
-        if (const Ref<AgentHitbox> hitbox = agent.agentHitboxScript) {
-            hitbox->MustRefresh();
-            hitbox->UpdateAnim();
+void TraitAct::reappearance() {
+    if (agent.VeskVisionCheck()) {
+        const Ref<AgentHitbox> hitbox = agent.agentHitboxScript;
+        if (hitbox && hitbox->shadow && !agent.underWater()) {
+            hitbox->shadow->node()->setActive(true);
+        }
+        if (agent.lightReal) {
+            agent.lightReal->node()->setActive(true);
         }
     }
+    showMarker(agent.questObjectMarker);
+    showMarker(agent.nonQuestObjectMarker);
+}
 
-    void unblockButtons(std::string reason) {
-        if (localPlayer()) {
-            gc->playerControl->SetCantPressGameplayButtons(std::move(reason), 0, agent.isPlayer - 1);
-        }
+void TraitAct::playerShadow() {
+    if (const Ref<AgentHitbox> hitbox = agent.agentHitboxScript; hitbox && hitbox->shadow) {
+        hitbox->shadow->setSprite("Shadow14");
     }
+}
 
-    /// Every other agent of the level, in list order.
-    template <class Visit>
-    void forOthers(Visit visit) {
-        for (int i = 0; i < gc->agentList.size(); i++) {
-            const Ref<Agent> other = gc->agentList[i];
-            if (other != self) {
-                visit(other, *other->relationships);
+void TraitAct::reaimAt(const Ref<Agent>& target) {
+    if (target && agent.movement->HasLOSObject360(target)) {
+        agent.SetJustHitByAgent(target);
+        agent.attackCooldown = kReaimCooldown;
+    }
+}
+
+void TraitAct::setEyes(std::string colour) {
+    if (const Ref<AgentHitbox> hitbox = agent.agentHitboxScript) {
+        hitbox->eyesColor = hitbox->GetColorFromString(std::move(colour), "Eyes");
+    }
+    agent.objectSprite->agentColorDirty = true;
+    refreshBody();
+}
+
+void TraitAct::rollerSkates(bool on) {
+    agent.movement->SetPhysics("Normal");
+    if (const PhysicsMaterial* material = on ? agent.movement->bouncyLightPhysics : agent.movement->normalPhysics;
+        material && agent.agentCollider) {
+        agent.agentCollider->setMaterial(*material);
+    }
+    if (const Ref<AgentHitbox> hitbox = agent.agentHitboxScript) {
+        for (const Ref<SpriteRenderer>& sprite :
+             {hitbox->footwear1, hitbox->footwear2, hitbox->footwear1WB, hitbox->footwear2WB}) {
+            if (sprite) {
+                sprite->setEnabled(on);
             }
         }
+        hitbox->gotRollerSkating = false;
     }
+}
 
-    bool neutral(const Ref<Agent>& other) const { return other->relationships->GetRel(self) == "Neutral"; }
-    static bool onMission(const Ref<Agent>& other) { return other->relationships->QuestInvolvement(other); }
-    static bool keepsPost(const Ref<Agent>& other) {
-        return other->oma->modProtectsProperty() != 1 || other->dontLeavePost;
-    }
-    static bool shopAgent(const Ref<Agent>& other) {
-        return oneOf(other->agentName(), {"Shopkeeper", "Bartender", "OfficeDrone", "Clerk"}) ||
-               (other->startingChunkRealDescription() == "Mall" && other->ownerID != 0);
-    }
-
-    void weaponCheck() {
-        const Ref<InvDatabase> inventory = agent.inventory;
-        if (inventory->equippedWeapon && !inventory->DetermineIfCanUseWeapon(inventory->equippedWeapon)) {
-            inventory->UnequipWeapon();
-        }
-    }
-
-    void startRoutine() {
-        const std::string& nodeName = agent.node()->name;
-        if (nodeName != "DummyAgent" && nodeName.find("Backup") == std::string::npos) {
-            effects.start(effects.UpdateTrait(record), "UpdateTrait");
-        }
-        record->requiresUpdates = true;
-    }
-
-    void hideEveryPanel() {
-        const Ref<MainGUI> mainGUI = agent.mainGUI;
-        if (mainGUI->openedQuestSheet) {
-            mainGUI->openedQuestSheet = false;
-            mainGUI->HideEverything();
-            mainGUI->openedQuestSheet = true;
-        } else {
-            mainGUI->HideEverything();
-        }
-        agent.worldSpaceGUI->HideEverything();
-        mainGUI->invInterface->HideTarget();
-    }
-
-    void goInvisible(std::string_view other) {
-        gc->audioHandler->Play(self, "GoInvisible");
-        effects.RemoveStatusEffect(std::string(other));
-        agent.objectSprite->SetRenderer("Off");
-        effects.ExitBox(false);
-        effects.RemoveInvisibleLimited();
-        agent.SetInvisible(true);
-        effects.SetInvisibleGraphics();
-    }
-
-    void hateLoop(std::string_view type) {
-        if (!gc->loadCompleteReally && !justRefresh) {
-            return;
-        }
-        forOthers([&](const Ref<Agent>& other, Relationships& relations) {
-            if (other->agentName() == type && relations.GetRelCode(self) != relStatus::Hostile) {
-                relations.SetRelHate(self, kHate);
-                relations.SetRel(self, "Hateful");
-            }
-        });
-    }
-
-    void calmDown(const Ref<Agent>& other) {
-        const Shared<Relationship> relation = other->relationships->GetRelationship(self);
-        if (other != self && other->relationships->GetRelCode(self) == relStatus::Hostile && relation &&
-            relation->relHate <= kHate) {
-            other->relationships->SetRelHate(self, 0);
-            other->relationships->SetRel(self, "Neutral");
-        }
-    }
-
-    void shopForgives(const Ref<Agent>& other) {
-        if (shopAgent(other) && other != self && other->relationships->GetRel(self) == "Annoyed" &&
-            other->ownerID > 0) {
-            other->relationships->SetRel(self, "Neutral");
-            other->relationships->SetStrikes(self, 0);
-        }
-    }
-
-    void resetDangers() {
-        for (int i = 0; i < gc->dangerList.size(); i++) {
-            const Ref<Danger> danger = gc->dangerList[i];
-            if (danger && danger->playfieldObject == self && danger->dangerSize == "Spooked") {
-                danger->timer = 0.01F;
-            }
-        }
-    }
-
-    static void showMarker(const Ref<QuestMarker>& marker) {
-        if (!marker) {
-            return;
-        }
-        if (marker->mySprite) {
-            marker->mySprite->setEnabled(true);
-        }
-        if (marker->questMarkerText) {
-            marker->questMarkerText->node()->setActive(true);
-        }
-    }
-
-    void reappearance() {
-        if (agent.VeskVisionCheck()) {
-            const Ref<AgentHitbox> hitbox = agent.agentHitboxScript;
-            if (hitbox && hitbox->shadow && !agent.underWater()) {
-                hitbox->shadow->node()->setActive(true);
-            }
-            if (agent.lightReal) {
-                agent.lightReal->node()->setActive(true);
-            }
-        }
-        showMarker(agent.questObjectMarker);
-        showMarker(agent.nonQuestObjectMarker);
-    }
-
-    void playerShadow() {
-        if (const Ref<AgentHitbox> hitbox = agent.agentHitboxScript; hitbox && hitbox->shadow) {
-            hitbox->shadow->setSprite("Shadow14");
-        }
-    }
-
-    void reaimAt(const Ref<Agent>& target) {
-        if (target && agent.movement->HasLOSObject360(target)) {
-            agent.SetJustHitByAgent(target);
-            agent.attackCooldown = kReaimCooldown;
-        }
-    }
-
-    void setEyes(std::string colour) {
-        if (const Ref<AgentHitbox> hitbox = agent.agentHitboxScript) {
-            hitbox->eyesColor = hitbox->GetColorFromString(std::move(colour), "Eyes");
-        }
-        agent.objectSprite->agentColorDirty = true;
-        refreshBody();
-    }
-
-    void rollerSkates(bool on) {
-        agent.movement->SetPhysics("Normal");
-        if (const PhysicsMaterial* material = on ? agent.movement->bouncyLightPhysics : agent.movement->normalPhysics;
-            material && agent.agentCollider) {
-            agent.agentCollider->setMaterial(*material);
-        }
-        if (const Ref<AgentHitbox> hitbox = agent.agentHitboxScript) {
-            for (const Ref<SpriteRenderer>& sprite :
-                 {hitbox->footwear1, hitbox->footwear2, hitbox->footwear1WB, hitbox->footwear2WB}) {
-                if (sprite) {
-                    sprite->setEnabled(on);
-                }
-            }
-            hitbox->gotRollerSkating = false;
-        }
-    }
-};
+namespace {
 
 // Stats: one row for adding, the same row negated for removing.
 
@@ -322,6 +329,8 @@ const FlagRow kFlagTraits[] = {
 };
 
 // Everything else: a named function for adding, for removing, or both.
+
+using namespace traits;
 
 using Action = void (*)(TraitAct&);
 
@@ -421,536 +430,6 @@ void addMapFilled(TraitAct& /*act*/) {
             marker->playerSeen = true;
         }
     }
-}
-
-void addElectrocuted(TraitAct& act) {
-    act.agent.electrocuted = true;
-    act.indicator("Electrocuted");
-    act.effects.CantDoAnything("Electrocuted");
-    act.agent.Say("", true);
-    act.refreshBody();
-}
-
-void removeElectrocuted(TraitAct& act) {
-    act.agent.electrocuted = false;
-    if (const Ref<Node> particles = act.effects.electrocutionParticles) {
-        if (const Ref<ParticleSystem> system = particles->getInChildren<ParticleSystem>(Inactive::Include)) {
-            system->stop();
-        }
-    }
-    act.indicator("");
-    act.unblockButtons("Electrocuted");
-    gc->tileInfo->DirtyWalls();
-    act.agent.SetRunBackToPosition(true);
-    act.reaimAt(act.agent.lastHitByAgent);
-    act.refreshBody();
-}
-
-void addFrozen(TraitAct& act) {
-    act.agent.frozen = true;
-    act.agent.objectSprite->frozen = true;
-    act.agent.objectSprite->agentColorDirty = true;
-    act.effects.CantDoAnything("Frozen");
-    act.indicator("NoAnim");
-    act.agent.Say("", true);
-}
-
-void removeFrozen(TraitAct& act) {
-    if (!act.agent.dead()) {
-        act.agent.frozen = false;
-    }
-    act.unblockButtons("Frozen");
-    act.agent.objectSprite->frozen = false;
-    act.agent.objectSprite->agentColorDirty = true;
-    act.agent.objectSprite->SetRenderer("Off");
-    gc->tileInfo->DirtyWalls();
-}
-
-void addDizzy(TraitAct& act) {
-    act.agent.dizzy = true;
-    act.agent.movement->dizzyCountdown = kDizzySteps;
-    act.effects.CantDoAnything(std::string(act.name));
-    act.indicator(act.name == "Dizzy" ? "DizzyStarsHigh" : "DizzyBStarsHigh");
-    if (!gc->serverPlayer && act.agent.localPlayer) {
-        act.agent.clientOutOfControl = true;
-    }
-}
-
-void removeDizzy(TraitAct& act) {
-    act.agent.dizzy = false;
-    act.unblockButtons(std::string(act.name));
-    act.indicator("");
-    gc->tileInfo->DirtyWalls();
-    act.agent.SetRunBackToPosition(true);
-    if (const Ref<Agent> possessor = act.agent.formerPossessor) {
-        act.reaimAt(possessor);
-        act.agent.formerPossessor = {};
-    }
-    if (!gc->serverPlayer && act.agent.localPlayer) {
-        act.agent.clientOutOfControl = false;
-    }
-}
-
-void addMindControlled(TraitAct& act) {
-    act.setEyes("Pink");
-}
-
-void removeMindControlled(TraitAct& act) {
-    std::string colour;
-    if (act.agent.oma->secretShapeShifter()) {
-        colour = "Red";
-    } else if (act.agent.zombified && act.agent.agentName() != "Custom") {
-        colour = "Yellow";
-    } else if (act.agent.customCharacterData) {
-        colour = act.agent.customCharacterData->eyesColorName;
-    }
-    act.setEyes(colour);
-    act.agent.relationships->StopMindControl();
-}
-
-void addEnraged(TraitAct& act) {
-    Agent& agent = act.agent;
-    agent.enraged = true;
-    if (agent.isPlayer > 0) {
-        agent.outOfControl = true;
-        if (!gc->serverPlayer && agent.localPlayer) {
-            agent.clientOutOfControl = true;
-        }
-        if (agent.localPlayer) {
-            act.hideEveryPanel();
-            gc->playerControl->SetCantPressGameplayButtons("Enraged", 1, agent.isPlayer - 1);
-            const Shared<InvItem> weapon = agent.inventory->equippedWeapon;
-            if (weapon && weapon->Categories.contains("NotRealWeapons")) {
-                agent.inventory->UnequipWeapon();
-            }
-        }
-    }
-    act.forOthers([&](const Ref<Agent>& other, Relationships& theirs) {
-        if (const Shared<Relationship> mine = agent.relationships->GetRelationship(other)) {
-            mine->relBeforeRage = mine->relType;
-            mine->relBeforeRageCode = mine->relTypeCode;
-            mine->relHateBeforeRage = mine->relHate;
-        }
-        agent.relationships->SetRel(other, "Hateful");
-        agent.relationships->SetRelHate(other, kHate);
-        const std::string theirRel = theirs.GetRel(act.self);
-        if (const Shared<Relationship> towardsMe = theirs.GetRelationship(act.self)) {
-            towardsMe->relBeforeRageOtherAgent = theirRel;
-            towardsMe->relBeforeRageOtherAgentCode = theirs.GetRelCode(act.self);
-        }
-        if ((theirRel == "Aligned" || theirRel == "Submissive") && other->isPlayer == 0) {
-            theirs.SetRel(act.self, "Friendly");
-        }
-    });
-}
-
-void removeEnraged(TraitAct& act) {
-    Agent& agent = act.agent;
-    agent.enraged = false;
-    if (agent.isPlayer > 0) {
-        agent.outOfControl = false;
-        if (!gc->serverPlayer && agent.localPlayer) {
-            agent.clientOutOfControl = false;
-        }
-        act.unblockButtons("Enraged");
-        agent.pathing = 0;
-        agent.movement->PathStop();
-        agent.SetBrainActive(false);
-        agent.brainUpdate->slowAIWait = 0;
-        List<Shared<Goal>>& goals = agent.brain->Goals;
-        if (gc->serverPlayer && goals.size() > 0) {
-            agent.brain->RemoveAllSubgoals(goals[0]);
-            goals[0]->Terminate();
-            goals.clear();
-        }
-        agent.mostRecentGoal = "";
-        agent.mostRecentGoalCode = goalType::None;
-        agent.setMostRecentGoalByte(0);
-        const auto initial = makeShared<Goal>();
-        initial->goalCode = goalType::InitialGoal;
-        initial->goalName = "InitialGoal";
-        initial->brain = agent.brain;
-        goals.add(initial);
-        agent.inCombat = false;
-        agent.inFleeCombat = false;
-    }
-    if (agent.objectMult->chargingSpecialLunge || agent.objectMult->chargingSpecialCharge) {
-        act.effects.ReleasedSpecialAbility();
-        agent.combat->specialAttackTime = 0;
-    }
-    act.forOthers([&](const Ref<Agent>& other, Relationships& theirs) {
-        const Shared<Relationship> mine = agent.relationships->GetRelationship(other);
-        const Shared<Relationship> towardsMe = theirs.GetRelationship(act.self);
-        if (!mine || !towardsMe || !towardsMe->canBeSetBack) {
-            return;
-        }
-        agent.relationships->SetRel(other, mine->relBeforeRage);
-        agent.relationships->SetRelHate(other, static_cast<int>(mine->relHateBeforeRage));
-        theirs.SetRel(act.self, towardsMe->relBeforeRageOtherAgent);
-    });
-    if (act.localPlayer() && agent.mainGUI && agent.mainGUI->invInterface) {
-        agent.mainGUI->invInterface->slotsDirty = true;
-    }
-}
-
-void removeWithdrawal(TraitAct& act) {
-    if (!act.effects.removingAllStatusEffects && !act.agent.wasPossessing && act.effects.hasTrait("Addict") &&
-        act.ownsAgent()) {
-        act.effects.AddStatusEffect("FeelingGood", {.showText = true, .dontPrevent = true});
-    }
-    act.agent.FindSpeed();
-}
-
-void addFeelingGood(TraitAct& act) {
-    if (act.superSpecial() && act.agent.agentName() == "Businessman") {
-        act.addEffectsQuietly({"Fast", "KillerThrower", "ResistDamageMed", "Accurate"});
-    }
-}
-
-void removeFeelingGood(TraitAct& act) {
-    const bool addicted = act.effects.hasTrait("Addict") || act.agent.wasPossessing;
-    if (act.effects.removingAllStatusEffects || !addicted || !act.ownsAgent() || gc->levelType == "HomeBase") {
-        return;
-    }
-    if (!act.agent.wasPossessing) {
-        act.effects.AddStatusEffect("Withdrawal", {.showText = true, .dontPrevent = true});
-    }
-    if (act.superSpecial() && (act.agent.agentName() == "Businessman" || act.agent.wasPossessing)) {
-        act.removeEffects({"Fast", "KillerThrower", "ResistDamageMed", "Accurate"}, false);
-    }
-}
-
-void removeAddict(TraitAct& act) {
-    if (act.ownsAgent()) {
-        act.removeEffects({"FeelingGood", "Withdrawal"}, false, false);
-    }
-}
-
-void removeRechargeable(TraitAct& act) {
-    if (act.ownsAgent()) {
-        act.removeEffects({"ChargeLevel1", "ChargeLevel2", "ChargeLevel3", "ChargeLevel4"}, false, false);
-    }
-}
-
-void removeWerewolf(TraitAct& act) {
-    Agent& agent = act.agent;
-    logInfo("Remove WerewolfEffect: {}", agent.health);
-    const bool remotePlayer = agent.isPlayer > 0 && !agent.localPlayer;
-    const bool alive = agent.health > 0;
-    if (gc->serverPlayer) {
-        if (!remotePlayer) {
-            act.effects.WerewolfTransformBackStart(!alive);
-            agent.objectMult->SpecialAbility(alive ? "WerewolfTransformBack" : "WerewolfTransformBackDead", {});
-        }
-        return;
-    }
-    if (!alive && agent.localPlayer) {
-        act.effects.WerewolfTransformBackStart(true);
-    }
-    agent.objectMult->SpecialAbility(alive ? "WerewolfTransformBackStart" : "WerewolfTransformBackStartDead", {});
-}
-
-void addInvisible(TraitAct& act) {
-    act.goInvisible("InvisibleLimited");
-}
-
-void addInvisibleLimited(TraitAct& act) {
-    act.goInvisible("Invisible");
-    if (!gc->serverPlayer || act.agent.isPlayer == 0) {
-        return;
-    }
-    for (int i = 0; i < gc->agentList.size(); i++) {
-        const Ref<Agent> follower = gc->agentList[i];
-        if (!follower->hasEmployer || follower->employer != act.self ||
-            follower->specialAbility != "InvisibleLimitedItem" || follower->jobCode == jobType::GoHere) {
-            continue;
-        }
-        const Shared<InvItem> ability = follower->inventory->equippedSpecialAbility;
-        if (ability && ability->invItemCount < 1) {
-            follower->statusEffects->StartInvisibleLimited();
-        }
-    }
-}
-
-void addInvisiblePermanent(TraitAct& act) {
-    if (gc->loadComplete) {
-        gc->audioHandler->Play(act.self, "GoInvisible");
-        gc->spawnerMain->SpawnParticleEffect("Spawn", act.agent.tr->position(), 0);
-    }
-    act.effects.RemoveStatusEffect("Invisible", {.showText = false});
-    act.agent.objectSprite->SetRenderer("Off");
-    act.agent.SetInvisible(true);
-    act.effects.SetInvisibleGraphics();
-}
-
-void becomeVisible(TraitAct& act) {
-    act.agent.objectSprite->SetRenderer("Off");
-    act.resetDangers();
-    act.agent.SetInvisible(false);
-}
-
-void removeInvisible(TraitAct& act) {
-    if (act.agent.oma->hidden()) {
-        return;
-    }
-    becomeVisible(act);
-    if (!act.agent.veskVisionInvisible) {
-        if (act.agent.isPlayer > 0) {
-            act.playerShadow();
-        } else {
-            act.reappearance();
-        }
-        act.agent.objectSprite->RefreshRenderer();
-        if (act.effects.hasStatusEffect("Dizzy")) {
-            act.indicator("DizzyStarsHigh");
-        } else if (act.effects.hasStatusEffect("DizzyB")) {
-            act.indicator("DizzyBStarsHigh");
-        } else if (act.effects.hasStatusEffect("Electrocuted")) {
-            act.indicator("Electrocuted");
-        }
-    }
-    gc->tileInfo->DirtyWalls();
-}
-
-void removeInvisibleLimited(TraitAct& act) {
-    if (act.agent.oma->hidden()) {
-        return;
-    }
-    becomeVisible(act);
-    if (act.agent.isPlayer > 0) {
-        act.playerShadow();
-    } else {
-        act.reappearance();
-    }
-    act.agent.objectSprite->RefreshRenderer();
-    gc->tileInfo->DirtyWalls();
-}
-
-void removeInvisiblePermanent(TraitAct& act) {
-    if (act.agent.oma->hidden()) {
-        return;
-    }
-    gc->audioHandler->Play(act.self, "GoInvisible");
-    gc->spawnerMain->SpawnParticleEffect("Spawn", act.agent.tr->position(), 0);
-    becomeVisible(act);
-    act.reappearance();
-    act.agent.objectSprite->RefreshRenderer();
-    gc->tileInfo->DirtyWalls();
-}
-
-void removeDeliverPackage(TraitAct& /*act*/) {
-    for (int i = 0; i < gc->agentList.size(); i++) {
-        const Ref<InvDatabase> inventory = gc->agentList[i]->inventory;
-        for (const std::string_view name : {"CourierPackage", "CourierPackageBroken"}) {
-            while (const Shared<InvItem> package = inventory->FindItem(name)) {
-                inventory->DestroyItem(package);
-            }
-        }
-    }
-    if (!gc->serverPlayer) {
-        return;
-    }
-    for (const std::string_view name : {"CourierPackage", "CourierPackageBroken"}) {
-        for (int i = 0; i < gc->itemList.size(); i++) {
-            const Ref<Item> item = gc->itemList[i];
-            if (item && item->invItem && item->invItem->invItemName == name) {
-                item->DestroyMe(true);
-            }
-        }
-    }
-    for (int i = 0; i < gc->objectRealList.size(); i++) {
-        if (const Ref<ATMMachine> atm = gc->objectRealList[i].as<ATMMachine>()) {
-            atm->EndDelivery(false);
-        }
-    }
-}
-
-void addLikeable(TraitAct& act) {
-    const bool bartender = act.agent.agentName() == "Bartender" && act.superSpecial();
-    act.forOthers([&](const Ref<Agent>& other, Relationships& theirs) {
-        if (other->inhuman) {
-            return;
-        }
-        const std::string rel = theirs.GetRel(act.self);
-        if (bartender) {
-            if ((rel == "Neutral" || rel == "Friendly") && TraitAct::keepsPost(other) && !other->beingPossessed) {
-                theirs.SetRel(act.self, "Loyal");
-            }
-        } else if (rel == "Neutral" && TraitAct::keepsPost(other)) {
-            theirs.SetRel(act.self, "Friendly");
-        }
-    });
-}
-
-void addLikeable2(TraitAct& act) {
-    act.forOthers([&](const Ref<Agent>& other, Relationships& theirs) {
-        const std::string rel = theirs.GetRel(act.self);
-        if (!other->inhuman && (rel == "Neutral" || rel == "Friendly") && TraitAct::keepsPost(other)) {
-            theirs.SetRel(act.self, "Loyal");
-        }
-    });
-}
-
-/// A shop's owner minds the customer: two strikes.
-bool shopMinds(TraitAct& act, const Ref<Agent>& other) {
-    return TraitAct::shopAgent(other) && act.neutral(other) && other->ownerID > 0 && !TraitAct::onMission(other) &&
-           !other->transforming;
-}
-
-void addUnlikeable(TraitAct& act) {
-    act.forOthers([&](const Ref<Agent>& other, Relationships& theirs) {
-        if (shopMinds(act, other)) {
-            theirs.SetStrikes(act.self, 2);
-        } else if (act.neutral(other) && !other->inhuman && !other->zombified && !TraitAct::onMission(other) &&
-                   !other->transforming && other->isPlayer == 0) {
-            theirs.SetStrikes(act.self, 1);
-        }
-    });
-}
-
-void removeUnlikeable(TraitAct& act) {
-    act.forOthers([&](const Ref<Agent>& other, Relationships& theirs) {
-        if (theirs.GetRel(act.self) == "Annoyed" && !other->inhuman) {
-            theirs.SetRel(act.self, "Neutral");
-            theirs.SetStrikes(act.self, 0);
-        }
-    });
-}
-
-void addAttractive(TraitAct& act) {
-    act.forOthers([&](const Ref<Agent>& other, Relationships& theirs) {
-        if (!act.neutral(other)) {
-            return;
-        }
-        if (other->gender == act.agent.gender) {
-            theirs.SetRel(act.self, "Annoyed");
-            theirs.SetStrikes(act.self, 2);
-        } else {
-            theirs.SetRel(act.self, "Friendly");
-        }
-    });
-}
-
-void addNaked(TraitAct& act) {
-    act.forOthers([&](const Ref<Agent>& other, Relationships& theirs) {
-        if (shopMinds(act, other)) {
-            theirs.SetStrikes(act.self, 2);
-        }
-        if (other->enforcer && theirs.GetRelCode(act.self) != relStatus::Hostile) {
-            theirs.SetRelHate(act.self, kHate);
-            theirs.SetRel(act.self, "Hateful");
-        }
-    });
-}
-
-void removeNaked(TraitAct& act) {
-    if (!gc->loadCompleteReally) {
-        return;
-    }
-    act.forOthers([&](const Ref<Agent>& other, Relationships& /*theirs*/) {
-        act.shopForgives(other);
-        if (other->enforcer) {
-            act.calmDown(other);
-        }
-    });
-}
-
-void addSuspicious(TraitAct& act) {
-    act.forOthers([&](const Ref<Agent>& other, Relationships& theirs) {
-        if (other->startingChunkRealDescription() != "DeportationCenter" && shopMinds(act, other)) {
-            theirs.SetStrikes(act.self, 2);
-        }
-    });
-}
-
-void removeSuspicious(TraitAct& act) {
-    act.forOthers([&](const Ref<Agent>& other, Relationships& /*theirs*/) { act.shopForgives(other); });
-}
-
-void alignType(TraitAct& act, std::string_view type, std::string rel) {
-    act.forOthers([&](const Ref<Agent>& other, Relationships& theirs) {
-        if (other->agentName() == type && other->isPlayer == 0) {
-            theirs.SetRel(act.self, rel);
-        }
-    });
-}
-
-bool ownKind(const TraitAct& act, const Ref<Agent>& other) {
-    if (other->agentName() != act.agent.agentName()) {
-        return false;
-    }
-    return act.agent.agentName() != "Custom" || other->agentRealName == act.agent.agentRealName;
-}
-
-void addDontHitOwnKind(TraitAct& act) {
-    act.forOthers([&](const Ref<Agent>& other, Relationships& theirs) {
-        if (act.neutral(other) && ownKind(act, other)) {
-            theirs.SetRel(act.self, "Friendly");
-        }
-    });
-}
-
-void removeDontHitOwnKind(TraitAct& act) {
-    act.forOthers([&](const Ref<Agent>& other, Relationships& theirs) {
-        if (ownKind(act, other) && theirs.GetRelCode(act.self) == relStatus::Friendly) {
-            theirs.SetRel(act.self, "Neutral");
-        }
-    });
-}
-
-void calmType(TraitAct& act, std::string_view type) {
-    act.forOthers([&](const Ref<Agent>& other, Relationships& /*theirs*/) {
-        if (other->agentName() == type) {
-            act.calmDown(other);
-        }
-    });
-}
-
-void addTheLaw(TraitAct& act) {
-    act.agent.enforcer = true;
-    if (!gc->loadCompleteReally && !act.justRefresh) {
-        return;
-    }
-    act.forOthers([&](const Ref<Agent>& other, Relationships& theirs) {
-        const relStatus code = theirs.GetRelCode(act.self);
-        if (other->agentName() == "Cop" && other->enforcer && code != relStatus::Hostile) {
-            theirs.SetRelHate(act.self, 0);
-            theirs.SetRel(act.self, "Aligned");
-        } else if (other->agentName() == "Cop2" && other->enforcer && code != relStatus::Hostile &&
-                   code != relStatus::Aligned && code != relStatus::Loyal) {
-            theirs.SetRelHate(act.self, 0);
-            theirs.SetRel(act.self, "Friendly");
-        }
-    });
-}
-
-void removeTheLaw(TraitAct& act) {
-    act.agent.enforcer = false;
-    act.forOthers([&](const Ref<Agent>& other, Relationships& theirs) {
-        if (oneOf(other->agentName(), {"Cop", "Cop2"}) && theirs.GetRelCode(act.self) != relStatus::Hostile) {
-            theirs.SetRelHate(act.self, 0);
-            theirs.SetRel(act.self, "Neutral");
-        }
-    });
-}
-
-void markMechHate(TraitAct& act, bool hate) {
-    if (gc->levelType != "Normal") {
-        return;
-    }
-    act.forOthers([&](const Ref<Agent>& other, Relationships& theirs) {
-        if (!oneOf(other->agentName(), {"Gangbanger", "GangbangerB", "Mafia", "DrugDealer", "Cannibal", "Slavemaster",
-                                        "Thief", "Vampire"}) ||
-            other->cannotSecretHate || other->warZoneAgent) {
-            return;
-        }
-        if (const Shared<Relationship> towardsMe = theirs.GetRelationship(act.self)) {
-            towardsMe->mechHate = hate;
-        }
-        if (hate) {
-            other->oma->setMustBeGuilty(true);
-        }
-    });
 }
 
 void addBlockDebuffs(TraitAct& act) {
