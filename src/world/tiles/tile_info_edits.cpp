@@ -154,7 +154,9 @@ void putOutFires(const TileData& tile, Ref<Node> wallObject) {
 }
 
 void reportWall(Vec2 position, Vec3 objectPos, const DestroyWallOptions& options) {
-    if (gc->multiplayerMode && gc->playerAgent && gc->playerAgent->objectMult) {
+    // A client that is applying the host's walls does not send them back.
+    const bool echo = !gc->serverPlayer && gc->tileInfo->destroyingWallRpc;
+    if (!echo && gc->multiplayerMode && gc->playerAgent && gc->playerAgent->objectMult) {
         gc->playerAgent->objectMult->DestroyWall(position, objectPos, options.burntDown, options.makeNoise,
                                                  options.agentBody);
     }

@@ -4,12 +4,15 @@
 #include "core/layers.h"
 #include "effects/status_effects.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/tiles/tile_map.h"
 #include "items/item.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
+#include "world/tiles/event_trigger_floor.h"
 #include "world/tiles/hole.h"
 #include "world/tiles/tile_info.h"
+#include "world/tiles/wall_destroy_detector.h"
 
 namespace gorvanth {
 namespace {
@@ -97,6 +100,120 @@ TEST_F(TilesInGameTest, AHealthyPersonStepsBackFromAHoleAndAFrozenOneFalls) {
     EXPECT_TRUE(frozen->FellInHole());
     EXPECT_FALSE(frozen->statusEffects->hasStatusEffect("Frozen"));
     EXPECT_EQ(hole->agentsInHole, 1);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+class WallBreakingTest : public TilesInGameTest {
+protected:
+    /// Throws the agent at the wall at that speed, as the smaller detector or the larger one reports it.
+    static void throwInto(const Ref<Agent>& agent, const Ref<BoxCollider>& wall, float speed, bool smaller) {
+        const Vec2 velocity(0, speed);
+        agent->rigidBody2D->setVelocity(velocity);
+        agent->curWallDestroyVelocity = velocity;
+        agent->wallDestroyDetector->collided(wall, false, smaller);
+    }
+};
+
+TEST_F(WallBreakingTest, AThrownPersonBreaksAThinBrickWallAtTwentyThreeNotTwenty) {
+    startInArena();
+    for (const float east : {-1.0F, 0.0F, 1.0F}) {
+        build(at(east, 5));
+    }
+    runFrames(3);
+    const Ref<Agent> thief = spawnAgent("Thief", at(0, 4));
+    // A break makes a noise that the floor's people hear; this test is about the wall alone.
+    thief->statusEffects->AddTrait("HitObjectsNoNoise");
+    const Ref<BoxCollider> wall = tileAt(at(0, 5)).wallCollider;
+    ASSERT_TRUE(wall);
+
+    throwInto(thief, wall, 20, true);
+    EXPECT_FALSE(tileAt(at(0, 5)).destroyedWall);
+    throwInto(thief, wall, 23, false);
+    EXPECT_FALSE(tileAt(at(0, 5)).destroyedWall);
+    runFrames(3);
+    throwInto(thief, wall, 23, true);
+    EXPECT_TRUE(tileAt(at(0, 5)).destroyedWall);
+    EXPECT_EQ(thief->wallDestroyDetector->numWallsBroken, 1);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+class ArenaTest : public TilesInGameTest {
+protected:
+    void SetUp() override {
+        // Entering the ring makes a noise that the crowd hears, and the entrance has a light of its own.
+        if (!Template::find("Noise") || !Template::find("LightReal")) {
+            GTEST_SKIP() << "noises and lights cannot be made yet";
+        }
+    }
+
+    /// A ring entrance that a player has signed up for, and one fighter waiting in the ring.
+    void signUp() {
+        player = startInArena();
+        floor = spawnObject("EventTriggerFloor", at(0, -4)).as<EventTriggerFloor>();
+        ASSERT_TRUE(floor);
+        floor->setTriggerType("ArenaEnter");
+        floor->setTriggerState("FightSignedUp");
+        tileAt(at(0, -4)).arenaFloor = true;
+        fighter = spawnAgent("Thief", at(4, -9));
+        fighter->arenaBattler = true;
+        fighter->startingChunkReal = floor->startingChunkReal;
+    }
+
+    void enter() {
+        place(player, at(0, -4));
+        runFrames(3);
+    }
+
+    Ref<Agent> player;
+    Ref<EventTriggerFloor> floor;
+    Ref<Agent> fighter;
+};
+
+TEST_F(ArenaTest, TheFightStartsOnTheFloorAndEndsWithAPayout) {
+    signUp();
+    place(player, at(0, -4));
+    floor->setTriggerState("Initial");
+    runFrames(3);
+    EXPECT_EQ(floor->triggerState(), "Initial");
+    place(player, at(0, 0));
+    runFrames(3);
+
+    floor->setTriggerState("FightSignedUp");
+    enter();
+    EXPECT_EQ(floor->triggerState(), "FightStarted");
+    EXPECT_EQ(floor->triggerCount(), 1);
+    EXPECT_TRUE(fighter->arenaFighting);
+    fighter->statusEffects->ChangeHealth(-500);
+    runFor(1s);
+    EXPECT_EQ(floor->triggerState(), "NeedToPayOut");
+    EXPECT_FALSE(player->arenaFighting);
+}
+
+TEST_F(ArenaTest, ABrokenArenaWallMeansTheFightWasNotFair) {
+    signUp();
+    enter();
+    ASSERT_EQ(floor->triggerState(), "FightStarted");
+    const Vec2 spot = at(-6, -6);
+    build(spot);
+    runFrames(3);
+    tileAt(spot).arenaFloor = true;
+    tileAt(spot).chunkID = floor->startingChunk();
+    gc->tileInfo->DestroyWallTileAtPosition(spot.x, spot.y, {});
+    EXPECT_TRUE(floor->wallsBroken);
+    EXPECT_FALSE(floor->functional());
+    fighter->statusEffects->ChangeHealth(-500);
+    runFor(1s);
+    EXPECT_EQ(floor->triggerState(), "Cheated");
 }
 
 }  // namespace
