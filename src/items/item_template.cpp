@@ -87,12 +87,12 @@ void buildPictureHolder(Ref<Node> root) {
 }
 
 /// The item comes first, so that the network component finds it when it is created.
-void buildItem(Ref<Node> root, std::string_view tag, int layer, bool realItem) {
+void buildItem(Ref<Node> root, std::string_view templateName, std::string_view tag, int layer, bool realItem) {
     root->tag = std::string(tag);
     root->setLayer(layer);
     root->add<Item>();
     root->add<ObjectMultItem>();
-    root->add<NetworkIdentity>()->assetId = std::string(tag);
+    root->add<NetworkIdentity>()->assetId = std::string(templateName);
     root->add<NetworkTransform>();
     addDynamicBody(root, kMass, kDrag);
     addSolidCircle(root, kBodyRadius)->setMaterial(kItemPhysics);
@@ -106,9 +106,11 @@ void buildItem(Ref<Node> root, std::string_view tag, int layer, bool realItem) {
     }
 }
 
-const Template kItem("Item", [](Ref<Node> root) { buildItem(root, "Item", Layer::Item, true); });
-const Template kFactoryObject("FactoryObject", [](Ref<Node> root) { buildItem(root, "Item", Layer::Object, true); });
-const Template kWreckage("Wreckage", [](Ref<Node> root) { buildItem(root, "Wreckage", Layer::Wreckage, false); });
+const Template kItem("Item", [](Ref<Node> root) { buildItem(root, "Item", "Item", Layer::Item, true); });
+const Template kFactoryObject("FactoryObject",
+                              [](Ref<Node> root) { buildItem(root, "FactoryObject", "Item", Layer::Object, true); });
+const Template kWreckage("Wreckage",
+                         [](Ref<Node> root) { buildItem(root, "Wreckage", "Wreckage", Layer::Wreckage, false); });
 
 }  // namespace
 }  // namespace gorvanth

@@ -196,5 +196,21 @@ TEST_F(WorldItemTest, AnUnarmedItemIgnoresTouchesAndANonExplosiveNeverExplodes) 
     EXPECT_TRUE(lies(wrench));
 }
 
+TEST_F(WorldItemTest, AThrownItemFliesFromItsThrowerWhoKeepsTheRestOfTheStack) {
+    const Ref<Agent> player = arenaPlayer();
+    give(player, "Rock", 3);
+    const Shared<InvItem> rocks = player->inventory->FindItem("Rock");
+    const int lying = gc->itemList.size();
+    player->inventory->ThrowItem(rocks, true);
+    ASSERT_EQ(gc->itemList.size(), lying + 1);
+    const Ref<Item> rock = gc->itemList.last();
+    EXPECT_EQ(rock->invItem->invItemCount, 1);
+    EXPECT_EQ(rock->thrower, player);
+    EXPECT_TRUE(rock->beingThrown);
+    EXPECT_FALSE(rock->canHitOwner);
+    EXPECT_EQ(rocks->invItemCount, 2);
+    EXPECT_NE(rock->invItem, rocks);
+}
+
 }  // namespace
 }  // namespace gorvanth
