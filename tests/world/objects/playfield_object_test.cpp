@@ -60,6 +60,34 @@ TEST_F(PlayfieldObjectTest, AHitOfNothingStillHurtsButAHarmlessThrowDoesNot) {
     EXPECT_EQ(target->FindDamageTestOnly(bullet), 200);
 }
 
+TEST_F(PlayfieldObjectTest, ATouchHurtsByTheAttackersStateAndTheTargetsDefences) {
+    startInArena("Soldier");
+    const struct {
+        const char* targetTrait;
+        bool frozen;
+        bool shrunk;
+        int damage;
+    } cases[] = {
+        {"", false, false, 30},
+        {"ResistDamageLarge", false, false, 15},
+        {"NumbToPain", false, false, 10},
+        {"Diminutive", false, false, 45},
+        {"", true, false, 60},
+        {"", false, true, 200},
+    };
+    const Ref<Agent> attacker = spawnAgent("Thief", at(-2));
+    for (const auto& [targetTrait, frozen, shrunk, damage] : cases) {
+        const Ref<Agent> target = spawnAgent("Thief", at(2));
+        if (*targetTrait != 0) {
+            target->statusEffects->AddTrait(targetTrait);
+        }
+        target->frozen = frozen;
+        target->shrunk = shrunk;
+        EXPECT_EQ(target->FindDamageTestOnly(attacker), damage) << targetTrait << frozen << shrunk;
+        target->DestroyMe(true);
+    }
+}
+
 TEST_F(PlayfieldObjectTest, AnInteractionWidensTheReachAndItsEndNarrowsIt) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Agent> other = spawnAgent("Thief", at(1));
