@@ -11,6 +11,7 @@
 #include "support/game_test.h"
 #include "world/tiles/event_trigger_floor.h"
 #include "world/tiles/hole.h"
+#include "world/tiles/lockdown_wall.h"
 #include "world/tiles/tile_info.h"
 #include "world/tiles/wall_destroy_detector.h"
 
@@ -214,6 +215,43 @@ TEST_F(ArenaTest, ABrokenArenaWallMeansTheFightWasNotFair) {
     fighter->statusEffects->ChangeHealth(-500);
     runFor(1s);
     EXPECT_EQ(floor->triggerState(), "Cheated");
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+class LockdownWallTest : public TilesInGameTest {};
+
+TEST_F(LockdownWallTest, ARisenWallLocksTheLevelDownAndFallsToAHeavyHit) {
+    const Ref<Agent> player = startInArena();
+    const Vec2 spot = at(0, -5);
+    tileAt(spot).wallMaterial = wallMaterialType::LockdownWall;
+    const Ref<LockdownWall> wall = spawnObject("LockdownWall", spot, "N").as<LockdownWall>();
+    ASSERT_TRUE(wall);
+    runFrames(3);
+    EXPECT_FALSE(gc->lockdown);
+    EXPECT_FALSE(wall->objectCollider->enabled());
+
+    wall->SetWallUpAnim();
+    EXPECT_TRUE(gc->lockdown);
+    EXPECT_TRUE(wall->objectCollider->enabled());
+    EXPECT_TRUE(tileAt(wall->node()->position().xy()).lockdownWallJustWentUp);
+    runFor(0.2s);
+    EXPECT_FALSE(wall->doingAnim);
+    EXPECT_FALSE(tileAt(wall->node()->position().xy()).lockdownWallJustWentUp);
+
+    for (int hit = 0; hit < 3; hit++) {
+        wall->DamagedObject(player, 49);
+    }
+    EXPECT_FALSE(wall->destroying);
+    wall->DamagedObject(player, 50);
+    EXPECT_TRUE(wall->destroying);
+    EXPECT_EQ(tileAt(spot).wallMaterial, wallMaterialType::None);
+    wall->SetWallDownAnim();
+    EXPECT_TRUE(gc->lockdown);
 }
 
 }  // namespace
