@@ -32,8 +32,7 @@ TEST_F(GameTest, AGiantIsThreeTimesTheSizeForFifteenSeconds) {
 
 TEST_F(GameTest, AResurrectedPersonRisesTwoSecondsAfterDeathWithAThirdOfItsHealth) {
     const Ref<Agent> player = startInArena("Soldier");
-    // Out of view, where the floating texts over it do not need drawing.
-    const Ref<Agent> thief = spawnAgent("Thief", at(0, 13));
+    const Ref<Agent> thief = spawnAgent("Thief", at(4));
     for (const Ref<Agent>& agent : {player, thief}) {
         agent->healthMax = 90;
         agent->health = 90;
@@ -230,8 +229,7 @@ TEST_F(GameTest, EveryEffectAndTraitComesAndGoesOnAPlayer) {
 
 TEST_F(GameTest, EveryEffectAndTraitComesAndGoesOnAPerson) {
     startInArena("Soldier");
-    // Out of view, where the floating texts over it do not need drawing.
-    const Ref<Agent> thief = spawnAgent("Thief", at(0, 13));
+    const Ref<Agent> thief = spawnAgent("Thief", at(4));
     sweep(*this, thief, [&](std::chrono::duration<float> time) { runFor(time); });
 }
 
