@@ -7,11 +7,14 @@
 #include "agents/agent.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
+#include "core/random_selection.h"
+#include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/load_level.h"
 
 namespace gorvanth::inventory {
 
@@ -66,6 +69,16 @@ inline bool isWeaponType(std::string_view itemType) {
 
 inline bool isKeyLike(std::string_view name) {
     return name == "Key" || name == "KeyCard" || name == "SafeCombination";
+}
+
+/// A number from one of the "Others" lists.
+inline int drawNumber(const std::string& list) {
+    return parseInt(gc->rnd->RandomSelect(list, "Others")).value_or(0);
+}
+
+/// Contents depend only on the level, the floor and the owner.
+inline void seedFilling(int ownerID) {
+    rng::seed(gc->loadLevel->randomSeedNum + gc->sessionDataBig->curLevelEndless + ownerID);
 }
 
 }  // namespace gorvanth::inventory
