@@ -7,33 +7,29 @@ Agent::Agent() = default;
 
 Agent::~Agent() = default;
 
-void Agent::RevertAllVars() NOT_BUILT(PlayfieldObject::RevertAllVars())
+void Agent::SetPlayerIdentifier() NOT_BUILT()
 
-    void Agent::FullCleanUp() NOT_BUILT()
+    void Agent::GetPing() NOT_BUILT()
 
-        void Agent::SetPlayerIdentifier() NOT_BUILT()
+        Routine Agent::WaitToSetPlayerIdentifier() NOT_BUILT({})
 
-            void Agent::GetPing() NOT_BUILT()
+            Routine Agent::WaitToGetNewClientInfo() NOT_BUILT({})
 
-                Routine Agent::WaitToSetPlayerIdentifier() NOT_BUILT({})
+                Routine Agent::WaitToRetrieveTraits() NOT_BUILT({})
 
-                    Routine Agent::WaitToGetNewClientInfo() NOT_BUILT({})
+                    Routine Agent::SetBigQuestStatus() NOT_BUILT({})
 
-                        Routine Agent::WaitToRetrieveTraits() NOT_BUILT({})
+                        void Agent::AddMoneyAtPlayerStart() NOT_BUILT()
 
-                            Routine Agent::SetBigQuestStatus() NOT_BUILT({})
+                            void Agent::AddRevenueAtPlayerStart() NOT_BUILT()
 
-                                void Agent::AddMoneyAtPlayerStart() NOT_BUILT()
+                                void Agent::Suicide() NOT_BUILT()
 
-                                    void Agent::AddRevenueAtPlayerStart() NOT_BUILT()
+                                    void Agent::SuicideMult() NOT_BUILT()
 
-                                        void Agent::Suicide() NOT_BUILT()
+                                        Routine Agent::SuicideWhenPossible() NOT_BUILT({})
 
-                                            void Agent::SuicideMult() NOT_BUILT()
-
-                                                Routine Agent::SuicideWhenPossible() NOT_BUILT({})
-
-                                                    Routine
+                                            Routine
     Agent::QuestNotificationFailSafe() NOT_BUILT({})
 
         void Agent::CauseLockdown() NOT_BUILT()
