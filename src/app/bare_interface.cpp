@@ -86,6 +86,11 @@ void buildBareMainGUI(Ref<Node> root) {
     gui.creditsListScript = addPanel<CreditsList>(root, "CreditsList");
     gui.arcadeGUIScript = addPanel<ArcadeGUI>(root, "ArcadeGUI");
     gui.statsScreenScript = addPanel<StatsScreen>(root, "StatsScreen");
+    // Every player picks a character on their own panels.
+    gui.characterSelectScript = addPanel<CharacterSelect>(root, "CharacterSelectMenu");
+    gui.characterCreationScript = addPanel<CharacterCreation>(root, "CharacterCreation");
+    gui.characterSelect = gui.characterSelectScript->node();
+    gui.characterCreation = gui.characterCreationScript->node();
     gui.scrollingMenuScript = addPanel<ScrollingMenu>(root, "ScrollingMenu");
     gui.scrollingMenuPersonalScript = addPanel<ScrollingMenu>(root, "ScrollingMenuPersonal");
     gui.dialogueBoxScript = addPanel<gorvanth::DialogueBox>(root, "DialogueBoxOld");

@@ -35,6 +35,19 @@ TEST_F(GameTest, TheReservedAgentsTakeTheIdsBelowThePlayersAndStayOutOfTheLists)
     EXPECT_GE(gc->agentCount, 32);
 }
 
+TEST_F(GameTest, EveryLocalPlayerGetsAnAgentOfTheirOwn) {
+    for (const int players : {2, 4}) {
+        startInArena("Soldier", {.players = players});
+        ASSERT_EQ(gc->playerAgentList.size(), players) << players;
+        for (int number = 1; number <= players; ++number) {
+            const Ref<Agent> player = gc->player(number);
+            EXPECT_EQ(player->isPlayer, number);
+            EXPECT_EQ(player->node()->name, number == 1 ? std::string("Playerr") : fmt::format("Playerr{}", number));
+            EXPECT_TRUE(player->localPlayer);
+        }
+    }
+}
+
 TEST_F(GameTest, FramesPassOnAFloorWithoutTrippingAGuard) {
     const Ref<Agent> player = startInArena("Soldier");
     const int frames = Time::frameCount();
