@@ -528,6 +528,10 @@ void TileInfo::BuildWallTileAtPosition(float x, float y, wallMaterialType wallMa
         tile.wallMaterialOffsetTop = 0;
     }
     tile.wallMaterial = wallMaterial;
+    // A wall built where one was broken stands again, with a collider of its own: the broken one stays down.
+    if (std::exchange(tile.destroyedWall, false)) {
+        tile.wallCollider = {};
+    }
     buildNow = buildNow2 = true;
     if (gc->streamingWorld) {
         lastStreamingTileArray = edit.chunk;

@@ -82,6 +82,12 @@ TEST_F(TilesInGameTest, ABrokenWallFallsToWreckageAndLetsEverythingThrough) {
     EXPECT_FALSE(physics::linecast(at(4, 5), at(4, 7), Mask::Cover));
     EXPECT_TRUE(gc->tileInfo->destroyedWalls.contains(middle));
     EXPECT_TRUE(gc->tileInfo->PossibleToWalk(gc->playerAgent, middle));
+
+    build(middle);
+    runFrames(3);
+    EXPECT_FALSE(tileAt(middle).destroyedWall);
+    EXPECT_TRUE(wallColliderAt(middle));
+    EXPECT_EQ(tileAt(middle).wallTileBeforeOffset, 1);
 }
 
 TEST_F(TilesInGameTest, AHealthyPersonStepsBackFromAHoleAndAFrozenOneFalls) {

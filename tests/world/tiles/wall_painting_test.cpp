@@ -166,5 +166,12 @@ TEST_F(WallPaintingTest, AWallBesideAnotherToTheNorthEastShadesThatCorner) {
     EXPECT_EQ(shadow(81, 81), 30);
 }
 
+TEST_F(WallPaintingTest, LightObstaclesAreRememberedByTheirPairOfIndices) {
+    tiles->DetermineDoorLightObstacle(11, 123, {});
+    tiles->DetermineDoorLightObstacle(111, 23, {});
+    tiles->DetermineDoorLightObstacle(11, 123, {});
+    EXPECT_EQ(tiles->doorLightObstacles.size(), 2);
+}
+
 }  // namespace
 }  // namespace gorvanth
