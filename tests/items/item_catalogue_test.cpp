@@ -161,7 +161,13 @@ TEST_F(ItemCatalogueTest, KindsFlagsAndLooksFollowTheirEntries) {
     EXPECT_FALSE(gasMask->doSpill);
     EXPECT_TRUE(gasMask->cantShowHairAtAll && gasMask->isArmorHead);
     EXPECT_EQ(gasMask->contents, (List<std::string>{"ResistGas", "ResistDamageSmall"}));
-    EXPECT_FALSE(make("BigBomb")->canHaveStartingOwner);
+    const Shared<InvItem> bigBomb = make("BigBomb");
+    EXPECT_TRUE(bigBomb->questItem && bigBomb->stackable && !bigBomb->canHaveStartingOwner);
+    const Shared<InvItem> cube = make("CubeOfZozevi");
+    EXPECT_TRUE(cube->hasCharges && cube->cantBeCloned && cube->Categories.contains("Passive"));
+    EXPECT_EQ(cube->initCount, 10);
+    EXPECT_FALSE(make("Syringe")->stackable);
+    EXPECT_FALSE(make("Cocktail")->stackable);
     EXPECT_TRUE(make("BodyguardTether")->equipped);
     const Shared<InvItem> balletShoes = make("BalletShoes");
     EXPECT_EQ(balletShoes->spriteName, "NoImage");
