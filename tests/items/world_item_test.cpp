@@ -127,6 +127,7 @@ TEST_F(WorldItemTest, EveryItemCanBeMadePickedUpEquippedThrownAndDropped) {
     }
     const Ref<Agent> player = arenaPlayer();
     const Ref<InvDatabase> inventory = player->inventory;
+    int pickedUp = 0;
     for (const std::string& name : catalogueItemNames()) {
         if (name == "Fist") {
             continue;
@@ -145,8 +146,10 @@ TEST_F(WorldItemTest, EveryItemCanBeMadePickedUpEquippedThrownAndDropped) {
         runFrames(2);
         const Shared<InvItem> held = inventory->FindItem(name);
         if (!held) {
+            ADD_FAILURE() << name << " was not picked up";
             continue;
         }
+        ++pickedUp;
         if (held->isWeapon) {
             inventory->EquipWeapon(held);
         } else if (held->isArmor) {
@@ -167,6 +170,7 @@ TEST_F(WorldItemTest, EveryItemCanBeMadePickedUpEquippedThrownAndDropped) {
         }
         runFrames(3);
     }
+    EXPECT_GT(pickedUp, 200);
 }
 
 TEST_F(WorldItemTest, AnArmedBananaPeelTripsWhoeverStepsOnItOnceAndIsGone) {
