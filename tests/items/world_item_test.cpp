@@ -121,7 +121,7 @@ TEST_F(WorldItemTest, AKeyThatIsDestroyedUnusedComesBackBesideTheNearestPlayer) 
     EXPECT_FALSE(lyingNamed("Key"));
 }
 
-TEST_F(WorldItemTest, EveryItemCanBeMadePickedUpEquippedThrownAndDropped) {
+TEST_F(WorldItemTest, EveryItemCanBeMadePickedUpEquippedOrUsedThrownAndDropped) {
     if (!dangerZonesExist()) {
         GTEST_SKIP() << "danger zones and noises cannot be made yet";
     }
@@ -156,6 +156,8 @@ TEST_F(WorldItemTest, EveryItemCanBeMadePickedUpEquippedThrownAndDropped) {
             inventory->EquipArmor(held);
         } else if (held->isArmorHead) {
             inventory->EquipArmorHead(held);
+        } else {
+            held->UseItem();
         }
         runFrames(2);
         inventory->ThrowItem(held, true);
