@@ -48,6 +48,13 @@ TEST_F(GameTest, EveryLocalPlayerGetsAnAgentOfTheirOwn) {
     }
 }
 
+TEST_F(GameTest, TheViewCatchesUpWithThePlayer) {
+    const Ref<Agent> player = startInArena("Soldier");
+    place(player, at(8, 5));
+    runFor(1s);
+    EXPECT_LT(distance(gc->cameraContainer->position().xy(), player->node()->position().xy()), 0.1F);
+}
+
 TEST_F(GameTest, FramesPassOnAFloorWithoutTrippingAGuard) {
     const Ref<Agent> player = startInArena("Soldier");
     const int frames = Time::frameCount();
