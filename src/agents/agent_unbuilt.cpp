@@ -7,54 +7,37 @@ Agent::Agent() = default;
 
 Agent::~Agent() = default;
 
-void Agent::SetPlayerIdentifier() NOT_BUILT()
+void Agent::Suicide() NOT_BUILT()
 
-    void Agent::GetPing() NOT_BUILT()
+    void Agent::SuicideMult() NOT_BUILT()
 
-        Routine Agent::WaitToSetPlayerIdentifier() NOT_BUILT({})
+        Routine Agent::SuicideWhenPossible() NOT_BUILT({})
 
-            Routine Agent::WaitToGetNewClientInfo() NOT_BUILT({})
+            Routine Agent::QuestNotificationFailSafe() NOT_BUILT({})
 
-                Routine Agent::WaitToRetrieveTraits() NOT_BUILT({})
+                void Agent::CauseLockdown() NOT_BUILT()
 
-                    Routine Agent::SetBigQuestStatus() NOT_BUILT({})
+                    void Agent::SetChangeElectionPoints(Ref<Agent> myPlayer) NOT_BUILT()
 
-                        void Agent::AddMoneyAtPlayerStart() NOT_BUILT()
+                        void Agent::ChangeMainElectionScore(int numPoints) NOT_BUILT()
 
-                            void Agent::AddRevenueAtPlayerStart() NOT_BUILT()
+                            void Agent::ResetBodyguarded() NOT_BUILT()
 
-                                void Agent::Suicide() NOT_BUILT()
+                                void Agent::BodyguardedSorryMutiny() NOT_BUILT()
 
-                                    void Agent::SuicideMult() NOT_BUILT()
+                                    void Agent::SetDefaultGoal(std::string myGoal) NOT_BUILT()
 
-                                        Routine Agent::SuicideWhenPossible() NOT_BUILT({})
+                                        void Agent::SetPreviousDefaultGoal(std::string myGoal) NOT_BUILT()
 
-                                            Routine
-    Agent::QuestNotificationFailSafe() NOT_BUILT({})
+                                            goalType Agent::GetGoalCode(std::string_view myGoal) NOT_BUILT({})
 
-        void Agent::CauseLockdown() NOT_BUILT()
+                                                jobType Agent::GetJobCode(std::string_view jobString) NOT_BUILT({})
 
-            void Agent::SetChangeElectionPoints(Ref<Agent> myPlayer) NOT_BUILT()
+                                                    std::string Agent::GetCodeFromJob(int jobInt) NOT_BUILT({})
 
-                void Agent::ChangeMainElectionScore(int numPoints) NOT_BUILT()
+                                                        Routine Agent::ChangeJobBig(std::string newJob) NOT_BUILT({})
 
-                    void Agent::ResetBodyguarded() NOT_BUILT()
-
-                        void Agent::BodyguardedSorryMutiny() NOT_BUILT()
-
-                            void Agent::SetDefaultGoal(std::string myGoal) NOT_BUILT()
-
-                                void Agent::SetPreviousDefaultGoal(std::string myGoal) NOT_BUILT()
-
-                                    goalType Agent::GetGoalCode(std::string_view myGoal) NOT_BUILT({})
-
-                                        jobType Agent::GetJobCode(std::string_view jobString) NOT_BUILT({})
-
-                                            std::string Agent::GetCodeFromJob(int jobInt) NOT_BUILT({})
-
-                                                Routine Agent::ChangeJobBig(std::string newJob) NOT_BUILT({})
-
-                                                    Routine
+                                                            Routine
     Agent::JobTransition() NOT_BUILT({})
 
         void Agent::SetFinalDestPosition(Vec3 myPos) NOT_BUILT()
@@ -155,7 +138,5 @@ void Agent::SetPlayerIdentifier() NOT_BUILT()
                 void Agent::ArsonistSelectionUpdate() NOT_BUILT()
 
                     void Agent::BodyguardedUpdate() NOT_BUILT()
-
-                        void Agent::MakePlayerPanels() NOT_BUILT()
 
 }  // namespace gorvanth

@@ -18,6 +18,8 @@ public:
 
     /// Lets a pool supply and take back the copies of one template.
     static void RegisterSpawnHandler(std::string assetId, SpawnHandler spawn, UnspawnHandler unspawn);
+    /// The measured time for a message to the host and back, in seconds.
+    static float GetRoundTripTime();
 };
 
 }  // namespace gorvanth

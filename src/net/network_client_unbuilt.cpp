@@ -4,4 +4,6 @@ namespace gorvanth {
 
 void NetworkClient::RegisterSpawnHandler(std::string assetId, SpawnHandler spawn, UnspawnHandler unspawn) NOT_BUILT()
 
+float NetworkClient::GetRoundTripTime() NOT_BUILT(0)
+
 }  // namespace gorvanth
