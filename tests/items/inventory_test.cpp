@@ -451,5 +451,63 @@ TEST_F(InventoryTest, CyclingGoesRoundTheWeaponListWhileTheStripSlowsTheGameAndF
     EXPECT_EQ(positions, (List<int>{-4, -3, -2, -1, 0, 1, 2, 3, 4}));
 }
 
+TEST_F(InventoryTest, AShopkeepersStockIsDrawnOnceFromItsOwnList) {
+    arenaPlayer();
+    const Ref<Agent> shopkeeper = spawnAgent("Shopkeeper", at(3));
+    const Ref<Node> holder = shopkeeper->node()->addChild("SpecialInvDatabase");
+    holder->tag = "SpecialInvDatabase";
+    const Ref<InvDatabase> stock = holder->add<InvDatabase>();
+    runFrames(2);
+    EXPECT_TRUE(stock->isSpecialInventory);
+    EXPECT_EQ(stock->agent, shopkeeper);
+    ASSERT_EQ(stock->InvItemList.size(), 5);
+    const int named = stock->InvItemList.count([](const Shared<InvItem>& item) { return !item->IsEmpty(); });
+    EXPECT_GE(named, 1);
+    stock->FillSpecialInv();
+    EXPECT_EQ(stock->InvItemList.count([](const Shared<InvItem>& item) { return !item->IsEmpty(); }), named);
+}
+
+TEST_F(InventoryTest, ANonPlayerChoosesItsBestGunOrWithoutGunsItsBestBlade) {
+    arenaPlayer();
+    const Ref<Agent> guard = spawnAgent("Thief", at(3));
+    const Ref<InvDatabase> inventory = guard->inventory;
+    inventory->DestroyAllItems();
+    for (const char* name : {"Pistol", "MachineGun", "Knife", "Sword"}) {
+        inventory->AddItem(name, 10);
+    }
+    const auto best = [&](std::string_view type) {
+        Shared<InvItem> top;
+        for (const Shared<InvItem>& item : inventory->InvItemList) {
+            if (item->itemType == type && (!top || item->hierarchy2 > top->hierarchy2)) {
+                top = item;
+            }
+        }
+        return top;
+    };
+    inventory->ChooseWeapon();
+    EXPECT_EQ(inventory->equippedWeapon, best("WeaponProjectile"));
+    inventory->ChooseWeapon(true);
+    EXPECT_EQ(inventory->equippedWeapon, best("WeaponMelee"));
+}
+
+TEST_F(InventoryTest, TheHealthKeyWastesNothingUnlessHealthIsLow) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    give(player, "FirstAidKit", 1);
+    const int kit = inventory->FindItem("FirstAidKit")->invItemCount;
+    player->health = player->healthMax - 5;
+    inventory->ChooseHealthItem();
+    runFrames(2);
+    ASSERT_TRUE(inventory->HasItem("FirstAidKit"));
+    EXPECT_EQ(inventory->FindItem("FirstAidKit")->invItemCount, kit);
+
+    give(player, "Banana", 1);
+    player->health = player->healthMax - 15;
+    inventory->ChooseHealthItem();
+    runFrames(2);
+    EXPECT_FALSE(inventory->HasItem("Banana"));
+    EXPECT_EQ(player->health, player->healthMax - 5);
+}
+
 }  // namespace
 }  // namespace gorvanth
