@@ -166,7 +166,9 @@ void TileInfo::SetupWallTiles(bool singleChunk, Shared<StreamingTileArray> tempL
             if (WallExist(x, y, tileExistType::None) || isDoorOrWindow(material)) {
                 SetupWallTile(x, y, false);
             } else if (material == wallMaterialType::Bars || material == wallMaterialType::BarbedWire) {
-                placeBarsObject(*this, x, y);
+                // One object that cannot be made leaves the rest of the level's walls to be painted.
+                guarded("Spawner error in SetupWallTiles: ", fmt::format("({}.{})", x, y),
+                        [&] { placeBarsObject(*this, x, y); });
             }
         }
     }
