@@ -89,6 +89,8 @@ public:
     void Targeter(Ref<Agent> myAgent);
     void RevertTarget(Ref<Agent> myAgent);
     void StartScreenShake(float time, float offset);
+    /// One shake: jitters the view around its container until its time is used up or a newer one starts.
+    Routine ScreenShake(float time, float offset);
     /// The bump's share of this frame's view.
     void UpdateScreenBump();
     /// Between the shared view and the split views, for two to four local players; run each frame of free play.

@@ -6,13 +6,7 @@ void CameraScript::Targeter(Ref<Agent> myAgent) NOT_BUILT()
 
 void CameraScript::RevertTarget(Ref<Agent> myAgent) NOT_BUILT()
 
-void CameraScript::StartScreenShake(float time, float offset) NOT_BUILT()
-
-void CameraScript::UpdateScreenBump() NOT_BUILT()
-
 void CameraScript::UpdateSplitScreen() NOT_BUILT()
-
-void CameraScript::StartScreenBump(float bumpTimeTotal, int bumpOffset, Ref<Agent> myAgent) NOT_BUILT()
 
 void CameraScript::ChangeLayers(bool doChangeInterfaceSizes) NOT_BUILT()
 

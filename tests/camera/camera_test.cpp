@@ -1,0 +1,37 @@
+// The game camera on a played floor: shakes and bumps.
+#include "camera/camera_script.h"
+#include "core/game_controller.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class CameraTest : public GameTest {
+protected:
+    float offsetFromContainer() const { return gc->cameraScript->tr->localPosition().xy().length(); }
+};
+
+TEST_F(CameraTest, AShakeStartsAtItsFullOffsetAndAWeakerOneDoesNotCutIn) {
+    startInArena("Soldier");
+    gc->cameraScript->StartScreenShake(1, 10);
+    runFrames(1);
+    EXPECT_NEAR(offsetFromContainer(), 0.1F, 0.01F);
+    const int shake = gc->cameraScript->shakeNum;
+    gc->cameraScript->StartScreenShake(0.25F, 10);
+    EXPECT_EQ(gc->cameraScript->shakeNum, shake);
+    runFor(1.2s);
+    EXPECT_LE(gc->cameraScript->shakeTime, 0);
+}
+
+TEST_F(CameraTest, NothingShakesWhenShakingIsSwitchedOff) {
+    startInArena("Soldier");
+    gc->screenShakeDisabled = true;
+    gc->cameraScript->StartScreenShake(1, 10);
+    gc->cameraScript->StartScreenBump(10, 15, gc->playerAgent);
+    runFrames(2);
+    EXPECT_EQ(offsetFromContainer(), 0);
+    EXPECT_FALSE(gc->cameraScript->bumping);
+}
+
+}  // namespace
+}  // namespace gorvanth
