@@ -3,6 +3,8 @@
 #include "core/game_controller.h"
 #include "core/layers.h"
 #include "effects/status_effects.h"
+#include "engine/paths/path_finder.h"
+#include "engine/paths/path_grid.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tiles/tile_map.h"
@@ -29,6 +31,11 @@ protected:
     static bool wallColliderAt(Vec2 position) {
         return physics::overlapPoint(position).any(
             [](const Ref<Collider>& hit) { return hit->node()->tag == "Wall" && hit->enabled(); });
+    }
+
+    static bool walkable(Vec2 position) {
+        const Shared<PathGrid> grid = PathFinder::active()->grid(0);
+        return grid->walkable(grid->nodeAt(position));
     }
 
     static int wreckageCount() {
@@ -70,6 +77,7 @@ TEST_F(TilesInGameTest, ABrokenWallFallsToWreckageAndLetsEverythingThrough) {
     runFrames(3);
     const Vec2 middle = at(4, 6);
     ASSERT_TRUE(wallColliderAt(middle));
+    EXPECT_FALSE(walkable(middle));
     const int before = wreckageCount();
 
     gc->tileInfo->DestroyWallTileAtPosition(middle.x, middle.y, {.objectPos = Vec3(middle, 0)});
@@ -79,6 +87,7 @@ TEST_F(TilesInGameTest, ABrokenWallFallsToWreckageAndLetsEverythingThrough) {
     EXPECT_EQ(tileAt(at(3, 6)).wallTileBeforeOffset, 0);
     EXPECT_EQ(tileAt(at(5, 6)).wallTileBeforeOffset, 0);
     EXPECT_FALSE(wallColliderAt(middle));
+    EXPECT_TRUE(walkable(middle));
     EXPECT_FALSE(physics::linecast(at(4, 5), at(4, 7), Mask::Cover));
     EXPECT_TRUE(gc->tileInfo->destroyedWalls.contains(middle));
     EXPECT_TRUE(gc->tileInfo->PossibleToWalk(gc->playerAgent, middle));
