@@ -15,6 +15,7 @@
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
+#include "weapons/gun.h"
 
 namespace gorvanth {
 namespace {
@@ -405,22 +406,6 @@ TEST_F(InventoryTest, TheWeaponChallengesSwapForbiddenWeapons) {
     EXPECT_EQ(inventory->SwapWeaponTypes("Pistol"), "Pistol");
 }
 
-TEST_F(InventoryTest, ACountingDownItemRechargesToOneAndStopsWhileItsOwnerIsOut) {
-    const Ref<Agent> player = arenaPlayer();
-    const Ref<InvDatabase> inventory = player->inventory;
-    const Shared<InvItem> taser = InvItem::Create("Taser", 1);
-    taser->rechargeAmount = 10;
-    inventory->InvItemList[0] = taser;
-    inventory->RechargeItem(taser, true);
-    EXPECT_EQ(taser->invItemCount, 10);
-    EXPECT_TRUE(taser->rechargingItem);
-    runFor(4.5s);
-    EXPECT_EQ(taser->invItemCount, 6);
-    runFor(5s);
-    EXPECT_EQ(taser->invItemCount, 1);
-    EXPECT_FALSE(taser->rechargingItem);
-}
-
 TEST_F(InventoryTest, CyclingGoesRoundTheWeaponListWhileTheStripSlowsTheGameAndFades) {
     const Ref<Agent> player = arenaPlayer();
     const Ref<InvDatabase> inventory = player->inventory;
@@ -507,6 +492,28 @@ TEST_F(InventoryTest, TheHealthKeyWastesNothingUnlessHealthIsLow) {
     runFrames(2);
     EXPECT_FALSE(inventory->HasItem("Banana"));
     EXPECT_EQ(player->health, player->healthMax - 5);
+}
+
+TEST_F(InventoryTest, AFiredTaserCountsDownUntilItIsRechargedAndPausesWhileItsOwnerIsOut) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    give(player, "Taser", 1);
+    const Shared<InvItem> taser = inventory->FindItem("Taser");
+    ASSERT_GE(taser->rechargeAmount, 4);
+    inventory->EquipWeapon(taser);
+    // What a shot does to the weapon's count.
+    player->gun->SubtractBullets(1, taser);
+    EXPECT_EQ(taser->invItemCount, taser->rechargeAmount);
+    EXPECT_TRUE(taser->rechargingItem);
+    runFor(2.5s);
+    EXPECT_EQ(taser->invItemCount, taser->rechargeAmount - 2);
+    player->setKnockedOut(true);
+    runFor(2s);
+    EXPECT_EQ(taser->invItemCount, taser->rechargeAmount - 2);
+    player->setKnockedOut(false);
+    runFor(std::chrono::duration<float>(static_cast<float>(taser->rechargeAmount)));
+    EXPECT_EQ(taser->invItemCount, 1);
+    EXPECT_FALSE(taser->rechargingItem);
 }
 
 }  // namespace
