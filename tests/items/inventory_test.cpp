@@ -516,5 +516,28 @@ TEST_F(InventoryTest, AFiredTaserCountsDownUntilItIsRechargedAndPausesWhileItsOw
     EXPECT_FALSE(taser->rechargingItem);
 }
 
+TEST_F(InventoryTest, WhatIsPickedUpIsHeldOrWornByTheRulesOfItsOwner) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    gc->sessionDataBig->autoEquipWeapons = false;
+    spawnItem("Pistol", at(1))->Interact(player);
+    spawnItem("BulletproofVest", at(2))->Interact(player);
+    runFrames(3);
+    EXPECT_EQ(inventory->equippedWeapon, inventory->fist);
+    ASSERT_TRUE(inventory->equippedArmor);
+    EXPECT_EQ(inventory->equippedArmor->invItemName, "BulletproofVest");
+
+    const Ref<Agent> pacifist = spawnAgent("Thief", at(4));
+    pacifist->inventory->DestroyAllItems();
+    pacifist->statusEffects->AddTrait("CantUseGuns");
+    spawnItem("Pistol", at(5))->Interact(pacifist);
+    runFrames(3);
+    EXPECT_TRUE(pacifist->inventory->HasItem("Pistol"));
+    EXPECT_EQ(pacifist->inventory->equippedWeapon, pacifist->inventory->fist);
+    spawnItem("Knife", at(6))->Interact(pacifist);
+    runFrames(3);
+    EXPECT_EQ(pacifist->inventory->equippedWeapon->invItemName, "Knife");
+}
+
 }  // namespace
 }  // namespace gorvanth
