@@ -370,12 +370,9 @@ void InvDatabase::AddAgentTestItems() {
 
 bool InvDatabase::HasItem(std::string_view itemName) const {
     bool found = false;
-    const bool scanned = guarded("HasItem didn't work: ", [&] {
+    guarded("HasItem didn't work: ", InvItemList.size(), [&] {
         found = InvItemList.any([&](const Shared<InvItem>& item) { return isNamed(item, itemName); });
     });
-    if (!scanned) {
-        logError("HasItem didn't work: {} slots", InvItemList.size());
-    }
     if (found || isNamed(tempSlot, itemName)) {
         return true;
     }
