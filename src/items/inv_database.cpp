@@ -370,9 +370,8 @@ void InvDatabase::AddAgentTestItems() {
 
 bool InvDatabase::HasItem(std::string_view itemName) const {
     bool found = false;
-    guarded("HasItem didn't work: ", InvItemList.size(), [&] {
-        found = InvItemList.any([&](const Shared<InvItem>& item) { return isNamed(item, itemName); });
-    });
+    guarded("HasItem didn't work: ", InvItemList.size(),
+            [&] { found = InvItemList.any([&](const Shared<InvItem>& item) { return isNamed(item, itemName); }); });
     if (found || isNamed(tempSlot, itemName)) {
         return true;
     }
