@@ -11,10 +11,13 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
+#include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "weapons/melee.h"
 #include "world/tiles/hole.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -48,6 +51,24 @@ TEST_F(MovementGameTest, APlayerOfSpeedOneSettlesAtFourUnitsASecondStraightAndDi
     holdStick({});
     runFor(1s);
     EXPECT_LT(speed(), 0.05F) << "without input the drag brings it to rest";
+}
+
+TEST_F(MovementGameTest, APlayerHopsIntoALakeAndWadesAtSixTenthsOfItsSpeed) {
+    player->SetSpeed(1);
+    // A pool of water tiles east of the player, as a lake lays them down.
+    gc->loadLevel->hasLakes = true;
+    for (int east = 2; east <= 8; ++east) {
+        for (int north = -3; north <= 3; ++north) {
+            gc->tileInfo->GetTileData(at(static_cast<float>(east), static_cast<float>(north)))->water = true;
+        }
+    }
+    runFrames(2);
+    place(player, at(-1));
+    holdStick({1, 0});
+    ASSERT_TRUE(runUntil([&] { return player->underWater(); }, 3s));
+    EXPECT_TRUE(runUntil([&] { return !player->jumped; }, 1s));
+    runFor(1s);
+    EXPECT_NEAR(speed(), 4 * 0.6F, 0.05F);
 }
 
 TEST_F(MovementGameTest, AKnockBackOfNinetyGivesAnImpulseOfFourAndAHalfAndThreeTenthsOfBounce) {
