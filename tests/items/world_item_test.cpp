@@ -9,6 +9,7 @@
 #include "items/inv_item.h"
 #include "items/inv_item_catalogue.h"
 #include "items/item.h"
+#include "level/spawner_main.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -216,6 +217,21 @@ TEST_F(WorldItemTest, AThrownItemFliesFromItsThrowerWhoKeepsTheRestOfTheStack) {
     EXPECT_FALSE(rock->canHitOwner);
     EXPECT_EQ(rocks->invItemCount, 2);
     EXPECT_NE(rock->invItem, rocks);
+}
+
+TEST_F(WorldItemTest, WreckageComesToRestAsAStaticPieceInSinglePlay) {
+    arenaPlayer();
+    const Shared<InvItem> record = InvItem::Create("Wreckage", 1);
+    record->LoadItemSprite("ChairWreckage1");
+    const Ref<Item> piece =
+        gc->spawnerMain->SpawnWreckage(Vec3(at(2), 0), record, Ref<PlayfieldObject>(), Ref<PlayfieldObject>(), false);
+    ASSERT_TRUE(piece);
+    EXPECT_TRUE(piece->isWreckage);
+    EXPECT_TRUE(gc->wreckageList.contains(piece));
+    const int still = gc->wreckageList2.size();
+    ASSERT_TRUE(runUntil([&] { return !gc->wreckageList.contains(piece); }, 10s));
+    EXPECT_EQ(gc->wreckageList2.size(), still + 1);
+    EXPECT_TRUE(piece->turnedIntoWreckage2);
 }
 
 }  // namespace
