@@ -1,11 +1,14 @@
 // Agents as they start on a floor.
 #include "agents/agent.h"
 #include "agents/ai/brain.h"
+#include "agents/catalogue/agent_types.h"
 #include "core/game_controller.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "support/game_test.h"
 #include "world/objects/operating_bar.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -37,6 +40,34 @@ TEST_F(GameTest, APersonStartsWithAHealthBarAndThinks) {
     npc->SetBrainActive(false);
     EXPECT_FALSE(gc->activeBrainAgentList.contains(npc));
     EXPECT_FALSE(gc->agentFixedUpdateList.contains(npc));
+}
+
+TEST_F(GameTest, EveryAgentTypeSpawnsAndStartsAsAPerson) {
+    startInArena("Soldier");
+    int spawned = 0;
+    for (const AgentType& type : agentTypes()) {
+        if (type.name == "ObjectAgent") {
+            continue;
+        }
+        const Ref<Agent> agent = spawnAgent(std::string(type.name), at(static_cast<float>(spawned % 9 - 4), 5));
+        ASSERT_TRUE(agent) << type.name;
+        EXPECT_TRUE(agent->didStartReal) << type.name;
+        EXPECT_EQ(agent->agentName(), type.name);
+        EXPECT_GT(agent->healthMax, 0) << type.name;
+        agent->DestroyMe(true);
+        ++spawned;
+    }
+    runFrames(3);
+    EXPECT_GT(spawned, 40);
+}
+
+TEST_F(GameTest, OozeUnderfootCostsThreeHealthASecond) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const float before = player->health;
+    gc->tileInfo->GetTileData(player->tr->position().xy())->spillOoze = true;
+    runFor(2.05s);
+    EXPECT_FLOAT_EQ(player->health, before - 6);
+    EXPECT_EQ(player->deathMethod, "Ooze");
 }
 
 }  // namespace
