@@ -3,6 +3,7 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "items/inv_database.h"
@@ -232,6 +233,29 @@ TEST_F(WorldItemTest, WreckageComesToRestAsAStaticPieceInSinglePlay) {
     ASSERT_TRUE(runUntil([&] { return !gc->wreckageList.contains(piece); }, 10s));
     EXPECT_EQ(gc->wreckageList2.size(), still + 1);
     EXPECT_TRUE(piece->turnedIntoWreckage2);
+}
+
+TEST_F(WorldItemTest, AnItemThatFallsIntoAHoleShrinksAwayAndIsGone) {
+    arenaPlayer();
+    const Ref<Item> wrench = spawnItem("Wrench", at(2));
+    wrench->FallInHole({});
+    EXPECT_TRUE(wrench->fellInHole);
+    runFor(0.2s);
+    EXPECT_TRUE(lies(wrench));
+    runFor(0.6s);
+    EXPECT_FALSE(lies(wrench));
+}
+
+TEST_F(WorldItemTest, AnItemOnWaterFloatsAndComesOutDry) {
+    arenaPlayer();
+    const Ref<Item> wrench = spawnItem("Wrench", at(2));
+    wrench->EnterWater(true);
+    EXPECT_TRUE(wrench->underwater);
+    EXPECT_TRUE(wrench->animator->isInState("ItemFloat"));
+    EXPECT_TRUE(wrench->depthMask->activeSelf());
+    wrench->ExitWater();
+    EXPECT_FALSE(wrench->underwater);
+    EXPECT_FALSE(wrench->depthMask->activeSelf());
 }
 
 }  // namespace
