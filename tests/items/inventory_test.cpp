@@ -539,5 +539,53 @@ TEST_F(InventoryTest, WhatIsPickedUpIsHeldOrWornByTheRulesOfItsOwner) {
     EXPECT_EQ(pacifist->inventory->equippedWeapon->invItemName, "Knife");
 }
 
+TEST_F(InventoryTest, SearchesFindRealWeaponsAndContrabandAndTakeThemAway) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    give(player, "Silencer", 1);
+    EXPECT_FALSE(inventory->HasWeapons());
+    give(player, "Shuriken", 3);
+    EXPECT_TRUE(inventory->HasWeapons());
+    give(player, "Pistol", 10);
+    give(player, "Revolver", 6);
+    give(player, "FirstAidKit", 1);
+    inventory->DropWeapons();
+    runFrames(2);
+    EXPECT_FALSE(inventory->HasItem("Pistol"));
+    EXPECT_FALSE(inventory->HasItem("Revolver"));
+    EXPECT_FALSE(inventory->HasWeapons());
+    EXPECT_TRUE(inventory->HasItem("FirstAidKit"));
+
+    give(player, "Beer", 1);
+    EXPECT_TRUE(inventory->HasDrugsAndAlcohol());
+    EXPECT_TRUE(inventory->FindTeleportItemLocation() == Vec2());
+    const int lying = gc->itemList.size();
+    inventory->TeleportDrugsAlcohol();
+    runFrames(2);
+    EXPECT_FALSE(inventory->HasDrugsAndAlcohol());
+    ASSERT_EQ(gc->itemList.size(), lying + 1);
+    EXPECT_LE((gc->itemList.last()->node()->position().xy() - player->node()->position().xy()).length(), 0.2f);
+}
+
+TEST_F(InventoryTest, TakingOverABodyCopiesItsThingsUnequipped) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<Agent> body = spawnAgent("Thief", at(3));
+    const Ref<InvDatabase> theirs = body->inventory;
+    theirs->DestroyAllItems();
+    theirs->AddItem("Knife", 40);
+    theirs->EquipWeapon(theirs->FindItem("Knife"));
+    theirs->AddItem("Beer", 2);
+    player->inventory->CopyAllFromOtherAgent(body);
+    EXPECT_EQ(player->inventory->FindItem("Knife")->invItemCount, 40);
+    EXPECT_FALSE(player->inventory->FindItem("Knife")->equipped);
+    EXPECT_EQ(player->inventory->FindItem("Beer")->invItemCount, 2);
+    EXPECT_TRUE(theirs->HasItem("Knife"));
+    EXPECT_FALSE(theirs->FindItem("Knife")->equipped);
+
+    EXPECT_FALSE(player->inventory->stoleFromInnocent(7, 3));
+    player->statusEffects->AddTrait("TheLaw");
+    EXPECT_TRUE(player->inventory->stoleFromInnocent(7, 3));
+}
+
 }  // namespace
 }  // namespace gorvanth
