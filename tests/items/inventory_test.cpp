@@ -587,5 +587,30 @@ TEST_F(InventoryTest, TakingOverABodyCopiesItsThingsUnequipped) {
     EXPECT_TRUE(player->inventory->stoleFromInnocent(7, 3));
 }
 
+TEST_F(InventoryTest, StartingItemsTakeTheirStartingOrRewardCountsAndAreRememberedOnce) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    gc->levelType = "Normal";
+    List<std::string>& remembered = gc->sessionDataBig->characterStartingItems1;
+    remembered.clear();
+    inventory->AddItemPlayerStart("FirstAidKit", 0);
+    inventory->AddItemPlayerStart("Banana", -1);
+    inventory->AddItemPlayerStart("Wrench", 0);
+    inventory->AddItemPlayerStart("FirstAidKit", 0);
+    const Shared<InvItem> kit = inventory->FindItem("FirstAidKit");
+    ASSERT_TRUE(kit);
+    EXPECT_TRUE(kit->startingItem);
+    EXPECT_EQ(kit->invItemCount, InvItem::Create("FirstAidKit", 1)->initCount);
+    EXPECT_EQ(inventory->FindItem("Banana")->invItemCount, InvItem::Create("Banana", 1)->rewardCount);
+    // A melee weapon whose reward is 200 starts with all of it.
+    ASSERT_EQ(InvItem::Create("Wrench", 1)->rewardCount, 200);
+    EXPECT_EQ(inventory->FindItem("Wrench")->invItemCount, 200);
+    EXPECT_EQ(remembered, (List<std::string>{"FirstAidKit", "Banana", "Wrench"}));
+
+    gc->levelType = "HomeBase";
+    inventory->AddItemPlayerStart("Crowbar", 0);
+    EXPECT_FALSE(inventory->HasItem("Crowbar"));
+}
+
 }  // namespace
 }  // namespace gorvanth
