@@ -1,8 +1,10 @@
 // Agents as they start on a floor.
 #include "agents/agent.h"
 #include "agents/ai/brain.h"
+#include "agents/body/agent_health_bar.h"
 #include "agents/catalogue/agent_types.h"
 #include "core/game_controller.h"
+#include "effects/status_effects.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "support/game_test.h"
@@ -59,6 +61,19 @@ TEST_F(GameTest, EveryAgentTypeSpawnsAndStartsAsAPerson) {
     }
     runFrames(3);
     EXPECT_GT(spawned, 40);
+}
+
+TEST_F(GameTest, AHurtPersonShowsItsHealthBarForFiveSeconds) {
+    startInArena("Soldier");
+    const Ref<Agent> npc = spawnAgent("Slum", at(3));
+    runFor(1.5s);  // past the grace after a spawn, in which no bar shows
+    npc->statusEffects->ChangeHealth(-5);
+    runFrames(2);
+    EXPECT_TRUE(npc->agentHealthBar->isActive);
+    runFor(4.5s);
+    EXPECT_TRUE(npc->agentHealthBar->isActive);
+    runFor(1s);
+    EXPECT_FALSE(npc->agentHealthBar->isActive);
 }
 
 TEST_F(GameTest, OozeUnderfootCostsThreeHealthASecond) {
