@@ -1,6 +1,8 @@
 // The game camera on a played floor: shakes and bumps.
 #include "camera/camera_script.h"
+#include "camera/light_real.h"
 #include "core/game_controller.h"
+#include "engine/render/light.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -31,6 +33,19 @@ TEST_F(CameraTest, NothingShakesWhenShakingIsSwitchedOff) {
     runFrames(2);
     EXPECT_EQ(offsetFromContainer(), 0);
     EXPECT_FALSE(gc->cameraScript->bumping);
+}
+
+TEST_F(CameraTest, APlacedLightGrowsWithItsSizeAndJoinsTheLevelsLights) {
+    startInArena("Soldier");
+    gc->lightingType = "Full";
+    const Ref<LightReal> light = instantiate("LightReal2", {.position = Vec3(at(2), 0)})->get<LightReal>();
+    EXPECT_TRUE(light->isLightReal2);
+    light->lightSize = 2;
+    light->lightReal2Color = Color::bytes(255, 0, 0);
+    light->StartLight();
+    EXPECT_EQ(light->node()->localScale(), Vec3(12, 12, 1));
+    EXPECT_EQ(light->fancyLight->color, Color::bytes(255, 0, 0));
+    EXPECT_TRUE(gc->lightRealsList.contains(light));
 }
 
 }  // namespace
