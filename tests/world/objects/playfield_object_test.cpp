@@ -5,10 +5,12 @@
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
+#include "hud/main_gui.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
+#include "world/objects/operating_bar.h"
 
 namespace gorvanth {
 namespace {
@@ -111,6 +113,31 @@ TEST_F(PlayfieldObjectTest, ADestroyedAgentLeavesTheRegistriesAndGoesBackToItsPo
     EXPECT_FALSE(gc->agentListWithBackups.contains(agent));
     EXPECT_FALSE(gc->playfieldObjectDic.contains(uid));
     EXPECT_FALSE(agent->node()->activeSelf());
+}
+
+TEST_F(PlayfieldObjectTest, ABarStartedRightAfterTempNoOperatingDoesNothing) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> other = spawnAgent("Thief", at(1));
+    other->TempNoOperating();
+    other->start(other->Operating(player, {}, 2, false, "Arresting"));
+    EXPECT_FALSE(player->isOperating());
+    EXPECT_TRUE(other->operatingBarType.empty());
+    runFrames(2);
+    EXPECT_FALSE(other->tempNoOperating);
+}
+
+TEST_F(PlayfieldObjectTest, ABarWhoseOperatorStopsInteractingIsCancelledAndClosed) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> other = spawnAgent("Thief", at(1));
+    ASSERT_TRUE(player->operatingBar);
+    other->start(other->Operating(player, {}, 2, false, "Tampering"));
+    EXPECT_TRUE(player->isOperating());
+    EXPECT_EQ(other->operatingAgent, player);
+    runFrames(3);
+    EXPECT_FALSE(player->isOperating());
+    EXPECT_EQ(other->firstTicks, 0);
+    EXPECT_FALSE(other->justStoppedOperating);
+    EXPECT_FALSE(player->mainGUI->openedOperatingBar);
 }
 
 }  // namespace
