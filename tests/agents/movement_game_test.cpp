@@ -95,6 +95,49 @@ TEST_F(MovementGameTest, AKnockBackOfNinetyGivesAnImpulseOfFourAndAHalfAndThreeT
     EXPECT_EQ(player->stunLocked, 0);
 }
 
+TEST_F(MovementGameTest, TraitsAndTheChallengeScaleTheStrengthOfAKnockBack) {
+    struct Row {
+        const char* trait;
+        float strength;
+        float scaled;
+    };
+    const Row rows[] = {{"", 400, 360},
+                        {"KnockbackMore", 300, 360},
+                        {"KnockbackMore", 100, 150},
+                        {"KnockbackLess", 150, 100},
+                        {"KnockbackLess2", 100, 50},
+                        {"", -20, 0}};
+    for (const Row& row : rows) {
+        for (const char* trait : {"KnockbackMore", "KnockbackLess", "KnockbackLess2"}) {
+            player->statusEffects->RemoveTrait(trait);
+        }
+        if (*row.trait != '\0') {
+            player->statusEffects->AddTrait(row.trait);
+        }
+        EXPECT_FLOAT_EQ(player->movement->FindKnockBackStrength(row.strength), row.scaled) << row.trait;
+    }
+    player->statusEffects->AddTrait("KnockbackLess2");
+    gc->challenges->add("BigKnockbackForAll");
+    EXPECT_FLOAT_EQ(player->movement->FindKnockBackStrength(100), 75)
+        << "KnockbackLess2 halves, the challenge adds half";
+}
+
+TEST_F(MovementGameTest, ATeleportVanishesForAMomentAndLandsWhereItWasSent) {
+    place(player, at(0));
+    runFrames(2);
+    player->Teleport(Vec3(at(6, 6)));
+    EXPECT_TRUE(player->teleporting);
+    EXPECT_TRUE(player->fakeDead);
+    runFor(0.6s);
+    EXPECT_NEAR(distance(player->tr->position().xy(), at(6, 6)), 0, 0.01F);
+    EXPECT_TRUE(player->teleporting) << "still out of sight";
+    ASSERT_TRUE(runUntil([&] { return !player->teleporting; }, 1s));
+    EXPECT_FALSE(player->fakeDead);
+    EXPECT_FALSE(player->bulletsCanPass);
+    EXPECT_FALSE(player->dead());
+    EXPECT_EQ(player->movement->curPhysicsType, "Normal");
+}
+
 TEST_F(MovementGameTest, FacingPicksTheBodySpritesOfTheDirection) {
     struct Row {
         float angle;
