@@ -188,6 +188,10 @@ Routine Agent::WaitToRetrieveTraits() {
 
 Routine Agent::SetBigQuestStatus() {
     co_await until([] { return gc->loadCompleteEarly; });
+    // A remote player that a client has not yet identified (number 99) has no slot of its own.
+    if (isPlayer < 1 || isPlayer > 4) {
+        co_return;
+    }
     const Ref<SessionData> session = gc->sessionData;
     const int slot = isPlayer - 1;
     const int level = gc->sessionDataBig->curLevel;
@@ -220,7 +224,8 @@ void Agent::AddMoneyAtPlayerStart() {
 }
 
 void Agent::AddRevenueAtPlayerStart() {
-    if (gc->sessionDataBig->restoringClientGame || possessing || wasPossessing || transforming || wasTransforming) {
+    if (gc->sessionDataBig->restoringClientGame || possessing || wasPossessing || transforming || wasTransforming ||
+        isPlayer < 1 || isPlayer > 4) {
         return;
     }
     giveMoney(*this, gc->sessionData->revenueAmount[isPlayer - 1], true);

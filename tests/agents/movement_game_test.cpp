@@ -138,6 +138,15 @@ TEST_F(MovementGameTest, ATeleportVanishesForAMomentAndLandsWhereItWasSent) {
     EXPECT_EQ(player->movement->curPhysicsType, "Normal");
 }
 
+TEST_F(MovementGameTest, TwoStopsInOneFramePutTheDragBackAsItWas) {
+    const float drag = player->rigidBody2D->drag();
+    player->start(player->TemporarilyStop());
+    player->start(player->TemporarilyStop());
+    EXPECT_FLOAT_EQ(player->rigidBody2D->drag(), 100);
+    runFrames(2);
+    EXPECT_FLOAT_EQ(player->rigidBody2D->drag(), drag);
+}
+
 TEST_F(MovementGameTest, FacingPicksTheBodySpritesOfTheDirection) {
     struct Row {
         float angle;
