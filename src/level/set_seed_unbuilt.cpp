@@ -26,10 +26,4 @@ void SetSeed::CheckWordsAfterInputseed(std::string seed) NOT_BUILT()
 
 void SetSeed::RandomSeed() NOT_BUILT()
 
-std::string SetSeed::GetRandomSeed() NOT_BUILT({})
-
-std::string SetSeed::GetENRandomSeed() NOT_BUILT({})
-
-std::string SetSeed::GetCNRandomSeed() NOT_BUILT({})
-
 }  // namespace gorvanth
