@@ -14,6 +14,7 @@
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
+#include "weapons/bullet.h"
 #include "weapons/melee.h"
 #include "world/tiles/hole.h"
 #include "world/tiles/tile_data.h"
@@ -145,6 +146,22 @@ TEST_F(MovementGameTest, TwoStopsInOneFramePutTheDragBackAsItWas) {
     EXPECT_FLOAT_EQ(player->rigidBody2D->drag(), 100);
     runFrames(2);
     EXPECT_FLOAT_EQ(player->rigidBody2D->drag(), drag);
+}
+
+TEST_F(MovementGameTest, AutoAimLeadsABulletOntoAMovingTarget) {
+    place(player, at(0));
+    const Ref<Agent> target = spawnAgent("Slum", at(6));
+    runFrames(2);
+    const Ref<Bullet> bullet = gc->spawnerMain->SpawnBullet(player->tr->position(), bulletStatus::Normal, player);
+    ASSERT_TRUE(bullet);
+    bullet->speed = 10;
+    const Vec2 offset = target->tr->position().xy() - player->tr->position().xy();
+    target->rigidBody2D->setVelocity({0, 2});
+    // |offset + v t| = 10 t has the one positive root t = |offset| / sqrt(100 - 4) when v is square to the offset.
+    const float lead = offset.length() / std::sqrt(96.0F);
+    const Vec2 aimed = (offset + Vec2(0, 2) * lead).normalized();
+    bullet->movement->AutoAim(player, target, bullet);
+    EXPECT_NEAR(dot(bullet->tr->up(), aimed), 1, 1e-3F);
 }
 
 TEST_F(MovementGameTest, FacingPicksTheBodySpritesOfTheDirection) {

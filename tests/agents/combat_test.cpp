@@ -1,0 +1,59 @@
+// The fighting component's timers in the running game.
+#include "agents/combat.h"
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GameTest, TheShooterPausesByWeaponAndSkillAndThePauseRunsDown) {
+    startInArena("Soldier");
+    const Ref<Agent> shooter = spawnAgent("Soldier", at(3));
+    const Ref<Combat> combat = shooter->combat;
+    struct Row {
+        const char* weapon;
+        int skill;
+        float cooldown;
+    };
+    const Row rows[] = {{"RocketLauncher", 0, 1.5F}, {"RocketLauncher", 2, 0.8F}, {"MachineGun", 0, 0.5F},
+                        {"MachineGun", 1, 0.3F},     {"Grenade", 2, 1.0F},        {"MachineGun", 3, 0.25F}};
+    for (const Row& row : rows) {
+        shooter->inventory->EquipWeapon(InvItem::Create(row.weapon, 1), false);
+        shooter->modGunSkill = row.skill;
+        combat->personalCooldown = 0.25F;
+        combat->SetPersonalCooldown();
+        EXPECT_FLOAT_EQ(combat->personalCooldown, row.cooldown) << row.weapon << " " << row.skill;
+    }
+    combat->personalCooldown = 0.5F;
+    runFor(0.25s);
+    EXPECT_NEAR(combat->personalCooldown, 0.25F, 0.02F);
+    runFor(0.5s);
+    EXPECT_LE(combat->personalCooldown, 0);
+    EXPECT_GT(combat->personalCooldown, -0.05F) << "it stops once it has run out";
+}
+
+TEST_F(GameTest, TheCombatUnitAndTheMeleeCooldownsFollowTheSkill) {
+    startInArena("Soldier");
+    const Ref<Agent> fighter = spawnAgent("Slum", at(3));
+    const Ref<Combat> combat = fighter->combat;
+    EXPECT_FLOAT_EQ(combat->distOffset, 0.8F);
+    for (const auto& [skill, close, blocked] : {std::tuple{0, 0.5F, 1.0F}, {1, 0.3F, 0.8F}, {2, 0.3F, 0.8F}}) {
+        combat->RevertAllVars();
+        fighter->modMeleeSkill = skill;
+        combat->RecycleStart();
+        EXPECT_FLOAT_EQ(combat->meleeJustHitTimeStart, 0.5F);
+        EXPECT_FLOAT_EQ(combat->meleeJustHitCloseTimeStart, close);
+        EXPECT_FLOAT_EQ(combat->meleeJustBlockedTimeStart, blocked);
+    }
+    combat->RevertAllVars();
+    fighter->modMeleeSkill = 3;
+    combat->RecycleStart();
+    EXPECT_FLOAT_EQ(combat->meleeJustHitTimeStart, 0) << "a skill beyond the table gets no pauses";
+}
+
+}  // namespace
+}  // namespace gorvanth
