@@ -37,6 +37,8 @@ void presetRun(SessionDataBig& session, const StartOptions& options) {
     session.curLevel = options.floor;
     session.curLevelEndless = options.floor;
     session.curLevelActual = std::min(options.floor, 1);
+    // A later floor is reached by the elevator of the one before, which is what its start waits on.
+    session.comingFromElevator = options.floor >= 2;
     session.coopMode = options.players == 2;
     session.fourPlayerMode = options.players > 2;
     session.threePlayer = options.players == 3;
