@@ -2,6 +2,7 @@
 #include "level/elevator.h"
 
 #include "core/game_controller.h"
+#include "engine/physics/collider.h"
 #include "level/exit_point.h"
 #include "level/spawner_main.h"
 #include "level/starting_point.h"
@@ -42,6 +43,22 @@ TEST_F(ElevatorTest, AnElevatorMarkedForTheExitLeadsOutAndOffersOneButton) {
     EXPECT_FALSE(elevator->myStartingPoint->node()->activeSelf());
     elevator->DetermineButtons();
     EXPECT_EQ(elevator->buttons, List<std::string>{"ElevatorGoUp"});
+}
+
+TEST_F(ElevatorTest, ABrokenWorldObjectLeavesTheListsAsAWreck) {
+    startInArena("Soldier");
+    const Ref<Elevator> elevator = elevatorAt(at(4), 0);
+    const int uid = elevator->UID;
+    ASSERT_TRUE(gc->objectRealList.contains(elevator));
+    elevator->DestroyMe(true);
+    runFor(1.5s);
+    EXPECT_TRUE(elevator->destroyed());
+    EXPECT_FALSE(gc->objectRealList.contains(elevator));
+    EXPECT_FALSE(gc->playfieldObjectDic.contains(uid));
+    EXPECT_FALSE(elevator->objectCollider && elevator->objectCollider->enabled());
+    // Clients still need to know of it, so it stays among the destroyed ones whatever it shows.
+    EXPECT_TRUE(gc->objectRealListWithDestroyed.contains(elevator));
+    EXPECT_TRUE(elevator->node());
 }
 
 }  // namespace
