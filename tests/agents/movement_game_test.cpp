@@ -54,6 +54,35 @@ TEST_F(MovementGameTest, APlayerOfSpeedOneSettlesAtFourUnitsASecondStraightAndDi
     EXPECT_LT(speed(), 0.05F) << "without input the drag brings it to rest";
 }
 
+TEST_F(MovementGameTest, KeysWalkWhenOneOfAPairIsHeldAndOppositeKeysCancel) {
+    player->SetSpeed(1);
+    player->controllerType = "Keyboard";
+    const Ref<PlayerControl> keys = gc->playerControl;
+    struct Row {
+        bool left, right, up, down;
+        Vec2 heading;
+    };
+    const Row rows[] = {{false, true, true, false, Vec2(1, 1).normalized()},
+                        {true, true, false, false, Vec2()},
+                        {true, true, true, false, Vec2(0, 1)}};
+    for (const Row& row : rows) {
+        place(player, at(0));
+        player->rigidBody2D->setVelocity({});
+        keys->heldLeftK[0] = row.left;
+        keys->heldRightK[0] = row.right;
+        keys->heldUpK[0] = row.up;
+        keys->heldDownK[0] = row.down;
+        runFor(1.5s);
+        if (row.heading == Vec2()) {
+            EXPECT_LT(speed(), 0.05F);
+            EXPECT_FALSE(player->walking);
+        } else {
+            EXPECT_NEAR(speed(), 4, 0.05F);
+            EXPECT_NEAR(dot(player->rigidBody2D->velocity().normalized(), row.heading), 1, 0.01F);
+        }
+    }
+}
+
 TEST_F(MovementGameTest, APlayerHopsIntoALakeAndWadesAtSixTenthsOfItsSpeed) {
     player->SetSpeed(1);
     // A pool of water tiles east of the player, as a lake lays them down.
