@@ -177,6 +177,27 @@ TEST_F(MovementGameTest, TwoStopsInOneFramePutTheDragBackAsItWas) {
     EXPECT_FLOAT_EQ(player->rigidBody2D->drag(), drag);
 }
 
+TEST_F(MovementGameTest, APlayerSeesAPersonInFrontOfItButNotBehindIt) {
+    place(player, at(0));
+    const Ref<Agent> other = spawnAgent("Slum", at(4));
+    runFrames(2);
+    const Ref<Movement> eyes = player->movement;
+    player->rigidBody2D->setRotation(0);
+    runFrames(1);
+    EXPECT_TRUE(eyes->HasLOSObject(other, "Normal"));
+    EXPECT_TRUE(eyes->HasLOSObject360(other));
+    EXPECT_TRUE(eyes->HasLOSPosition(other->tr->position(), "Normal"));
+    EXPECT_TRUE(eyes->InVisionBounds(other));
+    player->rigidBody2D->setRotation(180);
+    runFrames(1);
+    EXPECT_FALSE(eyes->HasLOSObject(other, "Normal")) << "outside the view cone";
+    EXPECT_FALSE(eyes->HasLOSObject(other, "Behind")) << "the 135 degrees straight behind are blind";
+    EXPECT_TRUE(eyes->HasLOSObject(other, "360"));
+    player->rigidBody2D->setRotation(90);
+    runFrames(1);
+    EXPECT_TRUE(eyes->HasLOSObject(other, "Behind")) << "square to the facing is still seen";
+}
+
 TEST_F(MovementGameTest, AutoAimLeadsABulletOntoAMovingTarget) {
     place(player, at(0));
     const Ref<Agent> target = spawnAgent("Slum", at(6));
