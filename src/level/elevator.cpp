@@ -36,7 +36,8 @@ constexpr int kUnsetQuestCount = 255;
 /// The markers that an elevator gives its floor; they show nothing and are hit by nothing.
 const ObjectRecipe kMarker{.sprite = "Clear", .collider = ObjectCollider::None, .tangible = false};
 const ObjectTemplate<StartingPoint> kStartingPointTemplate("StartingPoint", kMarker);
-const ObjectTemplate<ExitPoint> kExitPointTemplate("ExitPoint", kMarker);
+const ObjectTemplate<ExitPoint> kExitPointTemplate(
+    "ExitPoint", {.sprite = "Clear", .shape = kTileShape, .collider = ObjectCollider::ChildTrigger, .tangible = false});
 
 /// The two markers wait, switched off, until the floor knows which elevator this is.
 void addPoints(const ObjectParts& parts) {

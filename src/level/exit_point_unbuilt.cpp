@@ -3,17 +3,6 @@
 
 namespace gorvanth {
 
-void ExitPoint::onCreate() NOT_BUILT(ObjectReal::onCreate())
-
-void ExitPoint::RecycleAwake() NOT_BUILT(ObjectReal::RecycleAwake())
-
-void ExitPoint::RevertAllVars() NOT_BUILT(ObjectReal::RevertAllVars())
-
-void ExitPoint::SetVars() NOT_BUILT()
-
-void ExitPoint::ObjectCollide(Ref<PlayfieldObject> collidingObject, bool isTrigger)
-    NOT_BUILT(ObjectReal::ObjectCollide(collidingObject, isTrigger))
-
 void ExitPoint::TryToExit(Ref<Agent> myAgent) NOT_BUILT()
 
 bool ExitPoint::DetermineIfCanExit() NOT_BUILT(false)

@@ -40,6 +40,8 @@ TEST_F(ElevatorTest, AnElevatorMarkedForTheExitLeadsOutAndOffersOneButton) {
     EXPECT_EQ(gc->elevatorUp, elevator);
     EXPECT_TRUE(elevator->myExitPoint->node()->activeInHierarchy());
     EXPECT_EQ(elevator->myExitPoint->objectName(), "ExitPoint");
+    EXPECT_EQ(gc->exitPoint, elevator->myExitPoint);
+    EXPECT_FALSE(elevator->myExitPoint->interactable());
     EXPECT_FALSE(elevator->myStartingPoint->node()->activeSelf());
     elevator->DetermineButtons();
     EXPECT_EQ(elevator->buttons, List<std::string>{"ElevatorGoUp"});
