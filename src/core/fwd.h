@@ -12,6 +12,7 @@ class AgentInteractions;
 class AgentMouseBox;
 struct AgentRels;
 class AgentSecurityBeams;
+class AlarmButton;
 class AlienFX;
 class AnalyticsFunctions;
 class ArcadeGUI;

@@ -9,13 +9,18 @@
 namespace gorvanth {
 
 /// Something an agent is trying to do. A goal breaks down into a plan of subgoals, of which the first is the one
-/// running.
+/// running. `Activate`, `Process` and `Terminate` are called in that order over its life.
 class Goal : public Record {
 public:
+    Goal() = default;
+    Goal(std::string name, goalType code, bool isBaseGoal = false)
+        : goalName(std::move(name)), goalCode(code), baseGoal(isBaseGoal) {}
+
     virtual void Activate();
     virtual void Process();
     virtual void Terminate();
-    /// Sets the state by name ("Inactive", "Active", "Completed" or "Failed") and its code with it.
+    /// Sets the state by name ("Inactive", "Active", "Completed" or "Failed") and its code with it. Any other text
+    /// changes only the text.
     void SetGoalState(std::string myGoalState);
 
     Ref<Agent> agent;
