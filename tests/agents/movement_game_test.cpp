@@ -168,6 +168,24 @@ TEST_F(MovementGameTest, ATeleportVanishesForAMomentAndLandsWhereItWasSent) {
     EXPECT_EQ(player->movement->curPhysicsType, "Normal");
 }
 
+TEST_F(MovementGameTest, ATripHoldsThePlayerDownUntilItGetsUpAndAJumpLands) {
+    place(player, at(0));
+    runFrames(2);
+    player->Trip({});
+    EXPECT_TRUE(player->Tripped());
+    EXPECT_EQ(player->GetCurSpeed(), 0);
+    player->Trip({});
+    EXPECT_TRUE(runUntil([&] { return !player->Tripped(); }, 3s));
+    EXPECT_GT(player->GetCurSpeed(), 0);
+
+    player->Jump();
+    EXPECT_TRUE(player->jumped);
+    EXPECT_TRUE(runUntil([&] { return !player->jumped; }, 1s));
+    player->Jump();
+    player->UnJump();
+    EXPECT_FALSE(player->jumped);
+}
+
 TEST_F(MovementGameTest, TwoStopsInOneFramePutTheDragBackAsItWas) {
     const float drag = player->rigidBody2D->drag();
     player->start(player->TemporarilyStop());
