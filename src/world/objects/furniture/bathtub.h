@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+
+/// A bathtub, pushed against a wall.
+class Bathtub : public ObjectReal {};
+
+}  // namespace gorvanth

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+
+/// A park bench, low enough for bullets to fly over.
+class Bench : public ObjectReal {};
+
+}  // namespace gorvanth

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+
+/// A stalk of corn in a field, trampled by anything.
+class CornStalk : public ObjectReal {};
+
+}  // namespace gorvanth

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+
+/// A gravestone, which may hold a little loot and a restless ghost.
+class Gravestone : public ObjectReal {};
+
+}  // namespace gorvanth

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+
+/// A potted plant, broken by the lightest hit.
+class Plant : public ObjectReal {};
+
+}  // namespace gorvanth
