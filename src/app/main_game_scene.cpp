@@ -133,6 +133,7 @@ void addController() {
     game.agentPools = true;
     game.noSceneChanges = true;
     game.noSceneChangeMainMenu = true;
+    game.SFXOn = true;
 
     game.pixelFont = Font::standard();
     game.pixelExpandedFont = Font::standard();

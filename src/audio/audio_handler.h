@@ -16,10 +16,14 @@ public:
     ~AudioHandler() override;
 
     static inline Ref<AudioHandler> audioHandler;
+
+    // Supplied with the scene: the players' template and the clips in the order of their tables
+    const Template* soundHelperPrefab = nullptr;
+    List<const AudioClip*> audioClipRealList;
     Ref<Node> soundHelpersNestTransform;
     bool loadedDics = false;
-    bool readInFiles = false;
-    bool newTolvar = false;  // switches on the newer set of sounds
+    bool readInFiles = false;  // clips from sound files beside the data folder; this build has none to offer
+    bool newTolvar = false;    // switches on the newer set of sounds
 
     // Clips; a clip's place in the list is its number on the wire
     Map<std::string, const AudioClip*> audioClipDic;
@@ -55,6 +59,14 @@ public:
     /// Plays even while a level loads or a character is being chosen.
     void PlayMust(Ref<PlayfieldObject> playfieldObject, std::string clipName);
 
+    /// Starts one sound on a pooled player. `cancelSameSound` is applied by Play, not here.
+    void PlayClipAt(const AudioClip* clip, std::string clipName, std::string realClipName, Vec3 pos, float pitch,
+                    float vol, float preSettingsVol, bool cancelSameSound, bool twoDSound, bool noSlowdown,
+                    float delayBeforeOthersCanPlay, bool looping, bool stopOnDeath, std::string playOnEnd,
+                    std::string playOnStop, int maxDistance, Ref<PlayfieldObject> playfieldObject, bool musicEffect);
+    /// Watches a sound that started while the game was paused, whose countdown cannot run.
+    Routine PlayClipAt2(Ref<SoundHelper> soundHelper);
+
     // Ending sounds; the OnClients forms tell the other peers too
     void Stop(Ref<PlayfieldObject> playfieldObject, std::string clipName);
     void StopOnClients(Ref<PlayfieldObject> playfieldObject, std::string clipName);
@@ -74,11 +86,19 @@ public:
 
     // Music
     void MusicLoad();
+    Routine MusicLoad2();
     void MusicPlay();
     void MusicStop();
     void MusicFade();
     void MusicFadeIn();
     void SetMusicVol();
+
+    /// Ends one player: its countdown, its entry among the playing names and its place in the pool.
+    void EndPlayer(SoundHelper& player, bool leavesRecentList);
+
+private:
+    Routine MusicFadeRoutine();
+    Routine MusicFadeInRoutine();
 };
 
 }  // namespace gorvanth

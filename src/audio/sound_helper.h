@@ -46,10 +46,22 @@ public:
     bool doTempAwake = false;
 
     void RealAwake();
+    /// Readies the player each time the pool hands it out.
     void DoEnable();
     void FakeSetActive();
     void FakeSetInactive();
     void UpdateSoundHelper();
+
+    void onCreate() override { RealAwake(); }
+    void onEnable() override { DoEnable(); }
+    /// The pool takes a player back by deactivating it.
+    void onDisable() override;
+
+private:
+    void FollowStreamingFader();
+    /// Gives false when the sound has ended.
+    bool RunFades();
+    bool CountDown();
 };
 
 }  // namespace gorvanth

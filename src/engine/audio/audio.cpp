@@ -103,6 +103,10 @@ void Audio::closeDevice() {
     use(nullptr);
 }
 
+bool Audio::hasDevice() {
+    return device != nullptr;
+}
+
 std::vector<float> Audio::renderToMemory(float seconds) {
     return device ? device->render(roundToInt(seconds * kMemorySampleRate)) : std::vector<float>();
 }

@@ -20,6 +20,7 @@ public:
     /// Opens an output that plays only when `renderToMemory` asks.
     static bool openMemoryDevice();
     static void closeDevice();
+    static bool hasDevice();
     /// The next seconds of the memory device's output, left and right interleaved.
     static std::vector<float> renderToMemory(float seconds);
 

@@ -10,12 +10,14 @@ namespace {
 
 constexpr int kPreparedWreckagePieces = 400;
 constexpr int kPreparedFloorDecals = 50;
+constexpr int kPreparedSoundPlayers = 50;
 
 /// Only decorations are made in advance. Playfield things take ids and join the level's lists when they are made, so
 /// their pools fill as they are used.
 void preparePools() {
     pool::prepare(Template::named("Wreckage2"), kPreparedWreckagePieces);
     pool::prepare(Template::named("FloorDecal"), kPreparedFloorDecals);
+    pool::prepare(Template::named("SoundHelper"), kPreparedSoundPlayers);
     for (const EffectKind& kind : effectKinds()) {
         pool::prepare(effectTemplate(kind), kind.poolSize);
     }

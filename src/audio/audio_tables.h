@@ -1,0 +1,14 @@
+// The names of the sound effect clips and of the music tracks, in the order in which the scene supplies their clips.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace gorvanth {
+
+/// 396 names; a clip's number on the wire is its place here.
+std::span<const std::string_view> clipTable();
+/// 24 names.
+std::span<const std::string_view> musicTrackTable();
+
+}  // namespace gorvanth
