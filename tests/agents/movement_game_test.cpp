@@ -232,6 +232,22 @@ TEST_F(MovementGameTest, AutoAimLeadsABulletOntoAMovingTarget) {
     EXPECT_NEAR(dot(bullet->tr->up(), aimed), 1, 1e-3F);
 }
 
+TEST_F(MovementGameTest, APlayerMayTeleportOnlyFarEnoughFromWhatItTeleportsTo) {
+    place(player, at(0));
+    const Ref<Agent> near = spawnAgent("Slum", at(6.99F / 0.64F - 0.01F));
+    const Ref<Agent> far = spawnAgent("Slum", at(7.01F / 0.64F));
+    runFrames(2);
+    EXPECT_EQ(player->CanTeleport(false), "Yes");
+    EXPECT_EQ(player->CanTeleportToObject(player, false), "CantTeleportToSelf");
+    EXPECT_EQ(player->CanTeleportToObject(near, false), "CantTeleportTooCloseObject");
+    EXPECT_EQ(player->CanTeleportToObject(far, false), "Yes");
+    EXPECT_EQ(player->CanTeleportToObject({}, false), "Yes");
+    gc->lockdown = true;
+    EXPECT_EQ(player->CanTeleport(false), "CantTeleportLockdown");
+    player->statusEffects->AddTrait("TeleportAnytime");
+    EXPECT_EQ(player->CanTeleport(false), "Yes");
+}
+
 TEST_F(MovementGameTest, FacingPicksTheBodySpritesOfTheDirection) {
     struct Row {
         float angle;
