@@ -245,7 +245,10 @@ void TileInfo::DetermineDoorLightObstacle(int x, int y, Shared<StreamingTileArra
     for (const Ref<Collider>& wall : wallCollidersAt(x, y)) {
         guarded("", [&] {
             const Ref<Node> obstacle = wall->node()->find("LightObstacle");
-            obstacle->get<SpriteRenderer>()->setSprite(LightObstacleNearDoor);
+            // A wall's obstacle is a box for the light map; only one drawn as a sprite takes the near-door picture.
+            if (const Ref<SpriteRenderer> picture = obstacle->get<SpriteRenderer>()) {
+                picture->setSprite(LightObstacleNearDoor);
+            }
             const Vec3 local = obstacle->localPosition();
             constexpr float kNearDoorHeight = 0.4F;
             obstacle->setLocalPosition({local.x, kNearDoorHeight, local.z});
