@@ -28,10 +28,22 @@ public:
     bool HasGoal(Shared<Goal> goal, std::string_view goalName);
     bool HasGoalDeep(Shared<Goal> goal, std::string_view goalName);
 
+    // Plans kept as bare lists of goals by name. The first goal of the list is the one that counts; the last three
+    // need a list that is not empty.
+    static std::string ProcessSubgoals2(const List<Shared<Goal>>& goals);
+    static void AddSubgoal2(List<Shared<Goal>>& goals, std::string goalName);
+    static void RemoveSubgoal2(List<Shared<Goal>>& goals, std::string_view goalName);
+    static void RemoveAllSubgoals2(List<Shared<Goal>>& goals);
+    static std::string GetSubgoal2(const List<Shared<Goal>>& goals);
+    static bool HasGoal2(const List<Shared<Goal>>& goals, std::string_view goalName);
+
     List<Shared<Goal>> Goals;  ///< entry 0 is the current top-level goal
     bool active = false;       ///< write through Agent::SetBrainActive
     /// Thinks on its next full tick even when it is far from every player.
     bool activeNextUpdate = false;
+
+private:
+    void AddInitialGoal();
 };
 
 }  // namespace gorvanth

@@ -57,6 +57,11 @@ public:
     bool destroyingLate = false;
     bool awoken = false;
     bool doTempAwake = false;
+
+private:
+    void AgentEntered(Ref<Collider> sprite);
+    void ObjectEntered(Ref<Node> object);
+    Routine DestroyLateWait();
 };
 
 }  // namespace gorvanth

@@ -61,6 +61,15 @@ public:
     bool stopInvoke = false;
     bool awoken = false;
     bool doTempAwake = false;
+
+private:
+    void RelayThroughWindows();
+    Ref<Noise> SpawnRelay(Ref<WindowHelper> helper);
+    void ChooseDoorAnswerer();
+    void ChooseWindowAnswerer();
+    void KeepAliveForVictims();
+    void WatchCrimes();
+    void RemoveCrime(Shared<NoiseCrime> crime);
 };
 
 }  // namespace gorvanth
