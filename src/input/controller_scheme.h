@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/fwd.h"
@@ -7,43 +8,44 @@
 
 namespace gorvanth {
 
-/// The names of the input actions behind each logical control. The order of the fields is file format.
+/// The key names of one control scheme, one per logical control. The order of the fields is file format.
+/// An empty name gives no key; an unset one was never given.
 struct ControllerScheme : Record {
-    std::string leftKey;
-    std::string rightKey;
-    std::string downKey;
-    std::string upKey;
-    std::string aimLeftKey;
-    std::string aimRightKey;
-    std::string aimDownKey;
-    std::string aimUpKey;
-    std::string selectLeftKey;
-    std::string selectRightKey;
-    std::string selectDownKey;
-    std::string selectUpKey;
-    std::string selectNext;
-    std::string selectPrev;
-    std::string attack;
-    std::string cancel;
-    std::string specialAbility;
-    std::string interact;
-    std::string inventory;
-    std::string quests;
-    std::string stats;
-    std::string useItem;
-    std::string useHealth;
-    std::string itemA;
-    std::string itemB;
-    std::string itemX;
-    std::string itemY;
-    std::string item1;
-    std::string item2;
-    std::string item3;
-    std::string item4;
-    std::string item5;
-    std::string menu;
-    std::string chat;
-    std::string chatA;
+    std::optional<std::string> leftKey;
+    std::optional<std::string> rightKey;
+    std::optional<std::string> downKey;
+    std::optional<std::string> upKey;
+    std::optional<std::string> aimLeftKey;
+    std::optional<std::string> aimRightKey;
+    std::optional<std::string> aimDownKey;
+    std::optional<std::string> aimUpKey;
+    std::optional<std::string> selectLeftKey;
+    std::optional<std::string> selectRightKey;
+    std::optional<std::string> selectDownKey;
+    std::optional<std::string> selectUpKey;
+    std::optional<std::string> selectNext;
+    std::optional<std::string> selectPrev;
+    std::optional<std::string> attack;
+    std::optional<std::string> cancel;
+    std::optional<std::string> specialAbility;
+    std::optional<std::string> interact;
+    std::optional<std::string> inventory;
+    std::optional<std::string> quests;
+    std::optional<std::string> stats;
+    std::optional<std::string> useItem;
+    std::optional<std::string> useHealth;
+    std::optional<std::string> itemA;
+    std::optional<std::string> itemB;
+    std::optional<std::string> itemX;
+    std::optional<std::string> itemY;
+    std::optional<std::string> item1;
+    std::optional<std::string> item2;
+    std::optional<std::string> item3;
+    std::optional<std::string> item4;
+    std::optional<std::string> item5;
+    std::optional<std::string> menu;
+    std::optional<std::string> chat;
+    std::optional<std::string> chatA;
 };
 
 }  // namespace gorvanth

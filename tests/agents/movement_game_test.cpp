@@ -4,6 +4,7 @@
 #include "agents/movement.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -25,12 +26,20 @@ namespace {
 
 class MovementGameTest : public GameTest {
 protected:
-    /// Holds the first player's stick where it is pointed.
+    /// Holds the first player's stick where it is pointed, on a pad plugged in for it.
     void holdStick(Vec2 direction) {
+        using namespace engine;
         player->controllerType = "Pad";
-        gc->playerControl->heldAxisX[0] = direction.x;
-        gc->playerControl->heldAxisY[0] = direction.y;
+        if (!padPlugged) {
+            Input::post(PadConnectedEvent{.padId = kPad});
+            padPlugged = true;
+        }
+        Input::post(PadControlEvent{.padId = kPad, .control = PadControl::LeftStickX, .value = direction.x});
+        Input::post(PadControlEvent{.padId = kPad, .control = PadControl::LeftStickY, .value = direction.y});
     }
+
+    static constexpr int kPad = 1;
+    bool padPlugged = false;
 
     float speed() const { return player->rigidBody2D->velocity().length(); }
 

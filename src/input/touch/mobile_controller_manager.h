@@ -16,6 +16,7 @@ public:
     Ref<Node> customButtonPanel;
     Ref<Node> particleLampLight;
     Ref<Label> fakeServerNotice;
+    Ref<Node> _ui_right_area;  ///< the right-hand touch area
     bool creditsFast = false;
     bool isDragLeft = false;
     bool joyStickAiming = false;

@@ -1,0 +1,110 @@
+// The default bindings of every named action. Player 1 plays with keyboard and mouse through the "Keyboard" maps or
+// with a pad through the "Gamepad" maps; players 2 to 4 use pads. The system player reads the menus.
+#include "engine/input/input_player.h"
+#include "input/player_control.h"
+
+namespace gorvanth {
+namespace {
+
+using engine::AxisRange;
+using engine::Binding;
+using engine::ControllerMap;
+using engine::ControllerType;
+
+struct Bound {
+    std::string_view action;
+    std::string_view element;
+    AxisRange range = AxisRange::Full;
+    bool negative = false;
+};
+
+// Keys of the keyboard and mouse player, in the order in which the help texts list them.
+// clang-format off
+constexpr Bound kKeyboardKeys[] = {
+    {"MoveUpK", "W"}, {"MoveUpK", "UpArrow"}, {"MoveDownK", "S"}, {"MoveDownK", "DownArrow"},
+    {"MoveLeftK", "A"}, {"MoveLeftK", "LeftArrow"}, {"MoveRightK", "D"}, {"MoveRightK", "RightArrow"},
+    {"UpK", "W"}, {"DownK", "S"}, {"LeftK", "A"}, {"RightK", "D"},
+    {"InteractK", "E"}, {"InventoryK", "Q"}, {"QuestsK", "Tab"}, {"StatsK", "R"}, {"UseHealthK", "F"},
+    {"Item1K", "Alpha1"}, {"Item2K", "Alpha2"}, {"Item3K", "Alpha3"}, {"Item4K", "Alpha4"}, {"Item5K", "Alpha5"},
+    {"ModifierK", "LeftShift"}, {"ModifierK", "RightShift"}, {"ExtraInfo", "LeftAlt"},
+    {"TeleportToObjective", "G"}, {"ChatK", "T"}, {"ChatAK", "C"}, {"MenuJK", "Escape"},
+    {"UISubmit", "Return"}, {"UISubmit", "Space"}, {"UISubmit2", "KeypadEnter"}, {"UICancel", "Escape"},
+    {"UIExtra", "Backspace"}, {"UIExtra2", "Delete"}, {"UIPageUp", "PageUp"}, {"UIPageDown", "PageDown"},
+};
+
+constexpr Bound kMouseButtons[] = {
+    {"AttackK", "Mouse0"}, {"CancelK", "Mouse1"}, {"SpecialAbilityK", "Mouse1"},
+    {"SelectNextK", "Mouse Wheel Down"}, {"SelectPrevK", "Mouse Wheel Up"},
+};
+
+constexpr Bound kPadControls[] = {
+    {"MoveXJ", "Left Stick X"}, {"MoveYJ", "Left Stick Y"}, {"AimXJ", "Right Stick X"}, {"AimYJ", "Right Stick Y"},
+    {"LeftJ", "Left Stick X", AxisRange::Negative}, {"RightJ", "Left Stick X", AxisRange::Positive},
+    {"DownJ", "Left Stick Y", AxisRange::Negative}, {"UpJ", "Left Stick Y", AxisRange::Positive},
+    {"AimLeftJ", "Right Stick X", AxisRange::Negative}, {"AimRightJ", "Right Stick X", AxisRange::Positive},
+    {"AimDownJ", "Right Stick Y", AxisRange::Negative}, {"AimUpJ", "Right Stick Y", AxisRange::Positive},
+    {"AttackJ", "Right Trigger"}, {"AttackTriggerJ", "Right Trigger"},
+    {"SpecialAbilityJ", "Left Trigger"}, {"LeftTrigger", "Left Trigger"},
+    {"InteractJ", "A"}, {"CancelJ", "B"}, {"InventoryJ", "X"}, {"QuestsJ", "Y"}, {"StatsJ", "Back"},
+    {"ItemAJ", "A"}, {"ItemBJ", "B"}, {"ItemXJ", "X"}, {"ItemYJ", "Y"},
+    {"SelectUpJ", "D-Pad Up"}, {"SelectDownJ", "D-Pad Down"}, {"SelectLeftJ", "D-Pad Left"},
+    {"SelectRightJ", "D-Pad Right"}, {"SelectNextJ", "Right Shoulder"}, {"SelectPrevJ", "Left Shoulder"},
+    {"MenuJJ", "Start"}, {"ChatAJ", "Right Stick Button"},
+    {"MenuUpJ", "D-Pad Up"}, {"MenuDownJ", "D-Pad Down"}, {"MenuLeftJ", "D-Pad Left"}, {"MenuRightJ", "D-Pad Right"},
+    {"UIHorizontal2", "Left Stick X"}, {"UIVertical2", "Left Stick Y"},
+    {"UISubmit", "A"}, {"UISubmit2", "Start"}, {"UICancel", "B"}, {"UIExtra", "X"}, {"UIExtra2", "Y"},
+    {"UIPageUp", "Left Shoulder"}, {"UIPageDown", "Right Shoulder"},
+};
+// clang-format on
+
+template <std::size_t N>
+ControllerMap mapOf(ControllerType type, std::string category, const Bound (&rows)[N]) {
+    ControllerMap map{.type = type, .category = std::move(category)};
+    for (const Bound& row : rows) {
+        map.bindings.push_back({.action = std::string(row.action),
+                                .element = std::string(row.element),
+                                .range = row.range,
+                                .negative = row.negative});
+    }
+    return map;
+}
+
+void listActions() {
+    std::vector<engine::ActionInfo>& actions = engine::InputMapper::actions();
+    actions.clear();
+    const auto add = [&](std::string_view category, std::string_view action, bool isAxis) {
+        if (std::ranges::find(actions, action, &engine::ActionInfo::name) == actions.end()) {
+            actions.push_back({.name = std::string(action), .category = std::string(category), .isAxis = isAxis});
+        }
+    };
+    for (const Bound& row : kKeyboardKeys) {
+        add("Keyboard", row.action, false);
+    }
+    for (const Bound& row : kMouseButtons) {
+        add("Keyboard", row.action, false);
+    }
+    for (const Bound& row : kPadControls) {
+        add("Gamepad", row.action, row.element.ends_with(" X") || row.element.ends_with(" Y"));
+    }
+}
+
+}  // namespace
+
+void InstallDefaultInputMaps() {
+    listActions();
+    for (int k = 0; k < engine::InputMapper::kPlayerCount; ++k) {
+        engine::InputMapper::player(k).setDefaultMaps({
+            mapOf(ControllerType::Keyboard, "Keyboard", kKeyboardKeys),
+            mapOf(ControllerType::Mouse, "Default", kMouseButtons),
+            mapOf(ControllerType::Joystick, "Gamepad", kPadControls),
+        });
+    }
+    engine::InputMapper::systemPlayer().setDefaultMaps({
+        mapOf(ControllerType::Keyboard, "Default", kKeyboardKeys),
+        mapOf(ControllerType::Mouse, "Default", kMouseButtons),
+        mapOf(ControllerType::Joystick, "Default", kPadControls),
+    });
+    engine::InputMapper::loadBindings();
+}
+
+}  // namespace gorvanth
