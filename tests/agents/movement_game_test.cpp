@@ -66,7 +66,6 @@ TEST_F(MovementGameTest, APlayerOfSpeedOneSettlesAtFourUnitsASecondStraightAndDi
 TEST_F(MovementGameTest, KeysWalkWhenOneOfAPairIsHeldAndOppositeKeysCancel) {
     player->SetSpeed(1);
     player->controllerType = "Keyboard";
-    const Ref<PlayerControl> keys = gc->playerControl;
     struct Row {
         bool left, right, up, down;
         Vec2 heading;
@@ -77,10 +76,11 @@ TEST_F(MovementGameTest, KeysWalkWhenOneOfAPairIsHeldAndOppositeKeysCancel) {
     for (const Row& row : rows) {
         place(player, at(0));
         player->rigidBody2D->setVelocity({});
-        keys->heldLeftK[0] = row.left;
-        keys->heldRightK[0] = row.right;
-        keys->heldUpK[0] = row.up;
-        keys->heldDownK[0] = row.down;
+        using engine::Key;
+        for (const auto [key, down] :
+             {std::pair{Key::A, row.left}, {Key::D, row.right}, {Key::W, row.up}, {Key::S, row.down}}) {
+            engine::Input::post(engine::KeyEvent{.key = key, .down = down});
+        }
         runFor(1.5s);
         if (row.heading == Vec2()) {
             EXPECT_LT(speed(), 0.05F);
