@@ -209,6 +209,25 @@ TEST(SoundClipsTest, NumberedVariantsOfAFamilyDiffer) {
     }
 }
 
+TEST(SoundClipsTest, TheSettingsRowsOverrideTheDefaultColumnByColumn) {
+    // 305 rows, and four whose clips the game lacks ("PickUp", "Punch" and two looping tunes).
+    EXPECT_EQ(soundsWithSettings().size(), 309);
+    const SoundSettings& loop = soundSettingsOf("GhostGibberLoop");
+    EXPECT_TRUE(loop.looping && loop.stopOnDeath && !loop.cancelSameSound);
+    EXPECT_EQ(loop.playOnStop, "GhostGibberEnd");
+    const SoundSettings& huge = soundSettingsOf("ExplodeBreakWallGlassHuge");
+    EXPECT_EQ(huge.maxDistance, 60);
+    EXPECT_EQ(huge.realClipNames.size(), 4);
+    const SoundSettings& ambience = soundSettingsOf("ClubMusic_Huge");
+    EXPECT_TRUE(ambience.looping);
+    EXPECT_EQ(ambience.maxDistance, 20);
+    EXPECT_EQ(ambience.realClipNames[0], "ClubMusic");
+    const SoundSettings& pistol = soundSettingsOf("PistolFire");
+    EXPECT_EQ(std::pair(pistol.pitchLow, pistol.volumeLow), std::pair(0.9f, 0.9f));
+    const SoundSettings& unlisted = soundSettingsOf("DoorOpen");
+    EXPECT_TRUE(unlisted.realClipNames.empty() && !unlisted.networked && unlisted.maxDistance == kDefaultMaxDistance);
+}
+
 TEST(SoundClipsTest, AMistakeInARecipeNamesItsFileAndLine) {
     const auto mistake = [](std::string_view text) {
         SoundBook book;

@@ -1,0 +1,264 @@
+// Sounds and music in the running game.
+#include "audio/audio_handler.h"
+
+#include "agents/agent.h"
+#include "audio/sound_helper.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/audio/audio_source.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class AudioHandlerTest : public GameTest {
+protected:
+    AudioHandlerTest() {
+        player = startInArena();
+        audio = gc->audioHandler;
+        gc->SFXVolume = 100;
+        gc->musicVolume = 100;
+    }
+
+    static List<Ref<SoundHelper>> playing(std::string_view clipName) {
+        List<Ref<SoundHelper>> found;
+        for (const Ref<SoundHelper> helper : gc->soundHelperList) {
+            if (helper && helper->clipName == clipName) {
+                found.add(helper);
+            }
+        }
+        return found;
+    }
+
+    Ref<Agent> player;
+    Ref<AudioHandler> audio;
+};
+
+TEST_F(AudioHandlerTest, TheVolumeIsTheBaseVolumeTimesTheSettingSquared) {
+    struct Row {
+        std::string_view name;
+        float effects;
+        float music;
+        float volume;
+    };
+    for (const Row& row : {Row{"UseWalkieTalkie", 50, 100, 0.16f}, Row{"SpeechEnding", 50, 80, 0.64f},
+                           Row{"DoorOpen", 100, 0, 1}, Row{"Countdown", 100, 100, 0.49f}}) {
+        SCOPED_TRACE(row.name);
+        gc->SFXVolume = row.effects;
+        gc->musicVolume = row.music;
+        audio->Play(player, std::string(row.name));
+        ASSERT_EQ(playing(row.name).size(), 1);
+        EXPECT_NEAR(playing(row.name)[0]->audioSource->volume, row.volume, 0.001f);
+    }
+    gc->SFXVolume = 50;
+    gc->musicVolume = 90;
+    audio->ChangeAllSoundVolumes();
+    EXPECT_NEAR(playing("DoorOpen")[0]->audioSource->volume, 0.25f, 0.001f);
+    EXPECT_NEAR(playing("SpeechEnding")[0]->audioSource->volume, 0.81f, 0.001f);
+}
+
+// The flamethrower's own firing needs parts of the game that are not there yet, so this holds it as the gun does:
+// each frame it starts the first sound unless the first or the loop plays, and letting go fades both.
+TEST_F(AudioHandlerTest, AHeldFlamethrowerStartsThenLoopsAndEndsWhenLetGo) {
+    const auto hold = [&](Duration time) {
+        for (int frame = 0; frame < roundToInt(time.count() * 60); ++frame) {
+            if (!audio->IsPlaying(player, "FlamethrowerFire") && !audio->IsPlaying(player, "FlamethrowerLoop")) {
+                audio->Play(player, "FlamethrowerFire");
+            }
+            runFrames(1);
+        }
+    };
+    hold(0.1s);
+    EXPECT_TRUE(audio->IsPlaying(player, "FlamethrowerFire"));
+    EXPECT_FALSE(audio->IsPlaying(player, "FlamethrowerLoop"));
+    hold(0.5s);
+    EXPECT_FALSE(audio->IsPlaying(player, "FlamethrowerFire"));
+    EXPECT_TRUE(audio->IsPlaying(player, "FlamethrowerLoop"));
+    hold(3s);
+    EXPECT_TRUE(audio->IsPlaying(player, "FlamethrowerLoop"));
+    EXPECT_EQ(playing("FlamethrowerLoop").size(), 1);
+    audio->Fade(player, "FlamethrowerFire");
+    audio->Fade(player, "FlamethrowerLoop");
+    EXPECT_FALSE(audio->IsPlaying(player, "FlamethrowerLoop"));
+    EXPECT_TRUE(audio->IsPlaying(player, "FlamethrowerEnd"));
+    runFor(1s);
+    EXPECT_FALSE(audio->IsPlaying(player, "FlamethrowerEnd"));
+    EXPECT_TRUE(audio->soundsPlaying.empty());
+}
+
+TEST_F(AudioHandlerTest, ANameSoundsOnceAFrameUnlessItCarriesFartherOrNearer) {
+    const Ref<Agent> other = spawnAgent("Cop", at(3));
+    audio->Play(player, "MeleeHitAgentSmall");
+    audio->Play(other, "MeleeHitAgentSmall");
+    audio->Play(player, "FireConstant");
+    audio->Play(other, "FireConstant");
+    EXPECT_EQ(playing("MeleeHitAgentSmall").size(), 1);
+    EXPECT_EQ(playing("FireConstant").size(), 2);
+    runFrames(1);
+    audio->Play(other, "MeleeHitAgentSmall");
+    EXPECT_EQ(playing("MeleeHitAgentSmall").size(), 2);
+    // A name held back for the frame does not sound at all.
+    audio->preventPlaying.add("SelectItem");
+    audio->Play(player, "SelectItem");
+    EXPECT_TRUE(playing("SelectItem").empty());
+}
+
+TEST_F(AudioHandlerTest, GuardsComeBeforeSideEffectsWhichComeBeforeTheRefusals) {
+    audio->Play(player, "BloodSuck");
+    audio->Play(player, "BloodSuck");
+    EXPECT_EQ(player->bloodTaken, 8);
+    EXPECT_EQ(playing("BloodSuck").size(), 1);
+    gc->SFXOn = false;
+    audio->Play(player, "BloodSuck");
+    EXPECT_EQ(player->bloodTaken, 8);
+    gc->SFXOn = true;
+    gc->levelEnded = true;
+    audio->PlayMust(player, "OpenMenu");
+    EXPECT_TRUE(playing("OpenMenu").empty());
+    gc->levelEnded = false;
+    gc->loadCompleteReally = false;
+    audio->Play(player, "OpenMenu");
+    EXPECT_TRUE(playing("OpenMenu").empty());
+    audio->PlayMust(player, "OpenMenu");
+    EXPECT_EQ(playing("OpenMenu").size(), 1);
+    gc->loadCompleteReally = true;
+}
+
+TEST_F(AudioHandlerTest, ARepeatedKnockWaitsAndASameSoundIsRefusedUntilItFades) {
+    audio->Play(player, "DoorKnock");
+    runFor(0.2s);
+    audio->Play(player, "DoorKnock");
+    EXPECT_EQ(playing("DoorKnock").size(), 1);
+    runFor(0.2s);
+    audio->Play(player, "DoorKnock");
+    EXPECT_TRUE(audio->JustStartedPlaying(player, "DoorKnock"));
+
+    audio->Play(player, "QuestFail");
+    runFrames(1);
+    audio->Play(player, "QuestFail");
+    EXPECT_EQ(playing("QuestFail").size(), 1);
+    audio->Fade(player, "QuestFail");
+    runFrames(1);
+    audio->Play(player, "QuestFail");
+    EXPECT_EQ(playing("QuestFail").size(), 2);
+}
+
+TEST_F(AudioHandlerTest, StoppingAndFadingEndSoundsAndTheirFollowUps) {
+    const Ref<Agent> other = spawnAgent("Cop", at(3));
+    audio->Play(other, "TVAmbience");
+    runFrames(1);
+    audio->Fade(other, "TVAmbience");
+    const float before = playing("TVAmbience")[0]->audioSource->volume;
+    runFrames(5);
+    ASSERT_EQ(playing("TVAmbience").size(), 1);
+    EXPECT_LT(playing("TVAmbience")[0]->audioSource->volume, before);
+    runFrames(6);
+    EXPECT_TRUE(playing("TVAmbience").empty());
+    EXPECT_FALSE(audio->soundsPlaying.contains("TVAmbience"));
+
+    // A loop with an end stops at once and starts the end; a fading one ends without it.
+    audio->Play(other, "WaterCannonLoop");
+    audio->Fade(other, "WaterCannonLoop");
+    EXPECT_FALSE(audio->IsPlaying(other, "WaterCannonLoop"));
+    EXPECT_TRUE(audio->IsPlaying(other, "WaterCannonEnd"));
+    runFrames(1);
+    audio->Play(other, "FlamethrowerLoop");
+    playing("FlamethrowerLoop")[0]->fadeOut = 2;
+    audio->Stop(other, "FlamethrowerLoop");
+    EXPECT_FALSE(audio->IsPlaying(other, "FlamethrowerEnd"));
+
+    audio->Play(player, "LevelUp");
+    audio->Play(other, "GeneratorAmbience");
+    audio->Play(other, "ComputerAmbience");
+    audio->StopAllSounds();
+    EXPECT_EQ(gc->soundHelperList.size(), 1);
+    EXPECT_TRUE(audio->IsPlaying(player, "LevelUp"));
+    ASSERT_EQ(audio->soundsPlaying.size(), 1);
+    EXPECT_EQ(audio->soundsPlaying[0], "LevelUp");
+}
+
+TEST_F(AudioHandlerTest, PausingSparesTheInterfaceAndStopsWhatFades) {
+    audio->Play(player, "BuyItem");
+    audio->Play(player, "GeneratorAmbience");
+    audio->Play(player, "TVAmbience");
+    audio->Fade(player, "TVAmbience");
+    audio->PauseAllSounds();
+    EXPECT_TRUE(playing("BuyItem")[0]->audioSource->isPlaying());
+    EXPECT_TRUE(playing("GeneratorAmbience")[0]->audioSource->isPaused());
+    EXPECT_TRUE(playing("TVAmbience").empty());
+    audio->UnPauseAllSounds();
+    EXPECT_TRUE(playing("GeneratorAmbience")[0]->audioSource->isPlaying());
+}
+
+TEST_F(AudioHandlerTest, AFollowUpIsNotLostToALongFrameNorASoundToAPause) {
+    audio->Play(player, "WaterCannonFire");
+    const Ref<SoundHelper> start = playing("WaterCannonFire")[0];
+    // A frame longer than what is left of the clip and of its wait for the follow-up.
+    start->clipLength = 0.005f;
+    start->playOnEndTime = 0.002f;
+    runFrames(1);
+    EXPECT_TRUE(audio->IsPlaying(player, "WaterCannonLoop"));
+    EXPECT_FALSE(audio->IsPlaying(player, "WaterCannonFire"));
+
+    gc->mainTimeScale = 0;
+    gc->SetTimeScale();
+    runFrames(1);
+    audio->Play(player, "ClickButton");
+    EXPECT_TRUE(audio->soundsPlaying.contains("ClickButton"));
+    runFor(0.3s);
+    EXPECT_TRUE(playing("ClickButton").empty());
+    EXPECT_FALSE(audio->soundsPlaying.contains("ClickButton"));
+    gc->mainTimeScale = 1;
+    gc->SetTimeScale();
+}
+
+TEST_F(AudioHandlerTest, ClipsAreNumberedByTheTable) {
+    EXPECT_EQ(audio->FindClipNum("AddTrait"), 0);
+    EXPECT_EQ(audio->FindClipNum("LaserGunFireEmpty"), 395);
+    EXPECT_EQ(audio->FindClipNum("Punch1"), 0);
+    EXPECT_EQ(audio->FindClipName(168), "MeleeHitAgentSmall");
+    EXPECT_ANY_THROW(audio->FindClipName(396));
+    EXPECT_ANY_THROW(audio->FindClipName(-1));
+    audio->SetupDics();
+    EXPECT_EQ(audio->audioClipList.size(), 396);
+    EXPECT_TRUE(audio->newTolvar);
+}
+
+TEST_F(AudioHandlerTest, EachFloorHasItsTrackAndTheMusicFadesByItsSteps) {
+    struct Row {
+        std::string levelType;
+        int floor;
+        std::string_view track;
+    };
+    for (const Row& row :
+         {Row{"Normal", 4, "Level2_1"}, Row{"Normal", 16, "Level6"}, Row{"HomeBase", 4, "Home_Base_v2"},
+          Row{"Tutorial", 1, "Intro_Loop"}, Row{"Normal", 17, "Intro_Loop"}}) {
+        SCOPED_TRACE(row.track);
+        gc->levelType = row.levelType;
+        gc->sessionDataBig->curLevel = row.floor;
+        audio->MusicLoad();
+        runFor(0.2s);
+        ASSERT_NE(gc->musicPlayer->clip, nullptr);
+        EXPECT_EQ(gc->musicPlayer->clip->name, row.track);
+    }
+    gc->levelType = "Normal";
+
+    gc->musicOn = true;
+    gc->musicVolume = 50;
+    audio->MusicPlay();
+    EXPECT_NEAR(gc->musicPlayer->volume, 0.25f, 0.0001f);
+    EXPECT_TRUE(gc->musicPlayer->isPlaying());
+    audio->MusicFade();
+    runFrames(7);
+    EXPECT_NEAR(gc->musicPlayer->volume, 0.25f - 8 * 0.035f, 0.0001f);
+    runFrames(12);
+    EXPECT_FALSE(gc->musicPlayer->isPlaying());
+    audio->SetMusicVol();
+    audio->MusicFadeIn();
+    EXPECT_NEAR(gc->musicPlayer->volume, 0.005f, 0.0001f);
+    runFor(1s);
+    EXPECT_NEAR(gc->musicPlayer->volume, 0.25f, 0.0001f);
+}
+
+}  // namespace
+}  // namespace gorvanth
