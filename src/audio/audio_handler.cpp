@@ -3,7 +3,9 @@
 
 #include "audio/audio_tables.h"
 #include "audio/sound_helper.h"
+#include "camera/camera_script.h"
 #include "core/game_controller.h"
+#include "engine/render/camera.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_book.h"
 
@@ -21,6 +23,8 @@ void buildAudioHandler(Ref<Node> root) {
         handler->musicTrackRealList.add(book.music(name));
     }
     handler->soundHelperPrefab = &Template::named("SoundHelper");
+    handler->ear = root->addChild("Ear");
+    handler->ear->add<AudioListener>();
     handler->newTolvar = true;
 }
 
@@ -67,6 +71,12 @@ void AudioHandler::SetupDics() {
     }
     for (const auto& [name, clip] : audioClipDic) {
         audioClipList.add(name);
+    }
+}
+
+void AudioHandler::onLateUpdate() {
+    if (gc && gc->cameraScript && gc->cameraScript->actualCamera) {
+        ear->setPosition(gc->cameraScript->actualCamera->node()->position());
     }
 }
 

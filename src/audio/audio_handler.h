@@ -21,6 +21,8 @@ public:
     const Template* soundHelperPrefab = nullptr;
     List<const AudioClip*> audioClipRealList;
     Ref<Node> soundHelpersNestTransform;
+    /// Where the sounds are heard from: the shared camera.
+    Ref<Node> ear;
     bool loadedDics = false;
     bool readInFiles = false;  // clips from sound files beside the data folder; this build has none to offer
     bool newTolvar = false;    // switches on the newer set of sounds
@@ -92,6 +94,8 @@ public:
     void MusicFade();
     void MusicFadeIn();
     void SetMusicVol();
+
+    void onLateUpdate() override;
 
     /// Ends one player: its countdown, its entry among the playing names and its place in the pool.
     void EndPlayer(SoundHelper& player, bool leavesRecentList);

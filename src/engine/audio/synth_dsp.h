@@ -45,8 +45,11 @@ public:
             case Wave::Sine:
                 sample = std::sin(kTwoPi * phase_);
                 for (int index = 0; index < partials_->size(); ++index) {
+                    // A partial above half the sample rate would fold back as a false lower note.
                     const Partial& partial = (*partials_)[index];
-                    sample += partial.gain * std::sin(kTwoPi * std::fmod(phase_ * partial.ratio, 1.0f));
+                    if (step * partial.ratio < 0.5f) {
+                        sample += partial.gain * std::sin(kTwoPi * std::fmod(phase_ * partial.ratio, 1.0f));
+                    }
                 }
                 break;
             case Wave::Square:
