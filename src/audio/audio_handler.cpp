@@ -5,9 +5,9 @@
 #include "audio/sound_helper.h"
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
-#include "engine/render/camera.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_book.h"
+#include "engine/render/camera.h"
 
 namespace gorvanth {
 namespace {
