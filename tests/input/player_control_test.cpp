@@ -1,0 +1,206 @@
+// The players' input in the running game, fed through the devices as a window would feed it.
+#include "input/player_control.h"
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_player.h"
+#include "input/controller_scheme.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "support/game_test.h"
+#include "weapons/gun.h"
+
+namespace gorvanth {
+namespace {
+
+using engine::Input;
+using engine::Key;
+using engine::PadControl;
+
+class PlayerControlTest : public GameTest {
+protected:
+    static void key(Key which, bool down) { Input::post(engine::KeyEvent{.key = which, .down = down}); }
+
+    void tap(Key which) {
+        key(which, true);
+        runFrames(2);
+        key(which, false);
+        runFrames(2);
+    }
+
+    static void plugPad(int id) { Input::post(engine::PadConnectedEvent{.padId = id}); }
+
+    static void pad(int id, PadControl control, float value) {
+        Input::post(engine::PadControlEvent{.padId = id, .control = control, .value = value});
+    }
+
+    static PlayerControl& control() { return *gc->playerControl; }
+};
+
+TEST_F(PlayerControlTest, PlayerOneOnTheKeyboardReadsTheKeyboardNamesAndTheOthersThePadNames) {
+    startInArena();
+    const PlayerControl& c = control();
+    EXPECT_EQ(c.attackStr[0], "AttackK");
+    EXPECT_EQ(c.leftStr[0], "LeftK");
+    EXPECT_EQ(c.menuJStr[0], "MenuJK");
+    EXPECT_EQ(c.selectLeftStr[0], "SelectLeftJ");
+    for (int i = 1; i < PlayerControl::kPlayers; ++i) {
+        EXPECT_EQ(c.attackStr[i], "AttackJ");
+        EXPECT_EQ(c.menuJStr[i], "MenuJJ");
+        EXPECT_EQ(c.selectLeftStr[i], "SelectLeftJ");
+    }
+    EXPECT_EQ(c.rightTriggerKey[2], "AttackJ");
+    EXPECT_EQ(c.leftTriggerKey[3], "SpecialAbilityJ");
+    EXPECT_EQ(c.keyboardPlayer, gc->playerAgent);
+    EXPECT_EQ(c.controller1, "Keyboard");
+    // The defaults go to the session once, as independent copies.
+    ASSERT_TRUE(gc->sessionDataBig->player1Keyboard);
+    EXPECT_EQ(gc->sessionDataBig->player1Keyboard->attack, "Mouse0");
+    EXPECT_FALSE(gc->sessionDataBig->player1Keyboard->menu.has_value());
+    EXPECT_EQ(gc->sessionDataBig->player1Keyboard->useItem, "");
+    EXPECT_NE(&*gc->sessionDataBig->player1Keyboard, &*c.keyboard);
+}
+
+TEST_F(PlayerControlTest, TheCombinedLockHoldsWhileAnyReasonIsExactlyOne) {
+    startInArena();
+    PlayerControl& c = control();
+    struct Step {
+        std::string reason;
+        int status;
+        int player;
+        int combined;  // player's combined lock afterwards
+    };
+    const Step steps[] = {
+        {"Trip", 1, 0, 1},     {"Charge", 1, 0, 1}, {"Trip", 0, 0, 1}, {"Charge", 0, 0, 0},     {"Frozen", 2, 0, 0},
+        {"Gameplay", 1, 0, 1}, {"Bite", 0, 0, 0},   {"Menu", 1, 1, 0}, {"NotAReason", 1, 0, 0}, {"dead", 1, 0, 0},
+    };
+    for (const Step& step : steps) {
+        c.SetCantPressGameplayButtons(step.reason, step.status, step.player);
+        EXPECT_EQ(c.cantPressGameplayButtonsP[step.player], step.combined) << step.reason << " " << step.status;
+    }
+    EXPECT_EQ(c.cantPressGameplayButtonsPB[1], 1);
+    EXPECT_EQ(c.cantPressGameplayButtonsPB[0], 0);
+    c.SetCantPressGameplayButtons("All", 2, 5);
+    EXPECT_TRUE(c.cantPressButtons);
+    c.SetCantPressGameplayButtons("Trip", 1, 0);
+    c.SetCanPressAllButtons();
+    EXPECT_EQ(c.cantPressGameplayButtonsP[0], 0);
+    EXPECT_EQ(c.cantPressGameplayButtonsTrip[0], 0);
+    EXPECT_EQ(c.cantPressGameplayButtonsPB[1], 1) << "only as many entries as there are agents in the list";
+    EXPECT_TRUE(c.cantPressButtons);
+    c.SetCantPressGameplayButtons("All", 0, 0);
+}
+
+TEST_F(PlayerControlTest, WasdWalksAndALockedPlayerStandsStill) {
+    const Ref<Agent> player = startInArena();
+    place(player, at(0));
+    key(Key::D, true);
+    runFor(1s);
+    EXPECT_GT(player->tr->position().x, at(0).x + 1.5F);
+    key(Key::D, false);
+    key(Key::W, true);
+    runFor(1s);
+    EXPECT_GT(player->tr->position().y, at(0).y + 1.5F);
+    key(Key::W, false);
+    runFor(0.5s);
+
+    const Vec2 before = player->tr->position().xy();
+    control().SetCantPressGameplayButtons("Frozen", 1, 0);
+    key(Key::A, true);
+    runFor(1s);
+    EXPECT_LT((player->tr->position().xy() - before).length(), 0.1F);
+    control().SetCantPressGameplayButtons("Frozen", 0, 0);
+    runFor(1s);
+    EXPECT_LT(player->tr->position().x, before.x - 1.5F);
+    key(Key::A, false);
+}
+
+TEST_F(PlayerControlTest, TheWheelCyclesTheWeaponsAndFHeals) {
+    const Ref<Agent> player = startInArena();
+    const Ref<InvDatabase> inventory = player->inventory;
+    give(player, "Pistol", 10);
+    give(player, "Knife", 50);
+    runFrames(2);
+    const List<Shared<InvItem>>& weapons = inventory->weaponList;
+    ASSERT_GE(weapons.size(), 3);
+    const Shared<InvItem> first = inventory->equippedWeapon;
+    Input::post(engine::MouseWheelEvent{.notches = -1});
+    runFrames(2);
+    EXPECT_EQ(inventory->equippedWeapon, weapons[(weapons.indexOf(first) + 1) % weapons.size()]);
+    Input::post(engine::MouseWheelEvent{.notches = 1});
+    runFrames(2);
+    EXPECT_EQ(inventory->equippedWeapon, first);
+    runFor(2s);
+
+    give(player, "Banana", 1);
+    player->health = player->healthMax - 15;
+    tap(Key::F);
+    EXPECT_FALSE(inventory->HasItem("Banana"));
+    EXPECT_EQ(player->health, player->healthMax - 5);
+}
+
+TEST_F(PlayerControlTest, TheLeftButtonFiresTheGunInHand) {
+    const Ref<Agent> player = startInArena();
+    give(player, "Pistol", 10);
+    const Ref<InvDatabase> inventory = player->inventory;
+    inventory->EquipWeapon(inventory->FindItem("Pistol"));
+    runFrames(2);
+    const int before = inventory->FindItem("Pistol")->invItemCount;
+    Input::post(engine::MouseButtonEvent{.button = 0, .down = true});
+    runFrames(3);
+    Input::post(engine::MouseButtonEvent{.button = 0, .down = false});
+    runFrames(3);
+    EXPECT_EQ(inventory->FindItem("Pistol")->invItemCount, before - 1);
+}
+
+TEST_F(PlayerControlTest, InCoopWithAKeyboardPlayerOneTheOnlyPadDrivesPlayerTwo) {
+    plugPad(7);
+    startInArena("Soldier", {.players = 2});
+    const Ref<Agent> second = gc->playerAgent2;
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->controllerType, "Gamepad");
+    EXPECT_TRUE(engine::InputMapper::player(0).pads().empty());
+    ASSERT_EQ(engine::InputMapper::player(1).pads().size(), 1U);
+    place(gc->playerAgent, at(-4));
+    place(second, at(4));
+    pad(7, PadControl::LeftStickY, 1);
+    runFor(1s);
+    EXPECT_GT(second->tr->position().y, at(4).y + 1.5F);
+    EXPECT_NEAR(gc->playerAgent->tr->position().y, at(-4).y, 0.1F);
+    pad(7, PadControl::LeftStickY, 0);
+}
+
+TEST_F(PlayerControlTest, AHeldStickStepsOnceThenRepeatsEverySeventeenHundredths) {
+    plugPad(3);
+    const Ref<Agent> player = startInArena();
+    player->controllerType = "Gamepad";
+    engine::InputMapper::player(0).assignPad(Input::pads().front());
+    struct Row {
+        Vec2 stick;
+        std::string direction;
+    };
+    for (const Row& row : {Row{{0.3F, 0.3F}, "None"}, Row{{0.5F, 0.2F}, "E"}, Row{{-0.2F, -0.9F}, "S"}}) {
+        pad(3, PadControl::LeftStickX, row.stick.x);
+        pad(3, PadControl::LeftStickY, row.stick.y);
+        runFrames(2);
+        EXPECT_EQ(control().GetAnalogNEWS(1), row.direction) << row.stick.x << ", " << row.stick.y;
+    }
+    pad(3, PadControl::LeftStickX, 0);
+    pad(3, PadControl::LeftStickY, 0);
+    runFrames(3);
+
+    control().start(control().analogNEWSUpdate(0));
+    int steps = 0;
+    pad(3, PadControl::LeftStickY, 1);
+    for (int frame = 0; frame < 30; ++frame) {  // half a second
+        runFrames(1);
+        steps += control().analogNEWSDir[0] == "N" ? 1 : 0;
+    }
+    EXPECT_EQ(steps, 3) << "the first step, then repeats at 0.17 s and 0.34 s";
+    pad(3, PadControl::LeftStickY, 0);
+}
+
+}  // namespace
+}  // namespace gorvanth
