@@ -5,6 +5,7 @@
 #include "audio/sound_helper.h"
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_book.h"
 #include "engine/render/camera.h"
@@ -71,6 +72,12 @@ void AudioHandler::SetupDics() {
     }
     for (const auto& [name, clip] : audioClipDic) {
         audioClipList.add(name);
+    }
+    // Where sounds are heard, they are made ahead of their first play; a silent run never makes them.
+    if (Audio::hasDevice()) {
+        for (const std::string& name : audioClipList) {
+            SoundBook::standard().prepareSound(name);
+        }
     }
 }
 

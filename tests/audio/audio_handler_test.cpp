@@ -5,6 +5,7 @@
 #include "audio/sound_helper.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "support/game_test.h"
 
@@ -210,6 +211,47 @@ TEST_F(AudioHandlerTest, AFollowUpIsNotLostToALongFrameNorASoundToAPause) {
     EXPECT_FALSE(audio->soundsPlaying.contains("ClickButton"));
     gc->mainTimeScale = 1;
     gc->SetTimeScale();
+}
+
+TEST_F(AudioHandlerTest, InSplitScreenASoundNearerPlayerTwoIsHeardAsPlayerTwoHearsIt) {
+    const Vec2 first = player->tr->position().xy();
+    const Ref<Agent> second = spawnAgent("Cop", first + Vec2{6, 0});
+    const Ref<Agent> near = spawnAgent("Cop", first + Vec2{7, 0});
+    const Ref<Agent> between = spawnAgent("Cop", first + Vec2{3, 0});
+    gc->splitScreen = true;
+    gc->coopMode = true;
+    gc->playerAgent2 = second;
+    audio->Play(near, "DoorOpen");
+    audio->Play(between, "DoorClose");
+    gc->splitScreen = false;
+    gc->coopMode = false;
+    gc->playerAgent2 = {};
+    EXPECT_LT(distance(playing("DoorOpen")[0]->tr->position(), Vec3{first + Vec2{1, 0}, 0}), 0.001f);
+    EXPECT_LT(distance(playing("DoorClose")[0]->tr->position().xy(), first + Vec2{3, 0}), 0.001f);
+}
+
+TEST_F(AudioHandlerTest, ASoundAtThePlayerIsHeardAndOneFarOffIsNot) {
+    ASSERT_TRUE(Audio::openMemoryDevice());
+    const auto loudness = [this] {
+        runFrames(1);
+        float peak = 0;
+        for (const float sample : Audio::renderToMemory(0.2f)) {
+            peak = std::max(peak, std::abs(sample));
+        }
+        return peak;
+    };
+    EXPECT_LT(loudness(), 0.001f);
+    const Ref<Agent> far = spawnAgent("Cop", at(4));
+    place(far, player->tr->position().xy() + Vec2{0, 22});
+    audio->Play(far, "Explosion");
+    const float distant = loudness();
+    audio->StopAllSounds();
+    audio->Play(player, "Explosion");
+    const float near = loudness();
+    Audio::closeDevice();
+    EXPECT_GT(near, 0.1f);
+    EXPECT_LT(distant, 0.3f * near);
+    EXPECT_GT(player->tr->position().xy().length(), 25);
 }
 
 TEST_F(AudioHandlerTest, ClipsAreNumberedByTheTable) {

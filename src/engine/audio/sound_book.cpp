@@ -479,8 +479,16 @@ const Track* SoundBook::track(std::string_view name) const {
     return tracks_.find(name);
 }
 
+void SoundBook::prepareSound(std::string_view name) const {
+    prepare(entries_, name);
+}
+
 void SoundBook::prepareMusic(std::string_view name) const {
-    const std::unique_ptr<Entry>* found = musicEntries_.find(name);
+    prepare(musicEntries_, name);
+}
+
+void SoundBook::prepare(const Entries& entries, std::string_view name) {
+    const std::unique_ptr<Entry>* found = entries.find(name);
     if (found == nullptr) {
         return;
     }

@@ -36,7 +36,8 @@ public:
     const List<std::string>& trackNames() const { return trackNames_; }
     const synth::Track* track(std::string_view name) const;
 
-    /// Renders the track on the background thread, so that its first play does not wait.
+    // Render on the background thread, so that a first play does not wait.
+    void prepareSound(std::string_view name) const;
     void prepareMusic(std::string_view name) const;
 
     struct Entry;
@@ -44,6 +45,7 @@ public:
 private:
     using Entries = Map<std::string, std::unique_ptr<Entry>>;
 
+    static void prepare(const Entries& entries, std::string_view name);
     static void addEntry(Entries& entries, const std::string& name, float length, bool keepSamples,
                          std::function<std::vector<float>()> make);
 
