@@ -2,10 +2,6 @@
 
 namespace gorvanth {
 
-void CameraScript::Targeter(Ref<Agent> myAgent) NOT_BUILT()
-
-void CameraScript::RevertTarget(Ref<Agent> myAgent) NOT_BUILT()
-
 void CameraScript::UpdateSplitScreen() NOT_BUILT()
 
 void CameraScript::ChangeLayers(bool doChangeInterfaceSizes) NOT_BUILT()

@@ -2,6 +2,8 @@
 
 namespace gorvanth {
 
-bool Target::AttackTowardTarget() const NOT_BUILT(false)
+bool Target::AttackTowardTarget() const {
+    return magnitude > 0;
+}
 
 }  // namespace gorvanth

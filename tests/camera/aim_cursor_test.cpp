@@ -1,0 +1,85 @@
+// The aim of a pad player: the right stick puts the target out in front and the reticle follows it.
+#include "agents/agent.h"
+#include "camera/camera_script.h"
+#include "core/game_controller.h"
+#include "engine/input/input.h"
+#include "engine/input/input_player.h"
+#include "input/target.h"
+#include "input/target_image.h"
+#include "items/inv_database.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+using engine::Input;
+using engine::PadControl;
+
+class AimCursorTest : public GameTest {
+protected:
+    static constexpr int kPad = 5;
+
+    /// Player 1 with a gun in hand, on a pad of its own.
+    Ref<Agent> padPlayerWithGun() {
+        Input::post(engine::PadConnectedEvent{.padId = kPad});
+        const Ref<Agent> player = startInArena("Soldier", {});
+        player->controllerType = "Gamepad";
+        engine::InputMapper::player(0).assignPad(Input::pads().front());
+        give(player, "Pistol", 10);
+        player->inventory->EquipWeapon(player->inventory->FindItem("Pistol"));
+        runFrames(2);
+        return player;
+    }
+
+    static void stick(Vec2 value) {
+        Input::post(engine::PadControlEvent{.padId = kPad, .control = PadControl::RightStickX, .value = value.x});
+        Input::post(engine::PadControlEvent{.padId = kPad, .control = PadControl::RightStickY, .value = value.y});
+    }
+
+    static float reach(const Agent& player) {
+        return (player.target->tr->position().xy() - player.tr->position().xy()).length();
+    }
+};
+
+TEST_F(AimCursorTest, AFullStickWithAGunSetsTheTargetFourUnitsOutAndPointsItAlongTheStick) {
+    const Ref<Agent> player = padPlayerWithGun();
+    stick({0, 1});
+    runFor(1s);
+    EXPECT_NEAR(reach(*player), 4, 0.05F);
+    EXPECT_FLOAT_EQ(player->target->magnitude, 1);
+    EXPECT_TRUE(player->target->AttackTowardTarget());
+    const Vec2 heading = (player->target->tr->position().xy() - player->tr->position().xy()).normalized();
+    EXPECT_NEAR(heading.y, 1, 0.01F);
+    EXPECT_EQ(player->targetImage->alphaVal, 255);
+
+    stick({1, 0});
+    runFor(1s);
+    EXPECT_NEAR(reach(*player), 4, 0.05F);
+    EXPECT_NEAR(player->target->tr->position().x - player->tr->position().x, 4, 0.05F);
+}
+
+TEST_F(AimCursorTest, AStickInsideTheDeadZoneLeavesTheAimAndTheTargetDriftsHome) {
+    const Ref<Agent> player = padPlayerWithGun();
+    stick({1, 0});
+    runFor(1s);
+    const float rotation = player->target->tr->rotation();
+    stick({0.1F, 0.05F});
+    runFrames(1);
+    EXPECT_EQ(player->target->magnitude, 0);
+    EXPECT_FALSE(player->target->AttackTowardTarget());
+    runFor(3s);
+    EXPECT_FLOAT_EQ(player->target->tr->rotation(), rotation);
+    EXPECT_LT(reach(*player), 0.5F);
+    runFor(1s);
+    EXPECT_EQ(player->targetImage->alphaVal, 0) << "the reticle hides once it is home";
+}
+
+TEST_F(AimCursorTest, TheKeyboardPlayerKeepsItsTargetWhereItIs) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Vec3 before = player->target->tr->position();
+    gc->cameraScript->RevertTarget(player);
+    EXPECT_EQ(player->target->tr->position(), before);
+}
+
+}  // namespace
+}  // namespace gorvanth
