@@ -10,6 +10,8 @@ class NetworkTransform : public Component {
 public:
     /// Forgets what it was easing toward, so that the next update starts from where the object is.
     void Reset();
+
+    float sendInterval = 0;  ///< seconds between sends; 0 sends continuously
 };
 
 }  // namespace gorvanth

@@ -93,6 +93,32 @@ public:
     Shared<GoalFindFire> tempGoalFindFire;
     Shared<GoalCommitArson> tempGoalCommitArson;
     Shared<GoalGetElectionResults> tempGoalGetElectionResults;
+
+private:
+    // Steps of the tick
+    void StartNearbyChecksForPlayerOne();
+    bool PlayerIsNear(Ref<Agent> player);
+    void Sense();
+    void SetSendInterval();
+    void RememberLandPositions();
+    void DecideWhoThinks(int skipLength);
+    void ClientTick();
+    bool StaysActive(int skipLength);
+    bool KeptByGang();
+    void ActiveTick();
+    void EnsureGoal();
+    void LookAtOthers();
+    void Drop();
+    void CloseTick();
+
+    // Steps of the nearby checks
+    List<Ref<Agent>> OtherPlayersOfPass();
+    void RebuildNeighbourhoods();
+    void ObjectPass();
+
+    // What a few kinds of agent do of their own accord
+    void IntervalChecks();
+    void AfterSteps();
 };
 
 }  // namespace gorvanth

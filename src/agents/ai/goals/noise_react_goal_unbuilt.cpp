@@ -4,8 +4,8 @@ namespace gorvanth {
 
 void GoalNoiseReact::Activate() NOT_BUILT(Goal::Activate())
 
-    void GoalNoiseReact::Process() NOT_BUILT(Goal::Process())
+void GoalNoiseReact::Process() NOT_BUILT(Goal::Process())
 
-        void GoalNoiseReact::Terminate() NOT_BUILT(Goal::Terminate())
+void GoalNoiseReact::Terminate() NOT_BUILT(Goal::Terminate())
 
 }  // namespace gorvanth

@@ -4,26 +4,26 @@ namespace gorvanth {
 
 void GoalPathTo::Activate() NOT_BUILT(Goal::Activate())
 
-    void GoalPathTo::Process() NOT_BUILT(Goal::Process())
+void GoalPathTo::Process() NOT_BUILT(Goal::Process())
 
-        void GoalPathTo::Terminate() NOT_BUILT(Goal::Terminate())
+void GoalPathTo::Terminate() NOT_BUILT(Goal::Terminate())
 
-            void GoalPathToAgent::Activate() NOT_BUILT(Goal::Activate())
+void GoalPathToAgent::Activate() NOT_BUILT(Goal::Activate())
 
-                void GoalPathToAgent::Process() NOT_BUILT(Goal::Process())
+void GoalPathToAgent::Process() NOT_BUILT(Goal::Process())
 
-                    void GoalPathToAgent::Terminate() NOT_BUILT(Goal::Terminate())
+void GoalPathToAgent::Terminate() NOT_BUILT(Goal::Terminate())
 
-                        void GoalPathToLastSawAgent::Activate() NOT_BUILT(Goal::Activate())
+void GoalPathToLastSawAgent::Activate() NOT_BUILT(Goal::Activate())
 
-                            void GoalPathToLastSawAgent::Process() NOT_BUILT(Goal::Process())
+void GoalPathToLastSawAgent::Process() NOT_BUILT(Goal::Process())
 
-                                void GoalPathToLastSawAgent::Terminate() NOT_BUILT(Goal::Terminate())
+void GoalPathToLastSawAgent::Terminate() NOT_BUILT(Goal::Terminate())
 
-                                    void GoalPathToObject::Activate() NOT_BUILT(Goal::Activate())
+void GoalPathToObject::Activate() NOT_BUILT(Goal::Activate())
 
-                                        void GoalPathToObject::Process() NOT_BUILT(Goal::Process())
+void GoalPathToObject::Process() NOT_BUILT(Goal::Process())
 
-                                            void GoalPathToObject::Terminate() NOT_BUILT(Goal::Terminate())
+void GoalPathToObject::Terminate() NOT_BUILT(Goal::Terminate())
 
 }  // namespace gorvanth
