@@ -2,32 +2,6 @@
 
 namespace gorvanth {
 
-void Relationships::onCreate() NOT_BUILT()
-
-void Relationships::RevertAllVars() NOT_BUILT()
-
-void Relationships::UpdateRelationships() NOT_BUILT()
-
-Shared<Relationship> Relationships::GetRelationship(Ref<Agent> otherAgent) NOT_BUILT({})
-
-std::string Relationships::GetRel(Ref<Agent> otherAgent) NOT_BUILT({})
-
-relStatus Relationships::GetRelCode(Ref<Agent> otherAgent) NOT_BUILT({})
-
-float Relationships::GetRelHate(Ref<Agent> otherAgent) NOT_BUILT(0)
-
-float Relationships::GetStrikes(Ref<Agent> otherAgent) NOT_BUILT(0)
-
-void Relationships::GetRelationship2(Ref<Agent> otherAgent, List<Shared<Relationship>> & arrayToFill) NOT_BUILT()
-
-bool Relationships::QuestInvolvement(Ref<Agent> otherAgent) NOT_BUILT(false)
-
-void Relationships::AddToRelList2(Ref<Agent> myAgent, Shared<Relationship> newRel) NOT_BUILT()
-
-void Relationships::SetupRelationshipList() NOT_BUILT()
-
-void Relationships::SetupRelationshipList2() NOT_BUILT()
-
 void Relationships::SetupRelationshipOriginal(Ref<Agent> otherAgent) NOT_BUILT()
 
 void Relationships::SetupZombieReaction(std::string zombieReaction, Ref<Agent> otherAgent) NOT_BUILT()
@@ -35,44 +9,6 @@ void Relationships::SetupZombieReaction(std::string zombieReaction, Ref<Agent> o
 bool Relationships::RelForRescueQuestOkay(Ref<Agent> otherAgent) NOT_BUILT(false)
 
 bool Relationships::RelForRescueQuestOkayMult(std::string_view otherAgentName) NOT_BUILT(false)
-
-void Relationships::ResetAllRelationships() NOT_BUILT()
-
-Routine Relationships::ResetAllRelationships2() NOT_BUILT({})
-
-void Relationships::SetupInterests() NOT_BUILT()
-
-void Relationships::IncrementInterests() NOT_BUILT()
-
-void Relationships::SaveWorldDataRels(Shared<WorldDataAgent> worldData, int elementPosition) NOT_BUILT()
-
-void Relationships::LoadWorldDataRels(Shared<WorldDataAgent> worldData, int elementPosition) NOT_BUILT()
-
-void Relationships::SetRel(Ref<Agent> otherAgent, std::string newRel, bool cameFromServer) NOT_BUILT()
-
-void Relationships::SetRelInitial(Ref<Agent> otherAgent, std::string newRel, bool mustSendToClient) NOT_BUILT()
-
-void Relationships::SetRelHate(Ref<Agent> otherAgent, int newHate) NOT_BUILT()
-
-void Relationships::AddRelHate(Ref<Agent> otherAgent, int addedHate) NOT_BUILT()
-
-void Relationships::SetStrikes(Ref<Agent> otherAgent, int newStrikes) NOT_BUILT()
-
-void Relationships::AddStrikes(Ref<Agent> otherAgent, int numStrikes) NOT_BUILT()
-
-Routine Relationships::CantAddStrikes(Ref<Agent> myAgent) NOT_BUILT({})
-
-void Relationships::DetermineRel(Ref<Agent> otherAgent, Shared<Relationship> myRel) NOT_BUILT()
-
-void Relationships::SetSecretHate(Ref<Agent> otherAgent, bool isHate) NOT_BUILT()
-
-void Relationships::AddToAngerStat(Ref<Agent> otherAgent, Shared<Relationship> rel) NOT_BUILT()
-
-void Relationships::AddToKillStat(Ref<Agent> otherAgent) NOT_BUILT()
-
-void Relationships::CancelJob(Ref<Agent> otherAgent, std::string relType) NOT_BUILT()
-
-void Relationships::SetAllRel2(std::string newRel) NOT_BUILT()
 
 void Relationships::CopyRelationships(Ref<Agent> otherAgent) NOT_BUILT()
 

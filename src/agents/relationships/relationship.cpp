@@ -1,0 +1,138 @@
+// One agent's record toward another: its reset, its copy, the remembered sight, and the relation by name and code,
+// kept in step with the holder's lists of hated, aligned and loyal agents.
+#include "agents/relationships/relationship.h"
+
+#include "agents/agent.h"
+#include "agents/relationships/relation_names.h"
+#include "agents/relationships/relationships.h"
+
+namespace gorvanth {
+namespace {
+
+bool relationsFrozen(const Relationship& record) {
+    return (record.agent && record.agent->dontChangeRelationships) ||
+           (record.thisAgent && record.thisAgent->dontChangeRelationships);
+}
+
+/// Moves the other agent between the holder's kind lists when the relation turns from `old` into `next`.
+void keepListsInStep(Relationships& lists, Ref<Agent> other, relStatus old, relStatus next) {
+    const auto leaveOld = [&](bool leaveHate, bool leaveAligned, bool leaveLoyal) {
+        if (leaveHate && old == relStatus::Hostile) {
+            lists.hateList.remove(other);
+        }
+        if (leaveAligned && old == relStatus::Aligned) {
+            lists.alignedList.remove(other);
+            lists.alignedLoyalList.remove(other);
+        }
+        if (leaveLoyal && old == relStatus::Loyal) {
+            lists.loyalList.remove(other);
+            lists.alignedLoyalList.remove(other);
+        }
+    };
+    switch (next) {
+        case relStatus::Hostile:
+            leaveOld(false, true, true);
+            lists.hateList.addOnce(other);
+            break;
+        case relStatus::Loyal:
+            lists.alignedList.remove(other);
+            if (!lists.loyalList.contains(other)) {
+                lists.loyalList.add(other);
+                lists.alignedLoyalList.addOnce(other);
+            }
+            leaveOld(true, false, false);
+            break;
+        case relStatus::Aligned:
+            if (!lists.alignedList.contains(other)) {
+                lists.alignedList.add(other);
+                lists.alignedLoyalList.addOnce(other);
+            }
+            if (old == relStatus::Hostile) {
+                lists.hateList.remove(other);
+            }
+            if (old == relStatus::Loyal) {
+                lists.loyalList.remove(other);
+            }
+            break;
+        default:
+            leaveOld(true, true, true);
+            break;
+    }
+}
+
+Relationships* holderLists(const Relationship& record) {
+    if (!record.thisAgent || !record.thisAgent->relationships) {
+        return nullptr;
+    }
+    return record.thisAgent->relationships.get();
+}
+
+}  // namespace
+
+void Relationship::RevertRelationship(bool revertLight) {
+    const Ref<Agent> keptAgent = revertLight ? agent : Ref<Agent>();
+    const Ref<Agent> keptHolder = revertLight ? thisAgent : Ref<Agent>();
+    *this = Relationship();
+    agent = keptAgent;
+    thisAgent = keptHolder;
+    relType = revertLight ? "Neutral" : "";
+    initialRelType = relType;
+    relBeforeRage = "Neutral";
+    relBeforeRageOtherAgent = "Neutral";
+}
+
+Shared<Relationship> Relationship::CopyRelationship() const {
+    return makeShared<Relationship>(*this);
+}
+
+bool Relationship::HasLOS(std::string_view LOStype) const {
+    if (LOStype == "360" || !checkedLOS) {
+        return hasLOS360;
+    }
+    return hasLOS;
+}
+
+void Relationship::SetRelType(std::string myRelType) {
+    if (relationsFrozen(*this)) {
+        myRelType = "Neutral";
+    }
+    const relStatus old = relTypeCode;
+    relType = myRelType;
+    const std::optional<relStatus> code = relationCode(myRelType);
+    if (!code) {
+        return;
+    }
+    relTypeCode = *code;
+    if (Relationships* lists = holderLists(*this)) {
+        keepListsInStep(*lists, agent, old, *code);
+    }
+}
+
+void Relationship::SetInitialRelType(std::string myRelType) {
+    if (agent && agent->dontChangeRelationships) {
+        relType = "Neutral";
+        myRelType = initialRelType;
+    } else {
+        initialRelType = myRelType;
+    }
+    const std::optional<relStatus> code = relationCode(myRelType);
+    if (!code) {
+        return;
+    }
+    initialRelTypeCode = *code;
+    Relationships* lists = holderLists(*this);
+    if (!lists) {
+        return;
+    }
+    if (*code == relStatus::Hostile) {
+        lists->hateList.addOnce(agent);
+    } else if (*code == relStatus::Aligned || *code == relStatus::Loyal) {
+        List<Ref<Agent>>& kind = *code == relStatus::Aligned ? lists->alignedList : lists->loyalList;
+        if (!kind.contains(agent)) {
+            kind.add(agent);
+            lists->alignedLoyalList.addOnce(agent);
+        }
+    }
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,225 @@
+// The relationship table of one agent: its 150 ready slots, the look-ups that the AI makes many times a tick, the
+// reset for the object pool, the per-frame upkeep, and the saved form of changed relations in a streaming world.
+#include "agents/relationships/relationships.h"
+
+#include "agents/agent.h"
+#include "agents/relationships/agent_rels.h"
+#include "agents/relationships/relationship.h"
+#include "core/game_controller.h"
+#include "level/streaming/world_data_agent.h"
+
+namespace gorvanth {
+namespace {
+
+/// Slots made when the component is created, so that ordinary floors never grow the table during play.
+constexpr int kTableSlots = 150;
+
+void fillTable(List<Shared<Relationship>>& table, int slots) {
+    while (table.size() < slots) {
+        table.add(makeShared<Relationship>());
+    }
+}
+
+bool inTable(const List<Shared<Relationship>>& table, const Ref<Agent>& other) {
+    return other && other->agentID >= 0 && other->agentID < table.size();
+}
+
+Shared<Relationship> findInCreationOrder(const List<Shared<Relationship>>& records, const Ref<Agent>& other) {
+    return records.find([&](const Shared<Relationship>& record) { return record->agent == other; });
+}
+
+List<int>& savedList(AgentRels& saved, relStatus code) {
+    switch (code) {
+        case relStatus::Aligned:
+            return saved.alignedList;
+        case relStatus::Loyal:
+            return saved.loyalList;
+        case relStatus::Friendly:
+            return saved.friendlyList;
+        case relStatus::Annoyed:
+            return saved.annoyedList;
+        case relStatus::Hostile:
+            return saved.hostileList;
+        case relStatus::Submissive:
+            return saved.submissiveList;
+        case relStatus::Neutral:
+            break;
+    }
+    return saved.neutralList;
+}
+
+List<int>& streamingList(Relationships& rels, relStatus code) {
+    switch (code) {
+        case relStatus::Aligned:
+            return rels.alignedStreamingList;
+        case relStatus::Loyal:
+            return rels.loyalStreamingList;
+        case relStatus::Friendly:
+            return rels.friendlyStreamingList;
+        case relStatus::Annoyed:
+            return rels.annoyedStreamingList;
+        case relStatus::Hostile:
+            return rels.hostileStreamingList;
+        case relStatus::Submissive:
+            return rels.submissiveStreamingList;
+        case relStatus::Neutral:
+            break;
+    }
+    return rels.neutralStreamingList;
+}
+
+/// The order in which the kinds are merged into the saved lists.
+constexpr relStatus kSaveOrder[] = {relStatus::Aligned, relStatus::Loyal,   relStatus::Friendly, relStatus::Submissive,
+                                    relStatus::Neutral, relStatus::Annoyed, relStatus::Hostile};
+
+}  // namespace
+
+void Relationships::onCreate() {
+    agent = get<Agent>();
+    fillTable(RelList2, kTableSlots);
+}
+
+void Relationships::RevertAllVars() {
+    if (!gc->streamingWorld) {
+        const int holderID = agent->agentID;
+        for (const Ref<Agent>& other : gc->agentList) {
+            try {
+                other->relationships->RelList.removeIf([&](const Shared<Relationship>& record) {
+                    return record->agent && record->agent->agentID == holderID;
+                });
+            } catch (const std::exception&) {
+                // A half-built or reclaimed agent keeps no record worth cleaning.
+            }
+        }
+    }
+    RelList.clear();
+    if (gc->streamingWorld) {
+        for (const Shared<Relationship>& record : RelList2) {
+            record->RevertRelationship(false);
+        }
+    } else {
+        RelList2.clear();
+        fillTable(RelList2, kTableSlots);
+    }
+    hateList.clear();
+    loyalList.clear();
+    alignedList.clear();
+    alignedLoyalList.clear();
+    lastSawGoalSpecial = false;
+    checkedDefaultGoal = false;
+    defaultGoalCuriousObject = false;
+    curTeamSize = 0;
+    timeSinceLastTeamSizeCheck = 0;
+    protectOwnedNoiseNum = 0;
+    for (const relStatus code : kSaveOrder) {
+        streamingList(*this, code).clear();
+    }
+}
+
+void Relationships::UpdateRelationships() {
+    if (!checkedDefaultGoal && gc->loadComplete) {
+        defaultGoalCuriousObject = agent->defaultGoal == "CuriousObject";
+        checkedDefaultGoal = true;
+    }
+    if (defaultGoalCuriousObject) {
+        IncrementInterests();
+    }
+    if (timeSinceLastTeamSizeCheck > 0) {
+        timeSinceLastTeamSizeCheck -= Time::deltaTime();
+    }
+}
+
+Shared<Relationship> Relationships::GetRelationship(Ref<Agent> otherAgent) {
+    if (inTable(RelList2, otherAgent)) {
+        return RelList2[otherAgent->agentID];
+    }
+    return makeShared<Relationship>();
+}
+
+std::string Relationships::GetRel(Ref<Agent> otherAgent) {
+    if (gc->loadComplete) {
+        if (!otherAgent || otherAgent->UID == agent->UID) {
+            return {};
+        }
+        if (inTable(RelList2, otherAgent)) {
+            return RelList2[otherAgent->agentID]->relType;
+        }
+    }
+    const Shared<Relationship> record = findInCreationOrder(RelList, otherAgent);
+    return record ? record->relType : std::string();
+}
+
+relStatus Relationships::GetRelCode(Ref<Agent> otherAgent) {
+    if (gc->loadComplete) {
+        if (!otherAgent || otherAgent->UID == agent->UID || agent->isDummy) {
+            return relStatus::Neutral;
+        }
+        if (inTable(RelList2, otherAgent)) {
+            return RelList2[otherAgent->agentID]->relTypeCode;
+        }
+    }
+    const Shared<Relationship> record = findInCreationOrder(RelList, otherAgent);
+    return record ? record->relTypeCode : relStatus::Neutral;
+}
+
+float Relationships::GetRelHate(Ref<Agent> otherAgent) {
+    return inTable(RelList2, otherAgent) ? RelList2[otherAgent->agentID]->relHate : 0;
+}
+
+float Relationships::GetStrikes(Ref<Agent> otherAgent) {
+    return inTable(RelList2, otherAgent) ? static_cast<float>(RelList2[otherAgent->agentID]->relStrikes) : 0;
+}
+
+bool Relationships::QuestInvolvement(Ref<Agent> otherAgent) {
+    const auto involved = [](const Agent& someone) {
+        return someone.questGiverQuest || someone.questEnderQuest || someone.rescueForQuest;
+    };
+    return involved(*agent) || (otherAgent && involved(*otherAgent));
+}
+
+void Relationships::AddToRelList2(Ref<Agent> myAgent, Shared<Relationship> newRel) {
+    const int id = myAgent->agentID;
+    if (id >= kTableSlots && id >= RelList2.size()) {
+        fillTable(RelList2, id + 1);
+    }
+    RelList2[id] = newRel;
+}
+
+void Relationships::SaveWorldDataRels(Shared<WorldDataAgent> worldData, int elementPosition) {
+    AgentRels& saved = *worldData->relsList[elementPosition];
+    for (const Ref<Agent>& other : gc->agentList) {
+        if (other->streamingChunkObjectID == agent->streamingChunkObjectID ||
+            (!other->streamingChunkLoaded && other->isPlayer == 0 && !other->hasEmployer)) {
+            continue;
+        }
+        const Shared<Relationship> mine = GetRelationship(other);
+        const int otherID = other->streamingChunkObjectID;
+        if (mine->relTypeCode != mine->initialRelTypeCode && !savedList(saved, mine->relTypeCode).contains(otherID)) {
+            for (const relStatus code : kSaveOrder) {
+                savedList(saved, code).remove(otherID);
+            }
+            savedList(saved, mine->relTypeCode).add(otherID);
+        }
+        if (other->startingChunk() != agent->startingChunk() && other->isPlayer == 0) {
+            const Shared<Relationship> theirs = other->relationships->GetRelationship(agent);
+            if (theirs->relTypeCode != theirs->initialRelTypeCode) {
+                streamingList(*other->relationships, theirs->relTypeCode).addOnce(agent->streamingChunkObjectID);
+            }
+        }
+    }
+    for (const relStatus code : kSaveOrder) {
+        List<int>& target = savedList(saved, code);
+        for (const int id : streamingList(*this, code)) {
+            target.addOnce(id);
+        }
+    }
+}
+
+void Relationships::LoadWorldDataRels(Shared<WorldDataAgent> worldData, int elementPosition) {
+    AgentRels& saved = *worldData->relsList[elementPosition];
+    for (const relStatus code : kSaveOrder) {
+        streamingList(*this, code).addAll(savedList(saved, code));
+    }
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,346 @@
+// Giving a new agent its place in the web of relations: a record toward every other agent and one from each of them,
+// each starting "Neutral" (or, on a client, as the server synced it for the players); the reset of every relation
+// toward one agent; and the world objects and patrol points that an agent may take an interest in.
+#include "agents/agent.h"
+#include "agents/ai/interest.h"
+#include "agents/ai/patrol_point.h"
+#include "agents/ai/patrol_point_interest.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
+#include "core/game_controller.h"
+#include "level/chunk.h"
+#include "net/object_mult.h"
+#include "net/object_mult_agent.h"
+#include "world/objects/object_real.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr int kInterestValue = 50;
+/// In a long or huge chunk about half of the agents only care for objects this near.
+constexpr float kNearInterest = 10.24F;
+constexpr float kNoPatrolPoint = 9999;
+
+/// Steps 1 to 3 of a record's starting relation from `holder` toward `other`; tells nothing.
+void startRelation(Relationship& record, Agent& holder, Agent& other) {
+    const bool holderColoured = holder.playerColor() != 0;
+    const bool otherColoured = other.playerColor() != 0;
+    if (!gc->loadComplete || gc->serverPlayer || (!holderColoured && !otherColoured)) {
+        record.SetRelType("Neutral");
+        record.SetInitialRelType("Neutral");
+        record.relHate = 0;
+        return;
+    }
+    if (holderColoured && otherColoured) {
+        record.SetRelType("Aligned");
+        record.SetInitialRelType("Aligned");
+        record.relHate = 0;
+        return;
+    }
+    Agent& player = holderColoured ? holder : other;
+    Agent& npc = holderColoured ? other : holder;
+    const int synced = player.playerColor() == 2   ? npc.objectMultAgent->relPlayer2()
+                       : player.playerColor() == 3 ? npc.objectMultAgent->relPlayer3()
+                       : player.playerColor() == 4 ? npc.objectMultAgent->relPlayer4()
+                                                   : -1;
+    if (synced >= 0) {
+        record.SetRelType(ObjectMult::GetRelFromInt(synced));
+    }
+    record.SetInitialRelType(record.relType);
+    record.relHate = record.relType == "Hateful" ? 5.0F : 0.0F;
+}
+
+/// The record of `records` that already serves `other`, or the one to reuse in a streaming world. `served` tells
+/// that nothing is to be done.
+Shared<Relationship> findServing(const List<Shared<Relationship>>& records, Agent& other, bool& served,
+                                 const std::function<void(const Shared<Relationship>&)>& logFailure) {
+    served = false;
+    for (int index = 0; index < records.size(); ++index) {
+        const Shared<Relationship> record = records[index];
+        try {
+            if (!record->agent) {
+                continue;
+            }
+            if (gc->streamingWorld) {
+                if (record->agent->UID == other.UID) {
+                    if (record->agent->agentID == other.agentID) {
+                        served = true;
+                        return record;
+                    }
+                    record->RevertRelationship(false);
+                    return record;
+                }
+            } else if (record->agent->agentID == other.agentID) {
+                served = true;
+                return record;
+            }
+        } catch (const std::exception&) {
+            logFailure(record);
+        }
+    }
+    return {};
+}
+
+std::string who(const Ref<Agent>& someone) {
+    return someone ? someone->debugName() : std::string("none");
+}
+
+}  // namespace
+
+void Relationships::GetRelationship2(Ref<Agent> otherAgent, List<Shared<Relationship>>& arrayToFill) {
+    const Shared<Relationship> record =
+        RelList.find([&](const Shared<Relationship>& candidate) { return candidate->agent == otherAgent; });
+    if (record) {
+        if (arrayToFill.size() == 0) {
+            arrayToFill.add(record);
+        } else {
+            arrayToFill[0] = record;
+        }
+    }
+}
+
+void Relationships::SetupRelationshipList() {
+    for (int index = 0; index < gc->agentListWithBackups.size(); ++index) {
+        const Ref<Agent> other = gc->agentListWithBackups[index];
+        if (other->agentID == agent->agentID) {
+            continue;
+        }
+        Shared<Relationship> record;
+        if (!agent->objectAgent) {
+            bool served = false;
+            record = findServing(RelList, *other, served, [&](const Shared<Relationship>& failed) {
+                logError("SetupRelationshipList Error: {} - {}", who(agent), who(failed->agent));
+            });
+            if (served) {
+                continue;
+            }
+        }
+        const bool reused = static_cast<bool>(record);
+        if (!reused) {
+            record = makeShared<Relationship>();
+        }
+        record->agent = other;
+        record->thisAgent = agent;
+        if (!reused) {
+            RelList.add(record);
+        }
+        AddToRelList2(other, record);
+        if (!agent->objectAgent) {
+            startRelation(*record, *agent, *other);
+            agent->objectMult->SetRel(other, record->relType);
+        }
+    }
+}
+
+void Relationships::SetupRelationshipList2() {
+    for (int index = 0; index < RelList.size(); ++index) {
+        const Ref<Agent> other = RelList[index]->agent;
+        try {
+            if (!other || other->agentID == agent->agentID) {
+                continue;
+            }
+            Relationships& theirs = *other->relationships;
+            Shared<Relationship> record;
+            if (!agent->objectAgent) {
+                bool served = false;
+                record = findServing(theirs.RelList, *agent, served, [&](const Shared<Relationship>&) {
+                    logError("Error adding relationship x: {} - {}", who(agent), who(other));
+                });
+                if (served) {
+                    continue;
+                }
+            }
+            const bool reused = static_cast<bool>(record);
+            if (!reused) {
+                record = makeShared<Relationship>();
+            }
+            record->agent = agent;
+            record->thisAgent = other;
+            if (!agent->objectAgent) {
+                startRelation(*record, *other, *agent);
+            }
+            try {
+                if (!reused) {
+                    theirs.RelList.add(record);
+                }
+                try {
+                    theirs.AddToRelList2(agent, record);
+                } catch (const std::exception&) {
+                    logError("Error adding relationship 2: {} - {}", who(agent), who(other));
+                }
+            } catch (const std::exception&) {
+                logError("Error adding relationship: {} - {}", who(agent), who(other));
+            }
+            if (!agent->objectAgent) {
+                try {
+                    other->objectMult->SetRel(agent, record->relType);
+                } catch (const std::exception&) {
+                    logError("Error adding relationship 4: {} - {}", who(agent), who(other));
+                }
+            }
+        } catch (const std::exception&) {
+            logError("Error adding relationship 0: {} - {}", who(agent), who(other));
+        }
+    }
+}
+
+void Relationships::ResetAllRelationships() {
+    resettingAllRelationships = true;
+    for (int index = 0; index < gc->agentListWithBackups.size(); ++index) {
+        const Ref<Agent> other = gc->agentListWithBackups[index];
+        Relationships& theirs = *other->relationships;
+        for (int slot = theirs.RelList.size() - 1; slot >= 0; --slot) {
+            if (theirs.RelList[slot]->agent != agent) {
+                continue;
+            }
+            theirs.RelList.removeAt(slot);
+            const Shared<Relationship> fresh = makeShared<Relationship>();
+            fresh->agent = agent;
+            fresh->thisAgent = other;
+            fresh->SetRelType("Neutral");
+            fresh->SetInitialRelType("Neutral");
+            fresh->relHate = 0;
+            theirs.RelList.add(fresh);
+            theirs.AddToRelList2(agent, fresh);
+            theirs.GetRelationship(agent)->relStrikes = 0;
+            other->objectMult->SetRel(agent, fresh->relType);
+            SetRel(other, "Neutral");
+            SetRelHate(other, 0);
+        }
+    }
+    start(ResetAllRelationships2(), "ResetAllRelationships2");
+}
+
+Routine Relationships::ResetAllRelationships2() {
+    co_await seconds(0.1F);
+    resettingAllRelationships = false;
+}
+
+namespace {
+
+int tileOwner(Vec2 position) {
+    const Shared<TileData> tile = gc->tileInfo->GetTileData(position);
+    return tile ? tile->owner : 0;
+}
+
+bool ownershipAllows(Agent& holder, ObjectReal& object) {
+    const int objectOwner = object.owner();
+    const int holderOwner = holder.ownerID;
+    const int holderTile = tileOwner(holder.tr->position().xy());
+    const int objectTile = tileOwner(object.tr->position().xy());
+    if (objectOwner >= 1 && objectOwner != holderOwner) {
+        if (holderTile != objectOwner || (objectTile == 0 && holderOwner == 0)) {
+            return false;
+        }
+    } else if ((objectOwner == 0 && holderOwner > 0) || (objectOwner == 0 && holderTile > 0) ||
+               (objectTile == 0 && holderTile >= 1 && holderOwner == 0)) {
+        return false;
+    }
+    return object.startingChunk() == holder.startingChunk();
+}
+
+bool ofInterest(Agent& holder, ObjectReal& object, bool nearOnly) {
+    if (gc->levelType == "HomeBase") {
+        return object.extraVar != 0 && object.extraVar == holder.extraVar;
+    }
+    if (object.noInterest || object.prisonObject() != holder.prisoner || (object.objectWall && holder.prisoner == 0)) {
+        return false;
+    }
+    if (!holder.tr) {
+        logError("Agent has no transform !!! {}", holder.debugName());
+    }
+    if (!ownershipAllows(holder, object)) {
+        return false;
+    }
+    const Vec2 place = object.tr->position().xy();
+    if (!gc->tileInfo->IsIndoors(place) && (holder.objectMultAgent->modProtectsProperty() != 0 ||
+                                            oneOf(gc->levelFeeling, {"Lockdown", "Riot", "HarmAtIntervals", "Ooze"}))) {
+        return false;
+    }
+    return !(nearOnly && distance(place, holder.tr->position().xy()) > kNearInterest);
+}
+
+void takeNearestPatrolRoute(Agent& holder) {
+    float nearest = kNoPatrolPoint;
+    for (const Ref<PatrolPoint>& point : gc->patrolPointList) {
+        if (point->startingChunk() != holder.startingChunk()) {
+            continue;
+        }
+        const float away = distance(point->tr->position().xy(), holder.tr->position().xy());
+        if (away < nearest) {
+            nearest = away;
+            holder.patrolNum = point->patrolNum;
+        }
+    }
+}
+
+void takePatrolPoints(Agent& holder) {
+    for (const Ref<PatrolPoint>& first : gc->patrolPointList) {
+        if (first->patrolNum != holder.patrolNum || first->startingChunk() != holder.startingChunk() ||
+            holder.curPatrolPoint != -1) {
+            continue;
+        }
+        float nearest = 0;
+        bool haveNearest = false;
+        int nearestPoint = -1;
+        for (const Ref<PatrolPoint>& point : gc->patrolPointList) {
+            if (point->patrolNum != holder.patrolNum || point->startingChunk() != holder.startingChunk()) {
+                continue;
+            }
+            const Shared<PatrolPointInterest> interest = makeShared<PatrolPointInterest>();
+            interest->patrolPoint = point;
+            holder.patrolPointInterests.add(interest);
+            holder.totalPatrolPoints++;
+            const float away = distance(point->tr->position().xy(), holder.tr->position().xy());
+            if (!haveNearest || away < nearest) {
+                nearest = away;
+                haveNearest = true;
+                nearestPoint = point->pointNum;
+            }
+        }
+        holder.curPatrolPoint = nearestPoint;
+    }
+}
+
+}  // namespace
+
+void Relationships::SetupInterests() {
+    const bool roll = gc->percentChance(50);
+    const bool nearOnly = !roll && agent->startingChunkReal && agent->startingChunkReal->chunkSize != "Normal";
+    for (int index = 0; index < gc->objectRealList.size(); ++index) {
+        const Ref<ObjectReal> object = gc->objectRealList[index];
+        if (!ofInterest(*agent, *object, nearOnly)) {
+            continue;
+        }
+        const Shared<Interest> interest = makeShared<Interest>();
+        interest->playfieldObject = object;
+        interest->playfieldObjectID = object->objectRealID;
+        interest->interestValue = kInterestValue;
+        interest->interestValueMax = kInterestValue;
+        agent->interests.add(interest);
+    }
+    if (agent->patrolNum == 0 && agent->defaultGoalCode == goalType::Patrol) {
+        takeNearestPatrolRoute(*agent);
+    }
+    takePatrolPoints(*agent);
+    if (agent->interests.size() == 0 && agent->defaultGoal == "CuriousObject" && agent->ownerID >= 1) {
+        agent->SetDefaultGoal(gc->tileInfo->IsIndoors(agent->startingPosition()) ? "WanderInOwnedProperty" : "Wander");
+    }
+}
+
+void Relationships::IncrementInterests() {
+    for (const Shared<Interest>& interest : agent->interests) {
+        if (interest->interestValue < interest->interestValueMax) {
+            interest->interestValue += Time::deltaTime();
+        }
+    }
+    for (const Shared<PatrolPointInterest>& interest : agent->patrolPointInterests) {
+        if (interest->interestValue < interest->interestValueMax) {
+            interest->interestValue += Time::deltaTime();
+        }
+    }
+}
+
+}  // namespace gorvanth

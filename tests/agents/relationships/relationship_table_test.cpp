@@ -1,0 +1,154 @@
+// The relationship table, its records, and the changes of a relation through hate and strikes, in the running game.
+#include "agents/agent.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
+#include "core/game_controller.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GameTest, ASpawnedPersonAndEveryoneElseGetOneNeutralRecordEachWay) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> first = spawnAgent("Slum", at(3));
+    const Ref<Agent> second = spawnAgent("Slum", at(-3));
+    for (const auto& [holder, other] : {std::pair{first, second}, {second, first}, {first, player}, {player, second}}) {
+        const Shared<Relationship> record = holder->relationships->GetRelationship(other);
+        EXPECT_EQ(record->agent, other);
+        EXPECT_EQ(record->thisAgent, holder);
+        EXPECT_EQ(holder->relationships->GetRel(other), "Neutral");
+        const int copies = holder->relationships->RelList.count(
+            [&](const Shared<Relationship>& candidate) { return candidate->agent == other; });
+        EXPECT_EQ(copies, 1);
+    }
+    first->relationships->SetupRelationshipList();
+    first->relationships->SetupRelationshipList2();
+    EXPECT_EQ(first->relationships->RelList.count(
+                  [&](const Shared<Relationship>& candidate) { return candidate->agent == second; }),
+              1)
+        << "set up again, nobody gets a second record";
+    EXPECT_EQ(first->relationships->GetRel(first), "") << "toward itself there is no relation";
+    EXPECT_EQ(first->relationships->GetRelCode(first), relStatus::Neutral);
+}
+
+TEST_F(GameTest, TheTableGrowsForHighIdsAndAnswersDefaultsBeyondIt) {
+    startInArena("Soldier");
+    const Ref<Agent> holder = spawnAgent("Slum", at(3));
+    const Ref<Agent> other = spawnAgent("Slum", at(-3));
+    Relationships& rels = *holder->relationships;
+    EXPECT_EQ(rels.RelList2.size(), 150);
+    const int realID = other->agentID;
+    other->agentID = 400;
+    const Shared<Relationship> loose = rels.GetRelationship(other);
+    loose->relHate = 9;
+    EXPECT_FLOAT_EQ(rels.GetRelationship(other)->relHate, 0) << "a record beyond the table is stored nowhere";
+    EXPECT_FLOAT_EQ(rels.GetRelHate(other), 0);
+    for (const auto& [id, slots] : {std::pair{150, 151}, {200, 201}, {180, 201}}) {
+        other->agentID = id;
+        rels.AddToRelList2(other, makeShared<Relationship>());
+        EXPECT_EQ(rels.RelList2.size(), slots) << id;
+    }
+    other->agentID = realID;
+    rels.RevertAllVars();
+    EXPECT_EQ(rels.RelList2.size(), 150);
+    EXPECT_EQ(rels.RelList.size(), 0);
+    EXPECT_FALSE(other->relationships->RelList.any([&](const Shared<Relationship>& record) {
+        return record->agent == holder;
+    })) << "the others forget the pooled agent";
+}
+
+TEST_F(GameTest, AlignedAndLoyalShareOneEntryAndNeutralLeavesEveryList) {
+    startInArena("Soldier");
+    const Ref<Agent> holder = spawnAgent("Slum", at(3));
+    const Ref<Agent> other = spawnAgent("Slum", at(-3));
+    Relationships& rels = *holder->relationships;
+    const auto count = [&](const List<Ref<Agent>>& list) { return list.count([&](auto& a) { return a == other; }); };
+    for (const char* kind : {"Aligned", "Loyal", "Aligned"}) {
+        rels.SetRel(other, kind);
+        EXPECT_EQ(count(rels.alignedLoyalList), 1) << kind;
+        EXPECT_EQ(count(rels.alignedList), std::string_view(kind) == "Aligned" ? 1 : 0) << kind;
+        EXPECT_EQ(count(rels.loyalList), std::string_view(kind) == "Loyal" ? 1 : 0) << kind;
+    }
+    rels.SetRel(other, "Hateful");
+    EXPECT_EQ(rels.GetRelCode(other), relStatus::Hostile);
+    EXPECT_EQ(count(rels.hateList), 1);
+    EXPECT_EQ(count(rels.alignedLoyalList), 0);
+    rels.SetRel(other, "Neutral");
+    EXPECT_EQ(count(rels.hateList) + count(rels.alignedList) + count(rels.loyalList), 0);
+    rels.GetRelationship(other)->SetRelType("Dead");
+    EXPECT_EQ(rels.GetRel(other), "Dead");
+    EXPECT_EQ(rels.GetRelCode(other), relStatus::Neutral) << "a name outside the seven keeps the code";
+}
+
+TEST_F(GameTest, StrikesWarnThenAnnoyThenTurnAShopkeeperHateful) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> keeper = spawnAgent("Shopkeeper", at(3));
+    Relationships& rels = *keeper->relationships;
+    const Shared<Relationship> record = rels.GetRelationship(player);
+    ASSERT_EQ(rels.GetRel(player), "Neutral");
+    rels.AddStrikes(player, 1);
+    EXPECT_EQ(rels.GetRel(player), "Neutral");
+    EXPECT_TRUE(record->saidStrike1);
+    rels.AddStrikes(player, 1);
+    EXPECT_EQ(record->relStrikes, 1) << "only one strike from one agent per frame";
+    runFrames(1);
+    rels.AddStrikes(player, 1);
+    EXPECT_EQ(rels.GetRel(player), "Annoyed");
+    EXPECT_TRUE(record->saidStrike2);
+    runFrames(1);
+    rels.AddStrikes(player, 1);
+    EXPECT_EQ(rels.GetRel(player), "Hateful");
+    EXPECT_FLOAT_EQ(rels.GetRelHate(player), 5);
+    EXPECT_TRUE(rels.hateList.contains(player));
+}
+
+TEST_F(GameTest, HateBetweenLoyalPartnersIsDividedAndNeverLoweredFromHatred) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> npc = spawnAgent("Slum", at(3));
+    const Ref<Agent> friendNpc = spawnAgent("Slum", at(-3));
+    struct Row {
+        Ref<Agent> holder;
+        Ref<Agent> other;
+        int added;
+        float expected;
+    };
+    for (const Row& row :
+         {Row{npc, player, 10, 3}, Row{npc, friendNpc, 10, 2}, Row{npc, friendNpc, -5, -1}, Row{player, npc, 10, 0}}) {
+        row.holder->relationships->SetRelInitial(row.other, "Loyal");
+        row.holder->relationships->GetRelationship(row.other)->relHate = 0;
+        row.holder->relationships->AddRelHate(row.other, row.added);
+        EXPECT_FLOAT_EQ(row.holder->relationships->GetRelHate(row.other), row.expected) << row.added;
+    }
+    Relationships& rels = *npc->relationships;
+    rels.SetRelInitial(friendNpc, "Neutral");
+    rels.SetRelHate(friendNpc, 6);
+    EXPECT_EQ(rels.GetRel(friendNpc), "Hateful");
+    rels.SetRelHate(friendNpc, 0);
+    EXPECT_FLOAT_EQ(rels.GetRelHate(friendNpc), 6);
+    rels.SetRelHate(friendNpc, 7);
+    EXPECT_FLOAT_EQ(rels.GetRelHate(friendNpc), 7);
+}
+
+TEST_F(GameTest, AFriendlyPersonWithNegativeHateStaysFriendlyThroughTwoStrikes) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> npc = spawnAgent("Slum", at(3));
+    Relationships& rels = *npc->relationships;
+    rels.SetRelInitial(player, "Friendly");
+    rels.GetRelationship(player)->relHate = -1;
+    rels.SetStrikes(player, 2);
+    EXPECT_EQ(rels.GetRel(player), "Friendly");
+    rels.SetRelInitial(player, "Annoyed");
+    rels.SetStrikes(player, 0);
+    EXPECT_EQ(rels.GetRelationship(player)->relStrikes, 1) << "an annoyed person keeps at least one strike";
+}
+
+TEST_F(GameTest, AfterADeathEveryoneRegardsTheBodyAsDead) {
+    startInArena("Soldier");
+    const Ref<Agent> victim = spawnAgent("Slum", at(3));
+    const Ref<Agent> witness = spawnAgent("Slum", at(-3));
+    victim->relationships->SetAllRel2("Dead");
+    EXPECT_EQ(witness->relationships->GetRel(victim), "Dead");
+}
+
+}  // namespace
+}  // namespace gorvanth
