@@ -51,6 +51,8 @@ const ClipSet kFaderClips{
     Clip("FadedOut"),
     Clip("FadeIn"),
     Clip("FadeOut").eventAtEnd("FadedOut"),
+    // Slowed down by the curtains' speed of 2.5 to half a second.
+    Clip("FadeOutFake", 1.25f).eventAtEnd("FadedOut"),
 };
 
 template <class T>
@@ -109,7 +111,10 @@ void buildBareMainGUI(Ref<Node> root) {
 
     gui.faderReal = addPart<Fader>(root, "Fader");
     gui.fader = gui.faderReal->node();
-    gui.fader->add<Animator>()->setClips(kFaderClips);
+    const Ref<Animator> faderAnimator = gui.fader->add<Animator>();
+    faderAnimator->setClips(kFaderClips);
+    // The curtains close on a stopped game.
+    faderAnimator->unscaledTime = true;
     addPart<FPSCounter>(root, "FPSCounter");
     const Ref<Timer> timer = addPart<Timer>(root, "Timer");
     timer->tr = timer->node();

@@ -7,6 +7,7 @@
 #include "engine/scene/frame.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
+#include "level/level_transition.h"
 #include "level/load_level.h"
 #include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
@@ -18,6 +19,8 @@ namespace {
 
 /// Long enough to see what killed you.
 constexpr float kMourningTime = 3;
+/// Long enough to see that the floor is done.
+constexpr float kStatsGlance = 1;
 
 /// A restart keeps the characters unless others were chosen.
 void restartAt(int floor) {
@@ -55,6 +58,19 @@ bool everyoneIsDead() {
     if (everyoneIsDead() && gc->staticChunk.empty()) {
         restartAt(1);
     }
+}
+
+/// The stats screen would wait for the player to go on; the floor ends as if they had.
+[[gnu::weak]] Routine MainGUI::ShowStatsScreenDelayed() {
+    notBuilt();
+    co_await realSeconds(kStatsGlance);
+    gc->loadLevel->start(gc->loadLevel->WaitForEveryoneToFinishLevel(), "WaitForEveryoneToFinishLevel");
+}
+
+/// Without the teardown in place, the next level comes from a fresh scene, as it does where the scene asks for that.
+[[gnu::weak]] void LevelTransition::ChangeLevel() {
+    notBuilt();
+    loadScene("MainGame");
 }
 
 /// A win ends the run.

@@ -153,7 +153,6 @@ void MainGUI::RemoveQuestNotificationEndGame() NOT_BUILT()
 
 void MainGUI::ReturnQuestNotificationEndGame() NOT_BUILT()
 
-Routine MainGUI::ShowStatsScreenDelayed() NOT_BUILT({})
 
 void MainGUI::ShowStatsScreen() NOT_BUILT()
 

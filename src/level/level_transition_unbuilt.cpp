@@ -2,7 +2,6 @@
 
 namespace gorvanth {
 
-void LevelTransition::ChangeLevel() NOT_BUILT()
 
 Routine LevelTransition::DestroyStuffLate() NOT_BUILT({})
 

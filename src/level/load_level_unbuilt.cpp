@@ -2,29 +2,19 @@
 
 namespace gorvanth {
 
-void LoadLevel::NextLevel() NOT_BUILT()
 
-Routine LoadLevel::NextLevelDelayed() NOT_BUILT({})
 
-void LoadLevel::LoadLevel2() NOT_BUILT()
 
-void LoadLevel::IncreaseLevel() NOT_BUILT()
 
-void LoadLevel::SetNextLevelSkinHair() NOT_BUILT()
 
-Routine LoadLevel::WaitForEveryoneToFinishLevel() NOT_BUILT({})
 
-Routine LoadLevel::WaitForEveryoneToFinishLevelClient() NOT_BUILT({})
 
-void LoadLevel::ContinueGame() NOT_BUILT()
 
-Routine LoadLevel::ContinueGame2() NOT_BUILT({})
 
 void LoadLevel::RestartGame(int myLevel) NOT_BUILT()
 
 void LoadLevel::RestartGame2() NOT_BUILT()
 
-void LoadLevel::SaveLoadoutChanges() NOT_BUILT()
 
 Routine LoadLevel::WaitForEveryoneToSelectCharacter(int myLevel) NOT_BUILT({})
 

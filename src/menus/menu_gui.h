@@ -26,6 +26,7 @@ public:
     bool onFirstUserSelect = false;
     bool startingGame = false;
     bool endedGame = false;
+    bool runOver = false;  ///< the arcade mode's run has reached its end
     bool demoOver = false;
     bool genericJustClosed = false;
     bool closingAllMenus = false;

@@ -208,6 +208,8 @@ public:
     void SwitchCameraAtExit();
     void CmdSwitchCameraForNetworkVisibility(int myPlayerColor);
     void FinishLevel();
+    /// A client at the arcade mode's last exit asks the server to end the run.
+    void CmdRunOver();
     Routine WaitForEveryoneToFinishLevel();
     void ResetLevelStatsRealMult(std::string floorName);
     void CmdFinishLevelRealMult();

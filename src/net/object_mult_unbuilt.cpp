@@ -83,6 +83,8 @@ void ObjectMult::CmdSwitchCameraForNetworkVisibility(int myPlayerColor) NOT_BUIL
 
 void ObjectMult::FinishLevel() NOT_BUILT()
 
+void ObjectMult::CmdRunOver() NOT_BUILT()
+
 Routine ObjectMult::WaitForEveryoneToFinishLevel() NOT_BUILT({})
 
 void ObjectMult::ResetLevelStatsRealMult(std::string floorName) NOT_BUILT()

@@ -28,6 +28,7 @@ public:
     void FadedOut();
     void FadedInStreaming();
     void FadedOutStreaming();
+    void onAnimationEvent(std::string_view event) override;
 };
 
 }  // namespace gorvanth

@@ -8,7 +8,6 @@ void Fader::FadeOut() NOT_BUILT()
 
 void Fader::CurtainsOpen() NOT_BUILT()
 
-void Fader::CurtainsClose() NOT_BUILT()
 
 void Fader::FadeSplit() NOT_BUILT()
 
@@ -18,9 +17,7 @@ void Fader::AddLetterboxSides() NOT_BUILT()
 
 void Fader::RemoveLetterboxSides() NOT_BUILT()
 
-Routine Fader::RecentlyFadedOut() NOT_BUILT({})
 
-void Fader::FadedOut() NOT_BUILT()
 
 void Fader::FadedInStreaming() NOT_BUILT()
 

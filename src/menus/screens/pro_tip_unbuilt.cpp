@@ -16,6 +16,5 @@ void ProTip::SetProTipEscText() NOT_BUILT()
 
 void ProTip::SetupEscText() NOT_BUILT()
 
-Routine ProTip::SetProTipLevelEnd() NOT_BUILT({})
 
 }  // namespace gorvanth

@@ -1,0 +1,38 @@
+// Leaving a floor by its exit elevator, and what a player takes along to the next.
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "level/elevator.h"
+#include "level/exit_point.h"
+#include "level/load_level.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GameTest, TheExitElevatorTakesThePlayerToFloorTwoWithTheirHealthAndThings) {
+    Ref<Agent> player = startGame({.character = "Soldier"});
+    ASSERT_TRUE(gc->elevatorUp);
+    ASSERT_TRUE(gc->exitPoint);
+    give(player, "Banana", 2);
+    player->statusEffects->ChangeHealth(-10);
+    const float health = player->health;
+
+    gc->elevatorUp->Interact(player);
+    gc->elevatorUp->PressedButton("ElevatorGoUp");
+    EXPECT_TRUE(player->finishedLevel);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+
+    player = gc->playerAgent;
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
+    EXPECT_EQ(player->agentName(), "Soldier");
+    EXPECT_FLOAT_EQ(player->health, health);
+    const Shared<InvItem> bananas = player->inventory->FindItem("Banana");
+    ASSERT_TRUE(bananas);
+    EXPECT_EQ(bananas->invItemCount, 2);
+}
+
+}  // namespace
+}  // namespace gorvanth
