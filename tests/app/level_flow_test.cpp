@@ -34,5 +34,46 @@ TEST_F(GameTest, TheExitElevatorTakesThePlayerToFloorTwoWithTheirHealthAndThings
     EXPECT_EQ(bananas->invItemCount, 2);
 }
 
+TEST_F(GameTest, AWarpZonerLeavesTheFloorASecondAfterItsUseAndASecondCallChangesNothing) {
+    const Ref<Agent> player = startGame();
+    give(player, "WarpZoner")->UseItem();
+    runFor(0.5s);
+    EXPECT_FALSE(gc->loadLevel->switchingLevel);
+    ASSERT_TRUE(runUntil([] { return gc->loadLevel->switchingLevel; }, 2s));
+    gc->loadLevel->NextLevel();
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
+    EXPECT_EQ(gc->sessionDataBig->curLevelEndless, 2);
+}
+
+TEST_F(GameTest, TheFloorCountersMoveOnAndWrapInEndlessRuns) {
+    struct Row {
+        int floor;
+        List<std::string> challenges;
+        int next;
+    };
+    const Row rows[] = {
+        {1, {}, 2},
+        {15, {}, 16},
+        {15, {"Endless"}, 1},
+        {10, {"Endless"}, 11},
+        {10, {"Endless", "QuickGame"}, 1},
+        {10, {"QuickGame"}, 11},
+    };
+    startInArena();
+    SessionDataBig& session = *gc->sessionDataBig;
+    for (const Row& row : rows) {
+        session.curLevel = row.floor;
+        session.curLevelEndless = row.floor;
+        session.curLevelActual = row.floor;
+        *session.challenges = row.challenges;
+        gc->loadLevel->IncreaseLevel();
+        EXPECT_EQ(session.curLevel, row.next) << row.floor;
+        EXPECT_EQ(session.curLevelEndless, row.floor + 1) << row.floor;
+        EXPECT_EQ(session.curLevelActual, row.floor + 1) << row.floor;
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
