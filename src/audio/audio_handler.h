@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/fwd.h"
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 
 namespace gorvanth {
@@ -21,6 +22,10 @@ public:
     const Template* soundHelperPrefab = nullptr;
     List<const AudioClip*> audioClipRealList;
     Ref<Node> soundHelpersNestTransform;
+    // The mixer groups that the players play through: flat sounds, positional ones, and explosions
+    static inline AudioMixerGroup twoDSounds{.name = "2DSounds"};
+    static inline AudioMixerGroup threeDSounds{.name = "3DSounds"};
+    static inline AudioMixerGroup explosions{.name = "Explosions"};
     /// Where the sounds are heard from: the shared camera.
     Ref<Node> ear;
     bool loadedDics = false;

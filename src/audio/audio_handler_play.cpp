@@ -226,6 +226,7 @@ void AudioHandler::PlayClipAt(const AudioClip* clip, std::string clipName, std::
     }
 
     // Slow motion lowers positional sounds.
+    source.outputAudioMixerGroup = twoDSound ? &twoDSounds : &threeDSounds;
     const float timeScale = Time::timeScale();
     if (!twoDSound && !noSlowdown && timeScale > 0 && timeScale < kSlowMotionPitchScale) {
         pitch *= timeScale;

@@ -118,18 +118,16 @@ TEST(SoundClipsTest, EveryNameOfBothTablesIsAnAudibleClipThatDoesNotClipAndHasIt
     }
 }
 
-TEST(SoundClipsTest, MusicPlaysForAMinuteOrMoreAndEachThemeHasATempoAndVoicesOfItsOwn) {
-    List<std::string> kinds;
+TEST(SoundClipsTest, MusicPlaysForAMinuteOrMoreAtATempoOfItsOwnWithDrumsAndBass) {
+    List<float> tempos;
     for (const std::string_view name : musicTrackTable()) {
         SCOPED_TRACE(name);
         const synth::Track* track = SoundBook::standard().track(name);
         ASSERT_NE(track, nullptr);
         EXPECT_GE(track->length(), 60);
         EXPECT_TRUE(!track->sections.empty() && !track->sections[0].kick.empty() && !track->sections[0].bass.empty());
-        const std::string kind = fmt::format("{} {} {} {} {}", track->tempo, track->root, track->lead.sound,
-                                             track->bass.sound, track->pad.sound);
-        EXPECT_FALSE(kinds.contains(kind)) << kind;
-        kinds.add(kind);
+        EXPECT_FALSE(tempos.contains(track->tempo));
+        tempos.add(track->tempo);
     }
 }
 

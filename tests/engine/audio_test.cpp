@@ -74,7 +74,7 @@ TEST_F(AudioTest, WithNoDeviceSourcesKeepRealTimeAndMakeNoSamples) {
     EXPECT_EQ(timesMade, 0);
 }
 
-TEST_F(AudioTest, PitchVolumeAndPauseAreHeard) {
+TEST_F(AudioTest, PitchVolumeGroupAndPauseAreHeard) {
     ASSERT_TRUE(Audio::openMemoryDevice());
     const Ref<AudioSource> source = playTone();
     const Heard plain = listen();
@@ -84,6 +84,10 @@ TEST_F(AudioTest, PitchVolumeAndPauseAreHeard) {
     const Heard changed = listen();
     EXPECT_NEAR(changed.frequency, 220, 15);
     EXPECT_NEAR(changed.left / plain.left, 0.5f, 0.03f);
+    const AudioMixerGroup group{.name = "Quieter", .volume = 0.5f};
+    source->outputAudioMixerGroup = &group;
+    EXPECT_NEAR(listen().left / plain.left, 0.25f, 0.03f);
+    source->outputAudioMixerGroup = nullptr;
     source->pause();
     EXPECT_LT(listen().left, 0.001f);
     source->unpause();

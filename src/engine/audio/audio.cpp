@@ -30,7 +30,8 @@ VoiceSettings settingsOf(const AudioSource& source, Vec2 ear) {
     const Vec2 offset = source.node()->position().xy() - ear;
     const float span = std::max(source.maxDistance - source.minDistance, 0.001f);
     const float nearness = clamp01((source.maxDistance - offset.length()) / span);
-    const float volume = source.mute ? 0 : clamp01(source.volume) * Audio::masterVolume;
+    const float group = source.outputAudioMixerGroup != nullptr ? clamp01(source.outputAudioMixerGroup->volume) : 1;
+    const float volume = source.mute ? 0 : clamp01(source.volume) * group * Audio::masterVolume;
     return {.gain = volume * lerp(1.0f, nearness, source.spatialBlend),
             .pitch = source.pitch,
             .pan = clamp(offset.x / kFullPanDistance, -1.0f, 1.0f) * kWidestPan * clamp01(source.spatialBlend),

@@ -7,6 +7,12 @@
 
 namespace gorvanth::engine {
 
+/// A group of a mixer that sources play through. Its volume scales theirs.
+struct AudioMixerGroup {
+    std::string name;
+    float volume = 1;
+};
+
 class AudioSource : public Component {
 public:
     const AudioClip* clip = nullptr;
@@ -16,6 +22,8 @@ public:
     bool mute = false;
     /// Music is never dropped to make room for other sounds.
     bool isMusic = false;
+    /// None plays straight to the output. The group must outlive the source.
+    const AudioMixerGroup* outputAudioMixerGroup = nullptr;
 
     // Position.
     /// 0 is flat; 1 is panned and fades with the distance from the listener, measured in the plane.
