@@ -405,6 +405,8 @@ void CameraScript::SetLighting() {
     if (originalCamera) {
         originalCamera->lighting = lit;
     }
+    // Only full lighting lets walls stop the lights that ask for it.
+    Lighting::shadows = gc->lightingType == "Full";
     if (!lit) {
         Lighting::ambient = Color::white();
     }

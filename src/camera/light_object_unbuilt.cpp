@@ -5,8 +5,8 @@ namespace gorvanth {
 
 void LightObject::onCreate() NOT_BUILT(ObjectReal::onCreate())
 
-void LightObject::RecycleAwake() NOT_BUILT(ObjectReal::RecycleAwake())
+    void LightObject::RecycleAwake() NOT_BUILT(ObjectReal::RecycleAwake())
 
-void LightObject::SetVars() NOT_BUILT()
+        void LightObject::SetVars() NOT_BUILT()
 
 }  // namespace gorvanth

@@ -4,10 +4,10 @@ namespace gorvanth {
 
 void ParticleEffect::onCreate() NOT_BUILT()
 
-void ParticleEffect::onUpdate() NOT_BUILT()
+    void ParticleEffect::onUpdate() NOT_BUILT()
 
-void ParticleEffect::onDisable() NOT_BUILT()
+        void ParticleEffect::onDisable() NOT_BUILT()
 
-void ParticleEffect::onDestroy() NOT_BUILT()
+            void ParticleEffect::onDestroy() NOT_BUILT()
 
 }  // namespace gorvanth

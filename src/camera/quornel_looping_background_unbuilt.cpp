@@ -4,8 +4,8 @@ namespace gorvanth {
 
 void QuornelLoopingBackground::onEnable() NOT_BUILT()
 
-void QuornelLoopingBackground::onDisable() NOT_BUILT()
+    void QuornelLoopingBackground::onDisable() NOT_BUILT()
 
-void QuornelLoopingBackground::onUpdate() NOT_BUILT()
+        void QuornelLoopingBackground::onUpdate() NOT_BUILT()
 
 }  // namespace gorvanth
