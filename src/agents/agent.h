@@ -263,6 +263,8 @@ public:
     void AddJob(std::string jobName, int jobValue);
     void SetTraversable(std::string type);
     void RetreatIndoors();
+    /// The agent's whole gang makes its home where the agent retreated to.
+    void MoveGangHome(Vec2 home);
     void ExitLevelNPC();
     Routine SetBedAndChair();
     void SetFleeDontMakeNoise();

@@ -7,51 +7,30 @@ Agent::Agent() = default;
 
 Agent::~Agent() = default;
 
-void Agent::SetDefaultGoal(std::string myGoal) NOT_BUILT()
 
-    void Agent::SetPreviousDefaultGoal(std::string myGoal) NOT_BUILT()
 
-        goalType Agent::GetGoalCode(std::string_view myGoal) NOT_BUILT({})
 
-            jobType Agent::GetJobCode(std::string_view jobString) NOT_BUILT({})
 
-                std::string Agent::GetCodeFromJob(int jobInt) NOT_BUILT({})
 
-                    Routine Agent::ChangeJobBig(std::string newJob) NOT_BUILT({})
 
-                        Routine Agent::JobTransition() NOT_BUILT({})
 
-                            void Agent::SetFinalDestPosition(Vec3 myPos) NOT_BUILT()
 
-                                void Agent::SetFinalDestObject(Ref<PlayfieldObject> myObject) NOT_BUILT()
 
-                                    void Agent::SetSimpleSmoothModifier() NOT_BUILT()
 
-                                        void Agent::SetRunBackToPosition(bool runBack) NOT_BUILT()
 
-                                            Routine Agent::SetWalkingToPlayerFirstTime() NOT_BUILT({})
 
-                                                void Agent::AddDesire(std::string desireName) NOT_BUILT()
 
-                                                    void Agent::AddJob(std::string jobName, int jobValue) NOT_BUILT()
 
-                                                        void Agent::SetTraversable(std::string type) NOT_BUILT()
 
-                                                            void Agent::RetreatIndoors() NOT_BUILT()
 
                                                                 void Agent::ExitLevelNPC() NOT_BUILT()
 
                                                                     Routine
     Agent::SetBedAndChair() NOT_BUILT({})
 
-        void Agent::SetFleeDontMakeNoise() NOT_BUILT()
 
-            void Agent::TattleOnAgent(Ref<Agent> myAgent) NOT_BUILT()
 
-                Routine Agent::SpawnDangerMajorMinorLate() NOT_BUILT({})
 
-                    Routine
-    Agent::SpawnDangerMajorMinorLateMoreChecks() NOT_BUILT({})
 
         void Agent::Interact(Ref<Agent> otherAgent) NOT_BUILT(PlayfieldObject::Interact(otherAgent))
 
