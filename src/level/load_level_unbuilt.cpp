@@ -11,9 +11,7 @@ namespace gorvanth {
 
 
 
-void LoadLevel::RestartGame(int myLevel) NOT_BUILT()
 
-void LoadLevel::RestartGame2() NOT_BUILT()
 
 
 Routine LoadLevel::WaitForEveryoneToSelectCharacter(int myLevel) NOT_BUILT({})
@@ -28,8 +26,6 @@ void LoadLevel::QuitToMainMenuClearStuff() NOT_BUILT()
 
 Routine LoadLevel::MultQuitFailSafe() NOT_BUILT({})
 
-void LoadLevel::ResetStatics() NOT_BUILT()
 
-void LoadLevel::LoadScene(std::string sceneName) NOT_BUILT()
 
 }  // namespace gorvanth

@@ -47,6 +47,22 @@ TEST_F(GameTest, AWarpZonerLeavesTheFloorASecondAfterItsUseAndASecondCallChanges
     EXPECT_EQ(gc->sessionDataBig->curLevelEndless, 2);
 }
 
+TEST_F(GameTest, ADeathStartsANewRunOnTheFirstFloorWithTheSameCharacter) {
+    Ref<Agent> player = startGame({.character = "Soldier", .floor = 3});
+    give(player, "Banana");
+    player->statusEffects->ChangeHealth(-1000);
+    ASSERT_TRUE(player->dead());
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+
+    player = gc->playerAgent;
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
+    EXPECT_EQ(player->agentName(), "Soldier");
+    EXPECT_FALSE(player->dead());
+    EXPECT_FLOAT_EQ(player->health, player->healthMax);
+    EXPECT_FALSE(player->inventory->FindItem("Banana"));
+}
+
 TEST_F(GameTest, TheFloorCountersMoveOnAndWrapInEndlessRuns) {
     struct Row {
         int floor;

@@ -14,6 +14,8 @@ namespace gorvanth {
 namespace {
 
 constexpr float kCurtainSpeed = 2.5f;
+/// So fast that the clip is done almost at once.
+constexpr float kCutSpeed = 100;
 /// A second end of a fade within this many seconds is the same fade.
 constexpr float kRepeatWindow = 2.0f;
 
@@ -37,6 +39,16 @@ Ref<Fader> mainFader() {
 }
 
 }  // namespace
+
+void Fader::FadeOut() {
+    gc->mainGUI->invInterface->HideCursorText();
+    AddLetterboxSides();
+    gc->levelEnded = true;
+    if (const Ref<Animator> animator = switchOn(node())) {
+        animator->speed = kCutSpeed;
+        animator->play("FadeOut");
+    }
+}
 
 void Fader::CurtainsClose() {
     gc->mainGUI->invInterface->HideCursorText();

@@ -4,7 +4,6 @@ namespace gorvanth {
 
 void Fader::FadeIn() NOT_BUILT()
 
-void Fader::FadeOut() NOT_BUILT()
 
 void Fader::CurtainsOpen() NOT_BUILT()
 
