@@ -60,6 +60,13 @@ void AudioHandler::SetupDics() {
         return;
     }
     loadedDics = true;
+    if (readInFiles) {
+        // Each load numbers its clip as it completes.
+        for (const std::string& name : soundFileNames()) {
+            start(LoadFile(name));
+        }
+        return;
+    }
     const std::span<const std::string_view> names = clipTable();
     if (audioClipRealList.size() != static_cast<int>(names.size())) {
         logError("The scene supplies {} sound clips where the clip table has {}; peers cannot agree on clip numbers.",

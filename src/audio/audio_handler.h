@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/fwd.h"
 #include "engine/audio/audio_source.h"
@@ -29,7 +31,7 @@ public:
     /// Where the sounds are heard from: the shared camera.
     Ref<Node> ear;
     bool loadedDics = false;
-    bool readInFiles = false;  // clips from sound files beside the data folder; this build has none to offer
+    bool readInFiles = false;  // clips from sound files beside the data folder, numbered as they finish loading
     bool newTolvar = false;    // switches on the newer set of sounds
 
     // Clips; a clip's place in the list is its number on the wire
@@ -54,6 +56,11 @@ public:
 
     void RealAwake();
     void SetupDics();
+    // Sound files beside the data folder, for trying out recorded sounds: loading a clip, playing one once, loading a
+    // track. Only the first is started by the game, and only under `readInFiles`.
+    Routine LoadFile(std::string clipName);
+    Routine PlayFile(std::string clipName, Vec3 pos);
+    Routine LoadMusicFile(std::string clipName);
     void AudioHandlerLateUpdate();
     int FindClipNum(std::string_view clipName) const;
     std::string FindClipName(int clipNum) const;
@@ -106,6 +113,10 @@ public:
     void EndPlayer(SoundHelper& player, bool leavesRecentList);
 
 private:
+    /// Null when the file is missing or cannot be read.
+    const AudioClip* ReadSoundFile(const std::string& clipName);
+
+    std::vector<std::unique_ptr<AudioClip>> fileClips_;
     Routine MusicFadeRoutine();
     Routine MusicFadeInRoutine();
 };

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "engine/engine.h"
 
 namespace gorvanth {
 
@@ -10,5 +13,7 @@ namespace gorvanth {
 std::span<const std::string_view> clipTable();
 /// 24 names.
 std::span<const std::string_view> musicTrackTable();
+/// The sound files that stand in for the clips, in the order they are asked for: not quite the clip table.
+List<std::string> soundFileNames();
 
 }  // namespace gorvanth

@@ -2,11 +2,14 @@
 #include "audio/audio_handler.h"
 
 #include "agents/agent.h"
+#include "audio/audio_tables.h"
 #include "audio/sound_helper.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/wav.h"
+#include "engine/io/files.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -252,6 +255,33 @@ TEST_F(AudioHandlerTest, ASoundAtThePlayerIsHeardAndOneFarOffIsNot) {
     EXPECT_GT(near, 0.1f);
     EXPECT_LT(distant, 0.3f * near);
     EXPECT_GT(player->tr->position().xy().length(), 25);
+}
+
+TEST_F(AudioHandlerTest, SoundFilesBesideTheDataFolderLoadAndPlay) {
+    const std::string folder = dataFolder().substr(0, dataFolder().rfind('/'));
+    writeFile(folder + "/TestChirp.wav", wavBytes(std::vector<float>(2205, 0.5f), 22050));
+    writeFile(folder + "/TestBroken.wav", "RIFF....WAVE");
+    player->start(audio->LoadFile("TestChirp"));
+    player->start(audio->LoadFile("TestChirp"));
+    player->start(audio->LoadFile("TestBroken"));
+    player->start(audio->LoadFile("TestMissing"));
+    player->start(audio->LoadMusicFile("TestChirp"));
+    player->start(audio->PlayFile("TestChirp", player->tr->position()));
+    runFrames(1);
+    removeFile(folder + "/TestChirp.wav");
+    removeFile(folder + "/TestBroken.wav");
+    ASSERT_TRUE(audio->audioClipDic.contains("TestChirp"));
+    EXPECT_NEAR(audio->audioClipDic["TestChirp"]->length, 0.1f, 0.0001f);
+    EXPECT_EQ(audio->audioClipList.count([](const std::string& name) { return name == "TestChirp"; }), 1);
+    EXPECT_EQ(audio->audioClipList.size(), 397);
+    EXPECT_TRUE(gc->sessionDataBig->musicTrackDic.contains("TestChirp"));
+    EXPECT_TRUE(gc->soundHelperList.any([](const Ref<SoundHelper>& helper) {
+        return helper->audioSource->clip != nullptr && helper->audioSource->clip->name == "TestChirp";
+    }));
+    runFor(0.2s);
+    EXPECT_TRUE(gc->soundHelperList.empty());
+    expectGuards(0);
+    EXPECT_EQ(soundFileNames().size(), 396 - 14 + 3 + 4);
 }
 
 TEST_F(AudioHandlerTest, ClipsAreNumberedByTheTable) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/wav.h"
 #include "support/engine_test.h"
 
 namespace gorvanth {
@@ -131,6 +132,33 @@ TEST_F(AudioTest, QuietMusicKeepsItsVoiceAmongMoreSoundsThanThereAreVoices) {
     EXPECT_LT(listen().left, 0.001f);
     music->isMusic = true;
     EXPECT_GT(listen().left, 0.05f);
+}
+
+TEST(WavTest, AWrittenFileReadsBackAndABrokenOneSaysWhy) {
+    const std::vector<float> samples{0, 0.5f, -0.5f, 1, -1, 0.25f};
+    const AudioClip clip = readWav(wavBytes(samples, 22050, 2), "Pair");
+    EXPECT_EQ(clip.channels, 2);
+    EXPECT_EQ(clip.sampleRate, 22050);
+    EXPECT_FLOAT_EQ(clip.length, 3.0f / 22050);
+    const std::vector<float> back = clip.makeSamples();
+    ASSERT_EQ(back.size(), samples.size());
+    for (std::size_t index = 0; index < samples.size(); ++index) {
+        EXPECT_NEAR(back[index], samples[index], 0.0001f);
+    }
+    const std::string good = wavBytes(samples, 22050);
+    std::string eightChannels = good;
+    eightChannels[22] = 8;
+    for (const auto& [bytes, problem] : {std::pair(std::string("RIFF"), "the file is cut short"),
+                                         std::pair(std::string(44, 'x'), "this is not a WAV file"),
+                                         std::pair(good.substr(0, 30), "the file is cut short"),
+                                         std::pair(eightChannels, "8 channels at 22050 a second cannot be played")}) {
+        try {
+            readWav(bytes, "Bad");
+            ADD_FAILURE() << problem;
+        } catch (const std::exception& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("Bad: ") + problem);
+        }
+    }
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 
 #include "engine/audio/sound_book.h"
+#include "engine/audio/wav.h"
 #include "engine/io/files.h"
 #include "engine/render/texture.h"
 
@@ -26,37 +26,6 @@ constexpr int kRows = kWindow / 2;
 constexpr float kDecibelRange = 70;
 /// Longer clips are drawn from their first seconds only.
 constexpr float kDrawnSeconds = 8;
-
-void put16(std::ofstream& out, std::uint16_t value) {
-    out.put(static_cast<char>(value & 0xff));
-    out.put(static_cast<char>(value >> 8));
-}
-
-void put32(std::ofstream& out, std::uint32_t value) {
-    put16(out, static_cast<std::uint16_t>(value & 0xffff));
-    put16(out, static_cast<std::uint16_t>(value >> 16));
-}
-
-void writeWav(const std::string& path, const std::vector<float>& samples, int rate) {
-    std::ofstream out(path, std::ios::binary);
-    const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
-    out.write("RIFF", 4);
-    put32(out, 36 + bytes);
-    out.write("WAVEfmt ", 8);
-    put32(out, 16);
-    put16(out, 1);
-    put16(out, 1);
-    put32(out, static_cast<std::uint32_t>(rate));
-    put32(out, static_cast<std::uint32_t>(rate * 2));
-    put16(out, 2);
-    put16(out, 16);
-    out.write("data", 4);
-    put32(out, bytes);
-    for (const float sample : samples) {
-        put16(out, static_cast<std::uint16_t>(
-                       static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767))));
-    }
-}
 
 void drawSpectrogram(const std::string& path, const std::vector<float>& samples, int rate) {
     const std::size_t drawn =
@@ -120,7 +89,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::vector<float> samples = clip->makeSamples();
-        writeWav(argv[3], samples, clip->sampleRate);
+        writeFile(argv[3], wavBytes(samples, clip->sampleRate));
         if (argc == 5) {
             drawSpectrogram(argv[4], samples, clip->sampleRate);
         }
