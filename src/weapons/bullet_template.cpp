@@ -81,7 +81,8 @@ void buildBullet(Ref<Node> root, std::string_view family, float factor) {
             light->buildInto(root->addChild("LightTemp2"));
         }
     }
-    root->add<Bullet>()->myLayerMask = Mask::BeamStops;
+    // The beam and the sprays look along this for the first thing in their way, people included.
+    root->add<Bullet>()->myLayerMask = Mask::BeamStops | Mask::AgentHitboxes;
 }
 
 /// Registers every family in every size once, before the first level asks for one.
