@@ -1,17 +1,25 @@
 // Guns, swings, explosions and fire on a floor that plays.
 #include "agents/agent.h"
+#include "agents/ai/noise.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/object_pool.h"
+#include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
+#include "weapons/bullet_hitbox.h"
+#include "weapons/explosion.h"
 #include "weapons/fire.h"
+#include "weapons/gas.h"
 #include "weapons/gun.h"
 #include "weapons/melee.h"
 #include "weapons/melee_hitbox.h"
+#include "world/objects/object_sprite.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -21,6 +29,59 @@ namespace {
 /// An unlit arena: lit floors give every fire a temporary light, which these tests leave out.
 class WeaponsTest : public GameTest {
 protected:
+    /// A shot or a swing spawns a noise and a danger zone for the people around, whose templates the AI brings.
+    static bool aiTemplatesMissing() {
+        return !Template::find("Noise") || !Template::find("Danger") || !Template::find("DangerCircleCollider");
+    }
+
+    Ref<Agent> phoneArena() {
+        const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+        gc->lightingType = "None";
+        return player;
+    }
+
+    /// Shoots or swings as a pad player holding its stick that way, or as a person fighting its opponent.
+    static void aimAt(Ref<Agent> attacker, Ref<Agent> target, float angle) {
+        // A target that thinks would step out of the way.
+        target->SetBrainActive(false);
+        // Still, whatever the recoil of the last shot left.
+        attacker->rb->setVelocity({});
+        target->rb->setVelocity({});
+        attacker->tr->setRotation(angle);
+        attacker->gun->gunContainerTr->setRotation(angle);
+        attacker->opponent = target;
+        attacker->hasOpponent = true;
+        attacker->accuracyStatMod = 4;
+        attacker->weaponCooldown = 0;
+        attacker->health = 100;
+    }
+
+    static void holdStick(float angle) {
+        const Vec2 stick = Vec2::fromAngle(angle);
+        gc->playerControl->heldAxisX[0] = stick.x;
+        gc->playerControl->heldAxisY[0] = stick.y;
+    }
+
+    /// Whether some bullet, flying or back in its pool, has the target among the things it hit.
+    static bool bulletHit(Ref<Agent> target) {
+        return findAllOfType<BulletHitbox>(Inactive::Include).any([&](Ref<BulletHitbox> hitbox) {
+            return hitbox->objectList.contains(target->objectSprite->node());
+        });
+    }
+
+    static void forgetBulletHits() {
+        for (const Ref<BulletHitbox> hitbox : findAllOfType<BulletHitbox>(Inactive::Include)) {
+            hitbox->objectList.clear();
+        }
+    }
+
+    /// Takes a used target out of the way.
+    void retire(Ref<Agent> target) {
+        place(target, at(12, -12));
+        target->statusEffects->ChangeHealth(-500);
+        runFrames(2);
+    }
+
     /// An agent holding only the named weapon, with that much ammunition or durability.
     static Shared<InvItem> arm(Ref<Agent> agent, std::string weapon, int count) {
         agent->inventory->DestroyAllItems();
@@ -88,6 +149,202 @@ TEST_F(WeaponsTest, BurningOilLightsOneRingOfTilesEveryQuarterSecond) {
     EXPECT_FALSE(tileAt(3, 0)->groundFire);
     runFor(0.25s);
     EXPECT_TRUE(ringBurns(3));
+}
+
+TEST_F(WeaponsTest, AShotgunFiresThreePelletsForOneShellAndTheLastMakesItChooseAnotherWeapon) {
+    if (aiTemplatesMissing()) {
+        GTEST_SKIP() << "a shot raises a danger zone";
+    }
+    const Ref<Agent> player = phoneArena();
+    const Shared<InvItem> shotgun = arm(player, "Shotgun", 2);
+    EXPECT_TRUE(player->gun->CheckAttack(false));
+    EXPECT_EQ(gc->bulletList.count([](Ref<Bullet> bullet) { return bullet->bulletType == bulletStatus::Shotgun; }), 3);
+    EXPECT_EQ(shotgun->invItemCount, 1);
+
+    runFor(0.5s);
+    player->weaponCooldown = 0;
+    EXPECT_TRUE(player->gun->CheckAttack(false));
+    EXPECT_EQ(shotgun->invItemCount, 0);
+    EXPECT_NE(player->inventory->equippedWeapon, shotgun);
+}
+
+TEST_F(WeaponsTest, APistolWithASilencerMakesNoShotNoise) {
+    if (aiTemplatesMissing()) {
+        GTEST_SKIP() << "a shot raises a danger zone";
+    }
+    const Ref<Agent> player = phoneArena();
+    const auto noisesNow = [] { return findAllOfType<Noise>().size(); };
+    const Shared<InvItem> pistol = arm(player, "Pistol", 10);
+    const int quiet = noisesNow();
+    player->gun->CheckAttack(false);
+    EXPECT_GT(noisesNow(), quiet);
+
+    runFor(2s);
+    pistol->contents.add("Silencer");
+    player->weaponCooldown = 0;
+    const int before = noisesNow();
+    player->gun->CheckAttack(false);
+    EXPECT_EQ(noisesNow(), before);
+    EXPECT_TRUE(gc->bulletList.any([](Ref<Bullet> bullet) { return bullet->silenced; }));
+}
+
+TEST_F(WeaponsTest, AKnifeSwingHurtsOnceAndEndsByItsOwnEvent) {
+    if (aiTemplatesMissing()) {
+        GTEST_SKIP() << "a hit makes a noise";
+    }
+    phoneArena();
+    const Ref<Agent> attacker = spawnAgent("Cop", at(-6, 5));
+    const Ref<Agent> victim = spawnAgent("Thief", at(-5, 5));
+    arm(attacker, "Knife", 100);
+    const float before = victim->health;
+
+    attacker->melee->Attack(victim);
+    EXPECT_TRUE(attacker->melee->attackAnimPlaying);
+    EXPECT_EQ(attacker->melee->animClass, "Stab");
+    runFor(0.5s);
+    const float after = victim->health;
+    EXPECT_LT(after, before);
+    // The failsafe would close the swing only after a second.
+    EXPECT_FALSE(attacker->melee->attackAnimPlaying);
+    EXPECT_TRUE(attacker->melee->canAttackAgain);
+    EXPECT_FALSE(attacker->melee->meleeSprite->enabled());
+    runFor(1s);
+    EXPECT_EQ(victim->health, after);
+}
+
+TEST_F(WeaponsTest, TwoSwingsThatMeetWearBothWeaponsByFiveAndHurtNeither) {
+    if (aiTemplatesMissing()) {
+        GTEST_SKIP() << "a parry makes a noise";
+    }
+    phoneArena();
+    const Ref<Agent> one = spawnAgent("Cop", at(-6, 5));
+    const Ref<Agent> other = spawnAgent("Thief", at(-5, 5));
+    const Shared<InvItem> sword = arm(one, "Sword", 100);
+    const Shared<InvItem> bat = arm(other, "BaseballBat", 100);
+    const float oneHealth = one->health;
+    const float otherHealth = other->health;
+    one->melee->Attack(other);
+    other->melee->Attack(one);
+    one->melee->canDamage = true;
+    other->melee->canDamage = true;
+
+    one->melee->meleeHitbox->HitObject(other->melee->meleeHitbox->node(), false);
+    EXPECT_EQ(sword->invItemCount, 95);
+    EXPECT_EQ(bat->invItemCount, 95);
+    EXPECT_EQ(one->health, oneHealth);
+    EXPECT_EQ(other->health, otherHealth);
+    EXPECT_TRUE(one->melee->meleeHitbox->objectList.contains(other->objectSprite->node()));
+    EXPECT_TRUE(other->melee->meleeHitbox->objectList.contains(one->objectSprite->node()));
+}
+
+TEST_F(WeaponsTest, ANormalBlastBreaksABrickWall) {
+    if (aiTemplatesMissing()) {
+        GTEST_SKIP() << "a blast makes a noise";
+    }
+    phoneArena();
+    const Vec2 brick = at(6, 3);
+    gc->tileInfo->BuildWallTileAtPosition(brick.x, brick.y, wallMaterialType::Normal);
+    runFrames(3);
+    gc->spawnerMain->SpawnExplosion({}, Vec3{brick - Vec2{0.64f, 0}, 0}, "Normal");
+    runFor(0.5s);
+    EXPECT_TRUE(gc->tileInfo->GetTileData(brick)->destroyedWall);
+}
+
+// The cloud by itself, as a vent's spawn would set it up; the vent's danger zone is not part of it.
+TEST_F(WeaponsTest, AGasCloudLastsTenSecondsAndSparesThoseWhoResistGas) {
+    phoneArena();
+    const Ref<Agent> breather = spawnAgent("Thief", at(5, 5));
+    const Ref<Agent> resistant = spawnAgent("Thief", at(5.5f, 5));
+    resistant->statusEffects->AddTrait("ResistGas");
+    const Ref<Gas> gas = pool::take(Template::named("Gas"), {.position = Vec3{at(5.25f, 5), -0.8f}})->get<Gas>();
+    gas->DoEnable();
+    gas->contents = {"Confused"};
+    gas->SetParticles();
+    runFor(1s);
+    EXPECT_TRUE(breather->statusEffects->hasStatusEffect("Confused"));
+    EXPECT_FALSE(resistant->statusEffects->hasStatusEffect("Confused"));
+    runFor(8.8s);
+    EXPECT_FALSE(gas->destroying());
+    runFor(0.4s);
+    EXPECT_TRUE(gas->destroying());
+    runFor(1.2s);
+    EXPECT_FALSE(gc->gasesList.contains(gas));
+}
+
+// The guns that fire bullets, whether an item or a special ability holds them.
+const char* const kGuns[] = {
+    "Pistol",     "MachineGun",       "Revolver",    "Shotgun",         "RocketLauncher", "RocketLauncherInf",
+    "FreezeRay",  "ShrinkRay",        "Taser",       "TranquilizerGun", "WaterPistol",    "Flamethrower",
+    "LeafBlower", "FireExtinguisher", "ResearchGun", "WaterCannon",     "LaserGun",       "GhostBlaster"};
+
+TEST_F(WeaponsTest, EveryGunHitsATargetTwoTilesAwayInEveryDirection) {
+    if (aiTemplatesMissing()) {
+        GTEST_SKIP() << "a shot raises a danger zone";
+    }
+    const Ref<Agent> player = phoneArena();
+    const Ref<Agent> npc = spawnAgent("Cop", at(-8, -8));
+    for (const Ref<Agent> shooter : {npc, player}) {
+        // Rockets go off at the target, within reach of the shooter.
+        shooter->statusEffects->AddTrait("ExplosionsDontDamageCauser");
+        for (const std::string gun : kGuns) {
+            for (int direction = 0; direction < 8; ++direction) {
+                const float angle = 45.0f * static_cast<float>(direction);
+                place(shooter == player ? npc : player, at(-13, -13));
+                place(shooter, at(0, 0));
+                const Ref<Agent> target = spawnAgent("Thief", at(0, 0) + Vec2::fromAngle(angle) * 1.28f);
+                const Shared<InvItem> weapon = arm(shooter, gun, gun == "Taser" ? 1 : 50);
+                if (gun == "WaterPistol") {
+                    // Loaded, as a syringe loads it.
+                    weapon->contents = {"Poisoned"};
+                    weapon->itemType = "WeaponProjectile";
+                }
+                aimAt(shooter, target, angle);
+                runFrames(1);
+                forgetBulletHits();
+                const float before = target->health;
+                bool hit = false;
+                for (int frame = 0; frame < 40 && !hit; ++frame) {
+                    if (frame % 3 == 0) {
+                        shooter->weaponCooldown = 0;
+                        weapon->invItemCount = gun == "Taser" ? 1 : 50;
+                        shooter->gun->CheckAttack(false);
+                    }
+                    holdStick(angle);
+                    runFrames(1);
+                    hit = bulletHit(target) || target->justHitByAgent2 == shooter || target->health < before ||
+                          !target->statusEffects->StatusEffectList.empty();
+                }
+                EXPECT_TRUE(hit) << gun << " by " << shooter->agentName() << " at " << angle;
+                runFor(0.5s);
+                retire(target);
+            }
+        }
+    }
+}
+
+TEST_F(WeaponsTest, EveryExplosionTypeGoesOffAndReachesWhatStandsInIt) {
+    if (aiTemplatesMissing()) {
+        GTEST_SKIP() << "a blast makes a noise";
+    }
+    const Ref<Agent> player = phoneArena();
+    player->statusEffects->AddTrait("ExplosionsDontDamageCauser");
+    for (const std::string type : {"Normal", "Big", "Huge", "Ridiculous", "EMP", "Dizzy", "Warp", "PowerSap",
+                                   "MindControl", "Stomp", "Water", "Slime", "Ooze", "FireBomb", "Knocker", "Hack"}) {
+        const Ref<Agent> target = spawnAgent("Thief", at(4, 4));
+        const float healthBefore = target->health;
+        const Ref<Explosion> explosion =
+            gc->spawnerMain->SpawnExplosion(player, Vec3{at(4, 4) + Vec2{0.3f, 0}, 0}, type);
+        ASSERT_TRUE(explosion) << type;
+        runFor(0.5s);
+        EXPECT_TRUE(explosion->objectList.contains(target->objectSprite->node())) << type;
+        if (type == "Ridiculous") {
+            // It is all show.
+            EXPECT_EQ(target->health, healthBefore);
+        }
+        runFor(2s);
+        EXPECT_FALSE(gc->explosionList.contains(explosion)) << type;
+        retire(target);
+    }
 }
 
 }  // namespace
