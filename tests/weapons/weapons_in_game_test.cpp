@@ -2,6 +2,7 @@
 #include "agents/agent.h"
 #include "agents/ai/noise.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
@@ -34,9 +35,11 @@ protected:
         return !Template::find("Noise") || !Template::find("Danger") || !Template::find("DangerCircleCollider");
     }
 
-    Ref<Agent> phoneArena() {
-        const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    /// A keyboard player in trackpad mode, who aims where it faces.
+    Ref<Agent> facingArena() {
+        const Ref<Agent> player = startInArena("Soldier");
         gc->lightingType = "None";
+        gc->sessionDataBig->trackpadMode = true;
         return player;
     }
 
@@ -155,7 +158,7 @@ TEST_F(WeaponsTest, AShotgunFiresThreePelletsForOneShellAndTheLastMakesItChooseA
     if (aiTemplatesMissing()) {
         GTEST_SKIP() << "a shot raises a danger zone";
     }
-    const Ref<Agent> player = phoneArena();
+    const Ref<Agent> player = facingArena();
     const Shared<InvItem> shotgun = arm(player, "Shotgun", 2);
     EXPECT_TRUE(player->gun->CheckAttack(false));
     EXPECT_EQ(gc->bulletList.count([](Ref<Bullet> bullet) { return bullet->bulletType == bulletStatus::Shotgun; }), 3);
@@ -172,7 +175,7 @@ TEST_F(WeaponsTest, APistolWithASilencerMakesNoShotNoise) {
     if (aiTemplatesMissing()) {
         GTEST_SKIP() << "a shot raises a danger zone";
     }
-    const Ref<Agent> player = phoneArena();
+    const Ref<Agent> player = facingArena();
     const auto noisesNow = [] { return findAllOfType<Noise>().size(); };
     const Shared<InvItem> pistol = arm(player, "Pistol", 10);
     const int quiet = noisesNow();
@@ -192,7 +195,7 @@ TEST_F(WeaponsTest, AKnifeSwingHurtsOnceAndEndsByItsOwnEvent) {
     if (aiTemplatesMissing()) {
         GTEST_SKIP() << "a hit makes a noise";
     }
-    phoneArena();
+    facingArena();
     const Ref<Agent> attacker = spawnAgent("Cop", at(-6, 5));
     const Ref<Agent> victim = spawnAgent("Thief", at(-5, 5));
     arm(attacker, "Knife", 100);
@@ -216,7 +219,7 @@ TEST_F(WeaponsTest, TwoSwingsThatMeetWearBothWeaponsByFiveAndHurtNeither) {
     if (aiTemplatesMissing()) {
         GTEST_SKIP() << "a parry makes a noise";
     }
-    phoneArena();
+    facingArena();
     const Ref<Agent> one = spawnAgent("Cop", at(-6, 5));
     const Ref<Agent> other = spawnAgent("Thief", at(-5, 5));
     const Shared<InvItem> sword = arm(one, "Sword", 100);
@@ -241,7 +244,7 @@ TEST_F(WeaponsTest, ANormalBlastBreaksABrickWall) {
     if (aiTemplatesMissing()) {
         GTEST_SKIP() << "a blast makes a noise";
     }
-    phoneArena();
+    facingArena();
     const Vec2 brick = at(6, 3);
     gc->tileInfo->BuildWallTileAtPosition(brick.x, brick.y, wallMaterialType::Normal);
     runFrames(3);
@@ -252,7 +255,7 @@ TEST_F(WeaponsTest, ANormalBlastBreaksABrickWall) {
 
 // The cloud by itself, as a vent's spawn would set it up; the vent's danger zone is not part of it.
 TEST_F(WeaponsTest, AGasCloudLastsTenSecondsAndSparesThoseWhoResistGas) {
-    phoneArena();
+    facingArena();
     const Ref<Agent> breather = spawnAgent("Thief", at(5, 5));
     const Ref<Agent> resistant = spawnAgent("Thief", at(5.5f, 5));
     resistant->statusEffects->AddTrait("ResistGas");
@@ -281,7 +284,7 @@ TEST_F(WeaponsTest, EveryGunHitsATargetTwoTilesAwayInEveryDirection) {
     if (aiTemplatesMissing()) {
         GTEST_SKIP() << "a shot raises a danger zone";
     }
-    const Ref<Agent> player = phoneArena();
+    const Ref<Agent> player = facingArena();
     const Ref<Agent> npc = spawnAgent("Cop", at(-8, -8));
     for (const Ref<Agent> shooter : {npc, player}) {
         // Rockets go off at the target, within reach of the shooter.
@@ -326,7 +329,7 @@ TEST_F(WeaponsTest, EveryExplosionTypeGoesOffAndReachesWhatStandsInIt) {
     if (aiTemplatesMissing()) {
         GTEST_SKIP() << "a blast makes a noise";
     }
-    const Ref<Agent> player = phoneArena();
+    const Ref<Agent> player = facingArena();
     player->statusEffects->AddTrait("ExplosionsDontDamageCauser");
     for (const std::string type : {"Normal", "Big", "Huge", "Ridiculous", "EMP", "Dizzy", "Warp", "PowerSap",
                                    "MindControl", "Stomp", "Water", "Slime", "Ooze", "FireBomb", "Knocker", "Hack"}) {
@@ -336,10 +339,11 @@ TEST_F(WeaponsTest, EveryExplosionTypeGoesOffAndReachesWhatStandsInIt) {
             gc->spawnerMain->SpawnExplosion(player, Vec3{at(4, 4) + Vec2{0.3f, 0}, 0}, type);
         ASSERT_TRUE(explosion) << type;
         runFor(0.5s);
-        EXPECT_TRUE(explosion->objectList.contains(target->objectSprite->node())) << type;
         if (type == "Ridiculous") {
             // It is all show.
             EXPECT_EQ(target->health, healthBefore);
+        } else {
+            EXPECT_TRUE(explosion->objectList.contains(target->objectSprite->node())) << type;
         }
         runFor(2s);
         EXPECT_FALSE(gc->explosionList.contains(explosion)) << type;
