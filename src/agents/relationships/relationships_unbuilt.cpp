@@ -2,14 +2,6 @@
 
 namespace gorvanth {
 
-void Relationships::SetupRelationshipOriginal(Ref<Agent> otherAgent) NOT_BUILT()
-
-void Relationships::SetupZombieReaction(std::string zombieReaction, Ref<Agent> otherAgent) NOT_BUILT()
-
-bool Relationships::RelForRescueQuestOkay(Ref<Agent> otherAgent) NOT_BUILT(false)
-
-bool Relationships::RelForRescueQuestOkayMult(std::string_view otherAgentName) NOT_BUILT(false)
-
 void Relationships::CopyRelationships(Ref<Agent> otherAgent) NOT_BUILT()
 
 void Relationships::RestoreBackupRelationships(Ref<Agent> otherAgent) NOT_BUILT()
@@ -70,20 +62,6 @@ void Relationships::EnforcerAlert(Ref<Agent> criminal, float noiseDist, Vec2 noi
 void Relationships::FollowerAlert(Ref<Agent> otherAgent) NOT_BUILT()
 
 void Relationships::StopMugging() NOT_BUILT()
-
-float Relationships::AssessBattle(Ref<Agent> otherAgent, int teamSize, int otherTeamSize, float dist, float relHate,
-    Shared<Relationship> rel) NOT_BUILT(0)
-
-float Relationships::AssessFlee(Ref<Agent> otherAgent, int teamSize, int otherTeamSize, float dist, float relHate,
-    Shared<Relationship> rel) NOT_BUILT(0)
-
-int Relationships::GetTeamSize(bool inBattle) NOT_BUILT(0)
-
-int Relationships::FindThreat(Ref<Agent> otherAgent, bool doingCalculation) NOT_BUILT(0)
-
-int Relationships::FindAskPercentage(Ref<Agent> otherAgent, bool doingCalculation) NOT_BUILT(0)
-
-int Relationships::FindAskMayorHatPercentage(Ref<Agent> otherAgent, bool doingCalculation) NOT_BUILT(0)
 
 void Relationships::MindControl(Ref<Agent> myPlayer) NOT_BUILT()
 

@@ -1,0 +1,787 @@
+// The rule book of starting relations: how two agents regard each other when they first meet on a floor. One call
+// writes in both directions and later rules overwrite earlier ones, so the rules run strictly in their order. Every
+// roll comes from the shared generator, which the level reseeds between agents.
+#include "agents/agent.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "net/object_mult_agent.h"
+#include "world/objects/object_real.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+/// An owner of 99 stands for every owner of its building.
+constexpr int kEveryOwner = 99;
+constexpr int kHatred = 5;
+constexpr int kDeepHatred = 25;
+
+bool trait(const Agent& someone, std::string_view name) {
+    return someone.statusEffects->hasTrait(name);
+}
+
+bool countsAsPlayer(const Agent& someone) {
+    return someone.isPlayer > 0 || someone.playerColor() != 0;
+}
+
+bool likeable(const Agent& someone) {
+    return trait(someone, "Likeable") || trait(someone, "Likeable2");
+}
+
+bool dislikedLook(const Agent& someone) {
+    return (trait(someone, "Unlikeable") || trait(someone, "Naked")) && !likeable(someone);
+}
+
+bool hasQuestLink(const Agent& someone) {
+    return someone.questGiverQuest || someone.questEnderQuest || someone.rescueForQuest;
+}
+
+bool isKind(const Agent& someone, std::string_view kind) {
+    return someone.agentName() == kind;
+}
+
+bool shopWorker(const Agent& someone) {
+    const std::string& place = someone.startingChunkRealDescription();
+    return oneOf(someone.agentName(), {"Shopkeeper", "Bartender", "Clerk"}) ||
+           (isKind(someone, "OfficeDrone") && place == "OfficeBuilding") || (place == "Mall" && someone.ownerID != 0);
+}
+
+bool enslaves(const Agent& master, const Agent& other) {
+    return isKind(master, "Slavemaster") &&
+           (isKind(other, "Slavemaster") || other.specialAbility == "Enslave" || isKind(other, "Slave"));
+}
+
+bool wearsSlaveHelmet(const Agent& someone) {
+    const Shared<InvItem> helmet = someone.inventory ? someone.inventory->equippedArmorHead : Shared<InvItem>();
+    return helmet && helmet->invItemName == "SlaveHelmet";
+}
+
+bool challenge(std::string_view name) {
+    return gc->challenges->contains(std::string(name));
+}
+
+/// The two agents of one pairing and the notation of the rule tables.
+struct Pairing {
+    Ref<Agent> a;
+    Ref<Agent> b;
+    Agent& A;
+    Agent& B;
+    Relationships& ra;
+    Relationships& rb;
+    bool ownKind = false;  ///< set by the own-kind rule, read by the zombie rules
+
+    Pairing(Ref<Agent> first, Ref<Agent> second)
+        : a(first), b(second), A(*first), B(*second), ra(*first->relationships), rb(*second->relationships) {}
+
+    std::string ab() const { return ra.GetRel(b); }
+    std::string ba() const { return rb.GetRel(a); }
+    void setAB(std::string rel, bool send = false) const { ra.SetRelInitial(b, std::move(rel), send); }
+    void setBA(std::string rel) const { rb.SetRelInitial(a, std::move(rel)); }
+    void both(const std::string& rel) const {
+        setAB(rel);
+        setBA(rel);
+    }
+    void hateAB(int hate) const { ra.SetRelHate(b, hate); }
+    void hateBA(int hate) const { rb.SetRelHate(a, hate); }
+    void aHatesB(int hate) const {
+        setAB("Hateful");
+        hateAB(hate);
+    }
+    void mutualHate(int hate) const {
+        setAB("Hateful");
+        setBA("Hateful");
+        hateAB(hate);
+        hateBA(hate);
+    }
+    void strikes(int count) const { ra.SetStrikes(b, count); }
+    bool questInvolved() const { return ra.QuestInvolvement(b); }
+    bool aQuestInvolved() const { return hasQuestLink(A); }
+    bool sameBuilding() const { return B.startingChunk() == A.startingChunk() && A.startingChunk() != 0; }
+    bool bSettled() const { return !B.transforming && !B.objectMultAgent->notReadyToEnterLevel(); }
+
+    /// The full relation change both ways, after clearing hate, as party members get it.
+    void makeBoth(const std::string& rel) const {
+        hateAB(0);
+        hateBA(0);
+        ra.SetRel(b, rel);
+        rb.SetRel(a, rel);
+    }
+};
+
+/// Gate 3: in a streaming world a relation saved with the agent decides alone. Tells whether it did.
+bool restoredFromStream(const Pairing& p) {
+    const int id = p.B.streamingChunkObjectID;
+    const std::pair<const List<int>*, const char*> kinds[] = {
+        {&p.ra.alignedStreamingList, "Aligned"},   {&p.ra.loyalStreamingList, "Loyal"},
+        {&p.ra.friendlyStreamingList, "Friendly"}, {&p.ra.submissiveStreamingList, "Submissive"},
+        {&p.ra.neutralStreamingList, "Neutral"},   {&p.ra.annoyedStreamingList, "Annoyed"},
+        {&p.ra.hostileStreamingList, "Hateful"},
+    };
+    for (const auto& [list, rel] : kinds) {
+        if (!list->contains(id)) {
+            continue;
+        }
+        if (std::string_view(rel) == "Hateful") {
+            p.aHatesB(kHatred);
+        } else {
+            p.setAB(rel);
+        }
+        return true;
+    }
+    return false;
+}
+
+/// Gate 4: party members keep or share their loyalty. Tells whether the pairing is settled.
+bool partyMembers(const Pairing& p) {
+    const bool aInParty = p.A.employer || p.ra.joiningParty || p.A.isPlayer != 0;
+    const bool bInParty = p.B.employer || (p.B.isPlayer != 0 && p.b != p.A.employer);
+    if (!aInParty || !bInParty || p.ab() == "Aligned" || p.ba() == "Aligned") {
+        return false;
+    }
+    if (p.B.isPlayer != 0) {
+        const std::string rel = p.ab();
+        if (rel == "Loyal" || rel == "Submissive") {
+            p.makeBoth(rel);
+        }
+        return true;
+    }
+    const std::string toEmployer = p.rb.GetRel(p.B.employer);
+    if (toEmployer == "Submissive") {
+        p.makeBoth("Submissive");
+    } else if (toEmployer == "Loyal" || toEmployer == "Aligned") {
+        p.makeBoth("Loyal");
+    }
+    return true;
+}
+
+// Kind rules
+
+void bartender(Pairing& p) {
+    if (isKind(p.A, "Bartender") && dislikedLook(p.B) && p.bSettled() && !p.questInvolved()) {
+        p.strikes(2);
+    }
+}
+
+void cop(Pairing& p) {
+    if (!isKind(p.A, "Cop") || !p.A.enforcer) {
+        return;
+    }
+    if (isKind(p.B, "Cop") && p.B.enforcer) {
+        p.both("Aligned");
+    } else if (isKind(p.B, "Cop2") && p.B.enforcer) {
+        p.both(p.A.isPlayer != 0 || p.A.canGoBetweenLevels ? "Friendly" : "Aligned");
+    } else if ((isKind(p.B, "CopBot") && p.A.isPlayer == 0) || (p.B.enforcer && isKind(p.B, "Custom"))) {
+        p.both("Aligned");
+    } else if (isKind(p.B, "UpperCruster") && p.A.isPlayer == 0) {
+        p.setAB("Loyal");
+    }
+}
+
+void supercop(Pairing& p) {
+    if (!isKind(p.A, "Cop2") || !p.A.enforcer) {
+        return;
+    }
+    if (isKind(p.B, "Cop2") && p.B.enforcer) {
+        p.both("Aligned");
+    } else if (isKind(p.B, "Cop") && p.B.enforcer) {
+        p.both(p.B.isPlayer != 0 || p.B.canGoBetweenLevels ? "Friendly" : "Aligned");
+    } else if (isKind(p.B, "CopBot")) {
+        p.both("Aligned");
+    } else if (p.B.enforcer && isKind(p.B, "Custom")) {
+        p.both("Friendly");
+    } else if (isKind(p.B, "UpperCruster") && p.A.isPlayer == 0) {
+        p.setAB("Loyal");
+    } else if (isKind(p.B, "Mayor")) {
+        p.both("Aligned");
+    }
+}
+
+void copBot(Pairing& p) {
+    if (!isKind(p.A, "CopBot")) {
+        return;
+    }
+    if ((isKind(p.B, "Cop2") && p.B.enforcer) ||
+        (isKind(p.B, "Cop") && p.B.enforcer && p.B.isPlayer == 0 && !p.B.canGoBetweenLevels) || isKind(p.B, "CopBot")) {
+        p.both("Aligned");
+    } else if (isKind(p.B, "UpperCruster") && p.A.isPlayer == 0) {
+        p.setAB("Loyal");
+    } else if (isKind(p.B, "Mayor")) {
+        p.both("Aligned");
+    }
+}
+
+void firefighters(Pairing& p) {
+    if (isKind(p.A, "Firefighter") && isKind(p.B, "Firefighter")) {
+        p.both("Aligned");
+    }
+}
+
+void shopkeeper(Pairing& p) {
+    const bool mallOwner = p.A.startingChunkRealDescription() == "Mall" && p.A.ownerID != 0;
+    if ((isKind(p.A, "Shopkeeper") || mallOwner) && dislikedLook(p.B) && !p.B.transforming && !p.questInvolved()) {
+        p.strikes(2);
+    }
+}
+
+void officeDrone(Pairing& p) {
+    if (isKind(p.A, "OfficeDrone") && p.A.ownerID != 0 && dislikedLook(p.B) && p.bSettled() && !p.questInvolved()) {
+        p.strikes(2);
+    }
+}
+
+void clerk(Pairing& p) {
+    if (isKind(p.A, "Clerk") && p.A.ownerID != p.B.ownerID && dislikedLook(p.B) &&
+        p.A.startingChunkRealDescription() != "DeportationCenter" && p.bSettled() && !p.questInvolved()) {
+        p.strikes(2);
+    }
+}
+
+void scientist(Pairing& p) {
+    if (isKind(p.A, "Scientist") && trait(p.B, "HatesScientist") && !p.B.transforming && !p.questInvolved()) {
+        p.aHatesB(kHatred);
+    }
+}
+
+void gorilla(Pairing& p) {
+    if (!isKind(p.A, "Gorilla")) {
+        return;
+    }
+    if (isKind(p.B, "Gorilla")) {
+        p.both("Aligned");
+    }
+    if (trait(p.B, "HatesGorilla") && !p.B.transforming && !p.questInvolved()) {
+        p.aHatesB(kHatred);
+    }
+}
+
+void vampireAndWerewolf(Pairing& p) {
+    const bool feud =
+        (isKind(p.A, "Vampire") && isKind(p.B, "WerewolfB")) || (isKind(p.A, "WerewolfB") && isKind(p.B, "Vampire"));
+    if (feud && !p.B.transforming && !p.questInvolved()) {
+        p.mutualHate(kHatred);
+    }
+}
+
+void slaves(Pairing& p) {
+    if (!p.sameBuilding()) {
+        return;
+    }
+    if (isKind(p.A, "Slave") && isKind(p.B, "Slave")) {
+        p.both("Aligned");
+    }
+    const auto enslave = [&](Agent& slave, const Ref<Agent>& slaveRef, Agent& master, const Ref<Agent>& masterRef) {
+        if (gc->serverPlayer && !slave.slaveOwners.contains(masterRef)) {
+            slave.slaveOwners.add(masterRef);
+            master.slavesOwned.add(slaveRef);
+        }
+    };
+    if (isKind(p.A, "Slave") && isKind(p.B, "Slavemaster") && wearsSlaveHelmet(p.A)) {
+        p.setAB("Submissive");
+        p.setBA("Aligned");
+        enslave(p.A, p.a, p.B, p.b);
+    }
+    if (isKind(p.A, "Slavemaster") && isKind(p.B, "Slave") && wearsSlaveHelmet(p.B)) {
+        p.setAB("Aligned");
+        p.setBA("Submissive");
+        enslave(p.B, p.b, p.A, p.a);
+    }
+}
+
+void gang(Pairing& p, std::string_view kind, std::string_view feudTrait) {
+    if (!isKind(p.A, kind)) {
+        return;
+    }
+    if (isKind(p.B, kind)) {
+        p.both("Aligned");
+    }
+    if (trait(p.B, feudTrait) && !p.B.transforming && !p.questInvolved()) {
+        if (p.B.objectMultAgent->superSpecialAbility() || p.A.objectMultAgent->superSpecialAbility()) {
+            p.both("Friendly");
+        } else {
+            p.aHatesB(kHatred);
+        }
+    }
+}
+
+void gangs(Pairing& p) {
+    gang(p, "Gangbanger", "HatesCrepes");
+    gang(p, "GangbangerB", "HatesBlahds");
+    if (isKind(p.A, "Mafia") && isKind(p.B, "Mafia")) {
+        p.both("Aligned");
+    }
+}
+
+void guards(Pairing& p) {
+    if (!p.sameBuilding()) {
+        return;
+    }
+    const bool sameOwner = p.B.ownerID != 0 && p.B.ownerID == p.A.ownerID;
+    if (isKind(p.A, "Bouncer")) {
+        if (sameOwner) {
+            p.both("Aligned");
+        } else if (p.B.ownerID != 0 && p.A.ownerID == kEveryOwner) {
+            p.setAB("Aligned");
+        } else if (p.B.prisoner == 0 && !gc->tileInfo->IsIndoors(p.A.curPosition)) {
+            p.both("Friendly");
+        }
+    }
+    if (oneOf(p.A.agentName(), {"Guard", "Guard2"})) {
+        if (sameOwner) {
+            p.both("Aligned");
+        } else if (p.A.ownerID == kEveryOwner && p.B.ownerID != 0) {
+            p.setAB("Aligned");
+        }
+    }
+}
+
+void robot(Pairing& p) {
+    if (isKind(p.A, "Robot") && p.B.isPlayer >= 1) {
+        p.mutualHate(kHatred);
+    }
+}
+
+void cannibal(Pairing& p) {
+    if (!isKind(p.A, "Cannibal")) {
+        return;
+    }
+    if (isKind(p.B, "Cannibal")) {
+        p.both("Aligned");
+    } else if (trait(p.B, "CannibalsNeutral")) {
+        p.hateAB(0);
+        p.setAB("Neutral", true);
+        p.hateBA(0);
+        p.setBA("Neutral");
+    } else if ((p.B.isPlayer > 0 || (p.A.warZoneAgent && !p.B.objectAgent) ||
+                (p.B.canGoBetweenLevels && p.B.startingChunk() == 0)) &&
+               !challenge("CannibalsDontAttack")) {
+        p.aHatesB(kHatred);
+    }
+}
+
+void soldier(Pairing& p) {
+    if (!isKind(p.A, "Soldier")) {
+        return;
+    }
+    if (isKind(p.B, "Soldier")) {
+        p.both("Aligned");
+    }
+    if (isKind(p.B, "Cannibal") && !challenge("CannibalsDontAttack") && !trait(p.A, "CannibalsNeutral") &&
+        !likeable(p.B) && !p.B.transforming && !p.questInvolved()) {
+        p.mutualHate(kHatred);
+    }
+}
+
+void drugDealer(Pairing& p) {
+    if (!p.sameBuilding()) {
+        return;
+    }
+    if (isKind(p.A, "DrugDealer") && p.B.ownerID != 0 && p.B.ownerID == p.A.ownerID) {
+        p.B.objectMultAgent->setMustBeGuilty(true);
+    }
+    if (isKind(p.B, "DrugDealer") && p.A.ownerID != 0 && p.A.ownerID == p.B.ownerID) {
+        p.A.objectMultAgent->setMustBeGuilty(true);
+    }
+}
+
+// Trait, status and condition rules
+
+bool seenByThisPeer(const Pairing& p) {
+    return p.A.localPlayer || p.B.playerColor() == 0;
+}
+
+void naked(Pairing& p) {
+    if (trait(p.A, "Naked") && p.B.enforcer && !likeable(p.A) && !p.A.transforming && seenByThisPeer(p) &&
+        !p.questInvolved()) {
+        p.mutualHate(kHatred);
+    }
+}
+
+void copyCopDebt(Pairing& p) {
+    if (!gc->serverPlayer || !trait(p.A, "MustPayCops") || p.A.isPlayer == 0 || p.A.localPlayer) {
+        return;
+    }
+    const Ref<Agent> debtor = gc->playerAgentList.find(
+        [&](const Ref<Agent>& player) { return trait(*player, "MustPayCops") && player->isPlayer != p.A.isPlayer; });
+    if (!debtor) {
+        return;
+    }
+    StatusEffects& effects = *p.A.statusEffects;
+    const auto owe = [&](const char* kept, const char* dropped) {
+        effects.RemoveStatusEffect(dropped, {.showText = false, .playSound = false});
+        if (!effects.hasStatusEffect(kept)) {
+            effects.AddStatusEffect(kept, {.showText = false, .dontPrevent = true});
+        }
+    };
+    if (debtor->statusEffects->hasStatusEffect("OweCops1")) {
+        owe("OweCops1", "OweCops2");
+    } else if (debtor->statusEffects->hasStatusEffect("OweCops2")) {
+        owe("OweCops2", "OweCops1");
+    } else {
+        effects.RemoveStatusEffect("OweCops1", {.showText = false, .playSound = false});
+        effects.RemoveStatusEffect("OweCops2", {.showText = false, .playSound = false});
+    }
+}
+
+void copDebt(Pairing& p) {
+    if (p.A.statusEffects->hasStatusEffect("OweCops2") && p.B.enforcer && !p.A.transforming && seenByThisPeer(p) &&
+        !p.questInvolved()) {
+        p.mutualHate(kHatred);
+    }
+}
+
+void hologram(Pairing& p) {
+    if (!isKind(p.A, "Hologram") || p.B.isPlayer != 0) {
+        return;
+    }
+    const bool sidesWithAPlayer = gc->playerAgentList.any(
+        [&](const Ref<Agent>& player) { return oneOf(p.rb.GetRel(player), {"Aligned", "Loyal", "Submissive"}); });
+    if (!sidesWithAPlayer) {
+        p.mutualHate(kDeepHatred);
+    }
+}
+
+void objectAgentOwner(Pairing& p) {
+    const Ref<ObjectReal> object = p.A.assignedObjectReal;
+    if (isKind(p.A, "ObjectAgent") && object && object->owner() == p.B.ownerID && p.B.ownerID != 0 && !object->fire) {
+        p.both("Aligned");
+    }
+}
+
+void coworkers(Pairing& p) {
+    const bool sameGround =
+        p.sameBuilding() || (p.B.startingSector() == p.A.startingSector() && p.A.startingSector() != 0);
+    if (p.A.ownerID != p.B.ownerID || p.A.ownerID < 1 || p.A.zombified || p.B.zombified || p.A.ghost != p.B.ghost ||
+        !sameGround || p.ab() == "Hateful") {
+        return;
+    }
+    p.both("Aligned");
+    if (p.A.wasPossessed) {
+        return;
+    }
+    for (int index = 0; index < gc->playerAgentList.size(); ++index) {
+        const Ref<Agent> player = gc->playerAgentList[index];
+        const std::string toPlayer = p.rb.GetRel(player);
+        if (!toPlayer.empty() && toPlayer != "Neutral") {
+            continue;
+        }
+        const Shared<Relationship> mine = p.ra.GetRelationship(player);
+        if (mine->relTypeCode == relStatus::Hostile) {
+            p.rb.SetRelInitial(player, "Annoyed");
+        } else if (mine->relTypeCode == relStatus::Aligned && !mine->randomPeopleAligned) {
+            p.rb.SetRelInitial(player, "Aligned");
+        }
+    }
+}
+
+void arenaBattlers(Pairing& p) {
+    if (p.A.arenaBattler && p.B.arenaBattler) {
+        p.both("Aligned");
+    }
+}
+
+void leaderTraits(Pairing& p) {
+    if (trait(p.A, "GenericAgentsAligned") && isKind(p.B, "Hobo") && !p.B.guardSequence) {
+        p.setBA("Loyal");
+    }
+    if (trait(p.A, "MafiaAligned") && isKind(p.B, "Mafia")) {
+        p.setBA("Aligned");
+    }
+}
+
+void ownKind(Pairing& p) {
+    if (isKind(p.A, "Custom") && p.A.agentRealName != p.B.agentRealName) {
+        return;
+    }
+    if (trait(p.A, "DontHitOwnKind") && p.B.agentName() == p.A.agentName() &&
+        p.rb.GetRelCode(p.a) == relStatus::Neutral) {
+        p.setBA("Friendly");
+        p.ownKind = true;
+    }
+}
+
+void likingAndSuspicion(Pairing& p) {
+    const bool feeling = !p.A.inhuman && !p.A.zombified;
+    const bool playerBeforeQuestGiver = p.aQuestInvolved() && p.B.isPlayer != 0;
+    if (p.ab() == "Neutral" && !(p.A.objectMultAgent->modProtectsProperty() == 1 && !p.A.dontLeavePost) &&
+        likeable(p.B) && feeling) {
+        const bool loyal =
+            trait(p.B, "Likeable2") || (isKind(p.B, "Bartender") && p.B.objectMultAgent->superSpecialAbility());
+        p.setAB(loyal ? "Loyal" : "Friendly");
+    } else if (p.ab() == "Neutral" && trait(p.B, "Unlikeable") && feeling && !playerBeforeQuestGiver) {
+        p.strikes(1);
+    } else if (shopWorker(p.A) && p.A.startingChunkRealDescription() != "DeportationCenter" && p.ab() == "Neutral" &&
+               trait(p.B, "Suspicious") && p.A.ownerID >= 1 && !playerBeforeQuestGiver) {
+        p.strikes(2);
+    }
+}
+
+void bountyHunter(Pairing& p) {
+    if (p.B.bountyHunter && countsAsPlayer(p.A)) {
+        p.rb.SetSecretHate(p.a, true);
+    }
+}
+
+void rioter(Pairing& p) {
+    if (!p.A.objectMultAgent->rioter() || p.B.isPlayer == 0 || p.b == p.a ||
+        !oneOf(p.ab(), {"Neutral", "Annoyed", "Friendly"}) || isKind(p.A, "Slave") ||
+        (trait(p.B, "GenericAgentsAligned") && isKind(p.A, "Hobo")) ||
+        (trait(p.B, "MafiaAligned") && isKind(p.A, "Mafia")) ||
+        (trait(p.B, "CannibalsNeutral") && isKind(p.A, "Cannibal"))) {
+        return;
+    }
+    p.mutualHate(kHatred);
+}
+
+void randomPeopleAligned(Pairing& p) {
+    const bool strong = trait(p.A, "RandomPeopleAligned2");
+    if (!(strong || trait(p.A, "RandomPeopleAligned")) || gc->levelType != "Normal" || !countsAsPlayer(p.A) ||
+        p.B.choseRandomAligned || p.B.noRandomPeopleAligned || p.B.guardSequence || p.A.wasPossessing) {
+        return;
+    }
+    p.B.choseRandomAligned = true;
+    const bool rolled = gc->percentChance(strong ? 14 : 7);
+    if (!rolled || p.B.isPlayer != 0 || hasQuestLink(p.B) || p.ba() == "Aligned" ||
+        oneOf(p.B.agentName(), {"ButlerBot", "MechEmpty", "Assassin"}) || p.B.arenaBattler ||
+        p.B.objectMultAgent->hidden() || enslaves(p.A, p.B)) {
+        return;
+    }
+    if (p.A.isPlayer == 0) {
+        p.setAB("Aligned");
+    }
+    p.setBA("Aligned");
+    p.rb.GetRelationship(p.a)->randomPeopleAligned = true;
+}
+
+void mechHate(Pairing& p) {
+    if (trait(p.A, "MechHateTrait") && gc->levelType == "Normal" &&
+        oneOf(p.B.agentName(),
+              {"Gangbanger", "GangbangerB", "Mafia", "DrugDealer", "Cannibal", "Slavemaster", "Thief", "Vampire"}) &&
+        !p.B.cannotSecretHate && !p.B.warZoneAgent) {
+        p.rb.GetRelationship(p.a)->mechHate = true;
+        p.B.objectMultAgent->setMustBeGuilty(true);
+    }
+}
+
+void randomSecretHate(Pairing& p) {
+    if (!trait(p.A, "RandomPeopleSecretHate") || gc->levelType != "Normal" || !countsAsPlayer(p.A)) {
+        return;
+    }
+    bool chosen = false;
+    if (p.B.choseSecretHate) {
+        chosen = p.B.hasSecretHate;
+    } else {
+        chosen = gc->percentChance(7);
+    }
+    if (!chosen || p.B.cannotSecretHate || p.B.isPlayer != 0 || hasQuestLink(p.B) ||
+        oneOf(p.ba(), {"Aligned", "Loyal", "Friendly"}) || p.B.ghost || p.B.gang != 0 ||
+        oneOf(p.B.agentName(), {"UpperCruster", "ButlerBot", "CopBot", "RobotPlayer", "Alien"}) || p.B.enforcer ||
+        p.B.cantBeBountyHunter || p.B.arenaBattler || enslaves(p.A, p.B)) {
+        return;
+    }
+    if (trait(p.A, "Bodyguard") && oneOf(p.B.agentName(), {"Shopkeeper", "DrugDealer", "Bartender"})) {
+        for (const Ref<Agent>& coworker : gc->agentList) {
+            if (coworker->startingChunk() == p.B.startingChunk() && p.B.startingChunk() != 0 &&
+                coworker->ownerID == p.B.ownerID) {
+                coworker->cantBeBountyHunter = true;
+            }
+        }
+        return;
+    }
+    p.rb.SetSecretHate(p.a, true);
+    p.B.hasSecretHate = true;
+    p.B.choseSecretHate = true;
+}
+
+/// A stored reaction of a bystander toward an agent that everyone hates as a zombie, or a new roll.
+std::string zombieReactionOf(Agent& bystander, bool heroStaysNeutral) {
+    if (bystander.zombieReaction == "Scared" || bystander.zombieReaction == "Hateful") {
+        return bystander.zombieReaction;
+    }
+    if (!bystander.zombieReaction.empty()) {
+        return "DontCare";
+    }
+    if (heroStaysNeutral && bystander.warZoneHero) {
+        return "Neutral";
+    }
+    const bool calm = gc->percentChance(80);
+    if (!calm || (heroStaysNeutral ? static_cast<bool>(bystander.killForQuest) : bystander.warZoneHero)) {
+        return "Hateful";
+    }
+    return "Scared";
+}
+
+void everyoneHatesZombie(Pairing& p) {
+    if (!trait(p.A, "EveryoneHatesZombie") || gc->levelType != "Normal" || p.B.objectAgent) {
+        return;
+    }
+    const auto zombie = [](const Agent& someone) { return isKind(someone, "Zombie") || someone.zombified; };
+    if (trait(p.B, "EveryoneHatesZombie") && !zombie(p.A) && !zombie(p.B)) {
+        return;
+    }
+    if (p.A.isPlayer != 0 || (!p.B.zombified && isKind(p.B, "Zombie"))) {
+        std::string reaction = zombieReactionOf(p.B, true);
+        if (p.B.cannotSecretHate) {
+            reaction = "Scared";
+        }
+        if (reaction == "Hateful" || reaction == "Scared") {
+            p.ra.SetupZombieReaction(reaction, p.b);
+        }
+        return;
+    }
+    if (p.B.zombified) {
+        if (!p.ownKind) {
+            p.both("Neutral");
+            p.hateAB(0);
+            p.hateBA(0);
+        }
+        return;
+    }
+    const std::string reaction = zombieReactionOf(p.B, false);
+    if (p.B.mechEmpty || p.B.ghost || p.B.inhuman || (p.B.rescueForQuest && gc->levelFeeling != "Zombies")) {
+        if (!p.ownKind) {
+            p.both("Neutral");
+        }
+        return;
+    }
+    p.setAB("Hateful");
+    p.hateAB(kDeepHatred);
+    if (reaction == "Hateful") {
+        p.setBA("Hateful");
+        p.hateBA(kHatred);
+    } else if (!p.ownKind) {
+        p.setBA("Neutral");
+    }
+}
+
+void everyoneHatesYou(Pairing& p) {
+    if (!challenge("EveryoneHatesYou") || gc->levelType != "Normal" || !countsAsPlayer(p.A) || p.B.isPlayer != 0 ||
+        hasQuestLink(p.B) || oneOf(p.ba(), {"Aligned", "Loyal"}) || p.B.zombified || p.B.mechEmpty || p.B.butlerBot ||
+        p.B.ghost) {
+        return;
+    }
+    p.setBA("Hateful");
+    p.hateBA(kHatred);
+    p.B.objectMultAgent->setMustBeGuilty(true);
+}
+
+void killerRobot(Pairing& p) {
+    if (!p.A.killerRobot) {
+        return;
+    }
+    p.aHatesB(kHatred);
+    if (p.B.killerRobot) {
+        p.setBA("Hateful");
+        p.hateBA(kHatred);
+    }
+}
+
+using Rule = void (*)(Pairing&);
+
+/// Rules 1 to 44 of the rule book, in the order in which they must run.
+constexpr Rule kRules[] = {
+    bartender,
+    cop,
+    supercop,
+    copBot,
+    firefighters,
+    shopkeeper,
+    officeDrone,
+    clerk,
+    scientist,
+    gorilla,
+    vampireAndWerewolf,
+    slaves,
+    gangs,
+    guards,
+    robot,
+    cannibal,
+    soldier,
+    drugDealer,
+    naked,
+    copyCopDebt,
+    copDebt,
+    hologram,
+    objectAgentOwner,
+    coworkers,
+    arenaBattlers,
+    leaderTraits,
+    ownKind,
+    likingAndSuspicion,
+    bountyHunter,
+    rioter,
+    randomPeopleAligned,
+    mechHate,
+    randomSecretHate,
+    everyoneHatesZombie,
+    everyoneHatesYou,
+    killerRobot,
+};
+
+}  // namespace
+
+void Relationships::SetupRelationshipOriginal(Ref<Agent> otherAgent) {
+    if (gc->levelType == "HomeBase") {
+        return;
+    }
+    Pairing pairing(agent, otherAgent);
+    if (countsAsPlayer(pairing.A) && countsAsPlayer(pairing.B)) {
+        pairing.both("Aligned");
+        return;
+    }
+    if (gc->streamingWorld && restoredFromStream(pairing)) {
+        return;
+    }
+    if (partyMembers(pairing)) {
+        return;
+    }
+    for (const Rule rule : kRules) {
+        rule(pairing);
+    }
+}
+
+void Relationships::SetupZombieReaction(std::string zombieReaction, Ref<Agent> otherAgent) {
+    Agent& bystander = *otherAgent;
+    if (bystander.isPlayer != 0 || hasQuestLink(bystander) ||
+        oneOf(otherAgent->relationships->GetRel(agent), {"Aligned", "Loyal", "Friendly"}) || bystander.ghost ||
+        bystander.inhuman || bystander.zombified || isKind(bystander, "Zombie") ||
+        !trait(*agent, "EveryoneHatesZombie")) {
+        return;
+    }
+    if (zombieReaction != "Hateful") {
+        bystander.zombieReaction = "Scared";
+        return;
+    }
+    bystander.zombieReaction = "Hateful";
+    if (agent->isPlayer == 0) {
+        otherAgent->relationships->SetRelInitial(agent, "Hateful");
+        otherAgent->relationships->SetRelHate(agent, kHatred);
+    } else {
+        otherAgent->relationships->SetSecretHate(agent, true);
+        bystander.hasSecretHate = true;
+        bystander.choseSecretHate = true;
+    }
+}
+
+bool Relationships::RelForRescueQuestOkay(Ref<Agent> otherAgent) {
+    const auto feud = [](const Agent& hater, const Agent& hated) {
+        return (trait(hater, "HatesBlahds") && isKind(hated, "GangbangerB")) ||
+               (trait(hater, "HatesCrepes") && isKind(hated, "Gangbanger")) ||
+               (trait(hater, "HatesScientist") && isKind(hated, "Scientist")) ||
+               (trait(hater, "HatesGorilla") && isKind(hated, "Gorilla"));
+    };
+    return !feud(*agent, *otherAgent) && !feud(*otherAgent, *agent);
+}
+
+bool Relationships::RelForRescueQuestOkayMult(std::string_view otherAgentName) {
+    const std::string_view mine = agent->agentName();
+    const auto pair = [&](std::string_view one, std::string_view two) {
+        return (mine == one && otherAgentName == two) || (mine == two && otherAgentName == one);
+    };
+    return !pair("Gangbanger", "GangbangerB") && !pair("Gorilla", "Scientist");
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,97 @@
+// The starting relations that two agents take toward each other when they meet on a floor.
+#include "agents/agent.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GameTest, PeopleOfTheseKindsMeetAsTheRuleBookSays) {
+    startInArena("Soldier");
+    struct Row {
+        const char* first;
+        const char* second;
+        const char* firstToSecond;
+        const char* secondToFirst;
+        float hate;  ///< of the first toward the second
+    };
+    const Row rows[] = {
+        {"Cop", "Cop", "Aligned", "Aligned", 0},
+        {"Cop", "Cop2", "Aligned", "Aligned", 0},
+        {"CopBot", "Cop2", "Aligned", "Aligned", 0},
+        {"Cop2", "Mayor", "Aligned", "Aligned", 0},
+        {"Cop", "UpperCruster", "Loyal", "Neutral", 0},
+        {"Firefighter", "Firefighter", "Aligned", "Aligned", 0},
+        {"Gangbanger", "Gangbanger", "Aligned", "Aligned", 0},
+        {"Gangbanger", "GangbangerB", "Hateful", "Hateful", 5},
+        {"Mafia", "Mafia", "Aligned", "Aligned", 0},
+        {"Gorilla", "Gorilla", "Aligned", "Aligned", 0},
+        {"Vampire", "WerewolfB", "Hateful", "Hateful", 5},
+        {"Soldier", "Cannibal", "Hateful", "Hateful", 5},
+        {"Cannibal", "Cannibal", "Aligned", "Aligned", 0},
+        {"Slum", "Shopkeeper", "Neutral", "Neutral", 0},
+    };
+    for (const Row& row : rows) {
+        const Ref<Agent> first = spawnAgent(row.first, at(3));
+        const Ref<Agent> second = spawnAgent(row.second, at(-3));
+        const std::string pair = std::string(row.first) + " and " + row.second;
+        EXPECT_EQ(first->relationships->GetRel(second), row.firstToSecond) << pair;
+        EXPECT_EQ(second->relationships->GetRel(first), row.secondToFirst) << pair;
+        EXPECT_FLOAT_EQ(first->relationships->GetRelHate(second), row.hate) << pair;
+        first->DestroyMe(true);
+        second->DestroyMe(true);
+        runFrames(2);
+    }
+}
+
+TEST_F(GameTest, PlayersAndRobotsAndShopsMeetAsTheRuleBookSays) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> robot = spawnAgent("Robot", at(3));
+    EXPECT_EQ(robot->relationships->GetRel(player), "Hateful");
+    EXPECT_EQ(player->relationships->GetRel(robot), "Hateful");
+    EXPECT_FLOAT_EQ(robot->relationships->GetRelHate(player), 5);
+
+    player->statusEffects->AddTrait("Naked");
+    const Ref<Agent> keeper = spawnAgent("Shopkeeper", at(-3));
+    EXPECT_EQ(keeper->relationships->GetRel(player), "Annoyed") << "a naked customer gets two strikes";
+    EXPECT_EQ(keeper->relationships->GetRelationship(player)->relStrikes, 2);
+    const Ref<Agent> cop = spawnAgent("Cop", at(0, 3));
+    EXPECT_EQ(cop->relationships->GetRel(player), "Hateful") << "the law hates the naked";
+
+    player->statusEffects->AddTrait("Likeable");
+    const Ref<Agent> clerk = spawnAgent("Shopkeeper", at(0, -3));
+    EXPECT_EQ(clerk->relationships->GetRel(player), "Friendly") << "a likeable naked person is welcome";
+}
+
+TEST_F(GameTest, NothingChangesInTheHomeBaseAndPlayersAreAlwaysAligned) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> robot = spawnAgent("Robot", at(3));
+    const std::string floorType = gc->levelType;
+    gc->levelType = "HomeBase";
+    robot->relationships->SetRelInitial(player, "Neutral");
+    robot->relationships->SetupRelationshipOriginal(player);
+    EXPECT_EQ(robot->relationships->GetRel(player), "Neutral");
+    gc->levelType = floorType;
+    robot->setPlayerColor(2);
+    robot->relationships->SetupRelationshipOriginal(player);
+    EXPECT_EQ(robot->relationships->GetRel(player), "Aligned") << "two that count as players";
+    EXPECT_EQ(player->relationships->GetRel(robot), "Aligned");
+}
+
+TEST_F(GameTest, RescuePairingsAvoidFeuds) {
+    startInArena("Soldier");
+    const Ref<Agent> gorilla = spawnAgent("Gorilla", at(3));
+    const Ref<Agent> visitor = spawnAgent("Slum", at(-3));
+    EXPECT_FALSE(gorilla->relationships->RelForRescueQuestOkayMult("Scientist"));
+    EXPECT_TRUE(gorilla->relationships->RelForRescueQuestOkayMult("Gangbanger"));
+    EXPECT_TRUE(gorilla->relationships->RelForRescueQuestOkay(visitor));
+    visitor->statusEffects->AddTrait("HatesGorilla");
+    EXPECT_FALSE(gorilla->relationships->RelForRescueQuestOkay(visitor));
+    EXPECT_FALSE(visitor->relationships->RelForRescueQuestOkay(gorilla)) << "either way round";
+}
+
+}  // namespace
+}  // namespace gorvanth
