@@ -21,6 +21,8 @@ public:
                       int myExtraVar, Ref<BoxCollider> boxCollider, Ref<TileMap> tilemapWalls);
     void DetermineIfOutsideDoor();
     void AllowImmediateInteractions();
+    /// Facing east or west, which shows the door's side.
+    bool sideways() const;
     void ObjectUpdate() override;
     void ObjectLateUpdate() override;
     void SaveWorldData(Shared<WorldDataObject> worldData, int elementPosition) override;
