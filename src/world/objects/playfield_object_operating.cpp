@@ -76,7 +76,7 @@ const char* startSound(std::string_view barType) {
 }
 
 void Bar::begin(Shared<InvItem> item, float timeToUnlock, std::string barType) {
-    originalTimeToUnlock = timeToUnlock = agent->FindOperatingTime(&thing, timeToUnlock);
+    originalTimeToUnlock = this->timeToUnlock = agent->FindOperatingTime(&thing, timeToUnlock);
     timeToOwnCheck = 0;
     thing.operatingItem = item;
     thing.operatingAgent = agent;

@@ -4,21 +4,35 @@
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "world/objects/furniture/door_helper.h"
+#include "world/objects/object_sprite.h"
 
 namespace gorvanth {
 namespace {
 
 class DoorTest : public GameTest {
 protected:
-    /// A door facing north, two tiles north of the middle of the arena, with the player a tile south of it.
-    Ref<Door> doorBeforePlayer(Ref<Agent> player) {
-        const Ref<Door> door = spawnObject("Door", at(0, 2), "N").as<Door>();
-        place(player, at(0, 1));
+    /// Set up as a chunk's placer sets a door up, before its first frame.
+    Ref<Door> spawnDoor(Vec2 position, int spawnCode = 0) {
+        const Ref<Door> door = gc->spawnerMain->spawnObjectReal(position, {}, "Door", {.myDir = "N"}).as<Door>();
+        door->SpawnActions({}, {}, 0, door->startingChunk(), "N", spawnCode, {}, {});
+        runFrames(3);
+        return door;
+    }
+
+    /// A door facing north, two tiles north of the middle of the arena, with the player just south of it.
+    Ref<Door> doorBeforePlayer(Ref<Agent> player, int spawnCode = 0) {
+        const Ref<Door> door = spawnDoor(at(0, 2), spawnCode);
+        place(player, at(0, 1.3f));
         runFrames(2);
+        // The bar goes on only while the door is within the player's reach.
+        player->interactionHelper->TriggerList.addOnce(door->objectSprite->go);
         return door;
     }
 };
@@ -31,6 +45,7 @@ TEST_F(DoorTest, ALockpickOpensALockedDoorAfterATwoSecondBar) {
     const Shared<InvItem> pick = give(player, "Lockpick", 3);
     door->Interact(player);
     ASSERT_TRUE(door->buttons.contains("UseLockpick")) << join(door->buttons, ",");
+    EXPECT_FALSE(door->open());
     door->PressedButton("UseLockpick");
     runFor(1.8s);
     EXPECT_TRUE(door->locked());
@@ -51,8 +66,7 @@ TEST_F(DoorTest, ANormalDoorBreaksWhenItsHitsAddUpToThirtyAndAHardOneOnlyToFifty
     door->DamagedObject(player, 30);
     EXPECT_TRUE(door->destroying);
 
-    const Ref<Door> hard = spawnObject("Door", at(4, 2), "N").as<Door>();
-    runFrames(2);
+    const Ref<Door> hard = spawnDoor(at(4, 2));
     hard->doorMustBeHard = true;
     hard->MakeDoorHard();
     EXPECT_EQ(hard->doorType(), "Hard");
