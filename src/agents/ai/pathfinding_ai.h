@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/fwd.h"
@@ -22,6 +23,8 @@ public:
     void FindPathDist(Vec3 myPos, Ref<Agent> otherAgent, std::string specialFindDist, int myEffectTime,
                       bool myBrokenPackage);
     void OnPathCompleteFindDist(Shared<Path> newPath);
+    /// The graph mask of the streaming world's grid nearest to the agent.
+    std::uint32_t GetNavGraphStreaming();
 
     // Links
     Ref<Agent> agent;
@@ -49,6 +52,11 @@ public:
     std::string curSpecialFindDist;
     int effectTime = 0;
     Vec3 curMyPos;
+
+private:
+    void GiveUpOnDoor();
+    void StopOnPath();
+    void EndOfPath(int count);
 };
 
 }  // namespace gorvanth
