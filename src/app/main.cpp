@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "agents/agent.h"
 #include "app/command_line.h"
 #include "core/game_controller.h"
 #include "engine/io/files.h"
@@ -20,6 +21,14 @@ constexpr int kLongestLoad = 3600;
 
 volatile std::sig_atomic_t interrupted = 0;
 
+/// Where player 1 stands, for whoever reads the log of a run.
+void logPlayerPosition(std::string_view when) {
+    if (gc && gc->playerAgent) {
+        const Vec3 position = gc->playerAgent->node()->position();
+        logInfo("player 1 {} at ({:.2f}, {:.2f})", when, position.x, position.y);
+    }
+}
+
 /// Counts the frames from the first fade-in on, and says when there have been enough.
 struct FrameCounter {
     std::optional<int> wanted;
@@ -30,7 +39,10 @@ struct FrameCounter {
     /// Asked after each frame.
     bool goOn() {
         ++(fadedIn ? played : loading);
-        fadedIn = fadedIn || levelIsPlayable();
+        if (!fadedIn && levelIsPlayable()) {
+            fadedIn = true;
+            logPlayerPosition("starts");
+        }
         return interrupted == 0 && (!wanted || (fadedIn ? played < *wanted : loading < kLongestLoad));
     }
 };
@@ -65,6 +77,7 @@ bool report(const CommandLine& line, const FrameCounter& counter) {
     if (!counter.fadedIn) {
         fmt::print(stderr, "gorvanth: the level did not finish loading\n");
     }
+    logPlayerPosition("ended");
     const std::vector<std::string> unbuilt = notBuiltReached();
     if (line.headless) {
         printUnbuiltByClass(unbuilt);
