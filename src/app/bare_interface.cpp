@@ -172,18 +172,19 @@ void buildBareWorldSpaceGUIMain(Ref<Node> root) {
 }
 
 void buildBareCameraContainer(Ref<Node> root) {
-    const Ref<Node> view = root->addChild("Camera", {0, 0, -10});
+    // "Camera" in "CameraContainer", "CameraS1" in "CameraContainerS1" and so on.
+    const std::string suffix = root->name.substr(std::string_view("CameraContainer").size());
+    const Ref<Node> view = root->addChild("Camera" + suffix, {0, 0, -10});
     const Ref<Camera> camera = view->add<Camera>();
     CameraScript& script = *view->add<CameraScript>();
     script.tr = view;
     script.containerTr = root;
     script.originalCamera = camera;
     script.actualCamera = camera;
-    // Only the shared view draws until the split screen takes over.
-    camera->setEnabled(root->name == "CameraContainer");
+    // Only the shared view is on until the split screen takes over.
+    view->setActive(root->name == "CameraContainer");
     root->addChild("ShakeHelper");
     // The look-at helpers stand apart, since the container moves after them.
-    const std::string suffix = root->name.substr(std::string_view("CameraContainer").size());
     for (const std::string helper : {"CameraHelper", "CameraBumpHelper"}) {
         Node::create(helper + suffix)->add<Movement>();
     }

@@ -326,6 +326,28 @@ void zoom(CameraScript& camera) {
     camera.originalCamera->orthographicSize = Camera::kBaseSize / now;
 }
 
+/// A split view's part of the screen, with a gap between the parts for the dividers, and its starting zoom.
+void setUpSplitView(CameraScript& camera, int number) {
+    constexpr Rect kTwoWay[] = {{0, 0, 0.495F, 1}, {0.505F, 0, 0.495F, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    constexpr Rect kFourWay[] = {{0, 0.505F, 0.495F, 0.495F},
+                                 {0.505F, 0.505F, 0.495F, 0.495F},
+                                 {0, 0, 0.495F, 0.495F},
+                                 {0.505F, 0, 0.495F, 0.495F}};
+    const Rect viewport = gc->fourPlayerMode ? kFourWay[number - 1] : kTwoWay[number - 1];
+    for (const Ref<Camera> view : {camera.originalCamera, camera.worldSpaceCamera}) {
+        if (view) {
+            view->viewport = viewport;
+        }
+    }
+    const SessionDataBig& session = *gc->sessionDataBig;
+    const std::string& option = gc->fourPlayerMode ? session.splitScreenModeFourPlayer : session.splitScreenMode;
+    if (option != "Split") {
+        const float zoom = gc->fourPlayerMode ? 0.6F : 0.8F;
+        camera.zoomLevel = zoom;
+        camera.originalCamera->setZoom(zoom);
+    }
+}
+
 }  // namespace
 
 CameraScript::CameraScript() = default;
@@ -358,6 +380,9 @@ void CameraScript::RealAwake() {
     cameraMaxDist = 2;
     zoomLevel = 1;
     zoomSpeed = number == 0 && localMultiplayer() ? 0.05F : 0.1F;
+    if (number != 0) {
+        setUpSplitView(*this, number);
+    }
     RealAwakeB();
     SetLighting();
     ResetSmartCameraSize();
@@ -381,7 +406,8 @@ void CameraScript::RealAwakeB() {
         return;
     }
     playerAgent = gc->player(number);
-    if (playerAgent && playerAgent->node()->activeInHierarchy()) {
+    // A split view takes its player only while it is shown.
+    if (playerAgent && node()->activeSelf()) {
         playerAgent->agentCamera = this;
     }
 }

@@ -2,14 +2,12 @@
 
 namespace gorvanth {
 
-void CameraScript::UpdateSplitScreen() NOT_BUILT()
+void CameraScript::ChangeLayers(bool doChangeInterfaceSizes) NOT_BUILT()
 
-    void CameraScript::ChangeLayers(bool doChangeInterfaceSizes) NOT_BUILT()
+    void CameraScript::ChangeLayersBack() NOT_BUILT()
 
-        void CameraScript::ChangeLayersBack() NOT_BUILT()
+        void CameraScript::ChangeInterfaceSizes() NOT_BUILT()
 
-            void CameraScript::ChangeInterfaceSizes() NOT_BUILT()
-
-                void CameraScript::HideQuestSheet() NOT_BUILT()
+            void CameraScript::HideQuestSheet() NOT_BUILT()
 
 }  // namespace gorvanth

@@ -1,0 +1,84 @@
+// Local co-op views: the shared view splits as two players part and merges as they meet; more players get a view
+// each.
+#include "agents/agent.h"
+#include "camera/camera_script.h"
+#include "core/game_controller.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class SplitScreenTest : public GameTest {
+protected:
+    /// Both players stand on the arena's middle row, so many tiles apart, until a switch may follow a switch.
+    void standApart(float tiles) {
+        place(gc->playerAgent, at(-tiles / 2));
+        place(gc->playerAgent2, at(tiles / 2));
+        runFor(2s);
+    }
+
+    static bool on(const Ref<CameraScript>& camera) { return camera && camera->node()->activeInHierarchy(); }
+};
+
+TEST_F(SplitScreenTest, TwoPlayersSplitBeyondTwentyFourUnitsAndMergeOnlyBelowTwenty) {
+    startInArena("Soldier", {.players = 2});
+    gc->splitScreenMode = "FullAndSplit";
+    const float tile = 0.64F;
+    struct Step {
+        float units;
+        bool split;
+    };
+    // Going apart, then back together: between 20 and 24 units the view stays as it was.
+    const Step steps[] = {{23.5F, false}, {25, true}, {22, true}, {19, false}, {22, false}};
+    for (const Step& step : steps) {
+        standApart(step.units / tile);
+        EXPECT_EQ(gc->splitScreen, step.split) << step.units;
+        EXPECT_EQ(on(gc->cameraScriptS1), step.split) << step.units;
+        EXPECT_EQ(on(gc->cameraScriptS2), step.split) << step.units;
+        EXPECT_NE(on(gc->cameraScript), step.split) << step.units;
+        const Ref<CameraScript> own = step.split ? gc->cameraScriptS2 : gc->cameraScript;
+        EXPECT_EQ(gc->playerAgent2->agentCamera, own) << step.units;
+    }
+    standApart(25 / tile);
+    EXPECT_FLOAT_EQ(gc->cameraScriptS1->originalCamera->viewport.width, 0.495F);
+    EXPECT_FLOAT_EQ(gc->cameraScriptS2->originalCamera->viewport.x, 0.505F);
+    if (gc->cameraScript->dividerImage) {
+        EXPECT_TRUE(gc->cameraScriptS1->dividerImage->enabled());
+    }
+}
+
+TEST_F(SplitScreenTest, InFullModeTheViewNeverSplits) {
+    startInArena("Soldier", {.players = 2});
+    gc->splitScreenMode = "Full";
+    // Fifteen units apart from north to south, beyond the split's 13.5.
+    place(gc->playerAgent, at(0, -12));
+    place(gc->playerAgent2, at(0, 12));
+    runFor(2s);
+    EXPECT_FALSE(gc->splitScreen);
+    EXPECT_FALSE(on(gc->cameraScriptS2));
+    EXPECT_EQ(gc->playerAgent2->agentCamera, gc->cameraScript);
+}
+
+TEST_F(SplitScreenTest, ThreePlayersInSplitModeGetThreeViewsAndTheFourthQuarterIsCovered) {
+    startInArena("Soldier", {.players = 3});
+    gc->splitScreenModeFourPlayer = "Split";
+    runFrames(3);
+    EXPECT_TRUE(gc->splitScreen);
+    EXPECT_TRUE(on(gc->cameraScriptS1));
+    EXPECT_TRUE(on(gc->cameraScriptS2));
+    EXPECT_TRUE(on(gc->cameraScriptS3));
+    EXPECT_FALSE(on(gc->cameraScriptS4));
+    EXPECT_FALSE(on(gc->cameraScript));
+    EXPECT_EQ(gc->playerAgent3->agentCamera, gc->cameraScriptS3);
+    const Rect third = gc->cameraScriptS3->originalCamera->viewport;
+    EXPECT_FLOAT_EQ(third.y, 0);
+    EXPECT_FLOAT_EQ(third.height, 0.495F);
+    if (const Ref<Image> blocker = gc->cameraScriptS1->player4Blocker) {
+        EXPECT_TRUE(blocker->enabled());
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
