@@ -155,14 +155,14 @@ int Gun::GetAimAngleString(float angle) const {
 void Gun::AimGun() {
     const float a0 = gunContainerTr->rotation();
     if (isLocalPlayer(*agent)) {
-        agent->agentSpriteContainer->setLocalRotation(0);
-        agent->agentSpriteTransform->setLocalRotation(0);
+        agent->agentSpriteContainer->setRotation(0);
+        agent->agentSpriteTransform->setRotation(0);
         if (!usesPointer(*agent)) {
             if (agent->target && agent->target->AttackTowardTarget()) {
                 gunContainerTr->setRotation(agent->target->tr->rotation());
                 agent->rb->setRotation(a0 + 90);
-                agent->agentSpriteContainer->setLocalRotation(0);
-                agent->agentSpriteTransform->setLocalRotation(0);
+                agent->agentSpriteContainer->setRotation(0);
+                agent->agentSpriteTransform->setRotation(0);
             } else {
                 gunContainerTr->setRotation(FindWeaponAngleGamepad() - 90);
             }

@@ -107,8 +107,8 @@ struct Volley {
     }
 
     void aimAsLocalPlayer(Ref<Bullet> bullet, int pellet, int bonus) {
-        agent.agentSpriteContainer->setLocalRotation(0);
-        agent.agentSpriteTransform->setLocalRotation(0);
+        agent.agentSpriteContainer->setRotation(0);
+        agent.agentSpriteTransform->setRotation(0);
         if (!usesPointer(agent)) {
             if (agent.target && agent.target->AttackTowardTarget()) {
                 bullet->tr->setRotation(agent.target->tr->rotation());

@@ -196,8 +196,8 @@ struct Swing {
     Ref<Agent> self() const { return Ref<Agent>(&agent); }
 
     void resetRotations() const {
-        agent.agentSpriteContainer->setLocalRotation(0);
-        agent.agentSpriteTransform->setLocalRotation(0);
+        agent.agentSpriteContainer->setRotation(0);
+        agent.agentSpriteTransform->setRotation(0);
     }
 
     void turnTo(Ref<PlayfieldObject> target) const { melee.meleeContainerMovement->RotateToObjectTr(target->tr); }

@@ -293,8 +293,8 @@ void Melee::Throw(bool noMoreLeft, Shared<InvItem> myItem) {
     }
 
     const auto resetRotations = [&] {
-        agent->agentSpriteContainer->setLocalRotation(0);
-        agent->agentSpriteTransform->setLocalRotation(0);
+        agent->agentSpriteContainer->setRotation(0);
+        agent->agentSpriteTransform->setRotation(0);
     };
     const bool ownsNPC = (agent->isPlayer == 0 || agent->outOfControl) && (gc->serverPlayer || agent->localPlayer);
     const bool controlled = agent->oma->mindControlled();
