@@ -9,6 +9,7 @@
 #include "agents/movement.h"
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
+#include "agents/relationships/relationships_detail.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
@@ -21,6 +22,8 @@
 
 namespace gorvanth {
 namespace {
+
+using relations::tableRecord;
 
 /// Hate at which a relation turns "Hateful"; three strikes add as much on every derivation.
 constexpr float kHatred = 5;
@@ -49,13 +52,6 @@ bool mindControlledNow(Agent& holder, bool allowJustHypnotized) {
 bool mayChangeHate(Agent& holder, bool inTutorialToo) {
     return !holder.dead() && gc->levelType != "HomeBase" && !(inTutorialToo && gc->levelType == "Tutorial") &&
            !holder.butlerBot && !holder.mechEmpty && !mindControlledNow(holder, true);
-}
-
-Shared<Relationship> tableRecord(Relationships& rels, const Ref<Agent>& other) {
-    if (!other || other->agentID < 0 || other->agentID >= rels.RelList2.size()) {
-        return {};
-    }
-    return rels.RelList2[other->agentID];
 }
 
 bool isLoyal(const Shared<Relationship>& record) {

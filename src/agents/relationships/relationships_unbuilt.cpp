@@ -4,81 +4,57 @@ namespace gorvanth {
 
 void Relationships::CopyRelationships(Ref<Agent> otherAgent) NOT_BUILT()
 
-void Relationships::RestoreBackupRelationships(Ref<Agent> otherAgent) NOT_BUILT()
+    void Relationships::RestoreBackupRelationships(Ref<Agent> otherAgent) NOT_BUILT()
 
-void Relationships::CopyImportantStats(Ref<Agent> otherAgent, bool changeHealth) NOT_BUILT()
+        void Relationships::CopyImportantStats(Ref<Agent> otherAgent, bool changeHealth) NOT_BUILT()
 
-void Relationships::CopyLooks(Ref<Agent> otherAgent) NOT_BUILT()
+            void Relationships::CopyLooks(Ref<Agent> otherAgent) NOT_BUILT()
 
-void Relationships::CopySpecialInvDatabase(Ref<Agent> otherAgent) NOT_BUILT()
+                void Relationships::CopySpecialInvDatabase(Ref<Agent> otherAgent) NOT_BUILT()
 
-Routine Relationships::joinPartyDelay(Ref<Agent> otherAgent, std::string joinType) NOT_BUILT({})
+                    Routine Relationships::joinPartyDelay(Ref<Agent> otherAgent, std::string joinType) NOT_BUILT({})
 
-bool Relationships::CanJoinParty(Ref<Agent> interactingAgent) NOT_BUILT(false)
+                        bool Relationships::CanJoinParty(Ref<Agent> interactingAgent) NOT_BUILT(false)
 
-void Relationships::JoinParty(Ref<Agent> interactingAgent, std::string joinType) NOT_BUILT()
+                            void Relationships::JoinParty(Ref<Agent> interactingAgent, std::string joinType) NOT_BUILT()
 
-void Relationships::LeaveParty(Ref<Agent> interactingAgent) NOT_BUILT()
+                                void Relationships::LeaveParty(Ref<Agent> interactingAgent) NOT_BUILT()
 
-void Relationships::LeavePartyAfterSeconds(float mySeconds) NOT_BUILT()
+                                    void Relationships::LeavePartyAfterSeconds(float mySeconds) NOT_BUILT()
 
-Routine Relationships::LeavePartyAfterSeconds2(float mySeconds) NOT_BUILT({})
+                                        Routine Relationships::LeavePartyAfterSeconds2(float mySeconds) NOT_BUILT({})
 
-Routine Relationships::RescueFollowFailSafe(Ref<Agent> rescuer, Shared<Quest> quest) NOT_BUILT({})
+                                            Routine
+    Relationships::RescueFollowFailSafe(Ref<Agent> rescuer, Shared<Quest> quest) NOT_BUILT({})
 
-void Relationships::LastSaw(Ref<Agent> otherAgent) NOT_BUILT()
+        void Relationships::OwnCheck(Ref<Agent> otherAgent, Ref<Node> affectedObject, int tagType,
+                                     std::string ownCheckType, bool extraSprite, int strikes,
+                                     Ref<Fire> fire) NOT_BUILT()
 
-void Relationships::AlignmentCheck(Ref<Agent> otherAgent) NOT_BUILT()
+            void Relationships::OwnCheckPosition(Ref<Agent> otherAgent, Vec2 myPosition, int myOwner,
+                                                 int myStartingChunk, int strikes) NOT_BUILT()
 
-void Relationships::AlignmentCheck(Ref<Agent> otherAgent, Shared<Relationship> myRelationship) NOT_BUILT()
+                Routine Relationships::StopFollowing(std::string followType, Ref<Agent> followingAgent) NOT_BUILT({})
 
-void Relationships::PotentialAlignmentCheck(relStatus myRel) NOT_BUILT()
+                    Routine Relationships::SpawnSearchIndicatorLate() NOT_BUILT({})
 
-void Relationships::DeadBodyCheck(Ref<Agent> otherAgent, Shared<Relationship> myRelationship) NOT_BUILT()
+                        void Relationships::MindControl(Ref<Agent> myPlayer) NOT_BUILT()
 
-bool Relationships::HurtFriendCheck(Ref<Agent> hurtAgent, bool moreSpecific) NOT_BUILT(false)
+                            Routine
+    Relationships::MindControl2(Ref<Agent> myPlayer, List<Ref<Agent>> haters) NOT_BUILT({})
 
-void Relationships::HurtFriendCheck2(Ref<Agent> battlingAgent) NOT_BUILT()
+        void Relationships::StopMindControl() NOT_BUILT()
 
-void Relationships::OwnCheck(Ref<Agent> otherAgent, Ref<Node> affectedObject, int tagType, std::string ownCheckType,
-    bool extraSprite, int strikes, Ref<Fire> fire) NOT_BUILT()
+            void Relationships::StopMindControlLight() NOT_BUILT()
 
-void Relationships::OwnCheckPosition(Ref<Agent> otherAgent, Vec2 myPosition, int myOwner, int myStartingChunk,
-    int strikes) NOT_BUILT()
+                void Relationships::StopAgentsUnderMindControl() NOT_BUILT()
 
-Routine Relationships::StopFollowing(std::string followType, Ref<Agent> followingAgent) NOT_BUILT({})
+                    Routine Relationships::StopGiveClientMindControlWait() NOT_BUILT({})
 
-Routine Relationships::SpawnSearchIndicatorLate() NOT_BUILT({})
+                        Routine Relationships::SetRecentMindControlAgent() NOT_BUILT({})
 
-void Relationships::ProtectOwned(Ref<Agent> otherAgent, Shared<Relationship> myRelationship) NOT_BUILT()
+                            Routine Relationships::JustUnderMindControl(Ref<Agent> justMindControlling) NOT_BUILT({})
 
-void Relationships::ProtectOwnedLight(Ref<Agent> otherAgent, Shared<Relationship> myRelationship) NOT_BUILT()
-
-Ref<Agent> Relationships::EnforcerCheck() NOT_BUILT({})
-
-void Relationships::EnforcerAlert(Ref<Agent> criminal, float noiseDist, Vec2 noisePos, int numStrikes,
-    Ref<Agent> victim) NOT_BUILT()
-
-void Relationships::FollowerAlert(Ref<Agent> otherAgent) NOT_BUILT()
-
-void Relationships::StopMugging() NOT_BUILT()
-
-void Relationships::MindControl(Ref<Agent> myPlayer) NOT_BUILT()
-
-Routine Relationships::MindControl2(Ref<Agent> myPlayer, List<Ref<Agent>> haters) NOT_BUILT({})
-
-void Relationships::StopMindControl() NOT_BUILT()
-
-void Relationships::StopMindControlLight() NOT_BUILT()
-
-void Relationships::StopAgentsUnderMindControl() NOT_BUILT()
-
-Routine Relationships::StopGiveClientMindControlWait() NOT_BUILT({})
-
-Routine Relationships::SetRecentMindControlAgent() NOT_BUILT({})
-
-Routine Relationships::JustUnderMindControl(Ref<Agent> justMindControlling) NOT_BUILT({})
-
-bool Relationships::MindControlPause() NOT_BUILT(false)
+                                bool Relationships::MindControlPause() NOT_BUILT(false)
 
 }  // namespace gorvanth

@@ -1,0 +1,76 @@
+// Owners who see a trespasser on their ground, in the running game.
+#include "agents/agent.h"
+#include "agents/movement.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
+#include "core/game_controller.h"
+#include "net/object_mult_agent.h"
+#include "support/game_test.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr int kOwner = 7;
+
+/// Makes the tiles around a point belong to the owner's building.
+void ownGround(const Ref<Agent>& owner, Vec2 middle, int radius) {
+    for (int dx = -radius; dx <= radius; ++dx) {
+        for (int dy = -radius; dy <= radius; ++dy) {
+            const Shared<TileData> tile = gc->tileInfo->GetTileData(middle + Vec2(0.64F * dx, 0.64F * dy));
+            tile->owner = kOwner;
+            tile->chunkID = owner->startingChunk();
+        }
+    }
+}
+
+TEST_F(GameTest, AnOwnerWarnsATrespasserCountsDownAndTurnsHostile) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> owner = spawnAgent("Shopkeeper", at(2));
+    owner->ownerID = kOwner;
+    owner->oma->setModProtectsProperty(2);
+    ownGround(owner, at(0), 4);
+    owner->movement->RotateToObject(Ref<PlayfieldObject>(player));
+    Relationships& rels = *owner->relationships;
+    const Shared<Relationship> record = rels.GetRelationship(player);
+    ASSERT_EQ(rels.GetRel(player), "Neutral");
+    int step = 0;
+    const auto fidget = [&] {
+        // A visitor who keeps turning is looked at on every tick; one who stands still is skipped.
+        player->tr->setRotation(static_cast<float>(++step * 7 % 360));
+        return rels.GetRel(player) == "Annoyed";
+    };
+    ASSERT_TRUE(runUntil(fidget, 5s)) << "the owner takes the visitor for a trespasser";
+    EXPECT_EQ(record->relStrikes, 2);
+    const float started = record->annoyedCountdown;
+    EXPECT_LT(started, 10) << "the warning time runs down with every look";
+    EXPECT_EQ(owner->justWarnedID, player->agentID);
+    EXPECT_TRUE(runUntil(
+        [&] {
+            fidget();
+            return rels.GetRel(player) == "Hateful";
+        },
+        60s))
+        << "once the warning time is up the owner attacks";
+    EXPECT_FLOAT_EQ(rels.GetRelHate(player), 5);
+    EXPECT_LE(record->annoyedCountdown, 0);
+}
+
+TEST_F(GameTest, AVisitorWithTheDeedWalksTheOwnersGroundInPeace) {
+    const Ref<Agent> player = startInArena("Soldier");
+    give(player, "PropertyDeed");
+    const Ref<Agent> owner = spawnAgent("Shopkeeper", at(2));
+    owner->ownerID = kOwner;
+    owner->oma->setModProtectsProperty(2);
+    ownGround(owner, at(0), 4);
+    owner->movement->RotateToObject(Ref<PlayfieldObject>(player));
+    for (int step = 0; step < 180; ++step) {
+        player->tr->setRotation(static_cast<float>(step * 7 % 360));
+        runFrames(1);
+    }
+    EXPECT_EQ(owner->relationships->GetRel(player), "Neutral");
+}
+
+}  // namespace
+}  // namespace gorvanth
