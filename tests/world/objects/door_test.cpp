@@ -11,7 +11,11 @@
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "world/objects/furniture/door_helper.h"
+#include "world/objects/furniture/window.h"
+#include "world/objects/furniture/window_helper.h"
 #include "world/objects/object_sprite.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -75,6 +79,123 @@ TEST_F(DoorTest, ANormalDoorBreaksWhenItsHitsAddUpToThirtyAndAHardOneOnlyToFifty
     EXPECT_FALSE(hard->destroying);
     hard->DamagedObject(player, 50);
     EXPECT_TRUE(hard->destroying);
+}
+
+TEST_F(DoorTest, APlayersDetonatorCountsDownFromTenAndBlowsTheDoor) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Door> door = doorBeforePlayer(player);
+    door->Lock();
+    give(player, "DoorDetonator", 2);
+    const Shared<InvItem> detonators = player->inventory->FindItem("DoorDetonator");
+    const int carried = detonators->invItemCount;
+    door->Interact(player);
+    ASSERT_TRUE(door->buttons.contains("PlaceDetonator")) << join(door->buttons, ",");
+    door->PressedButton("PlaceDetonator");
+    runFor(2.2s);
+    EXPECT_TRUE(door->hasDetonator());
+    EXPECT_EQ(door->doorDetonatorAgent, player);
+    EXPECT_EQ(detonators->invItemCount, carried - 1);
+    place(player, at(0, -8));
+    runFor(9s);
+    EXPECT_FALSE(door->destroyed() || door->destroying);
+    runFor(2s);
+    EXPECT_TRUE(door->destroyed() || door->destroying);
+    EXPECT_FALSE(door->hasDetonator());
+}
+
+TEST_F(DoorTest, OpeningAPrisonDoorFreesItsPrisoners) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Door> door = doorBeforePlayer(player);
+    for (int north = 3; north <= 5; ++north) {
+        const Shared<TileData> tile = gc->tileInfo->GetTileData(at(0, static_cast<float>(north)));
+        tile->prison = 1;
+        tile->chunkID = door->startingChunk();
+    }
+    door->setPrisonObject(1);
+    door->prisonDoor = 1;
+    door->Lock();
+    const Ref<Agent> prisoner = spawnAgent("Thief", at(0, 4));
+    prisoner->setStartingChunk(door->startingChunk());
+    prisoner->prisoner = 1;
+    door->OpenDoor(player);
+    EXPECT_TRUE(door->open());
+    EXPECT_FALSE(door->locked());
+    EXPECT_EQ(prisoner->prisoner, 0);
+    EXPECT_EQ(prisoner->prisonEscape, 1);
+    EXPECT_TRUE(prisoner->agentActive);
+    EXPECT_TRUE(gc->tileInfo->GetTileData(at(0, 4))->prisonOpened);
+    EXPECT_EQ(Door::freerAgent, player);
+    runFrames(2);
+    EXPECT_EQ(Door::freedPrisoners, 0);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+class WindowTest : public GameTest {
+protected:
+    /// Set up as a chunk's placer sets a window up, with its helper on the south side.
+    Ref<Window> spawnWindow(Vec2 position) {
+        const Ref<Window> window =
+            gc->spawnerMain->spawnObjectReal(position, {}, "Window", {.myDir = "S"}).as<Window>();
+        window->SpawnActions({position - Vec2(0, kTileSize), 0}, {}, 0, window->startingChunk(), "S", 0, {}, {});
+        runFrames(3);
+        return window;
+    }
+};
+
+TEST_F(WindowTest, AHitOfTwentyNineBreaksThePaneAndOneOfThirtyDestroysTheWindow) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Window> pane = spawnWindow(at(0, 3));
+    pane->DamagedObject(player, 29);
+    EXPECT_TRUE(pane->broken());
+    EXPECT_TRUE(pane->hitWindowOnce());
+    EXPECT_TRUE(pane->meleeCanPass);
+    EXPECT_FALSE(pane->reallyDestroyedWindow);
+    runFrames(2);
+    EXPECT_EQ(pane->noiseHitVol, 1);
+    pane->DamagedObject(player, 29);
+    EXPECT_FALSE(pane->reallyDestroyedWindow);
+
+    const Ref<Window> window = spawnWindow(at(4, 3));
+    window->DamagedObject(player, 30);
+    EXPECT_TRUE(window->reallyDestroyedWindow);
+    EXPECT_TRUE(window->destroyed() || window->destroying);
+    EXPECT_EQ(gc->tileInfo->GetTileData(at(4, 3))->wallSide, wallSideType::None);
+}
+
+TEST_F(WindowTest, APaneThatBrokeThisFrameStillFallsToAHeavyHit) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Window> window = spawnWindow(at(0, 3));
+    window->DamagedObject(player, 10);
+    window->DamagedObject(player, 40);
+    runFrames(3);
+    EXPECT_TRUE(window->destroyed());
+    EXPECT_FALSE(gc->objectRealList.contains(window->windowHelper));
+}
+
+TEST_F(WindowTest, SlippingThroughABrokenPaneCostsFifteenHealthButNeverTheLast) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Window> window = spawnWindow(at(0, 3));
+    window->DamagedObject(player, 5);
+    const struct {
+        float before;
+        float after;
+    } cases[] = {{40, 25}, {10, 1}};
+    for (const auto& [before, after] : cases) {
+        place(player, at(0, 2));
+        player->health = before;
+        window->Interact(player);
+        EXPECT_TRUE(window->buttons.contains("SlipThroughWindow"));
+        window->PressedButton("SlipThroughWindow");
+        EXPECT_GT(player->node()->position().y, window->node()->position().y) << before;
+        EXPECT_EQ(player->health, after) << before;
+        EXPECT_EQ(player->deathMethod, "BrokenGlass");
+        runFrames(2);
+    }
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ public:
 
     Ref<WindowHelper> windowHelper;
     std::string windowHelperDir;
+    std::string windowType;
     wallMaterialType wallMaterial = wallMaterialType::None;  ///< of the wall that the window replaced
     bool reallyDestroyedWindow = false;
     bool tempNoNoise = false;
