@@ -1,5 +1,8 @@
 #include "support/game_test.h"
 
+#include "camera/camera_script.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "items/inv_database.h"
 #include "items/item.h"
 #include "level/chunk_load_basic.h"
@@ -126,6 +129,19 @@ Shared<InvItem> GameTest::give(Ref<Agent> agent, std::string itemName, int count
 void GameTest::place(Ref<Agent> agent, Vec2 position) {
     agent->node()->setPositionXY(position);
     agent->curPosition = position;
+}
+
+void GameTest::pointAt(Vec2 position) {
+    engine::Input::post(engine::MouseMoveEvent{.position = gc->cameraScript->actualCamera->worldToScreen(position)});
+}
+
+void GameTest::mouseButton(int button, bool down) {
+    engine::Input::post(engine::MouseButtonEvent{.button = button, .down = down});
+}
+
+bool GameTest::reachedUnbuilt(std::string_view function) {
+    const std::vector<std::string> reached = notBuiltReached();
+    return std::find(reached.begin(), reached.end(), function) != reached.end();
 }
 
 }  // namespace gorvanth

@@ -33,6 +33,14 @@ protected:
     /// Moves the agent there at once, with no teleport effects.
     static void place(Ref<Agent> agent, Vec2 position);
 
+    // Input through the devices, as the window feeds it. Keys are left to the tests, since a key's name clashes here.
+    /// Moves the mouse onto that point of the world, as player 1's camera shows it.
+    static void pointAt(Vec2 position);
+    static void mouseButton(int button, bool down);
+
+    /// Whether the game has reached a function that has no body yet, named as "Class::function".
+    static bool reachedUnbuilt(std::string_view function);
+
 private:
     static void launch(StartOptions options);
     Ref<Agent> waitForLevel();

@@ -1,0 +1,155 @@
+// The first floor as a new player meets it, played through the keyboard and the mouse only. Each step that waits on a
+// part of the game which is not there yet skips the rest of the walk and says which.
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "engine/input/input.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "level/elevator.h"
+#include "support/game_test.h"
+#include "world/objects/furniture/door.h"
+
+namespace gorvanth {
+namespace {
+
+using engine::Key;
+
+constexpr float kTile = kTileSize;
+
+class PlaythroughTest : public GameTest {
+protected:
+    static void key(Key which, bool down) { engine::Input::post(engine::KeyEvent{.key = which, .down = down}); }
+
+    void tapKey(Key which) {
+        key(which, true);
+        runFrames(3);
+        key(which, false);
+        runFrames(3);
+    }
+
+    void holdKey(Key which, Duration duration) {
+        key(which, true);
+        runFor(duration);
+        key(which, false);
+        runFrames(3);
+    }
+
+    /// Whether the step did not happen because the game reached one of these functions, which have no body yet.
+    static bool waitsOn(bool happened, std::initializer_list<std::string_view> functions) {
+        return !happened && std::any_of(functions.begin(), functions.end(), reachedUnbuilt);
+    }
+
+    /// Clicks at the target for as long as it stands, up to the limit.
+    void fight(Ref<Agent> target, Duration limit) {
+        for (Duration spent{}; spent < limit && target && !target->dead(); spent += 0.25s) {
+            pointAt(target->node()->position().xy());
+            mouseButton(0, true);
+            runFrames(5);
+            mouseButton(0, false);
+            runFor(0.25s - Duration(5.0F / 60));
+            if (distance(target->node()->position().xy(), gc->playerAgent->node()->position().xy()) > kTile) {
+                const Vec2 toward = target->node()->position().xy() - gc->playerAgent->node()->position().xy();
+                holdKey(std::abs(toward.x) > std::abs(toward.y) ? (toward.x > 0 ? Key::D : Key::A)
+                                                                : (toward.y > 0 ? Key::W : Key::S),
+                        0.15s);
+            }
+        }
+    }
+};
+
+TEST_F(PlaythroughTest, WalkIntoAWallThroughADoorToAWeaponAndAFightAndLootTheLoser) {
+    const Ref<Agent> player = startInArena("Hobo");
+
+    // Walking, and the wall at the arena's eastern edge.
+    const float startX = player->node()->position().x;
+    holdKey(Key::D, 1s);
+    EXPECT_GT(player->node()->position().x, startX + 2 * kTile) << "D walks east";
+    holdKey(Key::D, 4s);
+    const float atWall = player->node()->position().x;
+    holdKey(Key::D, 1s);
+    EXPECT_NEAR(player->node()->position().x, atWall, 0.05F) << "the wall stops the walk";
+    EXPECT_LT(atWall, at(kArenaRadius + 1.5F).x) << "the wall is not walked through";
+
+    // A door: walked up to from the south, it stops the player; E opens it.
+    place(player, at(0, -3));
+    const Ref<Door> door = spawnObject("Door", at(0, 0)).as<Door>();
+    ASSERT_TRUE(door);
+    holdKey(Key::W, 1.5s);
+    EXPECT_LT(player->node()->position().y, at(0, 0).y) << "a closed door stops the player";
+    tapKey(Key::E);
+    if (waitsOn(door->open(), {"InteractionHelper::UpdateInteractionHelper", "InteractionHelper::onTriggerEnter"})) {
+        GTEST_SKIP() << "doors cannot be opened yet: the interaction range is not built";
+    }
+    EXPECT_TRUE(door->open()) << "E opens the door in reach";
+    holdKey(Key::W, 1s);
+    EXPECT_GT(player->node()->position().y, at(0, 0).y) << "and the player goes through";
+
+    // A weapon on the floor, picked up with E.
+    place(player, at(-5, 0));
+    const Ref<Item> knife = spawnItem("Knife", at(-5, 1));
+    ASSERT_TRUE(knife);
+    holdKey(Key::W, 0.3s);
+    tapKey(Key::E);
+    const bool pickedUp = player->inventory->HasItem("Knife");
+    if (waitsOn(pickedUp, {"InteractionHelper::UpdateInteractionHelper", "InteractionHelper::onTriggerEnter"})) {
+        GTEST_SKIP() << "nothing can be picked up yet: the interaction range is not built";
+    }
+    ASSERT_TRUE(pickedUp) << "E picks up the knife in reach";
+
+    // A fight with someone who fights back.
+    const float healthBefore = player->health;
+    const Ref<Agent> opponent = spawnAgent("Gangbanger", at(-5, 4));
+    give(opponent, "Banana");
+    fight(opponent, 20s);
+    if (waitsOn(player->health < healthBefore, {"BrainUpdate::StartBrain", "Brain::onStart"})) {
+        GTEST_SKIP() << "the people of the floor do not think yet, so none fights back";
+    }
+    EXPECT_LT(player->health, healthBefore) << "the opponent fought back";
+    ASSERT_TRUE(opponent->dead()) << "the player won the fight";
+    EXPECT_FALSE(player->dead());
+
+    // Looting the loser.
+    place(player, opponent->node()->position().xy() - Vec2(0, kTile));
+    tapKey(Key::E);
+    const bool looted = player->inventory->HasItem("Banana");
+    if (waitsOn(looted, {"WorldSpaceGUI::WorldSpaceGUIUpdate", "InteractionHelper::UpdateInteractionHelper"})) {
+        GTEST_SKIP() << "a body's things cannot be taken yet: its chest view is not built";
+    }
+    EXPECT_TRUE(looted) << "the loser's banana was taken";
+}
+
+TEST_F(PlaythroughTest, TheOpenExitElevatorTakesThePlayerToFloorTwoWithItsThingsAndHealth) {
+    Ref<Agent> player = startGame({.character = "Soldier"});
+    ASSERT_TRUE(gc->elevatorUp) << "the first floor has an exit elevator";
+    give(player, "Banana", 3);
+    player->statusEffects->ChangeHealth(-7);
+    const float health = player->health;
+    const int items = player->inventory->InvItemList.size();
+
+    place(player, gc->elevatorUp->node()->position().xy() - Vec2(0, 2 * kTile));
+    holdKey(Key::W, 0.5s);
+    tapKey(Key::E);
+    const bool asked = gc->elevatorUp->interactingAgent == player;
+    if (waitsOn(asked, {"InteractionHelper::UpdateInteractionHelper", "InteractionHelper::onTriggerEnter"})) {
+        GTEST_SKIP() << "the elevator cannot be used yet: the interaction range is not built";
+    }
+    ASSERT_TRUE(asked) << "E at the elevator opens its buttons";
+    tapKey(Key::Alpha1);
+    if (waitsOn(player->finishedLevel, {"WorldSpaceGUI::WorldSpaceGUIUpdate", "WorldSpaceGUI::RealStart"})) {
+        GTEST_SKIP() << "the elevator's button cannot be pressed yet: the object buttons are not built";
+    }
+    ASSERT_TRUE(player->finishedLevel) << "the button \"ElevatorGoUp\" leaves the floor";
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+
+    player = gc->playerAgent;
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
+    EXPECT_FLOAT_EQ(player->health, health);
+    EXPECT_EQ(player->inventory->InvItemList.size(), items);
+    ASSERT_TRUE(player->inventory->FindItem("Banana"));
+    EXPECT_EQ(player->inventory->FindItem("Banana")->invItemCount, 3);
+}
+
+}  // namespace
+}  // namespace gorvanth
