@@ -161,6 +161,7 @@ void Gun::AimGun() {
             if (agent->target && agent->target->AttackTowardTarget()) {
                 gunContainerTr->setRotation(agent->target->tr->rotation());
                 agent->rb->setRotation(a0 + 90);
+                keepBodyUpright(*agent);
                 agent->agentSpriteContainer->setRotation(0);
                 agent->agentSpriteTransform->setRotation(0);
             } else {
@@ -177,7 +178,7 @@ void Gun::AimGun() {
             gunAnim->setInt("Dir", GetAimAngleString(b));
         }
         gunContainerTr->setRotation(b);
-        agent->movement->RotateToAngleTransform(a0);
+        turnAgent(*agent, a0);
     } else if (isRemotePlayer(*agent)) {
         if (!agent->dead()) {
             const float aim =

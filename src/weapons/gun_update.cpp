@@ -343,7 +343,7 @@ void Gun::HideGun() {
         }
         if (agent->isPlayer > 0 && !agent->outOfControl && !agent->frozen && !agent->underBox &&
             gc->loadCompleteReally && !noRotate) {
-            agent->movement->RotateToAngleTransform(gunContainerTr->rotation());
+            turnAgent(*agent, gunContainerTr->rotation());
         }
     }
     visibleTime = 0;

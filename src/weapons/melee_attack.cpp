@@ -202,7 +202,7 @@ struct Swing {
 
     void turnTo(Ref<PlayfieldObject> target) const { melee.meleeContainerMovement->RotateToObjectTr(target->tr); }
 
-    void takeContainerRotation() const { agent.movement->RotateToAngleTransform(melee.meleeContainerTr->rotation()); }
+    void takeContainerRotation() const { turnAgent(agent, melee.meleeContainerTr->rotation()); }
 
     void aimAsLocalPlayer() {
         resetRotations();
@@ -249,7 +249,7 @@ struct Swing {
         if (melee.attackObject) {
             if (melee.specialLunge) {
                 melee.meleeContainerTr->setRotation(agent.combat->chargingAngle);
-                agent.movement->RotateToAngleTransform(agent.combat->chargingAngle);
+                turnAgent(agent, agent.combat->chargingAngle);
             } else {
                 turnTo(melee.attackObject);
             }

@@ -315,7 +315,7 @@ void Melee::Throw(bool noMoreLeft, Shared<InvItem> myItem) {
             meleeContainerMovement->RotateToMouseTrOffset(agent->agentCamera);
         }
         agent->objectMult->ThrowItem({}, noMoreLeft, myItem);
-        agent->movement->RotateToAngleTransform(meleeContainerTr->rotation());
+        turnAgent(*agent, meleeContainerTr->rotation());
     } else if ((ownsNPC && !controlled) && agent->opponent) {
         resetRotations();
         meleeContainerMovement->RotateToObjectTr(agent->opponent->tr);
@@ -328,7 +328,7 @@ void Melee::Throw(bool noMoreLeft, Shared<InvItem> myItem) {
         } else {
             meleeContainerTr->setRotation(agent->tr->rotation());
         }
-        agent->movement->RotateToAngleTransform(meleeContainerTr->rotation());
+        turnAgent(*agent, meleeContainerTr->rotation());
         agent->objectMult->ThrowItem({}, noMoreLeft, myItem);
     } else {
         if (attackObject) {
@@ -336,7 +336,7 @@ void Melee::Throw(bool noMoreLeft, Shared<InvItem> myItem) {
         } else {
             meleeContainerMovement->RotateToPositionTr(attackPosition);
         }
-        agent->movement->RotateToAngleTransform(meleeContainerTr->rotation());
+        turnAgent(*agent, meleeContainerTr->rotation());
     }
 
     agent->weaponCooldown = kThrowCooldown;

@@ -19,6 +19,7 @@
 #include "weapons/melee.h"
 #include "weapons/melee_colliders.h"
 #include "weapons/melee_container.h"
+#include "weapons/weapon_rules.h"
 #include "world/objects/furniture/window.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
@@ -189,7 +190,7 @@ void MeleeHitbox::SetDisabled() {
     if (melee.didAttackAgain) {
         melee.Attack(melee.didAttackAgainSpecial);
     } else if (agent->isPlayer > 0) {
-        agent->tr->setRotation(melee.meleeContainerTr->rotation());
+        weapons::turnAgent(*agent, melee.meleeContainerTr->rotation());
     }
 }
 

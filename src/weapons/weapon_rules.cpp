@@ -1,6 +1,7 @@
 #include "weapons/weapon_rules.h"
 
 #include "agents/agent.h"
+#include "agents/movement.h"
 #include "agents/relationships/relationships.h"
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
@@ -34,6 +35,20 @@ bool usesPointer(const Agent& agent) {
 bool isDiminutive(const Agent& agent) {
     const float scale = agent.agentSpriteTransform->localScale().x;
     return scale > 0.65f && scale < 0.67f;
+}
+
+void keepBodyUpright(Agent& agent) {
+    for (const Ref<Node> upright :
+         {agent.agentSpriteContainer, agent.agentSpriteTransform, agent.agentItemColliderTr}) {
+        if (upright) {
+            upright->setRotation(0);
+        }
+    }
+}
+
+void turnAgent(Agent& agent, float angle) {
+    agent.movement->RotateToAngleTransform(angle);
+    keepBodyUpright(agent);
 }
 
 Vec2 mouseWorldPoint(const Agent& agent) {

@@ -15,6 +15,11 @@ bool usesPointer(const Agent& agent);
 /// Drawn at the size of the diminutive character.
 bool isDiminutive(const Agent& agent);
 
+/// Turns the agent without tipping its body over: the body's sprites stay upright, whatever the agent faces.
+void turnAgent(Agent& agent, float angle);
+/// Stands the body's sprites upright again after the agent turned.
+void keepBodyUpright(Agent& agent);
+
 /// Where the pointer is in the world, as the agent's camera sees it; the agent's own position without a camera.
 Vec2 mouseWorldPoint(const Agent& agent);
 
