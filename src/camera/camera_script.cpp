@@ -334,9 +334,13 @@ void setUpSplitView(CameraScript& camera, int number) {
                                  {0, 0, 0.495F, 0.495F},
                                  {0.505F, 0, 0.495F, 0.495F}};
     const Rect viewport = gc->fourPlayerMode ? kFourWay[number - 1] : kTwoWay[number - 1];
+    // Each split view draws its own player's interface layer, 13 + its number, and not the other players'.
+    const LayerMask players = LayerMask::of(14, 15, 16, 17);
+    const LayerMask own = LayerMask::of(13 + number);
     for (const Ref<Camera> view : {camera.originalCamera, camera.worldSpaceCamera}) {
         if (view) {
             view->viewport = viewport;
+            view->cullingMask = (view->cullingMask & ~players) | own;
         }
     }
     const SessionDataBig& session = *gc->sessionDataBig;

@@ -101,6 +101,8 @@ public:
 
     // Switching between the shared and the split view
     void ChangeLayers(bool doChangeInterfaceSizes);
+    /// Waits for the level to load, then puts each player's interface on the layer of the view shown.
+    Routine ChangeLayers2(bool doChangeInterfaceSizes);
     void ChangeLayersBack();
     void ChangeInterfaceSizes();
     void HideQuestSheet();

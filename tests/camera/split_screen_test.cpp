@@ -4,7 +4,9 @@
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "input/target_image.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -42,6 +44,11 @@ TEST_F(SplitScreenTest, TwoPlayersSplitBeyondTwentyFourUnitsAndMergeOnlyBelowTwe
         EXPECT_EQ(gc->playerAgent2->agentCamera, own) << step.units;
     }
     standApart(25 / tile);
+    // Each view draws its own player's reticle and not the other's.
+    const int second = gc->playerAgent2->targetImage->spr->node()->layer();
+    EXPECT_EQ(second, 15);
+    EXPECT_TRUE(gc->cameraScriptS2->originalCamera->draws(second));
+    EXPECT_FALSE(gc->cameraScriptS1->originalCamera->draws(second));
     EXPECT_FLOAT_EQ(gc->cameraScriptS1->originalCamera->viewport.width, 0.495F);
     EXPECT_FLOAT_EQ(gc->cameraScriptS2->originalCamera->viewport.x, 0.505F);
     if (gc->cameraScript->dividerImage) {
