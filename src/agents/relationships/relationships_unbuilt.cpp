@@ -38,23 +38,4 @@ void Relationships::CopyRelationships(Ref<Agent> otherAgent) NOT_BUILT()
 
                     Routine Relationships::SpawnSearchIndicatorLate() NOT_BUILT({})
 
-                        void Relationships::MindControl(Ref<Agent> myPlayer) NOT_BUILT()
-
-                            Routine
-    Relationships::MindControl2(Ref<Agent> myPlayer, List<Ref<Agent>> haters) NOT_BUILT({})
-
-        void Relationships::StopMindControl() NOT_BUILT()
-
-            void Relationships::StopMindControlLight() NOT_BUILT()
-
-                void Relationships::StopAgentsUnderMindControl() NOT_BUILT()
-
-                    Routine Relationships::StopGiveClientMindControlWait() NOT_BUILT({})
-
-                        Routine Relationships::SetRecentMindControlAgent() NOT_BUILT({})
-
-                            Routine Relationships::JustUnderMindControl(Ref<Agent> justMindControlling) NOT_BUILT({})
-
-                                bool Relationships::MindControlPause() NOT_BUILT(false)
-
 }  // namespace gorvanth
