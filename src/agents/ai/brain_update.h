@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/enums.h"
 #include "core/fwd.h"
 #include "engine/engine.h"
 
 namespace gorvanth {
+
+struct Arbitration;
+struct HeardNoise;
 
 /// Drives an agent's thinking, about ten times a second: it looks around, weighs the possible goals and switches to the
 /// best. It also switches off the physics of whatever is far from every player.
@@ -115,6 +119,30 @@ private:
     List<Ref<Agent>> OtherPlayersOfPass();
     void RebuildNeighbourhoods();
     void ObjectPass();
+
+    // Steps of the arbitration, in their order
+    void DropCompletedGoal();
+    void BattleAndFlightCandidates(Arbitration& pass);
+    void FleeDangerCandidate(Arbitration& pass);
+    void KeepFleeing(const GoalFleeDanger& fleeing);
+    void ScoreTopDanger();
+    void SocialErrandAndDutyCandidates(Arbitration& pass);
+    void NoiseCandidate(Arbitration& pass);
+    void WeighNoise(Noise& noise, HeardNoise& best, bool reacting);
+    void WaitForDangerEndCandidate(Arbitration& pass);
+    void DefaultGoalCandidates(Arbitration& pass);
+    void PatrolCandidate(Arbitration& pass);
+    void CuriousCandidate(Arbitration& pass);
+    void ChooseRobotPrey();
+    void ChooseCorpse();
+    void OverridingStates(Arbitration& pass);
+    void AfterChoice(goalType& chosen);
+    void Realise(goalType chosen);
+    void BattleOpening(Ref<Agent> enemy, goalType previous);
+    void FlightOpening(Ref<Agent> enemy, goalType previous);
+    void FlightDefaultGoal(Ref<Agent> enemy);
+    Shared<Goal> ErrandGoal(goalType chosen);
+    Shared<Goal> NewWanderFar();
 
     // What a few kinds of agent do of their own accord
     void IntervalChecks();

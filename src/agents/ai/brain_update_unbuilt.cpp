@@ -2,10 +2,6 @@
 
 namespace gorvanth {
 
-void BrainUpdate::GoalArbitrate() NOT_BUILT()
-
-void BrainUpdate::AssessDanger(Ref<Danger> danger) NOT_BUILT()
-
 void BrainUpdate::VeskVisionChecks() NOT_BUILT()
 
 void BrainUpdate::VeskVisionVisible() NOT_BUILT()
@@ -15,5 +11,13 @@ void BrainUpdate::VeskVisionInvisible() NOT_BUILT()
 void BrainUpdate::IntervalChecks() NOT_BUILT()
 
 void BrainUpdate::AfterSteps() NOT_BUILT()
+
+void BrainUpdate::BattleAndFlightCandidates(Arbitration& pass) NOT_BUILT()
+
+void BrainUpdate::SocialErrandAndDutyCandidates(Arbitration& pass) NOT_BUILT()
+
+void BrainUpdate::BattleOpening(Ref<Agent> enemy, goalType previous) NOT_BUILT()
+
+void BrainUpdate::FlightOpening(Ref<Agent> enemy, goalType previous) NOT_BUILT()
 
 }  // namespace gorvanth

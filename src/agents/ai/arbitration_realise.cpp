@@ -1,0 +1,450 @@
+// Turning the chosen code of an arbitration into the agent's top goal, and what a new goal of each kind sets up.
+#include "agents/agent.h"
+#include "agents/ai/brain.h"
+#include "agents/ai/brain_update.h"
+#include "agents/ai/goal.h"
+#include "agents/ai/goals/battle_goals.h"
+#include "agents/ai/goals/errand_goals.h"
+#include "agents/ai/goals/flight_goals.h"
+#include "agents/ai/goals/follow_goals.h"
+#include "agents/ai/goals/job_goals.h"
+#include "agents/ai/goals/noise_react_goal.h"
+#include "agents/ai/goals/task_goals.h"
+#include "agents/ai/goals/wander_goals.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "net/object_mult_agent.h"
+
+namespace gorvanth {
+
+namespace {
+
+constexpr float kAwayFromPost = 0.4F;
+
+enum class Busy { Inactive, Active, AwayFromOrigin, AwayFromStart, Unchanged };
+
+/// What a new goal of some kinds does before the common effects.
+enum class Opening { None, Battle, FleeDanger };
+
+/// The dialogue line of that kind, or an empty bubble when the agent has none.
+void sayLine(Agent& agent, std::string kind) {
+    if (agent.SayDialogue(std::move(kind)).empty()) {
+        agent.Say("");
+    }
+}
+
+bool otherMemberDoes(const Agent& agent, std::initializer_list<goalType> codes, bool skipInvestigators) {
+    for (const Ref<Agent> member : agent.gangMembers) {
+        if (!member || member->agentID == agent.agentID || member->gang != agent.gang || member->dead()) {
+            continue;
+        }
+        if (skipInvestigators && member->investigatingCrime) {
+            continue;
+        }
+        for (const goalType code : codes) {
+            if (member->mostRecentGoalCode == code) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// The goals that carry no target of their own.
+Shared<Goal> plainGoal(goalType chosen, Busy& busy) {
+    switch (chosen) {
+        case goalType::Wander:
+            busy = Busy::Inactive;
+            return makeShared<GoalWander>();
+        case goalType::Sleep:
+            busy = Busy::AwayFromOrigin;
+            return makeShared<GoalSleep>();
+        case goalType::Sit:
+            busy = Busy::AwayFromOrigin;
+            return makeShared<GoalSit>();
+        case goalType::DoNothing:
+            busy = Busy::Active;
+            return makeShared<GoalDoNothing>();
+        case goalType::Idle:
+            busy = Busy::Inactive;
+            return makeShared<GoalIdle>();
+        case goalType::Cinematic:
+            busy = Busy::Inactive;
+            return makeShared<GoalCinematic>();
+        case goalType::Guard:
+            busy = Busy::AwayFromStart;
+            return makeShared<GoalGuard>();
+        case goalType::Dance:
+            busy = Busy::AwayFromStart;
+            return makeShared<GoalDance>();
+        case goalType::Joke:
+            busy = Busy::AwayFromStart;
+            return makeShared<GoalJoke>();
+        case goalType::ListenToJokeNPC:
+            busy = Busy::AwayFromStart;
+            return makeShared<GoalListenToJokeNPC>();
+        case goalType::WanderInOwnedProperty:
+            busy = Busy::Inactive;
+            return makeShared<GoalWanderInOwnedProperty>();
+        case goalType::IceSkate:
+            busy = Busy::Inactive;
+            return makeShared<GoalIceSkate>();
+        case goalType::Swim:
+            busy = Busy::Inactive;
+            return makeShared<GoalSwim>();
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+void BrainUpdate::Realise(goalType chosen) {
+    Agent& self = *agent;
+    const Shared<Goal> current = brain->Goals[0];
+    const bool same = current->goalCode == chosen;
+    const goalType previous = self.mostRecentGoalCode;
+    Shared<Goal> fresh;
+    Busy busy = Busy::Unchanged;
+    Opening opening = Opening::None;
+    bool runBack = false;
+    switch (chosen) {
+        case goalType::Battle: {
+            const Shared<GoalBattle> kept = current.as<GoalBattle>();
+            if (same && kept && kept->battlingAgent == tempGoalBattle->battlingAgent) {
+                return;
+            }
+            const Shared<GoalBattle> goal = makeShared<GoalBattle>();
+            goal->battlingAgent = tempGoalBattle->battlingAgent;
+            opening = Opening::Battle;
+            busy = Busy::Active;
+            runBack = true;
+            fresh = goal;
+            break;
+        }
+        case goalType::Flee: {
+            const Shared<GoalFlee> kept = current.as<GoalFlee>();
+            if (same && kept && kept->fleeingAgent == tempGoalFlee->fleeingAgent) {
+                return;
+            }
+            const Shared<GoalFlee> goal = makeShared<GoalFlee>();
+            goal->fleeingAgent = tempGoalFlee->fleeingAgent;
+            if (!same) {
+                CancelSearchStaticStateIndicator();
+            }
+            SwitchGoal(goal);
+            if (!same) {
+                FlightOpening(goal->fleeingAgent, previous);
+                self.agentActive = true;
+                self.cantSleep = true;
+                self.SetRunBackToPosition(true);
+                self.hasFled = true;
+                FlightDefaultGoal(goal->fleeingAgent);
+            }
+            return;
+        }
+        case goalType::FleeDanger: {
+            const Shared<GoalFleeDanger> kept = current.as<GoalFleeDanger>();
+            if (same && kept && kept->danger == tempGoalFleeDanger->danger) {
+                return;
+            }
+            const Shared<GoalFleeDanger> goal = makeShared<GoalFleeDanger>();
+            goal->danger = tempGoalFleeDanger->danger;
+            goal->dangerType = tempGoalFleeDanger->dangerType;
+            goal->dangerTypeCode = tempGoalFleeDanger->dangerTypeCode;
+            goal->dangerPos = tempGoalFleeDanger->dangerPos;
+            opening = Opening::FleeDanger;
+            busy = Busy::Active;
+            runBack = true;
+            fresh = goal;
+            break;
+        }
+        case goalType::Follow: {
+            const Shared<GoalFollow> kept = current.as<GoalFollow>();
+            if (same && kept && kept->followingAgent == tempGoalFollow->followingAgent) {
+                return;
+            }
+            const Shared<GoalFollow> goal = makeShared<GoalFollow>();
+            goal->followingAgent = tempGoalFollow->followingAgent;
+            busy = Busy::Active;
+            runBack = true;
+            fresh = goal;
+            break;
+        }
+        case goalType::Interact: {
+            const Shared<GoalInteract> kept = current.as<GoalInteract>();
+            if (same && kept && kept->interactingAgent == tempGoalInteract->interactingAgent) {
+                return;
+            }
+            const Shared<GoalInteract> goal = makeShared<GoalInteract>();
+            goal->interactingAgent = tempGoalInteract->interactingAgent;
+            busy = Busy::Active;
+            fresh = goal;
+            break;
+        }
+        case goalType::WalkToExit: {
+            if (same) {
+                return;
+            }
+            const Shared<GoalWalkToExit> goal = makeShared<GoalWalkToExit>();
+            goal->myObject = tempGoalWalkToExit->myObject;
+            goal->escorting = tempGoalWalkToExit->escorting;
+            goal->myFinalDestPosition = tempGoalWalkToExit->myFinalDestPosition;
+            busy = Busy::Inactive;
+            fresh = goal;
+            break;
+        }
+        case goalType::DoJob: {
+            const Shared<GoalDoJob> kept = current.as<GoalDoJob>();
+            const Shared<GoalDoJob> scratch = tempGoalDoJob;
+            if (same && kept && kept->workingForAgent == scratch->workingForAgent &&
+                kept->curJobCode == scratch->curJobCode && kept->assignedPos == scratch->assignedPos &&
+                kept->assignedAgent == scratch->assignedAgent && kept->assignedObject == scratch->assignedObject) {
+                return;
+            }
+            const Shared<GoalDoJob> goal = makeShared<GoalDoJob>();
+            goal->workingForAgent = scratch->workingForAgent;
+            goal->curJob = scratch->curJob;
+            goal->curJobCode = scratch->curJobCode;
+            goal->assignedPos = scratch->assignedPos;
+            goal->assignedAgent = scratch->assignedAgent;
+            goal->assignedObject = scratch->assignedObject;
+            busy = Busy::Active;
+            runBack = true;
+            fresh = goal;
+            break;
+        }
+        case goalType::NoiseReact: {
+            const Shared<GoalNoiseReact> kept = current.as<GoalNoiseReact>();
+            if (!(same && kept && kept->noise == tempGoalNoiseReact->noise)) {
+                const Shared<GoalNoiseReact> goal = makeShared<GoalNoiseReact>();
+                goal->noise = tempGoalNoiseReact->noise;
+                goal->noisePosition = tempGoalNoiseReact->noisePosition;
+                if (!same) {
+                    CancelSearchStaticStateIndicator();
+                }
+                SwitchGoal(goal);
+                if (!same) {
+                    self.agentActive = true;
+                    self.goBackToPosition = true;
+                }
+            }
+            if (self.gang != 0 && !self.investigatingCrime &&
+                otherMemberDoes(self, {goalType::GetElectionResults, goalType::WanderFar}, false)) {
+                self.dontWalkGang = true;
+            }
+            return;
+        }
+        case goalType::WaitForDangerEnd: {
+            if (same) {
+                return;
+            }
+            const Shared<GoalWaitForDangerEnd> goal = makeShared<GoalWaitForDangerEnd>();
+            goal->danger = tempGoalWaitForDangerEnd->danger;
+            busy = Busy::Active;
+            fresh = goal;
+            break;
+        }
+        case goalType::Patrol: {
+            const Shared<GoalPatrol> kept = current.as<GoalPatrol>();
+            if (same && kept && kept->patrolPointInterest == tempGoalPatrol->patrolPointInterest) {
+                return;
+            }
+            const Shared<GoalPatrol> goal = makeShared<GoalPatrol>();
+            goal->patrolPoint = tempGoalPatrol->patrolPoint;
+            goal->patrolPointInterest = tempGoalPatrol->patrolPointInterest;
+            busy = Busy::Inactive;
+            fresh = goal;
+            break;
+        }
+        case goalType::CuriousObject: {
+            const Shared<GoalCuriousObject> kept = current.as<GoalCuriousObject>();
+            if (same && kept && kept->interest == tempGoalCuriousObject->interest) {
+                return;
+            }
+            const Shared<GoalCuriousObject> goal = makeShared<GoalCuriousObject>();
+            goal->interest = tempGoalCuriousObject->interest;
+            goal->playfieldObject = tempGoalCuriousObject->playfieldObject;
+            busy = Busy::Inactive;
+            fresh = goal;
+            break;
+        }
+        case goalType::Investigate: {
+            const Shared<GoalInvestigate> kept = current.as<GoalInvestigate>();
+            if (same && kept && kept->investigatePosition == tempGoalInvestigate->investigatePosition) {
+                return;
+            }
+            const Shared<GoalInvestigate> goal = makeShared<GoalInvestigate>();
+            goal->investigatePosition = tempGoalInvestigate->investigatePosition;
+            busy = Busy::Active;
+            fresh = goal;
+            break;
+        }
+        case goalType::RobotFollow: {
+            const Shared<GoalRobotFollow> kept = current.as<GoalRobotFollow>();
+            if (same && kept && kept->followingAgent == tempGoalRobotFollow->followingAgent) {
+                return;
+            }
+            const Shared<GoalRobotFollow> goal = makeShared<GoalRobotFollow>();
+            goal->followingAgent = tempGoalRobotFollow->followingAgent;
+            busy = Busy::Active;
+            fresh = goal;
+            break;
+        }
+        case goalType::FindFire: {
+            const Shared<GoalFindFire> kept = current.as<GoalFindFire>();
+            if (same && kept && kept->fire == tempGoalFindFire->fire) {
+                return;
+            }
+            const Shared<GoalFindFire> goal = makeShared<GoalFindFire>();
+            goal->fire = tempGoalFindFire->fire;
+            busy = Busy::Active;
+            fresh = goal;
+            break;
+        }
+        case goalType::RobotClean: {
+            const Shared<GoalRobotClean> kept = current.as<GoalRobotClean>();
+            if (same && kept && kept->cleaningObject == tempGoalRobotClean->cleaningObject) {
+                self.agentActive = true;
+                return;
+            }
+            const Shared<GoalRobotClean> goal = makeShared<GoalRobotClean>();
+            goal->cleaningObject = tempGoalRobotClean->cleaningObject;
+            busy = Busy::Active;
+            fresh = goal;
+            break;
+        }
+        case goalType::CommitArson: {
+            const Shared<GoalCommitArson> kept = current.as<GoalCommitArson>();
+            if (same && kept && kept->arsonObject == tempGoalCommitArson->arsonObject) {
+                return;
+            }
+            const Shared<GoalCommitArson> goal = makeShared<GoalCommitArson>();
+            goal->arsonObject = tempGoalCommitArson->arsonObject;
+            busy = Busy::Active;
+            fresh = goal;
+            break;
+        }
+        case goalType::Steal:
+        case goalType::Bite:
+        case goalType::Cannibalize:
+        case goalType::GoGet:
+            if (same) {
+                return;
+            }
+            fresh = ErrandGoal(chosen);
+            busy = Busy::Active;
+            break;
+        case goalType::WanderFar:
+        case goalType::GetElectionResults:
+            if (!same) {
+                fresh =
+                    chosen == goalType::WanderFar ? NewWanderFar() : Shared<Goal>(makeShared<GoalGetElectionResults>());
+                busy = Busy::Unchanged;
+            }
+            if (fresh) {
+                CancelSearchStaticStateIndicator();
+                SwitchGoal(fresh);
+                self.agentActive = chosen == goalType::GetElectionResults || self.killForQuest || self.rescueForQuest ||
+                                   (self.agentName() == "Assassin" && self.gang > 0) || self.alwaysActiveWanderFar;
+            }
+            if (self.gang != 0 && otherMemberDoes(self, {goalType::NoiseReact}, true)) {
+                self.dontWalkGang = true;
+            }
+            return;
+        default:
+            if (same) {
+                return;
+            }
+            fresh = plainGoal(chosen, busy);
+            break;
+    }
+    if (!fresh) {
+        return;
+    }
+    if (!same) {
+        CancelSearchStaticStateIndicator();
+    }
+    SwitchGoal(fresh);
+    if (same) {
+        return;
+    }
+    if (opening == Opening::Battle) {
+        BattleOpening(tempGoalBattle->battlingAgent, previous);
+    } else if (opening == Opening::FleeDanger && previous != goalType::FleeDanger && self.isPlayer == 0) {
+        sayLine(self, "FleeDanger");
+    }
+    if (opening != Opening::None) {
+        self.cantSleep = true;
+    }
+    switch (busy) {
+        case Busy::Active:
+            self.agentActive = true;
+            break;
+        case Busy::Inactive:
+            self.agentActive = false;
+            break;
+        case Busy::AwayFromOrigin:
+            self.agentActive = distance(self.curPosition, self.originalLocation.xy()) > kAwayFromPost;
+            break;
+        case Busy::AwayFromStart:
+            self.agentActive = distance(self.curPosition, self.startingPosition()) > kAwayFromPost;
+            break;
+        case Busy::Unchanged:
+            break;
+    }
+    if (runBack) {
+        self.SetRunBackToPosition(true);
+    }
+}
+
+Shared<Goal> BrainUpdate::ErrandGoal(goalType chosen) {
+    switch (chosen) {
+        case goalType::Steal: {
+            const Shared<GoalSteal> goal = makeShared<GoalSteal>();
+            goal->stealingFromAgent = tempGoalSteal->stealingFromAgent;
+            return goal;
+        }
+        case goalType::Bite: {
+            const Shared<GoalBite> goal = makeShared<GoalBite>();
+            goal->bitingTarget = tempGoalBite->bitingTarget;
+            return goal;
+        }
+        case goalType::Cannibalize: {
+            const Shared<GoalCannibalize> goal = makeShared<GoalCannibalize>();
+            goal->cannibalizingTarget = tempGoalCannibalize->cannibalizingTarget;
+            return goal;
+        }
+        default: {
+            const Shared<GoalGoGet> goal = makeShared<GoalGoGet>();
+            goal->item = tempGoalGoGet->item;
+            return goal;
+        }
+    }
+}
+
+/// A gang leader that sets off to wander far lets its gang go first.
+Shared<Goal> BrainUpdate::NewWanderFar() {
+    Agent& self = *agent;
+    if (self.gangLeader) {
+        for (const Ref<Agent> member : self.gangMembers) {
+            if (member && member->gang == self.gang && member->agentID != self.agentID && !member->hasEmployer) {
+                member->SetFollowing({});
+            }
+        }
+    }
+    return makeShared<GoalWanderFar>();
+}
+
+/// An owner or guard that fled leaves its post for good.
+void BrainUpdate::FlightDefaultGoal(Ref<Agent> enemy) {
+    Agent& self = *agent;
+    const bool shookDown = self.oma && self.oma->shookDown();
+    const bool shakenDown = enemy && enemy->statusEffects->hasTrait("Shakedowner") && self.CanShakeDown();
+    if (self.defaultGoalCode == goalType::WanderFar || self.ownerID == 0 || self.shrunk || shookDown || shakenDown) {
+        return;
+    }
+    self.SetDefaultGoal("WanderFar");
+}
+
+}  // namespace gorvanth

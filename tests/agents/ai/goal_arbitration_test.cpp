@@ -1,0 +1,67 @@
+// Goal arbitration in a running floor: what an agent chooses with nothing to do, with a default goal, and when it
+// hears something.
+#include "agents/ai/brain.h"
+#include "agents/ai/brain_update.h"
+#include "agents/ai/goal.h"
+#include "agents/ai/goals/noise_react_goal.h"
+#include "agents/ai/noise.h"
+#include "level/spawner_main.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+using GoalArbitrationTest = GameTest;
+
+TEST_F(GoalArbitrationTest, DefaultGoalsAreChosenAndNothingToDoMeansIdle) {
+    startInArena();
+    struct Row {
+        std::string defaultGoal;
+        goalType chosen;
+    };
+    const Row rows[] = {{"", goalType::Idle},
+                        {"Guard", goalType::Guard},
+                        {"Wander", goalType::Wander},
+                        {"Sit", goalType::Sit},
+                        {"WanderInOwnedProperty", goalType::WanderInOwnedProperty}};
+    List<Ref<Agent>> agents;
+    for (int index = 0; index < static_cast<int>(std::size(rows)); ++index) {
+        const Ref<Agent> agent = spawnAgent("Worker", at(static_cast<float>(index * 2 - 4), 4));
+        agent->SetDefaultGoal(rows[index].defaultGoal);
+        agent->interests = {};
+        agents.add(agent);
+    }
+    runFor(500ms);
+    for (int index = 0; index < agents.size(); ++index) {
+        const Ref<Agent> agent = agents[index];
+        EXPECT_EQ(agent->mostRecentGoalCode, rows[index].chosen) << "default goal " << rows[index].defaultGoal;
+        ASSERT_EQ(agent->brain->Goals.size(), 1);
+        EXPECT_EQ(agent->brain->Goals[0]->goalCode, rows[index].chosen);
+    }
+}
+
+TEST_F(GoalArbitrationTest, AnAgentThatCannotActDoesNothing) {
+    startInArena();
+    const Ref<Agent> agent = spawnAgent("Worker", at(3));
+    agent->SetDefaultGoal("Guard");
+    agent->dizzy = true;
+    runFor(400ms);
+    EXPECT_EQ(agent->mostRecentGoalCode, goalType::DoNothing);
+    EXPECT_TRUE(agent->agentActive);
+}
+
+TEST_F(GoalArbitrationTest, AListenerReactsToTheNoiseItHears) {
+    startInArena();
+    const Ref<Agent> listener = spawnAgent("Worker", at(2));
+    const Ref<Agent> deaf = spawnAgent("Worker", at(-12));
+    runFor(300ms);
+    const Ref<Noise> noise = gc->spawnerMain->SpawnNoise({at(8), 0}, 1, {}, "");
+    ASSERT_TRUE(noise);
+    runFor(200ms);
+    EXPECT_EQ(listener->mostRecentGoalCode, goalType::NoiseReact);
+    EXPECT_EQ(listener->mostRecentNoise, noise);
+    EXPECT_NE(deaf->mostRecentGoalCode, goalType::NoiseReact) << "7.4 reaches no farther";
+}
+
+}  // namespace
+}  // namespace gorvanth
