@@ -76,6 +76,8 @@ namespace {
 struct FrameInput {
     Gun& gun;
     Agent& agent;
+    /// The replicated death flag on the server, the agent's own elsewhere.
+    bool dead = false;
     Request request = Request::None;
 
     Ref<Agent> self() const { return Ref<Agent>(&agent); }
@@ -127,7 +129,7 @@ struct FrameInput {
             if (!emptyProjectile(ability)) {
                 gun.holdingAttackSpecial = ability->rapidFire;
                 request = Request::Special;
-            } else if (!inputBlocked(agent) && !agent.dead() && !pauseTest()) {
+            } else if (!inputBlocked(agent) && !dead && !pauseTest()) {
                 gc->audioHandler->Play(self(), "LaserGunFireEmpty");
             }
         } else if (control->releasedSpecialAbility[index()]) {
@@ -150,7 +152,7 @@ struct FrameInput {
         }
         const Shared<InvItem> weapon = agent.inventory->equippedWeapon;
         bool show = weapon && weapon->itemType == "WeaponThrown" && !agent.mainGUI->showingTarget &&
-                    agent.controllerType == "Keyboard" && !agent.dead() && !gc->cinematic &&
+                    agent.controllerType == "Keyboard" && !dead && !gc->cinematic &&
                     !(gc->menuGUI && gc->menuGUI->onMenu) && Time::timeScale() != 0 && !agent.mainGUI->showingInterface;
         const Vec2 mouse = mouseWorldPoint(agent);
         show = show && distance(mouse, agent.tr->position()) > static_cast<float>(weapon->throwDistance);
@@ -199,7 +201,7 @@ void Gun::GunUpdate() {
     const bool dead = gc->serverPlayer ? agent->oma->dead() : agent->dead();
     Request request = Request::None;
     if (agent->isPlayer > 0 && agent->localPlayer) {
-        FrameInput input{*this, *agent};
+        FrameInput input{*this, *agent, dead};
         input.read();
         request = input.request;
     }
@@ -275,7 +277,6 @@ void Gun::GunUpdate() {
     if (fleeingAndCanFire > 0) {
         fleeingAndCanFire -= Time::deltaTime();
     }
-    static_cast<void>(dead);
 }
 
 void Gun::GunLateUpdate() {
