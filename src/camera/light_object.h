@@ -11,6 +11,7 @@ namespace gorvanth {
 /// An invisible world object that only carries a light.
 class LightObject : public ObjectReal {
 public:
+    Ref<Node> astar;
     std::string lightColor;
     int lightSize = 0;
     int lightSizeMedX = 0;

@@ -1,9 +1,11 @@
 // The lights that stay for a whole level: a room's lamp, the glow of a pool, what a thing carries.
 #include "camera/light_real.h"
 
+#include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/layers.h"
 #include "engine/render/light.h"
+#include "engine/render/sprite_renderer.h"
 #include "level/chunk.h"
 #include "world/tiles/tile_info.h"
 
@@ -77,6 +79,11 @@ void LightReal::onCreate() {
     go = node();
     tr = node();
     myLight = get<Light>();
+    myMeshRenderer = get<SpriteRenderer>();
+    playerAgent = gc->playerAgent;
+    playerAgent2 = gc->playerAgent2;
+    playerAgent3 = gc->playerAgent3;
+    playerAgent4 = gc->playerAgent4;
     lightRealID = gc->lightRealCount++;
     if (const Ref<Node> glow = node()->find("FancyLight")) {
         fancyLightGo = glow;
@@ -123,6 +130,16 @@ void LightReal::StartLight() {
     correctSign(*this);
     if (gc->streamingWorld && fancyLight) {
         start(LightRefresh());
+    }
+}
+
+Routine LightReal::LightUpWhenClose() {
+    constexpr float kNear = 15;
+    while (playerAgent) {
+        if (myMeshRenderer) {
+            myMeshRenderer->setEnabled((playerAgent->tr->position().xy() - tr->position().xy()).length() <= kNear);
+        }
+        co_await seconds(0.2F);
     }
 }
 

@@ -11,7 +11,12 @@ public:
     Ref<Node> go;
     Ref<Node> tr;
     Ref<Node> fancyLightGo;
+    Ref<Agent> playerAgent;
+    Ref<Agent> playerAgent2;
+    Ref<Agent> playerAgent3;
+    Ref<Agent> playerAgent4;
     Ref<Light> myLight;
+    Ref<SpriteRenderer> myMeshRenderer;
     Ref<Light> fancyLight;
     const Sprite* pointLightSpecial = nullptr;
     int lightRealID = 0;
@@ -37,6 +42,8 @@ public:
     void RevertAllVars();
     void StartLight();
     Routine LightRefresh();
+    /// Shows the light's own picture only while player 1 is within 15 units.
+    Routine LightUpWhenClose();
 };
 
 }  // namespace gorvanth

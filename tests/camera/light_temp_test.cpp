@@ -7,6 +7,7 @@
 #include "engine/scene/object_pool.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
+#include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
@@ -76,6 +77,18 @@ TEST_F(LightTempTest, AFadeTakesTwentyPhysicsStepsAndHandsTheLightBackOnce) {
     const Ref<LightTemp> again = spawn("Lamp");
     EXPECT_FALSE(again->destroying);
     EXPECT_GT(again->fancyLight->color.a, 0) << "a faded light shines again when it is reused";
+}
+
+TEST_F(LightTempTest, ALightObjectTakesNoPartInPlay) {
+    startInArena();
+    const Ref<ObjectReal> object = spawnObject("LightObject", at(2));
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(object->notRealObject);
+    EXPECT_TRUE(object->noInterest);
+    EXPECT_TRUE(object->bulletsCanPass);
+    EXPECT_TRUE(object->meleeCanPass);
+    EXPECT_FALSE(object->mouseable);
+    EXPECT_FALSE(object->interactable());
 }
 
 }  // namespace
