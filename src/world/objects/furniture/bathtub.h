@@ -7,6 +7,11 @@
 namespace gorvanth {
 
 /// A bathtub, pushed against a wall.
-class Bathtub : public ObjectReal {};
+class Bathtub : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+};
 
 }  // namespace gorvanth

@@ -7,6 +7,11 @@
 namespace gorvanth {
 
 /// A park bench, low enough for bullets to fly over.
-class Bench : public ObjectReal {};
+class Bench : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+};
 
 }  // namespace gorvanth

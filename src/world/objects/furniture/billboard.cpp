@@ -1,5 +1,6 @@
 #include "world/objects/furniture/billboard.h"
 
+#include "world/objects/furniture/furniture_family.h"
 #include "world/objects/furniture/tree.h"
 #include "world/objects/object_template.h"
 
@@ -10,4 +11,35 @@ const ObjectTemplate<Billboard> kBillboard("Billboard",
                                            {.shape = kLongShape, .layer = Layer::Wall, .extras = addTreeWall});
 
 }  // namespace
+
+void Billboard::onCreate() {
+    ObjectReal::onCreate();
+    furniture::SetVars(*this, "Billboard");
+}
+
+void Billboard::RecycleAwake() {
+    ObjectReal::RecycleAwake();
+    furniture::SetVars(*this, "Billboard");
+}
+
+void Billboard::onStart() {
+    ObjectReal::onStart();
+    furniture::StandTall(*this);
+}
+
+void Billboard::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
+    ObjectReal::DamagedObject(damagerObject, damageAmount);
+    furniture::BreakAtThreshold(*this, damagerObject, damageAmount);
+}
+
+void Billboard::DestroyMe(Ref<PlayfieldObject> damagerObject) {
+    if (destroying) {
+        return;
+    }
+    ObjectReal::DestroyMe(damagerObject);
+    if (const Ref<Node> wall = node()->find("TreeWall")) {
+        wall->setActive(false);
+    }
+}
+
 }  // namespace gorvanth

@@ -7,6 +7,14 @@
 namespace gorvanth {
 
 /// A tall billboard, which blocks the view like a wall.
-class Billboard : public ObjectReal {};
+class Billboard : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void onStart() override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+    using ObjectReal::DestroyMe;
+    void DestroyMe(Ref<PlayfieldObject> damagerObject) override;
+};
 
 }  // namespace gorvanth

@@ -9,7 +9,19 @@ namespace gorvanth {
 /// A chair, which an agent may sit on.
 class Chair : public ObjectReal {
 public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void RevertAllVars() override;
+    void ObjectUpdate() override;
+    void TossObjectPickUp() override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+    using ObjectReal::DestroyMe;
+    void DestroyMe(Ref<PlayfieldObject> damagerObject) override;
+    void onStart() override;
     void SetSitterAgent(Ref<Agent> myAgent);
+
+    Ref<Agent> sitterAgent;
+    bool hasSitterAgent = false;
 };
 
 }  // namespace gorvanth

@@ -7,6 +7,13 @@
 namespace gorvanth {
 
 /// A stalk of corn in a field, trampled by anything.
-class CornStalk : public ObjectReal {};
+class CornStalk : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+    using ObjectReal::DestroyMe;
+    void DestroyMe(Ref<PlayfieldObject> damagerObject) override;
+};
 
 }  // namespace gorvanth

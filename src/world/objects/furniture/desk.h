@@ -7,6 +7,11 @@
 namespace gorvanth {
 
 /// An office desk, turned to face the room.
-class Desk : public ObjectReal {};
+class Desk : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+};
 
 }  // namespace gorvanth

@@ -7,6 +7,11 @@
 namespace gorvanth {
 
 /// A potted plant, broken by the lightest hit.
-class Plant : public ObjectReal {};
+class Plant : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+};
 
 }  // namespace gorvanth

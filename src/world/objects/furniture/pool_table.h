@@ -7,6 +7,11 @@
 namespace gorvanth {
 
 /// A pool table.
-class PoolTable : public ObjectReal {};
+class PoolTable : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+};
 
 }  // namespace gorvanth

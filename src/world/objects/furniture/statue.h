@@ -7,6 +7,12 @@
 namespace gorvanth {
 
 /// A statue on a plinth.
-class Statue : public ObjectReal {};
+class Statue : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void onStart() override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+};
 
 }  // namespace gorvanth

@@ -7,6 +7,11 @@
 namespace gorvanth {
 
 /// A table, which bullets pass over.
-class Table : public ObjectReal {};
+class Table : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+};
 
 }  // namespace gorvanth

@@ -7,6 +7,11 @@
 namespace gorvanth {
 
 /// A long table, too heavy to lift.
-class TableBig : public ObjectReal {};
+class TableBig : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+};
 
 }  // namespace gorvanth

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
+#include "world/objects/furniture/furniture_family.h"
 #include "world/objects/object_template.h"
 
 namespace gorvanth {
@@ -23,6 +24,36 @@ void addTreeWall(const ObjectParts& parts) {
     const Ref<engine::LightObstacle> obstacle = wall->add<engine::LightObstacle>();
     obstacle->size = kTreeWallSize;
     obstacle->offset = kTreeWallOffset;
+}
+
+void Tree::onCreate() {
+    ObjectReal::onCreate();
+    furniture::SetVars(*this, "Tree");
+}
+
+void Tree::RecycleAwake() {
+    ObjectReal::RecycleAwake();
+    furniture::SetVars(*this, "Tree");
+}
+
+void Tree::onStart() {
+    ObjectReal::onStart();
+    furniture::StandTall(*this);
+}
+
+void Tree::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
+    ObjectReal::DamagedObject(damagerObject, damageAmount);
+    furniture::BreakAtThreshold(*this, damagerObject, damageAmount);
+}
+
+void Tree::DestroyMe(Ref<PlayfieldObject> damagerObject) {
+    if (destroying) {
+        return;
+    }
+    ObjectReal::DestroyMe(damagerObject);
+    if (const Ref<Node> wall = node()->find("TreeWall")) {
+        wall->setActive(false);
+    }
 }
 
 }  // namespace gorvanth

@@ -9,7 +9,15 @@ namespace gorvanth {
 struct ObjectParts;
 
 /// A tree, which blocks the view like a wall.
-class Tree : public ObjectReal {};
+class Tree : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void onStart() override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+    using ObjectReal::DestroyMe;
+    void DestroyMe(Ref<PlayfieldObject> damagerObject) override;
+};
 
 /// The wall-like child "TreeWall" of trees and billboards, which stops sight and light while the object stands.
 void addTreeWall(const ObjectParts& parts);
