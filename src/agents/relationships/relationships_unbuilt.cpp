@@ -12,21 +12,6 @@ void Relationships::CopyRelationships(Ref<Agent> otherAgent) NOT_BUILT()
 
                 void Relationships::CopySpecialInvDatabase(Ref<Agent> otherAgent) NOT_BUILT()
 
-                    Routine Relationships::joinPartyDelay(Ref<Agent> otherAgent, std::string joinType) NOT_BUILT({})
-
-                        bool Relationships::CanJoinParty(Ref<Agent> interactingAgent) NOT_BUILT(false)
-
-                            void Relationships::JoinParty(Ref<Agent> interactingAgent, std::string joinType) NOT_BUILT()
-
-                                void Relationships::LeaveParty(Ref<Agent> interactingAgent) NOT_BUILT()
-
-                                    void Relationships::LeavePartyAfterSeconds(float mySeconds) NOT_BUILT()
-
-                                        Routine Relationships::LeavePartyAfterSeconds2(float mySeconds) NOT_BUILT({})
-
-                                            Routine
-    Relationships::RescueFollowFailSafe(Ref<Agent> rescuer, Shared<Quest> quest) NOT_BUILT({})
-
         void Relationships::OwnCheck(Ref<Agent> otherAgent, Ref<Node> affectedObject, int tagType,
                                      std::string ownCheckType, bool extraSprite, int strikes,
                                      Ref<Fire> fire) NOT_BUILT()
