@@ -16,6 +16,7 @@
 #include "hud/main_gui.h"
 #include "hud/widgets/mouse_cursor_set.h"
 #include "input/player_control.h"
+#include "level/between_levels.h"
 #include "level/level_feelings.h"
 #include "level/level_transition.h"
 #include "level/load_level.h"
@@ -236,6 +237,7 @@ void buildMainGame() {
 void loadMainGameScene(Edition edition) {
     sceneEdition = edition;
     registerScene("MainGame", buildMainGame);
+    registerScene("BetweenLevels", [] { Node::create("BetweenLevels")->add<BetweenLevels>(); });
     loadSceneNow("MainGame");
 }
 

@@ -19,6 +19,7 @@ public:
     void RealAwake();
     void StartNewLevel();
     void ServerChangeScene(std::string sceneName);
+    void DestroyNetworkManager(bool managerIsHost);
 };
 
 }  // namespace gorvanth

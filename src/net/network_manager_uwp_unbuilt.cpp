@@ -8,4 +8,6 @@ void NetworkManagerUWP::StartNewLevel() NOT_BUILT()
 
 void NetworkManagerUWP::ServerChangeScene(std::string sceneName) NOT_BUILT()
 
+void NetworkManagerUWP::DestroyNetworkManager(bool managerIsHost) NOT_BUILT()
+
 }  // namespace gorvanth

@@ -1,4 +1,5 @@
 // Leaving a floor by its exit elevator, and what a player takes along to the next.
+#include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "items/inv_database.h"
@@ -61,6 +62,18 @@ TEST_F(GameTest, ADeathStartsANewRunOnTheFirstFloorWithTheSameCharacter) {
     EXPECT_FALSE(player->dead());
     EXPECT_FLOAT_EQ(player->health, player->healthMax);
     EXPECT_FALSE(player->inventory->FindItem("Banana"));
+}
+
+TEST_F(GameTest, QuittingPassesThroughTheSceneBetweenAndForgetsTheRun) {
+    startGame({.floor = 3});
+    gc->loadLevel->QuitToMainMenu("QuitToMainMenuButton");
+    gc->loadLevel->QuitToMainMenu("QuitToMainMenuButton");
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(findInScene("BetweenLevels")); }, 5s));
+    ASSERT_TRUE(runUntil([] { return gc && gc->didWaitForRealStart; }, 5s));
+    EXPECT_EQ(gc->sessionDataBig->quitToMainMenuReason, "QuitToMainMenuButton");
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 0);
+    EXPECT_FALSE(gc->sessionDataBig->startedGame);
+    EXPECT_FALSE(gc->loadLevel->quittingToMainMenu) << "a fresh loader, which a later quit may use";
 }
 
 TEST_F(GameTest, TheFloorCountersMoveOnAndWrapInEndlessRuns) {

@@ -178,7 +178,8 @@ void disconnectPlayer(Agent& agent) {
 
 void unloadAgent(Agent& agent) {
     const Ref<Agent> self = &agent;
-    if (gc->agentPools) {
+    // When the whole scene goes, the pools may be gone before the agents.
+    if (gc->agentPools && gc->poolsScene) {
         leavePools(self);
     }
     if (gc->multiplayerMode && (agent.isPlayer != 0 || !gc->serverPlayer)) {
