@@ -4,6 +4,7 @@
 #include "agents/ai/brain_update.h"
 #include "agents/ai/goal.h"
 #include "agents/ai/goals/noise_react_goal.h"
+#include "agents/ai/goals/wander_goals.h"
 #include "agents/ai/noise.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
@@ -61,6 +62,30 @@ TEST_F(GoalArbitrationTest, AListenerReactsToTheNoiseItHears) {
     EXPECT_EQ(listener->mostRecentGoalCode, goalType::NoiseReact);
     EXPECT_EQ(listener->mostRecentNoise, noise);
     EXPECT_NE(deaf->mostRecentGoalCode, goalType::NoiseReact) << "7.4 reaches no farther";
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GoalArbitrationTest, AListenerThatSeesWhereANoiseCameFromTurnsToItAndPauses) {
+    startInArena();
+    const Ref<Agent> listener = spawnAgent("Worker", at(2));
+    runFor(300ms);
+    const Vec2 where = at(8);
+    ASSERT_TRUE(gc->spawnerMain->SpawnNoise({where, 0}, 1, {}, ""));
+    runFor(200ms);
+    const Shared<GoalNoiseReact> reaction = listener->brain->Goals[0].as<GoalNoiseReact>();
+    ASSERT_TRUE(reaction);
+    EXPECT_EQ(reaction->goalState, "Active");
+    EXPECT_EQ(listener->curTraversable, "IgnoreFireSpewer");
+    EXPECT_TRUE(listener->goBackToPosition);
+    ASSERT_GE(reaction->SubGoals.size(), 2);
+    EXPECT_EQ(reaction->SubGoals[0]->goalName, "RotateToPosition");
+    EXPECT_EQ(reaction->SubGoals[1]->goalName, "Pause");
+    EXPECT_EQ(reaction->SubGoals[0].as<GoalRotateToPosition>()->pos.xy(), where);
 }
 
 }  // namespace
