@@ -1,6 +1,7 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "support/game_test.h"
+#include "world/objects/furniture/door.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -39,6 +40,63 @@ TEST_F(FurnitureTest, TheBigTableLetsBulletsThroughButCannotBeLifted) {
     EXPECT_TRUE(bush->interactable());
     EXPECT_FALSE(bush->mouseable);
     EXPECT_EQ(bush->specialDestroySound, "BushDestroy");
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+class FurnitureSweepTest : public GameTest {};
+
+// clang-format off
+constexpr const char* kFurnitureKinds[] = {
+    "Door", "Window", "Bathtub", "Bench", "Plant", "PoolTable", "Table", "TableBig", "Desk", "Chair", "Chair2",
+    "BarStool", "Bed", "Bush", "CornStalk", "Lamp", "Billboard", "Tree", "Statue", "Gravestone", "BridgeObject",
+    "AmbientObject",
+};
+// clang-format on
+
+/// Neither is an obstacle, and nothing breaks them.
+bool unbreakable(std::string_view kind) {
+    return oneOf(kind, {"BridgeObject", "AmbientObject"});
+}
+
+TEST_F(FurnitureSweepTest, EveryKindOffersItsButtonsTakesThemAllAndBreaks) {
+    const Ref<Agent> player = startInArena("Soldier");
+    for (const char* item : {"Lockpick", "Crowbar", "DoorDetonator", "SkeletonKey", "WindowCutter", "Key"}) {
+        give(player, item, 5);
+    }
+    for (const char* kind : kFurnitureKinds) {
+        const Ref<ObjectReal> object = spawnObject(kind, at(0, 2), "S");
+        ASSERT_TRUE(object) << kind;
+        place(player, at(0, 1));
+        runFrames(2);
+        if (const Ref<Door> door = object.as<Door>()) {
+            door->Lock();
+        }
+        if (object->interactable()) {
+            object->Interact(player);
+            const List<std::string> keys = object->buttons;
+            for (const std::string& key : keys) {
+                if (!object->interactingAgent) {
+                    object->Interact(player);
+                }
+                if (object->interactingAgent) {
+                    object->PressedButton(key);
+                }
+                runFor(2.5s);
+            }
+            object->StopInteraction();
+        }
+        object->DamagedObject(player, 200);
+        runFor(0.5s);
+        EXPECT_EQ(object->destroyed() || object->destroying, !unbreakable(kind)) << kind;
+        expectGuards(0);
+        object->DestroyMe(true);
+        runFrames(2);
+    }
 }
 
 }  // namespace

@@ -375,6 +375,9 @@ void Door::DetermineButtons() {
 void Door::PressedButton(std::string buttonText) {
     ObjectReal::PressedButton(buttonText);
     const Ref<Agent> agent = interactingAgent;
+    if (!agent) {
+        return;
+    }
     if (buttonText == "HackExplode") {
         return;
     }

@@ -361,6 +361,9 @@ void Window::DetermineButtons() {
 void Window::PressedButton(std::string buttonText) {
     ObjectReal::PressedButton(buttonText);
     const Ref<Agent> agent = interactingAgent;
+    if (!agent) {
+        return;
+    }
     if (buttonText == "RapOnWindow") {
         RapOnWindow();
         StopInteraction();
