@@ -25,6 +25,7 @@
 #include "hud/widgets/skill_bar.h"
 #include "hud/world_space_gui.h"
 #include "input/target.h"
+#include "input/target_box.h"
 #include "input/target_image.h"
 #include "items/equipped_item_slot.h"
 #include "level/set_seed.h"
@@ -199,6 +200,10 @@ void buildBareTargetImage(Ref<Node> root) {
     image.tr = root;
     image.spr = root->addChild("Image")->add<SpriteRenderer>();
     image.spr->setEnabled(false);
+    // The aiming reticle finds what lies under it; the throw reticle only shows where a throw lands.
+    if (!root->name.starts_with("TargetImageThrow")) {
+        root->add<TargetBox>();
+    }
 }
 
 }  // namespace gorvanth

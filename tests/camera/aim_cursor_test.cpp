@@ -74,6 +74,16 @@ TEST_F(AimCursorTest, AStickInsideTheDeadZoneLeavesTheAimAndTheTargetDriftsHome)
     EXPECT_EQ(player->targetImage->alphaVal, 0) << "the reticle hides once it is home";
 }
 
+TEST_F(AimCursorTest, TheReticleFindsTheThingUnderItAndLetsGoWhenItMovesOff) {
+    const Ref<Agent> player = padPlayerWithGun();
+    const Vec2 spot = player->tr->position().xy() + Vec2(4, 0);
+    const Ref<Agent> other = spawnAgent("Slum", spot);
+    stick({1, 0});
+    ASSERT_TRUE(runUntil([&] { return player->target->playfieldObject == other; }, 2s));
+    stick({0, 1});
+    EXPECT_TRUE(runUntil([&] { return !player->target->playfieldObject; }, 2s));
+}
+
 TEST_F(AimCursorTest, TheKeyboardPlayerKeepsItsTargetWhereItIs) {
     const Ref<Agent> player = startInArena("Soldier");
     const Vec3 before = player->target->tr->position();
