@@ -119,7 +119,7 @@ TEST_F(PlaythroughTest, WalkIntoAWallThroughADoorToAWeaponAndAFightAndLootTheLos
     EXPECT_TRUE(looted) << "the loser's banana was taken";
 }
 
-TEST_F(PlaythroughTest, TheOpenExitElevatorTakesThePlayerToFloorTwoWithItsThingsAndHealth) {
+TEST_F(PlaythroughTest, WalkingIntoTheOpenExitElevatorTakesThePlayerToFloorTwoWithItsThingsAndHealth) {
     Ref<Agent> player = startGame({.character = "Soldier"});
     ASSERT_TRUE(gc->elevatorUp) << "the first floor has an exit elevator";
     give(player, "Banana", 3);
@@ -127,19 +127,10 @@ TEST_F(PlaythroughTest, TheOpenExitElevatorTakesThePlayerToFloorTwoWithItsThings
     const float health = player->health;
     const int items = player->inventory->InvItemList.size();
 
-    place(player, gc->elevatorUp->node()->position().xy() - Vec2(0, 2 * kTile));
-    holdKey(Key::W, 0.5s);
-    tapKey(Key::E);
-    const bool asked = gc->elevatorUp->interactingAgent == player;
-    if (waitsOn(asked, {"InteractionHelper::UpdateInteractionHelper", "InteractionHelper::onTriggerEnter"})) {
-        GTEST_SKIP() << "the elevator cannot be used yet: the interaction range is not built";
-    }
-    ASSERT_TRUE(asked) << "E at the elevator opens its buttons";
-    tapKey(Key::Alpha1);
-    if (waitsOn(player->finishedLevel, {"WorldSpaceGUI::WorldSpaceGUIUpdate", "WorldSpaceGUI::RealStart"})) {
-        GTEST_SKIP() << "the elevator's button cannot be pressed yet: the object buttons are not built";
-    }
-    ASSERT_TRUE(player->finishedLevel) << "the button \"ElevatorGoUp\" leaves the floor";
+    // The floor has no missions yet, so its exit elevator stands open.
+    place(player, gc->elevatorUp->node()->position().xy() - Vec2(0, 3 * kTile));
+    holdKey(Key::W, 1.5s);
+    ASSERT_TRUE(player->finishedLevel) << "walking into the open exit elevator leaves the floor";
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
 
