@@ -2,16 +2,6 @@
 
 namespace gorvanth {
 
-void Relationships::CopyRelationships(Ref<Agent> otherAgent) NOT_BUILT()
-
-    void Relationships::RestoreBackupRelationships(Ref<Agent> otherAgent) NOT_BUILT()
-
-        void Relationships::CopyImportantStats(Ref<Agent> otherAgent, bool changeHealth) NOT_BUILT()
-
-            void Relationships::CopyLooks(Ref<Agent> otherAgent) NOT_BUILT()
-
-                void Relationships::CopySpecialInvDatabase(Ref<Agent> otherAgent) NOT_BUILT()
-
         void Relationships::OwnCheck(Ref<Agent> otherAgent, Ref<Node> affectedObject, int tagType,
                                      std::string ownCheckType, bool extraSprite, int strikes,
                                      Ref<Fire> fire) NOT_BUILT()
