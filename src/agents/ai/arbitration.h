@@ -22,6 +22,16 @@ struct Arbitration {
     bool overrides(float score, goalType code);
 };
 
+/// The state of one pass over the agents that an agent hates: the best raw wishes, and the team sizes, counted
+/// once for the first enemy.
+struct HatePass {
+    float bestBattle = 0;
+    float bestFlee = 0;
+    int team = 1;
+    int otherTeam = 1;
+    bool teamsCounted = false;
+};
+
 /// The noise chosen so far in the noise candidate, with the score that a later one must reach.
 struct HeardNoise {
     Ref<Noise> noise;

@@ -8,6 +8,7 @@ namespace gorvanth {
 
 struct Arbitration;
 struct HeardNoise;
+struct HatePass;
 
 /// Drives an agent's thinking, about ten times a second: it looks around, weighs the possible goals and switches to the
 /// best. It also switches off the physics of whatever is far from every player.
@@ -123,6 +124,9 @@ private:
     // Steps of the arbitration, in their order
     void DropCompletedGoal();
     void BattleAndFlightCandidates(Arbitration& pass);
+    void WeighEnemy(Arbitration& pass, HatePass& hates, Ref<Agent> other);
+    float HomeDistance(Relationship& rel, Agent& other);
+    void ApplyFightOrFlightOverrides(const Agent& other, bool battleInReach);
     void FleeDangerCandidate(Arbitration& pass);
     void KeepFleeing(const GoalFleeDanger& fleeing);
     void ScoreTopDanger();

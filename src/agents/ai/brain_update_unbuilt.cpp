@@ -12,8 +12,6 @@ void BrainUpdate::IntervalChecks() NOT_BUILT()
 
 void BrainUpdate::AfterSteps() NOT_BUILT()
 
-void BrainUpdate::BattleAndFlightCandidates(Arbitration& pass) NOT_BUILT()
-
 void BrainUpdate::SocialErrandAndDutyCandidates(Arbitration& pass) NOT_BUILT()
 
 void BrainUpdate::BattleOpening(Ref<Agent> enemy, goalType previous) NOT_BUILT()

@@ -3,9 +3,11 @@
 #include "agents/ai/brain.h"
 #include "agents/ai/brain_update.h"
 #include "agents/ai/goal.h"
+#include "agents/ai/goals/battle_goals.h"
 #include "agents/ai/goals/noise_react_goal.h"
 #include "agents/ai/goals/wander_goals.h"
 #include "agents/ai/noise.h"
+#include "agents/relationships/relationships.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 
@@ -86,6 +88,25 @@ TEST_F(GoalArbitrationTest, AListenerThatSeesWhereANoiseCameFromTurnsToItAndPaus
     EXPECT_EQ(reaction->SubGoals[0]->goalName, "RotateToPosition");
     EXPECT_EQ(reaction->SubGoals[1]->goalName, "Pause");
     EXPECT_EQ(reaction->SubGoals[0].as<GoalRotateToPosition>()->pos.xy(), where);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GoalArbitrationTest, AnAgentThatHatesANearbyPlayerFightsIt) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> enemy = spawnAgent("Worker", at(3));
+    runFor(300ms);
+    enemy->node()->setRotation(180);  // facing the player, to the west
+    enemy->relationships->SetRelHate(player, 10);
+    ASSERT_TRUE(runUntil([&] { return enemy->mostRecentGoalCode == goalType::Battle; }, 2s));
+    const Shared<GoalBattle> battle = enemy->brain->Goals[0].as<GoalBattle>();
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(battle->battlingAgent, player);
+    EXPECT_TRUE(enemy->agentActive);
 }
 
 }  // namespace
