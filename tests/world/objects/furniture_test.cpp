@@ -1,8 +1,14 @@
 #include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "level/spawner_main.h"
 #include "support/game_test.h"
+#include "world/objects/furniture/crate.h"
 #include "world/objects/furniture/door.h"
 #include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
 
 namespace gorvanth {
 namespace {
@@ -42,6 +48,31 @@ TEST_F(FurnitureTest, TheBigTableLetsBulletsThroughButCannotBeLifted) {
     EXPECT_EQ(bush->specialDestroySound, "BushDestroy");
 }
 
+TEST_F(FurnitureTest, ACrowbarPriesACrateOpenForThirtyOfItsCount) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Crate> crate = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Crate", {}).as<Crate>();
+    crate->setSupplyCrate("Scientist");
+    place(player, at(0, 1.3f));
+    runFrames(3);
+    ASSERT_TRUE(crate->locked());
+    player->interactionHelper->TriggerList.addOnce(crate->objectSprite->go);
+    crate->Interact(player);
+    EXPECT_TRUE(crate->buttons.empty());
+
+    give(player, "Crowbar", 45);
+    const Shared<InvItem> crowbar = player->inventory->FindItem("Crowbar");
+    const int count = crowbar->invItemCount;
+    crate->Interact(player);
+    ASSERT_TRUE(crate->buttons.contains("UseCrowbar"));
+    EXPECT_EQ(crate->buttonsExtra[0], fmt::format(" ({}) -30", count));
+    crate->PressedButton("UseCrowbar", 0);
+    runFor(1.8s);
+    EXPECT_TRUE(crate->locked());
+    runFor(0.4s);
+    EXPECT_FALSE(crate->locked());
+    EXPECT_EQ(crowbar->invItemCount, count - 30);
+}
+
 }  // namespace
 }  // namespace gorvanth
 
@@ -52,7 +83,7 @@ class FurnitureSweepTest : public GameTest {};
 
 // clang-format off
 constexpr const char* kFurnitureKinds[] = {
-    "Door", "Window", "Bathtub", "Bench", "Plant", "PoolTable", "Table", "TableBig", "Desk", "Chair", "Chair2",
+    "Door", "Window", "ChestBasic", "Crate", "TrashCan", "WasteBasket", "Bathtub", "Bench", "Plant", "PoolTable", "Table", "TableBig", "Desk", "Chair", "Chair2",
     "BarStool", "Bed", "Bush", "CornStalk", "Lamp", "Billboard", "Tree", "Statue", "Gravestone", "BridgeObject",
     "AmbientObject",
 };
@@ -89,6 +120,11 @@ TEST_F(FurnitureSweepTest, EveryKindOffersItsButtonsTakesThemAllAndBreaks) {
                 runFor(2.5s);
             }
             object->StopInteraction();
+        }
+        if (!gc->objectRealList.contains(object)) {
+            // Crates and baskets that no mission uses leave the level as it starts.
+            EXPECT_TRUE(oneOf(kind, {"Crate", "WasteBasket"})) << kind;
+            continue;
         }
         object->DamagedObject(player, 200);
         runFor(0.5s);

@@ -7,6 +7,13 @@
 namespace gorvanth {
 
 /// A plain chest, opened by hand.
-class ChestBasic : public ObjectReal {};
+class ChestBasic : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void onStart() override;
+    void Interact(Ref<Agent> agent) override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+};
 
 }  // namespace gorvanth

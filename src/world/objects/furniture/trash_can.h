@@ -7,6 +7,13 @@
 namespace gorvanth {
 
 /// A trash can in the street, searched by hand.
-class TrashCan : public ObjectReal {};
+class TrashCan : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void onStart() override;
+    void Interact(Ref<Agent> agent) override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+};
 
 }  // namespace gorvanth
