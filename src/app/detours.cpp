@@ -44,6 +44,12 @@ bool everyoneIsDead() {
     }
 }
 
+/// The character select would open; the players keep the characters they have.
+[[gnu::weak]] void MainGUI::ShowCharacterSelect() {
+    notBuilt();
+    restartAt(std::max(gc->sessionDataBig->elevatorLevel, 1));
+}
+
 /// The home base's elevator leads straight into a run.
 [[gnu::weak]] void CharacterSelect::SelectInitialAgent() {
     notBuilt();

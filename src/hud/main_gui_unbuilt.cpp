@@ -125,7 +125,6 @@ Routine MainGUI::ClosingMenu() NOT_BUILT({})
 
 Routine MainGUI::JustOpenedClosedMenuYield(bool isOpen) NOT_BUILT({})
 
-void MainGUI::ShowCharacterSelect() NOT_BUILT()
 
 void MainGUI::HideCharacterSelect() NOT_BUILT()
 

@@ -76,6 +76,25 @@ TEST_F(GameTest, QuittingPassesThroughTheSceneBetweenAndForgetsTheRun) {
     EXPECT_FALSE(gc->loadLevel->quittingToMainMenu) << "a fresh loader, which a later quit may use";
 }
 
+TEST_F(GameTest, TheHomeBaseElevatorStartsARunOnTheFirstFloor) {
+    const Ref<Agent> player = startGame({.character = "Soldier", .floor = 0});
+    ASSERT_EQ(gc->levelType, "HomeBase");
+    Ref<Elevator> elevator;
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        if (const Ref<Elevator> candidate = object.as<Elevator>();
+            candidate && candidate->extraVar != 1 && candidate->extraVar != 2) {
+            elevator = candidate;
+        }
+    }
+    ASSERT_TRUE(elevator) << "the home base has an elevator to the character select";
+    elevator->Interact(player);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
+    EXPECT_EQ(gc->levelType, "Normal");
+    EXPECT_EQ(gc->playerAgent->agentName(), "Soldier");
+}
+
 TEST_F(GameTest, TheFloorCountersMoveOnAndWrapInEndlessRuns) {
     struct Row {
         int floor;
