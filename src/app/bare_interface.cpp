@@ -2,6 +2,7 @@
 
 #include "agents/movement.h"
 #include "camera/camera_script.h"
+#include "camera/pause_free_camera.h"
 #include "core/timer.h"
 #include "effects/buff_display.h"
 #include "effects/status_effect_display.h"
@@ -184,6 +185,9 @@ void buildBareCameraContainer(Ref<Node> root) {
     script.actualCamera = camera;
     // Only the shared view is on until the split screen takes over.
     view->setActive(root->name == "CameraContainer");
+    if (root->name == "CameraContainer") {
+        view->add<PauseFreeCamera>()->cameraScriptToDisable = {&script};
+    }
     root->addChild("ShakeHelper");
     // The look-at helpers stand apart, since the container moves after them.
     for (const std::string helper : {"CameraHelper", "CameraBumpHelper"}) {
