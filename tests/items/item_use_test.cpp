@@ -1,5 +1,6 @@
 // Items used, combined and aimed in the running game.
 #include "agents/agent.h"
+#include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "items/inv_database.h"
@@ -291,6 +292,17 @@ TEST_F(GameTest, ATeleporterTakesTheUserFarAway) {
     runFor(1s);
     EXPECT_EQ(teleporter->invItemCount, 1);
     EXPECT_GE(distance(player->tr->position(), at(0)), 20);
+}
+
+TEST_F(GameTest, HypnotizersChooseTheirTargetsByRelation) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> stranger = spawnAgent("Thief", at(3));
+    place(stranger, at(3));
+    stranger->relationships->SetRel(player, "Friendly");
+    EXPECT_FALSE(give(player, "Hypnotizer")->TargetObject(stranger, ""));
+    EXPECT_TRUE(give(player, "Hypnotizer2")->TargetObject(stranger, ""));
+    stranger->relationships->SetRel(player, "Aligned");
+    EXPECT_FALSE(player->inventory->FindItem("Hypnotizer2")->TargetObject(stranger, ""));
 }
 
 }  // namespace
