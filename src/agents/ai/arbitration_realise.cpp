@@ -11,9 +11,17 @@
 #include "agents/ai/goals/noise_react_goal.h"
 #include "agents/ai/goals/task_goals.h"
 #include "agents/ai/goals/wander_goals.h"
+#include "agents/ai/noise.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "level/spawner_main.h"
+#include "net/object_mult.h"
 #include "net/object_mult_agent.h"
+#include "progression/stats.h"
 
 namespace gorvanth {
 
@@ -445,6 +453,108 @@ void BrainUpdate::FlightDefaultGoal(Ref<Agent> enemy) {
         return;
     }
     self.SetDefaultGoal("WanderFar");
+}
+
+}  // namespace gorvanth
+
+namespace gorvanth {
+
+namespace {
+
+bool rioterNPC(const Agent& agent) {
+    return agent.isPlayer == 0 && agent.oma && agent.oma->rioter();
+}
+
+bool sideShow(const Agent& agent) {
+    return rioterNPC(agent) || agent.warZoneAgent;
+}
+
+/// Rioters and war-zone fighters brawl among themselves without a fuss; zombies make none either.
+bool signalsBattle(const Agent& self, const Agent& enemy) {
+    if (enemy.objectAgent || (self.justGotUp && self.battlingBeforeTrip)) {
+        return false;
+    }
+    if (sideShow(self) && enemy.isPlayer == 0) {
+        return false;
+    }
+    if (sideShow(enemy) && self.isPlayer == 0) {
+        return false;
+    }
+    if (self.zombified) {
+        return self.agentName() == "Zombie" && gc->challenges->contains(std::string("ZombiesWelcome"));
+    }
+    return true;
+}
+
+/// Whether the agent turns into its beast now; a fight may count the secret alone, a flight never does.
+bool transformsNow(const Agent& self, bool secretCounts) {
+    const bool werewolf = (self.oma && self.oma->secretWerewolf()) || self.originalWerewolf;
+    if (!werewolf || self.isPlayer != 0 || self.zombified) {
+        return false;
+    }
+    if (self.agentName() == "WerewolfB" && self.specialAbility != "WerewolfTransform") {
+        return false;
+    }
+    const Shared<InvItem> ability = self.inventory->equippedSpecialAbility;
+    const bool spent = !ability || ability->invItemCount == 0;
+    return spent || (secretCounts && self.oma && self.oma->secretWerewolf());
+}
+
+void transform(Agent& self) {
+    self.statusEffects->WerewolfTransformStart();
+    self.objectMult->SpecialAbility("WerewolfTransform", {});
+}
+
+}  // namespace
+
+void BrainUpdate::BattleOpening(Ref<Agent> enemy, goalType previous) {
+    Agent& self = *agent;
+    if (previous != goalType::Battle && previous != goalType::Flee) {
+        if (enemy && signalsBattle(self, *enemy)) {
+            gc->spawnerMain->SpawnStateIndicator(agent, "StartBattle");
+            self.relationships->HurtFriendCheck2(enemy);
+        }
+        self.battlingBeforeTrip = false;
+        const Shared<Relationship> rel = enemy ? self.relationships->GetRelationship(enemy) : Shared<Relationship>();
+        if (rel) {
+            rel->canBeSetBack = false;
+        }
+        if (self.isPlayer == 0 && enemy && !enemy->objectAgent) {
+            sayLine(self, "StartBattle");
+        }
+        if (self.agentName() == "Assassin" && self.gang >= 1) {
+            self.statusEffects->RemoveStatusEffect("InvisiblePermanent", {.showText = false});
+        }
+        if (rel && rel->hasLOS360) {
+            if (const Ref<Noise> noise = gc->spawnerMain->SpawnNoise(enemy->node()->position(), 1, agent, "",
+                                                                     {.searchAgentSource = enemy})) {
+                noise->playfieldObject = agent;
+            }
+        }
+        if (rel && enemy->isPlayer >= 1) {
+            if (!rel->didAnger) {
+                self.relationships->AddToAngerStat(enemy, rel);
+            }
+            if (!rel->didHostile) {
+                rel->didHostile = true;
+                gc->stats->AddToStat(enemy, "Hostiled", 1);
+            }
+        }
+    }
+    if (transformsNow(self, true)) {
+        transform(self);
+    }
+}
+
+void BrainUpdate::FlightOpening(Ref<Agent> enemy, goalType previous) {
+    Agent& self = *agent;
+    if (previous != goalType::Flee && self.isPlayer == 0 && enemy && !enemy->objectAgent &&
+        !self.hasStealingFromAgent) {
+        sayLine(self, "FleeBattle");
+    }
+    if (transformsNow(self, false)) {
+        transform(self);
+    }
 }
 
 }  // namespace gorvanth

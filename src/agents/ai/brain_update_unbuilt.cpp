@@ -14,8 +14,4 @@ void BrainUpdate::AfterSteps() NOT_BUILT()
 
 void BrainUpdate::SocialErrandAndDutyCandidates(Arbitration& pass) NOT_BUILT()
 
-void BrainUpdate::BattleOpening(Ref<Agent> enemy, goalType previous) NOT_BUILT()
-
-void BrainUpdate::FlightOpening(Ref<Agent> enemy, goalType previous) NOT_BUILT()
-
 }  // namespace gorvanth
