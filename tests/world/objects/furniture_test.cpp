@@ -6,6 +6,7 @@
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "world/objects/furniture/crate.h"
+#include "world/objects/furniture/curtains.h"
 #include "world/objects/furniture/door.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
@@ -48,6 +49,16 @@ TEST_F(FurnitureTest, TheBigTableLetsBulletsThroughButCannotBeLifted) {
     EXPECT_EQ(bush->specialDestroySound, "BushDestroy");
 }
 
+TEST_F(FurnitureTest, TheCurtainsCountAsClosedUntilOpenedAndAgainOnceTheOverlayGoes) {
+    startInArena("Soldier");
+    const Ref<Curtains> curtains = Node::create("Curtains")->add<Curtains>();
+    Curtains::CurtainsClosed = true;
+    curtains->StopAnim();
+    EXPECT_FALSE(Curtains::CurtainsClosed);
+    curtains->node()->setActive(false);
+    EXPECT_TRUE(Curtains::CurtainsClosed);
+}
+
 TEST_F(FurnitureTest, ACrowbarPriesACrateOpenForThirtyOfItsCount) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Crate> crate = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Crate", {}).as<Crate>();
@@ -83,7 +94,7 @@ class FurnitureSweepTest : public GameTest {};
 
 // clang-format off
 constexpr const char* kFurnitureKinds[] = {
-    "Door", "Window", "ChestBasic", "Crate", "TrashCan", "WasteBasket", "Bathtub", "Bench", "Plant", "PoolTable", "Table", "TableBig", "Desk", "Chair", "Chair2",
+    "Door", "Window", "ChestBasic", "Crate", "TrashCan", "WasteBasket", "Sign", "Bathtub", "Bench", "Plant", "PoolTable", "Table", "TableBig", "Desk", "Chair", "Chair2",
     "BarStool", "Bed", "Bush", "CornStalk", "Lamp", "Billboard", "Tree", "Statue", "Gravestone", "BridgeObject",
     "AmbientObject",
 };

@@ -9,6 +9,13 @@ namespace gorvanth {
 class Curtains : public Component {
 public:
     static inline bool CurtainsClosed = true;
+
+    void onCreate() override;
+    void onDisable() override;
+    void OpenCurtains();
+    void CloseCurtains();
+    /// Opens them and puts the overlay away.
+    void StopAnim();
 };
 
 }  // namespace gorvanth
