@@ -11,7 +11,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/money_slot.h"
 #include "hud/main_gui.h"
@@ -49,12 +51,15 @@ namespace {
 
 /// A closed panel under the parent, with its component.
 /// The states that the level loader and the level change play; the end of a fade-out carries the change on.
+constexpr int kFaderSortingOrder = 1000;
+
+/// The overlay's black, from clear to covering the screen. The curtains' clips are slowed down to half a second.
 const ClipSet kFaderClips{
-    Clip("FadedOut"),
-    Clip("FadeIn"),
-    Clip("FadeOut").eventAtEnd("FadedOut"),
-    // Slowed down by the curtains' speed of 2.5 to half a second.
-    Clip("FadeOutFake", 1.25f).eventAtEnd("FadedOut"),
+    Clip("FadedOut").alpha({1}),
+    Clip("FadeIn", 1).alpha({1, 0}).eventAtEnd("FadedIn"),
+    Clip("FadeOut", 1).alpha({0, 1}).eventAtEnd("FadedOut"),
+    Clip("FadeInFake", 1.25f).alpha({1, 0}).eventAtEnd("FadedIn"),
+    Clip("FadeOutFake", 1.25f).alpha({0, 1}).eventAtEnd("FadedOut"),
 };
 
 template <class T>
@@ -113,6 +118,12 @@ void buildBareMainGUI(Ref<Node> root) {
 
     gui.faderReal = addPart<Fader>(root, "Fader");
     gui.fader = gui.faderReal->node();
+    // Over everything else on the screen.
+    gui.fader->add<Canvas>()->sortingOrder = kFaderSortingOrder;
+    gui.fader->add<RectNode>()->setAnchors({0, 0}, {1, 1});
+    const Ref<Image> black = gui.fader->add<Image>();
+    black->color = Color(0, 0, 0, 0);
+    black->raycastTarget = false;
     const Ref<Animator> faderAnimator = gui.fader->add<Animator>();
     faderAnimator->setClips(kFaderClips);
     // The curtains close on a stopped game.

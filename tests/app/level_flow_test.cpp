@@ -2,6 +2,8 @@
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/ui/image.h"
+#include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/elevator.h"
@@ -93,6 +95,22 @@ TEST_F(GameTest, TheHomeBaseElevatorStartsARunOnTheFirstFloor) {
     EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
     EXPECT_EQ(gc->levelType, "Normal");
     EXPECT_EQ(gc->playerAgent->agentName(), "Soldier");
+}
+
+TEST_F(GameTest, TheCurtainsOpenOnAFloorAndCloseOverItsEndInHalfASecondOfStoppedTime) {
+    startGame();
+    runFor(1s);
+    const Ref<Image> black = gc->mainGUI->fader->get<Image>();
+    ASSERT_TRUE(black);
+    EXPECT_FALSE(black->enabled()) << "the overlay is out of the way once the floor has faded in";
+
+    gc->loadLevel->NextLevel();
+    EXPECT_EQ(gc->mainTimeScale, 0);
+    runFor(0.25s);
+    EXPECT_TRUE(black->enabled());
+    EXPECT_GT(black->color.a, 0.3F);
+    EXPECT_LT(black->color.a, 0.7F);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 2s));
 }
 
 TEST_F(GameTest, TheFloorCountersMoveOnAndWrapInEndlessRuns) {

@@ -4,6 +4,7 @@
 #include "core/game_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "level/load_level.h"
@@ -19,19 +20,26 @@ constexpr float kCutSpeed = 100;
 /// A second end of a fade within this many seconds is the same fade.
 constexpr float kRepeatWindow = 2.0f;
 
-/// Enables the animator and the canvas of an overlay or of the curtains, if it has them.
-Ref<Animator> switchOn(Ref<Node> node) {
+/// Enables or disables the animator and what draws an overlay or the curtains: a canvas, or an image of its own.
+Ref<Animator> switchTo(Ref<Node> node, bool on) {
     if (!node) {
         return {};
     }
     if (const Ref<Canvas> canvas = node->get<Canvas>()) {
-        canvas->setEnabled(true);
+        canvas->setEnabled(on);
+    }
+    if (const Ref<Image> image = node->get<Image>()) {
+        image->setEnabled(on);
     }
     const Ref<Animator> animator = node->get<Animator>();
     if (animator) {
-        animator->setEnabled(true);
+        animator->setEnabled(on);
     }
     return animator;
+}
+
+Ref<Animator> switchOn(Ref<Node> node) {
+    return switchTo(node, true);
 }
 
 Ref<Fader> mainFader() {
@@ -39,6 +47,36 @@ Ref<Fader> mainFader() {
 }
 
 }  // namespace
+
+void Fader::FadeIn() {
+    if (const Ref<Animator> animator = switchOn(node())) {
+        animator->speed = kCutSpeed;
+        animator->play("FadeIn");
+    }
+    if (const Ref<Animator> curtains = switchOn(gc->mainGUI->curtains)) {
+        curtains->play("CurtainsOpened");
+    }
+}
+
+void Fader::CurtainsOpen() {
+    if (const Ref<Animator> animator = switchOn(node())) {
+        animator->speed = kCurtainSpeed;
+        animator->play("FadeInFake");
+    }
+    if (const Ref<Animator> curtains = switchOn(gc->mainGUI->curtains)) {
+        curtains->play("CurtainsOpen");
+    }
+}
+
+/// The screen is clear again: the overlay goes out of the way, of the eye and of the pointer.
+void Fader::FadedIn() {
+    RemoveLetterboxSides();
+    const Ref<Node> main = mainFader()->node();
+    switchTo(main, false);
+    if (const Ref<CanvasGroup> group = main->get<CanvasGroup>()) {
+        group->blocksRaycasts = false;
+    }
+}
 
 void Fader::FadeOut() {
     gc->mainGUI->invInterface->HideCursorText();
@@ -98,6 +136,8 @@ Routine Fader::RecentlyFadedOut() {
 void Fader::onAnimationEvent(std::string_view event) {
     if (event == "FadedOut") {
         FadedOut();
+    } else if (event == "FadedIn") {
+        FadedIn();
     }
 }
 

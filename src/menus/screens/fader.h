@@ -25,6 +25,7 @@ public:
     Routine RecentlyFadedOut();
 
     // The ends of its animations. `FadedOut` carries the change of level on.
+    void FadedIn();
     void FadedOut();
     void FadedInStreaming();
     void FadedOutStreaming();

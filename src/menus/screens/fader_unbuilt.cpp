@@ -2,10 +2,8 @@
 
 namespace gorvanth {
 
-void Fader::FadeIn() NOT_BUILT()
 
 
-void Fader::CurtainsOpen() NOT_BUILT()
 
 
 void Fader::FadeSplit() NOT_BUILT()
