@@ -37,13 +37,15 @@ constexpr Bound kMouseButtons[] = {
     {"SelectNextK", "Mouse Wheel Down"}, {"SelectPrevK", "Mouse Wheel Up"},
 };
 
+// The pad's right trigger is read as the axis "AttackTriggerJ", which reports one press per pull; "AttackJ" is
+// left unbound, so that the same pull does not also count as a button going down half way.
 constexpr Bound kPadControls[] = {
     {"MoveXJ", "Left Stick X"}, {"MoveYJ", "Left Stick Y"}, {"AimXJ", "Right Stick X"}, {"AimYJ", "Right Stick Y"},
     {"LeftJ", "Left Stick X", AxisRange::Negative}, {"RightJ", "Left Stick X", AxisRange::Positive},
     {"DownJ", "Left Stick Y", AxisRange::Negative}, {"UpJ", "Left Stick Y", AxisRange::Positive},
     {"AimLeftJ", "Right Stick X", AxisRange::Negative}, {"AimRightJ", "Right Stick X", AxisRange::Positive},
     {"AimDownJ", "Right Stick Y", AxisRange::Negative}, {"AimUpJ", "Right Stick Y", AxisRange::Positive},
-    {"AttackJ", "Right Trigger"}, {"AttackTriggerJ", "Right Trigger"},
+    {"AttackJ", ""}, {"AttackTriggerJ", "Right Trigger"},
     {"SpecialAbilityJ", "Left Trigger"}, {"LeftTrigger", "Left Trigger"},
     {"InteractJ", "A"}, {"CancelJ", "B"}, {"InventoryJ", "X"}, {"QuestsJ", "Y"}, {"StatsJ", "Back"},
     {"ItemAJ", "A"}, {"ItemBJ", "B"}, {"ItemXJ", "X"}, {"ItemYJ", "Y"},

@@ -202,5 +202,48 @@ TEST_F(PlayerControlTest, AHeldStickStepsOnceThenRepeatsEverySeventeenHundredths
     pad(3, PadControl::LeftStickY, 0);
 }
 
+TEST_F(PlayerControlTest, AControlsResetReloadsTheDefaultsOnceAndKeepsLaterBindings) {
+    startInArena();
+    PlayerControl& c = control();
+    engine::InputPlayer& first = engine::InputMapper::player(0);
+    const auto bindingOf = [&] { return first.map(engine::ControllerType::Keyboard, "Keyboard")->bindings.front(); };
+    first.map(engine::ControllerType::Keyboard, "Keyboard")->bindings.front().element = "I";
+    c.resetControls = true;
+    c.SetInGameControllers();
+    runFrames(2);
+    EXPECT_EQ(bindingOf().element, "W");
+    EXPECT_FALSE(c.resetControls);
+    first.map(engine::ControllerType::Keyboard, "Keyboard")->bindings.front().element = "I";
+    c.SetInGameControllers();
+    runFrames(2);
+    EXPECT_EQ(bindingOf().element, "I") << "a later floor keeps what the player bound";
+}
+
+TEST_F(PlayerControlTest, APadTriggerPulledSlowlyFiresOnceUntilItIsLetGo) {
+    plugPad(4);
+    const Ref<Agent> player = startInArena();
+    player->controllerType = "Gamepad";
+    player->controllerTypeSpecific = "Gamepad";
+    engine::InputMapper::player(0).assignPad(Input::pads().front());
+    give(player, "Pistol", 10);
+    const Ref<InvDatabase> inventory = player->inventory;
+    inventory->EquipWeapon(inventory->FindItem("Pistol"));
+    runFrames(2);
+    const auto ammo = [&] { return inventory->FindItem("Pistol")->invItemCount; };
+    const int full = ammo();
+    for (const float pull : {0.1F, 0.2F, 0.35F, 0.5F, 0.7F, 0.7F}) {
+        pad(4, PadControl::RightTrigger, pull);
+        runFor(0.1s);
+    }
+    runFor(1s);
+    EXPECT_EQ(ammo(), full - 1) << "held, the trigger fires no more";
+    pad(4, PadControl::RightTrigger, 0);
+    runFor(0.2s);
+    pad(4, PadControl::RightTrigger, 0.6F);
+    runFor(0.5s);
+    EXPECT_EQ(ammo(), full - 2);
+    pad(4, PadControl::RightTrigger, 0);
+}
+
 }  // namespace
 }  // namespace gorvanth
