@@ -107,6 +107,7 @@ void Relationships::SetRel(Ref<Agent> otherAgent, std::string newRel, bool cameF
         } catch (const std::exception& error) {
             logError(error.what());
             logError("SetRel Error: {} - {}", agent->debugName(), otherAgent->debugName());
+            continue;
         }
         return;
     }

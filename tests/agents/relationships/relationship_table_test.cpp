@@ -150,5 +150,26 @@ TEST_F(GameTest, AfterADeathEveryoneRegardsTheBodyAsDead) {
     EXPECT_EQ(witness->relationships->GetRel(victim), "Dead");
 }
 
+TEST_F(GameTest, AfterAResetEveryoneStartsOverNeutralAndTheWarningsAreSilentForAMoment) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> forgotten = spawnAgent("Slum", at(3));
+    const Ref<Agent> witness = spawnAgent("Slum", at(-3));
+    witness->relationships->SetRelInitial(forgotten, "Hateful");
+    witness->relationships->SetRelHate(forgotten, 8);
+    witness->relationships->GetRelationship(forgotten)->relStrikes = 3;
+    forgotten->relationships->ResetAllRelationships();
+    EXPECT_TRUE(forgotten->relationships->resettingAllRelationships);
+    const Shared<Relationship> fresh = witness->relationships->GetRelationship(forgotten);
+    EXPECT_EQ(fresh->relType, "Neutral");
+    EXPECT_FLOAT_EQ(fresh->relHate, 0);
+    EXPECT_EQ(fresh->relStrikes, 0);
+    EXPECT_EQ(witness->relationships->RelList.count(
+                  [&](const Shared<Relationship>& record) { return record->agent == forgotten; }),
+              1);
+    EXPECT_EQ(forgotten->relationships->GetRel(player), "Neutral");
+    runFor(0.2s);
+    EXPECT_FALSE(forgotten->relationships->resettingAllRelationships);
+}
+
 }  // namespace
 }  // namespace gorvanth
