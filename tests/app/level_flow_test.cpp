@@ -1,4 +1,5 @@
 // Leaving a floor by its exit elevator, and what a player takes along to the next.
+#include "camera/camera_script.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
@@ -9,6 +10,7 @@
 #include "level/elevator.h"
 #include "level/exit_point.h"
 #include "level/load_level.h"
+#include "quests/quests.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -111,6 +113,45 @@ TEST_F(GameTest, TheCurtainsOpenOnAFloorAndCloseOverItsEndInHalfASecondOfStopped
     EXPECT_GT(black->color.a, 0.3F);
     EXPECT_LT(black->color.a, 0.7F);
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 2s));
+}
+
+TEST_F(GameTest, InCoopTheFirstToLeaveWaitsForThePartnerAndHandsItTheCamera) {
+    const Ref<Agent> first = startGame({.players = 2});
+    const Ref<Agent> second = gc->playerAgent2;
+    ASSERT_TRUE(second);
+    gc->exitPoint->TryToExit(first);
+    EXPECT_TRUE(first->finishedLevelImmediate);
+    EXPECT_FALSE(first->finishedLevel);
+    EXPECT_TRUE(first->fakeDead);
+    runFor(1.2s);
+    EXPECT_TRUE(first->finishedLevel);
+    EXPECT_EQ(gc->cameraScript->playerAgent, second);
+    EXPECT_FALSE(gc->loadLevel->switchingLevel) << "the floor waits for the partner";
+
+    gc->exitPoint->TryToExit(second);
+    EXPECT_TRUE(second->finishedLevel);
+    ASSERT_TRUE(runUntil([] { return gc->loadLevel->switchingLevel; }, 3s));
+}
+
+TEST_F(GameTest, DeadPlayersAndNonPlayersCannotLeaveAndAClosedFloorSaysSo) {
+    const Ref<Agent> player = startGame();
+    const Ref<Agent> stranger = spawnAgent("Worker", player->node()->position().xy() + Vec2(1, 0));
+    gc->exitPoint->TryToExit(stranger);
+    EXPECT_FALSE(stranger->finishedLevelImmediate);
+
+    gc->quests->numQuests = 1;
+    EXPECT_FALSE(gc->exitPoint->DetermineIfCanExit());
+    gc->exitPoint->TryToExit(player);
+    EXPECT_FALSE(player->finishedLevelImmediate) << "a floor with missions left keeps its exit closed";
+    gc->challenges->add("Sandbox");
+    EXPECT_TRUE(gc->exitPoint->DetermineIfCanExit());
+    gc->challenges->remove("Sandbox");
+    gc->quests->floorComplete = true;
+    EXPECT_TRUE(gc->exitPoint->DetermineIfCanExit());
+
+    player->statusEffects->ChangeHealth(-1000);
+    gc->exitPoint->TryToExit(player);
+    EXPECT_FALSE(player->finishedLevelImmediate);
 }
 
 TEST_F(GameTest, TheFloorCountersMoveOnAndWrapInEndlessRuns) {
