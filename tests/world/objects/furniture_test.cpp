@@ -1,6 +1,7 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "engine/physics/collider.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
@@ -8,6 +9,7 @@
 #include "world/objects/furniture/crate.h"
 #include "world/objects/furniture/curtains.h"
 #include "world/objects/furniture/door.h"
+#include "world/objects/furniture/shelf.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
 
@@ -59,6 +61,28 @@ TEST_F(FurnitureTest, TheCurtainsCountAsClosedUntilOpenedAndAgainOnceTheOverlayG
     EXPECT_TRUE(Curtains::CurtainsClosed);
 }
 
+TEST_F(FurnitureTest, ShelvesInANorthSouthLineJoinTheirColliders) {
+    startInArena("Soldier");
+    List<Ref<ObjectReal>> shelves;
+    for (int north = 0; north < 3; ++north) {
+        shelves.add(spawnObject("Shelf", at(0, static_cast<float>(north)), "E"));
+    }
+    runFrames(3);
+    for (const Ref<ObjectReal>& shelf : shelves) {
+        shelf->setDirection("E");
+        shelf.as<Shelf>()->SetShelfSprite();
+    }
+    const struct {
+        int index;
+        Vec2 offset;
+        Vec2 size;
+    } cases[] = {{0, {0, 0.12f}, {0.24f, 0.4f}}, {1, {0, 0}, {0.24f, 0.64f}}, {2, {0, -0.13f}, {0.24f, 0.38f}}};
+    for (const auto& [index, offset, size] : cases) {
+        EXPECT_TRUE(shelves[index]->objectCollider->offset() == offset) << index;
+        EXPECT_TRUE(shelves[index]->objectCollider->size() == size) << index;
+    }
+}
+
 TEST_F(FurnitureTest, ACrowbarPriesACrateOpenForThirtyOfItsCount) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Crate> crate = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Crate", {}).as<Crate>();
@@ -94,7 +118,7 @@ class FurnitureSweepTest : public GameTest {};
 
 // clang-format off
 constexpr const char* kFurnitureKinds[] = {
-    "Door", "Window", "ChestBasic", "Crate", "TrashCan", "WasteBasket", "Sign", "Bathtub", "Bench", "Plant", "PoolTable", "Table", "TableBig", "Desk", "Chair", "Chair2",
+    "Door", "Window", "ChestBasic", "Crate", "TrashCan", "WasteBasket", "Sign", "Shelf", "Stove", "VendorCart", "Bathtub", "Bench", "Plant", "PoolTable", "Table", "TableBig", "Desk", "Chair", "Chair2",
     "BarStool", "Bed", "Bush", "CornStalk", "Lamp", "Billboard", "Tree", "Statue", "Gravestone", "BridgeObject",
     "AmbientObject",
 };

@@ -7,6 +7,12 @@
 namespace gorvanth {
 
 /// A kitchen stove, on which food can be cooked or gas set loose.
-class Stove : public ObjectReal {};
+class Stove : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+    void DestroyMe3() override;
+};
 
 }  // namespace gorvanth
