@@ -131,6 +131,17 @@ private:
     void KeepFleeing(const GoalFleeDanger& fleeing);
     void ScoreTopDanger();
     void SocialErrandAndDutyCandidates(Arbitration& pass);
+    void GangCohesion();
+    void ErrandCandidates(Arbitration& pass);
+    void TalkCandidate(Arbitration& pass);
+    void ExitCandidate(Arbitration& pass);
+    bool FollowFleeingOwner();
+    void FollowCandidate(Arbitration& pass, bool ownerFlees);
+    void JobCandidate(Arbitration& pass);
+    void FireFightCandidate(Arbitration& pass);
+    void ArsonCandidate(Arbitration& pass);
+    void ChooseArsonTarget();
+    static bool OwnerAlive(const ObjectReal& object);
     void NoiseCandidate(Arbitration& pass);
     void WeighNoise(Noise& noise, HeardNoise& best, bool reacting);
     void WaitForDangerEndCandidate(Arbitration& pass);

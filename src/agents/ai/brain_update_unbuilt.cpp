@@ -12,6 +12,4 @@ void BrainUpdate::IntervalChecks() NOT_BUILT()
 
 void BrainUpdate::AfterSteps() NOT_BUILT()
 
-void BrainUpdate::SocialErrandAndDutyCandidates(Arbitration& pass) NOT_BUILT()
-
 }  // namespace gorvanth

@@ -4,6 +4,7 @@
 #include "agents/ai/brain_update.h"
 #include "agents/ai/goal.h"
 #include "agents/ai/goals/battle_goals.h"
+#include "agents/ai/goals/job_goals.h"
 #include "agents/ai/goals/noise_react_goal.h"
 #include "agents/ai/goals/wander_goals.h"
 #include "agents/ai/noise.h"
@@ -107,6 +108,29 @@ TEST_F(GoalArbitrationTest, AnAgentThatHatesANearbyPlayerFightsIt) {
     ASSERT_TRUE(battle);
     EXPECT_EQ(battle->battlingAgent, player);
     EXPECT_TRUE(enemy->agentActive);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GoalArbitrationTest, AFollowerFollowsAndAJobOutranksAPlainDefault) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> follower = spawnAgent("Worker", at(3));
+    const Ref<Agent> worker = spawnAgent("Worker", at(-3));
+    follower->SetDefaultGoal("Wander");
+    follower->SetFollowing(player);
+    worker->SetDefaultGoal("Guard");
+    worker->job = "GoHere";
+    worker->jobCode = jobType::GoHere;
+    runFor(400ms);
+    EXPECT_EQ(follower->mostRecentGoalCode, goalType::Follow);
+    EXPECT_EQ(worker->mostRecentGoalCode, goalType::DoJob);
+    const Shared<GoalDoJob> job = worker->brain->Goals[0].as<GoalDoJob>();
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->curJobCode, jobType::GoHere);
 }
 
 }  // namespace
