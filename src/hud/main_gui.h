@@ -307,6 +307,9 @@ private:
     Routine Start2();
     Routine HideToolbarLate();
     Routine TimeIndependentUpdate();
+    /// A pad player's share of the pass above.
+    void GamepadNavPass();
+    void SetWorldInterfaceActive(std::string_view interfaceType, bool active);
     Routine ShowCharacterSelect1();
     Routine ShowCharacterSelect2();
     Routine ShowCharacterSelectBox();

@@ -7,10 +7,6 @@ MainGUI::MainGUI() = default;
 
 MainGUI::~MainGUI() = default;
 
-void MainGUI::onPointerEnter(const PointerEvent & event) NOT_BUILT()
-
-void MainGUI::onPointerExit(const PointerEvent & event) NOT_BUILT()
-
 void MainGUI::RealAwake() NOT_BUILT()
 
 void MainGUI::RealStart() NOT_BUILT()
@@ -19,27 +15,7 @@ void MainGUI::RealAwakeB() NOT_BUILT()
 
 void MainGUI::RealStartB() NOT_BUILT()
 
-void MainGUI::MainGUIUpdate() NOT_BUILT()
-
-void MainGUI::MainGUILateUpdate() NOT_BUILT()
-
-void MainGUI::CheckMouseOver() NOT_BUILT()
-
-bool MainGUI::CanSpeedUp() const NOT_BUILT(false)
-
-bool MainGUI::CanSpeedUpSpecialCase() const NOT_BUILT(false)
-
-bool MainGUI::CanSpeedUpAfterScrollingMenu() const NOT_BUILT(false)
-
 void MainGUI::HideEverything() NOT_BUILT()
-
-Routine MainGUI::ReturnFromTimescaleZero() NOT_BUILT({})
-
-Ref<Node> MainGUI::GetInterfaceGO(std::string_view interfaceType) const NOT_BUILT({})
-
-bool MainGUI::IsInterfaceOpened(std::string_view interfaceType) const NOT_BUILT(false)
-
-void MainGUI::SetInterfaceActive(std::string interfaceType, bool active) NOT_BUILT()
 
 void MainGUI::ToggleInventory() NOT_BUILT()
 
@@ -97,8 +73,6 @@ void MainGUI::HideMinimap(bool teleportClose) NOT_BUILT()
 
 void MainGUI::HideExtraInfoAndMinimap() NOT_BUILT()
 
-Ref<Node> MainGUI::DialogueBox() const NOT_BUILT({})
-
 void MainGUI::ShowDialogueBox() NOT_BUILT()
 
 void MainGUI::HideDialogueBox() NOT_BUILT()
@@ -125,7 +99,6 @@ Routine MainGUI::ClosingMenu() NOT_BUILT({})
 
 Routine MainGUI::JustOpenedClosedMenuYield(bool isOpen) NOT_BUILT({})
 
-
 void MainGUI::HideCharacterSelect() NOT_BUILT()
 
 void MainGUI::HideCharacterSelect(bool doAnnounce) NOT_BUILT()
@@ -151,7 +124,6 @@ void MainGUI::HideLocalCoopStuff() NOT_BUILT()
 void MainGUI::RemoveQuestNotificationEndGame() NOT_BUILT()
 
 void MainGUI::ReturnQuestNotificationEndGame() NOT_BUILT()
-
 
 void MainGUI::ShowStatsScreen() NOT_BUILT()
 
@@ -191,8 +163,6 @@ void MainGUI::ClearInterfaceAnimsPlaying() NOT_BUILT()
 Routine MainGUI::Start2() NOT_BUILT({})
 
 Routine MainGUI::HideToolbarLate() NOT_BUILT({})
-
-Routine MainGUI::TimeIndependentUpdate() NOT_BUILT({})
 
 Routine MainGUI::ShowCharacterSelect1() NOT_BUILT({})
 

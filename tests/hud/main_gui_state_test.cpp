@@ -1,0 +1,63 @@
+// What a player's GUI answers about its panels, and its work after each frame.
+#include "hud/inventory/inv_interface.h"
+#include "hud/main_gui.h"
+#include "menus/menu_gui.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GameTest, APanelIsFoundAndAskedAfterByItsKeyAndAnUnknownKeyGivesNothing) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    EXPECT_EQ(gui.GetInterfaceGO("Inventory"), gui.invContent);
+    EXPECT_EQ(gui.GetInterfaceGO("QuestSheet"), gui.questSheet);
+    EXPECT_FALSE(gui.GetInterfaceGO("Toolbar"));
+    EXPECT_FALSE(gui.GetInterfaceGO(""));
+
+    gui.openedCharacterSheet = true;
+    EXPECT_TRUE(gui.IsInterfaceOpened("CharacterSheet"));
+    EXPECT_FALSE(gui.IsInterfaceOpened("Inventory"));
+    EXPECT_FALSE(gui.IsInterfaceOpened("Toolbar"));
+    gui.SetInterfaceActive("Toolbar", true);
+    gui.openedCharacterSheet = false;
+}
+
+TEST_F(GameTest, TheGameSpeedsUpOnlyWithNothingOpenNothingHeldAndNoMenu) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    runFor(0.1s);
+    ASSERT_TRUE(gui.CanSpeedUp());
+    gui.showingTarget = true;
+    EXPECT_FALSE(gui.CanSpeedUp());
+    EXPECT_FALSE(gui.CanSpeedUpSpecialCase());
+    EXPECT_FALSE(gui.CanSpeedUpAfterScrollingMenu());
+    gui.showingTarget = false;
+
+    gc->menuGUI->onMenu = true;
+    EXPECT_FALSE(gui.CanSpeedUp());
+    EXPECT_TRUE(gui.CanSpeedUpSpecialCase());
+    gc->menuGUI->onMenu = false;
+
+    gui.showingInterface = true;
+    EXPECT_FALSE(gui.CanSpeedUp());
+    EXPECT_FALSE(gui.CanSpeedUpSpecialCase());
+    EXPECT_TRUE(gui.CanSpeedUpAfterScrollingMenu());
+}
+
+TEST_F(GameTest, JustClosedFlagsLastOneFrameExceptTheOnlineCharacterSelects) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    gui.justClosedInventory = true;
+    gui.justClosedMinimap = true;
+    gui.justOpenedUseOn = true;
+    gui.justClosedCharacterSelectMultiplayer = true;
+    runFor(0.05s);
+    EXPECT_FALSE(gui.justClosedInventory);
+    EXPECT_FALSE(gui.justClosedMinimap);
+    EXPECT_FALSE(gui.justOpenedUseOn);
+    EXPECT_TRUE(gui.justClosedCharacterSelectMultiplayer);
+}
+
+}  // namespace
+}  // namespace gorvanth
