@@ -89,6 +89,9 @@ void CameraScript::Targeter(Ref<Agent> myAgent) {
         }
         return;
     }
+    if (!agent.target || !agent.targetImage || !agent.mainGUI || !agent.mainGUI->invInterface) {
+        return;
+    }
     Target& target = *agent.target;
     TargetImage& reticle = *agent.targetImage;
     MainGUI& gui = *agent.mainGUI;
@@ -142,8 +145,8 @@ void CameraScript::Targeter(Ref<Agent> myAgent) {
     Vec2 stick = input ? Vec2(input->axis("AimXJ"), input->axis("AimYJ")) : Vec2();
     float deadZone = kDeadZone;
     std::optional<Vec2> autoAimed;
-    if (gc->phoneVersion) {
-        const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+    const Ref<MobileControllerManager> touch = gc->phoneVersion ? MobileControllerManager::Instance() : nullptr;
+    if (touch) {
         touch->FadeAimingMark();
         if (touch->joyStickAiming || touch->JoyPressedAutoAiming() || touch->PressingAiming()) {
             touch->_auto_located_target = false;

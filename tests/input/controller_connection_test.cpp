@@ -1,0 +1,35 @@
+// The phone's watch on pads: a pad switches the touch controls to their older mode while one is there.
+#include "input/controller_connection.h"
+
+#include "core/game_controller.h"
+#include "engine/input/input.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+using engine::Input;
+
+class ControllerConnectionTest : public GameTest {};
+
+TEST_F(ControllerConnectionTest, ThePadFlagStaysWhileAnotherPadIsStillConnected) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    const Ref<ControllerConnection> watch = ControllerConnection::Instance()
+                                                ? ControllerConnection::Instance()
+                                                : Node::create("ControllerConnection")->add<ControllerConnection>();
+    runFrames(2);
+    EXPECT_FALSE(watch->HasJoysticksConnect());
+    Input::post(engine::PadConnectedEvent{.padId = 1});
+    Input::post(engine::PadConnectedEvent{.padId = 2});
+    runFrames(2);
+    EXPECT_TRUE(watch->HasJoysticksConnect());
+    Input::post(engine::PadDisconnectedEvent{.padId = 1});
+    runFrames(2);
+    EXPECT_TRUE(watch->HasJoysticksConnect()) << "pad 2 is still there";
+    Input::post(engine::PadDisconnectedEvent{.padId = 2});
+    runFrames(2);
+    EXPECT_FALSE(watch->HasJoysticksConnect());
+}
+
+}  // namespace
+}  // namespace gorvanth
