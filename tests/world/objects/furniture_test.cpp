@@ -83,6 +83,24 @@ TEST_F(FurnitureTest, ShelvesInANorthSouthLineJoinTheirColliders) {
     }
 }
 
+TEST_F(FurnitureTest, BarsFallToOneHitOfThirtyAndBarbedWireToFifteenInAll) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<ObjectReal> bars = spawnObject("Bars", at(0, 3));
+    for (int hit = 0; hit < 3; ++hit) {
+        bars->DamagedObject(player, 29);
+    }
+    EXPECT_FALSE(bars->destroying);
+    bars->DamagedObject(player, 30);
+    EXPECT_TRUE(bars->destroying);
+
+    const Ref<ObjectReal> wire = spawnObject("BarbedWire", at(4, 3));
+    EXPECT_TRUE(wire->damageAccumulates());
+    wire->DamagedObject(player, 10);
+    EXPECT_FALSE(wire->destroying);
+    wire->DamagedObject(player, 15);
+    EXPECT_TRUE(wire->destroying);
+}
+
 TEST_F(FurnitureTest, ACrowbarPriesACrateOpenForThirtyOfItsCount) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Crate> crate = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Crate", {}).as<Crate>();
@@ -118,7 +136,7 @@ class FurnitureSweepTest : public GameTest {};
 
 // clang-format off
 constexpr const char* kFurnitureKinds[] = {
-    "Door", "Window", "ChestBasic", "Crate", "TrashCan", "WasteBasket", "Sign", "Shelf", "Stove", "VendorCart", "Bathtub", "Bench", "Plant", "PoolTable", "Table", "TableBig", "Desk", "Chair", "Chair2",
+    "Door", "Window", "Bars", "BarbedWire", "ChestBasic", "Crate", "TrashCan", "WasteBasket", "Sign", "Shelf", "Stove", "VendorCart", "Bathtub", "Bench", "Plant", "PoolTable", "Table", "TableBig", "Desk", "Chair", "Chair2",
     "BarStool", "Bed", "Bush", "CornStalk", "Lamp", "Billboard", "Tree", "Statue", "Gravestone", "BridgeObject",
     "AmbientObject",
 };
