@@ -8,9 +8,6 @@ namespace {
 
 TEST_F(GameTest, ASuicideKillsThePlayerOnceAndASecondWaitsForItToLiveAgain) {
     const Ref<Agent> player = startInArena("Soldier");
-    if (!Template::find("Noise")) {
-        GTEST_SKIP() << "the suicide's noise has no template yet";
-    }
     player->Suicide();
     runFrames(2);
     EXPECT_TRUE(player->dead());

@@ -33,10 +33,6 @@ protected:
     }
 
     /// Armed items mark the floor around them as dangerous, and items that hit something make a noise.
-    static bool dangerZonesExist() {
-        return Template::find("DangerCircleCollider") != nullptr && Template::find("Noise") != nullptr;
-    }
-
     static bool lies(const Ref<Item>& item) { return gc->itemList.contains(item) && item->node()->activeInHierarchy(); }
 
     static Ref<Item> lyingNamed(std::string_view name) {
@@ -79,9 +75,6 @@ TEST_F(WorldItemTest, ItemsThatCannotBePickedUpStayWhereTheyAre) {
 }
 
 TEST_F(WorldItemTest, AThrownGrenadeCannotBePickedUpAndGoesOffAfterASecond) {
-    if (!dangerZonesExist()) {
-        GTEST_SKIP() << "danger zones and noises cannot be made yet";
-    }
     const Ref<Agent> player = arenaPlayer();
     give(player, "Grenade", 2);
     player->inventory->EquipWeapon(player->inventory->FindItem("Grenade"));
@@ -124,9 +117,6 @@ TEST_F(WorldItemTest, AKeyThatIsDestroyedUnusedComesBackBesideTheNearestPlayer) 
 }
 
 TEST_F(WorldItemTest, EveryItemCanBeMadePickedUpEquippedOrUsedThrownAndDropped) {
-    if (!dangerZonesExist()) {
-        GTEST_SKIP() << "danger zones and noises cannot be made yet";
-    }
     const Ref<Agent> player = arenaPlayer();
     const Ref<InvDatabase> inventory = player->inventory;
     int pickedUp = 0;

@@ -31,10 +31,6 @@ namespace {
 class WeaponsTest : public GameTest {
 protected:
     /// A shot or a swing spawns a noise and a danger zone for the people around, whose templates the AI brings.
-    static bool aiTemplatesMissing() {
-        return !Template::find("Noise") || !Template::find("Danger") || !Template::find("DangerCircleCollider");
-    }
-
     /// A keyboard player in trackpad mode, who aims where it faces.
     Ref<Agent> facingArena() {
         const Ref<Agent> player = startInArena("Soldier");
@@ -155,9 +151,6 @@ TEST_F(WeaponsTest, BurningOilLightsOneRingOfTilesEveryQuarterSecond) {
 }
 
 TEST_F(WeaponsTest, AShotgunFiresThreePelletsForOneShellAndTheLastMakesItChooseAnotherWeapon) {
-    if (aiTemplatesMissing()) {
-        GTEST_SKIP() << "a shot raises a danger zone";
-    }
     const Ref<Agent> player = facingArena();
     const Shared<InvItem> shotgun = arm(player, "Shotgun", 2);
     EXPECT_TRUE(player->gun->CheckAttack(false));
@@ -172,9 +165,6 @@ TEST_F(WeaponsTest, AShotgunFiresThreePelletsForOneShellAndTheLastMakesItChooseA
 }
 
 TEST_F(WeaponsTest, APistolWithASilencerMakesNoShotNoise) {
-    if (aiTemplatesMissing()) {
-        GTEST_SKIP() << "a shot raises a danger zone";
-    }
     const Ref<Agent> player = facingArena();
     const auto noisesNow = [] { return findAllOfType<Noise>().size(); };
     const Shared<InvItem> pistol = arm(player, "Pistol", 10);
@@ -192,9 +182,6 @@ TEST_F(WeaponsTest, APistolWithASilencerMakesNoShotNoise) {
 }
 
 TEST_F(WeaponsTest, AKnifeSwingHurtsOnceAndEndsByItsOwnEvent) {
-    if (aiTemplatesMissing()) {
-        GTEST_SKIP() << "a hit makes a noise";
-    }
     facingArena();
     const Ref<Agent> attacker = spawnAgent("Cop", at(-6, 5));
     const Ref<Agent> victim = spawnAgent("Thief", at(-5, 5));
@@ -216,9 +203,6 @@ TEST_F(WeaponsTest, AKnifeSwingHurtsOnceAndEndsByItsOwnEvent) {
 }
 
 TEST_F(WeaponsTest, TwoSwingsThatMeetWearBothWeaponsByFiveAndHurtNeither) {
-    if (aiTemplatesMissing()) {
-        GTEST_SKIP() << "a parry makes a noise";
-    }
     facingArena();
     const Ref<Agent> one = spawnAgent("Cop", at(-6, 5));
     const Ref<Agent> other = spawnAgent("Thief", at(-5, 5));
@@ -241,9 +225,6 @@ TEST_F(WeaponsTest, TwoSwingsThatMeetWearBothWeaponsByFiveAndHurtNeither) {
 }
 
 TEST_F(WeaponsTest, ANormalBlastBreaksABrickWall) {
-    if (aiTemplatesMissing()) {
-        GTEST_SKIP() << "a blast makes a noise";
-    }
     facingArena();
     const Vec2 brick = at(6, 3);
     gc->tileInfo->BuildWallTileAtPosition(brick.x, brick.y, wallMaterialType::Normal);
@@ -281,9 +262,6 @@ const char* const kGuns[] = {
     "LeafBlower", "FireExtinguisher", "ResearchGun", "WaterCannon",     "LaserGun",       "GhostBlaster"};
 
 TEST_F(WeaponsTest, EveryGunHitsATargetTwoTilesAwayInEveryDirection) {
-    if (aiTemplatesMissing()) {
-        GTEST_SKIP() << "a shot raises a danger zone";
-    }
     const Ref<Agent> player = facingArena();
     const Ref<Agent> npc = spawnAgent("Cop", at(-8, -8));
     for (const Ref<Agent> shooter : {npc, player}) {
@@ -326,9 +304,6 @@ TEST_F(WeaponsTest, EveryGunHitsATargetTwoTilesAwayInEveryDirection) {
 }
 
 TEST_F(WeaponsTest, EveryExplosionTypeGoesOffAndReachesWhatStandsInIt) {
-    if (aiTemplatesMissing()) {
-        GTEST_SKIP() << "a blast makes a noise";
-    }
     const Ref<Agent> player = facingArena();
     player->statusEffects->AddTrait("ExplosionsDontDamageCauser");
     for (const std::string type : {"Normal", "Big", "Huge", "Ridiculous", "EMP", "Dizzy", "Warp", "PowerSap",

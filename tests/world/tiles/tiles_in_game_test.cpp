@@ -165,13 +165,6 @@ namespace {
 
 class ArenaTest : public TilesInGameTest {
 protected:
-    void SetUp() override {
-        // Entering the ring makes a noise that the crowd hears, and the entrance has a light of its own.
-        if (!Template::find("Noise") || !Template::find("LightReal")) {
-            GTEST_SKIP() << "noises and lights cannot be made yet";
-        }
-    }
-
     /// A ring entrance that a player has signed up for, and one fighter waiting in the ring.
     void signUp() {
         player = startInArena();
