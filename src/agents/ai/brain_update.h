@@ -161,7 +161,14 @@ private:
 
     // What a few kinds of agent do of their own accord
     void IntervalChecks();
+    void HoboLooksForMoney();
+    void CannibalLooksForBodies();
+    void ThiefLooksForVictim();
+    void VampireLooksForVictim();
     void AfterSteps();
+    void AmbushFromHiding();
+    void Strike(Ref<Agent> player);
+    void SlaveHelmetCheck();
 };
 
 }  // namespace gorvanth

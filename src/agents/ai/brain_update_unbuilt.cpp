@@ -8,8 +8,4 @@ void BrainUpdate::VeskVisionVisible() NOT_BUILT()
 
 void BrainUpdate::VeskVisionInvisible() NOT_BUILT()
 
-void BrainUpdate::IntervalChecks() NOT_BUILT()
-
-void BrainUpdate::AfterSteps() NOT_BUILT()
-
 }  // namespace gorvanth
