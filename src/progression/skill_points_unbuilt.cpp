@@ -6,8 +6,6 @@ void SkillPoints::onCreate() NOT_BUILT()
 
 void SkillPoints::RevertAllVars() NOT_BUILT()
 
-int SkillPoints::findLevelThreshold(int skillLevel) const NOT_BUILT(0)
-
 void SkillPoints::AddPoints(std::string pointsType, int extraNum) NOT_BUILT()
 
 Routine SkillPoints::AddPointsLate(std::string pointsType, int extraNum) NOT_BUILT({})

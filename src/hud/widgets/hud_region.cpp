@@ -1,11 +1,14 @@
 // A player's HUD region: the parts over the playfield that clicks do not pass through. The health bar stands in its
 // top corner on the player's side of the screen, with the portrait beside it.
 #include "app/bare_interface.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "hud/maingui/hud_layout.h"
+#include "hud/widgets/skill_bar.h"
 
 namespace gorvanth {
 
@@ -19,6 +22,23 @@ constexpr Vec2 kHealthPanel{460, 112};
 constexpr Vec2 kFace{84, 84};
 constexpr Vec2 kBars{318, 30};
 constexpr float kMargin = 24;
+constexpr Vec2 kSkillPanel{460, 76};
+constexpr Vec2 kSkillBars{318, 14};
+constexpr Vec2 kLevelBadge{84, 56};
+
+/// The caption of points just earned rises from the bar and fades; its end hands the queue on.
+const engine::ClipSet kCaptionClips{
+    engine::Clip("SkillPoints", 1.6F)
+        .on("Text")
+        .y({{0, 0}, {0.25F, 18}, {1.6F, 34}})
+        .alpha({{0, 1}, {1.2F, 1}, {1.6F, 0}})
+        .eventAtEnd("EndText"),
+    engine::Clip("SkillPoints2", 1.6F)
+        .on("Text")
+        .y({{0, 0}, {0.25F, 18}, {1.6F, 34}})
+        .alpha({{0, 1}, {1.2F, 1}, {1.6F, 0}})
+        .eventAtEnd("EndText"),
+};
 
 /// The portrait's parts, back to front.
 constexpr std::string_view kFaceParts[] = {"Head", "Eyes", "FacialHair", "Hair"};
@@ -55,14 +75,49 @@ void buildHealthBar(Ref<Node> barNode) {
     bar.label("PingText").hidden();
 }
 
-void buildHealthArea(const Widget& region, Ref<Node> barNode) {
+/// The corner of the seat's side, and a panel's centre so far down from it (up, for the bottom seats).
+Widget addCornerPanel(const Widget& region, std::string name, Vec2 size, float below) {
     const int seat = hudSeatOf(region.node());
     const Align corner = isBottomSeat(seat) ? (isRightSeat(seat) ? Align::BottomRight : Align::BottomLeft)
                                             : (isRightSeat(seat) ? Align::TopRight : Align::TopLeft);
-    const Vec2 offset{(isRightSeat(seat) ? -1.0F : 1.0F) * (kMargin + kHealthPanel.x / 2),
-                      (isBottomSeat(seat) ? 1.0F : -1.0F) * (kMargin + kHealthPanel.y / 2)};
-    const Widget area =
-        addPlaced(region, "HealthBarArea", kHealthPanel, corner, offset).frame(engine::FrameStyle::Panel);
+    const Vec2 offset{(isRightSeat(seat) ? -1.0F : 1.0F) * (kMargin + size.x / 2),
+                      (isBottomSeat(seat) ? 1.0F : -1.0F) * (kMargin + below + size.y / 2)};
+    return addPlaced(region, std::move(name), size, corner, offset).frame(engine::FrameStyle::Panel);
+}
+
+void buildSkillArea(const Widget& region, Ref<Node> barNode) {
+    const Widget area = addCornerPanel(region, "SkillBarArea", kSkillPanel, kHealthPanel.y + theme::kGap);
+    barNode->setParent(area.node(), Keep::Local);
+    area.label("SkillBarLevelNum")
+        .frame(engine::FrameStyle::Well)
+        .size(kLevelBadge)
+        .at(Align::Left, {theme::kGap, 0})
+        .fontSize(theme::kHeadingSize)
+        .bold()
+        .align(Align::Center)
+        .color(theme::kAccent);
+    const Widget bar = Widget(barNode).size(kSkillBars + Vec2(0, 40)).at(Align::Right, {-theme::kPadding, 0});
+    bar.label("SkillBarText")
+        .at(Align::Top)
+        .size({kSkillBars.x, 30})
+        .fontSize(theme::kSmallTextSize)
+        .noWrap()
+        .align(Align::Left)
+        .outlined();
+    const Widget bars = bar.group("Bars").size(kSkillBars).at(Align::Bottom, {0, 4});
+    for (const char* name : {"SkillBarStatic", "SkillBarDynamic"}) {
+        bars.image(name, nullptr, kSkillBars).at(Align::Left).passive().get<Image>()->preserveAspect = false;
+    }
+    // The caption stands beside the panel, toward the middle of the screen.
+    const Widget holder = bar.group("SkillBarDynamicTextHolder").size({420, 60}).at(Align::Right, {440, 0});
+    const Widget caption = holder.group("SkillBarDynamicText");
+    caption.label("Text").fill().fontSize(theme::kTextSize).bold().noWrap().align(Align::Left).outlined();
+    caption.node()->add<Animator>()->setClips(kCaptionClips);
+    caption.node()->add<SkillBarDynamicText>();
+}
+
+void buildHealthArea(const Widget& region, Ref<Node> barNode) {
+    const Widget area = addCornerPanel(region, "HealthBarArea", kHealthPanel, 0);
     barNode->setParent(area.node(), Keep::Local);
     buildFace(area);
     buildHealthBar(barNode);
@@ -72,6 +127,7 @@ void buildHudRegion(Ref<Node> root) {
     buildBareNonClickableGUI(root);
     const Widget region = Widget(root).screenCanvas(hud_order::kHud);
     buildHealthArea(region, root->find("HealthBar"));
+    buildSkillArea(region, root->find("SkillBar"));
 }
 
 const Template kHudRegion("NonClickableGUI", buildHudRegion);
