@@ -1,5 +1,8 @@
-// The first floor as a new player meets it, played through the keyboard and the mouse only. Each step that waits on a
-// part of the game which is not there yet skips the rest of the walk and says which.
+// The first floor as a new player meets it, played through the keyboard and the mouse only. A step that waits on a
+// part of the game which is not there yet is passed over with a stand-in, and the walk ends in a skip that says which.
+#include <string>
+#include <vector>
+
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
@@ -60,6 +63,8 @@ protected:
 
 TEST_F(PlaythroughTest, WalkIntoAWallThroughADoorToAWeaponAndAFightAndLootTheLoser) {
     const Ref<Agent> player = startInArena("Hobo");
+    // The steps whose parts are not there yet. Each is passed over with a stand-in, so that the later ones still run.
+    std::vector<std::string> notYet;
 
     // Walking, and the wall at the arena's eastern edge.
     const float startX = player->node()->position().x;
@@ -79,11 +84,12 @@ TEST_F(PlaythroughTest, WalkIntoAWallThroughADoorToAWeaponAndAFightAndLootTheLos
     EXPECT_LT(player->node()->position().y, at(0, 0).y) << "a closed door stops the player";
     tapKey(Key::E);
     if (waitsOn(door->open(), {"InteractionHelper::UpdateInteractionHelper", "InteractionHelper::onTriggerEnter"})) {
-        GTEST_SKIP() << "doors cannot be opened yet: the interaction range is not built";
+        notYet.push_back("doors cannot be opened yet: the interaction range is not built");
+    } else {
+        EXPECT_TRUE(door->open()) << "E opens the door in reach";
+        holdKey(Key::W, 1s);
+        EXPECT_GT(player->node()->position().y, at(0, 0).y) << "and the player goes through";
     }
-    EXPECT_TRUE(door->open()) << "E opens the door in reach";
-    holdKey(Key::W, 1s);
-    EXPECT_GT(player->node()->position().y, at(0, 0).y) << "and the player goes through";
 
     // A weapon on the floor, picked up with E.
     place(player, at(-5, 0));
@@ -93,19 +99,23 @@ TEST_F(PlaythroughTest, WalkIntoAWallThroughADoorToAWeaponAndAFightAndLootTheLos
     tapKey(Key::E);
     const bool pickedUp = player->inventory->HasItem("Knife");
     if (waitsOn(pickedUp, {"InteractionHelper::UpdateInteractionHelper", "InteractionHelper::onTriggerEnter"})) {
-        GTEST_SKIP() << "nothing can be picked up yet: the interaction range is not built";
+        notYet.push_back("nothing can be picked up yet: the interaction range is not built");
+        // The fight goes on with a knife in hand all the same.
+        player->inventory->EquipWeapon(give(player, "Knife"));
+    } else {
+        ASSERT_TRUE(pickedUp) << "E picks up the knife in reach";
     }
-    ASSERT_TRUE(pickedUp) << "E picks up the knife in reach";
 
     // A fight with someone who fights back.
     const float healthBefore = player->health;
     const Ref<Agent> opponent = spawnAgent("Gangbanger", at(-5, 4));
     give(opponent, "Banana");
     fight(opponent, 20s);
-    if (waitsOn(player->health < healthBefore, {"BrainUpdate::StartBrain", "Brain::onStart"})) {
-        GTEST_SKIP() << "the people of the floor do not think yet, so none fights back";
+    if (waitsOn(player->health < healthBefore, {"BrainUpdate::StartBrain", "Brain::onStart", "GoalBattle::Process"})) {
+        notYet.push_back("the people of the floor cannot fight yet, so none fights back");
+    } else {
+        EXPECT_LT(player->health, healthBefore) << "the opponent fought back";
     }
-    EXPECT_LT(player->health, healthBefore) << "the opponent fought back";
     ASSERT_TRUE(opponent->dead()) << "the player won the fight";
     EXPECT_FALSE(player->dead());
 
@@ -114,9 +124,17 @@ TEST_F(PlaythroughTest, WalkIntoAWallThroughADoorToAWeaponAndAFightAndLootTheLos
     tapKey(Key::E);
     const bool looted = player->inventory->HasItem("Banana");
     if (waitsOn(looted, {"WorldSpaceGUI::WorldSpaceGUIUpdate", "InteractionHelper::UpdateInteractionHelper"})) {
-        GTEST_SKIP() << "a body's things cannot be taken yet: its chest view is not built";
+        notYet.push_back("a body's things cannot be taken yet: its chest view is not built");
+    } else {
+        EXPECT_TRUE(looted) << "the loser's banana was taken";
     }
-    EXPECT_TRUE(looted) << "the loser's banana was taken";
+    if (!notYet.empty()) {
+        std::string reasons;
+        for (const std::string& reason : notYet) {
+            reasons += (reasons.empty() ? "" : "; ") + reason;
+        }
+        GTEST_SKIP() << reasons;
+    }
 }
 
 TEST_F(PlaythroughTest, WalkingIntoTheOpenExitElevatorTakesThePlayerToFloorTwoWithItsThingsAndHealth) {
