@@ -22,10 +22,19 @@ void dressClock(const Widget& gui) {
     clock.label("ClockText").size(kClockSize).fontSize(kClockTextSize).bold().noWrap().align(Align::Center).outlined();
 }
 
+void dressFrameCounter(const Widget& gui) {
+    Widget(gui["FPSCounter"])
+        .size({120, 40})
+        .at(Align::TopRight, {-engine::theme::kGap, -engine::theme::kGap})
+        .add<Label>();
+    Widget(gui["FPSCounter"]).fontSize(engine::theme::kSmallTextSize).align(Align::Right).outlined();
+}
+
 void buildMainGUI(Ref<Node> root) {
     buildBareMainGUI(root);
     const Widget gui = Widget(root).screenCanvas(hud_order::kPanels);
     dressClock(gui);
+    dressFrameCounter(gui);
 }
 
 const Template kMainGUI("MainGUI", buildMainGUI);
