@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -214,6 +215,8 @@ void buildBareTargetImage(Ref<Node> root) {
     TargetImage& image = *root->add<TargetImage>();
     image.tr = root;
     image.spr = root->addChild("Image")->add<SpriteRenderer>();
+    // The reticles' pictures, each player's own among them, are interface sprites.
+    image.spr->setCollection(Sprites::collection("Interface"));
     image.spr->setEnabled(false);
     // The aiming reticle finds what lies under it; the throw reticle only shows where a throw lands.
     if (!root->name.starts_with("TargetImageThrow")) {
