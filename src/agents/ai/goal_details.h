@@ -22,4 +22,8 @@ public:
     bool gotDesire = false;
 };
 
+/// After a lockpick or a hack: a hired hand leaves its employer, while an aligned or submissive one follows on and
+/// takes no more tasks.
+void releaseAfterTask(Ref<Agent> agent);
+
 }  // namespace gorvanth

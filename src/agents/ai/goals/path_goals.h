@@ -50,7 +50,7 @@ public:
     void Process() override;
     void Terminate() override;
 
-    Ref<ObjectReal> pathToObject;
+    Ref<PlayfieldObject> pathToObject;  ///< a world object, an item or an agent
 };
 
 }  // namespace gorvanth
