@@ -79,7 +79,8 @@ TEST_F(GoalArbitrationTest, AListenerThatSeesWhereANoiseCameFromTurnsToItAndPaus
     runFor(300ms);
     const Vec2 where = at(8);
     ASSERT_TRUE(gc->spawnerMain->SpawnNoise({where, 0}, 1, {}, ""));
-    runFor(200ms);
+    // The turn ends in the tick that first runs it, and leaves the plan on the next one: look at the first tick.
+    ASSERT_TRUE(runUntil([&] { return bool(listener->brain->Goals[0].as<GoalNoiseReact>()); }, 1s));
     const Shared<GoalNoiseReact> reaction = listener->brain->Goals[0].as<GoalNoiseReact>();
     ASSERT_TRUE(reaction);
     EXPECT_EQ(reaction->goalState, "Active");

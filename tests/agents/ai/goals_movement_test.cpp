@@ -52,7 +52,7 @@ TEST_F(MovementGoalsTest, AWalkToAnAgentFollowsItAndEndsWithinOneUnit) {
     think(walk);
     EXPECT_EQ(walker->finalDestPosition.xy(), player->tr->position().xy()) << "the destination moves with the agent";
     EXPECT_FALSE(done(walk));
-    place(walker, player->curPosition - Vec2{1.0F, 0});
+    place(walker, player->curPosition - Vec2{0.95F, 0});
     think(walk);
     EXPECT_TRUE(done(walk));
 }

@@ -10,6 +10,7 @@ using PathFollowingTest = GameTest;
 TEST_F(PathFollowingTest, AnAgentSentToASpotWalksThereAndStops) {
     startInArena();
     const Ref<Agent> walker = spawnAgent("Worker", at(-6, 4));
+    walker->SetDefaultGoal("DoNothing");  // its own goals would send it elsewhere
     const Vec2 spot = at(6, -4);
     walker->SetFinalDestPosition({spot, 0});
     walker->pathing = 1;
@@ -23,6 +24,7 @@ TEST_F(PathFollowingTest, AnAgentSentToASpotWalksThereAndStops) {
 TEST_F(PathFollowingTest, WithoutADestinationThePathIsDropped) {
     startInArena();
     const Ref<Agent> walker = spawnAgent("Worker", at(-6));
+    walker->SetDefaultGoal("DoNothing");
     walker->SetFinalDestPosition({at(6), 0});
     walker->pathing = 1;
     runFor(300ms);

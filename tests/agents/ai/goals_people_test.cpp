@@ -1,0 +1,141 @@
+// The goals of everyday people in a running floor: following a leader, a hired agent's jobs and tasks, and the posts
+// where people sit and sleep.
+#include "agents/ai/goal_details.h"
+#include "agents/ai/goals/follow_goals.h"
+#include "agents/ai/goals/job_goals.h"
+#include "agents/ai/goals/task_goals.h"
+#include "agents/ai/noise.h"
+#include "agents/movement.h"
+#include "agents/relationships/relationships.h"
+#include "goals_fixture.h"
+#include "net/object_mult_agent.h"
+
+namespace gorvanth {
+namespace {
+
+using PeopleGoalsTest = GoalsTest;
+
+TEST_F(PeopleGoalsTest, AFollowerStopsWithinItsRelationsDistanceWhenItSeesItsLeader) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> follower = spawnAgent("Worker", at(-4, 0));
+    struct Case {
+        std::string rel;
+        float gap;
+        bool stops;
+    };
+    const Case cases[] = {
+        {"Loyal", 2.1F, true},    {"Loyal", 2.3F, false},   {"Annoyed", 1.5F, true},
+        {"Annoyed", 1.7F, false}, {"Hateful", 0.5F, false},
+    };
+    for (const Case& row : cases) {
+        follower->relationships->SetRel(player, row.rel);
+        place(follower, player->curPosition - Vec2{row.gap, 0});
+        follower->movement->RotateToAgent(player);
+        runFrames(1);
+        auto follow = assign(follower, makeShared<GoalFollow>());
+        follow->followingAgent = player;
+        think(follow);
+        EXPECT_EQ(firstStep(follow), row.stops ? "" : "PathToObject") << row.rel << " at " << row.gap;
+        EXPECT_EQ(done(follow), row.stops);
+        follow->Terminate();
+    }
+}
+
+TEST_F(PeopleGoalsTest, AHiredAgentSentSomewhereItCannotReachGivesTheJobUp) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> hired = spawnAgent("Worker", at(-4, 0));
+    auto job = assign(hired, makeShared<GoalDoJob>());
+    job->workingForAgent = player;
+    job->curJob = "GoHere";
+    job->curJobCode = jobType::GoHere;
+    job->assignedPos = Vec3(at(kArenaRadius + 30, 0));
+    think(job);
+    EXPECT_EQ(hired->job, "GoHere");
+    EXPECT_EQ(firstStep(job), "PathTo");
+    EXPECT_EQ(hired->finalDestPosition.xy(), at(kArenaRadius + 30, 0));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            job->Process();
+            return hired->job.empty();
+        },
+        3s));
+    EXPECT_EQ(job->SubGoals.size(), 0);
+    EXPECT_EQ(hired->jobCode, jobType::None);
+    job->Terminate();
+    EXPECT_EQ(hired->job, "");
+}
+
+TEST_F(PeopleGoalsTest, AJobToFollowFollowsTheEmployerRatherThanTheCurrentLeader) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> hired = spawnAgent("Worker", at(-4, 0));
+    const Ref<Agent> other = spawnAgent("Worker", at(4, 0));
+    hired->following = other;
+    auto job = assign(hired, makeShared<GoalDoJob>());
+    job->workingForAgent = player;
+    job->curJob = "Follow";
+    job->curJobCode = jobType::Follow;
+    think(job);
+    ASSERT_EQ(firstStep(job), "Follow");
+    EXPECT_EQ(job->SubGoals[0].as<GoalFollow>()->followingAgent, player);
+}
+
+TEST_F(PeopleGoalsTest, ASleeperSeesNothingUntilItsSleepEnds) {
+    startInArena();
+    const Ref<Agent> sleeper = spawnAgent("Worker", at(-4, 0));
+    auto sleep = assign(sleeper, makeShared<GoalSleep>());
+    think(sleep, 2);
+    EXPECT_EQ(firstStep(sleep), "SleepReal");
+    EXPECT_EQ(sleeper->LOSRange, 0);
+    EXPECT_EQ(sleeper->LOSCone, 0);
+    EXPECT_TRUE(sleeper->sleeping());
+    sleep->Terminate();
+    EXPECT_FLOAT_EQ(sleeper->LOSRange, 13.44F);
+    EXPECT_FLOAT_EQ(sleeper->LOSCone, 96);
+    EXPECT_FALSE(sleeper->sleeping());
+}
+
+TEST_F(PeopleGoalsTest, ASitterSitsOnItsPostFacingItsStartingDirection) {
+    startInArena();
+    const Ref<Agent> sitter = spawnAgent("Worker", at(-4, 0));
+    const std::pair<std::string, int> cases[] = {{"N", 1}, {"S", 2}, {"E", 3}, {"W", 4}, {"X", 0}};
+    for (const auto& [dir, sittingDir] : cases) {
+        sitter->startingDir = dir;
+        auto sit = assign(sitter, makeShared<GoalSit>());
+        think(sit, 2);
+        EXPECT_EQ(firstStep(sit), "SitReal");
+        EXPECT_EQ(sitter->oma->sittingDir(), sittingDir) << dir << " (any other leaves it as it was)";
+        EXPECT_EQ(sitter->tr->position().xy(), sitter->startingPosition());
+        sit->Terminate();
+        EXPECT_EQ(sitter->oma->sittingDir(), 0);
+    }
+}
+
+TEST_F(PeopleGoalsTest, ARuckusMakesADistractingNoiseEverySecondForTenSecondsThenTheHireEnds) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> loud = spawnAgent("Worker", at(-4, 0));
+    loud->SetEmployer(player);
+    loud->assignedPos = Vec3(loud->curPosition);
+    auto ruckus = assign(loud, makeShared<GoalRuckus>());
+    int noises = 0;
+    int seen = gc->noiseCount;
+    const auto countNoises = [&] {
+        for (const auto& [id, noise] : gc->noiseDic) {
+            if (id >= seen && noise && noise->searchAgentSource == loud && noise->distraction) {
+                ++noises;
+                EXPECT_FLOAT_EQ(noise->volume, 3);
+            }
+        }
+        seen = gc->noiseCount;
+    };
+    for (int tick = 0; tick < 120 && !done(ruckus); ++tick) {
+        think(ruckus);
+        countNoises();
+    }
+    EXPECT_TRUE(done(ruckus));
+    EXPECT_GE(noises, 10);
+    EXPECT_LE(noises, 11);
+    EXPECT_FALSE(loud->employer) << "a worker is neither aligned with nor submissive to its employer";
+}
+
+}  // namespace
+}  // namespace gorvanth
