@@ -1,6 +1,7 @@
 // Guns, swings, explosions and fire on a floor that plays.
 #include "agents/agent.h"
 #include "agents/ai/noise.h"
+#include "agents/movement.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
@@ -10,6 +11,7 @@
 #include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
@@ -40,9 +42,29 @@ protected:
     }
 
     /// Shoots or swings as a pad player holding its stick that way, or as a person fighting its opponent.
-    static void aimAt(Ref<Agent> attacker, Ref<Agent> target, float angle) {
+    /// An agent that is moved and aimed by hand must not walk off on its own goals. It joins the AI tick a moment
+    /// after it is spawned, so this waits for that first.
+    void leaveAITick(Ref<Agent> agent) {
+        const auto joined = [&] {
+            for (const List<Ref<Agent>>& group : gc->loadLevel->AIOffsetGroups) {
+                if (group.contains(agent)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_TRUE(runUntil(joined, 1s));
+        for (List<Ref<Agent>>& group : gc->loadLevel->AIOffsetGroups) {
+            group.remove(agent);
+        }
+        agent->pathing = 0;
+        agent->movement->PathStop();
+    }
+
+    void aimAt(Ref<Agent> attacker, Ref<Agent> target, float angle) {
         // A target that thinks would step out of the way.
         target->SetBrainActive(false);
+        leaveAITick(target);
         // Still, whatever the recoil of the last shot left.
         attacker->rb->setVelocity({});
         target->rb->setVelocity({});
@@ -264,6 +286,7 @@ const char* const kGuns[] = {
 TEST_F(WeaponsTest, EveryGunHitsATargetTwoTilesAwayInEveryDirection) {
     const Ref<Agent> player = facingArena();
     const Ref<Agent> npc = spawnAgent("Cop", at(-8, -8));
+    leaveAITick(npc);
     for (const Ref<Agent> shooter : {npc, player}) {
         // Rockets go off at the target, within reach of the shooter.
         shooter->statusEffects->AddTrait("ExplosionsDontDamageCauser");

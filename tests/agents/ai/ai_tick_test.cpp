@@ -15,7 +15,7 @@ TEST_F(AITickTest, EveryAgentIsServedAboutTenTimesASecond) {
     List<Ref<Agent>> crowd;
     for (int index = 0; index < 12; ++index) {
         crowd.add(spawnAgent("Worker", at(static_cast<float>(index % 6 - 3), static_cast<float>(index / 6 * 3 - 2))));
-        crowd[index]->SetDefaultGoal("DoNothing");  // one that walks would leave its tick's position behind
+        crowd[index]->SetDefaultGoal("DoNothing");  // an idle agent stays where it is put
     }
     runFor(300ms);
     for (const Ref<Agent> agent : crowd) {

@@ -13,9 +13,21 @@ class GoalsTest : public GameTest {
 protected:
     static constexpr int kFramesPerTick = 6;
 
-    /// Takes the agent out of the AI tick and attaches the goal to it.
+    /// Takes the agent out of the AI tick, once it has joined it a moment after its spawn, and attaches the goal.
     template <class G>
-    static Shared<G> assign(Ref<Agent> agent, Shared<G> goal) {
+    Shared<G> assign(Ref<Agent> agent, Shared<G> goal) {
+        const auto joined = [&] {
+            for (const List<Ref<Agent>>& group : gc->loadLevel->AIOffsetGroups) {
+                if (group.contains(agent)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (!held.contains(agent)) {
+            EXPECT_TRUE(runUntil(joined, 1s));
+            held.add(agent);
+        }
         for (int group = 0; group < gc->loadLevel->AIOffsetGroups.size(); ++group) {
             gc->loadLevel->AIOffsetGroups[group].remove(agent);
         }
@@ -31,6 +43,8 @@ protected:
             goal->Process();
         }
     }
+
+    List<Ref<Agent>> held;  ///< the agents taken out of the AI tick
 
     static bool done(const Shared<Goal>& goal) { return goal->goalStateCode == goalStatus::Completed; }
     static bool failed(const Shared<Goal>& goal) { return goal->goalStateCode == goalStatus::Failed; }

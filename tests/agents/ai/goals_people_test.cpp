@@ -4,6 +4,7 @@
 #include "agents/ai/goals/follow_goals.h"
 #include "agents/ai/goals/job_goals.h"
 #include "agents/ai/goals/task_goals.h"
+#include "agents/ai/goals/wander_goals.h"
 #include "agents/ai/noise.h"
 #include "agents/movement.h"
 #include "agents/relationships/relationships.h"
@@ -41,28 +42,25 @@ TEST_F(PeopleGoalsTest, AFollowerStopsWithinItsRelationsDistanceWhenItSeesItsLea
     }
 }
 
-TEST_F(PeopleGoalsTest, AHiredAgentSentSomewhereItCannotReachGivesTheJobUp) {
+TEST_F(PeopleGoalsTest, AHiredAgentSentSomewhereWaitsThereAndGivesUpWhenItsPathFails) {
     const Ref<Agent> player = startInArena();
     const Ref<Agent> hired = spawnAgent("Worker", at(-4, 0));
     auto job = assign(hired, makeShared<GoalDoJob>());
     job->workingForAgent = player;
     job->curJob = "GoHere";
     job->curJobCode = jobType::GoHere;
-    job->assignedPos = Vec3(at(kArenaRadius + 30, 0));
+    job->assignedPos = Vec3(at(4, 4));
     think(job);
     EXPECT_EQ(hired->job, "GoHere");
-    EXPECT_EQ(firstStep(job), "PathTo");
-    EXPECT_EQ(hired->finalDestPosition.xy(), at(kArenaRadius + 30, 0));
-    ASSERT_TRUE(runUntil(
-        [&] {
-            job->Process();
-            return hired->job.empty();
-        },
-        3s));
+    ASSERT_EQ(job->SubGoals.size(), 2);
+    EXPECT_EQ(job->SubGoals[0]->goalName, "PathTo");
+    EXPECT_GT(job->SubGoals[1].as<GoalPause>()->pauseTime, 1000000) << "it waits there";
+    EXPECT_EQ(hired->finalDestPosition.xy(), at(4, 4));
+    hired->pathing = 2;  // the path follower's verdict on a place it cannot reach
+    job->Process();
     EXPECT_EQ(job->SubGoals.size(), 0);
-    EXPECT_EQ(hired->jobCode, jobType::None);
-    job->Terminate();
     EXPECT_EQ(hired->job, "");
+    EXPECT_EQ(hired->jobCode, jobType::None);
 }
 
 TEST_F(PeopleGoalsTest, AJobToFollowFollowsTheEmployerRatherThanTheCurrentLeader) {

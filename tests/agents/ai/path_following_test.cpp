@@ -10,7 +10,7 @@ using PathFollowingTest = GameTest;
 TEST_F(PathFollowingTest, AnAgentSentToASpotWalksThereAndStops) {
     startInArena();
     const Ref<Agent> walker = spawnAgent("Worker", at(-6, 4));
-    walker->SetDefaultGoal("DoNothing");  // its own goals would send it elsewhere
+    walker->SetDefaultGoal("DoNothing");  // an idle agent stays where it is sent
     const Vec2 spot = at(6, -4);
     walker->SetFinalDestPosition({spot, 0});
     walker->pathing = 1;

@@ -30,6 +30,7 @@ TEST_F(GameTest, AnOwnerWhoSeesTheHarmStrikesAndOneWhoHearsItFilesAReport) {
     };
     const Shop seen = openShop(at(2), at(1));
     seen.owner->movement->RotateToObject(Ref<PlayfieldObject>(player));
+    seen.owner->startingAngle = 180;  // its post faces the player, west of it
     runFor(0.3s);
     gc->OwnCheck(player, seen.goods->node(), "Normal", 1);
     EXPECT_EQ(seen.owner->relationships->GetRelationship(player)->relStrikes, 1);
