@@ -1,0 +1,115 @@
+#include "world/objects/furniture/counter.h"
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/game_test.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+class CounterTest : public GameTest {
+protected:
+    Ref<Counter> counter(Vec2 position) { return spawnObject("Counter", position).as<Counter>(); }
+    static std::string spriteOf(const Ref<Counter>& piece) { return piece->spr->spriteName(); }
+};
+
+// Each layout lays its neighbours and walls first, then the piece under test, which joins them as it starts.
+TEST_F(CounterTest, APieceJoinsTheCountersAroundItAndButtsAgainstWalls) {
+    startInArena("Soldier");
+    const struct {
+        const char* layout;
+        std::vector<Vec2> neighbours;
+        std::vector<Vec2> walls;
+        const char* sprite;
+        Vec2 offset;
+        Vec2 size;
+        Vec2 moved;
+    } cases[] = {
+        {"T with a stem north", {{1, 0}, {-1, 0}, {0, 1}}, {}, "CounterEW", {0, 0.02f}, {0.64f, 0.12f}, {}},
+        {"T with a stem east", {{0, 1}, {0, -1}, {1, 0}}, {}, "CounterNS", {0, 0}, {0.36f, 0.64f}, {}},
+        {"corner east and south", {{1, 0}, {0, -1}}, {}, "CounterNW", {0, -0.1f}, {0.36f, 0.36f}, {}},
+        {"end with a wall east", {{-1, 0}}, {{1, 0}}, "CounterEWEndEWall", {0, 0.02f}, {0.64f, 0.12f}, {0.06f, 0}},
+        {"end with a wall south", {{0, 1}}, {{0, -1}}, "CounterNSEndSWall", {0, 0}, {0.36f, 0.64f}, {}},
+        {"end with a wall north", {{0, -1}}, {{0, 1}}, "CounterNSEndNWall", {0, 0}, {0.36f, 0.64f}, {0, 0.06f}},
+        {"alone", {}, {}, "CounterEWEndEW", {0, 0.02f}, {0.64f, 0.12f}, {}},
+    };
+    float east = -12;
+    for (const auto& [layout, neighbours, walls, sprite, offset, size, moved] : cases) {
+        const Vec2 middle = at(east, 5);
+        east += 4;
+        for (const Vec2 wall : walls) {
+            const Vec2 tile = middle + wall * kTileSize;
+            gc->tileInfo->BuildWallTileAtPosition(tile.x, tile.y, wallMaterialType::Normal);
+        }
+        for (const Vec2 neighbour : neighbours) {
+            counter(middle + neighbour * kTileSize);
+        }
+        const Ref<Counter> piece = counter(middle);
+        EXPECT_EQ(spriteOf(piece), sprite) << layout;
+        EXPECT_TRUE(piece->objectCollider->offset() == offset) << layout;
+        EXPECT_TRUE(piece->objectCollider->size() == size) << layout;
+        EXPECT_TRUE(piece->node()->position().xy() == middle + moved) << layout;
+        EXPECT_TRUE(piece->setFirstSprite) << layout;
+    }
+    expectGuards(0);
+}
+
+TEST_F(CounterTest, BreakingAPieceReshapesItsNeighboursAFrameLater) {
+    const Ref<Agent> player = startInArena("Soldier");
+    List<Ref<Counter>> row;
+    for (int east = 0; east < 4; ++east) {
+        row.add(counter(at(static_cast<float>(east) - 2, 5)));
+    }
+    for (const Ref<Counter>& piece : row) {
+        piece->SetCounterSprite();
+    }
+    EXPECT_EQ(spriteOf(row[0]), "CounterEWEndW");
+    EXPECT_EQ(spriteOf(row[1]), "CounterEW");
+
+    row[1]->DamagedObject(player, 29);
+    EXPECT_FALSE(row[1]->destroying);
+    row[1]->DamagedObject(player, 30);
+    EXPECT_TRUE(row[1]->destroying);
+    runFor(1s);
+    EXPECT_TRUE(row[0]->changedSprite);
+    EXPECT_EQ(spriteOf(row[0]), "CounterEWEndEW");
+    EXPECT_EQ(spriteOf(row[2]), "CounterEWEndW");
+    EXPECT_FALSE(row[3]->changedSprite);
+
+    // Losing its last neighbour, an end piece keeps its direction in its two-ended form.
+    const Ref<Counter> top = counter(at(6, 6));
+    const Ref<Counter> bottom = counter(at(6, 5));
+    top->SetCounterSprite();
+    EXPECT_EQ(spriteOf(top), "CounterNSEndN");
+    top->DamagedObject(player, 30);
+    runFor(1s);
+    EXPECT_EQ(spriteOf(bottom), "CounterNSEndNS");
+    EXPECT_TRUE(bottom->objectCollider->size() == Vec2(0.36f, 0.12f));
+    expectGuards(0);
+}
+
+TEST_F(CounterTest, TheOwnedAgentBehindACounterTendsItAndAClerkGuardsIt) {
+    startInArena("Soldier");
+    const Ref<Agent> stranger = spawnAgent("Clerk", at(-4, 5));
+    const Ref<Agent> clerk = spawnAgent("Clerk", at(4, 5));
+    clerk->ownerID = 1;
+    const Ref<Counter> unowned = counter(at(-4, 5.5f));
+    const Ref<Counter> owned = counter(at(4, 5.5f));
+    runFrames(3);
+    EXPECT_FALSE(unowned->counterAgent);
+    EXPECT_EQ(unowned->counterAgentID(), 0u);
+    EXPECT_NE(stranger->defaultGoal, "Guard");
+    ASSERT_TRUE(owned->counterAgent == clerk);
+    EXPECT_EQ(owned->counterAgentID(), clerk->objectNetID);
+    EXPECT_EQ(clerk->defaultGoal, "Guard");
+
+    owned->RevertAllVars();
+    EXPECT_EQ(owned->counterAgentID(), 0u);
+    EXPECT_FALSE(owned->setFirstSprite);
+}
+
+}  // namespace
+}  // namespace gorvanth
