@@ -205,8 +205,9 @@ void Movement::KnockBackBullet(float rotation, float strength, bool offset, Ref<
         return;
     }
     if (lerpTests) {
-        logError(fmt::format("{} - {}, {}, {} - {} - {} - {} - {} - {} - {}", rotation, 0, 0, rotation, strength,
-                             offset, knockerObject ? knockerObject->debugName() : "None", agent->curPosition.x,
+        const Vec3 at = tr->position();
+        logError(fmt::format("{} - {}, {}, {} - {} - {} - {} - ({}, {}, {}) - {} - {}", rotation, 0, 0, rotation,
+                             strength, offset, knockerObject ? knockerObject->debugName() : "None", at.x, at.y, at.z,
                              agent->dead(),
                              agent->objectMultPlayfield && agent->objectMultPlayfield->clientHasControl));
     }
