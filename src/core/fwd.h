@@ -147,6 +147,7 @@ class LevelFeelings;
 class LevelTransition;
 class LightReal;
 class LightTemp;
+class LineOfSight;
 class LoadLevel;
 class LockdownWall;
 class LogoMenu;
