@@ -74,26 +74,4 @@ Agent::~Agent() = default;
 
                                                                     int Agent::CalculateDebt() NOT_BUILT(0)
 
-                                                                        void Agent::LoadDialogue() NOT_BUILT()
-
-                                                                            void Agent::RefreshDialogue(
-                                                                                Shared<DialogueType> myDialogueClass,
-                                                                                std::string dialogueTypeName)
-                                                                                NOT_BUILT()
-
-                                                                                    std::string
-    Agent::SayDialogue(std::string type, SayOptions options) NOT_BUILT({})
-
-        void Agent::Say(std::string myMessage, bool importantText) NOT_BUILT()
-
-            void Agent::ForceSay(std::string myMessage) NOT_BUILT()
-
-                bool Agent::SomeoneSaying(std::string_view myMessage) NOT_BUILT(false)
-
-                    float Agent::LastSayingPassed() const
-    NOT_BUILT(0)
-
-        bool Agent::CanUnderstandEachOther(Ref<Agent> otherAgent, bool nonEnglishSpeakingCheck, bool okIfQuestGiver)
-            NOT_BUILT(false)
-
 }  // namespace gorvanth

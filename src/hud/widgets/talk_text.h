@@ -20,6 +20,22 @@ public:
     bool fakeActive = false;  ///< taken from the pool
     bool hasSetParent = false;
 
+    // Parts found at creation
+    Ref<Label> myText;
+    Ref<RectNode> myTextRect;
+    Ref<CanvasGroup> canvasGroup;
+    Ref<CanvasGroup> textCanvasGroup;
+    Ref<RectNode> panelEdgesRect;
+    Ref<RectNode> backgroundRect;
+
+    // Placement while it fades in and out
+    float curPosY = 0;  ///< world units above its resting place
+    float curScale = 0;
+
+    void onCreate() override;
+    void onStart() override;
+    void onLateUpdate() override;
+
     std::string TextString() const;
     void setTextString(std::string text);
     void DestroyMe();

@@ -1,0 +1,191 @@
+// The speech bubble over a thing that talks: it grows in, follows its owner, waits out its timer, fades and goes back
+// to its pool.
+#include "hud/widgets/talk_text.h"
+
+#include <algorithm>
+
+#include "core/game_controller.h"
+#include "core/layers.h"
+#include "engine/scene/object_pool.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widget.h"
+#include "world/objects/playfield_object.h"
+
+namespace gorvanth {
+
+namespace {
+
+/// World units per unit of the bubble's canvas, at full size.
+constexpr float kCanvasUnit = 0.01F;
+constexpr float kDepth = -8;
+constexpr float kHeadLift = 0.9F;
+constexpr float kHiddenPosY = -0.14F;
+constexpr float kStartScale = 0.72F;
+constexpr float kFadeInStep = 0.25F;
+constexpr float kFadeOutStep = 0.15F;
+constexpr float kRiseStep = 0.02F;
+constexpr float kWidestHalf = 800;
+constexpr Vec2 kWrappedBox{1600, 1080};
+
+void buildTalkText(Ref<Node> root) {
+    root->setLayer(Layer::Interface);
+    const Widget bubble = Widget(root).size({200, 100}).worldCanvas(0, kCanvasUnit).alpha(0);
+    const Widget inner = bubble.group("Bubble");
+    inner.panel("PanelEdges", {100, 82}, FrameStyle::Window).passive();
+    inner.panel("Background", {100, 82}, FrameStyle::Panel).passive();
+    inner.label("TalkTextReal").fontSize(20).align(Align::Center).alpha(0).passive();
+    root->add<TalkText>();
+}
+
+const Template kTalkText("TalkText", buildTalkText);
+
+void setScale(TalkText& bubble) {
+    const float scale = bubble.curScale * kCanvasUnit;
+    bubble.tr->setLocalScale({scale, scale, scale});
+}
+
+}  // namespace
+
+void TalkText::onCreate() {
+    go = node();
+    tr = node();
+    canvas = get<Canvas>();
+    canvasGroup = get<CanvasGroup>();
+    const Ref<Node> inner = tr->find("Bubble");
+    const Ref<Node> textNode = inner->find("TalkTextReal");
+    myText = textNode->get<Label>();
+    myTextRect = textNode->get<RectNode>();
+    textCanvasGroup = textNode->get<CanvasGroup>();
+    panelEdgesRect = inner->find("PanelEdges")->get<RectNode>();
+    backgroundRect = inner->find("Background")->get<RectNode>();
+    textTimer = static_cast<float>(Consts::talkTextTime);
+    isActive = false;
+    canvasGroup->alpha = 0;
+    textCanvasGroup->alpha = 0;
+    curPosY = kHiddenPosY;
+    curScale = kStartScale;
+    setScale(*this);
+}
+
+void TalkText::onStart() {
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = 0;
+}
+
+namespace {
+
+/// Grows the bubble in while it is active, shrinks it out when not; ends it once it is clear.
+void fade(TalkText& bubble) {
+    const float timeScale = Time::timeScale();
+    if (timeScale <= 0) {
+        return;
+    }
+    const float ticks = Time::deltaTime() * 60 / timeScale;
+    const bool splitFour = gc->fourPlayerMode && gc->splitScreen;
+    const float scaleStep = splitFour ? 0.03F : 0.04F;
+    const float fullScale = splitFour ? 0.8F : 1;
+    float alpha = bubble.canvasGroup->alpha;
+    if (bubble.isActive) {
+        if (alpha < 1) {
+            alpha += kFadeInStep * ticks;
+            bubble.curScale += scaleStep * ticks;
+            bubble.curPosY += kRiseStep * ticks;
+        }
+        if (alpha >= 1) {
+            alpha = 1;
+            bubble.curScale = fullScale;
+            bubble.curPosY = 0;
+        }
+    } else if (alpha > 0) {
+        alpha -= kFadeOutStep * ticks;
+        bubble.curScale -= scaleStep * ticks;
+        bubble.curPosY -= kRiseStep * ticks;
+    }
+    if (!bubble.isActive && alpha <= 0) {
+        alpha = 0;
+        bubble.curPosY = kHiddenPosY;
+    }
+    bubble.canvasGroup->alpha = alpha;
+    bubble.textCanvasGroup->alpha = alpha;
+    if (!bubble.isActive && alpha <= 0) {
+        bubble.DestroyMe();
+    }
+}
+
+/// Sizes the panel to the text, wrapping a text too wide for one line into a fixed box.
+void layOut(TalkText& bubble) {
+    Label& text = *bubble.myText;
+    text.wraps = false;
+    float halfWidth = text.preferredWidth() * 0.5F;
+    float height = text.preferredHeight(halfWidth * 2);
+    if (halfWidth > kWidestHalf) {
+        text.wraps = true;
+        bubble.myTextRect->setSize(kWrappedBox);
+        halfWidth = kWrappedBox.x * 0.5F;
+        height = text.preferredHeight(kWrappedBox.x);
+    } else {
+        bubble.myTextRect->setSize({halfWidth * 2, height});
+    }
+    const Vec2 size{std::max(halfWidth, 50.0F) + 50, std::max(height * 0.5F, 50.0F) + 32};
+    for (const Ref<RectNode>& panel : {bubble.panelEdgesRect, bubble.backgroundRect}) {
+        panel->setSize(size);
+        panel->setAnchoredPosition({0, size.y * 0.5F - 22.5F});
+    }
+    bubble.myTextRect->setAnchoredPosition({0, size.y * 0.5F - 20});
+    text.visibleCharacters = -1;
+    bubble.justSpawnedNewText = false;
+}
+
+}  // namespace
+
+void TalkText::onLateUpdate() {
+    if (!fakeActive) {
+        return;
+    }
+    fade(*this);
+    if (!fakeActive || !playfieldObject || !playfieldObject->tr) {
+        return;
+    }
+    const PlayfieldObject& owner = *playfieldObject;
+    const float spriteX = owner.sprTr ? owner.sprTr->position().x : owner.tr->position().x;
+    const float spriteScale = owner.sprTr ? owner.sprTr->worldScale().x : 1;
+    const float y = owner.tr->position().y + kHeadLift + (spriteScale / 1.6F - 0.625F) + curPosY;
+    tr->setPosition({spriteX, y, kDepth});
+    setScale(*this);
+    if (textTimer <= 0) {
+        isActive = false;
+    } else if (Time::timeScale() > 0) {
+        textTimer -= Time::deltaTime() / Time::timeScale();
+    }
+    if (justSpawnedNewText) {
+        layOut(*this);
+    }
+}
+
+std::string TalkText::TextString() const {
+    return myText ? myText->text : std::string();
+}
+
+void TalkText::setTextString(std::string text) {
+    if (myText) {
+        myText->text = std::move(text);
+    }
+}
+
+void TalkText::DestroyMe() {
+    if (playfieldObject && playfieldObject->talkText == Ref<TalkText>(this)) {
+        playfieldObject->talkText = {};
+        playfieldObject->hasTalkText = false;
+    }
+    playfieldObject = {};
+    fakeActive = false;
+    isActive = false;
+    setTalkTextTime = false;
+    textTimer = static_cast<float>(Consts::talkTextTime);
+    canvas->setEnabled(false);
+    pool::giveBack(node());
+}
+
+}  // namespace gorvanth
