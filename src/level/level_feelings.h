@@ -39,6 +39,12 @@ public:
     bool awoken = false;
     bool giantBombsExploded = false;
     Ref<SpriteRenderer> floorCover;
+
+private:
+    /// Takes this floor's feeling: the custom level's own, one chosen ahead, or a fresh draw.
+    void chooseFeeling();
+    /// Starts the running part of the feeling once the floor's notification has been read.
+    Routine StartAfterNotification();
 };
 
 }  // namespace gorvanth

@@ -2,25 +2,15 @@
 
 namespace gorvanth {
 
-void LevelFeelings::onCreate() NOT_BUILT()
 
-void LevelFeelings::RealAwakeB() NOT_BUILT()
 
-std::string LevelFeelings::GetLevelFeeling() NOT_BUILT({})
 
-bool LevelFeelings::CanceledAllLevelFeelings() NOT_BUILT(false)
 
-bool LevelFeelings::DoesNextLevelHaveFeeling(bool alreadyNextLevel) NOT_BUILT(false)
 
-void LevelFeelings::StartLevelFeelings() NOT_BUILT()
 
-void LevelFeelings::RemoveOutdoorAgents(std::string removalType) NOT_BUILT()
 
-void LevelFeelings::EndLevelFeeling() NOT_BUILT()
 
-void LevelFeelings::Riot() NOT_BUILT()
 
-void LevelFeelings::Riot2() NOT_BUILT()
 
 Routine LevelFeelings::LockDoors() NOT_BUILT({})
 

@@ -1,0 +1,74 @@
+// Level feelings in the running game: which floors get one, and that each of them runs.
+#include "level/level_feelings.h"
+
+#include <gtest/gtest.h>
+
+#include "core/session_data.h"
+#include "core/session_data_big.h"
+#include "net/object_mult_agent.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+const char* const kFeelings[] = {"Riot", "Killer",  "HarmAtIntervals", "DropBombs", "FindBombs",         "Zombies",
+                                 "Ooze", "WarZone", "Bounty",          "Lockdown",  "StatusEffectChange"};
+
+TEST_F(GameTest, EveryThirdFloorOfANormalRunHasAFeeling) {
+    for (const int floor : {2, 3, 4, 6, 9, 12, 15}) {
+        SCOPED_TRACE(floor);
+        startGame({.character = "Soldier", .floor = floor});
+        const bool feelingFloor = floor % 3 == 0;
+        EXPECT_EQ(!gc->levelFeeling.empty(), feelingFloor) << gc->levelFeeling;
+        EXPECT_EQ(gc->levelFeelingsScript->DoesNextLevelHaveFeeling(false), (floor + 1) % 3 == 0);
+    }
+}
+
+TEST_F(GameTest, AllElevenCancelsLeaveEveryFloorCalm) {
+    List<std::string> cancels;
+    for (const char* feeling : kFeelings) {
+        cancels.add(std::string("NoD_") + feeling);
+    }
+    startGame({.character = "Soldier", .floor = 3, .mutators = cancels});
+    EXPECT_TRUE(gc->levelFeelingsScript->CanceledAllLevelFeelings());
+    EXPECT_EQ(gc->levelFeeling, "");
+}
+
+class LevelFeelingsTest : public GameTest {
+protected:
+    /// Chooses the feeling for the floor after the one it starts on, and climbs there.
+    Ref<Agent> startWithFeeling(std::string feeling) {
+        startGame({.character = "Soldier", .floor = 2});
+        gc->sessionData->nextLevelFeeling = feeling;
+        const auto player = goToNextFloor();
+        // The floor's notification has been read.
+        gc->levelFeelingsScript->startFeeling = true;
+        return player;
+    }
+};
+
+TEST_F(LevelFeelingsTest, EachFeelingCanBeChosenAheadAndRuns) {
+    for (const char* feeling : kFeelings) {
+        SCOPED_TRACE(feeling);
+        startWithFeeling(feeling);
+        EXPECT_EQ(gc->levelFeeling, feeling);
+        EXPECT_EQ(gc->sessionData->nextLevelFeeling, "");
+        runFor(12s);
+    }
+}
+
+TEST_F(LevelFeelingsTest, ARiotBringsThirtyFiveRioters) {
+    startWithFeeling("Riot");
+    runFor(1s);
+    int spawnedRioters = 0;
+    for (int i = 0; i < gc->agentList.size(); ++i) {
+        const Ref<Agent> agent = gc->agentList[i];
+        if (agent->oma->rioter() && agent->lowerItemChance) {
+            ++spawnedRioters;
+        }
+    }
+    EXPECT_EQ(spawnedRioters, 35);
+}
+
+}  // namespace
+}  // namespace gorvanth
