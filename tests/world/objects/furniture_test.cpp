@@ -138,17 +138,19 @@ class FurnitureSweepTest : public GameTest {};
 constexpr const char* kFurnitureKinds[] = {
     "Door", "Window", "Bars", "BarbedWire", "ChestBasic", "Crate", "TrashCan", "WasteBasket", "Sign", "Shelf", "Stove", "VendorCart", "Bathtub", "Bench", "Plant", "PoolTable", "Table", "TableBig", "Desk", "Chair", "Chair2",
     "BarStool", "Bed", "Bush", "CornStalk", "Lamp", "Billboard", "Tree", "Statue", "Gravestone", "BridgeObject",
-    "AmbientObject",
+    "AmbientObject", "Counter", "TrapDoor", "Manhole",
 };
 // clang-format on
 
-/// Neither is an obstacle, and nothing breaks them.
+/// None is an obstacle, and nothing breaks them.
 bool unbreakable(std::string_view kind) {
-    return oneOf(kind, {"BridgeObject", "AmbientObject"});
+    return oneOf(kind, {"BridgeObject", "AmbientObject", "TrapDoor", "Manhole"});
 }
 
 TEST_F(FurnitureSweepTest, EveryKindOffersItsButtonsTakesThemAllAndBreaks) {
     const Ref<Agent> player = startInArena("Soldier");
+    // Manholes stay only downtown.
+    gc->levelTheme = 3;
     for (const char* item : {"Lockpick", "Crowbar", "DoorDetonator", "SkeletonKey", "WindowCutter", "Key"}) {
         give(player, item, 5);
     }
@@ -171,6 +173,18 @@ TEST_F(FurnitureSweepTest, EveryKindOffersItsButtonsTakesThemAllAndBreaks) {
                     object->PressedButton(key);
                 }
                 runFor(2.5s);
+            }
+            object->StopInteraction();
+        } else if (object->hackable()) {
+            // Reached from afar only, where a finished hack shows these buttons.
+            object->interactingAgent = player;
+            object->DetermineButtons();
+            const List<std::string> keys = object->buttons;
+            EXPECT_FALSE(keys.empty()) << kind;
+            for (const std::string& key : keys) {
+                object->interactingAgent = player;
+                object->PressedButton(key);
+                runFor(3s);
             }
             object->StopInteraction();
         }
