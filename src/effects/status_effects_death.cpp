@@ -273,13 +273,12 @@ struct DeathStep {
         if (mult->chargingSpecialLunge) {
             mult->chargingSpecialLunge = false;
             for (const std::string sound : {"LungePrepare", "ZombieSpitCharge", "ProtectiveShell"}) {
-                gc->audioHandler->Fade(self, sound);
                 gc->audioHandler->FadeOnClients(self, sound);
             }
         }
         if (mult->chargingSpecialCharge) {
             mult->chargingSpecialCharge = false;
-            gc->audioHandler->Stop(self, "ChargePrepare");
+            gc->audioHandler->StopOnClients(self, "ChargePrepare");
         }
         agent.electrocuted = false;
     }
