@@ -52,26 +52,6 @@ Agent::~Agent() = default;
                                 NOT_BUILT(PlayfieldObject::ObjectAction(myAction, extraString, extraFloat, causerAgent,
                                                                         extraObject))
 
-                                    int Agent::FindNumFollowing(Ref<Agent> myAgent) NOT_BUILT(0)
-
-                                        int Agent::FindNumFollowingCanAttack(Ref<Agent> myAgent) NOT_BUILT(0)
-
-                                            int Agent::FindNumFollowingCanStandGuard(Ref<Agent> myAgent) NOT_BUILT(0)
-
-                                                int Agent::FindNumFollowingCanFollow(Ref<Agent> myAgent) NOT_BUILT(0)
-
-                                                    bool Agent::CanCommandAttack(Ref<Agent> curAgent,
-                                                                                 Ref<Agent> otherAgent) NOT_BUILT(false)
-
-                                                        bool Agent::CanCommandStandGuard(
-                                                            Ref<Agent> curAgent, Ref<Agent> otherAgent) NOT_BUILT(false)
-
-                                                            bool Agent::CanHaveMoreFollowers(
-                                                                bool sayCantJoin,
-                                                                FollowerLimitOptions options) NOT_BUILT(false)
-
-                                                                bool Agent::CanShakeDown() NOT_BUILT(false)
-
                                                                     int Agent::CalculateDebt() NOT_BUILT(0)
 
 }  // namespace gorvanth

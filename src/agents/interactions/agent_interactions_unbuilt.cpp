@@ -4,10 +4,6 @@ namespace gorvanth {
 
 void AgentInteractions::DetermineButtons(Ref<Agent> agent, Ref<Agent> interactingAgent) NOT_BUILT()
 
-void AgentInteractions::AddButton(std::string buttonName, int moneyCost, std::string extraCost) NOT_BUILT()
-
-void AgentInteractions::AddButton(std::string buttonName, std::string extraCost) NOT_BUILT()
-
 void AgentInteractions::PressedButton(Ref<Agent> agent, Ref<Agent> interactingAgent, std::string buttonText,
     int buttonPrice) NOT_BUILT()
 
