@@ -265,6 +265,9 @@ public:
     void RetreatIndoors();
     /// The agent's whole gang makes its home where the agent retreated to.
     void MoveGangHome(Vec2 home);
+    /// The agent's post becomes the spot of this furniture, and it stands there.
+    void MoveOnto(Ref<ObjectReal> furniture);
+    void SitDown(Ref<ObjectReal> seat, std::string_view remembered);
     void ExitLevelNPC();
     Routine SetBedAndChair();
     void SetFleeDontMakeNoise();

@@ -25,8 +25,6 @@ Agent::~Agent() = default;
 
                                                                 void Agent::ExitLevelNPC() NOT_BUILT()
 
-                                                                    Routine
-    Agent::SetBedAndChair() NOT_BUILT({})
 
 
 

@@ -1,10 +1,14 @@
 // The agent's own AI operations: where its paths may lead, retreating indoors, reporting others, staying quiet
 // while it flees, and the zone that makes others wary of it.
 #include "agents/agent.h"
+#include "agents/movement.h"
 #include "core/game_controller.h"
 #include "engine/paths/seeker.h"
 #include "level/chunk.h"
 #include "level/spawner_main.h"
+#include "world/objects/furniture/bar_stool.h"
+#include "world/objects/furniture/bed.h"
+#include "world/objects/furniture/chair.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -190,6 +194,101 @@ void Agent::MoveGangHome(Vec2 home) {
         member->retreatedIndoors = true;
         member->retreatIndoorsCheck = false;
     }
+}
+
+}  // namespace gorvanth
+
+namespace gorvanth {
+
+namespace {
+
+constexpr float kFurnitureReach = 1.28F;
+
+int angleOfDirection(std::string_view direction) {
+    if (direction == "N") {
+        return 90;
+    }
+    if (direction == "S") {
+        return 270;
+    }
+    if (direction == "W") {
+        return 180;
+    }
+    return 0;
+}
+
+bool restsByDefault(std::string_view defaultGoal, bool listenerToo) {
+    return defaultGoal.empty() || defaultGoal == "None" || (listenerToo && defaultGoal == "ListenToJokeNPC");
+}
+
+}  // namespace
+
+/// The furniture an agent starts beside is its own: it sleeps in the bed or sits on the chair.
+Routine Agent::SetBedAndChair() {
+    const std::string remembered = defaultGoal;
+    while (!gc->loadCompleteEarly) {
+        co_await nextFrame();
+    }
+    if (gc->levelType == "HomeBase") {
+        co_return;
+    }
+    const std::string chunkKind = startingChunkReal ? startingChunkReal->description : std::string();
+    for (int index = 0; index < gc->objectRealList.size(); ++index) {
+        const Ref<ObjectReal> object = gc->objectRealList[index];
+        if (!object || startingChunk() == 0 ||
+            distance(tr->position().xy(), object->node()->position().xy()) > kFurnitureReach ||
+            object->prisonObject() != prisoner || !movement->HasLOSObject360(object)) {
+            continue;
+        }
+        const bool mine = ownerID == 0 || object->owner() == ownerID;
+        if (const Ref<Bed> bed = object.as<Bed>(); bed && object->objectName() == "Bed" && !bed->sleeperAgent && mine) {
+            if (restsByDefault(remembered, false)) {
+                SetDefaultGoal("Sleep");
+                MoveOnto(object);
+                bed->SetSleeperAgent(this);
+                chosenBed = bed;
+            }
+            co_return;
+        }
+        const Ref<Chair> chair = object.as<Chair>();
+        if (chair && oneOf(object->objectName(), {"Chair", "Chair2"}) && !chair->sitterAgent &&
+            (mine || chunkKind == "MovieTheater")) {
+            if (restsByDefault(remembered, true)) {
+                SitDown(object, remembered);
+                chair->SetSitterAgent(this);
+                chosenChair = chair;
+            }
+            co_return;
+        }
+        const Ref<BarStool> stool = object.as<BarStool>();
+        if (agentName() == "Mayor" && stool && !stool->sitterAgent && (mine || chunkKind == "Bar")) {
+            if (restsByDefault(remembered, true)) {
+                SitDown(object, remembered);
+                stool->SetSitterAgent(this);
+                chosenBarStool = stool;
+            }
+            co_return;
+        }
+    }
+}
+
+void Agent::MoveOnto(Ref<ObjectReal> furniture) {
+    const Vec3 spot = furniture->node()->position();
+    setStartingPosition(spot.xy());
+    originalLocation = {spot.xy(), originalLocation.z};
+    node()->setPositionXY(spot.xy());
+    curPosition = spot.xy();
+}
+
+void Agent::SitDown(Ref<ObjectReal> seat, std::string_view remembered) {
+    if (remembered == "ListenToJokeNPC") {
+        sitAndListenToJoke = true;
+    } else {
+        SetDefaultGoal("Sit");
+    }
+    MoveOnto(seat);
+    startingAngle = angleOfDirection(seat->direction());
+    startingDir = seat->direction();
 }
 
 }  // namespace gorvanth
