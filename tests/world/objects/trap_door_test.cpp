@@ -60,6 +60,17 @@ TEST_F(TrapDoorTest, TheHackedHatchOffersOneButtonThatOpensIt) {
     EXPECT_EQ(trapDoor->openTime, 1);
 }
 
+TEST_F(TrapDoorTest, AnAgentOnTheHatchIsOverAHoleUntilItStepsOff) {
+    const Ref<Agent> player = startInArena("Soldier");
+    spawnObject("TrapDoor", at(0, 4));
+    place(player, at(0, 4));
+    runFrames(3);
+    EXPECT_TRUE(player->overHole);
+    place(player, at(0, 1));
+    runFrames(3);
+    EXPECT_FALSE(player->overHole);
+}
+
 class ManholeTest : public GameTest {};
 
 TEST_F(ManholeTest, AManholeOutsideDowntownLeavesTheLevelUnlessTheLevelIsMixedUpOrAWarZone) {
