@@ -7,6 +7,7 @@
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/render/sprite_renderer.h"
 #include "hud/widgets/clock.h"
 #include "level/content/level_data.h"
 #include "level/load_level.h"
@@ -161,6 +162,9 @@ bool floorDrawsFeeling() {
 }  // namespace
 
 void LevelFeelings::onCreate() {
+    if (const auto cover = findNode("FloorCover")) {
+        floorCover = cover->get<SpriteRenderer>();
+    }
     RealAwakeB();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "hud/widgets/clock.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
 
@@ -50,10 +51,17 @@ protected:
 TEST_F(LevelFeelingsTest, EachFeelingCanBeChosenAheadAndRuns) {
     for (const char* feeling : kFeelings) {
         SCOPED_TRACE(feeling);
-        startWithFeeling(feeling);
+        const auto player = startWithFeeling(feeling);
         EXPECT_EQ(gc->levelFeeling, feeling);
         EXPECT_EQ(gc->sessionData->nextLevelFeeling, "");
-        runFor(12s);
+        runFor(10s);
+        const std::string_view name = feeling;
+        EXPECT_EQ(gc->clock->countingDown, oneOf(name, {"HarmAtIntervals", "FindBombs"}));
+        EXPECT_EQ(!player->previousStatusEffectChange.empty(), name == "StatusEffectChange");
+        if (name == "DropBombs") {
+            // Bombs fell after 2 and 7 seconds, but the falling bomb has no template yet.
+            expectGuards(2);
+        }
     }
 }
 
