@@ -9,13 +9,6 @@ void AgentInteractions::PressedButton(Ref<Agent> agent, Ref<Agent> interactingAg
 
 void AgentInteractions::FinishedOperating(Ref<Agent> agent) NOT_BUILT()
 
-bool AgentInteractions::HasMetalDetector(Ref<Agent> agent, Ref<Agent> interactingAgent) NOT_BUILT(false)
-
-void AgentInteractions::BouncerTurnOffLaserEmitter(Ref<Agent> agent, Ref<Agent> interactingAgent, bool becomeLoyal)
-    NOT_BUILT()
-
-Ref<EventTriggerFloor> AgentInteractions::GetEventTrigger(std::string_view triggerType) NOT_BUILT({})
-
 bool AgentInteractions::UseItemOnObject(Ref<Agent> agent, Ref<Agent> interactingAgent, Shared<InvItem> item,
     int slotNum, std::string combineType, std::string useOnType) NOT_BUILT(false)
 

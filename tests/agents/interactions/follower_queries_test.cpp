@@ -4,6 +4,7 @@
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -69,6 +70,25 @@ TEST_F(GameTest, SomeoneWhoCannotBeUnderstoodOffersOnlyTheMissionFaceToFace) {
     EXPECT_EQ(gorilla->buttons, List<std::string>({"Quest", "Follow"}));
     EXPECT_EQ(gorilla->buttonPrices, List<int>({0, 6666}));
     EXPECT_EQ(gorilla->buttonsExtra, List<std::string>({"(2)", ""}));
+}
+
+TEST_F(GameTest, AShopCanBeShakenDownOnceAndADealerEvenWithoutAShop) {
+    startInArena("Soldier");
+    const Ref<Agent> shopkeeper = spawnAgent("Shopkeeper", at(2));
+    const Ref<Agent> partner = spawnAgent("Shopkeeper", at(-2));
+    const Ref<Agent> dealer = spawnAgent("DrugDealer", at(0, 2));
+    const Ref<Agent> hobo = spawnAgent("Hobo", at(0, -2));
+    EXPECT_FALSE(shopkeeper->CanShakeDown()) << "a shopkeeper who owns nothing has nothing to give";
+    EXPECT_TRUE(dealer->CanShakeDown());
+    shopkeeper->ownerID = 7;
+    partner->ownerID = 7;
+    hobo->ownerID = 7;
+    EXPECT_TRUE(shopkeeper->CanShakeDown());
+    EXPECT_FALSE(hobo->CanShakeDown()) << "not a trade that pays";
+    partner->oma->setShookDown(true);
+    EXPECT_FALSE(shopkeeper->CanShakeDown()) << "the shop was shaken down already";
+    dealer->setDead(true);
+    EXPECT_FALSE(dealer->CanShakeDown());
 }
 
 }  // namespace
