@@ -26,6 +26,8 @@ void buildSlot(Ref<Node> root) {
     const Ref<Node> picture = root->addChild("ItemImage");
     picture->add<RectNode>()->setSizeDelta({64, 64});
     slot->itemImage = picture->add<Image>();
+    // An image without a sprite paints a plain block, so the picture stays hidden until the slot shows an item.
+    picture->setActive(false);
     const Ref<Node> count = root->addChild("CountText");
     count->add<RectNode>()->setSizeDelta({72, 24});
     slot->countText = count->add<Label>();
