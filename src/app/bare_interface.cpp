@@ -168,6 +168,7 @@ void buildBareWorldSpaceGUI(Ref<Node> root) {
     gui.tr = root;
     const Ref<Node> scaler = root->addChild("Scaler");
     gui.objectButtons = scaler->addChild("ObjectButtons");
+    buildObjectButtonBubble(gui);
     gui.objectNameDisplay = scaler->addChild("ObjectNameDisplay");
     scaler->addChild("WeaponSelection");
     gui.talkTextNest = root->addChild("TalkTextNest");

@@ -103,6 +103,7 @@ void bindWorldSpaceGUIs() {
         }
         gc->player(number)->worldSpaceGUI = gui;
         gui->agent = gc->player(number);
+        gui->mainGUI = gc->mainGUIOf(number);
     }
 }
 

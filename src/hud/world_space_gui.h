@@ -5,6 +5,8 @@
 
 namespace gorvanth {
 
+struct ObjectButton;
+
 /// One local player's panels that stand in the world: an object's name and buttons, and the views of chests.
 class WorldSpaceGUI : public Component {
 public:
@@ -33,6 +35,7 @@ public:
     Ref<Node> npcChest;
     Ref<Node> useOn;
     Ref<Button> takeAllButton;
+    Ref<MainGUI> mainGUI;
     Ref<Node> interactionObject;
     Ref<Node> intObject;               ///< the thing whose buttons or contents are shown
     float timeOnObjectButtons = 0.0f;  ///< seconds until the buttons accept a press
@@ -45,6 +48,14 @@ public:
     bool openedChest = false;
     bool openedNPCChest = false;
     bool openedUseOn = false;
+
+    // The bubble of object buttons: twelve slots, slot i in the button named "ObjectButton" i + 1
+    static constexpr int kObjectButtonCount = 12;
+    List<Shared<ObjectButton>> ObjectButtonList;
+    List<Ref<ButtonHelper>> ObjectButtonRealList;
+    List<Ref<Label>> objectButtonLabels;
+    bool justClosedObjectButtons = false;
+    bool dontPlayCloseSound = false;
 
     void RealAwake();
     void RealAwakeB();
@@ -64,6 +75,7 @@ public:
                            const List<int>& buttonPrices);
     void HideObjectButtons();
     void RefreshObjectButtons(Ref<PlayfieldObject> myObject);
+    Routine RefreshObjectButtons2(Ref<PlayfieldObject> myObject);
     void PressedButton(int buttonNum);
     void EnteredButton(int buttonNum);
     bool RightClickWorldSpaceGUI();
@@ -77,5 +89,8 @@ public:
     void HideUseOn(Ref<Agent> interactingAgent);
     void TakeAllFromChest();
 };
+
+/// Adds the twelve buttons of the bubble under the GUI's "ObjectButtons".
+void buildObjectButtonBubble(WorldSpaceGUI& gui);
 
 }  // namespace gorvanth

@@ -24,17 +24,6 @@ void WorldSpaceGUI::ShowObjectNameDisplay() NOT_BUILT()
 
 void WorldSpaceGUI::HideObjectNameDisplay() NOT_BUILT()
 
-void WorldSpaceGUI::ShowObjectButtons(Ref<Node> object, List<std::string> & buttons,
-    const List<std::string> & buttonsExtra, const List<int> & buttonPrices) NOT_BUILT()
-
-void WorldSpaceGUI::HideObjectButtons() NOT_BUILT()
-
-void WorldSpaceGUI::RefreshObjectButtons(Ref<PlayfieldObject> myObject) NOT_BUILT()
-
-void WorldSpaceGUI::PressedButton(int buttonNum) NOT_BUILT()
-
-void WorldSpaceGUI::EnteredButton(int buttonNum) NOT_BUILT()
-
 bool WorldSpaceGUI::RightClickWorldSpaceGUI() NOT_BUILT(false)
 
 void WorldSpaceGUI::ShowChest(Ref<Node> object, Ref<InvDatabase> invDatabase, Ref<Agent> interactingAgent) NOT_BUILT()

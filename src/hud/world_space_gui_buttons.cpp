@@ -1,0 +1,340 @@
+// The bubble of buttons over a machine or a person that a player interacts with.
+#include <array>
+#include <string_view>
+
+#include "agents/agent.h"
+#include "audio/audio_handler.h"
+#include "audio/sound_helper.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/button.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/main_gui.h"
+#include "hud/widgets/chatlog.h"
+#include "hud/widgets/dialogue_box_hider.h"
+#include "hud/world_space_gui.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "menus/lists/button_helper.h"
+#include "text/name_db.h"
+#include "world/objects/object_button.h"
+#include "world/objects/playfield_object.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr float kPressDelay = 0.25F;  // real seconds before Interact may push a button
+constexpr float kChatHideDelay = 0.01F;
+constexpr Vec2 kButtonSize{256, 40};
+constexpr float kButtonStep = 40;
+
+// Price codes that stand for an item instead of money.
+constexpr int kBananaPrice = 6789;
+constexpr int kVoucherPrice = 6666;
+constexpr int kPopcornPrice = 6667;
+
+/// Sounds that make the closing sound of the bubble redundant when they started this frame.
+constexpr std::array<std::string_view, 35> kCloseSoundSilencers{"DoorKnock",
+                                                                "AgentOK",
+                                                                "AgentJoin",
+                                                                "BuyItem",
+                                                                "ShowInterface",
+                                                                "RapOnWindow",
+                                                                "SelectItem",
+                                                                "Operating",
+                                                                "AgentRevive",
+                                                                "SecurityShutdown",
+                                                                "Heal",
+                                                                "BeginCombine",
+                                                                "HighVolume",
+                                                                "SellItem",
+                                                                "TakeMoney",
+                                                                "ToiletPurge",
+                                                                "InstallMalware",
+                                                                "SatelliteBroadcast",
+                                                                "SatelliteAdjust",
+                                                                "ToiletTeleportIn",
+                                                                "SpinRecordSuccess",
+                                                                "SpinRecordFail",
+                                                                "ATMDeposit",
+                                                                "ThrowMoneyInWell",
+                                                                "ChatMessage",
+                                                                "RefillWaterCannon",
+                                                                "DoorOpen",
+                                                                "MeleeHitAgentCutSmallClients",
+                                                                "ChatCommand",
+                                                                "UseSyringe",
+                                                                "DeliverPackage",
+                                                                "OilChangeHealth",
+                                                                "EnterMech",
+                                                                "Success",
+                                                                "CantDo"};
+
+/// Labels replaced whole for the summer event's keys.
+struct FixedLabel {
+    std::string_view key;
+    std::string_view label;
+};
+constexpr std::array<FixedLabel, 2> kFixedLabels{{
+    {"夏日活动", "你也喜欢在夏日来一杯嘛?"},
+    {"夏日活动1", "秋天的第一杯奶茶也可以加冰哦！"},
+}};
+
+std::string priceText(int price) {
+    switch (price) {
+        case kBananaPrice:
+            return " - 1 " + gc->nameDB->GetName("Banana", "Interface");
+        case kVoucherPrice:
+            return " - " + gc->nameDB->GetName("HiringVoucher", "Interface");
+        case kPopcornPrice:
+            return " - " + gc->nameDB->GetName("BoyPopcornS", "Item");
+        default:
+            if (gc->phoneVersion) {
+                return fmt::format(" - {}<sprite=\"Icon\" name=\"Money\">", price);
+            }
+            return fmt::format(" - ${}", price);
+    }
+}
+
+bool soundStartedThisFrame(std::string_view clipName) {
+    for (const Ref<SoundHelper> player : gc->soundHelperList) {
+        if (player && player->clipName == clipName && player->clipTicks == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool closeSoundSilenced() {
+    for (const std::string_view clip : kCloseSoundSilencers) {
+        if (soundStartedThisFrame(clip)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Ref<PlayfieldObject> playfieldObjectOf(Ref<Node> object) {
+    return object ? object->get<PlayfieldObject>() : Ref<PlayfieldObject>();
+}
+
+void stepOutOfHiding(Agent& agent) {
+    agent.statusEffects->TempExitBox();
+    agent.statusEffects->RemoveInvisibleLimited();
+}
+
+/// One button of the bubble: its edges, its label and the helper that pushes it.
+void buildObjectButton(WorldSpaceGUI& gui, Ref<Node> list, int number) {
+    const Ref<Node> root = list->addChild(fmt::format("ObjectButton{}", number));
+    root->add<RectNode>()->setSizeDelta(kButtonSize);
+    root->setLocalPosition({0, -kButtonStep * static_cast<float>(number - 1), 0});
+    ButtonHelper& helper = *root->add<ButtonHelper>();
+    helper.buttonEdgesImage = root->add<Image>();
+    helper.button = root->add<Button>();
+    helper.selectable = helper.button;
+    helper.worldSpaceGUI = &gui;
+    const Ref<Node> text = root->addChild("Text");
+    text->add<RectNode>()->setSizeDelta(kButtonSize);
+    const Ref<Label> label = text->add<Label>();
+    label->wraps = false;
+    helper.button->onClick.add([&gui, number] { gui.PressedButton(number); });
+    root->setActive(false);
+    gui.ObjectButtonRealList.add(&helper);
+    gui.objectButtonLabels.add(label);
+    gui.ObjectButtonList.add(makeShared<ObjectButton>());
+}
+
+}  // namespace
+
+void buildObjectButtonBubble(WorldSpaceGUI& gui) {
+    const Ref<Node> list = gui.objectButtons->addChild("ObjectButtonList");
+    for (int number = 1; number <= WorldSpaceGUI::kObjectButtonCount; number++) {
+        buildObjectButton(gui, list, number);
+    }
+}
+
+void WorldSpaceGUI::ShowObjectButtons(Ref<Node> object, List<std::string>& buttons,
+                                      const List<std::string>& buttonsExtra, const List<int>& buttonPrices) {
+    if (gc->phoneVersion && gc->chatLog) {
+        gc->chatLog->timeUntilHide = kChatHideDelay;
+    }
+    const Ref<PlayfieldObject> target = playfieldObjectOf(object);
+    if (buttons.empty()) {
+        if (target) {
+            target->StopInteraction();
+        }
+        return;
+    }
+    if (!gc->audioHandler->soundsPlayingRecently.contains("OperatingElectronicsSuccess")) {
+        gc->audioHandler->Play(agent, "ShowInterface");
+    }
+    if (const Ref<InvInterface> screen = mainGUI ? mainGUI->invInterface : Ref<InvInterface>()) {
+        screen->HideTarget();
+        if (screen->draggedInvItem) {
+            screen->PutDraggedItemBack();
+        }
+    }
+    for (const Shared<ObjectButton> slot : ObjectButtonList) {
+        slot->buttonPrice = 0;
+        slot->buttonName.clear();
+    }
+    openedObjectButtons = true;
+    openedObjectButtons2 = true;
+    objectButtons->setActive(true);
+    ShowObjectNameDisplay();
+    if (mainGUI) {
+        start(mainGUI->ShowInterfaceAnim("ObjectButtons"));
+        start(mainGUI->ShowInterfaceAnim("ObjectNameDisplay"));
+    }
+    if (!gc->multiplayerMode) {
+        const Vec3 at = object->position();
+        objectButtons->setPosition({at.x, at.y, 0});
+    }
+    interactionObject = object;
+    if (!buttons.contains("Done")) {
+        buttons.add("Done");
+    }
+    // More keys than the bubble has buttons would index past its last one: the surplus is dropped, "Done" kept last.
+    while (buttons.size() > kObjectButtonCount) {
+        buttons.removeAt(buttons.size() - 2);
+    }
+    const bool rawKeys = oneOf(agent->personalObjectButtonsType, {"Kick", "Ban"});
+    for (int i = 0; i < buttons.size(); i++) {
+        ButtonHelper& helper = *ObjectButtonRealList[i];
+        helper.node()->setActive(true);
+        helper.justOpened = true;
+        if (i == 0) {
+            helper.buttonEdgesImage->sprite = helper.edgesNoBottom;
+        } else if (i == buttons.size() - 1) {
+            helper.buttonEdgesImage->sprite = helper.edgesNoTop;
+        } else {
+            helper.buttonEdgesImage->sprite = helper.edgesNoTopOrBottom;
+        }
+        const std::string& key = buttons[i];
+        std::string label = rawKeys ? key : gc->nameDB->GetName(key, "Interface");
+        if (i < buttonsExtra.size()) {
+            label += buttonsExtra[i];
+        }
+        ObjectButtonList[i]->buttonName = key;
+        if (i < buttonPrices.size() && buttonPrices[i] != 0) {
+            label += priceText(buttonPrices[i]);
+            ObjectButtonList[i]->buttonPrice = buttonPrices[i];
+        }
+        for (const FixedLabel& fixed : kFixedLabels) {
+            if (key == fixed.key) {
+                label = fixed.label;
+            }
+        }
+        objectButtonLabels[i]->text = label;
+    }
+    timeOnObjectButtons = kPressDelay;
+    intObject = object;
+    if (target && target->playfieldObjectType == "Agent") {
+        stepOutOfHiding(*agent);
+    }
+    if (mainGUI) {
+        mainGUI->curSelected = ObjectButtonRealList[0]->selectable;
+        mainGUI->curSelectedChild = 0;
+        mainGUI->HideEverything();
+    }
+}
+
+void WorldSpaceGUI::HideObjectButtons() {
+    DialogueBoxHider::ForceDisplay = false;
+    if (openedObjectButtons && !dontPlayCloseSound && !closeSoundSilenced()) {
+        gc->audioHandler->Play(agent, "HideInterface");
+    }
+    openedObjectButtons = false;
+    if (gc->loadComplete) {
+        if (!justClosedObjectButtons) {
+            justClosedObjectButtons = true;
+            if (mainGUI) {
+                start(mainGUI->HideInterfaceAnim("ObjectButtons"));
+            }
+        }
+    } else {
+        for (const Ref<ButtonHelper> helper : ObjectButtonRealList) {
+            helper->node()->setActive(false);
+        }
+        objectButtons->setActive(false);
+    }
+    for (const Shared<ObjectButton> slot : ObjectButtonList) {
+        slot->buttonName.clear();
+    }
+    overInterface = false;
+}
+
+void WorldSpaceGUI::RefreshObjectButtons(Ref<PlayfieldObject> myObject) {
+    start(RefreshObjectButtons2(myObject), "RefreshObjectButtons2");
+}
+
+Routine WorldSpaceGUI::RefreshObjectButtons2(Ref<PlayfieldObject> myObject) {
+    const int selectedChild = mainGUI ? mainGUI->curSelectedChild : 0;
+    co_await nextFrame();
+    for (const Ref<ButtonHelper> helper : ObjectButtonRealList) {
+        helper->node()->setActive(false);
+    }
+    if (!myObject) {
+        co_return;
+    }
+    myObject->DetermineButtons();
+    if (myObject->buttonsBeforePush <= 2 && myObject->objectName() != "Elevator") {
+        myObject->StopInteraction();
+        co_return;
+    }
+    myObject->ShowObjectButtons();
+    if (mainGUI && selectedChild < ObjectButtonRealList.size()) {
+        mainGUI->curSelected = ObjectButtonRealList[selectedChild]->selectable;
+        mainGUI->curSelectedChild = selectedChild;
+    }
+}
+
+void WorldSpaceGUI::PressedButton(int buttonNum) {
+    if (buttonNum < 1 || buttonNum > ObjectButtonList.size()) {
+        return;
+    }
+    const ObjectButton& pressed = *ObjectButtonList[buttonNum - 1];
+    const Ref<PlayfieldObject> target = playfieldObjectOf(interactionObject);
+    if (target) {
+        target->buttonsBeforePush = target->buttons.size();
+    }
+    if (pressed.buttonName != "Done" && pressed.buttonName != "Open") {
+        stepOutOfHiding(*agent);
+        const Shared<InvItem> tool = agent->interactingUsingItem;
+        if (tool && !tool->invItemName.empty() && target && pressed.buttonName != "ReadEmail" &&
+            !target->hackingToolUsed) {
+            if (tool->database) {
+                tool->database->SubtractFromItemCount(tool, 1);
+                target->hackingToolUsed = true;
+            } else {
+                agent->interactingUsingItem = {};
+            }
+        }
+    }
+    if ((mainGUI && mainGUI->interfaceAnimPlaying) || !target) {
+        return;
+    }
+    // The call may end the interaction and clear the slot, so the key and price are copied first.
+    const std::string key = pressed.buttonName;
+    const int price = pressed.buttonPrice;
+    if (price != 0) {
+        target->PressedButton(key, price);
+    } else {
+        target->PressedButton(key);
+    }
+    overInterface = false;
+}
+
+void WorldSpaceGUI::EnteredButton(int buttonNum) {
+    if ((mainGUI && mainGUI->interfaceAnimPlaying) || buttonNum < 1 || buttonNum > ObjectButtonList.size()) {
+        return;
+    }
+    if (const Ref<PlayfieldObject> target = playfieldObjectOf(interactionObject)) {
+        target->EnteredButton(ObjectButtonList[buttonNum - 1]->buttonName);
+    }
+}
+
+}  // namespace gorvanth
