@@ -169,6 +169,7 @@ void buildBareWorldSpaceGUI(Ref<Node> root) {
     const Ref<Node> scaler = root->addChild("Scaler");
     gui.objectButtons = scaler->addChild("ObjectButtons");
     buildObjectButtonBubble(gui);
+    buildChestViews(gui, scaler);
     gui.objectNameDisplay = scaler->addChild("ObjectNameDisplay");
     scaler->addChild("WeaponSelection");
     gui.talkTextNest = root->addChild("TalkTextNest");

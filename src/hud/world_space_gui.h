@@ -32,7 +32,9 @@ public:
     Ref<RectNode> objectNameDisplayPanelEdgesRect;
     Ref<Node> objectButtons;
     Ref<Node> chest;
+    Ref<Node> chest2;  ///< the panel inside the chest view, scaled on the phone
     Ref<Node> npcChest;
+    Ref<Node> npcChest2;
     Ref<Node> useOn;
     Ref<Button> takeAllButton;
     Ref<MainGUI> mainGUI;
@@ -48,6 +50,9 @@ public:
     bool openedChest = false;
     bool openedNPCChest = false;
     bool openedUseOn = false;
+    bool justClosedChest = false;
+    bool justClosedNPCChest = false;
+    bool takeAllClose = false;  ///< the take-all button reads "Close"
 
     // The bubble of object buttons: twelve slots, slot i in the button named "ObjectButton" i + 1
     static constexpr int kObjectButtonCount = 12;
@@ -92,5 +97,7 @@ public:
 
 /// Adds the twelve buttons of the bubble under the GUI's "ObjectButtons".
 void buildObjectButtonBubble(WorldSpaceGUI& gui);
+/// Adds the chest view and the NPC view under the GUI's "Scaler", with the take-all button.
+void buildChestViews(WorldSpaceGUI& gui, Ref<Node> scaler);
 
 }  // namespace gorvanth

@@ -26,17 +26,4 @@ void WorldSpaceGUI::HideObjectNameDisplay() NOT_BUILT()
 
 bool WorldSpaceGUI::RightClickWorldSpaceGUI() NOT_BUILT(false)
 
-void WorldSpaceGUI::ShowChest(Ref<Node> object, Ref<InvDatabase> invDatabase, Ref<Agent> interactingAgent) NOT_BUILT()
-
-void WorldSpaceGUI::ShowNPCChest(Ref<Node> object, Ref<InvDatabase> invDatabase, Ref<Agent> interactingAgent,
-    bool isSpecialDatabase) NOT_BUILT()
-
-void WorldSpaceGUI::HideChest(Ref<Agent> interactingAgent) NOT_BUILT()
-
-void WorldSpaceGUI::HideNPCChest(Ref<Agent> interactingAgent) NOT_BUILT()
-
-void WorldSpaceGUI::HideUseOn(Ref<Agent> interactingAgent) NOT_BUILT()
-
-void WorldSpaceGUI::TakeAllFromChest() NOT_BUILT()
-
 }  // namespace gorvanth

@@ -40,6 +40,10 @@ public:
     Ref<Node> tooltipParentOver;
     Ref<Node> tooltipParentUnder;
     Ref<Node> tooltipParentUnderMask;
+    Ref<Node> tooltipParentChest;  ///< below the chest view, for a pad player's tooltip
+    Ref<Node> tooltipParentNPCChest;
+    Ref<InvSlot> tooltipInvslot;
+    bool justOpenedChest = false;
     Ref<Node> cursorTextHolder;
     Ref<Node> cursorText;
     Ref<Node> cursorText2;
