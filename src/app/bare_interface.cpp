@@ -155,8 +155,8 @@ void buildBareNonClickableGUI(Ref<Node> root) {
     const Ref<Node> displays = root->name == "NonClickableGUI" ? safeArea : root;
     addPart<StatusEffectDisplay>(displays, "StatusEffectDisplay");
     addPart<StatusEffectDisplay>(displays, "TraitDisplay");
-    addPart<Minimap>(root, "Minimap");
-    addPanel<Minimap>(root, "MinimapBig");
+    buildMinimapPicture(*addPart<Minimap>(root, "Minimap"), false);
+    buildMinimapPicture(*addPanel<Minimap>(root, "MinimapBig"), true);
     if (root->name == "NonClickableGUI") {
         addPart<NonClickableGUI>(root, "NuggetDisplay");
     }

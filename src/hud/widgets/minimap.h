@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "engine/render/texture.h"
 
 namespace gorvanth {
 
@@ -14,6 +17,20 @@ public:
     Ref<Image> startingChunk;
     Ref<Image> endingChunk;
     Vec2 streamingPos;
+    Ref<Image> image;  ///< where the map picture shows
+    Ref<Minimap> minimapBig;
+    bool isMinimapBig = false;
+
+    // One pixel to a tile, (0, 0) at the bottom left
+    static constexpr int kMapSize = 160;
+    std::shared_ptr<Texture> texture;
+    Color waterColor{0.25F, 0.25F, 0.25F, 1};
+    Color windowColor{0.375F, 0.375F, 0.375F, 1};
+    Color blackColor{0, 0, 0, 1};
+    Color grayColor{0.5F, 0.5F, 0.5F, 1};
+
+    /// The colour that a full redraw gives the tile.
+    Color TileColor(int x, int y) const;
 
     void SetMinimapPosition();
     void UpdateMiniMap();
@@ -22,6 +39,8 @@ public:
     void UpdateMiniMapTileLight(int x, int y);
     void UpdateMiniMapTileOozeLight(int x, int y);
     void ApplyMinimapTexture();
+    void UpdateMiniMapStreaming();
+    void PlaceChunkMarkers();
 
     // Player markers, numbered from 1
     void SetupPlayerMarkers();
@@ -33,5 +52,8 @@ public:
     /// `index` counts from 0.
     Ref<Agent> GetMarkAgent(int index) const;
 };
+
+/// Gives a map the image that shows its picture: a child "MinimapImage" on the small map, its own on the big one.
+void buildMinimapPicture(Minimap& map, bool big);
 
 }  // namespace gorvanth

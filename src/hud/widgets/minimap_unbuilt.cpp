@@ -4,15 +4,9 @@ namespace gorvanth {
 
 void Minimap::SetMinimapPosition() NOT_BUILT()
 
-void Minimap::UpdateMiniMap() NOT_BUILT()
+void Minimap::UpdateMiniMapStreaming() NOT_BUILT()
 
-void Minimap::UpdateMiniMapTile(int x, int y) NOT_BUILT()
-
-void Minimap::UpdateMiniMapTileLight(int x, int y) NOT_BUILT()
-
-void Minimap::UpdateMiniMapTileOozeLight(int x, int y) NOT_BUILT()
-
-void Minimap::ApplyMinimapTexture() NOT_BUILT()
+void Minimap::PlaceChunkMarkers() NOT_BUILT()
 
 void Minimap::SetupPlayerMarkers() NOT_BUILT()
 

@@ -1,0 +1,118 @@
+// The level map's picture: drawn whole once the level stands, and patched where walls fall or ooze spreads.
+#include "hud/widgets/minimap.h"
+
+#include "core/game_controller.h"
+#include "engine/tiles/tile_map.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+/// The texture's row 0 is its top, the map's row 0 its bottom.
+int textureRow(int y) {
+    return Minimap::kMapSize - 1 - y;
+}
+
+/// Interface units to a tile on the small map and on the big one.
+constexpr float kSmallTileSize = 1.5F;
+constexpr float kBigTileSize = 5;
+
+}  // namespace
+
+void buildMinimapPicture(Minimap& map, bool big) {
+    const float side = static_cast<float>(Minimap::kMapSize) * (big ? kBigTileSize : kSmallTileSize);
+    Ref<Node> holder = map.node();
+    if (!big) {
+        holder = holder->addChild("MinimapImage");
+    }
+    if (!holder->get<RectNode>()) {
+        holder->add<RectNode>();
+    }
+    holder->get<RectNode>()->setSizeDelta({side, side});
+    map.image = holder->get<Image>() ? holder->get<Image>() : holder->add<Image>();
+}
+
+Color Minimap::TileColor(int x, int y) const {
+    const TileInfo& tiles = *gc->tileInfo;
+    if (tiles.tilemapWalls && tiles.tilemapWalls->tile(x, y, 0) != kNoTile) {
+        return blackColor;
+    }
+    const Shared<TileData> tile = gc->tileInfo->GetTileDataInt(x, y);
+    switch (tile->wallMaterial) {
+        case wallMaterialType::Bars:
+        case wallMaterialType::BarbedWire:
+        case wallMaterialType::LockdownWall:
+            return waterColor;
+        case wallMaterialType::Window:
+            return windowColor;
+        default:
+            break;
+    }
+    if (tile->water || tile->ice || tile->spillOoze) {
+        return waterColor;
+    }
+    return grayColor;
+}
+
+void Minimap::UpdateMiniMap() {
+    if (!texture) {
+        texture = std::make_shared<Texture>(kMapSize, kMapSize, TextureFilter::Nearest);
+    }
+    if (gc->streamingWorld) {
+        UpdateMiniMapStreaming();
+        return;
+    }
+    for (int x = 0; x < kMapSize; x++) {
+        for (int y = 0; y < kMapSize; y++) {
+            texture->setPixel(x, textureRow(y), toRgba(TileColor(x, y)));
+        }
+    }
+    ApplyMinimapTexture();
+    PlaceChunkMarkers();
+}
+
+void Minimap::UpdateMiniMapTile(int x, int y) {
+    if (gc->streamingWorld) {
+        UpdateMiniMap();
+        return;
+    }
+    UpdateMiniMapTileLight(x, y);
+    ApplyMinimapTexture();
+}
+
+void Minimap::UpdateMiniMapTileLight(int x, int y) {
+    if (gc->streamingWorld || !texture) {
+        return;
+    }
+    texture->setPixel(x, textureRow(y), toRgba(grayColor));
+}
+
+void Minimap::UpdateMiniMapTileOozeLight(int x, int y) {
+    if (gc->streamingWorld || !texture) {
+        return;
+    }
+    texture->setPixel(x, textureRow(y), toRgba(waterColor));
+}
+
+void Minimap::ApplyMinimapTexture() {
+    if (gc->streamingWorld) {
+        UpdateMiniMap();
+        return;
+    }
+    // Both maps show the one picture; an image shows changes to its texture's pixels at once.
+    for (const Ref<Minimap> map : {Ref<Minimap>(this), minimapBig ? minimapBig : gc->minimapBig}) {
+        if (map && !map->image) {
+            const Ref<Node> child = map->node()->find("MinimapImage");
+            map->image = child ? child->get<Image>() : map->node()->get<Image>();
+        }
+        if (map && map->image) {
+            map->image->texture = texture;
+            map->image->sprite = nullptr;
+        }
+    }
+}
+
+}  // namespace gorvanth
