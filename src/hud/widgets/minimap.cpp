@@ -27,6 +27,8 @@ void buildMinimapPicture(Minimap& map, bool big) {
     Ref<Node> holder = map.node();
     if (!big) {
         holder = holder->addChild("MinimapImage");
+        // The small map stays closed until its placement for the level's layout opens it.
+        map.node()->setActive(false);
     }
     if (!holder->get<RectNode>()) {
         holder->add<RectNode>();
