@@ -2,8 +2,6 @@
 
 namespace gorvanth {
 
-Routine LevelFeelings::Ooze() NOT_BUILT({})
-
 Routine LevelFeelings::WarZone() NOT_BUILT({})
 
 }  // namespace gorvanth

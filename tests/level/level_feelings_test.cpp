@@ -8,6 +8,7 @@
 #include "hud/widgets/clock.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -58,6 +59,7 @@ TEST_F(LevelFeelingsTest, EachFeelingCanBeChosenAheadAndRuns) {
         const std::string_view name = feeling;
         EXPECT_EQ(gc->clock->countingDown, oneOf(name, {"HarmAtIntervals", "FindBombs"}));
         EXPECT_EQ(!player->previousStatusEffectChange.empty(), name == "StatusEffectChange");
+        EXPECT_EQ(gc->tileInfo->oozeTiles.size() > 10, name == "Ooze");
         if (name == "DropBombs") {
             // Bombs fell after 2 and 7 seconds, but the falling bomb has no template yet.
             expectGuards(2);
