@@ -30,26 +30,13 @@ Agent::~Agent() = default;
 
 
 
-        void Agent::Interact(Ref<Agent> otherAgent) NOT_BUILT(PlayfieldObject::Interact(otherAgent))
-
-            void Agent::DetermineButtons() NOT_BUILT(PlayfieldObject::DetermineButtons())
-
-                void Agent::PressedButton(std::string buttonText) NOT_BUILT(PlayfieldObject::PressedButton(buttonText))
-
-                    void Agent::PressedButton(std::string buttonText,
-                                              int buttonPrice) NOT_BUILT(PlayfieldObject::PressedButton(buttonText,
-                                                                                                        buttonPrice))
-
-                        bool Agent::UseItemOnObject(
-                            Shared<InvItem> item, int slotNum, std::string combineType,
-                            std::string useOnType) NOT_BUILT(PlayfieldObject::UseItemOnObject(item, slotNum,
-                                                                                              combineType, useOnType))
-
-                            void Agent::ObjectAction(std::string myAction, std::string extraString, float extraFloat,
+                                    void Agent::ObjectAction(std::string myAction, std::string extraString, float extraFloat,
                                                      Ref<Agent> causerAgent, Ref<PlayfieldObject> extraObject)
                                 NOT_BUILT(PlayfieldObject::ObjectAction(myAction, extraString, extraFloat, causerAgent,
                                                                         extraObject))
 
                                                                     int Agent::CalculateDebt() NOT_BUILT(0)
+
+void Agent::Interact(Ref<Agent> otherAgent) NOT_BUILT(PlayfieldObject::Interact(otherAgent))
 
 }  // namespace gorvanth
