@@ -12,6 +12,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "menus/characters/save_character_data.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "text/name_db.h"
@@ -82,6 +84,37 @@ void setShare(Ref<Node> bar, float share) {
 
 Ref<Image> facePart(Ref<Node> face, std::string_view name) {
     return face->find(name)->get<Image>();
+}
+
+/// What the agent wears on its head, as the body shows it: what is equipped, else what it wears by default.
+Shared<InvItem> headArmor(const Agent& agent) {
+    for (const Shared<InvItem>& item : {agent.inventory->equippedArmorHead, agent.inventory->defaultArmorHead}) {
+        if (item && !item->IsEmpty()) {
+            return item;
+        }
+    }
+    return {};
+}
+
+/// The hat or helmet over the portrait, and the hair under it pressed flat or hidden as the body draws it.
+void setupHeadPiece(Ref<Node> face, const Agent& agent) {
+    const GameResources& resources = *gc->gameResources;
+    const AgentHitbox& looks = *agent.agentHitboxScript;
+    const Shared<InvItem> armor = headArmor(agent);
+    const Sprite* piece = armor ? resources.headPiecesDic.getOr(armor->invItemName + "S", nullptr) : nullptr;
+    const Ref<Image> headPiece = facePart(face, "HeadPiece");
+    headPiece->node()->setActive(piece != nullptr);
+    headPiece->sprite = piece;
+    if (piece) {
+        headPiece->node()->get<RectNode>()->setSize(piece->bounds().size() * kPortraitScale);
+        const Vec3 place = headPiece->node()->localPosition();
+        headPiece->node()->setLocalPosition({place.x, looks.headPiecePosY * kPortraitScale, place.z});
+    }
+    const Ref<Image> hair = facePart(face, "Hair");
+    hair->node()->setActive(!piece || !armor->cantShowHairAtAll);
+    if (piece && armor->cantShowHair && looks.cantShowHairUnderHeadPiece) {
+        hair->sprite = resources.hairDic.getOr(looks.hairType + "S_U", hair->sprite);
+    }
 }
 
 }  // namespace
@@ -304,6 +337,7 @@ void HealthBar::SetupFace() {
     // A custom character's eyes that have no portrait keep the plain ones.
     eyes->sprite = resources.eyesDic.getOr(eyesName, resources.eyesDic["EyesS"]);
     head->sprite = resources.headDic[headName];
+    setupHeadPiece(face, *agent);
 }
 
 }  // namespace gorvanth

@@ -41,7 +41,7 @@ const engine::ClipSet kCaptionClips{
 };
 
 /// The portrait's parts, back to front.
-constexpr std::string_view kFaceParts[] = {"Head", "Eyes", "FacialHair", "Hair"};
+constexpr std::string_view kFaceParts[] = {"Head", "Eyes", "FacialHair", "Hair", "HeadPiece"};
 
 void buildFace(const Widget& area) {
     const Widget face = area.image("HealthBarFace", nullptr, kFace).at(Align::Left, {theme::kGap, 0}).passive();
