@@ -60,6 +60,8 @@ TEST_F(LevelFeelingsTest, EachFeelingCanBeChosenAheadAndRuns) {
         EXPECT_EQ(gc->clock->countingDown, oneOf(name, {"HarmAtIntervals", "FindBombs"}));
         EXPECT_EQ(!player->previousStatusEffectChange.empty(), name == "StatusEffectChange");
         EXPECT_EQ(gc->tileInfo->oozeTiles.size() > 10, name == "Ooze");
+        const bool soldiersCame = gc->agentList.any([](Ref<Agent> agent) { return agent->warZoneHero; });
+        EXPECT_EQ(soldiersCame, name == "WarZone");
         if (name == "DropBombs") {
             // Bombs fell after 2 and 7 seconds, but the falling bomb has no template yet.
             expectGuards(2);
