@@ -25,6 +25,25 @@ constexpr int kBusinessmanMoney = 499;
 constexpr int kChestFieldSlots = 3;
 
 /// The id that a record made on this peer gets: the server counts, a client draws.
+/// What a record that already exists brings with it when it is added again.
+AddItemOptions existingItemOptions(const InvItem& item) {
+    return {.contents = item.contents,
+            .chunks = item.chunks,
+            .sectors = item.sectors,
+            .notNew = true,
+            .itemNetID = item.itemNetID,
+            .equipped = item.equipped,
+            .itemType = item.itemType,
+            .isWeapon = item.isWeapon,
+            .tiedToItemCode = item.tiedToItemCode,
+            .identifiedContents = item.identifiedContents,
+            .specificChunk = item.specificChunk,
+            .specificSector = item.specificSector,
+            .maxAmmo = item.maxAmmo,
+            .itemValue = item.itemValue,
+            .itemAlreadyExists = true};
+}
+
 int freshNetID() {
     if (gc->serverPlayer) {
         return InvItem::totalInvItems++;
@@ -177,44 +196,16 @@ Shared<InvItem> InvDatabase::AddItem(std::string itemName, int itemCount) {
 }
 
 Shared<InvItem> InvDatabase::AddItem(Shared<InvItem> item, int fromClientOrServer) {
-    return AddItem(item->invItemName, item->invItemCount,
-                   {.contents = item->contents,
-                    .chunks = item->chunks,
-                    .sectors = item->sectors,
-                    .notNew = true,
-                    .fromClientOrServer = fromClientOrServer,
-                    .itemNetID = item->itemNetID,
-                    .equipped = item->equipped,
-                    .itemType = item->itemType,
-                    .isWeapon = item->isWeapon,
-                    .tiedToItemCode = item->tiedToItemCode,
-                    .identifiedContents = item->identifiedContents,
-                    .specificChunk = item->specificChunk,
-                    .specificSector = item->specificSector,
-                    .maxAmmo = item->maxAmmo,
-                    .itemValue = item->itemValue,
-                    .itemAlreadyExists = true});
+    AddItemOptions options = existingItemOptions(*item);
+    options.fromClientOrServer = fromClientOrServer;
+    return AddItem(item->invItemName, item->invItemCount, std::move(options));
 }
 
 Shared<InvItem> InvDatabase::AddItem(Shared<InvItem> item, int slotNum, bool puttingBack) {
-    return AddItem(item->invItemName, item->invItemCount,
-                   {.contents = item->contents,
-                    .chunks = item->chunks,
-                    .sectors = item->sectors,
-                    .slotNumber = slotNum,
-                    .notNew = true,
-                    .puttingBack = puttingBack,
-                    .itemNetID = item->itemNetID,
-                    .equipped = item->equipped,
-                    .itemType = item->itemType,
-                    .isWeapon = item->isWeapon,
-                    .tiedToItemCode = item->tiedToItemCode,
-                    .identifiedContents = item->identifiedContents,
-                    .specificChunk = item->specificChunk,
-                    .specificSector = item->specificSector,
-                    .maxAmmo = item->maxAmmo,
-                    .itemValue = item->itemValue,
-                    .itemAlreadyExists = true});
+    AddItemOptions options = existingItemOptions(*item);
+    options.slotNumber = slotNum;
+    options.puttingBack = puttingBack;
+    return AddItem(item->invItemName, item->invItemCount, std::move(options));
 }
 
 Shared<InvItem> InvDatabase::AddItem(std::string itemName, int itemCount, AddItemOptions options) {
