@@ -37,6 +37,5 @@ Agent::~Agent() = default;
 
                                                                     int Agent::CalculateDebt() NOT_BUILT(0)
 
-void Agent::Interact(Ref<Agent> otherAgent) NOT_BUILT(PlayfieldObject::Interact(otherAgent))
 
 }  // namespace gorvanth

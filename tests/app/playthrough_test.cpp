@@ -83,13 +83,9 @@ TEST_F(PlaythroughTest, WalkIntoAWallThroughADoorToAWeaponAndAFightAndLootTheLos
     holdKey(Key::W, 1.5s);
     EXPECT_LT(player->node()->position().y, at(0, 0).y) << "a closed door stops the player";
     tapKey(Key::E);
-    if (waitsOn(door->open(), {"InteractionHelper::UpdateInteractionHelper", "InteractionHelper::onTriggerEnter"})) {
-        notYet.push_back("doors cannot be opened yet: the interaction range is not built");
-    } else {
-        EXPECT_TRUE(door->open()) << "E opens the door in reach";
-        holdKey(Key::W, 1s);
-        EXPECT_GT(player->node()->position().y, at(0, 0).y) << "and the player goes through";
-    }
+    ASSERT_TRUE(door->open()) << "E opens the door in reach";
+    holdKey(Key::W, 1s);
+    EXPECT_GT(player->node()->position().y, at(0, 0).y) << "and the player goes through";
 
     // A weapon on the floor, picked up with E.
     place(player, at(-5, 0));
@@ -97,14 +93,7 @@ TEST_F(PlaythroughTest, WalkIntoAWallThroughADoorToAWeaponAndAFightAndLootTheLos
     ASSERT_TRUE(knife);
     holdKey(Key::W, 0.3s);
     tapKey(Key::E);
-    const bool pickedUp = player->inventory->HasItem("Knife");
-    if (waitsOn(pickedUp, {"InteractionHelper::UpdateInteractionHelper", "InteractionHelper::onTriggerEnter"})) {
-        notYet.push_back("nothing can be picked up yet: the interaction range is not built");
-        // The fight goes on with a knife in hand all the same.
-        player->inventory->EquipWeapon(give(player, "Knife"));
-    } else {
-        ASSERT_TRUE(pickedUp) << "E picks up the knife in reach";
-    }
+    ASSERT_TRUE(player->inventory->HasItem("Knife")) << "E picks up the knife in reach";
 
     // A fight with someone who fights back.
     const float healthBefore = player->health;
@@ -119,15 +108,19 @@ TEST_F(PlaythroughTest, WalkIntoAWallThroughADoorToAWeaponAndAFightAndLootTheLos
     ASSERT_TRUE(opponent->dead()) << "the player won the fight";
     EXPECT_FALSE(player->dead());
 
-    // Looting the loser.
-    place(player, opponent->node()->position().xy() - Vec2(0, kTile));
-    tapKey(Key::E);
-    const bool looted = player->inventory->HasItem("Banana");
-    if (waitsOn(looted, {"WorldSpaceGUI::WorldSpaceGUIUpdate", "InteractionHelper::UpdateInteractionHelper"})) {
-        notYet.push_back("a body's things cannot be taken yet: its chest view is not built");
-    } else {
-        EXPECT_TRUE(looted) << "the loser's banana was taken";
+    // Looting the loser: its things fall about the body, and E picks them up from the floor.
+    runFor(1s);
+    Ref<Item> dropped;
+    for (const Ref<Item>& item : gc->itemList) {
+        if (item && item->itemName() == "Banana") {
+            dropped = item;
+        }
     }
+    ASSERT_TRUE(dropped) << "the loser's banana fell to the floor";
+    place(player, dropped->node()->position().xy() - Vec2(0, kTile));
+    runFrames(3);
+    tapKey(Key::E);
+    EXPECT_TRUE(player->inventory->HasItem("Banana")) << "the loser's banana was taken";
     if (!notYet.empty()) {
         std::string reasons;
         for (const std::string& reason : notYet) {

@@ -28,6 +28,8 @@ public:
     // Starting an interaction
     bool canInteractCounter(Ref<Node> myObject);
     bool CanInteractWithAgent(Ref<Agent> other);
+    /// Whether the highlight may rest on that agent.
+    bool mayHighlightAgent(Ref<Agent> other);
     void ClientInteract(Ref<PlayfieldObject> target);
     void AfterInteract(Ref<Node> other);
     Routine JustInteracted();
@@ -65,6 +67,20 @@ public:
     Ref<ObjectReal> doorStuck;
     float doorStuckDist = 9999;
     Vec2 previousFixedPos;
+    List<Ref<Node>> triggerListRemovals;
+
+private:
+    enum class PressOutcome { Nothing, Started, AwaitingServer };
+
+    // Steps of the key and the range
+    void pruneFarEntries();
+    void holdInteractionInReach();
+    PressOutcome pressInteract();
+    void pickUpClosestItem();
+    PressOutcome startWithClosest(bool agentChosen);
+    void forgetDoorway(const Ref<Node>& sprite);
+    bool doorwayHolds() const;
+    void holdInDoorway();
 };
 
 }  // namespace gorvanth

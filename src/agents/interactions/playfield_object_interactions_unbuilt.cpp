@@ -3,6 +3,7 @@
 namespace gorvanth {
 
 bool PlayfieldObjectInteractions::TargetObject(Ref<PlayfieldObject> playfieldObject, Ref<Agent> interactingAgent,
-    Ref<PlayfieldObject> otherObject, std::string combineType) NOT_BUILT(false)
+                                               Ref<PlayfieldObject> otherObject, std::string combineType)
+    NOT_BUILT(false)
 
 }  // namespace gorvanth

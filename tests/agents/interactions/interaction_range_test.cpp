@@ -1,0 +1,112 @@
+// What a player's reach chooses, and when the interact key starts something, in the running game.
+#include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
+#include "agents/interactions/interaction_targets.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "engine/input/input.h"
+#include "items/inv_database.h"
+#include "items/item.h"
+#include "support/game_test.h"
+#include "world/objects/furniture/door.h"
+#include "world/objects/object_sprite.h"
+
+namespace gorvanth {
+namespace {
+
+class InteractionRangeTest : public GameTest {
+protected:
+    void pressInteract() {
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = true});
+        runFrames(3);
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
+        runFrames(3);
+    }
+
+    static Ref<Agent> chosenAgent(const Ref<Agent>& player) {
+        const Ref<Node> chosen = player->interactionHelper->closestObject;
+        return chosen && reach::isAgentSprite(chosen) ? reach::agentOf(chosen) : Ref<Agent>();
+    }
+};
+
+TEST_F(InteractionRangeTest, AFollowerNearbyGivesWayToAShopkeeperFartherOffAndIsChosenWhenAlone) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> follower = spawnAgent("Hobo", at(0.45F));
+    follower->SetEmployer(player);
+    const Ref<Agent> shopkeeper = spawnAgent("Shopkeeper", at(0, 0.75F));
+    place(player, at(0));
+    runFrames(20);
+    InteractionHelper& reach = *player->interactionHelper;
+    ASSERT_TRUE(reach.TriggerList.contains(follower->objectSprite->node()));
+    EXPECT_EQ(chosenAgent(player), shopkeeper) << "the shopkeeper outranks the follower at any distance";
+
+    place(shopkeeper, at(0, 8));
+    runFrames(20);
+    EXPECT_FALSE(reach.TriggerList.contains(shopkeeper->objectSprite->node())) << "pruned beyond 2 units";
+    reach.RefreshMe();
+    runFrames(12);
+    EXPECT_EQ(chosenAgent(player), follower) << "with no one else in reach, the follower is chosen";
+}
+
+TEST_F(InteractionRangeTest, TheNearerOfTwoItemsIsPickedUpFirst) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Item> far = spawnItem("Banana", at(0, 1.2F));
+    const Ref<Item> near = spawnItem("Knife", at(0.4F, 0.4F));
+    place(player, at(0));
+    runFrames(20);
+    ASSERT_TRUE(player->interactionHelper->closestItem);
+    EXPECT_EQ(reach::itemOf(player->interactionHelper->closestItem), near);
+    pressInteract();
+    EXPECT_TRUE(player->inventory->HasItem("Knife"));
+    EXPECT_FALSE(player->inventory->HasItem("Banana"));
+    EXPECT_TRUE(far);
+}
+
+TEST_F(InteractionRangeTest, APlayerWhoCannotInteractOnlyTalksAndDoesNotOpenADoor) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Door> door = spawnObject("Door", at(0, 1)).as<Door>();
+    ASSERT_TRUE(door);
+    place(player, at(0, 0.2F));
+    runFrames(20);
+    player->statusEffects->AddTrait("CantInteract");
+    pressInteract();
+    EXPECT_FALSE(door->open());
+    EXPECT_FALSE(player->interactionHelper->interactionObject);
+
+    player->statusEffects->RemoveTrait("CantInteract");
+    player->interactionHelper->RefreshMe();
+    runFrames(12);
+    pressInteract();
+    EXPECT_TRUE(door->open()) << "without the trait the key opens it";
+}
+
+TEST_F(InteractionRangeTest, LeavingAllGivesUpOnAnEntryThatMayNotLeaveYet) {
+    const Ref<Agent> player = startInArena("Soldier");
+    spawnItem("Banana", at(0, 0.5F));
+    place(player, at(0));
+    runFrames(20);
+    InteractionHelper& reach = *player->interactionHelper;
+    ASSERT_EQ(reach.TriggerList.size(), 1);
+    reach.justStartedInteracting = true;
+    reach.ExitRangeAll();
+    EXPECT_EQ(reach.TriggerList.size(), 1) << "only doors leave in the frame an interaction starts";
+    reach.justStartedInteracting = false;
+    reach.ExitRangeAll();
+    EXPECT_TRUE(reach.TriggerList.empty());
+}
+
+TEST_F(InteractionRangeTest, TheDeadAndTheFightingCannotBeTalkedTo) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> hobo = spawnAgent("Hobo", at(1));
+    InteractionHelper& reach = *player->interactionHelper;
+    EXPECT_TRUE(reach.CanInteractWithAgent(hobo));
+    hobo->challengedToFight = 1;
+    EXPECT_FALSE(reach.CanInteractWithAgent(hobo));
+    hobo->challengedToFight = 0;
+    hobo->setDead(true);
+    EXPECT_FALSE(reach.CanInteractWithAgent(hobo));
+    EXPECT_FALSE(reach.mayHighlightAgent(hobo));
+}
+
+}  // namespace
+}  // namespace gorvanth
