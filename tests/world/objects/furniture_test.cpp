@@ -189,8 +189,9 @@ TEST_F(FurnitureSweepTest, EveryKindOffersItsButtonsTakesThemAllAndBreaks) {
             object->StopInteraction();
         }
         if (!gc->objectRealList.contains(object)) {
-            // Crates and baskets that no mission uses leave the level as it starts.
-            EXPECT_TRUE(oneOf(kind, {"Crate", "WasteBasket"})) << kind;
+            // Crates and baskets that no mission uses leave the level as it starts, and the window cutter takes
+            // the whole window out.
+            EXPECT_TRUE(oneOf(kind, {"Crate", "WasteBasket", "Window"})) << kind;
             continue;
         }
         object->DamagedObject(player, 200);

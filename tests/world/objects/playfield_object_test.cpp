@@ -93,7 +93,8 @@ TEST_F(PlayfieldObjectTest, ATouchHurtsByTheAttackersStateAndTheTargetsDefences)
 TEST_F(PlayfieldObjectTest, AnInteractionWidensTheReachAndItsEndNarrowsIt) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Agent> other = spawnAgent("Thief", at(1));
-    other->Interact(player);
+    // The playfield object's own part of a talk, without the agent's menu, which may turn the talker away.
+    other->PlayfieldObject::Interact(player);
     EXPECT_TRUE(other->someoneInteracting());
     EXPECT_EQ(other->interactingAgent, player);
     EXPECT_EQ(player->interactionHelper->boxCollider2D->size(), Vec2(1.3F, 1.3F));
