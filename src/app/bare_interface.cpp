@@ -141,6 +141,7 @@ void buildBareMainGUI(Ref<Node> root) {
     addPart<Label>(root, "DailyRunText");
     addPart<Label>(root, "VersionText");
     addPart<Label>(root, "VersionText2");
+    buildInventoryScreen(root);
 }
 
 void buildBareNonClickableGUI(Ref<Node> root) {
@@ -170,6 +171,7 @@ void buildBareWorldSpaceGUI(Ref<Node> root) {
     gui.objectButtons = scaler->addChild("ObjectButtons");
     buildObjectButtonBubble(gui);
     buildChestViews(gui, scaler);
+    buildInventoryWorldParts(root);
     gui.objectNameDisplay = scaler->addChild("ObjectNameDisplay");
     scaler->addChild("WeaponSelection");
     gui.talkTextNest = root->addChild("TalkTextNest");

@@ -49,7 +49,9 @@ TEST_F(ChestViewTest, AFullChestOpensBesideItselfAndClosesWithTheInteraction) {
     ASSERT_TRUE(views().openedChest);
     const InvInterface& screen = *player->mainGUI->invInterface;
     EXPECT_EQ(screen.chestDatabase, chest->objectInvDatabase);
-    EXPECT_TRUE(screen.justOpenedChest);
+    // The refresh that fills the container's slots has labelled the button for a chest with something in it.
+    EXPECT_FALSE(views().takeAllClose);
+    EXPECT_FALSE(screen.justOpenedChest);
     EXPECT_EQ(views().intObject, chest->go);
     EXPECT_EQ(views().chest->position(), chest->go->position() + Vec3(1.28F, 0.64F, 0));
     EXPECT_EQ(chest->interactingAgent, player);

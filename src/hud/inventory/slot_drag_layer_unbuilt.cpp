@@ -4,8 +4,8 @@ namespace gorvanth {
 
 void SlotDragLayer::ReleaseSlot(Ref<InvSlot> slot) NOT_BUILT()
 
-void SlotDragLayer::SetOnTooltip(bool value) NOT_BUILT()
+    void SlotDragLayer::SetOnTooltip(bool value) NOT_BUILT()
 
-void SlotDragLayer::ForceClose() NOT_BUILT()
+        void SlotDragLayer::ForceClose() NOT_BUILT()
 
 }  // namespace gorvanth

@@ -1,0 +1,286 @@
+// The look of the inventory screen: the grid's panel, the toolbar, the tooltips, the cursor texts, the carried item,
+// the four item buttons and the selection frames. The code places the slots; this builds what they stand in.
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/selectable.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/inventory/inv_slot.h"
+#include "hud/main_gui.h"
+#include "hud/world_space_gui.h"
+#include "input/interface_target.h"
+
+namespace gorvanth {
+namespace {
+
+using engine::Align;
+using engine::FrameStyle;
+using engine::Widget;
+namespace theme = engine::theme;
+
+constexpr Vec2 kSlotSize{72, 72};
+constexpr Vec2 kIconSize{56, 56};
+/// The grid's frame: five slots of 80 across and up to five rows, with a margin.
+constexpr Vec2 kGridPanelSize{440, 440};
+constexpr Vec2 kGridPanelCentre{32, -10};
+constexpr Vec2 kTooltipSize{620, 300};
+constexpr Vec2 kTooltipMobileSize{560, 310};
+constexpr Vec2 kInventoryPlace{300, 440};
+constexpr Vec2 kToolbarPlace{300, 60};
+constexpr Vec2 kItemButtonSize{220, 48};
+
+/// Its middle stands so far from the bottom left corner of its parent, which is where the slots are counted from.
+Widget placedAtCorner(Ref<Node> node, Vec2 size, Vec2 place) {
+    const Widget placed(node);
+    placed.rect()->setAnchors({0, 0}, {0, 0});
+    placed.rect()->setPivot({0.5F, 0.5F});
+    placed.rect()->setSize(size);
+    placed.rect()->setAnchoredPosition(place);
+    return placed;
+}
+
+/// A canvas of its own under the GUI's, so that a part shows and hides by it.
+Ref<Canvas> nestedCanvas(Ref<Node> node, bool enabled) {
+    const Ref<Canvas> canvas = node->getOrAdd<Canvas>();
+    canvas->setEnabled(enabled);
+    return canvas;
+}
+
+Widget textRow(const Widget& parent, std::string name, float size, Vec2 at) {
+    const Widget row = parent.label(std::move(name)).size({kTooltipSize.x - 2 * theme::kPadding, size * 1.6F});
+    row.rect()->setAnchoredPosition(at);
+    row.fontSize(size).passive();
+    return row;
+}
+
+/// Child 0 is its frame; rows 0 to 5 are children 1 to 6; then the four button icons.
+void buildTooltip(const Widget& parent, std::string name, Vec2 size) {
+    const Widget tip = parent.group(std::move(name)).size(size);
+    tip.rect()->setPivot({0, 1});
+    nestedCanvas(tip.node(), false);
+    tip.image("TooltipFrame", nullptr, size).frame(FrameStyle::Panel).passive().get<Image>()->preserveAspect = false;
+    const float left = -size.x / 2 + theme::kPadding;
+    textRow(tip, "TooltipTitle", theme::kHeadingSize, {0, size.y / 2 - 34}).bold().color(theme::kAccent);
+    textRow(tip, "TooltipDescription", theme::kSmallTextSize, {0, size.y / 2 - 96}).bestFit();
+    for (int hint = 2; hint <= 5; ++hint) {
+        textRow(tip, "TooltipHint" + std::to_string(hint), theme::kSmallTextSize,
+                {0, -size.y / 2 + 28 + static_cast<float>(5 - hint) * 30})
+            .dim();
+    }
+    for (const char* icon : {"ItemActionImage", "ItemActionImage2", "ItemActionImage3", "ItemActionImage4"}) {
+        const Widget image = tip.image(icon, nullptr, {28, 28}).passive();
+        image.rect()->setAnchoredPosition({left, 0});
+        nestedCanvas(image.node(), false);
+    }
+}
+
+void buildCursorTexts(const Widget& gui) {
+    const Widget holder = gui.group("CursorTextHolder").size({0, 0});
+    holder.node()->setAsFirstSibling();
+    nestedCanvas(holder.node(), true)->overrideSorting = true;
+    for (const char* plate : {"CursorTextBackground", "CursorTextBackground2"}) {
+        const Widget back = holder.image(plate, nullptr, {200, 54}).frame(FrameStyle::Panel).passive();
+        back.rect()->setPivot({0, 1});
+        back.get<Image>()->color = theme::kPanel.withAlpha(0.9F);
+        nestedCanvas(back.node(), false);
+    }
+    for (const char* line : {"CursorText", "CursorText2", "CursorText3", "CursorText4", "CursorText5"}) {
+        const Widget text = holder.label(line).size({640, 44}).fontSize(theme::kTextSize).noWrap().outlined().passive();
+        text.rect()->setPivot({0, 1});
+        nestedCanvas(text.node(), false);
+    }
+}
+
+void buildItemButtons(const Widget& gui) {
+    const Widget bubble = gui.group("ItemButtons").size({kItemButtonSize.x + 24, 4 * kItemButtonSize.y + 36});
+    bubble.image("ItemButtonsBack", nullptr, bubble.rect()->size()).frame(FrameStyle::Panel).passive();
+    for (int number = 1; number <= 4; ++number) {
+        const Widget button = bubble.button("ItemButton" + std::to_string(number), "");
+        button.size(kItemButtonSize)
+            .rect()
+            ->setAnchoredPosition({0, (2.5F - static_cast<float>(number)) * (kItemButtonSize.y + 6)});
+        button.node()->childAt(0)->setAsFirstSibling();
+    }
+    bubble.node()->setActive(false);
+}
+
+void buildCarriedItem(const Widget& gui) {
+    const Widget icon = gui.image("DraggedItemIcon", nullptr, kIconSize).passive();
+    icon.label("DraggedItemText").size({120, 30}).fontSize(theme::kSmallTextSize).passive();
+    nestedCanvas(icon.node(), true)->overrideSorting = true;
+    icon.node()->setActive(false);
+    const Widget back = gui.image("InvBackground", nullptr, {0, 0}).passive();
+    back.rect()->setAnchors({0, 0}, {1, 1});
+    back.get<Image>()->color = Color::clear();
+    back.node()->setActive(false);
+}
+
+void buildSelectionBoxes(const Widget& gui) {
+    for (const char* box :
+         {"SelectionBox", "SelectionBox2", "SelectionBox3", "SelectionBox4", "SelectionBoxCharSelect"}) {
+        const Widget frame = gui.image(box, nullptr, kSlotSize + Vec2(12, 12)).frame(FrameStyle::Outline).passive();
+        frame.get<Image>()->color = theme::kAccent;
+        nestedCanvas(frame.node(), false);
+        frame.node()->add<Animator>();
+    }
+    gui.group("InterfaceTarget").size({0, 0}).node()->add<InterfaceTarget>();
+}
+
+/// The inventory's grid stands in "Mask"/"InvContent", which has the canvas that opens and closes it.
+void buildGridPanel(MainGUI& gui) {
+    gui.inventory->setActive(true);
+    const Widget panel = placedAtCorner(gui.inventory, kGridPanelSize, kInventoryPlace);
+    const Widget mask = panel.group("Mask");
+    mask.node()->setAsFirstSibling();
+    const Widget content = mask.group("InvContent");
+    content.node()->setAsFirstSibling();
+    nestedCanvas(content.node(), false);
+    const Widget frame = content.image("PanelEdgesJ", nullptr, kGridPanelSize).frame(FrameStyle::Window).passive();
+    frame.rect()->setAnchoredPosition(kGridPanelCentre);
+    const Widget instructions = content.group("InstructionText").size({kGridPanelSize.x, 60});
+    instructions.rect()->setAnchoredPosition({kGridPanelCentre.x, kGridPanelCentre.y - kGridPanelSize.y / 2 - 40});
+    for (int line = 1; line <= 4; ++line) {
+        const Widget text = instructions.label("InstructionText" + std::to_string(line))
+                                .size({kGridPanelSize.x, 28})
+                                .fontSize(theme::kSmallTextSize)
+                                .outlined()
+                                .passive();
+        text.rect()->setAnchoredPosition({0, 30 - 28 * static_cast<float>(line - 1)});
+        instructions.image("InstructionTextImage" + std::to_string(line), nullptr, {24, 24}).passive();
+    }
+    mask.group("MaskMobileToolTip").node()->setActive(false);
+    gui.invContent = content.node();
+}
+
+void buildToolbar(MainGUI& gui) {
+    const Widget toolbar =
+        Widget(gui.safLeftBottom->addChild("Toolbar")).size({420, 100}).at(Align::BottomLeft, kToolbarPlace);
+    // The slots stand from -128 to 192, so the frame is centred on 32.
+    toolbar.image("ToolbarBack", nullptr, {420, 100})
+        .frame(FrameStyle::Panel)
+        .passive()
+        .rect()
+        ->setAnchoredPosition({32, 0});
+    toolbar.node()->add<Image>()->color = Color::clear();
+    nestedCanvas(toolbar.node(), true);
+    toolbar.group("Mask").group("PanelEdgesJ");
+    gui.toolbar = toolbar.node();
+}
+
+void buildTooltipParents(MainGUI& gui, const Widget& root) {
+    const Widget under = Widget(gui.safLeftBottom->addChild("TooltipParentUnder")).size({0, 0});
+    under.rect()->setAnchoredPosition(kInventoryPlace + Vec2(240, 200));
+    if (root.node()->name != "MainGUI") {
+        buildTooltip(under, "Tooltip", kTooltipSize);
+    }
+    Widget(gui.safLeftBottom->addChild("TooltipParentUnderMask")).size({0, 0}).group("TooltipParentUnderMask2");
+    root.group("TooltipParentOver").size({0, 0});
+}
+
+/// The slot: its box, the item's icon and count, and the small number or arrow of a toolbar place.
+void buildSlot(Ref<Node> root) {
+    const Widget slot = Widget(root).size(kSlotSize).tag("InvSlot");
+    slot.node()->add<Image>()->preserveAspect = false;
+    slot.node()->add<Selectable>();
+    slot.image("InvItemIcon", nullptr, kIconSize).passive();
+    slot.label("InvItemCount")
+        .size({64, 28})
+        .at(Align::BottomRight, {-4, 2})
+        .fontSize(theme::kSmallTextSize)
+        .bold()
+        .align(Align::Right)
+        .outlined()
+        .passive();
+    slot.label("ToolbarSlotNum")
+        .size({40, 26})
+        .at(Align::TopLeft, {4, -2})
+        .fontSize(theme::kSmallTextSize)
+        .outlined()
+        .passive();
+    const Widget arrow = slot.image("ToolbarArrowImage", nullptr, {14, 14}).at(Align::Top, {0, 10}).passive();
+    arrow.get<Image>()->color = theme::kAccent;
+    arrow.node()->setActive(false);
+    slot.node()->add<InvSlot>();
+}
+
+void buildSlotAgent(Ref<Node> root) {
+    Widget(root).size(kSlotSize).passive();
+}
+
+/// The references that the panel manager's set-up takes too, so that the screen works from the first frame.
+void takeBuiltParts(MainGUI& gui, InvInterface& screen, Ref<Node> root) {
+    const bool first = root->name == "MainGUI";
+    screen.tooltip = first ? root->find("Tooltip") : gui.safLeftBottom->find("TooltipParentUnder/Tooltip");
+    screen.tooltipCanvas = screen.tooltip->get<Canvas>();
+    screen.tooltipParentOver = root->find("TooltipParentOver");
+    screen.tooltipParentUnder = gui.safLeftBottom->find("TooltipParentUnder");
+    screen.tooltipParentUnderMask = gui.safLeftBottom->find("TooltipParentUnderMask/TooltipParentUnderMask2");
+    screen.cursorTextHolder = root->find("CursorTextHolder");
+    screen.cursorText = root->find("CursorTextHolder/CursorText");
+    screen.itemButtons = root->find("ItemButtons");
+    screen.draggedItem = root->find("DraggedItemIcon");
+    screen.draggedItemImage = screen.draggedItem->get<Image>();
+    screen.draggedItemCanvas = screen.draggedItem->get<Canvas>();
+    screen.draggedItemText = screen.draggedItem->childAt(0)->get<Label>();
+    screen.invBackground = root->find("InvBackground");
+}
+
+const Template kSlotTemplate("InvSlot", buildSlot);
+const Template kSlotAgentTemplate("InvSlotAgent", buildSlotAgent);
+
+}  // namespace
+
+void buildInventoryScreen(Ref<Node> mainGUIRoot) {
+    MainGUI& gui = *mainGUIRoot->get<MainGUI>();
+    InvInterface& screen = *gui.invInterface;
+    const Widget root(mainGUIRoot);
+    Widget(gui.safArea).fill();
+    Widget(gui.safLeftBottom).fill();
+    buildGridPanel(gui);
+    buildToolbar(gui);
+    buildTooltipParents(gui, root);
+    buildTooltip(root, "Tooltip", kTooltipSize);
+    buildTooltip(root, "TooltipMobile", kTooltipMobileSize);
+    buildCursorTexts(root);
+    buildItemButtons(root);
+    buildCarriedItem(root);
+    if (mainGUIRoot->name == "MainGUI") {
+        buildSelectionBoxes(root);
+    }
+    takeBuiltParts(gui, screen, mainGUIRoot);
+    screen.canvasGroup = gui.inventory->getOrAdd<CanvasGroup>();
+}
+
+void buildInventoryWorldParts(Ref<Node> worldSpaceGUIRoot) {
+    WorldSpaceGUI& gui = *worldSpaceGUIRoot->get<WorldSpaceGUI>();
+    const Ref<Node> scaler = worldSpaceGUIRoot->find("Scaler");
+    const Widget world(scaler);
+    buildTooltip(world, "Tooltip", kTooltipSize);
+    buildTooltip(world, "TooltipMobile", kTooltipMobileSize);
+    scaler->find("TooltipMobile")->setActive(false);
+    const Widget box = world.image("SelectionBox", nullptr, kSlotSize + Vec2(12, 12)).frame(FrameStyle::Outline);
+    box.get<Image>()->color = theme::kAccent;
+    nestedCanvas(box.node(), false);
+    box.node()->add<Animator>();
+    if (!gui.useOn) {
+        gui.useOn = world.group("UseOn").node();
+        nestedCanvas(gui.useOn, false);
+    }
+    for (const Ref<Node> view : {gui.chest2, gui.npcChest2}) {
+        if (view) {
+            Widget(view)
+                .size({300, 120})
+                .image("ViewFrame", nullptr, {300, 120})
+                .frame(FrameStyle::Window)
+                .passive()
+                .node()
+                ->setAsFirstSibling();
+        }
+    }
+}
+
+}  // namespace gorvanth

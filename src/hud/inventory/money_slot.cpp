@@ -1,0 +1,86 @@
+// The money counter of the HUD and of the personal list menu.
+#include "hud/inventory/money_slot.h"
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "hud/main_gui.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "menus/lists/scrolling_menu.h"
+#include "menus/widgets/non_clickable_gui.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr Vec2 kCoinSize{36, 36};
+constexpr Vec2 kTextSize{140, 40};
+
+}  // namespace
+
+void MoneySlot::onCreate() {
+    go = node();
+    // A counter that was laid out without its two parts gets plain ones.
+    if (node()->childCount() < 2) {
+        const engine::Widget slot(node());
+        slot.image("MoneyIcon", Sprites::collection("Icon")->find("Coin"), kCoinSize).at(engine::Align::Left).passive();
+        slot.label("MoneyText", "0")
+            .size(kTextSize)
+            .at(engine::Align::Left, {kCoinSize.x + 8, 0})
+            .fontSize(engine::theme::kTextSize)
+            .bold()
+            .noWrap()
+            .outlined()
+            .passive();
+    }
+    itemImage = node()->childAt(0)->get<Image>();
+    moneyText = node()->childAt(1)->get<Label>();
+}
+
+void MoneySlot::RealStart() {
+    guarded("Couldn't find the owner of a MoneySlot: ", node(), [&] {
+        const Ref<Node> parent = node()->parent();
+        if (parent && parent->get<ScrollingMenu>()) {
+            agent = node()->getInParent<MainGUI>()->agent;
+        } else {
+            agent = node()->getInParent<NonClickableGUI>()->agent;
+        }
+    });
+    if (agent) {
+        database = agent->inventory;
+        invInterface = agent->mainGUI ? agent->mainGUI->invInterface : Ref<InvInterface>();
+    }
+}
+
+void MoneySlot::RealStartB() {
+    guarded("Couldn't Get MoneySlot", node(), [&] {
+        database = agent->inventory;
+        invInterface = agent->mainGUI->invInterface;
+    });
+}
+
+void MoneySlot::LateUpdateMoneySlot() {
+    if (!gc->gameEventsStarted || !database) {
+        return;
+    }
+    const Shared<InvItem> money = database->money;
+    if (money) {
+        if (money->invItemCount != previousMoneyCount) {
+            moneyText->text = std::to_string(money->invItemCount);
+            previousMoneyCount = money->invItemCount;
+        }
+        return;
+    }
+    if (itemImage && itemImage->enabled()) {
+        itemImage->setEnabled(false);
+    }
+    if (previousMoneyCount != 0) {
+        moneyText->text = "0";
+        previousMoneyCount = 0;
+    }
+}
+
+}  // namespace gorvanth
