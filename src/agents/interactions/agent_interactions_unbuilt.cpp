@@ -41,15 +41,12 @@ void AgentInteractions::DetermineButtons(Ref<Agent> agent, Ref<Agent> interactin
         Routine AgentInteractions::UseBombTrigger(Ref<Agent> agent, List<Ref<PlayfieldObject>> explosiveStimulatorList)
             NOT_BUILT({})
 
-                void AgentInteractions::QualifyHireAsProtection(Ref<Agent> agent, Ref<Agent> interactingAgent,
-                                                                int buttonPrice) NOT_BUILT()
+                void AgentInteractions::ArrestAgent(Ref<Agent> agent) NOT_BUILT()
 
-                    void AgentInteractions::ArrestAgent(Ref<Agent> agent) NOT_BUILT()
+                    void AgentInteractions::CancelArrest(Ref<Agent> agent) NOT_BUILT()
 
-                        void AgentInteractions::CancelArrest(Ref<Agent> agent) NOT_BUILT()
+                        void AgentInteractions::EnslaveAgent(Ref<Agent> agent) NOT_BUILT()
 
-                            void AgentInteractions::EnslaveAgent(Ref<Agent> agent) NOT_BUILT()
-
-                                void AgentInteractions::CancelEnslave(Ref<Agent> agent) NOT_BUILT()
+                            void AgentInteractions::CancelEnslave(Ref<Agent> agent) NOT_BUILT()
 
 }  // namespace gorvanth
