@@ -35,7 +35,6 @@ Agent::~Agent() = default;
                                 NOT_BUILT(PlayfieldObject::ObjectAction(myAction, extraString, extraFloat, causerAgent,
                                                                         extraObject))
 
-                                                                    int Agent::CalculateDebt() NOT_BUILT(0)
 
 
 }  // namespace gorvanth

@@ -118,8 +118,7 @@ void copUnlockProgress() {
 
 }  // namespace
 
-void AgentInteractions::Bribe(Ref<Agent> agent, Ref<Agent> interactingAgent, std::string bribeType,
-                              int buttonPrice) {
+void AgentInteractions::Bribe(Ref<Agent> agent, Ref<Agent> interactingAgent, std::string bribeType, int buttonPrice) {
     if (deals::commandableOrFriendly(rel(agent, interactingAgent)) && !guardStillToWin(agent, interactingAgent)) {
         agent->SayDialogue("DontNeedMoney");
         agent->StopInteraction();

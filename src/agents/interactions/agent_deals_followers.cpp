@@ -47,8 +47,7 @@ void clearJobs(Agent& agent) {
 }
 
 void joinParty(const Ref<Agent>& hiree, const Ref<Agent>& employer, std::string joinType) {
-    hiree->relationships->start(hiree->relationships->joinPartyDelay(employer, std::move(joinType)),
-                                "joinPartyDelay");
+    hiree->relationships->start(hiree->relationships->joinPartyDelay(employer, std::move(joinType)), "joinPartyDelay");
 }
 
 bool likeable(const Ref<Agent>& player) {
@@ -211,7 +210,7 @@ void AgentInteractions::CauseRuckus(Ref<Agent> agent, Ref<Agent> interactingAgen
 void AgentInteractions::LockpickDoor(Ref<Agent> agent, Ref<Agent> interactingAgent, Ref<PlayfieldObject> myDoor) {
     if (!gc->serverPlayer) {
         interactingAgent->objectMult->CmdObjectActionExtraObjectID(agent->objectNetID, "LockpickDoor",
-                                                                    myDoor->objectNetID);
+                                                                   myDoor->objectNetID);
         return;
     }
     const Ref<ObjectReal> door = myDoor.as<ObjectReal>();
@@ -228,7 +227,7 @@ void AgentInteractions::LockpickDoor(Ref<Agent> agent, Ref<Agent> interactingAge
 void AgentInteractions::HackSomething(Ref<Agent> agent, Ref<Agent> interactingAgent, Ref<PlayfieldObject> myObject) {
     if (!gc->serverPlayer) {
         interactingAgent->objectMult->CmdObjectActionExtraObjectID(agent->objectNetID, "HackSomething",
-                                                                    myObject->objectNetID);
+                                                                   myObject->objectNetID);
         return;
     }
     setJob(*agent, "HackSomething");

@@ -8,9 +8,9 @@
 #include "agents/relationships/relationships.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
+#include "effects/status_effects.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "effects/status_effects.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item_functions.h"
@@ -119,8 +119,8 @@ void AgentInteractions::GiveMechOil(Ref<Agent> agent, Ref<Agent> interactingAgen
         gc->audioHandler->Play(player, "CantDo");
         return;
     }
-    const bool strongOil = player->statusEffects->hasTrait("OilRestoresMoreHealth") ||
-                           (player->oma && player->oma->superSpecialAbility());
+    const bool strongOil =
+        player->statusEffects->hasTrait("OilRestoresMoreHealth") || (player->oma && player->oma->superSpecialAbility());
     const float perUnit = strongOil ? 3.0F : 1.5F;
     const int need = static_cast<int>(static_cast<float>(missing) / perUnit);
     if (mech->health <= 1) {

@@ -328,7 +328,8 @@ void AgentInteractions::MugSlave(Ref<Agent> agent, Ref<Agent> interactingAgent) 
             }
             slave->ClearSlaveOwners();
             for (const Ref<Agent>& member : gc->agentList) {
-                if (!member || member == slave || (member != mugger && (mugger->gang == 0 || member->gang != mugger->gang))) {
+                if (!member || member == slave ||
+                    (member != mugger && (mugger->gang == 0 || member->gang != mugger->gang))) {
                     continue;
                 }
                 slave->slaveOwners.add(member);
