@@ -9,6 +9,7 @@
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "effects/status_effect.h"
 #include "effects/status_effects.h"
 #include "hud/quests/quest_marker.h"
 #include "items/inv_database.h"
@@ -44,10 +45,14 @@ bool courierPower(const Ref<Agent>& player) {
     return player->oma && player->oma->superSpecialAbility() && player->agentName() == "Courier";
 }
 
+/// Seconds left on the delivery clock, 0 without one.
 int timeLeft(const Ref<Agent>& player) {
-    return player->statusEffects->hasStatusEffect("DeliverPackage")
-               ? player->statusEffects->GetStatusEffectTime("DeliverPackage")
-               : 0;
+    for (const Shared<StatusEffect>& effect : player->statusEffects->StatusEffectList) {
+        if (effect->statusEffectName == "DeliverPackage") {
+            return effect->curTime;
+        }
+    }
+    return 0;
 }
 
 void destroyPackages(const Ref<Agent>& player) {

@@ -22,8 +22,8 @@
 namespace gorvanth {
 namespace {
 
-/// A hire is refused from someone this badly hurt: at most this fraction of full health.
-constexpr float kTooHurtToJoin = 1 / 2.6F;
+/// A hire is refused from someone this badly hurt: at most full health divided by this.
+constexpr float kTooHurtToJoin = 2.6F;
 /// A hireling quits at a quarter of full health or less.
 constexpr float kQuitHealth = 0.25F;
 constexpr int kMutinyHate = 5;
@@ -70,7 +70,7 @@ std::string hireRefusal(const Ref<Agent>& agent, const Ref<Agent>& player) {
     if (agent->prisoner >= 1) {
         return "WontJoinD";
     }
-    if (agent->health <= agent->healthMax * kTooHurtToJoin) {
+    if (agent->health <= agent->healthMax / kTooHurtToJoin) {
         return "WontJoinC";
     }
     if (raisedLimitAllows(player, following)) {
