@@ -4,6 +4,6 @@ namespace gorvanth {
 
 int AmmoDispenser::hacked() const NOT_BUILT(0)
 
-void AmmoDispenser::setHacked(int value) NOT_BUILT()
+    void AmmoDispenser::setHacked(int value) NOT_BUILT()
 
 }  // namespace gorvanth

@@ -4,6 +4,6 @@ namespace gorvanth {
 
 bool CapsuleMachine::hacked() const NOT_BUILT(false)
 
-void CapsuleMachine::setHacked(bool value) NOT_BUILT()
+    void CapsuleMachine::setHacked(bool value) NOT_BUILT()
 
 }  // namespace gorvanth

@@ -4,6 +4,6 @@ namespace gorvanth {
 
 int PawnShopMachine::hacked() const NOT_BUILT(0)
 
-void PawnShopMachine::setHacked(int value) NOT_BUILT()
+    void PawnShopMachine::setHacked(int value) NOT_BUILT()
 
 }  // namespace gorvanth

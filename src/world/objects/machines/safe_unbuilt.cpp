@@ -4,8 +4,8 @@ namespace gorvanth {
 
 void Safe::UnlockSafe() NOT_BUILT()
 
-bool Safe::locked() const NOT_BUILT(false)
+    bool Safe::locked() const NOT_BUILT(false)
 
-void Safe::setLocked(bool value) NOT_BUILT()
+        void Safe::setLocked(bool value) NOT_BUILT()
 
 }  // namespace gorvanth

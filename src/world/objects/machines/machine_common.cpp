@@ -1,0 +1,99 @@
+#include "world/objects/machines/machine_common.h"
+
+#include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "level/load_level.h"
+#include "level/streaming/streaming_world.h"
+#include "net/object_mult_agent.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth::machines {
+
+Ref<ObjectMult> hubOf(Ref<Agent> agent) {
+    return (agent ? agent : gc->playerAgent)->objectMult;
+}
+
+void askHost(const PlayfieldObject& object, Ref<Agent> agent, std::string action, ObjectActionExtras extras) {
+    hubOf(agent)->ObjectAction(object.objectNetID, std::move(action), std::move(extras));
+}
+
+void tellClients(const PlayfieldObject& object, std::string action, ObjectActionExtras extras) {
+    if (gc->multiplayerMode && gc->serverPlayer) {
+        gc->playerAgent->objectMult->ObjectAction(object.objectNetID, std::move(action), std::move(extras));
+    }
+}
+
+bool canHackExplode(Ref<Agent> agent) {
+    if (!agent) {
+        return false;
+    }
+    return (agent->agentName() == "Hacker" && agent->oma->superSpecialAbility()) ||
+           agent->statusEffects->hasTrait("HacksBlowUpObjects");
+}
+
+bool usingFar(const PlayfieldObject& object) {
+    return object.interactingAgent && object.interactingAgent->interactionHelper->interactingFar;
+}
+
+void addButton(PlayfieldObject& object, std::string key, std::string extra, int price) {
+    object.buttons.add(std::move(key));
+    object.buttonsExtra.add(std::move(extra));
+    object.buttonPrices.add(price);
+}
+
+void addHackExplode(PlayfieldObject& object) {
+    if (usingFar(object) && canHackExplode(object.interactingAgent)) {
+        addButton(object, "HackExplode");
+    }
+}
+
+void useUpHack(ObjectReal& object, Ref<Agent> causer) {
+    if (!canHackExplode(causer)) {
+        object.setHackable(false);
+    }
+}
+
+Routine WaitForSetupMore(Ref<ObjectReal> object) {
+    if (gc->streamingWorld) {
+        while (object &&
+               !gc->streamingWorldController->StreamingLoaded(object->startingChunk(), object->startingChunkReal)) {
+            co_await nextFrame();
+        }
+        if (object) {
+            object->streamingChunkLoaded = true;
+        }
+        co_return;
+    }
+    while (!gc->loadLevel->startedSetupMore) {
+        co_await nextFrame();
+    }
+}
+
+void seedForObject(const ObjectReal& object, int extra) {
+    const int id = gc->streamingWorld ? object.streamingChunkObjectID : object.objectRealID;
+    rng::seed(gc->loadLevel->randomSeedNum + gc->sessionDataBig->curLevelEndless + id + extra);
+}
+
+int clampedLevel(int level) {
+    return clamp(level, 1, 15);
+}
+
+Vec3 inFrontOf(const ObjectReal& object, float distance) {
+    Vec3 position = object.tr->position();
+    const std::string& direction = object.direction();
+    if (direction == "N") {
+        position.y += distance;
+    } else if (direction == "S") {
+        position.y -= distance;
+    } else if (direction == "E") {
+        position.x += distance;
+    } else if (direction == "W") {
+        position.x -= distance;
+    }
+    return position;
+}
+
+}  // namespace gorvanth::machines

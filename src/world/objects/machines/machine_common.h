@@ -1,0 +1,48 @@
+// What the machines share: sending their actions, the explode-capable hacker, button rows, waits for the level's set-up
+// and the draws that every peer and every replay of a floor must repeat.
+#pragma once
+
+#include <string>
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+#include "net/object_mult.h"
+
+namespace gorvanth::machines {
+
+/// The network hub to send through for the agent, or the local player's when there is none.
+Ref<ObjectMult> hubOf(Ref<Agent> agent);
+
+/// Sends an action for the object to the host, through the agent's hub.
+void askHost(const PlayfieldObject& object, Ref<Agent> agent, std::string action, ObjectActionExtras extras = {});
+
+/// The host tells every client; offline nothing is sent.
+void tellClients(const PlayfieldObject& object, std::string action, ObjectActionExtras extras = {});
+
+/// The hacker with its super ability, or anyone with the trait that blows hacked things up.
+bool canHackExplode(Ref<Agent> agent);
+
+/// Whether the agent now using the object does so from afar.
+bool usingFar(const PlayfieldObject& object);
+
+void addButton(PlayfieldObject& object, std::string key, std::string extra = {}, int price = 0);
+
+/// Adds "HackExplode" for an agent that may blow the object up from afar.
+void addHackExplode(PlayfieldObject& object);
+
+/// A hack that changes the machine uses it up, except for an agent that may hack it again to blow it up.
+void useUpHack(ObjectReal& object, Ref<Agent> causer);
+
+/// Waits until the level's later set-up phase has begun or, in a streaming world, the object's chunk has loaded.
+Routine WaitForSetupMore(Ref<ObjectReal> object);
+
+/// Seeds the shared generator for a draw of this object on this floor, plus `extra` for a later one of several.
+void seedForObject(const ObjectReal& object, int extra = 0);
+
+/// The level clamped to 1-15, for price and limit rules.
+int clampedLevel(int level);
+
+/// The position moved toward the side the object faces ("N" +y, "S" -y, "E" +x, "W" -x).
+Vec3 inFrontOf(const ObjectReal& object, float distance);
+
+}  // namespace gorvanth::machines

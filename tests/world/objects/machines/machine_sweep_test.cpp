@@ -1,0 +1,85 @@
+#include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "support/game_test.h"
+#include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
+
+namespace gorvanth {
+namespace {
+
+class MachineSweepTest : public GameTest {};
+
+// clang-format off
+constexpr const char* kMachineKinds[] = {
+    "SecurityCam", "AlarmButton", "PoliceBox", "SwitchBasic", "PowerBox", "Computer", "SatelliteDish",
+};
+// clang-format on
+
+/// Presses as the button bubble does: it counts its close button, and keeps the menu open while more are left.
+void press(Ref<ObjectReal> object, const std::string& key) {
+    object->buttonsBeforePush = object->buttons.size() + (object->buttons.contains("Done") ? 0 : 1);
+    object->PressedButton(key);
+}
+
+/// Each machine is used up close and from afar with every button it offers, then broken.
+TEST_F(MachineSweepTest, EveryMachineOffersItsButtonsNearAndFarTakesThemAllAndBreaks) {
+    const Ref<Agent> player = startInArena("Hacker");
+    gc->levelType = "Tutorial";  // keeps the mission switch that no mission uses
+    player->statusEffects->AddTrait("TechExpert");
+    player->statusEffects->AddTrait("HackImmediate");
+    for (const char* item : {"Wrench", "Wrench"}) {
+        give(player, item, 100);
+    }
+    float east = -10;
+    for (const char* kind : kMachineKinds) {
+        const Ref<ObjectReal> object = spawnObject(kind, at(east, 3), "S");
+        ASSERT_TRUE(object) << kind;
+        place(player, at(east, 2));
+        east += 3;
+        runFrames(3);
+        for (const bool far : {false, true}) {
+            if (!gc->objectRealList.contains(object) || object->destroyed()) {
+                break;
+            }
+            player->interactionHelper->TriggerList.addOnce(object->objectSprite->go);
+            if (far) {
+                // A finished hack shows these.
+                player->interactionHelper->interactingFar = true;
+                object->interactingAgent = player;
+                object->DetermineButtons();
+            } else if (object->interactable()) {
+                object->Interact(player);
+            }
+            const List<std::string> keys = object->buttons;
+            for (const std::string& key : keys) {
+                if (key == "Done" || key == "HackExplode") {
+                    continue;
+                }
+                if (!object->interactingAgent) {
+                    player->interactionHelper->interactingFar = far;
+                    object->interactingAgent = player;
+                }
+                press(object, key);
+                runFor(2.5s);
+            }
+            if (object->interactingAgent) {
+                object->StopInteraction();
+            }
+            player->interactionHelper->interactingFar = false;
+        }
+        if (!gc->objectRealList.contains(object)) {
+            continue;
+        }
+        object->DamagedObject(player, 200);
+        runFor(0.5s);
+        EXPECT_TRUE(object->destroyed() || object->destroying) << kind;
+        expectGuards(0);
+        object->DestroyMe(true);
+        runFrames(2);
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
