@@ -1,0 +1,176 @@
+// Deals that move whole groups, in the running game: households won over or angered, arena fights and their prize,
+// a challenge to a fist fight, shakedowns, and the waves of a guard sequence.
+#include "agents/agent.h"
+#include "agents/interactions/agent_interactions.h"
+#include "agents/relationships/relationships.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "net/object_mult_agent.h"
+#include "quests/quests.h"
+#include "support/game_test.h"
+#include "world/tiles/event_trigger_floor.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr int kHousehold = 5;
+
+std::string rel(const Ref<Agent>& from, const Ref<Agent>& to) {
+    return from->relationships->GetRel(to);
+}
+
+int money(const Ref<Agent>& agent) {
+    return agent->inventory->money ? agent->inventory->money->invItemCount : 0;
+}
+
+struct Household {
+    Ref<Agent> owner;
+    Ref<Agent> mate;
+    Ref<Agent> stranger;  ///< same chunk, another owner
+};
+
+using Spawn = std::function<Ref<Agent>(std::string, Vec2)>;
+
+/// Three shopkeepers a tile apart from the base, the first two of one household.
+Household household(const Spawn& spawn, Vec2 base, int ownerID) {
+    constexpr float kTile = 0.64F;
+    Household h{spawn("Shopkeeper", base), spawn("Shopkeeper", base + Vec2(kTile, 0)),
+                spawn("Shopkeeper", base + Vec2(2 * kTile, 0))};
+    h.owner->ownerID = ownerID;
+    h.mate->ownerID = ownerID;
+    h.stranger->ownerID = ownerID + 1;
+    return h;
+}
+
+TEST_F(GameTest, WinningOverOrAngeringOneMemberMovesTheWholeHouseholdButOnlyWhenItOwnsSomething) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const auto spawn = [&](std::string type, Vec2 where) { return spawnAgent(std::move(type), where); };
+    const Household owned = household(spawn, at(2), kHousehold);
+    owned.owner->agentInteractions->BecomeFriendlyWithAlliesAllInChunk(owned.owner, player);
+    EXPECT_EQ(rel(owned.owner, player), "Friendly");
+    EXPECT_EQ(rel(owned.mate, player), "Friendly");
+    EXPECT_EQ(rel(owned.stranger, player), "Neutral");
+
+    owned.owner->agentInteractions->BecomeHatefulWithAlliesAllInChunk(owned.owner, player);
+    EXPECT_EQ(rel(owned.owner, player), "Hateful");
+    EXPECT_EQ(rel(owned.mate, player), "Hateful");
+    owned.owner->agentInteractions->BecomeFriendlyWithAlliesAllInChunk(owned.owner, player);
+    EXPECT_EQ(rel(owned.owner, player), "Hateful") << "someone who hates the player is not won over";
+
+    const Household unowned = household(spawn, at(2, 3), 0);
+    unowned.owner->agentInteractions->BecomeFriendlyWithAlliesAllInChunk(unowned.owner, player);
+    EXPECT_EQ(rel(unowned.owner, player), "Friendly");
+    EXPECT_EQ(rel(unowned.mate, player), "Neutral") << "without an owner the agent changes alone";
+    unowned.owner->agentInteractions->BecomeAlignedWithAlliesAllInChunk(unowned.owner, player, false, false);
+    EXPECT_EQ(rel(unowned.mate, player), "Aligned") << "the aligned variant takes every unowned chunk mate along";
+}
+
+TEST_F(GameTest, AScaredHouseholdSubmitsExceptForTheAnyOwnerMark) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const auto spawn = [&](std::string type, Vec2 where) { return spawnAgent(std::move(type), where); };
+    for (const int ownerID : {kHousehold, 99}) {
+        const Household h = household(spawn, at(2, ownerID == 99 ? 3 : 0), ownerID);
+        h.owner->agentInteractions->BecomeSubmissiveWithAlliesAllInChunk(h.owner, player);
+        EXPECT_EQ(rel(h.owner, player), "Submissive") << ownerID;
+        EXPECT_EQ(rel(h.mate, player), ownerID == 99 ? "Neutral" : "Submissive") << ownerID;
+        h.owner->statusEffects->ChangeHealth(-1000);
+        h.mate->statusEffects->ChangeHealth(-1000);
+        h.stranger->statusEffects->ChangeHealth(-1000);
+        runFor(0.1s);
+    }
+}
+
+TEST_F(GameTest, TheArenaPaysEachOpponentToItsSignedUpFighterAndNobodyElse) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> athlete = spawnAgent("Athlete", at(2));
+    const Ref<EventTriggerFloor> first = spawnObject("EventTriggerFloor", at(-3)).as<EventTriggerFloor>();
+    const Ref<EventTriggerFloor> second = spawnObject("EventTriggerFloor", at(-5)).as<EventTriggerFloor>();
+    ASSERT_TRUE(first && second);
+    for (const Ref<EventTriggerFloor>& floor : {first, second}) {
+        floor->setStartingChunk(athlete->startingChunk());
+        floor->setTriggerState("Initial");
+    }
+    athlete->agentInteractions->SignUpToFight(athlete, player);
+    EXPECT_EQ(first->triggerState(), "FightSignedUp");
+    EXPECT_EQ(second->triggerAgent, player);
+
+    const Ref<Agent> rival = spawnAgent("Hobo", at(0, 3));
+    first->setTriggerCount(3);
+    second->setTriggerCount(1);
+    athlete->agentInteractions->PayOutFight(athlete, rival);
+    EXPECT_EQ(first->triggerState(), "FightSignedUp") << "a payout to another fighter leaves the floor alone";
+
+    const int before = money(player);
+    athlete->agentInteractions->PayOutFight(athlete, player);
+    EXPECT_EQ(money(player), before + 400);
+    EXPECT_EQ(first->triggerState(), "FightsOver");
+    EXPECT_EQ(second->triggerState(), "FightsOver");
+}
+
+TEST_F(GameTest, AChallengedGangLeaderFightsTheChallengerAndItsGangBreaksUp) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> leader = spawnAgent("Thief", at(2));
+    const Ref<Agent> member = spawnAgent("Thief", at(3));
+    leader->gang = 7;
+    member->gang = 7;
+    leader->gangLeader = true;
+    leader->gangMembers.add(member);
+    member->gangMembers.add(leader);
+    member->SetFollowing(leader);
+
+    leader->agentInteractions->ChallengeToFight(leader, player);
+    EXPECT_EQ(leader->challengedToFight, 1);
+    EXPECT_EQ(leader->following, player);
+    ASSERT_TRUE(runUntil([&] { return leader->challengedToFight != 1; }, 6s));
+    ASSERT_EQ(leader->challengedToFight, 2);
+    EXPECT_EQ(leader->challengedToFightAgent, player);
+    EXPECT_EQ(rel(leader, player), "Hateful");
+    EXPECT_TRUE(leader->wontFlee);
+    EXPECT_EQ(member->gang, 0);
+    EXPECT_FALSE(member->following);
+    EXPECT_EQ(member->defaultGoal, "WanderFar");
+}
+
+TEST_F(GameTest, TheFirstThreeShakedownsOfAFloorYieldTenAndLaterOnesFive) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const int expected[] = {10, 10, 10, 5};
+    for (int i = 0; i < 4; ++i) {
+        const Ref<Agent> victim = spawnAgent("Shopkeeper", at(2, static_cast<float>(i)));
+        victim->relationships->SetRel(player, "Aligned");
+        victim->agentInteractions->Shakedown(victim, player);
+        EXPECT_TRUE(victim->oma->shookDown()) << i;
+        EXPECT_EQ(victim->shookDownAgent, player) << i;
+        EXPECT_EQ(victim->shakedownAmount, expected[i]) << i;
+        EXPECT_EQ(rel(victim, player), "Aligned") << "an aligned victim is not made submissive";
+    }
+}
+
+TEST_F(GameTest, AGuardSequenceSendsThreeToSixHostileAttackersAtTheGuardedAgent) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> guarded = spawnAgent("Shopkeeper", at(2));
+    guarded->agentInteractions->GuardSequence(guarded, player);
+    runFrames(3);
+    const int waves = gc->quests->numGuardSequence;
+    EXPECT_GE(waves, 3);
+    EXPECT_LE(waves, 6);
+    List<Ref<Agent>> attackers;
+    for (const Ref<Agent>& agent : gc->agentList) {
+        if (agent && agent->guardSequence) {
+            attackers.add(agent);
+        }
+    }
+    ASSERT_FALSE(attackers.empty());
+    EXPECT_EQ(rel(attackers[0], player), "Hateful");
+    EXPECT_TRUE(attackers[0]->guardTargetKill);
+    EXPECT_EQ(rel(guarded, player), "Aligned");
+
+    const int before = gc->quests->numGuardSequence;
+    guarded->agentInteractions->GuardSequence(guarded, player);
+    runFrames(3);
+    EXPECT_EQ(gc->quests->numGuardSequence, before) << "one sequence at a time";
+}
+
+}  // namespace
+}  // namespace gorvanth
