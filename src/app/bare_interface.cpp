@@ -5,6 +5,7 @@
 #include "camera/pause_free_camera.h"
 #include "core/timer.h"
 #include "effects/buff_display.h"
+#include "effects/special_ability_indicator.h"
 #include "effects/status_effect_display.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
@@ -172,6 +173,7 @@ void buildBareWorldSpaceGUI(Ref<Node> root) {
     buildObjectButtonBubble(gui);
     buildChestViews(gui, scaler);
     buildInventoryWorldParts(root);
+    buildSpecialAbilityIndicator(scaler);
     gui.objectNameDisplay = scaler->addChild("ObjectNameDisplay");
     scaler->addChild("WeaponSelection");
     gui.talkTextNest = root->addChild("TalkTextNest");

@@ -11,6 +11,8 @@ namespace gorvanth {
 class SpecialAbilityIndicator : public Component {
 public:
     void onCreate() override;
+    /// Keeps the icon over the marked thing.
+    void onLateUpdate() override;
     void ShowIndicator(Ref<PlayfieldObject> myObject, std::string indicatorType, std::string extraInfo = {});
     void Revert();
 
@@ -19,5 +21,8 @@ public:
     Ref<Node> tr;
     Ref<Animator> animator;
 };
+
+/// Adds the indicator under a player's world-space interface scaler, hidden until it marks something.
+void buildSpecialAbilityIndicator(Ref<Node> scaler);
 
 }  // namespace gorvanth
