@@ -299,6 +299,8 @@ public:
     bool customShapeShifter = false;
     bool recentlyPossessed = false;
     bool recentlyDepossessed = false;
+    /// Game time of this agent's last depossession; another waits half a second after it.
+    float lastDepossessTime = -1000;
     bool clientMechTransforming = false;
     std::string customShapeShifterOriginalName;
     std::string previousChargeLevel;

@@ -2,50 +2,13 @@
 
 namespace gorvanth {
 
-Routine StatusEffects::Joke() NOT_BUILT({})
+void StatusEffects::StartArrest(Ref<Agent> chosenAgent) NOT_BUILT()
 
-    void StatusEffects::Toss(Ref<ObjectReal> chosenObject) NOT_BUILT()
+    Routine StatusEffects::Arrest() NOT_BUILT({})
 
-        Routine StatusEffects::ReEnableTossItemParticles(Shared<InvItem> tossItem) NOT_BUILT({})
+        void StatusEffects::StartEnslave(Ref<Agent> chosenAgent) NOT_BUILT()
 
-            void StatusEffects::Stomp() NOT_BUILT()
-
-                Routine StatusEffects::Stomp2() NOT_BUILT({})
-
-                    void StatusEffects::StartArrest(Ref<Agent> chosenAgent) NOT_BUILT()
-
-                        Routine StatusEffects::Arrest() NOT_BUILT({})
-
-                            void StatusEffects::StartEnslave(Ref<Agent> chosenAgent) NOT_BUILT()
-
-                                Routine StatusEffects::Enslave() NOT_BUILT({})
-
-                                    void StatusEffects::PossessStart(Ref<Agent> chosenAgent) NOT_BUILT()
-
-                                        void StatusEffects::Possess(Ref<Agent> chosenAgent) NOT_BUILT()
-
-                                            Routine
-    StatusEffects::Possess2() NOT_BUILT({})
-
-        void StatusEffects::PossessClientLight(std::string agentType) NOT_BUILT()
-
-            void StatusEffects::CantPossess() NOT_BUILT()
-
-                void StatusEffects::DepossessStart(Shared<InvItem> item, bool isDead) NOT_BUILT()
-
-                    void StatusEffects::Depossess(Shared<InvItem> item, bool isDead) NOT_BUILT()
-
-                        Routine StatusEffects::Depossess2(Ref<Agent> depossessedAgent) NOT_BUILT({})
-
-                            Routine StatusEffects::EmployerDepossess(Ref<Agent> curAgent, Ref<Agent> depossessedAgent)
-                                NOT_BUILT({})
-
-                                    Routine
-    StatusEffects::ExchangeSlaveHelmet(Ref<Agent> depossessedAgent, Shared<InvItem> mySlaveHelmet) NOT_BUILT({})
-
-        Routine StatusEffects::RecentlyDepossessed() NOT_BUILT({})
-
-            Routine StatusEffects::ChangeHealthAfterPossessing() NOT_BUILT({})
+            Routine StatusEffects::Enslave() NOT_BUILT({})
 
                 void StatusEffects::WerewolfTransformStart() NOT_BUILT()
 

@@ -1,0 +1,200 @@
+// Steps shared by the abilities that change an agent's body.
+#include "effects/special_ability_body_change.h"
+
+#include "agents/agent.h"
+#include "agents/ai/danger.h"
+#include "agents/body/agent_health_bar.h"
+#include "agents/body/agent_hitbox.h"
+#include "core/game_controller.h"
+#include "effects/buff_display.h"
+#include "effects/status_effect.h"
+#include "effects/status_effects.h"
+#include "effects/trait.h"
+#include "hud/main_gui.h"
+#include "hud/widgets/health_bar.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "level/spawner_main.h"
+#include "menus/screens/character_sheet.h"
+#include "progression/unlock.h"
+#include "progression/unlocks.h"
+#include "world/objects/object_sprite.h"
+
+namespace gorvanth::body_change {
+namespace {
+
+constexpr std::array kChargeLevels = {"ChargeLevel4", "ChargeLevel3", "ChargeLevel2", "ChargeLevel1"};
+constexpr int kWithdrawal = -5;
+constexpr int kNeitherAddiction = -10;
+
+}  // namespace
+
+Ref<Agent> slotBackup(const Agent& agent) {
+    if (agent.isPlayer == 0) {
+        return {};
+    }
+    const int slot = gc->multiplayerMode ? agent.playerColor() : agent.isPlayer;
+    switch (slot) {
+        case 1:
+            return gc->backupAgent1;
+        case 2:
+            return gc->backupAgent2;
+        case 3:
+            return gc->backupAgent3;
+        case 4:
+            return gc->backupAgent4;
+        default:
+            return {};
+    }
+}
+
+Ref<Agent> takeSpareBackup() {
+    for (const Ref<Agent> backup : gc->backupAgent0) {
+        if (backup && backup->availableBackupAgent) {
+            backup->availableBackupAgent = false;
+            return backup;
+        }
+    }
+    return {};
+}
+
+List<Shared<Trait>> ownTraits(StatusEffects& effects) {
+    List<Shared<Trait>> traits;
+    for (int i = 0; i < effects.TraitList.size(); i++) {
+        const Shared<Trait> trait = effects.TraitList[i];
+        if (!effects.hasStatusEffect(trait->traitName)) {
+            traits.add(trait);
+        }
+    }
+    return traits;
+}
+
+void snapshotOwnTraits(StatusEffects& effects) {
+    effects.tempTraitList = ownTraits(effects);
+    effects.tempTraitListFilled = true;
+}
+
+void restoreOwnTraits(StatusEffects& effects) {
+    const List<Shared<Trait>> traits = effects.tempTraitList;
+    for (int i = 0; i < traits.size(); i++) {
+        effects.AddTrait(traits[i]->traitName, {.isStarting = !traits[i]->addedInGame});
+    }
+    effects.tempTraitList.clear();
+    effects.tempTraitListFilled = false;
+}
+
+void removeCreationTraits(StatusEffects& effects) {
+    if (effects.agent->agentOriginalName != "Custom") {
+        return;
+    }
+    if (effects.agent->localPlayer) {
+        effects.RemoveOriginalTraits();
+        return;
+    }
+    const List<Shared<Trait>> traits = effects.TraitList;
+    for (int i = 0; i < traits.size(); i++) {
+        const Shared<Unlock> unlock = gc->unlocks->GetUnlock(traits[i]->traitName, "Trait");
+        if (unlock && unlock->onlyInCharacterCreation) {
+            effects.RemoveTrait(traits[i]->traitName);
+        }
+    }
+}
+
+void saveChargeAndAddiction(StatusEffects& effects) {
+    for (const char* level : kChargeLevels) {
+        if (effects.hasStatusEffect(level)) {
+            effects.previousChargeLevel = level;
+            break;
+        }
+    }
+    if (!effects.previousChargeLevel.empty()) {
+        for (int i = 0; i < effects.StatusEffectList.size(); i++) {
+            const Shared<StatusEffect> effect = effects.StatusEffectList[i];
+            if (effect->statusEffectName.find("ChargeLevel") != std::string::npos) {
+                effects.previousChargeTime = effect->curTime;
+                break;
+            }
+        }
+    }
+    if (effects.hasStatusEffect("FeelingGood")) {
+        for (int i = 0; i < effects.StatusEffectList.size(); i++) {
+            if (effects.StatusEffectList[i]->statusEffectName == "FeelingGood") {
+                effects.previousAddictTime = effects.StatusEffectList[i]->curTime;
+            }
+        }
+    } else if (effects.hasStatusEffect("Withdrawal")) {
+        effects.previousAddictTime = kWithdrawal;
+    }
+}
+
+void forgetChargeAndAddiction(StatusEffects& effects) {
+    effects.previousChargeTime = 0;
+    effects.previousAddictTime = kNeitherAddiction;
+    effects.previousChargeLevel.clear();
+}
+
+void dropAbility(Agent& agent) {
+    if (agent.localPlayer && agent.inventory->buffDisplay) {
+        agent.inventory->buffDisplay->RemoveSpecialAbility();
+    }
+    agent.inventory->equippedSpecialAbility = {};
+    agent.specialAbility.clear();
+}
+
+void resetCharacterSheet(Agent& agent) {
+    if (agent.localPlayer && agent.mainGUI && agent.mainGUI->characterSheetScript) {
+        agent.mainGUI->characterSheetScript->ResetScrollBar();
+    }
+}
+
+bool controlsBody(const Agent& agent) {
+    return (gc->serverPlayer && agent.isPlayer == 0) || agent.localPlayer;
+}
+
+float facing(const Agent& agent) {
+    return agent.tr->rotation();
+}
+
+void setEyes(Agent& agent, std::string colour) {
+    if (agent.agentHitboxScript) {
+        agent.agentHitboxScript->eyesColor = agent.agentHitboxScript->GetColorFromString(std::move(colour), "Eyes");
+    }
+}
+
+void refreshBody(Agent& agent) {
+    if (agent.objectSprite) {
+        agent.objectSprite->agentColorDirty = true;
+    }
+    if (agent.agentHitboxScript) {
+        agent.agentHitboxScript->MustRefresh();
+        agent.agentHitboxScript->UpdateAnim();
+    }
+}
+
+void refreshHealthBars(Agent& agent) {
+    if (agent.localPlayer) {
+        if (agent.statusEffects->healthBar) {
+            agent.statusEffects->healthBar->StartChange();
+        }
+    } else if (agent.agentHealthBar) {
+        agent.agentHealthBar->ChangeHealth();
+    }
+}
+
+void renewDanger(Agent& agent, bool destroyLate) {
+    if (!gc->serverPlayer) {
+        return;
+    }
+    if (agent.danger) {
+        if (!destroyLate) {
+            agent.danger->DestroyMe(false);
+        } else if (!agent.hasDangerMajorMinor) {
+            agent.danger->DestroyLate();
+        }
+    }
+    if (agent.hasDangerMajorMinor) {
+        gc->spawnerMain->SpawnDanger(Ref<PlayfieldObject>(&agent), "MajorMinor", "Huge");
+    }
+}
+
+}  // namespace gorvanth::body_change
