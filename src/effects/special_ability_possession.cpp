@@ -550,7 +550,7 @@ struct Depossession {
             }
         }
         if (!gc->multiplayerMode || body) {
-            user.relationships->RestoreBackupRelationships(body);
+            user.relationships->RestoreBackupRelationships(body ? body : self);
         }
         if (const Ref<Agent> backup = slotBackup(user)) {
             backup->setAgentName(ownType());

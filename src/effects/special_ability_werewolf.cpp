@@ -295,7 +295,9 @@ void StatusEffects::WerewolfTransformBack(bool isDead) {
     } else if (user.isPlayer != 0) {
         gc->spawnerMain->TransformAgent(agent, "Werewolf", {.transformationType = "Possessing"});
     } else {
-        const std::string original = user.objectMult->originalName();
+        // An agent that never changed has no name noted, and keeps its own.
+        const std::string noted = user.objectMult->originalName();
+        const std::string original = noted.empty() ? user.agentName() : noted;
         user.setAgentName(original);
         gc->spawnerMain->TransformAgent(agent, original, {.transformationType = "Possessing"});
         user.usesNewHead = false;
@@ -306,8 +308,8 @@ void StatusEffects::WerewolfTransformBack(bool isDead) {
     if (invisible) {
         user.SetInvisible(true);
     }
-    user.relationships->RestoreBackupRelationships(agent);
     if (backup) {
+        user.relationships->RestoreBackupRelationships(agent);
         user.relationships->CopyImportantStats(backup, false);
     }
     if (user.isPlayer == 0 && user.myBackupAgent) {
