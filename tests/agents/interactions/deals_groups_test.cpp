@@ -7,6 +7,8 @@
 #include "effects/status_effects.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/exit_point.h"
+#include "level/starting_point.h"
 #include "net/object_mult_agent.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
@@ -170,6 +172,68 @@ TEST_F(GameTest, AGuardSequenceSendsThreeToSixHostileAttackersAtTheGuardedAgent)
     guarded->agentInteractions->GuardSequence(guarded, player);
     runFrames(3);
     EXPECT_EQ(gc->quests->numGuardSequence, before) << "one sequence at a time";
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GameTest, AnAlignedAgentAlwaysHandsItsMoneyOverAndAskedToLeaveWalksToTheNearerWayOutUnlessItIsASlave) {
+    const Ref<Agent> player = startGame();
+    ASSERT_TRUE(gc->startingPoint && gc->exitPoint);
+    const Vec2 start = gc->startingPoint->tr->position().xy();
+    const Ref<Agent> friendAgent = spawnAgent("Shopkeeper", start + Vec2(0.64F, 0));
+    friendAgent->relationships->SetRel(player, "Aligned");
+    give(friendAgent, "Money", 40);
+    const int before = money(player);
+    friendAgent->agentInteractions->ThreatenMoney(friendAgent, player);
+    EXPECT_EQ(money(player), before + 40);
+    EXPECT_FALSE(friendAgent->inventory->HasItem("Money"));
+    EXPECT_EQ(rel(friendAgent, player), "Aligned");
+
+    friendAgent->agentInteractions->AskLeaveTown(friendAgent, player);
+    EXPECT_TRUE(friendAgent->wantsToExit);
+    EXPECT_EQ(friendAgent->wantsToExitLocation, Ref<PlayfieldObject>(gc->startingPoint));
+    EXPECT_TRUE(friendAgent->oma->didAsk());
+
+    const Ref<Agent> slave = spawnAgent("Shopkeeper", start + Vec2(-0.64F, 0));
+    const Ref<Agent> owner = spawnAgent("Slavemaster", start + Vec2(0, 0.64F));
+    slave->slaveOwners.add(owner);
+    slave->relationships->SetRel(player, "Aligned");
+    slave->agentInteractions->AskLeaveTown(slave, player);
+    EXPECT_FALSE(slave->wantsToExit) << "a slave cannot leave when asked";
+    runFor(1s);
+}
+
+TEST_F(GameTest, RunningForOfficeSendsTheMayorAndClerkToTheCountAndTheClerkAnnouncesItWhenReady) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> mayor = spawnAgent("Mayor", at(2));
+    const Ref<Agent> clerk = spawnAgent("Clerk", at(-2));
+    clerk->setStartingChunkRealDescription("MayorOffice");
+    const Ref<EventTriggerFloor> mayorSpot = spawnObject("EventTriggerFloor", at(4)).as<EventTriggerFloor>();
+    const Ref<EventTriggerFloor> clerkSpot = spawnObject("EventTriggerFloor", at(-4)).as<EventTriggerFloor>();
+    ASSERT_TRUE(mayorSpot && clerkSpot);
+    mayorSpot->setTriggerType("MayorElectionResultsPosition");
+    clerkSpot->setTriggerType("ClerkElectionResultsPosition");
+    const int gangBefore = Agent::gangCount;
+
+    clerk->agentInteractions->RunForOffice(clerk, player, 0);
+    EXPECT_EQ(mayor->defaultGoal, "GetElectionResults");
+    EXPECT_EQ(mayor->assignedEventTrigger, mayorSpot);
+    EXPECT_EQ(mayor->gang, gangBefore + 1);
+    EXPECT_EQ(clerk->assignedEventTrigger, clerkSpot);
+    EXPECT_EQ(clerk->assignedEventTrigger2, mayorSpot);
+    EXPECT_EQ(mayorSpot->triggerState(), "RunningElection");
+    EXPECT_EQ(mayorSpot->triggerAgent, player);
+    EXPECT_FALSE(mayorSpot->triggerBool()) << "a candidate with no score";
+
+    clerk->agentInteractions->GetElectionResults(clerk, player);
+    EXPECT_EQ(mayorSpot->triggerState(), "RunningElection") << "nothing to announce before the count";
+    mayorSpot->setTriggerState("ReadyToAnnounceElectionWinner");
+    clerk->agentInteractions->GetElectionResults(clerk, player);
+    EXPECT_EQ(mayorSpot->triggerState(), "AnnouncingElectionWinner");
 }
 
 }  // namespace
