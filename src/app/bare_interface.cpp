@@ -21,6 +21,7 @@
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
 #include "hud/quests/quest_sheet.h"
+#include "hud/quests/quest_slot.h"
 #include "hud/widgets/chatlog.h"
 #include "hud/widgets/clock.h"
 #include "hud/widgets/dialogue_box.h"
@@ -77,6 +78,18 @@ Ref<T> addPart(Ref<Node> parent, std::string name) {
     return parent->addChild(std::move(name))->add<T>();
 }
 
+/// The sheet's four mission slots, coloured by their place; the last takes a mission that someone offers.
+void addBareQuestSlots(QuestSheet& sheet) {
+    static const char* const kSlotColors[] = {"Red", "Blue", "Magenta", "Yellow"};
+    for (int i = 0; i < QuestSheet::numQuestSlots; ++i) {
+        const Ref<QuestSlot> slot = addPart<QuestSlot>(sheet.node(), "QuestSlot" + std::to_string(i + 1));
+        slot->slotColor = kSlotColors[i];
+        slot->questColorIndicatorTr = slot->node()->addChild("QuestColorIndicator");
+        sheet.questSlot[i] = slot;
+    }
+    sheet.lineObjectNest = sheet.node()->addChild("LineObjectNest");
+}
+
 }  // namespace
 
 void buildBareMainGUI(Ref<Node> root) {
@@ -91,6 +104,7 @@ void buildBareMainGUI(Ref<Node> root) {
     gui.invInterface->selectionBoxMainCanvas = gui.invInterface->selectionBoxMainTr->add<Canvas>();
     gui.characterSheetScript = addPanel<CharacterSheet>(root, "CharacterSheet");
     gui.questSheetScript = addPanel<QuestSheet>(root, "QuestSheet");
+    addBareQuestSlots(*gui.questSheetScript);
     gui.bigImageScript = addPanel<BigImage>(root, "BigImage");
     gui.setSeedScript = addPanel<SetSeed>(root, "SetSeed");
     gui.bigMessageScript = addPanel<BigMessage>(root, "BigMessage");

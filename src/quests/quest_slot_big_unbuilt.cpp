@@ -4,8 +4,8 @@ namespace gorvanth {
 
 void QuestSlotBig::onStart() NOT_BUILT()
 
-void QuestSlotBig::GetQuestInfo() NOT_BUILT()
+    void QuestSlotBig::GetQuestInfo() NOT_BUILT()
 
-std::string QuestSlotBig::GetLevelName() const NOT_BUILT({})
+        std::string QuestSlotBig::GetLevelName() const NOT_BUILT({})
 
 }  // namespace gorvanth

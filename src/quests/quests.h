@@ -14,6 +14,8 @@ class Quests : public Component {
 public:
     Quests();
     ~Quests() override;
+    void onCreate() override;
+    void onStart() override;
     void onUpdate() override;
     void RealStart();
 
@@ -102,6 +104,17 @@ public:
     void SpawnBigQuestCompletedText2(Ref<Agent> myPlayer, bool slower);
     void SpawnBigQuestFailedText2(Ref<Agent> myPlayer, bool slower);
 
+    // Links
+    Ref<GameResources> gr;
+    Ref<RandomSelection> rnd;
+    Ref<TileInfo> tileInfo;
+    Ref<LoadLevel> loadLevel;
+    std::string questMarkerPrefab = "QuestMarker";
+    std::string questMarkerSmallPrefab = "QuestMarkerSmall";
+    std::string questMarkerTextPrefab = "QuestMarkerText";
+    std::string chooseQuestButtonPrefab;  ///< unused
+    bool realStarted = false;
+
     // The level's missions
     List<Shared<Quest>> mainQuestList;        ///< those still live
     List<Shared<Quest>> unchangingQuestList;  ///< all of them; the index is the network slot
@@ -130,6 +143,18 @@ public:
     bool determinedIfCanHaveBigQuests = false;
     bool canHaveBigQuestsAllPlayers = false;
     Array<int, 10> bigQuestUpdateTimer;
+    bool secretWerewolfAssigned = false;
+    bool guardTargetAssigned = false;
+
+    // Kept for the streaming world, which never fills them
+    List<RoutineHandle> questCoroutineList;
+    List<Ref<Agent>> streamingQuestAgentList;
+    List<Shared<QuestLight>> mainQuestListLight;
+
+private:
+    void copyStatusesToNetwork();
+    /// One attempt of the generator; false when it made no mission.
+    bool generateOne(int attempt);
 };
 
 }  // namespace gorvanth

@@ -10,11 +10,19 @@
 #include "level/elevator.h"
 #include "level/exit_point.h"
 #include "level/load_level.h"
+#include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
 namespace {
+
+/// Pays out the floor's missions, which opens its exit.
+void finishMissions(Ref<Agent> player) {
+    for (const Shared<Quest> quest : List(gc->quests->mainQuestList)) {
+        gc->quests->CompleteQuest(player, quest);
+    }
+}
 
 TEST_F(GameTest, TheExitElevatorTakesThePlayerToFloorTwoWithTheirHealthAndThings) {
     Ref<Agent> player = startGame({.character = "Soldier"});
@@ -23,6 +31,8 @@ TEST_F(GameTest, TheExitElevatorTakesThePlayerToFloorTwoWithTheirHealthAndThings
     give(player, "Banana", 2);
     player->statusEffects->ChangeHealth(-10);
     const float health = player->health;
+    finishMissions(player);
+    ASSERT_TRUE(gc->quests->floorComplete);
 
     gc->elevatorUp->Interact(player);
     gc->elevatorUp->PressedButton("ElevatorGoUp");
@@ -119,6 +129,7 @@ TEST_F(GameTest, InCoopTheFirstToLeaveWaitsForThePartnerAndHandsItTheCamera) {
     const Ref<Agent> first = startGame({.players = 2});
     const Ref<Agent> second = gc->playerAgent2;
     ASSERT_TRUE(second);
+    finishMissions(first);
     gc->exitPoint->TryToExit(first);
     EXPECT_TRUE(first->finishedLevelImmediate);
     EXPECT_FALSE(first->finishedLevel);

@@ -10,6 +10,8 @@
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "level/elevator.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
 #include "support/game_test.h"
 #include "world/objects/furniture/door.h"
 
@@ -138,7 +140,10 @@ TEST_F(PlaythroughTest, WalkingIntoTheOpenExitElevatorTakesThePlayerToFloorTwoWi
     const float health = player->health;
     const int items = player->inventory->InvItemList.size();
 
-    // The floor has no missions yet, so its exit elevator stands open.
+    // Once the floor's missions are paid out, its exit elevator stands open.
+    for (const Shared<Quest> quest : List(gc->quests->mainQuestList)) {
+        gc->quests->CompleteQuest(player, quest);
+    }
     place(player, gc->elevatorUp->node()->position().xy() - Vec2(0, 3 * kTile));
     holdKey(Key::W, 1.5s);
     ASSERT_TRUE(player->finishedLevel) << "walking into the open exit elevator leaves the floor";

@@ -24,6 +24,8 @@ public:
     Ref<Agent> lastOpenedByPlayer;
     Ref<Agent> otherAgent;        ///< the giver whose mission is on offer
     std::string teleportMessage;  ///< "Yes" while the opener may teleport
+    bool showIconText = false;    ///< the big map names its markers
+    Ref<Node> lineObjectNest;     ///< holds the lines from map markers to slots
 
     void StartRealB();
     void SetupInstructionText();

@@ -4,8 +4,8 @@ namespace gorvanth {
 
 void QuestSlot::RealStartB() NOT_BUILT()
 
-void QuestSlot::UpdateQuest() NOT_BUILT()
+    void QuestSlot::UpdateQuest() NOT_BUILT()
 
-void QuestSlot::PushedButton() NOT_BUILT()
+        void QuestSlot::PushedButton() NOT_BUILT()
 
 }  // namespace gorvanth

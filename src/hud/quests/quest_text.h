@@ -5,14 +5,29 @@
 
 namespace gorvanth {
 
-/// The list of missions on the phone's HUD.
+/// The list of missions on the phone's HUD: one line per slot of the quest sheet and one for the big quest. Lines of
+/// finished, failed or fading missions are struck through.
 class QuestText : public Component {
 public:
     static inline Ref<QuestText> instance;
 
+    Color ColorBase = Color::white();
+    Color ColorDelete = Color::gray();
+    List<Ref<Label>> m_Lines;
+    Ref<Label> m_LineBig;
+    List<Ref<QuestSlot>> m_Slots;
+    Ref<QuestSlotBig> m_SlotsBig;
+    Ref<QuestSheet> quest_origin;
+
+    void onStart() override;
+    void onEnable() override;
+    void onDestroy() override;
+
     void Init();
     void RefreshText();
     void StartIE_RefreshText();
+    Routine IE_RefreshText();
+    void ForceRefresh();
 };
 
 }  // namespace gorvanth

@@ -1,0 +1,150 @@
+// The phone HUD's list of missions: a copy of the first instruction of each quest-sheet slot, and the big quest.
+#include "hud/quests/quest_text.h"
+
+#include "core/game_controller.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "hud/inventory/inv_slot.h"
+#include "hud/main_gui.h"
+#include "hud/quests/quest_sheet.h"
+#include "hud/quests/quest_slot.h"
+#include "items/inv_item.h"
+#include "quests/quest.h"
+#include "quests/quest_slot_big.h"
+#include "quests/quests.h"
+#include "world/objects/playfield_object.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr float kFadedSlot = 0.3F;
+constexpr float kHiddenBigQuest = 0.1F;
+constexpr float kShownBigQuest = 0.9F;
+constexpr float kRefreshAgain = 2;
+
+void strike(Label& line, bool struck, Color base, Color deleted) {
+    const std::string_view open = "<s>";
+    std::string text = line.text;
+    if (text.starts_with(open)) {
+        text = text.substr(open.size(), text.size() - open.size() - std::string_view("</s>").size());
+    }
+    line.text = struck ? "<s>" + text + "</s>" : text;
+    line.color = struck ? deleted : base;
+}
+
+/// The name of the thing the mission is about, for the short lines of the Chinese edition.
+std::string targetName(const Quest& quest) {
+    return quest.questTarget1 ? quest.questTarget1->realName() : std::string();
+}
+
+std::string withoutFullWidthColons(std::string text) {
+    const std::string colon = "：";
+    for (std::size_t at = text.find(colon); at != std::string::npos; at = text.find(colon)) {
+        text.erase(at, colon.size());
+    }
+    return text;
+}
+
+}  // namespace
+
+void QuestText::onStart() {
+    instance = this;
+}
+
+void QuestText::onEnable() {
+    Init();
+}
+
+void QuestText::onDestroy() {
+    if (instance == Ref<QuestText>(this)) {
+        instance = {};
+    }
+}
+
+void QuestText::Init() {
+    if (gc && gc->mainGUI && gc->mainGUI->questSheetScript) {
+        gc->mainGUI->questSheetScript->UpdateQuest();
+    }
+    RefreshText();
+}
+
+void QuestText::StartIE_RefreshText() {
+    if (isActiveAndEnabled()) {
+        start(IE_RefreshText(), "IE_RefreshText");
+    }
+}
+
+Routine QuestText::IE_RefreshText() {
+    co_await realSeconds(kRefreshAgain);
+    RefreshText();
+}
+
+void QuestText::ForceRefresh() {
+    if (quest_origin) {
+        quest_origin->node()->setActive(true);
+        quest_origin->node()->setActive(false);
+    }
+}
+
+void QuestText::RefreshText() {
+    if (m_LineBig) {
+        m_LineBig->node()->setActive(!gc->customCampaign);
+    }
+    if (quest_origin) {
+        quest_origin->UpdateQuest();
+    }
+    if (m_SlotsBig) {
+        m_SlotsBig->GetQuestInfo();
+    }
+    for (const Ref<Label> line : m_Lines) {
+        if (line) {
+            line->text.clear();
+            line->node()->setActive(false);
+            line->color = ColorBase;
+        }
+    }
+    for (int i = 0; i < m_Lines.size(); ++i) {
+        const Ref<Label> line = m_Lines[i];
+        const Ref<QuestSlot> slot = i < m_Slots.size() ? m_Slots[i] : Ref<QuestSlot>();
+        if (!line || !slot || !slot->questInstruction1 || !slot->questInstruction1->isActiveAndEnabled()) {
+            continue;
+        }
+        line->node()->setActive(true);
+        const std::string instruction = slot->questInstruction1->text;
+        const Shared<Quest> quest = slot->myQuest;
+        std::string text = withoutFullWidthColons(instruction);
+        if (gc->chineseVersion && quest) {
+            const std::string& kind = quest->questType;
+            if (kind == "KillAll") {
+                text = "击败" + targetName(*quest) + "们";
+            } else if (kind == "PrisonBreak") {
+                text = "帮助" + targetName(*quest) + instruction;
+            } else if (oneOf(kind, {"Retrieve", "RetrieveDontKill", "Deliver", "MayorQuest", "KillAndRetrieve"})) {
+                const Ref<InvSlot> itemSlot = slot->questInstructionItem1;
+                text = instruction + (itemSlot && itemSlot->item ? itemSlot->item->invItemRealName : std::string());
+            } else if (oneOf(kind,
+                             {"PlantItem", "DestroyAndRetrieve", "Rescue", "Kill", "UseAll", "DestroyAll", "RoughUp",
+                              "Destroy", "FindBombs", "GiveStatusEffect", "FreeSlave", "Escort", "UseObject"})) {
+                text = instruction + targetName(*quest);
+            }
+        }
+        line->text = text;
+        const questStatusType code = quest ? quest->questStatusCode : questStatusType::NotAccepted;
+        const bool over = oneOf(code, {questStatusType::Done, questStatusType::Failed, questStatusType::Completed});
+        const bool fading = slot->canvasGroup && slot->canvasGroup->alpha < kFadedSlot;
+        strike(*line, over || fading, ColorBase, ColorDelete);
+    }
+    if (!m_LineBig || !m_SlotsBig) {
+        return;
+    }
+    const float alpha = m_SlotsBig->canvasGroup ? m_SlotsBig->canvasGroup->alpha : 1.0F;
+    if (alpha < kHiddenBigQuest) {
+        m_LineBig->setEnabled(false);
+        return;
+    }
+    m_LineBig->setEnabled(true);
+    const bool done = gc->playerAgent && gc->quests->CheckIfBigQuestCompleteFloor(gc->playerAgent);
+    strike(*m_LineBig, !(alpha >= kShownBigQuest && !done), ColorBase, ColorDelete);
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,49 @@
+// Missions as generated floors get them: how many, of which kinds, and against whom.
+#include <gtest/gtest.h>
+
+#include "core/session_data_big.h"
+#include "hud/quests/quest_marker.h"
+#include "hud/quests/quest_marker_small.h"
+#include "items/inv_item.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
+#include "support/game_test.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+/// The kinds that generation can choose.
+const List<std::string> kGeneratedKinds = {"Kill",       "KillAll",    "KillAndRetrieve",    "Rescue", "PrisonBreak",
+                                           "FreeSlave",  "Retrieve",   "DestroyAndRetrieve", "UseAll", "Destroy",
+                                           "DestroyAll", "MayorQuest", "FindBombs"};
+
+TEST_F(GameTest, EveryFloorOfARunGetsMissionsOfGeneratedKindsWithLiveMarkedTargets) {
+    for (const char* seed : {"mission-a", "mission-b"}) {
+        for (int floor = 1; floor <= 15; ++floor) {
+            SCOPED_TRACE(testing::Message() << seed << " floor " << floor);
+            startGame({.character = "Soldier", .seed = seed, .floor = floor});
+            const Quests& quests = *gc->quests;
+            EXPECT_GE(quests.unchangingQuestList.size(), 1);
+            EXPECT_LE(quests.unchangingQuestList.size(), quests.questTriesTotal);
+            for (const Shared<Quest> quest : quests.unchangingQuestList) {
+                SCOPED_TRACE(quest->questType);
+                EXPECT_TRUE(kGeneratedKinds.contains(quest->questType));
+                ASSERT_TRUE(quest->questTarget1);
+                EXPECT_TRUE(gc->agentList.contains(quest->questTarget1.as<Agent>()) ||
+                            gc->objectRealList.contains(quest->questTarget1.as<ObjectReal>()));
+                if (!quest->hasQuestGiver) {
+                    EXPECT_EQ(quest->questStatus, "Accepted");
+                    const Ref<QuestMarker> marker = quest->questTarget1->questObjectMarker;
+                    ASSERT_TRUE(marker);
+                    EXPECT_TRUE(marker->target());
+                    EXPECT_TRUE(marker->questMarkerSmall && marker->questMarkerSmall2);
+                }
+                EXPECT_TRUE(quest->reward1);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
