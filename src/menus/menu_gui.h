@@ -13,7 +13,8 @@ public:
     static constexpr int kSaveMissing = 1;
     static constexpr int kSaveValid = 2;
 
-    static inline bool DontCheckPre = false;  ///< the current floor is being loaded again
+    static inline bool DontCheckPre = false;   ///< the current floor is being loaded again
+    static inline bool tutorialClose = false;  ///< the tutorial was started from the home base
 
     MenuGUI();
     ~MenuGUI() override;

@@ -1,0 +1,108 @@
+// The menus that agents offer, and what their buttons do, in the running game.
+#include "agents/agent.h"
+#include "agents/interactions/agent_interactions.h"
+#include "core/game_controller.h"
+#include "core/session_data.h"
+#include "effects/status_effects.h"
+#include "hud/world_space_gui.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class AgentMenuTest : public GameTest {
+protected:
+    static int money(const Ref<Agent>& agent) {
+        const Shared<InvItem> cash = agent->inventory->FindItem("Money");
+        return cash ? cash->invItemCount : 0;
+    }
+
+    static int priceOf(const Ref<Agent>& agent, std::string_view key) {
+        const int at = agent->buttons.indexOf(std::string(key));
+        return at < 0 || at >= agent->buttonPrices.size() ? -1 : agent->buttonPrices[at];
+    }
+};
+
+struct TypeCase {
+    const char* type;
+    const char* key;
+    bool priced;
+};
+
+TEST_F(AgentMenuTest, EachTypeOffersItsOwnButtonsWhenTalkedTo) {
+    const TypeCase cases[] = {
+        {"Doctor", "Heal", true},
+        {"Doctor", "AdministerBloodBag", false},
+        {"Soldier", "HireAsProtection", true},
+        {"Thief", "AssistMe", true},
+        {"Hobo", "AssistMe", true},
+        {"Scientist", "Identify", true},
+        {"Cop", "BribeCops", true},
+    };
+    const Ref<Agent> player = startInArena("Soldier");
+    for (const TypeCase& row : cases) {
+        const Ref<Agent> agent = spawnAgent(row.type, at(1));
+        agent->Interact(player);
+        EXPECT_TRUE(agent->buttons.contains(row.key)) << row.type << " offers " << row.key;
+        EXPECT_EQ(priceOf(agent, row.key) > 0, row.priced) << row.type << " " << row.key;
+        EXPECT_TRUE(player->worldSpaceGUI->openedObjectButtons) << row.type << "'s menu is shown";
+        agent->StopInteraction();
+        EXPECT_FALSE(player->worldSpaceGUI->openedObjectButtons);
+        agent->DestroyMe(true);
+    }
+}
+
+TEST_F(AgentMenuTest, ADoctorHealsForHisPriceAndTurnsAHealthyPlayerAwayForFree) {
+    const Ref<Agent> player = startInArena("Soldier");
+    give(player, "Money", 500);
+    const Ref<Agent> doctor = spawnAgent("Doctor", at(1));
+    doctor->Interact(player);
+    const int price = priceOf(doctor, "Heal");
+    ASSERT_GT(price, 0);
+    doctor->PressedButton("Heal", price);
+    EXPECT_EQ(money(player), 500) << "nothing to heal, nothing to pay";
+    EXPECT_FALSE(doctor->interactingAgent) << "the press closes the talk";
+
+    player->statusEffects->ChangeHealth(-40);
+    doctor->Interact(player);
+    doctor->PressedButton("Heal", price);
+    EXPECT_EQ(money(player), 500 - price);
+    EXPECT_FLOAT_EQ(player->health, player->healthMax);
+}
+
+TEST_F(AgentMenuTest, LoansComeInFiftiesUpToADebtOfTwoHundred) {
+    const Ref<Agent> player = startInArena("Soldier");
+    // Outside a bank the clerk offers nothing, so the presses go straight to his menu's record.
+    const Ref<Agent> clerk = spawnAgent("Clerk", at(1));
+    AgentInteractions& menu = *clerk->agentInteractions;
+    for (int i = 0; i < 5; ++i) {
+        menu.PressedButton(clerk, player, "BorrowMoney", 0);
+    }
+    EXPECT_EQ(money(player), 200);
+    EXPECT_EQ(gc->sessionData->debtAmount[player->isPlayer - 1], 200);
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("InDebt"));
+
+    clerk->interactingAgent = player;
+    menu.PressedButton(clerk, player, "PayBackDebt", 150);
+    EXPECT_EQ(money(player), 50);
+    EXPECT_EQ(gc->sessionData->debtAmount[player->isPlayer - 1], 0);
+    EXPECT_FALSE(player->statusEffects->hasStatusEffect("InDebt"));
+}
+
+TEST_F(AgentMenuTest, AnAssistantWillNotJoinAPlayerWhoAlreadyHasAFollower) {
+    const Ref<Agent> player = startInArena("Soldier");
+    give(player, "Money", 500);
+    const Ref<Agent> follower = spawnAgent("Hobo", at(-1));
+    follower->hasFollowing = true;
+    follower->following = player;
+    const Ref<Agent> thief = spawnAgent("Thief", at(1));
+    thief->Interact(player);
+    thief->PressedButton("AssistMe", 40);
+    EXPECT_EQ(money(player), 500) << "a refusal takes nothing";
+    EXPECT_FALSE(thief->interactingAgent);
+}
+
+}  // namespace
+}  // namespace gorvanth
