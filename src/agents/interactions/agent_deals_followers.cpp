@@ -50,17 +50,6 @@ void joinParty(const Ref<Agent>& hiree, const Ref<Agent>& employer, std::string 
     hiree->relationships->start(hiree->relationships->joinPartyDelay(employer, std::move(joinType)), "joinPartyDelay");
 }
 
-bool likeable(const Ref<Agent>& player) {
-    const Ref<StatusEffects> effects = player->statusEffects;
-    return effects->hasTrait("Likeable") || effects->hasTrait("Likeable2") || effects->hasTrait("NiceSmelling");
-}
-
-/// The traits that raise the party limit pass while the party is still below it.
-bool raisedLimitAllows(const Ref<Agent>& player, int following) {
-    return (following <= 2 && player->statusEffects->hasTrait("MoreFollowers")) ||
-           (following <= 4 && player->statusEffects->hasTrait("ZombieArmy"));
-}
-
 /// The refusal of a hire, or empty when the agent joins.
 std::string hireRefusal(const Ref<Agent>& agent, const Ref<Agent>& player) {
     const int following = agent->FindNumFollowing(player);
@@ -73,10 +62,10 @@ std::string hireRefusal(const Ref<Agent>& agent, const Ref<Agent>& player) {
     if (agent->health <= agent->healthMax / kTooHurtToJoin) {
         return "WontJoinC";
     }
-    if (raisedLimitAllows(player, following)) {
+    if (deals::raisedLimitAllows(player, following)) {
         return "";
     }
-    if (player->statusEffects->hasTrait("Unlikeable") && !likeable(player)) {
+    if (deals::unlikeable(player)) {
         return agent->statusEffects->hasTrait("Unlikeable") ? "WontJoinB" : "WontJoinA";
     }
     if (player->statusEffects->hasTrait("NoFollowers")) {

@@ -129,20 +129,15 @@ Ref<Agent> slaveOnOffer(const Ref<Agent>& seller, bool& missionSlave) {
     return chosen;
 }
 
-bool likeable(const Ref<Agent>& player) {
-    const Ref<StatusEffects> effects = player->statusEffects;
-    return effects->hasTrait("Likeable") || effects->hasTrait("Likeable2") || effects->hasTrait("NiceSmelling");
-}
-
 /// The refusal of a buyer whose party is full, or empty when the deal may go on.
 std::string partyRefusal(const Ref<Agent>& seller, const Ref<Agent>& buyer, bool mustPay, bool missionSlave,
                          bool buyingFreedom) {
     const int following = buyer->FindNumFollowing(buyer);
     const Ref<StatusEffects> effects = buyer->statusEffects;
-    if ((following <= 2 && effects->hasTrait("MoreFollowers")) || (following <= 4 && effects->hasTrait("ZombieArmy"))) {
+    if (deals::raisedLimitAllows(buyer, following)) {
         return "";
     }
-    if (mustPay && effects->hasTrait("Unlikeable") && !likeable(buyer)) {
+    if (mustPay && deals::unlikeable(buyer)) {
         return seller->statusEffects->hasTrait("Unlikeable") ? "WontJoinB" : "WontJoinA";
     }
     if (effects->hasTrait("NoFollowers") && !missionSlave) {

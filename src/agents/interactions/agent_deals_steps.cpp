@@ -5,6 +5,7 @@
 #include "agents/relationships/relationships.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
+#include "effects/status_effects.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/object_mult.h"
@@ -26,6 +27,17 @@ bool commandable(relStatus relation) {
 
 bool commandableOrFriendly(relStatus relation) {
     return commandable(relation) || relation == relStatus::Friendly;
+}
+
+bool unlikeable(Ref<Agent> leader) {
+    const Ref<StatusEffects> effects = leader->statusEffects;
+    return effects->hasTrait("Unlikeable") && !effects->hasTrait("Likeable") && !effects->hasTrait("Likeable2") &&
+           !effects->hasTrait("NiceSmelling");
+}
+
+bool raisedLimitAllows(Ref<Agent> leader, int following) {
+    return (following <= 2 && leader->statusEffects->hasTrait("MoreFollowers")) ||
+           (following <= 4 && leader->statusEffects->hasTrait("ZombieArmy"));
 }
 
 bool forwardedToServer(Ref<Agent> agent, Ref<Agent> player, std::string action) {

@@ -15,6 +15,11 @@ namespace gorvanth::deals {
 bool commandable(relStatus relation);
 bool commandableOrFriendly(relStatus relation);
 
+/// A leader whom nobody likes, and who has nothing to make up for it.
+bool unlikeable(Ref<Agent> leader);
+/// The traits that raise the party limit let a party below that limit grow by one more.
+bool raisedLimitAllows(Ref<Agent> leader, int following);
+
 /// On a client the deal travels to the server by name through the player's network component; true when it did.
 bool forwardedToServer(Ref<Agent> agent, Ref<Agent> player, std::string action);
 

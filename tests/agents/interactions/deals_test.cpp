@@ -1,4 +1,6 @@
 // Deals with people in the running game: bribes, hires, threats, loans, slaves and their helmets, couriers and oil.
+#include <vector>
+
 #include "agents/agent.h"
 #include "agents/interactions/agent_interactions.h"
 #include "agents/relationships/relationships.h"
@@ -120,6 +122,53 @@ TEST_F(GameTest, TheDismissedThePrisonerAndTheBadlyHurtWillNotBeHired) {
         runFor(0.2s);
         EXPECT_EQ(money(player), before) << row.why;
         EXPECT_FALSE(hiree->employer) << row.why;
+    }
+}
+
+struct HireLimit {
+    std::vector<const char*> traits;
+    int followers;
+    bool joins;
+};
+
+TEST_F(GameTest, TheHiringLimitDependsOnTheLeadersTraitsAndTheRaisedLimitsWinOverDislike) {
+    const HireLimit cases[] = {
+        {{}, 0, true},
+        {{}, 1, false},
+        {{"MoreFollowers"}, 2, true},
+        {{"MoreFollowers"}, 3, false},
+        {{"ZombieArmy"}, 4, true},
+        {{"ZombieArmy"}, 5, false},
+        {{"Unlikeable"}, 0, false},
+        {{"Unlikeable", "Likeable"}, 0, true},
+        {{"NoFollowers"}, 0, false},
+        {{"NoFollowers", "MoreFollowers"}, 1, true},
+    };
+    const Ref<Agent> player = startInArena("Soldier");
+    List<Ref<Agent>> crowd;
+    for (int i = 0; i < 5; ++i) {
+        crowd.add(spawnAgent("Hobo", at(static_cast<float>(i - 2), -4)));
+    }
+    for (const HireLimit& row : cases) {
+        for (const char* trait : row.traits) {
+            player->statusEffects->AddTrait(trait);
+        }
+        for (int i = 0; i < crowd.size(); ++i) {
+            crowd[i]->SetFollowing(i < row.followers ? player : Ref<Agent>());
+        }
+        const Ref<Agent> hiree = spawnAgent("Thief", at(3));
+        talkTo(hiree, player);
+        hiree->agentInteractions->QualifyHireAsProtection(hiree, player, 0);
+        runFrames(3);
+        const std::string what =
+            std::string(row.traits.empty() ? "" : row.traits[0]) + " with " + std::to_string(row.followers);
+        EXPECT_EQ(hiree->employer == player, row.joins) << what;
+        if (hiree->employer) {
+            hiree->agentInteractions->LetGo(hiree, player);
+        }
+        for (const char* trait : row.traits) {
+            player->statusEffects->RemoveTrait(trait);
+        }
     }
 }
 
