@@ -1,6 +1,7 @@
 // A player's inventory screen: its grids, the slots' drawing and the sorted view.
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "effects/status_effects.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -10,6 +11,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -76,6 +78,94 @@ TEST_F(InventoryScreenTest, ASlotDrawsItsItemsIconAndCount) {
     const Ref<InvSlot> empty = screen().Slots[index + 1];
     EXPECT_FALSE(empty->item);
     EXPECT_FALSE(empty->itemImage->enabled());
+}
+
+TEST_F(InventoryScreenTest, UsingASlotEquipsAWeaponAndEatsFood) {
+    gc->autoSortInventory = false;
+    player->inventory->ClearInventory(true);
+    const Shared<InvItem> pistol = give(player, "Pistol");
+    const Shared<InvItem> bananas = give(player, "Banana", 2);
+    player->statusEffects->ChangeHealth(-30);
+    openInventory();
+    const List<Shared<InvItem>>& held = player->inventory->InvItemList;
+    screen().Slots[held.indexOf(pistol)]->UseSlot();
+    EXPECT_EQ(player->inventory->equippedWeapon, pistol);
+    const float before = player->health;
+    screen().Slots[held.indexOf(bananas)]->UseSlot();
+    EXPECT_EQ(bananas->invItemCount, 1);
+    EXPECT_GT(player->health, before);
+}
+
+TEST_F(InventoryScreenTest, ACarriedItemThrownOutsideTheSlotsLandsOnTheFloor) {
+    gc->autoSortInventory = false;
+    player->inventory->ClearInventory(true);
+    give(player, "Wrench");
+    openInventory();
+    const Ref<InvSlot> slot =
+        screen().Slots[player->inventory->InvItemList.indexOf(player->inventory->FindItem("Wrench"))];
+    slot->overSlot = true;
+    slot->ClickInvBox(nullptr, true);
+    ASSERT_TRUE(screen().draggedInvItem);
+    EXPECT_FALSE(player->inventory->HasItem("Wrench"));
+    slot->ExitSlot();
+    const int itemsBefore = gc->itemList.size();
+    mouseButton(0, true);
+    runFrames(2);
+    mouseButton(0, false);
+    runFrames(2);
+    EXPECT_FALSE(screen().draggedInvItem);
+    EXPECT_FALSE(player->inventory->HasItem("Wrench"));
+    EXPECT_EQ(gc->itemList.size(), itemsBefore + 1);
+}
+
+TEST_F(InventoryScreenTest, ClickingAStackLiftsOneUnitAndPuttingItBackRestoresTheCount) {
+    gc->autoSortInventory = false;
+    player->inventory->ClearInventory(true);
+    const Shared<InvItem> bananas = give(player, "Banana", 3);
+    openInventory();
+    const Ref<InvSlot> slot = screen().Slots[player->inventory->InvItemList.indexOf(bananas)];
+    slot->ClickInvBox(nullptr, true);
+    ASSERT_TRUE(screen().draggedInvItem);
+    EXPECT_EQ(screen().draggedInvItem->invItemCount, 1);
+    EXPECT_EQ(bananas->invItemCount, 2);
+    screen().PutDraggedItemBack();
+    EXPECT_FALSE(screen().draggedInvItem);
+    EXPECT_EQ(player->inventory->FindItem("Banana")->invItemCount, 3);
+}
+
+TEST_F(InventoryScreenTest, ATooltipGivesTheItemsNameDescriptionAndStats) {
+    gc->autoSortInventory = false;
+    player->inventory->ClearInventory(true);
+    const Shared<InvItem> pistol = give(player, "Pistol");
+    openInventory();
+    const Ref<InvSlot> slot = screen().Slots[player->inventory->InvItemList.indexOf(pistol)];
+    screen().ShowTooltip({}, slot);
+    EXPECT_TRUE(screen().tooltipCanvas->enabled());
+    EXPECT_EQ(screen().tooltipText0[0]->text, pistol->invItemRealName);
+    const std::string& description = screen().tooltipText1[0]->text;
+    EXPECT_EQ(description.rfind(pistol->invItemDescription, 0), 0u);
+    EXPECT_NE(description.find(screen().ammoName + screen().colonColor + std::to_string(pistol->invItemCount) + "/" +
+                               std::to_string(pistol->maxAmmo)),
+              std::string::npos);
+    EXPECT_EQ(screen().tooltipText2[0]->text, gc->nameDB->GetName("TooltipEquipKey", "Interface"));
+    screen().HideTooltip();
+    EXPECT_FALSE(screen().tooltipCanvas->enabled());
+}
+
+TEST_F(InventoryScreenTest, APadPlayerCombinesTheCarriedItemWithAnotherSlot) {
+    gc->autoSortInventory = false;
+    player->inventory->ClearInventory(true);
+    player->controllerType = "Gamepad";
+    const Shared<InvItem> silencer = give(player, "Silencer");
+    const Shared<InvItem> pistol = give(player, "Pistol");
+    openInventory();
+    screen().CombineItem(silencer, 0);
+    ASSERT_TRUE(screen().draggedInvItem);
+    const Ref<InvSlot> target = screen().Slots[player->inventory->InvItemList.indexOf(pistol)];
+    target->ClickInvBox(nullptr, true);
+    EXPECT_TRUE(pistol->contents.contains("Silencer"));
+    EXPECT_FALSE(player->inventory->HasItem("Silencer"));
+    EXPECT_FALSE(screen().draggedInvItem);
 }
 
 }  // namespace

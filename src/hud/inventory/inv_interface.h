@@ -297,8 +297,15 @@ public:
     /// The mouse on the screen, in pixels from the bottom left corner.
     static Vec2 pointerPosition();
     static bool menuButtonDown();
+    /// Puts the player's aim target two units ahead of the player.
+    static void AimTargetAhead(const Agent& player);
 
 private:
+    // The steps of filling the tooltip for an item
+    void fillItemTooltip(Ref<InvSlot> slot, int copy);
+    void applySlotTypeHints(Ref<InvSlot> slot, int copy);
+    void applyFinalHintOverrides(Ref<InvSlot> slot, int copy);
+    void finishPhoneTooltip(int copy);
     Routine TargetRefresh();
     Routine DirtySlotsTask();
     Routine DirtySlotsMoreTimeTask();

@@ -152,6 +152,8 @@ public:
     Routine PreventRightClicksSlot();
 
 private:
+    /// Plays a state from its start.
+    static void playState(Ref<Animator> animator, std::string_view state);
     Routine WaitForGameEvents();
     Routine SetThingsDelay();
     /// The entry of its list that the slot stands for, or an empty record.

@@ -283,6 +283,10 @@ void InvSlot::SetColor() {
     }
 }
 
+void InvSlot::playState(Ref<Animator> animator, std::string_view state) {
+    animator->play(state, 0);
+}
+
 void InvSlot::drawSelectionBox() {
     invInterface->OnSelectionBox(slotType, node()->position());
 }

@@ -5,11 +5,15 @@
 
 namespace gorvanth {
 
-/// Carries an item under the finger from one slot to another.
+/// Carries an item under the finger from one backpack slot to another, onto the tooltip to sort, or out to drop it.
 class SlotDragLayer : public Component {
 public:
     static inline Ref<SlotDragLayer> Instance;
 
+    void PressedSlot(Ref<InvSlot> slot, Vec2 position);
+    void UpdateDragPoint(Ref<InvSlot> slot, Vec2 position);
+    void EnterSlot(Ref<InvSlot> slot);
+    void ExitSlot(Ref<InvSlot> slot);
     void ReleaseSlot(Ref<InvSlot> slot);
     void SetOnTooltip(bool value);
     void ForceClose();

@@ -14,7 +14,13 @@ public:
     Ref<Image> image;
     bool hasSetParent = false;
 
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
     void DestroyMe();
+
+private:
+    Routine DestroyLater();
 };
 
 }  // namespace gorvanth

@@ -1,0 +1,457 @@
+// Where the tooltip stands: beside the mouse for keyboard players, sliding in and out for pads, a fixed box on the
+// phone; and the text that follows the pointer and names what is under it.
+#include <fmt/format.h>
+
+#include "agents/agent.h"
+#include "agents/body/agent_health_bar.h"
+#include "core/game_controller.h"
+#include "effects/status_effect.h"
+#include "effects/status_effects.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/selectable.h"
+#include "engine/window/screen.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/inventory/inv_slot.h"
+#include "hud/main_gui.h"
+#include "hud/quests/quest_sheet.h"
+#include "hud/world_space_gui.h"
+#include "input/interface_target.h"
+#include "input/touch/mobile_controller_manager.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "net/object_mult_agent.h"
+#include "text/name_db.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+/// Below the visible area.
+constexpr float kAway = -1044;
+constexpr float kTooltipDepth = 30;
+constexpr float kEaseRate = 0.2f * 60;
+constexpr Color kGold = Color::bytes(255, 225, 0, 255);
+constexpr Color kOrange = Color::bytes(255, 155, 0, 255);
+constexpr float kLineHeight = 44;
+
+void moveToHeight(Ref<Node> node, float height) {
+    if (node) {
+        const Vec3 local = node->localPosition();
+        node->setLocalPosition({local.x, height, local.z});
+    }
+}
+
+void moveToX(Ref<Node> node, float x) {
+    if (node) {
+        const Vec3 local = node->localPosition();
+        node->setLocalPosition({x, local.y, local.z});
+    }
+}
+
+void growTo11(Ref<Node> node) {
+    if (node && node->localScale().x != 1.1f) {
+        node->setLocalScale({1.1f, 1.1f, 1});
+    }
+}
+
+bool sheetOpenOf(int number) {
+    const Ref<MainGUI> gui = gc->mainGUIOf(number);
+    return gui && gui->openedQuestSheet;
+}
+
+}  // namespace
+
+void InvInterface::SetTooltipPosition(std::string yPos, std::string overUnder) {
+    const bool pad = mainGUI->agent && mainGUI->agent->controllerType != "Keyboard";
+    const bool chestOpen = worldSpaceGUI && (worldSpaceGUI->openedChest || worldSpaceGUI->openedNPCChest);
+    const bool worldActive = tooltipInvslot && pad && !gc->localCoop() &&
+                             oneOf(tooltipInvslot->slotType, {"Chest", "NPCChest"}) && chestOpen;
+    const Ref<Node> active = worldActive ? tooltipWorldSpace : tooltip;
+    float height = 0;
+    if (!worldActive) {
+        tooltipWorldSpaceYPos = kAway;
+        if (gc->phoneVersion) {
+            _hide_world_tip = true;
+        } else {
+            moveToHeight(tooltipWorldSpace, kAway);
+        }
+        height = -157;
+    } else {
+        tooltipWorldSpace->setParent(tooltipInvslot->slotType == "Chest" ? tooltipParentChest : tooltipParentNPCChest,
+                                     Keep::Local);
+        tooltipWorldSpace->setLocalPosition({172, -605, 30});
+        growTo11(tooltipWorldSpace);
+        tooltipYPos = kAway;
+        if (!gc->phoneVersion) {
+            moveToHeight(tooltip, kAway);
+        }
+        _hide_world_tip = false;
+        height = -112;
+    }
+    growTo11(active);
+    if (mainGUI->agent && mainGUI->agent->controllerTypeSpecific == "Keyboard") {
+        return;
+    }
+    const int player = mainGUI->agent ? mainGUI->agent->isPlayer : 1;
+    const float fourPlayerX = player == 1 || player == 3 ? -547.0f : 191.0f;
+    if (yPos == "Low" || yPos == "LowImmediate") {
+        height = kAway;
+        if (gc->fourPlayerMode) {
+            moveToX(active, fourPlayerX);
+            height = player <= 2 ? 562.0f : kAway;
+        }
+    } else if (gc->fourPlayerMode) {
+        moveToX(active, fourPlayerX);
+        height = player <= 2 ? 28.0f : -523.0f;
+    }
+    if (!worldActive && player == 1) {
+        if (overUnder == "Under") {
+            const bool maskIt = !gc->localCoop() && chestOpen;
+            tooltip->setParent(maskIt ? tooltipParentUnderMask : tooltipParentUnder, Keep::Local);
+        } else {
+            tooltip->setParent(tooltipParentOver, Keep::Local);
+        }
+    }
+    if (!gc->loadComplete || yPos == "LowImmediate" || yPos == "HighImmediate") {
+        moveToHeight(active, height);
+    }
+    (worldActive ? tooltipWorldSpaceYPos : tooltipYPos) = height;
+}
+
+void InvInterface::TooltipUpdate() {
+    if (!tooltipCanvas || !tooltipCanvas->enabled() || !tooltipRect) {
+        return;
+    }
+    int opener = 0;
+    if (const Ref<QuestSheet> sheet = mainGUI->questSheetScript) {
+        const Ref<Agent> by = sheet->openedByPlayer;
+        if (by && by == gc->playerAgent) {
+            opener = 1;
+        } else if (by && gc->localCoop() && by->isPlayer == 2) {
+            opener = 2;
+        } else if (by && gc->fourPlayerMode && (by->isPlayer == 3 || by->isPlayer == 4)) {
+            opener = by->isPlayer;
+        }
+    }
+    const bool keyboard = mainGUI->agent->controllerType == "Keyboard";
+    const Vec2 screenSize = Screen::size();
+    if (keyboard && opener != 2) {
+        const Vec2 mouse = pointerPosition();
+        mousePosition = {mouse.x, mouse.y, 0};
+        const Vec2 pivot{mouse.x / screenSize.x <= 0.85f ? 0.0f : 1.0f, mouse.y / screenSize.y <= 0.5f ? 0.0f : 1.0f};
+        tooltipRect->setPivot(pivot);
+        tooltip->setPosition({pivot.x == 1 ? mouse.x - 15 : mouse.x + 15, mouse.y, kTooltipDepth});
+        return;
+    }
+    if (gc->phoneVersion) {
+        tooltipRect->setPivot({0.5f, 0});
+    }
+    const float scale = Time::timeScale();
+    const float step = scale == 0 ? 0 : Time::deltaTime() * kEaseRate / scale;
+    if (opener == 0 || (scale != 0 && !gc->multiplayerMode)) {
+        if (mainGUI->agent->isPlayer == 1) {
+            const bool takeAll = worldSpaceGUI && worldSpaceGUI->takeAllButton && mainGUI->curSelected &&
+                                 mainGUI->curSelected->node() == worldSpaceGUI->takeAllButton->node();
+            if (!(takeAll || tooltipInvslot) || (worldSpaceGUI && worldSpaceGUI->openedObjectButtons)) {
+                return;
+            }
+            const float targetX = gc->fourPlayerMode ? -547.0f : -928.0f;
+            if (gc->phoneVersion) {
+                _tip_switch_value = smoothDamp(_tip_switch_value, _hide_world_tip ? 1.0f : 0.0f, _tip_switch_velocity,
+                                               0.1f, Time::unscaledDeltaTime());
+                if (tooltipWorldSpace) {
+                    if (const Ref<RectNode> rect = tooltipWorldSpace->get<RectNode>()) {
+                        rect->setSize({320, lerp(432.0f, 0.0f, _tip_switch_value)});
+                    }
+                }
+                tooltipRect->setSize({560, lerp(0.0f, 310.0f, _tip_switch_value)});
+                return;
+            }
+            if (scale == 0 || keyboard) {
+                return;
+            }
+            const Vec3 local = tooltip->localPosition();
+            tooltip->setLocalPosition(
+                lerp(Vec3(targetX, local.y, kTooltipDepth), Vec3(targetX, tooltipYPos, kTooltipDepth), clamp01(step)));
+            if (!gc->localCoop() && tooltipWorldSpace) {
+                const Vec3 world = tooltipWorldSpace->localPosition();
+                tooltipWorldSpace->setLocalPosition(lerp(Vec3(0, world.y, kTooltipDepth),
+                                                         Vec3(0, tooltipWorldSpaceYPos, kTooltipDepth), clamp01(step)));
+            }
+        } else {
+            if ((worldSpaceGUI && worldSpaceGUI->openedObjectButtons) || scale == 0) {
+                return;
+            }
+            float targetX = 571;
+            if (gc->fourPlayerMode) {
+                targetX = mainGUI->agent->isPlayer == 3 ? -547.0f : 191.0f;
+            }
+            const Vec3 local = tooltip->localPosition();
+            tooltip->setLocalPosition(lerp(local, Vec3(targetX, tooltipYPos, kTooltipDepth), clamp01(step)));
+        }
+        return;
+    }
+    if ((opener >= 2 || (opener == 1 && mainGUI->agent->isPlayer == 1)) && interfaceTarget) {
+        const Ref<InvInterface> first = gc->mainGUI->invInterface;
+        first->tooltip->setPosition(interfaceTarget->node()->position() + Vec3(20, 0, 0));
+    }
+    if (mainGUI->agent->isPlayer == 1) {
+        if (gc->phoneVersion) {
+            tooltipRect->setPivot({0.5f, 0});
+        } else {
+            const Vec3 at = tooltip->position();
+            tooltipRect->setPivot(
+                {at.x / screenSize.x <= 0.85f ? 0.0f : 1.0f, at.y / screenSize.y <= 0.35f ? 0.0f : 1.0f});
+        }
+    }
+}
+
+void InvInterface::HideTooltip() {
+    if (!mainGUI) {
+        return;
+    }
+    const auto hide = [&] {
+        if (tooltipCanvas) {
+            tooltipCanvas->setEnabled(false);
+        }
+        if (tooltipWorldSpace) {
+            tooltipWorldSpace->setActive(false);
+        }
+    };
+    if (mainGUI->openedQuestSheet || (mainGUI->agent && mainGUI->agent->controllerType == "Keyboard")) {
+        hide();
+    } else if ((gc->localCoop() && sheetOpenOf(2)) || (gc->fourPlayerMode && (sheetOpenOf(3) || sheetOpenOf(4)))) {
+        hide();
+    }
+}
+
+Routine InvInterface::SwitchTooltip(Ref<InvSlot> slot) {
+    co_await nextFrame();
+    if (!slot || !database) {
+        co_return;
+    }
+    const List<Shared<InvItem>>& held = database->InvItemList;
+    const int index = slot->slotNumber;
+    if (index < held.size() && (!held[index] || held[index]->invItemName.empty())) {
+        HideTooltip();
+    }
+}
+
+void InvInterface::HideCursorText() {
+    guarded("Error hiding the cursor text: ", node(), [&] {
+        for (const Ref<Canvas> canvas :
+             {cursorTextCanvas, cursorTextCanvas2, cursorTextCanvas4, cursorTextCanvas5, cursorTextBackgroundCanvas}) {
+            if (canvas) {
+                canvas->setEnabled(false);
+            }
+        }
+        if (cursorTextAgent) {
+            cursorTextAgent->showingCursorText = false;
+            cursorTextAgent = {};
+        }
+    });
+}
+
+namespace {
+
+struct NoteRow {
+    std::string_view word;
+    Color color;
+    std::string InvInterface::* name;  ///< the looked-up relation, or none for a key looked up in `table`
+    std::string_view table;
+    bool bare;  ///< the text stands after the line break without parentheses
+};
+
+const NoteRow kNotes[] = {
+    {"Hateful", Color::red(), &InvInterface::hatefulName, {}, false},
+    {"Annoyed", kOrange, &InvInterface::annoyedName, {}, false},
+    {"Friendly", Color::cyan(), &InvInterface::friendlyName, {}, false},
+    {"Loyal", Color::cyan(), &InvInterface::loyalName, {}, false},
+    {"Aligned", Color::green(), &InvInterface::alignedName, {}, false},
+    {"Submissive", Color::green(), &InvInterface::submissiveName, {}, false},
+    {"Teleport", Color::red(), nullptr, "Interface", true},
+    {"Requirement", Color::red(), nullptr, "Unlock", false},
+    {"RightClickToChangeCharacter", Color::yellow(), nullptr, "Interface", false},
+    {"OnlyPasswordProtected", Color::red(), nullptr, "Interface", false},
+};
+
+void showLine(Ref<Canvas> canvas, Ref<Label> label, std::string text, Color color) {
+    if (canvas) {
+        canvas->setEnabled(true);
+    }
+    if (label) {
+        label->text = std::move(text);
+        label->color = color;
+    }
+}
+
+bool lineShows(Ref<Canvas> canvas) {
+    return canvas && canvas->enabled();
+}
+
+}  // namespace
+
+void InvInterface::ShowCursorText(std::string myText, CursorTextOptions options) {
+    if (gc->levelEnded || noCursorText) {
+        return;
+    }
+    if (cursorTextAgent) {
+        cursorTextAgent->showingCursorText = false;
+        cursorTextAgent = {};
+    }
+    const Ref<Agent> player = mainGUI->agent;
+    const bool otherSheet = gc->localCoop() && [&] {
+        for (int number = 2; number <= gc->localPlayerSlots(); ++number) {
+            const Ref<MainGUI> gui = gc->mainGUIOf(number);
+            if (gui && gui->openedQuestSheet && gui->questSheetScript &&
+                gui->questSheetScript->openedByPlayer == gui->agent) {
+                return true;
+            }
+        }
+        return false;
+    }();
+    if (!Cursor::visible && player->controllerType == "Keyboard" && !otherSheet) {
+        return;
+    }
+    const Ref<MobileControllerManager> touch =
+        gc->phoneVersion ? MobileControllerManager::Instance() : Ref<MobileControllerManager>();
+    if (touch && touch->isDragLeft) {
+        return;
+    }
+    showLine(cursorTextCanvas, cursorTextString, myText, Color::white());
+    const Ref<PlayfieldObject> object = options.myPlayfieldObject;
+    if (gc->phoneVersion && object) {
+        if (const Ref<Camera> camera = Camera::main()) {
+            const Vec3 at = object->node()->position();
+            const Vec2 point = camera->worldToScreen({at.x, at.y}) + Vec2(25, 50);
+            cursorTextHolder->setPosition({point.x, point.y, 15});
+        }
+    }
+    Color first = Color::white();
+    const Ref<Agent> hoveredAgent = object ? object.as<Agent>() : Ref<Agent>();
+    if (object && object->playfieldObjectType == "Agent" && hoveredAgent) {
+        cursorTextAgent = hoveredAgent;
+        hoveredAgent->showingCursorText = true;
+        if (gc->levelType == "Normal" && hoveredAgent->health != 0 && hoveredAgent->health != hoveredAgent->healthMax &&
+            !(hoveredAgent->isPlayer != 0 && hoveredAgent->localPlayer) && hoveredAgent->agentHealthBar) {
+            guarded(fmt::format("Error in AgentHealthBar ChangeHealth: {}", hoveredAgent->agentName()), node(),
+                    [&] { hoveredAgent->agentHealthBar->ChangeHealth(true, false); });
+        }
+        first = hoveredAgent->ownerID > 0 ? kGold : Color::white();
+    } else if (object && object->playfieldObjectType == "ObjectReal") {
+        const Ref<ObjectReal> real = object.as<ObjectReal>();
+        first = real && real->owner() > 0 ? kGold : Color::white();
+    } else if (object && object->playfieldObjectType == "Item") {
+        const Ref<Item> thing = object.as<Item>();
+        const Ref<Agent> owner = thing ? thing->owner : Ref<Agent>();
+        first = owner && owner->isPlayer == 0 ? kGold : Color::white();
+    }
+    if (cursorTextString) {
+        cursorTextString->color = first;
+    }
+    const std::string& note = options.myText2;
+    const bool noteShown = !note.empty() && note != "\n()";
+    if (noteShown) {
+        Color color = Color::white();
+        std::string line = note;
+        for (const NoteRow& row : kNotes) {
+            if (note.find(row.word) == std::string::npos) {
+                continue;
+            }
+            color = row.color;
+            const std::string looked = row.name ? this->*row.name : gc->nameDB->GetName(note, row.table);
+            line = row.bare ? "\n" + looked : "\n(" + looked + ")";
+            break;
+        }
+        if (line.find("E_") != std::string::npos) {
+            color = Color::white();
+            line = note;
+        }
+        showLine(cursorTextCanvas2, cursorTextString2, line, color);
+        if (note.find("Neutral") != std::string::npos && cursorTextCanvas2) {
+            cursorTextCanvas2->setEnabled(false);
+        }
+    } else if (cursorTextCanvas2) {
+        cursorTextCanvas2->setEnabled(false);
+    }
+    const bool secondShows = lineShows(cursorTextCanvas2);
+    for (const Ref<Canvas> canvas : {cursorTextCanvas4, cursorTextCanvas5}) {
+        if (canvas) {
+            canvas->setEnabled(false);
+        }
+    }
+    bool pickpocketAppended = false;
+    if (hoveredAgent) {
+        const List<Shared<StatusEffect>>& effects = hoveredAgent->statusEffects->StatusEffectList;
+        if (!effects.empty() && !(hoveredAgent->isPlayer != 0 && hoveredAgent->localPlayer)) {
+            const std::string closer =
+                effects.size() > 1 ? (gc->chineseVersion ? "···）" : "...)") : (gc->chineseVersion ? "）" : ")");
+            showLine(cursorTextCanvas4, cursorTextString4,
+                     (secondShows ? "\n\n(" : "\n(") +
+                         gc->nameDB->GetName(effects[0]->statusEffectName, "StatusEffect") + closer,
+                     Color::magenta());
+        }
+        int guiltyLine = 0;
+        const bool lawman = player->enforcer || player->bigQuest == "Cop";
+        if (lawman && !hoveredAgent->statusEffects->IsInnocent(player) && !hoveredAgent->dead()) {
+            guiltyLine = lineShows(cursorTextCanvas4) ? 5 : 4;
+            const std::string prefix =
+                guiltyLine == 4 ? (secondShows ? "\n\n(" : "\n(") : (secondShows ? "\n\n\n(" : "\n\n(");
+            showLine(guiltyLine == 4 ? cursorTextCanvas4 : cursorTextCanvas5,
+                     guiltyLine == 4 ? cursorTextString4 : cursorTextString5, prefix + guiltyName + ")", kOrange);
+        }
+        const bool emptied = player->specialAbility == "StealingGlove" && hoveredAgent->pickpocketedTimes >= 1 &&
+                             hoveredAgent->isPlayer == 0 && hoveredAgent->objectMultAgent &&
+                             hoveredAgent->objectMultAgent->emptyInventoryPickpocket();
+        if (emptied) {
+            if (guiltyLine == 5) {
+                cursorTextString5->text +=
+                    (secondShows ? " <color=white>" : "\n<color=white>") + emptyName + "</color>";
+                pickpocketAppended = !secondShows;
+            } else {
+                const int lineNumber = guiltyLine == 4 ? 5 : (lineShows(cursorTextCanvas4) ? 5 : 4);
+                const std::string prefix =
+                    lineNumber == 4 ? (secondShows ? "\n\n" : "\n") : (secondShows ? "\n\n\n" : "\n\n");
+                showLine(lineNumber == 4 ? cursorTextCanvas4 : cursorTextCanvas5,
+                         lineNumber == 4 ? cursorTextString4 : cursorTextString5, prefix + emptyName, Color::white());
+            }
+        }
+    }
+    if (options.specificColor && cursorTextString) {
+        cursorTextString->color = kGold;
+    }
+    if (!myText.empty() && cursorTextBackgroundCanvas) {
+        cursorTextBackgroundCanvas->setEnabled(true);
+    }
+    if (cursorTextBackground && cursorText) {
+        cursorTextBackground->setLocalPosition({cursorText->localPosition().x - 17, 8, 0});
+        float width = cursorTextString ? cursorTextString->preferredWidth() : 0;
+        float height = pickpocketAppended ? 98.5f : 54.5f;
+        if (myText.find('\n') != std::string::npos) {
+            height += kLineHeight;
+        }
+        for (const auto& [canvas, label] : {std::pair{cursorTextCanvas2, cursorTextString2},
+                                            {cursorTextCanvas4, cursorTextString4},
+                                            {cursorTextCanvas5, cursorTextString5}}) {
+            if (lineShows(canvas) && label) {
+                width = std::max(width, label->preferredWidth());
+                height += kLineHeight;
+            }
+        }
+        cursorTextBackgroundRect->setSize({width * 0.5f + 30, height});
+    }
+    if (options.cursorPoint && cursorTextHolder->parent()) {
+        const Ref<RectNode> parent = cursorTextHolder->parent()->get<RectNode>();
+        if (parent) {
+            const Vec2 local = parent->screenToLocal(*options.cursorPoint);
+            cursorTextHolder->setLocalPosition({local.x + 50, local.y + 50, 0});
+        }
+    }
+}
+
+}  // namespace gorvanth
