@@ -6,7 +6,15 @@
 
 namespace gorvanth {
 
-/// A machine that hands out items for free, in debug games only.
-class FreeItemMachine : public ObjectReal {};
+/// A machine that hands out items for free from a list. It belongs to debug games and leaves any other.
+class FreeItemMachine : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void onStart() override;
+    void Interact(Ref<Agent> agent) override;
+
+    Routine RemoveUnlessDebug();
+};
 
 }  // namespace gorvanth

@@ -8,6 +8,7 @@
 #include "level/load_level.h"
 #include "level/streaming/streaming_world.h"
 #include "net/object_mult_agent.h"
+#include "progression/skin_quests.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth::machines {
@@ -79,6 +80,18 @@ void seedForObject(const ObjectReal& object, int extra) {
 
 int clampedLevel(int level) {
     return clamp(level, 1, 15);
+}
+
+bool offersMachineMenu(const PlayfieldObject& machine, Ref<Agent> agent) {
+    constexpr int kAlienParts = 2;
+    if (usingFar(machine) || gc->loadLevel->LevelContainsMayor()) {
+        return false;
+    }
+    if (agent->bigQuest == "Alien" && agent->oma->bigQuestObjectCount() <= kAlienParts) {
+        return true;
+    }
+    const Shared<SkinQuest> quest = SkinQuests::Instance()->GetQuest("Soldier");
+    return agent->agentName() == "Soldier" && quest && !quest->UnlockState;
 }
 
 Vec3 inFrontOf(const ObjectReal& object, float distance) {

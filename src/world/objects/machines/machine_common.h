@@ -42,6 +42,9 @@ void seedForObject(const ObjectReal& object, int extra = 0);
 /// The level clamped to 1-15, for price and limit rules.
 int clampedLevel(int level);
 
+/// Whether a pawn or loadout machine shows this player its menu, with the part to collect, rather than its stock.
+bool offersMachineMenu(const PlayfieldObject& machine, Ref<Agent> agent);
+
 /// The position moved toward the side the object faces ("N" +y, "S" -y, "E" +x, "W" -x).
 Vec3 inFrontOf(const ObjectReal& object, float distance);
 

@@ -13,7 +13,8 @@ class MachineSweepTest : public GameTest {};
 
 // clang-format off
 constexpr const char* kMachineKinds[] = {
-    "SecurityCam", "AlarmButton", "PoliceBox", "SwitchBasic", "PowerBox", "Computer", "SatelliteDish",
+    "SecurityCam", "AlarmButton", "PoliceBox", "SwitchBasic", "PowerBox", "Computer", "SatelliteDish", "Television",
+    "Turntables", "Speaker", "ATMMachine", "CapsuleMachine", "PawnShopMachine", "LoadoutMachine", "FreeItemMachine",
 };
 // clang-format on
 
@@ -74,7 +75,7 @@ TEST_F(MachineSweepTest, EveryMachineOffersItsButtonsNearAndFarTakesThemAllAndBr
         }
         object->DamagedObject(player, 200);
         runFor(0.5s);
-        EXPECT_TRUE(object->destroyed() || object->destroying) << kind;
+        EXPECT_EQ(object->destroyed() || object->destroying, !object->cantBeDestroyed) << kind;
         expectGuards(0);
         object->DestroyMe(true);
         runFrames(2);
