@@ -27,14 +27,4 @@ Agent::~Agent() = default;
 
 
 
-
-
-
-                                    void Agent::ObjectAction(std::string myAction, std::string extraString, float extraFloat,
-                                                     Ref<Agent> causerAgent, Ref<PlayfieldObject> extraObject)
-                                NOT_BUILT(PlayfieldObject::ObjectAction(myAction, extraString, extraFloat, causerAgent,
-                                                                        extraObject))
-
-
-
 }  // namespace gorvanth

@@ -6,6 +6,7 @@
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
+#include "hud/world_space_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
@@ -14,6 +15,7 @@
 #include "quests/quests.h"
 #include "support/game_test.h"
 #include "world/objects/furniture/door.h"
+#include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
@@ -123,6 +125,28 @@ TEST_F(PlaythroughTest, WalkIntoAWallThroughADoorToAWeaponAndAFightAndLootTheLos
     runFrames(3);
     tapKey(Key::E);
     EXPECT_TRUE(player->inventory->HasItem("Banana")) << "the loser's banana was taken";
+
+    // A chest, opened with E, and its things taken.
+    place(player, at(6, -3));
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(6, -2));
+    ASSERT_TRUE(chest);
+    chest->objectInvDatabase->AddItem(InvItem::Create("Whiskey", 1));
+    runFrames(10);
+    tapKey(Key::E);
+    EXPECT_TRUE(player->worldSpaceGUI->openedChest) << "E opens the chest in reach";
+    player->worldSpaceGUI->TakeAllFromChest();
+    runFrames(3);
+    EXPECT_TRUE(player->inventory->HasItem("Whiskey")) << "the chest's whiskey was taken";
+    holdKey(Key::S, 0.5s);
+
+    // A person, talked to with E, shows the menu.
+    place(player, at(-6, -3));
+    const Ref<Agent> doctor = spawnAgent("Doctor", at(-6, -2.4F));
+    runFrames(10);
+    tapKey(Key::E);
+    EXPECT_EQ(doctor->interactingAgent, player) << "E talks to the doctor in reach";
+    EXPECT_TRUE(player->worldSpaceGUI->openedObjectButtons) << "and the doctor's menu is shown";
+    EXPECT_TRUE(doctor->buttons.contains("Heal"));
     if (!notYet.empty()) {
         std::string reasons;
         for (const std::string& reason : notYet) {

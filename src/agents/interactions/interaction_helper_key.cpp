@@ -313,16 +313,18 @@ void InteractionHelper::AfterInteract(Ref<Node> other) {
             interactionAgent = reach::agentOf(interactionObject);
         }
     }
-    const Ref<WorldSpaceGUI> gui = agent->worldSpaceGUI;
+    // The name display belongs to a local player's interface.
+    const Ref<WorldSpaceGUI> gui = agent->localPlayer ? agent->worldSpaceGUI : Ref<WorldSpaceGUI>();
+    const bool nameShown = gui && gui->objectNameDisplayText;
     if (interactionObjectReal) {
-        if (gui) {
+        if (nameShown) {
             gui->ShowObjectNameDisplay();
+            interactionObjectReal->SetObjectNameDisplay(agent);
         }
-        interactionObjectReal->SetObjectNameDisplay(agent);
         interactionObjectReal->objectSprite->SetHighlight("Off", agent);
         highlightedObject = {};
     } else if (interactionAgent) {
-        if (gui) {
+        if (nameShown) {
             gui->ShowObjectNameDisplay();
             gui->objectNameDisplayText->text = interactionAgent->agentRealName;
         }

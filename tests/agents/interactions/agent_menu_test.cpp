@@ -1,6 +1,7 @@
 // The menus that agents offer, and what their buttons do, in the running game.
 #include "agents/agent.h"
 #include "agents/interactions/agent_interactions.h"
+#include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "effects/status_effects.h"
@@ -102,6 +103,25 @@ TEST_F(AgentMenuTest, AnAssistantWillNotJoinAPlayerWhoAlreadyHasAFollower) {
     thief->PressedButton("AssistMe", 40);
     EXPECT_EQ(money(player), 500) << "a refusal takes nothing";
     EXPECT_FALSE(thief->interactingAgent);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(AgentMenuTest, AnActionSentByNameRunsItsHandlerWithTheSenderUnlessABaseTookIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> hobo = spawnAgent("Hobo", at(2));
+    hobo->noMoreObjectActions = true;
+    hobo->ObjectAction("AlignWithMe", "", -999, player, {});
+    EXPECT_NE(hobo->relationships->GetRelCode(player), relStatus::Aligned) << "a consumed action does nothing";
+    EXPECT_FALSE(hobo->noMoreObjectActions) << "and leaves the flag cleared";
+
+    hobo->ObjectAction("NoSuchAction", "", -999, player, {});
+    hobo->ObjectAction("AlignWithMe", "", -999, player, {});
+    EXPECT_EQ(hobo->relationships->GetRelCode(player), relStatus::Aligned);
 }
 
 }  // namespace
