@@ -308,8 +308,9 @@ void Quests::CreateQuestMarker(Ref<PlayfieldObject> myObject, Shared<Quest> newQ
     marker->questMarkerText = caption;
     small->questMarker = marker;
     small2->questMarker = marker;
-    marker->smallImage = small->myImage;
-    marker->smallImage2 = small2->myImage;
+    // A map that is closed has not woken its markers yet, so their images are taken here.
+    marker->smallImage = small->get<Image>();
+    marker->smallImage2 = small2->get<Image>();
     const std::string shownName = mapName(myObject);
     small->setMarkerName(shownName);
     small2->setMarkerName(shownName);

@@ -72,6 +72,7 @@ void QuestMarkerText::onCreate() {
     go = node();
     canvas = get<Canvas>();
     canvasGroup = get<CanvasGroup>();
+    baseScale = node()->localScale();
     if (const Ref<Node> text = node()->find("Text")) {
         myText = text->get<Label>();
     }
@@ -185,8 +186,9 @@ void QuestMarkerText::onLateUpdate() {
     if (questMarker && questMarker->mySprite) {
         tr->setPosition(questMarker->mySprite->node()->toWorld(positionFixOffset));
     }
+    // Relative to the canvas's own scale of world units to a canvas unit.
     const float scale = gc->fourPlayerMode && gc->splitScreen ? kFourPlayerScale : 1.0F;
-    tr->setLocalScale({scale, scale, 1});
+    tr->setLocalScale({baseScale.x * scale, baseScale.y * scale, 1});
     if (!gc->serverPlayer && currentText() != previousText) {
         SetText(currentText());
     }

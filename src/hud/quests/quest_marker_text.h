@@ -21,6 +21,7 @@ public:
     std::string bigQuestType;
     std::string previousText;
     Vec3 positionFixOffset{0, 0.203F, 0};  ///< in the world sprite's own space
+    Vec3 baseScale{1, 1, 1};               ///< the canvas's own, which the split-screen scale multiplies
 
     SYNCED_FIELD(0, std::uint32_t, questMarkerID, setQuestMarkerID)
     SYNCED_FIELD(1, bool, controlledByServer, setControlledByServer)

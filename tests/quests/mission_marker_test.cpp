@@ -1,0 +1,130 @@
+// The marker groups of missions: what the marker over a target shows, its caption, its place on the map, being
+// discovered, and the teleport to it.
+#include <gtest/gtest.h>
+
+#include "core/game_resources.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "hud/main_gui.h"
+#include "hud/quests/quest_marker.h"
+#include "hud/quests/quest_marker_small.h"
+#include "hud/quests/quest_marker_text.h"
+#include "hud/quests/quest_sheet.h"
+#include "hud/quests/quest_slot.h"
+#include "hud/widgets/minimap.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
+#include "support/game_test.h"
+#include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
+
+namespace gorvanth {
+namespace {
+
+class MarkerTest : public GameTest {
+protected:
+    static Shared<Quest> mission(std::string kind, Ref<PlayfieldObject> target) {
+        gc->quests->SetupQuestType(std::move(kind), {}, target, {}, {}, false);
+        return gc->quests->unchangingQuestList[gc->quests->unchangingQuestList.size() - 1];
+    }
+};
+
+TEST_F(MarkerTest, ATargetsArrowAndMapPictureFollowItsMissionsSlot) {
+    const Ref<Agent> player = startInArena("Soldier");
+    struct Row {
+        const char* arrow;
+        int mapPicture;
+    };
+    const Row rows[] = {{"Arrow", 6}, {"ArrowBlue", 8}, {"ArrowMagenta", 9}, {"ArrowYellow", 7}};
+    List<Ref<QuestMarker>> markers;
+    for (int i = 0; i < 4; ++i) {
+        const Ref<Agent> target = spawnAgent("Thief", at(static_cast<float>(2 * i - 3), 3));
+        const Shared<Quest> quest = mission("Kill", target);
+        EXPECT_EQ(quest->questSlotNum, i);
+        markers.add(target->questObjectMarker);
+    }
+    runFor(0.5s);
+    const Color captionColors[] = {Color::cyan(), Color::magenta(), Color::bytes(255, 235, 4)};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const QuestMarker& marker = *markers[i];
+        ASSERT_TRUE(marker.reallyStarted);
+        EXPECT_EQ(marker.mySprite->spriteName(), rows[i].arrow);
+        EXPECT_EQ(marker.smallImage->sprite, gc->gameResources->minimapImages()[rows[i].mapPicture]);
+        EXPECT_TRUE(marker.quest->discovered) << "the player stands within sight";
+        EXPECT_EQ(marker.mySprite->color, marker.vis);
+        EXPECT_EQ(marker.questMarkerText->currentText(), "KillMarker");
+        EXPECT_EQ(marker.questMarkerText->canvasGroup->alpha, 1);
+        if (i > 0) {
+            EXPECT_EQ(marker.questMarkerText->TextColor(), captionColors[i - 1]);
+        }
+    }
+    EXPECT_LT(markers[0]->questMarkerText->node()->worldScale().x, 0.05F) << "a caption keeps its canvas's scale";
+    // At scale 1 the marker floats 0.75 above the agent's sprite.
+    const Ref<Agent> target = markers[0]->myObject.as<Agent>();
+    EXPECT_NEAR(markers[0]->node()->position().y - target->objectSprite->node()->position().y, 0.75F, 1e-4F);
+    (void)player;
+}
+
+TEST_F(MarkerTest, ACaptionSaysWhatToDoWithItsTargetAndAFinishedTargetLosesItsMarker) {
+    startInArena("Soldier");
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(3));
+    const Ref<ObjectReal> generator = spawnObject("Generator", at(-3));
+    const Shared<Quest> retrieve = mission("DestroyAndRetrieve", chest);
+    const Shared<Quest> destroyIt = mission("Destroy", generator);
+    runFor(0.3s);
+    EXPECT_EQ(chest->questObjectMarker->questMarkerText->currentText(), "DestroyAndRetrieveMarker");
+    const Ref<QuestMarker> generatorMarker = generator->questObjectMarker;
+    EXPECT_EQ(generatorMarker->questMarkerText->currentText(), "DestroyMarker");
+    const Ref<QuestMarkerSmall> mapMarker = generatorMarker->questMarkerSmall;
+
+    generator->DestroyMe(Ref<PlayfieldObject>());
+    runFor(0.3s);
+    EXPECT_EQ(destroyIt->questStatus, "Done");
+    EXPECT_FALSE(generatorMarker) << "the marker goes with its mission";
+    EXPECT_FALSE(mapMarker) << "and its map markers with it";
+    EXPECT_EQ(retrieve->questStatus, "Accepted");
+}
+
+TEST_F(MarkerTest, AMapMarkerStandsAtTheScaledWorldPlaceAndLeavesTheMapWhileHidden) {
+    const Ref<Agent> player = startInArena("Soldier");
+    gc->minimap->node()->setActive(true);
+    const Ref<Agent> target = spawnAgent("Thief", at(3));
+    mission("Kill", target);
+    runFor(0.3s);
+    const Ref<QuestMarker> marker = target->questObjectMarker;
+    const Ref<RectNode> corner = marker->questMarkerSmall->get<RectNode>();
+    const Vec3 place = marker->node()->position();
+    EXPECT_NEAR(corner->anchoredPosition().x, place.x / 0.64F * 1.5F, 1e-3F);
+    EXPECT_NEAR(corner->anchoredPosition().y, place.y / 0.64F * 1.5F, 1e-3F);
+    EXPECT_EQ(marker->questMarkerSmall->markerName(), target->agentRealName);
+    EXPECT_EQ(marker->questMarkerSmall2->node()->localScale().x, 1.5F);
+
+    marker->colorInvis = true;
+    marker->questMarkerSmall->onUpdate();
+    EXPECT_EQ(corner->anchoredPosition(), Vec2(9000, 9000));
+    (void)player;
+}
+
+TEST_F(MarkerTest, TeleportingToAMissionIsRefusedUntilItIsDiscovered) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> target = spawnAgent("Thief", at(12));
+    const Shared<Quest> quest = mission("Kill", target);
+    place(target, player->tr->position().xy() + Vec2(40, 0));
+    runFor(0.5s);
+    const Ref<QuestMarkerSmall> bigMapMarker = target->questObjectMarker->questMarkerSmall2;
+    EXPECT_FALSE(quest->discovered);
+    EXPECT_EQ(bigMapMarker->TeleportToMarker(player, true), "CantTeleportNoDiscoveries");
+    EXPECT_EQ(target->questObjectMarker->mySprite->color, target->questObjectMarker->transparentMore);
+
+    place(player, target->tr->position().xy() + Vec2(2, 0));
+    runFor(0.5s);
+    EXPECT_TRUE(quest->discovered);
+    EXPECT_NE(bigMapMarker->TeleportToMarker(player, true), "CantTeleportNoDiscoveries");
+}
+
+}  // namespace
+}  // namespace gorvanth

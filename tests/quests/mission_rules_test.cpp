@@ -1,0 +1,75 @@
+// The rules around missions that need no walking about: status words and numbers, rewards, and the room for them.
+#include <gtest/gtest.h>
+
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "net/object_mult_agent.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+TEST(MissionStatusTest, WordsMapToCodesAndToTheNetworksOwnNumbers) {
+    struct Row {
+        const char* word;
+        questStatusType code;
+        int network;
+    };
+    const Row rows[] = {{"NotAccepted", questStatusType::NotAccepted, 1},
+                        {"Accepted", questStatusType::Accepted, 2},
+                        {"Done", questStatusType::Done, 4},
+                        {"Failed", questStatusType::Failed, 3},
+                        {"Completed", questStatusType::Completed, 5},
+                        {"", questStatusType::NotAccepted, 0},
+                        {"Whatever", questStatusType::NotAccepted, 0}};
+    const Quests quests;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.word);
+        EXPECT_EQ(quests.GetQuestStatusCode(row.word), row.code);
+        EXPECT_EQ(ObjectMultAgent::convertQuestStatusToInt(row.word), row.network);
+    }
+}
+
+TEST_F(GameTest, TheFirstMissionOfALevelPaysMoneyAndLaterOnesPayOtherThings) {
+    const Ref<Agent> player = startInArena("Soldier");
+    Quests& quests = *gc->quests;
+    quests.questItemsGiven.clear();
+    quests.questTriesTotal = 4;
+    quests.questTriesMain = 0;
+    const Shared<InvItem> first = quests.GetLevelExitChallengeItem();
+    EXPECT_EQ(first->invItemName, "Money");
+    EXPECT_GE(first->invItemCount, 30);
+    EXPECT_LT(first->invItemCount, 70);
+    quests.questTriesMain = 1;
+    const Shared<InvItem> second = quests.GetLevelExitChallengeItem();
+    EXPECT_NE(second->invItemName, "Money");
+    EXPECT_TRUE(quests.questItemsGiven.contains(second->invItemName) || second->invItemName == "BananaPeel");
+
+    gc->challenges->add("MoneyRewards");
+    EXPECT_EQ(quests.GetLevelExitChallengeItem()->invItemName, "Money") << "even when money was paid already";
+    (void)player;
+}
+
+TEST_F(GameTest, TheRoomForARewardCountsFreeSlotsAndNuggetsNeedNone) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Shared<Quest> quest = makeShared<Quest>();
+    quest->questType = "Kill";
+    quest->player = player;
+    quest->reward1 = InvItem::Create("Knife", 1);
+    EXPECT_TRUE(gc->quests->AgentHasSpaceForReward(player, quest));
+    for (const char* filler :
+         {"Pistol", "Shotgun",  "MachineGun", "Axe",     "Sword",        "Crowbar",     "Wrench",     "Bat",
+          "Taser",  "Revolver", "Rifle",      "Grenade", "Flamethrower", "WaterPistol", "Leafblower", "Sledgehammer",
+          "Saw",    "Rock",     "Syringe",    "Beer",    "Cigarettes",   "Banana"}) {
+        give(player, filler);
+    }
+    ASSERT_FALSE(player->inventory->hasEmptySlot());
+    EXPECT_FALSE(gc->quests->AgentHasSpaceForReward(player, quest));
+    quest->reward1 = InvItem::Create("Nugget", 5);
+    EXPECT_TRUE(gc->quests->AgentHasSpaceForReward(player, quest)) << "nuggets take no slot";
+}
+
+}  // namespace
+}  // namespace gorvanth
