@@ -27,6 +27,9 @@ namespace {
 
 constexpr int kTickEndDamage = 9999;
 
+/// Seconds that a fight keeps both sides marked as recently in combat.
+constexpr float kInCombatRecentlyTime = 6;
+
 /// A reference and its has-flag always change together.
 template <class T>
 void setTie(Ref<T>& reference, bool& flag, Ref<T> value) {
@@ -191,6 +194,13 @@ void Agent::SetJustHitByAgent(Ref<Agent> myJustHitByAgent) {
 void Agent::SetOpponent(Ref<Agent> myOpponent) {
     setTie(opponent, hasOpponent, myOpponent);
     opponentID = myOpponent ? myOpponent->agentID : -1;
+    if (myOpponent) {
+        // Both sides of a fight count as recently in combat; clearing the opponent leaves the marks to run out.
+        for (const Ref<Agent>& side : {Ref<Agent>(this), myOpponent}) {
+            side->inCombatRecently = true;
+            side->inCombatRecentlyTime = kInCombatRecentlyTime;
+        }
+    }
 }
 
 void Agent::SetPreviousOpponent(Ref<Agent> myPreviousOpponent) {

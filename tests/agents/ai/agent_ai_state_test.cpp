@@ -37,6 +37,23 @@ TEST_F(AgentAIStateGameTest, ADestinationObjectMustMoveOnBothAxesToAskForANewPat
     EXPECT_FALSE(walker->newTargetPosition);
 }
 
+TEST_F(AgentAIStateGameTest, AnOpponentMarksBothSidesAsInCombatForSixSeconds) {
+    startInArena();
+    const Ref<Agent> fighter = spawnAgent("Worker", at(2));
+    const Ref<Agent> other = spawnAgent("Worker", at(5));
+    fighter->SetOpponent(other);
+    EXPECT_EQ(fighter->opponentID, other->agentID);
+    for (const Ref<Agent>& side : {fighter, other}) {
+        EXPECT_TRUE(side->inCombatRecently);
+        EXPECT_FLOAT_EQ(side->inCombatRecentlyTime, 6);
+    }
+    fighter->SetOpponent({});
+    EXPECT_FALSE(fighter->hasOpponent);
+    EXPECT_EQ(fighter->opponentID, -1);
+    EXPECT_TRUE(fighter->inCombatRecently) << "clearing the opponent leaves the mark to run out";
+    EXPECT_TRUE(other->inCombatRecently);
+}
+
 TEST_F(AgentAIStateGameTest, TraversalTypesGiveTheirMasks) {
     startInArena();
     const Ref<Agent> agent = spawnAgent("Worker", at(2));
