@@ -7,7 +7,6 @@
 #include "engine/scene/frame.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
-#include "level/level_transition.h"
 #include "level/load_level.h"
 #include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
@@ -71,12 +70,6 @@ bool everyoneIsDead() {
     notBuilt();
     co_await realSeconds(kStatsGlance);
     gc->loadLevel->start(gc->loadLevel->WaitForEveryoneToFinishLevel(), "WaitForEveryoneToFinishLevel");
-}
-
-/// Without the teardown in place, the next level comes from a fresh scene, as it does where the scene asks for that.
-[[gnu::weak]] void LevelTransition::ChangeLevel() {
-    notBuilt();
-    loadScene("MainGame");
 }
 
 /// A win ends the run.

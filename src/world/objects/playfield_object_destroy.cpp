@@ -612,6 +612,10 @@ Routine PlayfieldObject::RemoveObjectRealLate() {
     }
     for (int frame = 0; frame < kFramesOfFlashing && objectSprite->flashTime > 0 && onCamera; ++frame) {
         co_await nextFrame();
+        // This runs on the singleton, so a floor change may have destroyed the object meanwhile.
+        if (!object) {
+            co_return;
+        }
     }
     objectSprite->flashTime = 0;
     objectSprite->mustRefreshColor = true;
@@ -621,6 +625,9 @@ Routine PlayfieldObject::RemoveObjectRealLate() {
     leaveObjectLists(object);
 
     co_await seconds(1);
+    if (!object) {
+        co_return;
+    }
     removingObjectRealLate = false;
     object->setDestroyed(true);
 }

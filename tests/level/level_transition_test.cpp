@@ -1,0 +1,130 @@
+// Changing floors in place: the old floor is emptied within the scene, and the next is built in the same scene.
+#include "level/level_transition.h"
+
+#include "agents/ai/danger.h"
+#include "camera/light_real.h"
+#include "core/session_data_big.h"
+#include "level/load_level.h"
+#include "level/spawner_main.h"
+#include "quests/quests.h"
+#include "support/game_test.h"
+#include "weapons/fire.h"
+#include "world/objects/object_real.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+int nodesBelow(Ref<Node> node) {
+    int count = 1;
+    for (const Ref<Node> child : node->children()) {
+        count += nodesBelow(child);
+    }
+    return count;
+}
+
+int nodesInScene() {
+    int count = 0;
+    for (const Ref<Node> root : rootNodes()) {
+        count += nodesBelow(root);
+    }
+    return count;
+}
+
+/// What is switched on in the scene but belongs to no list of the floor.
+struct Strays {
+    int agents = 0;
+    int objects = 0;
+    int lights = 0;
+};
+
+Strays straysOfTheFloor() {
+    Strays strays;
+    for (const Ref<Agent> agent : findAllOfType<Agent>()) {
+        if (!gc->agentList.contains(agent) && agent != gc->dummyAgent) {
+            ++strays.agents;
+        }
+    }
+    for (const Ref<ObjectReal> object : findAllOfType<ObjectReal>()) {
+        strays.objects += gc->objectRealList.contains(object) ? 0 : 1;
+    }
+    for (const Ref<LightReal> light : findAllOfType<LightReal>()) {
+        const bool listed = gc->lightRealsList.contains(light) || gc->lightRealsAmbientList.contains(light);
+        strays.lights += listed || light->node()->name == "LightRealAgent" ? 0 : 1;
+    }
+    return strays;
+}
+
+using LevelTransitionTest = GameTest;
+
+TEST_F(LevelTransitionTest, TheTeardownEmptiesTheFloorWithinOneFrameAndResetsTheCounters) {
+    startGame();
+    // The first change makes the stand-in that the menus use between floors; the next ones reuse it.
+    const Ref<Agent> player = goToNextFloor();
+    gc->spawnerMain->SpawnFire(player, Vec3(player->curPosition + Vec2(3, 0), 0));
+    // A fade-out within two seconds of the last one counts as its repeat.
+    runFor(2.5s);
+    ASSERT_FALSE(gc->firesList.empty());
+    const Ref<GameController> controller = gc;
+    const int uids = gc->UIDCount;
+
+    gc->loadLevel->NextLevel();
+    ASSERT_TRUE(runUntil([] { return gc->playerAgentList.empty(); }, 10s)) << "the teardown forgets the players";
+    EXPECT_FALSE(gc->levelTransitioning);
+    EXPECT_EQ(gc->playfieldObjectCount, 16);
+    EXPECT_EQ(gc->agentCount, 16);
+    EXPECT_EQ(gc->itemCount + gc->bulletCount + gc->objectRealCount + gc->lightRealCount, 0);
+    EXPECT_EQ(gc->UIDCount, uids);
+    EXPECT_TRUE(gc->agentList.empty());
+    EXPECT_TRUE(gc->objectRealList.empty());
+    EXPECT_TRUE(gc->itemList.empty());
+    EXPECT_TRUE(gc->dangerList.empty());
+    EXPECT_TRUE(gc->firesList.empty());
+    EXPECT_TRUE(gc->playerAgentList.empty());
+    EXPECT_FALSE(gc->loadComplete);
+    EXPECT_FALSE(gc->loadLevel->switchingLevel);
+    EXPECT_FALSE(gc->loadLevel->AIOffsetGroupsCoroutine.running());
+    EXPECT_TRUE(gc->quests->mainQuestList.empty());
+    EXPECT_EQ(gc->tileInfo->tileArray, gc->tileInfo->tileArrayOriginal);
+    int walls = 0;
+    for (const Shared<TileData>& tile : *gc->tileInfo->tileArray) {
+        walls += tile->wallMaterial != wallMaterialType::None ? 1 : 0;
+    }
+    EXPECT_EQ(walls, 0) << "a fresh tile grid";
+
+    runFrames(2);
+    EXPECT_FALSE(gc->levelJustTransitioned) << "cleared a frame later";
+    EXPECT_EQ(findAllOfType<Agent>(), List<Ref<Agent>>{gc->dummyAgent}) << "only the reserved stand-in is left";
+    EXPECT_TRUE(findAllOfType<ObjectReal>().empty());
+    EXPECT_TRUE(findAllOfType<Fire>().empty());
+    EXPECT_TRUE(findAllOfType<Danger>().empty());
+
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    EXPECT_EQ(gc, controller) << "the same scene goes on";
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 3);
+    EXPECT_FALSE(gc->agentList.empty());
+}
+
+TEST_F(LevelTransitionTest, FloorsOneToFiveFollowEachOtherInOneSceneAndLeaveNothingBehind) {
+    startGame({.character = "Soldier"});
+    const Ref<GameController> controller = gc;
+    int nodesOnFloorTwo = 0;
+    for (int floor = 2; floor <= 5; ++floor) {
+        goToNextFloor();
+        ASSERT_EQ(gc, controller) << "floor " << floor << " was built without a scene load";
+        ASSERT_EQ(gc->sessionDataBig->curLevel, floor);
+        runFor(2s);
+        const Strays strays = straysOfTheFloor();
+        EXPECT_EQ(strays.agents, 0) << "floor " << floor;
+        EXPECT_EQ(strays.objects, 0) << "floor " << floor;
+        EXPECT_EQ(strays.lights, 0) << "floor " << floor;
+        if (floor == 2) {
+            nodesOnFloorTwo = nodesInScene();
+        }
+    }
+    // The pools grow to what the biggest floor needs and no further; nothing is left over from floor to floor.
+    EXPECT_LT(nodesInScene(), nodesOnFloorTwo * 3 / 2);
+}
+
+}  // namespace
+}  // namespace gorvanth
