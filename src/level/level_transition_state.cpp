@@ -72,6 +72,8 @@ void resetMissions() {
     quests.bigQuestObjectList.clear();
     quests.settingUpQuests = false;
     quests.floorComplete = false;
+    quests.secretWerewolfAssigned = false;
+    quests.guardTargetAssigned = false;
     quests.createdAssassinTargets = false;
     quests.guardTargetCheck = false;
     quests.determinedIfCanHaveBigQuests = false;

@@ -137,7 +137,6 @@ public:
     // State of the big quests on this floor
     List<Ref<PlayfieldObject>> bigQuestObjectList;
     List<int> triedBigQuestChunks;
-    List<RoutineHandle> questCoroutineList;  ///< the missions' timed routines, stopped when the level ends
     int numGuardSequence = 0;
     bool createdAssassinTargets = false;
     bool guardTargetCheck = false;
