@@ -27,7 +27,7 @@ namespace gorvanth {
 namespace {
 
 void addStorage(const ObjectParts& parts) {
-    parts.addInventory("SpecialInventory");
+    parts.addInventory("SpecialInventory")->node()->tag = "SpecialInvDatabase";
 }
 
 const ObjectTemplate<ATMMachine> kATMMachine("ATMMachine", {.animator = true, .extras = addStorage});

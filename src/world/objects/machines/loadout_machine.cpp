@@ -13,7 +13,7 @@ namespace {
 
 void addStocks(const ObjectParts& parts) {
     for (int slot = 1; slot <= 4; ++slot) {
-        parts.addInventory("SpecialInventory" + std::to_string(slot));
+        parts.addInventory("SpecialInventory" + std::to_string(slot))->node()->tag = "SpecialInvDatabase";
     }
 }
 

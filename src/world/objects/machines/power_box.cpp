@@ -66,10 +66,7 @@ void cutPower(int chunk) {
             continue;
         }
         // One machine that fails to switch off must not keep the others on.
-        try {
-            object->MakeNonFunctional(nullptr);
-        } catch (const std::exception&) {
-        }
+        guarded("Error in PowerBox.ShutDown: ", object, [&] { object->MakeNonFunctional(nullptr); });
     }
     for (const Ref<ObjectReal>& object : gc->objectRealList) {
         if (object->objectName() != "GasVent" || object->startingChunk() != chunk) {
