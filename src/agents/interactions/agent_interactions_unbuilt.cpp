@@ -31,12 +31,4 @@ Routine AgentInteractions::UseExplosiveStimulator(Ref<Agent> agent, List<Ref<Pla
 Routine AgentInteractions::UseBombTrigger(Ref<Agent> agent, List<Ref<PlayfieldObject>> explosiveStimulatorList)
     NOT_BUILT({})
 
-void AgentInteractions::ArrestAgent(Ref<Agent> agent) NOT_BUILT()
-
-void AgentInteractions::CancelArrest(Ref<Agent> agent) NOT_BUILT()
-
-void AgentInteractions::EnslaveAgent(Ref<Agent> agent) NOT_BUILT()
-
-void AgentInteractions::CancelEnslave(Ref<Agent> agent) NOT_BUILT()
-
 }  // namespace gorvanth
