@@ -40,6 +40,10 @@ bool pressedAnyReleaseAction(const Agent& agent) {
     if (index < 0 || index >= PlayerControl::kPlayers) {
         return false;
     }
+    // On the keyboard the ability and cancel share a button, and the press that starts a bite must not end it.
+    if (control.pressedSpecialAbility[index]) {
+        return false;
+    }
     const Ref<Agent> self(const_cast<Agent*>(&agent));
     const std::string* actions[] = {
         &control.attackStr[index],     &control.interactStr[index],    &control.cancelStr[index],

@@ -1,0 +1,278 @@
+// Each character's special ability, used by the real player through the ability button on a floor that plays.
+#include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
+#include "core/game_controller.h"
+#include "effects/buff_display.h"
+#include "effects/special_ability_indicator.h"
+#include "effects/status_effects.h"
+#include "engine/ui/image.h"
+#include "items/equipped_item_slot.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "net/object_mult_agent.h"
+#include "support/game_test.h"
+#include "world/objects/object_sprite.h"
+
+namespace gorvanth {
+namespace {
+
+/// The right mouse button is the special ability on the keyboard.
+constexpr int kAbilityButton = 1;
+
+class SpecialAbilityTest : public GameTest {
+protected:
+    void pressAbility(int heldFrames = 2) {
+        mouseButton(kAbilityButton, true);
+        runFrames(heldFrames);
+        mouseButton(kAbilityButton, false);
+        runFrames(2);
+    }
+
+    /// A person just beside the player with its back to it, standing still, and in the player's reach.
+    Ref<Agent> victimBeside(Ref<Agent> player, std::string type) {
+        const Ref<Agent> victim = spawnAgent(std::move(type), at(1));
+        victim->SetBrainActive(false);
+        victim->tr->setRotation(0);  // facing east, away from the player
+        EXPECT_TRUE(runUntil(
+            [&] { return player->interactionHelper->TriggerList.contains(victim->objectSprite->node()); }, 2s));
+        return victim;
+    }
+
+    int count(Ref<Agent> agent) { return agent->inventory->equippedSpecialAbility->invItemCount; }
+};
+
+TEST_F(SpecialAbilityTest, EachCharacterStartsWithItsAbilityReadyInTheHud) {
+    const struct {
+        const char* character;
+        const char* ability;
+        int count;
+    } rows[] = {{"Vampire", "Bite", 1},  {"ShapeShifter", "Possess", 0}, {"Werewolf", "WerewolfTransform", 0},
+                {"Comedian", "Joke", 0}, {"Cop", "Handcuffs", 1},        {"RobotPlayer", "PowerSap", 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.character);
+        const Ref<Agent> player = startInArena(row.character);
+        EXPECT_EQ(player->specialAbility, row.ability);
+        EXPECT_TRUE(player->statusEffects->hasSpecialAbility(row.ability));
+        EXPECT_EQ(count(player), row.count);
+        EXPECT_TRUE(player->inventory->buffDisplay->specialAbilitySlot);
+    }
+}
+
+/// What each playable character's ability is used on in the sweep below.
+enum class Target { Nobody, Person, Corpse, StunnedPerson, EmptyMech, TrashCan };
+
+TEST_F(SpecialAbilityTest, EveryCharactersAbilityCanBeUsedOnAFittingTargetWithoutAnError) {
+    const struct {
+        const char* character;
+        Target target;
+    } rows[] = {
+        {"Alien", Target::Person},       {"Assassin", Target::Nobody},     {"Athlete", Target::Person},
+        {"Bouncer", Target::Person},     {"Cannibal", Target::Corpse},     {"Comedian", Target::Person},
+        {"Cop", Target::Person},         {"Doctor", Target::Person},       {"Firefighter", Target::Person},
+        {"Gorilla", Target::Person},     {"Hacker", Target::Nobody},       {"MechPilot", Target::EmptyMech},
+        {"RobotPlayer", Target::Person}, {"ShapeShifter", Target::Person}, {"Slavemaster", Target::StunnedPerson},
+        {"Thief", Target::Person},       {"Vampire", Target::Person},      {"Werewolf", Target::Person},
+        {"Wrestler", Target::TrashCan},  {"Zombie", Target::Person},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.character);
+        const Ref<Agent> player = startInArena(row.character);
+        player->health = player->healthMax - 30;
+        if (row.target == Target::TrashCan) {
+            spawnObject("TrashCan", at(1));
+        } else if (row.target == Target::EmptyMech) {
+            spawnAgent("MechEmpty", at(1));
+        } else if (row.target != Target::Nobody) {
+            const Ref<Agent> person = victimBeside(player, "Thief");
+            if (row.target == Target::Corpse) {
+                person->statusEffects->ChangeHealth(-person->health - 5);
+            } else if (row.target == Target::StunnedPerson) {
+                person->statusEffects->AddStatusEffect("Dizzy");
+            }
+        }
+        runFor(0.3s);
+        // A long hold lets a charge, a lunge or a spit go off; the second press throws what was lifted.
+        mouseButton(kAbilityButton, true);
+        runFor(1s);
+        mouseButton(kAbilityButton, false);
+        runFor(1s);
+        pressAbility();
+        runFor(3s);
+    }
+}
+
+TEST_F(SpecialAbilityTest, APowerSapCostsEightSecondsAndRechargesWithAWord) {
+    const Ref<Agent> player = startInArena("RobotPlayer");
+    pressAbility();
+    EXPECT_EQ(count(player), 8);
+    pressAbility();  // refused while recharging
+    EXPECT_EQ(count(player), 8);
+    runFor(4.2s);
+    EXPECT_EQ(count(player), 4);
+    runFor(4.2s);
+    EXPECT_EQ(count(player), 0);
+}
+
+TEST_F(SpecialAbilityTest, AVampiresBiteHealsItAndHurtsTheVictimUntilItIsFull) {
+    const Ref<Agent> vampire = startInArena("Vampire");
+    const Ref<Agent> victim = victimBeside(vampire, "Thief");
+    vampire->health = vampire->healthMax - 20;
+    const float victimHealth = victim->health;
+    runFor(0.3s);
+    ASSERT_EQ(vampire->statusEffects->FindSpecialAbilityObject(), Ref<PlayfieldObject>(victim));
+    EXPECT_EQ(Ref<PlayfieldObject>(vampire->specialAbilityIndicator->playfieldObject), Ref<PlayfieldObject>(victim));
+
+    pressAbility();
+    EXPECT_EQ(vampire->bitingAgent, victim);
+    EXPECT_TRUE(victim->hasGettingBitByAgent);
+    runFor(1.05s);  // bites at once and then every 0.3 s
+    EXPECT_EQ(victim->health, victimHealth - 4 * 3);
+    EXPECT_GT(vampire->health, vampire->healthMax - 20);
+    EXPECT_EQ(victim->deathMethod, "Bite");
+    EXPECT_EQ(victim->relationships->GetRel(vampire), "Hateful");
+
+    vampire->health = vampire->healthMax;
+    runFor(0.5s);
+    EXPECT_FALSE(vampire->bitingAgent);
+    EXPECT_FALSE(victim->hasGettingBitByAgent);
+    EXPECT_TRUE(victim->statusEffects->hasStatusEffect("Dizzy"));
+}
+
+TEST_F(SpecialAbilityTest, AFullVampireMayNotBite) {
+    const Ref<Agent> vampire = startInArena("Vampire");
+    const Ref<Agent> victim = victimBeside(vampire, "Thief");
+    vampire->health = vampire->healthMax;
+    pressAbility();
+    EXPECT_FALSE(vampire->bitingAgent);
+    EXPECT_EQ(victim->health, victim->healthMax);
+}
+
+TEST_F(SpecialAbilityTest, PossessingTakesTheHostsTypePlaceAndItemsAndTheDepossessorGivesThemBack) {
+    const Ref<Agent> player = startInArena("ShapeShifter");
+    const Ref<Agent> host = victimBeside(player, "Thief");
+    give(host, "Banana");
+    const float ownHealthMax = player->healthMax;
+    const Vec2 hostPlace = host->curPosition;
+    runFor(0.3s);
+    pressAbility();
+    runFrames(5);
+    EXPECT_TRUE(player->possessing);
+    EXPECT_EQ(player->agentName(), "Thief");
+    EXPECT_EQ(gc->playerAgent, player);
+    EXPECT_LT(distance(player->tr->position().xy(), hostPlace), 0.32F);
+    EXPECT_TRUE(player->inventory->FindItem("Banana"));
+    EXPECT_TRUE(player->inventory->FindItem("Depossessor"));
+    EXPECT_FALSE(gc->agentList.contains(host));
+
+    runFor(0.6s);
+    player->inventory->FindItem("Depossessor")->UseItem();
+    runFrames(3);
+    EXPECT_FALSE(player->possessing);
+    EXPECT_EQ(player->agentName(), "ShapeShifter");
+    EXPECT_EQ(player->healthMax, ownHealthMax);
+    EXPECT_TRUE(player->statusEffects->hasSpecialAbility("Possess"));
+    EXPECT_EQ(count(player), 5);
+    int thieves = 0;
+    for (const Ref<Agent> agent : gc->agentList) {
+        thieves += agent->agentName() == "Thief" && agent->wasPossessed ? 1 : 0;
+    }
+    EXPECT_EQ(thieves, 1);
+}
+
+TEST_F(SpecialAbilityTest, AWerewolfIsTheBeastForFifteenSecondsAndComesBackDizzy) {
+    const Ref<Agent> player = startInArena("Werewolf");
+    // Nothing to eat, since the right button also reaches for food.
+    const List<Shared<InvItem>> items = player->inventory->InvItemList;
+    for (int i = 0; i < items.size(); i++) {
+        if (!items[i]->IsEmpty()) {
+            player->inventory->DestroyItem(items[i]);
+        }
+    }
+    player->health = 30;
+    const float before = player->health;
+    pressAbility();
+    runFrames(3);
+    EXPECT_EQ(player->agentName(), "WerewolfB");
+    EXPECT_TRUE(player->transforming);
+    EXPECT_EQ(player->health, before);
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("WerewolfEffect"));
+    EXPECT_TRUE(player->objectMultAgent->mustBeGuilty());
+    player->health = 25;
+
+    runFor(15.2s);
+    EXPECT_EQ(player->agentName(), "Werewolf");
+    EXPECT_FALSE(player->transforming);
+    EXPECT_EQ(player->health, 25);
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("DizzyB"));
+    EXPECT_EQ(player->specialAbility, "WerewolfTransform");
+    EXPECT_EQ(count(player), 20);
+}
+
+TEST_F(SpecialAbilityTest, ASuccessfulJokeWinsOverAListenerAndAFailedOneAnnoysIt) {
+    for (const bool success : {true, false}) {
+        SCOPED_TRACE(success);
+        const Ref<Agent> comedian = startInArena("Comedian");
+        if (success) {
+            comedian->statusEffects->AddTrait("JokesAlwaysSuccessful");
+        }
+        const Ref<Agent> listener = spawnAgent("Thief", at(3));
+        listener->SetBrainActive(false);
+        listener->relationships->SetRel(comedian, "Neutral");
+        comedian->statusEffects->jokeAgents.clear();
+        pressAbility();
+        EXPECT_TRUE(comedian->statusEffects->makingJoke);
+        listener->listeningToAgentsJoke = comedian;
+        comedian->statusEffects->jokeAgents.add(listener);
+        runFor(2.6s);
+        EXPECT_FALSE(comedian->statusEffects->makingJoke);
+        const Shared<Relationship> rel = listener->relationships->GetRelationship(comedian);
+        // With the fixed seed the plain joke falls flat.
+        if (success) {
+            EXPECT_EQ(rel->toldJoke, 1);
+            EXPECT_TRUE(oneOf(rel->relType, {"Aligned", "Loyal"}));
+        } else {
+            EXPECT_EQ(rel->toldJoke, 2);
+            EXPECT_EQ(rel->relType, "Annoyed");
+            EXPECT_EQ(rel->relStrikes, 2);
+        }
+    }
+}
+
+TEST_F(SpecialAbilityTest, HandcuffsArrestAfterATwoSecondBar) {
+    const Ref<Agent> cop = startInArena("Cop");
+    const Ref<Agent> suspect = victimBeside(cop, "Thief");
+    suspect->relationships->SetRel(cop, "Hateful");
+    runFor(0.3s);
+    pressAbility();
+    EXPECT_EQ(cop->arrestingAgent, suspect);
+    EXPECT_EQ(suspect->gettingArrestedByAgent, cop);
+    runFor(1.5s);
+    EXPECT_FALSE(suspect->arrested());
+    runFor(0.8s);
+    EXPECT_TRUE(suspect->arrested());
+    EXPECT_TRUE(suspect->knockedOut());
+    EXPECT_EQ(suspect->deathMethod, "Arrested");
+    EXPECT_FALSE(cop->arrestingAgent);
+}
+
+TEST_F(SpecialAbilityTest, AMechFreesItsPilotWhenItIsDestroyed) {
+    const Ref<Agent> pilot = startInArena("MechPilot");
+    const Ref<Agent> mech = spawnAgent("MechEmpty", at(1));
+    EXPECT_TRUE(
+        runUntil([&] { return pilot->interactionHelper->TriggerList.contains(mech->objectSprite->node()); }, 2s));
+    pilot->health = 40;
+    pressAbility();
+    runFrames(3);
+    ASSERT_EQ(pilot->agentName(), "MechFilled");
+    EXPECT_FALSE(gc->agentList.contains(mech));
+    pilot->statusEffects->ChangeHealth(-pilot->health - 5);
+    runFrames(5);
+    EXPECT_EQ(pilot->agentName(), "MechPilot");
+    EXPECT_EQ(pilot->health, 40);
+    EXPECT_FALSE(pilot->dead());
+}
+
+}  // namespace
+}  // namespace gorvanth
