@@ -316,6 +316,68 @@ private:
     Routine ShowCharacterCreation2();
     Routine ShowScrollingMenuAsync(std::string type, Ref<Agent> myAgent);
 
+    // The steps of the set-up
+    void TakeAgentAndID();
+    void FindInventoryParts();
+    void PlaceForPlatform();
+    void PlaceForControls();
+    void PlaceFourPlayerToolbar();
+    void FindPanels();
+    void TakeDialogueBox();
+    void TakePanelScripts();
+    void SetUpTooltip();
+    void SetUpCursorTexts();
+    void SetUpScreenCovers();
+    void FindViewportFaders();
+    void ColourPanelEdges();
+    void CloseEverythingAtStart();
+    void TakeKeyBindingScreens();
+    void SetMinimapAtStart();
+
+    // The steps of opening and closing
+    bool gameIsOver() const;
+    void PlayShowSound();
+    /// Stays silent when the panel was shut, or another panel has just opened.
+    void PlayHideSound(bool wasOpen);
+    /// Starts the hide animation once, however often the panel closes in a frame.
+    void HideWithAnim(bool& justClosed, std::string_view key);
+    void SelectOnOpeningInventory(const Ref<InvSlot>& currentSelect);
+    void StopUseOnInteraction();
+    void CloseChestViews();
+    void FillQuestSheet();
+    /// The sheet's own canvas, or the one on its object.
+    Ref<Canvas> QuestSheetCanvas() const;
+    /// Whether the minimap stays on screen in this layout with "AlwaysOn".
+    bool MinimapStaysOnAfterQuestSheet() const;
+    bool MinimapPinnedByLayout() const;
+    void DisableInventoryContent();
+
+    // The message panels
+    void ShowMessagePanel(Ref<Node> panel, Ref<Label> text, Ref<Image> image, const std::string& textName,
+                          const std::string& imageName);
+    /// Online, the host tells everyone of the new seed.
+    void StoreSeed(std::string seed);
+
+    // The toolbar and the minimap
+    /// The minimap stays on screen, and extra info neither opens nor closes it.
+    static bool MinimapPinned();
+    static bool SomeoneHoldsExtraInfo();
+    void SwitchToolbarSlots(bool active);
+    /// The buff display and the health bar, of which four players see only the open panel.
+    void SwitchOtherInfo(float alpha);
+
+    // The steps of the slide animations
+    void FinishShowInterfaceAnim(std::string_view interfaceType);
+    void PauseForQuestSheet();
+    void RestoreTimeScaleAfter(std::string_view interfaceType);
+    Routine ShowQuestSheetSlide(Ref<RectNode> rect);
+    Routine HideQuestSheetSlide(Ref<RectNode> rect);
+    Routine SlideInventory(Ref<RectNode> rect, bool show);
+    Routine SlideCharacterSheet(Ref<RectNode> rect, Ref<CanvasGroup> group, bool show);
+    Routine PopIn(std::string interfaceType, Ref<Node> panel, Ref<CanvasGroup> group);
+    Routine PopOut(std::string interfaceType, Ref<Node> panel, Ref<CanvasGroup> group);
+    void ClearObjectNameDisplay();
+
     float _toolbar_alpha = 1;
     float _last_player_saying_time = -1;  ///< the real time before which no hint is spoken
     bool _blocker_over = false;

@@ -1,11 +1,13 @@
 // A player's HUD region: the parts over the playfield that clicks do not pass through. The health bar stands in its
 // top corner on the player's side of the screen, with the portrait beside it.
 #include "app/bare_interface.h"
+#include "core/scene_lookup.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
 #include "hud/maingui/hud_layout.h"
 #include "hud/widgets/skill_bar.h"
@@ -123,11 +125,40 @@ void buildHealthArea(const Widget& region, Ref<Node> barNode) {
     buildHealthBar(barNode);
 }
 
+/// The lists of effects and traits hang from the seat's top corner, below the skill panel; their lines are 600 wide
+/// and placed by their middles, so the holder of a left seat's lines stands half a line to the right.
+void placeEffectLists(const Widget& region) {
+    const int seat = hudSeatOf(region.node());
+    const bool right = isRightSeat(seat);
+    const float screenWidth = engine::kReferenceCanvasSize.x;
+    // A right seat's lines end this far right of the list's own place: the holder's shift, a line's rest x and half
+    // its width.
+    constexpr float kRightReach = 60 + 30 + 300;
+    constexpr float kListX = 107;
+    const float anchorX = right ? (screenWidth - kMargin - kRightReach - kListX) / screenWidth : 0.0F;
+    const float anchorY = isBottomSeat(seat) ? 0.5F : 1.0F;
+    if (const Ref<Node> safeArea = region.node()->find("SafeArea")) {
+        Widget(safeArea).fill();
+    }
+    for (const char* name : {"StatusEffectDisplay", "TraitDisplay"}) {
+        const Ref<Node> display = findBelow(region.node(), name);
+        if (!display) {
+            continue;
+        }
+        const Widget list = Widget(display).size({600, 40});
+        list.rect()->setAnchors({anchorX, anchorY}, {anchorX, anchorY});
+        if (!display->find("Mask")) {
+            display->addChild("Mask", {right ? 0.0F : 300.0F, 0, 0});
+        }
+    }
+}
+
 void buildHudRegion(Ref<Node> root) {
     buildBareNonClickableGUI(root);
     const Widget region = Widget(root).screenCanvas(hud_order::kHud);
     buildHealthArea(region, root->find("HealthBar"));
     buildSkillArea(region, root->find("SkillBar"));
+    placeEffectLists(region);
 }
 
 const Template kHudRegion("NonClickableGUI", buildHudRegion);

@@ -1,0 +1,617 @@
+// Setting a player's GUI up: which player it serves, where its panels are, how the platform and the play mode place
+// them, and the shared parts that only the first GUI holds. The controller calls these steps in its own order.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/main_gui.h"
+#include "hud/quests/quest_notification.h"
+#include "hud/quests/quest_sheet.h"
+#include "hud/widgets/chatlog.h"
+#include "hud/widgets/dialogue_box.h"
+#include "hud/widgets/dialogue_box_hider.h"
+#include "hud/world_space_gui.h"
+#include "input/player_control.h"
+#include "input/touch/mobile_concroller_scaler.h"
+#include "items/inv_database.h"
+#include "level/set_seed.h"
+#include "menus/characters/character_creation.h"
+#include "menus/characters/character_select.h"
+#include "menus/lists/scrolling_menu.h"
+#include "menus/menu_gui.h"
+#include "menus/screens/big_image.h"
+#include "menus/screens/big_message.h"
+#include "menus/screens/character_sheet.h"
+#include "menus/screens/credits_list.h"
+#include "menus/screens/fader.h"
+#include "menus/screens/pro_tip.h"
+#include "menus/screens/stats_screen.h"
+#include "tutorial/arcade_gui.h"
+
+namespace gorvanth {
+
+namespace {
+
+constexpr Vec2 kPhoneInventoryPlace{180, 160};
+constexpr float kPadInventoryDrop = 100;
+constexpr float kSecondPlayerFrameShift = 443;
+constexpr float kFourPlayerRightX = 889;
+constexpr float kFourPlayerTopY = 220;
+constexpr float kFourPlayerBottomY = -290;
+constexpr float kFourPlayerRightFrameX = -57;
+constexpr float kPhoneTooltipScale = 1.5F;
+
+template <class T>
+Ref<T> componentAt(const Ref<Node>& node) {
+    return node ? node->get<T>() : Ref<T>();
+}
+
+void setActive(const Ref<Node>& node, bool active) {
+    if (node) {
+        node->setActive(active);
+    }
+}
+
+void copyRect(const Ref<RectNode>& from, const Ref<RectNode>& to) {
+    if (!from || !to) {
+        return;
+    }
+    to->setAnchoredPosition(from->anchoredPosition());
+    to->setAnchorMax(from->anchorMax());
+    to->setAnchorMin(from->anchorMin());
+    to->setPivot(from->pivot());
+    to->setAnchoredPosition(from->anchoredPosition());
+}
+
+void moveLocalX(const Ref<Node>& node, float dx) {
+    if (node) {
+        const Vec3 place = node->localPosition();
+        node->setLocalPosition({place.x + dx, place.y, place.z});
+    }
+}
+
+void setLocalX(const Ref<Node>& node, float x) {
+    if (node) {
+        const Vec3 place = node->localPosition();
+        node->setLocalPosition({x, place.y, place.z});
+    }
+}
+
+void tintEdge(const Ref<Node>& edge, Color color) {
+    if (const Ref<Image> image = componentAt<Image>(edge)) {
+        image->color = color;
+    }
+}
+
+/// The opacity of a cover, on its group when it has one and else on its own picture, as its clips set it.
+void setCoverAlpha(const Ref<Node>& cover, float alpha) {
+    if (!cover) {
+        return;
+    }
+    if (const Ref<CanvasGroup> group = cover->get<CanvasGroup>()) {
+        group->alpha = alpha;
+    } else if (const Ref<Image> image = cover->get<Image>()) {
+        image->color.a = alpha;
+    }
+}
+
+void stopBlocking(const Ref<Node>& node) {
+    if (const Ref<CanvasGroup> group = componentAt<CanvasGroup>(node)) {
+        group->blocksRaycasts = false;
+    }
+}
+
+}  // namespace
+
+void MainGUI::TakeAgentAndID() {
+    if (gc->coopMode) {
+        mainGUIID = gc->mainGUICount++;
+        if (mainGUIID == 0) {
+            agent = gc->playerAgent2;
+        } else if (mainGUIID == 1) {
+            agent = gc->playerAgent;
+        }
+    } else if (gc->fourPlayerMode) {
+        mainGUIID = gc->mainGUICount++;
+        const std::string& name = node()->name;
+        if (name == "MainGUI") {
+            agent = gc->playerAgent;
+        } else if (name == "MainGUI2") {
+            agent = gc->playerAgent2;
+        } else if (name == "MainGUI3") {
+            agent = gc->playerAgent3;
+        } else if (name == "MainGUI4") {
+            agent = gc->playerAgent4;
+        }
+    }
+}
+
+void MainGUI::RealAwake() {
+    if (gc->coopMode) {
+        TakeAgentAndID();
+    }
+    if (gc->phoneVersion) {
+        setActive(bigMapCloseButton, true);
+        setActive(bigMapStickPosition, false);
+    }
+    if (!gc->coopMode) {
+        TakeAgentAndID();
+    }
+    uiAnims = true;
+    FindInventoryParts();
+    PlaceForPlatform();
+    PlaceForControls();
+    PlaceFourPlayerToolbar();
+    FindPanels();
+    TakeDialogueBox();
+    TakePanelScripts();
+    if (agent == gc->playerAgent && gc->multiplayerMode && gc->chatLog) {
+        gc->chatLog->node()->setActive(true);
+    }
+    SetUpTooltip();
+    SetUpCursorTexts();
+    if (node()->name == "MainGUI") {
+        SetUpScreenCovers();
+    }
+    ColourPanelEdges();
+}
+
+void MainGUI::FindInventoryParts() {
+    safArea = node()->find("SafeArea");
+    safLeftBottom = safArea->find("LeftBottom");
+    inventory = safLeftBottom->find("Inventory");
+    invContent = inventory->find("Mask/InvContent");
+    toolbar = safLeftBottom->find("Toolbar");
+    if (gc->fourPlayerMode) {
+        const Ref<Node> mask = inventory->find("Mask");
+        if (const Ref<engine::RectMask> clip = componentAt<engine::RectMask>(mask)) {
+            clip->setEnabled(false);
+        }
+        if (const Ref<Image> image = componentAt<Image>(mask)) {
+            image->setEnabled(false);
+        }
+    }
+}
+
+void MainGUI::PlaceForPlatform() {
+    const Ref<Node> mask = inventory->find("Mask");
+    const Ref<Node> contentEdges = invContent ? invContent->find("PanelEdgesJ") : Ref<Node>();
+    if (gc->phoneVersion) {
+        if (mobileInventoryEdges) {
+            mobileInventoryEdges->node()->setActive(true);
+        }
+        copyRect(componentAt<RectNode>(inventory->find("Mask Mobile")), componentAt<RectNode>(mask));
+        if (mobileTransformToolbar && toolbar) {
+            toolbar->setLocalPosition(mobileTransformToolbar->node()->localPosition());
+            toolbar->setLocalScale(mobileTransformToolbar->node()->localScale());
+            mobileTransformToolbar = toolbar->get<RectNode>();
+        }
+        if (mobileTransformInvContentMask && mask) {
+            mask->setLocalPosition(mobileTransformInvContentMask->node()->localPosition());
+            mask->setLocalScale(mobileTransformInvContentMask->node()->localScale());
+            setActive(contentEdges, false);
+        }
+        setActive(toolbar->find("Mask"), false);
+        setActive(toolbar->find("PanelEdgesJ"), false);
+        return;
+    }
+    const Ref<Node> toolbarEdges = toolbar->find("PanelEdgesJ");
+    if (foundOriginalPositions) {
+        inventory->setLocalPosition(inventoryOP);
+        toolbar->setLocalPosition(toolbarOP);
+        if (toolbarEdges) {
+            toolbarEdges->setLocalPosition(panelEdgesOP);
+        }
+        setActive(contentEdges, false);
+        setActive(toolbar->find("Mask"), true);
+        start(HideToolbarLate());
+        return;
+    }
+    foundOriginalPositions = true;
+    inventoryOP = inventory->localPosition();
+    toolbarOP = toolbar->localPosition();
+    panelEdgesOP = toolbarEdges ? toolbarEdges->localPosition() : Vec3();
+}
+
+void MainGUI::PlaceForControls() {
+    const Ref<Node> contentEdges = invContent ? invContent->find("PanelEdgesJ") : Ref<Node>();
+    const Ref<Node> toolbarEdges = toolbar->find("PanelEdgesJ");
+    if (gc->phoneVersion) {
+        if (const Ref<RectNode> rect = inventory->get<RectNode>()) {
+            rect->setAnchoredPosition(kPhoneInventoryPlace);
+        }
+    } else if (agent->controllerTypeSpecific != "Keyboard" || gc->fourPlayerMode) {
+        const Vec3 place = inventory->localPosition();
+        inventory->setLocalPosition({place.x, place.y - kPadInventoryDrop, place.z});
+        setActive(contentEdges, true);
+        setActive(toolbar->find("Mask"), false);
+        if (agent == gc->playerAgent2) {
+            moveLocalX(toolbarEdges, kSecondPlayerFrameShift);
+        }
+    } else {
+        setActive(toolbarEdges, false);
+    }
+}
+
+void MainGUI::PlaceFourPlayerToolbar() {
+    if (!gc->fourPlayerMode) {
+        return;
+    }
+    const Ref<Node> toolbarEdges = toolbar->find("PanelEdgesJ");
+    const float x = toolbar->localPosition().x;
+    if (agent == gc->playerAgent2) {
+        toolbar->setLocalPosition({kFourPlayerRightX, kFourPlayerTopY, 0});
+        setLocalX(toolbarEdges, kFourPlayerRightFrameX);
+    } else if (agent == gc->playerAgent) {
+        toolbar->setLocalPosition({x, kFourPlayerTopY, 0});
+    } else if (agent == gc->playerAgent3) {
+        toolbar->setLocalPosition({x, kFourPlayerBottomY, 0});
+    } else if (agent == gc->playerAgent4) {
+        toolbar->setLocalPosition({kFourPlayerRightX, kFourPlayerBottomY, 0});
+        setLocalX(toolbarEdges, kFourPlayerRightFrameX);
+    }
+}
+
+void MainGUI::FindPanels() {
+    characterSheet = safArea->find("CharacterSheet");
+    bigImage = safArea->find("BigImage");
+    if (agent == gc->playerAgent) {
+        setSeed = safArea->find("SetSeed");
+    }
+    questSheet = findInScene("QuestSheet");
+    bigMessage = findInScene("BigMessage");
+    creditsList = findInScene("CreditsList");
+    characterSelect = findInScene("CharacterSelectMenu");
+    characterCreation = findInScene("CharacterCreation");
+    scrollingMenu = findInScene("ScrollingMenu");
+    arcadeGUI = node()->find("ArcadeGUI");
+    scrollingMenuPersonal = node()->find("ScrollingMenuPersonal");
+    panelEdgesK = toolbar->find("Mask/PanelEdgesK");
+    const Ref<Node> first = findInScene("MainGUI");
+    if (agent == gc->playerAgent) {
+        statsScreen = safArea->find("StatsScreen");
+    } else if (agent == gc->playerAgent2) {
+        statsScreen = first->find("StatsScreen2");
+    } else if (agent == gc->playerAgent3) {
+        statsScreen = first->find("StatsScreen3");
+    } else if (agent == gc->playerAgent4) {
+        statsScreen = first->find("StatsScreen4");
+    }
+    if (!gc->localCoop()) {
+        for (const char* unused : {"StatsScreen2", "StatsScreen3", "StatsScreen4"}) {
+            setActive(first->find(unused), false);
+        }
+    } else if (gc->coopMode && agent == gc->playerAgent) {
+        setActive(first->find("StatsScreen3"), false);
+        setActive(first->find("StatsScreen4"), false);
+    } else if (gc->fourPlayerMode && agent == gc->playerAgent && gc->sessionDataBig->threePlayer) {
+        setActive(first->find("StatsScreen4"), false);
+    }
+}
+
+void MainGUI::TakeDialogueBox() {
+    if (node()->name != "MainGUI") {
+        return;
+    }
+    if (gc->phoneVersion) {
+        dialogueBox = dialogueBoxMobile;
+        setActive(dialogueBox, true);
+        setActive(node()->find("DialogueBox2"), false);
+    } else {
+        dialogueBox = dialogueBoxOld;
+        setActive(dialogueBox, true);
+        if (const Ref<Canvas> canvas = componentAt<Canvas>(findInScene("DialogueBox2"))) {
+            canvas->setEnabled(false);
+        }
+    }
+    if (const Ref<DialogueBoxHider> hider = componentAt<DialogueBoxHider>(dialogueBox)) {
+        hider->_world_gui = agent ? agent->worldSpaceGUI : Ref<WorldSpaceGUI>();
+    }
+}
+
+void MainGUI::TakePanelScripts() {
+    characterSheetScript = componentAt<CharacterSheet>(characterSheet);
+    questSheetScript = componentAt<QuestSheet>(questSheet);
+    characterSelectScript = componentAt<CharacterSelect>(characterSelect);
+    scrollingMenuScript = componentAt<ScrollingMenu>(scrollingMenu);
+    scrollingMenuPersonalScript = componentAt<ScrollingMenu>(scrollingMenuPersonal);
+    characterCreationScript = componentAt<CharacterCreation>(characterCreation);
+    bigImageScript = componentAt<BigImage>(bigImage);
+    bigMessageScript = componentAt<BigMessage>(bigMessage);
+    creditsListScript = componentAt<CreditsList>(creditsList);
+    arcadeGUIScript = componentAt<ArcadeGUI>(arcadeGUI);
+    statsScreenScript = componentAt<StatsScreen>(statsScreen);
+    if (agent == gc->playerAgent) {
+        setSeedScript = componentAt<SetSeed>(setSeed);
+        if (setSeedScript) {
+            setSeedScript->myMainGUI = this;
+        }
+    }
+    if (statsScreenScript) {
+        statsScreenScript->agent = agent;
+    }
+    if (node()->name == "MainGUI") {
+        dialogueBoxScript = componentAt<gorvanth::DialogueBox>(dialogueBox);
+    }
+    invInterface = inventory->get<InvInterface>();
+}
+
+void MainGUI::SetUpTooltip() {
+    InvInterface& screen = *invInterface;
+    const Ref<Node> underParent = safLeftBottom->find("TooltipParentUnder");
+    const Ref<Node> underMaskParent = safLeftBottom->find("TooltipParentUnderMask");
+    if (agent == gc->playerAgent && gc->phoneVersion) {
+        if (mobileTransformTipUnder && underParent) {
+            underParent->setLocalPosition(mobileTransformTipUnder->node()->localPosition());
+        }
+        if (mobileTransformTipUnderMask && underMaskParent) {
+            underMaskParent->setLocalPosition(mobileTransformTipUnderMask->node()->localPosition());
+        }
+        screen.tooltip = node()->find("TooltipMobile");
+        setActive(node()->find("Tooltip"), false);
+        setActive(screen.tooltip, true);
+    } else if (agent == gc->playerAgent) {
+        screen.tooltip = node()->find("Tooltip");
+        setActive(screen.tooltip, false);
+    } else {
+        screen.tooltip = underParent ? underParent->find("Tooltip") : Ref<Node>();
+    }
+    screen.tooltipCanvas = componentAt<Canvas>(screen.tooltip);
+    screen.tooltipParentOver = node()->find("TooltipParentOver");
+    const Ref<Node> underMask = underMaskParent ? underMaskParent->find("TooltipParentUnderMask2") : Ref<Node>();
+    screen.tooltipParentUnderMask = underMask;
+    if (gc->phoneVersion) {
+        if (underMask) {
+            underMask->setLocalPosition({});
+        }
+        if (const Ref<Node> nest = node()->find("UIAnimNest")) {
+            const float scale = kPhoneTooltipScale * MobileConcrollerScaler::uiScale;
+            nest->setLocalScale({scale, scale, scale});
+        }
+        const Ref<Node> mobileParent = invContent ? invContent->find("MaskMobileToolTip") : Ref<Node>();
+        screen.tooltipParentUnder = mobileParent;
+        screen.tooltipParentUnderMask = mobileParent;
+        setActive(mobileParent, true);
+    } else {
+        screen.tooltipParentUnder = underParent;
+    }
+    screen.mainGUI = this;
+    screen.SetTooltipPosition("LowImmediate", "Under");
+}
+
+void MainGUI::SetUpCursorTexts() {
+    InvInterface& screen = *invInterface;
+    if (const Ref<Node> holder = node()->find("CursorTextHolder")) {
+        screen.cursorText = holder->find("CursorText");
+    }
+    const std::pair<Ref<Node>, Ref<Canvas>*> texts[] = {
+        {screen.cursorText, &screen.cursorTextCanvas},
+        {screen.cursorText2, &screen.cursorTextCanvas2},
+        {screen.cursorText3, &screen.cursorTextCanvas3},
+        {screen.cursorText4, &screen.cursorTextCanvas4},
+        {screen.cursorText5, &screen.cursorTextCanvas5},
+        {screen.cursorTextBackground, &screen.cursorTextBackgroundCanvas},
+        {screen.cursorTextBackground2, &screen.cursorTextBackgroundCanvas2},
+    };
+    for (const auto& [text, canvas] : texts) {
+        if (!text) {
+            continue;
+        }
+        *canvas = text->get<Canvas>();
+        text->setActive(true);
+        if (*canvas) {
+            (*canvas)->setEnabled(false);
+        }
+    }
+    screen.itemButtons = node()->find("ItemButtons");
+    screen.draggedItem = node()->find("DraggedItemIcon");
+    if (screen.draggedItem) {
+        screen.draggedItemImage = screen.draggedItem->get<Image>();
+        screen.draggedItemText =
+            screen.draggedItem->childCount() > 0 ? screen.draggedItem->childAt(0)->get<Label>() : Ref<Label>();
+        screen.draggedItemCanvas = screen.draggedItem->get<Canvas>();
+        if (gc->phoneVersion) {
+            const float scale = kPhoneTooltipScale * MobileConcrollerScaler::uiScale;
+            screen.draggedItem->setLocalScale({scale, scale, scale});
+        }
+    }
+    screen.invBackground = node()->find("InvBackground");
+}
+
+void MainGUI::SetUpScreenCovers() {
+    fader = node()->find("Fader");
+    setCoverAlpha(fader, 1);
+    faderReal = fader->get<Fader>();
+    fader2 = node()->find("Fader2");
+    if (fader2) {
+        setCoverAlpha(fader2, 0);
+        if (const Ref<Animator> animator = fader2->get<Animator>()) {
+            animator->play("FadedIn");
+        }
+    }
+    if (gc->streamingWorld) {
+        FindViewportFaders();
+    }
+    curtains = node()->find("Curtains");
+    setCoverAlpha(curtains, 1);
+    if (!menuGUI) {
+        menuGUI = componentAt<MenuGUI>(node()->find("MainMenu"));
+    }
+    skipCutscene = node()->find("SkipCutscene");
+    questNotification = componentAt<QuestNotification>(node()->find("QuestNotification"));
+    guarded("Error moving the quest banners forward: ", node(), [&] {
+        if (const Ref<Node> holder = findInScene("QuestNotificationInFrontHolder")) {
+            questNotification->node()->setParent(holder);
+        }
+    });
+    proTip = componentAt<ProTip>(node()->find("ProTip"));
+    for (int number = 2; number <= kMaxPlayers; ++number) {
+        if (const Ref<MainGUI> other = gc->mainGUIOf(number)) {
+            other->menuGUI = menuGUI;
+        }
+    }
+}
+
+void MainGUI::FindViewportFaders() {
+    const Ref<Node> dividers = findInScene("Dividers");
+    if (!dividers) {
+        return;
+    }
+    const std::tuple<const char*, Ref<Node>*, Ref<Fader>*, bool> faders[] = {
+        {"FaderP1", &faderP1, &faderP1Real, true},
+        {"FaderP1Coop", &faderP1Coop, &faderP1CoopReal, gc->coopMode},
+        {"FaderP2Coop", &faderP2Coop, &faderP2CoopReal, gc->coopMode},
+        {"FaderP1FourPlayer", &faderP1FourPlayer, &faderP1FourPlayerReal, gc->fourPlayerMode},
+        {"FaderP2FourPlayer", &faderP2FourPlayer, &faderP2FourPlayerReal, gc->fourPlayerMode},
+        {"FaderP3FourPlayer", &faderP3FourPlayer, &faderP3FourPlayerReal, gc->fourPlayerMode},
+        {"FaderP4FourPlayer", &faderP4FourPlayer, &faderP4FourPlayerReal, gc->fourPlayerMode},
+    };
+    for (const auto& [name, object, component, used] : faders) {
+        *object = findBelow(dividers, name);
+        if (!*object) {
+            continue;
+        }
+        setCoverAlpha(*object, 0);
+        *component = (*object)->get<Fader>();
+        if (const Ref<Animator> animator = (*object)->get<Animator>()) {
+            animator->play("FadedIn");
+        }
+        if (used) {
+            (*object)->setActive(true);
+        }
+    }
+}
+
+void MainGUI::ColourPanelEdges() {
+    Color color;
+    if (agent == gc->playerAgent) {
+        color = Color::bytes(33, 73, 101, 255);
+    } else if (agent == gc->playerAgent3) {
+        color = Color::bytes(101, 33, 99, 255);
+    } else if (agent == gc->playerAgent4) {
+        color = Color::bytes(101, 88, 33, 255);
+    } else {
+        return;
+    }
+    tintEdge(invContent ? invContent->find("PanelEdgesJ") : Ref<Node>(), color);
+    tintEdge(toolbar->find("PanelEdgesJ"), color);
+    tintEdge(toolbar->find("Mask/PanelEdgesK"), color);
+    tintEdge(toolbar->find("Mask/PanelEdges"), color);
+}
+
+void MainGUI::RealAwakeB() {
+    TakeAgentAndID();
+    if (statsScreenScript) {
+        statsScreenScript->agent = agent;
+    }
+}
+
+void MainGUI::RealStart() {
+    if (!agent) {
+        agent = gc->playerAgent;
+    }
+    touchUpFix = node()->toLocal({0, 20, 0}) - node()->toLocal({});
+    CloseEverythingAtStart();
+    if (gc->fourPlayerMode && fourPlayerNoToolbar) {
+        HideToolbar();
+    }
+    if (agent == gc->playerAgent) {
+        TakeKeyBindingScreens();
+    }
+    invInterface->HideItemButtons();
+    if (invInterface->itemButtons) {
+        invInterface->itemButtons->getOrAdd<CanvasGroup>()->alpha = 0;
+    }
+    if (invInterface->database) {
+        invInterface->database->invInterface = invInterface;
+    }
+    if (agent->controllerTypeSpecific != "Keyboard" && !gc->phoneVersion) {
+        for (const Ref<Node>& panel :
+             {inventory, characterSheet, bigImage, setSeed, arcadeGUI, toolbar, invInterface->itemButtons}) {
+            stopBlocking(panel);
+        }
+    }
+    if (!startedMainGUITasks) {
+        start(TimeIndependentUpdate(), "TimeIndependentUpdate");
+        gc->playerControl->start(gc->playerControl->analogNEWSUpdate(agent->isPlayer - 1));
+        startedMainGUITasks = true;
+    }
+    start(Start2());
+    targetItem = {};
+    SetMinimapAtStart();
+}
+
+void MainGUI::CloseEverythingAtStart() {
+    HideInventory();
+    HideCharacterSheet();
+    HideBigImage();
+    HideSetSeed(true);
+    HideBigMessage();
+    HideCreditsList();
+    if (!gc->fourPlayerMode) {
+        HideArcadeGUI();
+    }
+    HideStatsScreen();
+    HideCharacterSelect();
+    HideScrollingMenu();
+    HideScrollingMenuPersonal();
+    HideCharacterCreation();
+    HideDialogueBox();
+}
+
+void MainGUI::TakeKeyBindingScreens() {
+    controlMapper = findInScene("ControlMapper");
+    if (controlMapper && gc->consoleVersion) {
+        controlMapper->setActive(false);
+    } else if (controlMapper) {
+        controlMapperCanvas = controlMapper->find("Canvas");
+        menuGUI->controlMapper = controlMapper;
+        menuGUI->controlMapperCanvas = controlMapperCanvas;
+    }
+    controlMapper2 = findInScene("ControlMapper2");
+    if (controlMapper2) {
+        controlMapper2Canvas = controlMapper2->find("Canvas");
+        menuGUI->controlMapper2 = controlMapper2;
+        menuGUI->controlMapper2Canvas = controlMapper2Canvas;
+    }
+}
+
+void MainGUI::SetMinimapAtStart() {
+    const bool alwaysOn = gc->sessionDataBig->minimapSetting == "AlwaysOn";
+    bool open = false;
+    if (alwaysOn) {
+        if (!gc->localCoop()) {
+            open = true;
+        } else if (gc->coopMode) {
+            open = gc->splitScreen || gc->splitScreenMode != "Split";
+        } else {
+            open = gc->splitScreen || gc->splitScreenModeFourPlayer == "Split" || gc->sessionDataBig->threePlayer;
+        }
+    }
+    openedMinimap = open;
+    if (!open) {
+        start(HideInterfaceAnim("Minimap"));
+    }
+}
+
+void MainGUI::RealStartB() {
+    if (!agent) {
+        agent = gc->playerAgent;
+    }
+    if (invInterface->database) {
+        invInterface->database->invInterface = invInterface;
+    }
+}
+
+Routine MainGUI::Start2() {
+    co_await nextFrame();
+    HideQuestSheet();
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,145 @@
+// Opening and closing a player's panels: one at a time, with their slides, and the time they stop.
+#include "core/session_data_big.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_node.h"
+#include "hud/main_gui.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+bool canvasOn(const Ref<Node>& panel) {
+    return panel->get<Canvas>()->enabled();
+}
+
+TEST_F(GameTest, OpeningOneSheetClosesTheOthers) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    gui.ToggleCharacterSheet();
+    runFor(0.3s);
+    ASSERT_TRUE(gui.openedCharacterSheet);
+    EXPECT_TRUE(canvasOn(gui.characterSheet));
+
+    gui.ToggleInventory();
+    runFor(0.3s);
+    EXPECT_TRUE(gui.openedInventory);
+    EXPECT_FALSE(gui.openedCharacterSheet);
+    EXPECT_FALSE(canvasOn(gui.characterSheet)) << "the sheet's canvas goes off once it has slid away";
+
+    gui.ToggleQuestSheet();
+    runFor(0.3s);
+    EXPECT_TRUE(gui.openedQuestSheet);
+    EXPECT_FALSE(gui.openedInventory);
+    EXPECT_FALSE(canvasOn(gui.invContent));
+
+    gui.ToggleQuestSheet();
+    runFor(0.3s);
+    EXPECT_FALSE(gui.showingInterface);
+    EXPECT_FALSE(gui.openedQuestSheet);
+}
+
+TEST_F(GameTest, TheInventorySlidesUpAboveTheToolbarAndBackUnderItsMask) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    const Ref<RectNode> content = gui.invContent->get<RectNode>();
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, -428);
+    gui.ShowInventory({});
+    runFrames(2);
+    const float halfWay = content->anchoredPosition().y;
+    EXPECT_GT(halfWay, -428);
+    EXPECT_LT(halfWay, -107.3F);
+    runFor(0.3s);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, -107.3F);
+    EXPECT_TRUE(canvasOn(gui.invContent));
+
+    gui.HideInventory();
+    gui.HideInventory();
+    EXPECT_TRUE(gui.justClosedInventory);
+    runFor(0.3s);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, -428);
+    EXPECT_FALSE(canvasOn(gui.invContent));
+    EXPECT_EQ(gui.interfaceAnimsPlaying, 0);
+}
+
+TEST_F(GameTest, TheQuestSheetStopsSinglePlayerTimeUntilItClosesAndGivesControlBackLater) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    gui.ShowQuestSheet({});
+    runFor(0.4s);
+    ASSERT_TRUE(gui.openedQuestSheet);
+    EXPECT_EQ(gc->mainTimeScale, 0);
+    EXPECT_TRUE(gui.noGameplayControl);
+    EXPECT_FLOAT_EQ(gui.questSheet->get<RectNode>()->anchoredPosition().y, 0);
+
+    gui.HideQuestSheet();
+    EXPECT_EQ(gc->mainTimeScale, gc->selectedTimeScale);
+    runFrames(2);
+    EXPECT_TRUE(gui.noGameplayControl) << "control comes back only after a tenth of a second of game time";
+    runFor(0.5s);
+    EXPECT_FALSE(gui.noGameplayControl);
+    EXPECT_FLOAT_EQ(gui.questSheet->get<RectNode>()->anchoredPosition().y, 1150);
+}
+
+TEST_F(GameTest, TogglesDoNothingForTheDead) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    player->ghost = true;
+    gui.ToggleInventory();
+    gui.ToggleCharacterSheet();
+    gui.ToggleQuestSheet();
+    EXPECT_FALSE(gui.openedInventory);
+    EXPECT_FALSE(gui.openedCharacterSheet);
+    EXPECT_TRUE(gui.openedQuestSheet) << "outside co-op a ghost may still read the missions";
+    player->ghost = false;
+}
+
+TEST_F(GameTest, ABigImagePopsUpAndShrinksAwayAgain) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    gui.ShowBigImage("A sign", "", "", {});
+    runFor(0.2s);
+    ASSERT_TRUE(gui.openedBigImage);
+    EXPECT_TRUE(canvasOn(gui.bigImage));
+    EXPECT_FLOAT_EQ(gui.bigImage->localScale().x, 1);
+    EXPECT_EQ(gui.bigImage->get<CanvasGroup>()->alpha, 1);
+    gui.HideBigImage();
+    runFor(0.2s);
+    EXPECT_FALSE(canvasOn(gui.bigImage));
+    EXPECT_FLOAT_EQ(gui.bigImage->localScale().x, 0.75F);
+}
+
+TEST_F(GameTest, TheToolbarKeepsItsAlphaEvenWithoutAGroupToShowIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    gui.setToolbarAlpha(0);
+    EXPECT_EQ(gui.ToolbarAlpha(), 0);
+    EXPECT_EQ(gui.toolbar->get<CanvasGroup>()->alpha, 0);
+    const Ref<Node> toolbar = gui.toolbar;
+    gui.toolbar = gui.safArea;
+    gui.setToolbarAlpha(1);
+    EXPECT_EQ(gui.ToolbarAlpha(), 1);
+    gui.toolbar = toolbar;
+}
+
+TEST_F(GameTest, APinnedMinimapStaysWhateverExtraInfoDoes) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    gc->sessionDataBig->minimapSetting = "AlwaysOn";
+    gui.openedMinimap = true;
+    gui.HeldExtraInfo();
+    gui.ReleasedExtraInfo();
+    gui.HideExtraInfoAndMinimap();
+    EXPECT_TRUE(gui.openedMinimap);
+
+    gc->sessionDataBig->minimapSetting = "Hold";
+    gui.openedMinimap = false;
+    gui.HeldExtraInfo();
+    EXPECT_TRUE(gui.openedMinimap);
+    EXPECT_TRUE(gui.openedExtraInfo);
+    gui.ReleasedExtraInfo();
+    EXPECT_FALSE(gui.openedMinimap);
+    EXPECT_FALSE(gui.openedExtraInfo);
+}
+
+}  // namespace
+}  // namespace gorvanth
