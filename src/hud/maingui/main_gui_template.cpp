@@ -1,7 +1,7 @@
-// One player's screen-space GUI: the inventory above the toolbar in the bottom corner, the sheets that slide in from
-// the sides and from above, the overlays that pop up in the middle, and the parts of the inventory screen that float
-// over everything (tooltip, cursor texts, item buttons, the dragged item). The slides and pops move these panels by
-// the anchored positions and scales that the animations name, so the anchors below are chosen for those numbers.
+// One player's screen-space GUI: the sheets that slide in from the sides and from above, the overlays that pop up in
+// the middle, the dialogue box and the covers of the screen, around the inventory screen's own layout. The slides and
+// pops move these panels by the anchored positions and scales that the animations name, so the anchors below are
+// chosen for those numbers.
 #include "app/bare_interface.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
@@ -31,16 +31,7 @@ constexpr Vec2 kClockSize{360, 140};
 /// The clock's text is drawn at half or three quarters of this.
 constexpr float kClockTextSize = 110;
 
-// The inventory's slots stand 80 apart around the content's pivot, from (-128, 110) for four rows of five.
-constexpr Vec2 kInventoryContent{420, 320};
-constexpr Vec2 kInventoryPivot{178.0F / 420, 170.0F / 320};
-constexpr Vec2 kToolbarSize{420, 96};
 constexpr float kCornerMargin = 24;
-/// The content stands 107.3 below this point when shown and 428 below it when hidden, so the mask's bottom edge,
-/// just over the toolbar, hides it fully.
-constexpr float kInventoryAnchorHeight = 277.6F;
-constexpr Vec2 kInventoryMask{kInventoryContent.x, 330};
-constexpr float kContentHiddenY = -428;
 
 constexpr Vec2 kCharacterSheet{620, 860};
 constexpr float kCharacterSheetHiddenLeft = -1590;
@@ -50,7 +41,9 @@ constexpr float kQuestSheetHidden = 1150;
 constexpr Vec2 kOverlay{900, 560};
 constexpr Vec2 kStatsScreen{1100, 820};
 constexpr Vec2 kDialogueBox{1400, 250};
-constexpr Vec2 kPortrait{200, 200};
+/// The portrait is drawn at a hundred units to the world unit, and its frame scaled up to be seen.
+constexpr Vec2 kPortraitFrame{88, 88};
+constexpr float kPortraitZoom = 2.5F;
 constexpr Vec3 kPopHidden{0.75F, 0.75F, 1};
 
 /// The black of the second fader, which flashes over the screen for the giant bombs.
@@ -84,76 +77,36 @@ void dressFrameCounter(const Widget& gui) {
     Widget(gui["FPSCounter"]).fontSize(theme::kSmallTextSize).align(Align::Right).outlined();
 }
 
-/// The inventory's content slides in its mask, above the toolbar; the slots themselves are the inventory's own.
-void buildInventory(const Widget& leftBottom, MainGUI& gui) {
-    const Widget inventory = Widget(gui.inventory).fill();
-    const Widget mask = inventory.group("Mask").masked();
-    mask.node()->setAsFirstSibling();
-    place(mask, {0, 0}, {0, 0}, kInventoryMask, {kCornerMargin, kCornerMargin + kToolbarSize.y});
-    const Widget content = mask.group("InvContent");
-    const float anchorY = kInventoryAnchorHeight / kInventoryMask.y;
-    place(content, {kInventoryPivot.x, anchorY}, kInventoryPivot, kInventoryContent, {0, kContentHiddenY});
-    closedCanvas(content).frame(FrameStyle::Panel);
-    content.panel("PanelEdgesJ", kInventoryContent + Vec2(theme::kGap, theme::kGap), FrameStyle::Outline)
-        .passive()
-        .hidden();
-    content.group("MaskMobileToolTip").hidden();
-    nestTemplate(content, "InvContent");
-    const Widget mobileMask = inventory.group("Mask Mobile");
-    place(mobileMask, {0, 0}, {0, 0}, kInventoryMask, {kCornerMargin, kCornerMargin + kToolbarSize.y});
-    gui.invContent = content;
-    gui.inventory->setActive(true);
-    leftBottom.node()->setAsLastSibling();
-}
-
-void buildToolbar(const Widget& leftBottom, MainGUI& gui) {
-    const Widget toolbar = leftBottom.panel("Toolbar", kToolbarSize, FrameStyle::Panel).alpha(1);
-    place(toolbar, {0, 0}, {kInventoryPivot.x, 0.5F}, kToolbarSize,
-          {kCornerMargin + kInventoryPivot.x * kToolbarSize.x, kCornerMargin + kToolbarSize.y / 2});
-    toolbar.panel("PanelEdgesJ", kToolbarSize + Vec2(theme::kGap, theme::kGap), FrameStyle::Outline).passive().hidden();
-    // The frames over the toolbar go with the inventory as it slides.
-    const Widget mask = toolbar.group("Mask").masked();
-    place(mask, {0, 1}, {0, 0}, {kToolbarSize.x, kInventoryMask.y}, {0, 0});
-    mask.panel("PanelEdges", {kToolbarSize.x, theme::kLine * 2}, FrameStyle::Solid).at(Align::Bottom).passive();
-    const Widget edges = mask.panel("PanelEdgesK", kInventoryContent, FrameStyle::Outline).passive();
-    place(edges, {kInventoryPivot.x, kInventoryAnchorHeight / kInventoryMask.y}, kInventoryPivot, kInventoryContent,
-          {0, kContentHiddenY});
-    gui.toolbar = toolbar;
-    gui.panelEdgesK = edges;
-}
-
-/// Where the tooltip and the cursor texts of the inventory screen move between.
-void buildFloatingParts(const Widget& root, const Widget& leftBottom, MainGUI& gui) {
-    const Widget under = leftBottom.group("TooltipParentUnder");
-    closedCanvas(under.group("Tooltip"));
-    const Widget underMask = leftBottom.group("TooltipParentUnderMask").masked();
-    underMask.group("TooltipParentUnderMask2");
-    root.group("TooltipParentOver");
-    for (const char* name : {"Tooltip", "TooltipMobile"}) {
-        const Widget tooltip = closedCanvas(root.group(name));
-        nestTemplate(tooltip, "Tooltip");
+/// The inventory screen lays out its own grid, toolbar, tooltips and cursor texts; what the panels add is the frames
+/// that the platforms switch, the phone's place of the grid, and the scene's links to the cursor texts.
+void completeInventory(const Widget& root, MainGUI& gui) {
+    const Widget inventory = Widget(gui.inventory);
+    if (!gui.inventory->find("Mask Mobile")) {
+        const Widget mobileMask = inventory.group("Mask Mobile");
+        mobileMask.rect()->setAnchors({0, 0}, {0, 0});
+        mobileMask.rect()->setSize(inventory.rect()->size());
     }
-    const Widget holder = root.group("CursorTextHolder");
+    const Widget toolbar = Widget(gui.toolbar).alpha(1);
+    if (!gui.toolbar->find("PanelEdgesJ")) {
+        toolbar.panel("PanelEdgesJ", toolbar.rect()->size() + Vec2(theme::kGap, theme::kGap), FrameStyle::Outline)
+            .passive()
+            .hidden();
+    }
+    const Ref<Node> mask = gui.toolbar->find("Mask");
+    for (const char* frame : {"PanelEdges", "PanelEdgesK"}) {
+        if (mask && !mask->find(frame)) {
+            Widget(mask).group(frame);
+        }
+    }
     InvInterface& screen = *gui.invInterface;
-    screen.cursorTextHolder = holder;
-    const auto cursorLabel = [&holder](std::string name) {
-        const Widget text = closedCanvas(holder.label(std::move(name)).size({600, 40}).outlined().noWrap());
-        return text.node();
-    };
-    screen.cursorText = cursorLabel("CursorText");
-    screen.cursorText2 = cursorLabel("CursorText2");
-    screen.cursorText3 = cursorLabel("CursorText3");
-    screen.cursorText4 = cursorLabel("CursorText4");
-    screen.cursorText5 = cursorLabel("CursorText5");
-    screen.cursorTextBackground = closedCanvas(holder.panel("CursorTextBackground", {600, 48}, FrameStyle::Panel));
-    screen.cursorTextBackground2 = closedCanvas(holder.panel("CursorTextBackground2", {600, 48}, FrameStyle::Panel));
-    const Widget buttons = root.group("ItemButtons").hidden();
-    nestTemplate(buttons, "ItemButtons");
-    const Widget dragged = closedCanvas(root.image("DraggedItemIcon", nullptr, {72, 72}).passive());
-    dragged.label("Count").size({72, 30}).at(Align::BottomRight).fontSize(theme::kSmallTextSize).outlined();
-    // It shows while an item is being dragged.
-    dragged.hidden();
-    root.image("InvBackground", nullptr, {}).fill().color(theme::kBackdrop).passive().hidden();
+    if (const Ref<Node> holder = root.node()->find("CursorTextHolder")) {
+        screen.cursorText2 = holder->find("CursorText2");
+        screen.cursorText3 = holder->find("CursorText3");
+        screen.cursorText4 = holder->find("CursorText4");
+        screen.cursorText5 = holder->find("CursorText5");
+        screen.cursorTextBackground = holder->find("CursorTextBackground");
+        screen.cursorTextBackground2 = holder->find("CursorTextBackground2");
+    }
     root.group("UIAnimNest");
 }
 
@@ -217,8 +170,10 @@ void buildOtherStatsScreens(const Widget& root) {
 
 void buildPortrait(const Widget& slot) {
     const Widget portrait = slot.group("SlotAgent");
+    // The figure's middle is its belly; lower it so that the head piece stays in the frame.
+    portrait.rect()->setAnchoredPosition({0, -10});
     const auto part = [](const Widget& parent, std::string name) {
-        parent.image(std::move(name), nullptr, kPortrait).passive().get<Image>()->preserveAspect = true;
+        parent.image(std::move(name), nullptr, {}).passive().get<Image>()->preserveAspect = false;
     };
     const Widget legs = portrait.group("Legs");
     part(legs, "Leg1");
@@ -238,12 +193,17 @@ void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui) {
     const Widget box = Widget(node);
     place(box, {0.5F, 0}, {0.5F, 0}, kDialogueBox, {0, kCornerMargin});
     closedCanvas(box).frame(FrameStyle::Window);
-    const Widget slot =
-        box.panel("BigSlot", {kPortrait.x + theme::kPadding, kDialogueBox.y - 2 * theme::kGap}, FrameStyle::Well);
+    const Widget slot = box.panel("BigSlot", kPortraitFrame, FrameStyle::Well);
     slot.at(Align::Left, {theme::kGap, 0});
+    slot.node()->setLocalScale({kPortraitZoom, kPortraitZoom, 1});
     buildPortrait(slot);
-    slot.label("Text").dock(Align::Bottom, 36).align(Align::Center).fontSize(theme::kSmallTextSize).bold();
-    const float textLeft = kPortrait.x + theme::kPadding + 2 * theme::kGap;
+    slot.label("Text")
+        .dock(Align::Bottom, 14)
+        .align(Align::Center)
+        .fontSize(theme::kSmallTextSize / kPortraitZoom)
+        .bold()
+        .outlined();
+    const float textLeft = kPortraitFrame.x * kPortraitZoom + 2 * theme::kGap + theme::kPadding;
     box.label("Text").fill({textLeft, theme::kPadding, theme::kPadding, theme::kPadding + 30});
     box.label("TextFull").fill({theme::kPadding, theme::kPadding, theme::kPadding, theme::kPadding + 30});
     const Widget hint = box.group("InstructionText");
@@ -276,16 +236,13 @@ void buildMainGUI(Ref<Node> root) {
     MainGUI& gui = *root->get<MainGUI>();
     const Widget screen = Widget(root).screenCanvas(hud_order::kPanels);
     const Widget safe = Widget(gui.safArea).fill();
-    const Widget leftBottom = Widget(gui.safLeftBottom).fill();
-    buildInventory(leftBottom, gui);
-    buildToolbar(leftBottom, gui);
+    completeInventory(screen, gui);
     buildSheets(screen, safe, gui);
     buildOverlays(screen, safe, gui);
     buildOtherStatsScreens(screen);
     buildDialogueBox(gui.dialogueBoxOld, root->get<MainGUI>());
     buildDialogueBox(gui.dialogueBoxMobile, root->get<MainGUI>());
     buildScreenCovers(screen);
-    buildFloatingParts(screen, leftBottom, gui);
     dressClock(screen);
     dressFrameCounter(screen);
 }

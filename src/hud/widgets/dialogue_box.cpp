@@ -6,6 +6,7 @@
 
 #include "agents/agent.h"
 #include "agents/body/agent_hitbox.h"
+#include "agents/body/body_layout.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "core/game_resources.h"
@@ -58,6 +59,32 @@ Ref<Image> imageAt(const Ref<Node>& root, std::string_view path) {
     return node ? node->get<Image>() : Ref<Image>();
 }
 
+/// Portraits are drawn at a hundred units to the world unit.
+constexpr float kPortraitScale = 100;
+
+/// Sizes a part of the portrait to its sprite, and hides one that has none.
+void fitToSprite(const Ref<Image>& image) {
+    if (!image) {
+        return;
+    }
+    image->setEnabled(image->sprite != nullptr);
+    if (image->sprite) {
+        image->node()->get<RectNode>()->setSize(image->sprite->bounds().size() * kPortraitScale);
+    }
+}
+
+void placePart(const Ref<Node>& root, std::string_view path, Vec2 at, const Sprite* sprite) {
+    const Ref<Node> part = root ? root->find(path) : Ref<Node>();
+    if (!part) {
+        return;
+    }
+    part->setLocalPosition(Vec3(at * kPortraitScale, 0));
+    if (const Ref<Image> image = part->get<Image>()) {
+        image->sprite = sprite;
+        fitToSprite(image);
+    }
+}
+
 void tint(const Ref<Image>& image, Color color) {
     if (image) {
         image->color = color;
@@ -100,7 +127,21 @@ void DialogueBox::onCreate() {
             }
         }
     });
+    DressPortrait();
     start(WaitForPlayer());
+}
+
+void DialogueBox::DressPortrait() {
+    using namespace BodyLayout;
+    placePart(slotAgent, "Body", {0, kTorsoY}, nullptr);
+    placePart(slotAgent, "Head", {0, kHeadY}, nullptr);
+    placePart(slotAgent, "Head/Head", {}, gr->headDic.getOr("HeadSE", nullptr));
+    placePart(slotAgent, "Head/Eyes", {}, gr->eyesDic.getOr("EyesSE", nullptr));
+    placePart(slotAgent, "Head/HeadPiece", {0, kHeadPieceY}, nullptr);
+    placePart(slotAgent, "Arms/Arm1", {-kHandX, kHandY}, Sprites::get("Agents", "Arm"));
+    placePart(slotAgent, "Arms/Arm2", {kHandX, kHandY}, Sprites::get("Agents", "Arm"));
+    placePart(slotAgent, "Legs/Leg1", {-kLegX, kLegY}, Sprites::get("Agents", "Leg"));
+    placePart(slotAgent, "Legs/Leg2", {kLegX, kLegY}, Sprites::get("Agents", "Leg"));
 }
 
 Routine DialogueBox::WaitForPlayer() {
@@ -499,15 +540,14 @@ void DialogueBox::ShowSlotAgent(Ref<Agent> myAgent) {
         const bool swimming = myAgent->objectMultAgent && myAgent->objectMultAgent->defaultSwimming();
         const std::string name = swimming ? "ShapeShifterSE" : myAgent->agentName() + "SE";
         body->sprite = gr->bodyDic.getOr(name, body->sprite);
+        fitToSprite(body);
         body->color = ghost ? kGhostColor : (myAgent->shirtless ? looks.skinColor : Color::white());
     }
     tint(imageAt(slotAgent, "Head/Eyes"), ghost ? kGhostColor : looks.eyesColor);
     tint(imageAt(slotAgent, "Head/Head"), skin);
     if (const Ref<Image> hair = imageAt(slotAgent, "Head/Hair")) {
         hair->sprite = gr->hairDic.getOr(looks.hairType + "SE", nullptr);
-        if (hair->sprite) {
-            hair->node()->get<RectNode>()->setSize(hair->sprite->bounds().size() * 100);
-        }
+        fitToSprite(hair);
         hair->color = looks.hairColor;
     }
     if (const Ref<Image> beard = imageAt(slotAgent, "Head/FacialHair")) {
@@ -515,6 +555,7 @@ void DialogueBox::ShowSlotAgent(Ref<Agent> myAgent) {
         beard->node()->setActive(!beardless);
         if (!beardless) {
             beard->sprite = gr->facialHairDic.getOr(looks.facialHairType + "SE", beard->sprite);
+            fitToSprite(beard);
         }
         beard->color = looks.facialHairColor;
     }
@@ -544,6 +585,7 @@ void DialogueBox::ShowHeadPiece(const Ref<Agent>& myAgent) {
         return;
     }
     piece->sprite = gr->headPiecesDic.getOr(armor->invItemName + "SE", piece->sprite);
+    fitToSprite(piece);
     const Ref<Node> head = slotAgent->find("Head");
     const List<std::string_view> order =
         armor->behindHair ? List<std::string_view>{"Head", "Eyes", "HeadPiece", "Hair", "FacialHair"}
@@ -564,6 +606,7 @@ void DialogueBox::ShowHeadPiece(const Ref<Agent>& myAgent) {
     } else if (armor->cantShowHair && HairHiddenUnderHeadPiece(looks.hairType)) {
         hair->sprite = gr->hairDic.getOr(looks.hairType + "S_U", hair->sprite);
     }
+    fitToSprite(hair);
 }
 
 bool DialogueBox::HairHiddenUnderHeadPiece(std::string_view hairType) {

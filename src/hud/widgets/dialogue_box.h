@@ -92,6 +92,8 @@ private:
     void TypeToEnd();
     bool PressedOn() const;
     void ShowHeadPiece(const Ref<Agent>& myAgent);
+    /// The parts of the portrait in their places, with the sprites that every figure shares.
+    void DressPortrait();
     /// Whether the random list of hair that a head piece covers holds this hair.
     static bool HairHiddenUnderHeadPiece(std::string_view hairType);
 

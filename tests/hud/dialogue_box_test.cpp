@@ -1,0 +1,90 @@
+// The dialogue box: its prefixes that never cut a colour tag, typing a line out, and closing over a level change.
+#include "hud/widgets/dialogue_box.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "hud/main_gui.h"
+#include "level/load_level.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+TEST(DialogueBoxText, APrefixNeverCutsAColourTagAndClosesAnOpenOne) {
+    const std::string text = "ab<color=red>cd</color>ef";
+    struct Row {
+        int len;
+        std::string prefix;
+        int fixedLen;
+    };
+    const Row rows[] = {
+        {1, "a", 1},
+        {2, "ab", 2},
+        {3, "ab<color=red>c</color>", 14},
+        {13, "ab<color=red>c</color>", 14},
+        {15, "ab<color=red>cd</color>", 23},
+        {24, "ab<color=red>cd</color>e", 24},
+        {40, text, 25},
+    };
+    for (const Row& row : rows) {
+        int fixedLen = -1;
+        EXPECT_EQ(DialogueBox::SmartSubstring(text, row.len, fixedLen), row.prefix) << row.len;
+        EXPECT_EQ(fixedLen, row.fixedLen) << row.len;
+    }
+}
+
+TEST_F(GameTest, UnbalancedColourTagsAreCutByPlainLength) {
+    startInArena("Soldier");
+    int fixedLen = 0;
+    EXPECT_EQ(DialogueBox::SmartSubstring("ab<color=red>cd", 4, fixedLen), "ab<c");
+    EXPECT_EQ(fixedLen, 4);
+    expectGuards(0);
+    int end = 0;
+    EXPECT_EQ(DialogueBox::FindValeFromString("<color", ">", "<color=a>x</color><color=b>", end), 2);
+    EXPECT_EQ(end, 26);
+    EXPECT_EQ(DialogueBox::FindValeFromString("x", ""), 0);
+}
+
+TEST_F(GameTest, TheDialogueBoxTypesALineOutAndAPressShowsItAllThenDismissesIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *gc->mainGUI;
+    DialogueBox& box = *gui.dialogueBoxScript;
+    gui.ShowDialogueBox();
+    ASSERT_TRUE(gui.openedDialogueBox);
+    EXPECT_FALSE(gui.showingInterface) << "the open box alone blocks no click";
+    const std::string line = "A long line that takes a while to type out on the screen.";
+    gui.start(box.ShowText(player, line));
+    runFor(0.2s);
+    EXPECT_TRUE(box.writingText);
+    const std::string shown = box.myText->text;
+    EXPECT_FALSE(shown.empty());
+    EXPECT_LT(shown.size(), line.size());
+    EXPECT_EQ(box.slotAgentText->text, player->agentRealName);
+
+    box.moveTextToEnd = true;
+    runFor(0.1s);
+    EXPECT_FALSE(box.writingText);
+    EXPECT_EQ(box.myText->text, line);
+    EXPECT_FALSE(box.finished);
+
+    gui.start(box.ShowText({}, "Narration."));
+    runFor(0.5s);
+    EXPECT_FALSE(box.bigSlot->activeSelf()) << "narration has no portrait";
+    EXPECT_EQ(box.myText, box.textFull);
+}
+
+TEST_F(GameTest, ClosingTheDialogueBoxOverALevelChangeSkipsItsAnimation) {
+    startInArena("Soldier");
+    MainGUI& gui = *gc->mainGUI;
+    gui.ShowDialogueBox();
+    runFor(0.3s);
+    gc->levelTransitioning = true;
+    gui.HideDialogueBox();
+    EXPECT_FALSE(gui.openedDialogueBox);
+    EXPECT_EQ(gui.dialogueBox->get<CanvasGroup>()->alpha, 0);
+    EXPECT_FLOAT_EQ(gui.dialogueBox->localScale().x, 0.75F);
+    gc->levelTransitioning = false;
+}
+
+}  // namespace
+}  // namespace gorvanth
