@@ -10,6 +10,7 @@
 #include "hud/main_gui.h"
 #include "items/inv_item.h"
 #include "level/load_level.h"
+#include "menus/widgets/non_clickable_gui.h"
 #include "net/object_mult_agent.h"
 #include "quests/quest.h"
 #include "quests/quest_light.h"
@@ -67,6 +68,12 @@ void Quests::RealStart() {
     loadLevel = gc->scriptObject->get<LoadLevel>();
     if (gc->mainGUI) {
         questSheet = gc->mainGUI->questSheetScript;
+    }
+    // The phone's HUD lists the missions in lines of its own.
+    const Ref<Node> hud = gc->nonClickableGUI ? gc->nonClickableGUI->node() : Ref<Node>();
+    if (gc->phoneVersion && hud && !hud->findDeep("QuestText")) {
+        const Ref<Node> safeArea = hud->find("SafeArea");
+        instantiate("QuestText", {.parent = safeArea ? safeArea : hud})->name = "QuestText";
     }
 }
 

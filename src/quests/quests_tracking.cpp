@@ -838,13 +838,18 @@ void Quests::SetQuestProgress(Shared<Quest> myQuest, std::string questStatus, st
     }
     Quest& quest = *myQuest;
     if (questStatus == "Failed") {
+        // The tick fails a lost mission again every frame until it leaves the list, and one failed without a
+        // reason never leaves; the player hears and the log tells it once.
+        const bool news = quest.questStatusCode != questStatusType::Failed;
         quest.questStatusCode = questStatusType::Failed;
         quest.failureReason = extraDetails;
         quest.questStatus = "Failed";
-        if (quest.player) {
+        if (news && quest.player) {
             gc->audioHandler->Play(quest.player, "QuestFail");
         }
-        logInfo("QUESTFAIL: {} - {}", quest.questType, extraDetails);
+        if (news) {
+            logInfo("QUESTFAIL: {} - {}", quest.questType, extraDetails);
+        }
         return;
     }
     if (questStatus == "Accepted") {

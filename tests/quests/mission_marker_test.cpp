@@ -14,6 +14,7 @@
 #include "hud/quests/quest_marker_text.h"
 #include "hud/quests/quest_sheet.h"
 #include "hud/quests/quest_slot.h"
+#include "hud/quests/quest_text.h"
 #include "hud/widgets/minimap.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
@@ -124,6 +125,30 @@ TEST_F(MarkerTest, TeleportingToAMissionIsRefusedUntilItIsDiscovered) {
     runFor(0.5s);
     EXPECT_TRUE(quest->discovered);
     EXPECT_NE(bigMapMarker->TeleportToMarker(player, true), "CantTeleportNoDiscoveries");
+}
+
+TEST_F(MarkerTest, ThePhoneListsAMissionLinePerSlotAndStrikesOutAFailedOne) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    const Ref<QuestText> list = QuestText::instance;
+    ASSERT_TRUE(list) << "the phone's HUD has its list of missions";
+    const Ref<Agent> target = spawnAgent("Thief", at(3));
+    const Shared<Quest> quest = mission("Kill", target);
+    const Ref<QuestSlot> slot = gc->mainGUI->questSheetScript->questSlot[quest->questSlotNum];
+    ASSERT_EQ(list->m_Slots[quest->questSlotNum], slot);
+    // The sheet writes what to do into its slots.
+    slot->questInstruction1 = slot->node()->addChild("Instruction")->add<Label>();
+    slot->questInstruction1->text = "Kill：Thief";
+    list->RefreshText();
+    const Ref<Label> line = list->m_Lines[quest->questSlotNum];
+    EXPECT_TRUE(line->node()->activeSelf());
+    EXPECT_EQ(line->text, "KillThief") << "without the full-width colon";
+    EXPECT_EQ(line->color, list->ColorBase);
+
+    quest->questStatusCode = questStatusType::Failed;
+    list->RefreshText();
+    EXPECT_EQ(line->text, "<s>KillThief</s>");
+    EXPECT_EQ(line->color, list->ColorDelete);
+    EXPECT_FALSE(list->m_Lines[(quest->questSlotNum + 1) % 4]->node()->activeSelf()) << "an empty slot shows nothing";
 }
 
 }  // namespace

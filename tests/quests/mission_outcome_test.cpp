@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "agents/relationships/relationships.h"
+#include "audio/audio_handler.h"
 #include "effects/status_effects.h"
 #include "hud/quests/quest_marker.h"
 #include "items/inv_database.h"
@@ -142,6 +143,25 @@ TEST_F(MissionTest, AnOfferedMissionWaitsInTheFourthSlotAndItsGiversDeathFailsIt
     EXPECT_EQ(quest->failureReason, "FailKilledQuestGiver");
     EXPECT_FALSE(gc->quests->mainQuestList.contains(quest));
     EXPECT_FALSE(reachedUnbuilt("QuestNotification::MissionFailed")) << "a mission never taken fails without a banner";
+}
+
+TEST_F(MissionTest, AFailureWithoutAReasonKeepsTheMissionListedAndSoundsOnce) {
+    startInArena("Soldier");
+    const Ref<Agent> target = spawnAgent("Thief", at(3));
+    const Shared<Quest> quest = mission("GiveStatusEffect", target);
+    EXPECT_EQ(quest->questTargetName1, "Enraged");
+    ASSERT_TRUE(quest->startingItem1);
+    EXPECT_EQ(quest->startingItem1->invItemName, "RagePoison");
+    const List<std::string>& recent = gc->audioHandler->soundsPlayingRecently;
+
+    target->statusEffects->ChangeHealth(-1000);
+    runFrames(1);
+    EXPECT_EQ(quest->questStatus, "Failed");
+    EXPECT_EQ(quest->failureReason, "");
+    EXPECT_TRUE(recent.contains("QuestFail"));
+    runFor(0.5s);
+    EXPECT_TRUE(gc->quests->mainQuestList.contains(quest)) << "it stays listed as failed";
+    EXPECT_FALSE(recent.contains("QuestFail")) << "and is not heard again";
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include "hud/quests/quest_text.h"
 
 #include "core/game_controller.h"
+#include "core/layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_sheet.h"
@@ -21,6 +23,21 @@ constexpr float kFadedSlot = 0.3F;
 constexpr float kHiddenBigQuest = 0.1F;
 constexpr float kShownBigQuest = 0.9F;
 constexpr float kRefreshAgain = 2;
+constexpr int kMissionLines = 4;
+constexpr Vec2 kListSize{360, 150};
+
+void buildQuestText(Ref<Node> root) {
+    root->setLayer(Layer::Interface);
+    const Widget list = Widget(root).size(kListSize).at(Align::TopRight, {-16, -16}).column("Lines", 4);
+    QuestText& text = *root->add<QuestText>();
+    for (int i = 0; i < kMissionLines; ++i) {
+        const Widget line = list.label("Line" + std::to_string(i + 1)).fontSize(16).outlined().hidden();
+        text.m_Lines.add(line.get<Label>());
+    }
+    text.m_LineBig = list.label("LineBig").fontSize(16).outlined().get<Label>();
+}
+
+const Template kQuestText("QuestText", buildQuestText);
 
 void strike(Label& line, bool struck, Color base, Color deleted) {
     const std::string_view open = "<s>";
@@ -49,6 +66,16 @@ std::string withoutFullWidthColons(std::string text) {
 
 void QuestText::onStart() {
     instance = this;
+    // The lines mirror player 1's quest sheet.
+    if (!quest_origin && gc->mainGUI) {
+        quest_origin = gc->mainGUI->questSheetScript;
+    }
+    if (quest_origin && m_Slots.empty()) {
+        for (const Ref<QuestSlot> slot : quest_origin->questSlot) {
+            m_Slots.add(slot);
+        }
+        m_SlotsBig = quest_origin->questSlotBig;
+    }
 }
 
 void QuestText::onEnable() {
@@ -106,7 +133,9 @@ void QuestText::RefreshText() {
     for (int i = 0; i < m_Lines.size(); ++i) {
         const Ref<Label> line = m_Lines[i];
         const Ref<QuestSlot> slot = i < m_Slots.size() ? m_Slots[i] : Ref<QuestSlot>();
-        if (!line || !slot || !slot->questInstruction1 || !slot->questInstruction1->isActiveAndEnabled()) {
+        // The instruction's own switches count, not the sheet's: the lines go on while the sheet is closed.
+        const Ref<Label> instructionLabel = slot ? slot->questInstruction1 : Ref<Label>();
+        if (!line || !instructionLabel || !instructionLabel->node()->activeSelf() || !instructionLabel->enabled()) {
             continue;
         }
         line->node()->setActive(true);
