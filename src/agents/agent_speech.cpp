@@ -162,7 +162,13 @@ void Agent::RefreshDialogue(Shared<DialogueType> myDialogueClass, std::string di
     List<std::string>* lines = kindList(*myDialogueClass, dialogueTypeName);
     List<std::string>& list = lines ? *lines : scratch;
     for (int n = 1; n <= kLinesPerKind; n++) {
-        std::string text = dialogueText(myDialogueClass->className + "_" + dialogueTypeName + "_" + std::to_string(n));
+        // Each occasion has room for nine numbered lines; a class may fill fewer of them, or none at all.
+        const std::string key = myDialogueClass->className + "_" + dialogueTypeName + "_" + std::to_string(n);
+        const bool fanTexts = gc->sessionDataBig && gc->sessionDataBig->fanTranslationsOn;
+        if (!fanTexts && gc->nameDB->GetRowDialogue(key) == nullptr) {
+            continue;
+        }
+        std::string text = dialogueText(key);
         if (text != kNoDialog) {
             list.add(std::move(text));
         }
