@@ -81,8 +81,7 @@ void PoliceBox::DetermineButtons() {
         return;
     }
     if (const Shared<InvItem> wrench = interactingAgent->inventory->FindItem("Wrench")) {
-        machines::addButton(*this, "UseWrenchToDeactivate",
-                            " (" + std::to_string(wrench->invItemCount) + ") -" + std::to_string(kWrenchCost));
+        machines::addButton(*this, "UseWrenchToDeactivate", " (" + std::to_string(wrench->invItemCount) + ") -20");
     }
 }
 

@@ -60,7 +60,7 @@ Vec2 alienArrival(Vec2 here) {
         }
     }
     // Walled in on all four sides: the world's origin would put the alien outside the level.
-    for (int ring = 2; ring <= kFreeTileSearch; ++ring) {
+    for (int ring = 1; ring <= kFreeTileSearch; ++ring) {
         Vec2 best;
         float bestDistance = 0;
         bool found = false;
@@ -155,8 +155,7 @@ void SatelliteDish::DetermineButtons() {
     }
     const Shared<InvItem> wrench = interactingAgent->inventory->FindItem("Wrench");
     if (wrench && !adjustedSatellite() && !startedFlashing) {
-        machines::addButton(*this, "UseWrenchToAdjustSatellite",
-                            " (" + std::to_string(wrench->invItemCount) + ") -" + std::to_string(kWrenchCost));
+        machines::addButton(*this, "UseWrenchToAdjustSatellite", " (" + std::to_string(wrench->invItemCount) + ") -30");
     }
 }
 

@@ -73,6 +73,11 @@ TEST_F(MoneyMachinesTest, OnTheFirstFloorACapsuleMachineSellsThreeItemsAtFiftyTh
     EXPECT_TRUE(other->hacked());
     EXPECT_FALSE(other->hackable());
     EXPECT_EQ(other->determineMoneyCost("CapsuleMachine"), 35);
+    // Its count of sales is one byte wide, and stops at the top rather than wrapping round to zero.
+    other->setNumPurchases(254);
+    other->IncreaseNumPurchases();
+    other->IncreaseNumPurchases();
+    EXPECT_EQ(other->numPurchases(), 255);
     expectGuards(0);
 }
 

@@ -349,5 +349,22 @@ TEST_F(SecurityMachinesTest, AnAdjustedDishCallsDownAnAlienOnItsBroadcastAndAHap
     expectGuards(0);
 }
 
+TEST_F(SecurityMachinesTest, AnAlienCalledToAWalledInDishArrivesOnTheNearestOpenTile) {
+    startInArena("Soldier");
+    const Ref<SatelliteDish> dish = spawnObject("SatelliteDish", at(0, 4)).as<SatelliteDish>();
+    runFrames(3);
+    const Vec2 here = dish->tr->position().xy();
+    for (const Vec2 side : {Vec2(0, -0.64f), Vec2(0, 0.64f), Vec2(0.64f, 0), Vec2(-0.64f, 0)}) {
+        gc->tileInfo->GetTileData(here + side)->wallMaterial = wallMaterialType::Normal;
+    }
+    dish->setAdjustedSatellite(true);
+    dish->SatelliteBroadcast();
+    const Ref<Agent> alien = gc->agentList.last();
+    ASSERT_EQ(alien->agentName(), "Alien");
+    const float away = distance(alien->tr->position().xy(), here);
+    EXPECT_GT(away, 0.64f);
+    EXPECT_LT(away, 1.0f);
+}
+
 }  // namespace
 }  // namespace gorvanth
