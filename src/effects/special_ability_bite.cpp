@@ -167,18 +167,19 @@ void witnessFeeding(Agent& user, Agent& victim, float nearSight, bool isBite) {
 
 /// Where the two stood when the feeding began, once noted; neither may drift far from it.
 struct Stance {
-    Vec2 user;
-    Vec2 victim;
-    bool noted = false;
+    Vec2 agentPosition;
+    Vec2 myBitingAgentPosition;
+    bool foundPositions = false;
 
     bool held(const Agent& a, const Agent& b, float maxDist) const {
-        return !noted || (distance(a.curPosition, user) < maxDist && distance(b.curPosition, victim) < maxDist);
+        return !foundPositions || (distance(a.curPosition, agentPosition) < maxDist &&
+                                   distance(b.curPosition, myBitingAgentPosition) < maxDist);
     }
     void note(const Agent& a, const Agent& b) {
-        if (!noted) {
-            user = a.curPosition;
-            victim = b.curPosition;
-            noted = true;
+        if (!foundPositions) {
+            agentPosition = a.curPosition;
+            myBitingAgentPosition = b.curPosition;
+            foundPositions = true;
         }
     }
 };

@@ -257,6 +257,59 @@ TEST_F(SpecialAbilityTest, HandcuffsArrestAfterATwoSecondBar) {
     EXPECT_FALSE(cop->arrestingAgent);
 }
 
+TEST_F(SpecialAbilityTest, AStompHurtsTheStomperButNeverKillsIt) {
+    const Ref<Agent> bouncer = startInArena("Bouncer");
+    pressAbility();
+    EXPECT_TRUE(bouncer->stomping || bouncer->stomping2 || bouncer->jumped);
+    ASSERT_TRUE(runUntil([&] { return bouncer->stomping2; }, 3s));
+    EXPECT_EQ(bouncer->health, bouncer->healthMax - 8);
+    for (const auto& [before, after] : {std::pair{5.0F, 1.0F}, {9.0F, 1.0F}, {10.0F, 2.0F}}) {
+        bouncer->health = before;
+        bouncer->statusEffects->Stomp();
+        EXPECT_EQ(bouncer->health, after) << before;
+    }
+}
+
+TEST_F(SpecialAbilityTest, DyingInAHostCostsFifteenHealthOrLeavesOne) {
+    const Ref<Agent> player = startInArena("ShapeShifter");
+    for (const auto& [before, after] : {std::pair{40.0F, 25.0F}, {15.0F, 1.0F}, {3.0F, 1.0F}}) {
+        player->health = before;
+        player->statusEffects->start(player->statusEffects->ChangeHealthAfterPossessing());
+        runFrames(2);
+        EXPECT_EQ(player->health, after) << before;
+    }
+}
+
+TEST_F(SpecialAbilityTest, TwoPlayersLeaveTheirHostsInTheSameMoment) {
+    const Ref<Agent> first = startInArena("ShapeShifter", {.players = 2});
+    ASSERT_EQ(gc->playerAgentList.size(), 2);
+    const Ref<Agent> second = gc->playerAgentList[1];
+    first->statusEffects->PossessStart(spawnAgent("Thief", at(3)));
+    second->statusEffects->PossessStart(spawnAgent("Thief", at(-3)));
+    runFor(0.6s);
+    ASSERT_TRUE(first->possessing && second->possessing);
+    first->statusEffects->DepossessStart({}, false);
+    second->statusEffects->DepossessStart({}, false);
+    runFrames(2);
+    EXPECT_FALSE(first->possessing);
+    EXPECT_FALSE(second->possessing);
+}
+
+TEST_F(SpecialAbilityTest, AZombieSwitchTakesTheOtherBodysShareOfHealth) {
+    const Ref<Agent> zombie = startInArena("Zombie");
+    const Ref<Agent> target = spawnAgent("Thief", at(3));
+    zombie->healthMax = 40;
+    target->healthMax = 60;
+    target->health = 30;
+    const Vec2 place = target->curPosition;
+    zombie->statusEffects->ZombieSwitchStart(target);
+    EXPECT_EQ(zombie->health, 20);
+    EXPECT_EQ(zombie->agentName(), "Zombie");
+    EXPECT_LT(distance(zombie->tr->position().xy(), place), 0.05F);
+    runFrames(3);
+    EXPECT_FALSE(gc->agentList.contains(target));
+}
+
 TEST_F(SpecialAbilityTest, AMechFreesItsPilotWhenItIsDestroyed) {
     const Ref<Agent> pilot = startInArena("MechPilot");
     const Ref<Agent> mech = spawnAgent("MechEmpty", at(1));
