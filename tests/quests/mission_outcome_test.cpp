@@ -5,6 +5,7 @@
 #include "audio/audio_handler.h"
 #include "effects/status_effects.h"
 #include "hud/quests/quest_marker.h"
+#include "hud/quests/quest_marker_text.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/exit_point.h"
@@ -88,6 +89,27 @@ TEST_F(MissionTest, KillingAPrisonerToRescueFailsTheMissionAndDropsIt) {
     EXPECT_FALSE(gc->quests->mainQuestList.contains(quest)) << "a failure with a reason removes the mission";
     EXPECT_TRUE(gc->quests->unchangingQuestList.contains(quest));
     EXPECT_TRUE(reachedUnbuilt("QuestNotification::MissionFailed"));
+}
+
+TEST_F(MissionTest, ARescuedPrisonerFollowsTheRescuerAndCompletesTheMissionOnceOutOfTheFloor) {
+    const Ref<Agent> player = startGame({.character = "Soldier", .seed = "mission-a"});
+    const Ref<Agent> prisoner = spawnAgent("Thief", player->tr->position().xy() + Vec2(1.5F, 0));
+    prisoner->prisoner = 1;
+    const Shared<Quest> quest = mission("Rescue", prisoner);
+    runFor(0.3s);
+    prisoner->prisoner = 0;
+    runFor(0.3s);
+    EXPECT_TRUE(quest->tookRetrieveTarget);
+    EXPECT_EQ(prisoner->employer, player);
+    EXPECT_EQ(prisoner->relationships->GetRel(player), "Loyal");
+    EXPECT_EQ(quest->playerTally[0], 1) << "the rescue counts for player 1";
+    EXPECT_EQ(prisoner->questObjectMarker->questMarkerText->currentText(),
+              quest->extraVar != 0 ? "RescueMarker4" : "RescueMarker2");
+    prisoner->wantsToExit = true;
+    prisoner->reachedExit = true;
+    runFor(0.5s);
+    EXPECT_EQ(quest->questStatus, "Done");
+    EXPECT_FALSE(prisoner->employer) << "the rescued person is let go";
 }
 
 TEST_F(MissionTest, TheFetchedItemCompletesARetrieveMissionAndIsHandedIn) {

@@ -1,0 +1,207 @@
+// Each kind of mission that floors are given, completed and, where it can be, failed, in a walled floor.
+#include <gtest/gtest.h>
+
+#include "agents/relationships/relationships.h"
+#include "effects/status_effects.h"
+#include "engine/render/sprite_renderer.h"
+#include "hud/quests/quest_marker.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
+#include "support/game_test.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+class MissionKindTest : public GameTest {
+protected:
+    void SetUp() override { player = startInArena("Soldier"); }
+
+    static Shared<Quest> mission(std::string kind, Ref<PlayfieldObject> target, Ref<PlayfieldObject> target2 = {},
+                                 Ref<PlayfieldObject> target3 = {}, Ref<Agent> giver = {}) {
+        gc->quests->SetupQuestType(std::move(kind), giver, target, target2, target3, static_cast<bool>(giver));
+        return gc->quests->unchangingQuestList[gc->quests->unchangingQuestList.size() - 1];
+    }
+
+    /// A group that starts in one chunk, as a chunk's people or things would.
+    template <class T>
+    static void sameChunk(std::initializer_list<Ref<T>> members, int chunk) {
+        for (const Ref<T>& member : members) {
+            member->setStartingChunk(chunk);
+        }
+    }
+
+    static void kill(const Ref<Agent>& agent) { agent->statusEffects->ChangeHealth(-1000); }
+
+    void expectDone(const Shared<Quest>& quest) {
+        runFor(0.5s);
+        EXPECT_EQ(quest->questStatus, "Done") << quest->questType << " " << quest->failureReason;
+        EXPECT_FALSE(gc->quests->mainQuestList.contains(quest));
+    }
+
+    void expectFailed(const Shared<Quest>& quest, std::string_view reason) {
+        runFrames(1);
+        EXPECT_EQ(quest->questStatus, "Failed") << quest->questType;
+        EXPECT_EQ(quest->failureReason, reason);
+    }
+
+    Ref<Agent> player;
+};
+
+TEST_F(MissionKindTest, KillAllIsDoneOnceTheWholeGroupIsDownButItsGuardsDoNotCount) {
+    const Ref<Agent> a = spawnAgent("Thief", at(3));
+    const Ref<Agent> b = spawnAgent("Thief", at(4));
+    const Ref<Agent> guard = spawnAgent("Guard", at(5));
+    sameChunk({a, b, guard}, 5);
+    for (const Ref<Agent>& member : {a, b, guard}) {
+        member->ownerID = 7;
+    }
+    const Shared<Quest> quest = mission("KillAll", a);
+    runFor(1.2s);
+    EXPECT_TRUE(b->questObjectMarker) << "the marker routine finds the rest of the group";
+    EXPECT_FALSE(guard->questObjectMarker);
+    kill(a);
+    runFor(0.3s);
+    EXPECT_EQ(quest->questStatus, "Accepted");
+    kill(b);
+    expectDone(quest);
+    EXPECT_FALSE(guard->dead());
+}
+
+TEST_F(MissionKindTest, KillAndRetrieveWantsTheCarriedItemInHand) {
+    const Ref<Agent> carrier = spawnAgent("Thief", at(3));
+    const Shared<Quest> quest = mission("KillAndRetrieve", carrier);
+    const std::string item = quest->questTargetName1;
+    EXPECT_TRUE(carrier->inventory->HasItem(item));
+    carrier->statusEffects->ChangeHealth(-carrier->health);
+    runFor(0.3s);
+    EXPECT_EQ(quest->triggerPoint, 1);
+    EXPECT_EQ(quest->questStatus, "Accepted");
+    give(player, item);
+    expectDone(quest);
+}
+
+TEST_F(MissionKindTest, DestroyAllAndUseAllCountEveryLikeThingOfTheChunk) {
+    const Ref<ObjectReal> a = spawnObject("Generator", at(3));
+    const Ref<ObjectReal> b = spawnObject("Generator", at(-3));
+    const Ref<ObjectReal> c = spawnObject("Generator", at(0, 4));
+    const Ref<ObjectReal> d = spawnObject("Generator", at(0, -4));
+    sameChunk({a, b}, 3);
+    sameChunk({c, d}, 4);
+    a->important = true;
+    b->important = true;
+    const Shared<Quest> destroyAll = mission("DestroyAll", a);
+    const Shared<Quest> useAll = mission("UseAll", c);
+    runFor(1.2s);
+    EXPECT_EQ(destroyAll->totalTargets, 2);
+    EXPECT_EQ(useAll->totalTargets, 2);
+    EXPECT_TRUE(b->questObjectMarker && d->questObjectMarker);
+
+    a->DestroyMe(Ref<PlayfieldObject>());
+    c->setUsedObject(true);
+    runFor(0.3s);
+    EXPECT_EQ(destroyAll->questStatus, "Accepted");
+    EXPECT_EQ(useAll->questStatus, "Accepted");
+    b->DestroyMe(Ref<PlayfieldObject>());
+    d->setUsedObject(true);
+    expectDone(destroyAll);
+    EXPECT_EQ(useAll->questStatus, "Done");
+}
+
+TEST_F(MissionKindTest, FindBombsIsDoneWhenNoBombIsLeftHiddenOrLying) {
+    const Ref<ObjectReal> chests[] = {spawnObject("ChestBasic", at(3)), spawnObject("ChestBasic", at(-3)),
+                                      spawnObject("ChestBasic", at(0, 4))};
+    const Shared<Quest> quest = mission("FindBombs", chests[0], chests[1], chests[2]);
+    ASSERT_TRUE(quest->targetItem);
+    EXPECT_EQ(quest->targetItem->invItemCount, 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Shared<InvItem> bomb = chests[i]->objectInvDatabase->FindItem("BigBomb");
+        ASSERT_TRUE(bomb);
+        chests[i]->objectInvDatabase->DestroyItem(bomb);
+        give(player, "BigBomb");
+        runFor(0.2s);
+        EXPECT_EQ(quest->targetItem->invItemCount, 2 - i);
+    }
+    expectDone(quest);
+    EXPECT_FALSE(player->inventory->HasItem("BigBomb")) << "the bombs are taken away";
+}
+
+TEST_F(MissionKindTest, AFreedSlaveCompletesFreeSlaveAndADeadOneFailsIt) {
+    const Ref<Agent> master = spawnAgent("Slavemaster", at(-3));
+    for (const bool freed : {true, false}) {
+        SCOPED_TRACE(freed);
+        const Ref<Agent> slave = spawnAgent("Slave", at(3, freed ? 2 : -2));
+        slave->slaveOwners.add(master);
+        const Shared<Quest> quest = mission("FreeSlave", slave);
+        runFor(0.3s);
+        EXPECT_EQ(quest->questStatus, "Accepted");
+        if (freed) {
+            slave->slaveOwners.clear();
+            slave->hasFormerSlaveOwner = true;
+            slave->formerSlaveOwner = player;
+            expectDone(quest);
+            EXPECT_EQ(quest->player, player);
+        } else {
+            kill(slave);
+            expectFailed(quest, "FailKilledSlave");
+        }
+    }
+}
+
+TEST_F(MissionKindTest, APrisonBreakNeedsEveryPrisonerOutAndFailsWhenAllAreDead) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape);
+        const int chunk = escape ? 6 : 7;
+        const Ref<Agent> a = spawnAgent("Thief", at(escape ? 3 : -3, 2));
+        const Ref<Agent> b = spawnAgent("Thief", at(escape ? 3 : -3, -2));
+        sameChunk({a, b}, chunk);
+        a->prisoner = 1;
+        b->prisoner = 2;
+        const Shared<Quest> quest = mission("PrisonBreak", a);
+        runFor(0.3s);
+        EXPECT_EQ(quest->questStatus, "Accepted");
+        if (escape) {
+            for (const Ref<Agent>& prisoner : {a, b}) {
+                prisoner->prisoner = 0;
+                prisoner->prisonEscape = 1;
+            }
+            expectDone(quest);
+        } else {
+            kill(a);
+            kill(b);
+            expectFailed(quest, "FailKilledAllPrisoners");
+        }
+    }
+}
+
+TEST_F(MissionKindTest, AGiversMissionIsAcceptedCompletedAndHandedIn) {
+    const Ref<Agent> giver = spawnAgent("Shopkeeper", at(-3));
+    const Ref<Agent> target = spawnAgent("Thief", at(4));
+    const Shared<Quest> quest = mission("Kill", target, {}, {}, giver);
+    ASSERT_EQ(quest->questStatus, "NotAccepted");
+    runFor(0.3s);
+    EXPECT_EQ(target->questObjectMarker->mySprite->color, target->questObjectMarker->invis)
+        << "an offered mission's target is hidden";
+
+    EXPECT_EQ(gc->quests->AddQuest(player, quest), 0);
+    EXPECT_EQ(quest->questStatus, "Accepted");
+    EXPECT_TRUE(player->teleportToOptionalQuest) << "the giver can be teleported to";
+    kill(target);
+    runFor(0.5s);
+    EXPECT_EQ(quest->questStatus, "Completed") << "it waits to be handed in";
+    EXPECT_TRUE(quest->setTeleportOnce);
+
+    gc->quests->CompleteQuest(player, quest);
+    EXPECT_EQ(quest->questStatus, "Done");
+    EXPECT_FALSE(giver->questGiverQuest);
+    EXPECT_FALSE(giver->hasQuestGiverQuest);
+    EXPECT_TRUE(player->missionElectionBonus);
+    EXPECT_EQ(giver->relationships->GetRel(player), "Friendly");
+}
+
+}  // namespace
+}  // namespace gorvanth
