@@ -21,6 +21,7 @@
 #include "world/objects/machines/security_cam.h"
 #include "world/objects/machines/switch_basic.h"
 #include "world/objects/object_sprite.h"
+#include "world/tiles/switch_floor.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -236,6 +237,12 @@ TEST_F(SecurityMachinesTest, AnAlarmButtonCallsForHelpAtMostOnceAHalfSecondAndGi
     EXPECT_TRUE(button->switchOn());
     EXPECT_TRUE(npc->usedAlarmButton);
     const int summoned = npc->spawnedSupercops;
+    EXPECT_EQ(summoned, 1);
+    bool enforcerCame = false;
+    for (const Ref<Agent>& agent : gc->agentList) {
+        enforcerCame = enforcerCame || agent->agentName() == "Cop2";
+    }
+    EXPECT_TRUE(enforcerCame);
     button->NPCUseObject(npc, {});
     EXPECT_EQ(npc->spawnedSupercops, summoned);
     runFor(0.6s);
@@ -315,6 +322,38 @@ TEST_F(SecurityMachinesTest, AComputerOffersItsRoomsCommandsAndOpensLockedDoors)
     computer->DetermineButtons();
     EXPECT_TRUE(computer->buttons.contains("TurnOnSecuritySystem"));
     computer->StopInteraction();
+    expectGuards(0);
+}
+
+TEST_F(SecurityMachinesTest, FloorPlatesCountAsSecurityOnlyWhileArmedAndCannotBeReArmed) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->AddTrait("TechExpert");
+    const Ref<Computer> computer = spawnObject("Computer", at(0, 3), "S").as<Computer>();
+    const Ref<SwitchFloor> plate = spawnObject("SwitchFloor", at(4, 0)).as<SwitchFloor>();
+    runFrames(3);
+    // The plate's own trap is left out of the room, so that the plate is its only security.
+    for (const Ref<ObjectReal>& object : gc->objectRealList) {
+        if (object != computer) {
+            object->setStartingChunk(object == plate ? computer->startingChunk() : computer->startingChunk() + 100);
+        }
+    }
+    computer->interactingAgent = player;
+    computer->DetermineButtons();
+    EXPECT_TRUE(computer->buttons.contains("TurnOffSecuritySystem"));
+    computer->TurnOffSecuritySystem(player);
+    runFrames(2);
+    EXPECT_TRUE(plate->switchOn());
+
+    computer->interactingAgent = player;
+    computer->DetermineButtons();
+    EXPECT_FALSE(computer->buttons.contains("TurnOffSecuritySystem"));
+    EXPECT_FALSE(computer->buttons.contains("TurnOnSecuritySystem"));
+    // Without the trait the security keys are not offered at all, but e-mail always is.
+    player->statusEffects->RemoveTrait("TechExpert");
+    plate->setSwitchOn(false);
+    computer->DetermineButtons();
+    EXPECT_FALSE(computer->buttons.contains("TurnOffSecuritySystem"));
+    EXPECT_TRUE(computer->buttons.contains("ReadEmail"));
     expectGuards(0);
 }
 
