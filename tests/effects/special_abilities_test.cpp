@@ -122,7 +122,10 @@ TEST_F(SpecialAbilityTest, AVampiresBiteHealsItAndHurtsTheVictimUntilItIsFull) {
     const float victimHealth = victim->health;
     runFor(0.3s);
     ASSERT_EQ(vampire->statusEffects->FindSpecialAbilityObject(), Ref<PlayfieldObject>(victim));
-    EXPECT_EQ(Ref<PlayfieldObject>(vampire->specialAbilityIndicator->playfieldObject), Ref<PlayfieldObject>(victim));
+    const Ref<SpecialAbilityIndicator> indicator = vampire->specialAbilityIndicator;
+    EXPECT_EQ(indicator->playfieldObject, Ref<PlayfieldObject>(victim));
+    EXPECT_TRUE(indicator->image->enabled());
+    EXPECT_NEAR(indicator->tr->position().y, victim->tr->position().y + 0.8F, 0.01F);
 
     pressAbility();
     EXPECT_EQ(vampire->bitingAgent, victim);
@@ -132,6 +135,7 @@ TEST_F(SpecialAbilityTest, AVampiresBiteHealsItAndHurtsTheVictimUntilItIsFull) {
     EXPECT_GT(vampire->health, vampire->healthMax - 20);
     EXPECT_EQ(victim->deathMethod, "Bite");
     EXPECT_EQ(victim->relationships->GetRel(vampire), "Hateful");
+    EXPECT_FALSE(indicator->image->enabled());
 
     vampire->health = vampire->healthMax;
     runFor(0.5s);
