@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "effects/status_effects.h"
+#include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -122,6 +123,54 @@ TEST_F(AgentMenuTest, AnActionSentByNameRunsItsHandlerWithTheSenderUnlessABaseTo
     hobo->ObjectAction("NoSuchAction", "", -999, player, {});
     hobo->ObjectAction("AlignWithMe", "", -999, player, {});
     EXPECT_EQ(hobo->relationships->GetRelCode(player), relStatus::Aligned);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+#include "agents/catalogue/agent_types.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(AgentMenuTest, EveryTypeOfAgentTakesEveryButtonItOffersWithoutAFault) {
+    const Ref<Agent> player = startInArena("Soldier");
+    give(player, "Money", 5000);
+    for (const char* item : {"Beer", "Wrench", "Saw", "HiringVoucher", "FreeItemVoucher", "BloodBag"}) {
+        give(player, item, 3);
+    }
+    for (const AgentType& type : agentTypes()) {
+        if (type.name == "ObjectAgent") {
+            continue;
+        }
+        const Ref<Agent> agent = spawnAgent(std::string(type.name), at(1));
+        ASSERT_TRUE(agent) << type.name;
+        agent->Interact(player);
+        const List<std::string> keys = agent->buttons;
+        for (const std::string& key : keys) {
+            if (!agent || agent->dead()) {
+                break;
+            }
+            if (!agent->interactingAgent) {
+                agent->Interact(player);
+            }
+            if (agent->interactingAgent) {
+                const int at = agent->buttons.indexOf(key);
+                agent->PressedButton(key, at >= 0 && at < agent->buttonPrices.size() ? agent->buttonPrices[at] : 0);
+            }
+            runFrames(5);
+            if (agent && agent->interactingAgent) {
+                agent->StopInteraction();
+            }
+            player->mainGUI->HideInventory();
+            place(player, at(0));
+        }
+        expectGuards(0);
+        if (agent) {
+            agent->DestroyMe(true);
+        }
+        runFrames(2);
+    }
 }
 
 }  // namespace
