@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_resources.h"
+#include "effects/status_effects.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -66,7 +67,12 @@ TEST_F(MarkerTest, ATargetsArrowAndMapPictureFollowItsMissionsSlot) {
     EXPECT_LT(markers[0]->questMarkerText->node()->worldScale().x, 0.05F) << "a caption keeps its canvas's scale";
     // At scale 1 the marker floats 0.75 above the agent's sprite.
     const Ref<Agent> target = markers[0]->myObject.as<Agent>();
-    EXPECT_NEAR(markers[0]->node()->position().y - target->objectSprite->node()->position().y, 0.75F, 1e-4F);
+    EXPECT_NEAR(markers[0]->node()->position().y - target->agentSpriteTransform->position().y, 0.75F, 1e-4F);
+    target->statusEffects->AddStatusEffect("Giant");
+    runFor(0.5s);
+    EXPECT_NEAR(markers[0]->node()->position().y - target->agentSpriteTransform->position().y,
+                0.75F + 3 / 1.6F - 0.625F, 1e-4F)
+        << "a giant's marker floats higher";
     (void)player;
 }
 

@@ -9,6 +9,7 @@
 #include "core/layers.h"
 #include "effects/status_effects.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -45,6 +46,11 @@ constexpr float kIdPollPeriod = 0.1F;
 constexpr Vec2 kBigMapIconSize{64, 64};
 constexpr int kMarkerSortingOrder = 40;
 
+/// The marker bobs gently over its object.
+const ClipSet kMarkerClips{
+    Clip("QuestMarkerBob", 1.2F).loop().smooth().on("Sprite").y({0, 0.08F, 0}),
+};
+
 void buildQuestMarker(Ref<Node> root) {
     root->setLayer(Layer::Interface);
     const Ref<Node> picture = root->addChild("Sprite");
@@ -53,7 +59,7 @@ void buildQuestMarker(Ref<Node> root) {
     sprite->mode = RenderMode::Unlit;
     sprite->sortingLayer = SortingLayer::Interface;
     sprite->sortingOrder = kMarkerSortingOrder;
-    root->add<Animator>();
+    root->add<Animator>()->setClips(kMarkerClips);
     root->add<QuestMarker>();
 }
 
@@ -71,8 +77,20 @@ bool findClientLocalObject(std::uint32_t id, Ref<Node>& found) {
     return static_cast<bool>(found);
 }
 
+/// The node that draws the object: an agent's sprite transform, or an object's sprite.
+Ref<Node> spriteNodeOf(const Ref<PlayfieldObject>& object) {
+    if (!object) {
+        return {};
+    }
+    if (const Ref<Agent> agent = object.as<Agent>(); agent && agent->agentSpriteTransform) {
+        return agent->agentSpriteTransform;
+    }
+    return object->objectSprite ? object->objectSprite->node() : Ref<Node>();
+}
+
 float spriteScale(const Ref<PlayfieldObject>& object) {
-    return object && object->objectSprite ? object->objectSprite->node()->localScale().x : 1.0F;
+    const Ref<Node> sprite = spriteNodeOf(object);
+    return sprite ? sprite->localScale().x : 1.0F;
 }
 
 std::uint32_t netIdOf(const Ref<Component>& component) {
@@ -178,9 +196,9 @@ Vec3 QuestMarker::placeOver(bool overAgent) const {
     const float s = spriteScale(myObject);
     const float lift = (overAgent ? kLiftOverAgent : kLiftOverObject) + (s / 1.6F - 0.625F);
     Vec3 base = node()->parent() ? node()->parent()->position() : node()->position();
-    if (overAgent && myObject && myObject->objectSprite) {
-        base.x = myObject->objectSprite->node()->position().x;
-        base.y = myObject->objectSprite->node()->position().y;
+    if (const Ref<Node> sprite = overAgent ? spriteNodeOf(myObject) : Ref<Node>()) {
+        base.x = sprite->position().x;
+        base.y = sprite->position().y;
     }
     return {base.x, base.y + lift, kMarkerDepth};
 }
