@@ -62,6 +62,15 @@ int lockdownZoneAt(Vec2 position) {
     return gc->tileInfo->GetTileData(position)->lockdownZone;
 }
 
+bool endPollRunning() {
+    for (const Ref<ObjectReal>& object : gc->objectRealListWithDestroyed) {
+        if (object && object->objectName() == "AlarmButton" && object.as<AlarmButton>()->endLockDownGoing) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void repathEveryone() {
     for (const Ref<Agent>& agent : gc->agentList) {
         if (agent->pathing == 1 && agent->pathfindingAI) {
@@ -320,7 +329,9 @@ void AlarmButton::DoLockdown(bool closePanicRoomDoors) {
     const bool running = gc->lockdown;
     if (gc->serverPlayer) {
         lockdownTimer = kLockdownExtension;
-        if (!running) {
+        // Without lockdown walls the floor never marks the lockdown as running, so the polls tell instead: a second
+        // one would run the timers down twice as fast.
+        if (!running && !endPollRunning()) {
             lockdownTimerBig = kLockdownLimit;
             if (!noLockdown) {
                 machines::tellClients(*this, "DoLockdown");

@@ -177,7 +177,8 @@ void SecurityCam::FindParticleShape(int i) {
 }
 
 void SecurityCam::SpawnParticles(bool removingFirst) {
-    if (!particles.empty()) {
+    // A camera without a type yet has no beams to draw, and nothing to tell the clients.
+    if (!particles.empty() || !oneOf(securityType(), {"Turret", "Noise"})) {
         return;
     }
     if (gc->serverPlayer && !removingFirst) {
@@ -185,9 +186,6 @@ void SecurityCam::SpawnParticles(bool removingFirst) {
     }
     numBeams = std::max(numBeams, beam.size());
     const bool alarmed = gc->serverPlayer ? !agentsInView.empty() : spottedSomeone;
-    if (!oneOf(securityType(), {"Turret", "Noise"})) {
-        return;
-    }
     for (int index = 0; index < numBeams; ++index) {
         if (index >= beam.size() || !beam[index]) {
             logWarning("WTFFFFF {0}", index);

@@ -262,14 +262,13 @@ TEST_F(SecurityMachinesTest, AnAlarmButtonCallsForHelpAtMostOnceAHalfSecondAndGi
     EXPECT_EQ(button->numSpawns(), 8);
 }
 
+// The arena has no lockdown walls, so the floor never marks the lockdown as running.
 TEST_F(SecurityMachinesTest, ALockdownRunsOnItsTimersAndCannotRestartDuringTheCooldown) {
     startInArena("Soldier");
     gc->levelTheme = 4;
     const Ref<AlarmButton> button = spawnObject("AlarmButton", at(0, 3)).as<AlarmButton>();
     runFrames(3);
     button->DoLockdown(false);
-    // The arena has no lockdown walls, which would mark the lockdown as running.
-    gc->lockdown = true;
     runFor(5s);
     EXPECT_TRUE(button->endLockDownGoing);
     // A second trigger resets the short timer.
@@ -280,7 +279,6 @@ TEST_F(SecurityMachinesTest, ALockdownRunsOnItsTimersAndCannotRestartDuringTheCo
     runFor(1s);
     EXPECT_FALSE(button->endLockDownGoing);
     EXPECT_GT(AlarmButton::lockdownTimerCooldown, 0);
-    gc->lockdown = false;
     button->DoLockdown(false);
     EXPECT_FALSE(button->endLockDownGoing);
     runFor(5.5s);
