@@ -261,6 +261,35 @@ TEST_F(SpecialAbilityTest, HandcuffsArrestAfterATwoSecondBar) {
     EXPECT_FALSE(cop->arrestingAgent);
 }
 
+TEST_F(SpecialAbilityTest, EnslavingADizzyPersonPutsASlaveHelmetOnIt) {
+    const Ref<Agent> master = startInArena("Slavemaster");
+    const Ref<Agent> target = victimBeside(master, "Thief");
+    target->statusEffects->AddStatusEffect("Dizzy");
+    runFor(0.3s);
+    pressAbility();
+    EXPECT_EQ(master->arrestingAgent, target);
+    runFor(1.9s);
+    EXPECT_FALSE(target->enslavedByPlayer);
+    // The bar, then the slave's delay before it joins.
+    runFor(2.5s);
+    EXPECT_TRUE(target->enslavedByPlayer);
+    EXPECT_TRUE(target->slaveOwners.contains(master));
+    EXPECT_TRUE(master->slavesOwned.contains(target));
+    ASSERT_TRUE(target->inventory->equippedArmorHead);
+    EXPECT_EQ(target->inventory->equippedArmorHead->invItemName, "SlaveHelmet");
+    EXPECT_FALSE(master->arrestingAgent);
+}
+
+TEST_F(SpecialAbilityTest, APromotedPlayerBecomesASupercopAndKeepsItsHealth) {
+    const Ref<Agent> player = startInArena("Cop");
+    player->health = 55;
+    player->statusEffects->SupercopTransformStart();
+    EXPECT_EQ(player->agentName(), "Cop2");
+    EXPECT_EQ(player->health, 55);
+    runFrames(3);
+    EXPECT_FALSE(player->transforming);
+}
+
 TEST_F(SpecialAbilityTest, AStompHurtsTheStomperButNeverKillsIt) {
     const Ref<Agent> bouncer = startInArena("Bouncer");
     pressAbility();
