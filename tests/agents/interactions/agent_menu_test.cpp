@@ -9,6 +9,7 @@
 #include "hud/world_space_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -171,6 +172,55 @@ TEST_F(AgentMenuTest, EveryTypeOfAgentTakesEveryButtonItOffersWithoutAFault) {
         }
         runFrames(2);
     }
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+struct HealthCostCase {
+    const char* key;
+    float healthBefore;
+    float healthAfter;
+};
+
+TEST_F(AgentMenuTest, GivingBloodOrARevivalNeverCostsThePayersLastHealthPoint) {
+    const HealthCostCase cases[] = {
+        {"TransfuseBlood", 50, 40},  {"TransfuseBlood", 4, 1},   {"TransfuseBlood", 1, 1},
+        {"ReviveBodyguard", 50, 20}, {"ReviveBodyguard", 10, 1},
+    };
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> hurt = spawnAgent("Musician", at(1));
+    for (const HealthCostCase& row : cases) {
+        hurt->statusEffects->ChangeHealth(-(hurt->health - 10));
+        player->statusEffects->ChangeHealth(row.healthBefore - player->health);
+        ASSERT_FLOAT_EQ(player->health, row.healthBefore);
+        hurt->agentInteractions->PressedButton(hurt, player, row.key, 0);
+        EXPECT_FLOAT_EQ(player->health, row.healthAfter) << row.key << " at " << row.healthBefore;
+        EXPECT_FALSE(player->dead());
+    }
+}
+
+TEST_F(AgentMenuTest, AFollowerLeftStandingSomewhereCanBeCalledBackAndAMindControlledOneTakesGifts) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> hobo = spawnAgent("Hobo", at(1));
+    hobo->SetEmployer(player);
+    hobo->relationships->SetRel(player, "Aligned");
+    hobo->job = "GoHere";
+    hobo->Interact(player);
+    EXPECT_TRUE(hobo->buttons.contains("FollowMe"));
+    EXPECT_TRUE(hobo->buttons.contains("StandGuard"));
+    EXPECT_TRUE(hobo->buttons.contains("GiveItem"));
+    EXPECT_FALSE(hobo->buttons.contains("AllFollow")) << "only one is waiting";
+    hobo->StopInteraction();
+
+    const Ref<Agent> cop = spawnAgent("Cop", at(-1));
+    cop->oma->setMindControlled(true);
+    cop->Interact(player);
+    EXPECT_TRUE(cop->buttons.contains("GiveItem"));
+    EXPECT_FALSE(cop->buttons.contains("BribeCops")) << "a mind-controlled agent offers no trade of its type";
 }
 
 }  // namespace
