@@ -1,9 +1,11 @@
 // Missions as generated floors get them: how many, of which kinds, and against whom.
 #include <gtest/gtest.h>
 
+#include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "hud/quests/quest_marker.h"
 #include "hud/quests/quest_marker_small.h"
+#include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
@@ -25,6 +27,10 @@ TEST_F(GameTest, EveryFloorOfARunGetsMissionsOfGeneratedKindsWithLiveMarkedTarge
             startGame({.character = "Soldier", .seed = seed, .floor = floor});
             const Quests& quests = *gc->quests;
             EXPECT_GE(quests.unchangingQuestList.size(), 1);
+            if (floor == 1) {
+                EXPECT_EQ(quests.unchangingQuestList.size(), 2) << "the first floor tries twice";
+                EXPECT_FALSE(quests.unchangingQuestList.any([](Shared<Quest> q) { return q->hasQuestGiver; }));
+            }
             EXPECT_LE(quests.unchangingQuestList.size(), quests.questTriesTotal);
             for (const Shared<Quest> quest : quests.unchangingQuestList) {
                 SCOPED_TRACE(quest->questType);
@@ -42,6 +48,33 @@ TEST_F(GameTest, EveryFloorOfARunGetsMissionsOfGeneratedKindsWithLiveMarkedTarge
                 EXPECT_TRUE(quest->reward1);
             }
         }
+    }
+}
+
+TEST_F(GameTest, TheMayorsFloorHasTheOneMissionOfTheMayorsHat) {
+    startGame({.character = "Soldier", .seed = "mission-a", .floor = 16});
+    const Quests& quests = *gc->quests;
+    ASSERT_EQ(quests.unchangingQuestList.size(), 1);
+    const Shared<Quest> quest = quests.unchangingQuestList[0];
+    EXPECT_EQ(quest->questType, "MayorQuest");
+    ASSERT_TRUE(quest->questTarget1);
+    EXPECT_EQ(quest->questTarget1->objectName(), "Mayor");
+    EXPECT_EQ(quest->targetItem->invItemName, "MayorHat");
+    EXPECT_TRUE(quest->discovered);
+}
+
+TEST_F(GameTest, AFloorWithHiddenBombsHasTheOneMissionOfFindingThem) {
+    startGame({.character = "Soldier", .seed = "mission-a", .floor = 2});
+    gc->sessionData->nextLevelFeeling = "FindBombs";
+    goToNextFloor();
+    const Quests& quests = *gc->quests;
+    ASSERT_EQ(gc->levelFeeling, "FindBombs");
+    ASSERT_EQ(quests.unchangingQuestList.size(), 1);
+    const Shared<Quest> quest = quests.unchangingQuestList[0];
+    EXPECT_EQ(quest->questType, "FindBombs");
+    for (const Ref<PlayfieldObject> place : {quest->questTarget1, quest->questTarget2, quest->questTarget3}) {
+        ASSERT_TRUE(place);
+        EXPECT_TRUE(place->objectInvDatabase->HasItem("BigBomb"));
     }
 }
 
