@@ -118,6 +118,7 @@ void PathfindingAI::RevertAllVars() {
     findingCourierPath = false;
     path = {};
     pathNull = true;
+    endedShortOfTarget = false;
     confusedDirTime = 0;
     currentWaypoint = 0;
     stopAllRoutines();
@@ -175,6 +176,7 @@ void PathfindingAI::OnPathComplete(Shared<Path> newPath) {
     }
     path = newPath;
     pathNull = false;
+    endedShortOfTarget = false;
     currentWaypoint = 0;
 }
 
@@ -359,6 +361,7 @@ void PathfindingAI::EndOfPath(int count) {
     if (distance(myPosition.xy(), targetPosition.xy()) > kEndReach) {
         self.previousFinalDestPosition = targetPosition;
         self.newTargetPosition = true;
+        endedShortOfTarget = true;
     }
     path = {};
     pathNull = true;

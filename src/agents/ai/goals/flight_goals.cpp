@@ -33,6 +33,9 @@ constexpr float kHomeReach = 0.64F;
 constexpr float kCuriousArrival = 1.0F;
 constexpr float kDefaultObserveDistance = 1.2F;
 constexpr float kCuriousObjectWarmUp = 2;
+/// A curious walk that has come no nearer for this many AI ticks (about a second) has got as near as it can.
+constexpr int kCuriousStuckTicks = 10;
+constexpr float kCuriousProgress = 0.05F;
 constexpr float kSearchSpread = 6;
 
 float lookPause() {
@@ -448,6 +451,8 @@ void GoalCuriousObject::Activate() {
     plan::rotateToObject(*this, playfieldObject);
     plan::pause(*this, lookPause());
     agent->interest = interest;
+    closestApproach = std::numeric_limits<float>::max();
+    ticksWithoutProgress = 0;
 }
 
 void GoalCuriousObject::Process() {
@@ -465,6 +470,10 @@ void GoalCuriousObject::Process() {
     if (agent->pathing != 1 || !playfieldObject) {
         return;
     }
+    SettleWhereStuck();
+    if (agent->pathing != 1) {
+        return;
+    }
     const float reach =
         playfieldObject->observeDistance == 0 ? kDefaultObserveDistance : playfieldObject->observeDistance;
     if (distance(agent->curPosition, playfieldObject->tr->position().xy()) > reach) {
@@ -477,6 +486,25 @@ void GoalCuriousObject::Process() {
         agent->SetTraversable("Normal");
         agent->SetRunBackToPosition(false);
         agent->goBackToPosition = false;
+    }
+}
+
+void GoalCuriousObject::SettleWhereStuck() {
+    const float away = distance(agent->curPosition, playfieldObject->tr->position().xy());
+    if (away < closestApproach - kCuriousProgress) {
+        closestApproach = away;
+        ticksWithoutProgress = 0;
+        return;
+    }
+    if (++ticksWithoutProgress < kCuriousStuckTicks ||
+        !SubGoals.any([](const Shared<Goal>& step) { return step->goalName == "PathTo"; })) {
+        return;
+    }
+    if (agent->movement->HasLOSObject360(playfieldObject)) {
+        plan::cutStep(*this, "PathTo");
+    } else {
+        plan::dropAll(*this);
+        agent->interests.remove(interest);
     }
 }
 

@@ -96,6 +96,13 @@ public:
 
     Shared<Interest> interest;
     Ref<PlayfieldObject> playfieldObject;
+
+private:
+    /// Ends a walk that can get no nearer, with the object's bulk or a counter in the way.
+    void SettleWhereStuck();
+
+    float closestApproach = 0;  ///< world units from the object
+    int ticksWithoutProgress = 0;
 };
 
 }  // namespace gorvanth
