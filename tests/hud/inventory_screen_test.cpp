@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
@@ -150,6 +151,23 @@ TEST_F(InventoryScreenTest, ATooltipGivesTheItemsNameDescriptionAndStats) {
     EXPECT_EQ(screen().tooltipText2[0]->text, gc->nameDB->GetName("TooltipEquipKey", "Interface"));
     screen().HideTooltip();
     EXPECT_FALSE(screen().tooltipCanvas->enabled());
+}
+
+TEST_F(InventoryScreenTest, TheTooltipsHintRowsStandInsideItsFrame) {
+    gc->autoSortInventory = false;
+    player->inventory->ClearInventory(true);
+    const Shared<InvItem> pistol = give(player, "Pistol");
+    openInventory();
+    screen().ShowTooltip({}, screen().Slots[player->inventory->InvItemList.indexOf(pistol)]);
+    runFrames(2);
+    const Rect frame = screen().tooltip->childAt(0)->get<RectNode>()->screenRect();
+    for (const Ref<Label> hint :
+         {screen().tooltipText2[0], screen().tooltipText3[0], screen().tooltipText4[0], screen().tooltipText5[0]}) {
+        const Rect row = hint->rectNode()->screenRect();
+        EXPECT_TRUE(frame.contains(row.center())) << hint->node()->name;
+        EXPECT_GE(row.x, frame.x) << hint->node()->name;
+        EXPECT_LE(row.x + row.width, frame.x + frame.width) << hint->node()->name;
+    }
 }
 
 TEST_F(InventoryScreenTest, APadPlayerCombinesTheCarriedItemWithAnotherSlot) {

@@ -30,6 +30,9 @@ constexpr int kCharacterSelectLeft = -280;
 constexpr int kCharacterSelectRows = 6;
 constexpr int kCharacterSelectColumns = 8;
 constexpr int kCreateCharacterIcon = 16;
+/// The hint rows and their first icon stand this much higher than the numbers they are given, which count from a taller
+/// frame than ours; it keeps the four rows inside the frame, under the description.
+constexpr float kHintRise = 120;
 
 std::string interfaceText(std::string_view key) {
     return gc->nameDB->GetName(key, "Interface");
@@ -204,7 +207,7 @@ void layOutTooltip(InvInterface& screen, bool keyboard, bool coopLayout) {
             rect->setPivot({0, 1});
             hints[i]->align = engine::Align::Center;
             rect->setSize({450, 48});
-            const float height = coopLayout ? -108.0f : -128.0f;
+            const float height = (coopLayout ? -108.0f : -128.0f) + kHintRise;
             rect->setAnchoredPosition({-115, height - 30.0f * static_cast<float>(i)});
         }
         if (coopLayout && screen.tooltipText1[copy]) {
@@ -213,7 +216,7 @@ void layOutTooltip(InvInterface& screen, bool keyboard, bool coopLayout) {
             rect->setAnchoredPosition(rect->anchoredPosition() + Vec2(0, 10));
         }
         if (screen.tooltipButtonImageGo[copy]) {
-            screen.tooltipButtonImageGo[copy]->get<RectNode>()->setAnchoredPosition({-115, -138});
+            screen.tooltipButtonImageGo[copy]->get<RectNode>()->setAnchoredPosition({-115, -138 + kHintRise});
         }
     }
     (void)keyboard;
@@ -226,15 +229,16 @@ void alignHintRows(InvInterface& screen, bool keyboard) {
             if (!hint) {
                 continue;
             }
+            // Moved by the anchored position, which counts from the frame's middle whatever the tooltip's own
+            // pivot: the keyboard's rows stand centred under the title, the pad's start just right of the icons.
             const Ref<RectNode> rect = hint->rectNode();
-            const Vec3 local = hint->node()->localPosition();
             if (!keyboard) {
                 hint->align = engine::Align::TopLeft;
-                hint->node()->setLocalPosition({local.x + 30, local.y, local.z});
+                rect->setAnchoredPosition(rect->anchoredPosition() + Vec2(30, 0));
             } else {
                 rect->setPivot({0.5F, 0.5F});
                 rect->setSize({600, 48});
-                hint->node()->setLocalPosition({160, hint->node()->localPosition().y, local.z});
+                rect->setAnchoredPosition({0, rect->anchoredPosition().y});
             }
         }
     }
