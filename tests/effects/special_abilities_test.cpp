@@ -13,6 +13,7 @@
 #include "items/inv_item.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
+#include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
 
 namespace gorvanth {
@@ -288,6 +289,36 @@ TEST_F(SpecialAbilityTest, APromotedPlayerBecomesASupercopAndKeepsItsHealth) {
     EXPECT_EQ(player->health, 55);
     runFrames(3);
     EXPECT_FALSE(player->transforming);
+}
+
+TEST_F(SpecialAbilityTest, ACannibalEatsABodyForHealthUntilOnlyGibsAreLeft) {
+    const Ref<Agent> cannibal = startInArena("Cannibal");
+    const Ref<Agent> body = victimBeside(cannibal, "Thief");
+    body->health = 5;
+    body->statusEffects->ChangeHealth(-6);  // a light blow leaves the body whole
+    cannibal->health = 20;
+    runFor(0.3s);
+    pressAbility();
+    EXPECT_EQ(cannibal->bitingAgent, body);
+    runFor(0.35s);
+    EXPECT_EQ(cannibal->health, 24);  // at once and again 0.3 s later
+    runFor(3s);
+    EXPECT_FALSE(cannibal->bitingAgent);
+    EXPECT_TRUE(body->gibbed);
+}
+
+TEST_F(SpecialAbilityTest, AWrestlerLiftsAThingAndThrowsItWithTheNextPress) {
+    const Ref<Agent> wrestler = startInArena("Wrestler");
+    const Ref<ObjectReal> can = spawnObject("TrashCan", at(1));
+    runFor(0.3s);
+    pressAbility();
+    EXPECT_EQ(wrestler->hoistingObject, can);
+    ASSERT_TRUE(wrestler->inventory->equippedWeapon);
+    EXPECT_EQ(wrestler->inventory->equippedWeapon->invItemName, "TossItem");
+    runFor(0.5s);
+    pressAbility();
+    runFor(1s);
+    EXPECT_FALSE(wrestler->hoistingObject);
 }
 
 TEST_F(SpecialAbilityTest, AStompHurtsTheStomperButNeverKillsIt) {
