@@ -16,6 +16,13 @@ namespace {
 
 class InteractionRangeTest : public GameTest {
 protected:
+    void holdKey(engine::Key which, Duration duration) {
+        engine::Input::post(engine::KeyEvent{.key = which, .down = true});
+        runFor(duration);
+        engine::Input::post(engine::KeyEvent{.key = which, .down = false});
+        runFrames(3);
+    }
+
     void pressInteract() {
         engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = true});
         runFrames(3);
@@ -106,6 +113,41 @@ TEST_F(InteractionRangeTest, TheDeadAndTheFightingCannotBeTalkedTo) {
     hobo->setDead(true);
     EXPECT_FALSE(reach.CanInteractWithAgent(hobo));
     EXPECT_FALSE(reach.mayHighlightAgent(hobo));
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(InteractionRangeTest, ABigAgentIsHeldBackInADoorwayBetweenWallsButASmallOneWalksThrough) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Vec2 doorway = at(0, 3);
+    for (const float side : {-1.0F, 1.0F}) {
+        const Vec2 wall = doorway + Vec2(side * kTileSize, 0);
+        gc->tileInfo->BuildWallTileAtPosition(wall.x, wall.y, wallMaterialType::Normal);
+    }
+    const Ref<Door> door = spawnObject("Door", doorway, "S").as<Door>();
+    ASSERT_TRUE(door);
+    door->OpenDoor(player);
+    runFrames(5);
+    ASSERT_TRUE(door->open());
+
+    player->statusEffects->AddTrait("BigCollider");
+    place(player, doorway + Vec2(0, 0.9F));
+    runFrames(10);
+    holdKey(engine::Key::S, 1s);
+    EXPECT_EQ(player->doorStuck, 1) << "marked as north of the door";
+    EXPECT_GT(player->node()->position().y, doorway.y + 0.3F) << "not squeezed through the frame";
+
+    player->statusEffects->RemoveTrait("BigCollider");
+    place(player, doorway + Vec2(0, 0.9F));
+    runFrames(10);
+    holdKey(engine::Key::S, 1s);
+    EXPECT_LT(player->node()->position().y, doorway.y) << "a small agent walks through";
 }
 
 }  // namespace
