@@ -366,6 +366,39 @@ private:
     /// The buff display and the health bar, of which four players see only the open panel.
     void SwitchOtherInfo(float alpha);
 
+    // The steps of the character and list screens
+    void OpenCharacterSelectPanels();
+    void CloseCharacterSelectPanels(bool doAnnounce);
+    /// Online at the home base the character is given, not chosen.
+    void GiveHomeBaseCharacter();
+    void SwitchCreationScreen(bool on, bool canvasToo);
+    void CloseCharacterCreation();
+    void OpenScrollingMenuNow(std::string_view type);
+
+    // The maps of the selection navigation
+    Ref<Selectable> SlotAt(int index) const;
+    Ref<Selectable> FromTakeAllButton(std::string_view dir);
+    Ref<Selectable> InObjectButtons(std::string_view dir);
+    Ref<Selectable> InCharacterCreation(std::string_view dir);
+    Ref<Selectable> InLooksRows(std::string_view dir);
+    /// The grids answer an index of the inventory's slot list, or less than 0 for nothing or the take-all button.
+    int InPlayerGrid(const InvSlot& slot, std::string_view dir);
+    int InChestGrid(const InvSlot& slot, std::string_view dir);
+    int InNPCChestGrid(const InvSlot& slot, std::string_view dir);
+    int InCharacterGrid(const InvSlot& slot, std::string_view dir);
+    Ref<Selectable> QuestButton(int slotNumber, std::string_view button) const;
+    bool AnyLocalQuestSheetOpen() const;
+    bool MayMoveVertically() const;
+    bool MayMoveSideways() const;
+    bool ChoiceAccepted() const;
+    /// A list that must not move up or down while its details scroll or it slides.
+    bool VerticalMoveHeld(std::string_view heldAction) const;
+    /// One pad step; a given selection takes the place of the map's answer.
+    void MoveSelection(std::string_view dir, std::optional<Ref<Selectable>> given);
+    void RefreshCharacterPreview();
+    void FollowSelectionInInventory();
+    void ScrollOpenSheets();
+
     // The steps of the slide animations
     void FinishShowInterfaceAnim(std::string_view interfaceType);
     void PauseForQuestSheet();

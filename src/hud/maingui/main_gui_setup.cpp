@@ -109,6 +109,10 @@ void stopBlocking(const Ref<Node>& node) {
 
 }  // namespace
 
+MainGUI::MainGUI() = default;
+
+MainGUI::~MainGUI() = default;
+
 void MainGUI::TakeAgentAndID() {
     if (gc->coopMode) {
         mainGUIID = gc->mainGUICount++;

@@ -1,0 +1,108 @@
+// The panels at the end of a floor or a run: the stats screen, the rolling credits and the arcade overlay.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "hud/main_gui.h"
+#include "hud/world_space_gui.h"
+#include "input/touch/mobile_controller_manager.h"
+#include "menus/screens/credits_list.h"
+#include "menus/screens/stats_screen.h"
+
+namespace gorvanth {
+
+namespace {
+
+/// Seconds after the credits close before the touch controls show again.
+constexpr float kTouchControlsBack = 1;
+
+void switchPanel(const Ref<Node>& panel, bool on, bool byRule = true) {
+    const Ref<Canvas> canvas = panel ? panel->get<Canvas>() : Ref<Canvas>();
+    if (!canvas) {
+        return;
+    }
+    canvas->setEnabled(on);
+    const bool pointer = (gc->playerAgent && gc->playerAgent->controllerType == "Keyboard") || gc->phoneVersion;
+    if (!on || !byRule || pointer) {
+        canvas->raycasts = on;
+    }
+}
+
+}  // namespace
+
+void MainGUI::ShowStatsScreen() {
+    switchPanel(statsScreen, true);
+    if (statsScreenScript && statsScreenScript->scrollRect) {
+        statsScreenScript->scrollRect->setEnabled(true);
+    }
+    if (statsScreen) {
+        statsScreen->setActive(true);
+    }
+    openedStatsScreen = true;
+    if (gc->fourPlayerMode) {
+        HideToolbarAndOtherInfo();
+    }
+    start(ShowInterfaceAnim("StatsScreen"));
+}
+
+void MainGUI::HideStatsScreen() {
+    openedStatsScreen = false;
+    if (gc->fourPlayerMode) {
+        ShowToolbarAndOtherInfo();
+    }
+    start(HideInterfaceAnim("StatsScreen"));
+}
+
+void MainGUI::ShowCreditsList() {
+    const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+    if (touch) {
+        touch->SetTotalDisplay(true);
+    }
+    if (creditsListScript && creditsListScript->creditsCanvas) {
+        creditsListScript->creditsCanvas->setEnabled(true);
+    } else {
+        switchPanel(creditsList, true, false);
+    }
+    openedCreditsList = true;
+    if (creditsListScript) {
+        creditsListScript->RollCredits();
+    }
+    start(ShowInterfaceAnim("CreditsList"));
+}
+
+void MainGUI::HideCreditsList() {
+    if (const Ref<MobileControllerManager> touch = MobileControllerManager::Instance()) {
+        touch->OnLevelTypeChanged(true);
+        touch->DelaySetTotalDisplay(true, kTouchControlsBack);
+    }
+    if (!creditsListScript) {
+        return;
+    }
+    // The credits fade out by themselves once they stop rolling, and then close.
+    if (creditsListScript->rollCreditsRoutine) {
+        creditsListScript->stopRoutine(creditsListScript->rollCreditsRoutine);
+        creditsListScript->rollCreditsRoutine = {};
+    }
+    creditsListScript->rollingCredits = false;
+}
+
+void MainGUI::ShowArcadeGUI(std::string /*textName*/, std::string /*imageName*/, std::string /*special*/,
+                            Ref<PlayfieldObject> /*otherObject*/) {
+    HideEverything();
+    agent->worldSpaceGUI->HideEverything();
+    switchPanel(arcadeGUI, true);
+    openedArcadeGUI = true;
+}
+
+void MainGUI::HideArcadeGUI() {
+    if (const Ref<Canvas> canvas = arcadeGUI ? arcadeGUI->get<Canvas>() : Ref<Canvas>()) {
+        canvas->setEnabled(false);
+        canvas->raycasts = false;
+    }
+    openedArcadeGUI = false;
+    if (!justClosedArcadeGUI) {
+        justClosedArcadeGUI = true;
+    }
+}
+
+}  // namespace gorvanth

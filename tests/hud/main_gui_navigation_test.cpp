@@ -1,0 +1,119 @@
+// Moving the selection through the inventory, the chest view, the button bubble and the character grid.
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/selectable.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/inventory/inv_slot.h"
+#include "hud/main_gui.h"
+#include "hud/world_space_gui.h"
+#include "input/player_control.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class NavigationTest : public GameTest {
+protected:
+    Ref<Agent> player;
+    MainGUI* gui = nullptr;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        player = startInArena("Soldier");
+        gui = &*player->mainGUI;
+    }
+
+    Ref<Selectable> slot(int index) const { return gui->invInterface->Slots[index]->get<Selectable>(); }
+    int indexOf(const Ref<Selectable>& selectable) const {
+        const Ref<InvSlot> found = selectable ? selectable->get<InvSlot>() : Ref<InvSlot>();
+        return found ? gui->invInterface->Slots.indexOf(found) : -1;
+    }
+    /// Where one step leads from a slot.
+    int from(int index, std::string dir) {
+        gui->curSelected = slot(index);
+        return indexOf(gui->findSelectable(std::move(dir)));
+    }
+};
+
+struct Row {
+    int from;
+    const char* dir;
+    int to;
+};
+
+TEST_F(NavigationTest, TheInventoryGridWrapsToTheToolbarRowAndStopsAtItsEdges) {
+    const Row rows[] = {
+        {2, "N", 22}, {22, "S", 2}, {17, "S", 17}, {22, "N", 22}, {7, "N", 2},   {7, "S", 12},
+        {4, "E", 4},  {3, "E", 4},  {5, "W", 5},   {6, "W", 5},   {20, "W", 20}, {21, "W", 20},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(from(row.from, row.dir), row.to) << row.from << " " << row.dir;
+    }
+    gui->curSelected = slot(3);
+    EXPECT_FALSE(gui->findSelectable("Up")) << "a word that is no direction leads nowhere";
+}
+
+TEST_F(NavigationTest, WithAChestOpenTheRightEdgeLeadsIntoTheChestAndBack) {
+    WorldSpaceGUI& world = *player->worldSpaceGUI;
+    InvInterface& screen = *gui->invInterface;
+    world.openedChest = true;
+    const int first = screen.firstChestSlot;
+    EXPECT_EQ(from(4, "E"), first);
+    EXPECT_EQ(from(first, "W"), 24) << "with no player slot recorded the way back is slot 24";
+    gui->lastSelectedPlayerSlotChest = slot(9);
+    EXPECT_EQ(from(first, "W"), 9);
+    EXPECT_EQ(from(first, "E"), first + 1);
+    EXPECT_EQ(from(first + 2, "E"), first + 2) << "player 1 stays at the chest's right end";
+    gui->curSelected = slot(first);
+    EXPECT_EQ(gui->findSelectable("S"), world.takeAllButton->get<Selectable>());
+    world.openedChest = false;
+}
+
+TEST_F(NavigationTest, APadMovesTheSelectionOnceForEachStepOfItsDirection) {
+    player->controllerType = "Gamepad";
+    gui->ShowInventory({});
+    runFor(0.3s);
+    gui->curSelected = slot(7);
+    gc->playerControl->analogNEWSDir[0] = "S";
+    gui->GamepadNav();
+    EXPECT_EQ(indexOf(gui->curSelected), 12);
+    EXPECT_EQ(gui->lastSelectedSlot, slot(12));
+    EXPECT_EQ(gui->lastSelectedPlayerSlot, slot(12));
+
+    gui->invInterface->transparentInventory = true;
+    gui->alreadyPressing = false;
+    gui->alreadyPressing2 = false;
+    gui->GamepadNav();
+    EXPECT_EQ(indexOf(gui->curSelected), 12) << "the first press only makes the inventory opaque";
+    EXPECT_FALSE(gui->invInterface->transparentInventory);
+    gc->playerControl->analogNEWSDir[0] = "None";
+    player->controllerType = "Keyboard";
+}
+
+TEST_F(NavigationTest, TheCharacterGridKeepsToItsRowsAndColumns) {
+    // The grid's cells stand at 63 to 110 of the slot list, eight to a row, once character select has built them.
+    List<Ref<InvSlot>>& slots = gui->invInterface->Slots;
+    const int before = slots.size();
+    const Ref<Node> grid = Node::create("CharacterBoxes");
+    while (slots.size() <= 110) {
+        const Ref<Node> cell = grid->addChild("CharacterSelectSlot");
+        cell->add<Selectable>();
+        const Ref<InvSlot> box = cell->add<InvSlot>();
+        box->slotType = "CharacterSelect";
+        box->totalSlotNumber = slots.size();
+        slots.add(box);
+    }
+    const Row rows[] = {
+        {87, "W", 86}, {79, "W", 79}, {63, "W", 63},   {87, "N", 79},   {70, "E", 70},
+        {69, "E", 70}, {64, "N", 64}, {105, "S", 105}, {100, "S", 108},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(from(row.from, row.dir), row.to) << row.from << " " << row.dir;
+    }
+    while (slots.size() > before) {
+        slots.removeAt(slots.size() - 1);
+    }
+    destroy(grid);
+}
+
+}  // namespace
+}  // namespace gorvanth
