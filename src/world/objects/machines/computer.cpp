@@ -180,6 +180,7 @@ void Computer::RevertAllVars() {
     justTurnedOffSecuritySystem = false;
     justTurnedOnSecuritySystem = false;
     justInstalledMalware = false;
+    installedMalware = false;
     openedTutorialDoor = false;
     if (canPoison()) {
         setCanPoison(false);

@@ -74,6 +74,7 @@ public:
     bool justTurnedOnSecuritySystem = false;
     bool justInstalledMalware = false;
 
+    bool installedMalware = false;  ///< the big quest's malware runs on this computer
     bool openedTutorialDoor = false;
     int animateSpriteID = 0;
     int animateSpriteID2 = 0;

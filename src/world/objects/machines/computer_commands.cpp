@@ -323,6 +323,7 @@ void Computer::InstallMalware(Ref<Agent> causerAgent) {
         return;
     }
     ownCheck(*this, causerAgent);
+    installedMalware = true;
     gc->quests->AddBigQuestPoints(causerAgent, "InstallMalware");
     gc->audioHandler->Play(this, "InstallMalware");
     bool copBots = false;
