@@ -1,10 +1,12 @@
 // The rules around missions that need no walking about: status words and numbers, rewards, and the room for them.
 #include <gtest/gtest.h>
 
+#include "agents/relationships/relationships.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/object_mult_agent.h"
 #include "quests/quest.h"
+#include "quests/quest_light.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
 
@@ -69,6 +71,46 @@ TEST_F(GameTest, TheRoomForARewardCountsFreeSlotsAndNuggetsNeedNone) {
     EXPECT_FALSE(gc->quests->AgentHasSpaceForReward(player, quest));
     quest->reward1 = InvItem::Create("Nugget", 5);
     EXPECT_TRUE(gc->quests->AgentHasSpaceForReward(player, quest)) << "nuggets take no slot";
+}
+
+TEST_F(GameTest, AStoredCopyOverwritesTheMissionsStateAndLeavesAnItemItLacks) {
+    startInArena("Soldier");
+    const Shared<Quest> quest = makeShared<Quest>();
+    quest->reward2 = InvItem::Create("Banana", 1);
+    quest->ownerIDs.add(9);
+    const Shared<QuestLight> light = makeShared<QuestLight>();
+    light->questType = "Retrieve";
+    light->questStatus = "Accepted";
+    light->questStatusCode = questStatusType::Accepted;
+    light->ownerIDs = {3, 4};
+    light->playerTally = {1, 2};
+    EXPECT_EQ(gc->quests->ConvertToQuest(light, quest), quest);
+    EXPECT_EQ(quest->questType, "Retrieve");
+    EXPECT_EQ(quest->questStatusCode, questStatusType::Accepted);
+    EXPECT_EQ(quest->ownerIDs, (List<int>{3, 4}));
+    EXPECT_EQ(quest->playerTally[1], 2);
+    ASSERT_TRUE(quest->reward2);
+    EXPECT_EQ(quest->reward2->invItemName, "Banana");
+}
+
+TEST_F(GameTest, AnEscortTakenOnFromAfarFollowsThePlayerAndKeepsAnAlignedPairAsItWas) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> person = spawnAgent("Shopkeeper", at(-3));
+    const Ref<Agent> destination = spawnAgent("Thief", at(4));
+    gc->quests->SetupQuestType("Escort", person, destination, {}, {}, true);
+    const Shared<Quest> quest = gc->quests->unchangingQuestList[0];
+    ASSERT_EQ(quest->questTarget1, person);
+    ASSERT_EQ(quest->questEnder, destination);
+    person->relationships->SetRel(player, "Aligned");
+    const std::string playersView = player->relationships->GetRel(person);
+
+    gc->quests->AddQuestLight(player, quest);
+    EXPECT_EQ(quest->questStatus, "Accepted");
+    EXPECT_TRUE(player->myQuests.contains(quest));
+    EXPECT_EQ(person->employer, player);
+    EXPECT_EQ(person->jobCode, jobType::Follow);
+    EXPECT_EQ(person->relationships->GetRel(player), "Aligned");
+    EXPECT_EQ(player->relationships->GetRel(person), playersView);
 }
 
 }  // namespace
