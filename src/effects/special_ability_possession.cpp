@@ -581,6 +581,7 @@ struct Depossession {
                 body->extraLight->setLocalPosition(kDeadLightPosition);
             }
         }
+        // Animators here are never culled, so the body keeps moving off screen without being told to.
         if (!gc->ending || !gc->ending->enabled()) {
             body->statusEffects->AddStatusEffect("Dizzy");
         }
