@@ -60,5 +60,10 @@ struct MenuBuild {
 
 /// The part of the menu that the agent's type decides.
 void addAgentTypeButtons(const MenuBuild& build);
+void addBouncerButtons(const MenuBuild& build);
+/// The player's own emotes and kick or ban lists.
+void addOwnMenu(const MenuBuild& build);
+void addHomeBaseMenu(const MenuBuild& build);
+void addClerkButtons(const MenuBuild& build);
 
 }  // namespace gorvanth

@@ -76,7 +76,7 @@ private:
     void pruneFarEntries();
     void holdInteractionInReach();
     PressOutcome pressInteract();
-    void pickUpClosestItem();
+    bool pickUpClosestItem();
     PressOutcome startWithClosest(bool agentChosen);
     void forgetDoorway(const Ref<Node>& sprite);
     bool doorwayHolds() const;

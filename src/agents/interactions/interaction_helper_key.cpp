@@ -184,7 +184,9 @@ InteractionHelper::PressOutcome InteractionHelper::pressInteract() {
     Agent& self = *agent;
     const bool doorUsed = self.mindControlling && useDoorsOfControlledAgents(self);
     if (closestItem && !doorUsed && !self.mindControlling && !TriggerList.empty()) {
-        pickUpClosestItem();
+        if (!pickUpClosestItem()) {
+            return PressOutcome::Nothing;
+        }
         refreashFrame = Time::frameCount();
         return PressOutcome::Started;
     }
@@ -196,10 +198,11 @@ InteractionHelper::PressOutcome InteractionHelper::pressInteract() {
     return startWithClosest(agentChosen);
 }
 
-void InteractionHelper::pickUpClosestItem() {
+/// Answers false for an item that someone else is busy with.
+bool InteractionHelper::pickUpClosestItem() {
     const Ref<Item> item = reach::itemOf(closestItem);
     if (!item || item->interactingAgent || item->someoneInteracting()) {
-        return;
+        return false;
     }
     if (gc->serverPlayer) {
         item->Interact(agent);
@@ -208,6 +211,7 @@ void InteractionHelper::pickUpClosestItem() {
     } else {
         agent->inventory->PlayerFullResponse(agent);
     }
+    return true;
 }
 
 InteractionHelper::PressOutcome InteractionHelper::startWithClosest(bool agentChosen) {
