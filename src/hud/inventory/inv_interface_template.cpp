@@ -159,12 +159,13 @@ void buildGridPanel(MainGUI& gui) {
 void buildToolbar(MainGUI& gui) {
     const Widget toolbar =
         Widget(gui.safLeftBottom->addChild("Toolbar")).size({420, 100}).at(Align::BottomLeft, kToolbarPlace);
-    // The slots stand from -128 to 192, so the frame is centred on 32.
+    // The slots stand from -128 to 192 of the toolbar's own origin, its bottom left corner, so the frame is centred on
+    // 32 of it: counted from the anchor in the middle, that is left of the middle by the rest of half the width.
     toolbar.image("ToolbarBack", nullptr, {420, 100})
         .frame(FrameStyle::Panel)
         .passive()
-        .rect()
-        ->setAnchoredPosition({32, 0});
+        .node()
+        ->setLocalPosition({32, 0, 0});
     toolbar.node()->add<Image>()->color = Color::clear();
     nestedCanvas(toolbar.node(), true);
     toolbar.group("Mask").group("PanelEdgesJ");

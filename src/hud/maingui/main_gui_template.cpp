@@ -15,6 +15,8 @@
 #include "hud/maingui/hud_layout.h"
 #include "hud/widgets/dialogue_box.h"
 #include "hud/widgets/dialogue_box_hider.h"
+#include "menus/screens/big_image.h"
+#include "menus/screens/big_message.h"
 #include "menus/screens/fader.h"
 #include "menus/screens/stats_screen.h"
 
@@ -145,6 +147,10 @@ void buildOverlays(const Widget& root, const Widget& safe, MainGUI& gui) {
     buildPopPanel(gui.bigImage, kOverlay);
     buildPopPanel(gui.setSeed, kOverlay);
     buildPopPanel(gui.bigMessage, kOverlay);
+    buildBigImage(gui.bigImage);
+    if (gui.bigMessage) {
+        buildBigMessage(gui.bigMessage);
+    }
     buildPopPanel(gui.statsScreen, kStatsScreen);
     buildPopPanel(gui.arcadeGUI, kOverlay, FrameStyle::None);
     buildPopPanel(gui.creditsList, {1200, 1000}, FrameStyle::None);
