@@ -245,7 +245,7 @@ void ATMMachine::ObjectAction(std::string myAction, std::string extraString, flo
                               Ref<PlayfieldObject> extraObject) {
     ObjectReal::ObjectAction(myAction, extraString, extraFloat, causerAgent, extraObject);
     if (!noMoreObjectActions) {
-        const int effectTime = static_cast<int>(extraFloat);
+        const int effectTime = std::max(toInt(extraFloat), 0);
         if (myAction == "SpitOutMoney") {
             SpitOutMoney(causerAgent);
         } else if (myAction == "PayBackDebt2") {

@@ -35,7 +35,7 @@ int limitForFloor() {
         return kNoLimit;
     }
     const int level = machines::clampedLevel(gc->sessionDataBig->curLevelEndless);
-    return static_cast<int>(kBaseLimit * (1 + kLimitGrowth * static_cast<float>(level - 1)));
+    return toInt(kBaseLimit * (1 + kLimitGrowth * static_cast<float>(level - 1)));
 }
 
 void setPawnVars(PawnShopMachine& machine) {
@@ -218,7 +218,7 @@ bool PawnShopMachine::UseItemOnObject(Shared<InvItem> item, int slotNum, std::st
     }
     int price = determineMoneyCostSelling(item, item->itemValue, "PawnShopMachine");
     if (hacked() == 1) {
-        price = static_cast<int>(static_cast<float>(price) * kHackedPay);
+        price = toInt(static_cast<float>(price) * kHackedPay);
     }
     const Shared<InvItem> money = InvItem::Create("Money", price);
     if (!agent->inventory->hasEmptySlotForItem(money)) {
@@ -285,7 +285,7 @@ void PawnShopMachine::SaveWorldData(Shared<WorldDataObject> worldData, int eleme
     ObjectReal::SaveWorldData(worldData, elementPosition);
     worldData->intList[elementPosition] = hacked();
     worldData->boolList[elementPosition] = hackable();
-    worldData->intList2[elementPosition] = static_cast<int>(moneyEarned());
+    worldData->intList2[elementPosition] = toInt(moneyEarned());
 }
 
 void PawnShopMachine::LoadWorldData(Shared<WorldDataObject> worldData, int elementPosition) {

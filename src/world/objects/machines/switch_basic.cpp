@@ -221,7 +221,7 @@ void SwitchBasic::ToggleSwitch() {
 // Countdown
 
 void SwitchBasic::StartCountdown() {
-    timeCountdownClock = static_cast<int>(timer);
+    timeCountdownClock = toInt(timer);
     if (timeCountdownClock < 1) {
         timeCountdownClock = kCountdownSeconds;
         timer = kCountdownSeconds;
