@@ -5,6 +5,10 @@
 
 namespace gorvanth {
 
+namespace engine {
+struct ControllerMap;
+}
+
 struct ObjectButton;
 
 /// One local player's panels that stand in the world: an object's name and buttons, and the views of chests.
@@ -24,6 +28,10 @@ public:
     Ref<Node> startingInfo;
     Ref<Node> startingInfo2;
     bool didSetStartingInfoRevert = false;
+    bool destroyStartingInfo = false;  ///< stays set once set
+    bool didSetStartingInfo = false;
+    bool didSetStartingInfoPositions = false;  ///< the texts were moved for a pad, once per scene
+    bool didSetTooltipImages = false;
 
     Ref<Label> objectNameDisplayText;
     Ref<Node> objectNameDisplay;
@@ -71,6 +79,16 @@ public:
     void HideEverything();
     void HideEverything2();
     void DestroyStartingInfo();
+    /// Fills the player's panel of first hints from the current bindings, or gives the tooltip its pad icons.
+    void SetStartingInfo();
+    Routine SetStartingInfo2();
+    void SetTooltipImages();
+    // The steps of filling a panel of first hints
+    Ref<Node> ChooseStartingInfoPanel();
+    void FillPadStartingInfo(Ref<Node> panel);
+    void FillPadIcons(Ref<Node> panel, const engine::ControllerMap& map);
+    void ShiftStartingTextsForPad(Ref<Node> panel);
+    void FillKeyboardStartingInfo(Ref<Node> panel);
     void ShowObjectNameDisplay();
     void HideObjectNameDisplay();
 

@@ -18,8 +18,6 @@ void WorldSpaceGUI::HideEverything() NOT_BUILT()
 
 void WorldSpaceGUI::HideEverything2() NOT_BUILT()
 
-void WorldSpaceGUI::DestroyStartingInfo() NOT_BUILT()
-
 void WorldSpaceGUI::ShowObjectNameDisplay() NOT_BUILT()
 
 void WorldSpaceGUI::HideObjectNameDisplay() NOT_BUILT()

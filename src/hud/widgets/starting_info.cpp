@@ -1,0 +1,414 @@
+// The panels of first hints that stand beside the start of a run: what each key or button does, written from the
+// player's own bindings. The panels stand in the world, so they stay behind as the player walks off.
+#include "engine/input/input_player.h"
+// The input's own names come first, before the game's.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/layers.h"
+#include "core/scene_lookup.h"
+#include "core/session_data.h"
+#include "core/session_data_big.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widget.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/main_gui.h"
+#include "hud/world_space_gui.h"
+#include "input/player_control.h"
+#include "menus/menu_gui.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+
+namespace {
+
+using engine::Align;
+using engine::FrameStyle;
+using engine::Widget;
+namespace theme = engine::theme;
+
+constexpr int kTexts = 13;
+constexpr int kImages = 14;
+constexpr Vec2 kPanelSize{620, 760};
+constexpr float kRowHeight = 52;
+constexpr Vec2 kIconSize{40, 40};
+/// A pad's icons stand left of the texts, which move this far right to make room, once per scene.
+constexpr float kPadShift = 20;
+constexpr float kPadShiftCycle = 60;
+
+std::string interfaceText(std::string_view key) {
+    return gc->nameDB->GetName(key, "Interface");
+}
+
+std::string yellow(std::string_view keyText) {
+    return "<color=yellow>" + std::string(keyText) + "</color> - ";
+}
+
+Ref<Label> textOf(const Ref<Node>& panel, int number) {
+    const Ref<Node> node = panel->find("InstructionText" + std::to_string(number));
+    return node ? node->get<Label>() : Ref<Label>();
+}
+
+Ref<Image> imageOf(const Ref<Node>& panel, int number) {
+    const Ref<Node> node = panel->find("InstructionTextImage" + std::to_string(number));
+    return node ? node->get<Image>() : Ref<Image>();
+}
+
+void setActive(const Ref<Node>& node, bool active) {
+    if (node) {
+        node->setActive(active);
+    }
+}
+
+/// The element names of a map's bindings, in the map's order.
+List<std::string> elementsOf(const engine::ControllerMap* map) {
+    List<std::string> elements;
+    if (map) {
+        for (const engine::Binding& binding : map->bindings) {
+            elements.add(binding.element);
+        }
+    }
+    return elements;
+}
+
+/// The icons of a pad that no map describes: the usual layout, with X and Y swapped on the Switch.
+void defaultPadLayout(const Ref<Node>& panel) {
+    const PlayerControl& pad = *gc->playerControl;
+    const bool swap = gc->switchVersion;
+    const Sprite* icons[kImages] = {
+        pad.buttonAnalogL,
+        pad.buttonAnalogR,
+        pad.buttonRT,
+        pad.buttonLT,
+        pad.buttonA,
+        swap ? pad.buttonY : pad.buttonX,
+        swap ? pad.buttonX : pad.buttonY,
+        pad.buttonB,
+        pad.buttonBack,
+        pad.buttonDPad,
+        pad.buttonLB,
+        pad.buttonRB,
+        pad.buttonA,
+        swap ? pad.buttonX : pad.buttonY,
+    };
+    for (int number = 1; number <= kImages; ++number) {
+        if (const Ref<Image> image = imageOf(panel, number)) {
+            image->sprite = icons[number - 1];
+        }
+    }
+}
+
+/// The icon of the element bound to an action: its first button binding, else its first binding of any kind.
+const Sprite* boundIcon(const engine::ControllerMap& map, std::string_view action) {
+    const engine::Binding* any = nullptr;
+    for (const engine::Binding& binding : map.bindings) {
+        if (binding.action != action) {
+            continue;
+        }
+        if (binding.range == engine::AxisRange::Full && !binding.negative) {
+            return gc->menuGUI->GetButtonSprite(binding.element);
+        }
+        if (!any) {
+            any = &binding;
+        }
+    }
+    return any ? gc->menuGUI->GetButtonSprite(any->element) : nullptr;
+}
+
+void buildPanel(const Widget& zoom, std::string name, Vec2 at) {
+    const Widget panel = zoom.group(std::move(name)).size(kPanelSize);
+    panel.node()->setLocalPosition(Vec3(at, 0));
+    panel.worldCanvas(0);
+    panel.frame(FrameStyle::Panel).color(theme::kPanel.withAlpha(0.85F)).passive();
+    const float top = kPanelSize.y / 2 - theme::kPadding - kRowHeight / 2;
+    const float textX = -kPanelSize.x / 2 + theme::kPadding + kIconSize.x + theme::kGap;
+    for (int number = 1; number <= kTexts; ++number) {
+        const float y = top - static_cast<float>(number - 1) * (kRowHeight + 2);
+        const Widget text = panel.label("InstructionText" + std::to_string(number))
+                                .size({kPanelSize.x - 2 * theme::kPadding - kIconSize.x, kRowHeight})
+                                .fontSize(theme::kSmallTextSize)
+                                .noWrap()
+                                .outlined();
+        text.rect()->setPivot({0, 0.5F});
+        text.node()->setLocalPosition({textX, y, 0});
+    }
+    for (int number = 1; number <= kImages; ++number) {
+        // The last image sits beside the last text, as the teleport's second button.
+        const int row = std::min(number, kTexts);
+        const float y = top - static_cast<float>(row - 1) * (kRowHeight + 2);
+        const Widget image = panel.image("InstructionTextImage" + std::to_string(number), nullptr, kIconSize).passive();
+        image.node()->setLocalPosition({-kPanelSize.x / 2 + theme::kPadding + kIconSize.x / 2, y, 0});
+    }
+}
+
+/// Both panels, in world units beside where the level build puts them, and the links of every world-space GUI.
+void buildStartingInfo(Ref<Node> root) {
+    root->setLayer(Layer::Interface);
+    const Widget zoom = Widget(root);
+    buildPanel(zoom, "StartingInfo", {});
+    buildPanel(zoom, "StartingInfo2", {});
+    root->setLayerRecursively(Layer::Interface);
+    for (const char* name : {"WorldSpaceGUI", "WorldSpaceGUI2", "WorldSpaceGUI3", "WorldSpaceGUI4"}) {
+        if (const Ref<WorldSpaceGUI> gui = componentOf<WorldSpaceGUI>(findInScene(name))) {
+            gui->startingInfo = root->find("StartingInfo");
+            gui->startingInfo2 = root->find("StartingInfo2");
+        }
+    }
+}
+
+const Template kStartingInfo("WorldSpaceGUIZoom", buildStartingInfo);
+
+}  // namespace
+
+void WorldSpaceGUI::DestroyStartingInfo() {
+    destroyStartingInfo = true;
+}
+
+void WorldSpaceGUI::SetStartingInfo() {
+    if (gc->levelEditing || gc->customCampaign || gc->streamingWorld) {
+        destroyStartingInfo = true;
+    }
+    if (!gc->sessionData->gotData || gc->arcadeMode) {
+        start(SetStartingInfo2(), "SetStartingInfo2");
+    } else {
+        SetTooltipImages();
+    }
+    if (gc->phoneVersion) {
+        setActive(startingInfo, false);
+        setActive(startingInfo2, false);
+    }
+}
+
+Routine WorldSpaceGUI::SetStartingInfo2() {
+    co_await until([] { return gc->loadCompleteEarly; });
+    if (agent->isPlayer != 1) {
+        co_await until([] { return gc->worldSpaceGUI->didSetStartingInfoRevert; });
+    }
+    if (gc->customCampaign) {
+        destroyStartingInfo = true;
+    }
+    setActive(startingInfo, true);
+    setActive(startingInfo2, true);
+    const Ref<Node> panel = ChooseStartingInfoPanel();
+    if (gc->arcadeMode || gc->phoneVersion) {
+        setActive(startingInfo, false);
+        setActive(startingInfo2, false);
+    } else if (!gc->localCoop() && !gc->multiplayerMode) {
+        setActive(startingInfo2, false);
+    }
+    if (panel) {
+        if (agent->controllerType == "Keyboard") {
+            FillKeyboardStartingInfo(panel);
+        } else {
+            FillPadStartingInfo(panel);
+        }
+    }
+    if (destroyStartingInfo && startingInfo) {
+        setActive(startingInfo, false);
+        setActive(startingInfo2, false);
+    }
+    didSetStartingInfo = true;
+    didSetStartingInfoRevert = true;
+}
+
+Ref<Node> WorldSpaceGUI::ChooseStartingInfoPanel() {
+    if (agent->isPlayer == 1) {
+        return startingInfo;
+    }
+    const bool firstOnKeyboard = gc->sessionDataBig->player1Controller == "Keyboard";
+    bool hide = false;
+    if (gc->coopMode) {
+        hide = !firstOnKeyboard;
+    } else if (gc->fourPlayerMode) {
+        hide = !firstOnKeyboard && (agent->isPlayer != 2 || startingInfo);
+    } else {
+        hide = true;
+    }
+    if (hide) {
+        setActive(startingInfo2, false);
+    }
+    return startingInfo2;
+}
+
+void WorldSpaceGUI::FillPadStartingInfo(Ref<Node> panel) {
+    static constexpr std::string_view kPadTexts[] = {
+        "StartingMove",     "StartingAim",       "StartingAttack", "StartingSpecialAbility",
+        "StartingInteract", "StartingInventory", "StartingQuests", "StartingCancel",
+        "StartingStats",    "StartingToolbar",   "StartingCycle",  "StartingExtraInfo",
+    };
+    for (int number = 1; number <= 12; ++number) {
+        if (const Ref<Label> text = textOf(panel, number)) {
+            text->text = interfaceText(kPadTexts[number - 1]);
+        }
+    }
+    if (const Ref<Label> text = textOf(panel, 13)) {
+        text->text = interfaceText(gc->coopMode ? "StartingTeleportToOtherPlayer" : "StartingTeleportToObjective");
+    }
+    if (!didSetStartingInfo && !didSetStartingInfoPositions) {
+        ShiftStartingTextsForPad(panel);
+    }
+    const bool second = agent->isPlayer != 1;
+    const int joystickEntry = second ? 1 : 0;
+    const List<int>& joysticks = gc->sessionDataBig->joystickAssignments;
+    engine::InputPlayer& input = engine::InputMapper::player(second ? 1 : 0);
+    const engine::ControllerMap* map =
+        joysticks.size() > joystickEntry ? input.map(engine::ControllerType::Joystick, "Gamepad") : nullptr;
+    InvInterface& screen = *mainGUI->invInterface;
+    const PlayerControl& pad = *gc->playerControl;
+    guarded("Failed to load buttons", node(), [&] {
+        if (map) {
+            const List<std::string> elements = elementsOf(map);
+            if (const Ref<Image> image = imageOf(panel, 1)) {
+                image->sprite = pad.buttonAnalogL;
+            }
+            if (const Ref<Image> image = imageOf(panel, 2)) {
+                image->sprite = pad.buttonAnalogR;
+            }
+            if (gc->consoleVersion) {
+                defaultPadLayout(panel);
+            } else {
+                FillPadIcons(panel, *map);
+            }
+            if (screen.instructionTextImage1 && elements.size() > 7) {
+                screen.instructionTextImage1->sprite = gc->menuGUI->GetButtonSprite(elements[6]);
+                screen.instructionTextImage2->sprite = gc->menuGUI->GetButtonSprite(elements[7]);
+            }
+        } else {
+            defaultPadLayout(panel);
+            if (screen.instructionTextImage1) {
+                screen.instructionTextImage1->sprite = pad.buttonA;
+            }
+            if (screen.instructionTextImage2) {
+                screen.instructionTextImage2->sprite = pad.buttonB;
+            }
+        }
+        if (screen.instructionTextImage3) {
+            screen.instructionTextImage3->sprite = pad.buttonDPad;
+        }
+        if (screen.instructionTextImage4) {
+            screen.instructionTextImage4->sprite = pad.buttonRT;
+        }
+        SetTooltipImages();
+    });
+}
+
+void WorldSpaceGUI::FillPadIcons(Ref<Node> panel, const engine::ControllerMap& map) {
+    struct Row {
+        int image;
+        std::string_view action;
+    };
+    static constexpr Row kRows[] = {
+        {3, "AttackJ"}, {4, "SpecialAbilityJ"}, {5, "InteractJ"},    {6, "InventoryJ"}, {7, "QuestsJ"},  {8, "CancelJ"},
+        {9, "StatsJ"},  {11, "SelectPrevJ"},    {12, "SelectNextJ"}, {13, "InteractJ"}, {14, "QuestsJ"},
+    };
+    for (const Row& row : kRows) {
+        if (const Ref<Image> image = imageOf(panel, row.image)) {
+            if (const Sprite* icon = boundIcon(map, row.action)) {
+                image->sprite = icon;
+            }
+        }
+    }
+    if (const Ref<Image> image = imageOf(panel, 10)) {
+        image->sprite = gc->playerControl->buttonDPad;
+    }
+}
+
+void WorldSpaceGUI::ShiftStartingTextsForPad(Ref<Node> panel) {
+    const Ref<Label> first = textOf(panel, 1);
+    if (!first) {
+        return;
+    }
+    const float x = first->node()->localPosition().x;
+    for (int number = 1; number <= kTexts; ++number) {
+        if (const Ref<Label> text = textOf(panel, number)) {
+            const Vec3 place = text->node()->localPosition();
+            text->node()->setLocalPosition({x + (number == 11 ? kPadShiftCycle : kPadShift), place.y, place.z});
+        }
+    }
+    for (int number = 1; number <= kMaxPlayers; ++number) {
+        if (const Ref<WorldSpaceGUI> gui = gc->worldSpaceGUIOf(number)) {
+            gui->didSetStartingInfoPositions = true;
+        }
+    }
+}
+
+void WorldSpaceGUI::FillKeyboardStartingInfo(Ref<Node> panel) {
+    engine::InputPlayer& input = engine::InputMapper::player(0);
+    const engine::ControllerMap* keys = input.map(engine::ControllerType::Keyboard, "Keyboard");
+    const List<std::string> elements = elementsOf(keys);
+    const MenuGUI& menu = *gc->menuGUI;
+    if (const Ref<Label> text = textOf(panel, 1); text && elements.size() > 3) {
+        const std::string moves = menu.FixText(elements[3]) + ", " + menu.FixText(elements[2]) + ", " +
+                                  menu.FixText(elements[0]) + ", " + menu.FixText(elements[1]);
+        text->text = yellow(moves) + interfaceText("StartingMove");
+    }
+    struct Row {
+        int text;
+        std::string_view action;
+        std::string_view fixedKey;
+        std::string_view key;
+    };
+    const std::string_view teleport = gc->coopMode ? "StartingTeleportToOtherPlayer" : "StartingTeleportToObjective2";
+    const Row rows[] = {
+        {4, "InteractK", {}, "StartingInteract"},    {5, "InventoryK", {}, "StartingInventory"},
+        {6, "QuestsK", {}, "StartingQuests"},        {7, "StatsK", {}, "StartingStats"},
+        {8, {}, "StartingNums", "StartingToolbar"},  {9, {}, "StartingMouseWheel", "StartingCycle"},
+        {10, "UseHealthK", {}, "StartingUseHealth"}, {11, "ExtraInfo", {}, "StartingExtraInfo"},
+        {12, "TeleportToObjective", {}, teleport},
+    };
+    for (const Row& row : rows) {
+        const Ref<Label> text = textOf(panel, row.text);
+        if (!text) {
+            continue;
+        }
+        if (!row.fixedKey.empty()) {
+            text->text = yellow(interfaceText(row.fixedKey)) + interfaceText(row.key);
+        } else if (const engine::Binding* bound = keys ? keys->firstBinding(row.action) : nullptr) {
+            text->text = yellow(menu.FixText(bound->element)) + interfaceText(row.key);
+        }
+    }
+    if (const Ref<Label> text = textOf(panel, 13)) {
+        text->text.clear();
+    }
+    const List<std::string> mouse = elementsOf(input.map(engine::ControllerType::Mouse, "Keyboard"));
+    if (mouse.size() > 1) {
+        if (const Ref<Label> text = textOf(panel, 2)) {
+            text->text = yellow(menu.FixText(menu.FixText(mouse[0]))) + interfaceText("StartingAttack");
+        }
+        if (const Ref<Label> text = textOf(panel, 3)) {
+            text->text = yellow(menu.FixText(menu.FixText(mouse[1]))) + interfaceText("StartingSpecialAbility2");
+        }
+    }
+    for (int number = 1; number <= kImages; ++number) {
+        if (const Ref<Image> image = imageOf(panel, number)) {
+            image->node()->setActive(false);
+        }
+    }
+}
+
+void WorldSpaceGUI::SetTooltipImages() {
+    if (didSetTooltipImages || !mainGUI || !mainGUI->invInterface) {
+        return;
+    }
+    didSetTooltipImages = true;
+    InvInterface& screen = *mainGUI->invInterface;
+    const PlayerControl& pad = *gc->playerControl;
+    for (int row = 0; row < 2; ++row) {
+        if (screen.tooltipButtonImage2[row] && !gc->phoneVersion) {
+            screen.tooltipButtonImage2[row]->sprite = pad.buttonDPad;
+        }
+        if (screen.tooltipButtonImage3[row]) {
+            screen.tooltipButtonImage3[row]->sprite = pad.buttonRT;
+        }
+        if (screen.tooltipButtonImage4[row]) {
+            screen.tooltipButtonImage4[row]->sprite = pad.buttonLT;
+        }
+        if (screen.tooltipButtonImage[row]) {
+            screen.tooltipButtonImage[row]->sprite = pad.buttonA;
+        }
+    }
+}
+
+}  // namespace gorvanth
