@@ -203,5 +203,30 @@ TEST_F(MissionKindTest, AGiversMissionIsAcceptedCompletedAndHandedIn) {
     EXPECT_EQ(giver->relationships->GetRel(player), "Friendly");
 }
 
+TEST_F(MissionKindTest, KindsThatFloorsDoNotChooseAreTrackedAllTheSame) {
+    const Ref<ObjectReal> basket = spawnObject("ChestBasic", at(3));
+    const Ref<ObjectReal> doomed = spawnObject("ChestBasic", at(-3));
+    const Shared<Quest> plant = mission("PlantItem", basket);
+    const Shared<Quest> lost = mission("PlantItem", doomed);
+    ASSERT_TRUE(plant->startingItem1);
+    EXPECT_TRUE(player->inventory->HasItem(plant->startingItem1->invItemName)) << "the item to plant is handed over";
+
+    const Ref<Agent> receiver = spawnAgent("Thief", at(0, 3));
+    gc->quests->SetupQuestType("Deliver", {}, receiver, {}, {}, false, "Banana");
+    const Shared<Quest> deliver = gc->quests->unchangingQuestList[gc->quests->unchangingQuestList.size() - 1];
+    EXPECT_EQ(deliver->questEnder, receiver);
+    runFor(0.3s);
+
+    basket->usedQuestObject = player;
+    basket->setUsedObject(true);
+    doomed->DestroyMe(Ref<PlayfieldObject>());
+    give(player, "Banana");
+    place(player, receiver->tr->position().xy() + Vec2(1, 0));
+    runFor(0.5s);
+    EXPECT_EQ(plant->questStatus, "Done");
+    EXPECT_EQ(lost->failureReason, "FailPlantLocationDestroyed");
+    EXPECT_EQ(deliver->questStatus, "Completed") << "a delivery waits to be handed over";
+}
+
 }  // namespace
 }  // namespace gorvanth
