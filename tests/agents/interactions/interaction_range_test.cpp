@@ -102,11 +102,15 @@ TEST_F(InteractionRangeTest, LeavingAllGivesUpOnAnEntryThatMayNotLeaveYet) {
     EXPECT_TRUE(reach.TriggerList.empty());
 }
 
-TEST_F(InteractionRangeTest, TheDeadAndTheFightingCannotBeTalkedTo) {
+TEST_F(InteractionRangeTest, NobodyTalksToTheDeadTheChallengedOrThoseWhoCannotUnderstandThem) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Agent> hobo = spawnAgent("Hobo", at(1));
     InteractionHelper& reach = *player->interactionHelper;
     EXPECT_TRUE(reach.CanInteractWithAgent(hobo));
+    player->statusEffects->AddTrait("CantSpeakEnglish");
+    EXPECT_FALSE(reach.CanInteractWithAgent(hobo)) << "someone who cannot be understood";
+    EXPECT_TRUE(reach.mayHighlightAgent(hobo)) << "is still highlighted";
+    player->statusEffects->RemoveTrait("CantSpeakEnglish");
     hobo->challengedToFight = 1;
     EXPECT_FALSE(reach.CanInteractWithAgent(hobo));
     hobo->challengedToFight = 0;
