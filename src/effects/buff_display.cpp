@@ -18,6 +18,9 @@ constexpr Vec3 kSlotScale{0.9F, 0.9F, 1};
 constexpr float kSlotStep = 80;
 constexpr float kRowY = 434;
 constexpr float kFourPlayerShift = 48;
+/// The strip's place on the screen, from its top left, in a layout of 1280 by 720.
+constexpr Vec2 kStripPlace{870, 588};
+constexpr Vec2 kLayoutSize{1280, 720};
 
 /// One item slot of the strip: a picture and a count.
 void buildSlot(Ref<Node> root) {
@@ -60,7 +63,10 @@ void BuffDisplay::RealStart() {
             size = rect->size();
         }
     }
-    originalPos = {870 - size.x * 0.5F, size.y * 0.5F - 588, 0};
+    // The place is given on a screen of 1280 by 720; the interface may be laid out larger.
+    const Vec2 scale = size.x > 0 && size.y > 0 ? Vec2(size.x / kLayoutSize.x, size.y / kLayoutSize.y) : Vec2(1, 1);
+    originalPos = {(kStripPlace.x - kLayoutSize.x * 0.5F) * scale.x, (kLayoutSize.y * 0.5F - kStripPlace.y) * scale.y,
+                   0};
     node()->setLocalPosition(originalPos);
     if (gc->fourPlayerMode && agent) {
         const float shift = agent->isPlayer <= 2 ? kFourPlayerShift : -kFourPlayerShift;
