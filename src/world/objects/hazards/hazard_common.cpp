@@ -1,0 +1,177 @@
+#include "world/objects/hazards/hazard_common.h"
+
+#include <cmath>
+
+#include "agents/agent.h"
+#include "agents/ai/danger.h"
+#include "agents/body/agent_collider_box.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "engine/physics/collider.h"
+#include "level/load_level.h"
+#include "level/streaming/streaming_world.h"
+#include "net/object_mult.h"
+#include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
+
+namespace gorvanth::hazards {
+
+Vec2 stepOf(std::string_view direction) {
+    if (direction == "N") {
+        return {0, 1};
+    }
+    if (direction == "S") {
+        return {0, -1};
+    }
+    if (direction == "E") {
+        return {1, 0};
+    }
+    if (direction == "W") {
+        return {-1, 0};
+    }
+    return {};
+}
+
+std::string opposite(std::string_view direction) {
+    if (direction == "N") {
+        return "S";
+    }
+    if (direction == "S") {
+        return "N";
+    }
+    if (direction == "E") {
+        return "W";
+    }
+    if (direction == "W") {
+        return "E";
+    }
+    return std::string(direction);
+}
+
+float facingAngle(std::string_view direction) {
+    if (direction == "S") {
+        return 180;
+    }
+    if (direction == "E") {
+        return 270;
+    }
+    if (direction == "W") {
+        return 90;
+    }
+    return 0;
+}
+
+bool alongY(std::string_view direction) {
+    return direction == "N" || direction == "S";
+}
+
+float depthAt(float y) {
+    return y * 100 / 100000 - 2;
+}
+
+void moveWithDepth(Ref<Node> node, Vec2 position) {
+    node->setPosition({position, depthAt(position.y)});
+}
+
+Routine WaitForSetupMore(Ref<ObjectReal> object) {
+    while (object && (gc->streamingWorld ? !gc->streamingWorldController->StreamingLoaded(object->startingChunk(),
+                                                                                          object->startingChunkReal)
+                                         : !gc->loadLevel->startedSetupMore)) {
+        co_await nextFrame();
+    }
+}
+
+void seedForObject(const ObjectReal& object) {
+    const int id = gc->streamingWorld ? object.streamingChunkObjectID : object.objectRealID;
+    rng::seed(gc->loadLevel->randomSeedNum + gc->sessionDataBig->curLevelEndless + id);
+}
+
+bool decidesHitsOn(Ref<Agent> agent) {
+    if (!gc->multiplayerMode) {
+        return true;
+    }
+    return agent->isPlayer == 0 ? gc->serverPlayer : agent->localPlayer;
+}
+
+bool passesThroughHazards(Ref<Agent> agent) {
+    return agent->objectAgent || agent->disappeared() || agent->ghost || agent->hologram;
+}
+
+void sendAction(Ref<Agent> through, const PlayfieldObject& object, std::string action) {
+    const Ref<Agent> sender = through ? through : gc->playerAgent;
+    if (sender && sender->objectMult) {
+        sender->objectMult->ObjectAction(object.objectNetID, std::move(action));
+    }
+}
+
+List<Ref<Agent>> agentsInZone(Ref<Danger> danger) {
+    List<Ref<Agent>> inside;
+    if (!danger) {
+        return inside;
+    }
+    for (const Ref<Node>& node : danger->colliderList) {
+        if (!node || node->tag != "AgentSprite") {
+            continue;
+        }
+        const Ref<AgentColliderBox> box = node->get<AgentColliderBox>();
+        if (box && box->objectSprite && box->objectSprite->agent) {
+            inside.add(box->objectSprite->agent);
+        }
+    }
+    return inside;
+}
+
+bool aboutToCross(ObjectReal& hazard, Ref<Agent> agent, Vec2 linePoint, float margin) {
+    hazard.SetMustStopAgentHelperPos(agent, hazard.direction());
+    const Vec2 ahead = agent->agentHelperTr->position().xy();
+    const Vec2 at = agent->tr->position().xy();
+    if (alongY(hazard.direction())) {
+        return (ahead.x > linePoint.x && at.x < linePoint.x - margin) ||
+               (ahead.x < linePoint.x && at.x > linePoint.x + margin);
+    }
+    return (ahead.y > linePoint.y && at.y < linePoint.y - margin) ||
+           (ahead.y < linePoint.y && at.y > linePoint.y + margin);
+}
+
+void shapeFireLine(Ref<Danger> danger, std::string_view direction, Vec2 from, Vec2 to) {
+    const Ref<BoxCollider> box = danger->get<BoxCollider>();
+    const float length = (to - from).length();
+    const Vec2 middle = (from + to) * 0.5f;
+    Vec2 size{kZoneWidth, length - 0.32f};
+    Vec2 centre = middle + Vec2{0, -0.16f};
+    if (direction == "S") {
+        size = {kZoneWidth, length - kTile};
+        centre = middle + Vec2{0, 0.32f};
+    } else if (direction == "E") {
+        size = {length - 0.32f, kZoneWidth};
+        centre = middle + Vec2{-0.16f, 0};
+    } else if (direction == "W") {
+        size = {length - 0.32f, kZoneWidth};
+        centre = middle + Vec2{0.16f, 0};
+    }
+    danger->node()->setRotation(0);
+    danger->node()->setPositionXY(centre);
+    if (box) {
+        box->setOffset({});
+        box->setSize(size);
+        danger->dangerHalfWidth = size.x / 2;
+        danger->dangerHalfHeight = size.y / 2;
+    }
+}
+
+void shapePathingBox(Ref<PlayfieldObject> helper, std::string_view direction, Vec2 from, Vec2 to, float width) {
+    if (!helper) {
+        return;
+    }
+    const Ref<BoxCollider> box = helper->node()->get<BoxCollider>();
+    const float length = (to - from).length();
+    helper->node()->setRotation(0);
+    helper->node()->setPositionXY((from + to) * 0.5f);
+    if (box) {
+        box->setOffset({});
+        box->setSize(alongY(direction) ? Vec2{width, length} : Vec2{length, width});
+    }
+}
+
+}  // namespace gorvanth::hazards

@@ -1,0 +1,50 @@
+// What the traps on walls and floors share: facings, depths, repeatable draws, the zone they hold agents in, and the
+// rule by which the owner of an agent decides its hits.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth::hazards {
+
+inline constexpr float kTile = 0.64f;
+/// The extent across a hazard's line that its danger zone covers.
+inline constexpr float kZoneWidth = 3.0f;
+
+/// One tile's step in a facing: "N" is +y, "E" is +x; anything else stands still.
+Vec2 stepOf(std::string_view direction);
+std::string opposite(std::string_view direction);
+/// The angle about the view axis that turns an upright object to face that way.
+float facingAngle(std::string_view direction);
+bool alongY(std::string_view direction);
+
+/// Lower things draw in front.
+float depthAt(float y);
+void moveWithDepth(Ref<Node> node, Vec2 position);
+
+/// Waits until the object's chunk has streamed in, or until the loader has begun placing the objects.
+Routine WaitForSetupMore(Ref<ObjectReal> object);
+/// Seeds the shared generator so that every peer draws the same for this object.
+void seedForObject(const ObjectReal& object);
+
+/// Each peer decides hits on its own player, the server on everyone else's agents.
+bool decidesHitsOn(Ref<Agent> agent);
+/// Agents that pass through harm untouched.
+bool passesThroughHazards(Ref<Agent> agent);
+void sendAction(Ref<Agent> through, const PlayfieldObject& object, std::string action);
+
+/// The agents whose contact boxes stand in the zone.
+List<Ref<Agent>> agentsInZone(Ref<Danger> danger);
+/// Whether an agent that stands more than `margin` off the line through `linePoint` is about to walk across it.
+bool aboutToCross(ObjectReal& hazard, Ref<Agent> agent, Vec2 linePoint, float margin);
+
+/// The zone along a line of fire from `from` to `to`, as the wall traps lay it: 3 across, and a little short of the
+/// far end.
+void shapeFireLine(Ref<Danger> danger, std::string_view direction, Vec2 from, Vec2 to);
+/// Centres the box of the helper on the segment and stretches it along the facing.
+void shapePathingBox(Ref<PlayfieldObject> helper, std::string_view direction, Vec2 from, Vec2 to, float width);
+
+}  // namespace gorvanth::hazards
