@@ -139,6 +139,7 @@ class Item;
 class ItemHitbox;
 class ItemHitboxStay;
 struct Job;
+class Laser;
 class LaserEmitter;
 class LevelData;
 class LevelEditor;

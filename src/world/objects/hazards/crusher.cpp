@@ -13,6 +13,7 @@
 #include "level/streaming/streaming_world.h"
 #include "net/object_mult_object.h"
 #include "world/objects/hazards/hazard_common.h"
+#include "world/objects/machines/machine_common.h"
 #include "world/objects/object_sprite.h"
 #include "world/objects/object_template.h"
 #include "world/tiles/tile_info.h"
@@ -182,7 +183,7 @@ void Crusher::onStart() {
 }
 
 Routine Crusher::StartLate() {
-    co_await hazards::WaitForSetupMore(this);
+    co_await machines::WaitForSetupMore(this);
     if (!gc->serverPlayer) {
         start(FindBlockerAfterStart(), "FindBlockerAfterStart");
         SetupColliders();
@@ -338,7 +339,7 @@ void Crusher::SetCoilCollider(float myScale) {
 
 void Crusher::Trap(Ref<Agent> myAgent) {
     ObjectReal::Trap(myAgent);
-    hazards::sendAction(myAgent, *this, "Crush");
+    machines::askHost(*this, myAgent, "Crush");
     Crush(myAgent);
 }
 

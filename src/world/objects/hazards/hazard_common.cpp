@@ -6,12 +6,8 @@
 #include "agents/ai/danger.h"
 #include "agents/body/agent_collider_box.h"
 #include "core/game_controller.h"
-#include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
-#include "level/load_level.h"
-#include "level/streaming/streaming_world.h"
-#include "net/object_mult.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
 
@@ -74,19 +70,6 @@ void moveWithDepth(Ref<Node> node, Vec2 position) {
     node->setPosition({position, depthAt(position.y)});
 }
 
-Routine WaitForSetupMore(Ref<ObjectReal> object) {
-    while (object && (gc->streamingWorld ? !gc->streamingWorldController->StreamingLoaded(object->startingChunk(),
-                                                                                          object->startingChunkReal)
-                                         : !gc->loadLevel->startedSetupMore)) {
-        co_await nextFrame();
-    }
-}
-
-void seedForObject(const ObjectReal& object) {
-    const int id = gc->streamingWorld ? object.streamingChunkObjectID : object.objectRealID;
-    rng::seed(gc->loadLevel->randomSeedNum + gc->sessionDataBig->curLevelEndless + id);
-}
-
 bool decidesHitsOn(Ref<Agent> agent) {
     if (!gc->multiplayerMode) {
         return true;
@@ -96,13 +79,6 @@ bool decidesHitsOn(Ref<Agent> agent) {
 
 bool passesThroughHazards(Ref<Agent> agent) {
     return agent->objectAgent || agent->disappeared() || agent->ghost || agent->hologram;
-}
-
-void sendAction(Ref<Agent> through, const PlayfieldObject& object, std::string action) {
-    const Ref<Agent> sender = through ? through : gc->playerAgent;
-    if (sender && sender->objectMult) {
-        sender->objectMult->ObjectAction(object.objectNetID, std::move(action));
-    }
 }
 
 List<Ref<Agent>> agentsInZone(Ref<Danger> danger) {

@@ -25,16 +25,10 @@ bool alongY(std::string_view direction);
 float depthAt(float y);
 void moveWithDepth(Ref<Node> node, Vec2 position);
 
-/// Waits until the object's chunk has streamed in, or until the loader has begun placing the objects.
-Routine WaitForSetupMore(Ref<ObjectReal> object);
-/// Seeds the shared generator so that every peer draws the same for this object.
-void seedForObject(const ObjectReal& object);
-
 /// Each peer decides hits on its own player, the server on everyone else's agents.
 bool decidesHitsOn(Ref<Agent> agent);
 /// Agents that pass through harm untouched.
 bool passesThroughHazards(Ref<Agent> agent);
-void sendAction(Ref<Agent> through, const PlayfieldObject& object, std::string action);
 
 /// The agents whose contact boxes stand in the zone.
 List<Ref<Agent>> agentsInZone(Ref<Danger> danger);

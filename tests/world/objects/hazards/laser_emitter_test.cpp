@@ -1,0 +1,138 @@
+#include "world/objects/hazards/laser_emitter.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "agents/ai/noise.h"
+#include "core/game_controller.h"
+#include "items/inv_item.h"
+#include "level/spawner_main.h"
+#include "support/game_test.h"
+#include "world/objects/hazards/laser.h"
+
+namespace gorvanth {
+namespace {
+
+class LaserEmitterTest : public GameTest {
+protected:
+    /// A pair across the arena, three tiles north of its middle, of the kind that the placement number asks for.
+    Ref<LaserEmitter> beamAcross(int extraVar) {
+        const Ref<ObjectReal> placed = gc->spawnerMain->spawnObjectReal(at(-14, 3), {}, "LaserEmitter", {.myDir = "E"});
+        placed->extraVar = extraVar;
+        runFrames(5);
+        return placed.as<LaserEmitter>();
+    }
+
+    std::set<int> heard;
+
+    /// Walks the agent into the beam from one side, and counts the alarms first heard meanwhile.
+    int cross(Ref<Agent> agent) {
+        const std::size_t before = heard.size();
+        place(agent, at(0, 5));
+        runFrames(3);
+        place(agent, at(0, 3));
+        for (int frame = 0; frame < 5; ++frame) {
+            runFrames(1);
+            for (const Ref<Noise>& noise : gc->noiseList) {
+                if (noise && noise->type == "Alarm") {
+                    heard.insert(noise->noiseID);
+                }
+            }
+        }
+        return static_cast<int>(heard.size() - before);
+    }
+};
+
+TEST_F(LaserEmitterTest, ThePairSpansTheRoomAndTakesItsTypeFromThePlacement) {
+    startInArena("Soldier");
+    const struct {
+        int extraVar;
+        const char* type;
+        Color color;
+    } cases[] = {{1, "MetalDetector", {0, 0, 1, 1}},
+                 {2, "Explosive", {1, 0, 0, 1}},
+                 {3, "Noise", {1, 235.0f / 255, 4.0f / 255, 1}}};
+    for (const auto& [extraVar, type, color] : cases) {
+        const Ref<LaserEmitter> emitter = beamAcross(extraVar);
+        ASSERT_TRUE(emitter->otherLaserEmitter) << type;
+        const Ref<LaserEmitter> partner = emitter->otherLaserEmitter;
+        EXPECT_TRUE(partner->isOtherEmitter());
+        EXPECT_EQ(partner->direction(), "W");
+        EXPECT_EQ(emitter->securityType(), type);
+        EXPECT_EQ(partner->securityType(), type);
+        ASSERT_TRUE(emitter->laser);
+        EXPECT_TRUE(emitter->emittingLaser());
+        EXPECT_EQ(emitter->laser->laserColor(), color);
+        EXPECT_NEAR(emitter->laser->laserScale().x, partner->tr->position().x - emitter->tr->position().x - 0.24f,
+                    0.01f);
+        emitter->LaserOff();
+        EXPECT_FALSE(emitter->laser);
+        EXPECT_FALSE(partner->emittingLaser());
+    }
+    expectGuards(0);
+}
+
+TEST_F(LaserEmitterTest, CrossingAnAlarmBeamSoundsTheAlarmAndSwitchesItOff) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<LaserEmitter> emitter = beamAcross(3);
+    ASSERT_TRUE(emitter->laser);
+    EXPECT_EQ(cross(player), 1);
+    EXPECT_FALSE(emitter->emittingLaser());
+    EXPECT_FALSE(emitter->laser);
+    // A switch relights it.
+    emitter->ToggleLaser();
+    EXPECT_TRUE(emitter->laser);
+    expectGuards(0);
+}
+
+TEST_F(LaserEmitterTest, AMetalDetectorLetsTheUnarmedThroughAndWarnsOfTheArmedOncePerSecond) {
+    startInArena("Soldier");
+    const Ref<LaserEmitter> emitter = beamAcross(1);
+    const Ref<Agent> walker = spawnAgent("Slum", at(0, 6));
+    walker->ownerID = 5;  // a stranger to the beam's owner
+    EXPECT_EQ(cross(walker), 0);
+    give(walker, "Pistol");
+    EXPECT_EQ(cross(walker), 1);
+    EXPECT_TRUE(emitter->emittingLaser());
+    EXPECT_EQ(cross(walker), 0);
+    expectGuards(0);
+}
+
+TEST_F(LaserEmitterTest, CrossingAnExplosivePairBlowsUpBothEnds) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<LaserEmitter> emitter = beamAcross(2);
+    const Ref<LaserEmitter> partner = emitter->otherLaserEmitter;
+    cross(player);
+    EXPECT_FALSE(emitter->emittingLaser());
+    EXPECT_TRUE(emitter->destroying);
+    EXPECT_TRUE(partner->destroying);
+    runFor(1s);
+    EXPECT_TRUE(emitter->spawnedExplosion);
+    EXPECT_TRUE(partner->spawnedExplosion);
+    EXPECT_EQ(emitter->savedDamagerObject, Ref<PlayfieldObject>(player));
+}
+
+TEST_F(LaserEmitterTest, AWrenchTakesTwoSecondsAndLeavesThePairDark) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<LaserEmitter> emitter = beamAcross(3);
+    const Shared<InvItem> wrench = give(player, "Wrench");
+    const int count = wrench->invItemCount;
+    place(player, emitter->tr->position().xy() + Vec2{0.5f, -0.5f});
+    emitter->interactingAgent = player;
+    emitter->DetermineButtons();
+    ASSERT_TRUE(emitter->buttons.contains("UseWrenchToDeactivate"));
+    emitter->PressedButton("UseWrenchToDeactivate");
+    runFor(1s);
+    EXPECT_TRUE(emitter->emittingLaser());
+    runFor(2s);
+    EXPECT_FALSE(emitter->emittingLaser());
+    EXPECT_FALSE(emitter->functional());
+    EXPECT_FALSE(emitter->otherLaserEmitter->interactable());
+    EXPECT_EQ(wrench->invItemCount, count - 30);
+    expectGuards(0);
+}
+
+}  // namespace
+}  // namespace gorvanth
