@@ -10,6 +10,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
 #include "hud/maingui/hud_layout.h"
+#include "hud/widgets/minimap.h"
 #include "hud/widgets/skill_bar.h"
 
 namespace gorvanth {
@@ -153,12 +154,31 @@ void placeEffectLists(const Widget& region) {
     }
 }
 
+/// The small map stands in the top corner away from the player's panels, shut until it is asked for.
+void placeMinimap(const Widget& region) {
+    const Ref<Node> node = region.node()->find("Minimap");
+    if (!node) {
+        return;
+    }
+    const int seat = hudSeatOf(region.node());
+    const Align corner = isRightSeat(seat) ? Align::TopLeft : Align::TopRight;
+    const Vec2 side = node->find("MinimapImage")->get<RectNode>()->size();
+    const Widget map = Widget(node).size(side + Vec2(2 * theme::kGap, 2 * theme::kGap));
+    map.at(corner, {(isRightSeat(seat) ? 1.0F : -1.0F) * kMargin, -kMargin});
+    map.canvas();
+    makeClosed(map).frame(engine::FrameStyle::Well);
+    if (const Ref<Minimap> minimap = node->get<Minimap>()) {
+        minimap->canvas = node->get<Canvas>();
+    }
+}
+
 void buildHudRegion(Ref<Node> root) {
     buildBareNonClickableGUI(root);
     const Widget region = Widget(root).screenCanvas(hud_order::kHud);
     buildHealthArea(region, root->find("HealthBar"));
     buildSkillArea(region, root->find("SkillBar"));
     placeEffectLists(region);
+    placeMinimap(region);
 }
 
 const Template kHudRegion("NonClickableGUI", buildHudRegion);

@@ -31,7 +31,7 @@ namespace theme = engine::theme;
 
 constexpr int kTexts = 13;
 constexpr int kImages = 14;
-constexpr Vec2 kPanelSize{620, 760};
+constexpr Vec2 kPanelSize{520, 740};
 constexpr float kRowHeight = 52;
 constexpr Vec2 kIconSize{40, 40};
 /// A pad's icons stand left of the texts, which move this far right to make room, once per scene.
