@@ -239,6 +239,8 @@ void Quests::CreateQuestMarker(Ref<PlayfieldObject> myObject, Shared<Quest> newQ
     };
     const Ref<QuestMarkerSmall> small = mapMarker(gc->minimap ? gc->minimap->node() : Ref<Node>());
     const Ref<QuestMarkerSmall> small2 = mapMarker(gc->minimapBig ? gc->minimapBig->node() : Ref<Node>());
+    gc->questMarkerSmallList.add(small);
+    gc->questMarkerSmallList.add(small2);
     if (small->circleCollider2D) {
         small->circleCollider2D->setEnabled(false);
     }

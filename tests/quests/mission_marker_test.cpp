@@ -87,12 +87,16 @@ TEST_F(MarkerTest, ACaptionSaysWhatToDoWithItsTargetAndAFinishedTargetLosesItsMa
     const Ref<QuestMarker> generatorMarker = generator->questObjectMarker;
     EXPECT_EQ(generatorMarker->questMarkerText->currentText(), "DestroyMarker");
     const Ref<QuestMarkerSmall> mapMarker = generatorMarker->questMarkerSmall;
+    EXPECT_TRUE(gc->questMarkerList.contains(generatorMarker));
+    EXPECT_TRUE(gc->questMarkerSmallList.contains(mapMarker));
 
     generator->DestroyMe(Ref<PlayfieldObject>());
     runFor(0.3s);
     EXPECT_EQ(destroyIt->questStatus, "Done");
     EXPECT_FALSE(generatorMarker) << "the marker goes with its mission";
     EXPECT_FALSE(mapMarker) << "and its map markers with it";
+    EXPECT_FALSE(gc->questMarkerList.contains(generatorMarker));
+    EXPECT_FALSE(gc->questMarkerSmallList.contains(mapMarker));
     EXPECT_EQ(retrieve->questStatus, "Accepted");
 }
 

@@ -766,6 +766,8 @@ Routine QuestMarker::DestroyLate() {
 }
 
 void QuestMarker::destroyGroup(bool withSelf) {
+    gc->questMarkerSmallList.remove(questMarkerSmall);
+    gc->questMarkerSmallList.remove(questMarkerSmall2);
     for (const Ref<Component> part :
          {Ref<Component>(questMarkerSmall), Ref<Component>(questMarkerSmall2), Ref<Component>(questMarkerText)}) {
         if (part) {

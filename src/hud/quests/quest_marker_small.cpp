@@ -289,6 +289,7 @@ void QuestMarkerSmall::RemoveLine() {
 
 void QuestMarkerSmall::onDestroy() {
     RemoveLine();
+    gc->questMarkerSmallList.remove(Ref<QuestMarkerSmall>(this));
 }
 
 std::string QuestMarkerSmall::TeleportToMarker(Ref<Agent> myAgent, bool testing) {
