@@ -33,6 +33,16 @@ TEST_F(GameTest, TheFirstFloorOfARunFillsPlayerOnesPanelFromTheKeyboardBindings)
     EXPECT_FALSE(gui.startingInfo->activeSelf()) << "once destroyed the panels stay hidden";
 }
 
+TEST_F(GameTest, NoPanelStandsBesideTheStartUnfilled) {
+    startInArena("Soldier");
+    const WorldSpaceGUI& gui = *gc->worldSpaceGUI;
+    for (const Ref<Node>& panel : {gui.startingInfo, gui.startingInfo2}) {
+        if (panel->activeInHierarchy()) {
+            EXPECT_FALSE(line(panel, 1).empty()) << panel->name << " is shown empty";
+        }
+    }
+}
+
 TEST_F(GameTest, LaterFloorsOnlyGiveTheTooltipItsIcons) {
     startInArena("Soldier");
     WorldSpaceGUI& gui = *gc->worldSpaceGUI;

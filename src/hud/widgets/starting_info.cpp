@@ -150,6 +150,10 @@ void buildStartingInfo(Ref<Node> root) {
     buildPanel(zoom, "StartingInfo", {});
     buildPanel(zoom, "StartingInfo2", {});
     root->setLayerRecursively(Layer::Interface);
+    // Shown once they are filled with the player's keys or buttons, at the start of a run.
+    for (const char* name : {"StartingInfo", "StartingInfo2"}) {
+        root->find(name)->setActive(false);
+    }
     for (const char* name : {"WorldSpaceGUI", "WorldSpaceGUI2", "WorldSpaceGUI3", "WorldSpaceGUI4"}) {
         if (const Ref<WorldSpaceGUI> gui = componentOf<WorldSpaceGUI>(findInScene(name))) {
             gui->startingInfo = root->find("StartingInfo");
