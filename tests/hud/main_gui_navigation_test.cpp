@@ -6,7 +6,10 @@
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
 #include "input/player_control.h"
+#include "level/spawner_main.h"
+#include "menus/lists/button_helper.h"
 #include "support/game_test.h"
+#include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
@@ -66,6 +69,28 @@ TEST_F(NavigationTest, WithAChestOpenTheRightEdgeLeadsIntoTheChestAndBack) {
     gui->curSelected = slot(first);
     EXPECT_EQ(gui->findSelectable("S"), world.takeAllButton->get<Selectable>());
     world.openedChest = false;
+}
+
+TEST_F(NavigationTest, TheMovementKeysWalkTheButtonBubbleAroundItsEnds) {
+    WorldSpaceGUI& world = *player->worldSpaceGUI;
+    const Ref<ObjectReal> crate = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Crate", {});
+    List<std::string> keys{"A", "B", "C"};
+    world.ShowObjectButtons(crate->go, keys, {}, {});
+    ASSERT_TRUE(world.openedObjectButtons);
+    const auto button = [&world](int index) { return world.ObjectButtonRealList[index]->selectable; };
+    ASSERT_EQ(gui->curSelected, button(0));
+    gui->alreadyPressing = false;
+    gui->alreadyPressing2 = false;
+    gc->playerControl->analogNEWSDir[0] = "N";
+    gui->KeyboardNav();
+    EXPECT_EQ(gui->curSelected, button(3)) << "up from the top button is the last one, Done";
+    gc->playerControl->analogNEWSDir[0] = "S";
+    gui->alreadyPressing = false;
+    gui->alreadyPressing2 = false;
+    gui->KeyboardNav();
+    EXPECT_EQ(gui->curSelected, button(0)) << "down from the last is the first again";
+    gc->playerControl->analogNEWSDir[0] = "None";
+    world.HideObjectButtons();
 }
 
 TEST_F(NavigationTest, APadMovesTheSelectionOnceForEachStepOfItsDirection) {

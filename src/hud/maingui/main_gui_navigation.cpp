@@ -421,7 +421,9 @@ void MainGUI::KeyboardNav() {
     const WorldSpaceGUI& world = *agent->worldSpaceGUI;
     if (curSelected) {
         const bool sheetOpen = AnyLocalQuestSheetOpen();
-        const bool bannerUp = questNotification && questNotification->node()->activeInHierarchy();
+        // The banner's object stays switched on here; it is up while it shows a message.
+        const bool bannerUp =
+            questNotification && questNotification->isActiveAndEnabled() && questNotification->messageOnScreen;
         for (const char* dir : {"N", "S"}) {
             if (dPadDir(dir) && world.openedObjectButtons && !alreadyPressing && !alreadyPressing2 && !sheetOpen &&
                 !bannerUp) {
