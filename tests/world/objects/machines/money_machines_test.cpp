@@ -251,5 +251,31 @@ TEST_F(MoneyMachinesTest, TheCashMachineChoosesOneRecipientAtATimeAndEndingTheCh
     expectGuards(0);
 }
 
+TEST_F(MoneyMachinesTest, AHandedInPackagePaysByTheDeliveriesMadeAndABrokenOneNothing) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<ATMMachine> atm = spawnObject("ATMMachine", at(0, 2)).as<ATMMachine>();
+    place(player, at(0, 1));
+    runFrames(3);
+    const struct {
+        const char* package;
+        int made;
+        int pay;
+    } cases[] = {{"CourierPackage", 0, 5}, {"CourierPackage", 3, 11}, {"CourierPackageBroken", 2, 0}};
+    for (const auto& [package, made, pay] : cases) {
+        player->deliveriesMade = made;
+        give(player, package);
+        atm->setReadyForDelivery(true);
+        useNear(player, atm);
+        ASSERT_TRUE(atm->buttons.contains("DeliverPackage")) << package << made;
+        const int before = cash(player);
+        atm->PressedButton("DeliverPackage");
+        EXPECT_EQ(cash(player) - before, pay) << package << made;
+        EXPECT_EQ(player->deliveriesMade, made + 1);
+        // No one else needs a package, so the chain ends and the machine waits no more.
+        EXPECT_FALSE(atm->readyForDelivery());
+        player->inventory->DestroyItem(player->inventory->FindItem(package));
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
