@@ -5,6 +5,7 @@
 #include "core/session_data_big.h"
 #include "hud/quests/quest_marker.h"
 #include "hud/quests/quest_marker_small.h"
+#include "hud/quests/quest_marker_text.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "quests/quest.h"
@@ -61,6 +62,16 @@ TEST_F(GameTest, TheMayorsFloorHasTheOneMissionOfTheMayorsHat) {
     EXPECT_EQ(quest->questTarget1->objectName(), "Mayor");
     EXPECT_EQ(quest->targetItem->invItemName, "MayorHat");
     EXPECT_TRUE(quest->discovered);
+
+    // With the hat in hand, the podium is where the mission ends.
+    give(gc->playerAgent, "MayorHat");
+    runFor(0.3s);
+    EXPECT_EQ(quest->triggerPoint, 2);
+    const Ref<ObjectReal> podium =
+        gc->objectRealList.find([](Ref<ObjectReal> object) { return object->objectName() == "Podium"; });
+    ASSERT_TRUE(podium);
+    EXPECT_TRUE(podium->questObjectMarker);
+    EXPECT_EQ(podium->questObjectMarker->questMarkerText->currentText(), "PodiumQuestMarker");
 }
 
 TEST_F(GameTest, AFloorWithHiddenBombsHasTheOneMissionOfFindingThem) {

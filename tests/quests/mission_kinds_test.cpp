@@ -203,6 +203,27 @@ TEST_F(MissionKindTest, AGiversMissionIsAcceptedCompletedAndHandedIn) {
     EXPECT_EQ(giver->relationships->GetRel(player), "Friendly");
 }
 
+TEST_F(MissionKindTest, AnEnragedTargetCompletesGiveStatusEffectAndAnEscortEndsAtItsDestination) {
+    const Ref<Agent> target = spawnAgent("Thief", at(3));
+    const Shared<Quest> enrage = mission("GiveStatusEffect", target);
+    target->statusEffects->AddStatusEffect("Enraged");
+    expectDone(enrage);
+    kill(target);
+    runFrames(2);
+    EXPECT_EQ(enrage->questStatus, "Done") << "a death after completion fails nothing";
+
+    const Ref<Agent> person = spawnAgent("Shopkeeper", at(-3));
+    const Ref<Agent> destination = spawnAgent("Thief", at(5, 10));
+    const Shared<Quest> escort = mission("Escort", destination, {}, {}, person);
+    ASSERT_GE(gc->quests->AddQuest(player, escort), 0);
+    EXPECT_EQ(person->employer, player) << "the person follows the player";
+    runFor(0.3s);
+    EXPECT_EQ(escort->questStatus, "Accepted");
+    place(person, destination->tr->position().xy() + Vec2(1, 0));
+    runFor(0.3s);
+    EXPECT_EQ(escort->questStatus, "Completed");
+}
+
 TEST_F(MissionKindTest, KindsThatFloorsDoNotChooseAreTrackedAllTheSame) {
     const Ref<ObjectReal> basket = spawnObject("ChestBasic", at(3));
     const Ref<ObjectReal> doomed = spawnObject("ChestBasic", at(-3));
