@@ -9,40 +9,19 @@
 namespace gorvanth {
 namespace {
 
-class MachineSweepTest : public GameTest {};
-
-// clang-format off
-constexpr const char* kMachineKinds[] = {
-    "SecurityCam", "AlarmButton", "PoliceBox", "SwitchBasic", "PowerBox", "Computer", "SatelliteDish", "Television",
-    "Turntables", "Speaker", "ATMMachine", "CapsuleMachine", "PawnShopMachine", "LoadoutMachine", "FreeItemMachine",
-};
-// clang-format on
-
 /// Presses as the button bubble does: it counts its close button, and keeps the menu open while more are left.
 void press(Ref<ObjectReal> object, const std::string& key) {
     object->buttonsBeforePush = object->buttons.size() + (object->buttons.contains("Done") ? 0 : 1);
     object->PressedButton(key);
 }
 
-/// Each machine is used up close and from afar with every button it offers, then broken.
-TEST_F(MachineSweepTest, EveryMachineOffersItsButtonsNearAndFarTakesThemAllAndBreaks) {
-    const Ref<Agent> player = startInArena("Hacker");
-    gc->levelType = "Tutorial";  // keeps the mission switch that no mission uses
-    player->statusEffects->AddTrait("TechExpert");
-    player->statusEffects->AddTrait("HackImmediate");
-    for (const char* item : {"Wrench", "Wrench"}) {
-        give(player, item, 100);
-    }
-    float east = -10;
-    for (const char* kind : kMachineKinds) {
-        const Ref<ObjectReal> object = spawnObject(kind, at(east, 3), "S");
-        ASSERT_TRUE(object) << kind;
-        place(player, at(east, 2));
-        east += 3;
-        runFrames(3);
+class MachineSweepTest : public GameTest {
+protected:
+    /// Uses the machine up close and from afar with every button it offers, as the player standing beside it.
+    void useEveryButton(Ref<Agent> player, Ref<ObjectReal> object) {
         for (const bool far : {false, true}) {
             if (!gc->objectRealList.contains(object) || object->destroyed()) {
-                break;
+                return;
             }
             player->interactionHelper->TriggerList.addOnce(object->objectSprite->go);
             if (far) {
@@ -70,6 +49,36 @@ TEST_F(MachineSweepTest, EveryMachineOffersItsButtonsNearAndFarTakesThemAllAndBr
             }
             player->interactionHelper->interactingFar = false;
         }
+    }
+
+    void equip(Ref<Agent> player) {
+        player->statusEffects->AddTrait("TechExpert");
+        player->statusEffects->AddTrait("HackImmediate");
+        give(player, "Wrench", 100);
+        give(player, "Money", 1000);
+    }
+};
+
+// clang-format off
+constexpr const char* kMachineKinds[] = {
+    "SecurityCam", "AlarmButton", "PoliceBox", "SwitchBasic", "PowerBox", "Computer", "SatelliteDish", "Television",
+    "Turntables", "Speaker", "ATMMachine", "CapsuleMachine", "PawnShopMachine", "LoadoutMachine", "FreeItemMachine",
+};
+// clang-format on
+
+/// Each machine is used up close and from afar with every button it offers, then broken.
+TEST_F(MachineSweepTest, EveryMachineOffersItsButtonsNearAndFarTakesThemAllAndBreaks) {
+    const Ref<Agent> player = startInArena("Hacker");
+    gc->levelType = "Tutorial";  // keeps the mission switch that no mission uses
+    equip(player);
+    float east = -10;
+    for (const char* kind : kMachineKinds) {
+        const Ref<ObjectReal> object = spawnObject(kind, at(east, 3), "S");
+        ASSERT_TRUE(object) << kind;
+        place(player, at(east, 2));
+        east += 3;
+        runFrames(3);
+        useEveryButton(player, object);
         if (!gc->objectRealList.contains(object)) {
             continue;
         }
@@ -79,6 +88,30 @@ TEST_F(MachineSweepTest, EveryMachineOffersItsButtonsNearAndFarTakesThemAllAndBr
         expectGuards(0);
         object->DestroyMe(true);
         runFrames(2);
+    }
+}
+
+/// The same on the machines that a real floor places, each where it stands.
+TEST_F(MachineSweepTest, TheMachinesOfARealFloorTakeEveryButtonWhereTheyStand) {
+    const Ref<Agent> player = startGame({.character = "Hacker", .seed = "ma1"});
+    equip(player);
+    List<std::string> used;
+    for (int index = 0; index < gc->objectRealList.size(); ++index) {
+        const Ref<ObjectReal> object = gc->objectRealList[index];
+        const std::string kind = object ? object->objectName() : "";
+        const bool machine = std::ranges::find(kMachineKinds, kind) != std::end(kMachineKinds);
+        if (!machine || used.contains(kind)) {
+            continue;
+        }
+        used.add(kind);
+        place(player, object->tr->position().xy() + Vec2(0, -0.64f));
+        runFrames(3);
+        useEveryButton(player, object);
+        expectGuards(0);
+    }
+    // Floor 1 of this city has at least its cameras, computers and cash machines.
+    for (const char* kind : {"SecurityCam", "Computer", "ATMMachine"}) {
+        EXPECT_TRUE(used.contains(kind)) << kind;
     }
 }
 
