@@ -34,7 +34,8 @@ public:
                                                  std::string objectType, Ref<Agent> questAgent2);
     void SetupQuestType(std::string randQuestType, Ref<Agent> questAgent, Ref<PlayfieldObject> targetObject,
                         Ref<PlayfieldObject> targetObject2, Ref<PlayfieldObject> targetObject3, bool agentQuest,
-                        std::string questTargetName1 = {}, std::string questTargetName2 = {});
+                        std::string questTargetName1 = {}, std::string questTargetName2 = {},
+                        std::string questTargetName3 = {});
     Routine SetupQuestTypeLate(std::string randQuestType, Ref<Agent> questAgent, Ref<PlayfieldObject> targetObject,
                                Ref<PlayfieldObject> targetObject2, Ref<PlayfieldObject> targetObject3, bool agentQuest,
                                Shared<QuestLight> myQuestLight, int questNum);

@@ -103,7 +103,8 @@ void pacifyGiver(const Ref<Agent>& giver) {
 
 void Quests::SetupQuestType(std::string randQuestType, Ref<Agent> questAgent, Ref<PlayfieldObject> targetObject,
                             Ref<PlayfieldObject> targetObject2, Ref<PlayfieldObject> targetObject3, bool agentQuest,
-                            std::string questTargetName1, std::string questTargetName2) {
+                            std::string questTargetName1, std::string questTargetName2,
+                            std::string /*questTargetName3*/) {
     const Shared<Quest> mission = makeShared<Quest>();
     Quest& quest = *mission;
     mainQuestList.add(mission);
@@ -369,7 +370,7 @@ Routine Quests::SetupQuestTypeLate(std::string randQuestType, Ref<Agent> questAg
                                    bool agentQuest, Shared<QuestLight> myQuestLight, int questNum) {
     co_await nextFrame();
     SetupQuestType(randQuestType, questAgent, targetObject, targetObject2, targetObject3, agentQuest,
-                   myQuestLight->questTargetName1, myQuestLight->questTargetName2);
+                   myQuestLight->questTargetName1, myQuestLight->questTargetName2, myQuestLight->questTargetName3);
     ConvertToQuest(myQuestLight, mainQuestList[questNum]);
 }
 
