@@ -8,6 +8,7 @@
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
+#include "level/spawner_main.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
 
@@ -147,6 +148,27 @@ void shapePathingBox(Ref<PlayfieldObject> helper, std::string_view direction, Ve
     if (box) {
         box->setOffset({});
         box->setSize(alongY(direction) ? Vec2{width, length} : Vec2{length, width});
+    }
+}
+
+bool decidesHere() {
+    return !gc->multiplayerMode || gc->serverPlayer;
+}
+
+void explodeOnce(ObjectReal& object, std::string type, Ref<PlayfieldObject> damager, bool mustSpawnOnClients) {
+    if (!gc->serverPlayer || object.spawnedExplosion) {
+        return;
+    }
+    object.spawnedExplosion = true;
+    gc->spawnerMain->SpawnExplosion(damager, object.tr->position(), std::move(type),
+                                    {.mustSpawnOnClients = mustSpawnOnClients});
+}
+
+void putBackRealSprite(ObjectReal& object) {
+    object.StopAnim();
+    if (const Ref<Node> picture = object.node()->find("RealSprite")) {
+        picture->setLocalPosition({});
+        picture->setLocalScale({1, 1, 1});
     }
 }
 

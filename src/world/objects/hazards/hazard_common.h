@@ -41,4 +41,13 @@ void shapeFireLine(Ref<Danger> danger, std::string_view direction, Vec2 from, Ve
 /// Centres the box of the helper on the segment and stretches it along the facing.
 void shapePathingBox(Ref<PlayfieldObject> helper, std::string_view direction, Vec2 from, Vec2 to, float width);
 
+/// The host of an online game, or a game played alone: the peer that decides what hazards do.
+bool decidesHere();
+
+/// An explosion of the object's, once, on the host, as the object's destruction leaves it.
+void explodeOnce(ObjectReal& object, std::string type, Ref<PlayfieldObject> damager, bool mustSpawnOnClients);
+
+/// Switches the animator off and puts the picture that "MachineOperate" moves and scales back in its place.
+void putBackRealSprite(ObjectReal& object);
+
 }  // namespace gorvanth::hazards
