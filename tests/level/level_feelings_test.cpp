@@ -63,8 +63,8 @@ TEST_F(LevelFeelingsTest, EachFeelingCanBeChosenAheadAndRuns) {
         const bool soldiersCame = gc->agentList.any([](Ref<Agent> agent) { return agent->warZoneHero; });
         EXPECT_EQ(soldiersCame, name == "WarZone");
         if (name == "DropBombs") {
-            // Bombs fell after 2 and 7 seconds, but the falling bomb has no template yet.
-            expectGuards(2);
+            // Bombs came down after 2 and 7 seconds; the second is still in the air.
+            EXPECT_EQ(gc->bombsFallingList.size(), 1);
         }
     }
 }

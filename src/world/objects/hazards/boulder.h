@@ -6,7 +6,15 @@
 
 namespace gorvanth {
 
-/// A large boulder that blocks the way until it is broken.
-class Boulder : public ObjectReal {};
+/// A large rock that blocks the way and the view until one hard hit breaks it.
+class Boulder : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void onStart() override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+    using ObjectReal::DestroyMe;
+    void DestroyMe(Ref<PlayfieldObject> damagerObject) override;
+};
 
 }  // namespace gorvanth

@@ -6,7 +6,13 @@
 
 namespace gorvanth {
 
-/// A small boulder that blocks the way until it is broken.
-class BoulderSmall : public ObjectReal {};
+/// A rock small enough to pick up and throw.
+class BoulderSmall : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void onStart() override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+};
 
 }  // namespace gorvanth

@@ -6,7 +6,13 @@
 
 namespace gorvanth {
 
-/// A fan in a wall that cuts whoever walks into it.
-class Fan : public ObjectReal {};
+/// A standing fan whose blades cut and throw back whoever touches them.
+class Fan : public ObjectReal {
+public:
+    void onCreate() override;
+    void onStart() override;
+    void ObjectCollide(Ref<PlayfieldObject> collidingObject, bool isTrigger) override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+};
 
 }  // namespace gorvanth
