@@ -84,7 +84,7 @@ void FanMoving::ObjectCollideWall(Ref<Node> collidingObject, bool isTrigger) {
 
 void FanMoving::MyCollision(Ref<PlayfieldObject> collidingObject) {
     if (!collidingObject) {
-        movementDirection = hazards::reversed(movementDirection);
+        movementDirection = hazards::opposite(movementDirection);
         return;
     }
     if (const Ref<Agent> agent = collidingObject.as<Agent>()) {
@@ -95,7 +95,7 @@ void FanMoving::MyCollision(Ref<PlayfieldObject> collidingObject) {
     }
     const Ref<ObjectReal> object = collidingObject.as<ObjectReal>();
     if (object && !object->notRealObject && !object->OnFloor) {
-        movementDirection = hazards::reversed(movementDirection);
+        movementDirection = hazards::opposite(movementDirection);
     }
 }
 
@@ -111,10 +111,10 @@ void FanMoving::ObjectUpdate() {
     if (!activeObject) {
         return;
     }
-    const Vec2 step = hazards::unitToward(movementDirection) * (Time::deltaTime() * kFanSpeed);
+    const Vec2 step = hazards::stepOf(movementDirection) * (Time::deltaTime() * kFanSpeed);
     const Vec3 moved = tr->toWorld({step, 0});
     tr->setPositionXY(moved.xy());
-    hazards::setMovingDepth(tr);
+    hazards::moveWithDepth(tr, tr->position().xy());
 }
 
 }  // namespace gorvanth
