@@ -157,6 +157,7 @@ void buildBareMainGUI(Ref<Node> root) {
     addPart<Label>(root, "VersionText");
     addPart<Label>(root, "VersionText2");
     buildInventoryScreen(root);
+    buildSplitScreenViews(root);
 }
 
 void buildBareNonClickableGUI(Ref<Node> root) {
@@ -192,6 +193,7 @@ void buildBareWorldSpaceGUI(Ref<Node> root) {
     scaler->addChild("WeaponSelection");
     gui.talkTextNest = root->addChild("TalkTextNest");
     gui.statusEffectTextNest = root->addChild("StatusEffectTextNest");
+    buildWorldSpaceGUIParts(gui);
 }
 
 void buildBareWorldSpaceGUIP(Ref<Node> root) {

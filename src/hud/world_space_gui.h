@@ -18,11 +18,28 @@ public:
     Ref<Node> tr;
     Ref<Agent> agent;
 
+    int worldSpaceGUIID = 0;  ///< its place in the order in which the GUIs woke this level, from 0
+
     // Parents of what floats over the playfield
     Ref<Node> statusEffectTextNest;
     Ref<Node> talkTextNest;
+    Ref<Node> objectInfoNest;
     Ref<Node> stateIndicatorNest;
     Ref<Node> questMarkerTextNest;
+    Ref<Node> agentHealthBarNest;
+    Ref<Node> operatingBarNest;
+    Ref<Node> playerIndicatorNest;
+
+    // The scalers that follow the camera's zoom
+    Ref<Node> worldSpaceGUIScalerTR;
+    Ref<Node> worldSpaceGUIMainScalerTR;
+    Ref<Node> worldSpaceGUIP1ScalerTR;
+    Ref<Node> worldSpaceGUIP2ScalerTR;
+    Ref<Node> worldSpaceGUIP3ScalerTR;
+    Ref<Node> worldSpaceGUIP4ScalerTR;
+    Ref<Node> worldSpaceGUIAltScalerTR;
+    Ref<Node> objectButtonBottomTR;  ///< on the phone, the lowest point of the screen that the bubble may reach
+    float previousZoomFactor = 0.0f;
 
     // The instructions shown at the start of a level
     Ref<Node> startingInfo;
@@ -38,11 +55,15 @@ public:
     Ref<RectNode> objectNameDisplayTextRect;
     Ref<RectNode> objectNameDisplayBackgroundRect;
     Ref<RectNode> objectNameDisplayPanelEdgesRect;
+    Ref<Image> objectNameDisplayPanelEdgesImage;
+    Ref<Image> objectNameDisplayBackgroundImage;
     Ref<Node> objectButtons;
     Ref<Node> chest;
     Ref<Node> chest2;  ///< the panel inside the chest view, scaled on the phone
     Ref<Node> npcChest;
     Ref<Node> npcChest2;
+    Ref<Node> chest2t;  ///< on the phone, where the chest view's panel stands: a point of the name display
+    Ref<Node> npcChest2t;
     Ref<Node> useOn;
     Ref<Button> takeAllButton;
     Ref<MainGUI> mainGUI;
@@ -60,6 +81,8 @@ public:
     bool openedUseOn = false;
     bool justClosedChest = false;
     bool justClosedNPCChest = false;
+    bool justClosedUseOn = false;
+    bool showingInterface = false;
     bool takeAllClose = false;  ///< the take-all button reads "Close"
 
     // The bubble of object buttons: twelve slots, slot i in the button named "ObjectButton" i + 1
@@ -78,6 +101,8 @@ public:
     void WorldSpaceGUILateUpdate();
     void HideEverything();
     void HideEverything2();
+    void EnterWorldSpaceGUI();
+    void ExitWorldSpaceGUI();
     void DestroyStartingInfo();
     /// Fills the player's panel of first hints from the current bindings, or gives the tooltip its pad icons.
     void SetStartingInfo();
@@ -91,6 +116,7 @@ public:
     void FillKeyboardStartingInfo(Ref<Node> panel);
     void ShowObjectNameDisplay();
     void HideObjectNameDisplay();
+    Routine HideObjectNameDisplay2();
 
     // Object buttons, numbered from 1
     /// Appends "Done" to `buttons` when it is missing.
@@ -111,8 +137,23 @@ public:
     void HideNPCChest(Ref<Agent> interactingAgent);
     void HideUseOn(Ref<Agent> interactingAgent);
     void TakeAllFromChest();
+
+private:
+    // The steps of waking up, which find what the GUI works with by name
+    void findNests();
+    void findOwnViews();
+    void findBubbleAndNameDisplay();
+    void findScalers();
+    void linkSplitScreenPlayer();
+    void moveViewsToOwnScreen();
+    void switchSplitScreenViews();
 };
 
+/// Gives the bubble, the name display and the views the canvases in the world by which they open and close, with the
+/// nests and points that the set-up finds by name.
+void buildWorldSpaceGUIParts(WorldSpaceGUI& gui);
+/// The views of two- and four-player games, which stand on a player's own screen under the main GUI's "2Player".
+void buildSplitScreenViews(Ref<Node> mainGUIRoot);
 /// Adds the twelve buttons of the bubble under the GUI's "ObjectButtons".
 void buildObjectButtonBubble(WorldSpaceGUI& gui);
 /// Adds the chest view and the NPC view under the GUI's "Scaler", with the take-all button.

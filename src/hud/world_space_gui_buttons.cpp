@@ -30,6 +30,7 @@ constexpr float kPressDelay = 0.25F;  // real seconds before Interact may push a
 constexpr float kChatHideDelay = 0.01F;
 constexpr Vec2 kButtonSize{256, 40};
 constexpr float kButtonStep = 40;
+constexpr float kButtonTextInset = 14;
 
 // Price codes that stand for an item instead of money.
 constexpr int kBananaPrice = 6789;
@@ -133,13 +134,17 @@ void buildObjectButton(WorldSpaceGUI& gui, Ref<Node> list, int number) {
     root->setLocalPosition({0, -kButtonStep * static_cast<float>(number - 1), 0});
     ButtonHelper& helper = *root->add<ButtonHelper>();
     helper.buttonEdgesImage = root->add<Image>();
+    // Without pictures of its own the button takes the theme's panel.
+    helper.buttonEdgesImage->frame = engine::FrameStyle::Panel;
+    helper.buttonEdgesImage->color = engine::theme::kPanel;
     helper.button = root->add<Button>();
     helper.selectable = helper.button;
     helper.worldSpaceGUI = &gui;
     const Ref<Node> text = root->addChild("Text");
-    text->add<RectNode>()->setSizeDelta(kButtonSize);
+    text->add<RectNode>()->setSizeDelta(kButtonSize - Vec2(2 * kButtonTextInset, 0));
     const Ref<Label> label = text->add<Label>();
     label->wraps = false;
+    label->align = engine::Align::Left;
     helper.button->onClick.add([&gui, number] { gui.PressedButton(number); });
     root->setActive(false);
     gui.ObjectButtonRealList.add(&helper);

@@ -3,6 +3,7 @@
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
 #include "engine/ui/label.h"
+#include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -48,6 +49,8 @@ TEST_F(ObjectButtonsTest, TheCrowbarButtonShowsItsCostAndAPressPriesTheCrateOpen
     EXPECT_EQ(bubble().ObjectButtonList[0]->buttonName, "UseCrowbar");
     EXPECT_TRUE(bubble().ObjectButtonRealList[1]->node()->activeSelf());
     EXPECT_FALSE(bubble().ObjectButtonRealList[2]->node()->activeSelf());
+    // A press is taken only once the bubble has popped in; this one comes as the pop ends.
+    player->mainGUI->interfaceAnimPlaying = false;
     bubble().PressedButton(1);
     runFor(2.2s);
     EXPECT_FALSE(crate->locked());

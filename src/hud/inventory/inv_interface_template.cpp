@@ -275,7 +275,7 @@ void buildInventoryWorldParts(Ref<Node> worldSpaceGUIRoot) {
         if (view) {
             Widget(view)
                 .size({300, 120})
-                .image("ViewFrame", nullptr, {300, 120})
+                .image("PanelEdges", nullptr, {300, 120})
                 .frame(FrameStyle::Window)
                 .passive()
                 .node()

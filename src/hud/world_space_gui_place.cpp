@@ -1,0 +1,260 @@
+// After each frame: the open views, the bubble, the name over it and the operating bar follow what the player deals
+// with, the scalers follow the camera's zoom, and with several players on one screen everything stays in view.
+#include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
+#include "camera/camera_script.h"
+#include "core/game_controller.h"
+#include "engine/render/camera.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "hud/main_gui.h"
+#include "hud/widgets/player_indicator.h"
+#include "hud/world_space_gui.h"
+#include "input/touch/mobile_object_buttons.h"
+#include "menus/lists/button_helper.h"
+#include "world/objects/operating_bar.h"
+#include "world/objects/playfield_object.h"
+
+namespace gorvanth {
+namespace {
+
+// Offsets in world units from the anchor point.
+constexpr Vec2 kChestViewOffset{0.32F, -1.48F};
+constexpr Vec2 kNPCChestViewOffset{1.6F, -1.48F};
+constexpr float kBubbleDrop = 0.72F;
+constexpr float kOperatingBarDrop = 0.68F;
+/// How far inside the view's edges things stay, and the step down when one is pushed in from the side.
+constexpr float kViewMargin = 2.5F;
+constexpr float kEdgeDrop = 0.48F;
+constexpr float kTopAllowance = 1.92F;
+/// A lift that finds no button takes the lowest point as far away.
+constexpr float kNoButtonBottom = 1000;
+
+struct ViewBounds {
+    float right = 0;
+    float left = 0;
+    float top = 1.44F;
+    float bottom = -0.48F;
+};
+
+bool sharedScreen() {
+    return gc->localCoop() && !gc->splitScreen;
+}
+
+bool nodeActive(Ref<Node> node) {
+    return node && node->activeInHierarchy();
+}
+
+/// The point that the widgets hang from: the thing dealt with, or the player when reaching from afar.
+Vec2 anchorPoint(WorldSpaceGUI& gui) {
+    const Ref<Node> object = gui.intObject;
+    if (!object) {
+        if (gui.openedObjectButtons) {
+            gui.HideObjectButtons();
+        }
+        if (gui.openedObjectNameDisplay) {
+            gui.HideObjectNameDisplay();
+        }
+        return {0, 0};
+    }
+    const Agent& agent = *gui.agent;
+    const Vec3 at = object->position();
+    const Vec3 self = agent.node()->position();
+    const float lower = std::min(self.y, at.y);
+    if (gc->phoneVersion) {
+        if (gui.openedChest || gui.openedNPCChest) {
+            const Ref<Camera> camera = Camera::main();
+            const Vec3 centre = camera ? camera->node()->position() : at;
+            return {centre.x, centre.y};
+        }
+        return {at.x, at.y};
+    }
+    const InteractionHelper& helper = *agent.interactionHelper;
+    if (helper.interactingFar || agent.wasInteractingFar) {
+        if (helper.interactingCounter || agent.wasInteractingCounter) {
+            return {self.x, lower};
+        }
+        return {at.x, at.y};
+    }
+    return {at.x, lower};
+}
+
+ViewBounds viewBounds(const WorldSpaceGUI& gui) {
+    const Agent& agent = *gui.agent;
+    const bool someoneShown = nodeActive(gui.objectButtons) || nodeActive(gui.objectNameDisplay) ||
+                              (agent.operatingBar && nodeActive(agent.operatingBar->node())) ||
+                              static_cast<bool>(agent.playerIndicator);
+    if (!gc->phoneVersion && !(sharedScreen() && someoneShown)) {
+        return {};
+    }
+    const Ref<Agent> owner = gui.mainGUI ? gui.mainGUI->agent : gui.agent;
+    const Ref<Camera> camera = owner && owner->agentCamera ? owner->agentCamera->originalCamera : Ref<Camera>();
+    if (!camera) {
+        return {};
+    }
+    const float h = camera->orthographicSize;
+    const float w = h * camera->aspect();
+    const Vec3 centre = camera->node()->position();
+    return {.right = centre.x + w - kViewMargin,
+            .left = centre.x - w + kViewMargin,
+            .top = centre.y + h - kViewMargin - kEdgeDrop + kTopAllowance,
+            .bottom = centre.y - h + kViewMargin - kEdgeDrop};
+}
+
+void scale(Ref<Node> scaler, float amount) {
+    if (scaler) {
+        scaler->setLocalScale({amount, amount, 1});
+    }
+}
+
+void followZoom(WorldSpaceGUI& gui) {
+    const Ref<CameraScript> script = gui.agent->agentCamera;
+    if (!script || !script->actualCamera) {
+        return;
+    }
+    const float z = script->actualCamera->zoom();
+    if (z == gui.previousZoomFactor) {
+        return;
+    }
+    const float k = script->zoomScaleCam * 0.01F;
+    scale(gui.worldSpaceGUIScalerTR, k / z);
+    if (gc->arcadeMode) {
+        scale(gui.worldSpaceGUIMainScalerTR, k / z);
+        scale(gui.worldSpaceGUIAltScalerTR, k / z);
+    }
+    const Ref<Node> own[] = {gui.worldSpaceGUIP1ScalerTR, gui.worldSpaceGUIP2ScalerTR, gui.worldSpaceGUIP3ScalerTR,
+                             gui.worldSpaceGUIP4ScalerTR};
+    const int player = gui.agent->isPlayer;
+    if (player >= 1 && player <= 4) {
+        scale(own[player - 1], k / z);
+    }
+    if (player == 1) {
+        // The shared views of a split screen show the world smaller than one player's camera does.
+        float t = z;
+        if (gc->splitScreen && gc->coopMode) {
+            t = 0.8F;
+        } else if (gc->splitScreen && gc->fourPlayerMode) {
+            t = 0.6F;
+        }
+        scale(gui.worldSpaceGUIMainScalerTR, k / t);
+        scale(gui.worldSpaceGUIAltScalerTR, k / t);
+    }
+    gui.previousZoomFactor = z;
+}
+
+/// With several players on one screen, a widget pushed past a side comes in a little lower, and never leaves the
+/// top or the bottom.
+void keepInView(Ref<Node> widget, const ViewBounds& bounds) {
+    if (!sharedScreen()) {
+        return;
+    }
+    Vec3 at = widget->position();
+    if (at.x > bounds.right) {
+        at = {bounds.right, at.y - kEdgeDrop, at.z};
+    } else if (at.x < bounds.left) {
+        at = {bounds.left, at.y - kEdgeDrop, at.z};
+    }
+    if (at.y > bounds.top) {
+        at.y = bounds.top;
+    } else if (at.y < bounds.bottom) {
+        at.y = bounds.bottom;
+    }
+    widget->setPosition(at);
+}
+
+/// On the phone the bubble rises so that its lowest button stays above the bottom of the screen.
+float phoneLift(const WorldSpaceGUI& gui) {
+    const Ref<MobileObjectButtons> touch = gui.objectButtons->get<MobileObjectButtons>();
+    if (!touch || !gui.objectButtonBottomTR) {
+        return 0;
+    }
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) {
+        return 0;
+    }
+    // On the screen canvas a position is a point of the screen.
+    const Vec3 point = gui.objectButtonBottomTR->position();
+    const float floor = camera->screenToWorld({point.x, point.y}).y;
+    float lowest = kNoButtonBottom;
+    for (const Ref<RectNode> button : touch->buttons) {
+        if (button && button->node()->activeInHierarchy()) {
+            lowest = std::min(lowest, button->worldCorners()[0].y);
+        }
+    }
+    return std::max(0.0F, floor - lowest);
+}
+
+void placeViews(WorldSpaceGUI& gui, Vec2 anchor) {
+    if (gc->localCoop()) {
+        return;
+    }
+    if (gui.openedChest && nodeActive(gui.chest)) {
+        gui.chest->setPosition({anchor + kChestViewOffset, 0});
+        if (gc->phoneVersion && gui.chest2 && gui.chest2t) {
+            gui.chest2->setPosition(gui.chest2t->position());
+        }
+    }
+    if (gui.openedNPCChest && nodeActive(gui.npcChest)) {
+        gui.npcChest->setPosition({anchor + kNPCChestViewOffset, 0});
+        if (gc->phoneVersion && gui.npcChest2 && gui.npcChest2t) {
+            gui.npcChest2->setPosition(gui.npcChest2t->position());
+        }
+    }
+}
+
+void placeNameDisplay(WorldSpaceGUI& gui, Vec2 anchor, float lift, const ViewBounds& bounds) {
+    if (!nodeActive(gui.objectNameDisplay)) {
+        return;
+    }
+    gui.objectNameDisplay->setPosition({anchor.x, anchor.y - kBubbleDrop + lift, 0});
+    keepInView(gui.objectNameDisplay, bounds);
+    if (!gui.objectNameDisplayTextRect) {
+        return;
+    }
+    // The name's rectangle fits its text, and the plate fits the rectangle.
+    if (gui.objectNameDisplayText) {
+        gui.objectNameDisplayTextRect->setWidth(gui.objectNameDisplayText->preferredWidth());
+    }
+    const float width = gui.objectNameDisplayTextRect->width();
+    ButtonHelper::titleNameWidth = width;
+    for (const Ref<RectNode> plate : {gui.objectNameDisplayBackgroundRect, gui.objectNameDisplayPanelEdgesRect}) {
+        if (plate) {
+            plate->setSize({width * 0.5F + 50, plate->height()});
+        }
+    }
+}
+
+}  // namespace
+
+void WorldSpaceGUI::WorldSpaceGUILateUpdate() {
+    if (!gc->loadComplete || !agent) {
+        return;
+    }
+    const Vec2 anchor = anchorPoint(*this);
+    const ViewBounds bounds = viewBounds(*this);
+    followZoom(*this);
+    placeViews(*this, anchor);
+    float lift = 0;
+    if (nodeActive(objectButtons)) {
+        objectButtons->setPosition({anchor.x, anchor.y - kBubbleDrop, 0});
+        keepInView(objectButtons, bounds);
+        if (gc->phoneVersion) {
+            lift = phoneLift(*this);
+            if (lift > 0) {
+                objectButtons->setPosition(objectButtons->position() + Vec3(0, lift, 0));
+            }
+        }
+    }
+    placeNameDisplay(*this, anchor, lift, bounds);
+    if (agent->operatingBar && nodeActive(agent->operatingBar->node())) {
+        const Ref<Node> bar = agent->operatingBar->node();
+        bar->setPosition({anchor.x, anchor.y - kOperatingBarDrop, 0});
+        keepInView(bar, bounds);
+    }
+    justClosedChest = false;
+    justClosedNPCChest = false;
+    justClosedUseOn = false;
+    justClosedObjectButtons = false;
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,101 @@
+// The look of a player's world-space GUI: the canvases by which the bubble, the name over it and the two views show
+// and hide, the name's plate, the points where the phone puts the views' panels, and the split-screen copies of the
+// views on each player's own screen. The bubble's buttons and the views' slots are built beside their code.
+#include "core/layers.h"
+#include "engine/render/drawable.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widget.h"
+#include "hud/world_space_gui.h"
+
+namespace gorvanth {
+namespace {
+
+using engine::Align;
+using engine::FrameStyle;
+using engine::Widget;
+namespace theme = engine::theme;
+
+/// Over the agents and the objects, under the operating bar.
+constexpr int kSortingOrder = 2;
+constexpr Vec2 kNamePlate{300, 54};
+constexpr Vec2 kBubbleSize{360, 600};
+constexpr Vec2 kViewSize{300, 120};
+
+/// A canvas of its own in the world, closed until its panel opens. The scaler above it turns canvas units into the
+/// world's, so the canvas itself keeps a scale of 1.
+void closedWorldCanvas(Ref<Node> panel, Vec2 size) {
+    const Widget part = Widget(panel).size(size).worldCanvas(kSortingOrder, 1);
+    const Ref<Canvas> canvas = panel->get<Canvas>();
+    canvas->sortingLayer = SortingLayer::Interface;
+    canvas->setEnabled(false);
+    canvas->raycasts = false;
+    panel->getOrAdd<CanvasGroup>();
+    panel->setLayerRecursively(Layer::Interface);
+    (void)part;
+}
+
+void buildNameDisplay(WorldSpaceGUI& gui) {
+    const Widget display(gui.objectNameDisplay);
+    const Widget plate = display.group("Plate").size(kNamePlate);
+    plate.image("Background", nullptr, kNamePlate).frame(FrameStyle::Panel).passive();
+    plate.image("PanelEdges", nullptr, kNamePlate).frame(FrameStyle::Outline).passive().color(theme::kAccent);
+    // The plate is sized from the text's rectangle times a half, so the text is drawn at half its size.
+    const Widget name = plate.label("Text").size({560, 2 * kNamePlate.y});
+    name.fontSize(2 * theme::kTextSize).bold().noWrap().align(Align::Center);
+    name.node()->setLocalScale({0.5F, 0.5F, 1});
+    plate.node()->setAsFirstSibling();
+    // The bubble's first button stands at the anchor, and the name just above it.
+    plate.rect()->setAnchoredPosition({0, kNamePlate.y});
+    // The phone puts the views' panels at these points of the name display.
+    display.group("c2").size({0, 0}).rect()->setAnchoredPosition({-160, -220});
+    display.group("nc2").size({0, 0}).rect()->setAnchoredPosition({160, -220});
+    closedWorldCanvas(gui.objectNameDisplay, kNamePlate);
+}
+
+/// The place under a view's panel that holds a pad player's tooltip.
+void addTooltipPlace(Ref<Node> panel, std::string_view name) {
+    if (const Ref<Node> place = panel ? panel->find(name) : Ref<Node>()) {
+        if (!place->find(std::string(name) + "2")) {
+            place->addChild(std::string(name) + "2");
+        }
+    }
+}
+
+}  // namespace
+
+void buildWorldSpaceGUIParts(WorldSpaceGUI& gui) {
+    closedWorldCanvas(gui.chest, kViewSize);
+    closedWorldCanvas(gui.npcChest, kViewSize);
+    closedWorldCanvas(gui.objectButtons, kBubbleSize);
+    addTooltipPlace(gui.chest2, "TooltipParentChest");
+    addTooltipPlace(gui.npcChest2, "TooltipParentNPCChest");
+    buildNameDisplay(gui);
+    if (!gui.node()->find("StateIndicatorNest")) {
+        gui.stateIndicatorNest = gui.node()->addChild("StateIndicatorNest");
+    }
+}
+
+void buildSplitScreenViews(Ref<Node> mainGUIRoot) {
+    const Widget split = Widget(mainGUIRoot).group("2Player");
+    for (const char* view : {"Chest", "NPCChest"}) {
+        const Widget root = split.group(view).size(kViewSize);
+        const Widget panel = root.group(std::string(view) + "2").size(kViewSize);
+        panel.image("PanelEdges", nullptr, kViewSize).frame(FrameStyle::Window).passive();
+        const std::string tooltip = std::string("TooltipParent") + view;
+        panel.group(tooltip).group(tooltip + "2");
+        root.canvas();
+        root.node()->get<Canvas>()->setEnabled(false);
+        root.node()->getOrAdd<CanvasGroup>();
+    }
+    split.group("UseOn").canvas();
+    split.group("ObjectButtons").canvas();
+    for (const char* closed : {"UseOn", "ObjectButtons"}) {
+        split.node()->find(closed)->get<Canvas>()->setEnabled(false);
+        split.node()->find(closed)->setActive(false);
+    }
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,106 @@
+// A player's world-space GUI: binding at the level start, the widgets that follow the crate a player deals with, the
+// scalers that follow the zoom, and closing everything.
+#include "hud/world_space_gui.h"
+
+#include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
+#include "camera/camera_script.h"
+#include "core/game_controller.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/main_gui.h"
+#include "level/spawner_main.h"
+#include "menus/lists/button_helper.h"
+#include "support/game_test.h"
+#include "world/objects/furniture/crate.h"
+#include "world/objects/object_sprite.h"
+
+namespace gorvanth {
+namespace {
+
+class WorldSpaceGUITest : public GameTest {
+protected:
+    Ref<Agent> player;
+    Ref<Crate> crate;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        player = startInArena("Soldier");
+        crate = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Crate", {}).as<Crate>();
+        crate->setSupplyCrate("Scientist");
+        place(player, at(0, 1.3f));
+        runFrames(3);
+        player->interactionHelper->TriggerList.addOnce(crate->objectSprite->go);
+    }
+
+    WorldSpaceGUI& gui() const { return *player->worldSpaceGUI; }
+    static bool canvasOn(Ref<Node> panel) { return panel->get<Canvas>()->enabled(); }
+};
+
+TEST_F(WorldSpaceGUITest, TheLevelStartBindsTheGUIAndLeavesEveryViewClosed) {
+    EXPECT_EQ(gui().agent, player);
+    EXPECT_EQ(gui().mainGUI, player->mainGUI);
+    EXPECT_EQ(gui().worldSpaceGUIID, 0);
+    EXPECT_EQ(gui().ObjectButtonRealList.size(), WorldSpaceGUI::kObjectButtonCount);
+    EXPECT_EQ(gui().ObjectButtonList.size(), WorldSpaceGUI::kObjectButtonCount);
+    EXPECT_TRUE(gui().takeAllButton);
+    EXPECT_TRUE(gui().chest2t && gui().npcChest2t);
+    EXPECT_TRUE(gui().operatingBarNest);
+    EXPECT_EQ(player->mainGUI->invInterface->tooltipParentChest->name, "TooltipParentChest2");
+    for (const Ref<Node> view : {gui().chest, gui().npcChest, gui().objectButtons, gui().objectNameDisplay}) {
+        EXPECT_FALSE(canvasOn(view)) << view->name;
+    }
+    EXPECT_FALSE(gui().openedChest || gui().openedNPCChest || gui().openedObjectButtons);
+}
+
+TEST_F(WorldSpaceGUITest, TheBubbleAndTheNameHangUnderTheLowerOfPlayerAndObject) {
+    give(player, "Crowbar", 45);
+    crate->Interact(player);
+    runFor(0.5s);
+    ASSERT_TRUE(gui().openedObjectButtons);
+    EXPECT_TRUE(gui().openedObjectNameDisplay);
+    EXPECT_TRUE(canvasOn(gui().objectButtons));
+    EXPECT_TRUE(canvasOn(gui().objectNameDisplay));
+    const float lower = std::min(player->node()->position().y, crate->node()->position().y);
+    const Vec3 bubble = gui().objectButtons->position();
+    EXPECT_FLOAT_EQ(bubble.x, crate->node()->position().x);
+    EXPECT_NEAR(bubble.y, lower - 0.72f, 1e-4);
+    EXPECT_NEAR(gui().objectNameDisplay->position().y, lower - 0.72f, 1e-4);
+    const float width = gui().objectNameDisplayTextRect->width();
+    EXPECT_FLOAT_EQ(ButtonHelper::titleNameWidth, width);
+    EXPECT_FLOAT_EQ(gui().objectNameDisplayBackgroundRect->width(), width * 0.5f + 50);
+
+    gui().HideEverything();
+    runFrames(2);
+    EXPECT_FALSE(gui().openedObjectButtons);
+    EXPECT_FALSE(gui().openedObjectNameDisplay);
+    EXPECT_FALSE(gui().interactionObject);
+    EXPECT_FALSE(player->interactionHelper->interactionObject);
+}
+
+TEST_F(WorldSpaceGUITest, TheScalersChangeOnlyWhenTheZoomDoes) {
+    const Ref<Camera> camera = player->agentCamera->actualCamera;
+    const float k = player->agentCamera->zoomScaleCam * 0.01f;
+    runFrames(1);
+    EXPECT_FLOAT_EQ(gui().previousZoomFactor, camera->zoom());
+    gui().worldSpaceGUIScalerTR->setLocalScale({5, 5, 1});
+    gui().WorldSpaceGUILateUpdate();
+    EXPECT_FLOAT_EQ(gui().worldSpaceGUIScalerTR->localScale().x, 5);
+    camera->setZoom(camera->zoom() * 2);
+    gui().WorldSpaceGUILateUpdate();
+    EXPECT_FLOAT_EQ(gui().worldSpaceGUIScalerTR->localScale().x, k / camera->zoom());
+    EXPECT_FLOAT_EQ(gui().worldSpaceGUIP1ScalerTR->localScale().x, k / camera->zoom());
+}
+
+TEST_F(WorldSpaceGUITest, TheProtectionTimeCountsDownInRealTime) {
+    gc->mainTimeScale = 0.5f;
+    gui().timeOnObjectButtons = 0.25f;
+    runFor(0.2s);
+    EXPECT_LT(gui().timeOnObjectButtons, 0.25f - 0.15f);
+}
+
+}  // namespace
+}  // namespace gorvanth
