@@ -89,10 +89,9 @@ void completeInventory(const Widget& root, MainGUI& gui) {
         mobileMask.rect()->setSize(inventory.rect()->size());
     }
     const Widget toolbar = Widget(gui.toolbar).alpha(1);
+    // The toolbar's own panel is its frame; the place that a pad's frame takes stays empty.
     if (!gui.toolbar->find("PanelEdgesJ")) {
-        toolbar.panel("PanelEdgesJ", toolbar.rect()->size() + Vec2(theme::kGap, theme::kGap), FrameStyle::Outline)
-            .passive()
-            .hidden();
+        toolbar.group("PanelEdgesJ").hidden();
     }
     const Ref<Node> mask = gui.toolbar->find("Mask");
     for (const char* frame : {"PanelEdges", "PanelEdgesK"}) {

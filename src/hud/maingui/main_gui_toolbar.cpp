@@ -31,6 +31,12 @@ void setGroupAlpha(const Ref<Node>& node, float alpha) {
     }
 }
 
+/// A bar that stands in a panel of its own hides with its panel, so that no empty frame is left on screen.
+Ref<Node> panelOf(const Ref<Node>& bar, std::string_view areaName) {
+    const Ref<Node> area = bar ? bar->parent() : Ref<Node>();
+    return area && area->name == areaName ? area : bar;
+}
+
 template <class T>
 Ref<Node> nodeOf(const Ref<T>& component) {
     return component ? component->node() : Ref<Node>();
@@ -129,7 +135,7 @@ void MainGUI::HideToolbarAndOtherInfo() {
     }
     SwitchOtherInfo(0);
     if (agent->skillBar) {
-        setGroupAlpha(agent->skillBar->node(), 0);
+        setGroupAlpha(panelOf(agent->skillBar->node(), "SkillBarArea"), 0);
         setGroupAlpha(nodeOf(agent->skillBar->skillBarLevelNum), 0);
         setGroupAlpha(nodeOf(agent->skillBar->skillText), 0);
     }
@@ -147,7 +153,7 @@ void MainGUI::ShowToolbarAndOtherInfo() {
     setActive(nodeOf(agent->statusEffects->myStatusEffectDisplay), true);
     // Only co-op brings the skill bar back; four players keep it hidden once a panel has opened.
     if (gc->coopMode && agent->skillBar) {
-        setGroupAlpha(agent->skillBar->node(), 1);
+        setGroupAlpha(panelOf(agent->skillBar->node(), "SkillBarArea"), 1);
         setGroupAlpha(nodeOf(agent->skillBar->skillBarLevelNum), 1);
         setGroupAlpha(nodeOf(agent->skillBar->skillText), 1);
     }
@@ -158,7 +164,7 @@ void MainGUI::SwitchOtherInfo(float alpha) {
         setGroupAlpha(agent->inventory->buffDisplay->node(), alpha);
     }
     if (const Ref<HealthBar> bar = agent->healthBar) {
-        setGroupAlpha(bar->node(), alpha);
+        setGroupAlpha(panelOf(bar->node(), "HealthBarArea"), alpha);
         setGroupAlpha(bar->face, alpha);
         setGroupAlpha(nodeOf(bar->healthText), alpha);
     }
