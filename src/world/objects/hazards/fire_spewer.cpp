@@ -1,11 +1,610 @@
+// The fire spewer: its template, set-up, the flame's path and zone, its on and off cycle, the slide that a trap sets
+// off, switching and destruction.
 #include "world/objects/hazards/fire_spewer.h"
 
+#include "agents/agent.h"
+#include "agents/ai/danger.h"
+#include "agents/ai/pathfinding_ai.h"
+#include "audio/audio_handler.h"
+#include "core/game_controller.h"
+#include "core/layers.h"
+#include "engine/paths/path_area.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "level/spawner_main.h"
+#include "net/object_mult_object.h"
+#include "weapons/bullet.h"
+#include "world/objects/hazards/hazard_common.h"
+#include "world/objects/machines/machine_common.h"
+#include "world/objects/object_sprite.h"
 #include "world/objects/object_template.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
 
-const ObjectTemplate<FireSpewer> kFireSpewer("FireSpewer", {.pathingHelper = true, .dangerHelper = true});
+using hazards::kTile;
+
+const ObjectTemplate<FireSpewer> kFireSpewer("FireSpewer",
+                                             {.moves = true, .pathingHelper = true, .dangerHelper = true});
+
+constexpr int kDamageThreshold = 15;
+constexpr float kShift = 0.2f;
+constexpr float kProbeLead = 0.08f;
+constexpr float kBulletInterval = 0.05f;
+constexpr float kHoldInterval = 0.2f;
+constexpr float kRepathBefore = 0.5f;
+constexpr float kReleaseAfter = 0.2f;
+constexpr float kMustStopMargin = 0.96f;
+constexpr float kSlideSpeed = 3;
+constexpr float kNoUpperLimit = 99999;
+constexpr int kSlideSearch = 100;
+constexpr float kSoundGrace = 0.15f;
+constexpr float kSoundQuiet = 0.1f;
+constexpr float kSoundClock = 5;
+constexpr float kCycleMin = 1;
+constexpr float kCycleMax = 3;
+
+/// One tile behind a wall trap: the wall it hangs on.
+Vec2 backing(std::string_view direction, Vec2 point) {
+    return point - hazards::stepOf(direction) * kTile;
+}
+
+/// The axis along the wall: x for a trap facing north or south, y otherwise.
+float alongWall(std::string_view direction, Vec2 point) {
+    return hazards::alongY(direction) ? point.x : point.y;
+}
 
 }  // namespace
+
+// Life cycle
+
+void FireSpewer::onCreate() {
+    ObjectReal::onCreate();
+    SetVars();
+    if (const Ref<Node> helper = node()->find("DangerHelper")) {
+        dangerHelper = helper->get<PlayfieldObject>();
+    }
+    if (const Ref<Node> helper = node()->find("PathingHelper")) {
+        pathingHelper = helper->get<PlayfieldObject>();
+        if (gc->streamingWorld) {
+            helper->setActive(false);
+        }
+    }
+}
+
+void FireSpewer::SetVars() {
+    shiftTowardWalls = true;
+    faceAwayFromWalls = true;
+    fourDirection = true;
+    shiftAmountEW = kShift;
+    shiftAmountN = kShift;
+    setInteractable(false);
+    hazardType = "NoFlee";
+    setFireProof(true);
+    noInterest = true;
+    attachedToWall = true;
+    state0Time = 2;
+    state1Time = 2;
+    timeToNextstate = 2;
+    setDamageThreshold(kDamageThreshold);
+    agentsCanMove = true;
+    hasUpdate = true;
+    spawnChanceSpecial = gc->levelType != "Tutorial";
+    needsParticleStoppingPoint = true;
+}
+
+void FireSpewer::RecycleAwake() {
+    ObjectReal::RecycleAwake();
+    SetVars();
+    if (dangerHelper) {
+        dangerHelper->RecycleAwake();
+    }
+    if (pathingHelper && !gc->streamingWorld) {
+        pathingHelper->RecycleAwake();
+    }
+}
+
+void FireSpewer::RevertAllVars() {
+    ObjectReal::RevertAllVars();
+    if (state() != 0) {
+        setState(0);
+    }
+    timeToNextstate = 0;
+    timeSinceLastBullet = 0;
+    timeSinceLastPathChange = 0;
+    movingDanger = {};
+    movementDirection.clear();
+    if (particleStoppingPointFireSpewer() != Vec3{}) {
+        setParticleStoppingPointFireSpewer({});
+    }
+    movingDangerPos = {};
+    myBlockerPos = {};
+    originalPosition = {};
+    setFirstTrackPosition({});
+    if (limit1() != kNoUpperLimit) {
+        setLimit1(kNoUpperLimit);
+    }
+    if (limit2() != 0) {
+        setLimit2(0);
+    }
+    stepCount = 0;
+    myBlocker = {};
+    myBlockerMoving1 = {};
+    myBlockerMoving2 = {};
+    clientCanStartMoving = false;
+    foundWall = false;
+    stopAllRoutines();
+    if (dangerHelper) {
+        dangerHelper->RevertAllVars();
+    }
+    if (pathingHelper && !gc->streamingWorld) {
+        pathingHelper->RevertAllVars();
+    }
+    if (objectSprite && objectSprite->rb) {
+        objectSprite->rb->setSimulated(true);
+    }
+}
+
+void FireSpewer::onStart() {
+    ObjectReal::onStart();
+    if (gc->serverPlayer) {
+        setLimit1(kNoUpperLimit);
+        setLimit2(0);
+    }
+    start(StartLate(), "StartLate");
+}
+
+Routine FireSpewer::StartLate() {
+    co_await machines::WaitForSetupMore(this);
+    originalPosition = tr->position();
+    clientCanStartMoving = true;
+    machines::seedForObject(*this);
+    state0Time = rng::range(kCycleMin, kCycleMax);
+    state1Time = rng::range(kCycleMin, kCycleMax);
+    timeToNextstate = state0Time;
+    if (!hazards::alongY(direction()) && dangerHelper) {
+        dangerHelper->tr->setRotation(90);
+    }
+    tr->setRotation(hazards::facingAngle(direction()));
+    if (objectSprite) {
+        objectSprite->node()->setRotation(0);
+    }
+    StartSetupDanger();
+}
+
+// The flame's path
+
+void FireSpewer::StartSetupDanger() {
+    const std::string& facing = direction();
+    const Vec2 origin = originalPosition.xy();
+    const Vec2 step = hazards::stepOf(facing);
+    const Vec2 across{step.y, step.x};
+    for (int k = 1; k <= kPathTiles; ++k) {
+        const Vec2 probe = origin + step * (static_cast<float>(k) * kTile + kProbeLead);
+        myBlocker = gc->tileInfo->IsOverlappingBlocker(probe);
+        for (const float side : {0.0f, kTile, -kTile}) {
+            if (const Shared<TileData> tile = gc->tileInfo->GetTileData(probe + across * side)) {
+                tile->dangerousToWalk = true;
+            }
+        }
+        if (myBlocker) {
+            myBlockerPos = myBlocker->position().xy();
+            break;
+        }
+        if (k == kPathTiles) {
+            myBlockerPos = probe;
+            stepCount = kPathTiles - 1;
+        }
+    }
+    if (gc->serverPlayer && movingObject) {
+        FindSlideLimits();
+    }
+    start(SpawnObjectAgentAtStart(), "SpawnObjectAgentAtStart");
+    if (gc->serverPlayer) {
+        guarded("Couldn't set up danger: ", this, [&] { SetupDanger(); });
+    }
+}
+
+void FireSpewer::FindSlideLimits() {
+    const std::string& facing = direction();
+    const Vec2 origin = originalPosition.xy();
+    const Vec2 axis = hazards::alongY(facing) ? Vec2{1, 0} : Vec2{0, 1};
+    for (const float sign : {1.0f, -1.0f}) {
+        Ref<Node>& found = sign > 0 ? myBlockerMoving1 : myBlockerMoving2;
+        for (int k = 1; k <= kSlideSearch; ++k) {
+            const Vec2 probe = origin + axis * (sign * static_cast<float>(k) * kTile);
+            found = gc->tileInfo->IsOverlapping(probe, "Wall");
+            if (!found) {
+                found = gc->tileInfo->IsOverlapping(probe, "ObjectRealSprite");
+            }
+            if (found) {
+                const float at = alongWall(facing, found->position().xy()) - sign * kTile;
+                sign > 0 ? setLimit1(at) : setLimit2(at);
+                break;
+            }
+            if (gc->tileInfo->IsOverlapping(backing(facing, probe), "Wall")) {
+                continue;
+            }
+            const Vec2 lastBacking = backing(facing, origin + axis * (sign * static_cast<float>(k - 1) * kTile));
+            if (const Ref<Node> wall = gc->tileInfo->IsOverlapping(lastBacking, "Wall")) {
+                const float at = alongWall(facing, wall->position().xy());
+                sign > 0 ? setLimit1(at) : setLimit2(at);
+                break;
+            }
+        }
+    }
+}
+
+void FireSpewer::SetupDanger() {
+    const std::string& facing = direction();
+    const Vec2 self = tr->position().xy();
+    if (myBlockerPos == Vec2{}) {
+        if (!gc->streamingWorld) {
+            hazards::shapePathingBox(pathingHelper, facing, self, self + hazards::stepOf(facing) * 5, 1);
+        }
+        return;
+    }
+    Ref<Danger> zone = dangerHelper->danger;
+    if (!zone) {
+        zone = gc->spawnerMain->SpawnDanger(dangerHelper, "FireSpewer", "Varied");
+    }
+    if (!zone) {
+        zone = dangerHelper->danger;
+    }
+    if (!gc->streamingWorld) {
+        hazards::shapePathingBox(pathingHelper, facing, self, myBlockerPos, 1);
+    }
+    hazards::shapeFireLine(zone, facing, self, myBlockerPos);
+    if (!movementDirection.empty()) {
+        // A sliding spewer's zone covers its whole run.
+        const Ref<BoxCollider> box = zone->get<BoxCollider>();
+        const Vec2 current = box->size();
+        Vec2 size;
+        Vec2 centre;
+        if (hazards::alongY(facing)) {
+            size = {limit1() - limit2(), current.y + kTile};
+            centre = {(limit1() + limit2()) / 2, self.y};
+        } else {
+            size = {current.x, limit1() - limit2()};
+            centre = {self.x + kTile, (limit1() + limit2()) / 2};
+        }
+        box->setSize(size);
+        zone->node()->setPositionXY(centre);
+        movingDanger = zone;
+        movingDangerPos = zone->node()->position();
+        if (!gc->streamingWorld && pathingHelper) {
+            if (const Ref<BoxCollider> pathBox = pathingHelper->node()->get<BoxCollider>()) {
+                pathBox->setSize(size);
+            }
+            pathingHelper->node()->setPositionXY(centre);
+        }
+    }
+    if (objectCollider) {
+        objectCollider->setOffset({0, -0.06f});
+    }
+    zone->curPosition = zone->node()->position().xy();
+    if (movementDirection.empty()) {
+        UpdateDanger();
+        zone->noFlee = true;
+    }
+}
+
+void FireSpewer::UpdateDanger() {
+    if (dangerHelper && dangerHelper->danger) {
+        start(gc->spawnerMain->UpdateDangerAfterLoad(dangerHelper->danger), "UpdateDangerAfterLoad");
+    }
+}
+
+bool FireSpewer::MustStop(Ref<Agent> myAgent) {
+    if ((myAgent->isPlayer != 0 && !myAgent->outOfControl) || myAgent->dontStopForDanger || myAgent->ghost) {
+        return false;
+    }
+    return hazards::aboutToCross(*this, myAgent, tr->position().xy(), kMustStopMargin);
+}
+
+void FireSpewer::ChangePathing() {
+    for (const Ref<Agent>& agent : gc->agentList) {
+        if (agent && agent->pathing == 1) {
+            agent->pathfindingAI->rePath = true;
+        }
+    }
+}
+
+// The cycle
+
+void FireSpewer::StartSpewing() {
+    timeSinceLastBullet = 0;
+    timeSinceLastPathChange = 0;
+    timeToNextstate = state1Time;
+    if (gc->serverPlayer) {
+        setState(1);
+    }
+}
+
+void FireSpewer::HoldAgents() {
+    for (const Ref<Agent>& agent : hazards::agentsInZone(dangerHelper ? dangerHelper->danger : Ref<Danger>())) {
+        if (MustStop(agent)) {
+            agent->SetTempDontMove(true);
+        }
+    }
+}
+
+void FireSpewer::ReleaseAgents(bool run) {
+    for (const Ref<Agent>& agent : hazards::agentsInZone(dangerHelper ? dangerHelper->danger : Ref<Danger>())) {
+        agent->SetTempDontMove(false);
+        agent->SetTempRun(run, 0);
+    }
+}
+
+void FireSpewer::ObjectUpdate() {
+    ObjectReal::ObjectUpdate();
+    if ((!gc->serverPlayer && !clientCanStartMoving) || destroyed() || destroying || !functional()) {
+        return;
+    }
+    const float dt = Time::deltaTime();
+    const bool sliding = !movementDirection.empty();
+    if (state() == 0) {
+        if (activeObject) {
+            timeToNextstate -= dt;
+        }
+        if (gc->serverPlayer && !sliding) {
+            if (timeToNextstate <= state0Time - kReleaseAfter && !agentsCanMove) {
+                ReleaseAgents(true);
+                agentsCanMove = true;
+            }
+            if (timeToNextstate < kRepathBefore) {
+                for (const Ref<Agent>& agent :
+                     hazards::agentsInZone(dangerHelper ? dangerHelper->danger : Ref<Danger>())) {
+                    agent->pathfindingAI->rePath = true;
+                }
+                HoldAgents();
+            }
+        }
+        if (timeToNextstate <= 0) {
+            StartSpewing();
+        }
+    } else {
+        timeToNextstate -= dt;
+        timeSinceLastBullet -= dt;
+        timeSinceLastPathChange -= dt;
+        if (timeSinceLastBullet <= 0) {
+            timeSinceLastBullet = kBulletInterval;
+            const Ref<Bullet> flame = gc->spawnerMain->SpawnBullet(tr->position(), bulletStatus::Fire, this);
+            if (flame) {
+                flame->tr->setRotation(hazards::facingAngle(direction()));
+                gc->audioHandler->Play(this, "FireSpewerFire");
+                start(StartedFire(flame));
+            }
+        }
+        if (gc->serverPlayer) {
+            if (timeSinceLastPathChange <= 0) {
+                timeSinceLastPathChange = kHoldInterval;
+                HoldAgents();
+                agentsCanMove = false;
+            }
+            if (timeToNextstate <= 0) {
+                timeToNextstate = state0Time;
+                setState(0);
+            }
+        }
+    }
+    if (timeSinceLastFlamethrowerFire < kSoundClock) {
+        timeSinceLastFlamethrowerFire += dt;
+    }
+    if (sliding && gc->loadComplete) {
+        Slide(dt);
+    }
+}
+
+Routine FireSpewer::StartedFire(Ref<Bullet> /*bullet*/) {
+    timeSinceLastFlamethrowerFire = 0;
+    co_await seconds(kSoundGrace);
+    if (timeSinceLastFlamethrowerFire > kSoundQuiet) {
+        gc->audioHandler->Fade(this, "FireSpewerFire");
+    }
+}
+
+// Sliding
+
+void FireSpewer::Trap(Ref<Agent> myAgent) {
+    ObjectReal::Trap(myAgent);
+    StartSpewing();
+    if (movementDirection.empty()) {
+        BecomeMovingObject();
+    }
+}
+
+void FireSpewer::BecomeMovingObject() {
+    movingObject = true;
+    setInteractable(false);
+    if (objectCollider) {
+        objectCollider->setTrigger(true);
+    }
+    go->setLayer(Layer::Hazard);
+    noBrokenSprite = true;
+    const std::string& facing = direction();
+    movementDirection = facing == "N" ? "E" : facing == "S" ? "W" : facing == "E" ? "N" : "S";
+    FindColliderSize();
+    SimulateRb(true, true);
+}
+
+void FireSpewer::FindColliderSize() {
+    if (!objectCollider) {
+        return;
+    }
+    if (movementDirection == "N") {
+        objectCollider->setSize({0.32f, 0.28f});
+    } else if (movementDirection == "S") {
+        objectCollider->setSize({0.32f, kTile});
+    } else {
+        objectCollider->setSize({kTile, 0.24f});
+    }
+    objectCollider->setOffset({});
+}
+
+void FireSpewer::Slide(float dt) {
+    if (!simulatedRb) {
+        SimulateRb(true, true);
+    }
+    Vec3 p = tr->position();
+    const Vec2 step = hazards::stepOf(movementDirection);
+    const float along = movementDirection == "N" || movementDirection == "S" ? p.y : p.x;
+    const bool rising = movementDirection == "N" || movementDirection == "E";
+    if ((rising && along > limit1()) || (!rising && along < limit2())) {
+        MyCollision(nullptr);
+    }
+    p += Vec3{step * (kSlideSpeed * dt), 0};
+    p.z = p.y / 1000 - 2;
+    tr->setPosition(p);
+    if (movingDanger) {
+        movingDanger->node()->setPosition(movingDangerPos);
+        movingDanger->curPosition = movingDangerPos.xy();
+    }
+    if (pathingHelper && !gc->streamingWorld) {
+        pathingHelper->node()->setPosition(movingDangerPos);
+    }
+}
+
+void FireSpewer::MyCollision(Ref<PlayfieldObject> collidingObject) {
+    if (collidingObject) {
+        const Ref<ObjectReal> object = collidingObject.as<ObjectReal>();
+        if (collidingObject->node()->tag != "ObjectReal" || !object || object->notRealObject || object->OnFloor) {
+            return;
+        }
+    }
+    movementDirection = hazards::opposite(movementDirection);
+    FindColliderSize();
+    if (gc->multiplayerMode && gc->serverPlayer && (movementDirection == "N" || movementDirection == "E")) {
+        setFirstTrackPosition(tr->position());
+        machines::tellClients(*this, "StartMoving");
+    }
+}
+
+void FireSpewer::ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causer,
+                              Ref<PlayfieldObject> extraObject) {
+    ObjectReal::ObjectAction(myAction, extraString, extraFloat, causer, extraObject);
+    if (!noMoreObjectActions && myAction == "StartMoving" && !clientCanStartMoving) {
+        clientCanStartMoving = true;
+        tr->setPositionXY(firstTrackPosition().xy());
+    }
+    noMoreObjectActions = false;
+}
+
+// Switching and damage
+
+void FireSpewer::ToggleFunctional() {
+    if (functional()) {
+        MakeNonFunctional(nullptr);
+    } else {
+        MakeFunctional();
+    }
+}
+
+void FireSpewer::MakeFunctional() {
+    ObjectReal::MakeFunctional();
+    if (!functional()) {
+        setFunctional(true);
+        SwitchOn();
+    }
+}
+
+void FireSpewer::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
+    ObjectReal::MakeNonFunctional(damagerObject);
+    if (functional()) {
+        setFunctional(false);
+        SwitchOff();
+    }
+}
+
+void FireSpewer::SwitchOn() {
+    guarded("Couldn't set up danger: ", this, [&] { SetupDanger(); });
+}
+
+void FireSpewer::SwitchOff() {
+    gc->audioHandler->Fade(this, "FireSpewerFire");
+    if (gc->serverPlayer && dangerHelper && dangerHelper->danger) {
+        ReleaseAgents(false);
+        dangerHelper->danger->DestroyMe(false);
+    }
+}
+
+void FireSpewer::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
+    ObjectReal::DamagedObject(damagerObject, damageAmount);
+    if (damageAmount >= damageThreshold()) {
+        DestroyMe(damagerObject);
+    }
+}
+
+void FireSpewer::DestroyMe(Ref<PlayfieldObject> damagerObject) {
+    if (destroying) {
+        return;
+    }
+    gc->audioHandler->Fade(this, "FireSpewerFire");
+    if (dangerHelper && dangerHelper->danger) {
+        ReleaseAgents(false);
+    }
+    ObjectReal::DestroyMe(damagerObject);
+    SimulateRb(false, true);
+}
+
+void FireSpewer::SimulateRb(bool isSimulated, bool changeStatus) {
+    if (changeStatus) {
+        simulatedRb = isSimulated;
+    }
+    const bool live = activeObject && !destroying && !destroyed();
+    for (const Ref<RigidBody>& body : {rb, objectSprite ? objectSprite->rb : Ref<RigidBody>()}) {
+        if (!body) {
+            continue;
+        }
+        body->setSimulated(live);
+        if (!live) {
+            body->sleep();
+        }
+    }
+}
+
+// Replicated
+
+int FireSpewer::state() const {
+    return ora->objectInt1();
+}
+
+void FireSpewer::setState(int value) {
+    ora->setObjectInt1(value);
+}
+
+Vec3 FireSpewer::particleStoppingPointFireSpewer() const {
+    return {ora->vector2_1(), 0};
+}
+
+void FireSpewer::setParticleStoppingPointFireSpewer(Vec3 value) {
+    ora->setVector2_1(value.xy());
+}
+
+Vec3 FireSpewer::firstTrackPosition() const {
+    return {ora->vector2_2(), 0};
+}
+
+void FireSpewer::setFirstTrackPosition(Vec3 value) {
+    ora->setVector2_2(value.xy());
+}
+
+float FireSpewer::limit1() const {
+    return ora->objectFloat1();
+}
+
+void FireSpewer::setLimit1(float value) {
+    ora->setObjectFloat1(value);
+}
+
+float FireSpewer::limit2() const {
+    return ora->objectFloat2();
+}
+
+void FireSpewer::setLimit2(float value) {
+    ora->setObjectFloat2(value);
+}
+
 }  // namespace gorvanth

@@ -1,12 +1,437 @@
+// The fireball spitter: its beat of fireballs, its line of fire, the slide a trap sets off, switching and damage.
 #include "world/objects/hazards/fireball_spitter.h"
 
+#include "agents/agent.h"
+#include "agents/ai/danger.h"
+#include "agents/ai/pathfinding_ai.h"
+#include "agents/movement.h"
+#include "audio/audio_handler.h"
+#include "core/game_controller.h"
+#include "core/layers.h"
+#include "engine/paths/path_area.h"
+#include "engine/physics/collider.h"
+#include "level/spawner_main.h"
+#include "net/object_mult_object.h"
+#include "weapons/bullet.h"
+#include "world/objects/hazards/hazard_common.h"
+#include "world/objects/machines/machine_common.h"
+#include "world/objects/object_sprite.h"
 #include "world/objects/object_template.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
 
+using hazards::kTile;
+
 const ObjectTemplate<FireballSpitter> kFireballSpitter("FireballSpitter",
-                                                       {.pathingHelper = true, .dangerHelper = true});
+                                                       {.moves = true, .pathingHelper = true, .dangerHelper = true});
+
+constexpr int kIndustrialTheme = 1;
+constexpr int kDamageThreshold = 200;
+constexpr float kShiftEW = 0.2f;
+constexpr float kShiftN = 0.36f;
+constexpr int kMaxProbes = 100;
+constexpr float kMuzzle = 0.48f;
+constexpr float kSpriteLift = 0.16f;
+constexpr float kSlideSpeed = 3;
+constexpr float kMustStopMargin = 0.96f;
+constexpr int kMaxBulletNetID = 10000;
+constexpr int kLineOfFireTag = 7;
+constexpr int kAfterLoadPenalty = 100000;
+constexpr float kSoundGrace = 0.15f;
+constexpr float kSoundQuiet = 0.1f;
+constexpr float kCycleMin = 1;
+constexpr float kCycleMax = 3;
+
+Ref<Danger> zoneOf(const FireballSpitter& spitter) {
+    return spitter.dangerHelper ? spitter.dangerHelper->danger : Ref<Danger>();
+}
 
 }  // namespace
+
+// Life cycle
+
+void FireballSpitter::onCreate() {
+    ObjectReal::onCreate();
+    SetVars();
+    if (const Ref<Node> helper = node()->find("DangerHelper")) {
+        dangerHelper = helper->get<PlayfieldObject>();
+    }
+    if (const Ref<Node> helper = node()->find("PathingHelper")) {
+        pathingHelper = helper->get<PlayfieldObject>();
+    }
+}
+
+void FireballSpitter::SetVars() {
+    shiftTowardWalls = true;
+    faceAwayFromWalls = true;
+    fourDirection = true;
+    shiftAmountEW = kShiftEW;
+    shiftAmountN = kShiftN;
+    setInteractable(false);
+    hazardType = "NoFlee";
+    setFireProof(true);
+    noInterest = true;
+    attachedToWall = true;
+    setDamageThreshold(kDamageThreshold);
+    setDamageAccumulates(false);
+    setCantMakeFollowersAttack(true);
+    state0Time = 2;
+    state1Time = 2;
+    timeToNextstate = 2;
+    agentsCanMove = true;
+    if (objectCollider) {
+        objectCollider->setEnabled(false);
+    }
+    bulletsCanPass = true;
+    hasUpdate = true;
+}
+
+void FireballSpitter::RecycleAwake() {
+    ObjectReal::RecycleAwake();
+    SetVars();
+    if (dangerHelper) {
+        dangerHelper->RecycleAwake();
+    }
+    if (pathingHelper) {
+        pathingHelper->RecycleAwake();
+    }
+}
+
+void FireballSpitter::RevertAllVars() {
+    ObjectReal::RevertAllVars();
+    if (state() != 0) {
+        setState(0);
+    }
+    timeToNextstate = 0;
+    timeSinceLastBullet = 0;
+    timeSinceLastPathChange = 0;
+    movementDirection.clear();
+    originalPosition = {};
+    myBlocker = {};
+    stopAllRoutines();
+    if (dangerHelper) {
+        dangerHelper->RevertAllVars();
+    }
+    if (pathingHelper) {
+        pathingHelper->RevertAllVars();
+    }
+}
+
+void FireballSpitter::onStart() {
+    ObjectReal::onStart();
+    if (gc->levelTheme == kIndustrialTheme || !gc->serverPlayer) {
+        start(StartLate(), "StartLate");
+        // The spitting beat belongs to every spitter that stays on the level.
+        start(SpitFireballsContinuous(), "SpitFireballsContinuous");
+        return;
+    }
+    setObjectName("FireballSpitter");
+    RemoveMe();
+}
+
+Routine FireballSpitter::StartLate() {
+    co_await machines::WaitForSetupMore(this);
+    originalPosition = tr->position();
+    machines::seedForObject(*this);
+    state0Time = rng::range(kCycleMin, kCycleMax);
+    state1Time = rng::range(kCycleMin, kCycleMax);
+    timeToNextstate = state0Time;
+    const std::string facing = direction();
+    if (objectSprite) {
+        const Ref<Node> sprite = objectSprite->node();
+        if (facing == "N") {
+            const Vec3 p = sprite->position();
+            sprite->setPosition({p.x, p.y, p.z - kSpriteLift});
+        } else if (facing == "S") {
+            const Vec3 p = sprite->position();
+            sprite->setPosition({p.x, p.y - kSpriteLift, p.z});
+        }
+    }
+    if (!hazards::alongY(facing) && dangerHelper) {
+        dangerHelper->tr->setRotation(90);
+    }
+    tr->setRotation(hazards::facingAngle(facing));
+    if (objectSprite) {
+        objectSprite->node()->setRotation(0);
+    }
+    if (movementDirection.empty()) {
+        const Vec2 step = hazards::stepOf(facing);
+        const float lead = facing == "N" ? 0.08f : 0;
+        myBlocker = {};
+        for (int k = 1; k <= kMaxProbes && !myBlocker; ++k) {
+            myBlocker = gc->tileInfo->IsOverlappingBlocker(originalPosition.xy() +
+                                                           step * (static_cast<float>(k) * kTile + lead));
+        }
+    }
+    start(SpawnObjectAgentAtStart(), "SpawnObjectAgentAtStart");
+}
+
+// Spitting
+
+Routine FireballSpitter::SpitFireballsContinuous() {
+    while (true) {
+        if (gc->loadComplete && !destroyed()) {
+            SpitFireball(-1);
+        }
+        co_await seconds(kSpitInterval);
+    }
+}
+
+void FireballSpitter::SpitFireball(int bulletNetID) {
+    const Ref<Bullet> fireball = gc->spawnerMain->SpawnBullet(tr->position(), bulletStatus::Fireball, this);
+    if (!fireball) {
+        return;
+    }
+    gc->audioHandler->Play(this, "SpitFireball");
+    fireball->tr->setRotation(hazards::facingAngle(direction()));
+    fireball->movement->MoveForwardTransform(kMuzzle);
+    if (gc->multiplayerMode) {
+        fireball->bulletNetID = gc->serverPlayer ? rng::range(0, kMaxBulletNetID) : bulletNetID;
+    }
+}
+
+void FireballSpitter::SetupDanger() {
+    Ref<Danger> zone = gc->spawnerMain->SpawnDanger(dangerHelper, "FireSpewer", "Varied");
+    if (!zone) {
+        zone = zoneOf(*this);
+    }
+    if (!myBlocker) {
+        // Without a wall ahead the zone keeps the size it was spawned with.
+        logError("Couldn't set up danger: {}", describe(Ref<FireballSpitter>(this)));
+        return;
+    }
+    const std::string& facing = direction();
+    const Vec2 self = tr->position().xy();
+    const Vec2 wall = myBlocker->position().xy();
+    hazards::shapePathingBox(pathingHelper, facing, self, wall, 1);
+    hazards::shapeFireLine(zone, facing, self, wall);
+    if (objectCollider) {
+        objectCollider->setOffset({0, -0.06f});
+    }
+    UpdateDanger();
+    zone->noFlee = true;
+    if (const Ref<PathArea> area = zone->graphUpdateScene) {
+        area->penaltyDelta = 0;
+        area->apply();
+        gc->tileInfo->RefreshPenalties(zone->node()->position().xy());
+        area->modifyTag = true;
+        area->setTag = 0;
+        area->apply();
+    }
+    if (pathingHelper && pathingHelper->graphUpdateScene) {
+        pathingHelper->graphUpdateScene->modifyTag = true;
+        pathingHelper->graphUpdateScene->setTag = kLineOfFireTag;
+        pathingHelper->graphUpdateScene->apply();
+    }
+}
+
+void FireballSpitter::UpdateDanger() {
+    const Ref<Danger> zone = zoneOf(*this);
+    if (!zone) {
+        return;
+    }
+    if (zone->graphUpdateScene) {
+        zone->graphUpdateScene->penaltyDelta = kAfterLoadPenalty;
+    }
+    start(gc->spawnerMain->UpdateDangerAfterLoad(zone), "UpdateDangerAfterLoad");
+}
+
+void FireballSpitter::StartSpewing() {
+    timeSinceLastBullet = 0;
+    timeSinceLastPathChange = 0;
+    timeToNextstate = state1Time;
+    if (!gc->serverPlayer) {
+        return;
+    }
+    setState(1);
+    if (movementDirection.empty()) {
+        for (const Ref<Agent>& agent : hazards::agentsInZone(zoneOf(*this))) {
+            agent->pathfindingAI->rePath = true;
+            if (MustStop(agent)) {
+                agent->SetTempDontMove(true);
+            }
+        }
+    }
+}
+
+bool FireballSpitter::MustStop(Ref<Agent> myAgent) {
+    if (myAgent->dontStopForDanger || myAgent->ghost) {
+        return false;
+    }
+    return hazards::aboutToCross(*this, myAgent, tr->position().xy(), kMustStopMargin);
+}
+
+Routine FireballSpitter::StartedFire(Ref<Bullet> /*bullet*/) {
+    timeSinceLastFlamethrowerFire = 0;
+    co_await seconds(kSoundGrace);
+    if (timeSinceLastFlamethrowerFire > kSoundQuiet) {
+        gc->audioHandler->Fade(this, "FireSpewerFire");
+    }
+}
+
+void FireballSpitter::ChangePathing() {
+    for (const Ref<Agent>& agent : gc->agentList) {
+        if (agent && agent->pathing == 1) {
+            agent->pathfindingAI->rePath = true;
+        }
+    }
+}
+
+// Sliding
+
+void FireballSpitter::Trap(Ref<Agent> myAgent) {
+    ObjectReal::Trap(myAgent);
+    StartSpewing();
+    if (movementDirection.empty()) {
+        BecomeMovingObject();
+    }
+}
+
+void FireballSpitter::BecomeMovingObject() {
+    movingObject = true;
+    setInteractable(false);
+    if (objectCollider) {
+        objectCollider->setEnabled(true);
+        objectCollider->setTrigger(true);
+    }
+    go->setLayer(Layer::Hazard);
+    noBrokenSprite = true;
+    const std::string& facing = direction();
+    movementDirection = facing == "N" ? "E" : facing == "S" ? "W" : facing == "E" ? "N" : "S";
+    FindColliderSize();
+}
+
+void FireballSpitter::FindColliderSize() {
+    if (!objectCollider) {
+        return;
+    }
+    if (movementDirection == "N") {
+        objectCollider->setSize({0.32f, 0.28f});
+    } else if (movementDirection == "S") {
+        objectCollider->setSize({0.32f, kTile});
+    } else {
+        objectCollider->setSize({kTile, 0.24f});
+    }
+    objectCollider->setOffset({});
+}
+
+void FireballSpitter::ObjectUpdate() {
+    ObjectReal::ObjectUpdate();
+    if (destroyed() || destroying || !functional() || movementDirection.empty()) {
+        return;
+    }
+    Vec3 p = tr->position();
+    p += Vec3{hazards::stepOf(movementDirection) * (kSlideSpeed * Time::deltaTime()), 0};
+    p.z = p.y / 1000 - 2;
+    tr->setPosition(p);
+}
+
+void FireballSpitter::ObjectCollide(Ref<PlayfieldObject> collidingObject, bool isTrigger) {
+    ObjectReal::ObjectCollide(collidingObject, isTrigger);
+    MyCollision(collidingObject);
+}
+
+void FireballSpitter::ObjectCollideWall(Ref<Node> collidingObject, bool isTrigger) {
+    ObjectReal::ObjectCollideWall(collidingObject, isTrigger);
+    MyCollision(nullptr);
+}
+
+void FireballSpitter::MyCollision(Ref<PlayfieldObject> collidingObject) {
+    if (movementDirection.empty()) {
+        return;
+    }
+    if (collidingObject) {
+        const Ref<ObjectReal> object = collidingObject.as<ObjectReal>();
+        if (collidingObject->node()->tag != "ObjectReal" || !object || object->notRealObject || object->OnFloor) {
+            return;
+        }
+    }
+    movementDirection = hazards::opposite(movementDirection);
+    FindColliderSize();
+}
+
+// Switching and damage
+
+void FireballSpitter::ToggleFunctional() {
+    if (functional()) {
+        MakeNonFunctional(nullptr);
+    } else {
+        MakeFunctional();
+    }
+}
+
+void FireballSpitter::MakeFunctional() {
+    ObjectReal::MakeFunctional();
+    if (!functional()) {
+        setFunctional(true);
+        SwitchOn();
+    }
+}
+
+void FireballSpitter::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
+    ObjectReal::MakeNonFunctional(damagerObject);
+    if (functional()) {
+        setFunctional(false);
+        SwitchOff();
+    }
+}
+
+void FireballSpitter::SwitchOn() {
+    SetupDanger();
+}
+
+void FireballSpitter::ReleaseAgents() {
+    const Ref<Danger> zone = zoneOf(*this);
+    for (const Ref<Agent>& agent : hazards::agentsInZone(zone)) {
+        agent->SetTempDontMove(false);
+        agent->SetTempRun(false, 0);
+    }
+}
+
+void FireballSpitter::SwitchOff() {
+    gc->audioHandler->Fade(this, "FireSpewerFire");
+    const Ref<Danger> zone = zoneOf(*this);
+    if (!gc->serverPlayer || !zone) {
+        return;
+    }
+    ReleaseAgents();
+    if (zone->graphUpdateScene) {
+        zone->graphUpdateScene->penaltyDelta = 0;
+        zone->graphUpdateScene->apply();
+    }
+    gc->tileInfo->RefreshPenalties(zone->node()->position().xy());
+    zone->DestroyMe(false);
+}
+
+void FireballSpitter::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
+    ObjectReal::DamagedObject(damagerObject, damageAmount);
+    if (damageAmount >= damageThreshold()) {
+        DestroyMe(damagerObject);
+    }
+}
+
+void FireballSpitter::DestroyMe(Ref<PlayfieldObject> damagerObject) {
+    if (destroying) {
+        return;
+    }
+    gc->audioHandler->Fade(this, "FireSpewerFire");
+    if (pathingHelper && pathingHelper->graphUpdateScene) {
+        pathingHelper->graphUpdateScene->modifyTag = true;
+        pathingHelper->graphUpdateScene->setTag = 0;
+        pathingHelper->graphUpdateScene->apply();
+    }
+    ReleaseAgents();
+    ObjectReal::DestroyMe(damagerObject);
+}
+
+int FireballSpitter::state() const {
+    return ora->objectInt1();
+}
+
+void FireballSpitter::setState(int value) {
+    ora->setObjectInt1(value);
+}
+
 }  // namespace gorvanth

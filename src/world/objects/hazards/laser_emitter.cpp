@@ -344,6 +344,11 @@ void LaserEmitter::SetupAfterLoadComplete() {
     if (otherLaserEmitter) {
         otherLaserEmitter->setSecurityType(securityType());
     }
+    if (!otherLaserEmitter || securityType().empty()) {
+        // No partner or no type: no beam, and the end must not claim one.
+        setEmittingLaser(false);
+        return;
+    }
     LaserOn();
 }
 

@@ -1,0 +1,162 @@
+// The fire traps of the industrial districts: the spewer, the fireball spitter and the flame grate.
+#include <unordered_set>
+
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "agents/ai/danger.h"
+#include "core/game_controller.h"
+#include "level/spawner_main.h"
+#include "support/game_test.h"
+#include "weapons/bullet.h"
+#include "weapons/fire.h"
+#include "world/objects/hazards/fire_spewer.h"
+#include "world/objects/hazards/fireball_spitter.h"
+#include "world/objects/hazards/flame_grate.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+class FireTrapsTest : public GameTest {
+protected:
+    /// The projectiles of that kind that the object fired in that time.
+    int shotsDuring(Ref<ObjectReal> source, bulletStatus kind, Duration duration) {
+        // Bullets come from a pool, so a shot is one that was not flying a frame before.
+        std::unordered_set<Ref<Bullet>> flying;
+        for (const Ref<Bullet>& bullet : gc->bulletList) {
+            if (bullet && bullet->objectReal == source && bullet->bulletType == kind) {
+                flying.insert(bullet);
+            }
+        }
+        int shots = 0;
+        for (int frame = 0; frame < static_cast<int>(duration.count() * 60); ++frame) {
+            runFrames(1);
+            std::unordered_set<Ref<Bullet>> now;
+            for (const Ref<Bullet>& bullet : gc->bulletList) {
+                if (bullet && bullet->objectReal == source && bullet->bulletType == kind) {
+                    now.insert(bullet);
+                    shots += flying.contains(bullet) ? 0 : 1;
+                }
+            }
+            flying = now;
+        }
+        return shots;
+    }
+
+    static bool burning(Ref<FlameGrate> grate) { return grate->myFire && !grate->myFire->destroying(); }
+};
+
+TEST_F(FireTrapsTest, ASpewerMarksItsPathAndBlowsFireOnItsOwnCycle) {
+    startInArena("Soldier");
+    const Ref<FireSpewer> spewer = spawnObject("FireSpewer", at(-14, 3), "E").as<FireSpewer>();
+    runFrames(3);
+    EXPECT_GE(spewer->state0Time, 1);
+    EXPECT_LE(spewer->state0Time, 3);
+    // No wall within seven tiles: the path ends 4.56 ahead, and its tiles are dangerous to walk.
+    EXPECT_NEAR(spewer->myBlockerPos.x - spewer->originalPosition.x, 4.56f, 0.01f);
+    EXPECT_TRUE(gc->tileInfo->GetTileData(spewer->originalPosition.xy() + Vec2{3 * 0.64f, 0.64f})->dangerousToWalk);
+    ASSERT_TRUE(spewer->dangerHelper->danger);
+    EXPECT_EQ(spewer->dangerHelper->danger->dangerType, "FireSpewer");
+
+    ASSERT_TRUE(runUntil([&] { return spewer->state() == 1; }, 4s));
+    EXPECT_GT(shotsDuring(spewer, bulletStatus::Fire, 0.5s), 5);
+    ASSERT_TRUE(runUntil([&] { return spewer->state() == 0; }, 4s));
+
+    spewer->ToggleFunctional();
+    EXPECT_FALSE(spewer->functional());
+    EXPECT_EQ(shotsDuring(spewer, bulletStatus::Fire, 4s), 0);
+    spewer->ToggleFunctional();
+    EXPECT_TRUE(spewer->functional());
+    expectGuards(0);
+}
+
+TEST_F(FireTrapsTest, ASpewerSetOffAsATrapStartsAtOnceAndSlidesAlongItsWall) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<FireSpewer> spewer = spawnObject("FireSpewer", at(-14, 3), "E").as<FireSpewer>();
+    runFrames(3);
+    const float startY = spewer->tr->position().y;
+    spewer->Trap(player);
+    EXPECT_EQ(spewer->state(), 1);
+    EXPECT_EQ(spewer->movementDirection, "N");
+    runFor(0.5s);
+    EXPECT_NEAR(spewer->tr->position().y - startY, 1.5f, 0.1f);
+    expectGuards(0);
+}
+
+TEST_F(FireTrapsTest, DamageToASpewerAddsUpToFifteen) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<FireSpewer> spewer = spawnObject("FireSpewer", at(-14, 3), "E").as<FireSpewer>();
+    EXPECT_TRUE(spewer->damageAccumulates());
+    spewer->DamagedObject(player, 14);
+    runFrames(2);
+    EXPECT_FALSE(spewer->destroying);
+    spewer->DamagedObject(player, 15);
+    runFrames(2);
+    EXPECT_TRUE(spewer->destroying || spewer->destroyed());
+}
+
+TEST_F(FireTrapsTest, ASpitterSpitsAFireballEveryTwoSecondsOnlyInTheIndustrialDistricts) {
+    const Ref<Agent> player = startInArena("Soldier");
+    gc->levelTheme = 0;
+    const Ref<ObjectReal> elsewhere = spawnObject("FireballSpitter", at(-14, -3), "E");
+    EXPECT_FALSE(elsewhere->go->activeSelf() && gc->objectRealList.contains(elsewhere));
+
+    gc->levelTheme = 1;
+    const Ref<FireballSpitter> spitter = spawnObject("FireballSpitter", at(-14, 5), "E").as<FireballSpitter>();
+    ASSERT_TRUE(spitter->myBlocker);
+    const int shots = shotsDuring(spitter, bulletStatus::Fireball, 5s);
+    EXPECT_GE(shots, 2);
+    EXPECT_LE(shots, 3);
+
+    spitter->ToggleFunctional();
+    spitter->ToggleFunctional();
+    ASSERT_TRUE(spitter->dangerHelper->danger);
+    spitter->DamagedObject(player, 199);
+    runFrames(2);
+    EXPECT_FALSE(spitter->destroying);
+    spitter->DamagedObject(player, 200);
+    runFrames(2);
+    EXPECT_TRUE(spitter->destroying || spitter->destroyed());
+}
+
+TEST_F(FireTrapsTest, AGrateBurnsThreeSecondsOnAndThreeOffWhilePlayersAreNear) {
+    startInArena("Soldier");
+    gc->levelTheme = 1;
+    const Ref<FlameGrate> grate = spawnObject("FlameGrate", at(3, 3)).as<FlameGrate>();
+    ASSERT_TRUE(runUntil([&] { return burning(grate); }, 2s));
+    EXPECT_EQ(grate->state(), 1);
+    runFor(3.2s);
+    EXPECT_FALSE(burning(grate));
+    EXPECT_EQ(grate->state(), 0);
+    ASSERT_TRUE(runUntil([&] { return burning(grate); }, 3.5s));
+
+    // Switched off it goes out at once; switched on it flares up again.
+    grate->ToggleFunctional();
+    EXPECT_FALSE(burning(grate));
+    runFor(4s);
+    EXPECT_FALSE(burning(grate));
+    grate->ToggleFunctional();
+    runFrames(2);
+    EXPECT_TRUE(burning(grate));
+    expectGuards(0);
+}
+
+TEST_F(FireTrapsTest, APitBurnsForEverAndOneOfValueOneIsAnIncinerator) {
+    startInArena("Soldier");
+    gc->levelTheme = 1;
+    for (const int kind : {2, 1}) {
+        const Ref<ObjectReal> placed = gc->spawnerMain->spawnObjectReal(at(3, kind), {}, "FlameGrate");
+        placed->extraVar = kind;
+        runFor(8s);
+        const Ref<FlameGrate> pit = placed.as<FlameGrate>();
+        EXPECT_TRUE(burning(pit)) << kind;
+        EXPECT_EQ(pit->state(), 0);
+        EXPECT_EQ(gc->tileInfo->GetTileData(at(3, kind))->incinerator, kind == 1);
+    }
+    expectGuards(0);
+}
+
+}  // namespace
+}  // namespace gorvanth
