@@ -81,7 +81,10 @@ TEST_F(AIFloorTest, PeopleNearThePlayerWalkPatrolAndReactToANoise) {
     int walkers = 0;
     for (int index = 0; index < near.size(); ++index) {
         const Ref<Agent> agent = near[index];
-        EXPECT_TRUE(agent->brain->active) << agent->agentName() << " near the player thinks";
+        // A fight may break out meanwhile; whoever dies in it or runs out of range stops thinking, as it should.
+        if (!agent->dead() && distance(where(agent), where(player)) < kNear) {
+            EXPECT_TRUE(agent->brain->active) << agent->agentName() << " near the player thinks";
+        }
         if (agent == patroller) {
             EXPECT_GT(distances[index], 2) << "the patroller walks its round";
         }

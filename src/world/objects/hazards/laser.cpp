@@ -4,6 +4,7 @@
 #include "agents/agent.h"
 #include "agents/movement.h"
 #include "core/game_controller.h"
+#include "core/layers.h"
 #include "effects/status_effects.h"
 #include "engine/paths/path_area.h"
 #include "engine/physics/collider.h"
@@ -26,12 +27,20 @@ constexpr float kLightThickness = 0.4f;
 constexpr float kTripPause = 0.1f;
 constexpr float kLinkRetry = 0.1f;
 
-void addLineLight(const ObjectParts& parts) {
+/// The beam's trigger is thin; the ground it marks for the path search is a tile wide, so that those who keep off
+/// it pass clear of the beam.
+constexpr float kMarkWidth = 0.64f;
+
+void addBeamParts(const ObjectParts& parts) {
     parts.addPicture("LightSprite", "Laser")->mode = RenderMode::Additive;
+    const Ref<Node> mark = parts.root->addChild("PathMark");
+    mark->setLayer(Layer::PathHelper);
+    addBoxTrigger(mark, {1, kMarkWidth});
+    mark->add<PathArea>();
 }
 
 const ObjectTemplate<Laser> kLaser("Laser",
-                                   {.collider = ObjectCollider::Trigger, .layer = Layer::Beam, .extras = addLineLight});
+                                   {.collider = ObjectCollider::Trigger, .layer = Layer::Beam, .extras = addBeamParts});
 
 bool ignoresBeams(Ref<Agent> agent) {
     return agent->ghost || agent->statusEffects->hasTrait("IgnoreLasers") ||
@@ -52,6 +61,9 @@ void Laser::onCreate() {
     SetVars();
     if (const Ref<Node> light = node()->find("LightSprite")) {
         lineLight = light->get<SpriteRenderer>();
+    }
+    if (const Ref<Node> mark = node()->find("PathMark")) {
+        graphUpdateScene = mark->get<PathArea>();
     }
 }
 
@@ -155,6 +167,11 @@ Routine Laser::SetSizeAndShape() {
     if (objectCollider) {
         objectCollider->setSize(upright ? Vec2{kThickness, 1} : Vec2{1, kThickness});
         objectCollider->setOffset({});
+    }
+    if (graphUpdateScene) {
+        if (const Ref<BoxCollider> mark = graphUpdateScene->get<BoxCollider>()) {
+            mark->setSize(upright ? Vec2{kMarkWidth, 1} : Vec2{1, kMarkWidth});
+        }
     }
     if (objectHitbox) {
         objectHitbox->node()->setLocalRotation(upright ? 90 : 0);

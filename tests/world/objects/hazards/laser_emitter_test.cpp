@@ -7,6 +7,8 @@
 #include "agents/agent.h"
 #include "agents/ai/noise.h"
 #include "core/game_controller.h"
+#include "engine/paths/path_finder.h"
+#include "engine/paths/path_grid.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
@@ -104,6 +106,10 @@ TEST_F(LaserEmitterTest, CrossingAnExplosivePairBlowsUpBothEnds) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<LaserEmitter> emitter = beamAcross(2);
     const Ref<LaserEmitter> partner = emitter->otherLaserEmitter;
+    runFor(2s);
+    // Ordinary people keep off the ground under an explosive beam.
+    const Shared<PathGrid> grid = PathFinder::active()->grid(0);
+    EXPECT_EQ(grid->tag(grid->nodeAt(at(0, 3))), 3);
     cross(player);
     EXPECT_FALSE(emitter->emittingLaser());
     EXPECT_TRUE(emitter->destroying);
