@@ -146,6 +146,17 @@ struct Attempt {
         offer(candidate, weight);
     }
 
+    // The steps of one attempt, in their order
+    bool chooseGiver();
+    void tutorialKind();
+    void forcedKind();
+    void chooseBombPlaces();
+    void fromChunk(int attemptNumber);
+    void chooseChunk(int attemptNumber);
+    void firstMissionGangRule();
+    void kindOfChunk(const Ref<Chunk>& chunk);
+    bool dispatch();
+
     void prisonerRules(const Ref<Agent>& prisoner) {
         const bool ooze = gc->levelFeeling == "Ooze";
         if (!ooze) {
@@ -296,197 +307,231 @@ void Quests::setupQuests() {
 
 bool Quests::generateOne(int attemptNumber) {
     Attempt attempt{.quests = *this};
-    const bool tutorial = isTutorial();
-
-    if (totalQuests == numQuests + 1 && oneQuest.empty() && !tutorial) {
-        for (int draw = 0; draw < kGiverDraws && !attempt.giver && !gc->agentList.empty(); ++draw) {
-            guarded("Error while choosing a quest giver: ", this, [&] {
-                const Ref<Agent> agent = gc->agentList[rng::range(0, gc->agentList.size())];
-                const Ref<Chunk> chunk = agent->startingChunkReal;
-                const std::string_view type = agent->agentName();
-                const bool giverType = oneOf(type, {"Shopkeeper", "DrugDealer", "Bartender"}) ||
-                                       (type == "Clerk" && chunk && chunk->description != "DeportationCenter");
-                if (chunk && giverType && chunk->giveQuest < 1 && !CheckIfQuested(agent, {}, "QuestGiver")) {
-                    attempt.giver = agent;
-                }
-            });
-        }
-        if (!attempt.giver) {
-            logInfo("Couldn't find quest agent");
-            settingUpQuests = false;
-            return true;
-        }
+    if (totalQuests == numQuests + 1 && oneQuest.empty() && !isTutorial() && !attempt.chooseGiver()) {
+        logInfo("Couldn't find quest agent");
+        settingUpQuests = false;
+        return true;
     }
     if (gc->streamingWorld) {
         gc->loadLevel->Reseed(attemptNumber);
     }
-
     chosenChunk = {};
-    if (tutorial) {
-        attempt.kind = "Destroy";
-        if (const Ref<ObjectReal> generator = quest_rules::firstObjectNamed("Generator")) {
-            attempt.presetObjects.add(generator);
-        }
+    if (isTutorial()) {
+        attempt.tutorialKind();
     } else if (!oneQuest.empty()) {
-        if (oneQuest == "MayorQuest") {
-            attempt.kind = "MayorQuest";
-            attempt.presetAgent = gc->agentList.find([](Ref<Agent> agent) { return agent->agentName() == "Mayor"; });
-            if (attempt.presetAgent) {
-                chosenChunk = attempt.presetAgent->startingChunkReal;
-            }
-        } else if (oneQuest == "FindBombs") {
-            attempt.kind = "FindBombs";
-            List<Ref<ObjectReal>>& places = attempt.presetObjects;
-            const auto containerIn = [&](const Ref<Chunk>& chunk, bool skipBaskets) -> Ref<ObjectReal> {
-                for (int i = 0; i < gc->chestDic.size(); ++i) {
-                    const Ref<ObjectReal> chest = gc->chestDic.valueAt(i);
-                    if (chest && chest->canSpill && chest->startingChunk() == chunk->chunkID &&
-                        tileInfo->IsIndoors(chest->tr->position().xy()) &&
-                        !(skipBaskets && chest->objectName() == "WasteBasket") && !places.contains(chest)) {
-                        return chest;
-                    }
-                }
-                return {};
-            };
-            for (const bool firstPass : {true, false}) {
-                for (const Ref<Chunk> chunk : gc->loadLevel->levelChunks) {
-                    if (places.size() >= kBombPlaces) {
-                        break;
-                    }
-                    if (chunk->quested || (firstPass && chunk->giveQuest < 1)) {
-                        continue;
-                    }
-                    if (const Ref<ObjectReal> chest = containerIn(chunk, firstPass)) {
-                        places.add(chest);
-                        chunk->quested = true;
-                    }
-                }
-            }
-            for (int i = 0; i < gc->chestDic.size() && places.size() < kBombPlaces; ++i) {
-                const Ref<ObjectReal> chest = gc->chestDic.valueAt(i);
-                if (chest && chest->canSpill && !places.contains(chest)) {
-                    places.add(chest);
-                }
-            }
-        }
+        attempt.forcedKind();
     } else {
-        if (attempt.giver && attempt.giver->startingChunkReal) {
-            attempt.giver->startingChunkReal->quested = true;
+        attempt.fromChunk(attemptNumber);
+    }
+    return attempt.dispatch();
+}
+
+bool Attempt::chooseGiver() {
+    for (int draw = 0; draw < kGiverDraws && !giver && !gc->agentList.empty(); ++draw) {
+        guarded("Error while choosing a quest giver: ", &quests, [&] {
+            const Ref<Agent> agent = gc->agentList[rng::range(0, gc->agentList.size())];
+            const Ref<Chunk> chunk = agent->startingChunkReal;
+            const std::string_view type = agent->agentName();
+            const bool giverType = oneOf(type, {"Shopkeeper", "DrugDealer", "Bartender"}) ||
+                                   (type == "Clerk" && chunk && chunk->description != "DeportationCenter");
+            if (chunk && giverType && chunk->giveQuest < 1 && !quests.CheckIfQuested(agent, {}, "QuestGiver")) {
+                giver = agent;
+            }
+        });
+    }
+    return static_cast<bool>(giver);
+}
+
+void Attempt::tutorialKind() {
+    kind = "Destroy";
+    if (const Ref<ObjectReal> generator = quest_rules::firstObjectNamed("Generator")) {
+        presetObjects.add(generator);
+    }
+}
+
+void Attempt::forcedKind() {
+    if (quests.oneQuest == "MayorQuest") {
+        kind = "MayorQuest";
+        presetAgent = gc->agentList.find([](Ref<Agent> agent) { return agent->agentName() == "Mayor"; });
+        if (presetAgent) {
+            quests.chosenChunk = presetAgent->startingChunkReal;
         }
-        const List<Ref<Chunk>>& chunks = gc->loadLevel->levelChunks;
-        const bool keepDesign = fromLevelFileKeepingQuests();
-        if (attemptNumber < kDesignerChunkAttempts && keepDesign) {
-            chosenChunk = chunks.find([](Ref<Chunk> chunk) {
-                return !chunk->specificQuest.empty() && chunk->specificQuest != "None" && !chunk->quested &&
-                       !chunk->importantObjects.empty();
-            });
-            if (chosenChunk && chosenChunk->specificQuest != "Random") {
-                attempt.specificKind = chosenChunk->specificQuest;
+    } else if (quests.oneQuest == "FindBombs") {
+        kind = "FindBombs";
+        chooseBombPlaces();
+    }
+}
+
+/// Up to three containers: indoors in the chunks that give missions, then in any free chunk, then anywhere.
+void Attempt::chooseBombPlaces() {
+    List<Ref<ObjectReal>>& places = presetObjects;
+    const auto containerIn = [&](const Ref<Chunk>& chunk, bool skipBaskets) -> Ref<ObjectReal> {
+        for (int i = 0; i < gc->chestDic.size(); ++i) {
+            const Ref<ObjectReal> chest = gc->chestDic.valueAt(i);
+            if (chest && chest->canSpill && chest->startingChunk() == chunk->chunkID &&
+                quests.tileInfo->IsIndoors(chest->tr->position().xy()) &&
+                !(skipBaskets && chest->objectName() == "WasteBasket") && !places.contains(chest)) {
+                return chest;
             }
         }
-        if (!chosenChunk && !keepDesign) {
-            chosenChunk = chunks.find([&](Ref<Chunk> chunk) {
-                return chunk->giveQuest >= 1 && !chunk->quested && !chunk->importantObjects.empty() &&
-                       SpecialCasesCheck(chunk);
-            });
-            if (!chosenChunk) {
-                for (const Ref<Chunk> chunk : chunks) {
-                    if (!chunk->quested && !chunk->importantObjects.empty() && SpecialCasesCheck(chunk) &&
-                        chunk->difficultyLevel > 0 &&
-                        (!chosenChunk || chunk->difficultyLevel > chosenChunk->difficultyLevel)) {
-                        chosenChunk = chunk;
-                    }
-                }
+        return {};
+    };
+    for (const bool firstPass : {true, false}) {
+        for (const Ref<Chunk> chunk : gc->loadLevel->levelChunks) {
+            if (places.size() >= kBombPlaces) {
+                break;
+            }
+            if (chunk->quested || (firstPass && chunk->giveQuest < 1)) {
+                continue;
+            }
+            if (const Ref<ObjectReal> chest = containerIn(chunk, firstPass)) {
+                places.add(chest);
+                chunk->quested = true;
             }
         }
-        if (numQuests == 0) {
-            const bool musicians = gc->percentChance(30);
-            const bool gangs = gc->percentChance(10);
-            for (const Ref<Agent> agent : gc->agentList) {
-                const std::string_view type = agent->agentName();
-                const bool gangType = oneOf(type, {"Mafia", "Gangbanger", "GangbangerB"});
-                if (agent->gang == 0 || agent->isBigQuestObject ||
-                    !((type == "Musician" && musicians) || (gangType && gangs))) {
-                    continue;
-                }
-                if (gangType &&
-                    gc->playerAgentList.any([&](Ref<Agent> player) { return player->agentName() == type; })) {
-                    continue;
-                }
-                if (gc->agentList.any(
-                        [&](Ref<Agent> other) { return other->gang == agent->gang && other->isBigQuestObject; })) {
-                    continue;
-                }
-                chosenChunk = {};
-                attempt.kind = "Kill";
-                attempt.presetAgent = agent;
+    }
+    for (int i = 0; i < gc->chestDic.size() && places.size() < kBombPlaces; ++i) {
+        const Ref<ObjectReal> chest = gc->chestDic.valueAt(i);
+        if (chest && chest->canSpill && !places.contains(chest)) {
+            places.add(chest);
+        }
+    }
+}
+
+void Attempt::fromChunk(int attemptNumber) {
+    if (giver && giver->startingChunkReal) {
+        giver->startingChunkReal->quested = true;
+    }
+    chooseChunk(attemptNumber);
+    if (quests.numQuests == 0) {
+        firstMissionGangRule();
+    }
+    if (quests.chosenChunk && !presetAgent) {
+        kindOfChunk(quests.chosenChunk);
+    } else if (!presetAgent) {
+        kind = tentativeKind;
+    }
+}
+
+void Attempt::chooseChunk(int attemptNumber) {
+    Ref<Chunk>& chosen = quests.chosenChunk;
+    const List<Ref<Chunk>>& chunks = gc->loadLevel->levelChunks;
+    const bool keepDesign = fromLevelFileKeepingQuests();
+    if (attemptNumber < kDesignerChunkAttempts && keepDesign) {
+        chosen = chunks.find([](Ref<Chunk> chunk) {
+            return !chunk->specificQuest.empty() && chunk->specificQuest != "None" && !chunk->quested &&
+                   !chunk->importantObjects.empty();
+        });
+        if (chosen && chosen->specificQuest != "Random") {
+            specificKind = chosen->specificQuest;
+        }
+    }
+    if (chosen || keepDesign) {
+        return;
+    }
+    chosen = chunks.find([&](Ref<Chunk> chunk) {
+        return chunk->giveQuest >= 1 && !chunk->quested && !chunk->importantObjects.empty() &&
+               quests.SpecialCasesCheck(chunk);
+    });
+    if (chosen) {
+        return;
+    }
+    for (const Ref<Chunk> chunk : chunks) {
+        if (!chunk->quested && !chunk->importantObjects.empty() && quests.SpecialCasesCheck(chunk) &&
+            chunk->difficultyLevel > 0 && (!chosen || chunk->difficultyLevel > chosen->difficultyLevel)) {
+            chosen = chunk;
+        }
+    }
+}
+
+/// The first mission may instead be to kill a musician or a gang member, wherever they are.
+void Attempt::firstMissionGangRule() {
+    const bool musicians = gc->percentChance(30);
+    const bool gangs = gc->percentChance(10);
+    for (const Ref<Agent> agent : gc->agentList) {
+        const std::string_view type = agent->agentName();
+        const bool gangType = oneOf(type, {"Mafia", "Gangbanger", "GangbangerB"});
+        if (agent->gang == 0 || agent->isBigQuestObject ||
+            !((type == "Musician" && musicians) || (gangType && gangs))) {
+            continue;
+        }
+        if (gangType && gc->playerAgentList.any([&](Ref<Agent> player) { return player->agentName() == type; })) {
+            continue;
+        }
+        if (gc->agentList.any(
+                [&](Ref<Agent> other) { return other->gang == agent->gang && other->isBigQuestObject; })) {
+            continue;
+        }
+        quests.chosenChunk = {};
+        kind = "Kill";
+        presetAgent = agent;
+        return;
+    }
+}
+
+/// What the chunk's important people and things could give, weighed, and the first that carries the drawn kind.
+void Attempt::kindOfChunk(const Ref<Chunk>& chunk) {
+    chunk->quested = true;
+    for (const Ref<PlayfieldObject> object : chunk->importantObjects) {
+        if (!object || !oneOf(object->playfieldObjectType, {"Agent", "ObjectReal"}) ||
+            quests.isAlignedInChunk(object)) {
+            continue;
+        }
+        if (const Ref<Agent> agent = agentOf(object)) {
+            agentRules(agent);
+        } else if (const Ref<ObjectReal> thing = objectOf(object)) {
+            objectRules(thing);
+        }
+    }
+    if (candidates.empty()) {
+        logInfo("Couldn't find potential quest within chunk: " + chunk->node()->name);
+        kind = tentativeKind;
+        return;
+    }
+    if (!specificKind.empty() && candidates.contains(specificKind)) {
+        kind = specificKind;
+    } else {
+        for (int draw = 0; draw < kKindDraws; ++draw) {
+            kind = candidates[rng::range(0, candidates.size())];
+            if (!quests.levelQuestTypes.contains(kind)) {
                 break;
             }
         }
-        if (chosenChunk && !attempt.presetAgent) {
-            chosenChunk->quested = true;
-            for (const Ref<PlayfieldObject> object : chosenChunk->importantObjects) {
-                if (!object || !oneOf(object->playfieldObjectType, {"Agent", "ObjectReal"}) ||
-                    isAlignedInChunk(object)) {
-                    continue;
-                }
-                if (const Ref<Agent> agent = agentOf(object)) {
-                    attempt.agentRules(agent);
-                } else if (const Ref<ObjectReal> thing = objectOf(object)) {
-                    attempt.objectRules(thing);
-                }
-            }
-            if (!attempt.candidates.empty()) {
-                if (!attempt.specificKind.empty() && attempt.candidates.contains(attempt.specificKind)) {
-                    attempt.kind = attempt.specificKind;
-                } else {
-                    for (int draw = 0; draw < kKindDraws; ++draw) {
-                        attempt.kind = attempt.candidates[rng::range(0, attempt.candidates.size())];
-                        if (!levelQuestTypes.contains(attempt.kind)) {
-                            break;
-                        }
-                    }
-                }
-                levelQuestTypes.add(attempt.kind);
-                for (const Ref<PlayfieldObject> object : chosenChunk->importantObjects) {
-                    if (!object || !object->potentialQuestTypes.contains(attempt.kind)) {
-                        continue;
-                    }
-                    if (const Ref<Agent> agent = agentOf(object)) {
-                        attempt.presetAgent = agent;
-                        break;
-                    }
-                    if (const Ref<ObjectReal> thing = objectOf(object)) {
-                        attempt.presetObjects.add(thing);
-                        break;
-                    }
-                }
-            } else {
-                logInfo("Couldn't find potential quest within chunk: " + chosenChunk->node()->name);
-                attempt.kind = attempt.tentativeKind;
-            }
-        } else if (!attempt.presetAgent) {
-            attempt.kind = attempt.tentativeKind;
+    }
+    quests.levelQuestTypes.add(kind);
+    for (const Ref<PlayfieldObject> object : chunk->importantObjects) {
+        if (!object || !object->potentialQuestTypes.contains(kind)) {
+            continue;
+        }
+        if (const Ref<Agent> agent = agentOf(object)) {
+            presetAgent = agent;
+            return;
+        }
+        if (const Ref<ObjectReal> thing = objectOf(object)) {
+            presetObjects.add(thing);
+            return;
         }
     }
+}
 
-    // The dispatch
-    std::string kind = attempt.kind.empty() ? std::string("Kill") : attempt.kind;
-    const Ref<Agent> giver = attempt.giver;
+/// Finds the targets that were not preset and makes the mission; false when a target is missing.
+bool Attempt::dispatch() {
+    if (kind.empty()) {
+        kind = "Kill";
+    }
     if (giver) {
-        attempt.targetGroup = setQuestInfo(giver->agentName(), kind);
+        targetGroup = quests.setQuestInfo(giver->agentName(), kind);
     }
     if (gc->streamingWorld) {
         kind = "Kill";
     }
-    const std::string& group = attempt.targetGroup;
+    const std::string& group = targetGroup;
     Ref<PlayfieldObject> target1;
     Ref<PlayfieldObject> target2;
     Ref<PlayfieldObject> target3;
-    const Ref<ObjectReal> presetObject = attempt.presetObjects.empty() ? Ref<ObjectReal>() : attempt.presetObjects[0];
+    const Ref<ObjectReal> presetObject = presetObjects.empty() ? Ref<ObjectReal>() : presetObjects[0];
     const auto agentTarget = [&](std::string searchGroup, std::string type) {
-        target1 =
-            attempt.presetAgent ? attempt.presetAgent : FindAgentType(std::move(searchGroup), giver, std::move(type));
+        target1 = presetAgent ? presetAgent : quests.FindAgentType(std::move(searchGroup), giver, std::move(type));
     };
     if (oneOf(kind, {"Kill", "KillAll", "KillAndRetrieve", "RoughUp", "GiveStatusEffect"})) {
         agentTarget(group, "Enemy");
@@ -499,31 +544,30 @@ bool Quests::generateOne(int attemptNumber) {
     } else if (kind == "Escort") {
         agentTarget("Shopkeeper", group);
     } else if (kind == "MayorQuest") {
-        target1 = attempt.presetAgent;
+        target1 = presetAgent;
     } else if (oneOf(kind, {"Destroy", "DestroyAll", "DestroyAndRetrieve", "UseAll", "UseObject", "PlantItem"})) {
-        target1 = presetObject ? presetObject : FindObjectType(group, giver, "Object");
+        target1 = presetObject ? presetObject : quests.FindObjectType(group, giver, "Object");
     } else if (kind == "Retrieve") {
-        target1 = presetObject ? presetObject : FindRetrieveLocation(group, giver, "Object");
+        target1 = presetObject ? presetObject : quests.FindRetrieveLocation(group, giver, "Object");
     } else if (kind == "RetrieveDontKill") {
-        const Ref<Agent> owner = FindAgentType(group, giver, "Enemy");
-        if (owner) {
-            target1 = FindRetrieveDontKillLocation(group, giver, "Object", owner);
+        if (const Ref<Agent> owner = quests.FindAgentType(group, giver, "Enemy")) {
+            target1 = quests.FindRetrieveDontKillLocation(group, giver, "Object", owner);
             target2 = owner;
         }
     } else if (kind == "FindBombs") {
-        target1 = presetObject ? presetObject : FindObjectType(group, giver, "Object");
-        if (attempt.presetObjects.size() > 1) {
-            target2 = attempt.presetObjects[1];
+        target1 = presetObject ? presetObject : quests.FindObjectType(group, giver, "Object");
+        if (presetObjects.size() > 1) {
+            target2 = presetObjects[1];
         }
-        if (attempt.presetObjects.size() > 2) {
-            target3 = attempt.presetObjects[2];
+        if (presetObjects.size() > 2) {
+            target3 = presetObjects[2];
         }
     }
     if (!target1) {
         return false;
     }
-    SetupQuestType(kind, giver, target1, target2, target3, static_cast<bool>(giver));
-    numQuests += 1;
+    quests.SetupQuestType(kind, giver, target1, target2, target3, static_cast<bool>(giver));
+    quests.numQuests += 1;
     return true;
 }
 
