@@ -88,6 +88,11 @@ void completeInventory(const Widget& root, MainGUI& gui) {
         mobileMask.rect()->setAnchors({0, 0}, {0, 0});
         mobileMask.rect()->setSize(inventory.rect()->size());
     }
+    // The phone's tooltip slides with the grid, inside the content that shows and hides it.
+    const Ref<Node> mobileTip = gui.inventory->findDeep("MaskMobileToolTip");
+    if (mobileTip && gui.invContent && mobileTip->parent() != gui.invContent) {
+        mobileTip->setParent(gui.invContent, engine::Keep::Local);
+    }
     const Widget toolbar = Widget(gui.toolbar).alpha(1);
     // The toolbar's own panel is its frame; the place that a pad's frame takes stays empty.
     if (!gui.toolbar->find("PanelEdgesJ")) {
