@@ -120,6 +120,41 @@ TEST_F(MarkerTest, AMapMarkerStandsAtTheScaledWorldPlaceAndLeavesTheMapWhileHidd
     (void)player;
 }
 
+TEST_F(MarkerTest, OnTheOpenBigMapATargetIsJoinedToItsSlotByALineOfTheSlotsColour) {
+    startInArena("Soldier");
+    List<Shared<Quest>> quests;
+    for (int i = 0; i < 4; ++i) {
+        quests.add(mission("Kill", spawnAgent("Thief", at(static_cast<float>(2 * i - 3), 3))));
+    }
+    // The sheet stands open.
+    const Ref<QuestSheet> sheet = gc->mainGUI->questSheetScript;
+    sheet->node()->setActive(true);
+    sheet->canvas = sheet->node()->add<Canvas>();
+    sheet->canvasGroup = sheet->node()->add<CanvasGroup>();
+    gc->minimapBig->node()->setActive(true);
+    for (const Ref<QuestSlot> slot : sheet->questSlot) {
+        slot->questBackground = slot->node()->add<Image>();
+    }
+    runFrames(5);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const Ref<QuestMarkerSmall> marker = quests[i]->questTarget1->questObjectMarker->questMarkerSmall2;
+        ASSERT_TRUE(marker->lineExists);
+        EXPECT_TRUE(marker->showingLine);
+        EXPECT_TRUE(quests[i]->questSlot->questLineObjects.contains(marker->myLineObject));
+    }
+    const Ref<QuestMarkerSmall> yellow = quests[3]->questTarget1->questObjectMarker->questMarkerSmall2;
+    EXPECT_EQ(yellow->myLineObjectImage->color, yellow->yellowTransparent);
+    const Ref<QuestSlot> slot = quests[3]->questSlot;
+    EXPECT_FLOAT_EQ(slot->questColorIndicatorTr->localPosition().x, slot->node()->localPosition().x - 205);
+    const Ref<QuestMarkerSmall> red = quests[0]->questTarget1->questObjectMarker->questMarkerSmall2;
+    EXPECT_EQ(red->myLineObjectImage->color, red->redTransparent);
+
+    sheet->canvasGroup->alpha = 0.5F;
+    runFrames(1);
+    EXPECT_FALSE(red->lineExists) << "a fading sheet takes the lines away";
+}
+
 TEST_F(MarkerTest, TeleportingToAMissionIsRefusedUntilItIsDiscovered) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Agent> target = spawnAgent("Thief", at(12));

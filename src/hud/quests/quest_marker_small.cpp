@@ -52,7 +52,8 @@ void buildQuestMarkerSmall(Ref<Node> root) {
 void buildQuestLine(Ref<Node> root) {
     root->setLayer(Layer::Interface);
     Widget(root).size({1, kLineThickness});
-    root->add<Image>()->color = Color::white().withAlpha(0.7F);
+    // Clear until the line is laid between its two ends.
+    root->add<Image>()->color = Color::clear();
 }
 
 const Template kQuestMarkerSmall("QuestMarkerSmall", buildQuestMarkerSmall);
