@@ -18,6 +18,8 @@
 #include "engine/ui/rect_node.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/money_slot.h"
+#include "hud/inventory/slot_drag_joy.h"
+#include "hud/inventory/slot_drag_layer.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
 #include "hud/quests/quest_sheet.h"
@@ -158,6 +160,11 @@ void buildBareMainGUI(Ref<Node> root) {
     addPart<Label>(root, "VersionText2");
     buildInventoryScreen(root);
     buildSplitScreenViews(root);
+    // Player 1's fingers drag the backpack's items about, and so does a pad on the phone.
+    if (root->name == "MainGUI") {
+        buildSlotDragLayer(root);
+        buildSlotDragJoy(root);
+    }
 }
 
 void buildBareNonClickableGUI(Ref<Node> root) {

@@ -1,0 +1,154 @@
+// Buying from a shopkeeper's view and taking from a chest, with the rules on stealing.
+#include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/inventory/inv_slot.h"
+#include "hud/main_gui.h"
+#include "hud/world_space_gui.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "support/game_test.h"
+#include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
+
+namespace gorvanth {
+namespace {
+
+class ShopAndChestTest : public GameTest {
+protected:
+    Ref<Agent> player;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        player = startInArena("Soldier");
+        gc->autoSortInventory = false;
+        player->inventory->ClearInventory(true);
+    }
+
+    InvInterface& screen() const { return *player->mainGUI->invInterface; }
+
+    int money() const {
+        const Shared<InvItem> cash = player->inventory->FindItem("Money");
+        return cash ? cash->invItemCount : 0;
+    }
+
+    /// The slot of the open view that shows the item, with the pointer over it.
+    Ref<InvSlot> containerSlotOf(const Shared<InvItem>& item, std::string_view slotType) {
+        runFrames(2);
+        const Ref<InvSlot> slot = screen().Slots.find(
+            [&](const Ref<InvSlot>& each) { return each->slotType == slotType && each->item == item; });
+        if (slot) {
+            slot->overSlot = true;
+        }
+        return slot;
+    }
+
+    /// Opens a shopkeeper's wares the way pressing "Buy" does.
+    Ref<Agent> openShop(std::string itemName) {
+        const Ref<Agent> seller = spawnAgent("Shopkeeper", at(0, 2));
+        seller->inventory->ClearInventory(true);
+        seller->inventory->AddItem(std::move(itemName), 1);
+        place(player, at(0, 1.3f));
+        runFrames(2);
+        player->interactionHelper->interactionAgent = seller;
+        player->interactionHelper->interactionObject = seller->objectSprite->go;
+        seller->interactingAgent = player;
+        player->worldSpaceGUI->ShowNPCChest(seller->go, seller->inventory, player, false);
+        return seller;
+    }
+};
+
+TEST_F(ShopAndChestTest, BuyingTakesThePriceAndMovesTheItemIntoTheBackpack) {
+    give(player, "Money", 500);
+    const Ref<Agent> seller = openShop("Banana");
+    ASSERT_TRUE(player->worldSpaceGUI->openedNPCChest);
+    const Shared<InvItem> wares = seller->inventory->FindItem("Banana");
+    // The shown stock is the seller's own, which it sells at its own dealing price.
+    const int price = seller->determineMoneyCost(wares, wares->itemValue, "ArtOfTheDealSale");
+    ASSERT_GT(price, 0);
+    const Ref<InvSlot> slot = containerSlotOf(wares, "NPCChest");
+    ASSERT_TRUE(slot);
+    EXPECT_TRUE(slot->BuyItem());
+    EXPECT_EQ(money(), 500 - price);
+    EXPECT_TRUE(player->inventory->HasItem("Banana"));
+    EXPECT_FALSE(seller->inventory->HasItem("Banana"));
+}
+
+TEST_F(ShopAndChestTest, WithoutTheMoneyNothingChangesHands) {
+    give(player, "Money", 1);
+    const Ref<Agent> seller = openShop("Pistol");
+    const Shared<InvItem> wares = seller->inventory->FindItem("Pistol");
+    const Ref<InvSlot> slot = containerSlotOf(wares, "NPCChest");
+    ASSERT_TRUE(slot);
+    EXPECT_FALSE(slot->BuyItem());
+    EXPECT_EQ(money(), 1);
+    EXPECT_FALSE(player->inventory->HasItem("Pistol"));
+    EXPECT_TRUE(seller->inventory->HasItem("Pistol"));
+}
+
+class ChestTakingTest : public ShopAndChestTest {
+protected:
+    Ref<ObjectReal> chest;
+
+    void SetUp() override {
+        ShopAndChestTest::SetUp();
+        chest = spawnObject("ChestBasic", at(0, 2));
+        place(player, at(0, 1.3f));
+        runFrames(3);
+        chest->objectInvDatabase->ClearInventory(true);
+        player->interactionHelper->TriggerList.addOnce(chest->objectSprite->go);
+    }
+
+    /// Opens the chest and takes the item with a right click on its slot.
+    void take(const Shared<InvItem>& item) {
+        chest->Interact(player);
+        // What the player's reach is dealing with, as pressing the interact key leaves it.
+        player->interactionHelper->interactionObject = chest->objectSprite->go;
+        ASSERT_TRUE(player->worldSpaceGUI->openedChest);
+        const Ref<InvSlot> slot = containerSlotOf(item, "Chest");
+        ASSERT_TRUE(slot);
+        slot->ClickInvBox(nullptr, true);
+    }
+};
+
+TEST_F(ChestTakingTest, StolenGoodsAreNoLongerStealableOnceTaken) {
+    const Shared<InvItem> loot = chest->objectInvDatabase->AddItem("Banana", 2);
+    loot->stealable = true;
+    loot->treasureVal = 0;
+    take(loot);
+    const Shared<InvItem> taken = player->inventory->FindItem("Banana");
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->invItemCount, 2);
+    EXPECT_FALSE(taken->stealable);
+    EXPECT_FALSE(chest->objectInvDatabase->HasItem("Banana"));
+    EXPECT_FALSE(chest->tookTreasure);
+}
+
+TEST_F(ChestTakingTest, TreasureIsFoundOnceAndMarksTheChest) {
+    const Shared<InvItem> loot = chest->objectInvDatabase->AddItem("Banana", 1);
+    loot->treasureVal = 5;
+    take(loot);
+    const Shared<InvItem> taken = player->inventory->FindItem("Banana");
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->treasureVal, 1);
+    EXPECT_FALSE(taken->stealable);
+    EXPECT_TRUE(chest->tookTreasure);
+}
+
+TEST_F(ChestTakingTest, AnItemThatCannotHaveAnOwnerIsTakenAsItIs) {
+    const Shared<InvItem> loot = chest->objectInvDatabase->AddItem("Banana", 1);
+    loot->canHaveStartingOwner = false;
+    loot->stealable = true;
+    loot->treasureVal = 5;
+    take(loot);
+    const Shared<InvItem> taken = player->inventory->FindItem("Banana");
+    ASSERT_TRUE(taken);
+    EXPECT_TRUE(taken->stealable);
+    EXPECT_EQ(taken->treasureVal, 5);
+    EXPECT_FALSE(chest->tookTreasure);
+}
+
+}  // namespace
+}  // namespace gorvanth
