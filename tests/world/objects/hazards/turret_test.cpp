@@ -6,6 +6,8 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
 #include "world/objects/machines/security_cam.h"
@@ -37,8 +39,9 @@ protected:
         return turret;
     }
 
-    /// The turret's shots fired in that time.
-    int shotsDuring(Ref<Turret> turret, Duration duration) {
+    /// The turret's shots fired in that time, with its target held where it stands against the shots' knock-back.
+    int shotsDuring(Ref<Turret> turret, Duration duration, Ref<Agent> pinned = {}) {
+        const Vec2 spot = pinned ? pinned->tr->position().xy() : Vec2{};
         // Bullets come from a pool, so a shot is one that was not flying a frame before.
         std::unordered_set<Ref<Bullet>> flying;
         for (const Ref<Bullet>& bullet : gc->bulletList) {
@@ -48,6 +51,9 @@ protected:
         }
         int shots = 0;
         for (int frame = 0; frame < static_cast<int>(duration.count() * 60); ++frame) {
+            if (pinned) {
+                place(pinned, spot);
+            }
             runFrames(1);
             std::unordered_set<Ref<Bullet>> now;
             for (const Ref<Bullet>& bullet : gc->bulletList) {
@@ -83,6 +89,21 @@ TEST_F(TurretTest, ItFiresEveryThreeTenthsOfASecondAtWhomItsCameraSees) {
     cam->MakeNonFunctional(nullptr);
     runFor(0.5s);
     EXPECT_EQ(shotsDuring(turret, 1s), 0);
+    expectGuards(0);
+}
+
+TEST_F(TurretTest, FromTheTenthFloorOnItIsTheFasterAndTougherKind) {
+    const Ref<Agent> player = startInArena("Soldier");
+    gc->sessionDataBig->curLevelEndless = 10;
+    player->statusEffects->AddStatusEffect("Invincible");
+    const Ref<Turret> turret = guardedRoom(player);
+    EXPECT_TRUE(turret->superTurret);
+    EXPECT_EQ(turret->damageThreshold(), 30);
+    ASSERT_TRUE(runUntil([&] { return static_cast<bool>(turret->opponent); }, 3s));
+    const int shots = shotsDuring(turret, 3s, player);
+    // One shot every 0.2 s, rounded up to whole frames.
+    EXPECT_GE(shots, 13);
+    EXPECT_LE(shots, 16);
     expectGuards(0);
 }
 
