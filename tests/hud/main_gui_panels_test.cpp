@@ -3,6 +3,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
+#include "menus/characters/character_creation.h"
+#include "menus/screens/credits_list.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -139,6 +141,60 @@ TEST_F(GameTest, APinnedMinimapStaysWhateverExtraInfoDoes) {
     gui.ReleasedExtraInfo();
     EXPECT_FALSE(gui.openedMinimap);
     EXPECT_FALSE(gui.openedExtraInfo);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GameTest, TheFreeItemsListSlowsASinglePlayerGameUntilItCloses) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    gui.ShowScrollingMenu("FreeItems", {}, player);
+    EXPECT_TRUE(gui.openedScrollingMenu);
+    EXPECT_FLOAT_EQ(gc->mainTimeScale, 0.2F);
+    gui.HideScrollingMenu();
+    EXPECT_FALSE(gui.openedScrollingMenu);
+    EXPECT_TRUE(gui.justClosedScrollingMenu);
+    EXPECT_EQ(gc->mainTimeScale, gc->selectedTimeScale);
+}
+
+TEST_F(GameTest, ClosingCharacterCreationClosesItsOpenPromptFirst) {
+    startInArena("Soldier");
+    MainGUI& gui = *gc->mainGUI;
+    gui.characterCreationScript->selectedSpace = "CancelPrompt";
+    gui.openedCharacterCreation = true;
+    gui.HideCharacterCreation();
+    EXPECT_TRUE(gui.openedCharacterCreation) << "only the prompt closes";
+    EXPECT_FALSE(gui.justClosedCharacterCreation);
+
+    gui.characterCreationScript->selectedSpace = "Traits";
+    gui.characterCreationScript->showingCharacterCreation = false;
+    gui.HideCharacterCreation();
+    EXPECT_FALSE(gui.openedCharacterCreation);
+    EXPECT_TRUE(gui.justClosedCharacterCreation);
+}
+
+TEST_F(GameTest, TheStatsScreenPopsUpAndTheCreditsStayOpenUntilTheyFade) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    gui.ShowStatsScreen();
+    runFor(0.2s);
+    EXPECT_TRUE(gui.openedStatsScreen);
+    EXPECT_TRUE(gui.statsScreen->get<Canvas>()->enabled());
+    runFrames(1);
+    EXPECT_TRUE(gui.showingInterface) << "the open stats screen counts as an open panel";
+    gui.HideStatsScreen();
+    runFor(0.2s);
+    EXPECT_FALSE(gui.statsScreen->get<Canvas>()->enabled());
+
+    gui.openedCreditsList = true;
+    gui.HideCreditsList();
+    EXPECT_TRUE(gui.openedCreditsList);
+    EXPECT_FALSE(gui.creditsListScript->rollingCredits);
+    gui.openedCreditsList = false;
 }
 
 }  // namespace
