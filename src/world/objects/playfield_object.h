@@ -200,6 +200,7 @@ public:
     Ref<Node> soundHelper;
     Ref<Node> audioObject;
     std::string ambientAudio;
+    bool specialCaseAmbient = false;  // the kind starts its ambient sound itself
     bool dontPlayMultAudio = false;
     Ref<Fire> fire;
     Ref<Fire> destroyedByFire;
