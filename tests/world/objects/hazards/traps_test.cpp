@@ -10,6 +10,7 @@
 #include "world/objects/hazards/dart_trap.h"
 #include "world/objects/hazards/generator.h"
 #include "world/objects/hazards/generator2.h"
+#include "world/objects/hazards/killer_plant.h"
 #include "world/objects/hazards/mine.h"
 
 namespace gorvanth {
@@ -161,6 +162,40 @@ TEST_F(TrapsTest, AnOverclockedGeneratorOnlyCountsSevenDownAfterDamageAndExplode
     const List<Ref<Explosion>> blasts = explosionsAt(generator, "Huge");
     ASSERT_EQ(blasts.size(), 1);
     EXPECT_TRUE(blasts[0]->noOwnCheck);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(TrapsTest, AKillerPlantSnapsAtTheNearerOfTwoPeopleInReachAndBitesWhoeverIsInItsJaws) {
+    const Ref<Agent> player = startInArena();
+    place(player, at(-4, 4));
+    const Ref<KillerPlant> plant = spawnObject("KillerPlant", at(0, 4)).as<KillerPlant>();
+    ASSERT_TRUE(plant);
+    const Vec2 root = plant->tr->position().xy();
+    const Ref<Agent> outOfReach = spawnAgent("Slum Dweller", at(6, -6));
+    const Ref<Agent> near = spawnAgent("Slum Dweller", at(7, -6));
+    const Ref<Agent> nearer = spawnAgent("Slum Dweller", at(8, -6));
+    // All three step up at once, and stay.
+    const std::pair<Ref<Agent>, Vec2> spots[] = {{outOfReach, {-1.5f, 0}}, {near, {0.9f, 0}}, {nearer, {0, -0.7f}}};
+    for (const auto& [agent, offset] : spots) {
+        agent->SetBrainActive(true);
+        agent->SetTempDontMove(true);
+        place(agent, root + offset);
+    }
+    const float health = nearer->health;
+    ASSERT_TRUE(runUntil([&] { return plant->snapping; }, 1s));
+    EXPECT_EQ(plant->snappingAtAgent, nearer);
+    EXPECT_TRUE(runUntil([&] { return nearer->health < health; }, 1s));
+    EXPECT_TRUE(runUntil([&] { return !plant->snapping; }, 1s));
+    EXPECT_EQ(outOfReach->health, health);
+
+    plant->DamagedObject(player, 30);
+    runFor(0.5s);
+    EXPECT_TRUE(plant->destroyed());
 }
 
 }  // namespace
