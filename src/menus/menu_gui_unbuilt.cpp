@@ -80,10 +80,6 @@ void MenuGUI::AccessVirtualKeyboard() NOT_BUILT()
 
 void MenuGUI::DismissVirtualKeyboard(bool submitted, std::string returnedText) NOT_BUILT()
 
-std::string MenuGUI::FixText(std::string_view elementName) const NOT_BUILT({})
-
-const Sprite * MenuGUI::GetButtonSprite(std::string_view elementName) const NOT_BUILT({})
-
 void MenuGUI::OpenConnecting() NOT_BUILT()
 
 void MenuGUI::CloseConnecting() NOT_BUILT()

@@ -1,0 +1,55 @@
+// The labels and glyphs that the menus and the interface show for a bound key or button.
+#include "engine/ui/label.h"
+#include "hud/world_space_gui.h"
+#include "input/player_control.h"
+#include "menus/menu_gui.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+using InputLabelsTest = GameTest;
+
+TEST_F(InputLabelsTest, ElementNamesBecomeShortLabelsAndOthersStayAsTheyAre) {
+    startInArena();
+    const MenuGUI& menu = *gc->menuGUI;
+    const std::pair<std::string_view, std::string_view> rows[] = {
+        {"Joystick1Button0", "A"},
+        {"Joystick2Button8", "Left Stick"},
+        {"Left Shoulder", "LB"},
+        {"Joy2 Axis 10+", "RT"},
+        {"Joy1 Axis 6-", "D-Pad Left"},
+        {"Mouse0", "Left Mouse"},
+        {"Alpha7", "7"},
+        {"alpha7", "alpha7"},
+        {"Joystick3Button0", "Joystick3Button0"},
+        {"E", "E"},
+        {"Alpha", "Alpha"},
+        {"Alpha10", "Alpha10"},
+    };
+    for (const auto& [name, label] : rows) {
+        EXPECT_EQ(menu.FixText(name), label) << name;
+    }
+}
+
+TEST_F(InputLabelsTest, PadNamesOfEveryFamilyFindTheirGlyph) {
+    startInArena();
+    const MenuGUI& menu = *gc->menuGUI;
+    const PlayerControl& pad = *gc->playerControl;
+    EXPECT_EQ(menu.GetButtonSprite("cross button"), pad.buttonA);
+    EXPECT_EQ(menu.GetButtonSprite("Right Stick X"), pad.buttonLT);
+    EXPECT_EQ(menu.GetButtonSprite("ZR button"), pad.buttonRT);
+    EXPECT_EQ(menu.GetButtonSprite("touch pad button"), pad.buttonBack);
+    EXPECT_EQ(menu.GetButtonSprite("R3"), pad.buttonClear);
+}
+
+TEST_F(InputLabelsTest, TheFirstHintsNameTheKeysOfTheKeyboard) {
+    startInArena();
+    WorldSpaceGUI& gui = *gc->worldSpaceGUI;
+    gui.FillKeyboardStartingInfo(gui.startingInfo);
+    const std::string interact = gui.startingInfo->find("InstructionText4")->get<Label>()->text;
+    EXPECT_NE(interact.find(">E</color>"), std::string::npos) << interact;
+}
+
+}  // namespace
+}  // namespace gorvanth
