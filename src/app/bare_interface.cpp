@@ -29,7 +29,9 @@
 #include "hud/widgets/dialogue_box.h"
 #include "hud/widgets/fps_counter.h"
 #include "hud/widgets/health_bar.h"
+#include "hud/widgets/hold_to_suicide.h"
 #include "hud/widgets/minimap.h"
+#include "hud/widgets/on_screen_log.h"
 #include "hud/widgets/skill_bar.h"
 #include "hud/world_space_gui.h"
 #include "input/target.h"
@@ -164,6 +166,8 @@ void buildBareMainGUI(Ref<Node> root) {
     if (root->name == "MainGUI") {
         buildSlotDragLayer(root);
         buildSlotDragJoy(root);
+        buildHoldToSuicide(root);
+        buildOnScreenLog(root);
     }
 }
 

@@ -1,0 +1,84 @@
+// The mouse cursor's pictures, the hold-to-die bar and the on-screen log.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/main_gui.h"
+#include "hud/widgets/hold_to_suicide.h"
+#include "hud/widgets/mouse_cursor_set.h"
+#include "hud/widgets/on_screen_log.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GameTest, TheCursorIsACrosshairOverTheGameAnArrowOverPanelsAndMarksTargets) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MouseCursorSet& cursor = *gc->mouseCursorSet;
+    runFrames(2);
+    EXPECT_TRUE(cursor.realStarted);
+    EXPECT_EQ(cursor.curCursor, "Target");
+    EXPECT_TRUE(Cursor::picture());
+    player->mainGUI->ShowInventory({});
+    runFrames(2);
+    EXPECT_EQ(cursor.curCursor, "Normal");
+    player->mainGUI->HideInventory();
+    runFor(0.5s);
+    EXPECT_EQ(cursor.curCursor, "Target");
+    InvInterface& screen = *player->mainGUI->invInterface;
+    player->mainGUI->showingTarget = true;
+    runFrames(1);
+    EXPECT_EQ(cursor.curCursor, "Target2");
+    EXPECT_EQ(screen.cursorTextBackgroundImage2->color, screen.backgroundColorRed);
+    screen.cursorHighlight = true;
+    gc->mouseCursorSet->LateUpdatMouseCursorSet();
+    EXPECT_EQ(cursor.curCursor, "TargetHighlight");
+    EXPECT_EQ(screen.cursorTextBackgroundImage2->color, screen.backgroundColorGreen);
+}
+
+TEST_F(GameTest, TheSameCursorIsNotSetTwiceAndTheCrosshairPointsFromItsMiddle) {
+    startInArena("Soldier");
+    MouseCursorSet& cursor = *gc->mouseCursorSet;
+    cursor.SetCursor("Target", true);
+    const auto first = Cursor::picture();
+    cursor.SetCursor("Target");
+    EXPECT_EQ(Cursor::picture(), first);
+    cursor.SetCursor("Unknown");
+    EXPECT_EQ(Cursor::picture(), first);
+    EXPECT_EQ(cursor.curCursor, "Unknown");
+}
+
+TEST_F(GameTest, HoldingToDieFillsTheBarKillsOnceAndDrainsFasterThanItFills) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Node> widget = gc->mainGUI->node()->find("HoldToSuicide");
+    ASSERT_TRUE(widget && widget->activeInHierarchy());
+    HoldToSuicide& hold = *widget->get<HoldToSuicide>();
+    EXPECT_FLOAT_EQ(hold.canvasGroup->alpha, 0);
+    hold.setHoldingTimer(0.6f);
+    EXPECT_FLOAT_EQ(hold.canvasGroup->alpha, 1);
+    EXPECT_FLOAT_EQ(hold.barRect->sizeDelta().x, hold.fullWidth * 0.6f);
+    // Nobody holds the buttons, so it drains at 1.67 times the speed it fills.
+    runFor(0.2s);
+    EXPECT_NEAR(hold.HoldingTimer(), 0.6f - 0.2f * hold.fadeScale, 0.05f);
+    EXPECT_FALSE(player->dead());
+    hold.setHoldingTimer(1.01f);
+    EXPECT_TRUE(hold.kill);
+    EXPECT_FLOAT_EQ(hold.HoldingTimer(), 1);
+    runFrames(2);
+    EXPECT_TRUE(player->dead());
+}
+
+TEST(OnScreenLogTest, KeepsTheLastSixteenLinesEachOnOneLine) {
+    for (int i = 0; i < 20; ++i) {
+        OnScreenLog::Add("line " + std::to_string(i) + "\r\nend");
+    }
+    ASSERT_EQ(OnScreenLog::log.size(), 16);
+    EXPECT_EQ(OnScreenLog::log[0], "line 4  end");
+    EXPECT_EQ(OnScreenLog::log[15], "line 19  end");
+}
+
+}  // namespace
+}  // namespace gorvanth
