@@ -3,6 +3,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
 #include "level/load_level.h"
 #include "support/game_test.h"
@@ -84,6 +85,25 @@ TEST_F(GameTest, ClosingTheDialogueBoxOverALevelChangeSkipsItsAnimation) {
     EXPECT_EQ(gui.dialogueBox->get<CanvasGroup>()->alpha, 0);
     EXPECT_FLOAT_EQ(gui.dialogueBox->localScale().x, 0.75F);
     gc->levelTransitioning = false;
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GameTest, TheDialogueBoxMovesAsideWhileTheInventoryIsOpen) {
+    startInArena("Soldier");
+    MainGUI& gui = *gc->mainGUI;
+    const Ref<RectNode> box = gui.dialogueBox->get<RectNode>();
+    const float normal = box->anchoredPosition().y;
+    gui.ShowInventory({});
+    runFor(1.5s);
+    EXPECT_LT(box->anchoredPosition().y, normal - 100) << "it slides below the screen's edge";
+    gui.HideInventory();
+    runFor(1.5s);
+    EXPECT_NEAR(box->anchoredPosition().y, normal, 1);
 }
 
 }  // namespace

@@ -296,6 +296,12 @@ void WorldSpaceGUI::FillPadStartingInfo(Ref<Node> panel) {
         }
         SetTooltipImages();
     });
+    // An icon that the pad's names do not give draws nothing rather than a blank square.
+    for (int number = 1; number <= kImages; ++number) {
+        if (const Ref<Image> image = imageOf(panel, number)) {
+            image->setEnabled(image->sprite != nullptr);
+        }
+    }
 }
 
 void WorldSpaceGUI::FillPadIcons(Ref<Node> panel, const engine::ControllerMap& map) {
