@@ -10,6 +10,8 @@
 #include "net/object_mult_agent.h"
 #include "progression/skin_quests.h"
 #include "world/objects/object_real.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth::machines {
 
@@ -107,6 +109,46 @@ Vec3 inFrontOf(const ObjectReal& object, float distance) {
         position.x -= distance;
     }
     return position;
+}
+
+namespace {
+
+constexpr float kTile = 0.64f;
+constexpr int kFreeTileSearch = 6;
+
+bool freeTile(Vec2 position) {
+    return gc->tileInfo->GetTileData(position)->wallMaterial == wallMaterialType::None;
+}
+
+}  // namespace
+
+Vec2 arrivalBeside(Vec2 machine) {
+    for (const Vec2 offset : {Vec2(0, -kTile), Vec2(0, kTile), Vec2(kTile, 0), Vec2(-kTile, 0)}) {
+        if (freeTile(machine + offset)) {
+            return machine + offset;
+        }
+    }
+    for (int ring = 1; ring <= kFreeTileSearch; ++ring) {
+        std::optional<Vec2> best;
+        float bestDistance = 0;
+        for (int dx = -ring; dx <= ring; ++dx) {
+            for (int dy = -ring; dy <= ring; ++dy) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring) {
+                    continue;
+                }
+                const Vec2 candidate = machine + Vec2(static_cast<float>(dx) * kTile, static_cast<float>(dy) * kTile);
+                const float away = distance(machine, candidate);
+                if (freeTile(candidate) && (!best || away < bestDistance)) {
+                    best = candidate;
+                    bestDistance = away;
+                }
+            }
+        }
+        if (best) {
+            return *best;
+        }
+    }
+    return machine;
 }
 
 }  // namespace gorvanth::machines

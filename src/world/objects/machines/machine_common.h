@@ -48,4 +48,8 @@ bool offersMachineMenu(const PlayfieldObject& machine, Ref<Agent> agent);
 /// The position moved toward the side the object faces ("N" +y, "S" -y, "E" +x, "W" -x).
 Vec3 inFrontOf(const ObjectReal& object, float distance);
 
+/// Where someone called up at a machine appears: the first open tile of south, north, east and west beside it, or, when
+/// all four are walls, the nearest open tile around it; the machine's own spot when there is none near.
+Vec2 arrivalBeside(Vec2 machine);
+
 }  // namespace gorvanth::machines
