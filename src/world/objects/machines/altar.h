@@ -6,9 +6,16 @@
 
 namespace gorvanth {
 
-/// An altar on which corpses are offered.
+/// An altar on which corpses are offered. It can be lifted and broken, but not used.
 class Altar : public ObjectReal {
 public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void RevertAllVars() override;
+    void onStart() override;
+    void Interact(Ref<Agent> agent) override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+
     void ChoseOffering(Ref<Agent> causerAgent, Ref<PlayfieldObject> offeredObject);
 };
 

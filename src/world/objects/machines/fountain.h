@@ -6,7 +6,30 @@
 
 namespace gorvanth {
 
-/// A fountain into which a coin can be thrown for luck.
-class Fountain : public ObjectReal {};
+/// A fountain that takes a coin of 1 from each agent and keeps it in its basin. Broken, it bursts with water and spills
+/// its coins.
+class Fountain : public ObjectReal {
+public:
+    static constexpr int kWishPrice = 1;
+
+    void onCreate() override;
+    void RecycleAwake() override;
+    void RevertAllVars() override;
+    void onStart() override;
+
+    void Interact(Ref<Agent> agent) override;
+    void DetermineButtons() override;
+    using ObjectReal::PressedButton;
+    void PressedButton(std::string buttonText, int buttonPrice) override;
+
+    /// Raises its light to the height of the basin, once the light exists.
+    Routine SetLightExtras();
+
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+    using ObjectReal::DestroyMe;
+    void DestroyMe(Ref<PlayfieldObject> damagerObject) override;
+
+    List<Ref<Agent>> tossedAgents;  ///< on this peer
+};
 
 }  // namespace gorvanth

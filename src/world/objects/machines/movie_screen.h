@@ -6,11 +6,37 @@
 
 namespace gorvanth {
 
-/// A cinema screen. All of them flip their frames together.
+/// A cinema screen built from tiles in a row, each showing the piece that its neighbours call for. All the working
+/// screens of a floor flip their frames together, and one of them plays the projector. When a screen stops, its seated
+/// audience leaves.
 class MovieScreen : public ObjectReal {
 public:
+    static constexpr float kFrameTime = 0.1f;  ///< seconds
+
+    // Shared by every screen; the level loader resets them
     static inline float movieScreenAnimationCountdown = 0;
     static inline bool movieScreenAnimationCountedDown = false;
+
+    void onCreate() override;
+    void RecycleAwake() override;
+    void RevertAllVars() override;
+    void onStart() override;
+    void ObjectUpdate() override;
+    void ObjectLateUpdate() override;
+
+    Routine StartScreen();
+    void SetMovieScreenSprite();
+    void SetMovieScreenSpriteClient();
+    void AnimationSequence();
+
+    void MakeNonFunctional(Ref<PlayfieldObject> damagerObject) override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+
+    bool doAnimate = false;
+    bool isFirstAnimator = false;  ///< plays the floor's projector sound
+    int animateSpriteID = 0;
+    int animateSpriteID2 = 0;
+    int animationFrame = 0;  ///< 1 while the first sprite shows
 };
 
 }  // namespace gorvanth

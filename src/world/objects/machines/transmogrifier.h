@@ -6,7 +6,17 @@
 
 namespace gorvanth {
 
-/// A machine that turns the item put into it into another.
-class Transmogrifier : public ObjectReal {};
+/// A machine that asks for an item to transform. Whatever goes in, it is gone, and the machine seems to be broken.
+class Transmogrifier : public ObjectReal {
+public:
+    void onCreate() override;
+    void onStart() override;
+
+    void Interact(Ref<Agent> agent) override;
+    bool UseItemOnObject(Shared<InvItem> item, int slotNum, std::string combineType, std::string useOnType) override;
+
+    void MakeNonFunctional(Ref<PlayfieldObject> damagerObject) override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+};
 
 }  // namespace gorvanth

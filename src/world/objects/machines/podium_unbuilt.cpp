@@ -1,7 +1,0 @@
-#include "world/objects/machines/podium.h"
-
-namespace gorvanth {
-
-void Podium::MakeSpeech(Ref<Agent> speechAgent) NOT_BUILT()
-
-}  // namespace gorvanth
