@@ -63,6 +63,8 @@ protected:
 constexpr const char* kMachineKinds[] = {
     "SecurityCam", "AlarmButton", "PoliceBox", "SwitchBasic", "PowerBox", "Computer", "SatelliteDish", "Television",
     "Turntables", "Speaker", "ATMMachine", "CapsuleMachine", "PawnShopMachine", "LoadoutMachine", "FreeItemMachine",
+    "AmmoDispenser", "SlotMachine", "ArcadeGame", "CloneMachine", "Jukebox", "MovieScreen", "Refrigerator", "Barbecue",
+    "Safe", "AugmentationBooth", "Transmogrifier", "Toilet", "Well", "Fountain", "Podium", "Altar",
 };
 // clang-format on
 
@@ -71,12 +73,16 @@ TEST_F(MachineSweepTest, EveryMachineOffersItsButtonsNearAndFarTakesThemAllAndBr
     const Ref<Agent> player = startInArena("Hacker");
     gc->levelType = "Tutorial";  // keeps the mission switch that no mission uses
     equip(player);
-    float east = -10;
+    // Eight to a row, in rows six tiles apart, all within the arena.
+    constexpr int kPerRow = 8;
+    int placed = 0;
     for (const char* kind : kMachineKinds) {
-        const Ref<ObjectReal> object = spawnObject(kind, at(east, 3), "S");
+        const float east = static_cast<float>(-10 + 3 * (placed % kPerRow));
+        const float north = static_cast<float>(-9 + 6 * (placed / kPerRow));
+        ++placed;
+        const Ref<ObjectReal> object = spawnObject(kind, at(east, north), "S");
         ASSERT_TRUE(object) << kind;
-        place(player, at(east, 2));
-        east += 3;
+        place(player, at(east, north - 1));
         runFrames(3);
         useEveryButton(player, object);
         if (!gc->objectRealList.contains(object)) {
