@@ -137,8 +137,11 @@ void Refrigerator::InteractFar(Ref<Agent> agent) {
 
 void Refrigerator::DetermineButtons() {
     ObjectReal::DetermineButtons();
-    machines::addButton(*this, "RefrigeratorRun");
-    machines::addHackExplode(*this);
+    // Up close it is a chest; its button comes with the hack.
+    if (machines::usingFar(*this)) {
+        machines::addButton(*this, "RefrigeratorRun");
+        machines::addHackExplode(*this);
+    }
 }
 
 void Refrigerator::PressedButton(std::string buttonText, int buttonPrice) {
