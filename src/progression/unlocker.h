@@ -6,7 +6,14 @@
 
 namespace gorvanth {
 
-/// A machine in the home base where unlocks are bought.
-class Unlocker : public ObjectReal {};
+/// A machine in the home base where unlocks are bought: using it opens the list of item unlocks.
+class Unlocker : public ObjectReal {
+public:
+    void onCreate() override;
+    void onStart() override;
+
+    void Interact(Ref<Agent> agent) override;
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+};
 
 }  // namespace gorvanth

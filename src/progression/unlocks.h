@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -20,11 +21,18 @@ public:
     static constexpr int slavemasterUnlockAmount = 4;
     static constexpr int werewolfUnlockAmount = 10;
 
+    // The unlock file's writer
+    static inline std::mutex _thread_locker;  // held by every write of the unlock file and by its read
+    static inline bool _qelv_able_2_upload = false;
+    static inline int _qelv_cloud_unlocks = 2147483647;  // as the writer last learned it
+
     List<std::string> buildsToBeCleared;
     List<std::string> resetCertainAbilities;  // both hold version names
     bool doResetCertainAbilities = false;
     bool retrievedUserStatsAndAchievementsGog = false;
     bool savingUnlockData = false;
+    bool saveAgainAfterSaving = false;  // asked for while a save was under way
+    bool wroteFreshFile = false;
     bool loadedInitialUnlocks = false;
     List<Shared<Unlock>> tempUnlocks;  // read from the file, waiting to be merged
 
@@ -54,15 +62,26 @@ public:
 
     // The catalogue
     void LoadInitialUnlocks();
+    Shared<Unlock> AddUnlock(std::string myName, std::string myType, bool isUnlocked);
+    /// Puts the entry of one row into the table, taking the stored one in its place where the file had it.
+    Shared<Unlock> AddUnlock(std::string myName, std::string myType, bool isUnlocked, int myCost, int myCost2,
+                             int myCost3, Shared<Unlock> createdUnlock);
+    Shared<Unlock> AddUnlock(Shared<Unlock> myUnlock);
     void UseTemptempUnlocks();
     void ResetStaticVars();
 
     // The unlock file
     void SetBuildsToBeCleared();
     void SaveUnlockData(bool consoleCheck = false);
+    Routine SaveUnlockDataT();
+    /// Runs on the background thread.
+    static void ThreadSave(std::string stream, int unlockedEntries, std::string prefix);
     Shared<UnlockSaveData> CreateSaveData();
     void LoadUnlockData(bool secondTry);
     void LoadUnlockData2(bool secondTry, bool foundFile, Shared<UnlockSaveData> mySaveObject);
+    void ApplyUnlockSaveData(const UnlockSaveData& data);
+    /// No file at all: the catalogue's defaults, written out and read back.
+    void LoadFreshUnlockFile();
     void DeleteUnlockData();
     void PostDeleteData();
 
@@ -75,6 +94,7 @@ public:
     void ClearAchievementLight(std::string achievementName);
     void ClearAllAchievements();
     void SetInitialAchievements();
+    Routine WaitToSetInitialAchievements();
     void SetPlayerStat(std::string statName, int statNum);
 };
 

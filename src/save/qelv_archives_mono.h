@@ -12,6 +12,12 @@ public:
 
     /// Puts the copy made when play last began, if there is one, back over the saved run.
     void RestorePlayData();
+
+    /// Starts learning how many unlocks the cloud copy of the unlock file holds.
+    void TryLoadCloudUnlocks();
+    /// Whether the unlock file may be offered to the cloud now, and the cloud copy's unlock count.
+    void CheckUnlocAble(bool& able, int& cloudUnlocks);
+    void Upload(int saveSlot, Shared<Record> dataObject, std::string saveName);
 };
 
 }  // namespace gorvanth

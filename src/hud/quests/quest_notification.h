@@ -20,6 +20,7 @@ public:
     bool showingWinMessage = false;
     bool showingBigQuestCompleteMessage = false;
     bool showedBigQuestCompleteMessage = false;
+    int addTimeForNotifications = 0;  // characters, challenges and floors unlocked while a level was loaded
 
     // The end of the run
     bool gameIsOver = false;

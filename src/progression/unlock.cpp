@@ -1,0 +1,141 @@
+// One entry of the unlock table, and the order in which the menus list entries.
+#include "progression/unlock.h"
+
+#include <memory>
+
+#include <unicode/coll.h>
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
+#include "core/game_controller.h"
+#include "hud/main_gui.h"
+#include "menus/characters/character_creation.h"
+#include "menus/lists/scrolling_menu.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+struct KindTables {
+    std::string_view kind;
+    std::string_view nameType;
+    std::string_view descriptionType;
+};
+
+// The text tables that name and describe each kind; the kinds not listed have neither.
+constexpr KindTables kKindTables[] = {
+    {"Trait", "StatusEffect", "Description"}, {"Item", "Item", "Description"},   {"Loadout", "Item", "Description"},
+    {"Ability", "Item", "Description"},       {"Agent", "Agent", "Description"}, {"BigQuest", "Unlock", "Description"},
+    {"Floor", "Interface", "Unlock"},         {"Challenge", "Unlock", "Unlock"},
+};
+
+/// The language-aware order of two texts: negative, zero or positive.
+int compareTexts(const std::string& a, const std::string& b) {
+    static const std::unique_ptr<icu::Collator> collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    if (!collator) {
+        return a.compare(b);
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult result = collator->compareUTF8(a, b, status);
+    return U_SUCCESS(status) ? static_cast<int>(result) : a.compare(b);
+}
+
+/// Chinese characters in their romanised reading, so that Chinese names sort alphabetically; other text is kept.
+std::string pinyin(const std::string& text) {
+    static const std::unique_ptr<icu::Transliterator> toLatin = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Transliterator> made(
+            icu::Transliterator::createInstance("Han-Latin; Latin-ASCII", UTRANS_FORWARD, status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    if (!toLatin) {
+        return text;
+    }
+    icu::UnicodeString converted = icu::UnicodeString::fromUTF8(text);
+    toLatin->transliterate(converted);
+    std::string result;
+    converted.toUTF8String(result);
+    return result;
+}
+
+std::string displayName(const Unlock& unlock) {
+    return gc->nameDB->GetName(unlock.unlockName, unlock.unlockNameType);
+}
+
+/// The shown name in the unlock menus, where a challenge that removes a level feeling says so.
+std::string menuName(const Unlock& unlock) {
+    const std::string_view prefix = "NoD_";
+    const std::size_t at = unlock.unlockName.find(prefix);
+    if (at == std::string::npos) {
+        return displayName(unlock);
+    }
+    std::string feeling = unlock.unlockName;
+    feeling.erase(at, prefix.size());
+    return gc->nameDB->GetName("Remove", "Interface") + " - " +
+           gc->nameDB->GetName("LevelFeeling" + feeling + "_Name", "Interface");
+}
+
+int byNumber(int mine, int theirs, const Unlock& a, const Unlock& b) {
+    if (mine != theirs) {
+        return mine < theirs ? -1 : 1;
+    }
+    return compareTexts(displayName(a), displayName(b));
+}
+
+int inCharacterCreation(const Unlock& a, const Unlock& b) {
+    if (a.unlockNameType == "Agent") {
+        return compareTexts(gc->nameDB->GetName(a.unlockName, "Agent"), gc->nameDB->GetName(b.unlockName, "Agent"));
+    }
+    const Ref<CharacterCreation> creation = gc->mainGUI->characterCreationScript;
+    if (creation && creation->sortByName) {
+        return compareTexts(pinyin(displayName(a)), pinyin(displayName(b)));
+    }
+    // Good traits first, cheapest first; then the free and the bad ones, the least bad first.
+    if (a.cost3 >= 1 && b.cost3 >= 1) {
+        return byNumber(a.cost3, b.cost3, a, b);
+    }
+    return byNumber(b.cost3, a.cost3, a, b);
+}
+
+}  // namespace
+
+Unlock::Unlock(std::string myName, std::string myType, bool isUnlocked, int myCost, int myCost2, int myCost3) {
+    CreateUnlock(std::move(myName), std::move(myType), isUnlocked, myCost, myCost2, myCost3);
+}
+
+void Unlock::CreateUnlock(std::string myName, std::string myType, bool isUnlocked, int myCost, int myCost2,
+                          int myCost3) {
+    unlockName = std::move(myName);
+    unlockType = std::move(myType);
+    unlocked = isUnlocked;
+    cost = myCost;
+    cost2 = myCost2;
+    cost3 = myCost3;
+    for (const KindTables& tables : kKindTables) {
+        if (tables.kind == unlockType) {
+            unlockNameType = tables.nameType;
+            unlockDescriptionType = tables.descriptionType;
+        }
+    }
+}
+
+int Unlock::CompareTo(Shared<Unlock> otherUnlock) const {
+    const Unlock& other = *otherUnlock;
+    if (gc->mainGUI->openedCharacterCreation) {
+        return inCharacterCreation(*this, other);
+    }
+    const Ref<ScrollingMenu> menu = gc->mainGUI->scrollingMenuScript;
+    if (menu && menu->loadingLoadouts) {
+        return byNumber(cost2, other.cost2, *this, other);
+    }
+    if (unlocked || cost == 0) {
+        return compareTexts(menuName(*this), menuName(other));
+    }
+    return byNumber(cost, other.cost, *this, other);
+}
+
+}  // namespace gorvanth

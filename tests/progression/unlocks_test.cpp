@@ -1,0 +1,159 @@
+#include "progression/unlocks.h"
+
+#include "core/session_data_big.h"
+#include "engine/io/files.h"
+#include "hud/main_gui.h"
+#include "hud/quests/quest_notification.h"
+#include "progression/unlock.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class UnlocksTest : public GameTest {
+protected:
+    Unlocks& unlocks() { return *gc->unlocks; }
+    Shared<Unlock> entry(std::string_view name, std::string_view kind) { return unlocks().GetUnlock(name, kind); }
+};
+
+TEST_F(UnlocksTest, AFreshStartBuildsTheWholeCatalogueAndFilesItByKind) {
+    startInArena();
+    const SessionDataBig& session = *gc->sessionDataBig;
+    EXPECT_EQ(session.unlocks.size(), 534);
+    const struct {
+        int counter;
+        int listSize;
+        int expected;
+    } kinds[] = {
+        {Unlock::extraCount, session.extraUnlocks.size(), 28},
+        {Unlock::floorCount, session.floorUnlocks.size(), 5},
+        {Unlock::homeBaseCount, session.homeBaseUnlocks.size(), 1},
+        {Unlock::challengeCount, session.challengeUnlocks.size(), 61},
+        {Unlock::agentCount, session.agentUnlocks.size(), 35},
+        {Unlock::bigQuestCount, session.bigQuestUnlocks.size(), 34},
+        {Unlock::abilityCount, session.abilityUnlocks.size(), 20},
+        {Unlock::traitCount, session.traitUnlocks.size(), 61},
+        {Unlock::traitCountCharacterCreation, session.traitUnlocksCharacterCreation.size(), 120},
+        {Unlock::achievementCount, session.achievementUnlocks.size(), 2},
+        {Unlock::itemCount, session.itemUnlocks.size(), 82},
+        {Unlock::itemCountCharacterCreation, session.itemUnlocksCharacterCreation.size(), 114},
+        {Unlock::itemCountFree, session.freeItemUnlocks.size(), 113},
+        {Unlock::loadoutCount, session.loadoutUnlocks.size(), 0},
+    };
+    for (const auto& kind : kinds) {
+        EXPECT_EQ(kind.counter, kind.expected);
+        EXPECT_EQ(kind.listSize, kind.expected);
+    }
+    EXPECT_TRUE(unlocks().IsUnlocked("Floor1", "Floor"));
+    EXPECT_FALSE(unlocks().IsUnlocked("Floor2", "Floor"));
+    EXPECT_TRUE(unlocks().isBigQuestCompleted("Cop2"));
+    EXPECT_EQ(entry("NoGuns", "Challenge")->cancellations,
+              (List<std::string>{"RocketLaunchers", "InfiniteAmmo", "InfiniteAmmoNormalWeapons"}));
+    EXPECT_EQ(entry("ChanceToKnockWeapons", "Trait")->upgrade, "KnockWeapons");
+    EXPECT_FALSE(entry("RegenerateHealthFaster2", "Trait"));
+    EXPECT_EQ(entry("Bite", "Ability")->unlockNameType, "Item");
+    EXPECT_EQ(entry("Floor3", "Floor")->unlockDescriptionType, "Unlock");
+}
+
+TEST_F(UnlocksTest, ProgressCountsUpToItsGoalAndThenUnlocks) {
+    startInArena();
+    unlocks().DoUnlockProgress("Shopkeeper", "Agent", 1499);
+    EXPECT_FALSE(entry("Shopkeeper", "Agent")->unlocked);
+    unlocks().DoUnlockProgress("Shopkeeper", "Agent", 1);
+    EXPECT_TRUE(entry("Shopkeeper", "Agent")->unlocked);
+
+    for (const char* floor : {"Park", "Park", "Slums", "Uptown", "Downtown"}) {
+        unlocks().DoUnlockProgress("Floor3", "Floor", std::string(floor));
+    }
+    EXPECT_EQ(entry("Floor3", "Floor")->progressList.size(), 4);
+    EXPECT_FALSE(unlocks().IsUnlocked("Floor3", "Floor"));
+    unlocks().DoUnlockProgress("Floor3", "Floor", std::string("Industrial"));
+    EXPECT_TRUE(unlocks().IsUnlocked("Floor3", "Floor"));
+
+    // Progress toward what is already unlocked, or toward nothing, changes nothing.
+    unlocks().DoUnlockProgress("Floor3", "Floor", std::string("HomeBase"));
+    EXPECT_EQ(entry("Floor3", "Floor")->progressList.size(), 5);
+    unlocks().DoUnlockProgress("NoSuchThing", "Agent", 5);
+    EXPECT_EQ(gc->questNotification->addTimeForNotifications, 2);
+}
+
+TEST_F(UnlocksTest, UnknownNamesAndCharactersAnswerAsTheRulesSay) {
+    startInArena();
+    EXPECT_TRUE(unlocks().IsUnlocked("NoSuchAgent", "Agent"));
+    EXPECT_TRUE(unlocks().HasUnlock("NoSuchAgent", "Agent"));
+    EXPECT_FALSE(unlocks().IsUnlockedAndActive("NoSuchAgent", "Agent"));
+    EXPECT_TRUE(unlocks().IsUnlockedAndActive("Cop", "Agent"));
+    EXPECT_FALSE(unlocks().IsUnlocked("NoSuchTrait", "Trait"));
+    EXPECT_FALSE(unlocks().HasUnlock("NoSuchTrait", "Trait"));
+    entry("NoGuns", "Challenge")->notActive = true;
+    EXPECT_FALSE(unlocks().IsUnlockedAndActive("NoGuns", "Challenge"));
+}
+
+TEST_F(UnlocksTest, NothingIsEarnedInASandboxOrACustomLevel) {
+    startInArena();
+    gc->challenges->add("Sandbox");
+    unlocks().DoUnlock("Gorilla", "Agent");
+    EXPECT_FALSE(entry("Gorilla", "Agent")->unlocked);
+    gc->levelType = "HomeBase";
+    EXPECT_TRUE(unlocks().CanDoUnlocks());
+    gc->levelType = "Normal";
+    gc->challenges->remove("Sandbox");
+    gc->customLevel = true;
+    unlocks().DoUnlockProgress("Cop", "Agent", 5);
+    EXPECT_EQ(entry("Cop", "Agent")->progressCount, 0);
+    gc->customLevel = false;
+    unlocks().DoUnlock("Gorilla", "Agent");
+    EXPECT_TRUE(entry("Gorilla", "Agent")->unlocked);
+}
+
+TEST_F(UnlocksTest, ThePurseIsCappedAboveAndNotBelow) {
+    startInArena();
+    gc->sessionDataBig->nuggets = 9999990;
+    unlocks().AddNuggets(20);
+    EXPECT_EQ(gc->sessionDataBig->nuggets, 9999999);
+    gc->sessionDataBig->nuggets = 3;
+    unlocks().SubtractNuggets(5);
+    EXPECT_EQ(gc->sessionDataBig->nuggets, -2);
+}
+
+TEST_F(UnlocksTest, CharacterCreationListsGoodTraitsCheapestFirstThenTheRestLeastBadFirst) {
+    startInArena();
+    gc->mainGUI->openedCharacterCreation = true;
+    List<Shared<Unlock>> traits;
+    for (const int points : {3, -2, 1, 0}) {
+        traits.add(makeShared<Unlock>("Trait" + std::to_string(points), "Trait", true, 0, 0, points));
+    }
+    traits.sort([](const Shared<Unlock>& a, const Shared<Unlock>& b) { return a->CompareTo(b) < 0; });
+    List<int> order;
+    for (const Shared<Unlock>& trait : traits) {
+        order.add(trait->cost3);
+    }
+    EXPECT_EQ(order, (List<int>{1, 3, 0, -2}));
+}
+
+TEST_F(UnlocksTest, ARebuiltTableIsCountedAfreshNotAddedTo) {
+    startInArena();
+    unlocks().tempUnlocks = gc->sessionDataBig->unlocks;
+    unlocks().tempUnlocks.add(makeShared<Unlock>("RetiredTrait", "Trait", true));
+    unlocks().UseTemptempUnlocks();
+    unlocks().UseTemptempUnlocks();
+    EXPECT_EQ(Unlock::traitCount, 62);
+    EXPECT_EQ(gc->sessionDataBig->traitUnlocks.size(), 62);
+    EXPECT_EQ(Unlock::agentCount, 35);
+}
+
+TEST_F(UnlocksTest, AnUnreadableUnlockFileIsSetAsideAndTheDefaultsApply) {
+    launchGame({});
+    const std::string root = gc->MyDataPath();
+    ASSERT_FALSE(root.empty());
+    writeFile(root + "/CloudData/GameUnlocks.dat", "not an unlock file");
+    gc->unlocks->loadedInitialUnlocks = false;
+    gc->unlocks->LoadUnlockData(false);
+    EXPECT_TRUE(fileExists(root + "/Corrupted/GameUnlocks.dat"));
+    EXPECT_EQ(readFile(root + "/Corrupted/GameUnlocks.dat"), "not an unlock file");
+    EXPECT_EQ(gc->sessionDataBig->unlocks.size(), 534);
+    EXPECT_TRUE(gc->unlocks->IsUnlocked("Floor1", "Floor"));
+}
+
+}  // namespace
+}  // namespace gorvanth
