@@ -4,6 +4,7 @@
 #include "agents/agent.h"
 #include "core/consts.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "effects/status_effect.h"
 #include "effects/status_effects.h"
 #include "effects/trait.h"
@@ -22,6 +23,8 @@ protected:
         gc = controllerNode->add<GameController>();
         gc->serverPlayer = true;
         gc->unlocks = controllerNode->add<Unlocks>();
+        // An empty unlock table: traits are looked up in it.
+        gc->sessionDataBig = controllerNode->add<SessionDataBig>();
         const auto node = Node::create("Agent");
         node->setActive(false);
         agent = node->add<Agent>();
