@@ -97,7 +97,7 @@ void InstallDefaultInputMaps() {
     for (int k = 0; k < engine::InputMapper::kPlayerCount; ++k) {
         engine::InputMapper::player(k).setDefaultMaps({
             mapOf(ControllerType::Keyboard, "Keyboard", kKeyboardKeys),
-            mapOf(ControllerType::Mouse, "Default", kMouseButtons),
+            mapOf(ControllerType::Mouse, "Keyboard", kMouseButtons),
             mapOf(ControllerType::Joystick, "Gamepad", kPadControls),
         });
     }

@@ -49,6 +49,8 @@ TEST_F(InputLabelsTest, TheFirstHintsNameTheKeysOfTheKeyboard) {
     gui.FillKeyboardStartingInfo(gui.startingInfo);
     const std::string interact = gui.startingInfo->find("InstructionText4")->get<Label>()->text;
     EXPECT_NE(interact.find(">E</color>"), std::string::npos) << interact;
+    const std::string attack = gui.startingInfo->find("InstructionText2")->get<Label>()->text;
+    EXPECT_NE(attack.find(">Left Mouse</color>"), std::string::npos) << "the mouse is player one's too: " << attack;
 }
 
 }  // namespace
