@@ -88,6 +88,30 @@ TEST_F(CrusherTest, OnIndustrialFloorsItCrushesEverySixSecondsUntilSwitchedOff) 
     expectGuards(0);
 }
 
+TEST_F(CrusherTest, AContinuousCrusherHoldsBackWhoeverIsAboutToWalkAcrossItsPath) {
+    startInArena("Soldier");
+    const Ref<Crusher> crusher = crusherFacingEast(1);
+    ASSERT_TRUE(crusher->dangerHelper->danger);
+    // Beside the path and looking across it: held. On the far side of the zone: free to go.
+    const Ref<Agent> waiting = spawnAgent("Slum", at(-6, 5));
+    const Ref<Agent> apart = spawnAgent("Slum", at(-6, 9));
+    bool held = false;
+    for (int frame = 0; frame < 60 * 7 && !held; ++frame) {
+        place(waiting, at(-6, 5));
+        waiting->tr->setRotation(270);
+        runFrames(1);
+        held = waiting->tempDontMove;
+    }
+    EXPECT_TRUE(held);
+    EXPECT_FALSE(apart->tempDontMove);
+    // Switched off, it holds nobody any more.
+    crusher->ToggleFunctional();
+    waiting->SetTempDontMove(false);
+    runFor(7s);
+    EXPECT_FALSE(waiting->tempDontMove);
+    expectGuards(0);
+}
+
 TEST_F(CrusherTest, OnlyASingleHeavyHitBreaksIt) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Crusher> crusher = crusherFacingEast();
