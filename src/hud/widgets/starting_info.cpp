@@ -135,11 +135,12 @@ void buildPanel(const Widget& zoom, std::string name, Vec2 at) {
         text.node()->setLocalPosition({textX, y, 0});
     }
     for (int number = 1; number <= kImages; ++number) {
-        // The last image sits beside the last text, as the teleport's second button.
-        const int row = std::min(number, kTexts);
+        // Cycling has two buttons, side by side on its row; the rows after it take the icons after those.
+        const int row = number <= 11 ? number : number - 1;
+        const float beside = number == 12 ? kIconSize.x + theme::kGap / 2 : 0;
         const float y = top - static_cast<float>(row - 1) * (kRowHeight + 2);
         const Widget image = panel.image("InstructionTextImage" + std::to_string(number), nullptr, kIconSize).passive();
-        image.node()->setLocalPosition({-kPanelSize.x / 2 + theme::kPadding + kIconSize.x / 2, y, 0});
+        image.node()->setLocalPosition({-kPanelSize.x / 2 + theme::kPadding + kIconSize.x / 2 + beside, y, 0});
     }
 }
 
