@@ -152,8 +152,8 @@ void buildBareMainGUI(Ref<Node> root) {
     const Ref<Timer> timer = addPart<Timer>(root, "Timer");
     timer->tr = timer->node();
     timer->myText = timer->node()->add<Label>();
-    addPart<Chatlog>(root, "Chatlog");
-    addPart<Chatlog>(gui.safArea, "Chatlog Mobile");
+    buildChatlog(addPart<Chatlog>(root, "Chatlog")->node());
+    buildChatlog(addPart<Chatlog>(gui.safArea, "Chatlog Mobile")->node());
     addPart<QuestNotification>(root, "QuestNotification");
     gui.proTip = addPart<ProTip>(root, "ProTip");
     addPart<Clock>(root, "Clock");

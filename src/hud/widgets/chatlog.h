@@ -5,27 +5,67 @@
 
 namespace gorvanth {
 
-/// The chat history and its input line.
+/// The chat history and its input line: every player's lines, the network game's notices and announcements. The
+/// whole log shows in its scroll view for a while after the chat is opened or a line comes in the lobby; a layout
+/// may also show just the newest line.
 class Chatlog : public Component {
 public:
+    void onUpdate() override;
+
     Ref<Node> go;
+    Ref<Node> scrollView;  ///< the big view
+    Ref<Label> chatlogText;
+    Ref<Label> chatlogTextOnce;  ///< only the newest line, when the layout has it
     Ref<Node> scrollBarGo;
     Ref<Node> inputFieldGo;
     Ref<Canvas> canvas;
     Ref<ScrollBar> scrollBar;  ///< 0 shows the newest line
     Ref<InputField> inputField;
+    bool inputFieldWasFocused = false;
     bool chatting = false;
     bool overChatlog = false;
-    float timeUntilHide = 12.0f;
+    float timeUntilHide = 12.0f;  ///< seconds of game time until the big view hides
+    float standardTimeUntilHide = 12.0f;
+    int numLines = 0;
+    // A second view of the whole log, when the layout has one
+    Ref<Label> textCopier;
+    Ref<ScrollBar> scrollBarCopier;
+    bool holdingScroll = false;
+    bool holdingScrollCopier = false;
+    RoutineHandle barScrolling;
+    RoutineHandle copierScrolling;
+
+    bool HoldingScroll() const { return holdingScroll; }
+    void setHoldingScroll(bool value) { holdingScroll = value; }
+    bool HoldingScrollCopier() const { return holdingScrollCopier; }
+    void setHoldingScrollCopier(bool value) { holdingScrollCopier = value; }
 
     bool IsBigView() const;
     void setIsBigView(bool value);
     void AddChatlogText_MulCheck(std::string newText, bool scrollToBottom);
     void AfterCheckCharlogText(std::string newText, bool scrollToBottom);
+    void SelectInput();
     void OpenedChatNoInput();
     void PlayerEntersInput();
+    void AfterInputChat();
+    void CheckWordsAfterInputChat(std::optional<std::string> message);
     void ResetChatlog();
     Routine RetainCurrentVal();
+    void RefreashHideTime();
+    void RefreashHideTimeByScroll(Vec2 value);
+    void TextChanged();
+    void SetAsCenter();
+    void SetAsLeft();
+
+private:
+    Routine RefreshChatlog(bool scrollToBottom);
+    void refreshStep(bool scrollToBottom);
+    void scrollToNewest();
+    Routine SmoothScroll(Ref<ScrollBar> bar, bool copier);
+    Routine HardScroll();
 };
+
+/// Lays out a chat log: the big view with its text and scroll bar, the input line and the newest line.
+void buildChatlog(Ref<Node> root);
 
 }  // namespace gorvanth

@@ -3,12 +3,18 @@
 
 #include "core/game_controller.h"
 #include "engine/tiles/tile_map.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
+#include "hud/quests/quest_marker_small.h"
+#include "text/name_db.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
 namespace gorvanth {
+
+void buildMinimapMarkers(Minimap& map, Ref<Node> picture, bool big);
+
 namespace {
 
 /// The texture's row 0 is its top, the map's row 0 its bottom.
@@ -35,6 +41,22 @@ void buildMinimapPicture(Minimap& map, bool big) {
     }
     holder->get<RectNode>()->setSizeDelta({side, side});
     map.image = holder->get<Image>() ? holder->get<Image>() : holder->add<Image>();
+    buildMinimapMarkers(map, holder, big);
+}
+
+void Minimap::onStart() {
+    minimapBig = gc->minimapBig;
+    isMinimapBig = minimapBig == Ref<Minimap>(this);
+    canvasGroup = get<CanvasGroup>();
+    if (!canvasGroup && node()->parent()) {
+        canvasGroup = node()->parent()->get<CanvasGroup>();
+    }
+    originalPosition = node()->localPosition();
+    for (const Ref<Image> marker : {startingChunk, endingChunk}) {
+        if (const Ref<QuestMarkerSmall> small = marker ? marker->node()->get<QuestMarkerSmall>() : nullptr) {
+            small->setMarkerName(gc->nameDB->GetName(marker->node()->name, "Interface"));
+        }
+    }
 }
 
 Color Minimap::TileColor(int x, int y) const {

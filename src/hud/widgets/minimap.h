@@ -20,6 +20,14 @@ public:
     Ref<Image> image;  ///< where the map picture shows
     Ref<Minimap> minimapBig;
     bool isMinimapBig = false;
+    Ref<CanvasGroup> canvasGroup;
+    Vec3 originalPosition;  ///< where the scene put it
+
+    // The players' markers, in the order of their objects "PlayerMarker", "PlayerMarker2" and on
+    List<Ref<RectNode>> playerMarkers;
+    List<Ref<QuestMarkerSmall>> playerSmallMarkers;
+    List<Ref<Image>> playerMarkerImages;
+    List<Ref<Agent>> playerAgents;
 
     // One pixel to a tile, (0, 0) at the bottom left
     static constexpr int kMapSize = 160;
@@ -51,9 +59,23 @@ public:
     void OpenFirstMark();
     /// `index` counts from 0.
     Ref<Agent> GetMarkAgent(int index) const;
+
+    void onStart() override;
+    void onUpdate() override;
+
+private:
+    Routine SetMinimapPosition2();
+    Routine SetStartingChunkLate();
+    Routine SetEndingChunkLate();
+    /// Interface units to a tile: 1.5 on the small map, 5 on the big one.
+    float tileScale() const;
+    /// Where a point of the world stands on this map.
+    Vec2 markerPosition(Vec3 world) const;
+    void placeMarker(Ref<Image> marker, Vec3 world) const;
 };
 
-/// Gives a map the image that shows its picture: a child "MinimapImage" on the small map, its own on the big one.
+/// Gives a map the image that shows its picture: a child "MinimapImage" on the small map, its own on the big one;
+/// with the markers of the level's start and end and of the four players over it.
 void buildMinimapPicture(Minimap& map, bool big);
 
 }  // namespace gorvanth

@@ -1,0 +1,326 @@
+// The chat log: appending lines, showing and hiding the big view, scrolling it to the newest line, and sending what
+// the player typed.
+#include "hud/widgets/chatlog.h"
+
+#include <cmath>
+#include <limits>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/ui_events.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/slider.h"
+#include "hud/main_gui.h"
+#include "hud/world_space_gui.h"
+#include "input/player_control.h"
+#include "net/object_mult.h"
+#include "platform/text_checker7152.h"
+#include "weapons/gun.h"
+
+namespace gorvanth {
+namespace {
+
+using engine::Align;
+using engine::Widget;
+namespace theme = engine::theme;
+
+constexpr int kMaxLines = 50;
+constexpr int kSortingOrder = 3;
+constexpr float kSmoothTime = 0.1f;
+constexpr float kScrolledToEnd = 0.0001f;
+constexpr int kScrollFrames = 10;
+constexpr int kSmoothScrollDelay = 5;
+constexpr Vec2 kLogSize{640, 300};
+constexpr float kInputHeight = 44;
+
+bool blank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+void setActive(Ref<Node> node, bool active) {
+    if (node) {
+        node->setActive(active);
+    }
+}
+
+}  // namespace
+
+void buildChatlog(Ref<Node> root) {
+    Chatlog& log = *root->get<Chatlog>();
+    const Widget widget = Widget(root).size({kLogSize.x, kLogSize.y + kInputHeight}).at(Align::BottomLeft, {24, 230});
+    widget.canvas(kSortingOrder);
+    const Widget view = widget.group("ChatlogScrollView").size(kLogSize).at(Align::Top);
+    view.image("Back", nullptr, kLogSize).frame(engine::FrameStyle::Panel).passive().alpha(0.85f);
+    const Widget content = view.group("ChatlogContent").size(kLogSize - Vec2(40, 16)).masked();
+    const Widget text = content.label("ChatlogText").fill().align(Align::BottomLeft).fontSize(theme::kSmallTextSize);
+    text.passive();
+    const Widget bar = widget.scrollBar("ChatlogScrollbar").size({16, kLogSize.y}).at(Align::TopRight);
+    const Widget input = widget.inputField("ChatlogInput").size({kLogSize.x, kInputHeight}).at(Align::Bottom);
+    log.go = root;
+    log.canvas = root->get<Canvas>();
+    log.scrollView = view.node();
+    log.chatlogText = text.get<Label>();
+    log.scrollBarGo = bar.node();
+    log.scrollBar = bar.get<ScrollBar>();
+    log.inputFieldGo = input.node();
+    log.inputField = input.get<InputField>();
+    log.setIsBigView(false);
+}
+
+bool Chatlog::IsBigView() const {
+    return scrollView && scrollView->activeSelf();
+}
+
+void Chatlog::setIsBigView(bool value) {
+    setActive(scrollView, value);
+    setActive(scrollBarGo, value);
+    setActive(inputFieldGo, value);
+}
+
+void Chatlog::AddChatlogText_MulCheck(std::string newText, bool scrollToBottom) {
+    AfterCheckCharlogText(std::move(newText), scrollToBottom);
+}
+
+void Chatlog::AfterCheckCharlogText(std::string newText, bool scrollToBottom) {
+    if (chatlogTextOnce) {
+        chatlogTextOnce->text = newText;
+    }
+    if (!chatlogText) {
+        return;
+    }
+    chatlogText->text += "\n" + newText;
+    numLines = chatlogText->lineCount();
+    if (numLines > kMaxLines) {
+        const std::size_t first = chatlogText->text.find('\n');
+        chatlogText->text.erase(0, first == std::string::npos ? chatlogText->text.size() : first + 1);
+    }
+    start(RefreshChatlog(scrollToBottom), "RefreshChatlog");
+}
+
+Routine Chatlog::RefreshChatlog(bool scrollToBottom) {
+    refreshStep(scrollToBottom);
+    co_await seconds(1);
+    refreshStep(scrollToBottom);
+}
+
+void Chatlog::refreshStep(bool scrollToBottom) {
+    if (!gc->mainGUI || !gc->mainGUI->openedCharacterSelect) {
+        return;
+    }
+    setActive(scrollView, true);
+    setActive(scrollBarGo, true);
+    if (scrollToBottom || gc->phoneVersion) {
+        scrollToNewest();
+    }
+    timeUntilHide = standardTimeUntilHide;
+    if (textCopier && scrollBarCopier) {
+        textCopier->text = chatlogText ? chatlogText->text : "";
+        copierScrolling.stop();
+        copierScrolling = {};
+        if (!holdingScrollCopier) {
+            copierScrolling = start(SmoothScroll(scrollBarCopier, true));
+        }
+    }
+    const MainGUI& first = *gc->mainGUI;
+    const bool buttonsOpen = gc->worldSpaceGUI && gc->worldSpaceGUI->openedObjectButtons;
+    if (gc->phoneVersion && (first.openedScrollingMenu || first.openedScrollingMenuPersonal || buttonsOpen)) {
+        timeUntilHide = 0.01f;
+        setIsBigView(false);
+    }
+}
+
+/// On the phone the view glides to the newest line unless a finger holds it; elsewhere it jumps there.
+void Chatlog::scrollToNewest() {
+    if (gc->phoneVersion) {
+        barScrolling.stop();
+        barScrolling = {};
+        if (!holdingScroll && scrollBar) {
+            barScrolling = start(SmoothScroll(scrollBar, false));
+        }
+        return;
+    }
+    start(HardScroll());
+}
+
+Routine Chatlog::SmoothScroll(Ref<ScrollBar> bar, bool copier) {
+    for (int frame = 0; frame < kSmoothScrollDelay; ++frame) {
+        co_await nextFrame();
+    }
+    float tracked = std::numeric_limits<float>::infinity();
+    float velocity = 0;
+    while (bar) {
+        const bool held = copier ? holdingScrollCopier : holdingScroll;
+        if (held) {
+            break;
+        }
+        if (tracked <= kScrolledToEnd) {
+            bar->setValue(0);
+            break;
+        }
+        tracked = smoothDamp(bar->value(), 0.0f, velocity, kSmoothTime, Time::unscaledDeltaTime());
+        bar->setValue(tracked);
+        co_await nextFrame();
+    }
+    (copier ? copierScrolling : barScrolling) = {};
+}
+
+Routine Chatlog::HardScroll() {
+    for (int frame = 0; frame <= kScrollFrames; ++frame) {
+        if (scrollBar) {
+            scrollBar->setValue(0);
+        }
+        co_await nextFrame();
+    }
+}
+
+Routine Chatlog::RetainCurrentVal() {
+    const float kept = scrollBar ? scrollBar->value() : 0;
+    for (int frame = 0; frame < kScrollFrames; ++frame) {
+        co_await nextFrame();
+        if (scrollBar) {
+            scrollBar->setValue(kept);
+        }
+    }
+}
+
+void Chatlog::SelectInput() {
+    if (inputField) {
+        inputField->focus();
+        engine::UiEvents::select(inputField->node());
+    }
+    setActive(scrollView, true);
+    setActive(scrollBarGo, true);
+    setActive(inputFieldGo, true);
+    scrollToNewest();
+    if (gc->playerAgent && gc->playerAgent->gun) {
+        gc->playerAgent->gun->dontAttackOneFrame = true;
+    }
+}
+
+void Chatlog::OpenedChatNoInput() {
+    setActive(scrollView, true);
+    setActive(scrollBarGo, true);
+    scrollToNewest();
+    timeUntilHide = standardTimeUntilHide;
+}
+
+void Chatlog::PlayerEntersInput() {
+    if (gc->phoneVersion || !inputField) {
+        return;
+    }
+    if (!inputField->text().empty() && gc->playerAgent && gc->playerAgent->objectMult) {
+        gc->playerAgent->objectMult->SendChatMessage(inputField->text());
+        inputField->setText("");
+    }
+    engine::UiEvents::select({});
+}
+
+void Chatlog::AfterInputChat() {
+    if (!inputField) {
+        return;
+    }
+    const std::string typed = inputField->text();
+    if (!typed.empty() && !blank(typed)) {
+        const Ref<Chatlog> self = this;
+        TextChecker7152::Instance()->DoCheck(typed, [self](std::optional<std::string> checked) {
+            if (self) {
+                self->CheckWordsAfterInputChat(std::move(checked));
+            }
+        });
+    }
+    inputField->setText("");
+    engine::UiEvents::select({});
+}
+
+void Chatlog::CheckWordsAfterInputChat(std::optional<std::string> message) {
+    if (message && !blank(*message) && gc->playerAgent && gc->playerAgent->objectMult) {
+        gc->playerAgent->objectMult->SendChatMessage(*message);
+    }
+}
+
+void Chatlog::ResetChatlog() {
+    if (chatlogText) {
+        chatlogText->text.clear();
+    }
+    if (chatlogTextOnce) {
+        chatlogTextOnce->text.clear();
+    }
+    chatting = false;
+    numLines = 0;
+    timeUntilHide = 0;
+    setIsBigView(false);
+    if (textCopier) {
+        textCopier->text.clear();
+    }
+}
+
+void Chatlog::RefreashHideTime() {
+    timeUntilHide = standardTimeUntilHide;
+}
+
+void Chatlog::RefreashHideTimeByScroll(Vec2 /*value*/) {
+    RefreashHideTime();
+}
+
+void Chatlog::TextChanged() {
+    // Only the Linux build mends typed text, and this is not it.
+}
+
+void Chatlog::SetAsCenter() {
+    const Ref<RectNode> rect = node()->get<RectNode>();
+    rect->setAnchoredPosition({0, 0});
+    rect->setSizeDelta({-1290, 720});
+}
+
+void Chatlog::SetAsLeft() {
+    const Ref<RectNode> rect = node()->get<RectNode>();
+    const Ref<RectNode> parent = node()->parent() ? node()->parent()->get<RectNode>() : Ref<RectNode>();
+    const float width = 450 - (parent ? parent->width() : 0);
+    rect->setSizeDelta({width, 720});
+    rect->setAnchoredPosition({width / 2, rect->anchoredPosition().y});
+}
+
+void Chatlog::onUpdate() {
+    if (canvas && canvas->sortingOrder != kSortingOrder) {
+        canvas->sortingOrder = kSortingOrder;
+    }
+    chatting = inputFieldGo && engine::UiEvents::selected() == inputFieldGo;
+    const bool typing = inputField && inputField->isFocused();
+    if (typing) {
+        if (!inputFieldWasFocused) {
+            SelectInput();
+        }
+        inputFieldWasFocused = true;
+        gc->playerControl->SetCantPressGameplayButtons("Chatlog", 1, 0);
+        timeUntilHide = standardTimeUntilHide;
+        return;
+    }
+    if (inputFieldWasFocused) {
+        inputFieldWasFocused = false;
+        if (!gc->cinematic) {
+            gc->playerControl->SetCantPressGameplayButtons("Chatlog", 0, 0);
+        }
+    }
+    if (!gc->phoneVersion && scrollBarGo && scrollBarGo->activeSelf() && scrollBar && scrollBar->value() > 0) {
+        timeUntilHide = standardTimeUntilHide;
+    }
+    if (inputField && !inputField->text().empty()) {
+        timeUntilHide = standardTimeUntilHide;
+    }
+    if (timeUntilHide > 0) {
+        const MainGUI* first = gc->mainGUI ? &*gc->mainGUI : nullptr;
+        const bool lobby = first && first->openedCharacterSelect && !first->openedCharacterCreation;
+        if (!lobby) {
+            timeUntilHide -= Time::deltaTime();
+        }
+        if (timeUntilHide <= 0) {
+            setIsBigView(false);
+        }
+    }
+}
+
+}  // namespace gorvanth

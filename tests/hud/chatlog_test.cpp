@@ -1,0 +1,66 @@
+// The chat log: lines come in, the oldest go, the big view hides after a while, and the log can be cleared.
+#include "hud/widgets/chatlog.h"
+
+#include "core/game_controller.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/input_field.h"
+#include "hud/main_gui.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class ChatlogTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        startInArena("Soldier");
+    }
+
+    Chatlog& log() const { return *gc->chatLog; }
+};
+
+TEST_F(ChatlogTest, ALineIsAppendedAndShownAsTheNewestLine) {
+    ASSERT_TRUE(log().chatlogText);
+    log().AddChatlogText_MulCheck("Hello there", true);
+    EXPECT_EQ(log().chatlogText->text, "\nHello there");
+    log().AddChatlogText_MulCheck("<color=yellow>Bob</color>: hi", true);
+    EXPECT_EQ(log().chatlogText->text, "\nHello there\n<color=yellow>Bob</color>: hi");
+    // Outside the lobby a line comes in without opening the big view.
+    EXPECT_FALSE(log().IsBigView());
+}
+
+TEST_F(ChatlogTest, TheOldestLineGoesOnceThereAreMoreThanFifty) {
+    for (int i = 1; i <= 60; ++i) {
+        log().AddChatlogText_MulCheck("line " + std::to_string(i), true);
+    }
+    EXPECT_LE(log().numLines, 51);
+    const std::string& text = log().chatlogText->text;
+    EXPECT_EQ(text.find("line 1\n"), std::string::npos);
+    EXPECT_NE(text.find("line 60"), std::string::npos);
+}
+
+TEST_F(ChatlogTest, TheOpenedViewHidesAfterItsTimeAndClearingEmptiesIt) {
+    log().OpenedChatNoInput();
+    EXPECT_TRUE(log().IsBigView());
+    EXPECT_FLOAT_EQ(log().timeUntilHide, 12);
+    runFor(6s);
+    EXPECT_TRUE(log().IsBigView());
+    runFor(6.5s);
+    EXPECT_FALSE(log().IsBigView());
+    log().AddChatlogText_MulCheck("kept", true);
+    log().ResetChatlog();
+    EXPECT_EQ(log().chatlogText->text, "");
+    EXPECT_EQ(log().numLines, 0);
+    EXPECT_FALSE(log().IsBigView());
+}
+
+TEST_F(ChatlogTest, ABlankLineIsNotSentAndTheInputIsEmptied) {
+    log().inputField->setText("   ");
+    log().AfterInputChat();
+    EXPECT_EQ(log().inputField->text(), "");
+    EXPECT_FALSE(reachedUnbuilt("TextChecker7152::DoCheck"));
+}
+
+}  // namespace
+}  // namespace gorvanth

@@ -1,0 +1,67 @@
+// The markers over the level's map and the small map's place on the screen.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
+#include "hud/main_gui.h"
+#include "hud/widgets/minimap.h"
+#include "level/starting_point.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GameTest, TheSmallMapOpensWithThePlayersMarkerWhereThePlayerStands) {
+    const Ref<Agent> player = startGame({.seed = "minimap"});
+    Minimap& map = *gc->minimap;
+    gc->sessionDataBig->minimapSetting = "";
+    map.SetMinimapPosition();
+    runFrames(3);
+    // Playing alone, the placement leaves the map where the panels put it.
+    EXPECT_EQ(map.node()->localPosition(), map.originalPosition);
+    // Not kept open by the option, it opens when asked.
+    gc->mainGUI->ShowMinimap();
+    runFor(0.5s);
+    EXPECT_TRUE(gc->mainGUI->openedMinimap);
+    EXPECT_TRUE(map.node()->activeInHierarchy());
+    EXPECT_TRUE(map.canvas->enabled());
+    ASSERT_EQ(map.playerMarkers.size(), 4);
+    EXPECT_TRUE(map.playerMarkers[0]->node()->activeSelf());
+    EXPECT_FALSE(map.playerMarkers[1]->node()->activeSelf());
+    const Vec3 at = player->node()->position();
+    EXPECT_NEAR(map.playerMarkers[0]->anchoredPosition().x, at.x / 0.64f * 1.5f, 1e-3);
+    EXPECT_NEAR(map.playerMarkers[0]->anchoredPosition().y, at.y / 0.64f * 1.5f, 1e-3);
+    EXPECT_TRUE(map.startingChunk->node()->activeSelf());
+    const Vec3 start = gc->startingPoint->node()->position();
+    EXPECT_NEAR(map.startingChunk->rectNode()->anchoredPosition().x, start.x / 0.64f * 1.5f, 1e-3);
+}
+
+TEST_F(GameTest, MarkerNumbersOutsideTheListAreIgnoredAndAFinishedPlayerGetsNoMarker) {
+    const Ref<Agent> player = startInArena("Soldier");
+    Minimap& map = *gc->minimap;
+    map.SetPlayerMarkerActive(player, 0);
+    map.SetPlayerMarkerActive(player, 9);
+    map.SetPlayerMarkerInactive(0);
+    EXPECT_FALSE(map.GetMarkAgent(-1));
+    EXPECT_FALSE(map.GetMarkAgent(9));
+    map.SetPlayerMarkerActive(player, 2);
+    EXPECT_EQ(map.GetMarkAgent(1), player);
+    EXPECT_TRUE(map.playerMarkers[1]->node()->activeSelf());
+    map.SetPlayerMarkerInactiveLocal(2);
+    EXPECT_FALSE(map.GetMarkAgent(1));
+    EXPECT_FALSE(map.playerMarkers[1]->node()->activeSelf());
+    player->finishedLevel = true;
+    map.SetPlayerMarkerActive(player, 2);
+    EXPECT_FALSE(map.GetMarkAgent(1));
+    map.SetPlayerMarkerActive(player, 3);
+    map.CloseAllMarkersExceptFirst();
+    EXPECT_FALSE(map.playerMarkers[2]->node()->activeSelf());
+    map.playerMarkers[0]->node()->setActive(false);
+    map.OpenFirstMark();
+    EXPECT_TRUE(map.playerMarkers[0]->node()->activeSelf());
+}
+
+}  // namespace
+}  // namespace gorvanth
