@@ -90,6 +90,8 @@ public:
     void AddBigQuestPoints(Ref<Agent> myAgent, std::string pointsType);
     void AddBigQuestPoints(Ref<Agent> myAgent, Ref<Agent> otherAgent, std::string pointsType);
     void AddBigQuestPoints(Ref<Agent> myAgent, Shared<InvItem> myItem, std::string pointsType);
+    /// Only a player's points count, and only on the host; the item is not looked at.
+    void AddBigQuestPoints(Ref<Agent> myAgent, Ref<Agent> otherAgent, Shared<InvItem> myItem, std::string pointsType);
     void BigQuestUpdate();
 
     // Big quest goals, for the floor, the area and the run

@@ -1,0 +1,286 @@
+// Big quests on floors that play: points, the floor's count and goal, the texts when it is met, and the area and run.
+#include <gtest/gtest.h>
+
+#include "core/session_data.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "net/object_mult_agent.h"
+#include "quests/quests.h"
+#include "support/game_test.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+class BigQuestTest : public GameTest {
+protected:
+    static int count(const Ref<Agent>& player) { return player->objectMult->bigQuestObjectCount(); }
+    static int total(const Ref<Agent>& player) { return player->oma->bigQuestObjectCountTotal(); }
+    static void setCount(const Ref<Agent>& player, int value) { player->objectMult->setBigQuestObjectCount(value); }
+
+    static int money(const Ref<Agent>& agent) {
+        const Shared<InvItem> item = agent->inventory->FindItem("Money");
+        return item ? item->invItemCount : 0;
+    }
+
+    /// Someone of the floor with no part in a mission, owning a building.
+    static Ref<Agent> resident() {
+        return gc->agentList.find([](Ref<Agent> agent) {
+            return agent->isPlayer == 0 && !agent->dead() && !agent->objectAgent && agent->ownerID != 0 &&
+                   agent->startingChunk() != 0 && !agent->QuestInvolvementFull();
+        });
+    }
+};
+
+TEST_F(BigQuestTest, PointsFollowEachBigQuestsOwnRules) {
+    const Ref<Agent> player = startInArena("Cop");
+    ASSERT_EQ(player->bigQuest, "Cop");
+    const Ref<Agent> victim = spawnAgent("Thief", at(3));
+    struct Row {
+        std::string bigQuest;
+        std::string trait;
+        std::string pointsType;
+        int expected;
+    };
+    const Row rows[] = {
+        {"Cop", "", "KillGuilty", 1},
+        {"Cop", "", "ArrestGuilty", 2},
+        {"Cop", "", "KillInnocent", -2},
+        {"Cop", "LessArrestXPLoss", "KillInnocent", -1},
+        {"Cop", "NoArrestXPLoss", "KillInnocent", 0},
+        {"Cop", "", "ArrestInnocent", -1},
+        {"Cop", "LessArrestXPLoss", "ArrestInnocent", 0},
+        {"Cop", "", "ServeDrink", 0},
+        {"Hobo", "", "PutMoneyTowardHome", 50},
+        {"Hobo", "", "FundResearch", 0},
+        {"Doctor", "", "Dead", 1},
+        {"Mafia", "", "KillGuilty", 0},
+        {"Bartender", "", "ServeDrink", 1},
+    };
+    for (const Row& row : rows) {
+        player->bigQuest = row.bigQuest;
+        for (const char* trait : {"LessArrestXPLoss", "NoArrestXPLoss"}) {
+            player->statusEffects->RemoveTrait(trait);
+        }
+        if (!row.trait.empty()) {
+            player->statusEffects->AddTrait(row.trait);
+        }
+        setCount(player, 0);
+        gc->quests->AddBigQuestPoints(player, victim, row.pointsType);
+        EXPECT_EQ(count(player), row.expected) << row.bigQuest << " " << row.trait << " " << row.pointsType;
+    }
+
+    player->bigQuest = "Doctor";
+    setCount(player, 0);
+    gc->quests->AddBigQuestPoints(player, "Dead");
+    victim->zombified = true;
+    gc->quests->AddBigQuestPoints(player, victim, "Dead");
+    EXPECT_EQ(count(player), 0) << "no other agent, or a zombie, adds nothing";
+
+    setCount(player, 0);
+    gc->quests->AddBigQuestPoints(victim, "KillGuilty");
+    EXPECT_EQ(count(victim), 0) << "only players earn points";
+}
+
+TEST_F(BigQuestTest, AWerewolfLosesItsKillsWhenItTurnsBackTooSoon) {
+    const Ref<Agent> player = startInArena("Werewolf");
+    runFrames(2);
+    EXPECT_EQ(total(player), 5);
+    gc->quests->AddBigQuestPoints(player, "BloodlustKill");
+    EXPECT_EQ(count(player), 0) << "only while transformed";
+    player->transforming = true;
+    gc->quests->AddBigQuestPoints(player, "BloodlustKill");
+    gc->quests->AddBigQuestPoints(player, "BloodlustKill");
+    EXPECT_EQ(count(player), 2);
+    gc->quests->AddBigQuestPoints(player, "BloodlustRevert");
+    EXPECT_EQ(count(player), 0);
+    setCount(player, 5);
+    gc->quests->AddBigQuestPoints(player, "BloodlustRevert");
+    gc->quests->AddBigQuestPoints(player, "BloodlustKill");
+    EXPECT_EQ(count(player), 5) << "at the total nothing changes";
+}
+
+TEST_F(BigQuestTest, FloorAreaAndRunGoalsFollowTheFloorTheSumsAndTheStatuses) {
+    const Ref<Agent> player = startInArena("Cop");
+    SessionData& run = *gc->sessionData;
+    const int slot = player->isPlayer - 1;
+    Quests& quests = *gc->quests;
+    player->objectMult->setBigQuestTarget1("");
+    struct Row {
+        std::string bigQuest;
+        int floor;
+        bool quick;
+        int theme;
+        int count;
+        int totalValue;
+        int areaSum;
+        int runSum;
+        std::string areaStatus;
+        std::string runStatus;
+        bool floorGoal;
+        bool areaGoal;
+        bool runGoal;
+    };
+    const Row rows[] = {
+        {"Thief", 6, false, 0, 3, 3, 0, 0, "QuestInProgress", "QuestInProgress", true, true, false},
+        {"Thief", 5, false, 0, 3, 3, 0, 0, "QuestInProgress", "QuestInProgress", true, false, false},
+        {"Thief", 6, false, 0, 3, 3, 0, 0, "QuestFailed", "QuestInProgress", true, false, false},
+        {"Thief", 15, false, 0, 3, 3, 0, 0, "QuestInProgress", "QuestInProgress", true, true, true},
+        {"Thief", 15, false, 0, 3, 3, 0, 0, "QuestInProgress", "QuestWaitForNextGame", true, true, false},
+        {"Thief", 15, true, 0, 3, 3, 0, 0, "QuestInProgress", "QuestInProgress", true, false, false},
+        {"Thief", 10, true, 0, 3, 3, 0, 0, "QuestInProgress", "QuestInProgress", true, true, true},
+        {"Thief", 4, false, 0, 1, 3, 0, 0, "QuestInProgress", "QuestCompleted", false, false, true},
+        {"Cop", 3, false, 0, 9, 0, 29, 149, "", "", false, false, false},
+        {"Cop", 3, false, 0, 10, 0, 30, 150, "", "", true, true, true},
+        {"Cop", 3, true, 0, 10, 0, 20, 100, "", "", true, true, true},
+        {"Mafia", 2, false, 2, 2, 0, 0, 0, "", "", true, false, false},
+        {"Mafia", 2, false, 0, 2, 0, 0, 0, "", "", false, false, false},
+        {"Doctor", 3, false, 0, 1, 0, 4, 28, "QuestInProgress", "QuestInProgress", true, true, true},
+        {"Doctor", 3, false, 0, 2, 0, 6, 30, "QuestInProgress", "QuestInProgress", false, false, false},
+        {"Doctor", 3, false, 0, 0, 0, 0, 0, "QuestWaitForNextArea", "QuestStartFromBeginning", true, false, false},
+        {"Bouncer", 3, false, 0, 0, 0, 0, 0, "", "", false, false, false},
+        {"Guard", 1, false, 0, 0, 0, 0, 0, "", "", true, false, false},
+        {"Shopkeeper", 1, false, 0, 0, 0, 0, 0, "", "", false, false, false},
+        {"Hacker", 1, false, 0, 1, 100, 0, 0, "", "", true, false, false},
+        {"", 3, false, 0, 5, 0, 0, 0, "", "", false, false, false},
+    };
+    for (const Row& row : rows) {
+        player->bigQuest = row.bigQuest;
+        gc->sessionDataBig->curLevel = row.floor;
+        gc->challenges->clear();
+        if (row.quick) {
+            gc->challenges->add("QuickGame");
+        }
+        gc->levelTheme = row.theme;
+        setCount(player, row.count);
+        player->oma->setBigQuestObjectCountTotal(row.totalValue);
+        run.bigQuestCountTheme[slot] = row.areaSum - row.count;
+        run.bigQuestCountGame[slot] = row.runSum - row.count;
+        run.bigQuestStatusTheme[slot] = row.areaStatus;
+        run.bigQuestStatusGame[slot] = row.runStatus;
+        const std::string label = row.bigQuest + " floor " + std::to_string(row.floor);
+        EXPECT_EQ(quests.CheckIfBigQuestCompleteFloor(player), row.floorGoal) << label;
+        EXPECT_EQ(quests.CheckIfBigQuestCompleteTheme(player, false), row.areaGoal) << label;
+        EXPECT_EQ(quests.CheckIfBigQuestCompleteRun(player, false), row.runGoal) << label;
+    }
+
+    player->bigQuest = "Shopkeeper";
+    player->objectMult->setBigQuestTarget1("x");
+    EXPECT_TRUE(quests.CheckIfBigQuestCompleteFloor(player)) << "nothing to sell still meets the floor";
+    player->bigQuest = "Bouncer";
+    player->statusEffects->AddTrait("Bodyguard");
+    setCount(player, 0);
+    EXPECT_TRUE(quests.CheckIfBigQuestCompleteFloor(player));
+}
+
+TEST_F(BigQuestTest, AThiefCountsUpToThreeEmptiedChestsAndIsToldOnceWhenTheFloorIsDone) {
+    const Ref<Agent> player = startInArena("Thief");
+    List<Ref<ObjectReal>> chests;
+    for (int i = 0; i < 5; ++i) {
+        chests.add(spawnObject("ChestBasic", at(static_cast<float>(2 + i), 2)));
+        chests[i]->objectInvDatabase->ClearInventory(true);
+        chests[i]->objectInvDatabase->AddItem("Banana", 1);
+    }
+    runFrames(3);
+    for (const Ref<ObjectReal>& chest : chests) {
+        EXPECT_TRUE(chest->isBigQuestObject);
+        EXPECT_EQ(chest->bigQuestType, "Thief");
+    }
+    EXPECT_EQ(player->objectMult->bigQuestTarget1(), "x");
+    EXPECT_EQ(total(player), 3) << "five chests, but three are enough";
+    EXPECT_FALSE(gc->quests->CheckIfBigQuestFinishedElevator(player));
+
+    for (int i = 0; i < 3; ++i) {
+        chests[i]->objectInvDatabase->ClearInventory(true);
+    }
+    runFrames(2);
+    EXPECT_EQ(count(player), 3);
+    EXPECT_TRUE(player->completingBigQuestLevel);
+    runFor(0.6s);
+    EXPECT_TRUE(player->completedBigQuestLevel);
+    EXPECT_FALSE(player->completingBigQuestLevel);
+    runFor(1.2s);
+    EXPECT_FALSE(player->completingBigQuestLevel) << "a floor that stays done is told once";
+    EXPECT_TRUE(gc->quests->CheckIfBigQuestFinishedElevator(player));
+}
+
+TEST_F(BigQuestTest, AMafiaPlayerCountsThePeopleShakenDownAndNeedsTwoInThePark) {
+    const Ref<Agent> player = startInArena("Mafia");
+    gc->levelTheme = 0;
+    runFrames(2);
+    EXPECT_EQ(total(player), 3);
+    gc->levelTheme = 2;
+    const Ref<Agent> one = spawnAgent("Shopkeeper", at(3));
+    const Ref<Agent> two = spawnAgent("Shopkeeper", at(-3));
+    one->oma->setShookDown(true);
+    runFrames(2);
+    EXPECT_EQ(total(player), 2);
+    EXPECT_EQ(count(player), 1);
+    two->oma->setShookDown(true);
+    runFor(0.6s);
+    EXPECT_EQ(count(player), 2);
+    EXPECT_TRUE(player->completedBigQuestLevel);
+}
+
+TEST_F(BigQuestTest, AHackerWithoutComputersKeepsNoGoalAndOneWhoseComputersAreBrokenCannotReachIt) {
+    const Ref<Agent> player = startInArena("Hacker");
+    runFrames(12);
+    EXPECT_EQ(total(player), 0);
+    EXPECT_TRUE(gc->quests->CheckIfBigQuestFinishedElevator(player));
+
+    const Ref<ObjectReal> computer = spawnObject("Computer", at(3, 2));
+    player->oma->setBigQuestObjectCountTotal(100);
+    runFrames(12);
+    EXPECT_EQ(total(player), 100);
+    computer->DestroyMe(Ref<PlayfieldObject>(player));
+    runFrames(12);
+    EXPECT_EQ(total(player), 255);
+}
+
+TEST_F(BigQuestTest, AGuardIsPaidOnceForEveryoneOfTheProtectedBuildingWhenTheFloorIsDone) {
+    const Ref<Agent> player = startGame({.character = "Guard", .seed = "big-guard"});
+    runFor(1s);
+    const Ref<Agent> target = gc->agentList.find([](Ref<Agent> agent) { return agent->oma->guardTarget(); });
+    ASSERT_TRUE(target) << "a floor of several buildings gets a guard target";
+    EXPECT_EQ(player->objectMult->bigQuestTarget1(), "x");
+    EXPECT_EQ(total(player), 99) << "no attack yet";
+    int household = 0;
+    for (const Ref<Agent>& agent : gc->agentList) {
+        household += agent->startingChunk() == target->startingChunk() && agent->ownerID == target->ownerID &&
+                             !agent->dead() && agent->ownerID != 0
+                         ? 1
+                         : 0;
+    }
+    const int before = money(player);
+
+    gc->quests->numGuardSequence = 1;
+    const Ref<Agent> attacker = spawnAgent("Thief", player->tr->position().xy() + Vec2(2, 0));
+    attacker->guardTargetKill = true;
+    EXPECT_TRUE(gc->quests->CheckIfBigQuestObject(attacker));
+    runFrames(2);
+    EXPECT_EQ(total(player), 1);
+    EXPECT_EQ(count(player), 0);
+    attacker->statusEffects->ChangeHealth(-1000);
+    runFor(2s);
+    EXPECT_EQ(count(player), 1);
+    EXPECT_TRUE(player->completedBigQuestLevel);
+    EXPECT_EQ(money(player), before + 50 * household);
+    runFor(2s);
+    EXPECT_EQ(money(player), before + 50 * household) << "the reward comes once";
+}
+
+TEST_F(BigQuestTest, NothingCountsWhereBigQuestsAreOffButPointsStillAdd) {
+    const Ref<Agent> player = startInArena("Thief");
+    gc->arcadeMode = true;
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(3));
+    EXPECT_FALSE(gc->quests->CheckIfBigQuestObject(chest));
+    EXPECT_FALSE(chest->isBigQuestObject);
+    player->bigQuest = "Cop";
+    gc->quests->AddBigQuestPoints(player, "ArrestGuilty");
+    EXPECT_EQ(count(player), 2);
+}
+
+}  // namespace
+}  // namespace gorvanth
