@@ -12,6 +12,7 @@
 #include "net/network_identity.h"
 #include "net/network_transform.h"
 #include "net/object_mult_item.h"
+#include "world/objects/hazards/conveyor_belt.h"
 #include "world/objects/object_sprite.h"
 
 namespace gorvanth {
@@ -107,8 +108,10 @@ void buildItem(Ref<Node> root, std::string_view templateName, std::string_view t
 }
 
 const Template kItem("Item", [](Ref<Node> root) { buildItem(root, "Item", "Item", Layer::Item, true); });
-const Template kFactoryObject("FactoryObject",
-                              [](Ref<Node> root) { buildItem(root, "FactoryObject", "Item", Layer::Object, true); });
+const Template kFactoryObject("FactoryObject", [](Ref<Node> root) {
+    buildItem(root, "FactoryObject", "Item", Layer::Object, true);
+    root->add<FactoryItem>();
+});
 const Template kWreckage("Wreckage",
                          [](Ref<Node> root) { buildItem(root, "Wreckage", "Wreckage", Layer::Wreckage, false); });
 
