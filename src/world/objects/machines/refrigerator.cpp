@@ -342,7 +342,7 @@ void Refrigerator::SimulateRb(bool isSimulated, bool changeStatus) {
         }
     }
     const Ref<RigidBody> spriteBody = objectSprite ? objectSprite->node()->get<RigidBody>() : Ref<RigidBody>{};
-    const bool still = !activeObject || destroying || destroyed();
+    const bool still = !node()->activeInHierarchy() || destroying || destroyed();
     if (rb) {
         rb->setSimulated(!still);
     }

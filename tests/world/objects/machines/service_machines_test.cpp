@@ -248,7 +248,12 @@ TEST_F(ServiceMachinesTest, ALitGrillTurnsFivePiecesOfFoodHotThenBurnsOutForGood
 
 TEST_F(ServiceMachinesTest, AHackedRefrigeratorRunsEastUntilTheArenasWallWrecksIt) {
     const Ref<Agent> player = startInArena("Soldier");
-    // Facing east, it runs at 6 a second until the arena's wall stops it.
+    const Ref<Barbecue> grill = spawnObject("Barbecue", at(0, 2)).as<Barbecue>();
+    runFrames(3);
+    grill->StartFireInObject();
+    const Ref<Agent> victim = spawnAgent("Slum", at(-2, -4));
+    const float health = victim->health;
+    // Facing east, it runs at 6 a second, through whoever stands in its way, until the arena's wall stops it.
     const Ref<Refrigerator> fridge = spawnObject("Refrigerator", at(-6, -4), "E").as<Refrigerator>();
     runFrames(3);
     const float start = fridge->tr->position().x;
@@ -262,6 +267,7 @@ TEST_F(ServiceMachinesTest, AHackedRefrigeratorRunsEastUntilTheArenasWallWrecksI
     runFor(6s);
     EXPECT_FALSE(fridge->running());
     EXPECT_TRUE(fridge->destroyed() || fridge->destroying);
+    EXPECT_LT(victim->health, health);
     expectGuards(0);
 }
 
