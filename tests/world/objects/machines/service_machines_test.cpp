@@ -3,14 +3,17 @@
 #include "core/game_controller.h"
 #include "effects/status_effect.h"
 #include "effects/status_effects.h"
+#include "engine/render/sprite_renderer.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/spawner_main.h"
 #include "menus/screens/ending.h"
 #include "support/game_test.h"
 #include "world/objects/machines/ammo_dispenser.h"
 #include "world/objects/machines/barbecue.h"
 #include "world/objects/machines/clone_machine.h"
 #include "world/objects/machines/jukebox.h"
+#include "world/objects/machines/movie_screen.h"
 #include "world/objects/machines/podium.h"
 #include "world/objects/machines/refrigerator.h"
 #include "world/objects/machines/safe.h"
@@ -47,6 +50,11 @@ protected:
         agent->interactionHelper->interactingFar = true;
         machine->interactingAgent = agent;
         machine->DetermineButtons();
+    }
+
+    /// Placed as the floor's builder places it, with no frame passing, so that its neighbours are there when it looks.
+    static Ref<MovieScreen> placeScreen(Vec2 position) {
+        return gc->spawnerMain->spawnObjectReal(Vec3(position.x, position.y, 0), {}, "MovieScreen").as<MovieScreen>();
     }
 
     /// A gun of value 40 with 20 bullets to a magazine, holding `loaded`.
@@ -212,6 +220,44 @@ TEST_F(ServiceMachinesTest, APaidJukeboxPlaysFifteenSecondsOfNoisesAndRefusesASe
     EXPECT_GE(gc->noiseCount - noises, 14);
     EXPECT_LE(gc->noiseCount - noises, 15);
     EXPECT_FALSE(jukebox->jukeboxDanger);
+    expectGuards(0);
+}
+
+TEST_F(ServiceMachinesTest, EachTileOfAScreenShowsThePieceItsNeighboursCallForAndAllFlipTogether) {
+    startInArena("Soldier");
+    List<Ref<MovieScreen>> row;
+    for (const float east : {-1.0f, 0.0f, 1.0f}) {
+        row.add(placeScreen(at(east, 4)));
+    }
+    List<Ref<MovieScreen>> column;
+    for (const float north : {-4.0f, -3.0f, -2.0f}) {
+        column.add(placeScreen(at(6, north)));
+    }
+    runFrames(5);
+    const char* const rowPieces[] = {"MovieScreenEWEndW", "MovieScreenEW", "MovieScreenEWEndE"};
+    const char* const columnPieces[] = {"MovieScreenNSEndS", "MovieScreenNS", "MovieScreenNSEndN"};
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(row[index]->startingObjectSprite(), rowPieces[index]) << index;
+        EXPECT_EQ(column[index]->startingObjectSprite(), columnPieces[index]) << index;
+    }
+    // One screen of the floor plays the projector.
+    int projectors = 0;
+    for (const Ref<MovieScreen>& screen : row) {
+        projectors += screen->isFirstAnimator ? 1 : 0;
+    }
+    for (const Ref<MovieScreen>& screen : column) {
+        projectors += screen->isFirstAnimator ? 1 : 0;
+    }
+    EXPECT_EQ(projectors, 1);
+
+    // Broken, a screen stops; the others go on flipping as one.
+    row[1]->MakeNonFunctional({});
+    runFor(0.35s);
+    const int frame = row[0]->spr->spriteId();
+    EXPECT_TRUE(frame == row[0]->animateSpriteID || frame == row[0]->animateSpriteID2);
+    const bool first = frame == row[0]->animateSpriteID;
+    EXPECT_EQ(row[2]->spr->spriteId(), first ? row[2]->animateSpriteID : row[2]->animateSpriteID2);
+    EXPECT_EQ(column[0]->spr->spriteId(), first ? column[0]->animateSpriteID : column[0]->animateSpriteID2);
     expectGuards(0);
 }
 
