@@ -76,6 +76,17 @@ TEST_F(LaserEmitterTest, ThePairSpansTheRoomAndTakesItsTypeFromThePlacement) {
     expectGuards(0);
 }
 
+TEST_F(LaserEmitterTest, ALongPairWithNoPlacedTypeAndNoOwnerStaysDark) {
+    startInArena("Soldier");
+    const Ref<LaserEmitter> emitter = beamAcross(0);
+    ASSERT_TRUE(emitter->otherLaserEmitter);
+    EXPECT_GT(emitter->stepCount, 5);
+    EXPECT_EQ(emitter->securityType(), "");
+    EXPECT_FALSE(emitter->laser);
+    EXPECT_FALSE(emitter->emittingLaser());
+    expectGuards(0);
+}
+
 TEST_F(LaserEmitterTest, CrossingAnAlarmBeamSoundsTheAlarmAndSwitchesItOff) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<LaserEmitter> emitter = beamAcross(3);
