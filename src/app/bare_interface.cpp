@@ -67,6 +67,7 @@ const ClipSet kFaderClips{
     Clip("FadeOut", 1).alpha({0, 1}).eventAtEnd("FadedOut"),
     Clip("FadeInFake", 1.25f).alpha({1, 0}).eventAtEnd("FadedIn"),
     Clip("FadeOutFake", 1.25f).alpha({0, 1}).eventAtEnd("FadedOut"),
+    Clip("FadeSplit", 0.3f).alpha({0, 1, 0}),
 };
 
 template <class T>

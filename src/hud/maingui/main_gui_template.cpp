@@ -54,6 +54,9 @@ const engine::ClipSet kFader2Clips{
     engine::Clip("FadedOut").alpha({1}),
     engine::Clip("FadeIn", 1).alpha({1, 0}).eventAtEnd("FadedIn"),
     engine::Clip("FadeOut", 1).alpha({0, 1}).eventAtEnd("FadedOut"),
+    // The giant bomb's blackout, at whose end the player it went off on dies.
+    engine::Clip("GiantExplosionFade", 2).alpha({0, 1, 1}).eventAtEnd("Exploded"),
+    engine::Clip("FadeSplit", 0.3F).alpha({0, 1, 0}),
 };
 
 void place(const Widget& part, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 position) {
@@ -253,6 +256,9 @@ void buildMainGUI(Ref<Node> root) {
     buildDialogueBox(gui.dialogueBoxOld, root->get<MainGUI>());
     buildDialogueBox(gui.dialogueBoxMobile, root->get<MainGUI>());
     buildScreenCovers(screen);
+    if (root->name == "MainGUI") {
+        buildLetterbox(root);
+    }
     dressClock(screen);
     dressFrameCounter(screen);
 }

@@ -138,6 +138,8 @@ void Fader::onAnimationEvent(std::string_view event) {
         FadedOut();
     } else if (event == "FadedIn") {
         FadedIn();
+    } else if (event == "Exploded") {
+        Exploded();
     }
 }
 

@@ -29,7 +29,16 @@ public:
     void FadedOut();
     void FadedInStreaming();
     void FadedOutStreaming();
+    /// The end of the giant bomb's flash: the player it went off on dies.
+    void Exploded();
     void onAnimationEvent(std::string_view event) override;
+
+private:
+    /// Switches a streaming overlay on again if something switched it off while it was meant to stay black.
+    Routine KeepBlackStreaming();
 };
+
+/// The black bars that close off the sides of a very wide screen, on player 1's panels.
+void buildLetterbox(Ref<Node> mainGUIRoot);
 
 }  // namespace gorvanth
