@@ -37,6 +37,7 @@
 #include "menus/lists/scrolling_menu.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/ending.h"
+#include "menus/screens/fader.h"
 #include "menus/screens/pro_tip.h"
 #include "menus/screens/stats_screen.h"
 #include "net/mult_fail_safes.h"
@@ -247,6 +248,16 @@ void resetQuestNotification() {
         note.node()->setParent(holder);
     }
     note.setContinues = QuestNotification::kContinuesUnknown;
+}
+
+/// A fade-out within two seconds of the last counts as its repeat; the next floor's first one never is.
+void reopenFadeWindow() {
+    for (const Ref<Fader> fader : {gc->mainGUI->faderReal, gc->mainGUI->faderP1Real}) {
+        if (fader) {
+            fader->stopRoutine("RecentlyFadedOut");
+            fader->recentlyFadedOut = false;
+        }
+    }
 }
 
 void resetSecondFader() {
@@ -487,6 +498,7 @@ void resetInterface() {
     resetQuestNotification();
     resetSecondFader();
     resetMenusAndScreens();
+    reopenFadeWindow();
 }
 
 void endCinematicsTutorialAndEnding() {

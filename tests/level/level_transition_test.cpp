@@ -105,6 +105,14 @@ TEST_F(LevelTransitionTest, TheTeardownEmptiesTheFloorWithinOneFrameAndResetsThe
     EXPECT_FALSE(gc->agentList.empty());
 }
 
+TEST_F(LevelTransitionTest, AFloorLeftAtOnceAfterArrivingStillLeadsToTheNext) {
+    startGame();
+    goToNextFloor();
+    // The curtains of the last floor fell moments ago, in the same scene.
+    goToNextFloor();
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 3);
+}
+
 TEST_F(LevelTransitionTest, FloorsOneToFiveFollowEachOtherInOneSceneAndLeaveNothingBehind) {
     startGame({.character = "Soldier"});
     const Ref<GameController> controller = gc;
