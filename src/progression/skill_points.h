@@ -24,6 +24,9 @@ public:
     void AddPoints(std::string pointsType, int extraNum = 1);
     Routine AddPointsLate(std::string pointsType, int extraNum);
     Routine CancelJustGainedLevel();
+    /// `points` are already scaled; `pointsType` is the caption's key.
+    void ApplyAward(std::string pointsType, int points);
+    void GainLevel(const std::string& pointsType, int points, Color colour, bool shown);
     void SpawnSkillPointsStatusText(std::string pointsType, int myPoints);
 
     /// Makes the other copies of a found treasure ordinary items.
