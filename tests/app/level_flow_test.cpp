@@ -29,10 +29,12 @@ TEST_F(GameTest, TheExitElevatorTakesThePlayerToFloorTwoWithTheirHealthAndThings
     ASSERT_TRUE(gc->elevatorUp);
     ASSERT_TRUE(gc->exitPoint);
     give(player, "Banana", 2);
-    player->statusEffects->ChangeHealth(-10);
-    const float health = player->health;
     finishMissions(player);
     ASSERT_TRUE(gc->quests->floorComplete);
+    // The missions' points land first, since a level gained on the way heals fully.
+    runFor(1s);
+    player->statusEffects->ChangeHealth(-10);
+    const float health = player->health;
 
     gc->elevatorUp->Interact(player);
     gc->elevatorUp->PressedButton("ElevatorGoUp");

@@ -160,14 +160,16 @@ TEST_F(PlaythroughTest, WalkingIntoTheOpenExitElevatorTakesThePlayerToFloorTwoWi
     Ref<Agent> player = startGame({.character = "Soldier"});
     ASSERT_TRUE(gc->elevatorUp) << "the first floor has an exit elevator";
     give(player, "Banana", 3);
-    player->statusEffects->ChangeHealth(-7);
-    const float health = player->health;
-    const int items = player->inventory->InvItemList.size();
 
     // Once the floor's missions are paid out, its exit elevator stands open.
     for (const Shared<Quest> quest : List(gc->quests->mainQuestList)) {
         gc->quests->CompleteQuest(player, quest);
     }
+    // Their points land first, since a level gained on the way heals fully.
+    runFor(1s);
+    player->statusEffects->ChangeHealth(-7);
+    const float health = player->health;
+    const int items = player->inventory->InvItemList.size();
     place(player, gc->elevatorUp->node()->position().xy() - Vec2(0, 3 * kTile));
     holdKey(Key::W, 1.5s);
     ASSERT_TRUE(player->finishedLevel) << "walking into the open exit elevator leaves the floor";

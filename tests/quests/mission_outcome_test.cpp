@@ -3,6 +3,7 @@
 
 #include "agents/relationships/relationships.h"
 #include "audio/audio_handler.h"
+#include "core/session_data.h"
 #include "effects/status_effects.h"
 #include "hud/quests/quest_marker.h"
 #include "hud/quests/quest_marker_text.h"
@@ -61,7 +62,7 @@ TEST_F(MissionTest, KillingTheTargetOfAFloorMissionPaysItsRewardAndCountsTheFloo
     EXPECT_FALSE(gc->quests->mainQuestList.contains(quest));
     EXPECT_FALSE(player->myQuests.contains(quest));
     EXPECT_EQ(countOf(player, reward), before + quest->reward1->invItemCount) << reward;
-    EXPECT_TRUE(reachedUnbuilt("SkillPoints::AddPoints")) << "the mission's points are awarded";
+    EXPECT_GT(gc->sessionData->skillPoints[1], 0) << "the mission's points are awarded";
     EXPECT_FALSE(target->questObjectMarker) << "a finished target's marker goes";
 
     for (const Shared<Quest> other : List(gc->quests->mainQuestList)) {
