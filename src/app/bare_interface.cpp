@@ -50,6 +50,7 @@
 #include "menus/screens/pro_tip.h"
 #include "menus/screens/stats_screen.h"
 #include "menus/widgets/non_clickable_gui.h"
+#include "quests/quest_slot_big.h"
 #include "tutorial/arcade_gui.h"
 
 namespace gorvanth {
@@ -93,6 +94,7 @@ void addBareQuestSlots(QuestSheet& sheet) {
         sheet.questSlot[i] = slot;
     }
     sheet.lineObjectNest = sheet.node()->addChild("LineObjectNest");
+    sheet.questSlotBig = buildQuestSlotBig(sheet.node());
 }
 
 }  // namespace
