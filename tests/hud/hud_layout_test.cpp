@@ -2,6 +2,8 @@
 #include "camera/camera_script.h"
 #include "effects/buff_display.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
@@ -46,6 +48,37 @@ TEST_F(HudLayoutTest, TheMoneyCounterStandsInTheBottomRightAwayFromThePlayer) {
     // The screen's y grows upward: the bottom quarter, right of the middle.
     EXPECT_LT(money.y + money.height / 2, screen.height / 4);
     EXPECT_GT(money.x, screen.width / 2);
+}
+
+/// Where a label's text stands on the screen: from its top left corner, as wide and as tall as its lines.
+Rect textOnScreen(Ref<Label> label) {
+    const Rect box = onScreen(label->node());
+    const float pixelsPerUnit = box.width / label->node()->get<RectNode>()->size().x;
+    const float width = label->preferredWidth() * pixelsPerUnit;
+    const float height = label->preferredHeight() * pixelsPerUnit;
+    return {box.x, box.y + box.height - height, width, height};
+}
+
+TEST_F(HudLayoutTest, TheCursorTextsPlateHoldsEachOfItsLinesOneBelowTheOther) {
+    startInArena("Soldier");
+    const Ref<InvInterface> screen = gc->mainGUI->invInterface;
+    for (const auto& [main, second] :
+         {std::pair{"You", "\n(Drifter)"}, {"Shopkeeper with a long name", "\n(Friendly)"}, {"Two\nlines", ""}}) {
+        screen->ShowCursorText(main, {.myText2 = second});
+        runFrames(1);
+        const Rect plate = onScreen(screen->cursorTextBackground);
+        const Rect first = textOnScreen(screen->cursorTextString);
+        EXPECT_TRUE(inside(first, plate)) << main;
+        if (std::string_view(second).empty()) {
+            continue;
+        }
+        ASSERT_TRUE(screen->cursorTextCanvas2->enabled()) << main;
+        const Rect line = textOnScreen(screen->cursorTextString2);
+        EXPECT_TRUE(inside(line, plate)) << main;
+        // The second label starts with a line break, so its text stands a whole line under the first one's.
+        const float lineHeight = line.height / 2;
+        EXPECT_LE(line.y + lineHeight, first.y + 1) << main;
+    }
 }
 
 }  // namespace

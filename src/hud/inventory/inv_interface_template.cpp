@@ -2,6 +2,7 @@
 // the four item buttons and the selection frames. The code places the slots; this builds what they stand in.
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -32,6 +33,9 @@ constexpr Vec2 kTooltipMobileSize{560, 310};
 constexpr Vec2 kInventoryPlace{300, 440};
 constexpr Vec2 kToolbarPlace{300, 60};
 constexpr Vec2 kItemButtonSize{220, 48};
+/// A cursor text's lines stand so far apart on the plate; the longest text has four lines.
+constexpr float kCursorLinePitch = 44;
+constexpr Vec2 kCursorTextSize{1600, 8 * kCursorLinePitch + 40};
 
 /// Its middle stands so far from the bottom left corner of its parent, which is where the slots are counted from.
 Widget placedAtCorner(Ref<Node> node, Vec2 size, Vec2 place) {
@@ -88,9 +92,20 @@ void buildCursorTexts(const Widget& gui) {
         back.get<Image>()->color = theme::kPanel.withAlpha(0.9F);
         nestedCanvas(back.node(), false);
     }
+    // The plate is sized from the lines' widths times a half and grows by a line's pitch for each line, so the lines
+    // are drawn at half their size, hang from their top, and keep that pitch whatever the font's own spacing.
+    const float fontSize = 2 * theme::kTextSize;
     for (const char* line : {"CursorText", "CursorText2", "CursorText3", "CursorText4", "CursorText5"}) {
-        const Widget text = holder.label(line).size({640, 44}).fontSize(theme::kTextSize).noWrap().outlined().passive();
+        const Widget text = holder.label(line)
+                                .size({kCursorTextSize.x, kCursorTextSize.y})
+                                .fontSize(fontSize)
+                                .noWrap()
+                                .align(Align::TopLeft)
+                                .outlined()
+                                .passive();
+        text.get<Label>()->lineSpacing = 2 * kCursorLinePitch / (fontSize * engine::Font::kLineHeight);
         text.rect()->setPivot({0, 1});
+        text.node()->setLocalScale({0.5F, 0.5F, 1});
         nestedCanvas(text.node(), false);
     }
 }
