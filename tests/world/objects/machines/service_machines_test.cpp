@@ -21,6 +21,7 @@
 #include "world/objects/machines/toilet.h"
 #include "world/objects/machines/well.h"
 #include "world/objects/object_sprite.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -197,6 +198,15 @@ TEST_F(ServiceMachinesTest, ACloneMachineCopiesThreeItemsRefusesWeaponsAndClones
     EXPECT_EQ(machine->peopleCloned(), 1);
     hack(player, machine);
     EXPECT_FALSE(machine->buttons.contains("CloneRandomPerson"));
+
+    // Walled in on all four sides, it puts its clone on the nearest open tile, not at the world's origin.
+    const Vec2 here = machine->tr->position().xy();
+    for (const Vec2 side : {Vec2(0, -0.64f), Vec2(0, 0.64f), Vec2(0.64f, 0), Vec2(-0.64f, 0)}) {
+        gc->tileInfo->BuildWallTileAtPosition(here.x + side.x, here.y + side.y, wallMaterialType::Normal);
+    }
+    machine->ClonePerson("Self", player);
+    const Vec2 spot = gc->agentList.last()->tr->position().xy();
+    EXPECT_NEAR(distance(spot, here), 0.64f * std::sqrt(2.0f), 0.01f);
     expectGuards(0);
 }
 
@@ -343,6 +353,20 @@ TEST_F(ServiceMachinesTest, ASafeOpensToItsOwnCombinationToATheToolBeforeTheBust
     EXPECT_FALSE(safe->locked());
     EXPECT_FALSE(safe->hackable());
     EXPECT_TRUE(player->inventory->HasItem("SafeCrackingTool"));
+
+    // Its own combination opens it, and is used up.
+    const Ref<Safe> opened = spawnObject("Safe", at(8, 2)).as<Safe>();
+    runFrames(3);
+    player->inventory->DestroyItem(other);
+    const Shared<InvItem> combination = give(player, "SafeCombination", 1);
+    combination->chunks = {opened->startingChunk()};
+    combination->specificChunk = opened->startingChunk();
+    place(player, at(8, 1));
+    useNear(player, opened);
+    ASSERT_TRUE(opened->buttons.contains("UseSafeCombination"));
+    opened->PressedButton("UseSafeCombination", 0);
+    EXPECT_FALSE(opened->locked());
+    EXPECT_FALSE(player->inventory->HasItem("SafeCombination"));
 
     // A hack opens another without a tool.
     const Ref<Safe> second = spawnObject("Safe", at(4, 2)).as<Safe>();
