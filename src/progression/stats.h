@@ -36,6 +36,8 @@ public:
     void AddToStat(Ref<Agent> myAgent, std::string statName, int numPoints);
     void AddToStat(Ref<Agent> myAgent, std::string statName, bool trueFalse);
     void AddToStat(Ref<Agent> myAgent, std::string statName, const void*) = delete;
+    /// `valueType` 0 takes the number, anything else the flag.
+    void AddToStat(Ref<Agent> myAgent, std::string statName, int numPoints, bool trueFalse, int valueType);
     void AddDestructionQuestPoints();
 };
 

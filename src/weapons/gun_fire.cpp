@@ -452,7 +452,7 @@ struct Shot {
             agent.movement->KnockBack(gun.tr, kKnockbackTraitStrength, {});
         }
         if (isLocalPlayer(agent) && !weapon->Categories.contains("NotRealWeapons")) {
-            gc->stats->AddToStat(Ref<Agent>(&agent), "GunsUsed", 1);
+            gc->stats->AddToStat(Ref<Agent>(&agent), "GunsUsed", true);
         }
         gun.firstShotCompleted = true;
     }

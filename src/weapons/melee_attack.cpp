@@ -491,7 +491,7 @@ struct Swing {
         }
         melee.meleeContainerAnim->speed *= factor;
         if (isLocalPlayer(agent) && weapon->invItemName != "Fist") {
-            gc->stats->AddToStat(self(), "MeleeUsed", 1);
+            gc->stats->AddToStat(self(), "MeleeUsed", true);
         }
     }
 };

@@ -1,3 +1,0 @@
-#include "progression/skill_points.h"
-
-namespace gorvanth {}  // namespace gorvanth
