@@ -255,6 +255,7 @@ class SkillBar;
 class SkillPoints;
 struct SkinQuest;
 class SkinQuests;
+class SlimePuddle;
 class SlotDragJoy;
 class SlotDragLayer;
 class SoundHelper;

@@ -6,7 +6,20 @@
 
 namespace gorvanth {
 
-/// A campfire, which burns for good.
-class Campfire : public ObjectReal {};
+/// A fire on the floor that never goes out.
+class Campfire : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void RevertAllVars() override;
+    void onStart() override;
+    void SetVars();
+
+    /// Replicated; nothing sets it but the reset.
+    int state() const;
+    void setState(int value);
+
+    Ref<Fire> myFire;
+};
 
 }  // namespace gorvanth

@@ -6,7 +6,20 @@
 
 namespace gorvanth {
 
-/// A barrel that explodes when it is broken.
-class ExplodingBarrel : public ObjectReal {};
+/// A barrel that blows up when it breaks.
+class ExplodingBarrel : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void RevertAllVars() override;
+    void SetVars();
+
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+    using ObjectReal::DestroyMe;
+    void DestroyMe(Ref<PlayfieldObject> damagerObject) override;
+    void DestroyMe3() override;
+
+    Ref<PlayfieldObject> savedDamagerObject;
+};
 
 }  // namespace gorvanth

@@ -6,7 +6,32 @@
 
 namespace gorvanth {
 
-/// A fireplace, which may be lit.
-class Fireplace : public ObjectReal {};
+/// A fireplace in a south wall that burns or stands cold. Fire lights it, water puts it out, and a burning one that is
+/// destroyed leaves a fire behind.
+class Fireplace : public ObjectReal {
+public:
+    void onCreate() override;
+    void RecycleAwake() override;
+    void RevertAllVars() override;
+    void onStart() override;
+    void SetVars();
+
+    void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
+                      Ref<PlayfieldObject> extraObject) override;
+    void CreateFireParticles();
+    void StartFireInObject() override;
+    void StopFireInObject(Ref<Agent> myAgent) override;
+    void StopFireParticles() override;
+
+    void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
+    using ObjectReal::DestroyMe;
+    void DestroyMe(Ref<PlayfieldObject> damagerObject) override;
+    void DestroyMe3() override;
+
+    void SaveWorldData(Shared<WorldDataObject> worldData, int elementPosition) override;
+    void LoadWorldData(Shared<WorldDataObject> worldData, int elementPosition) override;
+
+    Ref<PlayfieldObject> savedDamagerObject;
+};
 
 }  // namespace gorvanth

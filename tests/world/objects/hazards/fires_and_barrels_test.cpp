@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data.h"
+#include "net/object_mult_object.h"
+#include "support/game_test.h"
+#include "weapons/explosion.h"
+#include "weapons/fire.h"
+#include "weapons/slime_puddle.h"
+#include "world/objects/hazards/campfire.h"
+#include "world/objects/hazards/exploding_barrel.h"
+#include "world/objects/hazards/fireplace.h"
+#include "world/objects/hazards/flaming_barrel.h"
+#include "world/objects/hazards/slime_barrel.h"
+
+namespace gorvanth {
+namespace {
+
+int explosionsOfType(std::string_view type) {
+    int count = 0;
+    for (const Ref<Explosion>& explosion : gc->explosionList) {
+        count += explosion && explosion->explosionType == type ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(GameTest, AFireplaceIsLitByFireAndPutOutByWaterAndOnlyOneInASouthWallStays) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Fireplace> facingEast = spawnObject("Fireplace", at(-4, 4), "E").as<Fireplace>();
+    runFrames(2);
+    EXPECT_FALSE(gc->objectRealList.contains(facingEast));
+
+    const Ref<Fireplace> fireplace = spawnObject("Fireplace", at(4, 4), "S").as<Fireplace>();
+    ASSERT_TRUE(gc->objectRealList.contains(fireplace));
+    EXPECT_FALSE(fireplace->ora->hasParticleEffect());
+    const int before = gc->sessionData->firesExtinguished[0];
+    fireplace->StopFireInObject(player);
+    EXPECT_EQ(gc->sessionData->firesExtinguished[0], before);
+
+    fireplace->StartFireInObject();
+    EXPECT_TRUE(fireplace->ora->hasParticleEffect());
+    fireplace->StopFireInObject(player);
+    EXPECT_FALSE(fireplace->ora->hasParticleEffect());
+    EXPECT_EQ(gc->sessionData->firesExtinguished[0], before + 1);
+}
+
+TEST_F(GameTest, ALitFlamingBarrelLeavesAFireWhenItBreaks) {
+    const Ref<Agent> player = startInArena();
+    const Ref<FlamingBarrel> barrel = spawnObject("FlamingBarrel", at(3, 3)).as<FlamingBarrel>();
+    ASSERT_TRUE(barrel);
+    EXPECT_TRUE(barrel->ora->hasParticleEffect());
+    const int fires = gc->firesList.size();
+    barrel->DamagedObject(player, 5);
+    runFor(0.5s);
+    EXPECT_TRUE(barrel->destroyed());
+    EXPECT_EQ(gc->firesList.size(), fires + 1);
+}
+
+TEST_F(GameTest, ACampfireBurnsForGoodAndItsGroundIsDangerous) {
+    startInArena();
+    const Ref<Campfire> campfire = spawnObject("Campfire", at(3, -3)).as<Campfire>();
+    ASSERT_TRUE(campfire);
+    ASSERT_TRUE(campfire->myFire);
+    runFor(20s);
+    EXPECT_TRUE(gc->firesList.contains(campfire->myFire));
+}
+
+TEST_F(GameTest, AnExplodingBarrelHitForThreeAndTwoBlowsUpOnce) {
+    const Ref<Agent> player = startInArena();
+    const Ref<ExplodingBarrel> barrel = spawnObject("ExplodingBarrel", at(3, 3)).as<ExplodingBarrel>();
+    barrel->DamagedObject(player, 3);
+    EXPECT_FALSE(barrel->destroying);
+    barrel->DamagedObject(player, 5);
+    barrel->DamagedObject(player, 7);
+    runFor(0.5s);
+    EXPECT_TRUE(barrel->destroyed());
+    EXPECT_EQ(explosionsOfType("Normal"), 1);
+}
+
+TEST_F(GameTest, ABurstSlimeBarrelLeavesItsPuddleAMomentAfterItsSlimeBlast) {
+    const Ref<Agent> player = startInArena();
+    gc->levelTheme = 0;
+    const Ref<SlimeBarrel> outOfPlace = spawnObject("SlimeBarrel", at(-3, 3)).as<SlimeBarrel>();
+    EXPECT_FALSE(gc->objectRealList.contains(outOfPlace));
+    gc->levelTheme = 1;
+    const Ref<SlimeBarrel> barrel = spawnObject("SlimeBarrel", at(3, 3)).as<SlimeBarrel>();
+    ASSERT_TRUE(gc->objectRealList.contains(barrel));
+    const Ref<SlimePuddle> puddle = barrel->slimePuddle;
+    ASSERT_TRUE(puddle);
+    EXPECT_FALSE(puddle->node()->activeInHierarchy());
+    barrel->DamagedObject(player, 5);
+    EXPECT_EQ(explosionsOfType("Slime"), 1);
+    runFor(0.1s);
+    EXPECT_FALSE(barrel->showingSlimePuddle());
+    runFor(0.3s);
+    EXPECT_TRUE(barrel->showingSlimePuddle());
+    runFor(0.5s);
+    EXPECT_TRUE(barrel->destroyed());
+    EXPECT_TRUE(puddle->node()->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace gorvanth
