@@ -9,6 +9,7 @@
 #include "net/object_mult_agent.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
+#include "world/objects/furniture/crate.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -280,6 +281,66 @@ TEST_F(BigQuestTest, NothingCountsWhereBigQuestsAreOffButPointsStillAdd) {
     player->bigQuest = "Cop";
     gc->quests->AddBigQuestPoints(player, "ArrestGuilty");
     EXPECT_EQ(count(player), 2);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(BigQuestTest, TheFloorChoosesWhatEachTargetQuestIsAbout) {
+    for (const std::string character : {"Shopkeeper", "Wrestler", "Slavemaster", "ShapeShifter"}) {
+        const Ref<Agent> player = startGame({.character = character, .seed = "big-targets"});
+        runFor(0.5s);
+        EXPECT_TRUE(player->setUpBigQuestDetails) << character;
+        const std::string target = player->objectMult->bigQuestTarget1();
+        EXPECT_FALSE(target.empty()) << character;
+        EXPECT_NE(target, "x") << character;
+        EXPECT_EQ(total(player), 1) << character;
+        if (character == "ShapeShifter") {
+            EXPECT_FALSE(player->objectMult->bigQuestTarget2().empty());
+            EXPECT_NE(player->objectMult->bigQuestTarget2(), target);
+        }
+        EXPECT_FALSE(gc->quests->CheckIfBigQuestCompleteFloor(player)) << character;
+    }
+}
+
+TEST_F(BigQuestTest, AnAssassinFindsOneTargetWithItsBodyguardsAndAScientistItsCrate) {
+    const Ref<Agent> assassin = startGame({.character = "Assassin", .seed = "big-targets"});
+    runFor(0.5s);
+    List<Ref<Agent>> targets;
+    for (const Ref<Agent>& agent : gc->agentList) {
+        if (agent->oma->assassinTarget()) {
+            targets.add(agent);
+        }
+    }
+    ASSERT_EQ(targets.size(), 1);
+    const Ref<Agent> target = targets[0];
+    EXPECT_TRUE(target->isBigQuestObject);
+    EXPECT_TRUE(gc->quests->bigQuestObjectList.contains(Ref<PlayfieldObject>(target)));
+    const int guards =
+        gc->agentList.count([&](Ref<Agent> agent) { return agent != target && agent->gang == target->gang; });
+    EXPECT_TRUE(guards == 3 || guards == 4) << guards;
+    EXPECT_EQ(total(assassin), 1);
+    target->statusEffects->ChangeHealth(-1000);
+    runFor(1s);
+    EXPECT_EQ(count(assassin), 1);
+    EXPECT_TRUE(assassin->completedBigQuestLevel);
+
+    const Ref<Agent> scientist = startGame({.character = "Scientist", .seed = "big-targets"});
+    runFor(0.5s);
+    List<Ref<Crate>> crates;
+    for (const Ref<ObjectReal>& object : gc->objectRealList) {
+        const Ref<Crate> crate = object.as<Crate>();
+        if (crate && crate->supplyCrate() == "Scientist") {
+            crates.add(crate);
+        }
+    }
+    ASSERT_EQ(crates.size(), 1);
+    EXPECT_EQ(crates[0]->scientistForBigQuest, scientist);
+    EXPECT_TRUE(crates[0]->isBigQuestObject);
+    EXPECT_FALSE(scientist->objectMult->bigQuestTarget1().empty());
 }
 
 }  // namespace
