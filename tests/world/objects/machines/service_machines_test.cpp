@@ -10,6 +10,7 @@
 #include "menus/screens/ending.h"
 #include "support/game_test.h"
 #include "world/objects/machines/ammo_dispenser.h"
+#include "world/objects/machines/arcade_game.h"
 #include "world/objects/machines/barbecue.h"
 #include "world/objects/machines/clone_machine.h"
 #include "world/objects/machines/jukebox.h"
@@ -230,6 +231,41 @@ TEST_F(ServiceMachinesTest, APaidJukeboxPlaysFifteenSecondsOfNoisesAndRefusesASe
     EXPECT_GE(gc->noiseCount - noises, 14);
     EXPECT_LE(gc->noiseCount - noises, 15);
     EXPECT_FALSE(jukebox->jukeboxDanger);
+
+    // Hacked, it plays bad music: a danger zone over the room and no noises, for as long.
+    hack(player, jukebox);
+    ASSERT_TRUE(jukebox->buttons.contains("HackJukebox"));
+    const int quiet = gc->noiseCount;
+    jukebox->PressedButton("HackJukebox", 0);
+    EXPECT_TRUE(jukebox->jukeboxPlaying());
+    EXPECT_TRUE(jukebox->jukeboxDanger);
+    runFor(15.5s);
+    EXPECT_EQ(gc->noiseCount, quiet);
+    EXPECT_FALSE(jukebox->jukeboxPlaying());
+    EXPECT_FALSE(jukebox->jukeboxDanger);
+    expectGuards(0);
+}
+
+TEST_F(ServiceMachinesTest, AnArcadeCabinetIsNotUsedUpCloseAndTurnedUpMakesFourNoisesInFrontOfIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<ArcadeGame> cabinet = spawnObject("ArcadeGame", at(0, 2), "E").as<ArcadeGame>();
+    place(player, at(0, 1));
+    runFrames(3);
+    cabinet->Interact(player);
+    EXPECT_FALSE(cabinet->interactingAgent);
+    hack(player, cabinet);
+    ASSERT_TRUE(cabinet->buttons.contains("IncreaseVolume"));
+    const int noises = gc->noiseCount;
+    cabinet->PressedButton("IncreaseVolume", 0);
+    EXPECT_TRUE(cabinet->isHighVolume());
+    EXPECT_TRUE(cabinet->interactingAgent);
+    hack(player, cabinet);
+    EXPECT_FALSE(cabinet->buttons.contains("IncreaseVolume"));
+    runFor(3.5s);
+    EXPECT_EQ(gc->noiseCount - noises, 4);
+    EXPECT_TRUE(cabinet->isHighVolume());
+    runFor(0.6s);
+    EXPECT_FALSE(cabinet->isHighVolume());
     expectGuards(0);
 }
 
