@@ -6,6 +6,7 @@
 #include "hud/quests/quest_notification.h"
 #include "progression/unlock.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -153,6 +154,39 @@ TEST_F(UnlocksTest, AnUnreadableUnlockFileIsSetAsideAndTheDefaultsApply) {
     EXPECT_EQ(readFile(root + "/Corrupted/GameUnlocks.dat"), "not an unlock file");
     EXPECT_EQ(gc->sessionDataBig->unlocks.size(), 534);
     EXPECT_TRUE(gc->unlocks->IsUnlocked("Floor1", "Floor"));
+}
+
+TEST_F(UnlocksTest, UnlockInfoShowsTheProgressMadeAndChallengeNamesSayWhatTheyRemove) {
+    startInArena();
+    auto floor = makeShared<Unlock>("Floor3", "Floor", false);
+    floor->progressList = {"Hobo", "NotAnAgentType"};
+    const std::string info = unlocks().GetSpecialUnlockInfo("Floor3", floor);
+    EXPECT_NE(info.find("</color>\n2 / 5\n"), std::string::npos) << info;
+    EXPECT_TRUE(info.ends_with("\nNotAnAgentType")) << info;
+
+    auto characters = makeShared<Unlock>("NewCharacterEveryLevel", "Challenge", false);
+    characters->progressCount = 3;
+    EXPECT_TRUE(unlocks().GetSpecialUnlockInfo("NewCharacterEveryLevel", characters).ends_with("</color>\n 3 / 5"));
+    auto cop = makeShared<Unlock>("Cop", "Agent", false);
+    cop->progressCount = 2;
+    EXPECT_TRUE(unlocks().GetSpecialUnlockInfo("Cop", cop).ends_with("</color>\n2 / 3"));
+    EXPECT_EQ(unlocks().GetSpecialUnlockInfo("Sandbox", cop), "");
+
+    const NameDB& names = *gc->nameDB;
+    EXPECT_EQ(unlocks().GetChallengeName("NoGuns"), names.GetName("NoGuns", "Unlock"));
+    EXPECT_EQ(unlocks().GetChallengeName("NoD_Zombies"),
+              names.GetName("Remove", "Interface") + " - " + names.GetName("LevelFeelingZombies_Name", "Interface"));
+}
+
+TEST_F(UnlocksTest, UnlockingEverythingBuildsAnEmptyTableFirst) {
+    startInArena();
+    gc->sessionDataBig->unlocks.clear();
+    unlocks().loadedInitialUnlocks = false;
+    unlocks().UnlockEverything();
+    EXPECT_EQ(gc->sessionDataBig->unlocks.size(), 534);
+    for (const Shared<Unlock>& entry : gc->sessionDataBig->unlocks) {
+        EXPECT_TRUE(entry->unlocked) << entry->unlockName;
+    }
 }
 
 }  // namespace
