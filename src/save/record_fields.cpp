@@ -1,0 +1,59 @@
+#include "save/record_fields.h"
+
+#include <algorithm>
+
+namespace gorvanth {
+
+RecordRegistry& RecordRegistry::instance() {
+    static RecordRegistry registry = [] {
+        RecordRegistry entered;
+        enterProgressionRecords(entered);
+        enterSaveRecords(entered);
+        return entered;
+    }();
+    return registry;
+}
+
+void RecordRegistry::add(std::type_index type, RecordClass recordClass) {
+    classes_.emplace_back(type, std::move(recordClass));
+}
+
+void RecordRegistry::addEnum(std::type_index type, std::string name) {
+    enums_.emplace_back(type, std::move(name));
+}
+
+const RecordClass* RecordRegistry::find(std::string_view name) const {
+    const auto found =
+        std::find_if(classes_.begin(), classes_.end(), [&](const auto& entry) { return entry.second.name == name; });
+    return found == classes_.end() ? nullptr : &found->second;
+}
+
+const RecordClass& RecordRegistry::of(const Record& record) const {
+    const std::type_index type = typeid(record);
+    const auto found =
+        std::find_if(classes_.begin(), classes_.end(), [&](const auto& entry) { return entry.first == type; });
+    if (found == classes_.end()) {
+        fail(std::string("no field list for the record class ") + type.name());
+    }
+    return found->second;
+}
+
+const std::string& RecordRegistry::nameOf(std::type_index type) const {
+    for (const auto& [key, recordClass] : classes_) {
+        if (key == type) {
+            return recordClass.name;
+        }
+    }
+    for (const auto& [key, name] : enums_) {
+        if (key == type) {
+            return name;
+        }
+    }
+    fail(std::string("no stream name for ") + type.name());
+}
+
+bool RecordRegistry::isEnum(std::string_view name) const {
+    return std::any_of(enums_.begin(), enums_.end(), [&](const auto& entry) { return entry.second == name; });
+}
+
+}  // namespace gorvanth

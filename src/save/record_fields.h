@@ -1,0 +1,199 @@
+// The field lists of the saved records: for each record class its stream name and its members in file order, each
+// with a way to read and to set it. The record stream is written and read from these lists alone.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// What a member holds on the wire.
+struct WireType {
+    enum class Kind { Int32, UInt64, Single, Boolean, String, Record, List, Enum };
+    Kind kind = Kind::Int32;
+    std::string name;                         // the record's or the enumeration's class name
+    std::shared_ptr<const WireType> element;  // of a list
+};
+
+/// A member's value between a record and the stream.
+struct WireValue {
+    bool null = false;  // a string or record that is not there
+    int integer = 0;    // Int32, Boolean and Enum
+    std::uint64_t wide = 0;
+    float single = 0;
+    std::string text;
+    Shared<Record> record;
+    std::vector<WireValue> items;  // of a list
+};
+
+struct RecordField {
+    std::string name;
+    std::function<WireType()> type;
+    std::function<WireValue(const Record&)> get;
+    std::function<void(Record&, const WireValue&)> set;
+};
+
+struct RecordClass {
+    std::string name;
+    std::function<Shared<Record>()> make;
+    std::vector<RecordField> fields;
+};
+
+/// The record classes that a stream may hold, and the enumerations that their members use.
+class RecordRegistry {
+public:
+    static RecordRegistry& instance();
+
+    void add(std::type_index type, RecordClass recordClass);
+    void addEnum(std::type_index type, std::string name);
+
+    const RecordClass* find(std::string_view name) const;
+    const RecordClass& of(const Record& record) const;
+    const std::string& nameOf(std::type_index type) const;
+    bool isEnum(std::string_view name) const;
+
+private:
+    std::vector<std::pair<std::type_index, RecordClass>> classes_;
+    std::vector<std::pair<std::type_index, std::string>> enums_;
+};
+
+template <class T>
+struct WireCodec;
+
+template <>
+struct WireCodec<int> {
+    static WireType type() { return {.kind = WireType::Kind::Int32}; }
+    static WireValue get(int value) { return {.integer = value}; }
+    static void set(int& to, const WireValue& value) { to = value.integer; }
+};
+
+template <>
+struct WireCodec<std::uint64_t> {
+    static WireType type() { return {.kind = WireType::Kind::UInt64}; }
+    static WireValue get(std::uint64_t value) { return {.wide = value}; }
+    static void set(std::uint64_t& to, const WireValue& value) { to = value.wide; }
+};
+
+template <>
+struct WireCodec<float> {
+    static WireType type() { return {.kind = WireType::Kind::Single}; }
+    static WireValue get(float value) { return {.single = value}; }
+    static void set(float& to, const WireValue& value) { to = value.single; }
+};
+
+template <>
+struct WireCodec<bool> {
+    static WireType type() { return {.kind = WireType::Kind::Boolean}; }
+    static WireValue get(bool value) { return {.integer = value ? 1 : 0}; }
+    static void set(bool& to, const WireValue& value) { to = value.integer != 0; }
+};
+
+/// An empty text is written as an empty text, never as nothing.
+template <>
+struct WireCodec<std::string> {
+    static WireType type() { return {.kind = WireType::Kind::String}; }
+    static WireValue get(const std::string& value) { return {.text = value}; }
+    static void set(std::string& to, const WireValue& value) { to = value.null ? std::string() : value.text; }
+};
+
+template <>
+struct WireCodec<std::optional<std::string>> {
+    static WireType type() { return {.kind = WireType::Kind::String}; }
+    static WireValue get(const std::optional<std::string>& value) {
+        return value ? WireValue{.text = *value} : WireValue{.null = true};
+    }
+    static void set(std::optional<std::string>& to, const WireValue& value) {
+        to = value.null ? std::nullopt : std::optional<std::string>(value.text);
+    }
+};
+
+template <class E>
+    requires std::is_enum_v<E>
+struct WireCodec<E> {
+    static WireType type() {
+        return {.kind = WireType::Kind::Enum, .name = RecordRegistry::instance().nameOf(typeid(E))};
+    }
+    static WireValue get(E value) { return {.integer = static_cast<int>(value)}; }
+    static void set(E& to, const WireValue& value) { to = static_cast<E>(value.integer); }
+};
+
+template <class R>
+struct WireCodec<Shared<R>> {
+    static WireType type() {
+        return {.kind = WireType::Kind::Record, .name = RecordRegistry::instance().nameOf(typeid(R))};
+    }
+    static WireValue get(const Shared<R>& value) {
+        return value ? WireValue{.record = Shared<Record>(value)} : WireValue{.null = true};
+    }
+    static void set(Shared<R>& to, const WireValue& value) {
+        to = value.record ? value.record.template as<R>() : Shared<R>();
+        if (value.record && !to) {
+            fail("a stored record has an unexpected class");
+        }
+    }
+};
+
+template <class T>
+struct WireCodec<List<T>> {
+    static WireType type() {
+        return {.kind = WireType::Kind::List, .element = std::make_shared<const WireType>(WireCodec<T>::type())};
+    }
+    static WireValue get(const List<T>& list) {
+        WireValue value;
+        for (int i = 0; i < list.size(); ++i) {
+            value.items.push_back(WireCodec<T>::get(list[i]));
+        }
+        return value;
+    }
+    static void set(List<T>& to, const WireValue& value) {
+        to.clear();
+        for (const WireValue& item : value.items) {
+            T element{};
+            WireCodec<T>::set(element, item);
+            to.add(std::move(element));
+        }
+    }
+};
+
+/// Builds one record class's field list: `RecordFields<Unlock>("Unlock").add("unlockName", &Unlock::unlockName)`.
+template <class C>
+class RecordFields {
+public:
+    explicit RecordFields(std::string name) {
+        class_.name = std::move(name);
+        class_.make = [] { return Shared<Record>(makeShared<C>()); };
+    }
+
+    template <class Owner, class M>
+    RecordFields& add(std::string name, M Owner::* member) {
+        class_.fields.push_back({
+            .name = std::move(name),
+            .type = [] { return WireCodec<M>::type(); },
+            .get = [member](const Record& record) { return WireCodec<M>::get(static_cast<const C&>(record).*member); },
+            .set = [member](Record& record,
+                            const WireValue& value) { WireCodec<M>::set(static_cast<C&>(record).*member, value); },
+        });
+        return *this;
+    }
+
+    void enter(RecordRegistry& registry) { registry.add(typeid(C), std::move(class_)); }
+
+private:
+    RecordClass class_;
+};
+
+// Each file of field lists enters its classes here; the registry calls them all on first use.
+void enterProgressionRecords(RecordRegistry& registry);
+void enterSaveRecords(RecordRegistry& registry);
+
+}  // namespace gorvanth

@@ -1,0 +1,539 @@
+// Reads a binary object stream back into records. Only the record classes of the field lists, their enumerations
+// and the generic lists of them are accepted; every length is checked against what is left, and nesting is bounded.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "save/record_fields.h"
+#include "save/record_stream.h"
+#include "save/record_stream_format.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace stream;
+
+constexpr int kMostObjects = 1 << 20;
+constexpr int kDeepest = 64;
+
+/// A member's or an array slot's content as read: nothing, a number or flag, or the id of an object.
+struct Slot {
+    enum class Is { Null, Number, Object } is = Is::Null;
+    double number = 0;
+    std::uint64_t wide = 0;  // the exact bits of a whole number
+    int object = 0;
+};
+
+struct MemberType {
+    BinaryType binary = BinaryType::Object;
+    Primitive primitive = Primitive::Null;
+    std::string className;
+};
+
+struct ClassShape {
+    std::string name;
+    std::vector<std::string> members;
+    std::vector<MemberType> types;
+};
+
+struct Parsed {
+    enum class Is { Class, String, Array } is = Is::Class;
+    const ClassShape* shape = nullptr;
+    std::string text;
+    std::vector<Slot> slots;  // members of a class, items of an array
+};
+
+class StreamReader {
+public:
+    explicit StreamReader(std::string_view bytes) : in_(bytes) {}
+
+    Shared<Record> read() {
+        if (kind() != Kind::Header) {
+            fail("not a record stream");
+        }
+        const int root = int32();
+        skip(12);
+        for (;;) {
+            const Kind next = kind();
+            if (next == Kind::MessageEnd) {
+                break;
+            }
+            topRecord(next);
+        }
+        const Parsed& top = object(root);
+        if (top.is != Parsed::Is::Class || !RecordRegistry::instance().find(top.shape->name)) {
+            fail("the stream's root is not a record");
+        }
+        return recordOf(root, top.shape->name, 0);
+    }
+
+private:
+    // Bytes
+    void need(std::size_t count) const {
+        if (in_.size() - at_ < count) {
+            fail("the record stream ends early");
+        }
+    }
+    void skip(std::size_t count) {
+        need(count);
+        at_ += count;
+    }
+    std::uint8_t byte() {
+        need(1);
+        return static_cast<std::uint8_t>(in_[at_++]);
+    }
+    Kind kind() { return static_cast<Kind>(byte()); }
+    std::uint64_t bytes(int count) {
+        need(static_cast<std::size_t>(count));
+        std::uint64_t value = 0;
+        for (int i = 0; i < count; ++i) {
+            value |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(in_[at_++])) << (8 * i);
+        }
+        lastWide_ = value;
+        return value;
+    }
+    int int32() { return static_cast<int>(static_cast<std::uint32_t>(bytes(4))); }
+    int count() {
+        const int value = int32();
+        if (value < 0 || static_cast<std::size_t>(value) > in_.size() - at_) {
+            fail("a count in the record stream is out of bounds");
+        }
+        return value;
+    }
+    std::string text() {
+        std::uint32_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            if (shift > 28) {
+                fail("a text length in the record stream is malformed");
+            }
+            const std::uint8_t part = byte();
+            length |= static_cast<std::uint32_t>(part & 0x7f) << shift;
+            if (!(part & 0x80)) {
+                break;
+            }
+        }
+        need(length);
+        std::string value(in_.substr(at_, length));
+        at_ += length;
+        return value;
+    }
+    double primitive(Primitive type) {
+        switch (type) {
+            case Primitive::Boolean:
+            case Primitive::Byte:
+                return static_cast<double>(bytes(1));
+            case Primitive::SByte:
+                return static_cast<std::int8_t>(bytes(1));
+            case Primitive::Int16:
+                return static_cast<std::int16_t>(bytes(2));
+            case Primitive::UInt16:
+            case Primitive::Char:
+                return static_cast<double>(bytes(2));
+            case Primitive::Int32:
+                return static_cast<std::int32_t>(bytes(4));
+            case Primitive::UInt32:
+                return static_cast<double>(bytes(4));
+            case Primitive::Int64:
+            case Primitive::TimeSpan:
+            case Primitive::DateTime:
+                return static_cast<double>(static_cast<std::int64_t>(bytes(8)));
+            case Primitive::UInt64:
+                return static_cast<double>(bytes(8));
+            case Primitive::Single: {
+                const auto bits = static_cast<std::uint32_t>(bytes(4));
+                float value = 0;
+                std::memcpy(&value, &bits, sizeof value);
+                return value;
+            }
+            case Primitive::Double: {
+                const std::uint64_t bits = bytes(8);
+                double value = 0;
+                std::memcpy(&value, &bits, sizeof value);
+                return value;
+            }
+            default:
+                fail("an unexpected primitive type in the record stream");
+        }
+    }
+
+    // Objects
+    Parsed& store(int id, Parsed parsed) {
+        if (static_cast<int>(objects_.size()) >= kMostObjects) {
+            fail("the record stream holds too many objects");
+        }
+        if (objects_.contains(id)) {
+            fail("an object id appears twice in the record stream");
+        }
+        return objects_[id] = std::move(parsed);
+    }
+    const Parsed& object(int id) const {
+        const auto found = objects_.find(id);
+        if (found == objects_.end()) {
+            fail("the record stream refers to a missing object");
+        }
+        return found->second;
+    }
+
+    void expectClass(const std::string& name) const {
+        if (RecordRegistry::instance().find(name) || RecordRegistry::instance().isEnum(name)) {
+            return;
+        }
+        std::string_view rest = name;
+        if (rest.ends_with("[]")) {
+            rest.remove_suffix(2);
+        }
+        if (rest.starts_with(kListPrefix)) {
+            return;  // its element classes are checked when the list is read into a record
+        }
+        if (RecordRegistry::instance().find(rest)) {
+            return;
+        }
+        fail("an unexpected class in the record stream: " + name);
+    }
+
+    MemberType typeInfo(BinaryType binary) {
+        MemberType type{.binary = binary};
+        switch (binary) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                type.primitive = static_cast<Primitive>(byte());
+                break;
+            case BinaryType::SystemClass:
+                type.className = text();
+                expectClass(type.className);
+                break;
+            case BinaryType::Class:
+                type.className = text();
+                expectClass(type.className);
+                int32();
+                break;
+            case BinaryType::String:
+            case BinaryType::Object:
+            case BinaryType::ObjectArray:
+            case BinaryType::StringArray:
+                break;
+            default:
+                fail("an unexpected member type in the record stream");
+        }
+        return type;
+    }
+
+    void topRecord(Kind next) {
+        if (next == Kind::Library) {
+            int32();
+            text();
+            return;
+        }
+        if (nullRecord(next)) {
+            fail("a stray null in the record stream");
+        }
+        if (next == Kind::MemberReference) {
+            fail("a stray reference in the record stream");
+        }
+        objectRecord(next, 0);
+    }
+
+    /// Nothing, or a run of nothing; returns the run's length, or 0 if the record is something else.
+    int nullRecord(Kind next) {
+        switch (next) {
+            case Kind::ObjectNull:
+                return 1;
+            case Kind::ObjectNullMultiple256:
+                return std::max<int>(1, byte());
+            case Kind::ObjectNullMultiple:
+                return std::max(1, count());
+            default:
+                return 0;
+        }
+    }
+
+    /// A class, text or array record; returns its id.
+    int objectRecord(Kind next, int depth) {
+        if (depth > kDeepest) {
+            fail("the record stream nests too deeply");
+        }
+        switch (next) {
+            case Kind::ClassWithMembersAndTypes:
+            case Kind::SystemClassWithMembersAndTypes:
+                return classRecord(next == Kind::ClassWithMembersAndTypes, depth);
+            case Kind::ClassWithId: {
+                const int id = int32();
+                const auto shape = shapes_.find(int32());
+                if (shape == shapes_.end()) {
+                    fail("the record stream refers to a missing class");
+                }
+                return members(id, shape->second.get(), depth);
+            }
+            case Kind::ObjectString: {
+                const int id = int32();
+                store(id, {.is = Parsed::Is::String, .text = text()});
+                return id;
+            }
+            case Kind::ArraySinglePrimitive:
+                return primitiveArray();
+            case Kind::ArraySingleString:
+            case Kind::ArraySingleObject: {
+                const int id = int32();
+                return arrayItems(id, count(), {.binary = BinaryType::Object}, depth);
+            }
+            case Kind::Array:
+                return binaryArray(depth);
+            default:
+                fail("an unexpected record in the record stream");
+        }
+    }
+
+    int classRecord(bool withLibrary, int depth) {
+        const int id = int32();
+        auto shape = std::make_unique<ClassShape>();
+        shape->name = text();
+        expectClass(shape->name);
+        const int memberCount = count();
+        for (int i = 0; i < memberCount; ++i) {
+            shape->members.push_back(text());
+        }
+        std::vector<BinaryType> binaries;
+        for (int i = 0; i < memberCount; ++i) {
+            binaries.push_back(static_cast<BinaryType>(byte()));
+        }
+        for (const BinaryType binary : binaries) {
+            shape->types.push_back(typeInfo(binary));
+        }
+        if (withLibrary) {
+            int32();
+        }
+        const ClassShape* kept = shape.get();
+        shapes_[id] = std::move(shape);
+        return members(id, kept, depth);
+    }
+
+    int members(int id, const ClassShape* shape, int depth) {
+        Parsed parsed{.is = Parsed::Is::Class, .shape = shape};
+        for (const MemberType& type : shape->types) {
+            if (type.binary == BinaryType::Primitive) {
+                parsed.slots.push_back(
+                    {.is = Slot::Is::Number, .number = primitive(type.primitive), .wide = lastWide_});
+                continue;
+            }
+            const Kind next = kind();
+            if (nullRecord(next)) {
+                parsed.slots.push_back({});
+            } else {
+                parsed.slots.push_back(slot(next, depth));
+            }
+        }
+        store(id, std::move(parsed));
+        return id;
+    }
+
+    /// A reference, or an object written in place.
+    Slot slot(Kind next, int depth) {
+        while (next == Kind::Library) {
+            int32();
+            text();
+            next = kind();
+        }
+        if (next == Kind::MemberReference) {
+            return {.is = Slot::Is::Object, .object = int32()};
+        }
+        if (next == Kind::MemberPrimitiveTyped) {
+            const auto type = static_cast<Primitive>(byte());
+            return {.is = Slot::Is::Number, .number = primitive(type), .wide = lastWide_};
+        }
+        return {.is = Slot::Is::Object, .object = objectRecord(next, depth + 1)};
+    }
+
+    int primitiveArray() {
+        const int id = int32();
+        const int length = count();
+        const auto type = static_cast<Primitive>(byte());
+        Parsed parsed{.is = Parsed::Is::Array};
+        for (int i = 0; i < length; ++i) {
+            parsed.slots.push_back({.is = Slot::Is::Number, .number = primitive(type), .wide = lastWide_});
+        }
+        store(id, std::move(parsed));
+        return id;
+    }
+
+    int binaryArray(int depth) {
+        const int id = int32();
+        const std::uint8_t shape = byte();
+        const int rank = count();
+        if (rank != 1 || (shape != 0 && shape != 3)) {
+            fail("only single-dimension arrays are stored");
+        }
+        const int length = count();
+        if (shape == 3) {
+            int32();  // lower bound
+        }
+        const MemberType element = typeInfo(static_cast<BinaryType>(byte()));
+        if (element.binary == BinaryType::Primitive) {
+            Parsed parsed{.is = Parsed::Is::Array};
+            for (int i = 0; i < length; ++i) {
+                parsed.slots.push_back(
+                    {.is = Slot::Is::Number, .number = primitive(element.primitive), .wide = lastWide_});
+            }
+            store(id, std::move(parsed));
+            return id;
+        }
+        return arrayItems(id, length, element, depth);
+    }
+
+    int arrayItems(int id, int length, const MemberType&, int depth) {
+        Parsed parsed{.is = Parsed::Is::Array};
+        while (static_cast<int>(parsed.slots.size()) < length) {
+            const Kind next = kind();
+            if (const int nulls = nullRecord(next)) {
+                if (nulls > length - static_cast<int>(parsed.slots.size())) {
+                    fail("a run of nulls overruns its array");
+                }
+                parsed.slots.resize(parsed.slots.size() + static_cast<std::size_t>(nulls));
+                continue;
+            }
+            parsed.slots.push_back(slot(next, depth));
+        }
+        store(id, std::move(parsed));
+        return id;
+    }
+
+    // From objects to records
+    Shared<Record> recordOf(int id, const std::string& expected, int depth) {
+        if (const auto made = records_.find(id); made != records_.end()) {
+            return made->second;
+        }
+        const Parsed& parsed = object(id);
+        if (parsed.is != Parsed::Is::Class || parsed.shape->name != expected) {
+            fail("the record stream holds " + (parsed.shape ? parsed.shape->name : std::string("no class")) +
+                 " where " + expected + " belongs");
+        }
+        const RecordClass* recordClass = RecordRegistry::instance().find(expected);
+        if (!recordClass) {
+            fail("an unexpected class in the record stream: " + expected);
+        }
+        Shared<Record> record = recordClass->make();
+        records_[id] = record;  // before its members, so that a loop of references closes
+        for (const RecordField& field : recordClass->fields) {
+            const ClassShape& shape = *parsed.shape;
+            for (std::size_t i = 0; i < shape.members.size(); ++i) {
+                if (shape.members[i] == field.name) {
+                    field.set(*record, value(parsed.slots[i], field.type(), depth + 1));
+                    break;
+                }
+            }
+        }
+        return record;
+    }
+
+    WireValue value(const Slot& slot, const WireType& type, int depth) {
+        if (depth > kDeepest) {
+            fail("the record stream nests too deeply");
+        }
+        if (slot.is == Slot::Is::Null) {
+            return {.null = true};
+        }
+        switch (type.kind) {
+            case WireType::Kind::Int32:
+            case WireType::Kind::Boolean:
+                return {.integer = whole(number(slot))};
+            case WireType::Kind::UInt64:
+                number(slot);
+                return {.wide = slot.wide};
+            case WireType::Kind::Single:
+                return {.single = static_cast<float>(number(slot))};
+            case WireType::Kind::Enum:
+                return {.integer = enumNumber(slot)};
+            case WireType::Kind::String: {
+                const Parsed& parsed = object(objectId(slot));
+                if (parsed.is != Parsed::Is::String) {
+                    fail("the record stream holds no text where one belongs");
+                }
+                return {.text = parsed.text};
+            }
+            case WireType::Kind::Record:
+                return {.record = recordOf(objectId(slot), type.name, depth)};
+            case WireType::Kind::List:
+                return list(objectId(slot), *type.element, depth);
+        }
+        fail("unknown member type");
+    }
+
+    static double number(const Slot& slot) {
+        if (slot.is != Slot::Is::Number) {
+            fail("the record stream holds no number where one belongs");
+        }
+        return slot.number;
+    }
+
+    /// Whole numbers outside the range of an int are held at its ends; a number that is none reads as 0.
+    static int whole(double value) {
+        if (std::isnan(value)) {
+            return 0;
+        }
+        return static_cast<int>(std::clamp(value, -2147483648.0, 2147483647.0));
+    }
+
+    static int objectId(const Slot& slot) {
+        if (slot.is != Slot::Is::Object) {
+            fail("the record stream holds a number where an object belongs");
+        }
+        return slot.object;
+    }
+
+    int enumNumber(const Slot& slot) {
+        if (slot.is == Slot::Is::Number) {
+            return whole(number(slot));
+        }
+        const Parsed& parsed = object(slot.object);
+        if (parsed.is != Parsed::Is::Class || parsed.slots.size() != 1) {
+            fail("the record stream holds no enumeration where one belongs");
+        }
+        return whole(number(parsed.slots[0]));
+    }
+
+    WireValue list(int id, const WireType& element, int depth) {
+        const Parsed& parsed = object(id);
+        if (parsed.is != Parsed::Is::Class || parsed.shape->name != listClassName(element)) {
+            fail("the record stream holds another list where " + listClassName(element) + " belongs");
+        }
+        const Slot* items = nullptr;
+        int size = 0;
+        for (std::size_t i = 0; i < parsed.shape->members.size(); ++i) {
+            if (parsed.shape->members[i] == "_items") {
+                items = &parsed.slots[i];
+            } else if (parsed.shape->members[i] == "_size") {
+                size = whole(number(parsed.slots[i]));
+            }
+        }
+        WireValue result;
+        if (!items || items->is == Slot::Is::Null) {
+            return result;
+        }
+        const Parsed& array = object(objectId(*items));
+        if (array.is != Parsed::Is::Array || size < 0 || size > static_cast<int>(array.slots.size())) {
+            fail("a list's size does not fit its items");
+        }
+        for (int i = 0; i < size; ++i) {
+            result.items.push_back(value(array.slots[static_cast<std::size_t>(i)], element, depth + 1));
+            if (element.kind == WireType::Kind::String && result.items.back().null) {
+                result.items.back() = {};
+            }
+        }
+        return result;
+    }
+
+    std::string_view in_;
+    std::size_t at_ = 0;
+    std::uint64_t lastWide_ = 0;
+    std::unordered_map<int, Parsed> objects_;
+    std::unordered_map<int, std::unique_ptr<ClassShape>> shapes_;
+    std::unordered_map<int, Shared<Record>> records_;
+};
+
+}  // namespace
+
+Shared<Record> readRecordStream(std::string_view bytes) {
+    return StreamReader(bytes).read();
+}
+
+}  // namespace gorvanth

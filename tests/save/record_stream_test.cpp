@@ -1,0 +1,138 @@
+#include "save/record_stream.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/math/random.h"
+#include "items/inv_item_light.h"
+#include "progression/unlock.h"
+#include "progression/unlock_save_data.h"
+#include "save/save_configs.h"
+
+namespace gorvanth {
+namespace {
+
+std::string lengthPrefixed(std::string_view text) {
+    return static_cast<char>(text.size()) + std::string(text);
+}
+
+std::string int32(int value) {
+    std::string bytes;
+    for (int shift = 0; shift < 32; shift += 8) {
+        bytes.push_back(static_cast<char>((static_cast<unsigned>(value) >> shift) & 0xff));
+    }
+    return bytes;
+}
+
+Shared<UnlockSaveData> sampleUnlockFile() {
+    auto data = makeShared<UnlockSaveData>();
+    auto first = makeShared<Unlock>("Soldier", "Agent", true, 10, 2, 3);
+    first->cancellations = {"NoGuns", ""};
+    data->unlocks = {first, makeShared<Unlock>("Floor2", "Floor", false)};
+    data->loadoutList = {{first, nullptr, nullptr, nullptr}, {}};
+    data->customCharacterSlots = {"", "Hero"};
+    data->storedItem = makeShared<InvItemLight>();
+    data->storedItem->invItemName = "Pistol";
+    data->storedItem->weaponCode = weaponType::WeaponProjectile;
+    data->storedItem->hierarchy = 2.5f;
+    data->storedItem->chunks = {3, -4};
+    data->nuggets = -7;
+    data->finishedTutorial = true;
+    data->currentVersion = "Alpha 28d";
+    return data;
+}
+
+TEST(RecordStreamTest, AConfigurationIsWrittenInTheStandardLayout) {
+    auto config = makeShared<ConfigSaveData>();
+    config->configName = "A";
+    config->activeElements = {"x", ""};
+    const std::string list =
+        "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
+        "PublicKeyToken=b77a5c561934e089]]";
+    const std::string expected =
+        std::string("\x00", 1) + int32(1) + int32(-1) + int32(1) + int32(0) +  // header
+        "\x0c" + int32(2) + lengthPrefixed("Gorvanth, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null") +  //
+        "\x05" + int32(1) + lengthPrefixed("ConfigSaveData") + int32(2) + lengthPrefixed("configName") +
+        lengthPrefixed("activeElements") + "\x01\x03" + lengthPrefixed(list) + int32(2) +  // the root's members
+        "\x06" + int32(3) + lengthPrefixed("A") + "\x09" + int32(4) +                      // and their values
+        "\x04" + int32(4) + lengthPrefixed(list) + int32(3) + lengthPrefixed("_items") + lengthPrefixed("_size") +
+        lengthPrefixed("_version") + std::string("\x06\x00\x00\x08\x08", 5) + "\x09" + int32(5) + int32(2) +
+        int32(2) +                                                                                    // the list
+        "\x11" + int32(5) + int32(2) + "\x06" + int32(6) + lengthPrefixed("x") + "\x06" + int32(7) +  // its items
+        lengthPrefixed("") + "\x0b";
+    EXPECT_EQ(writeRecordStream(config), expected);
+}
+
+TEST(RecordStreamTest, AnUnlockFileComesBackWholeWithItsSharedEntries) {
+    const auto read = readRecordStream(writeRecordStream(sampleUnlockFile())).as<UnlockSaveData>();
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->unlocks.size(), 2);
+    EXPECT_EQ(read->unlocks[0]->unlockName, "Soldier");
+    EXPECT_EQ(read->unlocks[0]->cost, 10);
+    EXPECT_EQ(read->unlocks[0]->cancellations, (List<std::string>{"NoGuns", ""}));
+    EXPECT_FALSE(read->unlocks[1]->unlocked);
+    ASSERT_EQ(read->loadoutList.size(), 2);
+    EXPECT_EQ(read->loadoutList[0].size(), 4);
+    EXPECT_TRUE(read->loadoutList[0][0] == read->unlocks[0]);
+    EXPECT_FALSE(read->loadoutList[0][3]);
+    EXPECT_TRUE(read->loadoutList[1].empty());
+    EXPECT_EQ(read->customCharacterSlots, (List<std::string>{"", "Hero"}));
+    ASSERT_TRUE(read->storedItem);
+    EXPECT_FALSE(read->storedItem2);
+    EXPECT_EQ(read->storedItem->invItemName, "Pistol");
+    EXPECT_EQ(read->storedItem->weaponCode, weaponType::WeaponProjectile);
+    EXPECT_EQ(read->storedItem->hierarchy, 2.5f);
+    EXPECT_EQ(read->storedItem->chunks, (List<int>{3, -4}));
+    EXPECT_EQ(read->nuggets, -7);
+    EXPECT_TRUE(read->finishedTutorial);
+    EXPECT_EQ(read->currentVersion, "Alpha 28d");
+    EXPECT_EQ(read->lastDailyRun, "");
+
+    auto noVersion = sampleUnlockFile();
+    noVersion->currentVersion.reset();
+    EXPECT_FALSE(readRecordStream(writeRecordStream(noVersion)).as<UnlockSaveData>()->currentVersion);
+}
+
+TEST(RecordStreamTest, MembersThatTheStreamLacksReadAsZero) {
+    // A configuration whose class knows only its name: the list stays empty.
+    const std::string stream = std::string("\x00", 1) + int32(1) + int32(-1) + int32(1) + int32(0) + "\x0c" + int32(2) +
+                               lengthPrefixed("Old") + "\x05" + int32(1) + lengthPrefixed("ConfigSaveData") + int32(1) +
+                               lengthPrefixed("configName") + "\x01" + int32(2) + "\x06" + int32(3) +
+                               lengthPrefixed("Mine") + "\x0b";
+    const auto read = readRecordStream(stream).as<ConfigSaveData>();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->configName, "Mine");
+    EXPECT_TRUE(read->activeElements.empty());
+}
+
+TEST(RecordStreamTest, DamagedAndForeignStreamsAreRefused) {
+    const std::string good = writeRecordStream(sampleUnlockFile());
+    for (std::size_t length = 0; length < good.size(); ++length) {
+        EXPECT_ANY_THROW(readRecordStream(std::string_view(good).substr(0, length))) << length;
+    }
+    std::string foreign = writeRecordStream(makeShared<ConfigSaveData>());
+    foreign.replace(foreign.find("ConfigSaveData"), 14, "SomeOtherClass");
+    EXPECT_ANY_THROW(readRecordStream(foreign));
+    std::string huge = writeRecordStream(makeShared<ConfigSaveData>());
+    huge.replace(huge.rfind('\x11') + 5, 4, int32(0x7fffffff));
+    EXPECT_ANY_THROW(readRecordStream(huge));
+}
+
+TEST(RecordStreamTest, FlippedBytesNeverCrashTheReader) {
+    const std::string good = writeRecordStream(sampleUnlockFile());
+    engine::Random random(5);
+    for (int round = 0; round < 3000; ++round) {
+        std::string bad = good;
+        const int flips = random.range(1, 4);
+        for (int i = 0; i < flips; ++i) {
+            const int at = random.range(0, static_cast<int>(bad.size()));
+            bad[static_cast<std::size_t>(at)] = static_cast<char>(random.range(0, 256));
+        }
+        try {
+            readRecordStream(bad);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
