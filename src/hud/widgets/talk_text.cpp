@@ -28,6 +28,8 @@ constexpr float kFadeOutStep = 0.15F;
 constexpr float kRiseStep = 0.02F;
 constexpr float kWidestHalf = 800;
 constexpr Vec2 kWrappedBox{1600, 1080};
+/// As the text looks in the world.
+constexpr float kTextSize = 20;
 
 void buildTalkText(Ref<Node> root) {
     root->setLayer(Layer::Interface);
@@ -35,7 +37,9 @@ void buildTalkText(Ref<Node> root) {
     const Widget inner = bubble.group("Bubble");
     inner.panel("PanelEdges", {100, 82}, FrameStyle::Window).passive();
     inner.panel("Background", {100, 82}, FrameStyle::Panel).passive();
-    inner.label("TalkTextReal").fontSize(20).align(Align::Center).alpha(0).passive();
+    // The bubble is sized from half the text's own width and height, so the text is drawn at half its size.
+    const Widget text = inner.label("TalkTextReal").fontSize(2 * kTextSize).align(Align::Center).alpha(0).passive();
+    text.node()->setLocalScale({0.5F, 0.5F, 1});
     root->add<TalkText>();
 }
 

@@ -5,10 +5,14 @@
 #include "agents/interactions/dialogue_type.h"
 #include "agents/movement.h"
 #include "agents/relationships/relationships.h"
+#include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "hud/widgets/talk_text.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
@@ -118,6 +122,37 @@ TEST_F(GameTest, ABubbleFollowsItsSpeakerAndClosesWhenItsTimeIsUp) {
     speaker->Say("");
     runFor(1s);
     EXPECT_FALSE(speaker->hasTalkText) << "an empty line closes the bubble";
+}
+
+/// The screen rectangle of a label's text, from its rectangle's middle as wide and tall as its lines.
+Rect textInWorld(Ref<Label> label, Ref<Camera> camera) {
+    const Rect box = label->node()->get<RectNode>()->screenRect(camera);
+    const float width = label->node()->get<RectNode>()->size().x;
+    const float pixelsPerUnit = box.width / width;
+    // A wrapped text is no wider than its rectangle.
+    const float textWidth = label->wraps ? std::min(label->preferredWidth(), width) : label->preferredWidth();
+    const Vec2 size = Vec2(textWidth, label->preferredHeight()) * pixelsPerUnit;
+    return {box.x + (box.width - size.x) / 2, box.y + (box.height - size.y) / 2, size.x, size.y};
+}
+
+TEST_F(GameTest, ABubbleIsWideAndTallEnoughForItsLine) {
+    startInArena("Soldier");
+    const Ref<Agent> speaker = spawnAgent("Soldier", at(2));
+    const Ref<Camera> camera = gc->cameraScript->actualCamera;
+    for (const std::string line : {"Hm.", "I've seen down. I'm going up.",
+                                   "Nobody walks through my part of town without paying the toll, and you look like "
+                                   "you have been walking through it all day long without a care in the world."}) {
+        speaker->Say(line);
+        runFor(1s);
+        ASSERT_EQ(shownText(speaker), line);
+        const Ref<TalkText> bubble = speaker->talkText;
+        const Rect back = bubble->backgroundRect->screenRect(camera);
+        const Rect text = textInWorld(bubble->myText, camera);
+        EXPECT_GE(text.x, back.x) << line;
+        EXPECT_LE(text.x + text.width, back.x + back.width) << line;
+        EXPECT_GE(text.y, back.y) << line;
+        EXPECT_LE(text.y + text.height, back.y + back.height) << line;
+    }
 }
 
 TEST_F(GameTest, OnlyAnotherOwnerOfTheSameGroundCountsAsAlreadySayingAStockLine) {
