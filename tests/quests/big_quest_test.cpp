@@ -345,3 +345,27 @@ TEST_F(BigQuestTest, AnAssassinFindsOneTargetWithItsBodyguardsAndAScientistItsCr
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(BigQuestTest, ACopsKillsCountForTheGuiltyAndAgainstTheInnocent) {
+    const Ref<Agent> player = startInArena("Cop");
+    const Ref<Agent> guilty = spawnAgent("Thief", at(3));
+    guilty->oma->setMustBeGuilty(true);
+    guilty->lastHitByAgent = player;
+    guilty->justHitByAgent2 = player;
+    guilty->statusEffects->ChangeHealth(-1000);
+    runFrames(3);
+    EXPECT_EQ(count(player), 1);
+
+    const Ref<Agent> innocent = spawnAgent("Shopkeeper", at(-3));
+    innocent->lastHitByAgent = player;
+    innocent->justHitByAgent2 = player;
+    innocent->statusEffects->ChangeHealth(-1000);
+    runFrames(3);
+    EXPECT_EQ(count(player), -1);
+}
+
+}  // namespace
+}  // namespace gorvanth
