@@ -37,7 +37,7 @@ inline std::string firstContent(const InvItem& item) {
 }
 
 /// A client hands the insertion to the host as the item's name, and the first content of what carries one.
-inline void askHostToInsert(const ObjectReal& machine, Ref<Agent> agent, const InvItem& item) {
+inline void askHostToInsert(const PlayfieldObject& machine, Ref<Agent> agent, const InvItem& item) {
     if (carriesContents(item)) {
         machines::askHost(machine, agent, item.invItemName, {.extraString = firstContent(item)});
     } else if (isDrug(item)) {

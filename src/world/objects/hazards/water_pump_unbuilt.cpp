@@ -1,7 +1,0 @@
-#include "world/objects/hazards/water_pump.h"
-
-namespace gorvanth {
-
-void WaterPump::SpreadPoisonStart(Shared<InvItem> item, bool doClean) NOT_BUILT()
-
-}  // namespace gorvanth
