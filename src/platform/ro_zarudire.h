@@ -11,6 +11,7 @@ public:
     enum class GameState { DIY, Daily, Multiplay, Battle };
 
     static GameState GetCurrentGameMode();
+    static void LogCustomEvent(std::string eventName, Map<std::string, std::string> data);
     static void LogCustomEvent_TutorialStart();
     static void LogCustomEvent_TutorialExit();
     static void LogCustomEvent_Tutorialfinish();

@@ -2,6 +2,8 @@
 
 namespace gorvanth {
 
+void ROZarudire::LogCustomEvent(std::string eventName, Map<std::string, std::string> data) NOT_BUILT()
+
 ROZarudire::GameState ROZarudire::GetCurrentGameMode() NOT_BUILT({})
 
 void ROZarudire::LogCustomEvent_TutorialStart() NOT_BUILT()

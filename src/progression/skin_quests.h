@@ -30,6 +30,24 @@ struct SkinQuest : Record {
     int LevelUnlockCount2 = 0;
 };
 
+/// The definition of one skin quest: which character's skin, its texts and the targets of its counters.
+struct SO_SkinQuest {
+    std::string AgentName;
+    std::string Name;
+    std::string Description;
+    std::string QuestDescription;
+    std::string QuestDescriptionRaw;
+    List<std::string> LittleQuestDescriptions;
+    bool UnlockState = false;  // the skin is there from the start
+    bool isOneGame = false;
+    int LevelUnlockCount = 0;
+    int UnlockCount = 0;
+    int LevelUnlockCount1 = 0;
+    int UnlockCount1 = 0;
+    int LevelUnlockCount2 = 0;
+    int UnlockCount2 = 0;
+};
+
 /// Keeps the skin quests and unlocks a skin when its counters are full.
 class SkinQuests : public Component {
 public:
@@ -38,6 +56,7 @@ public:
 
     static inline Ref<SkinQuests> instance;
     static inline bool isEntered = false;  // the ending was skipped a moment ago
+    List<SO_SkinQuest> SO_SkinQuests;
     List<Shared<SkinQuest>> CurrentSkinQuests;
     Map<int, int> level_variable;  // this run's count per level number
 
