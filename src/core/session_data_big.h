@@ -174,7 +174,7 @@ public:
     std::string fontSelection;
     std::string splitScreenMode;
     std::string splitScreenModeFourPlayer;
-    std::string minimapSetting;
+    std::string minimapSetting = "AlwaysOn";
     std::string regionSetting;
     bool screenShakeDisabled = false;
     bool screenShakeHalved = false;

@@ -16,6 +16,7 @@
 #include "hud/widgets/chatlog.h"
 #include "hud/widgets/dialogue_box.h"
 #include "hud/widgets/dialogue_box_hider.h"
+#include "hud/widgets/minimap.h"
 #include "hud/world_space_gui.h"
 #include "input/player_control.h"
 #include "input/touch/mobile_concroller_scaler.h"
@@ -601,6 +602,10 @@ void MainGUI::SetMinimapAtStart() {
     openedMinimap = open;
     if (!open) {
         start(HideInterfaceAnim("Minimap"));
+    } else if (gc->minimap) {
+        // The map's canvas is built shut: a map that starts open has to be shown, or it is open and unseen.
+        setActive(gc->minimap->node(), true);
+        start(ShowInterfaceAnim("Minimap"));
     }
 }
 
