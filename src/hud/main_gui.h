@@ -190,6 +190,8 @@ public:
     void RealAwakeB();
     void RealStartB();
     void MainGUIUpdate();
+    /// Works out `showingInterface` again from the opened flags, for a caller that has just closed panels mid-frame.
+    void RefreshShowingInterface();
     void MainGUILateUpdate();
     void CheckMouseOver();
     bool CanSpeedUp() const;

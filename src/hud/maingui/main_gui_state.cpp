@@ -340,16 +340,21 @@ void MainGUI::CheckMouseOver() {
     }
 }
 
-void MainGUI::MainGUIUpdate() {
-    if (!gc->gameEventsStarted) {
-        return;
-    }
+void MainGUI::RefreshShowingInterface() {
     const WorldSpaceGUI& world = *agent->worldSpaceGUI;
     showingInterface = (openedInventory || openedCharacterSheet || openedStatsScreen || openedQuestSheet ||
                         openedBigImage || openedSetSeed || openedBigMessage || openedCharacterSelect ||
                         openedScrollingMenu || openedScrollingMenuPersonal || openedCharacterCreation ||
                         world.openedChest || world.openedNPCChest || world.openedUseOn || world.openedObjectButtons) &&
                        !gc->menuGUI->onMenu;
+}
+
+void MainGUI::MainGUIUpdate() {
+    if (!gc->gameEventsStarted) {
+        return;
+    }
+    const WorldSpaceGUI& world = *agent->worldSpaceGUI;
+    RefreshShowingInterface();
     const bool clickOutside = gc->playerControl->mouseButtonDown(0) && isKeyboard(agent) && showingInterface &&
                               !overInterface && !world.overInterface && !preventClicks &&
                               !gc->playerControl->applicationJustFocused;

@@ -112,6 +112,8 @@ void Bar::begin(Shared<InvItem> item, float timeToUnlock, std::string barType) {
     agent->mainGUI->HideInventory();
     agent->worldSpaceGUI->HideUseOn(agent);
     agent->worldSpaceGUI->HideObjectButtons();
+    // The bubble that started the bar has just closed; without this the first step would read it as still open.
+    agent->mainGUI->RefreshShowingInterface();
     if (agent->gun && agent->gun->visibleGun) {
         agent->gun->HideGun();
     }
