@@ -1,11 +1,454 @@
+// The factory pipe: its burst, the flame it shoots from the break, the zone it lays over the flame's reach, and its
+// switching off.
 #include "world/objects/hazards/pipe.h"
 
+#include "agents/agent.h"
+#include "agents/ai/danger.h"
+#include "agents/ai/pathfinding_ai.h"
+#include "audio/audio_handler.h"
+#include "core/game_controller.h"
+#include "engine/paths/path_area.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "level/spawner_main.h"
+#include "level/streaming/world_data_object.h"
+#include "net/object_mult_object.h"
+#include "weapons/bullet.h"
+#include "world/objects/hazards/hazard_common.h"
+#include "world/objects/machines/machine_common.h"
 #include "world/objects/object_template.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
 
 const ObjectTemplate<Pipe> kPipe("Pipe", {.pathingHelper = true, .dangerHelper = true});
 
+constexpr int kDamageThreshold = 50;
+constexpr int kBurstDamage = 5;
+constexpr float kFlameInterval = 0.05f;
+constexpr float kPathInterval = 0.2f;
+constexpr float kQuietAfter = 0.15f;
+constexpr float kStillFiring = 0.1f;
+constexpr float kTimerCap = 5;
+constexpr int kSearchSteps = 100;
+constexpr int kCountedSteps = 6;
+constexpr float kNorthExtra = 0.08f;
+constexpr float kMustStopMargin = 0.96f;
+constexpr int kGreatPenalty = 100000;
+constexpr int kOpenTag = 3;
+constexpr int kJetTag = 7;
+constexpr int kMovingLayer = 23;
+constexpr float kOpenLength = 5;
+
+/// The point `steps` tiles in front of the pipe, a little further for one facing north.
+Vec2 probe(const Pipe& pipe, int steps) {
+    const std::string& facing = pipe.direction();
+    Vec2 point = pipe.originalPosition.xy() + hazards::stepOf(facing) * (steps * hazards::kTile);
+    if (facing == "N") {
+        point.y += kNorthExtra;
+    }
+    return point;
+}
+
+Ref<Danger> zoneOf(const Pipe& pipe) {
+    return pipe.dangerHelper ? pipe.dangerHelper->danger : Ref<Danger>();
+}
+
+void applyRegion(Ref<PlayfieldObject> helper, int tag) {
+    if (helper && helper->graphUpdateScene) {
+        helper->graphUpdateScene->modifyTag = true;
+        helper->graphUpdateScene->setTag = tag;
+        helper->graphUpdateScene->apply();
+    }
+}
+
+/// Lets everyone the zone held go, and ends it.
+void releaseZone(Pipe& pipe) {
+    const Ref<Danger> zone = zoneOf(pipe);
+    if (!zone) {
+        return;
+    }
+    for (const Ref<Agent>& agent : hazards::agentsInZone(zone)) {
+        agent->SetTempDontMove(false);
+        agent->SetTempRun(false, 0);
+    }
+    if (zone->graphUpdateScene) {
+        zone->graphUpdateScene->penaltyDelta = 0;
+        zone->graphUpdateScene->apply();
+    }
+    gc->tileInfo->RefreshPenalties(zone->node()->position().xy());
+    zone->DestroyMe(false);
+}
+
 }  // namespace
+
+void Pipe::onCreate() {
+    ObjectReal::onCreate();
+    SetVars();
+    if (const Ref<Node> helper = node()->find("DangerHelper")) {
+        dangerHelper = helper->get<PlayfieldObject>();
+    }
+    if (const Ref<Node> helper = node()->find("PathingHelper")) {
+        pathingHelper = helper->get<PlayfieldObject>();
+        if (gc->streamingWorld) {
+            helper->setActive(false);
+        }
+    }
+}
+
+void Pipe::SetVars() {
+    setDamageThreshold(kDamageThreshold);
+    shiftTowardWalls = true;
+    faceAwayFromWalls = true;
+    fourDirection = true;
+    shiftAmountEW = 0.2f;
+    shiftAmountN = 0.36f;
+    setInteractable(false);
+    hazardType = "NoFlee";
+    setFireProof(true);
+    noInterest = true;
+    attachedToWall = true;
+    bulletsCanPass = true;
+    hasUpdate = true;
+    agentsCanMove = true;
+}
+
+void Pipe::RecycleAwake() {
+    ObjectReal::RecycleAwake();
+    SetVars();
+    if (dangerHelper) {
+        dangerHelper->RecycleAwake();
+    }
+    if (pathingHelper && !gc->streamingWorld) {
+        pathingHelper->RecycleAwake();
+    }
+}
+
+void Pipe::RevertAllVars() {
+    ObjectReal::RevertAllVars();
+    if (state() != 0) {
+        setState(0);
+    }
+    timeSinceLastBullet = 0;
+    timeSinceLastPipeFire = 0;
+    timeSinceLastPathChange = 0;
+    movementDirection.clear();
+    originalPosition = {};
+    myBlocker = {};
+    foundWall = false;
+    stepCount = 0;
+    stopAllRoutines();
+    if (dangerHelper) {
+        dangerHelper->RevertAllVars();
+    }
+    if (pathingHelper && !gc->streamingWorld) {
+        pathingHelper->RevertAllVars();
+    }
+}
+
+// Pipes belong to factories and parks.
+void Pipe::onStart() {
+    ObjectReal::onStart();
+    if (gc->levelTheme == 1 || gc->levelTheme == 2) {
+        start(StartLate(), "StartLate");
+        return;
+    }
+    setObjectName("Pipe");
+    RemoveMe();
+}
+
+Routine Pipe::StartLate() {
+    co_await machines::WaitForSetupMore(this);
+    originalPosition = tr->position();
+    const std::string& facing = direction();
+    tr->setRotation(hazards::facingAngle(facing));
+    if ((facing == "E" || facing == "W") && dangerHelper) {
+        dangerHelper->tr->setRotation(90);
+    }
+    if (spr) {
+        spr->node()->setRotation(0);
+    }
+    for (int step = 1; step <= kSearchSteps; ++step) {
+        stepCount = std::min(step, kCountedSteps);
+        myBlocker = gc->tileInfo->IsOverlappingBlocker(probe(*this, step));
+        if (myBlocker) {
+            foundWall = true;
+            break;
+        }
+    }
+}
+
+// The burst
+
+void Pipe::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
+    ObjectReal::DamagedObject(damagerObject, damageAmount);
+    if (damageAmount < kBurstDamage || state() != 0) {
+        return;
+    }
+    setState(1);
+    SetObjectSprite("PipeBroken");
+    gc->audioHandler->Play(this, "ObjectDestroy");
+    if (gc->serverPlayer) {
+        guarded("Couldn't set up danger: ", this, [&] { SetupDanger(); });
+    }
+    start(SetupBrokenPipe(), "SetupBrokenPipe");
+}
+
+// From the next frame, hits no longer add up, and so change nothing.
+Routine Pipe::SetupBrokenPipe() {
+    co_await nextFrame();
+    setDamageAccumulates(false);
+}
+
+void Pipe::SetupDanger() {
+    const std::string& facing = direction();
+    for (int step = 1; step <= kSearchSteps && !myBlocker; ++step) {
+        myBlocker = gc->tileInfo->IsOverlappingBlocker(probe(*this, step));
+    }
+    const Vec2 self = tr->position().xy();
+    if (!myBlocker) {
+        if (gc->streamingWorld || !pathingHelper) {
+            return;
+        }
+        const float away = facing == "W" ? kOpenLength : kOpenLength / 2;
+        hazards::shapePathingBox(pathingHelper, facing, self, self, 1);
+        pathingHelper->tr->setPositionXY(self + hazards::stepOf(facing) * away);
+        if (const Ref<BoxCollider> box = pathingHelper->node()->get<BoxCollider>()) {
+            box->setSize(hazards::alongY(facing) ? Vec2{1, kOpenLength} : Vec2{kOpenLength, 1});
+        }
+        applyRegion(pathingHelper, kOpenTag);
+        return;
+    }
+    gc->spawnerMain->SpawnDanger(dangerHelper, "FireSpewer", "Varied");
+    const Ref<Danger> zone = zoneOf(*this);
+    const Vec2 wall = myBlocker->position().xy();
+    if (!gc->streamingWorld) {
+        hazards::shapePathingBox(pathingHelper, facing, self, wall, 1);
+    }
+    if (!zone) {
+        throw std::runtime_error("no danger zone");
+    }
+    hazards::shapeFireLine(zone, facing, self, wall);
+    if (objectCollider) {
+        objectCollider->setOffset({0, -0.06f});
+    }
+    UpdateDanger();
+    zone->noFlee = true;
+    if (zone->graphUpdateScene) {
+        zone->graphUpdateScene->penaltyDelta = 0;
+        zone->graphUpdateScene->apply();
+    }
+    gc->tileInfo->RefreshPenalties(zone->node()->position().xy());
+    if (zone->graphUpdateScene) {
+        zone->graphUpdateScene->modifyTag = true;
+        zone->graphUpdateScene->setTag = 0;
+        zone->graphUpdateScene->apply();
+    }
+    zone->curPosition = zone->node()->position().xy();
+    if (!gc->streamingWorld) {
+        applyRegion(pathingHelper, kJetTag);
+    }
+}
+
+void Pipe::UpdateDanger() {
+    const Ref<Danger> zone = zoneOf(*this);
+    if (!zone) {
+        return;
+    }
+    if (zone->graphUpdateScene) {
+        zone->graphUpdateScene->penaltyDelta = kGreatPenalty;
+    }
+    start(gc->spawnerMain->UpdateDangerAfterLoad(zone), "UpdateDangerAfterLoad");
+}
+
+// The flame, on every peer from the replicated state
+
+void Pipe::ObjectUpdate() {
+    if (destroyed() || destroying || !functional()) {
+        return;
+    }
+    const float dt = Time::deltaTime();
+    if (timeSinceLastPipeFire < kTimerCap) {
+        timeSinceLastPipeFire += dt;
+    }
+    if (state() != 1) {
+        return;
+    }
+    timeSinceLastBullet -= dt;
+    timeSinceLastPathChange -= dt;
+    if (timeSinceLastBullet <= 0) {
+        timeSinceLastBullet = kFlameInterval;
+        if (const Ref<Bullet> flame = gc->spawnerMain->SpawnBullet(tr->position(), bulletStatus::Fire, this)) {
+            flame->tr->setRotation(hazards::facingAngle(direction()));
+            gc->audioHandler->Play(this, "FireSpewerFire");
+            start(StartedFire(flame));
+        }
+    }
+    if (gc->serverPlayer && timeSinceLastPathChange <= 0) {
+        timeSinceLastPathChange = kPathInterval;
+    }
+}
+
+Routine Pipe::StartedFire(Ref<Bullet> /*myBullet*/) {
+    timeSinceLastPipeFire = 0;
+    co_await seconds(kQuietAfter);
+    if (timeSinceLastPipeFire > kStillFiring) {
+        gc->audioHandler->Fade(this, "FireSpewerFire");
+    }
+}
+
+// As a trap
+
+void Pipe::Trap(Ref<Agent> myAgent) {
+    ObjectReal::Trap(myAgent);
+    StartSpewing();
+    if (!movingObject) {
+        BecomeMovingObject();
+    }
+}
+
+void Pipe::StartSpewing() {
+    timeSinceLastBullet = 0;
+    timeSinceLastPathChange = 0;
+    if (!gc->serverPlayer) {
+        return;
+    }
+    setState(1);
+    for (const Ref<Agent>& agent : hazards::agentsInZone(zoneOf(*this))) {
+        agent->pathfindingAI->rePath = true;
+        if (MustStop(agent)) {
+            agent->SetTempDontMove(true);
+        }
+    }
+}
+
+bool Pipe::MustStop(Ref<Agent> myAgent) {
+    if (myAgent->dontStopForDanger || myAgent->ghost) {
+        return false;
+    }
+    return hazards::aboutToCross(*this, myAgent, tr->position().xy(), kMustStopMargin);
+}
+
+// The pipe itself never moves; only its flags say so. The engine keeps no mark of static things to take off.
+void Pipe::BecomeMovingObject() {
+    movingObject = true;
+    setInteractable(false);
+    if (objectCollider) {
+        objectCollider->setTrigger(true);
+    }
+    go->setLayer(kMovingLayer);
+    noBrokenSprite = true;
+    const std::string& facing = direction();
+    movementDirection = facing == "N" ? "E" : facing == "S" ? "W" : facing == "E" ? "N" : facing == "W" ? "S" : "";
+    FindColliderSize();
+}
+
+void Pipe::FindColliderSize() {
+    if (!objectCollider) {
+        return;
+    }
+    if (movementDirection == "N") {
+        objectCollider->setSize({0.32f, 0.28f});
+    } else if (movementDirection == "S") {
+        objectCollider->setSize({0.32f, 0.64f});
+    } else {
+        objectCollider->setSize({0.64f, 0.24f});
+    }
+    objectCollider->setOffset({});
+}
+
+void Pipe::ObjectCollide(Ref<PlayfieldObject> collidingObject, bool isTrigger) {
+    ObjectReal::ObjectCollide(collidingObject, isTrigger);
+    MyCollision(collidingObject);
+}
+
+void Pipe::ObjectCollideWall(Ref<Node> collidingObject, bool isTrigger) {
+    ObjectReal::ObjectCollideWall(collidingObject, isTrigger);
+    MyCollision({});
+}
+
+void Pipe::MyCollision(Ref<PlayfieldObject> collidingObject) {
+    if (collidingObject) {
+        const Ref<ObjectReal> object = collidingObject.as<ObjectReal>();
+        if (!object || object->notRealObject || object->OnFloor) {
+            return;
+        }
+    }
+    movementDirection = hazards::opposite(movementDirection);
+    FindColliderSize();
+}
+
+// Switching and destruction
+
+void Pipe::MakeFunctional() {
+    ObjectReal::MakeFunctional();
+    if (!functional()) {
+        setFunctional(true);
+        SwitchOn();
+    }
+}
+
+void Pipe::SwitchOn() {
+    guarded("Couldn't set up danger: ", this, [&] { SetupDanger(); });
+}
+
+void Pipe::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
+    ObjectReal::MakeNonFunctional(damagerObject);
+    if (functional()) {
+        setFunctional(false);
+        SwitchOff();
+    }
+}
+
+void Pipe::SwitchOff() {
+    gc->audioHandler->Fade(this, "FireSpewerFire");
+    if (gc->serverPlayer) {
+        releaseZone(*this);
+    }
+}
+
+void Pipe::ToggleFunctional() {
+    if (functional()) {
+        MakeNonFunctional({});
+    } else {
+        MakeFunctional();
+    }
+}
+
+void Pipe::DestroyMe(Ref<PlayfieldObject> damagerObject) {
+    if (destroying) {
+        return;
+    }
+    gc->audioHandler->Fade(this, "FireSpewerFire");
+    if (!gc->streamingWorld) {
+        applyRegion(pathingHelper, 0);
+    }
+    for (const Ref<Agent>& agent : hazards::agentsInZone(zoneOf(*this))) {
+        agent->SetTempDontMove(false);
+        agent->SetTempRun(false, 0);
+    }
+    ObjectReal::DestroyMe(damagerObject);
+}
+
+// Streamed chunks and replicated state
+
+void Pipe::SaveWorldData(Shared<WorldDataObject> worldData, int elementPosition) {
+    ObjectReal::SaveWorldData(worldData, elementPosition);
+    worldData->intList[elementPosition] = state();
+}
+
+void Pipe::LoadWorldData(Shared<WorldDataObject> worldData, int elementPosition) {
+    ObjectReal::LoadWorldData(worldData, elementPosition);
+    setState(worldData->intList[elementPosition]);
+}
+
+int Pipe::state() const {
+    return ora->objectInt1();
+}
+
+void Pipe::setState(int value) {
+    ora->setObjectInt1(value);
+}
+
 }  // namespace gorvanth
