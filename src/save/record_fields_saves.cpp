@@ -7,6 +7,7 @@ namespace gorvanth {
 void enterSaveRecords(RecordRegistry& registry) {
     RecordFields<ConfigSaveData>("ConfigSaveData")
         .add("configName", &ConfigSaveData::configName)
+        .add("configType", &ConfigSaveData::configType)
         .add("activeElements", &ConfigSaveData::activeElements)
         .enter(registry);
 }

@@ -8,8 +8,10 @@
 namespace gorvanth {
 
 /// One named choice of active rewards, traits or challenges.
+/// The names and the order of the fields are file format.
 struct ConfigSaveData : Record {
     std::string configName;
+    std::string configType;  // the list menu that was open at the save
     List<std::string> activeElements;
 };
 

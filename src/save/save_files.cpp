@@ -1,0 +1,46 @@
+#include "save/save_files.h"
+
+#include <optional>
+
+#include "core/game_controller.h"
+#include "engine/io/files.h"
+#include "save/record_stream.h"
+
+namespace gorvanth {
+
+std::string savePath(std::string_view relative) {
+    return gc->MyDataPath() + std::string(relative);
+}
+
+void writeKeepingBackup(const std::string& relativeMain, const std::string& relativeBackup, std::string_view stream) {
+    const std::string main = savePath(relativeMain);
+    if (fileExists(main)) {
+        copyFile(main, savePath(relativeBackup));
+    }
+    writeFile(main, stream);
+}
+
+Routine DelayedBackup(Shared<Record> record, std::string relativeBackup, std::string relativeBackup2, float delay,
+                      std::mutex* lock) {
+    co_await seconds(delay);
+    std::optional<std::unique_lock<std::mutex>> held;
+    if (lock) {
+        held.emplace(*lock);
+    }
+    try {
+        const std::string stream = writeRecordStream(record);
+        const std::string backup = savePath(relativeBackup);
+        if (fileExists(backup)) {
+            movePath(backup, savePath(relativeBackup2));
+        }
+        writeFile(backup, stream);
+    } catch (const std::exception& error) {
+        logError(std::string("Couldn't write the backup: ") + error.what());
+    }
+}
+
+Shared<Record> readRecordFile(const std::string& relativePath) {
+    return readRecordStream(readFile(savePath(relativePath)));
+}
+
+}  // namespace gorvanth
