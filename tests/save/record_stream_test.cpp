@@ -48,17 +48,20 @@ TEST(RecordStreamTest, AConfigurationIsWrittenInTheStandardLayout) {
     const std::string list =
         "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
         "PublicKeyToken=b77a5c561934e089]]";
+    // The empty type and the empty item are one text, written once and referred to again.
     const std::string expected =
         std::string("\x00", 1) + int32(1) + int32(-1) + int32(1) + int32(0) +  // header
         "\x0c" + int32(2) + lengthPrefixed("Gorvanth, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null") +  //
-        "\x05" + int32(1) + lengthPrefixed("ConfigSaveData") + int32(2) + lengthPrefixed("configName") +
-        lengthPrefixed("activeElements") + "\x01\x03" + lengthPrefixed(list) + int32(2) +  // the root's members
-        "\x06" + int32(3) + lengthPrefixed("A") + "\x09" + int32(4) +                      // and their values
-        "\x04" + int32(4) + lengthPrefixed(list) + int32(3) + lengthPrefixed("_items") + lengthPrefixed("_size") +
-        lengthPrefixed("_version") + std::string("\x06\x00\x00\x08\x08", 5) + "\x09" + int32(5) + int32(2) +
+        "\x05" + int32(1) + lengthPrefixed("ConfigSaveData") + int32(3) + lengthPrefixed("configName") +
+        lengthPrefixed("configType") + lengthPrefixed("activeElements") + "\x01\x01\x03" + lengthPrefixed(list) +
+        int32(2) +  // the root's members
+        "\x06" + int32(3) + lengthPrefixed("A") + "\x06" + int32(4) + lengthPrefixed("") + "\x09" +
+        int32(5) +  // values
+        "\x04" + int32(5) + lengthPrefixed(list) + int32(3) + lengthPrefixed("_items") + lengthPrefixed("_size") +
+        lengthPrefixed("_version") + std::string("\x06\x00\x00\x08\x08", 5) + "\x09" + int32(6) + int32(2) +
         int32(2) +                                                                                    // the list
-        "\x11" + int32(5) + int32(2) + "\x06" + int32(6) + lengthPrefixed("x") + "\x06" + int32(7) +  // its items
-        lengthPrefixed("") + "\x0b";
+        "\x11" + int32(6) + int32(2) + "\x06" + int32(7) + lengthPrefixed("x") + "\x09" + int32(4) +  // its items
+        "\x0b";
     EXPECT_EQ(writeRecordStream(config), expected);
 }
 
