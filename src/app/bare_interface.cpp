@@ -79,6 +79,16 @@ Ref<T> addPanel(Ref<Node> parent, std::string name) {
     return panel;
 }
 
+/// World units per unit of a world-space canvas.
+constexpr float kCanvasUnit = 0.01F;
+
+/// A holder of world-space widgets that keep a scale of 1 of their own: it turns their canvas units into the world's.
+Ref<Node> addCanvasNest(Ref<Node> parent, std::string name) {
+    const Ref<Node> nest = parent->addChild(std::move(name));
+    nest->setLocalScale({kCanvasUnit, kCanvasUnit, 1});
+    return nest;
+}
+
 template <class T>
 Ref<T> addPart(Ref<Node> parent, std::string name) {
     return parent->addChild(std::move(name))->add<T>();
@@ -206,7 +216,8 @@ void buildBareWorldSpaceGUI(Ref<Node> root) {
     gui.objectNameDisplay = scaler->addChild("ObjectNameDisplay");
     scaler->addChild("WeaponSelection");
     gui.talkTextNest = root->addChild("TalkTextNest");
-    gui.statusEffectTextNest = root->addChild("StatusEffectTextNest");
+    gui.statusEffectTextNest = addCanvasNest(root, "StatusEffectTextNest");
+    gui.stateIndicatorNest = addCanvasNest(root, "StateIndicatorNest");
     buildWorldSpaceGUIParts(gui);
 }
 
@@ -216,8 +227,9 @@ void buildBareWorldSpaceGUIP(Ref<Node> root) {
 
 void buildBareWorldSpaceGUIMain(Ref<Node> root) {
     root->addChild("Scaler")->addChild("OperatingBarNest");
-    for (const char* nest : {"QuestMarkerNest", "AgentHealthBarNest", "PlayerIndicatorNest"}) {
-        root->addChild(nest);
+    root->addChild("QuestMarkerNest");
+    for (const char* nest : {"AgentHealthBarNest", "PlayerIndicatorNest"}) {
+        addCanvasNest(root, nest);
     }
 }
 

@@ -1,4 +1,6 @@
 // Where the always-shown parts of the interface stand on the screen: along its edges, never over the player.
+#include "agents/body/agent_health_bar.h"
+#include "agents/body/state_indicator.h"
 #include "camera/camera_script.h"
 #include "effects/buff_display.h"
 #include "engine/render/camera.h"
@@ -9,7 +11,9 @@
 #include "hud/inventory/inv_slot.h"
 #include "hud/inventory/money_slot.h"
 #include "hud/main_gui.h"
+#include "hud/widgets/player_indicator.h"
 #include "items/inv_database.h"
+#include "level/spawner_main.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -78,6 +82,24 @@ TEST_F(HudLayoutTest, TheCursorTextsPlateHoldsEachOfItsLinesOneBelowTheOther) {
         // The second label starts with a line break, so its text stands a whole line under the first one's.
         const float lineHeight = line.height / 2;
         EXPECT_LE(line.y + lineHeight, first.y + 1) << main;
+    }
+}
+
+TEST_F(HudLayoutTest, TheMarksOverPeopleAreDrawnAtTheirSizeInTheWorld) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> stranger = spawnAgent("Slum Dweller", at(3, 0));
+    const Ref<StateIndicator> alarm = gc->spawnerMain->SpawnStateIndicator(stranger, "StartBattle");
+    ASSERT_TRUE(alarm);
+    runFor(0.5s);
+    const Ref<Camera> camera = gc->cameraScript->actualCamera;
+    const float tile = camera->worldToScreen({kTileSize, 0}).x - camera->worldToScreen({0, 0}).x;
+    for (const auto& [name, mark] : {std::pair{"state indicator", alarm->node()},
+                                     {"health bar", stranger->agentHealthBar->node()},
+                                     {"player indicator", player->playerIndicator->node()}}) {
+        const Rect drawn = mark->get<RectNode>()->screenRect(camera);
+        EXPECT_GT(drawn.width, tile / 4) << name;
+        EXPECT_LT(drawn.width, 6 * tile) << name;
+        EXPECT_LT(drawn.height, 2 * tile) << name;
     }
 }
 
