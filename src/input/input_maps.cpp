@@ -57,6 +57,20 @@ constexpr Bound kPadControls[] = {
     {"UISubmit", "A"}, {"UISubmit2", "Start"}, {"UICancel", "B"}, {"UIExtra", "X"}, {"UIExtra2", "Y"},
     {"UIPageUp", "Left Shoulder"}, {"UIPageDown", "Right Shoulder"},
 };
+
+// Player 1's virtual pad, which the on-screen touch controls press and move.
+constexpr Bound kTouchControls[] = {
+    {"MoveXJ", "LeftStickX"}, {"MoveYJ", "LeftStickY"}, {"AimXJ", "RightStickX"}, {"AimYJ", "RightStickY"},
+    {"LeftJ", "LeftStickX", AxisRange::Negative}, {"RightJ", "LeftStickX", AxisRange::Positive},
+    {"DownJ", "LeftStickY", AxisRange::Negative}, {"UpJ", "LeftStickY", AxisRange::Positive},
+    {"AimLeftJ", "RightStickX", AxisRange::Negative}, {"AimRightJ", "RightStickX", AxisRange::Positive},
+    {"AimDownJ", "RightStickY", AxisRange::Negative}, {"AimUpJ", "RightStickY", AxisRange::Positive},
+    {"AttackJ", "BtnAttack"}, {"SpecialAbilityJ", "ButtonLT"}, {"LeftTrigger", "ButtonLT"},
+    {"InteractJ", "BtnInteract"}, {"CancelJ", "BtnCancel"}, {"InventoryJ", "BtnInventory"},
+    {"QuestsJ", "BtnQuests"}, {"StatsJ", "BtnStats"}, {"MenuJJ", "BtnMenu"}, {"UseHealthJ", "BtnUseHealth"},
+    {"SelectNextJ", "BtnSelectNext"}, {"SelectPrevJ", "BtnSelectPrev"},
+    {"UIHorizontal2", "uiX"}, {"UIVertical2", "uiY"}, {"UISubmit", "BtnSubmit"}, {"UICancel", "BtnCancel"},
+};
 // clang-format on
 
 template <std::size_t N>
@@ -95,11 +109,15 @@ void listActions() {
 void InstallDefaultInputMaps() {
     listActions();
     for (int k = 0; k < engine::InputMapper::kPlayerCount; ++k) {
-        engine::InputMapper::player(k).setDefaultMaps({
+        std::vector<ControllerMap> maps = {
             mapOf(ControllerType::Keyboard, "Keyboard", kKeyboardKeys),
             mapOf(ControllerType::Mouse, "Keyboard", kMouseButtons),
             mapOf(ControllerType::Joystick, "Gamepad", kPadControls),
-        });
+        };
+        if (k == 0) {
+            maps.push_back(mapOf(ControllerType::Custom, "Touch", kTouchControls));
+        }
+        engine::InputMapper::player(k).setDefaultMaps(std::move(maps));
     }
     engine::InputMapper::systemPlayer().setDefaultMaps({
         mapOf(ControllerType::Keyboard, "Default", kKeyboardKeys),

@@ -9,6 +9,8 @@ namespace gorvanth {
 class MobileConcrollerScaler : public Component {
 public:
     static inline float uiScale = 1.0f;
+
+    void InitSize(bool initial);
 };
 
 }  // namespace gorvanth

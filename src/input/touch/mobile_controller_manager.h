@@ -3,29 +3,147 @@
 #include "core/fwd.h"
 #include "engine/engine.h"
 
+namespace gorvanth::engine {
+class VirtualPad;
+}
+
 namespace gorvanth {
 
-/// The touch controls of the phone edition: sticks, buttons, aiming help and their visibility. It outlives scene
-/// changes.
+class MobileJoystickController;
+class TouchButton;
+class MobileConcrollerScaler;
+
+/// The touch controls of the phone edition: sticks, buttons, aiming help and their visibility. The widgets press the
+/// buttons and move the axes of player 1's virtual pad through it, so to the player's input the touch layer reads
+/// like a pad.
 class MobileControllerManager : public Component {
 public:
     static inline bool PressedQuickStart = false;
 
+    // Panels and scene parts
     Ref<UISettingPanelWindow> UISettingPannel;
     Ref<NewControlPannel> newControlPannel;
+    Ref<MainGUI> _main_gui;
     Ref<Node> customButtonPanel;
+    Ref<Node> particleSifiDiedPrefab;
+    Ref<Node> particleDropIrem;
     Ref<Node> particleLampLight;
     Ref<Label> fakeServerNotice;
+    Ref<Node> _ui_left_area;
     Ref<Node> _ui_right_area;  ///< the right-hand touch area
+    Ref<Node> _ui_died_area;
+    List<Ref<Node>> _ui_menu_areas;      ///< shown only while no full-screen interface is open
+    List<Ref<Node>> _ui_gameplay_areas;  ///< areas of ordinary levels
+    List<Ref<Node>> _ui_hall_areas;      ///< areas of the home base
+    Ref<TouchButton> _attack_button;
+    Ref<Node> _ui_stick_left_static;
+    Ref<Node> _ui_stick_left_draggable;
+    Ref<Node> _ui_stick_left_region;
+    Ref<Node> _ui_button_auto_aim;
+    Ref<Node> _ui_button_hand_aim;
+    Ref<Node> _skill_button;
+    Ref<MobileJoystickController> _skill_stick;
+    Ref<MobileJoystickController> _right_stick_controller;  ///< the aim stick
+    Ref<MobileConcrollerScaler> _concroller_scaler;
+    Ref<Node> totalBlocker;
+    Ref<CanvasGroup> totalFader;
+    Ref<CanvasGroup> totalBlockerFader;
+    Ref<Node> _ui_cancle_button;
+    Ref<Node> mapGameObject;
+    Ref<Image> _aim_mark;
+
+    // Touch inventory drag box and its falling drop label
+    Ref<Node> _mobile_slot_drag_box;
+    Ref<Image> _mobile_slot_drag_image;
+    Ref<InvSlot> _mobile_drag_slot;
+    Ref<InvSlot> _selected_slot;  ///< nothing assigns it yet
+    float dropGravity = 10;
+    float dropSpeed = 3;
+    float dropSpeedScale = 1920;  ///< canvas units
+
+    // Layer state
+    float totalAlpha = 1;
+    bool totalDistlay = true;
     bool creditsFast = false;
+    bool isAiming = false;
     bool isDragLeft = false;
+    bool _draggable_left_stick = true;
     bool joyStickAiming = false;
+    bool _is_home_base = false;
+    bool _is_loading = false;
+    bool _main_gui_interface = false;
+    bool _main_fullscreen_interface = false;
+    bool _was_poor = false;
+    bool _was_minimum = false;
+    bool _pro_tip_on = false;
+    bool _intro_text_on = false;
+    float _joy_tutorial_last_time = 0;
+
+    // Aiming and abilities
+    std::string _auto_fire_element = "BtnAttack";  ///< the virtual pad's button that attacks
+    std::string _skill_element = "ButtonLT";       ///< held for abilities that must be held
+    bool _auto_fire = false;
+    bool _enabled_auto_aiming = true;
+    float _aiming_dead_line = 0.8f;
+    bool _is_using_target = false;
+    bool _need_hold_skill = false;
+    bool _holding_skill_stick = false;
+    bool _friendly_fire = false;
+    bool _ignore_real_obj = false;
+    Color _aiming_mark_color = Color(1, 1, 1, 1);
+    Color _aiming_fade_color = Color(0, 0, 0, 0);
+    Vec2 cachedAimDirection;
+    bool wasmouse0 = false;
+    bool aimBegan = false;
+    int aimID = -1;
+    float _aiming_distance = 7;
+    float _aiming_object_distance = 3;
     float attackTimer = 0.0f;           ///< seconds for which the aim or skill stick has been held
     bool _auto_located_target = false;  ///< auto-aim found something this frame
 
+    // The one manager
     /// Made on first use.
     static Ref<MobileControllerManager> Instance();
     static void SystemSetSelectedNull();
+
+    void onCreate() override;
+    void onStart() override;
+    void onEnable() override;
+    void onDestroy() override;
+
+    // Player 1's virtual pad. Nothing is written while there is no player 1 yet.
+    engine::VirtualPad* customController() const;
+    void SimulateAxisValue(std::string_view elementName, float value);
+    void SimulateToPressButton(std::string_view elementName);
+    void SimulateToReleaseButton(std::string_view elementName);
+    /// Pressed through this frame and the next.
+    void SimulateToTapButton(std::string elementName);
+    void SimulateToCancel();
+    void SimulateToReleaseRightStick();
+
+    // Touch inventory drag box
+    void DisplayDragBox(Ref<InvSlot> invslot);
+    void MoveDragBox(Vec3 position);
+    void HideDragBox();
+    void DropItem(Ref<InvSlot> slot);
+    Ref<InvSlot> MobileDragSlot() const { return _mobile_drag_slot; }
+    void FakeEnterSlot();
+
+    // Settings
+    bool CreditsFast() const { return creditsFast; }
+    void setCreditsFast(bool value) { creditsFast = value; }
+    Ref<Node> rightArea() const { return _ui_right_area; }
+    Ref<Node> PrefabDied() const { return particleSifiDiedPrefab; }
+    Ref<Node> PrefabDrop() const { return particleDropIrem; }
+    Ref<Node> PrefabLampLight() const { return particleLampLight; }
+    bool isEditing() const;
+    bool IsDragLeft() const { return isDragLeft; }
+    bool JoyStickAiming() const { return joyStickAiming; }
+    bool ProTipOn() const { return _pro_tip_on; }
+    bool IntroOn() const { return _intro_text_on; }
+    bool IsLoading() const { return _is_loading; }
+    bool EnabledAutoAiming() const { return _enabled_auto_aiming; }
+    void setEnabledAutoAiming(bool value);
 
     // Visibility
     bool TotalDisplay() const;
@@ -63,6 +181,10 @@ public:
     void TeleportStarting();
     void SwitchCameraMult();
     void TryQuickStartGame();
+
+private:
+    static inline Ref<MobileControllerManager> _instance;
+    engine::VirtualPad* _m_custom_controller = nullptr;
 };
 
 }  // namespace gorvanth

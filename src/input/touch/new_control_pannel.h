@@ -10,6 +10,7 @@ class NewControlPannel : public Component {
 public:
     static inline Ref<NewControlPannel> instance;
 
+    void onCreate() override;
     void SetNewControl(bool isNew);
 };
 

@@ -4,6 +4,6 @@ namespace gorvanth {
 
 void UISettingPanelWindow::SetMode() NOT_BUILT()
 
-void UISettingPanelWindow::OnBtnCancelClick() NOT_BUILT()
+    void UISettingPanelWindow::OnBtnCancelClick() NOT_BUILT()
 
 }  // namespace gorvanth

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+class TouchStick;
+
+/// A touch stick with a cancel zone: a finger dragged back onto the zone's middle lets go of the aim without acting.
+class MobileJoystickController : public Component {
+public:
+    Ref<TouchStick> _m_stick;
+    Ref<Node> _dead_point;  ///< middle of the cancel zone
+    Ref<Node> _dead_mark;   ///< shown while the finger is in the zone
+    Ref<Image> _dead_stick;
+    float _dead_radius = 0;
+    float _dead_radius_in = 24;   ///< to enter, in the local units of the zone's middle
+    float _dead_radius_out = 36;  ///< to stay in
+
+    bool IsDied() const { return _is_died; }
+    bool IsTouching() const { return _is_touching; }
+    void setIsTouching(bool value) { _is_touching = value; }
+    Vec2 AutoStickValue() const { return _auto_stick_value; }
+    void setAutoStickValue(Vec2 value) { _auto_stick_value = value; }
+    Vec2 StickValue() const;
+    float StickMagnitude() const { return _auto_stick_value.length(); }
+    void DelayResetJoystick();
+
+    void onCreate() override;
+    void onLateUpdate() override;
+    void onDisable() override;
+
+private:
+    bool _is_touching = false;
+    Vec2 _auto_stick_value;
+    bool _is_died = false;
+    float _died_time = -1;
+};
+
+}  // namespace gorvanth

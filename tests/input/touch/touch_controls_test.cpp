@@ -1,0 +1,138 @@
+#include "input/touch/touch_controls.h"
+
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "engine/input/input.h"
+#include "engine/input/input_player.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/rect_node.h"
+#include "input/touch/mobile_controller_manager.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "support/game_test.h"
+#include "world/objects/furniture/door.h"
+
+namespace gorvanth {
+namespace {
+
+using engine::Input;
+using engine::TouchEvent;
+using engine::TouchPhase;
+
+class TouchControlsTest : public GameTest {
+protected:
+    Ref<Agent> startOnPhone(std::string character = "Soldier") {
+        return startInArena(std::move(character), {.edition = Edition::Phone});
+    }
+
+    static Ref<MobileControllerManager> touch() { return MobileControllerManager::Instance(); }
+
+    static Vec2 middleOf(Ref<Node> node) { return node->get<RectNode>()->screenRect().center(); }
+
+    static void finger(long long id, TouchPhase phase, Vec2 position) {
+        Input::post(TouchEvent{.finger = id, .phase = phase, .position = position});
+    }
+
+    /// Puts a finger on the node, holds it there, and lifts it.
+    void tap(Ref<Node> node, Duration hold = 0.1s) {
+        finger(1, TouchPhase::Began, middleOf(node));
+        runFor(hold);
+        finger(1, TouchPhase::Ended, middleOf(node));
+        runFrames(3);
+    }
+
+    Ref<Node> control(std::string_view name) { return touch()->node()->findDeep(name); }
+};
+
+TEST_F(TouchControlsTest, ThePhoneLayerHasOneManagerWithItsSticksAndButtons) {
+    startOnPhone();
+    const Ref<MobileControllerManager> manager = touch();
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(MobileControllerManager::Instance(), manager) << "a second read gives the same manager";
+    EXPECT_EQ(findAllOfType<MobileControllerManager>(engine::Inactive::Include).size(), 1);
+    for (const char* name : {"ButtonAttack", "ButtonInteract", "ButtonSkill", "ButtonInventory"}) {
+        const Ref<Node> button = control(name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_TRUE(button->activeInHierarchy()) << name;
+    }
+    EXPECT_TRUE(manager->_ui_stick_left_draggable->activeInHierarchy()) << "the left stick is draggable at first";
+    EXPECT_FALSE(manager->_ui_stick_left_static->activeInHierarchy());
+}
+
+TEST_F(TouchControlsTest, TheDesktopEditionHasNoTouchLayer) {
+    startInArena();
+    EXPECT_FALSE(MobileControllerManager::Instance());
+}
+
+TEST_F(TouchControlsTest, DraggingTheLeftStickWalksThePlayerAndLettingGoStopsHim) {
+    const Ref<Agent> player = startOnPhone();
+    place(player, at(0));
+    const Ref<Node> stick = control("StickLeftDraggable");
+    const Vec2 down = middleOf(stick);
+    finger(1, TouchPhase::Began, down);
+    runFrames(2);
+    finger(1, TouchPhase::Moved, down + Vec2(200, 0));
+    runFor(1s);
+    EXPECT_GT(player->tr->position().x, at(0).x + 1.5F) << "the stick pushed east walks east";
+    EXPECT_NEAR(engine::InputMapper::player(0).axis("MoveXJ"), 1, 0.01F);
+    finger(1, TouchPhase::Ended, down + Vec2(200, 0));
+    runFor(0.5s);
+    const float stopped = player->tr->position().x;
+    runFor(0.5s);
+    EXPECT_NEAR(player->tr->position().x, stopped, 0.05F) << "a lifted finger stops the walk";
+    EXPECT_EQ(engine::InputMapper::player(0).axis("MoveXJ"), 0);
+}
+
+TEST_F(TouchControlsTest, TappingAttackFiresTheGun) {
+    const Ref<Agent> player = startOnPhone("Soldier");
+    player->inventory->DestroyAllItems();
+    const Shared<InvItem> gun = give(player, "Pistol", 10);
+    gun->invItemCount = 10;
+    player->inventory->EquipWeapon(gun, false);
+    runFrames(3);
+    const int ammo = gun->invItemCount;
+    tap(control("ButtonAttack"));
+    runFor(0.5s);
+    EXPECT_LT(gun->invItemCount, ammo);
+}
+
+TEST_F(TouchControlsTest, TappingInteractOpensTheDoorInReach) {
+    const Ref<Agent> player = startOnPhone("Hobo");
+    place(player, at(0, -3));
+    const Ref<Door> door = spawnObject("Door", at(0, 0)).as<Door>();
+    ASSERT_TRUE(door);
+    const Ref<Node> stick = control("StickLeftDraggable");
+    const Vec2 down = middleOf(stick);
+    finger(2, TouchPhase::Began, down);
+    runFrames(2);
+    finger(2, TouchPhase::Moved, down + Vec2(0, 200));
+    runFor(1.5s);
+    finger(2, TouchPhase::Ended, down + Vec2(0, 200));
+    runFrames(3);
+    ASSERT_FALSE(door->open());
+    tap(control("ButtonInteract"));
+    EXPECT_TRUE(door->open());
+}
+
+TEST_F(TouchControlsTest, ATapIsHeldThroughItsFrameAndTheNextAndTheSwitchedStickIsStored) {
+    startOnPhone();
+    const Ref<MobileControllerManager> manager = touch();
+    manager->SimulateToTapButton("BtnInventory");
+    runFrames(1);
+    EXPECT_TRUE(engine::InputMapper::player(0).buttonHeld("InventoryJ"));
+    runFrames(1);
+    EXPECT_TRUE(engine::InputMapper::player(0).buttonHeld("InventoryJ"));
+    runFrames(2);
+    EXPECT_FALSE(engine::InputMapper::player(0).buttonHeld("InventoryJ"));
+
+    EXPECT_FALSE(manager->SwitchedDraggableLeftStick());
+    EXPECT_EQ(engine::prefs::getInt("DraggableLeftStick", 1), 0);
+    EXPECT_TRUE(manager->_ui_stick_left_static->activeInHierarchy());
+    EXPECT_FALSE(manager->_ui_stick_left_region->activeInHierarchy());
+    EXPECT_TRUE(manager->SwitchedDraggableLeftStick());
+    EXPECT_EQ(engine::prefs::getInt("DraggableLeftStick", 0), 1);
+}
+
+}  // namespace
+}  // namespace gorvanth
