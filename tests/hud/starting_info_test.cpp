@@ -1,6 +1,11 @@
 // The panels of first hints at the start of a run.
+#include "camera/camera_script.h"
+#include "core/scene_lookup.h"
 #include "core/session_data.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
 #include "support/game_test.h"
 
@@ -31,6 +36,29 @@ TEST_F(GameTest, TheFirstFloorOfARunFillsPlayerOnesPanelFromTheKeyboardBindings)
     gui.SetStartingInfo();
     runFor(0.1s);
     EXPECT_FALSE(gui.startingInfo->activeSelf()) << "once destroyed the panels stay hidden";
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(GameTest, ThePanelBesideTheStartClearsTheHealthPanelsAndTheToolbar) {
+    startGame();
+    const WorldSpaceGUI& gui = *gc->worldSpaceGUI;
+    ASSERT_TRUE(gui.startingInfo->activeInHierarchy());
+    const Ref<Camera> camera = gc->cameraScript->actualCamera;
+    const Rect panel = gui.startingInfo->find("Back")->get<RectNode>()->screenRect(camera);
+    const Ref<Node> hud = findInScene("NonClickableGUI");
+    for (const Ref<Node> part :
+         {hud->find("HealthBarArea"), hud->find("SkillBarArea"), gc->mainGUI->toolbar->find("ToolbarBack")}) {
+        EXPECT_FALSE(overlaps(panel, part->get<RectNode>()->screenRect())) << part->name;
+    }
+    for (int number = 1; number <= 13; ++number) {
+        const Rect row =
+            gui.startingInfo->find("InstructionText" + std::to_string(number))->get<RectNode>()->screenRect(camera);
+        EXPECT_GE(row.y, panel.y) << number;
+        EXPECT_LE(row.y + row.height, panel.y + panel.height) << number;
+    }
 }
 
 TEST_F(GameTest, NoPanelStandsBesideTheStartUnfilled) {

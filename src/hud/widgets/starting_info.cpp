@@ -34,6 +34,9 @@ constexpr int kImages = 14;
 constexpr Vec2 kPanelSize{520, 740};
 constexpr float kRowHeight = 52;
 constexpr Vec2 kIconSize{40, 40};
+/// The panel's place stands a unit above the player; the panel hangs this far below it, so that it clears the
+/// health panels at the top of the screen and the toolbar at its foot.
+constexpr float kDrop = kPanelSize.y / 4;
 /// A pad's icons stand left of the texts, which move this far right to make room, once per scene.
 constexpr float kPadShift = 20;
 constexpr float kPadShiftCycle = 60;
@@ -121,8 +124,10 @@ void buildPanel(const Widget& zoom, std::string name, Vec2 at) {
     const Widget panel = zoom.group(std::move(name)).size(kPanelSize);
     panel.node()->setLocalPosition(Vec3(at, 0));
     panel.worldCanvas(0);
-    panel.frame(FrameStyle::Panel).color(theme::kPanel.withAlpha(0.85F)).passive();
-    const float top = kPanelSize.y / 2 - theme::kPadding - kRowHeight / 2;
+    const Widget back = panel.image("Back", nullptr, kPanelSize).frame(FrameStyle::Panel).passive();
+    back.color(theme::kPanel.withAlpha(0.85F));
+    back.node()->setLocalPosition({0, -kDrop, 0});
+    const float top = kPanelSize.y / 2 - kDrop - theme::kPadding - kRowHeight / 2;
     const float textX = -kPanelSize.x / 2 + theme::kPadding + kIconSize.x + theme::kGap;
     for (int number = 1; number <= kTexts; ++number) {
         const float y = top - static_cast<float>(number - 1) * (kRowHeight + 2);
