@@ -11,6 +11,7 @@ namespace gorvanth {
 class SetSeed : public Component {
 public:
     void onCreate() override;
+    void onDisable() override;
     void RealStart();
     void RealStartB();
     Routine SetSeedCoroutine();
@@ -54,5 +55,8 @@ public:
     Vec2 panelEdgesPos;
     Vec2 originalPos;
 };
+
+/// Lays out the panel's title, entry, buttons and hint row, and binds the entry's events.
+void buildSetSeed(Ref<Node> panel);
 
 }  // namespace gorvanth

@@ -15,6 +15,7 @@
 #include "hud/maingui/hud_layout.h"
 #include "hud/widgets/dialogue_box.h"
 #include "hud/widgets/dialogue_box_hider.h"
+#include "level/set_seed.h"
 #include "menus/screens/big_image.h"
 #include "menus/screens/big_message.h"
 #include "menus/screens/fader.h"
@@ -155,6 +156,9 @@ void buildOverlays(const Widget& root, const Widget& safe, MainGUI& gui) {
     buildPopPanel(gui.setSeed, kOverlay);
     buildPopPanel(gui.bigMessage, kOverlay);
     buildBigImage(gui.bigImage);
+    if (gui.setSeed) {
+        buildSetSeed(gui.setSeed);
+    }
     if (gui.bigMessage) {
         buildBigMessage(gui.bigMessage);
     }
