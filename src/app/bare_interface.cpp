@@ -145,7 +145,9 @@ void buildBareMainGUI(Ref<Node> root) {
                                        {&gui.bigMessage, gui.bigMessageScript->node()},
                                        {&gui.creditsList, gui.creditsListScript->node()},
                                        {&gui.arcadeGUI, gui.arcadeGUIScript->node()},
-                                       {&gui.statsScreen, gui.statsScreenScript->node()}}) {
+                                       {&gui.statsScreen, gui.statsScreenScript->node()},
+                                       {&gui.scrollingMenu, gui.scrollingMenuScript->node()},
+                                       {&gui.scrollingMenuPersonal, gui.scrollingMenuPersonalScript->node()}}) {
         *node = script;
     }
 

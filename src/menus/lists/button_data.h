@@ -23,6 +23,8 @@ public:
     const Sprite* highlightedSprite = nullptr;
     bool resizeTextForBestFit = false;
     int canvasGroupAlpha = 1;
+    Ref<Canvas> canvas;      ///< gates the cell while disabled
+    bool hasCanvas = false;  ///< `canvas` is to be tested
 
     // Owners
     Ref<Agent> agent;
@@ -36,6 +38,7 @@ public:
     Shared<InvItem> scrollingButtonItem;
     Shared<Trait> scrollingButtonTrait;
     std::string scrollingButtonAgentName;
+    std::string scrollingButtonConfigName;
     std::string scrollingButtonLevelFeeling;
     Shared<SaveCharacterData> saveCharacterData;
     Shared<ChunkData> chunkData;
@@ -43,6 +46,7 @@ public:
     Shared<CampaignData> campaignData;
     Shared<ChunkPackData> chunkPackData;
 
+    /// Orders rows by their labels, as the current locale orders text.
     int CompareTo(const ButtonData& otherData) const;
 };
 

@@ -1,7 +1,0 @@
-#include "menus/lists/scroller_controller.h"
-
-namespace gorvanth {
-
-void ScrollerController::RefreshMenuData(bool justLoadedMenu) NOT_BUILT()
-
-}  // namespace gorvanth

@@ -1,0 +1,161 @@
+#include "menus/lists/scrolling_menu.h"
+
+#include "core/session_data.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "engine/input/input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/recycling_list.h"
+#include "hud/main_gui.h"
+#include "menus/lists/button_data.h"
+#include "menus/lists/button_helper.h"
+#include "menus/lists/scroller_controller.h"
+#include "progression/skill_points.h"
+#include "progression/unlock.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class ScrollingMenuTest : public GameTest {
+protected:
+    /// Player 1 has gained levels up to `level` and not yet chosen their traits.
+    Ref<Agent> levelledUp(int level, int gained) {
+        const Ref<Agent> player = startInArena("Soldier");
+        gc->sessionData->skillLevel[1] = level;
+        gc->sessionData->levelsGained[1] = gained;
+        player->skillPoints->levelsGained = gained;
+        for (const Shared<Unlock>& trait : gc->sessionDataBig->traitUnlocks) {
+            trait->unlocked = true;
+        }
+        return player;
+    }
+
+    static ScrollingMenu& menu() { return *gc->mainGUI->scrollingMenuScript; }
+
+    static Ref<ButtonHelper> cell(int row) {
+        const Ref<ListCell> shown = menu().scrollerController->myScroller->cellAt(row);
+        return shown ? shown.as<ButtonHelper>() : Ref<ButtonHelper>();
+    }
+};
+
+TEST_F(ScrollingMenuTest, ALevelUpOffersThreeDifferentTraitsAndPressingOneGivesIt) {
+    const Ref<Agent> player = levelledUp(2, 1);
+    gc->mainGUI->ShowScrollingMenu("Traits", {}, player);
+    runFrames(3);
+    ScrollingMenu& list = menu();
+    ASSERT_EQ(list.buttonsData.size(), 3);
+    ASSERT_EQ(list.smallTraitList.size(), 3);
+    List<std::string> names;
+    for (const Shared<ButtonData>& row : list.buttonsData) {
+        EXPECT_FALSE(names.contains(row->scrollingButtonType));
+        EXPECT_FALSE(player->statusEffects->hasTrait(row->scrollingButtonType));
+        names.add(row->scrollingButtonType);
+    }
+    const Ref<ButtonHelper> first = cell(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->ButtonText(), list.buttonsData[0]->buttonText);
+    EXPECT_FALSE(first->ButtonText().empty());
+
+    // A press in the first moments after opening does not count.
+    first->button->onSubmit();
+    EXPECT_FALSE(player->statusEffects->hasTrait(names[0]));
+    runFor(1s);
+    first->button->onSubmit();
+    EXPECT_TRUE(player->statusEffects->hasTrait(names[0]));
+    EXPECT_EQ(player->skillPoints->levelsGained, 0);
+    EXPECT_EQ(gc->sessionData->levelsGained[1], 0);
+    EXPECT_FALSE(list.canPressButtons);
+    EXPECT_TRUE(list.buttonsData[0]->scrollingHighlighted);
+}
+
+TEST_F(ScrollingMenuTest, TwoGainedLevelsGiveASecondOfferAfterTheFirstChoice) {
+    const Ref<Agent> player = levelledUp(5, 2);
+    gc->mainGUI->ShowScrollingMenu("Traits", {}, player);
+    runFor(1s);
+    const std::string firstChoice = menu().buttonsData[1]->scrollingButtonType;
+    cell(1)->button->onSubmit();
+    EXPECT_TRUE(player->statusEffects->hasTrait(firstChoice));
+    runFor(1s);
+    ScrollingMenu& list = menu();
+    EXPECT_TRUE(list.canPressButtons);
+    ASSERT_EQ(list.buttonsData.size(), 3);
+    for (const Shared<ButtonData>& row : list.buttonsData) {
+        EXPECT_NE(row->scrollingButtonType, firstChoice);
+    }
+    EXPECT_EQ(player->skillPoints->levelsGained, 1);
+}
+
+TEST_F(ScrollingMenuTest, TraitValuesFollowTheirTierAndEveryThirdLevelIsSpecial) {
+    const struct {
+        int tier;
+        int value;
+    } rows[] = {{1, 2}, {2, 3}, {3, 5}, {4, 7}, {5, 10}, {0, 2}, {6, 2}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(ScrollingMenu::FindRealTraitCost(row.tier), row.value) << row.tier;
+    }
+    // On a special level row 1 offers an attribute, which raises its stat when chosen.
+    const Ref<Agent> player = levelledUp(3, 1);
+    const int endurance = player->enduranceStatMod;
+    const int speed = player->speedStatMod;
+    const int strength = player->strengthStatMod;
+    const int accuracy = player->accuracyStatMod;
+    gc->mainGUI->ShowScrollingMenu("Traits", {}, player);
+    runFor(1s);
+    const std::string attribute = menu().buttonsData[1]->scrollingButtonType;
+    EXPECT_TRUE(oneOf(attribute, {"AccuracyTrait", "StrengthTrait", "EnduranceTrait", "SpeedTrait"})) << attribute;
+    EXPECT_NE(menu().buttonsData[1]->buttonText.find("<color=#00ffff>"), std::string::npos);
+    cell(1)->button->onSubmit();
+    EXPECT_EQ(player->enduranceStatMod + player->speedStatMod + player->strengthStatMod + player->accuracyStatMod,
+              endurance + speed + strength + accuracy + 1);
+    EXPECT_FALSE(player->statusEffects->hasTrait(attribute));
+}
+
+TEST_F(ScrollingMenuTest, ATraitTheCharacterHasOrThatTheOfferShowsIsNotOfferedAgain) {
+    const Ref<Agent> player = levelledUp(2, 1);
+    gc->mainGUI->ShowScrollingMenu("Traits", {}, player);
+    runFrames(2);
+    ScrollingMenu& list = menu();
+    const Shared<Unlock> offered = list.smallTraitList[0];
+    EXPECT_FALSE(list.TraitOK(offered));
+    list.smallTraitList.clear();
+    EXPECT_TRUE(list.TraitOK(offered));
+    player->statusEffects->AddTrait(offered->unlockName);
+    EXPECT_FALSE(list.TraitOK(offered));
+    offered->unlocked = false;
+    player->statusEffects->RemoveTrait(offered->unlockName);
+    EXPECT_FALSE(list.TraitOK(offered)) << "a trait that is not unlocked is not offered";
+}
+
+TEST_F(ScrollingMenuTest, EscapeClosesTheItemListButNotTheLevelUpOfferWhenTheFloorIsDone) {
+    const Ref<Agent> player = levelledUp(2, 1);
+    MainGUI& gui = *gc->mainGUI;
+    gui.ShowScrollingMenu("Traits", {}, player);
+    runFor(1s);
+    gc->finishedLevel = true;
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = true});
+    runFrames(2);
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = false});
+    runFrames(2);
+    EXPECT_TRUE(gui.openedScrollingMenu);
+    gc->finishedLevel = false;
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = true});
+    runFrames(2);
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Escape, .down = false});
+    runFrames(2);
+    EXPECT_FALSE(gui.openedScrollingMenu);
+}
+
+TEST(ButtonDataTest, RowsOrderByTheirLabels) {
+    ButtonData a;
+    ButtonData b;
+    a.buttonText = "Apple";
+    b.buttonText = "Banana";
+    EXPECT_LT(a.CompareTo(b), 0);
+    EXPECT_GT(b.CompareTo(a), 0);
+    EXPECT_EQ(a.CompareTo(a), 0);
+}
+
+}  // namespace
+}  // namespace gorvanth
