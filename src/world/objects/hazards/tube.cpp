@@ -1,11 +1,532 @@
+// The factory tube: its template, the item it spits every few seconds, the zone in front of its mouth, and the slide
+// along its wall that a trap sets off.
 #include "world/objects/hazards/tube.h"
 
+#include "agents/agent.h"
+#include "agents/ai/danger.h"
+#include "agents/ai/pathfinding_ai.h"
+#include "agents/movement.h"
+#include "audio/audio_handler.h"
+#include "core/game_controller.h"
+#include "core/layers.h"
+#include "engine/paths/path_area.h"
+#include "engine/physics/collider.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "level/spawner_main.h"
+#include "level/streaming/world_data_object.h"
+#include "net/object_mult_object.h"
+#include "world/objects/hazards/hazard_common.h"
+#include "world/objects/object_sprite.h"
 #include "world/objects/object_template.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
 
-const ObjectTemplate<Tube> kTube("Tube", {.pathingHelper = true, .dangerHelper = true});
+using hazards::kTile;
+
+const ObjectTemplate<Tube> kTube("Tube", {.moves = true, .pathingHelper = true, .dangerHelper = true});
+
+constexpr float kSpitInterval = 3;
+constexpr int kMostItems = 10;
+constexpr float kMouth = 0.16f;
+constexpr float kThrowPerTile = 60;
+constexpr float kSlideSpeed = 3;
+constexpr int kSearch = 100;
+constexpr float kMustStopMargin = 0.96f;
+
+void applyTag(Ref<PlayfieldObject> helper, int tag) {
+    if (helper && helper->graphUpdateScene) {
+        helper->graphUpdateScene->modifyTag = true;
+        helper->graphUpdateScene->setTag = tag;
+        helper->graphUpdateScene->apply();
+    }
+}
+
+void shapeHelper(Ref<PlayfieldObject> helper, Vec2 size, Vec2 at) {
+    if (!helper) {
+        return;
+    }
+    if (const Ref<BoxCollider> box = helper->node()->get<BoxCollider>()) {
+        box->setSize(size);
+    }
+    helper->node()->setPositionXY(at);
+}
 
 }  // namespace
+
+void Tube::onCreate() {
+    ObjectReal::onCreate();
+    SetVars();
+    if (const Ref<Node> helper = node()->find("DangerHelper")) {
+        dangerHelper = helper->get<PlayfieldObject>();
+    }
+    if (const Ref<Node> helper = node()->find("PathingHelper")) {
+        pathingHelper = helper->get<PlayfieldObject>();
+        if (gc->streamingWorld) {
+            helper->setActive(false);
+        }
+    }
+}
+
+void Tube::SetVars() {
+    shiftTowardWalls = true;
+    faceAwayFromWalls = true;
+    fourDirection = true;
+    shiftAmountEW = 0.2f;
+    shiftAmountN = 0.36f;
+    setInteractable(false);
+    hazardType = "NoFlee";
+    setFireProof(true);
+    setDamageThreshold(200);
+    setDamageAccumulates(false);
+    noInterest = true;
+    attachedToWall = true;
+    setCantMakeFollowersAttack(true);
+    bulletsCanPass = true;
+    hasUpdate = true;
+    powerBoxShutDown = true;
+    if (objectCollider) {
+        objectCollider->setEnabled(false);
+    }
+    state0Time = rng::range(1.0f, 3.0f);
+    state1Time = rng::range(1.0f, 3.0f);
+    timeToNextstate = state0Time;
+    agentsCanMove = true;
+    northLimit = 99999;
+    southLimit = 0;
+    eastLimit = 99999;
+    westLimit = 0;
+}
+
+void Tube::RecycleAwake() {
+    ObjectReal::RecycleAwake();
+    SetVars();
+    if (pathingHelper && !gc->streamingWorld) {
+        pathingHelper->RecycleAwake();
+    }
+}
+
+void Tube::RevertAllVars() {
+    ObjectReal::RevertAllVars();
+    if (state() != 0) {
+        setState(0);
+    }
+    timeSinceLastBullet = 0;
+    timeSinceLastFlamethrowerFire = 0;
+    timeSinceLastPathChange = 0;
+    movingDanger = {};
+    movementDirection.clear();
+    movingDangerPos = {};
+    originalPosition = {};
+    conveyorBeltDist = 0;
+    myBlocker = {};
+    myBlockerMoving1 = {};
+    myBlockerMoving2 = {};
+    stopAllRoutines();
+    if (pathingHelper && !gc->streamingWorld) {
+        pathingHelper->RevertAllVars();
+    }
+}
+
+void Tube::onStart() {
+    ObjectReal::onStart();
+    if (gc->levelTheme != 1 && gc->levelTheme != 2) {
+        setObjectName("Tube");
+        RemoveMe();
+        return;
+    }
+    originalPosition = tr->position();
+    const std::string& facing = direction();
+    tr->setRotation(hazards::facingAngle(facing));
+    if (objectSprite) {
+        Vec3 p = objectSprite->node()->localPosition();
+        if (facing == "N") {
+            p.z -= kMouth;
+        } else if (facing == "S") {
+            p.y -= kMouth;
+        }
+        objectSprite->node()->setLocalPosition(p);
+    }
+    if (objectSprite) {
+        objectSprite->node()->setRotation(0);
+    }
+    FindConveyorBelt();
+    if (gc->serverPlayer) {
+        start(SpitEvery(), "SpitItem");
+    }
+}
+
+void Tube::FindConveyorBelt() {
+    conveyorBeltDist = 4;
+    const std::string& facing = direction();
+    if (facing != "N" && facing != "S" && facing != "E" && facing != "W") {
+        return;
+    }
+    const Vec2 self = tr->position().xy();
+    for (int k = 1; k <= 3; ++k) {
+        const Shared<TileData> tile =
+            gc->tileInfo->GetTileData(self + hazards::stepOf(facing) * (static_cast<float>(k) * kTile));
+        if (tile && tile->conveyorBelt) {
+            conveyorBeltDist = static_cast<float>(k);
+            break;
+        }
+    }
+    if (facing == "E" || facing == "W") {
+        conveyorBeltDist += 0.5f;
+    }
+}
+
+Routine Tube::SpitEvery() {
+    while (true) {
+        SpitItem();
+        co_await seconds(kSpitInterval);
+    }
+}
+
+void Tube::SpitItem() {
+    if (!functional() || !gc->loadComplete || !activeObject) {
+        return;
+    }
+    int mine = 0;
+    for (const Ref<Item>& item : gc->itemList) {
+        if (item && item->cameFromTube.get() == this) {
+            ++mine;
+        }
+    }
+    if (mine >= kMostItems) {
+        return;
+    }
+    const Shared<InvItem> record = makeShared<InvItem>();
+    record->invItemName = "FactoryObject";
+    record->SetupDetails(false);
+    const Vec2 at = tr->position().xy() + hazards::stepOf(direction()) * kMouth;
+    const Ref<Item> item = gc->spawnerMain->SpawnItem(Vec3{at, 0}, record);
+    if (!item) {
+        return;
+    }
+    if (item->movement) {
+        item->movement->KnockBackBullet(node(), conveyorBeltDist * kThrowPerTile, false, this);
+    }
+    item->cameFromTube = this;
+    gc->audioHandler->Play(this, "SpitMeat");
+}
+
+// The zone in front of the mouth
+
+void Tube::SetupDanger() {
+    const std::string& facing = direction();
+    const Vec2 origin = originalPosition.xy();
+    const Vec2 step = hazards::stepOf(facing);
+    myBlocker = {};
+    for (int k = 1; k <= kSearch && !myBlocker; ++k) {
+        const float lead = facing == "N" ? 0.08f : 0;
+        myBlocker = gc->tileInfo->IsOverlappingBlocker(origin + step * (static_cast<float>(k) * kTile + lead));
+    }
+    if (movingObject) {
+        const bool eastWest = hazards::alongY(facing);
+        const Vec2 axis = eastWest ? Vec2{1, 0} : Vec2{0, 1};
+        const Vec2 behind = -step * kTile;
+        auto coord = [&](Vec2 p) { return eastWest ? p.x : p.y; };
+        for (const float sign : {1.0f, -1.0f}) {
+            Ref<Node>& found = sign > 0 ? myBlockerMoving1 : myBlockerMoving2;
+            float& limit = eastWest ? (sign > 0 ? eastLimit : westLimit) : (sign > 0 ? northLimit : southLimit);
+            for (int k = 1; k <= kSearch; ++k) {
+                const Vec2 p = origin + axis * (sign * static_cast<float>(k) * kTile);
+                found = gc->tileInfo->IsOverlapping(p, "Wall");
+                if (!found) {
+                    found = gc->tileInfo->IsOverlapping(p, "ObjectRealSprite");
+                }
+                if (found) {
+                    limit = coord(found->position().xy()) - sign * kTile;
+                    break;
+                }
+                if (gc->tileInfo->IsOverlapping(p + behind, "Wall")) {
+                    continue;
+                }
+                const Vec2 last = origin + axis * (sign * static_cast<float>(k - 1) * kTile) + behind;
+                if (const Ref<Node> wall = gc->tileInfo->IsOverlapping(last, "Wall")) {
+                    limit = coord(wall->position().xy());
+                    break;
+                }
+            }
+        }
+    }
+    const Vec2 self = tr->position().xy();
+    if (!myBlocker) {
+        if (gc->streamingWorld) {
+            return;
+        }
+        const Vec2 size = hazards::alongY(facing) ? Vec2{1, 5} : Vec2{5, 1};
+        const float reach = facing == "W" ? 5 : 2.5f;
+        if (facing == "N" || facing == "S" || facing == "E" || facing == "W") {
+            shapeHelper(pathingHelper, size, self + step * reach);
+        }
+        applyTag(pathingHelper, 3);
+        return;
+    }
+    const Ref<Danger> zone = gc->spawnerMain->SpawnDanger(dangerHelper, "FireSpewer", "Varied");
+    if (!zone) {
+        throw std::runtime_error("no danger zone");
+    }
+    const Vec2 blocker = myBlocker->position().xy();
+    const float d = distance(self, blocker);
+    const Vec2 mid = (self + blocker) / 2.0f;
+    if (!gc->streamingWorld) {
+        shapeHelper(pathingHelper, hazards::alongY(facing) ? Vec2{1, d} : Vec2{d, 1}, mid);
+    }
+    const Ref<BoxCollider> box = zone->get<BoxCollider>();
+    if (box) {
+        if (facing == "N") {
+            box->setSize({3, d - 0.32f});
+            zone->node()->setPositionXY(mid + Vec2{0, -0.16f});
+        } else if (facing == "S") {
+            box->setSize({3, d - 0.64f});
+            zone->node()->setPositionXY(mid + Vec2{0, 0.32f});
+        } else if (facing == "E") {
+            box->setSize({d - 0.32f, 3});
+            zone->node()->setPositionXY(mid + Vec2{-0.16f, 0});
+        } else if (facing == "W") {
+            box->setSize({d - 0.32f, 3});
+            zone->node()->setPositionXY(mid + Vec2{0.16f, 0});
+        }
+    }
+    if (movingObject && box) {
+        const Vec2 current = box->size();
+        const Vec2 here = zone->node()->position().xy();
+        if (hazards::alongY(facing)) {
+            box->setSize({eastLimit - westLimit, current.y + kTile});
+            zone->node()->setPositionXY({(eastLimit + westLimit) / 2, here.y});
+        } else {
+            box->setSize({current.x, northLimit - southLimit});
+            zone->node()->setPositionXY({here.x + kTile, (northLimit + southLimit) / 2});
+        }
+        movingDanger = zone;
+        movingDangerPos = zone->node()->position();
+        if (!gc->streamingWorld) {
+            shapeHelper(pathingHelper, box->size(), movingDangerPos.xy());
+        }
+    }
+    if (objectCollider) {
+        objectCollider->setOffset({0, -0.06f});
+    }
+    if (!movingObject) {
+        UpdateDanger();
+        zone->noFlee = true;
+        if (zone->graphUpdateScene) {
+            zone->graphUpdateScene->penaltyDelta = 0;
+            zone->graphUpdateScene->apply();
+        }
+        gc->tileInfo->RefreshPenalties(zone->node()->position().xy());
+        if (zone->graphUpdateScene) {
+            zone->graphUpdateScene->modifyTag = true;
+            zone->graphUpdateScene->setTag = 0;
+            zone->graphUpdateScene->apply();
+        }
+        zone->curPosition = zone->node()->position().xy();
+    }
+    if (!gc->streamingWorld) {
+        applyTag(pathingHelper, movingObject ? 3 : 7);
+    }
+}
+
+void Tube::UpdateDanger() {
+    const Ref<Danger> zone = dangerHelper ? dangerHelper->danger : Ref<Danger>();
+    if (!zone) {
+        return;
+    }
+    if (zone->graphUpdateScene) {
+        zone->graphUpdateScene->penaltyDelta = 100000;
+    }
+    start(gc->spawnerMain->UpdateDangerAfterLoad(zone), "UpdateDangerAfterLoad");
+}
+
+bool Tube::MustStop(Ref<Agent> myAgent) {
+    if (myAgent->dontStopForDanger || myAgent->ghost) {
+        return false;
+    }
+    return hazards::aboutToCross(*this, myAgent, tr->position().xy(), kMustStopMargin);
+}
+
+void Tube::ChangePathing() {
+    for (const Ref<Agent>& agent : gc->agentList) {
+        if (agent && agent->pathing == 1) {
+            agent->pathfindingAI->rePath = true;
+        }
+    }
+}
+
+Routine Tube::StartedFire(Ref<Bullet> /*myBullet*/) {
+    timeSinceLastFlamethrowerFire = 0;
+    co_await seconds(0.15f);
+    if (timeSinceLastFlamethrowerFire > 0.1f) {
+        gc->audioHandler->Fade(this, "FireSpewerFire");
+    }
+}
+
+// The slide
+
+void Tube::Trap(Ref<Agent> myAgent) {
+    ObjectReal::Trap(myAgent);
+    StartSpewing();
+    if (!movingObject) {
+        BecomeMovingObject();
+    }
+}
+
+void Tube::StartSpewing() {
+    timeSinceLastBullet = 0;
+    timeSinceLastPathChange = 0;
+    timeToNextstate = state1Time;
+    if (gc->serverPlayer) {
+        setState(1);
+    }
+}
+
+void Tube::BecomeMovingObject() {
+    movingObject = true;
+    setInteractable(false);
+    if (objectCollider) {
+        objectCollider->setTrigger(true);
+    }
+    go->setLayer(Layer::Hazard);
+    noBrokenSprite = true;
+    const std::string& facing = direction();
+    movementDirection = facing == "N" ? "E" : facing == "S" ? "W" : facing == "E" ? "N" : "S";
+    FindColliderSize();
+}
+
+void Tube::FindColliderSize() {
+    if (!objectCollider) {
+        return;
+    }
+    if (movementDirection == "N") {
+        objectCollider->setSize({0.32f, 0.28f});
+    } else if (movementDirection == "S") {
+        objectCollider->setSize({0.32f, kTile});
+    } else {
+        objectCollider->setSize({kTile, 0.24f});
+    }
+    objectCollider->setOffset({});
+}
+
+void Tube::MyCollision(Ref<PlayfieldObject> collidingObject) {
+    if (collidingObject) {
+        const Ref<ObjectReal> object = collidingObject.as<ObjectReal>();
+        if (collidingObject->node()->tag != "ObjectReal" || !object || object->notRealObject || object->OnFloor) {
+            return;
+        }
+    }
+    movementDirection = hazards::opposite(movementDirection);
+    FindColliderSize();
+}
+
+void Tube::ObjectUpdate() {
+    ObjectReal::ObjectUpdate();
+    if (destroyed() || destroying || !functional()) {
+        return;
+    }
+    const float dt = Time::deltaTime();
+    if (timeSinceLastFlamethrowerFire < 5) {
+        timeSinceLastFlamethrowerFire += dt;
+    }
+    if (!movingObject || movementDirection.empty() || !gc->loadComplete) {
+        return;
+    }
+    const Vec2 step = hazards::stepOf(movementDirection);
+    Vec3 p = tr->position();
+    if ((movementDirection == "N" && p.y > northLimit) || (movementDirection == "S" && p.y < southLimit) ||
+        (movementDirection == "E" && p.x > eastLimit) || (movementDirection == "W" && p.x < westLimit)) {
+        MyCollision(nullptr);
+    }
+    p += Vec3{step * (kSlideSpeed * dt), 0};
+    p.z = p.y * 100 / 100000 - 2;
+    tr->setPosition(p);
+    if (movingDanger) {
+        movingDanger->node()->setPosition(movingDangerPos);
+        movingDanger->curPosition = movingDangerPos.xy();
+        if (pathingHelper) {
+            pathingHelper->node()->setPosition(movingDangerPos);
+        }
+    }
+}
+
+// Switching, damage and saves
+
+void Tube::ToggleFunctional() {
+    if (functional()) {
+        MakeNonFunctional(nullptr);
+    } else {
+        MakeFunctional();
+    }
+}
+
+void Tube::MakeFunctional() {
+    ObjectReal::MakeFunctional();
+    if (!functional()) {
+        setFunctional(true);
+        SwitchOn();
+    }
+}
+
+void Tube::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
+    ObjectReal::MakeNonFunctional(damagerObject);
+    if (functional()) {
+        setFunctional(false);
+        SwitchOff();
+    }
+}
+
+void Tube::SwitchOn() {
+    guarded("Couldn't set up danger: ", this, [&] { SetupDanger(); });
+}
+
+void Tube::SwitchOff() {
+    gc->audioHandler->Fade(this, "FireSpewerFire");
+}
+
+void Tube::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
+    ObjectReal::DamagedObject(damagerObject, damageAmount);
+    if (damageAmount >= damageThreshold()) {
+        DestroyMe(damagerObject);
+    }
+}
+
+void Tube::DestroyMe(Ref<PlayfieldObject> damagerObject) {
+    if (destroying) {
+        return;
+    }
+    gc->audioHandler->Fade(this, "FireSpewerFire");
+    if (!gc->streamingWorld) {
+        applyTag(pathingHelper, 0);
+    }
+    stopRoutine("SpitItem");
+    ObjectReal::DestroyMe(damagerObject);
+}
+
+void Tube::SaveWorldData(Shared<WorldDataObject> worldData, int elementPosition) {
+    ObjectReal::SaveWorldData(worldData, elementPosition);
+    while (static_cast<int>(worldData->intList.size()) <= elementPosition) {
+        worldData->intList.add(0);
+    }
+    worldData->intList[elementPosition] = state();
+}
+
+void Tube::LoadWorldData(Shared<WorldDataObject> worldData, int elementPosition) {
+    ObjectReal::LoadWorldData(worldData, elementPosition);
+    if (elementPosition >= 0 && elementPosition < static_cast<int>(worldData->intList.size())) {
+        setState(worldData->intList[elementPosition]);
+    }
+}
+
+int Tube::state() const {
+    return ora->objectInt1();
+}
+
+void Tube::setState(int value) {
+    ora->setObjectInt1(value);
+}
+
 }  // namespace gorvanth
