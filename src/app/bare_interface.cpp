@@ -94,16 +94,26 @@ Ref<T> addPart(Ref<Node> parent, std::string name) {
     return parent->addChild(std::move(name))->add<T>();
 }
 
+/// The column of the first three mission slots, at the sheet's right; the fourth is placed on opening.
+constexpr float kQuestSlotX = 681;
+constexpr float kQuestSlotTop = 445;
+constexpr float kQuestSlotStep = 120;
+
 /// The sheet's four mission slots, coloured by their place; the last takes a mission that someone offers.
 void addBareQuestSlots(QuestSheet& sheet) {
     static const char* const kSlotColors[] = {"Red", "Blue", "Magenta", "Yellow"};
     for (int i = 0; i < QuestSheet::numQuestSlots; ++i) {
-        const Ref<QuestSlot> slot = addPart<QuestSlot>(sheet.node(), "QuestSlot" + std::to_string(i + 1));
+        const Ref<Node> node = sheet.node()->addChild("QuestSlot" + std::to_string(i + 1));
+        buildQuestSlot(node);
+        if (i < QuestSheet::numQuestSlots - 1) {
+            node->setLocalPosition({kQuestSlotX, kQuestSlotTop - kQuestSlotStep * static_cast<float>(i), 0});
+        }
+        const Ref<QuestSlot> slot = node->get<QuestSlot>();
         slot->slotColor = kSlotColors[i];
-        slot->questColorIndicatorTr = slot->node()->addChild("QuestColorIndicator");
         sheet.questSlot[i] = slot;
     }
     sheet.lineObjectNest = sheet.node()->addChild("LineObjectNest");
+    buildQuestSheet(sheet.node());
     sheet.questSlotBig = buildQuestSlotBig(sheet.node());
 }
 

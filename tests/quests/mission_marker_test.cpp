@@ -20,6 +20,7 @@
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
 
@@ -180,18 +181,18 @@ TEST_F(MarkerTest, ThePhoneListsAMissionLinePerSlotAndStrikesOutAFailedOne) {
     const Shared<Quest> quest = mission("Kill", target);
     const Ref<QuestSlot> slot = gc->mainGUI->questSheetScript->questSlot[quest->questSlotNum];
     ASSERT_EQ(list->m_Slots[quest->questSlotNum], slot);
-    // The sheet writes what to do into its slots.
-    slot->questInstruction1 = slot->node()->addChild("Instruction")->add<Label>();
-    slot->questInstruction1->text = "Kill：Thief";
+    // The sheet writes what to do into its slots, and the line mirrors it.
     list->RefreshText();
+    const std::string kill = gc->nameDB->GetName("Kill", "Interface") + ":";
+    EXPECT_EQ(slot->questInstruction1->text, kill);
     const Ref<Label> line = list->m_Lines[quest->questSlotNum];
     EXPECT_TRUE(line->node()->activeSelf());
-    EXPECT_EQ(line->text, "KillThief") << "without the full-width colon";
+    EXPECT_EQ(line->text, kill);
     EXPECT_EQ(line->color, list->ColorBase);
 
     quest->questStatusCode = questStatusType::Failed;
     list->RefreshText();
-    EXPECT_EQ(line->text, "<s>KillThief</s>");
+    EXPECT_EQ(line->text, "<s>" + kill + "</s>");
     EXPECT_EQ(line->color, list->ColorDelete);
     EXPECT_FALSE(list->m_Lines[(quest->questSlotNum + 1) % 4]->node()->activeSelf()) << "an empty slot shows nothing";
 }

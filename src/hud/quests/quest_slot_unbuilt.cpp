@@ -2,10 +2,6 @@
 
 namespace gorvanth {
 
-void QuestSlot::RealStartB() NOT_BUILT()
-
-    void QuestSlot::UpdateQuest() NOT_BUILT()
-
-        void QuestSlot::PushedButton() NOT_BUILT()
+void QuestSlot::SetupSlotAgent(int n) NOT_BUILT()
 
 }  // namespace gorvanth

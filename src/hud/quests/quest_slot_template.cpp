@@ -1,0 +1,92 @@
+// A mission's panel on the quest sheet: a tinted background and edges, the lines of what to do with the items,
+// objects or people they are about, the starting items, the first reward, the state line and the accept button.
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widget.h"
+#include "hud/quests/quest_slot.h"
+
+namespace gorvanth {
+
+namespace {
+
+using engine::Align;
+using engine::FrameStyle;
+using engine::Widget;
+namespace theme = engine::theme;
+
+constexpr Vec2 kSlotSize{660, 118};
+constexpr Vec2 kItemSize{48, 48};
+constexpr Vec2 kPictureSize{64, 64};
+constexpr Vec2 kLineSize{170, 30};
+constexpr Vec2 kButtonSize{150, 36};
+constexpr float kTextSize = 20;
+
+/// An item slot of the panel, made from the inventory's slot and named for its place.
+Ref<Node> itemSlot(const Widget& parent, std::string name, Align place, Vec2 offset) {
+    const Ref<Node> slot = instantiate("InvSlot", {.parent = parent.node()});
+    slot->name = std::move(name);
+    Widget(slot).size(kItemSize).at(place, offset);
+    return slot;
+}
+
+void line(const Widget& parent, std::string name, Align place, Vec2 offset, Vec2 size = kLineSize) {
+    parent.label(std::move(name)).size(size).at(place, offset).fontSize(kTextSize).outlined().passive();
+}
+
+/// The figure that shows a person the mission is about, drawn from their looks.
+void portrait(const Widget& picture) {
+    const Widget figure = picture.group("SlotAgent");
+    const auto piece = [](const Widget& parent, std::string name) {
+        parent.image(std::move(name), nullptr, {}).passive().get<Image>()->preserveAspect = false;
+    };
+    const Widget legs = figure.group("Legs");
+    piece(legs, "Leg1");
+    piece(legs, "Leg2");
+    piece(figure, "Body");
+    const Widget arms = figure.group("Arms");
+    piece(arms, "Arm1");
+    piece(arms, "Arm2");
+    const Widget head = figure.group("Head");
+    for (const char* name : {"Head", "Eyes", "Hair", "FacialHair", "HeadPiece"}) {
+        piece(head, name);
+    }
+}
+
+}  // namespace
+
+void buildQuestSlot(Ref<Node> root) {
+    const Widget slot = Widget(root).size(kSlotSize);
+    slot.rect()->setPivot({1, 1});
+    slot.add<CanvasGroup>();
+    slot.image("QuestBackground", nullptr, kSlotSize).fill().passive();
+    slot.group("PanelEdges").fill().frame(FrameStyle::Panel).passive();
+    slot.image("QuestColorIndicator", nullptr, {28, 28}).at(Align::Left, {-34, 0}).passive();
+    line(slot, "QuestTitle", Align::TopLeft, {10, -4});
+    line(slot, "OptionalText", Align::TopRight, {-10, -4});
+    line(slot, "QuestInstruction1", Align::TopLeft, {10, -30});
+    line(slot, "QuestInstruction2", Align::TopLeft, {250, -30});
+    line(slot, "QuestInstruction3", Align::TopLeft, {10, -84});
+    itemSlot(slot, "QuestInstructionItem1", Align::TopLeft, {180, -30});
+    itemSlot(slot, "QuestInstructionItem2", Align::TopLeft, {420, -30});
+    for (const auto& [name, offset] :
+         {std::pair{"QuestImage1", Vec2(180, -26)}, {"QuestImage2", Vec2(420, -26)}, {"QuestImage3", Vec2(500, -26)}}) {
+        portrait(slot.image(name, nullptr, kPictureSize).at(Align::TopLeft, offset).passive());
+    }
+    line(slot, "QuestStartingItems", Align::BottomLeft, {10, 40});
+    itemSlot(slot, "QuestStartingItem1", Align::BottomLeft, {120, 8});
+    itemSlot(slot, "QuestStartingItem2", Align::BottomLeft, {172, 8});
+    line(slot, "QuestRewards", Align::TopRight, {-70, -30}, {110, 30});
+    itemSlot(slot, "QuestReward1", Align::TopRight, {-12, -30});
+    itemSlot(slot, "QuestReward2", Align::TopRight, {-12, -82});
+    line(slot, "QuestStatus", Align::BottomLeft, {10, 6}, {300, 30});
+    const Widget button = slot.button("QuestActionButton", "").size(kButtonSize).at(Align::BottomRight, {-10, 6});
+    button.image("ButtonImage", nullptr, {28, 28}).at(Align::Left, {4, 0}).passive();
+    line(slot, "QuestActionButtonReplacementText", Align::BottomRight, {-10, 6}, kButtonSize);
+    const Ref<Node> fake = itemSlot(slot, "FakeSlot", Align::TopLeft, {0, 0});
+    Widget(fake).size({1, 1});
+    root->add<QuestSlot>();
+}
+
+}  // namespace gorvanth

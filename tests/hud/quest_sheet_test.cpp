@@ -1,0 +1,168 @@
+// The quest sheet lists the floor's missions in coloured slots, and takes on and hands in a giver's mission.
+#include "hud/quests/quest_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include "effects/status_effects.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "hud/main_gui.h"
+#include "hud/quests/quest_slot.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+std::string N(std::string_view key) {
+    return gc->nameDB->GetName(key, "Interface");
+}
+
+bool shown(const Ref<Node>& node) {
+    return node && node->activeSelf();
+}
+
+template <class T>
+bool shown(const Ref<T>& part) {
+    return part && part->node()->activeSelf();
+}
+
+class QuestSheetTest : public GameTest {
+protected:
+    static QuestSheet& sheet() { return *gc->mainGUI->questSheetScript; }
+    static QuestSlot& slot(int index) { return *sheet().questSlot[index]; }
+
+    static void openFrom(const Ref<Agent>& giver) {
+        sheet().otherAgent = giver;
+        gc->mainGUI->ShowQuestSheet(giver);
+    }
+};
+
+TEST_F(QuestSheetTest, TheFloorsMissionsFillTheSlotsInOrderWithTheirColoursAndTheRestSayNone) {
+    startGame({.character = "Soldier", .seed = "sheet-a"});
+    const List<Shared<Quest>>& missions = gc->quests->mainQuestList;
+    ASSERT_EQ(missions.size(), 2);
+    gc->mainGUI->ShowQuestSheet({});
+    runFrames(2);
+    ASSERT_TRUE(gc->mainGUI->openedQuestSheet);
+
+    const char* const colours[] = {"Red", "Blue"};
+    for (int i = 0; i < missions.size(); ++i) {
+        QuestSlot& entry = slot(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(entry.quest, missions[i]);
+        EXPECT_EQ(entry.slotColor, colours[i]);
+        EXPECT_TRUE(entry.questColorIndicator->sprite) << "the indicator takes its colour";
+        EXPECT_EQ(entry.questTitle->text, "DESCRIPTION:\n");
+        EXPECT_TRUE(shown(entry.questInstruction1));
+        EXPECT_FALSE(entry.questInstruction1->text.empty());
+        EXPECT_FALSE(shown(entry.questInstruction3));
+        const std::string expected = N(missions[i]->discovered ? "QuestAccepted" : "QuestUndiscovered");
+        EXPECT_EQ(entry.questStatus->text, expected);
+        EXPECT_FALSE(shown(entry.questActionButtonGo)) << "an accepted mission has nothing to accept";
+        EXPECT_FLOAT_EQ(entry.canvasGroup->alpha, 1);
+    }
+    for (int i = missions.size(); i < QuestSheet::numQuestSlots; ++i) {
+        QuestSlot& empty = slot(i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(empty.questTitle->text, N("NoQuests"));
+        EXPECT_FALSE(shown(empty.questStatus));
+        EXPECT_FALSE(shown(empty.questBackground));
+        EXPECT_FALSE(shown(empty.questReward1Go));
+        EXPECT_FALSE(shown(empty.questActionButtonGo));
+    }
+    EXPECT_EQ(sheet().levelNumText->text, gc->floorName);
+
+    gc->mainGUI->HideQuestSheet();
+    runFrames(2);
+    EXPECT_FALSE(gc->mainGUI->openedQuestSheet);
+}
+
+TEST_F(QuestSheetTest, AGiversMissionIsOfferedInTheFourthSlotTakenOnAndHandedIn) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> giver = spawnAgent("Shopkeeper", at(-3));
+    const Ref<Agent> target = spawnAgent("Thief", at(4));
+    gc->quests->SetupQuestType("Kill", giver, target, {}, {}, true);
+    const Shared<Quest> quest = giver->questGiverQuest;
+    ASSERT_TRUE(quest);
+    ASSERT_EQ(quest->questStatus, "NotAccepted");
+
+    openFrom(giver);
+    runFrames(1);
+    QuestSlot& offer = slot(3);
+    ASSERT_EQ(offer.quest, quest);
+    EXPECT_EQ(offer.optionalText->text, N("Optional"));
+    EXPECT_EQ(offer.questStatus->text, "") << "the offer's own slot needs no state";
+    ASSERT_TRUE(shown(offer.questActionButtonGo));
+    const std::string keyboardHint = " <color=yellow>(E)</color>";
+    const std::string caption = N("QuestButtonAccept") + (player->controllerType == "Keyboard" ? keyboardHint : "");
+    sheet().UpdateQuest();
+    sheet().UpdateQuest();
+    EXPECT_EQ(offer.buttonText->text, caption) << "the hint stands once however often the sheet refreshes";
+
+    offer.PushedButton();
+    runFrames(1);
+    EXPECT_EQ(quest->questStatus, "Accepted");
+    EXPECT_EQ(quest->player, player);
+    EXPECT_FALSE(gc->mainGUI->openedQuestSheet) << "taking it closes the sheet";
+    int holders = 0;
+    for (int i = 0; i < QuestSheet::numQuestSlots; ++i) {
+        holders += slot(i).myQuest == quest ? 1 : 0;
+    }
+    EXPECT_EQ(holders, 1) << "the mission is listed once";
+
+    target->lastHitByAgent = player;
+    target->statusEffects->ChangeHealth(-1000);
+    runFor(0.5s);
+    ASSERT_EQ(quest->questStatus, "Completed") << "a giver's mission waits to be handed in";
+
+    const std::string reward = quest->reward1 ? quest->reward1->invItemName : "";
+    openFrom(giver);
+    runFrames(1);
+    Ref<QuestSlot> holder;
+    for (const Ref<QuestSlot> entry : sheet().questSlot) {
+        if (entry->myQuest == quest) {
+            holder = entry;
+        }
+    }
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->questStatus->text, "<color=#00ff00>" + N("QuestCompleted") + "</color>");
+    ASSERT_TRUE(shown(holder->questActionButtonGo));
+    EXPECT_TRUE(holder->buttonText->text.starts_with(N("QuestButtonComplete")));
+
+    holder->PushedButton();
+    runFrames(1);
+    EXPECT_EQ(quest->questStatus, "Done");
+    EXPECT_FALSE(gc->mainGUI->openedQuestSheet);
+    if (!reward.empty()) {
+        EXPECT_TRUE(player->inventory->FindItem(reward)) << reward;
+    }
+    sheet().UpdateQuest();
+    EXPECT_FLOAT_EQ(holder->canvasGroup->alpha, 0.25F) << "a finished mission is dimmed";
+}
+
+TEST_F(QuestSheetTest, AnOfferNotTakenLeavesTheSheetWhenItCloses) {
+    startInArena("Soldier");
+    const Ref<Agent> giver = spawnAgent("Shopkeeper", at(-3));
+    const Ref<Agent> target = spawnAgent("Thief", at(4));
+    gc->quests->SetupQuestType("Kill", giver, target, {}, {}, true);
+    openFrom(giver);
+    runFrames(1);
+    ASSERT_TRUE(slot(3).myQuest);
+    gc->mainGUI->HideQuestSheet();
+    runFrames(2);
+    EXPECT_FALSE(slot(3).myQuest);
+    EXPECT_FALSE(sheet().otherAgent);
+    gc->mainGUI->ShowQuestSheet({});
+    runFrames(1);
+    EXPECT_EQ(slot(3).questTitle->text, N("NoQuests"));
+    EXPECT_EQ(giver->questGiverQuest->questStatus, "NotAccepted");
+}
+
+}  // namespace
+}  // namespace gorvanth
