@@ -450,10 +450,10 @@ void buildQuestSheet(Ref<Node> root) {
     }
     sheet.group("LevelNumText")
         .size({600, 60})
-        .at(Align::Top, {0, -10})
+        .at(Align::TopLeft, {20, -10})
         .label("Text")
         .fill()
-        .align(Align::Center)
+        .align(Align::Left)
         .bold()
         .outlined()
         .passive();

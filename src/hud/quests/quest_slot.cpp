@@ -369,6 +369,8 @@ void sizePicture(const Ref<Image>& image, bool blankWhenEmpty) {
     } else if (blankWhenEmpty) {
         image->sprite = gc->gameResources->gui[kBlankGuiSprite];
     }
+    // A picture left blank draws nothing, though the portrait on it may show.
+    image->setEnabled(image->sprite != nullptr);
 }
 
 }  // namespace
@@ -457,9 +459,7 @@ void QuestSlot::showMission() {
     }
     sizePicture(questImage1, true);
     sizePicture(questImage2, true);
-    if (questImage3 && !questImage3->sprite) {
-        questImage3->sprite = gc->gameResources->gui[kBlankGuiSprite];
-    }
+    sizePicture(questImage3, true);
     showReward(mission);
     showStatus(mission, optional);
 }

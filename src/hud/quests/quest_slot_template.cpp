@@ -84,8 +84,15 @@ void buildQuestSlot(Ref<Node> root) {
     const Widget button = slot.button("QuestActionButton", "").size(kButtonSize).at(Align::BottomRight, {-10, 6});
     button.image("ButtonImage", nullptr, {28, 28}).at(Align::Left, {4, 0}).passive();
     line(slot, "QuestActionButtonReplacementText", Align::BottomRight, {-10, 6}, kButtonSize);
+    // Only the pad's focus rests on the fake slot; it draws nothing.
     const Ref<Node> fake = itemSlot(slot, "FakeSlot", Align::TopLeft, {0, 0});
-    Widget(fake).size({1, 1});
+    for (const Ref<Image> drawn : fake->getAllInChildren<Image>(engine::Inactive::Include)) {
+        drawn->setEnabled(false);
+    }
+    // The starting items and the second reward are not listed on the sheet.
+    for (const char* unlisted : {"QuestStartingItems", "QuestStartingItem1", "QuestStartingItem2", "QuestReward2"}) {
+        root->find(unlisted)->setActive(false);
+    }
     root->add<QuestSlot>();
 }
 
