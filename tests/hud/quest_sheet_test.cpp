@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_slot.h"
 #include "items/inv_database.h"
@@ -98,6 +99,11 @@ TEST_F(QuestSheetTest, AGiversMissionIsOfferedInTheFourthSlotTakenOnAndHandedIn)
     ASSERT_EQ(offer.quest, quest);
     EXPECT_EQ(offer.optionalText->text, N("Optional"));
     EXPECT_EQ(offer.questStatus->text, "") << "the offer's own slot needs no state";
+    EXPECT_EQ(offer.questInstructionItem1->slotAgent, target);
+    EXPECT_EQ(offer.questInstructionItem1->slotObjectType, "Agent");
+    ASSERT_TRUE(shown(offer.slotAgent[0])) << "the target's portrait is drawn";
+    EXPECT_TRUE(offer.setSlotAgent[0]);
+    EXPECT_TRUE(offer.slotAgent[0]->find("Body")->get<Image>()->sprite);
     ASSERT_TRUE(shown(offer.questActionButtonGo));
     const std::string keyboardHint = " <color=yellow>(E)</color>";
     const std::string caption = N("QuestButtonAccept") + (player->controllerType == "Keyboard" ? keyboardHint : "");
