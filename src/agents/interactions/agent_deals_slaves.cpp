@@ -284,6 +284,10 @@ void AgentInteractions::GetSlave(Ref<Agent> agent, Ref<Agent> interactingAgent) 
 }
 
 void AgentInteractions::TieSlaveHelmetToRemote(Ref<Agent> agent, Ref<Agent> interactingAgent, float myCode) {
+    // Codes are drawn from one up; nought would mean an untied helmet.
+    if (!(myCode >= 1 && myCode <= static_cast<float>(kHighestHelmetCode))) {
+        return;
+    }
     const int code = static_cast<int>(myCode);
     const Shared<InvItem> helmet = firstUntiedHelmet(agent);
     if (helmet) {

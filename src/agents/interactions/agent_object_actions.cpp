@@ -1,8 +1,13 @@
 // An action that a peer sent by name for an agent, run here with the sending player as the one acting. Money was taken
 // on the peer that pressed; the handlers judge everything else again.
+#include <cmath>
+
 #include "agents/agent.h"
 #include "agents/agent_security_beams.h"
 #include "agents/interactions/agent_interactions.h"
+#include "core/game_controller.h"
+#include "core/session_data.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -116,6 +121,40 @@ int wholeExtra(float extraFloat) {
     return static_cast<int>(extraFloat);
 }
 
+/// Whether the extra is a whole number that an int holds. Anything else came from a peer that is out of step.
+bool isWholeNumber(float extraFloat) {
+    constexpr float kIntLimit = 2'147'483'520.0F;  // the largest float below 2^31
+    return std::isfinite(extraFloat) && std::trunc(extraFloat) == extraFloat && std::fabs(extraFloat) <= kIntLimit;
+}
+
+/// A drink that a peer says was offered: a plain bottle, or a cocktail holding an effect that the game knows.
+bool isDrink(const std::string& contents) {
+    if (oneOf(contents, {"Beer", "Whiskey"})) {
+        return true;
+    }
+    return !contents.empty() && !gc->nameDB->GetName(contents, "StatusEffect").starts_with("E_");
+}
+
+/// The checks of the actions whose extras become arguments; a refused action does nothing.
+bool extrasValid(const std::string& action, const std::string& extraString, float extraFloat,
+                 const Ref<Agent>& causer) {
+    if (oneOf(action, {"GetCourierPackage", "GetCourierPackageBroken", "TransfuseBlood", "TieSlaveHelmetToRemote"})) {
+        return isWholeNumber(extraFloat);
+    }
+    if (action == "UseAmmoStealer2") {
+        return std::isfinite(extraFloat);
+    }
+    if (action == "RunForOffice") {
+        // The host counts every player's score itself; a claim of another score is not taken.
+        return isWholeNumber(extraFloat) && causer->isPlayer >= 1 &&
+               wholeExtra(extraFloat) == gc->sessionData->electionScore[causer->isPlayer];
+    }
+    if (action == "OfferDrink") {
+        return isDrink(extraString);
+    }
+    return true;
+}
+
 /// The actions whose extras become arguments. Answers whether the action was one of them.
 bool replayWithExtras(Agent& agent, const std::string& action, const std::string& extraString, float extraFloat,
                       Ref<Agent> causer, Ref<PlayfieldObject> extraObject) {
@@ -157,6 +196,10 @@ bool replayWithExtras(Agent& agent, const std::string& action, const std::string
 
 void replay(Agent& agent, const std::string& action, const std::string& extraString, float extraFloat,
             Ref<Agent> causer, Ref<PlayfieldObject> extraObject) {
+    if (!causer || !extrasValid(action, extraString, extraFloat, causer)) {
+        logInfo("Refused the action {} for {}", action, agent.agentName());
+        return;
+    }
     AgentInteractions& menu = *agent.agentInteractions;
     for (const PlainAction& row : kPlainActions) {
         if (action == row.action) {
