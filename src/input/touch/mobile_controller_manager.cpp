@@ -25,7 +25,6 @@ namespace gorvanth {
 namespace {
 
 constexpr const char* kDraggableLeftStickKey = "DraggableLeftStick";
-constexpr const char* kEnabledAutoAimingKey = "EnabledAutoAiming";
 constexpr int kTapFrames = 2;
 constexpr float kDropDistance = 1280;  ///< canvas units that the drop label falls before it stops
 constexpr int kParticlePoolSize = 5;
@@ -251,11 +250,6 @@ void MobileControllerManager::setDraggableLeftStick(bool value) {
 bool MobileControllerManager::SwitchedDraggableLeftStick() {
     setDraggableLeftStick(!DraggableLeftStick());
     return DraggableLeftStick();
-}
-
-void MobileControllerManager::setEnabledAutoAiming(bool value) {
-    _enabled_auto_aiming = value;
-    engine::prefs::setInt(kEnabledAutoAimingKey, value ? 1 : 0);
 }
 
 }  // namespace gorvanth

@@ -82,6 +82,10 @@ public:
     // Aiming and abilities
     std::string _auto_fire_element = "BtnAttack";  ///< the virtual pad's button that attacks
     std::string _skill_element = "ButtonLT";       ///< held for abilities that must be held
+    std::string autoAimingAction;                  ///< a pad action of player 1 that asks for auto-aim; none here
+    Ref<Node> _auto_fire_on;
+    Ref<Node> _auto_fire_off;
+    RoutineHandle _ability_reload_coroutine;
     bool _auto_fire = false;
     bool _enabled_auto_aiming = true;
     float _aiming_dead_line = 0.8f;
@@ -172,6 +176,24 @@ public:
     void RefreashSkillControlType(float delay);
     void ResetSkillControlType(bool isStick, float delay);
 
+    bool AutoFire() const { return _auto_fire; }
+    void setAutoFire(bool value);
+    bool HoldingSkillStick() const { return _holding_skill_stick; }
+    bool AutoLocatedTarget() const { return _auto_located_target; }
+    // Bound to the sticks and buttons
+    void OnStartAim();
+    void OnStopAim();
+    void EnableAttack();
+    void RedisplayRightStick(Vec2 input);
+    void SkillStickStart();
+    void SkillStickEnd();
+    /// Also works out whether the ability is held for as long as the stick is.
+    bool SpecialAbilityNeedAim();
+    void ShowSkillStick(bool isStick);
+    void CancelSpecialAbility();
+    void PressedSpecialAbility();
+    Routine DelayReloadSpecialAbility();
+
     // Choosing a target
     void StartToUseTarget(std::string targetType);
     void StopUsingTarget();
@@ -183,6 +205,8 @@ public:
     void TryQuickStartGame();
 
 private:
+    void placeAimMark(bool located, Vec2 targetPosition);
+
     static inline Ref<MobileControllerManager> _instance;
     engine::VirtualPad* _m_custom_controller = nullptr;
 };

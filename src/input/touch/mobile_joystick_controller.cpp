@@ -3,6 +3,7 @@
 #include "core/scene_lookup.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
 #include "input/touch/touch_controls.h"
 
 namespace gorvanth {
@@ -49,7 +50,8 @@ void MobileJoystickController::onLateUpdate() {
     const bool present = _m_stick && _m_stick->touching();
     if (present && _dead_point) {
         const Vec2 screen = fingerPosition(_m_stick->pointerId());
-        const Vec2 local = _dead_point->toLocal(Vec3(screen, 0)).xy();
+        const Ref<RectNode> zone = _dead_point->get<RectNode>();
+        const Vec2 local = zone ? zone->screenToLocal(screen) : _dead_point->toLocal(Vec3(screen, 0)).xy();
         if (local.length() < _dead_radius) {
             _died_time = Time::time() + kDiedLinger;
         }

@@ -24,6 +24,8 @@ public:
     Vec2 AutoStickValue() const { return _auto_stick_value; }
     void setAutoStickValue(Vec2 value) { _auto_stick_value = value; }
     Vec2 StickValue() const;
+    /// The stick follows the finger alone, so a value handed to it is dropped.
+    void setStickValue(Vec2 /*value*/) {}
     float StickMagnitude() const { return _auto_stick_value.length(); }
     void DelayResetJoystick();
 

@@ -38,6 +38,7 @@ void TouchStick::onPointerDown(const engine::PointerEvent& event) {
         }
     }
     follow(event.position);
+    onTouchBegin();
 }
 
 void TouchStick::onDrag(const engine::PointerEvent& event) {
@@ -55,16 +56,28 @@ void TouchStick::onPointerUp(const engine::PointerEvent& event) {
         base->setLocalPosition(restingBase_);
     }
     setRawValue({});
+    onTouchEnd();
 }
 
 void TouchStick::onDisable() {
     if (touching() || value_ != Vec2()) {
+        const bool wasTouching = touching();
         pointerId_ = kNoPointer;
         setRawValue({});
+        if (wasTouching) {
+            onTouchEnd();
+        }
+    }
+}
+
+void TouchStick::onUpdate() {
+    if (touching()) {
+        follow(fingerAt_);
     }
 }
 
 void TouchStick::follow(Vec2 screenPoint) {
+    fingerAt_ = screenPoint;
     const Ref<Node> middle = base ? base : node();
     const Ref<RectNode> rect = middle->get<RectNode>();
     if (!rect) {

@@ -6,6 +6,7 @@
 #include "core/fwd.h"
 #include "engine/engine.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/signal.h"
 
 namespace gorvanth {
 
@@ -23,6 +24,9 @@ public:
     bool interactable = true;
     Ref<Node> knob;
     Ref<Node> base;
+    /// A finger came down on the stick, and lifted from it.
+    engine::Signal<> onTouchBegin;
+    engine::Signal<> onTouchEnd;
 
     Vec2 rawValue() const { return value_; }
     void setRawValue(Vec2 value);
@@ -33,12 +37,15 @@ public:
     void onPointerDown(const engine::PointerEvent& event) override;
     void onDrag(const engine::PointerEvent& event) override;
     void onPointerUp(const engine::PointerEvent& event) override;
+    /// Keeps the value on the finger, whatever set it in between.
+    void onUpdate() override;
     void onDisable() override;
 
 private:
     void follow(Vec2 screenPoint);
 
     Vec2 value_;
+    Vec2 fingerAt_;
     Vec3 restingBase_;
     int pointerId_ = kNoPointer;
 };

@@ -32,6 +32,7 @@ constexpr float kKnobSize = 130;
 constexpr Vec2 kStickPlace{300, 290};
 constexpr float kAttackSize = 210;
 constexpr float kSmallButtonSize = 140;
+constexpr float kAimStickSize = 240;
 
 /// A round picture: a soft fill inside a brighter rim, `rim` pixels thick.
 std::shared_ptr<const Texture> disc(Rgba fill, Rgba edge, float rim) {
@@ -114,6 +115,29 @@ Ref<TouchButton> buildButton(const Widget& area, std::string name, std::string e
     return button;
 }
 
+/// A stick of the right hand that aims while it is held; its middle is the cancel zone.
+Ref<MobileJoystickController> buildAimStick(const Widget& area, std::string name, std::string prefix, Vec2 offset,
+                                            float size) {
+    const Widget holder = round(area, std::move(name), {size, size}, Align::BottomRight, offset, stickBase());
+    const Widget knob = round(holder, "Knob", {size * 0.45f, size * 0.45f}, Align::Center, {}, stickKnob());
+    knob.passive();
+    const Widget mark =
+        round(holder, "DeadMark", {size * 0.3f, size * 0.3f}, Align::Center, {}, buttonFace({200, 40, 40, 0}));
+    mark.passive();
+    mark.node()->setActive(false);
+    const Ref<TouchStick> stick = holder.add<TouchStick>();
+    stick->elementNameX = prefix + "X";
+    stick->elementNameY = prefix + "Y";
+    stick->radius = size / 2;
+    stick->knob = knob;
+    const Ref<MobileJoystickController> controller = holder.add<MobileJoystickController>();
+    controller->_m_stick = stick;
+    controller->_dead_point = holder;
+    controller->_dead_mark = mark;
+    controller->_dead_stick = knob.get<Image>();
+    return controller;
+}
+
 void buildLeftArea(const Widget& layer, MobileControllerManager& touch) {
     const Widget left = layer.group("UILeftArea").fill();
     touch._ui_left_area = left;
@@ -136,6 +160,42 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch) {
                               ->node();
     buildButton(right, "ButtonInventory", "BtnInventory", "Inventory", kSmallButtonSize, {-410, 400},
                 {160, 130, 60, 0});
+    touch._right_stick_controller = buildAimStick(right, "StickAim", "RightStick", {-700, 260}, kAimStickSize);
+    touch._skill_stick = buildAimStick(right, "StickSkill", "RightStick", {-170, 480}, kSmallButtonSize);
+    touch._skill_stick->node()->setActive(false);
+}
+
+void wireAimStick(MobileControllerManager& touch) {
+    const Ref<MobileControllerManager> manager(&touch);
+    const Ref<MobileJoystickController> aim = touch._right_stick_controller;
+    aim->_m_stick->onTouchBegin.add([manager, aim] {
+        aim->setIsTouching(true);
+        manager->OnStartAim();
+    });
+    aim->_m_stick->onTouchEnd.add([manager, aim] {
+        aim->setIsTouching(false);
+        aim->DelayResetJoystick();
+        manager->OnStopAim();
+    });
+    const Ref<MobileJoystickController> skill = touch._skill_stick;
+    skill->_m_stick->onTouchBegin.add([manager, skill] {
+        skill->setIsTouching(true);
+        manager->SkillStickStart();
+    });
+    skill->_m_stick->onTouchEnd.add([manager, skill] {
+        skill->setIsTouching(false);
+        skill->DelayResetJoystick();
+        manager->SkillStickEnd();
+    });
+}
+
+void buildAimMark(const Widget& layer, MobileControllerManager& touch) {
+    const Widget mark = addPlaced(layer, "AimMark", {90, 90}, Align::BottomLeft, {});
+    const Ref<Image> image = mark.add<Image>();
+    image->texture = disc({0, 0, 0, 0}, {255, 80, 60, 230}, 6);
+    image->color = touch._aiming_fade_color;
+    mark.passive();
+    touch._aim_mark = image;
 }
 
 void buildDiedArea(const Widget& layer, MobileControllerManager& touch) {
@@ -173,6 +233,8 @@ void buildTouchLayer(Ref<Node> root) {
     buildRightArea(layer, touch);
     buildDiedArea(layer, touch);
     buildPanels(layer, touch);
+    buildAimMark(layer, touch);
+    wireAimStick(touch);
     touch._ui_gameplay_areas = {touch._ui_left_area, touch._ui_right_area};
 }
 

@@ -8,6 +8,7 @@
 #include "engine/io/preferences.h"
 #include "engine/ui/rect_node.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "input/touch/mobile_joystick_controller.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "support/game_test.h"
@@ -95,6 +96,53 @@ TEST_F(TouchControlsTest, TappingAttackFiresTheGun) {
     tap(control("ButtonAttack"));
     runFor(0.5s);
     EXPECT_LT(gun->invItemCount, ammo);
+}
+
+TEST_F(TouchControlsTest, TheAimStickFiresOnReleaseButNotFromItsCancelZone) {
+    const Ref<Agent> player = startOnPhone("Soldier");
+    player->inventory->DestroyAllItems();
+    const Shared<InvItem> gun = give(player, "Pistol", 10);
+    gun->invItemCount = 10;
+    player->inventory->EquipWeapon(gun, false);
+    runFrames(3);
+    const Ref<Node> stick = control("StickAim");
+    const Vec2 middle = middleOf(stick);
+
+    finger(3, TouchPhase::Began, middle + Vec2(5, 0));
+    runFrames(2);
+    EXPECT_TRUE(touch()->PressingAiming());
+    EXPECT_TRUE(touch()->_right_stick_controller->IsDied()) << "a finger on the middle is in the cancel zone";
+    finger(3, TouchPhase::Ended, middle + Vec2(5, 0));
+    runFor(0.5s);
+    EXPECT_EQ(gun->invItemCount, 10) << "let go in the cancel zone, nothing is fired";
+
+    finger(3, TouchPhase::Began, middle);
+    runFrames(2);
+    finger(3, TouchPhase::Moved, middle + Vec2(150, 0));
+    runFor(0.3s);
+    EXPECT_GT(engine::InputMapper::player(0).axis("AimXJ"), 0.9F);
+    finger(3, TouchPhase::Ended, middle + Vec2(150, 0));
+    runFor(0.5s);
+    EXPECT_EQ(gun->invItemCount, 9) << "let go outside it, one shot";
+    EXPECT_FALSE(touch()->PressingAiming());
+}
+
+TEST_F(TouchControlsTest, TheAimBorderDependsOnAutoAimAndTheSkillStick) {
+    startOnPhone();
+    const Ref<MobileControllerManager> manager = touch();
+    struct Row {
+        bool autoAim;
+        bool skill;
+        float deadLine;
+    };
+    for (const Row row :
+         {Row{true, true, 0.96F}, Row{true, false, 0.8F}, Row{false, true, 0.01F}, Row{false, false, 0.2F}}) {
+        manager->setEnabledAutoAiming(row.autoAim);
+        manager->_skill_stick->setIsTouching(row.skill);
+        EXPECT_FLOAT_EQ(manager->AimingDeadLine(), row.deadLine) << row.autoAim << row.skill;
+    }
+    manager->_skill_stick->setIsTouching(false);
+    EXPECT_EQ(engine::prefs::getInt("EnabledAutoAiming", 1), 0);
 }
 
 TEST_F(TouchControlsTest, TappingInteractOpensTheDoorInReach) {
