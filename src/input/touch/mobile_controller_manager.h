@@ -2,6 +2,7 @@
 
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "engine/ui/signal.h"
 
 namespace gorvanth::engine {
 class VirtualPad;
@@ -35,6 +36,9 @@ public:
     List<Ref<Node>> _ui_menu_areas;      ///< shown only while no full-screen interface is open
     List<Ref<Node>> _ui_gameplay_areas;  ///< areas of ordinary levels
     List<Ref<Node>> _ui_hall_areas;      ///< areas of the home base
+    Ref<Node> _ui_switch_right_type;
+    Ref<Node> _ui_switch_right_size;
+    engine::Signal<> onLoadingF2;
     Ref<TouchButton> _attack_button;
     Ref<Node> _ui_stick_left_static;
     Ref<Node> _ui_stick_left_draggable;
@@ -114,6 +118,7 @@ public:
     void onStart() override;
     void onEnable() override;
     void onDestroy() override;
+    void onUpdate() override;
 
     // Player 1's virtual pad. Nothing is written while there is no player 1 yet.
     engine::VirtualPad* customController() const;
@@ -159,6 +164,9 @@ public:
     void ShowDied();
     void HideDied();
     void HideForChar();
+    bool ShowingDied() const;
+    void setShowingDied(bool value);
+    void LockDeadButtons(bool reopen);
 
     // Sticks and aiming
     bool DraggableLeftStick() const;
@@ -204,7 +212,12 @@ public:
     void SwitchCameraMult();
     void TryQuickStartGame();
 
+    /// What is open on screen in this frame.
+    struct Screens;
+
 private:
+    void updateInterfaceShown(const Screens& screens);
+    void updateFullScreen();
     void placeAimMark(bool located, Vec2 targetPosition);
 
     static inline Ref<MobileControllerManager> _instance;

@@ -6,7 +6,9 @@
 #include "engine/input/input.h"
 #include "engine/input/input_player.h"
 #include "engine/io/preferences.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
+#include "hud/main_gui.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/mobile_joystick_controller.h"
 #include "items/inv_database.h"
@@ -145,6 +147,59 @@ TEST_F(TouchControlsTest, TheAimBorderDependsOnAutoAimAndTheSkillStick) {
     EXPECT_EQ(engine::prefs::getInt("EnabledAutoAiming", 1), 0);
 }
 
+TEST_F(TouchControlsTest, AnInterfaceHidesTheLeftControlsAtOnceAndTheyComeBackAfterItCloses) {
+    startOnPhone();
+    const Ref<MobileControllerManager> manager = touch();
+    runFrames(2);
+    ASSERT_TRUE(manager->_ui_left_area->activeSelf());
+    gc->mainGUI->openedStatsScreen = true;
+    runFrames(1);
+    EXPECT_FALSE(manager->_ui_left_area->activeSelf());
+    gc->mainGUI->openedStatsScreen = false;
+    runFrames(1);
+    EXPECT_FALSE(manager->_ui_left_area->activeSelf()) << "the show waits a twentieth of a second";
+    runFor(0.1s);
+    EXPECT_TRUE(manager->_ui_left_area->activeSelf());
+}
+
+TEST_F(TouchControlsTest, TheWholeLayerFadesOutBehindItsBlockerAndBack) {
+    startOnPhone();
+    const Ref<MobileControllerManager> manager = touch();
+    manager->SetTotalDisplay(false);
+    EXPECT_TRUE(manager->totalBlocker->activeSelf());
+    runFor(0.1s);
+    const float halfWay = manager->totalAlpha;
+    EXPECT_GT(halfWay, 0.1F);
+    EXPECT_LT(halfWay, 0.9F);
+    manager->SetTotalDisplay(true);
+    EXPECT_FALSE(manager->totalBlocker->activeSelf());
+    runFrames(1);
+    EXPECT_GE(manager->totalAlpha, halfWay) << "the new fade starts from where the old one was";
+    runFor(0.4s);
+    EXPECT_FLOAT_EQ(manager->totalAlpha, 1);
+    EXPECT_FLOAT_EQ(manager->totalFader->alpha, 1);
+}
+
+TEST_F(TouchControlsTest, TheDeathControlsAreLockedThenFadeIn) {
+    startOnPhone();
+    const Ref<MobileControllerManager> manager = touch();
+    manager->ShowDied();
+    runFor(0.4s);
+    ASSERT_TRUE(manager->ShowingDied());
+    manager->LockDeadButtons(true);
+    const Ref<TouchButton> home = manager->_ui_died_area->find("Button Home")->get<TouchButton>();
+    EXPECT_FALSE(home->interactable);
+    EXPECT_EQ(manager->_ui_died_area->get<CanvasGroup>()->alpha, 0);
+    runFor(0.7s);
+    EXPECT_FALSE(home->interactable);
+    runFor(0.6s);
+    EXPECT_TRUE(home->interactable);
+    EXPECT_FLOAT_EQ(manager->_ui_died_area->get<CanvasGroup>()->alpha, 1);
+    manager->HideDied();
+    runFrames(2);
+    EXPECT_FALSE(manager->ShowingDied());
+}
+
 TEST_F(TouchControlsTest, TappingInteractOpensTheDoorInReach) {
     const Ref<Agent> player = startOnPhone("Hobo");
     place(player, at(0, -3));
@@ -176,8 +231,8 @@ TEST_F(TouchControlsTest, ATapIsHeldThroughItsFrameAndTheNextAndTheSwitchedStick
 
     EXPECT_FALSE(manager->SwitchedDraggableLeftStick());
     EXPECT_EQ(engine::prefs::getInt("DraggableLeftStick", 1), 0);
-    EXPECT_TRUE(manager->_ui_stick_left_static->activeInHierarchy());
-    EXPECT_FALSE(manager->_ui_stick_left_region->activeInHierarchy());
+    EXPECT_TRUE(manager->_ui_stick_left_static->activeSelf());
+    EXPECT_FALSE(manager->_ui_stick_left_region->activeSelf());
     EXPECT_TRUE(manager->SwitchedDraggableLeftStick());
     EXPECT_EQ(engine::prefs::getInt("DraggableLeftStick", 0), 1);
 }

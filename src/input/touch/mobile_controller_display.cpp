@@ -1,0 +1,378 @@
+// What the touch layer shows from frame to frame: the left controls give way to any interface, the right ones to a
+// full-screen one, the home base has its own areas, the whole layer fades in and out, and the death controls come up
+// after a loss.
+#include "camera/camera_script.h"
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "hud/main_gui.h"
+#include "hud/quests/quest_notification.h"
+#include "hud/world_space_gui.h"
+#include "input/touch/mobile_controller_manager.h"
+#include "input/touch/mobile_joystick_controller.h"
+#include "input/touch/touch_controls.h"
+#include "input/touch/ui_setting_panel_window.h"
+#include "menus/menu_gui.h"
+#include "platform/quornel_qelv_sdk.h"
+#include "social/core_entry.h"
+#include "social/im_component.h"
+#include "social/ui_component.h"
+#include "world/objects/furniture/curtains.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr float kShowDelay = 0.05f;
+constexpr float kFadeSpeed = 4;  ///< a whole fade takes a quarter second of real time
+constexpr float kDiedShowDelay = 0.3f;
+constexpr float kDeadButtonsLock = 0.8f;
+constexpr float kDeadButtonsFadeSpeed = 2.5f;
+constexpr Vec2 kHomeAlone{0, 45};
+constexpr Vec2 kHomeBeside{-72, 45};
+constexpr Vec2 kRoleBeside{72, 45};
+
+void setAllActive(const List<Ref<Node>>& nodes, bool active) {
+    for (const Ref<Node>& node : nodes) {
+        setActiveIfPresent(node, active);
+    }
+}
+
+bool stickTouched(const Ref<MobileJoystickController>& stick) {
+    return stick && stick->IsTouching();
+}
+
+void closeFriendsEntry() {
+    if (CoreEntry::UI && CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow)) {
+        CoreEntry::UI->CloseWindow(UIWindowId::UIEntryWindow);
+    }
+}
+
+/// The friends button, which the home base and the other levels place apart.
+void placeFriendsButton(const MobileControllerManager& touch) {
+    const bool editorShowing = touch.UISettingPannel && touch.UISettingPannel->node()->activeInHierarchy();
+    if (!touch.mapGameObject || !touch.mapGameObject->activeInHierarchy() || editorShowing) {
+        closeFriendsEntry();
+        return;
+    }
+    if (!CoreEntry::UI || !CoreEntry::IM || !CoreEntry::IM->isFinishLoad) {
+        return;
+    }
+    const bool visible = CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow);
+    const bool homeBase = gc->levelType == "HomeBase";
+    if (visible && !(QuornelQELVSDK::CloseFriendButtonOnGame && !homeBase)) {
+        return;
+    }
+    if (!homeBase && QuornelQELVSDK::CloseFriendButtonOnGame) {
+        closeFriendsEntry();
+        return;
+    }
+    CoreEntry::UI->OpenWindow(UIWindowId::UIEntryWindow);
+}
+
+Routine delayDisplayLeftUI(Ref<MobileControllerManager> touch, float time) {
+    co_await seconds(time);
+    if (touch && !touch->_main_gui_interface && touch->_ui_left_area) {
+        touch->_ui_left_area->setActive(true);
+    }
+}
+
+Routine delayDisplayFullScreenUI(Ref<MobileControllerManager> touch, float time) {
+    co_await seconds(time);
+    if (!touch || touch->_main_fullscreen_interface) {
+        co_return;
+    }
+    setActiveIfPresent(touch->_ui_right_area, true);
+    setAllActive(touch->_ui_menu_areas, true);
+    touch->ShowSkillStick(touch->SpecialAbilityNeedAim());
+}
+
+Routine fadeTotal(Ref<MobileControllerManager> touch, bool value) {
+    const float t0 = Time::realTime();
+    const float a0 = touch->totalAlpha;
+    const float a1 = value ? 1.0f : 0.0f;
+    while (touch && touch->totalDistlay == value) {
+        const float t = (Time::realTime() - t0) * kFadeSpeed;
+        touch->totalAlpha = lerp(a0, a1, clamp(t, 0.0f, 1.0f));
+        if (touch->totalFader) {
+            touch->totalFader->alpha = touch->totalAlpha;
+        }
+        if (touch->totalBlockerFader) {
+            touch->totalBlockerFader->alpha = 1 - touch->totalAlpha;
+        }
+        if (t > 1) {
+            co_return;
+        }
+        co_await nextFrame();
+    }
+}
+
+Routine delaySetTotalDisplay(Ref<MobileControllerManager> touch, bool value, float delay) {
+    const float deadLine = Time::realTime() + delay;
+    while (deadLine > Time::realTime()) {
+        co_await nextFrame();
+    }
+    if (touch) {
+        touch->SetTotalDisplay(value);
+    }
+}
+
+Routine showDiedDelay(Ref<MobileControllerManager> touch) {
+    co_await seconds(kDiedShowDelay);
+    if (touch) {
+        setActiveIfPresent(touch->_ui_died_area, true);
+    }
+}
+
+Routine hideDiedDelay(Ref<MobileControllerManager> touch) {
+    co_await nextFrame();
+    if (touch) {
+        setActiveIfPresent(touch->_ui_died_area, false);
+    }
+}
+
+Routine hideForCharDelay(Ref<MobileControllerManager> touch) {
+    co_await nextFrame();
+    if (!touch) {
+        co_return;
+    }
+    setActiveIfPresent(touch->_ui_died_area, false);
+    bool canReopen = false;
+    while (touch && touch->_main_gui && touch->_main_gui->openedCharacterSelect) {
+        canReopen = true;
+        if (touch->_is_loading) {
+            co_return;
+        }
+        co_await nextFrame();
+    }
+    if (touch) {
+        setActiveIfPresent(touch->_ui_died_area, canReopen);
+    }
+}
+
+Routine unlockDeadButtonsDelay(Ref<CanvasGroup> deadGroup, List<Ref<TouchButton>> buttons) {
+    co_await seconds(kDeadButtonsLock);
+    for (const Ref<TouchButton>& button : buttons) {
+        if (button) {
+            button->interactable = true;
+        }
+    }
+    float t = 0;
+    while (deadGroup) {
+        if (t >= 1) {
+            co_return;
+        }
+        t += kDeadButtonsFadeSpeed * Time::unscaledDeltaTime();
+        deadGroup->alpha = std::min(t, 1.0f);
+        co_await nextFrame();
+    }
+}
+
+}  // namespace
+
+/// The conditions of one frame, from which the areas are switched.
+struct MobileControllerManager::Screens {
+    bool cameraAway = false;
+    bool panelOpen = false;
+    bool bigPanel = false;
+};
+
+namespace {
+
+MobileControllerManager::Screens screensNow(const MobileControllerManager& touch) {
+    const MainGUI& gui = *touch._main_gui;
+    MobileControllerManager::Screens screens;
+    screens.cameraAway = gc->cameraScript && gc->cameraScript->playerAgent != gc->playerAgent;
+    const Ref<WorldSpaceGUI> world = gc->worldSpaceGUI;
+    screens.panelOpen = (world && (world->openedObjectButtons || world->openedChest || world->openedNPCChest)) ||
+                        gui.openedScrollingMenu || gui.openedScrollingMenuPersonal;
+    screens.bigPanel = gui.openedStatsScreen || gui.openedCharacterSheet || gui.openedBigImage;
+    return screens;
+}
+
+bool gameOver(const MainGUI& gui) {
+    return gui.questNotification && gui.questNotification->gameIsOver;
+}
+
+/// The flag starts closed, so it counts only where there are curtains to close.
+bool curtainsClosed() {
+    return Curtains::CurtainsClosed && findOfType<Curtains>();
+}
+
+bool onMenu() {
+    return gc->menuGUI && gc->menuGUI->onMenu;
+}
+
+}  // namespace
+
+// The per-frame pass
+
+void MobileControllerManager::onUpdate() {
+    if (!_main_gui) {
+        _main_gui = gc ? gc->mainGUI : Ref<MainGUI>();
+    }
+    if (!gc || !_main_gui) {
+        return;
+    }
+    placeFriendsButton(*this);
+    const bool holding = stickTouched(_right_stick_controller) || _holding_skill_stick;
+    attackTimer = holding ? attackTimer + Time::deltaTime() : 0;
+
+    const Screens screens = screensNow(*this);
+    const bool hidden = screens.cameraAway || screens.panelOpen || screens.bigPanel || gc->cinematic || _is_home_base ||
+                        _is_using_target;
+    if (hidden != _was_poor) {
+        _was_poor = hidden;
+        setActiveIfPresent(_ui_switch_right_type, !hidden);
+    }
+    const bool minimal = !screens.panelOpen &&
+                         (screens.bigPanel || _is_home_base || _is_using_target || screens.cameraAway || gc->cinematic);
+    if (minimal != _was_minimum) {
+        _was_minimum = minimal;
+        setActiveIfPresent(_ui_switch_right_size, !minimal);
+    }
+    _is_loading = curtainsClosed() || _pro_tip_on || _intro_text_on;
+    updateInterfaceShown(screens);
+    updateFullScreen();
+    if (isEditing()) {
+        setAllActive(_ui_gameplay_areas, false);
+        closeFriendsEntry();
+    }
+}
+
+void MobileControllerManager::updateInterfaceShown(const Screens& screens) {
+    const MainGUI& gui = *_main_gui;
+    const bool shown = screens.panelOpen || screens.bigPanel || gc->cinematic || gui.showingInterface ||
+                       gameOver(gui) || _is_using_target || onMenu() || _is_loading || screens.cameraAway ||
+                       isEditing();
+    setActiveIfPresent(_ui_cancle_button,
+                       !UISettingPanelWindow::ControlModeBool || shown || isAiming || _holding_skill_stick);
+    if (shown == _main_gui_interface) {
+        return;
+    }
+    _main_gui_interface = shown;
+    if (shown) {
+        setActiveIfPresent(_ui_left_area, false);
+        ShowSkillStick(false);
+        return;
+    }
+    (void)start(delayDisplayLeftUI(Ref<MobileControllerManager>(this), kShowDelay), "DelayDisplayLeftUI");
+    ShowSkillStick(SpecialAbilityNeedAim());
+}
+
+void MobileControllerManager::updateFullScreen() {
+    const MainGUI& gui = *_main_gui;
+    const bool fullScreen = gui.openedQuestSheet || gameOver(gui) || gui.openedCharacterSelect ||
+                            gui.openedCharacterCreation || onMenu() || _is_loading || isEditing();
+    if (fullScreen == _main_fullscreen_interface) {
+        return;
+    }
+    _main_fullscreen_interface = fullScreen;
+    if (fullScreen) {
+        setActiveIfPresent(_ui_right_area, false);
+        setAllActive(_ui_menu_areas, false);
+    } else {
+        (void)start(delayDisplayFullScreenUI(Ref<MobileControllerManager>(this), kShowDelay),
+                    "DelayDisplayFullScreenUI");
+    }
+}
+
+// The whole layer
+
+bool MobileControllerManager::TotalDisplay() const {
+    return totalDistlay;
+}
+
+void MobileControllerManager::SetTotalDisplay(bool value) {
+    totalDistlay = value;
+    setActiveIfPresent(totalBlocker, !value);
+    (void)start(fadeTotal(Ref<MobileControllerManager>(this), value), "TotalDisplay");
+}
+
+void MobileControllerManager::DelaySetTotalDisplay(bool value, float delay) {
+    (void)start(delaySetTotalDisplay(Ref<MobileControllerManager>(this), value, delay), "DelaySetTotalDisplay");
+}
+
+void MobileControllerManager::OnLevelTypeChanged(bool isHomeBase) {
+    _is_home_base = isHomeBase;
+    if (isHomeBase) {
+        setAllActive(_ui_hall_areas, true);
+        setAllActive(_ui_gameplay_areas, false);
+    } else {
+        setAllActive(_ui_hall_areas, false);
+        setAllActive(_ui_gameplay_areas, true);
+    }
+}
+
+bool MobileControllerManager::IsHomeBase() const {
+    return _is_home_base;
+}
+
+void MobileControllerManager::OnLoadingFade2() {
+    onLoadingF2();
+}
+
+// The death controls
+
+void MobileControllerManager::ShowDied() {
+    (void)start(showDiedDelay(Ref<MobileControllerManager>(this)), "ShowDiedDelay");
+}
+
+void MobileControllerManager::HideDied() {
+    (void)start(hideDiedDelay(Ref<MobileControllerManager>(this)), "HideDiedDelay");
+}
+
+void MobileControllerManager::HideForChar() {
+    (void)start(hideForCharDelay(Ref<MobileControllerManager>(this)), "HideForCharDelay");
+}
+
+bool MobileControllerManager::ShowingDied() const {
+    return _ui_died_area && _ui_died_area->activeSelf();
+}
+
+void MobileControllerManager::setShowingDied(bool value) {
+    setActiveIfPresent(_ui_died_area, value);
+}
+
+void MobileControllerManager::LockDeadButtons(bool reopen) {
+    if (!_ui_died_area) {
+        return;
+    }
+    const Ref<Node> home = _ui_died_area->find("Button Home");
+    const Ref<Node> role = _ui_died_area->find("Button Role");
+    if (gc->sessionDataBig->dailyRun) {
+        setActiveIfPresent(role, false);
+        if (home) {
+            home->setActive(true);
+            home->get<RectNode>()->setAnchoredPosition(kHomeAlone);
+        }
+    } else {
+        setActiveIfPresent(home, true);
+        setActiveIfPresent(role, true);
+        if (home) {
+            if (const Ref<Node> text = home->find("Text")) {
+                text->get<Label>()->text = gc->isHostPlayer() ? "结束关卡" : "退出房间";
+            }
+            home->get<RectNode>()->setAnchoredPosition(kHomeBeside);
+        }
+        if (role) {
+            role->get<RectNode>()->setAnchoredPosition(kRoleBeside);
+        }
+    }
+    const Ref<CanvasGroup> group = _ui_died_area->get<CanvasGroup>();
+    group->alpha = 0;
+    List<Ref<TouchButton>> buttons;
+    for (const Ref<TouchButton>& button : _ui_died_area->getAllInChildren<TouchButton>()) {
+        if (button->activeAndEnabled()) {
+            button->interactable = false;
+            buttons.add(button);
+        }
+    }
+    if (reopen) {
+        (void)start(unlockDeadButtonsDelay(group, buttons), "UnockDeadButtonsDelay");
+    }
+}
+
+}  // namespace gorvanth
