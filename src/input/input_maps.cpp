@@ -18,11 +18,12 @@ struct Bound {
     bool negative = false;
 };
 
-// Keys of the keyboard and mouse player, in the order in which the help texts list them.
+// Keys of the keyboard and mouse player, in the order in which the help texts list them. The first hints name the
+// fourth, third, first and second bindings as the movement keys, so the letters come first, in that order.
 // clang-format off
 constexpr Bound kKeyboardKeys[] = {
-    {"MoveUpK", "W"}, {"MoveUpK", "UpArrow"}, {"MoveDownK", "S"}, {"MoveDownK", "DownArrow"},
-    {"MoveLeftK", "A"}, {"MoveLeftK", "LeftArrow"}, {"MoveRightK", "D"}, {"MoveRightK", "RightArrow"},
+    {"MoveDownK", "S"}, {"MoveRightK", "D"}, {"MoveLeftK", "A"}, {"MoveUpK", "W"},
+    {"MoveUpK", "UpArrow"}, {"MoveDownK", "DownArrow"}, {"MoveLeftK", "LeftArrow"}, {"MoveRightK", "RightArrow"},
     {"UpK", "W"}, {"DownK", "S"}, {"LeftK", "A"}, {"RightK", "D"},
     {"InteractK", "E"}, {"InventoryK", "Q"}, {"QuestsK", "Tab"}, {"StatsK", "R"}, {"UseHealthK", "F"},
     {"Item1K", "Alpha1"}, {"Item2K", "Alpha2"}, {"Item3K", "Alpha3"}, {"Item4K", "Alpha4"}, {"Item5K", "Alpha5"},

@@ -28,6 +28,8 @@ TEST_F(GameTest, TheFirstFloorOfARunFillsPlayerOnesPanelFromTheKeyboardBindings)
     EXPECT_TRUE(gui.startingInfo->activeSelf());
     EXPECT_FALSE(gui.startingInfo2->activeSelf()) << "a single player has no second panel";
     EXPECT_NE(line(gui.startingInfo, 8).find("</color> - "), std::string::npos);
+    EXPECT_EQ(line(gui.startingInfo, 1).rfind("<color=yellow>W, A, S, D</color> - ", 0), 0)
+        << line(gui.startingInfo, 1);
     EXPECT_TRUE(line(gui.startingInfo, 13).empty());
     EXPECT_FALSE(gui.startingInfo->find("InstructionTextImage1")->activeSelf()) << "keys have no icons";
 
