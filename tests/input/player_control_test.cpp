@@ -211,7 +211,7 @@ TEST_F(PlayerControlTest, AControlsResetReloadsTheDefaultsOnceAndKeepsLaterBindi
     c.resetControls = true;
     c.SetInGameControllers();
     runFrames(2);
-    EXPECT_EQ(bindingOf().element, "W");
+    EXPECT_EQ(bindingOf().element, "S") << "the default map's first binding is back";
     EXPECT_FALSE(c.resetControls);
     first.map(engine::ControllerType::Keyboard, "Keyboard")->bindings.front().element = "I";
     c.SetInGameControllers();
