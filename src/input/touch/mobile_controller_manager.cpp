@@ -62,8 +62,17 @@ void prepareParticles(Ref<Node> prefab) {
 
 }  // namespace
 
+MobileControllerManager::MobileControllerManager() {
+    ++_existing;
+}
+
+MobileControllerManager::~MobileControllerManager() {
+    --_existing;
+}
+
 Ref<MobileControllerManager> MobileControllerManager::Instance() {
-    if (!_instance) {
+    // One that was never active has not announced itself, so the scene is searched for it.
+    if (!_instance && _existing > 0) {
         _instance = findOfType<MobileControllerManager>(Inactive::Include);
     }
     // The desktop edition has no touch layer, and its callers take an empty answer for that.

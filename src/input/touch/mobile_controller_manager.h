@@ -110,6 +110,8 @@ public:
     bool _auto_located_target = false;  ///< auto-aim found something this frame
 
     // The one manager
+    MobileControllerManager();
+    ~MobileControllerManager() override;
     /// Made on first use.
     static Ref<MobileControllerManager> Instance();
     static void SystemSetSelectedNull();
@@ -221,6 +223,9 @@ private:
     void placeAimMark(bool located, Vec2 targetPosition);
 
     static inline Ref<MobileControllerManager> _instance;
+    /// Managers made and not yet reclaimed. While there are none, the scene is not searched for one: Instance() is
+    /// asked many times a frame, and the desktop edition never has one.
+    static inline int _existing = 0;
     engine::VirtualPad* _m_custom_controller = nullptr;
 };
 
