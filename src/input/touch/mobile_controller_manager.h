@@ -214,6 +214,10 @@ public:
     void SwitchCameraMult();
     void TryQuickStartGame();
 
+    // Buttons of the touch HUD
+    void onClickButtonCycleWeapon();
+    void onClickButtonHealthItem();
+
     /// What is open on screen in this frame.
     struct Screens;
 

@@ -17,10 +17,19 @@ void writeAxis(std::string_view element, float value) {
 
 // Stick
 
+float TouchStick::currentRadius() const {
+    if (radiusShare <= 0) {
+        return radius;
+    }
+    const Ref<Node> middle = base ? base : node();
+    const Ref<RectNode> rect = middle->get<RectNode>();
+    return rect ? rect->width() * radiusShare : radius;
+}
+
 void TouchStick::setRawValue(Vec2 value) {
     value_ = value.length() > 1 ? value.normalized() : value;
     if (knob) {
-        knob->setLocalPosition({value_ * radius, 0});
+        knob->setLocalPosition({value_ * currentRadius(), 0});
     }
     writeAxis(elementNameX, value_.x);
     writeAxis(elementNameY, value_.y);
@@ -73,6 +82,19 @@ void TouchStick::onDisable() {
 void TouchStick::onUpdate() {
     if (touching()) {
         follow(fingerAt_);
+    } else {
+        rest();
+    }
+}
+
+/// A base that follows the finger waits where the layout put the stick, at the size it gave.
+void TouchStick::rest() {
+    if (!followsFinger || !base || !restAt) {
+        return;
+    }
+    base->setPosition(restAt->node()->position());
+    if (const Ref<RectNode> rect = base->get<RectNode>()) {
+        rect->setSize(restAt->size());
     }
 }
 
@@ -84,7 +106,7 @@ void TouchStick::follow(Vec2 screenPoint) {
         return;
     }
     const Vec2 local = rect->screenToLocal(screenPoint);
-    setRawValue(local / radius);
+    setRawValue(local / currentRadius());
 }
 
 // Button

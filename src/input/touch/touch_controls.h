@@ -18,12 +18,16 @@ public:
     std::string elementNameX = "LeftStickX";
     std::string elementNameY = "LeftStickY";
     /// Canvas units from the middle at which the value reaches 1.
-    float radius = 110;
+    float radius = 40;
+    /// Above 0: the radius is this share of the base's width instead, so the stick keeps its feel at any size.
+    float radiusShare = 0;
     /// The stick's base comes to where the finger lands.
     bool followsFinger = false;
     bool interactable = true;
     Ref<Node> knob;
     Ref<Node> base;
+    /// Where the base of a stick that follows the finger rests, and how large it is there.
+    Ref<RectNode> restAt;
     /// A finger came down on the stick, and lifted from it.
     engine::Signal<> onTouchBegin;
     engine::Signal<> onTouchEnd;
@@ -43,6 +47,8 @@ public:
 
 private:
     void follow(Vec2 screenPoint);
+    float currentRadius() const;
+    void rest();
 
     Vec2 value_;
     Vec2 fingerAt_;

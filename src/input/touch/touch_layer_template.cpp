@@ -1,6 +1,6 @@
-// The phone edition's touch layer: the left stick in its fixed and its draggable form, the buttons of the right
-// hand, the death controls, and the panels of the layout editor and the control mode. It sits on its own screen
-// canvas above the HUD.
+// The phone edition's touch layer: the sticks and buttons that the stored layout places, the death controls, the
+// layout editor and the control-mode panel. It has its own screen canvas above the HUD, measured in small units that
+// the stored layouts share: 640 by 360 on a 16:9 screen.
 #include <memory>
 
 #include "engine/render/texture.h"
@@ -9,13 +9,17 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widgets/button.h"
 #include "hud/maingui/hud_layout.h"
 #include "input/touch/mobile_concroller_scaler.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/mobile_joystick_controller.h"
 #include "input/touch/new_control_pannel.h"
 #include "input/touch/touch_controls.h"
+#include "input/touch/ui_handle.h"
 #include "input/touch/ui_setting_panel_window.h"
+#include "input/touch_layout/resize_config.h"
+#include "input/touch_layout/ui_setting_limit_area_object.h"
 #include "text/text_localization_helper.h"
 
 namespace gorvanth {
@@ -25,20 +29,37 @@ using engine::Align;
 using engine::Rgba;
 using engine::Texture;
 using engine::Widget;
+using ResizeSettingLib::Core::UI::UISettingLimitAreaObject;
 
+constexpr Vec2 kTouchCanvas{640, 360};
 constexpr int kDiscPixels = 96;
-constexpr float kStickSize = 300;
-constexpr float kKnobSize = 130;
-constexpr Vec2 kStickPlace{300, 290};
-constexpr float kAttackSize = 210;
-constexpr float kSmallButtonSize = 140;
-constexpr float kAimStickSize = 240;
+/// The knob's share of its base.
+constexpr float kKnobShare = 0.44F;
+/// How far the knob travels, as a share of the base's width.
+constexpr float kTravelShare = 0.4F;
+constexpr float kRingSize = 160;
+/// The strip that a forbidden area adds beside its anchors, in canvas units.
+constexpr float kLimitAreaWidth = 50;
+
+// Shifts that cancel the HUD's placement offsets of the new control mode, so that a control stands where the editor
+// showed it.
+constexpr Vec2 kShiftLeftStick{116, 166};
+constexpr Vec2 kShiftRightStick{-276.5F, 123};
+constexpr Vec2 kShiftConfirm{-443.5F, 131};
+constexpr Vec2 kShiftSkill{-443.8F, 224};
+constexpr Vec2 kShiftBackpack{-112, 19.5F};
+constexpr Vec2 kShiftCancel{-164.5F, 287};
+constexpr Vec2 kShiftAim{-20, 20};
+constexpr Vec2 kShiftCycleWeapon{127.8F, 238.6F};
+constexpr Vec2 kShiftHealthItem{127.4F, 238.6F};
+/// Below the pause button's own rectangle, which the handle keeps in its corner.
+constexpr Vec2 kShiftPause{-19, 19};
 
 /// A round picture: a soft fill inside a brighter rim, `rim` pixels thick.
 std::shared_ptr<const Texture> disc(Rgba fill, Rgba edge, float rim) {
     auto texture = std::make_shared<Texture>(kDiscPixels, kDiscPixels, engine::TextureFilter::Linear);
-    const float middle = (kDiscPixels - 1) / 2.0f;
-    const float outer = kDiscPixels / 2.0f - 1;
+    const float middle = (kDiscPixels - 1) / 2.0F;
+    const float outer = kDiscPixels / 2.0F - 1;
     for (int y = 0; y < kDiscPixels; ++y) {
         for (int x = 0; x < kDiscPixels; ++x) {
             const float d = Vec2(x - middle, y - middle).length();
@@ -61,6 +82,11 @@ const std::shared_ptr<const Texture>& stickKnob() {
     return texture;
 }
 
+const std::shared_ptr<const Texture>& stickRing() {
+    static const auto texture = disc({0, 0, 0, 0}, {230, 236, 245, 90}, 2);
+    return texture;
+}
+
 const std::shared_ptr<const Texture>& buttonFace(Rgba tint) {
     static std::vector<std::pair<Rgba, std::shared_ptr<const Texture>>> made;
     for (const auto& [key, texture] : made) {
@@ -72,63 +98,99 @@ const std::shared_ptr<const Texture>& buttonFace(Rgba tint) {
     return made.back().second;
 }
 
-Widget round(const Widget& parent, std::string name, Vec2 size, Align anchor, Vec2 offset,
-             const std::shared_ptr<const Texture>& face) {
-    const Widget part = addPlaced(parent, std::move(name), size, anchor, offset);
+// The faces of the controls, by the icon index that the layouts give them.
+const Rgba kAttackTint{200, 60, 50, 0};
+const Rgba kInteractTint{60, 150, 90, 0};
+const Rgba kSkillTint{70, 110, 200, 0};
+const Rgba kInventoryTint{160, 130, 60, 0};
+const Rgba kCancelTint{120, 70, 70, 0};
+const Rgba kAimTint{90, 150, 170, 0};
+const Rgba kPauseTint{90, 90, 110, 0};
+const Rgba kWeaponTint{150, 90, 160, 0};
+const Rgba kHealthTint{190, 80, 110, 0};
+
+/// The text key that each icon carries.
+const char* const kIconTexts[] = {"",          "Attack",        "Interact",    "SpecialAbility",
+                                  "Inventory", "Cancel",        "Recommended", "Menu",
+                                  "Interact",  "StartingCycle", "UseHealth"};
+
+List<std::shared_ptr<const Texture>> iconFaces() {
+    return {stickBase(),
+            stickBase(),
+            buttonFace(kInteractTint),
+            buttonFace(kSkillTint),
+            buttonFace(kInventoryTint),
+            buttonFace(kCancelTint),
+            buttonFace(kAimTint),
+            buttonFace(kPauseTint),
+            buttonFace(kInteractTint),
+            buttonFace(kWeaponTint),
+            buttonFace(kHealthTint)};
+}
+
+/// Stretches the node over the middle of its parent, so that it keeps its share when the parent is resized.
+void stretchMiddle(const Widget& part, float share) {
+    const float margin = (1 - share) / 2;
+    part.rect()->setAnchors({margin, margin}, {1 - margin, 1 - margin});
+    part.rect()->setOffsets({}, {});
+}
+
+Widget round(const Widget& parent, std::string name, Vec2 size, const std::shared_ptr<const Texture>& face) {
+    const Widget part = parent.group(std::move(name));
+    part.rect()->setAnchors({0, 0}, {0, 0});
+    part.rect()->setSize(size);
     const Ref<Image> image = part.add<Image>();
     image->texture = face;
-    image->color = Color(1, 1, 1, 0.75f);
+    image->color = Color(1, 1, 1, 0.75F);
     return part;
 }
 
-/// A stick of the left hand. The draggable one lies over the left half and moves its base to the finger.
-Ref<TouchStick> buildStick(const Widget& area, std::string name, bool draggable) {
-    const Widget holder = draggable ? area.group(name).fill()
-                                    : addPlaced(area, name, {kStickSize, kStickSize}, Align::BottomLeft, kStickPlace);
-    if (draggable) {
-        holder.add<Image>()->color = Color(0, 0, 0, 0);
-    }
-    const Widget base =
-        draggable ? round(holder, "Base", {kStickSize, kStickSize}, Align::BottomLeft, kStickPlace, stickBase())
-                  : holder;
-    if (!draggable) {
-        holder.add<Image>()->texture = stickBase();
-    }
-    const Widget knob = round(base, "Knob", {kKnobSize, kKnobSize}, Align::Center, {}, stickKnob());
-    knob.passive();
-    const Ref<TouchStick> stick = holder.add<TouchStick>();
-    stick->base = base;
-    stick->knob = knob;
-    stick->followsFinger = draggable;
-    return stick;
-}
-
-Ref<TouchButton> buildButton(const Widget& area, std::string name, std::string element, std::string textKey, float size,
-                             Vec2 offset, Rgba tint) {
-    const Widget part = round(area, std::move(name), {size, size}, Align::BottomRight, offset, buttonFace(tint));
-    const Widget text = part.label("Text").fill().align(Align::Center).fontSize(size / 5).bold().outlined();
+void localizedText(const Widget& part, std::string key, float fontSize) {
+    const Widget text = part.label("Text").fill().align(Align::Center).fontSize(fontSize).bold().outlined();
     text.passive();
     const Ref<TextLocalizationHelper> localized = text.add<TextLocalizationHelper>();
-    localized->textName = std::move(textKey);
+    localized->textName = std::move(key);
+}
+
+/// A group the size of the layer, moved by a shift: the controls placed in it stand where the editor shows them.
+Widget nest(const Widget& parent, std::string name, Vec2 shift) {
+    const Widget group = parent.group(std::move(name)).fill();
+    group.rect()->setOffsets(shift, shift);
+    return group;
+}
+
+Ref<TouchButton> buildButton(const Widget& parent, std::string name, std::string element, std::string textKey,
+                             float size, Rgba tint) {
+    const Widget part = round(parent, std::move(name), {size, size}, buttonFace(tint));
+    localizedText(part, std::move(textKey), size / 5);
     const Ref<TouchButton> button = part.add<TouchButton>();
     button->elementName = std::move(element);
     return button;
 }
 
+/// A button that calls something when tapped, instead of pressing an element of the virtual pad.
+Widget buildTapButton(const Widget& parent, std::string name, std::string textKey, float size, Rgba tint,
+                      std::function<void()> onTap) {
+    const Widget part = round(parent, std::move(name), {size, size}, buttonFace(tint));
+    localizedText(part, std::move(textKey), size / 5);
+    part.add<engine::PointerSignals>()->onClick.add(std::move(onTap));
+    return part;
+}
+
 /// A stick of the right hand that aims while it is held; its middle is the cancel zone.
-Ref<MobileJoystickController> buildAimStick(const Widget& area, std::string name, std::string prefix, Vec2 offset,
-                                            float size) {
-    const Widget holder = round(area, std::move(name), {size, size}, Align::BottomRight, offset, stickBase());
-    const Widget knob = round(holder, "Knob", {size * 0.45f, size * 0.45f}, Align::Center, {}, stickKnob());
+Ref<MobileJoystickController> buildAimStick(const Widget& parent, std::string name, std::string prefix, float size) {
+    const Widget holder = round(parent, std::move(name), {size, size}, stickBase());
+    const Widget knob = round(holder, "Knob", {}, stickKnob());
+    stretchMiddle(knob, kKnobShare);
     knob.passive();
-    const Widget mark =
-        round(holder, "DeadMark", {size * 0.3f, size * 0.3f}, Align::Center, {}, buttonFace({200, 40, 40, 0}));
+    const Widget mark = round(holder, "DeadMark", {}, buttonFace({200, 40, 40, 0}));
+    stretchMiddle(mark, 0.3F);
     mark.passive();
     mark.node()->setActive(false);
     const Ref<TouchStick> stick = holder.add<TouchStick>();
     stick->elementNameX = prefix + "X";
     stick->elementNameY = prefix + "Y";
-    stick->radius = size / 2;
+    stick->radiusShare = kTravelShare;
     stick->knob = knob;
     const Ref<MobileJoystickController> controller = holder.add<MobileJoystickController>();
     controller->_m_stick = stick;
@@ -138,31 +200,121 @@ Ref<MobileJoystickController> buildAimStick(const Widget& area, std::string name
     return controller;
 }
 
-void buildLeftArea(const Widget& layer, MobileControllerManager& touch) {
+/// The left stick in its two forms. The fixed one is the stick base that the layout places; the draggable one lies
+/// over the left of the screen and rests at that same place until a finger lands.
+void buildLeftArea(const Widget& layer, MobileControllerManager& touch, UIHandle& handle) {
     const Widget left = layer.group("UILeftArea").fill();
     touch._ui_left_area = left;
-    touch._ui_stick_left_static = buildStick(left, "StickLeftStatic", false)->node();
     const Widget region = left.group("StickLeftRegion");
-    region.rect()->setAnchors({0, 0}, {0.45f, 0.7f});
+    region.rect()->setAnchors({0, 0}, {0.45F, 0.7F});
     region.rect()->setOffsets({}, {});
     touch._ui_stick_left_region = region;
-    touch._ui_stick_left_draggable = buildStick(region, "StickLeftDraggable", true)->node();
+    const Widget draggable = region.group("StickLeftDraggable").fill();
+    draggable.add<Image>()->color = Color(0, 0, 0, 0);
+    const Widget floatingBase = round(draggable, "Base", {120, 120}, stickBase());
+    floatingBase.passive();
+    const Widget floatingKnob = round(floatingBase, "Knob", {}, stickKnob());
+    stretchMiddle(floatingKnob, kKnobShare);
+    floatingKnob.passive();
+    const Ref<TouchStick> dragged = draggable.add<TouchStick>();
+    dragged->base = floatingBase;
+    dragged->knob = floatingKnob;
+    dragged->followsFinger = true;
+    dragged->radiusShare = kTravelShare;
+    touch._ui_stick_left_draggable = draggable;
+
+    const Widget nested = nest(left, "LBaseNest", kShiftLeftStick);
+    const Widget base = nested.group("LBase");
+    base.rect()->setAnchors({0, 0}, {0, 0});
+    base.rect()->setSize({120, 120});
+    handle.LBase = base.rect();
+    const Widget fixed = base.group("StickLeftStatic").fill();
+    fixed.add<Image>()->texture = stickBase();
+    const Widget knob = round(fixed, "Knob", {}, stickKnob());
+    stretchMiddle(knob, kKnobShare);
+    knob.passive();
+    const Ref<TouchStick> stick = fixed.add<TouchStick>();
+    stick->knob = knob;
+    stick->radiusShare = kTravelShare;
+    touch._ui_stick_left_static = fixed;
+    dragged->restAt = base.rect();
 }
 
-void buildRightArea(const Widget& layer, MobileControllerManager& touch) {
+void buildAimButtons(const Widget& area, MobileControllerManager& touch, UIHandle& handle) {
+    const Ref<MobileControllerManager> manager(&touch);
+    const Widget aim = nest(area, "AimNest", kShiftAim).group("Aim");
+    aim.rect()->setAnchors({1, 0}, {1, 0});
+    aim.rect()->setSize({40, 40});
+    handle.Aim = aim;
+    const Widget autoAim = buildTapButton(aim, "ButtonAutoAim", "Recommended", 40, kAimTint,
+                                          [manager] { manager->setEnabledAutoAiming(false); });
+    stretchMiddle(autoAim, 1);
+    const Widget handAim = buildTapButton(aim, "ButtonHandAim", "AimUp", 40, kPauseTint,
+                                          [manager] { manager->setEnabledAutoAiming(true); });
+    stretchMiddle(handAim, 1);
+    handAim.node()->setActive(false);
+    touch._ui_button_auto_aim = autoAim;
+    touch._ui_button_hand_aim = handAim;
+}
+
+void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandle& handle) {
+    const Ref<MobileControllerManager> manager(&touch);
     const Widget right = layer.group("UIRightArea").fill();
     touch._ui_right_area = right;
-    touch._attack_button =
-        buildButton(right, "ButtonAttack", "BtnAttack", "Attack", kAttackSize, {-230, 230}, {200, 60, 50, 0});
-    buildButton(right, "ButtonInteract", "BtnInteract", "Interact", kSmallButtonSize, {-470, 150}, {60, 150, 90, 0});
-    touch._skill_button = buildButton(right, "ButtonSkill", "ButtonLT", "SpecialAbility", kSmallButtonSize, {-170, 480},
-                                      {70, 110, 200, 0})
-                              ->node();
-    buildButton(right, "ButtonInventory", "BtnInventory", "Inventory", kSmallButtonSize, {-410, 400},
-                {160, 130, 60, 0});
-    touch._right_stick_controller = buildAimStick(right, "StickAim", "RightStick", {-700, 260}, kAimStickSize);
-    touch._skill_stick = buildAimStick(right, "StickSkill", "RightStick", {-170, 480}, kSmallButtonSize);
+
+    const Widget aimNest = nest(right, "RBaseNest", kShiftRightStick);
+    const Widget ring = round(aimNest, "ArrowesRight", {kRingSize, kRingSize}, stickRing());
+    ring.passive();
+    handle.ArrowesRight = ring.rect();
+    touch._right_stick_controller = buildAimStick(aimNest, "StickAim", "RightStick", 130);
+    handle.RBase = touch._right_stick_controller->node()->get<RectNode>();
+
+    const Widget attackNest = right.group("AttackNest").fill();
+    touch._attack_button = buildButton(attackNest, "ButtonAttack", "BtnAttack", "Attack", 55, kAttackTint);
+    const Ref<RectNode> attack = touch._attack_button->node()->get<RectNode>();
+    attack->setAnchors({1, 0}, {1, 0});
+    attack->setAnchoredPosition({-285, 55});
+
+    handle.BtnA = buildButton(nest(right, "BtnANest", kShiftConfirm), "ButtonInteract", "BtnInteract", "Interact", 50,
+                              kInteractTint)
+                      ->node();
+    const Widget skillNest = nest(right, "BtnSkillNest", kShiftSkill);
+    const Ref<TouchButton> skill = buildButton(skillNest, "ButtonSkill", "ButtonLT", "SpecialAbility", 50, kSkillTint);
+    touch._skill_button = skill->node();
+    handle.skillpackTouchBtn = skill;
+    handle.BtnSkill = skill->node()->get<RectNode>();
+    touch._skill_stick = buildAimStick(skillNest, "StickSkill", "RightStick", 50);
     touch._skill_stick->node()->setActive(false);
+    handle.TouchJoystickSkill = touch._skill_stick->node()->get<RectNode>();
+
+    const Ref<TouchButton> backpack = buildButton(nest(right, "BtnBackPackNest", kShiftBackpack), "ButtonInventory",
+                                                  "BtnInventory", "Inventory", 50, kInventoryTint);
+    handle.backpackTouchBtn = backpack;
+    handle.BtnBackPack = backpack->node()->get<RectNode>();
+    const Ref<TouchButton> cancel =
+        buildButton(nest(right, "BtnBNest", kShiftCancel), "ButtonCancel", "BtnCancel", "Cancel", 40, kCancelTint);
+    touch._ui_cancle_button = cancel->node();
+    handle.BtnB = cancel->node()->get<RectNode>();
+    buildAimButtons(right, touch, handle);
+
+    const Widget pauseCorner = right.group("PauseButton");
+    pauseCorner.rect()->setAnchors({1, 0}, {1, 0});
+    pauseCorner.rect()->setSize({});
+    handle.pauseButtonRT = pauseCorner.rect();
+    handle.pauseGroup = pauseCorner.add<CanvasGroup>();
+    const Widget pauseNest = pauseCorner.group("PauseNest");
+    pauseNest.rect()->setAnchors({1, 0}, {1, 0});
+    pauseNest.rect()->setSize({});
+    pauseNest.rect()->setAnchoredPosition(kShiftPause);
+    handle.Pause = buildButton(pauseNest, "ButtonPause", "BtnMenu", "Menu", 30, kPauseTint)->node()->get<RectNode>();
+
+    handle.CycleWeapon =
+        buildTapButton(nest(right, "CycleWeaponNest", kShiftCycleWeapon), "ButtonCycleWeapon", "StartingCycle", 50,
+                       kWeaponTint, [manager] { manager->onClickButtonCycleWeapon(); })
+            .rect();
+    handle.HealthItem = buildTapButton(nest(right, "HealthItemNest", kShiftHealthItem), "ButtonHealthItem", "UseHealth",
+                                       50, kHealthTint, [manager] { manager->onClickButtonHealthItem(); })
+                            .rect();
 }
 
 void wireAimStick(MobileControllerManager& touch) {
@@ -190,35 +342,82 @@ void wireAimStick(MobileControllerManager& touch) {
 }
 
 void buildAimMark(const Widget& layer, MobileControllerManager& touch) {
-    const Widget mark = addPlaced(layer, "AimMark", {90, 90}, Align::BottomLeft, {});
-    const Ref<Image> image = mark.add<Image>();
-    image->texture = disc({0, 0, 0, 0}, {255, 80, 60, 230}, 6);
-    image->color = touch._aiming_fade_color;
+    const Widget mark = round(layer, "AimMark", {30, 30}, disc({0, 0, 0, 0}, {255, 80, 60, 230}, 6));
+    mark.get<Image>()->color = touch._aiming_fade_color;
     mark.passive();
-    touch._aim_mark = image;
+    touch._aim_mark = mark.get<Image>();
 }
 
 void buildDiedArea(const Widget& layer, MobileControllerManager& touch) {
     const Widget died = layer.group("UIDiedArea").fill();
     died.add<CanvasGroup>();
-    const Ref<TouchButton> home =
-        buildButton(died, "Button Home", "BtnMenu", "Home", kAttackSize, {-700, 300}, {90, 90, 110, 0});
-    home->node()->setActive(true);
-    buildButton(died, "Button Role", "BtnSubmit", "Character", kAttackSize, {-400, 300}, {90, 90, 110, 0});
+    for (const auto& [name, element, text, x] : {std::tuple{"Button Home", "BtnMenu", "Home", -72.0F},
+                                                 std::tuple{"Button Role", "BtnSubmit", "Character", 72.0F}}) {
+        const Ref<TouchButton> button = buildButton(died, name, element, text, 70, {90, 90, 110, 0});
+        const Ref<RectNode> rect = button->node()->get<RectNode>();
+        rect->setAnchors({0.5F, 0}, {0.5F, 0});
+        rect->setAnchoredPosition({x, 45});
+    }
     died.node()->setActive(false);
     touch._ui_died_area = died;
 }
 
-void buildPanels(const Widget& layer, MobileControllerManager& touch) {
+/// The editor's row of buttons along the top.
+void buildEditorButtons(const Widget& editor, UISettingPanelWindow& panel) {
+    const Widget bar = editor.group("Buttons");
+    bar.rect()->setAnchors({0.5F, 1}, {0.5F, 1});
+    bar.rect()->setPivot({0.5F, 1});
+    bar.rect()->setSize({330, 34});
+    bar.rect()->setAnchoredPosition({0, -8});
+    const Widget row = bar.row("Row", 6);
+    struct Entry {
+        const char* name;
+        const char* text;
+        Ref<Node> UISettingPanelWindow::* field;
+        float width;
+    };
+    for (const Entry& entry : {Entry{"Minus", "-", &UISettingPanelWindow::m_BtnMinus, 34},
+                               Entry{"Plus", "+", &UISettingPanelWindow::m_BtnPlus, 34},
+                               Entry{"Revert", "ResetDefaults", &UISettingPanelWindow::m_BtnRevert, 110},
+                               Entry{"Cancel", "Cancel", &UISettingPanelWindow::m_BtnCancel, 66},
+                               Entry{"Save", "Save", &UISettingPanelWindow::m_BtnSave, 66}}) {
+        const Widget button = row.button(entry.name, entry.text).width(entry.width).fontSize(13);
+        if (std::string_view(entry.text).size() > 1) {
+            button["Text"].add<TextLocalizationHelper>()->textName = entry.text;
+        }
+        panel.*entry.field = button;
+    }
+}
+
+void buildEditor(const Widget& layer, MobileControllerManager& touch, UIHandle& handle) {
+    const Widget editor = layer.group("UISettingPanelWindow").fill();
+    editor.add<Image>()->color = Color(0, 0, 0, 0.45F);
+    UISettingPanelWindow& panel = *editor.add<UISettingPanelWindow>();
+    panel.m_LimitAreaContainer = editor.group("LimitAreas").fill();
+    panel.m_DragObjectContainer = editor.group("DragObjects").fill();
+    const Widget selection = editor.group("Selection").fill();
+    const Widget cover =
+        selection.group("SelectCover").frame(engine::FrameStyle::Outline).color(Color(1, 0.85F, 0.2F, 1)).passive();
+    cover.rect()->setAnchors({0, 0}, {0, 0});
+    cover.node()->setActive(false);
+    panel.m_SelectCover = cover.rect();
+    buildEditorButtons(editor, panel);
+    panel.btnSpriteList = iconFaces();
+    for (const char* text : kIconTexts) {
+        panel.btnTextList.add(text);
+    }
+    touch.UISettingPannel = Ref<UISettingPanelWindow>(&panel);
+    handle.UISetting = editor;
+}
+
+void buildPanels(const Widget& layer, MobileControllerManager& touch, UIHandle& handle) {
     const Widget blocker = layer.group("TotalBlocker").fill();
     blocker.add<Image>()->color = Color(0, 0, 0, 0);
     touch.totalBlockerFader = blocker.add<CanvasGroup>();
     blocker.node()->setActive(false);
     touch.totalBlocker = blocker;
-    const Widget editor = layer.group("UISettingPanelWindow").fill();
-    touch.UISettingPannel = editor.add<UISettingPanelWindow>();
-    editor.node()->setActive(false);
-    const Widget mode = layer.group("NewControlPannel").fill();
+    buildEditor(layer, touch, handle);
+    const Widget mode = layer.group("NewControlPanel").fill();
     touch.newControlPannel = mode.add<NewControlPannel>();
     const Widget scaler = layer.group("ControllerScaler");
     touch._concroller_scaler = scaler.add<MobileConcrollerScaler>();
@@ -226,19 +425,58 @@ void buildPanels(const Widget& layer, MobileControllerManager& touch) {
 
 void buildTouchLayer(Ref<Node> root) {
     const Widget canvas = Widget(root).screenCanvas(hud_order::kOverPanels);
+    canvas.get<Canvas>()->referenceSize = kTouchCanvas;
+    canvas.get<Canvas>()->fitToScreen();
     const Widget layer = canvas.group("Controls").fill();
     MobileControllerManager& touch = *layer.add<MobileControllerManager>();
+    UIHandle& handle = *layer.add<UIHandle>();
     touch.totalFader = layer.add<CanvasGroup>();
-    buildLeftArea(layer, touch);
-    buildRightArea(layer, touch);
+    buildLeftArea(layer, touch, handle);
+    buildRightArea(layer, touch, handle);
     buildDiedArea(layer, touch);
-    buildPanels(layer, touch);
+    buildPanels(layer, touch, handle);
     buildAimMark(layer, touch);
     wireAimStick(touch);
     touch._ui_gameplay_areas = {touch._ui_left_area, touch._ui_right_area};
+    handle.applyLayout(*UISettingPanelWindow::defaultsOf(true), true);
+}
+
+/// A control as the layout editor shows it.
+void buildDragObject(Ref<Node> root) {
+    const Widget view(root);
+    view.rect()->setAnchors({0, 0}, {0, 0});
+    view.rect()->setSize({50, 50});
+    const Ref<Image> icon = view.add<Image>();
+    icon->color = Color(1, 1, 1, 0.9F);
+    const Widget text = view.label("Text").fill().align(Align::Center).fontSize(9).bold().outlined().bestFit(6);
+    text.passive();
+    UISettingDragObject& object = *view.add<UISettingDragObject>();
+    object.m_Icon = icon;
+    for (auto [name, field] :
+         {std::pair{"LStick", &UISettingDragObject::lStick}, std::pair{"RStick", &UISettingDragObject::rStick}}) {
+        const Widget overlay = round(view, name, {}, stickKnob());
+        stretchMiddle(overlay, kKnobShare);
+        overlay.passive();
+        overlay.node()->setActive(false);
+        object.*field = overlay;
+    }
+}
+
+/// A forbidden area: its anchors come from its record, and it is this much wider than them.
+void buildLimitArea(Ref<Node> root) {
+    const Widget area(root);
+    area.rect()->setPivot({0, 0});
+    area.rect()->setAnchors({0, 0}, {0, 0});
+    area.rect()->setSizeDelta({kLimitAreaWidth, 0});
+    area.rect()->setAnchoredPosition({});
+    area.add<Image>()->color = Color(0.9F, 0.2F, 0.2F, 0.3F);
+    area.passive();
+    area.add<UISettingLimitAreaObject>()->m_SelfTrans = area.rect();
 }
 
 const Template kTouchLayer("MobileControllerManager", buildTouchLayer);
+const Template kDragObject("UISettingDragObject", buildDragObject);
+const Template kLimitArea("UISettingLimitAreaObject", buildLimitArea);
 
 }  // namespace
 }  // namespace gorvanth

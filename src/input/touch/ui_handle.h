@@ -5,27 +5,72 @@
 
 namespace gorvanth {
 
-/// Holds the touch buttons of the HUD and places them by the stored layout.
+namespace ResizeSettingLib::Core::Config {
+class DragObjectConfigNode;
+class ResizeConfigData;
+}  // namespace ResizeSettingLib::Core::Config
+
+class TouchButton;
+
+/// Knows the touch controls of the HUD by their rectangles: places them by the stored layout, decides each frame which
+/// buttons show in the home base and in a level, and opens the layout editor.
 class UIHandle : public Component {
 public:
     static inline Ref<UIHandle> Instance;
 
-    Ref<Node> backpackTouchBtn;
-    Ref<Node> skillpackTouchBtn;
-    Ref<Node> Aim;
-    Ref<Node> BtnA;
-    Ref<Node> UISetting;
-    Ref<RectNode> pauseButtonRT;
+    // Touch buttons, their groups and pictures
+    Ref<TouchButton> backpackTouchBtn;
+    Ref<TouchButton> skillpackTouchBtn;
     Ref<CanvasGroup> backpackGroup;
     Ref<CanvasGroup> skillpackGroup;
+    Ref<Image> backpackTouchBtnImage;
+    Ref<Image> skillpackTouchBtnImage;
+
+    // The rectangles that the layout places
+    Ref<RectNode> TouchJoystickSkill;
+    Ref<RectNode> LBase;
+    Ref<RectNode> RBase;
+    Ref<RectNode> ArrowesRight;  ///< the ring around the right stick
+    Ref<Node> BtnA;              ///< confirm
+    Ref<RectNode> BtnB;          ///< cancel
+    Ref<RectNode> BtnSkill;
+    Ref<RectNode> BtnBackPack;
+    Ref<RectNode> Pause;
+    Ref<RectNode> CycleWeapon;
+    Ref<RectNode> HealthItem;
+    Ref<Node> Aim;
+    Ref<RectNode> LStick;
+    Ref<RectNode> RStick;
+
+    // The editor, the pause button and the menu
+    Ref<Node> UISetting;
+    Ref<UISettingPanelWindow> UISettingScript;
+    Ref<RectNode> rightUIRT;
+    Ref<RectNode> pauseButtonRT;
     Ref<CanvasGroup> pauseGroup;
+    Ref<MenuGUI> mainMenu;                   ///< opened when the editor is cancelled
+    Array<const Sprite*, 2> BtnAImage = {};  ///< with nothing in reach, and with something
     Ref<CanvasGroup> newControlModeCanvas;
     Ref<CanvasGroup> AutoAimingCanvas;
-    Array<const Sprite*, 2> BtnAImage = {};  ///< with nothing in reach, and with something
+    /// How far confirm and cancel stand from their default places, in canvas units.
     Vec2 deltaA;
     Vec2 deltaB;
 
+    void onCreate() override;
+    void onUpdate() override;
+
     void OpenUISetting();
+    /// Applies the layout stored for the current control mode.
+    void SetUI();
+    /// Places the controls of a layout as the mode wants them.
+    void applyLayout(const ResizeSettingLib::Core::Config::ResizeConfigData& layout, bool newMode);
+    void SetAnchor(const ResizeSettingLib::Core::Config::DragObjectConfigNode& m_ConfigNode, RectNode& m_rectTransform);
+
+private:
+    void placeControl(std::string_view key, const ResizeSettingLib::Core::Config::DragObjectConfigNode& node,
+                      bool newMode);
+    void showTouchButtons(bool shown);
+    void showExtraButtons(bool shown);
 };
 
 }  // namespace gorvanth
