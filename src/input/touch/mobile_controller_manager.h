@@ -13,6 +13,7 @@ namespace gorvanth {
 class MobileJoystickController;
 class TouchButton;
 class MobileConcrollerScaler;
+class TargetSelectLayer;
 
 /// The touch controls of the phone edition: sticks, buttons, aiming help and their visibility. The widgets press the
 /// buttons and move the axes of player 1's virtual pad through it, so to the player's input the touch layer reads
@@ -205,7 +206,10 @@ public:
     Routine DelayReloadSpecialAbility();
 
     // Choosing a target
+    Ref<TargetSelectLayer> _ui_target_select_layer;
     void StartToUseTarget(std::string targetType);
+    /// Points the target at the nearest hackable thing.
+    void AutoAimHacking();
     void StopUsingTarget();
     void TargetFollow1S(Ref<Node> followed);
 

@@ -2,18 +2,12 @@
 
 namespace gorvanth {
 
-void MobileControllerManager::StartToUseTarget(std::string targetType) NOT_BUILT()
+void MobileControllerManager::DisplayJoyTutorial(Ref<Agent> npcAgent) NOT_BUILT()
 
-    void MobileControllerManager::StopUsingTarget() NOT_BUILT()
+    void MobileControllerManager::TeleportStarting() NOT_BUILT()
 
-        void MobileControllerManager::TargetFollow1S(Ref<Node> followed) NOT_BUILT()
+        void MobileControllerManager::SwitchCameraMult() NOT_BUILT()
 
-            void MobileControllerManager::DisplayJoyTutorial(Ref<Agent> npcAgent) NOT_BUILT()
-
-                void MobileControllerManager::TeleportStarting() NOT_BUILT()
-
-                    void MobileControllerManager::SwitchCameraMult() NOT_BUILT()
-
-                        void MobileControllerManager::TryQuickStartGame() NOT_BUILT()
+            void MobileControllerManager::TryQuickStartGame() NOT_BUILT()
 
 }  // namespace gorvanth

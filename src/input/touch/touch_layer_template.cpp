@@ -3,6 +3,7 @@
 // the stored layouts share: 640 by 360 on a 16:9 screen.
 #include <memory>
 
+#include "core/layers.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -15,6 +16,7 @@
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/mobile_joystick_controller.h"
 #include "input/touch/new_control_pannel.h"
+#include "input/touch/target_select_layer.h"
 #include "input/touch/touch_controls.h"
 #include "input/touch/ui_handle.h"
 #include "input/touch/ui_setting_panel_window.h"
@@ -317,6 +319,16 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
                             .rect();
 }
 
+/// Lies under the controls, so that a finger on a button still presses the button.
+void buildTargetLayer(const Widget& layer, MobileControllerManager& touch) {
+    const Widget part = layer.group("TargetSelectLayer").fill();
+    part.add<Image>()->color = Color(0, 0, 0, 0);
+    const Ref<TargetSelectLayer> select = part.add<TargetSelectLayer>();
+    select->targetLayers = engine::LayerMask::of(Layer::ItemBlocker, Layer::ObjectHitbox) | Mask::Items;
+    part.node()->setActive(false);
+    touch._ui_target_select_layer = select;
+}
+
 void wireAimStick(MobileControllerManager& touch) {
     const Ref<MobileControllerManager> manager(&touch);
     const Ref<MobileJoystickController> aim = touch._right_stick_controller;
@@ -431,6 +443,7 @@ void buildTouchLayer(Ref<Node> root) {
     MobileControllerManager& touch = *layer.add<MobileControllerManager>();
     UIHandle& handle = *layer.add<UIHandle>();
     touch.totalFader = layer.add<CanvasGroup>();
+    buildTargetLayer(layer, touch);
     buildLeftArea(layer, touch, handle);
     buildRightArea(layer, touch, handle);
     buildDiedArea(layer, touch);
