@@ -116,7 +116,8 @@ struct Volley {
                 bullet->tr->setRotation(gun.FindWeaponAngleGamepad() - 90);
             }
         } else {
-            bullet->movement->RotateToMouseOffset(agent.agentCamera);
+            // A bullet flies along its local up, so it takes the pointer's angle less a quarter turn.
+            bullet->movement->RotateToMouseTr(agent.agentCamera);
         }
         if (gc->sessionDataBig->autoAim != "Off" && kind != bulletStatus::ResearchGun) {
             decideAutoAim(pellet, bonus);

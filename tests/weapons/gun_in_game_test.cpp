@@ -1,0 +1,201 @@
+// The gun's aim and its attack check on a floor that plays, fed through the mouse and a pad as a player feeds them.
+#include "engine/input/input.h"
+#include "engine/input/input_player.h"
+#include "hud/main_gui.h"
+#include "level/spawner_main.h"
+#include "menus/menu_gui.h"
+#include "weapons/bullet.h"
+#include "weapons/weapons_test.h"
+
+namespace gorvanth {
+namespace {
+
+using engine::Input;
+using engine::PadControl;
+
+class GunTest : public WeaponsTest {
+protected:
+    static constexpr int kPad = 6;
+
+    /// Player 1 with a pistol, a pad plugged in for it and the mouse free to aim.
+    Ref<Agent> pistolPlayer() {
+        Input::post(engine::PadConnectedEvent{.padId = kPad});
+        const Ref<Agent> player = startInArena("Soldier");
+        gc->lightingType = "None";
+        engine::InputMapper::player(0).assignPad(Input::pads().front());
+        pistol = arm(player, "Pistol", 50);
+        runFrames(2);
+        return player;
+    }
+
+    static void pad(PadControl control, float value) {
+        Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = value});
+    }
+
+    static void useController(Ref<Agent> player, const std::string& type) {
+        player->controllerType = type;
+        player->controllerTypeSpecific = type;
+    }
+
+    /// The newest bullet of this shooter, if it fired one.
+    static Ref<Bullet> lastBullet(Ref<Agent> shooter) {
+        Ref<Bullet> last;
+        for (const Ref<Bullet> bullet : gc->bulletList) {
+            if (bullet->agent == shooter) {
+                last = bullet;
+            }
+        }
+        return last;
+    }
+
+    Shared<InvItem> pistol;
+};
+
+// Each row presses the attack of its controller in a frame that starts with the interface as the row has it.
+TEST_F(GunTest, TheAttackInputFiresUnlessAnInterfaceHoldsItAndThePointerOnOneHoldsOnlyTheKeyboard) {
+    const Ref<Agent> player = pistolPlayer();
+    const struct {
+        const char* controller;
+        bool overInterface;
+        bool showingInterface;
+        bool fires;
+    } rows[] = {
+        {"Keyboard", false, false, true}, {"Keyboard", true, false, false}, {"Gamepad", true, false, true},
+        {"Gamepad", false, true, false},  {"Keyboard", false, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.controller << (row.overInterface ? " over" : "")
+                                        << (row.showingInterface ? " showing" : ""));
+        useController(player, row.controller);
+        player->weaponCooldown = 0;
+        runFrames(2);
+        const int ammo = pistol->invItemCount;
+        const bool keyboard = std::string_view(row.controller) == "Keyboard";
+        if (keyboard) {
+            pointAt(player->tr->position().xy() + Vec2{3, 0});
+            mouseButton(0, true);
+        } else {
+            pad(PadControl::RightTrigger, 0.9f);
+        }
+        player->mainGUI->overInterface = row.overInterface;
+        player->mainGUI->showingInterface = row.showingInterface;
+        runFrames(1);
+        EXPECT_EQ(pistol->invItemCount < ammo, row.fires);
+        player->mainGUI->showingInterface = false;
+        if (keyboard) {
+            mouseButton(0, false);
+        } else {
+            pad(PadControl::RightTrigger, 0);
+        }
+        runFor(0.5s);
+    }
+}
+
+TEST_F(GunTest, TheMouseAimsTheShotWhereThePointerIs) {
+    const Ref<Agent> player = pistolPlayer();
+    useController(player, "Keyboard");
+    for (const Vec2 offset : {Vec2{3, 0}, Vec2{0, -3}, Vec2{-2, 2}}) {
+        SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.y);
+        player->weaponCooldown = 0;
+        player->accuracyStatMod = 4;
+        pointAt(player->tr->position().xy() + offset);
+        runFrames(2);
+        mouseButton(0, true);
+        runFrames(1);
+        mouseButton(0, false);
+        const Ref<Bullet> bullet = lastBullet(player);
+        ASSERT_TRUE(bullet);
+        const Vec2 from = bullet->tr->position();
+        runFrames(3);
+        EXPECT_GT(dot((bullet->tr->position().xy() - from).normalized(), offset.normalized()), 0.97f);
+        runFor(0.5s);
+    }
+}
+
+// The held stick as the input layer leaves it for the frame; the facing it falls back on is the agent's own.
+TEST_F(GunTest, TheStickAimsOnlyPastItsDeadZoneAndAConfusedAgentAimsTheOtherWay) {
+    const Ref<Agent> player = facingArena();
+    arm(player, "Pistol", 10);
+    constexpr float kFacing = 200;
+    const struct {
+        Vec2 stick;
+        bool switchVersion;
+        bool confused;
+        float angle;
+    } rows[] = {
+        {{0.3f, 0}, false, false, kFacing}, {{0.36f, 0}, false, false, 0}, {{0.36f, 0}, true, false, kFacing},
+        {{0, 1}, false, false, 90},         {{1, 0}, false, true, 180},    {{0, -1}, false, false, -90},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.stick.x << ", " << row.stick.y << (row.confused ? " confused" : ""));
+        gc->switchVersion = row.switchVersion;
+        if (row.confused) {
+            player->statusEffects->AddStatusEffect("Confused");
+        }
+        player->tr->setRotation(kFacing);
+        gc->playerControl->heldAxisX[0] = row.stick.x;
+        gc->playerControl->heldAxisY[0] = row.stick.y;
+        EXPECT_NEAR(player->gun->FindWeaponAngleGamepad(), row.angle, 0.01f);
+        player->statusEffects->RemoveStatusEffect("Confused");
+    }
+    gc->switchVersion = false;
+}
+
+TEST_F(GunTest, TheGunFlipsOnlyWhenItPointsStrictlyBetweenNinetyOneAndTwoHundredSeventyOneDegrees) {
+    facingArena();
+    const Ref<Agent> npc = spawnAgent("Cop", at(-8, 8));
+    leaveAITick(npc);
+    arm(npc, "Pistol", 10);
+    for (const auto [angle, flipped] : {std::pair{91.0f, false}, {91.5f, true}, {270.5f, true}, {271.0f, false}}) {
+        SCOPED_TRACE(angle);
+        npc->gun->gunContainerTr->setRotation(angle);
+        npc->gun->AimGun();
+        EXPECT_EQ(npc->gun->gunContainerTr->localScale().y < 0, flipped);
+    }
+}
+
+TEST_F(GunTest, TheCooldownFollowsAccuracyAndRateOfFireButNotForRapidFire) {
+    const Ref<Agent> player = facingArena();
+    const struct {
+        float base;
+        int accuracy;
+        bool rapid;
+        bool rateOfFireMod;
+        float cooldown;
+    } rows[] = {
+        {0.5f, 0, false, false, 0.7f},  {0.5f, 1, false, false, 0.6f},  {0.5f, 2, false, false, 0.5f},
+        {0.5f, 3, false, false, 0.4f},  {0.5f, 4, false, false, 0.5f},  {0.5f, 3, false, true, 0.25f},
+        {0.05f, 3, false, true, 0.05f}, {0.09f, 3, false, true, 0.09f}, {0.12f, 0, true, true, 0.12f},
+    };
+    const Shared<InvItem> gun = arm(player, "MachineGun", 50);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.base << " at accuracy " << row.accuracy);
+        player->accuracyStatMod = row.accuracy;
+        gun->rapidFire = row.rapid;
+        gun->contents.clear();
+        if (row.rateOfFireMod) {
+            gun->contents.add("RateOfFireMod");
+        }
+        player->gun->SetWeaponCooldown(row.base, gun);
+        EXPECT_NEAR(player->weaponCooldown, row.cooldown, 1e-5f);
+    }
+}
+
+TEST_F(GunTest, TheCheckAcceptsAnInputDuringTheCooldownButRefusesOneOnAMenu) {
+    const Ref<Agent> player = facingArena();
+    const Shared<InvItem> gun = arm(player, "Pistol", 10);
+    player->weaponCooldown = 1;
+    EXPECT_TRUE(player->gun->CheckAttack(false));
+    EXPECT_EQ(gun->invItemCount, 10) << "the cooldown holds the shot";
+
+    player->weaponCooldown = 0;
+    gc->menuGUI->onMenu = true;
+    EXPECT_FALSE(player->gun->CheckAttack(false));
+    EXPECT_EQ(gun->invItemCount, 10);
+    gc->menuGUI->onMenu = false;
+    EXPECT_TRUE(player->gun->CheckAttack(false));
+    EXPECT_EQ(gun->invItemCount, 9);
+}
+
+}  // namespace
+}  // namespace gorvanth

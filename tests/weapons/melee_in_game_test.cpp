@@ -1,0 +1,220 @@
+// Swings on a floor that plays: what each weapon reaches, how hard it knocks, what it wears and breaks.
+#include "audio/audio_handler.h"
+#include "weapons/melee.h"
+#include "weapons/melee_hitbox.h"
+#include "weapons/weapons_test.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+class MeleeTest : public WeaponsTest {
+protected:
+    /// A fighter that stands where it is put and swings only when told.
+    Ref<Agent> fighter(Vec2 position) {
+        const Ref<Agent> agent = spawnAgent("Cop", position);
+        agent->SetBrainActive(false);
+        leaveAITick(agent);
+        return agent;
+    }
+
+    /// A bystander that neither moves nor thinks, turned away from the swing. Its own hands are out of reach: a swing
+    /// that meets them first is a parry, which has tests of its own.
+    Ref<Agent> standing(Vec2 position, float facing) {
+        const Ref<Agent> agent = spawnAgent("Thief", position);
+        agent->SetBrainActive(false);
+        leaveAITick(agent);
+        agent->tr->setRotation(facing);
+        agent->melee->meleeHitbox->boxCollider2D->setEnabled(false);
+        return agent;
+    }
+
+    /// Lets the swing run to its end, and lists the sounds it started.
+    List<std::string> swingThrough(Ref<Agent> attacker) {
+        List<std::string> heard;
+        for (int frame = 0; frame < 60 && attacker->melee->attackAnimPlaying; ++frame) {
+            runFrames(1);
+            for (const std::string& sound : gc->audioHandler->soundsPlayingRecently) {
+                if (!heard.contains(sound)) {
+                    heard.add(sound);
+                }
+            }
+        }
+        return heard;
+    }
+
+    static float health(Ref<Agent> agent) { return agent->health; }
+
+    /// Like `arm`, but the fist is the inventory's own.
+    static Shared<InvItem> wield(Ref<Agent> agent, std::string weapon) {
+        if (weapon != "Fist") {
+            return arm(agent, std::move(weapon), 100);
+        }
+        agent->inventory->DestroyAllItems();
+        agent->inventory->EquipWeapon(agent->inventory->fist, false);
+        return agent->inventory->fist;
+    }
+};
+
+// Each row swings another way, so that the table goes round the compass twice.
+TEST_F(MeleeTest, EveryMeleeWeaponHitsWhatIsInItsArcKnocksItAwayAndWears) {
+    facingArena();
+    const struct {
+        const char* weapon;
+        const char* swingSound;
+        const char* hitSound;
+    } rows[] = {
+        {"Fist", "SwingWeaponFist", "MeleeHitAgent"},          {"Knife", "SwingWeaponSmall", "MeleeHitAgentCut"},
+        {"Wrench", "SwingWeaponLarge", "MeleeHitAgent"},       {"PoliceBaton", "SwingWeaponLarge", "MeleeHitAgent"},
+        {"Sledgehammer", "SwingWeaponLarge", "MeleeHitAgent"}, {"Crowbar", "SwingWeaponLarge", "MeleeHitAgent"},
+        {"Axe", "SwingWeaponLarge", "MeleeHitAgentCut"},       {"PlasmaSword", "SwingWeaponLarge", "MeleeHitAgentCut"},
+        {"Shovel", "SwingWeaponLarge", "MeleeHitAgent"},       {"FlamingSword", "SwingWeaponLarge", "MeleeHitAgentCut"},
+        {"Sword", "SwingWeaponLarge", "MeleeHitAgentCut"},     {"BaseballBat", "SwingWeaponLarge", "MeleeHitAgent"},
+        {"Chainsaw", "ChainsawSwing", "MeleeHitAgentCut"},     {"Blowtorch", "", "MeleeHitAgent"},
+    };
+    const Vec2 middle = at(-6, 5);
+    const Ref<Agent> attacker = fighter(middle);
+    int index = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.weapon);
+        const float angle = 45.0f * static_cast<float>(index++ % 8);
+        const Vec2 direction = Vec2::fromAngle(angle);
+        place(attacker, middle);
+        attacker->rb->setVelocity({});
+        const Ref<Agent> victim = standing(middle + direction * 0.64f, angle);
+        const Shared<InvItem> weapon = wield(attacker, row.weapon);
+        const float before = health(victim);
+        const Vec2 start = victim->tr->position();
+
+        attacker->weaponCooldown = 0;
+        attacker->melee->Attack(victim);
+        const List<std::string> heard = swingThrough(attacker);
+
+        EXPECT_LT(health(victim), before);
+        // A body that the blow does away with is not knocked anywhere.
+        if (!victim->disappeared()) {
+            EXPECT_GT(dot(victim->tr->position().xy() - start, direction), 0.05f) << "knocked along the swing";
+        }
+        if (std::string_view(row.weapon) != "Fist") {
+            EXPECT_LT(weapon->invItemCount, 100) << "worn by the hit";
+        }
+        if (*row.swingSound != '\0') {
+            EXPECT_TRUE(heard.contains(row.swingSound));
+        }
+        EXPECT_TRUE(heard.any([&](const std::string& sound) { return sound.starts_with(row.hitSound); }))
+            << join(heard, " ");
+        EXPECT_FALSE(attacker->melee->attackAnimPlaying);
+        retire(victim);
+    }
+}
+
+// The contact is reported as the hit box would report it; the sight line through the wall refuses it.
+TEST_F(MeleeTest, ASwingDoesNotReachThroughAWallButDoesInTheOpen) {
+    facingArena();
+    for (const bool wall : {true, false}) {
+        SCOPED_TRACE(wall ? "behind a wall" : "in the open");
+        const float north = wall ? -6.0f : -3.0f;
+        const Ref<Agent> attacker = fighter(at(2, north));
+        const Ref<Agent> victim = standing(at(4, north), 0);
+        if (wall) {
+            const Vec2 between = at(3, north);
+            gc->tileInfo->BuildWallTileAtPosition(between.x, between.y, wallMaterialType::Normal);
+            runFrames(3);
+        }
+        arm(attacker, "Sword", 100);
+        attacker->melee->invItem = attacker->inventory->equippedWeapon;
+        attacker->melee->canDamage = true;
+        const float before = health(victim);
+        attacker->melee->meleeHitbox->HitObject(victim->objectSprite->node(), false);
+        EXPECT_EQ(health(victim) < before, !wall);
+        attacker->melee->meleeHitbox->SetDisabled();
+        retire(victim);
+        retire(attacker);
+    }
+}
+
+TEST_F(MeleeTest, ASwordSwingHurtsEveryoneInItsArcWhileAHankieTakesOneVictim) {
+    facingArena();
+    const struct {
+        const char* weapon;
+        int hurt;
+    } rows[] = {{"Sword", 2}, {"ChloroformHankie", 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.weapon);
+        const Vec2 middle = at(-6, -6);
+        const Ref<Agent> attacker = fighter(middle);
+        // Side by side across the swing, both looking away from it.
+        const Ref<Agent> left = standing(middle + Vec2{0.6f, 0.22f}, 0);
+        const Ref<Agent> right = standing(middle + Vec2{0.6f, -0.22f}, 0);
+        wield(attacker, row.weapon);
+        attacker->tr->setRotation(0);
+        const auto hit = [&](Ref<Agent> victim, float before) {
+            return victim->health < before || victim->knockedOut();
+        };
+        const float leftBefore = health(left);
+        const float rightBefore = health(right);
+        attacker->weaponCooldown = 0;
+        attacker->melee->Attack(left);
+        swingThrough(attacker);
+        EXPECT_EQ(static_cast<int>(hit(left, leftBefore)) + static_cast<int>(hit(right, rightBefore)), row.hurt);
+        retire(left);
+        retire(right);
+        retire(attacker);
+    }
+}
+
+// A swing at a wall tile: the thresholds by material and trait, the giant's reach and the wear of a breakage. The
+// arena's rim is of border walls; the others are built of brick.
+TEST_F(MeleeTest, SwingsBreakWallsByMaterialAndTraitAndWearTheWeaponForIt) {
+    facingArena();
+    const struct {
+        const char* weapon;
+        const char* trait;
+        bool giant;
+        wallMaterialType material;
+        bool breaks;
+        int wear;
+    } rows[] = {
+        {"Sledgehammer", "", false, wallMaterialType::Normal, false, 0},
+        {"Sledgehammer", "MeleeDestroysWalls", false, wallMaterialType::Normal, true, 20},
+        {"Sledgehammer", "MeleeDestroysWalls", false, wallMaterialType::Border, false, 0},
+        {"Fist", "MeleeDestroysWalls", false, wallMaterialType::Normal, false, 0},
+        {"Sledgehammer", "MeleeDestroysWalls2", false, wallMaterialType::Border, true, 10},
+        {"Fist", "", true, wallMaterialType::Border, true, 0},
+    };
+    int index = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.weapon << " " << row.trait << (row.giant ? " giant" : ""));
+        const float north = -10.0f + 3.0f * static_cast<float>(index++);
+        const bool rim = row.material == wallMaterialType::Border;
+        const Vec2 tile = at(rim ? 15 : 8, north);
+        if (!rim) {
+            gc->tileInfo->BuildWallTileAtPosition(tile.x, tile.y, row.material);
+        }
+        ASSERT_EQ(gc->tileInfo->GetTileData(tile)->wallMaterial, row.material);
+        const Ref<Agent> attacker = fighter(tile - Vec2{0.64f, 0});
+        if (*row.trait != '\0') {
+            attacker->statusEffects->AddTrait(row.trait);
+        }
+        if (row.giant) {
+            attacker->statusEffects->AddStatusEffect("Giant");
+            runFor(1s);
+            place(attacker, tile - Vec2{1.1f, 0});
+        }
+        runFrames(3);
+        const Shared<InvItem> weapon = wield(attacker, row.weapon);
+        attacker->tr->setRotation(0);
+        attacker->weaponCooldown = 0;
+        attacker->melee->CheckAttack(false);
+        swingThrough(attacker);
+        EXPECT_EQ(gc->tileInfo->GetTileData(tile)->destroyedWall, row.breaks);
+        if (row.wear > 0) {
+            EXPECT_EQ(100 - weapon->invItemCount, row.wear);
+        }
+        retire(attacker);
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
