@@ -9,6 +9,7 @@ RecordRegistry& RecordRegistry::instance() {
         RecordRegistry entered;
         enterProgressionRecords(entered);
         enterSaveRecords(entered);
+        enterLevelContentRecords(entered);
         return entered;
     }();
     return registry;

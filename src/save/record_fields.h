@@ -186,6 +186,24 @@ public:
         return *this;
     }
 
+    /// A member that the stream holds in another form: `store` makes that form, `restore` turns it back.
+    template <class Owner, class M, class Stored>
+    RecordFields& addAs(std::string name, M Owner::* member, Stored (*store)(const M&), M (*restore)(const Stored&)) {
+        class_.fields.push_back({
+            .name = std::move(name),
+            .type = [] { return WireCodec<Stored>::type(); },
+            .get = [member, store](const Record& record) {
+                return WireCodec<Stored>::get(store(static_cast<const C&>(record).*member));
+            },
+            .set = [member, restore](Record& record, const WireValue& value) {
+                Stored stored{};
+                WireCodec<Stored>::set(stored, value);
+                static_cast<C&>(record).*member = restore(stored);
+            },
+        });
+        return *this;
+    }
+
     void enter(RecordRegistry& registry) { registry.add(typeid(C), std::move(class_)); }
 
 private:
@@ -195,5 +213,6 @@ private:
 // Each file of field lists enters its classes here; the registry calls them all on first use.
 void enterProgressionRecords(RecordRegistry& registry);
 void enterSaveRecords(RecordRegistry& registry);
+void enterLevelContentRecords(RecordRegistry& registry);
 
 }  // namespace gorvanth

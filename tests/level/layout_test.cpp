@@ -85,7 +85,7 @@ TEST_F(LayoutTest, SingleChunksOpenExactlyWhereTheirCellsDo) {
             cell.*kCellSides[i].exit = (exits >> i & 1) != 0;
         }
         CellPlan plan;
-        chooseSingleShape(*loader, cell, plan);
+        chooseSingleShape(loader->squareMap, cell, plan);
         chunk->chunkDirX = plan.orientation.reverseX ? "Reverse" : "Normal";
         chunk->chunkDirY = plan.orientation.reverseY ? "Reverse" : "Normal";
         chunk->chunkRotate = plan.orientation.rotate;

@@ -49,7 +49,7 @@ inline bool isDesignedCell(const MapChunk& cell) {
 List<Vec2i> joinedByDesign(const MapChunk& cell);
 
 /// Works out the shape and orientation of a chunk of one cell from the cell's exits, and may open more of them.
-void chooseSingleShape(const LoadLevel& loader, MapChunk& cell, CellPlan& plan);
+void chooseSingleShape(bool squareMap, MapChunk& cell, CellPlan& plan);
 /// A building that has to face one way overrides the plan's orientation.
 ChunkDesign chooseChunk(LoadLevel& loader, CellPlan& plan);
 Ref<Chunk> placeChunk(LoadLevel& loader, const CellPlan& plan, const ChunkDesign& design);

@@ -188,11 +188,11 @@ Vec2 CellPlan::centre() const {
     return cellCentre(at) + Vec2(reach.x, -reach.y) * LoadLevel::halfChunkSize;
 }
 
-void chooseSingleShape(const LoadLevel& loader, MapChunk& cell, CellPlan& plan) {
+void chooseSingleShape(bool squareMap, MapChunk& cell, CellPlan& plan) {
     if (cell.customLevelChunk) {
         plan.orientation = ChunkOrientation::designedFor(cell);
     } else {
-        ShapeChoice(cell, plan).choose(loader.squareMap);
+        ShapeChoice(cell, plan).choose(squareMap);
     }
 }
 

@@ -77,6 +77,17 @@ private:
 };
 
 void openAllSides(MapChunk& cell);
+
+/// The rows and columns that a layout has reached so far.
+struct LayoutBounds {
+    int& north;
+    int& south;
+    int& east;
+    int& west;
+};
+/// Adds a cell numbered `levelSize` + 1 beside a used one, off the outer ring, and widens the bounds toward it.
+bool placeChunkBeside(Grid<Shared<MapChunk>>& cells, int levelSize, LayoutBounds bounds, std::string_view chunkExit,
+                      int chunkX, int chunkY);
 /// The south-west tile of a cell.
 Vec2i firstTileOf(Vec2i cell);
 Vec2 cellCentre(Vec2i cell);

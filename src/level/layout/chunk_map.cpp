@@ -115,12 +115,13 @@ void LoadLevel::CreateInitialMap() {
     }
 }
 
-bool LoadLevel::PlaceChunk(std::string chunkExit, int chunkX, int chunkY) {
+bool placeChunkBeside(Grid<Shared<MapChunk>>& cells, int levelSize, LayoutBounds bounds, std::string_view chunkExit,
+                      int chunkX, int chunkY) {
     if ((chunkExit == "N" && chunkY == kFirstInner) || (chunkExit == "S" && chunkY == kLastInner) ||
         (chunkExit == "E" && chunkX == kLastInner) || (chunkExit == "W" && chunkX == kFirstInner)) {
         return false;
     }
-    const CellGrid grid(mapChunkArray);
+    const CellGrid grid(cells);
     const Vec2i from{chunkX, chunkY};
     if (!grid.used(from)) {
         return false;
@@ -138,18 +139,23 @@ bool LoadLevel::PlaceChunk(std::string chunkExit, int chunkX, int chunkY) {
 
     // A step widens the bounds ahead and to both sides, never behind.
     if (*side != kSouthSide && to.y >= kFirstInner) {
-        levelNorth = std::min(levelNorth, to.y);
+        bounds.north = std::min(bounds.north, to.y);
     }
     if (*side != kNorthSide && to.y <= kLastInner) {
-        levelSouth = std::max(levelSouth, to.y);
+        bounds.south = std::max(bounds.south, to.y);
     }
     if (*side != kWestSide && to.x <= kLastInner) {
-        levelEast = std::max(levelEast, to.x);
+        bounds.east = std::max(bounds.east, to.x);
     }
     if (*side != kEastSide && to.x >= kFirstInner) {
-        levelWest = std::min(levelWest, to.x);
+        bounds.west = std::min(bounds.west, to.x);
     }
     return true;
+}
+
+bool LoadLevel::PlaceChunk(std::string chunkExit, int chunkX, int chunkY) {
+    return placeChunkBeside(mapChunkArray, levelSize, {levelNorth, levelSouth, levelEast, levelWest}, chunkExit, chunkX,
+                            chunkY);
 }
 
 void LoadLevel::SetMultiChunkID(int chunkIDOld, int chunkIDNew) {

@@ -12,6 +12,9 @@ class SaveLoadStreaming : public Component {
 public:
     static constexpr int kNoElement = -99;
 
+    /// The key of a cell in every dictionary: x, a comma and y, such as "-3,12".
+    static std::string cellKey(int chunkPosX, int chunkPosY);
+
     Shared<WorldDataObject> GetChunkWorldDataObject(int chunkPosX, int chunkPosY) const;
     int GetObjectElementInWorldDataWall(Shared<WorldDataWall> worldData, int wallPosX, int wallPosY) const;
     int GetObjectElementInWorldDataObject(Shared<WorldDataObject> worldData, float objectPosX, float objectPosY) const;

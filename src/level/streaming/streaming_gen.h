@@ -10,6 +10,9 @@ namespace gorvanth {
 /// Lays out one region of the streaming world and chooses its chunks.
 class StreamingGen : public Component {
 public:
+    void onCreate() override;
+    /// Does nothing: a region has no tiles to relabel.
+    void SetMultiChunkID(int chunkIDOld, int chunkIDNew);
     void CreateTestTeleportMap();
     void CreateRegion();
     void CreateInitialMap(std::string mapType);
@@ -18,6 +21,12 @@ public:
     Routine FillMapChunks2(std::string fillType);
     bool CanUseChunk(Ref<Node> myChunkGo, Shared<ChunkData> myChunkBasic, bool checkSessionData, int randChunkNum,
                      int chunkShape, Vec3 myNewPos);
+
+    Ref<GameResources> gr;
+    float tileSize = 0;
+    float halfTileSize = 0;
+    float chunkSize = 0;
+    float halfChunkSize = 0;
 
     // The layout, in cells
     Grid<Shared<WorldChunk>> worldChunks;
@@ -33,6 +42,9 @@ public:
 
     // Chunks
     List<Ref<Chunk>> levelChunks;
+    List<Ref<Node>> chunkList;
+    List<Ref<Node>> usedChunksThisLevel;
+    int clientDifficulty = 0;
     List<Shared<ChunkData>> chunkListBasic;
     List<Shared<ChunkData>> chunkListBasicBackup;
     List<Shared<ChunkData>> usedChunksThisLevelBasic;

@@ -18,7 +18,22 @@ public:
     bool StreamingLoaded(int chunkID, Ref<Chunk> chunkReal) const;
     float AdjustZ(Vec2 myPos) const;
 
+    static constexpr int kWorldSide = 160;  ///< chunk cells on each side of the world
+    static constexpr int kFirstChunkID = 1;
+    static constexpr int kNoChunkID = -999999;
+    static constexpr float kNowhere = -99999;
+    static constexpr int kNoCell = -99999;
+    static constexpr int kPrevPosStart = 4;
+    static constexpr int kNoChunkObjectIDBase = 100000000;
+    static constexpr int kCellOffset = 4;  ///< from a chunk-map cell to its cell in the world
+
+    Ref<GameResources> gr;
+
     // Settings
+    const Template* tilemapsStreamingPrefab = nullptr;
+    const Template* tilemapsStreamingPrefabLong0 = nullptr;
+    const Template* tilemapsStreamingPrefabLong1 = nullptr;
+    const Template* tilemapsStreamingPrefabLarge = nullptr;
     bool setupInitialChunks = false;
     bool quickLoadChunks = false;
     bool smallTest = false;
@@ -117,6 +132,7 @@ public:
     List<Ref<Node>> lightRealList;
     List<Ref<Node>> lightReal2List;
     List<Ref<SpriteRenderer>> shadowList;
+    List<Ref<Node>> shadowMaterialList;
     int streamingTileArrayPoolCount = 0;
     int streamingTileArrayPoolIterator = 0;
     int tilemapNormalCount = 0;
@@ -145,6 +161,8 @@ public:
     int lightReal2Iterator = 0;
     int shadowCount = 0;
     int shadowIterator = 0;
+    int shadowMaterialCount = 0;
+    int shadowMaterialIterator = 0;
 };
 
 }  // namespace gorvanth

@@ -1,0 +1,176 @@
+// The field lists of the level content files: chunks, hand-made levels, chunk packs and campaigns. The order of each
+// list is the order of the file's members.
+#include <cstdint>
+
+#include "level/content/campaign_data.h"
+#include "level/content/chunk_data.h"
+#include "level/content/chunk_pack_data.h"
+#include "level/content/level_data.h"
+#include "level/content/level_editor_tile_chunk.h"
+#include "level/content/spawner_basic.h"
+#include "menus/characters/save_character_data.h"
+#include "save/record_fields.h"
+
+namespace gorvanth {
+namespace {
+
+/// A shared pack or campaign names its workshop item in a nested record of its own, as the store's files have it.
+class PublishedFileId_t : public Record {
+public:
+    std::uint64_t m_PublishedFileId = 0;
+};
+
+Shared<PublishedFileId_t> storeWorkshopId(const std::uint64_t& id) {
+    auto stored = makeShared<PublishedFileId_t>();
+    stored->m_PublishedFileId = id;
+    return stored;
+}
+
+std::uint64_t restoreWorkshopId(const Shared<PublishedFileId_t>& stored) {
+    return stored ? stored->m_PublishedFileId : 0;
+}
+
+}  // namespace
+
+void enterLevelContentRecords(RecordRegistry& registry) {
+    RecordFields<PublishedFileId_t>("Steamworks.PublishedFileId_t")
+        .add("m_PublishedFileId", &PublishedFileId_t::m_PublishedFileId)
+        .enter(registry);
+    RecordFields<SpawnerBasic>("SpawnerBasic")
+        .add("spawnerName", &SpawnerBasic::spawnerName)
+        .add("spawnerType", &SpawnerBasic::spawnerType)
+        .add("spawnerID", &SpawnerBasic::spawnerID)
+        .add("type", &SpawnerBasic::type)
+        .add("levelEditorSpawner", &SpawnerBasic::levelEditorSpawner)
+        .add("startingChunk", &SpawnerBasic::startingChunk)
+        .add("oneOfEachChunk", &SpawnerBasic::oneOfEachChunk)
+        .add("oneOfEachScene", &SpawnerBasic::oneOfEachScene)
+        .add("allOrNothingChunk", &SpawnerBasic::allOrNothingChunk)
+        .add("allOrNothingScene", &SpawnerBasic::allOrNothingScene)
+        .add("multipleInChunk", &SpawnerBasic::multipleInChunk)
+        .add("multipleInScene", &SpawnerBasic::multipleInScene)
+        .add("scenarioChunk", &SpawnerBasic::scenarioChunk)
+        .add("scenarioChoice", &SpawnerBasic::scenarioChoice)
+        .add("scenarioScene", &SpawnerBasic::scenarioScene)
+        .add("scenarioYes", &SpawnerBasic::scenarioYes)
+        .add("scenarioYes2", &SpawnerBasic::scenarioYes2)
+        .add("allOrNothingYes", &SpawnerBasic::allOrNothingYes)
+        .add("allOrNothingYes2", &SpawnerBasic::allOrNothingYes2)
+        .add("mustSpawn", &SpawnerBasic::mustSpawn)
+        .add("skipRotations", &SpawnerBasic::skipRotations)
+        .add("totalNum", &SpawnerBasic::totalNum)
+        .add("simplePosX", &SpawnerBasic::simplePosX)
+        .add("simplePosY", &SpawnerBasic::simplePosY)
+        .add("myPosX", &SpawnerBasic::myPosX)
+        .add("myPosY", &SpawnerBasic::myPosY)
+        .add("myScaleX", &SpawnerBasic::myScaleX)
+        .add("myScaleY", &SpawnerBasic::myScaleY)
+        .add("leftPos", &SpawnerBasic::leftPos)
+        .add("rightPos", &SpawnerBasic::rightPos)
+        .add("topPos", &SpawnerBasic::topPos)
+        .add("bottomPos", &SpawnerBasic::bottomPos)
+        .add("spawnChance", &SpawnerBasic::spawnChance)
+        .add("spawnChance2", &SpawnerBasic::spawnChance2)
+        .add("spawnChance3", &SpawnerBasic::spawnChance3)
+        .add("important", &SpawnerBasic::important)
+        .add("ownerID", &SpawnerBasic::ownerID)
+        .add("ownedByID", &SpawnerBasic::ownedByID)
+        .add("extraVar", &SpawnerBasic::extraVar)
+        .add("extraVarString", &SpawnerBasic::extraVarString)
+        .add("extraVarString2", &SpawnerBasic::extraVarString2)
+        .add("extraVarString3", &SpawnerBasic::extraVarString3)
+        .add("extraVarString4", &SpawnerBasic::extraVarString4)
+        .add("spawned", &SpawnerBasic::spawned)
+        .add("chunkN", &SpawnerBasic::chunkN)
+        .add("chunkS", &SpawnerBasic::chunkS)
+        .add("chunkE", &SpawnerBasic::chunkE)
+        .add("chunkW", &SpawnerBasic::chunkW)
+        .add("chunkNE", &SpawnerBasic::chunkNE)
+        .add("chunkNW", &SpawnerBasic::chunkNW)
+        .add("chunkSE", &SpawnerBasic::chunkSE)
+        .add("chunkSW", &SpawnerBasic::chunkSW)
+        .add("prison", &SpawnerBasic::prison)
+        .add("floorLayer", &SpawnerBasic::floorLayer)
+        .add("direction", &SpawnerBasic::direction)
+        .add("defaultGoal", &SpawnerBasic::defaultGoal)
+        .add("protectsProperty", &SpawnerBasic::protectsProperty)
+        .add("patrolNum", &SpawnerBasic::patrolNum)
+        .add("itemCount", &SpawnerBasic::itemCount)
+        .add("lightSize", &SpawnerBasic::lightSize)
+        .add("lightSizeMedX", &SpawnerBasic::lightSizeMedX)
+        .add("lightSizeMedY", &SpawnerBasic::lightSizeMedY)
+        .add("onlyFull", &SpawnerBasic::onlyFull)
+        .add("onlyMed", &SpawnerBasic::onlyMed)
+        .add("pointNum", &SpawnerBasic::pointNum)
+        .enter(registry);
+    RecordFields<ChunkData>("ChunkData")
+        .add("chunkName", &ChunkData::chunkName)
+        .add("shape", &ChunkData::shape)
+        .add("description", &ChunkData::description)
+        .add("functionType", &ChunkData::functionType)
+        .add("spawnerList", &ChunkData::spawnerList)
+        .add("customCharacterList", &ChunkData::customCharacterList)
+        .add("userCreated", &ChunkData::userCreated)
+        .enter(registry);
+    RecordFields<ChunkPackData>("ChunkPackData")
+        .add("chunkPackName", &ChunkPackData::chunkPackName)
+        .add("chunkPackDescription", &ChunkPackData::chunkPackDescription)
+        .add("chunkList", &ChunkPackData::chunkList)
+        .addAs("publishedFileID", &ChunkPackData::publishedFileID, storeWorkshopId, restoreWorkshopId)
+        .add("publishedFileName", &ChunkPackData::publishedFileName)
+        .add("versionNum", &ChunkPackData::versionNum)
+        .enter(registry);
+    RecordFields<LevelEditorTileChunk>("LevelEditorTileChunk")
+        .add("tileFilled", &LevelEditorTileChunk::tileFilled)
+        .add("posX", &LevelEditorTileChunk::posX)
+        .add("posY", &LevelEditorTileChunk::posY)
+        .add("tileName", &LevelEditorTileChunk::tileName)
+        .add("rotation", &LevelEditorTileChunk::rotation)
+        .add("directionX", &LevelEditorTileChunk::directionX)
+        .add("directionY", &LevelEditorTileChunk::directionY)
+        .add("chunkID", &LevelEditorTileChunk::chunkID)
+        .add("chunkShape", &LevelEditorTileChunk::chunkShape)
+        .add("chunkMainTile", &LevelEditorTileChunk::chunkMainTile)
+        .add("description", &LevelEditorTileChunk::description)
+        .add("specificQuest", &LevelEditorTileChunk::specificQuest)
+        .enter(registry);
+    RecordFields<LevelData>("LevelData")
+        .add("levelName", &LevelData::levelName)
+        .add("levelTitle", &LevelData::levelTitle)
+        .add("chunkList", &LevelData::chunkList)
+        .add("chunkTiles", &LevelData::chunkTiles)
+        .add("levelFeatures", &LevelData::levelFeatures)
+        .add("levelMutators", &LevelData::levelMutators)
+        .add("levelDisaster", &LevelData::levelDisaster)
+        .add("levelMusic", &LevelData::levelMusic)
+        .add("levelDifficulty", &LevelData::levelDifficulty)
+        .add("randomizeLevelContent", &LevelData::randomizeLevelContent)
+        .add("randomizeQuests", &LevelData::randomizeQuests)
+        .add("allowTeleport", &LevelData::allowTeleport)
+        .add("levelTheme", &LevelData::levelTheme)
+        .enter(registry);
+    RecordFields<CampaignData>("CampaignData")
+        .add("campaignName", &CampaignData::campaignName)
+        .add("campaignDescription", &CampaignData::campaignDescription)
+        .add("numLevels", &CampaignData::numLevels)
+        .add("levelNameList", &CampaignData::levelNameList)
+        .add("levelThemeList", &CampaignData::levelThemeList)
+        .add("levelList", &CampaignData::levelList)
+        .add("chunkPackToCampaignList", &CampaignData::chunkPackToCampaignList)
+        .add("mutatorList", &CampaignData::mutatorList)
+        .add("useOnlyChunkPacks", &CampaignData::useOnlyChunkPacks)
+        .add("character", &CampaignData::character)
+        .add("character2", &CampaignData::character2)
+        .add("character3", &CampaignData::character3)
+        .add("character4", &CampaignData::character4)
+        .add("customCharacterData", &CampaignData::customCharacterData)
+        .add("customCharacterData2", &CampaignData::customCharacterData2)
+        .add("customCharacterData3", &CampaignData::customCharacterData3)
+        .add("customCharacterData4", &CampaignData::customCharacterData4)
+        .addAs("publishedFileID", &CampaignData::publishedFileID, storeWorkshopId, restoreWorkshopId)
+        .add("publishedFileName", &CampaignData::publishedFileName)
+        .add("versionNum", &CampaignData::versionNum)
+        .enter(registry);
+}
+
+}  // namespace gorvanth
