@@ -20,9 +20,15 @@ public:
     std::uint64_t m_PublishedFileId = 0;
 };
 
+/// One record per id, kept for good: the stream tells records apart by where they live, so a record made for one
+/// write must not die and hand its place to the next.
 Shared<PublishedFileId_t> storeWorkshopId(const std::uint64_t& id) {
-    auto stored = makeShared<PublishedFileId_t>();
-    stored->m_PublishedFileId = id;
+    static Map<std::uint64_t, Shared<PublishedFileId_t>> made;
+    Shared<PublishedFileId_t>& stored = made.getOrAdd(id);
+    if (!stored) {
+        stored = makeShared<PublishedFileId_t>();
+        stored->m_PublishedFileId = id;
+    }
     return stored;
 }
 
