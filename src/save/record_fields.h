@@ -192,14 +192,16 @@ public:
         class_.fields.push_back({
             .name = std::move(name),
             .type = [] { return WireCodec<Stored>::type(); },
-            .get = [member, store](const Record& record) {
-                return WireCodec<Stored>::get(store(static_cast<const C&>(record).*member));
-            },
-            .set = [member, restore](Record& record, const WireValue& value) {
-                Stored stored{};
-                WireCodec<Stored>::set(stored, value);
-                static_cast<C&>(record).*member = restore(stored);
-            },
+            .get =
+                [member, store](const Record& record) {
+                    return WireCodec<Stored>::get(store(static_cast<const C&>(record).*member));
+                },
+            .set =
+                [member, restore](Record& record, const WireValue& value) {
+                    Stored stored{};
+                    WireCodec<Stored>::set(stored, value);
+                    static_cast<C&>(record).*member = restore(stored);
+                },
         });
         return *this;
     }
