@@ -37,8 +37,18 @@ struct UnlockRow {
 
 /// Feats, floors, the home base, challenges, characters, big quests and abilities.
 std::span<const UnlockRow> leadingUnlockRows();
+/// Every trait, in the catalogue's order, which the trait lists keep and the level-up offer walks.
 std::span<const UnlockRow> traitUnlockRows();
 std::span<const UnlockRow> achievementUnlockRows();
 std::span<const UnlockRow> itemUnlockRows();
+
+// The traits by topic. The catalogue interleaves some topics, so they come in runs.
+std::span<const UnlockRow> fightingTraitRows();
+std::span<const UnlockRow> conductTraitRows();
+std::span<const UnlockRow> characterTraitRows();
+std::span<const UnlockRow> abilityTraitRows();
+std::span<const UnlockRow> laterCharacterTraitRows();
+std::span<const UnlockRow> laterAbilityTraitRows();
+std::span<const UnlockRow> attributeTraitRows();
 
 }  // namespace gorvanth
