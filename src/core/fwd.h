@@ -165,6 +165,7 @@ class MenuGUI;
 class Minimap;
 class MobileControllerManager;
 class MoneySlot;
+class NuggetSlot;
 class MouseCursorSet;
 class Movement;
 class Movie;

@@ -22,6 +22,7 @@
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
 #include "menus/widgets/non_clickable_gui.h"
+#include "menus/widgets/nugget_slot.h"
 #include "net/object_mult.h"
 #include "progression/skill_points.h"
 #include "progression/unlock.h"
@@ -112,18 +113,6 @@ bool isConfigType(std::string_view type) {
     return oneOf(type, {"RewardConfigs", "TraitConfigs", "MutatorConfigs"});
 }
 
-/// The unlock lists keep their own order: stable, by the entries' comparison, which is not a strict order.
-void sortInto(List<Shared<Unlock>>& target, const List<Shared<Unlock>>& source) {
-    target.clear();
-    for (const Shared<Unlock>& entry : source) {
-        int place = target.size();
-        while (place > 0 && entry->CompareTo(target[place - 1]) < 0) {
-            place--;
-        }
-        target.insert(place, entry);
-    }
-}
-
 }  // namespace
 
 ScrollingMenu::ScrollingMenu() = default;
@@ -207,6 +196,7 @@ void ScrollingMenu::takeParts() {
         *images[i] = partNamed<Image>(instructionText, fmt::format("InstructionTextImage{}", i + 1));
     }
     moneySlot = partNamed<MoneySlot>(window, "MoneySlot");
+    nuggetSlot = partNamed<NuggetSlot>(window, "NuggetSlot");
     if (isPersonal) {
         scrollBarDetails = scrollViewDetails ? scrollViewDetails->verticalBar() : Ref<ScrollBar>();
         controlInstructions = window->find("ControlInstructions");
@@ -300,13 +290,7 @@ void ScrollingMenu::openHead() {
     if (configButtons && !isConfigType(menuType)) {
         configButtons->setActive(false);
     }
-    const bool moneyTypes = oneOf(menuType, {"UpgradeTrait", "RemoveTrait", "ChangeTraitRandom"});
-    if (moneySlot) {
-        moneySlot->node()->setActive(moneyTypes);
-        if (moneyTypes) {
-            moneySlot->RealStart();
-        }
-    }
+    showSlots();
     if (menuType == "Traits") {
         numButtons = agent->statusEffects->hasTrait("MoreTraitChoices2")
                          ? 7
@@ -331,15 +315,15 @@ void ScrollingMenu::openHead() {
             }
         }
         numButtons = static_cast<float>(gc->sessionDataBig->challengeUnlocks.size() + 1);
-        sortInto(listUnlocks, gc->sessionDataBig->challengeUnlocks);
+        SortUnlocks(gc->sessionDataBig->challengeUnlocks, "Challenge");
     } else if (menuType == "Items" || menuType == "FreeItems") {
         const List<Shared<Unlock>>& source =
             menuType == "Items" ? gc->sessionDataBig->itemUnlocks : gc->sessionDataBig->freeItemUnlocks;
         numButtons = static_cast<float>(source.size());
-        sortInto(listUnlocks, source);
+        SortUnlocks(source, "Item");
     } else if (menuType == "TraitUnlocks") {
         numButtons = static_cast<float>(gc->sessionDataBig->traitUnlocks.size());
-        sortInto(listUnlocks, gc->sessionDataBig->traitUnlocks);
+        SortUnlocks(gc->sessionDataBig->traitUnlocks, "Trait");
     } else if (menuType == "Loadouts") {
         if (!hasSetupLoadouts) {
             hasSetupLoadouts = true;
@@ -347,14 +331,47 @@ void ScrollingMenu::openHead() {
         }
         const Ref<ScrollingMenu> first = gc->mainGUI->scrollingMenuScript;
         first->loadingLoadouts = true;
-        sortInto(listUnlocks, loadoutList);
+        SortUnlocks(loadoutList, "Loadout");
         first->loadingLoadouts = false;
         numButtons = 6;
+    } else if (menuType == "Floors") {
+        numButtons = static_cast<float>(Unlock::floorCount);
+    } else if (menuType == "Achievements") {
+        numButtons = static_cast<float>(Unlock::achievementCount);
     } else if (menuType == "CharacterSelect" || isConfigType(menuType)) {
         openSpecialHead();
     } else {
         numButtons = kOtherListRows;
     }
+}
+
+/// The shops show the nuggets, the booth the money. In co-op the first player reads the screen's own counter.
+void ScrollingMenu::showSlots() {
+    const bool moneyTypes = oneOf(menuType, {"UpgradeTrait", "RemoveTrait", "ChangeTraitRandom"});
+    const bool nuggetTypes = oneOf(menuType, {"Items", "TraitUnlocks", "Loadouts"});
+    if (moneySlot) {
+        moneySlot->node()->setActive(moneyTypes);
+        if (moneyTypes) {
+            moneySlot->RealStart();
+        }
+    }
+    if (!nuggetSlot) {
+        return;
+    }
+    if (!nuggetTypes) {
+        nuggetSlot->node()->setActive(false);
+        return;
+    }
+    if (gc->localCoop()) {
+        nuggetSlot->node()->setActive(agent->isPlayer != 1);
+    } else {
+        nuggetSlot->node()->setActive(true);
+        if (gc->nuggetDisplay) {
+            gc->nuggetDisplay->node()->setActive(false);
+        }
+    }
+    nuggetSlot->RealStart();
+    nuggetSlot->UpdateNuggetText();
 }
 
 void ScrollingMenu::retireRows() {

@@ -28,6 +28,7 @@ public:
     float totalSize = 0.0f;
     float shouldScrolldistance = std::numeric_limits<float>::infinity();
     float unitBarValue = 0.0f;  ///< the phone's scroll-bar fraction of one row
+    Ref<ButtonHelper> curSelectedButton;
     int curSelectedButtonNum = 0;
     int curSelectedChildFreeItems = 0;
     bool setInitialSelectedChildFreeItems = false;
@@ -116,6 +117,7 @@ public:
     Ref<Node> configButtons;
     Ref<ScrollerController> scrollerController;
     Ref<MoneySlot> moneySlot;
+    Ref<NuggetSlot> nuggetSlot;
     const Sprite* solidObjectButton = nullptr;
     const Sprite* solidObjectButtonSelected = nullptr;
     const Sprite* solidObjectButtonLocked = nullptr;
@@ -147,6 +149,27 @@ public:
     // Rows
     void PushedButton(Ref<ButtonHelper> myButton);
     void ShowDetails(Ref<ButtonHelper> myButton);
+    void ShowAgentStats(std::string mySlotAgentType);
+    /// Hands out a voted reward after a moment, and closes the list.
+    Routine HideRewardsDelay(Ref<ButtonHelper> myButton);
+    /// Centres the list on the selected row.
+    void TryToConfirmSelected();
+
+    // Unlock lists
+    /// Refills `listUnlocks` in the order that the open list shows.
+    void SortUnlocks(const List<Shared<Unlock>>& myUnlockList, std::string_view unlockType);
+    void ActiveCountFlash();
+
+    // Saved configurations
+    void PressedLoadConfigButton();
+    void PressedSaveConfigButton(bool forceReplace);
+    void PressedDeleteConfigButton();
+    void PressedReallyDeleteConfigButton();
+    void ConfigTextChanged();
+    void ConfigFinishedEntry();
+    void AfterInputSaveName(std::string text);
+    /// Cuts the name at the first character that a file name may not hold, and puts it in the field.
+    void ACheckSaveName(std::string text);
     void SetInstructionText();
     void UpdateActiveCount();
     void RefreshLoadouts(bool changeLoadouts);
@@ -161,6 +184,8 @@ public:
     void SetupRemoveTraits(Shared<ButtonData> myButtonData, Shared<Unlock> myUnlock);
     void SetupChangeTraitsRandom(Shared<ButtonData> myButtonData, Shared<Unlock> myUnlock);
     void RefreshButtonText(int buttonNum, Shared<ButtonData> myButtonData);
+    /// The live-stream vote's form, for the row a cell shows.
+    void RefreshButtonText(int buttonNum, Ref<ButtonHelper> myButtonHelper);
     void RefreshButtonText(int buttonNum, Ref<ButtonHelper> myButtonHelper, Shared<ButtonData> myButtonData);
 
     // The level-up trait offer
@@ -187,6 +212,7 @@ private:
     void prepareDetails();
     void openHead();
     void openSpecialHead();
+    void showSlots();
     void showConfigButtonImages();
     void retireRows();
     void buildRows();
@@ -229,6 +255,49 @@ private:
     void pushedLevelFeeling(Ref<ButtonHelper> myButton, Shared<ButtonData> row);
     void pushedTraitChange(Ref<ButtonHelper> myButton, Shared<ButtonData> row);
     void pushedConfig(Ref<ButtonHelper> myButton, Shared<ButtonData> row);
+    void refuse(Ref<ButtonHelper> myButton, bool showDetails);
+
+    // Rows
+    static List<std::string>* loadoutsOf(int player);
+    bool prerequisitesMet(Unlock& entry, std::string_view unlockType);
+    void setHiddenName(ButtonData& row, Shared<Unlock> myUnlock);
+    void setupUnlockRow(ButtonData& row, Shared<Unlock> myUnlock, std::string_view unlockType,
+                        std::string_view nameTable);
+    bool inLoadouts(const std::string& name) const;
+    void drawLoadout();
+    void redressRows(std::string_view myMenuType);
+    Routine activeCountFlash();
+
+    // The booth's lists
+    void fillCustomTraitList(bool (*test)(const Unlock&));
+    int upgradePrice(const Unlock& entry) const;
+    int removePrice(const Unlock& entry) const;
+    int swapPrice(const Unlock& entry) const;
+    void setupTraitChangeRow(ButtonData& row, Shared<Unlock> myUnlock, int price);
+    List<Shared<Unlock>> swapCandidates(const Unlock& traded);
+    bool paidBooth(int price);
+
+    // Setting the run up
+    static int floorStartLevel(std::string_view floor, bool quickGame);
+    void switchChallenge(Ref<ButtonHelper> myButton, Shared<ButtonData> row, const Unlock& entry);
+    void giveFreeItem(std::string itemName);
+
+    // Details pane
+    void recordSelection(Ref<ButtonHelper> myButton);
+    void showConfigDetails(const ButtonHelper& cell);
+    std::string configText(const ConfigSaveData& record) const;
+    void showUnlockDetails(const ButtonHelper& cell, const Unlock& entry);
+    std::string lockedText(const Unlock& entry) const;
+
+    // Saved configurations
+    std::string configFieldText() const;
+    void setConfigFieldText(std::string text);
+    void showDeleteButton();
+    std::string chosenConfigName() const;
+    std::optional<int> selectedConfigSlot() const;
+    void reopenConfigs();
+    Routine reselectConfigField();
+    void configPadKeys();
 };
 
 /// Builds the window's parts onto its node: title, list, details pane and instruction lines.

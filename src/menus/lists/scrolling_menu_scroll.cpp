@@ -3,9 +3,12 @@
 #include "core/game_controller.h"
 #include "engine/input/input.h"
 #include "engine/ui/widgets/recycling_list.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
 #include "hud/main_gui.h"
 #include "input/player_control.h"
+#include "menus/lists/button_data.h"
+#include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
 #include "menus/lists/scrolling_menu.h"
 
@@ -15,6 +18,20 @@ namespace {
 
 constexpr int kPageRows = 10;
 constexpr int kWheelRows = 2;
+/// The phone follows a held shoulder button quickly and a selection that left the middle slowly.
+constexpr float kShoulderSmoothing = 0.067f;
+constexpr float kFollowSmoothing = 0.2f;
+/// Faster than this the list is coasting, and is left alone.
+constexpr float kCoastingSpeed = 50;
+
+bool shoulderHeld(engine::PadControl shoulder) {
+    for (const std::shared_ptr<engine::Pad>& pad : engine::Input::pads()) {
+        if (pad && pad->value(shoulder) > 0.5f) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -41,6 +58,74 @@ void ScrollingMenu::closeThrough(MainGUI& gui) {
     }
 }
 
+void ScrollingMenu::TryToConfirmSelected() {
+    if (scrollBar) {
+        scrollBar->setValue(barValueCentring(curSelectedButtonNum));
+    }
+}
+
+Ref<Selectable> ScrollingMenu::GetSelectable(int& curSelectedChild) {
+    Ref<Selectable> found;
+    const bool fine = guarded("ScrollingMenu GetSelectable: ", this, [&] {
+        const engine::NearestCell nearest = scrollerController->myScroller->nearestVisibleCell(curSelectedChild);
+        if (!nearest.cell) {
+            return;
+        }
+        if (nearest.moved) {
+            curSelectedChild = nearest.row;
+        }
+        if (const Ref<ButtonHelper> cell = nearest.cell.as<ButtonHelper>()) {
+            cell->EnteredSlot();
+        }
+        found = nearest.cell->node()->getInChildren<Selectable>();
+    });
+    return fine ? found : Ref<Selectable>();
+}
+
+/// The phone keeps the selected row in view, and moves the selection along when a finger scrolls it away.
+void ScrollingMenu::followScrollPhone() {
+    guarded("ScrollingMenu follow-scrolling: ", this, [&] {
+        const engine::NearestCell nearest = scrollerController->myScroller->nearestVisibleCell(curSelectedButtonNum);
+        if (!nearest.cell) {
+            return;
+        }
+        if (nearest.moved && nearest.row != curSelectedChildFreeItems) {
+            curSelectedButtonNum = nearest.row;
+            if (const Ref<ButtonHelper> cell = nearest.cell.as<ButtonHelper>()) {
+                cell->EnteredSlot();
+            }
+        }
+        const float y = scrollView->node()->toLocal(nearest.cell->node()->position()).y;
+        const float v = scrollViewNew ? scrollViewNew->velocity.y : 0;
+        const float b = scrollBar->value();
+        const float u = unitBarValue;
+        if (IsTouchingScrolling() || (std::abs(v) > kCoastingSpeed && u < b && b < 1 - u)) {
+            autoScrollVelocity = 0;
+            return;
+        }
+        const auto towards = [&](float target, float smoothing) {
+            scrollBar->setValue(
+                smoothDamp(b, clamp(target, 0.0f, 1.0f), autoScrollVelocity, smoothing, Time::unscaledDeltaTime()));
+        };
+        if (shoulderHeld(engine::PadControl::LeftShoulder)) {
+            towards(b + u, kShoulderSmoothing);
+        } else if (shoulderHeld(engine::PadControl::RightShoulder)) {
+            towards(b - u, kShoulderSmoothing);
+        } else if (y > shouldScrolldistance) {
+            towards(b + u, kFollowSmoothing);
+        } else if (y < -shouldScrolldistance) {
+            towards(b - u, kFollowSmoothing);
+        }
+    });
+}
+
+void ScrollingMenu::RefreshButtonText(int buttonNum, Ref<ButtonHelper> myButtonHelper) {
+    const int row = myButtonHelper->scrollingButtonNum;
+    if (row >= 0 && row < buttonsData.size()) {
+        RefreshButtonText(buttonNum, Ref<ButtonHelper>(), buttonsData[row]);
+    }
+}
+
 void ScrollingMenu::TryToCloseMenu() {
     closeThrough(*gc->playerAgent->mainGUI);
 }
@@ -60,11 +145,11 @@ std::optional<int> ScrollingMenu::pageTarget(std::string& key) {
     PlayerControl& control = *gc->playerControl;
     const int last = static_cast<int>(numButtons) - 1;
     if (control.pressButtonDown("UIPageDown", agent)) {
-        key = "PageDown";
+        key = "ScrollingMenu PageDown Error";
         return clamp(curSelectedButtonNum + kPageRows, 0, last);
     }
     if (control.pressButtonDown("UIPageUp", agent)) {
-        key = "PageUp";
+        key = "ScrollingMenu PageUp Error";
         return clamp(curSelectedButtonNum - kPageRows, 0, last);
     }
     return std::nullopt;
@@ -82,6 +167,7 @@ Routine ScrollingMenu::ScrollingMenuCoroutine() {
         if (!((gc->mainGUI->openedScrollingMenu && !isPersonal) || (openedPersonal && isPersonal))) {
             co_return;
         }
+        configPadKeys();
         if (agent && canPressButtons) {
             PlayerControl& control = *gc->playerControl;
             const bool firstPlayer = agent == gc->playerAgent;
@@ -113,7 +199,7 @@ Routine ScrollingMenu::ScrollingMenuCoroutine() {
                     scrollBar->setValue(barValueCentring(*target));
                 }
                 co_await nextFrame();
-                guarded("ScrollingMenu " + key + " Error", this,
+                guarded(key, this,
                         [&] { gui.curSelected = list->cellAt(*target)->node()->getInChildren<Selectable>(); });
                 refreshing = false;
                 gui.curSelectedChild = *target;

@@ -320,7 +320,8 @@ struct TraitOffer {
 
     Shared<Unlock> draw(int label) {
         if (list.empty()) {
-            logInfo(fmt::format("{}: Trait null {}", label, lastValue));
+            // The first normal row names no value.
+            logInfo(label == 5 ? std::string("5: Trait null") : fmt::format("{}: Trait null {}", label, lastValue));
             return {};
         }
         const List<std::string>& shown = gc->sessionData->shownTraits[agent.isPlayer];
@@ -538,17 +539,6 @@ Shared<Unlock> ScrollingMenu::FindTrait(int traitNum) {
     logInfo(fmt::format("CATEGORIES: {} {} {} {} {}", agent->agentName(), offer.level, offer.c1, offer.c2, offer.c3));
     logInfo(fmt::format("{}{}", special ? "TRAITNUM (Special): " : "TRAITNUM (Normal): ", traitNum));
     return special ? offer.special(traitNum) : offer.normal(traitNum);
-}
-
-void ScrollingMenu::GetTraitsUpgradeTrait() {
-    customTraitList.clear();
-    for (const Shared<Trait>& trait : agent->statusEffects->TraitList) {
-        for (const Shared<Unlock>& entry : gc->sessionDataBig->unlocks) {
-            if (entry->unlockName == trait->traitName && entry->unlockType == "Trait" && !entry->upgrade.empty()) {
-                customTraitList.add(entry);
-            }
-        }
-    }
 }
 
 void ScrollingMenu::RefreshButtonText(int buttonNum, Shared<ButtonData> myButtonData) {

@@ -1,15 +1,19 @@
 // The parts of the list window and of its rows. The window keeps the names that its code looks its parts up by.
+#include "core/game_controller.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "hud/inventory/money_slot.h"
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
 #include "menus/lists/scrolling_menu.h"
+#include "menus/widgets/nugget_slot.h"
 
 namespace gorvanth {
 
@@ -20,6 +24,9 @@ constexpr Vec2 kDetailsSize{340, 600};
 constexpr Vec2 kRowSize{470, 46};
 constexpr float kRowTextInset = 14;
 constexpr Insets kRowSlice{3, 3, 3, 3};
+constexpr Vec2 kSlotSize{200, 40};
+constexpr Vec2 kConfigSize{840, 44};
+constexpr float kFieldWidth = 260;
 
 /// A row: its background shows the row's state, its label the row's text.
 void buildRow(Ref<Node> root) {
@@ -89,6 +96,56 @@ void buildInstructions(const Widget& window) {
     window.group("ControlInstructions").hidden();
 }
 
+/// The money and nugget counters in the title's corner; the opening shows the one that the list needs.
+void buildSlots(const Widget& window) {
+    const Widget money = window.group("MoneySlot").size(kSlotSize).at(Align::TopRight, {-30, -24}).hidden();
+    money.node()->add<MoneySlot>();
+    const Widget nuggets = window.group("NuggetSlot").size(kSlotSize).at(Align::TopRight, {-30, -24}).hidden();
+    nuggets.node()->add<NuggetSlot>();
+}
+
+/// Calls an operation of the window's list when the control is used.
+template <class... Args>
+auto onMenu(Ref<Node> window, void (ScrollingMenu::*operation)(Args...)) {
+    return [window, operation](Args... args) {
+        if (const Ref<ScrollingMenu> menu = window ? window->get<ScrollingMenu>() : Ref<ScrollingMenu>()) {
+            ((*menu).*operation)(args...);
+        }
+    };
+}
+
+/// The name field and the buttons of the lists of saved configurations, under the details pane.
+void buildConfigButtons(const Widget& window, std::string_view name) {
+    const Ref<Node> root = window.node();
+    const Widget buttons = window.row(std::string(name)).floating().size(kConfigSize).at(Align::TopRight, {-30, -700});
+    const Widget field = buttons.inputField("ConfigEntryField").width(kFieldWidth);
+    const Ref<InputField> entry = field.get<InputField>();
+    entry->onValueChanged.add(
+        [window = root](const std::string&) { onMenu(window, &ScrollingMenu::ConfigTextChanged)(); });
+    entry->onSubmitted.add(
+        [window = root](const std::string& text) { onMenu(window, &ScrollingMenu::AfterInputSaveName)(text); });
+    entry->onEndEdit.add(
+        [window = root](const std::string&) { onMenu(window, &ScrollingMenu::ConfigFinishedEntry)(); });
+    const struct {
+        const char* name;
+        const char* text;
+        std::function<void()> press;
+    } kinds[] = {
+        {"LoadConfigButton", "Load", onMenu(root, &ScrollingMenu::PressedLoadConfigButton)},
+        {"SaveConfigButton", "Save", [root] { onMenu(root, &ScrollingMenu::PressedSaveConfigButton)(false); }},
+        {"ReallySaveConfigButton", "Save!", [root] { onMenu(root, &ScrollingMenu::PressedSaveConfigButton)(true); }},
+        {"DeleteConfigButton", "Delete", onMenu(root, &ScrollingMenu::PressedDeleteConfigButton)},
+        {"ReallyDeleteConfigButton", "Delete!", onMenu(root, &ScrollingMenu::PressedReallyDeleteConfigButton)},
+    };
+    for (const auto& kind : kinds) {
+        const Widget button = buttons.button(kind.name, kind.text, kind.press);
+        button.image("ButtonImage", nullptr, {24, 24}).at(Align::Left, {4, 0}).hidden().passive();
+    }
+    buttons["ReallySaveConfigButton"].hidden();
+    buttons["ReallyDeleteConfigButton"].hidden();
+    buttons.hidden();
+}
+
 }  // namespace
 
 void buildScrollingMenuWindow(Ref<Node> windowNode) {
@@ -97,6 +154,10 @@ void buildScrollingMenuWindow(Ref<Node> windowNode) {
     buildList(window);
     buildDetails(window);
     buildInstructions(window);
+    buildSlots(window);
+    if (windowNode->name.find("Personal") == std::string::npos) {
+        buildConfigButtons(window, gc->phoneVersion ? "ConfigButtonsM" : "ConfigButtons");
+    }
 }
 
 }  // namespace gorvanth

@@ -1,0 +1,384 @@
+// The lists that the home base, the booth and the items open, pressed as a player presses their rows.
+#include "agents/interactions/interaction_helper.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "effects/trait.h"
+#include "engine/input/input.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/recycling_list.h"
+#include "hud/main_gui.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/item_functions.h"
+#include "menus/lists/button_data.h"
+#include "menus/lists/button_helper.h"
+#include "menus/lists/scroller_controller.h"
+#include "menus/lists/scrolling_menu.h"
+#include "progression/unlock.h"
+#include "progression/unlocks.h"
+#include "save/save_configs.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+class ListPressesTest : public GameTest {
+protected:
+    static ScrollingMenu& shared() { return *gc->mainGUI->scrollingMenuScript; }
+    static ScrollingMenu& personal() { return *gc->mainGUI->scrollingMenuPersonalScript; }
+
+    static int rowOf(const ScrollingMenu& list, std::string_view key) {
+        for (int i = 0; i < list.buttonsData.size(); i++) {
+            if (list.buttonsData[i]->scrollingButtonType == key) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    /// Brings the row into view and clicks it, as the mouse does.
+    void press(ScrollingMenu& list, int row) {
+        ASSERT_GE(row, 0);
+        list.scrollerController->myScroller->scrollToRow(row, 0.5f);
+        runFrames(2);
+        const Ref<ListCell> shown = list.scrollerController->myScroller->cellAt(row);
+        ASSERT_TRUE(shown) << row;
+        const Ref<ButtonHelper> cell = shown.as<ButtonHelper>();
+        ASSERT_TRUE(cell->button->interactable) << row;
+        cell->button->onSubmit();
+        runFrames(2);
+    }
+
+    void press(ScrollingMenu& list, std::string_view key) { press(list, rowOf(list, key)); }
+
+    /// Uses the object in reach with the interact key.
+    void pressInteract() {
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = true});
+        runFrames(3);
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
+        runFrames(3);
+    }
+
+    /// Walks up to a new booth and asks it for one of its services.
+    void useBooth(Ref<Agent> player, const std::string& service) {
+        const Ref<ObjectReal> booth = spawnObject("AugmentationBooth", at(0, 1), "S");
+        place(player, at(0, 0.3f));
+        runFrames(10);
+        pressInteract();
+        ASSERT_EQ(player->interactionHelper->interactionObjectReal, booth);
+        booth->PressedButton(service, 0);
+        runFor(1s);
+    }
+
+    /// Opens the shared list as the home base's buttons do, and waits until its rows may be pressed.
+    void open(std::string type, Ref<Agent> player) {
+        gc->mainGUI->ShowScrollingMenu(std::move(type), {}, player);
+        runFor(1s);
+    }
+};
+
+TEST_F(ListPressesTest, TheItemMachineListsBuyableThenLockedThenOwnedItemsAndCountsThePool) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<ObjectReal> machine = spawnObject("Unlocker", at(2));
+    machine->Interact(player);
+    runFor(1s);
+    ScrollingMenu& list = shared();
+    ASSERT_EQ(list.menuType, "Items");
+    ASSERT_EQ(list.buttonsData.size(), gc->sessionDataBig->itemUnlocks.size());
+    int group = 0;  // buyable, then locked, then owned
+    for (int i = 0; i < list.listUnlocks.size(); i++) {
+        const Unlock& entry = *list.listUnlocks[i];
+        const int own = entry.unlocked ? 2 : (entry.nowAvailable ? 0 : 1);
+        EXPECT_GE(own, group) << entry.unlockName;
+        group = std::max(group, own);
+        const ButtonData& row = *list.buttonsData[i];
+        EXPECT_EQ(row.scrollingButtonType, entry.unlockName);
+        if (own == 1) {
+            EXPECT_EQ(row.buttonText, "?????");
+            EXPECT_TRUE(row.scrollingHighlighted3);
+        } else if (own == 0) {
+            EXPECT_TRUE(row.scrollingHighlighted2);
+            EXPECT_NE(row.buttonText.find(fmt::format(" - ${}", entry.cost)), std::string::npos) << row.buttonText;
+        }
+    }
+    EXPECT_EQ(group, 2);
+    int owned = 0;
+    for (const Shared<Unlock>& entry : gc->sessionDataBig->itemUnlocks) {
+        owned += entry->unlocked ? 1 : 0;
+    }
+    EXPECT_EQ(list.minRewards, 19 + (owned - 19) / 3);
+    EXPECT_NE(list.instructionTextB2->text.find(std::to_string(list.activeRewardCount)), std::string::npos);
+}
+
+TEST_F(ListPressesTest, AnUnlockOfTenNuggetsIsRefusedWithNineAndBoughtWithTen) {
+    const Ref<Agent> player = startInArena("Soldier");
+    open("TraitUnlocks", player);
+    ScrollingMenu& list = shared();
+    int row = -1;
+    for (int i = 0; i < list.listUnlocks.size() && row < 0; i++) {
+        if (!list.listUnlocks[i]->unlocked && list.listUnlocks[i]->nowAvailable) {
+            row = i;
+        }
+    }
+    ASSERT_GE(row, 0);
+    const Shared<Unlock> entry = list.listUnlocks[row];
+    entry->cost = 10;
+    gc->sessionDataBig->nuggets = 9;
+    press(list, row);
+    EXPECT_FALSE(entry->unlocked);
+    EXPECT_EQ(gc->sessionDataBig->nuggets, 9);
+    gc->sessionDataBig->nuggets = 10;
+    press(list, row);
+    EXPECT_TRUE(entry->unlocked);
+    EXPECT_EQ(gc->sessionDataBig->nuggets, 0);
+    EXPECT_EQ(list.buttonsData[row]->buttonText, gc->nameDB->GetName(entry->unlockName, "StatusEffect"));
+}
+
+TEST_F(ListPressesTest, SwitchingOwnedItemsOutOfThePoolStopsAtItsMinimum) {
+    const Ref<Agent> player = startInArena("Soldier");
+    for (const Shared<Unlock>& item : gc->sessionDataBig->itemUnlocks) {
+        item->unlocked = true;
+    }
+    open("Items", player);
+    ScrollingMenu& list = shared();
+    const int before = list.activeRewardCount;
+    ASSERT_GT(before, list.minRewards);
+    for (int i = 0; i < list.listUnlocks.size(); i++) {
+        if (list.listUnlocks[i]->unlocked && !list.listUnlocks[i]->notActive) {
+            press(list, i);
+        }
+    }
+    EXPECT_EQ(list.activeRewardCount, list.minRewards);
+    int switchedOff = 0;
+    for (const Shared<ButtonData>& row : list.buttonsData) {
+        switchedOff += row->scrollingHighlighted4 ? 1 : 0;
+    }
+    EXPECT_EQ(switchedOff, before - list.minRewards);
+    // Switching one on again is always allowed.
+    for (int i = 0; i < list.listUnlocks.size(); i++) {
+        if (list.listUnlocks[i]->notActive) {
+            press(list, i);
+            break;
+        }
+    }
+    EXPECT_EQ(list.activeRewardCount, list.minRewards + 1);
+}
+
+TEST_F(ListPressesTest, ALoadoutIsPaidForChangedForACheaperOneGivenBackAndReRolled) {
+    const Ref<Agent> player = startInArena("Soldier");
+    SessionDataBig& big = *gc->sessionDataBig;
+    open("Loadouts", player);
+    ScrollingMenu& list = shared();
+    ASSERT_EQ(list.buttonsData.size(), 6);
+    ASSERT_EQ(list.buttonsData[0]->scrollingButtonType, "ReRollLoadouts");
+    EXPECT_NE(list.buttonsData[0]->buttonText.find(" - $5"), std::string::npos);
+    List<std::string> offered;
+    for (int i = 1; i < 6; i++) {
+        const std::string& name = list.buttonsData[i]->scrollingButtonType;
+        EXPECT_NE(name, "SkeletonKey");
+        EXPECT_FALSE(offered.contains(name));
+        offered.add(name);
+    }
+    list.listUnlocks[1]->cost2 = 3;
+    list.listUnlocks[2]->cost2 = 2;
+    big.nuggets = 5;
+    press(list, 1);
+    EXPECT_EQ(big.nuggets, 2);
+    EXPECT_EQ(big.loadoutNuggetsSpent, 3);
+    EXPECT_EQ(big.loadouts1, List<std::string>{offered[0]});
+    press(list, 2);
+    EXPECT_EQ(big.nuggets, 3);
+    EXPECT_EQ(big.loadoutNuggetsSpent, 2);
+    EXPECT_FALSE(list.buttonsData[1]->scrollingHighlighted);
+    EXPECT_TRUE(list.buttonsData[2]->scrollingHighlighted);
+    press(list, 2);
+    EXPECT_EQ(big.nuggets, 5);
+    EXPECT_EQ(big.loadoutNuggetsSpent, 0);
+    EXPECT_TRUE(big.loadouts1.empty());
+    // A re-roll with 3 nuggets and 2 spent on a loadout ends at none.
+    press(list, 2);
+    ASSERT_EQ(big.nuggets, 3);
+    press(list, 0);
+    EXPECT_EQ(big.nuggets, 0);
+    EXPECT_TRUE(big.loadouts1.empty());
+    EXPECT_EQ(big.loadoutNuggetsSpent, 0);
+    // Fewer than five, counting what is spent, cannot re-roll.
+    const List<std::string> kept = {list.buttonsData[1]->scrollingButtonType};
+    big.nuggets = 4;
+    press(list, 0);
+    EXPECT_EQ(big.nuggets, 4);
+    EXPECT_EQ(List<std::string>{list.buttonsData[1]->scrollingButtonType}, kept);
+}
+
+/// Only bad traits of -4 and above can be removed, for 150 a point; the booth takes the money.
+TEST_F(ListPressesTest, TheAugmentationBoothRemovesABadTraitForItsPriceAndRefusesWithoutTheMoney) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->AddTrait("Diminutive");                 // -4
+    player->statusEffects->AddTrait("CannibalizeRestoresHealth");  // -5: only without limits
+    give(player, "Money", 599);
+    useBooth(player, "RemoveTrait");
+    ScrollingMenu& list = personal();
+    ASSERT_TRUE(gc->mainGUI->openedScrollingMenuPersonal);
+    ASSERT_EQ(list.buttonsData.size(), 1);
+    EXPECT_EQ(list.buttonsData[0]->scrollingButtonType, "Diminutive");
+    EXPECT_NE(list.buttonsData[0]->buttonText.find(" | $600"), std::string::npos) << list.buttonsData[0]->buttonText;
+    press(list, 0);
+    EXPECT_TRUE(player->statusEffects->hasTrait("Diminutive"));
+    EXPECT_TRUE(gc->mainGUI->openedScrollingMenuPersonal);
+    give(player, "Money", 1);
+    press(list, 0);
+    EXPECT_FALSE(player->statusEffects->hasTrait("Diminutive"));
+    const Shared<InvItem> money = player->inventory->FindItem("Money");
+    EXPECT_EQ(money ? money->invItemCount : 0, 0);
+    EXPECT_FALSE(gc->mainGUI->openedScrollingMenuPersonal);
+}
+
+TEST_F(ListPressesTest, TheBoothSwapsATraitForAnotherOfTheSameValue) {
+    const Ref<Agent> player = startInArena("Soldier");
+    for (const Shared<Unlock>& trait : gc->sessionDataBig->traitUnlocks) {
+        trait->unlocked = true;
+    }
+    player->statusEffects->AddTrait("GoodTrader");  // worth 3
+    give(player, "Money", 1000);
+    useBooth(player, "ChangeTraitRandom");
+    ScrollingMenu& list = personal();
+    const int row = rowOf(list, "GoodTrader");
+    ASSERT_GE(row, 0);
+    EXPECT_NE(list.buttonsData[row]->buttonText.find(" | $105"), std::string::npos);
+    const int traitsBefore = player->statusEffects->TraitList.size();
+    press(list, row);
+    EXPECT_FALSE(player->statusEffects->hasTrait("GoodTrader"));
+    EXPECT_EQ(player->statusEffects->TraitList.size(), traitsBefore);
+    const Shared<Trait> swapped = player->statusEffects->TraitList.last();
+    EXPECT_EQ(gc->unlocks->GetUnlock(swapped->traitName, "Trait")->cost3, 3) << swapped->traitName;
+    EXPECT_EQ(player->inventory->FindItem("Money")->invItemCount, 1000 - 105);
+}
+
+TEST_F(ListPressesTest, TheChallengeSetterListsClearAllFirstAndAChallengeTurnsOffWhatItCancels) {
+    const Ref<Agent> player = startInArena("Soldier");
+    spawnObject("ChallengeSetter", at(0, 1), "S");
+    place(player, at(0, 0.3f));
+    runFrames(10);
+    pressInteract();
+    runFor(1s);
+    ScrollingMenu& list = shared();
+    ASSERT_EQ(list.menuType, "Challenges");
+    EXPECT_EQ(list.buttonsData[0]->scrollingButtonType, "ClearAll");
+    EXPECT_EQ(list.buttonsData.size(), gc->sessionDataBig->challengeUnlocks.size() + 1);
+    EXPECT_TRUE(list.listUnlocks[1]->unlocked) << "owned challenges come first";
+    EXPECT_TRUE(gc->unlocks->GetUnlock("NewCharacterEveryLevel", "Challenge")->unlocked);
+    press(list, "FullHealth");
+    EXPECT_TRUE(gc->challenges->contains("FullHealth"));
+    press(list, "HalfHealth");
+    EXPECT_FALSE(gc->challenges->contains("FullHealth"));
+    EXPECT_FALSE(gc->originalChallenges->contains("FullHealth"));
+    EXPECT_EQ(*gc->challenges, List<std::string>{"HalfHealth"});
+    EXPECT_FALSE(list.buttonsData[rowOf(list, "FullHealth")]->scrollingHighlighted);
+    EXPECT_TRUE(list.buttonsData[rowOf(list, "HalfHealth")]->scrollingHighlighted);
+    EXPECT_EQ(gc->sessionDataBig->challenges, gc->challenges);
+    // A name that no row shows stays through "ClearAll".
+    gc->challenges->add("Unlisted");
+    press(list, "ClearAll");
+    EXPECT_EQ(*gc->challenges, List<std::string>{"Unlisted"});
+    EXPECT_FALSE(list.buttonsData[rowOf(list, "HalfHealth")]->scrollingHighlighted);
+    // The blocked challenges only say so.
+    press(list, "RandomMutators");
+    EXPECT_FALSE(gc->challenges->contains("RandomMutators"));
+    EXPECT_NE(list.DetailsText().find("R联盟领袖"), std::string::npos);
+}
+
+TEST_F(ListPressesTest, AFloorRowSetsTheStartingLevelByTheQuickGame) {
+    const struct {
+        bool quick;
+        int level;
+    } rows[] = {{true, 5}, {false, 7}};
+    for (const auto& row : rows) {
+        const Ref<Agent> player =
+            startInArena("Soldier", {.mutators = row.quick ? List<std::string>{"QuickGame"} : List<std::string>{}});
+        ASSERT_EQ(gc->challenges->contains("QuickGame"), row.quick);
+        for (const Shared<Unlock>& floor : gc->sessionDataBig->floorUnlocks) {
+            floor->unlocked = floor->unlockName != "Floor4";
+        }
+        open("Floors", player);
+        ScrollingMenu& list = shared();
+        ASSERT_EQ(list.buttonsData.size(), Unlock::floorCount);
+        EXPECT_TRUE(list.buttonsData[rowOf(list, "Floor4")]->scrollingHighlighted3);
+        gc->sessionDataBig->elevatorLevel = -1;
+        press(list, "Floor4");
+        EXPECT_EQ(gc->sessionDataBig->elevatorLevel, -1) << "a locked floor ignores the press";
+        EXPECT_TRUE(gc->mainGUI->openedScrollingMenu);
+        const int row3 = rowOf(list, "Floor3");
+        list.scrollerController->myScroller->cellAt(row3).as<ButtonHelper>()->button->onSubmit();
+        EXPECT_EQ(gc->sessionDataBig->elevatorLevel, row.level);
+        EXPECT_FALSE(gc->mainGUI->openedScrollingMenu);
+    }
+}
+
+TEST_F(ListPressesTest, TheItemTeleporterGivesFreeItemsAndABombMakerBringsItsTriggerOnce) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Shared<InvItem> teleporter = give(player, "ItemTeleporter");
+    ItemFunctions::UseItem(teleporter, player);
+    runFor(1s);
+    ScrollingMenu& list = shared();
+    ASSERT_EQ(list.menuType, "FreeItems");
+    press(list, "BombMaker");
+    EXPECT_TRUE(player->inventory->HasItem("BombMaker"));
+    EXPECT_EQ(player->inventory->FindItem("BombTrigger")->invItemCount, 1);
+    EXPECT_TRUE(gc->mainGUI->openedScrollingMenu) << "the list stays open for more";
+    press(list, "BombMaker");
+    EXPECT_EQ(player->inventory->FindItem("BombTrigger")->invItemCount, 1);
+}
+
+TEST_F(ListPressesTest, AConfigurationIsSavedUnderACutNameAndDeletedInTwoPresses) {
+    const Ref<Agent> player = startInArena("Soldier");
+    open("TraitConfigs", player);
+    ScrollingMenu& list = shared();
+    ASSERT_EQ(list.buttonsData.size(), gc->saveConfigs->dataList.size() + 1);
+    EXPECT_EQ(list.buttonsData[0]->scrollingButtonType, "Empty");
+    list.configInputField->setText("   ");
+    list.PressedSaveConfigButton(false);
+    EXPECT_EQ(gc->saveConfigs->dataList.size(), 0) << "a blank name saves nothing";
+    list.configInputField->setText("Mine/../x");
+    list.PressedSaveConfigButton(false);
+    runFor(1s);
+    ScrollingMenu& reopened = shared();
+    const int row = rowOf(reopened, "Mine");
+    ASSERT_GE(row, 0);
+    // With the keyboard a press picks the row; the first delete only asks.
+    press(reopened, row);
+    EXPECT_EQ(reopened.configInputField->text(), "Mine");
+    reopened.PressedDeleteConfigButton();
+    EXPECT_EQ(rowOf(shared(), "Mine"), row);
+    reopened.PressedReallyDeleteConfigButton();
+    runFor(1s);
+    EXPECT_EQ(rowOf(shared(), "Mine"), -1);
+}
+
+TEST_F(ListPressesTest, TheDetailsOfALockedItemNameItsMissingPrerequisites) {
+    const Ref<Agent> player = startInArena("Soldier");
+    open("Items", player);
+    ScrollingMenu& list = shared();
+    const int row = rowOf(list, "Revolver");  // needs the machine gun
+    ASSERT_GE(row, 0);
+    ASSERT_FALSE(gc->unlocks->IsUnlocked("MachineGun", "Item"));
+    list.scrollerController->myScroller->scrollToRow(row, 0.5f);
+    runFrames(2);
+    const Ref<ButtonHelper> cell = list.scrollerController->myScroller->cellAt(row).as<ButtonHelper>();
+    cell->EnteredSlot();
+    EXPECT_EQ(list.detailsTitle->text, "?????");
+    EXPECT_NE(list.DetailsText().find(gc->nameDB->GetName("MachineGun", "Item")), std::string::npos);
+    EXPECT_EQ(list.curSelectedButtonNum, row);
+    gc->unlocks->DoUnlock("MachineGun", "Item");
+    open("Items", player);
+    const int available = rowOf(shared(), "Revolver");
+    EXPECT_TRUE(gc->unlocks->GetUnlock("Revolver", "Item")->nowAvailable);
+    EXPECT_TRUE(shared().buttonsData[available]->scrollingHighlighted2);
+}
+
+}  // namespace
+}  // namespace gorvanth
