@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -22,8 +23,10 @@ public:
     static int width() { return size_.width; }
     static int height() { return size_.height; }
     static Vec2 size() { return {static_cast<float>(width()), static_cast<float>(height())}; }
-    /// The part that no notch or rounded corner covers: on a desktop, all of it.
-    static Rect safeArea() { return {0, 0, size().x, size().y}; }
+    /// The part that no notch or rounded corner covers: on a desktop, all of it, unless a device reported less.
+    static Rect safeArea() { return reportedSafeArea ? *reportedSafeArea : Rect{0, 0, size().x, size().y}; }
+    /// What a phone's notch and rounded corners leave, in pixels; none for the whole screen.
+    static inline std::optional<Rect> reportedSafeArea;
     static void setResolution(int width, int height, bool fullScreen);
 
     static inline bool fullScreen = false;

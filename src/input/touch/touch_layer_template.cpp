@@ -433,6 +433,13 @@ void buildPanels(const Widget& layer, MobileControllerManager& touch, UIHandle& 
     touch.newControlPannel = mode.add<NewControlPannel>();
     const Widget scaler = layer.group("ControllerScaler");
     touch._concroller_scaler = scaler.add<MobileConcrollerScaler>();
+    for (const Ref<Node> control :
+         {handle.LBase->node(), handle.RBase->node(), handle.BtnA, handle.BtnSkill->node(),
+          handle.TouchJoystickSkill->node(), handle.BtnBackPack->node(), handle.BtnB->node(), handle.Aim,
+          handle.Pause->node(), handle.CycleWeapon->node(), handle.HealthItem->node(), touch._attack_button->node()}) {
+        touch._concroller_scaler->scalerList.add(control);
+    }
+    scaler.node()->setActive(false);
 }
 
 void buildTouchLayer(Ref<Node> root) {
@@ -440,6 +447,7 @@ void buildTouchLayer(Ref<Node> root) {
     canvas.get<Canvas>()->referenceSize = kTouchCanvas;
     canvas.get<Canvas>()->fitToScreen();
     const Widget layer = canvas.group("Controls").fill();
+    layer.add<SafeArearAdapt>();
     MobileControllerManager& touch = *layer.add<MobileControllerManager>();
     UIHandle& handle = *layer.add<UIHandle>();
     touch.totalFader = layer.add<CanvasGroup>();
