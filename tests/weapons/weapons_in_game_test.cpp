@@ -172,6 +172,36 @@ TEST_F(WeaponsTest, ANormalBlastBreaksABrickWall) {
     EXPECT_TRUE(gc->tileInfo->GetTileData(brick)->destroyedWall);
 }
 
+// Steel is found on a generated floor: an arena has none. The blast goes off on open floor beside it.
+TEST_F(WeaponsTest, ANormalBlastLeavesSteelStandingAndAHugeOneBreaksIt) {
+    const Ref<Agent> player = startGame({.character = "Soldier"});
+    gc->lightingType = "None";
+    player->statusEffects->AddTrait("ExplosionsDontDamageCauser");
+    Shared<TileData> steel;
+    Vec2 beside;
+    for (int x = 2; x < 158 && !steel; ++x) {
+        for (int y = 2; y < 158 && !steel; ++y) {
+            const Shared<TileData> tile = gc->tileInfo->GetTileDataInt(x, y);
+            const Shared<TileData> east = gc->tileInfo->GetTileDataInt(x + 1, y);
+            if (tile->wallMaterial == wallMaterialType::Steel && tile->wallCollider && !tile->destroyedWall &&
+                east->wallMaterial == wallMaterialType::None && east->floorMaterial != floorMaterialType::None) {
+                steel = tile;
+                beside = Vec2{static_cast<float>(x + 1), static_cast<float>(y)} * 0.64f;
+            }
+        }
+    }
+    ASSERT_TRUE(steel) << "the floor has a steel wall with open floor east of it";
+    place(player, beside + Vec2{6, 0});
+    const Ref<Explosion> normal = gc->spawnerMain->SpawnExplosion(player, Vec3{beside, 0}, "Normal");
+    ASSERT_TRUE(normal);
+    runFor(0.5s);
+    EXPECT_TRUE(normal->initialHitSteel) << "the blast reached the steel";
+    EXPECT_FALSE(steel->destroyedWall);
+    gc->spawnerMain->SpawnExplosion(player, Vec3{beside, 0}, "Huge");
+    runFor(0.5s);
+    EXPECT_TRUE(steel->destroyedWall);
+}
+
 // The cloud by itself, as a vent's spawn would set it up; the vent's danger zone is not part of it.
 TEST_F(WeaponsTest, AGasCloudLastsTenSecondsAndSparesThoseWhoResistGas) {
     facingArena();
