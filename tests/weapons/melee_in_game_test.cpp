@@ -57,9 +57,9 @@ protected:
     }
 };
 
-// Each row swings another way, so that the table goes round the compass twice.
+// A person and the player swing each weapon, each in another direction from row to row.
 TEST_F(MeleeTest, EveryMeleeWeaponHitsWhatIsInItsArcKnocksItAwayAndWears) {
-    facingArena();
+    const Ref<Agent> player = facingArena();
     const struct {
         const char* weapon;
         const char* swingSound;
@@ -74,38 +74,45 @@ TEST_F(MeleeTest, EveryMeleeWeaponHitsWhatIsInItsArcKnocksItAwayAndWears) {
         {"Chainsaw", "ChainsawSwing", "MeleeHitAgentCut"},     {"Blowtorch", "", "MeleeHitAgent"},
     };
     const Vec2 middle = at(-6, 5);
-    const Ref<Agent> attacker = fighter(middle);
+    const Ref<Agent> npc = fighter(middle);
     int index = 0;
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.weapon);
-        const float angle = 45.0f * static_cast<float>(index++ % 8);
-        const Vec2 direction = Vec2::fromAngle(angle);
-        place(attacker, middle);
-        attacker->rb->setVelocity({});
-        const Ref<Agent> victim = standing(middle + direction * 0.64f, angle);
-        const Shared<InvItem> weapon = wield(attacker, row.weapon);
-        const float before = health(victim);
-        const Vec2 start = victim->tr->position();
+        for (const Ref<Agent> attacker : {npc, player}) {
+            SCOPED_TRACE(testing::Message() << row.weapon << " by " << attacker->agentName());
+            // The player swings the opposite way to the person, and each goes round the compass in the table.
+            const int turn = index + (attacker == player ? 4 : 0);
+            const float angle = 45.0f * static_cast<float>(turn % 8);
+            const Vec2 direction = Vec2::fromAngle(angle);
+            place(attacker == player ? npc : player, at(-13, 13));
+            place(attacker, middle);
+            attacker->rb->setVelocity({});
+            attacker->tr->setRotation(angle);
+            const Ref<Agent> victim = standing(middle + direction * 0.64f, angle);
+            const Shared<InvItem> weapon = wield(attacker, row.weapon);
+            const float before = health(victim);
+            const Vec2 start = victim->tr->position();
 
-        attacker->weaponCooldown = 0;
-        attacker->melee->Attack(victim);
-        const List<std::string> heard = swingThrough(attacker);
+            attacker->weaponCooldown = 0;
+            attacker->melee->Attack(victim);
+            const List<std::string> heard = swingThrough(attacker);
 
-        EXPECT_LT(health(victim), before);
-        // A body that the blow does away with is not knocked anywhere.
-        if (!victim->disappeared()) {
-            EXPECT_GT(dot(victim->tr->position().xy() - start, direction), 0.05f) << "knocked along the swing";
+            EXPECT_LT(health(victim), before);
+            // A body that the blow does away with is not knocked anywhere.
+            if (!victim->disappeared()) {
+                EXPECT_GT(dot(victim->tr->position().xy() - start, direction), 0.05f) << "knocked along the swing";
+            }
+            if (std::string_view(row.weapon) != "Fist") {
+                EXPECT_LT(weapon->invItemCount, 100) << "worn by the hit";
+            }
+            if (*row.swingSound != '\0') {
+                EXPECT_TRUE(heard.contains(row.swingSound));
+            }
+            EXPECT_TRUE(heard.any([&](const std::string& sound) { return sound.starts_with(row.hitSound); }))
+                << join(heard, " ");
+            EXPECT_FALSE(attacker->melee->attackAnimPlaying);
+            retire(victim);
         }
-        if (std::string_view(row.weapon) != "Fist") {
-            EXPECT_LT(weapon->invItemCount, 100) << "worn by the hit";
-        }
-        if (*row.swingSound != '\0') {
-            EXPECT_TRUE(heard.contains(row.swingSound));
-        }
-        EXPECT_TRUE(heard.any([&](const std::string& sound) { return sound.starts_with(row.hitSound); }))
-            << join(heard, " ");
-        EXPECT_FALSE(attacker->melee->attackAnimPlaying);
-        retire(victim);
+        ++index;
     }
 }
 
