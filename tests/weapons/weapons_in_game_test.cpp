@@ -279,6 +279,7 @@ TEST_F(WeaponsTest, EveryExplosionTypeGoesOffAndReachesWhatStandsInIt) {
                                    "MindControl", "Stomp", "Water", "Slime", "Ooze", "FireBomb", "Knocker", "Hack"}) {
         const Ref<Agent> target = spawnAgent("Thief", at(4, 4));
         const float healthBefore = target->health;
+        const Vec2 start = target->tr->position();
         const Ref<Explosion> explosion =
             gc->spawnerMain->SpawnExplosion(player, Vec3{at(4, 4) + Vec2{0.3f, 0}, 0}, type);
         ASSERT_TRUE(explosion) << type;
@@ -286,6 +287,10 @@ TEST_F(WeaponsTest, EveryExplosionTypeGoesOffAndReachesWhatStandsInIt) {
         if (type == "Ridiculous") {
             // It is all show.
             EXPECT_EQ(target->health, healthBefore);
+        } else if (type == "Knocker") {
+            // It knocks away from the blast and hurts no one.
+            EXPECT_EQ(target->health, healthBefore);
+            EXPECT_LT(target->tr->position().x, start.x - 0.1f);
         } else {
             EXPECT_TRUE(explosion->objectList.contains(target->objectSprite->node())) << type;
         }
