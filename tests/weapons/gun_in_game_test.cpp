@@ -5,6 +5,7 @@
 #include "level/spawner_main.h"
 #include "menus/menu_gui.h"
 #include "weapons/bullet.h"
+#include "weapons/melee.h"
 #include "weapons/weapons_test.h"
 
 namespace gorvanth {
@@ -51,21 +52,31 @@ protected:
     Shared<InvItem> pistol;
 };
 
-// Each row presses the attack of its controller in a frame that starts with the interface as the row has it.
-TEST_F(GunTest, TheAttackInputFiresUnlessAnInterfaceHoldsItAndThePointerOnOneHoldsOnlyTheKeyboard) {
+// Each row presses the attack of its controller in a frame that starts with the interface as the row has it. A
+// knife's swing goes through the same pass after the gun's check.
+TEST_F(GunTest, TheAttackInputFiresOrSwingsUnlessAnInterfaceHoldsItAndThePointerOnOneHoldsOnlyTheKeyboard) {
     const Ref<Agent> player = pistolPlayer();
+    const Shared<InvItem> knife = give(player, "Knife", 100);
     const struct {
+        const char* weapon;
         const char* controller;
         bool overInterface;
         bool showingInterface;
-        bool fires;
+        bool specialLunge;
+        bool attacks;
     } rows[] = {
-        {"Keyboard", false, false, true}, {"Keyboard", true, false, false}, {"Gamepad", true, false, true},
-        {"Gamepad", false, true, false},  {"Keyboard", false, true, false},
+        {"Pistol", "Keyboard", false, false, false, true}, {"Pistol", "Keyboard", true, false, false, false},
+        {"Pistol", "Gamepad", true, false, false, true},   {"Pistol", "Gamepad", false, true, false, false},
+        {"Pistol", "Keyboard", false, true, false, false}, {"Knife", "Keyboard", false, false, false, true},
+        {"Knife", "Keyboard", true, false, false, false},  {"Knife", "Gamepad", true, false, false, true},
+        {"Knife", "Keyboard", true, false, true, true},    {"Knife", "Gamepad", false, true, true, false},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.controller << (row.overInterface ? " over" : "")
-                                        << (row.showingInterface ? " showing" : ""));
+        SCOPED_TRACE(testing::Message() << row.weapon << " " << row.controller << (row.overInterface ? " over" : "")
+                                        << (row.showingInterface ? " showing" : "")
+                                        << (row.specialLunge ? " lunging" : ""));
+        const bool gun = std::string_view(row.weapon) == "Pistol";
+        player->inventory->EquipWeapon(gun ? pistol : knife, false);
         useController(player, row.controller);
         player->weaponCooldown = 0;
         runFrames(2);
@@ -79,8 +90,9 @@ TEST_F(GunTest, TheAttackInputFiresUnlessAnInterfaceHoldsItAndThePointerOnOneHol
         }
         player->mainGUI->overInterface = row.overInterface;
         player->mainGUI->showingInterface = row.showingInterface;
+        player->melee->specialLunge = row.specialLunge;
         runFrames(1);
-        EXPECT_EQ(pistol->invItemCount < ammo, row.fires);
+        EXPECT_EQ(gun ? pistol->invItemCount < ammo : player->melee->attackAnimPlaying, row.attacks);
         player->mainGUI->showingInterface = false;
         if (keyboard) {
             mouseButton(0, false);
@@ -88,6 +100,7 @@ TEST_F(GunTest, TheAttackInputFiresUnlessAnInterfaceHoldsItAndThePointerOnOneHol
             pad(PadControl::RightTrigger, 0);
         }
         runFor(0.5s);
+        EXPECT_FALSE(player->melee->attackAnimPlaying);
     }
 }
 
