@@ -15,7 +15,9 @@ std::string savePath(std::string_view relative) {
 void writeKeepingBackup(const std::string& relativeMain, const std::string& relativeBackup, std::string_view stream) {
     const std::string main = savePath(relativeMain);
     if (fileExists(main)) {
-        copyFile(main, savePath(relativeBackup));
+        const std::string backup = savePath(relativeBackup);
+        makeFolder(backup.substr(0, backup.rfind('/')));
+        copyFile(main, backup);
     }
     writeFile(main, stream);
 }

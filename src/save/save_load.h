@@ -10,7 +10,13 @@ namespace gorvanth {
 /// Reads and writes the settings and the technical settings. `secondTry` reads the backup.
 class SaveLoad : public Component {
 public:
+    // Version labels of older builds
+    List<std::string> buildsToBeCleared;    // their settings, technical settings and saved runs are wiped
+    List<std::string> controlsToBeCleared;  // their control mappings are reset
+
     int couldNotCreateFile = 0;  // failed attempts so far
+    int settingsLoadTries = 0;   // bound the create-then-load rounds
+    int techSettingsLoadTries = 0;
     bool savingSettings = false;
     bool savingTechSettings = false;
     bool loadedSettings = false;
@@ -24,6 +30,9 @@ public:
 
     void LoadSettings(bool secondTry);
     void LoadTechSettings(bool secondTry);
+    /// The second step of a load; the record is one that a platform save service handed in, or none.
+    void LoadSettings2(bool secondTry, bool foundFile, Shared<Record> mySaveObject);
+    void LoadTechSettings2(bool secondTry, bool foundFile, Shared<Record> mySaveObject);
     void CreateSettingsFile();
     void CreateTechSettingsFile();
 
@@ -39,6 +48,11 @@ public:
                                std::string extraString);
 
     static std::string FindIPAddress();
+    /// A console save slot's title.
+    static std::string GetPS4SaveName(std::string_view nameType, std::string_view myLanguage);
+
+    Routine SaveSettings2();
+    Routine SaveTechSettings2(bool firstTime);
 };
 
 }  // namespace gorvanth
