@@ -144,20 +144,26 @@ void settingsDefaultsToSession() {
 
 }  // namespace
 
-Shared<SettingsSaveData> SettingsSaveData::CreateDefault(GameController& game) {
+Shared<SettingsSaveData> SettingsSaveData::Defaults(bool phoneVersion) {
     const auto data = makeShared<SettingsSaveData>();
 #define GORVANTH_DEFAULT(type, name, value) data->name = value;
     GORVANTH_SETTINGS_MEMBERS(GORVANTH_DEFAULT)
 #undef GORVANTH_DEFAULT
     data->multIPAddress = SaveLoad::FindIPAddress();
-    if (game.phoneVersion) {
+    if (phoneVersion) {
         data->autoSortInventory = false;
         data->multFilter.reset();
-        game.sessionDataBig->multFilter = "MatchRuleAll";
     } else {
         data->multFilter = "None";
     }
     return data;
+}
+
+Shared<SettingsSaveData> SettingsSaveData::CreateDefault(GameController& game) {
+    if (game.phoneVersion) {
+        game.sessionDataBig->multFilter = "MatchRuleAll";
+    }
+    return Defaults(game.phoneVersion);
 }
 
 Shared<TechSettingsSaveData> TechSettingsSaveData::CreateDefault(GameController& game) {

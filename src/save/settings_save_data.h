@@ -89,6 +89,8 @@ public:
 
     /// The record of a new settings file.
     static Shared<SettingsSaveData> CreateDefault(GameController& gc);
+    /// The same defaults, for the one edition or the other, without a running game.
+    static Shared<SettingsSaveData> Defaults(bool phoneVersion);
 };
 
 #undef GORVANTH_DECLARE_MEMBER

@@ -12,6 +12,7 @@
 #include "level/load_level.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
+#include "save/settings_save_data.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -128,6 +129,8 @@ TEST_F(GameTest, TheCurtainsOpenOnAFloorAndCloseOverItsEndInHalfASecondOfStopped
 }
 
 TEST_F(GameTest, InCoopTheFirstToLeaveWaitsForThePartnerAndHandsItTheCamera) {
+    // Each player has a view of their own; the first one's goes to whoever is still on the floor.
+    startSettings = [](SettingsSaveData& settings) { settings.splitScreenMode = "Split"; };
     const Ref<Agent> first = startGame({.players = 2});
     const Ref<Agent> second = gc->playerAgent2;
     ASSERT_TRUE(second);

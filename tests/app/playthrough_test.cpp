@@ -13,6 +13,7 @@
 #include "level/elevator.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
+#include "save/settings_save_data.h"
 #include "support/game_test.h"
 #include "world/objects/furniture/door.h"
 #include "world/objects/object_real.h"
@@ -66,6 +67,7 @@ protected:
 };
 
 TEST_F(PlaythroughTest, WalkIntoAWallThroughADoorToAWeaponAndAFightAndLootTheLoser) {
+    startSettings = [](SettingsSaveData& settings) { settings.autoEquipWeapons = false; };
     const Ref<Agent> player = startInArena("Hobo");
     // The steps whose parts are not there yet. Each is passed over with a stand-in, so that the later ones still run.
     std::vector<std::string> notYet;

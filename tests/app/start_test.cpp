@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "core/game_controller.h"
+#include "save/settings_save_data.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -50,6 +51,8 @@ TEST_F(GameTest, EveryLocalPlayerGetsAnAgentOfTheirOwn) {
 
 TEST_F(GameTest, TheViewCatchesUpWithThePlayer) {
     const Ref<Agent> player = startInArena("Soldier");
+    // Without a look toward the pointer, the view centres on the player.
+    changeSettings([](SettingsSaveData& settings) { settings.cameraSpeedKeyboard = 0; });
     place(player, at(8, 5));
     runFor(1s);
     EXPECT_LT(distance(gc->cameraContainer->position().xy(), player->node()->position().xy()), 0.1F);

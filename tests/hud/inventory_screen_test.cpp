@@ -11,6 +11,7 @@
 #include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "save/settings_save_data.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
 
@@ -23,6 +24,11 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
+        // The slots show the bag in its own order, and a new weapon stays in it until it is chosen.
+        startSettings = [](SettingsSaveData& settings) {
+            settings.autoSortInventory = false;
+            settings.autoEquipWeapons = false;
+        };
         player = startInArena("Soldier");
     }
 

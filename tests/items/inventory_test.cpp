@@ -14,6 +14,7 @@
 #include "net/object_mult_agent.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
+#include "save/settings_save_data.h"
 #include "support/game_test.h"
 #include "weapons/gun.h"
 
@@ -43,6 +44,11 @@ void fillEverySlot(const Ref<InvDatabase>& inventory) {
 class InventoryTest : public GameTest {
 protected:
     Ref<Agent> arenaPlayer() {
+        // The bag keeps its own order, and a new weapon stays in it until it is chosen.
+        startSettings = [](SettingsSaveData& settings) {
+            settings.autoSortInventory = false;
+            settings.autoEquipWeapons = false;
+        };
         const Ref<Agent> player = startInArena();
         gc->lightingType = "None";
         // The pick-up resizes the agent's reach box.

@@ -6,6 +6,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item_functions.h"
+#include "save/settings_save_data.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -263,6 +264,7 @@ TEST_F(GameTest, ItemsAreAimedOnlyAtOthersWithinReach) {
 
 TEST_F(GameTest, PressingASlotEquipsUsesOrDoesNothing) {
     const Ref<Agent> player = startInArena();
+    changeSettings([](SettingsSaveData& settings) { settings.autoEquipWeapons = false; });
     const Shared<InvItem> knife = give(player, "Knife", 100);
     knife->OperateItem();
     EXPECT_TRUE(knife->equipped);

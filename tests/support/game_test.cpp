@@ -1,7 +1,9 @@
 #include "support/game_test.h"
 
 #include "camera/camera_script.h"
+#include "core/session_data_big.h"
 #include "engine/input/input.h"
+#include "engine/io/files.h"
 #include "engine/render/camera.h"
 #include "items/inv_database.h"
 #include "items/item.h"
@@ -10,6 +12,9 @@
 #include "level/content/spawner_basic.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
+#include "save/record_stream.h"
+#include "save/save_load.h"
+#include "save/settings_save_data.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -56,6 +61,12 @@ Shared<ChunkData> arenaChunk() {
 void GameTest::launch(StartOptions options) {
     if (options.seed.empty()) {
         options.seed = "test";
+    }
+    if (startSettings) {
+        // A file where the data folder kept it before players had folders of their own: the start moves it in.
+        const Shared<SettingsSaveData> settings = SettingsSaveData::Defaults(options.edition == Edition::Phone);
+        startSettings(*settings);
+        writeFile(engine::dataFolder() + "/CloudData/GameSettings.dat", writeRecordStream(settings));
     }
     launchGame(options);
 }
@@ -137,6 +148,18 @@ void GameTest::pointAt(Vec2 position) {
 
 void GameTest::mouseButton(int button, bool down) {
     engine::Input::post(engine::MouseButtonEvent{.button = button, .down = down});
+}
+
+void GameTest::changeSettings(const std::function<void(SettingsSaveData&)>& change) {
+    const std::string path =
+        gc->MyDataPath() + "/CloudData/" + gc->sessionDataBig->GetSaveSlotText() + "GameSettings.dat";
+    const Shared<SettingsSaveData> settings = readRecordStream(readFile(path)).as<SettingsSaveData>();
+    if (!settings) {
+        fail("the settings file holds no settings");
+    }
+    change(*settings);
+    writeFile(path, writeRecordStream(settings));
+    gc->saveLoad->LoadSettings(false);
 }
 
 bool GameTest::reachedUnbuilt(std::string_view function) {

@@ -38,11 +38,17 @@ protected:
     static void pointAt(Vec2 position);
     static void mouseButton(int button, bool down);
 
+    /// Changes what the settings file holds and has the game read it back, as it does at start-up. The file lies in
+    /// the test's own data folder.
+    static void changeSettings(const std::function<void(SettingsSaveData&)>& change);
+    /// Settings that the next start finds in the data folder, for what the game takes from them only as it starts.
+    std::function<void(SettingsSaveData&)> startSettings;
+
     /// Whether the game has reached a function that has no body yet, named as "Class::function".
     static bool reachedUnbuilt(std::string_view function);
 
 private:
-    static void launch(StartOptions options);
+    void launch(StartOptions options);
     Ref<Agent> waitForLevel();
 
     template <class T>

@@ -13,6 +13,7 @@
 #include "items/inv_item.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
+#include "save/settings_save_data.h"
 #include "weapons/bullet.h"
 #include "weapons/bullet_hitbox.h"
 #include "weapons/explosion.h"
@@ -274,6 +275,8 @@ TEST_F(WeaponsTest, EveryGunHitsATargetTwoTilesAwayInEveryDirection) {
 
 TEST_F(WeaponsTest, EveryExplosionTypeGoesOffAndReachesWhatStandsInIt) {
     const Ref<Agent> player = facingArena();
+    // The big ones would slow the game down for a show.
+    changeSettings([](SettingsSaveData& settings) { settings.slowMotionCinematic = false; });
     player->statusEffects->AddTrait("ExplosionsDontDamageCauser");
     for (const std::string type : {"Normal", "Big", "Huge", "Ridiculous", "EMP", "Dizzy", "Warp", "PowerSap",
                                    "MindControl", "Stomp", "Water", "Slime", "Ooze", "FireBomb", "Knocker", "Hack"}) {
