@@ -150,6 +150,7 @@ void PhysicsWorld::wakeBodiesNear(Bounds area) {
             return true;
         }
     } waker;
+    const InBox2d clock;
     box2d_.QueryAABB(&waker, toBox2d(area));
 }
 

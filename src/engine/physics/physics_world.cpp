@@ -16,6 +16,9 @@ PhysicsWorld* theWorld = nullptr;
 const PhaseHook kStep(Phase::Physics, [] { PhysicsWorld::instance().step(); });
 const PhaseHook kReset(Phase::Reset, PhysicsWorld::reset);
 
+/// Outlives the worlds, which a reset replaces.
+std::chrono::nanoseconds spentInBox2d{};
+
 template <class Visit>
 void forLayersIn(LayerMask mask, Visit visit) {
     for (std::uint32_t bits = mask.bits; bits != 0; bits &= bits - 1) {
@@ -49,6 +52,14 @@ bool sameShapes(Shapes one, Shapes other) {
 PhysicsWorld::PhysicsWorld() {
     box2d_.SetContactListener(this);
     box2d_.SetContactFilter(this);
+}
+
+InBox2d::~InBox2d() {
+    spentInBox2d += std::chrono::steady_clock::now() - start_;
+}
+
+std::chrono::nanoseconds physics::timeInBox2d() {
+    return spentInBox2d;
 }
 
 PhysicsWorld& PhysicsWorld::instance() {
@@ -139,7 +150,10 @@ void PhysicsWorld::step() {
     for (RigidBody* body : bodies_) {
         prepare(*body, seconds);
     }
-    box2d_.Step(seconds, kVelocityIterations, kPositionIterations);
+    {
+        const InBox2d clock;
+        box2d_.Step(seconds, kVelocityIterations, kPositionIterations);
+    }
     for (RigidBody* body : bodies_) {
         writeBack(*body);
     }

@@ -7,6 +7,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/physics/box2d_clock.h"
 #include "engine/physics/convex.h"
 #include "engine/physics/physics.h"
 
@@ -29,6 +30,18 @@ inline bool isSane(Vec2 vector) {
     constexpr float kLimit = 1e9F;
     return std::abs(vector.x) < kLimit && std::abs(vector.y) < kLimit;
 }
+
+/// Adds the time of its life to physics::timeInBox2d().
+class InBox2d {
+public:
+    InBox2d() = default;
+    InBox2d(const InBox2d&) = delete;
+    InBox2d& operator=(const InBox2d&) = delete;
+    ~InBox2d();
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
 
 /// A collider for as long as it stays switched on. Contacts keep it beyond that, to report their end.
 struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {

@@ -1,0 +1,176 @@
+// The real game without a window: a floor that plays, a floor in a riot, the building of a floor, and the start of
+// the program up to its first playable frame.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "app/start.h"
+#include "core/game_controller.h"
+#include "core/session_data.h"
+#include "core/session_data_big.h"
+#include "engine/io/files.h"
+#include "engine/physics/box2d_clock.h"
+#include "engine/scene/frame.h"
+#include "level/level_feelings.h"
+#include "level/load_level.h"
+
+namespace gorvanth {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kSeed = "bench";
+/// Frames, at 60 a second, that a floor is given before a launch or a floor change counts as stuck.
+constexpr int kLongestLoad = 3600;
+/// Game time after the fade-in before the frames are counted, so that the opening's banners and first goals are over.
+constexpr int kSettleFrames = 180;
+constexpr int kMeasuredFrames = 3600;
+constexpr int kRiotFloor = 3;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// A data folder of its own, quiet logs and the same fresh seeds in every run, as the tests have.
+void prepareRun() {
+    static const std::string folder = [] {
+        std::string path = "/tmp/gorvanth-bench-XXXXXX";
+        if (mkdtemp(path.data()) == nullptr) {
+            fail("cannot make a data folder for the benchmark");
+        }
+        std::atexit([] { removeFolder(folder); });
+        return path;
+    }();
+    resetEngine();
+    setDataFolder(folder);
+    setBackgroundInStep(true);
+    setLogLevel(LogLevel::Off);
+    rng::fixFreshSeeds(1);
+    resetGuards();
+}
+
+bool runUntil(bool (*condition)()) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame == kLongestLoad) {
+            return false;
+        }
+        runFrame();
+    }
+    return true;
+}
+
+bool levelIsGone() {
+    return !levelIsPlayable();
+}
+
+/// Launches a run there and plays until its first playable frame. Tells whether that came.
+bool startOn(int floor) {
+    prepareRun();
+    launchGame({.seed = kSeed, .floor = floor});
+    return runUntil(levelIsPlayable);
+}
+
+/// Takes the elevator and waits for the next floor.
+bool climb() {
+    gc->loadLevel->NextLevel();
+    return runUntil(levelIsGone) && runUntil(levelIsPlayable);
+}
+
+/// Frame times of a floor that plays on by itself, with what share of them Box2D took.
+void measureFrames(benchmark::State& state) {
+    for (int frame = 0; frame < kSettleFrames; ++frame) {
+        runFrame();
+    }
+    const int floor = gc->sessionDataBig ? gc->sessionDataBig->curLevel : 0;
+    std::vector<double> frames;
+    frames.reserve(kMeasuredFrames);
+    const auto box2dBefore = engine::physics::timeInBox2d();
+    double total = 0;
+    for ([[maybe_unused]] auto round : state) {
+        const Clock::time_point start = Clock::now();
+        runFrame();
+        frames.push_back(secondsSince(start));
+        total += frames.back();
+    }
+    const double inBox2d = std::chrono::duration<double>(engine::physics::timeInBox2d() - box2dBefore).count();
+    std::ranges::sort(frames);
+    const auto percentile = [&](double share) { return frames[static_cast<std::size_t>(share * (frames.size() - 1))]; };
+    state.counters["p50_ms"] = percentile(0.5) * 1000;
+    state.counters["p99_ms"] = percentile(0.99) * 1000;
+    state.counters["max_ms"] = frames.back() * 1000;
+    state.counters["box2d_share"] = total > 0 ? inBox2d / total : 0;
+    state.counters["agents"] = gc->agentList.size();
+    state.counters["errors"] = guardsTripped();
+    if (!levelIsPlayable() || gc->sessionDataBig->curLevel != floor) {
+        state.SkipWithError("the floor ended while it was measured");
+    }
+}
+
+/// A populated floor of the first district, drawn by nobody.
+void FloorFrame(benchmark::State& state) {
+    if (!startOn(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the floor did not finish loading");
+        return;
+    }
+    measureFrames(state);
+    resetEngine();
+}
+BENCHMARK(FloorFrame)->Arg(1)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The floor after the second, chosen to have a riot: 35 rioters, and the people out of doors at each other.
+void RiotFrame(benchmark::State& state) {
+    if (!startOn(kRiotFloor - 1)) {
+        state.SkipWithError("the floor did not finish loading");
+        return;
+    }
+    gc->sessionData->nextLevelFeeling = "Riot";
+    if (!climb()) {
+        state.SkipWithError("the riot's floor did not finish loading");
+        return;
+    }
+    // As once the floor's banner has been read.
+    gc->levelFeelingsScript->startFeeling = true;
+    measureFrames(state);
+    resetEngine();
+}
+BENCHMARK(RiotFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// From the elevator's call to the next floor's first playable frame, in processor time. The argument is the floor
+/// that is built; the run starts on the one before it.
+void FloorBuild(benchmark::State& state) {
+    const int floor = static_cast<int>(state.range(0));
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        const bool started = startOn(floor - 1);
+        state.ResumeTiming();
+        if (!started || !climb()) {
+            state.SkipWithError("the floor did not finish loading");
+            break;
+        }
+    }
+    state.counters["errors"] = guardsTripped();
+    resetEngine();
+}
+BENCHMARK(FloorBuild)->DenseRange(1, 16, 3)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// From nothing to the first playable frame of floor 1: the scene, the files, the pools and the floor itself.
+void StartToFirstFrame(benchmark::State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        resetEngine();
+        state.ResumeTiming();
+        if (!startOn(1)) {
+            state.SkipWithError("the floor did not finish loading");
+            break;
+        }
+    }
+    state.counters["errors"] = guardsTripped();
+    resetEngine();
+}
+BENCHMARK(StartToFirstFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace gorvanth
