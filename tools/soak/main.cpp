@@ -1,0 +1,326 @@
+// gorvanth-soak: plays many runs of the game side by side, each in a process of its own, and sums up what went wrong.
+// It ends with one line: floors=N errors=N hangs=N peak_rss_mb=N hash=HEX, where the hash covers the final state
+// of every run, in the order of the runs.
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "menus/characters/character_select.h"
+#include "progression/unlock_rows.h"
+#include "soak.h"
+
+namespace gorvanth::soak {
+
+namespace {
+
+constexpr int kBadUsage = 2;
+/// Real seconds that a run may take for each floor before it is stopped as hung, on top of its game time.
+constexpr int kSlackPerFloor = 120;
+
+struct Options {
+    std::string seeds = "1-1";
+    std::string floors = "1-16";
+    std::string character = "Hobo";
+    std::string mutator;
+    int players = 1;
+    std::string edition = "desktop";
+    int seconds = 60;
+    int jobs = 1;
+};
+
+/// "A-B" or a single number.
+std::pair<int, int> rangeOf(const std::string& text, std::string_view what) {
+    int first = 0;
+    int last = 0;
+    char dash = 0;
+    const int read = std::sscanf(text.c_str(), "%d%c%d", &first, &dash, &last);
+    if (read == 1) {
+        return {first, first};
+    }
+    if (read != 3 || dash != '-' || last < first) {
+        throw StartError(fmt::format("{} must be A-B, not \"{}\"", what, text));
+    }
+    return {first, last};
+}
+
+List<std::string> characters(const std::string& choice) {
+    List<std::string> all;
+    for (const std::string_view name : CharacterSelect::kBuiltInCharacters) {
+        all.add(std::string(name));
+    }
+    for (const std::string_view name : CharacterSelect::kAlternateCharacters) {
+        all.add(std::string(name));
+    }
+    if (choice == "all") {
+        return all;
+    }
+    if (!all.contains(choice)) {
+        throw StartError(fmt::format("unknown character \"{}\"; choose from all, {}", choice, join(all, ", ")));
+    }
+    return {choice};
+}
+
+/// With none, one run without a mutator.
+List<std::string> mutators(const std::string& choice) {
+    List<std::string> all;
+    for (const UnlockRow& row : leadingUnlockRows()) {
+        if (row.kind == "Challenge" && !row.unavailable) {
+            all.add(std::string(row.name));
+        }
+    }
+    if (choice.empty()) {
+        return {""};
+    }
+    if (choice == "all") {
+        return all;
+    }
+    if (!all.contains(choice)) {
+        throw StartError(fmt::format("unknown mutator \"{}\"; choose from all, {}", choice, join(all, ", ")));
+    }
+    return {choice};
+}
+
+Options parse(int argc, char** argv) {
+    Options options;
+    CLI::App app("Plays the game headless with scripted players and reports crashes, hangs and errors.",
+                 "gorvanth-soak");
+    app.add_option("--seeds", options.seeds, "Seeds to play (1-1)")->option_text("A-B");
+    app.add_option("--floors", options.floors, "First and last floor of each run (1-16)")->option_text("A-B");
+    app.add_option("--character", options.character, "Player 1's character, or every one in turn (Hobo)")
+        ->option_text("NAME|all");
+    app.add_option("--mutator", options.mutator, "A mutator, or every one in turn (none)")->option_text("NAME|all");
+    app.add_option("--players", options.players, "Local players (1)")->check(CLI::Range(1, 4))->option_text("1-4");
+    app.add_option("--edition", options.edition, "Keyboard and pads, or touch controls (desktop)")
+        ->check(CLI::IsMember({"desktop", "phone"}))
+        ->option_text("desktop|phone");
+    app.add_option("--seconds", options.seconds, "Game time on each floor (60)")
+        ->check(CLI::Range(1, 3600))
+        ->option_text("N");
+    app.add_option("--jobs", options.jobs, "Runs at once (1)")->check(CLI::Range(1, 64))->option_text("N");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        std::exit(app.exit(error));
+    }
+    return options;
+}
+
+List<Run> plan(const Options& options) {
+    const auto [firstSeed, lastSeed] = rangeOf(options.seeds, "--seeds");
+    const auto [firstFloor, lastFloor] = rangeOf(options.floors, "--floors");
+    if (firstFloor < kHomeBaseFloor || lastFloor > kLastFloor) {
+        throw StartError(fmt::format("--floors lie within {}-{}", kHomeBaseFloor, kLastFloor));
+    }
+    List<Run> runs;
+    for (int seed = firstSeed; seed <= lastSeed; ++seed) {
+        for (const std::string character : characters(options.character)) {
+            for (const std::string mutator : mutators(options.mutator)) {
+                runs.add({.seed = seed,
+                          .character = character,
+                          .mutator = mutator,
+                          .players = options.players,
+                          .edition = options.edition == "phone" ? Edition::Phone : Edition::Desktop,
+                          .firstFloor = firstFloor,
+                          .lastFloor = lastFloor,
+                          .seconds = options.seconds});
+            }
+        }
+    }
+    return runs;
+}
+
+// The child writes its outcome as lines of "key value".
+
+void writeOutcome(int report, const Outcome& outcome) {
+    std::string text = fmt::format("floors {}\nerrors {}\nhangs {}\ndeaths {}\nhash {:016x}\n", outcome.floors,
+                                   outcome.errors, outcome.hangs, outcome.deaths, outcome.hash);
+    for (const std::string& failure : outcome.failures) {
+        std::string line = failure;
+        std::ranges::replace(line, '\n', ' ');
+        text += "fail " + line + "\n";
+    }
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t written = write(report, text.data() + done, text.size() - done);
+        if (written <= 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+Outcome readOutcome(const std::string& text) {
+    Outcome outcome;
+    bool complete = false;
+    for (const std::string& line : split(text, '\n')) {
+        const std::size_t space = line.find(' ');
+        const std::string key = line.substr(0, space);
+        const std::string value = space == std::string::npos ? "" : line.substr(space + 1);
+        if (key == "floors") {
+            outcome.floors = std::stoi(value);
+        } else if (key == "errors") {
+            outcome.errors = std::stoi(value);
+        } else if (key == "hangs") {
+            outcome.hangs = std::stoi(value);
+        } else if (key == "deaths") {
+            outcome.deaths = std::stoi(value);
+        } else if (key == "hash") {
+            outcome.hash = std::stoull(value, nullptr, 16);
+            complete = true;
+        } else if (key == "fail") {
+            outcome.failures.add(value);
+        } else if (key == "hang") {
+            ++outcome.hangs;
+            outcome.failures.add("hang: " + value);
+        }
+    }
+    if (!complete && outcome.hangs == 0) {
+        ++outcome.errors;
+    }
+    return outcome;
+}
+
+struct Child {
+    pid_t pid = 0;
+    int report = -1;
+    int run = 0;
+    std::string text;
+    std::chrono::steady_clock::time_point deadline;
+};
+
+void drain(Child& child) {
+    char buffer[4096];
+    while (true) {
+        const ssize_t got = read(child.report, buffer, sizeof buffer);
+        if (got <= 0) {
+            return;
+        }
+        child.text.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+Child launch(const List<Run>& runs, int index) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        fail("cannot make a pipe for a run");
+    }
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) {
+        fail("cannot start a run");
+    }
+    if (pid == 0) {
+        close(pipeEnds[0]);
+        const Outcome outcome = play(runs[index], pipeEnds[1]);
+        writeOutcome(pipeEnds[1], outcome);
+        close(pipeEnds[1]);
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
+    const Run& run = runs[index];
+    const int floors = run.lastFloor - run.firstFloor + 1;
+    return {
+        .pid = pid,
+        .report = pipeEnds[0],
+        .run = index,
+        .deadline = std::chrono::steady_clock::now() + std::chrono::seconds(floors * (run.seconds + kSlackPerFloor))};
+}
+
+/// What a finished child has to say, with how it ended.
+Outcome finish(Child& child, int status) {
+    drain(child);
+    close(child.report);
+    Outcome outcome = readOutcome(child.text);
+    if (WIFSIGNALED(status)) {
+        ++outcome.errors;
+        outcome.failures.add(fmt::format("crash: signal {} ({})", WTERMSIG(status), strsignal(WTERMSIG(status))));
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != kHangExit) {
+        ++outcome.errors;
+        outcome.failures.add(fmt::format("exit code {}", WEXITSTATUS(status)));
+    }
+    return outcome;
+}
+
+int soak(const Options& options) {
+    const List<Run> runs = plan(options);
+    std::vector<Outcome> outcomes(static_cast<std::size_t>(runs.size()));
+    std::vector<Child> running;
+    int next = 0;
+    long peakKb = 0;
+    while (next < runs.size() || !running.empty()) {
+        while (std::ssize(running) < options.jobs && next < runs.size()) {
+            running.push_back(launch(runs, next++));
+        }
+        for (Child& child : running) {
+            drain(child);
+        }
+        rusage usage{};
+        int status = 0;
+        const pid_t ended = wait4(-1, &status, WNOHANG, &usage);
+        if (ended > 0) {
+            const auto child = std::ranges::find(running, ended, &Child::pid);
+            if (child != running.end()) {
+                peakKb = std::max(peakKb, usage.ru_maxrss);
+                outcomes[static_cast<std::size_t>(child->run)] = finish(*child, status);
+                running.erase(child);
+            }
+            continue;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        for (Child& child : running) {
+            if (now > child.deadline) {
+                child.text += "hang the run took longer than its time allows\n";
+                kill(child.pid, SIGKILL);
+                child.deadline = std::chrono::steady_clock::time_point::max();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+
+    Outcome total;
+    std::uint64_t hash = 14695981039346656037ull;
+    for (int index = 0; index < runs.size(); ++index) {
+        const Outcome& outcome = outcomes[static_cast<std::size_t>(index)];
+        total.floors += outcome.floors;
+        total.errors += outcome.errors;
+        total.hangs += outcome.hangs;
+        for (int byte = 0; byte < 8; ++byte) {
+            hash = (hash ^ ((outcome.hash >> (8 * byte)) & 0xff)) * 1099511628211ull;
+        }
+        if (outcome.errors == 0 && outcome.hangs == 0) {
+            continue;
+        }
+        fmt::print("FAIL {}\n", repeatCommand(runs[index]));
+        for (const std::string& failure : outcome.failures) {
+            fmt::print("  {}\n", failure);
+        }
+    }
+    fmt::print("floors={} errors={} hangs={} peak_rss_mb={} hash={:016x}\n", total.floors, total.errors, total.hangs,
+               (peakKb + 1023) / 1024, hash);
+    return total.errors == 0 && total.hangs == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+}  // namespace gorvanth::soak
+
+int main(int argc, char** argv) {
+    using namespace gorvanth;
+    try {
+        return soak::soak(soak::parse(argc, argv));
+    } catch (const StartError& error) {
+        fmt::print(stderr, "gorvanth-soak: {}\n", error.what());
+        return soak::kBadUsage;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "gorvanth-soak: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
