@@ -1,6 +1,6 @@
 // The phone edition's touch layer: the sticks and buttons that the stored layout places, the death controls, the
 // layout editor and the control-mode panel. It has its own screen canvas above the HUD, measured in small units that
-// the stored layouts share: 640 by 360 on a 16:9 screen.
+// the stored layouts share: 720 by 405 on a 16:9 screen.
 #include <memory>
 
 #include "core/layers.h"
@@ -33,7 +33,7 @@ using engine::Texture;
 using engine::Widget;
 using ResizeSettingLib::Core::UI::UISettingLimitAreaObject;
 
-constexpr Vec2 kTouchCanvas{640, 360};
+constexpr Vec2 kTouchCanvas{720, 405};
 constexpr int kDiscPixels = 96;
 /// The knob's share of its base.
 constexpr float kKnobShare = 0.44F;
@@ -379,7 +379,7 @@ void buildEditorButtons(const Widget& editor, UISettingPanelWindow& panel) {
     const Widget bar = editor.group("Buttons");
     bar.rect()->setAnchors({0.5F, 1}, {0.5F, 1});
     bar.rect()->setPivot({0.5F, 1});
-    bar.rect()->setSize({330, 34});
+    bar.rect()->setSize({380, 30});
     bar.rect()->setAnchoredPosition({0, -8});
     const Widget row = bar.row("Row", 6);
     struct Entry {
@@ -390,10 +390,10 @@ void buildEditorButtons(const Widget& editor, UISettingPanelWindow& panel) {
     };
     for (const Entry& entry : {Entry{"Minus", "-", &UISettingPanelWindow::m_BtnMinus, 34},
                                Entry{"Plus", "+", &UISettingPanelWindow::m_BtnPlus, 34},
-                               Entry{"Revert", "ResetDefaults", &UISettingPanelWindow::m_BtnRevert, 110},
-                               Entry{"Cancel", "Cancel", &UISettingPanelWindow::m_BtnCancel, 66},
-                               Entry{"Save", "Save", &UISettingPanelWindow::m_BtnSave, 66}}) {
-        const Widget button = row.button(entry.name, entry.text).width(entry.width).fontSize(13);
+                               Entry{"Revert", "ResetDefaults", &UISettingPanelWindow::m_BtnRevert, 130},
+                               Entry{"Cancel", "Cancel", &UISettingPanelWindow::m_BtnCancel, 80},
+                               Entry{"Save", "Save", &UISettingPanelWindow::m_BtnSave, 80}}) {
+        const Widget button = row.button(entry.name, entry.text).width(entry.width).fontSize(11);
         if (std::string_view(entry.text).size() > 1) {
             button["Text"].add<TextLocalizationHelper>()->textName = entry.text;
         }
@@ -403,7 +403,7 @@ void buildEditorButtons(const Widget& editor, UISettingPanelWindow& panel) {
 
 void buildEditor(const Widget& layer, MobileControllerManager& touch, UIHandle& handle) {
     const Widget editor = layer.group("UISettingPanelWindow").fill();
-    editor.add<Image>()->color = Color(0, 0, 0, 0.45F);
+    editor.add<Image>()->color = Color(0, 0, 0, 0.6F);
     UISettingPanelWindow& panel = *editor.add<UISettingPanelWindow>();
     panel.m_LimitAreaContainer = editor.group("LimitAreas").fill();
     panel.m_DragObjectContainer = editor.group("DragObjects").fill();

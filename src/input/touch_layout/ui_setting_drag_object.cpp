@@ -1,4 +1,5 @@
 // The layout editor's views: a control that the player drags and taps, and a forbidden area.
+#include "core/game_controller.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -6,6 +7,7 @@
 #include "input/touch/ui_setting_panel_window.h"
 #include "input/touch_layout/resize_config.h"
 #include "input/touch_layout/ui_setting_limit_area_object.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 
@@ -58,7 +60,8 @@ void UISettingDragObject::RefreshUI() {
             m_Icon->texture = parent->btnSpriteList[index];
         }
         if (const Ref<Node> text = node()->find("Text"); text && index >= 0 && index < parent->btnTextList.size()) {
-            text->get<Label>()->text = parent->btnTextList[index];
+            const std::string& key = parent->btnTextList[index];
+            text->get<Label>()->text = key.empty() || !gc || !gc->nameDB ? key : gc->nameDB->GetName(key, "Interface");
         }
     }
 }

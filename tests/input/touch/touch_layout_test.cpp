@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "input/touch/mobile_controller_manager.h"
@@ -135,8 +136,10 @@ TEST_F(TouchLayoutTest, ADraggedControlIsSavedToTheHudAndIsThereAfterARestart) {
     runFrames(2);
     const Vec2 from = middleOf(view("1002")->node());
     drag(from, {-120, 60});
-    EXPECT_NEAR(view("1002")->ConfigNode()->xpos, -99 - 60, 1) << "canvas units are two pixels here";
-    EXPECT_NEAR(view("1002")->ConfigNode()->ypos, 78 + 30, 1);
+    const float pixels = Canvas::rootOf(view("1002")->node())->scaleFactor();
+    const float movedX = -99 - 120 / pixels;
+    EXPECT_NEAR(view("1002")->ConfigNode()->xpos, movedX, 1);
+    EXPECT_NEAR(view("1002")->ConfigNode()->ypos, 78 + 60 / pixels, 1);
     EXPECT_TRUE(editor()->m_SelectCover->node()->activeSelf()) << "the dragged control is selected";
     tap(editor()->m_BtnSave);
     EXPECT_FALSE(Panel::isShowing);
@@ -144,7 +147,7 @@ TEST_F(TouchLayoutTest, ADraggedControlIsSavedToTheHudAndIsThereAfterARestart) {
     const Vec2 moved = middleOf(handle()->RBase->node());
     EXPECT_NEAR(moved.x, from.x - 120, 2);
     EXPECT_NEAR(moved.y, from.y + 60, 2);
-    EXPECT_NEAR(stored(Panel::NewSaveName)->buttonConfigNodes["1002"]->xpos, -159, 1);
+    EXPECT_NEAR(stored(Panel::NewSaveName)->buttonConfigNodes["1002"]->xpos, movedX, 1);
 
     startOnPhone();
     runFrames(2);
