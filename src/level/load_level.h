@@ -224,6 +224,9 @@ public:
     bool waitingForCompletedRebuildChangedObjectsOverTime = false;
 
     // Templates of the world objects that the tile grid puts on bars and barbed-wire tiles
+    std::string agentPrefab = "Agent";
+    std::string itemPrefab = "Item";
+    std::string patrolPointPrefab = "PatrolPoint";
     std::string barsPrefab = "Bars";
     std::string barbedWirePrefab = "BarbedWire";
 

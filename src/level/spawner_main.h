@@ -72,8 +72,8 @@ struct StatusTextOptions {
     std::string extraText2;
 };
 
-/// The one factory for everything that appears during play. It finds its templates by their registered names.
-/// Any spawn may come back empty: it was refused, or a client had to ask the host. Angles are in degrees.
+/// The one factory for everything that appears during play. It holds a template for each kind of thing, and a pool for
+/// most of them. Any spawn may come back empty: it was refused, or a client had to ask the host. Angles are in degrees.
 class SpawnerMain : public Component {
 public:
     SpawnerMain();
@@ -185,6 +185,214 @@ public:
     void RemoveAllObjectInfo(Ref<Agent> myAgent);
     Ref<StateIndicator> SpawnStateIndicator(Ref<PlayfieldObject> myPlayfieldObject, std::string myIndicator);
 
+    // Object templates, found by their registered names when the service is made. Empty where the game has none.
+    const Template* agentPrefab = nullptr;
+    const Template* objectAgentPrefab = nullptr;  ///< an agent that acts for a burning object or a fire
+    const Template* agentPlayerPrefab = nullptr;
+
+    // Bullets: a family for each look, in its plain size, `_S` for the shrunk, `_M` for big bullets and `_B` for giants
+    const Template* bulletPrefab = nullptr;
+    const Template* bulletPrefab_S = nullptr;
+    const Template* bulletPrefab_M = nullptr;
+    const Template* bulletPrefab_B = nullptr;
+    const Template* bulletNormalPrefab = nullptr;
+    const Template* bulletNormalPrefab_S = nullptr;
+    const Template* bulletNormalPrefab_M = nullptr;
+    const Template* bulletNormalPrefab_B = nullptr;
+    const Template* bulletShotgunPrefab = nullptr;
+    const Template* bulletShotgunPrefab_S = nullptr;
+    const Template* bulletShotgunPrefab_M = nullptr;
+    const Template* bulletShotgunPrefab_B = nullptr;
+    const Template* bulletRevolverPrefab = nullptr;
+    const Template* bulletRevolverPrefab_S = nullptr;
+    const Template* bulletRevolverPrefab_M = nullptr;
+    const Template* bulletRevolverPrefab_B = nullptr;
+    const Template* bulletWaterPrefab = nullptr;
+    const Template* bulletWaterPrefab_S = nullptr;
+    const Template* bulletWaterPrefab_M = nullptr;
+    const Template* bulletWaterPrefab_B = nullptr;
+    const Template* bulletWater2Prefab = nullptr;
+    const Template* bulletWater2Prefab_S = nullptr;
+    const Template* bulletWater2Prefab_M = nullptr;
+    const Template* bulletWater2Prefab_B = nullptr;
+    const Template* bulletFireExtinguisherPrefab = nullptr;
+    const Template* bulletFireExtinguisherPrefab_S = nullptr;
+    const Template* bulletFireExtinguisherPrefab_M = nullptr;
+    const Template* bulletFireExtinguisherPrefab_B = nullptr;
+    const Template* bulletLeafBlowerPrefab = nullptr;
+    const Template* bulletLeafBlowerPrefab_S = nullptr;
+    const Template* bulletLeafBlowerPrefab_M = nullptr;
+    const Template* bulletLeafBlowerPrefab_B = nullptr;
+    const Template* bulletResearchGunPrefab = nullptr;
+    const Template* bulletResearchGunPrefab_S = nullptr;
+    const Template* bulletResearchGunPrefab_M = nullptr;
+    const Template* bulletResearchGunPrefab_B = nullptr;
+    const Template* bulletFirePrefab = nullptr;
+    const Template* bulletFirePrefab_S = nullptr;
+    const Template* bulletFirePrefab_M = nullptr;
+    const Template* bulletFirePrefab_B = nullptr;
+    const Template* bulletTaserPrefab = nullptr;
+    const Template* bulletTaserPrefab_S = nullptr;
+    const Template* bulletTaserPrefab_M = nullptr;
+    const Template* bulletTaserPrefab_B = nullptr;
+    const Template* bulletWaterPistolPrefab = nullptr;
+    const Template* bulletWaterPistolPrefab_S = nullptr;
+    const Template* bulletWaterPistolPrefab_M = nullptr;
+    const Template* bulletWaterPistolPrefab_B = nullptr;
+    const Template* bulletFreezeRayPrefab = nullptr;
+    const Template* bulletFreezeRayPrefab_S = nullptr;
+    const Template* bulletFreezeRayPrefab_M = nullptr;
+    const Template* bulletFreezeRayPrefab_B = nullptr;
+    const Template* bulletLaserPrefab = nullptr;
+    const Template* bulletLaserPrefab_S = nullptr;
+    const Template* bulletLaserPrefab_M = nullptr;
+    const Template* bulletLaserPrefab_B = nullptr;
+    const Template* bulletShrinkPrefab = nullptr;
+    const Template* bulletShrinkPrefab_S = nullptr;
+    const Template* bulletShrinkPrefab_M = nullptr;
+    const Template* bulletShrinkPrefab_B = nullptr;
+    const Template* bulletZombieSpitPrefab = nullptr;
+    const Template* bulletZombieSpitPrefab_S = nullptr;
+    const Template* bulletZombieSpitPrefab_M = nullptr;
+    const Template* bulletZombieSpitPrefab_B = nullptr;
+    const Template* bulletMindControlPrefab = nullptr;
+    const Template* bulletMindControlPrefab_S = nullptr;
+    const Template* bulletMindControlPrefab_M = nullptr;
+    const Template* bulletMindControlPrefab_B = nullptr;
+    const Template* bulletRocketPrefab = nullptr;
+    const Template* bulletRocketPrefab_S = nullptr;
+    const Template* bulletRocketPrefab_M = nullptr;
+    const Template* bulletRocketPrefab_B = nullptr;
+    const Template* bulletTranquilizerPrefab = nullptr;
+    const Template* bulletTranquilizerPrefab_S = nullptr;
+    const Template* bulletTranquilizerPrefab_M = nullptr;
+    const Template* bulletTranquilizerPrefab_B = nullptr;
+    const Template* bulletGhostBlasterPrefab = nullptr;
+    const Template* bulletGhostBlasterPrefab_S = nullptr;
+    const Template* bulletGhostBlasterPrefab_M = nullptr;
+    const Template* bulletGhostBlasterPrefab_B = nullptr;
+
+    // Things that do damage
+    const Template* explosionPrefab = nullptr;
+    const Template* firePrefab = nullptr;
+    const Template* gasPrefab = nullptr;
+    const Template* bombFallingPrefab = nullptr;
+
+    // Items, wreckage, and the AI's signals
+    const Template* itemPrefab = nullptr;
+    const Template* wreckagePrefab = nullptr;
+    const Template* factoryObjectPrefab = nullptr;
+    const Template* wreckage2Prefab = nullptr;
+    const Template* noisePrefab = nullptr;
+    const Template* dangerPrefab = nullptr;
+    const Template* dangerBoxColliderPrefab = nullptr;
+    const Template* dangerCircleColliderPrefab = nullptr;
+
+    // Lights and floor decals
+    const Template* floorDecalPrefab = nullptr;
+    const Template* lightRealPrefab = nullptr;
+    const Template* lightReal2Prefab = nullptr;
+    const Template* lightReal2MedPrefab = nullptr;
+    const Template* lightRealFirePrefab = nullptr;
+    const Template* lightRobotPrefab = nullptr;
+    const Template* lightTempPrefab = nullptr;
+    const Template* lightTemp2Prefab = nullptr;
+
+    // Labels, bars, indicators and helpers
+    const Template* uiAnimPrefab = nullptr;
+    const Template* statusTextPrefab = nullptr;
+    const Template* talkTextPrefab = nullptr;
+    const Template* objectInfoPrefab = nullptr;
+    const Template* agentHealthBarPrefab = nullptr;
+    const Template* operatingBarPrefab = nullptr;
+    const Template* playerIndicatorPrefab = nullptr;
+    const Template* stateIndicatorPrefab = nullptr;
+    const Template* dizzyStarsPrefab = nullptr;
+    const Template* dizzyBStarsPrefab = nullptr;
+    const Template* statusEffectDisplayPiecePrefab = nullptr;
+    const Template* soundHelperPrefab = nullptr;
+    const Template* specialInvDatabasePrefab = nullptr;
+    const Template* objectShadowPrefab = nullptr;
+    const Template* pathingHelperTilePrefab = nullptr;
+
+    // Particle effects
+    const Template* particleAirParticlesPrefab = nullptr;
+    const Template* particleBloodExplosionPrefab = nullptr;
+    const Template* particleBloodExplosionGhostPrefab = nullptr;
+    const Template* particleBloodHitPrefab = nullptr;
+    const Template* particleBloodHitLargePrefab = nullptr;
+    const Template* particleBloodHitMedPrefab = nullptr;
+    const Template* particleBloodHitYellowPrefab = nullptr;
+    const Template* particleBloodHitYellowLargePrefab = nullptr;
+    const Template* particleBloodHitYellowMedPrefab = nullptr;
+    const Template* particleBloodTrailPrefab = nullptr;
+    const Template* particleBulletHitPrefab = nullptr;
+    const Template* particleBulletHitFreezeRayPrefab = nullptr;
+    const Template* particleBulletHitLaserPrefab = nullptr;
+    const Template* particleBulletHitMindControlPrefab = nullptr;
+    const Template* particleBulletHitShrinkRayPrefab = nullptr;
+    const Template* particleBulletHitTaserPrefab = nullptr;
+    const Template* particleBulletHitTranquilizerPrefab = nullptr;
+    const Template* particleBulletHitZombieSpitPrefab = nullptr;
+    const Template* particleBulletTrailPrefab = nullptr;
+    const Template* particleBulletTrailClearPrefab = nullptr;
+    const Template* particleBulletTrailFreezeRayPrefab = nullptr;
+    const Template* particleBulletTrailGhostBlasterPrefab = nullptr;
+    const Template* particleBulletTrailLaserPrefab = nullptr;
+    const Template* particleBulletTrailMindControlPrefab = nullptr;
+    const Template* particleBulletTrailShrinkRayPrefab = nullptr;
+    const Template* particleBulletTrailTaserPrefab = nullptr;
+    const Template* particleBulletTrailTranquilizerPrefab = nullptr;
+    const Template* particleBulletTrailZombieSpitPrefab = nullptr;
+    const Template* particleElectrocutionPrefab = nullptr;
+    const Template* particleExplosionPrefab = nullptr;
+    const Template* particleExplosionBigPrefab = nullptr;
+    const Template* particleExplosionDizzyPrefab = nullptr;
+    const Template* particleExplosionEMPPrefab = nullptr;
+    const Template* particleExplosionHugePrefab = nullptr;
+    const Template* particleExplosionMindControlPrefab = nullptr;
+    const Template* particleExplosionPowerSapPrefab = nullptr;
+    const Template* particleExplosionRidiculousPrefab = nullptr;
+    const Template* particleExplosionStompPrefab = nullptr;
+    const Template* particleExplosionWarpPrefab = nullptr;
+    const Template* particleFirePrefab = nullptr;
+    const Template* particleFireBarrelPrefab = nullptr;
+    const Template* particleFireExtinguisherPrefab = nullptr;
+    const Template* particleFlamethrowerPrefab = nullptr;
+    const Template* particleGasPrefab = nullptr;
+    const Template* particleHackPrefab = nullptr;
+    const Template* particleHack2Prefab = nullptr;
+    const Template* particleLeafBlowerPrefab = nullptr;
+    const Template* particleMeleeTrailPrefab = nullptr;
+    const Template* particleMusicNotesPrefab = nullptr;
+    const Template* particleObjectDestroyedPrefab = nullptr;
+    const Template* particleObjectDestroyedSmokePrefab = nullptr;
+    const Template* particleOozeExplosionPrefab = nullptr;
+    const Template* particleResearchGunPrefab = nullptr;
+    const Template* particleSecurityCamBeamPrefab = nullptr;
+    const Template* particleSecurityCamBeam2Prefab = nullptr;
+    const Template* particleSecurityCamBeam3Prefab = nullptr;
+    const Template* particleSecurityCamBeam4Prefab = nullptr;
+    const Template* particleSecurityCamBeam5Prefab = nullptr;
+    const Template* particleSecurityCamBeam6Prefab = nullptr;
+    const Template* particleSlimeExplosionPrefab = nullptr;
+    const Template* particleSmokePrefab = nullptr;
+    const Template* particleSmokePuffsPrefab = nullptr;
+    const Template* particleSpawnPrefab = nullptr;
+    const Template* particleWallDestroyedPrefab = nullptr;
+    const Template* particleWaterExplosionPrefab = nullptr;
+    const Template* particleWaterSprayPrefab = nullptr;
+
+    // Pieces of terrain
+    const Template* ownerPropertyColliderPrefab = nullptr;
+    const Template* floorPenaltyPrefab = nullptr;
+    const Template* holePrefab = nullptr;
+    const Template* holeNetworkPrefab = nullptr;
+    const Template* waterPrefab = nullptr;
+    const Template* conveyorBeltPrefab = nullptr;
+    const Template* conveyorBeltImagePrefab = nullptr;
+    const Template* lineObjectPrefab = nullptr;
+
     // The nodes under which spawned things are placed
     Ref<Node> agentTransform;
     Ref<Node> bulletTransform;
@@ -198,6 +406,32 @@ public:
     Ref<Node> lightTransform;
     Ref<Node> particleEffectTransform;
     Ref<Node> UIAnimTransform;
+
+    // The colours of the named lights, set when the service starts
+    Color defaultColor;
+    Color labColor;
+    Color homeColor;
+    Color homeColorUptown;
+    Color homeColorMayorVillage;
+    Color whiteColor;
+    Color redColor;
+    Color pinkColor;
+    Color pinkWhiteColor;
+    Color purpleColor;
+    Color blueColor;
+    Color cyanColor;
+    Color greenColor;
+    Color cyanGreenColor;
+    Color poolColor;
+    Color poolColorLighter;
+    Color zooColor;
+    Color lightBlueColor;
+    Color lightBlueColorMayorVillage;
+    Color fireStationColor;
+    Color arenaRingColor;
+    Color lakeColor;
+    Color privateClubColor;
+    Color mallColor;
 
     // Sprites
     const SpriteCollection* objectSprites = nullptr;

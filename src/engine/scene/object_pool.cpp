@@ -18,6 +18,7 @@ struct Pooled : Component {
 /// Holds the waiting instances as its children. It goes with the scene, and they with it.
 struct Shelf : Component {
     Map<const Template*, std::deque<Ref<Node>>> waiting;
+    List<const Template*> opened;
 };
 
 Ref<Shelf> shelf() {
@@ -45,9 +46,20 @@ Ref<Node> makeInstance(const Template& source, const Placement& placement) {
 }  // namespace
 
 void prepare(const Template& source, int count) {
+    open(source);
     for (int missing = count - waitingCount(source); missing > 0; --missing) {
         giveBack(makeInstance(source, {}));
     }
+}
+
+void open(const Template& source) {
+    if (!isOpen(source)) {
+        shelf()->opened.add(&source);
+    }
+}
+
+bool isOpen(const Template& source) {
+    return shelf()->opened.contains(&source);
 }
 
 Ref<Node> take(const Template& source, const Placement& placement) {

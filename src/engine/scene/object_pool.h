@@ -5,8 +5,12 @@
 
 namespace gorvanth::engine::pool {
 
-/// Makes instances until that many wait.
+/// Makes instances until that many wait. The template then has a pool.
 void prepare(const Template& source, int count);
+/// Gives the template a pool that fills as its instances come back, without making any now.
+void open(const Template& source);
+/// Whether `prepare` or `open` gave the template a pool in this scene. `take` hands out pooled instances either way.
+bool isOpen(const Template& source);
 /// An active instance: the one that has waited longest, or a new one.
 Ref<Node> take(const Template& source, const Placement& placement = {});
 /// Deactivates the instance, which ends its routines. A node that never came from the pool is destroyed.

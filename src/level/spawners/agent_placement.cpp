@@ -177,8 +177,9 @@ private:
     }
 
     void create() {
-        const Ref<Node> node = gc->agentPools ? gc->poolsScene->SpawnAgent(name_, position_)
-                                              : instantiate("Agent", {.position = Vec3(position_), .rotation = 0});
+        const Ref<Node> node =
+            gc->agentPools ? gc->poolsScene->SpawnAgent(name_, position_)
+                           : instantiate(gc->loadLevel->agentPrefab, {.position = Vec3(position_), .rotation = 0});
         agent_ = node->get<Agent>();
         node->name = fmt::format("{} ({})", name_, agent_->UID);
     }

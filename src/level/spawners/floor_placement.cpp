@@ -158,7 +158,7 @@ private:
             addFlameGrate(position);
         } else if (name_ == "ConveyorBelt") {
             featureTiles_.add(tile);
-            beltImages_.add(instantiate(kBeltImageTemplate, {.position = Vec3(position)}));
+            beltImages_.add(instantiate(*gc->spawnerMain->conveyorBeltImagePrefab, {.position = Vec3(position)}));
         } else if (name_ == "Water" || name_ == "Pool") {
             featureTiles_.add(tile);
         } else if (name_ == "Canal" && gc->canalHoles) {
@@ -258,8 +258,8 @@ private:
         if (streamed()) {
             return;
         }
-        const Ref<Node> property =
-            instantiate(kOwnerPropertyTemplate, {.position = Vec3(site_.position, kElementDepth)});
+        const Ref<Node> property = instantiate(*gc->spawnerMain->ownerPropertyColliderPrefab,
+                                               {.position = Vec3(site_.position, kElementDepth)});
         property->get<BoxCollider>()->setSize(site_.turnedScale() * kTileSize);
         property->setParent(gc->floorPenaltiesNest);
         gc->ownerPropertyList.add(property);

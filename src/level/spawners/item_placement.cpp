@@ -4,6 +4,7 @@
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "level/content/spawner_basic.h"
+#include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "level/spawners/basic_item.h"
 #include "level/spawners/element.h"
@@ -20,7 +21,8 @@ Ref<Item> createItem(const std::string& itemName, Vec3 point) {
     if (gc->objectPools) {
         return gc->spawnerMain->SpawnItem(point, itemName);
     }
-    return instantiate("Item", {.position = point, .rotation = 0, .parent = gc->itemsNest})->get<Item>();
+    return instantiate(gc->loadLevel->itemPrefab, {.position = point, .rotation = 0, .parent = gc->itemsNest})
+        ->get<Item>();
 }
 
 void fillItem(Ref<Item> item, const std::string& itemName, int count) {

@@ -20,7 +20,7 @@ bool leftOutByMode(const auto& element) {
 }
 
 Ref<Node> createLight(Vec3 point) {
-    return instantiate("LightReal2", {.position = point, .rotation = 0});
+    return instantiate(*gc->spawnerMain->lightReal2Prefab, {.position = point, .rotation = 0});
 }
 
 Ref<Node> reuseStreamedLight(Vec3 point) {

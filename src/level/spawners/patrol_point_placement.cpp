@@ -2,6 +2,7 @@
 #include "agents/ai/patrol_point.h"
 #include "core/game_controller.h"
 #include "level/content/spawner_basic.h"
+#include "level/load_level.h"
 #include "level/spawners/basic_patrol_point.h"
 #include "level/spawners/element.h"
 #include "level/spawners/spawner_patrol_point.h"
@@ -11,8 +12,9 @@ namespace gorvanth {
 namespace {
 
 void placePatrolPoint(const auto& element, Vec2 position) {
-    const Ref<Node> node = instantiate(
-        "PatrolPoint", {.position = Vec3(position, kElementDepth), .rotation = 0, .parent = gc->patrolPointsNest});
+    const Ref<Node> node =
+        instantiate(gc->loadLevel->patrolPointPrefab,
+                    {.position = Vec3(position, kElementDepth), .rotation = 0, .parent = gc->patrolPointsNest});
     const Ref<PatrolPoint> point = node->get<PatrolPoint>();
     node->name = fmt::format("PatrolPoint ({})", point->UID);
     point->patrolNum = element.patrolNum;

@@ -30,7 +30,8 @@ Ref<Hole> createPit(const ElementSite& site) {
     // Smaller than its tiles, so that nobody falls in while standing on the rim.
     constexpr Vec2 kRim(0.64f, 0.48f);
     constexpr float kLift = 0.24f;
-    const Ref<Node> node = instantiate("Hole", {.position = Vec3(site.position, kElementDepth), .rotation = 0});
+    const Ref<Node> node =
+        instantiate(*gc->spawnerMain->holePrefab, {.position = Vec3(site.position, kElementDepth), .rotation = 0});
     const Vec2 size = site.turnedScale() * kTileSize - kRim;
     node->get<BoxCollider>()->setSize(size);
     node->setPositionXY(site.position + Vec2(0, kLift));

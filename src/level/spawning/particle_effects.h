@@ -25,8 +25,6 @@ enum class EffectPose {
 
 struct EffectKind {
     std::string_view name;
-    /// How many wait ready. With 0 it has no pool, and each one is destroyed after use.
-    int poolSize = 0;
     EffectLayers (*layers)() = nullptr;
     EffectPose pose = EffectPose::Upright;
     /// Hidden by the blood option.

@@ -57,9 +57,11 @@ Ref<Agent> obtainAgent(const std::string& agentType, Vec3 position, int playerCo
         agent->RecycleStart();
         return agent;
     }
-    const std::string_view templateName =
-        agentType == "ObjectAgent" ? "ObjectAgent" : (playerColor != 0 ? "AgentPlayer" : "Agent");
-    return instantiate(templateName, {.position = position, .rotation = kFacingSouth})->get<Agent>();
+    const Ref<SpawnerMain> spawner = gc->spawnerMain;
+    const Template* prefab = agentType == "ObjectAgent"
+                                 ? spawner->objectAgentPrefab
+                                 : (playerColor != 0 ? spawner->agentPlayerPrefab : spawner->agentPrefab);
+    return take(prefab, {.position = position, .rotation = kFacingSouth})->get<Agent>();
 }
 
 void giveIdentity(Ref<Agent> agent, const std::string& agentType, const SpawnAgentOptions& options) {

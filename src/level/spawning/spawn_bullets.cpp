@@ -1,4 +1,6 @@
 // Making bullets, each with its trail, spray or beam.
+#include <array>
+
 #include "agents/agent.h"
 #include "camera/light_real.h"
 #include "camera/light_temp.h"
@@ -28,45 +30,99 @@ constexpr float kLeafBlowerSpread = 3;
 
 enum class Particles { Trail, Spray, Fireball, Beam };
 
+/// A family's templates by size: plain, then `_S`, `_M` and `_B`.
+using Family = std::array<const Template * SpawnerMain::*, 4>;
+
+constexpr Family kPlainFamily{&SpawnerMain::bulletPrefab, &SpawnerMain::bulletPrefab_S, &SpawnerMain::bulletPrefab_M,
+                              &SpawnerMain::bulletPrefab_B};
+constexpr Family kNormalFamily{&SpawnerMain::bulletNormalPrefab, &SpawnerMain::bulletNormalPrefab_S,
+                               &SpawnerMain::bulletNormalPrefab_M, &SpawnerMain::bulletNormalPrefab_B};
+constexpr Family kShotgunFamily{&SpawnerMain::bulletShotgunPrefab, &SpawnerMain::bulletShotgunPrefab_S,
+                                &SpawnerMain::bulletShotgunPrefab_M, &SpawnerMain::bulletShotgunPrefab_B};
+constexpr Family kRevolverFamily{&SpawnerMain::bulletRevolverPrefab, &SpawnerMain::bulletRevolverPrefab_S,
+                                 &SpawnerMain::bulletRevolverPrefab_M, &SpawnerMain::bulletRevolverPrefab_B};
+constexpr Family kRocketFamily{&SpawnerMain::bulletRocketPrefab, &SpawnerMain::bulletRocketPrefab_S,
+                               &SpawnerMain::bulletRocketPrefab_M, &SpawnerMain::bulletRocketPrefab_B};
+constexpr Family kTranquilizerFamily{&SpawnerMain::bulletTranquilizerPrefab, &SpawnerMain::bulletTranquilizerPrefab_S,
+                                     &SpawnerMain::bulletTranquilizerPrefab_M,
+                                     &SpawnerMain::bulletTranquilizerPrefab_B};
+constexpr Family kWaterPistolFamily{&SpawnerMain::bulletWaterPistolPrefab, &SpawnerMain::bulletWaterPistolPrefab_S,
+                                    &SpawnerMain::bulletWaterPistolPrefab_M, &SpawnerMain::bulletWaterPistolPrefab_B};
+constexpr Family kTaserFamily{&SpawnerMain::bulletTaserPrefab, &SpawnerMain::bulletTaserPrefab_S,
+                              &SpawnerMain::bulletTaserPrefab_M, &SpawnerMain::bulletTaserPrefab_B};
+constexpr Family kShrinkFamily{&SpawnerMain::bulletShrinkPrefab, &SpawnerMain::bulletShrinkPrefab_S,
+                               &SpawnerMain::bulletShrinkPrefab_M, &SpawnerMain::bulletShrinkPrefab_B};
+constexpr Family kFreezeRayFamily{&SpawnerMain::bulletFreezeRayPrefab, &SpawnerMain::bulletFreezeRayPrefab_S,
+                                  &SpawnerMain::bulletFreezeRayPrefab_M, &SpawnerMain::bulletFreezeRayPrefab_B};
+constexpr Family kZombieSpitFamily{&SpawnerMain::bulletZombieSpitPrefab, &SpawnerMain::bulletZombieSpitPrefab_S,
+                                   &SpawnerMain::bulletZombieSpitPrefab_M, &SpawnerMain::bulletZombieSpitPrefab_B};
+constexpr Family kMindControlFamily{&SpawnerMain::bulletMindControlPrefab, &SpawnerMain::bulletMindControlPrefab_S,
+                                    &SpawnerMain::bulletMindControlPrefab_M, &SpawnerMain::bulletMindControlPrefab_B};
+constexpr Family kLaserFamily{&SpawnerMain::bulletLaserPrefab, &SpawnerMain::bulletLaserPrefab_S,
+                              &SpawnerMain::bulletLaserPrefab_M, &SpawnerMain::bulletLaserPrefab_B};
+constexpr Family kFireFamily{&SpawnerMain::bulletFirePrefab, &SpawnerMain::bulletFirePrefab_S,
+                             &SpawnerMain::bulletFirePrefab_M, &SpawnerMain::bulletFirePrefab_B};
+constexpr Family kWaterFamily{&SpawnerMain::bulletWaterPrefab, &SpawnerMain::bulletWaterPrefab_S,
+                              &SpawnerMain::bulletWaterPrefab_M, &SpawnerMain::bulletWaterPrefab_B};
+constexpr Family kWater2Family{&SpawnerMain::bulletWater2Prefab, &SpawnerMain::bulletWater2Prefab_S,
+                               &SpawnerMain::bulletWater2Prefab_M, &SpawnerMain::bulletWater2Prefab_B};
+constexpr Family kLeafBlowerFamily{&SpawnerMain::bulletLeafBlowerPrefab, &SpawnerMain::bulletLeafBlowerPrefab_S,
+                                   &SpawnerMain::bulletLeafBlowerPrefab_M, &SpawnerMain::bulletLeafBlowerPrefab_B};
+constexpr Family kFireExtinguisherFamily{
+    &SpawnerMain::bulletFireExtinguisherPrefab, &SpawnerMain::bulletFireExtinguisherPrefab_S,
+    &SpawnerMain::bulletFireExtinguisherPrefab_M, &SpawnerMain::bulletFireExtinguisherPrefab_B};
+constexpr Family kResearchGunFamily{&SpawnerMain::bulletResearchGunPrefab, &SpawnerMain::bulletResearchGunPrefab_S,
+                                    &SpawnerMain::bulletResearchGunPrefab_M, &SpawnerMain::bulletResearchGunPrefab_B};
+constexpr Family kGhostBlasterFamily{&SpawnerMain::bulletGhostBlasterPrefab, &SpawnerMain::bulletGhostBlasterPrefab,
+                                     &SpawnerMain::bulletGhostBlasterPrefab, &SpawnerMain::bulletGhostBlasterPrefab};
+
 struct BulletKind {
     bulletStatus type = bulletStatus::None;
-    std::string_view family = "Bullet";
+    Family family = kPlainFamily;
+    /// The pooled effect, and with "P_" before it the template's own child, that shows the trail or spray.
     std::string_view effect = "BulletTrail";
+    std::string_view child = "P_BulletTrail";
     Particles particles = Particles::Trail;
 };
 
+// clang-format off
 constexpr BulletKind kBulletKinds[] = {
-    {bulletStatus::Normal, "BulletNormal"},
-    {bulletStatus::Shotgun, "BulletShotgun"},
-    {bulletStatus::Revolver, "BulletRevolver"},
-    {bulletStatus::Rocket, "BulletRocket"},
-    {bulletStatus::Tranquilizer, "BulletTranquilizer", "BulletTrailTranquilizer"},
-    {bulletStatus::Dart, "BulletTranquilizer", "BulletTrailTranquilizer"},
-    {bulletStatus::WaterPistol, "BulletWaterPistol", "BulletTrailTranquilizer"},
-    {bulletStatus::Taser, "BulletTaser", "BulletTrailTaser"},
-    {bulletStatus::Shrink, "BulletShrink", "BulletTrailShrinkRay"},
-    {bulletStatus::FreezeRay, "BulletFreezeRay", "BulletTrailFreezeRay"},
-    {bulletStatus::ZombieSpit, "BulletZombieSpit", "BulletTrailZombieSpit"},
-    {bulletStatus::MindControl, "BulletMindControl", "BulletTrailMindControl"},
-    {bulletStatus::Laser, "BulletLaser", "BulletTrailLaser"},
-    {bulletStatus::Fire, "BulletFire", "Flamethrower", Particles::Spray},
-    {bulletStatus::Water, "BulletWater", "WaterSpray", Particles::Spray},
-    {bulletStatus::Water2, "BulletWater2", "WaterSpray", Particles::Spray},
-    {bulletStatus::LeafBlower, "BulletLeafBlower", "LeafBlower", Particles::Spray},
-    {bulletStatus::FireExtinguisher, "BulletFireExtinguisher", "FireExtinguisher", Particles::Spray},
-    {bulletStatus::ResearchGun, "BulletResearchGun", "ResearchGun", Particles::Spray},
-    {bulletStatus::Fireball, "Bullet", "Flamethrower", Particles::Fireball},
-    {bulletStatus::GhostBlaster, "BulletGhostBlaster", "BulletTrailGhostBlaster", Particles::Beam},
+    {bulletStatus::Normal, kNormalFamily},
+    {bulletStatus::Shotgun, kShotgunFamily},
+    {bulletStatus::Revolver, kRevolverFamily},
+    {bulletStatus::Rocket, kRocketFamily},
+    {bulletStatus::Tranquilizer, kTranquilizerFamily, "BulletTrailTranquilizer", "P_BulletTrailTranquilizer"},
+    {bulletStatus::Dart, kTranquilizerFamily, "BulletTrailTranquilizer", "P_BulletTrailTranquilizer"},
+    {bulletStatus::WaterPistol, kWaterPistolFamily, "BulletTrailTranquilizer", "P_BulletTrailTranquilizer"},
+    {bulletStatus::Taser, kTaserFamily, "BulletTrailTaser", "P_BulletTrailTaser"},
+    {bulletStatus::Shrink, kShrinkFamily, "BulletTrailShrinkRay", "P_BulletTrailShrinkRay"},
+    {bulletStatus::FreezeRay, kFreezeRayFamily, "BulletTrailFreezeRay", "P_BulletTrailFreezeRay"},
+    {bulletStatus::ZombieSpit, kZombieSpitFamily, "BulletTrailZombieSpit", "P_BulletTrailZombieSpit"},
+    {bulletStatus::MindControl, kMindControlFamily, "BulletTrailMindControl", "P_BulletTrailMindControl"},
+    {bulletStatus::Laser, kLaserFamily, "BulletTrailLaser", "P_BulletTrailLaser"},
+    {bulletStatus::Fire, kFireFamily, "Flamethrower", "P_Flamethrower", Particles::Spray},
+    {bulletStatus::Water, kWaterFamily, "WaterSpray", "P_WaterSpray", Particles::Spray},
+    {bulletStatus::Water2, kWater2Family, "WaterSpray", "P_WaterSpray", Particles::Spray},
+    {bulletStatus::LeafBlower, kLeafBlowerFamily, "LeafBlower", "P_LeafBlower", Particles::Spray},
+    {bulletStatus::FireExtinguisher, kFireExtinguisherFamily, "FireExtinguisher", "P_FireExtinguisher",
+     Particles::Spray},
+    {bulletStatus::ResearchGun, kResearchGunFamily, "ResearchGun", "P_ResearchGun", Particles::Spray},
+    {bulletStatus::Fireball, kPlainFamily, "Flamethrower", "", Particles::Fireball},
+    {bulletStatus::GhostBlaster, kGhostBlasterFamily, "BulletTrailGhostBlaster", "P_BulletTrail", Particles::Beam},
 };
+// clang-format on
 
+/// Fireballs, and any value that names no kind, fly as plain bullets.
 BulletKind kindOf(bulletStatus type) {
     const auto* kind = std::ranges::find(kBulletKinds, type, &BulletKind::type);
     return kind != std::end(kBulletKinds) ? *kind : BulletKind{};
 }
 
+enum class SizeVariant { Plain, Small, Medium, Big };
+
 struct BulletSize {
     float factor = 1;
-    std::string_view suffix;
+    SizeVariant variant = SizeVariant::Plain;
 };
 
 BulletSize sizeFor(Ref<Agent> shooter) {
@@ -75,14 +131,14 @@ BulletSize sizeFor(Ref<Agent> shooter) {
     }
     const float scale = shooter->sprTr->localScale().x;
     if (scale > 1) {
-        return {3, "_B"};
+        return {3, SizeVariant::Big};
     }
     // The scaled-down look shrinks everybody, and leaves their bullets alone.
     const float innerScale = shooter->agentSpriteTransform->localScale().x;
     if (scale < 1 && !(innerScale > 0.65f && innerScale < 0.67f)) {
-        return {0.333333f, "_S"};
+        return {0.333333f, SizeVariant::Small};
     }
-    return shooter->statusEffects->hasTrait("BigBullets") ? BulletSize{2, "_M"} : BulletSize{};
+    return shooter->statusEffects->hasTrait("BigBullets") ? BulletSize{2, SizeVariant::Medium} : BulletSize{};
 }
 
 void recordSource(Ref<Bullet> bullet, Ref<PlayfieldObject> source) {
@@ -129,18 +185,39 @@ Ref<Node> newParticles(Ref<Bullet> bullet, std::string_view effect) {
     return gc->spawnerMain->SpawnParticleEffect(std::string(effect), root->position(), root->rotation());
 }
 
-/// A child of the template comes first, then the kept particles, then a new effect.
+/// The template's own child comes first. A trail then prefers the kept particles to its other child; the rest try
+/// the kept particles next. Last comes a new effect.
 Ref<Node> findParticles(Ref<Bullet> bullet, const BulletKind& kind) {
     const Ref<Node> root = bullet->node();
-    const bool trailOrBeam = oneOf(kind.particles, {Particles::Trail, Particles::Beam});
-    Ref<Node> found = trailOrBeam ? root->find("P_BulletTrail") : nullptr;
-    if (!found && oneOf(kind.particles, {Particles::Trail, Particles::Spray})) {
-        found = root->find(fmt::format("P_{}", kind.effect));
-        if (!found) {
-            found = keptParticles(bullet);
-        }
+    switch (kind.particles) {
+        case Particles::Trail:
+            if (const Ref<Node> child = root->find("P_BulletTrail")) {
+                return child;
+            }
+            if (const Ref<Node> kept = keptParticles(bullet)) {
+                return kept;
+            }
+            if (const Ref<Node> child = root->find(kind.child)) {
+                return child;
+            }
+            break;
+        case Particles::Spray:
+            if (const Ref<Node> child = root->find(kind.child)) {
+                return child;
+            }
+            if (const Ref<Node> kept = keptParticles(bullet)) {
+                return kept;
+            }
+            break;
+        case Particles::Beam:
+            if (const Ref<Node> child = root->find(kind.child)) {
+                return child;
+            }
+            break;
+        case Particles::Fireball:
+            break;
     }
-    return found ? found : newParticles(bullet, kind.effect);
+    return newParticles(bullet, kind.effect);
 }
 
 void scaleParticles(Ref<Bullet> bullet, float factor) {
@@ -248,10 +325,9 @@ Ref<Bullet> SpawnerMain::SpawnBullet(Vec3 bulletPos, bulletStatus bulletType, Re
     const BulletKind kind = kindOf(bulletType);
     const Ref<Agent> shooter = myPlayfieldObject.as<Agent>();
     const BulletSize size = sizeFor(shooter);
-    const std::string templateName =
-        fmt::format("{}{}", kind.family, kind.particles == Particles::Beam ? "" : size.suffix);
+    const Template* prefab = this->*kind.family.at(static_cast<std::size_t>(size.variant));
 
-    const Ref<Bullet> bullet = takePooled<Bullet>(templateName, bulletPos, bulletTransform);
+    const Ref<Bullet> bullet = take<Bullet>(prefab, bulletPos, bulletTransform);
     bullet->streamBullet = kind.particles == Particles::Spray;
     bullet->DoEnable();
     bullet->bulletType = bulletType;

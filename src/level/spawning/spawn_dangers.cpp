@@ -183,8 +183,10 @@ bool existingZoneServes(Ref<PlayfieldObject> owner, std::string_view dangerType,
 
 Ref<Danger> takeZone(Ref<PlayfieldObject> owner, const DangerKind& kind, bool box) {
     const bool circle = !box && kind.code == dangerStatus::Major;
-    const std::string_view templateName = box ? "DangerBoxCollider" : (circle ? "DangerCircleCollider" : "Danger");
-    const Ref<Danger> danger = takePooled<Danger>(templateName, {owner->node()->position(), kind.depth});
+    const Ref<SpawnerMain> spawner = gc->spawnerMain;
+    const Template* prefab =
+        box ? spawner->dangerBoxColliderPrefab : (circle ? spawner->dangerCircleColliderPrefab : spawner->dangerPrefab);
+    const Ref<Danger> danger = take<Danger>(prefab, {owner->node()->position(), kind.depth});
     // Sizes are in world units, whatever the scale of this owner or the last.
     danger->node()->setLocalScale({1, 1, 1});
     danger->node()->setParent(kind.code == dangerStatus::Prison ? gc->dangersNest : owner->node());
@@ -301,7 +303,7 @@ Ref<Noise> SpawnerMain::SpawnNoise(Vec3 noisePos, float noiseVolume, Ref<Playfie
                                                 netIdOf(options.searchAgentSource), options.dontAttract,
                                                 netIdOf(options.targetAgent));
     }
-    const Ref<Noise> noise = takePooled<Noise>("Noise", {noisePos, kNoiseDepth}, noiseTransform);
+    const Ref<Noise> noise = take<Noise>(noisePrefab, {noisePos, kNoiseDepth}, noiseTransform);
     noise->DoEnable();
     noise->tr = noise->node();
     noise->playfieldObject = sourceObject;

@@ -73,7 +73,7 @@ void SpawnerMain::SpawnWreckage2(Vec3 wreckagePos, std::string wreckageType, boo
     if (gc->multiplayerMode) {
         return;
     }
-    const Ref<SpriteRenderer> piece = takePooled<SpriteRenderer>("Wreckage2", wreckagePos, gc->wreckageNest);
+    const Ref<SpriteRenderer> piece = take<SpriteRenderer>(wreckage2Prefab, wreckagePos, gc->wreckageNest);
     piece->setSprite(wreckageType);
     piece->color = burnt ? gc->burntColor : Color::white();
     gc->wreckageList2.add(piece->node());
@@ -92,7 +92,7 @@ void SpawnerMain::SpawnWreckagePileGibs(Vec3 wreckagePos, bool /*ice*/) {
 }
 
 void SpawnerMain::SpawnFloorDecal(Vec3 decalPos, std::string decalType) {
-    const Ref<SpriteRenderer> decal = takePooled<SpriteRenderer>("FloorDecal", {decalPos, streamingDepth(decalPos.y)});
+    const Ref<SpriteRenderer> decal = take<SpriteRenderer>(floorDecalPrefab, {decalPos, streamingDepth(decalPos.y)});
     gc->floorDecalsList.add(decal->node());
     if (const auto* row = std::ranges::find(kDecals, decalType, &Decal::decalType); row != std::end(kDecals)) {
         decal->setSprite(row->sprite);

@@ -34,12 +34,12 @@ constexpr float kLastMoment = 0.0001f;
 Ref<Node> takeEffect(const EffectKind& kind, Vec2 position, float angle, Ref<Node> parent) {
     const Placement placement{
         .position = Vec3(position), .rotation = kind.pose == EffectPose::Upright ? 0 : angle, .parent = parent};
-    const Template& source = effectTemplate(kind);
-    return kind.poolSize > 0 ? pool::take(source, placement) : instantiate(source, placement);
+    // The pools are the spawn service's: an effect without one is made for its one use.
+    return take(&effectTemplate(kind), placement);
 }
 
 Ref<TalkText> takeBubble(Ref<PlayfieldObject> speaker) {
-    const Ref<TalkText> bubble = takePooled<TalkText>("TalkText", {}, gc->worldSpaceGUI->talkTextNest);
+    const Ref<TalkText> bubble = take<TalkText>(gc->spawnerMain->talkTextPrefab, {}, gc->worldSpaceGUI->talkTextNest);
     bubble->node()->setLocalScale({1, 1, 1});
     bubble->hasSetParent = true;
     if (bubble->canvas) {
@@ -151,7 +151,7 @@ Ref<Node> SpawnerMain::SpawnParticleEffect(std::string effectType, Vec3 particle
 
 Ref<UIAnim> SpawnerMain::SpawnUIAnim(std::string animType, Vec3 animPos, const Sprite* mySprite,
                                      Ref<MainGUI> /*myMainGUI*/) {
-    const Ref<UIAnim> anim = takePooled<UIAnim>("UIAnim", {animPos, kUIAnimDepth}, UIAnimTransform);
+    const Ref<UIAnim> anim = take<UIAnim>(uiAnimPrefab, {animPos, kUIAnimDepth}, UIAnimTransform);
     anim->node()->setLocalScale({1, 1, 1});
     anim->hasSetParent = true;
     if (animType == "UseItem") {
@@ -196,7 +196,7 @@ void SpawnerMain::SpawnAllObjectInfo(Ref<Agent> myAgent) {
 
 Ref<ObjectInfo> SpawnerMain::SpawnObjectInfo(Ref<PlayfieldObject> myPlayfieldObject, Ref<Agent> myAgent) {
     const Ref<Node> nest = labelNestOf(myAgent->isPlayer);
-    const Ref<ObjectInfo> label = takePooled<ObjectInfo>("ObjectInfo", {}, nest);
+    const Ref<ObjectInfo> label = take<ObjectInfo>(gc->spawnerMain->objectInfoPrefab, {}, nest);
     if (nest) {
         showInNest(label, nest, myAgent->isPlayer);
     }
@@ -237,8 +237,8 @@ Ref<StateIndicator> SpawnerMain::SpawnStateIndicator(Ref<PlayfieldObject> myPlay
             return {};
         }
     }
-    const Ref<StateIndicator> indicator = takePooled<StateIndicator>("StateIndicator", spotOverhead(myPlayfieldObject),
-                                                                     gc->worldSpaceGUI->stateIndicatorNest);
+    const Ref<StateIndicator> indicator = take<StateIndicator>(stateIndicatorPrefab, spotOverhead(myPlayfieldObject),
+                                                               gc->worldSpaceGUI->stateIndicatorNest);
     indicator->DoEnable();
     indicator->hasSetParent = true;
     indicator->node()->setLocalScale({1, 1, 1});

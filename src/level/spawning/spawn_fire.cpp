@@ -287,7 +287,7 @@ Ref<Fire> SpawnerMain::SpawnFire(Ref<PlayfieldObject> sourceObject, Ref<Node> bu
     }
 
     const Vec3 spot{target, kHazardDepth};
-    const Ref<Fire> fire = takePooled<Fire>("Fire", spot, fireTransform);
+    const Ref<Fire> fire = take<Fire>(firePrefab, spot, fireTransform);
     // Its last bearer may have grown or shrunk while it burned.
     fire->node()->setLocalScale({1, 1, 1});
     fire->DoEnable();

@@ -77,8 +77,7 @@ Ref<Agent> SpawnerMain::FindSourceAgent(Ref<PlayfieldObject> sourceObject) const
 
 Ref<Explosion> SpawnerMain::SpawnExplosion(Ref<PlayfieldObject> sourceObject, Vec3 explosionPos,
                                            std::string explosionType, ExplosionOptions options) {
-    const Ref<Explosion> explosion =
-        takePooled<Explosion>("Explosion", {explosionPos, kHazardDepth}, explosionTransform);
+    const Ref<Explosion> explosion = take<Explosion>(explosionPrefab, {explosionPos, kHazardDepth}, explosionTransform);
     explosion->DoEnable();
     explosion->noAngerOnHit = explosionType == "Hack";
     explosion->explosionType = explosion->noAngerOnHit ? "Normal" : explosionType;
@@ -108,7 +107,7 @@ Ref<Gas> SpawnerMain::SpawnGas(Ref<PlayfieldObject> sourceObject, Vec3 gasPos, L
         return {};
     }
     const Vec3 spot{gasPos, kHazardDepth};
-    const Ref<Gas> gas = takePooled<Gas>("Gas", spot, gasTransform);
+    const Ref<Gas> gas = take<Gas>(gasPrefab, spot, gasTransform);
     gas->DoEnable();
     gas->agent = myAgent;
     gas->contents = contents;
@@ -140,7 +139,7 @@ Ref<Gas> SpawnerMain::SpawnGas(Ref<PlayfieldObject> sourceObject, Vec3 gasPos, L
 }
 
 Ref<BombFalling> SpawnerMain::SpawnBombFalling(Vec3 bombPos, std::string /*bombType*/) {
-    const Ref<BombFalling> bomb = makeNew<BombFalling>("BombFalling", {bombPos, kHazardDepth});
+    const Ref<BombFalling> bomb = take<BombFalling>(bombFallingPrefab, {bombPos, kHazardDepth});
     bomb->DoEnable();
     bomb->node()->setParent(bombsFallingTransform);
     bomb->curPosition = bombPos;

@@ -112,18 +112,37 @@ void showMoney(Shared<InvItem> money, Ref<SpriteRenderer> picture) {
     }
 }
 
-/// A holder that has not linked its twin yet still has it as a child.
-Ref<SpriteRenderer> highlightOf(Ref<Item> item) {
+/// The twin that lights the picture up when the item is pointed at. On a client it starts out clear.
+bool setHighlight(Ref<Item> item, Ref<SpriteRenderer> picture) {
+    const Ref<ObjectSprite> holder = item->objectSprite;
+    if (!holder || !holder->sprH) {
+        return false;
+    }
+    if (!gc->serverPlayer) {
+        holder->sprH->setSprite("Clear");
+    }
+    holder->sprH->setSprite(picture->sprite());
+    return true;
+}
+
+/// A holder that has not linked its pictures yet still has the twin as its child "Highlight".
+void setHighlightFromChild(Ref<Item> item, Ref<SpriteRenderer> picture, std::string_view itemName) {
     const Ref<ObjectSprite> holder = item->objectSprite;
     if (!holder) {
-        return {};
+        logError("Couldn't set highlight for item 1: {}", itemName);
     }
-    if (holder->sprH) {
-        return holder->sprH;
+    if (!holder || !holder->spr) {
+        logError("Couldn't set highlight for item 2: {}", itemName);
     }
+    logError("Couldn't set highlight for item 3: {}", itemName);
+    const Ref<Node> twin = holder ? holder->node()->find("Highlight") : nullptr;
+    const Ref<SpriteRenderer> twinPicture = twin ? twin->get<SpriteRenderer>() : nullptr;
+    if (!twinPicture) {
+        logError("Couldn't set highlight for item 4: {}", itemName);
+        return;
+    }
+    twinPicture->setSprite(picture->sprite());
     logError("SPAWNN");
-    const Ref<Node> twin = holder->node()->findDeep("Highlight");
-    return twin ? twin->get<SpriteRenderer>() : nullptr;
 }
 
 }  // namespace
@@ -134,7 +153,7 @@ Ref<Item> SpawnerMain::SpawnItem(Vec3 itemPos, std::string itemName) {
 
 Ref<Item> SpawnerMain::SpawnItem(Vec3 itemPos, Shared<InvItem> item, SpawnItemOptions options) {
     const bool factoryObject = item->invItemName == "FactoryObject";
-    const Ref<Item> newItem = takePooled<Item>(factoryObject ? "FactoryObject" : "Item", itemPos.xy(), itemTransform);
+    const Ref<Item> newItem = take<Item>(factoryObject ? factoryObjectPrefab : itemPrefab, itemPos.xy(), itemTransform);
     newItem->DoEnable();
     newItem->owner = options.owner;
     embodyRecord(newItem, item);
@@ -156,21 +175,20 @@ Ref<Item> SpawnerMain::SpawnItem(Vec3 itemPos, Shared<InvItem> item, SpawnItemOp
 }
 
 void SpawnerMain::SpawnItemSprite(Shared<InvItem> item, Ref<SpriteRenderer> itemImage, Ref<Item> newItem) {
-    if (!item->spriteName.empty()) {
-        itemImage->setSprite(itemSprites->get(item->spriteName));
+    if (const Sprite* picture = itemSprites->find(item->spriteName)) {
+        itemImage->setSprite(picture);
     }
+    // Before the highlight, so that the twin has the shape of the pile that shows.
     if (item->invItemName == "Money") {
         showMoney(item, itemImage);
     }
-    if (const Ref<SpriteRenderer> highlight = highlightOf(newItem)) {
-        highlight->setSprite(itemImage->sprite());
-    } else {
-        logError("Couldn't set highlight for item 4: {}", item->invItemName);
+    if (!setHighlight(newItem, itemImage)) {
+        setHighlightFromChild(newItem, itemImage, item->invItemName);
     }
 }
 
 Ref<Item> SpawnerMain::SpillItem(Vec3 itemPos, Shared<InvItem> item, SpillOptions options) {
-    const Ref<Item> newItem = takePooled<Item>("Item", itemPos.xy(), itemTransform);
+    const Ref<Item> newItem = take<Item>(itemPrefab, itemPos.xy(), itemTransform);
     guarded("Error in newItem DoEnable", [&] { newItem->DoEnable(); });
     item->equipped = false;
     item->autoSortToolbarSlot = -1;
@@ -192,7 +210,7 @@ Ref<Item> SpawnerMain::SpillItem(Vec3 itemPos, Shared<InvItem> item, SpillOption
 
 Ref<Item> SpawnerMain::SpawnItemWeapon(Vec3 itemPos, Shared<InvItem> item, Ref<ObjectReal> objectItem,
                                        Ref<Agent> owner) {
-    const Ref<Item> newItem = takePooled<Item>("Item", itemPos.xy(), itemTransform);
+    const Ref<Item> newItem = take<Item>(itemPrefab, itemPos.xy(), itemTransform);
     guarded("Error in newItem DoEnable", [&] { newItem->DoEnable(); });
     newItem->owner = owner;
     if (gc->multiplayerMode && owner) {
@@ -220,7 +238,7 @@ Ref<Item> SpawnerMain::SpawnItemWeapon(Vec3 itemPos, Shared<InvItem> item, Ref<O
 Ref<Item> SpawnerMain::SpawnWreckage(Vec3 itemPos, Shared<InvItem> item, Ref<PlayfieldObject> sourceObject,
                                      Ref<PlayfieldObject> spillAwayObject, bool burntWall) {
     const float depth = rng::range(-1.82f, -0.78f) + streamingDepth(itemPos.y);
-    const Ref<Item> piece = takePooled<Item>("Wreckage", {itemPos, depth}, wreckageTransform);
+    const Ref<Item> piece = take<Item>(wreckagePrefab, {itemPos, depth}, wreckageTransform);
     piece->DoEnable();
     item->equipped = false;
     takeName(piece, item);

@@ -30,80 +30,87 @@ constexpr int kAnyTheme = -1;
 constexpr int kUptown = 4;
 constexpr int kMayorVillage = 5;
 
-constexpr Color defaultColor = Color::bytes(161, 161, 161, 105);
-constexpr Color labColor = Color::bytes(64, 224, 255, 180);
-constexpr Color homeColor = Color::bytes(199, 174, 120, 160);
-constexpr Color homeColorUptown = Color::bytes(205, 173, 219, 85);
-constexpr Color homeColorMayorVillage = Color::bytes(212, 122, 244, 160);
-constexpr Color whiteColor = Color::bytes(255, 255, 255, 120);
-constexpr Color redColor = Color::bytes(159, 0, 0, 200);
-constexpr Color pinkColor = Color::bytes(159, 0, 148, 200);
-constexpr Color pinkWhiteColor = Color::bytes(208, 163, 255, 120);
-constexpr Color purpleColor = Color::bytes(111, 0, 159, 200);
-constexpr Color blueColor = Color::bytes(62, 62, 255, 200);
-constexpr Color cyanColor = Color::bytes(0, 113, 159, 200);
-constexpr Color greenColor = Color::bytes(0, 159, 60, 200);
-constexpr Color cyanGreenColor = Color::bytes(0, 180, 143, 200);
-constexpr Color poolColor = Color::bytes(0, 213, 255, 85);
-constexpr Color poolColorLighter = Color::bytes(144, 237, 255, 85);
-constexpr Color zooColor = Color::bytes(0, 255, 181, 85);
-constexpr Color lightBlueColor = Color::bytes(124, 151, 189, 180);
-constexpr Color lightBlueColorMayorVillage = Color::bytes(44, 106, 193, 180);
-constexpr Color fireStationColor = Color::bytes(125, 87, 248, 111);
-constexpr Color arenaRingColor = Color::bytes(167, 76, 134, 200);
-constexpr Color lakeColor = Color::bytes(0, 213, 255, 85);
-constexpr Color privateClubColor = Color::bytes(163, 178, 110, 160);
-constexpr Color mallColor = Color::bytes(255, 255, 255, 80);
+struct LightColor {
+    Color SpawnerMain::* field;
+    Color value;
+};
+
+constexpr LightColor kLightColors[] = {
+    {&SpawnerMain::defaultColor, Color::bytes(161, 161, 161, 105)},
+    {&SpawnerMain::labColor, Color::bytes(64, 224, 255, 180)},
+    {&SpawnerMain::homeColor, Color::bytes(199, 174, 120, 160)},
+    {&SpawnerMain::homeColorUptown, Color::bytes(205, 173, 219, 85)},
+    {&SpawnerMain::homeColorMayorVillage, Color::bytes(212, 122, 244, 160)},
+    {&SpawnerMain::whiteColor, Color::bytes(255, 255, 255, 120)},
+    {&SpawnerMain::redColor, Color::bytes(159, 0, 0, 200)},
+    {&SpawnerMain::pinkColor, Color::bytes(159, 0, 148, 200)},
+    {&SpawnerMain::pinkWhiteColor, Color::bytes(208, 163, 255, 120)},
+    {&SpawnerMain::purpleColor, Color::bytes(111, 0, 159, 200)},
+    {&SpawnerMain::blueColor, Color::bytes(62, 62, 255, 200)},
+    {&SpawnerMain::cyanColor, Color::bytes(0, 113, 159, 200)},
+    {&SpawnerMain::greenColor, Color::bytes(0, 159, 60, 200)},
+    {&SpawnerMain::cyanGreenColor, Color::bytes(0, 180, 143, 200)},
+    {&SpawnerMain::poolColor, Color::bytes(0, 213, 255, 85)},
+    {&SpawnerMain::poolColorLighter, Color::bytes(144, 237, 255, 85)},
+    {&SpawnerMain::zooColor, Color::bytes(0, 255, 181, 85)},
+    {&SpawnerMain::lightBlueColor, Color::bytes(124, 151, 189, 180)},
+    {&SpawnerMain::lightBlueColorMayorVillage, Color::bytes(44, 106, 193, 180)},
+    {&SpawnerMain::fireStationColor, Color::bytes(125, 87, 248, 111)},
+    {&SpawnerMain::arenaRingColor, Color::bytes(167, 76, 134, 200)},
+    {&SpawnerMain::lakeColor, Color::bytes(0, 213, 255, 85)},
+    {&SpawnerMain::privateClubColor, Color::bytes(163, 178, 110, 160)},
+    {&SpawnerMain::mallColor, Color::bytes(255, 255, 255, 80)},
+};
 
 struct NamedLight {
     std::string_view name;
-    Color color;
+    Color SpawnerMain::* color;
     int theme = kAnyTheme;
 };
 
 /// The first row that fits counts.
 constexpr NamedLight kNamedLights[] = {
-    {"DefaultLight", defaultColor},
-    {"LabLight", labColor},
-    {"HomeLight", homeColorUptown, kUptown},
-    {"HomeLight", homeColorMayorVillage, kMayorVillage},
-    {"HomeLight", homeColor},
-    {"FarmLight", homeColor},
-    {"HospitalLight", homeColorMayorVillage, kMayorVillage},
-    {"HospitalLight", whiteColor},
-    {"WhiteLight", whiteColor},
-    {"OfficeLight", whiteColor},
-    {"KitchenLight", whiteColor},
-    {"BankLight", whiteColor},
-    {"RedLight", redColor},
-    {"PinkLight", pinkColor},
-    {"PinkWhiteLight", pinkWhiteColor},
-    {"PurpleLight", purpleColor},
-    {"BlueLight", blueColor},
-    {"CyanLight", cyanColor},
-    {"GraveyardLight", cyanColor},
-    {"GreenLight", greenColor},
-    {"CyanGreenLight", cyanGreenColor},
-    {"PoolLight", poolColorLighter, kMayorVillage},
-    {"PoolLight", poolColor},
-    {"ZooLight", zooColor},
-    {"LightBlueLight", lightBlueColorMayorVillage, kMayorVillage},
-    {"LightBlueLight", lightBlueColor},
-    {"FireStationLight", fireStationColor},
-    {"ArenaRingLight", arenaRingColor},
-    {"LakeLight", lakeColor},
-    {"PrivateClubLight", privateClubColor},
-    {"MallLight", mallColor},
-    {"TVStationLight", mallColor},
+    {"DefaultLight", &SpawnerMain::defaultColor},
+    {"LabLight", &SpawnerMain::labColor},
+    {"HomeLight", &SpawnerMain::homeColorUptown, kUptown},
+    {"HomeLight", &SpawnerMain::homeColorMayorVillage, kMayorVillage},
+    {"HomeLight", &SpawnerMain::homeColor},
+    {"FarmLight", &SpawnerMain::homeColor},
+    {"HospitalLight", &SpawnerMain::homeColorMayorVillage, kMayorVillage},
+    {"HospitalLight", &SpawnerMain::whiteColor},
+    {"WhiteLight", &SpawnerMain::whiteColor},
+    {"OfficeLight", &SpawnerMain::whiteColor},
+    {"KitchenLight", &SpawnerMain::whiteColor},
+    {"BankLight", &SpawnerMain::whiteColor},
+    {"RedLight", &SpawnerMain::redColor},
+    {"PinkLight", &SpawnerMain::pinkColor},
+    {"PinkWhiteLight", &SpawnerMain::pinkWhiteColor},
+    {"PurpleLight", &SpawnerMain::purpleColor},
+    {"BlueLight", &SpawnerMain::blueColor},
+    {"CyanLight", &SpawnerMain::cyanColor},
+    {"GraveyardLight", &SpawnerMain::cyanColor},
+    {"GreenLight", &SpawnerMain::greenColor},
+    {"CyanGreenLight", &SpawnerMain::cyanGreenColor},
+    {"PoolLight", &SpawnerMain::poolColorLighter, kMayorVillage},
+    {"PoolLight", &SpawnerMain::poolColor},
+    {"ZooLight", &SpawnerMain::zooColor},
+    {"LightBlueLight", &SpawnerMain::lightBlueColorMayorVillage, kMayorVillage},
+    {"LightBlueLight", &SpawnerMain::lightBlueColor},
+    {"FireStationLight", &SpawnerMain::fireStationColor},
+    {"ArenaRingLight", &SpawnerMain::arenaRingColor},
+    {"LakeLight", &SpawnerMain::lakeColor},
+    {"PrivateClubLight", &SpawnerMain::privateClubColor},
+    {"MallLight", &SpawnerMain::mallColor},
+    {"TVStationLight", &SpawnerMain::mallColor},
 };
 
 bool lightsAreOn() {
     return oneOf(gc->lightingType, {"Full", "Med"});
 }
 
-Ref<LightReal> reuseLight(std::string_view templateName, Vec3 position, List<Ref<Node>>& made, int& count, int& next) {
+Ref<LightReal> reuseLight(const Template* prefab, Vec3 position, List<Ref<Node>>& made, int& count, int& next) {
     if (next >= count) {
-        made.add(instantiate(templateName, {.position = position}));
+        made.add(take(prefab, {.position = position}));
         ++count;
     }
     const Ref<Node> instance = made[next++];
@@ -113,15 +120,14 @@ Ref<LightReal> reuseLight(std::string_view templateName, Vec3 position, List<Ref
 }
 
 Ref<LightReal> obtainLight(bool named, Vec3 position) {
-    const std::string_view templateName = named ? "LightReal2" : "LightReal";
+    const Template* prefab = named ? gc->spawnerMain->lightReal2Prefab : gc->spawnerMain->lightRealPrefab;
     if (!gc->streamingWorld) {
-        return makeNew<LightReal>(templateName, position);
+        return take<LightReal>(prefab, position);
     }
     const Ref<StreamingWorld> world = gc->streamingWorldController;
-    return named ? reuseLight(templateName, position, world->lightReal2List, world->lightReal2Count,
-                              world->lightReal2Iterator)
-                 : reuseLight(templateName, position, world->lightRealList, world->lightRealCount,
-                              world->lightRealIterator);
+    return named
+               ? reuseLight(prefab, position, world->lightReal2List, world->lightReal2Count, world->lightReal2Iterator)
+               : reuseLight(prefab, position, world->lightRealList, world->lightRealCount, world->lightRealIterator);
 }
 
 void giveLightTo(Ref<PlayfieldObject> owner, Ref<LightReal> light) {
@@ -183,6 +189,12 @@ void lightAgent(Ref<Agent> agent) {
 
 }  // namespace
 
+void spawning::setLightColors(SpawnerMain& spawner) {
+    for (const LightColor& color : kLightColors) {
+        spawner.*color.field = color.value;
+    }
+}
+
 Ref<LightReal> SpawnerMain::SpawnLightReal(Vec3 lightPos, Ref<PlayfieldObject> playfieldObject, int lightRange) {
     const bool named = static_cast<bool>(playfieldObject.as<LightObject>());
     const Ref<LightReal> light = obtainLight(named, {lightPos, Consts::zLightReal});
@@ -225,7 +237,7 @@ Ref<LightTemp> SpawnerMain::SpawnLightTemp(Vec3 lightPos, Ref<PlayfieldObject> p
     const bool bright =
         oneOf(lightType, {"Explosion", "GunFlash", "Lamp", "Fire", "PowerSap"}) || contains(lightType, "Bullet");
     const Ref<LightTemp> light =
-        takePooled<LightTemp>(bright ? "LightTemp2" : "LightTemp", {lightPos, Consts::zLightReal});
+        take<LightTemp>(bright ? lightTemp2Prefab : lightTempPrefab, {lightPos, Consts::zLightReal});
     light->FakeSetActive();
     light->lightType = lightType;
     if (playfieldObject) {
@@ -242,7 +254,7 @@ Ref<LightTemp> SpawnerMain::SpawnLightTemp(Vec3 lightPos, Ref<PlayfieldObject> p
 Color SpawnerMain::GetLightColor(std::string_view lightRealName) const {
     for (const NamedLight& light : kNamedLights) {
         if (light.name == lightRealName && oneOf(light.theme, {kAnyTheme, gc->levelTheme})) {
-            return light.color;
+            return this->*light.color;
         }
     }
     return defaultColor;

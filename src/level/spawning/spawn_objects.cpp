@@ -37,7 +37,7 @@ Ref<ObjectReal> obtainObject(const std::string& objectType, Vec3 spot) {
     if (gc->objectPools) {
         return gc->poolsScene->SpawnObjectReal(objectType, templateName, spot)->get<ObjectReal>();
     }
-    return makeNew<ObjectReal>(templateName, spot);
+    return instantiate(templateName, {.position = spot, .rotation = 0})->get<ObjectReal>();
 }
 
 void placeInDepth(Ref<ObjectReal> object, bool floorLayerRequested) {

@@ -145,8 +145,8 @@ void dress(Ref<StatusText> statusText, std::string_view textType, const std::str
 }
 
 Ref<StatusText> show(Ref<PlayfieldObject> thing, std::string_view textType, const std::string& text) {
-    const Ref<StatusText> statusText =
-        takePooled<StatusText>("StatusText", spotOverhead(thing), gc->worldSpaceGUI->statusEffectTextNest);
+    const Ref<StatusText> statusText = take<StatusText>(gc->spawnerMain->statusTextPrefab, spotOverhead(thing),
+                                                        gc->worldSpaceGUI->statusEffectTextNest);
     statusText->FakeSetActive();
     statusText->hasSetParent = true;
     statusText->playfieldObject = thing;

@@ -11,6 +11,13 @@
 
 namespace gorvanth::spawning {
 
+Ref<Node> take(const Template* prefab, const Placement& placement) {
+    if (prefab == nullptr) {
+        fail("The game has no template for this kind of thing");
+    }
+    return pool::isOpen(*prefab) ? pool::take(*prefab, placement) : instantiate(*prefab, placement);
+}
+
 void nameAfterKind(Ref<PlayfieldObject> thing, std::string_view kind) {
     thing->node()->name = fmt::format("{} ({})", kind, thing->UID);
 }

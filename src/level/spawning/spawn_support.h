@@ -12,17 +12,24 @@ namespace gorvanth::spawning {
 /// Of explosions, fires, gas clouds and falling bombs.
 inline constexpr float kHazardDepth = -0.8f;
 
-/// An instance from the template's pool, as its main component.
+/// From the template's pool when it has one; otherwise a new instance that belongs to no pool, so that giving it back
+/// destroys it. A template that the game lacks is a fault of the caller.
+Ref<Node> take(const Template* prefab, const Placement& placement);
+
+/// The same, as the instance's main component.
 template <class T>
-Ref<T> takePooled(std::string_view templateName, Vec3 position, Ref<Node> parent = {}) {
-    return pool::take(Template::named(templateName), {.position = position, .parent = parent})->get<T>();
+Ref<T> take(const Template* prefab, Vec3 position, Ref<Node> parent = {}) {
+    return take(prefab, {.position = position, .parent = parent})->get<T>();
 }
 
-/// A new instance that belongs to no pool, as its main component.
+/// A new instance of the named template that belongs to no pool, as its main component.
 template <class T>
 Ref<T> makeNew(std::string_view templateName, Vec3 position) {
     return instantiate(templateName, {.position = position})->get<T>();
 }
+
+/// Sets the colours of the named lights.
+void setLightColors(SpawnerMain& spawner);
 
 /// "Cop (42)".
 void nameAfterKind(Ref<PlayfieldObject> thing, std::string_view kind);

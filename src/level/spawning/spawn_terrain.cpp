@@ -38,8 +38,8 @@ const Template kPathingHelperTile("PathingHelperTile", [](Ref<Node> root) {
 });
 
 template <class Piece>
-Ref<Piece> layPiece(std::string_view templateName, Vec2 position, Vec2 tiles, float rotation, Vec2 margin) {
-    const Ref<Piece> piece = makeNew<Piece>(templateName, {position, kTerrainDepth});
+Ref<Piece> layPiece(const Template* prefab, Vec2 position, Vec2 tiles, float rotation, Vec2 margin) {
+    const Ref<Piece> piece = take<Piece>(prefab, {position, kTerrainDepth});
     const Vec2 turned = rotation > 0 ? Vec2{tiles.y, tiles.x} : tiles;
     piece->template get<BoxCollider>()->setSize(turned * kTileSize + margin);
     piece->node()->setPosition({position.x, position.y + kTerrainLift, kTerrainDepth});
@@ -71,7 +71,7 @@ void fenceOffFarEnd(Ref<ConveyorBelt> belt, Vec2 heading) {
 Ref<Hole> SpawnerMain::SpawnHole(Ref<PlayfieldObject> playfieldObject, Vec3 holePos, Vec3 holeScale, float holeRot,
                                  bool spawnDanger, bool networkHole) {
     const Ref<Hole> hole =
-        layPiece<Hole>(networkHole ? "HoleNetwork" : "Hole", holePos, holeScale, holeRot, kHoleMargin);
+        layPiece<Hole>(networkHole ? holeNetworkPrefab : holePrefab, holePos, holeScale, holeRot, kHoleMargin);
     hole->noWalkZone->setSize(hole->get<BoxCollider>()->size() + Vec2{kTileSize, kTileSize});
     hole->playfieldObject = playfieldObject;
     if (spawnDanger) {
@@ -92,7 +92,7 @@ Routine SpawnerMain::SpawnHoleLate(Ref<PlayfieldObject> playfieldObject, Vec3 ho
 
 Ref<Water> SpawnerMain::SpawnWater(Ref<PlayfieldObject> playfieldObject, Vec3 waterPos, Vec3 waterScale, float waterRot,
                                    bool /*spawnDanger*/, Ref<Chunk> myChunk) {
-    const Ref<Water> water = layPiece<Water>("Water", waterPos, waterScale, waterRot, kWaterMargin);
+    const Ref<Water> water = layPiece<Water>(waterPrefab, waterPos, waterScale, waterRot, kWaterMargin);
     water->node()->find("WaterNoWalkZone")->setActive(false);
     water->playfieldObject = playfieldObject;
     if (myChunk) {
@@ -105,7 +105,7 @@ Ref<Water> SpawnerMain::SpawnWater(Ref<PlayfieldObject> playfieldObject, Vec3 wa
 Ref<ConveyorBelt> SpawnerMain::SpawnConveyorBelt(Ref<PlayfieldObject> playfieldObject, Vec3 beltPos, Vec3 beltScale,
                                                  float beltRot, std::string myDir, bool spawnDanger,
                                                  Ref<Chunk> myChunk) {
-    const Ref<ConveyorBelt> belt = layPiece<ConveyorBelt>("ConveyorBelt", beltPos, beltScale, beltRot, kBeltMargin);
+    const Ref<ConveyorBelt> belt = layPiece<ConveyorBelt>(conveyorBeltPrefab, beltPos, beltScale, beltRot, kBeltMargin);
     const Bounds area{beltPos, belt->get<BoxCollider>()->size()};
     belt->minX = area.min().x;
     belt->maxX = area.max().x;
@@ -149,7 +149,7 @@ Routine SpawnerMain::SpawnConveyorBeltDanger(Ref<ConveyorBelt> belt) {
 }
 
 void SpawnerMain::SpawnPathingHelperTile(Vec3 spawnPosition) {
-    pathingHelpers.add(instantiate(kPathingHelperTile, {.position = spawnPosition, .parent = gc->dangersNest}));
+    pathingHelpers.add(take(pathingHelperTilePrefab, {.position = spawnPosition, .parent = gc->dangersNest}));
     if (pathingHelpers.size() < kPathingHelperBatch) {
         return;
     }
