@@ -1,0 +1,346 @@
+// The spawn service on a running floor: which pool each kind of thing comes from, where it is placed, and what
+// bullets, spills, wreckage, noises and danger zones do once made.
+#include "level/spawner_main.h"
+
+#include "agents/ai/danger.h"
+#include "agents/ai/noise.h"
+#include "agents/movement.h"
+#include "camera/light_real.h"
+#include "camera/light_temp.h"
+#include "effects/status_effects.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/object_pool.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "support/game_test.h"
+#include "weapons/bullet.h"
+#include "weapons/explosion.h"
+#include "weapons/fire.h"
+#include "weapons/gas.h"
+#include "world/objects/hazards/bomb_falling.h"
+#include "world/objects/object_real.h"
+#include "world/tiles/hole.h"
+
+namespace gorvanth {
+namespace {
+
+using SpawnerMainTest = GameTest;
+
+Ref<SpawnerMain> spawner() {
+    return gc->spawnerMain;
+}
+
+Shared<InvItem> makeInvItem(std::string name) {
+    const Shared<InvItem> record = makeShared<InvItem>();
+    record->invItemName = std::move(name);
+    record->invItemCount = 1;
+    record->ItemSetup(false);
+    return record;
+}
+
+TEST_F(SpawnerMainTest, TheTemplatesOfItsTablesHavePoolsAndTheRareOnesNone) {
+    startInArena();
+    const std::pair<const Template * SpawnerMain::*, bool> rows[] = {
+        {&SpawnerMain::bulletNormalPrefab, true},
+        {&SpawnerMain::bulletNormalPrefab_B, true},
+        {&SpawnerMain::bulletRevolverPrefab_S, true},
+        {&SpawnerMain::bulletGhostBlasterPrefab, true},
+        {&SpawnerMain::itemPrefab, true},
+        {&SpawnerMain::wreckagePrefab, true},
+        {&SpawnerMain::noisePrefab, true},
+        {&SpawnerMain::dangerBoxColliderPrefab, true},
+        {&SpawnerMain::lightTemp2Prefab, true},
+        {&SpawnerMain::statusTextPrefab, true},
+        {&SpawnerMain::particleSecurityCamBeam2Prefab, true},
+        {&SpawnerMain::particleOozeExplosionPrefab, true},
+        {&SpawnerMain::bombFallingPrefab, false},
+        {&SpawnerMain::lightRealPrefab, false},
+        {&SpawnerMain::lightReal2Prefab, false},
+        {&SpawnerMain::agentPrefab, false},
+        {&SpawnerMain::holePrefab, false},
+        {&SpawnerMain::particleExplosionHugePrefab, false},
+        {&SpawnerMain::particleMusicNotesPrefab, false},
+    };
+    for (const auto& [field, pooled] : rows) {
+        const Template* prefab = (*spawner()).*field;
+        ASSERT_NE(prefab, nullptr);
+        EXPECT_EQ(pool::isOpen(*prefab), pooled) << prefab->name();
+    }
+    // No size of the beam exists apart from its own.
+    EXPECT_EQ(spawner()->bulletGhostBlasterPrefab_S, nullptr);
+    EXPECT_EQ(pool::waitingCount(*spawner()->wreckage2Prefab), 400);
+}
+
+TEST_F(SpawnerMainTest, TheLightColoursAreSetWhenTheServiceStarts) {
+    startInArena();
+    EXPECT_EQ(spawner()->labColor, Color::bytes(64, 224, 255, 180));
+    EXPECT_EQ(spawner()->arenaRingColor, Color::bytes(167, 76, 134, 200));
+    EXPECT_EQ(spawner()->GetLightColor("NoSuchLight"), Color::bytes(161, 161, 161, 105));
+    EXPECT_EQ(spawner()->GetLightColor("TVStationLight"), spawner()->mallColor);
+}
+
+struct SpawnRow {
+    std::string_view kind;
+    std::function<Ref<Node>(Ref<Agent> player, Vec3 spot)> make;
+    std::function<Ref<Node>(Ref<Agent> player)> parent;
+    bool pooled;
+};
+
+TEST_F(SpawnerMainTest, EachKindComesFromItsOwnPoolOrIsMadeNewUnderItsParent) {
+    const Ref<Agent> player = startGame();
+    const Vec3 spot{player->node()->position().xy() + Vec2{1.28f, 0}, 0};
+    const auto none = [](Ref<Agent>) { return Ref<Node>(); };
+    const SpawnRow rows[] = {
+        {"bullet", [](Ref<Agent> p, Vec3 s) { return spawner()->SpawnBullet(s, bulletStatus::Normal, p)->node(); },
+         [](Ref<Agent>) { return spawner()->bulletTransform; }, true},
+        {"explosion", [](Ref<Agent> p, Vec3 s) { return spawner()->SpawnExplosion(p, s, "Stomp")->node(); },
+         [](Ref<Agent>) { return spawner()->explosionTransform; }, true},
+        {"fire", [](Ref<Agent> p, Vec3 s) { return spawner()->SpawnFire(p, s)->node(); },
+         [](Ref<Agent>) { return spawner()->fireTransform; }, true},
+        {"gas", [](Ref<Agent> p, Vec3 s) { return spawner()->SpawnGas(p, s, {"Poisoned"}, p)->node(); },
+         [](Ref<Agent>) { return spawner()->gasTransform; }, true},
+        {"falling bomb", [](Ref<Agent>, Vec3 s) { return spawner()->SpawnBombFalling(s, "Normal")->node(); },
+         [](Ref<Agent>) { return spawner()->bombsFallingTransform; }, false},
+        {"item", [](Ref<Agent>, Vec3 s) { return spawner()->SpawnItem(s, "Banana")->node(); },
+         [](Ref<Agent>) { return spawner()->itemTransform; }, true},
+        {"spill", [](Ref<Agent>, Vec3 s) { return spawner()->SpillItem(s, makeInvItem("Banana"))->node(); },
+         [](Ref<Agent>) { return spawner()->itemTransform; }, true},
+        {"noise", [](Ref<Agent> p, Vec3 s) { return spawner()->SpawnNoise(s, 1, p, "Normal")->node(); },
+         [](Ref<Agent>) { return spawner()->noiseTransform; }, true},
+        {"danger", [](Ref<Agent> p, Vec3) { return spawner()->SpawnDanger(p, "Fire", "Medium")->node(); },
+         [](Ref<Agent> p) { return p->node(); }, true},
+        {"temporary light", [](Ref<Agent>, Vec3 s) { return spawner()->SpawnLightTemp(s, {}, "Lamp")->node(); },
+         [](Ref<Agent>) { return spawner()->lightTransform; }, true},
+        {"permanent light", [](Ref<Agent>, Vec3 s) { return spawner()->SpawnLightReal(s, {}, 2)->node(); }, none,
+         false},
+        {"hole", [](Ref<Agent>, Vec3 s) { return spawner()->SpawnHole({}, s, {2, 2, 1}, 0, false, false)->node(); },
+         none, false},
+        {"spark", [](Ref<Agent>, Vec3 s) { return spawner()->SpawnParticleEffect("BulletHit", s); },
+         [](Ref<Agent>) { return spawner()->particleEffectTransform; }, true},
+        {"huge blast", [](Ref<Agent>, Vec3 s) { return spawner()->SpawnParticleEffect("ExplosionHuge", s); },
+         [](Ref<Agent>) { return spawner()->particleEffectTransform; }, false},
+    };
+    for (const SpawnRow& row : rows) {
+        SCOPED_TRACE(row.kind);
+        const Ref<Node> made = row.make(player, spot);
+        ASSERT_TRUE(made);
+        EXPECT_TRUE(made->activeInHierarchy());
+        EXPECT_EQ(pool::isTaken(made), row.pooled);
+        EXPECT_EQ(made->parent(), row.parent(player));
+        // A zone stands where its owner does.
+        const float expectedX = made->parent() == player->node() ? player->node()->position().x : spot.x;
+        EXPECT_NEAR(made->position().x, expectedX, 0.01f);
+    }
+    runFor(1s);
+}
+
+TEST_F(SpawnerMainTest, ThingsThatComeIntoPlayAreNamedAfterTheirKindAndId) {
+    const Ref<Agent> player = startGame();
+    const Vec2 spot = player->node()->position().xy() + Vec2{1.28f, 0};
+    const Ref<Item> item = spawner()->SpawnItem(spot, "Banana");
+    EXPECT_EQ(item->node()->name, fmt::format("Banana ({})", item->UID));
+    EXPECT_TRUE(item->isRealItem);
+    EXPECT_EQ(item->invItem->slotNum, -1);
+    const Ref<Bullet> bullet = spawner()->SpawnBullet(spot, bulletStatus::Normal, player);
+    EXPECT_EQ(bullet->node()->name, "BulletNormal(Clone)");
+    EXPECT_EQ(bullet->agent, player);
+    EXPECT_TRUE(gc->bulletList.contains(bullet));
+}
+
+TEST_F(SpawnerMainTest, EveryBulletKindComesFromItsFamilysPoolAndGoesBackToIt) {
+    const Ref<Agent> player = startInArena();
+    const std::pair<bulletStatus, std::string_view> rows[] = {
+        {bulletStatus::None, "Bullet"},
+        {bulletStatus::Normal, "BulletNormal"},
+        {bulletStatus::Shotgun, "BulletShotgun"},
+        {bulletStatus::Fire, "BulletFire"},
+        {bulletStatus::Fireball, "Bullet"},
+        {bulletStatus::GhostBlaster, "BulletGhostBlaster"},
+        {bulletStatus::Rocket, "BulletRocket"},
+        {bulletStatus::Tranquilizer, "BulletTranquilizer"},
+        {bulletStatus::Taser, "BulletTaser"},
+        {bulletStatus::Dart, "BulletTranquilizer"},
+        {bulletStatus::Shrink, "BulletShrink"},
+        {bulletStatus::FreezeRay, "BulletFreezeRay"},
+        {bulletStatus::Water, "BulletWater"},
+        {bulletStatus::Water2, "BulletWater2"},
+        {bulletStatus::WaterPistol, "BulletWaterPistol"},
+        {bulletStatus::LeafBlower, "BulletLeafBlower"},
+        {bulletStatus::ZombieSpit, "BulletZombieSpit"},
+        {bulletStatus::FireExtinguisher, "BulletFireExtinguisher"},
+        {bulletStatus::ResearchGun, "BulletResearchGun"},
+        {bulletStatus::Revolver, "BulletRevolver"},
+        {bulletStatus::MindControl, "BulletMindControl"},
+        {bulletStatus::Laser, "BulletLaser"},
+    };
+    const Vec3 spot{at(0, 3), 0};
+    for (const auto& [type, family] : rows) {
+        SCOPED_TRACE(family);
+        const Ref<Bullet> bullet = spawner()->SpawnBullet(spot, type, player);
+        ASSERT_TRUE(bullet);
+        EXPECT_EQ(bullet->node()->name, fmt::format("{}(Clone)", family));
+        EXPECT_EQ(bullet->bulletType, type);
+        EXPECT_TRUE(bullet->particles);
+        EXPECT_TRUE(pool::isTaken(bullet->node()));
+        const Ref<Node> made = bullet->node();
+        bullet->DestroyMe(false);
+        runFrames(2);
+        ASSERT_TRUE(made);
+        EXPECT_FALSE(pool::isTaken(made));
+        // A returned bullet is the next one handed out.
+        const Ref<Bullet> again = spawner()->SpawnBullet(spot, type, player);
+        EXPECT_EQ(again->node(), made);
+        again->DestroyMe(false);
+        runFrames(2);
+    }
+}
+
+TEST_F(SpawnerMainTest, TheShootersSizeChoosesTheBulletsSize) {
+    const Ref<Agent> player = startInArena();
+    const auto templateFor = [&](bulletStatus type) {
+        const Ref<Bullet> bullet = spawner()->SpawnBullet({at(0, 3), 0}, type, player);
+        std::string name = bullet->node()->name;
+        bullet->DestroyMe(false);
+        return name;
+    };
+    player->sprTr->setLocalScale({3, 3, 1});
+    EXPECT_EQ(templateFor(bulletStatus::Normal), "BulletNormal_B(Clone)");
+    EXPECT_EQ(templateFor(bulletStatus::GhostBlaster), "BulletGhostBlaster(Clone)");
+    player->sprTr->setLocalScale({0.5f, 0.5f, 1});
+    EXPECT_EQ(templateFor(bulletStatus::Normal), "BulletNormal_S(Clone)");
+    const Vec3 inner = player->agentSpriteTransform->localScale();
+    player->agentSpriteTransform->setLocalScale({0.66f, 0.66f, 1});
+    EXPECT_EQ(templateFor(bulletStatus::Normal), "BulletNormal(Clone)");
+    player->agentSpriteTransform->setLocalScale(inner);
+    player->sprTr->setLocalScale({1, 1, 1});
+    player->statusEffects->AddTrait("BigBullets");
+    EXPECT_EQ(templateFor(bulletStatus::Fireball), "Bullet_M(Clone)");
+
+    // More than a pool was asked to hold is still handed out.
+    List<Ref<Bullet>> volley;
+    for (int shot = 0; shot < 31; ++shot) {
+        volley.add(spawner()->SpawnBullet({at(0, 3), 0}, bulletStatus::Normal, player));
+    }
+    EXPECT_FALSE(volley.any([](Ref<Bullet> bullet) { return !bullet || !pool::isTaken(bullet->node()); }));
+}
+
+TEST_F(SpawnerMainTest, AGibletFliesFartherThanAnItemAndBothLieWhereTheySpilled) {
+    startInArena();
+    const Vec2 spot = at(0);
+    const Ref<Item> giblet = spawner()->SpillItem(spot, makeInvItem("Giblet"));
+    const Ref<Item> banana = spawner()->SpillItem(spot, makeInvItem("Banana"));
+    EXPECT_EQ(giblet->node()->tag, "Wreckage");
+    EXPECT_TRUE(giblet->isWreckage);
+    EXPECT_TRUE(giblet->isGiblet);
+    EXPECT_FALSE(giblet->isRealItem);
+    EXPECT_TRUE(banana->isRealItem);
+    EXPECT_TRUE(banana->justSpilled());
+    runFor(2s);
+    const float gibletDistance = (giblet->node()->position().xy() - spot).length();
+    const float bananaDistance = (banana->node()->position().xy() - spot).length();
+    EXPECT_GT(bananaDistance, 0.05f);
+    EXPECT_GT(gibletDistance, bananaDistance);
+}
+
+TEST_F(SpawnerMainTest, WreckageIsBurntByABurntWallButNotByABurntAgent) {
+    const Ref<Agent> player = startInArena();
+    player->burnt = true;
+    const auto pieceFrom = [&](bool burntWall) {
+        const Shared<InvItem> record = makeInvItem("Wreckage");
+        record->spriteName = "WallBrickWreckage1";
+        return spawner()->SpawnWreckage({at(0), 0}, record, player, {}, burntWall);
+    };
+    const Ref<Item> fromAgent = pieceFrom(false);
+    EXPECT_FALSE(fromAgent->burnt);
+    EXPECT_TRUE(fromAgent->isWreckage);
+    EXPECT_TRUE(fromAgent->justSpilled());
+    EXPECT_EQ(fromAgent->source, player);
+    const Ref<Item> fromWall = pieceFrom(true);
+    EXPECT_TRUE(fromWall->burnt);
+    const float depth = fromWall->node()->position().z;
+    EXPECT_GE(depth, -1.82f);
+    EXPECT_LE(depth, -0.78f);
+}
+
+TEST_F(SpawnerMainTest, AGibPileStragglesWithAStainUnderEachPieceAndOnlyInSinglePlay) {
+    startInArena();
+    const Vec2 spot = at(0);
+    const int pieces = gc->wreckageList2.size();
+    const int decals = gc->floorDecalsList.size();
+    spawner()->SpawnWreckagePileGibs(spot, false);
+    ASSERT_EQ(gc->wreckageList2.size(), pieces + 5);
+    ASSERT_EQ(gc->floorDecalsList.size(), decals + 5);
+    for (int piece = 0; piece < 5; ++piece) {
+        const Ref<Node> gib = gc->wreckageList2[pieces + piece];
+        const Vec2 offset = gib->position().xy() - spot;
+        const float reach = 0.32f * static_cast<float>(piece + 1) + 0.001f;
+        EXPECT_LE(std::abs(offset.x), reach);
+        EXPECT_LE(std::abs(offset.y), reach);
+        EXPECT_EQ(gib->get<SpriteRenderer>()->spriteName(), fmt::format("Giblet{}", piece + 1));
+        EXPECT_EQ(gc->floorDecalsList[decals + piece]->position().xy(), gib->position().xy());
+    }
+    gc->multiplayerMode = true;
+    spawner()->SpawnWreckagePileObject(spot, "Chair", false);
+    spawner()->SpawnWreckagePileWall(spot, "Normal", true);
+    gc->multiplayerMode = false;
+    EXPECT_EQ(gc->wreckageList2.size(), pieces + 5);
+}
+
+TEST_F(SpawnerMainTest, AnObjectLiesDeeperTheFurtherUpItStandsAndFacesSouthByDefault) {
+    startInArena();
+    const Ref<ObjectReal> low = spawner()->spawnObjectReal({at(2), 0}, {}, "Chair");
+    const float y = low->node()->position().y;
+    EXPECT_FLOAT_EQ(low->node()->position().z, y * 100 / 100000 - 2);
+    EXPECT_EQ(low->direction(), "S");
+    EXPECT_EQ(low->node()->name, fmt::format("Chair ({})", low->UID));
+
+    // A request for the floor layer serves the next object only.
+    spawner()->AdjustZObject(at(3), true, false, false);
+    const Ref<ObjectReal> flat = spawner()->spawnObjectReal({at(3), 0}, {}, "Chair");
+    const Ref<ObjectReal> after = spawner()->spawnObjectReal({at(4), 0}, {}, "Chair");
+    EXPECT_EQ(flat->spr->sortingLayer, SortingLayer::Floors);
+    EXPECT_NE(after->spr->sortingLayer, SortingLayer::Floors);
+    EXPECT_FLOAT_EQ(spawner()->AdjustZObject({0, 50}, false, false, false), -1.95f);
+}
+
+TEST_F(SpawnerMainTest, AnAgentHearsANoiseBesideItAndFeelsAFireZoneItStandsIn) {
+    startInArena();
+    const Ref<Agent> listener = spawnAgent("Worker", at(4));
+    const Ref<Noise> noise = spawner()->SpawnNoise({at(3), 0}, 1, {}, "Normal");
+    ASSERT_TRUE(noise);
+    EXPECT_TRUE(runUntil([&] { return listener->mostRecentNoise == noise; }, 1s));
+
+    const Ref<Agent> bystander = spawnAgent("Worker", at(-4));
+    const Ref<Danger> zone = spawner()->SpawnDanger(bystander, "Fire", "Medium");
+    ASSERT_TRUE(zone);
+    EXPECT_TRUE(gc->dangerListNoCollider.contains(zone));
+    EXPECT_EQ(zone->dangerHate, 5);
+    EXPECT_FLOAT_EQ(zone->dangerRadius, 1);
+    EXPECT_EQ(bystander->danger, zone);
+    EXPECT_TRUE(runUntil([&] { return bystander->dangers.contains(zone); }, 2s));
+
+    // A second request on the same owner refreshes its zone instead of making one.
+    EXPECT_FALSE(spawner()->SpawnDanger(bystander, "Minor", "Huge"));
+    EXPECT_EQ(zone->dangerType, "Minor");
+    EXPECT_FLOAT_EQ(zone->timer, 7);
+    EXPECT_FLOAT_EQ(zone->dangerRadius, 6);
+}
+
+TEST_F(SpawnerMainTest, AHoleIsSizedFromItsTilesAndTurnedWhenItsRotationIsPositive) {
+    startInArena();
+    const Ref<Hole> flat = spawner()->SpawnHole({}, {at(4), 0}, {3, 2, 1}, 0, true, false);
+    EXPECT_NEAR(flat->get<BoxCollider>()->size().x, 1.28f, 1e-4f);
+    EXPECT_NEAR(flat->get<BoxCollider>()->size().y, 0.8f, 1e-4f);
+    EXPECT_NEAR(flat->noWalkZone->size().x, 1.92f, 1e-4f);
+    EXPECT_NEAR(flat->noWalkZone->size().y, 1.44f, 1e-4f);
+    ASSERT_TRUE(flat->danger);
+    EXPECT_EQ(flat->danger->dangerType, "Hole");
+    const Ref<Hole> turned = spawner()->SpawnHole({}, {at(-4), 0}, {3, 2, 1}, 1, false, false);
+    EXPECT_NEAR(turned->get<BoxCollider>()->size().x, 0.64f, 1e-4f);
+    EXPECT_NEAR(turned->get<BoxCollider>()->size().y, 1.44f, 1e-4f);
+    EXPECT_NEAR(turned->node()->position().y, at(-4).y + 0.24f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace gorvanth
