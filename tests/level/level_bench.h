@@ -15,6 +15,7 @@
 #include "level/level_theme.h"
 #include "level/load_level.h"
 #include "level/read_chunks.h"
+#include "level/spawner_main.h"
 #include "level/spawners/basic_floor.h"
 #include "level/spawners/basic_spawn.h"
 #include "level/spawners/basic_wall.h"
@@ -42,6 +43,9 @@ protected:
         gc->sessionData = managers->add<SessionData>();
         gc->sessionDataBig = managers->add<SessionDataBig>();
         gc->gameResources = managers->add<GameResources>();
+        // The element spawners take some of their templates from the spawn service.
+        gc->spawnerMain = managers->add<SpawnerMain>();
+        gc->spawnerMain->onCreate();
         gc->chunksNest = Node::create("Chunks");
         gc->floorPenaltiesNest = Node::create("FloorPenalties");
         gc->rnd->LoadRandomnessEarly();
