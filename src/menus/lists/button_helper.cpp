@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
@@ -32,6 +33,33 @@ namespace {
 constexpr float kPressDelay = 0.75f;
 /// The background's alpha in every state.
 constexpr float kBackgroundAlpha = 192.0f / 255.0f;
+
+/// Object buttons are at least this wide, with this much room beside the widest label.
+constexpr float kLeastButtonWidth = 233;
+constexpr float kButtonMargin = 50;
+/// The phone counts every label at least this wide.
+constexpr float kPhoneLabelWidth = 480;
+/// A measure beyond this is taken for a mistake, and the buttons fall back to their least width.
+constexpr float kMostLabelWidth = 2000;
+constexpr float kFallbackLabelWidth = 62;
+
+/// The world-space interface of the player named by the button's fourth ancestor, for a button placed outside it.
+Ref<WorldSpaceGUI> worldSpaceGUIOfAncestor(Ref<Node> button) {
+    Ref<Node> ancestor = button;
+    for (int up = 0; up < 4 && ancestor; up++) {
+        ancestor = ancestor->parent();
+    }
+    if (!ancestor) {
+        return {};
+    }
+    const Ref<Agent> players[] = {gc->playerAgent, gc->playerAgent2, gc->playerAgent3, gc->playerAgent4};
+    for (int i = 0; i < 4; i++) {
+        if (ancestor->name == fmt::format("WorldSpaceGUIP{}", i + 1) && players[i]) {
+            return players[i]->worldSpaceGUI;
+        }
+    }
+    return {};
+}
 
 bool pressWindowOpen(float timeOnMenu) {
     return timeOnMenu > kPressDelay || Time::timeScale() == 0;
@@ -82,25 +110,7 @@ void ButtonHelper::onCreate() {
         canvas = node()->parent()->parent()->get<Canvas>();
     }
     hasCanvas = static_cast<bool>(canvas);
-    if (!selectable) {
-        selectable = node()->get<Selectable>();
-    }
-    if (!button) {
-        button = node()->get<Button>();
-    }
-    if (!image) {
-        image = node()->get<Image>();
-    }
-    if (!myText) {
-        if (const Ref<Node> text = node()->find("Text")) {
-            myText = text->get<Label>();
-        }
-    }
-    if (!buttonEdgesImage) {
-        if (const Ref<Node> edges = node()->find("ButtonEdges")) {
-            buttonEdgesImage = edges->get<Image>();
-        }
-    }
+    takeParts();
     const GameResources& gr = *gc->gameResources;
     const std::pair<const Sprite**, int> sprites[] = {
         {&solidObjectButton, 17},
@@ -120,7 +130,58 @@ void ButtonHelper::onCreate() {
     for (const auto& [field, index] : sprites) {
         *field = gr.gui[index];
     }
+    // A new button starts every player's measure of the widest label again.
+    biggestSize = {};
+    revertBiggestSize = {};
     gc->buttonHelpersList.add(this);
+}
+
+/// The parts that the layout did not hand over. Those built after the helper are found at the start.
+void ButtonHelper::takeParts() {
+    if (!selectable) {
+        selectable = node()->get<Selectable>();
+    }
+    if (!button) {
+        button = node()->get<Button>();
+    }
+    if (!image) {
+        image = node()->get<Image>();
+    }
+    if (!myText && !myTextPro) {
+        if (const Ref<Node> text = node()->find("Text")) {
+            myText = text->get<Label>();
+        }
+    }
+    const Ref<Label> label = myTextPro ? myTextPro : myText;
+    myTextRect = label ? label->node()->get<RectNode>() : Ref<RectNode>();
+    myRect = node()->get<RectNode>();
+    if (const Ref<Node> edges = node()->find("ButtonEdges")) {
+        buttonEdgesRect = edges->get<RectNode>();
+        if (!buttonEdgesImage) {
+            buttonEdgesImage = edges->get<Image>();
+        }
+    }
+    const Ref<Node> edges2 = node()->find("ButtonEdges2");
+    buttonEdges2Rect = edges2 ? edges2->get<RectNode>() : Ref<RectNode>();
+    buttonEdges2Image = edges2 ? edges2->get<Image>() : Ref<Image>();
+}
+
+void ButtonHelper::FindTextPro() {
+    if (myTextPro) {
+        return;
+    }
+    for (const char* name : {"Text", "TextPro"}) {
+        const Ref<Node> child = node()->find(name);
+        myTextPro = child ? child->get<Label>() : Ref<Label>();
+        if (myTextPro) {
+            return;
+        }
+        logWarning(fmt::format("{} has no rich-text label on its child \"{}\"", node()->name, name));
+    }
+    myTextPro = node()->getInChildren<Label>();
+    if (!myTextPro) {
+        logWarning(node()->name + " has no rich-text label");
+    }
 }
 
 void ButtonHelper::RealStart() {
@@ -129,7 +190,9 @@ void ButtonHelper::RealStart() {
     if (gc->changeFont && myText) {
         gc->SetFont(myText);
     }
-    if (node()->name.find("ItemButton") != std::string::npos) {
+    takeParts();
+    const std::string& name = node()->name;
+    if (name.find("ItemButton") != std::string::npos) {
         return;
     }
     const Ref<Node> parent = node()->parent();
@@ -138,9 +201,50 @@ void ButtonHelper::RealStart() {
     }
     if (!worldSpaceGUI && parent) {
         worldSpaceGUI = parent->getInParent<WorldSpaceGUI>();
+        if (!worldSpaceGUI) {
+            worldSpaceGUI = worldSpaceGUIOfAncestor(node());
+        }
+    }
+    // The world-space interface does not hang under the main one, so its buttons take it from there.
+    if (!mainGUI && worldSpaceGUI) {
+        mainGUI = worldSpaceGUI->mainGUI;
     }
     if (mainGUI) {
         agent = mainGUI->agent;
+    }
+    if (name.find("Scrolling") != std::string::npos || name.find("CharacterCreation") != std::string::npos) {
+        return;
+    }
+    if (gc->localCoop() && agent) {
+        takePlayerColours();
+    }
+}
+
+/// Players 2 to 4 see their buttons in their own colours; player 1 keeps the layout's.
+void ButtonHelper::takePlayerColours() {
+    const struct {
+        int normal;
+        int unselected;
+        Color edges;
+        Color edges2;
+    } kColours[] = {
+        {24, 19, Color::bytes(0, 195, 33), Color::bytes(0, 203, 26)},
+        {25, 20, Color::bytes(195, 0, 190), Color::bytes(183, 0, 203)},
+        {26, 21, Color::bytes(203, 155, 0), Color::bytes(195, 157, 0)},
+    };
+    const int player = agent->isPlayer;
+    if (player < 2 || player > 4) {
+        return;
+    }
+    const auto& colours = kColours[player - 2];
+    const GameResources& gr = *gc->gameResources;
+    solidObjectButton = gr.gui[colours.normal];
+    solidObjectButton2 = gr.gui[colours.unselected];
+    if (buttonEdgesImage) {
+        buttonEdgesImage->color = colours.edges;
+    }
+    if (buttonEdges2Image) {
+        buttonEdges2Image->color = colours.edges2;
     }
 }
 
@@ -205,11 +309,17 @@ void ButtonHelper::RefreshContent(Shared<ButtonData> myData) {
 }
 
 std::string ButtonHelper::ButtonText() const {
+    if (myTextPro) {
+        return myTextPro->text;
+    }
     return myText ? myText->text : std::string();
 }
 
 void ButtonHelper::setButtonText(std::string text) {
-    if (myText) {
+    if (myTextPro) {
+        myTextPro->text = text;
+    }
+    if (myText && myText != myTextPro) {
         myText->text = std::move(text);
     }
 }
@@ -277,6 +387,8 @@ void ButtonHelper::takeSelectedInput() {
 void ButtonHelper::onUpdate() {
     if (isScrollingMenuButton) {
         DoUpdate(false);
+    } else if (!isItemButton && realStarted && !(hasCanvas && canvas && !canvas->enabled())) {
+        measureLabel();
     }
 }
 
@@ -286,6 +398,72 @@ void ButtonHelper::onLateUpdate() {
     }
     if (!realStarted || !didRealStart) {
         RealStart();
+    }
+    UpdateButtonSize();
+}
+
+/// The width of the label's text, at the label's scale.
+float ButtonHelper::labelWidth() const {
+    const Ref<Label> label = myTextPro ? myTextPro : myText;
+    if (!label) {
+        return 0;
+    }
+    return label->preferredWidth() * label->node()->localScale().x * 2;
+}
+
+bool ButtonHelper::isObjectButton() const {
+    return !scrollingMenu && !characterCreation && !isItemButton && !isScrollingMenuButton &&
+           node()->name != "QuestActionButton";
+}
+
+/// Each local player's widest label of the frame; the first button of a frame starts the measure afresh.
+void ButtonHelper::measureLabel() {
+    float width = labelWidth();
+    if (gc->phoneVersion) {
+        width = std::max({width, kPhoneLabelWidth, titleNameWidth});
+    }
+    for (int i = 0; i < gc->playerAgentList.size() && i < biggestSize.size(); i++) {
+        if (gc->playerAgentList[i] != agent || !agent || !agent->localPlayer) {
+            continue;
+        }
+        if (revertBiggestSize[i]) {
+            revertBiggestSize[i] = false;
+            biggestSize[i] = 0;
+        }
+        biggestSize[i] = std::max(biggestSize[i], width);
+    }
+}
+
+void ButtonHelper::UpdateButtonSize() {
+    if (!isObjectButton()) {
+        return;
+    }
+    for (int i = 0; i < gc->playerAgentList.size() && i < biggestSize.size(); i++) {
+        if (gc->playerAgentList[i] != agent || !agent || !agent->localPlayer) {
+            continue;
+        }
+        if (node()->name == "TakeAllButton") {
+            const Ref<Label> label = myTextPro ? myTextPro : myText;
+            biggestSize[i] = label ? label->preferredWidth() * label->node()->localScale().x * 2 : 0;
+        }
+        if (biggestSize[i] > kMostLabelWidth || justOpened) {
+            biggestSize[i] = kFallbackLabelWidth;
+            justOpened = false;
+        }
+        const float width = std::max(kLeastButtonWidth, biggestSize[i] * 0.5f + kButtonMargin);
+        if (myRect) {
+            // The label keeps its margins as the button widens or narrows.
+            if (myTextRect && myTextRect != myRect) {
+                myTextRect->setWidth(std::max(0.0f, myTextRect->width() + width - myRect->width()));
+            }
+            myRect->setWidth(width);
+            for (const Ref<RectNode> edges : {buttonEdgesRect, buttonEdges2Rect}) {
+                if (edges) {
+                    edges->setSize(myRect->size());
+                }
+            }
+        }
+        revertBiggestSize[i] = true;
     }
 }
 

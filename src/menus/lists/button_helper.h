@@ -12,12 +12,21 @@ namespace gorvanth {
 class ButtonHelper : public ListCell, public engine::HoverHandler {
 public:
     static inline float titleNameWidth = 0.0f;  ///< of the name over an object's buttons
+    /// Per local player: the widest object-button label of the frame, and whether the next frame starts afresh.
+    static inline Array<float, 4> biggestSize = {};
+    static inline Array<bool, 4> revertBiggestSize = {};
 
     Ref<Selectable> selectable;
     Ref<Button> button;
     Ref<Image> image;  ///< the background that shows the state
     Ref<Label> myText;
+    Ref<Label> myTextPro;  ///< a rich-text label, when the layout gives one
+    Ref<RectNode> myRect;
+    Ref<RectNode> myTextRect;
+    Ref<RectNode> buttonEdgesRect;
+    Ref<RectNode> buttonEdges2Rect;
     Ref<Image> buttonEdgesImage;
+    Ref<Image> buttonEdges2Image;
     Ref<Agent> agent;
     Ref<MainGUI> mainGUI;
     Ref<WorldSpaceGUI> worldSpaceGUI;
@@ -86,10 +95,19 @@ public:
     void PressedScrollingMenuButton();
     void PressedCharacterCreationButton();
     void PushButton();
+    /// Gives all object buttons of a player the width of the widest label.
+    void UpdateButtonSize();
+    /// Finds the rich-text label among the children, for a layout that did not name it.
+    void FindTextPro();
 
 private:
     bool isSelection() const;
     void takeSelectedInput();
+    void takeParts();
+    void takePlayerColours();
+    float labelWidth() const;
+    void measureLabel();
+    bool isObjectButton() const;
 };
 
 /// The rows of the list that a name stands for (see `ButtonData::menuType`), or null for a list it does not know.

@@ -26,7 +26,8 @@ constexpr float kRowTextInset = 14;
 constexpr Insets kRowSlice{3, 3, 3, 3};
 constexpr Vec2 kSlotSize{200, 40};
 constexpr Vec2 kConfigSize{840, 44};
-constexpr float kFieldWidth = 260;
+constexpr float kFieldWidth = 300;
+constexpr float kConfigButtonWidth = 160;
 
 /// A row: its background shows the row's state, its label the row's text.
 void buildRow(Ref<Node> root) {
@@ -117,7 +118,7 @@ auto onMenu(Ref<Node> window, void (ScrollingMenu::*operation)(Args...)) {
 /// The name field and the buttons of the lists of saved configurations, under the details pane.
 void buildConfigButtons(const Widget& window, std::string_view name) {
     const Ref<Node> root = window.node();
-    const Widget buttons = window.row(std::string(name)).floating().size(kConfigSize).at(Align::TopRight, {-30, -700});
+    const Widget buttons = window.row(std::string(name)).floating().size(kConfigSize).at(Align::TopLeft, {30, -700});
     const Widget field = buttons.inputField("ConfigEntryField").width(kFieldWidth);
     const Ref<InputField> entry = field.get<InputField>();
     entry->onValueChanged.add(
@@ -138,7 +139,7 @@ void buildConfigButtons(const Widget& window, std::string_view name) {
         {"ReallyDeleteConfigButton", "Delete!", onMenu(root, &ScrollingMenu::PressedReallyDeleteConfigButton)},
     };
     for (const auto& kind : kinds) {
-        const Widget button = buttons.button(kind.name, kind.text, kind.press);
+        const Widget button = buttons.button(kind.name, kind.text, kind.press).width(kConfigButtonWidth);
         button.image("ButtonImage", nullptr, {24, 24}).at(Align::Left, {4, 0}).hidden().passive();
     }
     buttons["ReallySaveConfigButton"].hidden();
