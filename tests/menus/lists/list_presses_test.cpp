@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "hud/main_gui.h"
+#include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item_functions.h"
@@ -19,6 +20,8 @@
 #include "menus/lists/scrolling_menu.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
 #include "save/save_configs.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
@@ -378,6 +381,66 @@ TEST_F(ListPressesTest, TheDetailsOfALockedItemNameItsMissingPrerequisites) {
     const int available = rowOf(shared(), "Revolver");
     EXPECT_TRUE(gc->unlocks->GetUnlock("Revolver", "Item")->nowAvailable);
     EXPECT_TRUE(shared().buttonsData[available]->scrollingHighlighted2);
+}
+
+TEST_F(ListPressesTest, APadMovesDownTheListAndItsSubmitBuysTheSelectedUnlock) {
+    const Ref<Agent> player = startInArena("Soldier");
+    gc->sessionDataBig->player1Controller = "Gamepad";
+    gc->playerControl->ChangeKeys(1, "Xbox", false);
+    ASSERT_EQ(player->controllerType, "Gamepad");
+    engine::Input::post(engine::PadConnectedEvent{.padId = 1});
+    gc->sessionDataBig->nuggets = 50;
+    open("Items", player);
+    ScrollingMenu& list = shared();
+    ASSERT_FALSE(list.listUnlocks[1]->unlocked);
+    const auto tapPad = [this](engine::PadControl control) {
+        engine::Input::post(engine::PadControlEvent{.padId = 1, .control = control, .value = 1});
+        runFrames(2);
+        engine::Input::post(engine::PadControlEvent{.padId = 1, .control = control, .value = 0});
+        runFrames(2);
+    };
+    tapPad(engine::PadControl::DPadDown);
+    EXPECT_EQ(list.curSelectedButtonNum, 1);
+    EXPECT_EQ(list.detailsTitle->text, gc->nameDB->GetName(list.listUnlocks[1]->unlockName, "Item"));
+    const int cost = list.listUnlocks[1]->cost;
+    tapPad(engine::PadControl::A);
+    EXPECT_TRUE(list.listUnlocks[1]->unlocked);
+    EXPECT_EQ(gc->sessionDataBig->nuggets, 50 - cost);
+}
+
+TEST_F(ListPressesTest, AVotedRewardIsHandedOutASecondAfterThePressAndTheListCloses) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Shared<Quest> mission = makeShared<Quest>();
+    gc->quests->start(gc->quests->GetTwitchReward(player, mission), "GetTwitchReward");
+    runFor(3s);
+    ScrollingMenu& list = shared();
+    ASSERT_EQ(list.menuType, "Rewards");
+    ASSERT_GT(list.buttonsData.size(), 0);
+    EXPECT_EQ(list.smallRewardList.size(), list.buttonsData.size());
+    const Shared<InvItem> reward = list.buttonsData[0]->scrollingButtonItem;
+    EXPECT_EQ(list.buttonsData[0]->buttonText, reward->invItemRealName);
+    press(list, 0);
+    EXPECT_FALSE(list.canPressButtons);
+    EXPECT_FALSE(player->inventory->HasItem(reward->invItemName));
+    runFor(1.2s);
+    EXPECT_TRUE(player->inventory->HasItem(reward->invItemName));
+    EXPECT_FALSE(gc->mainGUI->openedScrollingMenu);
+}
+
+TEST_F(ListPressesTest, TheBoothUpgradesATraitForItsUpgradesValue) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->AddTrait("GoodTrader");  // its upgrade is worth 5
+    give(player, "Money", 400);
+    useBooth(player, "UpgradeTrait");
+    ScrollingMenu& list = personal();
+    const int row = rowOf(list, "GoodTrader");
+    ASSERT_GE(row, 0);
+    EXPECT_NE(list.buttonsData[row]->buttonText.find(" | $375"), std::string::npos)
+        << list.buttonsData[row]->buttonText;
+    press(list, row);
+    EXPECT_TRUE(player->statusEffects->hasTrait("GoodTrader2"));
+    EXPECT_FALSE(player->statusEffects->hasTrait("GoodTrader"));
+    EXPECT_EQ(player->inventory->FindItem("Money")->invItemCount, 25);
 }
 
 }  // namespace
