@@ -223,5 +223,21 @@ TEST_F(MeleeTest, SwingsBreakWallsByMaterialAndTraitAndWearTheWeaponForIt) {
     }
 }
 
+TEST_F(MeleeTest, InTheHomeBaseAPlayersSwingIsRefusedWhileAPersonsGoesThrough) {
+    const Ref<Agent> player = startGame({.character = "Soldier", .floor = kHomeBaseFloor});
+    ASSERT_EQ(gc->levelType, "HomeBase");
+    arm(player, "Knife", 100);
+    player->weaponCooldown = 0;
+    EXPECT_FALSE(player->melee->CheckAttack(false));
+    EXPECT_FALSE(player->melee->attackAnimPlaying);
+
+    const Ref<Agent> npc = fighter(player->tr->position().xy() + Vec2{1.5f, 0});
+    arm(npc, "Knife", 100);
+    npc->weaponCooldown = 0;
+    EXPECT_TRUE(npc->melee->CheckAttack(false));
+    EXPECT_TRUE(npc->melee->attackAnimPlaying);
+    swingThrough(npc);
+}
+
 }  // namespace
 }  // namespace gorvanth
