@@ -1,4 +1,5 @@
 // Swings on a floor that plays: what each weapon reaches, how hard it knocks, what it wears and breaks.
+#include "agents/relationships/relationships.h"
 #include "audio/audio_handler.h"
 #include "weapons/melee.h"
 #include "weapons/melee_hitbox.h"
@@ -220,6 +221,30 @@ TEST_F(MeleeTest, SwingsBreakWallsByMaterialAndTraitAndWearTheWeaponForIt) {
             EXPECT_EQ(100 - weapon->invItemCount, row.wear);
         }
         retire(attacker);
+    }
+}
+
+// The glove takes from one who does not see it coming; one who sees it keeps its things and turns on the thief.
+TEST_F(MeleeTest, AStealingGloveRobsAnUnwaryVictimAndAngersAWatchfulOne) {
+    const Ref<Agent> player = facingArena();
+    for (const bool watching : {false, true}) {
+        SCOPED_TRACE(watching ? "watching" : "looking away");
+        const float north = watching ? 6.0f : -6.0f;
+        place(player, at(0, north));
+        player->tr->setRotation(0);
+        // Facing the player, or turned away from it.
+        const Ref<Agent> victim = standing(at(1, north), watching ? 180 : 0);
+        victim->inventory->DestroyAllItems();
+        const Shared<InvItem> loot = give(victim, "Banana", 3);
+        arm(player, "StealingGlove", 1);
+        player->weaponCooldown = 0;
+        player->melee->Attack(victim);
+        swingThrough(player);
+        EXPECT_EQ(static_cast<bool>(player->inventory->FindItem("Banana")), !watching);
+        EXPECT_EQ(static_cast<bool>(victim->inventory->FindItem("Banana")), watching);
+        // A robbed victim that can see the thief afterwards turns on it as well.
+        EXPECT_EQ(victim->relationships->GetRel(player), "Hateful");
+        retire(victim);
     }
 }
 
