@@ -1,6 +1,7 @@
 // Swings on a floor that plays: what each weapon reaches, how hard it knocks, what it wears and breaks.
 #include "agents/relationships/relationships.h"
 #include "audio/audio_handler.h"
+#include "items/item.h"
 #include "weapons/melee.h"
 #include "weapons/melee_hitbox.h"
 #include "weapons/weapons_test.h"
@@ -222,6 +223,20 @@ TEST_F(MeleeTest, SwingsBreakWallsByMaterialAndTraitAndWearTheWeaponForIt) {
         }
         retire(attacker);
     }
+}
+
+TEST_F(MeleeTest, ASwingKnocksAnItemOnTheFloorAlongAndMakesTheSwingerItsThrower) {
+    facingArena();
+    const Ref<Agent> attacker = fighter(at(-3, -9));
+    const Ref<Item> item = spawnItem("Wrench", at(-2, -9));
+    const Vec2 start = item->tr->position();
+    arm(attacker, "BaseballBat", 100);
+    attacker->tr->setRotation(0);
+    attacker->weaponCooldown = 0;
+    attacker->melee->CheckAttack(false);
+    swingThrough(attacker);
+    EXPECT_EQ(item->thrower, attacker);
+    EXPECT_GT(item->tr->position().x - start.x, 0.1f);
 }
 
 // The glove takes from one who does not see it coming; one who sees it keeps its things and turns on the thief.
