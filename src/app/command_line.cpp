@@ -74,6 +74,8 @@ void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
     for (CLI::Option* option : runOptions) {
         resume->excludes(option);
     }
+    app.add_flag("--streaming-world", start.streamingWorld, "One open world whose chunks stream around the players")
+        ->option_text(" ");
     app.add_option("--edition", edition, "Keyboard and pads, or touch controls (desktop)")
         ->option_text("desktop|phone");
     app.add_option("--data-dir", line.dataFolder, "Where saves and settings are kept")->option_text("DIR");

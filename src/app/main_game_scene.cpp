@@ -55,6 +55,7 @@ namespace gorvanth {
 namespace {
 
 Edition sceneEdition = Edition::Desktop;
+bool sceneStreamingWorld = false;
 
 /// The parents of spawned things.
 constexpr const char* kNests[] = {
@@ -126,6 +127,7 @@ void addEach(Ref<Node> node) {
 void addController() {
     GameController& game = *Node::create("GameController")->add<GameController>();
     game.phoneVersion = sceneEdition == Edition::Phone;
+    game.streamingWorld = sceneStreamingWorld;
     game.releaseReady = true;
     game.levelType = "Normal";
     game.basicSpawns = true;
@@ -233,6 +235,10 @@ void buildMainGame() {
 }
 
 }  // namespace
+
+void setStreamingWorldScene(bool streamingWorld) {
+    sceneStreamingWorld = streamingWorld;
+}
 
 void loadMainGameScene(Edition edition) {
     sceneEdition = edition;

@@ -7,5 +7,7 @@ enum class Edition { Desktop, Phone };
 
 /// Replaces the running scene at once. Later loads of "MainGame" by name keep the edition.
 void loadMainGameScene(Edition edition);
+/// Whether the scenes loaded from now on hold the open world of streamed chunks.
+void setStreamingWorldScene(bool streamingWorld);
 
 }  // namespace gorvanth

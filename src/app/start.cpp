@@ -97,6 +97,7 @@ void launchGame(const StartOptions& options) {
     presetRun(*session, options);
 
     const int guardsBefore = guardsTripped();
+    setStreamingWorldScene(options.streamingWorld);
     loadMainGameScene(options.edition);
     if (!gc || !gc->didWaitForRealStart) {
         fail(fmt::format("the scene did not come up ({} errors)", guardsTripped() - guardsBefore));

@@ -22,6 +22,8 @@ struct StartOptions {
     /// Takes up the saved run, which brings its own values for all of the above.
     bool continueRun = false;
     Edition edition = Edition::Desktop;
+    /// The floors are one open world whose chunks come and go around the players.
+    bool streamingWorld = false;
 };
 
 /// The options ask for something that is not there. The message is for the player.

@@ -16,6 +16,7 @@
 #include "level/read_chunks.h"
 #include "level/spawners/scenario.h"
 #include "level/spawners/spawner.h"
+#include "level/streaming/streaming_world.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "net/object_mult_agent.h"
 #include "tutorial/arcade_gui.h"
@@ -217,6 +218,9 @@ Routine layOutNamedChunk(Ref<LoadLevel> level) {
     level->SetLevelTheme();
     level->start(level->FillFloors(), "FillFloors");
     co_await chunksFilled(level);
+    if (gc->staticChunk == "Streaming") {
+        co_await gc->streamingWorldController->SetUpStreamingWorld();
+    }
 }
 
 /// A spawner lies directly in its chunk, or in one of the chunk's scenarios.

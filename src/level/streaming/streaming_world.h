@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -17,6 +19,29 @@ public:
     int GetStreamingChunkObjectIDScattered();
     bool StreamingLoaded(int chunkID, Ref<Chunk> chunkReal) const;
     float AdjustZ(Vec2 myPos) const;
+
+    // Streaming around the players
+    static constexpr int kStreamRadius = 1;  ///< cells on each side of a player that are brought into play
+    static constexpr int kKeepRadius = 2;    ///< cells on each side of a player that stay in play
+    static constexpr int kPlayerSlots = 4;
+    static constexpr int kStartShape = 10;
+    static constexpr float kHalfTile = 0.32F;
+    static constexpr float kChunkCentreOffset = 4.8F;  ///< from a cell's first tile to its middle
+
+    /// Lays out the world's main region and brings the cells around its start into play; then streams for the level.
+    Routine SetUpStreamingWorld();
+    /// Each frame: brings the cells around each player into play, lets go of those that no player is near, and moves
+    /// each player's path grid along.
+    Routine StreamChunks();
+    void StreamAroundPlayers();
+    /// Brings the chunk that covers the cell into play; none when it is there already or the cell holds no chunk.
+    Ref<Chunk> LoadWorldChunk(Vec2i cell);
+    /// Keeps the chunk's changed state in the world data store and takes it and everything it placed out of play.
+    void DestroyWorldChunk(Ref<Chunk> chunk);
+    Ref<Chunk> LoadedChunkAt(Vec2i cell) const;
+    static Vec2i WorldCellAt(Vec2 position);
+    static Vec2 WorldCellCentre(Vec2i cell);
+    Vec2i startCell;
 
     static constexpr int kWorldSide = 160;  ///< chunk cells on each side of the world
     static constexpr int kFirstChunkID = 1;
@@ -163,6 +188,26 @@ public:
     int shadowIterator = 0;
     int shadowMaterialCount = 0;
     int shadowMaterialIterator = 0;
+
+private:
+    Shared<ChunkData> RecordNamed(const std::string& chunkName) const;
+    Vec2i findStartCell() const;
+    void queueAround(int slot, Vec2i cell);
+    void queueFarChunks(const List<Vec2i>& playerCells);
+    bool LoadedChunkNear(Ref<Chunk> chunk, Vec2i cell) const;
+    Ref<Chunk> makeChunk(const ChunkData& record, const WorldChunk& placed, Vec2i first, Vec2i extent);
+    Shared<StreamingTilemaps> makeTilemaps(Ref<Chunk> chunk, Vec2i cell, Vec2i extent);
+    Shared<StreamingTileArray> takeTileArray();
+    Shared<Grid<Shared<TileData>>> makeTileArrays(Ref<Chunk> chunk, Vec2i first, Vec2i extent);
+    void linkNeighbours(const Shared<StreamingTileArray>& tiles);
+    void placeElements(Ref<Chunk> chunk, Shared<StreamingTilemaps> maps, Shared<Grid<Shared<TileData>>> scratch,
+                       Vec2i first);
+    static List<Ref<Agent>> agentsOf(Ref<Chunk> chunk);
+    static List<Ref<ObjectReal>> objectsOf(Ref<Chunk> chunk);
+    void restoreFromStore(Ref<Chunk> chunk, Vec2i first);
+    void finishTiles(Ref<Chunk> chunk);
+    void storeChunk(Ref<Chunk> chunk, Vec2i first);
+    void releaseAgent(Ref<Agent> agent);
 };
 
 }  // namespace gorvanth

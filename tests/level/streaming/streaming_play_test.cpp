@@ -1,0 +1,165 @@
+#include "agents/agent.h"
+#include "effects/status_effects.h"
+#include "engine/paths/path_finder.h"
+#include "engine/paths/path_grid.h"
+#include "level/chunk.h"
+#include "level/streaming/save_load_streaming.h"
+#include "level/streaming/streaming_tile_array.h"
+#include "level/streaming/streaming_world.h"
+#include "level/streaming/world_chunk.h"
+#include "level/streaming/world_data_agent.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class StreamingPlayTest : public GameTest {
+protected:
+    void SetUp() override {
+        player = startGame({.seed = "abc", .streamingWorld = true});
+        ASSERT_TRUE(player);
+        // Whatever the walk runs into, the world goes on streaming.
+        player->statusEffects->AddStatusEffect("Invincible");
+    }
+
+    static StreamingWorld& world() { return *gc->streamingWorldController; }
+
+    /// The cells of the world's grid that hold a chunk, row by row from the south-west. The start and the exit, whose
+    /// elevators would end the level, are left out.
+    static List<Vec2i> namedCells() {
+        List<Vec2i> cells;
+        for (int y = 0; y < StreamingWorld::kWorldSide; y++) {
+            for (int x = 0; x < StreamingWorld::kWorldSide; x++) {
+                const WorldChunk& cell = *world().worldChunks(x, y);
+                if (cell.chunkName != "BorderWall" && !oneOf(cell.chunkShape, {10, 11, 21})) {
+                    cells.add({x, y});
+                }
+            }
+        }
+        return cells;
+    }
+
+    /// Puts the player in the middle of the cell and lets the world catch up. A jump lands on ground that is there,
+    /// as a teleport's does.
+    void walkTo(Vec2i cell) {
+        world().LoadWorldChunk(cell);
+        place(player, StreamingWorld::WorldCellCentre(cell));
+        runFrames(30);
+        ASSERT_EQ(gc->playerAgent, player);
+    }
+
+    static List<Ref<Agent>> agentsOf(Ref<Chunk> chunk) {
+        List<Ref<Agent>> found;
+        for (const Ref<Agent> agent : gc->agentList) {
+            if (agent && agent->isPlayer == 0 && agent->startingChunkReal == chunk) {
+                found.add(agent);
+            }
+        }
+        return found;
+    }
+
+    static int distance(Vec2 a, Vec2i b) {
+        return std::max(std::abs(static_cast<int>(a.x) - b.x), std::abs(static_cast<int>(a.y) - b.y));
+    }
+
+    Ref<Agent> player;
+};
+
+TEST_F(StreamingPlayTest, ChunksComeAndGoAroundThePlayerAndTakeTheirAgentsWithThem) {
+    const List<Vec2i> cells = namedCells();
+    ASSERT_GE(cells.size(), 20);
+    List<Vec2> everLoaded;
+    int agentsSeen = 0;
+    for (const Vec2i cell : cells) {
+        // What each chunk placed, before the walk moves on.
+        List<std::pair<Ref<Chunk>, List<Ref<Agent>>>> before;
+        for (const Ref<Chunk> chunk : world().chunksLoaded) {
+            before.add({chunk, agentsOf(chunk)});
+        }
+        walkTo(cell);
+
+        ASSERT_TRUE(world().LoadedChunkAt(cell)) << cell.x << "," << cell.y;
+        for (int dx = -1; dx <= 1; dx++) {
+            for (int dy = -1; dy <= 1; dy++) {
+                const Vec2i near = cell + Vec2i{dx, dy};
+                if (world().worldChunks(near.x, near.y)->chunkName != "BorderWall") {
+                    EXPECT_TRUE(world().LoadedChunkAt(near)) << near.x << "," << near.y;
+                }
+            }
+        }
+        int tiles = 0;
+        for (const Ref<Chunk> chunk : world().chunksLoaded) {
+            // A large chunk counts from its south-west cell and reaches one further.
+            EXPECT_LE(distance(chunk->worldChunkPos, cell), StreamingWorld::kKeepRadius + 1);
+            EXPECT_TRUE(chunk->streamingLoaded);
+            everLoaded.addOnce(chunk->worldChunkPos);
+            agentsSeen += agentsOf(chunk).size();
+            tiles += chunk->shape == 6 ? 4 : (chunk->shape == 5 ? 2 : 1);
+        }
+        EXPECT_EQ(world().tileArrays.size(), tiles);
+        for (const auto& [chunk, agents] : before) {
+            if (!world().chunksLoaded.contains(chunk)) {
+                for (const Ref<Agent> agent : agents) {
+                    EXPECT_FALSE(gc->agentList.contains(agent));
+                }
+            }
+        }
+    }
+    EXPECT_GT(everLoaded.size(), 12);
+    EXPECT_GT(agentsSeen, 0);
+    EXPECT_LE(world().chunksLoaded.size(), 25);
+
+    // Player 1's path grid has come along.
+    const Shared<PathGrid> grid = PathFinder::active()->grid(0);
+    EXPECT_LE((grid->center() - player->node()->position().xy()).length(), kPathNodeSize);
+
+    // Nothing of the chunks that left play stays behind.
+    EXPECT_EQ(gc->chunksNest->childCount(), world().chunksLoaded.size());
+    const int drawnSets = rootNodes().count([](Ref<Node> root) { return root->name.starts_with("TilemapsStreaming"); });
+    EXPECT_EQ(drawnSets, world().tilemaps.size());
+    EXPECT_EQ(world().tilemaps.size(), world().tileArrays.size());
+    EXPECT_LE(world().streamingTileArrayPoolCount, 2 * world().tileArrays.size() + 16);
+    EXPECT_EQ(world().streamingTileArrayPoolIterator, world().tileArrays.size());
+}
+
+TEST_F(StreamingPlayTest, AChunkThatComesBackIsAsItWasLeft) {
+    Ref<Chunk> home;
+    Ref<Agent> resident;
+    for (const Vec2i cell : namedCells()) {
+        walkTo(cell);
+        home = world().LoadedChunkAt(cell);
+        const List<Ref<Agent>> agents = agentsOf(home);
+        if (!agents.empty()) {
+            resident = agents.last();
+            break;
+        }
+    }
+    ASSERT_TRUE(resident);
+    const Vec2 homeCell = home->worldChunkPos;
+    const std::string name = resident->agentName();
+    const Vec2 moved = resident->node()->position().xy() + Vec2(0.64F, 0);
+    resident->node()->setPositionXY(moved);
+    resident->health = 17;
+    const int residents = agentsOf(home).size();
+
+    // Far enough for the chunk to leave play.
+    const Vec2i away{static_cast<int>(homeCell.x) + 8, static_cast<int>(homeCell.y)};
+    walkTo(away);
+    walkTo(away + Vec2i{1, 0});
+    ASSERT_FALSE(world().LoadedChunkAt({static_cast<int>(homeCell.x), static_cast<int>(homeCell.y)}));
+    const std::string key = SaveLoadStreaming::cellKey(static_cast<int>(homeCell.x), static_cast<int>(homeCell.y));
+    ASSERT_TRUE(gc->saveLoadStreaming->allWorldDataAgent.contains(key));
+    EXPECT_EQ(gc->saveLoadStreaming->allWorldDataAgent[key]->agentNameList.size(), residents);
+
+    walkTo({static_cast<int>(homeCell.x), static_cast<int>(homeCell.y)});
+    const Ref<Chunk> back = world().LoadedChunkAt({static_cast<int>(homeCell.x), static_cast<int>(homeCell.y)});
+    ASSERT_TRUE(back);
+    const List<Ref<Agent>> again = agentsOf(back);
+    ASSERT_EQ(again.size(), residents);
+    EXPECT_EQ(again.last()->agentName(), name);
+    EXPECT_EQ(again.last()->node()->position().xy(), moved);
+    EXPECT_EQ(again.last()->health, 17);
+}
+
+}  // namespace
+}  // namespace gorvanth
