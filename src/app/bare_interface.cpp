@@ -179,7 +179,7 @@ void buildBareMainGUI(Ref<Node> root) {
     timer->myText = timer->node()->add<Label>();
     buildChatlog(addPart<Chatlog>(root, "Chatlog")->node());
     buildChatlog(addPart<Chatlog>(gui.safArea, "Chatlog Mobile")->node());
-    addPart<QuestNotification>(root, "QuestNotification");
+    buildQuestNotification(addPart<QuestNotification>(root, "QuestNotification")->node());
     gui.proTip = addPart<ProTip>(root, "ProTip");
     addPart<Clock>(root, "Clock");
     addPart<Label>(root, "DailyRunText");

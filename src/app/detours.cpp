@@ -6,7 +6,6 @@
 #include "core/session_data_big.h"
 #include "engine/scene/frame.h"
 #include "hud/main_gui.h"
-#include "hud/quests/quest_notification.h"
 #include "level/load_level.h"
 #include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
@@ -16,8 +15,6 @@ namespace gorvanth {
 
 namespace {
 
-/// Long enough to see what killed you.
-constexpr float kMourningTime = 3;
 /// Long enough to see that the floor is done.
 constexpr float kStatsGlance = 1;
 
@@ -26,10 +23,6 @@ void restartAt(int floor) {
     if (!gc->loadLevel->restartingGame) {
         gc->loadLevel->RestartGame(floor);
     }
-}
-
-bool everyoneIsDead() {
-    return !gc->playerAgentList.any([](Ref<Agent> player) { return player && !player->dead() && !player->ghost; });
 }
 
 }  // namespace
@@ -54,15 +47,6 @@ bool everyoneIsDead() {
     notBuilt();
     gc->mainGUI->HideCharacterSelect();
     restartAt(std::max(gc->sessionDataBig->elevatorLevel, 1));
-}
-
-/// A death starts a new run, except in a level that is one fixed chunk and so belongs to no run.
-[[gnu::weak]] Routine QuestNotification::Dead() {
-    notBuilt();
-    co_await realSeconds(kMourningTime);
-    if (everyoneIsDead() && gc->staticChunk.empty()) {
-        restartAt(1);
-    }
 }
 
 /// The stats screen would wait for the player to go on; the floor ends as if they had.

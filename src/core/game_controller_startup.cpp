@@ -463,6 +463,8 @@ void GameController::ReturnToMainMenu() {
         CheckSavedRuns();
     }
     loadLevel->stopAllRoutines();
+    // The loader stays for the next game, whose quit must be honoured.
+    loadLevel->quittingToMainMenu = false;
     resetPanelsForTitle();
     returnToSingleView();
     makeCoopPanelsOpaque();

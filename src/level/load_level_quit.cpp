@@ -41,11 +41,20 @@ bool hasNextCharacter(Ref<Agent> player) {
 
 /// On the phone the loading screen says why the game was left.
 void showQuitReasonOnPhone(const std::string& quitReason) {
+    // A menu without a challenge list or a nugget slot has nothing there to clear.
     guarded("Error clearing the menu's texts: ", [] {
-        gc->menuGUI->mutatorList->text = "";
-        gc->dailyRunText->text = "";
-        gc->questMarkerNest->setActive(false);
-        gc->menuGUI->nuggetSlot->setActive(false);
+        if (gc->menuGUI->mutatorList) {
+            gc->menuGUI->mutatorList->text = "";
+        }
+        if (gc->dailyRunText) {
+            gc->dailyRunText->text = "";
+        }
+        if (gc->questMarkerNest) {
+            gc->questMarkerNest->setActive(false);
+        }
+        if (gc->menuGUI->nuggetSlot) {
+            gc->menuGUI->nuggetSlot->setActive(false);
+        }
     });
     const Ref<ProTip> proTip = gc->mainGUI->proTip;
     proTip->node()->setActive(true);

@@ -11,7 +11,8 @@ class SaveGame : public Component {
 public:
     bool loadingSavedGame = false;  // from applying a saved run until its level is built
     bool loadedGame = false;
-    bool depletedContinue = false;  // both are cleared by whoever waits for them
+    bool depletedContinue = false;    // both are cleared by whoever waits for them
+    int continuesAfterDepletion = 0;  ///< what a used continue leaves; 0 when there was no saved run
     Shared<SaveGameData> myClientData;
 
     void Save();

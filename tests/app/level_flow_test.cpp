@@ -3,8 +3,10 @@
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_notification.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/elevator.h"
@@ -70,6 +72,11 @@ TEST_F(GameTest, ADeathStartsANewRunOnTheFirstFloorWithTheSameCharacter) {
     give(player, "Banana");
     player->statusEffects->ChangeHealth(-1000);
     ASSERT_TRUE(player->dead());
+    // The death banner waits for the floor's own banners, and its key works once the stats screen is up.
+    ASSERT_TRUE(runUntil([] { return gc->questNotification->deathAnimationComplete; }, 20s));
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Return, .down = true});
+    runFrames(2);
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Return, .down = false});
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
 

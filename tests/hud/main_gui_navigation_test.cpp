@@ -4,6 +4,7 @@
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_notification.h"
 #include "hud/world_space_gui.h"
 #include "input/player_control.h"
 #include "level/spawner_main.h"
@@ -23,6 +24,8 @@ protected:
         GameTest::SetUp();
         player = startInArena("Soldier");
         gui = &*player->mainGUI;
+        // The floor's banner holds the keys of the panels while it is up.
+        ASSERT_TRUE(runUntil([] { return gc->questNotification->showedLevelStart; }, 6s));
     }
 
     Ref<Selectable> slot(int index) const { return gui->invInterface->Slots[index]->get<Selectable>(); }

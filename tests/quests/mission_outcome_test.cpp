@@ -5,14 +5,17 @@
 #include "audio/audio_handler.h"
 #include "core/session_data.h"
 #include "effects/status_effects.h"
+#include "engine/ui/label.h"
 #include "hud/quests/quest_marker.h"
 #include "hud/quests/quest_marker_text.h"
+#include "hud/quests/quest_notification.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/exit_point.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -89,7 +92,9 @@ TEST_F(MissionTest, KillingAPrisonerToRescueFailsTheMissionAndDropsIt) {
     runFrames(2);
     EXPECT_FALSE(gc->quests->mainQuestList.contains(quest)) << "a failure with a reason removes the mission";
     EXPECT_TRUE(gc->quests->unchangingQuestList.contains(quest));
-    EXPECT_TRUE(reachedUnbuilt("QuestNotification::MissionFailed"));
+    EXPECT_TRUE(gc->questNotification->showingSoon) << "the failure's banner is on its way";
+    ASSERT_TRUE(runUntil([] { return gc->questNotification->curAnim == "MissionFailed"; }, 5s));
+    EXPECT_EQ(gc->questNotification->myText2->text, gc->nameDB->GetName("FailKilledPrisoner", "Interface"));
 }
 
 TEST_F(MissionTest, ARescuedPrisonerFollowsTheRescuerAndCompletesTheMissionOnceOutOfTheFloor) {
@@ -165,7 +170,7 @@ TEST_F(MissionTest, AnOfferedMissionWaitsInTheFourthSlotAndItsGiversDeathFailsIt
     runFrames(3);
     EXPECT_EQ(quest->failureReason, "FailKilledQuestGiver");
     EXPECT_FALSE(gc->quests->mainQuestList.contains(quest));
-    EXPECT_FALSE(reachedUnbuilt("QuestNotification::MissionFailed")) << "a mission never taken fails without a banner";
+    EXPECT_FALSE(gc->questNotification->showingSoon) << "a mission never taken fails without a banner";
 }
 
 TEST_F(MissionTest, AFailureWithoutAReasonKeepsTheMissionListedAndSoundsOnce) {

@@ -1,0 +1,192 @@
+// The banners in the middle of the screen: they wait for the floor's introduction, queue one after another, stop the
+// game while they show and give it back when they end or are skipped; the death banner ends the run.
+#include "hud/quests/quest_notification.h"
+
+#include "audio/audio_handler.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "engine/input/input.h"
+#include "engine/ui/label.h"
+#include "hud/main_gui.h"
+#include "items/inv_item.h"
+#include "level/load_level.h"
+#include "menus/menu_gui.h"
+#include "quests/quest.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+class QuestNotificationTest : public GameTest {
+protected:
+    static QuestNotification& banner() { return *gc->mainGUI->questNotification; }
+
+    static std::string text(std::string_view key) { return gc->nameDB->GetName(key, "Interface"); }
+
+    static bool heard(std::string_view sound) { return gc->audioHandler->soundsPlayingRecently.contains(sound); }
+
+    static Shared<Quest> quest(std::string kind) {
+        const Shared<Quest> made = makeShared<Quest>();
+        made->questType = std::move(kind);
+        return made;
+    }
+
+    /// Lets the floor's own banner end, so that the others may come.
+    void introduced() {
+        ASSERT_TRUE(runUntil([] { return banner().showedLevelStart; }, 6s));
+    }
+
+    static void key(engine::Key which, bool down) { engine::Input::post(engine::KeyEvent{.key = which, .down = down}); }
+
+    void tapKey(engine::Key which) {
+        key(which, true);
+        runFrames(2);
+        key(which, false);
+        runFrames(2);
+    }
+};
+
+TEST_F(QuestNotificationTest, TheFloorIsIntroducedWithoutStoppingTheGameAndTheBannerThenHides) {
+    startInArena();
+    EXPECT_EQ(banner().curAnim, "LevelStart");
+    EXPECT_EQ(banner().myText->text, gc->floorName);
+    EXPECT_EQ(banner().myText2->text, text("Go"));
+    EXPECT_GT(Time::timeScale(), 0);
+    EXPECT_FALSE(banner().blocker->activeSelf());
+    introduced();
+    runFrames(2);
+    EXPECT_FALSE(banner().messageOnScreen);
+    EXPECT_FALSE(banner().enabled()) << "the banner is hidden once it has ended";
+}
+
+TEST_F(QuestNotificationTest, BannersThatComeAtOnceShowInTurnWhileTheGameStands) {
+    const Ref<Agent> player = startInArena();
+    // A mission done during the introduction waits for it.
+    banner().start(banner().MissionComplete(InvItem::Create("Banana", 3), {}, player, quest("Kill")));
+    banner().start(banner().MissionFailed("FailKilledPrisoner", quest("Rescue")));
+    banner().start(banner().FloorComplete());
+    EXPECT_TRUE(banner().showingSoon);
+    EXPECT_EQ(banner().curAnim, "LevelStart");
+    introduced();
+
+    ASSERT_TRUE(runUntil([] { return banner().curAnim == "MissionComplete"; }, 2s));
+    EXPECT_EQ(banner().myText->text, text("MissionComplete"));
+    EXPECT_EQ(banner().rewardItemText->text, InvItem::Create("Banana", 3)->invItemRealName + " (3)");
+    EXPECT_TRUE(heard("QuestComplete"));
+    EXPECT_FALSE(banner().showingSoon);
+    runFrames(2);
+    EXPECT_EQ(Time::timeScale(), 0) << "a mission's banner stops the game";
+    EXPECT_TRUE(banner().blocker->activeSelf());
+
+    ASSERT_TRUE(runUntil([] { return banner().curAnim == "MissionFailed"; }, 6s));
+    EXPECT_EQ(banner().myText->text, text("MissionFailed"));
+    EXPECT_EQ(banner().myText2->text, text("FailKilledPrisoner"));
+    EXPECT_EQ(Time::timeScale(), 0) << "the next banner takes over a stopped game";
+
+    ASSERT_TRUE(runUntil([] { return banner().curAnim == "FloorComplete"; }, 6s));
+    EXPECT_EQ(banner().myText->text, text("FloorClear"));
+    EXPECT_EQ(banner().myText2->text, text("ElevatorOpen"));
+    EXPECT_TRUE(heard("FloorClear"));
+
+    ASSERT_TRUE(runUntil([] { return !banner().messageOnScreen && !banner().enabled(); }, 6s));
+    runFrames(2);
+    EXPECT_EQ(Time::timeScale(), 1) << "the game goes on at its speed";
+    EXPECT_FALSE(banner().blocker->activeSelf());
+}
+
+TEST_F(QuestNotificationTest, AMissionsBannerCanBeSkippedOnceItsClipAllowsAndAnUnlocksCannot) {
+    const Ref<Agent> player = startInArena();
+    introduced();
+    banner().start(banner().MissionComplete(InvItem::Create("BulletproofVest", 3), {}, player, quest("Kill")));
+    ASSERT_TRUE(runUntil([] { return banner().curAnim == "MissionComplete"; }, 1s));
+    EXPECT_EQ(banner().rewardItemText->text, InvItem::Create("BulletproofVest", 3)->invItemRealName)
+        << "armour has no count";
+    mouseButton(0, true);
+    runFrames(2);
+    mouseButton(0, false);
+    EXPECT_TRUE(banner().enabled()) << "too early to skip";
+    ASSERT_TRUE(runUntil([] { return banner().canStopAnim; }, 2s));
+    mouseButton(0, true);
+    runFrames(2);
+    mouseButton(0, false);
+    runFrames(3);
+    EXPECT_FALSE(banner().enabled());
+    EXPECT_FALSE(banner().messageOnScreen);
+    EXPECT_EQ(Time::timeScale(), 1);
+
+    banner().start(banner().Unlock("Agent", "Gorilla", player));
+    ASSERT_TRUE(runUntil([] { return banner().canStopAnim; }, 2s));
+    EXPECT_EQ(banner().myText->text, text("CharacterUnlocked") + "...");
+    EXPECT_EQ(banner().myText2->text, gc->nameDB->GetName("Gorilla", "Agent") + "!");
+    mouseButton(0, true);
+    runFrames(2);
+    mouseButton(0, false);
+    runFrames(3);
+    EXPECT_TRUE(banner().enabled()) << "an unlock is shown to its end";
+}
+
+TEST_F(QuestNotificationTest, ADeathShowsTheDeathBannerThenTheStatsAndItsKeyStartsFloorOneAgain) {
+    Ref<Agent> player = startGame({.character = "Soldier", .floor = 3});
+    introduced();
+    // The third floor's feeling is announced after it.
+    ASSERT_TRUE(runUntil([] { return !banner().messageOnScreen && !banner().showingLevelFeeling; }, 8s));
+    player->statusEffects->ChangeHealth(-1000);
+    ASSERT_TRUE(player->dead());
+    ASSERT_TRUE(runUntil([] { return banner().gameIsOver; }, 2s));
+    ASSERT_TRUE(runUntil([] { return banner().deathSequenceBegan; }, 3s));
+    EXPECT_EQ(banner().curAnim, "Dead");
+    EXPECT_EQ(banner().myText->text, text("YouDied"));
+    EXPECT_EQ(banner().extraText->text, "E - " + text("QuickRestart") + "\nQ - " + text("HomeBase"));
+    EXPECT_EQ(banner().node()->parent(), findInScene("QuestNotificationBehindHolder")) << "behind the stats screen";
+    EXPECT_EQ(gc->sessionDataBig->totalDeaths, 1);
+
+    ASSERT_TRUE(runUntil([] { return banner().deathAnimationComplete; }, 5s));
+    EXPECT_TRUE(gc->mainGUI->openedStatsScreen);
+    tapKey(engine::Key::Return);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    player = gc->playerAgent;
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
+    EXPECT_EQ(player->agentName(), "Soldier");
+    EXPECT_FALSE(player->dead());
+    EXPECT_FALSE(banner().gameIsOver);
+    EXPECT_EQ(banner().node()->parent(), findInScene("QuestNotificationInFrontHolder"));
+}
+
+TEST_F(QuestNotificationTest, InCoopTheRunEndsOnlyWhenBothAreDownAndASecondReportChangesNothing) {
+    const Ref<Agent> first = startInArena("Soldier", {.players = 2});
+    const Ref<Agent> second = gc->playerAgent2;
+    ASSERT_TRUE(second);
+    introduced();
+    first->statusEffects->ChangeHealth(-1000);
+    runFor(4s);
+    EXPECT_FALSE(banner().gameIsOver) << "the partner plays on";
+    second->statusEffects->ChangeHealth(-1000);
+    ASSERT_TRUE(runUntil([] { return banner().deathSequenceBegan; }, 6s));
+    const int deaths = gc->sessionDataBig->totalDeaths;
+    banner().start(banner().Dead());
+    runFrames(3);
+    EXPECT_EQ(gc->sessionDataBig->totalDeaths, deaths);
+    EXPECT_FALSE(banner().CanDisplayNotification());
+}
+
+TEST_F(QuestNotificationTest, QuittingToTheTitleInPlaceTearsTheFloorDownWithoutATrippedGuard) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        startGame({.floor = 2, .edition = edition});
+        introduced();
+        gc->noSceneChangeReturn = true;
+        gc->loadLevel->QuitToMainMenu("QuitToMainMenuButton");
+        ASSERT_TRUE(runUntil([] { return gc->playerAgentList.empty() && !gc->levelTransitioning; }, 10s));
+        runFor(2s);
+        EXPECT_EQ(gc->sessionDataBig->curLevel, 0);
+        EXPECT_TRUE(gc->menuGUI->titleScreen);
+        EXPECT_FALSE(gc->loadLevel->quittingToMainMenu) << "a later quit from the next game is honoured";
+        EXPECT_FALSE(banner().gameIsOver);
+        expectGuards(0);
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
