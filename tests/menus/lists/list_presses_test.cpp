@@ -1,5 +1,6 @@
 // The lists that the home base, the booth and the items open, pressed as a player presses their rows.
 #include "agents/interactions/interaction_helper.h"
+#include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "effects/trait.h"
@@ -441,6 +442,67 @@ TEST_F(ListPressesTest, TheBoothUpgradesATraitForItsUpgradesValue) {
     EXPECT_TRUE(player->statusEffects->hasTrait("GoodTrader2"));
     EXPECT_FALSE(player->statusEffects->hasTrait("GoodTrader"));
     EXPECT_EQ(player->inventory->FindItem("Money")->invItemCount, 25);
+}
+
+TEST_F(ListPressesTest, InCoOpAnItemSwitchedOffInOnePlayersListShowsInTheOthers) {
+    const Ref<Agent> one = startInArena("Soldier", {.players = 2});
+    const Ref<Agent> two = gc->playerAgent2;
+    ASSERT_TRUE(two);
+    for (const Shared<Unlock>& item : gc->sessionDataBig->itemUnlocks) {
+        item->unlocked = true;
+    }
+    one->mainGUI->ShowScrollingMenuPersonal("Items", {});
+    two->mainGUI->ShowScrollingMenuPersonal("Items", {});
+    runFor(1s);
+    ScrollingMenu& mine = *one->mainGUI->scrollingMenuPersonalScript;
+    ScrollingMenu& theirs = *two->mainGUI->scrollingMenuPersonalScript;
+    ASSERT_EQ(theirs.menuType, "Items");
+    const std::string item = mine.listUnlocks[0]->unlockName;
+    ASSERT_FALSE(theirs.buttonsData[rowOf(theirs, item)]->scrollingHighlighted4);
+    press(mine, 0);
+    EXPECT_TRUE(mine.listUnlocks[0]->notActive);
+    EXPECT_TRUE(theirs.buttonsData[rowOf(theirs, item)]->scrollingHighlighted4);
+    EXPECT_EQ(theirs.activeRewardCount, mine.activeRewardCount);
+}
+
+TEST_F(ListPressesTest, ACharactersDetailsListItsStatsTraitsAndStartingItems) {
+    const Ref<Agent> player = startInArena("Soldier");
+    open("Items", player);
+    ScrollingMenu& list = shared();
+    list.ShowAgentStats("Soldier");
+    const std::string text = list.DetailsText();
+    for (const char* stat : {"Endurance", "Strength", "Accuracy", "Speed"}) {
+        EXPECT_NE(text.find(gc->nameDB->GetName(stat, "Interface") + ": "), std::string::npos) << stat;
+    }
+    EXPECT_NE(text.find("/4\n"), std::string::npos);
+    const Ref<Agent> dummy = gc->dummyAgent;
+    EXPECT_EQ(dummy->agentName(), "Soldier");
+    for (const Shared<Trait>& trait : dummy->statusEffects->TraitList) {
+        EXPECT_NE(text.find(gc->nameDB->GetName(trait->traitName, "StatusEffect")), std::string::npos);
+    }
+    int items = 0;
+    for (const Shared<InvItem>& item : dummy->inventory->InvItemList) {
+        if (item && !item->invItemName.empty()) {
+            EXPECT_NE(text.find(item->invItemRealName), std::string::npos) << item->invItemName;
+            items++;
+        }
+    }
+    EXPECT_GT(items, 0);
+}
+
+TEST_F(ListPressesTest, ADisasterPickedFromTheListIsTheNextFloorsAndTheFloorEnds) {
+    const Ref<Agent> player = startInArena("Soldier");
+    open("LevelFeelings", player);
+    ScrollingMenu& list = shared();
+    ASSERT_GT(list.buttonsData.size(), 0);
+    EXPECT_EQ(list.smallLevelFeelingList.size(), list.buttonsData.size());
+    const std::string feeling = list.buttonsData[0]->scrollingButtonLevelFeeling;
+    EXPECT_EQ(list.buttonsData[0]->buttonText, gc->nameDB->GetName("LevelFeeling" + feeling + "_Name", "Interface"));
+    const int floor = gc->sessionDataBig->curLevel;
+    press(list, 0);
+    EXPECT_EQ(gc->sessionData->nextLevelFeeling, feeling);
+    EXPECT_FALSE(list.canPressButtons);
+    EXPECT_TRUE(runUntil([&] { return gc->sessionDataBig->curLevel == floor + 1; }, 5s));
 }
 
 }  // namespace
