@@ -505,5 +505,38 @@ TEST_F(ListPressesTest, ADisasterPickedFromTheListIsTheNextFloorsAndTheFloorEnds
     EXPECT_TRUE(runUntil([&] { return gc->sessionDataBig->curLevel == floor + 1; }, 5s));
 }
 
+/// The residents of the home base open the shops and the challenges.
+TEST_F(ListPressesTest, TheHomeBaseResidentsOpenTheirLists) {
+    const struct {
+        const char* resident;
+        const char* key;
+        const char* list;
+    } rows[] = {
+        {"Doctor", "UnlockTraits", "TraitUnlocks"},
+        {"Thief", "UnlockItems", "Items"},
+        {"Hacker", "Challenges", "Challenges"},
+        {"Soldier", "Loadouts", "Loadouts"},
+    };
+    const Ref<Agent> player = startGame({.character = "Hobo", .floor = 0});
+    for (const auto& row : rows) {
+        Ref<Agent> resident;
+        for (const Ref<Agent> agent : gc->agentList) {
+            if (agent && agent != player && !agent->isPlayer && agent->agentName() == row.resident) {
+                resident = agent;
+            }
+        }
+        ASSERT_TRUE(resident) << row.resident;
+        resident->Interact(player);
+        ASSERT_TRUE(resident->buttons.contains(row.key)) << row.resident;
+        resident->PressedButton(row.key, 0);
+        runFor(1s);
+        EXPECT_TRUE(gc->mainGUI->openedScrollingMenu) << row.key;
+        EXPECT_EQ(shared().menuType, row.list);
+        EXPECT_GT(shared().buttonsData.size(), 0) << row.list;
+        gc->mainGUI->HideScrollingMenu();
+        runFor(0.5s);
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
