@@ -20,6 +20,7 @@
 #include "weapons/gas.h"
 #include "world/objects/hazards/bomb_falling.h"
 #include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
 #include "world/tiles/hole.h"
 
 namespace gorvanth {
@@ -340,6 +341,49 @@ TEST_F(SpawnerMainTest, AHoleIsSizedFromItsTilesAndTurnedWhenItsRotationIsPositi
     EXPECT_NEAR(turned->get<BoxCollider>()->size().x, 0.64f, 1e-4f);
     EXPECT_NEAR(turned->get<BoxCollider>()->size().y, 1.44f, 1e-4f);
     EXPECT_NEAR(turned->node()->position().y, at(-4).y + 0.24f, 1e-4f);
+}
+
+TEST_F(SpawnerMainTest, MoneyShowsItsPileByAmountAndItsHighlightTakesThePilesShape) {
+    startInArena();
+    const std::tuple<int, std::string_view, int> rows[] = {{1, "MoneyA", 6}, {4, "MoneyB", 4}, {9, "MoneyC", 4}};
+    for (const auto& [amount, pile, shadow] : rows) {
+        SCOPED_TRACE(amount);
+        const Shared<InvItem> cash = makeInvItem("Money");
+        cash->invItemCount = amount;
+        const Ref<Item> item = spawner()->SpawnItem({at(2), 0}, cash);
+        const Ref<SpriteRenderer> picture = item->node()->childAt(0)->childAt(0)->get<SpriteRenderer>();
+        EXPECT_EQ(picture->spriteName(), pile);
+        EXPECT_EQ(cash->shadowOffset, shadow);
+        EXPECT_EQ(item->objectSprite->sprH->sprite(), picture->sprite());
+    }
+    const Shared<InvItem> hoard = makeInvItem("Money");
+    hoard->invItemCount = 10;
+    spawner()->SpawnItem({at(3), 0}, hoard);
+    EXPECT_EQ(hoard->shadowOffset, 3);
+}
+
+TEST_F(SpawnerMainTest, TemporaryLightsComeFromTheirTwoPoolsAndNoneShineWithoutLights) {
+    startInArena();
+    gc->lightingType = "Full";
+    const std::pair<std::string_view, std::string_view> rows[] = {
+        {"BulletLaser", "LightTemp2(Clone)"}, {"GunFlash", "LightTemp2(Clone)"}, {"Item", "LightTemp(Clone)"}};
+    for (const auto& [kind, pool] : rows) {
+        const Ref<LightTemp> light = spawner()->SpawnLightTemp({at(1), 0}, {}, std::string(kind));
+        ASSERT_TRUE(light) << kind;
+        EXPECT_EQ(light->node()->name, pool) << kind;
+        EXPECT_EQ(light->lightType, kind);
+        EXPECT_EQ(light->node()->parent(), spawner()->lightTransform);
+    }
+    const Ref<Item> banana = spawner()->SpawnItem({at(2), 0}, "Banana");
+    runFrames(2);
+    ASSERT_TRUE(banana->lightTemp);
+    EXPECT_EQ(banana->lightTemp->node()->parent(), banana->node()->find("ItemImage/RealImage"));
+
+    gc->lightingType = "None";
+    EXPECT_FALSE(spawner()->SpawnLightTemp({at(1), 0}, {}, "Fire"));
+    const Ref<Item> dark = spawner()->SpawnItem({at(3), 0}, "Banana");
+    runFrames(2);
+    EXPECT_FALSE(dark->lightTemp);
 }
 
 }  // namespace
