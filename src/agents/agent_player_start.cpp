@@ -14,6 +14,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/load_level.h"
+#include "level/spawner_main.h"
 #include "net/network_client.h"
 #include "net/object_mult_agent.h"
 #include "text/name_db.h"
@@ -112,7 +113,7 @@ bool areaStart(int level) {
 }  // namespace
 
 void Agent::MakePlayerPanels() {
-    const Ref<Node> barNode = instantiate("OperatingBar", {.position = tr->position()});
+    const Ref<Node> barNode = instantiate(*gc->spawnerMain->operatingBarPrefab, {.position = tr->position()});
     if (const Ref<Node> nest = operatingBarNest(*this)) {
         barNode->setParent(nest);
         if (gc->localCoop()) {
@@ -126,12 +127,13 @@ void Agent::MakePlayerPanels() {
         bar->agent = this;
         operatingBar = bar;
     }
-    if (!Template::find("PlayerIndicator")) {
+    const Template* indicatorPrefab = gc->spawnerMain->playerIndicatorPrefab;
+    if (indicatorPrefab == nullptr) {
         logWarning("No template for the player indicator of {}", debugName());
         return;
     }
     const Ref<Node> indicatorNode =
-        instantiate("PlayerIndicator", {.position = tr->position(), .parent = gc->playerIndicatorNest});
+        instantiate(*indicatorPrefab, {.position = tr->position(), .parent = gc->playerIndicatorNest});
     if (const Ref<PlayerIndicator> indicator = indicatorNode->get<PlayerIndicator>()) {
         indicator->playfieldObject = this;
         indicator->agent = this;

@@ -239,7 +239,7 @@ void makeIntangible(Agent& agent) {
 }
 
 void healthBarOver(Agent& agent) {
-    const Ref<Node> bar = pool::take(Template::named("AgentHealthBar"), {.position = agent.tr->position()});
+    const Ref<Node> bar = pool::take(*gc->spawnerMain->agentHealthBarPrefab, {.position = agent.tr->position()});
     const Ref<AgentHealthBar> healthBar = bar->get<AgentHealthBar>();
     if (!healthBar) {
         return;

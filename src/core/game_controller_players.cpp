@@ -14,6 +14,7 @@
 #include "input/target.h"
 #include "input/target_image.h"
 #include "level/load_level.h"
+#include "level/spawner_main.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/pro_tip.h"
 #include "menus/widgets/non_clickable_gui.h"
@@ -43,8 +44,8 @@ const char* controllerName(bool usesPad) {
 }
 
 Ref<Agent> makeCoopPlayer(int number, bool usesPad) {
-    const Ref<Node> node =
-        instantiate("Agent", {.position = gc->playerAgent->node()->position(), .rotation = kPlayerFacing});
+    const Ref<Node> node = instantiate(*gc->spawnerMain->agentPrefab,
+                                       {.position = gc->playerAgent->node()->position(), .rotation = kPlayerFacing});
     const Ref<Agent> agent = gc->AddMultPlayerDetails(node, number);
     agent->dirtyObject = true;
     agent->localPlayer = true;
@@ -157,7 +158,8 @@ void bindMainGUIs() {
 }
 
 Ref<Agent> makeReservedAgent(std::string name, float x) {
-    const Ref<Node> node = instantiate("Agent", {.position = Vec3(x, kReservedY, 0), .rotation = kReservedFacing});
+    const Ref<Node> node =
+        instantiate(*gc->spawnerMain->agentPrefab, {.position = Vec3(x, kReservedY, 0), .rotation = kReservedFacing});
     const Ref<Agent> agent = node->get<Agent>();
     agent->dirtyObject = true;
     node->name = std::move(name);

@@ -18,6 +18,7 @@
 #include "input/player_control.h"
 #include "items/inv_database.h"
 #include "level/load_level.h"
+#include "level/spawner_main.h"
 #include "menus/characters/character_creation.h"
 #include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
@@ -378,7 +379,7 @@ void GameController::CheckSavedRuns() {
 /// Gives the menus a player to refer to while no level runs.
 void GameController::CreateMainPlayerAgent() {
     if (!tempPlayerAgent) {
-        const Ref<Node> node = instantiate("Agent");
+        const Ref<Node> node = instantiate(*spawnerMain->agentPrefab);
         const Ref<Agent> agent = node->get<Agent>();
         agent->dirtyObject = true;
         tempPlayerAgent = agent;
@@ -433,7 +434,8 @@ Routine GameController::WaitForRealStart() {
 
     // Online, the network adds the players.
     if (!multiplayerMode && (sessionDataBig->startedGame || debugMode || levelEditing || wasLevelEditing)) {
-        const Ref<Node> node = instantiate("Agent", {.position = kPlayerWaitingSpot, .rotation = kPlayerFacing});
+        const Ref<Node> node =
+            instantiate(*spawnerMain->agentPrefab, {.position = kPlayerWaitingSpot, .rotation = kPlayerFacing});
         const Ref<Agent> agent = node->get<Agent>();
         agent->dirtyObject = true;
         agent->setAgentName("Playerr");

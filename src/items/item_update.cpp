@@ -138,7 +138,7 @@ void Item::UpdateItem() {
 void Item::settleWreckage() {
     if (!gc->multiplayerMode && itemImageReal) {
         const Vec3 at = spriteRealTr->position();
-        const Ref<Node> copy = pool::take(Template::named("Wreckage2"),
+        const Ref<Node> copy = pool::take(*gc->spawnerMain->wreckage2Prefab,
                                           {.position = at, .rotation = node()->rotation(), .parent = gc->wreckageNest});
         if (const Ref<SpriteRenderer> picture = copy->get<SpriteRenderer>()) {
             picture->setSprite(itemImageReal->sprite());

@@ -45,7 +45,6 @@ protected:
         gc->gameResources = managers->add<GameResources>();
         // The element spawners take some of their templates from the spawn service.
         gc->spawnerMain = managers->add<SpawnerMain>();
-        gc->spawnerMain->onCreate();
         gc->chunksNest = Node::create("Chunks");
         gc->floorPenaltiesNest = Node::create("FloorPenalties");
         gc->rnd->LoadRandomnessEarly();

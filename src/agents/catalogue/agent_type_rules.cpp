@@ -9,6 +9,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/chunk.h"
+#include "level/spawner_main.h"
 #include "net/network_manager_b.h"
 #include "net/object_mult_agent.h"
 #include "world/objects/object_sprite.h"
@@ -321,8 +322,8 @@ void wireUpKillerRobot(Agent& agent) {
         agent.importantToClient = true;
     }
     if (!agent.dead()) {
-        agent.extraLight =
-            instantiate("LightRobot", {.position = agent.tr->position(), .rotation = 270, .parent = agent.tr});
+        agent.extraLight = instantiate(*gc->spawnerMain->lightRobotPrefab,
+                                       {.position = agent.tr->position(), .rotation = 270, .parent = agent.tr});
     }
 }
 

@@ -233,14 +233,17 @@ void openPools(const SpawnerMain& spawner) {
 
 }  // namespace
 
-SpawnerMain::SpawnerMain() = default;
+/// The templates are there from the start, as the scene would have set them, since the controller makes agents from
+/// them before this component's creation step.
+SpawnerMain::SpawnerMain() {
+    for (const PrefabRow& row : kPrefabs) {
+        this->*row.field = Template::find(row.templateName);
+    }
+}
 
 SpawnerMain::~SpawnerMain() = default;
 
 void SpawnerMain::onCreate() {
-    for (const PrefabRow& row : kPrefabs) {
-        this->*row.field = Template::find(row.templateName);
-    }
     objectSprites = Sprites::collection("Objects");
     itemSprites = Sprites::collection("Items");
     floorSprites = Sprites::collection("Floors");
