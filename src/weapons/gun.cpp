@@ -165,7 +165,8 @@ void Gun::AimGun() {
                 agent->agentSpriteContainer->setRotation(0);
                 agent->agentSpriteTransform->setRotation(0);
             } else {
-                gunContainerTr->setRotation(FindWeaponAngleGamepad() - 90);
+                // The gun points where the body faces; walking turns the body toward the stick.
+                gunContainerTr->setRotation(agent->tr->rotation() - 90);
             }
         } else {
             gunContainerMovement->RotateToMouseTr(agent->agentCamera);

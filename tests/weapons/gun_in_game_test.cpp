@@ -1,4 +1,6 @@
 // The gun's aim and its attack check on a floor that plays, fed through the mouse and a pad as a player feeds them.
+#include <cmath>
+
 #include "engine/input/input.h"
 #include "engine/input/input_player.h"
 #include "hud/main_gui.h"
@@ -152,6 +154,24 @@ TEST_F(GunTest, TheStickAimsOnlyPastItsDeadZoneAndAConfusedAgentAimsTheOtherWay)
         player->statusEffects->RemoveStatusEffect("Confused");
     }
     gc->switchVersion = false;
+}
+
+// Without the aim stick, a pad player's gun points where its body faces, and walking turns the body.
+TEST_F(GunTest, APadPlayersShownGunTurnsWithItsBodyAsItWalks) {
+    const Ref<Agent> player = pistolPlayer();
+    useController(player, "Gamepad");
+    player->gun->ShowGun(pistol);
+    for (const auto [stick, facing] : {std::pair{Vec2{0, 1}, 90.0f}, {Vec2{-1, 0}, 180.0f}}) {
+        SCOPED_TRACE(facing);
+        pad(PadControl::LeftStickX, stick.x);
+        pad(PadControl::LeftStickY, stick.y);
+        player->gun->visibleTime = 4;
+        runFor(1s);
+        EXPECT_NEAR(std::remainder(player->gun->gunContainerTr->rotation() - facing, 360.0f), 0, 3);
+        EXPECT_NEAR(std::remainder(player->tr->rotation() - facing, 360.0f), 0, 3);
+    }
+    pad(PadControl::LeftStickX, 0);
+    pad(PadControl::LeftStickY, 0);
 }
 
 TEST_F(GunTest, TheGunFlipsOnlyWhenItPointsStrictlyBetweenNinetyOneAndTwoHundredSeventyOneDegrees) {
