@@ -82,6 +82,19 @@ TEST_F(GameTest, TheQuestSheetStopsSinglePlayerTimeUntilItClosesAndGivesControlB
     EXPECT_FLOAT_EQ(gui.questSheet->get<RectNode>()->anchoredPosition().y, 1150);
 }
 
+TEST_F(GameTest, ThePhonesCharacterSheetOpensForEveryPlayerWithoutAStatsScreenOfItsOwn) {
+    startInArena("Soldier", {.players = 4, .edition = Edition::Phone});
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        MainGUI& gui = *player->mainGUI;
+        gui.ToggleCharacterSheet();
+        runFor(0.3s);
+        EXPECT_TRUE(gui.openedCharacterSheet) << player->isPlayer;
+        gui.ToggleCharacterSheet();
+        runFor(0.3s);
+        EXPECT_FALSE(gui.openedCharacterSheet) << player->isPlayer;
+    }
+}
+
 TEST_F(GameTest, TogglesDoNothingForTheDead) {
     const Ref<Agent> player = startInArena("Soldier");
     MainGUI& gui = *player->mainGUI;

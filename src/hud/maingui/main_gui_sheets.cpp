@@ -438,9 +438,10 @@ void MainGUI::ShowCharacterSheet() {
     if (gc->fourPlayerMode) {
         HideToolbarAndOtherInfo();
     }
-    if (gc->phoneVersion) {
+    // A sheet need not have a stats screen of its own, and then there is nothing to switch.
+    if (const Ref<StatsScreen> stats = characterSheetScript->statsScreen; gc->phoneVersion && stats) {
         guarded("Error switching the character sheet's stats: ", node(),
-                [&] { characterSheetScript->statsScreen->node()->setActive(gc->levelType != "HomeBase"); });
+                [&] { stats->node()->setActive(gc->levelType != "HomeBase"); });
     }
     showInterfaceAnimTask = start(ShowInterfaceAnim("CharacterSheet"));
     if (gc->phoneVersion && gc->multiplayerMode && MultiplayerAgentsGUI::instance) {
