@@ -7,5 +7,7 @@
 namespace gorvanth::engine {
 
 std::string encodeBase64(std::string_view bytes);
+/// Skips what is not of the alphabet, and stops at the padding.
+std::string decodeBase64(std::string_view text);
 
 }  // namespace gorvanth::engine

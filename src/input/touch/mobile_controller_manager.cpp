@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
 #include "engine/input/input_player.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/object_pool.h"
@@ -105,6 +106,8 @@ void MobileControllerManager::onCreate() {
 }
 
 void MobileControllerManager::onStart() {
+    const Ref<MobileControllerManager> self(this);
+    engine::Input::onFocusChange(this, [self](bool focused) { self->OnApplicationPause(!focused); });
     prepareParticles(particleSifiDiedPrefab);
     prepareParticles(particleDropIrem);
     prepareParticles(particleLampLight);

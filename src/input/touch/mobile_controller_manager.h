@@ -82,7 +82,8 @@ public:
     bool _was_minimum = false;
     bool _pro_tip_on = false;
     bool _intro_text_on = false;
-    float _joy_tutorial_last_time = 0;
+    float _joy_tutorial_last_time = 0;  ///< real seconds at which the last joystick tutorial ended
+    Ref<Node> _ui_blocker;              ///< over the touch controls while a tutorial talks
 
     // Aiming and abilities
     std::string _auto_fire_element = "BtnAttack";  ///< the virtual pad's button that attacks
@@ -218,9 +219,40 @@ public:
     void SwitchCameraMult();
     void TryQuickStartGame();
 
+    // A player out of a multiplayer level
+    bool checkAllAgentsHaveLeft(Ref<Agent> myAgent);
+    void ServerCharacterSheet();
+    void ServerCloseCharacterSheet();
+    /// A random spot between the two radii around the origin whose tile is not a wall.
+    Vec3 GetSafePosition(Vec3 origin, float radiusMin, float radiusMax);
+
+    // Clipboard and the app's background
+    void CopySeed();
+    std::string ClipboardString() const;
+    void setClipboardString(std::string value);
+    void setIsDragLeft(bool value) { isDragLeft = value; }
+    void OnApplicationPause(bool paused);
+
     // Buttons of the touch HUD
     void onClickButtonCycleWeapon();
     void onClickButtonHealthItem();
+    void QuitGame();
+    void SetSystemSelectedNull();
+    void RestorePlayData();
+
+    // Developer helpers of the phone build
+    void TestDebugLog(std::string logString);
+    void TestFullHp();
+    void UnlockAllAgents();
+    void testXUlieHua();
+    void TestServerNotice();
+    void FastChatHost(std::string msg);
+    void FastChatGuest(std::string msg);
+    void Test_Writer_1();
+    void Test_Writer_2();
+    void KillEveryOne();
+    void UnlockCharacter();
+    void UnlockSkin();
 
     /// What is open on screen in this frame.
     struct Screens;

@@ -423,6 +423,10 @@ void buildEditor(const Widget& layer, MobileControllerManager& touch, UIHandle& 
 }
 
 void buildPanels(const Widget& layer, MobileControllerManager& touch, UIHandle& handle) {
+    const Widget talkBlocker = layer.group("TutorialBlocker").fill();
+    talkBlocker.add<Image>()->color = Color(0, 0, 0, 0);
+    talkBlocker.node()->setActive(false);
+    touch._ui_blocker = talkBlocker;
     const Widget blocker = layer.group("TotalBlocker").fill();
     blocker.add<Image>()->color = Color(0, 0, 0, 0);
     touch.totalBlockerFader = blocker.add<CanvasGroup>();
