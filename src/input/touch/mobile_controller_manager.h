@@ -184,6 +184,8 @@ public:
     /// Returns the direction to aim in.
     Vec2 AutoAim(bool& located, Vec2& targetPosition, Vec2 faceDirection, bool joyHolding);
     void CheckAim(Vec2 input, bool& located, Vec2& targetPosition, bool inZone);
+    /// Aiming by a finger or the mouse put down on the playfield, away from every control.
+    Vec2 GetFakeAimDirection();
     void RefreashSpecialAbilityController();
     void RefreashSkillControlType(float delay);
     void ResetSkillControlType(bool isStick, float delay);

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_node.h"
 #include "input/target.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "input/touch/mobile_input_widgets.h"
 #include "text/name_db.h"
 #include "world/objects/object_real.h"
 

@@ -46,13 +46,4 @@ public:
     void onPointerUp(const engine::PointerEvent& event) override;
 };
 
-/// Presses the arrows of the touch layer from the pad's or keyboard's direction. The last value read is shared.
-class MobileArrowsInputSystem : public Component {
-public:
-    static Vec2 ArrowsValue() { return _global_arrows_value; }
-
-private:
-    static inline Vec2 _global_arrows_value;
-};
-
 }  // namespace gorvanth

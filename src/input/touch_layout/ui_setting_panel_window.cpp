@@ -9,6 +9,7 @@
 #include "input/touch/ui_handle.h"
 #include "input/touch_layout/resize_config.h"
 #include "input/touch_layout/ui_setting_limit_area_object.h"
+#include "input/touch_layout/ui_setting_window.h"
 #include "menus/menu_gui.h"
 
 namespace gorvanth {
@@ -21,16 +22,6 @@ namespace {
 
 /// Size changes closer together than this count once.
 constexpr float kResizeInterval = 0.1F;
-
-void bindButton(Ref<Node> node, std::function<void()> action) {
-    if (!node) {
-        return;
-    }
-    if (const Ref<Button> button = node->get<Button>()) {
-        button->onClick.clear();
-        button->onClick.add(std::move(action));
-    }
-}
 
 }  // namespace
 
@@ -106,11 +97,11 @@ void UISettingPanelWindow::Open(Layout resizeConfigData) {
 
 void UISettingPanelWindow::AddEventListeners() {
     const Ref<UISettingPanelWindow> self(this);
-    bindButton(m_BtnMinus, [self] { self->OnBtnMinusClick(); });
-    bindButton(m_BtnPlus, [self] { self->OnBtnPlusClick(); });
-    bindButton(m_BtnRevert, [self] { self->OnBtnRevertClick(); });
-    bindButton(m_BtnCancel, [self] { self->OnBtnCancelClick(); });
-    bindButton(m_BtnSave, [self] { self->OnBtnSaveClick(); });
+    layout_views::bindButton(m_BtnMinus, [self] { self->OnBtnMinusClick(); });
+    layout_views::bindButton(m_BtnPlus, [self] { self->OnBtnPlusClick(); });
+    layout_views::bindButton(m_BtnRevert, [self] { self->OnBtnRevertClick(); });
+    layout_views::bindButton(m_BtnCancel, [self] { self->OnBtnCancelClick(); });
+    layout_views::bindButton(m_BtnSave, [self] { self->OnBtnSaveClick(); });
 }
 
 void UISettingPanelWindow::RefreshUI() {
@@ -135,49 +126,20 @@ void UISettingPanelWindow::SpawnItems() {
 }
 
 void UISettingPanelWindow::SpawnButtonDragObjects() {
-    m_DragObjectList.clear();
-    ClearChildren(m_DragObjectContainer);
-    for (const auto& [key, record] : m_CurResizeConfigData->buttonConfigNodes) {
-        const Ref<Node> made = instantiate(m_DragObjectPrefab, {.parent = m_DragObjectContainer});
-        made->setActive(true);
-        const Ref<UISettingDragObject> view = made->get<UISettingDragObject>();
-        m_DragObjectList.add(view);
-        view->SetConfigData(Ref<UISettingPanelWindow>(this), record);
-    }
+    m_DragObjectList = layout_views::spawnControls(m_DragObjectContainer, m_DragObjectPrefab, m_CurResizeConfigData,
+                                                   Ref<UISettingPanelWindow>(this));
 }
 
 void UISettingPanelWindow::SpawnLimitAreaObjects() {
-    m_LimitAreaList.clear();
-    ClearChildren(m_LimitAreaContainer);
-    for (const auto& record : m_CurResizeConfigData->limitAreaConfigNodes) {
-        const Ref<Node> made = instantiate(m_LimitAreaObjectPrefab, {.parent = m_LimitAreaContainer});
-        made->setActive(true);
-        const Ref<UISettingLimitAreaObject> view = made->get<UISettingLimitAreaObject>();
-        m_LimitAreaList.add(view);
-        view->SetConfigData(record);
-    }
+    m_LimitAreaList = layout_views::spawnAreas(m_LimitAreaContainer, m_LimitAreaObjectPrefab, m_CurResizeConfigData);
 }
 
 void UISettingPanelWindow::ClearChildren(Ref<Node> container) {
-    const List<Ref<Node>> children = container->children();
-    for (int index = children.size() - 1; index >= 0; --index) {
-        destroyNow(children[index]);
-    }
-    for (const Ref<Node> left : container->children()) {
-        left->setParent({});
-    }
+    layout_views::clearChildren(container);
 }
 
 void UISettingPanelWindow::SetLimitRelation() {
-    for (const Ref<UISettingDragObject> view : m_DragObjectList) {
-        List<Ref<RectNode>> areas;
-        for (const Ref<UISettingLimitAreaObject> area : m_LimitAreaList) {
-            if (area->ConfigNode()->limitIds.contains(view->ConfigNode()->id)) {
-                areas.add(area->node()->get<RectNode>());
-            }
-        }
-        view->SetLimitRectTransList(std::move(areas));
-    }
+    layout_views::relate(m_DragObjectList, m_LimitAreaList);
 }
 
 void UISettingPanelWindow::BindCallback() {
@@ -203,21 +165,7 @@ void UISettingPanelWindow::UpdateSelectCoverUI(Ref<UISettingDragObject> dragObje
     }
     m_SelectDragObject = dragObject;
     m_SelectTransform = dragObject->RectfTrans;
-    if (!m_SelectCover) {
-        return;
-    }
-    m_SelectCover->node()->setActive(true);
-    m_SelectCover->setPivot(m_SelectTransform->pivot());
-    m_SelectCover->setSize(m_SelectTransform->size());
-    m_SelectCover->node()->setLocalPosition(m_SelectTransform->node()->localPosition());
-    const float width = m_SelectCover->width();
-    const auto& record = *dragObject->ConfigNode();
-    if (m_BtnMinus) {
-        m_BtnMinus->setActive(record.sizeMin < width);
-    }
-    if (m_BtnPlus) {
-        m_BtnPlus->setActive(record.sizeMax > width);
-    }
+    layout_views::frame(m_SelectCover, dragObject, m_BtnMinus, m_BtnPlus);
 }
 
 void UISettingPanelWindow::OnBtnPlusClick() {
@@ -233,13 +181,10 @@ void UISettingPanelWindow::ChangeSelectDragObjectSize(bool isAdd) {
         return;
     }
     addTiemr = 0;
-    auto& record = *m_SelectDragObject->ConfigNode();
-    const auto newSize = static_cast<float>(isAdd ? record.size + record.sizeStep : record.size - record.sizeStep);
+    const float newSize = layout_views::resize(*m_SelectDragObject, isAdd);
     if (!isAdd) {
         logError(fmt::format("新尺寸{}", newSize));
     }
-    record.size = clamp(newSize, static_cast<float>(record.sizeMin), static_cast<float>(record.sizeMax));
-    m_SelectDragObject->RefreshUI();
     UpdateSelectCoverUI(m_SelectDragObject);
 }
 

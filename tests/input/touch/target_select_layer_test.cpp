@@ -4,6 +4,7 @@
 
 #include "camera/camera_script.h"
 #include "engine/input/input.h"
+#include "engine/input/input_player.h"
 #include "engine/render/camera.h"
 #include "hud/main_gui.h"
 #include "input/target.h"
@@ -83,6 +84,34 @@ TEST_F(TargetSelectLayerTest, AHackingSelectionJumpsToTheNearestHackableThingOrS
     touch()->_ui_target_select_layer->MoveTarget(Vec3(at(-2, 0), 0));
     runFrames(2);
     EXPECT_LT((targetAt() - at(-2, 0)).length(), 0.05F) << "the follow ends after a second";
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(TargetSelectLayerTest, AFingerOnThePlayfieldAimsTowardItselfAndHoldsTheAttackWhileDown) {
+    const Ref<Agent> player = startOnPhone();
+    place(player, at(0));
+    runFrames(2);
+    const Vec2 above = onScreen(player->node()->position().xy()) + Vec2(0, 150);
+    finger(TouchPhase::Began, above);
+    runFrames(1);
+    const Vec2 aimed = touch()->GetFakeAimDirection();
+    EXPECT_NEAR(aimed.x, 0, 0.05F);
+    EXPECT_NEAR(aimed.y, 1, 0.05F);
+    EXPECT_TRUE(touch()->aimBegan);
+    runFrames(1);
+    EXPECT_TRUE(engine::InputMapper::player(0).buttonHeld("AttackJ"));
+    finger(TouchPhase::Ended, above);
+    runFrames(2);
+    (void)touch()->GetFakeAimDirection();
+    EXPECT_FALSE(touch()->aimBegan);
+    runFrames(2);
+    EXPECT_FALSE(engine::InputMapper::player(0).buttonHeld("AttackJ"));
+    EXPECT_LT(touch()->GetFakeAimDirection().length(), 1) << "the direction fades once the finger is gone";
 }
 
 }  // namespace
