@@ -169,6 +169,8 @@ void PoolsScene::ResetObjectReal(Ref<ObjectReal> myObjectReal, Shared<ObjectReal
 
 void PoolsScene::ResetObjectRealStreamingExtras(Ref<ObjectReal> myObjectReal, Shared<ObjectRealPool> myPool) {
     moveToEnd(*myPool, myObjectReal);
+    // A handed-out object left the list, so coming back it counts again; else the pool never hands it out.
+    myPool->objectCount = myPool->objectRealList.size();
     ResetObjectRealRemoveFromLists(myObjectReal);
 }
 

@@ -3,6 +3,7 @@
 // world data store so that they come back as they were left.
 #include "agents/agent.h"
 #include "agents/ai/brain.h"
+#include "camera/light_real.h"
 #include "core/game_controller.h"
 #include "core/pools_scene.h"
 #include "engine/render/sprite.h"
@@ -711,12 +712,9 @@ void StreamingWorld::DestroyWorldChunk(Ref<Chunk> chunk) {
         releaseAgent(agent);
     }
     for (const Ref<ObjectReal> object : objectsOf(chunk)) {
-        objectsInChunkList.remove(object);
-        guarded("Error removing a streamed object: ", object, [&] {
-            gc->poolsScene->ResetObjectRealRemoveFromLists(object);
-            destroy(object->node());
-        });
+        releaseObject(object);
     }
+    sweepArea(chunk);
 
     // Tiles go back to their pool; the drawn layers go with the chunk.
     for (int i = tileArrays.size() - 1; i >= 0; i--) {
@@ -807,6 +805,50 @@ void StreamingWorld::storeChunk(Ref<Chunk> chunk, Vec2i first) {
         element++;
     }
     store.allWorldDataObject.set(key, objects);
+}
+
+void StreamingWorld::releaseObject(Ref<ObjectReal> object) {
+    objectsInChunkList.remove(object);
+    // Back to its pool, ready for the next chunk that places one.
+    guarded("Error removing a streamed object: ", object, [&] {
+        gc->poolsScene->ResetObjectRealRemoveFromLists(object);
+        object->RemoveMe();
+    });
+}
+
+void StreamingWorld::sweepArea(Ref<Chunk> chunk) {
+    // What the chunk's things made after it came into play (their lights, puddles, patrol points and the like)
+    // lies within its cells, and goes with it. Players, and people whom another chunk placed, stay.
+    const Vec2 first =
+        WorldCellCentre({static_cast<int>(chunk->worldChunkPos.x), static_cast<int>(chunk->worldChunkPos.y)}) -
+        Vec2(kChunkCentreOffset + kHalfTile, kChunkCentreOffset + kHalfTile);
+    const Vec2 size = chunk->shape == kHugeShape   ? Vec2(2, 2)
+                      : chunk->shape == kLongShape ? (chunk->chunkRotate == 0 ? Vec2(1, 2) : Vec2(2, 1))
+                                                   : Vec2(1, 1);
+    const Bounds area = Bounds::between(first, first + size * LoadLevel::chunkSize);
+    const auto inside = [&](Ref<Node> node) { return node && area.contains(node->position().xy()); };
+
+    List<Ref<Node>> candidates = rootNodes();
+    for (const Ref<Node> nest : {gc->objectRealsNest, gc->patrolPointsNest, gc->itemsNest, gc->wreckageNest,
+                                 gc->holesNest, gc->dangersNest, gc->lightsNest, gc->agentsNest}) {
+        if (nest) {
+            candidates.addAll(nest->children());
+        }
+    }
+    for (const Ref<Node> node : candidates) {
+        if (!inside(node) || node->get<Chunk>()) {
+            continue;
+        }
+        if (const Ref<Agent> agent = node->get<Agent>()) {
+            if (agent->isPlayer == 0 && !agent->startingChunkReal) {
+                releaseAgent(agent);
+            }
+        } else if (const Ref<ObjectReal> object = node->get<ObjectReal>()) {
+            releaseObject(object);
+        } else if (node->get<PlayfieldObject>() || node->get<LightReal>() || node->parent()) {
+            destroy(node);
+        }
+    }
 }
 
 void StreamingWorld::releaseAgent(Ref<Agent> agent) {

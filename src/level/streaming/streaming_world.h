@@ -208,6 +208,8 @@ private:
     void finishTiles(Ref<Chunk> chunk);
     void storeChunk(Ref<Chunk> chunk, Vec2i first);
     void releaseAgent(Ref<Agent> agent);
+    void releaseObject(Ref<ObjectReal> object);
+    void sweepArea(Ref<Chunk> chunk);
 };
 
 }  // namespace gorvanth

@@ -9,6 +9,7 @@
 #include "level/streaming/world_chunk.h"
 #include "level/streaming/world_data_agent.h"
 #include "support/game_test.h"
+#include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
@@ -53,6 +54,16 @@ protected:
         for (const Ref<Agent> agent : gc->agentList) {
             if (agent && agent->isPlayer == 0 && agent->startingChunkReal == chunk) {
                 found.add(agent);
+            }
+        }
+        return found;
+    }
+
+    static List<Ref<ObjectReal>> objectsOf(Ref<Chunk> chunk) {
+        List<Ref<ObjectReal>> found;
+        for (const Ref<ObjectReal> object : gc->objectRealList) {
+            if (object && object->startingChunkReal == chunk) {
+                found.add(object);
             }
         }
         return found;
@@ -141,6 +152,10 @@ TEST_F(StreamingPlayTest, AChunkThatComesBackIsAsItWasLeft) {
     resident->node()->setPositionXY(moved);
     resident->health = 17;
     const int residents = agentsOf(home).size();
+    const List<Ref<ObjectReal>> things = objectsOf(home);
+    ASSERT_FALSE(things.empty());
+    const Vec2 dentedAt = things.first()->node()->position().xy();
+    things.first()->setDamageTotal(3);
 
     // Far enough for the chunk to leave play.
     const Vec2i away{static_cast<int>(homeCell.x) + 8, static_cast<int>(homeCell.y)};
@@ -159,6 +174,38 @@ TEST_F(StreamingPlayTest, AChunkThatComesBackIsAsItWasLeft) {
     EXPECT_EQ(again.last()->agentName(), name);
     EXPECT_EQ(again.last()->node()->position().xy(), moved);
     EXPECT_EQ(again.last()->health, 17);
+    const List<Ref<ObjectReal>> thingsAgain = objectsOf(back);
+    const int dented =
+        thingsAgain.findIndex([&](Ref<ObjectReal> thing) { return thing->node()->position().xy() == dentedAt; });
+    ASSERT_GE(dented, 0);
+    EXPECT_EQ(thingsAgain[dented]->damageTotal(), 3);
+}
+
+TEST_F(StreamingPlayTest, GoingThereAndBackAgainLeavesNothingBehind) {
+    const Vec2i there = namedCells()[namedCells().size() / 2];
+    const Vec2i far = there + Vec2i{12, 0};
+    struct Census {
+        int roots;
+        int objects;
+        int agents;
+        bool operator==(const Census&) const = default;
+    };
+    const auto census = [] {
+        return Census{rootNodes().size(), gc->objectRealsNest->childCount(), gc->agentList.size()};
+    };
+    std::optional<Census> first;
+    for (int round = 0; round < 3; round++) {
+        walkTo(there);
+        EXPECT_FALSE(world().chunksLoaded.empty());
+        walkTo(far);
+        walkTo(far + Vec2i{1, 0});
+        EXPECT_TRUE(world().chunksLoaded.empty());
+        if (!first) {
+            first = census();
+        }
+        EXPECT_TRUE(census() == *first) << round << ": " << census().roots << " " << census().objects << " "
+                                        << census().agents;
+    }
 }
 
 }  // namespace
