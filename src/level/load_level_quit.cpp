@@ -62,7 +62,8 @@ void showQuitReasonOnPhone(const std::string& quitReason) {
     const bool hostOnline = gc->multiplayerMode && gc->serverPlayer;
     const std::string reason = quitReason.empty() && hostOnline ? "ServerQuit" : quitReason;
     std::string text = gc->nameDB->GetName(reason, "Interface");
-    if (text.empty() || text == reason) {
+    // A reason that is no key of the table comes back as the lookup's failure.
+    if (reason.empty() || text.find("E_") != std::string::npos) {
         text = gc->nameDB->GetName(hostOnline ? "ServerQuit" : "Loading", "Interface");
     }
     if (trim(text).empty()) {

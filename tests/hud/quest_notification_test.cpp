@@ -4,6 +4,7 @@
 
 #include "audio/audio_handler.h"
 #include "core/scene_lookup.h"
+#include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
@@ -170,6 +171,39 @@ TEST_F(QuestNotificationTest, InCoopTheRunEndsOnlyWhenBothAreDownAndASecondRepor
     runFrames(3);
     EXPECT_EQ(gc->sessionDataBig->totalDeaths, deaths);
     EXPECT_FALSE(banner().CanDisplayNotification());
+}
+
+TEST_F(QuestNotificationTest, TheDeathKeysFollowHowTheRunWasStarted) {
+    struct Row {
+        const char* what;
+        std::function<void()> setUp;
+        std::string hints;
+    };
+    const Ref<Agent> player = startInArena("Soldier", {.mutators = {"ContinuesMode"}});
+    const auto t = [](std::string_view key) { return text(key); };
+    const Row rows[] = {
+        {"daily run", [] { gc->sessionDataBig->dailyRun = true; }, "E - " + t("TryAgain") + "\nQ - " + t("Menu")},
+        {"from the editor", [] { gc->wasLevelEditing = true; }, "E - " + t("TryAgain") + "\nQ - " + t("Editor")},
+        {"custom campaign", [] { gc->customCampaign = true; }, "E - " + t("QuickRestart") + "\nQ - " + t("Menu")},
+        {"plain run", [] {}, "E - " + t("QuickRestart") + "\nQ - " + t("HomeBase")},
+    };
+    introduced();
+    player->statusEffects->ChangeHealth(-1000);
+    ASSERT_TRUE(runUntil([] { return banner().deathSequenceBegan; }, 4s));
+    EXPECT_EQ(gc->sessionData->continues, 3) << "dying on the first floor uses no continue";
+    EXPECT_EQ(banner().setContinues, 0);
+    for (const Row& row : rows) {
+        banner().gameIsOver = false;
+        banner().messageOnScreen = false;
+        banner().extraText->text.clear();
+        gc->sessionDataBig->dailyRun = false;
+        gc->wasLevelEditing = false;
+        gc->customCampaign = false;
+        row.setUp();
+        banner().start(banner().Dead());
+        ASSERT_TRUE(runUntil([] { return banner().gameIsOver && !banner().extraText->text.empty(); }, 3s)) << row.what;
+        EXPECT_EQ(banner().extraText->text, row.hints) << row.what;
+    }
 }
 
 TEST_F(QuestNotificationTest, QuittingToTheTitleInPlaceTearsTheFloorDownWithoutATrippedGuard) {

@@ -1,0 +1,45 @@
+// Starting a run again and leaving a game for the main menu: what a restart hands back, and what the loading screen
+// says.
+#include "core/session_data_big.h"
+#include "engine/base/list.h"
+#include "level/load_level.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GameTest, ARestartRefundsTheLoadoutsOnlyForTheHomeBaseTheTutorialOrASpeedRun) {
+    struct Row {
+        int level;
+        List<std::string> challenges;
+        int nuggets;
+        bool loadoutsKept;
+    };
+    const Row rows[] = {
+        {0, {}, 150, false},
+        {101, {}, 150, false},
+        {5, {}, 100, true},
+        {5, {"SpeedRun"}, 150, false},
+    };
+    startInArena();
+    SessionDataBig& session = *gc->sessionDataBig;
+    for (const Row& row : rows) {
+        session.nuggets = 100;
+        session.loadoutNuggetsSpent = 50;
+        session.loadouts1 = {"Banana"};
+        // The run's challenges are rebuilt from those it started with before the refund looks at them.
+        *session.originalChallenges = row.challenges;
+        gc->loadLevel->RestartGame(row.level);
+        EXPECT_EQ(session.nuggets, row.nuggets) << row.level;
+        EXPECT_EQ(session.loadoutNuggetsSpent, 0) << row.level;
+        EXPECT_EQ(!session.loadouts1.empty(), row.loadoutsKept) << row.level;
+        EXPECT_EQ(session.curLevel, row.level);
+        EXPECT_EQ(session.curLevelEndless, row.level);
+        EXPECT_EQ(session.curLevelActual, 1);
+    }
+    EXPECT_TRUE(gc->loadLevel->restartingGame);
+    EXPECT_EQ(gc->mainTimeScale, 0) << "the screen fades out on a stopped game";
+}
+
+}  // namespace
+}  // namespace gorvanth
