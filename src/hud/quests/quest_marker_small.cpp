@@ -21,6 +21,7 @@
 #include "hud/quests/quest_slot.h"
 #include "hud/widgets/minimap.h"
 #include "level/exit_point.h"
+#include "level/spawner_main.h"
 #include "level/starting_point.h"
 #include "net/object_mult_playfield.h"
 #include "quests/quest.h"
@@ -234,7 +235,7 @@ void QuestMarkerSmall::SetupLine() {
     }
     questColorIndicatorTr = questSlot->questColorIndicatorTr;
     const Ref<Node> nest = questSheet && questSheet->lineObjectNest ? questSheet->lineObjectNest : node()->parent();
-    myLineObject = instantiate("QuestLine", {.parent = nest});
+    myLineObject = instantiate(*gc->spawnerMain->lineObjectPrefab, {.parent = nest});
     myLineObjectTr = myLineObject;
     myLineObjectRectTr = myLineObject->get<RectNode>();
     myLineObjectImage = myLineObject->get<Image>();
