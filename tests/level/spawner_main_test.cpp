@@ -205,11 +205,19 @@ TEST_F(SpawnerMainTest, TheShootersSizeChoosesTheBulletsSize) {
         bullet->DestroyMe(false);
         return name;
     };
+    const auto leafSpread = [&] {
+        const Ref<Bullet> spray = spawner()->SpawnBullet({at(0, 3), 0}, bulletStatus::LeafBlower, player);
+        const float spread = spray->myParticleScale;
+        spray->DestroyMe(false);
+        return spread;
+    };
     player->sprTr->setLocalScale({3, 3, 1});
     EXPECT_EQ(templateFor(bulletStatus::Normal), "BulletNormal_B(Clone)");
     EXPECT_EQ(templateFor(bulletStatus::GhostBlaster), "BulletGhostBlaster(Clone)");
+    EXPECT_FLOAT_EQ(leafSpread(), 9);
     player->sprTr->setLocalScale({0.5f, 0.5f, 1});
     EXPECT_EQ(templateFor(bulletStatus::Normal), "BulletNormal_S(Clone)");
+    EXPECT_NEAR(leafSpread(), 1, 1e-5f);
     const Vec3 inner = player->agentSpriteTransform->localScale();
     player->agentSpriteTransform->setLocalScale({0.66f, 0.66f, 1});
     EXPECT_EQ(templateFor(bulletStatus::Normal), "BulletNormal(Clone)");
@@ -224,6 +232,22 @@ TEST_F(SpawnerMainTest, TheShootersSizeChoosesTheBulletsSize) {
         volley.add(spawner()->SpawnBullet({at(0, 3), 0}, bulletStatus::Normal, player));
     }
     EXPECT_FALSE(volley.any([](Ref<Bullet> bullet) { return !bullet || !pool::isTaken(bullet->node()); }));
+}
+
+TEST_F(SpawnerMainTest, ABulletRemembersWhatFiredItAndForWhom) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Item> fireworks = spawner()->SpawnItem({at(2), 0}, "Fireworks");
+    fireworks->owner = player;
+    const Ref<Bullet> rocket = spawner()->SpawnBullet({at(2), 0}, bulletStatus::Rocket, fireworks);
+    EXPECT_EQ(rocket->item, fireworks);
+    EXPECT_EQ(rocket->explosionOwner, player);
+    EXPECT_FALSE(rocket->agent);
+    EXPECT_EQ(rocket->cameFromWeapon, "Fireworks");
+
+    const Ref<ObjectReal> turret = spawnObject("Turret", at(-3));
+    const Ref<Bullet> shot = spawner()->SpawnBullet({at(-3), 0}, bulletStatus::Normal, turret);
+    EXPECT_EQ(shot->objectReal, turret);
+    EXPECT_EQ(shot->cameFromWeapon, "Turret");
 }
 
 TEST_F(SpawnerMainTest, AGibletFliesFartherThanAnItemAndBothLieWhereTheySpilled) {
