@@ -10,6 +10,7 @@ RecordRegistry& RecordRegistry::instance() {
         enterProgressionRecords(entered);
         enterSaveRecords(entered);
         enterLevelContentRecords(entered);
+        enterQuestRecords(entered);
         return entered;
     }();
     return registry;

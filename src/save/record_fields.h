@@ -216,5 +216,6 @@ private:
 void enterProgressionRecords(RecordRegistry& registry);
 void enterSaveRecords(RecordRegistry& registry);
 void enterLevelContentRecords(RecordRegistry& registry);
+void enterQuestRecords(RecordRegistry& registry);
 
 }  // namespace gorvanth

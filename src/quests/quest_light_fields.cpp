@@ -1,0 +1,78 @@
+// The stored copy of a mission as the streaming world's saved tiles hold it. The names and the order are file format.
+#include "items/inv_item_light.h"
+#include "quests/quest_light.h"
+#include "quests/quest_status_type.h"
+#include "save/record_fields.h"
+
+namespace gorvanth {
+
+void enterQuestRecords(RecordRegistry& registry) {
+    registry.addEnum(typeid(questStatusType), "questStatusType");
+    RecordFields<QuestLight>("QuestLight")
+        .add("questType", &QuestLight::questType)
+        .add("questFlavor", &QuestLight::questFlavor)
+        .add("questText", &QuestLight::questText)
+        .add("questGiverID", &QuestLight::questGiverID)
+        .add("hasQuestGiver", &QuestLight::hasQuestGiver)
+        .add("questGiverName", &QuestLight::questGiverName)
+        .add("questGiverPosX", &QuestLight::questGiverPosX)
+        .add("questGiverPosY", &QuestLight::questGiverPosY)
+        .add("questEnderID", &QuestLight::questEnderID)
+        .add("hasQuestEnder", &QuestLight::hasQuestEnder)
+        .add("questEnderName", &QuestLight::questEnderName)
+        .add("questEnderPosX", &QuestLight::questEnderPosX)
+        .add("questEnderPosY", &QuestLight::questEnderPosY)
+        .add("playerID", &QuestLight::playerID)
+        .add("questTarget1ID", &QuestLight::questTarget1ID)
+        .add("questTarget2ID", &QuestLight::questTarget2ID)
+        .add("questTarget3ID", &QuestLight::questTarget3ID)
+        .add("questTarget1Type", &QuestLight::questTarget1Type)
+        .add("questTarget2Type", &QuestLight::questTarget2Type)
+        .add("questTarget3Type", &QuestLight::questTarget3Type)
+        .add("questTarget1NameReal", &QuestLight::questTarget1NameReal)
+        .add("questTarget2NameReal", &QuestLight::questTarget2NameReal)
+        .add("questTarget3NameReal", &QuestLight::questTarget3NameReal)
+        .add("questTarget1PosX", &QuestLight::questTarget1PosX)
+        .add("questTarget2PosX", &QuestLight::questTarget2PosX)
+        .add("questTarget3PosX", &QuestLight::questTarget3PosX)
+        .add("questTarget1PosY", &QuestLight::questTarget1PosY)
+        .add("questTarget2PosY", &QuestLight::questTarget2PosY)
+        .add("questTarget3PosY", &QuestLight::questTarget3PosY)
+        .add("questTargetDestroyed", &QuestLight::questTargetDestroyed)
+        .add("questTargetDead", &QuestLight::questTargetDead)
+        .add("questTargetZombified", &QuestLight::questTargetZombified)
+        .add("targetItem", &QuestLight::targetItem)
+        .add("questTargetName1", &QuestLight::questTargetName1)
+        .add("questTargetName2", &QuestLight::questTargetName2)
+        .add("questTargetName3", &QuestLight::questTargetName3)
+        .add("reward1", &QuestLight::reward1)
+        .add("reward2", &QuestLight::reward2)
+        .add("startingItem1", &QuestLight::startingItem1)
+        .add("startingItem2", &QuestLight::startingItem2)
+        .add("chunkQuestGiver", &QuestLight::chunkQuestGiver)
+        .add("chunkQuestEnder", &QuestLight::chunkQuestEnder)
+        .add("chunkTarget", &QuestLight::chunkTarget)
+        .add("totalTargets", &QuestLight::totalTargets)
+        .add("targetIDName", &QuestLight::targetIDName)
+        .add("tookRetrieveTarget", &QuestLight::tookRetrieveTarget)
+        .add("questStatus", &QuestLight::questStatus)
+        .add("questStatusCode", &QuestLight::questStatusCode)
+        .add("wasAccepted", &QuestLight::wasAccepted)
+        .add("failureReason", &QuestLight::failureReason)
+        .add("questSlotNum", &QuestLight::questSlotNum)
+        .add("playerTally", &QuestLight::playerTally)
+        .add("itemsDestroyed", &QuestLight::itemsDestroyed)
+        .add("chosenChunkID", &QuestLight::chosenChunkID)
+        .add("ownerID", &QuestLight::ownerID)
+        .add("ownerIDs", &QuestLight::ownerIDs)
+        .add("discovered", &QuestLight::discovered)
+        .add("setTeleportOnce", &QuestLight::setTeleportOnce)
+        .add("killedOnQuest", &QuestLight::killedOnQuest)
+        .add("angeredOnQuest", &QuestLight::angeredOnQuest)
+        .add("boughtItem", &QuestLight::boughtItem)
+        .add("questNum", &QuestLight::questNum)
+        .add("extraVar", &QuestLight::extraVar)
+        .enter(registry);
+}
+
+}  // namespace gorvanth
