@@ -42,14 +42,6 @@ constexpr float kNoAim = 0.1f;
 constexpr float kAttackReshow = 0.05f;
 constexpr float kAbilityRecharge = 8;
 
-constexpr LayerMask kWalls = Mask::Walls;
-/// Agents' item colliders.
-constexpr LayerMask kEnemies = LayerMask::of(Layer::ItemBlocker);
-/// World objects' sprites.
-constexpr LayerMask kTrash = LayerMask::of(Layer::ObjectHitbox);
-/// All that can stand in a line of fire.
-constexpr LayerMask kShootAble = Mask::Solids | Mask::Agents | Mask::Items | LayerMask::of(Layer::ItemBlocker);
-
 enum class SkillUse { Held, Aimed };
 
 struct AimedAbility {
@@ -255,13 +247,13 @@ void MobileControllerManager::CheckAim(Vec2 input, bool& located, Vec2& targetPo
     }
     const Vec2 from = playerPosition();
     float reach = _aiming_distance;
-    if (const engine::RayHit wall = physics::raycast(from, input, _aiming_distance, kWalls)) {
+    if (const engine::RayHit wall = physics::raycast(from, input, _aiming_distance, _layers_wall)) {
         located = true;
         targetPosition = wall.point;
         reach = wall.distance;
     }
     float nearest = kInfinity;
-    for (const engine::RayHit& hit : physics::raycastAll(from, input, reach, kShootAble)) {
+    for (const engine::RayHit& hit : physics::raycastAll(from, input, reach, _layers_shoot_able)) {
         const Ref<Node> candidate = hit.node ? hit.node->parent() : Ref<Node>();
         if (!candidate || candidate == gc->playerAgent->node()) {
             continue;
@@ -296,7 +288,7 @@ Vec2 MobileControllerManager::AutoAim(bool& located, Vec2& targetPosition, Vec2 
     Vec2 direction;
     std::optional<std::pair<Vec2, Vec2>> hostile;
     float nearest = kInfinity;
-    for (const Ref<Collider>& collider : physics::overlapCircle(from, _aiming_distance, kEnemies)) {
+    for (const Ref<Collider>& collider : physics::overlapCircle(from, _aiming_distance, _layers_enemy)) {
         const Ref<Node> box = collider->node();
         if (box->tag != "AgentItemCollider" || !box->parent()) {
             continue;
@@ -319,11 +311,11 @@ Vec2 MobileControllerManager::AutoAim(bool& located, Vec2& targetPosition, Vec2 
             continue;
         }
         const Vec2 toward = position - from;
-        if (physics::raycast(from, toward, dist, kWalls)) {
+        if (physics::raycast(from, toward, dist, _layers_wall)) {
             continue;
         }
         bool blocked = false;
-        for (const engine::RayHit& hit : physics::raycastAll(from, toward, dist, kShootAble)) {
+        for (const engine::RayHit& hit : physics::raycastAll(from, toward, dist, _layers_shoot_able)) {
             const Ref<Node> owner = hit.node ? hit.node->parent() : Ref<Node>();
             const Ref<ObjectReal> object = hit.node ? hit.node->get<ObjectReal>() : Ref<ObjectReal>();
             blocked = blocked || blocksFire(object ? object : componentOf<ObjectReal>(owner));
@@ -346,7 +338,7 @@ Vec2 MobileControllerManager::AutoAim(bool& located, Vec2& targetPosition, Vec2 
     }
     if (!located && !_ignore_real_obj) {
         nearest = kInfinity;
-        for (const Ref<Collider>& collider : physics::overlapCircle(from, _aiming_object_distance, kTrash)) {
+        for (const Ref<Collider>& collider : physics::overlapCircle(from, _aiming_object_distance, _layers_trash)) {
             const Ref<Node> sprite = collider->node();
             if (sprite->tag != "ObjectRealSprite" || !sprite->parent()) {
                 continue;
@@ -357,7 +349,7 @@ Vec2 MobileControllerManager::AutoAim(bool& located, Vec2& targetPosition, Vec2 
             }
             const Vec2 position = sprite->position().xy();
             const float dist = (position - from).length();
-            if (dist < nearest && !physics::raycast(from, position - from, dist, kWalls)) {
+            if (dist < nearest && !physics::raycast(from, position - from, dist, _layers_wall)) {
                 nearest = dist;
                 located = true;
                 targetPosition = position;

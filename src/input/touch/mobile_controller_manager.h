@@ -2,6 +2,7 @@
 
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "engine/scene/layer_mask.h"
 #include "engine/ui/signal.h"
 
 namespace gorvanth::engine {
@@ -106,6 +107,11 @@ public:
     bool wasmouse0 = false;
     bool aimBegan = false;
     int aimID = -1;
+    // What the aim looks for; set with the layer.
+    engine::LayerMask _layers_enemy;       ///< agents' item colliders
+    engine::LayerMask _layers_trash;       ///< world objects' sprites
+    engine::LayerMask _layers_shoot_able;  ///< all that can stand in a line of fire
+    engine::LayerMask _layers_wall;
     float _aiming_distance = 7;
     float _aiming_object_distance = 3;
     float attackTimer = 0.0f;           ///< seconds for which the aim or skill stick has been held

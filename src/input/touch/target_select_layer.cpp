@@ -27,10 +27,6 @@ constexpr float kLockTime = 0.2F;
 constexpr float kArrowsDeadZone = 0.1F;
 constexpr float kFollowTime = 1;
 
-// The same colliders that auto-aim looks at: agents' item colliders and world objects' sprites.
-constexpr LayerMask kAgentColliders = LayerMask::of(Layer::ItemBlocker);
-constexpr LayerMask kObjectSprites = LayerMask::of(Layer::ObjectHitbox);
-
 Ref<Camera> mainCamera() {
     return gc->cameraScript ? gc->cameraScript->actualCamera : Camera::main();
 }
@@ -194,13 +190,13 @@ void MobileControllerManager::AutoAimHacking() {
     const Vec2 from = player->node()->position().xy();
     Ref<Node> choice;
     if (const Ref<Node> agentBox =
-            nearestTagged(from, _aiming_distance, kAgentColliders, "AgentItemCollider", [](Ref<Node> owner) {
+            nearestTagged(from, _aiming_distance, _layers_enemy, "AgentItemCollider", [](Ref<Node> owner) {
                 const Ref<Agent> agent = owner->get<Agent>();
                 return agent && agent->hackable();
             })) {
         choice = agentBox->parent();
     } else if (const Ref<Node> sprite =
-                   nearestTagged(from, _aiming_distance, kObjectSprites, "ObjectRealSprite", [](Ref<Node> owner) {
+                   nearestTagged(from, _aiming_distance, _layers_trash, "ObjectRealSprite", [](Ref<Node> owner) {
                        const Ref<ObjectReal> object = owner->get<ObjectReal>();
                        return object && object->hackable();
                    })) {

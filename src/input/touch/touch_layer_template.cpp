@@ -248,6 +248,7 @@ void buildAimButtons(const Widget& area, MobileControllerManager& touch, UIHandl
     aim.rect()->setAnchors({1, 0}, {1, 0});
     aim.rect()->setSize({40, 40});
     handle.Aim = aim;
+    handle.AutoAimingCanvas = aim.add<CanvasGroup>();
     const Widget autoAim = buildTapButton(aim, "ButtonAutoAim", "Recommended", 40, kAimTint,
                                           [manager] { manager->setEnabledAutoAiming(false); });
     stretchMiddle(autoAim, 1);
@@ -263,6 +264,7 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
     const Ref<MobileControllerManager> manager(&touch);
     const Widget right = layer.group("UIRightArea").fill();
     touch._ui_right_area = right;
+    handle.newControlModeCanvas = right.add<CanvasGroup>();
 
     const Widget aimNest = nest(right, "RBaseNest", kShiftRightStick);
     const Widget ring = round(aimNest, "ArrowesRight", {kRingSize, kRingSize}, stickRing());
@@ -284,6 +286,7 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
     const Ref<TouchButton> skill = buildButton(skillNest, "ButtonSkill", "ButtonLT", "SpecialAbility", 50, kSkillTint);
     touch._skill_button = skill->node();
     handle.skillpackTouchBtn = skill;
+    handle.skillpackGroup = skill->node()->add<CanvasGroup>();
     handle.BtnSkill = skill->node()->get<RectNode>();
     touch._skill_stick = buildAimStick(skillNest, "StickSkill", "RightStick", 50);
     touch._skill_stick->node()->setActive(false);
@@ -292,6 +295,7 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
     const Ref<TouchButton> backpack = buildButton(nest(right, "BtnBackPackNest", kShiftBackpack), "ButtonInventory",
                                                   "BtnInventory", "Inventory", 50, kInventoryTint);
     handle.backpackTouchBtn = backpack;
+    handle.backpackGroup = backpack->node()->add<CanvasGroup>();
     handle.BtnBackPack = backpack->node()->get<RectNode>();
     const Ref<TouchButton> cancel =
         buildButton(nest(right, "BtnBNest", kShiftCancel), "ButtonCancel", "BtnCancel", "Cancel", 40, kCancelTint);
@@ -454,6 +458,10 @@ void buildTouchLayer(Ref<Node> root) {
     layer.add<SafeArearAdapt>();
     MobileControllerManager& touch = *layer.add<MobileControllerManager>();
     UIHandle& handle = *layer.add<UIHandle>();
+    touch._layers_enemy = engine::LayerMask::of(Layer::ItemBlocker);
+    touch._layers_trash = engine::LayerMask::of(Layer::ObjectHitbox);
+    touch._layers_shoot_able = Mask::Solids | Mask::Agents | Mask::Items | engine::LayerMask::of(Layer::ItemBlocker);
+    touch._layers_wall = Mask::Walls;
     touch.totalFader = layer.add<CanvasGroup>();
     buildTargetLayer(layer, touch);
     buildLeftArea(layer, touch, handle);
