@@ -107,6 +107,18 @@ TEST(SpriteNames, DestroyedObjectsLeaveWreckage) {
     }
 }
 
+TEST(SpriteNames, ABrokenWallScattersAnyOfFivePiecesInEachTheme) {
+    std::vector<std::string> walls{"WallCave", "WallHedge", "WallGlass"};
+    for (const std::string_view material : {"WallBrick", "WallWood", "WallBorder", "WallSteel"}) {
+        for (const std::string_view theme : {"", "Industrial", "Outdoor", "Downtown", "Uptown", "Mayor"}) {
+            walls.push_back(fmt::format("{}{}", material, theme));
+        }
+    }
+    for (int piece = 1; piece <= 5; ++piece) {
+        EXPECT_EQ(missing("Items", walls, fmt::format("Wreckage{}", piece)), std::vector<std::string>{}) << piece;
+    }
+}
+
 TEST(SpriteNames, ObjectsThatTurnHaveASideForEachWay) {
     std::vector<std::string_view> turning;
     for (const std::string_view kind : resource_names::kObjectTemplates) {
