@@ -46,6 +46,8 @@ const char* controllerName(bool usesPad) {
 Ref<Agent> makeCoopPlayer(int number, bool usesPad) {
     const Ref<Node> node = instantiate(*gc->spawnerMain->agentPrefab,
                                        {.position = gc->playerAgent->node()->position(), .rotation = kPlayerFacing});
+    // Like player 1, a co-op player stands in as "Playerr" until the level gives it its character.
+    node->get<Agent>()->setAgentName("Playerr");
     const Ref<Agent> agent = gc->AddMultPlayerDetails(node, number);
     agent->dirtyObject = true;
     agent->localPlayer = true;
