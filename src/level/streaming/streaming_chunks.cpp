@@ -9,11 +9,14 @@
 #include "engine/render/sprite.h"
 #include "engine/render/tile_map_renderer.h"
 #include "engine/tiles/tile_map.h"
+#include "items/inv_item.h"
+#include "items/item.h"
 #include "level/chunk.h"
 #include "level/content/chunk_data.h"
 #include "level/content/spawner_basic.h"
 #include "level/load_level.h"
 #include "level/read_chunks.h"
+#include "level/spawner_main.h"
 #include "level/spawners/basic_floor.h"
 #include "level/spawners/basic_light.h"
 #include "level/spawners/basic_spawn.h"
@@ -26,6 +29,7 @@
 #include "level/streaming/streaming_world.h"
 #include "level/streaming/world_chunk.h"
 #include "level/streaming/world_data_agent.h"
+#include "level/streaming/world_data_item.h"
 #include "level/streaming/world_data_object.h"
 #include "level/streaming/world_data_unmodified.h"
 #include "world/objects/object_real.h"
@@ -672,6 +676,24 @@ void StreamingWorld::restoreFromStore(Ref<Chunk> chunk, Vec2i first) {
             agent->health = static_cast<float>(data.healthList[i]);
         }
     }
+    // The items lying in the chunk when it left, and not those its design places, are the ones it has now.
+    if (const Shared<WorldDataItem>* saved = store.allWorldDataItem.find(key)) {
+        for (const Ref<Item> placed : itemsIn(chunk)) {
+            releaseItem(placed);
+        }
+        const WorldDataItem& data = **saved;
+        for (int i = 0; i < data.itemNameList.size(); i++) {
+            guarded("Error restoring a streamed item: ", data.itemNameList[i], [&] {
+                const Ref<Item> item =
+                    gc->spawnerMain->SpawnItem({data.xList[i], data.yList[i], 0}, data.itemNameList[i]);
+                if (item && item->invItem) {
+                    item->invItem->invItemCount = data.itemCountList[i];
+                    item->setItemCount(data.itemCountList[i]);
+                    item->streamingChunkObjectID = data.streamingChunkObjectIDList[i];
+                }
+            });
+        }
+    }
     if (const Shared<WorldDataObject> saved = store.GetChunkWorldDataObject(first.x, first.y)) {
         for (const Ref<ObjectReal> object : objectsOf(chunk)) {
             const Vec2 at = object->node()->position().xy();
@@ -805,6 +827,20 @@ void StreamingWorld::storeChunk(Ref<Chunk> chunk, Vec2i first) {
         element++;
     }
     store.allWorldDataObject.set(key, objects);
+
+    auto items = makeShared<WorldDataItem>();
+    for (const Ref<Item> item : itemsIn(chunk)) {
+        if (!item->invItem) {
+            continue;
+        }
+        const Vec2 at = item->node()->position().xy();
+        items->xList.add(at.x);
+        items->yList.add(at.y);
+        items->itemNameList.add(item->invItem->invItemName);
+        items->itemCountList.add(item->invItem->invItemCount);
+        items->streamingChunkObjectIDList.add(item->streamingChunkObjectID);
+    }
+    store.allWorldDataItem.set(key, items);
 }
 
 void StreamingWorld::releaseObject(Ref<ObjectReal> object) {
@@ -816,16 +852,36 @@ void StreamingWorld::releaseObject(Ref<ObjectReal> object) {
     });
 }
 
-void StreamingWorld::sweepArea(Ref<Chunk> chunk) {
-    // What the chunk's things made after it came into play (their lights, puddles, patrol points and the like)
-    // lies within its cells, and goes with it. Players, and people whom another chunk placed, stay.
+Bounds StreamingWorld::areaOf(Ref<Chunk> chunk) {
     const Vec2 first =
         WorldCellCentre({static_cast<int>(chunk->worldChunkPos.x), static_cast<int>(chunk->worldChunkPos.y)}) -
         Vec2(kChunkCentreOffset + kHalfTile, kChunkCentreOffset + kHalfTile);
     const Vec2 size = chunk->shape == kHugeShape   ? Vec2(2, 2)
                       : chunk->shape == kLongShape ? (chunk->chunkRotate == 0 ? Vec2(1, 2) : Vec2(2, 1))
                                                    : Vec2(1, 1);
-    const Bounds area = Bounds::between(first, first + size * LoadLevel::chunkSize);
+    return Bounds::between(first, first + size * LoadLevel::chunkSize);
+}
+
+List<Ref<Item>> StreamingWorld::itemsIn(Ref<Chunk> chunk) {
+    const Bounds area = areaOf(chunk);
+    List<Ref<Item>> found;
+    for (const Ref<Item> item : gc->itemList) {
+        if (item && item->node()->activeInHierarchy() && area.contains(item->node()->position().xy())) {
+            found.add(item);
+        }
+    }
+    return found;
+}
+
+void StreamingWorld::releaseItem(Ref<Item> item) {
+    gc->itemList.remove(item);
+    guarded("Error removing a streamed item: ", item, [&] { destroy(item->node()); });
+}
+
+void StreamingWorld::sweepArea(Ref<Chunk> chunk) {
+    // What the chunk's things made after it came into play (their lights, puddles, patrol points and the like)
+    // lies within its cells, and goes with it. Players, and people whom another chunk placed, stay.
+    const Bounds area = areaOf(chunk);
     const auto inside = [&](Ref<Node> node) { return node && area.contains(node->position().xy()); };
 
     List<Ref<Node>> candidates = rootNodes();
@@ -845,6 +901,8 @@ void StreamingWorld::sweepArea(Ref<Chunk> chunk) {
             }
         } else if (const Ref<ObjectReal> object = node->get<ObjectReal>()) {
             releaseObject(object);
+        } else if (const Ref<Item> item = node->get<Item>()) {
+            releaseItem(item);
         } else if (node->get<PlayfieldObject>() || node->get<LightReal>() || node->parent()) {
             destroy(node);
         }

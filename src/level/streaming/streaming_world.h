@@ -210,6 +210,9 @@ private:
     void releaseAgent(Ref<Agent> agent);
     void releaseObject(Ref<ObjectReal> object);
     void sweepArea(Ref<Chunk> chunk);
+    static Bounds areaOf(Ref<Chunk> chunk);
+    static List<Ref<Item>> itemsIn(Ref<Chunk> chunk);
+    void releaseItem(Ref<Item> item);
 };
 
 }  // namespace gorvanth

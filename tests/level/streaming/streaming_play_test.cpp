@@ -1,4 +1,6 @@
 #include "agents/agent.h"
+#include "items/inv_item.h"
+#include "items/item.h"
 #include "effects/status_effects.h"
 #include "engine/paths/path_finder.h"
 #include "engine/paths/path_grid.h"
@@ -156,6 +158,21 @@ TEST_F(StreamingPlayTest, AChunkThatComesBackIsAsItWasLeft) {
     ASSERT_FALSE(things.empty());
     const Vec2 dentedAt = things.first()->node()->position().xy();
     things.first()->setDamageTotal(3);
+    const Vec2 droppedAt = StreamingWorld::WorldCellCentre({static_cast<int>(homeCell.x), static_cast<int>(homeCell.y)});
+    ASSERT_TRUE(spawnItem("Banana", droppedAt));
+    const auto itemsAround = [&] {
+        List<std::string> names;
+        for (const Ref<Item> item : gc->itemList) {
+            const Vec2 at = item->node()->position().xy();
+            if (item->node()->activeInHierarchy() && (at - droppedAt).length() < 3 * kTileSize) {
+                names.add(item->invItem->invItemName);
+            }
+        }
+        std::ranges::sort(names.items());
+        return names;
+    };
+    const List<std::string> lying = itemsAround();
+    ASSERT_TRUE(lying.contains("Banana"));
 
     // Far enough for the chunk to leave play.
     const Vec2i away{static_cast<int>(homeCell.x) + 8, static_cast<int>(homeCell.y)};
@@ -179,6 +196,7 @@ TEST_F(StreamingPlayTest, AChunkThatComesBackIsAsItWasLeft) {
         thingsAgain.findIndex([&](Ref<ObjectReal> thing) { return thing->node()->position().xy() == dentedAt; });
     ASSERT_GE(dented, 0);
     EXPECT_EQ(thingsAgain[dented]->damageTotal(), 3);
+    EXPECT_EQ(itemsAround(), lying);
 }
 
 TEST_F(StreamingPlayTest, GoingThereAndBackAgainLeavesNothingBehind) {
