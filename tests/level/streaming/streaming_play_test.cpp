@@ -1,9 +1,9 @@
 #include "agents/agent.h"
-#include "items/inv_item.h"
-#include "items/item.h"
 #include "effects/status_effects.h"
 #include "engine/paths/path_finder.h"
 #include "engine/paths/path_grid.h"
+#include "items/inv_item.h"
+#include "items/item.h"
 #include "level/chunk.h"
 #include "level/streaming/save_load_streaming.h"
 #include "level/streaming/streaming_tile_array.h"
@@ -158,7 +158,8 @@ TEST_F(StreamingPlayTest, AChunkThatComesBackIsAsItWasLeft) {
     ASSERT_FALSE(things.empty());
     const Vec2 dentedAt = things.first()->node()->position().xy();
     things.first()->setDamageTotal(3);
-    const Vec2 droppedAt = StreamingWorld::WorldCellCentre({static_cast<int>(homeCell.x), static_cast<int>(homeCell.y)});
+    const Vec2 droppedAt =
+        StreamingWorld::WorldCellCentre({static_cast<int>(homeCell.x), static_cast<int>(homeCell.y)});
     ASSERT_TRUE(spawnItem("Banana", droppedAt));
     const auto itemsAround = [&] {
         List<std::string> names;
