@@ -206,6 +206,35 @@ TEST_F(QuestNotificationTest, TheDeathKeysFollowHowTheRunWasStarted) {
     }
 }
 
+TEST_F(QuestNotificationTest, AfterAWinTheTextsWaitForTheCongratulationToBeClosed) {
+    const Ref<Agent> player = startInArena();
+    introduced();
+    gc->menuGUI->demoOver = true;
+    player->statusEffects->ChangeHealth(-1000);
+    ASSERT_TRUE(runUntil([] { return banner().deathSequenceBegan; }, 4s));
+    EXPECT_TRUE(banner().showingWinMessage);
+    EXPECT_TRUE(gc->mainGUI->openedBigMessage);
+    EXPECT_TRUE(banner().myText->text.empty());
+    EXPECT_EQ(gc->sessionDataBig->totalDeaths, 0) << "a win is no death";
+    runFor(1s);
+    EXPECT_TRUE(banner().myText->text.empty()) << "the texts wait";
+    tapKey(engine::Key::Return);
+    EXPECT_FALSE(banner().showingWinMessage);
+    runFrames(2);
+    EXPECT_EQ(banner().myText->text, text("GameOver"));
+    EXPECT_EQ(banner().extraText->text, "E - " + text("QuickRestart") + "\nQ - " + text("HomeBase"));
+}
+
+TEST_F(QuestNotificationTest, OnThePhoneTheDeathBannerShowsNoKeys) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    introduced();
+    player->statusEffects->ChangeHealth(-1000);
+    ASSERT_TRUE(runUntil([] { return banner().deathSequenceBegan; }, 4s));
+    EXPECT_EQ(banner().myText->text, text("YouDied"));
+    EXPECT_FALSE(banner().extraText->node()->activeSelf());
+    EXPECT_FALSE(banner().extraTextGamepad->activeSelf());
+}
+
 TEST_F(QuestNotificationTest, QuittingToTheTitleInPlaceTearsTheFloorDownWithoutATrippedGuard) {
     for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
         startGame({.floor = 2, .edition = edition});
