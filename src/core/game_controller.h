@@ -624,6 +624,8 @@ public:
     void JoinLobbyAtStartGalaxy(std::string myLobbyString);
     Routine JoinLobbyAtStartGalaxy2(std::string myLobbyString);
     void OnGameLobbyJoinRequested(std::uint64_t lobbyID, std::uint64_t friendID);
+    /// The store calls this for every lobby whose data has arrived.
+    void OnGetLobbyInfo(std::uint64_t lobbyID);
 
 private:
     static int chooseIndex(int count);

@@ -16,6 +16,8 @@ public:
     std::string GetPersonaName() const;
     std::string GetCurrentGameLanguage() const;
     std::string GetLobbyData(std::uint64_t id, std::string_view key) const;
+    /// The answer comes later, through the controller's OnGetLobbyInfo.
+    void RequestLobbyData(std::uint64_t lobbyID);
     void SetAchievement(std::string achievementName);
     void ClearAchievement(std::string achievementName);
     void StoreStats();

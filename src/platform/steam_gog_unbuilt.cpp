@@ -14,6 +14,8 @@ std::string SteamGog::GetCurrentGameLanguage() const NOT_BUILT({})
 
 std::string SteamGog::GetLobbyData(std::uint64_t id, std::string_view key) const NOT_BUILT({})
 
+void SteamGog::RequestLobbyData(std::uint64_t lobbyID) NOT_BUILT()
+
 void SteamGog::SetAchievement(std::string achievementName) NOT_BUILT()
 
 void SteamGog::ClearAchievement(std::string achievementName) NOT_BUILT()
