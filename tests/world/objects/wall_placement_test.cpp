@@ -1,0 +1,111 @@
+// World objects against the arena's walls: how far they move, which way, and how deep they are drawn.
+#include "core/game_controller.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/game_test.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+// The arena's walls stand on the tiles 16 east and west, 16 south and 15 north of its middle.
+constexpr float kBelowNorthWall = 14;
+constexpr float kAboveSouthWall = -15;
+constexpr float kBesideWestWall = -15;
+
+class WallPlacementTest : public GameTest {
+protected:
+    /// A plant that nothing has moved yet, at the centre of that tile.
+    Ref<ObjectReal> freshObject(Vec2 position) {
+        const Ref<ObjectReal> object = spawnObject("Plant", at(0));
+        object->tr->setPositionXY(position);
+        object->shiftAmountN = object->shiftAmountS = object->shiftAmountEW = ObjectReal::kShiftNotSet;
+        object->setShiftedS(false);
+        return object;
+    }
+
+    static Vec2 moved(Ref<ObjectReal> object, Vec2 from) { return object->tr->position().xy() - from; }
+};
+
+TEST_F(WallPlacementTest, EachWallThatCountsMovesTheObjectByItsAmount) {
+    startInArena();
+    struct Case {
+        Vec2 tile;
+        std::string direction;
+        Vec2 shift;
+        bool shiftedS;
+    };
+    const Case cases[] = {
+        {{0, kBelowNorthWall}, "", {0, 0.24f}, false},
+        {{0, kBelowNorthWall}, "S", {0, 0.24f}, false},
+        {{0, kBelowNorthWall}, "N", {0, 0}, false},
+        // Up, away from the wall below, whose face would cover it
+        {{0, kAboveSouthWall}, "", {0, 0.16f}, true},
+        {{0, kAboveSouthWall}, "S", {0, 0}, false},
+        {{kBesideWestWall, 0}, "E", {-0.12f, 0}, false},
+        {{kBesideWestWall, kBelowNorthWall}, "", {-0.12f, 0.24f}, false},
+        {{0, 0}, "", {0, 0}, false},
+    };
+    for (const Case& each : cases) {
+        const Vec2 from = at(each.tile.x, each.tile.y);
+        const Ref<ObjectReal> object = freshObject(from);
+        object->ShiftTowardWalls(each.direction);
+        const Vec2 shift = moved(object, from);
+        const std::string label = fmt::format("{},{} {}", each.tile.x, each.tile.y, each.direction);
+        EXPECT_NEAR(shift.x, each.shift.x, 1e-4f) << label;
+        EXPECT_NEAR(shift.y, each.shift.y, 1e-4f) << label;
+        EXPECT_EQ(object->shiftedS(), each.shiftedS) << label;
+        EXPECT_FLOAT_EQ(object->shiftAmountS, -0.16f) << label;
+        // The higher on the screen, the further back.
+        EXPECT_FLOAT_EQ(object->tr->position().z, object->tr->position().y / 1000 - 2) << label;
+        EXPECT_FLOAT_EQ(object->tr->childAt(0)->localPosition().z, ObjectReal::kSpriteDepth) << label;
+    }
+}
+
+TEST_F(WallPlacementTest, TheExclusiveShiftTakesOnlyTheFirstWallOfItsAxis) {
+    startInArena();
+    const Vec2 corner = at(kBesideWestWall, kBelowNorthWall);
+    const Ref<ObjectReal> facingNorth = freshObject(corner);
+    facingNorth->ShiftTowardWallsExclusive("N");
+    EXPECT_NEAR(moved(facingNorth, corner).x, 0, 1e-4f);
+    EXPECT_NEAR(moved(facingNorth, corner).y, 0.24f, 1e-4f);
+
+    const Ref<ObjectReal> facingEast = freshObject(corner);
+    facingEast->ShiftTowardWallsExclusive("E");
+    EXPECT_NEAR(moved(facingEast, corner).x, -0.12f, 1e-4f);
+    EXPECT_NEAR(moved(facingEast, corner).y, 0, 1e-4f);
+
+    const Vec2 south = at(0, kAboveSouthWall);
+    const Ref<ObjectReal> aboveSouth = freshObject(south);
+    aboveSouth->ShiftTowardWallsExclusive("S");
+    EXPECT_NEAR(moved(aboveSouth, south).y, 0.16f, 1e-4f);
+    EXPECT_FALSE(aboveSouth->shiftedS());
+}
+
+TEST_F(WallPlacementTest, AFloorObjectLiesOnTheFloorLayerAndOthersByTheirHeight) {
+    startInArena();
+    const Ref<ObjectReal> object = freshObject({0, 10});
+    object->OnFloor = false;
+    object->AdjustZ();
+    EXPECT_FLOAT_EQ(object->tr->position().z, -1.99f);
+
+    object->OnFloor = true;
+    object->AdjustZ();
+    EXPECT_FLOAT_EQ(object->tr->position().z, -0.3f);
+    EXPECT_EQ(object->spr->sortingLayer, SortingLayer::Floors);
+}
+
+TEST_F(WallPlacementTest, ATwoPartNameIsOneLineOnThePhoneAndTwoElsewhere) {
+    startInArena();
+    const Ref<ObjectReal> object = freshObject(at(2));
+    object->ChangeObjectRealName("Locked", "Door");
+    EXPECT_EQ(object->objectRealRealName, "Locked Door");
+    EXPECT_EQ(object->objectRealRealName2, "Locked\nDoor");
+    gc->phoneVersion = true;
+    object->ChangeObjectRealName("Locked", "Door");
+    EXPECT_EQ(object->objectRealRealName2, "Locked Door");
+    object->ChangeObjectRealName("Door");
+    EXPECT_EQ(object->objectRealRealName2, "Door");
+}
+
+}  // namespace
+}  // namespace gorvanth
