@@ -59,7 +59,11 @@ public:
     /// Where a piece's child "LightObstacle" lies: under the wall's top, so that its front catches the light.
     static constexpr Vec2 lightObstaclePosition{0, 0.56F};
     static constexpr Vec2 kWallLightObstacleSize{0.64F, 0.64F};
-    Array<const Template*, bigNumWalls> wallPrefabs;  // the template that each group used last
+    /// Size by size, each size's plain piece first and then its eight offset variants.
+    static constexpr int kWallTemplateCount = numWallTypes * (numWallOffsets + 1);
+    Array<const Template*, kWallTemplateCount> wallLinearPrefabs{};
+    Array<const Template*, kWallTemplateCount> wallLinearPrefabsNL{};  // the same without light obstacles
+    Array<const Template*, bigNumWalls> wallPrefabs;                   // the template that each group used last
     Array<List<Ref<Node>>, bigNumWalls> wallList;
     Array<List<Ref<Node>>, bigNumWalls> wallLightObstacleList;
     Array<int, bigNumWalls> wallCount;

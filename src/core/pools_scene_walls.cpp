@@ -38,8 +38,12 @@ void buildWallPiece(Ref<Node> root, int sizeIndex, int variant, bool castsShadow
     }
 }
 
+/// "wallPrefab4", "wallPrefab4_6", "wallPrefab4_NL", "wallPrefab4_NL_6".
 const Template& wallTemplate(int sizeIndex, int variant, bool castsShadow) {
-    const std::string name = fmt::format("Wall{}{}_{}", sizeIndex + 1, castsShadow ? "" : "_NL", variant);
+    std::string name = fmt::format("wallPrefab{}{}", sizeIndex + 1, castsShadow ? "" : "_NL");
+    if (variant > 0) {
+        name += fmt::format("_{}", variant);
+    }
     return Template::define(name, [=](Ref<Node> root) { buildWallPiece(root, sizeIndex, variant, castsShadow); });
 }
 
@@ -77,6 +81,13 @@ bool matches(const Array<Vec2, N>& table, int index, Vec2 value) {
 }  // namespace
 
 void PoolsScene::SetupWalls() {
+    for (int sizeIndex = 0; sizeIndex < numWallTypes; ++sizeIndex) {
+        for (int variant = 0; variant <= numWallOffsets; ++variant) {
+            const int entry = sizeIndex * (numWallOffsets + 1) + variant;
+            wallLinearPrefabs[entry] = &wallTemplate(sizeIndex, variant, true);
+            wallLinearPrefabsNL[entry] = &wallTemplate(sizeIndex, variant, false);
+        }
+    }
     wallPrefabs = {};
     wallList = {};
     wallLightObstacleList = {};
@@ -107,7 +118,8 @@ Ref<Node> PoolsScene::SpawnWall(bool isFront, wallMaterialType myWallMaterial, V
     const int sizeIndex = sized ? streamingSize : 0;
     const int variant = sized && matches(wallOffset, streamingOffset, myTileData->wallOffset) ? streamingOffset + 1 : 0;
     const int group = sizeIndex * kGroupsPerSize + variant;
-    wallPrefabs[group] = &wallTemplate(sizeIndex, variant, wallLightsOn());
+    const auto& templates = wallLightsOn() ? wallLinearPrefabs : wallLinearPrefabsNL;
+    wallPrefabs[group] = templates[sizeIndex * (numWallOffsets + 1) + variant];
     ++count;
 
     const Ref<StreamingWorld> streaming = gc->streamingWorldController;
