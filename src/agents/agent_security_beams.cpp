@@ -29,10 +29,10 @@ namespace gorvanth {
 namespace {
 
 constexpr int kBeams = 4;
-constexpr float kBeamLength = 5.4F;
+constexpr float kBeamLength = Consts::securityBotSightRange;
 constexpr float kBlindSpot = 0.96F;
 constexpr int kMaxBeamHits = 20;
-constexpr float kViewHalfAngle = 25;
+constexpr float kViewHalfAngle = Consts::securityBotSightCone / 2;
 constexpr float kSweep = 25;
 constexpr float kOffScreenX = 20;
 constexpr float kOffScreenY = 16;

@@ -45,9 +45,9 @@ namespace gorvanth {
 namespace {
 
 constexpr float kBadVisionRange = 1.68F;
-constexpr float kNormalVisionRange = 13.44F;
+constexpr float kNormalVisionRange = Consts::lineOfSightRange;
 constexpr float kBadHearingRange = 3;
-constexpr float kNormalHearingRange = 100;
+constexpr float kNormalHearingRange = Consts::hearingRange;
 constexpr float kDiminutiveScale = 0.666666F;
 constexpr float kReaimCooldown = 2;
 constexpr int kHate = 5;

@@ -21,7 +21,7 @@
 namespace gorvanth {
 namespace {
 
-constexpr int kMostNuggets = 9999999;
+constexpr int kMostNuggets = Consts::nuggetLimit;
 constexpr int kOldSlotCount = 8;
 constexpr int kSlotCount = 16;
 constexpr int kUnlockArchive = 300;

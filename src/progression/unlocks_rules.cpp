@@ -13,7 +13,7 @@
 namespace gorvanth {
 namespace {
 
-constexpr int kMostNuggets = 9999999;
+constexpr int kMostNuggets = Consts::nuggetLimit;
 
 bool isHomeBase() {
     return gc->levelType == "HomeBase";

@@ -43,7 +43,7 @@ using namespace weapons;
 
 namespace {
 
-constexpr float kSightRange = 13.44f;
+constexpr float kSightRange = Consts::lineOfSightRange;
 constexpr int kSightHits = 20;
 constexpr float kNoWall = 1000000;
 constexpr Vec3 kSightOrigin{0, -0.16f, 0};

@@ -38,7 +38,7 @@ using namespace weapons;
 
 namespace {
 
-constexpr float kSightRange = 13.44f;
+constexpr float kSightRange = Consts::lineOfSightRange;
 constexpr float kNoBlocker = 1000000;
 constexpr float kAgentKnockBack = 150;
 constexpr float kItemKnockBack = 300;

@@ -27,7 +27,7 @@
 namespace gorvanth {
 namespace {
 
-constexpr float kSightRange = 13.44f;
+constexpr float kSightRange = Consts::lineOfSightRange;
 constexpr int kSightHits = 20;
 constexpr float kNoBlocker = 1000000;
 constexpr float kClawAngle = 315;

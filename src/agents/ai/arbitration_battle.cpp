@@ -19,11 +19,11 @@ namespace gorvanth {
 
 namespace {
 
-constexpr float kReach = 21.6F;
-constexpr float kCloseRange = 13.44F;
-constexpr float kZombieReach = 6.72F;
-constexpr float kHomeRange = 20;
-constexpr float kEmployedHomeRange = 8;
+constexpr float kReach = Consts::fleeDistance;
+constexpr float kCloseRange = Consts::lineOfSightRange;
+constexpr float kZombieReach = Consts::zombieNoticeDistance;
+constexpr float kHomeRange = Consts::leashGuardDistance;
+constexpr float kEmployedHomeRange = Consts::leashFollowDistance;
 constexpr float kFollowRange = 8;
 constexpr float kVictimHateLimit = 15;
 constexpr float kBodyguardHate = 5;

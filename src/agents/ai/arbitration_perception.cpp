@@ -25,7 +25,7 @@ namespace gorvanth {
 
 namespace {
 
-constexpr float kFlightReach = 21.6F;
+constexpr float kFlightReach = Consts::fleeDistance;
 constexpr float kKeepFleeing = 20;
 constexpr float kPrisonBreak = 250;
 constexpr float kRescueTargetFlight = 7;
@@ -36,7 +36,7 @@ constexpr float kCircleFactor = 0.5F;
 constexpr float kVictimNoise = 9.5F;
 constexpr float kNoise = 9;
 constexpr float kWaitForDanger = 6;
-constexpr float kBulletHearing = 10.8F;
+constexpr float kBulletHearing = Consts::hearingDistanceLoud;
 constexpr float kParkedNoiseX = 4999;
 constexpr float kWindowOverride = 9999999;
 constexpr float kClosestWindowOverride = 99999992;

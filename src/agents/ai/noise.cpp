@@ -39,7 +39,11 @@ struct Hearing {
 };
 
 constexpr Hearing kHearingByVolume[] = {
-    {0, 1.28F}, {0.2F, 1.92F}, {0.5F, 1.92F}, {0.7F, 1.92F}, {0.8F, 4.7F}, {1, 7.4F}, {2, 10.8F}, {3, 10.8F}, {4, 24},
+    {0, Consts::hearingDistanceSoft},       {0.2F, Consts::hearingDistanceSoftish},
+    {0.5F, Consts::hearingDistanceSoftish}, {0.7F, Consts::hearingDistanceSoftish},
+    {0.8F, Consts::hearingDistanceSoftMed}, {1, Consts::hearingDistanceMed},
+    {2, Consts::hearingDistanceLoud},       {3, Consts::hearingDistanceLoud},
+    {4, Consts::hearingDistanceLoudest},
 };
 
 Vec2 flat(Ref<Node> node) {

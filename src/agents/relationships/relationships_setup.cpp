@@ -18,9 +18,9 @@
 namespace gorvanth {
 namespace {
 
-constexpr int kInterestValue = 50;
+constexpr int kInterestValue = Consts::interestValueMax;
 /// In a long or huge chunk about half of the agents only care for objects this near.
-constexpr float kNearInterest = 10.24F;
+constexpr float kNearInterest = Consts::interestDistance;
 constexpr float kNoPatrolPoint = 9999;
 
 /// Steps 1 to 3 of a record's starting relation from `holder` toward `other`; tells nothing.

@@ -569,7 +569,7 @@ void InvInterface::RealAwake() {
             buildPadToolbar(*this, toolbar, playerSlots);
         }
     }
-    database->toolbarSlots = 5;
+    database->toolbarSlots = Consts::toolbarSlots;
     const int npcSlots = database->npcInvSlots;
     const int chestSlots = database->chestInvSlots;
     firstNPCChestSlot = Slots.size();

@@ -1,5 +1,6 @@
 // The sorted view of an inventory: up to five toolbar items keep their places 20 to 24, and everything else is grouped
 // by kind from place 0. The inventory's own list is never reordered.
+#include "core/consts.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "items/inv_database.h"
@@ -8,8 +9,8 @@
 namespace gorvanth {
 namespace {
 
-constexpr int kToolbarPlaces = 5;
-constexpr int kFirstToolbarPlace = 20;
+constexpr int kToolbarPlaces = Consts::toolbarSlots;
+constexpr int kFirstToolbarPlace = Consts::playerInvSlots;
 
 bool hasName(const Shared<InvItem>& item) {
     return item && !item->invItemName.empty();

@@ -23,7 +23,7 @@ namespace gorvanth {
 
 namespace {
 
-constexpr int kToolbarSlotCount = 5;
+constexpr int kToolbarSlotCount = Consts::toolbarSlots;
 
 void setGroupAlpha(const Ref<Node>& node, float alpha) {
     if (node) {

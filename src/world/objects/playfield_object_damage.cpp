@@ -687,7 +687,7 @@ void alertEnforcers(const Hit& hit) {
     const Ref<Explosion> explosion = hit.damager->playfieldObjectExplosion;
     const auto alert = [&](Ref<Agent> criminal, Ref<Agent> victim) {
         if (explosion) {
-            gc->EnforcerAlertAttack(criminal, victim, 10.8F, explosion->tr->position().xy());
+            gc->EnforcerAlertAttack(criminal, victim, Consts::hearingDistanceLoud, explosion->tr->position().xy());
         } else {
             gc->EnforcerAlertAttack(criminal, victim, 7.4F);
         }

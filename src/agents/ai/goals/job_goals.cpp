@@ -28,8 +28,8 @@ constexpr float kWaitForever = 9999999;
 constexpr int kAttackHate = 25;
 constexpr float kDancingAngle = 270;
 constexpr float kInteractLeash = 4;
-constexpr float kStandardSightRange = 13.44F;
-constexpr float kStandardSightCone = 96;
+constexpr float kStandardSightRange = Consts::lineOfSightRange;
+constexpr float kStandardSightCone = Consts::lineOfSightCone;
 
 float facing(const Agent& agent) {
     return agent.tr->rotation();
