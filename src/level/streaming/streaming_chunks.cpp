@@ -32,6 +32,7 @@
 #include "level/streaming/world_data_item.h"
 #include "level/streaming/world_data_object.h"
 #include "level/streaming/world_data_unmodified.h"
+#include "level/streaming/world_data_wall.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
@@ -340,6 +341,7 @@ Ref<Chunk> StreamingWorld::LoadWorldChunk(Vec2i cell) {
 
     chunk->streamingLoaded = true;
     chunk->streamingLoaded2 = true;
+    knockDownStoredWalls(first);
     placed->spawnedOnce = true;
     chunksLoaded.add(chunk);
     worldChunkPositions.add(Vec2(first.x, first.y));
@@ -705,6 +707,27 @@ void StreamingWorld::restoreFromStore(Ref<Chunk> chunk, Vec2i first) {
     }
 }
 
+void StreamingWorld::knockDownStoredWalls(Vec2i first) {
+    const Shared<WorldDataWall>* saved =
+        gc->saveLoadStreaming->allWorldDataWall.find(SaveLoadStreaming::cellKey(first.x, first.y));
+    if (saved == nullptr) {
+        return;
+    }
+    // They fell while the chunk was in play before; they fall again quietly.
+    TileInfo& tileInfo = *gc->tileInfo;
+    const bool clearing = std::exchange(tileInfo.clearingDoorWindowWalls, true);
+    const WorldDataWall& walls = **saved;
+    for (int i = 0; i < walls.xList.size(); i++) {
+        if (walls.destroyedList[i]) {
+            guarded("Error knocking down a stored wall: ", "", [&] {
+                tileInfo.DestroyWallTileAtPosition(static_cast<float>(walls.xList[i]) * LoadLevel::tileSize,
+                                                   static_cast<float>(walls.yList[i]) * LoadLevel::tileSize);
+            });
+        }
+    }
+    tileInfo.clearingDoorWindowWalls = clearing;
+}
+
 void StreamingWorld::finishTiles(Ref<Chunk> chunk) {
     for (const Shared<StreamingTileArray>& tiles : tileArrays) {
         if (tiles->chunk != chunk) {
@@ -827,6 +850,26 @@ void StreamingWorld::storeChunk(Ref<Chunk> chunk, Vec2i first) {
         element++;
     }
     store.allWorldDataObject.set(key, objects);
+
+    // Walls that were knocked down, by their tile in the world.
+    auto walls = makeShared<WorldDataWall>();
+    for (const Shared<StreamingTileArray>& tiles : tileArrays) {
+        if (tiles->chunk != chunk) {
+            continue;
+        }
+        for (int x = 0; x < kTiles; x++) {
+            for (int y = 0; y < kTiles; y++) {
+                const TileData& tile = *(*tiles->tileArray)(x, y);
+                if (tile.destroyedWall) {
+                    walls->xList.add(static_cast<int>(tiles->pos.x) * kTiles + x);
+                    walls->yList.add(static_cast<int>(tiles->pos.y) * kTiles + y);
+                    walls->destroyedList.add(true);
+                    walls->wallTypeList.add(tile.wallMaterialOriginal);
+                }
+            }
+        }
+    }
+    store.allWorldDataWall.set(key, walls);
 
     auto items = makeShared<WorldDataItem>();
     for (const Ref<Item> item : itemsIn(chunk)) {

@@ -206,6 +206,7 @@ private:
     static List<Ref<ObjectReal>> objectsOf(Ref<Chunk> chunk);
     void restoreFromStore(Ref<Chunk> chunk, Vec2i first);
     void finishTiles(Ref<Chunk> chunk);
+    void knockDownStoredWalls(Vec2i first);
     void storeChunk(Ref<Chunk> chunk, Vec2i first);
     void releaseAgent(Ref<Agent> agent);
     void releaseObject(Ref<ObjectReal> object);

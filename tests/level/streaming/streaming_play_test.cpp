@@ -12,6 +12,8 @@
 #include "level/streaming/world_data_agent.h"
 #include "support/game_test.h"
 #include "world/objects/object_real.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -69,6 +71,25 @@ protected:
             }
         }
         return found;
+    }
+
+    /// The middle of the first tile of the chunk that holds a standing wall; (0, 0) when there is none.
+    static Vec2 firstWallOf(Ref<Chunk> chunk) {
+        for (const Shared<StreamingTileArray>& tiles : world().tileArrays) {
+            if (tiles->chunk != chunk) {
+                continue;
+            }
+            for (int x = 0; x < 16; x++) {
+                for (int y = 0; y < 16; y++) {
+                    const TileData& tile = *(*tiles->tileArray)(x, y);
+                    if (tile.wallMaterial != wallMaterialType::None && !tile.destroyedWall &&
+                        tile.wallMaterial != wallMaterialType::Border) {
+                        return Vec2(tiles->pos.x * 16 + x, tiles->pos.y * 16 + y) * kTileSize;
+                    }
+                }
+            }
+        }
+        return {};
     }
 
     static int distance(Vec2 a, Vec2i b) {
@@ -174,6 +195,10 @@ TEST_F(StreamingPlayTest, AChunkThatComesBackIsAsItWasLeft) {
     };
     const List<std::string> lying = itemsAround();
     ASSERT_TRUE(lying.contains("Banana"));
+    const Vec2 wallAt = firstWallOf(home);
+    ASSERT_NE(wallAt, Vec2());
+    gc->tileInfo->DestroyWallTileAtPosition(wallAt.x, wallAt.y);
+    ASSERT_TRUE(gc->tileInfo->GetTileData(wallAt)->destroyedWall);
 
     // Far enough for the chunk to leave play.
     const Vec2i away{static_cast<int>(homeCell.x) + 8, static_cast<int>(homeCell.y)};
@@ -198,6 +223,7 @@ TEST_F(StreamingPlayTest, AChunkThatComesBackIsAsItWasLeft) {
     ASSERT_GE(dented, 0);
     EXPECT_EQ(thingsAgain[dented]->damageTotal(), 3);
     EXPECT_EQ(itemsAround(), lying);
+    EXPECT_TRUE(gc->tileInfo->GetTileData(wallAt)->destroyedWall);
 }
 
 TEST_F(StreamingPlayTest, GoingThereAndBackAgainLeavesNothingBehind) {
