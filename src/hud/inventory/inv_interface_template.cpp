@@ -157,7 +157,8 @@ void buildGridPanel(MainGUI& gui) {
     const Widget frame = content.image("PanelEdgesJ", nullptr, kGridPanelSize).frame(FrameStyle::Window).passive();
     frame.rect()->setAnchoredPosition(kGridPanelCentre);
     const Widget instructions = content.group("InstructionText").size({kGridPanelSize.x, 60});
-    instructions.rect()->setAnchoredPosition({kGridPanelCentre.x, kGridPanelCentre.y - kGridPanelSize.y / 2 - 40});
+    // Above the grid: below it the toolbar would cover them.
+    instructions.rect()->setAnchoredPosition({kGridPanelCentre.x, kGridPanelCentre.y + kGridPanelSize.y / 2 + 40});
     for (int line = 1; line <= 4; ++line) {
         const Widget text = instructions.label("InstructionText" + std::to_string(line))
                                 .size({kGridPanelSize.x, 28})

@@ -1,0 +1,38 @@
+// Where the parts of the HUD stand on screen, as a player sees them.
+#include "engine/input/input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/main_gui.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+using engine::Key;
+
+engine::Rect onScreen(Ref<Node> node) {
+    return node->get<engine::RectNode>()->screenRect();
+}
+
+TEST_F(GameTest, TheInventorysHintsStandClearOfTheToolbar) {
+    startGame({.seed = "hud", .floor = 1});
+    engine::Input::post(engine::KeyEvent{.key = Key::Q, .down = true});
+    runFrames(3);
+    engine::Input::post(engine::KeyEvent{.key = Key::Q, .down = false});
+    runFor(1s);
+    const Ref<InvInterface> inventory = gc->mainGUI->invInterface;
+    const engine::Rect toolbar = onScreen(gc->mainGUI->toolbar->find("ToolbarBack"));
+    int shown = 0;
+    for (const Ref<Label> hint : {inventory->instructionText1, inventory->instructionText2}) {
+        if (!hint->isActiveAndEnabled() || hint->text.empty()) {
+            continue;
+        }
+        ++shown;
+        EXPECT_FALSE(onScreen(hint->node()).overlaps(toolbar)) << hint->text;
+    }
+    EXPECT_GT(shown, 0) << "the open inventory shows its hints";
+}
+
+}  // namespace
+}  // namespace gorvanth
