@@ -4,6 +4,8 @@
 #include "engine/ui/rect_node.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
+#include "hud/world_space_gui.h"
+#include "menus/widgets/non_clickable_gui.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -32,6 +34,17 @@ TEST_F(GameTest, TheInventorysHintsStandClearOfTheToolbar) {
         EXPECT_FALSE(onScreen(hint->node()).overlaps(toolbar)) << hint->text;
     }
     EXPECT_GT(shown, 0) << "the open inventory shows its hints";
+}
+
+TEST_F(GameTest, TheFirstHintsStandBetweenTheHealthPanelsAndTheToolbar) {
+    startGame({.seed = "hud", .floor = 1});
+    runFor(0.5s);
+    const Ref<Node> hints = gc->worldSpaceGUI->startingInfo;
+    ASSERT_TRUE(hints && hints->activeInHierarchy());
+    const engine::Rect panel = onScreen(hints->find("Back"));
+    EXPECT_FALSE(panel.overlaps(onScreen(gc->nonClickableGUI->node()->findDeep("HealthBarArea"))));
+    EXPECT_FALSE(panel.overlaps(onScreen(gc->nonClickableGUI->node()->findDeep("SkillBarArea"))));
+    EXPECT_FALSE(panel.overlaps(onScreen(gc->mainGUI->toolbar->find("ToolbarBack"))));
 }
 
 }  // namespace

@@ -34,9 +34,9 @@ constexpr int kImages = 14;
 constexpr Vec2 kPanelSize{520, 740};
 constexpr float kRowHeight = 52;
 constexpr Vec2 kIconSize{40, 40};
-/// The panel's place stands a unit above the player; the panel hangs this far below it, so that it clears the
+/// The panel's place stands a unit above the player; the panel hangs from it by its top edge, so that it clears the
 /// health panels at the top of the screen and the toolbar at its foot.
-constexpr float kDrop = kPanelSize.y / 4;
+constexpr float kDrop = kPanelSize.y / 2;
 /// A pad's icons stand left of the texts, which move this far right to make room, once per scene.
 constexpr float kPadShift = 20;
 constexpr float kPadShiftCycle = 60;
