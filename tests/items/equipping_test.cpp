@@ -1,0 +1,102 @@
+// Who may hold which weapon, and what equipping puts in hand or on the body and what it takes away.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class EquippingTest : public GameTest {
+protected:
+    Ref<Agent> person(Vec2 where) {
+        const Ref<Agent> agent = spawnAgent("Slum", where);
+        agent->SetBrainActive(false);
+        agent->inventory->DestroyAllItems();
+        agent->inventory->EquipWeapon(agent->inventory->fist, false);
+        return agent;
+    }
+};
+
+TEST_F(EquippingTest, TraitsForbidGunsOrWeaponsButSpareTheFistAndHarmlessOnes) {
+    startInArena();
+    const struct {
+        const char* trait;
+        const char* weapon;
+        bool held;
+    } cases[] = {
+        {"CantUseGuns", "Pistol", false},
+        {"CantUseGuns", "OilContainer", true},
+        {"CantUseGuns", "Knife", true},
+        {"CantUseWeapons", "Knife", false},
+        {"CantUseWeapons", "Taser", true},
+        {"CantUseWeapons", "OilContainer", true},
+        {"CantUseWeapons2", "Taser", false},
+        {"CantAttack", "OilContainer", false},
+        {"AttacksOneDamage", "BananaPeel", false},
+        {"AttacksOneDamage", "Fist", true},
+    };
+    int column = 0;
+    for (const auto& [trait, weapon, held] : cases) {
+        const Ref<Agent> agent = person(at(static_cast<float>(column++ * 2 - 9), 3));
+        agent->statusEffects->AddTrait(trait);
+        const Ref<InvDatabase> inventory = agent->inventory;
+        const Shared<InvItem> item = std::string_view(weapon) == "Fist" ? inventory->fist : give(agent, weapon, 10);
+        ASSERT_TRUE(item) << weapon;
+        EXPECT_EQ(inventory->DetermineIfCanUseWeapon(item), held) << trait << " " << weapon;
+        inventory->EquipWeapon(item);
+        EXPECT_EQ(inventory->equippedWeapon == item, held) << trait << " " << weapon;
+        EXPECT_TRUE(inventory->equippedWeapon) << trait << " " << weapon;
+    }
+}
+
+TEST_F(EquippingTest, ASecondWeaponOrArmorTakesThePlaceOfTheFirst) {
+    startInArena();
+    const Ref<Agent> agent = person(at(3));
+    const Ref<InvDatabase> inventory = agent->inventory;
+    const Shared<InvItem> pistol = give(agent, "Pistol", 10);
+    const Shared<InvItem> knife = give(agent, "Knife", 50);
+    inventory->EquipWeapon(pistol);
+    inventory->EquipWeapon(knife);
+    runFrames(2);
+    EXPECT_EQ(inventory->equippedWeapon, knife);
+    EXPECT_TRUE(knife->equipped);
+    EXPECT_FALSE(pistol->equipped);
+    EXPECT_FALSE(inventory->fist->equipped);
+    EXPECT_EQ(inventory->lastEquippedWeapon, knife);
+    EXPECT_EQ(inventory->lastEquippedWeaponType, "WeaponMelee");
+
+    inventory->EquipWeapon(knife);
+    EXPECT_EQ(inventory->equippedWeapon, knife) << "the weapon in hand stays";
+    inventory->UnequipWeapon();
+    EXPECT_EQ(inventory->equippedWeapon, inventory->fist);
+    EXPECT_FALSE(knife->equipped);
+
+    const Shared<InvItem> empty = give(agent, "Shotgun", 1);
+    ASSERT_TRUE(inventory->InvItemList.contains(empty));
+    inventory->EquipWeapon(inventory->fist);
+    empty->invItemCount = 0;
+    inventory->EquipWeapon(empty);
+    EXPECT_EQ(inventory->equippedWeapon, inventory->fist) << "nothing left to hold";
+
+    const Shared<InvItem> vest = give(agent, "BulletproofVest", 40);
+    const Shared<InvItem> other = give(agent, "BulletproofVest", 20);
+    ASSERT_NE(vest, other);
+    inventory->EquipArmor(vest);
+    inventory->EquipArmor(other);
+    runFrames(2);
+    EXPECT_EQ(inventory->equippedArmor, other);
+    EXPECT_TRUE(other->equipped);
+    EXPECT_FALSE(vest->equipped);
+
+    inventory->UnequipArmor();
+    EXPECT_FALSE(inventory->equippedArmor);
+    EXPECT_FALSE(other->equipped);
+    inventory->UnequipArmor();
+    EXPECT_FALSE(inventory->equippedArmor) << "taking off what is not worn changes nothing";
+}
+
+}  // namespace
+}  // namespace gorvanth
