@@ -14,6 +14,7 @@
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "quests/quest.h"
+#include "quests/quests.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
 
@@ -95,6 +96,32 @@ TEST_F(QuestNotificationTest, BannersThatComeAtOnceShowInTurnWhileTheGameStands)
     runFrames(2);
     EXPECT_EQ(Time::timeScale(), 1) << "the game goes on at its speed";
     EXPECT_FALSE(banner().blocker->activeSelf());
+}
+
+TEST_F(QuestNotificationTest, TheLastMissionsBannerIsFollowedByTheFloorsOwn) {
+    const Ref<Agent> player = startGame({.character = "Soldier"});
+    introduced();
+    ASSERT_TRUE(runUntil([] { return !banner().messageOnScreen; }, 8s));
+    const List<Shared<Quest>> missions = List(gc->quests->mainQuestList);
+    ASSERT_FALSE(missions.empty());
+    for (const Shared<Quest> mission : missions) {
+        gc->quests->CompleteQuest(player, mission);
+    }
+    ASSERT_TRUE(gc->quests->floorComplete);
+    int missionBanners = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (banner().curAnim == "MissionComplete" && banner().canStopAnim) {
+                ++missionBanners;
+                banner().canStopAnim = false;
+            }
+            return banner().curAnim == "FloorComplete";
+        },
+        30s));
+    EXPECT_EQ(missionBanners, missions.size()) << "one banner for each mission, then the floor's";
+    EXPECT_EQ(banner().myText->text, text("FloorClear"));
+    EXPECT_EQ(banner().myText2->text, text("ElevatorOpen"));
+    EXPECT_TRUE(banner().showedFloorComplete);
 }
 
 TEST_F(QuestNotificationTest, AMissionsBannerCanBeSkippedOnceItsClipAllowsAndAnUnlocksCannot) {
