@@ -2,6 +2,7 @@
 #include "hud/widgets/skill_bar.h"
 
 #include "core/session_data.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "progression/skill_points.h"
 #include "support/game_test.h"
@@ -25,6 +26,18 @@ TEST_F(GameTest, AwardCaptionsWaitTheirTurnAndShowTheirSignedAmounts) {
     runFor(2s);
     EXPECT_EQ(bar.skillBarDynamicText->text, "");
     EXPECT_TRUE(bar.DynamicTextQueue.empty());
+}
+
+TEST_F(GameTest, FourPlayersSeeNoSkillBarNorItsEmptyPanel) {
+    for (const int players : {2, 4}) {
+        const Ref<Agent> player = startInArena("Soldier", {.players = players});
+        const SkillBar& bar = *player->skillBar;
+        const float shown = players == 4 ? 0 : 1;
+        for (const Ref<Node> part :
+             {bar.node(), bar.node()->parent(), bar.skillBarLevelNum->node(), bar.skillText->node()}) {
+            EXPECT_EQ(part->get<CanvasGroup>()->alpha, shown) << players << " players, " << part->name;
+        }
+    }
 }
 
 TEST_F(GameTest, ALevelUpHoldsTheBarWhileItFlashesThenItGlides) {

@@ -14,6 +14,7 @@
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
+#include "hud/maingui/hud_layout.h"
 #include "hud/world_space_gui.h"
 #include "input/interface_target.h"
 #include "items/inv_database.h"
@@ -25,6 +26,12 @@ namespace {
 
 constexpr int kSlotSpacing = 80;
 constexpr int kGridLeft = -128;
+constexpr float kSlotSize = 72;
+/// A pad's cross parks its unused fifth slot this far out, where nothing shows it.
+constexpr float kParkedSlotX = 1000;
+/// How far in from its side a corner's health panel reaches, and the room kept beside it.
+constexpr float kCornerPanelReach = 24 + 460;
+constexpr float kCornerGap = 48;
 constexpr int kFifthRowHeight = 112;
 constexpr int kCharacterSelectLeft = -280;
 constexpr int kCharacterSelectRows = 6;
@@ -379,6 +386,42 @@ void buildPadToolbar(InvInterface& screen, Ref<Node> toolbar, int playerSlots) {
     }
 }
 
+/// Player 1's toolbar stays where the template put it. Another seat's stands as far in from the screen's edge on its
+/// own side, and a bottom seat's beside the health panel in its corner, so that no two toolbars meet.
+void placeToolbarOnSeatSide(Ref<Node> toolbar) {
+    const int seat = hudSeatOf(toolbar);
+    const Ref<RectNode> rect = toolbar->get<RectNode>();
+    if (seat == 1 || gc->phoneVersion || !rect) {
+        return;
+    }
+    float lo = std::numeric_limits<float>::max();
+    float hi = std::numeric_limits<float>::lowest();
+    for (int i = 0; i < toolbar->childCount(); ++i) {
+        const Ref<Node> child = toolbar->childAt(i);
+        const Ref<RectNode> slot = child->get<RectNode>();
+        const float x = child->localPosition().x;
+        if (!child->get<InvSlot>() || !slot || x >= kParkedSlotX) {
+            continue;
+        }
+        lo = std::min(lo, x - slot->size().x / 2);
+        hi = std::max(hi, x + slot->size().x / 2);
+    }
+    if (lo > hi) {
+        return;
+    }
+    const Vec2 place = rect->anchoredPosition();
+    float edge = place.x + static_cast<float>(kGridLeft) - kSlotSize / 2;
+    if (isBottomSeat(seat)) {
+        edge = std::max(edge, kCornerPanelReach + kCornerGap);
+    }
+    if (isRightSeat(seat)) {
+        rect->setAnchors({1, 0}, {1, 0});
+        rect->setAnchoredPosition({-(edge + hi), place.y});
+    } else {
+        rect->setAnchoredPosition({edge - lo, place.y});
+    }
+}
+
 void buildContainerGrid(InvInterface& screen, const GridSpec& grid, std::string_view prefix, int count, int left,
                         int firstTotal) {
     screen.slotXPos = left;
@@ -488,7 +531,9 @@ void InvInterface::RealAwake() {
         const Ref<Node> scaler = worldSpaceGUI->node()->find("Scaler");
         tooltipWorldSpace = scaler ? scaler->find(gc->phoneVersion ? "TooltipMobile" : "Tooltip") : Ref<Node>();
         if (tooltipWorldSpace) {
-            tooltipWorldSpace->setActive(true);
+            // Beside the chest views it only ever stands for a single player's pad; with several players it would
+            // stand empty over the playfield.
+            tooltipWorldSpace->setActive(gc->phoneVersion || !(gc->localCoop() || gc->fourPlayerMode));
             if (const Ref<Canvas> canvas = tooltipWorldSpace->get<Canvas>()) {
                 canvas->setEnabled(true);
             }
@@ -568,6 +613,7 @@ void InvInterface::RealAwake() {
         } else {
             buildPadToolbar(*this, toolbar, playerSlots);
         }
+        placeToolbarOnSeatSide(toolbar);
     }
     database->toolbarSlots = Consts::toolbarSlots;
     const int npcSlots = database->npcInvSlots;

@@ -77,6 +77,10 @@ void SkillBar::RealAwake() {
     setGroupAlpha(node(), shown);
     setGroupAlpha(skillBarLevelNum->node(), shown);
     setGroupAlpha(skillText->node(), shown);
+    // The panel that frames the bar is not left standing empty.
+    if (const Ref<Node> area = node()->parent(); area && area->name == "SkillBarArea") {
+        setGroupAlpha(area, shown);
+    }
 
     skillName = gc->nameDB->GetName("SkillPoints", "Interface") + (gc->chineseVersion ? "：" : ": ");
     if (skillText2) {

@@ -107,7 +107,8 @@ void defaultPadLayout(const Ref<Node>& panel) {
 const Sprite* boundIcon(const engine::ControllerMap& map, std::string_view action) {
     const engine::Binding* any = nullptr;
     for (const engine::Binding& binding : map.bindings) {
-        if (binding.action != action) {
+        // A place kept for an action that has no element bound shows nothing.
+        if (binding.action != action || binding.element.empty()) {
             continue;
         }
         if (binding.range == engine::AxisRange::Full && !binding.negative) {
@@ -321,7 +322,12 @@ void WorldSpaceGUI::FillPadIcons(Ref<Node> panel, const engine::ControllerMap& m
     };
     for (const Row& row : kRows) {
         if (const Ref<Image> image = imageOf(panel, row.image)) {
-            if (const Sprite* icon = boundIcon(map, row.action)) {
+            const Sprite* icon = boundIcon(map, row.action);
+            // The pad attacks with the trigger's axis and leaves the attack button unbound.
+            if (!icon && row.action == "AttackJ") {
+                icon = boundIcon(map, "AttackTriggerJ");
+            }
+            if (icon) {
                 image->sprite = icon;
             }
         }

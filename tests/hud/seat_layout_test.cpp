@@ -1,0 +1,98 @@
+// Every seat's HUD keeps to its own part of the screen, however many players share it.
+#include <fmt/format.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/inventory/inv_slot.h"
+#include "hud/main_gui.h"
+#include "menus/widgets/non_clickable_gui.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr float kParkedSlotX = 1000;
+
+struct Part {
+    std::string name;
+    Rect rect;
+};
+
+/// Closer than `gap` on both axes.
+bool crowds(const Rect& a, const Rect& b, float gap) {
+    return a.x < b.x + b.width + gap && b.x < a.x + a.width + gap && a.y < b.y + b.height + gap &&
+           b.y < a.y + a.height + gap;
+}
+
+bool shown(Ref<Node> node) {
+    for (Ref<Node> at = node; at; at = at->parent()) {
+        if (!at->activeSelf()) {
+            return false;
+        }
+        if (const Ref<CanvasGroup> group = at->get<CanvasGroup>(); group && group->alpha <= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The corner panels and toolbar slots that a seat shows.
+List<Part> seatParts(int seat) {
+    List<Part> parts;
+    const Ref<Node> hud = gc->nonClickableGUIOf(seat)->node();
+    for (const char* name : {"HealthBarArea", "SkillBarArea"}) {
+        if (const Ref<Node> area = hud->findDeep(name); area && shown(area)) {
+            parts.add({fmt::format("player {} {}", seat, name), area->get<RectNode>()->screenRect()});
+        }
+    }
+    for (const Ref<InvSlot> slot : gc->mainGUIOf(seat)->invInterface->Slots) {
+        if (slot->slotTypeToolbar && shown(slot->node())) {
+            // A pad's toolbar parks its fifth slot far off its cross.
+            if (slot->node()->localPosition().x < kParkedSlotX) {
+                parts.add({fmt::format("player {} {}", seat, slot->node()->name),
+                           slot->node()->get<RectNode>()->screenRect()});
+            }
+        }
+    }
+    return parts;
+}
+
+class SeatLayoutTest : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SeatLayoutTest, NoSeatsPanelsOrToolbarTouchAnothersOrLeaveTheScreen) {
+    const int players = GetParam();
+    startInArena("Soldier", {.players = players});
+    runFor(0.5s);
+    const Vec2 screen = engine::Screen::size();
+    // Two seats' parts stand a clear gap apart.
+    const float gap = screen.x * 0.03F;
+    List<Part> all;
+    for (int seat = 1; seat <= players; ++seat) {
+        for (const Part& part : seatParts(seat)) {
+            EXPECT_GE(part.rect.x, 0) << part.name;
+            EXPECT_GE(part.rect.y, 0) << part.name;
+            EXPECT_LE(part.rect.x + part.rect.width, screen.x) << part.name;
+            EXPECT_LE(part.rect.y + part.rect.height, screen.y) << part.name;
+            for (const Part& other : all) {
+                if (other.name.substr(0, 8) != part.name.substr(0, 8)) {
+                    EXPECT_FALSE(crowds(part.rect, other.rect, gap)) << part.name << " on " << other.name;
+                }
+            }
+        }
+        for (const Part& part : seatParts(seat)) {
+            all.add(part);
+        }
+        EXPECT_FALSE(gc->mainGUIOf(seat)->invInterface->tooltipWorldSpace->activeInHierarchy())
+            << "player " << seat << "'s tooltip for the chest views stands empty";
+    }
+    EXPECT_GE(all.size(), players) << "every seat shows at least its health panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, SeatLayoutTest, testing::Values(2, 3, 4));
+
+}  // namespace
+}  // namespace gorvanth
