@@ -3,10 +3,12 @@
 #include "core/scene_lookup.h"
 #include "core/session_data.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
+#include "input/player_control.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -71,6 +73,15 @@ TEST_F(GameTest, NoPanelStandsBesideTheStartUnfilled) {
             EXPECT_FALSE(line(panel, 1).empty()) << panel->name << " is shown empty";
         }
     }
+}
+
+TEST_F(GameTest, APadPlayersPanelShowsTheTriggerThatAttacks) {
+    startInArena("Soldier", {.players = 2});
+    const WorldSpaceGUI& gui = *gc->worldSpaceGUI;
+    ASSERT_TRUE(gui.startingInfo2->activeInHierarchy());
+    const Ref<Image> attack = gui.startingInfo2->find("InstructionTextImage3")->get<Image>();
+    EXPECT_EQ(attack->sprite, gc->playerControl->buttonRT);
+    EXPECT_TRUE(attack->enabled());
 }
 
 TEST_F(GameTest, LaterFloorsOnlyGiveTheTooltipItsIcons) {
