@@ -9,6 +9,7 @@ RecordRegistry& RecordRegistry::instance() {
         RecordRegistry entered;
         enterProgressionRecords(entered);
         enterSaveRecords(entered);
+        enterSavedRunRecords(entered);
         enterLevelContentRecords(entered);
         enterQuestRecords(entered);
         return entered;

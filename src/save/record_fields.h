@@ -19,10 +19,12 @@ namespace gorvanth {
 
 /// What a member holds on the wire.
 struct WireType {
-    enum class Kind { Int32, UInt64, Single, Boolean, String, Record, List, Enum };
+    enum class Kind { Int32, UInt64, Single, Boolean, Byte, String, Record, List, Enum, Array, Dictionary, Wide };
     Kind kind = Kind::Int32;
-    std::string name;                         // the record's or the enumeration's class name
-    std::shared_ptr<const WireType> element;  // of a list
+    std::string name;                         // the record's, the enumeration's or the value's class name
+    std::string member;                       // the one member of a value class (Wide)
+    std::shared_ptr<const WireType> element;  // of a list or an array
+    int length = 0;                           // of an array
 };
 
 /// A member's value between a record and the stream.
@@ -33,7 +35,7 @@ struct WireValue {
     float single = 0;
     std::string text;
     Shared<Record> record;
-    std::vector<WireValue> items;  // of a list
+    std::vector<WireValue> items;  // of a list or an array; a dictionary's keys and values by turns
 };
 
 struct RecordField {
@@ -96,6 +98,13 @@ struct WireCodec<bool> {
     static WireType type() { return {.kind = WireType::Kind::Boolean}; }
     static WireValue get(bool value) { return {.integer = value ? 1 : 0}; }
     static void set(bool& to, const WireValue& value) { to = value.integer != 0; }
+};
+
+template <>
+struct WireCodec<std::uint8_t> {
+    static WireType type() { return {.kind = WireType::Kind::Byte}; }
+    static WireValue get(std::uint8_t value) { return {.integer = value}; }
+    static void set(std::uint8_t& to, const WireValue& value) { to = static_cast<std::uint8_t>(value.integer); }
 };
 
 /// An empty text is written as an empty text, never as nothing.
@@ -165,6 +174,95 @@ struct WireCodec<List<T>> {
     }
 };
 
+/// A fixed array that may be absent, such as a saved run's arrays of one entry per character slot. A stored array
+/// of another length is refused.
+template <class T, int N>
+struct WireCodec<std::optional<Array<T, N>>> {
+    static WireType type() {
+        return {.kind = WireType::Kind::Array,
+                .element = std::make_shared<const WireType>(WireCodec<T>::type()),
+                .length = N};
+    }
+    static WireValue get(const std::optional<Array<T, N>>& array) {
+        if (!array) {
+            return {.null = true};
+        }
+        WireValue value;
+        for (int i = 0; i < N; ++i) {
+            value.items.push_back(WireCodec<T>::get((*array)[i]));
+        }
+        return value;
+    }
+    static void set(std::optional<Array<T, N>>& to, const WireValue& value) {
+        if (value.null) {
+            to.reset();
+            return;
+        }
+        if (static_cast<int>(value.items.size()) != N) {
+            fail("a stored array has " + std::to_string(value.items.size()) + " entries where " + std::to_string(N) +
+                 " belong");
+        }
+        to.emplace();
+        for (int i = 0; i < N; ++i) {
+            WireCodec<T>::set((*to)[i], value.items[static_cast<std::size_t>(i)]);
+        }
+    }
+};
+
+/// An array slot that holds a list; an absent list reads as an empty one.
+template <class T>
+struct WireCodec<std::optional<List<T>>> {
+    static WireType type() { return WireCodec<List<T>>::type(); }
+    static WireValue get(const std::optional<List<T>>& list) {
+        return list ? WireCodec<List<T>>::get(*list) : WireValue{.null = true};
+    }
+    static void set(std::optional<List<T>>& to, const WireValue& value) {
+        if (value.null) {
+            to.reset();
+            return;
+        }
+        to.emplace();
+        WireCodec<List<T>>::set(*to, value);
+    }
+};
+
+/// The one dictionary that is stored: texts by text, in insertion order.
+template <>
+struct WireCodec<Map<std::string, std::string>> {
+    static WireType type() { return {.kind = WireType::Kind::Dictionary}; }
+    static WireValue get(const Map<std::string, std::string>& map) {
+        WireValue value;
+        for (int i = 0; i < map.size(); ++i) {
+            value.items.push_back({.text = map.keyAt(i)});
+            value.items.push_back({.text = map.valueAt(i)});
+        }
+        return value;
+    }
+    static void set(Map<std::string, std::string>& to, const WireValue& value) {
+        to.clear();
+        for (std::size_t i = 0; i + 1 < value.items.size(); i += 2) {
+            to.set(value.items[i].text, value.items[i + 1].text);
+        }
+    }
+};
+
+template <>
+struct WireCodec<std::optional<Map<std::string, std::string>>> {
+    using Plain = WireCodec<Map<std::string, std::string>>;
+    static WireType type() { return Plain::type(); }
+    static WireValue get(const std::optional<Map<std::string, std::string>>& map) {
+        return map ? Plain::get(*map) : WireValue{.null = true};
+    }
+    static void set(std::optional<Map<std::string, std::string>>& to, const WireValue& value) {
+        if (value.null) {
+            to.reset();
+            return;
+        }
+        to.emplace();
+        Plain::set(*to, value);
+    }
+};
+
 /// Builds one record class's field list: `RecordFields<Unlock>("Unlock").add("unlockName", &Unlock::unlockName)`.
 template <class C>
 class RecordFields {
@@ -215,6 +313,7 @@ private:
 // Each file of field lists enters its classes here; the registry calls them all on first use.
 void enterProgressionRecords(RecordRegistry& registry);
 void enterSaveRecords(RecordRegistry& registry);
+void enterSavedRunRecords(RecordRegistry& registry);
 void enterLevelContentRecords(RecordRegistry& registry);
 void enterQuestRecords(RecordRegistry& registry);
 

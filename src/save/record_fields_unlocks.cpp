@@ -10,8 +10,19 @@
 
 namespace gorvanth {
 
+template <>
+struct WireCodec<PublishedFileId> {
+    static WireType type() {
+        return {.kind = WireType::Kind::Wide, .name = "PublishedFileId", .member = "m_PublishedFileId"};
+    }
+    static WireValue get(const PublishedFileId& value) { return {.wide = value.m_PublishedFileId}; }
+    static void set(PublishedFileId& to, const WireValue& value) { to.m_PublishedFileId = value.wide; }
+};
+
 void enterProgressionRecords(RecordRegistry& registry) {
     registry.addEnum(typeid(weaponType), "weaponType");
+    // A value class of one member is accepted in a stream like an enumeration.
+    registry.addEnum(typeid(PublishedFileId), "PublishedFileId");
     RecordFields<Unlock>("Unlock")
         .add("unlockName", &Unlock::unlockName)
         .add("unlockNameType", &Unlock::unlockNameType)

@@ -1,6 +1,7 @@
 // The one stream format of every saved record: the game's own files and the cloud copies.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,9 @@ namespace gorvanth {
 std::string writeRecordStream(const Shared<Record>& root);
 /// The record that the bytes hold; throws on a damaged or unexpected stream.
 Shared<Record> readRecordStream(std::string_view bytes);
+
+// A stream whose one object is a text, or nothing.
+std::string writeTextStream(const std::optional<std::string>& text);
+std::optional<std::string> readTextStream(std::string_view bytes);
 
 }  // namespace gorvanth

@@ -64,6 +64,13 @@ inline constexpr const char* kGameLibrary = "Gorvanth, Version=1.0.0.0, Culture=
 inline constexpr const char* kCoreLibrary =
     "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 inline constexpr const char* kListPrefix = "System.Collections.Generic.List`1[[";
+inline constexpr const char* kStringName =
+    "System.String, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+
+/// The dictionary of texts by text, with the comparer and the pairs that its stored form holds.
+std::string dictionaryClassName();
+std::string comparerClassName();
+std::string pairClassName();
 
 /// The class name with its library, as generic arguments spell it.
 std::string qualifiedName(const WireType& type);

@@ -68,6 +68,33 @@ public:
         return recordOf(root, top.shape->name, 0);
     }
 
+    /// A stream whose root is a text; a null root gives nothing.
+    std::optional<std::string> readText() {
+        if (kind() != Kind::Header) {
+            fail("not a record stream");
+        }
+        const int root = int32();
+        skip(12);
+        for (;;) {
+            const Kind next = kind();
+            if (next == Kind::MessageEnd) {
+                break;
+            }
+            if (nullRecord(next)) {
+                continue;
+            }
+            topRecord(next);
+        }
+        if (root == 0 || !objects_.contains(root)) {
+            return std::nullopt;
+        }
+        const Parsed& top = object(root);
+        if (top.is != Parsed::Is::String) {
+            fail("the stream's root is not a text");
+        }
+        return top.text;
+    }
+
 private:
     // Bytes
     void need(std::size_t count) const {
@@ -177,6 +204,10 @@ private:
 
     void expectClass(const std::string& name) const {
         if (RecordRegistry::instance().find(name) || RecordRegistry::instance().isEnum(name)) {
+            return;
+        }
+        if (name == dictionaryClassName() || name == comparerClassName() || name == pairClassName() ||
+            name == pairClassName() + "[]") {
             return;
         }
         std::string_view rest = name;
@@ -435,6 +466,7 @@ private:
         switch (type.kind) {
             case WireType::Kind::Int32:
             case WireType::Kind::Boolean:
+            case WireType::Kind::Byte:
                 return {.integer = whole(number(slot))};
             case WireType::Kind::UInt64:
                 number(slot);
@@ -454,8 +486,74 @@ private:
                 return {.record = recordOf(objectId(slot), type.name, depth)};
             case WireType::Kind::List:
                 return list(objectId(slot), *type.element, depth);
+            case WireType::Kind::Array:
+                return array(objectId(slot), *type.element, depth);
+            case WireType::Kind::Dictionary:
+                return dictionary(objectId(slot));
+            case WireType::Kind::Wide:
+                return {.wide = wideNumber(slot)};
         }
         fail("unknown member type");
+    }
+
+    /// A value class of one wide number; an older file holds the bare number.
+    std::uint64_t wideNumber(const Slot& slot) {
+        if (slot.is == Slot::Is::Number) {
+            return slot.wide;
+        }
+        const Parsed& parsed = object(slot.object);
+        if (parsed.is != Parsed::Is::Class || parsed.slots.size() != 1) {
+            fail("the record stream holds no wide value where one belongs");
+        }
+        number(parsed.slots[0]);
+        return parsed.slots[0].wide;
+    }
+
+    WireValue array(int id, const WireType& element, int depth) {
+        const Parsed& parsed = object(id);
+        if (parsed.is != Parsed::Is::Array) {
+            fail("the record stream holds no array where one belongs");
+        }
+        WireValue result;
+        for (const Slot& item : parsed.slots) {
+            result.items.push_back(value(item, element, depth + 1));
+        }
+        return result;
+    }
+
+    WireValue dictionary(int id) {
+        const Parsed& parsed = object(id);
+        if (parsed.is != Parsed::Is::Class || parsed.shape->name != dictionaryClassName()) {
+            fail("the record stream holds no dictionary where one belongs");
+        }
+        WireValue result;
+        for (std::size_t i = 0; i < parsed.shape->members.size(); ++i) {
+            if (parsed.shape->members[i] != "KeyValuePairs" || parsed.slots[i].is == Slot::Is::Null) {
+                continue;
+            }
+            const Parsed& pairs = object(objectId(parsed.slots[i]));
+            if (pairs.is != Parsed::Is::Array) {
+                fail("a dictionary's pairs are no array");
+            }
+            for (const Slot& pair : pairs.slots) {
+                const Parsed& entry = object(objectId(pair));
+                if (entry.is != Parsed::Is::Class || entry.shape->name != pairClassName()) {
+                    fail("a dictionary holds something other than pairs");
+                }
+                result.items.push_back(pairText(entry, "key"));
+                result.items.push_back(pairText(entry, "value"));
+            }
+        }
+        return result;
+    }
+
+    WireValue pairText(const Parsed& entry, std::string_view member) {
+        for (std::size_t i = 0; i < entry.shape->members.size(); ++i) {
+            if (entry.shape->members[i] == member) {
+                return value(entry.slots[i], {.kind = WireType::Kind::String}, 0);
+            }
+        }
+        fail("a dictionary's pair lacks its " + std::string(member));
     }
 
     static double number(const Slot& slot) {
@@ -534,6 +632,10 @@ private:
 
 Shared<Record> readRecordStream(std::string_view bytes) {
     return StreamReader(bytes).read();
+}
+
+std::optional<std::string> readTextStream(std::string_view bytes) {
+    return StreamReader(bytes).readText();
 }
 
 }  // namespace gorvanth

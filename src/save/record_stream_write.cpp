@@ -1,5 +1,6 @@
 // Writes a record and everything it refers to as one binary object stream. Records and lists are written after
 // their holder, in the order they were first met, and a record met twice is written once and referred to again.
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -22,15 +23,34 @@ std::string qualifiedName(const WireType& type) {
             return std::string("System.Single, ") + kCoreLibrary;
         case WireType::Kind::Boolean:
             return std::string("System.Boolean, ") + kCoreLibrary;
+        case WireType::Kind::Byte:
+            return std::string("System.Byte, ") + kCoreLibrary;
         case WireType::Kind::String:
             return std::string("System.String, ") + kCoreLibrary;
         case WireType::Kind::Record:
         case WireType::Kind::Enum:
+        case WireType::Kind::Wide:
             return type.name + ", " + kGameLibrary;
         case WireType::Kind::List:
             return listClassName(*type.element) + ", " + kCoreLibrary;
+        case WireType::Kind::Dictionary:
+            return dictionaryClassName() + ", " + kCoreLibrary;
+        case WireType::Kind::Array:
+            fail("an array cannot be an element");
     }
     fail("unknown member type");
+}
+
+std::string dictionaryClassName() {
+    return std::string("System.Collections.Generic.Dictionary`2[[") + kStringName + "],[" + kStringName + "]]";
+}
+
+std::string comparerClassName() {
+    return std::string("System.Collections.Generic.GenericEqualityComparer`1[[") + kStringName + "]]";
+}
+
+std::string pairClassName() {
+    return std::string("System.Collections.Generic.KeyValuePair`2[[") + kStringName + "],[" + kStringName + "]]";
 }
 
 std::string listClassName(const WireType& element) {
@@ -48,6 +68,8 @@ Primitive primitiveOf(WireType::Kind kind) {
             return Primitive::Single;
         case WireType::Kind::Boolean:
             return Primitive::Boolean;
+        case WireType::Kind::Byte:
+            return Primitive::Byte;
         default:
             fail("not a primitive member type");
     }
@@ -64,7 +86,20 @@ constexpr int kLibraryId = 2;
 
 bool isPrimitive(WireType::Kind kind) {
     return kind == WireType::Kind::Int32 || kind == WireType::Kind::UInt64 || kind == WireType::Kind::Single ||
-           kind == WireType::Kind::Boolean;
+           kind == WireType::Kind::Boolean || kind == WireType::Kind::Byte;
+}
+
+/// The smallest prime of at least the count, the size of a stored dictionary's table.
+int tableSize(int count) {
+    for (int size = std::max(count, 3);; ++size) {
+        bool prime = true;
+        for (int divisor = 2; divisor * divisor <= size && prime; ++divisor) {
+            prime = size % divisor != 0;
+        }
+        if (prime) {
+            return size;
+        }
+    }
 }
 
 class StreamWriter {
@@ -82,17 +117,47 @@ public:
         int32(kLibraryId);
         text(kGameLibrary);
         recordIds_[root.get()] = kRootId;
-        pending_.push_back({.id = kRootId, .record = root});
+        pending_.push_back({.is = Pending::Is::Record, .id = kRootId, .record = root});
         while (!pending_.empty()) {
             const Pending next = std::move(pending_.front());
             pending_.pop_front();
-            if (next.record) {
-                writeRecord(next.id, *next.record);
-            } else if (next.isArray) {
-                writeArray(next.id, next.type, next.value);
-            } else {
-                writeList(next.id, next.type, next.value);
+            switch (next.is) {
+                case Pending::Is::Record:
+                    writeRecord(next.id, *next.record);
+                    break;
+                case Pending::Is::Array:
+                    writeArray(next.id, next.type, next.value);
+                    break;
+                case Pending::Is::List:
+                    writeList(next.id, next.type, next.value);
+                    break;
+                case Pending::Is::Dictionary:
+                    writeDictionary(next.id, next.value);
+                    break;
+                case Pending::Is::Comparer:
+                    writeComparer(next.id);
+                    break;
+                case Pending::Is::Pairs:
+                    writePairs(next.id, next.value);
+                    break;
             }
+        }
+        byte(Kind::MessageEnd);
+        return std::move(out_);
+    }
+
+    std::string writeText(const std::optional<std::string>& root) {
+        byte(Kind::Header);
+        int32(root ? kRootId : 0);
+        int32(-1);
+        int32(1);
+        int32(0);
+        if (root) {
+            byte(Kind::ObjectString);
+            int32(kRootId);
+            text(*root);
+        } else {
+            byte(Kind::ObjectNull);
         }
         byte(Kind::MessageEnd);
         return std::move(out_);
@@ -100,9 +165,9 @@ public:
 
 private:
     struct Pending {
+        enum class Is { Record, Array, List, Dictionary, Comparer, Pairs } is = Is::Record;
         int id = 0;
         Shared<Record> record;
-        bool isArray = false;
         WireType type;  // the element type of a list or array
         WireValue value;
     };
@@ -138,6 +203,7 @@ private:
             case WireType::Kind::UInt64:
             case WireType::Kind::Single:
             case WireType::Kind::Boolean:
+            case WireType::Kind::Byte:
                 raw(static_cast<std::uint8_t>(BinaryType::Primitive));
                 break;
             case WireType::Kind::String:
@@ -145,21 +211,53 @@ private:
                 break;
             case WireType::Kind::Record:
             case WireType::Kind::Enum:
+            case WireType::Kind::Wide:
                 raw(static_cast<std::uint8_t>(BinaryType::Class));
                 break;
             case WireType::Kind::List:
+            case WireType::Kind::Dictionary:
                 raw(static_cast<std::uint8_t>(BinaryType::SystemClass));
                 break;
+            case WireType::Kind::Array:
+                arrayBinaryType(*type.element);
+                break;
+        }
+    }
+    /// How an array's holder describes it: the same as a list's backing array.
+    void arrayBinaryType(const WireType& element) {
+        if (isPrimitive(element.kind)) {
+            raw(static_cast<std::uint8_t>(BinaryType::PrimitiveArray));
+        } else if (element.kind == WireType::Kind::String) {
+            raw(static_cast<std::uint8_t>(BinaryType::StringArray));
+        } else if (element.kind == WireType::Kind::List) {
+            raw(static_cast<std::uint8_t>(BinaryType::SystemClass));
+        } else {
+            raw(static_cast<std::uint8_t>(BinaryType::Class));
+        }
+    }
+    void arrayAdditionalInfo(const WireType& element) {
+        if (isPrimitive(element.kind)) {
+            raw(static_cast<std::uint8_t>(primitiveOf(element.kind)));
+        } else if (element.kind == WireType::Kind::List) {
+            text(listClassName(*element.element) + "[]");
+        } else if (element.kind != WireType::Kind::String) {
+            text(element.name + "[]");
+            int32(kLibraryId);
         }
     }
     void additionalInfo(const WireType& type) {
         if (isPrimitive(type.kind)) {
             raw(static_cast<std::uint8_t>(primitiveOf(type.kind)));
-        } else if (type.kind == WireType::Kind::Record || type.kind == WireType::Kind::Enum) {
+        } else if (type.kind == WireType::Kind::Record || type.kind == WireType::Kind::Enum ||
+                   type.kind == WireType::Kind::Wide) {
             text(type.name);
             int32(kLibraryId);
         } else if (type.kind == WireType::Kind::List) {
             text(listClassName(*type.element));
+        } else if (type.kind == WireType::Kind::Dictionary) {
+            text(dictionaryClassName());
+        } else if (type.kind == WireType::Kind::Array) {
+            arrayAdditionalInfo(*type.element);
         }
     }
 
@@ -225,15 +323,36 @@ private:
             case WireType::Kind::Boolean:
                 raw(value.integer ? 1 : 0);
                 return;
+            case WireType::Kind::Byte:
+                raw(static_cast<std::uint8_t>(value.integer));
+                return;
             case WireType::Kind::Enum:
                 enumValue(type, value.integer);
+                return;
+            case WireType::Kind::Wide:
+                wideValue(type, value.wide);
                 return;
             case WireType::Kind::String:
             case WireType::Kind::Record:
             case WireType::Kind::List:
+            case WireType::Kind::Array:
+            case WireType::Kind::Dictionary:
                 reference(type, value);
                 return;
         }
+    }
+
+    /// A value class of one wide number, written in place like an enumeration.
+    void wideValue(const WireType& type, std::uint64_t number) {
+        const int id = -(++nextValueId_);
+        if (classHead(id, type.name)) {
+            byte(Kind::ClassWithMembersAndTypes);
+            classInfo(id, type.name, {type.member});
+            raw(static_cast<std::uint8_t>(BinaryType::Primitive));
+            raw(static_cast<std::uint8_t>(Primitive::UInt64));
+            int32(kLibraryId);
+        }
+        member({.kind = WireType::Kind::UInt64}, {.wide = number});
     }
 
     /// An enumeration is a value: written in place, as a class with its one number.
@@ -260,7 +379,13 @@ private:
             int32(recordId(value.record));
         } else {
             const int id = nextId_++;
-            pending_.push_back({.id = id, .type = *type.element, .value = value});
+            if (type.kind == WireType::Kind::Array) {
+                pending_.push_back({.is = Pending::Is::Array, .id = id, .type = *type.element, .value = value});
+            } else if (type.kind == WireType::Kind::Dictionary) {
+                pending_.push_back({.is = Pending::Is::Dictionary, .id = id, .value = value});
+            } else {
+                pending_.push_back({.is = Pending::Is::List, .id = id, .type = *type.element, .value = value});
+            }
             byte(Kind::MemberReference);
             int32(id);
         }
@@ -287,7 +412,7 @@ private:
         }
         const int id = nextId_++;
         recordIds_[record.get()] = id;
-        pending_.push_back({.id = id, .record = record});
+        pending_.push_back({.is = Pending::Is::Record, .id = id, .record = record});
         return id;
     }
 
@@ -297,30 +422,15 @@ private:
         if (classHead(id, name)) {
             byte(Kind::SystemClassWithMembersAndTypes);
             classInfo(id, name, {"_items", "_size", "_version"});
-            if (isPrimitive(element.kind)) {
-                raw(static_cast<std::uint8_t>(BinaryType::PrimitiveArray));
-            } else if (element.kind == WireType::Kind::String) {
-                raw(static_cast<std::uint8_t>(BinaryType::StringArray));
-            } else if (element.kind == WireType::Kind::List) {
-                raw(static_cast<std::uint8_t>(BinaryType::SystemClass));
-            } else {
-                raw(static_cast<std::uint8_t>(BinaryType::Class));
-            }
+            arrayBinaryType(element);
             raw(static_cast<std::uint8_t>(BinaryType::Primitive));
             raw(static_cast<std::uint8_t>(BinaryType::Primitive));
-            if (isPrimitive(element.kind)) {
-                raw(static_cast<std::uint8_t>(primitiveOf(element.kind)));
-            } else if (element.kind == WireType::Kind::List) {
-                text(listClassName(*element.element) + "[]");
-            } else if (element.kind != WireType::Kind::String) {
-                text(element.name + "[]");
-                int32(kLibraryId);
-            }
+            arrayAdditionalInfo(element);
             raw(static_cast<std::uint8_t>(Primitive::Int32));
             raw(static_cast<std::uint8_t>(Primitive::Int32));
         }
         const int arrayId = nextId_++;
-        pending_.push_back({.id = arrayId, .isArray = true, .type = element, .value = value});
+        pending_.push_back({.is = Pending::Is::Array, .id = arrayId, .type = element, .value = value});
         byte(Kind::MemberReference);
         int32(arrayId);
         int32(static_cast<int>(value.items.size()));
@@ -370,6 +480,70 @@ private:
         }
     }
 
+    /// The dictionary's stored form: a version, its comparer, its table size and the array of its pairs.
+    void writeDictionary(int id, const WireValue& value) {
+        const int count = static_cast<int>(value.items.size() / 2);
+        const std::string name = dictionaryClassName();
+        if (classHead(id, name)) {
+            byte(Kind::SystemClassWithMembersAndTypes);
+            classInfo(id, name, {"Version", "Comparer", "HashSize", "KeyValuePairs"});
+            raw(static_cast<std::uint8_t>(BinaryType::Primitive));
+            raw(static_cast<std::uint8_t>(BinaryType::SystemClass));
+            raw(static_cast<std::uint8_t>(BinaryType::Primitive));
+            raw(static_cast<std::uint8_t>(BinaryType::SystemClass));
+            raw(static_cast<std::uint8_t>(Primitive::Int32));
+            text(comparerClassName());
+            raw(static_cast<std::uint8_t>(Primitive::Int32));
+            text(pairClassName() + "[]");
+        }
+        int32(count);
+        const int comparerId = nextId_++;
+        pending_.push_back({.is = Pending::Is::Comparer, .id = comparerId});
+        byte(Kind::MemberReference);
+        int32(comparerId);
+        int32(count == 0 ? 0 : tableSize(count));
+        if (count == 0) {
+            byte(Kind::ObjectNull);
+            return;
+        }
+        const int pairsId = nextId_++;
+        pending_.push_back({.is = Pending::Is::Pairs, .id = pairsId, .value = value});
+        byte(Kind::MemberReference);
+        int32(pairsId);
+    }
+
+    void writeComparer(int id) {
+        const std::string name = comparerClassName();
+        if (classHead(id, name)) {
+            byte(Kind::SystemClassWithMembersAndTypes);
+            classInfo(id, name, {});
+        }
+    }
+
+    /// The pairs are values, so each stands in place in the array.
+    void writePairs(int id, const WireValue& value) {
+        const int count = static_cast<int>(value.items.size() / 2);
+        byte(Kind::Array);
+        int32(id);
+        raw(0);
+        int32(1);
+        int32(count);
+        raw(static_cast<std::uint8_t>(BinaryType::SystemClass));
+        text(pairClassName());
+        const std::string name = pairClassName();
+        for (int i = 0; i < count; ++i) {
+            const int pairId = -(++nextValueId_);
+            if (classHead(pairId, name)) {
+                byte(Kind::SystemClassWithMembersAndTypes);
+                classInfo(pairId, name, {"key", "value"});
+                raw(static_cast<std::uint8_t>(BinaryType::String));
+                raw(static_cast<std::uint8_t>(BinaryType::String));
+            }
+            stringValue(value.items[static_cast<std::size_t>(2 * i)].text);
+            stringValue(value.items[static_cast<std::size_t>(2 * i + 1)].text);
+        }
+    }
+
     void nullRun(int count) {
         if (count < 256) {
             byte(Kind::ObjectNullMultiple256);
@@ -393,6 +567,10 @@ private:
 
 std::string writeRecordStream(const Shared<Record>& root) {
     return StreamWriter().write(root);
+}
+
+std::string writeTextStream(const std::optional<std::string>& text) {
+    return StreamWriter().writeText(text);
 }
 
 }  // namespace gorvanth

@@ -7,6 +7,12 @@
 
 namespace gorvanth {
 
+/// The id of a character's published copy, stored as a value of its own with one member.
+struct PublishedFileId {
+    std::uint64_t m_PublishedFileId = 0;
+    bool operator==(const PublishedFileId&) const = default;
+};
+
 /// A custom character. The names and the order of the fields are file format.
 class SaveCharacterData : public Record {
 public:
@@ -31,7 +37,7 @@ public:
     List<std::string> items;
     std::string startingHeadPiece;
     bool exceededPoints = false;
-    std::uint64_t publishedFileID = 0;
+    PublishedFileId publishedFileID;
 
     bool isNotEmpty() const;
 };
