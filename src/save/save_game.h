@@ -1,12 +1,17 @@
 #pragma once
 
+#include <mutex>
+
 #include "core/fwd.h"
 #include "effects/status_effect_light.h"
 #include "engine/engine.h"
 
 namespace gorvanth {
 
-/// Writes the run at each level, so that it can be continued, and reads it back.
+struct Color32Light;
+
+/// Writes the run at each level, so that it can be continued, and reads it back. There are three saved runs per
+/// save slot: single player and local co-op, a hosted online game, and this player's part of a joined one.
 class SaveGame : public Component {
 public:
     bool loadingSavedGame = false;  // from applying a saved run until its level is built
@@ -15,12 +20,19 @@ public:
     int continuesAfterDepletion = 0;  ///< what a used continue leaves; 0 when there was no saved run
     Shared<SaveGameData> myClientData;
 
+    // An invalidation asked for and not yet started, one per run: single player and hosted
+    bool invalidating = false;
+    bool invalidatingHost = false;
+
+    /// Held by every write of the saved runs, except the invalidation of the hosted run.
+    static inline std::mutex _thread_locker;
+
     void Save();
     void Load(bool secondTry, bool isMultiplayer);
     void LoadClient(bool secondTry);
     void LoadClient3();
 
-    /// Marks the saved run as over.
+    /// Marks the saved run as over, on a background thread one frame later.
     void Invalidate(bool isMultiplayer);
     void CreateSavedGameClient();
     void DepleteContinue();
@@ -33,6 +45,19 @@ public:
     Shared<InvItem> GetItem(Shared<InvItemLight> myItem) const;
     StatusEffectLight GetStatusEffectLight(Shared<StatusEffect> myStatusEffect) const;
     Shared<StatusEffect> GetStatusEffect(const StatusEffectLight& myStatusEffect) const;
+    Shared<Color32Light> GetColor32Light(Color myColor) const;
+    Color GetColor32(const Shared<Color32Light>& myColor) const;
+
+private:
+    Routine InvalidateLate(bool isMultiplayer);
+};
+
+/// Reads one record under a lock; nothing when the file is missing or cannot be read.
+class ThreadFileHelper {
+public:
+    static inline std::mutex lockerGame;  // held by every read of a saved run
+
+    static Shared<Record> ReadFile(const std::string& filePath, std::mutex& locker);
 };
 
 }  // namespace gorvanth

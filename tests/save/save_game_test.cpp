@@ -1,0 +1,160 @@
+#include "save/save_game.h"
+
+#include "core/session_data.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "effects/trait.h"
+#include "engine/io/files.h"
+#include "engine/scene/frame.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/inv_item_light.h"
+#include "menus/menu_gui.h"
+#include "save/record_stream.h"
+#include "save/save_game_data.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class SaveGameTest : public GameTest {
+protected:
+    static std::string file(std::string_view relative) { return gc->MyDataPath() + std::string(relative); }
+    static Shared<SaveGameData> stored(std::string_view relative = "/CloudData/SavedGame.dat") {
+        return readRecordStream(readFile(file(relative))).as<SaveGameData>();
+    }
+    static int offlineCheck() {
+        gc->saveGame->IsValid(false, false);
+        return gc->menuGUI->offlineSaveValid;
+    }
+};
+
+TEST_F(SaveGameTest, LeavingAFloorSavesTheRunAndContinuingItInANewStartRestoresItOnTheNextFloor) {
+    Ref<Agent> player = startGame({.character = "Soldier"});
+    give(player, "Banana", 3);
+    player->statusEffects->AddTrait("Addict");
+    player = goToNextFloor();
+    const Shared<SaveGameData> run = stored();
+    ASSERT_TRUE(run);
+    EXPECT_FALSE(run->invalidate);
+    EXPECT_EQ(run->curLevel, 1);
+    EXPECT_EQ(offlineCheck(), 2);
+    const int slot = player->playerColor();
+    const std::string seed = run->randomSeedLetter.value_or("");
+    const float health = player->health;
+
+    // A new start of the program, on the same data folder.
+    resetEngine();
+    player = startGame({.continueRun = true});
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 2) << "the run goes on with the floor after the one it was saved on";
+    EXPECT_EQ(player->agentName(), "Soldier");
+    EXPECT_EQ(player->playerColor(), slot);
+    EXPECT_TRUE(player->inventory->HasItem("Banana"));
+    EXPECT_TRUE(player->statusEffects->hasTrait("Addict"));
+    EXPECT_EQ(gc->sessionData->randomSeedLetter, seed);
+    EXPECT_GT(player->health, 0);
+    EXPECT_LE(player->health, std::max(health, player->healthMax));
+}
+
+TEST_F(SaveGameTest, AnInvalidatedRunIsWrittenOnceAFrameLaterAndIsNoLongerValid) {
+    startInArena();
+    gc->saveGame->Save();
+    ASSERT_EQ(offlineCheck(), 2);
+    gc->saveGame->Invalidate(false);
+    gc->saveGame->Invalidate(false);
+    EXPECT_EQ(offlineCheck(), 2) << "the mark is written at the end of the frame";
+    runFrames(2);
+    finishBackgroundJobs();
+    EXPECT_EQ(offlineCheck(), 1);
+    const Shared<SaveGameData> run = stored();
+    ASSERT_TRUE(run);
+    EXPECT_TRUE(run->invalidate);
+    EXPECT_FALSE(run->agentName);
+    EXPECT_TRUE(run->randomListTableKeys.empty());
+}
+
+TEST_F(SaveGameTest, ContinuesAreUsedUpInTheStoredRunAndTheLastOneEndsIt) {
+    startInArena();
+    const struct {
+        int stored;
+        int left;
+        bool stillValid;
+    } cases[] = {{3, 2, true}, {1, 0, false}};
+    for (const auto& row : cases) {
+        gc->sessionData->continues = row.stored;
+        gc->saveGame->Save();
+        gc->saveGame->DepleteContinue();
+        EXPECT_TRUE(std::exchange(gc->saveGame->depletedContinue, false));
+        EXPECT_EQ(gc->saveGame->continuesAfterDepletion, row.left) << row.stored;
+        runFrames(2);
+        finishBackgroundJobs();
+        EXPECT_EQ(offlineCheck() == 2, row.stillValid) << row.stored;
+        if (row.stillValid) {
+            EXPECT_EQ(stored()->continues, row.left);
+        }
+    }
+}
+
+TEST_F(SaveGameTest, ADamagedRunIsSetAsideAndTheOlderBackupIsLoaded) {
+    startInArena();
+    gc->sessionData->continues = 2;
+    gc->saveGame->Save();
+    runFor(2s);  // the delayed copy
+    gc->sessionData->continues = 1;
+    gc->saveGame->Save();
+    runFor(2s);
+    const std::string whole = readFile(file("/CloudData/SavedGame.dat"));
+    writeFile(file("/CloudData/SavedGame.dat"), whole.substr(0, whole.size() / 3));
+    gc->sessionData->continues = 0;
+    gc->saveGame->Load(false, false);
+    EXPECT_TRUE(std::exchange(gc->saveGame->loadedGame, false));
+    EXPECT_EQ(gc->sessionData->continues, 2) << "the second backup holds the save before the last";
+    EXPECT_EQ(readFile(file("/Corrupted/SavedGame.dat")), whole.substr(0, whole.size() / 3));
+    EXPECT_EQ(offlineCheck(), 1) << "a file that cannot be read is never offered";
+}
+
+TEST_F(SaveGameTest, SavedCopiesKeepTheirValuesAndLoseTheirNetworkIds) {
+    const Ref<Agent> player = startInArena();
+    const Shared<InvItem> pistol = give(player, "Pistol");
+    pistol->itemNetID = 77;
+    pistol->invItemCount = 5;
+    const Shared<InvItemLight> light = gc->saveGame->GetItemLight(pistol);
+    EXPECT_EQ(light->itemNetID, 0);
+    light->itemValue = 1234;  // no catalogue set-up runs on the way back
+    const Shared<InvItem> rebuilt = gc->saveGame->GetItem(light);
+    EXPECT_EQ(rebuilt->invItemName, "Pistol");
+    EXPECT_EQ(rebuilt->invItemCount, 5);
+    EXPECT_EQ(rebuilt->itemValue, 1234);
+    EXPECT_EQ(rebuilt->itemNetID, 0);
+
+    const Color colour = Color::bytes(10, 20, 30, 40);
+    EXPECT_EQ(gc->saveGame->GetColor32(gc->saveGame->GetColor32Light(colour)), colour);
+}
+
+TEST_F(SaveGameTest, AClientLeavesKeysAndQuestItemsOutOfItsSavedRun) {
+    const Ref<Agent> player = startInArena();
+    give(player, "KeyCard");
+    give(player, "Banana");
+    player->inventory->FindItem("Banana")->questItem = true;
+    give(player, "Wrench");
+    // Online, a player's slot is its colour.
+    player->setPlayerColor(1);
+    gc->sessionData->Store(player->playerColor(), {}, true);
+    gc->multiplayerMode = true;
+    gc->serverPlayer = false;
+    gc->saveGame->Save();
+    gc->multiplayerMode = false;
+    gc->serverPlayer = true;
+    const Shared<SaveGameData> run = stored("/CloudData/SavedGameClient.dat");
+    ASSERT_TRUE(run);
+    List<std::string> names;
+    for (const Shared<InvItemLight>& item : *(*run->invItemList)[player->playerColor()]) {
+        names.add(item->invItemName);
+    }
+    EXPECT_TRUE(names.contains("Wrench"));
+    EXPECT_FALSE(names.contains("KeyCard"));
+    EXPECT_FALSE(names.contains("Banana"));
+}
+
+}  // namespace
+}  // namespace gorvanth
