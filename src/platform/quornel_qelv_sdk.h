@@ -12,6 +12,7 @@ class QuornelQELVSDK : public Component {
 public:
     using OnText = std::function<void(std::string)>;
     using OnFailed = std::function<void(int code, std::string message)>;
+    using OnArchive = std::function<void(std::string archiveId, std::string title, std::string content)>;
 
     static inline bool IsPeaceMode = false;
     static inline bool IsMoveInertiaOff = false;
@@ -32,6 +33,9 @@ public:
                                OnFailed onFailed = {});
     static Routine ReadArchive(int id, OnText onSuccess, OnFailed onFailed);
     static Routine SyncArchiveList(OnText onSuccess, OnFailed onFailed);
+    static Routine SyncArchiveList_QELV(OnText onSuccess, OnFailed onFailed);
+    static Routine SyncArchiveList_IOS(OnText onSuccess, OnFailed onFailed);
+    static Routine ReadArchive_QELV(int id, OnArchive onSuccess, OnFailed onFailed);
     static std::string GetSafeLogPreview(std::string_view content, int maxLength);
 };
 

@@ -11,6 +11,8 @@ public:
     static inline Ref<ArchivesManage> instance;
 
     void ShowUp();
+    /// Shows the panel again with fresh lists, if it is open on its main page.
+    void TryRefreashShowUp();
 
     /// Remembers the agent that opened the panel and hides its object buttons.
     void AlienAgent(Ref<Agent> agent);
