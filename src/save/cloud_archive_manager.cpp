@@ -578,8 +578,8 @@ void CloudArchiveManager::DeleteGameDataByQNSDKCommon(std::string uid, CloudArch
     parameters.put("saveId", saveId);
     parameters.put("state", QelvConfig::QN_ext);
     QNSDK::invoke(kApi, parameters, [complete](int code, std::string msg, std::string dataStr) {
-        logInfo(fmt::format("[CloudArchive][Android][QNSDKCommon] 云存删除回调 api={0} code={1} msg={2} data={3}", "Qelvanar_deleteGameData",
-                            code, msg, dataStr));
+        logInfo(fmt::format("[CloudArchive][Android][QNSDKCommon] 云存删除回调 api={0} code={1} msg={2} data={3}",
+                            "Qelvanar_deleteGameData", code, msg, dataStr));
         complete(code, msg);
     });
 }
