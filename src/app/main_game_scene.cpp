@@ -39,6 +39,7 @@
 #include "progression/stats.h"
 #include "progression/unlocks.h"
 #include "quests/quests.h"
+#include "save/archives_manage.h"
 #include "save/save_configs.h"
 #include "save/save_game.h"
 #include "save/save_load.h"
@@ -226,6 +227,7 @@ void buildMainGame() {
         addScreen<CharacterSelect>(panels, "CharacterSelectMenu");
         addScreen<CharacterCreation>(panels, "CharacterCreation");
         addScreen<MenuGUI>(panels, "MainMenu");
+        addScreen<ArchivesManage>(panels, "ArchivesManage");
         // The panels know their menu from the scene, as the controller does.
         const Ref<MainGUI> gui = panels->get<MainGUI>();
         if (gui && !gui->menuGUI) {

@@ -36,6 +36,14 @@ public:
     static Routine SyncArchiveList_QELV(OnText onSuccess, OnFailed onFailed);
     static Routine SyncArchiveList_IOS(OnText onSuccess, OnFailed onFailed);
     static Routine ReadArchive_QELV(int id, OnArchive onSuccess, OnFailed onFailed);
+    static Routine ReadArchive_IOS(int id, OnText onSuccess, OnFailed onFailed);
+    /// Whether the archive was found, and its content or what went wrong, and its title.
+    using OnFound = std::function<void(bool found, std::string content, std::string title)>;
+    /// Finds an archive in the index that a read answered with, and fetches its content.
+    static Routine FindArchiveByRoleId(std::string text, std::string targetRoleId, OnFound callback);
+    static Routine FindArchiveByRoleId_IOS(std::string text, std::string targetRoleId, OnFound callback);
+    /// The archive bytes of a downloaded content text, which may come wrapped or with noise around it.
+    static bool TryDecodeBase64ArchiveContent(std::string content, std::string source, std::string& bytes);
     static std::string GetSafeLogPreview(std::string_view content, int maxLength);
 };
 

@@ -52,4 +52,34 @@ std::string decodeBase64(std::string_view text) {
     return bytes;
 }
 
+std::optional<std::string> decodeBase64Exactly(std::string_view text) {
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    if (text.size() % 4 != 0) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    for (std::size_t start = 0; start < text.size(); start += 4) {
+        std::uint32_t bits = 0;
+        int padding = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const char c = text[start + i];
+            const bool last = start + 4 == text.size();
+            if (c == '=' && last && i >= 2 && (i == 3 || text[start + 3] == '=')) {
+                ++padding;
+                bits <<= 6;
+                continue;
+            }
+            const std::size_t value = kAlphabet.find(c);
+            if (value == std::string_view::npos || padding > 0) {
+                return std::nullopt;
+            }
+            bits = bits << 6 | static_cast<std::uint32_t>(value);
+        }
+        for (int i = 0; i < 3 - padding; ++i) {
+            bytes.push_back(static_cast<char>(bits >> (16 - 8 * i) & 255));
+        }
+    }
+    return bytes;
+}
+
 }  // namespace gorvanth::engine

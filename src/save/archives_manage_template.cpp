@@ -1,0 +1,132 @@
+// The parts of the archive panel and of one of its slot panels, with the bindings of the fixed controls.
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "menus/widgets/button_joy_selection_box.h"
+#include "menus/widgets/button_joy_selector.h"
+#include "menus/widgets/yes_no_window.h"
+#include "save/archives_manage.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr Vec2 kPanelSize{1000, 900};
+constexpr Vec2 kSlotSize{900, 100};
+constexpr Vec2 kListSize{960, 560};
+constexpr Vec2 kWindowSize{640, 320};
+constexpr float kFixedTop = -90;
+constexpr float kFixedStep = 110;
+
+/// Each control calls the panel through a handle, so that a control outliving it does nothing.
+std::function<void()> onPanel(Ref<ArchivesManage> panel, void (ArchivesManage::*action)()) {
+    return [panel, action] {
+        if (panel) {
+            ((*panel).*action)();
+        }
+    };
+}
+
+Ref<ButtonJoySelector> selectorOn(const Widget& control) {
+    return control.add<ButtonJoySelector>();
+}
+
+/// A panel: its caption, title line and one button.
+Ref<PanelArchives> buildPanel(const Widget& root) {
+    const Ref<PanelArchives> panel = root.add<PanelArchives>();
+    panel->canvasGroup = root.add<CanvasGroup>();
+    panel->textTip = root.label("TextTip").at(Align::Left, {20, 20}).get<Label>();
+    panel->textTitle = root.label("TextTitle").at(Align::Left, {20, -20}).get<Label>();
+    const Widget button = root.button("Button", "").at(Align::Right, {-20, 0});
+    panel->button = button.get<Button>();
+    panel->textButton = button["Text"].get<Label>();
+    panel->buttonSelector = selectorOn(button);
+    return panel;
+}
+
+void buildSlot(Ref<Node> root) {
+    buildPanel(Widget(root).size(kSlotSize).frame(FrameStyle::Panel));
+}
+
+Ref<PanelArchives> fixedPanel(const Widget& page, std::string name, int row, std::function<void()> onPress) {
+    const Widget holder = page.panel(std::move(name), kSlotSize).at(Align::Top, {0, kFixedTop - kFixedStep * row});
+    const Ref<PanelArchives> panel = buildPanel(holder);
+    panel->button->onClick.add(std::move(onPress));
+    return panel;
+}
+
+Ref<YesNoWindow> confirmation(const Widget& root) {
+    const Widget window = root.panel("YesOrNo", kWindowSize).at(Align::Center).hidden();
+    const Ref<YesNoWindow> yesNo = window.add<YesNoWindow>();
+    yesNo->canvasGroup = window.add<CanvasGroup>();
+    yesNo->textMessage = window.label("TextMessage").at(Align::Top, {0, -60}).get<Label>();
+    const Widget yes = window.button("ButtonYes", "").at(Align::BottomRight, {-40, 40});
+    yesNo->buttonYes = yes.get<Button>();
+    yesNo->textYes = yes["Text"].get<Label>();
+    window
+        .button("ButtonNo", "取消",
+                [yesNo] {
+                    if (yesNo) {
+                        yesNo->node()->setActive(false);
+                    }
+                })
+        .at(Align::BottomLeft, {40, 40});
+    return yesNo;
+}
+
+void buildArchivesManage(Ref<Node> root) {
+    const Widget screen = Widget(root).panel("Frame", kPanelSize).at(Align::Center);
+    const Ref<ArchivesManage> panel = root->add<ArchivesManage>();
+    panel->canvasGroup = root->add<CanvasGroup>();
+
+    // The main page: the four fixed panels above the list of the user slots
+    const Widget main = screen.group("MainPage").fill();
+    panel->panelUnlockCloud =
+        fixedPanel(main, "PanelUnlockCloud", 0, onPanel(panel, &ArchivesManage::PressedDownloadUnlock));
+    panel->panelUnlockLocal =
+        fixedPanel(main, "PanelUnlockLocal", 1, onPanel(panel, &ArchivesManage::PressedUploadUnlock));
+    panel->panelGameCloud = fixedPanel(main, "PanelGameCloud", 2, [panel] {
+        if (panel) {
+            panel->PressedDownloadGameplay();
+        }
+    });
+    panel->panelGameLocal = fixedPanel(main, "PanelGameLocal", 3, onPanel(panel, &ArchivesManage::RefreashUploadPage));
+    const Widget slots = main.scrollView("ScrollingMain", kListSize).at(Align::Bottom, {0, 120});
+    panel->scrollingMain = slots.get<ScrollView>();
+    panel->scrollingContent = slots.content().rect();
+    panel->refreashSelector = selectorOn(
+        main.button("Refresh", "刷新", onPanel(panel, &ArchivesManage::ShowUp)).at(Align::BottomLeft, {40, 30}));
+    const auto close = [panel] {
+        if (panel) {
+            panel->CloseMe();
+            panel->AlienSay();
+        }
+    };
+    panel->closeSelector = selectorOn(main.button("Close", "关闭", close).at(Align::BottomRight, {-40, 30}));
+    panel->selectionBox1 = main.group("SelectionBox1").add<ButtonJoySelectionBox>();
+
+    // The upload page: one panel per user slot
+    const Widget upload = screen.group("UploadPage").fill();
+    const Widget uploads = upload.scrollView("ScrollingUpload", kListSize + Vec2(0, 200)).at(Align::Top, {0, -20});
+    panel->scrollingUpload = uploads.get<ScrollView>();
+    panel->uploadContent = uploads.content().rect();
+    panel->returnSelector = selectorOn(
+        upload.button("Return", "返回", onPanel(panel, &ArchivesManage::ShowMainPage)).at(Align::BottomLeft, {40, 30}));
+    panel->close2Selector = selectorOn(upload.button("Close2", "关闭", close).at(Align::BottomRight, {-40, 30}));
+    panel->selectionBox2 = upload.group("SelectionBox2").add<ButtonJoySelectionBox>();
+    panel->scrollingUpload->node()->setActive(false);
+
+    panel->yesOrNo = confirmation(screen);
+    panel->loadingMask = screen.panel("LoadingMask", kPanelSize).at(Align::Center).hidden().node();
+    // Hidden until it is opened; it is known from the start.
+    ArchivesManage::instance = panel;
+    root->setActive(false);
+}
+
+const Template kSlotTemplate("PanelArchives", buildSlot);
+const Template kPanelTemplate("ArchivesManage", buildArchivesManage);
+
+}  // namespace
+}  // namespace gorvanth

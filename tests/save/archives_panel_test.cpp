@@ -1,0 +1,158 @@
+#include "core/session_data.h"
+#include "core/session_data_big.h"
+#include "engine/base/base64.h"
+#include "engine/io/files.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "menus/widgets/yes_no_window.h"
+#include "platform/qelv_config.h"
+#include "progression/unlock.h"
+#include "progression/unlock_save_data.h"
+#include "progression/unlocks.h"
+#include "save/archives_manage.h"
+#include "save/cloud_archive_manager.h"
+#include "save/qelv_archives_mono.h"
+#include "save/record_stream.h"
+#include "save/save_game.h"
+#include "save/save_game_data.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+class ArchivesPanelTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        startInArena("Soldier");
+        ASSERT_TRUE(ArchivesManage::instance);
+    }
+    static ArchivesManage& panel() { return *ArchivesManage::instance; }
+    static std::string file(std::string_view relative) { return gc->MyDataPath() + std::string(relative); }
+    static void putArchive(int id, std::string title, std::string content = "x") {
+        CloudArchiveManager::SaveArchive(QelvConfig::UserId(), std::move(content), std::to_string(id), {}, {},
+                                         {.customName = std::move(title)});
+    }
+    /// Opens the panel and waits for its listing.
+    void openPanel() {
+        panel().ShowUp();
+        // Behind any other cloud operation, three seconds apart.
+        ASSERT_TRUE(runUntil([] { return !panel().loadingMask->activeSelf(); }, 15s));
+    }
+    /// Confirms what the window asks.
+    void confirm() {
+        ASSERT_TRUE(panel().yesOrNo->node()->activeSelf());
+        panel().yesOrNo->buttonYes->onClick();
+        runFor(1s);
+        ASSERT_TRUE(runUntil([] { return !panel().loadingMask->activeSelf(); }, 15s));
+    }
+};
+
+TEST_F(ArchivesPanelTest, ARunsTitleShowsItsCharacterFloorAndDate) {
+    // 2024-03-05 14:07 as seconds since the first day of year 1
+    const std::string moment = "edd791e04";
+    const std::string custom = ArchivesManage::DisplayGameTitle("1;Maxi;4;" + moment);
+    EXPECT_EQ(custom, "Max... " + gc->FloorName(2, 2) + "  2024-03-05 14:07");
+    const std::string builtIn = ArchivesManage::DisplayGameTitle("0;" + fmt::format("{:x}", 3) + ";f;" + moment);
+    EXPECT_EQ(builtIn, gc->nameDB->GetNameAgent(3) + " " + gc->nameDB->GetName("Floor6Name", "Interface") +
+                           "  2024-03-05 14:07");
+    for (const std::string unchanged : {"plain text", "0;zz;1;1", "1;a;b"}) {
+        EXPECT_EQ(ArchivesManage::DisplayGameTitle(unchanged), unchanged);
+    }
+}
+
+TEST_F(ArchivesPanelTest, TheListingShowsTheUserSlotsInIdOrderAndWhatIsMissing) {
+    putArchive(503, "c");
+    putArchive(501, "a");
+    putArchive(509, "beyond the slots");
+    putArchive(502, "b");
+    putArchive(504, "0");
+    openPanel();
+    ASSERT_EQ(panel()._active_panels.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(panel()._active_panels[i]->textTip->text, "存档 " + std::to_string(i + 1));
+        EXPECT_EQ(panel()._active_panels[i]->id, 501 + i);
+    }
+    EXPECT_EQ(panel().panelGameCloud->textTitle->text, "未发现云存档");
+    EXPECT_TRUE(panel().panelGameCloud->IsLocked());
+    EXPECT_EQ(panel().panelUnlockCloud->textTitle->text, "未发现云存档");
+
+    panel().RefreashUploadPage();
+    panel().RefreashUploadPage();
+    runFrames(2);
+    ASSERT_EQ(panel()._active_game_panels.size(), panel().gameSlotCount);
+    EXPECT_EQ(panel()._active_game_panels[0]->textButton->text, "覆盖");
+    EXPECT_EQ(panel()._active_game_panels[3]->textButton->text, "上传");
+    EXPECT_EQ(panel()._active_game_panels[3]->textTitle->text, "没有存档");
+}
+
+TEST_F(ArchivesPanelTest, ARunGoesUpIntoAUserSlotAndComesBackAsTheSavedRun) {
+    gc->sessionData->continues = 2;
+    gc->saveGame->Save();
+    runFor(5s);
+    openPanel();
+    panel().RefreashUploadPage();
+    runFrames(2);
+    const Ref<PanelArchives> slot = panel()._active_game_panels[1];
+    slot->PressedUploadGameplay();
+    confirm();
+    EXPECT_NE(slot->textTitle->text, "没有存档");
+
+    removeFile(file("/CloudData/SavedGame.dat"));
+    openPanel();
+    ASSERT_EQ(panel()._active_panels.size(), 1);
+    panel()._active_panels[0]->PressedDownloadGameplay();
+    confirm();
+    const Shared<SaveGameData> run = readRecordStream(readFile(file("/CloudData/SavedGame.dat"))).as<SaveGameData>();
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->continues, 2);
+}
+
+TEST_F(ArchivesPanelTest, DownloadedUnlocksKeepWhatTheDeviceUnlockedAndTheLargerPurse) {
+    List<Shared<Unlock>> locked;
+    for (const Shared<Unlock>& unlock : gc->sessionDataBig->unlocks) {
+        if (unlock->unlockType == "Item" && !unlock->unlocked) {
+            locked.add(unlock);
+        }
+    }
+    ASSERT_GE(locked.size(), 2);
+    const std::string deviceOnly = locked[0]->unlockName;
+    const std::string cloudOnly = locked[1]->unlockName;
+    locked[0]->unlocked = true;
+    gc->sessionDataBig->nuggets = 5;
+    // Another device's copy: records of its own, not the entries of this table.
+    const Shared<UnlockSaveData> cloudRecord =
+        readRecordStream(writeRecordStream(gc->unlocks->CreateSaveData())).as<UnlockSaveData>();
+    for (const Shared<Unlock>& entry : cloudRecord->unlocks) {
+        if (entry->unlockType == "Item" && entry->unlockName == deviceOnly) {
+            entry->unlocked = false;
+        }
+        if (entry->unlockType == "Item" && entry->unlockName == cloudOnly) {
+            entry->unlocked = true;
+        }
+    }
+    cloudRecord->nuggets = 3;
+    putArchive(300, "1", encodeBase64(writeRecordStream(cloudRecord)));
+    openPanel();
+    panel().PressedDownloadUnlock();
+    confirm();
+    const auto unlocked = [](const std::string& name) {
+        for (const Shared<Unlock>& unlock : gc->sessionDataBig->unlocks) {
+            if (unlock->unlockName == name) {
+                return unlock->unlocked;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(unlocked(deviceOnly)) << deviceOnly;
+    EXPECT_TRUE(unlocked(cloudOnly)) << cloudOnly;
+    EXPECT_EQ(gc->sessionDataBig->nuggets, 5);
+    const Shared<UnlockSaveData> written =
+        readRecordStream(readFile(file("/CloudData/GameUnlocks.dat"))).as<UnlockSaveData>();
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->nuggets, 5);
+}
+
+}  // namespace
+}  // namespace gorvanth

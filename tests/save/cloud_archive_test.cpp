@@ -1,0 +1,179 @@
+#include "core/session_data.h"
+#include "core/session_data_big.h"
+#include "engine/base/base64.h"
+#include "engine/io/files.h"
+#include "engine/scene/time.h"
+#include "menus/characters/save_character_data.h"
+#include "platform/qelv_config.h"
+#include "progression/unlock.h"
+#include "progression/unlock_save_data.h"
+#include "save/cloud_archive_manager.h"
+#include "save/qelv_archives_mono.h"
+#include "save/qn_sdk.h"
+#include "save/record_stream.h"
+#include "save/save_game.h"
+#include "save/save_game_data.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class CloudArchiveTest : public GameTest {
+protected:
+    static std::string file(std::string_view relative) { return gc->MyDataPath() + std::string(relative); }
+    static QelvArchivesMono& cloud() { return *QelvArchivesMono::Instance(); }
+
+    /// The archives of the player, as the common back end lists them.
+    static List<CloudArchiveData> listed() {
+        List<CloudArchiveData> found;
+        CloudArchiveManager::QueryAll(
+            QelvConfig::UserId(), [&](std::string) { found = CloudArchiveManager::ArchiveDataList; },
+            [](int code, std::string message) { ADD_FAILURE() << code << " " << message; });
+        return found;
+    }
+    static std::optional<CloudArchiveData> archive(int id) {
+        for (const CloudArchiveData entry : listed()) {
+            if (entry.GetArchivesId() == id) {
+                return entry;
+            }
+        }
+        return std::nullopt;
+    }
+    static Shared<UnlockSaveData> unlockRecord(int unlocked) {
+        const auto data = makeShared<UnlockSaveData>();
+        for (int i = 0; i < unlocked + 1; ++i) {
+            data->unlocks.add(makeShared<Unlock>("Entry" + std::to_string(i), "Item", i < unlocked));
+        }
+        return data;
+    }
+};
+
+TEST_F(CloudArchiveTest, ASavedRunGetsALastPlayCopyAndGoesToArchive200WithTheSameTitle) {
+    startInArena("Soldier");
+    gc->sessionData->continues = 7;
+    gc->saveGame->Save();
+    runFrames(8);
+    ASSERT_TRUE(fileExists(file("/GamePlayLast.1.dat")));
+    std::string title;
+    bool available = false;
+    cloud().CheckLocalGamePlay(title, available);
+    ASSERT_TRUE(available);
+    EXPECT_TRUE(title.starts_with("0;")) << title;
+    EXPECT_EQ(std::count(title.begin(), title.end(), ';'), 3) << title;
+
+    // About a second later, behind any other cloud operation.
+    ASSERT_TRUE(runUntil([] { return archive(QelvArchivesMono::kRunArchive).has_value(); }, 15s));
+    const std::optional<CloudArchiveData> run = archive(QelvArchivesMono::kRunArchive);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->name, title);
+    const std::string content = readFile(run->file_url->substr(std::string_view("file://").size()));
+    const std::optional<std::string> bytes = decodeBase64Exactly(content);
+    ASSERT_TRUE(bytes);
+    const Shared<SaveGameData> uploaded = readRecordStream(*bytes).as<SaveGameData>();
+    ASSERT_TRUE(uploaded);
+    EXPECT_EQ(uploaded->continues, 7);
+    EXPECT_FALSE(fileExists(engine::dataFolder() + "/TempCloudArchive/200.json")) << "the upload's file is gone";
+}
+
+TEST_F(CloudArchiveTest, ACustomCharactersTitleCarriesTheFirstFourLettersOfItsName) {
+    startInArena();
+    SaveGameData run;
+    run.agentName.emplace();
+    (*run.agentName)[1] = "Custom";
+    run.customCharacterData.emplace();
+    (*run.customCharacterData)[1] = makeShared<SaveCharacterData>();
+    for (const auto& [name, start] : {std::pair{"Bo", "1;Bo;"}, std::pair{"Maximilian", "1;Maxi;"}}) {
+        (*run.customCharacterData)[1]->characterName = name;
+        EXPECT_TRUE(QelvArchivesMono::RunTitle(run).starts_with(start)) << QelvArchivesMono::RunTitle(run);
+    }
+}
+
+TEST_F(CloudArchiveTest, TheUnlockFileGoesUpOnlyWithTenQuietSecondsAndNoFewerUnlocksThanTheCloudKnows) {
+    startInArena();
+    const struct {
+        float sinceLastOperation;
+        int cloudCount;
+        int localCount;
+        bool uploaded;
+    } cases[] = {
+        {5, 0, 2, false},
+        {11, QelvArchivesMono::kNotLearned, 2, false},
+        {11, 3, 2, false},
+        {11, 2, 2, true},
+    };
+    for (const auto& row : cases) {
+        CloudArchiveManager::DeleteGameDataByQNSDKCommon(QelvConfig::UserId(), {.role_id = "300"}, {});
+        cloud()._last_saving_time = Time::realTime() - row.sinceLastOperation;
+        cloud()._cloud_unlocks = row.cloudCount;
+        cloud().Upload(1, unlockRecord(row.localCount), "GameUnlocks");
+        runFor(5s);
+        const std::optional<CloudArchiveData> uploaded = archive(QelvArchivesMono::kUnlockArchive);
+        EXPECT_EQ(uploaded.has_value(), row.uploaded) << row.sinceLastOperation << " " << row.cloudCount;
+        if (uploaded) {
+            EXPECT_EQ(uploaded->name, std::to_string(row.localCount));
+        }
+    }
+}
+
+TEST_F(CloudArchiveTest, TheCloudUnlockCountIsLearnedFromTheArchivesTitle) {
+    startInArena();
+    const struct {
+        std::optional<std::string> title;
+        int count;
+    } cases[] = {{std::nullopt, 0}, {"7", 7}, {"None", 0}, {"many", 0}};
+    for (const auto& row : cases) {
+        CloudArchiveManager::DeleteGameDataByQNSDKCommon(QelvConfig::UserId(), {.role_id = "300"}, {});
+        if (row.title) {
+            CloudArchiveManager::SaveArchive(QelvConfig::UserId(), "x", "300", {}, {}, {.customName = *row.title});
+        }
+        cloud()._cloud_unlocks = QelvArchivesMono::kNotLearned;
+        cloud().TryLoadCloudUnlocks();
+        runFor(4s);
+        EXPECT_EQ(cloud().CloudUnlocks(), row.count) << row.title.value_or("no archive");
+    }
+}
+
+TEST_F(CloudArchiveTest, TheHomeBasePutsTheLastPlayCopyOverTheSavedRun) {
+    startInArena();
+    cloud().RestorePlayData();
+    EXPECT_FALSE(fileExists(file("/CloudData/SavedGame.dat"))) << "without a copy nothing changes";
+    writeFile(file("/GamePlayLast.1.dat"), "copy");
+    writeFile(file("/CloudData/SavedGame.dat"), "newer");
+    cloud().RestorePlayData();
+    EXPECT_EQ(readFile(file("/CloudData/SavedGame.dat")), "copy");
+}
+
+TEST(CloudArchiveDataTest, ListTextsOfEveryShapeAreRead) {
+    const List<CloudArchiveData> common =
+        CloudArchiveManager::ParseQNSDKCommonGameDataResult(R"({"200": {"fileUrl": "u", "customName": "12"}})");
+    ASSERT_EQ(common.size(), 1);
+    EXPECT_EQ(common[0].role_id, "200");
+    EXPECT_EQ(common[0].save_id, "200");
+    EXPECT_EQ(common[0].name, "12");
+    EXPECT_EQ(common[0].file_url, "u");
+    EXPECT_EQ(common[0].uid, "");
+    EXPECT_EQ(common[0].custom_data, "");
+
+    const List<CloudArchiveData> wrapped =
+        CloudArchiveManager::ParseToList("\xEF\xBB\xBF {\"items\": [{\"role_id\": \"501\"}, {\"role_id\": \"502\"}]}");
+    ASSERT_EQ(wrapped.size(), 2);
+    EXPECT_EQ(wrapped[1].GetArchivesId(), 502);
+    EXPECT_TRUE(CloudArchiveManager::ParseToList("[]").empty());
+    EXPECT_TRUE(CloudArchiveManager::ParseToList("not json").empty());
+    EXPECT_EQ(CloudArchiveManager::ParseToList(R"({"role_id": "300"})").size(), 1);
+}
+
+TEST(CloudArchiveDataTest, AnArchiveIdIsItsRoleIdAsANumber) {
+    const struct {
+        std::optional<std::string> roleId;
+        int id;
+    } cases[] = {{"300", 300}, {"", -1}, {std::nullopt, -1}, {"abc", -1}, {"12x", -1}};
+    for (const auto& row : cases) {
+        EXPECT_EQ(CloudArchiveData{.role_id = row.roleId}.GetArchivesId(), row.id) << row.roleId.value_or("none");
+    }
+    const CloudArchiveData described{.uid = "u", .role_id = "2", .name = "n", .file_url = "f"};
+    EXPECT_EQ(described.ToString(), "CloudArchiveData [uid=u, saveId=2, fileLocalName=n, fileUrl=f]");
+}
+
+}  // namespace
+}  // namespace gorvanth
