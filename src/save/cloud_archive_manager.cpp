@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 #include "platform/qelv_config.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "save/qn_sdk.h"
@@ -18,6 +19,8 @@ using Json = nlohmann::json;
 constexpr const char* kRuntime = "Native";
 constexpr const char* kNamespace = "GorvanthTarselArchive";
 constexpr const char* kTempFolder = "TempCloudArchive";
+constexpr const char* kShippedAppId = "c2d9e0a7341b6f8e2c5d09a7e3b1f46c";
+constexpr const char* kShippedAppKey = "9e3a7c1d5b20f84e6d1c3a9b70e52f18";
 
 std::string deviceFailure(std::string_view message) {
     return std::string(kRuntime) + " exception: " + std::string(message);
@@ -205,6 +208,8 @@ void CloudArchiveManager::Initialize() {
     }
     try {
         // The plugin here is the folder that stands for the service; the id and key only select it.
+        appId = prefs::getString("CloudArchiveAppId", kShippedAppId);
+        appKey = prefs::getString("CloudArchiveAppKey", kShippedAppKey);
         if (appId.empty() || appKey.empty()) {
             fail("no application id or key");
         }

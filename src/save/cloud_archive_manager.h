@@ -80,9 +80,10 @@ public:
     static constexpr int kDeviceFailure = -1;
     static constexpr int kListFailure = -2;
 
-    // The plugin's application id and key, from the build's configuration
-    static inline std::string appId = "c2d9e0a7341b6f8e2c5d09a7e3b1f46c";
-    static inline std::string appKey = "9e3a7c1d5b20f84e6d1c3a9b70e52f18";
+    // The plugin's application id and key: the settings "CloudArchiveAppId" and "CloudArchiveAppKey", which fall
+    // back to the shipped configuration's values
+    static inline std::string appId;
+    static inline std::string appKey;
 
     static inline Ref<CloudArchiveManager> _instance;
     /// The plugin, once set up: here the folder that stands for the platform's service.

@@ -104,6 +104,20 @@ TEST_F(SaveLoadTest, TechnicalSettingsOfAnotherBuildAreRewrittenAndMayResetTheCo
     }
 }
 
+TEST_F(SaveLoadTest, StoredVolumesAndScreenOptionsAreAppliedAtStart) {
+    startSettings = [](SettingsSaveData& settings) {
+        settings.musicVolume = 25;
+        settings.SFXVolume = 40;
+        settings.screenShakeDisabled = true;
+        settings.autoSortInventory = false;
+    };
+    startInArena();
+    EXPECT_EQ(gc->musicVolume, 25);
+    EXPECT_EQ(gc->SFXVolume, 40);
+    EXPECT_TRUE(gc->screenShakeDisabled);
+    EXPECT_FALSE(gc->autoSortInventory);
+}
+
 TEST_F(SaveLoadTest, ASlotOfNoughtLoadsAsSlotOne) {
     startInArena();
     auto data = TechSettingsSaveData::CreateDefault(*gc);
