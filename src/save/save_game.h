@@ -48,6 +48,10 @@ public:
     Shared<Color32Light> GetColor32Light(Color myColor) const;
     Color GetColor32(const Shared<Color32Light>& myColor) const;
 
+    // The invalidations' writes, on the background thread; the hosted run's takes no lock
+    static void ThreadInvalidate(std::string path);
+    static void ThreadInvalidateHost(std::string path);
+
 private:
     Routine InvalidateLate(bool isMultiplayer);
 };

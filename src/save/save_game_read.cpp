@@ -1,4 +1,6 @@
 // Checking the saved runs for the main menu, and applying one to the session to go on with it.
+#include <source_location>
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/random_list.h"
@@ -508,6 +510,10 @@ void SaveGame::Load(bool secondTry, bool isMultiplayer) {
     } catch (const std::exception& error) {
         if (!secondTry) {
             logError(std::string("Failed to Load SavedGame. Exception: ") + error.what());
+            // No trace comes with a failure here; the line is where it was caught.
+            logError("Stack Trace: unavailable");
+            logError(fmt::format("Error occurred in {0} method at line {1}", "SaveGame::Load",
+                                 std::source_location::current().line()));
             gc->unlocks->CopyToCorrupted(relative, name + ".dat", prefix());
             Load(true, isMultiplayer);
         } else {

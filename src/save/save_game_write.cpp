@@ -469,19 +469,29 @@ Routine SaveGame::InvalidateLate(bool isMultiplayer) {
     const std::string name = isMultiplayer ? "SavedGameHost" : "SavedGame";
     const std::string path = savePath(mainPath(name));
     runInBackground(
-        [path, locked = !isMultiplayer] {
-            std::unique_lock<std::mutex> held(_thread_locker, std::defer_lock);
-            if (locked) {
-                held.lock();
+        [path, isMultiplayer] {
+            if (isMultiplayer) {
+                ThreadInvalidateHost(path);
+            } else {
+                ThreadInvalidate(path);
             }
-            makeFolder(path.substr(0, path.rfind('/')));
-            writeFile(path, writeRecordStream(invalidRecord()));
         },
         [](const std::string& error) {
             if (!error.empty()) {
                 logError("Couldn't invalidate the saved run: " + error);
             }
         });
+}
+
+void SaveGame::ThreadInvalidate(std::string path) {
+    const std::lock_guard<std::mutex> held(_thread_locker);
+    makeFolder(path.substr(0, path.rfind('/')));
+    writeFile(path, writeRecordStream(invalidRecord()));
+}
+
+void SaveGame::ThreadInvalidateHost(std::string path) {
+    makeFolder(path.substr(0, path.rfind('/')));
+    writeFile(path, writeRecordStream(invalidRecord()));
 }
 
 void SaveGame::CreateSavedGameClient() {
