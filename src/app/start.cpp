@@ -18,8 +18,6 @@ namespace gorvanth {
 namespace {
 
 constexpr const char* kUserIdKey = "InstallationUserId";
-/// What the check of a saved run reports for one that can be continued.
-constexpr int kSaveValid = 2;
 
 /// Stands for the player until a platform says who is logged in. It names their data folder.
 std::string installationUserId() {
@@ -71,7 +69,7 @@ void chooseCharacters(SessionDataBig& session, const StartOptions& options) {
 
 void restoreSavedRun(SessionDataBig& session) {
     gc->saveGame->IsValid(false, false);
-    if (gc->menuGUI->offlineSaveValid != kSaveValid) {
+    if (gc->menuGUI->offlineSaveValid != MenuGUI::kSaveValid) {
         throw StartError("there is no saved run to continue");
     }
     session.restoringGame = true;

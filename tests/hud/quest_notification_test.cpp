@@ -268,8 +268,9 @@ TEST_F(QuestNotificationTest, QuittingToTheTitleInPlaceTearsTheFloorDownWithoutA
         introduced();
         gc->noSceneChangeReturn = true;
         gc->loadLevel->QuitToMainMenu("QuitToMainMenuButton");
+        // Looked at as the title comes up: once the saved runs are checked, the title menu opens, and while it is
+        // not there, opening it starts a new run.
         ASSERT_TRUE(runUntil([] { return gc->playerAgentList.empty() && !gc->levelTransitioning; }, 10s));
-        runFor(2s);
         EXPECT_EQ(gc->sessionDataBig->curLevel, 0);
         EXPECT_TRUE(gc->menuGUI->titleScreen);
         EXPECT_FALSE(gc->loadLevel->quittingToMainMenu) << "a later quit from the next game is honoured";
