@@ -377,21 +377,22 @@ Routine ArchivesManage::ListArchives() {
     SetLoadingMask(false);
 }
 
+/// Each page is the group that holds its list and its buttons.
 void ArchivesManage::ShowMainPage() {
     if (scrollingMain) {
-        scrollingMain->node()->setActive(true);
+        scrollingMain->node()->parent()->setActive(true);
     }
     if (scrollingUpload) {
-        scrollingUpload->node()->setActive(false);
+        scrollingUpload->node()->parent()->setActive(false);
     }
 }
 
 void ArchivesManage::RefreashUploadPage() {
     if (scrollingMain) {
-        scrollingMain->node()->setActive(false);
+        scrollingMain->node()->parent()->setActive(false);
     }
     if (scrollingUpload) {
-        scrollingUpload->node()->setActive(true);
+        scrollingUpload->node()->parent()->setActive(true);
     }
     show(selectionBox2, true);
     DestroySlotPanels(_active_game_panels, uploadContent);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr Vec2 kPanelSize{1000, 900};
 constexpr Vec2 kSlotSize{900, 100};
-constexpr Vec2 kListSize{960, 560};
+constexpr Vec2 kListSize{960, 760};
 constexpr Vec2 kWindowSize{640, 320};
 constexpr float kFixedTop = -90;
 constexpr float kFixedStep = 110;
@@ -81,21 +81,25 @@ void buildArchivesManage(Ref<Node> root) {
     const Ref<ArchivesManage> panel = root->add<ArchivesManage>();
     panel->canvasGroup = root->add<CanvasGroup>();
 
-    // The main page: the four fixed panels above the list of the user slots
+    // The main page: one list, the four fixed panels above the user slots
     const Widget main = screen.group("MainPage").fill();
+    const Widget slots = main.scrollView("ScrollingMain", kListSize).at(Align::Top, {0, -20});
+    panel->scrollingMain = slots.get<ScrollView>();
+    panel->scrollingContent = slots.content().rect();
+    const Widget content = slots.content();
     panel->panelUnlockCloud =
-        fixedPanel(main, "PanelUnlockCloud", 0, onPanel(panel, &ArchivesManage::PressedDownloadUnlock));
+        fixedPanel(content, "PanelUnlockCloud", 0, onPanel(panel, &ArchivesManage::PressedDownloadUnlock));
     panel->panelUnlockLocal =
-        fixedPanel(main, "PanelUnlockLocal", 1, onPanel(panel, &ArchivesManage::PressedUploadUnlock));
-    panel->panelGameCloud = fixedPanel(main, "PanelGameCloud", 2, [panel] {
+        fixedPanel(content, "PanelUnlockLocal", 1, onPanel(panel, &ArchivesManage::PressedUploadUnlock));
+    panel->panelGameCloud = fixedPanel(content, "PanelGameCloud", 2, [panel] {
         if (panel) {
             panel->PressedDownloadGameplay();
         }
     });
-    panel->panelGameLocal = fixedPanel(main, "PanelGameLocal", 3, onPanel(panel, &ArchivesManage::RefreashUploadPage));
-    const Widget slots = main.scrollView("ScrollingMain", kListSize).at(Align::Bottom, {0, 120});
-    panel->scrollingMain = slots.get<ScrollView>();
-    panel->scrollingContent = slots.content().rect();
+    panel->panelGameLocal =
+        fixedPanel(content, "PanelGameLocal", 3, onPanel(panel, &ArchivesManage::RefreashUploadPage));
+    panel->panelUnlockCloud->setIsLocal(false);
+    panel->panelGameCloud->setIsLocal(false);
     panel->refreashSelector = selectorOn(
         main.button("Refresh", "刷新", onPanel(panel, &ArchivesManage::ShowUp)).at(Align::BottomLeft, {40, 30}));
     const auto close = [panel] {
@@ -109,14 +113,14 @@ void buildArchivesManage(Ref<Node> root) {
 
     // The upload page: one panel per user slot
     const Widget upload = screen.group("UploadPage").fill();
-    const Widget uploads = upload.scrollView("ScrollingUpload", kListSize + Vec2(0, 200)).at(Align::Top, {0, -20});
+    const Widget uploads = upload.scrollView("ScrollingUpload", kListSize).at(Align::Top, {0, -20});
     panel->scrollingUpload = uploads.get<ScrollView>();
     panel->uploadContent = uploads.content().rect();
     panel->returnSelector = selectorOn(
         upload.button("Return", "返回", onPanel(panel, &ArchivesManage::ShowMainPage)).at(Align::BottomLeft, {40, 30}));
     panel->close2Selector = selectorOn(upload.button("Close2", "关闭", close).at(Align::BottomRight, {-40, 30}));
     panel->selectionBox2 = upload.group("SelectionBox2").add<ButtonJoySelectionBox>();
-    panel->scrollingUpload->node()->setActive(false);
+    upload.node()->setActive(false);
 
     panel->yesOrNo = confirmation(screen);
     panel->loadingMask = screen.panel("LoadingMask", kPanelSize).at(Align::Center).hidden().node();
