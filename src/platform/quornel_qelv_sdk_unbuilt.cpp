@@ -4,8 +4,8 @@ namespace gorvanth {
 
 bool QuornelQELVSDK::isqelv() NOT_BUILT(false)
 
-    bool QuornelQELVSDK::isqelv_ios() NOT_BUILT(false)
+bool QuornelQELVSDK::isqelv_ios() NOT_BUILT(false)
 
-        void QuornelQELVSDK::QuitGameNeedUnregister() NOT_BUILT()
+void QuornelQELVSDK::QuitGameNeedUnregister() NOT_BUILT()
 
 }  // namespace gorvanth
