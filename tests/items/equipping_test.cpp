@@ -98,5 +98,42 @@ TEST_F(EquippingTest, ASecondWeaponOrArmorTakesThePlaceOfTheFirst) {
     EXPECT_FALSE(inventory->equippedArmor) << "taking off what is not worn changes nothing";
 }
 
+TEST_F(EquippingTest, ArmorWearsDownAndBreaksOrIsTakenOffWhenItCanBeMended) {
+    const Ref<Agent> player = startInArena();
+    const Ref<InvDatabase> inventory = player->inventory;
+    const struct {
+        const char* name;
+        bool head;
+        bool canFix;
+        int hit;
+        int left;  // -1: broken and gone
+    } cases[] = {
+        {"BulletproofVest", false, false, 3, 2}, {"BulletproofVest", false, false, 5, -1},
+        {"BulletproofVest", false, true, 9, 0},  {"HardHat", true, false, 6, -1},
+        {"SoldierHelmet", true, true, 5, 0},
+    };
+    for (const auto& [name, head, canFix, hit, left] : cases) {
+        inventory->DestroyAllItems();
+        const Shared<InvItem> piece = give(player, name, 1);
+        piece->invItemCount = 5;
+        piece->canFix = canFix;
+        if (head) {
+            inventory->EquipArmorHead(piece);
+        } else {
+            inventory->EquipArmor(piece);
+        }
+        Shared<InvItem>& worn = head ? inventory->equippedArmorHead : inventory->equippedArmor;
+        ASSERT_EQ(worn, piece) << name;
+
+        inventory->DepleteArmor(head ? "Head" : "Normal", hit);
+        const std::string row = fmt::format("{} hit for {}", name, hit);
+        EXPECT_EQ(inventory->InvItemList.contains(piece), left >= 0) << row;
+        EXPECT_EQ(worn == piece, left > 0) << row;
+        if (left >= 0) {
+            EXPECT_EQ(piece->invItemCount, left) << row;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
