@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
@@ -45,6 +46,18 @@ TEST_F(GameTest, TheFirstHintsStandBetweenTheHealthPanelsAndTheToolbar) {
     EXPECT_FALSE(panel.overlaps(onScreen(gc->nonClickableGUI->node()->findDeep("HealthBarArea"))));
     EXPECT_FALSE(panel.overlaps(onScreen(gc->nonClickableGUI->node()->findDeep("SkillBarArea"))));
     EXPECT_FALSE(panel.overlaps(onScreen(gc->mainGUI->toolbar->find("ToolbarBack"))));
+}
+
+TEST_F(GameTest, AWorldTooltipWaitsOutOfSightUntilAContainerIsOpened) {
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
+    for (const auto& [edition, players, player] : {std::tuple{Edition::Phone, 1, 1}, {Edition::Desktop, 2, 2}}) {
+        startGame({.seed = "hud", .floor = 1, .players = players, .edition = edition});
+        runFor(1s);
+        const Ref<Node> tip = gc->mainGUIOf(player)->invInterface->tooltipWorldSpace;
+        ASSERT_TRUE(tip) << player;
+        EXPECT_FALSE(onScreen(tip->find("TooltipFrame")).overlaps(screen)) << "player " << player;
+    }
 }
 
 }  // namespace

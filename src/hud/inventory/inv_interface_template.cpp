@@ -1,6 +1,8 @@
 // The look of the inventory screen: the grid's panel, the toolbar, the tooltips, the cursor texts, the carried item,
 // the four item buttons and the selection frames. The code places the slots; this builds what they stand in.
+#include "core/layers.h"
 #include "engine/animation/animator.h"
+#include "engine/render/drawable.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/image.h"
@@ -30,6 +32,10 @@ constexpr Vec2 kGridPanelSize{440, 440};
 constexpr Vec2 kGridPanelCentre{32, -10};
 constexpr Vec2 kTooltipSize{620, 300};
 constexpr Vec2 kTooltipMobileSize{560, 310};
+/// Below the visible area, where the tooltip placement also puts the world-space tooltip when it is not in use.
+constexpr float kWorldTooltipAway = -1044;
+/// Over the container views that it stands beside.
+constexpr int kWorldTooltipSortingOrder = 3;
 constexpr Vec2 kInventoryPlace{300, 440};
 constexpr Vec2 kToolbarPlace{300, 60};
 constexpr Vec2 kItemButtonSize{220, 48};
@@ -278,6 +284,14 @@ void buildInventoryWorldParts(Ref<Node> worldSpaceGUIRoot) {
     const Widget world(scaler);
     buildTooltip(world, "Tooltip", kTooltipSize);
     buildTooltip(world, "TooltipMobile", kTooltipMobileSize);
+    // Both stand in the world beside the container views, and wait out of sight until a view takes one up.
+    for (const char* name : {"Tooltip", "TooltipMobile"}) {
+        const Ref<Node> tip = scaler->find(name);
+        Widget(tip).worldCanvas(kWorldTooltipSortingOrder, 1);
+        tip->get<Canvas>()->sortingLayer = SortingLayer::Interface;
+        tip->setLayerRecursively(Layer::Interface);
+        tip->setLocalPosition({0, kWorldTooltipAway, tip->localPosition().z});
+    }
     scaler->find("TooltipMobile")->setActive(false);
     const Widget box = world.image("SelectionBox", nullptr, kSlotSize + Vec2(12, 12)).frame(FrameStyle::Outline);
     box.get<Image>()->color = theme::kAccent;
