@@ -252,10 +252,13 @@ struct FlagReader {
         guarded("FAILED RETRIEVESTATUSEFFECTS 5", [&] { riseAsGhost(); });
         guarded("FAILED RETRIEVESTATUSEFFECTS 6", [&] { shrink(); });
         guarded("FAILED RETRIEVESTATUSEFFECTS 6.5", [&] { putOnSkates(); });
-        agent->bigCollider = agent->bigCollider || effects.hasTrait("BigCollider");
-        if (effects.hasTrait("AlwaysCrit")) {
-            agent->critChance += kCertainCrit;
-        }
+        guarded("FAILED RETRIEVESTATUSEFFECTS 6.5",
+                [&] { agent->bigCollider = agent->bigCollider || effects.hasTrait("BigCollider"); });
+        guarded("FAILED RETRIEVESTATUSEFFECTS 6.7", [&] {
+            if (effects.hasTrait("AlwaysCrit")) {
+                agent->critChance += kCertainCrit;
+            }
+        });
         if (agent->isPlayer != 0 || agent->playerColor() != 0) {
             guarded("FAILED RETRIEVESTATUSEFFECTS 7", [&] {
                 if (agent->localPlayer) {
