@@ -1,0 +1,78 @@
+// What a player takes from one floor to the next: reloaded guns, a growing debt and at most five followers.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/random_list.h"
+#include "core/random_selection.h"
+#include "effects/status_effects.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GameTest, ATraitReloadsGunsOnTheNextFloorAndADebtGrows) {
+    struct Case {
+        std::string trait;
+        int before;
+        int after;
+    };
+    for (const Case& each : {Case{"ReloadWeaponsNewLevel", 2, 6}, Case{"ReloadWeaponsNewLevel", 10, 12},
+                             Case{"ReloadWeaponsNewLevel2", 2, 9}}) {
+        Ref<Agent> player = startInArena("Soldier");
+        player->statusEffects->AddTrait(each.trait);
+        player->statusEffects->AddStatusEffect("InDebt");
+        const Shared<InvItem> gun = give(player, "Shotgun");
+        ASSERT_EQ(gun->maxAmmo, 12);
+        gun->invItemCount = each.before;
+
+        player = goToNextFloor();
+        runFrames(5);
+        const Shared<InvItem> carried = player->inventory->FindItem("Shotgun");
+        ASSERT_TRUE(carried) << each.trait;
+        EXPECT_EQ(carried->invItemCount, each.after) << each.trait << " " << each.before;
+        EXPECT_TRUE(player->statusEffects->hasStatusEffect("InDebt2")) << each.trait;
+        EXPECT_FALSE(player->statusEffects->hasStatusEffect("InDebt")) << each.trait;
+    }
+}
+
+TEST_F(GameTest, OfSixFollowersFiveComeAlong) {
+    Ref<Agent> player = startInArena("Soldier");
+    for (int index = 0; index < 6; ++index) {
+        const Ref<Agent> follower = spawnAgent("Worker", at(static_cast<float>(index) - 3, 3));
+        follower->employer = player;
+        follower->hasEmployer = true;
+        follower->canGoBetweenLevels = true;
+    }
+    player = goToNextFloor();
+    runFor(1s);
+    const int following =
+        gc->agentList.count([&](Ref<Agent> agent) { return agent->hasEmployer && agent->employer == player; });
+    EXPECT_EQ(following, 5);
+}
+
+TEST_F(GameTest, AHalfUsedBagCarriesOverToTheNextFloorInSinglePlayer) {
+    constexpr int kLeftInBag = 20;
+    startGame();
+    const auto bag = [] { return gc->rnd->randomListTable["VendingMachine"]->elementList; };
+    while (bag().size() != kLeftInBag) {
+        gc->rnd->RandomSelect("VendingMachine", "Objects");
+    }
+    List<std::string> left;
+    for (const Shared<RandomElement> element : bag()) {
+        left.add(element->rName);
+    }
+
+    goToNextFloor();
+    // The next floor may have drawn a few more, but from the same bag, not from a full one.
+    const List<Shared<RandomElement>> carried = bag();
+    EXPECT_GT(carried.size(), 0);
+    EXPECT_LE(carried.size(), kLeftInBag);
+    for (const Shared<RandomElement> element : carried) {
+        ASSERT_TRUE(left.contains(element->rName)) << element->rName;
+        left.remove(element->rName);
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
