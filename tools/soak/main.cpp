@@ -155,9 +155,10 @@ void writeOutcome(int report, const Outcome& outcome) {
     }
 }
 
-Outcome readOutcome(const std::string& text) {
+/// `complete` tells whether the report came to its end.
+Outcome readOutcome(const std::string& text, bool& complete) {
     Outcome outcome;
-    bool complete = false;
+    complete = false;
     for (const std::string& line : split(text, '\n')) {
         const std::size_t space = line.find(' ');
         const std::string key = line.substr(0, space);
@@ -179,9 +180,6 @@ Outcome readOutcome(const std::string& text) {
             ++outcome.hangs;
             outcome.failures.add("hang: " + value);
         }
-    }
-    if (!complete && outcome.hangs == 0) {
-        ++outcome.errors;
     }
     return outcome;
 }
@@ -238,13 +236,20 @@ Child launch(const List<Run>& runs, int index) {
 Outcome finish(Child& child, int status) {
     drain(child);
     close(child.report);
-    Outcome outcome = readOutcome(child.text);
+    bool complete = false;
+    Outcome outcome = readOutcome(child.text, complete);
+    if (outcome.hangs > 0) {
+        return outcome;
+    }
     if (WIFSIGNALED(status)) {
         ++outcome.errors;
         outcome.failures.add(fmt::format("crash: signal {} ({})", WTERMSIG(status), strsignal(WTERMSIG(status))));
-    } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != kHangExit) {
+    } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
         ++outcome.errors;
         outcome.failures.add(fmt::format("exit code {}", WEXITSTATUS(status)));
+    } else if (!complete) {
+        ++outcome.errors;
+        outcome.failures.add("the run ended without its report");
     }
     return outcome;
 }
