@@ -166,6 +166,7 @@ TEST_F(InventoryScreenTest, TheTooltipsHintRowsStandInsideItsFrame) {
     openInventory();
     screen().ShowTooltip({}, screen().Slots[player->inventory->InvItemList.indexOf(pistol)]);
     runFrames(2);
+    EXPECT_EQ(screen().tooltip->getOrAdd<CanvasGroup>()->alpha, 1) << "a tooltip with an item is drawn";
     const Rect frame = screen().tooltip->childAt(0)->get<RectNode>()->screenRect();
     for (const Ref<Label> hint :
          {screen().tooltipText2[0], screen().tooltipText3[0], screen().tooltipText4[0], screen().tooltipText5[0]}) {

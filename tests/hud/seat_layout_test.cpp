@@ -86,8 +86,10 @@ TEST_P(SeatLayoutTest, NoSeatsPanelsOrToolbarTouchAnothersOrLeaveTheScreen) {
         for (const Part& part : seatParts(seat)) {
             all.add(part);
         }
-        EXPECT_FALSE(gc->mainGUIOf(seat)->invInterface->tooltipWorldSpace->activeInHierarchy())
-            << "player " << seat << "'s tooltip for the chest views stands empty";
+        const InvInterface& screen = *gc->mainGUIOf(seat)->invInterface;
+        for (const Ref<Node> tooltip : {screen.tooltip, screen.tooltipWorldSpace}) {
+            EXPECT_FALSE(shown(tooltip)) << "player " << seat << "'s " << tooltip->name << " stands empty";
+        }
     }
     EXPECT_GE(all.size(), players) << "every seat shows at least its health panel";
 }

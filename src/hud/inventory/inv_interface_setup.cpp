@@ -531,9 +531,7 @@ void InvInterface::RealAwake() {
         const Ref<Node> scaler = worldSpaceGUI->node()->find("Scaler");
         tooltipWorldSpace = scaler ? scaler->find(gc->phoneVersion ? "TooltipMobile" : "Tooltip") : Ref<Node>();
         if (tooltipWorldSpace) {
-            // Beside the chest views it only ever stands for a single player's pad; with several players it would
-            // stand empty over the playfield.
-            tooltipWorldSpace->setActive(gc->phoneVersion || !(gc->localCoop() || gc->fourPlayerMode));
+            tooltipWorldSpace->setActive(true);
             if (const Ref<Canvas> canvas = tooltipWorldSpace->get<Canvas>()) {
                 canvas->setEnabled(true);
             }

@@ -86,6 +86,15 @@ void setAnimator(Ref<Animator> animator, bool enabled) {
     }
 }
 
+/// A tooltip that has nothing to say draws no empty frame while it waits to slide in.
+void hideWhenEmpty(Ref<Node> tooltip, Ref<Label> title, Ref<Label> description) {
+    if (!tooltip) {
+        return;
+    }
+    const bool empty = (!title || title->text.empty()) && (!description || description->text.empty());
+    tooltip->getOrAdd<CanvasGroup>()->alpha = empty ? 0.0F : 1.0F;
+}
+
 }  // namespace
 
 void InvInterface::onUpdate() {
@@ -105,6 +114,8 @@ void InvInterface::onLateUpdate() {
     if (!Slots.empty()) {
         Slots[0]->ResetSortedItems();
     }
+    hideWhenEmpty(tooltip, tooltipText0[0], tooltipText1[0]);
+    hideWhenEmpty(tooltipWorldSpace, tooltipText0[1], tooltipText1[1]);
 }
 
 void InvInterface::DirtySlots() {
