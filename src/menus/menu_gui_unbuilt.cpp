@@ -38,8 +38,6 @@ void MenuGUI::WakeUPButtonReturnGame() NOT_BUILT()
 
 void MenuGUI::FindRandomMutators() NOT_BUILT()
 
-void MenuGUI::SetSplitScreen(bool split) NOT_BUILT()
-
 void MenuGUI::OpenYesNoScreen() NOT_BUILT()
 
 void MenuGUI::CloseYesNoScreen() NOT_BUILT()

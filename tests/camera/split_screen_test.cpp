@@ -3,10 +3,12 @@
 #include "agents/agent.h"
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "input/target_image.h"
+#include "menus/menu_gui.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -23,6 +25,36 @@ protected:
 
     static bool on(const Ref<CameraScript>& camera) { return camera && camera->node()->activeInHierarchy(); }
 };
+
+TEST_F(SplitScreenTest, TheModesFollowTheOptionsOnlyOnAScreenThatHalvesWell) {
+    startInArena("Soldier", {.players = 2});
+    gc->sessionDataBig->splitScreenMode = "FullAndSplit";
+    gc->sessionDataBig->splitScreenModeFourPlayer = "Split";
+    Camera& shared = *gc->cameraScript->originalCamera;
+    const Rect whole = shared.viewport;
+    const float wide = shared.aspect();
+    struct Row {
+        float widthShare;  ///< of the shared view, which sets its aspect
+        bool startingGame;
+        bool options;
+    };
+    // 16:9 takes the options; 4:3 and 21:9 keep one shared view, at a start and when the pause menu closes.
+    const Row rows[] = {
+        {1, true, true},
+        {1, false, true},
+        {(4.0F / 3) / wide, true, false},
+        {(21.0F / 9) / wide, false, false},
+    };
+    for (const Row& row : rows) {
+        gc->splitScreenMode = "";
+        gc->splitScreenModeFourPlayer = "";
+        shared.viewport = {0, 0, whole.width * row.widthShare, whole.height};
+        gc->menuGUI->SetSplitScreen(row.startingGame);
+        EXPECT_EQ(gc->splitScreenMode, row.options ? "FullAndSplit" : "Full") << row.widthShare;
+        EXPECT_EQ(gc->splitScreenModeFourPlayer, row.options ? "Split" : "Full") << row.widthShare;
+    }
+    shared.viewport = whole;
+}
 
 TEST_F(SplitScreenTest, TwoPlayersSplitBeyondTwentyFourUnitsAndMergeOnlyBelowTwenty) {
     startInArena("Soldier", {.players = 2});
