@@ -472,12 +472,12 @@ void CameraScript::onLateUpdate() {
     }
     const int width = Screen::width();
     const int height = Screen::height();
-    if (width != cachedScreenWidth || height != cachedScreenHeight) {
+    if (width != _cached_screen_width || height != _cached_screen_height) {
         if (guarded("Error in ResetSmartCameraSize: ", this, [&] { ResetSmartCameraSize(); })) {
-            cachedScreenWidth = width;
-            cachedScreenHeight = height;
+            _cached_screen_width = width;
+            _cached_screen_height = height;
         } else {
-            cachedScreenWidth = cachedScreenHeight = -1;
+            _cached_screen_width = _cached_screen_height = -1;
         }
     }
 }

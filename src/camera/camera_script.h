@@ -34,8 +34,8 @@ public:
     Ref<Image> player4Blocker;
     bool realStarted = false;
     // The screen size seen after the last frame; -1 until measured
-    int cachedScreenWidth = -1;
-    int cachedScreenHeight = -1;
+    int _cached_screen_width = -1;
+    int _cached_screen_height = -1;
 
     // Following and zoom
     Vec2 curPosition;
