@@ -7,6 +7,7 @@
 #include "world/objects/hazards/dosing_machine.h"
 #include "world/objects/hazards/gas_vent.h"
 #include "world/objects/hazards/hazard_common.h"
+#include "world/objects/machines/machine_common.h"
 #include "world/objects/object_template.h"
 
 namespace gorvanth {
@@ -156,9 +157,7 @@ void AirConditioner::CreateGas(Shared<InvItem> item) {
 
 void AirConditioner::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 }  // namespace gorvanth

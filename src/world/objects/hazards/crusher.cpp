@@ -397,9 +397,7 @@ void Crusher::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void Crusher::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void Crusher::DestroyMe(bool reset) {

@@ -3,6 +3,7 @@
 
 #include "core/game_controller.h"
 #include "world/objects/hazards/hazard_common.h"
+#include "world/objects/machines/machine_common.h"
 #include "world/objects/object_template.h"
 
 namespace gorvanth {
@@ -46,9 +47,7 @@ void ExplodingBarrel::RevertAllVars() {
 
 void ExplodingBarrel::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void ExplodingBarrel::DestroyMe(Ref<PlayfieldObject> damagerObject) {

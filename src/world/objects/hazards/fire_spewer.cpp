@@ -532,9 +532,7 @@ void FireSpewer::SwitchOff() {
 
 void FireSpewer::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void FireSpewer::DestroyMe(Ref<PlayfieldObject> damagerObject) {

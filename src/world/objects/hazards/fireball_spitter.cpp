@@ -407,9 +407,7 @@ void FireballSpitter::SwitchOff() {
 
 void FireballSpitter::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void FireballSpitter::DestroyMe(Ref<PlayfieldObject> damagerObject) {

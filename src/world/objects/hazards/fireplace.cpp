@@ -3,6 +3,7 @@
 
 #include "engine/physics/collider.h"
 #include "world/objects/hazards/burning_object.h"
+#include "world/objects/machines/machine_common.h"
 #include "world/objects/object_template.h"
 
 namespace gorvanth {
@@ -100,9 +101,7 @@ void Fireplace::StopFireParticles() {
 
 void Fireplace::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void Fireplace::DestroyMe(Ref<PlayfieldObject> damagerObject) {

@@ -2,6 +2,7 @@
 #include "world/objects/hazards/flaming_barrel.h"
 
 #include "world/objects/hazards/burning_object.h"
+#include "world/objects/machines/machine_common.h"
 #include "world/objects/object_template.h"
 
 namespace gorvanth {
@@ -86,9 +87,7 @@ void FlamingBarrel::StopFireParticles() {
 
 void FlamingBarrel::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void FlamingBarrel::DestroyMe(Ref<PlayfieldObject> damagerObject) {

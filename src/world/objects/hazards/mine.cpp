@@ -128,9 +128,7 @@ void Mine::Countdown() {
 
 void Mine::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void Mine::DestroyMe(Ref<PlayfieldObject> damagerObject) {

@@ -507,9 +507,7 @@ void SawBlade::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void SawBlade::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void SawBlade::DestroyMe(Ref<PlayfieldObject> damagerObject) {

@@ -261,9 +261,7 @@ void SecurityBot::ObjectAction(std::string myAction, std::string extraString, fl
 
 void SecurityBot::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void SecurityBot::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {

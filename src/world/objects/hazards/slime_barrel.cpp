@@ -113,9 +113,7 @@ void SlimeBarrel::ObjectAction(std::string myAction, std::string extraString, fl
 
 void SlimeBarrel::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void SlimeBarrel::DestroyMe(Ref<PlayfieldObject> damagerObject) {

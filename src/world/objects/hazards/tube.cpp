@@ -17,6 +17,7 @@
 #include "level/streaming/world_data_object.h"
 #include "net/object_mult_object.h"
 #include "world/objects/hazards/hazard_common.h"
+#include "world/objects/machines/machine_common.h"
 #include "world/objects/object_sprite.h"
 #include "world/objects/object_template.h"
 #include "world/tiles/tile_data.h"
@@ -489,9 +490,7 @@ void Tube::SwitchOff() {
 
 void Tube::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void Tube::DestroyMe(Ref<PlayfieldObject> damagerObject) {

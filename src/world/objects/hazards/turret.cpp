@@ -447,9 +447,7 @@ void Turret::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void Turret::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void Turret::SimulateRb(bool isSimulated, bool changeStatus) {

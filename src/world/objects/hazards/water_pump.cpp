@@ -11,6 +11,7 @@
 #include "world/objects/hazards/dosing_machine.h"
 #include "world/objects/hazards/hazard_common.h"
 #include "world/objects/hazards/water.h"
+#include "world/objects/machines/machine_common.h"
 #include "world/objects/object_template.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
@@ -201,9 +202,7 @@ void WaterPump::SpreadPoisonStart(Shared<InvItem> item, bool /*doClean*/) {
 
 void WaterPump::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 }  // namespace gorvanth

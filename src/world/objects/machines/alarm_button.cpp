@@ -476,9 +476,7 @@ void AlarmButton::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void AlarmButton::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void AlarmButton::DestroyMe(Ref<PlayfieldObject> damagerObject) {

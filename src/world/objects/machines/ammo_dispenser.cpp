@@ -26,12 +26,7 @@ constexpr int kDamageThreshold = 30;
 constexpr float kBlinkTime = 0.2f;
 
 void setDispenserVars(AmmoDispenser& dispenser) {
-    dispenser.shiftTowardWalls = true;
-    dispenser.faceAwayFromWalls = true;
-    dispenser.fourDirection = true;
-    dispenser.shiftAmountEW = 0.2f;
-    dispenser.shiftAmountN = 0.36f;
-    dispenser.setDamageThreshold(kDamageThreshold);
+    machines::standAgainstWall(dispenser, kDamageThreshold);
     dispenser.setHackable(true);
     dispenser.pickUppable = true;
     dispenser.customShadow = true;
@@ -324,9 +319,7 @@ void AmmoDispenser::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void AmmoDispenser::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void AmmoDispenser::CollectPart() {

@@ -147,9 +147,7 @@ void ArcadeGame::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void ArcadeGame::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 // Streamed chunks and replicated state

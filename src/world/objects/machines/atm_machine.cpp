@@ -41,12 +41,7 @@ constexpr int kHomeLimit = 99;
 constexpr int kHomeDeposit = 50;
 
 void setATMVars(ATMMachine& atm) {
-    atm.shiftTowardWalls = true;
-    atm.faceAwayFromWalls = true;
-    atm.fourDirection = true;
-    atm.shiftAmountEW = 0.2f;
-    atm.shiftAmountN = 0.36f;
-    atm.setDamageThreshold(kDamageThreshold);
+    machines::standAgainstWall(atm, kDamageThreshold);
     atm.setHackable(true);
     atm.pickUppable = true;
     atm.customShadow = true;
@@ -445,9 +440,7 @@ void ATMMachine::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void ATMMachine::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void ATMMachine::DestroyMe(Ref<PlayfieldObject> damagerObject) {

@@ -23,12 +23,7 @@ const ObjectTemplate<AugmentationBooth> kAugmentationBooth("AugmentationBooth",
 constexpr int kDamageThreshold = 30;
 
 void setBoothVars(AugmentationBooth& booth) {
-    booth.shiftTowardWalls = true;
-    booth.faceAwayFromWalls = true;
-    booth.fourDirection = true;
-    booth.shiftAmountEW = 0.2f;
-    booth.shiftAmountN = 0.36f;
-    booth.setDamageThreshold(kDamageThreshold);
+    machines::standAgainstWall(booth, kDamageThreshold);
     booth.pickUppable = true;
     booth.customShadow = true;
     booth.electronic = true;
@@ -193,9 +188,7 @@ void AugmentationBooth::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void AugmentationBooth::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void AugmentationBooth::CollectPart() {

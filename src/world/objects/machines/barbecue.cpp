@@ -249,9 +249,7 @@ void Barbecue::GrilledFudAfter(int count) {
 
 void Barbecue::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void Barbecue::DestroyMe3() {

@@ -226,9 +226,7 @@ void CapsuleMachine::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void CapsuleMachine::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void CapsuleMachine::CollectPart() {

@@ -32,12 +32,7 @@ constexpr const char* kRandomPeople[] = {
 constexpr int kRandomPeopleCount = static_cast<int>(std::size(kRandomPeople));
 
 void setCloneVars(CloneMachine& machine) {
-    machine.shiftTowardWalls = true;
-    machine.faceAwayFromWalls = true;
-    machine.fourDirection = true;
-    machine.shiftAmountEW = 0.2f;
-    machine.shiftAmountN = 0.36f;
-    machine.setDamageThreshold(kDamageThreshold);
+    machines::standAgainstWall(machine, kDamageThreshold);
     machine.setHackable(true);
     machine.pickUppable = true;
     machine.customShadow = true;
@@ -277,9 +272,7 @@ void CloneMachine::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void CloneMachine::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void CloneMachine::CollectPart() {

@@ -407,9 +407,7 @@ void Computer::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void Computer::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void Computer::DestroyMe(Ref<PlayfieldObject> damagerObject) {

@@ -245,9 +245,7 @@ void Jukebox::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void Jukebox::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void Jukebox::DestroyMe(Ref<PlayfieldObject> damagerObject) {

@@ -161,9 +161,7 @@ void LoadoutMachine::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void LoadoutMachine::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void LoadoutMachine::CollectPart() {

@@ -151,4 +151,19 @@ Vec2 arrivalBeside(Vec2 machine) {
     return machine;
 }
 
+void standAgainstWall(ObjectReal& machine, int damageThreshold) {
+    machine.shiftTowardWalls = true;
+    machine.faceAwayFromWalls = true;
+    machine.fourDirection = true;
+    machine.shiftAmountEW = 0.2f;
+    machine.shiftAmountN = 0.36f;
+    machine.setDamageThreshold(damageThreshold);
+}
+
+void breakOnHeavyHit(ObjectReal& machine, Ref<PlayfieldObject> damagerObject, int damageAmount) {
+    if (damageAmount >= machine.damageThreshold()) {
+        machine.DestroyMe(damagerObject);
+    }
+}
+
 }  // namespace gorvanth::machines

@@ -52,4 +52,10 @@ Vec3 inFrontOf(const ObjectReal& object, float distance);
 /// all four are walls, the nearest open tile around it; the machine's own spot when there is none near.
 Vec2 arrivalBeside(Vec2 machine);
 
+/// Stands the machine against the wall behind it, facing away from it in one of four ways, with the hit that breaks it.
+void standAgainstWall(ObjectReal& machine, int damageThreshold);
+
+/// A single hit of the machine's threshold or more destroys it.
+void breakOnHeavyHit(ObjectReal& machine, Ref<PlayfieldObject> damagerObject, int damageAmount);
+
 }  // namespace gorvanth::machines

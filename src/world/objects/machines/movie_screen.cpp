@@ -216,9 +216,7 @@ void MovieScreen::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void MovieScreen::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 }  // namespace gorvanth

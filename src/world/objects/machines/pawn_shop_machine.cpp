@@ -265,9 +265,7 @@ void PawnShopMachine::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void PawnShopMachine::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void PawnShopMachine::CollectPart() {

@@ -169,9 +169,7 @@ void PoliceBox::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void PoliceBox::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void PoliceBox::SaveWorldData(Shared<WorldDataObject> worldData, int elementPosition) {

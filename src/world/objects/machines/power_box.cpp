@@ -240,9 +240,7 @@ void PowerBox::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void PowerBox::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void PowerBox::DestroyMe(Ref<PlayfieldObject> damagerObject) {

@@ -315,9 +315,7 @@ void Refrigerator::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void Refrigerator::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void Refrigerator::DestroyMe(bool reset) {

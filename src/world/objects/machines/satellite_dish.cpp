@@ -317,9 +317,7 @@ void SatelliteDish::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void SatelliteDish::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 // Streamed chunks and replicated state

@@ -470,9 +470,7 @@ void SecurityCam::UnlinkTurrets() {
 
 void SecurityCam::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void SecurityCam::DestroyMe(Ref<PlayfieldObject> damagerObject) {

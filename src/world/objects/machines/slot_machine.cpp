@@ -238,9 +238,7 @@ void SlotMachine::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void SlotMachine::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 // Streamed chunks and replicated state

@@ -97,9 +97,7 @@ void Speaker::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void Speaker::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void Speaker::DestroyMe(Ref<PlayfieldObject> damagerObject) {

@@ -158,9 +158,7 @@ void SwitchBasic::ObjectCollide(Ref<PlayfieldObject> collidingObject, bool isTri
 void SwitchBasic::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
     ToggleSwitch();
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void SwitchBasic::ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,

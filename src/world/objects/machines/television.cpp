@@ -224,9 +224,7 @@ void Television::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void Television::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 bool Television::isHighVolume() const {

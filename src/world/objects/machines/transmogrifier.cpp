@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "world/objects/machines/machine_common.h"
 #include "world/objects/object_template.h"
 
 namespace gorvanth {
@@ -19,12 +20,7 @@ constexpr int kDamageThreshold = 30;
 // Its settings are made once: a transmogrifier from the pool keeps what the base reset leaves it.
 void Transmogrifier::onCreate() {
     ObjectReal::onCreate();
-    shiftTowardWalls = true;
-    faceAwayFromWalls = true;
-    fourDirection = true;
-    shiftAmountEW = 0.2f;
-    shiftAmountN = 0.36f;
-    setDamageThreshold(kDamageThreshold);
+    machines::standAgainstWall(*this, kDamageThreshold);
     pickUppable = true;
     customShadow = true;
     electronic = true;
@@ -73,9 +69,7 @@ void Transmogrifier::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void Transmogrifier::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 }  // namespace gorvanth

@@ -508,9 +508,7 @@ void Turntables::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void Turntables::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
     ObjectReal::DamagedObject(damagerObject, damageAmount);
-    if (damageAmount >= damageThreshold()) {
-        DestroyMe(damagerObject);
-    }
+    machines::breakOnHeavyHit(*this, damagerObject, damageAmount);
 }
 
 void Turntables::DestroyMe(Ref<PlayfieldObject> damagerObject) {

@@ -121,5 +121,36 @@ TEST_F(MachineSweepTest, TheMachinesOfARealFloorTakeEveryButtonWhereTheyStand) {
     }
 }
 
+/// The machines that stand against a wall: beside the north wall they move up to it, and one hit of their threshold
+/// breaks them where any number of smaller hits do not.
+TEST_F(MachineSweepTest, TheWallMachinesStandAgainstTheWallAndBreakOnlyInOneHeavyHit) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const struct {
+        const char* kind;
+        int threshold;
+    } cases[] = {{"ChallengeSetter", 15}, {"Unlocker", 15},     {"Transmogrifier", 30},
+                 {"ATMMachine", 30},      {"CloneMachine", 15}, {"AugmentationBooth", 30}};
+    constexpr float kBelowNorthWall = 14;
+    float east = -10;
+    for (const auto& [kind, threshold] : cases) {
+        const Vec2 tile = at(east, kBelowNorthWall);
+        east += 3;
+        const Ref<ObjectReal> object = spawnObject(kind, tile);
+        ASSERT_TRUE(object) << kind;
+        object->tr->setPositionXY(tile);
+        object->ShiftTowardWalls("");
+        EXPECT_NEAR(object->tr->position().y - tile.y, 0.36f, 1e-4f) << kind;
+        EXPECT_EQ(object->damageThreshold(), threshold) << kind;
+        object->DamagedObject(player, threshold - 1);
+        object->DamagedObject(player, threshold - 1);
+        runFrames(2);
+        EXPECT_FALSE(object->destroying || object->destroyed()) << kind;
+        object->DamagedObject(player, threshold);
+        runFrames(2);
+        EXPECT_TRUE(object->destroying || object->destroyed()) << kind;
+    }
+    expectGuards(0);
+}
+
 }  // namespace
 }  // namespace gorvanth
