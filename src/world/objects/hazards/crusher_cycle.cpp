@@ -294,10 +294,7 @@ void Crusher::SetupDanger() {
         RemoveMe();
         return;
     }
-    Ref<Danger> zone = gc->spawnerMain->SpawnDanger(dangerHelper, "FireSpewer", "Varied");
-    if (!zone) {
-        zone = dangerHelper->danger;
-    }
+    const Ref<Danger> zone = hazards::zoneOnHelper(dangerHelper, "FireSpewer");
     const Vec2 self = tr->position().xy();
     const Vec2 wall = myBlocker->position().xy();
     const float distance = (wall - self).length();

@@ -448,11 +448,7 @@ void FireHydrant::DestroyMe(Ref<PlayfieldObject> damagerObject) {
         return;
     }
     gc->audioHandler->Fade(this, "WaterFire");
-    if (pathingHelper && pathingHelper->graphUpdateScene) {
-        pathingHelper->graphUpdateScene->modifyTag = true;
-        pathingHelper->graphUpdateScene->setTag = 0;
-        pathingHelper->graphUpdateScene->apply();
-    }
+    hazards::tagRegion(pathingHelper, 0);
     ChangePathing();
     hazards::explodeOnce(*this, "Water", damagerObject, FindMustSpawnExplosionOnClients(damagerObject));
     ObjectReal::DestroyMe(damagerObject);

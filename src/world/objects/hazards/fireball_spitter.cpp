@@ -193,10 +193,7 @@ void FireballSpitter::SpitFireball(int bulletNetID) {
 }
 
 void FireballSpitter::SetupDanger() {
-    Ref<Danger> zone = gc->spawnerMain->SpawnDanger(dangerHelper, "FireSpewer", "Varied");
-    if (!zone) {
-        zone = zoneOf(*this);
-    }
+    const Ref<Danger> zone = hazards::zoneOnHelper(dangerHelper, "FireSpewer");
     if (!myBlocker) {
         // Without a wall ahead the zone keeps the size it was spawned with.
         logError("Couldn't set up danger: {}", describe(Ref<FireballSpitter>(this)));
@@ -220,11 +217,7 @@ void FireballSpitter::SetupDanger() {
         area->setTag = 0;
         area->apply();
     }
-    if (pathingHelper && pathingHelper->graphUpdateScene) {
-        pathingHelper->graphUpdateScene->modifyTag = true;
-        pathingHelper->graphUpdateScene->setTag = kLineOfFireTag;
-        pathingHelper->graphUpdateScene->apply();
-    }
+    hazards::tagRegion(pathingHelper, kLineOfFireTag);
 }
 
 void FireballSpitter::UpdateDanger() {
@@ -415,11 +408,7 @@ void FireballSpitter::DestroyMe(Ref<PlayfieldObject> damagerObject) {
         return;
     }
     gc->audioHandler->Fade(this, "FireSpewerFire");
-    if (pathingHelper && pathingHelper->graphUpdateScene) {
-        pathingHelper->graphUpdateScene->modifyTag = true;
-        pathingHelper->graphUpdateScene->setTag = 0;
-        pathingHelper->graphUpdateScene->apply();
-    }
+    hazards::tagRegion(pathingHelper, 0);
     ReleaseAgents();
     ObjectReal::DestroyMe(damagerObject);
 }

@@ -7,6 +7,7 @@
 #include "agents/body/agent_collider_box.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/paths/path_area.h"
 #include "engine/physics/collider.h"
 #include "level/spawner_main.h"
 #include "world/objects/object_real.h"
@@ -169,6 +170,22 @@ void putBackRealSprite(ObjectReal& object) {
     if (const Ref<Node> picture = object.node()->find("RealSprite")) {
         picture->setLocalPosition({});
         picture->setLocalScale({1, 1, 1});
+    }
+}
+
+Ref<Danger> zoneOnHelper(Ref<PlayfieldObject> helper, std::string dangerType) {
+    if (!helper) {
+        return {};
+    }
+    const Ref<Danger> zone = gc->spawnerMain->SpawnDanger(helper, std::move(dangerType), "Varied");
+    return zone ? zone : helper->danger;
+}
+
+void tagRegion(Ref<PlayfieldObject> helper, int tag) {
+    if (helper && helper->graphUpdateScene) {
+        helper->graphUpdateScene->modifyTag = true;
+        helper->graphUpdateScene->setTag = tag;
+        helper->graphUpdateScene->apply();
     }
 }
 

@@ -41,6 +41,12 @@ void shapeFireLine(Ref<Danger> danger, std::string_view direction, Vec2 from, Ve
 /// Centres the box of the helper on the segment and stretches it along the facing.
 void shapePathingBox(Ref<PlayfieldObject> helper, std::string_view direction, Vec2 from, Vec2 to, float width);
 
+/// The zone of `dangerType` on the hazard's danger helper: a new one, or the one the helper already holds, as a hazard
+/// that is switched on again finds it. Empty without a helper.
+Ref<Danger> zoneOnHelper(Ref<PlayfieldObject> helper, std::string dangerType);
+/// Gives the helper's path region that tag and applies it, for the agents whose tag sets steer them round it.
+void tagRegion(Ref<PlayfieldObject> helper, int tag);
+
 /// The host of an online game, or a game played alone: the peer that decides what hazards do.
 bool decidesHere();
 

@@ -262,11 +262,7 @@ Routine KillerPlant::WaitForLoadCompleteEarly() {
                                 : gc->loadCompleteEarly)) {
         co_await nextFrame();
     }
-    if (pathingHelper && pathingHelper->graphUpdateScene) {
-        pathingHelper->graphUpdateScene->modifyTag = true;
-        pathingHelper->graphUpdateScene->setTag = kPlantGroundTag;
-        pathingHelper->graphUpdateScene->apply();
-    }
+    hazards::tagRegion(pathingHelper, kPlantGroundTag);
 }
 
 // Damage

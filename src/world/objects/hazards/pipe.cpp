@@ -55,14 +55,6 @@ Ref<Danger> zoneOf(const Pipe& pipe) {
     return pipe.dangerHelper ? pipe.dangerHelper->danger : Ref<Danger>();
 }
 
-void applyRegion(Ref<PlayfieldObject> helper, int tag) {
-    if (helper && helper->graphUpdateScene) {
-        helper->graphUpdateScene->modifyTag = true;
-        helper->graphUpdateScene->setTag = tag;
-        helper->graphUpdateScene->apply();
-    }
-}
-
 /// Lets everyone the zone held go, and ends it.
 void releaseZone(Pipe& pipe) {
     const Ref<Danger> zone = zoneOf(pipe);
@@ -217,11 +209,10 @@ void Pipe::SetupDanger() {
         if (const Ref<BoxCollider> box = pathingHelper->node()->get<BoxCollider>()) {
             box->setSize(hazards::alongY(facing) ? Vec2{1, kOpenLength} : Vec2{kOpenLength, 1});
         }
-        applyRegion(pathingHelper, kOpenTag);
+        hazards::tagRegion(pathingHelper, kOpenTag);
         return;
     }
-    gc->spawnerMain->SpawnDanger(dangerHelper, "FireSpewer", "Varied");
-    const Ref<Danger> zone = zoneOf(*this);
+    const Ref<Danger> zone = hazards::zoneOnHelper(dangerHelper, "FireSpewer");
     const Vec2 wall = myBlocker->position().xy();
     if (!gc->streamingWorld) {
         hazards::shapePathingBox(pathingHelper, facing, self, wall, 1);
@@ -247,7 +238,7 @@ void Pipe::SetupDanger() {
     }
     zone->curPosition = zone->node()->position().xy();
     if (!gc->streamingWorld) {
-        applyRegion(pathingHelper, kJetTag);
+        hazards::tagRegion(pathingHelper, kJetTag);
     }
 }
 
@@ -422,7 +413,7 @@ void Pipe::DestroyMe(Ref<PlayfieldObject> damagerObject) {
     }
     gc->audioHandler->Fade(this, "FireSpewerFire");
     if (!gc->streamingWorld) {
-        applyRegion(pathingHelper, 0);
+        hazards::tagRegion(pathingHelper, 0);
     }
     for (const Ref<Agent>& agent : hazards::agentsInZone(zoneOf(*this))) {
         agent->SetTempDontMove(false);

@@ -337,10 +337,7 @@ void SawBlade::ObjectAction(std::string myAction, std::string extraString, float
 // The zone and the people it holds back
 
 void SawBlade::SetupDanger() {
-    Ref<Danger> zone = gc->spawnerMain->SpawnDanger(dangerHelper, "SawBlade", "Varied");
-    if (!zone) {
-        zone = dangerHelper->danger;
-    }
+    const Ref<Danger> zone = hazards::zoneOnHelper(dangerHelper, "SawBlade");
     const std::string& facing = direction();
     const Vec2 self = tr->position().xy();
     const Vec2 wall = myBlocker->position().xy();

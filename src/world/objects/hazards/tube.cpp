@@ -38,14 +38,6 @@ constexpr float kSlideSpeed = 3;
 constexpr int kSearch = 100;
 constexpr float kMustStopMargin = 0.96f;
 
-void applyTag(Ref<PlayfieldObject> helper, int tag) {
-    if (helper && helper->graphUpdateScene) {
-        helper->graphUpdateScene->modifyTag = true;
-        helper->graphUpdateScene->setTag = tag;
-        helper->graphUpdateScene->apply();
-    }
-}
-
 void shapeHelper(Ref<PlayfieldObject> helper, Vec2 size, Vec2 at) {
     if (!helper) {
         return;
@@ -265,10 +257,10 @@ void Tube::SetupDanger() {
         if (facing == "N" || facing == "S" || facing == "E" || facing == "W") {
             shapeHelper(pathingHelper, size, self + step * reach);
         }
-        applyTag(pathingHelper, 3);
+        hazards::tagRegion(pathingHelper, 3);
         return;
     }
-    const Ref<Danger> zone = gc->spawnerMain->SpawnDanger(dangerHelper, "FireSpewer", "Varied");
+    const Ref<Danger> zone = hazards::zoneOnHelper(dangerHelper, "FireSpewer");
     if (!zone) {
         throw std::runtime_error("no danger zone");
     }
@@ -329,7 +321,7 @@ void Tube::SetupDanger() {
         zone->curPosition = zone->node()->position().xy();
     }
     if (!gc->streamingWorld) {
-        applyTag(pathingHelper, movingObject ? 3 : 7);
+        hazards::tagRegion(pathingHelper, movingObject ? 3 : 7);
     }
 }
 
@@ -499,7 +491,7 @@ void Tube::DestroyMe(Ref<PlayfieldObject> damagerObject) {
     }
     gc->audioHandler->Fade(this, "FireSpewerFire");
     if (!gc->streamingWorld) {
-        applyTag(pathingHelper, 0);
+        hazards::tagRegion(pathingHelper, 0);
     }
     stopRoutine("SpitItem");
     ObjectReal::DestroyMe(damagerObject);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "agents/ai/danger.h"
 #include "core/game_controller.h"
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "support/game_test.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -20,6 +22,15 @@ protected:
             count += item && item->cameFromTube == tube ? 1 : 0;
         }
         return count;
+    }
+
+    Ref<Item> anItemFrom(Ref<Tube> tube) {
+        for (const Ref<Item>& item : gc->itemList) {
+            if (item && item->cameFromTube == tube) {
+                return item;
+            }
+        }
+        return {};
     }
 };
 
@@ -87,6 +98,76 @@ TEST_F(TubeTest, ATrappedTubeSlidesAlongItsWallAndTurnsAtItsLimit) {
     const float turnedAt = tube->tr->position().y;
     runFor(0.5s);
     EXPECT_LT(tube->tr->position().y, turnedAt - 1);
+    expectGuards(0);
+}
+
+TEST_F(TubeTest, ATubeKeepsAtMostTenOfItsItemsInTheLevelAndSpitsAgainWhenOneGoes) {
+    startInArena("Soldier");
+    gc->levelTheme = 2;
+    const Ref<Tube> tube = spawnObject("Tube", at(-14, 0), "E").as<Tube>();
+    const Ref<Tube> other = spawnObject("Tube", at(-14, -8), "E").as<Tube>();
+    ASSERT_TRUE(runUntil([&] { return itemsFrom(tube) == 10; }, 40s));
+    // Another tube's items do not count against this one.
+    EXPECT_GE(itemsFrom(other), 9);
+    runFor(7s);
+    EXPECT_EQ(itemsFrom(tube), 10);
+    EXPECT_EQ(itemsFrom(other), 10);
+
+    const Ref<Item> gone = anItemFrom(tube);
+    gone->DestroyMe(true);
+    runFrames(2);
+    ASSERT_EQ(itemsFrom(tube), 9);
+    ASSERT_TRUE(runUntil([&] { return itemsFrom(tube) == 10; }, 3.5s));
+    runFor(4s);
+    EXPECT_EQ(itemsFrom(tube), 10);
+    expectGuards(0);
+}
+
+// The arena's walls stand on the tiles 16 west, 16 south and 15 north of its middle.
+TEST_F(TubeTest, AMovingTubesTrackEndsAtAWallOrObjectAheadOrWhereTheWallBehindItEnds) {
+    const Ref<Agent> player = startInArena("Soldier");
+    gc->levelTheme = 1;
+    const Ref<Tube> tube = spawnObject("Tube", at(-15, 0), "E").as<Tube>();
+    runFrames(2);
+    tube->Trap(player);
+    ASSERT_EQ(tube->movementDirection, "N");
+    // Limits are only searched once the moving tube lays out its zone again.
+    EXPECT_FLOAT_EQ(tube->northLimit, 99999);
+    tube->ToggleFunctional();
+    tube->ToggleFunctional();
+    ASSERT_TRUE(tube->functional());
+    // The north wall stops the track one tile short of it; so does the south wall.
+    EXPECT_NEAR(tube->northLimit, at(0, 14).y, 1e-3f);
+    EXPECT_NEAR(tube->southLimit, at(0, -15).y, 1e-3f);
+    EXPECT_TRUE(tube->myBlockerMoving1);
+    EXPECT_TRUE(tube->myBlockerMoving2);
+    ASSERT_TRUE(tube->movingDanger);
+    EXPECT_NEAR(tube->movingDanger->node()->position().y, (at(0, 14).y + at(0, -15).y) / 2, 1e-3f);
+
+    // A gap in the wall behind ends the track at the last wall before it, and a machine in the way ends it a tile
+    // short.
+    const Vec2 gap = at(-16, 6);
+    gc->tileInfo->DestroyWallTileAtPosition(gap.x, gap.y);
+    ASSERT_TRUE(spawnObject("Refrigerator", at(-15, -5)));
+    runFrames(2);
+    tube->ToggleFunctional();
+    tube->ToggleFunctional();
+    EXPECT_NEAR(tube->northLimit, at(0, 5).y, 1e-3f);
+    EXPECT_FALSE(tube->myBlockerMoving1);
+    ASSERT_TRUE(tube->myBlockerMoving2);
+    EXPECT_NEAR(tube->southLimit, tube->myBlockerMoving2->position().y + 0.64f, 1e-3f);
+    EXPECT_NEAR(tube->southLimit, at(0, -4).y, 0.2f);
+
+    // It slides between the two and turns at each.
+    float highest = -99999;
+    float lowest = 99999;
+    for (int frame = 0; frame < 600; ++frame) {
+        runFrames(1);
+        highest = std::max(highest, tube->tr->position().y);
+        lowest = std::min(lowest, tube->tr->position().y);
+    }
+    EXPECT_NEAR(highest, tube->northLimit, 0.2f);
+    EXPECT_NEAR(lowest, tube->southLimit, 0.2f);
     expectGuards(0);
 }
 
