@@ -47,5 +47,33 @@ TEST_F(GameTest, EveryTypeInACrowdIsDressedWithItsBodyHeadAndColours) {
     }
 }
 
+TEST_F(GameTest, EveryTypeLyingArrestedOrDancingIsDrawnWholeInItsPose) {
+    startInArena("Soldier");
+    const struct {
+        void (Agent::*set)(bool);
+        const char* pose;
+    } poses[] = {{&Agent::setDead, "lying"}, {&Agent::setArrested, "arrested"}, {&Agent::setDancing, "dancing"}};
+    for (const AgentType& type : agentTypes()) {
+        if (type.name == "ObjectAgent") {
+            continue;
+        }
+        const Ref<Agent> agent = spawnAgent(std::string(type.name), at(3, 3));
+        agent->SetBrainActive(false);
+        runFrames(2);
+        const Ref<AgentHitbox> body = agent->agentHitboxScript;
+        for (const auto& [set, pose] : poses) {
+            ((*agent).*set)(true);
+            body->SetWBSprites();
+            for (const Ref<SpriteRenderer>& layer : {body->bodyWB, body->headWB, body->arm1WB, body->leg1WB}) {
+                EXPECT_TRUE(showsPicture(layer)) << type.name << " " << pose << ": " << layer->spriteName();
+            }
+            EXPECT_TRUE(body->eyesWB->spriteName() == "Clear" || showsPicture(body->eyesWB))
+                << type.name << " " << pose << ": " << body->eyesWB->spriteName();
+            ((*agent).*set)(false);
+        }
+        agent->DestroyMe(true);
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
