@@ -125,7 +125,7 @@ TEST_F(ChestFillingTest, AMissionsChestDrawsNothingAndTheTutorialsHoldsALockpick
 
     const std::string levelType = gc->levelType;
     gc->levelType = "Tutorial";
-    for (const std::string kind : {"ChestBasic", "Refrigerator"}) {
+    for (const std::string kind : {"ChestBasic", "Gravestone"}) {
         const Ref<ObjectReal> object = spawnObject(kind, at(-2, 2));
         object->objectInvDatabase->ClearInventory(true);
         object->objectInvDatabase->FillChest();
@@ -167,6 +167,24 @@ TEST_F(ChestFillingTest, AClientMirrorsTheNamesTheServerPublishedAndAnEmptyChest
     EXPECT_FALSE(full->noHighlighting());
     EXPECT_TRUE(contentsOf(bare->objectInvDatabase).things.empty());
     EXPECT_TRUE(bare->noHighlighting());
+}
+
+TEST_F(ChestFillingTest, AGravestoneHoldsNoItemsAndMoneyOnlyOneTimeInFour) {
+    startInArena();
+    constexpr int kGraves = 40;
+    int withMoney = 0;
+    for (int grave = 0; grave < kGraves; ++grave) {
+        const Ref<ObjectReal> stone = spawnObject(
+            "Gravestone", at(static_cast<float>(grave % 10 * 2 - 9), static_cast<float>(grave / 10 * 2 + 2)));
+        ASSERT_TRUE(stone->objectInvDatabase);
+        stone->objectInvDatabase->ClearInventory(true);
+        stone->objectInvDatabase->FillChest();
+        const Contents contents = contentsOf(stone->objectInvDatabase);
+        EXPECT_TRUE(contents.things.empty());
+        withMoney += contents.money ? 1 : 0;
+    }
+    EXPECT_GT(withMoney, 0);
+    EXPECT_LT(withMoney, kGraves / 2);
 }
 
 }  // namespace

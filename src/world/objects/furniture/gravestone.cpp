@@ -16,7 +16,7 @@
 namespace gorvanth {
 namespace {
 
-const ObjectTemplate<Gravestone> kGravestone("Gravestone");
+const ObjectTemplate<Gravestone> kGravestone("Gravestone", {.inventory = true});
 
 }  // namespace
 namespace {
