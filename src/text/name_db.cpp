@@ -1,10 +1,12 @@
 #include "text/name_db.h"
 
+#include <filesystem>
 #include <span>
 
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/io/files.h"
+#include "engine/ui/text/utf8.h"
 #include "text/csv.h"
 
 namespace gorvanth {
@@ -67,9 +69,43 @@ const std::string& textIn(const NameRow& row, std::string_view language) {
     return row._English;
 }
 
-bool hasChineseWording(const Source& source, std::string_view key) {
-    return gc->chineseVersion && !gc->phoneVersion &&
-           std::ranges::find(source.chineseOnly, key) != source.chineseOnly.end();
+std::string chineseKey(std::span<const std::string_view> chineseOnly, std::string_view key) {
+    if (!gc->phoneVersion && std::ranges::find(chineseOnly, key) != chineseOnly.end()) {
+        return fmt::format("{}_Chinese", key);
+    }
+    return std::string(key);
+}
+
+/// Decoding turns every bad byte into the replacement character, so only valid text comes back as it went in.
+bool isUtf8(std::string_view text) {
+    return encodeUtf8(decodeUtf8(text)) == text;
+}
+
+/// The text of a fan file, or empty for one that is missing, too large or not UTF-8 text.
+std::string readFanFile(const std::string& csvFileName) {
+    const std::string path = fmt::format("{}/Localization/{}.csv", dataFolder(), csvFileName);
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(path, failure);
+    if (failure) {
+        logInfo("Couldn't find file {}.csv", csvFileName);
+        return {};
+    }
+    if (size > NameDB::kMaxFanFileBytes) {
+        logError("{}.csv is {} bytes long, more than a translation can need; it is not read", csvFileName, size);
+        return {};
+    }
+    std::string text;
+    try {
+        text = readFile(path);
+    } catch (const Error&) {
+        logInfo("Couldn't find file {}.csv", csvFileName);
+        return {};
+    }
+    if (!isUtf8(text)) {
+        logError("{}.csv is not UTF-8 text; it is not read", csvFileName);
+        return {};
+    }
+    return text;
 }
 
 /// Speakers and tips find their lines by trying keys, so for these a miss is an answer and not a mistake.
@@ -134,13 +170,7 @@ void NameDB::GetTranslations() {
 
 Routine NameDB::GetCSV(std::string csvFileName, FanTexts* dictionary) {
     co_await nextFrame();
-    std::string myText;
-    try {
-        myText = readFile(fmt::format("{}/Localization/{}.csv", dataFolder(), csvFileName));
-    } catch (const Error&) {
-        logInfo("Couldn't find file {}.csv", csvFileName);
-    }
-    readFanTexts(myText, csvFileName, *dictionary);
+    readFanTexts(readFanFile(csvFileName), csvFileName, *dictionary);
 }
 
 std::string NameDB::GetName(std::string_view myName, std::string_view type) const {
@@ -153,13 +183,40 @@ std::string NameDB::GetName(std::string_view myName, std::string_view type) cons
         return text != nullptr ? *text : missingText(myName, type, false);
     }
     const bool chinese = language == "schinese";
-    std::string chineseKey;
-    if (chinese && hasChineseWording(*source, myName)) {
-        chineseKey = fmt::format("{}_Chinese", myName);
-        myName = chineseKey;
-    }
-    const NameRow* row = (nameTables().*source->table).findRow(myName);
-    return row != nullptr ? textIn(*row, language) : missingText(myName, type, chinese);
+    const std::string key =
+        chinese && gc->chineseVersion ? chineseKey(source->chineseOnly, myName) : std::string(myName);
+    const NameRow* row = (nameTables().*source->table).findRow(key);
+    return row != nullptr ? textIn(*row, language) : missingText(key, type, chinese);
+}
+
+const NameRow* NameDB::GetRowDialogue(std::string_view key, std::string& errorMessage) const {
+    const NameRow* row = GetRowDialogue(key);
+    errorMessage = row != nullptr ? std::string() : std::string(kNoDialog);
+    return row;
+}
+
+std::string NameDB::ChineseOnlyAgent(std::string_view myName) const {
+    return chineseKey(kChineseOnlyAgent, myName);
+}
+
+std::string NameDB::ChineseOnlyItem(std::string_view myName) const {
+    return chineseKey(kChineseOnlyItem, myName);
+}
+
+std::string NameDB::ChineseOnlyObject(std::string_view myName) const {
+    return chineseKey(kChineseOnlyObject, myName);
+}
+
+std::string NameDB::ChineseOnlyStatusEffect(std::string_view myName) const {
+    return chineseKey(kChineseOnlyStatusEffect, myName);
+}
+
+std::string NameDB::ChineseOnlyInterface(std::string_view myName) const {
+    return chineseKey(kChineseOnlyInterface, myName);
+}
+
+std::string NameDB::ChineseOnlyDescription(std::string_view myName) const {
+    return chineseKey(kChineseOnlyDescription, myName);
 }
 
 int NameDB::GetRowIndexAgent(std::string_view key) const {

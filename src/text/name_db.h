@@ -1,6 +1,7 @@
 // The one text lookup: a key and the name of a table give the text in the player's language, or in a fan translation.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ public:
 
     std::string language;
     bool setupNameDB = false;  // menus wait for it before they look up their captions
+
+    /// A fan-translation file past this size is not read; the largest table comes nowhere near it.
+    static constexpr std::size_t kMaxFanFileBytes = 8 << 20;
 
     // Fan translations outlive the scenes.
     static inline bool gotFanTranslations = false;  // the loading has begun; it ends a frame later
@@ -48,6 +52,16 @@ public:
     const NameRow* GetRowDialogue(std::string_view key) const { return nameTables().DialogueNames.findRow(key); }
     const NameRow* GetRowDescription(std::string_view key) const { return nameTables().DescriptionNames.findRow(key); }
     const NameRow* GetRowUnlock(std::string_view key) const { return nameTables().UnlockNames.findRow(key); }
+    /// As above, but also tells why there is no row: `errorMessage` becomes "E_NoDialog" then, and empty otherwise.
+    const NameRow* GetRowDialogue(std::string_view key, std::string& errorMessage) const;
+
+    // The key under which the Chinese desktop edition keeps its own wording of a text; any other edition keeps the key
+    std::string ChineseOnlyAgent(std::string_view myName) const;
+    std::string ChineseOnlyItem(std::string_view myName) const;
+    std::string ChineseOnlyObject(std::string_view myName) const;
+    std::string ChineseOnlyStatusEffect(std::string_view myName) const;
+    std::string ChineseOnlyInterface(std::string_view myName) const;
+    std::string ChineseOnlyDescription(std::string_view myName) const;
 
     // Agent types by row number, as the titles of cloud archives name them; -1 is none
     int GetRowIndexAgent(std::string_view key) const;

@@ -7,15 +7,28 @@
 namespace gorvanth {
 
 void TextLocalizationHelper::onCreate() {
-    if (!textComponent) {
-        textComponent = get<Label>();
+    const Ref<Label> own = get<Label>();
+    if (!own) {
+        return;
+    }
+    if (!textComponent && !own->richText) {
+        textComponent = own;
+    }
+    if (!textProComponent && own->richText) {
+        textProComponent = own;
     }
 }
 
 void TextLocalizationHelper::onEnable() {
     // A screen can be built before the controller has its services. It gets its text when it is next shown.
-    if (textComponent && gc && gc->nameDB) {
-        textComponent->text = gc->nameDB->GetName(textName, textType);
+    if (!gc || !gc->nameDB) {
+        return;
+    }
+    const std::string text = gc->nameDB->GetName(textName, textType);
+    for (const Ref<Label>& label : {textComponent, textProComponent}) {
+        if (label) {
+            label->text = text;
+        }
     }
 }
 

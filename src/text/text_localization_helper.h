@@ -10,12 +10,16 @@ namespace gorvanth {
 
 class TextLocalizationHelper : public Component {
 public:
-    Ref<Label> textComponent;  // the label of the same node, unless another is set
+    Ref<Label> textComponent;     // a plain label: the one of the same node, unless another is set
+    Ref<Label> textProComponent;  // a label with markup: the one of the same node, unless another is set
     std::string textName;
     std::string textType = "Interface";
 
     void onCreate() override;
     void onEnable() override;
 };
+
+/// Marks a screen's text for the language menus; it holds and does nothing.
+class openlangue : public Component {};
 
 }  // namespace gorvanth

@@ -194,6 +194,27 @@ TEST_F(AudioHandlerTest, PausingSparesTheInterfaceAndStopsWhatFades) {
     EXPECT_TRUE(playing("GeneratorAmbience")[0]->audioSource->isPlaying());
 }
 
+TEST_F(AudioHandlerTest, ASoundHasJustStartedUntilItsFirstFrameAndFreezesBringItsFollowUpNearer) {
+    audio->Play(player, "OpenMenu");
+    EXPECT_TRUE(audio->JustStartedPlaying(player, "OpenMenu"));
+    EXPECT_FALSE(audio->JustStartedPlaying(player, "CloseMenu"));
+    runFrames(1);
+    EXPECT_TRUE(audio->IsPlaying(player, "OpenMenu"));
+    EXPECT_FALSE(audio->JustStartedPlaying(player, "OpenMenu"));
+
+    audio->Play(player, "WaterCannonFire");
+    const Ref<SoundHelper> start = playing("WaterCannonFire")[0];
+    const Ref<SoundHelper> menu = playing("OpenMenu")[0];
+    start->playOnEndTime = 0.5f;
+    menu->playOnEndTime = 0;
+    runFrames(1);
+    const float pending = start->playOnEndTime;
+    ASSERT_GT(Time::deltaTime(), 0);
+    audio->AccountForFreezeFrames(3);
+    EXPECT_NEAR(start->playOnEndTime, pending - 4 * Time::deltaTime(), 1e-6);
+    EXPECT_EQ(menu->playOnEndTime, 0);
+}
+
 TEST_F(AudioHandlerTest, AFollowUpIsNotLostToALongFrameNorASoundToAPause) {
     audio->Play(player, "WaterCannonFire");
     const Ref<SoundHelper> start = playing("WaterCannonFire")[0];

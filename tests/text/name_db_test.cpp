@@ -80,8 +80,19 @@ TEST_F(NameDBTest, OnlyTheChineseDesktopEditionUsesItsOwnWording) {
     gc->chineseVersion = true;
     EXPECT_EQ(names->GetName("Cop", "Agent"), "Sheriff");
     EXPECT_EQ(names->GetName("CopBot", "Agent"), "Patrol Bot");
+    EXPECT_EQ(names->ChineseOnlyDescription("Cop"), "Cop_Chinese");
+    EXPECT_EQ(names->ChineseOnlyItem("Cop"), "Cop");
     gc->phoneVersion = true;
     EXPECT_EQ(names->GetName("Cop", "Agent"), "Cop");
+    EXPECT_EQ(names->ChineseOnlyAgent("Cop"), "Cop");
+}
+
+TEST_F(NameDBTest, TheQuietDialogueRowTellsWhyItHasNone) {
+    std::string errorMessage = "stale";
+    EXPECT_NE(names->GetRowDialogue("Cop_DontNeedMoney", errorMessage), nullptr);
+    EXPECT_EQ(errorMessage, "");
+    EXPECT_EQ(names->GetRowDialogue("NA_Teapot", errorMessage), nullptr);
+    EXPECT_EQ(errorMessage, "E_NoDialog");
 }
 
 TEST_F(NameDBTest, ArchiveTitlesNameAgentsByRow) {
@@ -121,6 +132,17 @@ TEST_F(NameDBTest, AFanFileIsReadUpToItsFirstBadRecord) {
         loadFanFile("Item", fmt::format("Banana,Banana,Banane\n{}Rock,Rock,Pierre\n", bad));
         EXPECT_EQ(names->GetName("Banana", "Item"), "Banane") << bad;
         EXPECT_EQ(names->GetName("Rock", "Item"), "E_Rock") << bad;
+    }
+}
+
+TEST_F(NameDBTest, AFanFileTooLargeOrNotUtf8IsRefusedWhole) {
+    const std::string tooLarge(NameDB::kMaxFanFileBytes, 'x');
+    for (const std::string& spoiler :
+         {std::string("Rock,Rock,Pierre\xC3(\n"), std::string("Rock,Rock,Pierre\xC0\xAF\n"), tooLarge}) {
+        loadFanFile("Item", "Banana,Banana,Banane\n");
+        ASSERT_EQ(names->GetName("Banana", "Item"), "Banane");
+        loadFanFile("Item", "Banana,Banana,Banane\n" + spoiler);
+        EXPECT_EQ(names->GetName("Banana", "Item"), "E_Banana") << spoiler.size();
     }
 }
 
