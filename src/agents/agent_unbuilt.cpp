@@ -23,7 +23,6 @@ Agent::~Agent() = default;
 
 
 
-                                                                void Agent::ExitLevelNPC() NOT_BUILT()
 
 
 

@@ -190,6 +190,7 @@ void Brain::RemoveSubgoal2(List<Shared<Goal>>& goals, std::string_view goalName)
 }
 
 void Brain::RemoveAllSubgoals2(List<Shared<Goal>>& goals) {
+    static_cast<void>(goals[0]);
     goals = {};
 }
 
@@ -199,6 +200,30 @@ std::string Brain::GetSubgoal2(const List<Shared<Goal>>& goals) {
 
 bool Brain::HasGoal2(const List<Shared<Goal>>& goals, std::string_view goalName) {
     return goals[0]->goalName == goalName;
+}
+
+// These look at the first goal and leave it as it is.
+
+void Brain::ReactivateIfFailed2(const List<Shared<Goal>>& goals) {
+    static_cast<void>(goals[0]->goalStateCode == goalStatus::Failed);
+}
+
+void Brain::ActivateIfInactive2(const List<Shared<Goal>>& goals) {
+    static_cast<void>(goals[0]->goalStateCode == goalStatus::Inactive);
+}
+
+// These have nothing to do for a bare list.
+
+void Brain::TerminateSubgoal2(const List<Shared<Goal>>& goals) {
+    static_cast<void>(goals);
+}
+
+void Brain::CreateSubgoalArray2(const List<Shared<Goal>>& goals) {
+    static_cast<void>(goals);
+}
+
+void Brain::DestroySubgoalArray2(const List<Shared<Goal>>& goals) {
+    static_cast<void>(goals);
 }
 
 }  // namespace gorvanth

@@ -133,5 +133,39 @@ TEST_F(GoalStackTest, SearchesByNameFollowTheRunningStepOrTheWholeTree) {
     (void)first;
 }
 
+TEST(GoalListTest, BareListsOfGoalsAreKeptByName) {
+    List<Shared<Goal>> goals;
+    EXPECT_EQ(Brain::ProcessSubgoals2(goals), "Completed");
+    Brain::AddSubgoal2(goals, "Wander");
+    Brain::AddSubgoal2(goals, "Sleep");
+    Brain::AddSubgoal2(goals, "Wander");
+    EXPECT_EQ(Brain::ProcessSubgoals2(goals), "Active");
+    EXPECT_EQ(goals[1]->goalState, "Inactive");
+    EXPECT_EQ(Brain::GetSubgoal2(goals), "Wander");
+    EXPECT_TRUE(Brain::HasGoal2(goals, "Wander"));
+
+    goals[0]->SetGoalState("Failed");
+    Brain::ReactivateIfFailed2(goals);
+    Brain::ActivateIfInactive2(goals);
+    Brain::TerminateSubgoal2(goals);
+    Brain::CreateSubgoalArray2(goals);
+    Brain::DestroySubgoalArray2(goals);
+    ASSERT_EQ(goals.size(), 3);
+    EXPECT_EQ(goals[0]->goalStateCode, goalStatus::Failed);
+
+    Brain::RemoveSubgoal2(goals, "Wander");
+    ASSERT_EQ(goals.size(), 2);
+    EXPECT_EQ(Brain::GetSubgoal2(goals), "Sleep");
+    EXPECT_EQ(goals[1]->goalName, "Wander");
+    Brain::RemoveSubgoal2(goals, "Missing");
+    EXPECT_EQ(goals.size(), 2);
+
+    Brain::RemoveAllSubgoals2(goals);
+    EXPECT_EQ(goals.size(), 0);
+    EXPECT_ANY_THROW(Brain::GetSubgoal2(goals));
+    EXPECT_ANY_THROW(Brain::RemoveAllSubgoals2(goals));
+    EXPECT_ANY_THROW(Brain::ActivateIfInactive2(goals));
+}
+
 }  // namespace
 }  // namespace gorvanth

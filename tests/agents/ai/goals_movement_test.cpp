@@ -3,8 +3,13 @@
 #include "agents/ai/goals/wander_goals.h"
 #include "agents/ai/patrol_point.h"
 #include "agents/movement.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "goals_fixture.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "level/exit_point.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -85,6 +90,38 @@ TEST_F(MovementGoalsTest, WanderersDropTheirWalkWhenTheyMustChooseAgain) {
     EXPECT_EQ(wander->SubGoals.size(), 0);
     think(wander);
     EXPECT_TRUE(done(wander));
+}
+
+TEST_F(MovementGoalsTest, AnExitingPersonLeavesKeysAndMissionItemsAndTakesNoFollowers) {
+    startGame();
+    ASSERT_TRUE(gc->exitPoint);
+    const Vec2 exit = gc->exitPoint->tr->position().xy();
+    const Vec2 near = gc->tileInfo->FindLocationNearLocation(exit, {}, 1.28F, 1.92F, {.accountForObstacles = true});
+    const Ref<Agent> leaver = spawnAgent("Worker", near);
+    const Ref<Agent> hired = spawnAgent("Worker", near);
+    hired->SetEmployer(leaver);
+    leaver->inventory->AddItem("Key", 1);
+    leaver->inventory->AddItem("Banana", 1);
+    leaver->inventory->AddItem("Money", 20)->questItem = true;
+    const int itemsBefore = gc->itemList.size();
+
+    auto walk = makeShared<GoalWalkToExit>();
+    walk->myObject = gc->exitPoint;
+    assign(leaver, walk);
+    think(walk);
+    EXPECT_FALSE(done(walk)) << "nearly two units short";
+    place(leaver, walk->myFinalDestPosition.xy() + Vec2{0.5F, 0});
+    think(walk);
+
+    ASSERT_TRUE(done(walk));
+    EXPECT_TRUE(leaver->reachedExit);
+    EXPECT_TRUE(leaver->fakeDead);
+    EXPECT_FALSE(leaver->agentCollider->enabled());
+    EXPECT_TRUE(leaver->inventory->HasItem("Banana"));
+    EXPECT_FALSE(leaver->inventory->HasItem("Key"));
+    EXPECT_FALSE(leaver->inventory->HasItem("Money"));
+    EXPECT_EQ(gc->itemList.size(), itemsBefore + 2);
+    EXPECT_FALSE(hired->employer) << "a person's own followers are let go, not taken along";
 }
 
 TEST_F(MovementGoalsTest, APatrollerPausesHalfASecondAtItsPointAndMovesOnWrappingAround) {
