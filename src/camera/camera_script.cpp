@@ -463,6 +463,8 @@ void CameraScript::onUpdate() {
         fastLerpTime -= Time::deltaTime();
     }
     keepInLevel(*this);
+    // Where the view is now, for the on-camera tests of the things in the world.
+    curPosition = containerTr->position().xy();
     zoom(*this);
 }
 
