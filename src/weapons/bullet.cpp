@@ -35,7 +35,7 @@ using namespace weapons;
 
 namespace {
 
-constexpr float kCullDistance = 13;
+constexpr float kCullDistance = Consts::bulletDisappearDistance;
 constexpr float kSprayStopNear = 1.28f;
 constexpr float kSprayStopDelay = 0.125f;
 constexpr float kFakeEndSeconds = 3;

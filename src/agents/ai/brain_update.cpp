@@ -28,7 +28,7 @@ namespace gorvanth {
 namespace {
 
 constexpr int kGroups = 6;
-constexpr float kNearPlayer = 16;
+constexpr float kNearPlayer = Consts::inactiveDistanceAgents;
 constexpr float kFastBoundsX = 13;
 constexpr float kFastBoundsY = 10;
 constexpr int kSkipWhileBusy = 4;

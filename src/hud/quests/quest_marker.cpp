@@ -38,7 +38,7 @@ namespace {
 
 constexpr float kLiftOverObject = 0.85F;
 constexpr float kLiftOverAgent = 0.75F;
-constexpr float kMarkerDepth = -6;
+constexpr float kMarkerDepth = Consts::zQuestMarker;
 constexpr float kSightTutorial = 11;
 constexpr float kSight = 13.44F;
 constexpr float kIdPollPeriod = 0.1F;

@@ -19,7 +19,7 @@ namespace {
 
 /// World units per unit of the bubble's canvas, at full size.
 constexpr float kCanvasUnit = 0.01F;
-constexpr float kDepth = -8;
+constexpr float kDepth = Consts::zTalkText;
 constexpr float kHeadLift = 0.9F;
 constexpr float kHiddenPosY = -0.14F;
 constexpr float kStartScale = 0.72F;

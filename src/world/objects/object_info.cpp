@@ -21,7 +21,7 @@ namespace gorvanth {
 namespace {
 
 constexpr int kSortingOrder = -3;
-constexpr float kDepth = -8;
+constexpr float kDepth = Consts::zTalkText;
 constexpr float kDropBelowAgent = 0.72f;
 
 // Where a label starts from. The world scale is the same size, before the label has its place in a nest.
