@@ -42,13 +42,6 @@ void Generator::onStart() {
     start(StartLate(), "StartLate");
 }
 
-Routine Generator::StartLate() {
-    co_await machines::WaitForSetupMore(this);
-    if (functional()) {
-        start(WaitToStartAmbientAudio(), "WaitToStartAmbientAudio");
-    }
-}
-
 void Generator::ObjectUpdate() {
     AnimationSequence();
     if (timer <= 0) {
@@ -68,52 +61,7 @@ void Generator::ObjectUpdate() {
     DestroyMe(countdownCauser);
 }
 
-void Generator::AnimationSequence() {
-    generators::animate(*this);
-}
-
 // Use
-
-void Generator::Interact(Ref<Agent> agent) {
-    ObjectReal::Interact(agent);
-    generators::interact(*this);
-}
-
-void Generator::DetermineButtons() {
-    ObjectReal::DetermineButtons();
-    generators::determineButtons(*this);
-}
-
-void Generator::PressedButton(std::string buttonText, int buttonPrice) {
-    ObjectReal::PressedButton(buttonText, buttonPrice);
-    if (!generators::startTampering(*this, buttonText)) {
-        StopInteraction();
-    }
-}
-
-bool Generator::playerHasUsableItem(Shared<InvItem> myItem) {
-    return generators::usableItem(*this, myItem);
-}
-
-void Generator::FinishedOperating() {
-    ObjectReal::FinishedOperating();
-    if (operatingItem && operatingItem->invItemName == "Wrench") {
-        UseWrenchToDetonate();
-        StopInteraction();
-    }
-}
-
-void Generator::ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
-                             Ref<PlayfieldObject> extraObject) {
-    ObjectReal::ObjectAction(myAction, extraString, extraFloat, causerAgent, extraObject);
-    if (!noMoreObjectActions && myAction == "UseWrenchToDetonate" && gc->serverPlayer) {
-        if (causerAgent && !interactingAgent) {
-            interactingAgent = causerAgent;
-        }
-        UseWrenchToDetonate();
-    }
-    noMoreObjectActions = false;
-}
 
 void Generator::UseWrenchToDetonate() {
     if (!gc->serverPlayer) {
@@ -136,12 +84,6 @@ void Generator::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
     timeCountdownClock = generators::kWrenchCountdown;
     generators::startCountdown(*this, damagerObject);
     countdownCauser = damagerObject;
-}
-
-void Generator::Countdown() {
-    if (!generators::countdownStep(*this)) {
-        cancelCall(generators::kCountdownCall);
-    }
 }
 
 Routine Generator::AboutToExplode() {
@@ -175,14 +117,6 @@ void Generator::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmou
         savedDamagerObject = damagerObject;
         DestroyMe(damagerObject);
     }
-}
-
-void Generator::DestroyMe(Ref<PlayfieldObject> damagerObject) {
-    if (destroying) {
-        return;
-    }
-    savedDamagerObject = damagerObject;
-    ObjectReal::DestroyMe(damagerObject);
 }
 
 void Generator::DestroyMe3() {

@@ -47,13 +47,6 @@ void Generator2::onStart() {
     start(StartLate(), "StartLate");
 }
 
-Routine Generator2::StartLate() {
-    co_await machines::WaitForSetupMore(this);
-    if (functional()) {
-        start(WaitToStartAmbientAudio(), "WaitToStartAmbientAudio");
-    }
-}
-
 void Generator2::ObjectUpdate() {
     AnimationSequence();
     if (timer <= 0) {
@@ -65,52 +58,7 @@ void Generator2::ObjectUpdate() {
     }
 }
 
-void Generator2::AnimationSequence() {
-    generators::animate(*this);
-}
-
 // Use
-
-void Generator2::Interact(Ref<Agent> agent) {
-    ObjectReal::Interact(agent);
-    generators::interact(*this);
-}
-
-void Generator2::DetermineButtons() {
-    ObjectReal::DetermineButtons();
-    generators::determineButtons(*this);
-}
-
-void Generator2::PressedButton(std::string buttonText, int buttonPrice) {
-    ObjectReal::PressedButton(buttonText, buttonPrice);
-    if (!generators::startTampering(*this, buttonText)) {
-        StopInteraction();
-    }
-}
-
-bool Generator2::playerHasUsableItem(Shared<InvItem> myItem) {
-    return generators::usableItem(*this, myItem);
-}
-
-void Generator2::FinishedOperating() {
-    ObjectReal::FinishedOperating();
-    if (operatingItem && operatingItem->invItemName == "Wrench") {
-        UseWrenchToDetonate();
-        StopInteraction();
-    }
-}
-
-void Generator2::ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
-                              Ref<PlayfieldObject> extraObject) {
-    ObjectReal::ObjectAction(myAction, extraString, extraFloat, causerAgent, extraObject);
-    if (!noMoreObjectActions && myAction == "UseWrenchToDetonate" && gc->serverPlayer) {
-        if (causerAgent && !interactingAgent) {
-            interactingAgent = causerAgent;
-        }
-        UseWrenchToDetonate();
-    }
-    noMoreObjectActions = false;
-}
 
 void Generator2::UseWrenchToDetonate() {
     if (!gc->serverPlayer) {
@@ -137,12 +85,6 @@ void Generator2::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
         timeCountdownClock = generators::kWrenchCountdown;
     }
     generators::startCountdown(*this, damagerObject);
-}
-
-void Generator2::Countdown() {
-    if (!generators::countdownStep(*this)) {
-        cancelCall(generators::kCountdownCall);
-    }
 }
 
 void Generator2::AboutToExplode(Ref<PlayfieldObject> damagerObject) {
@@ -173,14 +115,6 @@ void Generator2::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmo
         savedDamagerObject = damagerObject;
         AboutToExplode(damagerObject);
     }
-}
-
-void Generator2::DestroyMe(Ref<PlayfieldObject> damagerObject) {
-    if (destroying) {
-        return;
-    }
-    savedDamagerObject = damagerObject;
-    ObjectReal::DestroyMe(damagerObject);
 }
 
 void Generator2::DestroyMe3() {

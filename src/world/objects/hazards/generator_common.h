@@ -1,5 +1,5 @@
 // What the two generators share: their flags, their wrench button, the countdown display and the two idle frames.
-// Each generator keeps its own fields, so these work on either kind.
+// The generators keep their shared fields on their base class, which these work on.
 #pragma once
 
 #include <string>
