@@ -126,7 +126,10 @@ public:
     void RefreshObjectButtons(Ref<PlayfieldObject> myObject);
     Routine RefreshObjectButtons2(Ref<PlayfieldObject> myObject);
     void PressedButton(int buttonNum);
+    /// A click on a button, dropped when a pad player's submit of this frame pressed it already.
+    void PressedButtonMouse(int buttonNum);
     void EnteredButton(int buttonNum);
+    /// A keyboard player's right click closes the open bubble; true when it did.
     bool RightClickWorldSpaceGUI();
 
     // Containers

@@ -7,6 +7,7 @@
 #include "audio/sound_helper.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/input/input_player.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -16,6 +17,7 @@
 #include "hud/widgets/chatlog.h"
 #include "hud/widgets/dialogue_box_hider.h"
 #include "hud/world_space_gui.h"
+#include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "menus/lists/button_helper.h"
@@ -109,6 +111,18 @@ bool soundStartedThisFrame(std::string_view clipName) {
     return false;
 }
 
+/// Player 1's quest sheet, and those of the other players in play.
+bool anyQuestSheetOpen() {
+    const int players = gc->fourPlayerMode ? 4 : (gc->coopMode ? 2 : 1);
+    for (int player = 1; player <= players; ++player) {
+        const Ref<MainGUI> gui = gc->mainGUIOf(player);
+        if (gui && gui->openedQuestSheet) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool closeSoundSilenced() {
     for (const std::string_view clip : kCloseSoundSilencers) {
         if (soundStartedThisFrame(clip)) {
@@ -145,7 +159,7 @@ void buildObjectButton(WorldSpaceGUI& gui, Ref<Node> list, int number) {
     const Ref<Label> label = text->add<Label>();
     label->wraps = false;
     label->align = engine::Align::Left;
-    helper.button->onClick.add([&gui, number] { gui.PressedButton(number); });
+    helper.button->onClick.add([&gui, number] { gui.PressedButtonMouse(number); });
     root->setActive(false);
     gui.ObjectButtonRealList.add(&helper);
     gui.objectButtonLabels.add(label);
@@ -331,6 +345,35 @@ void WorldSpaceGUI::PressedButton(int buttonNum) {
         target->PressedButton(key);
     }
     overInterface = false;
+}
+
+void WorldSpaceGUI::PressedButtonMouse(int buttonNum) {
+    PlayerControl& control = *gc->playerControl;
+    const auto submitted = [&control](int player) {
+        const engine::InputPlayer* input = control.inputPlayer[player - 1];
+        return input != nullptr && input->buttonDown("UISubmit");
+    };
+    if (!control.mouseButtonUp(0)) {
+        if (gc->coopMode && submitted(2)) {
+            return;
+        }
+        if (gc->fourPlayerMode && (submitted(2) || submitted(3) || submitted(4))) {
+            return;
+        }
+    }
+    PressedButton(buttonNum);
+}
+
+bool WorldSpaceGUI::RightClickWorldSpaceGUI() {
+    if (!gc->playerControl->mouseButtonDown(1) || !agent || agent->controllerType != "Keyboard" ||
+        anyQuestSheetOpen() || !openedObjectButtons) {
+        return false;
+    }
+    gc->mainGUI->invInterface->justPressedAttackOnInterface = true;
+    if (const Ref<PlayfieldObject> target = playfieldObjectOf(interactionObject)) {
+        target->StopInteraction();
+    }
+    return true;
 }
 
 void WorldSpaceGUI::EnteredButton(int buttonNum) {

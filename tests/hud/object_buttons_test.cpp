@@ -97,6 +97,24 @@ TEST_F(ObjectButtonsTest, AnEmptyListEndsTheInteractionWithoutABubble) {
     EXPECT_FALSE(crate->interactingAgent);
 }
 
+TEST_F(ObjectButtonsTest, ARightClickClosesAKeyboardPlayersBubbleUnlessTheQuestSheetIsOpen) {
+    give(player, "Crowbar", 45);
+    for (const bool questSheet : {true, false}) {
+        crate->Interact(player);
+        runFrames(3);
+        ASSERT_TRUE(bubble().openedObjectButtons);
+        player->mainGUI->openedQuestSheet = questSheet;
+        mouseButton(1, true);
+        runFrames(1);
+        mouseButton(1, false);
+        runFrames(2);
+        EXPECT_EQ(bubble().openedObjectButtons, questSheet) << "quest sheet open: " << questSheet;
+        player->mainGUI->openedQuestSheet = false;
+        runFor(1s);
+    }
+    EXPECT_FALSE(bubble().RightClickWorldSpaceGUI()) << "no click this frame";
+}
+
 TEST_F(ObjectButtonsTest, EndingTheInteractionClosesTheBubbleAndClearsItsKeys) {
     give(player, "Crowbar", 45);
     crate->Interact(player);
