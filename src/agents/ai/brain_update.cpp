@@ -207,7 +207,12 @@ void BrainUpdate::Sense() {
     if (brain->active) {
         self.curRightAngle = tr->right();
     }
-    self.curPosition = tr->position().xy();
+    if (tr) {
+        self.curPosition = tr->position().xy();
+    } else {
+        logInfo("ERROR GETTING POSITION");
+        self.curPosition = self.node()->position().xy();
+    }
     self.curPosX = self.curPosition.x;
     self.curPosY = self.curPosition.y;
     self.notMovedSinceLastAIUpdate = !gc->tileInfo->wallsDirtied && self.previousActiveState && !self.haterated &&
