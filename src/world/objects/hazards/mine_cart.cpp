@@ -21,105 +21,14 @@ constexpr tracks::Rules kRules{
 
 }  // namespace
 
-void MineCart::onCreate() {
-    ObjectReal::onCreate();
-    SetVars();
-    tracks::findChildren(*this);
-}
-
-void MineCart::SetVars() {
-    tracks::setVars(*this, "MineCart");
-}
-
-void MineCart::RecycleAwake() {
-    ObjectReal::RecycleAwake();
-    SetVars();
-    if (objectCollider) {
-        objectCollider->setEnabled(true);
-    }
-    if (dangerHelper) {
-        dangerHelper->RecycleAwake();
-    }
-}
-
-void MineCart::RevertAllVars() {
-    ObjectReal::RevertAllVars();
-    movementDirection.clear();
-    if (originalPosition() != Vec3()) {
-        setOriginalPosition({});
-    }
-    stopAllRoutines();
-    if (dangerHelper) {
-        dangerHelper->RevertAllVars();
-    }
-}
+MineCart::MineCart() : TrackVehicle(kRules, "MineCart") {}
 
 void MineCart::onStart() {
     ObjectReal::onStart();
-    tracks::start(*this, kRules);
+    startRunning();
     if (!gc->serverPlayer) {
-        start(tracks::askWhereAfterLoad<MineCart>(this), "RecalibratePositionAfterLoad");
+        start(RecalibratePositionAfterLoad(), "RecalibratePositionAfterLoad");
     }
-}
-
-void MineCart::ObjectUpdate() {
-    if (destroyed()) {
-        return;
-    }
-    tracks::move(*this, kRules);
-    tracks::holdAgents(*this);
-}
-
-void MineCart::ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
-                            Ref<PlayfieldObject> extraObject) {
-    ObjectReal::ObjectAction(myAction, extraString, extraFloat, causerAgent, extraObject);
-    tracks::objectAction(*this, myAction, extraFloat);
-    noMoreObjectActions = false;
-}
-
-void MineCart::ObjectCollide(Ref<PlayfieldObject> collidingObject, bool isTrigger) {
-    ObjectReal::ObjectCollide(collidingObject, isTrigger);
-    MyCollision(collidingObject);
-}
-
-void MineCart::MyCollision(Ref<PlayfieldObject> collidingObject) {
-    tracks::hit(*this, collidingObject);
-}
-
-void MineCart::SetupDanger() {
-    tracks::setupDanger(*this, kRules);
-}
-
-void MineCart::UpdateDanger() {
-    tracks::updateDanger(*this);
-}
-
-void MineCart::DangerOff() {
-    tracks::dangerOff(*this, kRules);
-}
-
-bool MineCart::MustStop(Ref<Agent> agent) {
-    return tracks::mustStop(*this, agent);
-}
-
-void MineCart::RecalibratePosition() {
-    tracks::recalibrate(*this);
-}
-
-void MineCart::RecalibratePositionBack(float newPos) {
-    tracks::recalibrateBack(*this, newPos);
-}
-
-Routine MineCart::RecalibratePositionAfterLoad() {
-    return tracks::askWhereAfterLoad<MineCart>(this);
-}
-
-Vec3 MineCart::originalPosition() const {
-    return tracks::originalPosition(*this);
-}
-
-void MineCart::setOriginalPosition(Vec3 value) {
-    tracks::setOriginalPosition(*this, value);
 }
 
 void MineCart::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

@@ -1,5 +1,4 @@
-// What the train and the mine cart share. They are one machine with other numbers, each its own class, so these
-// work on either kind.
+// What the train and the mine cart share, in the steps that their base class and each kind call.
 #pragma once
 
 #include <string>
@@ -17,22 +16,12 @@
 #include "net/object_mult_object.h"
 #include "weapons/fire.h"
 #include "world/objects/hazards/hazard_common.h"
+#include "world/objects/hazards/track_vehicle_base.h"
 #include "world/objects/machines/machine_common.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_info.h"
 
 namespace gorvanth::tracks {
-
-/// Where the kinds differ.
-struct Rules {
-    float speed;  ///< units a second
-    /// The train tests its x after the frame's step, the cart before it, so the cart wraps a frame later.
-    bool wrapsAfterStep;
-    Vec2 colliderSize;
-    float dangerLength;  ///< of the zone ahead of an eastbound or westbound vehicle
-    /// The cart lays its path weights at once; the train leaves that to the after-load update.
-    bool appliesGraphAtOnce;
-};
 
 inline constexpr float kEastEdge = 115.2f;
 inline constexpr float kWestEdge = -12.8f;

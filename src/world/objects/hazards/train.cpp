@@ -35,113 +35,22 @@ void mirror(Ref<Node> node) {
 
 }  // namespace
 
-void Train::onCreate() {
-    ObjectReal::onCreate();
-    SetVars();
-    tracks::findChildren(*this);
-}
+Train::Train() : TrackVehicle(kRules, "Train") {}
 
 void Train::SetVars() {
-    tracks::setVars(*this, "Train");
+    TrackVehicle::SetVars();
     if (gc->lightingType != "None") {
         start(SetLightingLater(), "SetLightingLater");
     }
 }
 
-void Train::RecycleAwake() {
-    ObjectReal::RecycleAwake();
-    SetVars();
-    if (objectCollider) {
-        objectCollider->setEnabled(true);
-    }
-    if (dangerHelper) {
-        dangerHelper->RecycleAwake();
-    }
-}
-
-void Train::RevertAllVars() {
-    ObjectReal::RevertAllVars();
-    movementDirection.clear();
-    if (originalPosition() != Vec3()) {
-        setOriginalPosition({});
-    }
-    stopAllRoutines();
-    if (dangerHelper) {
-        dangerHelper->RevertAllVars();
-    }
-}
-
 void Train::onStart() {
     ObjectReal::onStart();
-    tracks::start(*this, kRules);
+    startRunning();
     start(WaitToChangeSprite(), "WaitToChangeSprite");
     if (!gc->serverPlayer) {
-        start(tracks::askWhereAfterLoad<Train>(this), "RecalibratePositionAfterLoad");
+        start(RecalibratePositionAfterLoad(), "RecalibratePositionAfterLoad");
     }
-}
-
-void Train::ObjectUpdate() {
-    if (destroyed()) {
-        return;
-    }
-    tracks::move(*this, kRules);
-    tracks::holdAgents(*this);
-}
-
-void Train::ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
-                         Ref<PlayfieldObject> extraObject) {
-    ObjectReal::ObjectAction(myAction, extraString, extraFloat, causerAgent, extraObject);
-    tracks::objectAction(*this, myAction, extraFloat);
-    noMoreObjectActions = false;
-}
-
-void Train::ObjectCollide(Ref<PlayfieldObject> collidingObject, bool isTrigger) {
-    ObjectReal::ObjectCollide(collidingObject, isTrigger);
-    MyCollision(collidingObject);
-}
-
-void Train::MyCollision(Ref<PlayfieldObject> collidingObject) {
-    tracks::hit(*this, collidingObject);
-}
-
-// The zone ahead
-
-void Train::SetupDanger() {
-    tracks::setupDanger(*this, kRules);
-}
-
-void Train::UpdateDanger() {
-    tracks::updateDanger(*this);
-}
-
-void Train::DangerOff() {
-    tracks::dangerOff(*this, kRules);
-}
-
-bool Train::MustStop(Ref<Agent> agent) {
-    return tracks::mustStop(*this, agent);
-}
-
-// Where the copies are
-
-void Train::RecalibratePosition() {
-    tracks::recalibrate(*this);
-}
-
-void Train::RecalibratePositionBack(float newPos) {
-    tracks::recalibrateBack(*this, newPos);
-}
-
-Routine Train::RecalibratePositionAfterLoad() {
-    return tracks::askWhereAfterLoad<Train>(this);
-}
-
-Vec3 Train::originalPosition() const {
-    return tracks::originalPosition(*this);
-}
-
-void Train::setOriginalPosition(Vec3 value) {
-    tracks::setOriginalPosition(*this, value);
 }
 
 // Looks
