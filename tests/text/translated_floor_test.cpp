@@ -1,0 +1,50 @@
+// Texts on a real floor, in a fan translation and in a language whose column is empty.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/io/files.h"
+#include "engine/ui/label.h"
+#include "hud/widgets/health_bar.h"
+#include "save/settings_save_data.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+class TranslatedFloorTest : public GameTest {
+protected:
+    ~TranslatedFloorTest() override { NameDB::gotFanTranslations = false; }
+
+    static void writeFanFile(std::string_view table, std::string_view records) {
+        writeFile(fmt::format("{}/Localization/QDX Names - {}NameDB.csv", dataFolder(), table),
+                  fmt::format("STRING_ID,English,Translation\n{}", records));
+    }
+
+    static std::string healthCaption(const Ref<Agent>& player) { return player->healthBar->healthText->text; }
+};
+
+TEST_F(TranslatedFloorTest, AFanTranslationRenamesTheFloorsTexts) {
+    writeFanFile("Interface", "Health,Health,Vie\n");
+    writeFanFile("Agent", "Soldier,Soldier,Soldat\n");
+    startSettings = [](SettingsSaveData& settings) { settings.fanTranslationsOn = true; };
+    Ref<Agent> player = startInArena("Soldier");
+    EXPECT_TRUE(healthCaption(player).starts_with("Vie: ")) << healthCaption(player);
+    EXPECT_EQ(gc->nameDB->GetName("Soldier", "Agent"), "Soldat");
+    // The fan file is all there is: what it lacks is missing, not English.
+    EXPECT_EQ(gc->nameDB->GetName("Cop", "Agent"), "E_Cop");
+}
+
+TEST_F(TranslatedFloorTest, AGermanFloorShowsEnglishWhereTheGermanColumnIsEmpty) {
+    startInArena("Soldier");
+    // A language chosen in the options applies from the next load of the main scene.
+    gc->ChangeLanguage("german");
+    gc->mustDoSceneChange = true;
+    const Ref<Agent> player = goToNextFloor();
+    EXPECT_EQ(gc->nameDB->language, "german");
+    EXPECT_TRUE(healthCaption(player).starts_with("Health: ")) << healthCaption(player);
+    EXPECT_EQ(gc->nameDB->GetName("Cop", "Agent"), "Cop");
+}
+
+}  // namespace
+}  // namespace gorvanth
