@@ -140,13 +140,29 @@ void buildCarriedItem(const Widget& gui) {
     back.node()->setActive(false);
 }
 
+/// Each player's selection box pulses in that player's colour, so that boxes on one grid tell whose they are.
+Clip selectionPulse(std::string name, Color color) {
+    return Clip(std::move(name), 0.9F)
+        .loop()
+        .smooth()
+        .color({color, color.withAlpha(0.55F), color})
+        .scale({1, 1.06F, 1});
+}
+
+const ClipSet kSelectionBoxClips{
+    selectionPulse("SelectionBoxP1", theme::kAccent),
+    selectionPulse("SelectionBoxP2", Color::hex(0x5BD66B)),
+    selectionPulse("SelectionBoxP3", Color::hex(0xF06CC8)),
+    selectionPulse("SelectionBoxP4", Color::hex(0x4FC3F7)),
+};
+
 void buildSelectionBoxes(const Widget& gui) {
     for (const char* box :
          {"SelectionBox", "SelectionBox2", "SelectionBox3", "SelectionBox4", "SelectionBoxCharSelect"}) {
         const Widget frame = gui.image(box, nullptr, kSlotSize + Vec2(12, 12)).frame(FrameStyle::Outline).passive();
         frame.get<Image>()->color = theme::kAccent;
         nestedCanvas(frame.node(), false);
-        frame.node()->add<Animator>();
+        frame.node()->add<Animator>()->setClips(kSelectionBoxClips);
     }
     gui.group("InterfaceTarget").size({0, 0}).node()->add<InterfaceTarget>();
 }
@@ -296,7 +312,7 @@ void buildInventoryWorldParts(Ref<Node> worldSpaceGUIRoot) {
     const Widget box = world.image("SelectionBox", nullptr, kSlotSize + Vec2(12, 12)).frame(FrameStyle::Outline);
     box.get<Image>()->color = theme::kAccent;
     nestedCanvas(box.node(), false);
-    box.node()->add<Animator>();
+    box.node()->add<Animator>()->setClips(kSelectionBoxClips);
     if (!gui.useOn) {
         gui.useOn = world.group("UseOn").node();
         nestedCanvas(gui.useOn, false);
