@@ -19,7 +19,8 @@ struct Bound {
 };
 
 // Keys of the keyboard and mouse player, in the order in which the help texts list them. The first hints name the
-// fourth, third, first and second bindings as the movement keys, so the letters come first, in that order.
+// fourth, third, first and second bindings as the movement keys, so the letters come first, in that order. The
+// death banner names E and Q for going on and leaving, as a pad's A and X are both its interact and submit buttons.
 // clang-format off
 constexpr Bound kKeyboardKeys[] = {
     {"MoveDownK", "S"}, {"MoveRightK", "D"}, {"MoveLeftK", "A"}, {"MoveUpK", "W"},
@@ -31,6 +32,7 @@ constexpr Bound kKeyboardKeys[] = {
     {"TeleportToObjective", "G"}, {"ChatK", "T"}, {"ChatAK", "C"}, {"MenuJK", "Escape"},
     {"UISubmit", "Return"}, {"UISubmit", "Space"}, {"UISubmit2", "KeypadEnter"}, {"UICancel", "Escape"},
     {"UIExtra", "Backspace"}, {"UIExtra2", "Delete"}, {"UIPageUp", "PageUp"}, {"UIPageDown", "PageDown"},
+    {"UISubmit", "E"}, {"UIExtra", "Q"},
 };
 
 constexpr Bound kMouseButtons[] = {

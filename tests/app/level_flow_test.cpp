@@ -5,6 +5,7 @@
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
 #include "items/inv_database.h"
@@ -72,11 +73,12 @@ TEST_F(GameTest, ADeathStartsANewRunOnTheFirstFloorWithTheSameCharacter) {
     give(player, "Banana");
     player->statusEffects->ChangeHealth(-1000);
     ASSERT_TRUE(player->dead());
-    // The death banner waits for the floor's own banners, and its key works once the stats screen is up.
+    // The death banner waits for the floor's own banners, and the key it names works once the stats screen is up.
     ASSERT_TRUE(runUntil([] { return gc->questNotification->deathAnimationComplete; }, 20s));
-    engine::Input::post(engine::KeyEvent{.key = engine::Key::Return, .down = true});
+    EXPECT_TRUE(gc->questNotification->extraText->text.starts_with("E - "));
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = true});
     runFrames(2);
-    engine::Input::post(engine::KeyEvent{.key = engine::Key::Return, .down = false});
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
 
@@ -86,6 +88,20 @@ TEST_F(GameTest, ADeathStartsANewRunOnTheFirstFloorWithTheSameCharacter) {
     EXPECT_FALSE(player->dead());
     EXPECT_FLOAT_EQ(player->health, player->healthMax);
     EXPECT_FALSE(player->inventory->FindItem("Banana"));
+}
+
+TEST_F(GameTest, TheDeathBannersSecondKeyLeavesTheRunForTheHomeBase) {
+    const Ref<Agent> player = startGame({.character = "Soldier", .floor = 2});
+    player->statusEffects->ChangeHealth(-1000);
+    ASSERT_TRUE(runUntil([] { return gc->questNotification->deathAnimationComplete; }, 20s));
+    EXPECT_NE(gc->questNotification->extraText->text.find("\nQ - "), std::string::npos);
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Q, .down = true});
+    runFrames(2);
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Q, .down = false});
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 0);
+    EXPECT_EQ(gc->levelType, "HomeBase");
 }
 
 TEST_F(GameTest, QuittingPassesThroughTheSceneBetweenAndForgetsTheRun) {
