@@ -60,5 +60,30 @@ TEST_F(GameTest, AWorldTooltipWaitsOutOfSightUntilAContainerIsOpened) {
     }
 }
 
+TEST_F(GameTest, EveryOtherPlayersMoneyStandsBesideTheirOwnHealthPanel) {
+    for (const int players : {2, 4}) {
+        startGame({.seed = "hud", .floor = 1, .players = players});
+        runFor(0.5s);
+        List<engine::Rect> coins;
+        for (int seat = 1; seat <= players; ++seat) {
+            const Ref<Node> hud = gc->nonClickableGUIOf(seat)->node();
+            const engine::Rect coin = onScreen(hud->findDeep("MoneyIcon"));
+            for (const engine::Rect other : coins) {
+                EXPECT_FALSE(coin.overlaps(other)) << players << " players, seat " << seat;
+            }
+            coins.add(coin);
+            if (seat == 1) {
+                continue;
+            }
+            const engine::Rect panel = onScreen(hud->findDeep("HealthBarArea"));
+            const float gap = seat % 2 == 1 ? coin.x - panel.max().x : panel.x - coin.max().x;
+            EXPECT_GT(gap, 0) << players << " players, seat " << seat << ": on the panel's inner side";
+            EXPECT_LT(gap, 100) << players << " players, seat " << seat;
+            EXPECT_GT(coin.y, panel.y) << players << " players, seat " << seat << ": within the panel's height";
+            EXPECT_LT(coin.max().y, panel.max().y) << players << " players, seat " << seat;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -172,6 +172,40 @@ void placeMinimap(const Widget& region) {
     }
 }
 
+/// Player 1's money counter and weapon slot stay where their strip stands, right of the screen's middle near the
+/// bottom; the other players' stand beside their own health panels, toward the middle, so that no two share a place.
+/// The display puts the strip at (870, 588) of a 1280 by 720 screen when the floor starts, and in four-player mode 48
+/// toward the seat's own edge, so their places are given from there.
+void placeBuffStrip(const Widget& region) {
+    const Ref<Node> strip = region.node()->find("BuffDisplay");
+    const int seat = hudSeatOf(region.node());
+    if (!strip || seat == 1) {
+        return;
+    }
+    const Vec2 screen = engine::kReferenceCanvasSize;
+    const Vec2 stripPlace{(870.0F / 1280 - 0.5F) * screen.x, (0.5F - 588.0F / 720) * screen.y};
+    constexpr float kFourPlayerShift = 48;
+    // The counter's coin hangs to the left of its place; a right seat leaves room for five digits.
+    constexpr float kCoinReach = 36 + theme::kGap;
+    constexpr float kDigitsWidth = 90;
+    constexpr float kWeaponSlotWidth = 72;
+    // The top seats' counters keep within their panel's height with or without the four-player shift.
+    constexpr float kTopRowDrop = 24;
+    const float panelInside = screen.x / 2 - kMargin - kHealthPanel.x - kMargin;
+    const float x = isRightSeat(seat) ? panelInside - kDigitsWidth : -panelInside + kCoinReach;
+    const float rowFromEdge = screen.y / 2 - kMargin - kHealthPanel.y / 2;
+    const float y = isBottomSeat(seat) ? -rowFromEdge + kFourPlayerShift : rowFromEdge - kTopRowDrop;
+    const Vec2 counter = Vec2(x, y) - stripPlace;
+    if (const Ref<Node> money = strip->find("MoneySlot")) {
+        money->setLocalPosition({counter.x, counter.y, 0});
+    }
+    if (const Ref<Node> weapon = strip->find("WeaponSlot")) {
+        const float beside =
+            isRightSeat(seat) ? -kCoinReach - kWeaponSlotWidth / 2 : kDigitsWidth + kWeaponSlotWidth / 2;
+        weapon->setLocalPosition({counter.x + beside, counter.y, 0});
+    }
+}
+
 void buildHudRegion(Ref<Node> root) {
     buildBareNonClickableGUI(root);
     const Widget region = Widget(root).screenCanvas(hud_order::kHud);
@@ -179,6 +213,7 @@ void buildHudRegion(Ref<Node> root) {
     buildSkillArea(region, root->find("SkillBar"));
     placeEffectLists(region);
     placeMinimap(region);
+    placeBuffStrip(region);
 }
 
 const Template kHudRegion("NonClickableGUI", buildHudRegion);
