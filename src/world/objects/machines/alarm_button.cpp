@@ -467,11 +467,7 @@ Routine AlarmButton::JustEndedLockdown() {
 
 void AlarmButton::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
     ObjectReal::MakeNonFunctional(damagerObject);
-    if (!functional()) {
-        return;
-    }
-    setFunctional(false);
-    DestroyLightReal();
+    machines::goDark(*this);
 }
 
 void AlarmButton::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

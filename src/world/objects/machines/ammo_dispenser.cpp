@@ -310,11 +310,7 @@ void AmmoDispenser::GiveMechOil() {
 
 void AmmoDispenser::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
     ObjectReal::MakeNonFunctional(damagerObject);
-    if (!functional()) {
-        return;
-    }
-    setFunctional(false);
-    DestroyLightReal();
+    machines::goDark(*this);
 }
 
 void AmmoDispenser::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

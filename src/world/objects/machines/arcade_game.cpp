@@ -138,11 +138,7 @@ Routine ArcadeGame::HighVolume() {
 
 void ArcadeGame::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
     ObjectReal::MakeNonFunctional(damagerObject);
-    if (!functional()) {
-        return;
-    }
-    setFunctional(false);
-    DestroyLightReal();
+    machines::goDark(*this);
 }
 
 void ArcadeGame::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

@@ -431,11 +431,7 @@ void ATMMachine::SpitOutMoney(Ref<Agent> causerAgent) {
 
 void ATMMachine::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
     ObjectReal::MakeNonFunctional(damagerObject);
-    if (!functional()) {
-        return;
-    }
-    setFunctional(false);
-    DestroyLightReal();
+    machines::goDark(*this);
 }
 
 void ATMMachine::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

@@ -179,11 +179,7 @@ void AugmentationBooth::EnteredButton(std::string buttonText) {
 
 void AugmentationBooth::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
     ObjectReal::MakeNonFunctional(damagerObject);
-    if (!functional()) {
-        return;
-    }
-    setFunctional(false);
-    DestroyLightReal();
+    machines::goDark(*this);
 }
 
 void AugmentationBooth::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

@@ -217,11 +217,7 @@ void CapsuleMachine::IncreaseNumPurchases() {
 
 void CapsuleMachine::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
     ObjectReal::MakeNonFunctional(damagerObject);
-    if (!functional()) {
-        return;
-    }
-    setFunctional(false);
-    DestroyLightReal();
+    machines::goDark(*this);
 }
 
 void CapsuleMachine::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

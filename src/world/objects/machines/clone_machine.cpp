@@ -263,11 +263,7 @@ void CloneMachine::ClonePerson(std::string personType, Ref<Agent> causer) {
 
 void CloneMachine::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
     ObjectReal::MakeNonFunctional(damagerObject);
-    if (!functional()) {
-        return;
-    }
-    setFunctional(false);
-    DestroyLightReal();
+    machines::goDark(*this);
 }
 
 void CloneMachine::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

@@ -152,11 +152,7 @@ void LoadoutMachine::OpenChestInventory() {
 
 void LoadoutMachine::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
     ObjectReal::MakeNonFunctional(damagerObject);
-    if (!functional()) {
-        return;
-    }
-    setFunctional(false);
-    DestroyLightReal();
+    machines::goDark(*this);
 }
 
 void LoadoutMachine::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

@@ -166,4 +166,12 @@ void breakOnHeavyHit(ObjectReal& machine, Ref<PlayfieldObject> damagerObject, in
     }
 }
 
+void goDark(ObjectReal& machine) {
+    if (!machine.functional()) {
+        return;
+    }
+    machine.setFunctional(false);
+    machine.DestroyLightReal();
+}
+
 }  // namespace gorvanth::machines

@@ -58,4 +58,7 @@ void standAgainstWall(ObjectReal& machine, int damageThreshold);
 /// A single hit of the machine's threshold or more destroys it.
 void breakOnHeavyHit(ObjectReal& machine, Ref<PlayfieldObject> damagerObject, int damageAmount);
 
+/// A working machine that is broken stops working and its light goes out.
+void goDark(ObjectReal& machine);
+
 }  // namespace gorvanth::machines

@@ -256,11 +256,7 @@ bool PawnShopMachine::UseItemOnObject(Shared<InvItem> item, int slotNum, std::st
 
 void PawnShopMachine::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
     ObjectReal::MakeNonFunctional(damagerObject);
-    if (!functional()) {
-        return;
-    }
-    setFunctional(false);
-    DestroyLightReal();
+    machines::goDark(*this);
 }
 
 void PawnShopMachine::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

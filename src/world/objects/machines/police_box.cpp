@@ -160,11 +160,7 @@ void PoliceBox::HackTeleporterParameters() {
 
 void PoliceBox::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
     ObjectReal::MakeNonFunctional(damagerObject);
-    if (!functional()) {
-        return;
-    }
-    setFunctional(false);
-    DestroyLightReal();
+    machines::goDark(*this);
 }
 
 void PoliceBox::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

@@ -308,11 +308,7 @@ void SatelliteDish::MakeAgentHappy(Ref<Agent> myAgent) {
 
 void SatelliteDish::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
     ObjectReal::MakeNonFunctional(damagerObject);
-    if (!functional()) {
-        return;
-    }
-    setFunctional(false);
-    DestroyLightReal();
+    machines::goDark(*this);
 }
 
 void SatelliteDish::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

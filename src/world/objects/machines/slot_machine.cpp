@@ -229,11 +229,7 @@ void SlotMachine::MakeAllMachinesNonFunctional() {
 
 void SlotMachine::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
     ObjectReal::MakeNonFunctional(damagerObject);
-    if (!functional()) {
-        return;
-    }
-    setFunctional(false);
-    DestroyLightReal();
+    machines::goDark(*this);
 }
 
 void SlotMachine::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

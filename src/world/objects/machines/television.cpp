@@ -215,11 +215,7 @@ void Television::BlowUpTelevision(Ref<Agent> causerAgent) {
 
 void Television::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
     ObjectReal::MakeNonFunctional(damagerObject);
-    if (!functional()) {
-        return;
-    }
-    setFunctional(false);
-    DestroyLightReal();
+    machines::goDark(*this);
 }
 
 void Television::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

@@ -60,11 +60,7 @@ bool Transmogrifier::UseItemOnObject(Shared<InvItem> item, int slotNum, std::str
 
 void Transmogrifier::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
     ObjectReal::MakeNonFunctional(damagerObject);
-    if (!functional()) {
-        return;
-    }
-    setFunctional(false);
-    DestroyLightReal();
+    machines::goDark(*this);
 }
 
 void Transmogrifier::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

@@ -1,5 +1,6 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
+#include "camera/light_real.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "support/game_test.h"
@@ -121,18 +122,20 @@ TEST_F(MachineSweepTest, TheMachinesOfARealFloorTakeEveryButtonWhereTheyStand) {
     }
 }
 
-/// The machines that stand against a wall: beside the north wall they move up to it, and one hit of their threshold
-/// breaks them where any number of smaller hits do not.
-TEST_F(MachineSweepTest, TheWallMachinesStandAgainstTheWallAndBreakOnlyInOneHeavyHit) {
+/// The machines that stand against a wall: beside the north wall they move up to it, the ones with a light lose it
+/// when they are broken, and one hit of their threshold destroys them where any number of smaller hits do not.
+TEST_F(MachineSweepTest, TheWallMachinesStandAgainstTheWallGoDarkAndBreakOnlyInOneHeavyHit) {
     const Ref<Agent> player = startInArena("Soldier");
     const struct {
         const char* kind;
         int threshold;
-    } cases[] = {{"ChallengeSetter", 15}, {"Unlocker", 15},     {"Transmogrifier", 30},
-                 {"ATMMachine", 30},      {"CloneMachine", 15}, {"AugmentationBooth", 30}};
+        bool goesDark;
+    } cases[] = {{"ChallengeSetter", 15, false}, {"Unlocker", 15, false},    {"Transmogrifier", 30, true},
+                 {"ATMMachine", 30, true},       {"CloneMachine", 15, true}, {"AugmentationBooth", 30, true}};
     constexpr float kBelowNorthWall = 14;
     float east = -10;
-    for (const auto& [kind, threshold] : cases) {
+    int lit = 0;
+    for (const auto& [kind, threshold, goesDark] : cases) {
         const Vec2 tile = at(east, kBelowNorthWall);
         east += 3;
         const Ref<ObjectReal> object = spawnObject(kind, tile);
@@ -140,6 +143,16 @@ TEST_F(MachineSweepTest, TheWallMachinesStandAgainstTheWallAndBreakOnlyInOneHeav
         object->tr->setPositionXY(tile);
         object->ShiftTowardWalls("");
         EXPECT_NEAR(object->tr->position().y - tile.y, 0.36f, 1e-4f) << kind;
+        if (goesDark) {
+            ASSERT_TRUE(object->functional()) << kind;
+            const Ref<LightReal> light = object->lightReal;
+            object->MakeNonFunctional(player);
+            EXPECT_FALSE(object->functional()) << kind;
+            if (light) {
+                EXPECT_FALSE(light->node()->activeSelf()) << kind;
+                ++lit;
+            }
+        }
         EXPECT_EQ(object->damageThreshold(), threshold) << kind;
         object->DamagedObject(player, threshold - 1);
         object->DamagedObject(player, threshold - 1);
@@ -149,6 +162,7 @@ TEST_F(MachineSweepTest, TheWallMachinesStandAgainstTheWallAndBreakOnlyInOneHeav
         runFrames(2);
         EXPECT_TRUE(object->destroying || object->destroyed()) << kind;
     }
+    EXPECT_GT(lit, 0);
     expectGuards(0);
 }
 
