@@ -10,6 +10,7 @@
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 #include "world/objects/furniture/door_helper.h"
 #include "world/objects/furniture/window.h"
 #include "world/objects/furniture/window_helper.h"
@@ -58,6 +59,26 @@ TEST_F(DoorTest, ALockpickOpensALockedDoorAfterATwoSecondBar) {
     EXPECT_FALSE(door->locked());
     EXPECT_TRUE(door->open());
     EXPECT_EQ(pick->invItemCount, 2);
+}
+
+TEST_F(DoorTest, ItsShownNameIsTheTableTextOfItsNameAndOfItsState) {
+    startInArena();
+    const Ref<Door> door = spawnDoor(at(0, 2));
+    ASSERT_TRUE(door);
+    const std::string doorText = gc->nameDB->GetName("Door", "Object");
+    const auto shown = [&](std::string_view state) { return doorText + " " + gc->nameDB->GetName(state, "Object"); };
+    door->Lock();
+    EXPECT_EQ(door->objectRealRealName, shown("DoorLocked"));
+    EXPECT_EQ(door->objectRealRealName2, doorText + "\n" + gc->nameDB->GetName("DoorLocked", "Object"));
+    door->Unlock();
+    EXPECT_EQ(door->objectRealRealName, doorText);
+    door->doorMustBeHard = true;
+    door->MakeDoorHard();
+    EXPECT_EQ(door->objectRealRealName, shown("DoorHardLocked"));
+    door->Unlock();
+    EXPECT_EQ(door->objectRealRealName, shown("DoorHard"));
+    EXPECT_EQ(door->objectRealRealName.find("Door"), 0U) << "no raw key is shown";
+    EXPECT_EQ(door->objectRealRealName.find("DoorHard"), std::string::npos);
 }
 
 TEST_F(DoorTest, ANormalDoorBreaksWhenItsHitsAddUpToThirtyAndAHardOneOnlyToFifty) {

@@ -14,6 +14,7 @@
 #include "level/streaming/streaming_world.h"
 #include "level/streaming/world_data_object.h"
 #include "net/object_mult_object.h"
+#include "text/name_db.h"
 #include "world/objects/furniture/door_helper.h"
 #include "world/objects/furniture/door_helper2.h"
 #include "world/objects/furniture/door_steps.h"
@@ -410,6 +411,15 @@ void setPathTag(Door& door, int tag, bool onlyIfChanged) {
     door.graphUpdateScene->apply();
 }
 
+void showName(Door& door, std::string_view stateKey) {
+    const std::string name = gc->nameDB->GetName(door.objectName(), "Object");
+    if (stateKey.empty()) {
+        door.ChangeObjectRealName(name);
+        return;
+    }
+    door.ChangeObjectRealName(name, gc->nameDB->GetName(stateKey, "Object"));
+}
+
 void Start2(Door& door) {
     const bool host = isHost();
     const Vec2 position = door.node()->position().xy();
@@ -429,7 +439,7 @@ void Start2(Door& door) {
             door.AddDetonatorAttachmentImage();
         }
         const std::string key = stateKey(door, true);
-        key.empty() ? door.ChangeObjectRealName(door.objectName()) : door.ChangeObjectRealName(door.objectName(), key);
+        showName(door, key);
         if (!door.destroyed()) {
             door.SetObjectSprite(spriteName(door, clientSprite(door)));
         }
@@ -464,7 +474,7 @@ void Start2(Door& door) {
     if (host) {
         const std::string key = stateKey(door, false);
         if (key != "-") {
-            door.ChangeObjectRealName(door.objectName(), key);
+            showName(door, key);
         }
         if (key == "DoorNoEntry" && door.outsideDoor) {
             setPathTag(door, kOutsideTag, false);

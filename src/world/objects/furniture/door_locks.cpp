@@ -28,6 +28,7 @@ namespace {
 
 using door_steps::isHost;
 using door_steps::setPathTag;
+using door_steps::showName;
 using door_steps::spriteName;
 
 constexpr int kNormalThreshold = 30;
@@ -121,7 +122,7 @@ void Door::Lock() {
     if (doorType() == "DoorNoEntry") {
         setDoorType("Normal");
     }
-    ChangeObjectRealName(objectName(), "DoorLocked");
+    showName(*this, "DoorLocked");
 }
 
 void Door::Unlock() {
@@ -144,7 +145,7 @@ void Door::Unlock() {
     if (!destroyingDoor) {
         const bool hard = doorType() == "Hard";
         SetObjectSprite(spriteName(*this, hard ? "DoorHard" : "Door"));
-        hard ? ChangeObjectRealName(objectName(), "DoorHard") : ChangeObjectRealName(objectName());
+        showName(*this, hard ? "DoorHard" : "");
     }
     if (gc->playerAgent) {
         gc->playerAgent->SetCheckUseWithItemsAgain(this);
@@ -183,7 +184,7 @@ void Door::MakeDoorHard() {
     setDamageAccumulates(false);
     setDamageThreshold(kHardThreshold);
     setFireProof(true);
-    ChangeObjectRealName(objectName(), "DoorHardLocked");
+    showName(*this, "DoorHardLocked");
 }
 
 void Door::LockOrDetonatorOrNo() {

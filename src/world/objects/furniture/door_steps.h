@@ -24,6 +24,9 @@ bool sideways(const Door& door);
 /// The door's sprite of that name, with "NS" for a door that faces east or west.
 std::string spriteName(const Door& door, std::string_view name);
 void setPathTag(Door& door, int tag, bool onlyIfChanged);
+/// Shows the door's own name from the object name table, with the table's text of a state key in the second slot
+/// (none when the key is empty).
+void showName(Door& door, std::string_view stateKey = "");
 
 /// The main set-up, once the level or the door's chunk has loaded.
 void Start2(Door& door);

@@ -29,6 +29,7 @@ namespace {
 using door_steps::isHost;
 using door_steps::kCooldown;
 using door_steps::setPathTag;
+using door_steps::showName;
 
 constexpr float kToolTime = 2;
 constexpr float kInsideReach = 0.5f;
@@ -438,7 +439,7 @@ void Door::ObjectAction(std::string myAction, std::string extraString, float ext
     } else if (myAction == "Unlock") {
         Unlock();
     } else if (myAction == "UnlockFromHost") {
-        doorType() == "Hard" ? ChangeObjectRealName(objectName(), "DoorHard") : ChangeObjectRealName(objectName());
+        showName(*this, doorType() == "Hard" ? "DoorHard" : "");
     } else if (myAction == "AllowImmediateInteractions") {
         immediateInteractions = true;
     } else if (myAction == "PlaceDetonator") {
