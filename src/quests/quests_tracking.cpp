@@ -455,20 +455,21 @@ struct Tick {
             finishIfGiverless();
             return;
         }
+        // The walk goes on after a failure, so that every recently possessed player is forgiven all the same.
         bool accepted = false;
+        bool hated = false;
         for (const Ref<Agent> player : gc->playerAgentList) {
             if (slave->relationships->GetRelCode(player) != relStatus::Hostile) {
                 accepted = true;
             } else if (!player->statusEffects->recentlyPossessed) {
-                fail("FailSlaveHatesYou");
-                return;
+                hated = true;
             } else {
                 slave->relationships->SetRel(player, "Neutral");
                 slave->relationships->SetRelHate(player, 0);
                 accepted = true;
             }
         }
-        if (!accepted) {
+        if (hated || !accepted) {
             fail("FailSlaveHatesYou");
         }
     }

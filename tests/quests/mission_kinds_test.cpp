@@ -152,6 +152,29 @@ TEST_F(MissionKindTest, AFreedSlaveCompletesFreeSlaveAndADeadOneFailsIt) {
     }
 }
 
+class TwoPlayerMissionKindTest : public MissionKindTest {
+protected:
+    void SetUp() override { player = startInArena("Soldier", {.players = 2}); }
+};
+
+TEST_F(TwoPlayerMissionKindTest, ASlaveWhoHatesOnePlayerFailsFreeSlaveButForgivesARecentlyPossessedOne) {
+    ASSERT_EQ(gc->playerAgentList.size(), 2);
+    const Ref<Agent> first = gc->playerAgentList[0];
+    const Ref<Agent> possessed = gc->playerAgentList[1];
+    const Ref<Agent> slave = spawnAgent("Slave", at(3, 2));
+    slave->slaveOwners.add(spawnAgent("Slavemaster", at(-3)));
+    const Shared<Quest> quest = mission("FreeSlave", slave);
+    runFor(0.3s);
+    ASSERT_EQ(quest->questStatus, "Accepted");
+    possessed->statusEffects->recentlyPossessed = true;
+    for (const Ref<Agent>& hated : {first, possessed}) {
+        slave->relationships->SetRel(hated, "Hateful");
+    }
+    expectFailed(quest, "FailSlaveHatesYou");
+    EXPECT_EQ(slave->relationships->GetRel(possessed), "Neutral");
+    EXPECT_EQ(slave->relationships->GetRel(first), "Hateful");
+}
+
 TEST_F(MissionKindTest, APrisonBreakNeedsEveryPrisonerOutAndFailsWhenAllAreDead) {
     for (const bool escape : {true, false}) {
         SCOPED_TRACE(escape);
