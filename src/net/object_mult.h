@@ -502,6 +502,20 @@ public:
     void RpcStreamingLoadedChunk(int chunkID, Vec2 chunkWorldPos);
     void RpcStreamingDestroyedChunk(int chunkID, Vec2 chunkWorldPos);
 
+    // Build-mode edits: a client asks the host, and the host tells every client
+    void CmdBuildWall(Vec2 pos);
+    void RpcBuildWall(Vec2 pos);
+    void CmdRemoveWall(Vec2 pos);
+    void RpcRemoveWall(Vec2 pos);
+    void CmdBuildFloor(Vec2 pos);
+    void RpcBuildFloor(Vec2 pos);
+    void CmdRemoveFloor(Vec2 pos);
+    void RpcRemoveFloor(Vec2 pos);
+    void CmdBuildObject(Vec2 pos, std::string objectName);
+    void RpcBuildObject(Vec2 pos, std::string objectName);
+    void CmdRemoveObject(std::uint32_t objectNetID);
+    void RpcRemoveObject(std::uint32_t objectNetID);
+
 private:
     void resetReplicatedFields();
     void resetChangeDetectors();

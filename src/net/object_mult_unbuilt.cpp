@@ -569,18 +569,6 @@ void ObjectMult::RpcFillWaterPistol(std::string myStatusEffect) NOT_BUILT()
 void ObjectMult::DestroyWall(Vec2 wallPos, Vec3 objectPos, bool burntDown, bool makeNoise, Ref<Agent> agentBody)
     NOT_BUILT()
 
-void ObjectMult::BuildWall(Vec2 pos) NOT_BUILT()
-
-void ObjectMult::RemoveWall(Vec2 pos) NOT_BUILT()
-
-void ObjectMult::BuildFloor(Vec2 pos) NOT_BUILT()
-
-void ObjectMult::RemoveFloor(Vec2 pos) NOT_BUILT()
-
-void ObjectMult::BuildObject(Vec2 pos, std::string myObjectName) NOT_BUILT()
-
-void ObjectMult::RemoveObject(Ref<ObjectReal> myObject) NOT_BUILT()
-
 void ObjectMult::ChangeLakeColor(Ref<Water> myLake, std::string lakeColor) NOT_BUILT()
 
 void ObjectMult::ChangeLakeColor2() NOT_BUILT()
@@ -598,5 +586,29 @@ void ObjectMult::RpcTurnOffLights(int chunkID, bool onlyIndoors) NOT_BUILT()
 void ObjectMult::RpcStreamingLoadedChunk(int chunkID, Vec2 chunkWorldPos) NOT_BUILT()
 
 void ObjectMult::RpcStreamingDestroyedChunk(int chunkID, Vec2 chunkWorldPos) NOT_BUILT()
+
+void ObjectMult::CmdBuildWall(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::RpcBuildWall(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::CmdRemoveWall(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::RpcRemoveWall(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::CmdBuildFloor(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::RpcBuildFloor(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::CmdRemoveFloor(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::RpcRemoveFloor(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::CmdBuildObject(Vec2 pos, std::string objectName) NOT_BUILT()
+
+void ObjectMult::RpcBuildObject(Vec2 pos, std::string objectName) NOT_BUILT()
+
+void ObjectMult::CmdRemoveObject(std::uint32_t objectNetID) NOT_BUILT()
+
+void ObjectMult::RpcRemoveObject(std::uint32_t objectNetID) NOT_BUILT()
 
 }  // namespace gorvanth

@@ -74,5 +74,30 @@ TEST_F(BuildModeTest, AnUnknownKindOrAPlaceOffTheGridBuildsNothing) {
     expectGuards(0);
 }
 
+// Offline an edit stays on this peer; a client speaks only for its own player, and the host tells every client.
+TEST_F(BuildModeTest, AnEditTravelsFromAClientsOwnPlayerToTheHostAndFromTheHostToEveryClient) {
+    const Ref<Agent> player = startInArena("Soldier");
+    BuildMode& build = *gc->buildMode;
+    const auto sent = [&] {
+        return std::pair(reachedUnbuilt("ObjectMult::CmdBuildFloor"), reachedUnbuilt("ObjectMult::RpcBuildFloor"));
+    };
+    build.BuildFloor(at(2, 2), player);
+    EXPECT_EQ(sent(), std::pair(false, false));
+
+    gc->multiplayerMode = true;
+    gc->serverPlayer = false;
+    player->localPlayer = false;
+    build.BuildFloor(at(2, 3), player);
+    EXPECT_EQ(sent(), std::pair(false, false));
+    player->localPlayer = true;
+    build.BuildFloor(at(2, 4), player);
+    EXPECT_EQ(sent(), std::pair(true, false));
+    gc->serverPlayer = true;
+    build.BuildFloor(at(2, 5), player);
+    EXPECT_EQ(sent(), std::pair(true, true));
+    EXPECT_EQ(gc->tileInfo->GetTileData(at(2, 5))->floorMaterial, floorMaterialType::Normal);
+    gc->multiplayerMode = false;
+}
+
 }  // namespace
 }  // namespace gorvanth
