@@ -4,8 +4,4 @@ namespace gorvanth {
 
 void NonClickableGUI::RealStartB() NOT_BUILT()
 
-void NonClickableGUI::ShowGUI() NOT_BUILT()
-
-void NonClickableGUI::HideGUI() NOT_BUILT()
-
 }  // namespace gorvanth
