@@ -92,9 +92,12 @@ private:
     LoadLevel& level_;
     BuildPace pace_;
     int randomCount_ = 0;
-    bool hasExtraPowerBoxes_ = false;
-    bool hasPoliceBoxes_ = false;
-    bool hasManholesWarZone_ = false;
+    bool hasExtraPowerBoxes = false;
+    bool hasPoliceBoxes = false;
+    bool hasManholesWarZone = false;
+    // Which gang a player's quest has already been given to meet
+    bool placedGangbangers = false;
+    bool placedGangbangersB = false;
 };
 
 }  // namespace gorvanth

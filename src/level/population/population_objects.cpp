@@ -124,14 +124,14 @@ Vec2 Population::findOrSettle(const Scatter& scatter, int index) {
 }
 
 Routine Population::placePowerBoxes() {
-    hasExtraPowerBoxes_ = someoneHuntsPowerBoxes();
+    hasExtraPowerBoxes = someoneHuntsPowerBoxes();
     const bool usually = (gc->sessionDataBig->curLevel > 1 || gc->levelTheme != Slums) && gc->levelTheme != Park;
-    if (!wanted("PowerBox", usually || hasExtraPowerBoxes_)) {
+    if (!wanted("PowerBox", usually || hasExtraPowerBoxes)) {
         co_return;
     }
     logInfo("Loading Power Boxes");
     int count = gc->Choose(0, 1);
-    if (hasExtraPowerBoxes_) {
+    if (hasExtraPowerBoxes) {
         count = gc->Choose(2, 3);
     }
     co_await scatterObjects(count, "PowerBox",
@@ -182,8 +182,8 @@ Routine Population::placeVendorCarts() {
 }
 
 Routine Population::placePoliceBoxes() {
-    hasPoliceBoxes_ = wanted("PoliceBox", level_.hasLockdownWalls || themedOrMixedIn({Downtown, Uptown}, 20));
-    if (!hasPoliceBoxes_) {
+    hasPoliceBoxes = wanted("PoliceBox", level_.hasLockdownWalls || themedOrMixedIn({Downtown, Uptown}, 20));
+    if (!hasPoliceBoxes) {
         co_return;
     }
     logInfo("Loading Police Boxes");
@@ -203,7 +203,7 @@ Routine Population::placePoliceBoxes() {
 }
 
 Routine Population::placeAlarmButtons() {
-    if (!wanted("AlarmButton", hasPoliceBoxes_ || oneOf(gc->levelTheme, {Downtown, Uptown}))) {
+    if (!wanted("AlarmButton", hasPoliceBoxes || oneOf(gc->levelTheme, {Downtown, Uptown}))) {
         co_return;
     }
     logInfo("Loading Alarm Buttons");
@@ -211,8 +211,8 @@ Routine Population::placeAlarmButtons() {
 }
 
 Routine Population::placeWarZoneManholes() {
-    hasManholesWarZone_ = gc->levelFeeling == "WarZone";
-    if (!hasManholesWarZone_) {
+    hasManholesWarZone = gc->levelFeeling == "WarZone";
+    if (!hasManholesWarZone) {
         co_return;
     }
     logInfo("Loading Manholes (War Zone)");
@@ -228,7 +228,7 @@ Routine Population::placeWarZoneManholes() {
 }
 
 Routine Population::placeManholes() {
-    if (!wanted("Manhole", themedOrMixedIn({Downtown})) || hasManholesWarZone_) {
+    if (!wanted("Manhole", themedOrMixedIn({Downtown})) || hasManholesWarZone) {
         co_return;
     }
     logInfo("Loading Manholes");

@@ -219,7 +219,7 @@ void Population::placeRoamer(int index) {
         return;
     }
     reseedAgain(index);
-    const std::string type = chooseRoamer(hasPoliceBoxes_);
+    const std::string type = chooseRoamer(hasPoliceBoxes);
     const auto agent = placeAgent(spot, type);
     if (agent && type == "UpperCruster" && gc->percentChance(20)) {
         reseedAgain(index);
@@ -285,11 +285,19 @@ Routine Population::placeRovingGangs() {
         co_return;
     }
     logInfo("Loading Roving Gangs");
-    co_await placeEach(countRovingGangs(questA, questB), [&](int index) {
+    const int count = countRovingGangs(questA, questB);
+    placedGangbangers = placedGangbangersB = false;
+    co_await placeEach(count, [&](int index) {
         std::string type = gc->Choose("Gangbanger", "GangbangerB");
         // The rivals come first; a second gang is then of the other kind.
-        if (questA || questB) {
-            type = questB == (index == 0) ? "Gangbanger" : "GangbangerB";
+        if (index == 0 && questB && !placedGangbangers) {
+            type = "Gangbanger";
+            placedGangbangers = true;
+        } else if (index == 0 && questA && !placedGangbangersB) {
+            type = "GangbangerB";
+            placedGangbangersB = true;
+        } else if (index == 1 && (placedGangbangers || placedGangbangersB)) {
+            type = placedGangbangers ? "GangbangerB" : "Gangbanger";
         }
         int size = rng::range(3, 5);
         if (gc->levelTheme == Park) {

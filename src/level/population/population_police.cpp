@@ -136,7 +136,7 @@ void Population::placeGuardCops() {
     for (const auto object : gc->objectRealList) {
         const Vec2 spot = object->tr->position();
         if (object->objectName() == "PowerBox") {
-            level_.SpawnCopNearLocation(spot.x, spot.y, 1.28F, 2.56F, hasExtraPowerBoxes_ ? gc->Choose(2, 3) : 0);
+            level_.SpawnCopNearLocation(spot.x, spot.y, 1.28F, 2.56F, hasExtraPowerBoxes ? gc->Choose(2, 3) : 0);
         } else if (object->objectName() == "ATMMachine") {
             level_.SpawnCopNearLocation(spot.x, spot.y, 0.64F, 2.56F);
         }
