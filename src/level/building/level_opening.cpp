@@ -319,6 +319,7 @@ void announceFloor(LoadLevel& level) {
     }
     level.start(gc->questNotification->LevelStart());
     setUpControlsOnFirstRun(level);
+    gc->mainGUI->invInterface->selectionBoxMainCanvas->setEnabled(false);
 }
 
 void enterSharedLevel() {
