@@ -40,7 +40,6 @@ constexpr int kLastStep = 8;
 constexpr float kNorthExtra = 0.08f;
 constexpr float kDiagonalStep = 0.32f;
 constexpr int kPathPenalty = 1000;
-constexpr int kGreatPenalty = 100000;
 constexpr float kOpenLength = 6;
 constexpr float kOpenAway = 2.5f;
 constexpr float kOpenDiagonalAway = 1.72f;
@@ -381,10 +380,7 @@ void FireHydrant::UpdateDanger() {
     if (!zone) {
         return;
     }
-    if (zone->graphUpdateScene) {
-        zone->graphUpdateScene->penaltyDelta = kGreatPenalty;
-    }
-    start(gc->spawnerMain->UpdateDangerAfterLoad(zone), "UpdateDangerAfterLoad");
+    hazards::weighZoneAfterLoad(*this, zone);
 }
 
 // The spray, on every peer from the replicated state

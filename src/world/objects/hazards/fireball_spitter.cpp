@@ -38,7 +38,6 @@ constexpr float kSlideSpeed = 3;
 constexpr float kMustStopMargin = 0.96f;
 constexpr int kMaxBulletNetID = 10000;
 constexpr int kLineOfFireTag = 7;
-constexpr int kAfterLoadPenalty = 100000;
 constexpr float kSoundGrace = 0.15f;
 constexpr float kSoundQuiet = 0.1f;
 constexpr float kCycleMin = 1;
@@ -225,10 +224,7 @@ void FireballSpitter::UpdateDanger() {
     if (!zone) {
         return;
     }
-    if (zone->graphUpdateScene) {
-        zone->graphUpdateScene->penaltyDelta = kAfterLoadPenalty;
-    }
-    start(gc->spawnerMain->UpdateDangerAfterLoad(zone), "UpdateDangerAfterLoad");
+    hazards::weighZoneAfterLoad(*this, zone);
 }
 
 void FireballSpitter::StartSpewing() {

@@ -12,6 +12,7 @@
 #include "level/spawner_main.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth::hazards {
 
@@ -179,6 +180,28 @@ Ref<Danger> zoneOnHelper(Ref<PlayfieldObject> helper, std::string dangerType) {
     }
     const Ref<Danger> zone = gc->spawnerMain->SpawnDanger(helper, std::move(dangerType), "Varied");
     return zone ? zone : helper->danger;
+}
+
+void weighZoneAfterLoad(ObjectReal& hazard, Ref<Danger> zone) {
+    if (zone->graphUpdateScene) {
+        zone->graphUpdateScene->penaltyDelta = kZonePenalty;
+    }
+    hazard.start(gc->spawnerMain->UpdateDangerAfterLoad(zone), "UpdateDangerAfterLoad");
+}
+
+void settleStandingZone(Ref<Danger> zone) {
+    zone->noFlee = true;
+    if (zone->graphUpdateScene) {
+        zone->graphUpdateScene->penaltyDelta = 0;
+        zone->graphUpdateScene->apply();
+    }
+    gc->tileInfo->RefreshPenalties(zone->node()->position().xy());
+    if (zone->graphUpdateScene) {
+        zone->graphUpdateScene->modifyTag = true;
+        zone->graphUpdateScene->setTag = 0;
+        zone->graphUpdateScene->apply();
+    }
+    zone->curPosition = zone->node()->position().xy();
 }
 
 void tagRegion(Ref<PlayfieldObject> helper, int tag) {

@@ -11,6 +11,8 @@
 namespace gorvanth::hazards {
 
 inline constexpr float kTile = 0.64f;
+/// The path penalty of a zone that agents must keep out of.
+inline constexpr int kZonePenalty = 100000;
 /// The extent across a hazard's line that its danger zone covers.
 inline constexpr float kZoneWidth = 3.0f;
 
@@ -44,6 +46,11 @@ void shapePathingBox(Ref<PlayfieldObject> helper, std::string_view direction, Ve
 /// The zone of `dangerType` on the hazard's danger helper: a new one, or the one the helper already holds, as a hazard
 /// that is switched on again finds it. Empty without a helper.
 Ref<Danger> zoneOnHelper(Ref<PlayfieldObject> helper, std::string dangerType);
+/// Weighs the zone's path region so heavily that agents keep out, and has it applied again once the level has loaded.
+void weighZoneAfterLoad(ObjectReal& hazard, Ref<Danger> zone);
+/// A zone that stays where it is: nobody flees it, its path region is cleared and untagged, and the tiles under it have
+/// their penalties laid anew.
+void settleStandingZone(Ref<Danger> zone);
 /// Gives the helper's path region that tag and applies it, for the agents whose tag sets steer them round it.
 void tagRegion(Ref<PlayfieldObject> helper, int tag);
 

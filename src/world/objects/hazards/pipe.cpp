@@ -35,7 +35,6 @@ constexpr int kSearchSteps = 100;
 constexpr int kCountedSteps = 6;
 constexpr float kNorthExtra = 0.08f;
 constexpr float kMustStopMargin = 0.96f;
-constexpr int kGreatPenalty = 100000;
 constexpr int kOpenTag = 3;
 constexpr int kJetTag = 7;
 constexpr int kMovingLayer = 23;
@@ -225,18 +224,7 @@ void Pipe::SetupDanger() {
         objectCollider->setOffset({0, -0.06f});
     }
     UpdateDanger();
-    zone->noFlee = true;
-    if (zone->graphUpdateScene) {
-        zone->graphUpdateScene->penaltyDelta = 0;
-        zone->graphUpdateScene->apply();
-    }
-    gc->tileInfo->RefreshPenalties(zone->node()->position().xy());
-    if (zone->graphUpdateScene) {
-        zone->graphUpdateScene->modifyTag = true;
-        zone->graphUpdateScene->setTag = 0;
-        zone->graphUpdateScene->apply();
-    }
-    zone->curPosition = zone->node()->position().xy();
+    hazards::settleStandingZone(zone);
     if (!gc->streamingWorld) {
         hazards::tagRegion(pathingHelper, kJetTag);
     }
@@ -247,10 +235,7 @@ void Pipe::UpdateDanger() {
     if (!zone) {
         return;
     }
-    if (zone->graphUpdateScene) {
-        zone->graphUpdateScene->penaltyDelta = kGreatPenalty;
-    }
-    start(gc->spawnerMain->UpdateDangerAfterLoad(zone), "UpdateDangerAfterLoad");
+    hazards::weighZoneAfterLoad(*this, zone);
 }
 
 // The flame, on every peer from the replicated state

@@ -45,7 +45,6 @@ constexpr float kRecentHitSeconds = 0.3f;
 constexpr float kMustStopMargin = 0.5f;
 constexpr float kFrameSeconds = 0.1f;
 constexpr int kTrackPathTag = 7;
-constexpr int kAfterLoadPenalty = 100000;
 constexpr float kZoneLength = 3;
 constexpr float kZoneWidth = 1.5f;
 
@@ -393,10 +392,7 @@ void SawBlade::UpdateDanger() {
     if (!zone) {
         return;
     }
-    if (zone->graphUpdateScene) {
-        zone->graphUpdateScene->penaltyDelta = kAfterLoadPenalty;
-    }
-    start(gc->spawnerMain->UpdateDangerAfterLoad(zone), "UpdateDangerAfterLoad");
+    hazards::weighZoneAfterLoad(*this, zone);
 }
 
 void SawBlade::HoldAgents() {

@@ -307,18 +307,7 @@ void Tube::SetupDanger() {
     }
     if (!movingObject) {
         UpdateDanger();
-        zone->noFlee = true;
-        if (zone->graphUpdateScene) {
-            zone->graphUpdateScene->penaltyDelta = 0;
-            zone->graphUpdateScene->apply();
-        }
-        gc->tileInfo->RefreshPenalties(zone->node()->position().xy());
-        if (zone->graphUpdateScene) {
-            zone->graphUpdateScene->modifyTag = true;
-            zone->graphUpdateScene->setTag = 0;
-            zone->graphUpdateScene->apply();
-        }
-        zone->curPosition = zone->node()->position().xy();
+        hazards::settleStandingZone(zone);
     }
     if (!gc->streamingWorld) {
         hazards::tagRegion(pathingHelper, movingObject ? 3 : 7);
@@ -330,10 +319,7 @@ void Tube::UpdateDanger() {
     if (!zone) {
         return;
     }
-    if (zone->graphUpdateScene) {
-        zone->graphUpdateScene->penaltyDelta = 100000;
-    }
-    start(gc->spawnerMain->UpdateDangerAfterLoad(zone), "UpdateDangerAfterLoad");
+    hazards::weighZoneAfterLoad(*this, zone);
 }
 
 bool Tube::MustStop(Ref<Agent> myAgent) {

@@ -6,6 +6,7 @@
 #include "agents/agent.h"
 #include "agents/ai/danger.h"
 #include "core/game_controller.h"
+#include "engine/paths/path_area.h"
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "support/game_test.h"
@@ -67,6 +68,15 @@ TEST_F(TubeTest, ATubeSpitsFactoryItemsOutOfItsMouthOnlyInFactoriesAndParks) {
     EXPECT_EQ(itemsFrom(tube), 2);
     tube->ToggleFunctional();
     EXPECT_TRUE(tube->functional());
+    // Switched on again, a standing tube lays a still zone up to the east wall, which nobody flees and whose path
+    // region waits for the level to weigh it.
+    const Ref<Danger> zone = tube->dangerHelper->danger;
+    ASSERT_TRUE(zone);
+    EXPECT_TRUE(zone->noFlee);
+    EXPECT_EQ(zone->curPosition, zone->node()->position().xy());
+    ASSERT_TRUE(zone->graphUpdateScene);
+    EXPECT_EQ(zone->graphUpdateScene->setTag, 0);
+    EXPECT_EQ(tube->pathingHelper->graphUpdateScene->setTag, 7);
 
     tube->DamagedObject(player, 199);
     tube->DamagedObject(player, 199);
