@@ -1,14 +1,19 @@
 // People on a generated floor, as a player meets them: those near the player walk, patrol and react, none gets stuck
 // on the way to what they are curious about, and they get out of a burning building and away from a live bomb.
+#include <fmt/format.h>
+
 #include "agents/ai/brain.h"
 #include "agents/ai/danger.h"
 #include "agents/ai/goal.h"
+#include "agents/ai/pathfinding_ai.h"
 #include "effects/status_effects.h"
+#include "engine/paths/seeker.h"
 #include "items/item.h"
 #include "level/chunk.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
+#include "world/objects/furniture/door.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_info.h"
 
@@ -181,6 +186,70 @@ TEST_F(AIFloorTest, PeopleRunFromALiveBombTheySee) {
     // The bomb goes off ten seconds after it was dropped.
     EXPECT_TRUE(runUntil([&] { return distance(where(bystander), bomb->curPosition) > 6; }, 8s)) << "out of the blast";
     EXPECT_FALSE(player->dead());
+}
+
+TEST_F(AIFloorTest, AFloorLeftAloneForFiveMinutesStaysAliveAndNobodyIsStuck) {
+    const Ref<Agent> player = startOnFloor();
+    constexpr Duration kSample = 0.5s;
+    constexpr int kStuckSamples = 16;  // eight seconds still on a walk
+    constexpr int kSamplesPerVisit = 60;
+    List<goalType> goalsSeen;
+    List<Ref<Door>> doorsOpened;
+    Map<std::string, int> stillFor;
+    int worstStill = 0;
+    std::string worst;
+    const List<Ref<Chunk>> chunks = gc->loadLevel->levelChunks;
+    for (int sample = 0; sample < 600; ++sample) {
+        if (sample % kSamplesPerVisit == 0) {
+            place(player, chunks[(sample / kSamplesPerVisit * 7) % chunks.size()]->chunkPos);
+        }
+        List<Vec2> before;
+        for (const Ref<Agent> agent : gc->agentList) {
+            before.add(where(agent));
+        }
+        runFor(kSample);
+        for (int index = 0; index < before.size() && index < gc->agentList.size(); ++index) {
+            const Ref<Agent> agent = gc->agentList[index];
+            if (!agent || agent->isPlayer != 0 || agent->dead() || !agent->brain->active) {
+                continue;
+            }
+            goalsSeen.addOnce(agent->mostRecentGoalCode);
+            const std::string key = std::to_string(agent->UID);
+            // Far from every player a person thinks seldom, and may stand a while before it walks on.
+            const bool still = distance(where(agent), before[index]) < 0.02F && agent->pathing == 1 &&
+                               distance(where(agent), where(player)) < kNear;
+            int& count = stillFor.getOrAdd(key);
+            count = still ? count + 1 : 0;
+            if (count > worstStill) {
+                worstStill = count;
+                worst =
+                    fmt::format("[path {} null {} wp {} dest {},{} at {},{} start {},{} blocked {} sub {} active {}] ",
+                                agent->pathfindingAI->path ? agent->pathfindingAI->path->waypoints.size() : -1,
+                                agent->pathfindingAI->pathNull, agent->pathfindingAI->currentWaypoint,
+                                agent->finalDestPosition.x, agent->finalDestPosition.y, where(agent).x, where(agent).y,
+                                agent->startingPosition().x, agent->startingPosition().y, agent->isBlockedByDoor,
+                                agent->brain->Goals.first()->SubGoals.size() > 0
+                                    ? agent->brain->Goals.first()->SubGoals[0]->goalName
+                                    : std::string("-"),
+                                agent->agentActive) +
+                    agent->agentName() + " on " + currentGoal(agent) + " in a " +
+                    (agent->startingChunkReal ? agent->startingChunkReal->description : std::string("street"));
+            }
+        }
+        for (const Ref<ObjectReal> object : gc->objectRealList) {
+            const Ref<Door> door = object ? object->node()->get<Door>() : Ref<Door>();
+            if (door && door->open()) {
+                doorsOpened.addOnce(door);
+            }
+        }
+    }
+    EXPECT_LT(worstStill, kStuckSamples) << worst << " stood still on its way";
+    for (const goalType goal :
+         {goalType::WanderInOwnedProperty, goalType::Patrol, goalType::Sit, goalType::Sleep, goalType::Idle}) {
+        EXPECT_TRUE(goalsSeen.contains(goal)) << "somebody takes goal " << static_cast<int>(goal);
+    }
+    EXPECT_GT(doorsOpened.size(), 0) << "people open doors on their way";
+    EXPECT_EQ(guardsTripped(), 0) << (guardReports().empty() ? std::string() : guardReports().front());
 }
 
 }  // namespace

@@ -47,6 +47,27 @@ TEST_F(MovementGoalsTest, AWalkCompletesWithinReachAndFailsOnlyWhileAwayFromAFai
     }
 }
 
+TEST_F(MovementGoalsTest, AWalkThatKnockedAtALockedDoorGoesOnOnceTheDoorOpens) {
+    startInArena();
+    const Ref<Agent> walker = spawnAgent("Worker", at(-4, 0));
+    const Vec2 spot = walker->curPosition + Vec2{4, 0};
+    auto walk = makeShared<GoalPathTo>();
+    walk->pathToPosition = Vec3(spot);
+    assign(walker, walk);
+    walk->Process();
+    // What a knock does to the walker.
+    walker->pathing = 0;
+    walker->movement->PathStop();
+    walker->isBlockedByDoor = true;
+    walk->Process();
+    EXPECT_FALSE(walker->hasFinalDestPosition) << "it waits at the door";
+    walker->isBlockedByDoor = false;
+    walk->Process();
+    EXPECT_TRUE(walker->hasFinalDestPosition);
+    EXPECT_EQ(walker->finalDestPosition.xy(), spot);
+    EXPECT_EQ(walker->pathing, 1);
+}
+
 TEST_F(MovementGoalsTest, AWalkToAnAgentFollowsItAndEndsWithinOneUnit) {
     const Ref<Agent> player = startInArena();
     const Ref<Agent> walker = spawnAgent("Worker", at(-6, 0));

@@ -80,6 +80,10 @@ void GoalPathTo::Activate() {
 void GoalPathTo::Process() {
     Goal::Process();
     keepPathing(*agent);
+    // A knock at a locked door drops the destination; once the door opens, the walk goes on where it was headed.
+    if (agent->pathing == 1 && !agent->isBlockedByDoor && !agent->hasFinalDestPosition && !agent->hasFinalDestObject) {
+        agent->SetFinalDestPosition(pathToPosition);
+    }
     judgeArrival(*this, *agent, distance(agent->curPosition, pathToPosition), kSpotReach);
     if (goalStateCode == goalStatus::Completed && agent->wanderFarDest != Vec3{} &&
         distance(agent->curPosition, agent->wanderFarDest) <= kSpotReach) {
