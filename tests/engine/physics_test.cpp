@@ -393,6 +393,35 @@ TEST_F(PhysicsTest, AreaQueriesSeeChangesWithoutAStep) {
     EXPECT_EQ(circle->bounds().size, Vec2(1.2, 1.2));
 }
 
+TEST_F(PhysicsTest, FirstWantedOverlapAgreesWithTheCutList) {
+    // A rotated bar whose upright box holds the probe's centre while its shape misses it, and three circles.
+    const auto bar = zone("Bar", Layer::Terrain, {0, 0}, {2, 0.2});
+    bar->node()->setRotation(45);
+    addSolidCircle(place("Near", Layer::Agent, {0.7, -0.5}), 0.2);
+    addCircleTrigger(place("Touching", Layer::AgentHitbox, {0.5, -0.7}), 0.15);
+    addSolidCircle(place("Far", Layer::Agent, {3, 0}), 0.2);
+    const Vec2 probe{0.6, -0.5};
+    for (const std::string wanted : {"Bar", "Near", "Touching", "Far"}) {
+        for (int limit = 0; limit <= 4; ++limit) {
+            const auto listed = physics::overlapCircle(probe, 0.1, LayerMask::all(), limit);
+            Ref<Collider> expected;
+            for (const Ref<Collider>& hit : listed) {
+                if (hit->node()->name == wanted) {
+                    expected = hit;
+                    break;
+                }
+            }
+            const auto found = physics::firstOverlapCircle(probe, 0.1, LayerMask::all(), limit,
+                                                           [&](const Collider& c) { return c.node()->name == wanted; });
+            EXPECT_EQ(found, expected) << wanted << " within " << limit;
+        }
+    }
+    // The cut list drops the later of the two that overlap.
+    EXPECT_THAT(names(physics::overlapCircle(probe, 0.1)), ElementsAre("Near", "Touching"));
+    EXPECT_FALSE(physics::firstOverlapCircle(probe, 0.1, LayerMask::all(), 1,
+                                             [](const Collider& c) { return c.node()->name == "Touching"; }));
+}
+
 TEST_F(PhysicsTest, RaysHitEveryShapeNearestFirst) {
     wall({6, 0})->node()->setLocalScale({-1, 1, 1});
     const auto edge = place("Edge", Layer::HardWall, {4, 0})->add<EdgeCollider>();

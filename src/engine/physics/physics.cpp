@@ -131,6 +131,43 @@ List<Ref<Collider>> overlapBox(Vec2 center, Vec2 size, float degrees, LayerMask 
     return overlapShape(boxShape(center, size, degrees), mask, limit);
 }
 
+Ref<Collider> firstOverlapCircle(Vec2 center, float radius, LayerMask mask, int limit,
+                                 const std::function<bool(const Collider&)>& wanted) {
+    const ConvexShape circle = circleShape(center, std::max(radius, 0.0F));
+    const Shapes shapes(&circle, 1);
+    const Bounds area = boundsOf(shapes);
+    if (!isSane(area.center) || !isSane(area.size) || limit <= 0) {
+        return {};
+    }
+    auto& near = candidates();
+    PhysicsWorld::instance().collect(area, mask, near);
+    if (std::ssize(near) <= limit) {
+        // Nothing can be cut off, so the first wanted one that overlaps is the answer.
+        const ColliderProxy* first = nullptr;
+        for (const ColliderProxy* proxy : near) {
+            if ((first == nullptr || proxy->id < first->id) && wanted(*proxy->collider) &&
+                overlap(shapes, proxy->shapes)) {
+                first = proxy;
+            }
+        }
+        return first != nullptr ? first->collider : Ref<Collider>();
+    }
+    std::ranges::sort(near, {}, &ColliderProxy::id);
+    int overlapping = 0;
+    for (const ColliderProxy* proxy : near) {
+        if (overlapping == limit) {
+            break;
+        }
+        if (overlap(shapes, proxy->shapes)) {
+            ++overlapping;
+            if (wanted(*proxy->collider)) {
+                return proxy->collider;
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace physics
 
 }  // namespace gorvanth::engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -69,6 +70,10 @@ List<Ref<Collider>> overlapPoint(Vec2 point, LayerMask mask = LayerMask::all(), 
 List<Ref<Collider>> overlapCircle(Vec2 center, float radius, LayerMask mask = LayerMask::all(), int limit = kAllHits);
 List<Ref<Collider>> overlapBox(Vec2 center, Vec2 size, float degrees = 0, LayerMask mask = LayerMask::all(),
                                int limit = kAllHits);
+/// The first collider that `overlapCircle` would list with the same limit and that `wanted` keeps. Tests the exact
+/// shapes of the others only when the limit could cut the list short.
+Ref<Collider> firstOverlapCircle(Vec2 center, float radius, LayerMask mask, int limit,
+                                 const std::function<bool(const Collider&)>& wanted);
 
 }  // namespace physics
 

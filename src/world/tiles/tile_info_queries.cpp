@@ -139,12 +139,10 @@ bool TileInfo::IsIndoors(Vec2 pos, bool includeClearFloors) {
 }
 
 Ref<Node> TileInfo::IsOverlapping(Vec2 pos, std::string_view myTag, float circleRadius) {
-    for (const Ref<Collider>& hit : hitsAt(pos, circleRadius)) {
-        if (matchesTag(hit->node()->tag, myTag)) {
-            return hit->node();
-        }
-    }
-    return {};
+    const Ref<Collider> hit =
+        physics::firstOverlapCircle(pos, circleRadius, LayerMask::all(), kHitsAlloc,
+                                    [&](const Collider& collider) { return matchesTag(collider.node()->tag, myTag); });
+    return hit ? hit->node() : Ref<Node>();
 }
 
 Ref<Node> TileInfo::IsOverlappingObject(Vec2 pos, std::string_view myTag, std::string_view objectName) {
