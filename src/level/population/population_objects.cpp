@@ -196,7 +196,8 @@ Routine Population::placePoliceBoxes() {
     const List<int> zones = gc->tileInfo->lockdownZones;
     co_await placeEach(zones.size(), [&](int index) {
         const auto unfitForZone = [&](Vec2 spot) {
-            return unfit(spot) || gc->tileInfo->GetTileData(spot)->lockdownZone != zones[index];
+            // The zone's tile is cheaper to read than the search for neighbours, so it goes first.
+            return gc->tileInfo->GetTileData(spot)->lockdownZone != zones[index] || unfit(spot);
         };
         placeObject(Scatter{.radius = 2, .rejects = unfitForZone, .tries = 500}.find(), "PoliceBox");
     });
