@@ -54,13 +54,17 @@ List<std::string> nextCharacters() {
     return {};
 }
 
+/// Whether the agent leaves its own kind alone; the rule comes as a trait, or as an effect of the same name.
+bool sparesOwnKind(const Agent& agent) {
+    return agent.statusEffects->hasStatusEffect("DontHitOwnKind") || agent.statusEffects->hasTrait("DontHitOwnKind");
+}
+
 bool killTest(const Ref<Agent>& agent) {
     for (const Ref<Agent> player : gc->playerAgentList) {
         if (agent->relationships->GetRel(player) == "Aligned") {
             return false;
         }
-        const bool ownKindSpared = player->statusEffects->hasStatusEffect("DontHitOwnKind") ||
-                                   agent->statusEffects->hasStatusEffect("DontHitOwnKind");
+        const bool ownKindSpared = sparesOwnKind(*player) || sparesOwnKind(*agent);
         if (ownKindSpared && player->agentName() == agent->agentName()) {
             return false;
         }
@@ -624,9 +628,7 @@ bool Quests::isAlignedInChunk(Ref<PlayfieldObject> myTarget) {
             }
         }
         return gc->playerAgentList.any([&](Ref<Agent> player) {
-            return player->agentName() == target->agentName() &&
-                   (player->statusEffects->hasStatusEffect("DontHitOwnKind") ||
-                    target->statusEffects->hasStatusEffect("DontHitOwnKind"));
+            return player->agentName() == target->agentName() && (sparesOwnKind(*player) || sparesOwnKind(*target));
         });
     }
     if (const Ref<ObjectReal> object = objectOf(myTarget)) {

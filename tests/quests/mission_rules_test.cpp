@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "agents/relationships/relationships.h"
+#include "effects/status_effects.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/object_mult_agent.h"
@@ -52,6 +53,21 @@ TEST_F(GameTest, TheFirstMissionOfALevelPaysMoneyAndLaterOnesPayOtherThings) {
     gc->challenges->add("MoneyRewards");
     EXPECT_EQ(quests.GetLevelExitChallengeItem()->invItemName, "Money") << "even when money was paid already";
     (void)player;
+}
+
+TEST_F(GameTest, APlayerWhoSparesItsOwnKindByTraitCountsAsAlignedWithThatKind) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> sameKind = spawnAgent("Soldier", at(3));
+    const Ref<Agent> otherKind = spawnAgent("Cop", at(-3));
+    runFrames(2);
+    for (const Ref<Agent>& agent : {sameKind, otherKind}) {
+        agent->relationships->SetRel(player, "Neutral");
+    }
+    Quests& quests = *gc->quests;
+    ASSERT_FALSE(quests.isAlignedInChunk(sameKind));
+    player->statusEffects->AddTrait("DontHitOwnKind");
+    EXPECT_TRUE(quests.isAlignedInChunk(sameKind));
+    EXPECT_FALSE(quests.isAlignedInChunk(otherKind));
 }
 
 TEST_F(GameTest, TheRoomForARewardCountsFreeSlotsAndNuggetsNeedNone) {
