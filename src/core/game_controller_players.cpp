@@ -117,6 +117,10 @@ void bindNonClickableGUIs() {
             setActiveIfPresent(nodeOf(gui), false);
             continue;
         }
+        // With three players the fourth seat sits out: its HUD stays awake for its agent but is never drawn.
+        if (number == kMaxPlayers && gc->fourPlayerMode && gc->sessionDataBig->threePlayer) {
+            gui->get<Canvas>()->setEnabled(false);
+        }
         if (number > 1) {
             activateCopy(gui->node(), {"Minimap", "MinimapBig"});
         }

@@ -36,6 +36,9 @@ bool shown(Ref<Node> node) {
         if (const Ref<CanvasGroup> group = at->get<CanvasGroup>(); group && group->alpha <= 0) {
             return false;
         }
+        if (const Ref<Canvas> canvas = at->get<Canvas>(); canvas && !canvas->enabled()) {
+            return false;
+        }
     }
     return true;
 }
@@ -92,6 +95,12 @@ TEST_P(SeatLayoutTest, NoSeatsPanelsOrToolbarTouchAnothersOrLeaveTheScreen) {
         }
     }
     EXPECT_GE(all.size(), players) << "every seat shows at least its health panel";
+    // The fourth seat of three players sits out, and so does its HUD.
+    for (int seat = players + 1; seat <= kMaxPlayers; ++seat) {
+        if (const Ref<NonClickableGUI> hud = gc->nonClickableGUIOf(seat)) {
+            EXPECT_FALSE(shown(hud->node())) << "player " << seat << " sits out but shows a HUD";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, SeatLayoutTest, testing::Values(2, 3, 4));
