@@ -9,6 +9,7 @@
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
+#include "hud/widgets/minimap.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "support/game_test.h"
 
@@ -95,6 +96,17 @@ TEST_P(SeatLayoutTest, NoSeatsPanelsOrToolbarTouchAnothersOrLeaveTheScreen) {
         }
     }
     EXPECT_GE(all.size(), players) << "every seat shows at least its health panel";
+    // The small map stays on the HUD's canvas, and with three players it takes the empty seat's corner.
+    const Ref<Node> map = gc->minimap->node();
+    EXPECT_TRUE(map->parent()) << "the small map left the HUD";
+    if (players == 3) {
+        EXPECT_TRUE(shown(map)) << "with three players the small map stays open";
+        const Rect rect = map->find("MinimapImage")->get<RectNode>()->screenRect();
+        EXPECT_GE(rect.x, screen.x / 2);
+        EXPECT_LE(rect.x + rect.width, screen.x);
+        EXPECT_GE(rect.y, 0);
+        EXPECT_LE(rect.y + rect.height, screen.y / 2);
+    }
     // The fourth seat of three players sits out, and so does its HUD.
     for (int seat = players + 1; seat <= kMaxPlayers; ++seat) {
         if (const Ref<NonClickableGUI> hud = gc->nonClickableGUIOf(seat)) {

@@ -163,8 +163,13 @@ void placeMinimap(const Widget& region) {
     const int seat = hudSeatOf(region.node());
     const Align corner = isRightSeat(seat) ? Align::TopLeft : Align::TopRight;
     const Vec2 side = node->find("MinimapImage")->get<RectNode>()->size();
-    const Widget map = Widget(node).size(side + Vec2(2 * theme::kGap, 2 * theme::kGap));
+    const Vec2 size = side + Vec2(2 * theme::kGap, 2 * theme::kGap);
+    const Widget map = Widget(node).size(size);
     map.at(corner, {(isRightSeat(seat) ? 1.0F : -1.0F) * kMargin, -kMargin});
+    // The map's other places (a quarter's middle, the mirror of this one) are of its middle, so it turns on that.
+    const Vec2 inward{(isRightSeat(seat) ? 1.0F : -1.0F) * size.x / 2, -size.y / 2};
+    map.rect()->setPivot({0.5F, 0.5F});
+    map.rect()->setAnchoredPosition(map.rect()->anchoredPosition() + inward);
     map.canvas();
     makeClosed(map).frame(engine::FrameStyle::Well);
     if (const Ref<Minimap> minimap = node->get<Minimap>()) {
@@ -206,6 +211,14 @@ void placeBuffStrip(const Widget& region) {
     }
 }
 
+/// Player 1's HUD holds the spot that the small map moves under with several local players. It covers the whole
+/// region, so the map keeps its place on the move and the map's own places still count from the screen's middle.
+void buildCoopMinimapSpot(const Widget& region) {
+    if (hudSeatOf(region.node()) == 1) {
+        Widget(region.node()->addChild("CoopMinimapSpot")).fill();
+    }
+}
+
 void buildHudRegion(Ref<Node> root) {
     buildBareNonClickableGUI(root);
     const Widget region = Widget(root).screenCanvas(hud_order::kHud);
@@ -214,6 +227,7 @@ void buildHudRegion(Ref<Node> root) {
     placeEffectLists(region);
     placeMinimap(region);
     placeBuffStrip(region);
+    buildCoopMinimapSpot(region);
 }
 
 const Template kHudRegion("NonClickableGUI", buildHudRegion);
