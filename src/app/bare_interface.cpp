@@ -181,6 +181,7 @@ void buildBareMainGUI(Ref<Node> root) {
     buildChatlog(addPart<Chatlog>(gui.safArea, "Chatlog Mobile")->node());
     buildQuestNotification(addPart<QuestNotification>(root, "QuestNotification")->node());
     gui.proTip = addPart<ProTip>(root, "ProTip");
+    buildProTip(gui.proTip);
     addPart<Clock>(root, "Clock");
     addPart<Label>(root, "DailyRunText");
     addPart<Label>(root, "VersionText");

@@ -5,18 +5,29 @@
 
 namespace gorvanth {
 
-/// The loading screen: a tip and the progress.
+/// The loading screen: a headline with the floor's name and the progress, and one tip, over the black of the fader.
+/// Its texts and tip lists live in the session data, so that the next scene's panel goes on where this one stopped.
 class ProTip : public Component {
 public:
+    // Parts of the panel
+    Ref<Node> tr;
+    Ref<Label> myText;
+    Ref<Label> protipText;
     Ref<Label> protipEscText;
     Ref<Label> protipEscTextJ;
     Ref<Image> protipEscImage;
+
+    // Progress, counted in load steps
     float loadTotal = 8.0f;
     float loadAmount = 0.0f;
     bool protipOnScreen = false;
     bool startingClient = false;
     bool noPercentage = false;
+    RoutineHandle waitingForHostRoutine;
+    /// Seconds until the panel hides itself; only counted while above 0.
+    float textTimer = 0;
 
+    /// The headline, or nothing when the panel has no label.
     std::string text() const;
     void setText(std::string headline);
     void SetActualText();
@@ -24,8 +35,23 @@ public:
     void ClearProTip();
     void SetProTipEscText();
     void SetupEscText();
+    /// Fills the tip list in use once it has run dry.
+    void SetupProtips();
+    static std::string PercentText(int percent);
     /// Shows the screen and then changes the level.
     Routine SetProTipLevelEnd();
+    Routine WaitingForHost(bool isInitial);
+
+private:
+    /// The session data's list that this panel draws from: the beginner tips until every one was shown.
+    List<std::string>& tipList();
+    void showPanel(bool shown);
+
+    bool tipListChosen_ = false;
+    bool usesEarlyTips_ = false;
 };
+
+/// Sets up the loading panel's parts on its node.
+void buildProTip(Ref<ProTip> proTip);
 
 }  // namespace gorvanth

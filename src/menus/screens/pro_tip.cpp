@@ -1,0 +1,329 @@
+// The loading panel's texts: the headline, the progress in load steps and the tip drawn for this floor.
+#include "menus/screens/pro_tip.h"
+
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/math/random.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "input/player_control.h"
+#include "level/load_level.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+
+namespace {
+
+/// The count runs in eight steps unless a caller says otherwise.
+constexpr float kDefaultLoadTotal = 8;
+/// Tip keys are numbered from 1 up to this, with gaps.
+constexpr int kLastTipNumber = 999;
+/// Over the HUD's other canvases.
+constexpr int kProTipSortingOrder = 9;
+constexpr std::string_view kDotsSprite = "<sprite=\"ProTip\" name=\"e6\">";
+
+std::string interfaceText(std::string_view key) {
+    return gc->nameDB->GetName(key, "Interface");
+}
+
+/// The "……" of a text becomes the loading screen's animated dots.
+std::string withDotsSprite(std::string text) {
+    return replaceAll(std::move(text), "……", std::string(kDotsSprite));
+}
+
+std::string loadingText() {
+    return withDotsSprite(interfaceText("Loading"));
+}
+
+bool editorInUse() {
+    return gc->levelEditing || gc->wasLevelEditing;
+}
+
+/// A key whose text the tables lack is no tip.
+bool tipExists(const std::string& key) {
+    return gc->nameDB->GetName(key, "Dialogue").find("E_") == std::string::npos;
+}
+
+void addTips(List<std::string>& list, std::string_view prefix, std::initializer_list<std::string_view> consoleSkips) {
+    for (int number = 1; number <= kLastTipNumber; ++number) {
+        const std::string key = fmt::format("{}{}", prefix, number);
+        const std::string_view suffix = std::string_view(key).substr(prefix.size());
+        const bool skipped = gc->consoleVersion && std::ranges::find(consoleSkips, suffix) != consoleSkips.end();
+        if (!skipped && tipExists(key)) {
+            list.add(key);
+        }
+    }
+}
+
+}  // namespace
+
+void buildProTip(Ref<ProTip> proTip) {
+    const Ref<Node> root = proTip->node();
+    root->add<Canvas>()->sortingOrder = kProTipSortingOrder;
+    root->add<RectNode>()->setAnchors({0, 0}, {1, 1});
+    proTip->tr = root;
+    const Ref<Node> panel = root->addChild("Panel");
+    panel->add<RectNode>()->setAnchors({0, 0}, {1, 1});
+    proTip->myText = panel->addChild("ProTipHeadline")->add<Label>();
+    proTip->protipText = panel->addChild("ProTipText")->add<Label>();
+    proTip->protipEscText = panel->addChild("ProTipEscText")->add<Label>();
+    proTip->protipEscTextJ = panel->addChild("ProTipEscTextJ")->add<Label>();
+    proTip->protipEscImage = panel->addChild("ProTipEscImage")->add<Image>();
+    for (const Ref<Node> hint :
+         {proTip->protipEscText->node(), proTip->protipEscTextJ->node(), proTip->protipEscImage->node()}) {
+        hint->setActive(false);
+    }
+    panel->setActive(false);
+}
+
+std::string ProTip::text() const {
+    return myText ? myText->text : std::string();
+}
+
+void ProTip::setText(std::string headline) {
+    if (myText) {
+        myText->text = std::move(headline);
+    }
+}
+
+std::string ProTip::PercentText(int percent) {
+    return fmt::format("<size=120%>{}%</size>", percent);
+}
+
+List<std::string>& ProTip::tipList() {
+    SessionDataBig& session = *gc->sessionDataBig;
+    if (!tipListChosen_) {
+        tipListChosen_ = true;
+        usesEarlyTips_ = !session.finishedEarlyProTips && !gc->debugMode;
+    }
+    return usesEarlyTips_ ? session.earlyProTips : session.proTips;
+}
+
+void ProTip::showPanel(bool shown) {
+    node()->setActive(true);
+    setEnabled(shown);
+    if (tr && tr->childCount() > 0) {
+        tr->childAt(0)->setActive(shown);
+    }
+}
+
+void ProTip::SetupProtips() {
+    List<std::string>& list = tipList();
+    if (list.empty() && !gc->sessionDataBig->finishedEarlyProTips && !gc->debugMode) {
+        addTips(list, "Protip_Early_", {"4"});
+    }
+    if (list.empty()) {
+        addTips(list, "Protip_", {"4", "31"});
+    }
+}
+
+namespace {
+
+/// The headline and the stored tip text of a floor's loading screen; writes the tip line on the way.
+struct FloorScreen {
+    ProTip& panel;
+    List<std::string>& list;
+
+    std::string headline() {
+        if (gc->noSceneChanges) {
+            panel.SetupProtips();
+        }
+        const int choice = rng::range(0, list.size());
+        gc->findFloorName();
+        const std::string generating = interfaceText("GeneratingFloor");
+        const std::string headline =
+            gc->chineseVersion ? generating + "《" + gc->floorName + "》" : generating + " " + gc->floorName;
+        if (!gc->debugMode) {
+            writeTipLine(choice);
+        }
+        if (choice < list.size()) {
+            list.removeAt(choice);
+        }
+        if (list.empty() && !gc->demoMode && !gc->debugMode) {
+            gc->sessionDataBig->finishedEarlyProTips = true;
+        }
+        return headline;
+    }
+
+    void writeTipLine(int choice) {
+        if (choice >= list.size()) {
+            panel.protipText->text.clear();
+            list.clear();
+            return;
+        }
+        const std::string tip = gc->nameDB->GetName(list[choice], "Dialogue");
+        const std::string label = interfaceText("Protip");
+        panel.protipText->text = gc->chineseVersion ? "<size=78%>- " + label + " -\n" + tip + "</size>"
+                                                    : "<size=78%>" + label + ": " + tip + "</size>";
+    }
+};
+
+std::string homeBaseHeadline(ProTip& panel) {
+    if (gc->demoMode) {
+        return "Get Psyched!";
+    }
+    static constexpr std::pair<std::string_view, std::string_view> kMessages[] = {
+        {"CoopMode", "GeneratingHomeCoop"},
+        {"NoCoop", "GeneratingHomeNoCoop"},
+        {"SwitchedToKeyboard", "GeneratingHomeKeyboard"},
+        {"SwitchedToGamepad", "GeneratingHomeGamepad"},
+    };
+    const std::string& message = gc->loadLevel->switchLevelMessage;
+    for (const auto& [key, textKey] : kMessages) {
+        if (message == key) {
+            return interfaceText(textKey) + loadingText();
+        }
+    }
+    if (gc->levelType == "Tutorial") {
+        return loadingText();
+    }
+    panel.noPercentage = true;
+    return interfaceText("GeneratingHome");
+}
+
+}  // namespace
+
+void ProTip::SetActualText() {
+    const bool written = guarded("SetActualText Error", [&] {
+        showPanel(true);
+        protipOnScreen = true;
+        noPercentage = false;
+        SessionDataBig& session = *gc->sessionDataBig;
+        const std::string& next = session.nextLevelType;
+        const bool quitting = gc->loadLevel->quittingToMainMenu;
+        std::string headline;
+        std::string stored;
+        if (next == "HomeBase") {
+            headline = homeBaseHeadline(*this);
+            protipText->text.clear();
+        } else if (next == "Attract") {
+            protipText->text.clear();
+            headline = "Get Psyched!";
+        } else if (next == "Tutorial" || quitting) {
+            headline = loadingText();
+            protipText->text.clear();
+        } else if (session.startedGame || gc->debugMode) {
+            headline = FloorScreen{*this, tipList()}.headline();
+            stored = " ";
+        } else {
+            protipText->text.clear();
+        }
+        std::string shown = headline;
+        if (next != "HomeBase" && next != "Tutorial" && !quitting) {
+            shown = editorInUse() ? PercentText(0) + shown : shown + PercentText(0);
+        }
+        setText(shown + stored);
+        session.generatingFloorText = headline;
+        session.proTipText = stored;
+        node()->get<Canvas>()->sortingOrder = kProTipSortingOrder;
+        if (gc->multiplayerMode) {
+            SetupEscText();
+        }
+    });
+    if (!written) {
+        setText({});
+    }
+}
+
+void ProTip::IncreaseLoadAmount() {
+    if (waitingForHostRoutine) {
+        waitingForHostRoutine.stop();
+        waitingForHostRoutine = nullptr;
+    }
+    SessionDataBig& session = *gc->sessionDataBig;
+    const bool homeBase = gc->levelType == "HomeBase";
+    if ((!gc->multiplayerMode || homeBase) && session.proTipText.empty() && !editorInUse()) {
+        return;
+    }
+    loadAmount += 1;
+    const bool wideGlyphs = oneOf(session.gameLanguage, {"schinese", "koreana"}) || session.specialCharacterSizeFitting;
+    std::string headline = wideGlyphs && editorInUse() ? std::string() : session.generatingFloorText;
+    if (loadTotal == 0) {
+        loadTotal = kDefaultLoadTotal;
+    }
+    const int percent = static_cast<int>(loadAmount / loadTotal * 100);
+    const bool rebuildWait = gc->loadLevel->waitingForCompletedRebuildChangedObjectsOverTime;
+    const bool client = gc->multiplayerMode && !gc->serverPlayer;
+    if (percent >= 101 && !rebuildWait) {
+        setText(std::move(headline));
+        gc->loadLevel->QuitToMainMenu("Disconnected");
+    } else if (loadAmount <= 2 && (client || (gc->serverPlayer && startingClient))) {
+        setText(std::move(headline));
+        const bool joining = startingClient;
+        startingClient = false;
+        waitingForHostRoutine = start(WaitingForHost(joining), "WaitingForHost");
+    } else {
+        if (!noPercentage) {
+            headline += rebuildWait ? "\n" + withDotsSprite(interfaceText("WaitingForHost")) : PercentText(percent);
+            headline += session.proTipText;
+        }
+        setText(std::move(headline));
+    }
+    logInfo("{}%", percent);
+}
+
+Routine ProTip::WaitingForHost(bool isInitial) {
+    SessionDataBig& session = *gc->sessionDataBig;
+    int numDots = 1;
+    while (true) {
+        std::string headline = isInitial ? withDotsSprite(interfaceText("WaitingForHost"))
+                                         : session.generatingFloorText + interfaceText("WaitingForHostGenerateFloor");
+        if (gc->chineseVersion) {
+            const int frame = std::min(numDots, 7) - 1;
+            headline = replaceAll(headline, "……", fmt::format("<sprite=\"ProTip\" name=\"e{}\">", frame));
+            numDots = numDots % 9 + 1;
+        } else {
+            headline += std::string(numDots, '.');
+            numDots = numDots % 3 + 1;
+        }
+        if (isInitial) {
+            session.generatingFloorText = loadingText();
+        } else if (!session.proTipText.empty()) {
+            headline += session.proTipText;
+        }
+        setText(std::move(headline));
+        co_await realSeconds(gc->chineseVersion ? 0.067f : 0.2f);
+    }
+}
+
+void ProTip::ClearProTip() {
+    showPanel(false);
+    gc->sessionDataBig->proTipText.clear();
+    gc->sessionDataBig->generatingFloorText.clear();
+    for (const Ref<Component> hint :
+         {Ref<Component>(protipEscText), Ref<Component>(protipEscTextJ), Ref<Component>(protipEscImage)}) {
+        if (hint) {
+            hint->node()->setActive(false);
+        }
+    }
+    protipOnScreen = false;
+}
+
+void ProTip::SetProTipEscText() {
+    const std::string menu = interfaceText("Menu");
+    gc->sessionDataBig->proTipEscText =
+        gc->sessionDataBig->player1Controller == "Keyboard" ? interfaceText("Esc") + " - " + menu : menu;
+}
+
+void ProTip::SetupEscText() {
+    if (gc->phoneVersion) {
+        protipEscText->node()->setActive(false);
+        return;
+    }
+    const std::string& hint = gc->sessionDataBig->proTipEscText;
+    if (gc->sessionDataBig->player1Controller == "Keyboard") {
+        protipEscText->text = hint;
+        protipEscText->node()->setActive(true);
+        return;
+    }
+    protipEscTextJ->text = hint;
+    protipEscTextJ->node()->setActive(true);
+    if (!gc->debugMode) {
+        protipEscImage->sprite = gc->playerControl->buttonBack;
+        protipEscImage->node()->setActive(true);
+    }
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,102 @@
+// The loading panel: its headline, the count in load steps and the tips it draws.
+#include "menus/screens/pro_tip.h"
+
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/ui/label.h"
+#include "level/load_level.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GameTest, TheCountShowsWholePercentagesAndAPastFullCountQuitsUnlessARebuildIsAwaited) {
+    startInArena();
+    ProTip& panel = *gc->proTip;
+    SessionDataBig& session = *gc->sessionDataBig;
+    session.generatingFloorText = "Floor";
+    session.proTipText = " ";
+    panel.loadTotal = 0;
+    List<std::string> shown;
+    for (int step = 0; step < 8; ++step) {
+        panel.IncreaseLoadAmount();
+        shown.add(panel.text());
+    }
+    EXPECT_EQ(panel.loadTotal, 8);
+    const List<std::string> expected = {"Floor<size=120%>12%</size> ", "Floor<size=120%>25%</size> ",
+                                        "Floor<size=120%>37%</size> ", "Floor<size=120%>50%</size> ",
+                                        "Floor<size=120%>62%</size> ", "Floor<size=120%>75%</size> ",
+                                        "Floor<size=120%>87%</size> ", "Floor<size=120%>100%</size> "};
+    EXPECT_EQ(shown, expected);
+
+    gc->loadLevel->waitingForCompletedRebuildChangedObjectsOverTime = true;
+    panel.IncreaseLoadAmount();
+    EXPECT_NE(panel.text().find("\n"), std::string::npos) << panel.text();
+    EXPECT_FALSE(gc->loadLevel->quittingToMainMenu);
+
+    gc->loadLevel->waitingForCompletedRebuildChangedObjectsOverTime = false;
+    panel.IncreaseLoadAmount();
+    EXPECT_TRUE(gc->loadLevel->quittingToMainMenu);
+}
+
+TEST_F(GameTest, WithNoFloorScreenUpASinglePlayerCountChangesNothing) {
+    startInArena();
+    ProTip& panel = *gc->proTip;
+    gc->sessionDataBig->proTipText.clear();
+    panel.setText("Kept");
+    const float before = panel.loadAmount;
+    panel.IncreaseLoadAmount();
+    EXPECT_EQ(panel.loadAmount, before);
+    EXPECT_EQ(panel.text(), "Kept");
+}
+
+TEST_F(GameTest, TheTipListsHoldEveryExistingKeyAndConsolesSkipTheirs) {
+    startInArena();
+    SessionDataBig& session = *gc->sessionDataBig;
+    const auto countExisting = [](std::string_view prefix) {
+        int count = 0;
+        for (int number = 1; number <= 999; ++number) {
+            const std::string text = gc->nameDB->GetName(fmt::format("{}{}", prefix, number), "Dialogue");
+            count += text.find("E_") == std::string::npos ? 1 : 0;
+        }
+        return count;
+    };
+    for (const bool console : {false, true}) {
+        gc->consoleVersion = console;
+        session.finishedEarlyProTips = true;
+        session.proTips.clear();
+        session.earlyProTips.clear();
+        const Ref<ProTip> panel = gc->proTip;
+        panel->SetupProtips();
+        const List<std::string>& tips = session.finishedEarlyProTips ? session.proTips : session.earlyProTips;
+        ASSERT_FALSE(tips.empty());
+        EXPECT_EQ(tips.contains("Protip_4"), !console);
+        EXPECT_EQ(tips.contains("Protip_31"), !console);
+        EXPECT_EQ(tips.size() + (console ? 2 : 0), countExisting("Protip_"));
+    }
+}
+
+TEST_F(GameTest, AFloorsLoadingScreenNamesTheFloorDrawsOneTipAndIsClearedWhenTheFloorOpens) {
+    startGame();
+    SessionDataBig& session = *gc->sessionDataBig;
+    goToNextFloor();
+    EXPECT_FALSE(gc->proTip->protipOnScreen);
+    EXPECT_TRUE(session.proTipText.empty());
+    EXPECT_TRUE(session.generatingFloorText.empty());
+
+    session.nextLevelType = "Normal";
+    session.startedGame = true;
+    gc->proTip->SetupProtips();
+    const int tipsBefore = session.earlyProTips.size() + session.proTips.size();
+    gc->proTip->SetActualText();
+    EXPECT_EQ(session.earlyProTips.size() + session.proTips.size(), tipsBefore - 1);
+    EXPECT_TRUE(gc->proTip->protipOnScreen);
+    EXPECT_EQ(session.proTipText, " ");
+    EXPECT_EQ(session.generatingFloorText, gc->nameDB->GetName("GeneratingFloor", "Interface") + " " + gc->floorName);
+    EXPECT_EQ(gc->proTip->text(), session.generatingFloorText + ProTip::PercentText(0) + " ");
+    EXPECT_NE(gc->proTip->protipText->text.find(gc->nameDB->GetName("Protip", "Interface") + ": "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gorvanth
