@@ -95,6 +95,30 @@ void simulateButton(const std::string& element, bool pressed) {
     }
 }
 
+/// Presses or lets go of one virtual-pad button: its element on the phone's controls and the touch buttons it drives.
+void holdPadButton(const std::string& element, const std::optional<List<Ref<TouchButton>>>& buttons, bool pressed) {
+    simulateButton(element, pressed);
+    if (pressed) {
+        pressButtons(buttons);
+    } else {
+        releaseButtons(buttons);
+    }
+}
+
+/// Moves a held state to `value`, pressing or releasing only when it changes.
+template <class Press, class Release>
+void changeHolding(bool& holding, bool value, Press press, Release release) {
+    if (value == holding) {
+        return;
+    }
+    holding = value;
+    if (value) {
+        press();
+    } else {
+        release();
+    }
+}
+
 /// "Joy2 Axis 4" is the second pad's fourth axis; the old numbering puts the right stick on 4 and 5.
 float joyAxis(std::string_view name) {
     int padNumber = 0;
@@ -274,29 +298,17 @@ void MobileStickArrowsBinder::onDisable() {
 // Buttons
 
 void MobileButtonInputSystem::press() {
-    guarded("Error pressing a touch button: ", this, [&] {
-        simulateButton(elementName, true);
-        pressButtons(touchButtons);
-    });
+    guarded("Error pressing a touch button: ", this, [&] { holdPadButton(elementName, touchButtons, true); });
     OnPressCallback();
 }
 
 void MobileButtonInputSystem::release() {
-    simulateButton(elementName, false);
-    releaseButtons(touchButtons);
+    holdPadButton(elementName, touchButtons, false);
     OnReleaseCallback();
 }
 
 void MobileButtonInputSystem::setIsHolding(bool value) {
-    if (value == holding) {
-        return;
-    }
-    holding = value;
-    if (value) {
-        press();
-    } else {
-        release();
-    }
+    changeHolding(holding, value, [this] { press(); }, [this] { release(); });
 }
 
 void MobileButtonInputSystem::onEnable() {
@@ -322,10 +334,7 @@ void MobileButtonInputSystem::onUpdate() {
 }
 
 void MobileButtonInputSystem::onDisable() {
-    if (holding) {
-        holding = false;
-        release();
-    }
+    setIsHolding(false);
 }
 
 bool MobileJoyButtonAxis::ButtonListener::pressing() const {
@@ -337,27 +346,17 @@ bool MobileJoyButtonAxis::anyPressing() const {
 }
 
 void MobileJoyButtonAxis::press() {
-    simulateButton(elementName, true);
-    pressButtons(touchButtons);
+    holdPadButton(elementName, touchButtons, true);
     OnPressCallback();
 }
 
 void MobileJoyButtonAxis::release() {
-    simulateButton(elementName, false);
-    releaseButtons(touchButtons);
+    holdPadButton(elementName, touchButtons, false);
     OnReleaseCallback();
 }
 
 void MobileJoyButtonAxis::setIsHolding(bool value) {
-    if (value == holding) {
-        return;
-    }
-    holding = value;
-    if (value) {
-        press();
-    } else {
-        release();
-    }
+    changeHolding(holding, value, [this] { press(); }, [this] { release(); });
 }
 
 void MobileJoyButtonAxis::onEnable() {
@@ -374,10 +373,7 @@ void MobileJoyButtonAxis::onUpdate() {
 }
 
 void MobileJoyButtonAxis::onDisable() {
-    if (holding) {
-        holding = false;
-        release();
-    }
+    setIsHolding(false);
 }
 
 // Sticks
