@@ -49,18 +49,7 @@ public:
     explicit StreamReader(std::string_view bytes) : in_(bytes) {}
 
     Shared<Record> read() {
-        if (kind() != Kind::Header) {
-            fail("not a record stream");
-        }
-        const int root = int32();
-        skip(12);
-        for (;;) {
-            const Kind next = kind();
-            if (next == Kind::MessageEnd) {
-                break;
-            }
-            topRecord(next);
-        }
+        const int root = readRecords(false);
         const Parsed& top = object(root);
         if (top.is != Parsed::Is::Class || !RecordRegistry::instance().find(top.shape->name)) {
             fail("the stream's root is not a record");
@@ -70,21 +59,7 @@ public:
 
     /// A stream whose root is a text; a null root gives nothing.
     std::optional<std::string> readText() {
-        if (kind() != Kind::Header) {
-            fail("not a record stream");
-        }
-        const int root = int32();
-        skip(12);
-        for (;;) {
-            const Kind next = kind();
-            if (next == Kind::MessageEnd) {
-                break;
-            }
-            if (nullRecord(next)) {
-                continue;
-            }
-            topRecord(next);
-        }
+        const int root = readRecords(true);
         if (root == 0 || !objects_.contains(root)) {
             return std::nullopt;
         }
@@ -96,6 +71,26 @@ public:
     }
 
 private:
+    /// Reads the header and every top-level record up to the stream's end, and gives the root's id. A top-level null
+    /// is passed over where `nullsAllowed`, and is a fault elsewhere.
+    int readRecords(bool nullsAllowed) {
+        if (kind() != Kind::Header) {
+            fail("not a record stream");
+        }
+        const int root = int32();
+        skip(12);
+        for (;;) {
+            const Kind next = kind();
+            if (next == Kind::MessageEnd) {
+                return root;
+            }
+            if (nullsAllowed && nullRecord(next)) {
+                continue;
+            }
+            topRecord(next);
+        }
+    }
+
     // Bytes
     void need(std::size_t count) const {
         if (in_.size() - at_ < count) {
