@@ -8,12 +8,15 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object_pool.h"
+#include "engine/ui/label.h"
+#include "hud/widgets/status_text.h"
 #include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "save/settings_save_data.h"
+#include "text/name_db.h"
 #include "weapons/bullet.h"
 #include "weapons/bullet_hitbox.h"
 #include "weapons/explosion.h"
@@ -101,6 +104,9 @@ TEST_F(WeaponsTest, AShotgunFiresThreePelletsForOneShellAndTheLastMakesItChooseA
     EXPECT_TRUE(player->gun->CheckAttack(false));
     EXPECT_EQ(shotgun->invItemCount, 0);
     EXPECT_NE(player->inventory->equippedWeapon, shotgun);
+    const std::string outOfAmmo = "- " + gc->nameDB->GetName("Shotgun", "Item");
+    EXPECT_TRUE(gc->statusTextList.any([&](Ref<StatusText> text) { return text->myText->text == outOfAmmo; }))
+        << "the empty gun says so over its holder";
 }
 
 TEST_F(WeaponsTest, APistolWithASilencerMakesNoShotNoise) {
