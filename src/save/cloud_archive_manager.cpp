@@ -120,6 +120,19 @@ List<CloudArchiveData> arrayOf(const Json& array) {
     return list;
 }
 
+/// Hands a reply to the caller's callback, if there is one, and logs what the callback throws instead of letting it
+/// out.
+template <class Callback, class... Args>
+void forwardReply(const Callback& callback, std::string_view what, const Args&... args) {
+    try {
+        if (callback) {
+            callback(args...);
+        }
+    } catch (const std::exception& error) {
+        logError(fmt::format("[CloudArchive] Error in {0} callback: {1}", what, error.what()));
+    }
+}
+
 }  // namespace
 
 // The archive record
@@ -677,24 +690,12 @@ SaveCloudArchivesListener::SaveCloudArchivesListener(CloudArchiveManager::OnText
 
 void SaveCloudArchivesListener::onSuccess(std::string saveId) {
     logInfo("[CloudArchive] Save success callback received, saveId: " + saveId);
-    try {
-        if (success_) {
-            success_(saveId);
-        }
-    } catch (const std::exception& error) {
-        logError(std::string("[CloudArchive] Error in save success callback: ") + error.what());
-    }
+    forwardReply(success_, "save success", saveId);
 }
 
 void SaveCloudArchivesListener::onFailed(int code, std::string message) {
     logInfo(fmt::format("[CloudArchive] Save failed callback received, code: {0}, message: {1}", code, message));
-    try {
-        if (failed_) {
-            failed_(code, message);
-        }
-    } catch (const std::exception& error) {
-        logError(std::string("[CloudArchive] Error in save failed callback: ") + error.what());
-    }
+    forwardReply(failed_, "save failed", code, message);
 }
 
 ReadCloudArchivesListener::ReadCloudArchivesListener(CloudArchiveManager::OnText onSuccess,
@@ -705,24 +706,12 @@ ReadCloudArchivesListener::ReadCloudArchivesListener(CloudArchiveManager::OnText
 
 void ReadCloudArchivesListener::onSuccess(std::string readData) {
     logInfo(fmt::format("[CloudArchive] Read success callback received, data length: {0}", readData.size()));
-    try {
-        if (success_) {
-            success_(readData);
-        }
-    } catch (const std::exception& error) {
-        logError(std::string("[CloudArchive] Error in read success callback: ") + error.what());
-    }
+    forwardReply(success_, "read success", readData);
 }
 
 void ReadCloudArchivesListener::onFailed(int code, std::string message) {
     logInfo(fmt::format("[CloudArchive] Read failed callback received, code: {0}, message: {1}", code, message));
-    try {
-        if (failed_) {
-            failed_(code, message);
-        }
-    } catch (const std::exception& error) {
-        logError(std::string("[CloudArchive] Error in read failed callback: ") + error.what());
-    }
+    forwardReply(failed_, "read failed", code, message);
 }
 
 void RemoveCloudArchivesListener::onSuccess() {
