@@ -100,6 +100,15 @@ std::uint64_t hexNumber(const std::string& text) {
     return value;
 }
 
+/// The confirmation's action: `accept` on the panel, if the panel is still there when the player says yes.
+std::function<void()> acceptLater(ArchivesManage* panel, void (ArchivesManage::*accept)()) {
+    return [self = Ref<ArchivesManage>(panel), accept] {
+        if (self) {
+            ((*self).*accept)();
+        }
+    };
+}
+
 }  // namespace
 
 // The one panel
@@ -493,29 +502,17 @@ void ArchivesManage::Confirm(std::string yes, std::string message, std::function
 void ArchivesManage::PressedUploadUnlock() {
     Confirm("确认上传",
             "是否覆盖云端存储的解锁进度？\n<size=29>（上传本地数据后，被覆盖的云端数据将无法找回！）</size>",
-            [self = Ref<ArchivesManage>(this)] {
-                if (self) {
-                    self->AcceptUploadUnlock();
-                }
-            });
+            acceptLater(this, &ArchivesManage::AcceptUploadUnlock));
 }
 
 void ArchivesManage::PressedDownloadUnlock() {
     Confirm("确认下载",
             "是否覆盖本地存储的解锁进度？\n<size=29>（下载云端数据后，被覆盖的本地数据将无法找回！）</size>",
-            [self = Ref<ArchivesManage>(this)] {
-                if (self) {
-                    self->AcceptDownloadUnlock();
-                }
-            });
+            acceptLater(this, &ArchivesManage::AcceptDownloadUnlock));
 }
 
 void ArchivesManage::PressedDownloadGameplay() {
-    Confirm("确认下载", "是否覆盖本地的游戏存档？", [self = Ref<ArchivesManage>(this)] {
-        if (self) {
-            self->AcceptDownloadGameplay();
-        }
-    });
+    Confirm("确认下载", "是否覆盖本地的游戏存档？", acceptLater(this, &ArchivesManage::AcceptDownloadGameplay));
 }
 
 void ArchivesManage::PressedUploadGameplay(Ref<PanelArchives> panel) {
