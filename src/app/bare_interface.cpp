@@ -272,6 +272,27 @@ void buildBareTarget(Ref<Node> root) {
     root->add<Target>()->tr = root;
 }
 
+/// The bars between split views, and the cover of the quarter that no one plays when three share the screen. They
+/// fill the gaps the views leave between them, and the cameras switch them on and off.
+void buildBareDividers(Ref<Node> root) {
+    root->add<Canvas>()->sortingOrder = kFaderSortingOrder - 1;
+    root->add<RectNode>()->setAnchors({0, 0}, {1, 1});
+    const Color dark(0.06F, 0.06F, 0.08F, 1);
+    const auto cover = [&](const char* name, Vec2 min, Vec2 max) {
+        const Ref<Node> node = root->addChild(name);
+        const Ref<RectNode> rect = node->add<RectNode>();
+        rect->setAnchors(min, max);
+        rect->setSizeDelta({0, 0});
+        const Ref<Image> image = node->add<Image>();
+        image->color = dark;
+        image->raycastTarget = false;
+        image->setEnabled(false);
+    };
+    cover("Divider", {0.495F, 0}, {0.505F, 1});
+    cover("Divider2", {0, 0.495F}, {1, 0.505F});
+    cover("Player4Blocker", {0.5F, 0}, {1, 0.5F});
+}
+
 void buildBareTargetImage(Ref<Node> root) {
     TargetImage& image = *root->add<TargetImage>();
     image.tr = root;

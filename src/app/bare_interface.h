@@ -16,5 +16,6 @@ void buildBareWorldSpaceGUIMain(Ref<Node> root);
 void buildBareCameraContainer(Ref<Node> root);
 void buildBareTarget(Ref<Node> root);
 void buildBareTargetImage(Ref<Node> root);
+void buildBareDividers(Ref<Node> root);
 
 }  // namespace gorvanth

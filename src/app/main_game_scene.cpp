@@ -106,7 +106,7 @@ const SceneRoots kSceneRoots[] = {
      .names = {"NonClickableGUI", "NonClickableGUI2", "NonClickableGUI3", "NonClickableGUI4"},
      .bare = buildBareNonClickableGUI},
     {.source = "MainGUI", .names = {"MainGUI", "MainGUI2", "MainGUI3", "MainGUI4"}, .bare = buildBareMainGUI},
-    {.source = "Dividers"},
+    {.source = "Dividers", .bare = buildBareDividers},
     {.source = "ControlMapper"},
     {.source = "ControlMapper2"},
     {.source = "TwitchVote"},

@@ -83,9 +83,8 @@ TEST_F(SplitScreenTest, TwoPlayersSplitBeyondTwentyFourUnitsAndMergeOnlyBelowTwe
     EXPECT_FALSE(gc->cameraScriptS1->originalCamera->draws(second));
     EXPECT_FLOAT_EQ(gc->cameraScriptS1->originalCamera->viewport.width, 0.495F);
     EXPECT_FLOAT_EQ(gc->cameraScriptS2->originalCamera->viewport.x, 0.505F);
-    if (gc->cameraScript->dividerImage) {
-        EXPECT_TRUE(gc->cameraScriptS1->dividerImage->enabled());
-    }
+    ASSERT_TRUE(gc->cameraScriptS1->dividerImage);
+    EXPECT_TRUE(gc->cameraScriptS1->dividerImage->enabled());
 }
 
 TEST_F(SplitScreenTest, InFullModeTheViewNeverSplits) {
@@ -114,9 +113,9 @@ TEST_F(SplitScreenTest, ThreePlayersInSplitModeGetThreeViewsAndTheFourthQuarterI
     const Rect third = gc->cameraScriptS3->originalCamera->viewport;
     EXPECT_FLOAT_EQ(third.y, 0);
     EXPECT_FLOAT_EQ(third.height, 0.495F);
-    if (const Ref<Image> blocker = gc->cameraScriptS1->player4Blocker) {
-        EXPECT_TRUE(blocker->enabled());
-    }
+    const Ref<Image> blocker = gc->cameraScriptS1->player4Blocker;
+    ASSERT_TRUE(blocker) << "the fourth quarter has its cover";
+    EXPECT_TRUE(blocker->enabled());
 }
 
 }  // namespace
