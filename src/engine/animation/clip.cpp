@@ -28,9 +28,9 @@ float eased(Ease ease, float share) {
 }
 
 template <class T, class Convert = std::identity>
-std::vector<Key<TrackValue>> trackKeys(const Keys<T>& keys, Convert convert = {}) {
-    std::vector<Key<TrackValue>> converted;
-    for (const Key<T>& key : keys.keys) {
+std::vector<Keyframe<TrackValue>> trackKeys(const Keys<T>& keys, Convert convert = {}) {
+    std::vector<Keyframe<TrackValue>> converted;
+    for (const Keyframe<T>& key : keys.keys) {
         converted.emplace_back(key.time, convert(key.value));
     }
     return converted;
@@ -39,7 +39,7 @@ std::vector<Key<TrackValue>> trackKeys(const Keys<T>& keys, Convert convert = {}
 }  // namespace
 
 TrackValue Track::valueAt(float time) const {
-    const auto next = std::ranges::upper_bound(keys, time + kKeyTolerance, {}, &Key<TrackValue>::time);
+    const auto next = std::ranges::upper_bound(keys, time + kKeyTolerance, {}, &Keyframe<TrackValue>::time);
     if (next == keys.begin()) {
         return next->value;
     }
@@ -102,7 +102,7 @@ Clip& Clip::add(Track::Property property, const Keys<float>& keys) {
     return *this;
 }
 
-Track& Clip::addTrack(Track::Property property, std::vector<Key<TrackValue>> keys, bool spread) {
+Track& Clip::addTrack(Track::Property property, std::vector<Keyframe<TrackValue>> keys, bool spread) {
     if (keys.empty()) {
         fail("a track without keys in the clip " + name_);
     }
@@ -113,7 +113,7 @@ Track& Clip::addTrack(Track::Property property, std::vector<Key<TrackValue>> key
             keys[index].time = length_ * static_cast<float>(index) / static_cast<float>(stretches);
         }
     }
-    std::ranges::stable_sort(keys, {}, &Key<TrackValue>::time);
+    std::ranges::stable_sort(keys, {}, &Keyframe<TrackValue>::time);
     return tracks_.emplace_back(Track{.path = path_, .property = property, .ease = ease, .keys = std::move(keys)});
 }
 

@@ -25,8 +25,8 @@ namespace gorvanth::engine {
 enum class Ease { Linear, Smooth, In, Out, Step };
 
 template <class T>
-struct Key {
-    Key(float time, T value) : time(time), value(std::move(value)) {}
+struct Keyframe {
+    Keyframe(float time, T value) : time(time), value(std::move(value)) {}
 
     float time;
     T value;
@@ -43,9 +43,9 @@ struct Keys {
             keys.emplace_back(0, value);
         }
     }
-    Keys(std::initializer_list<Key<T>> keys) : keys(keys) {}
+    Keys(std::initializer_list<Keyframe<T>> keys) : keys(keys) {}
 
-    std::vector<Key<T>> keys;
+    std::vector<Keyframe<T>> keys;
     bool spread = false;
 };
 
@@ -66,7 +66,7 @@ struct Track {
     std::string path;
     Property property = Property::Custom;
     Ease ease = Ease::Linear;
-    std::vector<Key<TrackValue>> keys;
+    std::vector<Keyframe<TrackValue>> keys;
     std::function<void(Node&, float)> custom;
 
     TrackValue valueAt(float time) const;
@@ -129,7 +129,7 @@ private:
     friend class Animator;
 
     Clip& add(Track::Property property, const Keys<float>& keys);
-    Track& addTrack(Track::Property property, std::vector<Key<TrackValue>> keys, bool spread);
+    Track& addTrack(Track::Property property, std::vector<Keyframe<TrackValue>> keys, bool spread);
 
     std::string name_;
     float length_;

@@ -78,7 +78,6 @@ public:
     Vec3 laserPosition;
     Vec3 laserScale;
     Ref<PlayfieldObject> savedDamagerObject;  ///< whom an explosive pair's blasts are credited to
-    bool spawnedExplosion = false;
 
 private:
     Ref<LaserEmitter> activeEnd();
