@@ -58,12 +58,13 @@ void searchTwoChunks(benchmark::State& state) {
     resetEngine();
 }
 
-/// A frame that spends its whole budget, on searches from corner to corner.
+/// A frame that spends its whole budget, on searches from corner to corner; with the argument 0, the same frame with
+/// no search, whose time the other's exceeds by what the paths cost.
 void busiestPathFrame(benchmark::State& state) {
     buildCity();
     const auto seeker = Node::create("Seeker")->add<Seeker>();
     for ([[maybe_unused]] auto round : state) {
-        if (seeker->isDone()) {
+        if (state.range(0) != 0 && seeker->isDone()) {
             seeker->startPath(tile(5, 11), tile(155, 155), {});
         }
         runFrame();
@@ -100,7 +101,7 @@ void stepWithWalkers(benchmark::State& state) {
 }
 
 BENCHMARK(searchTwoChunks)->Name("PathSearch")->Unit(benchmark::kMillisecond);
-BENCHMARK(busiestPathFrame)->Name("PathFrame")->Unit(benchmark::kMillisecond);
+BENCHMARK(busiestPathFrame)->Name("PathFrame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(stepWithWalkers)->Name("PhysicsStep")->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
