@@ -277,6 +277,8 @@ void calmType(TraitAct& act, std::string_view type) {
 
 void addTheLaw(TraitAct& act) {
     act.agent.enforcer = true;
+    // Enforcers may path through locked doors: the mask follows the flag at once, not at the next change of goal.
+    act.agent.SetTraversable("");
     if (!gc->loadCompleteReally && !act.justRefresh) {
         return;
     }
@@ -295,6 +297,7 @@ void addTheLaw(TraitAct& act) {
 
 void removeTheLaw(TraitAct& act) {
     act.agent.enforcer = false;
+    act.agent.SetTraversable("");
     act.forOthers([&](const Ref<Agent>& other, Relationships& theirs) {
         if (oneOf(other->agentName(), {"Cop", "Cop2"}) && theirs.GetRelCode(act.self) != relStatus::Hostile) {
             theirs.SetRelHate(act.self, 0);

@@ -5,6 +5,7 @@
 #include "core/consts.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/paths/seeker.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/talk_text.h"
@@ -18,6 +19,9 @@ namespace {
 
 class FollowerLockedRoomTest : public GameTest {
 protected:
+    /// The path tags of locked doors and of locked prison doors.
+    static constexpr int kLockedDoorTags = (1 << 4) | (1 << 5);
+
     static std::string shownText(const Ref<Agent>& agent) {
         return agent->hasTalkText && agent->talkText ? agent->talkText->TextString() : std::string();
     }
@@ -93,6 +97,28 @@ TEST_F(FollowerLockedRoomTest, AHiredSoldierSentIntoALockedRoomCannotPathUnlessI
                          << inside.x << "," << inside.y << " job " << lawman->job << " said " << shownText(lawman)
                          << " pathing " << lawman->pathing << " door " << door->locked() << door->open();
     EXPECT_NE(shownText(lawman), cantPath);
+}
+
+TEST_F(FollowerLockedRoomTest, AHiredSoldierThatBecomesOneOfTheLawWalksIntoTheLockedRoom) {
+    const Ref<Agent> player = startInArena("Hacker");
+    const Vec2 inside = buildLockedRoom();
+    const Ref<Door> door = spawnObject("Door", at(6, 2), "S").as<Door>();
+    ASSERT_TRUE(door);
+    door->Lock();
+    runFor(0.3s);
+
+    const Ref<Agent> guard = hireSoldier(player);
+    guard->statusEffects->AddTrait("TheLaw");
+    ASSERT_TRUE(guard->enforcer);
+    sendTo(player, guard, inside);
+    const bool arrived = runUntil([&] { return distance(guard->tr->position().xy(), inside) < kTileSize; }, 10s);
+    EXPECT_TRUE(arrived) << "stopped at " << guard->tr->position().x << "," << guard->tr->position().y << " said "
+                         << shownText(guard);
+
+    // Losing the trait takes the locked doors out of its ways again.
+    guard->statusEffects->RemoveTrait("TheLaw");
+    EXPECT_FALSE(guard->enforcer);
+    EXPECT_EQ(guard->pathSeeker->traversableTags & kLockedDoorTags, 0);
 }
 
 }  // namespace
