@@ -112,6 +112,18 @@ void PathGrid::readObstacles(Bounds area) {
 }
 
 void PathGrid::shift(Vec2i nodes) {
+    shiftUnread(nodes);
+    if (const int columns = std::min(std::abs(nodes.x), width_); columns > 0) {
+        const int first = nodes.x > 0 ? width_ - columns : 0;
+        readNodes({first, 0}, {first + columns - 1, height_ - 1});
+    }
+    if (const int rows = std::min(std::abs(nodes.y), height_); rows > 0) {
+        const int first = nodes.y > 0 ? height_ - rows : 0;
+        readNodes({0, first}, {width_ - 1, first + rows - 1});
+    }
+}
+
+void PathGrid::shiftUnread(Vec2i nodes) {
     const PathGrid before = *this;
     moved_ = moved_ + nodes;
     forNodesIn(bounds(), kMarkMargin, [&](Vec2i node) {
@@ -126,16 +138,6 @@ void PathGrid::shift(Vec2i nodes) {
     std::ranges::sort(laid, {}, &LaidMark::order);
     for (const LaidMark* mark : laid) {
         stamp(mark->bounds, mark->penalty, mark->tag);
-    }
-
-    const auto read = [&](Vec2i low, Vec2i high) { readObstacles(Bounds::between(positionOf(low), positionOf(high))); };
-    if (const int columns = std::min(std::abs(nodes.x), width_); columns > 0) {
-        const int first = nodes.x > 0 ? width_ - columns : 0;
-        read({first, 0}, {first + columns - 1, height_ - 1});
-    }
-    if (const int rows = std::min(std::abs(nodes.y), height_); rows > 0) {
-        const int first = nodes.y > 0 ? height_ - rows : 0;
-        read({0, first}, {width_ - 1, first + rows - 1});
     }
 }
 

@@ -63,6 +63,11 @@ public:
     Bounds bounds() const { return Bounds::between(positionOf({0, 0}), positionOf({width_ - 1, height_ - 1})); }
     /// Moves the grid by whole nodes. It keeps what it knows, and reads only the ground that comes into view.
     void shift(Vec2i nodes);
+    /// Moves the grid by whole nodes and keeps what it knows, but reads nothing: the nodes that come into view stay
+    /// blocked until the ground under them is read, which a caller may spread over several frames.
+    void shiftUnread(Vec2i nodes);
+    /// Reads the ground under a rectangle of nodes, both corners included.
+    void readNodes(Vec2i low, Vec2i high) { readObstacles(Bounds::between(positionOf(low), positionOf(high))); }
 
 private:
     friend class PathSearch;

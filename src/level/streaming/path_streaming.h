@@ -16,9 +16,6 @@ public:
     /// Asks for the grid to be moved so that it centres on the point. A request for a grid that is moving is dropped.
     void UpdateGraph(int graphNum, Vec3 newPos);
 
-    /// Moves the grid by whole nodes toward the point; false when it is less than half a node away.
-    bool moveGrid(PathGrid& grid, int graphNum, Vec3 newPos) const;
-
     List<bool> updatingGraph;
     List<int> gridGraphList;  ///< the numbers of the grids that follow players, by player slot
     List<int> graphMaskList;

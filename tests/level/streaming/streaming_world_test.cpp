@@ -1,7 +1,9 @@
 #include "level/streaming/streaming_world.h"
 
+#include "core/layers.h"
 #include "engine/paths/path_finder.h"
 #include "engine/paths/path_grid.h"
+#include "engine/physics/collider.h"
 #include "level/chunk.h"
 #include "level/content/chunk_data.h"
 #include "level/level_bench.h"
@@ -301,6 +303,40 @@ TEST_F(PathStreamingTest, AGridMovesByWholeNodesTowardItsPlayer) {
         EXPECT_NEAR(grid->center().x - before.x, row.moved * kPathNodeSize, 0.001F) << row.nodes;
         EXPECT_FLOAT_EQ(grid->center().y, before.y);
     }
+}
+
+TEST_F(PathStreamingTest, AMoveReadsTheGroundThatComesIntoViewOverSeveralFramesAndAJumpRebuildsTheWholeGrid) {
+    finder->addGrid({.obstacles = Mask::PathObstacles, .width = 97, .height = 97});
+    paths->updatingGraph = {false};
+    const Shared<PathGrid> grid = finder->grid(0);
+    // A wall just beyond the east edge, where a move of 40 nodes east brings it into view.
+    const Vec2 east = grid->positionOf({grid->width() + 5, 48});
+    const Ref<Node> wall = Node::create("Wall");
+    wall->setLayer(Layer::Wall);
+    wall->setPosition(east);
+    addSolidBox(wall, {0.64F, 0.64F});
+    runFrames(1);
+
+    const auto framesToMove = [&](Vec2 by) {
+        const Vec2 target = grid->center() + by * kPathNodeSize;
+        paths->UpdateGraph(0, {target.x, target.y, 0});
+        int frames = 0;
+        while (paths->updatingGraph[0] && frames < 100) {
+            runFrames(1);
+            ++frames;
+        }
+        return frames;
+    };
+    // 40 columns of 97 nodes, at least 1000 nodes between pauses; then a frame for the agents on their way.
+    EXPECT_GE(framesToMove({40, 0}), 5);
+    EXPECT_FALSE(grid->walkable(grid->nodeAt(east))) << "the wall that came into view blocks";
+    EXPECT_TRUE(grid->walkable(grid->nodeAt(east + Vec2(0, 2)))) << "the ground beside it is open";
+
+    // Beyond the grid's own width everything is read anew, a twentieth of it at a time but never under 1000 nodes.
+    EXPECT_GE(framesToMove({98, 0}), 9);
+    EXPECT_FALSE(grid->bounds().contains(east));
+    // One node is read between two frames.
+    EXPECT_LE(framesToMove({1, 0}), 3);
 }
 
 }  // namespace
