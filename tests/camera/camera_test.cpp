@@ -35,6 +35,18 @@ TEST_F(CameraTest, NothingShakesWhenShakingIsSwitchedOff) {
     EXPECT_FALSE(gc->cameraScript->bumping);
 }
 
+// Until the mouse has told where it is, there is nothing to lean toward: the view rests on the player.
+TEST_F(CameraTest, AKeyboardPlayersViewRestsOnThemUntilTheMouseMovesAndThenLeansTowardIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    runFor(1s);
+    const Vec2 home = player->tr->position().xy();
+    EXPECT_LT((gc->cameraScript->curPosition - home).length(), 0.05F);
+    pointAt(home + Vec2(10, 0));
+    runFor(1s);
+    EXPECT_NEAR(gc->cameraScript->curPosition.x - home.x, gc->cameraScript->cameraMaxDist, 0.05F);
+    EXPECT_NEAR(gc->cameraScript->curPosition.y, home.y, 0.05F);
+}
+
 TEST_F(CameraTest, APlacedLightGrowsWithItsSizeAndJoinsTheLevelsLights) {
     startInArena("Soldier");
     gc->lightingType = "Full";

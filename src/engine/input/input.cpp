@@ -4,9 +4,11 @@
 #include <bitset>
 #include <cmath>
 #include <deque>
+#include <optional>
 
 #include "engine/input/input_player.h"
 #include "engine/scene/frame.h"
+#include "engine/window/screen.h"
 
 namespace gorvanth::engine {
 namespace {
@@ -148,7 +150,8 @@ struct InputState {
     std::string clipboard;
 
     Buttons<kMouseButtonCount> mouseButtons;
-    Vec2 mousePosition;
+    /// Empty until the device has told where the pointer is.
+    std::optional<Vec2> mousePosition;
     Vec2 mouseDelta;
     float wheel = 0;
 
@@ -221,7 +224,7 @@ struct InputState {
         }
         mouseButtons.held[event.button] = event.down;
         if (event.button == 0 && (mouseActsAsFinger || !event.down)) {
-            touch({kMouseFinger, event.down ? TouchPhase::Began : TouchPhase::Ended, mousePosition});
+            touch({kMouseFinger, event.down ? TouchPhase::Began : TouchPhase::Ended, pointer()});
         }
         return true;
     }
@@ -309,8 +312,12 @@ struct InputState {
         return true;
     }
 
+    /// Where the pointer is: until a device says, the middle of the screen, so that nothing leans toward a corner
+    /// that nobody pointed at.
+    Vec2 pointer() const { return mousePosition.value_or(Screen::size() / 2); }
+
     void moveMouse(Vec2 position) {
-        mouseDelta += position - mousePosition;
+        mouseDelta += position - pointer();
         mousePosition = position;
     }
 
@@ -403,7 +410,7 @@ bool Input::anyKeyHeld() {
 }
 
 Vec2 Input::mousePosition() {
-    return state.mousePosition;
+    return state.pointer();
 }
 
 Vec2 Input::mouseDelta() {
