@@ -1,5 +1,7 @@
 // Where the parts of the HUD stand on screen, as a player sees them.
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
@@ -37,15 +39,59 @@ TEST_F(GameTest, TheInventorysHintsStandClearOfTheToolbar) {
     EXPECT_GT(shown, 0) << "the open inventory shows its hints";
 }
 
+bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.max().x <= outer.max().x && inner.max().y <= outer.max().y;
+}
+
+/// Shown, neither clear nor faded out by a group above it.
+bool drawn(Ref<Node> node) {
+    if (!node || !node->activeInHierarchy()) {
+        return false;
+    }
+    if (const Ref<engine::Image> image = node->get<engine::Image>(); image && image->color.a <= 0) {
+        return false;
+    }
+    for (Ref<Node> at = node; at; at = at->parent()) {
+        if (const Ref<engine::CanvasGroup> group = at->get<engine::CanvasGroup>(); group && group->alpha <= 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Once the opening zoom has settled and the view rests on the players, as it does for a player who has not touched
+// the mouse, the hints clear every seat's panels and toolbar and stay on screen.
 TEST_F(GameTest, TheFirstHintsStandBetweenTheHealthPanelsAndTheToolbar) {
-    startGame({.seed = "hud", .floor = 1});
-    runFor(0.5s);
-    const Ref<Node> hints = gc->worldSpaceGUI->startingInfo;
-    ASSERT_TRUE(hints && hints->activeInHierarchy());
-    const engine::Rect panel = onScreen(hints->find("Back"));
-    EXPECT_FALSE(panel.overlaps(onScreen(gc->nonClickableGUI->node()->findDeep("HealthBarArea"))));
-    EXPECT_FALSE(panel.overlaps(onScreen(gc->nonClickableGUI->node()->findDeep("SkillBarArea"))));
-    EXPECT_FALSE(panel.overlaps(onScreen(gc->mainGUI->toolbar->find("ToolbarBack"))));
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
+    for (const int players : {1, 2, 3, 4}) {
+        startGame({.seed = "hud", .floor = 1, .players = players});
+        runFor(2s);
+        List<Ref<Node>> hud;
+        for (int seat = 1; seat <= players; ++seat) {
+            const Ref<Node> panels = gc->nonClickableGUIOf(seat)->node();
+            hud.addAll({panels->findDeep("HealthBarArea"), panels->findDeep("SkillBarArea"),
+                        gc->mainGUIOf(seat)->toolbar->find("ToolbarBack")});
+        }
+        int shown = 0;
+        for (const Ref<Node> hints : {gc->worldSpaceGUI->startingInfo, gc->worldSpaceGUI->startingInfo2}) {
+            if (!drawn(hints)) {
+                continue;
+            }
+            ++shown;
+            const engine::Rect panel = onScreen(hints->find("Back"));
+            EXPECT_TRUE(inside(panel, screen)) << players << " players, " << hints->name;
+            for (const Ref<Node> part : hud) {
+                if (drawn(part)) {
+                    EXPECT_FALSE(panel.overlaps(onScreen(part))) << players << " players, " << hints->name << " over "
+                                                                 << part->parent()->name << "/" << part->name;
+                }
+            }
+            const engine::Rect lastLine = onScreen(hints->find("InstructionText13"));
+            EXPECT_TRUE(inside(lastLine, panel)) << players << " players: every line stands on the panel";
+        }
+        EXPECT_EQ(shown, players == 1 ? 1 : 2) << players << " players";
+    }
 }
 
 TEST_F(GameTest, AWorldTooltipWaitsOutOfSightUntilAContainerIsOpened) {

@@ -31,15 +31,19 @@ namespace theme = engine::theme;
 
 constexpr int kTexts = 13;
 constexpr int kImages = 14;
-constexpr Vec2 kPanelSize{520, 740};
-constexpr float kRowHeight = 52;
-constexpr Vec2 kIconSize{40, 40};
-/// The panel's place stands a unit above the player; the panel hangs from it by its top edge, so that it clears the
-/// health panels at the top of the screen and the toolbar at its foot.
-constexpr float kDrop = kPanelSize.y / 2;
+constexpr float kRowHeight = 40;
+constexpr float kRowPitch = kRowHeight + 2;
+constexpr Vec2 kPanelSize{520, 2 * theme::kPadding + kTexts* kRowPitch};
+constexpr Vec2 kIconSize{36, 36};
+/// The panel's place stands a unit above player 1, and its middle hangs this far below it (in hundredths of a unit):
+/// while the view rests on the players, that puts the panel midway between the health panels at the top of the
+/// screen and the toolbar or the bottom seats' panels at its foot, with one, two or four players.
+constexpr float kDrop = 135;
 /// A pad's icons stand left of the texts, which move this far right to make room, once per scene.
 constexpr float kPadShift = 20;
 constexpr float kPadShiftCycle = 60;
+/// A text's width leaves room for the widest of those shifts.
+constexpr float kTextWidth = kPanelSize.x - 2 * theme::kPadding - kIconSize.x - theme::kGap - kPadShiftCycle;
 
 std::string interfaceText(std::string_view key) {
     return gc->nameDB->GetName(key, "Interface");
@@ -128,12 +132,12 @@ void buildPanel(const Widget& zoom, std::string name, Vec2 at) {
     const Widget back = panel.image("Back", nullptr, kPanelSize).frame(FrameStyle::Panel).passive();
     back.color(theme::kPanel.withAlpha(0.85F));
     back.node()->setLocalPosition({0, -kDrop, 0});
-    const float top = kPanelSize.y / 2 - kDrop - theme::kPadding - kRowHeight / 2;
+    const float top = kPanelSize.y / 2 - kDrop - theme::kPadding - kRowPitch / 2;
     const float textX = -kPanelSize.x / 2 + theme::kPadding + kIconSize.x + theme::kGap;
     for (int number = 1; number <= kTexts; ++number) {
-        const float y = top - static_cast<float>(number - 1) * (kRowHeight + 2);
+        const float y = top - static_cast<float>(number - 1) * kRowPitch;
         const Widget text = panel.label("InstructionText" + std::to_string(number))
-                                .size({kPanelSize.x - 2 * theme::kPadding - kIconSize.x, kRowHeight})
+                                .size({kTextWidth, kRowHeight})
                                 .fontSize(theme::kSmallTextSize)
                                 .noWrap()
                                 .outlined();
@@ -144,7 +148,7 @@ void buildPanel(const Widget& zoom, std::string name, Vec2 at) {
         // Cycling has two buttons, side by side on its row; the rows after it take the icons after those.
         const int row = number <= 11 ? number : number - 1;
         const float beside = number == 12 ? kIconSize.x + theme::kGap / 2 : 0;
-        const float y = top - static_cast<float>(row - 1) * (kRowHeight + 2);
+        const float y = top - static_cast<float>(row - 1) * kRowPitch;
         const Widget image = panel.image("InstructionTextImage" + std::to_string(number), nullptr, kIconSize).passive();
         image.node()->setLocalPosition({-kPanelSize.x / 2 + theme::kPadding + kIconSize.x / 2 + beside, y, 0});
     }
