@@ -70,6 +70,34 @@ Ref<Actor> makeActor() {
     return instantiate(kActor)->get<Actor>();
 }
 
+struct Stepper : Component {
+    int steps = 0;
+
+    void onFixedUpdate() override { ++steps; }
+};
+
+struct Container : Component {};
+struct Crate : Container {};
+
+/// Switches another node on from inside its own disable hook.
+struct Relay : Witness {
+    Ref<Node> next;
+
+    void onDisable() override {
+        Witness::onDisable();
+        next->setActive(true);
+        note("relayed");
+    }
+};
+
+std::string namesOf(const List<Ref<Node>>& nodes) {
+    List<std::string> names;
+    for (const Ref<Node>& node : nodes) {
+        names.add(node->name);
+    }
+    return join(names, " ");
+}
+
 TEST_F(EngineTest, HooksRunInTheirOrder) {
     takeJournal();
     const Ref<Node> node = instantiate(kPair);
@@ -85,6 +113,53 @@ TEST_F(EngineTest, HooksRunInTheirOrder) {
     runFrames(1);
     EXPECT_EQ(takeJournal(), "a:disable child:update a:destroy child:disable child:destroy ");
     EXPECT_FALSE(node);
+}
+
+TEST_F(EngineTest, EnableAndDisableHooksRunAtOnceAndMayNest) {
+    const Ref<Node> first = Node::create("first");
+    const Ref<Node> second = Node::create("second");
+    second->setActive(false);
+    first->add<Relay>()->next = second;
+    second->add<Witness>();
+    takeJournal();
+
+    first->setActive(false);
+    EXPECT_EQ(takeJournal(), "first:disable second:create second:enable first:relayed ");
+    second->setActive(false);
+    first->setActive(true);
+    EXPECT_EQ(takeJournal(), "second:disable first:enable ");
+}
+
+TEST_F(EngineTest, NodesAndComponentsAreFoundByTypeNameTagAndPath) {
+    const Ref<Node> room = Node::create("room");
+    const Ref<Node> shelf = room->addChild("shelf");
+    const Ref<Node> box = shelf->addChild("box");
+    const Ref<Node> lid = box->addChild("lid");
+    const Ref<Crate> crate = box->add<Crate>();
+    room->addChild("door")->setAsFirstSibling();
+    box->tag = "Loot";
+    box->setLayer(31);
+    shelf->setActive(false);
+
+    EXPECT_EQ(namesOf(room->children()), "door shelf");
+    EXPECT_TRUE(box->get<Container>() == crate);
+    EXPECT_TRUE(lid->getInParent<Container>() == crate);
+    EXPECT_FALSE(room->getInChildren<Container>());
+    EXPECT_TRUE(room->getInChildren<Container>(Inactive::Include) == crate);
+    EXPECT_TRUE(findAllOfType<Container>().empty());
+    EXPECT_EQ(findAllOfType<Container>(Inactive::Include).size(), 1);
+    EXPECT_FALSE(findNode("box"));
+    EXPECT_FALSE(findWithTag("Loot"));
+    EXPECT_TRUE(findNode("room/shelf/box/lid") == lid);
+    EXPECT_TRUE(room->find("shelf/box") == box);
+    EXPECT_TRUE(room->findDeep("lid") == lid);
+
+    shelf->setActive(true);
+    EXPECT_TRUE(findNode("lid") == lid);
+    EXPECT_TRUE(findWithTag("Loot") == box);
+    EXPECT_EQ(findAllWithTag("Untagged").size(), 4);
+    EXPECT_EQ(box->layer(), 31);
+    EXPECT_THROW(box->setLayer(32), Error);
 }
 
 TEST_F(EngineTest, ADestroyedTargetIsReadableUntilTheSecondReclaim) {
@@ -141,6 +216,30 @@ TEST_F(EngineTest, WaitsEndAtTheirMoments) {
     EXPECT_EQ(takeJournal(), "game joined ");
 }
 
+TEST_F(EngineTest, RoutinesResumeInTheOrderTheyWereStarted) {
+    takeJournal();
+    const Ref<Actor> one = makeActor();
+    const Ref<Actor> two = makeActor();
+    for (const char* text : {"a", "b", "c", "d"}) {
+        const Ref<Actor> owner = text[0] % 2 == 0 ? two : one;
+        owner->start(owner->noteAfter(nextFrame(), text));
+    }
+    runFrames(1);
+    EXPECT_EQ(takeJournal(), "abcd");
+}
+
+TEST_F(EngineTest, TheTimeScaleAndTheFixedStepChangeWhilePlaying) {
+    const Ref<Stepper> stepper = Node::create("stepper")->add<Stepper>();
+    runFor(1s);
+    EXPECT_EQ(stepper->steps, 60);
+    Time::setTimeScale(0.5F);
+    runFor(1s);
+    EXPECT_EQ(stepper->steps, 90);
+    Time::setFixedDeltaTime(0.01F);
+    runFor(1s);
+    EXPECT_EQ(stepper->steps, 140);
+}
+
 TEST_F(EngineTest, AWaitOfOneSixtiethTakesOneFrameEvenWhenFramesJitter) {
     const Ref<Actor> actor = makeActor();
     actor->start(actor->tickEvery(1.0F / 60));
@@ -178,11 +277,24 @@ TEST_F(EngineTest, ARoutineMayDestroyItsOwnerAndAnErrorEndsOnlyItsRoutine) {
     runFrames(3);
     EXPECT_EQ(takeJournal(), "after TestActor(Clone)");
 
+    std::vector<std::string> errors;
+    const int listener = addLogListener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) {
+            errors.emplace_back(line);
+        }
+    });
     const Ref<Actor> actor = makeActor();
     actor->start(actor->outliveABreakdown());
     runFrames(1);
+    removeLogListener(listener);
     EXPECT_EQ(takeJournal(), "on");
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_NE(errors[0].find("broken"), std::string::npos) << errors[0];
     expectGuards(1);
+
+    // A line at error level is not a tripped guard.
+    logError("a routine event that the rules log at error level");
+    expectGuards(0);
 }
 
 TEST_F(EngineTest, DelayedCallsRepeatUntilCancelled) {
@@ -222,6 +334,26 @@ TEST_F(EngineTest, ThePoolHandsAnInstanceOutOnlyOnce) {
     EXPECT_TRUE(first->activeInHierarchy());
     EXPECT_TRUE(first->position() == Vec3(2, 3));
     EXPECT_FALSE(pool::take(kActor) == first);
+}
+
+TEST_F(EngineTest, ThePoolFillsAheadTakesBackAtTheFrameEndAndDestroysStrangers) {
+    pool::prepare(kActor, 2);
+    EXPECT_EQ(pool::waitingCount(kActor), 2);
+    const Ref<Node> taken = pool::take(kActor);
+    EXPECT_EQ(pool::waitingCount(kActor), 1);
+    EXPECT_TRUE(pool::isTaken(taken));
+
+    pool::giveBackAtFrameEnd(taken);
+    EXPECT_TRUE(taken->activeSelf());
+    runFrames(1);
+    EXPECT_FALSE(taken->activeSelf());
+    EXPECT_EQ(pool::waitingCount(kActor), 2);
+
+    const Ref<Node> stranger = instantiate(kActor);
+    pool::giveBack(stranger);
+    runFrames(1);
+    EXPECT_FALSE(stranger);
+    EXPECT_EQ(pool::waitingCount(kActor), 2);
 }
 
 }  // namespace
