@@ -14,6 +14,7 @@
 #include "hud/widgets/player_indicator.h"
 #include "items/inv_database.h"
 #include "level/spawner_main.h"
+#include "menus/widgets/non_clickable_gui.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -45,13 +46,18 @@ TEST_F(HudLayoutTest, TheToolbarSlotsLieInsideTheToolbarFrame) {
     EXPECT_EQ(slots, 5);
 }
 
-TEST_F(HudLayoutTest, TheMoneyCounterStandsInTheBottomRightAwayFromThePlayer) {
+TEST_F(HudLayoutTest, TheMoneyCounterStandsBesideTheHealthPanelAlongTheTopEdge) {
     const Ref<Agent> player = startInArena("Soldier");
+    runFor(0.5s);
     const Rect money = onScreen(player->inventory->buffDisplay->moneySlot->node());
+    const Rect panel = onScreen(gc->nonClickableGUI->node()->findDeep("HealthBarArea"));
     const Rect screen = gc->cameraScript->actualCamera->pixelRect();
-    // The screen's y grows upward: the bottom quarter, right of the middle.
-    EXPECT_LT(money.y + money.height / 2, screen.height / 4);
-    EXPECT_GT(money.x, screen.width / 2);
+    // The screen's y grows upward: level with the panel, just right of it, and well clear of the middle.
+    const float middle = money.y + money.height / 2;
+    EXPECT_GT(middle, panel.y);
+    EXPECT_LT(middle, panel.y + panel.height);
+    EXPECT_GE(money.x, panel.x + panel.width);
+    EXPECT_LT(money.x + money.width, screen.width / 3);
 }
 
 /// Where a label's text stands on the screen: from its top left corner, as wide and as tall as its lines.

@@ -44,7 +44,7 @@ bool shown(Ref<Node> node) {
     return true;
 }
 
-/// The corner panels and toolbar slots that a seat shows.
+/// The corner panels, money counter and toolbar slots that a seat shows.
 List<Part> seatParts(int seat) {
     List<Part> parts;
     const Ref<Node> hud = gc->nonClickableGUIOf(seat)->node();
@@ -52,6 +52,9 @@ List<Part> seatParts(int seat) {
         if (const Ref<Node> area = hud->findDeep(name); area && shown(area)) {
             parts.add({fmt::format("player {} {}", seat, name), area->get<RectNode>()->screenRect()});
         }
+    }
+    if (const Ref<Node> money = hud->findDeep("MoneySlot"); money && shown(money)) {
+        parts.add({fmt::format("player {} money", seat), money->get<RectNode>()->screenRect()});
     }
     for (const Ref<InvSlot> slot : gc->mainGUIOf(seat)->invInterface->Slots) {
         if (slot->slotTypeToolbar && shown(slot->node())) {

@@ -177,14 +177,14 @@ void placeMinimap(const Widget& region) {
     }
 }
 
-/// Player 1's money counter and weapon slot stay where their strip stands, right of the screen's middle near the
-/// bottom; the other players' stand beside their own health panels, toward the middle, so that no two share a place.
-/// The display puts the strip at (870, 588) of a 1280 by 720 screen when the floor starts, and in four-player mode 48
-/// toward the seat's own edge, so their places are given from there.
+/// Each player's money counter and weapon slot stand beside that player's own health panel, toward the middle, so
+/// that none floats over the street and no two share a place. The display puts the strip at (870, 588) of a 1280 by
+/// 720 screen when the floor starts, and in four-player mode 48 toward the seat's own edge, so their places are given
+/// from there.
 void placeBuffStrip(const Widget& region) {
     const Ref<Node> strip = region.node()->find("BuffDisplay");
     const int seat = hudSeatOf(region.node());
-    if (!strip || seat == 1) {
+    if (!strip) {
         return;
     }
     const Vec2 screen = engine::kReferenceCanvasSize;
