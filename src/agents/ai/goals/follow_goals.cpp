@@ -178,12 +178,15 @@ void GoalRobotFollow::Process() {
             break;
         }
     }
-    if (!anyStillPlaying) {
-        agent->movement->PathStop();
-        plan::dropAll(*this);
-        return;
-    }
+    // A robot whose players have all left stands still, after its last blow at what it was after.
+    const auto standStillOnceAllLeft = [&] {
+        if (!anyStillPlaying) {
+            agent->movement->PathStop();
+            plan::dropAll(*this);
+        }
+    };
     if (!followingAgent) {
+        standStillOnceAllLeft();
         return;
     }
     if (agent->pathing == 0) {
@@ -208,6 +211,7 @@ void GoalRobotFollow::Process() {
         agent->movement->PathStop();
         plan::dropAll(*this);
     }
+    standStillOnceAllLeft();
 }
 
 void GoalRobotFollow::Terminate() {
