@@ -15,9 +15,6 @@ namespace gorvanth {
 
 namespace {
 
-/// Long enough to see that the floor is done.
-constexpr float kStatsGlance = 1;
-
 /// A restart keeps the characters unless others were chosen.
 void restartAt(int floor) {
     if (!gc->loadLevel->restartingGame) {
@@ -47,13 +44,6 @@ void restartAt(int floor) {
     notBuilt();
     gc->mainGUI->HideCharacterSelect();
     restartAt(std::max(gc->sessionDataBig->elevatorLevel, 1));
-}
-
-/// The stats screen would wait for the player to go on; the floor ends as if they had.
-[[gnu::weak]] Routine MainGUI::ShowStatsScreenDelayed() {
-    notBuilt();
-    co_await realSeconds(kStatsGlance);
-    gc->loadLevel->start(gc->loadLevel->WaitForEveryoneToFinishLevel(), "WaitForEveryoneToFinishLevel");
 }
 
 /// A win ends the run.

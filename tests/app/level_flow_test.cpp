@@ -43,6 +43,7 @@ TEST_F(GameTest, TheExitElevatorTakesThePlayerToFloorTwoWithTheirHealthAndThings
     gc->elevatorUp->Interact(player);
     gc->elevatorUp->PressedButton("ElevatorGoUp");
     EXPECT_TRUE(player->finishedLevel);
+    leaveStatsScreens();
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
 
@@ -169,7 +170,8 @@ TEST_F(GameTest, InCoopTheFirstToLeaveWaitsForThePartnerAndHandsItTheCamera) {
 
     gc->exitPoint->TryToExit(second);
     EXPECT_TRUE(second->finishedLevel);
-    ASSERT_TRUE(runUntil([] { return gc->loadLevel->switchingLevel; }, 3s));
+    leaveStatsScreens();
+    ASSERT_TRUE(runUntil([] { return gc->loadLevel->switchingLevel; }, 10s));
 }
 
 TEST_F(GameTest, DeadPlayersAndNonPlayersCannotLeaveAndAClosedFloorSaysSo) {

@@ -175,6 +175,7 @@ TEST_F(PlaythroughTest, WalkingIntoTheOpenExitElevatorTakesThePlayerToFloorTwoWi
     place(player, gc->elevatorUp->node()->position().xy() - Vec2(0, 3 * kTile));
     holdKey(Key::W, 1.5s);
     ASSERT_TRUE(player->finishedLevel) << "walking into the open exit elevator leaves the floor";
+    leaveStatsScreens();
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
 

@@ -5,6 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/recycling_list.h"
+#include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "items/item.h"
 #include "level/chunk_load_basic.h"
@@ -12,6 +15,11 @@
 #include "level/content/spawner_basic.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
+#include "menus/lists/button_helper.h"
+#include "menus/lists/scroller_controller.h"
+#include "menus/lists/scrolling_menu.h"
+#include "menus/screens/stats_screen.h"
+#include "progression/skill_points.h"
 #include "save/record_stream.h"
 #include "save/save_load.h"
 #include "save/settings_save_data.h"
@@ -106,6 +114,55 @@ Ref<Agent> GameTest::goToNextFloor() {
         fail("the level did not end");
     }
     return waitForLevel();
+}
+
+void GameTest::leaveStatsScreens() {
+    const int players = gc->localPlayerSlots();
+    const auto panelsReady = [players] {
+        for (int number = 1; number <= players; ++number) {
+            const MainGUI& gui = *gc->mainGUIOf(number);
+            if (!gui.openedStatsScreen || gui.statsScreenScript->timeToNextStep < 0.6F) {
+                return false;
+            }
+        }
+        return gc->finishedLevel;
+    };
+    // The floor's banners stop the game for a while each.
+    if (!runUntil(panelsReady, 30s)) {
+        fail("the statistics panels did not come up");
+    }
+    for (int number = 1; number <= players; ++number) {
+        gc->mainGUIOf(number)->statsScreenScript->Continue();
+    }
+    // A level gained on the floor is spent first.
+    const auto pendingMenu = []() -> ScrollingMenu* {
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            if (player->skillPoints->levelsGained < 1) {
+                continue;
+            }
+            MainGUI& gui = *player->mainGUI;
+            if (gui.openedScrollingMenuPersonal) {
+                return &*gui.scrollingMenuPersonalScript;
+            }
+            if (gc->mainGUI->openedScrollingMenu) {
+                return &*gc->mainGUI->scrollingMenuScript;
+            }
+        }
+        return nullptr;
+    };
+    for (int choice = 0; choice < 20; ++choice) {
+        // A press in the menu's first moments does not count.
+        if (!runUntil([&] { return gc->loadLevel->switchingLevel || pendingMenu(); }, 5s) ||
+            gc->loadLevel->switchingLevel) {
+            return;
+        }
+        runFor(1s);
+        ScrollingMenu* menu = pendingMenu();
+        const Ref<ListCell> first = menu ? menu->scrollerController->myScroller->cellAt(0) : Ref<ListCell>();
+        if (const Ref<ButtonHelper> button = first ? first.as<ButtonHelper>() : Ref<ButtonHelper>()) {
+            button->button->onSubmit();
+        }
+    }
 }
 
 Vec2 GameTest::at(float east, float north) {

@@ -20,6 +20,10 @@ protected:
     /// Leaves the floor, and returns player 1 of the next one once that has faded in.
     Ref<Agent> goToNextFloor();
 
+    /// After a floor is finished: waits for each local player's statistics panel and goes on from it as the players
+    /// would, pressing continue on each and then taking the first trait offered for every level gained.
+    void leaveStatsScreens();
+
     /// The centre of the tile so many tiles east and north of the arena's middle.
     static Vec2 at(float east, float north = 0);
 

@@ -1,10 +1,12 @@
 // The panels at the end of a floor or a run: the stats screen, the rolling credits and the arcade overlay.
 #include "agents/agent.h"
+#include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
+#include "input/player_control.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "menus/screens/credits_list.h"
 #include "menus/screens/stats_screen.h"
@@ -12,6 +14,9 @@
 namespace gorvanth {
 
 namespace {
+
+/// Seconds of game time between finishing the floor and its statistics.
+constexpr float kStatsScreenDelay = 1;
 
 /// Seconds after the credits close before the touch controls show again.
 constexpr float kTouchControlsBack = 1;
@@ -29,6 +34,26 @@ void switchPanel(const Ref<Node>& panel, bool on, bool byRule = true) {
 }
 
 }  // namespace
+
+Routine MainGUI::ShowStatsScreenDelayed() {
+    if (gc->multiplayerMode) {
+        bool everyoneFinished = true;
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            everyoneFinished = everyoneFinished && player->finishedLevel;
+        }
+        if (everyoneFinished) {
+            gc->cameraScript->playerAgent = gc->playerAgent;
+        }
+    }
+    HideEverything();
+    gc->playerControl->SetCantPressGameplayButtons("All", 1, 0);
+    co_await seconds(kStatsScreenDelay);
+    if (agent && agent->finishedLevel) {
+        gc->finishedLevel = true;
+    }
+    gc->playerControl->SetCantPressGameplayButtons("All", 1, 0);
+    ShowStatsScreen();
+}
 
 void MainGUI::ShowStatsScreen() {
     switchPanel(statsScreen, true);

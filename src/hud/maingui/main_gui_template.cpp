@@ -18,6 +18,7 @@
 #include "level/set_seed.h"
 #include "menus/screens/big_image.h"
 #include "menus/screens/big_message.h"
+#include "menus/screens/character_sheet.h"
 #include "menus/screens/fader.h"
 #include "menus/screens/stats_screen.h"
 
@@ -130,6 +131,7 @@ void buildSheets(const Widget& root, const Widget& safe, MainGUI& gui) {
           {right ? kCharacterSheetHiddenRight : kCharacterSheetHiddenLeft, 0});
     closedCanvas(sheet).frame(FrameStyle::Window);
     gui.characterSheet->setActive(true);
+    buildCharacterSheet(gui.characterSheet);
 
     const Widget quests = Widget(gui.questSheet);
     place(quests, {0.5F, 0.5F}, {0.5F, 0.5F}, kQuestSheet, {0, kQuestSheetHidden});
@@ -163,6 +165,7 @@ void buildOverlays(const Widget& root, const Widget& safe, MainGUI& gui) {
         buildBigMessage(gui.bigMessage);
     }
     buildPopPanel(gui.statsScreen, kStatsScreen);
+    buildStatsScreen(gui.statsScreen);
     buildPopPanel(gui.arcadeGUI, kOverlay, FrameStyle::None);
     buildPopPanel(gui.creditsList, {1200, 1000}, FrameStyle::None);
     buildPopPanel(gui.scrollingMenu, {900, 900});
@@ -182,6 +185,7 @@ void buildOtherStatsScreens(const Widget& root) {
         const Ref<Node> screen = root.node()->addChild(name);
         screen->add<StatsScreen>();
         buildPopPanel(screen, kStatsScreen);
+        buildStatsScreen(screen);
     }
 }
 
