@@ -106,8 +106,8 @@ TEST_F(GameTest, AWorldTooltipWaitsOutOfSightUntilAContainerIsOpened) {
     }
 }
 
-TEST_F(GameTest, EveryOtherPlayersMoneyStandsBesideTheirOwnHealthPanel) {
-    for (const int players : {2, 4}) {
+TEST_F(GameTest, EveryPlayersMoneyStandsBesideTheirOwnHealthPanel) {
+    for (const int players : {1, 2, 4}) {
         startGame({.seed = "hud", .floor = 1, .players = players});
         runFor(0.5s);
         List<engine::Rect> coins;
@@ -118,9 +118,6 @@ TEST_F(GameTest, EveryOtherPlayersMoneyStandsBesideTheirOwnHealthPanel) {
                 EXPECT_FALSE(coin.overlaps(other)) << players << " players, seat " << seat;
             }
             coins.add(coin);
-            if (seat == 1) {
-                continue;
-            }
             const engine::Rect panel = onScreen(hud->findDeep("HealthBarArea"));
             const float gap = seat % 2 == 1 ? coin.x - panel.max().x : panel.x - coin.max().x;
             EXPECT_GT(gap, 0) << players << " players, seat " << seat << ": on the panel's inner side";

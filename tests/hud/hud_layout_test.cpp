@@ -2,19 +2,15 @@
 #include "agents/body/agent_health_bar.h"
 #include "agents/body/state_indicator.h"
 #include "camera/camera_script.h"
-#include "effects/buff_display.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
-#include "hud/inventory/money_slot.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/player_indicator.h"
-#include "items/inv_database.h"
 #include "level/spawner_main.h"
-#include "menus/widgets/non_clickable_gui.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -44,20 +40,6 @@ TEST_F(HudLayoutTest, TheToolbarSlotsLieInsideTheToolbarFrame) {
         }
     }
     EXPECT_EQ(slots, 5);
-}
-
-TEST_F(HudLayoutTest, TheMoneyCounterStandsBesideTheHealthPanelAlongTheTopEdge) {
-    const Ref<Agent> player = startInArena("Soldier");
-    runFor(0.5s);
-    const Rect money = onScreen(player->inventory->buffDisplay->moneySlot->node());
-    const Rect panel = onScreen(gc->nonClickableGUI->node()->findDeep("HealthBarArea"));
-    const Rect screen = gc->cameraScript->actualCamera->pixelRect();
-    // The screen's y grows upward: level with the panel, just right of it, and well clear of the middle.
-    const float middle = money.y + money.height / 2;
-    EXPECT_GT(middle, panel.y);
-    EXPECT_LT(middle, panel.y + panel.height);
-    EXPECT_GE(money.x, panel.x + panel.width);
-    EXPECT_LT(money.x + money.width, screen.width / 3);
 }
 
 /// Where a label's text stands on the screen: from its top left corner, as wide and as tall as its lines.
