@@ -7,6 +7,7 @@
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "engine/io/preferences.h"
+#include "level/level_theme.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "platform/qelv_config.h"
@@ -82,6 +83,24 @@ void restoreSavedRun(SessionDataBig& session) {
     gc->loadLevel->IncreaseLevel();
 }
 
+/// A run that starts part-way through a district is dressed as that district: a floor after its first keeps the theme
+/// that the first chose, and here no first floor came before it.
+void presetDistrictTheme(const StartOptions& options) {
+    const bool quickGame = gc->hasChallenge("QuickGame");
+    const DistrictFloor place = DistrictFloor::of(options.floor, quickGame);
+    if (place.floor <= 0 || gc->hasChallenge("RandomLevelThemes")) {
+        return;
+    }
+    const int firstFloor = options.floor - place.floor;
+    const ThemeChoice first{.curLevel = firstFloor,
+                            .curLevelEndless = firstFloor,
+                            .quickGame = quickGame,
+                            .debugMode = gc->debugMode,
+                            .arcadeMode = gc->arcadeMode,
+                            .challenges = *gc->challenges};
+    gc->sessionData->levelTheme = first.choose();
+}
+
 void seatPlayers(SessionDataBig& session) {
     // The touch controls act as a pad.
     session.player1Controller = gc->phoneVersion ? "Gamepad" : "Keyboard";
@@ -115,6 +134,7 @@ void launchGame(const StartOptions& options) {
     } else {
         gc->seedString = options.seed;
         chooseCharacters(*session, options);
+        presetDistrictTheme(options);
     }
     seatPlayers(*session);
     // The level fades in only once the menu is out of the way.

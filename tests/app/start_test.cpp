@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "core/game_controller.h"
+#include "level/level_theme.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
 
@@ -34,6 +35,18 @@ TEST_F(GameTest, TheReservedAgentsTakeTheIdsBelowThePlayersAndStayOutOfTheLists)
     }
     EXPECT_EQ(gc->backupAgent4->agentID, 5);
     EXPECT_GE(gc->agentCount, 32);
+}
+
+TEST_F(GameTest, AFloorStartedPartWayThroughADistrictWearsThatDistrictsTheme) {
+    for (const auto& [floor, theme] : {std::pair{2, LevelTheme::Slums},
+                                       {5, LevelTheme::Industrial},
+                                       {9, LevelTheme::Park},
+                                       {12, LevelTheme::Downtown},
+                                       {15, LevelTheme::Uptown},
+                                       {16, LevelTheme::MayorVillage}}) {
+        startGame({.seed = "theme", .floor = floor});
+        EXPECT_EQ(gc->levelTheme, theme) << "floor " << floor;
+    }
 }
 
 TEST_F(GameTest, EveryLocalPlayerGetsAnAgentOfTheirOwn) {
