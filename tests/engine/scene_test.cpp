@@ -203,14 +203,21 @@ TEST_F(EngineTest, WaitsEndAtTheirMoments) {
     actor->start(actor->noteAfter(second.operator co_await(), "joined "));
     actor->start(actor->noteAfter(nextFrame(), "frame "));
     actor->start(actor->noteAfter(fixedStep(), "fixed "));
+    bool ready = false;
+    actor->start(actor->noteAfter(until([&] { return ready; }), "condition "));
     runFrames(1);
     EXPECT_EQ(takeJournal(), "fixed frame end ");
+    ready = true;
+    actor->start(actor->noteAfter(until([&] { return ready; }), "at once "));
+    EXPECT_EQ(takeJournal(), "at once ");
+    runFrames(1);
+    EXPECT_EQ(takeJournal(), "condition ");
 
     Time::setTimeScale(0);
     runFor(2s);
     EXPECT_EQ(takeJournal(), "real ");
     Time::setTimeScale(1);
-    runFrames(58);
+    runFrames(57);
     EXPECT_EQ(takeJournal(), "");
     runFrames(1);
     EXPECT_EQ(takeJournal(), "game joined ");
