@@ -1,6 +1,7 @@
 // The walking, wandering, patrolling, guarding and turning goals on agents of a running floor.
 #include "agents/ai/goals/path_goals.h"
 #include "agents/ai/goals/wander_goals.h"
+#include "agents/ai/pathfinding_ai.h"
 #include "agents/ai/patrol_point.h"
 #include "agents/movement.h"
 #include "engine/physics/collider.h"
@@ -179,6 +180,38 @@ TEST_F(MovementGoalsTest, APatrollerPausesHalfASecondAtItsPointAndMovesOnWrappin
         patrol->Terminate();
         EXPECT_EQ(guard->curPatrolPoint, row.next) << row.current << (row.reverse ? " reversed" : "");
     }
+}
+
+TEST_F(MovementGoalsTest, APatrollerStrollsAtHalfSpeedAndRunsBackAtFullSpeed) {
+    startInArena();
+    const Ref<Agent> guard = spawnAgent("Worker", at(-12, 0));
+    const Ref<PatrolPoint> point = instantiate("PatrolPoint")->get<PatrolPoint>();
+    point->node()->setPositionXY(at(12, 0));
+    runFrames(2);
+    auto patrol = assign(guard, makeShared<GoalPatrol>());
+    patrol->patrolPoint = point;
+    // As the arbitration leaves it when it switches to the patrol.
+    guard->mostRecentGoalCode = goalType::Patrol;
+    // What the AI tick does beside the goal: the path toward the destination.
+    const auto tick = [&](int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            think(patrol);
+            guard->SetBrainActive(true);
+            guard->pathfindingAI->UpdateTargetPosition();
+        }
+    };
+    tick(3);
+    const auto walkedInASecond = [&] {
+        const Vec2 from = guard->tr->position().xy();
+        tick(10);
+        return distance(from, guard->tr->position().xy());
+    };
+    const float strolling = walkedInASecond();
+    guard->SetRunBackToPosition(true);
+    tick(1);
+    const float running = walkedInASecond();
+    EXPECT_GT(strolling, 0.5F) << "it walks its round";
+    EXPECT_NEAR(strolling / running, 0.5F, 0.08F) << strolling << " against " << running;
 }
 
 TEST_F(MovementGoalsTest, AGuardWalksBackOnlyWhenMoreThanAFifthFromItsPost) {
