@@ -29,7 +29,9 @@
 #include "level/streaming/streaming_world.h"
 #include "level/streaming/world_chunk.h"
 #include "level/streaming/world_data_agent.h"
+#include "level/streaming/world_data_floor.h"
 #include "level/streaming/world_data_item.h"
+#include "level/streaming/world_data_light.h"
 #include "level/streaming/world_data_object.h"
 #include "level/streaming/world_data_unmodified.h"
 #include "level/streaming/world_data_wall.h"
@@ -336,12 +338,15 @@ Ref<Chunk> StreamingWorld::LoadWorldChunk(Vec2i cell) {
     // A large chunk's walls are laid through its first cell's layers; the finishing of each cell draws them.
     const Shared<StreamingTilemaps> maps = tilemaps[tilemaps.size() - extent.x * extent.y];
     placeElements(chunk, maps, scratch, first);
+    rememberLaidFloors(chunk);
     restoreFromStore(chunk, first);
     finishTiles(chunk);
 
     chunk->streamingLoaded = true;
     chunk->streamingLoaded2 = true;
     knockDownStoredWalls(first);
+    relayStoredFloors(first);
+    putOutStoredLights(chunk, first);
     placed->spawnedOnce = true;
     chunksLoaded.add(chunk);
     worldChunkPositions.add(Vec2(first.x, first.y));
@@ -728,6 +733,73 @@ void StreamingWorld::knockDownStoredWalls(Vec2i first) {
     tileInfo.clearingDoorWindowWalls = clearing;
 }
 
+List<Ref<LightReal>> StreamingWorld::lightsOf(Ref<Chunk> chunk) {
+    List<Ref<LightReal>> found;
+    for (const Ref<LightReal> light : gc->lightRealsList) {
+        if (light && light->startingChunkReal == chunk) {
+            found.add(light);
+        }
+    }
+    return found;
+}
+
+Vec2i StreamingWorld::tileOf(Vec2 position) {
+    return {roundToInt(position.x / LoadLevel::tileSize), roundToInt(position.y / LoadLevel::tileSize)};
+}
+
+void StreamingWorld::putOutStoredLights(Ref<Chunk> chunk, Vec2i first) {
+    const Shared<WorldDataLight>* saved =
+        gc->saveLoadStreaming->allWorldDataLight.find(SaveLoadStreaming::cellKey(first.x, first.y));
+    if (saved == nullptr) {
+        return;
+    }
+    const WorldDataLight& lights = **saved;
+    for (const Ref<LightReal> light : lightsOf(chunk)) {
+        const Vec2i tile = tileOf(light->node()->position().xy());
+        for (int i = 0; i < lights.xList.size(); i++) {
+            if (lights.destroyedList[i] && lights.xList[i] == tile.x && lights.yList[i] == tile.y) {
+                light->node()->setActive(false);
+                break;
+            }
+        }
+    }
+}
+
+void StreamingWorld::rememberLaidFloors(Ref<Chunk> chunk) {
+    for (const Shared<StreamingTileArray>& tiles : tileArrays) {
+        if (tiles->chunk != chunk) {
+            continue;
+        }
+        tiles->laidFloors = {};
+        for (int x = 0; x < kTiles; x++) {
+            for (int y = 0; y < kTiles; y++) {
+                tiles->laidFloors.add((*tiles->tileArray)(x, y)->floorMaterial);
+            }
+        }
+    }
+}
+
+void StreamingWorld::relayStoredFloors(Vec2i first) {
+    const Shared<WorldDataFloor>* saved =
+        gc->saveLoadStreaming->allWorldDataFloor.find(SaveLoadStreaming::cellKey(first.x, first.y));
+    if (saved == nullptr) {
+        return;
+    }
+    // Floors that were built or taken up while the chunk was in play before are so again.
+    const WorldDataFloor& floors = **saved;
+    for (int i = 0; i < floors.xList.size(); i++) {
+        const float x = static_cast<float>(floors.xList[i]) * LoadLevel::tileSize;
+        const float y = static_cast<float>(floors.yList[i]) * LoadLevel::tileSize;
+        guarded("Error relaying a stored floor: ", "", [&] {
+            if (floors.destroyedList[i]) {
+                gc->tileInfo->DestroyFloorTileAtPosition(x, y);
+            } else {
+                gc->tileInfo->BuildFloorTileAtPosition(x, y, floors.floorTypeList[i]);
+            }
+        });
+    }
+}
+
 void StreamingWorld::finishTiles(Ref<Chunk> chunk) {
     for (const Shared<StreamingTileArray>& tiles : tileArrays) {
         if (tiles->chunk != chunk) {
@@ -870,6 +942,37 @@ void StreamingWorld::storeChunk(Ref<Chunk> chunk, Vec2i first) {
         }
     }
     store.allWorldDataWall.set(key, walls);
+
+    // Floors that differ from what the design laid: built ones and taken-up ones.
+    auto floors = makeShared<WorldDataFloor>();
+    for (const Shared<StreamingTileArray>& tiles : tileArrays) {
+        if (tiles->chunk != chunk || tiles->laidFloors.size() != kTiles * kTiles) {
+            continue;
+        }
+        for (int x = 0; x < kTiles; x++) {
+            for (int y = 0; y < kTiles; y++) {
+                const floorMaterialType now = (*tiles->tileArray)(x, y)->floorMaterial;
+                if (now == tiles->laidFloors[x * kTiles + y]) {
+                    continue;
+                }
+                floors->xList.add(static_cast<int>(tiles->pos.x) * kTiles + x);
+                floors->yList.add(static_cast<int>(tiles->pos.y) * kTiles + y);
+                floors->destroyedList.add(now == floorMaterialType::None);
+                floors->floorTypeList.add(now);
+            }
+        }
+    }
+    store.allWorldDataFloor.set(key, floors);
+
+    // The chunk's lights by their tile, and whether they had gone out.
+    auto lights = makeShared<WorldDataLight>();
+    for (const Ref<LightReal> light : lightsOf(chunk)) {
+        const Vec2i tile = tileOf(light->node()->position().xy());
+        lights->xList.add(tile.x);
+        lights->yList.add(tile.y);
+        lights->destroyedList.add(!light->node()->activeSelf());
+    }
+    store.allWorldDataLight.set(key, lights);
 
     auto items = makeShared<WorldDataItem>();
     for (const Ref<Item> item : itemsIn(chunk)) {

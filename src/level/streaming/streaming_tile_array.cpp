@@ -13,6 +13,7 @@ void StreamingTileArray::RevertAllVars() {
     chunkRotate = 0;
     pos = {};
     worldChunkPos = {};
+    laidFloors = {};
     for (Weak<StreamingTileArray>* link :
          {&tileArrayN, &tileArrayS, &tileArrayE, &tileArrayW, &tileArrayNE, &tileArrayNW, &tileArraySE, &tileArraySW}) {
         *link = {};

@@ -2,6 +2,7 @@
 
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "world/tiles/tile_enums.h"
 
 namespace gorvanth {
 
@@ -22,6 +23,8 @@ public:
     int chunkRotate = 0;
     Vec2 pos;
     Vec2 worldChunkPos;
+    /// The floors that the chunk's design laid, by tile x * 16 + y, to tell what play has changed since.
+    List<floorMaterialType> laidFloors;
 
     // Neighbours
     Weak<StreamingTileArray> tileArrayN;

@@ -207,6 +207,11 @@ private:
     void restoreFromStore(Ref<Chunk> chunk, Vec2i first);
     void finishTiles(Ref<Chunk> chunk);
     void knockDownStoredWalls(Vec2i first);
+    void rememberLaidFloors(Ref<Chunk> chunk);
+    void relayStoredFloors(Vec2i first);
+    static List<Ref<LightReal>> lightsOf(Ref<Chunk> chunk);
+    static Vec2i tileOf(Vec2 position);
+    void putOutStoredLights(Ref<Chunk> chunk, Vec2i first);
     void storeChunk(Ref<Chunk> chunk, Vec2i first);
     void releaseAgent(Ref<Agent> agent);
     void releaseObject(Ref<ObjectReal> object);

@@ -1,4 +1,5 @@
 #include "agents/agent.h"
+#include "camera/light_real.h"
 #include "effects/status_effects.h"
 #include "engine/paths/path_finder.h"
 #include "engine/paths/path_grid.h"
@@ -63,6 +64,16 @@ protected:
         return found;
     }
 
+    static List<Ref<LightReal>> lightsOf(Ref<Chunk> chunk) {
+        List<Ref<LightReal>> found;
+        for (const Ref<LightReal> light : gc->lightRealsList) {
+            if (light && light->startingChunkReal == chunk) {
+                found.add(light);
+            }
+        }
+        return found;
+    }
+
     static List<Ref<ObjectReal>> objectsOf(Ref<Chunk> chunk) {
         List<Ref<ObjectReal>> found;
         for (const Ref<ObjectReal> object : gc->objectRealList) {
@@ -84,6 +95,24 @@ protected:
                     const TileData& tile = *(*tiles->tileArray)(x, y);
                     if (tile.wallMaterial != wallMaterialType::None && !tile.destroyedWall &&
                         tile.wallMaterial != wallMaterialType::Border) {
+                        return Vec2(tiles->pos.x * 16 + x, tiles->pos.y * 16 + y) * kTileSize;
+                    }
+                }
+            }
+        }
+        return {};
+    }
+
+    /// The middle of the first tile of the chunk that has a floor and no wall; (0, 0) when there is none.
+    static Vec2 firstFloorOf(Ref<Chunk> chunk) {
+        for (const Shared<StreamingTileArray>& tiles : world().tileArrays) {
+            if (tiles->chunk != chunk) {
+                continue;
+            }
+            for (int x = 1; x < 15; x++) {
+                for (int y = 1; y < 15; y++) {
+                    const TileData& tile = *(*tiles->tileArray)(x, y);
+                    if (tile.floorMaterial != floorMaterialType::None && tile.wallMaterial == wallMaterialType::None) {
                         return Vec2(tiles->pos.x * 16 + x, tiles->pos.y * 16 + y) * kTileSize;
                     }
                 }
@@ -163,7 +192,7 @@ TEST_F(StreamingPlayTest, AChunkThatComesBackIsAsItWasLeft) {
         walkTo(cell);
         home = world().LoadedChunkAt(cell);
         const List<Ref<Agent>> agents = agentsOf(home);
-        if (!agents.empty()) {
+        if (!agents.empty() && !lightsOf(home).empty()) {
             resident = agents.last();
             break;
         }
@@ -199,6 +228,15 @@ TEST_F(StreamingPlayTest, AChunkThatComesBackIsAsItWasLeft) {
     ASSERT_NE(wallAt, Vec2());
     gc->tileInfo->DestroyWallTileAtPosition(wallAt.x, wallAt.y);
     ASSERT_TRUE(gc->tileInfo->GetTileData(wallAt)->destroyedWall);
+    const Vec2 floorAt = firstFloorOf(home);
+    ASSERT_NE(floorAt, Vec2());
+    gc->tileInfo->DestroyFloorTileAtPosition(floorAt.x, floorAt.y);
+    ASSERT_EQ(gc->tileInfo->GetTileData(floorAt)->floorMaterial, floorMaterialType::None);
+    // The power goes out in there.
+    const List<Ref<LightReal>> lights = lightsOf(home);
+    gc->tileInfo->TurnOffLights(home->chunkID, false);
+    const int lit = lights.count([](Ref<LightReal> light) { return light->node()->activeSelf(); });
+    ASSERT_EQ(lit, 0);
 
     // Far enough for the chunk to leave play.
     const Vec2i away{static_cast<int>(homeCell.x) + 8, static_cast<int>(homeCell.y)};
@@ -224,6 +262,12 @@ TEST_F(StreamingPlayTest, AChunkThatComesBackIsAsItWasLeft) {
     EXPECT_EQ(thingsAgain[dented]->damageTotal(), 3);
     EXPECT_EQ(itemsAround(), lying);
     EXPECT_TRUE(gc->tileInfo->GetTileData(wallAt)->destroyedWall);
+    EXPECT_EQ(gc->tileInfo->GetTileData(floorAt)->floorMaterial, floorMaterialType::None) << "the floor stays up";
+    const List<Ref<LightReal>> lightsAgain = lightsOf(back);
+    EXPECT_EQ(lightsAgain.size(), lights.size());
+    for (const Ref<LightReal> light : lightsAgain) {
+        EXPECT_FALSE(light->node()->activeSelf()) << "the lights stay out";
+    }
 }
 
 TEST_F(StreamingPlayTest, GoingThereAndBackAgainLeavesNothingBehind) {
