@@ -64,6 +64,13 @@ public:
 
 private:
     enum class Stage { Start, Rows, Repath };
+    /// Nodes, the maxima excluded.
+    struct NodeRect {
+        int xmin = 0;
+        int ymin = 0;
+        int xmax = 0;
+        int ymax = 0;
+    };
     /// The fewest nodes read before a pause.
     static constexpr int kLeastPerPause = 1000;
     /// A rebuild of the whole grid is spread over this many pauses at most.
@@ -71,12 +78,16 @@ private:
     /// A shift reads this share of its strip between pauses.
     static constexpr int kShiftShare = 10;
 
-    /// The first and last index of the strip that a shift by `by` brings into a side of `size` nodes; empty when none.
-    static std::pair<int, int> strip(int by, int size) {
-        if (by > 0) {
-            return {size - std::min(by, size), size - 1};
+    /// The columns and rows that come into view when the nodes move by `offset`, the opposite of the grid's shift.
+    static NodeRect strips(Vec2i offset, int width, int depth) {
+        NodeRect rect{.xmax = offset.x, .ymax = offset.y};
+        if (rect.xmax < rect.xmin) {
+            rect = {.xmin = rect.xmax + width, .ymin = rect.ymin, .xmax = rect.xmin + width, .ymax = rect.ymax};
         }
-        return {0, std::min(-by, size) - 1};
+        if (rect.ymax < rect.ymin) {
+            rect = {.xmin = rect.xmin, .ymin = rect.ymax + depth, .xmax = rect.xmax, .ymax = rect.ymin + depth};
+        }
+        return rect;
     }
 
     bool start(const PathStreaming& paths, PathGrid& grid) {
@@ -87,37 +98,39 @@ private:
         if (shift.x == 0 && shift.y == 0) {
             return true;
         }
+        const Vec2i offset{-shift.x, -shift.y};
         const int width = grid.width();
         const int depth = grid.height();
-        whole_ = std::abs(shift.x) > width || std::abs(shift.y) > depth;
+        whole_ = std::abs(offset.x) > width || std::abs(offset.y) > depth;
         stage_ = Stage::Rows;
         if (whole_) {
             // A jump beyond the grid's own size leaves nothing worth keeping: all is read anew, tags and penalties too.
             grid.clear();
             grid.shiftUnread(shift);
-            perPause_ = std::max(width * depth / kRebuildPauses, kLeastPerPause);
+            yieldEvery = std::max(width * depth / kRebuildPauses, kLeastPerPause);
             return readRows(grid);
         }
         grid.shiftUnread(shift);
-        columns_ = strip(shift.x, width);
-        rows_ = strip(shift.y, depth);
-        perPause_ = std::max(kLeastPerPause,
-                             std::max(std::abs(shift.x), std::abs(shift.y)) * std::max(width, depth) / kShiftShare);
+        recalculateRect = strips(offset, width, depth);
+        yieldEvery = std::max(kLeastPerPause,
+                              std::max(std::abs(offset.x), std::abs(offset.y)) * std::max(width, depth) / kShiftShare);
         return false;
     }
 
-    /// Reads row after row until the pause is due; then the agents on their way look again, a frame later.
+    /// Reads row after row until the pause is due; then the agents on their way look again, a frame later. Reading a
+    /// row reads the nodes just around it too, which settles how the new nodes join the ones the grid kept.
     bool readRows(PathGrid& grid) {
         const int width = grid.width();
-        int read = 0;
         for (; row_ < grid.height(); ++row_) {
-            const bool wholeRow = whole_ || (row_ >= rows_.first && row_ <= rows_.second);
-            const std::pair<int, int> span = wholeRow ? std::pair{0, width - 1} : columns_;
-            if (span.second >= span.first) {
-                grid.readNodes({span.first, row_}, {span.second, row_});
-                read += span.second - span.first + 1;
+            const bool wholeRow = whole_ || (row_ >= recalculateRect.ymin && row_ < recalculateRect.ymax);
+            const int first = wholeRow ? 0 : recalculateRect.xmin;
+            const int last = wholeRow ? width : recalculateRect.xmax;
+            if (last > first) {
+                grid.readNodes({first, row_}, {last - 1, row_});
+                counter += last - first;
             }
-            if (read > perPause_) {
+            if (counter > yieldEvery) {
+                counter = 0;
                 ++row_;
                 return false;
             }
@@ -130,9 +143,9 @@ private:
     Vec3 newPos_;
     Stage stage_ = Stage::Start;
     bool whole_ = false;
-    std::pair<int, int> columns_{0, -1};
-    std::pair<int, int> rows_{0, -1};
-    int perPause_ = kLeastPerPause;
+    NodeRect recalculateRect;
+    int yieldEvery = kLeastPerPause;
+    int counter = 0;
     int row_ = 0;
 };
 
