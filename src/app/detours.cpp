@@ -9,7 +9,6 @@
 #include "level/load_level.h"
 #include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
-#include "menus/screens/ending.h"
 
 namespace gorvanth {
 
@@ -44,12 +43,6 @@ void restartAt(int floor) {
     notBuilt();
     gc->mainGUI->HideCharacterSelect();
     restartAt(std::max(gc->sessionDataBig->elevatorLevel, 1));
-}
-
-/// A win ends the run.
-[[gnu::weak]] void Ending::StartCinematics(Ref<Agent> myWinnerAgent) {
-    notBuilt();
-    restartAt(kHomeBaseFloor);
 }
 
 }  // namespace gorvanth

@@ -503,10 +503,8 @@ TEST_F(ServiceMachinesTest, OnlyTheBearerOfTheMayorsHatMakesASpeechAndItStartsTh
     podium->PressedButton("MakeSpeech", 0);
     ASSERT_TRUE(player->inventory->equippedArmorHead);
     EXPECT_EQ(player->inventory->equippedArmorHead->invItemName, "MayorHat");
-    if (reachedUnbuilt("Ending::StartCinematics")) {
-        GTEST_SKIP() << "the ending is not built yet";
-    }
     EXPECT_EQ(gc->ending->winnerAgent, player);
+    EXPECT_EQ(gc->ending->endingState, 1);
 }
 
 }  // namespace

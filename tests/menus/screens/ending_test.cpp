@@ -1,0 +1,153 @@
+// The end of a run: the record of how the mayor lost office, the speech with and without a crowd, and the dark end.
+#include "menus/screens/ending.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "hud/main_gui.h"
+#include "hud/widgets/dialogue_box.h"
+#include "net/object_mult_agent.h"
+#include "progression/unlocks.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
+#include "tutorial/cinematics.h"
+#include "world/objects/machines/podium.h"
+
+namespace gorvanth {
+namespace {
+
+class EndingTest : public GameTest {
+protected:
+    static Ending& ending() { return *gc->ending; }
+
+    /// Reads the dialogue box's lines as the cinematic's player does, clicking on to the next once each is typed out,
+    /// until the credits show.
+    List<std::string> readLines() {
+        // The dialogue box takes a click only in the cut scene's mode.
+        gc->cinematic = true;
+        List<std::string> lines;
+        for (int frame = 0; frame < 60 * 120 && ending().endingState < 2; ++frame) {
+            const Ref<DialogueBox> box = gc->mainGUI->dialogueBoxScript;
+            const bool waiting =
+                box && box->IsShowing() && !box->writingText && !box->finished && !box->TextFully().empty();
+            if (waiting) {
+                lines.add(box->TextFully());
+                mouseButton(0, true);
+                runFrames(1);
+                mouseButton(0, false);
+            }
+            runFrames(1);
+        }
+        return lines;
+    }
+
+    static List<std::string> texts(std::initializer_list<const char*> keys) {
+        List<std::string> shown;
+        for (const char* key : keys) {
+            shown.add(gc->nameDB->GetName(key, "Dialogue"));
+        }
+        return shown;
+    }
+
+    Ref<Agent> speakAtPodium(std::string character) {
+        const Ref<Agent> player = startInArena(std::move(character));
+        spawnObject("Podium", at(0, 4));
+        place(player, at(0, 3));
+        return player;
+    }
+};
+
+TEST_F(EndingTest, TheMayorsTurnoverKeepsTheDeedThatTookTheHatOverTheMayorsFate) {
+    const struct {
+        const char* first;
+        const char* then;
+        const char* kept;
+    } rows[] = {
+        {"StoleHat", "Dead", "StoleHat"},
+        {"Dead", "BoughtHat", "BoughtHat"},
+        {"Zombified", "Dead", "Zombified"},
+        {"Dead", "Zombified", "Zombified"},
+        {"WonElection", "Zombified", "WonElection"},
+        {"WonElection", "Enslaved", "Enslaved"},
+        {"StoleHat", "KnockedOut", "StoleHat"},
+        {"Dead", "PlayedEvidence", ""},
+        {"Dead", "NoSuchReason", ""},
+    };
+    startInArena("Soldier", {.players = 2});
+    for (const auto& row : rows) {
+        ending().SetMayorTurnover("");
+        ending().SetMayorTurnover(row.first);
+        ending().SetMayorTurnover(row.then);
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            EXPECT_EQ(Ending::TurnoverName(player->oma->mayorTurnover()), row.kept)
+                << row.first << " then " << row.then << ", player " << player->isPlayer;
+        }
+    }
+}
+
+TEST_F(EndingTest, ACrowdGathersBelowThePodiumListensToTheSpeechAndDancesBeforeTheCredits) {
+    const Ref<Agent> player = speakAtPodium("Soldier");
+    List<Ref<Agent>> people;
+    for (int i = 0; i < 4; ++i) {
+        people.add(spawnAgent("SlumDweller", at(static_cast<float>(i * 2 - 3), -4)));
+    }
+    ending().SetMayorTurnover("StoleHat");
+    ending().setEnabled(true);
+    ending().StartCinematics(player);
+    // What the cut scene's mode would do: the people stop following their own goals, and the crowd walks.
+    gc->cinematic = true;
+    EXPECT_EQ(ending().endingState, 1);
+    EXPECT_EQ(ending().winnerAgent, player);
+    EXPECT_EQ(gc->cinematics->currentCinematic, "Ending");
+    ASSERT_TRUE(runUntil([] { return ending().crowdAgentsListening.size() >= 3; }, 25s)) << "the crowd came";
+    for (const Ref<Agent> listener : ending().crowdAgentsListening) {
+        EXPECT_EQ(listener->oma->endingCrowdAgent(), 2);
+        const Vec3 spot = listener->podiumPos;
+        const Vec3 podium = gc->objectRealList.last()->node()->position();
+        EXPECT_LE(std::abs(spot.x - podium.x), 2.01F);
+        EXPECT_LE(spot.y, podium.y - 0.99F) << "the crowd stands below the podium";
+    }
+    const List<std::string> lines = readLines();
+    EXPECT_EQ(lines, texts({"EndingStoleHat", "EndingDialog1", "EndingDialog2", "EndingDialog3", "EndingDialog4",
+                            "EndingDialog5", "EndingDialog6", "EndingDialog7"}));
+    EXPECT_TRUE(ending().readyForDancing);
+    EXPECT_EQ(ending().endingState, 2);
+    EXPECT_TRUE(gc->mainGUI->openedCreditsList);
+    int dancing = 0;
+    for (const Ref<Agent> listener : ending().crowdAgentsListening) {
+        dancing += listener->dancing() ? 1 : 0;
+    }
+    EXPECT_GE(dancing, 1) << "the crowd dances to the end";
+}
+
+TEST_F(EndingTest, WithNobodyNearTheSpeechEndsAloneWithoutDancing) {
+    const Ref<Agent> player = speakAtPodium("Soldier");
+    ending().setEnabled(true);
+    ending().StartCinematics(player);
+    const List<std::string> lines = readLines();
+    EXPECT_EQ(lines, texts({"EndingDialog2", "EndingDialog3", "EndingDialog4", "EndingDialog5", "EndingDialog6",
+                            "EndingDialog7", "EndingNoOneNearby2"}));
+    EXPECT_TRUE(ending().crowdAgents.empty());
+    EXPECT_FALSE(ending().readyForDancing);
+    EXPECT_EQ(ending().endingState, 2);
+}
+
+TEST_F(EndingTest, TheDarkEndBlacksOutTheScreenTellsFiveLinesAndUnlocksItself) {
+    const Ref<Agent> player = startInArena("Soldier");
+    ending().setEnabled(true);
+    ending().StartCinematics2(player);
+    EXPECT_TRUE(ending().badEnding);
+    runFrames(3);
+    const Ref<Node> cover = gc->mainGUI->fader2;
+    ASSERT_TRUE(cover);
+    EXPECT_FLOAT_EQ(cover->get<CanvasGroup>()->alpha, 1);
+    const List<std::string> lines = readLines();
+    EXPECT_EQ(lines, texts({"HatGoneEndingDialog1", "HatGoneEndingDialog2", "HatGoneEndingDialog3",
+                            "HatGoneEndingDialog4", "HatGoneEndingDialog5"}));
+    EXPECT_TRUE(gc->unlocks->IsUnlocked("BadEnding", "Extra"));
+    EXPECT_EQ(ending().endingState, 2);
+    EXPECT_FALSE(ending().readyForDancing) << "the dark end has no dancing";
+}
+
+}  // namespace
+}  // namespace gorvanth
