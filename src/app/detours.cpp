@@ -6,13 +6,20 @@
 #include "core/session_data_big.h"
 #include "engine/scene/frame.h"
 #include "hud/main_gui.h"
+#include "input/player_control.h"
 #include "level/load_level.h"
 #include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
+#include "menus/screens/credits_list.h"
+#include "menus/screens/ending.h"
+#include "tutorial/cinematics.h"
 
 namespace gorvanth {
 
 namespace {
+
+/// About as long as the credits would take to roll past.
+constexpr float kCreditsGlance = 8;
 
 /// A restart keeps the characters unless others were chosen.
 void restartAt(int floor) {
@@ -43,6 +50,26 @@ void restartAt(int floor) {
     notBuilt();
     gc->mainGUI->HideCharacterSelect();
     restartAt(std::max(gc->sessionDataBig->elevatorLevel, 1));
+}
+
+/// A scripted scene takes the controls, so that its lines can be read on and its people follow the script.
+[[gnu::weak]] void Cinematics::StartCinematic() {
+    notBuilt();
+    gc->cinematic = true;
+    for (int player = 0; player < kMaxPlayers; ++player) {
+        gc->playerControl->SetCantPressGameplayButtons("Cinematics", 1, player);
+    }
+}
+
+/// After an ending the credits would roll and then start a new game from the home base.
+[[gnu::weak]] void CreditsList::RollCredits() {
+    notBuilt();
+    rollingCredits = true;
+    callLater("RollCredits", kCreditsGlance, [] {
+        if (gc->ending->endingState > 0) {
+            restartAt(kHomeBaseFloor);
+        }
+    });
 }
 
 }  // namespace gorvanth

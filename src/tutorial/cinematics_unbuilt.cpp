@@ -2,8 +2,6 @@
 
 namespace gorvanth {
 
-void Cinematics::StartCinematic() NOT_BUILT()
-
 void Cinematics::EndCinematic() NOT_BUILT()
 
 void Cinematics::SkipCinematic() NOT_BUILT()

@@ -6,8 +6,6 @@ void CreditsList::RealStart() NOT_BUILT()
 
 void CreditsList::RealStartB() NOT_BUILT()
 
-void CreditsList::RollCredits() NOT_BUILT()
-
 std::string CreditsList::GetCreditsList() const NOT_BUILT({})
 
 }  // namespace gorvanth

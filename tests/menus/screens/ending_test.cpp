@@ -23,8 +23,6 @@ protected:
     /// Reads the dialogue box's lines as the cinematic's player does, clicking on to the next once each is typed out,
     /// until the credits show.
     List<std::string> readLines() {
-        // The dialogue box takes a click only in the cut scene's mode.
-        gc->cinematic = true;
         List<std::string> lines;
         for (int frame = 0; frame < 60 * 120 && ending().endingState < 2; ++frame) {
             const Ref<DialogueBox> box = gc->mainGUI->dialogueBoxScript;
@@ -94,8 +92,6 @@ TEST_F(EndingTest, ACrowdGathersBelowThePodiumListensToTheSpeechAndDancesBeforeT
     ending().SetMayorTurnover("StoleHat");
     ending().setEnabled(true);
     ending().StartCinematics(player);
-    // What the cut scene's mode would do: the people stop following their own goals, and the crowd walks.
-    gc->cinematic = true;
     EXPECT_EQ(ending().endingState, 1);
     EXPECT_EQ(ending().winnerAgent, player);
     EXPECT_EQ(gc->cinematics->currentCinematic, "Ending");
