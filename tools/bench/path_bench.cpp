@@ -72,6 +72,19 @@ void busiestPathFrame(benchmark::State& state) {
     resetEngine();
 }
 
+/// A frame of a gradual scan of the city's ground, which reads one band of rows a frame.
+void scanFrame(benchmark::State& state) {
+    buildCity();
+    const auto finder = PathFinder::active();
+    for ([[maybe_unused]] auto round : state) {
+        if (!finder->isScanning()) {
+            finder->start(finder->scanGradually());
+        }
+        runFrame();
+    }
+    resetEngine();
+}
+
 /// Walkers with the trigger zones of an agent, pacing the streets of sixteen chunks.
 void stepWithWalkers(benchmark::State& state) {
     buildCity();
@@ -102,6 +115,7 @@ void stepWithWalkers(benchmark::State& state) {
 
 BENCHMARK(searchTwoChunks)->Name("PathSearch")->Unit(benchmark::kMillisecond);
 BENCHMARK(busiestPathFrame)->Name("PathFrame")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(scanFrame)->Name("PathScanFrame")->Unit(benchmark::kMillisecond);
 BENCHMARK(stepWithWalkers)->Name("PhysicsStep")->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
