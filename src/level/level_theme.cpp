@@ -82,7 +82,6 @@ void chooseFloorTheme(bool quickGame) {
                              .debugMode = gc->debugMode,
                              .arcadeMode = gc->arcadeMode,
                              .reloadingFloor = MenuGUI::DontCheckPre,
-                             .firstOfRun = gc->sessionDataBig->curLevelActual <= 1,
                              .challenges = *gc->challenges};
     gc->levelTheme = choice.choose();
 
@@ -112,8 +111,7 @@ int ThemeChoice::choose() const {
     const DistrictFloor place = DistrictFloor::of(curLevel, quickGame);
     const bool inOrder = !debugMode && !arcadeMode;
     const bool firstFloor = inOrder && place.floor == 0;
-    // A run that starts in the middle of a district takes that district's theme, as if it had come up through it.
-    const bool continuingFloor = inOrder && curLevel > 1 && place.floor != 0 && !firstOfRun;
+    const bool continuingFloor = inOrder && curLevel > 1 && place.floor != 0;
 
     int theme = previous;
     if (firstFloor && allowed.size() != 1 && curLevelEndless > 1 && !reloadingFloor) {

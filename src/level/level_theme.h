@@ -47,8 +47,6 @@ struct ThemeChoice {
     bool debugMode = false;
     bool arcadeMode = false;
     bool reloadingFloor = false;
-    /// The run begins on this floor, so no floor before it left a theme to keep.
-    bool firstOfRun = false;
     List<std::string> challenges;
 
     /// Draws only under "RandomLevelThemes".

@@ -43,19 +43,6 @@ TEST(LevelTheme, OnlyAReloadedFloorMayRepeatTheDistrictBefore) {
     EXPECT_EQ(choice.choose(), LevelTheme::Industrial);
 }
 
-TEST(LevelTheme, ARunThatStartsInTheMiddleOfADistrictTakesItsTheme) {
-    for (const auto& [floor, theme] : {std::pair{2, LevelTheme::Slums}, std::pair{5, LevelTheme::Industrial},
-                                       std::pair{8, LevelTheme::Park}, std::pair{15, LevelTheme::Uptown}}) {
-        const ThemeChoice start{
-            .previous = LevelTheme::Slums, .curLevel = floor, .curLevelEndless = floor, .firstOfRun = true};
-        EXPECT_EQ(start.choose(), theme) << floor;
-        // Come up from the floor before, it keeps that floor's theme.
-        EXPECT_EQ((ThemeChoice{.previous = LevelTheme::Downtown, .curLevel = floor, .curLevelEndless = floor}).choose(),
-                  LevelTheme::Downtown)
-            << floor;
-    }
-}
-
 TEST(LevelTheme, RandomThemesRespectExclusions) {
     rng::seed(1);
     const std::string themes = themesOfRun({.challenges = {"RandomLevelThemes", "NoSlums", "NoPark"}}, 60);
