@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "hud/main_gui.h"
@@ -118,10 +119,15 @@ Ref<Agent> GameTest::goToNextFloor() {
 
 void GameTest::leaveStatsScreens() {
     const int players = gc->localPlayerSlots();
-    const auto panelsReady = [players] {
+    // A panel counts once it can be left, or once its player has pressed continue on it.
+    const auto pressed = [](const StatsScreen& panel) {
+        return panel.dontChangeStats || (panel.instructionText && !panel.instructionText->node()->activeSelf());
+    };
+    const auto panelsReady = [players, pressed] {
         for (int number = 1; number <= players; ++number) {
             const MainGUI& gui = *gc->mainGUIOf(number);
-            if (!gui.openedStatsScreen || gui.statsScreenScript->timeToNextStep < 0.6F) {
+            const StatsScreen& panel = *gui.statsScreenScript;
+            if (!pressed(panel) && (!gui.openedStatsScreen || panel.timeToNextStep < 0.6F)) {
                 return false;
             }
         }
@@ -132,7 +138,10 @@ void GameTest::leaveStatsScreens() {
         fail("the statistics panels did not come up");
     }
     for (int number = 1; number <= players; ++number) {
-        gc->mainGUIOf(number)->statsScreenScript->Continue();
+        StatsScreen& panel = *gc->mainGUIOf(number)->statsScreenScript;
+        if (!pressed(panel)) {
+            panel.Continue();
+        }
     }
     // A level gained on the floor is spent first.
     const auto pendingMenu = []() -> ScrollingMenu* {

@@ -28,9 +28,11 @@ namespace gorvanth {
 namespace {
 
 // Seconds
-constexpr float t1 = 4.5F;  ///< the usual pause after a line
-constexpr float t2 = 5.5F;  ///< the longer one
-constexpr float kTimeLimitWaiting = 25;
+constexpr float dialogTime = 4.5F;   ///< the usual pause after a line
+constexpr float dialogTime2 = 5.5F;  ///< the longer one
+constexpr float t1 = dialogTime;
+constexpr float t2 = dialogTime2;
+constexpr float timeLimitWaiting = 25;  ///< the longest wait for the crowd
 constexpr float kBeforeGathering = 0.2F;
 constexpr float kClientCrowdDelay = 3;
 constexpr float kEmptyCrowdPause = 3;
@@ -480,9 +482,9 @@ Routine Ending::VictoryScript(Ref<Agent> winner) {
     }
     say(winner, "Win1");
     co_await seconds(script->afterFirst);
-    Ref<Agent> musician;
+    Ref<Agent> musicianAgent;
     if (winner->agentName() == "Bouncer") {
-        musician = findMusician(winner);
+        musicianAgent = findMusician(winner);
     }
     for (const Step& step : script->steps) {
         if (step.pick > 0) {
@@ -499,7 +501,7 @@ Routine Ending::VictoryScript(Ref<Agent> winner) {
                     say(winner, key);
                     break;
                 case Who::Musician:
-                    say(musician, key);
+                    say(musicianAgent, key);
                     break;
                 case Who::C1:
                     say(randomCrowdPerson1, key);
@@ -560,11 +562,12 @@ Routine Ending::EndingCinematic(Ref<Agent> myWinnerAgent) {
     }
 
     // The podium
-    Vec3 podiumPos;
+    Vec3 myPodiumPos;
     if (const Ref<ObjectReal> podium = findPodium()) {
-        podiumPos = podium->node()->position();
+        myPodiumPos = podium->node()->position();
         if (winner->localPlayer) {
-            winner->node()->setPosition({podiumPos.x, podiumPos.y + kWinnerAbovePodium, winner->node()->position().z});
+            winner->node()->setPosition(
+                {myPodiumPos.x, myPodiumPos.y + kWinnerAbovePodium, winner->node()->position().z});
         }
         if (const Ref<Podium> stand = podium.as<Podium>(); stand && stand->cameraFocus) {
             gc->cinematics->cameraFocus = stand->cameraFocus;
@@ -577,9 +580,9 @@ Routine Ending::EndingCinematic(Ref<Agent> myWinnerAgent) {
 
     // The crowd gathers
     if (winner->localPlayer) {
-        winner->movement->RotateToPosition(podiumPos);
+        winner->movement->RotateToPosition(myPodiumPos);
     }
-    const CrowdArea area(podiumPos);
+    const CrowdArea area(myPodiumPos);
     for (int i = 0; i < gc->agentList.size(); ++i) {
         if (const Ref<Agent> each = gc->agentList[i]) {
             each->movement->PathStop();
@@ -620,7 +623,7 @@ Routine Ending::EndingCinematic(Ref<Agent> myWinnerAgent) {
         if (crowdAgents.empty()) {
             co_await seconds(kEmptyCrowdPause);
         } else {
-            while (crowdAgentsListening.size() < kListenersNeeded && timeWaiting < kTimeLimitWaiting) {
+            while (crowdAgentsListening.size() < kListenersNeeded && timeWaiting < timeLimitWaiting) {
                 co_await nextFrame();
                 timeWaiting += Time::deltaTime();
             }
@@ -634,7 +637,7 @@ Routine Ending::EndingCinematic(Ref<Agent> myWinnerAgent) {
             }
         }
         while (!crowdAgents.empty() && crowdAgentsListening.size() < kListenersNeeded &&
-               timeWaiting < kTimeLimitWaiting) {
+               timeWaiting < timeLimitWaiting) {
             rebuildListeners(crowdAgentsListening);
             co_await nextFrame();
             timeWaiting += Time::deltaTime();
@@ -645,7 +648,7 @@ Routine Ending::EndingCinematic(Ref<Agent> myWinnerAgent) {
     // The victory lines
     logInfo("EndingCinematic 2 {} - {} - {} - {}", winner->agentID, winner->agentName(), crowdAgents.size(),
             timeWaiting);
-    const bool cameInTime = !crowdAgents.empty() && timeWaiting < kTimeLimitWaiting;
+    const bool cameInTime = !crowdAgents.empty() && timeWaiting < timeLimitWaiting;
     if (cameInTime) {
         const bool changedName = takeSpeakingName(*winner);
         co_await VictoryScript(winner);
@@ -666,7 +669,7 @@ Routine Ending::EndingCinematic(Ref<Agent> myWinnerAgent) {
         co_await ShowLine("Ending" + turnover);
     }
     if (!crowdAgents.empty()) {
-        if (timeWaiting >= kTimeLimitWaiting) {
+        if (timeWaiting >= timeLimitWaiting) {
             co_await ShowLine("EndingNoOneNearby3");
         } else if (winner->agentName() == "Custom") {
             co_await ShowLine("EndingDialogCustom");
@@ -689,7 +692,7 @@ Routine Ending::EndingCinematic(Ref<Agent> myWinnerAgent) {
     }
     co_await ShowLine("EndingDialog6");
     co_await ShowLine("EndingDialog7");
-    if (crowdAgents.empty() || timeWaiting >= kTimeLimitWaiting) {
+    if (crowdAgents.empty() || timeWaiting >= timeLimitWaiting) {
         co_await ShowLine("EndingNoOneNearby2");
         gc->mainGUI->HideDialogueBox();
         co_await seconds(kAfterNoOne);

@@ -1,6 +1,7 @@
 // The statistics panel at a floor's end: what it shows, what the floor earns, and how play goes on from it.
 #include "menus/screens/stats_screen.h"
 
+#include "agents/relationships/relationships.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
@@ -9,6 +10,7 @@
 #include "hud/quests/quest_notification.h"
 #include "hud/widgets/skill_bar.h"
 #include "level/elevator.h"
+#include "level/exit_point.h"
 #include "level/load_level.h"
 #include "progression/stats.h"
 #include "quests/quest.h"
@@ -66,6 +68,91 @@ TEST_F(GameTest, AFloorFinishedUnhurtInUnderTwoMinutesAwardsNoDamageTakenAndTime
     EXPECT_TRUE(screen.gavePoints);
     EXPECT_EQ(screen.damageTaken2->text, "0");
     EXPECT_NE(screen.instructionText->text.find(" E "), std::string::npos) << "a keyboard player goes on with E";
+}
+
+TEST_F(GameTest, TheRunsElectionScoreMovesByOneForAFloorThatGainedOrLostAndStaysWithinItsBounds) {
+    // The floor's score starts at -5, and each agent who came round to the player adds one.
+    const struct {
+        int aligned;
+        int runBefore;
+        bool quick;
+        int floorScore;
+        int runAfter;
+    } rows[] = {
+        {5, 0, false, 0, 0},      {12, 0, false, 7, 1},  {12, 15, false, 7, 15},
+        {0, -15, false, -5, -15}, {12, 10, true, 7, 10}, {0, -3, false, -5, -4},
+    };
+    const Ref<Agent> player = startInArena("Soldier");
+    List<Ref<Agent>> people;
+    for (int i = 0; i < 12; ++i) {
+        people.add(spawnAgent("SlumDweller", at(static_cast<float>(i % 6) * 2 - 5, i < 6 ? 5 : 8)));
+    }
+    StatsScreen& screen = *player->mainGUI->statsScreenScript;
+    for (const auto& row : rows) {
+        for (int i = 0; i < people.size(); ++i) {
+            people[i]->relationships->SetRelInitial(player, "Neutral");
+            people[i]->relationships->SetRel(player, i < row.aligned ? "Aligned" : "Neutral");
+        }
+        if (row.quick) {
+            gc->challenges->add("QuickGame");
+        }
+        gc->sessionData->electionScore[1] = row.runBefore;
+        screen.DoStatsScreenUnlocks(1);
+        EXPECT_EQ(screen.currentLevelElectionScore, row.floorScore) << row.aligned;
+        EXPECT_EQ(gc->sessionData->electionScore[1], row.runAfter) << row.aligned << " from " << row.runBefore;
+        gc->challenges->remove("QuickGame");
+    }
+}
+
+TEST_F(GameTest, InCoopEachPlayerGoesOnFromTheirPanelAndTheFloorWaitsForBoth) {
+    const Ref<Agent> first = startGame({.players = 2});
+    const Ref<Agent> second = gc->playerAgent2;
+    finishMissions(first);
+    runFor(3s);
+    gc->exitPoint->TryToExit(first);
+    runFor(1.2s);
+    gc->exitPoint->TryToExit(second);
+    ASSERT_TRUE(runUntil([] { return gc->mainGUI->openedStatsScreen && gc->mainGUI2->openedStatsScreen; }, 30s));
+    StatsScreen& one = *first->mainGUI->statsScreenScript;
+    StatsScreen& two = *second->mainGUI->statsScreenScript;
+    one.Continue();
+    EXPECT_TRUE(one.instructionText->node()->activeSelf()) << "a press in the first half second does not count";
+    runFor(0.6s);
+    one.Continue();
+    EXPECT_FALSE(one.instructionText->node()->activeSelf());
+    EXPECT_FALSE(one.dontChangeStats) << "player 1 waits for player 2";
+    runFor(1s);
+    EXPECT_FALSE(gc->loadLevel->switchingLevel);
+    two.Continue();
+    EXPECT_TRUE(two.dontChangeStats);
+    leaveStatsScreens();
+    ASSERT_TRUE(runUntil([] { return gc->loadLevel->switchingLevel; }, 10s));
+}
+
+TEST_F(GameTest, TheRunsEndShowsWhatKilledThePlayerAndWhoUnlessNoOneDid) {
+    const Ref<Agent> player = startGame({.character = "Soldier"});
+    player->statusEffects->ChangeHealth(-1000);
+    ASSERT_TRUE(runUntil([] { return gc->mainGUI->openedStatsScreen; }, 30s));
+    runFor(0.5s);
+    const StatsScreen& screen = *gc->mainGUI->statsScreenScript;
+    EXPECT_NE(screen.top->text.find(gc->nameDB->GetName("StatsTop2", "Interface")), std::string::npos);
+    EXPECT_TRUE(screen.damageTaken3->text.empty()) << "the run's end shows the run's totals in one column";
+    const struct {
+        const char* killer;
+        std::string shown;
+    } rows[] = {
+        {"Self", ""},
+        {"Nature", ""},
+        {"Playerr1", ""},
+        {"Cop", gc->nameDB->GetName("Cop", "Agent")},
+        {"NoSuchAgentType", "NoSuchAgentType"},
+    };
+    for (const auto& row : rows) {
+        player->deathKiller = row.killer;
+        runFrames(1);
+        EXPECT_EQ(screen.deathKiller2->text, row.shown) << row.killer;
+        EXPECT_EQ(screen.deathKiller->text.empty(), row.shown.empty()) << row.killer;
+    }
 }
 
 }  // namespace
