@@ -243,6 +243,26 @@ TEST(SpriteNames, TheRimOfTheCityFindsItsPitTiles) {
     }
 }
 
+TEST(SpriteNames, EveryShapeOfCleanWaterIsDrawnInEachColourThatADoseTurnsItTo) {
+    // The first range is clean water; a dose or a poisoned city moves each of its tiles by the step.
+    struct Recolour {
+        int first;
+        int last;
+        int step;
+    };
+    const Recolour recolours[] = {{688, 711, 88}, {688, 711, 112}, {1024, 1043, 260}};
+    for (const Recolour& recolour : recolours) {
+        int shapes = 0;
+        for (int tile = recolour.first; tile <= recolour.last; ++tile) {
+            if (art().tile("FloorTiles", tile)) {
+                ++shapes;
+                EXPECT_TRUE(art().tile("FloorTiles", tile + recolour.step)) << tile << " + " << recolour.step;
+            }
+        }
+        EXPECT_GE(shapes, 16) << recolour.first;
+    }
+}
+
 TEST(SpriteNames, AMissingSpriteShowsTheMarkerUnderItsName) {
     const engine::Sprite* sprite = engine::Sprites::get("Items", "NoSuchThingAtAll");
     EXPECT_TRUE(sprite->missing());
