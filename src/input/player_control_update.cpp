@@ -32,6 +32,7 @@ namespace {
 constexpr float kRightClickGuard = 0.1f;
 constexpr float kTeleportHold = 0.4f;  ///< real seconds on the quest button
 constexpr float kExtraInfoHold = 0.25f;
+constexpr std::string_view kAttackTrigger = "AttackTriggerJ";
 
 using engine::Input;
 using engine::Key;
@@ -76,6 +77,17 @@ struct Slot {
         isHeld[i] = held(names);
     }
 
+    /// A pad attacks with its right trigger, whose axis stands in for the attack button that its map leaves unbound,
+    /// so the panels that watch the attack flags (the inventory drops the selected item) see the pull too.
+    void readTriggerAsAttack() const {
+        if (!pad()) {
+            return;
+        }
+        c.pressedAttack[i] = c.pressedAttack[i] || input().buttonDown(kAttackTrigger);
+        c.releasedAttack[i] = c.releasedAttack[i] || input().buttonUp(kAttackTrigger);
+        c.heldAttack[i] = c.heldAttack[i] || input().buttonHeld(kAttackTrigger);
+    }
+
     void releaseSpecialAbility() const {
         c.pressedSpecialAbilityTime[i] = 0;
         agent().statusEffects->ReleasedSpecialAbility();
@@ -117,6 +129,7 @@ struct Slot {
             (*itemFlags[n])[i] = down(*itemNames[n]);
         }
         readEdges(c.attackStr, c.pressedAttack, c.releasedAttack, c.heldAttack);
+        readTriggerAsAttack();
         readEdges(c.cancelStr, c.pressedCancel, c.releasedCancel, c.heldCancel);
         readEdges(c.specialAbilityStr, c.pressedSpecialAbility, c.releasedSpecialAbility, c.heldSpecialAbility);
         if (!held(c.specialAbilityStr) && !held(c.attackStr) && gui().invInterface) {

@@ -1,0 +1,182 @@
+// The inventory screen played through the devices alone: keys and the mouse, a pad, and a finger on the phone.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "engine/input/input.h"
+#include "engine/input/input_player.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/selectable.h"
+#include "engine/window/screen.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/inventory/inv_slot.h"
+#include "hud/main_gui.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "save/settings_save_data.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+using engine::Input;
+using engine::Key;
+
+class InventoryInputTest : public GameTest {
+protected:
+    Ref<Agent> player;
+
+    /// The player of that seat, with an empty bag.
+    void start(Edition edition = Edition::Desktop, int players = 1, int seat = 1) {
+        // The slots show the bag in its own order, and a new weapon stays in it until it is chosen.
+        startSettings = [](SettingsSaveData& settings) {
+            settings.autoSortInventory = false;
+            settings.autoEquipWeapons = false;
+        };
+        startInArena("Soldier", {.players = players, .edition = edition});
+        player = gc->player(seat);
+        player->inventory->ClearInventory(true);
+        runFrames(2);
+    }
+
+    InvInterface& screen() const { return *player->mainGUI->invInterface; }
+    int indexOf(std::string_view item) const {
+        return player->inventory->InvItemList.indexOf(player->inventory->FindItem(item));
+    }
+    Vec2 slotAt(int index) const {
+        return screen().Slots[index]->node()->get<engine::RectNode>()->screenRect().center();
+    }
+
+    void tapKey(Key which) {
+        Input::post(engine::KeyEvent{.key = which, .down = true});
+        runFrames(3);
+        Input::post(engine::KeyEvent{.key = which, .down = false});
+        runFor(0.5s);
+    }
+    void moveMouse(Vec2 to) {
+        Input::post(engine::MouseMoveEvent{.position = to});
+        runFrames(3);
+    }
+    void click(Vec2 where, int button = 0) {
+        moveMouse(where);
+        mouseButton(button, true);
+        runFrames(2);
+        mouseButton(button, false);
+        runFrames(3);
+    }
+};
+
+// The right button uses an item; the left one picks it up and puts it down in another slot, or on the floor away
+// from the slots.
+TEST_F(InventoryInputTest, WithKeysAndTheMouseItemsAreUsedEquippedMovedAndDroppedWithTooltips) {
+    start();
+    give(player, "Banana", 2);
+    give(player, "Pistol");
+    give(player, "Wrench");
+    player->health = player->healthMax - 20;
+    tapKey(Key::Q);
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+
+    moveMouse(slotAt(indexOf("Banana")));
+    EXPECT_TRUE(screen().tooltipCanvas->enabled()) << "pointing at a slot shows its tooltip";
+    EXPECT_EQ(screen().tooltipText0[0]->text, player->inventory->FindItem("Banana")->invItemRealName);
+
+    const float hurt = player->health;
+    click(slotAt(indexOf("Banana")), 1);
+    EXPECT_GT(player->health, hurt) << "a right click eats the banana";
+    EXPECT_EQ(player->inventory->FindItem("Banana")->invItemCount, 1);
+
+    click(slotAt(indexOf("Pistol")), 1);
+    EXPECT_EQ(player->inventory->equippedWeapon->invItemName, "Pistol") << "a right click takes the gun in hand";
+
+    click(slotAt(indexOf("Banana")));
+    ASSERT_TRUE(screen().draggedInvItem) << "a left click picks the banana up";
+    click(slotAt(12));
+    EXPECT_FALSE(screen().draggedInvItem);
+    EXPECT_EQ(indexOf("Banana"), 12) << "and the next puts it down in the empty slot";
+
+    tapKey(Key::Q);
+    EXPECT_FALSE(player->mainGUI->openedInventory);
+    tapKey(Key::Q);
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+
+    const int lying = gc->itemList.size();
+    click(slotAt(indexOf("Wrench")));
+    click(engine::Screen::size() * 0.75F);
+    EXPECT_FALSE(player->inventory->HasItem("Wrench")) << "put down away from the slots, it leaves the bag";
+    EXPECT_EQ(gc->itemList.size(), lying + 1) << "and lands on the floor";
+    EXPECT_FALSE(player->mainGUI->openedInventory) << "a click outside the screen also closes it";
+}
+
+// A pad, here player two's, moves the selection over the slots: A uses the selected item or, for a part, takes it to
+// fit onto the next slot chosen; the trigger drops it.
+TEST_F(InventoryInputTest, WithAPadItemsAreUsedCombinedAndDroppedFromTheSelectedSlot) {
+    constexpr int kPad = 5;
+    Input::post(engine::PadConnectedEvent{.padId = kPad});
+    start(Edition::Desktop, 2, 2);
+    ASSERT_EQ(player->controllerType, "Gamepad");
+    give(player, "Banana", 2);
+    give(player, "Silencer");
+    give(player, "Pistol");
+    give(player, "Wrench");
+    player->health = player->healthMax - 20;
+    const auto press = [&](engine::PadControl control) {
+        Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
+        runFrames(3);
+        Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFor(0.3s);
+    };
+    const auto selected = [&] {
+        return screen().Slots.indexOf(screen().Slots.find(
+            [&](const Ref<InvSlot>& slot) { return slot->mySelectable == player->mainGUI->curSelected; }));
+    };
+    // The stick steps the selection over the grid, five slots wide; south of the toolbar's row lies the first row.
+    const auto nudge = [&](engine::PadControl axis, float value) {
+        Input::post(engine::PadControlEvent{.padId = kPad, .control = axis, .value = value});
+        runFrames(3);
+        Input::post(engine::PadControlEvent{.padId = kPad, .control = axis, .value = 0});
+        runFrames(3);
+    };
+    const auto walkTo = [&](int index) {
+        for (int step = 0; step < 10 && selected() != index; ++step) {
+            const int at = selected();
+            if (at / 5 != index / 5) {
+                nudge(engine::PadControl::LeftStickY, at < 20 && at / 5 > index / 5 ? 1 : -1);
+            } else {
+                nudge(engine::PadControl::LeftStickX, at % 5 > index % 5 ? -1 : 1);
+            }
+        }
+        return selected() == index;
+    };
+
+    press(engine::PadControl::X);
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+    EXPECT_EQ(selected(), 20) << "the selection starts on the row of the toolbar";
+    ASSERT_TRUE(walkTo(indexOf("Banana")));
+    EXPECT_TRUE(screen().tooltipCanvas->enabled()) << "the selected slot shows its tooltip";
+    EXPECT_EQ(screen().tooltipText0[0]->text, player->inventory->FindItem("Banana")->invItemRealName);
+
+    const float hurt = player->health;
+    press(engine::PadControl::A);
+    EXPECT_GT(player->health, hurt) << "A eats the banana";
+
+    ASSERT_TRUE(walkTo(indexOf("Silencer")));
+    press(engine::PadControl::A);
+    ASSERT_TRUE(screen().draggedInvItem) << "A takes the silencer up";
+    ASSERT_TRUE(walkTo(indexOf("Pistol")));
+    press(engine::PadControl::A);
+    EXPECT_FALSE(player->inventory->HasItem("Silencer"));
+    EXPECT_TRUE(player->inventory->FindItem("Pistol")->contents.contains("Silencer")) << "and fits it onto the gun";
+
+    ASSERT_TRUE(walkTo(indexOf("Wrench")));
+    const int lying = gc->itemList.size();
+    press(engine::PadControl::RightTrigger);
+    EXPECT_FALSE(player->inventory->HasItem("Wrench")) << "the trigger drops the selected item";
+    EXPECT_EQ(gc->itemList.size(), lying + 1);
+
+    press(engine::PadControl::X);
+    EXPECT_FALSE(player->mainGUI->openedInventory);
+}
+
+}  // namespace
+}  // namespace gorvanth
