@@ -174,6 +174,11 @@ std::optional<bool> offerAsTarget(Ref<MainGUI> gui, Ref<PlayfieldObject> target,
     if (gui->targetObject) {
         return gui->targetObject->TargetObject(target, combineType);
     }
+    if (gui->targetItem && gui->targetItem->agent != gui->agent) {
+        // Dropped or put away while it was being aimed: there is nothing left to aim with.
+        gui->invInterface->HideTarget();
+        return std::nullopt;
+    }
     if (gui->targetItem) {
         return gui->targetItem->TargetObject(target, combineType);
     }
