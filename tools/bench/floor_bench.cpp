@@ -2,11 +2,14 @@
 // the program up to its first playable frame.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "agents/agent.h"
 #include "app/start.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
@@ -14,8 +17,13 @@
 #include "engine/io/files.h"
 #include "engine/physics/box2d_clock.h"
 #include "engine/scene/frame.h"
+#include "items/inv_item.h"
+#include "items/item.h"
 #include "level/level_feelings.h"
 #include "level/load_level.h"
+#include "world/objects/object_real.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -71,6 +79,44 @@ bool startOn(int floor) {
     prepareRun();
     launchGame({.seed = kSeed, .floor = floor});
     return runUntil(levelIsPlayable);
+}
+
+/// What a floor was built as: its tiles, the people, the things, the items lying about and where the random numbers
+/// stand. A change to the build that should not change the floor must leave it alone.
+std::uint64_t floorDigest() {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&](std::string_view text) {
+        for (const char c : text) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        }
+    };
+    add(fmt::format("floor {} theme {} feeling {}\n", gc->sessionDataBig->curLevel, gc->levelTheme, gc->levelFeeling));
+    if (const Shared<TileGrid> grid = gc->tileInfo->tileArray) {
+        for (int y = 0; y < grid->height(); ++y) {
+            for (int x = 0; x < grid->width(); ++x) {
+                const TileData& tile = *(*grid)(x, y);
+                add(fmt::format("{} {} {} {} {} {} {}{}{}\n", static_cast<int>(tile.wallMaterial),
+                                static_cast<int>(tile.floorMaterial), tile.owner, tile.chunkID, tile.lockdownZone,
+                                tile.prison, tile.water, tile.hole, tile.solidObject));
+            }
+        }
+    }
+    for (const Ref<Agent> agent : gc->agentList) {
+        add(fmt::format("agent {} {:.3f} {:.3f}\n", agent->agentName(), agent->curPosition.x, agent->curPosition.y));
+    }
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        add(fmt::format("object {} {:.3f} {:.3f} {}\n", object->objectName(), object->curPosition.x,
+                        object->curPosition.y, object->direction()));
+    }
+    for (const Ref<Item> item : gc->itemList) {
+        if (item->invItem) {
+            add(fmt::format("item {} {} {:.3f} {:.3f}\n", item->invItem->invItemName, item->invItem->invItemCount,
+                            item->curPosition.x, item->curPosition.y));
+        }
+    }
+    engine::Random random = rng::shared();
+    add(fmt::format("random {}\n", random.next()));
+    return hash;
 }
 
 /// Takes the elevator and waits for the next floor.
@@ -139,9 +185,11 @@ void RiotFrame(benchmark::State& state) {
 BENCHMARK(RiotFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// From the elevator's call to the next floor's first playable frame, in processor time. The argument is the floor
-/// that is built; the run starts on the one before it.
+/// that is built; the run starts on the one before it. Every round must build the same floor, whose digest goes to
+/// the standard error, to be compared with that of another build of the program.
 void FloorBuild(benchmark::State& state) {
     const int floor = static_cast<int>(state.range(0));
+    std::uint64_t digest = 0;
     for ([[maybe_unused]] auto round : state) {
         state.PauseTiming();
         const bool started = startOn(floor - 1);
@@ -150,11 +198,20 @@ void FloorBuild(benchmark::State& state) {
             state.SkipWithError("the floor did not finish loading");
             break;
         }
+        state.PauseTiming();
+        const std::uint64_t built = floorDigest();
+        state.ResumeTiming();
+        if (digest != 0 && built != digest) {
+            state.SkipWithError("the same seed built another floor");
+            break;
+        }
+        digest = built;
     }
+    std::fprintf(stderr, "floor %d digest %016llx\n", floor, static_cast<unsigned long long>(digest));
     state.counters["errors"] = guardsTripped();
     resetEngine();
 }
-BENCHMARK(FloorBuild)->DenseRange(1, 16, 3)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorBuild)->DenseRange(1, kLastFloor)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// From nothing to the first playable frame of floor 1: the scene, the files, the pools and the floor itself.
 void StartToFirstFrame(benchmark::State& state) {
