@@ -422,6 +422,41 @@ TEST_F(PhysicsTest, FirstWantedOverlapAgreesWithTheCutList) {
                                              [](const Collider& c) { return c.node()->name == "Touching"; }));
 }
 
+TEST_F(PhysicsTest, TheChangesSinceARevisionCoverWhereCollidersWereAndWhereTheyAre) {
+    const auto crate = wall({2, 0});
+    const auto changedSince = [](std::uint64_t revision) {
+        std::vector<Bounds> areas;
+        EXPECT_TRUE(physics::changesSince(revision, [&](Bounds area) { areas.push_back(area); }));
+        return areas;
+    };
+    const auto covers = [](const std::vector<Bounds>& areas, Vec2 point) {
+        return std::ranges::any_of(areas, [&](const Bounds& area) { return area.contains(point); });
+    };
+    const std::uint64_t placed = physics::revision();
+    EXPECT_EQ(physics::revision(), placed);
+    EXPECT_THAT(changedSince(placed), IsEmpty());
+
+    crate->node()->setPosition({5, 0});
+    const std::uint64_t moved = physics::revision();
+    EXPECT_GT(moved, placed) << "a query would see the move without a step";
+    const auto areas = changedSince(placed);
+    EXPECT_TRUE(covers(areas, {2, 0}) && covers(areas, {5, 0}));
+    EXPECT_FALSE(covers(areas, {8, 0}));
+
+    crate->setEnabled(false);
+    EXPECT_TRUE(covers(changedSince(moved), {5, 0}));
+    const std::uint64_t off = physics::revision();
+    crate->node()->setPosition({9, 0});
+    EXPECT_EQ(physics::revision(), off) << "a collider switched off is not found anywhere";
+
+    crate->setEnabled(true);
+    for (int step = 0; step < 5000; ++step) {
+        crate->node()->setPosition({static_cast<float>(step % 2), 0});
+        physics::revision();
+    }
+    EXPECT_FALSE(physics::changesSince(placed, [](Bounds) { FAIL() << "too far back to tell"; }));
+}
+
 TEST_F(PhysicsTest, RaysHitEveryShapeNearestFirst) {
     wall({6, 0})->node()->setLocalScale({-1, 1, 1});
     const auto edge = place("Edge", Layer::HardWall, {4, 0})->add<EdgeCollider>();

@@ -85,6 +85,14 @@ void setAutoStep(bool on) {
     PhysicsWorld::instance().autoStep = on;
 }
 
+std::uint64_t revision() {
+    return PhysicsWorld::instance().revision();
+}
+
+bool changesSince(std::uint64_t revision, const std::function<void(Bounds)>& changed) {
+    return PhysicsWorld::instance().changesSince(revision, changed);
+}
+
 LayerMask partnersOf(int layer) {
     return installedMatrix ? installedMatrix->partnersOf(layer) : LayerMask::all();
 }

@@ -53,6 +53,14 @@ inline constexpr int kAllHits = std::numeric_limits<int>::max();
 bool autoStep();
 void setAutoStep(bool on);
 
+/// Grows whenever what the queries can find changes: a collider switched on or off, moved, reshaped or given other
+/// rules. Two equal answers mean that every query between them saw the same colliders.
+std::uint64_t revision();
+/// Calls `changed` with each area that the changes since that revision touched, before and after each change, so that
+/// a query reaching into none of them would answer as it did then. False, and no call, when that revision lies too far
+/// back to tell.
+bool changesSince(std::uint64_t revision, const std::function<void(Bounds)>& changed);
+
 LayerMask partnersOf(int layer);
 bool layersMeet(int layer, int otherLayer);
 /// Keeps one pair from meeting, until it is undone or the node of either is deactivated.

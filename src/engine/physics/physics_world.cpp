@@ -18,6 +18,10 @@ const PhaseHook kReset(Phase::Reset, PhysicsWorld::reset);
 
 /// Outlives the worlds, which a reset replaces.
 std::chrono::nanoseconds spentInBox2d{};
+/// The revision of the latest world; it outlives them, so that no revision of one world is mistaken for another's.
+std::uint64_t latestRevision = 0;
+/// How many of the latest changes a world remembers the areas of.
+constexpr std::size_t kRememberedChanges = 4096;
 
 template <class Visit>
 void forLayersIn(LayerMask mask, Visit visit) {
@@ -49,7 +53,7 @@ bool sameShapes(Shapes one, Shapes other) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() {
+PhysicsWorld::PhysicsWorld() : firstRevision_(latestRevision), changedAreas_(kRememberedChanges) {
     box2d_.SetContactListener(this);
     box2d_.SetContactFilter(this);
 }
@@ -186,8 +190,10 @@ void PhysicsWorld::refresh(ColliderProxy& proxy, bool carriedByStep) {
     }
 
     const Vec2 oldCenter = proxy.bounds.center;
+    noteChange(proxy.bounds);
     proxy.shapes = scratchShapes_;
     proxy.bounds = boundsOf(proxy.shapes);
+    noteChange(proxy.bounds);
     proxy.changedInStep = step_;
     proxy.travel = carriedByStep && proxy.inWorld() ? proxy.bounds.center - oldCenter : Vec2();
     if (rulesChanged) {
@@ -221,10 +227,32 @@ void PhysicsWorld::refresh(ColliderProxy& proxy, bool carriedByStep) {
     }
 }
 
+void PhysicsWorld::noteChange(Bounds area) {
+    changedAreas_[latestRevision % kRememberedChanges] = area;
+    ++latestRevision;
+}
+
+std::uint64_t PhysicsWorld::revision() {
+    refresh();
+    return latestRevision;
+}
+
+bool PhysicsWorld::changesSince(std::uint64_t revision, const std::function<void(Bounds)>& changed) {
+    refresh();
+    if (revision < firstRevision_ || revision > latestRevision || latestRevision - revision > kRememberedChanges) {
+        return false;
+    }
+    for (std::uint64_t change = revision; change < latestRevision; ++change) {
+        changed(changedAreas_[change % kRememberedChanges]);
+    }
+    return true;
+}
+
 void PhysicsWorld::leaveIndex(ColliderProxy& proxy) {
     if (!proxy.inWorld()) {
         return;
     }
+    noteChange(proxy.bounds);
     Index& index = proxy.trigger ? triggers_ : solids_;
     index.trees[proxy.layer].DestroyProxy(std::exchange(proxy.leaf, b2_nullNode));
     if (--index.counts[proxy.layer] == 0) {

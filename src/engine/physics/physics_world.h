@@ -105,6 +105,9 @@ public:
     void collect(Bounds area, LayerMask mask, std::vector<ColliderProxy*>& found) const;
     /// The colliders that may lie on the line.
     void collect(Vec2 from, Vec2 to, LayerMask mask, std::vector<ColliderProxy*>& found) const;
+    /// Brings the index up to date and tells how often it has changed, counting the worlds before this one.
+    std::uint64_t revision();
+    bool changesSince(std::uint64_t revision, const std::function<void(Bounds)>& changed);
 
 private:
     using ProxyPtr = std::shared_ptr<ColliderProxy>;
@@ -152,6 +155,7 @@ private:
     PhysicsWorld();
 
     // physics_world.cpp
+    void noteChange(Bounds area);
     void refresh(ColliderProxy& proxy, bool carriedByStep);
     void leaveIndex(ColliderProxy& proxy);
     static bool mayMeet(const ColliderProxy& one, const ColliderProxy& other);
@@ -181,6 +185,9 @@ private:
     std::vector<RigidBody*> bodies_;
     std::uint32_t lastId_ = 0;
     std::uint64_t step_ = 1;
+    /// The revision that this world began at; the areas of the latest changes, each at its revision modulo the size.
+    std::uint64_t firstRevision_ = 0;
+    std::vector<Bounds> changedAreas_;
 
     std::vector<ProxyPtr> stale_;
     std::vector<ProxyPtr> needingPartners_;

@@ -13,6 +13,8 @@
 namespace gorvanth {
 
 Scatter::Result Scatter::search() const {
+    // The tests of the spot below only look, so the floor stays as it is for the whole search.
+    const SpotMemo memo;
     Vec2 spot;
     for (int attempt = 1; attempt <= tries; ++attempt) {
         spot =

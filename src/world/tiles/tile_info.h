@@ -49,6 +49,17 @@ struct WanderOptions {
     Vec2 customPosition;
 };
 
+/// While one lives, the tile grid's random-spot finders take whether the colliders leave a tile clear from what they
+/// found the last time they tested it, as long as physics has changed nothing near it since; so a search that draws
+/// thousands of spots tests each tile once. It relies on a collider's node keeping its tag and name, as nodes do.
+class SpotMemo {
+public:
+    SpotMemo();
+    ~SpotMemo();
+    SpotMemo(const SpotMemo&) = delete;
+    SpotMemo& operator=(const SpotMemo&) = delete;
+};
+
 /// The level's tile grid: it paints walls, floors and liquids, edits them during play, and answers every question
 /// about a position. An int `x`, `y` is a tile index; a float or a vector is a world position.
 class TileInfo : public Component {

@@ -8,6 +8,7 @@
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
+#include "engine/physics/physics.h"
 #include "level/chunk.h"
 #include "level/load_level.h"
 #include "net/object_mult_agent.h"
@@ -108,24 +109,125 @@ bool openGround(const TileData& tile) {
            !tile.dangerousToWalk && !tile.solidObject && tile.wallMaterial == wallMaterialType::None;
 }
 
+// What a SpotMemo remembers
+
+enum class SpotTest { General, NearWall };
+
+constexpr std::uint8_t kUntested = 0;
+constexpr std::uint8_t kClear = 1;
+constexpr std::uint8_t kBlocked = 2;
+/// Beyond the radius of a test, how far a change to a collider may lie and still change its answer.
+constexpr float kChangeReach = kTileSize;
+
+/// Whether the colliders leave a tile's centre clear for one test with one radius, by tile.
+struct SpotAnswers {
+    SpotTest test;
+    float radius;
+    Grid<std::uint8_t> byTile;
+};
+
+/// Lasts from one memo to the next, since physics tells what changed between them.
+struct SpotMemory {
+    int openMemos = 0;
+    /// What physics could find when the answers were true.
+    std::uint64_t revision = 0;
+    int side = 0;
+    std::vector<SpotAnswers> answers;
+};
+
+SpotMemory spotMemory;
+
+int memoSide() {
+    return static_cast<int>(levelSide() / kTileSize) + 2;
+}
+
+void forgetAround(Bounds area) {
+    for (SpotAnswers& answers : spotMemory.answers) {
+        const float reach = std::max(answers.radius, 0.0F) + kChangeReach;
+        const int lowX = std::max(toInt(std::floor((area.min().x - reach) / kTileSize)), 0);
+        const int lowY = std::max(toInt(std::floor((area.min().y - reach) / kTileSize)), 0);
+        const int highX = std::min(toInt(std::ceil((area.max().x + reach) / kTileSize)), spotMemory.side - 1);
+        const int highY = std::min(toInt(std::ceil((area.max().y + reach) / kTileSize)), spotMemory.side - 1);
+        for (int y = lowY; y <= highY; ++y) {
+            for (int x = lowX; x <= highX; ++x) {
+                answers.byTile(x, y) = kUntested;
+            }
+        }
+    }
+}
+
+/// Forgets the answers that the changes to the colliders since they were given may have made untrue.
+void catchUpWithPhysics() {
+    const std::uint64_t now = physics::revision();
+    if (now == spotMemory.revision && memoSide() == spotMemory.side) {
+        return;
+    }
+    if (memoSide() != spotMemory.side || !physics::changesSince(spotMemory.revision, forgetAround)) {
+        spotMemory.answers.clear();
+        spotMemory.side = memoSide();
+    }
+    spotMemory.revision = now;
+}
+
+std::uint8_t& answerSlot(SpotTest test, float radius, int x, int y) {
+    auto found = std::ranges::find_if(spotMemory.answers, [&](const SpotAnswers& answers) {
+        return answers.test == test && answers.radius == radius;
+    });
+    if (found == spotMemory.answers.end()) {
+        found = spotMemory.answers.insert(found, {test, radius, Grid<std::uint8_t>(spotMemory.side, spotMemory.side)});
+    }
+    return found->byTile(x, y);
+}
+
+/// Whether the colliders leave a spot clear, from memory while a SpotMemo lives and the spot is a tile's centre.
+template <class Test>
+bool rememberedClear(SpotTest test, Vec2 spot, float radius, Test clear) {
+    if (spotMemory.openMemos == 0) {
+        return clear();
+    }
+    catchUpWithPhysics();
+    const int x = roundToInt(spot.x / kTileSize);
+    const int y = roundToInt(spot.y / kTileSize);
+    const bool onTile = static_cast<float>(x) * kTileSize == spot.x && static_cast<float>(y) * kTileSize == spot.y;
+    if (!onTile || x < 0 || y < 0 || x >= spotMemory.side || y >= spotMemory.side) {
+        return clear();
+    }
+    if (const std::uint8_t known = answerSlot(test, radius, x, y); known != kUntested) {
+        return known == kClear;
+    }
+    const bool answer = clear();
+    // The test itself may be the first to see a change, which can make answers from before it untrue.
+    catchUpWithPhysics();
+    answerSlot(test, radius, x, y) = answer ? kClear : kBlocked;
+    return answer;
+}
+
 bool generalSpotFits(TileInfo& tiles, Vec2 spot, float awayFromObjectsRadius) {
-    if (!openGround(*tiles.GetTileData(spot)) || tiles.IsOverlapping(spot, "Anything")) {
+    if (!openGround(*tiles.GetTileData(spot))) {
         return false;
     }
-    return awayFromObjectsRadius <= 0 || !tiles.IsOverlapping(spot, "SafeToWalk", awayFromObjectsRadius);
+    return rememberedClear(SpotTest::General, spot, awayFromObjectsRadius, [&] {
+        return !tiles.IsOverlapping(spot, "Anything") &&
+               (awayFromObjectsRadius <= 0 || !tiles.IsOverlapping(spot, "SafeToWalk", awayFromObjectsRadius));
+    });
 }
 
 bool nearWallSpotFits(TileInfo& tiles, Vec2 spot, float radius) {
-    if (!openGround(*tiles.GetTileData(spot)) || tiles.IsOverlapping(spot, "Anything")) {
+    if (!openGround(*tiles.GetTileData(spot))) {
         return false;
     }
-    for (const char* tag : {"ObjectReal", "ObjectRealSprite", "ItemImage", "Hole", "Water", "ConveyorBelt"}) {
-        if (tiles.IsOverlapping(spot, tag, radius)) {
+    return rememberedClear(SpotTest::NearWall, spot, radius, [&] {
+        if (tiles.IsOverlapping(spot, "Anything")) {
             return false;
         }
-    }
-    const Ref<Node> wall = tiles.IsOverlapping(spot, "Wall", radius);
-    return wall && wall->name.find("Border") == std::string::npos;
+        for (const char* tag : {"ObjectReal", "ObjectRealSprite", "ItemImage", "Hole", "Water", "ConveyorBelt"}) {
+            if (tiles.IsOverlapping(spot, tag, radius)) {
+                return false;
+            }
+        }
+        const Ref<Node> wall = tiles.IsOverlapping(spot, "Wall", radius);
+        return wall && wall->name.find("Border") == std::string::npos;
+    });
 }
 
 /// The half-extents of a chunk's box, less a margin.
@@ -211,6 +313,14 @@ bool isFriendly(relStatus relation) {
 }
 
 }  // namespace
+
+SpotMemo::SpotMemo() {
+    ++spotMemory.openMemos;
+}
+
+SpotMemo::~SpotMemo() {
+    --spotMemory.openMemos;
+}
 
 Vec2 TileInfo::GetFleeLocation(Ref<Agent> fleeingAgent, Vec2 dangerPosition, bool fleeAnywhere) {
     fleeingAgent->SetFinalDestObject({});

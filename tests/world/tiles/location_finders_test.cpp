@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "tile_bench.h"
 
 namespace gorvanth {
@@ -55,6 +56,40 @@ TEST_F(LocationFindersTest, RandomPlacesAreOnOpenGround) {
     }
     EXPECT_NE(tiles->FindRandLocationWithinChunk(Vec2(50, 51.2F), 0, 0, 0), Vec2(0, 0));
     EXPECT_EQ(tiles->FindRandLocationWithinChunk(Vec2(50, 10), 0, 0, 0), Vec2(0, 0));
+}
+
+TEST_F(LocationFindersTest, ASpotMemoAnswersAsTheCollidersDoWhereverTheyComeAndGo) {
+    const auto draw = [this] {
+        rng::seed(3);
+        return tiles->FindRandLocationGeneral(1);
+    };
+    const Vec2 first = draw();
+    ASSERT_NE(first, Vec2());
+    const Ref<Node> crate = Node::create("Crate");
+    crate->tag = "ObjectReal";
+    addSolidBox(crate, {0.64F, 0.64F});
+    crate->setPosition({first + Vec2(40, 40)});
+
+    Vec2 withMemo;
+    {
+        const SpotMemo memo;
+        EXPECT_EQ(draw(), first);
+        EXPECT_EQ(draw(), first) << "as remembered";
+        crate->setPosition(first);
+        withMemo = draw();
+        EXPECT_NE(withMemo, first) << "the crate stands there now";
+    }
+    EXPECT_EQ(draw(), withMemo) << "the same without a memo";
+
+    // A change while no memo lives is caught up with by the next one.
+    crate->setPosition(first + Vec2(40, 40));
+    const SpotMemo memo;
+    EXPECT_EQ(draw(), first);
+    crate->setActive(false);
+    crate->setPosition(first);
+    EXPECT_EQ(draw(), first);
+    crate->setActive(true);
+    EXPECT_EQ(draw(), withMemo);
 }
 
 }  // namespace
