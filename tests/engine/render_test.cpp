@@ -18,7 +18,9 @@ constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kGreen{0, 255, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
 
-/// "0" is a white tile. "Corner" is a blue one whose top left quarter is red.
+/// "0" is a white tile. "Corner" and tile 1 are blue with a red top left quarter. Tile 2 is a half-clear white one;
+/// tiles 3 and 4 are the red top and bottom halves of a cell. "Dot" is a small red block off the centre of a clear
+/// picture, and "HazyDot" the same with its clear pixels a breath less than clear.
 const SpriteCollection* testSprites() {
     static const SpriteCollection* sprites = [] {
         SpriteImage image{16, 16, 8, 8, std::vector<Rgba>(256, kWhite)};
@@ -28,6 +30,19 @@ const SpriteCollection* testSprites() {
             image.pixels[index] = index % 16 < 8 && index / 16 < 8 ? kRed : kBlue;
         }
         sheet.add("Corner", image);
+        sheet.add("1", image);
+        sheet.add("2", {16, 16, 8, 8, std::vector<Rgba>(256, Rgba{255, 255, 255, 128})});
+        sheet.add("3", {16, 8, 8, 8, std::vector<Rgba>(128, kRed)});
+        sheet.add("4", {16, 8, 8, 0, std::vector<Rgba>(128, kRed)});
+        SpriteImage dot{16, 16, 8, 8, std::vector<Rgba>(256, Rgba{})};
+        SpriteImage hazy{16, 16, 8, 8, std::vector<Rgba>(256, Rgba{0, 0, 0, 1})};
+        for (int y = 9; y < 12; ++y) {
+            for (int x = 3; x < 7; ++x) {
+                dot.at(x, y) = hazy.at(x, y) = kRed;
+            }
+        }
+        sheet.add("Dot", dot);
+        sheet.add("HazyDot", hazy);
         return Sprites::add("RenderTest", std::move(sheet));
     }();
     return sprites;
@@ -97,6 +112,33 @@ TEST_F(RenderTest, SpritesAreDrawnPixelForPixelAndFollowFlipsAndTurns) {
     EXPECT_EQ(colorAt({-0.2f, -0.2f}), kRed);
     sprite->node()->setLocalScale({3, 3, 1});
     EXPECT_EQ(colorAt({0.9f, 0.9f}), kBlue);
+}
+
+TEST_F(RenderTest, OnlyTheVisiblePartOfAPictureIsDrawnAndItStaysInPlace) {
+    const SpriteCut& cut = testSprites()->get("Dot")->cut();
+    EXPECT_EQ(cut.pixels, (PixelRect{3, 9, 4, 3}));
+    EXPECT_EQ(testSprites()->get("HazyDot")->cut().pixels, (PixelRect{0, 0, 16, 16}));
+    EXPECT_EQ(testSprites()->get("Dot")->cut(SpriteForm::Outline).pixels, (PixelRect{3, 9, 6, 5}));
+    EXPECT_EQ(testSprites()->get("Clear")->cut().region.texture, nullptr);
+
+    const Ref<SpriteRenderer> sprite = addSprite("Dot", {0.52f, -0.28f});
+    const auto pictureOf = [&](std::string_view name) {
+        sprite->setSprite(testSprites()->get(name));
+        return Renderer::capture();
+    };
+    const auto sameBothWays = [&] {
+        return std::ranges::equal(pictureOf("Dot").pixels(), pictureOf("HazyDot").pixels());
+    };
+    EXPECT_EQ(std::ranges::count(pictureOf("Dot").pixels(), kRed), 12);
+    EXPECT_TRUE(sameBothWays());
+    sprite->flipX = true;
+    sprite->node()->setLocalScale({2, 3, 1});
+    EXPECT_TRUE(sameBothWays());
+    sprite->node()->setRotation(90);
+    EXPECT_TRUE(sameBothWays());
+    sprite->flipY = true;
+    EXPECT_TRUE(sameBothWays());
+    EXPECT_EQ(std::ranges::count(pictureOf("Dot").pixels(), kRed), 12 * 6);
 }
 
 TEST_F(RenderTest, OrderIsSortingLayerThenOrderThenTheSmallestStepOfDepth) {
@@ -197,6 +239,81 @@ TEST_F(RenderTest, ObstaclesShadeOnlyTheLightsThatAskAndOnlyWithShadowsOn) {
     EXPECT_NEAR(colorAt({0, 3}).r, colorAt({0, -3}).r, 6) << "a sprite gets the same light as the floor";
     Lighting::shadows = false;
     EXPECT_EQ(colorAt({2, 0}), lit);
+}
+
+TEST_F(RenderTest, TilesThatOpaqueOnesHideAreLeftOutWithoutChangingAPixel) {
+    const Ref<TileMap> floor = addFloor();
+    const Ref<TileMap> tops = Node::create("Tops")->add<TileMap>();
+    tops->node()->setPosition(floor->node()->position());
+    tops->sheet = testSprites();
+    tops->resize(24, 24, 2);
+    const Ref<TileMapRenderer> topsDrawn = tops->node()->add<TileMapRenderer>();
+    topsDrawn->sortingLayer = SortingLayer::Default;
+    // A block of opaque tops over the middle of the view, one of them under glass, one glass tile alone, and a cell
+    // that two halves on two layers fill.
+    for (int x = 10; x < 14; ++x) {
+        for (int y = 11; y < 14; ++y) {
+            tops->setTile(x, y, 0, 1);
+        }
+    }
+    tops->setTile(10, 11, 1, 2);
+    tops->setTile(15, 12, 1, 2);
+    tops->setTile(16, 12, 0, 3);
+    tops->setTile(16, 12, 1, 4);
+    tops->setTile(17, 12, 0, 3);
+    // Two tiles of a map that lies three pixels to the right hide the one cell of the floor that they span whole.
+    const Ref<TileMap> trim = Node::create("Trim")->add<TileMap>();
+    trim->node()->setPosition(floor->node()->position() + Vec3{0.12f, 0, 0});
+    trim->sheet = testSprites();
+    trim->resize(24, 24);
+    trim->setTile(5, 10, 0, 1);
+    trim->setTile(6, 10, 0, 1);
+    const Ref<TileMapRenderer> trimDrawn = trim->node()->add<TileMapRenderer>();
+    trimDrawn->sortingLayer = SortingLayer::Default;
+    trimDrawn->sortingOrder = 1;
+    camera->lighting = true;
+    Lighting::overlay = Color::bytes(45, 42, 45);
+    const Ref<Light> light = Node::create("Lamp")->add<Light>();
+    light->node()->setPosition({0.5f, 0.3f});
+    light->radius = 3;
+    light->color = Color::hex(0xffe0a0);
+
+    View view{.camera = &*camera, .area = camera->worldRect()};
+    const std::array<TileMapRenderer*, 3> maps{&*floor->get<TileMapRenderer>(), &*topsDrawn, &*trimDrawn};
+    const TileCover cover(maps, view);
+    const int floorSheet = cover.sheetOf(*maps[0], 0);
+    EXPECT_TRUE(cover.hides(floorSheet, {11, 12}));
+    EXPECT_TRUE(cover.hides(floorSheet, {10, 11})) << "glass over an opaque top hides nothing more";
+    EXPECT_FALSE(cover.hides(floorSheet, {15, 12})) << "glass alone hides nothing";
+    EXPECT_FALSE(cover.hides(floorSheet, {9, 12}));
+    EXPECT_TRUE(cover.hides(floorSheet, {16, 12})) << "two halves make a whole";
+    EXPECT_FALSE(cover.hides(cover.sheetOf(*topsDrawn, 0), {16, 12})) << "either half alone shows";
+    EXPECT_FALSE(cover.hides(floorSheet, {17, 12}));
+    EXPECT_TRUE(cover.hides(floorSheet, {6, 10}));
+    EXPECT_FALSE(cover.hides(floorSheet, {5, 10}));
+    EXPECT_FALSE(cover.hides(floorSheet, {7, 10}));
+    EXPECT_FALSE(cover.hides(cover.sheetOf(*topsDrawn, 1), {10, 11})) << "nothing lies over the glass";
+    const TileCover::Part box{view.area.min(), view.area.max()};
+    float openArea = 0;
+    for (const auto& [low, high] : cover.openParts(box, 1)) {
+        EXPECT_TRUE(low.x >= box.low.x && low.y >= box.low.y && high.x <= box.high.x && high.y <= box.high.y);
+        openArea += (high.x - low.x) * (high.y - low.y);
+    }
+    const float boxArea = view.area.width * view.area.height;
+    EXPECT_NEAR(openArea, boxArea - 14 * 0.64f * 0.64f, 0.001f);
+    EXPECT_EQ(cover.openParts(box, 3).size(), 1U) << "with no map left to draw, nothing is hidden";
+
+    // Made a shade less than opaque, the tops hide nothing, and every pixel must come out the same, but for the last
+    // bit of rounding where the light is laid on in pieces.
+    camera->node()->setPosition({0.317f, -0.211f});
+    const Texture covered = Renderer::capture();
+    topsDrawn->color.a = 0.9999f;
+    trimDrawn->color.a = 0.9999f;
+    const Texture drawnWhole = Renderer::capture();
+    const auto near = [](Rgba a, Rgba b) {
+        return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1 && a.a == b.a;
+    };
+    EXPECT_TRUE(std::ranges::equal(covered.pixels(), drawnWhole.pixels(), near));
 }
 
 TEST_F(RenderTest, OverlaysDrawInOrderOverTheWorldAndUnderNestedClips) {

@@ -1,8 +1,15 @@
-// A crowded, lit street in a real window of 1280 x 720. Needs a display: `xvfb-run -a gorvanth-bench`.
+// A crowded, lit street in a real window of 1280 x 720, and a real floor of the game in one. Needs a display:
+// `xvfb-run -a gorvanth-bench`.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "app/start.h"
+#include "engine/io/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
@@ -107,7 +114,68 @@ void DrawFrame(benchmark::State& state) {
     }
     resetEngine();
 }
-BENCHMARK(DrawFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+/// Frames, at 60 a second, that a floor is given to fade in.
+constexpr int kLongestLoad = 3600;
+/// After the fade-in, so that the opening's banners have gone.
+constexpr int kSettleFrames = 120;
+constexpr int kFloorFrames = 600;
+
+/// The first floor of a run with the argument's number of players, in a window: the whole frame, drawing included.
+void FloorDraw(benchmark::State& state) {
+    static const std::string folder = [] {
+        std::string path = "/tmp/gorvanth-draw-bench-XXXXXX";
+        if (mkdtemp(path.data()) == nullptr) {
+            fail("cannot make a data folder for the benchmark");
+        }
+        std::atexit([] { removeFolder(folder); });
+        return path;
+    }();
+    resetEngine();
+    setDataFolder(folder);
+    setLogLevel(LogLevel::Off);
+    rng::fixFreshSeeds(1);
+    std::optional<GameWindow> window;
+    Screen::vSync = false;
+    if (!guarded("The drawing benchmark cannot run", [&] { window.emplace(WindowOptions{.sound = false}); })) {
+        state.SkipWithError("no window");
+        return;
+    }
+    launchGame({.seed = "bench", .floor = 1, .players = static_cast<int>(state.range(0))});
+    for (int frame = 0; !levelIsPlayable(); ++frame) {
+        if (frame == kLongestLoad) {
+            state.SkipWithError("the floor did not finish loading");
+            resetEngine();
+            return;
+        }
+        window->pumpEvents();
+        runFrame();
+    }
+    for (int frame = 0; frame < kSettleFrames; ++frame) {
+        window->pumpEvents();
+        runFrame();
+    }
+    std::vector<double> frames;
+    for ([[maybe_unused]] auto round : state) {
+        const auto start = std::chrono::steady_clock::now();
+        window->pumpEvents();
+        runFrame();
+        frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(frames);
+    state.counters["p50_ms"] = frames[frames.size() / 2] * 1000;
+    state.counters["p99_ms"] = frames[(frames.size() - 1) * 99 / 100] * 1000;
+    state.counters["errors"] = guardsTripped();
+    resetEngine();
+}
+BENCHMARK(FloorDraw)
+    ->Arg(1)
+    ->Arg(4)
+    ->Iterations(kFloorFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace gorvanth

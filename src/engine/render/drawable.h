@@ -10,6 +10,7 @@
 namespace gorvanth::engine {
 
 class LightMap;
+class TileCover;
 
 /// The rectangle with a margin all round.
 inline Rect grown(Rect area, float margin) {
@@ -26,6 +27,8 @@ struct View {
     Rect area;
     /// The light that a lit drawable must multiply its colours by; null when it need not.
     const LightMap* light = nullptr;
+    /// The cells that opaque tiles hide; null when nothing is known of them.
+    const TileCover* tileCover = nullptr;
 
     /// Draws the quad in that light.
     void drawQuad(Painter& painter, const Texture* texture, const Quad& quad) const;

@@ -149,7 +149,8 @@ void LightMap::build(const Camera& camera) {
     float farthestShadow = 0;
     for (const Light* light : Light::enlisted()) {
         const Rect bounds = light->worldBounds();
-        if (bounds.overlaps(area()) && bounds.width > 0 && bounds.height > 0 && camera.draws(light->node()->layer())) {
+        if (bounds.overlaps(Rect::between(area().low, area().high)) && bounds.width > 0 && bounds.height > 0 &&
+            camera.draws(light->node()->layer())) {
             shining.push_back({light, bounds});
             if (light->castsShadows && Lighting::shadows) {
                 farthestShadow = std::max({farthestShadow, bounds.width / 2, bounds.height / 2});
@@ -158,7 +159,7 @@ void LightMap::build(const Camera& camera) {
     }
     std::vector<Rect> obstacles;
     if (farthestShadow > 0) {
-        const Rect surroundings = grown(area(), farthestShadow);
+        const Rect surroundings = grown(Rect::between(area().low, area().high), farthestShadow);
         for (const LightObstacle* obstacle : LightObstacle::enlisted()) {
             if (const Rect bounds = obstacle->worldBounds(); bounds.overlaps(surroundings)) {
                 obstacles.push_back(bounds);
@@ -172,8 +173,9 @@ void LightMap::build(const Camera& camera) {
     applyAmbient();
 }
 
-Rect LightMap::area() const {
-    return {origin_.x - cellSize_ / 2, origin_.y - cellSize_ / 2, columns_ * cellSize_, rows_ * cellSize_};
+TileCover::Part LightMap::area() const {
+    const Vec2 low = origin_ - Vec2{cellSize_, cellSize_} / 2;
+    return {low, low + Vec2{static_cast<float>(columns_), static_cast<float>(rows_)} * cellSize_};
 }
 
 void LightMap::addLight(const Light& light, Vec2 centre, Vec2 reach, const std::vector<Rect>& obstacles) {
@@ -250,7 +252,7 @@ Color LightMap::at(Vec2 point) const {
     return {channel(&Cell::r), channel(&Cell::g), channel(&Cell::b), 1};
 }
 
-void LightMap::multiplyOnto(Painter& painter) {
+void LightMap::multiplyOnto(Painter& painter, std::span<const TileCover::Part> parts) {
     if (!texture_ || texture_->width() != columns_ || texture_->height() != rows_) {
         texture_.emplace(columns_, rows_, TextureFilter::Linear);
     }
@@ -261,10 +263,18 @@ void LightMap::multiplyOnto(Painter& painter) {
             pixels.push_back(toRgba({cell.r, cell.g, cell.b, 1}));
         }
     }
-    const PixelRect whole{0, 0, columns_, rows_};
-    texture_->write(whole, pixels);
+    texture_->write({0, 0, columns_, rows_}, pixels);
     painter.setBlend(Blend::Multiply);
-    painter.drawRect({&*texture_, whole}, area(), {1, 1, 1, 1});
+    // A part takes the texels that it would have as a piece of one quad over the whole area.
+    const Vec2 low = area().low;
+    const Vec2 high = area().high;
+    const auto vertex = [&](float x, float y) {
+        return Vertex{{x, y}, {(x - low.x) / cellSize_, (high.y - y) / cellSize_}, {1, 1, 1, 1}};
+    };
+    for (const auto& [partLow, partHigh] : parts) {
+        painter.drawQuad(&*texture_, {vertex(partLow.x, partLow.y), vertex(partHigh.x, partLow.y),
+                                      vertex(partHigh.x, partHigh.y), vertex(partLow.x, partHigh.y)});
+    }
     painter.flush();
 }
 

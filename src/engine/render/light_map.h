@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/painter.h"
+#include "engine/render/tile_map_renderer.h"
 
 namespace gorvanth::engine {
 
@@ -15,10 +16,13 @@ public:
 
     /// White leaves a colour as it is.
     Color at(Vec2 point) const;
-    /// Multiplies everything drawn so far.
-    void multiplyOnto(Painter& painter);
+    /// Multiplies everything drawn so far within those parts of the map's area.
+    void multiplyOnto(Painter& painter, std::span<const TileCover::Part> parts);
     /// Draws the quad in the light that falls on it.
     void drawLit(Painter& painter, const Texture* texture, const Quad& quad) const;
+
+    /// The part of the world that the map covers.
+    TileCover::Part area() const;
 
 private:
     struct Cell {
@@ -27,7 +31,6 @@ private:
         float b = 0;
     };
 
-    Rect area() const;
     void addLight(const Light& light, Vec2 centre, Vec2 reach, const std::vector<Rect>& obstacles);
     void soften();
     void applyAmbient();

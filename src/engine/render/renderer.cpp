@@ -9,6 +9,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/light_map.h"
 #include "engine/render/render_device.h"
+#include "engine/render/tile_map_renderer.h"
 #include "engine/window/screen.h"
 
 namespace gorvanth::engine {
@@ -53,6 +54,16 @@ std::vector<DrawItem> itemsInView(const View& view) {
     return items;
 }
 
+std::vector<TileMapRenderer*> tileMapsAmong(std::span<const DrawItem> items) {
+    std::vector<TileMapRenderer*> maps;
+    for (const DrawItem& item : items) {
+        if (auto* map = dynamic_cast<TileMapRenderer*>(item.drawable)) {
+            maps.push_back(map);
+        }
+    }
+    return maps;
+}
+
 void drawItems(Painter& painter, View view, std::span<const DrawItem> items, const LightMap* light) {
     for (const DrawItem& item : items) {
         view.light = item.drawable->lit() ? light : nullptr;
@@ -75,20 +86,25 @@ void drawView(Painter& painter, const Camera& camera, LightMap& light) {
     // The world moves by whole pixels, so that standing things keep their shape while the view scrolls.
     painter.setTransform(camera.pixelsPerUnit(), {std::round(worldOrigin.x), std::round(worldOrigin.y)});
 
-    const View view{.camera = &camera, .area = grown(camera.worldRect(), 1 / camera.pixelsPerUnit())};
+    View view{.camera = &camera, .area = grown(camera.worldRect(), 1 / camera.pixelsPerUnit())};
     const std::vector<DrawItem> items = itemsInView(view);
+    const std::vector<TileMapRenderer*> tileMaps = tileMapsAmong(items);
+    const TileCover cover(tileMaps, view);
+    view.tileCover = &cover;
     if (!camera.lighting) {
         drawItems(painter, view, items, nullptr);
         return;
     }
     light.build(camera);
     // The lit floors at the back are multiplied all at once, unless that would darken another camera's picture.
+    // Where a tile drawn later hides them, they need no light.
     const auto standing = std::ranges::find_if(items, [&](const DrawItem& item) {
         return !camera.clears || item.layer > SortingLayer::Floors || !item.drawable->lit();
     });
     if (standing != items.begin()) {
         drawItems(painter, view, {items.begin(), standing}, nullptr);
-        light.multiplyOnto(painter);
+        const auto mapsBehind = static_cast<int>(tileMapsAmong({items.begin(), standing}).size());
+        light.multiplyOnto(painter, cover.openParts(light.area(), mapsBehind));
     }
     drawItems(painter, view, {standing, items.end()}, &light);
 }

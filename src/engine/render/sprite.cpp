@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <cmath>
 #include <map>
 
 #include "engine/io/files.h"
@@ -32,6 +33,25 @@ SpriteImage outlineOf(const SpriteImage& image) {
     return outline;
 }
 
+/// The smallest box, in pixels from the top left corner, that holds every pixel that is not clear.
+PixelRect visiblePart(const SpriteImage& image) {
+    int left = image.width;
+    int right = 0;
+    int top = image.height;
+    int bottom = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.get(x, y).a != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    return left < right ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
 Atlas& atlas() {
     static Atlas instance;
     return instance;
@@ -58,6 +78,52 @@ std::map<std::string, SpriteCollection, std::less<>>& collections() {
 Rect Sprite::bounds() const {
     return {-image_->pivotX * kUnitsPerSpritePixel, (image_->pivotY - image_->height) * kUnitsPerSpritePixel,
             image_->width * kUnitsPerSpritePixel, image_->height * kUnitsPerSpritePixel};
+}
+
+const TilePixels& Sprite::opaqueTilePixels() const {
+    if (!opaqueTilePixels_) {
+        opaqueTilePixels_.emplace();
+        const float left = kTileCellPixels / 2.0f - image_->pivotX;
+        const float top = kTileCellPixels / 2.0f + image_->pivotY;
+        // A picture that sits between the pixels of the cell hides none of them whole.
+        if (left != std::floor(left) || top != std::floor(top)) {
+            return *opaqueTilePixels_;
+        }
+        for (int row = 0; row < image_->height; ++row) {
+            for (int column = 0; column < image_->width; ++column) {
+                const int x = static_cast<int>(left) + column;
+                const int y = static_cast<int>(top) - 1 - row;
+                if (x >= 0 && y >= 0 && x < kTileCellPixels && y < kTileCellPixels &&
+                    image_->get(column, row).a == 255) {
+                    (*opaqueTilePixels_)[y] |= static_cast<std::uint16_t>(1 << x);
+                }
+            }
+        }
+    }
+    return *opaqueTilePixels_;
+}
+
+const SpriteCut& Sprite::cut(SpriteForm form) const {
+    std::optional<SpriteCut>& cut = cuts_[static_cast<int>(form)];
+    if (!cut) {
+        cut.emplace();
+        const TextureRegion& whole = region(form);
+        // The outline's picture has a pixel more on every side, around the same pivot.
+        const int border = form == SpriteForm::Outline ? 1 : 0;
+        const PixelRect part = whole.texture != nullptr
+                                   ? visiblePart(form == SpriteForm::Outline ? outlineOf(*image_) : *image_)
+                                   : PixelRect{};
+        if (!part.empty()) {
+            cut->pixels = part;
+            cut->region = {whole.texture, {whole.area.x + part.x, whole.area.y + part.y, part.width, part.height}};
+            const float left = (static_cast<float>(part.x - border) - image_->pivotX) * kUnitsPerSpritePixel;
+            const float top = (image_->pivotY - static_cast<float>(part.y - border)) * kUnitsPerSpritePixel;
+            cut->local = {left, top - static_cast<float>(part.height) * kUnitsPerSpritePixel,
+                          static_cast<float>(part.width) * kUnitsPerSpritePixel,
+                          static_cast<float>(part.height) * kUnitsPerSpritePixel};
+        }
+    }
+    return *cut;
 }
 
 const TextureRegion& Sprite::region(SpriteForm form) const {

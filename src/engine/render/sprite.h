@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +17,10 @@ namespace gorvanth::engine {
 
 /// World units to one pixel of the art.
 inline constexpr float kUnitsPerSpritePixel = 0.04f;
+/// The side of a tile's cell in pixels of the art, in the maps of the game.
+inline constexpr int kTileCellPixels = 16;
+/// Pixels of a tile's cell: row y, counted up from the bottom, holds pixel x in bit x.
+using TilePixels = std::array<std::uint16_t, kTileCellPixels>;
 
 /// The forms in which a sprite can be drawn.
 enum class SpriteForm {
@@ -23,6 +29,17 @@ enum class SpriteForm {
     Silhouette,
     /// A white line around the shape; one pixel larger on every side.
     Outline,
+};
+
+/// The smallest part of a form's picture that holds every pixel that is not clear. Drawing only that part looks the
+/// same and saves the clear margins, which cost as much to fill as the rest without a graphics card.
+struct SpriteCut {
+    /// Has no texture when the picture is clear all over.
+    TextureRegion region;
+    /// The part in pixels of the form's picture, from its top left corner.
+    PixelRect pixels;
+    /// Where the part lies around the pivot, in world units.
+    Rect local;
 };
 
 class Sprite {
@@ -43,10 +60,16 @@ public:
     Rect bounds() const;
     /// Where the picture lies in an atlas. For drawing only; has no texture when the sprite is empty.
     const TextureRegion& region(SpriteForm form = SpriteForm::Plain) const;
+    const SpriteCut& cut(SpriteForm form = SpriteForm::Plain) const;
+    /// The fully opaque pixels of the picture as a tile shows it, with its pivot on the centre of its cell. What lies
+    /// outside the cell is left out.
+    const TilePixels& opaqueTilePixels() const;
 
 private:
     const SpriteImage* image_;
+    mutable std::optional<TilePixels> opaqueTilePixels_;
     mutable std::array<TextureRegion, 3> regions_;
+    mutable std::array<std::optional<SpriteCut>, 3> cuts_;
 };
 
 /// "Clear" is id 0 of every collection, and empty. The other ids follow the order of the sources.

@@ -84,14 +84,16 @@ bool SpriteRenderer::touches(Rect area) const {
 }
 
 void SpriteRenderer::draw(Painter& painter, const View& view) {
-    const TextureRegion& region = sprite_->region(formOf(mode));
-    const Rect local = grown(sprite_->bounds(), mode == RenderMode::Outline ? kUnitsPerSpritePixel : 0);
+    const SpriteCut& cut = sprite_->cut(formOf(mode));
+    if (cut.region.texture == nullptr) {
+        return;
+    }
     const std::optional<float> waterline = WaterMask::waterlineFor(node());
     if (waterline) {
         painter.pushClip(Rect::between({view.area.x, *waterline}, view.area.max()));
     }
     painter.setBlend(blendOf(mode));
-    view.drawQuad(painter, region.texture, makeQuad(region.area, worldCorners(local), color));
+    view.drawQuad(painter, cut.region.texture, makeQuad(cut.region.area, worldCorners(cut.local), color));
     if (waterline) {
         painter.popClip();
     }

@@ -1,11 +1,67 @@
 #include "engine/render/tile_map_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/sprite.h"
 #include "engine/tiles/tile_map.h"
 
 namespace gorvanth::engine {
+namespace {
+
+/// Cells whose corners agree to this many pixels of the art count as one grid.
+constexpr float kSameGrid = 1e-3f;
+
+float pixelsPerCell(const TileMap& map) {
+    return map.cellSize / kUnitsPerSpritePixel;
+}
+
+/// Where a tile's picture lies, in pixels of the art from the lower left corner of its cell.
+struct Extent {
+    float left;
+    float right;
+    float bottom;
+    float top;
+};
+
+Extent extentOf(const SpriteImage& image, float cellPixels) {
+    const float left = cellPixels / 2 - image.pivotX;
+    const float top = cellPixels / 2 + image.pivotY;
+    return {left, left + image.width, top - image.height, top};
+}
+
+bool staysInCell(const Sprite& sprite, float cellPixels) {
+    const Extent extent = extentOf(sprite.image(), cellPixels);
+    return extent.left >= -kSameGrid && extent.bottom >= -kSameGrid && extent.right <= cellPixels + kSameGrid &&
+           extent.top <= cellPixels + kSameGrid;
+}
+
+int floorDiv(int value, int divisor) {
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
+Vec2i cellStart(Vec2i cell) {
+    return {cell.x * kTileCellPixels, cell.y * kTileCellPixels};
+}
+
+const Sprite* tileSprite(const TileMap& map, int x, int y, int layer) {
+    const int tile = map.tile(x, y, layer);
+    if (tile == kNoTile) {
+        return nullptr;
+    }
+    const Sprite* sprite = map.sheet->tile(tile);
+    return sprite->empty() ? nullptr : sprite;
+}
+
+/// The layers that the renderer draws, in order.
+std::pair<int, int> layersOf(const TileMapRenderer& renderer, const TileMap& map) {
+    if (renderer.layer == TileMapRenderer::kAllLayers) {
+        return {0, map.layerCount()};
+    }
+    return {renderer.layer, renderer.layer + 1};
+}
+
+}  // namespace
 
 void TileMapRenderer::draw(Painter& painter, const View& view) {
     const Ref<TileMap> map = get<TileMap>();
@@ -17,33 +73,203 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
     // A tile's picture may reach into the next cell.
     const Vec2i low = map->cellAt(view.area.min()) - Vec2i{1, 1};
     const Vec2i high = map->cellAt(view.area.max()) + Vec2i{1, 1};
-    const float pixelsPerCell = map->cellSize / kUnitsPerSpritePixel;
+    const float cellPixels = pixelsPerCell(*map);
 
     const auto drawTile = [&](int x, int y, const Sprite& sprite) {
         // Counted in pixels of the art, so that neighbouring tiles get exactly the same edge.
         const SpriteImage& image = sprite.image();
-        const Vec2 topLeft{(x + 0.5f) * pixelsPerCell - image.pivotX, (y + 0.5f) * pixelsPerCell + image.pivotY};
+        const SpriteCut& cut = sprite.cut();
+        if (cut.region.texture == nullptr) {
+            return;
+        }
+        const Vec2 topLeft{(x + 0.5f) * cellPixels - image.pivotX, (y + 0.5f) * cellPixels + image.pivotY};
         const auto corner = [&](int right, int down) {
             return origin + (topLeft + Vec2{right, -down}) * kUnitsPerSpritePixel * scale;
         };
-        const TextureRegion& region = sprite.region();
-        const std::array corners{corner(0, image.height), corner(image.width, image.height), corner(image.width, 0),
-                                 corner(0, 0)};
-        view.drawQuad(painter, region.texture, makeQuad(region.area, corners, color));
+        const PixelRect part = cut.pixels;
+        const int right = part.x + part.width;
+        const int bottom = part.y + part.height;
+        const std::array corners{corner(part.x, bottom), corner(right, bottom), corner(right, part.y),
+                                 corner(part.x, part.y)};
+        view.drawQuad(painter, cut.region.texture, makeQuad(cut.region.area, corners, color));
     };
 
     for (int index = 0; index < map->layerCount(); ++index) {
         if (map->layerUnused(index) || (layer != kAllLayers && layer != index)) {
             continue;
         }
+        // A tile that a later one hides whole is left out, unless its picture reaches beyond its cell.
+        const int sheet = view.tileCover != nullptr ? view.tileCover->sheetOf(*this, index) : -1;
+        const auto hidden = [&](int x, int y, const Sprite& sprite) {
+            return sheet >= 0 && view.tileCover->hides(sheet, {x, y}) && staysInCell(sprite, cellPixels);
+        };
         for (int y = std::min(high.y, map->height() - 1); y >= std::max(low.y, 0); --y) {
             for (int x = std::max(low.x, 0); x <= std::min(high.x, map->width() - 1); ++x) {
-                if (const int tile = map->tile(x, y, index); tile != kNoTile && !map->sheet->tile(tile)->empty()) {
-                    drawTile(x, y, *map->sheet->tile(tile));
+                if (const Sprite* sprite = tileSprite(*map, x, y, index); sprite && !hidden(x, y, *sprite)) {
+                    drawTile(x, y, *sprite);
                 }
             }
         }
     }
+}
+
+TileCover::TileCover(std::span<TileMapRenderer* const> inDrawingOrder, const View& view) {
+    for (const TileMapRenderer* renderer : inDrawingOrder) {
+        const Ref<TileMap> map = renderer->get<TileMap>();
+        if (!map || map->sheet == nullptr || std::abs(pixelsPerCell(*map) - kTileCellPixels) > kSameGrid) {
+            continue;
+        }
+        const Vec2 scale = renderer->node()->worldScale();
+        const Vec2 origin = renderer->node()->position();
+        if (sheets_.empty()) {
+            origin_ = origin;
+            cellScale_ = scale;
+            cellSide_ = map->cellSize;
+            low_ = map->cellAt(view.area.min());
+            size_ = map->cellAt(view.area.max()) - low_ + Vec2i{1, 1};
+        }
+        const Vec2 apart{(origin.x - origin_.x) / (kUnitsPerSpritePixel * cellScale_.x),
+                         (origin.y - origin_.y) / (kUnitsPerSpritePixel * cellScale_.y)};
+        const Vec2i offset{roundToInt(apart.x), roundToInt(apart.y)};
+        if (scale != cellScale_ || distance(apart, {static_cast<float>(offset.x), static_cast<float>(offset.y)}) >
+                                       kSameGrid * kTileCellPixels) {
+            continue;
+        }
+        const auto [firstLayer, endLayer] = layersOf(*renderer, *map);
+        for (int index = firstLayer; index < endLayer; ++index) {
+            sheets_.push_back({renderer, index, offset});
+        }
+    }
+    for (const TileMapRenderer* renderer : inDrawingOrder) {
+        const auto found = std::ranges::find(sheets_, renderer, &Sheet::renderer);
+        firstSheets_.push_back(found != sheets_.end() ? static_cast<int>(found - sheets_.begin()) : -1);
+    }
+    if (sheets_.empty() || size_.x <= 0 || size_.y <= 0) {
+        size_ = {};
+        return;
+    }
+
+    // From the last sheet back, each cell gathers the opaque pixels laid over it, until they hide it whole.
+    constexpr std::uint16_t kWholeRow = 0xffff;
+    std::vector<TilePixels> gathered(static_cast<std::size_t>(size_.x * size_.y));
+    topSheet_.assign(gathered.size(), -1);
+    for (int sheet = static_cast<int>(sheets_.size()) - 1; sheet >= 0; --sheet) {
+        const Sheet& drawn = sheets_[sheet];
+        if (drawn.renderer->get<TileMap>()->layerUnused(drawn.layer) || drawn.renderer->color.a < 1) {
+            continue;
+        }
+        for (int cell = 0; cell < size_.x * size_.y; ++cell) {
+            if (topSheet_[cell] >= 0) {
+                continue;
+            }
+            const TilePixels laid = opaqueIn(drawn, low_ + Vec2i{cell % size_.x, cell / size_.x});
+            bool whole = true;
+            for (int row = 0; row < kTileCellPixels; ++row) {
+                gathered[cell][row] |= laid[row];
+                whole = whole && gathered[cell][row] == kWholeRow;
+            }
+            if (whole) {
+                topSheet_[cell] = sheet;
+            }
+        }
+    }
+}
+
+TilePixels TileCover::opaqueIn(const Sheet& sheet, Vec2i cell) const {
+    static_assert(kTileCellPixels == 16, "a row of a cell is 16 bits");
+    const TileMap& map = *sheet.renderer->get<TileMap>();
+    // The cells of the sheet's map that reach into this one, and where each one's lower left pixel lands in it.
+    const Vec2i start = cellStart(cell) - sheet.offset;
+    const Vec2i first{floorDiv(start.x, kTileCellPixels), floorDiv(start.y, kTileCellPixels)};
+    TilePixels pixels{};
+    for (int y = first.y; y <= floorDiv(start.y + kTileCellPixels - 1, kTileCellPixels); ++y) {
+        for (int x = first.x; x <= floorDiv(start.x + kTileCellPixels - 1, kTileCellPixels); ++x) {
+            const Sprite* sprite = tileSprite(map, x, y, sheet.layer);
+            if (sprite == nullptr) {
+                continue;
+            }
+            const Vec2i lands = cellStart({x, y}) - start;
+            const TilePixels& tile = sprite->opaqueTilePixels();
+            for (int row = std::max(lands.y, 0); row < std::min(lands.y + kTileCellPixels, kTileCellPixels); ++row) {
+                const unsigned bits = tile[row - lands.y];
+                pixels[row] |= static_cast<std::uint16_t>(lands.x >= 0 ? bits << lands.x : bits >> -lands.x);
+            }
+        }
+    }
+    return pixels;
+}
+
+std::pair<Vec2i, Vec2i> TileCover::cellsUnder(const Sheet& sheet, Vec2i cell) const {
+    const Vec2i start = cellStart(cell) + sheet.offset;
+    return {{floorDiv(start.x, kTileCellPixels), floorDiv(start.y, kTileCellPixels)},
+            {floorDiv(start.x + kTileCellPixels - 1, kTileCellPixels),
+             floorDiv(start.y + kTileCellPixels - 1, kTileCellPixels)}};
+}
+
+int TileCover::sheetOf(const TileMapRenderer& renderer, int layer) const {
+    const auto found = std::ranges::find_if(
+        sheets_, [&](const Sheet& sheet) { return sheet.renderer == &renderer && sheet.layer == layer; });
+    return found != sheets_.end() ? static_cast<int>(found - sheets_.begin()) : -1;
+}
+
+bool TileCover::hides(int sheet, Vec2i cell) const {
+    const auto [lowest, highest] = cellsUnder(sheets_[sheet], cell);
+    for (int y = lowest.y; y <= highest.y; ++y) {
+        for (int x = lowest.x; x <= highest.x; ++x) {
+            const Vec2i place = Vec2i{x, y} - low_;
+            if (place.x < 0 || place.y < 0 || place.x >= size_.x || place.y >= size_.y ||
+                topSheet_[place.y * size_.x + place.x] <= sheet) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+Vec2 TileCover::corner(int x, int y) const {
+    return origin_ + Vec2{static_cast<float>(x), static_cast<float>(y)} * cellSide_ * cellScale_;
+}
+
+std::vector<TileCover::Part> TileCover::openParts(Part box, int firstMap) const {
+    int from = static_cast<int>(sheets_.size());
+    for (int index = firstMap; index < static_cast<int>(firstSheets_.size()); ++index) {
+        if (firstSheets_[index] >= 0) {
+            from = firstSheets_[index];
+            break;
+        }
+    }
+    if (topSheet_.empty() || from == static_cast<int>(sheets_.size())) {
+        return {box};
+    }
+    // Whatever of the box lies around the grid's part of the view, then that part row by row.
+    const Vec2 gridLow = corner(low_.x, low_.y);
+    const Vec2 gridHigh = corner(low_.x + size_.x, low_.y + size_.y);
+    std::vector<Part> parts;
+    const auto keep = [&](Vec2 low, Vec2 high) {
+        low = {std::max(low.x, box.low.x), std::max(low.y, box.low.y)};
+        high = {std::min(high.x, box.high.x), std::min(high.y, box.high.y)};
+        if (low.x < high.x && low.y < high.y) {
+            parts.push_back({low, high});
+        }
+    };
+    keep(box.low, {box.high.x, gridLow.y});
+    keep({box.low.x, gridHigh.y}, box.high);
+    keep({box.low.x, gridLow.y}, {gridLow.x, gridHigh.y});
+    keep({gridHigh.x, gridLow.y}, {box.high.x, gridHigh.y});
+    for (int row = 0; row < size_.y; ++row) {
+        const auto open = [&](int column) { return topSheet_[row * size_.x + column] < from; };
+        for (int column = 0; column < size_.x;) {
+            if (!open(column)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < size_.x && open(column)) {
+                ++column;
+            }
+            keep(corner(low_.x + first, low_.y + row), corner(low_.x + column, low_.y + row + 1));
+        }
+    }
+    return parts;
 }
 
 }  // namespace gorvanth::engine
