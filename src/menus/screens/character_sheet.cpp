@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
 #include "hud/main_gui.h"
+#include "hud/maingui/hud_layout.h"
 #include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -222,10 +223,12 @@ void CharacterSheet::RealStart() {
     // The sheet's copy only watches the floor; the awards belong to the panel that ends it.
     statsScreen->dontGiveBonuses = true;
     myStatsScreen->setLocalScale({1, 1, 1});
-    // It stands to the right of the sheet's middle, by its own left edge.
+    // It stands beside the sheet, on the side of the screen's middle: right of a sheet on the left, left of one on
+    // the right.
     if (const Ref<RectNode> copy = rectOf(myStatsScreen)) {
-        copy->setPivot({0, 0.5F});
-        copy->setAnchoredPosition({kStatsCopyPosition.x, kStatsCopyPosition.y});
+        const bool rightSeat = gui && isRightSeat(hudSeatOf(gui->node()));
+        copy->setPivot({rightSeat ? 1.0F : 0.0F, 0.5F});
+        copy->setAnchoredPosition({rightSeat ? -kStatsCopyPosition.x : kStatsCopyPosition.x, kStatsCopyPosition.y});
     }
 
     const bool keyboard = agent && agent->controllerTypeSpecific == "Keyboard";

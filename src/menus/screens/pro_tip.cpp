@@ -10,6 +10,7 @@
 #include "engine/ui/rect_node.h"
 #include "input/player_control.h"
 #include "level/load_level.h"
+#include "menus/screens/big_loading.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -75,6 +76,7 @@ void buildProTip(Ref<ProTip> proTip) {
          {proTip->protipEscText->node(), proTip->protipEscTextJ->node(), proTip->protipEscImage->node()}) {
         hint->setActive(false);
     }
+    buildBigLoading(panel);
     panel->setActive(false);
 }
 

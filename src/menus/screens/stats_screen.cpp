@@ -212,7 +212,7 @@ bool fourPlayerSheetParent(const StatsScreen& screen) {
 
 void buildStatsScreen(Ref<Node> panel, StatsLayout layout) {
     const RowLayout& size = layout == StatsLayout::Panel ? kPanelLayout : kSheetLayout;
-    const Widget root(panel);
+    const Widget root = Widget(panel).size(size.panel);
     // The panel's own frame gives way to the background, which the four-player layout shrinks.
     if (const Ref<Image> frame = panel->get<Image>()) {
         frame->setEnabled(false);
