@@ -129,8 +129,8 @@ void InvDatabase::RecycleAwake() {
     money->invItemName = "Money";
     money->SetupDetails(false);
     tempSlot = blank();
-    playerInvSlots = 20;
-    toolbarSlots = 5;
+    playerInvSlots = Consts::playerInvSlots;
+    toolbarSlots = Consts::toolbarSlots;
     npcInvSlots = 5;
     chestInvSlots = 3;
 }
@@ -243,8 +243,8 @@ void InvDatabase::RevertAllVars() {
     equippedArmor = {};
     equippedArmorHead = {};
     defaultArmorHead = {};
-    playerInvSlots = 20;
-    toolbarSlots = 5;
+    playerInvSlots = Consts::playerInvSlots;
+    toolbarSlots = Consts::toolbarSlots;
     npcInvSlots = 5;
     chestInvSlots = 3;
     addingStartingHeadPiece = false;

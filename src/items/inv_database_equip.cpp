@@ -2,6 +2,7 @@
 // slot. The fist is in hand whenever nothing else is.
 #include "agents/body/agent_hitbox.h"
 #include "audio/sound_helper.h"
+#include "core/consts.h"
 #include "effects/buff_display.h"
 #include "engine/ui/image.h"
 #include "hud/inventory/inv_slot.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr float kSlaveHelmetGuard = 2;
 constexpr int kHudToolbarOffset = 5;
-constexpr int kFirstToolbarSlot = 20;
+constexpr int kFirstToolbarSlot = Consts::playerInvSlots;
 
 /// The dialogue line of a refused weapon: the first row whose test holds.
 struct Refusal {

@@ -1,5 +1,6 @@
 // A player's toolbar (the five slots after the ordinary twenty) and the rearranging of slots by dragging. These run
 // on the peer that owns the player and change only its own copy of the inventory.
+#include "core/consts.h"
 #include "hud/inventory/inv_slot.h"
 #include "items/inv_database.h"
 #include "items/inv_database_support.h"
@@ -10,8 +11,8 @@ using namespace inventory;
 
 namespace {
 
-constexpr int kFirstToolbarSlot = 20;
-constexpr int kOrdinarySlots = 20;
+constexpr int kFirstToolbarSlot = Consts::playerInvSlots;
+constexpr int kOrdinarySlots = Consts::playerInvSlots;
 
 }  // namespace
 
@@ -178,7 +179,7 @@ void InvDatabase::FakeCheckToolBar(std::string invItemName) {
 
 Routine InvDatabase::FakeCheckToolBarCoroutine(std::string invItemName) {
     co_await nextFrame();
-    constexpr int kFullPlayerSlots = 25;
+    constexpr int kFullPlayerSlots = Consts::playerInvSlotsTotal;
     if (InvItemList.size() < kFullPlayerSlots) {
         co_return;
     }

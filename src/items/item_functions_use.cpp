@@ -28,7 +28,7 @@ namespace gorvanth {
 namespace {
 
 /// Slots from this index on are the toolbar; the toolbar's own widget lies this many places further on.
-constexpr int kFirstToolbarSlot = 20;
+constexpr int kFirstToolbarSlot = Consts::playerInvSlots;
 constexpr int kToolbarWidgetOffset = 5;
 
 // The healing family

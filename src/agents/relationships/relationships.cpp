@@ -12,7 +12,7 @@ namespace gorvanth {
 namespace {
 
 /// Slots made when the component is created, so that ordinary floors never grow the table during play.
-constexpr int kTableSlots = 150;
+constexpr int kTableSlots = Consts::agentIDLimit;
 
 void fillTable(List<Shared<Relationship>>& table, int slots) {
     while (table.size() < slots) {

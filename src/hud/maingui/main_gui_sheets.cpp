@@ -42,7 +42,7 @@ namespace {
 constexpr int kDefaultSlot = 20;
 /// The five slots of the inventory's last row lie at these indices of the slot list.
 constexpr int kFifthRowFirst = 19;
-constexpr int kToolbarSlots = 5;
+constexpr int kToolbarSlots = Consts::toolbarSlots;
 constexpr float kCharacterSheetScrollBarSize = 0.333F;
 constexpr float kHintLineGap = 3.3333F;
 constexpr float kHintSilence = 90;

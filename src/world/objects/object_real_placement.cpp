@@ -95,10 +95,13 @@ void ObjectReal::ShiftTowardWalls(std::string myDir) {
     }
     guarded("ShiftTowardWalls Error: ", this, [&] {
         fillInShiftAmounts(*this);
+        // A side whose probe fails is skipped; the sides after it still count.
         for (const WallSide& side : kWallSides) {
-            if ((myDir.empty() || myDir == side.away) && shiftToward(*this, side) && side.facing == "S") {
-                setShiftedS(true);
-            }
+            guarded("ShiftTowardWalls Error: ", this, [&] {
+                if ((myDir.empty() || myDir == side.away) && shiftToward(*this, side) && side.facing == "S") {
+                    setShiftedS(true);
+                }
+            });
         }
         AdjustZ();
     });

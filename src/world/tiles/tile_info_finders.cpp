@@ -24,7 +24,7 @@ constexpr float kMargin = 1.28F;
 constexpr float kFleeMargin = 0.64F;
 /// How far around its starting position a finder in the streaming world looks.
 constexpr float kStreamingReach = 60;
-constexpr float kWanderReach = 5.4F;
+constexpr float kWanderReach = Consts::wanderDistance;
 constexpr int kSharedOwner = 88;
 constexpr int kOutdoorOwner = 55;
 

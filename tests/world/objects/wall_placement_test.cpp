@@ -3,6 +3,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "support/game_test.h"
 #include "world/objects/object_real.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -79,6 +81,24 @@ TEST_F(WallPlacementTest, TheExclusiveShiftTakesOnlyTheFirstWallOfItsAxis) {
     aboveSouth->ShiftTowardWallsExclusive("S");
     EXPECT_NEAR(moved(aboveSouth, south).y, 0.16f, 1e-4f);
     EXPECT_FALSE(aboveSouth->shiftedS());
+}
+
+TEST_F(WallPlacementTest, AWallCheckThatFailsLeavesTheOtherSidesToShift) {
+    startInArena();
+    const Vec2 corner = at(kBesideWestWall, kBelowNorthWall);
+    const Ref<ObjectReal> object = freshObject(corner);
+    // The tile north of the corner goes missing from the grid, so its probe fails.
+    TileGrid& grid = *gc->tileInfo->tileArray;
+    const Shared<TileData> north = gc->tileInfo->GetTileData(corner + Vec2(0, kTileSize));
+    const Shared<TileData> kept = grid(north->posX, north->posY);
+    grid(north->posX, north->posY) = {};
+    object->ShiftTowardWalls("");
+    grid(north->posX, north->posY) = kept;
+    expectGuards(1);
+
+    EXPECT_NEAR(moved(object, corner).x, -0.12f, 1e-4f);
+    EXPECT_NEAR(moved(object, corner).y, 0, 1e-4f);
+    EXPECT_FLOAT_EQ(object->tr->position().z, object->tr->position().y / 1000 - 2);
 }
 
 TEST_F(WallPlacementTest, AFloorObjectLiesOnTheFloorLayerAndOthersByTheirHeight) {
