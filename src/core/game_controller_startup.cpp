@@ -215,6 +215,8 @@ void returnToSingleView() {
             image->setEnabled(false);
         }
     }
+    // The lighting starts afresh, from the setting as the options left it.
+    camera.SetLighting();
 }
 
 void makeOpaque(Ref<Node> node) {
