@@ -2,6 +2,9 @@
 #include "agents/body/agent_health_bar.h"
 #include "agents/body/state_indicator.h"
 #include "camera/camera_script.h"
+#include "effects/status_effect_display.h"
+#include "effects/status_effect_display_piece.h"
+#include "effects/status_effects.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -49,6 +52,33 @@ Rect textOnScreen(Ref<Label> label) {
     const float width = label->preferredWidth() * pixelsPerUnit;
     const float height = label->preferredHeight() * pixelsPerUnit;
     return {box.x, box.y + box.height - height, width, height};
+}
+
+TEST_F(HudLayoutTest, TraitsGainedOnTheWayStackJustOverTheToolbarAndNotInTheMiddleOfTheSide) {
+    const Ref<Agent> player = startInArena("Soldier");
+    for (const char* trait : {"StrongFists", "RegenerateHealth"}) {
+        player->statusEffects->AddTrait(trait);
+    }
+    runFor(2s);
+    float below = 0;
+    for (const Ref<InvSlot> slot : gc->mainGUI->invInterface->Slots) {
+        if (slot->slotType == "Toolbar") {
+            const Rect square = onScreen(slot->node());
+            below = std::max(below, square.y + square.height);
+        }
+    }
+    const Rect screen = gc->cameraScript->actualCamera->pixelRect();
+    const StatusEffectDisplay& traits = *player->statusEffects->myTraitDisplay;
+    ASSERT_EQ(traits.textPieces.size(), 2);
+    for (const Shared<StatusEffectDisplayPiece> piece : traits.textPieces) {
+        ASSERT_FALSE(piece->myText->text.empty());
+        // The screen's y grows upward: the first line stands over the toolbar, each other one over the one before.
+        const Rect line = textOnScreen(piece->myText);
+        EXPECT_GE(line.y, below) << piece->myText->text;
+        EXPECT_LT(line.y + line.height, screen.height / 3) << piece->myText->text;
+        EXPECT_GE(line.x, 0) << piece->myText->text;
+        below = line.y + line.height / 2;
+    }
 }
 
 TEST_F(HudLayoutTest, TheCursorTextsPlateHoldsEachOfItsLinesOneBelowTheOther) {

@@ -127,17 +127,21 @@ void buildHealthArea(const Widget& region, Ref<Node> barNode) {
 }
 
 /// The lists of effects and traits hang from the seat's top corner, below the skill panel; their lines are 600 wide
-/// and placed by their middles, so the holder of a left seat's lines stands half a line to the right.
+/// and placed by their middles, so the holder of a left seat's lines stands half a line to the right. Effects run
+/// down from under the panel. Traits stack upward from their first line, so a top seat's trait list hangs lower, with
+/// that line just over the toolbar, and not in the middle of the screen's side.
 void placeEffectLists(const Widget& region) {
     const int seat = hudSeatOf(region.node());
     const bool right = isRightSeat(seat);
     const float screenWidth = engine::kReferenceCanvasSize.x;
+    const float screenHeight = engine::kReferenceCanvasSize.y;
     // A right seat's lines end this far right of the list's own place: the holder's shift, a line's rest x and half
     // its width.
     constexpr float kRightReach = 60 + 30 + 300;
     constexpr float kListX = 107;
+    // How much lower than the effects a top seat's traits hang.
+    constexpr float kTraitsLower = 233;
     const float anchorX = right ? (screenWidth - kMargin - kRightReach - kListX) / screenWidth : 0.0F;
-    const float anchorY = isBottomSeat(seat) ? 0.5F : 1.0F;
     if (const Ref<Node> safeArea = region.node()->find("SafeArea")) {
         Widget(safeArea).fill();
     }
@@ -146,6 +150,9 @@ void placeEffectLists(const Widget& region) {
         if (!display) {
             continue;
         }
+        const bool traits = std::string_view(name) == "TraitDisplay";
+        const float topAnchorY = traits ? 1.0F - kTraitsLower / screenHeight : 1.0F;
+        const float anchorY = isBottomSeat(seat) ? 0.5F : topAnchorY;
         const Widget list = Widget(display).size({600, 40});
         list.rect()->setAnchors({anchorX, anchorY}, {anchorX, anchorY});
         if (!display->find("Mask")) {
