@@ -1,9 +1,61 @@
 #include "engine/scene/node.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/scene/component.h"
 #include "engine/scene/scene_tree.h"
 
 namespace gorvanth::engine {
+
+namespace {
+
+/// Type records lie a few words apart, so their addresses shifted down make a fair hash.
+std::size_t slotOf(const std::type_info& type, std::size_t slots) {
+    constexpr int kRecordBits = 4;
+    return (std::bit_cast<std::uintptr_t>(&type) >> kRecordBits) & (slots - 1);
+}
+
+}  // namespace
+
+int detail::TypeVerdicts::find(const std::type_info& type) const {
+    if (slots_.empty()) {
+        return -1;
+    }
+    for (std::size_t at = slotOf(type, slots_.size());; at = (at + 1) & (slots_.size() - 1)) {
+        if (slots_[at].type == &type) {
+            return slots_[at].verdict ? 1 : 0;
+        }
+        if (slots_[at].type == nullptr) {
+            return -1;
+        }
+    }
+}
+
+void detail::TypeVerdicts::add(const std::type_info& type, bool verdict) {
+    constexpr std::size_t kFirstSlots = 64;
+    // Kept at most half full, so that a search soon meets an empty slot.
+    if (2 * (used_ + 1) > std::ssize(slots_)) {
+        const std::size_t grown = std::max(kFirstSlots, 2 * slots_.size());
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(grown));
+        used_ = 0;
+        for (const Slot& slot : old) {
+            if (slot.type != nullptr) {
+                add(*slot.type, slot.verdict);
+            }
+        }
+    }
+    std::size_t at = slotOf(type, slots_.size());
+    while (slots_[at].type != nullptr) {
+        at = (at + 1) & (slots_.size() - 1);
+    }
+    slots_[at] = {&type, verdict};
+    ++used_;
+}
+
+const std::type_info& detail::typeOf(const Component& component) {
+    return typeid(component);
+}
 
 Node::Node(std::string name, Node* parent) : name(std::move(name)), parent_(parent) {
     siblings().push_back(this);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/list.h"
@@ -18,9 +19,39 @@ namespace detail {
 
 using ComponentTest = bool (*)(Component*);
 
+/// What is known of each dynamic type of component: whether it is of one class.
+class TypeVerdicts {
+public:
+    /// 1 or 0, or -1 for a type not met yet.
+    int find(const std::type_info& type) const;
+    void add(const std::type_info& type, bool verdict);
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        bool verdict = false;
+    };
+    std::vector<Slot> slots_;
+    int used_ = 0;
+};
+
+const std::type_info& typeOf(const Component& component);
+
+/// Casts once for each dynamic type: a cast that fails compares the names of types, and the scene's searches ask this
+/// of every component that they pass.
 template <class T>
 bool isComponent(Component* component) {
-    return dynamic_cast<T*>(component) != nullptr;
+    if (component == nullptr) {
+        return false;
+    }
+    thread_local TypeVerdicts verdicts;
+    const std::type_info& type = typeOf(*component);
+    if (const int known = verdicts.find(type); known >= 0) {
+        return known == 1;
+    }
+    const bool verdict = dynamic_cast<T*>(component) != nullptr;
+    verdicts.add(type, verdict);
+    return verdict;
 }
 
 template <class T>
