@@ -57,20 +57,23 @@ void startRelation(Relationship& record, Agent& holder, Agent& other) {
 Shared<Relationship> findServing(const List<Shared<Relationship>>& records, Agent& other, bool& served,
                                  const std::function<void(const Shared<Relationship>&)>& logFailure) {
     served = false;
+    // Every agent looks through every other's records as a floor is populated, so the records are looked at in place
+    // and only the one that is handed back is copied.
     for (int index = 0; index < records.size(); ++index) {
-        const Shared<Relationship> record = records[index];
+        const Shared<Relationship>& record = records[index];
         try {
             if (!record->agent) {
                 continue;
             }
             if (gc->streamingWorld) {
                 if (record->agent->UID == other.UID) {
-                    if (record->agent->agentID == other.agentID) {
+                    const Shared<Relationship> found = record;
+                    if (found->agent->agentID == other.agentID) {
                         served = true;
-                        return record;
+                        return found;
                     }
-                    record->RevertRelationship(false);
-                    return record;
+                    found->RevertRelationship(false);
+                    return found;
                 }
             } else if (record->agent->agentID == other.agentID) {
                 served = true;
