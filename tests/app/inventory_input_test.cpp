@@ -11,6 +11,7 @@
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "save/settings_save_data.h"
@@ -176,6 +177,47 @@ TEST_F(InventoryInputTest, WithAPadItemsAreUsedCombinedAndDroppedFromTheSelected
 
     press(engine::PadControl::X);
     EXPECT_FALSE(player->mainGUI->openedInventory);
+}
+
+// On the phone a finger opens the backpack from its button, drags an item onto another slot and drags one away from
+// the slots to drop it.
+TEST_F(InventoryInputTest, OnThePhoneAFingerOpensTheBackpackMovesAnItemAndDropsAnother) {
+    start(Edition::Phone);
+    give(player, "Banana", 2);
+    give(player, "Wrench");
+    long long finger = 0;
+    const auto touch = [&](List<Vec2> path) {
+        ++finger;
+        Input::post(engine::TouchEvent{.finger = finger, .phase = engine::TouchPhase::Began, .position = path[0]});
+        runFor(0.1s);
+        for (int step = 1; step < path.size(); ++step) {
+            Input::post(
+                engine::TouchEvent{.finger = finger, .phase = engine::TouchPhase::Moved, .position = path[step]});
+            runFor(0.1s);
+        }
+        Input::post(engine::TouchEvent{
+            .finger = finger, .phase = engine::TouchPhase::Ended, .position = path[path.size() - 1]});
+        runFor(0.3s);
+    };
+    const engine::Rect screenRect{0, 0, engine::Screen::size().x, engine::Screen::size().y};
+    const Ref<Node> button = MobileControllerManager::Instance()->node()->findDeep("ButtonInventory");
+    ASSERT_TRUE(button);
+    touch({button->get<engine::RectNode>()->screenRect().center()});
+    ASSERT_TRUE(player->mainGUI->openedInventory) << "the backpack button opens the inventory";
+    runFor(0.5s);
+    for (int index = 0; index < 25; ++index) {
+        EXPECT_TRUE(screenRect.contains(slotAt(index))) << "slot " << index << " stands on the screen";
+    }
+
+    const Vec2 from = slotAt(indexOf("Banana"));
+    touch({from, (from + slotAt(7)) / 2, slotAt(7)});
+    EXPECT_EQ(indexOf("Banana"), 7) << "a drag onto another slot moves the item there";
+
+    const int lying = gc->itemList.size();
+    const Vec2 wrench = slotAt(indexOf("Wrench"));
+    touch({wrench, (wrench + engine::Screen::size() / 2) / 2, engine::Screen::size() / 2});
+    EXPECT_FALSE(player->inventory->HasItem("Wrench")) << "a drag away from the slots drops the item";
+    EXPECT_EQ(gc->itemList.size(), lying + 1);
 }
 
 }  // namespace

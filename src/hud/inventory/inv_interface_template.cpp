@@ -171,7 +171,11 @@ void buildSelectionBoxes(const Widget& gui) {
 void buildGridPanel(MainGUI& gui) {
     gui.inventory->setActive(true);
     const Widget panel = placedAtCorner(gui.inventory, kGridPanelSize, kInventoryPlace);
+    // The mask has the panel's size of its own rather than filling it, so that it keeps that size when the phone
+    // moves its anchors onto the panel's corner.
     const Widget mask = panel.group("Mask");
+    mask.rect()->setAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
+    mask.rect()->setSize(kGridPanelSize);
     mask.node()->setAsFirstSibling();
     const Widget content = mask.group("InvContent");
     content.node()->setAsFirstSibling();

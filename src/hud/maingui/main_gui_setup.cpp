@@ -228,7 +228,9 @@ void MainGUI::PlaceForControls() {
     const Ref<Node> contentEdges = invContent ? invContent->find("PanelEdgesJ") : Ref<Node>();
     const Ref<Node> toolbarEdges = toolbar->find("PanelEdgesJ");
     if (gc->phoneVersion) {
+        // The phone's place is that of the panel's lower left corner, clear of the screen's edges.
         if (const Ref<RectNode> rect = inventory->get<RectNode>()) {
+            rect->setPivot({0, 0});
             rect->setAnchoredPosition(kPhoneInventoryPlace);
         }
     } else if (agent->controllerTypeSpecific != "Keyboard" || gc->fourPlayerMode) {

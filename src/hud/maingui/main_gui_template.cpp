@@ -89,8 +89,11 @@ void dressFrameCounter(const Widget& gui) {
 void completeInventory(const Widget& root, MainGUI& gui) {
     const Widget inventory = Widget(gui.inventory);
     if (!gui.inventory->find("Mask Mobile")) {
+        // Its corner on the panel's, so that the mask that takes its place covers the panel.
         const Widget mobileMask = inventory.group("Mask Mobile");
         mobileMask.rect()->setAnchors({0, 0}, {0, 0});
+        mobileMask.rect()->setPivot({0, 0});
+        mobileMask.rect()->setAnchoredPosition({0, 0});
         mobileMask.rect()->setSize(inventory.rect()->size());
     }
     // The phone's tooltip slides with the grid, inside the content that shows and hides it.
