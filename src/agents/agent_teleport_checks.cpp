@@ -24,7 +24,7 @@
 namespace gorvanth {
 namespace {
 
-constexpr float kHostileReach = 10.24F;
+constexpr float kHostileReach = Consts::canTeleportDistance;
 constexpr float kMuggerReach = 13.44F;
 constexpr float kTooCloseObject = 7;
 constexpr float kPartnerFar = 13.44F;

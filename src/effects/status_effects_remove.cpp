@@ -17,7 +17,7 @@ namespace gorvanth {
 namespace {
 
 constexpr int kTranqKnockOut = 10;
-constexpr float kFollowerHealRange = 10.24F;
+constexpr float kFollowerHealRange = Consts::partyBenefitDistance;
 constexpr float kLethalBlow = -200;
 
 /// What one pass of an effect's tick routine may change for the passes after it.

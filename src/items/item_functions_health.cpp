@@ -20,7 +20,7 @@ namespace gorvanth {
 namespace {
 
 /// Followers share a healing item only this close to their employer, in world units: sixteen tiles.
-constexpr float kFollowerHealRange = 10.24f;
+constexpr float kFollowerHealRange = Consts::partyBenefitDistance;
 
 bool healsAsFoodOrDrink(const InvItem& item) {
     return item.Categories.contains("Health") || item.Categories.contains("Food") ||

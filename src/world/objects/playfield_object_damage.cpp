@@ -33,7 +33,7 @@ namespace {
 constexpr float kHighestDamage = 200;
 /// What a giant, or a wall-breaking trait, does to a world object.
 constexpr int kSmashed = 99;
-constexpr float kFollowerReach = 10.24F;
+constexpr float kFollowerReach = Consts::partyBenefitDistance;
 constexpr int kCountedFollowers = 3;
 constexpr float kBackstabCheck = 0.64F;
 constexpr float kPrisonNoiseShift = 0.16F;
