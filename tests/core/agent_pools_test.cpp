@@ -1,0 +1,88 @@
+// The agent pools: what leaving play keeps, what a new level hands out again, and what it clears away.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/pools_scene.h"
+#include "level/spawner_main.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class AgentPoolsTest : public GameTest {
+protected:
+    Ref<Agent> helperAgent(Vec2 position) {
+        return gc->spawnerMain->SpawnAgent(Vec3(position, 0), Ref<PlayfieldObject>(), "ObjectAgent");
+    }
+};
+
+TEST_F(AgentPoolsTest, AnAgentLeavingPlayIsKeptInTheLocalPoolAndASecondReturnChangesNothing) {
+    startInArena();
+    PoolsScene& pools = *gc->poolsScene;
+    const Ref<Agent> agent = spawnAgent("Slum", at(3));
+    const int inUse = pools.agentIterator;
+    pools.RemoveAgent(agent, true, false);
+
+    EXPECT_FALSE(agent->node()->activeSelf());
+    EXPECT_EQ(pools.agentLocalList.last(), agent);
+    EXPECT_TRUE(pools.agentList.contains(agent)) << "the main pool keeps its slot";
+    EXPECT_EQ(pools.agentIterator, inUse - 1);
+    EXPECT_TRUE(gc->agentList.contains(agent)) << "on the server a non-player stays registered";
+
+    pools.RemoveAgent(agent, true, false);
+    pools.ResetAgent(agent, false);
+    EXPECT_EQ(pools.agentIterator, inUse - 1);
+    EXPECT_EQ(pools.agentLocalList.indexOf(agent), pools.agentLocalList.size() - 1);
+}
+
+TEST_F(AgentPoolsTest, WhileTheLevelLoadsALeavingAgentGoesToTheEndOfTheMainPool) {
+    startInArena();
+    PoolsScene& pools = *gc->poolsScene;
+    const Ref<Agent> agent = spawnAgent("Slum", at(3));
+    spawnAgent("Slum", at(5));
+    gc->loadComplete = false;
+    pools.RemoveAgent(agent, true, false);
+    gc->loadComplete = true;
+
+    EXPECT_EQ(pools.agentList.last(), agent);
+    EXPECT_FALSE(pools.agentLocalList.contains(agent));
+}
+
+TEST_F(AgentPoolsTest, APlayerIsResetButStaysActiveCountsNothingAndLeavesTheRegistries) {
+    const Ref<Agent> player = startInArena();
+    PoolsScene& pools = *gc->poolsScene;
+    const int inUse = pools.agentIterator;
+    player->dirtyObject = true;
+    pools.ResetAgent(player, false);
+
+    EXPECT_TRUE(player->node()->activeSelf());
+    EXPECT_EQ(pools.agentIterator, inUse);
+    EXPECT_FALSE(gc->agentList.contains(player));
+    EXPECT_FALSE(gc->agentDicWithBackups.contains(player->agentID));
+}
+
+TEST_F(AgentPoolsTest, ANewLevelHandsOutANewAgentAndReusesItsHelperAgents) {
+    startInArena();
+    PoolsScene& pools = *gc->poolsScene;
+    spawnAgent("Slum", at(3));
+    const Ref<Agent> helper = helperAgent(at(5));
+    const int helpers = pools.objectAgentCount;
+    pools.ResetPoolAgent();
+    ASSERT_EQ(pools.agentIterator, 0);
+    ASSERT_EQ(pools.objectAgentIterator, 0);
+    const Ref<Agent> first = pools.agentList[0];
+    ASSERT_FALSE(first->node()->activeSelf());
+
+    const Ref<Agent> next = spawnAgent("Slum", at(-3));
+    runFrames(1);
+    EXPECT_NE(next, first);
+    EXPECT_EQ(pools.agentList[0], next);
+    EXPECT_FALSE(first) << "the inactive agent that had the slot is gone";
+
+    EXPECT_EQ(helperAgent(at(-5)), pools.objectAgentList[0]);
+    EXPECT_EQ(pools.objectAgentList[0], helper);
+    EXPECT_TRUE(helper->node()->activeSelf());
+    EXPECT_EQ(pools.objectAgentCount, helpers);
+}
+
+}  // namespace
+}  // namespace gorvanth
