@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "effects/status_effect.h"
 #include "effects/status_effects.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/object_pool.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -110,14 +111,26 @@ struct Lines {
     }
 };
 
+// A fresh start of the engine looks the markers up again, in the language it has then.
+const PhaseHook kForgetPlayerTexts(Phase::Reset, [] { ObjectInfo::gotPlayerText = false; });
+
+void lookUpPlayerTexts() {
+    ObjectInfo::playerText = gc->nameDB->GetName("PlayerMarker", "Interface");
+    for (int number = 1; number <= kMaxPlayers; ++number) {
+        ObjectInfo::playerNumberText[number - 1] =
+            gc->nameDB->GetName("PlayerMarker" + std::to_string(number), "Interface");
+    }
+    ObjectInfo::gotPlayerText = true;
+}
+
 void describePlayer(Lines& lines, Ref<Agent> player) {
     std::string title = lines.info.myText[0]->text;
     if (gc->multiplayerMode) {
         title = player->playerUniqueID();
     } else if (!gc->localCoop()) {
-        title = gc->nameDB->GetName("PlayerMarker", "Interface");
-    } else if (player->isPlayer <= kMaxPlayers) {
-        title = gc->nameDB->GetName("PlayerMarker" + std::to_string(player->isPlayer), "Interface");
+        title = ObjectInfo::playerText;
+    } else if (player->isPlayer >= 1 && player->isPlayer <= kMaxPlayers) {
+        title = ObjectInfo::playerNumberText[player->isPlayer - 1];
     }
     lines.add(title, Color::white());
     lines.addRemark(player->agentRealName, Color::white());
@@ -200,6 +213,9 @@ bool isOutOfSight(const ObjectInfo& info) {
 }  // namespace
 
 void ObjectInfo::onEnable() {
+    if (!gotPlayerText) {
+        lookUpPlayerTexts();
+    }
     SetupForDestroy();
     isActive = false;
     currentlyOnPlayer = 1;

@@ -35,6 +35,11 @@ public:
     int currentlyOnPlayer = 0;
     bool hasSetParent = false;
 
+    // The markers of players, looked up once, when the first label of the run is enabled
+    static inline std::string playerText;
+    static inline Array<std::string, kLineCount> playerNumberText;  // player 1 to 4
+    static inline bool gotPlayerText = false;
+
     void onEnable() override;
     void onStart() override;
     void onLateUpdate() override;

@@ -9,7 +9,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "level/spawner_main.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -62,6 +64,38 @@ TEST_F(ObjectInfoTest, AHostileStrangerWithTwoEffectsShowsItsFeelingAndTheFirstE
     EXPECT_EQ(label->myText[2]->color, Color::magenta());
     EXPECT_TRUE(label->myText[2]->text.ends_with("...)")) << label->myText[2]->text;
     EXPECT_EQ(backgroundShown(*label), 3);
+}
+
+TEST_F(ObjectInfoTest, APoliceViewerWithTheGloveSeesGuiltAndEmptyPockets) {
+    player->enforcer = true;
+    player->statusEffects->GiveSpecialAbility("StealingGlove");
+    const std::string empty = gc->nameDB->GetName("Empty", "Object");
+    const auto robbed = [](Ref<Agent> agent) {
+        agent->pickpocketedTimes = 1;
+        agent->oma->setEmptyInventoryPickpocket(true);
+    };
+    // An owner's hostile guard with two effects fills all four lines, and the pockets join the last one.
+    worker->ownerID = 1;
+    worker->noEnforcerAlert = true;
+    worker->relationships->SetRel(player, "Hateful");
+    worker->statusEffects->AddStatusEffect("Poisoned");
+    worker->statusEffects->AddStatusEffect("Slow");
+    robbed(worker);
+    const Ref<ObjectInfo> full = labelOver(worker);
+    EXPECT_EQ(full->myText[0]->color, Color::bytes(255, 225, 0));
+    EXPECT_EQ(full->myText[3]->text,
+              "(" + gc->nameDB->GetName("Guilty", "Interface") + ") <color=white>" + empty + "</color>");
+    EXPECT_EQ(full->myText[3]->color, Color::bytes(255, 155, 0));
+    EXPECT_EQ(backgroundShown(*full), 4);
+
+    // A neutral stranger without effects has the pockets alone on its second line, unbracketed.
+    const Ref<Agent> stranger = spawnAgent("Worker", at(-2, 1));
+    robbed(stranger);
+    const Ref<ObjectInfo> small = labelOver(stranger);
+    EXPECT_EQ(small->myText[0]->color, Color::white());
+    EXPECT_EQ(small->myText[1]->text, empty);
+    EXPECT_EQ(small->myText[1]->color, Color::white());
+    EXPECT_EQ(backgroundShown(*small), 2);
 }
 
 TEST_F(ObjectInfoTest, APlayersLabelIsTheMarkerAndTheBracketedName) {
