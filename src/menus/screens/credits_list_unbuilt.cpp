@@ -4,8 +4,8 @@ namespace gorvanth {
 
 void CreditsList::RealStart() NOT_BUILT()
 
-    void CreditsList::RealStartB() NOT_BUILT()
+void CreditsList::RealStartB() NOT_BUILT()
 
-        std::string CreditsList::GetCreditsList() const NOT_BUILT({})
+std::string CreditsList::GetCreditsList() const NOT_BUILT({})
 
 }  // namespace gorvanth

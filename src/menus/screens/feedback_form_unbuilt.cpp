@@ -4,6 +4,6 @@ namespace gorvanth {
 
 void FeedbackForm::JustOpened() NOT_BUILT()
 
-    void FeedbackForm::SubmitFeedback() NOT_BUILT()
+void FeedbackForm::SubmitFeedback() NOT_BUILT()
 
 }  // namespace gorvanth

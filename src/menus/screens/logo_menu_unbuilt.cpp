@@ -4,6 +4,6 @@ namespace gorvanth {
 
 void LogoMenu::HideBlack() NOT_BUILT()
 
-    void LogoMenu::FinishAnimationConsole() NOT_BUILT()
+void LogoMenu::FinishAnimationConsole() NOT_BUILT()
 
 }  // namespace gorvanth
