@@ -321,6 +321,43 @@ void StatsScreen::onStart() {
     }
 }
 
+namespace {
+
+/// Where the value columns stand in a row: offsets from the row's left, and their width.
+struct Columns {
+    float value;
+    float total;
+    float width;
+    float textSize;
+};
+
+constexpr Columns kFourPlayerColumns{160, 230, 100, 20};
+
+/// The compact layout scrolls its rows, so each row's values move into the row that now shows its label.
+void moveColumns(StatsScreen& screen, const Row& row, const Ref<Label>& label, const Columns& columns) {
+    if (!label) {
+        return;
+    }
+    const auto move = [&](const Ref<Label>& column, float offset) {
+        if (!column) {
+            return;
+        }
+        column->node()->setParent(label->node(), engine::Keep::Local);
+        column->fontSize = columns.textSize;
+        const Ref<RectNode> rect = column->node()->get<RectNode>();
+        rect->setAnchors({0, 0.5F}, {0, 0.5F});
+        rect->setPivot({0, 0.5F});
+        rect->setSize({columns.width, rect->height()});
+        rect->setAnchoredPosition({offset, 0});
+    };
+    move(screen.*row.value, columns.value);
+    if (row.total) {
+        move(screen.*row.total, columns.total);
+    }
+}
+
+}  // namespace
+
 void StatsScreen::SetFourPlayerVals() {
     if (!gc->fourPlayerMode || didSetFourPlayerVals) {
         return;
@@ -344,6 +381,7 @@ void StatsScreen::SetFourPlayerVals() {
         top = componentAt<Label>(content->find("StatTop"));
         for (const Row& row : kRows) {
             this->*row.label = componentAt<Label>(content->find(row.child));
+            moveColumns(*this, row, this->*row.label, kFourPlayerColumns);
         }
     }
     resize(backgroundImage, kFourPlayerFrame);
