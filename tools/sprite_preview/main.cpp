@@ -14,8 +14,8 @@ namespace {
 using namespace gorvanth::engine;
 
 constexpr std::string_view kUsage =
-    "usage: gorvanth-sprite_preview FOLDER                                   lists the collections\n"
-    "       gorvanth-sprite_preview FOLDER OUT.png PATTERN [SCALE]           draws a contact sheet\n"
+    "usage: gorvanth-sprite-preview FOLDER                                   lists the collections\n"
+    "       gorvanth-sprite-preview FOLDER OUT.png PATTERN [SCALE]           draws a contact sheet\n"
     "FOLDER is assets/sprites. PATTERN is a regular expression for the whole of Collection/Name, or a collection.\n";
 
 constexpr int kSheetWidth = 1600;
