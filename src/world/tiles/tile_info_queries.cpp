@@ -308,11 +308,18 @@ void TileInfo::DeterminePrivateProperty(int chunkID) {
         }
     };
 
+    // Several guards or locked doors of one owner would mark the same ground again, to the same effect.
+    List<std::pair<int, int>> claimedByGuards;
+    List<std::pair<int, int>> claimedByDoors;
+
     List<Ref<Node>> handledPenalties;
     for (int i = 0; i < gc->agentList.size(); i++) {
         const Ref<Agent> agent = gc->agentList[i];
         if (!agent || !inScope(agent->startingChunk(), chunkID) || agent->ownerID < 1 || !agent->oma ||
             agent->oma->modProtectsProperty() != 1) {
+            continue;
+        }
+        if (!claimedByGuards.addOnce({agent->ownerID, agent->startingChunk()})) {
             continue;
         }
         eachTile([&](int x, int y, TileData& tile) {
@@ -343,7 +350,8 @@ void TileInfo::DeterminePrivateProperty(int chunkID) {
             object->setOwner(under->owner);
         }
         const Ref<Door> door = object.as<Door>();
-        if (door && door->objectName() == "Door" && door->locked()) {
+        if (door && door->objectName() == "Door" && door->locked() &&
+            claimedByDoors.addOnce({door->owner(), door->startingChunk()})) {
             eachTile([&](int x, int y, TileData& tile) {
                 if (tile.owner == door->owner() && tile.chunkID == door->startingChunk()) {
                     tile.privateProperty = door->owner();
