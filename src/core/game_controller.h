@@ -270,6 +270,8 @@ public:
     List<Ref<ObjectReal>> objectRealListLateUpdate;
     List<Ref<ObjectReal>> objectRealListActive;
     List<Ref<ObjectReal>> objectRealListTemp;
+    /// Taken off the floor and hidden while it is played; destroyed with the floor.
+    List<Ref<ObjectReal>> objectRealListRemoved;
     List<Ref<ObjectReal>> chestList;
     List<Ref<PlayfieldObject>> importantObjectList;
     List<Ref<PlayfieldObject>> objectModifyEnvironmentList;

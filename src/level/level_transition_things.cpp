@@ -231,6 +231,7 @@ void clearObjectRegistries() {
     game.objectRealListAnimator.clear();
     game.objectRealListLateUpdate.clear();
     game.objectRealListTemp.clear();
+    game.objectRealListRemoved.clear();
     game.objectRealListUpdate.clear();
     game.chestList.clear();
     game.chestDic.clear();
@@ -316,6 +317,12 @@ void removeObjects() {
     for (const Ref<ObjectReal> object : gc->objectRealListWithDestroyed) {
         if (object) {
             releaseObject(object);
+        }
+    }
+    // Hidden during play, they are in no other list, and nothing else would ever free them.
+    for (const Ref<ObjectReal> object : gc->objectRealListRemoved) {
+        if (object) {
+            destroy(object->node());
         }
     }
     if (gc->objectPools) {

@@ -134,5 +134,19 @@ TEST_F(LevelTransitionTest, FloorsOneToFiveFollowEachOtherInOneSceneAndLeaveNoth
     EXPECT_LT(nodesInScene(), nodesOnFloorTwo * 3 / 2);
 }
 
+TEST_F(LevelTransitionTest, AThingTakenOffTheFloorDuringPlayIsFreedWithTheFloor) {
+    startGame();
+    const Ref<ObjectReal> taken = gc->objectRealList.find([](const Ref<ObjectReal>& object) {
+        return oneOf(object->objectName(), {"TrashCan", "Sign", "Crate", "Plant", "Chair"});
+    });
+    ASSERT_TRUE(taken);
+    taken->RemoveMe();
+    EXPECT_FALSE(taken->node()->activeSelf());
+    EXPECT_FALSE(gc->objectRealListWithDestroyed.contains(taken));
+
+    goToNextFloor();
+    EXPECT_FALSE(taken) << "destroyed with its floor, though hidden and in no list of it";
+}
+
 }  // namespace
 }  // namespace gorvanth

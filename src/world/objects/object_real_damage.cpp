@@ -338,6 +338,7 @@ void ObjectReal::RemoveMe() {
         gc->poolsScene->ResetObjectRealStreamingExtras(this, pool);
     } else if (gc->objectPools && !gc->multiplayerMode) {
         go->setActive(false);
+        gc->objectRealListRemoved.add(this);
     } else {
         destroy(go);
     }
