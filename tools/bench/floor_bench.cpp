@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "agents/agent.h"
 #include "app/start.h"
@@ -212,6 +214,67 @@ void FloorBuild(benchmark::State& state) {
     resetEngine();
 }
 BENCHMARK(FloorBuild)->DenseRange(1, kLastFloor)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The memory that the program holds now, in megabytes.
+double residentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+/// Starts the run over on the first floor, as the game does after the last one, and waits for it.
+bool startOver() {
+    gc->loadLevel->RestartGame(1);
+    return runUntil(levelIsGone) && runUntil(levelIsPlayable);
+}
+
+/// Three whole runs in one program, every floor torn down in place: what it holds after the first run and after the
+/// third should be about the same. Best run alone, since the peak covers the program's whole life.
+void FloorMemory(benchmark::State& state) {
+    constexpr int kRuns = 3;
+    for ([[maybe_unused]] auto round : state) {
+        if (!startOn(1)) {
+            state.SkipWithError("the first floor did not finish loading");
+            break;
+        }
+        std::vector<double> afterRun;
+        std::vector<int> objectsAfterRun;
+        for (int built = 1;; ++built) {
+            if (built % kLastFloor == 0) {
+                afterRun.push_back(residentMegabytes());
+                objectsAfterRun.push_back(objectCount());
+                if (built == kRuns * kLastFloor) {
+                    break;
+                }
+            }
+            if (!(built % kLastFloor == 0 ? startOver() : climb())) {
+                state.SkipWithError("a floor did not finish loading");
+                break;
+            }
+        }
+        for (int run = 0; run < std::ssize(afterRun); ++run) {
+            state.counters[fmt::format("rss_after_{}_mb", (run + 1) * kLastFloor)] = afterRun[run];
+            state.counters[fmt::format("objects_after_{}", (run + 1) * kLastFloor)] = objectsAfterRun[run];
+        }
+        state.counters["growth"] = afterRun.size() == kRuns ? afterRun.back() / afterRun.front() - 1 : 0;
+        state.counters["peak_mb"] = peakMegabytes();
+    }
+    state.counters["errors"] = guardsTripped();
+    resetEngine();
+}
+BENCHMARK(FloorMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// From nothing to the first playable frame of floor 1: the scene, the files, the pools and the floor itself.
 void StartToFirstFrame(benchmark::State& state) {
