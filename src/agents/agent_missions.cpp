@@ -222,11 +222,11 @@ void turnHateful(Agent& vip) {
     vip.bodyguardedFilledNeed = true;
     vip.bodyguardedNeed.clear();
     vip.relationships->SetRel(employer, "Hateful");
-    vip.relationships->AddRelHate(employer, 5);
+    vip.relationships->AddRelHate(employer, Consts::defaultHate);
     for (const Ref<Agent>& hired : gc->agentList) {
         if (hired->employer && hired->employer == Ref<Agent>(&vip)) {
             hired->relationships->SetRel(employer, "Hateful");
-            hired->relationships->AddRelHate(employer, 5);
+            hired->relationships->AddRelHate(employer, Consts::defaultHate);
         }
     }
 }

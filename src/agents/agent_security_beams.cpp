@@ -440,7 +440,7 @@ bool AgentSecurityBeams::CheckAccost(Ref<Agent> myAgent) {
         }
         agent->SayDialogue(line, {.playerSayToAll = true});
         agent->relationships->SetRel(myAgent, "Hateful");
-        agent->relationships->SetRelHate(myAgent, 5);
+        agent->relationships->SetRelHate(myAgent, Consts::defaultHate);
     }
     return false;
 }
@@ -472,7 +472,7 @@ void AgentSecurityBeams::DroppedItem(Shared<InvItem> item, Ref<Agent> otherAgent
 }
 
 void AgentSecurityBeams::DroppedItemReaction(Ref<Agent> otherAgent) {
-    agent->relationships->SetRelHate(otherAgent, 5);
+    agent->relationships->SetRelHate(otherAgent, Consts::defaultHate);
     otherAgent->copBotAccosting = -1;
     if (const Shared<Relationship> relationship = agent->relationships->GetRelationship(otherAgent)) {
         relationship->annoyedCountdown = 10;

@@ -354,7 +354,7 @@ bool Movement::HasLOSPosition360FourDirection(Vec3 otherPos) {
 
 bool Movement::InVisionBounds(Ref<PlayfieldObject> myPlayfieldObject) {
     const Vec2 offset = myPlayfieldObject->tr->position().xy() - tr->position().xy();
-    return std::abs(offset.x) < 12 && std::abs(offset.y) < 7.5F;
+    return std::abs(offset.x) < Consts::inVisionDistX && std::abs(offset.y) < Consts::inVisionDistY;
 }
 
 bool Movement::InVisionBoundsAgent(Ref<Agent> otherAgent) {

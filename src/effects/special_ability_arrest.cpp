@@ -28,7 +28,7 @@ namespace {
 
 constexpr float kHoldTime = 2;
 constexpr Vec2 kOnlineReach{1.7F, 1.7F};
-constexpr int kHeldHate = 15;
+constexpr int kHeldHate = Consts::extraHate;
 constexpr float kTick = 0.1F;
 constexpr int kTicksBetweenNoises = 5;
 constexpr float kShakeTime = 0.25F;

@@ -23,7 +23,7 @@ namespace {
 constexpr float kTick = 0.1F;
 constexpr float kMaxDrift = 0.64F;
 constexpr float kMaxDriftRemote = 1.28F;
-constexpr int kBiteHate = 15;
+constexpr int kBiteHate = Consts::extraHate;
 constexpr int kPlayerBiteLimit = 6;
 constexpr int kOtherBiteLimit = 8;
 constexpr float kBiteDamage = 3;
@@ -35,7 +35,7 @@ constexpr int kTicksBetweenBites = 3;
 constexpr int kTicksBetweenBitesFast = 2;
 constexpr float kBiteWitnessNear = 4.7F;
 constexpr float kMealWitnessNear = 1.28F;
-constexpr int kWitnessHate = 5;
+constexpr int kWitnessHate = Consts::defaultHate;
 constexpr int kWitnessStrikes = 2;
 constexpr int kMealGibsAfter = 6;
 constexpr float kGibDamage = -20;

@@ -38,7 +38,7 @@ using namespace body_change;
 namespace {
 
 constexpr float kDepossessGap = 0.5F;
-constexpr int kWitnessHate = 5;
+constexpr int kWitnessHate = Consts::defaultHate;
 constexpr int kWitnessStrikes = 2;
 constexpr int kCooldown = 5;
 constexpr int kShortCooldown = 2;

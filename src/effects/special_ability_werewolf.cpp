@@ -32,7 +32,7 @@ using namespace body_change;
 
 namespace {
 
-constexpr int kWitnessHate = 5;
+constexpr int kWitnessHate = Consts::defaultHate;
 constexpr int kWitnessStrikes = 2;
 constexpr float kNPCHealthBoost = 1000;
 constexpr int kCooldown = 20;

@@ -403,7 +403,7 @@ std::string StatusEffects::AddStatusEffectSpecial(std::string effect, Ref<Agent>
     const auto prevented = [&] { return agent->preventStatusEffects || hasStatusEffect("BlockDebuffs"); };
     const auto hateStep = [&] {
         if (damagerAgent && damagerAgent != agent && !(shooting && damagerAgent->invisible)) {
-            agent->relationships->AddRelHate(damagerAgent, 5);
+            agent->relationships->AddRelHate(damagerAgent, Consts::defaultHate);
         }
     };
     const bool fresh = !hasStatusEffect(effect) || shooting;

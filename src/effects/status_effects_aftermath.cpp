@@ -120,7 +120,7 @@ void StatusEffects::FreeSlavesOnDeath() {
         }
         if (!agent->possessing) {
             slave->relationships->SetRel(agent, "Hateful");
-            slave->relationships->AddRelHate(agent, 5);
+            slave->relationships->AddRelHate(agent, Consts::defaultHate);
         }
         freed++;
     }
@@ -166,7 +166,7 @@ Routine StatusEffects::CheckAssassinTargets(Ref<Agent> myHitter) {
             }
             if (gangMate && code != relStatus::Hostile) {
                 other->relationships->SetRel(myHitter, "Hateful");
-                other->relationships->AddRelHate(myHitter, 5);
+                other->relationships->AddRelHate(myHitter, Consts::defaultHate);
             }
             other->oma->setAssassinTargetExtra(true);
             if (!gc->quests->bigQuestObjectList.contains(other)) {

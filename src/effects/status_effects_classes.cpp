@@ -51,7 +51,7 @@ constexpr Names kFavours = {"Resurrection",  "IncreaseAllStats", "Accurate",   "
                             "Fast",          "Invisible",        "AlwaysCrit", "NiceSmelling",
                             "KillerThrower", "Strength",         "Invincible", "RegenerateHealth"};
 
-constexpr int kHate = 5;
+constexpr int kHate = Consts::defaultHate;
 
 bool listed(Names names, std::string_view name) {
     for (const std::string_view entry : names) {

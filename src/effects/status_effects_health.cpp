@@ -250,10 +250,10 @@ struct HealthStep {
             return;
         }
         agent.relationships->SetRel(hitter, "Hateful");
-        agent.relationships->SetRelHate(hitter, 5);
+        agent.relationships->SetRelHate(hitter, Consts::defaultHate);
         if (hitter->oma->mindControlled()) {
             hitter->relationships->SetRel(self, "Hateful");
-            hitter->relationships->SetRelHate(self, 5);
+            hitter->relationships->SetRelHate(self, Consts::defaultHate);
         }
         if (isPlayer(*hitter)) {
             hitter->relationships->SetRel(self, "Hateful");
@@ -278,7 +278,7 @@ struct HealthStep {
                 continue;
             }
             witness->relationships->SetRel(hitter, "Hateful");
-            witness->relationships->SetRelHate(hitter, 5);
+            witness->relationships->SetRelHate(hitter, Consts::defaultHate);
             if (isPlayer(*hitter)) {
                 hitter->relationships->SetRel(witness, "Hateful");
             }

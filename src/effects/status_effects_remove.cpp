@@ -227,7 +227,7 @@ void tranquilizerCheck(StatusEffects& effects) {
     if (relation != relStatus::Aligned && relation != relStatus::Submissive) {
         agent.relationships->SetRel(tranqer, "Hateful");
         agent.setDead(false);
-        agent.relationships->SetRelHate(tranqer, 5);
+        agent.relationships->SetRelHate(tranqer, Consts::defaultHate);
         agent.setDead(true);
     }
 }

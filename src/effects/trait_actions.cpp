@@ -50,7 +50,7 @@ constexpr float kBadHearingRange = 3;
 constexpr float kNormalHearingRange = Consts::hearingRange;
 constexpr float kDiminutiveScale = 0.666666F;
 constexpr float kReaimCooldown = 2;
-constexpr int kHate = 5;
+constexpr int kHate = Consts::defaultHate;
 
 }  // namespace
 

@@ -42,7 +42,7 @@
 namespace gorvanth {
 namespace {
 
-constexpr int kHate = 5;
+constexpr int kHate = Consts::defaultHate;
 
 bool shopMinds(TraitAct& act, const Ref<Agent>& other) {
     return TraitAct::shopAgent(other) && act.neutral(other) && other->ownerID > 0 && !TraitAct::onMission(other) &&

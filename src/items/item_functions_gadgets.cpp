@@ -68,7 +68,7 @@ void sendSlaveOwners(Ref<Agent> agent) {
 
 void turnHateful(Ref<Agent> agent, Ref<Agent> other) {
     agent->relationships->SetRel(other, "Hateful");
-    agent->relationships->SetRelHate(other, 5);
+    agent->relationships->SetRelHate(other, Consts::defaultHate);
 }
 
 /// Ten draws of a free place, stopping at the first at least so far from the user; the last draw counts.
@@ -310,7 +310,7 @@ void MemoryEraser(ItemUse& use) {
                 }
                 if (a->shapeShifter) {
                     for (const Ref<Agent> player : gc->playerAgentList) {
-                        a->relationships->SetRelHate(player, 5);
+                        a->relationships->SetRelHate(player, Consts::defaultHate);
                     }
                 }
             });

@@ -87,11 +87,11 @@ void explodeSlaveHelmet(Shared<InvItem> helmet, Ref<Agent> wearer) {
             for (const Ref<Agent> owner : wearer->slaveOwners) {
                 if (owner->isPlayer != 0) {
                     wearer->relationships->SetRel(owner, "Hateful");
-                    wearer->relationships->SetRelHate(owner, 5);
+                    wearer->relationships->SetRelHate(owner, Consts::defaultHate);
                 } else {
                     gc->spawnerMain->SpawnDanger(owner, "Targeted", "Huge", wearer);
                     owner->relationships->SetRel(wearer, "Hateful");
-                    owner->relationships->SetRelHate(wearer, 5);
+                    owner->relationships->SetRelHate(wearer, Consts::defaultHate);
                     wearer->relationships->SetRel(owner, "Neutral");
                 }
             }

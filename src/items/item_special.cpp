@@ -337,7 +337,7 @@ void Item::snapTrap(const Ref<Agent>& agent, bool paralyzer) {
     gc->audioHandler->Play(this, paralyzer ? "Paralyzer" : "BearTrapSnap");
     gc->spawnerMain->SpawnParticleEffect("ObjectDestroyed", node()->position());
     if (paralyzer && owner && !owner->invisible && agent->movement && agent->movement->HasLOSAgent360(owner)) {
-        agent->relationships->AddRelHate(owner, 5);
+        agent->relationships->AddRelHate(owner, Consts::defaultHate);
     }
     DestroyMeFromClient();
 }

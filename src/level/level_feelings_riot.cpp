@@ -64,7 +64,7 @@ void turnOnEveryone(const Ref<Agent>& rioter) {
             continue;
         }
         rels->SetRel(other, "Hateful");
-        rels->SetRelHate(other, 5);
+        rels->SetRelHate(other, Consts::defaultHate);
         rels->SetRelInitial(other, "Hateful");
     }
 }

@@ -139,8 +139,8 @@ void setUpPlanetOfApes() {
     gorilla->SetDefaultGoal("Idle");
     for (int i = 0; i < gc->playerAgentList.size(); ++i) {
         const Ref<Agent> player = gc->playerAgentList[i];
-        gorilla->relationships->SetRelHate(player, 5);
-        player->relationships->SetRelHate(gorilla, 5);
+        gorilla->relationships->SetRelHate(player, Consts::defaultHate);
+        player->relationships->SetRelHate(gorilla, Consts::defaultHate);
     }
 }
 

@@ -26,7 +26,7 @@ namespace gorvanth {
 namespace {
 
 constexpr float kAlarmDistance = 7.4f;
-constexpr int kHitHate = 5;
+constexpr int kHitHate = Consts::defaultHate;
 constexpr int kWaterHitsToAnger = 20;
 constexpr int kStrongWaterHitsToAnger = 5;
 constexpr int kResearchShots = 16;

@@ -41,7 +41,7 @@ constexpr float kBeamPush = 15;
 constexpr float kBeamHalfLength = 6.72f;
 constexpr float kEmissionPerUnit = 150;
 constexpr float kBeamNozzle = 0.32f;
-constexpr int kBeamHate = 5;
+constexpr int kBeamHate = Consts::defaultHate;
 
 enum class Use { Facing, BeamPoint, SprayPoint };
 

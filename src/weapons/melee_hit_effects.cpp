@@ -35,7 +35,7 @@ namespace {
 constexpr float kFakeHitMemory = 0.15f;
 constexpr int kChloroformDamage = 200;
 constexpr int kChloroformCooldownCount = 5;
-constexpr int kAngryHate = 5;
+constexpr int kAngryHate = Consts::defaultHate;
 constexpr int kYoinkChance = 10;
 
 Ref<ObjectReal> objectOfSprite(Ref<Node> sprite) {

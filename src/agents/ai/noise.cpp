@@ -31,7 +31,7 @@ constexpr float kStandardInitialPause = 0.2F;
 constexpr float kCrimeWatchStep = 0.1F;
 constexpr float kWindowHelperHold = 0.5F;
 constexpr float kNoBest = 100000;
-constexpr int kHatefulHate = 5;
+constexpr int kHatefulHate = Consts::defaultHate;
 
 struct Hearing {
     float volume;

@@ -35,7 +35,7 @@ constexpr float kLoudSpeed = 2;
 constexpr float kLoudVolume = 0.5F;
 constexpr float kAmbushReach = 3;
 constexpr float kMindControlLeash = 13.44F;
-constexpr int kAmbushHate = 5;
+constexpr int kAmbushHate = Consts::defaultHate;
 
 bool withinBox(Vec2 a, Vec2 b) {
     return std::abs(a.x - b.x) < kReachBox && std::abs(a.y - b.y) < kReachBox;
@@ -290,7 +290,7 @@ namespace {
 constexpr float kNoOwnerNear = 10000;
 constexpr float kHelmetRange = 17;
 constexpr float kHelmetDamage = -200;
-constexpr int kRevengeHate = 5;
+constexpr int kRevengeHate = Consts::defaultHate;
 
 /// The nearest owner that is not on its way somewhere else, 10000 when none counts.
 float nearestOwner(const Agent& slave) {

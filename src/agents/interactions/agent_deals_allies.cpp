@@ -27,7 +27,7 @@ constexpr float kNearbyFollowerDistance = 15;
 /// Owner ids whose chunk mates are never scared into submission together.
 constexpr int kAnyOwner = 99;
 constexpr int kNoOwnerMark = 255;
-constexpr int kHate = 5;
+constexpr int kHate = Consts::defaultHate;
 
 bool allyOfPlayers(const Ref<Agent>& agent) {
     return agent->isPlayer > 0 || bool(agent->employer);

@@ -26,7 +26,7 @@ namespace {
 constexpr float kTooHurtToJoin = 2.6F;
 /// A hireling quits at a quarter of full health or less.
 constexpr float kQuitHealth = 0.25F;
-constexpr int kMutinyHate = 5;
+constexpr int kMutinyHate = Consts::defaultHate;
 constexpr int kMutinyAllJoinChance = 30;
 
 void setJob(Agent& agent, std::string job) {

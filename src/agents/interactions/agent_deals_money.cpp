@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kPrizePerOpponent = 100;
 constexpr int kClientPrize = 100;
-constexpr int kChallengeHate = 500;
+constexpr int kChallengeHate = Consts::ridiculousHate;
 
 /// The debt stages, with what each multiplies the loan by, and by how much less with the lender's favour.
 struct DebtStage {

@@ -24,7 +24,7 @@
 namespace gorvanth {
 namespace {
 
-constexpr int kOwnerHate = 5;
+constexpr int kOwnerHate = Consts::defaultHate;
 /// Helmet codes travel as float action arguments, so they are drawn from a range that a float keeps whole enough.
 constexpr int kHighestHelmetCode = 999'999'999;
 constexpr float kOwnerCheckDelay = 0.1F;

@@ -17,7 +17,7 @@ namespace {
 /// How far the shout of a threatened agent carries to the law, in world units.
 constexpr float kThreatAlertDistance = 7.4F;
 /// The grudge of a threatened agent that fights back.
-constexpr int kThreatHate = 5;
+constexpr int kThreatHate = Consts::defaultHate;
 
 }  // namespace
 

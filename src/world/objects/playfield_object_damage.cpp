@@ -471,11 +471,11 @@ void Hit::sideEffects() {
         const relStatus relation = follower->relationships->GetRelCode(targetAgent);
         if (relation == relStatus::Aligned) {
             if (follower->relationships->GetRelCode(attacker) == relStatus::Loyal) {
-                follower->relationships->SetRelHate(attacker, 5);
+                follower->relationships->SetRelHate(attacker, Consts::defaultHate);
                 attacker->agentInteractions->LetGo(follower, attacker);
             }
         } else if (relation != relStatus::Loyal) {
-            follower->relationships->SetRelHate(targetAgent, 5);
+            follower->relationships->SetRelHate(targetAgent, Consts::defaultHate);
         }
     }
 }

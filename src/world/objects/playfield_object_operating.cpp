@@ -31,7 +31,8 @@ namespace gorvanth {
 namespace {
 
 constexpr float kNearReachOnClient = 2;
-constexpr float kFarReach = 15;
+/// An operator from afar, such as a hacker, may walk so far away before the bar stops.
+constexpr float kFarReach = Consts::hackDistance;
 constexpr float kCancelGrace = 0.8F;
 constexpr float kWitnessInterval = 0.1F;
 constexpr float kOperatingNoise = 0.5F;

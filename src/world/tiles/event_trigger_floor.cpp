@@ -47,7 +47,7 @@ constexpr TriggerRow kTriggerTypes[] = {
 /// Physics layers of the arena's glass walls: see-through and passable for shots while no fight runs, solid during one.
 constexpr int kGlassWallLayer = Layer::Object;
 constexpr int kSolidWallLayer = Layer::HardWall;
-constexpr int kArenaHate = 5;
+constexpr int kArenaHate = Consts::defaultHate;
 constexpr int kTeamCheck = 20;
 constexpr float kRefereePause = 0.3F;
 

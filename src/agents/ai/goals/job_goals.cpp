@@ -25,7 +25,7 @@ namespace {
 constexpr float kPostReach = 0.2F;
 constexpr float kSeatReach = 0.64F;
 constexpr float kWaitForever = 9999999;
-constexpr int kAttackHate = 25;
+constexpr int kAttackHate = Consts::lotsOfHate;
 constexpr float kDancingAngle = 270;
 constexpr float kInteractLeash = 4;
 constexpr float kStandardSightRange = Consts::lineOfSightRange;

@@ -46,7 +46,7 @@ constexpr float kProbeDown = 0.16f;
 constexpr float kWallShift = 0.16f;
 constexpr float kNorthLift = 0.16f;
 constexpr float kSouthDrop = 0.14f;
-constexpr int kHateOfFriends = 5;
+constexpr int kHateOfFriends = Consts::defaultHate;
 constexpr int kMaxBulletNetID = 10000;
 constexpr float kFarAway = 100000;
 

@@ -347,7 +347,7 @@ void SecurityCam::RaiseAlarm() {
             (agent->ownerID == owner() || agent->ownerID == kAnyOwner) && agent->startingChunk() == startingChunk();
         if (oneOf(targets(), {"Everyone", "Owners"}) && ownersOwn && objectAgent) {
             objectAgent->relationships->SetRel(agent, "Hateful");
-            objectAgent->relationships->SetRelHate(agent, 5);
+            objectAgent->relationships->SetRelHate(agent, Consts::defaultHate);
         }
         countdownToNoise = kAlarmInterval;
     }
