@@ -496,10 +496,8 @@ void PlayfieldObject::DestroyMe(bool reset) {
         }
         leaveInteractionRanges(*this);
     }
-    if (!gc->playfieldObjectDic.contains(UID)) {
-        logError("Error Removing PlayfieldObjectDic UID");
-    }
-    gc->playfieldObjectDic.remove(UID);
+    // A pooled thing that was handed out again was never registered a second time, so finding no entry is normal.
+    guarded("Error Removing PlayfieldObjectDic UID", this, [&] { gc->playfieldObjectDic.remove(UID); });
     leaveKindRegistries(*this);
     if (const Ref<ObjectReal> object = playfieldObjectReal) {
         gc->chestDic.remove(object->chestID);

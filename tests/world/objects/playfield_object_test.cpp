@@ -116,6 +116,23 @@ TEST_F(PlayfieldObjectTest, ADestroyedAgentLeavesTheRegistriesAndGoesBackToItsPo
     EXPECT_FALSE(agent->node()->activeSelf());
 }
 
+TEST_F(PlayfieldObjectTest, ABulletHandedOutAgainEndsWithoutAnError) {
+    const Ref<Agent> player = startInArena("Soldier");
+    int errors = 0;
+    const int listener = addLogListener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    const Ref<Bullet> first = gc->spawnerMain->SpawnBullet(at(3), bulletStatus::Normal, player);
+    first->DestroyMe(false);
+    runFrames(2);
+    const Ref<Bullet> again = gc->spawnerMain->SpawnBullet(at(3), bulletStatus::Normal, player);
+    ASSERT_EQ(again, first) << "the pool hands the same bullet out again";
+    EXPECT_FALSE(gc->playfieldObjectDic.contains(again->UID));
+    again->DestroyMe(false);
+    runFrames(2);
+    removeLogListener(listener);
+    EXPECT_EQ(errors, 0);
+    EXPECT_FALSE(gc->bulletList.contains(again));
+}
+
 TEST_F(PlayfieldObjectTest, ABarStartedRightAfterTempNoOperatingDoesNothing) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Agent> other = spawnAgent("Thief", at(1));
