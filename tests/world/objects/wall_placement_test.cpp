@@ -1,4 +1,5 @@
-// World objects against the arena's walls: how far they move, which way, and how deep they are drawn.
+// World objects against the arena's walls: how far they move, which way, how deep they are drawn, their shadows and
+// sprites.
 #include "core/game_controller.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/game_test.h"
@@ -112,6 +113,45 @@ TEST_F(WallPlacementTest, AFloorObjectLiesOnTheFloorLayerAndOthersByTheirHeight)
     object->AdjustZ();
     EXPECT_FLOAT_EQ(object->tr->position().z, -0.3f);
     EXPECT_EQ(object->spr->sortingLayer, SortingLayer::Floors);
+}
+
+TEST_F(WallPlacementTest, ShadowsLieUnderTheSpriteInTheirOwnShadeAndOffset) {
+    startInArena();
+    const Ref<ObjectReal> plant = spawnObject("Plant", at(2));
+    const Ref<ObjectReal> mirrored = spawnObject("Plant", at(4));
+    mirrored->spr->node()->setLocalScale({-1, 1, 1});
+    const Ref<ObjectReal> cooler = spawnObject("AirConditioner", at(-3));
+    runFor(0.5s);
+
+    ASSERT_TRUE(plant->spawnedShadow);
+    const Ref<SpriteRenderer> shadow = plant->objectShadow;
+    ASSERT_TRUE(shadow);
+    EXPECT_EQ(shadow->node()->parent(), plant->spr->node());
+    EXPECT_EQ(shadow->node()->localPosition(), Vec3(0.04f, 0.04f, 0));
+    EXPECT_EQ(shadow->color, Color::bytes(0, 0, 0, 48));
+    EXPECT_EQ(shadow->spriteName(), plant->spr->spriteName()) << "the server's shadow shows the object's sprite";
+    EXPECT_EQ(mirrored->objectShadow->node()->localScale(), Vec3(1, 1, 1));
+
+    ASSERT_TRUE(cooler->customShadow);
+    const Ref<SpriteRenderer> custom = cooler->objectShadowCustom;
+    ASSERT_TRUE(custom);
+    EXPECT_EQ(custom->node()->localPosition(), Vec3(0, -0.08f, 0));
+    EXPECT_EQ(custom->color, Color::bytes(0, 0, 0, 96));
+    EXPECT_TRUE(custom->spriteName().ends_with("Shadow")) << custom->spriteName();
+}
+
+TEST_F(WallPlacementTest, AWreckKeepsItsSpriteAndItsStartingSprite) {
+    startInArena();
+    const Ref<ObjectReal> plant = spawnObject("Plant", at(2));
+    const std::string sprite = plant->spr->spriteName();
+    plant->setDestroyed(true);
+    plant->SetObjectSprite("Clear");
+    EXPECT_EQ(plant->spr->spriteName(), sprite);
+    EXPECT_NE(plant->startingObjectSprite(), "Clear");
+    plant->setDestroyed(false);
+    plant->SetObjectSprite("Clear");
+    EXPECT_EQ(plant->spr->spriteName(), "Clear");
+    EXPECT_EQ(plant->startingObjectSprite(), "Clear");
 }
 
 TEST_F(WallPlacementTest, ATwoPartNameIsOneLineOnThePhoneAndTwoElsewhere) {
