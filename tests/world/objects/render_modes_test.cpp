@@ -62,6 +62,21 @@ TEST_F(RenderModesTest, HoveringPaintsTheGlowUnlessTheOptionsSwitchItOff) {
     EXPECT_EQ(twinColor(), ObjectSprite::clearColor);
 }
 
+TEST_F(RenderModesTest, InSplitScreenAHighlightThatOnePlayerCausedIsOnThatPlayersLayer) {
+    gc->splitScreen = true;
+    looks->player1Highlight = looks->player2Highlight = looks->player4Highlight = false;
+    looks->player3Highlight = true;
+    looks->SetObjectHighlight(2);
+    EXPECT_EQ(looks->sprGoH->layer(), 8);
+    looks->player1Highlight = true;
+    looks->SetObjectHighlight(0);
+    EXPECT_EQ(looks->sprGoH->layer(), 0);
+    gc->splitScreen = false;
+    looks->player1Highlight = false;
+    looks->SetObjectHighlight(2);
+    EXPECT_EQ(looks->sprGoH->layer(), 0);
+}
+
 TEST_F(RenderModesTest, TheTargetGlowWaitsWhileAPlayerHoversTheObject) {
     looks->curShader[0] = "Normal";
     looks->SetRenderer("UseWithItem2", 0);
