@@ -10,6 +10,7 @@
 #include "engine/io/files.h"
 #include "input/player_control.h"
 #include "level/load_level.h"
+#include "net/network_checker.h"
 #include "platform/qelv_config.h"
 #include "support/engine_test.h"
 #include "text/name_db.h"
@@ -136,6 +137,24 @@ TEST_F(EngineTest, ADelayedCallComesInRealTimeWhileTheGameIsPaused) {
     EXPECT_FALSE(called);
     runFor(0.2s);
     EXPECT_TRUE(called);
+}
+
+TEST_F(EngineTest, AManagerIsFoundOnFirstUseAndASecondOneIsReportedOnce) {
+    EXPECT_FALSE(NetworkChecker::Instance());
+    int warnings = 0;
+    const int listener = addLogListener([&](LogLevel level, std::string_view line) {
+        warnings += level == LogLevel::Warning && line.starts_with("There is more than one manager");
+    });
+    const auto makeChecker = [](std::string name) {
+        return buildNode(std::move(name), [](Ref<Node> root) { root->add<NetworkChecker>(); })->get<NetworkChecker>();
+    };
+    const Ref<NetworkChecker> first = makeChecker("Checker");
+    const Ref<NetworkChecker> second = makeChecker("Checker2");
+    const Ref<NetworkChecker> found = NetworkChecker::Instance();
+    EXPECT_TRUE(found == first || found == second);
+    EXPECT_EQ(NetworkChecker::Instance(), found);
+    removeLogListener(listener);
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST(TimerTest, WritesHoursDownToHundredths) {
