@@ -42,5 +42,18 @@ TEST_F(GameTest, InTwoPlayerCoopTheSecondPlayerHasItsOwnTargetsAndPanelsWithoutT
     EXPECT_FALSE(gc->worldSpaceGUIP4Tr->activeSelf());
 }
 
+TEST_F(GameTest, WithThreePlayersTheFourthSeatHasItsTargetsButNoReticle) {
+    startGame({.players = 3});
+    const Ref<Agent> fourth = gc->playerAgent4;
+    ASSERT_TRUE(fourth);
+    EXPECT_EQ(fourth->target->node()->name, "Target4");
+    EXPECT_EQ(fourth->targetImage->agent, fourth);
+    EXPECT_FALSE(fourth->targetImage->node()->childAt(0)->get<SpriteRenderer>()->enabled());
+    EXPECT_TRUE(gc->playerAgent3->targetImage->node()->childAt(0)->get<SpriteRenderer>()->enabled());
+    for (int number = 2; number <= kMaxPlayers; ++number) {
+        EXPECT_EQ(gc->player(number)->controllerTypeSpecific, "Xbox") << number;
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
