@@ -64,6 +64,25 @@ TEST_F(WallPlacementTest, EachWallThatCountsMovesTheObjectByItsAmount) {
     }
 }
 
+TEST_F(WallPlacementTest, WallsAboveAndBelowBothCountAndAPositiveSouthAmountMovesDown) {
+    startInArena();
+    const Vec2 from = at(0, kBelowNorthWall);
+    const Shared<TileData> below = gc->tileInfo->GetTileData(from - Vec2(0, kTileSize));
+    const wallMaterialType floor = below->wallMaterial;
+    below->wallMaterial = wallMaterialType::Normal;
+
+    const Ref<ObjectReal> between = freshObject(from);
+    between->ShiftTowardWalls("");
+    EXPECT_NEAR(moved(between, from).y, 0.4f, 1e-4f);
+    EXPECT_TRUE(between->shiftedS());
+
+    const Ref<ObjectReal> leaning = freshObject(from);
+    leaning->shiftAmountS = 0.1f;
+    leaning->ShiftTowardWalls("");
+    EXPECT_NEAR(moved(leaning, from).y, 0.24f - 0.1f, 1e-4f);
+    below->wallMaterial = floor;
+}
+
 TEST_F(WallPlacementTest, TheExclusiveShiftTakesOnlyTheFirstWallOfItsAxis) {
     startInArena();
     const Vec2 corner = at(kBesideWestWall, kBelowNorthWall);
