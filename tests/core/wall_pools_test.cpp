@@ -97,5 +97,22 @@ TEST_F(WallPoolsTest, AResetTakesEveryPieceBackAndASecondFindsNone) {
                 piece);
 }
 
+TEST_F(WallPoolsTest, ABuiltFloorKeepsSeventySparePiecesInEachCommonGroupAndNoneInTheRareOnes) {
+    startGame({.seed = "walls"});
+    int common = 0;
+    // On the first floor every piece made before the top-up is in use.
+    for (int group = 0; group < PoolsScene::bigNumWalls; ++group) {
+        const int inUse = pools().wallIterator[group];
+        const int spare = pools().wallCount[group] - inUse;
+        if (inUse >= 6) {
+            ++common;
+            EXPECT_EQ(spare, 70) << "group " << group;
+        } else {
+            EXPECT_EQ(spare, 0) << "group " << group << " with " << inUse;
+        }
+    }
+    EXPECT_GT(common, 0);
+}
+
 }  // namespace
 }  // namespace gorvanth
