@@ -1,0 +1,103 @@
+// Plays the first moments of many generated floors: each can be walked from its start to its exit, and nearly every one
+// gets all the missions that its layout asks for. Two seeds a floor by default; GORVANTH_FLOOR_SEEDS=50 runs the full
+// sweep, and GORVANTH_FLOOR_REPORT names a file that each floor adds its figures to.
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/paths/path_finder.h"
+#include "engine/paths/path_grid.h"
+#include "level/exit_point.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
+#include "support/game_test.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr int kDefaultSeeds = 2;
+constexpr int kLastGeneratedFloor = 15;
+/// At most one floor in this many may fall short of its missions.
+constexpr int kFloorsPerMissingMissions = 20;
+/// The exit counts as reached from this many path nodes away: a tile and a half, beside the elevator's body.
+constexpr int kExitReach = 3;
+
+int seedsPerFloor() {
+    const char* wanted = std::getenv("GORVANTH_FLOOR_SEEDS");
+    return wanted != nullptr ? parseInt(wanted).value_or(kDefaultSeeds) : kDefaultSeeds;
+}
+
+/// Whether a person without any key or tool can stand on the node: no wall or furniture, and ground under the feet.
+bool standable(const PathGrid& grid, Vec2i node) {
+    if (!grid.walkable(node)) {
+        return false;
+    }
+    const Shared<TileData> tile = gc->tileInfo->GetTileData(grid.positionOf(node));
+    return tile && !tile->hole && (!tile->water || tile->bridge);
+}
+
+/// Floods the path grid from the player, through doors but around walls, furniture, pits and water.
+bool exitCanBeWalkedTo(Vec2 from) {
+    const Shared<PathGrid> grid = PathFinder::active()->grid(0);
+    const Vec2i exit = grid->nodeAt(gc->exitPoint->tr->position());
+    Grid<char> reached(grid->width(), grid->height(), 0);
+    List<Vec2i> frontier{grid->nodeAt(from)};
+    reached(frontier.first().x, frontier.first().y) = 1;
+    for (int i = 0; i < frontier.size(); i++) {
+        const Vec2i node = frontier[i];
+        if (std::abs(node.x - exit.x) <= kExitReach && std::abs(node.y - exit.y) <= kExitReach) {
+            return true;
+        }
+        for (const Vec2i step : {Vec2i{1, 0}, Vec2i{-1, 0}, Vec2i{0, 1}, Vec2i{0, -1}}) {
+            const Vec2i next = node + step;
+            if (grid->contains(next) && reached(next.x, next.y) == 0 && standable(*grid, next)) {
+                reached(next.x, next.y) = 1;
+                frontier.add(next);
+            }
+        }
+    }
+    return false;
+}
+
+class FloorSweep : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FloorSweep, EveryFloorCanBeWalkedAndGetsItsMissions) {
+    const int floor = GetParam();
+    const int seeds = seedsPerFloor();
+    int short_ = 0;
+    Map<std::string, int> kinds;
+    for (int seed = 1; seed <= seeds; seed++) {
+        const std::string name = fmt::format("sweep-{}", seed);
+        SCOPED_TRACE(name);
+        const Ref<Agent> player = startGame({.seed = name, .floor = floor});
+        ASSERT_TRUE(runUntil([] { return !PathFinder::active()->isScanning(); }, 5s));
+        ASSERT_TRUE(gc->exitPoint);
+        EXPECT_TRUE(exitCanBeWalkedTo(player->tr->position())) << "no way to the exit";
+
+        const Quests& quests = *gc->quests;
+        const int wanted = std::min(quests.totalQuests, quests.questTriesTotal);
+        short_ += quests.mainQuestList.size() < wanted ? 1 : 0;
+        for (const Shared<Quest>& quest : quests.mainQuestList) {
+            kinds.getOrAdd(quest->questType)++;
+        }
+    }
+    EXPECT_LE(short_, seeds / kFloorsPerMissingMissions) << "floors short of their missions";
+
+    List<std::string> tally;
+    for (const auto [kind, count] : kinds) {
+        tally.add(fmt::format("{}={}", kind, count));
+    }
+    const std::string line =
+        fmt::format("floor {}: {} seeds, {} short of missions, {}", floor, seeds, short_, join(tally, " "));
+    RecordProperty("figures", line);
+    if (const char* report = std::getenv("GORVANTH_FLOOR_REPORT")) {
+        std::ofstream(report, std::ios::app) << line << '\n';
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, FloorSweep, testing::Range(1, kLastGeneratedFloor + 1),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Floor{}", info.param); });
+
+}  // namespace
+}  // namespace gorvanth
