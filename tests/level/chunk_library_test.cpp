@@ -231,6 +231,23 @@ TEST(ChunkLibrary, MissionTargetsAreWhereMissionsCanUseThem) {
     });
 }
 
+// The build clears prisoners that no mission needs from the other kinds of place, and a break-out is no rescue, so
+// there a second cell would give a mission whose prisoners are gone before the floor starts.
+TEST(ChunkLibrary, OnlyPlacesThatKeepPrisonersHoldThemInSeveralCells) {
+    forEachChunk([](const ChunkData& chunk, const ChunkSurvey& survey) {
+        List<int> cells;
+        for (const auto& agent : survey.all("Agent")) {
+            const int cell = survey.at(survey.spotOf(*agent)).prison;
+            if (agent->ownerID == 0 && cell != 0) {
+                cells.addOnce(cell);
+            }
+        }
+        const bool keepsPrisoners =
+            oneOf(chunk.description, {"Prison", "Lab", "PoliceStation", "Farm", "Zoo", "DeportationCenter"});
+        EXPECT_TRUE(keepsPrisoners || cells.size() <= 1) << cells.size() << " cells";
+    });
+}
+
 TEST(ChunkLibrary, ElevatorsAndThePodiumHaveRoom) {
     const auto freeTiles = [](const ChunkSurvey& survey, const SpawnerBasic& object, int step) {
         int count = 0;
