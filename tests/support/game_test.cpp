@@ -13,6 +13,7 @@
 #include "items/item.h"
 #include "level/chunk_load_basic.h"
 #include "level/content/chunk_data.h"
+#include "level/content/level_data.h"
 #include "level/content/spawner_basic.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
@@ -107,6 +108,13 @@ Ref<Agent> GameTest::startInArena(std::string character, StartOptions options) {
     gc->cameraContainer->setPositionXY(at(0));
     runFrames(kSettleFrames);
     return player;
+}
+
+Ref<Agent> GameTest::startOnLevel(Shared<LevelData> level, StartOptions options) {
+    launch(std::move(options));
+    gc->customLevel = true;
+    gc->loadLevel->customLevel = std::move(level);
+    return waitForLevel();
 }
 
 Ref<Agent> GameTest::goToNextFloor() {

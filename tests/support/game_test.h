@@ -17,6 +17,8 @@ protected:
     Ref<Agent> startGame(StartOptions options = {});
     /// The same on an empty walled floor, with player 1 in the middle.
     Ref<Agent> startInArena(std::string character = "Soldier", StartOptions options = {});
+    /// The same on a hand-made level, as a campaign would hand it to the build.
+    Ref<Agent> startOnLevel(Shared<LevelData> level, StartOptions options = {});
     /// Leaves the floor, and returns player 1 of the next one once that has faded in.
     Ref<Agent> goToNextFloor();
 
