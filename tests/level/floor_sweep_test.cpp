@@ -1,22 +1,26 @@
-// Plays the first moments of many generated floors: each can be walked from its start to its exit, and nearly every one
-// gets all the missions that its layout asks for. Two seeds a floor by default; GORVANTH_FLOOR_SEEDS=50 runs the full
-// sweep, and GORVANTH_FLOOR_REPORT names a file that each floor adds its figures to.
+// Plays runs from the first floor to the fifteenth: each floor can be walked from its start to its exit, and nearly
+// every one gets all the missions that its layout asks for. The runs are shared out among a few tests. Five runs in all
+// by default; GORVANTH_FLOOR_SEEDS=50 gives the full sweep, and GORVANTH_FLOOR_REPORT names a file that each test adds
+// its figures to.
 #include <cstdlib>
 #include <fstream>
 
+#include "core/session_data_big.h"
 #include "engine/paths/path_finder.h"
 #include "engine/paths/path_grid.h"
 #include "level/exit_point.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
+#include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
 
-constexpr int kDefaultSeeds = 2;
+constexpr int kDefaultSeeds = 5;
+constexpr int kRunGroups = 5;
 constexpr int kLastGeneratedFloor = 15;
 /// At most one floor in this many may fall short of its missions.
 constexpr int kFloorsPerMissingMissions = 20;
@@ -28,19 +32,38 @@ int seedsPerFloor() {
     return wanted != nullptr ? parseInt(wanted).value_or(kDefaultSeeds) : kDefaultSeeds;
 }
 
+/// The nodes under bushes, which anyone can punch a way through.
+Grid<char> bushNodes(const PathGrid& grid) {
+    Grid<char> bushes(grid.width(), grid.height(), 0);
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        if (object->objectName() == "Bush") {
+            const Vec2i middle = grid.nodeAt(object->tr->position().xy());
+            for (int x = middle.x - 1; x <= middle.x + 1; x++) {
+                for (int y = middle.y - 1; y <= middle.y + 1; y++) {
+                    if (grid.contains({x, y})) {
+                        bushes(x, y) = 1;
+                    }
+                }
+            }
+        }
+    }
+    return bushes;
+}
+
 /// Whether a person without any key or tool can stand on the node: no wall or furniture, and ground under the feet.
-bool standable(const PathGrid& grid, Vec2i node) {
-    if (!grid.walkable(node)) {
+bool standable(const PathGrid& grid, const Grid<char>& bushes, Vec2i node) {
+    if (!grid.walkable(node) && bushes(node.x, node.y) == 0) {
         return false;
     }
     const Shared<TileData> tile = gc->tileInfo->GetTileData(grid.positionOf(node));
     return tile && !tile->hole && (!tile->water || tile->bridge);
 }
 
-/// Floods the path grid from the player, through doors but around walls, furniture, pits and water.
+/// Floods the path grid from the player, through doors and bushes but around walls, furniture, pits and water.
 bool exitCanBeWalkedTo(Vec2 from) {
     const Shared<PathGrid> grid = PathFinder::active()->grid(0);
     const Vec2i exit = grid->nodeAt(gc->exitPoint->tr->position());
+    const Grid<char> bushes = bushNodes(*grid);
     Grid<char> reached(grid->width(), grid->height(), 0);
     List<Vec2i> frontier{grid->nodeAt(from)};
     reached(frontier.first().x, frontier.first().y) = 1;
@@ -51,7 +74,7 @@ bool exitCanBeWalkedTo(Vec2 from) {
         }
         for (const Vec2i step : {Vec2i{1, 0}, Vec2i{-1, 0}, Vec2i{0, 1}, Vec2i{0, -1}}) {
             const Vec2i next = node + step;
-            if (grid->contains(next) && reached(next.x, next.y) == 0 && standable(*grid, next)) {
+            if (grid->contains(next) && reached(next.x, next.y) == 0 && standable(*grid, bushes, next)) {
                 reached(next.x, next.y) = 1;
                 frontier.add(next);
             }
@@ -62,42 +85,48 @@ bool exitCanBeWalkedTo(Vec2 from) {
 
 class FloorSweep : public GameTest, public testing::WithParamInterface<int> {};
 
-TEST_P(FloorSweep, EveryFloorCanBeWalkedAndGetsItsMissions) {
-    const int floor = GetParam();
-    const int seeds = seedsPerFloor();
+TEST_P(FloorSweep, EveryFloorOfARunCanBeWalkedAndGetsItsMissions) {
+    const int group = GetParam();
+    int floors = 0;
     int short_ = 0;
     Map<std::string, int> kinds;
-    for (int seed = 1; seed <= seeds; seed++) {
+    for (int seed = 1 + group; seed <= seedsPerFloor(); seed += kRunGroups) {
         const std::string name = fmt::format("sweep-{}", seed);
-        SCOPED_TRACE(name);
-        const Ref<Agent> player = startGame({.seed = name, .floor = floor});
-        ASSERT_TRUE(runUntil([] { return !PathFinder::active()->isScanning(); }, 5s));
-        ASSERT_TRUE(gc->exitPoint);
-        EXPECT_TRUE(exitCanBeWalkedTo(player->tr->position())) << "no way to the exit";
+        Ref<Agent> player = startGame({.seed = name});
+        for (int floor = 1; floor <= kLastGeneratedFloor; floor++) {
+            SCOPED_TRACE(fmt::format("{} floor {}", name, floor));
+            ASSERT_EQ(gc->sessionDataBig->curLevelEndless, floor);
+            ASSERT_TRUE(runUntil([] { return !PathFinder::active()->isScanning(); }, 5s));
+            ASSERT_TRUE(gc->exitPoint);
+            EXPECT_TRUE(exitCanBeWalkedTo(player->tr->position())) << "no way to the exit";
 
-        const Quests& quests = *gc->quests;
-        const int wanted = std::min(quests.totalQuests, quests.questTriesTotal);
-        short_ += quests.mainQuestList.size() < wanted ? 1 : 0;
-        for (const Shared<Quest>& quest : quests.mainQuestList) {
-            kinds.getOrAdd(quest->questType)++;
+            const Quests& quests = *gc->quests;
+            floors++;
+            short_ += quests.mainQuestList.size() < std::min(quests.totalQuests, quests.questTriesTotal) ? 1 : 0;
+            for (const Shared<Quest>& quest : quests.mainQuestList) {
+                kinds.getOrAdd(quest->questType)++;
+            }
+            if (floor < kLastGeneratedFloor) {
+                player = goToNextFloor();
+            }
         }
     }
-    EXPECT_LE(short_, seeds / kFloorsPerMissingMissions) << "floors short of their missions";
+    EXPECT_LE(short_, floors / kFloorsPerMissingMissions) << "floors short of their missions";
 
     List<std::string> tally;
     for (const auto [kind, count] : kinds) {
         tally.add(fmt::format("{}={}", kind, count));
     }
-    const std::string line =
-        fmt::format("floor {}: {} seeds, {} short of missions, {}", floor, seeds, short_, join(tally, " "));
+    const std::string line = fmt::format("runs {} of {}: {} floors, {} short of missions, {}", group + 1, kRunGroups,
+                                         floors, short_, join(tally, " "));
     RecordProperty("figures", line);
     if (const char* report = std::getenv("GORVANTH_FLOOR_REPORT")) {
         std::ofstream(report, std::ios::app) << line << '\n';
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Floors, FloorSweep, testing::Range(1, kLastGeneratedFloor + 1),
-                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Floor{}", info.param); });
+INSTANTIATE_TEST_SUITE_P(Runs, FloorSweep, testing::Range(0, kRunGroups),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("Group{}", info.param); });
 
 }  // namespace
 }  // namespace gorvanth
