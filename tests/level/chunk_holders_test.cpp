@@ -126,10 +126,12 @@ TEST_F(ChunkHolders, EveryNameIsOneTheGameKnows) {
          "SolidPlates Facility MetalPlates Muted Hole FlamePit ConveyorBelt Water Ice ArenaFloor BrickIndoor "
          "ClearFloor ClearFloor2 Bridge"},
         {"Light",
-         "BarLight BarMoodLight DanceFloorLight CasinoLight ShadyInteriorLight HomeLightVaried PrisonLight ArenaLight "
-         "PoliceStationLight CaveLight MilitaryOutpostLight WhiteLight BlueLight GreenLight LabLight HomeLight "
-         "OfficeLight HospitalLight BankLight GraveyardLight FarmLight PoolLight ZooLight PrivateClubLight "
-         "LightBlueLight FireStationLight MallLight TVStationLight"},
+         "BarLight BarMoodLight DanceFloorLight CasinoLight ShadyInteriorLight ShadyInteriorLightLevel3 "
+         "HomeLightVaried PrisonLight ArenaLight PoliceStationLight CaveLight MilitaryOutpostLight DefaultLight "
+         "RedLight WhiteLight PinkLight PinkWhiteLight BlueLight PurpleLight CyanLight GreenLight CyanGreenLight "
+         "LabLight HomeLight KitchenLight OfficeLight HospitalLight BankLight GraveyardLight FarmLight PoolLight "
+         "ZooLight PrivateClubLight LightBlueLight FireStationLight ArenaRingLight LakeLight MallLight "
+         "TVStationLight"},
         {"Agent",
          "BlueCollars BusinessOwners Creatures Entertainers Fighters GangbangerType GuardType SlumsAgent ParkAgent "
          "ParkHomeAgent UptownHomeAgent CaveAgent DowntownAgent UptownAgent HideoutAgent Hooligans "

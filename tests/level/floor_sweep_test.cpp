@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "engine/paths/path_finder.h"
 #include "engine/paths/path_grid.h"
@@ -83,6 +84,17 @@ bool exitCanBeWalkedTo(Vec2 from) {
     return false;
 }
 
+/// A process plays one run, and its records outlive the scene; a test that plays several starts each afresh, as a
+/// restart does.
+void forgetTheLastRun() {
+    if (gc && gc->sessionData) {
+        gc->sessionData->ClearData();
+        gc->sessionData->ClearNPCData();
+        gc->sessionData->gotData = false;
+        gc->sessionData->usedChunks.clear();
+    }
+}
+
 class FloorSweep : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(FloorSweep, EveryFloorOfARunCanBeWalkedAndGetsItsMissions) {
@@ -92,6 +104,7 @@ TEST_P(FloorSweep, EveryFloorOfARunCanBeWalkedAndGetsItsMissions) {
     Map<std::string, int> kinds;
     for (int seed = 1 + group; seed <= seedsPerFloor(); seed += kRunGroups) {
         const std::string name = fmt::format("sweep-{}", seed);
+        forgetTheLastRun();
         Ref<Agent> player = startGame({.seed = name});
         for (int floor = 1; floor <= kLastGeneratedFloor; floor++) {
             SCOPED_TRACE(fmt::format("{} floor {}", name, floor));
