@@ -101,6 +101,7 @@ TEST_P(FloorSweep, EveryFloorOfARunCanBeWalkedAndGetsItsMissions) {
     const int group = GetParam();
     int floors = 0;
     int short_ = 0;
+    List<std::string> shortFloors;
     Map<std::string, int> kinds;
     for (int seed = 1 + group; seed <= seedsPerFloor(); seed += kRunGroups) {
         const std::string name = fmt::format("sweep-{}", seed);
@@ -115,7 +116,10 @@ TEST_P(FloorSweep, EveryFloorOfARunCanBeWalkedAndGetsItsMissions) {
 
             const Quests& quests = *gc->quests;
             floors++;
-            short_ += quests.mainQuestList.size() < std::min(quests.totalQuests, quests.questTriesTotal) ? 1 : 0;
+            if (quests.mainQuestList.size() < std::min(quests.totalQuests, quests.questTriesTotal)) {
+                short_++;
+                shortFloors.add(fmt::format("{}:{}", seed, floor));
+            }
             for (const Shared<Quest>& quest : quests.mainQuestList) {
                 kinds.getOrAdd(quest->questType)++;
             }

@@ -41,6 +41,9 @@ constexpr int kLongestLoad = 3600;
 constexpr Vec2i kChunkCell{4, 4};
 constexpr Vec2i kStartCell{0, 0};
 constexpr Vec2i kExitCell{9, 9};
+/// The home base's map spreads over three cells beside its four by four.
+constexpr float kFixedMapHalfWidth = 3 * LoadLevel::chunkSize;
+constexpr float kFixedMapHalfHeight = 2 * LoadLevel::chunkSize;
 /// Around what is shown, in world units.
 constexpr float kMargin = 0.64f;
 
@@ -120,9 +123,14 @@ Rect unite(const Rect& a, const Rect& b) {
             std::max(a.y + a.height, b.y + b.height) - bottom};
 }
 
-/// The chunk asked for, or every chunk of the floor.
+/// The chunk asked for, or every chunk of the floor, or the home base's whole map.
 Rect shownArea(const Options& options) {
     std::optional<Rect> area;
+    if (const Ref<Chunk> map = gc->loadLevel->staticChunk; map && gc->loadLevel->levelChunks.empty()) {
+        const Vec2 middle = map->node()->position().xy();
+        area = Rect{middle.x - kFixedMapHalfWidth, middle.y - kFixedMapHalfHeight,
+                    2 * kFixedMapHalfWidth, 2 * kFixedMapHalfHeight};
+    }
     for (const Ref<Chunk> chunk : gc->loadLevel->levelChunks) {
         const std::string_view name = chunk->node()->name;
         if (options.chunk.empty() || name.substr(0, name.find('.')) == options.chunk) {
@@ -198,9 +206,7 @@ void overlayWalks(Ref<Camera> camera) {
 /// Hides the interface and every camera of the game, and looks at the area with a camera of its own.
 void frame(const Rect& area, const Options& options) {
     for (const Ref<Canvas> canvas : findAllOfType<Canvas>()) {
-        if (canvas->space != CanvasSpace::World) {
-            canvas->setEnabled(false);
-        }
+        canvas->setEnabled(false);
     }
     for (const Ref<Camera> camera : Camera::all()) {
         camera->setEnabled(false);
@@ -285,7 +291,7 @@ int main(int argc, char** argv) {
     CLI::App app("Draws a chunk of the library, or a whole generated floor, into a picture.");
     app.add_option("--chunk", options.chunk, "A chunk of the library, shown alone");
     app.add_option("--seed", options.seed, "The floor's seed");
-    app.add_option("--floor", options.floor, "The floor to show when no chunk is named")->check(CLI::Range(1, 16));
+    app.add_option("--floor", options.floor, "The floor to show when no chunk is named; 0 is the home base")->check(CLI::Range(0, 16));
     app.add_option("--turn", options.turn, "0 to 7: bit 0 turns the chunk, bits 1 and 2 mirror it")
         ->check(CLI::Range(0, 7));
     app.add_option("--theme", options.theme, "The district a chunk stands in: 0 slums to 5 the mayor's village")
