@@ -134,8 +134,8 @@ TEST_P(FloorSweep, EveryFloorOfARunCanBeWalkedAndGetsItsMissions) {
     for (const auto [kind, count] : kinds) {
         tally.add(fmt::format("{}={}", kind, count));
     }
-    const std::string line = fmt::format("runs {} of {}: {} floors, {} short of missions, {}", group + 1, kRunGroups,
-                                         floors, short_, join(tally, " "));
+    const std::string line = fmt::format("runs {} of {}: {} floors, {} short of missions ({}), {}", group + 1,
+                                         kRunGroups, floors, short_, join(shortFloors, " "), join(tally, " "));
     RecordProperty("figures", line);
     if (const char* report = std::getenv("GORVANTH_FLOOR_REPORT")) {
         std::ofstream(report, std::ios::app) << line << '\n';
