@@ -625,6 +625,10 @@ Routine TileInfo::BuildAtEndOfFrame2() {
         for (const Shared<StreamingTileArray>& chunk : endOfFrameSetupTileArrays) {
             guarded("", [&] {
                 const Shared<StreamingTilemaps> maps = chunk->streamingTileMaps.lock();
+                // The chunk may have left play, and given its tile maps back, before the frame ended.
+                if (!maps) {
+                    return;
+                }
                 maps->tilemapWalls->build();
                 maps->tilemapWallTops->build();
                 maps->tilemapShadows->build();
