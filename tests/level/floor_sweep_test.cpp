@@ -51,16 +51,17 @@ Grid<char> bushNodes(const PathGrid& grid) {
     return bushes;
 }
 
-/// Whether a person without any key or tool can stand on the node: no wall or furniture, and ground under the feet.
+/// Whether a person without any key or tool can get onto the node: no wall or furniture, and no pit. Water can be
+/// swum.
 bool standable(const PathGrid& grid, const Grid<char>& bushes, Vec2i node) {
     if (!grid.walkable(node) && bushes(node.x, node.y) == 0) {
         return false;
     }
     const Shared<TileData> tile = gc->tileInfo->GetTileData(grid.positionOf(node));
-    return tile && !tile->hole && (!tile->water || tile->bridge);
+    return tile && !tile->hole;
 }
 
-/// Floods the path grid from the player, through doors and bushes but around walls, furniture, pits and water.
+/// Floods the path grid from the player, through doors, bushes and water but around walls, furniture and pits.
 bool exitCanBeWalkedTo(Vec2 from) {
     const Shared<PathGrid> grid = PathFinder::active()->grid(0);
     const Vec2i exit = grid->nodeAt(gc->exitPoint->tr->position());

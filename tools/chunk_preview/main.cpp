@@ -128,8 +128,8 @@ Rect shownArea(const Options& options) {
     std::optional<Rect> area;
     if (const Ref<Chunk> map = gc->loadLevel->staticChunk; map && gc->loadLevel->levelChunks.empty()) {
         const Vec2 middle = map->node()->position().xy();
-        area = Rect{middle.x - kFixedMapHalfWidth, middle.y - kFixedMapHalfHeight,
-                    2 * kFixedMapHalfWidth, 2 * kFixedMapHalfHeight};
+        area = Rect{middle.x - kFixedMapHalfWidth, middle.y - kFixedMapHalfHeight, 2 * kFixedMapHalfWidth,
+                    2 * kFixedMapHalfHeight};
     }
     for (const Ref<Chunk> chunk : gc->loadLevel->levelChunks) {
         const std::string_view name = chunk->node()->name;
@@ -161,16 +161,17 @@ Grid<char> bushNodes(const PathGrid& grid) {
     return bushes;
 }
 
-/// Whether a person without any key or tool can stand on the node: no wall or furniture, and ground under the feet.
+/// Whether a person without any key or tool can get onto the node: no wall or furniture, and no pit. Water can be
+/// swum.
 bool standable(const PathGrid& grid, const Grid<char>& bushes, Vec2i node) {
     if (!grid.walkable(node) && bushes(node.x, node.y) == 0) {
         return false;
     }
     const Shared<TileData> tile = gc->tileInfo->GetTileData(grid.positionOf(node));
-    return tile && !tile->hole && (!tile->water || tile->bridge);
+    return tile && !tile->hole;
 }
 
-/// Marks green where player 1 can walk to, through doors and bushes but around walls, furniture, pits and water, and
+/// Marks green where player 1 can walk to, through doors, bushes and water but around walls, furniture and pits, and
 /// red where nobody can stand.
 void overlayWalks(Ref<Camera> camera) {
     const Shared<PathGrid> grid = PathFinder::active()->grid(0);
@@ -291,7 +292,8 @@ int main(int argc, char** argv) {
     CLI::App app("Draws a chunk of the library, or a whole generated floor, into a picture.");
     app.add_option("--chunk", options.chunk, "A chunk of the library, shown alone");
     app.add_option("--seed", options.seed, "The floor's seed");
-    app.add_option("--floor", options.floor, "The floor to show when no chunk is named; 0 is the home base")->check(CLI::Range(0, 16));
+    app.add_option("--floor", options.floor, "The floor to show when no chunk is named; 0 is the home base")
+        ->check(CLI::Range(0, 16));
     app.add_option("--turn", options.turn, "0 to 7: bit 0 turns the chunk, bits 1 and 2 mirror it")
         ->check(CLI::Range(0, 7));
     app.add_option("--theme", options.theme, "The district a chunk stands in: 0 slums to 5 the mayor's village")
