@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/start.h"
+#include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -123,6 +124,7 @@ constexpr int kSettleFrames = 120;
 constexpr int kFloorFrames = 600;
 
 /// The first floor of a run with the argument's number of players, in a window: the whole frame, drawing included.
+/// Four players get a view each.
 void FloorDraw(benchmark::State& state) {
     static const std::string folder = [] {
         std::string path = "/tmp/gorvanth-draw-bench-XXXXXX";
@@ -143,6 +145,7 @@ void FloorDraw(benchmark::State& state) {
         return;
     }
     launchGame({.seed = "bench", .floor = 1, .players = static_cast<int>(state.range(0))});
+    gc->splitScreenModeFourPlayer = "Split";
     for (int frame = 0; !levelIsPlayable(); ++frame) {
         if (frame == kLongestLoad) {
             state.SkipWithError("the floor did not finish loading");

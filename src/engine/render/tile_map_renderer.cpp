@@ -137,7 +137,7 @@ TileCover::TileCover(std::span<TileMapRenderer* const> inDrawingOrder, const Vie
         }
         const auto [firstLayer, endLayer] = layersOf(*renderer, *map);
         for (int index = firstLayer; index < endLayer; ++index) {
-            sheets_.push_back({renderer, index, offset});
+            sheets_.push_back({renderer, &*map, index, offset});
         }
     }
     for (const TileMapRenderer* renderer : inDrawingOrder) {
@@ -155,7 +155,7 @@ TileCover::TileCover(std::span<TileMapRenderer* const> inDrawingOrder, const Vie
     topSheet_.assign(gathered.size(), -1);
     for (int sheet = static_cast<int>(sheets_.size()) - 1; sheet >= 0; --sheet) {
         const Sheet& drawn = sheets_[sheet];
-        if (drawn.renderer->get<TileMap>()->layerUnused(drawn.layer) || drawn.renderer->color.a < 1) {
+        if (drawn.map->layerUnused(drawn.layer) || drawn.renderer->color.a < 1) {
             continue;
         }
         for (int cell = 0; cell < size_.x * size_.y; ++cell) {
@@ -175,9 +175,13 @@ TileCover::TileCover(std::span<TileMapRenderer* const> inDrawingOrder, const Vie
     }
 }
 
-TilePixels TileCover::opaqueIn(const Sheet& sheet, Vec2i cell) const {
+TilePixels TileCover::opaqueIn(const Sheet& sheet, Vec2i cell) {
     static_assert(kTileCellPixels == 16, "a row of a cell is 16 bits");
-    const TileMap& map = *sheet.renderer->get<TileMap>();
+    const TileMap& map = *sheet.map;
+    if (sheet.offset == Vec2i{}) {
+        const Sprite* sprite = tileSprite(map, cell.x, cell.y, sheet.layer);
+        return sprite != nullptr ? sprite->opaqueTilePixels() : TilePixels{};
+    }
     // The cells of the sheet's map that reach into this one, and where each one's lower left pixel lands in it.
     const Vec2i start = cellStart(cell) - sheet.offset;
     const Vec2i first{floorDiv(start.x, kTileCellPixels), floorDiv(start.y, kTileCellPixels)};

@@ -50,6 +50,7 @@ public:
 private:
     struct Sheet {
         const TileMapRenderer* renderer;
+        const TileMap* map;
         int layer;
         /// Where the map's cells lie from the first map's, in pixels of the art.
         Vec2i offset;
@@ -58,7 +59,7 @@ private:
     /// The world position of a corner between cells of the first map.
     Vec2 corner(int x, int y) const;
     /// The pixels of the cell of the first map that the sheet's tiles cover whole.
-    TilePixels opaqueIn(const Sheet& sheet, Vec2i cell) const;
+    static TilePixels opaqueIn(const Sheet& sheet, Vec2i cell);
     /// The first map's cells that a cell of the sheet's map overlaps, from the lower left one to the upper right one.
     std::pair<Vec2i, Vec2i> cellsUnder(const Sheet& sheet, Vec2i cell) const;
 
