@@ -6,16 +6,22 @@
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/label.h"
+#include "hud/widgets/status_text.h"
+#include "hud/widgets/talk_text.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/inv_item_catalogue.h"
+#include "items/inv_item_light.h"
 #include "items/item.h"
 #include "items/weapon_select_image.h"
 #include "net/object_mult_agent.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
+#include "save/save_game.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 #include "weapons/gun.h"
 
 namespace gorvanth {
@@ -128,6 +134,8 @@ TEST_F(InventoryTest, AFullInventoryLeavesANewKindOfItemOnTheGround) {
     lying->Interact(player);
     runFrames(3);
     EXPECT_FALSE(inventory->HasItem("Banana"));
+    ASSERT_TRUE(player->hasTalkText && player->talkText);
+    EXPECT_EQ(player->talkText->TextString(), gc->nameDB->GetName("NA_InventoryFull", "Dialogue"));
     EXPECT_TRUE(gc->itemList.contains(lying));
     EXPECT_TRUE(lying->node()->activeInHierarchy());
 
@@ -341,6 +349,21 @@ TEST_F(InventoryTest, AStackIsDroppedInPartsAndGivenOneByOne) {
     EXPECT_EQ(friendly->inventory->FindItem("Pistol")->invItemCount, 10);
 }
 
+TEST_F(InventoryTest, WhatADroppedPartOrASaveCopyContainsOutlivesTheRecordItCameFrom) {
+    const Ref<Agent> player = arenaPlayer();
+    const Shared<InvItem> syringes = give(player, "Syringe", 3);
+    syringes->contents = {"Poisoned"};
+    const Ref<Item> part = player->inventory->DropItemAmount(syringes, 1);
+    ASSERT_TRUE(part);
+    const Shared<InvItemLight> saved = gc->saveGame->GetItemLight(syringes);
+
+    // Resetting a slot in place empties its lists; the dropped part and the saved run must keep theirs.
+    syringes->RevertInvItem();
+    EXPECT_TRUE(syringes->contents.empty());
+    EXPECT_EQ(part->invItem->contents, List<std::string>{"Poisoned"});
+    EXPECT_EQ(saved->contents, List<std::string>{"Poisoned"});
+}
+
 TEST_F(InventoryTest, AGiftThatFindsNoRoomLandsAtTheReceiversFeet) {
     const Ref<Agent> player = arenaPlayer();
     const Ref<Agent> receiver = spawnAgent("Thief", at(3));
@@ -517,7 +540,16 @@ TEST_F(InventoryTest, AFiredTaserCountsDownUntilItIsRechargedAndPausesWhileItsOw
     runFor(2s);
     EXPECT_EQ(taser->invItemCount, taser->rechargeAmount - 2);
     player->setKnockedOut(false);
-    runFor(std::chrono::duration<float>(static_cast<float>(taser->rechargeAmount)));
+    const std::string recharged = gc->nameDB->GetName("Recharged", "StatusEffect");
+    const auto saysRecharged = [&] {
+        return gc->statusTextList.any([&](Ref<StatusText> text) { return text->myText->text == recharged; });
+    };
+    EXPECT_FALSE(saysRecharged());
+    EXPECT_TRUE(runUntil([&] { return taser->invItemCount == 1; },
+                         std::chrono::duration<float>(static_cast<float>(taser->rechargeAmount))));
+    runFrames(2);
+    EXPECT_TRUE(saysRecharged()) << "the charged weapon says so over its holder";
+    runFor(1.5s);
     EXPECT_EQ(taser->invItemCount, 1);
     EXPECT_FALSE(taser->rechargingItem);
 }

@@ -296,6 +296,39 @@ TEST_F(GameTest, ATeleporterTakesTheUserFarAway) {
     EXPECT_GE(distance(player->tr->position(), at(0)), 20);
 }
 
+TEST_F(GameTest, TheNecronomiconRaisesFourZombiesOnlyNearAGravestoneAndWithRoomForFollowers) {
+    const Ref<Agent> player = startInArena();
+    const auto zombies = [] {
+        return gc->agentList.count([](const Ref<Agent> agent) { return agent->agentName() == "Zombie"; });
+    };
+    const Shared<InvItem> book = give(player, "Necronomicon", 2);
+    // Ten tiles is 6.4 units: too far.
+    spawnObject("Gravestone", at(10));
+    book->UseItem();
+    runFrames(3);
+    EXPECT_EQ(book->invItemCount, 2);
+    EXPECT_EQ(zombies(), 0);
+
+    // With no room for another follower the book does nothing, even near a grave.
+    spawnObject("Gravestone", at(0, 9));
+    const Ref<Agent> follower = spawnAgent("Thief", at(-3));
+    follower->hasFollowing = true;
+    follower->following = player;
+    ASSERT_FALSE(player->CanHaveMoreFollowers(false));
+    book->UseItem();
+    runFrames(3);
+    EXPECT_EQ(book->invItemCount, 2);
+    EXPECT_EQ(zombies(), 0);
+    follower->hasFollowing = false;
+    follower->following = {};
+
+    // Nine tiles is 5.76 units.
+    book->UseItem();
+    runFrames(5);
+    EXPECT_EQ(book->invItemCount, 1);
+    EXPECT_EQ(zombies(), 4);
+}
+
 TEST_F(GameTest, HypnotizersChooseTheirTargetsByRelation) {
     const Ref<Agent> player = startInArena();
     const Ref<Agent> stranger = spawnAgent("Thief", at(3));
