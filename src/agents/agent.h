@@ -235,7 +235,7 @@ public:
     Routine AgentFell(Ref<Hole> hole, Ref<TrapDoor> trapDoor);
     void FellInHoleReturnNPC();
     void EnableColliderIfPossible();
-    void Trip(Ref<Item> damagerItem);
+    void Trip(Ref<Item> causerObject);
     void UnTrip();
     void Jump();
     void UnJump();

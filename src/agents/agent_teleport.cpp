@@ -182,12 +182,10 @@ Routine Agent::Teleport2(Vec3 position) {
             const Ref<Fader> fader = gc->mainGUI->faderP1Real;
             return fader && (fader->fadingOutStreaming || fader->fadedOutStreaming || fader->fadingInStreaming);
         };
-        if (streaming()) {
-            co_await until([streaming] { return !streaming(); });
-            co_await nextFrame();
-            co_await nextFrame();
-            co_await realTimeWait(kReturnTime);
-        }
+        co_await until([streaming] { return !streaming(); });
+        co_await nextFrame();
+        co_await nextFrame();
+        co_await realTimeWait(kReturnTime);
     }
     if (finishedLevel) {
         co_return;

@@ -29,7 +29,7 @@ bool Agent::Tripped() const {
     return !gc->serverPlayer && localPlayer ? trippedLocal : tripped();
 }
 
-void Agent::Trip(Ref<Item> damagerItem) {
+void Agent::Trip(Ref<Item> causerObject) {
     if (Tripped() || agentHitboxScript->wholeBodyMode != 0 || butlerBot || mechEmpty) {
         return;
     }
@@ -40,7 +40,7 @@ void Agent::Trip(Ref<Item> damagerItem) {
     movement->StopChargingForward();
     setTripped(true);
     trippedLocal = true;
-    wholeBody->damagerItem = damagerItem;
+    wholeBody->damagerItem = causerObject;
     if (isPlayer == 0 && mostRecentGoalCode == goalType::Battle) {
         battlingBeforeTrip = true;
     }
