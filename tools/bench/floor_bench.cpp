@@ -1,5 +1,5 @@
-// The real game without a window: a floor that plays, a floor in a riot, the building of a floor, and the start of
-// the program up to its first playable frame.
+// The real game without a window: a floor that plays, a floor in a riot, the building of each floor, the start of
+// the program up to its first playable frame, and what three whole runs in a row leave the program holding.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
