@@ -325,6 +325,7 @@ private:
     void PlaceForControls();
     void PlaceFourPlayerToolbar();
     void FindPanels();
+    void PlaceFourPlayerCharacterSheet();
     void TakeDialogueBox();
     void TakePanelScripts();
     void SetUpTooltip();

@@ -2,6 +2,7 @@
 #include "core/session_data_big.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "menus/characters/character_creation.h"
 #include "menus/screens/credits_list.h"
@@ -94,6 +95,44 @@ TEST_F(GameTest, ThePhonesCharacterSheetOpensForEveryPlayerWithoutAStatsScreenOf
         EXPECT_FALSE(gui.openedCharacterSheet) << player->isPlayer;
     }
 }
+
+struct SheetSeats {
+    int players;
+    Edition edition;
+};
+
+class CharacterSheetPlaceTest : public GameTest, public testing::WithParamInterface<SheetSeats> {};
+
+// Every open sheet lies whole on the screen, and with several players each keeps clear of the others.
+TEST_P(CharacterSheetPlaceTest, EveryOpenSheetIsOnScreenAndClearOfTheOthers) {
+    const auto [players, edition] = GetParam();
+    startInArena("Soldier", {.players = players, .edition = edition});
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        player->mainGUI->ToggleCharacterSheet();
+    }
+    runFor(0.6s);
+    const Vec2 screen = engine::Screen::size();
+    List<Rect> open;
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        const MainGUI& gui = *player->mainGUI;
+        ASSERT_TRUE(gui.openedCharacterSheet) << player->isPlayer;
+        const Rect rect = gui.characterSheet->get<RectNode>()->screenRect();
+        EXPECT_GE(rect.x, 0) << "player " << player->isPlayer;
+        EXPECT_GE(rect.y, 0) << "player " << player->isPlayer;
+        EXPECT_LE(rect.x + rect.width, screen.x + 0.5F) << "player " << player->isPlayer;
+        EXPECT_LE(rect.y + rect.height, screen.y + 0.5F) << "player " << player->isPlayer;
+        for (const Rect& other : open) {
+            const bool overlap = rect.x < other.x + other.width && other.x < rect.x + rect.width &&
+                                 rect.y < other.y + other.height && other.y < rect.y + rect.height;
+            EXPECT_FALSE(overlap) << "player " << player->isPlayer << "'s sheet covers another";
+        }
+        open.add(rect);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, CharacterSheetPlaceTest,
+                         testing::Values(SheetSeats{1, Edition::Desktop}, SheetSeats{2, Edition::Desktop},
+                                         SheetSeats{4, Edition::Desktop}, SheetSeats{1, Edition::Phone}));
 
 TEST_F(GameTest, TogglesDoNothingForTheDead) {
     const Ref<Agent> player = startInArena("Soldier");

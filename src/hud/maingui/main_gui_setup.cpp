@@ -46,6 +46,9 @@ constexpr float kFourPlayerRightX = 889;
 constexpr float kFourPlayerTopY = 220;
 constexpr float kFourPlayerBottomY = -290;
 constexpr float kFourPlayerRightFrameX = -57;
+/// With four views each player's character sheet shrinks into its own quarter, its middle that of the quarter.
+constexpr float kFourPlayerSheetScale = 0.56F;
+constexpr float kFourPlayerSheetY = 270;
 constexpr float kPhoneTooltipScale = 1.5F;
 
 template <class T>
@@ -154,6 +157,7 @@ void MainGUI::RealAwake() {
     PlaceForControls();
     PlaceFourPlayerToolbar();
     FindPanels();
+    PlaceFourPlayerCharacterSheet();
     TakeDialogueBox();
     TakePanelScripts();
     if (agent == gc->playerAgent && gc->multiplayerMode && gc->chatLog) {
@@ -263,6 +267,22 @@ void MainGUI::PlaceFourPlayerToolbar() {
         toolbar->setLocalPosition({kFourPlayerRightX, kFourPlayerBottomY, 0});
         setLocalX(toolbarEdges, kFourPlayerRightFrameX);
     }
+}
+
+void MainGUI::PlaceFourPlayerCharacterSheet() {
+    // The phone's sheet keeps the corner its slide counts from.
+    if (!characterSheet || gc->phoneVersion) {
+        return;
+    }
+    const Ref<RectNode> rect = characterSheet->get<RectNode>();
+    if (!rect) {
+        return;
+    }
+    const bool top = agent == gc->playerAgent || agent == gc->playerAgent2;
+    const float scale = gc->fourPlayerMode ? kFourPlayerSheetScale : 1.0F;
+    characterSheet->setLocalScale({scale, scale, 1});
+    const float y = !gc->fourPlayerMode ? 0.0F : top ? kFourPlayerSheetY : -kFourPlayerSheetY;
+    rect->setAnchoredPosition({rect->anchoredPosition().x, y});
 }
 
 void MainGUI::FindPanels() {

@@ -40,6 +40,8 @@ constexpr float kCornerMargin = 24;
 constexpr Vec2 kCharacterSheet{620, 860};
 constexpr float kCharacterSheetHiddenLeft = -1590;
 constexpr float kCharacterSheetHiddenRight = 1180;
+/// On the phone the sheet slides in from the left along the top corner, from where its slide counts.
+constexpr Vec2 kPhoneCharacterSheetHidden{-720, -466};
 constexpr Vec2 kQuestSheet{1500, 900};
 constexpr float kQuestSheetHidden = 1150;
 constexpr Vec2 kOverlay{900, 560};
@@ -130,8 +132,12 @@ void buildSheets(const Widget& root, const Widget& safe, MainGUI& gui) {
     gui.characterSheet->setParent(safe.node(), engine::Keep::Local);
     const Widget sheet = Widget(gui.characterSheet);
     const bool right = isRightSeat(seat);
-    place(sheet, {0.5F, 0.5F}, {0, 0.5F}, kCharacterSheet,
-          {right ? kCharacterSheetHiddenRight : kCharacterSheetHiddenLeft, 0});
+    if (buildingForPhone()) {
+        place(sheet, {0, 1}, {0, 0.5F}, kCharacterSheet, kPhoneCharacterSheetHidden);
+    } else {
+        place(sheet, {0.5F, 0.5F}, {0, 0.5F}, kCharacterSheet,
+              {right ? kCharacterSheetHiddenRight : kCharacterSheetHiddenLeft, 0});
+    }
     closedCanvas(sheet).frame(FrameStyle::Window);
     gui.characterSheet->setActive(true);
     buildCharacterSheet(gui.characterSheet);
