@@ -22,6 +22,7 @@
 #include "input/target.h"
 #include "items/inv_database.h"
 #include "level/exit_point.h"
+#include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "tutorial/arcade_gui.h"
 #include "tutorial/cinematics.h"
@@ -316,6 +317,30 @@ void keepInLevel(CameraScript& camera) {
     }
 }
 
+/// Near the edge of the tile grid the view would show the nothing beyond it, so the container is held back until
+/// the view's edge meets the middle of the grid's outermost ring of tiles: that ring is never filled (outside the
+/// level it is left bare, and a wall on it draws only its upper half), so nothing past its middle is ever drawn.
+/// An axis in which the grid is narrower than the view is left alone, and so is the streaming world, whose grid
+/// moves with the players.
+void keepViewOnGrid(CameraScript& camera) {
+    if (gc->streamingWorld || !gc->loadLevel) {
+        return;
+    }
+    const Camera& view = *camera.originalCamera;
+    const Rect pixels = view.pixelRect();
+    const Vec2 half = Vec2(pixels.width, pixels.height) / (2 * view.pixelsPerUnit());
+    const float low = 0;
+    const float high = static_cast<float>(gc->loadLevel->levelSizeAxis * kTilesPerChunk - 1) * kTileSize;
+    const auto hold = [&](float at, float halfSide) {
+        return high - low < 2 * halfSide ? at : clamp(at, low + halfSide, high - halfSide);
+    };
+    const Vec3 at = camera.containerTr->position();
+    const Vec3 held{hold(at.x, half.x), hold(at.y, half.y), at.z};
+    if (held != at) {
+        camera.containerTr->setPosition(held);
+    }
+}
+
 void zoom(CameraScript& camera) {
     const float wanted = camera.zoomLevel * camera.zoomLevelMul * camera.zoomScaleCam;
     const float now = lerp(camera.actualCamera->zoom(), wanted, clamp01(camera.zoomSpeed * Time::deltaTime() * 60));
@@ -463,9 +488,10 @@ void CameraScript::onUpdate() {
         fastLerpTime -= Time::deltaTime();
     }
     keepInLevel(*this);
+    zoom(*this);
+    keepViewOnGrid(*this);
     // Where the view is now, for the on-camera tests of the things in the world.
     curPosition = containerTr->position().xy();
-    zoom(*this);
 }
 
 void CameraScript::onLateUpdate() {

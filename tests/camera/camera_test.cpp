@@ -1,8 +1,11 @@
 // The game camera on a played floor: shakes and bumps.
+#include "engine/render/camera.h"
+
 #include "camera/camera_script.h"
 #include "camera/light_real.h"
 #include "core/game_controller.h"
 #include "engine/render/light.h"
+#include "level/load_level.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -45,6 +48,41 @@ TEST_F(CameraTest, AKeyboardPlayersViewRestsOnThemUntilTheMouseMovesAndThenLeans
     runFor(1s);
     EXPECT_NEAR(gc->cameraScript->curPosition.x - home.x, gc->cameraScript->cameraMaxDist, 0.05F);
     EXPECT_NEAR(gc->cameraScript->curPosition.y, home.y, 0.05F);
+}
+
+// A player on the grid's first rows or columns is seen with the view's edge on the grid's edge, not beyond it.
+TEST_F(CameraTest, TheViewStopsAtTheEdgeOfTheTileGrid) {
+    const Ref<Agent> player = startInArena("Soldier");
+    // The view stops at the middle of the grid's outermost tiles.
+    const float gridEdge = 0;
+    const float gridFar = static_cast<float>(gc->loadLevel->levelSizeAxis * kTilesPerChunk - 1) * kTileSize;
+    const Vec2 middle = at(0);
+    struct Case {
+        Vec2 where;
+        bool west, south, east, north;
+    };
+    for (const Case& c : {Case{{middle.x, 1 * kTileSize}, false, true, false, false},
+                          Case{{1 * kTileSize, middle.y}, true, false, false, false},
+                          Case{{gridFar - kTileSize, gridFar - kTileSize}, false, false, true, true}}) {
+        place(player, c.where);
+        runFor(2s);
+        const Rect view = gc->cameraScript->originalCamera->worldRect();
+        SCOPED_TRACE(testing::Message() << "player at " << c.where.x << ", " << c.where.y);
+        EXPECT_GE(view.min().x, gridEdge - 0.01F);
+        EXPECT_GE(view.min().y, gridEdge - 0.01F);
+        EXPECT_LE(view.max().x, gridFar + 0.01F);
+        EXPECT_LE(view.max().y, gridFar + 0.01F);
+        // The edge the player stands by is the one the view rests on, and the player stays in view.
+        EXPECT_EQ(std::abs(view.min().x - gridEdge) < 0.05F, c.west);
+        EXPECT_EQ(std::abs(view.min().y - gridEdge) < 0.05F, c.south);
+        EXPECT_EQ(std::abs(view.max().x - gridFar) < 0.05F, c.east);
+        EXPECT_EQ(std::abs(view.max().y - gridFar) < 0.05F, c.north);
+        EXPECT_TRUE(view.contains(c.where));
+    }
+    // Away from the edges the view is on the player again.
+    place(player, middle);
+    runFor(2s);
+    EXPECT_LT((gc->cameraScript->curPosition - player->tr->position().xy()).length(), 0.1F);
 }
 
 TEST_F(CameraTest, APlacedLightGrowsWithItsSizeAndJoinsTheLevelsLights) {
