@@ -3,6 +3,7 @@
 #include "agents/ai/brain.h"
 #include "agents/body/agent_health_bar.h"
 #include "agents/catalogue/agent_types.h"
+#include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "items/inv_database.h"
@@ -74,6 +75,21 @@ TEST_F(GameTest, AHurtPersonShowsItsHealthBarForFiveSeconds) {
     EXPECT_TRUE(npc->agentHealthBar->isActive);
     runFor(1s);
     EXPECT_FALSE(npc->agentHealthBar->isActive);
+}
+
+TEST_F(GameTest, AHurtPersonWhoFightsKeepsItsHealthBarPastFiveSeconds) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> npc = spawnAgent("Worker", at(3));
+    runFor(1.5s);
+    npc->node()->setRotation(180);
+    npc->relationships->SetRelHate(player, 10);
+    npc->statusEffects->ChangeHealth(-5);
+    ASSERT_TRUE(runUntil([&] { return oneOf(npc->mostRecentGoal, {"Battle", "Flee"}); }, 3s))
+        << npc->mostRecentGoal << " " << static_cast<int>(npc->mostRecentGoalCode);
+    runFor(6s);
+    ASSERT_FALSE(npc->dead());
+    ASSERT_TRUE(oneOf(npc->mostRecentGoal, {"Battle", "Flee"})) << npc->mostRecentGoal;
+    EXPECT_TRUE(npc->agentHealthBar->isActive);
 }
 
 TEST_F(GameTest, OozeUnderfootCostsThreeHealthASecond) {
