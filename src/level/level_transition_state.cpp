@@ -6,6 +6,7 @@
 #include "core/debug_test_time.h"
 #include "core/game_controller.h"
 #include "core/random_selection.h"
+#include "core/session_data_big.h"
 #include "core/timer.h"
 #include "effects/buff_display.h"
 #include "engine/animation/animator.h"
@@ -43,6 +44,7 @@
 #include "net/mult_fail_safes.h"
 #include "net/network_manager_b.h"
 #include "quests/quests.h"
+#include "text/name_db.h"
 #include "tutorial/cinematics.h"
 #include "tutorial/tutorial.h"
 #include "world/tiles/tile_info.h"
@@ -615,6 +617,15 @@ void restart() {
         game.proTip->loadAmount = 1;
         game.proTip->IncreaseLoadAmount();
     }
+    // The next level reads the language again, as a load of the scene would, so that one chosen in the options
+    // holds from here on and the dialogue lines are gathered anew in it.
+    SessionDataBig& session = *game.sessionDataBig;
+    if (session.newLanguageNextLevel) {
+        session.newLanguageNextLevel = false;
+        session.loadedDialogue = false;
+        session.dialogueTypes.clear();
+    }
+    game.nameDB->RealAwake();
     game.CreateMainPlayerAgent();
     game.levelTransition->start(game.WaitForRealStart(), "WaitForRealStart");
     if (game.multiplayerMode) {

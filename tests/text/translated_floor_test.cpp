@@ -46,5 +46,16 @@ TEST_F(TranslatedFloorTest, AGermanFloorShowsEnglishWhereTheGermanColumnIsEmpty)
     EXPECT_EQ(gc->nameDB->GetName("Cop", "Agent"), "Cop");
 }
 
+TEST_F(TranslatedFloorTest, ALanguageChosenInTheOptionsHoldsOnAFloorBuiltInPlace) {
+    startInArena("Soldier");
+    gc->ChangeLanguage("german");
+    EXPECT_EQ(gc->nameDB->language, "english");
+    const Ref<GameController> controller = gc;
+    goToNextFloor();
+    ASSERT_EQ(gc, controller) << "the floor was built by a load of the scene";
+    EXPECT_EQ(gc->nameDB->language, "german");
+    EXPECT_FALSE(gc->sessionDataBig->newLanguageNextLevel);
+}
+
 }  // namespace
 }  // namespace gorvanth
