@@ -38,18 +38,39 @@ std::string TranslationTool::folder() {
     return dataFolder() + "/Localization/Sheets";
 }
 
-void TranslationTool::FindDBScripts(NameTables& source, std::string_view type) {
-    tables.clear();
+void TranslationTool::FindDBScripts() {
+    if (_tables_obj == nullptr) {
+        return;
+    }
+    _db_interface_name = &_tables_obj->InterfaceNames;
+    _db_unlock_name = &_tables_obj->UnlockNames;
+    _db_agent_name = &_tables_obj->AgentNames;
+    _db_item_name = &_tables_obj->ItemNames;
+    _db_object_name = &_tables_obj->ObjectNames;
+    _db_status_effect_name = &_tables_obj->StatusEffectNames;
+    _db_description_name = &_tables_obj->DescriptionNames;
+    _db_dialogue_name = &_tables_obj->DialogueNames;
+}
+
+TextTable* TranslationTool::tableOfType(NameTables& source, std::string_view type) {
     for (TextTable* table : source.all()) {
-        if (type.empty() || table->className() == fmt::format("{}NameDB", type)) {
-            tables.add(table);
+        if (table->className() == fmt::format("{}NameDB", type)) {
+            return table;
         }
     }
+    return nullptr;
+}
+
+std::array<TextTable*, 8> TranslationTool::fields() const {
+    return {_db_interface_name, _db_unlock_name,        _db_agent_name,       _db_item_name,
+            _db_object_name,    _db_status_effect_name, _db_description_name, _db_dialogue_name};
 }
 
 void TranslationTool::CreateCSVItemNameDB() const {
-    for (const TextTable* table : tables) {
-        CreateCSV(*table);
+    for (const TextTable* table : fields()) {
+        if (table != nullptr) {
+            CreateCSV(*table);
+        }
     }
 }
 
@@ -71,8 +92,8 @@ void TranslationTool::CreateCSV(const TextTable& table) {
 
 bool TranslationTool::ReadExcel2Tables() const {
     bool foundAll = true;
-    for (TextTable* table : tables) {
-        foundAll = ReadFromExcel(*table) && foundAll;
+    for (TextTable* table : fields()) {
+        foundAll = importInto(table) && foundAll;
     }
     return foundAll;
 }
@@ -131,7 +152,14 @@ std::string TranslationTool::DealText(std::string input) const {
 }
 
 void TranslationTool::replaceInChinese(std::string_view from, std::string_view to) const {
-    for (TextTable* table : tables) {
+    constexpr std::string_view kTypes[] = {"Interface", "Unlock",       "Agent",       "Item",
+                                           "Object",    "StatusEffect", "Description", "Dialogue"};
+    const std::array<TextTable*, 8> tables = fields();
+    for (int index = 0; index < 8; ++index) {
+        TextTable* table = tables[index];
+        if (table == nullptr) {
+            fail(fmt::format("The tool has no {} table", kTypes[index]));
+        }
         for (int id = 0; id < table->Rows.size(); ++id) {
             std::string& text = table->Rows[id]._Chinese;
             text = replaceAll(text, from, to);

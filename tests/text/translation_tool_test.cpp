@@ -13,7 +13,7 @@ protected:
     TranslationToolTest() {
         items.AddRowGeneric(
             {"Banana", "\u3000 a \"ripe\", long\none \n", "", "", "REPLACE_FLAG_A!", "", "", "", "", "k"});
-        tool.tables = {&items};
+        tool._db_item_name = &items;
         makeFolder(TranslationTool::folder());
     }
 
@@ -61,7 +61,10 @@ TEST_F(TranslationToolTest, TheExportQuotesTextsAndWritesAFileForEachTable) {
               "\n"
               R"(one","","","REPLACE_FLAG_A!","","","","","k",)"
               "\nBeer,,,,,,,,,,\n");
-    tool.FindDBScripts(nameTables());
+    EXPECT_EQ(listFiles(TranslationTool::folder(), ".csv").size(), 1);
+    tool._tables_obj = &nameTables();
+    tool.FindDBScripts();
+    EXPECT_EQ(tool._db_item_name, &nameTables().ItemNames);
     tool.CreateCSVItemNameDB();
     EXPECT_EQ(listFiles(TranslationTool::folder(), ".csv").size(), 8);
 }
@@ -105,10 +108,30 @@ TEST_F(TranslationToolTest, AFailedImportLeavesTheTableAlone) {
     EXPECT_EQ(items.Rows[0]._Korean, "k");
 }
 
-TEST_F(TranslationToolTest, MarkersAreSwappedBothWays) {
+TEST_F(TranslationToolTest, MarkersAreSwappedBothWaysAndOnlyWithAllEightTables) {
+    TextTable tables[8] = {{"InterfaceNameDB", {}},   {"UnlockNameDB", {}},  {"AgentNameDB", {}},
+                           {"ItemNameDB", {}},        {"ObjectNameDB", {}},  {"StatusEffectNameDB", {}},
+                           {"DescriptionNameDB", {}}, {"DialogueNameDB", {}}};
+    TextTable* TranslationTool::* const fields[] = {
+        &TranslationTool::_db_interface_name,   &TranslationTool::_db_unlock_name,
+        &TranslationTool::_db_agent_name,       &TranslationTool::_db_item_name,
+        &TranslationTool::_db_object_name,      &TranslationTool::_db_status_effect_name,
+        &TranslationTool::_db_description_name, &TranslationTool::_db_dialogue_name};
+    for (int index = 0; index < 8; ++index) {
+        tool.*fields[index] = &tables[index];
+    }
+    tool._db_item_name = &items;
+    tables[0].AddRowGeneric({"Go", "", "", "", "REPLACE_FLAG_A", "", "", "", "", "REPLACE_FLAG_A"});
     tool.ReplaceA2B();
     EXPECT_EQ(items.Rows[0]._Chinese, "REPLACE_FLAG_B!");
+    EXPECT_EQ(tables[0].Rows[0]._Chinese, "REPLACE_FLAG_B");
+    EXPECT_EQ(tables[0].Rows[0]._Korean, "REPLACE_FLAG_A");
     tool.ReplaceB2A();
+    EXPECT_EQ(items.Rows[0]._Chinese, "REPLACE_FLAG_A!");
+    // A missing table stops the swap there, after the tables before it were changed.
+    tool._db_agent_name = nullptr;
+    EXPECT_THROW(tool.ReplaceA2B(), Error);
+    EXPECT_EQ(tables[0].Rows[0]._Chinese, "REPLACE_FLAG_B");
     EXPECT_EQ(items.Rows[0]._Chinese, "REPLACE_FLAG_A!");
 }
 

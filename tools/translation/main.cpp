@@ -29,10 +29,31 @@ bool runCommand(const TranslationTool& tool, const std::string& command) {
     } else {
         tool.ReplaceB2A();
     }
-    for (const TextTable* table : tool.tables) {
-        table->save(assetPath("text"));
+    for (const TextTable* table : tool.fields()) {
+        if (table != nullptr) {
+            table->save(assetPath("text"));
+        }
     }
     return complete;
+}
+
+/// Sets the one field of the type; the other tables stay empty, and the import and the export pass them by.
+void takeOneTable(TranslationTool& tool, std::string_view type) {
+    const std::pair<std::string_view, TextTable * TranslationTool::*> fields[] = {
+        {"Interface", &TranslationTool::_db_interface_name},
+        {"Unlock", &TranslationTool::_db_unlock_name},
+        {"Agent", &TranslationTool::_db_agent_name},
+        {"Item", &TranslationTool::_db_item_name},
+        {"Object", &TranslationTool::_db_object_name},
+        {"StatusEffect", &TranslationTool::_db_status_effect_name},
+        {"Description", &TranslationTool::_db_description_name},
+        {"Dialogue", &TranslationTool::_db_dialogue_name},
+    };
+    for (const auto& [name, field] : fields) {
+        if (name == type) {
+            tool.*field = TranslationTool::tableOfType(nameTables(), type);
+        }
+    }
 }
 
 }  // namespace
@@ -62,7 +83,12 @@ int main(int argc, char** argv) {
         tool.useReplacer = true;
     }
     try {
-        tool.FindDBScripts(nameTables(), type);
+        if (type.empty()) {
+            tool._tables_obj = &nameTables();
+            tool.FindDBScripts();
+        } else {
+            takeOneTable(tool, type);
+        }
         return runCommand(tool, command) ? 0 : 1;
     } catch (const Error& error) {
         logError(error.what());
