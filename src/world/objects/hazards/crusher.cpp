@@ -372,25 +372,15 @@ void Crusher::PressedButton(std::string buttonText, int buttonPrice) {
 }
 
 void Crusher::ToggleFunctional() {
-    if (functional()) {
-        MakeNonFunctional(nullptr);
-    } else {
-        MakeFunctional();
-    }
+    hazards::toggleFunctional(*this);
 }
 
 void Crusher::MakeFunctional() {
-    ObjectReal::MakeFunctional();
-    if (!functional()) {
-        setFunctional(true);
-    }
+    hazards::makeFunctionalThen(*this, {});
 }
 
 void Crusher::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
-    ObjectReal::MakeNonFunctional(damagerObject);
-    if (functional()) {
-        setFunctional(false);
-    }
+    hazards::makeNonFunctionalThen(*this, damagerObject, {});
 }
 
 // Damage, destruction and bodies

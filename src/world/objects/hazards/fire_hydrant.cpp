@@ -451,11 +451,7 @@ void FireHydrant::DestroyMe(Ref<PlayfieldObject> damagerObject) {
 }
 
 void FireHydrant::MakeFunctional() {
-    ObjectReal::MakeFunctional();
-    if (!functional()) {
-        setFunctional(true);
-        SetupDangerStart();
-    }
+    hazards::makeFunctionalThen(*this, [this] { SetupDangerStart(); });
 }
 
 void FireHydrant::SwitchOn() {
@@ -463,11 +459,7 @@ void FireHydrant::SwitchOn() {
 }
 
 void FireHydrant::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
-    ObjectReal::MakeNonFunctional(damagerObject);
-    if (functional()) {
-        setFunctional(false);
-        SwitchOff();
-    }
+    hazards::makeNonFunctionalThen(*this, damagerObject, [this] { SwitchOff(); });
 }
 
 void FireHydrant::SwitchOff() {
@@ -489,11 +481,7 @@ void FireHydrant::SwitchOff() {
 }
 
 void FireHydrant::ToggleFunctional() {
-    if (functional()) {
-        MakeNonFunctional({});
-    } else {
-        MakeFunctional();
-    }
+    hazards::toggleFunctional(*this);
 }
 
 // Streamed chunks and replicated state

@@ -495,27 +495,15 @@ void FireSpewer::ObjectAction(std::string myAction, std::string extraString, flo
 // Switching and damage
 
 void FireSpewer::ToggleFunctional() {
-    if (functional()) {
-        MakeNonFunctional(nullptr);
-    } else {
-        MakeFunctional();
-    }
+    hazards::toggleFunctional(*this);
 }
 
 void FireSpewer::MakeFunctional() {
-    ObjectReal::MakeFunctional();
-    if (!functional()) {
-        setFunctional(true);
-        SwitchOn();
-    }
+    hazards::makeFunctionalThen(*this, [this] { SwitchOn(); });
 }
 
 void FireSpewer::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
-    ObjectReal::MakeNonFunctional(damagerObject);
-    if (functional()) {
-        setFunctional(false);
-        SwitchOff();
-    }
+    hazards::makeNonFunctionalThen(*this, damagerObject, [this] { SwitchOff(); });
 }
 
 void FireSpewer::SwitchOn() {

@@ -344,27 +344,15 @@ void FireballSpitter::MyCollision(Ref<PlayfieldObject> collidingObject) {
 // Switching and damage
 
 void FireballSpitter::ToggleFunctional() {
-    if (functional()) {
-        MakeNonFunctional(nullptr);
-    } else {
-        MakeFunctional();
-    }
+    hazards::toggleFunctional(*this);
 }
 
 void FireballSpitter::MakeFunctional() {
-    ObjectReal::MakeFunctional();
-    if (!functional()) {
-        setFunctional(true);
-        SwitchOn();
-    }
+    hazards::makeFunctionalThen(*this, [this] { SwitchOn(); });
 }
 
 void FireballSpitter::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
-    ObjectReal::MakeNonFunctional(damagerObject);
-    if (functional()) {
-        setFunctional(false);
-        SwitchOff();
-    }
+    hazards::makeNonFunctionalThen(*this, damagerObject, [this] { SwitchOff(); });
 }
 
 void FireballSpitter::SwitchOn() {

@@ -9,6 +9,7 @@
 #include "level/streaming/streaming_world.h"
 #include "net/object_mult_object.h"
 #include "weapons/fire.h"
+#include "world/objects/hazards/hazard_common.h"
 #include "world/objects/machines/machine_common.h"
 #include "world/objects/object_template.h"
 #include "world/tiles/tile_data.h"
@@ -177,28 +178,18 @@ void FlameGrate::Trap(Ref<Agent> myAgent) {
 }
 
 void FlameGrate::ToggleFunctional() {
-    if (functional()) {
-        MakeNonFunctional(nullptr);
-    } else {
-        MakeFunctional();
-    }
+    hazards::toggleFunctional(*this);
 }
 
 void FlameGrate::MakeFunctional() {
-    ObjectReal::MakeFunctional();
-    if (!functional()) {
-        setFunctional(true);
-        TurnOn();
-    }
+    hazards::makeFunctionalThen(*this, [this] { TurnOn(); });
 }
 
 void FlameGrate::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
-    ObjectReal::MakeNonFunctional(damagerObject);
-    if (functional()) {
-        setFunctional(false);
+    hazards::makeNonFunctionalThen(*this, damagerObject, [this] {
         TurnOff();
         StopFire();
-    }
+    });
 }
 
 int FlameGrate::state() const {

@@ -212,4 +212,33 @@ void tagRegion(Ref<PlayfieldObject> helper, int tag) {
     }
 }
 
+void toggleFunctional(ObjectReal& hazard) {
+    if (hazard.functional()) {
+        hazard.MakeNonFunctional(nullptr);
+    } else {
+        hazard.MakeFunctional();
+    }
+}
+
+void makeFunctionalThen(ObjectReal& hazard, const std::function<void()>& switchOn) {
+    hazard.ObjectReal::MakeFunctional();
+    if (!hazard.functional()) {
+        hazard.setFunctional(true);
+        if (switchOn) {
+            switchOn();
+        }
+    }
+}
+
+void makeNonFunctionalThen(ObjectReal& hazard, Ref<PlayfieldObject> damagerObject,
+                           const std::function<void()>& switchOff) {
+    hazard.ObjectReal::MakeNonFunctional(damagerObject);
+    if (hazard.functional()) {
+        hazard.setFunctional(false);
+        if (switchOff) {
+            switchOff();
+        }
+    }
+}
+
 }  // namespace gorvanth::hazards

@@ -2,6 +2,7 @@
 // rule by which the owner of an agent decides its hits.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,14 @@ void weighZoneAfterLoad(ObjectReal& hazard, Ref<Danger> zone);
 void settleStandingZone(Ref<Danger> zone);
 /// Gives the helper's path region that tag and applies it, for the agents whose tag sets steer them round it.
 void tagRegion(Ref<PlayfieldObject> helper, int tag);
+
+/// Switches a hazard the other way: off when it works, on when it does not.
+void toggleFunctional(ObjectReal& hazard);
+/// The object's own step for being mended, then the hazard marked working; `switchOn` runs only when it was not.
+void makeFunctionalThen(ObjectReal& hazard, const std::function<void()>& switchOn);
+/// The object's own step for being broken, then the hazard marked broken; `switchOff` runs only when it was working.
+void makeNonFunctionalThen(ObjectReal& hazard, Ref<PlayfieldObject> damagerObject,
+                           const std::function<void()>& switchOff);
 
 /// The host of an online game, or a game played alone: the peer that decides what hazards do.
 bool decidesHere();

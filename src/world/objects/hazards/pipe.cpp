@@ -358,11 +358,7 @@ void Pipe::MyCollision(Ref<PlayfieldObject> collidingObject) {
 // Switching and destruction
 
 void Pipe::MakeFunctional() {
-    ObjectReal::MakeFunctional();
-    if (!functional()) {
-        setFunctional(true);
-        SwitchOn();
-    }
+    hazards::makeFunctionalThen(*this, [this] { SwitchOn(); });
 }
 
 void Pipe::SwitchOn() {
@@ -370,11 +366,7 @@ void Pipe::SwitchOn() {
 }
 
 void Pipe::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
-    ObjectReal::MakeNonFunctional(damagerObject);
-    if (functional()) {
-        setFunctional(false);
-        SwitchOff();
-    }
+    hazards::makeNonFunctionalThen(*this, damagerObject, [this] { SwitchOff(); });
 }
 
 void Pipe::SwitchOff() {
@@ -385,11 +377,7 @@ void Pipe::SwitchOff() {
 }
 
 void Pipe::ToggleFunctional() {
-    if (functional()) {
-        MakeNonFunctional({});
-    } else {
-        MakeFunctional();
-    }
+    hazards::toggleFunctional(*this);
 }
 
 void Pipe::DestroyMe(Ref<PlayfieldObject> damagerObject) {

@@ -471,31 +471,23 @@ void SawBlade::AnimationSequence() {
 // Switching and damage
 
 void SawBlade::ToggleFunctional() {
-    if (functional()) {
-        MakeNonFunctional(nullptr);
-    } else {
-        MakeFunctional();
-    }
+    hazards::toggleFunctional(*this);
 }
 
 void SawBlade::MakeFunctional() {
-    ObjectReal::MakeFunctional();
-    if (!functional()) {
-        setFunctional(true);
+    hazards::makeFunctionalThen(*this, [this] {
         SimulateRb(true, true);
         start(WaitToStartAmbientAudio(), "WaitToStartAmbientAudio");
-    }
+    });
 }
 
 void SawBlade::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
-    ObjectReal::MakeNonFunctional(damagerObject);
-    if (functional()) {
-        setFunctional(false);
+    hazards::makeNonFunctionalThen(*this, damagerObject, [this] {
         gc->audioHandler->Stop(this, "SawBladeRun");
         if (rb) {
             SimulateRb(false, true);
         }
-    }
+    });
 }
 
 void SawBlade::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

@@ -435,27 +435,15 @@ void Tube::ObjectUpdate() {
 // Switching, damage and saves
 
 void Tube::ToggleFunctional() {
-    if (functional()) {
-        MakeNonFunctional(nullptr);
-    } else {
-        MakeFunctional();
-    }
+    hazards::toggleFunctional(*this);
 }
 
 void Tube::MakeFunctional() {
-    ObjectReal::MakeFunctional();
-    if (!functional()) {
-        setFunctional(true);
-        SwitchOn();
-    }
+    hazards::makeFunctionalThen(*this, [this] { SwitchOn(); });
 }
 
 void Tube::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
-    ObjectReal::MakeNonFunctional(damagerObject);
-    if (functional()) {
-        setFunctional(false);
-        SwitchOff();
-    }
+    hazards::makeNonFunctionalThen(*this, damagerObject, [this] { SwitchOff(); });
 }
 
 void Tube::SwitchOn() {

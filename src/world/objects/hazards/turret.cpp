@@ -21,6 +21,7 @@
 #include "net/object_mult_object.h"
 #include "text/name_db.h"
 #include "weapons/bullet.h"
+#include "world/objects/hazards/hazard_common.h"
 #include "world/objects/machines/machine_common.h"
 #include "world/objects/machines/security_cam.h"
 #include "world/objects/object_sprite.h"
@@ -423,26 +424,15 @@ void Turret::Trap(Ref<Agent> myAgent) {
 }
 
 void Turret::ToggleFunctional() {
-    if (functional()) {
-        MakeNonFunctional(nullptr);
-    } else {
-        MakeFunctional();
-    }
+    hazards::toggleFunctional(*this);
 }
 
 void Turret::MakeFunctional() {
-    ObjectReal::MakeFunctional();
-    if (!functional()) {
-        setFunctional(true);
-    }
+    hazards::makeFunctionalThen(*this, {});
 }
 
 void Turret::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
-    ObjectReal::MakeNonFunctional(damagerObject);
-    if (functional()) {
-        setFunctional(false);
-        DestroyLightReal();
-    }
+    hazards::makeNonFunctionalThen(*this, damagerObject, [this] { DestroyLightReal(); });
 }
 
 void Turret::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {

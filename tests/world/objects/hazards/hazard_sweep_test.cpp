@@ -5,6 +5,7 @@
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
 #include "support/game_test.h"
+#include "world/objects/hazards/hazard_common.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -58,6 +59,31 @@ TEST_F(GameTest, EveryWallAndFloorHazardCanBePlacedUsedAndBroken) {
             EXPECT_TRUE(!object || object->destroyed() || object->destroying) << kinds[index].kind;
         }
     }
+    expectGuards(0);
+}
+
+TEST_F(GameTest, AHazardRunsItsSwitchingStepOnlyWhenItsStateChanges) {
+    startInArena("Soldier");
+    const Ref<ObjectReal> crusher = spawnObject("Crusher", at(-14, 3), "E");
+    runFrames(3);
+    ASSERT_TRUE(crusher->functional());
+    int ons = 0;
+    int offs = 0;
+    hazards::makeFunctionalThen(*crusher, [&] { ++ons; });
+    EXPECT_EQ(ons, 0);
+    hazards::makeNonFunctionalThen(*crusher, nullptr, [&] { ++offs; });
+    hazards::makeNonFunctionalThen(*crusher, nullptr, [&] { ++offs; });
+    EXPECT_EQ(offs, 1);
+    EXPECT_FALSE(crusher->functional());
+    hazards::makeFunctionalThen(*crusher, [&] { ++ons; });
+    EXPECT_EQ(ons, 1);
+    EXPECT_TRUE(crusher->functional());
+
+    // Toggling goes through the hazard's own switching, both ways.
+    hazards::toggleFunctional(*crusher);
+    EXPECT_FALSE(crusher->functional());
+    hazards::toggleFunctional(*crusher);
+    EXPECT_TRUE(crusher->functional());
     expectGuards(0);
 }
 
