@@ -11,6 +11,7 @@
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "platform/qelv_config.h"
+#include "progression/game_event_manager.h"
 #include "progression/unlock.h"
 #include "save/save_game.h"
 
@@ -117,6 +118,8 @@ void launchGame(const StartOptions& options) {
     QelvConfig::setUserId(installationUserId());
     const Ref<SessionDataBig> session = findOrMake<SessionDataBig>("SessionDataBig");
     session->node()->keepAcrossScenes();
+    // The server clock lives as long as the program.
+    findOrMake<GameEventManager>("GameEventManager");
     presetRun(*session, options);
 
     const int guardsBefore = guardsTripped();
