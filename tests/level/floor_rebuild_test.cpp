@@ -53,5 +53,14 @@ TEST_F(GameTest, AFloorBuiltAgainFromItsSeedAfterTheNextOneIsTheSameFloor) {
     }
 }
 
+TEST_F(GameTest, ARestartFromADeepFloorReachesTheFloorAskedFor) {
+    startGame({.seed = "deeper", .floor = 5});
+    gc->loadLevel->RestartGame(4);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s)) << "the restarted run never became playable";
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 4);
+    EXPECT_FALSE(gc->loadLevel->restartingGame);
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -114,6 +114,10 @@ bool playersHaveTheirData() {
         settings->comingFromElevator) {
         return true;
     }
+    // A run restarted on a later floor carries nothing over, so no restore will ever mark the players as done.
+    if (!gc->sessionData->gotData && !gc->clientRestoringCharacter) {
+        return true;
+    }
     if (gc->fourPlayerMode) {
         for (int number = 1; number <= kMaxPlayers; ++number) {
             if (gc->sessionData->fourPlayerActive[number - 1] && !gc->player(number)->retrievedAllData) {
