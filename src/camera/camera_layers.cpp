@@ -28,9 +28,16 @@ constexpr int kPlayerLayerBase = 13;
 constexpr Vec3 kSmall{0.8f, 0.8f, 1};
 constexpr Vec3 kFace{0.9f, 0.9f, 1};
 constexpr Vec3 kWhole{1, 1, 1};
-/// Where the four-way layout puts each player's buff display.
-constexpr Vec3 kFourWayBuffs[] = {{-260, 100, 0}, {640, 100, 0}, {-260, -760, 0}, {640, -760, 0}};
-constexpr float kFourWayBarShift[] = {-70, 120, -70, 120};
+/// How far the four-way layout moves each player's health bar. Every panel holds its portrait on the left, so the
+/// bars of the right corners stay where they are: moved right, they would run off the screen.
+constexpr float kFourWayBarShift[] = {-70, 0, -70, 0};
+
+/// The shrunken buff display stands so that its money counter keeps the place it has beside the health panel.
+Vec3 fourWayBuffPlace(const Ref<Node>& buffs, Vec3 normalPlace) {
+    const Ref<Node> money = buffs->find("MoneySlot");
+    const Vec3 counter = money ? money->localPosition() : Vec3();
+    return normalPlace + counter * (1 - kSmall.x);
+}
 
 /// The players whose interface the view rules touch: 2 in co-op, 3 or 4 with four players.
 int playersShown() {
@@ -165,7 +172,7 @@ void CameraScript::ChangeInterfaceSizes() {
                 bar->setLocalPosition(bar->localPosition() + Vec3(kFourWayBarShift[number - 1], 0, 0));
             }
             if (buffs) {
-                buffs->setLocalPosition(kFourWayBuffs[number - 1]);
+                buffs->setLocalPosition(fourWayBuffPlace(buffs, *buffPositions[number - 1]));
             }
             scale(face, kFace);
         } else {
@@ -179,8 +186,9 @@ void CameraScript::ChangeInterfaceSizes() {
             }
         }
         relayStatusEffects(agent);
+        // The portrait stays in its panel in every layout.
         if (faceCanvas) {
-            faceCanvas->setEnabled(!fourWay);
+            faceCanvas->setEnabled(true);
         }
     }
 }

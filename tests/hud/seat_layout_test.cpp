@@ -11,6 +11,7 @@
 #include "hud/main_gui.h"
 #include "hud/widgets/minimap.h"
 #include "menus/widgets/non_clickable_gui.h"
+#include "save/settings_save_data.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -44,11 +45,11 @@ bool shown(Ref<Node> node) {
     return true;
 }
 
-/// The corner panels, money counter and toolbar slots that a seat shows.
+/// The corner panels, the health bar, money counter and toolbar slots that a seat shows.
 List<Part> seatParts(int seat) {
     List<Part> parts;
     const Ref<Node> hud = gc->nonClickableGUIOf(seat)->node();
-    for (const char* name : {"HealthBarArea", "SkillBarArea"}) {
+    for (const char* name : {"HealthBarArea", "HealthBar", "SkillBarArea"}) {
         if (const Ref<Node> area = hud->findDeep(name); area && shown(area)) {
             parts.add({fmt::format("player {} {}", seat, name), area->get<RectNode>()->screenRect()});
         }
@@ -68,12 +69,8 @@ List<Part> seatParts(int seat) {
     return parts;
 }
 
-class SeatLayoutTest : public GameTest, public testing::WithParamInterface<int> {};
-
-TEST_P(SeatLayoutTest, NoSeatsPanelsOrToolbarTouchAnothersOrLeaveTheScreen) {
-    const int players = GetParam();
-    startInArena("Soldier", {.players = players});
-    runFor(0.5s);
+/// No seat's parts leave the screen or come near another seat's, and every health panel shows its portrait.
+List<Part> expectSeatsApart(int players) {
     const Vec2 screen = engine::Screen::size();
     // Two seats' parts stand a clear gap apart.
     const float gap = screen.x * 0.03F;
@@ -93,12 +90,27 @@ TEST_P(SeatLayoutTest, NoSeatsPanelsOrToolbarTouchAnothersOrLeaveTheScreen) {
         for (const Part& part : seatParts(seat)) {
             all.add(part);
         }
+        const Ref<Node> face = gc->nonClickableGUIOf(seat)->node()->findDeep("HealthBarFace");
+        EXPECT_TRUE(shown(face)) << "player " << seat << "'s health panel has no portrait";
+    }
+    EXPECT_GE(all.size(), players) << "every seat shows at least its health panel";
+    return all;
+}
+
+class SeatLayoutTest : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SeatLayoutTest, NoSeatsPanelsOrToolbarTouchAnothersOrLeaveTheScreen) {
+    const int players = GetParam();
+    startInArena("Soldier", {.players = players});
+    runFor(0.5s);
+    const Vec2 screen = engine::Screen::size();
+    expectSeatsApart(players);
+    for (int seat = 1; seat <= players; ++seat) {
         const InvInterface& screen = *gc->mainGUIOf(seat)->invInterface;
         for (const Ref<Node> tooltip : {screen.tooltip, screen.tooltipWorldSpace}) {
             EXPECT_FALSE(shown(tooltip)) << "player " << seat << "'s " << tooltip->name << " stands empty";
         }
     }
-    EXPECT_GE(all.size(), players) << "every seat shows at least its health panel";
     // The small map stays on the HUD's canvas, and with three players it takes the empty seat's corner.
     const Ref<Node> map = gc->minimap->node();
     EXPECT_TRUE(map->parent()) << "the small map left the HUD";
@@ -119,6 +131,22 @@ TEST_P(SeatLayoutTest, NoSeatsPanelsOrToolbarTouchAnothersOrLeaveTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, SeatLayoutTest, testing::Values(2, 3, 4));
+
+TEST_F(GameTest, FourSplitViewsKeepEverySeatsPanelsMoneyAndPortraitOnItsOwnScreen) {
+    startSettings = [](SettingsSaveData& settings) { settings.splitScreenModeFourPlayer = "Split"; };
+    startInArena("Soldier", {.players = 4});
+    runFor(0.5s);
+    ASSERT_TRUE(gc->splitScreen);
+    const List<Part> parts = expectSeatsApart(4);
+    for (int seat = 1; seat <= 4; ++seat) {
+        const std::string money = fmt::format("player {} money", seat);
+        bool found = false;
+        for (const Part& part : parts) {
+            found = found || part.name == money;
+        }
+        EXPECT_TRUE(found) << money << " is not on the screen";
+    }
+}
 
 }  // namespace
 }  // namespace gorvanth
