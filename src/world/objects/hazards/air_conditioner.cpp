@@ -82,15 +82,7 @@ void AirConditioner::Interact(Ref<Agent> agent) {
         StopInteraction();
         return;
     }
-    if (isBroken()) {
-        return;
-    }
-    if (dosing::carriesUsable(agent)) {
-        ShowObjectButtons();
-        return;
-    }
-    agent->SayDialogue("CantUseAirConditioner");
-    StopInteraction();
+    dosing::offerInsert(*this, agent);
 }
 
 void AirConditioner::DetermineButtons() {
@@ -100,11 +92,7 @@ void AirConditioner::DetermineButtons() {
 
 void AirConditioner::PressedButton(std::string buttonText, int buttonPrice) {
     ObjectReal::PressedButton(buttonText, buttonPrice);
-    if (buttonText == "InsertItem") {
-        ShowUseOn("InsertItem");
-        return;
-    }
-    StopInteraction();
+    dosing::pressedInsertButton(*this, buttonText);
 }
 
 bool AirConditioner::UseItemOnObject(Shared<InvItem> item, int /*slotNum*/, std::string combineType,

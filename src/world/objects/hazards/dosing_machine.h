@@ -56,6 +56,29 @@ inline Shared<InvItem> rebuiltItem(std::string name, const std::string& content)
     return item;
 }
 
+/// What a working machine does for whoever uses it: shows its button to one who carries something to put in, and
+/// tells anyone else that there is nothing they could use on it.
+inline void offerInsert(ObjectReal& machine, Ref<Agent> agent) {
+    if (machine.isBroken()) {
+        return;
+    }
+    if (carriesUsable(agent)) {
+        machine.ShowObjectButtons();
+        return;
+    }
+    agent->SayDialogue("CantUseAirConditioner");
+    machine.StopInteraction();
+}
+
+/// The one button asks for the item to put in; anything else ends the use.
+inline void pressedInsertButton(ObjectReal& machine, const std::string& buttonText) {
+    if (buttonText == "InsertItem") {
+        machine.ShowUseOn("InsertItem");
+        return;
+    }
+    machine.StopInteraction();
+}
+
 /// The operating bar with the item; the highlighting test only asks.
 inline bool useItemOn(ObjectReal& machine, const Shared<InvItem>& item, const std::string& combineType,
                       std::string barType) {

@@ -111,15 +111,7 @@ Routine WaterPump::FindPools() {
 
 void WaterPump::Interact(Ref<Agent> agent) {
     ObjectReal::Interact(agent);
-    if (isBroken()) {
-        return;
-    }
-    if (dosing::carriesUsable(agent)) {
-        ShowObjectButtons();
-        return;
-    }
-    agent->SayDialogue("CantUseAirConditioner");
-    StopInteraction();
+    dosing::offerInsert(*this, agent);
 }
 
 void WaterPump::DetermineButtons() {
@@ -129,11 +121,7 @@ void WaterPump::DetermineButtons() {
 
 void WaterPump::PressedButton(std::string buttonText, int buttonPrice) {
     ObjectReal::PressedButton(buttonText, buttonPrice);
-    if (buttonText == "InsertItem") {
-        ShowUseOn("InsertItem");
-        return;
-    }
-    StopInteraction();
+    dosing::pressedInsertButton(*this, buttonText);
 }
 
 bool WaterPump::UseItemOnObject(Shared<InvItem> item, int /*slotNum*/, std::string combineType,
