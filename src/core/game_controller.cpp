@@ -58,6 +58,13 @@ Ref<Agent> GameController::player(int number) const {
     return ofPlayer(number, playerAgent, playerAgent2, playerAgent3, playerAgent4);
 }
 
+Ref<Agent> GameController::backupAgentOf(int number) const {
+    if (number < 1 || number > kMaxPlayers) {
+        return {};
+    }
+    return ofPlayer(number, backupAgent1, backupAgent2, backupAgent3, backupAgent4);
+}
+
 Ref<MainGUI> GameController::mainGUIOf(int number) const {
     return ofPlayer(number, mainGUI, mainGUI2, mainGUI3, mainGUI4);
 }

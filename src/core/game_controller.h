@@ -539,6 +539,8 @@ public:
     /// 1, 2 or 4: a game of three has a fourth agent, which sits out.
     int localPlayerSlots() const { return fourPlayerMode ? kMaxPlayers : (coopMode ? 2 : 1); }
     Ref<Agent> player(int number) const;
+    /// The body kept aside for a player slot while the player wears another; none for a number outside 1-4.
+    Ref<Agent> backupAgentOf(int number) const;
     Ref<MainGUI> mainGUIOf(int number) const;
     Ref<WorldSpaceGUI> worldSpaceGUIOf(int number) const;
     Ref<NonClickableGUI> nonClickableGUIOf(int number) const;

@@ -34,18 +34,7 @@ Ref<Agent> slotBackup(const Agent& agent) {
         return {};
     }
     const int slot = gc->multiplayerMode ? agent.playerColor() : agent.isPlayer;
-    switch (slot) {
-        case 1:
-            return gc->backupAgent1;
-        case 2:
-            return gc->backupAgent2;
-        case 3:
-            return gc->backupAgent3;
-        case 4:
-            return gc->backupAgent4;
-        default:
-            return {};
-    }
+    return gc->backupAgentOf(slot);
 }
 
 Ref<Agent> takeSpareBackup() {

@@ -132,21 +132,6 @@ void noteExceededCharacters() {
     }
 }
 
-Ref<Agent> backupAgentOf(int number) {
-    switch (number) {
-        case 1:
-            return gc->backupAgent1;
-        case 2:
-            return gc->backupAgent2;
-        case 3:
-            return gc->backupAgent3;
-        case 4:
-            return gc->backupAgent4;
-        default:
-            return {};
-    }
-}
-
 /// The home base keeps each player's own character, not the body it has taken.
 void keepHomeBaseCharacters() {
     SessionDataBig& session = *gc->sessionDataBig;
@@ -167,7 +152,7 @@ void keepHomeBaseCharacters() {
         for (const Ref<Agent> player : gc->playerAgentList) {
             if (player->possessing || player->transforming) {
                 const int number = gc->multiplayerMode ? player->playerColor() : player->isPlayer;
-                if (const Ref<Agent> backup = backupAgentOf(number)) {
+                if (const Ref<Agent> backup = gc->backupAgentOf(number)) {
                     session.homeBaseCustomCharacter[player->isPlayer] = backup->customCharacterData;
                 }
             } else {
@@ -214,7 +199,7 @@ void leaveMechsBehind() {
         }
         player->setAgentName(player->statusEffects->customShapeShifter ? "Custom" : "MechPilot");
         const Ref<Agent> backup = player->isPlayer >= 2 && player->isPlayer <= kMaxPlayers
-                                      ? backupAgentOf(player->isPlayer)
+                                      ? gc->backupAgentOf(player->isPlayer)
                                       : gc->backupAgent1;
         player->agentHitboxScript->skinColorName = backup->agentHitboxScript->skinColorName;
         player->agentHitboxScript->skinColor = backup->agentHitboxScript->skinColor;

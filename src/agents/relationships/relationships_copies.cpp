@@ -24,23 +24,8 @@ bool isBackup(const Agent& someone) {
     return someone.node()->name.find("Backup") != std::string::npos;
 }
 
-Ref<Agent> playerBackupOfSlot(int slot) {
-    switch (slot) {
-        case 1:
-            return gc->backupAgent1;
-        case 2:
-            return gc->backupAgent2;
-        case 3:
-            return gc->backupAgent3;
-        case 4:
-            return gc->backupAgent4;
-        default:
-            return {};
-    }
-}
-
 Ref<Agent> playerBackup(const Agent& player) {
-    return playerBackupOfSlot(gc->multiplayerMode ? player.playerColor() : player.isPlayer);
+    return gc->backupAgentOf(gc->multiplayerMode ? player.playerColor() : player.isPlayer);
 }
 
 bool isPlayerBackup(const Ref<Agent>& someone) {
@@ -171,7 +156,7 @@ void Relationships::RestoreBackupRelationships(Ref<Agent> otherAgent) {
         enter(*this, record->CopyRelationship());
     }
     const Ref<Agent> viewed = gc->multiplayerMode && agent->isPlayer != 0
-                                  ? (agent->playerColor() == 0 ? otherBackup : playerBackupOfSlot(agent->playerColor()))
+                                  ? (agent->playerColor() == 0 ? otherBackup : gc->backupAgentOf(agent->playerColor()))
                                   : source;
     for (int index = 0; index < gc->agentListWithBackups.size(); ++index) {
         const Ref<Agent> x = gc->agentListWithBackups[index];

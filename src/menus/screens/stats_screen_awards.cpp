@@ -171,21 +171,6 @@ void visit(Tally& tally, Agent& other, const Ref<Agent>& player, const Agent& sh
     tally.score += changePoints(other, shown.isPlayer);
 }
 
-Ref<Agent> bodyAside(int number) {
-    switch (number) {
-        case 1:
-            return gc->backupAgent1;
-        case 2:
-            return gc->backupAgent2;
-        case 3:
-            return gc->backupAgent3;
-        case 4:
-            return gc->backupAgent4;
-        default:
-            return {};
-    }
-}
-
 /// The awards of one panel's player, in the order in which they are given.
 struct Awards {
     StatsScreen& screen;
@@ -514,7 +499,7 @@ void StatsScreen::DoStatsScreenUnlocks(int agentNum) {
 void StatsScreen::GetElectionScore(int /*agentNum*/, bool /*endOfLevel*/) {
     Ref<Agent> player = agent;
     if (agent->possessing) {
-        if (const Ref<Agent> body = bodyAside(agent->isPlayer)) {
+        if (const Ref<Agent> body = gc->backupAgentOf(agent->isPlayer)) {
             player = body;
         }
     }
