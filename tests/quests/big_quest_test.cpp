@@ -1,4 +1,6 @@
 // Big quests on floors that play: points, the floor's count and goal, the texts when it is met, and the area and run.
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "core/session_data.h"
@@ -341,6 +343,26 @@ TEST_F(BigQuestTest, AnAssassinFindsOneTargetWithItsBodyguardsAndAScientistItsCr
     EXPECT_EQ(crates[0]->scientistForBigQuest, scientist);
     EXPECT_TRUE(crates[0]->isBigQuestObject);
     EXPECT_FALSE(scientist->objectMult->bigQuestTarget1().empty());
+
+    // The crate holds one potion or syringe, and the scientist's goal names its effect.
+    const List<Shared<InvItem>>& held = crates[0]->objectInvDatabase->InvItemList;
+    const auto isThing = [](const Shared<InvItem>& item) { return item && !item->invItemName.empty(); };
+    ASSERT_EQ(held.count(isThing), 1);
+    const InvItem& supply = *held.find(isThing);
+    EXPECT_EQ(supply.invItemCount, 1);
+    const std::string goal = scientist->objectMult->bigQuestTarget2();
+    const std::map<std::string, std::string> potions = {
+        {"Giantizer", "Giant"}, {"Shrinker", "Shrunk"}, {"RagePoison", "Enraged"}, {"ElectroPill", "ElectroTouch"}};
+    if (supply.invItemName == "Syringe") {
+        ASSERT_EQ(supply.contents.size(), 1);
+        EXPECT_EQ(supply.contents[0], goal);
+        EXPECT_TRUE(
+            oneOf(goal, {"Poisoned", "RegenerateHealth", "Slow", "Fast", "Strength", "Weak", "Invincible", "Confused"}))
+            << goal;
+    } else {
+        ASSERT_TRUE(potions.contains(supply.invItemName)) << supply.invItemName;
+        EXPECT_EQ(goal, potions.at(supply.invItemName));
+    }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ public:
     void UnlockCrate();
     void AddSupplies();
     void AddSuppliesLate();
+    Routine AddSuppliesLate2();
 
     const std::string& supplyCrate() const;
     void setSupplyCrate(std::string value);
