@@ -95,7 +95,13 @@ public:
     void ClearAllAchievements();
     void SetInitialAchievements();
     Routine WaitToSetInitialAchievements();
+    void SetInitialAchievements2();
+    Routine WaitForAchievementRequest();
     void SetPlayerStat(std::string statName, int statNum);
 };
+
+/// Raises the store achievement that an entry earns: the kind and the name for characters and floors, the feat's
+/// name for feats, none for the rest.
+void raiseAchievement(Unlocks& unlocks, const std::string& unlockName, const std::string& unlockType);
 
 }  // namespace gorvanth

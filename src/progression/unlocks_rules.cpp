@@ -45,16 +45,6 @@ constexpr ProgressGoal kProgressGoals[] = {
     {"Floor5", true, 5},
 };
 
-/// The store achievement that an entry earns: the kind and the name for characters and floors, the feat's name
-/// for feats, none for the rest.
-void raiseAchievement(Unlocks& unlocks, const std::string& unlockName, const std::string& unlockType) {
-    if (oneOf(unlockType, {"Agent", "Floor"})) {
-        unlocks.SetAchievement(unlockType + "_" + unlockName);
-    } else if (unlockType == "Extra") {
-        unlocks.SetAchievement(unlockName);
-    }
-}
-
 void announce(Unlocks& unlocks, const Unlock& entry) {
     const std::string& kind = entry.unlockType;
     if (oneOf(kind, {"Agent", "Challenge", "Floor"}) && gc->loadComplete) {
@@ -78,6 +68,14 @@ void announce(Unlocks& unlocks, const Unlock& entry) {
 }
 
 }  // namespace
+
+void raiseAchievement(Unlocks& unlocks, const std::string& unlockName, const std::string& unlockType) {
+    if (oneOf(unlockType, {"Agent", "Floor"})) {
+        unlocks.SetAchievement(unlockType + "_" + unlockName);
+    } else if (unlockType == "Extra") {
+        unlocks.SetAchievement(unlockName);
+    }
+}
 
 bool Unlocks::CanDoUnlocks() const {
     if (!isHomeBase() && CharactersExceed()) {
