@@ -15,6 +15,7 @@ constexpr float kTripTime = 1.5F;
 constexpr float kStrideTime = 2;
 
 constexpr float kLyingY = -0.12F;
+constexpr float kSleeperY = -0.28F;
 constexpr const char* kFigure = "WholeBodyContainer";
 
 /// How the limbs stand for one facing. The first hand holds the weapon.
@@ -100,6 +101,12 @@ std::string chooseLegs(const Animator& animator) {
     const int last = kWalkFacings.size() - 1;
     const int direction = clamp(roundToInt(animator.getFloat("Dir") * static_cast<float>(last)), 0, last);
     return std::string(animator.getBool("Walking") ? "Walk" : "Stand") + kWalkFacings[direction];
+}
+
+/// Beds are long from north to south with the pillow at the north end, so a sleeper lies along the bed rather than
+/// across it, with the head on the pillow and the feet under the blanket.
+Clip sleepingInBed() {
+    return Clip("Sleep").on(kFigure).rotation(0).y(kSleeperY);
 }
 
 /// The shadow is left on the ground during a jump, and these clips put it back under the feet.
@@ -200,7 +207,7 @@ const ClipSet& wholeBody() {
     static const ClipSet clips{
         Clip("Idle"),
         lying("Dead", kOnBack),
-        lying("Sleep", kOnBack),
+        sleepingInBed(),
         lying("Arrested", kOnFace),
         Clip("ArrestedJump", 0.25F).on(kFigure).rotation(kOnFace).smooth().y({kLyingY, 0.08, kLyingY}).then("Arrested"),
         seated("Sit-N", {0, kPixel}, kHandX, kBack),

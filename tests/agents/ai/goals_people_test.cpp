@@ -1,15 +1,19 @@
 // The goals of everyday people in a running floor: following a leader, a hired agent's jobs and tasks, and the posts
 // where people sit and sleep.
+#include <cmath>
+
 #include "agents/ai/goal_details.h"
 #include "agents/ai/goals/follow_goals.h"
 #include "agents/ai/goals/job_goals.h"
 #include "agents/ai/goals/task_goals.h"
 #include "agents/ai/goals/wander_goals.h"
 #include "agents/ai/noise.h"
+#include "agents/body/agent_hitbox.h"
 #include "agents/movement.h"
 #include "agents/relationships/relationships.h"
 #include "goals_fixture.h"
 #include "net/object_mult_agent.h"
+#include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
@@ -90,6 +94,24 @@ TEST_F(PeopleGoalsTest, ASleeperSeesNothingUntilItsSleepEnds) {
     EXPECT_FLOAT_EQ(sleeper->LOSRange, 13.44F);
     EXPECT_FLOAT_EQ(sleeper->LOSCone, 96);
     EXPECT_FALSE(sleeper->sleeping());
+}
+
+TEST_F(PeopleGoalsTest, ASleeperInABedLiesAlongItWithTheHeadTowardThePillow) {
+    startInArena();
+    const Ref<ObjectReal> bed = spawnObject("Bed", at(2, 0));
+    const Ref<Agent> sleeper = spawnAgent("Worker", at(2, 0));
+    sleeper->MoveOnto(bed);
+    sleeper->SetDefaultGoal("Sleep");
+    ASSERT_TRUE(runUntil([&] { return sleeper->sleeping(); }, 3s));
+    runFor(0.5s);
+    const AgentHitbox& body = *sleeper->agentHitboxScript;
+    EXPECT_EQ(body.wholeBodyAnimType, "Sleep");
+    // A bed is long from north to south: lying across it would leave the sleeper sticking out at both sides.
+    const Ref<Node> figure = body.wholeBodyGo->find("WholeBodyContainer");
+    ASSERT_TRUE(figure);
+    EXPECT_NEAR(std::remainder(figure->localRotation(), 180.0F), 0, 0.5F);
+    EXPECT_LT(figure->localPosition().y, 0) << "the head is drawn down onto the pillow";
+    EXPECT_NEAR(figure->position().x, bed->node()->position().x, 0.01F);
 }
 
 TEST_F(PeopleGoalsTest, ASitterSitsOnItsPostFacingItsStartingDirection) {
