@@ -3,8 +3,10 @@
 
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "level/load_level.h"
+#include "menus/screens/loading_mask.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
 
@@ -96,6 +98,63 @@ TEST_F(GameTest, AFloorsLoadingScreenNamesTheFloorDrawsOneTipAndIsClearedWhenThe
     EXPECT_EQ(session.generatingFloorText, gc->nameDB->GetName("GeneratingFloor", "Interface") + " " + gc->floorName);
     EXPECT_EQ(gc->proTip->text(), session.generatingFloorText + ProTip::PercentText(0) + " ");
     EXPECT_NE(gc->proTip->protipText->text.find(gc->nameDB->GetName("Protip", "Interface") + ": "), std::string::npos);
+}
+
+TEST_F(GameTest, ANewScenesPanelTakesUpTheStoredHeadlineAtTheFirstStepOrHidesWithoutOne) {
+    startInArena();
+    ProTip& panel = *gc->proTip;
+    SessionDataBig& session = *gc->sessionDataBig;
+    session.startedGame = true;
+    session.generatingFloorText = "Floor";
+    session.proTipText = " ";
+    panel.start(panel.SetProTipLevelStart());
+    EXPECT_TRUE(panel.enabled());
+    EXPECT_TRUE(panel.protipOnScreen);
+    EXPECT_EQ(panel.loadAmount, 2);
+    EXPECT_EQ(panel.text(), "Floor" + ProTip::PercentText(25) + " ");
+
+    // Without a stored headline there is no loading screen to continue.
+    session.generatingFloorText.clear();
+    session.proTipText.clear();
+    panel.start(panel.SetProTipLevelStart());
+    EXPECT_FALSE(panel.enabled());
+}
+
+TEST_F(GameTest, TheLoadingPanelHidesItselfWhenItsTimerRunsOut) {
+    startInArena();
+    ProTip& panel = *gc->proTip;
+    gc->sessionDataBig->nextLevelType = "Tutorial";
+    panel.SetActualText();
+    ASSERT_TRUE(panel.enabled());
+    panel.textTimer = 0.2F;
+    runFor(0.1s);
+    EXPECT_TRUE(panel.enabled());
+    runFor(0.2s);
+    EXPECT_FALSE(panel.enabled());
+}
+
+TEST_F(GameTest, TheLoadingCoverFadesInAndTheSpinnerTurnsClockwise) {
+    startInArena();
+    const Ref<Node> cover = Node::create("Cover");
+    cover->setActive(false);
+    const Ref<LoadingMask> mask = cover->add<LoadingMask>();
+    mask->canvasGroup = cover->add<CanvasGroup>();
+    cover->setActive(true);
+    EXPECT_EQ(mask->canvasGroup->alpha, 0);
+    runFor(0.1s);
+    EXPECT_GT(mask->canvasGroup->alpha, 0.2F);
+    EXPECT_LT(mask->canvasGroup->alpha, 0.8F);
+    runFor(0.3s);
+    EXPECT_EQ(mask->canvasGroup->alpha, 1);
+
+    const Ref<LoadingSpinner> spinner = Node::create("Spinner")->add<LoadingSpinner>();
+    runFor(0.5s);
+    // Half a second at 180 degrees a second, clockwise: a quarter turn back from 0, kept as 270.
+    EXPECT_NEAR(spinner->node()->localRotation(), 270, 6);
+    spinner->Hide();
+    EXPECT_FALSE(spinner->isActive);
+    spinner->Show();
+    EXPECT_TRUE(spinner->isActive);
 }
 
 }  // namespace

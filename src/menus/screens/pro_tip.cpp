@@ -3,14 +3,19 @@
 
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_player.h"
 #include "engine/math/random.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/widget.h"
 #include "input/player_control.h"
 #include "level/load_level.h"
 #include "menus/screens/big_loading.h"
+#include "menus/screens/loading_mask.h"
+#include "net/network_manager_b.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -23,6 +28,16 @@ constexpr float kDefaultLoadTotal = 8;
 constexpr int kLastTipNumber = 999;
 /// Over the HUD's other canvases.
 constexpr int kProTipSortingOrder = 9;
+/// Frames between the press that leaves the game and leaving it.
+constexpr int kLeaveDelayFrames = 4;
+constexpr Vec2 kHeadlineSize{1600, 160};
+constexpr float kHeadlineTextSize = 60;
+constexpr Vec2 kTipSize{1500, 200};
+constexpr float kTipTextSize = 44;
+constexpr Vec2 kEscSize{500, 50};
+constexpr float kEscTextSize = 34;
+constexpr float kEscImageSize = 50;
+constexpr float kSpinnerSize = 56;
 constexpr std::string_view kDotsSprite = "<sprite=\"ProTip\" name=\"e6\">";
 
 std::string interfaceText(std::string_view key) {
@@ -65,19 +80,37 @@ void buildProTip(Ref<ProTip> proTip) {
     root->add<Canvas>()->sortingOrder = kProTipSortingOrder;
     root->add<RectNode>()->setAnchors({0, 0}, {1, 1});
     proTip->tr = root;
-    const Ref<Node> panel = root->addChild("Panel");
-    panel->add<RectNode>()->setAnchors({0, 0}, {1, 1});
-    proTip->myText = panel->addChild("ProTipHeadline")->add<Label>();
-    proTip->protipText = panel->addChild("ProTipText")->add<Label>();
-    proTip->protipEscText = panel->addChild("ProTipEscText")->add<Label>();
-    proTip->protipEscTextJ = panel->addChild("ProTipEscTextJ")->add<Label>();
-    proTip->protipEscImage = panel->addChild("ProTipEscImage")->add<Image>();
+    // The headline and its count sit just above the middle of the black screen, the tip under them, and the menu
+    // hint in the lower right corner.
+    const engine::Widget panel = engine::Widget(root->addChild("Panel")).fill();
+    const engine::Widget headline =
+        panel.label("ProTipHeadline").size(kHeadlineSize).at(engine::Align::Center, {0, 70});
+    headline.fontSize(kHeadlineTextSize).bold().align(engine::Align::Center).outlined().passive();
+    const engine::Widget spinner =
+        panel.image("LoadingSpinner", nullptr, {kSpinnerSize, kSpinnerSize}).at(engine::Align::Center, {0, 190});
+    spinner.color(engine::theme::kAccent).passive();
+    spinner.node()->add<LoadingSpinner>();
+    const engine::Widget tip = panel.label("ProTipText").size(kTipSize).at(engine::Align::Center, {0, -110});
+    tip.fontSize(kTipTextSize).align(engine::Align::Center).outlined().dim().passive();
+    const engine::Widget esc = panel.label("ProTipEscText").size(kEscSize).at(engine::Align::BottomRight, {-40, 40});
+    esc.fontSize(kEscTextSize).align(engine::Align::Right).outlined().passive();
+    const engine::Widget escPad =
+        panel.label("ProTipEscTextJ").size(kEscSize).at(engine::Align::BottomRight, {-40 - kEscImageSize - 12, 40});
+    escPad.fontSize(kEscTextSize).align(engine::Align::Right).outlined().passive();
+    const engine::Widget escImage = panel.image("ProTipEscImage", nullptr, {kEscImageSize, kEscImageSize})
+                                        .at(engine::Align::BottomRight, {-40, 40})
+                                        .passive();
+    proTip->myText = headline.get<Label>();
+    proTip->protipText = tip.get<Label>();
+    proTip->protipEscText = esc.get<Label>();
+    proTip->protipEscTextJ = escPad.get<Label>();
+    proTip->protipEscImage = escImage.get<Image>();
     for (const Ref<Node> hint :
          {proTip->protipEscText->node(), proTip->protipEscTextJ->node(), proTip->protipEscImage->node()}) {
         hint->setActive(false);
     }
-    buildBigLoading(panel);
-    panel->setActive(false);
+    buildBigLoading(panel.node());
+    panel.node()->setActive(false);
 }
 
 std::string ProTip::text() const {
@@ -326,6 +359,92 @@ void ProTip::SetupEscText() {
         protipEscImage->sprite = gc->playerControl->buttonBack;
         protipEscImage->node()->setActive(true);
     }
+}
+
+void ProTip::onStart() {
+    start(SetProTipLevelStart(), "SetProTipLevelStart");
+}
+
+void ProTip::onEnable() {
+    if (blackText) {
+        blackText->setActive(false);
+    }
+}
+
+void ProTip::onDisable() {
+    if (blackText) {
+        blackText->setActive(true);
+    }
+}
+
+void ProTip::startCount() {
+    loadTotal = kDefaultLoadTotal;
+    loadAmount = 1;
+    IncreaseLoadAmount();
+}
+
+Routine ProTip::SetProTipLevelStart() {
+    SessionDataBig& session = *gc->sessionDataBig;
+    if (session.fanTranslationsOn && tipList().empty()) {
+        while (!NameDB::gotFanTranslations) {
+            co_await nextFrame();
+        }
+        co_await nextFrame();
+    }
+    protipOnScreen = true;
+    SetupProtips();
+    const bool stored = !session.generatingFloorText.empty();
+    const bool homeBase = gc->levelType == "HomeBase";
+    if ((stored && session.startedGame) || gc->debugMode || editorInUse()) {
+        showPanel(true);
+        setText(session.generatingFloorText);
+        if (gc->multiplayerMode && !homeBase) {
+            startCount();
+            SetupEscText();
+            co_return;
+        }
+        if (!session.proTipText.empty()) {
+            startCount();
+        }
+    } else if (gc->consoleVersion && !session.gameLanguage.empty() && !stored) {
+        showPanel(true);
+        setText(loadingText());
+    } else {
+        showPanel(false);
+    }
+    if (gc->multiplayerMode) {
+        SetupEscText();
+    }
+}
+
+void ProTip::onUpdate() {
+    if (textTimer > 0) {
+        textTimer -= Time::deltaTime();
+        if (textTimer <= 0) {
+            showPanel(false);
+        }
+    }
+    if (!protipOnScreen || !gc->multiplayerMode || leaving_) {
+        return;
+    }
+    if (engine::Input::keyDown(engine::Key::Escape) || engine::InputMapper::player(0).buttonDown("StatsJ")) {
+        leaving_ = true;
+        start(LeaveFromLoadingScreen(), "LeaveFromLoadingScreen");
+    }
+}
+
+Routine ProTip::LeaveFromLoadingScreen() {
+    for (int frame = 0; frame < kLeaveDelayFrames; ++frame) {
+        co_await nextFrame();
+    }
+    if (gc->serverPlayer) {
+        gc->networkManagerB->DisconnectEveryone();
+    }
+    const char* reason = gc->sessionDataBig->multGameType == "LAN" ? "CancelFromCharacterSelectMultLAN"
+                         : gc->serverPlayer                        ? "CancelFromCharacterSelectMultHost"
+                                                                   : "CancelFromCharacterSelectMultJoin";
+    leaving_ = false;
+    gc->loadLevel->QuitToMainMenu(reason);
 }
 
 }  // namespace gorvanth

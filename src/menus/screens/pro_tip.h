@@ -26,6 +26,13 @@ public:
     RoutineHandle waitingForHostRoutine;
     /// Seconds until the panel hides itself; only counted while above 0.
     float textTimer = 0;
+    /// Hidden while the panel shows, and shown while it does not.
+    Ref<Node> blackText;
+
+    void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onUpdate() override;
 
     /// The headline, or nothing when the panel has no label.
     std::string text() const;
@@ -41,14 +48,20 @@ public:
     /// Shows the screen and then changes the level.
     Routine SetProTipLevelEnd();
     Routine WaitingForHost(bool isInitial);
+    /// Once, when the scene's panel first runs: takes up the stored headline and the count.
+    Routine SetProTipLevelStart();
 
 private:
     /// The session data's list that this panel draws from: the beginner tips until every one was shown.
     List<std::string>& tipList();
     void showPanel(bool shown);
+    /// A level's count starts at its first step.
+    void startCount();
+    Routine LeaveFromLoadingScreen();
 
     bool tipListChosen_ = false;
     bool usesEarlyTips_ = false;
+    bool leaving_ = false;
 };
 
 /// Sets up the loading panel's parts on its node.
