@@ -5,6 +5,7 @@
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "menus/characters/character_creation.h"
+#include "menus/screens/character_sheet.h"
 #include "menus/screens/credits_list.h"
 #include "support/game_test.h"
 
@@ -103,7 +104,8 @@ struct SheetSeats {
 
 class CharacterSheetPlaceTest : public GameTest, public testing::WithParamInterface<SheetSeats> {};
 
-// Every open sheet lies whole on the screen, and with several players each keeps clear of the others.
+// Every open sheet and the figures beside it lie whole on the screen, and with several players each seat's keep clear
+// of the others'.
 TEST_P(CharacterSheetPlaceTest, EveryOpenSheetIsOnScreenAndClearOfTheOthers) {
     const auto [players, edition] = GetParam();
     startInArena("Soldier", {.players = players, .edition = edition});
@@ -112,21 +114,29 @@ TEST_P(CharacterSheetPlaceTest, EveryOpenSheetIsOnScreenAndClearOfTheOthers) {
     }
     runFor(0.6s);
     const Vec2 screen = engine::Screen::size();
-    List<Rect> open;
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    List<Rect> others;
     for (const Ref<Agent> player : gc->playerAgentList) {
         const MainGUI& gui = *player->mainGUI;
         ASSERT_TRUE(gui.openedCharacterSheet) << player->isPlayer;
-        const Rect rect = gui.characterSheet->get<RectNode>()->screenRect();
-        EXPECT_GE(rect.x, 0) << "player " << player->isPlayer;
-        EXPECT_GE(rect.y, 0) << "player " << player->isPlayer;
-        EXPECT_LE(rect.x + rect.width, screen.x + 0.5F) << "player " << player->isPlayer;
-        EXPECT_LE(rect.y + rect.height, screen.y + 0.5F) << "player " << player->isPlayer;
-        for (const Rect& other : open) {
-            const bool overlap = rect.x < other.x + other.width && other.x < rect.x + rect.width &&
-                                 rect.y < other.y + other.height && other.y < rect.y + rect.height;
-            EXPECT_FALSE(overlap) << "player " << player->isPlayer << "'s sheet covers another";
+        List<Rect> seat = {gui.characterSheet->get<RectNode>()->screenRect()};
+        if (const Ref<Node> copy = gui.characterSheetScript->myStatsScreen; copy && copy->activeInHierarchy()) {
+            seat.add(copy->get<RectNode>()->screenRect());
         }
-        open.add(rect);
+        for (const Rect& rect : seat) {
+            EXPECT_GE(rect.x, 0) << "player " << player->isPlayer;
+            EXPECT_GE(rect.y, 0) << "player " << player->isPlayer;
+            EXPECT_LE(rect.x + rect.width, screen.x + 0.5F) << "player " << player->isPlayer;
+            EXPECT_LE(rect.y + rect.height, screen.y + 0.5F) << "player " << player->isPlayer;
+            for (const Rect& other : others) {
+                EXPECT_FALSE(overlap(rect, other)) << "player " << player->isPlayer << "'s sheet covers another's";
+            }
+        }
+        for (const Rect& rect : seat) {
+            others.add(rect);
+        }
     }
 }
 

@@ -46,9 +46,10 @@ constexpr float kFourPlayerRightX = 889;
 constexpr float kFourPlayerTopY = 220;
 constexpr float kFourPlayerBottomY = -290;
 constexpr float kFourPlayerRightFrameX = -57;
-/// With four views each player's character sheet shrinks into its own quarter, its middle that of the quarter.
-constexpr float kFourPlayerSheetScale = 0.56F;
-constexpr float kFourPlayerSheetY = 270;
+/// Several players' character sheets, each with its figures beside it, share the screen: the sheets shrink so that
+/// two seats' side by side fit its width, and with four views each sits in its own quarter.
+constexpr float kSharedSheetScale = 0.54F;
+constexpr float kFourPlayerSheetY = 260;
 constexpr float kPhoneTooltipScale = 1.5F;
 
 template <class T>
@@ -279,7 +280,7 @@ void MainGUI::PlaceFourPlayerCharacterSheet() {
         return;
     }
     const bool top = agent == gc->playerAgent || agent == gc->playerAgent2;
-    const float scale = gc->fourPlayerMode ? kFourPlayerSheetScale : 1.0F;
+    const float scale = gc->fourPlayerMode || gc->coopMode ? kSharedSheetScale : 1.0F;
     characterSheet->setLocalScale({scale, scale, 1});
     const float y = !gc->fourPlayerMode ? 0.0F : top ? kFourPlayerSheetY : -kFourPlayerSheetY;
     rect->setAnchoredPosition({rect->anchoredPosition().x, y});
