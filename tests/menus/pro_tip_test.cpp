@@ -71,7 +71,9 @@ TEST_F(GameTest, TheTipListsHoldEveryExistingKeyAndConsolesSkipTheirs) {
         session.earlyProTips.clear();
         const Ref<ProTip> panel = gc->proTip;
         panel->SetupProtips();
-        const List<std::string>& tips = session.finishedEarlyProTips ? session.proTips : session.earlyProTips;
+        // The panel keeps the list it chose when the scene began, and fills it with the regular tips once the
+        // beginners' are done.
+        const List<std::string>& tips = session.earlyProTips.empty() ? session.proTips : session.earlyProTips;
         ASSERT_FALSE(tips.empty());
         EXPECT_EQ(tips.contains("Protip_4"), !console);
         EXPECT_EQ(tips.contains("Protip_31"), !console);
