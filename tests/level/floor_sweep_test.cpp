@@ -10,6 +10,7 @@
 #include "engine/paths/path_finder.h"
 #include "engine/paths/path_grid.h"
 #include "level/exit_point.h"
+#include "level/walkable_area.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
@@ -33,52 +34,15 @@ int seedsPerFloor() {
     return wanted != nullptr ? parseInt(wanted).value_or(kDefaultSeeds) : kDefaultSeeds;
 }
 
-/// The nodes under bushes, which anyone can punch a way through.
-Grid<char> bushNodes(const PathGrid& grid) {
-    Grid<char> bushes(grid.width(), grid.height(), 0);
-    for (const Ref<ObjectReal> object : gc->objectRealList) {
-        if (object->objectName() == "Bush") {
-            const Vec2i middle = grid.nodeAt(object->tr->position().xy());
-            for (int x = middle.x - 1; x <= middle.x + 1; x++) {
-                for (int y = middle.y - 1; y <= middle.y + 1; y++) {
-                    if (grid.contains({x, y})) {
-                        bushes(x, y) = 1;
-                    }
-                }
-            }
-        }
-    }
-    return bushes;
-}
-
-/// Whether a person without any key or tool can get onto the node: no wall or furniture, and no pit. Water can be
-/// swum.
-bool standable(const PathGrid& grid, const Grid<char>& bushes, Vec2i node) {
-    if (!grid.walkable(node) && bushes(node.x, node.y) == 0) {
-        return false;
-    }
-    const Shared<TileData> tile = gc->tileInfo->GetTileData(grid.positionOf(node));
-    return tile && !tile->hole;
-}
-
-/// Floods the path grid from the player, through doors, bushes and water but around walls, furniture and pits.
+/// Whether the exit can be walked to from the spot: a node within reach of the elevator is reached.
 bool exitCanBeWalkedTo(Vec2 from) {
     const Shared<PathGrid> grid = PathFinder::active()->grid(0);
     const Vec2i exit = grid->nodeAt(gc->exitPoint->tr->position());
-    const Grid<char> bushes = bushNodes(*grid);
-    Grid<char> reached(grid->width(), grid->height(), 0);
-    List<Vec2i> frontier{grid->nodeAt(from)};
-    reached(frontier.first().x, frontier.first().y) = 1;
-    for (int i = 0; i < frontier.size(); i++) {
-        const Vec2i node = frontier[i];
-        if (std::abs(node.x - exit.x) <= kExitReach && std::abs(node.y - exit.y) <= kExitReach) {
-            return true;
-        }
-        for (const Vec2i step : {Vec2i{1, 0}, Vec2i{-1, 0}, Vec2i{0, 1}, Vec2i{0, -1}}) {
-            const Vec2i next = node + step;
-            if (grid->contains(next) && reached(next.x, next.y) == 0 && standable(*grid, bushes, next)) {
-                reached(next.x, next.y) = 1;
-                frontier.add(next);
+    const WalkableArea area = walkableFrom(*grid, from);
+    for (int x = exit.x - kExitReach; x <= exit.x + kExitReach; x++) {
+        for (int y = exit.y - kExitReach; y <= exit.y + kExitReach; y++) {
+            if (grid->contains({x, y}) && area.reached(x, y) != 0) {
+                return true;
             }
         }
     }

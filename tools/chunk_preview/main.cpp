@@ -29,6 +29,7 @@
 #include "level/content/level_data.h"
 #include "level/content/level_editor_tile_chunk.h"
 #include "level/load_level.h"
+#include "level/walkable_area.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
@@ -143,58 +144,19 @@ Rect shownArea(const Options& options) {
     return {area->x - kMargin, area->y - kMargin, area->width + 2 * kMargin, area->height + 2 * kMargin};
 }
 
-/// The nodes under bushes, which anyone can punch a way through.
-Grid<char> bushNodes(const PathGrid& grid) {
-    Grid<char> bushes(grid.width(), grid.height(), 0);
-    for (const Ref<ObjectReal> object : gc->objectRealList) {
-        if (object->objectName() == "Bush") {
-            const Vec2i middle = grid.nodeAt(object->tr->position().xy());
-            for (int x = middle.x - 1; x <= middle.x + 1; x++) {
-                for (int y = middle.y - 1; y <= middle.y + 1; y++) {
-                    if (grid.contains({x, y})) {
-                        bushes(x, y) = 1;
-                    }
-                }
-            }
-        }
-    }
-    return bushes;
-}
-
-/// Whether a person without any key or tool can get onto the node: no wall or furniture, and no pit. Water can be
-/// swum.
-bool standable(const PathGrid& grid, const Grid<char>& bushes, Vec2i node) {
-    if (!grid.walkable(node) && bushes(node.x, node.y) == 0) {
-        return false;
-    }
-    const Shared<TileData> tile = gc->tileInfo->GetTileData(grid.positionOf(node));
-    return tile && !tile->hole;
-}
-
 /// Marks green where player 1 can walk to, through doors, bushes and water but around walls, furniture and pits, and
 /// red where nobody can stand.
 void overlayWalks(Ref<Camera> camera) {
     const Shared<PathGrid> grid = PathFinder::active()->grid(0);
-    const Grid<char> bushes = bushNodes(*grid);
-    Grid<char> reached(grid->width(), grid->height(), 0);
-    List<Vec2i> frontier{grid->nodeAt(gc->playerAgent->tr->position().xy())};
-    for (int i = 0; i < frontier.size(); i++) {
-        for (const Vec2i step : {Vec2i{1, 0}, Vec2i{-1, 0}, Vec2i{0, 1}, Vec2i{0, -1}}) {
-            const Vec2i next = frontier[i] + step;
-            if (grid->contains(next) && reached(next.x, next.y) == 0 && standable(*grid, bushes, next)) {
-                reached(next.x, next.y) = 1;
-                frontier.add(next);
-            }
-        }
-    }
-    Renderer::addOverlay(0, [grid, bushes, reached, camera](Painter& painter) {
+    const WalkableArea area = walkableFrom(*grid, gc->playerAgent->tr->position().xy());
+    Renderer::addOverlay(0, [grid, area, camera](Painter& painter) {
         constexpr Color kReached{0, 1, 0, 0.25f};
         constexpr Color kBlocked{1, 0, 0, 0.35f};
         const float side = kPathNodeSize * camera->pixelsPerUnit();
         for (int x = 0; x < grid->width(); x++) {
             for (int y = 0; y < grid->height(); y++) {
-                const bool open = reached(x, y) != 0;
-                if (open || !standable(*grid, bushes, {x, y})) {
+                const bool open = area.reached(x, y) != 0;
+                if (open || !area.standable(*grid, {x, y})) {
                     const Vec2 centre = camera->worldToScreen(grid->positionOf({x, y}));
                     painter.fillRect({centre.x - side / 2, centre.y - side / 2, side, side},
                                      open ? kReached : kBlocked);
