@@ -4,12 +4,14 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/minimap.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
@@ -147,6 +149,36 @@ TEST_F(GameTest, FourSplitViewsKeepEverySeatsPanelsMoneyAndPortraitOnItsOwnScree
         EXPECT_TRUE(found) << money << " is not on the screen";
     }
 }
+
+class PhoneSeatsTest : public GameTest, public testing::WithParamInterface<std::tuple<int, std::string>> {};
+
+/// Player 1's sticks and buttons leave every seat's panels, money and toolbar clear, in the shared view and split.
+TEST_P(PhoneSeatsTest, TheTouchControlsCoverNoSeatsPanels) {
+    const auto [players, mode] = GetParam();
+    startSettings = [mode](SettingsSaveData& settings) { settings.splitScreenModeFourPlayer = mode; };
+    startInArena("Soldier", {.players = players, .edition = Edition::Phone});
+    runFor(2s);
+    ASSERT_EQ(gc->splitScreen, mode == "Split");
+    const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+    ASSERT_TRUE(touch);
+    List<Part> controls;
+    for (const Ref<Image> face : touch->node()->getAllInChildren<Image>()) {
+        if (face->texture && face->color.a > 0 && shown(face->node())) {
+            controls.add({face->node()->name, face->node()->get<RectNode>()->screenRect()});
+        }
+    }
+    ASSERT_GT(controls.size(), 8) << "the sticks and buttons are on the screen";
+    for (int seat = 1; seat <= players; ++seat) {
+        for (const Part& part : seatParts(seat)) {
+            for (const Part& control : controls) {
+                EXPECT_FALSE(crowds(part.rect, control.rect, 0)) << control.name << " covers " << part.name;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, PhoneSeatsTest,
+                         testing::Combine(testing::Values(3, 4), testing::Values(std::string("Full"), "Split")));
 
 }  // namespace
 }  // namespace gorvanth

@@ -33,6 +33,9 @@ constexpr float kDeadButtonsFadeSpeed = 2.5f;
 constexpr Vec2 kHomeAlone{0, 45};
 constexpr Vec2 kHomeBeside{-72, 45};
 constexpr Vec2 kRoleBeside{72, 45};
+/// How far the right-hand controls rise, as a share of the screen's height, while player 4 plays: past player 4's
+/// health panel and money counter, and still below player 2's panel.
+constexpr float kLowerSeatBand = 0.115f;
 
 void setAllActive(const List<Ref<Node>>& nodes, bool active) {
     for (const Ref<Node>& node : nodes) {
@@ -205,6 +208,20 @@ bool onMenu() {
     return gc->menuGUI && gc->menuGUI->onMenu;
 }
 
+/// Player 1's right-hand controls share the lower right corner with player 4's panel: while that seat is played,
+/// the right area stands on the band that the panel takes, so nothing of either covers the other.
+void keepClearOfTheLowerRightSeat(const MobileControllerManager& touch) {
+    const Ref<RectNode> right = touch._ui_right_area ? touch._ui_right_area->get<RectNode>() : Ref<RectNode>();
+    if (!right) {
+        return;
+    }
+    const bool fourthSeat = gc->fourPlayerMode && !(gc->sessionDataBig && gc->sessionDataBig->threePlayer);
+    const float bottom = fourthSeat ? kLowerSeatBand : 0.0f;
+    if (right->anchorMin().y != bottom) {
+        right->setAnchorMin({right->anchorMin().x, bottom});
+    }
+}
+
 }  // namespace
 
 // The per-frame pass
@@ -217,6 +234,7 @@ void MobileControllerManager::onUpdate() {
         return;
     }
     placeFriendsButton(*this);
+    keepClearOfTheLowerRightSeat(*this);
     const bool holding = stickTouched(_right_stick_controller) || _holding_skill_stick;
     attackTimer = holding ? attackTimer + Time::deltaTime() : 0;
 
