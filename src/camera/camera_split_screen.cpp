@@ -414,7 +414,8 @@ void frameGroup(CameraScript& camera, const Spread& spread) {
         if (!fourPlayers()) {
             if (sidePanel) {
                 shift.x += kPanelShift * side;
-            } else if (gui.openedCharacterSheet) {
+            }
+            if (gui.openedCharacterSheet) {
                 shift.x += kSheetShift * side;
             }
             if (gui.openedScrollingMenuPersonal) {
