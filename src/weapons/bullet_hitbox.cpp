@@ -378,14 +378,14 @@ struct BulletHit {
         const int value = static_cast<int>(kind());
         bool firstWindowHit = false;
         if (const Ref<Window> window = object.as<Window>(); window && !window->hitWindowOnce()) {
+            // Darts, rays and sprays break on a window they meet first, and leave it unmarked; the steps below
+            // still put out a fire in it and report the hit.
             if (value >= 7 && value <= 18 && kind() != bulletStatus::Water) {
                 bullet.BulletHitEffect(hitObject);
                 if (!passThrough()) {
                     hitbox.DestroyBullet(hitObject);
                 }
-                return;
-            }
-            if (!bullet.doingFakeHit) {
+            } else if (!bullet.doingFakeHit) {
                 window->setHitWindowOnce(true);
                 firstWindowHit = true;
             }
@@ -520,7 +520,7 @@ struct BulletHit {
         };
         using enum bulletStatus;
         if (bullet.streamBullet) {
-            if (kind() == Water2 && ((differ && strongWater(bullet.agent)) || fireKind(other.bulletType))) {
+            if (kind() == Water2 && differ && (strongWater(bullet.agent) || fireKind(other.bulletType))) {
                 destroyOther(other, mine);
             } else if (kind() == LeafBlower && !other.alteredSpeed && differ && !other.streamBullet) {
                 slow(other);
