@@ -90,7 +90,9 @@ struct Dresser {
 
     void dressArms() const {
         if (!skin.empty()) {
+            logError("Arms" + skin);
             body.arm1->setSprite("Arms" + skin);
+            logError("Arms" + skin + "2");
             body.arm2->setSprite("Arms" + skin + "2");
         }
         body.arm1WB->setSprite(body.arm1->sprite());
@@ -111,6 +113,8 @@ struct Dresser {
             body.leg2->setSprite("Legs" + skin);
             body.footwear1->setSprite("Clear");
             body.footwear2->setSprite("Clear");
+        } else if (pose == Pose::Arrested) {
+            logError("Legs No Skin" + skin + body.leg2->spriteName());
         }
         body.leg1WB->setSprite(body.leg1->sprite());
         body.leg2WB->setSprite(body.leg2->sprite());
@@ -156,12 +160,27 @@ struct Dresser {
         }
     }
 
+    /// A dancer without head armour wears the judge's wig, or in that edition a uniform's own cap.
+    std::string dancingHat() const {
+        if (!gc->chineseVersion) {
+            return "JudgeS";
+        }
+        if (*chineseVariant(type) != '\0') {
+            return body.headPieceType + "_ChineseS";
+        }
+        const std::string& piece = body.headPieceType;
+        return contains(piece, "Cop") || contains(piece, "Thief") ? "Judge_ChineseS" : "JudgeS";
+    }
+
     /// For a skin that wears no head armour.
     std::string bareSkinHat() const {
-        if (!gc->chineseVersion) {
-            return pose == Pose::Dancing ? "JudgeS" : body.headPieceType + facing;
+        if (pose == Pose::Dancing) {
+            return dancingHat();
         }
-        if (upright()) {
+        if (!gc->chineseVersion) {
+            return body.headPieceType + facing;
+        }
+        if (pose == Pose::Seated) {
             body.cantShowHairUnderHeadPiece = false;
         }
         return skinHat(agent, facing);

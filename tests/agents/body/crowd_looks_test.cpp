@@ -5,6 +5,8 @@
 #include "core/game_controller.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -71,6 +73,32 @@ TEST_F(GameTest, EveryTypeLyingArrestedOrDancingIsDrawnWholeInItsPose) {
                 << type.name << " " << pose << ": " << body->eyesWB->spriteName();
             ((*agent).*set)(false);
         }
+        agent->DestroyMe(true);
+    }
+}
+
+TEST_F(GameTest, ASkinnedDancerWithoutHeadArmourWearsTheJudgesWigInEitherEdition) {
+    startInArena("Soldier");
+    const struct {
+        const char* type;
+        bool chinese;
+        const char* headPiece;
+    } rows[] = {
+        {"Hobo", false, "JudgeS"},
+        {"Hobo", true, "JudgeS"},
+    };
+    for (const auto& row : rows) {
+        gc->chineseVersion = row.chinese;
+        const Ref<Agent> agent = spawnAgent(row.type, at(3, 3));
+        agent->SetBrainActive(false);
+        runFrames(2);
+        const Ref<AgentHitbox> body = agent->agentHitboxScript;
+        ASSERT_TRUE(!agent->inventory->equippedArmorHead || agent->inventory->equippedArmorHead->IsEmpty()) << row.type;
+        ASSERT_TRUE(!agent->inventory->defaultArmorHead || agent->inventory->defaultArmorHead->IsEmpty()) << row.type;
+        agent->setAgentSkinName("Plain");
+        agent->setDancing(true);
+        body->SetWBSprites();
+        EXPECT_EQ(body->headPieceWB->spriteName(), row.headPiece) << row.type << (row.chinese ? " chinese" : "");
         agent->DestroyMe(true);
     }
 }
