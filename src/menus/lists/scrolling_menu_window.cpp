@@ -1,4 +1,5 @@
 // The parts of the list window and of its rows. The window keeps the names that its code looks its parts up by.
+#include "agents/agent.h"
 #include "core/game_controller.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -10,10 +11,12 @@
 #include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "hud/inventory/money_slot.h"
+#include "hud/main_gui.h"
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
 #include "menus/lists/scrolling_menu.h"
 #include "menus/widgets/nugget_slot.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 
@@ -22,6 +25,11 @@ namespace {
 constexpr Vec2 kListSize{500, 600};
 constexpr Vec2 kDetailsSize{340, 600};
 constexpr Vec2 kRowSize{470, 46};
+/// The phone's list shows six rows of a finger's height, with its two buttons under them.
+constexpr Vec2 kPhoneListSize{500, 456};
+constexpr Vec2 kPhoneRowSize{470, 76};
+constexpr float kPhoneRowTextSize = 34;
+constexpr Vec2 kPhoneButtonSize{230, 76};
 constexpr float kRowTextInset = 14;
 constexpr Insets kRowSlice{3, 3, 3, 3};
 constexpr Vec2 kSlotSize{200, 40};
@@ -30,8 +38,8 @@ constexpr float kFieldWidth = 300;
 constexpr float kConfigButtonWidth = 160;
 
 /// A row: its background shows the row's state, its label the row's text.
-void buildRow(Ref<Node> root) {
-    const Widget row = Widget(root).size(kRowSize);
+void buildRowOfSize(Ref<Node> root, Vec2 size) {
+    const Widget row = Widget(root).size(size);
     const Ref<Image> background = row.add<Image>();
     background->slice = kRowSlice;
     const Ref<Button> control = row.add<Button>();
@@ -51,16 +59,37 @@ void buildRow(Ref<Node> root) {
     });
 }
 
+void buildRow(Ref<Node> root) {
+    buildRowOfSize(root, kRowSize);
+}
+
+/// The phone's row is a finger high, and its label is larger and carries the nugget and money icons of the prices.
+void buildPhoneRow(Ref<Node> root) {
+    buildRowOfSize(root, kPhoneRowSize);
+    const Ref<ButtonHelper> helper = root->get<ButtonHelper>();
+    helper->myTextPro = helper->myText;
+    helper->myTextPro->fontSize = kPhoneRowTextSize;
+}
+
 const Template kScrollingMenuRow("ScrollingMenuButton", buildRow);
+const Template kScrollingMenuRowPhone("ScrollingMenuButtonM", buildPhoneRow);
 
 void buildList(const Widget& window) {
-    const Widget list = window.list("ScrollViewNew", kListSize).at(Align::TopLeft, {30, -90});
+    const Widget list =
+        window.list("ScrollViewNew", gc->phoneVersion ? kPhoneListSize : kListSize).at(Align::TopLeft, {30, -90});
     const Ref<RecyclingList> recycler = list.get<RecyclingList>();
     const Ref<Node> feeder = window.node()->addChild("ScrollerController");
     const Ref<ScrollerController> controller = feeder->add<ScrollerController>();
     controller->myScroller = recycler;
     controller->cellTemplate = &kScrollingMenuRow;
+    controller->phoneCellTemplate = &kScrollingMenuRowPhone;
     controller->menuType = "ScrollingMenu";
+    // A finger on the list holds it where the finger has it, and the follow-scrolling waits for it to let go.
+    list.get<ScrollView>()->onDragging.add([window = window.node()](bool dragging) {
+        if (const Ref<ScrollingMenu> menu = window ? window->get<ScrollingMenu>() : Ref<ScrollingMenu>()) {
+            menu->setIsTouchingScrolling(dragging);
+        }
+    });
 }
 
 void buildDetails(const Widget& window) {
@@ -69,8 +98,11 @@ void buildDetails(const Widget& window) {
     details.heading("DetailsTitle").floating().dock(Align::Top, 40, {14, 116, 14, 0}).align(Align::Center).bestFit();
     const Widget body = details.scrollView("ScrollViewDetails", {kDetailsSize.x - 20, kDetailsSize.y - 180});
     body.at(Align::Bottom, {0, 10});
-    body.content().label("DetailsText");
+    const Widget text = body.content().label("DetailsText");
     body.node()->find("Scrollbar")->name = "ScrollbarDetails";
+    if (gc->phoneVersion) {
+        window.node()->get<ScrollingMenu>()->detailsTextPro = text.get<Label>();
+    }
 }
 
 void buildInstructions(const Widget& window) {
@@ -87,12 +119,15 @@ void buildInstructions(const Widget& window) {
             .dim();
     }
     hints.image("InstructionTextImage5", nullptr, {32, 32}).at(Align::Right).hidden();
+    // The first line tells the keyboard what a click does and stands where a pad's hints stand; the counts are under
+    // it.
     const Widget counts = window.group("InstructionTextB").floating().dock(Align::Bottom, 40, {30, 0, 30, 50});
-    for (int i = 1; i <= 3; i++) {
+    counts.label("InstructionText1").floating().width(kListSize.x + kDetailsSize.x).at(Align::Left, {0, 50});
+    for (int i = 2; i <= 3; i++) {
         counts.label(fmt::format("InstructionText{}", i))
             .floating()
             .width(260)
-            .at(Align::Left, {static_cast<float>(280 * (i - 1)), 0});
+            .at(Align::Left, {static_cast<float>(280 * (i - 2)), 0});
     }
     window.group("ControlInstructions").hidden();
 }
@@ -113,6 +148,36 @@ auto onMenu(Ref<Node> window, void (ScrollingMenu::*operation)(Args...)) {
             ((*menu).*operation)(args...);
         }
     };
+}
+
+/// The phone's choose button presses the row that a tap selected, as a pad's submit does.
+void pressSelectedRow(Ref<Node> window) {
+    const Ref<ScrollingMenu> menu = window ? window->get<ScrollingMenu>() : Ref<ScrollingMenu>();
+    if (!menu || !menu->agent || !menu->agent->mainGUI || !menu->agent->mainGUI->curSelected) {
+        return;
+    }
+    const Ref<ButtonHelper> cell = menu->agent->mainGUI->curSelected->node()->get<ButtonHelper>();
+    if (cell && cell->scrollingMenu == menu && cell->button && cell->button->interactable) {
+        cell->PressedScrollingMenuButton();
+    }
+}
+
+/// On the phone the hints give way to two buttons under the list: choose the selected row, and close.
+void buildPhoneInstructions(const Widget& window) {
+    const Ref<Node> root = window.node();
+    const Widget buttons = window.row("InstructionMobile")
+                               .floating()
+                               .size({kPhoneListSize.x, kPhoneButtonSize.y})
+                               .at(Align::TopLeft, {30, -90 - kPhoneListSize.y - 16});
+    buttons
+        .button("SelectButton", gc->nameDB->GetName("ScrollingInstr4", "Interface"), [root] { pressSelectedRow(root); })
+        .size(kPhoneButtonSize);
+    buttons
+        .button("CloseButton", gc->nameDB->GetName("ScrollingInstr5", "Interface"),
+                [root] { onMenu(root, &ScrollingMenu::TryToCloseMenu)(); })
+        .size(kPhoneButtonSize);
+    buttons.hidden();
+    root->get<ScrollingMenu>()->instructionMobile = buttons.node();
 }
 
 /// The name field and the buttons of the lists of saved configurations, under the details pane.
@@ -155,6 +220,9 @@ void buildScrollingMenuWindow(Ref<Node> windowNode) {
     buildList(window);
     buildDetails(window);
     buildInstructions(window);
+    if (gc->phoneVersion) {
+        buildPhoneInstructions(window);
+    }
     buildSlots(window);
     if (windowNode->name.find("Personal") == std::string::npos) {
         buildConfigButtons(window, gc->phoneVersion ? "ConfigButtonsM" : "ConfigButtons");
