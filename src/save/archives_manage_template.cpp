@@ -5,6 +5,8 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "menus/screens/loading_mask.h"
+#include "menus/widgets/increasing_text_pro.h"
 #include "menus/widgets/button_joy_selection_box.h"
 #include "menus/widgets/button_joy_selector.h"
 #include "menus/widgets/yes_no_window.h"
@@ -19,6 +21,9 @@ constexpr Vec2 kListSize{960, 760};
 constexpr Vec2 kWindowSize{640, 320};
 constexpr float kFixedTop = -90;
 constexpr float kFixedStep = 110;
+/// The cover's text is laid out whole and drawn as far as it has typed, so what has appeared stays put.
+constexpr std::string_view kCoverText = "加载中……";
+constexpr float kCoverTextPoints = 48;
 
 /// Each control calls the panel through a handle, so that a control outliving it does nothing.
 std::function<void()> onPanel(Ref<ArchivesManage> panel, void (ArchivesManage::*action)()) {
@@ -76,6 +81,18 @@ Ref<YesNoWindow> confirmation(const Widget& root) {
     return yesNo;
 }
 
+/// Covers the panel while a cloud transfer runs: it fades in and types its text out again and again.
+Ref<Node> loadingCover(const Widget& root) {
+    const Widget cover = root.panel("LoadingMask", kPanelSize).at(Align::Center).hidden();
+    const Ref<LoadingMask> mask = cover.add<LoadingMask>();
+    mask->canvasGroup = cover.add<CanvasGroup>();
+    const Widget text = cover.group("Text");
+    mask->text = text.add<IncreasingTextPro>();
+    mask->text->text = kCoverText;
+    text.fontSize(kCoverTextPoints).align(Align::Center).passive();
+    return cover.node();
+}
+
 void buildArchivesManage(Ref<Node> root) {
     const Widget screen = Widget(root).panel("Frame", kPanelSize).at(Align::Center);
     const Ref<ArchivesManage> panel = root->add<ArchivesManage>();
@@ -123,7 +140,7 @@ void buildArchivesManage(Ref<Node> root) {
     upload.node()->setActive(false);
 
     panel->yesOrNo = confirmation(screen);
-    panel->loadingMask = screen.panel("LoadingMask", kPanelSize).at(Align::Center).hidden().node();
+    panel->loadingMask = loadingCover(screen);
     // Hidden until it is opened; it is known from the start.
     ArchivesManage::instance = panel;
     root->setActive(false);

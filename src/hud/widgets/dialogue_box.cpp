@@ -162,7 +162,7 @@ void DialogueBox::setIsShowing(bool showing) {
 
 std::string DialogueBox::TextNormal() const {
     if (increasingTextNormal) {
-        return increasingTextNormal->text();
+        return increasingTextNormal->text;
     }
     return textNormal ? textNormal->text : std::string();
 }
@@ -172,13 +172,13 @@ void DialogueBox::setTextNormal(std::string text) {
         textNormal->text = text;
     }
     if (increasingTextNormal) {
-        increasingTextNormal->setText(text);
+        increasingTextNormal->text = text;
     }
 }
 
 std::string DialogueBox::TextFully() const {
     if (increasingTextFull) {
-        return increasingTextFull->text();
+        return increasingTextFull->text;
     }
     return textFull ? textFull->text : std::string();
 }
@@ -188,7 +188,7 @@ void DialogueBox::setTextFully(std::string text) {
         textFull->text = text;
     }
     if (increasingTextFull) {
-        increasingTextFull->setText(text);
+        increasingTextFull->text = text;
     }
 }
 
@@ -248,7 +248,7 @@ Routine DialogueBox::ShowText(Ref<Agent> myAgent, std::string myDialog) {
     }
     writingText = true;
     if (myIncreasingText) {
-        myIncreasingText->setText(myDialog);
+        myIncreasingText->text = myDialog;
         myIncreasingText->setDisplayCount(0);
         myIncreasingText->setDisplayFully(false);
         dialogueCrawlSoundTask = gc->start(PlayDialogueCrawlSound());

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
+#include "menus/widgets/increasing_text_pro.h"
 #include "world/objects/playfield_object.h"
 
 namespace gorvanth {
@@ -28,6 +29,8 @@ constexpr float kFadeOutStep = 0.15F;
 constexpr float kRiseStep = 0.02F;
 constexpr float kWidestHalf = 800;
 constexpr Vec2 kWrappedBox{1600, 1080};
+/// Seconds per character while a new text types itself out.
+constexpr float kTypingInterval = 0.02F;
 /// As the text looks in the world.
 constexpr float kTextSize = 20;
 
@@ -38,7 +41,9 @@ void buildTalkText(Ref<Node> root) {
     inner.panel("PanelEdges", {100, 82}, FrameStyle::Window).passive();
     inner.panel("Background", {100, 82}, FrameStyle::Panel).passive();
     // The bubble is sized from half the text's own width and height, so the text is drawn at half its size.
-    const Widget text = inner.label("TalkTextReal").fontSize(2 * kTextSize).align(Align::Center).alpha(0).passive();
+    const Widget text = Widget(inner.node()->addChild("TalkTextReal")).size(kWrappedBox);
+    text.add<IncreasingTextPro>();
+    text.fontSize(2 * kTextSize).align(Align::Center).alpha(0).passive();
     text.node()->setLocalScale({0.5F, 0.5F, 1});
     root->add<TalkText>();
 }
@@ -59,6 +64,7 @@ void TalkText::onCreate() {
     canvasGroup = get<CanvasGroup>();
     const Ref<Node> inner = tr->find("Bubble");
     const Ref<Node> textNode = inner->find("TalkTextReal");
+    myTextPro = textNode->get<IncreasingTextPro>();
     myText = textNode->get<Label>();
     myTextRect = textNode->get<RectNode>();
     textCanvasGroup = textNode->get<CanvasGroup>();
@@ -138,7 +144,9 @@ void layOut(TalkText& bubble) {
         panel->setAnchoredPosition({0, size.y * 0.5F - 22.5F});
     }
     bubble.myTextRect->setAnchoredPosition({0, size.y * 0.5F - 20});
-    text.visibleCharacters = -1;
+    if (bubble.myTextPro) {
+        bubble.myTextPro->IncreasingDisplay(kTypingInterval);
+    }
     bubble.justSpawnedNewText = false;
 }
 
@@ -169,11 +177,16 @@ void TalkText::onLateUpdate() {
 }
 
 std::string TalkText::TextString() const {
+    if (myTextPro) {
+        return myTextPro->text;
+    }
     return myText ? myText->text : std::string();
 }
 
 void TalkText::setTextString(std::string text) {
-    if (myText) {
+    if (myTextPro) {
+        myTextPro->text = std::move(text);
+    } else if (myText) {
         myText->text = std::move(text);
     }
 }

@@ -5,6 +5,8 @@
 
 namespace gorvanth {
 
+class IncreasingTextPro;
+
 /// A pooled speech bubble.
 class TalkText : public Component {
 public:
@@ -20,7 +22,8 @@ public:
     bool fakeActive = false;  ///< taken from the pool
     bool hasSetParent = false;
 
-    // Parts found at creation
+    // Parts found at creation. The text types itself out when it is a typing label.
+    Ref<IncreasingTextPro> myTextPro;
     Ref<Label> myText;
     Ref<RectNode> myTextRect;
     Ref<CanvasGroup> canvasGroup;

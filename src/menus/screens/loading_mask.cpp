@@ -36,7 +36,11 @@ void LoadingMask::onUpdate() {
         return;
     }
     lastCount = count;
-    text->setDisplayCount(text->DisplayFully() ? 0 : text->DisplayCount() + 1);
+    if (text->DisplayFully()) {
+        text->DisplayCountZero();
+    } else {
+        text->DisplayCountAddOne();
+    }
 }
 
 void LoadingSpinner::onCreate() {
