@@ -1,12 +1,15 @@
 // Opening and closing a player's panels: one at a time, with their slides, and the time they stop.
 #include "core/session_data_big.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "menus/characters/character_creation.h"
 #include "menus/screens/character_sheet.h"
 #include "menus/screens/credits_list.h"
+#include "menus/screens/stats_screen.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -143,6 +146,36 @@ TEST_P(CharacterSheetPlaceTest, EveryOpenSheetIsOnScreenAndClearOfTheOthers) {
 INSTANTIATE_TEST_SUITE_P(Seats, CharacterSheetPlaceTest,
                          testing::Values(SheetSeats{1, Edition::Desktop}, SheetSeats{2, Edition::Desktop},
                                          SheetSeats{4, Edition::Desktop}, SheetSeats{1, Edition::Phone}));
+
+// With four players the figures beside each sheet stand in a small frame: they start at the top and scroll down to
+// the last row.
+TEST_F(GameTest, TheFiguresBesideAFourPlayerSheetScrollDownToTheirLastRow) {
+    startInArena("Soldier", {.players = 4});
+    const Ref<Agent> player = gc->player(2);
+    MainGUI& gui = *player->mainGUI;
+    gui.ToggleCharacterSheet();
+    runFor(1s);
+    StatsScreen& figures = *gui.characterSheetScript->statsScreen;
+    ASSERT_TRUE(figures.scrollRect && figures.electionScoreMain);
+    const auto lastRowShows = [&] {
+        const Rect view = figures.scrollRect->node()->get<RectNode>()->screenRect();
+        const Rect row = figures.electionScoreMain->node()->get<RectNode>()->screenRect();
+        return row.y >= view.y && row.y + row.height <= view.y + view.height + 0.5F;
+    };
+    ASSERT_FALSE(lastRowShows()) << "the small frame shows the top rows first";
+    for (int step = 0; step < 20 && !lastRowShows(); ++step) {
+        figures.DoScroll(-1);
+        runFrames(1);
+    }
+    EXPECT_TRUE(lastRowShows());
+    const float bottom = figures.scrollRect->offset().y;
+    figures.DoScroll(-1);
+    EXPECT_EQ(figures.scrollRect->offset().y, bottom) << "and stop there";
+    for (int step = 0; step < 20; ++step) {
+        figures.DoScroll(1);
+    }
+    EXPECT_EQ(figures.scrollRect->offset().y, 0) << "back up, it rests at the top";
+}
 
 TEST_F(GameTest, TogglesDoNothingForTheDead) {
     const Ref<Agent> player = startInArena("Soldier");

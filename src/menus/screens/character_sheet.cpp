@@ -389,13 +389,9 @@ void CharacterSheet::DoScroll(float scrollDelta) {
     if (scrollDelta < 0 && scrollBar && scrollBar->value() <= 0) {
         return;
     }
-    // The body's height above the top of the view, counted from where it rests.
-    float y = MinScroll + scrollRect->offset().y - ScrollSpeed * scrollDelta;
-    if (y < MinScroll) {
-        y = MinScroll;
-    } else if (y > MaxScroll) {
-        y = std::max(MinScroll, MaxScroll);
-    }
+    // The body's place counted from where it rests, `MinScroll`; it goes down as far as it is taller than the view.
+    const float y = std::clamp(MinScroll + scrollRect->offset().y - ScrollSpeed * scrollDelta, MinScroll,
+                               MinScroll + std::max(0.0F, MaxScroll));
     scrollRect->setOffset({scrollRect->offset().x, y - MinScroll});
 }
 

@@ -197,9 +197,9 @@ void StatsScreen::DoScroll(float scrollDelta) {
     if (scrollDelta < 0 && myScrollbar && myScrollbar->value() <= 0) {
         return;
     }
-    // The content's height above the top of the view, counted from where it rests.
+    // The content's place counted from where it rests, `MinScroll`; it goes down as far as it is taller than the view.
     const float y = std::clamp(MinScroll + scrollRect->offset().y - ScrollSpeed * scrollDelta, MinScroll,
-                               std::max(MinScroll, MaxScroll));
+                               MinScroll + std::max(0.0F, MaxScroll));
     scrollRect->setOffset({scrollRect->offset().x, y - MinScroll});
 }
 
