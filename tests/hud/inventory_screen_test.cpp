@@ -193,5 +193,30 @@ TEST_F(InventoryScreenTest, APadPlayerCombinesTheCarriedItemWithAnotherSlot) {
     EXPECT_FALSE(screen().draggedInvItem);
 }
 
+// The button glyphs beside the inventory's instruction lines show a pad's buttons, and nothing where there are none:
+// an image without a picture would be a blank square.
+TEST_F(GameTest, TheInventorysInstructionIconsShowAPadsButtonsAndNoBlankSquareOnThePhone) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        startInArena("Soldier", {.players = edition == Edition::Phone ? 1 : 2, .edition = edition});
+        const Ref<Agent> player = edition == Edition::Phone ? gc->playerAgent : gc->player(2);
+        player->mainGUI->ToggleInventory();
+        runFor(1s);
+        const InvInterface& screen = *player->mainGUI->invInterface;
+        int shown = 0;
+        for (const Ref<Image>& icon : {screen.instructionTextImage1, screen.instructionTextImage2,
+                                       screen.instructionTextImage3, screen.instructionTextImage4}) {
+            ASSERT_TRUE(icon);
+            EXPECT_TRUE(!icon->enabled() || icon->sprite)
+                << "an icon without a picture is drawn, edition " << static_cast<int>(edition);
+            shown += icon->enabled() ? 1 : 0;
+        }
+        if (edition == Edition::Desktop) {
+            EXPECT_EQ(shown, 4) << "a pad player sees a glyph beside every line";
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth

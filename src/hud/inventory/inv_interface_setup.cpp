@@ -689,6 +689,14 @@ Routine InvInterface::LateSetup() {
                 line->node()->setLocalPosition({0, local.y, local.z});
             }
         }
+        // The pad's glyphs come with the first floor's hints; until then, and on the phone, which has none, an
+        // icon without a picture would draw a blank square.
+        for (const Ref<Image> icon :
+             {instructionTextImage1, instructionTextImage2, instructionTextImage3, instructionTextImage4}) {
+            if (icon) {
+                icon->setEnabled(icon->sprite != nullptr);
+            }
+        }
     }
     for (const auto& [field, key] : {std::pair{&hatefulName, "Hateful"},
                                      {&annoyedName, "Annoyed"},

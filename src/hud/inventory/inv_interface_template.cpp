@@ -191,8 +191,13 @@ void buildGridPanel(MainGUI& gui) {
                                 .fontSize(theme::kSmallTextSize)
                                 .outlined()
                                 .passive();
-        text.rect()->setAnchoredPosition({0, 30 - 28 * static_cast<float>(line - 1)});
-        instructions.image("InstructionTextImage" + std::to_string(line), nullptr, {24, 24}).passive();
+        const float y = 30 - 28 * static_cast<float>(line - 1);
+        text.rect()->setAnchoredPosition({0, y});
+        // Each button's glyph stands just left of its line.
+        instructions.image("InstructionTextImage" + std::to_string(line), nullptr, {24, 24})
+            .passive()
+            .rect()
+            ->setAnchoredPosition({-kGridPanelSize.x / 2 - 16, y});
     }
     mask.group("MaskMobileToolTip").node()->setActive(false);
     gui.invContent = content.node();

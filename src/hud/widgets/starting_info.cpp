@@ -313,6 +313,12 @@ void WorldSpaceGUI::FillPadStartingInfo(Ref<Node> panel) {
             image->setEnabled(image->sprite != nullptr);
         }
     }
+    for (const Ref<Image>& icon : {screen.instructionTextImage1, screen.instructionTextImage2,
+                                   screen.instructionTextImage3, screen.instructionTextImage4}) {
+        if (icon) {
+            icon->setEnabled(icon->sprite != nullptr);
+        }
+    }
 }
 
 void WorldSpaceGUI::FillPadIcons(Ref<Node> panel, const engine::ControllerMap& map) {
