@@ -6,9 +6,9 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "menus/screens/loading_mask.h"
-#include "menus/widgets/increasing_text_pro.h"
 #include "menus/widgets/button_joy_selection_box.h"
 #include "menus/widgets/button_joy_selector.h"
+#include "menus/widgets/increasing_text_pro.h"
 #include "menus/widgets/yes_no_window.h"
 #include "save/archives_manage.h"
 
