@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view kGlow = "LightFancy";
 constexpr float kFadeStep = 0.05f;  ///< of alpha, at each physics step
 constexpr float kPowerSapIntensity = 2;
+/// The obstacle factor of the shared material on which walls stop a light.
+constexpr float kWallObstacleMul = 500;
 
 void setRadius(Node& node, float radius) {
     node.get<Light>()->radius = radius;
@@ -78,8 +80,9 @@ constexpr LightKind kLightKinds[] = {
     {"BulletGhostBlaster", "GhostBlasterLight"},
 };
 
-/// The first pool's lights glow softly on items; the second's are the bright ones.
-void buildLightTemp(Ref<Node> root, Color color, float radius) {
+/// The first pool's lights glow softly on items, through walls; the second's are the bright ones, which walls stop
+/// unless their kind says otherwise. Until the level has loaded every glow lets light through.
+void buildLightTemp(Ref<Node> root, Color color, float radius, float obstacleMul) {
     root->setLayer(Layer::Default);
     root->add<Light>()->setEnabled(false);
     const Ref<Node> glow = root->addChild(std::string(kGlow));
@@ -87,13 +90,17 @@ void buildLightTemp(Ref<Node> root, Color color, float radius) {
     light->color = color;
     light->radius = radius;
     root->add<engine::Animator>()->setClips(kLightTempClips);
-    root->add<LightTemp>();
+    const Ref<LightTemp> temp = root->add<LightTemp>();
+    temp->light60Points = std::make_shared<LightMaterial>(LightMaterial{.obstacleMul = obstacleMul});
+    temp->light60PointsDupe = std::make_shared<LightMaterial>();
+    temp->fancyLightMaterial = temp->light60Points;
 }
 
 const Template kLightTemp("LightTemp",
-                          [](Ref<Node> root) { buildLightTemp(root, Color::bytes(255, 250, 230, 110), 0.9f); });
-const Template kLightTemp2("LightTemp2",
-                           [](Ref<Node> root) { buildLightTemp(root, Color::bytes(255, 196, 128, 180), 2.0f); });
+                          [](Ref<Node> root) { buildLightTemp(root, Color::bytes(255, 250, 230, 110), 0.9f, 0); });
+const Template kLightTemp2("LightTemp2", [](Ref<Node> root) {
+    buildLightTemp(root, Color::bytes(255, 196, 128, 180), 2.0f, kWallObstacleMul);
+});
 
 }  // namespace
 
@@ -200,23 +207,35 @@ void LightTemp::SetupLight() {
     });
 }
 
-/// Until the level has loaded, the light lets light through walls, which costs nothing to draw.
+void LightTemp::wear(std::shared_ptr<LightMaterial> material) {
+    fancyLightMaterial = std::move(material);
+    fancyLight->castsShadows = fancyLightMaterial && fancyLightMaterial->obstacleMul > 0;
+}
+
+/// The glow starts on the second material, which lets light through walls; at the end of the first frame after the
+/// level has loaded it wears its template's own again.
 Routine LightTemp::SwapMaterialAtStart() {
-    fancyLight->castsShadows = false;
+    wear(light60PointsDupe);
     co_await until([] { return gc->loadComplete; });
     co_await endOfFrame();
-    fancyLight->castsShadows = wallsBlock;
+    wear(light60Points);
 }
 
 Routine LightTemp::SwitchWallBlocking(bool block) {
     co_await nextFrame();
     SetupMaterials();
-    if (gc->loadComplete) {
-        fancyLight->castsShadows = block;
-    }
+    wear(block ? wallCollisionMaterial : noWallCollisionMaterial);
 }
 
+/// Copies of the glow's present material, so that changing them changes no template.
 void LightTemp::SetupMaterials() {
+    if (setMaterials) {
+        return;
+    }
+    wallCollisionMaterial = std::make_shared<LightMaterial>(fancyLightMaterial ? *fancyLightMaterial : LightMaterial{});
+    wallCollisionMaterial->obstacleMul = kWallObstacleMul;
+    noWallCollisionMaterial = std::make_shared<LightMaterial>(*wallCollisionMaterial);
+    noWallCollisionMaterial->obstacleMul = 0;
     setMaterials = true;
 }
 

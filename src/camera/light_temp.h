@@ -1,11 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/fwd.h"
 #include "engine/engine.h"
 
 namespace gorvanth {
+
+/// What a light's glow wears. Walls stop the glow when the obstacle factor is above 0.
+struct LightMaterial {
+    float obstacleMul = 0;
+};
 
 /// A pooled light that lasts as long as its fire, bullet, explosion or item. The glow that is drawn is the light on
 /// its child "LightFancy"; the kind chooses its animation and whether walls stop it.
@@ -28,7 +34,14 @@ public:
     bool destroying = false;  ///< handed back, or on its way, and not to be recycled again
     bool awoken = false;
     bool doTempAwake = false;
-    /// Both wall settings exist; they are made once for every light.
+    // What the glow wears: its template's own material, a second one for the time the level is still loading, and
+    // the two that every light shares, on which walls stop it or do not.
+    std::shared_ptr<LightMaterial> fancyLightMaterial;
+    std::shared_ptr<LightMaterial> light60Points;
+    std::shared_ptr<LightMaterial> light60PointsDupe;
+    static inline std::shared_ptr<LightMaterial> wallCollisionMaterial;
+    static inline std::shared_ptr<LightMaterial> noWallCollisionMaterial;
+    /// Both shared materials exist; they are made once, from the first light that switches.
     static inline bool setMaterials = false;
 
     void onCreate() override;
@@ -54,6 +67,7 @@ private:
     Routine TempAwake2();
     void enableStep();
     void disableStep();
+    void wear(std::shared_ptr<LightMaterial> material);
 
     Color glowColor_;  ///< the template's
 };

@@ -14,8 +14,10 @@ namespace {
 
 class LightTempTest : public GameTest {
 protected:
+    /// Spawned in the course of a frame, as the game spawns its lights.
     Ref<LightTemp> spawn(std::string kind) {
-        const Ref<LightTemp> light = gc->spawnerMain->SpawnLightTemp(Vec3(at(0), 0), {}, std::move(kind));
+        Ref<LightTemp> light;
+        gc->callLater("SpawnLight", 0, [&] { light = gc->spawnerMain->SpawnLightTemp(Vec3(at(0), 0), {}, kind); });
         runFrames(3);
         return light;
     }
@@ -77,6 +79,31 @@ TEST_F(LightTempTest, AFadeTakesTwentyPhysicsStepsAndHandsTheLightBackOnce) {
     const Ref<LightTemp> again = spawn("Lamp");
     EXPECT_FALSE(again->destroying);
     EXPECT_GT(again->fancyLight->color.a, 0) << "a faded light shines again when it is reused";
+}
+
+TEST_F(LightTempTest, EveryLightSharesTwoWallMaterialsAndOneStartedWhileLoadingEndsOnItsTemplatesOwn) {
+    startInArena();
+    const Ref<LightTemp> lamp = spawn("Lamp");
+    const Ref<LightTemp> fire = spawn("Fire");
+    ASSERT_TRUE(LightTemp::setMaterials);
+    EXPECT_EQ(lamp->fancyLightMaterial, LightTemp::wallCollisionMaterial);
+    EXPECT_EQ(fire->fancyLightMaterial, LightTemp::noWallCollisionMaterial);
+    EXPECT_EQ(LightTemp::wallCollisionMaterial->obstacleMul, 500);
+    EXPECT_EQ(LightTemp::noWallCollisionMaterial->obstacleMul, 0);
+    EXPECT_NE(lamp->fancyLightMaterial, lamp->light60Points) << "the shared materials are copies";
+
+    gc->loadComplete = false;
+    const Ref<LightTemp> item = gc->spawnerMain->SpawnLightTemp(Vec3(at(1), 0), {}, "Item");
+    const Ref<LightTemp> early = gc->spawnerMain->SpawnLightTemp(Vec3(at(2), 0), {}, "Fire");
+    EXPECT_EQ(early->fancyLightMaterial, early->light60PointsDupe) << "walls let it through at first";
+    EXPECT_FALSE(early->fancyLight->castsShadows);
+    runFrames(3);
+    EXPECT_EQ(early->fancyLightMaterial, LightTemp::noWallCollisionMaterial) << "then its kind chooses";
+    gc->loadComplete = true;
+    runFrames(2);
+    EXPECT_EQ(early->fancyLightMaterial, early->light60Points);
+    EXPECT_TRUE(early->fancyLight->castsShadows) << "the bright lights' own material lets walls stop them";
+    EXPECT_FALSE(item->fancyLight->castsShadows) << "an item's glow passes walls";
 }
 
 TEST_F(LightTempTest, ALightObjectTakesNoPartInPlay) {
