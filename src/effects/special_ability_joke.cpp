@@ -12,6 +12,7 @@
 #include "effects/status_effects.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/object_pool.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -312,7 +313,7 @@ void StatusEffects::Toss(Ref<ObjectReal> chosenObject) {
         } else if (gc->phoneVersion) {
             const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
             if (touch && touch->particleLampLight) {
-                const Ref<Node> light = touch->particleLampLight;
+                const Ref<Node> light = engine::pool::take(*touch->particleLampLight);
                 light->name = "LampLight";
                 light->setActive(true);
                 light->setParent(hand, Keep::Local);

@@ -15,6 +15,8 @@ public:
     void OpenWindow(UIWindowId uiWindowId);
     void CloseWindow(UIWindowId uiWindowId);
     bool GetWindowVisible(UIWindowId uiWindowId) const;
+    /// The window of that id once it has been opened, or none.
+    Ref<Component> GetWindow(UIWindowId uiWindowId) const;
 };
 
 }  // namespace gorvanth

@@ -20,6 +20,7 @@
 #include "social/core_entry.h"
 #include "social/im_component.h"
 #include "social/ui_component.h"
+#include "social/ui_entry_window.h"
 #include "world/objects/furniture/curtains.h"
 
 namespace gorvanth {
@@ -73,6 +74,12 @@ void placeFriendsButton(const MobileControllerManager& touch) {
         return;
     }
     CoreEntry::UI->OpenWindow(UIWindowId::UIEntryWindow);
+    // The first place is an ordinary level's, the second the home base's.
+    const int place = homeBase ? 1 : 0;
+    const Ref<UIEntryWindow> window = CoreEntry::UI->GetWindow(UIWindowId::UIEntryWindow).as<UIEntryWindow>();
+    if (window && window->Position && place < touch.friendUIRect.size() && touch.friendUIRect[place]) {
+        window->Position->setAnchoredPosition(touch.friendUIRect[place]->anchoredPosition());
+    }
 }
 
 Routine delayDisplayLeftUI(Ref<MobileControllerManager> touch, float time) {

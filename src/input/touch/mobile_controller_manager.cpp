@@ -53,11 +53,9 @@ Routine dropItemStep(Ref<MobileControllerManager> manager, Ref<Node> item) {
     }
 }
 
-void prepareParticles(Ref<Node> prefab) {
+void prepareParticles(const Template* prefab) {
     if (prefab) {
-        if (const Template* source = Template::find(prefab->name)) {
-            engine::pool::prepare(*source, kParticlePoolSize);
-        }
+        engine::pool::prepare(*prefab, kParticlePoolSize);
     }
 }
 
@@ -132,8 +130,13 @@ void MobileControllerManager::onDestroy() {
 
 // Player 1's virtual pad
 
-engine::VirtualPad* MobileControllerManager::customController() const {
-    return &engine::InputMapper::player(0).virtualPad();
+engine::VirtualPad* MobileControllerManager::customController() {
+    if (_m_custom_controller) {
+        return _m_custom_controller;
+    }
+    _m_player_main = &engine::InputMapper::player(0);
+    _m_custom_controller = &_m_player_main->virtualPad();
+    return _m_custom_controller;
 }
 
 void MobileControllerManager::SimulateAxisValue(std::string_view elementName, float value) {

@@ -6,8 +6,9 @@
 #include "engine/ui/signal.h"
 
 namespace gorvanth::engine {
+class InputPlayer;
 class VirtualPad;
-}
+}  // namespace gorvanth::engine
 
 namespace gorvanth {
 
@@ -28,9 +29,10 @@ public:
     Ref<NewControlPannel> newControlPannel;
     Ref<MainGUI> _main_gui;
     Ref<Node> customButtonPanel;
-    Ref<Node> particleSifiDiedPrefab;
-    Ref<Node> particleDropIrem;
-    Ref<Node> particleLampLight;
+    // Effects that the spawn service and the toss of a lamp take from pools made here
+    const Template* particleSifiDiedPrefab = nullptr;
+    const Template* particleDropIrem = nullptr;
+    const Template* particleLampLight = nullptr;
     Ref<Label> fakeServerNotice;
     Ref<Node> _ui_left_area;
     Ref<Node> _ui_right_area;  ///< the right-hand touch area
@@ -56,6 +58,8 @@ public:
     Ref<CanvasGroup> totalBlockerFader;
     Ref<Node> _ui_cancle_button;
     Ref<Node> mapGameObject;
+    /// Where the friends button stands: in ordinary levels, then in the home base.
+    List<Ref<RectNode>> friendUIRect;
     Ref<Image> _aim_mark;
 
     // Touch inventory drag box and its falling drop label
@@ -130,8 +134,8 @@ public:
     void onDestroy() override;
     void onUpdate() override;
 
-    // Player 1's virtual pad. Nothing is written while there is no player 1 yet.
-    engine::VirtualPad* customController() const;
+    // Player 1's virtual pad, looked up once. Nothing is written while there is no player 1 yet.
+    engine::VirtualPad* customController();
     void SimulateAxisValue(std::string_view elementName, float value);
     void SimulateToPressButton(std::string_view elementName);
     void SimulateToReleaseButton(std::string_view elementName);
@@ -152,9 +156,9 @@ public:
     bool CreditsFast() const { return creditsFast; }
     void setCreditsFast(bool value) { creditsFast = value; }
     Ref<Node> rightArea() const { return _ui_right_area; }
-    Ref<Node> PrefabDied() const { return particleSifiDiedPrefab; }
-    Ref<Node> PrefabDrop() const { return particleDropIrem; }
-    Ref<Node> PrefabLampLight() const { return particleLampLight; }
+    const Template* PrefabDied() const { return particleSifiDiedPrefab; }
+    const Template* PrefabDrop() const { return particleDropIrem; }
+    const Template* PrefabLampLight() const { return particleLampLight; }
     bool isEditing() const;
     bool IsDragLeft() const { return isDragLeft; }
     bool JoyStickAiming() const { return joyStickAiming; }
@@ -274,6 +278,7 @@ private:
     /// Managers made and not yet reclaimed. While there are none, the scene is not searched for one: Instance() is
     /// asked many times a frame, and the desktop edition never has one.
     static inline int _existing = 0;
+    engine::InputPlayer* _m_player_main = nullptr;
     engine::VirtualPad* _m_custom_controller = nullptr;
 };
 

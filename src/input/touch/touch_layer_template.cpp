@@ -11,6 +11,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/slider.h"
 #include "hud/maingui/hud_layout.h"
 #include "input/touch/mobile_concroller_scaler.h"
 #include "input/touch/mobile_controller_manager.h"
@@ -323,6 +324,17 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
                             .rect();
 }
 
+/// The friends button's two places below the top left corner: one for ordinary levels, one for the home base.
+void buildFriendPlaces(const Widget& layer, MobileControllerManager& touch) {
+    for (const auto& [name, y] : {std::pair{"FriendPlace", -150.0F}, std::pair{"FriendPlaceHomeBase", -90.0F}}) {
+        const Widget place = layer.group(name);
+        place.rect()->setAnchors({0, 1}, {0, 1});
+        place.rect()->setSize({40, 40});
+        place.rect()->setAnchoredPosition({40, y});
+        touch.friendUIRect.add(place.rect());
+    }
+}
+
 /// Lies under the controls, so that a finger on a button still presses the button.
 void buildTargetLayer(const Widget& layer, MobileControllerManager& touch) {
     const Widget part = layer.group("TargetSelectLayer").fill();
@@ -426,6 +438,37 @@ void buildEditor(const Widget& layer, MobileControllerManager& touch, UIHandle& 
     handle.UISetting = editor;
 }
 
+/// The bar that sets the size of the controls, with its percentage above it and the preview of the size in the
+/// middle of the screen.
+void buildSizeBar(const Widget& layer, MobileControllerManager& touch) {
+    const Widget bar = layer.scrollBar("ControllerScaler", engine::Axis::Horizontal);
+    bar.rect()->setAnchors({0.5F, 0}, {0.5F, 0});
+    bar.rect()->setSize({240, 18});
+    bar.rect()->setAnchoredPosition({0, 60});
+    const Ref<ScrollBar> scroll = bar.get<ScrollBar>();
+    scroll->setSize(0.15F);
+    const Ref<MobileConcrollerScaler> scaler = bar.add<MobileConcrollerScaler>();
+    const Widget percent = bar.label("Percent").align(Align::Center).fontSize(12).bold().outlined();
+    percent.rect()->setSize({80, 20});
+    percent.rect()->setAnchoredPosition({0, 22});
+    percent.passive();
+    scaler->displayText = percent.get<Label>();
+
+    const Widget preview = round(layer, "SizePreview", {kRingSize, kRingSize}, stickBase());
+    preview.rect()->setAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
+    preview.rect()->setAnchoredPosition({});
+    preview.passive();
+    const Ref<MobileUIScaleDisplay> display = preview.add<MobileUIScaleDisplay>();
+    display->canvasGroup = preview.add<CanvasGroup>();
+    display->canvasGroup->alpha = 0;
+    preview.node()->setActive(false);
+    scroll->onValueChanged.add([scaler, display](float value) {
+        scaler->setCurrentScale(value);
+        display->OnScaleChange(value);
+    });
+    touch._concroller_scaler = scaler;
+}
+
 void buildPanels(const Widget& layer, MobileControllerManager& touch, UIHandle& handle) {
     const Widget talkBlocker = layer.group("TutorialBlocker").fill();
     talkBlocker.add<Image>()->color = Color(0, 0, 0, 0);
@@ -439,15 +482,15 @@ void buildPanels(const Widget& layer, MobileControllerManager& touch, UIHandle& 
     buildEditor(layer, touch, handle);
     const Widget mode = layer.group("NewControlPanel").fill();
     touch.newControlPannel = mode.add<NewControlPannel>();
-    const Widget scaler = layer.group("ControllerScaler");
-    touch._concroller_scaler = scaler.add<MobileConcrollerScaler>();
+    buildSizeBar(layer, touch);
+    const Ref<Node> scaler = touch._concroller_scaler->node();
     for (const Ref<Node> control :
          {handle.LBase->node(), handle.RBase->node(), handle.BtnA, handle.BtnSkill->node(),
           handle.TouchJoystickSkill->node(), handle.BtnBackPack->node(), handle.BtnB->node(), handle.Aim,
           handle.Pause->node(), handle.CycleWeapon->node(), handle.HealthItem->node(), touch._attack_button->node()}) {
         touch._concroller_scaler->scalerList.add(control);
     }
-    scaler.node()->setActive(false);
+    scaler->setActive(false);
 }
 
 void buildTouchLayer(Ref<Node> root) {
@@ -463,12 +506,16 @@ void buildTouchLayer(Ref<Node> root) {
     touch._layers_shoot_able = Mask::Solids | Mask::Agents | Mask::Items | engine::LayerMask::of(Layer::ItemBlocker);
     touch._layers_wall = Mask::Walls;
     touch.totalFader = layer.add<CanvasGroup>();
+    // The body carries its own lamp light, so no lamp light template is given.
+    touch.particleSifiDiedPrefab = Template::find("ParticleSifiDied");
+    touch.particleDropIrem = Template::find("ParticleDragDropItem");
     buildTargetLayer(layer, touch);
     buildLeftArea(layer, touch, handle);
     buildRightArea(layer, touch, handle);
     buildDiedArea(layer, touch);
     buildPanels(layer, touch, handle);
     buildAimMark(layer, touch);
+    buildFriendPlaces(layer, touch);
     wireAimStick(touch);
     touch._ui_gameplay_areas = {touch._ui_left_area, touch._ui_right_area};
     handle.applyLayout(*UISettingPanelWindow::defaultsOf(true), true);

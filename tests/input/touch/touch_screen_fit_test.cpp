@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/io/preferences.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
 #include "input/touch/mobile_concroller_scaler.h"
@@ -43,13 +45,28 @@ TEST_F(TouchScreenFitTest, TheStoredSizeScalesTheControlsAndTheBarStoresItWhenIt
     EXPECT_FLOAT_EQ(MobileConcrollerScaler::uiScale, 0.3F);
     EXPECT_FLOAT_EQ(UIHandle::Instance->LBase->node()->localScale().x, 0.3F);
     scaler->node()->setActive(true);
-    scaler->setCurrentScale(0.5F);
-    EXPECT_FLOAT_EQ(MobileConcrollerScaler::uiScale, 0.65F);
+    runFrames(1);
+    // A finger in the middle of the bar brings its handle there.
+    const Vec2 middle = middleOf(scaler->node()->get<RectNode>());
+    engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Began, .position = middle});
+    runFrames(1);
+    engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Ended, .position = middle});
+    runFrames(1);
+    EXPECT_NEAR(MobileConcrollerScaler::uiScale, 0.65F, 0.01F);
+    EXPECT_EQ(scaler->displayText->text, "65");
+    EXPECT_NEAR(UIHandle::Instance->LBase->node()->localScale().x, 0.65F, 0.01F);
+    const Ref<Node> preview = MobileControllerManager::Instance()->node()->findDeep("SizePreview");
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(preview->activeSelf()) << "the preview shows the chosen size";
+    EXPECT_NEAR(preview->localScale().x, 0.3F + 0.7F * 0.5F, 0.02F);
     runFor(1.5s);
     EXPECT_TRUE(scaler->node()->activeSelf());
     runFor(1s);
     EXPECT_FALSE(scaler->node()->activeSelf()) << "it closes two seconds after the last change";
-    EXPECT_FLOAT_EQ(engine::prefs::getFloat("MobileUISize", -1), 0.5F);
+    EXPECT_NEAR(engine::prefs::getFloat("MobileUISize", -1), 0.5F, 0.02F);
+    EXPECT_TRUE(preview->activeSelf()) << "the preview is still fading";
+    runFor(4s);
+    EXPECT_FALSE(preview->activeSelf()) << "the preview has faded out";
     scaler->setCurrentScale(1);
 }
 
