@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
 #include "hud/quests/quest_marker.h"
 #include "hud/quests/quest_marker_small.h"
 #include "hud/quests/quest_marker_text.h"
@@ -235,6 +236,9 @@ void Quests::CreateQuestMarker(Ref<PlayfieldObject> myObject, Shared<Quest> newQ
                                                 pools->questMarkerSmallIterator, questMarkerSmallPrefab, map)
                                      : instantiate(questMarkerSmallPrefab, {.parent = map});
         node->name = name;
+        if (const Ref<Minimap> minimap = map ? map->get<Minimap>() : Ref<Minimap>()) {
+            minimap->AnchorAtPicture(node->get<RectNode>());
+        }
         return node->get<QuestMarkerSmall>();
     };
     const Ref<QuestMarkerSmall> small = mapMarker(gc->minimap ? gc->minimap->node() : Ref<Node>());

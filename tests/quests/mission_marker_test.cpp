@@ -4,6 +4,7 @@
 
 #include "core/game_resources.h"
 #include "effects/status_effects.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -154,6 +155,44 @@ TEST_F(MarkerTest, OnTheOpenBigMapATargetIsJoinedToItsSlotByALineOfTheSlotsColou
     sheet->canvasGroup->alpha = 0.5F;
     runFrames(1);
     EXPECT_FALSE(red->lineExists) << "a fading sheet takes the lines away";
+}
+
+TEST_F(MarkerTest, TheQuestSheetOpensOnTheBigMapWithTheTargetWhereThePlayerSeesItAndItsLineToTheSlot) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> target = spawnAgent("Thief", at(5, 3));
+    const Shared<Quest> quest = mission("Kill", target);
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Tab, .down = true});
+    runFrames(2);
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Tab, .down = false});
+    runFor(1s);
+    const Ref<QuestSheet> sheet = gc->mainGUI->questSheetScript;
+    ASSERT_TRUE(gc->mainGUI->openedQuestSheet);
+    const Ref<Node> map = gc->minimapBig->node();
+    ASSERT_TRUE(map->parent() && map->parent()->parent() == sheet->node()) << "the map hangs on the open sheet";
+    EXPECT_TRUE(Canvas::shows(map));
+
+    // The player's marker and the target's keep the world's offset between them, at 5 map units a tile.
+    const Ref<QuestMarkerSmall> onMap = target->questObjectMarker->questMarkerSmall2;
+    const Ref<RectNode> playerMark = gc->minimapBig->playerMarkerImages[0]->rectNode();
+    const Vec2 worldGap = target->questObjectMarker->node()->position().xy() - player->node()->position().xy();
+    const Vec2 mapGap = onMap->tr->position().xy() - playerMark->node()->position().xy();
+    const float screenPerMapUnit = map->worldScale().x;
+    EXPECT_NEAR(mapGap.x, worldGap.x / 0.64F * 5 * screenPerMapUnit, 1.0F);
+    EXPECT_NEAR(mapGap.y, worldGap.y / 0.64F * 5 * screenPerMapUnit, 1.0F);
+    // Both lie inside the part of the sheet that shows the map.
+    const Ref<RectNode> area = map->parent()->get<RectNode>();
+    for (const Vec2 point : {onMap->tr->position().xy(), playerMark->node()->position().xy()}) {
+        EXPECT_TRUE(area->screenRect().contains(point)) << point.x << ", " << point.y;
+    }
+
+    // The line runs from the slot's colour to the marker, whatever the map's scale.
+    ASSERT_TRUE(onMap->showingLine);
+    const Vec2 from = quest->questSlot->questColorIndicatorTr->position().xy();
+    const Vec2 to = onMap->tr->position().xy();
+    const Ref<Node> line = onMap->myLineObject;
+    EXPECT_NEAR(distance(line->position().xy(), (from + to) / 2), 0, 0.5F);
+    const float lineOnScreen = onMap->myLineObjectRectTr->sizeDelta().x * line->parent()->worldScale().x;
+    EXPECT_NEAR(lineOnScreen, distance(from, to), 4 * line->parent()->worldScale().x + 0.5F);
 }
 
 TEST_F(MarkerTest, TeleportingToAMissionIsRefusedUntilItIsDiscovered) {

@@ -5,8 +5,11 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/slider.h"
@@ -51,6 +54,81 @@ constexpr Vec2 kQuestSlot4WithBigQuest{681, -270};
 
 bool isKeyboard(const Ref<Agent>& agent) {
     return agent && agent->controllerType == "Keyboard";
+}
+
+/// The big map's part of the quest sheet: left of the mission slots, between the floor's name and the hint.
+constexpr Vec2 kBigMapArea{700, 660};
+constexpr Vec2 kBigMapPlace{-375, 45};
+/// Interface units to a tile on the big map, and what is left free around the level.
+constexpr float kBigMapTile = 5;
+constexpr float kBigMapMargin = 20;
+
+/// The part of the map picture that shows the level, in map units from its bottom left: every pixel that is not black,
+/// leaving out the grid's bare outer ring. The whole picture while it has not been drawn yet.
+Rect levelOnBigMap(const Minimap& map) {
+    constexpr int last = Minimap::kMapSize - 1;
+    constexpr float side = Minimap::kMapSize * kBigMapTile;
+    // The small map draws the picture that both show.
+    const Texture* picture = map.image ? map.image->texture.get() : nullptr;
+    const Rgba black = toRgba(map.blackColor);
+    int left = last;
+    int right = 0;
+    int top = last;
+    int bottom = 0;
+    for (int y = 1; picture != nullptr && y < last; ++y) {
+        for (int x = 1; x < last; ++x) {
+            const Rgba pixel = picture->pixel(x, y);
+            if (pixel.a > 0 && pixel != black) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < left || bottom < top) {
+        return Rect::between({0, 0}, {side, side});
+    }
+    // The picture's row 0 is its top, the map's y counts up from the bottom.
+    const auto units = [](int pixels) { return static_cast<float>(pixels) * kBigMapTile; };
+    return Rect::between({units(left), units(last - bottom)}, {units(right + 1), units(Minimap::kMapSize - top)});
+}
+
+/// Hangs the one big map on the quest sheet that opens, fitted and centred on the level in the sheet's left part, cut
+/// to that part. Its markers are children of it, so they keep their places on it.
+void showBigMap(const Ref<Node>& sheet) {
+    const Ref<Minimap> map = gc->minimapBig;
+    if (!map || !sheet) {
+        return;
+    }
+    Ref<Node> area = sheet->find("BigMapArea");
+    if (!area) {
+        area = sheet->addChild("BigMapArea");
+        const Ref<RectNode> rect = area->add<RectNode>();
+        rect->setAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
+        rect->setSize(kBigMapArea);
+        rect->setAnchoredPosition(kBigMapPlace);
+        area->add<RectMask>();
+        // Behind the slots and the hint, which may reach over it.
+        area->setSiblingIndex(0);
+    }
+    const Ref<Node> mapNode = map->node();
+    if (mapNode->parent() != area) {
+        mapNode->setParent(area, engine::Keep::Local);
+    }
+    const Rect level = levelOnBigMap(*map);
+    const float fit =
+        std::min((kBigMapArea.x - kBigMapMargin) / level.width, (kBigMapArea.y - kBigMapMargin) / level.height);
+    const float scale = std::min(1.0F, fit);
+    const Ref<RectNode> rect = mapNode->get<RectNode>();
+    rect->setAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
+    rect->setPivot({0.5F, 0.5F});
+    const Vec2 middle = Vec2(Minimap::kMapSize * kBigMapTile / 2, Minimap::kMapSize * kBigMapTile / 2);
+    rect->setAnchoredPosition((middle - level.center()) * scale);
+    mapNode->setLocalScale({scale, scale, 1});
+    // The map places its player markers only while the canvas that shows it is on.
+    map->canvas = sheet->get<Canvas>() ? sheet->get<Canvas>() : Canvas::rootOf(sheet);
+    mapNode->setActive(true);
 }
 
 bool playerOneOnKeyboard() {
@@ -527,6 +605,7 @@ void MainGUI::ShowQuestSheet(Ref<Agent> questGiver) {
     sheet.timeOnQuestSheet = 0;
     sheet.openedByPlayer = agent;
     sheet.lastOpenedByPlayer = agent;
+    showBigMap(sheet.node());
     FillQuestSheet();
     curSelected = sheet.SelectActionButton();
     invInterface->HideTarget();

@@ -267,8 +267,11 @@ void QuestMarkerSmall::ModifyLine() {
     const Vec3 from = questColorIndicatorTr->position();
     const Vec3 to = tr->position();
     myLineObjectTr->setPosition(Vec3{(from.x + to.x) / 2, (from.y + to.y) / 2, 0});
-    const Vec3 localGap = questColorIndicatorTr->localPosition() - tr->localPosition();
-    const float length = std::sqrt(localGap.x * localGap.x + localGap.y * localGap.y);
+    // The two ends hang in different frames (the map, which may be scaled, and the slot), so the gap between them is
+    // measured on the screen and counted in the line's own units.
+    const Vec2 gap = from.xy() - to.xy();
+    const float unit = myLineObjectTr->parent() ? std::abs(myLineObjectTr->parent()->worldScale().x) : 1.0F;
+    const float length = std::sqrt(gap.x * gap.x + gap.y * gap.y) / (unit > 0 ? unit : 1.0F);
     myLineObjectRectTr->setSizeDelta({length - kLineShortening, kLineThickness});
     Vec2 u = myLineObjectTr->position().xy() - to.xy();
     const float ulen = std::sqrt(u.x * u.x + u.y * u.y);

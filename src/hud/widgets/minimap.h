@@ -59,6 +59,8 @@ public:
     void OpenFirstMark();
     /// `index` counts from 0.
     Ref<Agent> GetMarkAgent(int index) const;
+    /// Anchors a marker made under this map at the picture's bottom left corner, from where map positions count.
+    void AnchorAtPicture(Ref<RectNode> marker) const;
 
     void onStart() override;
     void onUpdate() override;

@@ -135,6 +135,21 @@ void Minimap::OpenFirstMark() {
     }
 }
 
+void Minimap::AnchorAtPicture(Ref<RectNode> marker) const {
+    if (!marker) {
+        return;
+    }
+    // The small map's picture lies in the middle of its frame; the big map is its own picture.
+    Vec2 corner{0, 0};
+    const Ref<RectNode> frame = node()->get<RectNode>();
+    const Ref<RectNode> picture = image ? image->rectNode() : Ref<RectNode>();
+    if (frame && picture && picture != frame && frame->width() > 0 && frame->height() > 0) {
+        const Vec2 inside = (frame->size() - picture->size()) / 2 + picture->anchoredPosition();
+        corner = Vec2{inside.x / frame->width(), inside.y / frame->height()};
+    }
+    marker->setAnchors(corner, corner);
+}
+
 Ref<Agent> Minimap::GetMarkAgent(int index) const {
     return index >= 0 && index < playerAgents.size() ? playerAgents[index] : Ref<Agent>();
 }
