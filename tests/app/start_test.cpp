@@ -5,6 +5,7 @@
 #include "level/level_theme.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
+#include "support/wall_clock.h"
 
 namespace gorvanth {
 namespace {
@@ -21,7 +22,7 @@ TEST_F(GameTest, TheArenaComesUpWithPlayerOneAsAgentSixteenWellWithinASecond) {
     EXPECT_EQ(player->agentID, 16);
     EXPECT_EQ(player->isPlayer, 1);
     EXPECT_TRUE(gc->playerAgentList.contains(player));
-    EXPECT_LT(took.count(), 1.0F);
+    EXPECT_LT(took.count(), wallClockLimit(1s).count()) << "took " << took.count() << " s";
 }
 
 TEST_F(GameTest, TheReservedAgentsTakeTheIdsBelowThePlayersAndStayOutOfTheLists) {
