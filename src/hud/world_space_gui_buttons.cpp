@@ -316,6 +316,11 @@ void WorldSpaceGUI::PressedButton(int buttonNum) {
         return;
     }
     const ObjectButton& pressed = *ObjectButtonList[buttonNum - 1];
+    // Closing the bubble empties every key, while its buttons stay on screen until they have slid out. A click on one
+    // of them then presses nothing: the interaction is over, and no tool use may be taken for it.
+    if (pressed.buttonName.empty()) {
+        return;
+    }
     const Ref<PlayfieldObject> target = playfieldObjectOf(interactionObject);
     if (target) {
         target->buttonsBeforePush = target->buttons.size();

@@ -124,5 +124,24 @@ TEST_F(ObjectButtonsTest, EndingTheInteractionClosesTheBubbleAndClearsItsKeys) {
     EXPECT_EQ(bubble().ObjectButtonList[0]->buttonName, "");
 }
 
+TEST_F(ObjectButtonsTest, AClickOnABubbleThatIsSlidingOutPressesNothingAndTakesNoToolUse) {
+    // Another panel's animation may end while the bubble slides out, so the press is not held back by that.
+    const Shared<InvItem> crowbar = give(player, "Crowbar", 45);
+    const Ref<Agent> doctor = spawnAgent("Doctor", at(1, 1.3f));
+    for (const Ref<PlayfieldObject> object : {Ref<PlayfieldObject>(crate), Ref<PlayfieldObject>(doctor)}) {
+        object->Interact(player);
+        ASSERT_TRUE(bubble().openedObjectButtons);
+        player->interactingUsingItem = crowbar;
+        object->StopInteraction();
+        player->mainGUI->interfaceAnimPlaying = false;
+        bubble().PressedButton(1);
+        EXPECT_EQ(crowbar->invItemCount, 45) << object->objectName();
+        EXPECT_FALSE(object->hackingToolUsed) << object->objectName();
+        player->interactingUsingItem = {};
+        runFor(1s);
+    }
+    EXPECT_TRUE(crate->locked());
+}
+
 }  // namespace
 }  // namespace gorvanth
