@@ -206,9 +206,11 @@ bool gameOver(const MainGUI& gui) {
     return gui.questNotification && gui.questNotification->gameIsOver;
 }
 
-/// The flag starts closed, so it counts only where there are curtains to close.
-bool curtainsClosed() {
-    return Curtains::CurtainsClosed && findOfType<Curtains>();
+/// The flag starts closed, so it counts only where there are curtains to close: on the main GUI's overlay, the one
+/// place they live. Asked every frame, so the scene is not searched for them.
+bool curtainsClosed(const MainGUI& gui) {
+    return Curtains::CurtainsClosed && gui.curtains && gui.curtains->activeInHierarchy() &&
+           gui.curtains->get<Curtains>();
 }
 
 bool onMenu() {
@@ -258,7 +260,7 @@ void MobileControllerManager::onUpdate() {
         _was_minimum = minimal;
         setActiveIfPresent(_ui_switch_right_size, !minimal);
     }
-    _is_loading = curtainsClosed() || _pro_tip_on || _intro_text_on;
+    _is_loading = curtainsClosed(*_main_gui) || _pro_tip_on || _intro_text_on;
     updateInterfaceShown(screens);
     updateFullScreen();
     if (isEditing()) {

@@ -14,6 +14,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "support/game_test.h"
+#include "world/objects/furniture/curtains.h"
 #include "world/objects/furniture/door.h"
 
 namespace gorvanth {
@@ -160,6 +161,25 @@ TEST_F(TouchControlsTest, AnInterfaceHidesTheLeftControlsAtOnceAndTheyComeBackAf
     EXPECT_FALSE(manager->_ui_left_area->activeSelf()) << "the show waits a twentieth of a second";
     runFor(0.1s);
     EXPECT_TRUE(manager->_ui_left_area->activeSelf());
+}
+
+TEST_F(TouchControlsTest, ClosedCurtainsOverTheScreenCountAsLoadingOnlyWhereTheMainGUIHasThem) {
+    startOnPhone();
+    const Ref<MobileControllerManager> manager = touch();
+    Curtains::CurtainsClosed = true;
+    runFrames(1);
+    EXPECT_FALSE(manager->IsLoading()) << "the flag starts closed; without curtains nothing is loading";
+    const Ref<Curtains> curtains = gc->mainGUI->curtains->add<Curtains>();
+    runFrames(1);
+    EXPECT_TRUE(manager->IsLoading());
+    curtains->OpenCurtains();
+    runFrames(1);
+    EXPECT_FALSE(manager->IsLoading());
+    curtains->CloseCurtains();
+    gc->mainGUI->curtains->setActive(false);
+    runFrames(1);
+    EXPECT_FALSE(manager->IsLoading()) << "switched-off curtains hide nothing";
+    gc->mainGUI->curtains->setActive(true);
 }
 
 TEST_F(TouchControlsTest, TheWholeLayerFadesOutBehindItsBlockerAndBack) {
