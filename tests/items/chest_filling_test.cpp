@@ -1,11 +1,13 @@
 // What containers hold once a floor is populated: one to three things or a little money, marked with their owner,
 // and the preset contents that a chunk gives a chest.
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/object_mult_object.h"
 #include "support/game_test.h"
 #include "world/objects/furniture/crate.h"
+#include "world/objects/machines/loadout_machine.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -185,6 +187,35 @@ TEST_F(ChestFillingTest, AGravestoneHoldsNoItemsAndMoneyOnlyOneTimeInFour) {
     }
     EXPECT_GT(withMoney, 0);
     EXPECT_LT(withMoney, kGraves / 2);
+}
+
+TEST_F(ChestFillingTest, ALoadoutMachineOffersThePlayersLoadoutAndFillsFiveWithOtherStartingItems) {
+    startInArena();
+    gc->sessionDataBig->loadoutsForMachine1 = {"Pistol", "Money", "Knife", "Banana"};
+    gc->sessionDataBig->characterStartingItems1 = {"Money", "Knife", "Lockpick", "Beer", "Cigarettes", "HamSandwich"};
+    const Ref<LoadoutMachine> machine = spawnObject("LoadoutMachine", at(2, 2)).as<LoadoutMachine>();
+    ASSERT_TRUE(machine);
+    ASSERT_TRUE(runUntil([&] { return machine->inventory1->filledSpecialInv; }, 2s));
+
+    List<std::string> names;
+    for (const Shared<InvItem>& item : machine->inventory1->InvItemList) {
+        if (!item->invItemName.empty()) {
+            names.add(item->invItemName);
+        }
+    }
+    ASSERT_EQ(names.size(), 5) << "the loadout's three, then starting items up to five";
+    EXPECT_EQ(names[0], "Pistol");
+    EXPECT_EQ(names[1], "Knife");
+    EXPECT_EQ(names[2], "Banana");
+    for (int index = 3; index < 5; ++index) {
+        EXPECT_TRUE(oneOf(names[index], {"Lockpick", "Beer", "Cigarettes", "HamSandwich"})) << names[index];
+    }
+    EXPECT_NE(names[3], names[4]);
+    const Shared<InvItem> knife = machine->inventory1->FindItem("Knife");
+    const Shared<InvItem> pistol = machine->inventory1->FindItem("Pistol");
+    EXPECT_EQ(knife->invItemCount, 200) << "a blade is stocked at full durability";
+    EXPECT_EQ(pistol->invItemCount, pistol->initCount);
+    EXPECT_EQ(machine->inventory1->FindItem("Banana")->invItemCount, 1);
 }
 
 }  // namespace
