@@ -1,10 +1,13 @@
-// Bullets that meet in flight: water puts out fire, and the water cannon's stream spares its own shooter's flames.
+// What a bullet does where it lands, by its kind: to a person it hits, and to another bullet it meets in flight.
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "engine/physics/rigid_body.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
 #include "weapons/bullet_hitbox.h"
+#include "world/objects/object_sprite.h"
 
 namespace gorvanth {
 namespace {
@@ -40,6 +43,70 @@ TEST_F(GameTest, WaterMeetingFireInFlightPutsOutTheFireButTheCannonsStreamSpares
         for (const Ref<Bullet> bullet : {mover, met}) {
             bullet->DestroyMe(true);
         }
+        runFrames(2);
+    }
+}
+
+TEST_F(GameTest, EachKindOfBulletLeavesItsOwnMarkOnThePersonItHitsAndStopsThereOrFliesOn) {
+    const Ref<Agent> player = startInArena("Soldier");
+    using enum bulletStatus;
+    const struct {
+        bulletStatus kind;
+        const char* effect;  ///< the status effect the hit leaves, if any
+        bool hurts;
+        bool fliesOn;
+        const char* shooterTrait = "";
+    } rows[] = {
+        {Normal, "", true, false},
+        {Normal, "", true, true, "BulletsPassThroughObjects"},
+        {Revolver, "", true, false},
+        {Fire, "", true, true},
+        {Tranquilizer, "Tranquilized", false, false},
+        {Taser, "Electrocuted", false, false},
+        {Shrink, "Shrunk", false, false},
+        {FreezeRay, "Frozen", false, false},
+        {ZombieSpit, "ZombieSpirit", true, false},
+        {Water, "", false, false},
+        {FireExtinguisher, "", false, false},
+        {LeafBlower, "", false, false},
+        {ResearchGun, "", false, true},
+        {GhostBlaster, "", false, true},
+    };
+    for (const auto& row : rows) {
+        const Ref<Agent> target = spawnAgent("Thief", at(2, 2));
+        target->SetBrainActive(false);
+        if (*row.shooterTrait != '\0') {
+            player->statusEffects->AddTrait(row.shooterTrait);
+        }
+        runFrames(2);
+        const float before = target->health;
+        const Ref<Bullet> bullet = gc->spawnerMain->SpawnBullet({at(2, 1.6f), 0}, row.kind, player);
+        ASSERT_TRUE(bullet);
+        const int name = static_cast<int>(row.kind);
+        bullet->bulletHitboxScript->HitObject(target->objectSprite->node(), false);
+
+        if (*row.effect != '\0') {
+            EXPECT_TRUE(target->statusEffects->hasStatusEffect(row.effect)) << name;
+        }
+        EXPECT_EQ(target->health < before, row.hurts) << name;
+        EXPECT_EQ(!bullet->destroying, row.fliesOn) << name;
+        // The beam acts on its own, and the research gun only for a researcher.
+        const bool touched = row.kind != GhostBlaster && row.kind != ResearchGun;
+        EXPECT_EQ(target->lastHitByAgent == player || target->justHitByAgent2 == player || target->tranqer == player ||
+                      target->health < before || *row.effect != '\0',
+                  touched)
+            << name;
+        if (row.kind == ZombieSpit) {
+            EXPECT_TRUE(target->zombieWhenDead);
+        }
+        if (row.kind == Water) {
+            EXPECT_TRUE(target->tempRun) << "water makes its target run for a second";
+        }
+        if (*row.shooterTrait != '\0') {
+            player->statusEffects->RemoveTrait(row.shooterTrait);
+        }
+        bullet->DestroyMe(true);
+        target->DestroyMe(true);
         runFrames(2);
     }
 }
