@@ -279,5 +279,34 @@ TEST_F(MeleeTest, InTheHomeBaseAPlayersSwingIsRefusedWhileAPersonsGoesThrough) {
     swingThrough(npc);
 }
 
+// The sound and the stop of a blow grow with the damage it did.
+TEST_F(MeleeTest, ABlowsSoundAndFreezeFramesFollowTheDamageItDid) {
+    const Ref<Agent> player = facingArena();
+    const Ref<Agent> victim = standing(at(1, 0), 0);
+    const struct {
+        const char* weapon;
+        int damage;
+        const char* sound;
+        int freezeFrames;
+    } rows[] = {
+        {"BaseballBat", 0, "MeleeHitAgentSmall", 1},  {"BaseballBat", 9, "MeleeHitAgentSmall", 1},
+        {"BaseballBat", 10, "MeleeHitAgentLarge", 2}, {"BaseballBat", 14, "MeleeHitAgentLarge", 2},
+        {"BaseballBat", 15, "MeleeHitAgentLarge", 3}, {"Knife", 11, "MeleeHitAgentCutSmall", 2},
+        {"Knife", 12, "MeleeHitAgentCutLarge", 2},
+    };
+    for (const auto& row : rows) {
+        wield(player, row.weapon);
+        runFrames(2);
+        victim->damagedAmount = row.damage;
+        gc->freezeFrame = kNoFreezeFrame;
+        player->melee->meleeHitbox->MeleeHitEffect(victim->objectSprite->node());
+        const List<std::string>& started = gc->audioHandler->soundList;
+        EXPECT_TRUE(started.contains(row.sound)) << row.weapon << " " << row.damage << ": " << join(started, " ");
+        EXPECT_EQ(started.count([](const std::string& sound) { return sound.starts_with("MeleeHitAgent"); }), 1)
+            << row.weapon << " " << row.damage << ": " << join(started, " ");
+        EXPECT_EQ(gc->freezeFrame, static_cast<float>(row.freezeFrames)) << row.weapon << " " << row.damage;
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
