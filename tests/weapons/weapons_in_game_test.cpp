@@ -169,6 +169,62 @@ TEST_F(WeaponsTest, TwoSwingsThatMeetWearBothWeaponsByFiveAndHurtNeither) {
     EXPECT_TRUE(other->melee->meleeHitbox->objectList.contains(one->objectSprite->node()));
 }
 
+TEST_F(WeaponsTest, AFistThatMeetsABladeIsHurtAndAGiantOrAShrunkFighterNeverParries) {
+    facingArena();
+    const struct {
+        const char* meeting;
+        const char* oneWeapon;
+        const char* otherWeapon;
+        float otherScale;
+        bool parried;
+        int oneHurt;
+        int otherHurt;
+    } rows[] = {
+        {"a sword meets a fist", "Sword", "Fist", 1, true, 0, 1},
+        {"a fist meets a bat", "Fist", "BaseballBat", 1, true, 1, 0},
+        {"a sword meets a giant's bat", "Sword", "BaseballBat", 3, false, 0, 0},
+        {"a sword meets a shrunk fighter's bat", "Sword", "BaseballBat", 0.34f, false, 0, 0},
+    };
+    for (const auto& row : rows) {
+        const Ref<Agent> one = spawnAgent("Cop", at(-6, 5));
+        const Ref<Agent> other = spawnAgent("Thief", at(-5, 5));
+        runFrames(2);
+        const auto hold = [](Ref<Agent> agent, std::string weapon) {
+            if (weapon == "Fist") {
+                agent->inventory->DestroyAllItems();
+                agent->inventory->EquipWeapon(agent->inventory->fist, false);
+                return agent->inventory->fist;
+            }
+            return arm(agent, std::move(weapon), 100);
+        };
+        const Shared<InvItem> oneWeapon = hold(one, row.oneWeapon);
+        const Shared<InvItem> otherWeapon = hold(other, row.otherWeapon);
+        const int oneCount = oneWeapon->invItemCount;
+        const int otherCount = otherWeapon->invItemCount;
+        other->sprTr->setLocalScale({row.otherScale, row.otherScale, 1});
+        const float oneHealth = one->health;
+        const float otherHealth = other->health;
+        one->melee->Attack(other);
+        other->melee->Attack(one);
+        one->melee->canDamage = true;
+        other->melee->canDamage = true;
+
+        one->melee->meleeHitbox->HitObject(other->melee->meleeHitbox->node(), false);
+        EXPECT_EQ(one->health, oneHealth - static_cast<float>(row.oneHurt)) << row.meeting;
+        EXPECT_EQ(other->health, otherHealth - static_cast<float>(row.otherHurt)) << row.meeting;
+        EXPECT_EQ(one->melee->meleeHitbox->objectList.contains(other->objectSprite->node()), row.parried)
+            << row.meeting;
+        const int wear = row.parried ? 5 : 0;
+        for (const auto& [weapon, count] : {std::pair{oneWeapon, oneCount}, std::pair{otherWeapon, otherCount}}) {
+            const bool blade = weapon->invItemName != "Fist";
+            EXPECT_EQ(weapon->invItemCount, blade ? count - wear : count) << row.meeting << ": " << weapon->invItemName;
+        }
+        one->DestroyMe(true);
+        other->DestroyMe(true);
+        runFrames(2);
+    }
+}
+
 TEST_F(WeaponsTest, ANormalBlastBreaksABrickWall) {
     facingArena();
     const Vec2 brick = at(6, 3);
