@@ -1,5 +1,7 @@
 // What a bullet does where it lands, by its kind: to a person it hits, and to another bullet it meets in flight.
 #include "agents/agent.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/physics/rigid_body.h"
@@ -8,6 +10,8 @@
 #include "weapons/bullet.h"
 #include "weapons/bullet_hitbox.h"
 #include "world/objects/object_sprite.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -106,6 +110,55 @@ TEST_F(GameTest, EachKindOfBulletLeavesItsOwnMarkOnThePersonItHitsAndStopsThereO
             player->statusEffects->RemoveTrait(row.shooterTrait);
         }
         bullet->DestroyMe(true);
+        target->DestroyMe(true);
+        runFrames(2);
+    }
+}
+
+TEST_F(GameTest, TheGhostBeamHurtsTheUndeadAndTheLivingOnlyOnSpiltWaterButPushesAndAngersEveryone) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const struct {
+        const char* who;
+        bool zombified;
+        bool onSpiltWater;
+        bool hurt;
+    } rows[] = {
+        {"a living person", false, false, false},
+        {"a zombie", true, false, true},
+        {"a living person on spilt water", false, true, true},
+    };
+    for (const auto& row : rows) {
+        const Ref<Agent> target = spawnAgent("Thief", at(2, 2));
+        target->SetBrainActive(false);
+        runFrames(2);
+        target->zombified = row.zombified;
+        const Shared<TileData> tile = gc->tileInfo->GetTileData(target->tr->position().xy());
+        tile->spillWater = row.onSpiltWater;
+        const Ref<Bullet> beam = gc->spawnerMain->SpawnBullet({at(0, 2), 0}, bulletStatus::GhostBlaster, player);
+        ASSERT_TRUE(beam);
+        const int damage = beam->damage;
+        const float health = target->health;
+        const float hate = target->relationships->GetRelationship(player)->relHate;
+
+        beam->RayHit(target);
+        EXPECT_EQ(target->health < health, row.hurt) << row.who;
+        if (row.onSpiltWater) {
+            EXPECT_EQ(beam->damage, 1) << "on spilt water the beam does one point from then on";
+        } else {
+            EXPECT_EQ(beam->damage, damage) << row.who << ": the doubled damage is put back";
+        }
+        // Being hurt adds hate of its own.
+        const float angered = target->relationships->GetRelationship(player)->relHate;
+        if (row.hurt) {
+            EXPECT_GE(angered, hate + 5) << row.who;
+        } else {
+            EXPECT_EQ(angered, hate + 5) << row.who;
+        }
+        EXPECT_GT(target->rb->velocity().length(), 0) << row.who << " is pushed";
+        EXPECT_EQ(target->lastHitByAgent, player) << row.who;
+        EXPECT_EQ(target->justHitByAgent2, player) << row.who;
+        tile->spillWater = false;
+        beam->DestroyMe(true);
         target->DestroyMe(true);
         runFrames(2);
     }
