@@ -319,7 +319,7 @@ struct Aftermath {
     int amountFrom(const Shared<InvItem>& item) const {
         const bool whole = item->weaponCode == weaponType::WeaponProjectile ||
                            item->weaponCode == weaponType::WeaponMelee || item->isArmor || item->isArmorHead;
-        if (v->isPlayer == 0 || whole || item->invItemCount <= 1) {
+        if (v->isPlayer == 0 || whole || item->invItemCount < 1) {
             return item->invItemCount;
         }
         return rng::range(1, item->invItemCount + 1);
