@@ -3,6 +3,7 @@
 
 #include "agents/ai/danger.h"
 #include "camera/light_real.h"
+#include "core/pools_scene.h"
 #include "core/session_data_big.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
@@ -53,6 +54,22 @@ Strays straysOfTheFloor() {
         strays.lights += listed || light->node()->name == "LightRealAgent" ? 0 : 1;
     }
     return strays;
+}
+
+/// The things that stand on their own, switched off, in no list of the floor and in no pool.
+List<Ref<ObjectReal>> hiddenOutsidePools() {
+    List<Ref<ObjectReal>> hidden;
+    for (const Ref<ObjectReal> object : findAllOfType<ObjectReal>(Inactive::Include)) {
+        bool pooled = false;
+        for (const auto& [name, pool] : gc->poolsScene->objectRealPoolDic) {
+            pooled = pooled || pool->objectRealList.contains(object);
+        }
+        const bool listed = gc->objectRealList.contains(object) || gc->objectRealListWithDestroyed.contains(object);
+        if (!object->node()->parent() && !object->node()->activeSelf() && !pooled && !listed) {
+            hidden.add(object);
+        }
+    }
+    return hidden;
 }
 
 using LevelTransitionTest = GameTest;
@@ -146,6 +163,22 @@ TEST_F(LevelTransitionTest, AThingTakenOffTheFloorDuringPlayIsFreedWithTheFloor)
 
     goToNextFloor();
     EXPECT_FALSE(taken) << "destroyed with its floor, though hidden and in no list of it";
+}
+
+TEST_F(LevelTransitionTest, WhatTheBuildLeftOffTheFloorIsFreedWithTheFloor) {
+    startGame();
+    // Things whose spawn chance says no are taken off again as the floor is built; a few floors have some.
+    List<Ref<ObjectReal>> leftOff = hiddenOutsidePools();
+    for (int floor = 2; floor <= 5 && leftOff.empty(); ++floor) {
+        goToNextFloor();
+        leftOff = hiddenOutsidePools();
+    }
+    ASSERT_FALSE(leftOff.empty());
+
+    goToNextFloor();
+    for (const Ref<ObjectReal> object : leftOff) {
+        EXPECT_FALSE(object) << "a hidden " << describe(object) << " outlived its floor";
+    }
 }
 
 }  // namespace

@@ -140,7 +140,9 @@ void withdrawObject(Ref<ObjectReal> object) {
         object->graphUpdateScene->apply();
     }
     if (gc->objectPools) {
+        // Hidden and in no other list, it must be freed with the floor.
         object->node()->setActive(false);
+        gc->objectRealListRemoved.add(object);
     } else {
         destroy(object->node());
     }
