@@ -1,6 +1,9 @@
 // Giving a new agent its place in the web of relations: a record toward every other agent and one from each of them,
 // each starting "Neutral" (or, on a client, as the server synced it for the players); the reset of every relation
 // toward one agent; and the world objects and patrol points that an agent may take an interest in.
+#include <optional>
+#include <unordered_set>
+
 #include "agents/agent.h"
 #include "agents/ai/interest.h"
 #include "agents/ai/patrol_point.h"
@@ -86,6 +89,40 @@ Shared<Relationship> findServing(const List<Shared<Relationship>>& records, Agen
     return {};
 }
 
+/// Outside a streaming world a record serves an agent when its agent lives and has that agent's id, so one pass over
+/// a list tells whom it serves, where asking the list for each agent in turn would walk it once per agent.
+class ServedIds {
+public:
+    explicit ServedIds(const List<Shared<Relationship>>& records) {
+        for (int index = 0; index < records.size(); ++index) {
+            if (const Shared<Relationship>& record = records[index]; record->agent) {
+                ids_.insert(record->agent->agentID);
+            }
+        }
+    }
+    bool contains(int id) const { return ids_.contains(id); }
+    void add(int id) { ids_.insert(id); }
+
+private:
+    std::unordered_set<int> ids_;
+};
+
+/// Whether the holder's list already serves `other`, outside a streaming world. The record in the other's table slot
+/// is nearly always the one, and a list holds it or not without a look at any record.
+bool servesAlready(const Relationships& holder, Agent& other,
+                   const std::function<void(const Shared<Relationship>&)>& logFailure) {
+    const int id = other.agentID;
+    if (id >= 0 && id < holder.RelList2.size()) {
+        const Shared<Relationship>& hint = holder.RelList2[id];
+        if (hint && hint->agent && hint->agent->agentID == id && holder.RelList.contains(hint)) {
+            return true;
+        }
+    }
+    bool served = false;
+    findServing(holder.RelList, other, served, logFailure);
+    return served;
+}
+
 std::string who(const Ref<Agent>& someone) {
     return someone ? someone->debugName() : std::string("none");
 }
@@ -105,13 +142,21 @@ void Relationships::GetRelationship2(Ref<Agent> otherAgent, List<Shared<Relation
 }
 
 void Relationships::SetupRelationshipList() {
+    std::optional<ServedIds> servedIds;
+    if (!gc->streamingWorld && !agent->objectAgent) {
+        servedIds.emplace(RelList);
+    }
     for (int index = 0; index < gc->agentListWithBackups.size(); ++index) {
         const Ref<Agent> other = gc->agentListWithBackups[index];
         if (other->agentID == agent->agentID) {
             continue;
         }
         Shared<Relationship> record;
-        if (!agent->objectAgent) {
+        if (servedIds) {
+            if (servedIds->contains(other->agentID)) {
+                continue;
+            }
+        } else if (!agent->objectAgent) {
             bool served = false;
             record = findServing(RelList, *other, served, [&](const Shared<Relationship>& failed) {
                 logError("SetupRelationshipList Error: {} - {}", who(agent), who(failed->agent));
@@ -128,6 +173,9 @@ void Relationships::SetupRelationshipList() {
         record->thisAgent = agent;
         if (!reused) {
             RelList.add(record);
+            if (servedIds && other) {
+                servedIds->add(other->agentID);
+            }
         }
         AddToRelList2(other, record);
         if (!agent->objectAgent) {
@@ -146,11 +194,16 @@ void Relationships::SetupRelationshipList2() {
             }
             Relationships& theirs = *other->relationships;
             Shared<Relationship> record;
-            if (!agent->objectAgent) {
+            const auto logFailure = [&](const Shared<Relationship>&) {
+                logError("Error adding relationship x: {} - {}", who(agent), who(other));
+            };
+            if (!gc->streamingWorld && !agent->objectAgent) {
+                if (servesAlready(theirs, *agent, logFailure)) {
+                    continue;
+                }
+            } else if (!agent->objectAgent) {
                 bool served = false;
-                record = findServing(theirs.RelList, *agent, served, [&](const Shared<Relationship>&) {
-                    logError("Error adding relationship x: {} - {}", who(agent), who(other));
-                });
+                record = findServing(theirs.RelList, *agent, served, logFailure);
                 if (served) {
                     continue;
                 }
