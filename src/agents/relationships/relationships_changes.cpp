@@ -118,10 +118,10 @@ void Relationships::SetRelInitial(Ref<Agent> otherAgent, std::string newRel, boo
         return;
     }
     for (int index = 0; index < RelList.size(); ++index) {
-        const Shared<Relationship> record = RelList[index];
-        if (record->agent != otherAgent) {
+        if (RelList[index]->agent != otherAgent) {
             continue;
         }
+        const Shared<Relationship> record = RelList[index];
         agent->objectMult->SetRel(otherAgent, newRel, mustSendToClient);
         record->SetRelType(newRel);
         record->SetInitialRelType(newRel);

@@ -506,14 +506,16 @@ void ownKind(Pairing& p) {
 void likingAndSuspicion(Pairing& p) {
     const bool feeling = !p.A.inhuman && !p.A.zombified;
     const bool playerBeforeQuestGiver = p.aQuestInvolved() && p.B.isPlayer != 0;
-    if (p.ab() == "Neutral" && !(p.A.objectMultAgent->modProtectsProperty() == 1 && !p.A.dontLeavePost) &&
-        likeable(p.B) && feeling) {
+    // Asked once: nothing below changes it before a branch is taken.
+    const bool neutral = p.ab() == "Neutral";
+    if (neutral && !(p.A.objectMultAgent->modProtectsProperty() == 1 && !p.A.dontLeavePost) && likeable(p.B) &&
+        feeling) {
         const bool loyal =
             trait(p.B, "Likeable2") || (isKind(p.B, "Bartender") && p.B.objectMultAgent->superSpecialAbility());
         p.setAB(loyal ? "Loyal" : "Friendly");
-    } else if (p.ab() == "Neutral" && trait(p.B, "Unlikeable") && feeling && !playerBeforeQuestGiver) {
+    } else if (neutral && trait(p.B, "Unlikeable") && feeling && !playerBeforeQuestGiver) {
         p.strikes(1);
-    } else if (shopWorker(p.A) && p.A.startingChunkRealDescription() != "DeportationCenter" && p.ab() == "Neutral" &&
+    } else if (shopWorker(p.A) && p.A.startingChunkRealDescription() != "DeportationCenter" && neutral &&
                trait(p.B, "Suspicious") && p.A.ownerID >= 1 && !playerBeforeQuestGiver) {
         p.strikes(2);
     }
