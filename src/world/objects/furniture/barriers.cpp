@@ -131,8 +131,9 @@ bool setUpLate(ObjectReal& barrier, bool wire) {
     tile->wallSide = wallSideType::Bars;
     tile->wallMaterial = wire ? wallMaterialType::BarbedWire : wallMaterialType::Bars;
     for (const Ref<ObjectReal>& other : gc->objectRealList) {
-        if (other != &barrier && other->objectName() == barrier.objectName() && !other->destroyed() &&
-            other->node()->position().xy() == p) {
+        // The place first: it rules out nearly every other object at less cost than the name.
+        if (other != &barrier && other->node()->position().xy() == p && other->objectName() == barrier.objectName() &&
+            !other->destroyed()) {
             barrier.RemoveMe();
             return false;
         }
