@@ -61,7 +61,7 @@ bool wearsSlaveHelmet(const Agent& someone) {
 }
 
 bool challenge(std::string_view name) {
-    return gc->challenges->contains(std::string(name));
+    return gc->challenges->any([&](const std::string& active) { return active == name; });
 }
 
 /// The two agents of one pairing and the notation of the rule tables.

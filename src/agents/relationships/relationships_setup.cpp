@@ -1,8 +1,9 @@
 // Giving a new agent its place in the web of relations: a record toward every other agent and one from each of them,
 // each starting "Neutral" (or, on a client, as the server synced it for the players); the reset of every relation
 // toward one agent; and the world objects and patrol points that an agent may take an interest in.
+#include <algorithm>
 #include <optional>
-#include <unordered_set>
+#include <vector>
 
 #include "agents/agent.h"
 #include "agents/ai/interest.h"
@@ -96,15 +97,29 @@ public:
     explicit ServedIds(const List<Shared<Relationship>>& records) {
         for (int index = 0; index < records.size(); ++index) {
             if (const Shared<Relationship>& record = records[index]; record->agent) {
-                ids_.insert(record->agent->agentID);
+                add(record->agent->agentID);
             }
         }
     }
-    bool contains(int id) const { return ids_.contains(id); }
-    void add(int id) { ids_.insert(id); }
+    bool contains(int id) const {
+        return id >= 0 ? id < std::ssize(ids_) && ids_[static_cast<std::size_t>(id)]
+                       : std::ranges::find(negativeIds_, id) != negativeIds_.end();
+    }
+    void add(int id) {
+        if (id < 0) {
+            negativeIds_.push_back(id);
+            return;
+        }
+        if (id >= std::ssize(ids_)) {
+            ids_.resize(static_cast<std::size_t>(id) + 1);
+        }
+        ids_[static_cast<std::size_t>(id)] = true;
+    }
 
 private:
-    std::unordered_set<int> ids_;
+    /// Ids are handed out from 1 up, a floor at a time.
+    std::vector<bool> ids_;
+    std::vector<int> negativeIds_;
 };
 
 /// Whether the holder's list already serves `other`, outside a streaming world. The record in the other's table slot
