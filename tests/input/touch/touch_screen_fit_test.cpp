@@ -67,7 +67,11 @@ TEST_F(TouchScreenFitTest, TheStoredSizeScalesTheControlsAndTheBarStoresItWhenIt
     EXPECT_TRUE(preview->activeSelf()) << "the preview is still fading";
     runFor(4s);
     EXPECT_FALSE(preview->activeSelf()) << "the preview has faded out";
-    scaler->setCurrentScale(1);
+
+    startInArena("Soldier", {.edition = Edition::Phone});
+    EXPECT_NEAR(MobileConcrollerScaler::uiScale, 0.65F, 0.01F) << "the next start takes the stored size";
+    EXPECT_NEAR(UIHandle::Instance->LBase->node()->localScale().x, 0.65F, 0.01F);
+    MobileControllerManager::Instance()->_concroller_scaler->setCurrentScale(1);
 }
 
 }  // namespace
