@@ -3,8 +3,13 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "effects/status_effect_display.h"
+#include "effects/status_effects.h"
+#include "engine/input/input.h"
+#include "engine/input/input_player.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
@@ -169,12 +174,30 @@ TEST_P(PhoneSeatsTest, TheTouchControlsCoverNoSeatsPanels) {
     }
     ASSERT_GT(controls.size(), 8) << "the sticks and buttons are on the screen";
     for (int seat = 1; seat <= players; ++seat) {
-        for (const Part& part : seatParts(seat)) {
+        List<Part> parts = seatParts(seat);
+        // The names of the seat's traits and effects, beside its panel.
+        const Ref<StatusEffectDisplay> effects = gc->player(seat)->statusEffects->myStatusEffectDisplay;
+        for (const Ref<Label> name : effects->node()->getAllInChildren<Label>()) {
+            if (!name->text.empty() && shown(name->node())) {
+                parts.add({fmt::format("player {} {}", seat, name->node()->name),
+                           name->node()->get<RectNode>()->screenRect()});
+            }
+        }
+        for (const Part& part : parts) {
             for (const Part& control : controls) {
                 EXPECT_FALSE(crowds(part.rect, control.rect, 0)) << control.name << " covers " << part.name;
             }
         }
     }
+    // Shrunk or not, a finger on a control still presses it.
+    const Ref<Node> interact = touch->node()->findDeep("ButtonInteract");
+    const Vec2 middle = interact->get<RectNode>()->screenRect().center();
+    engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Began, .position = middle});
+    runFrames(2);
+    EXPECT_EQ(engine::InputMapper::player(0).virtualPad().value("BtnInteract"), 1);
+    engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Ended, .position = middle});
+    runFrames(2);
+    EXPECT_EQ(engine::InputMapper::player(0).virtualPad().value("BtnInteract"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, PhoneSeatsTest,

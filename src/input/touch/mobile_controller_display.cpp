@@ -34,9 +34,11 @@ constexpr float kDeadButtonsFadeSpeed = 2.5f;
 constexpr Vec2 kHomeAlone{0, 45};
 constexpr Vec2 kHomeBeside{-72, 45};
 constexpr Vec2 kRoleBeside{72, 45};
-/// How far the right-hand controls rise, as a share of the screen's height, while player 4 plays: past player 4's
-/// health panel and money counter, and still below player 2's panel.
-constexpr float kLowerSeatBand = 0.115f;
+// While player 4 plays, player 1's right-hand controls shrink toward a point on the right edge, so that they keep
+// clear of player 4's panel below them and of player 2's panel and effects above them.
+constexpr float kFourSeatControlScale = 0.8f;
+/// Where they shrink toward, as shares of the touch area: its right edge, a little above its middle.
+constexpr Vec2 kFourSeatControlPivot{1, 0.72f};
 
 void setAllActive(const List<Ref<Node>>& nodes, bool active) {
     for (const Ref<Node>& node : nodes) {
@@ -217,17 +219,19 @@ bool onMenu() {
     return gc->menuGUI && gc->menuGUI->onMenu;
 }
 
-/// Player 1's right-hand controls share the lower right corner with player 4's panel: while that seat is played,
-/// the right area stands on the band that the panel takes, so nothing of either covers the other.
-void keepClearOfTheLowerRightSeat(const MobileControllerManager& touch) {
+/// Player 1's right-hand controls share the right side of the screen with the panels of players 2 and 4.
+void keepClearOfTheRightSeats(const MobileControllerManager& touch) {
     const Ref<RectNode> right = touch._ui_right_area ? touch._ui_right_area->get<RectNode>() : Ref<RectNode>();
     if (!right) {
         return;
     }
     const bool fourthSeat = gc->fourPlayerMode && !(gc->sessionDataBig && gc->sessionDataBig->threePlayer);
-    const float bottom = fourthSeat ? kLowerSeatBand : 0.0f;
-    if (right->anchorMin().y != bottom) {
-        right->setAnchorMin({right->anchorMin().x, bottom});
+    const float scale = fourthSeat ? kFourSeatControlScale : 1.0f;
+    // Scaled about its middle, then moved: the same as scaled about the pivot.
+    const Vec2 shift = (kFourSeatControlPivot - Vec2(0.5f, 0.5f)) * right->size() * (1 - scale);
+    if (right->node()->localScale().x != scale || right->offsetMin() != shift) {
+        right->node()->setLocalScale({scale, scale, 1});
+        right->setOffsets(shift, shift);
     }
 }
 
@@ -243,7 +247,7 @@ void MobileControllerManager::onUpdate() {
         return;
     }
     placeFriendsButton(*this);
-    keepClearOfTheLowerRightSeat(*this);
+    keepClearOfTheRightSeats(*this);
     const bool holding = stickTouched(_right_stick_controller) || _holding_skill_stick;
     attackTimer = holding ? attackTimer + Time::deltaTime() : 0;
 
