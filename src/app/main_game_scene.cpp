@@ -109,7 +109,7 @@ const SceneRoots kSceneRoots[] = {
     {.source = "Dividers", .bare = buildBareDividers},
     {.source = "ControlMapper"},
     {.source = "ControlMapper2"},
-    {.source = "TwitchVote"},
+    {.source = "TwitchVote", .bare = buildTwitchVotePanel},
     {.source = "OverlayGUI"},
     {.source = "MobileControllerManager", .phoneOnly = true},
     {.source = "ControllerConnection", .phoneOnly = true},
