@@ -33,6 +33,13 @@ TEST_F(SaveGameTest, LeavingAFloorSavesTheRunAndContinuingItInANewStartRestoresI
     Ref<Agent> player = startGame({.character = "Soldier"});
     give(player, "Banana", 3);
     player->statusEffects->AddTrait("Addict");
+    // Of two followers only the one that may change floors comes along, into the saved run and out of it.
+    for (const auto& [type, travels] : {std::pair{"Thief", true}, std::pair{"Worker", false}}) {
+        const Ref<Agent> follower = spawnAgent(type, Vec2(player->node()->position()) + Vec2(0.64f, 0));
+        follower->employer = player;
+        follower->hasEmployer = true;
+        follower->canGoBetweenLevels = travels;
+    }
     player = goToNextFloor();
     const Shared<SaveGameData> run = stored();
     ASSERT_TRUE(run);
@@ -54,6 +61,14 @@ TEST_F(SaveGameTest, LeavingAFloorSavesTheRunAndContinuingItInANewStartRestoresI
     EXPECT_EQ(gc->sessionData->randomSeedLetter, seed);
     EXPECT_GT(player->health, 0);
     EXPECT_LE(player->health, std::max(health, player->healthMax));
+    runFor(1s);
+    List<std::string> followers;
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent && agent->hasEmployer && agent->employer == player) {
+            followers.add(agent->agentName());
+        }
+    }
+    EXPECT_EQ(followers, List<std::string>{"Thief"});
 }
 
 TEST_F(SaveGameTest, AnInvalidatedRunIsWrittenOnceAFrameLaterAndIsNoLongerValid) {

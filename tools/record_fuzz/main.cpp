@@ -259,6 +259,27 @@ Outcome tryOne(const std::string& bytes) {
     return Outcome::Finding;
 }
 
+/// Reads each file as the game would, and says what it holds. False when one cannot be read.
+bool checkFiles(const std::vector<std::string>& files) {
+    bool allRead = true;
+    for (const std::string& file : files) {
+        try {
+            const std::string bytes = readFile(file);
+            if (readRecordStream(bytes)) {
+                std::printf("%s: a record\n", file.c_str());
+                continue;
+            }
+        } catch (const std::exception& error) {
+            std::printf("%s: cannot be read: %s\n", file.c_str(), error.what());
+            allRead = false;
+            continue;
+        }
+        std::printf("%s: no record\n", file.c_str());
+        allRead = false;
+    }
+    return allRead;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -267,11 +288,17 @@ int main(int argc, char** argv) {
     int seed = 1;
     std::string crashFile = crashPath;
     std::vector<std::string> files;
+    std::vector<std::string> checked;
     app.add_option("--seconds", seconds, "How long to run (60)")->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "Seed of the mutations (1)");
     app.add_option("--crash-file", crashFile, "Where the stream of a finding is written")->option_text("FILE");
     app.add_option("seeds", files, "Saved files, or folders of them, to start from as well")->option_text("PATH...");
+    app.add_option("--check", checked, "Only read these saved files and say whether each holds a record")
+        ->option_text("FILE...");
     CLI11_PARSE(app, argc, argv);
+    if (!checked.empty()) {
+        return checkFiles(checked) ? 0 : 1;
+    }
     crashPath = crashFile.c_str();
 
     List<std::string> seeds = builtInSeeds();
