@@ -4,6 +4,7 @@
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "effects/trait.h"
+#include "engine/scene/frame.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -42,6 +43,14 @@ TEST_F(SkillPointsTest, AThousandPointsGiveLevelTwoFullHealthAndThreeNuggets) {
     runFor(1s);
     EXPECT_EQ(points(), 3000);
     EXPECT_EQ(level(), 3);
+
+    // The purse is in the unlock file: a new start of the program on the same data folder finds the nuggets.
+    const int purse = gc->sessionDataBig->nuggets;
+    EXPECT_GE(purse, nuggets + 3);
+    runFor(1s);
+    resetEngine();
+    startInArena();
+    EXPECT_EQ(gc->sessionDataBig->nuggets, purse);
 }
 
 TEST_F(SkillPointsTest, AwardsGrowWithTheFloorAndWithTraits) {

@@ -5,14 +5,19 @@
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "hud/main_gui.h"
+#include "level/elevator.h"
 #include "menus/lists/button_data.h"
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
+#include "menus/screens/stats_screen.h"
 #include "progression/skill_points.h"
 #include "progression/unlock.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -85,6 +90,54 @@ TEST_F(ScrollingMenuTest, TwoGainedLevelsGiveASecondOfferAfterTheFirstChoice) {
         EXPECT_NE(row->scrollingButtonType, firstChoice);
     }
     EXPECT_EQ(player->skillPoints->levelsGained, 1);
+}
+
+// On a real floor: two levels gained, the exit taken, continue pressed on the statistics, and each of the two offers
+// of three traits answered with a click; then the next floor comes up.
+TEST_F(ScrollingMenuTest, TwoLevelsGainedOnAFloorGiveTwoOffersOfThreeTraitsAndThenTheNextFloor) {
+    const Ref<Agent> player = startGame({.character = "Soldier"});
+    for (const Shared<Quest> quest : List(gc->quests->mainQuestList)) {
+        gc->quests->CompleteQuest(player, quest);
+    }
+    runFor(1s);
+    for (int award = 0; award < 10 && player->skillPoints->levelsGained < 2; ++award) {
+        player->skillPoints->AddPoints("BigQuestBonusGame");
+        runFor(0.2s);
+    }
+    ASSERT_EQ(player->skillPoints->levelsGained, 2);
+    ASSERT_TRUE(gc->elevatorUp);
+    gc->elevatorUp->Interact(player);
+    gc->elevatorUp->PressedButton("ElevatorGoUp");
+    ASSERT_TRUE(player->finishedLevel);
+    StatsScreen& stats = *gc->mainGUI->statsScreenScript;
+    ASSERT_TRUE(runUntil([&] { return gc->mainGUI->openedStatsScreen && stats.timeToNextStep >= 0.6f; }, 30s));
+    stats.Continue();
+
+    List<std::string> taken;
+    for (int offer = 1; offer <= 2; ++offer) {
+        ASSERT_TRUE(runUntil([] { return gc->mainGUI->openedScrollingMenu && menu().canPressButtons; }, 10s)) << offer;
+        EXPECT_EQ(menu().menuType, "Traits");
+        ASSERT_EQ(menu().buttonsData.size(), 3) << "offer " << offer;
+        runFor(1s);
+        const std::string choice = menu().buttonsData[0]->scrollingButtonType;
+        engine::Input::post(
+            engine::MouseMoveEvent{.position = cell(0)->node()->get<engine::RectNode>()->screenRect().center()});
+        runFrames(2);
+        mouseButton(0, true);
+        runFrames(2);
+        mouseButton(0, false);
+        runFrames(3);
+        EXPECT_TRUE(player->statusEffects->hasTrait(choice)) << "offer " << offer;
+        EXPECT_FALSE(taken.contains(choice));
+        taken.add(choice);
+    }
+    EXPECT_EQ(player->skillPoints->levelsGained, 0);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
+    for (const std::string& trait : taken) {
+        EXPECT_TRUE(gc->playerAgent->statusEffects->hasTrait(trait)) << trait;
+    }
 }
 
 TEST_F(ScrollingMenuTest, TraitValuesFollowTheirTierAndEveryThirdLevelIsSpecial) {
