@@ -13,14 +13,23 @@ public:
     std::string gameState;
     float gameTimeOut = 0.0f;
     float gameTimeOutStandard = 60.0f;
+    /// Traits earned in play, which the next character gets after a continue.
+    List<Shared<Trait>> savedTraits;
 
     void RealStart();
     void SelectedCharacter(std::string characterClass);
+    /// Builds the chosen character a frame later.
+    Routine SelectedCharacter2(std::string characterClass);
+    void CloseCharacterSelect();
+    /// The chosen character enters play.
+    void StartGame();
     void RemovePlayer();
     void TimedOut();
     void EndGame();
     /// Another player who is still in play and could take the camera.
     Ref<Agent> CanGiveCamera();
+    /// With `fromHere`, none while the camera already follows a player in play.
+    Ref<Agent> CanGiveCamera(bool fromHere);
 };
 
 }  // namespace gorvanth

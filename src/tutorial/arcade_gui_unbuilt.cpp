@@ -4,14 +4,10 @@ namespace gorvanth {
 
 void ArcadeGUI::RealStart() NOT_BUILT()
 
-void ArcadeGUI::SelectedCharacter(std::string characterClass) NOT_BUILT()
-
 void ArcadeGUI::RemovePlayer() NOT_BUILT()
 
 void ArcadeGUI::TimedOut() NOT_BUILT()
 
 void ArcadeGUI::EndGame() NOT_BUILT()
-
-Ref<Agent> ArcadeGUI::CanGiveCamera() NOT_BUILT({})
 
 }  // namespace gorvanth
