@@ -1,14 +1,17 @@
-// What a bullet does where it lands, by its kind: to a person it hits, and to another bullet it meets in flight.
+// What a bullet does where it lands, by its kind: to a person it hits, to another bullet it meets in flight, and
+// where a spray or the ghost beam stops.
 #include "agents/agent.h"
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/physics/rigid_body.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
 #include "weapons/bullet_hitbox.h"
+#include "world/objects/furniture/window.h"
 #include "world/objects/object_sprite.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
@@ -162,6 +165,32 @@ TEST_F(GameTest, TheGhostBeamHurtsTheUndeadAndTheLivingOnlyOnSpiltWaterButPushes
         target->DestroyMe(true);
         runFrames(2);
     }
+}
+
+TEST_F(GameTest, AFlameSprayStopsAtAWindowOnlyUntilItHasReachedItWhileWaterAlwaysStopsThere) {
+    const Ref<Agent> player = startInArena("Soldier");
+    // A keyboard player in trackpad mode sprays where it faces.
+    gc->sessionDataBig->trackpadMode = true;
+    player->tr->setRotation(90);
+    const Vec2 spot = player->tr->position().xy() + Vec2(0, 3 * kTileSize);
+    const Ref<Window> window = gc->spawnerMain->spawnObjectReal(spot, {}, "Window", {.myDir = "S"}).as<Window>();
+    ASSERT_TRUE(window);
+    window->SpawnActions({spot - Vec2(0, kTileSize), 0}, {}, 0, window->startingChunk(), "S", 0, {}, {});
+    runFrames(3);
+
+    const auto spray = [&](bulletStatus kind) {
+        const Ref<Bullet> bullet = gc->spawnerMain->SpawnBullet(player->tr->position(), kind, player);
+        const bool stopped = bullet->stoppingPointObject == Ref<PlayfieldObject>(window);
+        bullet->DestroyMe(true);
+        runFrames(2);
+        return stopped;
+    };
+    EXPECT_TRUE(spray(bulletStatus::Water)) << "water stops at a window it has not reached";
+    EXPECT_FALSE(window->hitWindowOnce()) << "and leaves it unmarked";
+    EXPECT_TRUE(spray(bulletStatus::Fire)) << "flames stop at a window they have not reached";
+    EXPECT_TRUE(window->hitWindowOnce()) << "and mark it";
+    EXPECT_FALSE(spray(bulletStatus::Fire)) << "later flames pass a reached window";
+    EXPECT_TRUE(spray(bulletStatus::Water)) << "water still stops there";
 }
 
 }  // namespace
