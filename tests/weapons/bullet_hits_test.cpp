@@ -7,6 +7,7 @@
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/particle_system.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
@@ -191,6 +192,40 @@ TEST_F(GameTest, AFlameSprayStopsAtAWindowOnlyUntilItHasReachedItWhileWaterAlway
     EXPECT_TRUE(window->hitWindowOnce()) << "and mark it";
     EXPECT_FALSE(spray(bulletStatus::Fire)) << "later flames pass a reached window";
     EXPECT_TRUE(spray(bulletStatus::Water)) << "water still stops there";
+}
+
+TEST_F(GameTest, TheGhostBeamReachesToTheFirstWallAndHurtsWhatItStopsAtOnItsFirstFrame) {
+    const Ref<Agent> player = startInArena("Soldier");
+    gc->sessionDataBig->trackpadMode = true;
+    player->tr->setRotation(90);
+    const Vec2 here = player->tr->position().xy();
+    const Vec2 wallSpot = here + Vec2(0, 6 * kTileSize);
+    gc->tileInfo->BuildWallTileAtPosition(wallSpot.x, wallSpot.y, wallMaterialType::Normal);
+    runFrames(3);
+
+    const Ref<Bullet> beam = gc->spawnerMain->SpawnBullet(player->tr->position(), bulletStatus::GhostBlaster, player);
+    ASSERT_TRUE(beam && beam->particles);
+    runFrames(1);
+    const float reach = beam->stoppingPointDistance;
+    EXPECT_GT(reach, 5 * kTileSize) << "as far as the wall";
+    EXPECT_LT(reach, 6 * kTileSize) << "and no farther than its middle";
+    EXPECT_FLOAT_EQ(beam->tr->localScale().y, reach / 2) << "the beam is drawn over half its reach each way";
+    EXPECT_NEAR(distance(beam->tr->position().xy(), here), reach / 2, 0.01f);
+    const ParticleSettings& sparks = beam->particles->get<ParticleSystem>()->settings;
+    EXPECT_FLOAT_EQ(sparks.rate, 150 * reach);
+    EXPECT_FLOAT_EQ(sparks.shapeLength, reach - 0.32f);
+    beam->DestroyMe(true);
+    runFrames(2);
+
+    const Ref<Agent> zombie = spawnAgent("Thief", here + Vec2(0, 3 * kTileSize));
+    zombie->SetBrainActive(false);
+    zombie->zombified = true;
+    runFrames(2);
+    const float health = zombie->health;
+    const Ref<Bullet> again = gc->spawnerMain->SpawnBullet(player->tr->position(), bulletStatus::GhostBlaster, player);
+    runFrames(1);
+    EXPECT_EQ(again->stoppingPointObject, Ref<PlayfieldObject>(zombie));
+    EXPECT_LT(zombie->health, health) << "the first frame of a beam already hurts";
 }
 
 }  // namespace
