@@ -2,6 +2,7 @@
 
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "engine/render/light.h"
 
 namespace gorvanth {
 
@@ -18,7 +19,8 @@ public:
     Ref<Light> myLight;
     Ref<SpriteRenderer> myMeshRenderer;
     Ref<Light> fancyLight;
-    const Sprite* pointLightSpecial = nullptr;
+    /// The other shape that the template offers; the farm's lights take it.
+    engine::LightShape pointLightSpecial = engine::LightShape::Square;
     int lightRealID = 0;
     int startingChunk = 0;
     Ref<Chunk> startingChunkReal;

@@ -226,7 +226,7 @@ void SpawnerMain::SetLightRealDetails(Ref<LightReal> lightReal, Ref<Node> lightR
     lightReal->lightSizeMedY = lightSizeMedY;
     lightReal->lightReal2Color = GetLightColor(lightRealName);
     if (lightRealName == "FarmLight" && lightReal->fancyLight) {
-        lightReal->fancyLight->shape = LightShape::Square;
+        lightReal->fancyLight->shape = lightReal->pointLightSpecial;
     }
 }
 
