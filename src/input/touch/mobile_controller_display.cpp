@@ -16,6 +16,7 @@
 #include "input/touch/touch_controls.h"
 #include "input/touch/ui_setting_panel_window.h"
 #include "menus/menu_gui.h"
+#include "menus/widgets/mono_trigger.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "social/core_entry.h"
 #include "social/im_component.h"
@@ -256,7 +257,9 @@ void MobileControllerManager::onUpdate() {
                         _is_using_target;
     if (hidden != _was_poor) {
         _was_poor = hidden;
-        setActiveIfPresent(_ui_switch_right_type, !hidden);
+        if (_ui_switch_right_type) {
+            _ui_switch_right_type->node()->setActive(!hidden);
+        }
     }
     const bool minimal = !screens.panelOpen &&
                          (screens.bigPanel || _is_home_base || _is_using_target || screens.cameraAway || gc->cinematic);

@@ -27,6 +27,7 @@
 #include "level/load_level.h"
 #include "level/starting_point.h"
 #include "menus/characters/character_select.h"
+#include "menus/widgets/mono_trigger.h"
 #include "net/fake_server_notice.h"
 #include "net/object_mult.h"
 #include "platform/toast_utils.h"
@@ -120,7 +121,9 @@ Routine tutorialTalk(Ref<MobileControllerManager> manager, Ref<Agent> npcAgent) 
     gc->worldSpaceGUI->HideObjectButtons();
     gc->worldSpaceGUI->HideObjectNameDisplay();
     DialogueBoxHider::ForceDisplay = true;
-    setActiveIfPresent(manager->_ui_blocker, true);
+    if (manager->_ui_blocker) {
+        manager->_ui_blocker->node()->setActive(true);
+    }
     const Ref<Agent> formerTalker = box->talkingAgent;
     const std::string formerText = box->TextNormal();
 
@@ -138,7 +141,9 @@ Routine tutorialTalk(Ref<MobileControllerManager> manager, Ref<Agent> npcAgent) 
         gui.HideDialogueBox();
     }
     DialogueBoxHider::ForceDisplay = false;
-    setActiveIfPresent(manager->_ui_blocker, false);
+    if (manager->_ui_blocker) {
+        manager->_ui_blocker->node()->setActive(false);
+    }
     cinematics.cinematicPlayer = formerPlayer;
     cinematics.cameraFocus = formerFocus;
     gc->cinematic = false;

@@ -13,6 +13,7 @@ class VirtualPad;
 namespace gorvanth {
 
 class MobileJoystickController;
+class MonoTrigger;
 class TouchButton;
 class MobileConcrollerScaler;
 class TargetSelectLayer;
@@ -40,7 +41,7 @@ public:
     List<Ref<Node>> _ui_menu_areas;      ///< shown only while no full-screen interface is open
     List<Ref<Node>> _ui_gameplay_areas;  ///< areas of ordinary levels
     List<Ref<Node>> _ui_hall_areas;      ///< areas of the home base
-    Ref<Node> _ui_switch_right_type;
+    Ref<MonoTrigger> _ui_switch_right_type;
     Ref<Node> _ui_switch_right_size;
     engine::Signal<> onLoadingF2;
     Ref<TouchButton> _attack_button;
@@ -88,7 +89,7 @@ public:
     bool _pro_tip_on = false;
     bool _intro_text_on = false;
     float _joy_tutorial_last_time = 0;  ///< real seconds at which the last joystick tutorial ended
-    Ref<Node> _ui_blocker;              ///< over the touch controls while a tutorial talks
+    Ref<MonoTrigger> _ui_blocker;       ///< over the touch controls while a tutorial talks
 
     // Aiming and abilities
     std::string _auto_fire_element = "BtnAttack";  ///< the virtual pad's button that attacks

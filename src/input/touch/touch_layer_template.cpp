@@ -23,6 +23,7 @@
 #include "input/touch/ui_setting_panel_window.h"
 #include "input/touch_layout/resize_config.h"
 #include "input/touch_layout/ui_setting_limit_area_object.h"
+#include "menus/widgets/mono_trigger.h"
 #include "text/text_localization_helper.h"
 
 namespace gorvanth {
@@ -473,7 +474,7 @@ void buildPanels(const Widget& layer, MobileControllerManager& touch, UIHandle& 
     const Widget talkBlocker = layer.group("TutorialBlocker").fill();
     talkBlocker.add<Image>()->color = Color(0, 0, 0, 0);
     talkBlocker.node()->setActive(false);
-    touch._ui_blocker = talkBlocker;
+    touch._ui_blocker = talkBlocker.add<MonoTrigger>();
     const Widget blocker = layer.group("TotalBlocker").fill();
     blocker.add<Image>()->color = Color(0, 0, 0, 0);
     touch.totalBlockerFader = blocker.add<CanvasGroup>();
