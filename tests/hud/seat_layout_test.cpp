@@ -160,7 +160,10 @@ class PhoneSeatsTest : public GameTest, public testing::WithParamInterface<std::
 /// Player 1's sticks and buttons leave every seat's panels, money and toolbar clear, in the shared view and split.
 TEST_P(PhoneSeatsTest, TheTouchControlsCoverNoSeatsPanels) {
     const auto [players, mode] = GetParam();
-    startSettings = [mode](SettingsSaveData& settings) { settings.splitScreenModeFourPlayer = mode; };
+    startSettings = [mode](SettingsSaveData& settings) {
+        settings.splitScreenMode = mode;
+        settings.splitScreenModeFourPlayer = mode;
+    };
     startInArena("Soldier", {.players = players, .edition = Edition::Phone});
     runFor(2s);
     ASSERT_EQ(gc->splitScreen, mode == "Split");
@@ -201,7 +204,7 @@ TEST_P(PhoneSeatsTest, TheTouchControlsCoverNoSeatsPanels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, PhoneSeatsTest,
-                         testing::Combine(testing::Values(3, 4), testing::Values(std::string("Full"), "Split")));
+                         testing::Combine(testing::Values(2, 3, 4), testing::Values(std::string("Full"), "Split")));
 
 }  // namespace
 }  // namespace gorvanth
