@@ -257,5 +257,51 @@ TEST_F(TouchControlsTest, ATapIsHeldThroughItsFrameAndTheNextAndTheSwitchedStick
     EXPECT_EQ(engine::prefs::getInt("DraggableLeftStick", 0), 1);
 }
 
+/// One hand on each side of the screen, on a generated floor: walk, shoot on letting go, pick up, eat.
+TEST_F(TouchControlsTest, TheFirstFloorIsPlayedByTouchAlone) {
+    const Ref<Agent> player =
+        startGame({.character = "Soldier", .seed = "touch", .floor = 1, .edition = Edition::Phone});
+    runFor(1s);
+    const Vec2 start = player->tr->position().xy();
+    const Ref<Node> stick = control("StickLeftDraggable");
+    float walked = 0;
+    for (const Vec2 push : {Vec2(200, 0), Vec2(-200, 0), Vec2(0, 200), Vec2(0, -200)}) {
+        const Vec2 down = middleOf(stick);
+        finger(1, TouchPhase::Began, down);
+        runFrames(2);
+        finger(1, TouchPhase::Moved, down + push);
+        runFor(0.6s);
+        finger(1, TouchPhase::Ended, down + push);
+        runFrames(3);
+        walked = std::max(walked, (player->tr->position().xy() - start).length());
+    }
+    EXPECT_GT(walked, 1.0F) << "the left stick walks the player";
+
+    const Shared<InvItem> gun = give(player, "Pistol", 10);
+    gun->invItemCount = 10;
+    player->inventory->EquipWeapon(gun, false);
+    runFrames(3);
+    const int rounds = gun->invItemCount;
+    const Vec2 aim = middleOf(control("StickAim"));
+    finger(3, TouchPhase::Began, aim);
+    runFrames(2);
+    finger(3, TouchPhase::Moved, aim + Vec2(150, 0));
+    runFor(0.3s);
+    finger(3, TouchPhase::Ended, aim + Vec2(150, 0));
+    runFor(0.5s);
+    EXPECT_LT(gun->invItemCount, rounds) << "letting go of the aim stick fires";
+
+    const Ref<Item> banana = spawnItem("Banana", player->tr->position().xy() + Vec2(0, 0.3F));
+    ASSERT_TRUE(banana);
+    runFrames(3);
+    tap(control("ButtonInteract"));
+    EXPECT_TRUE(player->inventory->HasItem("Banana")) << "interact picks up what lies in reach";
+    player->health = player->healthMax - 15;
+    tap(control("ButtonHealthItem"));
+    runFor(0.5s);
+    EXPECT_FALSE(player->inventory->HasItem("Banana")) << "the health button eats it";
+    EXPECT_GT(player->health, player->healthMax - 15);
+}
+
 }  // namespace
 }  // namespace gorvanth
