@@ -326,6 +326,7 @@ private:
     void PlaceFourPlayerToolbar();
     void FindPanels();
     void PlaceFourPlayerCharacterSheet();
+    void PlacePhoneCharacterSheet(RectNode& rect, bool top);
     void TakeDialogueBox();
     void TakePanelScripts();
     void SetUpTooltip();

@@ -145,7 +145,8 @@ TEST_P(CharacterSheetPlaceTest, EveryOpenSheetIsOnScreenAndClearOfTheOthers) {
 
 INSTANTIATE_TEST_SUITE_P(Seats, CharacterSheetPlaceTest,
                          testing::Values(SheetSeats{1, Edition::Desktop}, SheetSeats{2, Edition::Desktop},
-                                         SheetSeats{4, Edition::Desktop}, SheetSeats{1, Edition::Phone}));
+                                         SheetSeats{4, Edition::Desktop}, SheetSeats{1, Edition::Phone},
+                                         SheetSeats{2, Edition::Phone}, SheetSeats{4, Edition::Phone}));
 
 // With four players the figures beside each sheet stand in a small frame: they start at the top and scroll down to
 // the last row.

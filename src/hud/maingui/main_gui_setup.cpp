@@ -50,6 +50,8 @@ constexpr float kFourPlayerRightFrameX = -57;
 /// two seats' side by side fit its width, and with four views each sits in its own quarter.
 constexpr float kSharedSheetScale = 0.54F;
 constexpr float kFourPlayerSheetY = 260;
+/// How far below its anchor the phone's slide brings the middle of the sheet.
+constexpr float kPhoneSheetShownDepth = 466;
 constexpr float kPhoneTooltipScale = 1.5F;
 
 template <class T>
@@ -271,8 +273,7 @@ void MainGUI::PlaceFourPlayerToolbar() {
 }
 
 void MainGUI::PlaceFourPlayerCharacterSheet() {
-    // The phone's sheet keeps the corner its slide counts from.
-    if (!characterSheet || gc->phoneVersion) {
+    if (!characterSheet) {
         return;
     }
     const Ref<RectNode> rect = characterSheet->get<RectNode>();
@@ -282,8 +283,30 @@ void MainGUI::PlaceFourPlayerCharacterSheet() {
     const bool top = agent == gc->playerAgent || agent == gc->playerAgent2;
     const float scale = gc->fourPlayerMode || gc->coopMode ? kSharedSheetScale : 1.0F;
     characterSheet->setLocalScale({scale, scale, 1});
+    if (gc->phoneVersion) {
+        PlacePhoneCharacterSheet(*rect, top);
+        return;
+    }
     const float y = !gc->fourPlayerMode ? 0.0F : top ? kFourPlayerSheetY : -kFourPlayerSheetY;
     rect->setAnchoredPosition({rect->anchoredPosition().x, y});
+}
+
+void MainGUI::PlacePhoneCharacterSheet(RectNode& rect, bool top) {
+    // The phone's slide moves the sheet to fixed places counted from its anchor, the screen's top left corner for
+    // one player. Several players' anchors are moved by as much as brings those same places into the middle of each
+    // seat's own half or quarter of the screen.
+    if (!gc->localCoop() || !safArea) {
+        return;
+    }
+    const Ref<RectNode> area = safArea->get<RectNode>();
+    const float height = area ? area->size().y : 0;
+    if (height <= 0) {
+        return;
+    }
+    const float middle = !gc->fourPlayerMode ? 0.5F : top ? 0.75F : 0.25F;
+    const bool right = agent == gc->playerAgent2 || agent == gc->playerAgent4;
+    const Vec2 anchor{right ? 0.5F : 0.0F, middle + kPhoneSheetShownDepth / height};
+    rect.setAnchors(anchor, anchor);
 }
 
 void MainGUI::FindPanels() {

@@ -224,9 +224,9 @@ void CharacterSheet::RealStart() {
     statsScreen->dontGiveBonuses = true;
     myStatsScreen->setLocalScale({1, 1, 1});
     // It stands beside the sheet, on the side of the screen's middle: right of a sheet on the left, left of one on
-    // the right.
+    // the right. The phone's sheets all stand at the left of their seats' parts of the screen, so it stays right.
     if (const Ref<RectNode> copy = rectOf(myStatsScreen)) {
-        const bool rightSeat = gui && isRightSeat(hudSeatOf(gui->node()));
+        const bool rightSeat = gui && isRightSeat(hudSeatOf(gui->node())) && !gc->phoneVersion;
         copy->setPivot({rightSeat ? 1.0F : 0.0F, 0.5F});
         copy->setAnchoredPosition({rightSeat ? -kStatsCopyPosition.x : kStatsCopyPosition.x, kStatsCopyPosition.y});
     }
@@ -240,6 +240,8 @@ void CharacterSheet::RealStart() {
             }
             if (instructionTextImage1) {
                 instructionTextImage1->sprite = gc->playerControl->buttonAnalogL;
+                // Without a glyph for the stick, as on the phone, the hint stands alone rather than beside a blank.
+                instructionTextImage1->setEnabled(instructionTextImage1->sprite != nullptr);
             }
         }
     }

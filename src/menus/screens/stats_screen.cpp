@@ -492,6 +492,8 @@ struct Refresh {
                 if (screen.instructionTextImage1FourPlayer) {
                     screen.instructionTextImage1FourPlayer->sprite =
                         inGUI ? gc->playerControl->buttonAnalogL : gc->playerControl->buttonDPad;
+                    screen.instructionTextImage1FourPlayer->setEnabled(screen.instructionTextImage1FourPlayer->sprite !=
+                                                                       nullptr);
                 }
             }
         }
