@@ -14,6 +14,7 @@
 #include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "items/item.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
 
@@ -218,6 +219,73 @@ TEST_F(InventoryInputTest, OnThePhoneAFingerOpensTheBackpackMovesAnItemAndDropsA
     touch({wrench, (wrench + engine::Screen::size() / 2) / 2, engine::Screen::size() / 2});
     EXPECT_FALSE(player->inventory->HasItem("Wrench")) << "a drag away from the slots drops the item";
     EXPECT_EQ(gc->itemList.size(), lying + 1);
+}
+
+// A part is fitted with keys and the mouse through the target mode: its right click takes it up as the target, and a
+// left click on the gun fits it. A grenade taken in hand from the bag is thrown by the next click in the world.
+TEST_F(InventoryInputTest, WithKeysAndTheMouseAPartIsFittedToAGunAndAGrenadeIsThrownFromTheBag) {
+    start();
+    give(player, "Silencer");
+    give(player, "Pistol");
+    give(player, "Grenade", 2);
+    tapKey(Key::Q);
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+
+    click(slotAt(indexOf("Silencer")), 1);
+    ASSERT_TRUE(player->mainGUI->targetItem) << "a right click on a part starts aiming it";
+    EXPECT_EQ(player->mainGUI->targetItem->invItemName, "Silencer");
+    moveMouse(slotAt(indexOf("Pistol")));
+    EXPECT_TRUE(screen().cursorHighlight) << "the gun lights up as a fit";
+    click(slotAt(indexOf("Pistol")));
+    EXPECT_FALSE(player->inventory->HasItem("Silencer"));
+    EXPECT_TRUE(player->inventory->FindItem("Pistol")->contents.contains("Silencer")) << "and the click fits it";
+    EXPECT_FALSE(player->mainGUI->targetItem);
+
+    click(slotAt(indexOf("Grenade")), 1);
+    ASSERT_EQ(player->inventory->equippedWeapon->invItemName, "Grenade") << "a right click takes the grenade in hand";
+    tapKey(Key::Q);
+    ASSERT_FALSE(player->mainGUI->openedInventory);
+    const Vec2 away = player->node()->position().xy() + Vec2(3, 0);
+    pointAt(away);
+    runFrames(3);
+    mouseButton(0, true);
+    runFrames(2);
+    mouseButton(0, false);
+    runFor(0.3s);
+    EXPECT_EQ(player->inventory->FindItem("Grenade")->invItemCount, 1) << "a click in the world throws one";
+    const bool flying = static_cast<bool>(gc->itemList.find(
+        [](const Ref<Item>& item) { return item && item->invItem && item->invItem->invItemName == "Grenade"; }));
+    EXPECT_TRUE(flying) << "and it flies";
+}
+
+// On the phone a tap chooses a slot and the interact button equips the chosen gun, as the tooltip says.
+TEST_F(InventoryInputTest, OnThePhoneATapChoosesAGunAndTheInteractButtonTakesItInHand) {
+    start(Edition::Phone);
+    give(player, "Pistol");
+    give(player, "Banana");
+    long long finger = 100;
+    const auto tap = [&](Vec2 at) {
+        ++finger;
+        Input::post(engine::TouchEvent{.finger = finger, .phase = engine::TouchPhase::Began, .position = at});
+        runFrames(3);
+        Input::post(engine::TouchEvent{.finger = finger, .phase = engine::TouchPhase::Ended, .position = at});
+        runFor(0.3s);
+    };
+    const auto buttonAt = [](std::string_view name) {
+        const Ref<Node> button = MobileControllerManager::Instance()->node()->findDeep(name);
+        return button ? button->get<engine::RectNode>()->screenRect().center() : Vec2{-1, -1};
+    };
+    tap(buttonAt("ButtonInventory"));
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+    runFor(0.5s);
+    tap(slotAt(indexOf("Pistol")));
+    ASSERT_TRUE(player->mainGUI->curSelected);
+    EXPECT_EQ(player->mainGUI->curSelected, screen().Slots[indexOf("Pistol")]->mySelectable)
+        << "the tap chooses the slot";
+    EXPECT_TRUE(player->inventory->HasItem("Pistol")) << "and leaves the gun in the bag";
+    tap(buttonAt("ButtonInteract"));
+    ASSERT_TRUE(player->inventory->equippedWeapon);
+    EXPECT_EQ(player->inventory->equippedWeapon->invItemName, "Pistol");
 }
 
 }  // namespace
