@@ -12,7 +12,8 @@ namespace gorvanth {
 namespace {
 
 constexpr Vec2 kNoticeSize{1200, 160};
-constexpr float kNoticeY = 180;
+/// Over the loading panel's turning icon, which stands between it and the headline.
+constexpr float kNoticeY = 300;
 constexpr float kNoticeTextSize = 72;
 
 }  // namespace

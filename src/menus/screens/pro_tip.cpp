@@ -6,12 +6,14 @@
 #include "engine/input/input.h"
 #include "engine/input/input_player.h"
 #include "engine/math/random.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
 #include "input/player_control.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "level/load_level.h"
 #include "menus/screens/big_loading.h"
 #include "menus/screens/loading_mask.h"
@@ -87,11 +89,13 @@ void buildProTip(Ref<ProTip> proTip) {
         panel.label("ProTipHeadline").size(kHeadlineSize).at(engine::Align::Center, {0, 70});
     headline.fontSize(kHeadlineTextSize).bold().align(engine::Align::Center).outlined().passive();
     const engine::Widget spinner =
-        panel.image("LoadingSpinner", nullptr, {kSpinnerSize, kSpinnerSize}).at(engine::Align::Center, {0, 190});
+        panel.image("LoadingSpinner", Sprites::get("ProTip", "Spinner"), {kSpinnerSize, kSpinnerSize})
+            .at(engine::Align::Center, {0, 190});
     spinner.color(engine::theme::kAccent).passive();
     spinner.node()->add<LoadingSpinner>();
     const engine::Widget tip = panel.label("ProTipText").size(kTipSize).at(engine::Align::Center, {0, -110});
-    tip.fontSize(kTipTextSize).align(engine::Align::Center).outlined().dim().passive();
+    // Grey as a hint, but at its own size: the hint style would shrink it.
+    tip.dim().fontSize(kTipTextSize).align(engine::Align::Center).outlined().passive();
     const engine::Widget esc = panel.label("ProTipEscText").size(kEscSize).at(engine::Align::BottomRight, {-40, 40});
     esc.fontSize(kEscTextSize).align(engine::Align::Right).outlined().passive();
     const engine::Widget escPad =
@@ -365,16 +369,29 @@ void ProTip::onStart() {
     start(SetProTipLevelStart(), "SetProTipLevelStart");
 }
 
+namespace {
+
+/// The touch controls step aside while a loading screen is up, and come back with the floor.
+void tellTouchControls(bool loadingScreenUp) {
+    if (const Ref<MobileControllerManager> touch = MobileControllerManager::Instance()) {
+        touch->setProTipOn(loadingScreenUp);
+    }
+}
+
+}  // namespace
+
 void ProTip::onEnable() {
     if (blackText) {
         blackText->setActive(false);
     }
+    tellTouchControls(true);
 }
 
 void ProTip::onDisable() {
     if (blackText) {
         blackText->setActive(true);
     }
+    tellTouchControls(false);
 }
 
 void ProTip::startCount() {
