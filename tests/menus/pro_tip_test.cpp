@@ -5,6 +5,7 @@
 #include "core/session_data_big.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "level/load_level.h"
 #include "menus/screens/loading_mask.h"
 #include "support/game_test.h"
@@ -157,6 +158,25 @@ TEST_F(GameTest, TheLoadingCoverFadesInAndTheSpinnerTurnsClockwise) {
     EXPECT_FALSE(spinner->isActive);
     spinner->Show();
     EXPECT_TRUE(spinner->isActive);
+}
+
+// On the phone the touch controls would stand over the loading screen: they step aside while it is up and come back
+// with the next floor.
+TEST_F(GameTest, ThePhonesTouchControlsStepAsideWhileTheLoadingScreenIsUp) {
+    startGame({.character = "Soldier", .edition = Edition::Phone});
+    const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+    ASSERT_TRUE(touch && touch->rightArea());
+    runFor(1s);
+    ASSERT_TRUE(touch->rightArea()->activeSelf());
+    gc->loadLevel->NextLevel();
+    ASSERT_TRUE(runUntil([] { return gc->proTip->enabled(); }, 20s));
+    runFrames(3);
+    EXPECT_TRUE(touch->IsLoading());
+    EXPECT_FALSE(touch->rightArea()->activeSelf()) << "the loading screen shows whole";
+    ASSERT_TRUE(runUntil([] { return levelIsPlayable(); }, 60s));
+    runFor(1s);
+    EXPECT_FALSE(touch->ProTipOn());
+    EXPECT_TRUE(touch->rightArea()->activeSelf()) << "and the controls are back on the next floor";
 }
 
 }  // namespace

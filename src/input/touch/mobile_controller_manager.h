@@ -164,6 +164,7 @@ public:
     bool IsDragLeft() const { return isDragLeft; }
     bool JoyStickAiming() const { return joyStickAiming; }
     bool ProTipOn() const { return _pro_tip_on; }
+    void setProTipOn(bool on) { _pro_tip_on = on; }
     bool IntroOn() const { return _intro_text_on; }
     bool IsLoading() const { return _is_loading; }
     bool EnabledAutoAiming() const { return _enabled_auto_aiming; }
