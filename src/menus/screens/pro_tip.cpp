@@ -373,6 +373,10 @@ namespace {
 
 /// The touch controls step aside while a loading screen is up, and come back with the floor.
 void tellTouchControls(bool loadingScreenUp) {
+    // Only the phone has them; asking for them elsewhere, or while a scene is let go, would make a layer.
+    if (!gc || !gc->phoneVersion) {
+        return;
+    }
     if (const Ref<MobileControllerManager> touch = MobileControllerManager::Instance()) {
         touch->setProTipOn(loadingScreenUp);
     }
