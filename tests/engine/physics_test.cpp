@@ -1,10 +1,14 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <random>
 
 #include <gmock/gmock.h>
 
 #include "core/layers.h"
+#include "engine/physics/convex.h"
 #include "support/engine_test.h"
 
 namespace gorvanth {
@@ -482,6 +486,41 @@ TEST_F(PhysicsTest, RaysHitEveryShapeNearestFirst) {
     const auto body = walker({3, 0});
     push(body, {20, 0}, 40);
     EXPECT_LT(body->position().x, 4);
+}
+
+TEST(ConvexTest, ACircleOverlapsABoxExactlyWhenItReachesIt) {
+    struct Box {
+        float degrees;
+        bool mirrored;
+    };
+    for (const Box box : {Box{0, false}, Box{30, false}, Box{-75, true}}) {
+        const Vec2 centre{0.3F, -0.2F};
+        const Vec2 half{0.64F, 0.32F};
+        ConvexShape shape = boxShape(centre, half * 2, box.degrees);
+        if (box.mirrored) {
+            std::reverse(shape.points.begin(), shape.points.end());
+        }
+        const float turn = box.degrees * std::numbers::pi_v<float> / 180;
+        for (const float radius : {0.0F, 0.25F}) {
+            for (float x = -1.5F; x <= 2.1F; x += 0.037F) {
+                for (float y = -1.5F; y <= 1.3F; y += 0.041F) {
+                    // The distance to the box, in the box's own frame.
+                    const Vec2 offset = Vec2(x, y) - centre;
+                    const Vec2 local{offset.x * std::cos(turn) + offset.y * std::sin(turn),
+                                     -offset.x * std::sin(turn) + offset.y * std::cos(turn)};
+                    const Vec2 outside{std::max(std::abs(local.x) - half.x, 0.0F),
+                                       std::max(std::abs(local.y) - half.y, 0.0F)};
+                    const float gap = outside.length();
+                    if (std::abs(gap - radius) < 1e-4F) {
+                        continue;
+                    }
+                    const ConvexShape circle = circleShape({x, y}, radius);
+                    EXPECT_EQ(overlap(Shapes(&circle, 1), Shapes(&shape, 1)), gap < radius)
+                        << "box at " << box.degrees << " degrees, circle of " << radius << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

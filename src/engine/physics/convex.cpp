@@ -1,5 +1,8 @@
 #include "engine/physics/convex.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <box2d/b2_distance.h>
 
 namespace gorvanth::engine {
@@ -8,12 +11,57 @@ namespace {
 constexpr float kTouchTolerance = 1e-5F;
 constexpr int kBisections = 8;
 
+/// Far more than the error of the distance search, far less than anything the game places.
+constexpr float kClearlyBeyond = 1e-3F;
+
+/// Whether a circle's centre at `centre` touches a polygon, when that is plain without the distance search: false
+/// well away from the polygon's box, true well inside its edges. Near the edges only the search tells.
+std::optional<bool> plainTouch(Vec2 centre, const ConvexShape& polygon, float reach) {
+    Vec2 low = polygon.points[0];
+    Vec2 high = polygon.points[0];
+    for (int index = 1; index < polygon.count; ++index) {
+        low = {std::min(low.x, polygon.points[index].x), std::min(low.y, polygon.points[index].y)};
+        high = {std::max(high.x, polygon.points[index].x), std::max(high.y, polygon.points[index].y)};
+    }
+    const float margin = reach + kClearlyBeyond;
+    if (centre.x < low.x - margin || centre.x > high.x + margin || centre.y < low.y - margin ||
+        centre.y > high.y + margin) {
+        return false;
+    }
+    if (polygon.count < 3) {
+        return std::nullopt;
+    }
+    // Inside when the centre lies well to the same side of every edge, whichever way the corners wind.
+    int left = 0;
+    int right = 0;
+    for (int index = 0; index < polygon.count; ++index) {
+        const Vec2 start = polygon.points[index];
+        const Vec2 edge = polygon.points[(index + 1) % polygon.count] - start;
+        const float side = cross(edge, centre - start);
+        const float clearance = kClearlyBeyond * edge.length();
+        if (side > clearance) {
+            ++left;
+        } else if (side < -clearance) {
+            ++right;
+        }
+    }
+    if (left == polygon.count || right == polygon.count) {
+        return true;
+    }
+    return std::nullopt;
+}
+
 /// Whether `one`, dragged from the offset `from` to the offset `to`, covers any of `other`.
 bool dragTouches(const ConvexShape& one, Vec2 from, Vec2 to, const ConvexShape& other) {
     const float reach = one.radius + other.radius + kTouchTolerance;
     const bool dragged = !(from == to);
     if (!dragged && one.count == 1 && other.count == 1) {
         return (one.points[0] + to - other.points[0]).lengthSquared() <= reach * reach;
+    }
+    if (!dragged && one.count == 1) {
+        if (const std::optional<bool> plain = plainTouch(one.points[0] + to, other, reach)) {
+            return *plain;
+        }
     }
 
     // Near the origin, where floats are finest.
