@@ -83,6 +83,7 @@ using namespace stream;
 
 constexpr int kRootId = 1;
 constexpr int kLibraryId = 2;
+const WireType kWideMember{.kind = WireType::Kind::UInt64};
 
 bool isPrimitive(WireType::Kind kind) {
     return kind == WireType::Kind::Int32 || kind == WireType::Kind::UInt64 || kind == WireType::Kind::Single ||
@@ -119,20 +120,20 @@ public:
         recordIds_[root.get()] = kRootId;
         pending_.push_back({.is = Pending::Is::Record, .id = kRootId, .record = root});
         while (!pending_.empty()) {
-            const Pending next = std::move(pending_.front());
+            Pending next = std::move(pending_.front());
             pending_.pop_front();
             switch (next.is) {
                 case Pending::Is::Record:
                     writeRecord(next.id, *next.record);
                     break;
                 case Pending::Is::Array:
-                    writeArray(next.id, next.type, next.value);
+                    writeArray(next.id, *next.type, next.value);
                     break;
                 case Pending::Is::List:
-                    writeList(next.id, next.type, next.value);
+                    writeList(next.id, *next.type, std::move(next.value));
                     break;
                 case Pending::Is::Dictionary:
-                    writeDictionary(next.id, next.value);
+                    writeDictionary(next.id, std::move(next.value));
                     break;
                 case Pending::Is::Comparer:
                     writeComparer(next.id);
@@ -168,7 +169,8 @@ private:
         enum class Is { Record, Array, List, Dictionary, Comparer, Pairs } is = Is::Record;
         int id = 0;
         Shared<Record> record;
-        WireType type;  // the element type of a list or array
+        /// The element type of a list or array, held by the types of the record classes.
+        const WireType* type = nullptr;
         WireValue value;
     };
 
@@ -282,12 +284,20 @@ private:
         }
     }
 
+    /// The member types of a class, worked out the first time that the stream meets it.
+    const std::vector<WireType>& typesOf(const RecordClass& recordClass) {
+        auto [known, added] = classTypes_.try_emplace(&recordClass);
+        if (added) {
+            for (const RecordField& field : recordClass.fields) {
+                known->second.push_back(field.type());
+            }
+        }
+        return known->second;
+    }
+
     void writeRecord(int id, const Record& record) {
         const RecordClass& recordClass = RecordRegistry::instance().of(record);
-        std::vector<WireType> types;
-        for (const RecordField& field : recordClass.fields) {
-            types.push_back(field.type());
-        }
+        const std::vector<WireType>& types = typesOf(recordClass);
         if (classHead(id, recordClass.name)) {
             byte(Kind::ClassWithMembersAndTypes);
             std::vector<std::string> names;
@@ -308,7 +318,7 @@ private:
         }
     }
 
-    void member(const WireType& type, const WireValue& value) {
+    void member(const WireType& type, WireValue&& value) {
         switch (type.kind) {
             case WireType::Kind::Int32:
                 int32(value.integer);
@@ -337,7 +347,7 @@ private:
             case WireType::Kind::List:
             case WireType::Kind::Array:
             case WireType::Kind::Dictionary:
-                reference(type, value);
+                reference(type, std::move(value));
                 return;
         }
     }
@@ -352,7 +362,7 @@ private:
             raw(static_cast<std::uint8_t>(Primitive::UInt64));
             int32(kLibraryId);
         }
-        member({.kind = WireType::Kind::UInt64}, {.wide = number});
+        member(kWideMember, {.wide = number});
     }
 
     /// An enumeration is a value: written in place, as a class with its one number.
@@ -368,8 +378,8 @@ private:
         int32(number);
     }
 
-    /// A text, record or list in a member or an array slot.
-    void reference(const WireType& type, const WireValue& value) {
+    /// A text, record or list in a member or an array slot. A list's value moves on to be written after its holder.
+    void reference(const WireType& type, WireValue&& value) {
         if (value.null) {
             byte(Kind::ObjectNull);
         } else if (type.kind == WireType::Kind::String) {
@@ -380,11 +390,13 @@ private:
         } else {
             const int id = nextId_++;
             if (type.kind == WireType::Kind::Array) {
-                pending_.push_back({.is = Pending::Is::Array, .id = id, .type = *type.element, .value = value});
+                pending_.push_back(
+                    {.is = Pending::Is::Array, .id = id, .type = type.element.get(), .value = std::move(value)});
             } else if (type.kind == WireType::Kind::Dictionary) {
-                pending_.push_back({.is = Pending::Is::Dictionary, .id = id, .value = value});
+                pending_.push_back({.is = Pending::Is::Dictionary, .id = id, .value = std::move(value)});
             } else {
-                pending_.push_back({.is = Pending::Is::List, .id = id, .type = *type.element, .value = value});
+                pending_.push_back(
+                    {.is = Pending::Is::List, .id = id, .type = type.element.get(), .value = std::move(value)});
             }
             byte(Kind::MemberReference);
             int32(id);
@@ -417,8 +429,8 @@ private:
     }
 
     /// A generic list: its backing array, its size and its version.
-    void writeList(int id, const WireType& element, const WireValue& value) {
-        const std::string name = listClassName(element);
+    void writeList(int id, const WireType& element, WireValue&& value) {
+        const std::string& name = listNameOf(element);
         if (classHead(id, name)) {
             byte(Kind::SystemClassWithMembersAndTypes);
             classInfo(id, name, {"_items", "_size", "_version"});
@@ -430,14 +442,24 @@ private:
             raw(static_cast<std::uint8_t>(Primitive::Int32));
         }
         const int arrayId = nextId_++;
-        pending_.push_back({.is = Pending::Is::Array, .id = arrayId, .type = element, .value = value});
+        const auto size = static_cast<int>(value.items.size());
+        pending_.push_back({.is = Pending::Is::Array, .id = arrayId, .type = &element, .value = std::move(value)});
         byte(Kind::MemberReference);
         int32(arrayId);
-        int32(static_cast<int>(value.items.size()));
-        int32(static_cast<int>(value.items.size()));
+        int32(size);
+        int32(size);
     }
 
-    void writeArray(int id, const WireType& element, const WireValue& value) {
+    /// The class name of a list of the element type, made once per element type.
+    const std::string& listNameOf(const WireType& element) {
+        auto [known, added] = listNames_.try_emplace(&element);
+        if (added) {
+            known->second = listClassName(element);
+        }
+        return known->second;
+    }
+
+    void writeArray(int id, const WireType& element, WireValue& value) {
         const int length = static_cast<int>(value.items.size());
         if (element.kind == WireType::Kind::Enum) {
             fail("a list of enumerations cannot be stored");
@@ -447,8 +469,8 @@ private:
             int32(id);
             int32(length);
             raw(static_cast<std::uint8_t>(primitiveOf(element.kind)));
-            for (const WireValue& item : value.items) {
-                member(element, item);
+            for (WireValue& item : value.items) {
+                member(element, std::move(item));
             }
             return;
         }
@@ -475,13 +497,13 @@ private:
                 i += nulls;
                 continue;
             }
-            reference(element, value.items[static_cast<std::size_t>(i)]);
+            reference(element, std::move(value.items[static_cast<std::size_t>(i)]));
             ++i;
         }
     }
 
     /// The dictionary's stored form: a version, its comparer, its table size and the array of its pairs.
-    void writeDictionary(int id, const WireValue& value) {
+    void writeDictionary(int id, WireValue&& value) {
         const int count = static_cast<int>(value.items.size() / 2);
         const std::string name = dictionaryClassName();
         if (classHead(id, name)) {
@@ -507,7 +529,7 @@ private:
             return;
         }
         const int pairsId = nextId_++;
-        pending_.push_back({.is = Pending::Is::Pairs, .id = pairsId, .value = value});
+        pending_.push_back({.is = Pending::Is::Pairs, .id = pairsId, .value = std::move(value)});
         byte(Kind::MemberReference);
         int32(pairsId);
     }
@@ -559,8 +581,11 @@ private:
     int nextValueId_ = 0;
     std::deque<Pending> pending_;
     std::unordered_map<const Record*, int> recordIds_;
-    std::map<std::string, int, std::less<>> stringIds_;
-    std::map<std::string, int, std::less<>> classIds_;
+    std::unordered_map<std::string, int> stringIds_;
+    std::unordered_map<std::string, int> classIds_;
+    // Worked out once per stream; the pending lists point into them
+    std::unordered_map<const RecordClass*, std::vector<WireType>> classTypes_;
+    std::unordered_map<const WireType*, std::string> listNames_;
 };
 
 }  // namespace
