@@ -1,5 +1,6 @@
 #include <array>
 #include <climits>
+#include <optional>
 
 #include "core/game_controller.h"
 #include "core/pools_scene.h"
@@ -247,7 +248,55 @@ void TileInfo::SetupWallTile(int x, int y, bool doChange) {
     justSetWallTop = false;
 }
 
+namespace {
+
+/// The answer of the look-up below in the level grid for the kinds that ask only of the tile itself, without the
+/// site and the guard: the painters ask it hundreds of thousands of times a floor. Empty where only the full look-up
+/// can tell, or report what it cannot read.
+std::optional<bool> wallInLevelGrid(const TileInfo& tiles, int x, int y, tileExistType type) {
+    if (paintingByChunk() || !tiles.tileArray ||
+        !(type == tileExistType::None || type == tileExistType::SameType || type == tileExistType::Shadow)) {
+        return std::nullopt;
+    }
+    const TileGrid& grid = *tiles.tileArray;
+    if (!grid.contains(x, y)) {
+        return false;
+    }
+    const Shared<TileData>& record = grid(x, y);
+    if (!record) {
+        return std::nullopt;
+    }
+    const Ref<TileMap>& walls = tiles.tilemapWalls;
+    const bool painted = walls && walls->tile(x, y) != kNoTile;
+    if (type == tileExistType::None) {
+        return painted;
+    }
+    if (type == tileExistType::Shadow) {
+        return painted || isDoorOrWindow(record->wallMaterial);
+    }
+    if (!painted) {
+        return false;
+    }
+    const Shared<TileGrid>& original = tiles.myTileArrayOrig;
+    if (!original) {
+        return std::nullopt;
+    }
+    if (!original->contains(tiles.origX, tiles.origY)) {
+        return false;
+    }
+    const Shared<TileData>& originalRecord = (*original)(tiles.origX, tiles.origY);
+    if (!originalRecord) {
+        return std::nullopt;
+    }
+    return record->wallMaterial == originalRecord->wallMaterial;
+}
+
+}  // namespace
+
 bool TileInfo::WallExist(int x, int y, tileExistType type) {
+    if (const std::optional<bool> plain = wallInLevelGrid(*this, x, y, type)) {
+        return *plain;
+    }
     bool exists = false;
     const char* failure =
         type == tileExistType::SameType ? "Streaming ERR WallExist 1: " : "Streaming ERR WallExist 2: ";
