@@ -29,7 +29,7 @@ constexpr Bound kKeyboardKeys[] = {
     {"InteractK", "E"}, {"InventoryK", "Q"}, {"QuestsK", "Tab"}, {"StatsK", "R"}, {"UseHealthK", "F"},
     {"Item1K", "Alpha1"}, {"Item2K", "Alpha2"}, {"Item3K", "Alpha3"}, {"Item4K", "Alpha4"}, {"Item5K", "Alpha5"},
     {"ModifierK", "LeftShift"}, {"ModifierK", "RightShift"}, {"ExtraInfo", "LeftAlt"},
-    {"TeleportToObjective", "G"}, {"ChatK", "T"}, {"ChatAK", "C"}, {"MenuJK", "Escape"},
+    {"TeleportToObjective", "G"}, {"ChatK", "T"}, {"ChatAK", "C"},
     {"UISubmit", "Return"}, {"UISubmit", "Space"}, {"UISubmit2", "KeypadEnter"}, {"UICancel", "Escape"},
     {"UIExtra", "Backspace"}, {"UIExtra2", "Delete"}, {"UIPageUp", "PageUp"}, {"UIPageDown", "PageDown"},
     {"UISubmit", "E"}, {"UIExtra", "Q"},

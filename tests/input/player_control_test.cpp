@@ -6,6 +6,8 @@
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
 #include "engine/input/input_player.h"
+#include "hud/main_gui.h"
+#include "hud/world_space_gui.h"
 #include "input/controller_scheme.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -115,6 +117,31 @@ TEST_F(PlayerControlTest, WasdWalksAndALockedPlayerStandsStill) {
     runFor(1s);
     EXPECT_LT(player->tr->position().x, before.x - 1.5F);
     key(Key::A, false);
+}
+
+TEST_F(PlayerControlTest, EscapeClosesTheOpenPanelAndEndsATalk) {
+    const Ref<Agent> player = startInArena();
+    tap(Key::Q);
+    runFor(0.5s);
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+    tap(Key::Escape);
+    runFor(0.5s);
+    EXPECT_FALSE(player->mainGUI->openedInventory);
+
+    const Ref<Agent> shopkeeper = spawnAgent("Shopkeeper", at(0.8F));
+    runFor(0.3s);
+    tap(Key::E);
+    runFor(0.5s);
+    ASSERT_TRUE(player->worldSpaceGUI->openedObjectButtons) << "the shopkeeper offers his buttons";
+    tap(Key::Escape);
+    runFor(0.5s);
+    EXPECT_FALSE(player->worldSpaceGUI->openedObjectButtons);
+    EXPECT_FALSE(shopkeeper->interactingAgent);
+    const Vec2 before = player->tr->position().xy();
+    key(Key::A, true);
+    runFor(0.5s);
+    key(Key::A, false);
+    EXPECT_LT(player->tr->position().x, before.x - 0.5F) << "the player walks on";
 }
 
 TEST_F(PlayerControlTest, TheWheelCyclesTheWeaponsAndFHeals) {
