@@ -50,6 +50,16 @@ float easeToward(float from, float to, float t) {
     return lerpAngle(from, to, clamp01(t));
 }
 
+/// The two sides of an aim whose relationship could not be read, as the error names them.
+struct OpponentAim {
+    Ref<Agent> agent;
+    Ref<Agent> opponent;
+};
+
+std::string describe(const OpponentAim& aim) {
+    return engine::describe(aim.agent) + " - " + engine::describe(aim.opponent);
+}
+
 /// The angle, in the container's terms, from the agent to its opponent.
 float angleToOpponent(const Agent& agent) {
     const Vec2 toOpponent = agent.opponent->curPosition - agent.curPosition;
@@ -209,7 +219,7 @@ void Gun::AimGun() {
         } else if (!agent->dead()) {
             float aim = own;
             if (agent->hasOpponent && agent->opponent) {
-                const bool read = guarded("Opponent Rel Aim Issue: ", agent, [&] {
+                const bool read = guarded("Opponent Rel Aim Issue: ", OpponentAim{agent, agent->opponent}, [&] {
                     const Shared<Relationship> rel = agent->relationships->GetRelationship(agent->opponent);
                     if (rel->hasLOS360) {
                         aim = angleToOpponent(*agent);
