@@ -60,6 +60,9 @@ namespace {
 /// A closed panel under the parent, with its component.
 /// The states that the level loader and the level change play; the end of a fade-out carries the change on.
 constexpr int kFaderSortingOrder = 1000;
+/// The split views' dividers lie over the views and under every panel and the touch controls, which would otherwise
+/// vanish under the cover of the quarter that no one plays.
+constexpr int kDividerSortingOrder = -2;
 
 /// The overlay's black, from clear to covering the screen. The curtains' clips are slowed down to half a second.
 const ClipSet kFaderClips{
@@ -275,7 +278,7 @@ void buildBareTarget(Ref<Node> root) {
 /// The bars between split views, and the cover of the quarter that no one plays when three share the screen. They
 /// fill the gaps the views leave between them, and the cameras switch them on and off.
 void buildBareDividers(Ref<Node> root) {
-    root->add<Canvas>()->sortingOrder = kFaderSortingOrder - 1;
+    root->add<Canvas>()->sortingOrder = kDividerSortingOrder;
     root->add<RectNode>()->setAnchors({0, 0}, {1, 1});
     const Color dark(0.06F, 0.06F, 0.08F, 1);
     const auto cover = [&](const char* name, Vec2 min, Vec2 max) {

@@ -5,9 +5,14 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "input/target_image.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "menus/menu_gui.h"
 #include "support/game_test.h"
 
@@ -116,6 +121,21 @@ TEST_F(SplitScreenTest, ThreePlayersInSplitModeGetThreeViewsAndTheFourthQuarterI
     const Ref<Image> blocker = gc->cameraScriptS1->player4Blocker;
     ASSERT_TRUE(blocker) << "the fourth quarter has its cover";
     EXPECT_TRUE(blocker->enabled());
+}
+
+TEST_F(SplitScreenTest, OnThePhonePlayerOnesControlsShowOverTheCoveredQuarter) {
+    startInArena("Soldier", {.players = 3, .edition = Edition::Phone});
+    gc->splitScreenModeFourPlayer = "Split";
+    runFrames(3);
+    ASSERT_TRUE(gc->cameraScriptS1->player4Blocker->enabled());
+    const Ref<Node> knob = MobileControllerManager::Instance()->node()->findDeep("StickAim")->find("Knob");
+    const Vec2 middle = knob->get<RectNode>()->screenRect().center();
+    ASSERT_GT(middle.x, Screen::size().x / 2);
+    ASSERT_LT(middle.y, Screen::size().y / 2) << "the aim stick stands in the covered quarter";
+    // The picture counts its rows from the top, the interface from the bottom.
+    const engine::Rgba pixel =
+        engine::Renderer::capture().pixel(static_cast<int>(middle.x), static_cast<int>(Screen::size().y - middle.y));
+    EXPECT_GT(pixel.r + pixel.g + pixel.b, 3 * 80) << "the stick's pale knob shows, not the cover's dark";
 }
 
 }  // namespace
