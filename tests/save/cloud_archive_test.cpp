@@ -2,6 +2,7 @@
 #include "core/session_data_big.h"
 #include "engine/base/base64.h"
 #include "engine/io/files.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/time.h"
 #include "menus/characters/save_character_data.h"
 #include "platform/qelv_config.h"
@@ -133,14 +134,22 @@ TEST_F(CloudArchiveTest, TheCloudUnlockCountIsLearnedFromTheArchivesTitle) {
     }
 }
 
-TEST_F(CloudArchiveTest, TheHomeBasePutsTheLastPlayCopyOverTheSavedRun) {
+TEST_F(CloudArchiveTest, ThePhonesHomeBasePutsTheLastPlayCopyOverTheSavedRun) {
     startInArena();
     cloud().RestorePlayData();
     EXPECT_FALSE(fileExists(file("/CloudData/SavedGame.dat"))) << "without a copy nothing changes";
-    writeFile(file("/GamePlayLast.1.dat"), "copy");
-    writeFile(file("/CloudData/SavedGame.dat"), "newer");
-    cloud().RestorePlayData();
-    EXPECT_EQ(readFile(file("/CloudData/SavedGame.dat")), "copy");
+    const std::string copy = file("/GamePlayLast.1.dat");
+    const std::string run = file("/CloudData/SavedGame.dat");
+    writeFile(copy, "copy");
+    writeFile(run, "newer");
+
+    // On the desktop the home base leaves the saved run alone; on the phone its arrival puts the copy back.
+    resetEngine();
+    startGame({.floor = 0});
+    EXPECT_EQ(readFile(run), "newer");
+    resetEngine();
+    startGame({.floor = 0, .edition = Edition::Phone});
+    EXPECT_EQ(readFile(run), "copy");
 }
 
 TEST(CloudArchiveDataTest, ListTextsOfEveryShapeAreRead) {

@@ -316,6 +316,29 @@ void MobileControllerManager::RestorePlayData() {
     QelvArchivesMono::Instance()->RestorePlayData();
 }
 
+/// On arrival in the home base: the copy of the run made at its last save comes back, and a quick start pressed in
+/// the menu goes straight on to the character choice for the first floor.
+void MobileControllerManager::TryQuickStartGame() {
+    RestorePlayData();
+    if (!PressedQuickStart) {
+        return;
+    }
+    logInfo("Pressed \"Quick Start\" before enter HomeBase!");
+    PressedQuickStart = false;
+    gc->mainGUI->ShowCharacterSelect();
+    gc->sessionDataBig->elevatorLevel = 1;
+    if (!gc->multiplayerMode) {
+        return;
+    }
+    ObjectMult& mult = *gc->playerAgent->objectMult;
+    if (!gc->serverPlayer) {
+        mult.CmdForceShowCharacterSelect("");
+    } else {
+        mult.SendChatAnnouncement("WantsToGo", "", "");
+        mult.RpcForceShowCharacterSelect();
+    }
+}
+
 // Developer helpers
 
 void MobileControllerManager::TestDebugLog(std::string logString) {

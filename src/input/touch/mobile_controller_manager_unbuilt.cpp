@@ -1,7 +1,0 @@
-#include "input/touch/mobile_controller_manager.h"
-
-namespace gorvanth {
-
-void MobileControllerManager::TryQuickStartGame() NOT_BUILT()
-
-}  // namespace gorvanth
