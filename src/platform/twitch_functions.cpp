@@ -67,12 +67,14 @@ List<std::pair<Ref<ScrollingMenu>, int>> openListsByPlayer() {
 }  // namespace
 
 void buildTwitchVotePanel(Ref<Node> root) {
+    // Over the lists that it counts for, in the strip above them.
+    constexpr int kOverTheLists = 900;
     const Widget screen(root);
-    screen.canvas();
+    screen.canvas(kOverTheLists);
     screen.rect()->setAnchors({0, 0}, {1, 1});
-    const Widget panel = screen.panel("Image", {640, 150}).at(Align::Top, {0, -20}).passive();
-    panel.label("TwitchVoteText").floating().fill({20, 10, 120, 10}).bestFit().passive();
-    panel.heading("TwitchCountText").floating().dock(Align::Right, 100, {0, 10, 20, 10}).align(Align::Center).passive();
+    const Widget panel = screen.panel("Image", {760, 84}).at(Align::Top, {0, -4}).passive();
+    panel.label("TwitchVoteText").floating().fill({16, 6, 110, 6}).bestFit().passive();
+    panel.heading("TwitchCountText").floating().dock(Align::Right, 90, {0, 6, 16, 6}).align(Align::Center).passive();
     root->setActive(false);
 }
 
