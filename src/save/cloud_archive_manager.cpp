@@ -484,6 +484,9 @@ void CloudArchiveManager::QueryAll(OnText onSuccess, OnFailed onFailed) {
                 ArchiveDataList.clear();
             }
             const Json data = Json::parse(dataStr);
+            if (!data.is_object()) {
+                fail("the list is no object");
+            }
             for (const auto& [key, value] : data.items()) {
                 if (value.is_object()) {
                     archives.add(
@@ -651,6 +654,9 @@ List<CloudArchiveData> CloudArchiveManager::ParseToList_IOS(std::string_view jso
         }
         for (const Json& entry : parsed) {
             try {
+                if (!entry.is_object()) {
+                    fail("an entry that is no archive");
+                }
                 CloudArchiveData data;
                 data.file_url = text(entry, "file_url");
                 data.role_id = text(entry, "role_id");

@@ -170,6 +170,14 @@ TEST(CloudArchiveDataTest, ListTextsOfEveryShapeAreRead) {
     EXPECT_TRUE(CloudArchiveManager::ParseToList("[]").empty());
     EXPECT_TRUE(CloudArchiveManager::ParseToList("not json").empty());
     EXPECT_EQ(CloudArchiveManager::ParseToList(R"({"role_id": "300"})").size(), 1);
+
+    // The other platform's list takes only the array form, and leaves out what is no archive.
+    const List<CloudArchiveData> apple =
+        CloudArchiveManager::ParseToList_IOS(R"([{"role_id": "501"}, 7, {"name": "n"}])");
+    ASSERT_EQ(apple.size(), 2);
+    EXPECT_EQ(apple[0].GetArchivesId(), 501);
+    EXPECT_EQ(apple[1].role_id, "") << "a missing value is the empty text";
+    EXPECT_TRUE(CloudArchiveManager::ParseToList_IOS(R"({"role_id": "501"})").empty());
 }
 
 TEST(CloudArchiveDataTest, AnArchiveIdIsItsRoleIdAsANumber) {
