@@ -63,12 +63,6 @@ PlayCopy playCopy(int saveSlot) {
     };
 }
 
-void createIfMissing(const std::string& path) {
-    if (!fileExists(path)) {
-        writeFile(path, "");
-    }
-}
-
 void refreshThePanel() {
     if (const Ref<ArchivesManage> panel = ArchivesManage::instance) {
         panel->TryRefreashShowUp();
@@ -206,8 +200,11 @@ Routine QelvArchivesMono::DelaySaveGamePlay(Shared<Record> dataObject, int saveS
     }
     co_await nextFrame();
     try {
-        createIfMissing(files.record);
-        copyFile(files.record, files.former);
+        // No empty stand-in is made for a copy that is not there yet: a stop between making it and the rename would
+        // leave an empty copy, which the home base would then put over the saved run.
+        if (fileExists(files.record)) {
+            copyFile(files.record, files.former);
+        }
         movePath(files.temporary, files.record);
     } catch (const std::exception& error) {
         logError(std::string("Couldn't replace the last-play copy: ") + error.what());
@@ -261,7 +258,8 @@ void QelvArchivesMono::setCloudUnlocksTitle(std::string_view title) {
 
 void QelvArchivesMono::RestorePlayData() {
     const PlayCopy files = playCopy(gc->sessionDataBig->saveSlot);
-    if (!fileExists(files.record)) {
+    // An empty copy holds no run, and would only wipe out the saved one.
+    if (!fileExists(files.record) || readFile(files.record).empty()) {
         return;
     }
     try {

@@ -150,6 +150,13 @@ TEST_F(CloudArchiveTest, ThePhonesHomeBasePutsTheLastPlayCopyOverTheSavedRun) {
     resetEngine();
     startGame({.floor = 0, .edition = Edition::Phone});
     EXPECT_EQ(readFile(run), "copy");
+
+    // An empty copy, as a stop in the middle of its first write could once leave, holds no run to put back.
+    writeFile(copy, "");
+    writeFile(run, "newer");
+    resetEngine();
+    startGame({.floor = 0, .edition = Edition::Phone});
+    EXPECT_EQ(readFile(run), "newer");
 }
 
 TEST(CloudArchiveDataTest, ListTextsOfEveryShapeAreRead) {
