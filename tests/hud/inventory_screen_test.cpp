@@ -1,6 +1,7 @@
 // A player's inventory screen: its grids, the slots' drawing and the sorted view.
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -11,6 +12,8 @@
 #include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "menus/characters/character_select.h"
+#include "menus/characters/save_character_data.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
@@ -216,6 +219,39 @@ TEST_F(GameTest, TheInventorysInstructionIconsShowAPadsButtonsAndNoBlankSquareOn
         TearDown();
         SetUp();
     }
+}
+
+// A custom character's box in character select names it, except in an open online game for one that went over the
+// creation points, which may not be taken there.
+TEST_F(GameTest, ACustomCharacterOverThePointsIsNotOfferedInAnOpenOnlineGame) {
+    const Ref<Agent> player = startInArena("Soldier");
+    InvInterface& screen = *player->mainGUI->invInterface;
+    SessionDataBig& options = *gc->sessionDataBig;
+    options.customCharacterSlots = {"Maxi"};
+    const Shared<SaveCharacterData> details = makeShared<SaveCharacterData>();
+    details->exceededPoints = true;
+    options.customCharacterSlotsDetails = {details};
+    const Ref<InvSlot> box = Node::create("CharacterBox")->add<InvSlot>();
+    box->slotType = "CharacterSelect";
+    box->slotNumber = CharacterSelect::agentCount;
+    box->agent = player;
+    box->mainGUI = player->mainGUI;
+    box->invInterface = player->mainGUI->invInterface;
+    gc->SetCursorVisible(true);
+    struct Case {
+        bool online;
+        bool passwordProtection;
+        bool named;
+    };
+    for (const Case& row : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
+        gc->multiplayerMode = row.online;
+        options.passwordProtection = row.passwordProtection;
+        screen.cursorTextString->text.clear();
+        box->EnteredSlot();
+        EXPECT_EQ(screen.cursorTextString->text == "Maxi", row.named) << row.online << " " << row.passwordProtection;
+    }
+    gc->multiplayerMode = false;
+    options.passwordProtection = false;
 }
 
 }  // namespace

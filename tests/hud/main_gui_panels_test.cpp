@@ -1,4 +1,5 @@
 // Opening and closing a player's panels: one at a time, with their slides, and the time they stop.
+#include "audio/audio_handler.h"
 #include "core/session_data_big.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -268,9 +269,13 @@ TEST_F(GameTest, ClosingCharacterCreationClosesItsOpenPromptFirst) {
 
     gui.characterCreationScript->selectedSpace = "Traits";
     gui.characterCreationScript->showingCharacterCreation = false;
+    // While the run's first character is being chosen, the screen's own sounds still play.
+    gc->sessionDataBig->mustSelectCharacter = true;
     gui.HideCharacterCreation();
     EXPECT_FALSE(gui.openedCharacterCreation);
     EXPECT_TRUE(gui.justClosedCharacterCreation);
+    EXPECT_TRUE(gc->audioHandler->soundsPlayingRecently.contains("HideInterface"));
+    gc->sessionDataBig->mustSelectCharacter = false;
 }
 
 TEST_F(GameTest, TheStatsScreenPopsUpAndTheCreditsStayOpenUntilTheyFade) {

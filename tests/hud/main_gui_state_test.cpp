@@ -14,6 +14,9 @@ TEST_F(GameTest, APanelIsFoundAndAskedAfterByItsKeyAndAnUnknownKeyGivesNothing) 
     EXPECT_EQ(gui.GetInterfaceGO("QuestSheet"), gui.questSheet);
     EXPECT_FALSE(gui.GetInterfaceGO("Toolbar"));
     EXPECT_FALSE(gui.GetInterfaceGO(""));
+    ASSERT_TRUE(gc->mainGUI2);
+    EXPECT_FALSE(gc->mainGUI2->agent) << "a single player's second GUI serves nobody";
+    EXPECT_FALSE(gc->mainGUI2->GetInterfaceGO("Toolbar")) << "and still answers an unknown key";
 
     gui.openedCharacterSheet = true;
     EXPECT_TRUE(gui.IsInterfaceOpened("CharacterSheet"));

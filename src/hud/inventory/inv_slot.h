@@ -142,6 +142,8 @@ public:
     // Presses
     void ClickInvBox(const PointerEvent* data, bool rightClicked = false);
     bool rightClickSlot();
+    /// The pad use's conditions, one line each, for tracing a use that did not happen.
+    void logPadUseConditions(bool pressedInteract, bool pad, bool selected) const;
     void EnteredSlot();
     void ExitSlot();
     void UseSlot();

@@ -23,6 +23,7 @@
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
 #include "menus/characters/character_select.h"
+#include "menus/characters/save_character_data.h"
 #include "menus/screens/ending.h"
 #include "net/object_mult.h"
 #include "progression/skill_points.h"
@@ -82,6 +83,16 @@ Ref<PlayfieldObject> interactedObject(const Agent& agent, bool worldSpaceOnly) {
     }
     const Ref<ObjectSprite> sprite = componentOn<ObjectSprite>(helper.interactionObject);
     return sprite ? sprite->playFieldObject : Ref<PlayfieldObject>();
+}
+
+/// A custom character over the creation points may not be taken into an open online game; its slot says nothing.
+bool overPointLimitOnline(int customIndex) {
+    const SessionDataBig& options = *gc->sessionDataBig;
+    if (!gc->multiplayerMode || options.passwordProtection || gc->playerControl->mouseButtonDown(1) || gc->debugMode) {
+        return false;
+    }
+    const List<Shared<SaveCharacterData>>& details = options.customCharacterSlotsDetails;
+    return customIndex < details.size() && details[customIndex] && details[customIndex]->exceededPoints;
 }
 
 Ref<ObjectReal> objectBehind(Ref<Node> spriteNode) {
@@ -276,6 +287,16 @@ void InvSlot::ClickInvBox(const PointerEvent* /*data*/, bool rightClicked) {
     }
 }
 
+void InvSlot::logPadUseConditions(bool pressedInteract, bool pad, bool selected) const {
+    logInfo("1Condition 1: Pressed Interact: {0}", pressedInteract);
+    logInfo("1Condition 2: Controller Type: {0}", pad);
+    logInfo("1Condition 3: Interface Anims Playing: {0}", gc->mainGUI->interfaceAnimsPlaying == 0);
+    logInfo("1Condition 4: Over Slot: {0}", overSlot);
+    logInfo("1Condition 5: Transparent Inventory: {0}", !invInterface->transparentInventory);
+    logInfo("1Condition 6: Current Selectable: {0}", selected);
+    logInfo("1Condition 7: Just Pressed Interact: {0}", !invInterface->justPressedInteract);
+}
+
 bool InvSlot::rightClickSlot() {
     if (!canvas || !canvas->enabled() || !slotReady || !agent || agent->isHoisting) {
         return false;
@@ -308,6 +329,7 @@ bool InvSlot::rightClickSlot() {
                        named(database->newUsableItemList[slotNumber])) {
                 UseOnSlot();
             } else if (named(shown)) {
+                logPadUseConditions(padUse, pad, selected);
                 UseSlot();
             }
             return false;
@@ -643,7 +665,7 @@ void InvSlot::EnteredSlot() {
         if (customIndex >= 0) {
             if (customIndex >= custom.size() || custom[customIndex].empty()) {
                 invInterface->ShowCursorText(gc->nameDB->GetName("ClickToCreateCharacter", "Interface"));
-            } else {
+            } else if (!overPointLimitOnline(customIndex)) {
                 invInterface->ShowCursorText(custom[customIndex], {.myText2 = "RightClickToChangeCharacter"});
                 if (gc->playerControl->mouseButtonDown(1)) {
                     mainGUI->ShowCharacterCreation({}, gc->playerAgent, slotNumber);
@@ -671,6 +693,7 @@ void InvSlot::EnteredSlot() {
         }
     }
     overSlot = true;
+    logError("overSlot");
 }
 
 void InvSlot::ExitSlot() {

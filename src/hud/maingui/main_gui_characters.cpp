@@ -442,14 +442,14 @@ Routine MainGUI::ShowCharacterCreation2() {
         group->blocksRaycasts = true;
     }
     first->noInterfaceControl = true;
-    if (gc->consoleVersion) {
+    if ((gc->consoleVersion || gc->usingUWP || gc->usingGDK) && !gc->fakeConsole) {
         co_await until([this] { return characterCreationScript->loadedCharacter; });
     }
     if (const Ref<CanvasGroup> group = black ? black->get<CanvasGroup>() : Ref<CanvasGroup>()) {
         group->blocksRaycasts = false;
     }
     first->noInterfaceControl = false;
-    gc->audioHandler->Play(agent, "ShowInterface");
+    gc->audioHandler->PlayMust(agent, "ShowInterface");
     characterCreationScript->loadedCharacter = true;
     SwitchCreationScreen(true, true);
     characterCreationScript->start(characterCreationScript->ScrollingMenuCoroutine(), "ScrollingMenuCoroutine");
@@ -498,7 +498,7 @@ void MainGUI::HideCharacterCreation() {
 void MainGUI::CloseCharacterCreation() {
     CharacterCreation& creation = *characterCreationScript;
     if (openedCharacterCreation && !recentlyPlayed({"ShowInterface", "OpenMenu"})) {
-        gc->audioHandler->Play(agent, "HideInterface");
+        gc->audioHandler->PlayMust(agent, "HideInterface");
     }
     stopInteractionOf(creation.otherObject);
     creation.otherObject = {};

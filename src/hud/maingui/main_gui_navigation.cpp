@@ -78,7 +78,7 @@ bool isKeyboard(const Ref<Agent>& agent) {
 }
 
 void playMenuMove() {
-    gc->audioHandler->Play(gc->playerAgent, "MenuMove");
+    gc->audioHandler->PlayMust(gc->playerAgent, "MenuMove");
 }
 
 /// The input player of a GUI's player, for the held menu actions.

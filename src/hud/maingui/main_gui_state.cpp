@@ -98,10 +98,13 @@ Ref<Node> MainGUI::GetInterfaceGO(std::string_view interfaceType) const {
         return invInterface->itemButtons;
     }
     if (interfaceType == "Minimap") {
-        return gc->minimap->node();
+        return gc->minimap ? gc->minimap->node() : Ref<Node>();
     }
     if (interfaceType == "OperatingBar") {
-        return agent->operatingBar->node();
+        return agent && agent->operatingBar ? agent->operatingBar->node() : Ref<Node>();
+    }
+    if (!agent || !agent->worldSpaceGUI) {
+        return {};
     }
     const WorldSpaceGUI& world = *agent->worldSpaceGUI;
     const std::pair<std::string_view, Ref<Node>> worldPanels[] = {
