@@ -589,6 +589,7 @@ struct Refresh {
 
     void gameOver() const {
         write(screen.top, "<color=yellow>- " + interfaceText("StatsTop2") + " - </color>");
+        alignHeading({});
         counterRows(true, screen.firstTimeDeath);
         floorAndDeathRows(screen.firstTimeDeath);
         screen.GetElectionScore(n, false);
@@ -603,9 +604,38 @@ struct Refresh {
         screen.firstTimeDeath = false;
     }
 
+    /// The heading is one text, the floor's word, blanks and the run's word. It is moved so that the run's word
+    /// stands over the run's column, which puts the floor's over the floor's column; it never goes left of the row
+    /// names. With no first part it goes back over the row names.
+    void alignHeading(const std::string& firstPart) const {
+        const Ref<Label> heading = screen.top;
+        if (gc->fourPlayerMode || !heading || !screen.killed || !screen.killed3) {
+            return;
+        }
+        const Ref<RectNode> rect = heading->node()->get<RectNode>();
+        const Ref<RectNode> rows = screen.killed->node()->get<RectNode>();
+        const Ref<RectNode> runColumn = screen.killed3->node()->get<RectNode>();
+        const float scale = std::abs(heading->node()->worldScale().x);
+        if (!rect || !rows || !runColumn || scale <= 0) {
+            return;
+        }
+        float wanted = rows->worldCorners()[0].x;
+        if (!firstPart.empty()) {
+            const std::string text = heading->text;
+            heading->text = firstPart;
+            const float firstWidth = heading->preferredWidth() * scale;
+            heading->text = text;
+            wanted = std::max(wanted, runColumn->worldCorners()[0].x - firstWidth);
+        }
+        const float shift = (wanted - rect->worldCorners()[0].x) / scale;
+        rect->setAnchoredPosition(rect->anchoredPosition() + Vec2(shift, 0));
+    }
+
     void floorEnd() const {
+        const std::string firstPart = "<color=yellow>" + interfaceText("StatsTop") + std::string(16, ' ') + "</color>";
         write(screen.top, "<color=yellow>" + interfaceText("StatsTop") + std::string(16, ' ') +
                               interfaceText("StatsTopB") + "</color>");
+        alignHeading(firstPart);
         counterRows(false, screen.firstTimeNormal);
         floorAndDeathRows(screen.firstTimeNormal);
         if (!gc->finishedLevel) {

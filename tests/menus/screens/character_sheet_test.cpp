@@ -5,6 +5,7 @@
 #include "effects/status_effect.h"
 #include "effects/status_effects.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "menus/screens/stats_screen.h"
@@ -84,6 +85,24 @@ TEST_F(CharacterSheetTest, TheFiguresBesideTheSheetRunWithTheFloor) {
     EXPECT_TRUE(copy->instructionText->text.empty()) << "the floor goes on: there is nothing to continue";
     EXPECT_FALSE(copy->gavePoints);
     gui.HideCharacterSheet();
+}
+
+TEST_F(CharacterSheetTest, TheHeadingsFirstWordStandsOverTheFloorsColumnAndItsLastOverTheRuns) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->mainGUI->ShowCharacterSheet();
+    runFor(1s);
+    const StatsScreen& figures = *player->mainGUI->characterSheetScript->statsScreen;
+    const auto left = [](const Ref<Label>& label) { return label->node()->get<RectNode>()->worldCorners()[0].x; };
+    const float start = left(figures.top);
+    const float width = figures.top->preferredWidth() * figures.top->node()->worldScale().x;
+    SCOPED_TRACE(figures.top->text);
+    EXPECT_GE(start, left(figures.killed)) << "never left of the row names";
+    // The heading is the floor's word, blanks and the run's word: its first half over the floor's column, its
+    // second over the run's.
+    EXPECT_GE(left(figures.killed2), start);
+    EXPECT_LT(left(figures.killed2), start + width / 2);
+    EXPECT_GT(left(figures.killed3), start + width / 2);
+    EXPECT_LT(left(figures.killed3), start + width);
 }
 
 }  // namespace
