@@ -1,10 +1,13 @@
 // Guns, swings, explosions and fire on a floor that plays.
 #include "agents/agent.h"
 #include "agents/ai/noise.h"
+#include "agents/body/agent_collider_box.h"
 #include "agents/movement.h"
+#include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object_pool.h"
@@ -15,6 +18,7 @@
 #include "items/inv_item.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
+#include "platform/quornel_qelv_sdk.h"
 #include "save/settings_save_data.h"
 #include "text/name_db.h"
 #include "weapons/bullet.h"
@@ -222,6 +226,49 @@ TEST_F(WeaponsTest, AFistThatMeetsABladeIsHurtAndAGiantOrAShrunkFighterNeverParr
         one->DestroyMe(true);
         other->DestroyMe(true);
         runFrames(2);
+    }
+}
+
+TEST_F(WeaponsTest, InPeaceModeAPlayersShotsAndSwingsPassThePeacefulButHitThievesAndEnemies) {
+    const Ref<Agent> player = facingArena();
+    // Switched off again however the test ends, since the option outlives the game.
+    const struct PeaceMode {
+        PeaceMode() { QuornelQELVSDK::IsPeaceMode = true; }
+        ~PeaceMode() { QuornelQELVSDK::IsPeaceMode = false; }
+    } peaceMode;
+    const struct {
+        const char* type;
+        bool hostile;
+        bool hit;
+    } rows[] = {{"Worker", false, false}, {"Thief", false, true}, {"Worker", true, true}};
+    for (const auto& row : rows) {
+        for (const bool swing : {true, false}) {
+            const char* how = swing ? "swing" : "shot";
+            const Ref<Agent> target = spawnAgent(row.type, at(1, 0));
+            target->SetBrainActive(false);
+            runFrames(2);
+            if (row.hostile) {
+                target->relationships->SetRel(player, "Hateful");
+            }
+            const float before = target->health;
+            if (swing) {
+                arm(player, "Sword", 100);
+                player->melee->invItem = player->inventory->equippedWeapon;
+                player->melee->canDamage = true;
+                player->melee->meleeHitbox->HitObject(target->objectSprite->node(), false);
+                player->melee->meleeHitbox->SetDisabled();
+            } else {
+                const Ref<Bullet> bullet = gc->spawnerMain->SpawnBullet({at(0.5f, 0), 0}, bulletStatus::Normal, player);
+                const Ref<AgentColliderBox> box = target->node()->getInChildren<AgentColliderBox>(Inactive::Include);
+                ASSERT_TRUE(bullet && box);
+                bullet->bulletHitboxScript->onTriggerEnter(box->node()->get<Collider>());
+                EXPECT_EQ(bullet->destroying, row.hit) << row.type << " " << how << ": a spared one lets it fly on";
+                bullet->DestroyMe(true);
+            }
+            EXPECT_EQ(target->health < before, row.hit) << row.type << (row.hostile ? " (hostile) " : " ") << how;
+            target->DestroyMe(true);
+            runFrames(2);
+        }
     }
 }
 
