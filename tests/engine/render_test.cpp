@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_map_renderer.h"
@@ -331,6 +332,66 @@ TEST_F(RenderTest, OverlaysDrawInOrderOverTheWorldAndUnderNestedClips) {
     Renderer::removeOverlay(top);
     Renderer::removeOverlay(bottom);
     EXPECT_EQ(pixelAt({15, 15}), kWhite);
+}
+
+/// Keeps every corner that it is given.
+class RecordingDevice : public MemoryDevice {
+public:
+    using MemoryDevice::MemoryDevice;
+
+    void drawQuads(std::span<const DeviceVertex> vertices, const Texture* texture, Blend blend,
+                   PixelRect clip) override {
+        corners.insert(corners.end(), vertices.begin(), vertices.end());
+        MemoryDevice::drawQuads(vertices, texture, blend, clip);
+    }
+
+    std::vector<DeviceVertex> corners;
+};
+
+TEST(PainterTest, AQuadOverTheEdgeOfTheScreenIsCutToItAndLooksTheSame) {
+    Texture pattern(4, 4);
+    for (int texel = 0; texel < 16; ++texel) {
+        pattern.setPixel(texel % 4, texel / 4, {static_cast<std::uint8_t>(texel * 16), 200, 40, 255});
+    }
+    // A turned, shaded quad over the lower left corner of a small screen, and the same quad on a large screen that
+    // holds it whole: the small one's pixel (x, y) is the large one's (x + 64, y + 64).
+    const auto draw = [&](RenderDevice& device, Vec2 offset) {
+        Painter painter(device);
+        painter.setTransform(1, offset);
+        Quad quad = makeQuad({0, 0, 4, 4}, {Vec2{-30, 10}, Vec2{20, -30}, Vec2{45, 30}, Vec2{-5, 50}}, Color::white());
+        quad[1].color = Color::red();
+        quad[2].color = Color::hex(0x2040ff);
+        painter.drawQuad(&pattern, quad);
+        painter.drawQuad(nullptr,
+                         makeQuad({}, {Vec2{-40, -40}, Vec2{-1, -40}, Vec2{-1, 70}, Vec2{-40, 70}}, Color::green()));
+        painter.flush();
+    };
+    RecordingDevice small(64, 64);
+    MemoryDevice large(192, 192);
+    draw(small, {});
+    draw(large, {64, 64});
+
+    ASSERT_FALSE(small.corners.empty());
+    for (const DeviceVertex& corner : small.corners) {
+        EXPECT_TRUE(corner.x >= 0 && corner.x <= 64 && corner.y >= 0 && corner.y <= 64) << corner.x << ", " << corner.y;
+        EXPECT_NE(corner.color, kGreen) << "the quad wholly off the screen is left out";
+    }
+    // The device places corners on a grid finer than a pixel, so a pixel whose centre lies a hair from the edge
+    // between two texels may take the other one.
+    const Texture cut = small.picture();
+    const Texture whole = large.picture();
+    int shown = 0;
+    int otherTexel = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const Rgba a = cut.pixel(x, y);
+            const Rgba b = whole.pixel(x + 64, y + 64);
+            shown += a != kBlack ? 1 : 0;
+            otherTexel += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(shown, 1500);
+    EXPECT_LE(otherTexel, 3);
 }
 
 TEST_F(RenderTest, AScreenshotIsAPngAndAFailedOneSaysSo) {

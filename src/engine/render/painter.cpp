@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/render_device.h"
 
@@ -12,6 +13,52 @@ std::array<Vec2, 4> cornersOf(Rect area) {
     const float right = area.x + area.width;
     const float top = area.y + area.height;
     return {Vec2{area.x, area.y}, Vec2{right, area.y}, Vec2{right, top}, Vec2{area.x, top}};
+}
+
+/// A convex piece of the screen plane, with the corners' attributes.
+struct Polygon {
+    /// A triangle cut by the four sides of a rectangle keeps at most seven corners.
+    std::array<DeviceVertex, 8> corners;
+    int count = 0;
+
+    void add(const DeviceVertex& corner) { corners[count++] = corner; }
+};
+
+DeviceVertex between(const DeviceVertex& from, const DeviceVertex& to, float share) {
+    const auto mix = [&](float a, float b) { return a + (b - a) * share; };
+    const auto channel = [&](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::clamp(mix(a, b) + 0.5f, 0.0f, 255.0f));
+    };
+    return {mix(from.x, to.x),
+            mix(from.y, to.y),
+            {channel(from.color.r, to.color.r), channel(from.color.g, to.color.g), channel(from.color.b, to.color.b),
+             channel(from.color.a, to.color.a)},
+            mix(from.u, to.u),
+            mix(from.v, to.v)};
+}
+
+/// The part of the polygon on one side of an upright or level line: where `x` (or `y`) is at least `bound`, or at
+/// most when `keepBelow`. The new corners lie exactly on the line.
+Polygon keepSide(const Polygon& polygon, float DeviceVertex::* axis, float bound, bool keepBelow) {
+    Polygon kept;
+    const auto beyond = [&](const DeviceVertex& corner) {
+        return keepBelow ? corner.*axis - bound : bound - corner.*axis;
+    };
+    for (int index = 0; index < polygon.count; ++index) {
+        const DeviceVertex& from = polygon.corners[index];
+        const DeviceVertex& to = polygon.corners[(index + 1) % polygon.count];
+        const float fromBeyond = beyond(from);
+        const float toBeyond = beyond(to);
+        if (fromBeyond <= 0) {
+            kept.add(from);
+        }
+        if ((fromBeyond <= 0) != (toBeyond <= 0)) {
+            DeviceVertex crossing = between(from, to, fromBeyond / (fromBeyond - toBeyond));
+            crossing.*axis = bound;
+            kept.add(crossing);
+        }
+    }
+    return kept;
 }
 
 }  // namespace
@@ -44,18 +91,57 @@ void Painter::drawRegion(const TextureRegion& region, const std::array<Vec2, 4>&
 }
 
 void Painter::drawQuad(const Texture* texture, const Quad& quad) {
+    const float width = texture != nullptr ? static_cast<float>(texture->width()) : 1;
+    const float height = texture != nullptr ? static_cast<float>(texture->height()) : 1;
+    std::array<DeviceVertex, 4> corners;
+    for (int index = 0; index < 4; ++index) {
+        const Vertex& vertex = quad[index];
+        const Vec2 point = toScreen(vertex.position);
+        corners[index] = {point.x, screenSize_.y - point.y, toRgba(vertex.color),
+                          std::clamp(vertex.texel.x / width, 0.0f, 1.0f),
+                          std::clamp(vertex.texel.y / height, 0.0f, 1.0f)};
+    }
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    // A quad that covers no pixel centre of the clip is left out.
+    const PixelRect& clip = clips_.back();
+    if (right <= static_cast<float>(clip.x) || left >= static_cast<float>(clip.x + clip.width) ||
+        bottom <= static_cast<float>(clip.y) || top >= static_cast<float>(clip.y + clip.height)) {
+        return;
+    }
     if (texture != batchTexture_ || blend_ != batchBlend_) {
         flush();
         batchTexture_ = texture;
         batchBlend_ = blend_;
     }
-    const float width = texture != nullptr ? static_cast<float>(texture->width()) : 1;
-    const float height = texture != nullptr ? static_cast<float>(texture->height()) : 1;
-    for (const Vertex& vertex : quad) {
-        const Vec2 point = toScreen(vertex.position);
-        batch_.push_back({point.x, screenSize_.y - point.y, toRgba(vertex.color),
-                          std::clamp(vertex.texel.x / width, 0.0f, 1.0f),
-                          std::clamp(vertex.texel.y / height, 0.0f, 1.0f)});
+    const auto screen = clips_.front();
+    const bool onScreen = left >= static_cast<float>(screen.x) &&
+                          right <= static_cast<float>(screen.x + screen.width) && top >= static_cast<float>(screen.y) &&
+                          bottom <= static_cast<float>(screen.y + screen.height);
+    // A software renderer takes a slow road for a whole run of triangles as soon as one corner lies off the screen,
+    // so such a quad is cut to the screen here. Each of its triangles is cut on its own, which keeps its colours and
+    // texture coordinates exactly where they were. Corners that are no numbers or lie absurdly far are left to the
+    // device.
+    constexpr float kFarthest = 1e6f;
+    if (onScreen || !(std::max(std::abs(left), std::abs(right)) < kFarthest &&
+                      std::max(std::abs(top), std::abs(bottom)) < kFarthest)) {
+        batch_.insert(batch_.end(), corners.begin(), corners.end());
+        return;
+    }
+    for (const auto& [a, b, c] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+        Polygon piece;
+        piece.add(corners[a]);
+        piece.add(corners[b]);
+        piece.add(corners[c]);
+        piece = keepSide(piece, &DeviceVertex::x, static_cast<float>(screen.x), false);
+        piece = keepSide(piece, &DeviceVertex::x, static_cast<float>(screen.x + screen.width), true);
+        piece = keepSide(piece, &DeviceVertex::y, static_cast<float>(screen.y), false);
+        piece = keepSide(piece, &DeviceVertex::y, static_cast<float>(screen.y + screen.height), true);
+        // A fan around the first corner, two triangles to a quad; a lone last triangle repeats its corner.
+        for (int next = 1; next + 1 < piece.count; next += 2) {
+            const DeviceVertex& last = piece.corners[std::min(next + 2, piece.count - 1)];
+            batch_.insert(batch_.end(), {piece.corners[0], piece.corners[next], piece.corners[next + 1], last});
+        }
     }
 }
 
