@@ -21,7 +21,8 @@ constexpr Rgba kBlue{0, 0, 255, 255};
 
 /// "0" is a white tile. "Corner" and tile 1 are blue with a red top left quarter. Tile 2 is a half-clear white one;
 /// tiles 3 and 4 are the red top and bottom halves of a cell. "Dot" is a small red block off the centre of a clear
-/// picture, and "HazyDot" the same with its clear pixels a breath less than clear.
+/// picture, and "HazyDot" the same with its clear pixels a breath less than clear. Tile 5 is clear and larger than a
+/// cell.
 const SpriteCollection* testSprites() {
     static const SpriteCollection* sprites = [] {
         SpriteImage image{16, 16, 8, 8, std::vector<Rgba>(256, kWhite)};
@@ -44,6 +45,7 @@ const SpriteCollection* testSprites() {
         }
         sheet.add("Dot", dot);
         sheet.add("HazyDot", hazy);
+        sheet.add("5", {24, 24, 12, 12, std::vector<Rgba>(24 * 24, Rgba{})});
         return Sprites::add("RenderTest", std::move(sheet));
     }();
     return sprites;
@@ -315,6 +317,56 @@ TEST_F(RenderTest, TilesThatOpaqueOnesHideAreLeftOutWithoutChangingAPixel) {
         return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1 && a.a == b.a;
     };
     EXPECT_TRUE(std::ranges::equal(covered.pixels(), drawnWhole.pixels(), near));
+}
+
+TEST_F(RenderTest, TilesDrawnFromTheirBlocksPictureLookAsTheyDoOneByOne) {
+    const Ref<TileMap> floor = addFloor();
+    floor->resize(24, 24, 2);
+    floor->setTile(5, 12, 0, 2);
+    floor->clearTile(4, 12);
+    const Ref<TileMap> tops = Node::create("Tops")->add<TileMap>();
+    tops->node()->setPosition(floor->node()->position());
+    tops->sheet = testSprites();
+    tops->resize(24, 24, 3);
+    tops->node()->add<TileMapRenderer>()->sortingLayer = SortingLayer::Default;
+    for (int x = 9; x < 16; ++x) {
+        for (int y = 10; y < 14; ++y) {
+            tops->setTile(x, y, 0, x % 3 == 0 ? 3 : 1);
+        }
+    }
+    tops->setTile(10, 11, 1, 2);
+    tops->setTile(12, 12, 1, 4);
+    tops->setTile(17, 12, 1, 2);
+    addSprite("Corner", {-3, -1.5f})->sortingLayer = SortingLayer::Floors;
+    camera->lighting = true;
+    Lighting::overlay = Color::bytes(45, 42, 45);
+    const Ref<Light> light = Node::create("Lamp")->add<Light>();
+    light->node()->setPosition({0.5f, 0.3f});
+    light->radius = 3;
+    light->color = Color::hex(0xffe0a0);
+    camera->node()->setPosition({0.317f, -0.211f});
+    camera->orthographicSize = 2.9f;
+    const Texture fromPictures = Renderer::capture();
+
+    // A clear tile that reaches out of its cell in every block keeps the blocks from their pictures, and draws
+    // nothing itself.
+    for (const Ref<TileMap> map : {floor, tops}) {
+        for (int block = 0; block < 9; ++block) {
+            map->setTile(block % 3 * 8, block / 3 * 8, map->layerCount() - 1, 5);
+        }
+    }
+    const Texture oneByOne = Renderer::capture();
+    int apart = 0;
+    int farApart = 0;
+    for (int index = 0; index < std::ssize(oneByOne.pixels()); ++index) {
+        const Rgba a = fromPictures.pixels()[index];
+        const Rgba b = oneByOne.pixels()[index];
+        const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        apart += difference > 1 ? 1 : 0;
+        farApart += difference > 3 ? 1 : 0;
+    }
+    EXPECT_EQ(farApart, 0);
+    EXPECT_LE(apart, 0);
 }
 
 TEST_F(RenderTest, OverlaysDrawInOrderOverTheWorldAndUnderNestedClips) {

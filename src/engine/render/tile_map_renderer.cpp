@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/sprite.h"
+#include "engine/render/tile_blocks.h"
 #include "engine/tiles/tile_map.h"
 
 namespace gorvanth::engine {
@@ -63,6 +64,12 @@ std::pair<int, int> layersOf(const TileMapRenderer& renderer, const TileMap& map
 
 }  // namespace
 
+TileMapRenderer::TileMapRenderer() {
+    sortingLayer = SortingLayer::Ground;
+}
+
+TileMapRenderer::~TileMapRenderer() = default;
+
 void TileMapRenderer::draw(Painter& painter, const View& view) {
     const Ref<TileMap> map = get<TileMap>();
     if (!map || map->sheet == nullptr) {
@@ -73,7 +80,33 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
     // A tile's picture may reach into the next cell.
     const Vec2i low = map->cellAt(view.area.min()) - Vec2i{1, 1};
     const Vec2i high = map->cellAt(view.area.max()) + Vec2i{1, 1};
+    const Vec2i first{std::max(low.x, 0), std::max(low.y, 0)};
+    const Vec2i last{std::min(high.x, map->width() - 1), std::min(high.y, map->height() - 1)};
+    if (first.x > last.x || first.y > last.y) {
+        return;
+    }
     const float cellPixels = pixelsPerCell(*map);
+
+    // Blocks whose pictures stand for their tiles draw from those; the rest tile by tile.
+    if (!blocks_) {
+        blocks_ = std::make_unique<TileBlocks>();
+    }
+    const auto [firstLayer, endLayer] = layersOf(*this, *map);
+    const Vec2i firstBlock{first.x / TileBlocks::kSide, first.y / TileBlocks::kSide};
+    const Vec2i blocksAcross = Vec2i{last.x / TileBlocks::kSide, last.y / TileBlocks::kSide} - firstBlock + Vec2i{1, 1};
+    std::vector<bool> pictured(static_cast<std::size_t>(blocksAcross.x * blocksAcross.y));
+    for (int index = 0; index < blocksAcross.x * blocksAcross.y; ++index) {
+        const Vec2i block = firstBlock + Vec2i{index % blocksAcross.x, index / blocksAcross.x};
+        if (blocks_->canUsePicture(*map, firstLayer, endLayer, block)) {
+            pictured[index] = true;
+            drawBlock(painter, view, *map, block, {first, last});
+        }
+    }
+    blocks_->forgetUnused();
+    const auto inPicture = [&](int x, int y) {
+        const Vec2i block = Vec2i{x / TileBlocks::kSide, y / TileBlocks::kSide} - firstBlock;
+        return pictured[block.y * blocksAcross.x + block.x];
+    };
 
     const auto drawTile = [&](int x, int y, const Sprite& sprite) {
         // Counted in pixels of the art, so that neighbouring tiles get exactly the same edge.
@@ -94,8 +127,8 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
         view.drawQuad(painter, cut.region.texture, makeQuad(cut.region.area, corners, color));
     };
 
-    for (int index = 0; index < map->layerCount(); ++index) {
-        if (map->layerUnused(index) || (layer != kAllLayers && layer != index)) {
+    for (int index = firstLayer; index < endLayer; ++index) {
+        if (map->layerUnused(index)) {
             continue;
         }
         // A tile that a later one hides whole is left out, unless its picture reaches beyond its cell.
@@ -103,12 +136,76 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
         const auto hidden = [&](int x, int y, const Sprite& sprite) {
             return sheet >= 0 && view.tileCover->hides(sheet, {x, y}) && staysInCell(sprite, cellPixels);
         };
-        for (int y = std::min(high.y, map->height() - 1); y >= std::max(low.y, 0); --y) {
-            for (int x = std::max(low.x, 0); x <= std::min(high.x, map->width() - 1); ++x) {
+        for (int y = last.y; y >= first.y; --y) {
+            for (int x = first.x; x <= last.x; ++x) {
+                if (inPicture(x, y)) {
+                    continue;
+                }
                 if (const Sprite* sprite = tileSprite(*map, x, y, index); sprite && !hidden(x, y, *sprite)) {
                     drawTile(x, y, *sprite);
                 }
             }
+        }
+    }
+}
+
+void TileMapRenderer::drawBlock(Painter& painter, const View& view, const TileMap& map, Vec2i block,
+                                std::pair<Vec2i, Vec2i> range) {
+    constexpr int kSide = TileBlocks::kSide;
+    const auto [firstLayer, endLayer] = layersOf(*this, map);
+    const TextureRegion picture = blocks_->pictureOf(map, firstLayer, endLayer, block);
+    const TileBlocks::Block& cells = blocks_->at(map, firstLayer, endLayer, block);
+    const Vec2 scale = rawNode().worldScale();
+    const Vec2 origin = rawNode().position();
+    const float cellPixels = pixelsPerCell(map);
+    // A cell that tiles drawn later hide whole is left out; within the block the top layers hide the lower ones
+    // already.
+    const int lastSheet = view.tileCover != nullptr ? view.tileCover->sheetOf(*this, endLayer - 1) : -1;
+    const auto shows = [&](int x, int y) {
+        const int cell = (y - block.y * kSide) * kSide + x - block.x * kSide;
+        return x >= range.first.x && x <= range.second.x && cells.filled[cell] &&
+               !(lastSheet >= 0 && view.tileCover->hides(lastSheet, {x, y}));
+    };
+    // The cells from `from` to `to` along one row, by the same arithmetic in pixels of the art as a single tile, so
+    // that the edges fall exactly where the tiles' would.
+    const auto drawCells = [&](int from, int to, int y) {
+        int top = kTileCellPixels;
+        int bottom = 0;
+        for (int x = from; x <= to; ++x) {
+            const TileBlocks::CellBox& box = cells.boxes[(y - block.y * kSide) * kSide + x - block.x * kSide];
+            top = std::min<int>(top, box.top);
+            bottom = std::max<int>(bottom, box.bottom);
+        }
+        const int left = cells.boxes[(y - block.y * kSide) * kSide + from - block.x * kSide].left;
+        const int right = cells.boxes[(y - block.y * kSide) * kSide + to - block.x * kSide].right;
+        const auto corner = [&](int x, int across, int down) {
+            const Vec2 topLeft{(x + 0.5f) * cellPixels - kTileCellPixels / 2.0f,
+                               (y + 0.5f) * cellPixels + kTileCellPixels / 2.0f};
+            return origin + (topLeft + Vec2{across, -down}) * kUnitsPerSpritePixel * scale;
+        };
+        const std::array corners{corner(from, left, bottom), corner(to, right, bottom), corner(to, right, top),
+                                 corner(from, left, top)};
+        const int pictureLeft = picture.area.x + (from - block.x * kSide) * kTileCellPixels + left;
+        const int pictureRight = picture.area.x + (to - block.x * kSide) * kTileCellPixels + right;
+        const int pictureTop = picture.area.y + (kSide - 1 - (y - block.y * kSide)) * kTileCellPixels;
+        const PixelRect texels{pictureLeft, pictureTop + top, pictureRight - pictureLeft, bottom - top};
+        view.drawQuad(painter, picture.texture, makeQuad(texels, corners, color));
+    };
+    const int lastRow = std::min(range.second.y, block.y * kSide + kSide - 1);
+    const int lastColumn = std::min(range.second.x, block.x * kSide + kSide - 1);
+    for (int y = lastRow; y >= std::max(range.first.y, block.y * kSide); --y) {
+        for (int x = std::max(range.first.x, block.x * kSide); x <= lastColumn;) {
+            if (!shows(x, y)) {
+                ++x;
+                continue;
+            }
+            // Where the light falls on each quad's corners, each cell takes its own; otherwise a row is one quad.
+            int to = x;
+            while (view.light == nullptr && to < lastColumn && shows(to + 1, y)) {
+                ++to;
+            }
+            drawCells(x, to, y);
+            x = to + 1;
         }
     }
 }

@@ -2,6 +2,7 @@
 // cell; lower rows and higher layers are drawn later. The node's rotation is ignored.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/render/sprite.h"
 
 namespace gorvanth::engine {
+
+class TileBlocks;
 
 class TileMapRenderer : public Drawable {
 public:
@@ -19,10 +22,18 @@ public:
     Color color;
     bool isLit = true;
 
-    TileMapRenderer() { sortingLayer = SortingLayer::Ground; }
+    TileMapRenderer();
+    ~TileMapRenderer() override;
 
     void draw(Painter& painter, const View& view) override;
     bool lit() const override { return isLit; }
+
+private:
+    /// Draws the part of a block of cells that shows, from its picture.
+    void drawBlock(Painter& painter, const View& view, const TileMap& map, Vec2i block, std::pair<Vec2i, Vec2i> range);
+
+    /// Made when first drawn.
+    std::unique_ptr<TileBlocks> blocks_;
 };
 
 /// Which cells of one view opaque tiles hide whole, and from which layer on. Floors, walls and wall tops lie on grids

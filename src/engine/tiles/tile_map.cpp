@@ -1,5 +1,7 @@
 #include "engine/tiles/tile_map.h"
 
+#include <algorithm>
+
 namespace gorvanth::engine {
 
 void TileMap::resize(int width, int height, int layerCount) {
@@ -7,6 +9,9 @@ void TileMap::resize(int width, int height, int layerCount) {
     const int oldWidth = std::exchange(width_, std::max(width, 0));
     height_ = std::max(height, 0);
     layers_.resize(std::max(layerCount, 0));
+    editBlocksAcross_ = (width_ + kEditBlock - 1) / kEditBlock;
+    blockEdited_.assign(static_cast<std::size_t>(editBlocksAcross_) * ((height_ + kEditBlock - 1) / kEditBlock), 0);
+    markAllEdited();
     for (int layer = 0; layer < std::ssize(oldLayers); ++layer) {
         for (int cell = 0; cell < std::ssize(oldLayers[layer]); ++cell) {
             setTile(cell % oldWidth, cell / oldWidth, layer, oldLayers[layer][cell]);
@@ -25,13 +30,34 @@ void TileMap::setTile(int x, int y, int layer, int tile) {
         }
         cells.assign(static_cast<std::size_t>(width_) * height_, kNoTile);
     }
-    cells[y * width_ + x] = std::max(tile, kNoTile);
+    std::int32_t& cell = cells[y * width_ + x];
+    if (cell != std::max(tile, kNoTile)) {
+        cell = std::max(tile, kNoTile);
+        markEdited(x, y);
+    }
 }
 
 void TileMap::clear() {
     for (auto& cells : layers_) {
         cells.clear();
     }
+    markAllEdited();
+}
+
+std::uint64_t TileMap::editsIn(int blockX, int blockY) const {
+    const int blocksUp = editBlocksAcross_ > 0 ? static_cast<int>(blockEdited_.size()) / editBlocksAcross_ : 0;
+    if (blockX < 0 || blockY < 0 || blockX >= editBlocksAcross_ || blockY >= blocksUp) {
+        return wholeMapEdited_;
+    }
+    return std::max(blockEdited_[blockY * editBlocksAcross_ + blockX], wholeMapEdited_);
+}
+
+void TileMap::markEdited(int x, int y) {
+    blockEdited_[(y / kEditBlock) * editBlocksAcross_ + x / kEditBlock] = ++editCount_;
+}
+
+void TileMap::markAllEdited() {
+    wholeMapEdited_ = ++editCount_;
 }
 
 Vec3 TileMap::cellPosition(int x, int y) const {

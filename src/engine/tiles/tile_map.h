@@ -45,14 +45,27 @@ public:
     void build() { ++revision_; }
     int revision() const { return revision_; }
 
+    /// Cells are counted in squares of this many a side by `editsIn`.
+    static constexpr int kEditBlock = 8;
+    /// Moves whenever a tile of that square of cells changes, or the whole map does, and never comes back to a value
+    /// it had: a picture kept of the square is out of date when this differs from what it was made at.
+    std::uint64_t editsIn(int blockX, int blockY) const;
+
 private:
     bool hasLayer(int layer) const { return layer >= 0 && layer < layerCount(); }
+    void markEdited(int x, int y);
+    void markAllEdited();
 
     int width_ = 0;
     int height_ = 0;
     int revision_ = 0;
     /// Row after row; a layer gets its cells with its first tile.
     std::vector<std::vector<std::int32_t>> layers_;
+    // For `editsIn`: each edit takes the next number of the count.
+    std::uint64_t editCount_ = 0;
+    std::uint64_t wholeMapEdited_ = 0;
+    int editBlocksAcross_ = 0;
+    std::vector<std::uint64_t> blockEdited_;
 };
 
 }  // namespace gorvanth::engine

@@ -1,0 +1,225 @@
+#include "engine/render/tile_blocks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/time.h"
+
+namespace gorvanth::engine {
+namespace {
+
+/// A picture that has not been drawn for this many frames is let go.
+constexpr int kUnusedFrames = 600;
+constexpr int kFramesBetweenSweeps = 120;
+constexpr int kPicturePixels = TileBlocks::kSide * kTileCellPixels;
+
+/// Pages that hold the pictures of blocks side by side, so that the blocks of every map can share one batch.
+class BlockPages {
+public:
+    static constexpr int kPageSide = 2048;
+    static constexpr int kAcross = kPageSide / kPicturePixels;
+
+    int take() {
+        if (free_.empty()) {
+            const int firstSlot = static_cast<int>(pages_.size()) * kAcross * kAcross;
+            pages_.emplace_back(kPageSide, kPageSide);
+            for (int slot = firstSlot + kAcross * kAcross - 1; slot >= firstSlot; --slot) {
+                free_.push_back(slot);
+            }
+        }
+        const int slot = free_.back();
+        free_.pop_back();
+        return slot;
+    }
+
+    void giveBack(int slot) { free_.push_back(slot); }
+
+    Texture& page(int slot) { return pages_[slot / (kAcross * kAcross)]; }
+
+    PixelRect area(int slot) const {
+        const int place = slot % (kAcross * kAcross);
+        return {place % kAcross * kPicturePixels, place / kAcross * kPicturePixels, kPicturePixels, kPicturePixels};
+    }
+
+private:
+    std::deque<Texture> pages_;
+    std::vector<int> free_;
+};
+
+/// Kept to the end of the program, since the last tile maps may go after everything else.
+BlockPages& blockPages() {
+    static BlockPages& pages = *new BlockPages;
+    return pages;
+}
+
+std::int64_t keyOf(Vec2i block) {
+    return (static_cast<std::int64_t>(block.x) << 32) | static_cast<std::uint32_t>(block.y);
+}
+
+const Sprite* tileSprite(const TileMap& map, int x, int y, int layer) {
+    const int tile = map.tile(x, y, layer);
+    if (tile == kNoTile) {
+        return nullptr;
+    }
+    const Sprite* sprite = map.sheet->tile(tile);
+    return sprite->empty() ? nullptr : sprite;
+}
+
+/// Where the picture's top left pixel lands in its cell, when it lands on a whole pixel and the picture keeps within.
+std::optional<Vec2i> placeInCell(const SpriteImage& image) {
+    const float left = kTileCellPixels / 2.0f - image.pivotX;
+    const float top = kTileCellPixels / 2.0f - image.pivotY;
+    if (left != std::floor(left) || top != std::floor(top) || left < 0 || top < 0 ||
+        left + static_cast<float>(image.width) > kTileCellPixels ||
+        top + static_cast<float>(image.height) > kTileCellPixels) {
+        return std::nullopt;
+    }
+    return Vec2i{static_cast<int>(left), static_cast<int>(top)};
+}
+
+std::uint8_t toByte(float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel + 0.5f, 0.0f, 255.0f));
+}
+
+/// One pixel laid over another, as alpha blending lays it, for pixels with straight alpha.
+Rgba over(Rgba under, Rgba top) {
+    if (top.a == 255 || under.a == 0) {
+        return top;
+    }
+    if (top.a == 0) {
+        return under;
+    }
+    const float topShare = static_cast<float>(top.a) / 255;
+    const float underShare = static_cast<float>(under.a) / 255 * (1 - topShare);
+    const float alpha = topShare + underShare;
+    const auto channel = [&](std::uint8_t upper, std::uint8_t lower) {
+        return toByte((static_cast<float>(upper) * topShare + static_cast<float>(lower) * underShare) / alpha);
+    };
+    return {channel(top.r, under.r), channel(top.g, under.g), channel(top.b, under.b), toByte(alpha * 255)};
+}
+
+}  // namespace
+
+TileBlocks::~TileBlocks() {
+    forget([](const Block&) { return true; });
+}
+
+void TileBlocks::forget(auto&& which) {
+    std::erase_if(blocks_, [&](const auto& entry) {
+        const bool forgotten = which(entry.second);
+        if (forgotten && entry.second.slot >= 0) {
+            blockPages().giveBack(entry.second.slot);
+        }
+        return forgotten;
+    });
+}
+
+TileBlocks::Block& TileBlocks::at(const TileMap& map, int first, int end, Vec2i block) {
+    if (map.sheet != sheet_ || first != first_ || end != end_) {
+        forget([](const Block&) { return true; });
+        sheet_ = map.sheet;
+        first_ = first;
+        end_ = end;
+    }
+    Block& found = blocks_[keyOf(block)];
+    if (const std::uint64_t edits = map.editsIn(block.x, block.y); found.edits != edits) {
+        read(found, map, first, end, block);
+        found.edits = edits;
+    }
+    found.lastUsed = Time::frameCount();
+    return found;
+}
+
+void TileBlocks::read(Block& block, const TileMap& map, int first, int end, Vec2i place) const {
+    block.clean = std::abs(map.cellSize / kUnitsPerSpritePixel - kTileCellPixels) < 1e-3f;
+    block.filled.reset();
+    if (block.slot >= 0) {
+        blockPages().giveBack(std::exchange(block.slot, -1));
+    }
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int x = place.x * kSide + cell % kSide;
+        const int y = place.y * kSide + cell / kSide;
+        CellBox box{kTileCellPixels, kTileCellPixels, 0, 0};
+        for (int layer = first; layer < end; ++layer) {
+            const Sprite* sprite = tileSprite(map, x, y, layer);
+            if (sprite == nullptr) {
+                continue;
+            }
+            const std::optional<Vec2i> inCell = placeInCell(sprite->image());
+            const SpriteCut& cut = sprite->cut();
+            if (!inCell) {
+                block.clean = false;
+            } else if (cut.region.texture != nullptr) {
+                const PixelRect part = cut.pixels;
+                box = {static_cast<std::uint8_t>(std::min<int>(box.left, inCell->x + part.x)),
+                       static_cast<std::uint8_t>(std::min<int>(box.top, inCell->y + part.y)),
+                       static_cast<std::uint8_t>(std::max<int>(box.right, inCell->x + part.x + part.width)),
+                       static_cast<std::uint8_t>(std::max<int>(box.bottom, inCell->y + part.y + part.height))};
+                block.filled.set(cell);
+            }
+        }
+        block.boxes[cell] = box;
+    }
+}
+
+bool TileBlocks::canUsePicture(const TileMap& map, int first, int end, Vec2i block) {
+    if (!at(map, first, end, block).clean) {
+        return false;
+    }
+    for (int y = block.y - 1; y <= block.y + 1; ++y) {
+        for (int x = block.x - 1; x <= block.x + 1; ++x) {
+            const bool inMap = x >= 0 && y >= 0 && x * kSide < map.width() && y * kSide < map.height();
+            if (inMap && !at(map, first, end, {x, y}).clean) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TextureRegion TileBlocks::pictureOf(const TileMap& map, int first, int end, Vec2i block) {
+    Block& found = at(map, first, end, block);
+    if (found.slot >= 0) {
+        return {&blockPages().page(found.slot), blockPages().area(found.slot)};
+    }
+    std::vector<Rgba> pixels(static_cast<std::size_t>(kPicturePixels) * kPicturePixels);
+    for (int layer = first; layer < end; ++layer) {
+        for (int cell = 0; cell < kCells; ++cell) {
+            const Sprite* sprite =
+                tileSprite(map, block.x * kSide + cell % kSide, block.y * kSide + cell / kSide, layer);
+            if (sprite == nullptr || !found.filled[cell]) {
+                continue;
+            }
+            const SpriteImage& image = sprite->image();
+            const Vec2i place = *placeInCell(image);
+            const int left = (cell % kSide) * kTileCellPixels + place.x;
+            const int top = (kSide - 1 - cell / kSide) * kTileCellPixels + place.y;
+            for (int row = 0; row < image.height; ++row) {
+                for (int column = 0; column < image.width; ++column) {
+                    Rgba& pixel = pixels[static_cast<std::size_t>(top + row) * kPicturePixels + left + column];
+                    pixel = over(pixel, image.get(column, row));
+                }
+            }
+        }
+    }
+    found.slot = blockPages().take();
+    Texture& page = blockPages().page(found.slot);
+    page.write(blockPages().area(found.slot), pixels);
+    return {&page, blockPages().area(found.slot)};
+}
+
+void TileBlocks::forgetUnused() {
+    const int now = Time::frameCount();
+    if (now - lastSweep_ < kFramesBetweenSweeps) {
+        return;
+    }
+    lastSweep_ = now;
+    forget([&](const Block& block) { return now - block.lastUsed > kUnusedFrames; });
+}
+
+}  // namespace gorvanth::engine
