@@ -56,6 +56,8 @@ constexpr Vec2 kShiftCancel{-164.5F, 287};
 constexpr Vec2 kShiftAim{-20, 20};
 constexpr Vec2 kShiftCycleWeapon{127.8F, 238.6F};
 constexpr Vec2 kShiftHealthItem{127.4F, 238.6F};
+/// The home base's menu button, from the top right corner: clear of the small map above it.
+constexpr Vec2 kHallMenu{-30, -125};
 /// Below the pause button's own rectangle, which the handle keeps in its corner.
 constexpr Vec2 kShiftPause{-19, 19};
 
@@ -336,6 +338,17 @@ void buildFriendPlaces(const Widget& layer, MobileControllerManager& touch) {
     }
 }
 
+/// The home base's area: a menu button in the top right corner, below the small map.
+void buildHallArea(const Widget& layer, MobileControllerManager& touch) {
+    const Widget hall = layer.group("UIHallArea").fill();
+    const Ref<RectNode> menu =
+        buildButton(hall, "ButtonHallMenu", "BtnMenu", "Menu", 30, kPauseTint)->node()->get<RectNode>();
+    menu->setAnchors({1, 1}, {1, 1});
+    menu->setAnchoredPosition(kHallMenu);
+    hall.node()->setActive(false);
+    touch._ui_hall_areas = {hall};
+}
+
 /// Lies under the controls, so that a finger on a button still presses the button.
 void buildTargetLayer(const Widget& layer, MobileControllerManager& touch) {
     const Widget part = layer.group("TargetSelectLayer").fill();
@@ -436,6 +449,8 @@ void buildEditor(const Widget& layer, MobileControllerManager& touch, UIHandle& 
         panel.btnTextList.add(text);
     }
     touch.UISettingPannel = Ref<UISettingPanelWindow>(&panel);
+    panel.cycleWeaponBtn = handle.CycleWeapon->node();
+    panel.healthItemBtn = handle.HealthItem->node();
     handle.UISetting = editor;
 }
 
@@ -518,7 +533,12 @@ void buildTouchLayer(Ref<Node> root) {
     buildAimMark(layer, touch);
     buildFriendPlaces(layer, touch);
     wireAimStick(touch);
-    touch._ui_gameplay_areas = {touch._ui_left_area, touch._ui_right_area};
+    // The home base has no fighting, so there the fighting controls go; the handle hides the backpack and the extra
+    // buttons and moves the pause button out of the way, and the home base's own area brings a menu button.
+    for (const char* fighting : {"RBaseNest", "AttackNest", "BtnSkillNest", "AimNest", "CycleWeaponNest"}) {
+        touch._ui_gameplay_areas.add(touch._ui_right_area->find(fighting));
+    }
+    buildHallArea(layer, touch);
     handle.applyLayout(*UISettingPanelWindow::defaultsOf(true), true);
 }
 

@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "input/touch/touch_controls.h"
 #include "input/touch/ui_setting_panel_window.h"
@@ -154,6 +155,10 @@ void UIHandle::showTouchButtons(bool shown) {
     for (const Ref<TouchButton> button : {backpackTouchBtn, skillpackTouchBtn}) {
         if (button) {
             button->interactable = shown;
+            // The name on the button's face goes with its picture.
+            if (const Ref<Node> text = button->node()->find("Text"); text && text->get<Label>()) {
+                text->get<Label>()->setEnabled(shown);
+            }
         }
     }
     for (const Ref<Image> image : {backpackTouchBtnImage, skillpackTouchBtnImage}) {

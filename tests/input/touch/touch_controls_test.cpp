@@ -8,11 +8,13 @@
 #include "engine/io/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/mobile_joystick_controller.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "menus/menu_gui.h"
 #include "support/game_test.h"
 #include "world/objects/furniture/curtains.h"
 #include "world/objects/furniture/door.h"
@@ -301,6 +303,35 @@ TEST_F(TouchControlsTest, TheFirstFloorIsPlayedByTouchAlone) {
     runFor(0.5s);
     EXPECT_FALSE(player->inventory->HasItem("Banana")) << "the health button eats it";
     EXPECT_GT(player->health, player->healthMax - 15);
+}
+
+TEST_F(TouchControlsTest, TheHomeBaseKeepsTheStickAndInteractButNotTheFightingControls) {
+    const Ref<Agent> player = startGame({.character = "Soldier", .floor = 0, .edition = Edition::Phone});
+    ASSERT_EQ(gc->levelType, "HomeBase");
+    runFor(1s);
+    for (const char* name : {"StickLeftDraggable", "ButtonInteract", "ButtonHallMenu"}) {
+        EXPECT_TRUE(control(name)->activeInHierarchy()) << name;
+        EXPECT_TRUE(Rect::between({}, Screen::size()).contains(middleOf(control(name)))) << name << " is on screen";
+    }
+    for (const char* name : {"ButtonAttack", "StickAim", "ButtonSkill", "ButtonCycleWeapon"}) {
+        EXPECT_FALSE(control(name)->activeInHierarchy()) << name;
+    }
+    EXPECT_FALSE(reachedUnbuilt("MenuGUI::OpenMainMenu"));
+    tap(control("ButtonHallMenu"));
+    EXPECT_TRUE(reachedUnbuilt("MenuGUI::OpenMainMenu")) << "the home base's menu button asks for the menu";
+    const Vec2 start = player->tr->position().xy();
+    float walked = 0;
+    for (const Vec2 push : {Vec2(200, 0), Vec2(-200, 0), Vec2(0, 200), Vec2(0, -200)}) {
+        const Vec2 down = middleOf(control("StickLeftDraggable"));
+        finger(1, TouchPhase::Began, down);
+        runFrames(2);
+        finger(1, TouchPhase::Moved, down + push);
+        runFor(0.6s);
+        finger(1, TouchPhase::Ended, down + push);
+        runFrames(3);
+        walked = std::max(walked, (player->tr->position().xy() - start).length());
+    }
+    EXPECT_GT(walked, 1.0F) << "the stick walks the player about the home base";
 }
 
 }  // namespace
