@@ -22,6 +22,10 @@ public:
     // The sales channel
     static bool isqelv();
     static bool isqelv_ios();
+    // The three sales channels that dress the hacker's mascot skin in their own mascot
+    static bool ismorvattegame();
+    static bool is7152kasto();
+    static bool isskelgin();
 
     static void QuitGameNeedUnregister();
 

@@ -6,6 +6,12 @@ bool QuornelQELVSDK::isqelv() NOT_BUILT(false)
 
 bool QuornelQELVSDK::isqelv_ios() NOT_BUILT(false)
 
+bool QuornelQELVSDK::ismorvattegame() NOT_BUILT(false)
+
+bool QuornelQELVSDK::is7152kasto() NOT_BUILT(false)
+
+bool QuornelQELVSDK::isskelgin() NOT_BUILT(false)
+
 void QuornelQELVSDK::QuitGameNeedUnregister() NOT_BUILT()
 
 }  // namespace gorvanth

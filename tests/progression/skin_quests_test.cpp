@@ -12,9 +12,6 @@ protected:
     SkinQuests& quests() { return *SkinQuests::Instance(); }
     Shared<SkinQuest> quest(std::string_view agentName) { return quests().GetQuest(agentName); }
     /// Some rules find a quest by its title as character select maps it.
-    static bool titlesAreMapped() {
-        return CharacterSelectScrollView::PellwynSkinCNNameReverseFilter("vovo") == "vovo";
-    }
 };
 
 TEST_F(SkinQuestsTest, CountersStayInRangeAndASkinUnlocksOnceWhenAllAreFull) {
@@ -44,9 +41,6 @@ TEST_F(SkinQuestsTest, NothingCountsInASandboxAndAFloorGivesOnePointAtItsThresho
     quests().AddSkinQuestPoint("Zombie", 5, "缚僵艾艾", 0);
     EXPECT_EQ(quest("Zombie")->Currentunlockcount, 0);
     gc->challenges->remove("Sandbox");
-    if (!titlesAreMapped()) {
-        GTEST_SKIP() << "character select does not map skin titles yet";
-    }
 
     const Shared<SkinQuest> courier = quest("Courier");
     ASSERT_GT(courier->LevelUnlockCount, 1);
@@ -65,9 +59,6 @@ TEST_F(SkinQuestsTest, NothingCountsInASandboxAndAFloorGivesOnePointAtItsThresho
 
 TEST_F(SkinQuestsTest, StoredProgressIsMergedUnderTheCurrentDefinition) {
     startInArena();
-    if (!titlesAreMapped()) {
-        GTEST_SKIP() << "character select does not map skin titles yet";
-    }
     auto stored = makeShared<SkinQuest>();
     stored->AgentName = "Gorilla";
     stored->Name = "斗战胜佛";
@@ -83,6 +74,18 @@ TEST_F(SkinQuestsTest, StoredProgressIsMergedUnderTheCurrentDefinition) {
     EXPECT_GT(quest("Gorilla")->MaxUnlockCount, 7) << "targets come from the definition";
     EXPECT_FALSE(quest("Gorilla")->UnlockState);
     EXPECT_EQ(quest("Mafia")->Currentunlockcount, 0) << "another title is another quest";
+}
+
+// Every channel's title of the hacker's mascot skin leads to the one quest title; other titles stay as they are.
+TEST(SkinTitlesTest, TheMascotTitlesOfEveryChannelLeadToThePlatformsTitle) {
+    using View = CharacterSelectScrollView;
+    for (const std::string_view title :
+         {View::kPellwynTitle, View::kMorvatteTitle, View::kDraskolTitle, View::kSkelginTitle}) {
+        EXPECT_EQ(View::PellwynSkinCNNameReverseFilter(title), View::kPellwynTitle) << title;
+    }
+    EXPECT_EQ(View::PellwynSkinCNNameReverseFilter("vovo"), "vovo");
+    EXPECT_EQ(View::PellwynSkinCNNameFilter(View::kPellwynTitle), View::kPellwynTitle) << "no sales channel here";
+    EXPECT_EQ(View::PellwynSkinCNNameFilter("vovo"), "vovo");
 }
 
 }  // namespace

@@ -15,6 +15,12 @@ public:
 
     static bool ContainsHeadSkin(std::string_view skin);
     static bool BigHeadSkin(std::string_view skin);
+    // The titles of the hacker's mascot skins: the platform's own, and those of the three sales channels
+    static constexpr std::string_view kPellwynTitle = "爆米花少女";
+    static constexpr std::string_view kMorvatteTitle = "终端B-22";
+    static constexpr std::string_view kDraskolTitle = "异界食客";
+    static constexpr std::string_view kSkelginTitle = "论坛幽灵";
+
     /// Between the title of the mascot skin and the one that this sales channel gives it.
     static std::string PellwynSkinCNNameFilter(std::string_view title);
     static std::string PellwynSkinCNNameReverseFilter(std::string_view title);

@@ -6,8 +6,4 @@ bool CharacterSelectScrollView::ContainsHeadSkin(std::string_view skin) NOT_BUIL
 
 bool CharacterSelectScrollView::BigHeadSkin(std::string_view skin) NOT_BUILT(false)
 
-std::string CharacterSelectScrollView::PellwynSkinCNNameFilter(std::string_view title) NOT_BUILT({})
-
-std::string CharacterSelectScrollView::PellwynSkinCNNameReverseFilter(std::string_view title) NOT_BUILT({})
-
 }  // namespace gorvanth
