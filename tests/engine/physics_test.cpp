@@ -426,6 +426,41 @@ TEST_F(PhysicsTest, FirstWantedOverlapAgreesWithTheCutList) {
                                              [](const Collider& c) { return c.node()->name == "Touching"; }));
 }
 
+TEST_F(PhysicsTest, OneSearchAtAndAroundAPointAgreesWithTwo) {
+    // Walls on a grid, crossed by a rotated bar, with circles and triggers strewn about.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> spread(-2, 2);
+    for (int x = -2; x <= 2; ++x) {
+        wall({x * 0.64F, 0.64F});
+    }
+    zone("Bar", Layer::Terrain, {0, 0}, {3, 0.2})->node()->setRotation(30);
+    for (int index = 0; index < 24; ++index) {
+        const Ref<Node> node = place(index % 2 == 0 ? "Even" : "Odd", Layer::Agent, {spread(random), spread(random)});
+        if (index % 3 == 0) {
+            addCircleTrigger(node, 0.2F);
+        } else {
+            addSolidCircle(node, 0.15F);
+        }
+    }
+    const auto named = [](std::string_view name) {
+        return [name](const Collider& c) { return name == "Any" || c.node()->name == name; };
+    };
+    for (int probe = 0; probe < 200; ++probe) {
+        const Vec2 at{spread(random), spread(random)};
+        const float radius = probe % 4 == 0 ? 0.01F : 0.5F + spread(random) / 4;
+        for (const int limit : {1, 3, 100}) {
+            for (const auto& [here, around] : {std::pair{"Wall", "Even"}, {"Any", "Odd"}, {"Bar", "Any"}}) {
+                const auto both =
+                    physics::firstOverlapsAtAndAround(at, radius, LayerMask::all(), limit, named(here), named(around));
+                EXPECT_EQ(both.first, physics::firstOverlapCircle(at, 0, LayerMask::all(), limit, named(here)))
+                    << probe << " " << here << " within " << limit;
+                EXPECT_EQ(both.second, physics::firstOverlapCircle(at, radius, LayerMask::all(), limit, named(around)))
+                    << probe << " " << around << " within " << limit;
+            }
+        }
+    }
+}
+
 TEST_F(PhysicsTest, TheChangesSinceARevisionCoverWhereCollidersWereAndWhereTheyAre) {
     const auto crate = wall({2, 0});
     const auto changedSince = [](std::uint64_t revision) {

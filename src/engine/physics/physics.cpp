@@ -10,6 +10,10 @@ constexpr float kLongestRay = 10000;
 
 constinit std::optional<CollisionMatrix> installedMatrix;
 
+/// The first collider of the candidates that `wanted` keeps, among as many overlapping ones as the limit allows.
+Ref<Collider> firstWanted(Shapes shapes, std::vector<ColliderProxy*>& near, int limit,
+                          const std::function<bool(const Collider&)>& wanted);
+
 /// Queries call no game code, so one list serves them all.
 std::vector<ColliderProxy*>& candidates() {
     static std::vector<ColliderProxy*> list;
@@ -149,6 +153,39 @@ Ref<Collider> firstOverlapCircle(Vec2 center, float radius, LayerMask mask, int 
     }
     auto& near = candidates();
     PhysicsWorld::instance().collect(area, mask, near);
+    return firstWanted(shapes, near, limit, wanted);
+}
+
+std::pair<Ref<Collider>, Ref<Collider>> firstOverlapsAtAndAround(
+    Vec2 center, float radius, LayerMask mask, int limit, const std::function<bool(const Collider&)>& wantedAtCenter,
+    const std::function<bool(const Collider&)>& wantedAround) {
+    const ConvexShape point = circleShape(center, 0);
+    const ConvexShape circle = circleShape(center, radius);
+    const Bounds pointArea = boundsOf(Shapes(&point, 1));
+    const Bounds circleArea = boundsOf(Shapes(&circle, 1));
+    if (!(radius > 0) || !isSane(circleArea.center) || !isSane(circleArea.size) || limit <= 0) {
+        return {firstOverlapCircle(center, 0, mask, limit, wantedAtCenter),
+                firstOverlapCircle(center, radius, mask, limit, wantedAround)};
+    }
+    // The circle's box holds the centre's, so what a search for the centre would list is among what the circle's
+    // search lists.
+    auto& near = candidates();
+    PhysicsWorld::instance().collect(circleArea, mask, near);
+    static std::vector<ColliderProxy*> atCenter;
+    atCenter.clear();
+    std::ranges::copy_if(near, std::back_inserter(atCenter), [&](const ColliderProxy* proxy) {
+        return PhysicsWorld::instance().mayReach(*proxy, pointArea);
+    });
+    const Ref<Collider> first = firstWanted(Shapes(&point, 1), atCenter, limit, wantedAtCenter);
+    return {first, firstWanted(Shapes(&circle, 1), near, limit, wantedAround)};
+}
+
+}  // namespace physics
+
+namespace {
+
+Ref<Collider> firstWanted(Shapes shapes, std::vector<ColliderProxy*>& near, int limit,
+                          const std::function<bool(const Collider&)>& wanted) {
     if (std::ssize(near) <= limit) {
         // Nothing can be cut off, so the first wanted one that overlaps is the answer.
         const ColliderProxy* first = nullptr;
@@ -176,6 +213,6 @@ Ref<Collider> firstOverlapCircle(Vec2 center, float radius, LayerMask mask, int 
     return {};
 }
 
-}  // namespace physics
+}  // namespace
 
 }  // namespace gorvanth::engine

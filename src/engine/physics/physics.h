@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -82,6 +83,10 @@ List<Ref<Collider>> overlapBox(Vec2 center, Vec2 size, float degrees = 0, LayerM
 /// shapes of the others only when the limit could cut the list short.
 Ref<Collider> firstOverlapCircle(Vec2 center, float radius, LayerMask mask, int limit,
                                  const std::function<bool(const Collider&)>& wanted);
+/// What `firstOverlapCircle` would answer for the centre alone and then for the circle, from one search of the index.
+std::pair<Ref<Collider>, Ref<Collider>> firstOverlapsAtAndAround(
+    Vec2 center, float radius, LayerMask mask, int limit, const std::function<bool(const Collider&)>& wantedAtCenter,
+    const std::function<bool(const Collider&)>& wantedAround);
 
 }  // namespace physics
 

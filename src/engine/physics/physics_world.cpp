@@ -277,6 +277,10 @@ void PhysicsWorld::collect(Bounds area, LayerMask mask, std::vector<ColliderProx
     collect(triggers_, toBox2d(area), mask, found);
 }
 
+bool PhysicsWorld::mayReach(const ColliderProxy& proxy, Bounds area) const {
+    return b2TestOverlap(roomOf(proxy), toBox2d(area));
+}
+
 void PhysicsWorld::collect(Vec2 from, Vec2 to, LayerMask mask, std::vector<ColliderProxy*>& found) const {
     if (from == to) {
         collect(Bounds{from, {}}, mask, found);

@@ -105,6 +105,8 @@ public:
     void collect(Bounds area, LayerMask mask, std::vector<ColliderProxy*>& found) const;
     /// The colliders that may lie on the line.
     void collect(Vec2 from, Vec2 to, LayerMask mask, std::vector<ColliderProxy*>& found) const;
+    /// Whether `collect` for the area would have listed the collider, which it found for an area around that one.
+    bool mayReach(const ColliderProxy& proxy, Bounds area) const;
     /// Brings the index up to date and tells how often it has changed, counting the worlds before this one.
     std::uint64_t revision();
     bool changesSince(std::uint64_t revision, const std::function<void(Bounds)>& changed);

@@ -207,8 +207,11 @@ bool generalSpotFits(TileInfo& tiles, Vec2 spot, float awayFromObjectsRadius) {
         return false;
     }
     return rememberedClear(SpotTest::General, spot, awayFromObjectsRadius, [&] {
-        return !tiles.IsOverlapping(spot, "Anything") &&
-               (awayFromObjectsRadius <= 0 || !tiles.IsOverlapping(spot, "SafeToWalk", awayFromObjectsRadius));
+        if (awayFromObjectsRadius <= 0) {
+            return !tiles.IsOverlapping(spot, "Anything");
+        }
+        const auto [atSpot, around] = overlappingAtAndAround(spot, "Anything", "SafeToWalk", awayFromObjectsRadius);
+        return !atSpot && !around;
     });
 }
 

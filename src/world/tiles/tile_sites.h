@@ -2,6 +2,9 @@
 // streaming world, the chunk that holds the tile with that chunk's maps.
 #pragma once
 
+#include <string_view>
+#include <utility>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 #include "world/tiles/tile_data.h"
@@ -41,6 +44,11 @@ bool paintingByChunk();
 /// Resolves (x, y) for a painter. In the level grid, any index outside it is not found. In the streaming world the
 /// index is local to the chunk the last lookups chose, one step outside it reaching the neighbour.
 TileSite siteOf(TileInfo& tiles, int x, int y, bool withWallTops = false);
+
+/// What `IsOverlapping(pos, tagAtPos)` and `IsOverlapping(pos, tagAround, radius)` of TileInfo would find, from one
+/// search of the colliders.
+std::pair<Ref<Node>, Ref<Node>> overlappingAtAndAround(Vec2 pos, std::string_view tagAtPos, std::string_view tagAround,
+                                                       float radius);
 
 /// A layer of the site's maps: the chunk's when it has them, else the level's.
 Ref<TileMap> wallsMap(const TileInfo& tiles, const TileSite& site);
