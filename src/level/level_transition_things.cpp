@@ -255,9 +255,12 @@ void logStrayFires(const List<Ref<Fire>>& fires) {
 void returnWalls() {
     if (gc->loadPoolsScene) {
         gc->poolsScene->ResetPool();
-        return;
+    } else {
+        destroyNodes(gc->wallsList);
     }
-    destroyNodes(gc->wallsList);
+    // The pieces are back in their pools: the lists of the floor's walls start the next floor empty.
+    gc->wallsList.clear();
+    gc->collidersList.clear();
 }
 
 void removeDangers() {

@@ -94,6 +94,8 @@ TEST_F(LevelTransitionTest, TheTeardownEmptiesTheFloorWithinOneFrameAndResetsThe
     EXPECT_EQ(gc->UIDCount, uids);
     EXPECT_TRUE(gc->agentList.empty());
     EXPECT_TRUE(gc->objectRealList.empty());
+    EXPECT_TRUE(gc->wallsList.empty());
+    EXPECT_TRUE(gc->collidersList.empty());
     EXPECT_TRUE(gc->itemList.empty());
     EXPECT_TRUE(gc->dangerList.empty());
     EXPECT_TRUE(gc->firesList.empty());
