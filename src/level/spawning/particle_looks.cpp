@@ -78,6 +78,11 @@ public:
         settings_.worldSpace = false;
         return *this;
     }
+    /// The particles stay where they were made, so a line that swings leaves its old place to fade.
+    Layer& leftBehind() {
+        settings_.worldSpace = true;
+        return *this;
+    }
     Layer& colors(std::vector<Color> overLife) {
         settings_.colors = std::move(overLife);
         return *this;
@@ -347,9 +352,12 @@ EffectLayers scanJet(Hues hues) {
             jet(20, "").size(0.04f, 0.08f, 1).within(0.2f).fading(hues)};
 }
 
+/// A watching beam jumps to a new angle and length a few times a second; carried along, its particles would swing
+/// through the wall it was measured against.
 EffectLayers watchBeam(Color color) {
     return {Layer::stream(0, "Glow")
                 .beam(0)
+                .leftBehind()
                 .life(0.2f, 0.3f)
                 .size(0.2f, 0.28f, 1)
                 .swelling({color, color}, 0.4f)

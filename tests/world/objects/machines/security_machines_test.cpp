@@ -7,6 +7,7 @@
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/render/particle_system.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/load_level.h"
@@ -80,6 +81,33 @@ protected:
         return static_cast<int>(heard.size());
     }
 };
+
+TEST_F(SecurityMachinesTest, ASweepingCamerasBeamsStayOnTheirSideOfTheWallTheyWereMeasuredAgainst) {
+    const Ref<Agent> player = startInArena("Soldier");
+    layFloor();
+    place(player, at(-5, 0));
+    runFrames(2);
+    // Two tiles from the arena's east wall, so that the sweep's slanting beams are long and its square ones short.
+    const Ref<SecurityCam> cam = spawnObject("SecurityCam", at(12, 0), "E").as<SecurityCam>();
+    cam->setStartingChunk(player->curTileData->chunkID);
+    const float wallFace = at(kArenaRadius + 1).x - 0.32F;
+    // A glow reaches four of its widths past its middle; beyond that the box holds only what went through the wall.
+    const float glowReach = 4 * 0.28F;
+    const Rect beyond = Rect::between({wallFace + glowReach + 0.5F, at(0, -10).y}, {wallFace + 10, at(0, 10).y});
+    int framesWithBeams = 0;
+    int framesThroughTheWall = 0;
+    for (int frame = 0; frame < 360; ++frame) {
+        runFrames(1);
+        bool through = false;
+        for (const Ref<ParticleSystem> beam : cam->particleSystems) {
+            through = through || (beam && beam->touches(beyond));
+        }
+        framesWithBeams += cam->particleSystems.empty() ? 0 : 1;
+        framesThroughTheWall += through ? 1 : 0;
+    }
+    EXPECT_GT(framesWithBeams, 300);
+    EXPECT_EQ(framesThroughTheWall, 0);
+}
 
 TEST_F(SecurityMachinesTest, AnIntruderInTheCameraConeRaisesAnAlarmAboutOnceASecond) {
     const Ref<Agent> player = startInArena("Soldier");
