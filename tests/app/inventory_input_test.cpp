@@ -169,6 +169,9 @@ TEST_F(InventoryInputTest, WithAPadItemsAreUsedCombinedAndDroppedFromTheSelected
     press(engine::PadControl::A);
     EXPECT_FALSE(player->inventory->HasItem("Silencer"));
     EXPECT_TRUE(player->inventory->FindItem("Pistol")->contents.contains("Silencer")) << "and fits it onto the gun";
+    press(engine::PadControl::A);
+    ASSERT_TRUE(player->inventory->equippedWeapon);
+    EXPECT_EQ(player->inventory->equippedWeapon->invItemName, "Pistol") << "A on the gun takes it in hand";
 
     ASSERT_TRUE(walkTo(indexOf("Wrench")));
     const int lying = gc->itemList.size();
@@ -258,11 +261,12 @@ TEST_F(InventoryInputTest, WithKeysAndTheMouseAPartIsFittedToAGunAndAGrenadeIsTh
     EXPECT_TRUE(flying) << "and it flies";
 }
 
-// On the phone a tap chooses a slot and the interact button equips the chosen gun, as the tooltip says.
-TEST_F(InventoryInputTest, OnThePhoneATapChoosesAGunAndTheInteractButtonTakesItInHand) {
+// On the phone a tap chooses a slot and the interact button uses what it holds: it takes a part up, fits it onto the
+// gun chosen next, and takes the gun in hand.
+TEST_F(InventoryInputTest, OnThePhoneATapChoosesASlotAndTheInteractButtonFitsAPartAndTakesTheGunInHand) {
     start(Edition::Phone);
     give(player, "Pistol");
-    give(player, "Banana");
+    give(player, "Silencer");
     long long finger = 100;
     const auto tap = [&](Vec2 at) {
         ++finger;
@@ -278,6 +282,13 @@ TEST_F(InventoryInputTest, OnThePhoneATapChoosesAGunAndTheInteractButtonTakesItI
     tap(buttonAt("ButtonInventory"));
     ASSERT_TRUE(player->mainGUI->openedInventory);
     runFor(0.5s);
+    tap(slotAt(indexOf("Silencer")));
+    tap(buttonAt("ButtonInteract"));
+    ASSERT_TRUE(screen().draggedInvItem) << "the interact button takes the part up";
+    tap(slotAt(indexOf("Pistol")));
+    tap(buttonAt("ButtonInteract"));
+    EXPECT_FALSE(player->inventory->HasItem("Silencer"));
+    EXPECT_TRUE(player->inventory->FindItem("Pistol")->contents.contains("Silencer")) << "and fits it onto the gun";
     tap(slotAt(indexOf("Pistol")));
     ASSERT_TRUE(player->mainGUI->curSelected);
     EXPECT_EQ(player->mainGUI->curSelected, screen().Slots[indexOf("Pistol")]->mySelectable)
