@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
@@ -252,6 +253,28 @@ TEST_F(GameTest, ACustomCharacterOverThePointsIsNotOfferedInAnOpenOnlineGame) {
     }
     gc->multiplayerMode = false;
     options.passwordProtection = false;
+}
+
+// The phone's tooltip is a box of the open panel: it stands on the screen beside the grid and covers none of its
+// slots.
+TEST_F(GameTest, ThePhonesTooltipStandsBesideTheGridAndCoversNoSlot) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    player->mainGUI->ToggleInventory();
+    runFor(1s);
+    const InvInterface& screen = *player->mainGUI->invInterface;
+    ASSERT_TRUE(screen.tooltip && screen.tooltip->activeInHierarchy());
+    const Rect tip = screen.tooltip->get<RectNode>()->screenRect();
+    const Vec2 size = engine::Screen::size();
+    EXPECT_GE(tip.x, 0);
+    EXPECT_GE(tip.y, 0);
+    EXPECT_LE(tip.x + tip.width, size.x);
+    EXPECT_LE(tip.y + tip.height, size.y);
+    for (int index = 0; index < 20; ++index) {
+        const Rect slot = screen.Slots[index]->node()->get<RectNode>()->screenRect();
+        const bool overlaps = tip.x < slot.x + slot.width && slot.x < tip.x + tip.width &&
+                              tip.y < slot.y + slot.height && slot.y < tip.y + tip.height;
+        EXPECT_FALSE(overlaps) << "slot " << index;
+    }
 }
 
 }  // namespace

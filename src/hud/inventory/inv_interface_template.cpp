@@ -32,6 +32,9 @@ constexpr Vec2 kGridPanelSize{440, 440};
 constexpr Vec2 kGridPanelCentre{32, -10};
 constexpr Vec2 kTooltipSize{620, 300};
 constexpr Vec2 kTooltipMobileSize{560, 310};
+/// From the grid's lower right corner: the tooltip's box starts a little right of the grid and its text stands above
+/// the phone's attack button.
+constexpr Vec2 kPhoneTooltipPlace{56, 180};
 /// Below the visible area, where the tooltip placement also puts the world-space tooltip when it is not in use.
 constexpr float kWorldTooltipAway = -1044;
 /// Over the container views that it stands beside.
@@ -199,7 +202,13 @@ void buildGridPanel(MainGUI& gui) {
             .rect()
             ->setAnchoredPosition({-kGridPanelSize.x / 2 - 16, y});
     }
-    mask.group("MaskMobileToolTip").node()->setActive(false);
+    // The phone's tooltip is a box of the panel right of the grid, clear of the slots it describes.
+    const Widget phoneTip = mask.group("MaskMobileToolTip");
+    phoneTip.rect()->setAnchors({1, 0}, {1, 0});
+    phoneTip.rect()->setPivot({0, 0});
+    phoneTip.rect()->setSize(kTooltipMobileSize);
+    phoneTip.rect()->setAnchoredPosition(kPhoneTooltipPlace);
+    phoneTip.node()->setActive(false);
     gui.invContent = content.node();
 }
 
