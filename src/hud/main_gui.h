@@ -324,6 +324,7 @@ private:
     void PlaceForPlatform();
     void PlaceForControls();
     void PlaceFourPlayerToolbar();
+    void PlaceInventoryOnSeatSide();
     void FindPanels();
     void PlaceFourPlayerCharacterSheet();
     void PlacePhoneCharacterSheet(RectNode& rect, bool top);

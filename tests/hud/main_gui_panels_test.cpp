@@ -6,6 +6,8 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/window/screen.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "menus/characters/character_creation.h"
 #include "menus/screens/character_sheet.h"
@@ -151,6 +153,47 @@ INSTANTIATE_TEST_SUITE_P(Seats, CharacterSheetPlaceTest,
 
 // With four players the figures beside each sheet stand in a small frame: they start at the top and scroll down to
 // the last row.
+class InventoryPlaceTest : public GameTest, public testing::WithParamInterface<int> {};
+
+// Every player's open grid lies whole on the screen, each seat's in its own part of it.
+TEST_P(InventoryPlaceTest, EveryOpenGridIsOnScreenAndClearOfTheOthers) {
+    startInArena("Soldier", {.players = GetParam()});
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        player->mainGUI->ToggleInventory();
+    }
+    runFor(1s);
+    const Vec2 screen = engine::Screen::size();
+    List<Rect> grids;
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        const MainGUI& gui = *player->mainGUI;
+        ASSERT_TRUE(gui.openedInventory) << player->isPlayer;
+        Rect grid{};
+        bool first = true;
+        for (const Ref<InvSlot>& slot : gui.invInterface->Slots) {
+            if (slot->slotType != "Player" || !slot->node()->activeInHierarchy()) {
+                continue;
+            }
+            const Rect box = slot->node()->get<RectNode>()->screenRect();
+            grid = first ? box
+                         : Rect::between({std::min(grid.x, box.x), std::min(grid.y, box.y)},
+                                         {std::max(grid.x + grid.width, box.x + box.width),
+                                          std::max(grid.y + grid.height, box.y + box.height)});
+            first = false;
+        }
+        ASSERT_FALSE(first) << "player " << player->isPlayer << " shows no slot";
+        EXPECT_GE(grid.x, 0) << "player " << player->isPlayer;
+        EXPECT_GE(grid.y, 0) << "player " << player->isPlayer;
+        EXPECT_LE(grid.x + grid.width, screen.x) << "player " << player->isPlayer;
+        EXPECT_LE(grid.y + grid.height, screen.y) << "player " << player->isPlayer;
+        for (const Rect& other : grids) {
+            EXPECT_FALSE(grid.overlaps(other)) << "player " << player->isPlayer << "'s grid covers another's";
+        }
+        grids.add(grid);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, InventoryPlaceTest, testing::Values(1, 2, 4));
+
 TEST_F(GameTest, TheFiguresBesideAFourPlayerSheetScrollDownToTheirLastRow) {
     startInArena("Soldier", {.players = 4});
     const Ref<Agent> player = gc->player(2);

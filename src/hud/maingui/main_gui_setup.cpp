@@ -46,6 +46,9 @@ constexpr float kFourPlayerRightX = 889;
 constexpr float kFourPlayerTopY = 220;
 constexpr float kFourPlayerBottomY = -290;
 constexpr float kFourPlayerRightFrameX = -57;
+constexpr float kFourPlayerInventoryScale = 0.75F;
+constexpr float kFourPlayerInventoryY = 300;
+constexpr float kPadGridLift = 60;
 /// Several players' character sheets, each with its figures beside it, share the screen: the sheets shrink so that
 /// two seats' side by side fit its width, and with four views each sits in its own quarter.
 constexpr float kSharedSheetScale = 0.54F;
@@ -159,6 +162,7 @@ void MainGUI::RealAwake() {
     PlaceForPlatform();
     PlaceForControls();
     PlaceFourPlayerToolbar();
+    PlaceInventoryOnSeatSide();
     FindPanels();
     PlaceFourPlayerCharacterSheet();
     TakeDialogueBox();
@@ -270,6 +274,37 @@ void MainGUI::PlaceFourPlayerToolbar() {
         toolbar->setLocalPosition({kFourPlayerRightX, kFourPlayerBottomY, 0});
         setLocalX(toolbarEdges, kFourPlayerRightFrameX);
     }
+}
+
+void MainGUI::PlaceInventoryOnSeatSide() {
+    if (gc->phoneVersion || !inventory) {
+        return;
+    }
+    const Ref<RectNode> rect = inventory->get<RectNode>();
+    if (!rect) {
+        return;
+    }
+    // A pad's grid has the toolbar's row on top of the others: lowered for the pad, it is raised again by as much as
+    // that row needs, so that its last row stays on the screen.
+    if (agent->controllerTypeSpecific != "Keyboard" && !gc->fourPlayerMode) {
+        rect->setAnchoredPosition(rect->anchoredPosition() + Vec2(0, kPadGridLift));
+    }
+    if (!gc->localCoop()) {
+        return;
+    }
+    // A seat on the right has its grid in the screen's lower right corner, as far in as the left seat's is.
+    const bool right = agent == gc->playerAgent2 || agent == gc->playerAgent4;
+    Vec2 place = rect->anchoredPosition();
+    const float side = right ? 1.0F : 0.0F;
+    rect->setAnchors({side, 0}, {side, 0});
+    place.x = right ? -std::abs(place.x) : std::abs(place.x);
+    // With four players the grid slides up into a top seat's quarter and stays low for a bottom seat's, by fixed
+    // heights that a smaller grid fits between.
+    if (gc->fourPlayerMode) {
+        inventory->setLocalScale({kFourPlayerInventoryScale, kFourPlayerInventoryScale, 1});
+        place.y = kFourPlayerInventoryY;
+    }
+    rect->setAnchoredPosition(place);
 }
 
 void MainGUI::PlaceFourPlayerCharacterSheet() {
