@@ -205,6 +205,7 @@ TEST_P(PhoneSeatsTest, TheTouchControlsCoverNoSeatsPanels) {
 
 INSTANTIATE_TEST_SUITE_P(Players, PhoneSeatsTest,
                          testing::Combine(testing::Values(2, 3, 4), testing::Values(std::string("Full"), "Split")));
+INSTANTIATE_TEST_SUITE_P(Alone, PhoneSeatsTest, testing::Values(std::tuple{1, std::string("Full")}));
 
 }  // namespace
 }  // namespace gorvanth
