@@ -394,10 +394,12 @@ public:
     void drawQuads(std::span<const DeviceVertex> vertices, const Texture* texture, Blend blend,
                    PixelRect clip) override {
         corners.insert(corners.end(), vertices.begin(), vertices.end());
+        ++batches;
         MemoryDevice::drawQuads(vertices, texture, blend, clip);
     }
 
     std::vector<DeviceVertex> corners;
+    int batches = 0;
 };
 
 TEST(PainterTest, AQuadOverTheEdgeOfTheScreenIsCutToItAndLooksTheSame) {
@@ -444,6 +446,28 @@ TEST(PainterTest, AQuadOverTheEdgeOfTheScreenIsCutToItAndLooksTheSame) {
     }
     EXPECT_GT(shown, 1500);
     EXPECT_LE(otherTexel, 3);
+}
+
+TEST(PainterTest, PlainColoursJoinTheBatchOfATextureWithAWhiteCorner) {
+    Texture page(16, 16);
+    page.fill({0, 0, 255, 255});
+    paintWhiteCorner(page);
+    RecordingDevice device(32, 32);
+    {
+        Painter painter(device);
+        painter.fillRect({0, 0, 8, 8}, Color::red());
+        painter.drawRect({&page, {8, 8, 4, 4}}, {8, 0, 8, 8}, Color::white());
+        painter.fillRect({16, 0, 8, 8}, Color::green().withAlpha(0.5f));
+        painter.setBlend(Blend::Add);
+        painter.fillRect({24, 0, 8, 8}, Color::green());
+        painter.flush();
+    }
+    EXPECT_EQ(device.batches, 2) << "the added colour needs a batch of its own";
+    const Texture picture = device.picture();
+    EXPECT_EQ(picture.pixel(4, 28), kRed);
+    EXPECT_EQ(picture.pixel(12, 28), kBlue);
+    EXPECT_EQ(picture.pixel(20, 28), (Rgba{0, 128, 0, 255}));
+    EXPECT_EQ(picture.pixel(28, 28), kGreen);
 }
 
 TEST_F(RenderTest, AScreenshotIsAPngAndAFailedOneSaysSo) {

@@ -30,6 +30,10 @@ TextureRegion Atlas::add(const SpriteImage& image) {
     if (pages_.empty() || width > pages_.back().width() || rowY_ + height > pages_.back().height()) {
         pages_.emplace_back(std::max(kPageSize, width), std::max(kPageSize, height));
         rowX_ = rowY_ = rowHeight_ = 0;
+        if (width + kWhiteCornerSide <= pages_.back().width()) {
+            paintWhiteCorner(pages_.back());
+            rowX_ = rowHeight_ = kWhiteCornerSide;
+        }
     }
     Texture& page = pages_.back();
     page.write({rowX_, rowY_, width, height}, withBorder(image));

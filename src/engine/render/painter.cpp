@@ -109,6 +109,27 @@ void Painter::drawQuad(const Texture* texture, const Quad& quad) {
         bottom <= static_cast<float>(clip.y) || top >= static_cast<float>(clip.y + clip.height)) {
         return;
     }
+    // A plain colour drawn from a white pixel of the batch's texture needs no batch of its own, and plain colours
+    // waiting for a texture take up the white pixel of the one that comes.
+    const auto whiteOf = [](const Texture& page) {
+        return Vec2{page.whiteTexel->x / static_cast<float>(page.width()),
+                    page.whiteTexel->y / static_cast<float>(page.height())};
+    };
+    if (blend_ == batchBlend_ && texture == nullptr && batchTexture_ != nullptr && batchTexture_->whiteTexel) {
+        const Vec2 white = whiteOf(*batchTexture_);
+        for (DeviceVertex& corner : corners) {
+            corner.u = white.x;
+            corner.v = white.y;
+        }
+        texture = batchTexture_;
+    } else if (blend_ == batchBlend_ && texture != nullptr && batchTexture_ == nullptr && texture->whiteTexel) {
+        const Vec2 white = whiteOf(*texture);
+        for (DeviceVertex& corner : batch_) {
+            corner.u = white.x;
+            corner.v = white.y;
+        }
+        batchTexture_ = texture;
+    }
     if (texture != batchTexture_ || blend_ != batchBlend_) {
         flush();
         batchTexture_ = texture;

@@ -80,6 +80,12 @@ void Texture::markChanged(PixelRect area) {
     changed_ = {left, top, right - left, bottom - top};
 }
 
+void paintWhiteCorner(Texture& texture) {
+    texture.write({0, 0, kWhiteCornerSide, kWhiteCornerSide},
+                  std::vector<Rgba>(kWhiteCornerSide * kWhiteCornerSide, Rgba{255, 255, 255, 255}));
+    texture.whiteTexel = Vec2{kWhiteCornerSide, kWhiteCornerSide} / 2;
+}
+
 PixelRect intersection(PixelRect a, PixelRect b) {
     const int left = std::max(a.x, b.x);
     const int top = std::max(a.y, b.y);

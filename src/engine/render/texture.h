@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -58,6 +59,10 @@ public:
     /// Returns false, and logs why, when the file cannot be written.
     bool savePng(const std::filesystem::path& file) const;
 
+    /// The middle of a pixel that is white, as are all the pixels around it, where the texture has one: plain colours
+    /// can then be drawn with the texture, and share its batches. In pixels from the top left corner.
+    std::optional<Vec2> whiteTexel;
+
     // For render devices.
     PixelRect takeChangedArea() const;
     mutable std::unique_ptr<DeviceTexture> deviceCopy;
@@ -71,6 +76,11 @@ private:
     std::vector<Rgba> pixels_;
     mutable PixelRect changed_;
 };
+
+/// The side of the square that `paintWhiteCorner` paints.
+inline constexpr int kWhiteCornerSide = 3;
+/// Paints a small white square at the top left corner of a texture and makes its middle the `whiteTexel`.
+void paintWhiteCorner(Texture& texture);
 
 /// A part of a texture.
 struct TextureRegion {

@@ -18,37 +18,48 @@ constexpr int kUnusedFrames = 600;
 constexpr int kFramesBetweenSweeps = 120;
 constexpr int kPicturePixels = TileBlocks::kSide * kTileCellPixels;
 
-/// Pages that hold the pictures of blocks side by side, so that the blocks of every map can share one batch.
+/// Pages that hold the pictures of blocks side by side, so that the blocks of every map can share one batch. The first
+/// place of each page holds its white corner.
 class BlockPages {
 public:
-    static constexpr int kPageSide = 2048;
-    static constexpr int kAcross = kPageSide / kPicturePixels;
+    /// Wide enough for the blocks of all the maps in four views.
+    static constexpr int kPageWidth = 4096;
+    static constexpr int kPageHeight = 2048;
+    static constexpr int kAcross = kPageWidth / kPicturePixels;
+    static constexpr int kPerPage = kAcross * (kPageHeight / kPicturePixels);
 
-    int take() {
-        if (free_.empty()) {
-            const int firstSlot = static_cast<int>(pages_.size()) * kAcross * kAcross;
-            pages_.emplace_back(kPageSide, kPageSide);
-            for (int slot = firstSlot + kAcross * kAcross - 1; slot >= firstSlot; --slot) {
-                free_.push_back(slot);
+    /// From the page asked for while it has room, so that the blocks of one map keep together.
+    int take(int preferredPage) {
+        int page =
+            preferredPage >= 0 && preferredPage < std::ssize(free_) && !free_[preferredPage].empty()
+                ? preferredPage
+                : static_cast<int>(
+                      std::ranges::find_if(free_, [](const auto& slots) { return !slots.empty(); }) - free_.begin());
+        if (page == std::ssize(free_)) {
+            paintWhiteCorner(pages_.emplace_back(kPageWidth, kPageHeight));
+            std::vector<int>& slots = free_.emplace_back();
+            for (int slot = (page + 1) * kPerPage - 1; slot > page * kPerPage; --slot) {
+                slots.push_back(slot);
             }
         }
-        const int slot = free_.back();
-        free_.pop_back();
+        const int slot = free_[page].back();
+        free_[page].pop_back();
         return slot;
     }
 
-    void giveBack(int slot) { free_.push_back(slot); }
+    void giveBack(int slot) { free_[slot / kPerPage].push_back(slot); }
 
-    Texture& page(int slot) { return pages_[slot / (kAcross * kAcross)]; }
+    Texture& page(int slot) { return pages_[slot / kPerPage]; }
 
     PixelRect area(int slot) const {
-        const int place = slot % (kAcross * kAcross);
+        const int place = slot % kPerPage;
         return {place % kAcross * kPicturePixels, place / kAcross * kPicturePixels, kPicturePixels, kPicturePixels};
     }
 
 private:
     std::deque<Texture> pages_;
-    std::vector<int> free_;
+    /// For each page.
+    std::vector<std::vector<int>> free_;
 };
 
 /// Kept to the end of the program, since the last tile maps may go after everything else.
@@ -207,7 +218,8 @@ TextureRegion TileBlocks::pictureOf(const TileMap& map, int first, int end, Vec2
             }
         }
     }
-    found.slot = blockPages().take();
+    found.slot = blockPages().take(page_);
+    page_ = found.slot / BlockPages::kPerPage;
     Texture& page = blockPages().page(found.slot);
     page.write(blockPages().area(found.slot), pixels);
     return {&page, blockPages().area(found.slot)};

@@ -66,6 +66,8 @@ private:
     int end_ = 0;
     std::unordered_map<std::int64_t, Block> blocks_;
     int lastSweep_ = 0;
+    /// The page that the last picture went on.
+    int page_ = -1;
 };
 
 }  // namespace gorvanth::engine

@@ -95,12 +95,19 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
     const Vec2i firstBlock{first.x / TileBlocks::kSide, first.y / TileBlocks::kSide};
     const Vec2i blocksAcross = Vec2i{last.x / TileBlocks::kSide, last.y / TileBlocks::kSide} - firstBlock + Vec2i{1, 1};
     std::vector<bool> pictured(static_cast<std::size_t>(blocksAcross.x * blocksAcross.y));
+    // The pictures lie on a few pages. Blocks do not overlap, so they may go in any order, and those of one page
+    // share a batch.
+    std::vector<std::pair<const Texture*, Vec2i>> toDraw;
     for (int index = 0; index < blocksAcross.x * blocksAcross.y; ++index) {
         const Vec2i block = firstBlock + Vec2i{index % blocksAcross.x, index / blocksAcross.x};
         if (blocks_->canUsePicture(*map, firstLayer, endLayer, block)) {
             pictured[index] = true;
-            drawBlock(painter, view, *map, block, {first, last});
+            toDraw.emplace_back(blocks_->pictureOf(*map, firstLayer, endLayer, block).texture, block);
         }
+    }
+    std::ranges::stable_sort(toDraw, std::less<const Texture*>(), [](const auto& entry) { return entry.first; });
+    for (const auto& [page, block] : toDraw) {
+        drawBlock(painter, view, *map, block, {first, last});
     }
     blocks_->forgetUnused();
     const auto inPicture = [&](int x, int y) {

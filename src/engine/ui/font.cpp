@@ -195,7 +195,9 @@ private:
         }
         if (pages_.empty() || row_.y + height > kPageSize) {
             pages_.emplace_back(kPageSize, kPageSize, TextureFilter::Linear);
-            row_ = {};
+            // Plain colours can be drawn from the white corner, in one batch with the text.
+            paintWhiteCorner(pages_.back());
+            row_ = {.width = kWhiteCornerSide, .height = kWhiteCornerSide};
         }
         const PixelRect area{row_.width, row_.y, width, height};
         row_.width += width;
