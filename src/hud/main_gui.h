@@ -325,6 +325,7 @@ private:
     void PlaceForControls();
     void PlaceFourPlayerToolbar();
     void PlaceInventoryOnSeatSide();
+    void PlacePhoneInventoryOnSeatSide(RectNode& rect);
     void FindPanels();
     void PlaceFourPlayerCharacterSheet();
     void PlacePhoneCharacterSheet(RectNode& rect, bool top);

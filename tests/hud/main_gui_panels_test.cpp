@@ -153,11 +153,12 @@ INSTANTIATE_TEST_SUITE_P(Seats, CharacterSheetPlaceTest,
 
 // With four players the figures beside each sheet stand in a small frame: they start at the top and scroll down to
 // the last row.
-class InventoryPlaceTest : public GameTest, public testing::WithParamInterface<int> {};
+class InventoryPlaceTest : public GameTest, public testing::WithParamInterface<SheetSeats> {};
 
 // Every player's open grid lies whole on the screen, each seat's in its own part of it.
 TEST_P(InventoryPlaceTest, EveryOpenGridIsOnScreenAndClearOfTheOthers) {
-    startInArena("Soldier", {.players = GetParam()});
+    const auto [players, edition] = GetParam();
+    startInArena("Soldier", {.players = players, .edition = edition});
     for (const Ref<Agent> player : gc->playerAgentList) {
         player->mainGUI->ToggleInventory();
     }
@@ -192,7 +193,10 @@ TEST_P(InventoryPlaceTest, EveryOpenGridIsOnScreenAndClearOfTheOthers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seats, InventoryPlaceTest, testing::Values(1, 2, 4));
+INSTANTIATE_TEST_SUITE_P(Seats, InventoryPlaceTest,
+                         testing::Values(SheetSeats{1, Edition::Desktop}, SheetSeats{2, Edition::Desktop},
+                                         SheetSeats{4, Edition::Desktop}, SheetSeats{1, Edition::Phone},
+                                         SheetSeats{2, Edition::Phone}, SheetSeats{4, Edition::Phone}));
 
 TEST_F(GameTest, TheFiguresBesideAFourPlayerSheetScrollDownToTheirLastRow) {
     startInArena("Soldier", {.players = 4});

@@ -277,11 +277,12 @@ void MainGUI::PlaceFourPlayerToolbar() {
 }
 
 void MainGUI::PlaceInventoryOnSeatSide() {
-    if (gc->phoneVersion || !inventory) {
+    const Ref<RectNode> rect = inventory ? inventory->get<RectNode>() : Ref<RectNode>();
+    if (!rect) {
         return;
     }
-    const Ref<RectNode> rect = inventory->get<RectNode>();
-    if (!rect) {
+    if (gc->phoneVersion) {
+        PlacePhoneInventoryOnSeatSide(*rect);
         return;
     }
     // A pad's grid has the toolbar's row on top of the others: lowered for the pad, it is raised again by as much as
@@ -305,6 +306,27 @@ void MainGUI::PlaceInventoryOnSeatSide() {
         place.y = kFourPlayerInventoryY;
     }
     rect->setAnchoredPosition(place);
+}
+
+void MainGUI::PlacePhoneInventoryOnSeatSide(RectNode& rect) {
+    if (!gc->localCoop()) {
+        return;
+    }
+    // The phone's grid stands by its lower left corner; a right seat's stands by its lower right one in the screen's
+    // other corner, and with four players a top seat's from the middle of the screen's height.
+    const bool right = agent == gc->playerAgent2 || agent == gc->playerAgent4;
+    const bool top = gc->fourPlayerMode && (agent == gc->playerAgent || agent == gc->playerAgent2);
+    Vec2 place = rect.anchoredPosition();
+    if (right) {
+        rect.setPivot({1, 0});
+        place.x = -std::abs(place.x);
+    }
+    const Vec2 anchor{right ? 1.0F : 0.0F, top ? 0.5F : 0.0F};
+    rect.setAnchors(anchor, anchor);
+    if (gc->fourPlayerMode) {
+        inventory->setLocalScale({kFourPlayerInventoryScale, kFourPlayerInventoryScale, 1});
+    }
+    rect.setAnchoredPosition(place);
 }
 
 void MainGUI::PlaceFourPlayerCharacterSheet() {
