@@ -245,7 +245,11 @@ void LoadLevel::RestartGame(int myLevel) {
         gc->playerAgent->objectMult->RestartGame(myLevel);
         List<std::string>& next = gc->networkManagerB->nextCharacter;
         for (const Ref<Agent> player : gc->playerAgentList) {
-            const int index = player->playerColor();
+            // The list counts the players from 0; the colours count them from 1.
+            const int index = player->playerColor() - 1;
+            if (index < 0) {
+                continue;
+            }
             while (next.size() <= index) {
                 next.add("");
             }

@@ -1,8 +1,10 @@
 // Starting a run again and leaving a game for the main menu: what a restart hands back, and what the loading screen
 // says.
+#include "agents/agent.h"
 #include "core/session_data_big.h"
 #include "engine/base/list.h"
 #include "level/load_level.h"
+#include "net/network_manager_b.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -39,6 +41,21 @@ TEST_F(GameTest, ARestartRefundsTheLoadoutsOnlyForTheHomeBaseTheTutorialOrASpeed
     }
     EXPECT_TRUE(gc->loadLevel->restartingGame);
     EXPECT_EQ(gc->mainTimeScale, 0) << "the screen fades out on a stopped game";
+}
+
+TEST_F(GameTest, AnOnlineRestartFillsInEachPlayersOwnSlotOfTheNextCharacters) {
+    const auto player = startInArena("Soldier");
+    player->setPlayerColor(1);
+    // The arena is played offline and has no network manager of its own.
+    gc->InstantiateNetworkManager();
+    gc->networkManagerB = findNode("NetworkManager")->get<NetworkManagerB>();
+    List<std::string>& next = gc->networkManagerB->nextCharacter;
+    next = {"", "Cop"};
+    gc->multiplayerMode = true;
+    gc->loadLevel->RestartGame(1);
+    gc->multiplayerMode = false;
+    // Player 1's empty slot takes the character it plays; the second player's choice stays.
+    EXPECT_EQ(next, (List<std::string>{"Soldier", "Cop"}));
 }
 
 }  // namespace
