@@ -106,7 +106,8 @@ bool loadServerCampaign(LoadLevel& level, const WantedFile& wanted) {
             gc->sessionDataBig->useOnlyChunkPackChunks = true;
         }
         gc->sessionDataBig->useCustomLevelChunks = true;
-        level.LoadChunkListBasic();
+        // A campaign's pack that cannot be read leaves the library as far as it got; the game goes on with it.
+        guarded("Error loading the campaign's chunk packs: ", [&] { level.LoadChunkListBasic(); });
     }
     return true;
 }
