@@ -3,6 +3,7 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -161,6 +162,27 @@ TEST_F(InventoryScreenTest, ATooltipGivesTheItemsNameDescriptionAndStats) {
     EXPECT_EQ(screen().tooltipText2[0]->text, gc->nameDB->GetName("TooltipEquipKey", "Interface"));
     screen().HideTooltip();
     EXPECT_FALSE(screen().tooltipCanvas->enabled());
+}
+
+TEST_F(InventoryScreenTest, ThePointerOnAnItemShowsItsTooltipBesideThePointerOnTheScreen) {
+    gc->autoSortInventory = false;
+    player->inventory->ClearInventory(true);
+    const Shared<InvItem> banana = give(player, "Banana");
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Q, .down = true});
+    runFrames(2);
+    engine::Input::post(engine::KeyEvent{.key = engine::Key::Q, .down = false});
+    runFor(0.6s);
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+    const Ref<InvSlot> slot = screen().Slots[player->inventory->InvItemList.indexOf(banana)];
+    const Vec2 pointer = slot->node()->get<RectNode>()->screenRect().center();
+    engine::Input::post(engine::MouseMoveEvent{.position = pointer});
+    runFor(0.5s);
+    EXPECT_TRUE(Canvas::shows(screen().tooltip)) << "the tooltip is drawn";
+    EXPECT_EQ(screen().tooltipText0[0]->text, banana->invItemRealName);
+    const Rect frame = screen().tooltip->childAt(0)->get<RectNode>()->screenRect();
+    EXPECT_NEAR(frame.x, pointer.x + 15, 1) << "it stands right of the pointer";
+    EXPECT_NEAR(frame.y, pointer.y, 1) << "and rises from it in the screen's lower half";
+    EXPECT_LT(frame.y + frame.height, 720) << "it fits on the screen";
 }
 
 TEST_F(InventoryScreenTest, TheTooltipsHintRowsStandInsideItsFrame) {

@@ -72,7 +72,11 @@ Widget textRow(const Widget& parent, std::string name, float size, Vec2 at) {
 
 /// Child 0 is its frame; rows 0 to 5 are children 1 to 6; then the four button icons.
 void buildTooltip(const Widget& parent, std::string name, Vec2 size) {
-    const Widget tip = parent.group(std::move(name)).size(size);
+    const Widget tip = parent.group(std::move(name));
+    // Of its own size wherever it is hung: stretched over its parent it would grow with the screen and carry its rows,
+    // which stand round its middle, away from the pointer.
+    tip.rect()->setAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
+    tip.size(size);
     tip.rect()->setPivot({0, 1});
     nestedCanvas(tip.node(), false);
     tip.image("TooltipFrame", nullptr, size).frame(FrameStyle::Panel).passive().get<Image>()->preserveAspect = false;

@@ -245,6 +245,11 @@ void InvInterface::ShowTooltip(Vec3 /*position*/, Ref<InvSlot> slot, std::string
     if (tooltipCanvas) {
         tooltipCanvas->setEnabled(true);
     }
+    // Player 1's panel tooltip is left switched off when the panels are set up; an enabled canvas on it would show
+    // nothing.
+    if (tooltip && !tooltip->activeSelf()) {
+        tooltip->setActive(true);
+    }
     const TooltipCopy tip = copyOf(*this, copy);
     if (pad) {
         tip.icon(1, false);
