@@ -31,6 +31,31 @@ TEST_F(GameTest, ASpawnedPersonAndEveryoneElseGetOneNeutralRecordEachWay) {
     EXPECT_EQ(first->relationships->GetRelCode(first), relStatus::Neutral);
 }
 
+TEST_F(GameTest, ARecordTakenOutOfTheListIsMadeAgainThoughTheTableStillHoldsIt) {
+    startInArena("Soldier");
+    const Ref<Agent> holder = spawnAgent("Slum", at(3));
+    const Ref<Agent> other = spawnAgent("Slum", at(-3));
+    const auto recordsOf = [](const Ref<Agent>& from, const Ref<Agent>& toward) {
+        return from->relationships->RelList.count(
+            [&](const Shared<Relationship>& candidate) { return candidate->agent == toward; });
+    };
+    // Taken out of both lists, as the others forget a pooled agent, while the table slots keep the old records.
+    other->relationships->RelList.removeIf([&](const Shared<Relationship>& record) { return record->agent == holder; });
+    holder->relationships->RelList.removeIf([&](const Shared<Relationship>& record) { return record->agent == other; });
+    ASSERT_EQ(other->relationships->RelList2[holder->agentID]->agent, holder);
+
+    holder->relationships->SetupRelationshipList2();
+    EXPECT_EQ(recordsOf(other, holder), 0) << "only the holder's own records are walked, and it has none toward other";
+    holder->relationships->SetupRelationshipList();
+    EXPECT_EQ(recordsOf(holder, other), 1);
+    holder->relationships->SetupRelationshipList2();
+    EXPECT_EQ(recordsOf(other, holder), 1);
+    holder->relationships->SetupRelationshipList();
+    holder->relationships->SetupRelationshipList2();
+    EXPECT_EQ(recordsOf(holder, other), 1);
+    EXPECT_EQ(recordsOf(other, holder), 1);
+}
+
 TEST_F(GameTest, TheTableGrowsForHighIdsAndAnswersDefaultsBeyondIt) {
     startInArena("Soldier");
     const Ref<Agent> holder = spawnAgent("Slum", at(3));
