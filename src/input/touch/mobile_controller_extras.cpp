@@ -380,7 +380,7 @@ void MobileControllerManager::TestFullHp() {
     gc->sessionDataBig->comingFromElevator = false;
     gc->loadLevel->didComeFromElevator = false;
     if (gc->floorNameNum == "5-3") {
-        gc->sessionData->bigQuestStatusGame[player.isPlayer] = "QuestCompleted";
+        gc->sessionData->bigQuestStatusGame[player.isPlayer - 1] = "QuestCompleted";
     }
     if (player.statusEffects->hasStatusEffect("OweCops1")) {
         settleWithCops(player, "OweCops1");

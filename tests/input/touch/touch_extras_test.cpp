@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
 #include "input/touch/mobile_controller_manager.h"
@@ -52,6 +55,17 @@ TEST_F(TouchExtrasTest, TheSeedIsCopiedOnlyWhenThereIsOne) {
     touch()->CopySeed();
     EXPECT_EQ(engine::Input::clipboard(), "x") << "the home base has no level seed to copy";
     gc->levelType = "Normal";
+}
+
+TEST_F(TouchExtrasTest, TheFullHealthShortcutOnTheFifthDistrictsLastFloorCompletesOnlyTheRunQuestOfThePlayer) {
+    const Ref<Agent> player = startOnPhone();
+    gc->floorNameNum = "5-3";
+    touch()->TestFullHp();
+    SessionData& session = *gc->sessionData;
+    EXPECT_EQ(session.bigQuestStatusGame[player->isPlayer - 1], "QuestCompleted");
+    EXPECT_EQ(session.bigQuestStatusGame[player->isPlayer], "");
+    EXPECT_EQ(session.electionScore[player->isPlayer], 999);
+    EXPECT_EQ(player->healthMax, 9999);
 }
 
 }  // namespace

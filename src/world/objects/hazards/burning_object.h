@@ -71,7 +71,7 @@ void stopFire(B& object, Ref<Agent> myAgent) {
         machines::askHost(object, gc->playerAgent, "StopFireInObject");
     }
     if (myAgent && myAgent->localPlayer && myAgent->isPlayer > 0) {
-        int& putOut = gc->sessionData->firesExtinguished[myAgent->isPlayer - 1];
+        int& putOut = gc->sessionData->firesExtinguished[myAgent->isPlayer];
         ++putOut;
         if (putOut == Unlocks::fireUnlockAmount) {
             gc->unlocks->DoUnlock("Firefighter", "Agent");

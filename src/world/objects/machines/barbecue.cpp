@@ -184,7 +184,7 @@ void Barbecue::StopFireInObject(Ref<Agent> myAgent) {
         machines::askHost(*this, gc->playerAgent, "StopFireInObject");
     }
     if (myAgent && myAgent->localPlayer && myAgent->isPlayer > 0) {
-        int& putOut = gc->sessionData->firesExtinguished[myAgent->isPlayer - 1];
+        int& putOut = gc->sessionData->firesExtinguished[myAgent->isPlayer];
         ++putOut;
         if (putOut == Unlocks::fireUnlockAmount) {
             gc->unlocks->DoUnlockEarly("Firefighter", "Agent");

@@ -3,8 +3,13 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
+#include "level/spawner_main.h"
 #include "net/object_mult_object.h"
+#include "progression/unlock.h"
+#include "progression/unlocks.h"
 #include "support/game_test.h"
+#include "weapons/bullet.h"
+#include "weapons/bullet_hitbox.h"
 #include "weapons/explosion.h"
 #include "weapons/fire.h"
 #include "weapons/slime_puddle.h"
@@ -13,6 +18,7 @@
 #include "world/objects/hazards/fireplace.h"
 #include "world/objects/hazards/flaming_barrel.h"
 #include "world/objects/hazards/slime_barrel.h"
+#include "world/objects/machines/barbecue.h"
 
 namespace gorvanth {
 namespace {
@@ -34,15 +40,51 @@ TEST_F(GameTest, AFireplaceIsLitByFireAndPutOutByWaterAndOnlyOneInASouthWallStay
     const Ref<Fireplace> fireplace = spawnObject("Fireplace", at(4, 4), "S").as<Fireplace>();
     ASSERT_TRUE(gc->objectRealList.contains(fireplace));
     EXPECT_FALSE(fireplace->ora->hasParticleEffect());
-    const int before = gc->sessionData->firesExtinguished[0];
+    const int before = gc->sessionData->firesExtinguished[player->isPlayer];
     fireplace->StopFireInObject(player);
-    EXPECT_EQ(gc->sessionData->firesExtinguished[0], before);
+    EXPECT_EQ(gc->sessionData->firesExtinguished[player->isPlayer], before);
 
     fireplace->StartFireInObject();
     EXPECT_TRUE(fireplace->ora->hasParticleEffect());
     fireplace->StopFireInObject(player);
     EXPECT_FALSE(fireplace->ora->hasParticleEffect());
-    EXPECT_EQ(gc->sessionData->firesExtinguished[0], before + 1);
+    EXPECT_EQ(gc->sessionData->firesExtinguished[player->isPlayer], before + 1);
+}
+
+// Burning objects, the grill and shots of water all count toward one player's tally, so the fifth fire
+// unlocks the firefighter whichever way each was put out.
+TEST_F(GameTest, FiresPutOutInEveryWayCountInThePlayersOwnSlotAndTheFifthUnlocksTheFirefighter) {
+    const Ref<Agent> player = startInArena("Soldier");
+    ASSERT_EQ(player->isPlayer, 1);
+    const Shared<Unlock> firefighter = gc->unlocks->GetUnlock("Firefighter", "Agent");
+    firefighter->unlocked = false;
+    const Ref<Fireplace> fireplace = spawnObject("Fireplace", at(4, 4), "S").as<Fireplace>();
+    const Ref<Barbecue> grill = spawnObject("Barbecue", at(-4, 4)).as<Barbecue>();
+    runFrames(3);
+    auto& count = gc->sessionData->firesExtinguished;
+    const int start = count[1];
+
+    for (int i = 0; i < 2; ++i) {
+        fireplace->StartFireInObject();
+        fireplace->StopFireInObject(player);
+    }
+    grill->StartFireInObject();
+    grill->StopFireInObject(player);
+    const Ref<Fire> first = gc->spawnerMain->SpawnFire(player, Vec3(at(0, -3), 0));
+    const Ref<Bullet> water = gc->spawnerMain->SpawnBullet({at(0, -2), 0}, bulletStatus::Water, player);
+    ASSERT_TRUE(first && water);
+    water->bulletHitboxScript->PutOutFire(first, true);
+    EXPECT_EQ(count[1], start + 4);
+    EXPECT_EQ(count[0], 0);
+    EXPECT_FALSE(firefighter->unlocked);
+
+    const Ref<Fire> fifth = gc->spawnerMain->SpawnFire(player, Vec3(at(2, -3), 0));
+    const Ref<Bullet> more = gc->spawnerMain->SpawnBullet({at(2, -2), 0}, bulletStatus::Water, player);
+    more->bulletHitboxScript->PutOutFire(fifth, true);
+    EXPECT_EQ(count[1], start + 5);
+    EXPECT_EQ(count[0], 0);
+    EXPECT_TRUE(firefighter->unlocked);
+    expectGuards(0);
 }
 
 TEST_F(GameTest, ALitFlamingBarrelLeavesAFireWhenItBreaks) {
