@@ -466,10 +466,11 @@ bool hack(Shared<InvItem> item, Ref<Agent> agent, Ref<PlayfieldObject> target, b
         return true;
     }
     agent->mainGUI->invInterface->HideTarget();
-    target->InteractFar(agent);
+    // The tool is in hand before the far interaction starts its bar, whose length depends on it.
     if (!laptop) {
         agent->interactingUsingItem = item;
     }
+    target->InteractFar(agent);
     if (targetAgent) {
         if (laptop) {
             agent->agentInteractions->LaptopHack(targetAgent, agent);

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/wav.h"
 #include "engine/io/files.h"
+#include "engine/scene/time.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -192,6 +193,40 @@ TEST_F(AudioHandlerTest, PausingSparesTheInterfaceAndStopsWhatFades) {
     EXPECT_TRUE(playing("TVAmbience").empty());
     audio->UnPauseAllSounds();
     EXPECT_TRUE(playing("GeneratorAmbience")[0]->audioSource->isPlaying());
+}
+
+TEST_F(AudioHandlerTest, HalfSpeedSlowMotionTakesShortStepsAndLowersPositionalSoundsButAPauseStillStopsTime) {
+    const Ref<Agent> other = spawnAgent("Thief", at(2));
+    runFrames(2);
+    audio->Play(other, "GeneratorAmbience");
+    audio->Play(other, "AgentAlert");
+    const Ref<SoundHelper> lowered = playing("GeneratorAmbience")[0];
+    const Ref<SoundHelper> exempt = playing("AgentAlert")[0];
+    ASSERT_FALSE(lowered->noSlowdown || lowered->twoDSound);
+    ASSERT_TRUE(exempt->noSlowdown);
+    const float normalStep = Time::fixedDeltaTime();
+
+    gc->start(gc->SetSecondaryTimeScale(0.5f, 1), "SetSecondaryTimeScale");
+    runFrames(1);
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+    EXPECT_EQ(Time::fixedDeltaTime(), 0.01f);
+    EXPECT_FLOAT_EQ(lowered->audioSource->pitch, lowered->originalPitch * 0.5f);
+    EXPECT_FLOAT_EQ(exempt->audioSource->pitch, exempt->originalPitch);
+    audio->Play(other, "DoorOpen");
+    const Ref<SoundHelper> startedSlowed = playing("DoorOpen")[0];
+    EXPECT_FLOAT_EQ(startedSlowed->audioSource->pitch, startedSlowed->originalPitch * 0.5f);
+
+    gc->SetTimeScaleZero();
+    runFrames(1);
+    EXPECT_EQ(Time::timeScale(), 0);
+    gc->mainTimeScale = gc->selectedTimeScale;
+    // A second of slowed game time is two on the clock.
+    runFor(1.8s);
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+    runFor(0.4s);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(Time::fixedDeltaTime(), normalStep);
+    EXPECT_FLOAT_EQ(lowered->audioSource->pitch, lowered->originalPitch);
 }
 
 TEST_F(AudioHandlerTest, ASoundHasJustStartedUntilItsFirstFrameAndFreezesBringItsFollowUpNearer) {

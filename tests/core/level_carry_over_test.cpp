@@ -51,6 +51,27 @@ TEST_F(GameTest, OfSixFollowersFiveComeAlong) {
     EXPECT_EQ(following, 5);
 }
 
+TEST_F(GameTest, OnAFloorAFreshVendingBagGivesEachMachineAsOftenAsItsWeight) {
+    constexpr int kFullBag = 33;
+    startGame();
+    const Shared<RandomList> bag = gc->rnd->randomListTable["VendingMachine"];
+    // The floor's build has drawn some already; the bag refills once it is empty.
+    while (bag->elementList.size() != kFullBag) {
+        gc->rnd->RandomSelect("VendingMachine", "Objects");
+    }
+    Map<std::string, int> counts;
+    for (int draw = 0; draw < kFullBag; ++draw) {
+        ++counts.getOrAdd(gc->rnd->RandomSelect("VendingMachine", "Objects"));
+    }
+    EXPECT_EQ(counts.getOr("PawnShopMachine"), 9);
+    EXPECT_EQ(counts.getOr("AmmoDispenser"), 9);
+    EXPECT_EQ(counts.getOr("SlotMachine"), 6);
+    for (const char* rare : {"CloneMachine", "CapsuleMachine", "LoadoutMachine"}) {
+        EXPECT_EQ(counts.getOr(rare), 3) << rare;
+    }
+    EXPECT_EQ(counts.size(), 6);
+}
+
 TEST_F(GameTest, AHalfUsedBagCarriesOverToTheNextFloorInSinglePlayer) {
     constexpr int kLeftInBag = 20;
     startGame();

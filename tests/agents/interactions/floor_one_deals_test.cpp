@@ -77,13 +77,20 @@ TEST_F(FloorOneDealsTest, ANeutralSoldierIsHiredForThirtyAndASecondWillNotJoin) 
     EXPECT_EQ(said(second), gc->nameDB->GetName("Soldier_WontJoinB", "Dialogue"));
 }
 
-TEST_F(FloorOneDealsTest, ANeutralDoctorHealsForFiftyNine) {
-    const Ref<Agent> doctor = spawnAgent("Doctor", at(1));
-    player->statusEffects->ChangeHealth(-40);
-    ASSERT_LT(player->health, player->healthMax);
-    EXPECT_EQ(press(doctor, "Heal"), 59);
-    EXPECT_EQ(money(), 500 - 59);
-    EXPECT_FLOAT_EQ(player->health, player->healthMax);
+TEST_F(FloorOneDealsTest, ANeutralDoctorHealsForFiftyNineAndAFriendlyOneForFiftyThree) {
+    for (const auto& [relation, price] : {std::pair{"Neutral", 59}, {"Friendly", 53}}) {
+        const Ref<Agent> doctor = spawnAgent("Doctor", at(1));
+        doctor->relationships->SetRelInitial(player, relation);
+        ASSERT_EQ(doctor->relationships->GetRel(player), relation);
+        player->statusEffects->ChangeHealth(-40);
+        ASSERT_LT(player->health, player->healthMax);
+        const int before = money();
+        EXPECT_EQ(press(doctor, "Heal"), price) << relation;
+        EXPECT_EQ(money(), before - price) << relation;
+        EXPECT_FLOAT_EQ(player->health, player->healthMax) << relation;
+        doctor->DestroyMe(true);
+        runFrames(2);
+    }
 }
 
 TEST_F(FloorOneDealsTest, AClerkLendsFiftyFourTimesThenNoMoreAndTheDebtIsPaidBackAtOnceForTwoHundredAndFifty) {

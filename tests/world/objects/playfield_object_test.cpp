@@ -5,11 +5,14 @@
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/time.h"
 #include "hud/main_gui.h"
+#include "items/inv_item.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
+#include "world/objects/object_real.h"
 #include "world/objects/operating_bar.h"
 
 namespace gorvanth {
@@ -156,6 +159,25 @@ TEST_F(PlayfieldObjectTest, ABarWhoseOperatorStopsInteractingIsCancelledAndClose
     EXPECT_EQ(other->firstTicks, 0);
     EXPECT_FALSE(other->justStoppedOperating);
     EXPECT_FALSE(player->mainGUI->openedOperatingBar);
+}
+
+TEST_F(PlayfieldObjectTest, AHackFromAfarTakesFiveSecondsOrTwoWithAHackingTool) {
+    const Ref<Agent> player = startInArena("Soldier");
+    for (const auto& [tool, seconds] : {std::pair{"Laptop", 5.0F}, {"HackingTool", 2.0F}}) {
+        const Ref<ObjectReal> dispenser = spawnObject("AmmoDispenser", at(0, 3));
+        runFrames(3);
+        const Shared<InvItem> item = give(player, tool);
+        ASSERT_TRUE(item->TargetObject(dispenser, "Combine")) << tool;
+        ASSERT_TRUE(player->isOperating()) << tool;
+        EXPECT_EQ(dispenser->operatingBarType, "Hacking") << tool;
+        const float begun = Time::time();
+        ASSERT_TRUE(runUntil([&] { return !player->isOperating(); }, 8s)) << tool;
+        EXPECT_NEAR(Time::time() - begun, seconds, 0.05F) << tool;
+        EXPECT_TRUE(dispenser->buttons.contains("ReduceAmmoPrices")) << tool;
+        dispenser->StopInteraction();
+        dispenser->DestroyMe(true);
+        runFrames(2);
+    }
 }
 
 }  // namespace
