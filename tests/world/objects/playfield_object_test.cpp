@@ -1,10 +1,12 @@
 // The base of every thing on the playfield, in the running game: ids, the damage formula, pellets and interaction.
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
+#include "agents/movement.h"
 #include "core/consts.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/time.h"
 #include "hud/main_gui.h"
 #include "items/inv_item.h"
@@ -41,18 +43,36 @@ TEST_F(PlayfieldObjectTest, EveryThingGetsTheNextIdAndOnlyTheLevelsAgentsAreRegi
     EXPECT_EQ(first->realName(), first->agentRealName);
 }
 
-TEST_F(PlayfieldObjectTest, FivePelletsInOneFrameAreOneHitOfTheirSum) {
+TEST_F(PlayfieldObjectTest, FivePelletsInOneFrameAreOneHitOfTheirSumWithOneKnockBack) {
     const Ref<Agent> player = startInArena("Soldier");
-    const Ref<Agent> target = spawnAgent("Thief", at(2));
-    const float before = target->health;
-    for (int shot = 0; shot < 5; ++shot) {
-        EXPECT_EQ(target->FindDamage(pellet(player, 4)), kDeferredDamage);
+    const Ref<Agent> target = spawnAgent("Worker", at(2));
+    const Ref<Agent> twin = spawnAgent("Worker", at(-2, 4));
+    for (const Ref<Agent>& agent : {target, twin}) {
+        agent->SetBrainActive(false);
     }
-    EXPECT_GT(target->tickEndDamage, 0);
-    const int total = target->tickEndDamage;
+    runFrames(2);
+    // An aim that leaves each pellet at what it carries, and no critical hits.
+    player->accuracyStatMod = 2;
+    player->critChance = 0;
+    const float before = target->health;
+    Ref<Bullet> last;
+    for (int shot = 0; shot < 5; ++shot) {
+        last = pellet(player, 4);
+        last->moreAccuracy = 0;
+        EXPECT_EQ(target->FindDamage(last), kDeferredDamage);
+    }
+    EXPECT_EQ(target->tickEndDamage, 20);
+    EXPECT_FLOAT_EQ(target->health, before) << "nothing is applied while the frame runs";
+    EXPECT_EQ(target->movement->rb->velocity().length(), 0);
     runFrames(1);
     EXPECT_EQ(target->tickEndDamage, 0);
-    EXPECT_FLOAT_EQ(target->health, before - static_cast<float>(total));
+    EXPECT_FLOAT_EQ(target->health, before - 20);
+
+    // The knock comes after the frame, at ten times the total: as strong as one such knock given to the twin at rest.
+    twin->movement->KnockBackBullet(last->tr->rotation(), 200, false, last);
+    const float once = twin->movement->rb->velocity().length();
+    ASSERT_GT(once, 0);
+    EXPECT_NEAR(target->movement->rb->velocity().length(), once, once * 0.05F);
 }
 
 TEST_F(PlayfieldObjectTest, AHitOfNothingStillHurtsButAHarmlessThrowDoesNot) {
