@@ -78,7 +78,7 @@ void resetRecord(Agent& agent) {
     agent.clientTeamSize = {};
     agent.clientOtherTeamSize = {};
     agent.fillWaterPistolClientTime = {};
-    agent.health = 100.0F;
+    agent.health = Consts::healthMaxDefault;
     agent.healthMax = {};
     agent.enduranceStatMod = {};
     agent.speedMax = {};

@@ -5,6 +5,7 @@
 #include "agents/agent.h"
 #include "agents/body/agent_health_bar.h"
 #include "agents/interactions/interaction_helper.h"
+#include "core/consts.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "effects/trait.h"
@@ -147,7 +148,8 @@ void Agent::SetEndurance(int enduranceNum, bool doOnline) {
 }
 
 int Agent::FindSpeed() {
-    float speed = speedStatMod == kRobotStat ? 500.0F : static_cast<float>(250 * speedStatMod + 1750);
+    float speed =
+        speedStatMod == kRobotStat ? 500.0F : static_cast<float>(250 * speedStatMod + Consts::speedMaxDefault);
     if (gc->scaledDown) {
         speed *= 0.666F;
     }

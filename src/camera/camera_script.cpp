@@ -35,7 +35,7 @@ namespace {
 constexpr float kSideShift = 1.5F;
 constexpr float kCreditsShift = 4.1F;
 constexpr float kCinematicZoom = 0.9F;
-constexpr float kFastFollow = 0.1F;
+constexpr float kFastFollow = Consts::cameraSpeedNormal;
 constexpr float kSlowestFollow = Consts::cameraSpeedSlow;
 constexpr float kLevelLow = -30;
 constexpr float kLevelHigh = 130;
@@ -70,7 +70,7 @@ Vec3 flat(Vec2 point, float z) {
 /// The camera-speed option of a pad player and the divisor of their velocity.
 std::pair<float, float> padSpeed(const Agent& agent) {
     if (gc->debugMode) {
-        return {0.025F, 2};
+        return {Consts::cameraSpeedSlow, 2};
     }
     const SessionDataBig& session = *gc->sessionDataBig;
     const float pads[] = {session.cameraSpeedG1, session.cameraSpeedG2, session.cameraSpeedG3, session.cameraSpeedG4};
@@ -82,10 +82,10 @@ std::pair<float, float> padSpeed(const Agent& agent) {
         pad = session.player1Controller == "Keyboard" ? agent.isPlayer - 1 : agent.isPlayer;
     }
     const float speed = pad >= 1 && pad <= 4 ? pads[pad - 1] : 0;
-    if (speed == 0.025F) {
+    if (speed == Consts::cameraSpeedSlow) {
         return {speed, 2};
     }
-    return {speed, speed == 0.3F ? 5.0F : 3.0F};
+    return {speed, speed == Consts::cameraSpeedFast ? 5.0F : 3.0F};
 }
 
 void aimCursors(CameraScript& camera) {

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "agents/agent.h"
+#include "core/consts.h"
 #include "core/game_controller.h"
 #include "core/game_resources.h"
 #include "core/session_data_big.h"
@@ -588,14 +589,14 @@ void InvInterface::RealAwake() {
     start(LateSetup(), "LateSetup");
 
     Slots.clear();
-    numSlotRows = 5;
+    numSlotRows = Consts::playerSlotRows;
     slotXPos = kGridLeft;
     slotYPos = 96;
     if (keyboardSpecific && !fourPlayerNoToolbar()) {
         numSlotCols = 4;
         slotYPos = 110;
     } else {
-        numSlotCols = 5;
+        numSlotCols = Consts::playerSlotCols;
         slotYPos = 32;
     }
     const int playerSlots = numSlotCols * numSlotRows;

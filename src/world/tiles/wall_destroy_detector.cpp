@@ -3,6 +3,7 @@
 #include "agents/agent.h"
 #include "agents/movement.h"
 #include "audio/audio_handler.h"
+#include "core/consts.h"
 #include "core/game_controller.h"
 #include "core/layers.h"
 #include "effects/status_effects.h"
@@ -21,11 +22,11 @@ namespace gorvanth {
 namespace {
 
 /// An agent faster than this, less the break modifier, smashes on.
-constexpr float kFastSpeed = 17;
-constexpr float kNormalWallSpeed = 22;
-constexpr float kLightWallSpeed = 17;
+constexpr float kFastSpeed = Consts::objectBreakSpeed;
+constexpr float kNormalWallSpeed = Consts::wallBreakSpeedNormal;
+constexpr float kLightWallSpeed = Consts::wallBreakSpeedWeak;
 constexpr float kModifierSpeed = 9;
-constexpr int kMostWallsPerFlight = 5;
+constexpr int kMostWallsPerFlight = Consts::numWallsCanBeBroken;
 constexpr int kRayHits = 10;
 constexpr float kClientKnockWindow = 1.6F;
 constexpr float kShakeTime = 0.25F;

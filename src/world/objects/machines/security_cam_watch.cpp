@@ -5,6 +5,7 @@
 #include "agents/ai/brain.h"
 #include "agents/relationships/relationships.h"
 #include "audio/audio_handler.h"
+#include "core/consts.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/paths/path_area.h"
@@ -27,7 +28,7 @@ constexpr float kTurnSpeed = 20;  // degrees a second
 constexpr float kSweepHalf = 45;
 constexpr float kRestTime = 2;
 constexpr float kPassInterval = 0.1f;
-constexpr float kViewHalfAngle = 25;
+constexpr float kViewHalfAngle = Consts::cameraSightCone / 2;
 constexpr float kAlarmVolume = 4;
 constexpr float kAlarmInterval = 1;
 constexpr int kMaxBeamHits = 20;
