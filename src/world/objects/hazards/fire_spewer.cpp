@@ -298,18 +298,15 @@ void FireSpewer::UpdateDanger() {
 }
 
 bool FireSpewer::MustStop(Ref<Agent> myAgent) {
-    if ((myAgent->isPlayer != 0 && !myAgent->outOfControl) || myAgent->dontStopForDanger || myAgent->ghost) {
+    // A player in control of their own feet is never held back.
+    if (myAgent->isPlayer != 0 && !myAgent->outOfControl) {
         return false;
     }
-    return hazards::aboutToCross(*this, myAgent, tr->position().xy(), kMustStopMargin);
+    return hazards::holdsBackAtLine(*this, myAgent, tr->position().xy(), kMustStopMargin);
 }
 
 void FireSpewer::ChangePathing() {
-    for (const Ref<Agent>& agent : gc->agentList) {
-        if (agent && agent->pathing == 1) {
-            agent->pathfindingAI->rePath = true;
-        }
-    }
+    hazards::rePathWalkers();
 }
 
 // The cycle
@@ -417,31 +414,14 @@ void FireSpewer::Trap(Ref<Agent> myAgent) {
 }
 
 void FireSpewer::BecomeMovingObject() {
-    movingObject = true;
-    setInteractable(false);
-    if (objectCollider) {
-        objectCollider->setTrigger(true);
-    }
-    go->setLayer(Layer::Hazard);
-    noBrokenSprite = true;
-    const std::string& facing = direction();
-    movementDirection = facing == "N" ? "E" : facing == "S" ? "W" : facing == "E" ? "N" : "S";
+    hazards::becomeSlider(*this);
+    movementDirection = hazards::slideWayFor(direction(), "S");
     FindColliderSize();
     SimulateRb(true, true);
 }
 
 void FireSpewer::FindColliderSize() {
-    if (!objectCollider) {
-        return;
-    }
-    if (movementDirection == "N") {
-        objectCollider->setSize({0.32f, 0.28f});
-    } else if (movementDirection == "S") {
-        objectCollider->setSize({0.32f, kTile});
-    } else {
-        objectCollider->setSize({kTile, 0.24f});
-    }
-    objectCollider->setOffset({});
+    hazards::fitSlideCollider(*this, movementDirection);
 }
 
 void FireSpewer::Slide(float dt) {
@@ -468,11 +448,8 @@ void FireSpewer::Slide(float dt) {
 }
 
 void FireSpewer::MyCollision(Ref<PlayfieldObject> collidingObject) {
-    if (collidingObject) {
-        const Ref<ObjectReal> object = collidingObject.as<ObjectReal>();
-        if (collidingObject->node()->tag != "ObjectReal" || !object || object->notRealObject || object->OnFloor) {
-            return;
-        }
+    if (!hazards::turnsBackAt(collidingObject)) {
+        return;
     }
     movementDirection = hazards::opposite(movementDirection);
     FindColliderSize();

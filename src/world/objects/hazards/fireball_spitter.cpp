@@ -246,10 +246,7 @@ void FireballSpitter::StartSpewing() {
 }
 
 bool FireballSpitter::MustStop(Ref<Agent> myAgent) {
-    if (myAgent->dontStopForDanger || myAgent->ghost) {
-        return false;
-    }
-    return hazards::aboutToCross(*this, myAgent, tr->position().xy(), kMustStopMargin);
+    return hazards::holdsBackAtLine(*this, myAgent, tr->position().xy(), kMustStopMargin);
 }
 
 Routine FireballSpitter::StartedFire(Ref<Bullet> /*bullet*/) {
@@ -261,11 +258,7 @@ Routine FireballSpitter::StartedFire(Ref<Bullet> /*bullet*/) {
 }
 
 void FireballSpitter::ChangePathing() {
-    for (const Ref<Agent>& agent : gc->agentList) {
-        if (agent && agent->pathing == 1) {
-            agent->pathfindingAI->rePath = true;
-        }
-    }
+    hazards::rePathWalkers();
 }
 
 // Sliding
@@ -279,31 +272,17 @@ void FireballSpitter::Trap(Ref<Agent> myAgent) {
 }
 
 void FireballSpitter::BecomeMovingObject() {
-    movingObject = true;
-    setInteractable(false);
+    // The spitter's collider may have been switched off with it; a sliding spitter must touch what it meets.
     if (objectCollider) {
         objectCollider->setEnabled(true);
-        objectCollider->setTrigger(true);
     }
-    go->setLayer(Layer::Hazard);
-    noBrokenSprite = true;
-    const std::string& facing = direction();
-    movementDirection = facing == "N" ? "E" : facing == "S" ? "W" : facing == "E" ? "N" : "S";
+    hazards::becomeSlider(*this);
+    movementDirection = hazards::slideWayFor(direction(), "S");
     FindColliderSize();
 }
 
 void FireballSpitter::FindColliderSize() {
-    if (!objectCollider) {
-        return;
-    }
-    if (movementDirection == "N") {
-        objectCollider->setSize({0.32f, 0.28f});
-    } else if (movementDirection == "S") {
-        objectCollider->setSize({0.32f, kTile});
-    } else {
-        objectCollider->setSize({kTile, 0.24f});
-    }
-    objectCollider->setOffset({});
+    hazards::fitSlideCollider(*this, movementDirection);
 }
 
 void FireballSpitter::ObjectUpdate() {
@@ -331,11 +310,8 @@ void FireballSpitter::MyCollision(Ref<PlayfieldObject> collidingObject) {
     if (movementDirection.empty()) {
         return;
     }
-    if (collidingObject) {
-        const Ref<ObjectReal> object = collidingObject.as<ObjectReal>();
-        if (collidingObject->node()->tag != "ObjectReal" || !object || object->notRealObject || object->OnFloor) {
-            return;
-        }
+    if (!hazards::turnsBackAt(collidingObject)) {
+        return;
     }
     movementDirection = hazards::opposite(movementDirection);
     FindColliderSize();

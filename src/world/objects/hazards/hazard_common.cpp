@@ -4,8 +4,10 @@
 
 #include "agents/agent.h"
 #include "agents/ai/danger.h"
+#include "agents/ai/pathfinding_ai.h"
 #include "agents/body/agent_collider_box.h"
 #include "core/game_controller.h"
+#include "core/layers.h"
 #include "effects/status_effects.h"
 #include "engine/paths/path_area.h"
 #include "engine/physics/collider.h"
@@ -151,6 +153,69 @@ void shapePathingBox(Ref<PlayfieldObject> helper, std::string_view direction, Ve
         box->setOffset({});
         box->setSize(alongY(direction) ? Vec2{width, length} : Vec2{length, width});
     }
+}
+
+void rePathWalkers() {
+    for (const Ref<Agent>& agent : gc->agentList) {
+        if (agent && agent->pathing == 1) {
+            agent->pathfindingAI->rePath = true;
+        }
+    }
+}
+
+bool holdsBackAtLine(ObjectReal& hazard, Ref<Agent> agent, Vec2 linePoint, float margin) {
+    if (agent->dontStopForDanger || agent->ghost) {
+        return false;
+    }
+    return aboutToCross(hazard, agent, linePoint, margin);
+}
+
+std::string slideWayFor(std::string_view facing, std::string_view otherwise) {
+    if (facing == "N") {
+        return "E";
+    }
+    if (facing == "S") {
+        return "W";
+    }
+    if (facing == "E") {
+        return "N";
+    }
+    if (facing == "W") {
+        return "S";
+    }
+    return std::string(otherwise);
+}
+
+void becomeSlider(ObjectReal& trap) {
+    trap.movingObject = true;
+    trap.setInteractable(false);
+    if (trap.objectCollider) {
+        trap.objectCollider->setTrigger(true);
+    }
+    trap.go->setLayer(Layer::Hazard);
+    trap.noBrokenSprite = true;
+}
+
+void fitSlideCollider(ObjectReal& trap, std::string_view way) {
+    if (!trap.objectCollider) {
+        return;
+    }
+    if (way == "N") {
+        trap.objectCollider->setSize({0.32f, 0.28f});
+    } else if (way == "S") {
+        trap.objectCollider->setSize({0.32f, kTile});
+    } else {
+        trap.objectCollider->setSize({kTile, 0.24f});
+    }
+    trap.objectCollider->setOffset({});
+}
+
+bool turnsBackAt(Ref<PlayfieldObject> collidingObject) {
+    if (!collidingObject) {
+        return true;
+    }
+    const Ref<ObjectReal> object = collidingObject.as<ObjectReal>();
+    return collidingObject->node()->tag == "ObjectReal" && object && !object->notRealObject && !object->OnFloor;
 }
 
 bool decidesHere() {

@@ -63,6 +63,25 @@ void makeFunctionalThen(ObjectReal& hazard, const std::function<void()>& switchO
 void makeNonFunctionalThen(ObjectReal& hazard, Ref<PlayfieldObject> damagerObject,
                            const std::function<void()>& switchOff);
 
+/// Has every agent that walks by the path search plan its way again, once a hazard's zone has moved or changed.
+void rePathWalkers();
+/// Whether the hazard holds an agent back before it walks across the line through `linePoint`: never one that does
+/// not stop for danger, nor a ghost.
+bool holdsBackAtLine(ObjectReal& hazard, Ref<Agent> agent, Vec2 linePoint, float margin);
+
+// Wall traps that slide along their wall once set off
+
+/// The way along the wall for a facing: a quarter turn, "E" for "N", "W" for "S", "N" for "E", "S" for "W"; `otherwise`
+/// for any other facing.
+std::string slideWayFor(std::string_view facing, std::string_view otherwise);
+/// Takes the trap out of reach of hands and puts it on the hazard layer as a trigger, with no broken picture.
+void becomeSlider(ObjectReal& trap);
+/// Fits the trap's collider to its way: short going north, a tile tall going south, a tile wide going east or west.
+void fitSlideCollider(ObjectReal& trap, std::string_view way);
+/// Whether a sliding trap turns back at what it touched: a wall or a limit (no object), or a real world object that
+/// stands up; agents and anything else pass.
+bool turnsBackAt(Ref<PlayfieldObject> collidingObject);
+
 /// The host of an online game, or a game played alone: the peer that decides what hazards do.
 bool decidesHere();
 

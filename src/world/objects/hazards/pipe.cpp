@@ -37,7 +37,6 @@ constexpr float kNorthExtra = 0.08f;
 constexpr float kMustStopMargin = 0.96f;
 constexpr int kOpenTag = 3;
 constexpr int kJetTag = 7;
-constexpr int kMovingLayer = 23;
 constexpr float kOpenLength = 5;
 
 /// The point `steps` tiles in front of the pipe, a little further for one facing north.
@@ -300,38 +299,18 @@ void Pipe::StartSpewing() {
 }
 
 bool Pipe::MustStop(Ref<Agent> myAgent) {
-    if (myAgent->dontStopForDanger || myAgent->ghost) {
-        return false;
-    }
-    return hazards::aboutToCross(*this, myAgent, tr->position().xy(), kMustStopMargin);
+    return hazards::holdsBackAtLine(*this, myAgent, tr->position().xy(), kMustStopMargin);
 }
 
 // The pipe itself never moves; only its flags say so. The engine keeps no mark of static things to take off.
 void Pipe::BecomeMovingObject() {
-    movingObject = true;
-    setInteractable(false);
-    if (objectCollider) {
-        objectCollider->setTrigger(true);
-    }
-    go->setLayer(kMovingLayer);
-    noBrokenSprite = true;
-    const std::string& facing = direction();
-    movementDirection = facing == "N" ? "E" : facing == "S" ? "W" : facing == "E" ? "N" : facing == "W" ? "S" : "";
+    hazards::becomeSlider(*this);
+    movementDirection = hazards::slideWayFor(direction(), "");
     FindColliderSize();
 }
 
 void Pipe::FindColliderSize() {
-    if (!objectCollider) {
-        return;
-    }
-    if (movementDirection == "N") {
-        objectCollider->setSize({0.32f, 0.28f});
-    } else if (movementDirection == "S") {
-        objectCollider->setSize({0.32f, 0.64f});
-    } else {
-        objectCollider->setSize({0.64f, 0.24f});
-    }
-    objectCollider->setOffset({});
+    hazards::fitSlideCollider(*this, movementDirection);
 }
 
 void Pipe::ObjectCollide(Ref<PlayfieldObject> collidingObject, bool isTrigger) {
@@ -345,11 +324,8 @@ void Pipe::ObjectCollideWall(Ref<Node> collidingObject, bool isTrigger) {
 }
 
 void Pipe::MyCollision(Ref<PlayfieldObject> collidingObject) {
-    if (collidingObject) {
-        const Ref<ObjectReal> object = collidingObject.as<ObjectReal>();
-        if (!object || object->notRealObject || object->OnFloor) {
-            return;
-        }
+    if (!hazards::turnsBackAt(collidingObject)) {
+        return;
     }
     movementDirection = hazards::opposite(movementDirection);
     FindColliderSize();

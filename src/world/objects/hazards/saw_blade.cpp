@@ -430,11 +430,7 @@ void SawBlade::DangerOff() {
 }
 
 void SawBlade::ChangePathing() {
-    for (const Ref<Agent>& agent : gc->agentList) {
-        if (agent && agent->pathing == 1) {
-            agent->pathfindingAI->rePath = true;
-        }
-    }
+    hazards::rePathWalkers();
 }
 
 // Spinning

@@ -323,18 +323,11 @@ void Tube::UpdateDanger() {
 }
 
 bool Tube::MustStop(Ref<Agent> myAgent) {
-    if (myAgent->dontStopForDanger || myAgent->ghost) {
-        return false;
-    }
-    return hazards::aboutToCross(*this, myAgent, tr->position().xy(), kMustStopMargin);
+    return hazards::holdsBackAtLine(*this, myAgent, tr->position().xy(), kMustStopMargin);
 }
 
 void Tube::ChangePathing() {
-    for (const Ref<Agent>& agent : gc->agentList) {
-        if (agent && agent->pathing == 1) {
-            agent->pathfindingAI->rePath = true;
-        }
-    }
+    hazards::rePathWalkers();
 }
 
 Routine Tube::StartedFire(Ref<Bullet> /*myBullet*/) {
@@ -365,38 +358,18 @@ void Tube::StartSpewing() {
 }
 
 void Tube::BecomeMovingObject() {
-    movingObject = true;
-    setInteractable(false);
-    if (objectCollider) {
-        objectCollider->setTrigger(true);
-    }
-    go->setLayer(Layer::Hazard);
-    noBrokenSprite = true;
-    const std::string& facing = direction();
-    movementDirection = facing == "N" ? "E" : facing == "S" ? "W" : facing == "E" ? "N" : "S";
+    hazards::becomeSlider(*this);
+    movementDirection = hazards::slideWayFor(direction(), "S");
     FindColliderSize();
 }
 
 void Tube::FindColliderSize() {
-    if (!objectCollider) {
-        return;
-    }
-    if (movementDirection == "N") {
-        objectCollider->setSize({0.32f, 0.28f});
-    } else if (movementDirection == "S") {
-        objectCollider->setSize({0.32f, kTile});
-    } else {
-        objectCollider->setSize({kTile, 0.24f});
-    }
-    objectCollider->setOffset({});
+    hazards::fitSlideCollider(*this, movementDirection);
 }
 
 void Tube::MyCollision(Ref<PlayfieldObject> collidingObject) {
-    if (collidingObject) {
-        const Ref<ObjectReal> object = collidingObject.as<ObjectReal>();
-        if (collidingObject->node()->tag != "ObjectReal" || !object || object->notRealObject || object->OnFloor) {
-            return;
-        }
+    if (!hazards::turnsBackAt(collidingObject)) {
+        return;
     }
     movementDirection = hazards::opposite(movementDirection);
     FindColliderSize();
