@@ -3,6 +3,7 @@
 #include "core/game_controller.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
@@ -10,6 +11,8 @@
 #include "hud/widgets/hold_to_suicide.h"
 #include "hud/widgets/mouse_cursor_set.h"
 #include "hud/widgets/on_screen_log.h"
+#include "hud/widgets/status_text.h"
+#include "level/spawner_main.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -69,6 +72,22 @@ TEST_F(GameTest, HoldingToDieFillsTheBarKillsOnceAndDrainsFasterThanItFills) {
     EXPECT_FLOAT_EQ(hold.HoldingTimer(), 1);
     runFrames(2);
     EXPECT_TRUE(player->dead());
+}
+
+// A game in Russian draws its floating numbers in the font that has the letters.
+TEST_F(GameTest, AFloatingTextOfARussianGameTakesTheFontOfItsLetters) {
+    startInArena("Soldier");
+    // A language chosen in the options applies from the next load of the main scene.
+    gc->ChangeLanguage("russian");
+    gc->mustDoSceneChange = true;
+    const Ref<Agent> player = goToNextFloor();
+    runFor(1s);
+    ASSERT_TRUE(gc->changeFont);
+    ASSERT_TRUE(gc->russianFont);
+    const Ref<StatusText> text = gc->spawnerMain->SpawnStatusText(player, "PlayerHealthDown", "-5");
+    ASSERT_TRUE(text);
+    runFrames(2);
+    EXPECT_EQ(text->myText->font, gc->russianFont);
 }
 
 TEST(OnScreenLogTest, KeepsTheLastSixteenLinesEachOnOneLine) {

@@ -80,6 +80,9 @@ void StatusText::onCreate() {
 }
 
 void StatusText::onStart() {
+    if (gc->changeFont && myText) {
+        gc->SetFont(myText);
+    }
     if (!fakeActive) {
         animator->setEnabled(false);
     }

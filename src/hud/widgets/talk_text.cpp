@@ -82,6 +82,10 @@ void TalkText::onCreate() {
 void TalkText::onStart() {
     canvas->overrideSorting = true;
     canvas->sortingOrder = 0;
+    // A plain text takes the font of the language here; a typing label keeps its own.
+    if (gc->changeFont && !myTextPro && myText) {
+        gc->SetFont(myText);
+    }
 }
 
 namespace {
