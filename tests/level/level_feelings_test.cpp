@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "agents/agent.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "hud/widgets/clock.h"
+#include "level/load_level.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
 #include "world/tiles/tile_info.h"
@@ -34,6 +36,37 @@ TEST_F(GameTest, AllElevenCancelsLeaveEveryFloorCalm) {
     startGame({.character = "Soldier", .floor = 3, .mutators = cancels});
     EXPECT_TRUE(gc->levelFeelingsScript->CanceledAllLevelFeelings());
     EXPECT_EQ(gc->levelFeeling, "");
+}
+
+TEST_F(GameTest, APlayersBigQuestTurnsDownTheFeelingsThatWouldSpoilIt) {
+    const struct {
+        const char* bigQuest;
+        List<std::string> spoilers;
+    } rows[] = {
+        {"Courier", {"HarmAtIntervals", "Lockdown", "Ooze", "StatusEffectChange"}},
+        {"Bouncer", {"Lockdown", "Ooze", "WarZone"}},
+        {"Guard", {"Lockdown", "Ooze"}},
+        {"Alien", {"DropBombs"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.bigQuest);
+        // Every other feeling is cancelled, so only the spoilers are left to draw.
+        List<std::string> cancels;
+        for (const char* feeling : kFeelings) {
+            if (!row.spoilers.contains(feeling)) {
+                cancels.add(std::string("NoD_") + feeling);
+            }
+        }
+        const auto player = startGame({.character = "Soldier", .floor = 4, .mutators = cancels});
+        LevelFeelings& feelings = *gc->levelFeelingsScript;
+        player->bigQuest = "";
+        const std::string drawn = feelings.GetLevelFeeling();
+        EXPECT_TRUE(row.spoilers.contains(drawn)) << drawn;
+        player->bigQuest = row.bigQuest;
+        EXPECT_EQ(feelings.GetLevelFeeling(), "");
+        // The next run starts from the menu, with only its own challenges.
+        gc->loadLevel->QuitToMainMenuClearStuff();
+    }
 }
 
 class LevelFeelingsTest : public GameTest {
