@@ -1,9 +1,12 @@
 // Starting a run again and leaving a game for the main menu: what a restart hands back, and what the loading screen
 // says.
 #include "agents/agent.h"
+#include "app/main_game_scene.h"
 #include "core/session_data_big.h"
 #include "engine/base/list.h"
+#include "hud/main_gui.h"
 #include "level/load_level.h"
+#include "menus/screens/pro_tip.h"
 #include "net/network_manager_b.h"
 #include "support/game_test.h"
 
@@ -56,6 +59,26 @@ TEST_F(GameTest, AnOnlineRestartFillsInEachPlayersOwnSlotOfTheNextCharacters) {
     gc->multiplayerMode = false;
     // Player 1's empty slot takes the character it plays; the second player's choice stays.
     EXPECT_EQ(next, (List<std::string>{"Soldier", "Cop"}));
+}
+
+TEST_F(GameTest, OnThePhoneTheLoadingScreenSaysWhyTheGameWasLeft) {
+    constexpr const char* kLoading = "Loading<sprite=\"ProTip\" name=\"e6\">";
+    const struct {
+        const char* reason;
+        const char* shown;
+    } rows[] = {
+        {"Kicked", "The host removed you from the game."},
+        // No text of its own, and no reason at all: the plain loading text, with its dots drawn as a picture.
+        {"CustomCampaign", kLoading},
+        {"", kLoading},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reason);
+        startGame({.character = "Soldier", .edition = Edition::Phone});
+        gc->loadLevel->QuitToMainMenu(row.reason);
+        EXPECT_EQ(gc->mainGUI->proTip->text(), row.shown);
+        EXPECT_EQ(gc->sessionDataBig->quitToMainMenuReason, row.reason);
+    }
 }
 
 }  // namespace
