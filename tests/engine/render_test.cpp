@@ -317,6 +317,15 @@ TEST_F(RenderTest, TilesThatOpaqueOnesHideAreLeftOutWithoutChangingAPixel) {
         return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1 && a.a == b.a;
     };
     EXPECT_TRUE(std::ranges::equal(covered.pixels(), drawnWhole.pixels(), near));
+
+    // The hidden cells are kept from frame to frame, and found again when a tile changes.
+    topsDrawn->color.a = 1;
+    trimDrawn->color.a = 1;
+    const Rgba top = colorAt({-0.16f, 0.16f});
+    EXPECT_GT(top.b, top.r);
+    tops->clearTile(11, 12);
+    const Rgba floorShows = colorAt({-0.16f, 0.16f});
+    EXPECT_GT(floorShows.r, std::max<int>(floorShows.b, 100)) << "the floor in the lamp's warm light";
 }
 
 TEST_F(RenderTest, TilesDrawnFromTheirBlocksPictureLookAsTheyDoOneByOne) {

@@ -1,15 +1,20 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <tuple>
+#include <type_traits>
 
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/light_map.h"
 #include "engine/render/render_device.h"
 #include "engine/render/tile_map_renderer.h"
+#include "engine/tiles/tile_map.h"
 #include "engine/window/screen.h"
 
 namespace gorvanth::engine {
@@ -72,7 +77,50 @@ void drawItems(Painter& painter, View view, std::span<const DrawItem> items, con
     }
 }
 
-void drawView(Painter& painter, const Camera& camera, LightMap& light) {
+/// Kept for each view from frame to frame.
+struct ViewState {
+    LightMap light;
+    /// The hidden cells, and what they were found from: they stay the same while none of it changes.
+    std::optional<TileCover> cover;
+    std::vector<std::uint64_t> coverMadeFrom;
+};
+
+/// Everything that the hidden cells of a view depend on.
+std::vector<std::uint64_t> coverSources(std::span<TileMapRenderer* const> maps, Rect area) {
+    std::vector<std::uint64_t> sources;
+    const auto add = [&](auto value) {
+        if constexpr (std::is_floating_point_v<decltype(value)>) {
+            sources.push_back(std::bit_cast<std::uint32_t>(value));
+        } else {
+            sources.push_back(static_cast<std::uint64_t>(value));
+        }
+    };
+    for (const TileMapRenderer* renderer : maps) {
+        add(renderer->serial());
+        add(renderer->layer);
+        add(renderer->color.a);
+        const Ref<TileMap> map = renderer->get<TileMap>();
+        if (!map) {
+            continue;
+        }
+        add(reinterpret_cast<std::uintptr_t>(&*map));
+        add(reinterpret_cast<std::uintptr_t>(map->sheet));
+        add(map->lastEdit());
+        add(map->cellSize);
+        const Node& node = *renderer->node();
+        for (const float value : {node.position().x, node.position().y, node.worldScale().x, node.worldScale().y}) {
+            add(value);
+        }
+        for (const Vec2i cell : {map->cellAt(area.min()), map->cellAt(area.max())}) {
+            add(cell.x);
+            add(cell.y);
+        }
+    }
+    return sources;
+}
+
+void drawView(Painter& painter, const Camera& camera, ViewState& state) {
+    LightMap& light = state.light;
     const Rect pixels = camera.pixelRect();
     const Vec2 worldOrigin = camera.worldToScreen({});
     if (pixels.width <= 0 || pixels.height <= 0 || !std::isfinite(worldOrigin.x + worldOrigin.y)) {
@@ -89,7 +137,12 @@ void drawView(Painter& painter, const Camera& camera, LightMap& light) {
     View view{.camera = &camera, .area = grown(camera.worldRect(), 1 / camera.pixelsPerUnit())};
     const std::vector<DrawItem> items = itemsInView(view);
     const std::vector<TileMapRenderer*> tileMaps = tileMapsAmong(items);
-    const TileCover cover(tileMaps, view);
+    if (std::vector<std::uint64_t> sources = coverSources(tileMaps, view.area);
+        !state.cover || sources != state.coverMadeFrom) {
+        state.cover.emplace(tileMaps, view);
+        state.coverMadeFrom = std::move(sources);
+    }
+    const TileCover& cover = *state.cover;
     view.tileCover = &cover;
     if (!camera.lighting) {
         drawItems(painter, view, items, nullptr);
@@ -123,15 +176,14 @@ void Renderer::removeOverlay(int id) {
 }
 
 void Renderer::drawFrame(RenderDevice& device) {
-    // One for each view, kept for the sake of its texture.
-    static std::deque<LightMap> lightMaps;
+    static std::deque<ViewState> views;
 
     device.clear();
     Painter painter(device);
     const List<Ref<Camera>> cameras = Camera::all();
-    lightMaps.resize(cameras.size());
+    views.resize(cameras.size());
     for (int index = 0; index < cameras.size(); ++index) {
-        drawView(painter, *cameras[index], lightMaps[index]);
+        drawView(painter, *cameras[index], views[index]);
         painter.reset();
     }
     for (const Overlay& overlay : std::vector(overlays())) {

@@ -178,23 +178,9 @@ void TileBlocks::read(Block& block, const TileMap& map, int first, int end, Vec2
     }
 }
 
-bool TileBlocks::canUsePicture(const TileMap& map, int first, int end, Vec2i block) {
-    if (!at(map, first, end, block).clean) {
-        return false;
-    }
-    for (int y = block.y - 1; y <= block.y + 1; ++y) {
-        for (int x = block.x - 1; x <= block.x + 1; ++x) {
-            const bool inMap = x >= 0 && y >= 0 && x * kSide < map.width() && y * kSide < map.height();
-            if (inMap && !at(map, first, end, {x, y}).clean) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-TextureRegion TileBlocks::pictureOf(const TileMap& map, int first, int end, Vec2i block) {
-    Block& found = at(map, first, end, block);
+TextureRegion TileBlocks::pictureOf(Block& found, const TileMap& map, Vec2i block) {
+    const int first = first_;
+    const int end = end_;
     if (found.slot >= 0) {
         return {&blockPages().page(found.slot), blockPages().area(found.slot)};
     }

@@ -49,11 +49,9 @@ public:
 
     /// The block read afresh where the map has changed since. Layers `first` up to `end` are the ones drawn.
     Block& at(const TileMap& map, int first, int end, Vec2i block);
-    /// Whether the block's picture may stand for its tiles: it is clean, and so are those around it, whose tiles could
-    /// otherwise reach into it.
-    bool canUsePicture(const TileMap& map, int first, int end, Vec2i block);
-    /// Makes the picture if it is missing.
-    TextureRegion pictureOf(const TileMap& map, int first, int end, Vec2i block);
+    /// Makes the picture of a block that `at` gave, if it is missing. A picture may stand for the tiles of a block
+    /// that is clean and has clean blocks all round, whose tiles could otherwise reach into it.
+    TextureRegion pictureOf(Block& found, const TileMap& map, Vec2i block);
     /// Lets go of the pictures that no view has drawn for a while.
     void forgetUnused();
 

@@ -94,20 +94,37 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
     const auto [firstLayer, endLayer] = layersOf(*this, *map);
     const Vec2i firstBlock{first.x / TileBlocks::kSide, first.y / TileBlocks::kSide};
     const Vec2i blocksAcross = Vec2i{last.x / TileBlocks::kSide, last.y / TileBlocks::kSide} - firstBlock + Vec2i{1, 1};
-    std::vector<bool> pictured(static_cast<std::size_t>(blocksAcross.x * blocksAcross.y));
-    // The pictures lie on a few pages. Blocks do not overlap, so they may go in any order, and those of one page
-    // share a batch.
-    std::vector<std::pair<const Texture*, Vec2i>> toDraw;
-    for (int index = 0; index < blocksAcross.x * blocksAcross.y; ++index) {
-        const Vec2i block = firstBlock + Vec2i{index % blocksAcross.x, index / blocksAcross.x};
-        if (blocks_->canUsePicture(*map, firstLayer, endLayer, block)) {
-            pictured[index] = true;
-            toDraw.emplace_back(blocks_->pictureOf(*map, firstLayer, endLayer, block).texture, block);
+    // Whether each block, and each one round them, is clean.
+    const Vec2i around = blocksAcross + Vec2i{2, 2};
+    std::vector<bool> clean(static_cast<std::size_t>(around.x * around.y), true);
+    for (int index = 0; index < around.x * around.y; ++index) {
+        const Vec2i block = firstBlock + Vec2i{index % around.x - 1, index / around.x - 1};
+        if (block.x >= 0 && block.y >= 0 && block.x * TileBlocks::kSide < map->width() &&
+            block.y * TileBlocks::kSide < map->height()) {
+            clean[index] = blocks_->at(*map, firstLayer, endLayer, block).clean;
         }
     }
-    std::ranges::stable_sort(toDraw, std::less<const Texture*>(), [](const auto& entry) { return entry.first; });
-    for (const auto& [page, block] : toDraw) {
-        drawBlock(painter, view, *map, block, {first, last});
+    // The pictures lie on a few pages. Blocks do not overlap, so they may go in any order, and those of one page
+    // share a batch.
+    std::vector<bool> pictured(static_cast<std::size_t>(blocksAcross.x * blocksAcross.y));
+    std::vector<std::pair<TextureRegion, Vec2i>> toDraw;
+    for (int index = 0; index < blocksAcross.x * blocksAcross.y; ++index) {
+        const Vec2i place{index % blocksAcross.x, index / blocksAcross.x};
+        bool allClean = true;
+        for (int next = 0; next < 9; ++next) {
+            allClean = allClean && clean[(place.y + next / 3) * around.x + place.x + next % 3];
+        }
+        if (allClean) {
+            const Vec2i block = firstBlock + place;
+            pictured[index] = true;
+            TileBlocks::Block& cells = blocks_->at(*map, firstLayer, endLayer, block);
+            toDraw.emplace_back(blocks_->pictureOf(cells, *map, block), block);
+        }
+    }
+    std::ranges::stable_sort(toDraw, std::less<const Texture*>(),
+                             [](const auto& entry) { return entry.first.texture; });
+    for (const auto& [picture, block] : toDraw) {
+        drawBlock(painter, view, *map, block, picture, {first, last});
     }
     blocks_->forgetUnused();
     const auto inPicture = [&](int x, int y) {
@@ -157,10 +174,9 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
 }
 
 void TileMapRenderer::drawBlock(Painter& painter, const View& view, const TileMap& map, Vec2i block,
-                                std::pair<Vec2i, Vec2i> range) {
+                                TextureRegion picture, std::pair<Vec2i, Vec2i> range) {
     constexpr int kSide = TileBlocks::kSide;
     const auto [firstLayer, endLayer] = layersOf(*this, map);
-    const TextureRegion picture = blocks_->pictureOf(map, firstLayer, endLayer, block);
     const TileBlocks::Block& cells = blocks_->at(map, firstLayer, endLayer, block);
     const Vec2 scale = rawNode().worldScale();
     const Vec2 origin = rawNode().position();

@@ -30,7 +30,8 @@ public:
 
 private:
     /// Draws the part of a block of cells that shows, from its picture.
-    void drawBlock(Painter& painter, const View& view, const TileMap& map, Vec2i block, std::pair<Vec2i, Vec2i> range);
+    void drawBlock(Painter& painter, const View& view, const TileMap& map, Vec2i block, TextureRegion picture,
+                   std::pair<Vec2i, Vec2i> range);
 
     /// Made when first drawn.
     std::unique_ptr<TileBlocks> blocks_;

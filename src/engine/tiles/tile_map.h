@@ -50,6 +50,8 @@ public:
     /// Moves whenever a tile of that square of cells changes, or the whole map does, and never comes back to a value
     /// it had: a picture kept of the square is out of date when this differs from what it was made at.
     std::uint64_t editsIn(int blockX, int blockY) const;
+    /// The same for the whole map.
+    std::uint64_t lastEdit() const { return editCount_; }
 
 private:
     bool hasLayer(int layer) const { return layer >= 0 && layer < layerCount(); }
