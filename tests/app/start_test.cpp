@@ -27,15 +27,41 @@ TEST_F(GameTest, TheArenaComesUpWithPlayerOneAsAgentSixteenWellWithinASecond) {
 
 TEST_F(GameTest, TheReservedAgentsTakeTheIdsBelowThePlayersAndStayOutOfTheLists) {
     startInArena("Soldier");
-    EXPECT_EQ(gc->dummyAgent->agentID, 1);
-    EXPECT_EQ(gc->dummyAgent->UID, 2);
-    EXPECT_FALSE(gc->agentList.contains(gc->dummyAgent));
+    struct Reserved {
+        Ref<Agent> agent;
+        int agentID;
+        int uid;
+    };
+    List<Reserved> reserved{{gc->dummyAgent, 1, 2},
+                            {gc->backupAgent1, 2, 3},
+                            {gc->backupAgent2, 3, 4},
+                            {gc->backupAgent3, 4, 5},
+                            {gc->backupAgent4, 5, 6}};
+    ASSERT_EQ(gc->backupAgent0.size(), 10);
     for (int index = 0; index < gc->backupAgent0.size(); ++index) {
-        EXPECT_EQ(gc->backupAgent0[index]->agentID, 6 + index);
-        EXPECT_FALSE(gc->agentList.contains(gc->backupAgent0[index]));
+        reserved.add({gc->backupAgent0[index], 6 + index, 7 + index});
     }
-    EXPECT_EQ(gc->backupAgent4->agentID, 5);
+    for (const Reserved& each : reserved) {
+        ASSERT_TRUE(each.agent) << each.agentID;
+        EXPECT_EQ(each.agent->agentID, each.agentID) << each.agent->node()->name;
+        EXPECT_EQ(each.agent->UID, each.uid) << each.agent->node()->name;
+        EXPECT_FALSE(gc->agentList.contains(each.agent)) << each.agent->node()->name;
+    }
     EXPECT_GE(gc->agentCount, 32);
+}
+
+TEST_F(GameTest, OnAFloorPlayerOneIsAgentSixteenAndEveryoneTheFloorBringsIsThirtyTwoOrAbove) {
+    const Ref<Agent> player = startGame();
+    EXPECT_EQ(player->node()->name, "Playerr");
+    EXPECT_EQ(player->agentID, 16);
+    int others = 0;
+    for (const Ref<Agent>& agent : gc->agentList) {
+        if (agent && agent->isPlayer == 0) {
+            ++others;
+            EXPECT_GE(agent->agentID, 32) << agent->agentName();
+        }
+    }
+    EXPECT_GT(others, 5);
 }
 
 TEST_F(GameTest, AFloorStartedPartWayThroughADistrictWearsThatDistrictsTheme) {
