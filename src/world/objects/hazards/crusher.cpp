@@ -75,15 +75,7 @@ void Crusher::onCreate() {
         movingObjectItemCollider = item->get<BoxCollider>();
         movingObjectItemColliderRb = item->get<RigidBody>();
     }
-    if (const Ref<Node> helper = node()->find("DangerHelper")) {
-        dangerHelper = helper->get<PlayfieldObject>();
-    }
-    if (const Ref<Node> helper = node()->find("PathingHelper")) {
-        pathingHelper = helper->get<PlayfieldObject>();
-        if (gc->streamingWorld) {
-            helper->setActive(false);
-        }
-    }
+    hazards::findHelpers(*this, true);
     crusherCoil = node()->find("CrusherCoil");
     crusherCoilCollider = crusherCoil->get<BoxCollider>();
     crusherCoilRenderer = crusherCoil->find("CrusherCoilSprite")->get<SpriteRenderer>();
@@ -137,12 +129,7 @@ void Crusher::SetVars() {
 void Crusher::RecycleAwake() {
     ObjectReal::RecycleAwake();
     SetVars();
-    if (dangerHelper) {
-        dangerHelper->RecycleAwake();
-    }
-    if (pathingHelper && !gc->streamingWorld) {
-        pathingHelper->RecycleAwake();
-    }
+    hazards::recycleHelpers(*this);
 }
 
 void Crusher::RevertAllVars() {
@@ -168,12 +155,7 @@ void Crusher::RevertAllVars() {
     timeSinceLastPathChange = 0;
     stepCount = 0;
     stopAllRoutines();
-    if (dangerHelper) {
-        dangerHelper->RevertAllVars();
-    }
-    if (pathingHelper && !gc->streamingWorld) {
-        pathingHelper->RevertAllVars();
-    }
+    hazards::revertHelpers(*this);
     continuousCrushRoutine = {};
 }
 

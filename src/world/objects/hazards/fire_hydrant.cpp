@@ -100,12 +100,7 @@ Ref<Danger> zoneOf(const FireHydrant& hydrant) {
 void FireHydrant::onCreate() {
     ObjectReal::onCreate();
     SetVars();
-    if (const Ref<Node> helper = node()->find("DangerHelper")) {
-        dangerHelper = helper->get<PlayfieldObject>();
-    }
-    if (const Ref<Node> helper = node()->find("PathingHelper")) {
-        pathingHelper = helper->get<PlayfieldObject>();
-    }
+    hazards::findHelpers(*this, false);
 }
 
 void FireHydrant::SetVars() {
@@ -127,11 +122,7 @@ void FireHydrant::SetVars() {
 void FireHydrant::RecycleAwake() {
     ObjectReal::RecycleAwake();
     SetVars();
-    for (const Ref<PlayfieldObject>& helper : {dangerHelper, pathingHelper}) {
-        if (helper) {
-            helper->RecycleAwake();
-        }
-    }
+    hazards::recycleHelpers(*this, {.pathingWhenStreaming = true});
 }
 
 void FireHydrant::RevertAllVars() {
@@ -151,11 +142,7 @@ void FireHydrant::RevertAllVars() {
     foundWall = false;
     stepCount = 0;
     stopAllRoutines();
-    for (const Ref<PlayfieldObject>& helper : {dangerHelper, pathingHelper}) {
-        if (helper) {
-            helper->RevertAllVars();
-        }
-    }
+    hazards::revertHelpers(*this, {.pathingWhenStreaming = true});
 }
 
 void FireHydrant::onStart() {

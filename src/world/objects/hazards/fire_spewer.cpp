@@ -63,28 +63,11 @@ float alongWall(std::string_view direction, Vec2 point) {
 void FireSpewer::onCreate() {
     ObjectReal::onCreate();
     SetVars();
-    if (const Ref<Node> helper = node()->find("DangerHelper")) {
-        dangerHelper = helper->get<PlayfieldObject>();
-    }
-    if (const Ref<Node> helper = node()->find("PathingHelper")) {
-        pathingHelper = helper->get<PlayfieldObject>();
-        if (gc->streamingWorld) {
-            helper->setActive(false);
-        }
-    }
+    hazards::findHelpers(*this, true);
 }
 
 void FireSpewer::SetVars() {
-    shiftTowardWalls = true;
-    faceAwayFromWalls = true;
-    fourDirection = true;
-    shiftAmountEW = kShift;
-    shiftAmountN = kShift;
-    setInteractable(false);
-    hazardType = "NoFlee";
-    setFireProof(true);
-    noInterest = true;
-    attachedToWall = true;
+    hazards::mountJetTrapOnWall(*this, kShift, kShift);
     state0Time = 2;
     state1Time = 2;
     timeToNextstate = 2;
@@ -98,12 +81,7 @@ void FireSpewer::SetVars() {
 void FireSpewer::RecycleAwake() {
     ObjectReal::RecycleAwake();
     SetVars();
-    if (dangerHelper) {
-        dangerHelper->RecycleAwake();
-    }
-    if (pathingHelper && !gc->streamingWorld) {
-        pathingHelper->RecycleAwake();
-    }
+    hazards::recycleHelpers(*this);
 }
 
 void FireSpewer::RevertAllVars() {
@@ -136,12 +114,7 @@ void FireSpewer::RevertAllVars() {
     clientCanStartMoving = false;
     foundWall = false;
     stopAllRoutines();
-    if (dangerHelper) {
-        dangerHelper->RevertAllVars();
-    }
-    if (pathingHelper && !gc->streamingWorld) {
-        pathingHelper->RevertAllVars();
-    }
+    hazards::revertHelpers(*this);
     if (objectSprite && objectSprite->rb) {
         objectSprite->rb->setSimulated(true);
     }

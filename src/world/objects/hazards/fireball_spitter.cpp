@@ -54,25 +54,11 @@ Ref<Danger> zoneOf(const FireballSpitter& spitter) {
 void FireballSpitter::onCreate() {
     ObjectReal::onCreate();
     SetVars();
-    if (const Ref<Node> helper = node()->find("DangerHelper")) {
-        dangerHelper = helper->get<PlayfieldObject>();
-    }
-    if (const Ref<Node> helper = node()->find("PathingHelper")) {
-        pathingHelper = helper->get<PlayfieldObject>();
-    }
+    hazards::findHelpers(*this, false);
 }
 
 void FireballSpitter::SetVars() {
-    shiftTowardWalls = true;
-    faceAwayFromWalls = true;
-    fourDirection = true;
-    shiftAmountEW = kShiftEW;
-    shiftAmountN = kShiftN;
-    setInteractable(false);
-    hazardType = "NoFlee";
-    setFireProof(true);
-    noInterest = true;
-    attachedToWall = true;
+    hazards::mountJetTrapOnWall(*this, kShiftEW, kShiftN);
     setDamageThreshold(kDamageThreshold);
     setDamageAccumulates(false);
     setCantMakeFollowersAttack(true);
@@ -90,12 +76,7 @@ void FireballSpitter::SetVars() {
 void FireballSpitter::RecycleAwake() {
     ObjectReal::RecycleAwake();
     SetVars();
-    if (dangerHelper) {
-        dangerHelper->RecycleAwake();
-    }
-    if (pathingHelper) {
-        pathingHelper->RecycleAwake();
-    }
+    hazards::recycleHelpers(*this, {.pathingWhenStreaming = true});
 }
 
 void FireballSpitter::RevertAllVars() {
@@ -110,12 +91,7 @@ void FireballSpitter::RevertAllVars() {
     originalPosition = {};
     myBlocker = {};
     stopAllRoutines();
-    if (dangerHelper) {
-        dangerHelper->RevertAllVars();
-    }
-    if (pathingHelper) {
-        pathingHelper->RevertAllVars();
-    }
+    hazards::revertHelpers(*this, {.pathingWhenStreaming = true});
 }
 
 void FireballSpitter::onStart() {

@@ -155,6 +155,59 @@ void shapePathingBox(Ref<PlayfieldObject> helper, std::string_view direction, Ve
     }
 }
 
+void mountJetTrapOnWall(ObjectReal& trap, float shiftEW, float shiftN) {
+    trap.shiftTowardWalls = true;
+    trap.faceAwayFromWalls = true;
+    trap.fourDirection = true;
+    trap.shiftAmountEW = shiftEW;
+    trap.shiftAmountN = shiftN;
+    trap.setInteractable(false);
+    trap.hazardType = "NoFlee";
+    trap.setFireProof(true);
+    trap.noInterest = true;
+    trap.attachedToWall = true;
+}
+
+void findHelpers(ObjectReal& hazard, bool pathingSleepsWhenStreaming) {
+    if (const Ref<Node> helper = hazard.node()->find("DangerHelper")) {
+        hazard.dangerHelper = helper->get<PlayfieldObject>();
+    }
+    if (const Ref<Node> helper = hazard.node()->find("PathingHelper")) {
+        hazard.pathingHelper = helper->get<PlayfieldObject>();
+        if (pathingSleepsWhenStreaming && gc->streamingWorld) {
+            helper->setActive(false);
+        }
+    }
+}
+
+namespace {
+
+/// The helpers that a pooling step reaches, danger helper first.
+List<Ref<PlayfieldObject>> helpersReached(ObjectReal& hazard, HelperReach reach) {
+    List<Ref<PlayfieldObject>> helpers;
+    if (reach.danger && hazard.dangerHelper) {
+        helpers.add(hazard.dangerHelper);
+    }
+    if (hazard.pathingHelper && (reach.pathingWhenStreaming || !gc->streamingWorld)) {
+        helpers.add(hazard.pathingHelper);
+    }
+    return helpers;
+}
+
+}  // namespace
+
+void recycleHelpers(ObjectReal& hazard, HelperReach reach) {
+    for (const Ref<PlayfieldObject>& helper : helpersReached(hazard, reach)) {
+        helper->RecycleAwake();
+    }
+}
+
+void revertHelpers(ObjectReal& hazard, HelperReach reach) {
+    for (const Ref<PlayfieldObject>& helper : helpersReached(hazard, reach)) {
+        helper->RevertAllVars();
+    }
+}
+
 void rePathWalkers() {
     for (const Ref<Agent>& agent : gc->agentList) {
         if (agent && agent->pathing == 1) {

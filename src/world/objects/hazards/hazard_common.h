@@ -44,6 +44,25 @@ void shapeFireLine(Ref<Danger> danger, std::string_view direction, Vec2 from, Ve
 /// Centres the box of the helper on the segment and stretches it along the facing.
 void shapePathingBox(Ref<PlayfieldObject> helper, std::string_view direction, Vec2 from, Vec2 to, float width);
 
+/// What the wall traps that shoot along a line have in common at placement: set against a wall in one of four
+/// facings and pushed toward it by those amounts, out of reach of hands, fireproof, of no interest, and a danger no one
+/// flees.
+void mountJetTrapOnWall(ObjectReal& trap, float shiftEW, float shiftN);
+
+/// Which of a hazard's helpers its pooling steps reach. Most leave the path helper alone in the streaming world, where
+/// it sleeps.
+struct HelperReach {
+    bool danger = true;
+    bool pathingWhenStreaming = false;
+};
+/// Finds the hazard's "DangerHelper" and "PathingHelper" children; with `pathingSleepsWhenStreaming` the path helper is
+/// switched off in the streaming world.
+void findHelpers(ObjectReal& hazard, bool pathingSleepsWhenStreaming);
+/// The helpers' own steps for a hazard handed out by its pool again.
+void recycleHelpers(ObjectReal& hazard, HelperReach reach = {});
+/// The helpers' own steps for a hazard going back to its pool.
+void revertHelpers(ObjectReal& hazard, HelperReach reach = {});
+
 /// The zone of `dangerType` on the hazard's danger helper: a new one, or the one the helper already holds, as a hazard
 /// that is switched on again finds it. Empty without a helper.
 Ref<Danger> zoneOnHelper(Ref<PlayfieldObject> helper, std::string dangerType);

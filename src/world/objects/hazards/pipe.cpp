@@ -76,29 +76,12 @@ void releaseZone(Pipe& pipe) {
 void Pipe::onCreate() {
     ObjectReal::onCreate();
     SetVars();
-    if (const Ref<Node> helper = node()->find("DangerHelper")) {
-        dangerHelper = helper->get<PlayfieldObject>();
-    }
-    if (const Ref<Node> helper = node()->find("PathingHelper")) {
-        pathingHelper = helper->get<PlayfieldObject>();
-        if (gc->streamingWorld) {
-            helper->setActive(false);
-        }
-    }
+    hazards::findHelpers(*this, true);
 }
 
 void Pipe::SetVars() {
+    hazards::mountJetTrapOnWall(*this, 0.2f, 0.36f);
     setDamageThreshold(kDamageThreshold);
-    shiftTowardWalls = true;
-    faceAwayFromWalls = true;
-    fourDirection = true;
-    shiftAmountEW = 0.2f;
-    shiftAmountN = 0.36f;
-    setInteractable(false);
-    hazardType = "NoFlee";
-    setFireProof(true);
-    noInterest = true;
-    attachedToWall = true;
     bulletsCanPass = true;
     hasUpdate = true;
     agentsCanMove = true;
@@ -107,12 +90,7 @@ void Pipe::SetVars() {
 void Pipe::RecycleAwake() {
     ObjectReal::RecycleAwake();
     SetVars();
-    if (dangerHelper) {
-        dangerHelper->RecycleAwake();
-    }
-    if (pathingHelper && !gc->streamingWorld) {
-        pathingHelper->RecycleAwake();
-    }
+    hazards::recycleHelpers(*this);
 }
 
 void Pipe::RevertAllVars() {
@@ -129,12 +107,7 @@ void Pipe::RevertAllVars() {
     foundWall = false;
     stepCount = 0;
     stopAllRoutines();
-    if (dangerHelper) {
-        dangerHelper->RevertAllVars();
-    }
-    if (pathingHelper && !gc->streamingWorld) {
-        pathingHelper->RevertAllVars();
-    }
+    hazards::revertHelpers(*this);
 }
 
 // Pipes belong to factories and parks.

@@ -55,15 +55,7 @@ constexpr float kZoneWidth = 1.5f;
 void SawBlade::onCreate() {
     ObjectReal::onCreate();
     SetVars();
-    if (const Ref<Node> helper = node()->find("DangerHelper")) {
-        dangerHelper = helper->get<PlayfieldObject>();
-    }
-    if (const Ref<Node> helper = node()->find("PathingHelper")) {
-        pathingHelper = helper->get<PlayfieldObject>();
-        if (gc->streamingWorld) {
-            helper->setActive(false);
-        }
-    }
+    hazards::findHelpers(*this, true);
     if (const Ref<Node> child = node()->find("ObjectColliderChild")) {
         objectCollider = child->get<BoxCollider>();
         originalBoxColliderSize = objectCollider->size();
@@ -97,12 +89,7 @@ void SawBlade::SetVars() {
 void SawBlade::RecycleAwake() {
     ObjectReal::RecycleAwake();
     SetVars();
-    if (dangerHelper) {
-        dangerHelper->RecycleAwake();
-    }
-    if (pathingHelper && !gc->streamingWorld) {
-        pathingHelper->RecycleAwake();
-    }
+    hazards::recycleHelpers(*this);
 }
 
 void SawBlade::RevertAllVars() {
@@ -126,12 +113,7 @@ void SawBlade::RevertAllVars() {
     animateSpriteID = 0;
     animateSpriteID2 = 0;
     foundWall = false;
-    if (dangerHelper) {
-        dangerHelper->RevertAllVars();
-    }
-    if (pathingHelper && !gc->streamingWorld) {
-        pathingHelper->RevertAllVars();
-    }
+    hazards::revertHelpers(*this);
     if (objectSprite && objectSprite->rb) {
         objectSprite->rb->setSimulated(true);
     }

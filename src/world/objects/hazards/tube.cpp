@@ -53,30 +53,13 @@ void shapeHelper(Ref<PlayfieldObject> helper, Vec2 size, Vec2 at) {
 void Tube::onCreate() {
     ObjectReal::onCreate();
     SetVars();
-    if (const Ref<Node> helper = node()->find("DangerHelper")) {
-        dangerHelper = helper->get<PlayfieldObject>();
-    }
-    if (const Ref<Node> helper = node()->find("PathingHelper")) {
-        pathingHelper = helper->get<PlayfieldObject>();
-        if (gc->streamingWorld) {
-            helper->setActive(false);
-        }
-    }
+    hazards::findHelpers(*this, true);
 }
 
 void Tube::SetVars() {
-    shiftTowardWalls = true;
-    faceAwayFromWalls = true;
-    fourDirection = true;
-    shiftAmountEW = 0.2f;
-    shiftAmountN = 0.36f;
-    setInteractable(false);
-    hazardType = "NoFlee";
-    setFireProof(true);
+    hazards::mountJetTrapOnWall(*this, 0.2f, 0.36f);
     setDamageThreshold(200);
     setDamageAccumulates(false);
-    noInterest = true;
-    attachedToWall = true;
     setCantMakeFollowersAttack(true);
     bulletsCanPass = true;
     hasUpdate = true;
@@ -97,9 +80,7 @@ void Tube::SetVars() {
 void Tube::RecycleAwake() {
     ObjectReal::RecycleAwake();
     SetVars();
-    if (pathingHelper && !gc->streamingWorld) {
-        pathingHelper->RecycleAwake();
-    }
+    hazards::recycleHelpers(*this, {.danger = false});
 }
 
 void Tube::RevertAllVars() {
@@ -119,9 +100,7 @@ void Tube::RevertAllVars() {
     myBlockerMoving1 = {};
     myBlockerMoving2 = {};
     stopAllRoutines();
-    if (pathingHelper && !gc->streamingWorld) {
-        pathingHelper->RevertAllVars();
-    }
+    hazards::revertHelpers(*this, {.danger = false});
 }
 
 void Tube::onStart() {

@@ -68,5 +68,36 @@ TEST_F(GameTest, WallTrapsSetOffTakeToTheSlideAlikeAndTurnOnlyAtWallsAndStanding
     expectGuards(0);
 }
 
+// In the streaming world the path helpers of most wall traps sleep, and going back to the pool leaves them be; the tube
+// leaves its danger helper be everywhere.
+TEST_F(GameTest, WallTrapsRevertTheHelpersTheirPoolingReaches) {
+    startInArena("Soldier");
+    gc->levelTheme = 1;
+    gc->streamingWorld = true;
+    const struct {
+        std::string type;
+        bool revertsDanger;
+        bool pathingAwake;
+    } rows[] = {
+        {"Pipe", true, false},  {"FireSpewer", true, false},     {"SawBlade", true, false},   {"Crusher", true, false},
+        {"Tube", false, false}, {"FireballSpitter", true, true}, {"FireHydrant", true, true},
+    };
+    float north = 1;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        const Ref<ObjectReal> trap = spawnObject(row.type, at(-14, north), "E");
+        north += 3;
+        ASSERT_TRUE(trap);
+        ASSERT_TRUE(trap->dangerHelper && trap->pathingHelper);
+        EXPECT_EQ(trap->pathingHelper->node()->activeSelf(), row.pathingAwake);
+        trap->dangerHelper->scenarioChoice = "Marked";
+        trap->pathingHelper->scenarioChoice = "Marked";
+        trap->RevertAllVars();
+        EXPECT_EQ(trap->dangerHelper->scenarioChoice.empty(), row.revertsDanger);
+        EXPECT_EQ(trap->pathingHelper->scenarioChoice.empty(), row.pathingAwake);
+    }
+    gc->streamingWorld = false;
+}
+
 }  // namespace
 }  // namespace gorvanth
