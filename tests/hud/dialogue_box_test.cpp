@@ -6,6 +6,7 @@
 #include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
 #include "level/load_level.h"
+#include "menus/widgets/increasing_text_pro.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -57,15 +58,18 @@ TEST_F(GameTest, TheDialogueBoxTypesALineOutAndAPressShowsItAllThenDismissesIt) 
     gui.start(box.ShowText(player, line));
     runFor(0.2s);
     EXPECT_TRUE(box.writingText);
-    const std::string shown = box.myText->text;
-    EXPECT_FALSE(shown.empty());
-    EXPECT_LT(shown.size(), line.size());
+    ASSERT_TRUE(box.myIncreasingText);
+    EXPECT_EQ(box.myText->text, line) << "the whole line is laid out, and drawn as far as it has typed";
+    const int shown = box.myIncreasingText->visibleCharacters;
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, static_cast<int>(line.size()));
     EXPECT_EQ(box.slotAgentText->text, player->agentRealName);
 
     box.moveTextToEnd = true;
     runFor(0.1s);
     EXPECT_FALSE(box.writingText);
     EXPECT_EQ(box.myText->text, line);
+    EXPECT_TRUE(box.myIncreasingText->DisplayFully());
     EXPECT_FALSE(box.finished);
 
     gui.start(box.ShowText({}, "Narration."));

@@ -21,6 +21,7 @@
 #include "menus/screens/character_sheet.h"
 #include "menus/screens/fader.h"
 #include "menus/screens/stats_screen.h"
+#include "menus/widgets/increasing_text_pro.h"
 
 namespace gorvanth {
 
@@ -218,6 +219,11 @@ void buildPortrait(const Widget& slot) {
     }
 }
 
+/// A text of the box that types itself out. It is laid out whole from the start, so its words keep their lines.
+void typingText(const Widget& box, std::string name, engine::Insets margin) {
+    Widget(box.node()->addChild(std::move(name))).fill(margin).add<IncreasingTextPro>();
+}
+
 /// A line typed out beside the speaker, at the bottom of the screen.
 void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui) {
     const Widget box = Widget(node);
@@ -234,8 +240,8 @@ void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui) {
         .bold()
         .outlined();
     const float textLeft = kPortraitFrame.x * kPortraitZoom + 2 * theme::kGap + theme::kPadding;
-    box.label("Text").fill({textLeft, theme::kPadding, theme::kPadding, theme::kPadding + 30});
-    box.label("TextFull").fill({theme::kPadding, theme::kPadding, theme::kPadding, theme::kPadding + 30});
+    typingText(box, "Text", {textLeft, theme::kPadding, theme::kPadding, theme::kPadding + 30});
+    typingText(box, "TextFull", {theme::kPadding, theme::kPadding, theme::kPadding, theme::kPadding + 30});
     const Widget hint = box.group("InstructionText");
     hint.label("InstructionText1").size({600, 30}).at(Align::BottomRight, {-theme::kPadding, theme::kGap}).dim();
     hint.image("InstructionTextImage1", nullptr, {30, 30}).at(Align::BottomRight, {-theme::kGap, theme::kGap});
