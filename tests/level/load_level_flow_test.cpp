@@ -81,5 +81,31 @@ TEST_F(GameTest, OnThePhoneTheLoadingScreenSaysWhyTheGameWasLeft) {
     }
 }
 
+TEST_F(GameTest, ARestartAtTheHomeBaseOrTheTutorialBuildsThatPlace) {
+    const struct {
+        int level;
+        const char* levelType;
+        int curLevelActual;
+    } rows[] = {
+        {0, "HomeBase", 1},
+        // The tutorial is loaded as a scene of its own, and counts no floors.
+        {101, "Tutorial", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.level);
+        startGame({.character = "Soldier", .floor = 2});
+        gc->loadLevel->RestartGame(row.level);
+        EXPECT_EQ(gc->mustDoSceneChange, row.level == 101);
+        ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
+        // Built, whether or not it has been shown yet: the tutorial opens behind its logo.
+        const std::string levelType = row.levelType;
+        ASSERT_TRUE(runUntil([&] { return gc && gc->loadComplete && gc->levelType == levelType; }, 30s));
+        EXPECT_EQ(gc->sessionDataBig->curLevel, 0);
+        EXPECT_EQ(gc->sessionDataBig->curLevelEndless, 0);
+        EXPECT_EQ(gc->sessionDataBig->curLevelActual, row.curLevelActual);
+        expectGuards(0);
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
