@@ -7,6 +7,7 @@
 #include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/minimap.h"
+#include "level/exit_point.h"
 #include "level/starting_point.h"
 #include "support/game_test.h"
 
@@ -36,6 +37,27 @@ TEST_F(GameTest, TheSmallMapOpensWithThePlayersMarkerWhereThePlayerStands) {
     EXPECT_TRUE(map.startingChunk->node()->activeSelf());
     const Vec3 start = gc->startingPoint->node()->position();
     EXPECT_NEAR(map.startingChunk->rectNode()->anchoredPosition().x, start.x / 0.64f * 1.5f, 1e-3);
+}
+
+TEST_F(GameTest, TheBigMapPlacesTheLevelsStartAndExitAtItsOwnScaleBeforeItWasEverOpened) {
+    startGame({.seed = "minimap"});
+    ASSERT_TRUE(gc->startingPoint && gc->exitPoint);
+    runFor(0.5s);
+    const Vec3 start = gc->startingPoint->node()->position();
+    const Vec3 exit = gc->exitPoint->node()->position();
+    const struct {
+        Ref<Minimap> map;
+        float unitsPerTile;
+    } rows[] = {{gc->minimap, 1.5F}, {gc->minimapBig, 5}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.map->node()->name);
+        const Vec2 startMark = row.map->startingChunk->rectNode()->anchoredPosition();
+        const Vec2 exitMark = row.map->endingChunk->rectNode()->anchoredPosition();
+        EXPECT_NEAR(startMark.x, start.x / 0.64F * row.unitsPerTile, 1e-2);
+        EXPECT_NEAR(startMark.y, start.y / 0.64F * row.unitsPerTile, 1e-2);
+        EXPECT_NEAR(exitMark.x, exit.x / 0.64F * row.unitsPerTile, 1e-2);
+        EXPECT_NEAR(exitMark.y, exit.y / 0.64F * row.unitsPerTile, 1e-2);
+    }
 }
 
 TEST_F(GameTest, MarkerNumbersOutsideTheListAreIgnoredAndAFinishedPlayerGetsNoMarker) {

@@ -49,7 +49,9 @@ void setAt(Ref<Image> marker, Vec2 at) {
 }  // namespace
 
 float Minimap::tileScale() const {
-    return isMinimapBig ? kBigTileSize : kSmallTileSize;
+    // The big map places its markers while it is still closed, before its start has told it which map it is.
+    const bool big = isMinimapBig || (gc->minimapBig && gc->minimapBig->node() == node());
+    return big ? kBigTileSize : kSmallTileSize;
 }
 
 Vec2 Minimap::markerPosition(Vec3 world) const {
