@@ -7,6 +7,7 @@
 #include "agents/combat.h"
 #include "agents/movement.h"
 #include "audio/audio_handler.h"
+#include "core/consts.h"
 #include "core/game_controller.h"
 #include "core/layers.h"
 #include "effects/status_effects.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr float kButlerPatience = 20;
 constexpr float kWerewolfReach = 9;
 constexpr float kGhostLeash = 13.44F;
-constexpr float kBreakSpeed = 17;
+constexpr float kBreakSpeed = Consts::objectBreakSpeed;
 constexpr float kChargePush = 54;
 constexpr float kGhostBoundsHigh = 104;
 constexpr float kGhostBoundsLow = -3;
