@@ -126,6 +126,26 @@ std::string playerTag(const Ref<Agent>& agent) {
 }
 
 /// Every banner but the level's start and feeling waits for the level to be introduced.
+/// Online, a quest's end goes to the chat instead of a banner; a floor that it finished is announced all the same.
+void endOnlineQuestBanner(QuestNotification& banner) {
+    banner.showingSoon = false;
+    refreshPhoneText();
+    if (!banner.gameIsOver && gc->quests->floorComplete && !banner.showedFloorComplete && gc->levelType != "Tutorial") {
+        banner.showedFloorComplete = true;
+        gc->start(banner.FloorComplete(), "FloorComplete");
+    }
+}
+
+/// Whether a quest's banner may show now; one that may not gives up its claim on the screen.
+bool mayShowQuestBanner(QuestNotification& banner) {
+    if (banner.CanDisplayNotification()) {
+        return true;
+    }
+    banner.messageOnScreen = false;
+    banner.showingSoon = false;
+    return false;
+}
+
 Routine waitForLevelStart(Ref<QuestNotification> banner) {
     while (!banner->showedLevelStart) {
         co_await nextFrame();
@@ -245,19 +265,12 @@ Routine QuestNotification::MissionComplete(Shared<InvItem> reward1, Shared<InvIt
                                                              reward1 ? reward1->invItemCount : 0);
             gc->audioHandler->Play(completedAgent, "QuestComplete");
         }
-        showingSoon = false;
-        refreshPhoneText();
-        if (!gameIsOver && gc->quests->floorComplete && !showedFloorComplete && gc->levelType != "Tutorial") {
-            showedFloorComplete = true;
-            gc->start(FloorComplete(), "FloorComplete");
-        }
+        endOnlineQuestBanner(*this);
         co_return;
     }
     co_await waitForLevelStart(Ref<QuestNotification>(this));
     co_await waitForPanels(Ref<QuestNotification>(this));
-    if (!CanDisplayNotification()) {
-        messageOnScreen = false;
-        showingSoon = false;
+    if (!mayShowQuestBanner(*this)) {
         co_return;
     }
     curAnim = "MissionComplete";
@@ -316,19 +329,12 @@ Routine QuestNotification::MissionFailed(std::string failureReason, Shared<Quest
         if (!gameIsOver && gc->playerAgent) {
             gc->playerAgent->objectMult->SendChatAnnouncement("FailedQuest", myQuest->questType, failureReason);
         }
-        showingSoon = false;
-        refreshPhoneText();
-        if (!gameIsOver && gc->quests->floorComplete && !showedFloorComplete && gc->levelType != "Tutorial") {
-            showedFloorComplete = true;
-            gc->start(FloorComplete(), "FloorComplete");
-        }
+        endOnlineQuestBanner(*this);
         co_return;
     }
     co_await waitForLevelStart(Ref<QuestNotification>(this));
     co_await waitForScreen(Ref<QuestNotification>(this));
-    if (!CanDisplayNotification()) {
-        messageOnScreen = false;
-        showingSoon = false;
+    if (!mayShowQuestBanner(*this)) {
         co_return;
     }
     curAnim = "MissionFailed";

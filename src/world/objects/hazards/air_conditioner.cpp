@@ -63,7 +63,7 @@ void AirConditioner::SetVars() {
 
 void AirConditioner::RevertAllVars() {
     ObjectReal::RevertAllVars();
-    hazards::putBackRealSprite(*this);
+    machines::putBackRealSprite(*this);
 }
 
 void AirConditioner::onStart() {

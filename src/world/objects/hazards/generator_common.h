@@ -154,7 +154,7 @@ void revert(G& generator) {
     generator.animateSpriteID = 0;
     generator.animateSpriteID2 = 0;
     generator.savedDamagerObject = {};
-    hazards::putBackRealSprite(generator);
+    machines::putBackRealSprite(generator);
     generator.cancelAllCalls();
 }
 

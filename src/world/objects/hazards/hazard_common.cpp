@@ -284,14 +284,6 @@ void explodeOnce(ObjectReal& object, std::string type, Ref<PlayfieldObject> dama
                                     {.mustSpawnOnClients = mustSpawnOnClients});
 }
 
-void putBackRealSprite(ObjectReal& object) {
-    object.StopAnim();
-    if (const Ref<Node> picture = object.node()->find("RealSprite")) {
-        picture->setLocalPosition({});
-        picture->setLocalScale({1, 1, 1});
-    }
-}
-
 Ref<Danger> zoneOnHelper(Ref<PlayfieldObject> helper, std::string dangerType) {
     if (!helper) {
         return {};

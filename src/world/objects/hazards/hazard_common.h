@@ -107,7 +107,4 @@ bool decidesHere();
 /// An explosion of the object's, once, on the host, as the object's destruction leaves it.
 void explodeOnce(ObjectReal& object, std::string type, Ref<PlayfieldObject> damager, bool mustSpawnOnClients);
 
-/// Switches the animator off and puts the picture that "MachineOperate" moves and scales back in its place.
-void putBackRealSprite(ObjectReal& object);
-
 }  // namespace gorvanth::hazards

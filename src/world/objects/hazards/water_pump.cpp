@@ -68,7 +68,7 @@ void WaterPump::RevertAllVars() {
     ObjectReal::RevertAllVars();
     lake = {};
     lakeList.clear();
-    hazards::putBackRealSprite(*this);
+    machines::putBackRealSprite(*this);
     stopAllRoutines();
 }
 

@@ -95,13 +95,7 @@ void AmmoDispenser::RevertAllVars() {
     doAnimate = false;
     animateSpriteID = 0;
     animateSpriteID2 = 0;
-    if (animator) {
-        animator->setEnabled(false);
-    }
-    if (const Ref<Node> picture = node()->find("RealSprite")) {
-        picture->setLocalPosition({});
-        picture->setLocalScale({1, 1, 1});
-    }
+    machines::putBackRealSprite(*this);
 }
 
 void AmmoDispenser::onStart() {

@@ -17,9 +17,6 @@ namespace {
 const ObjectTemplate<ArcadeGame> kArcadeGame("ArcadeGame", {.animator = true});
 
 constexpr int kDamageThreshold = 30;
-constexpr float kNoiseShift = 0.32f;
-constexpr float kAttractVolume = 3;
-constexpr int kNoises = 4;
 
 void setArcadeVars(ArcadeGame& cabinet) {
     cabinet.shiftTowardWalls = true;
@@ -118,19 +115,7 @@ void ArcadeGame::IncreaseVolume() {
 
 Routine ArcadeGame::HighVolume() {
     setIsHighVolume(true);
-    gc->audioHandler->Play(this, "HighVolume");
-    for (int count = 0; count < kNoises; ++count) {
-        if (functional() && !destroyed()) {
-            if (const Ref<Noise> noise = gc->spawnerMain->SpawnNoise(machines::inFrontOf(*this, kNoiseShift),
-                                                                     kAttractVolume, this, "Attract")) {
-                noise->distraction = true;
-            }
-        }
-        co_await seconds(1);
-    }
-    if (stateIndicator) {
-        stateIndicator->StateIndicatorOff();
-    }
+    co_await machines::SpreadAttractNoises(this);
     setIsHighVolume(false);
 }
 

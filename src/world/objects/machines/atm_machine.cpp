@@ -115,13 +115,7 @@ void ATMMachine::RevertAllVars() {
         }
     }
     destroyingItem = false;
-    if (animator) {
-        animator->setEnabled(false);
-    }
-    if (const Ref<Node> picture = node()->find("RealSprite")) {
-        picture->setLocalPosition({});
-        picture->setLocalScale({1, 1, 1});
-    }
+    machines::putBackRealSprite(*this);
 }
 
 void ATMMachine::onStart() {

@@ -65,13 +65,7 @@ void CapsuleMachine::RevertAllVars() {
     if (collectedPart()) {
         setCollectedPart(false);
     }
-    if (animator) {
-        animator->setEnabled(false);
-    }
-    if (const Ref<Node> picture = node()->find("RealSprite")) {
-        picture->setLocalPosition({});
-        picture->setLocalScale({1, 1, 1});
-    }
+    machines::putBackRealSprite(*this);
 }
 
 void CapsuleMachine::onStart() {

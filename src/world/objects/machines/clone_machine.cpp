@@ -75,13 +75,7 @@ void CloneMachine::RevertAllVars() {
         setCollectedPart(false);
     }
     itemsClonedClient = 0;
-    if (animator) {
-        animator->setEnabled(false);
-    }
-    if (const Ref<Node> picture = node()->find("RealSprite")) {
-        picture->setLocalPosition({});
-        picture->setLocalScale({1, 1, 1});
-    }
+    machines::putBackRealSprite(*this);
 }
 
 void CloneMachine::onStart() {

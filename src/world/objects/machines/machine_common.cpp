@@ -1,11 +1,15 @@
 #include "world/objects/machines/machine_common.h"
 
 #include "agents/agent.h"
+#include "agents/ai/noise.h"
+#include "agents/body/state_indicator.h"
 #include "agents/interactions/interaction_helper.h"
+#include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "level/load_level.h"
+#include "level/spawner_main.h"
 #include "level/streaming/streaming_world.h"
 #include "net/object_mult_agent.h"
 #include "progression/skin_quests.h"
@@ -172,6 +176,39 @@ void goDark(ObjectReal& machine) {
     }
     machine.setFunctional(false);
     machine.DestroyLightReal();
+}
+
+void putBackRealSprite(ObjectReal& object) {
+    object.StopAnim();
+    // The picture is the sprite holder's child, as the clips that shake it name it.
+    if (const Ref<Node> picture = object.node()->find("ObjectSprite/RealSprite")) {
+        picture->setLocalPosition({});
+        picture->setLocalScale({1, 1, 1});
+    }
+}
+
+namespace {
+
+constexpr int kAttractNoises = 4;
+constexpr float kAttractVolume = 3;
+constexpr float kAttractShift = 0.32f;
+
+}  // namespace
+
+Routine SpreadAttractNoises(Ref<ObjectReal> machine) {
+    gc->audioHandler->Play(machine, "HighVolume");
+    for (int count = 0; count < kAttractNoises; ++count) {
+        if (machine->functional() && !machine->destroyed()) {
+            if (const Ref<Noise> noise = gc->spawnerMain->SpawnNoise(inFrontOf(*machine, kAttractShift), kAttractVolume,
+                                                                     machine, "Attract")) {
+                noise->distraction = true;
+            }
+        }
+        co_await seconds(1);
+    }
+    if (machine->stateIndicator) {
+        machine->stateIndicator->StateIndicatorOff();
+    }
 }
 
 }  // namespace gorvanth::machines

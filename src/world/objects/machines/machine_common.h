@@ -58,6 +58,13 @@ void standAgainstWall(ObjectReal& machine, int damageThreshold);
 /// A single hit of the machine's threshold or more destroys it.
 void breakOnHeavyHit(ObjectReal& machine, Ref<PlayfieldObject> damagerObject, int damageAmount);
 
+/// Switches the animator off and puts the picture that "MachineOperate" moves and scales back in its place.
+void putBackRealSprite(ObjectReal& object);
+
+/// Sends out the calls of a machine turned up: noises that draw people to the spot in front of it, one a second for
+/// four seconds while it works, then its state indicator goes off.
+Routine SpreadAttractNoises(Ref<ObjectReal> machine);
+
 /// A working machine that is broken stops working and its light goes out.
 void goDark(ObjectReal& machine);
 

@@ -84,13 +84,7 @@ void PawnShopMachine::RevertAllVars() {
         setCollectedPart(false);
     }
     moneyEarnedClient = 0;
-    if (animator) {
-        animator->setEnabled(false);
-    }
-    if (const Ref<Node> picture = node()->find("RealSprite")) {
-        picture->setLocalPosition({});
-        picture->setLocalScale({1, 1, 1});
-    }
+    machines::putBackRealSprite(*this);
 }
 
 void PawnShopMachine::onStart() {

@@ -77,13 +77,7 @@ void SlotMachine::RevertAllVars() {
     if (advantage() != 0) {
         setAdvantage(0);
     }
-    if (animator) {
-        animator->setEnabled(false);
-    }
-    if (const Ref<Node> picture = node()->find("RealSprite")) {
-        picture->setLocalPosition({});
-        picture->setLocalScale({1, 1, 1});
-    }
+    machines::putBackRealSprite(*this);
 }
 
 void SlotMachine::onStart() {

@@ -23,9 +23,6 @@ const ObjectTemplate<Television> kTelevision("Television", {.animator = true});
 
 constexpr int kDamageThreshold = 15;
 constexpr float kScreenFrameTime = 0.1f;
-constexpr float kNoiseShift = 0.32f;
-constexpr float kAttractVolume = 3;
-constexpr int kNoises = 4;
 
 void setTelevisionVars(Television& tv) {
     tv.shiftTowardWalls = true;
@@ -177,19 +174,7 @@ void Television::IncreaseVolume() {
 
 Routine Television::HighVolume() {
     setIsHighVolume(true);
-    gc->audioHandler->Play(this, "HighVolume");
-    for (int count = 0; count < kNoises; ++count) {
-        if (functional() && !destroyed()) {
-            if (const Ref<Noise> noise = gc->spawnerMain->SpawnNoise(machines::inFrontOf(*this, kNoiseShift),
-                                                                     kAttractVolume, this, "Attract")) {
-                noise->distraction = true;
-            }
-        }
-        co_await seconds(1);
-    }
-    if (stateIndicator) {
-        stateIndicator->StateIndicatorOff();
-    }
+    co_await machines::SpreadAttractNoises(this);
     setIsHighVolume(false);
 }
 
