@@ -65,6 +65,20 @@ TEST_F(TargetModeTest, AnItemMarksWhatItCanBeUsedOnAndLeavingClearsTheMarks) {
     EXPECT_FLOAT_EQ(gc->mainTimeScale, gc->selectedTimeScale);
 }
 
+TEST_F(TargetModeTest, AnItemThatLeavesTheInventoryWhileAimedEndsTheAimAtTheNextRefresh) {
+    spawnAgent("Slum Dweller", at(3, 0));
+    const Shared<InvItem> hypnotizer = give(player, "Hypnotizer");
+    screen().ShowTarget(hypnotizer);
+    runFrames(1);
+    ASSERT_TRUE(player->mainGUI->showingTarget);
+    // As a record that has left every inventory: no holder and no database.
+    hypnotizer->agent = {};
+    hypnotizer->database = {};
+    runFor(3s);
+    EXPECT_FALSE(player->mainGUI->showingTarget);
+    EXPECT_FALSE(player->mainGUI->targetItem);
+}
+
 TEST_F(TargetModeTest, ACombiningItemKeepsTheInventoryOpenAndNamesTheCombination) {
     const Shared<InvItem> item = give(player, "Hypnotizer");
     item->itemType = "Combine";

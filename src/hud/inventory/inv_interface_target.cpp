@@ -178,6 +178,11 @@ Routine InvInterface::TargetRefresh() {
 void InvInterface::ShowTarget2() {
     const Ref<Agent> player = mainGUI->agent;
     if (const Shared<InvItem> item = mainGUI->targetItem) {
+        if (item->agent != player) {
+            // Dropped, used up or put away while it was being aimed: there is nothing left to aim with.
+            HideTarget();
+            return;
+        }
         const auto valid = [&](Ref<PlayfieldObject> thing) { return item->TargetObject(thing, ""); };
         for (const Ref<ObjectReal> object : gc->objectRealList) {
             if (object && object->objectSprite) {
