@@ -27,12 +27,13 @@ TextureRegion Atlas::add(const SpriteImage& image) {
         rowY_ += rowHeight_;
         rowX_ = rowHeight_ = 0;
     }
-    if (pages_.empty() || width > pages_.back().width() || rowY_ + height > pages_.back().height()) {
+    if (pages_.empty() || width > pages_.back().width() ||
+        rowY_ + height > pages_.back().height() - (pages_.back().whiteTexel ? kWhiteCornerSide : 0)) {
         pages_.emplace_back(std::max(kPageSize, width), std::max(kPageSize, height));
         rowX_ = rowY_ = rowHeight_ = 0;
-        if (width + kWhiteCornerSide <= pages_.back().width()) {
+        // A picture as tall as a page has the page to itself.
+        if (height + kWhiteCornerSide <= pages_.back().height()) {
             paintWhiteCorner(pages_.back());
-            rowX_ = rowHeight_ = kWhiteCornerSide;
         }
     }
     Texture& page = pages_.back();

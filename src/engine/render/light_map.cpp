@@ -196,14 +196,26 @@ void LightMap::addLight(const Light& light, Vec2 centre, Vec2 reach, const std::
     const int lastRow = cellOf(local.y + reach.y, rows_);
     for (int row = cellOf(local.y - reach.y, rows_); row <= lastRow; ++row) {
         const float y = row * cellSize_ - local.y;
-        for (int column = firstColumn; column <= lastColumn; ++column) {
+        // A round light leaves the corners of its box dark. The row is narrowed to a cell beyond its disc; the
+        // fall-off still decides each cell.
+        int from = firstColumn;
+        int to = lastColumn;
+        if (light.shape != LightShape::Square) {
+            const float across = reach.x * std::sqrt(std::max(1 - (y / reach.y) * (y / reach.y), 0.0f)) + cellSize_;
+            from = std::max(from, cellOf(local.x - across, columns_));
+            to = std::min(to, cellOf(local.x + across, columns_));
+        }
+        for (int column = from; column <= to; ++column) {
             const float x = column * cellSize_ - local.x;
             float amount = strength * falloff(light.shape, x / reach.x, y / reach.y);
             if (amount > 0 && horizon) {
                 amount *= horizon->visibility(x, y);
             }
-            Cell& cell = cells_[row * columns_ + column];
-            cell = {cell.r + light.color.r * amount, cell.g + light.color.g * amount, cell.b + light.color.b * amount};
+            if (amount > 0) {
+                Cell& cell = cells_[row * columns_ + column];
+                cell = {cell.r + light.color.r * amount, cell.g + light.color.g * amount,
+                        cell.b + light.color.b * amount};
+            }
         }
     }
 }

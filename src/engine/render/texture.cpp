@@ -81,9 +81,12 @@ void Texture::markChanged(PixelRect area) {
 }
 
 void paintWhiteCorner(Texture& texture) {
-    texture.write({0, 0, kWhiteCornerSide, kWhiteCornerSide},
+    const int left = texture.width() - kWhiteCornerSide;
+    const int top = texture.height() - kWhiteCornerSide;
+    texture.write({left, top, kWhiteCornerSide, kWhiteCornerSide},
                   std::vector<Rgba>(kWhiteCornerSide * kWhiteCornerSide, Rgba{255, 255, 255, 255}));
-    texture.whiteTexel = Vec2{kWhiteCornerSide, kWhiteCornerSide} / 2;
+    texture.whiteTexel =
+        Vec2{static_cast<float>(left), static_cast<float>(top)} + Vec2{kWhiteCornerSide, kWhiteCornerSide} / 2;
 }
 
 PixelRect intersection(PixelRect a, PixelRect b) {

@@ -79,7 +79,8 @@ private:
 
 /// The side of the square that `paintWhiteCorner` paints.
 inline constexpr int kWhiteCornerSide = 3;
-/// Paints a small white square at the top left corner of a texture and makes its middle the `whiteTexel`.
+/// Paints a small white square at the bottom right corner of a texture and makes its middle the `whiteTexel`. A
+/// texture that is filled from the top left keeps its lowest rows free for it.
 void paintWhiteCorner(Texture& texture);
 
 /// A part of a texture.

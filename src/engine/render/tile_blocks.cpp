@@ -18,7 +18,7 @@ constexpr int kUnusedFrames = 600;
 constexpr int kFramesBetweenSweeps = 120;
 constexpr int kPicturePixels = TileBlocks::kSide * kTileCellPixels;
 
-/// Pages that hold the pictures of blocks side by side, so that the blocks of every map can share one batch. The first
+/// Pages that hold the pictures of blocks side by side, so that the blocks of every map can share one batch. The last
 /// place of each page holds its white corner.
 class BlockPages {
 public:
@@ -38,7 +38,7 @@ public:
         if (page == std::ssize(free_)) {
             paintWhiteCorner(pages_.emplace_back(kPageWidth, kPageHeight));
             std::vector<int>& slots = free_.emplace_back();
-            for (int slot = (page + 1) * kPerPage - 1; slot > page * kPerPage; --slot) {
+            for (int slot = (page + 1) * kPerPage - 2; slot >= page * kPerPage; --slot) {
                 slots.push_back(slot);
             }
         }
@@ -149,6 +149,7 @@ TileBlocks::Block& TileBlocks::at(const TileMap& map, int first, int end, Vec2i 
 void TileBlocks::read(Block& block, const TileMap& map, int first, int end, Vec2i place) const {
     block.clean = std::abs(map.cellSize / kUnitsPerSpritePixel - kTileCellPixels) < 1e-3f;
     block.filled.reset();
+    block.mixed.reset();
     if (block.slot >= 0) {
         blockPages().giveBack(std::exchange(block.slot, -1));
     }
@@ -167,10 +168,16 @@ void TileBlocks::read(Block& block, const TileMap& map, int first, int end, Vec2
                 block.clean = false;
             } else if (cut.region.texture != nullptr) {
                 const PixelRect part = cut.pixels;
-                box = {static_cast<std::uint8_t>(std::min<int>(box.left, inCell->x + part.x)),
-                       static_cast<std::uint8_t>(std::min<int>(box.top, inCell->y + part.y)),
-                       static_cast<std::uint8_t>(std::max<int>(box.right, inCell->x + part.x + part.width)),
-                       static_cast<std::uint8_t>(std::max<int>(box.bottom, inCell->y + part.y + part.height))};
+                const CellBox own{static_cast<std::uint8_t>(inCell->x + part.x),
+                                  static_cast<std::uint8_t>(inCell->y + part.y),
+                                  static_cast<std::uint8_t>(inCell->x + part.x + part.width),
+                                  static_cast<std::uint8_t>(inCell->y + part.y + part.height)};
+                if (block.filled[cell] && (own.left != box.left || own.top != box.top || own.right != box.right ||
+                                           own.bottom != box.bottom)) {
+                    block.mixed.set(cell);
+                }
+                box = {std::min(box.left, own.left), std::min(box.top, own.top), std::max(box.right, own.right),
+                       std::max(box.bottom, own.bottom)};
                 block.filled.set(cell);
             }
         }

@@ -38,6 +38,9 @@ public:
         std::bitset<kCells> filled;
         /// The part of each filled cell that its tiles' visible pixels cover.
         std::array<CellBox, kCells> boxes;
+        /// Filled cells whose tiles show different parts of the cell. In the light each tile takes the light at its own
+        /// corners, so these are drawn tile by tile there.
+        std::bitset<kCells> mixed;
         /// Where the layers, laid over each other, are kept; made when first drawn. Its top row of pixels is that of
         /// the top row of cells.
         int slot = -1;

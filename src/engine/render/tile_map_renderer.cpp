@@ -75,8 +75,6 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
     if (!map || map->sheet == nullptr) {
         return;
     }
-    const Vec2 scale = rawNode().worldScale();
-    const Vec2 origin = rawNode().position();
     // A tile's picture may reach into the next cell.
     const Vec2i low = map->cellAt(view.area.min()) - Vec2i{1, 1};
     const Vec2i high = map->cellAt(view.area.max()) + Vec2i{1, 1};
@@ -123,32 +121,22 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
     }
     std::ranges::stable_sort(toDraw, std::less<const Texture*>(),
                              [](const auto& entry) { return entry.first.texture; });
+    std::vector<Vec2i> oneByOne;
     for (const auto& [picture, block] : toDraw) {
-        drawBlock(painter, view, *map, block, picture, {first, last});
+        drawBlock(painter, view, *map, block, picture, {first, last}, oneByOne);
+    }
+    // Cells do not overlap either, so these come after the rest, in one batch with the tiles below.
+    for (const Vec2i cell : oneByOne) {
+        for (int index = firstLayer; index < endLayer; ++index) {
+            if (const Sprite* sprite = tileSprite(*map, cell.x, cell.y, index)) {
+                drawTile(painter, view, *map, cell, *sprite);
+            }
+        }
     }
     blocks_->forgetUnused();
     const auto inPicture = [&](int x, int y) {
         const Vec2i block = Vec2i{x / TileBlocks::kSide, y / TileBlocks::kSide} - firstBlock;
         return pictured[block.y * blocksAcross.x + block.x];
-    };
-
-    const auto drawTile = [&](int x, int y, const Sprite& sprite) {
-        // Counted in pixels of the art, so that neighbouring tiles get exactly the same edge.
-        const SpriteImage& image = sprite.image();
-        const SpriteCut& cut = sprite.cut();
-        if (cut.region.texture == nullptr) {
-            return;
-        }
-        const Vec2 topLeft{(x + 0.5f) * cellPixels - image.pivotX, (y + 0.5f) * cellPixels + image.pivotY};
-        const auto corner = [&](int right, int down) {
-            return origin + (topLeft + Vec2{right, -down}) * kUnitsPerSpritePixel * scale;
-        };
-        const PixelRect part = cut.pixels;
-        const int right = part.x + part.width;
-        const int bottom = part.y + part.height;
-        const std::array corners{corner(part.x, bottom), corner(right, bottom), corner(right, part.y),
-                                 corner(part.x, part.y)};
-        view.drawQuad(painter, cut.region.texture, makeQuad(cut.region.area, corners, color));
     };
 
     for (int index = firstLayer; index < endLayer; ++index) {
@@ -166,15 +154,38 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
                     continue;
                 }
                 if (const Sprite* sprite = tileSprite(*map, x, y, index); sprite && !hidden(x, y, *sprite)) {
-                    drawTile(x, y, *sprite);
+                    drawTile(painter, view, *map, {x, y}, *sprite);
                 }
             }
         }
     }
 }
 
+void TileMapRenderer::drawTile(Painter& painter, const View& view, const TileMap& map, Vec2i cell,
+                               const Sprite& sprite) {
+    // Counted in pixels of the art, so that neighbouring tiles get exactly the same edge.
+    const SpriteImage& image = sprite.image();
+    const SpriteCut& cut = sprite.cut();
+    if (cut.region.texture == nullptr) {
+        return;
+    }
+    const float cellPixels = pixelsPerCell(map);
+    const Vec2 scale = rawNode().worldScale();
+    const Vec2 origin = rawNode().position();
+    const Vec2 topLeft{(cell.x + 0.5f) * cellPixels - image.pivotX, (cell.y + 0.5f) * cellPixels + image.pivotY};
+    const auto corner = [&](int right, int down) {
+        return origin + (topLeft + Vec2{right, -down}) * kUnitsPerSpritePixel * scale;
+    };
+    const PixelRect part = cut.pixels;
+    const int right = part.x + part.width;
+    const int bottom = part.y + part.height;
+    const std::array corners{corner(part.x, bottom), corner(right, bottom), corner(right, part.y),
+                             corner(part.x, part.y)};
+    view.drawQuad(painter, cut.region.texture, makeQuad(cut.region.area, corners, color));
+}
+
 void TileMapRenderer::drawBlock(Painter& painter, const View& view, const TileMap& map, Vec2i block,
-                                TextureRegion picture, std::pair<Vec2i, Vec2i> range) {
+                                TextureRegion picture, std::pair<Vec2i, Vec2i> range, std::vector<Vec2i>& oneByOne) {
     constexpr int kSide = TileBlocks::kSide;
     const auto [firstLayer, endLayer] = layersOf(*this, map);
     const TileBlocks::Block& cells = blocks_->at(map, firstLayer, endLayer, block);
@@ -223,6 +234,11 @@ void TileMapRenderer::drawBlock(Painter& painter, const View& view, const TileMa
                 continue;
             }
             // Where the light falls on each quad's corners, each cell takes its own; otherwise a row is one quad.
+            if (view.light != nullptr && cells.mixed[(y - block.y * kSide) * kSide + x - block.x * kSide]) {
+                oneByOne.push_back({x, y});
+                ++x;
+                continue;
+            }
             int to = x;
             while (view.light == nullptr && to < lastColumn && shows(to + 1, y)) {
                 ++to;

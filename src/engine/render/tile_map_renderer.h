@@ -30,8 +30,10 @@ public:
 
 private:
     /// Draws the part of a block of cells that shows, from its picture.
+    /// Cells that must be drawn tile by tile are added to `oneByOne`.
     void drawBlock(Painter& painter, const View& view, const TileMap& map, Vec2i block, TextureRegion picture,
-                   std::pair<Vec2i, Vec2i> range);
+                   std::pair<Vec2i, Vec2i> range, std::vector<Vec2i>& oneByOne);
+    void drawTile(Painter& painter, const View& view, const TileMap& map, Vec2i cell, const Sprite& sprite);
 
     /// Made when first drawn.
     std::unique_ptr<TileBlocks> blocks_;

@@ -193,11 +193,11 @@ private:
         if (row_.width + width > kPageSize) {
             row_ = {.y = row_.y + row_.height};
         }
-        if (pages_.empty() || row_.y + height > kPageSize) {
+        // The lowest rows hold the white corner, from which plain colours are drawn in one batch with the text.
+        if (pages_.empty() || row_.y + height > kPageSize - kWhiteCornerSide) {
             pages_.emplace_back(kPageSize, kPageSize, TextureFilter::Linear);
-            // Plain colours can be drawn from the white corner, in one batch with the text.
             paintWhiteCorner(pages_.back());
-            row_ = {.width = kWhiteCornerSide, .height = kWhiteCornerSide};
+            row_ = {};
         }
         const PixelRect area{row_.width, row_.y, width, height};
         row_.width += width;
