@@ -10,13 +10,26 @@ class ArcadeGUI : public Component {
 public:
     Ref<Agent> agent;
     Ref<Node> pressStartHolder;
+    Ref<Node> continueHolder;
+    Ref<Node> characterSelectHolder;
+    /// "PressStart", "CharacterSelect", "InGame" or "Continue".
     std::string gameState;
+    float countdownTime = 0.0f;  ///< seconds left of the continue offer
+    std::string countdownTimeSeconds;
     float gameTimeOut = 0.0f;
     float gameTimeOutStandard = 60.0f;
     /// Traits earned in play, which the next character gets after a continue.
     List<Shared<Trait>> savedTraits;
 
     void RealStart();
+    /// Once the level has loaded: who stays in play, who chooses a character and who waits to join.
+    Routine WaitForLoadComplete();
+    void OpenPressStart();
+    void ClosePressStart();
+    void OpenContinue();
+    void CloseContinue();
+    void OpenCharacterSelect();
+    void AddPlayer();
     void SelectedCharacter(std::string characterClass);
     /// Builds the chosen character a frame later.
     Routine SelectedCharacter2(std::string characterClass);

@@ -1,0 +1,47 @@
+// A four-player game started for three: the fourth seat's agent leaves play once the level has loaded.
+#include "core/session_data.h"
+#include "hud/main_gui.h"
+#include "support/game_test.h"
+#include "tutorial/arcade_gui.h"
+
+namespace gorvanth {
+namespace {
+
+class ThreePlayerSeatTest : public GameTest {
+protected:
+    /// Player agents that can be seen and are in the level's play.
+    static int playersInPlay() {
+        int count = 0;
+        for (const Ref<Agent> agent : gc->agentList) {
+            if (agent && agent->isPlayer > 0 && !agent->inactivePlayer && !agent->invisible && !agent->dead()) {
+                ++count;
+            }
+        }
+        return count;
+    }
+};
+
+TEST_F(ThreePlayerSeatTest, OnlyTheSeatsAskedForArePlayedOnEveryFloor) {
+    for (const int players : {3, 4}) {
+        SCOPED_TRACE(players);
+        startGame({.seed = "9", .floor = 1, .players = players});
+        for (int floor = 1; floor <= 2; ++floor) {
+            SCOPED_TRACE(floor);
+            EXPECT_EQ(gc->playerAgentList.size(), players);
+            EXPECT_EQ(playersInPlay(), players);
+            const Ref<Agent> fourth = gc->player(4);
+            ASSERT_TRUE(fourth);
+            EXPECT_EQ(fourth->inactivePlayer, players == 3);
+            EXPECT_EQ(gc->sessionData->fourPlayerActive[3], players == 4);
+            // No arcade prompt shows outside the arcade edition.
+            const Ref<Node> prompt = gc->mainGUIOf(4)->arcadeGUIScript->pressStartHolder;
+            EXPECT_TRUE(!prompt || !prompt->activeSelf());
+            if (floor == 1) {
+                goToNextFloor();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
