@@ -5,6 +5,9 @@
 #include "agents/ai/danger.h"
 #include "agents/body/agent_health_bar.h"
 #include "agents/body/agent_hitbox.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
+#include "core/consts.h"
 #include "core/game_controller.h"
 #include "effects/buff_display.h"
 #include "effects/status_effect.h"
@@ -26,6 +29,8 @@ namespace {
 constexpr std::array kChargeLevels = {"ChargeLevel4", "ChargeLevel3", "ChargeLevel2", "ChargeLevel1"};
 constexpr int kWithdrawal = -5;
 constexpr int kNeitherAddiction = -10;
+constexpr int kWitnessHate = Consts::defaultHate;
+constexpr int kWitnessStrikes = 2;
 
 }  // namespace
 
@@ -183,6 +188,58 @@ void renewDanger(Agent& agent, bool destroyLate) {
     }
     if (agent.hasDangerMajorMinor) {
         gc->spawnerMain->SpawnDanger(Ref<PlayfieldObject>(&agent), "MajorMinor", "Huge");
+    }
+}
+
+bool inWitnessRange(const Agent& witness, const Agent& agent) {
+    return distance(witness.curPosition, agent.curPosition) < witness.LOSRange / agent.hardToSeeFromDistance;
+}
+
+void collectWitnesses(StatusEffects& effects) {
+    effects.haters.clear();
+    effects.annoyeders.clear();
+    const Ref<Agent> self = effects.agent;
+    for (const Ref<Agent> x : gc->agentList) {
+        if (x == self || !inWitnessRange(*x, *self)) {
+            continue;
+        }
+        const Shared<Relationship> record = x->relationships->GetRelationship(self);
+        if (!record || !record->hasLOS) {
+            continue;
+        }
+        const std::string relation = x->relationships->GetRel(self);
+        if (relation == "Hateful") {
+            effects.haters.add(x);
+        } else if (relation == "Annoyed") {
+            effects.annoyeders.add(x);
+        }
+    }
+}
+
+void applyWitnesses(StatusEffects& effects) {
+    if (!gc->serverPlayer) {
+        return;
+    }
+    const Ref<Agent> self = effects.agent;
+    for (const Ref<Agent> hater : effects.haters) {
+        hater->relationships->SetRel(self, "Hateful");
+        hater->relationships->SetRelHate(self, kWitnessHate);
+        self->relationships->SetRel(hater, "Hateful");
+        self->relationships->SetRelHate(hater, kWitnessHate);
+    }
+    for (const Ref<Agent> annoyed : effects.annoyeders) {
+        annoyed->relationships->SetRel(self, "Annoyed");
+        annoyed->relationships->SetStrikes(self, kWitnessStrikes);
+    }
+}
+
+void setUpNewBodyLooks(Agent& agent) {
+    if (const Ref<AgentHitbox> hitbox = agent.agentHitboxScript) {
+        hitbox->bodyColor = hitbox->GetColorFromString("White", "Body");
+        hitbox->hasSetup = false;
+        hitbox->StartSetup2();
+        hitbox->prevDir = "None";
+        hitbox->SetupFeatures();
     }
 }
 

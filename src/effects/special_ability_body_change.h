@@ -33,6 +33,17 @@ void setEyes(Agent& agent, std::string colour);
 /// Marks the colours dirty and redraws every layer of the body.
 void refreshBody(Agent& agent);
 void refreshHealthBars(Agent& agent);
+/// Whether the witness stands near enough to see the agent, which some agents make harder from afar.
+bool inWitnessRange(const Agent& witness, const Agent& agent);
+/// Gathers, in the effects' `haters` and `annoyeders`, the agents that see the body change happen and already hate the
+/// agent or are annoyed with it.
+void collectWitnesses(StatusEffects& effects);
+/// On the server, the witnesses gathered keep their side against the new body: the haters hate it, and are hated
+/// back, and the annoyed are annoyed with it.
+void applyWitnesses(StatusEffects& effects);
+/// Draws the agent's new body afresh, white-skinned, with its features set up again.
+void setUpNewBodyLooks(Agent& agent);
+
 /// Replaces the agent's danger marker by a large one when it has the major-minor danger.
 void renewDanger(Agent& agent, bool destroyLate);
 

@@ -191,13 +191,7 @@ void StatusEffects::MechTransform(Ref<Agent> chosenMech) {
         chosenMech->DestroyMe(true);
     }
 
-    if (const Ref<AgentHitbox> hitbox = user.agentHitboxScript) {
-        hitbox->bodyColor = hitbox->GetColorFromString("White", "Body");
-        hitbox->hasSetup = false;
-        hitbox->StartSetup2();
-        hitbox->prevDir = "None";
-        hitbox->SetupFeatures();
-    }
+    setUpNewBodyLooks(user);
     if (invisible) {
         user.SetInvisible(true);
     }

@@ -55,10 +55,6 @@ bool quietPossessor(StatusEffects& effects) {
     return effects.agent->objectMultAgent->superSpecialAbility() || effects.hasTrait("NoPossessHate");
 }
 
-bool inWitnessRange(const Agent& witness, const Agent& possessor) {
-    return distance(witness.curPosition, possessor.curPosition) < witness.LOSRange / possessor.hardToSeeFromDistance;
-}
-
 bool seesByRecord(Agent& witness, const Ref<Agent>& other) {
     const Shared<Relationship> record = witness.relationships->GetRelationship(other);
     return record && record->hasLOS;
@@ -66,42 +62,6 @@ bool seesByRecord(Agent& witness, const Ref<Agent>& other) {
 
 bool holdsQuestRole(const Agent& host) {
     return host.killForQuest || host.rescueForQuest || host.questGiverQuest || host.questEnderQuest;
-}
-
-/// Those who saw the possessor and already disliked it keep disliking it across the change.
-void collectHatersAndAnnoyeds(StatusEffects& effects) {
-    effects.haters.clear();
-    effects.annoyeders.clear();
-    const Ref<Agent> self = effects.agent;
-    for (const Ref<Agent> x : gc->agentList) {
-        if (x == self || !inWitnessRange(*x, *self) || !seesByRecord(*x, self)) {
-            continue;
-        }
-        const std::string relation = x->relationships->GetRel(self);
-        if (relation == "Hateful") {
-            effects.haters.add(x);
-        } else if (relation == "Annoyed") {
-            effects.annoyeders.add(x);
-        }
-    }
-}
-
-/// On the server, the collected witnesses now take their sides.
-void applyHatersAndAnnoyeds(StatusEffects& effects) {
-    if (!gc->serverPlayer) {
-        return;
-    }
-    const Ref<Agent> self = effects.agent;
-    for (const Ref<Agent> hater : effects.haters) {
-        hater->relationships->SetRel(self, "Hateful");
-        hater->relationships->SetRelHate(self, kWitnessHate);
-        self->relationships->SetRel(hater, "Hateful");
-        self->relationships->SetRelHate(hater, kWitnessHate);
-    }
-    for (const Ref<Agent> annoyed : effects.annoyeders) {
-        annoyed->relationships->SetRel(self, "Annoyed");
-        annoyed->relationships->SetStrikes(self, kWitnessStrikes);
-    }
 }
 
 void sendSlaveOwners(const Ref<Agent>& slave) {
@@ -370,7 +330,7 @@ struct Possession {
             }
             user.SetEndurance(user.enduranceStatMod);
         }
-        applyHatersAndAnnoyeds(effects);
+        applyWitnesses(effects);
         if (gc->serverPlayer) {
             alignGenericAgents(effects, user.agentName());
         }
@@ -434,7 +394,7 @@ void StatusEffects::DepossessStart(Shared<InvItem> item, bool isDead) {
     if (Time::time() - lastDepossessTime < kDepossessGap) {
         return;
     }
-    collectHatersAndAnnoyeds(*this);
+    collectWitnesses(*this);
     for (const Ref<Agent> x : gc->agentList) {
         if (!x->slaveOwners.contains(agent) || x->gotSlaveLegit) {
             continue;
@@ -800,7 +760,7 @@ void StatusEffects::Depossess(Shared<InvItem> item, bool isDead) {
     step.becomeSelf();
     step.settleBody();
     step.witnessesSeeBody();
-    applyHatersAndAnnoyeds(*this);
+    applyWitnesses(*this);
     step.restoreOwnTraitsAfterHost();
     step.handOverSlaves();
     step.coopPlayersSeeBody();

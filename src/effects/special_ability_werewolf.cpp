@@ -32,55 +32,11 @@ using namespace body_change;
 
 namespace {
 
-constexpr int kWitnessHate = Consts::defaultHate;
-constexpr int kWitnessStrikes = 2;
 constexpr float kNPCHealthBoost = 1000;
 constexpr int kCooldown = 20;
 constexpr int kShortCooldown = 10;
 constexpr float kLightingLerp = 0.1F;
 constexpr Color kWerewolfLight = Color::bytes(159, 0, 0, 255);
-
-bool inWitnessRange(const Agent& witness, const Agent& agent) {
-    return distance(witness.curPosition, agent.curPosition) < witness.LOSRange / agent.hardToSeeFromDistance;
-}
-
-void collectWitnesses(StatusEffects& effects) {
-    effects.haters.clear();
-    effects.annoyeders.clear();
-    const Ref<Agent> self = effects.agent;
-    for (const Ref<Agent> x : gc->agentList) {
-        if (x == self || !inWitnessRange(*x, *self)) {
-            continue;
-        }
-        const Shared<Relationship> record = x->relationships->GetRelationship(self);
-        if (!record || !record->hasLOS) {
-            continue;
-        }
-        const std::string relation = x->relationships->GetRel(self);
-        if (relation == "Hateful") {
-            effects.haters.add(x);
-        } else if (relation == "Annoyed") {
-            effects.annoyeders.add(x);
-        }
-    }
-}
-
-void applyWitnesses(StatusEffects& effects) {
-    if (!gc->serverPlayer) {
-        return;
-    }
-    const Ref<Agent> self = effects.agent;
-    for (const Ref<Agent> hater : effects.haters) {
-        hater->relationships->SetRel(self, "Hateful");
-        hater->relationships->SetRelHate(self, kWitnessHate);
-        self->relationships->SetRel(hater, "Hateful");
-        self->relationships->SetRelHate(hater, kWitnessHate);
-    }
-    for (const Ref<Agent> annoyed : effects.annoyeders) {
-        annoyed->relationships->SetRel(self, "Annoyed");
-        annoyed->relationships->SetStrikes(self, kWitnessStrikes);
-    }
-}
 
 bool cannotChange(const Agent& agent) {
     return (agent.dead() && !agent.teleporting && !agent.fellInHole()) || agent.ghost;
@@ -179,13 +135,7 @@ void StatusEffects::WerewolfTransform() {
     }
 
     gc->spawnerMain->TransformAgent(agent, "WerewolfB", {.transformationType = "Transforming"});
-    if (const Ref<AgentHitbox> hitbox = user.agentHitboxScript) {
-        hitbox->bodyColor = hitbox->GetColorFromString("White", "Body");
-        hitbox->hasSetup = false;
-        hitbox->StartSetup2();
-        hitbox->prevDir = "None";
-        hitbox->SetupFeatures();
-    }
+    setUpNewBodyLooks(user);
     if (invisible) {
         user.SetInvisible(true);
     }

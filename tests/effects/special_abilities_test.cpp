@@ -215,6 +215,25 @@ TEST_F(SpecialAbilityTest, AWerewolfIsTheBeastForFifteenSecondsAndComesBackDizzy
     EXPECT_EQ(count(player), 20);
 }
 
+TEST_F(SpecialAbilityTest, ThoseWhoSeeTheWerewolfChangeKeepTheirGrudgeAgainstTheBeast) {
+    const Ref<Agent> player = startInArena("Werewolf");
+    const Ref<Agent> hater = spawnAgent("Thief", at(3));
+    const Ref<Agent> annoyed = spawnAgent("Thief", at(-3));
+    runFor(0.5s);
+    hater->relationships->SetRel(player, "Hateful");
+    annoyed->relationships->SetRel(player, "Annoyed");
+    for (const Ref<Agent>& witness : {hater, annoyed}) {
+        witness->relationships->GetRelationship(player)->hasLOS = true;
+    }
+    pressAbility();
+    runFrames(3);
+    ASSERT_EQ(player->agentName(), "WerewolfB");
+    EXPECT_EQ(hater->relationships->GetRel(player), "Hateful");
+    EXPECT_EQ(player->relationships->GetRel(hater), "Hateful");
+    EXPECT_EQ(annoyed->relationships->GetRel(player), "Annoyed");
+    EXPECT_EQ(annoyed->relationships->GetRelationship(player)->relStrikes, 2);
+}
+
 TEST_F(SpecialAbilityTest, ASuccessfulJokeWinsOverAListenerAndAFailedOneAnnoysIt) {
     for (const bool success : {true, false}) {
         SCOPED_TRACE(success);

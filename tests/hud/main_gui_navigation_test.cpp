@@ -74,6 +74,26 @@ TEST_F(NavigationTest, WithAChestOpenTheRightEdgeLeadsIntoTheChestAndBack) {
     world.openedChest = false;
 }
 
+TEST_F(NavigationTest, ThePeoplesChestRowIsFiveWideAndLeadsBackWestToThePlayersGrid) {
+    WorldSpaceGUI& world = *player->worldSpaceGUI;
+    world.openedNPCChest = true;
+    const int first = gui->invInterface->firstNPCChestSlot;
+    const Row rows[] = {
+        {first, "W", 24},
+        {first + 1, "E", first + 2},
+        {first + 3, "W", first + 2},
+        {first + 4, "E", first + 4},
+        {first + 2, "N", first + 2},
+        {first + 2, "S", first + 2},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(from(row.from, row.dir), row.to) << row.from << " " << row.dir;
+    }
+    gui->lastSelectedPlayerSlotChest = slot(9);
+    EXPECT_EQ(from(first, "W"), 9);
+    world.openedNPCChest = false;
+}
+
 TEST_F(NavigationTest, TheMovementKeysWalkTheButtonBubbleAroundItsEnds) {
     WorldSpaceGUI& world = *player->worldSpaceGUI;
     const Ref<ObjectReal> crate = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Crate", {});

@@ -1,5 +1,7 @@
 // Moving a player's selection through the panels with a pad, or through an object's buttons with the movement keys.
 // The next selection comes from fixed maps over the inventory's slot list, never from where things stand on screen.
+#include <optional>
+
 #include "engine/input/input_player.h"
 // The input's own names come first, before the game's.
 #include "agents/agent.h"
@@ -332,26 +334,43 @@ int MainGUI::InPlayerGrid(const InvSlot& slot, std::string_view dir) {
     return dir == "N" ? north : dir == "S" ? south : dir == "E" ? east : dir == "W" ? west : -1;
 }
 
+namespace {
+
+/// A step east or west along a chest's row of slots from `first` to `last`. Past the row's end on the side of their
+/// own grid, a lone player goes back to the slot last chosen there (the second player's grid stands east, the first
+/// one's west); at the other end, or with four players, the selection stays. Empty for a step north or south.
+std::optional<int> alongChestRow(const MainGUI& gui, const InvSlot& slot, std::string_view dir, int first, int last) {
+    const int t = slot.totalSlotNumber;
+    const int player = gui.agent->isPlayer;
+    const bool alone = !gc->fourPlayerMode;
+    const auto back = [&gui](int fallback) {
+        const Ref<InvSlot> chosen = slotOf(gui.lastSelectedPlayerSlotChest);
+        return chosen ? chosen->totalSlotNumber : fallback;
+    };
+    if (dir == "E") {
+        if (t != last) {
+            return t + 1;
+        }
+        return alone && player == 2 ? back(20) : t;
+    }
+    if (dir == "W") {
+        if (t != first) {
+            return t - 1;
+        }
+        return alone && player == 1 ? back(24) : t;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 int MainGUI::InChestGrid(const InvSlot& slot, std::string_view dir) {
     const int t = slot.totalSlotNumber;
     const int f = invInterface->firstChestSlot;
     const int player = agent->isPlayer;
     const bool fourPlayer = gc->fourPlayerMode;
-    const auto back = [this](int fallback) {
-        const Ref<InvSlot> last = slotOf(lastSelectedPlayerSlotChest);
-        return last ? last->totalSlotNumber : fallback;
-    };
-    if (dir == "E") {
-        if (t != f + 2) {
-            return t + 1;
-        }
-        return !fourPlayer && player == 2 ? back(20) : t;
-    }
-    if (dir == "W") {
-        if (t != f) {
-            return t - 1;
-        }
-        return !fourPlayer && player == 1 ? back(24) : t;
+    if (const std::optional<int> along = alongChestRow(*this, slot, dir, f, f + 2)) {
+        return *along;
     }
     if (fourPlayer && dir == "N") {
         return player >= 3 ? t : slot.slotNumber + 16;
@@ -367,21 +386,8 @@ int MainGUI::InNPCChestGrid(const InvSlot& slot, std::string_view dir) {
     const int g = invInterface->firstNPCChestSlot;
     const int player = agent->isPlayer;
     const bool fourPlayer = gc->fourPlayerMode;
-    const auto back = [this](int fallback) {
-        const Ref<InvSlot> last = slotOf(lastSelectedPlayerSlotChest);
-        return last ? last->totalSlotNumber : fallback;
-    };
-    if (dir == "E") {
-        if (t != g + 4) {
-            return t + 1;
-        }
-        return !fourPlayer && player == 2 ? back(20) : t;
-    }
-    if (dir == "W") {
-        if (t != g) {
-            return t - 1;
-        }
-        return !fourPlayer && player == 1 ? back(24) : t;
+    if (const std::optional<int> along = alongChestRow(*this, slot, dir, g, g + 4)) {
+        return *along;
     }
     if (fourPlayer && player >= 3) {
         return dir == "S" ? slot.slotNumber + 20 : t;
