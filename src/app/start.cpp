@@ -44,6 +44,10 @@ void presetRun(SessionDataBig& session, const StartOptions& options) {
     session.coopMode = options.players == 2;
     session.fourPlayerMode = options.players > 2;
     session.threePlayer = options.players == 3;
+    // A start names the run's mutators in full, as a loaded mutator set does: what an earlier start chose in this
+    // program is not carried into this run. The lists are emptied in place, as the controller shares them.
+    session.challenges->clear();
+    session.originalChallenges->clear();
     for (const std::string mutator : options.mutators) {
         session.challenges->addOnce(mutator);
         session.originalChallenges->addOnce(mutator);

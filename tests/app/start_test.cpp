@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "level/level_theme.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
@@ -23,6 +24,20 @@ TEST_F(GameTest, TheArenaComesUpWithPlayerOneAsAgentSixteenWellWithinASecond) {
     EXPECT_EQ(player->isPlayer, 1);
     EXPECT_TRUE(gc->playerAgentList.contains(player));
     EXPECT_LT(took.count(), wallClockLimit(1s).count()) << "took " << took.count() << " s";
+}
+
+TEST_F(GameTest, ASecondStartInTheSameProgramPlaysOnlyItsOwnMutators) {
+    startGame({.mutators = {"SpeedRun"}});
+    ASSERT_TRUE(gc->challenges->contains("SpeedRun"));
+
+    startGame({.mutators = {"QuickGame"}});
+    EXPECT_EQ(*gc->challenges, List<std::string>{"QuickGame"});
+    EXPECT_EQ(*gc->originalChallenges, List<std::string>{"QuickGame"});
+    EXPECT_EQ(gc->challenges.get(), gc->sessionDataBig->challenges.get());
+
+    startGame({});
+    EXPECT_TRUE(gc->challenges->empty());
+    EXPECT_TRUE(gc->originalChallenges->empty());
 }
 
 TEST_F(GameTest, TheReservedAgentsTakeTheIdsBelowThePlayersAndStayOutOfTheLists) {
