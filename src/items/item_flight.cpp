@@ -65,12 +65,12 @@ void Item::onCollisionEnter(const Collision& collision) {
     if (gc->serverPlayer) {
         noise = gc->spawnerMain->SpawnNoise(node()->position(), flying ? 1.0f : 0.0f, {}, "",
                                             {.searchAgentSource = thrower});
-        if (flying || (speed > kLoudHit && timeSinceSpawn > kFreshSpawn)) {
-            if (!quietOnAgents) {
-                gc->audioHandler->Play(this, "ItemHitItem");
-            }
-            TouchAnything({});
+        // A flying item always knocks; one sliding along only when it is fast and not just spawned. Either way it
+        // has touched something, which sets off a lit bottle.
+        if (!quietOnAgents && (flying || (speed > kLoudHit && timeSinceSpawn > kFreshSpawn))) {
+            gc->audioHandler->Play(this, "ItemHitItem");
         }
+        TouchAnything({});
     }
     if (!other) {
         return;

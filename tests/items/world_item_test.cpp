@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -193,6 +194,21 @@ TEST_F(WorldItemTest, AnUnarmedItemIgnoresTouchesAndANonExplosiveNeverExplodes) 
     runFrames(3);
     EXPECT_TRUE(lies(peel));
     EXPECT_TRUE(lies(wrench));
+}
+
+TEST_F(WorldItemTest, ALitBottleGoesOffAtAnyTouchEvenASlowOneWhileAnUnlitOneDoesNot) {
+    arenaPlayer();
+    runFrames(3);
+    const auto slowTouch = [&](bool lit) {
+        const Ref<Item> bottle = spawnItem("MolotovCocktail", at(lit ? 2 : 4));
+        runFrames(2);
+        bottle->SetCantPickUp(lit);
+        bottle->rb->setVelocity({0.5f, 0});
+        bottle->onCollisionEnter(Collision{});
+        return bottle;
+    };
+    EXPECT_FALSE(slowTouch(false)->didExplode);
+    EXPECT_TRUE(slowTouch(true)->didExplode);
 }
 
 TEST_F(WorldItemTest, AThrownItemFliesFromItsThrowerWhoKeepsTheRestOfTheStack) {
