@@ -278,7 +278,8 @@ Routine LoadLevel::ContinueGame2() {
     } else {
         saveGame->LoadClient(false);
     }
-    if (gc->consoleVersion) {
+    // The console and store builds finish their loads later.
+    if (gc->consoleVersion || gc->usingUWP || gc->usingGDK) {
         while (!saveGame->loadedGame) {
             co_await nextFrame();
         }
