@@ -397,6 +397,47 @@ TEST_F(PhysicsTest, AreaQueriesSeeChangesWithoutAStep) {
     EXPECT_EQ(circle->bounds().size, Vec2(1.2, 1.2));
 }
 
+TEST_F(PhysicsTest, AQueryOfManyLayersListsThoseLayersOnlyAsThingsMoveAndChangeLayer) {
+    constexpr int kLayers[] = {Layer::Wall, Layer::Agent, Layer::Object, Layer::Item, Layer::Hazard, Layer::Marker};
+    std::vector<Ref<Node>> things;
+    for (const int layer : kLayers) {
+        things.push_back(addSolidBox(place("Solid", layer, {0, 0}), {1, 1})->node());
+        things.push_back(zone("Zone", layer, {0, 0})->node());
+    }
+    const auto expectOnly = [&](LayerMask mask) {
+        std::vector<Node*> expected;
+        for (const Ref<Node> thing : things) {
+            if (mask.has(thing->layer()) && thing->position().xy() == Vec2()) {
+                expected.push_back(thing.get());
+            }
+        }
+        std::vector<Node*> overlapping;
+        for (const auto collider : physics::overlapPoint({0.1, 0.1}, mask)) {
+            overlapping.push_back(collider->node().get());
+        }
+        std::vector<Node*> crossed;
+        for (const RayHit& hit : physics::raycastAll({-3, 0.1}, {1, 0}, 6, mask)) {
+            crossed.push_back(hit.node.get());
+        }
+        for (auto* list : {&expected, &overlapping, &crossed}) {
+            std::ranges::sort(*list);
+        }
+        EXPECT_EQ(overlapping, expected) << mask.bits;
+        EXPECT_EQ(crossed, expected) << mask.bits;
+    };
+    const LayerMask masks[] = {LayerMask::all(), ~LayerMask::of(Layer::Agent), ~LayerMask::of(Layer::Wall, Layer::Item),
+                               LayerMask::of(Layer::Hazard), LayerMask::of(Layer::Object, Layer::Marker)};
+    for (const LayerMask mask : masks) {
+        expectOnly(mask);
+    }
+    things[4]->setPosition({5, 5});
+    things[7]->setLayer(Layer::Projectile);
+    things[2]->setLayer(Layer::Wall);
+    for (const LayerMask mask : masks) {
+        expectOnly(mask);
+    }
+}
+
 TEST_F(PhysicsTest, FirstWantedOverlapAgreesWithTheCutList) {
     // A rotated bar whose upright box holds the probe's centre while its shape misses it, and three circles.
     const auto bar = zone("Bar", Layer::Terrain, {0, 0}, {2, 0.2});
