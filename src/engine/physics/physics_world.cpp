@@ -1,6 +1,8 @@
 #include "engine/physics/physics_world.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "engine/scene/frame.h"
 
@@ -45,6 +47,31 @@ struct Collector {
     }
 };
 
+/// The grid's cells are two tiles square and cover every floor with room to spare; colliders beyond it are held by
+/// the cells of its edge.
+constexpr float kCellSize = 1.28F;
+constexpr float kGridStart = -10.24F;
+constexpr int kCellsAcross = 128;
+/// A collider whose box spans more cells than this, either way, goes to the tree of large ones.
+constexpr int kMostCellsSpanned = 3;
+/// Far more than the distance at which shapes count as touching, far less than a cell.
+constexpr float kGridMargin = 0.01F;
+
+/// Takes the leaves of the tree of large colliders that lie on the wanted layers.
+struct LayerCollector {
+    const b2DynamicTree& tree;
+    LayerMask mask;
+    std::vector<ColliderProxy*>& found;
+
+    bool QueryCallback(int leaf) {
+        auto* proxy = static_cast<ColliderProxy*>(tree.GetUserData(leaf));
+        if (mask.has(proxy->layer)) {
+            found.push_back(proxy);
+        }
+        return true;
+    }
+};
+
 bool sameShapes(Shapes one, Shapes other) {
     return std::ranges::equal(one, other, [](const ConvexShape& a, const ConvexShape& b) {
         return a.radius == b.radius && a.points == b.points;
@@ -52,6 +79,95 @@ bool sameShapes(Shapes one, Shapes other) {
 }
 
 }  // namespace
+
+CollidersGrid::CollidersGrid() : cells_(static_cast<std::size_t>(kCellsAcross) * kCellsAcross) {}
+
+CollidersGrid::CellRange CollidersGrid::cellsOf(Bounds bounds) {
+    const auto cell = [](float at) {
+        return std::clamp(static_cast<int>(std::floor((at - kGridStart) / kCellSize)), 0, kCellsAcross - 1);
+    };
+    const Vec2 low = bounds.min() - Vec2(kGridMargin, kGridMargin);
+    const Vec2 high = bounds.max() + Vec2(kGridMargin, kGridMargin);
+    return {cell(low.x), cell(low.y), cell(high.x), cell(high.y)};
+}
+
+void CollidersGrid::addTo(const CellRange& range, ColliderProxy& proxy) {
+    for (int y = range.lowY; y <= range.highY; ++y) {
+        for (int x = range.lowX; x <= range.highX; ++x) {
+            cells_[static_cast<std::size_t>(y) * kCellsAcross + x].push_back(&proxy);
+        }
+    }
+}
+
+void CollidersGrid::removeFrom(const CellRange& range, const ColliderProxy& proxy) {
+    for (int y = range.lowY; y <= range.highY; ++y) {
+        for (int x = range.lowX; x <= range.highX; ++x) {
+            auto& cell = cells_[static_cast<std::size_t>(y) * kCellsAcross + x];
+            const auto held = std::ranges::find(cell, &proxy);
+            *held = cell.back();
+            cell.pop_back();
+        }
+    }
+}
+
+void CollidersGrid::place(ColliderProxy& proxy) {
+    const CellRange range = cellsOf(proxy.bounds);
+    const bool large = range.highX - range.lowX >= kMostCellsSpanned || range.highY - range.lowY >= kMostCellsSpanned;
+    const CellRange held{proxy.lowCellX, proxy.lowCellY, proxy.highCellX, proxy.highCellY};
+    const b2AABB box = toBox2d(proxy.bounds);
+    if (large && proxy.largeLeaf != b2_nullNode) {
+        large_.MoveProxy(proxy.largeLeaf, box, {0, 0});
+        return;
+    }
+    if (!large && held == range) {
+        return;
+    }
+    remove(proxy);
+    if (large) {
+        proxy.largeLeaf = large_.CreateProxy(box, &proxy);
+        return;
+    }
+    addTo(range, proxy);
+    proxy.lowCellX = range.lowX;
+    proxy.lowCellY = range.lowY;
+    proxy.highCellX = range.highX;
+    proxy.highCellY = range.highY;
+}
+
+void CollidersGrid::remove(ColliderProxy& proxy) {
+    if (proxy.largeLeaf != b2_nullNode) {
+        large_.DestroyProxy(std::exchange(proxy.largeLeaf, b2_nullNode));
+    }
+    removeFrom({proxy.lowCellX, proxy.lowCellY, proxy.highCellX, proxy.highCellY}, proxy);
+    proxy.lowCellX = 0;
+    proxy.lowCellY = 0;
+    proxy.highCellX = -1;
+    proxy.highCellY = -1;
+}
+
+void CollidersGrid::collect(Bounds area, LayerMask mask, std::vector<ColliderProxy*>& found) const {
+    const std::uint64_t search = ++searches_;
+    const CellRange range = cellsOf(area);
+    const Vec2 low = area.min() - Vec2(kGridMargin, kGridMargin);
+    const Vec2 high = area.max() + Vec2(kGridMargin, kGridMargin);
+    for (int y = range.lowY; y <= range.highY; ++y) {
+        for (int x = range.lowX; x <= range.highX; ++x) {
+            for (ColliderProxy* proxy : cells_[static_cast<std::size_t>(y) * kCellsAcross + x]) {
+                if (proxy->listedBy == search || !mask.has(proxy->layer)) {
+                    continue;
+                }
+                proxy->listedBy = search;
+                const Vec2 min = proxy->bounds.min();
+                const Vec2 max = proxy->bounds.max();
+                if (min.x <= high.x && max.x >= low.x && min.y <= high.y && max.y >= low.y) {
+                    found.push_back(proxy);
+                }
+            }
+        }
+    }
+    LayerCollector collector{large_, mask, found};
+    large_.Query(&collector, b2AABB{toBox2d(low), toBox2d(high)});
+}
 
 PhysicsWorld::PhysicsWorld() : firstRevision_(latestRevision), changedAreas_(kRememberedChanges) {
     box2d_.SetContactListener(this);
@@ -215,6 +331,7 @@ void PhysicsWorld::refresh(ColliderProxy& proxy, bool carriedByStep) {
     b2AABB room = toBox2d(proxy.bounds);
     room.Combine(toBox2d(Bounds{proxy.bounds.center - proxy.travel, proxy.bounds.size}));
     Index& index = proxy.trigger ? triggers_ : solids_;
+    grid_.place(proxy);
     if (!proxy.inWorld()) {
         proxy.leaf = index.trees[proxy.layer].CreateProxy(room, &proxy);
         ++index.counts[proxy.layer];
@@ -255,6 +372,7 @@ void PhysicsWorld::leaveIndex(ColliderProxy& proxy) {
     noteChange(proxy.bounds);
     Index& index = proxy.trigger ? triggers_ : solids_;
     index.trees[proxy.layer].DestroyProxy(std::exchange(proxy.leaf, b2_nullNode));
+    grid_.remove(proxy);
     if (--index.counts[proxy.layer] == 0) {
         index.used = index.used & ~LayerMask::of(proxy.layer);
     }
@@ -272,7 +390,24 @@ void PhysicsWorld::collect(const Index& index, const b2AABB& area, LayerMask mas
     });
 }
 
+bool PhysicsWorld::asksMost(LayerMask mask) const {
+    const int trees = std::popcount((mask & solids_.used).bits) + std::popcount((mask & triggers_.used).bits);
+    if (trees <= 2) {
+        return false;
+    }
+    int asked = 0;
+    int skipped = 0;
+    for (const Index* index : {&solids_, &triggers_}) {
+        forLayersIn(index->used, [&](int layer) { (mask.has(layer) ? asked : skipped) += index->counts[layer]; });
+    }
+    return skipped <= asked;
+}
+
 void PhysicsWorld::collect(Bounds area, LayerMask mask, std::vector<ColliderProxy*>& found) const {
+    if (asksMost(mask)) {
+        grid_.collect(area, mask, found);
+        return;
+    }
     collect(solids_, toBox2d(area), mask, found);
     collect(triggers_, toBox2d(area), mask, found);
 }

@@ -1,6 +1,7 @@
 // The inside of physics; only its own sources include this. Box2D moves the bodies and keeps solids apart. Triggers
 // never enter it: they and the queries use an index of our own, one tree to a layer, so that layers which do not meet
-// cost nothing.
+// cost nothing. The area queries that ask about most layers at once look in a grid of every collider instead, which
+// is cheap to keep up to date and to search near a spot; a tree of every collider cost as much to keep as it saved.
 #pragma once
 
 #include <unordered_map>
@@ -59,6 +60,15 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
     Bounds bounds;
     /// Its leaf in the layer's tree; none while it is out of the simulation.
     int leaf = b2_nullNode;
+    /// Where the grid of every layer holds it: the cells it covers, both corners included, or its leaf among the
+    /// large ones. Only the grid itself reads these.
+    int lowCellX = 0;
+    int lowCellY = 0;
+    int highCellX = -1;
+    int highCellY = -1;
+    int largeLeaf = b2_nullNode;
+    /// The grid's search that last listed it, so that one spread over several cells is listed once.
+    mutable std::uint64_t listedBy = 0;
 
     // What the next refresh and the next step have to see to
     bool stale = false;
@@ -77,6 +87,34 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
     b2Body* standingBody = nullptr;
 
     bool inWorld() const { return leaf != b2_nullNode; }
+};
+
+/// The colliders of every layer by where they lie: small ones in the square cells that their box covers, the few
+/// large ones in a tree of their own.
+class CollidersGrid {
+public:
+    CollidersGrid();
+    /// Enters a collider, or follows it to its new bounds.
+    void place(ColliderProxy& proxy);
+    void remove(ColliderProxy& proxy);
+    /// Those on the layers of the mask whose box comes within a small margin of the area, in no order.
+    void collect(Bounds area, LayerMask mask, std::vector<ColliderProxy*>& found) const;
+
+private:
+    struct CellRange {
+        int lowX;
+        int lowY;
+        int highX;
+        int highY;
+        bool operator==(const CellRange&) const = default;
+    };
+    static CellRange cellsOf(Bounds bounds);
+    void addTo(const CellRange& range, ColliderProxy& proxy);
+    void removeFrom(const CellRange& range, const ColliderProxy& proxy);
+
+    std::vector<std::vector<ColliderProxy*>> cells_;
+    b2DynamicTree large_;
+    mutable std::uint64_t searches_ = 0;
 };
 
 class PhysicsWorld : b2ContactListener, b2ContactFilter {
@@ -163,6 +201,8 @@ private:
     static bool mayMeet(const ColliderProxy& one, const ColliderProxy& other);
     const b2AABB& roomOf(const ColliderProxy& proxy) const;
     void collect(const Index& index, const b2AABB& area, LayerMask mask, std::vector<ColliderProxy*>& found) const;
+    /// Whether an area query of solids and triggers on these layers had better look in the grid of every layer.
+    bool asksMost(LayerMask mask) const;
 
     // physics_bodies.cpp
     void updateFixtures(ColliderProxy& proxy);
@@ -184,6 +224,7 @@ private:
     b2World box2d_{{0, 0}};
     Index solids_;
     Index triggers_;
+    CollidersGrid grid_;
     std::vector<RigidBody*> bodies_;
     std::uint32_t lastId_ = 0;
     std::uint64_t step_ = 1;
