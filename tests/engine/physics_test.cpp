@@ -404,6 +404,9 @@ TEST_F(PhysicsTest, AQueryOfManyLayersListsThoseLayersOnlyAsThingsMoveAndChangeL
         things.push_back(addSolidBox(place("Solid", layer, {0, 0}), {1, 1})->node());
         things.push_back(zone("Zone", layer, {0, 0})->node());
     }
+    // A wide one, beside the small ones, and one that comes from far away.
+    things.push_back(addSolidBox(place("Stray", Layer::Item, {30, -20}), {1, 1})->node());
+    things.push_back(zone("Field", Layer::Hazard, {0, 0}, {8, 8})->node());
     const auto expectOnly = [&](LayerMask mask) {
         std::vector<Node*> expected;
         for (const Ref<Node> thing : things) {
@@ -431,8 +434,20 @@ TEST_F(PhysicsTest, AQueryOfManyLayersListsThoseLayersOnlyAsThingsMoveAndChangeL
         expectOnly(mask);
     }
     things[4]->setPosition({5, 5});
+    things[12]->setPosition({0, 0});
     things[7]->setLayer(Layer::Projectile);
     things[2]->setLayer(Layer::Wall);
+    things[9]->setPosition({-400, 900});
+    things.back()->setLocalScale({0.1, 0.1, 1});
+    for (const LayerMask mask : masks) {
+        expectOnly(mask);
+    }
+    things[9]->setPosition({0, 0});
+    things.back()->setLocalScale({1, 1, 1});
+    things[4]->setPosition({0, 0});
+    for (const LayerMask mask : masks) {
+        expectOnly(mask);
+    }
     for (const LayerMask mask : masks) {
         expectOnly(mask);
     }
