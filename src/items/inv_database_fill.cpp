@@ -220,7 +220,11 @@ bool InvDatabase::guardMayHoldKey(bool bySector, bool roleOnly) const {
         return true;
     }
     for (const Ref<Agent>& other : gc->agentList) {
-        if (other == agent || other->ownerID != agent->ownerID || isGuard(other->agentName()) || other->prisoner != 0) {
+        if (other == agent || other->ownerID != agent->ownerID || isGuard(other->agentName())) {
+            continue;
+        }
+        // Prisoners are left out of the open layout's test only: in sectors, whoever has the key role counts.
+        if (!roleOnly && other->prisoner != 0) {
             continue;
         }
         const bool sameArea = bySector ? other->startingSector() == agent->startingSector()

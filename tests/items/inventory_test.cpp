@@ -23,6 +23,8 @@
 #include "support/game_test.h"
 #include "text/name_db.h"
 #include "weapons/gun.h"
+#include "world/objects/furniture/door.h"
+#include "world/objects/machines/safe.h"
 
 namespace gorvanth {
 namespace {
@@ -648,6 +650,72 @@ TEST_F(InventoryTest, StartingItemsTakeTheirStartingOrRewardCountsAndAreRemember
     gc->levelType = "HomeBase";
     inventory->AddItemPlayerStart("Crowbar", 0);
     EXPECT_FALSE(inventory->HasItem("Crowbar"));
+}
+
+TEST_F(InventoryTest, KeysAndCombinationsGoToWhomTheOwnersLeaveThem) {
+    arenaPlayer();
+    constexpr int kOwner = 5;
+    constexpr int kChunk = 1;
+    const auto ownedBy = [&](std::string type, int slot) {
+        const Ref<Agent> agent = spawnAgent(std::move(type), at(slot));
+        agent->inventory->DestroyAllItems();
+        agent->ownerID = kOwner;
+        agent->setStartingChunk(kChunk);
+        return agent;
+    };
+    const auto lockedCell = [&](int slot) {
+        const Ref<Door> door = spawnObject("Door", at(slot)).as<Door>();
+        door->setOwner(kOwner);
+        door->setPrisonObject(1);
+        door->setLocked(true);
+        door->setStartingChunkRealDescription("Generic");
+        door->setStartingChunk(kChunk);
+        door->distributedKey = {};
+        return door;
+    };
+    const Ref<Door> first = lockedCell(2);
+    const Ref<Door> second = lockedCell(3);
+    const Ref<Safe> safe = spawnObject("Safe", at(4)).as<Safe>();
+    safe->setOwner(kOwner);
+    safe->setStartingChunk(kChunk);
+    safe->distributedKey = {};
+    const Ref<Agent> guard = ownedBy("Guard", 5);
+    const Ref<Agent> keeper = ownedBy("Thief", 6);
+    gc->loadComplete = false;
+
+    // A guard leaves the keys to anyone of its owner who is not a guard.
+    guard->inventory->FillAgent();
+    EXPECT_FALSE(guard->inventory->HasItem("Key"));
+    EXPECT_FALSE(guard->inventory->HasItem("SafeCombination"));
+
+    keeper->inventory->FillAgent();
+    EXPECT_EQ(countNamed(keeper->inventory, "Key"), 1);
+    EXPECT_EQ(first->distributedKey, keeper);
+    EXPECT_EQ(second->distributedKey, keeper);
+    EXPECT_EQ(keeper->inventory->FindItem("Key")->contents, List<std::string>{"GuardPost"});
+    EXPECT_TRUE(keeper->inventory->HasItem("SafeCombination"));
+    EXPECT_EQ(safe->distributedKey, keeper);
+    EXPECT_TRUE(keeper->oma->hasKey());
+    EXPECT_TRUE(keeper->oma->hasSafeCombination());
+    EXPECT_TRUE(keeper->wontFlee);
+
+    // In sectors a guard with the key role yields to a prisoner who has it too.
+    gc->levelShape = 2;
+    const Ref<Door> sectorDoor = lockedCell(7);
+    sectorDoor->setPrisonObject(0);
+    keeper->prisoner = 1;
+    keeper->chunkFunctionType = "Key";
+    guard->chunkFunctionType = "Key";
+    safe->distributedKey = keeper;
+    for (const Ref<Door>& door : {first, second}) {
+        door->distributedKey = keeper;
+    }
+    guard->inventory->FillAgent();
+    EXPECT_FALSE(guard->inventory->HasItem("Key"));
+    keeper->chunkFunctionType.clear();
+    guard->inventory->FillAgent();
+    EXPECT_TRUE(guard->inventory->HasItem("Key"));
+    EXPECT_EQ(sectorDoor->distributedKey, guard);
 }
 
 }  // namespace
