@@ -236,12 +236,13 @@ void Quests::CreateQuestMarker(Ref<PlayfieldObject> myObject, Shared<Quest> newQ
                                                 pools->questMarkerSmallIterator, questMarkerSmallPrefab, map)
                                      : instantiate(questMarkerSmallPrefab, {.parent = map});
         node->name = name;
-        if (const Ref<Minimap> minimap = map ? map->get<Minimap>() : Ref<Minimap>()) {
+        if (const Ref<Minimap> minimap = map ? map->getInParent<Minimap>() : Ref<Minimap>()) {
             minimap->AnchorAtPicture(node->get<RectNode>());
         }
         return node->get<QuestMarkerSmall>();
     };
-    const Ref<QuestMarkerSmall> small = mapMarker(gc->minimap ? gc->minimap->node() : Ref<Node>());
+    // On the small map the markers hang on the picture, which scrolls in the open world.
+    const Ref<QuestMarkerSmall> small = mapMarker(gc->minimap ? gc->minimap->markerLayer() : Ref<Node>());
     const Ref<QuestMarkerSmall> small2 = mapMarker(gc->minimapBig ? gc->minimapBig->node() : Ref<Node>());
     gc->questMarkerSmallList.add(small);
     gc->questMarkerSmallList.add(small2);

@@ -150,7 +150,7 @@ Routine QuestMarkerSmall::ClientWaitToStart() {
     quest = questMarker->quest;
     const Ref<Minimap> map = minimapBig() ? gc->minimapBig : gc->minimap;
     if (map) {
-        node()->setParent(map->node());
+        node()->setParent(map->markerLayer());
     }
     node()->setLocalScale(minimapBig() ? Vec3{1.5F, 1.5F, 1} : Vec3{1, 1, 1});
     StartReal();
@@ -162,7 +162,7 @@ void QuestMarkerSmall::StartReal() {
         guarded("QuestMarker StartReal Error 1: ", questMarker,
                 [&] { setQuestMarkerID(questMarker ? questMarker->netId() : 0); });
     }
-    guarded("QuestMarker StartReal Error 2: ", this, [&] { minimap = node()->parent()->get<Minimap>(); });
+    guarded("QuestMarker StartReal Error 2: ", this, [&] { minimap = node()->parent()->getInParent<Minimap>(); });
 }
 
 bool QuestMarkerSmall::isMissionMarker() const {
@@ -316,7 +316,7 @@ std::string QuestMarkerSmall::TeleportToMarker(Ref<Agent> myAgent, bool testing)
         target = questMarker ? questMarker->myObject : Ref<PlayfieldObject>();
     } else if (!questMarker) {
         if (!minimap && node()->parent()) {
-            minimap = node()->parent()->get<Minimap>();
+            minimap = node()->parent()->getInParent<Minimap>();
         }
         const std::string& name = node()->name;
         const auto markedPlayer = [&](int index, Ref<Agent> offline) -> Ref<PlayfieldObject> {

@@ -52,6 +52,10 @@ void Minimap::onStart() {
         canvasGroup = node()->parent()->get<CanvasGroup>();
     }
     originalPosition = node()->localPosition();
+    if (gc->streamingWorld && !isMinimapBig && !get<RectMask>()) {
+        // The open world's picture scrolls under the frame, which shows only its own square of it.
+        node()->add<RectMask>();
+    }
     for (const Ref<Image> marker : {startingChunk, endingChunk}) {
         if (const Ref<QuestMarkerSmall> small = marker ? marker->node()->get<QuestMarkerSmall>() : nullptr) {
             small->setMarkerName(gc->nameDB->GetName(marker->node()->name, "Interface"));
@@ -60,12 +64,16 @@ void Minimap::onStart() {
 }
 
 Color Minimap::TileColor(int x, int y) const {
-    const TileInfo& tiles = *gc->tileInfo;
-    if (tiles.tilemapWalls && tiles.tilemapWalls->tile(x, y, 0) != kNoTile) {
+    TileInfo& tiles = *gc->tileInfo;
+    const bool wallTile = tiles.tilemapWalls && tiles.tilemapWalls->tile(x, y, 0) != kNoTile;
+    return colorOf(wallTile, *tiles.GetTileDataInt(x, y));
+}
+
+Color Minimap::colorOf(bool wallTile, const TileData& tile) const {
+    if (wallTile) {
         return blackColor;
     }
-    const Shared<TileData> tile = gc->tileInfo->GetTileDataInt(x, y);
-    switch (tile->wallMaterial) {
+    switch (tile.wallMaterial) {
         case wallMaterialType::Bars:
         case wallMaterialType::BarbedWire:
         case wallMaterialType::LockdownWall:
@@ -75,7 +83,7 @@ Color Minimap::TileColor(int x, int y) const {
         default:
             break;
     }
-    if (tile->water || tile->ice || tile->spillOoze) {
+    if (tile.water || tile.ice || tile.spillOoze) {
         return waterColor;
     }
     return grayColor;
@@ -94,7 +102,7 @@ void Minimap::UpdateMiniMap() {
             texture->setPixel(x, textureRow(y), toRgba(TileColor(x, y)));
         }
     }
-    ApplyMinimapTexture();
+    showTexture();
     PlaceChunkMarkers();
 }
 
@@ -126,6 +134,10 @@ void Minimap::ApplyMinimapTexture() {
         UpdateMiniMap();
         return;
     }
+    showTexture();
+}
+
+void Minimap::showTexture() {
     // Both maps show the one picture; an image shows changes to its texture's pixels at once.
     for (const Ref<Minimap> map : {Ref<Minimap>(this), minimapBig ? minimapBig : gc->minimapBig}) {
         if (map && !map->image) {

@@ -16,12 +16,21 @@ public:
     Ref<Canvas> canvas;
     Ref<Image> startingChunk;
     Ref<Image> endingChunk;
-    Vec2 streamingPos;
+    /// In the open world, the map's window in chunks: it counts down as the first player goes east or north.
+    Vec2 streamingPos{8, 8};
     Ref<Image> image;  ///< where the map picture shows
     Ref<Minimap> minimapBig;
     bool isMinimapBig = false;
     Ref<CanvasGroup> canvasGroup;
     Vec3 originalPosition;  ///< where the scene put it
+
+    // Where the open world's map last stood: the first player's place in map units on each map, and chunk
+    Vec2 previousStreamingPos;
+    Vec2 previousStreamingPosBig;
+    // The picture starts four chunks before the player's chunk, so the picture and the markers agree while the window
+    // and the player's chunk add up to 4: a window of (8, 8) counts from chunk (-4, -4).
+    int previousPlayerWorldPosX = -4;
+    int previousPlayerWorldPosY = -4;
 
     // The players' markers, in the order of their objects "PlayerMarker", "PlayerMarker2" and on
     List<Ref<RectNode>> playerMarkers;
@@ -59,6 +68,8 @@ public:
     void OpenFirstMark();
     /// `index` counts from 0.
     Ref<Agent> GetMarkAgent(int index) const;
+    /// The node that the map's markers hang on, so that they move with the picture: the picture itself.
+    Ref<Node> markerLayer() const;
     /// Anchors a marker made under this map at the picture's bottom left corner, from where map positions count.
     void AnchorAtPicture(Ref<RectNode> marker) const;
 
@@ -66,6 +77,20 @@ public:
     void onUpdate() override;
 
 private:
+    /// In the open world, the picture (with the markers on it) scrolls inside the small map's frame, and the big map
+    /// under its sheet's masked area. This is what moves.
+    Ref<RectNode> scrolledPart() const;
+    void moveScrolledPart(Vec2 by) const;
+    /// Keeps the first player's marker still while the player walks; the first time, puts it in the frame's middle.
+    void scrollStreaming();
+    /// Follows the first player into another chunk: moves both maps by whole chunks and updates `streamingPos`.
+    void shiftStreaming(Vec2i playerChunk);
+    /// The map units that the open world adds to every marker's place, so that the markers fit the picture.
+    Vec2 streamingOffset() const;
+    Color colorOf(bool wallTile, const TileData& tile) const;
+    void showTexture();
+    bool streamingScrollStarted_ = false;
+
     Routine SetMinimapPosition2();
     Routine SetStartingChunkLate();
     Routine SetEndingChunkLate();

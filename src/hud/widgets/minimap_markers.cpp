@@ -14,6 +14,7 @@
 #include "level/load_level.h"
 #include "level/map_chunk.h"
 #include "level/starting_point.h"
+#include "level/streaming/streaming_world.h"
 #include "menus/menu_gui.h"
 #include "net/object_mult.h"
 #include "text/name_db.h"
@@ -55,7 +56,7 @@ float Minimap::tileScale() const {
 }
 
 Vec2 Minimap::markerPosition(Vec3 world) const {
-    return Vec2{world.x / kTile, world.y / kTile} * tileScale();
+    return Vec2{world.x / kTile, world.y / kTile} * tileScale() + streamingOffset();
 }
 
 void Minimap::placeMarker(Ref<Image> marker, Vec3 world) const {
@@ -145,7 +146,8 @@ void Minimap::AnchorAtPicture(Ref<RectNode> marker) const {
     Vec2 corner{0, 0};
     const Ref<RectNode> frame = node()->get<RectNode>();
     const Ref<RectNode> picture = image ? image->rectNode() : Ref<RectNode>();
-    if (frame && picture && picture != frame && frame->width() > 0 && frame->height() > 0) {
+    const bool onPicture = picture && marker->node()->parent() == picture->node();
+    if (frame && picture && picture != frame && !onPicture && frame->width() > 0 && frame->height() > 0) {
         const Vec2 inside = (frame->size() - picture->size()) / 2 + picture->anchoredPosition();
         corner = Vec2{inside.x / frame->width(), inside.y / frame->height()};
     }
@@ -186,7 +188,12 @@ void Minimap::PlaceChunkMarkers() {
             const bool wasHidden = !shown(start ? startingChunk : endingChunk);
             both([&](Minimap& map, bool isBig) {
                 const float side = isBig ? kBigChunk : kSmallChunk;
-                const Vec2 at{side * static_cast<float>(i) + side / 2, side * 9.5F - side * static_cast<float>(j)};
+                Vec2 at{side * static_cast<float>(i) + side / 2, side * 9.5F - side * static_cast<float>(j)};
+                if (gc->streamingWorld) {
+                    // The chunk map's cells lie four cells into the open world, which counts from the window.
+                    at =
+                        at + Vec2(side, side) * static_cast<float>(StreamingWorld::kCellOffset) + map.streamingOffset();
+                }
                 setAt(start ? map.startingChunk : map.endingChunk, at);
                 if (wasHidden) {
                     show(start ? map.startingChunk : map.endingChunk, true);
@@ -236,8 +243,19 @@ Routine Minimap::SetEndingChunkLate() {
 }
 
 void Minimap::onUpdate() {
+    const bool streamingSmall = gc->streamingWorld && !isMinimapBig && gc->streamingWorldController;
+    if (streamingSmall && gc->gameEventsStarted && gc->playerAgent && texture) {
+        // The open world's picture is drawn around the first player's chunk: draw it again once the player leaves it.
+        const Vec2i at = StreamingWorld::WorldCellAt(gc->streamingWorldController->playerCurWorldPos);
+        if (at != Vec2i{previousPlayerWorldPosX, previousPlayerWorldPosY}) {
+            UpdateMiniMap();
+        }
+    }
     if (!gc->gameEventsStarted || !canvas || !canvas->enabled()) {
         return;
+    }
+    if (streamingSmall) {
+        scrollStreaming();
     }
     if (!gc->multiplayerMode) {
         if (gc->playerAgent && !playerMarkerImages.empty()) {

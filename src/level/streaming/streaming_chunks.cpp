@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/tile_map_renderer.h"
 #include "engine/tiles/tile_map.h"
+#include "hud/widgets/minimap.h"
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "level/chunk.h"
@@ -144,6 +145,13 @@ int passOf(const SpawnerBasic& record) {
 /// Every peer draws the same for a cell, in whatever order the cells come into play.
 void seedCell(Vec2i cell, int index) {
     rng::seed(gc->loadLevel->randomSeedNum + (cell.x * StreamingWorld::kWorldSide + cell.y) * kCellSeedStride + index);
+}
+
+/// The map shows the chunks in play, so it is drawn again when one comes or goes (once it has been drawn at all).
+void redrawMinimap() {
+    if (gc->minimap && gc->minimap->texture) {
+        gc->minimap->UpdateMiniMap();
+    }
 }
 
 }  // namespace
@@ -359,6 +367,7 @@ Ref<Chunk> StreamingWorld::LoadWorldChunk(Vec2i cell) {
     curWorldChunk = {};
     loadingChunk = {kNowhere, kNowhere};
     curLoadingChunkID = kNoChunkID;
+    redrawMinimap();
     return chunk;
 }
 
@@ -879,6 +888,7 @@ void StreamingWorld::DestroyWorldChunk(Ref<Chunk> chunk) {
     destroy(chunk->node());
     destroyingChunkReal = {};
     destroyingChunk = {kNowhere, kNowhere};
+    redrawMinimap();
 }
 
 void StreamingWorld::storeChunk(Ref<Chunk> chunk, Vec2i first) {

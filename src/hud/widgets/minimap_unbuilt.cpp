@@ -1,7 +1,0 @@
-#include "hud/widgets/minimap.h"
-
-namespace gorvanth {
-
-void Minimap::UpdateMiniMapStreaming() NOT_BUILT()
-
-}  // namespace gorvanth
