@@ -20,6 +20,7 @@
 #include "save/save_files.h"
 #include "save/save_game.h"
 #include "save/save_game_data.h"
+#include "save/save_game_slots.h"
 
 namespace gorvanth {
 namespace {
@@ -229,17 +230,7 @@ void applyBelongings(const SaveGame& saveGame, const SaveGameData& data, Session
 /// A continued run takes all five arrays anew; a rejoining client's slot starts from blank items.
 void applyEquipment(const SaveGame& saveGame, const SaveGameData& data, SessionData& session,
                     std::optional<std::pair<int, int>> oneSlot) {
-    const struct {
-        SaveGameData::Slots<Shared<InvItemLight>> SaveGameData::* saved;
-        SessionData::Slots<Shared<InvItem>> SessionData::* live;
-    } kinds[] = {
-        {&SaveGameData::equippedWeapon, &SessionData::equippedWeapon},
-        {&SaveGameData::equippedSpecialAbility, &SessionData::equippedSpecialAbility},
-        {&SaveGameData::equippedArmor, &SessionData::equippedArmor},
-        {&SaveGameData::equippedArmorHead, &SessionData::equippedArmorHead},
-        {&SaveGameData::defaultArmorHead, &SessionData::defaultArmorHead},
-    };
-    for (const auto& kind : kinds) {
+    for (const SavedEquipmentField& kind : kSavedEquipment) {
         auto& live = session.*kind.live;
         const auto& saved = data.*kind.saved;
         if (oneSlot) {
@@ -261,18 +252,7 @@ void applyEquipment(const SaveGame& saveGame, const SaveGameData& data, SessionD
 
 void applyColours(const SaveGame& saveGame, const SaveGameData& data, SessionData& session, int from, int to,
                   bool wholeArrays) {
-    const struct {
-        SaveGameData::Slots<Shared<Color32Light>> SaveGameData::* saved;
-        SessionData::Slots<Color> SessionData::* live;
-    } kinds[] = {
-        {&SaveGameData::skinColor, &SessionData::skinColor},
-        {&SaveGameData::hairColor, &SessionData::hairColor},
-        {&SaveGameData::facialHairColor, &SessionData::facialHairColor},
-        {&SaveGameData::bodyColor, &SessionData::bodyColor},
-        {&SaveGameData::legsColor, &SessionData::legsColor},
-        {&SaveGameData::eyesColor, &SessionData::eyesColor},
-    };
-    for (const auto& kind : kinds) {
+    for (const SavedColourField& kind : kSavedColours) {
         auto& live = session.*kind.live;
         const auto& saved = data.*kind.saved;
         for (int slot = wholeArrays ? 0 : from; slot < (wholeArrays ? SaveGameData::kSlotCount : from + 1); ++slot) {

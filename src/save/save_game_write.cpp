@@ -21,6 +21,7 @@
 #include "save/save_files.h"
 #include "save/save_game.h"
 #include "save/save_game_data.h"
+#include "save/save_game_slots.h"
 
 namespace gorvanth {
 namespace {
@@ -262,17 +263,7 @@ void copyShownTraits(SaveGameData& data, SessionData& session) {
 }
 
 void copyEquipment(const SaveGame& saveGame, SaveGameData& data, const SessionData& session) {
-    const struct {
-        SaveGameData::Slots<Shared<InvItemLight>> SaveGameData::* saved;
-        SessionData::Slots<Shared<InvItem>> SessionData::* live;
-    } kinds[] = {
-        {&SaveGameData::equippedWeapon, &SessionData::equippedWeapon},
-        {&SaveGameData::equippedSpecialAbility, &SessionData::equippedSpecialAbility},
-        {&SaveGameData::equippedArmor, &SessionData::equippedArmor},
-        {&SaveGameData::equippedArmorHead, &SessionData::equippedArmorHead},
-        {&SaveGameData::defaultArmorHead, &SessionData::defaultArmorHead},
-    };
-    for (const auto& kind : kinds) {
+    for (const SavedEquipmentField& kind : kSavedEquipment) {
         auto& saved = (data.*kind.saved).emplace();
         for (int slot = 0; slot < SaveGameData::kSlotCount; ++slot) {
             if (const Shared<InvItem>& item = (session.*kind.live)[slot]) {
@@ -283,18 +274,7 @@ void copyEquipment(const SaveGame& saveGame, SaveGameData& data, const SessionDa
 }
 
 void copyColours(const SaveGame& saveGame, SaveGameData& data, const SessionData& session) {
-    const struct {
-        SaveGameData::Slots<Shared<Color32Light>> SaveGameData::* saved;
-        SessionData::Slots<Color> SessionData::* live;
-    } kinds[] = {
-        {&SaveGameData::skinColor, &SessionData::skinColor},
-        {&SaveGameData::hairColor, &SessionData::hairColor},
-        {&SaveGameData::facialHairColor, &SessionData::facialHairColor},
-        {&SaveGameData::bodyColor, &SessionData::bodyColor},
-        {&SaveGameData::legsColor, &SessionData::legsColor},
-        {&SaveGameData::eyesColor, &SessionData::eyesColor},
-    };
-    for (const auto& kind : kinds) {
+    for (const SavedColourField& kind : kSavedColours) {
         auto& saved = (data.*kind.saved).emplace();
         for (int slot = 0; slot < SaveGameData::kSlotCount; ++slot) {
             saved[slot] = saveGame.GetColor32Light((session.*kind.live)[slot]);

@@ -119,18 +119,7 @@ void AmmoDispenser::ObjectUpdate() {
     if (!doAnimate || destroying || !activeObject || notInOriginalLocation || !spawnedShadow || !onCamera) {
         return;
     }
-    animationCountdown -= Time::deltaTime();
-    if (animationCountdown > 0) {
-        return;
-    }
-    if (animationFrame == 1 || !functional()) {
-        ChangeSpriteByID(animateSpriteID);
-        animationFrame = 0;
-    } else {
-        ChangeSpriteByID(animateSpriteID2);
-        animationFrame = 1;
-    }
-    animationCountdown = kBlinkTime;
+    machines::flickerScreen(*this, animateSpriteID, animateSpriteID2, kBlinkTime, animationCountdown, animationFrame);
 }
 
 // Use

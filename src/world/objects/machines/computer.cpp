@@ -233,18 +233,8 @@ void Computer::ObjectUpdate() {
         animateSpriteID == 0) {
         return;
     }
-    animationCountdown -= Time::deltaTime();
-    if (animationCountdown > 0) {
-        return;
-    }
-    if (animationFrame == 1 || !functional()) {
-        ChangeSpriteByID(animateSpriteID);
-        animationFrame = 0;
-    } else {
-        ChangeSpriteByID(animateSpriteID2);
-        animationFrame = 1;
-    }
-    animationCountdown = kScreenFrameTime;
+    machines::flickerScreen(*this, animateSpriteID, animateSpriteID2, kScreenFrameTime, animationCountdown,
+                            animationFrame);
 }
 
 // Use

@@ -211,4 +211,20 @@ Routine SpreadAttractNoises(Ref<ObjectReal> machine) {
     }
 }
 
+void flickerScreen(ObjectReal& screen, int firstPicture, int secondPicture, float frameTime, float& countdown,
+                   int& frame) {
+    countdown -= Time::deltaTime();
+    if (countdown > 0) {
+        return;
+    }
+    if (frame == 1 || !screen.functional()) {
+        screen.ChangeSpriteByID(firstPicture);
+        frame = 0;
+    } else {
+        screen.ChangeSpriteByID(secondPicture);
+        frame = 1;
+    }
+    countdown = frameTime;
+}
+
 }  // namespace gorvanth::machines

@@ -61,6 +61,11 @@ void breakOnHeavyHit(ObjectReal& machine, Ref<PlayfieldObject> damagerObject, in
 /// Switches the animator off and puts the picture that "MachineOperate" moves and scales back in its place.
 void putBackRealSprite(ObjectReal& object);
 
+/// A screen's two pictures take turns, one every `frameTime` seconds of `countdown`; a broken screen stays on the
+/// first. `frame` is the one now shown, 0 or 1.
+void flickerScreen(ObjectReal& screen, int firstPicture, int secondPicture, float frameTime, float& countdown,
+                   int& frame);
+
 /// Sends out the calls of a machine turned up: noises that draw people to the spot in front of it, one a second for
 /// four seconds while it works, then its state indicator goes off.
 Routine SpreadAttractNoises(Ref<ObjectReal> machine);
