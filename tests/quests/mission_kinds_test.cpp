@@ -7,6 +7,7 @@
 #include "hud/quests/quest_marker.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "items/inv_item_catalogue.h"
 #include "items/item.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
@@ -224,6 +225,51 @@ TEST_F(MissionKindTest, AGiversMissionIsAcceptedCompletedAndHandedIn) {
     EXPECT_FALSE(giver->hasQuestGiverQuest);
     EXPECT_TRUE(player->missionElectionBonus);
     EXPECT_EQ(giver->relationships->GetRel(player), "Friendly");
+}
+
+TEST_F(MissionKindTest, StartingItemsMustFitAndAGivenBackMissionCanBeTakenAgain) {
+    const Ref<Agent> giver = spawnAgent("Shopkeeper", at(-3));
+    const Ref<Agent> target = spawnAgent("Thief", at(4));
+    const Shared<Quest> quest = mission("Kill", target, {}, {}, giver);
+    List<Shared<InvItem>> loners;
+    for (const std::string& name : catalogueItemNames()) {
+        const Shared<InvItem> item = InvItem::Create(name, 1);
+        if (loners.size() < 2 && !item->stackable && !item->stackableContents && !item->questItem) {
+            loners.add(item);
+        }
+    }
+    ASSERT_EQ(loners.size(), 2);
+    quest->startingItem1 = loners[0];
+    quest->startingItem2 = loners[1];
+    const std::string first = loners[0]->invItemName;
+    const std::string second = loners[1]->invItemName;
+    List<Shared<InvItem>>& slots = player->inventory->InvItemList;
+    player->inventory->DestroyAllItems();
+    for (int slot = 1; slot < slots.size(); ++slot) {
+        slots[slot] = InvItem::Create("Rock", 1);
+    }
+    EXPECT_EQ(gc->quests->AddQuest(player, quest), -1);
+    EXPECT_EQ(quest->questStatus, "NotAccepted");
+    EXPECT_FALSE(player->myQuests.contains(quest));
+    EXPECT_FALSE(player->inventory->HasItem(first));
+
+    slots[1] = makeShared<InvItem>();
+    EXPECT_GE(gc->quests->AddQuest(player, quest), 0);
+    EXPECT_EQ(quest->questStatus, "Accepted");
+    EXPECT_TRUE(player->inventory->HasItem(first));
+    EXPECT_TRUE(player->inventory->HasItem(second));
+
+    gc->quests->RemoveQuest(player, quest);
+    EXPECT_EQ(quest->questStatus, "NotAccepted");
+    EXPECT_FALSE(quest->player);
+    EXPECT_FALSE(player->myQuests.contains(quest));
+    EXPECT_TRUE(gc->quests->mainQuestList.contains(quest));
+    EXPECT_TRUE(quest->wasAccepted);
+    EXPECT_EQ(gc->quests->AddQuest(player, quest), -1) << "the starting items given before were kept";
+    slots[2] = makeShared<InvItem>();
+    slots[3] = makeShared<InvItem>();
+    EXPECT_GE(gc->quests->AddQuest(player, quest), 0) << "the mission can be taken again";
+    EXPECT_EQ(quest->player, player);
 }
 
 TEST_F(MissionKindTest, AnEnragedTargetCompletesGiveStatusEffectAndAnEscortEndsAtItsDestination) {
