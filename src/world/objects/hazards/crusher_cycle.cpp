@@ -351,7 +351,7 @@ void Crusher::HoldAgents(float dt) {
     if (!gc->serverPlayer || !continuous || !gc->loadComplete || destroyed() || destroying || !functional()) {
         return;
     }
-    const Ref<Danger> zone = dangerHelper ? dangerHelper->danger : Ref<Danger>();
+    const Ref<Danger> zone = hazards::helperZone(*this);
     if (!zone) {
         return;
     }

@@ -91,10 +91,6 @@ float sprayAngle(std::string_view facing) {
     return hazards::facingAngle(facing);
 }
 
-Ref<Danger> zoneOf(const FireHydrant& hydrant) {
-    return hydrant.dangerHelper ? hydrant.dangerHelper->danger : Ref<Danger>();
-}
-
 }  // namespace
 
 void FireHydrant::onCreate() {
@@ -363,11 +359,7 @@ void FireHydrant::SetupDanger() {
 }
 
 void FireHydrant::UpdateDanger() {
-    const Ref<Danger> zone = zoneOf(*this);
-    if (!zone) {
-        return;
-    }
-    hazards::weighZoneAfterLoad(*this, zone);
+    hazards::weighZoneAfterLoad(*this);
 }
 
 // The spray, on every peer from the replicated state
@@ -419,7 +411,7 @@ void FireHydrant::StartSpewing() {
         return;
     }
     setState(1);
-    for (const Ref<Agent>& agent : hazards::agentsInZone(zoneOf(*this))) {
+    for (const Ref<Agent>& agent : hazards::agentsInZone(hazards::helperZone(*this))) {
         agent->pathfindingAI->rePath = true;
     }
 }
@@ -451,7 +443,7 @@ void FireHydrant::MakeNonFunctional(Ref<PlayfieldObject> damagerObject) {
 
 void FireHydrant::SwitchOff() {
     gc->audioHandler->Fade(this, "WaterFire");
-    const Ref<Danger> zone = zoneOf(*this);
+    const Ref<Danger> zone = hazards::helperZone(*this);
     if (!gc->serverPlayer || !zone) {
         return;
     }

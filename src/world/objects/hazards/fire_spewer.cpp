@@ -294,7 +294,7 @@ void FireSpewer::StartSpewing() {
 }
 
 void FireSpewer::HoldAgents() {
-    for (const Ref<Agent>& agent : hazards::agentsInZone(dangerHelper ? dangerHelper->danger : Ref<Danger>())) {
+    for (const Ref<Agent>& agent : hazards::agentsInZone(hazards::helperZone(*this))) {
         if (MustStop(agent)) {
             agent->SetTempDontMove(true);
         }
@@ -302,7 +302,7 @@ void FireSpewer::HoldAgents() {
 }
 
 void FireSpewer::ReleaseAgents(bool run) {
-    for (const Ref<Agent>& agent : hazards::agentsInZone(dangerHelper ? dangerHelper->danger : Ref<Danger>())) {
+    for (const Ref<Agent>& agent : hazards::agentsInZone(hazards::helperZone(*this))) {
         agent->SetTempDontMove(false);
         agent->SetTempRun(run, 0);
     }
@@ -325,8 +325,7 @@ void FireSpewer::ObjectUpdate() {
                 agentsCanMove = true;
             }
             if (timeToNextstate < kRepathBefore) {
-                for (const Ref<Agent>& agent :
-                     hazards::agentsInZone(dangerHelper ? dangerHelper->danger : Ref<Danger>())) {
+                for (const Ref<Agent>& agent : hazards::agentsInZone(hazards::helperZone(*this))) {
                     agent->pathfindingAI->rePath = true;
                 }
                 HoldAgents();

@@ -43,10 +43,6 @@ constexpr float kSoundQuiet = 0.1f;
 constexpr float kCycleMin = 1;
 constexpr float kCycleMax = 3;
 
-Ref<Danger> zoneOf(const FireballSpitter& spitter) {
-    return spitter.dangerHelper ? spitter.dangerHelper->danger : Ref<Danger>();
-}
-
 }  // namespace
 
 // Life cycle
@@ -196,11 +192,7 @@ void FireballSpitter::SetupDanger() {
 }
 
 void FireballSpitter::UpdateDanger() {
-    const Ref<Danger> zone = zoneOf(*this);
-    if (!zone) {
-        return;
-    }
-    hazards::weighZoneAfterLoad(*this, zone);
+    hazards::weighZoneAfterLoad(*this);
 }
 
 void FireballSpitter::StartSpewing() {
@@ -212,7 +204,7 @@ void FireballSpitter::StartSpewing() {
     }
     setState(1);
     if (movementDirection.empty()) {
-        for (const Ref<Agent>& agent : hazards::agentsInZone(zoneOf(*this))) {
+        for (const Ref<Agent>& agent : hazards::agentsInZone(hazards::helperZone(*this))) {
             agent->pathfindingAI->rePath = true;
             if (MustStop(agent)) {
                 agent->SetTempDontMove(true);
@@ -312,7 +304,7 @@ void FireballSpitter::SwitchOn() {
 }
 
 void FireballSpitter::ReleaseAgents() {
-    const Ref<Danger> zone = zoneOf(*this);
+    const Ref<Danger> zone = hazards::helperZone(*this);
     for (const Ref<Agent>& agent : hazards::agentsInZone(zone)) {
         agent->SetTempDontMove(false);
         agent->SetTempRun(false, 0);
@@ -321,7 +313,7 @@ void FireballSpitter::ReleaseAgents() {
 
 void FireballSpitter::SwitchOff() {
     gc->audioHandler->Fade(this, "FireSpewerFire");
-    const Ref<Danger> zone = zoneOf(*this);
+    const Ref<Danger> zone = hazards::helperZone(*this);
     if (!gc->serverPlayer || !zone) {
         return;
     }

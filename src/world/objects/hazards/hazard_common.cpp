@@ -292,7 +292,15 @@ Ref<Danger> zoneOnHelper(Ref<PlayfieldObject> helper, std::string dangerType) {
     return zone ? zone : helper->danger;
 }
 
-void weighZoneAfterLoad(ObjectReal& hazard, Ref<Danger> zone) {
+Ref<Danger> helperZone(const ObjectReal& hazard) {
+    return hazard.dangerHelper ? hazard.dangerHelper->danger : Ref<Danger>();
+}
+
+void weighZoneAfterLoad(ObjectReal& hazard) {
+    const Ref<Danger> zone = helperZone(hazard);
+    if (!zone) {
+        return;
+    }
     if (zone->graphUpdateScene) {
         zone->graphUpdateScene->penaltyDelta = kZonePenalty;
     }

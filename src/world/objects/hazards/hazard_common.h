@@ -66,8 +66,11 @@ void revertHelpers(ObjectReal& hazard, HelperReach reach = {});
 /// The zone of `dangerType` on the hazard's danger helper: a new one, or the one the helper already holds, as a hazard
 /// that is switched on again finds it. Empty without a helper.
 Ref<Danger> zoneOnHelper(Ref<PlayfieldObject> helper, std::string dangerType);
-/// Weighs the zone's path region so heavily that agents keep out, and has it applied again once the level has loaded.
-void weighZoneAfterLoad(ObjectReal& hazard, Ref<Danger> zone);
+/// The zone the hazard's danger helper holds; empty without either.
+Ref<Danger> helperZone(const ObjectReal& hazard);
+/// Weighs the path region of the helper's zone so heavily that agents keep out, and has it applied again once the
+/// level has loaded. Nothing without a zone.
+void weighZoneAfterLoad(ObjectReal& hazard);
 /// A zone that stays where it is: nobody flees it, its path region is cleared and untagged, and the tiles under it have
 /// their penalties laid anew.
 void settleStandingZone(Ref<Danger> zone);

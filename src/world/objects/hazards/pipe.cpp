@@ -49,13 +49,9 @@ Vec2 probe(const Pipe& pipe, int steps) {
     return point;
 }
 
-Ref<Danger> zoneOf(const Pipe& pipe) {
-    return pipe.dangerHelper ? pipe.dangerHelper->danger : Ref<Danger>();
-}
-
 /// Lets everyone the zone held go, and ends it.
 void releaseZone(Pipe& pipe) {
-    const Ref<Danger> zone = zoneOf(pipe);
+    const Ref<Danger> zone = hazards::helperZone(pipe);
     if (!zone) {
         return;
     }
@@ -203,11 +199,7 @@ void Pipe::SetupDanger() {
 }
 
 void Pipe::UpdateDanger() {
-    const Ref<Danger> zone = zoneOf(*this);
-    if (!zone) {
-        return;
-    }
-    hazards::weighZoneAfterLoad(*this, zone);
+    hazards::weighZoneAfterLoad(*this);
 }
 
 // The flame, on every peer from the replicated state
@@ -263,7 +255,7 @@ void Pipe::StartSpewing() {
         return;
     }
     setState(1);
-    for (const Ref<Agent>& agent : hazards::agentsInZone(zoneOf(*this))) {
+    for (const Ref<Agent>& agent : hazards::agentsInZone(hazards::helperZone(*this))) {
         agent->pathfindingAI->rePath = true;
         if (MustStop(agent)) {
             agent->SetTempDontMove(true);
@@ -337,7 +329,7 @@ void Pipe::DestroyMe(Ref<PlayfieldObject> damagerObject) {
     if (!gc->streamingWorld) {
         hazards::tagRegion(pathingHelper, 0);
     }
-    for (const Ref<Agent>& agent : hazards::agentsInZone(zoneOf(*this))) {
+    for (const Ref<Agent>& agent : hazards::agentsInZone(hazards::helperZone(*this))) {
         agent->SetTempDontMove(false);
         agent->SetTempRun(false, 0);
     }

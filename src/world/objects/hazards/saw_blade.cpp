@@ -370,15 +370,11 @@ void SawBlade::SetupDanger() {
 }
 
 void SawBlade::UpdateDanger() {
-    const Ref<Danger> zone = dangerHelper ? dangerHelper->danger : Ref<Danger>();
-    if (!zone) {
-        return;
-    }
-    hazards::weighZoneAfterLoad(*this, zone);
+    hazards::weighZoneAfterLoad(*this);
 }
 
 void SawBlade::HoldAgents() {
-    const Ref<Danger> zone = dangerHelper ? dangerHelper->danger : Ref<Danger>();
+    const Ref<Danger> zone = hazards::helperZone(*this);
     for (const Ref<Agent>& agent : hazards::agentsInZone(zone)) {
         agent->SetTempDontMove(MustStop(agent));
     }

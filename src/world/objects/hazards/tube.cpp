@@ -294,11 +294,7 @@ void Tube::SetupDanger() {
 }
 
 void Tube::UpdateDanger() {
-    const Ref<Danger> zone = dangerHelper ? dangerHelper->danger : Ref<Danger>();
-    if (!zone) {
-        return;
-    }
-    hazards::weighZoneAfterLoad(*this, zone);
+    hazards::weighZoneAfterLoad(*this);
 }
 
 bool Tube::MustStop(Ref<Agent> myAgent) {
