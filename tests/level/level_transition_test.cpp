@@ -183,5 +183,18 @@ TEST_F(LevelTransitionTest, WhatTheBuildLeftOffTheFloorIsFreedWithTheFloor) {
     }
 }
 
+TEST_F(LevelTransitionTest, TheMemoryOfTheFloorLeftIsGivenBackBeforeTheNextIsPlayed) {
+    startGame();
+    const List<Ref<ObjectReal>> things = gc->objectRealList;
+    ASSERT_FALSE(things.empty());
+
+    goToNextFloor();
+    int kept = 0;
+    for (const Ref<ObjectReal>& thing : things) {
+        kept += thing.handle().find() != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(kept, 0) << "the old floor's things are freed, not only destroyed";
+}
+
 }  // namespace
 }  // namespace gorvanth

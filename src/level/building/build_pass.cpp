@@ -215,6 +215,9 @@ bool hasLevelFeature(std::string_view feature) {
 
 Routine LoadLevel::loadStuff2() {
     HeartbeatInstance::setIsLoading(true);
+    // What the last floor destroyed is set aside here and freed by the content step's reclaim, so that the old floor's
+    // scene is gone before the new one is played rather than held through it.
+    reclaim();
     startedLoadStuff2 = true;
     if (gc->loadPoolsScene) {
         co_await until([] { return gc->poolsScene && gc->poolsScene->poolLoaded; });
