@@ -22,6 +22,7 @@
 #include "menus/screens/fader.h"
 #include "menus/screens/stats_screen.h"
 #include "menus/widgets/increasing_text_pro.h"
+#include "world/objects/furniture/curtains.h"
 
 namespace gorvanth {
 
@@ -63,6 +64,28 @@ const engine::ClipSet kFader2Clips{
     engine::Clip("GiantExplosionFade", 2).alpha({0, 1, 1}).eventAtEnd("Exploded"),
     engine::Clip("FadeSplit", 0.3F).alpha({0, 1, 0}),
 };
+
+/// The stage curtains: two halves drawn in from the sides of the screen until they meet, and parted again. They
+/// count as open from the moment they start to part, and as closed once they meet.
+const engine::ClipSet kCurtainClips{
+    engine::Clip("CurtainsOpened").on("CurtainLeft").scaleX({0}).on("CurtainRight").scaleX({0}).eventAtEnd("StopAnim"),
+    engine::Clip("CurtainsOpen", 1)
+        .event(0, "OpenCurtains")
+        .smooth()
+        .on("CurtainLeft")
+        .scaleX({1, 0})
+        .on("CurtainRight")
+        .scaleX({1, 0})
+        .eventAtEnd("StopAnim"),
+    engine::Clip("CurtainsClose", 0.5F)
+        .smooth()
+        .on("CurtainLeft")
+        .scaleX({0, 1})
+        .on("CurtainRight")
+        .scaleX({0, 1})
+        .eventAtEnd("CloseCurtains"),
+};
+constexpr Color kCurtainRed{0.45F, 0.05F, 0.08F, 1};
 
 void place(const Widget& part, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 position) {
     part.rect()->setAnchors(anchor, anchor);
@@ -255,6 +278,25 @@ void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui) {
     node->setActive(true);
 }
 
+/// The curtains' own canvas, which the fader switches on, starts off; each half folds towards its side of the screen.
+void buildCurtains(const Widget& curtains) {
+    curtains.canvas(hud_order::kCurtains);
+    curtains.node()->get<Canvas>()->setEnabled(false);
+    for (const auto& [name, side] : {std::pair{"CurtainLeft", 0.0F}, std::pair{"CurtainRight", 1.0F}}) {
+        const Widget half = curtains.group(name);
+        half.rect()->setAnchors({side * 0.5F, 0}, {0.5F + side * 0.5F, 1});
+        half.rect()->setPivot({side, 0.5F});
+        half.rect()->setSize({0, 0});
+        half.rect()->setAnchoredPosition({0, 0});
+        half.frame(FrameStyle::None).color(kCurtainRed).passive();
+    }
+    const Ref<Animator> animator = curtains.node()->add<Animator>();
+    animator->setClips(kCurtainClips);
+    // They close over a stopped game.
+    animator->unscaledTime = true;
+    curtains.node()->add<Curtains>();
+}
+
 /// The second fader, the curtains over which a floor is left, and the place of the quest banners.
 void buildScreenCovers(const Widget& root) {
     const Widget fader2 = root.group("Fader2").alpha(0);
@@ -264,7 +306,7 @@ void buildScreenCovers(const Widget& root) {
     const Ref<Animator> animator = fader2.node()->add<Animator>();
     animator->setClips(kFader2Clips);
     animator->unscaledTime = true;
-    root.group("Curtains").alpha(1);
+    buildCurtains(root.group("Curtains").alpha(1));
 }
 
 void buildMainGUI(Ref<Node> root) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/input/input_player.h"
 #include "engine/io/preferences.h"
@@ -28,8 +29,11 @@ using engine::TouchPhase;
 
 class TouchControlsTest : public GameTest {
 protected:
+    /// The controls come out once the curtains over the floor have parted and the show's short wait is over.
     Ref<Agent> startOnPhone(std::string character = "Soldier") {
-        return startInArena(std::move(character), {.edition = Edition::Phone});
+        const Ref<Agent> player = startInArena(std::move(character), {.edition = Edition::Phone});
+        runFor(0.2s);
+        return player;
     }
 
     static Ref<MobileControllerManager> touch() { return MobileControllerManager::Instance(); }
@@ -165,23 +169,45 @@ TEST_F(TouchControlsTest, AnInterfaceHidesTheLeftControlsAtOnceAndTheyComeBackAf
     EXPECT_TRUE(manager->_ui_left_area->activeSelf());
 }
 
-TEST_F(TouchControlsTest, ClosedCurtainsOverTheScreenCountAsLoadingOnlyWhereTheMainGUIHasThem) {
+TEST_F(TouchControlsTest, TheCurtainsCloseAndPartOnThePhoneAndTheControlsStepAsideOnlyWhileTheyAreShut) {
     startOnPhone();
     const Ref<MobileControllerManager> manager = touch();
-    Curtains::CurtainsClosed = true;
-    runFrames(1);
-    EXPECT_FALSE(manager->IsLoading()) << "the flag starts closed; without curtains nothing is loading";
-    const Ref<Curtains> curtains = gc->mainGUI->curtains->add<Curtains>();
-    runFrames(1);
-    EXPECT_TRUE(manager->IsLoading());
-    curtains->OpenCurtains();
-    runFrames(1);
+    const Ref<Node> overlay = gc->mainGUI->curtains;
+    const Ref<engine::Animator> animator = overlay->get<engine::Animator>();
+    ASSERT_TRUE(animator);
+    ASSERT_TRUE(overlay->get<Curtains>());
+    const Ref<Node> attack = control("ButtonAttack");
+    runFor(1s);
+    EXPECT_FALSE(Curtains::CurtainsClosed) << "the floor came up behind parting curtains";
+    EXPECT_FALSE(animator->enabled()) << "once parted, the overlay is put away";
+    EXPECT_FALSE(overlay->get<engine::Canvas>()->enabled());
+    EXPECT_TRUE(attack->activeInHierarchy());
+
+    // Played as the fader plays them when a floor is left, without leaving it.
+    animator->setEnabled(true);
+    overlay->get<engine::Canvas>()->setEnabled(true);
+    animator->play("CurtainsClose");
+    runFor(0.3s);
+    EXPECT_FALSE(Curtains::CurtainsClosed) << "half drawn is not shut";
     EXPECT_FALSE(manager->IsLoading());
-    curtains->CloseCurtains();
-    gc->mainGUI->curtains->setActive(false);
+    runFor(0.4s);
+    EXPECT_TRUE(Curtains::CurtainsClosed);
+    EXPECT_TRUE(manager->IsLoading());
+    EXPECT_FALSE(attack->activeInHierarchy());
+
+    animator->play("CurtainsOpen");
+    runFrames(2);
+    EXPECT_FALSE(manager->IsLoading()) << "the controls come back as the curtains start to part";
+    runFor(1.1s);
+    EXPECT_TRUE(attack->activeInHierarchy());
+    EXPECT_FALSE(animator->enabled());
+    EXPECT_FALSE(overlay->get<engine::Canvas>()->enabled());
+
+    overlay->setActive(false);
+    EXPECT_TRUE(Curtains::CurtainsClosed) << "a switched-off overlay counts as closed";
     runFrames(1);
-    EXPECT_FALSE(manager->IsLoading()) << "switched-off curtains hide nothing";
-    gc->mainGUI->curtains->setActive(true);
+    EXPECT_FALSE(manager->IsLoading()) << "but curtains that are not there hide nothing";
+    overlay->setActive(true);
 }
 
 TEST_F(TouchControlsTest, TheWholeLayerFadesOutBehindItsBlockerAndBack) {

@@ -33,4 +33,14 @@ void Curtains::StopAnim() {
     }
 }
 
+void Curtains::onAnimationEvent(std::string_view event) {
+    if (event == "OpenCurtains") {
+        OpenCurtains();
+    } else if (event == "CloseCurtains") {
+        CloseCurtains();
+    } else if (event == "StopAnim") {
+        StopAnim();
+    }
+}
+
 }  // namespace gorvanth

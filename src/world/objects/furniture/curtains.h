@@ -16,6 +16,8 @@ public:
     void CloseCurtains();
     /// Opens them and puts the overlay away.
     void StopAnim();
+    /// The overlay's clips call the three above by name.
+    void onAnimationEvent(std::string_view event) override;
 };
 
 }  // namespace gorvanth
