@@ -203,6 +203,32 @@ TEST_P(PhoneSeatsTest, TheTouchControlsCoverNoSeatsPanels) {
     EXPECT_EQ(engine::InputMapper::player(0).virtualPad().value("BtnInteract"), 0);
 }
 
+/// The phone's mission lines keep clear of every seat's panels when players share the view.
+TEST_F(GameTest, ThePhoneMissionLinesStandClearOfEverySeat) {
+    for (const int players : {2, 4}) {
+        SCOPED_TRACE(players);
+        startGame({.seed = "5", .floor = 7, .players = players, .edition = Edition::Phone});
+        runFor(1s);
+        ASSERT_FALSE(gc->splitScreen);
+        const Ref<Node> missions = gc->nonClickableGUI->node()->findDeep("QuestText");
+        ASSERT_TRUE(missions);
+        int lines = 0;
+        for (const Ref<Label> line : missions->getAllInChildren<Label>()) {
+            if (line->text.empty() || !shown(line->node())) {
+                continue;
+            }
+            ++lines;
+            const Rect rect = line->node()->get<RectNode>()->screenRect();
+            for (int seat = 1; seat <= players; ++seat) {
+                for (const Part& part : seatParts(seat)) {
+                    EXPECT_FALSE(crowds(rect, part.rect, 0)) << line->text << " under " << part.name;
+                }
+            }
+        }
+        EXPECT_GT(lines, 0) << "the floor's missions are listed";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Players, PhoneSeatsTest,
                          testing::Combine(testing::Values(2, 3, 4), testing::Values(std::string("Full"), "Split")));
 INSTANTIATE_TEST_SUITE_P(Alone, PhoneSeatsTest, testing::Values(std::tuple{1, std::string("Full")}));

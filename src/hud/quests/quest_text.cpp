@@ -5,11 +5,14 @@
 #include "core/layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
+#include "engine/ui/widgets/button.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_sheet.h"
 #include "hud/quests/quest_slot.h"
+#include "hud/widgets/minimap.h"
 #include "items/inv_item.h"
 #include "quests/quest.h"
 #include "quests/quest_slot_big.h"
@@ -24,17 +27,29 @@ constexpr float kHiddenBigQuest = 0.1F;
 constexpr float kShownBigQuest = 0.9F;
 constexpr float kRefreshAgain = 2;
 constexpr int kMissionLines = 4;
-constexpr Vec2 kListSize{360, 150};
+constexpr float kLineSize = 24;
+constexpr Vec2 kListSize{480, 5 * (kLineSize + 6)};
+constexpr float kFromTheEdge = 16;
 
 void buildQuestText(Ref<Node> root) {
     root->setLayer(Layer::Interface);
-    const Widget list = Widget(root).size(kListSize).at(Align::TopRight, {-16, -16}).column("Lines", 4);
+    const Widget list =
+        Widget(root).size(kListSize).at(Align::TopRight, {-kFromTheEdge, -kFromTheEdge}).column("Lines", 4);
     QuestText& text = *root->add<QuestText>();
     for (int i = 0; i < kMissionLines; ++i) {
-        const Widget line = list.label("Line" + std::to_string(i + 1)).fontSize(16).outlined().hidden();
+        const Widget line = list.label("Line" + std::to_string(i + 1)).fontSize(kLineSize).outlined().hidden();
         text.m_Lines.add(line.get<Label>());
     }
-    text.m_LineBig = list.label("LineBig").fontSize(16).outlined().get<Label>();
+    text.m_LineBig = list.label("LineBig").fontSize(kLineSize).outlined().get<Label>();
+    // The phone has no key for the missions sheet: a finger on the missions opens it.
+    for (const Ref<Label> line : root->getAllInChildren<Label>(engine::Inactive::Include)) {
+        line->raycastTarget = true;
+    }
+    root->add<engine::PointerSignals>()->onClick.add([] {
+        if (gc->mainGUI) {
+            gc->mainGUI->ToggleFromButton("QuestSheet");
+        }
+    });
 }
 
 const Template kQuestText("QuestText", buildQuestText);
@@ -79,7 +94,28 @@ void QuestText::onStart() {
 }
 
 void QuestText::onEnable() {
+    if (gc) {
+        PlaceOnScreen();
+    }
     Init();
+}
+
+void QuestText::PlaceOnScreen() {
+    const Widget list(node());
+    // In a view that players share, the corners hold their panels; the middle of the top edge is free.
+    if (gc->localCoop() && !gc->splitScreen) {
+        list.at(Align::Top, {0, -kFromTheEdge});
+        return;
+    }
+    // Alone, the lines keep to the left of the small map, ending where the map begins.
+    const Ref<RectNode> map = gc->minimap ? gc->minimap->node()->get<RectNode>() : Ref<RectNode>();
+    if (!map || map->anchorMin() != fractionOf(Align::TopRight)) {
+        return;
+    }
+    list.at(Align::TopRight, {map->anchoredPosition().x - map->size().x - kFromTheEdge, -kFromTheEdge});
+    for (const Ref<Label> line : node()->getAllInChildren<Label>()) {
+        line->align = Align::TopRight;
+    }
 }
 
 void QuestText::onDestroy() {

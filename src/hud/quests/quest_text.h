@@ -21,6 +21,8 @@ public:
 
     void onStart() override;
     void onEnable() override;
+    /// Where the lines stand depends on who shares the screen and where the small map is.
+    void PlaceOnScreen();
     void onDestroy() override;
 
     void Init();

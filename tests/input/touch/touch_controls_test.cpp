@@ -8,14 +8,17 @@
 #include "engine/input/input_player.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
+#include "hud/widgets/minimap.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/mobile_joystick_controller.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "menus/menu_gui.h"
+#include "menus/widgets/non_clickable_gui.h"
 #include "support/game_test.h"
 #include "world/objects/furniture/curtains.h"
 #include "world/objects/furniture/door.h"
@@ -264,6 +267,32 @@ TEST_F(TouchControlsTest, TappingInteractOpensTheDoorInReach) {
     ASSERT_FALSE(door->open());
     tap(control("ButtonInteract"));
     EXPECT_TRUE(door->open());
+}
+
+TEST_F(TouchControlsTest, TappingTheMissionLinesOpensAndClosesTheMissionsSheet) {
+    startGame({.seed = "5", .floor = 7, .edition = Edition::Phone});
+    runFor(1s);
+    const Ref<Node> missions = gc->nonClickableGUI->node()->findDeep("QuestText");
+    ASSERT_TRUE(missions);
+    Ref<Node> line;
+    for (const Ref<Label> label : missions->getAllInChildren<Label>()) {
+        if (!line && !label->text.empty() && label->node()->activeInHierarchy()) {
+            line = label->node();
+        }
+    }
+    ASSERT_TRUE(line) << "the floor's missions are listed";
+    const Rect lineRect = line->get<RectNode>()->screenRect();
+    EXPECT_LE(lineRect.x + lineRect.width, gc->minimap->node()->get<RectNode>()->screenRect().x)
+        << "the lines end where the small map begins";
+    EXPECT_GE(line->get<Label>()->fontSize, 20) << "the lines are readable";
+    for (const bool opened : {true, false, true}) {
+        tap(line);
+        runFor(0.5s);
+        EXPECT_EQ(gc->mainGUI->openedQuestSheet, opened);
+    }
+    touch()->SimulateToTapButton("BtnCancel");
+    runFor(0.5s);
+    EXPECT_FALSE(gc->mainGUI->openedQuestSheet) << "the cancel action closes it too";
 }
 
 TEST_F(TouchControlsTest, ATapIsHeldThroughItsFrameAndTheNextAndTheSwitchedStickIsStored) {
