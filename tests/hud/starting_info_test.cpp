@@ -7,8 +7,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
+#include "hud/widgets/minimap.h"
 #include "hud/world_space_gui.h"
 #include "input/player_control.h"
+#include "menus/widgets/non_clickable_gui.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -57,12 +59,41 @@ TEST_F(GameTest, ThePanelBesideTheStartClearsTheHealthPanelsAndTheToolbar) {
          {hud->find("HealthBarArea"), hud->find("SkillBarArea"), gc->mainGUI->toolbar->find("ToolbarBack")}) {
         EXPECT_FALSE(overlaps(panel, part->get<RectNode>()->screenRect())) << part->name;
     }
+    // The back closes round the rows that are filled: the keys leave the last one empty.
+    float lowest = panel.y + panel.height;
     for (int number = 1; number <= 13; ++number) {
+        if (line(gui.startingInfo, number).empty()) {
+            continue;
+        }
         const Rect row =
             gui.startingInfo->find("InstructionText" + std::to_string(number))->get<RectNode>()->screenRect(camera);
         EXPECT_GE(row.y, panel.y) << number;
         EXPECT_LE(row.y + row.height, panel.y + panel.height) << number;
+        lowest = std::min(lowest, row.y);
     }
+    EXPECT_LT(lowest - panel.y, panel.height / 13) << "an empty row at the foot of the panel";
+}
+
+TEST_F(GameTest, WithThreePlayersThePanelsBesideTheStartClearTheSmallMap) {
+    startGame({.seed = "9", .floor = 1, .players = 3});
+    runFor(0.5s);
+    const Ref<Camera> camera = gc->cameraScript->actualCamera;
+    const Rect map = gc->minimap->node()->find("MinimapImage")->get<RectNode>()->screenRect();
+    const WorldSpaceGUI& gui = *gc->worldSpaceGUI;
+    int shown = 0;
+    for (const Ref<Node> panel : {gui.startingInfo, gui.startingInfo2}) {
+        if (!panel->activeInHierarchy()) {
+            continue;
+        }
+        ++shown;
+        const Rect back = panel->find("Back")->get<RectNode>()->screenRect(camera);
+        EXPECT_FALSE(overlaps(back, map)) << panel->name;
+        for (int seat = 1; seat <= 3; ++seat) {
+            const Ref<Node> health = gc->nonClickableGUIOf(seat)->node()->findDeep("HealthBarArea");
+            EXPECT_FALSE(overlaps(back, health->get<RectNode>()->screenRect())) << panel->name << " on " << seat;
+        }
+    }
+    EXPECT_EQ(shown, 2) << "the keys' panel and the pads' panel";
 }
 
 TEST_F(GameTest, NoPanelStandsBesideTheStartUnfilled) {

@@ -39,6 +39,9 @@ constexpr Vec2 kIconSize{36, 36};
 /// while the view rests on the players, that puts the panel midway between the health panels at the top of the
 /// screen and the toolbar or the bottom seats' panels at its foot, with one, two or four players.
 constexpr float kDrop = 135;
+/// With three players the small map takes the empty seat's quarter, whose top stands well above a seat's panels, so
+/// the panels hang higher, midway between the health panels and the map.
+constexpr float kDropThreePlayers = 15;
 /// A pad's icons stand left of the texts, which move this far right to make room, once per scene.
 constexpr float kPadShift = 20;
 constexpr float kPadShiftCycle = 60;
@@ -66,6 +69,43 @@ Ref<Image> imageOf(const Ref<Node>& panel, int number) {
 void setActive(const Ref<Node>& node, bool active) {
     if (node) {
         node->setActive(active);
+    }
+}
+
+float dropOf() {
+    return gc && gc->sessionDataBig && gc->sessionDataBig->threePlayer ? kDropThreePlayers : kDrop;
+}
+
+/// The height of the row of that number, counted from 1 at the top.
+float rowY(int row, float drop) {
+    const float top = kPanelSize.y / 2 - drop - theme::kPadding - kRowPitch / 2;
+    return top - static_cast<float>(row - 1) * kRowPitch;
+}
+
+/// Cycling has two buttons, side by side on its row; the rows after it take the icons after those.
+int rowOfImage(int number) {
+    return number <= 11 ? number : number - 1;
+}
+
+/// Hangs the panel at the drop for this game and closes its back round the rows that it fills.
+void fitPanel(const Ref<Node>& panel, int rows) {
+    const float drop = dropOf();
+    if (const Ref<Node> back = panel->find("Back")) {
+        const float height = 2 * theme::kPadding + static_cast<float>(rows) * kRowPitch;
+        back->get<RectNode>()->setSize({kPanelSize.x, height});
+        back->setLocalPosition({0, kPanelSize.y / 2 - drop - height / 2, 0});
+    }
+    for (int number = 1; number <= kTexts; ++number) {
+        if (const Ref<Node> text = panel->find("InstructionText" + std::to_string(number))) {
+            const Vec3 at = text->localPosition();
+            text->setLocalPosition({at.x, rowY(number, drop), at.z});
+        }
+    }
+    for (int number = 1; number <= kImages; ++number) {
+        if (const Ref<Node> image = panel->find("InstructionTextImage" + std::to_string(number))) {
+            const Vec3 at = image->localPosition();
+            image->setLocalPosition({at.x, rowY(rowOfImage(number), drop), at.z});
+        }
     }
 }
 
@@ -132,10 +172,9 @@ void buildPanel(const Widget& zoom, std::string name, Vec2 at) {
     const Widget back = panel.image("Back", nullptr, kPanelSize).frame(FrameStyle::Panel).passive();
     back.color(theme::kPanel.withAlpha(0.85F));
     back.node()->setLocalPosition({0, -kDrop, 0});
-    const float top = kPanelSize.y / 2 - kDrop - theme::kPadding - kRowPitch / 2;
     const float textX = -kPanelSize.x / 2 + theme::kPadding + kIconSize.x + theme::kGap;
     for (int number = 1; number <= kTexts; ++number) {
-        const float y = top - static_cast<float>(number - 1) * kRowPitch;
+        const float y = rowY(number, kDrop);
         const Widget text = panel.label("InstructionText" + std::to_string(number))
                                 .size({kTextWidth, kRowHeight})
                                 .fontSize(theme::kSmallTextSize)
@@ -145,10 +184,8 @@ void buildPanel(const Widget& zoom, std::string name, Vec2 at) {
         text.node()->setLocalPosition({textX, y, 0});
     }
     for (int number = 1; number <= kImages; ++number) {
-        // Cycling has two buttons, side by side on its row; the rows after it take the icons after those.
-        const int row = number <= 11 ? number : number - 1;
         const float beside = number == 12 ? kIconSize.x + theme::kGap / 2 : 0;
-        const float y = top - static_cast<float>(row - 1) * kRowPitch;
+        const float y = rowY(rowOfImage(number), kDrop);
         const Widget image = panel.image("InstructionTextImage" + std::to_string(number), nullptr, kIconSize).passive();
         image.node()->setLocalPosition({-kPanelSize.x / 2 + theme::kPadding + kIconSize.x / 2 + beside, y, 0});
     }
@@ -214,10 +251,13 @@ Routine WorldSpaceGUI::SetStartingInfo2() {
         setActive(startingInfo2, false);
     }
     if (panel) {
+        // The keys take a row less than the buttons of a pad.
         if (agent->controllerType == "Keyboard") {
             FillKeyboardStartingInfo(panel);
+            fitPanel(panel, kTexts - 1);
         } else {
             FillPadStartingInfo(panel);
+            fitPanel(panel, kTexts);
         }
     }
     if (destroyStartingInfo && startingInfo) {
