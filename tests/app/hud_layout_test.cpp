@@ -87,7 +87,12 @@ TEST_F(GameTest, TheFirstHintsStandBetweenTheHealthPanelsAndTheToolbar) {
                                                                  << part->parent()->name << "/" << part->name;
                 }
             }
-            const engine::Rect lastLine = onScreen(hints->find("InstructionText13"));
+            // The keys fill a line less than a pad's buttons; the panel closes round the lines that are filled.
+            int last = 13;
+            while (last > 1 && hints->find("InstructionText" + std::to_string(last))->get<Label>()->text.empty()) {
+                --last;
+            }
+            const engine::Rect lastLine = onScreen(hints->find("InstructionText" + std::to_string(last)));
             EXPECT_TRUE(inside(lastLine, panel)) << players << " players: every line stands on the panel";
         }
         EXPECT_EQ(shown, players == 1 ? 1 : 2) << players << " players";
