@@ -53,11 +53,7 @@ void follow(Ref<Agent> target, bool quickly) {
 }  // namespace
 
 void ArcadeGUI::RealStart() {
-    if (!pressStartHolder) {
-        pressStartHolder = node()->find("PressStart");
-        continueHolder = node()->find("Continue");
-        characterSelectHolder = node()->find("CharacterSelect");
-    }
+    TakeTexts();
     const Ref<MainGUI> hud = node()->getInParent<MainGUI>();
     agent = hud ? hud->agent : Ref<Agent>();
     if (!agent) {

@@ -1,5 +1,6 @@
 // A four-player game started for three: the fourth seat's agent leaves play once the level has loaded.
 #include "core/session_data.h"
+#include "engine/ui/canvas.h"
 #include "hud/main_gui.h"
 #include "support/game_test.h"
 #include "tutorial/arcade_gui.h"
@@ -41,6 +42,28 @@ TEST_F(ThreePlayerSeatTest, OnlyTheSeatsAskedForArePlayedOnEveryFloor) {
             }
         }
     }
+}
+
+TEST_F(ThreePlayerSeatTest, AnArcadeContinueCountsDownInRealSecondsAndThenTakesThePlayerOut) {
+    startGame({.seed = "9", .floor = 1, .players = 4});
+    gc->arcadeMode = true;
+    ArcadeGUI& panel = *gc->mainGUIOf(2)->arcadeGUIScript;
+    ASSERT_TRUE(panel.canvas);
+    panel.canvas->setEnabled(true);
+    panel.OpenContinue();
+    EXPECT_EQ(panel.countdownTimeSeconds, "10");
+    runFor(4s);
+    EXPECT_EQ(panel.gameState, "Continue");
+    EXPECT_EQ(panel.countdownTimeSeconds, "6");
+    // While the first player looks at the missions nobody can join, and the count stands still.
+    gc->mainGUI->ShowQuestSheet({});
+    runFor(2s);
+    EXPECT_EQ(panel.countdownTimeSeconds, "6");
+    gc->mainGUI->HideQuestSheet();
+    runFor(8s);
+    EXPECT_EQ(panel.gameState, "PressStart");
+    EXPECT_TRUE(gc->player(2)->inactivePlayer);
+    EXPECT_FALSE(gc->playerAgentList.contains(gc->player(2)));
 }
 
 }  // namespace
