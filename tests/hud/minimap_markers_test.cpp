@@ -85,5 +85,22 @@ TEST_F(GameTest, MarkerNumbersOutsideTheListAreIgnoredAndAFinishedPlayerGetsNoMa
     EXPECT_TRUE(map.playerMarkers[0]->node()->activeSelf());
 }
 
+TEST_F(GameTest, TheChineseEditionsMapsMarkTheStartAndEndWithTheirOwnPictures) {
+    startGame({.seed = "minimap"});
+    gc->chineseVersion = true;
+    for (const auto& [map, side] : {std::pair{gc->minimap, 32.0f}, std::pair{gc->minimapBig, 64.0f}}) {
+        map->onStart();
+        ASSERT_TRUE(map->spriteEnterChs && map->spriteExitChs);
+        EXPECT_NE(map->spriteEnterChs, map->spriteExitChs);
+        EXPECT_EQ(map->startingChunk->sprite, map->spriteEnterChs);
+        EXPECT_EQ(map->endingChunk->sprite, map->spriteExitChs);
+        for (const Ref<Image> marker : {map->startingChunk, map->endingChunk}) {
+            EXPECT_FALSE(marker->node()->activeSelf());
+            EXPECT_EQ(marker->rectNode()->sizeDelta(), Vec2(side, side));
+        }
+    }
+    gc->chineseVersion = false;
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -127,5 +127,27 @@ TEST_F(MinimapStreamingTest, ThePlayersMarkerStaysOverThePlayersPlaceAsThePlayer
     EXPECT_GT(markedSeen, 0);
 }
 
+TEST_F(MinimapStreamingTest, TheStartAndEndMarkersStandOverTheWorldsOwnStartAndEnd) {
+    ASSERT_NE(world().endCell.x, StreamingWorld::kNoCell);
+    const auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        for (const auto& [marker, cell] :
+             {std::pair{map().startingChunk, world().startCell}, std::pair{map().endingChunk, world().endCell}}) {
+            EXPECT_EQ(world().worldChunks(cell.x, cell.y)->chunkShape, marker == map().startingChunk ? 10 : 11);
+            ASSERT_TRUE(marker->node()->activeInHierarchy());
+            const Vec2 shown = marker->rectNode()->screenRect().center();
+            const Vec2 wanted = pictureScreenPoint(StreamingWorld::WorldCellCentre(cell));
+            EXPECT_NEAR(shown.x, wanted.x, pixelOnScreen());
+            EXPECT_NEAR(shown.y, wanted.y, pixelOnScreen());
+        }
+    };
+    check("at the arrival");
+    // Still over them once the picture has been drawn again a few chunks on.
+    const List<Vec2i> cells = cellsNear(world().startCell);
+    ASSERT_FALSE(cells.empty());
+    walkTo(cells.last());
+    check("a few chunks on");
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -25,6 +25,9 @@ int textureRow(int y) {
 /// Interface units to a tile on the small map and on the big one.
 constexpr float kSmallTileSize = 1.5F;
 constexpr float kBigTileSize = 5;
+/// The Chinese edition's start and end markers, on the small map and on the big one.
+constexpr float kChineseMarkerSide = 32;
+constexpr float kChineseMarkerSideBig = 64;
 
 }  // namespace
 
@@ -55,6 +58,17 @@ void Minimap::onStart() {
     if (gc->streamingWorld && !isMinimapBig && !get<RectMask>()) {
         // The open world's picture scrolls under the frame, which shows only its own square of it.
         node()->add<RectMask>();
+    }
+    for (const Ref<Image> marker : {startingChunk, endingChunk}) {
+        if (!marker) {
+            continue;
+        }
+        marker->node()->setActive(false);
+        if (gc->chineseVersion) {
+            marker->sprite = marker == startingChunk ? spriteEnterChs : spriteExitChs;
+            const float side = isMinimapBig ? kChineseMarkerSideBig : kChineseMarkerSide;
+            marker->rectNode()->setSizeDelta({side, side});
+        }
     }
     for (const Ref<Image> marker : {startingChunk, endingChunk}) {
         if (const Ref<QuestMarkerSmall> small = marker ? marker->node()->get<QuestMarkerSmall>() : nullptr) {

@@ -16,6 +16,9 @@ public:
     Ref<Canvas> canvas;
     Ref<Image> startingChunk;
     Ref<Image> endingChunk;
+    /// The start and end markers' pictures on the Chinese edition.
+    const Sprite* spriteEnterChs = nullptr;
+    const Sprite* spriteExitChs = nullptr;
     /// In the open world, the map's window in chunks: it counts down as the first player goes east or north.
     Vec2 streamingPos{8, 8};
     Ref<Image> image;  ///< where the map picture shows

@@ -4,6 +4,7 @@
 #include "core/game_controller.h"
 #include "core/game_resources.h"
 #include "core/session_data_big.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
@@ -177,28 +178,44 @@ void Minimap::PlaceChunkMarkers() {
         });
         return;
     }
-    const Grid<Shared<MapChunk>>& chunks = gc->loadLevel->mapChunkArray;
-    for (int i = 0; i < kChunkCells && i < chunks.width(); ++i) {
-        for (int j = 0; j < kChunkCells && j < chunks.height(); ++j) {
-            const Shared<MapChunk> cell = chunks(i, j);
-            if (!cell || !oneOf(cell->special, {"LevelStart", "LevelEnd"})) {
+    if (gc->streamingWorld && gc->streamingWorldController) {
+        // The open world's start and end lie in the world's own region, not in the level builder's chunk map: each
+        // marker stands over the middle of its cell, wherever the window has moved to.
+        const StreamingWorld& world = *gc->streamingWorldController;
+        for (const bool start : {true, false}) {
+            const Vec2i cell = start ? world.startCell : world.endCell;
+            if (cell.x == StreamingWorld::kNoCell) {
                 continue;
             }
-            const bool start = cell->special == "LevelStart";
+            const Vec2 centre = StreamingWorld::WorldCellCentre(cell);
             const bool wasHidden = !shown(start ? startingChunk : endingChunk);
-            both([&](Minimap& map, bool isBig) {
-                const float side = isBig ? kBigChunk : kSmallChunk;
-                Vec2 at{side * static_cast<float>(i) + side / 2, side * 9.5F - side * static_cast<float>(j)};
-                if (gc->streamingWorld) {
-                    // The chunk map's cells lie four cells into the open world, which counts from the window.
-                    at =
-                        at + Vec2(side, side) * static_cast<float>(StreamingWorld::kCellOffset) + map.streamingOffset();
-                }
-                setAt(start ? map.startingChunk : map.endingChunk, at);
+            both([&](Minimap& map, bool) {
+                const Ref<Image> marker = start ? map.startingChunk : map.endingChunk;
+                map.placeMarker(marker, {centre.x, centre.y, 0});
                 if (wasHidden) {
-                    show(start ? map.startingChunk : map.endingChunk, true);
+                    show(marker, true);
                 }
             });
+        }
+    } else {
+        const Grid<Shared<MapChunk>>& chunks = gc->loadLevel->mapChunkArray;
+        for (int i = 0; i < kChunkCells && i < chunks.width(); ++i) {
+            for (int j = 0; j < kChunkCells && j < chunks.height(); ++j) {
+                const Shared<MapChunk> cell = chunks(i, j);
+                if (!cell || !oneOf(cell->special, {"LevelStart", "LevelEnd"})) {
+                    continue;
+                }
+                const bool start = cell->special == "LevelStart";
+                const bool wasHidden = !shown(start ? startingChunk : endingChunk);
+                both([&](Minimap& map, bool isBig) {
+                    const float side = isBig ? kBigChunk : kSmallChunk;
+                    const Vec2 at{side * static_cast<float>(i) + side / 2, side * 9.5F - side * static_cast<float>(j)};
+                    setAt(start ? map.startingChunk : map.endingChunk, at);
+                    if (wasHidden) {
+                        show(start ? map.startingChunk : map.endingChunk, true);
+                    }
+                });
+            }
         }
     }
     if (!gc->streamingWorld) {
@@ -369,6 +386,8 @@ void buildMinimapMarkers(Minimap& map, Ref<Node> picture, bool big) {
     };
     map.startingChunk = addMarker("StartingChunk", pictures[4]);
     map.endingChunk = addMarker("EndingChunk", pictures[5]);
+    map.spriteEnterChs = Sprites::get("Markers", "EnterChs");
+    map.spriteExitChs = Sprites::get("Markers", "ExitChs");
     map.startingChunk->node()->setActive(false);
     map.endingChunk->node()->setActive(false);
     const char* const names[] = {"PlayerMarker", "PlayerMarker2", "PlayerMarker3", "PlayerMarker4"};

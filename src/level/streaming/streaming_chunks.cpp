@@ -202,6 +202,7 @@ Routine StreamingWorld::SetUpStreamingWorld() {
     co_await until([&] { return !gen.fillingMapChunks; });
     // The players begin at a fixed place of the world, whose surroundings are ready before they arrive.
     startCell = findStartCell();
+    endCell = findCellOfShape(kEndShape);
     const Vec2i arrival = WorldCellAt(kArrival);
     for (int dx = -kStreamRadius; dx <= kStreamRadius; dx++) {
         for (int dy = -kStreamRadius; dy <= kStreamRadius; dy++) {
@@ -212,14 +213,19 @@ Routine StreamingWorld::SetUpStreamingWorld() {
 }
 
 Vec2i StreamingWorld::findStartCell() const {
+    const Vec2i found = findCellOfShape(kStartShape);
+    return found.x != kNoCell ? found : Vec2i{GetWorldChunkPos(kCellOffset), GetWorldChunkPos(kCellOffset)};
+}
+
+Vec2i StreamingWorld::findCellOfShape(int shape) const {
     for (int x = 0; x < worldChunks.width(); x++) {
         for (int y = 0; y < worldChunks.height(); y++) {
-            if (worldChunks(x, y)->chunkShape == kStartShape) {
+            if (worldChunks(x, y)->chunkShape == shape) {
                 return {x, y};
             }
         }
     }
-    return {GetWorldChunkPos(kCellOffset), GetWorldChunkPos(kCellOffset)};
+    return {kNoCell, kNoCell};
 }
 
 Routine StreamingWorld::StreamChunks() {

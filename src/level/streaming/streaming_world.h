@@ -25,6 +25,7 @@ public:
     static constexpr int kKeepRadius = 2;    ///< cells on each side of a player that stay in play
     static constexpr int kPlayerSlots = 4;
     static constexpr int kStartShape = 10;
+    static constexpr int kEndShape = 11;
     static constexpr float kHalfTile = 0.32F;
     static constexpr float kChunkCentreOffset = 4.8F;  ///< from a cell's first tile to its middle
 
@@ -42,6 +43,8 @@ public:
     static Vec2i WorldCellAt(Vec2 position);
     static Vec2 WorldCellCentre(Vec2i cell);
     Vec2i startCell;
+    /// The cell of the region's level end; (kNoCell, kNoCell) when the region has none.
+    Vec2i endCell{kNoCell, kNoCell};
 
     static constexpr int kWorldSide = 160;  ///< chunk cells on each side of the world
     static constexpr int kFirstChunkID = 1;
@@ -192,6 +195,7 @@ public:
 private:
     Shared<ChunkData> RecordNamed(const std::string& chunkName) const;
     Vec2i findStartCell() const;
+    Vec2i findCellOfShape(int shape) const;
     void queueAround(int slot, Vec2i cell);
     void queueFarChunks(const List<Vec2i>& playerCells);
     bool LoadedChunkNear(Ref<Chunk> chunk, Vec2i cell) const;
