@@ -1,17 +1,21 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "effects/status_effects.h"
 #include "engine/physics/collider.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
+#include "world/objects/furniture/bush.h"
 #include "world/objects/furniture/crate.h"
 #include "world/objects/furniture/curtains.h"
 #include "world/objects/furniture/door.h"
 #include "world/objects/furniture/shelf.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -201,6 +205,46 @@ TEST_F(FurnitureSweepTest, EveryKindOffersItsButtonsTakesThemAllAndBreaks) {
         object->DestroyMe(true);
         runFrames(2);
     }
+}
+
+TEST_F(FurnitureTest, AShakingBushTakesNoOneElseAndStopsWhenItsAmbusherLeaves) {
+    startInArena("Soldier");
+    const Ref<Bush> bush = spawnObject("Bush", at(3, 4)).as<Bush>();
+    const Ref<Agent> ambusher = spawnAgent("Cannibal", at(-6, -6));
+    ambusher->statusEffects->BecomeHidden({});
+    ambusher->hiddenInBush = bush;
+    bush->TurnOnShake();
+    bush->TurnOnShake();
+    const Vec2 spot = bush->tr->position().xy();
+    EXPECT_EQ(gc->tileInfo->bushShakingPositions.count([&](Vec2 p) { return p == spot; }), 1);
+    EXPECT_TRUE(bush->canShake);
+    EXPECT_FALSE(bush->interactable());
+
+    ambusher->statusEffects->BecomeNotHidden();
+    EXPECT_FALSE(gc->tileInfo->bushShakingPositions.contains(spot));
+    EXPECT_FALSE(bush->canShake);
+    EXPECT_TRUE(bush->interactable());
+    EXPECT_FALSE(ambusher->hiddenInBush);
+}
+
+TEST_F(FurnitureTest, ABrokenBushDrivesOutOnlyTheFirstOfThoseHidingInIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Bush> bush = spawnObject("Bush", at(3, 4)).as<Bush>();
+    const Ref<Agent> first = spawnAgent("Cannibal", at(3, 4));
+    const Ref<Agent> second = spawnAgent("Cannibal", at(3, 4));
+    const Ref<Agent> farAway = spawnAgent("Cannibal", at(-8, -6));
+    for (const Ref<Agent>& agent : {first, second, farAway}) {
+        agent->statusEffects->BecomeHidden({});
+    }
+    ASSERT_LT(gc->agentList.indexOf(first), gc->agentList.indexOf(second));
+    bush->DamagedObject(player, 5);
+    EXPECT_TRUE(bush->destroying);
+    EXPECT_FALSE(first->oma->hidden());
+    EXPECT_TRUE(second->oma->hidden());
+    EXPECT_TRUE(farAway->oma->hidden());
+    // Breaking it again drives out no one more.
+    bush->DestroyMe(player);
+    EXPECT_TRUE(second->oma->hidden());
 }
 
 }  // namespace
