@@ -6,6 +6,7 @@
 #include "agents/agent.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "engine/scene/time.h"
 #include "hud/widgets/clock.h"
 #include "level/load_level.h"
 #include "net/object_mult_agent.h"
@@ -113,6 +114,32 @@ TEST_F(LevelFeelingsTest, ARiotBringsThirtyFiveRioters) {
         }
     }
     EXPECT_EQ(spawnedRioters, 35);
+}
+
+TEST_F(GameTest, ARadiationBurstHurtsThoseOutsideOnceAtItsHeight) {
+    const Ref<Agent> player = startInArena("Soldier");
+    ASSERT_FALSE(gc->tileInfo->IsIndoors(player->tr->position().xy(), false));
+    const Ref<Agent> bystander = spawnAgent("Shopkeeper", at(4));
+    const Ref<Agent> ghost = spawnAgent("Shopkeeper", at(-4));
+    ghost->ghost = true;
+    const Ref<Agent> finished = spawnAgent("Shopkeeper", at(0, 4));
+    finished->finishedLevel = true;
+    const float before = player->health;
+    const float bystanderBefore = bystander->health;
+    const float ghostBefore = ghost->health;
+    const float finishedBefore = finished->health;
+    const float startedAt = Time::time();
+
+    gc->levelFeelingsScript->HarmAtInterval();
+    ASSERT_TRUE(runUntil([&] { return player->health < before; }, 2s));
+    // Forty a step reaches full strength in the seventh step.
+    EXPECT_NEAR(Time::time() - startedAt, 7 * Time::fixedDeltaTime(), Time::fixedDeltaTime());
+    EXPECT_FLOAT_EQ(player->health, before - 20);
+    EXPECT_FLOAT_EQ(bystander->health, bystanderBefore - 20);
+    EXPECT_FLOAT_EQ(ghost->health, ghostBefore);
+    EXPECT_FLOAT_EQ(finished->health, finishedBefore);
+    runFor(3s);
+    EXPECT_FLOAT_EQ(player->health, before - 20);
 }
 
 }  // namespace
