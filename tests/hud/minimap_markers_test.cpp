@@ -95,7 +95,6 @@ TEST_F(GameTest, TheChineseEditionsMapsMarkTheStartAndEndWithTheirOwnPictures) {
         EXPECT_EQ(map->startingChunk->sprite, map->spriteEnterChs);
         EXPECT_EQ(map->endingChunk->sprite, map->spriteExitChs);
         for (const Ref<Image> marker : {map->startingChunk, map->endingChunk}) {
-            EXPECT_FALSE(marker->node()->activeSelf());
             EXPECT_EQ(marker->rectNode()->sizeDelta(), Vec2(side, side));
         }
     }

@@ -142,6 +142,22 @@ TEST_F(MinimapStreamingTest, TheStartAndEndMarkersStandOverTheWorldsOwnStartAndE
         }
     };
     check("at the arrival");
+    // The quest sheet's map, which starts only when the sheet first opens, keeps them shown, in its own units.
+    gc->mainGUI->ShowQuestSheet(nullptr);
+    runFrames(5);
+    const Minimap& big = *gc->minimapBig;
+    ASSERT_TRUE(big.node()->activeInHierarchy());
+    for (const auto& [marker, cell] :
+         {std::pair{big.startingChunk, world().startCell}, std::pair{big.endingChunk, world().endCell}}) {
+        EXPECT_TRUE(marker->node()->activeInHierarchy());
+        const Vec2 tiles = StreamingWorld::WorldCellCentre(cell) / 0.64F;
+        const Vec2i arrival = StreamingWorld::WorldCellAt(player->node()->position().xy());
+        const Vec2 onPicture = (tiles - Vec2(arrival.x - 4, arrival.y - 4) * 16.0F) * 5.0F;
+        EXPECT_NEAR(marker->rectNode()->anchoredPosition().x, onPicture.x, 5.0F);
+        EXPECT_NEAR(marker->rectNode()->anchoredPosition().y, onPicture.y, 5.0F);
+    }
+    gc->mainGUI->HideQuestSheet();
+    runFrames(5);
     // Still over them once the picture has been drawn again a few chunks on.
     const List<Vec2i> cells = cellsNear(world().startCell);
     ASSERT_FALSE(cells.empty());

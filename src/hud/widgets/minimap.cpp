@@ -60,11 +60,9 @@ void Minimap::onStart() {
         node()->add<RectMask>();
     }
     for (const Ref<Image> marker : {startingChunk, endingChunk}) {
-        if (!marker) {
-            continue;
-        }
-        marker->node()->setActive(false);
-        if (gc->chineseVersion) {
+        // Both are hidden when they are made; the big map starts only when the quest sheet first opens, by when
+        // its markers may already stand where they belong.
+        if (marker && gc->chineseVersion) {
             marker->sprite = marker == startingChunk ? spriteEnterChs : spriteExitChs;
             const float side = isMinimapBig ? kChineseMarkerSideBig : kChineseMarkerSide;
             marker->rectNode()->setSizeDelta({side, side});
