@@ -280,14 +280,12 @@ void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui) {
 
 /// The curtains' own canvas, which the fader switches on, starts off; each half folds towards its side of the screen.
 void buildCurtains(const Widget& curtains) {
-    curtains.canvas(hud_order::kCurtains);
+    curtains.fill().canvas(hud_order::kCurtains);
     curtains.node()->get<Canvas>()->setEnabled(false);
     for (const auto& [name, side] : {std::pair{"CurtainLeft", 0.0F}, std::pair{"CurtainRight", 1.0F}}) {
-        const Widget half = curtains.group(name);
+        const Widget half = curtains.group(name).fill();
         half.rect()->setAnchors({side * 0.5F, 0}, {0.5F + side * 0.5F, 1});
         half.rect()->setPivot({side, 0.5F});
-        half.rect()->setSize({0, 0});
-        half.rect()->setAnchoredPosition({0, 0});
         half.frame(FrameStyle::None).color(kCurtainRed).passive();
     }
     const Ref<Animator> animator = curtains.node()->add<Animator>();
