@@ -126,7 +126,8 @@ TEST_F(SplitScreenTest, ThreePlayersInSplitModeGetThreeViewsAndTheFourthQuarterI
 TEST_F(SplitScreenTest, OnThePhonePlayerOnesControlsShowOverTheCoveredQuarter) {
     startInArena("Soldier", {.players = 3, .edition = Edition::Phone});
     gc->splitScreenModeFourPlayer = "Split";
-    runFrames(3);
+    // Until the curtains over the floor have parted, the controls keep out of the way.
+    runFor(1.2s);
     ASSERT_TRUE(gc->cameraScriptS1->player4Blocker->enabled());
     const Ref<Node> knob = MobileControllerManager::Instance()->node()->findDeep("StickAim")->find("Knob");
     const Vec2 middle = knob->get<RectNode>()->screenRect().center();
