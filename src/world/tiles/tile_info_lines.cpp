@@ -111,9 +111,8 @@ bool layLockdownLine(TileInfo& tiles, const LineTiles& line, int across) {
     return placed;
 }
 
-void placeLockdownLines(TileInfo& tiles, bool rows, List<int>& boundaries) {
+void placeLockdownLines(TileInfo& tiles, bool rows, List<int> candidates, List<int>& boundaries) {
     const LineTiles line{tiles, rows};
-    List<int> candidates = shuffledBoundaries();
     constexpr int kMostLines = 4;
     for (int counted = 0; counted < kMostLines;) {
         const int index = candidates.findIndex([&](int across) { return lineQualifies(line, across); });
@@ -237,10 +236,13 @@ Routine TileInfo::SetTracksLate(int verticalNum) {
 
 void TileInfo::PlaceLockdownWalls() {
     const int last = levelTiles(*this) - 1;
+    // Both orders are drawn before any line is laid, so the columns do not hang on what the rows' segments drew.
+    List<int> rowCandidates = shuffledBoundaries();
+    List<int> columnCandidates = shuffledBoundaries();
     List<int> rows{0, last};
     List<int> columns{0, last};
-    placeLockdownLines(*this, true, rows);
-    placeLockdownLines(*this, false, columns);
+    placeLockdownLines(*this, true, std::move(rowCandidates), rows);
+    placeLockdownLines(*this, false, std::move(columnCandidates), columns);
     rows.sort();
     columns.sort();
     const int columnIntervals = columns.size() - 1;

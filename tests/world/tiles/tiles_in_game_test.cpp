@@ -231,7 +231,70 @@ TEST_F(ArenaTest, ABrokenArenaWallMeansTheFightWasNotFair) {
 namespace gorvanth {
 namespace {
 
-class LockdownWallTest : public TilesInGameTest {};
+class LockdownWallTest : public TilesInGameTest {
+protected:
+    static constexpr int kSide = 160;
+    static constexpr int kEdge = 16;
+
+    static TileData& tile(int x, int y) { return *(*gc->tileInfo->tileArray)(x, y); }
+
+    /// Open ground everywhere; with `rowsBlocked`, a floor tile at the start of every boundary row keeps lines off
+    /// them.
+    static void clearGround(bool rowsBlocked) {
+        for (int x = 0; x < kSide; x++) {
+            for (int y = 0; y < kSide; y++) {
+                TileData& ground = tile(x, y);
+                ground.wallMaterial = wallMaterialType::None;
+                ground.floorMaterial = ground.floorMaterial3 = ground.floorMaterial4 = floorMaterialType::None;
+                ground.tracks = ground.lockdownWall = false;
+                ground.lockdownZone = 0;
+                ground.dangerousToWalk = false;
+                if (rowsBlocked && x == 1 && (y % kEdge == 0 || y % kEdge == kEdge - 1)) {
+                    ground.floorMaterial = floorMaterialType::Normal;
+                }
+            }
+        }
+        gc->tileInfo->lockdownZones.clear();
+    }
+
+    /// The rows (or columns) along which segments stand; a line across them marks only a few of their tiles.
+    static List<int> lines(bool rows) {
+        constexpr int kFewestSegments = 8;
+        List<int> found;
+        for (int across = 0; across < kSide; across++) {
+            int segments = 0;
+            for (int along = 0; along < kSide; along++) {
+                segments += (rows ? tile(along, across) : tile(across, along)).lockdownWall ? 1 : 0;
+            }
+            if (segments > kFewestSegments) {
+                found.add(across);
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(LockdownWallTest, LinesKeepOffTheEdgesAndTheColumnsDoNotHangOnWhatTheRowsDrew) {
+    startInArena();
+    clearGround(true);
+    rng::seed(77);
+    gc->tileInfo->PlaceLockdownWalls();
+    EXPECT_TRUE(lines(true).empty());
+    const List<int> columnsAlone = lines(false);
+    ASSERT_FALSE(columnsAlone.empty());
+
+    clearGround(false);
+    rng::seed(77);
+    gc->tileInfo->PlaceLockdownWalls();
+    const List<int> rows = lines(true);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(lines(false), columnsAlone);
+    EXPECT_EQ(gc->tileInfo->lockdownZones.size(), (rows.size() + 1) * (columnsAlone.size() + 1));
+    for (int along = 0; along < kSide; along++) {
+        const bool nearEdge = along < kEdge || along >= kSide - kEdge;
+        EXPECT_EQ(tile(along, rows.first()).lockdownWall, !nearEdge) << along;
+    }
+}
 
 TEST_F(LockdownWallTest, ARisenWallLocksTheLevelDownAndFallsToAHeavyHit) {
     const Ref<Agent> player = startInArena();
