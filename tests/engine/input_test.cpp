@@ -131,6 +131,18 @@ TEST_F(InputTest, AssigningAPadTakesItFromItsHolderAndAReplacementGoesToWhoLostO
     EXPECT_EQ(second.pads().size(), 1U);
 }
 
+TEST_F(InputTest, EachPadsTriggersShareOneAxisNamedByItsPlaceInThePlugOrder) {
+    frameWith({PadConnectedEvent{4}, PadConnectedEvent{9}});
+    frameWith({PadControlEvent{4, PadControl::RightTrigger, 1}, PadControlEvent{9, PadControl::LeftTrigger, 0.5f},
+               PadControlEvent{9, PadControl::RightTrigger, 0.5f}});
+    EXPECT_LT(Input::axis("Joy1 Axis 3"), -0.9f) << "the right trigger pulls it down";
+    EXPECT_EQ(Input::axis("Joy2 Axis 3"), 0) << "both triggers at once cancel out";
+    frameWith({PadControlEvent{9, PadControl::RightTrigger, 0}});
+    EXPECT_GT(Input::axis("Joy2 Axis 3"), 0.3f);
+    EXPECT_EQ(Input::axis("Joy3 Axis 3"), 0) << "no third pad";
+    EXPECT_THROW(Input::axis("Joy5 Axis 3"), Error);
+}
+
 TEST_F(InputTest, ChangedBindingsAreStoredAndBadTextChangesNothing) {
     first.map(ControllerType::Keyboard)->bindings[0].element = "Space";
     InputMapper::saveBindings();

@@ -367,6 +367,20 @@ bool anyPadButton(bool (*test)(const Pad&, PadControl)) {
     return false;
 }
 
+/// The pad, counted from 1, of an axis named "Joy1 Axis 3" to "Joy4 Axis 3": both triggers on one axis.
+std::optional<int> combinedTriggerPad(std::string_view name) {
+    constexpr std::string_view kPrefix = "Joy";
+    constexpr std::string_view kSuffix = " Axis 3";
+    if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix) || name.size() != kPrefix.size() + 1 + kSuffix.size()) {
+        return std::nullopt;
+    }
+    const char digit = name[kPrefix.size()];
+    if (digit < '1' || digit > '4') {
+        return std::nullopt;
+    }
+    return digit - '0';
+}
+
 }  // namespace
 
 float Pad::value(PadControl control) const {
@@ -466,6 +480,13 @@ float Input::axis(std::string_view name) {
     }
     if (name == "Mouse ScrollWheel") {
         return state.wheel * kAxisPerNotch;
+    }
+    if (const std::optional<int> pad = combinedTriggerPad(name)) {
+        if (*pad < 1 || *pad > static_cast<int>(state.pads.size())) {
+            return 0;
+        }
+        const Pad& of = *state.pads[*pad - 1];
+        return of.value(PadControl::LeftTrigger) - of.value(PadControl::RightTrigger);
     }
     return buttonHeld(name) ? 1 : 0;
 }

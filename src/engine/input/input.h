@@ -80,6 +80,8 @@ public:
 
     // The fixed buttons and axes, which cannot be rebound: "Menu", "Chat", "Submit", "Cancel", the developer's
     // buttons, "Horizontal", "Vertical" and "Mouse ScrollWheel". Any other name throws.
+    // "Joy1 Axis 3" to "Joy4 Axis 3" are the triggers of the pads in the order they were plugged in, on one axis: the
+    // left one pushes it towards 1, the right one towards -1. A pad that is not there reads 0.
     static bool buttonHeld(std::string_view name);
     static bool buttonDown(std::string_view name);
     static bool buttonUp(std::string_view name);
