@@ -193,7 +193,9 @@ void resetPanelsForTitle() {
     gui.justClosedCharacterSelect = false;
     gui.setToolbarAlpha(1);
     gc->chatLog->ResetChatlog();
-    gc->playerControl->analogNewsUpdating.fill(false);
+    for (int slot = 0; slot < PlayerControl::kPlayers; ++slot) {
+        gc->playerControl->analogNewsUpdating(slot) = false;
+    }
     gui.toolbar->setActive(true);
     if (gc->mainGUI2) {
         setActiveIfPresent(gc->mainGUI2->toolbar, true);

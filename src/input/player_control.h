@@ -175,7 +175,11 @@ public:
     PerPlayer<bool> doAnalogNewsChange = {};
     PerPlayer<bool> analogNewsUpdateHelperRunning = {};
     PerPlayer<bool> startedNewAnalogNEWS = {};
-    PerPlayer<bool> analogNewsUpdating = {};  ///< a step routine runs for the slot
+    // A step routine runs for slot 0, 1, 2 or 3; a return to the title clears them so that new ones may start
+    bool analogNewsUpdating1 = false;
+    bool analogNewsUpdating2 = false;
+    bool analogNewsUpdating3 = false;
+    bool analogNewsUpdating4 = false;
     PerPlayer<RoutineHandle> analogNewsUpdateHelperCoroutine;
 
     // Developer controls of this frame
@@ -314,6 +318,8 @@ public:
     void CancelThings(int i);
     std::string GetAnalogNEWS(int playerNum);
     Routine analogNEWSUpdate(int playerIndex);
+    /// The slot's flag among analogNewsUpdating1 to analogNewsUpdating4.
+    bool& analogNewsUpdating(int slot);
     Routine analogNEWSUpdateHelper();
     Routine analogNEWSUpdateHelper2();
     Routine analogNEWSUpdateHelper3();

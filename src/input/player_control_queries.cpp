@@ -47,12 +47,8 @@ std::string_view actionOf(buttonType button, bool keyboard) {
 
 /// The combined trigger axis of pad n, counted from 1: the right trigger pulls it below 0, the left above.
 float rawTriggerAxis(int n) {
-    const auto& pads = Input::pads();
-    if (n < 1 || n > static_cast<int>(pads.size())) {
-        return 0;
-    }
-    const engine::Pad& pad = *pads[n - 1];
-    return pad.value(engine::PadControl::LeftTrigger) - pad.value(engine::PadControl::RightTrigger);
+    constexpr std::string_view kAxes[] = {"Joy1 Axis 3", "Joy2 Axis 3", "Joy3 Axis 3", "Joy4 Axis 3"};
+    return n >= 1 && n <= std::ssize(kAxes) ? Input::axis(kAxes[n - 1]) : 0;
 }
 
 /// What the head of keyCheck and keyCheckHeld works out.
@@ -79,19 +75,18 @@ bool pressedOnInterface(const PlayerControl& control, int slot) {
     return gui && gui->invInterface && gui->invInterface->justPressedAttackOnInterface;
 }
 
-/// Closes the weapon strip when it shows; true when it did.
-bool closeWeaponStrip(const Agent& agent) {
+enum class Strip { Untold, Hidden, Closed };
+
+/// Closes the weapon strip when it shows. Untold when its first image has no group whose alpha could say.
+Strip closeWeaponStrip(const Agent& agent) {
     const List<Ref<WeaponSelectImage>>& images = agent.inventory->weaponSelectImageList;
-    if (images.empty()) {
-        return false;
-    }
-    const Ref<CanvasGroup> group = images[0]->parentCanvasGroup;
+    const Ref<CanvasGroup> group = images.empty() ? Ref<CanvasGroup>() : images[0]->parentCanvasGroup;
     if (!group) {
-        return false;
+        return Strip::Untold;
     }
     const Ref<Node> itemButtons = agent.mainGUI->invInterface->itemButtons;
     if (group->alpha == 0 || (itemButtons && itemButtons->activeInHierarchy())) {
-        return false;
+        return Strip::Hidden;
     }
     for (int index = 0; index < images.size(); ++index) {
         images[index]->timeLeft = 0.01f;
@@ -100,13 +95,18 @@ bool closeWeaponStrip(const Agent& agent) {
             gc->SetTimeScale();
         }
     }
-    return true;
+    return Strip::Closed;
 }
 
-/// The cases in which an Attack press goes to an aimed throw, a target or the weapon strip.
+/// The cases in which an Attack press goes to the weapon strip, an aimed throw or a target. With the trigger read as
+/// a button, a strip that cannot tell whether it shows leaves the press to the weapon.
 bool aimedPress(PlayerControl& control, buttonType button, const Agent& agent, int slot) {
     const bool attack = button == buttonType::Attack;
-    if (closeWeaponStrip(agent) || agent.mainGUI->invInterface->thrownItem) {
+    const Strip strip = closeWeaponStrip(agent);
+    if (strip == Strip::Untold && !control.alternativeTriggerMode) {
+        return false;
+    }
+    if (strip == Strip::Closed || agent.mainGUI->invInterface->thrownItem) {
         control.initialPressAttackTrigger[slot] = control.initialPressAttackTrigger[slot] || attack;
         return true;
     }
@@ -191,6 +191,9 @@ bool PlayerControl::keyCheck(buttonType button, Ref<Agent> myAgent) {
     if (attack && (down || a < kRawTriggerPressed) && aimedPress(*this, button, agent, slot)) {
         return true;
     }
+    // On a pad both the attack and the heal button go on to the triggers. The left trigger reports only as the
+    // special ability: an early press of its own would share that crossing's latch, which nothing lets go of while
+    // the ability is not asked about. The heal button still heals through the dispatch, which reads it directly.
     if (down && !(asked.pad && (attack || button == buttonType::UseHealth))) {
         return true;
     }
@@ -373,10 +376,10 @@ std::string PlayerControl::GetAnalogNEWS(int playerNum) {
 
 Routine PlayerControl::analogNEWSUpdate(int playerIndex) {
     const int i = playerIndex;
-    if (i < 0 || i >= kPlayers || analogNewsUpdating[i]) {
+    if (i < 0 || i >= kPlayers || analogNewsUpdating(i)) {
         co_return;
     }
-    analogNewsUpdating[i] = true;
+    analogNewsUpdating(i) = true;
     const std::array<Routine (PlayerControl::*)(), kPlayers> helpers = {
         &PlayerControl::analogNEWSUpdateHelper, &PlayerControl::analogNEWSUpdateHelper2,
         &PlayerControl::analogNEWSUpdateHelper3, &PlayerControl::analogNEWSUpdateHelper4};
@@ -410,6 +413,12 @@ Routine PlayerControl::analogNEWSUpdate(int playerIndex) {
             }
         }
     }
+}
+
+bool& PlayerControl::analogNewsUpdating(int slot) {
+    const std::array<bool*, kPlayers> flags = {&analogNewsUpdating1, &analogNewsUpdating2, &analogNewsUpdating3,
+                                               &analogNewsUpdating4};
+    return *flags.at(slot);
 }
 
 Routine PlayerControl::analogNEWSRepeat(int i) {

@@ -246,30 +246,36 @@ TEST_F(PlayerControlTest, AControlsResetReloadsTheDefaultsOnceAndKeepsLaterBindi
     EXPECT_EQ(bindingOf().element, "I") << "a later floor keeps what the player bound";
 }
 
+// Read through the pad's trigger action or, in the alternative mode, through the raw axis that both triggers share.
 TEST_F(PlayerControlTest, APadTriggerPulledSlowlyFiresOnceUntilItIsLetGo) {
     plugPad(4);
     const Ref<Agent> player = startInArena();
     player->controllerType = "Gamepad";
     player->controllerTypeSpecific = "Gamepad";
     engine::InputMapper::player(0).assignPad(Input::pads().front());
-    give(player, "Pistol", 10);
+    give(player, "Pistol", 20);
     const Ref<InvDatabase> inventory = player->inventory;
     inventory->EquipWeapon(inventory->FindItem("Pistol"));
     runFrames(2);
     const auto ammo = [&] { return inventory->FindItem("Pistol")->invItemCount; };
-    const int full = ammo();
-    for (const float pull : {0.1F, 0.2F, 0.35F, 0.5F, 0.7F, 0.7F}) {
-        pad(4, PadControl::RightTrigger, pull);
-        runFor(0.1s);
+    for (const bool alternative : {false, true}) {
+        SCOPED_TRACE(alternative ? "raw axis" : "trigger action");
+        control().alternativeTriggerMode = alternative;
+        const int full = ammo();
+        for (const float pull : {0.1F, 0.2F, 0.35F, 0.5F, 0.7F, 0.7F}) {
+            pad(4, PadControl::RightTrigger, pull);
+            runFor(0.1s);
+        }
+        runFor(1s);
+        EXPECT_EQ(ammo(), full - 1) << "held, the trigger fires no more";
+        pad(4, PadControl::RightTrigger, 0);
+        runFor(0.2s);
+        pad(4, PadControl::RightTrigger, 0.6F);
+        runFor(0.5s);
+        EXPECT_EQ(ammo(), full - 2);
+        pad(4, PadControl::RightTrigger, 0);
+        runFor(0.5s);
     }
-    runFor(1s);
-    EXPECT_EQ(ammo(), full - 1) << "held, the trigger fires no more";
-    pad(4, PadControl::RightTrigger, 0);
-    runFor(0.2s);
-    pad(4, PadControl::RightTrigger, 0.6F);
-    runFor(0.5s);
-    EXPECT_EQ(ammo(), full - 2);
-    pad(4, PadControl::RightTrigger, 0);
 }
 
 }  // namespace
