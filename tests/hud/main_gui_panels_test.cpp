@@ -1,14 +1,17 @@
 // Opening and closing a player's panels: one at a time, with their slides, and the time they stop.
 #include "audio/audio_handler.h"
+#include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/selectable.h"
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
+#include "items/inv_item.h"
 #include "menus/characters/character_creation.h"
 #include "menus/screens/character_sheet.h"
 #include "menus/screens/credits_list.h"
@@ -224,6 +227,25 @@ TEST_F(GameTest, TheFiguresBesideAFourPlayerSheetScrollDownToTheirLastRow) {
         figures.DoScroll(1);
     }
     EXPECT_EQ(figures.scrollRect->offset().y, 0) << "back up, it rests at the top";
+}
+
+// On the phone a toolbar slot held down opens the inventory on the slot of the row above the toolbar that it mirrors.
+TEST_F(GameTest, OpeningTheInventoryFromAToolbarSlotSelectsTheSlotItMirrors) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    MainGUI& gui = *player->mainGUI;
+    for (int position = 0; position < 5; ++position) {
+        SCOPED_TRACE(position);
+        const Ref<InvSlot> toolbarSlot =
+            componentOf<InvSlot>(gui.toolbar->find("ToolbarSlot (" + std::to_string(position) + ")"));
+        ASSERT_TRUE(toolbarSlot);
+        // What the slot shows; the slots of the bag keep what they hold.
+        toolbarSlot->item = InvItem::Create("Knife", 1);
+        gui.ShowInventory(toolbarSlot);
+        ASSERT_TRUE(gui.curSelected);
+        EXPECT_EQ(gui.curSelected->node()->name, "InvSlot (5." + std::to_string(position + 1) + ")");
+        gui.HideInventory();
+        runFor(0.3s);
+    }
 }
 
 TEST_F(GameTest, TogglesDoNothingForTheDead) {

@@ -41,10 +41,12 @@ namespace gorvanth {
 
 namespace {
 
-/// The inventory slot that is selected by default: the middle of the row above the toolbar.
+/// The slot selected when none is remembered: the first of the row above a pad's toolbar, or a keyboard's first toolbar
+/// slot.
 constexpr int kDefaultSlot = 20;
-/// The five slots of the inventory's last row lie at these indices of the slot list.
-constexpr int kFifthRowFirst = 19;
+/// A pad's or the phone's grid has five rows of five: its fifth row, above the toolbar, is at these indices.
+constexpr int kFifthRowFirst = 20;
+constexpr int kFifthRowLast = 24;
 constexpr int kToolbarSlots = Consts::toolbarSlots;
 constexpr float kCharacterSheetScrollBarSize = 0.333F;
 constexpr float kHintLineGap = 3.3333F;
@@ -285,7 +287,7 @@ void MainGUI::SelectOnOpeningInventory(const Ref<InvSlot>& currentSelect) {
             continue;
         }
         const std::string wanted = "InvSlot (5." + std::to_string(position + 1) + ")";
-        for (int index = kFifthRowFirst; index < kFifthRowFirst + kToolbarSlots && index < slots.size(); ++index) {
+        for (int index = kFifthRowFirst; index <= kFifthRowLast && index < slots.size(); ++index) {
             if (slots[index]->node()->name == wanted) {
                 curSelected = slots[index]->get<Selectable>();
             }
