@@ -219,6 +219,82 @@ TEST_F(InventoryScreenTest, APadPlayerCombinesTheCarriedItemWithAnotherSlot) {
     EXPECT_FALSE(screen().draggedInvItem);
 }
 
+TEST_F(InventoryScreenTest, TheItemButtonsOfferWhatSuitsTheItemAndRunTheChosenOne) {
+    player->inventory->ClearInventory(true);
+    InvInterface& inv = screen();
+    MainGUI& gui = *player->mainGUI;
+    const auto open = [&](const Shared<InvItem>& item) {
+        inv.ShowItemButtons(player->inventory->InvItemList.indexOf(item));
+        EXPECT_TRUE(gui.openedItemButtons);
+    };
+    const auto label = [&](int button) {
+        return inv.itemButtons->childAt(button)->getInChildren<Label>(engine::Inactive::Include)->text;
+    };
+    struct Row {
+        std::string item;
+        std::string label;
+        std::string action;
+    };
+    // A vest is worn as soon as it is picked up.
+    for (const Row& row : {Row{"Pistol", "Equip", "EquipWeapon"}, Row{"BulletproofVest", "Unequip", "UnequipArmor"},
+                           Row{"SoldierHelmet", "Equip", "EquipArmorHead"}, Row{"Banana", "Use", "Use"},
+                           Row{"Silencer", "NoUse", "NoUse"}}) {
+        SCOPED_TRACE(row.item);
+        open(give(player, row.item));
+        EXPECT_EQ(inv.ItemButtonList[0].buttonName, row.action);
+        EXPECT_EQ(label(1), gc->nameDB->GetName(row.label, "Interface"));
+        const std::string rest[] = {"Drop", "Throw", "Combine"};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(inv.ItemButtonList[i + 1].buttonName, rest[i]);
+            EXPECT_EQ(label(i + 2), gc->nameDB->GetName(rest[i], "Interface"));
+        }
+        inv.HideItemButtons();
+        EXPECT_FALSE(gui.openedItemButtons);
+        EXPECT_EQ(inv.ItemButtonList[0].buttonName, "") << "the first three are blanked";
+        EXPECT_EQ(inv.ItemButtonList[3].buttonName, "Combine") << "the last keeps what it had";
+    }
+
+    const Shared<InvItem> pistol = player->inventory->FindItem("Pistol");
+    open(pistol);
+    inv.PressedItemButton(1);
+    EXPECT_EQ(player->inventory->equippedWeapon, pistol);
+    EXPECT_FALSE(gui.openedItemButtons);
+    open(pistol);
+    EXPECT_EQ(inv.ItemButtonList[0].buttonName, "UnequipWeapon");
+    EXPECT_EQ(label(1), gc->nameDB->GetName("Unequip", "Interface"));
+    inv.HideItemButtons();
+
+    const Shared<InvItem> silencer = player->inventory->FindItem("Silencer");
+    open(silencer);
+    inv.PressedItemButton(1);
+    EXPECT_FALSE(gui.openedItemButtons);
+    EXPECT_TRUE(player->inventory->HasItem("Silencer")) << "no use only closes the buttons";
+
+    // Combining a stack carries one of it; the stack keeps its count until a combination takes it.
+    const Shared<InvItem> bananas = player->inventory->FindItem("Banana");
+    bananas->invItemCount = 5;
+    open(bananas);
+    inv.PressedItemButton(4);
+    ASSERT_TRUE(inv.draggedInvItem);
+    EXPECT_NE(inv.draggedInvItem, bananas);
+    EXPECT_EQ(inv.draggedInvItem->invItemName, "Banana");
+    EXPECT_EQ(inv.draggedInvItem->invItemCount, 1);
+    EXPECT_EQ(bananas->invItemCount, 5);
+    inv.PutDraggedItemBack();
+
+    // A throw arms what the selected slot shows, which need not be the item the buttons were opened for.
+    openInventory();
+    const Ref<InvSlot> helmetSlot =
+        inv.Slots[player->inventory->InvItemList.indexOf(player->inventory->FindItem("SoldierHelmet"))];
+    gui.lastSelectedSlot = helmetSlot->mySelectable;
+    open(pistol);
+    inv.PressedItemButton(3);
+    EXPECT_EQ(inv.thrownItem, helmetSlot->item);
+    EXPECT_EQ(inv.thrownItem->invItemName, "SoldierHelmet");
+    EXPECT_FALSE(gui.openedInventory);
+    inv.HideThrownItem();
+}
+
 // The button glyphs beside the inventory's instruction lines show a pad's buttons, and nothing where there are none:
 // an image without a picture would be a blank square.
 TEST_F(GameTest, TheInventorysInstructionIconsShowAPadsButtonsAndNoBlankSquareOnThePhone) {

@@ -52,8 +52,6 @@ void InvInterface::AimTargetAhead(const Agent& player) {
     }
 }
 
-namespace {}  // namespace
-
 void InvInterface::ShowItemButtons(Shared<InvItem> myItem) {
     const int index = database->InvItemList.indexOf(myItem);
     if (index >= 0) {
@@ -148,7 +146,8 @@ void InvInterface::PressedItemButton(int buttonNum) {
     }
 }
 
-void InvInterface::CombineItem(Shared<InvItem> myItem, int /*mySlotNum*/) {
+/// `mySlotNum` is where the item came from; the combining needs only the item.
+void InvInterface::CombineItem(Shared<InvItem> myItem, int mySlotNum) {
     HideTooltip();
     const bool wholeOnly = oneOf(myItem->itemType, {"WeaponProjectile", "WeaponMelee"}) || myItem->isArmor ||
                            myItem->isArmorHead || !myItem->stackable;
