@@ -1,3 +1,5 @@
+#include "level/content/level_data.h"
+#include "level/load_level.h"
 #include "tile_bench.h"
 
 namespace gorvanth {
@@ -35,6 +37,36 @@ TEST_F(LevelLinesTest, AGeneratedLevelGetsTwoTracksOnChunkEdgesApart) {
         EXPECT_EQ(tile(70, row).wallMaterial, wallMaterialType::None);
         EXPECT_TRUE(tile(3, row + 1).dangerousToWalk && tile(3, row - 1).dangerousToWalk);
         EXPECT_EQ(tiles->tilemapOutsideE->tile(3, row), 669);
+    }
+}
+
+TEST_F(LevelLinesTest, AHandMadeLevelLaysTheTracksItsFeaturesAskFor) {
+    gc->customLevel = true;
+    const Ref<Node> loader = Node::create("Loader");
+    tiles->loadLevel = loader->add<LoadLevel>();
+    tiles->loadLevel->customLevel = makeShared<LevelData>();
+    const struct {
+        List<std::string> features;
+        List<int> required;
+        int tracks;
+    } cases[] = {
+        {{"Tracks", "Tracks3"}, {48}, 3},
+        {{"Tracks3"}, {48}, 1},
+        {{"Tracks9", "Tracks2"}, {32, 144}, 2},
+        {{"Lake"}, {}, 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.features.size() > 0 ? row.features.first() : "");
+        for (int y = 0; y < 160; y++) {
+            tile(5, y).tracks = false;
+        }
+        tiles->loadLevel->customLevel->levelFeatures = row.features;
+        tiles->PlaceTracks();
+        const List<int> rows = trackRows();
+        EXPECT_EQ(rows.size(), row.tracks);
+        for (const int required : row.required) {
+            EXPECT_TRUE(rows.contains(required)) << required;
+        }
     }
 }
 
