@@ -114,6 +114,9 @@ public:
     void FillPadIcons(Ref<Node> panel, const engine::ControllerMap& map);
     void ShiftStartingTextsForPad(Ref<Node> panel);
     void FillKeyboardStartingInfo(Ref<Node> panel);
+    /// Keeps a panel of first hints out of sight for as long as a local player's open sheet lies over it on the
+    /// screen, so that the two never show through each other. The panel stays active all the while.
+    void ShadeStartingInfoUnderSheets();
     void ShowObjectNameDisplay();
     void HideObjectNameDisplay();
     Routine HideObjectNameDisplay2();

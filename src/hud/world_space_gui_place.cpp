@@ -251,6 +251,9 @@ void WorldSpaceGUI::WorldSpaceGUILateUpdate() {
         bar->setPosition({anchor.x, anchor.y - kOperatingBarDrop, 0});
         keepInView(bar, bounds);
     }
+    if (gc->worldSpaceGUI == Ref<WorldSpaceGUI>(this)) {
+        ShadeStartingInfoUnderSheets();
+    }
     justClosedChest = false;
     justClosedNPCChest = false;
     justClosedUseOn = false;

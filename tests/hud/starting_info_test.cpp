@@ -2,10 +2,13 @@
 #include "camera/camera_script.h"
 #include "core/scene_lookup.h"
 #include "core/session_data.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/minimap.h"
 #include "hud/world_space_gui.h"
@@ -94,6 +97,57 @@ TEST_F(GameTest, WithThreePlayersThePanelsBesideTheStartClearTheSmallMap) {
         }
     }
     EXPECT_EQ(shown, 2) << "the keys' panel and the pads' panel";
+}
+
+// A sheet opened near the start would show the hints through its gaps and mix its own lines with theirs: the panel
+// under it stays out of sight until the sheet closes. The inventory is opened through the devices, by keys or a pad.
+class HintsUnderASheetTest : public GameTest {
+protected:
+    static constexpr int kPad = 7;
+
+    void openAndCloseOver(int players, int seat, const char* panelName) {
+        if (players > 1) {
+            engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+        }
+        startGame({.seed = "readme", .floor = 1, .players = players});
+        runFor(0.5s);
+        const Ref<Node> panel = findInScene("WorldSpaceGUIZoom")->find(panelName);
+        ASSERT_TRUE(panel->activeInHierarchy());
+        const Ref<Node> back = panel->find("Back");
+        ASSERT_TRUE(Canvas::shows(back));
+        const auto toggle = [&] {
+            if (seat == 1) {
+                engine::Input::post(engine::KeyEvent{.key = engine::Key::Q, .down = true});
+                runFrames(3);
+                engine::Input::post(engine::KeyEvent{.key = engine::Key::Q, .down = false});
+            } else {
+                using engine::PadControl;
+                engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = PadControl::X, .value = 1});
+                runFrames(3);
+                engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = PadControl::X, .value = 0});
+            }
+            runFor(0.5s);
+        };
+        toggle();
+        const Ref<MainGUI> gui = gc->mainGUIOf(seat);
+        ASSERT_TRUE(gui->openedInventory);
+        const Rect hints = back->get<RectNode>()->screenRect(gc->cameraScript->actualCamera);
+        const Rect grid = gui->invInterface->invBackground->get<RectNode>()->screenRect();
+        ASSERT_TRUE(overlaps(hints, grid)) << "the inventory opens where the panel stands";
+        EXPECT_TRUE(panel->activeInHierarchy());
+        EXPECT_FALSE(Canvas::shows(back)) << "the panel is not drawn under the open inventory";
+        toggle();
+        ASSERT_FALSE(gui->openedInventory);
+        EXPECT_TRUE(Canvas::shows(back)) << "and comes back once it closes";
+    }
+};
+
+TEST_F(HintsUnderASheetTest, TheKeysPanelUnderPlayerOnesInventory) {
+    openAndCloseOver(1, 1, "StartingInfo");
+}
+
+TEST_F(HintsUnderASheetTest, ThePadsPanelUnderPlayerTwosInventory) {
+    openAndCloseOver(2, 2, "StartingInfo2");
 }
 
 TEST_F(GameTest, NoPanelStandsBesideTheStartUnfilled) {

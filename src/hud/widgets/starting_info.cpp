@@ -8,6 +8,7 @@
 #include "core/scene_lookup.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -212,7 +213,83 @@ void buildStartingInfo(Ref<Node> root) {
 
 const Template kStartingInfo("WorldSpaceGUIZoom", buildStartingInfo);
 
+/// The screen-space sheets that a player can open over the world.
+constexpr std::string_view kSheets[] = {
+    "Inventory", "CharacterSheet", "QuestSheet",    "StatsScreen",           "DialogueBox",
+    "BigImage",  "BigMessage",     "ScrollingMenu", "ScrollingMenuPersonal", "CharacterSelect",
+    "SetSeed",   "CreditsList",    "ArcadeGUI",     "CharacterCreation",
+};
+
+/// Whether something of the sheet is drawn over the area: a picture, or a text that is not empty. Each part counts on
+/// its own, since a sheet keeps some parts far off the screen.
+bool drawnOver(const Ref<Node>& sheet, const engine::Rect& area) {
+    for (const Ref<engine::Graphic>& graphic : sheet->getAllInChildren<engine::Graphic>()) {
+        if (!graphic->enabled() || graphic->color.a <= 0 || !Canvas::shows(graphic->node())) {
+            continue;
+        }
+        if (const Ref<Label> label = graphic.as<Label>(); label && label->text.empty()) {
+            continue;
+        }
+        const Ref<RectNode> rect = graphic->rectNode();
+        if (rect && rect->screenRect().overlaps(area)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The panel's back as each camera that draws it shows it, and whether an open sheet of any local player covers it.
+bool underASheet(const Ref<Node>& panel) {
+    const Ref<Node> back = panel->find("Back");
+    const Ref<RectNode> backRect = back ? back->get<RectNode>() : Ref<RectNode>();
+    if (!backRect) {
+        return false;
+    }
+    List<engine::Rect> seen;
+    for (const Ref<Camera>& camera : Camera::all()) {
+        if (!camera->draws(panel->layer())) {
+            continue;
+        }
+        const engine::Rect view = camera->pixelRect();
+        const engine::Rect shown = backRect->screenRect(camera);
+        if (shown.overlaps(view)) {
+            const Vec2 low{std::max(shown.x, view.x), std::max(shown.y, view.y)};
+            const Vec2 high{std::min(shown.max().x, view.max().x), std::min(shown.max().y, view.max().y)};
+            seen.add(engine::Rect::between(low, high));
+        }
+    }
+    for (int seat = 1; seat <= 4; ++seat) {
+        const Ref<MainGUI> gui = gc->mainGUIOf(seat);
+        if (!gui || !gui->showingInterface) {
+            continue;
+        }
+        for (const std::string_view sheet : kSheets) {
+            if (!gui->IsInterfaceOpened(sheet)) {
+                continue;
+            }
+            const Ref<Node> node = gui->GetInterfaceGO(sheet);
+            for (const engine::Rect& area : seen) {
+                if (node && drawnOver(node, area)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+void WorldSpaceGUI::ShadeStartingInfoUnderSheets() {
+    for (const Ref<Node>& panel : {startingInfo, startingInfo2}) {
+        if (!panel || !panel->activeInHierarchy()) {
+            continue;
+        }
+        if (const Ref<Canvas> canvas = panel->get<Canvas>()) {
+            canvas->setEnabled(!underASheet(panel));
+        }
+    }
+}
 
 void WorldSpaceGUI::DestroyStartingInfo() {
     destroyStartingInfo = true;
