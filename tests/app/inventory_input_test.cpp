@@ -66,6 +66,70 @@ protected:
         mouseButton(button, false);
         runFrames(3);
     }
+
+    // A pad, plugged in before the start so that it goes to player two.
+    static constexpr int kPad = 5;
+    void press(engine::PadControl control) {
+        Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
+        runFrames(3);
+        Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFor(0.3s);
+    }
+    int selected() const {
+        return screen().Slots.indexOf(screen().Slots.find(
+            [&](const Ref<InvSlot>& slot) { return slot->mySelectable == player->mainGUI->curSelected; }));
+    }
+    // The stick steps the selection over the grid, five slots wide; south of the toolbar's row lies the first row.
+    void nudge(engine::PadControl axis, float value) {
+        Input::post(engine::PadControlEvent{.padId = kPad, .control = axis, .value = value});
+        runFrames(3);
+        Input::post(engine::PadControlEvent{.padId = kPad, .control = axis, .value = 0});
+        runFrames(3);
+    }
+    bool walkTo(int index) {
+        for (int step = 0; step < 10 && selected() != index; ++step) {
+            const int at = selected();
+            if (at / 5 != index / 5) {
+                nudge(engine::PadControl::LeftStickY, at < 20 && at / 5 > index / 5 ? 1 : -1);
+            } else {
+                nudge(engine::PadControl::LeftStickX, at % 5 > index % 5 ? -1 : 1);
+            }
+        }
+        return selected() == index;
+    }
+
+    // Fingers on the phone, each touch with a finger of its own.
+    long long finger = 0;
+    void touch(List<Vec2> path) {
+        ++finger;
+        Input::post(engine::TouchEvent{.finger = finger, .phase = engine::TouchPhase::Began, .position = path[0]});
+        runFor(0.1s);
+        for (int step = 1; step < path.size(); ++step) {
+            Input::post(
+                engine::TouchEvent{.finger = finger, .phase = engine::TouchPhase::Moved, .position = path[step]});
+            runFor(0.1s);
+        }
+        Input::post(engine::TouchEvent{
+            .finger = finger, .phase = engine::TouchPhase::Ended, .position = path[path.size() - 1]});
+        runFor(0.3s);
+    }
+    void tap(Vec2 at) {
+        ++finger;
+        Input::post(engine::TouchEvent{.finger = finger, .phase = engine::TouchPhase::Began, .position = at});
+        runFrames(3);
+        Input::post(engine::TouchEvent{.finger = finger, .phase = engine::TouchPhase::Ended, .position = at});
+        runFor(0.3s);
+    }
+    static Vec2 buttonAt(std::string_view name) {
+        const Ref<Node> button = MobileControllerManager::Instance()->node()->findDeep(name);
+        return button ? button->get<engine::RectNode>()->screenRect().center() : Vec2{-1, -1};
+    }
+
+    /// The grenade in flight, if one is.
+    static Ref<Item> flyingGrenade() {
+        return gc->itemList.find(
+            [](const Ref<Item>& item) { return item && item->invItem && item->invItem->invItemName == "Grenade"; });
+    }
 };
 
 // The right button uses an item; the left one picks it up and puts it down in another slot, or on the floor away
@@ -113,7 +177,6 @@ TEST_F(InventoryInputTest, WithKeysAndTheMouseItemsAreUsedEquippedMovedAndDroppe
 // A pad, here player two's, moves the selection over the slots: A uses the selected item or, for a part, takes it to
 // fit onto the next slot chosen; the trigger drops it.
 TEST_F(InventoryInputTest, WithAPadItemsAreUsedCombinedAndDroppedFromTheSelectedSlot) {
-    constexpr int kPad = 5;
     Input::post(engine::PadConnectedEvent{.padId = kPad});
     start(Edition::Desktop, 2, 2);
     ASSERT_EQ(player->controllerType, "Gamepad");
@@ -122,35 +185,6 @@ TEST_F(InventoryInputTest, WithAPadItemsAreUsedCombinedAndDroppedFromTheSelected
     give(player, "Pistol");
     give(player, "Wrench");
     player->health = player->healthMax - 20;
-    const auto press = [&](engine::PadControl control) {
-        Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
-        runFrames(3);
-        Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
-        runFor(0.3s);
-    };
-    const auto selected = [&] {
-        return screen().Slots.indexOf(screen().Slots.find(
-            [&](const Ref<InvSlot>& slot) { return slot->mySelectable == player->mainGUI->curSelected; }));
-    };
-    // The stick steps the selection over the grid, five slots wide; south of the toolbar's row lies the first row.
-    const auto nudge = [&](engine::PadControl axis, float value) {
-        Input::post(engine::PadControlEvent{.padId = kPad, .control = axis, .value = value});
-        runFrames(3);
-        Input::post(engine::PadControlEvent{.padId = kPad, .control = axis, .value = 0});
-        runFrames(3);
-    };
-    const auto walkTo = [&](int index) {
-        for (int step = 0; step < 10 && selected() != index; ++step) {
-            const int at = selected();
-            if (at / 5 != index / 5) {
-                nudge(engine::PadControl::LeftStickY, at < 20 && at / 5 > index / 5 ? 1 : -1);
-            } else {
-                nudge(engine::PadControl::LeftStickX, at % 5 > index % 5 ? -1 : 1);
-            }
-        }
-        return selected() == index;
-    };
-
     press(engine::PadControl::X);
     ASSERT_TRUE(player->mainGUI->openedInventory);
     EXPECT_EQ(selected(), 20) << "the selection starts on the row of the toolbar";
@@ -189,20 +223,6 @@ TEST_F(InventoryInputTest, OnThePhoneAFingerOpensTheBackpackMovesAnItemAndDropsA
     start(Edition::Phone);
     give(player, "Banana", 2);
     give(player, "Wrench");
-    long long finger = 0;
-    const auto touch = [&](List<Vec2> path) {
-        ++finger;
-        Input::post(engine::TouchEvent{.finger = finger, .phase = engine::TouchPhase::Began, .position = path[0]});
-        runFor(0.1s);
-        for (int step = 1; step < path.size(); ++step) {
-            Input::post(
-                engine::TouchEvent{.finger = finger, .phase = engine::TouchPhase::Moved, .position = path[step]});
-            runFor(0.1s);
-        }
-        Input::post(engine::TouchEvent{
-            .finger = finger, .phase = engine::TouchPhase::Ended, .position = path[path.size() - 1]});
-        runFor(0.3s);
-    };
     const engine::Rect screenRect{0, 0, engine::Screen::size().x, engine::Screen::size().y};
     const Ref<Node> button = MobileControllerManager::Instance()->node()->findDeep("ButtonInventory");
     ASSERT_TRUE(button);
@@ -256,9 +276,7 @@ TEST_F(InventoryInputTest, WithKeysAndTheMouseAPartIsFittedToAGunAndAGrenadeIsTh
     mouseButton(0, false);
     runFor(0.3s);
     EXPECT_EQ(player->inventory->FindItem("Grenade")->invItemCount, 1) << "a click in the world throws one";
-    const bool flying = static_cast<bool>(gc->itemList.find(
-        [](const Ref<Item>& item) { return item && item->invItem && item->invItem->invItemName == "Grenade"; }));
-    EXPECT_TRUE(flying) << "and it flies";
+    EXPECT_TRUE(flyingGrenade()) << "and it flies";
 }
 
 // On the phone a tap chooses a slot and the interact button uses what it holds: it takes a part up, fits it onto the
@@ -267,18 +285,6 @@ TEST_F(InventoryInputTest, OnThePhoneATapChoosesASlotAndTheInteractButtonFitsAPa
     start(Edition::Phone);
     give(player, "Pistol");
     give(player, "Silencer");
-    long long finger = 100;
-    const auto tap = [&](Vec2 at) {
-        ++finger;
-        Input::post(engine::TouchEvent{.finger = finger, .phase = engine::TouchPhase::Began, .position = at});
-        runFrames(3);
-        Input::post(engine::TouchEvent{.finger = finger, .phase = engine::TouchPhase::Ended, .position = at});
-        runFor(0.3s);
-    };
-    const auto buttonAt = [](std::string_view name) {
-        const Ref<Node> button = MobileControllerManager::Instance()->node()->findDeep(name);
-        return button ? button->get<engine::RectNode>()->screenRect().center() : Vec2{-1, -1};
-    };
     tap(buttonAt("ButtonInventory"));
     ASSERT_TRUE(player->mainGUI->openedInventory);
     runFor(0.5s);
@@ -297,6 +303,62 @@ TEST_F(InventoryInputTest, OnThePhoneATapChoosesASlotAndTheInteractButtonFitsAPa
     tap(buttonAt("ButtonInteract"));
     ASSERT_TRUE(player->inventory->equippedWeapon);
     EXPECT_EQ(player->inventory->equippedWeapon->invItemName, "Pistol");
+}
+
+// A pad player takes the grenade in hand from the bag with A, shuts the bag, aims with the right stick and throws with
+// the trigger: one leaves the stack and flies the way the stick points.
+TEST_F(InventoryInputTest, WithAPadAGrenadeTakenFromTheBagIsThrownWhereTheRightStickAims) {
+    Input::post(engine::PadConnectedEvent{.padId = kPad});
+    start(Edition::Desktop, 2, 2);
+    give(player, "Grenade", 2);
+    press(engine::PadControl::X);
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+    ASSERT_TRUE(walkTo(indexOf("Grenade")));
+    press(engine::PadControl::A);
+    ASSERT_TRUE(player->inventory->equippedWeapon);
+    ASSERT_EQ(player->inventory->equippedWeapon->invItemName, "Grenade") << "A takes the grenade in hand";
+    press(engine::PadControl::X);
+    ASSERT_FALSE(player->mainGUI->openedInventory);
+
+    const Vec2 from = player->node()->position().xy();
+    Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::RightStickX, .value = 1});
+    runFor(0.3s);
+    press(engine::PadControl::RightTrigger);
+    Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::RightStickX, .value = 0});
+    EXPECT_EQ(player->inventory->FindItem("Grenade")->invItemCount, 1) << "the trigger throws one";
+    const Ref<Item> grenade = flyingGrenade();
+    ASSERT_TRUE(grenade) << "and it flies";
+    EXPECT_GT(grenade->node()->position().x, from.x + 0.5F) << "east, where the stick points";
+}
+
+// On the phone the grenade is taken in hand from the bag by a tap on its slot and the interact button; once the bag
+// is shut, the aim stick pulled east and let go throws one that way, and the attack button throws the next.
+TEST_F(InventoryInputTest, OnThePhoneAGrenadeTakenFromTheBagIsThrownByTheAimStickAndTheAttackButton) {
+    start(Edition::Phone);
+    give(player, "Grenade", 3);
+    tap(buttonAt("ButtonInventory"));
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+    runFor(0.5s);
+    tap(slotAt(indexOf("Grenade")));
+    tap(buttonAt("ButtonInteract"));
+    ASSERT_TRUE(player->inventory->equippedWeapon);
+    ASSERT_EQ(player->inventory->equippedWeapon->invItemName, "Grenade") << "the interact button takes it in hand";
+    tap(buttonAt("ButtonInventory"));
+    ASSERT_FALSE(player->mainGUI->openedInventory);
+    runFor(0.5s);
+
+    const Vec2 from = player->node()->position().xy();
+    const Vec2 stick = buttonAt("StickAim");
+    touch({stick, stick + Vec2(75, 0), stick + Vec2(150, 0)});
+    EXPECT_EQ(player->inventory->FindItem("Grenade")->invItemCount, 2) << "letting go of the aim stick throws one";
+    const Ref<Item> grenade = flyingGrenade();
+    ASSERT_TRUE(grenade) << "and it flies";
+    EXPECT_GT(grenade->node()->position().x, from.x + 0.5F) << "east, where the stick pointed";
+
+    runFor(1s);
+    tap(buttonAt("ButtonAttack"));
+    runFor(0.3s);
+    EXPECT_EQ(player->inventory->FindItem("Grenade")->invItemCount, 1) << "the attack button throws the next";
 }
 
 }  // namespace
