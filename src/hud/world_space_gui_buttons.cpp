@@ -33,6 +33,8 @@ constexpr float kChatHideDelay = 0.01F;
 constexpr Vec2 kButtonSize{256, 40};
 constexpr float kButtonStep = 40;
 constexpr float kButtonTextInset = 14;
+/// The plate of the name and a small gap, in canvas units.
+constexpr float kUnderNamePlate = 58;
 
 // Price codes that stand for an item instead of money.
 constexpr int kBananaPrice = 6789;
@@ -147,10 +149,16 @@ void buildObjectButton(WorldSpaceGUI& gui, Ref<Node> list, int number) {
     root->add<RectNode>()->setSizeDelta(kButtonSize);
     root->setLocalPosition({0, -kButtonStep * static_cast<float>(number - 1), 0});
     ButtonHelper& helper = *root->add<ButtonHelper>();
-    helper.buttonEdgesImage = root->add<Image>();
-    // Without pictures of its own the button takes the theme's panel.
-    helper.buttonEdgesImage->frame = engine::FrameStyle::Panel;
-    helper.buttonEdgesImage->color = engine::theme::kPanel;
+    // The background shows whether the button is the player's choice; the edges over it join the buttons into one
+    // bubble. Until the helper first picks a background the button takes the theme's panel.
+    helper.image = root->add<Image>();
+    helper.image->frame = engine::FrameStyle::Panel;
+    helper.image->color = engine::theme::kPanel;
+    const Ref<Node> edges = root->addChild("ButtonEdges");
+    helper.buttonEdgesRect = edges->add<RectNode>();
+    helper.buttonEdgesRect->setSizeDelta(kButtonSize);
+    helper.buttonEdgesImage = edges->add<Image>();
+    helper.buttonEdgesImage->raycastTarget = false;
     helper.button = root->add<Button>();
     helper.selectable = helper.button;
     helper.worldSpaceGUI = &gui;
@@ -170,6 +178,8 @@ void buildObjectButton(WorldSpaceGUI& gui, Ref<Node> list, int number) {
 
 void buildObjectButtonBubble(WorldSpaceGUI& gui) {
     const Ref<Node> list = gui.objectButtons->addChild("ObjectButtonList");
+    // Under the plate of the name, which stands where the list would otherwise begin.
+    list->setLocalPosition({0, -kUnderNamePlate, 0});
     for (int number = 1; number <= WorldSpaceGUI::kObjectButtonCount; number++) {
         buildObjectButton(gui, list, number);
     }

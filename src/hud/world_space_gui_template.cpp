@@ -21,6 +21,8 @@ namespace theme = engine::theme;
 /// Over the agents and the objects, under the operating bar.
 constexpr int kSortingOrder = 2;
 constexpr Vec2 kNamePlate{300, 54};
+/// Half the height of a button of the bubble, whose first stands in the middle of its list.
+constexpr float kBubbleTop = 20;
 constexpr Vec2 kBubbleSize{360, 600};
 constexpr Vec2 kViewSize{300, 120};
 
@@ -47,8 +49,9 @@ void buildNameDisplay(WorldSpaceGUI& gui) {
     name.fontSize(2 * theme::kTextSize).bold().noWrap().align(Align::Center);
     name.node()->setLocalScale({0.5F, 0.5F, 1});
     plate.node()->setAsFirstSibling();
-    // The bubble's first button stands at the anchor, and the name just above it.
-    plate.rect()->setAnchoredPosition({0, kNamePlate.y});
+    // The anchor hangs under the lower of the player and what he deals with, and everything hangs from it: the name
+    // on top, level with where the bubble begins, and the buttons below the name. Nothing rises over the people.
+    plate.rect()->setAnchoredPosition({0, kBubbleTop - kNamePlate.y / 2});
     // The phone puts the views' panels at these points of the name display.
     display.group("c2").size({0, 0}).rect()->setAnchoredPosition({-160, -220});
     display.group("nc2").size({0, 0}).rect()->setAnchoredPosition({160, -220});

@@ -2,7 +2,10 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
 #include "items/inv_database.h"
@@ -141,6 +144,152 @@ TEST_F(ObjectButtonsTest, AClickOnABubbleThatIsSlidingOutPressesNothingAndTakesN
         runFor(1s);
     }
     EXPECT_TRUE(crate->locked());
+}
+
+// Talking to someone: the person's name and buttons hang below the two who talk, the name on top and the buttons
+// under it, so that nothing of the bubble covers either of them. The interact key or button presses the chosen one.
+class TalkBubbleTest : public GameTest {
+protected:
+    static constexpr int kPad = 6;
+
+    /// The upright box round what is drawn of the agent.
+    static Rect drawnBox(const Ref<Agent>& agent) {
+        Rect box{};
+        bool first = true;
+        for (const Ref<SpriteRenderer>& part : agent->node()->getAllInChildren<SpriteRenderer>()) {
+            if (!part->enabled() || !part->sprite() || part->color.a <= 0) {
+                continue;
+            }
+            const Rect bounds = part->worldBounds();
+            box = first ? bounds
+                        : Rect::between({std::min(box.x, bounds.x), std::min(box.y, bounds.y)},
+                                        {std::max(box.max().x, bounds.max().x), std::max(box.max().y, bounds.max().y)});
+            first = false;
+        }
+        return box;
+    }
+
+    /// The box of a rectangle of the interface, in the world.
+    static Rect worldBox(const Ref<Node>& node) {
+        const std::array<Vec3, 4> corners = node->get<RectNode>()->worldCorners();
+        return Rect::between(corners[0].xy(), corners[2].xy());
+    }
+
+    static void pressInteract(const Ref<Agent>& who) {
+        if (who->controllerType == "Keyboard") {
+            engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = true});
+        } else {
+            engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::A, .value = 1});
+        }
+    }
+    static void releaseInteract(const Ref<Agent>& who) {
+        if (who->controllerType == "Keyboard") {
+            engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
+        } else {
+            engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::A, .value = 0});
+        }
+    }
+    void tapInteract(const Ref<Agent>& who) {
+        pressInteract(who);
+        runFrames(3);
+        releaseInteract(who);
+    }
+
+    /// Has the player talk to a shopkeeper standing at that offset from him, and returns the shopkeeper.
+    Ref<Agent> talkTo(const Ref<Agent>& player, Vec2 offset) {
+        const Ref<Agent> shopkeeper = spawnAgent("Shopkeeper", player->node()->position().xy() + offset);
+        runFor(0.3s);
+        player->interactionHelper->TriggerList.addOnce(shopkeeper->objectSprite->go);
+        runFrames(2);
+        tapInteract(player);
+        runFor(0.6s);
+        return shopkeeper;
+    }
+
+    void expectClearOf(const Ref<Agent>& player, const Ref<Agent>& other, const char* side) {
+        const WorldSpaceGUI& gui = *player->worldSpaceGUI;
+        ASSERT_TRUE(gui.openedObjectButtons) << side;
+        List<Ref<Node>> parts{gui.objectNameDisplay->find("Plate")};
+        for (const Ref<ButtonHelper>& button : gui.ObjectButtonRealList) {
+            if (button->node()->activeInHierarchy()) {
+                parts.add(button->node());
+            }
+        }
+        ASSERT_GE(parts.size(), 3) << side << ": the name and at least two buttons";
+        for (const Ref<Agent>& person : {player, other}) {
+            const Rect body = drawnBox(person);
+            for (const Ref<Node>& part : parts) {
+                EXPECT_FALSE(worldBox(part).overlaps(body))
+                    << side << ": " << part->name << " over " << person->agentName();
+            }
+        }
+        const float nameFoot = worldBox(parts[0]).y;
+        for (int i = 1; i < parts.size(); ++i) {
+            EXPECT_LE(worldBox(parts[i]).max().y, nameFoot + 0.01F) << side << ": button " << i << " under the name";
+        }
+    }
+};
+
+TEST_F(TalkBubbleTest, TheBubbleHangsUnderThePlayerAndThePersonWhereverHeStands) {
+    const Ref<Agent> player = startInArena("Soldier");
+    struct Side {
+        const char* name;
+        Vec2 offset;
+    };
+    int spot = 0;
+    for (const Side& side :
+         {Side{"above", {0, 0.9F}}, Side{"below", {0, -0.9F}}, Side{"left", {-0.9F, 0}}, Side{"right", {0.9F, 0.2F}}}) {
+        place(player, at(-9 + 6 * static_cast<float>(spot), -6 + 4 * static_cast<float>(spot)));
+        ++spot;
+        runFor(1s);
+        const Ref<Agent> shopkeeper = talkTo(player, side.offset);
+        expectClearOf(player, shopkeeper, side.name);
+        shopkeeper->StopInteraction();
+        runFor(0.5s);
+    }
+}
+
+TEST_F(TalkBubbleTest, InASplitViewTheBubbleHangsUnderBothToo) {
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    const Ref<Agent> player = startInArena("Soldier", {.players = 2});
+    place(gc->playerAgent2, at(0, 12));
+    place(player, at(0, -12));
+    runFor(2s);
+    ASSERT_TRUE(gc->splitScreen);
+    const Ref<Agent> shopkeeper = talkTo(player, {0, 0.9F});
+    expectClearOf(player, shopkeeper, "split, above");
+    shopkeeper->StopInteraction();
+    runFor(0.5s);
+    const Ref<Agent> second = talkTo(gc->playerAgent2, {0.9F, 0});
+    expectClearOf(gc->playerAgent2, second, "split, the pad's player");
+}
+
+// The first button is the choice when the bubble opens; the interact key, or a pad's A, presses it once a quarter of
+// a second has passed, and not before.
+TEST_F(TalkBubbleTest, TheInteractKeyOrAPadsButtonPressesTheChosenButton) {
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    startInArena("Soldier", {.players = 2});
+    for (const Ref<Agent>& player : {gc->playerAgent, gc->playerAgent2}) {
+        SCOPED_TRACE(player->controllerType);
+        place(player, at(player->isPlayer == 1 ? -6 : 6, 0));
+        runFor(1s);
+        const Ref<Agent> shopkeeper = talkTo(player, {0.9F, 0});
+        WorldSpaceGUI& gui = *player->worldSpaceGUI;
+        ASSERT_TRUE(gui.openedObjectButtons);
+        ASSERT_EQ(gui.ObjectButtonList[0]->buttonName, "Buy");
+        gui.timeOnObjectButtons = 0.25F;
+        tapInteract(player);
+        runFrames(2);
+        EXPECT_TRUE(gui.openedObjectButtons) << "too soon after the bubble opened";
+        runFor(0.5s);
+        tapInteract(player);
+        runFor(0.5s);
+        EXPECT_TRUE(gui.openedNPCChest) << "the first button opens the shop";
+        EXPECT_FALSE(gui.openedObjectButtons);
+        shopkeeper->StopInteraction();
+        gui.HideNPCChest(player);
+        runFor(0.5s);
+    }
 }
 
 }  // namespace

@@ -340,6 +340,9 @@ void ButtonHelper::DoUpdate(bool onlySetImages) {
             RealStart();
         }
     }
+    if (!isItemButton && !isScrollingMenuButton) {
+        measureLabel();
+    }
     const bool selected = isSelection();
     if (image) {
         const std::pair<bool, std::pair<const Sprite*, const Sprite*>> looks[] = {
@@ -385,11 +388,7 @@ void ButtonHelper::takeSelectedInput() {
 }
 
 void ButtonHelper::onUpdate() {
-    if (isScrollingMenuButton) {
-        DoUpdate(false);
-    } else if (!isItemButton && realStarted && !(hasCanvas && canvas && !canvas->enabled())) {
-        measureLabel();
-    }
+    DoUpdate(false);
 }
 
 void ButtonHelper::onLateUpdate() {
