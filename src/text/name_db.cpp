@@ -35,23 +35,28 @@ constexpr std::string_view kChineseOnlyDescription[] = {
     "CanBorrowMoney", "Handcuffs", "TheLaw"};
 // clang-format on
 
+template <auto table>
+TextTable& tableOf(NameTables& tables) {
+    return tables.*table;
+}
+
 /// Where the texts of one `type` come from.
 struct Source {
     std::string_view type;
-    TextTable NameTables::* table;
+    TextTable& (*table)(NameTables& tables);
     FanTexts* fanTexts;
     std::span<const std::string_view> chineseOnly;
 };
 
 constexpr Source kSources[] = {
-    {"Agent", &NameTables::AgentNames, &NameDB::fanAgent, kChineseOnlyAgent},
-    {"Item", &NameTables::ItemNames, &NameDB::fanItem, kChineseOnlyItem},
-    {"Object", &NameTables::ObjectNames, &NameDB::fanObject, kChineseOnlyObject},
-    {"StatusEffect", &NameTables::StatusEffectNames, &NameDB::fanStatusEffect, kChineseOnlyStatusEffect},
-    {"Interface", &NameTables::InterfaceNames, &NameDB::fanInterface, kChineseOnlyInterface},
-    {"Dialogue", &NameTables::DialogueNames, &NameDB::fanDialogue, {}},
-    {"Description", &NameTables::DescriptionNames, &NameDB::fanDescription, kChineseOnlyDescription},
-    {"Unlock", &NameTables::UnlockNames, &NameDB::fanUnlock, {}},
+    {"Agent", &tableOf<&NameTables::AgentNames>, &NameDB::fanAgent, kChineseOnlyAgent},
+    {"Item", &tableOf<&NameTables::ItemNames>, &NameDB::fanItem, kChineseOnlyItem},
+    {"Object", &tableOf<&NameTables::ObjectNames>, &NameDB::fanObject, kChineseOnlyObject},
+    {"StatusEffect", &tableOf<&NameTables::StatusEffectNames>, &NameDB::fanStatusEffect, kChineseOnlyStatusEffect},
+    {"Interface", &tableOf<&NameTables::InterfaceNames>, &NameDB::fanInterface, kChineseOnlyInterface},
+    {"Dialogue", &tableOf<&NameTables::DialogueNames>, &NameDB::fanDialogue, {}},
+    {"Description", &tableOf<&NameTables::DescriptionNames>, &NameDB::fanDescription, kChineseOnlyDescription},
+    {"Unlock", &tableOf<&NameTables::UnlockNames>, &NameDB::fanUnlock, {}},
 };
 
 constexpr std::pair<std::string_view, std::string NameRow::*> kLanguageColumns[] = {
@@ -163,7 +168,7 @@ void NameDB::RealAwake() {
 
 void NameDB::GetTranslations() {
     for (const Source& source : kSources) {
-        start(GetCSV("QDX Names - " + (nameTables().*source.table).className(), source.fanTexts));
+        start(GetCSV("QDX Names - " + source.table(nameTables()).className(), source.fanTexts));
     }
     gotFanTranslations = true;
 }
@@ -185,7 +190,7 @@ std::string NameDB::GetName(std::string_view myName, std::string_view type) cons
     const bool chinese = language == "schinese";
     const std::string key =
         chinese && gc->chineseVersion ? chineseKey(source->chineseOnly, myName) : std::string(myName);
-    const NameRow* row = (nameTables().*source->table).findRow(key);
+    const NameRow* row = source->table(nameTables()).findRow(key);
     return row != nullptr ? textIn(*row, language) : missingText(key, type, chinese);
 }
 

@@ -50,6 +50,18 @@ std::string tablePath(const std::string& folder, std::string_view className) {
 
 }  // namespace
 
+NameRow::NameRow(std::string english, std::string translation, std::string spanish, std::string chinese,
+                 std::string german, std::string brazilian, std::string french, std::string russian, std::string korean)
+    : _English(std::move(english)),
+      _Translation(std::move(translation)),
+      _Spanish(std::move(spanish)),
+      _Chinese(std::move(chinese)),
+      _German(std::move(german)),
+      _Brazilian(std::move(brazilian)),
+      _French(std::move(french)),
+      _Russian(std::move(russian)),
+      _Korean(std::move(korean)) {}
+
 NameRow NameRow::fromCells(const List<std::string>& cells) {
     NameRow row;
     int cell = 1;
@@ -99,7 +111,7 @@ TextTable TextTable::load(const std::string& folder, std::string className) {
         for (const std::string_view field : csv::splitFields(records[index])) {
             cells.add(csv::unquote(field));
         }
-        if (cells.size() <= NameRow::Length) {
+        if (cells.size() < kCellsOfARow) {
             fail(fmt::format("{}: the row {} lacks some columns", path, cells[0]));
         }
         keys.add(cells[0]);
@@ -126,6 +138,14 @@ void TextTable::save(const std::string& folder) const {
     writeFile(tablePath(folder, className_), text);
 }
 
+void TextTable::AddRowGeneric(const List<std::string>& input) {
+    if (input.size() < kCellsOfARow) {
+        logError("{}: a row of {} cells is too short to add", className_, input.size());
+        return;
+    }
+    Rows.add(NameRow::fromCells(input));
+}
+
 const NameRow* TextTable::GetRow(std::string_view key) const {
     const NameRow* row = findRow(key);
     if (row == nullptr) {
@@ -144,14 +164,14 @@ const NameRow* TextTable::GetRow(int id) const {
 }
 
 NameTables::NameTables(const std::string& folder)
-    : InterfaceNames(TextTable::load(folder, "InterfaceNameDB")),
-      UnlockNames(TextTable::load(folder, "UnlockNameDB")),
-      AgentNames(TextTable::load(folder, "AgentNameDB")),
-      ItemNames(TextTable::load(folder, "ItemNameDB")),
-      ObjectNames(TextTable::load(folder, "ObjectNameDB")),
-      StatusEffectNames(TextTable::load(folder, "StatusEffectNameDB")),
-      DescriptionNames(TextTable::load(folder, "DescriptionNameDB")),
-      DialogueNames(TextTable::load(folder, "DialogueNameDB")) {}
+    : InterfaceNames(folder),
+      UnlockNames(folder),
+      AgentNames(folder),
+      ItemNames(folder),
+      ObjectNames(folder),
+      StatusEffectNames(folder),
+      DescriptionNames(folder),
+      DialogueNames(folder) {}
 
 std::array<TextTable*, 8> NameTables::all() {
     return {&InterfaceNames, &UnlockNames,       &AgentNames,       &ItemNames,

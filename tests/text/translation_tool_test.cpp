@@ -48,7 +48,8 @@ TEST_F(TranslationToolTest, RowsAreFoundByPositionAndColumnsByIdOrIndex) {
     EXPECT_EQ(banana.GetStringData("Korean"), "");
     EXPECT_EQ(banana[9], "");
     EXPECT_TRUE(banana.ToString().ends_with("{_Russian : } {_Korean : k} "));
-    EXPECT_THROW(items.AddRowGeneric({"Beer", "too", "few"}), Error);
+    items.AddRowGeneric({"Beer", "too", "few"});
+    EXPECT_EQ(items.Rows.size(), 1) << "a short row is refused";
     EXPECT_EQ(items.GetRow("Beer"), nullptr);
     EXPECT_EQ(items.GetRow(-1), nullptr);
 }
