@@ -6,6 +6,7 @@
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
 #include "engine/input/input_player.h"
+#include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
 #include "input/controller_scheme.h"
@@ -142,6 +143,21 @@ TEST_F(PlayerControlTest, EscapeClosesTheOpenPanelAndEndsATalk) {
     runFor(0.5s);
     key(Key::A, false);
     EXPECT_LT(player->tr->position().x, before.x - 0.5F) << "the player walks on";
+}
+
+TEST_F(PlayerControlTest, CancelClosesTheItemButtonsBeforeTheInventoryUnderThem) {
+    const Ref<Agent> player = startInArena();
+    MainGUI& gui = *player->mainGUI;
+    gui.ShowInventory({});
+    runFor(0.3s);
+    const Shared<InvItem> banana = give(player, "Banana");
+    gui.invInterface->ShowItemButtons(player->inventory->InvItemList.indexOf(banana));
+    ASSERT_TRUE(gui.openedItemButtons);
+    control().CancelThings(0);
+    EXPECT_FALSE(gui.openedItemButtons);
+    EXPECT_TRUE(gui.openedInventory) << "one cancel, one thing closed";
+    control().CancelThings(0);
+    EXPECT_FALSE(gui.openedInventory);
 }
 
 TEST_F(PlayerControlTest, TheWheelCyclesTheWeaponsAndFHeals) {
