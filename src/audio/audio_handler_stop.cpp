@@ -149,14 +149,25 @@ void AudioHandler::StopAllSounds() {
 }
 
 void AudioHandler::PauseAllSounds() {
-    eachPlayer([](const SoundHelper& player) { return !among(kUnpausedSounds, player.clipName); },
-               [&](SoundHelper& player) {
-                   if (player.fadeOut >= 0) {
+    const auto pausable = [](const SoundHelper& player) { return !among(kUnpausedSounds, player.clipName); };
+    // A fading sound is stopped rather than paused. Its stop ends every sound of its name on its object, some of them
+    // perhaps earlier in the list, which would make a single walk pass over others; so the stops come first, walked
+    // again until none is left, and the pauses then meet only what remains.
+    for (bool stopped = true; stopped;) {
+        const int before = gc->soundHelperList.size();
+        bool found = false;
+        eachPlayer([&](const SoundHelper& player) { return pausable(player) && player.fadeOut >= 0; },
+                   [&](SoundHelper& player) {
+                       found = true;
                        Stop(player.playfieldObject, player.clipName);
-                   } else {
-                       player.audioSource->pause();
-                   }
-               });
+                   });
+        stopped = found && gc->soundHelperList.size() != before;
+    }
+    eachPlayer(pausable, [](SoundHelper& player) {
+        if (player.fadeOut < 0) {
+            player.audioSource->pause();
+        }
+    });
 }
 
 void AudioHandler::UnPauseAllSounds() {

@@ -195,6 +195,23 @@ TEST_F(AudioHandlerTest, PausingSparesTheInterfaceAndStopsWhatFades) {
     EXPECT_TRUE(playing("GeneratorAmbience")[0]->audioSource->isPlaying());
 }
 
+// Stopping a fading sound ends the others of its name on its object too, some of them earlier in the list.
+TEST_F(AudioHandlerTest, APauseThatStopsAFadingSoundStillPausesEveryOtherSound) {
+    const Ref<Agent> other = spawnAgent("Cop", at(3));
+    audio->Play(player, "DoorOpen");
+    runFrames(1);
+    audio->Play(player, "DoorOpen");
+    audio->Play(other, "GeneratorAmbience");
+    const List<Ref<SoundHelper>> doors = playing("DoorOpen");
+    ASSERT_EQ(doors.size(), 2);
+    doors[gc->soundHelperList.indexOf(doors[0]) < gc->soundHelperList.indexOf(doors[1]) ? 1 : 0]->fadeOut = 0;
+    audio->PauseAllSounds();
+    EXPECT_TRUE(playing("DoorOpen").empty());
+    ASSERT_EQ(playing("GeneratorAmbience").size(), 1);
+    EXPECT_TRUE(playing("GeneratorAmbience")[0]->audioSource->isPaused());
+    audio->UnPauseAllSounds();
+}
+
 TEST_F(AudioHandlerTest, HalfSpeedSlowMotionTakesShortStepsAndLowersPositionalSoundsButAPauseStillStopsTime) {
     const Ref<Agent> other = spawnAgent("Thief", at(2));
     runFrames(2);
