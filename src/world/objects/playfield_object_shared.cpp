@@ -35,8 +35,12 @@ constexpr float kAmbientDelay = 0.1F;
 constexpr float kEnslaveAlarmReach = 7.4F;
 constexpr int kEnslaveStrikes = 2;
 
-/// Where an agent keeps what it offers besides its own inventory.
-const Template kSpecialInvDatabase("SpecialInvDatabase", [](Ref<Node> root) { root->add<InvDatabase>(); });
+/// Where an agent keeps what it offers besides its own inventory. The inventory knows itself for such by the tag, and
+/// only then takes its owner, its slots and its stock.
+const Template kSpecialInvDatabase("SpecialInvDatabase", [](Ref<Node> root) {
+    root->tag = "SpecialInvDatabase";
+    root->add<InvDatabase>();
+});
 
 bool opensHere(const InvItem& key, const PlayfieldObject& lock) {
     return key.chunks.contains(lock.startingChunk()) ||
@@ -254,7 +258,8 @@ void PlayfieldObject::SetupSpecialInvDatabase() {
     if (specialInvDatabase) {
         return;
     }
-    const Ref<Node> copy = instantiate(kSpecialInvDatabase, {.position = tr->position(), .parent = node()});
+    const Ref<Node> copy =
+        instantiate(*gc->spawnerMain->specialInvDatabasePrefab, {.position = tr->position(), .parent = node()});
     specialInvDatabase = copy->get<InvDatabase>();
 }
 
