@@ -359,7 +359,9 @@ void Hit::meleeWear() {
     if (gear.equippedArmorHead && gear.equippedArmorHead->armorDepletionType == "MeleeAttack") {
         attacker->inventory->DepleteArmor("Head", armourWear);
     }
-    attacker->inventory->DepleteMelee(clamp(toInt(amount / spriteScale(attacker)), 0, 15));
+    // The weapon of this swing wears, which need not be the one in hand: a special ability swings its own.
+    attacker->inventory->DepleteMelee(clamp(toInt(amount / spriteScale(attacker)), 0, 15),
+                                      damager->playfieldObjectMelee->invItem);
 }
 
 void Hit::sleepKillOrBackstab() {

@@ -9,11 +9,13 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/time.h"
 #include "hud/main_gui.h"
+#include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
+#include "weapons/melee.h"
 #include "world/objects/object_real.h"
 #include "world/objects/operating_bar.h"
 
@@ -111,6 +113,44 @@ TEST_F(PlayfieldObjectTest, ATouchHurtsByTheAttackersStateAndTheTargetsDefences)
         EXPECT_EQ(target->FindDamageTestOnly(attacker), damage) << targetTrait << frozen << shrunk;
         target->DestroyMe(true);
     }
+}
+
+TEST_F(PlayfieldObjectTest, ASwingWearsTheWeaponItWasMadeWithRatherThanTheOneInHand) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> target = spawnAgent("Thief", at(2));
+    const Shared<InvItem> inHand = give(player, "Wrench");
+    const Shared<InvItem> swung = give(player, "Crowbar");
+    player->inventory->equippedWeapon = inHand;
+    player->melee->invItem = swung;
+    player->melee->depletedDuringThisAttack = false;
+    const int handBefore = inHand->invItemCount;
+    const int swungBefore = swung->invItemCount;
+    EXPECT_GE(target->FindDamage(player->melee), 1);
+    EXPECT_EQ(inHand->invItemCount, handBefore);
+    EXPECT_LT(swung->invItemCount, swungBefore);
+
+    // Only counting how hard a swing would land wears nothing.
+    player->melee->depletedDuringThisAttack = false;
+    const int swungNow = swung->invItemCount;
+    target->FindDamageTestOnly(player->melee);
+    EXPECT_EQ(swung->invItemCount, swungNow);
+}
+
+TEST_F(PlayfieldObjectTest, AShopkeeperKeepsOneStockedExtraInventoryAndAPlayerNeverGetsOne) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> shopkeeper = spawnAgent("Shopkeeper", at(3));
+    ASSERT_TRUE(shopkeeper->hasSpecialInvDatabase);
+    const Ref<InvDatabase> stock = shopkeeper->specialInvDatabase;
+    ASSERT_TRUE(stock);
+    EXPECT_TRUE(stock->isSpecialInventory);
+    EXPECT_EQ(stock->agent, shopkeeper);
+    EXPECT_GT(stock->InvItemList.count([](const Shared<InvItem>& item) { return item && !item->IsEmpty(); }), 0);
+    shopkeeper->SetupSpecialInvDatabase();
+    EXPECT_EQ(shopkeeper->specialInvDatabase, stock);
+
+    player->SetupSpecialInvDatabase();
+    EXPECT_FALSE(player->hasSpecialInvDatabase);
+    EXPECT_FALSE(player->specialInvDatabase);
 }
 
 TEST_F(PlayfieldObjectTest, AnInteractionWidensTheReachAndItsEndNarrowsIt) {
