@@ -11,6 +11,7 @@
 #include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "items/item.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
@@ -85,6 +86,14 @@ TEST_F(PlayfieldObjectTest, AHitOfNothingStillHurtsButAHarmlessThrowDoesNot) {
     EXPECT_EQ(target->FindDamageTestOnly(bullet), 1);
     bullet->damage = 1000;
     EXPECT_EQ(target->FindDamageTestOnly(bullet), 200);
+
+    const Ref<Item> thrown = spawnItem("Wrench", at(3));
+    thrown->invItem->throwDamage = 0;
+    thrown->invItem->touchDamage = 0;
+    thrown->invItem->otherDamage = 0;
+    EXPECT_EQ(target->FindDamageTestOnly(thrown), 0);
+    thrown->invItem->throwDamage = 1;
+    EXPECT_EQ(target->FindDamageTestOnly(thrown), 1);
 }
 
 TEST_F(PlayfieldObjectTest, ATouchHurtsByTheAttackersStateAndTheTargetsDefences) {
