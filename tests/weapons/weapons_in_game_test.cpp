@@ -387,8 +387,9 @@ TEST_F(WeaponsTest, EveryExplosionTypeGoesOffAndReachesWhatStandsInIt) {
     // The big ones would slow the game down for a show.
     changeSettings([](SettingsSaveData& settings) { settings.slowMotionCinematic = false; });
     player->statusEffects->AddTrait("ExplosionsDontDamageCauser");
+    // The fire bomb goes last: its flames stay where the next target would stand, and would burn and shove it.
     for (const std::string type : {"Normal", "Big", "Huge", "Ridiculous", "EMP", "Dizzy", "Warp", "PowerSap",
-                                   "MindControl", "Stomp", "Water", "Slime", "Ooze", "FireBomb", "Knocker", "Hack"}) {
+                                   "MindControl", "Stomp", "Water", "Slime", "Ooze", "Knocker", "Hack", "FireBomb"}) {
         const Ref<Agent> target = spawnAgent("Thief", at(4, 4));
         const float healthBefore = target->health;
         const Vec2 start = target->tr->position();

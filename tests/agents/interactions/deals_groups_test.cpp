@@ -152,6 +152,9 @@ TEST_F(GameTest, TheFirstThreeShakedownsOfAFloorYieldTenAndLaterOnesFive) {
 TEST_F(GameTest, AGuardSequenceSendsThreeToSixHostileAttackersAtTheGuardedAgent) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Agent> guarded = spawnAgent("Shopkeeper", at(2));
+    // An owner of its own, so that it has no chunk mates: everyone in the arena shares chunk 0, and each mate would
+    // add one to the draw.
+    guarded->ownerID = 7;
     guarded->agentInteractions->GuardSequence(guarded, player);
     runFrames(3);
     const int waves = gc->quests->numGuardSequence;
