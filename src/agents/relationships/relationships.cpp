@@ -2,6 +2,8 @@
 // reset for the object pool, the per-frame upkeep, and the saved form of changed relations in a streaming world.
 #include "agents/relationships/relationships.h"
 
+#include <algorithm>
+
 #include "agents/agent.h"
 #include "agents/relationships/agent_rels.h"
 #include "agents/relationships/relationship.h"
@@ -20,12 +22,30 @@ void fillTable(List<Shared<Relationship>>& table, int slots) {
     }
 }
 
+/// The table as a new one would be: `slots` records in their first state, held by nobody else. A record that only
+/// the table holds is set back in place rather than made again, since no one could tell the two apart.
+void renewTable(List<Shared<Relationship>>& table, int slots) {
+    table.resize(std::min(table.size(), slots));
+    for (Shared<Relationship>& record : table.items()) {
+        if (record && record.pointer().use_count() == 1) {
+            *record = Relationship();
+        } else {
+            record = makeShared<Relationship>();
+        }
+    }
+    fillTable(table, slots);
+}
+
 bool inTable(const List<Shared<Relationship>>& table, const Ref<Agent>& other) {
     return other && other->agentID >= 0 && other->agentID < table.size();
 }
 
-Shared<Relationship> findInCreationOrder(const List<Shared<Relationship>>& records, const Ref<Agent>& other) {
-    return records.find([&](const Shared<Relationship>& record) { return record->agent == other; });
+Shared<Relationship> findInCreationOrder(const RelationshipList& records, const Ref<Agent>& other) {
+    if (records.holdsEmptyHandles()) {
+        return records.find([&](const Shared<Relationship>& record) { return record->agent == other; });
+    }
+    const int index = records.indexOfAgent(other);
+    return index >= 0 ? records[index] : Shared<Relationship>();
 }
 
 List<int>& savedList(AgentRels& saved, relStatus code) {
@@ -84,9 +104,14 @@ void Relationships::RevertAllVars() {
         const int holderID = agent->agentID;
         for (const Ref<Agent>& other : gc->agentList) {
             try {
-                other->relationships->RelList.removeIf([&](const Shared<Relationship>& record) {
-                    return record->agent && record->agent->agentID == holderID;
-                });
+                RelationshipList& theirs = other->relationships->RelList;
+                if (theirs.holdsEmptyHandles()) {
+                    theirs.removeIf([&](const Shared<Relationship>& record) {
+                        return record->agent && record->agent->agentID == holderID;
+                    });
+                } else {
+                    theirs.removeIfAbout([&](const Ref<Agent>& about) { return about && about->agentID == holderID; });
+                }
             } catch (const std::exception&) {
                 // A half-built or reclaimed agent keeps no record worth cleaning.
             }
@@ -98,8 +123,7 @@ void Relationships::RevertAllVars() {
             record->RevertRelationship(false);
         }
     } else {
-        RelList2.clear();
-        fillTable(RelList2, kTableSlots);
+        renewTable(RelList2, kTableSlots);
     }
     hateList.clear();
     loyalList.clear();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "agents/relationships/relationship_list.h"
 #include "core/enums.h"
 #include "core/fwd.h"
 #include "engine/engine.h"
@@ -119,7 +120,7 @@ public:
 
     // The records
     Ref<Agent> agent;
-    List<Shared<Relationship>> RelList;   ///< in creation order
+    RelationshipList RelList;             ///< in creation order
     List<Shared<Relationship>> RelList2;  ///< indexed by the other agent's id
     List<Ref<Agent>> hateList;
     List<Ref<Agent>> alignedList;

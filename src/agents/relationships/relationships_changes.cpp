@@ -117,14 +117,23 @@ void Relationships::SetRelInitial(Ref<Agent> otherAgent, std::string newRel, boo
     if (!otherAgent || otherAgent->mechEmpty || otherAgent->butlerBot) {
         return;
     }
+    const auto setRecord = [&](const Shared<Relationship>& record) {
+        agent->objectMult->SetRel(otherAgent, newRel, mustSendToClient);
+        record->SetRelType(newRel);
+        record->SetInitialRelType(newRel);
+    };
+    // Nearly always one record is about the other agent, and the list knows where.
+    if (!RelList.holdsEmptyHandles() && RelList.countOfAgent(otherAgent) <= 1) {
+        if (const int index = RelList.indexOfAgent(otherAgent); index >= 0) {
+            setRecord(RelList[index]);
+        }
+        return;
+    }
     for (int index = 0; index < RelList.size(); ++index) {
         if (RelList[index]->agent != otherAgent) {
             continue;
         }
-        const Shared<Relationship> record = RelList[index];
-        agent->objectMult->SetRel(otherAgent, newRel, mustSendToClient);
-        record->SetRelType(newRel);
-        record->SetInitialRelType(newRel);
+        setRecord(RelList[index]);
     }
 }
 

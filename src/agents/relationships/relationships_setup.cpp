@@ -127,6 +127,12 @@ private:
 bool servesAlready(const Relationships& holder, Agent& other,
                    const std::function<void(const Shared<Relationship>&)>& logFailure) {
     const int id = other.agentID;
+    if (const RelationshipList& records = holder.RelList; !records.holdsEmptyHandles()) {
+        // The same answer from the agents kept beside the records: a record about the living agent itself serves it,
+        // else the first whose agent lives with the same id.
+        const Ref<Agent> itself = &other;
+        return (itself && records.indexOfAgent(itself) >= 0) || records.indexOfLivingId(id) >= 0;
+    }
     if (id >= 0 && id < holder.RelList2.size()) {
         const Shared<Relationship>& hint = holder.RelList2[id];
         if (hint && hint->agent && hint->agent->agentID == id && holder.RelList.contains(hint)) {
@@ -186,7 +192,9 @@ void Relationships::SetupRelationshipList() {
         }
         record->agent = other;
         record->thisAgent = agent;
-        if (!reused) {
+        if (reused) {
+            RelList.agentsChanged();
+        } else {
             RelList.add(record);
             if (servedIds && other) {
                 servedIds->add(other->agentID);
@@ -229,6 +237,9 @@ void Relationships::SetupRelationshipList2() {
             }
             record->agent = agent;
             record->thisAgent = other;
+            if (reused) {
+                theirs.RelList.agentsChanged();
+            }
             if (!agent->objectAgent) {
                 startRelation(*record, *other, *agent);
             }
