@@ -44,7 +44,7 @@ std::optional<Vec2> waypointAhead(Ref<Agent> agent) {
 }  // namespace
 
 Routine ObjectReal::SpawnObjectAgentAtStart() {
-    co_await WaitForChunk();
+    co_await WaitForChunkAfterFrame();
     if (gc->serverPlayer) {
         spawnHelperAgent(*this, tr->position());
     }

@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/spawner_main.h"
 #include "level/streaming/world_data_object.h"
 #include "quests/quest.h"
 #include "support/game_test.h"
@@ -236,6 +237,24 @@ TEST_F(ObjectRealTest, ADoorsHelperStandsInFrontOfItAndAMachineAsksAnAgentToStop
         EXPECT_NEAR((stop.xy() - from - row.stop).length(), 0, 1e-4f) << row.machine << " " << row.facing;
         EXPECT_EQ(stop.z, 0);
     }
+}
+
+TEST_F(ObjectRealTest, ATurretGetsItsHelperAgentAFrameAfterItStartsAndLosesItWhenItGoes) {
+    startInArena();
+    const Ref<ObjectReal> turret = gc->spawnerMain->spawnObjectReal(at(4, 4), {}, "Turret", {});
+    runFrames(1);
+    ASSERT_TRUE(turret->didStart);
+    EXPECT_FALSE(turret->objectAgent) << "as with the other rules, a frame passes before the level is asked";
+    runFrames(1);
+    const Ref<Agent> helper = turret->objectAgent;
+    ASSERT_TRUE(helper);
+    EXPECT_TRUE(turret->hasObjectAgent);
+    EXPECT_EQ(helper->agentName(), "ObjectAgent");
+    EXPECT_EQ(helper->assignedObjectReal, turret);
+    turret->RemoveObjectAgent();
+    EXPECT_FALSE(turret->objectAgent || turret->hasObjectAgent);
+    runFrames(1);
+    EXPECT_FALSE(gc->agentList.contains(helper));
 }
 
 TEST_F(ObjectRealTest, OnlyAnActiveRealObjectWithinThirteenByEightUnitsOfTheCameraIsOnCamera) {
