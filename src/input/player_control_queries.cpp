@@ -77,10 +77,14 @@ bool pressedOnInterface(const PlayerControl& control, int slot) {
 
 enum class Strip { Untold, Hidden, Closed };
 
-/// Closes the weapon strip when it shows. Untold when its first image has no group whose alpha could say.
+/// Closes the weapon strip when it shows. Untold when its first image has no group whose alpha could say; an agent
+/// without a strip has none to show.
 Strip closeWeaponStrip(const Agent& agent) {
     const List<Ref<WeaponSelectImage>>& images = agent.inventory->weaponSelectImageList;
-    const Ref<CanvasGroup> group = images.empty() ? Ref<CanvasGroup>() : images[0]->parentCanvasGroup;
+    if (images.empty()) {
+        return Strip::Hidden;
+    }
+    const Ref<CanvasGroup> group = images[0]->parentCanvasGroup;
     if (!group) {
         return Strip::Untold;
     }
