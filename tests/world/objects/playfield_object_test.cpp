@@ -124,6 +124,36 @@ TEST_F(PlayfieldObjectTest, ATouchHurtsByTheAttackersStateAndTheTargetsDefences)
     }
 }
 
+TEST_F(PlayfieldObjectTest, UpToThreeFollowersNearTheTargetStrengthenTheirLeaderOrShieldIt) {
+    startInArena("Soldier");
+    const Ref<Agent> leader = spawnAgent("Thief", at(-2));
+    const Ref<Agent> target = spawnAgent("Thief", at(2));
+    List<Ref<Agent>> followers;
+    for (int i = 0; i < 4; ++i) {
+        followers.add(spawnAgent("Thief", at(2, 2 + static_cast<float>(i))));
+    }
+    const auto followAll = [&](Ref<Agent> whom) {
+        for (const Ref<Agent>& follower : followers) {
+            follower->employer = whom;
+            follower->hasEmployer = true;
+        }
+    };
+    followAll(leader);
+    leader->statusEffects->AddTrait("MoreFollowersCauseMoreDamage2");
+    EXPECT_EQ(target->FindDamageTestOnly(leader), 66) << "a shove of 30 and 40 % of it for each of three";
+    gc->challenges->add("NoLimits");
+    EXPECT_EQ(target->FindDamageTestOnly(leader), 78) << "the fourth counts too";
+    gc->challenges->remove("NoLimits");
+    leader->statusEffects->RemoveTrait("MoreFollowersCauseMoreDamage2");
+
+    followAll(target);
+    target->statusEffects->AddTrait("MoreFollowersLessDamageToPlayer2");
+    EXPECT_EQ(target->FindDamageTestOnly(leader), 10) << "30 divided by 1.4 three times";
+    place(followers[0], at(-14, -14));
+    place(followers[1], at(-14, -13));
+    EXPECT_EQ(target->FindDamageTestOnly(leader), 15) << "two are near enough";
+}
+
 TEST_F(PlayfieldObjectTest, ASwingWearsTheWeaponItWasMadeWithRatherThanTheOneInHand) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Agent> target = spawnAgent("Thief", at(2));
