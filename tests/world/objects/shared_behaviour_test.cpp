@@ -1,0 +1,87 @@
+// What every thing on the playfield shares besides hits and prices: the end of an interaction, emptied chests and
+// the keys that its lock uses up.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "hud/quests/quest_marker.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+class SharedBehaviourTest : public GameTest {};
+
+TEST_F(SharedBehaviourTest, AnEmptiedChestGoesDarkOnceSomeoneHasLookedInside) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<ObjectReal> untouched = spawnObject("ChestBasic", at(-2, 3));
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(2, 3));
+    for (const Ref<ObjectReal>& box : {untouched, chest}) {
+        ASSERT_TRUE(box->chestReal && box->objectInvDatabase);
+        box->objectInvDatabase->DestroyAllItems();
+    }
+    untouched->HideChest();
+    EXPECT_FALSE(untouched->noHighlighting()) << "nobody has opened it";
+
+    runFrames(2);
+    ASSERT_TRUE(chest->nonQuestObjectMarker) << "a chest shows on the map";
+    chest->Interact(player);
+    chest->StopInteraction();
+    EXPECT_TRUE(chest->noHighlighting());
+    runFrames(2);
+    EXPECT_FALSE(chest->nonQuestObjectMarker) << "and no longer once it is empty";
+    EXPECT_EQ(chest->objectRealRealName,
+              gc->nameDB->GetName("ChestBasic", "Object") + " " + gc->nameDB->GetName("Empty", "Object"));
+    EXPECT_EQ(chest->objectRealRealName2,
+              gc->nameDB->GetName("ChestBasic", "Object") + "\n" + gc->nameDB->GetName("Empty", "Object"));
+}
+
+TEST_F(SharedBehaviourTest, AStopAskedForInTheFirstFourFifthsOfASecondOfABarIsIgnored) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<ObjectReal> dispenser = spawnObject("AmmoDispenser", at(0, 3));
+    runFrames(3);
+    ASSERT_TRUE(give(player, "Laptop")->TargetObject(dispenser, "Combine"));
+    ASSERT_TRUE(player->isOperating());
+    runFor(0.5s);
+    dispenser->StopInteraction();
+    EXPECT_EQ(dispenser->interactingAgent, player);
+    EXPECT_TRUE(player->isOperating());
+    runFor(0.4s);
+    dispenser->StopInteraction();
+    EXPECT_FALSE(dispenser->interactingAgent);
+    EXPECT_FALSE(dispenser->someoneInteracting());
+    runFrames(2);
+    EXPECT_FALSE(player->isOperating());
+}
+
+TEST_F(SharedBehaviourTest, ALockUsesUpAKeyForItsChunkOrSectorFirstFromTheFloorThenFromAPocket) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<ObjectReal> lock = spawnObject("Table", at(0, 3));
+    lock->setStartingChunk(3);
+    lock->setStartingSector(0);
+
+    const Shared<InvItem> carried = give(player, "Key", 2);
+    carried->chunks = {5};
+    carried->sectors = {0};
+    lock->DestroyKeyItem("Key");
+    EXPECT_EQ(carried->invItemCount, 2) << "a sector of 0 is no sector, and chunk 5 is not this one";
+
+    carried->chunks = {5, 3};
+    const Ref<Item> lying = spawnItem("Key", at(-3, 0));
+    lying->invItem->chunks = {3};
+    lock->DestroyKeyItem("Key");
+    EXPECT_TRUE(lying->destroyedForReal) << "the key on the floor goes first";
+    EXPECT_EQ(carried->invItemCount, 2);
+
+    lock->DestroyKeyItem("Key");
+    EXPECT_EQ(carried->invItemCount, 1);
+    EXPECT_EQ(carried->chunks, List<int>{5}) << "it no longer opens this lock";
+    lock->DestroyKeyItem("Key");
+    EXPECT_EQ(carried->invItemCount, 1);
+}
+
+}  // namespace
+}  // namespace gorvanth
