@@ -122,11 +122,7 @@ void emptyLayers(Ref<TileMap> map, int lastLayer = 0) {
         return;
     }
     for (int layer = 0; layer <= lastLayer; ++layer) {
-        for (int y = 0; y < map->height(); ++y) {
-            for (int x = 0; x < map->width(); ++x) {
-                map->clearTile(x, y, layer);
-            }
-        }
+        map->clearLayer(layer);
     }
     map->build();
 }

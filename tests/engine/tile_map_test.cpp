@@ -27,6 +27,26 @@ TEST_F(TileMapTest, LayersKeepTheirTilesThroughAResizeAndTheOutsideIsEmpty) {
     EXPECT_EQ(map->tile(1, 2, 1), kNoTile);
 }
 
+TEST_F(TileMapTest, ClearingALayerEmptiesOnlyItAndMarksOnlyTheSquaresThatHeldTiles) {
+    const auto map = Node::create("Map")->add<TileMap>();
+    map->resize(20, 20, 2);
+    map->setTile(1, 1, 0, 4);
+    map->setTile(17, 9, 0, 5);
+    map->setTile(2, 2, 1, 6);
+    const std::uint64_t emptySquare = map->editsIn(1, 0);
+    const std::uint64_t before = map->lastEdit();
+
+    map->clearLayer(0);
+    map->clearLayer(2);
+    EXPECT_EQ(map->tile(1, 1), kNoTile);
+    EXPECT_EQ(map->tile(17, 9), kNoTile);
+    EXPECT_EQ(map->tile(2, 2, 1), 6);
+    EXPECT_EQ(map->editsIn(1, 0), emptySquare);
+    EXPECT_GT(map->editsIn(0, 0), before);
+    EXPECT_GT(map->editsIn(2, 1), before);
+    EXPECT_EQ(map->lastEdit(), before + 2);
+}
+
 TEST_F(TileMapTest, EveryCellIsFoundAtItsCornerAndItsCentre) {
     const auto map = Node::create("Map")->add<TileMap>();
     map->node()->setPosition({-0.32, -0.32});

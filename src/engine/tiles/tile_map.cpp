@@ -44,6 +44,19 @@ void TileMap::clear() {
     markAllEdited();
 }
 
+void TileMap::clearLayer(int layer) {
+    if (!hasLayer(layer)) {
+        return;
+    }
+    auto& cells = layers_[layer];
+    for (int index = 0; index < std::ssize(cells); ++index) {
+        if (cells[index] != kNoTile) {
+            cells[index] = kNoTile;
+            markEdited(index % width_, index / width_);
+        }
+    }
+}
+
 std::uint64_t TileMap::editsIn(int blockX, int blockY) const {
     const int blocksUp = editBlocksAcross_ > 0 ? static_cast<int>(blockEdited_.size()) / editBlocksAcross_ : 0;
     if (blockX < 0 || blockY < 0 || blockX >= editBlocksAcross_ || blockY >= blocksUp) {

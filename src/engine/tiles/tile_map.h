@@ -33,6 +33,8 @@ public:
     void clearTile(int x, int y, int layer = 0) { setTile(x, y, layer, kNoTile); }
     /// Empties every layer.
     void clear();
+    /// Empties one layer cell by cell, as clearing each cell in turn would, but without the checks of each call.
+    void clearLayer(int layer);
     /// True when nothing was set on the layer since the map was last cleared, so that drawing can skip it.
     bool layerUnused(int layer) const { return !hasLayer(layer) || layers_[layer].empty(); }
 
