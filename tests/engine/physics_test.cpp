@@ -5,6 +5,7 @@
 #include <numbers>
 #include <random>
 
+#include <box2d/b2_distance.h>
 #include <gmock/gmock.h>
 
 #include "core/layers.h"
@@ -608,6 +609,60 @@ TEST(ConvexTest, ACircleOverlapsABoxExactlyWhenItReachesIt) {
                     const ConvexShape circle = circleShape({x, y}, radius);
                     EXPECT_EQ(overlap(Shapes(&circle, 1), Shapes(&shape, 1)), gap < radius)
                         << "box at " << box.degrees << " degrees, circle of " << radius << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+/// The distance between two shapes as Box2D's own search finds it, radii left out.
+float searchedDistance(const ConvexShape& one, const ConvexShape& other) {
+    std::array<b2Vec2, 4> first;
+    std::array<b2Vec2, 4> second;
+    std::transform(one.points.begin(), one.points.end(), first.begin(), [](Vec2 p) { return b2Vec2(p.x, p.y); });
+    std::transform(other.points.begin(), other.points.end(), second.begin(), [](Vec2 p) { return b2Vec2(p.x, p.y); });
+    b2DistanceInput input;
+    input.proxyA.Set(first.data(), one.count, 0);
+    input.proxyB.Set(second.data(), other.count, 0);
+    input.transformA.SetIdentity();
+    input.transformB.SetIdentity();
+    input.useRadii = false;
+    b2SimplexCache cache{};
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    return output.distance;
+}
+
+TEST(ConvexTest, ShapesOverlapExactlyWhenTheDistanceSearchSaysTheyTouch) {
+    struct Pair {
+        Vec2 size;
+        float degrees;
+        ConvexShape other;
+    };
+    const Pair pairs[] = {
+        {{1.28F, 0.64F}, 0, boxShape({0.1F, 0.2F}, {0.64F, 0.64F}, 0)},
+        {{1.28F, 0.64F}, 30, boxShape({0.1F, 0.2F}, {0.4F, 1.1F}, -45)},
+        {{0.32F, 0.32F}, 90, boxShape({0, 0}, {2.5F, 0.2F}, 10)},
+        {{1, 0}, 15, boxShape({0, 0}, {0.64F, 0.64F}, 0)},
+        {{0.64F, 0.64F}, 0, circleShape({0.05F, -0.1F}, 0.3F)},
+        {{0.64F, 0.64F}, 60, circleShape({0, 0}, 0)},
+    };
+    for (const Pair& pair : pairs) {
+        for (float x = -1.6F; x <= 1.6F; x += 0.043F) {
+            for (float y = -1.4F; y <= 1.4F; y += 0.047F) {
+                ConvexShape moved = boxShape({x, y}, pair.size, pair.degrees);
+                if (x < 0) {
+                    std::reverse(moved.points.begin(), moved.points.end());
+                }
+                const float reach = pair.other.radius + 1e-5F;
+                const float distance = searchedDistance(moved, pair.other);
+                if (std::abs(distance - reach) < 1e-4F) {
+                    continue;
+                }
+                for (const auto& [one, other] : {std::pair(moved, pair.other), std::pair(pair.other, moved)}) {
+                    EXPECT_EQ(overlap(Shapes(&one, 1), Shapes(&other, 1)), distance <= reach)
+                        << "box of " << pair.size.x << " x " << pair.size.y << " at " << pair.degrees << " degrees and "
+                        << x << ", " << y << " against one of " << pair.other.count << " corners";
                 }
             }
         }

@@ -14,38 +14,110 @@ constexpr int kBisections = 8;
 /// Far more than the error of the distance search, far less than anything the game places.
 constexpr float kClearlyBeyond = 1e-3F;
 
+/// Which way a distance from `reach` falls, when it is plainly more or less; within the search's error only the
+/// search itself tells.
+std::optional<bool> plainlyWithin(float distance, float reach) {
+    if (distance < reach - kClearlyBeyond) {
+        return true;
+    }
+    if (distance > reach + kClearlyBeyond) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+/// How far a point lies from the edges of a polygon or segment, counted below nought inside it, whichever way the
+/// corners wind.
+float distanceToPolygon(Vec2 point, const ConvexShape& polygon, Vec2 offset) {
+    float nearest = kInfinity;
+    int left = 0;
+    int right = 0;
+    for (int index = 0; index < polygon.count; ++index) {
+        const Vec2 start = polygon.points[index] + offset;
+        const Vec2 edge = polygon.points[(index + 1) % polygon.count] + offset - start;
+        const Vec2 toPoint = point - start;
+        const float side = cross(edge, toPoint);
+        if (side > 0) {
+            ++left;
+        } else if (side < 0) {
+            ++right;
+        }
+        const float lengthSquared = edge.lengthSquared();
+        const float along = lengthSquared > 0 ? std::clamp(dot(toPoint, edge) / lengthSquared, 0.0F, 1.0F) : 0.0F;
+        nearest = std::min(nearest, (toPoint - edge * along).length());
+    }
+    // An edge of no length has no side; a point on the line of an edge is as near as the search can tell.
+    const bool inside = polygon.count >= 3 && (left == 0 || right == 0) && left + right > 0;
+    return inside ? -nearest : nearest;
+}
+
 /// Whether a circle's centre at `centre` touches a polygon, when that is plain without the distance search: false
-/// well away from the polygon's box, true well inside its edges. Near the edges only the search tells.
-std::optional<bool> plainTouch(Vec2 centre, const ConvexShape& polygon, float reach) {
-    Vec2 low = polygon.points[0];
-    Vec2 high = polygon.points[0];
+/// well away from the polygon's box or its edges, true well inside them. Near the edges only the search tells.
+std::optional<bool> plainTouch(Vec2 centre, const ConvexShape& polygon, Vec2 offset, float reach) {
+    Vec2 low = polygon.points[0] + offset;
+    Vec2 high = low;
     for (int index = 1; index < polygon.count; ++index) {
-        low = {std::min(low.x, polygon.points[index].x), std::min(low.y, polygon.points[index].y)};
-        high = {std::max(high.x, polygon.points[index].x), std::max(high.y, polygon.points[index].y)};
+        const Vec2 corner = polygon.points[index] + offset;
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
     }
     const float margin = reach + kClearlyBeyond;
     if (centre.x < low.x - margin || centre.x > high.x + margin || centre.y < low.y - margin ||
         centre.y > high.y + margin) {
         return false;
     }
-    if (polygon.count < 3) {
-        return std::nullopt;
-    }
-    // Inside when the centre lies well to the same side of every edge, whichever way the corners wind.
-    int left = 0;
-    int right = 0;
-    for (int index = 0; index < polygon.count; ++index) {
-        const Vec2 start = polygon.points[index];
-        const Vec2 edge = polygon.points[(index + 1) % polygon.count] - start;
-        const float side = cross(edge, centre - start);
-        const float clearance = kClearlyBeyond * edge.length();
-        if (side > clearance) {
-            ++left;
-        } else if (side < -clearance) {
-            ++right;
+    return plainlyWithin(distanceToPolygon(centre, polygon, offset), reach);
+}
+
+/// The widest gap between the shadows of two polygons on the normals of their edges, less than 0 where they overlap
+/// on every one. Two convex polygons overlap exactly when no such gap is found, and lie at least the gap apart.
+float widestGap(const ConvexShape& one, Vec2 offset, const ConvexShape& other) {
+    float widest = -kInfinity;
+    const auto shadow = [](const ConvexShape& shape, Vec2 shift, Vec2 axis) {
+        float low = kInfinity;
+        float high = -kInfinity;
+        for (int index = 0; index < shape.count; ++index) {
+            const float along = dot(shape.points[index] + shift, axis);
+            low = std::min(low, along);
+            high = std::max(high, along);
+        }
+        return std::pair(low, high);
+    };
+    for (const auto& [shape, shift] : {std::pair(&one, offset), std::pair(&other, Vec2())}) {
+        for (int index = 0; index < shape->count; ++index) {
+            const Vec2 edge = shape->points[(index + 1) % shape->count] - shape->points[index];
+            const float length = edge.length();
+            if (!(length > 0)) {
+                continue;
+            }
+            const Vec2 axis = Vec2(-edge.y, edge.x) / length;
+            const auto [lowOne, highOne] = shadow(one, offset, axis);
+            const auto [lowOther, highOther] = shadow(other, {}, axis);
+            widest = std::max(widest, std::max(lowOther - highOne, lowOne - highOther));
         }
     }
-    if (left == polygon.count || right == polygon.count) {
+    return widest;
+}
+
+/// Whether two shapes that stand still touch, when that is plain without the distance search.
+std::optional<bool> plainOverlap(const ConvexShape& one, Vec2 offset, const ConvexShape& other, float reach) {
+    if (one.count == 1 && other.count == 1) {
+        return (one.points[0] + offset - other.points[0]).lengthSquared() <= reach * reach;
+    }
+    if (one.count == 1) {
+        return plainTouch(one.points[0] + offset, other, {}, reach);
+    }
+    if (other.count == 1) {
+        return plainTouch(other.points[0], one, offset, reach);
+    }
+    if (one.count < 3 || other.count < 3) {
+        return std::nullopt;
+    }
+    const float gap = widestGap(one, offset, other);
+    if (gap > reach + kClearlyBeyond) {
+        return false;
+    }
+    if (gap < -kClearlyBeyond) {
         return true;
     }
     return std::nullopt;
@@ -55,11 +127,8 @@ std::optional<bool> plainTouch(Vec2 centre, const ConvexShape& polygon, float re
 bool dragTouches(const ConvexShape& one, Vec2 from, Vec2 to, const ConvexShape& other) {
     const float reach = one.radius + other.radius + kTouchTolerance;
     const bool dragged = !(from == to);
-    if (!dragged && one.count == 1 && other.count == 1) {
-        return (one.points[0] + to - other.points[0]).lengthSquared() <= reach * reach;
-    }
-    if (!dragged && one.count == 1) {
-        if (const std::optional<bool> plain = plainTouch(one.points[0] + to, other, reach)) {
+    if (!dragged) {
+        if (const std::optional<bool> plain = plainOverlap(one, to, other, reach)) {
             return *plain;
         }
     }
