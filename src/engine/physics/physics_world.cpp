@@ -52,25 +52,13 @@ struct Collector {
 constexpr float kCellSize = 1.28F;
 constexpr float kGridStart = -10.24F;
 constexpr int kCellsAcross = 128;
-/// A collider whose box spans more cells than this, either way, goes to the tree of large ones.
+/// A collider whose box spans more cells than this, either way, goes to the coarse cells.
 constexpr int kMostCellsSpanned = 3;
+/// A coarse cell is this many cells a side.
+constexpr int kCellsToCoarse = 8;
+constexpr int kCoarseAcross = kCellsAcross / kCellsToCoarse;
 /// Far more than the distance at which shapes count as touching, far less than a cell.
 constexpr float kGridMargin = 0.01F;
-
-/// Takes the leaves of the tree of large colliders that lie on the wanted layers.
-struct LayerCollector {
-    const b2DynamicTree& tree;
-    LayerMask mask;
-    std::vector<ColliderProxy*>& found;
-
-    bool QueryCallback(int leaf) {
-        auto* proxy = static_cast<ColliderProxy*>(tree.GetUserData(leaf));
-        if (mask.has(proxy->layer)) {
-            found.push_back(proxy);
-        }
-        return true;
-    }
-};
 
 bool sameShapes(Shapes one, Shapes other) {
     return std::ranges::equal(one, other, [](const ConvexShape& a, const ConvexShape& b) {
@@ -80,7 +68,9 @@ bool sameShapes(Shapes one, Shapes other) {
 
 }  // namespace
 
-CollidersGrid::CollidersGrid() : cells_(static_cast<std::size_t>(kCellsAcross) * kCellsAcross) {}
+CollidersGrid::CollidersGrid()
+    : cells_(static_cast<std::size_t>(kCellsAcross) * kCellsAcross),
+      coarseCells_(static_cast<std::size_t>(kCoarseAcross) * kCoarseAcross) {}
 
 CollidersGrid::CellRange CollidersGrid::cellsOf(Bounds bounds) {
     const auto cell = [](float at) {
@@ -91,18 +81,23 @@ CollidersGrid::CellRange CollidersGrid::cellsOf(Bounds bounds) {
     return {cell(low.x), cell(low.y), cell(high.x), cell(high.y)};
 }
 
-void CollidersGrid::addTo(const CellRange& range, ColliderProxy& proxy) {
+CollidersGrid::CellRange CollidersGrid::coarseCellsOf(const CellRange& range) {
+    return {range.lowX / kCellsToCoarse, range.lowY / kCellsToCoarse, range.highX / kCellsToCoarse,
+            range.highY / kCellsToCoarse};
+}
+
+void CollidersGrid::addTo(Cells& cells, int across, const CellRange& range, ColliderProxy& proxy) {
     for (int y = range.lowY; y <= range.highY; ++y) {
         for (int x = range.lowX; x <= range.highX; ++x) {
-            cells_[static_cast<std::size_t>(y) * kCellsAcross + x].push_back(&proxy);
+            cells[static_cast<std::size_t>(y) * across + x].push_back(&proxy);
         }
     }
 }
 
-void CollidersGrid::removeFrom(const CellRange& range, const ColliderProxy& proxy) {
+void CollidersGrid::removeFrom(Cells& cells, int across, const CellRange& range, const ColliderProxy& proxy) {
     for (int y = range.lowY; y <= range.highY; ++y) {
         for (int x = range.lowX; x <= range.highX; ++x) {
-            auto& cell = cells_[static_cast<std::size_t>(y) * kCellsAcross + x];
+            auto& cell = cells[static_cast<std::size_t>(y) * across + x];
             const auto held = std::ranges::find(cell, &proxy);
             *held = cell.back();
             cell.pop_back();
@@ -111,23 +106,16 @@ void CollidersGrid::removeFrom(const CellRange& range, const ColliderProxy& prox
 }
 
 void CollidersGrid::place(ColliderProxy& proxy) {
-    const CellRange range = cellsOf(proxy.bounds);
-    const bool large = range.highX - range.lowX >= kMostCellsSpanned || range.highY - range.lowY >= kMostCellsSpanned;
+    const CellRange fine = cellsOf(proxy.bounds);
+    const bool large = fine.highX - fine.lowX >= kMostCellsSpanned || fine.highY - fine.lowY >= kMostCellsSpanned;
+    const CellRange range = large ? coarseCellsOf(fine) : fine;
     const CellRange held{proxy.lowCellX, proxy.lowCellY, proxy.highCellX, proxy.highCellY};
-    const b2AABB box = toBox2d(proxy.bounds);
-    if (large && proxy.largeLeaf != b2_nullNode) {
-        large_.MoveProxy(proxy.largeLeaf, box, {0, 0});
-        return;
-    }
-    if (!large && held == range) {
+    if (large == proxy.large && held == range) {
         return;
     }
     remove(proxy);
-    if (large) {
-        proxy.largeLeaf = large_.CreateProxy(box, &proxy);
-        return;
-    }
-    addTo(range, proxy);
+    addTo(large ? coarseCells_ : cells_, large ? kCoarseAcross : kCellsAcross, range, proxy);
+    proxy.large = large;
     proxy.lowCellX = range.lowX;
     proxy.lowCellY = range.lowY;
     proxy.highCellX = range.highX;
@@ -135,24 +123,23 @@ void CollidersGrid::place(ColliderProxy& proxy) {
 }
 
 void CollidersGrid::remove(ColliderProxy& proxy) {
-    if (proxy.largeLeaf != b2_nullNode) {
-        large_.DestroyProxy(std::exchange(proxy.largeLeaf, b2_nullNode));
-    }
-    removeFrom({proxy.lowCellX, proxy.lowCellY, proxy.highCellX, proxy.highCellY}, proxy);
+    removeFrom(proxy.large ? coarseCells_ : cells_, proxy.large ? kCoarseAcross : kCellsAcross,
+               {proxy.lowCellX, proxy.lowCellY, proxy.highCellX, proxy.highCellY}, proxy);
+    proxy.large = false;
     proxy.lowCellX = 0;
     proxy.lowCellY = 0;
     proxy.highCellX = -1;
     proxy.highCellY = -1;
 }
 
-void CollidersGrid::collect(Bounds area, LayerMask mask, std::vector<ColliderProxy*>& found) const {
-    const std::uint64_t search = ++searches_;
-    const CellRange range = cellsOf(area);
+void CollidersGrid::listFrom(const Cells& cells, int across, const CellRange& range, Bounds area, LayerMask mask,
+                             std::vector<ColliderProxy*>& found) const {
+    const std::uint64_t search = searches_;
     const Vec2 low = area.min() - Vec2(kGridMargin, kGridMargin);
     const Vec2 high = area.max() + Vec2(kGridMargin, kGridMargin);
     for (int y = range.lowY; y <= range.highY; ++y) {
         for (int x = range.lowX; x <= range.highX; ++x) {
-            for (ColliderProxy* proxy : cells_[static_cast<std::size_t>(y) * kCellsAcross + x]) {
+            for (ColliderProxy* proxy : cells[static_cast<std::size_t>(y) * across + x]) {
                 if (proxy->listedBy == search || !mask.has(proxy->layer)) {
                     continue;
                 }
@@ -165,8 +152,13 @@ void CollidersGrid::collect(Bounds area, LayerMask mask, std::vector<ColliderPro
             }
         }
     }
-    LayerCollector collector{large_, mask, found};
-    large_.Query(&collector, b2AABB{toBox2d(low), toBox2d(high)});
+}
+
+void CollidersGrid::collect(Bounds area, LayerMask mask, std::vector<ColliderProxy*>& found) const {
+    ++searches_;
+    const CellRange range = cellsOf(area);
+    listFrom(cells_, kCellsAcross, range, area, mask, found);
+    listFrom(coarseCells_, kCoarseAcross, coarseCellsOf(range), area, mask, found);
 }
 
 PhysicsWorld::PhysicsWorld() : firstRevision_(latestRevision), changedAreas_(kRememberedChanges) {

@@ -60,13 +60,13 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
     Bounds bounds;
     /// Its leaf in the layer's tree; none while it is out of the simulation.
     int leaf = b2_nullNode;
-    /// Where the grid of every layer holds it: the cells it covers, both corners included, or its leaf among the
-    /// large ones. Only the grid itself reads these.
+    /// Where the grid of every layer holds it: the cells it covers, both corners included, among the small cells or,
+    /// for a large one, the coarse ones. Only the grid itself reads these.
     int lowCellX = 0;
     int lowCellY = 0;
     int highCellX = -1;
     int highCellY = -1;
-    int largeLeaf = b2_nullNode;
+    bool large = false;
     /// The grid's search that last listed it, so that one spread over several cells is listed once.
     mutable std::uint64_t listedBy = 0;
 
@@ -90,7 +90,7 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
 };
 
 /// The colliders of every layer by where they lie: small ones in the square cells that their box covers, the few
-/// large ones in a tree of their own.
+/// large ones in the same way in coarser cells of their own.
 class CollidersGrid {
 public:
     CollidersGrid();
@@ -108,12 +108,16 @@ private:
         int highY;
         bool operator==(const CellRange&) const = default;
     };
+    using Cells = std::vector<std::vector<ColliderProxy*>>;
     static CellRange cellsOf(Bounds bounds);
-    void addTo(const CellRange& range, ColliderProxy& proxy);
-    void removeFrom(const CellRange& range, const ColliderProxy& proxy);
+    static CellRange coarseCellsOf(const CellRange& range);
+    static void addTo(Cells& cells, int across, const CellRange& range, ColliderProxy& proxy);
+    static void removeFrom(Cells& cells, int across, const CellRange& range, const ColliderProxy& proxy);
+    void listFrom(const Cells& cells, int across, const CellRange& range, Bounds area, LayerMask mask,
+                  std::vector<ColliderProxy*>& found) const;
 
-    std::vector<std::vector<ColliderProxy*>> cells_;
-    b2DynamicTree large_;
+    Cells cells_;
+    Cells coarseCells_;
     mutable std::uint64_t searches_ = 0;
 };
 
