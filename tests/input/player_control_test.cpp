@@ -145,6 +145,59 @@ TEST_F(PlayerControlTest, EscapeClosesTheOpenPanelAndEndsATalk) {
     EXPECT_LT(player->tr->position().x, before.x - 0.5F) << "the player walks on";
 }
 
+// Asked in the frame of a click, as the game's own code asks.
+TEST_F(PlayerControlTest, APressCountsOnlyForAnUnlockedLocalPlayerWhileHoldingIgnoresTheLocks) {
+    const Ref<Agent> player = startInArena();
+    PlayerControl& c = control();
+    struct Row {
+        std::string_view situation;
+        std::function<void(bool)> set;
+        bool stillHeld;
+    };
+    const Row rows[] = {
+        {"a gameplay lock", [&](bool on) { c.SetCantPressGameplayButtons("Frozen", on ? 1 : 0, 0); }, true},
+        {"the lock of all input", [&](bool on) { c.cantPressButtons = on; }, true},
+        {"a remote agent", [&](bool on) { player->localPlayer = !on; }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.situation);
+        mouseButton(1, true);
+        runFrames(1);
+        c.heldSpecialAbility[0] = true;
+        row.set(true);
+        EXPECT_FALSE(c.keyCheck(buttonType::SpecialAbility, player));
+        EXPECT_EQ(c.keyCheckHeld(buttonType::SpecialAbility, player), row.stillHeld);
+        row.set(false);
+        EXPECT_TRUE(c.keyCheck(buttonType::SpecialAbility, player));
+        mouseButton(1, false);
+        runFrames(2);
+    }
+
+    c.cantRightClick = true;
+    mouseButton(0, true);
+    mouseButton(1, true);
+    runFrames(1);
+    EXPECT_TRUE(c.mouseButtonDown(0));
+    EXPECT_FALSE(c.mouseButtonDown(1));
+    c.cantRightClick = false;
+    EXPECT_TRUE(c.mouseButtonDown(1));
+    mouseButton(0, false);
+    mouseButton(1, false);
+    runFrames(2);
+
+    // A list stays usable under the lock of all input.
+    c.cantPressButtons = true;
+    key(Key::Q, true);
+    runFrames(1);
+    EXPECT_FALSE(c.pressButtonDown("InventoryK", player));
+    player->mainGUI->openedScrollingMenuPersonal = true;
+    EXPECT_TRUE(c.pressButtonDown("InventoryK", player));
+    player->mainGUI->openedScrollingMenuPersonal = false;
+    c.cantPressButtons = false;
+    key(Key::Q, false);
+    runFrames(2);
+}
+
 TEST_F(PlayerControlTest, CancelClosesTheItemButtonsBeforeTheInventoryUnderThem) {
     const Ref<Agent> player = startInArena();
     MainGUI& gui = *player->mainGUI;
