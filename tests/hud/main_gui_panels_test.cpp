@@ -1,5 +1,6 @@
 // Opening and closing a player's panels: one at a time, with their slides, and the time they stop.
 #include "audio/audio_handler.h"
+#include "audio/sound_helper.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +12,7 @@
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_sheet.h"
 #include "items/inv_item.h"
 #include "menus/characters/character_creation.h"
 #include "menus/screens/character_sheet.h"
@@ -246,6 +248,43 @@ TEST_F(GameTest, OpeningTheInventoryFromAToolbarSlotSelectsTheSlotItMirrors) {
         gui.HideInventory();
         runFor(0.3s);
     }
+}
+
+TEST_F(GameTest, AClosingJustAfterAPurchaseOrAnOpeningIsSilent) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    const Ref<AudioHandler> audio = gc->audioHandler;
+    const auto hideSounds = [&] {
+        return gc->soundHelperList.count([](const Ref<SoundHelper>& s) { return s && s->clipName == "HideInterface"; });
+    };
+    for (const std::string_view recent : {"", "BuyItem", "ShowInterface"}) {
+        SCOPED_TRACE(recent);
+        gui.ShowInventory({});
+        runFor(0.5s);
+        ASSERT_FALSE(audio->soundsPlayingRecently.contains("ShowInterface"));
+        if (!recent.empty()) {
+            audio->Play(player, std::string(recent));
+        }
+        const int before = hideSounds();
+        gui.HideInventory();
+        EXPECT_EQ(hideSounds() - before, recent.empty() ? 1 : 0);
+        runFor(0.5s);
+    }
+}
+
+// With the floor loaded, only whoever opened the shared sheet closes it.
+TEST_F(GameTest, OnlyThePlayerWhoOpenedTheQuestSheetClosesIt) {
+    startInArena("Soldier", {.players = 2});
+    MainGUI& first = *gc->mainGUI;
+    MainGUI& second = *gc->mainGUI2;
+    first.ShowQuestSheet({});
+    runFor(0.3s);
+    second.HideQuestSheet();
+    EXPECT_TRUE(first.openedQuestSheet);
+    EXPECT_EQ(first.questSheetScript->openedByPlayer, gc->playerAgent);
+    first.HideQuestSheet();
+    EXPECT_FALSE(first.openedQuestSheet);
+    runFor(0.5s);
 }
 
 TEST_F(GameTest, TogglesDoNothingForTheDead) {
