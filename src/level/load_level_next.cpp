@@ -8,6 +8,7 @@
 #include "effects/status_effect_display.h"
 #include "effects/status_effects.h"
 #include "engine/physics/physics.h"
+#include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "input/player_control.h"
 #include "level/content/level_data.h"
@@ -73,6 +74,17 @@ void settleDeadPlayers() {
                 player->objectSprite->agentColorDirty = true;
                 player->health = 0;
             }
+        }
+    }
+}
+
+/// The players' belongings leave the floor with them, which takes an item still being aimed away from its holder; so
+/// the aims end first.
+void endAims() {
+    for (int number = 1; number <= gc->localPlayerSlots(); ++number) {
+        const Ref<MainGUI> gui = gc->mainGUIOf(number);
+        if (gui && gui->invInterface) {
+            gui->invInterface->HideTarget();
         }
     }
 }
@@ -161,6 +173,7 @@ void LoadLevel::NextLevel() {
         gc->ChangeStockPrice("Random");
     }
     gc->SetMainStockPrice();
+    endAims();
     storePlayers();
     closeCurtains();
 }

@@ -5,6 +5,9 @@
 #include "camera/light_real.h"
 #include "core/pools_scene.h"
 #include "core/session_data_big.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/main_gui.h"
+#include "items/inv_item.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "quests/quests.h"
@@ -194,6 +197,21 @@ TEST_F(LevelTransitionTest, TheMemoryOfTheFloorLeftIsGivenBackBeforeTheNextIsPla
         kept += thing.handle().find() != nullptr ? 1 : 0;
     }
     EXPECT_EQ(kept, 0) << "the old floor's things are freed, not only destroyed";
+}
+
+TEST_F(LevelTransitionTest, AnAimStillOpenAtTheFloorsEndEndsBeforeItsItemIsPackedForTheNext) {
+    // On the phone the aim is worked out every frame, so a stale aim on the next floor would be used at once.
+    const Ref<Agent> player = startGame({.edition = Edition::Phone});
+    const Shared<InvItem> hypnotizer = give(player, "Hypnotizer");
+    player->mainGUI->invInterface->ShowTarget(hypnotizer);
+    runFrames(1);
+    ASSERT_TRUE(player->mainGUI->showingTarget);
+
+    const Ref<Agent> next = goToNextFloor();
+    runFrames(10);
+    EXPECT_FALSE(next->mainGUI->showingTarget);
+    EXPECT_FALSE(next->mainGUI->invInterface->showingTarget);
+    EXPECT_FALSE(next->mainGUI->targetItem);
 }
 
 }  // namespace
