@@ -6,6 +6,13 @@
 
 #include <unistd.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define GORVANTH_SOAK_LEAK_CHECK 1
+#endif
+#endif
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
@@ -19,6 +26,13 @@
 #include "scripted_player.h"
 #include "soak.h"
 #include "world/objects/object_real.h"
+
+#ifdef GORVANTH_SOAK_LEAK_CHECK
+/// The font library's reading of its own configuration leaves a few hundred bytes behind once, whatever the run does.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
 
 namespace gorvanth::soak {
 
@@ -161,6 +175,16 @@ std::uint64_t hashState() {
     return hash;
 }
 
+/// With the address checks, whether the run left memory behind that nothing reaches any more. The report itself goes
+/// to the error stream.
+bool leftMemoryBehind() {
+#ifdef GORVANTH_SOAK_LEAK_CHECK
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
 /// Plays one floor for its time, or until it ends by itself, which it tells.
 bool playFloor(Party& party, const Run& run) {
     const int frames = run.seconds * 60;
@@ -241,6 +265,10 @@ Outcome play(const Run& run, int report) {
     noteGuards();
     resetEngine();
     removeFolder(folder);
+    if (leftMemoryBehind()) {
+        ++outcome.errors;
+        outcome.failures.add("leak: the run left memory that nothing reaches (see the report above)");
+    }
     return outcome;
 }
 
