@@ -494,6 +494,10 @@ int countWorldItems(std::string_view itemName) {
 }
 
 void ItemFunctions::UseItem(Shared<InvItem> item, Ref<Agent> agent) {
+    // A record without a holder has been packed for the next floor, or has left every inventory: nobody uses it.
+    if (!agent) {
+        return;
+    }
     ItemUse use{item, agent};
     if (agent->ghost) {
         use.play("CantDo");

@@ -6,6 +6,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item_functions.h"
+#include "level/load_level.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
 
@@ -294,6 +295,36 @@ TEST_F(GameTest, ATeleporterTakesTheUserFarAway) {
     runFor(1s);
     EXPECT_EQ(teleporter->invItemCount, 1);
     EXPECT_GE(distance(player->tr->position(), at(0)), 20);
+}
+
+TEST_F(GameTest, AQuickEscapeTeleporterTakesAHurtPlayerAwayAtFifteenHealthOrLess) {
+    const Ref<Agent> player = startInArena();
+    const Shared<InvItem> teleporter = give(player, "QuickEscapeTeleporter", 2);
+    player->health = 30;
+    player->statusEffects->ChangeHealth(-10);
+    runFrames(2);
+    EXPECT_EQ(teleporter->invItemCount, 2) << "still above fifteen";
+
+    player->statusEffects->ChangeHealth(-5);
+    runFor(1s);
+    EXPECT_EQ(teleporter->invItemCount, 1);
+    EXPECT_FALSE(player->useQuickEscapeTeleporter);
+    EXPECT_GE(distance(player->tr->position(), at(0)), 5);
+}
+
+TEST_F(GameTest, AQuickEscapeTeleporterPackedAtTheFloorsEndStaysPackedForTheNext) {
+    const Ref<Agent> player = startGame();
+    give(player, "QuickEscapeTeleporter");
+    player->health = 20;
+    // The belongings are packed as the floor ends, while the old floor still runs for a few frames.
+    gc->loadLevel->NextLevel();
+    player->statusEffects->ChangeHealth(-10);
+    runFrames(3);
+
+    const Ref<Agent> next = goToNextFloor();
+    const Shared<InvItem> carried = next->inventory->FindItem("QuickEscapeTeleporter");
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(carried->invItemCount, 1);
 }
 
 TEST_F(GameTest, TheNecronomiconRaisesFourZombiesOnlyNearAGravestoneAndWithRoomForFollowers) {
