@@ -157,6 +157,11 @@ void slowDown() {
 }
 
 void splitFade() {
+    // While the screen goes black for a level change, a flash would take the fader from that fade, whose end is what
+    // carries the level change on.
+    if (gc->levelEnded) {
+        return;
+    }
     const Ref<Fader> fader = gc->streamingWorld ? gc->mainGUI->faderP1Real : gc->mainGUI->faderReal;
     if (fader) {
         fader->FadeSplit();

@@ -5,6 +5,7 @@
 #include "camera/light_real.h"
 #include "core/pools_scene.h"
 #include "core/session_data_big.h"
+#include "effects/status_effects.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "items/inv_item.h"
@@ -212,6 +213,22 @@ TEST_F(LevelTransitionTest, AnAimStillOpenAtTheFloorsEndEndsBeforeItsItemIsPacke
     EXPECT_FALSE(next->mainGUI->showingTarget);
     EXPECT_FALSE(next->mainGUI->invInterface->showingTarget);
     EXPECT_FALSE(next->mainGUI->targetItem);
+}
+
+TEST_F(LevelTransitionTest, APartnerWhoDiedFarAwayInSplitScreenDoesNotKeepTheFloorFromEnding) {
+    startGame({.players = 2});
+    const Ref<Agent> first = gc->playerAgent;
+    const Ref<Agent> second = gc->playerAgent2;
+    place(first, second->tr->position().xy() + Vec2(30, 0));
+    ASSERT_TRUE(runUntil([] { return gc->splitScreen; }, 10s));
+    first->statusEffects->ChangeHealth(-1000);
+    runFor(1s);
+    ASSERT_TRUE(first->dead());
+
+    // The dead partner goes on as a ghost as the floor ends, and is brought back beside the other player; the view
+    // that joins again must not cut the closing curtains short.
+    goToNextFloor();
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
 }
 
 }  // namespace
