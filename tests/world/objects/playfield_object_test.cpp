@@ -8,7 +8,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/time.h"
+#include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
+#include "hud/world_space_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
@@ -186,6 +188,15 @@ TEST_F(PlayfieldObjectTest, AShopkeeperKeepsOneStockedExtraInventoryAndAPlayerNe
     EXPECT_GT(stock->InvItemList.count([](const Shared<InvItem>& item) { return item && !item->IsEmpty(); }), 0);
     shopkeeper->SetupSpecialInvDatabase();
     EXPECT_EQ(shopkeeper->specialInvDatabase, stock);
+
+    // "Buy" lays that stock out before the player.
+    place(player, at(2));
+    shopkeeper->Interact(player);
+    ASSERT_TRUE(shopkeeper->buttons.contains("Buy")) << join(shopkeeper->buttons, ",");
+    shopkeeper->PressedButton("Buy");
+    EXPECT_TRUE(player->worldSpaceGUI->openedNPCChest);
+    EXPECT_EQ(player->mainGUI->invInterface->chestDatabase, stock);
+    shopkeeper->StopInteraction();
 
     player->SetupSpecialInvDatabase();
     EXPECT_FALSE(player->hasSpecialInvDatabase);
