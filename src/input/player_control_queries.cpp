@@ -102,8 +102,8 @@ Strip closeWeaponStrip(const Agent& agent) {
     return Strip::Closed;
 }
 
-/// The cases in which an Attack press goes to the weapon strip, an aimed throw or a target. With the trigger read as
-/// a button, a strip that cannot tell whether it shows leaves the press to the weapon.
+/// The cases in which an Attack press goes to the weapon strip, an aimed throw or a target. In the usual trigger mode
+/// a strip that cannot tell whether it shows leaves the press to the weapon at once.
 bool aimedPress(PlayerControl& control, buttonType button, const Agent& agent, int slot) {
     const bool attack = button == buttonType::Attack;
     const Strip strip = closeWeaponStrip(agent);
