@@ -204,9 +204,14 @@ void InvDatabase::fillRandomly(int given, int second, int third) {
 
 bool InvDatabase::ownsObject(const Ref<ObjectReal>& object) const {
     if (gc->levelShape == 0) {
-        const bool hotelClerk = agent->agentName() == "Clerk" && agent->startingChunkRealDescription() == "Hotel";
-        const bool owner = object->owner() == agent->ownerID || hotelClerk || agent->ownerID == kSpecialOwner;
-        return owner && object->startingChunk() == agent->startingChunk();
+        // Cheapest first: every agent asks this of every object as keys are handed out.
+        if (object->startingChunk() != agent->startingChunk()) {
+            return false;
+        }
+        const auto hotelClerk = [&] {
+            return agent->agentName() == "Clerk" && agent->startingChunkRealDescription() == "Hotel";
+        };
+        return object->owner() == agent->ownerID || agent->ownerID == kSpecialOwner || hotelClerk();
     }
     if (gc->levelShape == 2) {
         return object->startingSector() == agent->startingSector();

@@ -307,42 +307,68 @@ int tileOwner(Vec2 position) {
     return tile ? tile->owner : 0;
 }
 
-bool ownershipAllows(Agent& holder, ObjectReal& object) {
-    const int objectOwner = object.owner();
-    const int holderOwner = holder.ownerID;
-    const int holderTile = tileOwner(holder.tr->position().xy());
-    const int objectTile = tileOwner(object.tr->position().xy());
-    if (objectOwner >= 1 && objectOwner != holderOwner) {
-        if (holderTile != objectOwner || (objectTile == 0 && holderOwner == 0)) {
+/// Which world objects an agent takes an interest in. The floor and the holder stay as they are while every object is
+/// asked, so what depends on them alone is found once.
+class InterestTest {
+public:
+    InterestTest(Agent& holder, bool nearOnly)
+        : holder_(holder),
+          nearOnly_(nearOnly),
+          homeBase_(gc->levelType == "HomeBase"),
+          keptIndoors_(oneOf(gc->levelFeeling, {"Lockdown", "Riot", "HarmAtIntervals", "Ooze"})) {}
+
+    bool operator()(ObjectReal& object) {
+        if (homeBase_) {
+            return object.extraVar != 0 && object.extraVar == holder_.extraVar;
+        }
+        if (object.noInterest || object.prisonObject() != holder_.prisoner ||
+            (object.objectWall && holder_.prisoner == 0)) {
             return false;
         }
-    } else if ((objectOwner == 0 && holderOwner > 0) || (objectOwner == 0 && holderTile > 0) ||
-               (objectTile == 0 && holderTile >= 1 && holderOwner == 0)) {
-        return false;
+        if (!holder_.tr) {
+            logError("Agent has no transform !!! {}", holder_.debugName());
+        }
+        if (!ownershipAllows(object)) {
+            return false;
+        }
+        const Vec2 place = object.tr->position().xy();
+        if (!gc->tileInfo->IsIndoors(place) && (holder_.objectMultAgent->modProtectsProperty() != 0 || keptIndoors_)) {
+            return false;
+        }
+        return !(nearOnly_ && distance(place, holder_.tr->position().xy()) > kNearInterest);
     }
-    return object.startingChunk() == holder.startingChunk();
-}
 
-bool ofInterest(Agent& holder, ObjectReal& object, bool nearOnly) {
-    if (gc->levelType == "HomeBase") {
-        return object.extraVar != 0 && object.extraVar == holder.extraVar;
+private:
+    bool ownershipAllows(ObjectReal& object) {
+        const int objectOwner = object.owner();
+        const int holderOwner = holder_.ownerID;
+        const int holderTile = this->holderTile();
+        const int objectTile = tileOwner(object.tr->position().xy());
+        if (objectOwner >= 1 && objectOwner != holderOwner) {
+            if (holderTile != objectOwner || (objectTile == 0 && holderOwner == 0)) {
+                return false;
+            }
+        } else if ((objectOwner == 0 && holderOwner > 0) || (objectOwner == 0 && holderTile > 0) ||
+                   (objectTile == 0 && holderTile >= 1 && holderOwner == 0)) {
+            return false;
+        }
+        return object.startingChunk() == holder_.startingChunk();
     }
-    if (object.noInterest || object.prisonObject() != holder.prisoner || (object.objectWall && holder.prisoner == 0)) {
-        return false;
+
+    /// The owner of the tile the holder stands on, read when first needed.
+    int holderTile() {
+        if (!holderTile_) {
+            holderTile_ = tileOwner(holder_.tr->position().xy());
+        }
+        return *holderTile_;
     }
-    if (!holder.tr) {
-        logError("Agent has no transform !!! {}", holder.debugName());
-    }
-    if (!ownershipAllows(holder, object)) {
-        return false;
-    }
-    const Vec2 place = object.tr->position().xy();
-    if (!gc->tileInfo->IsIndoors(place) && (holder.objectMultAgent->modProtectsProperty() != 0 ||
-                                            oneOf(gc->levelFeeling, {"Lockdown", "Riot", "HarmAtIntervals", "Ooze"}))) {
-        return false;
-    }
-    return !(nearOnly && distance(place, holder.tr->position().xy()) > kNearInterest);
-}
+
+    Agent& holder_;
+    bool nearOnly_;
+    bool homeBase_;
+    bool keptIndoors_;
+    std::optional<int> holderTile_;
+};
 
 void takeNearestPatrolRoute(Agent& holder) {
     float nearest = kNoPatrolPoint;
@@ -391,9 +417,10 @@ void takePatrolPoints(Agent& holder) {
 void Relationships::SetupInterests() {
     const bool roll = gc->percentChance(50);
     const bool nearOnly = !roll && agent->startingChunkReal && agent->startingChunkReal->chunkSize != "Normal";
+    InterestTest ofInterest(*agent, nearOnly);
     for (int index = 0; index < gc->objectRealList.size(); ++index) {
         const Ref<ObjectReal> object = gc->objectRealList[index];
-        if (!ofInterest(*agent, *object, nearOnly)) {
+        if (!ofInterest(*object)) {
             continue;
         }
         const Shared<Interest> interest = makeShared<Interest>();
