@@ -225,6 +225,9 @@ bool StatusEffects::FoundEffect(std::string_view statusEffectName) const {
 }
 
 bool StatusEffects::hasTrait(std::string_view traitName) const {
+    if (!TraitList.mayHold(traitName)) {
+        return false;
+    }
     for (int i = 0; i < TraitList.size(); i++) {
         if (TraitList[i]->traitName == traitName) {
             return true;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/fwd.h"
+#include "effects/trait_records.h"
 #include "engine/engine.h"
 
 namespace gorvanth {
@@ -255,7 +256,7 @@ public:
 
     // Effects and traits, in the order added
     List<Shared<StatusEffect>> StatusEffectList;
-    List<Shared<Trait>> TraitList;
+    TraitRecords TraitList;
     bool removeStatusEffectOnUpdate = false;
     bool removingAllStatusEffects = false;
     bool removingAllTraits = false;
