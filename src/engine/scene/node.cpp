@@ -115,6 +115,11 @@ void Node::updateActiveFlags(std::vector<Ref<Component>>& affected) {
     if (std::exchange(activeInHierarchy_, active) == active) {
         return;
     }
+    // Most changes reach a whole body or machine of nodes; room for them at once spares the vector's first growths.
+    constexpr std::size_t kFirstAffected = 32;
+    if (affected.capacity() < kFirstAffected) {
+        affected.reserve(kFirstAffected);
+    }
     for (Component* component : components_) {
         affected.emplace_back(component);
         if (!active) {
@@ -267,6 +272,11 @@ void Node::attach(Component* component, detail::FrameHooks hooks) {
     }
     component->node_ = this;
     component->hooks_ = hooks;
+    // Nodes of the game carry a few components each; room for them at once spares the vector's first growths.
+    constexpr std::size_t kFirstComponents = 4;
+    if (components_.capacity() < kFirstComponents) {
+        components_.reserve(kFirstComponents);
+    }
     components_.push_back(component);
     component->refresh();
 }
