@@ -378,6 +378,63 @@ TEST_F(RenderTest, TilesDrawnFromTheirBlocksPictureLookAsTheyDoOneByOne) {
     EXPECT_LE(apart, 0);
 }
 
+/// Keeps every corner that it is given.
+class RecordingDevice : public MemoryDevice {
+public:
+    using MemoryDevice::MemoryDevice;
+
+    void drawQuads(std::span<const DeviceVertex> vertices, const Texture* texture, Blend blend,
+                   PixelRect clip) override {
+        corners.insert(corners.end(), vertices.begin(), vertices.end());
+        ++batches;
+        MemoryDevice::drawQuads(vertices, texture, blend, clip);
+    }
+
+    std::vector<DeviceVertex> corners;
+    int batches = 0;
+};
+
+TEST_F(RenderTest, LitTilesThatNoLampReachesAreDrawnInLargeQuadsThatLookTheSame) {
+    const Ref<TileMap> floor = addFloor();
+    const Ref<TileMap> tops = Node::create("Tops")->add<TileMap>();
+    tops->node()->setPosition(floor->node()->position());
+    tops->sheet = testSprites();
+    tops->resize(24, 24, 3);
+    tops->node()->add<TileMapRenderer>()->sortingLayer = SortingLayer::Default;
+    // A roof of cells that two halves fill, some under glass, from the lamp's reach to far beyond it.
+    for (int x = 2; x < 22; ++x) {
+        for (int y = 3; y < 21; ++y) {
+            tops->setTile(x, y, 0, 3);
+            tops->setTile(x, y, 1, 4);
+        }
+    }
+    for (int x = 3; x < 7; ++x) {
+        tops->setTile(x, 9, 2, 2);
+    }
+    camera->lighting = true;
+    Lighting::overlay = Color::bytes(45, 42, 45);
+    const Ref<Light> light = Node::create("Lamp")->add<Light>();
+    light->node()->setPosition({2.2f, 1.1f});
+    light->radius = 1.5f;
+    light->color = Color::hex(0xffe0a0);
+    camera->node()->setPosition({0.317f, -0.211f});
+
+    const auto draw = [&] {
+        RecordingDevice device(Screen::width(), Screen::height());
+        Renderer::drawFrame(device);
+        return std::pair{device.picture(), std::ssize(device.corners) / 4};
+    };
+    const auto [merged, mergedQuads] = draw();
+    // A clear tile that reaches out of its cell in every block keeps the blocks from their pictures.
+    for (int block = 0; block < 9; ++block) {
+        tops->setTile(block % 3 * 8, block / 3 * 8, 2, 5);
+    }
+    const auto [oneByOne, oneByOneQuads] = draw();
+    EXPECT_TRUE(std::ranges::equal(merged.pixels(), oneByOne.pixels()));
+    EXPECT_LT(mergedQuads * 4, oneByOneQuads);
+    EXPECT_GT(colorAt({2.2f, 1.1f}).r, colorAt({-3, -2}).r + 40) << "the roof is lit near the lamp";
+}
+
 TEST_F(RenderTest, OverlaysDrawInOrderOverTheWorldAndUnderNestedClips) {
     addFloor();
     const int top = Renderer::addOverlay(1002, [](Painter& painter) {
@@ -394,22 +451,6 @@ TEST_F(RenderTest, OverlaysDrawInOrderOverTheWorldAndUnderNestedClips) {
     Renderer::removeOverlay(bottom);
     EXPECT_EQ(pixelAt({15, 15}), kWhite);
 }
-
-/// Keeps every corner that it is given.
-class RecordingDevice : public MemoryDevice {
-public:
-    using MemoryDevice::MemoryDevice;
-
-    void drawQuads(std::span<const DeviceVertex> vertices, const Texture* texture, Blend blend,
-                   PixelRect clip) override {
-        corners.insert(corners.end(), vertices.begin(), vertices.end());
-        ++batches;
-        MemoryDevice::drawQuads(vertices, texture, blend, clip);
-    }
-
-    std::vector<DeviceVertex> corners;
-    int batches = 0;
-};
 
 TEST(PainterTest, AQuadOverTheEdgeOfTheScreenIsCutToItAndLooksTheSame) {
     Texture pattern(4, 4);

@@ -170,6 +170,7 @@ void LightMap::build(const Camera& camera) {
         addLight(*light, bounds.center(), {bounds.width / 2, bounds.height / 2}, obstacles);
     }
     soften();
+    countLampCells();
     applyAmbient();
 }
 
@@ -234,24 +235,62 @@ void LightMap::soften() {
     }
 }
 
+void LightMap::countLampCells() {
+    const int across = columns_ + 1;
+    lampCellsBelow_.assign(static_cast<std::size_t>(across) * (rows_ + 1), 0);
+    for (int row = 0; row < rows_; ++row) {
+        int inRow = 0;
+        for (int column = 0; column < columns_; ++column) {
+            const Cell& cell = cells_[row * columns_ + column];
+            inRow += cell.r != 0 || cell.g != 0 || cell.b != 0 ? 1 : 0;
+            lampCellsBelow_[(row + 1) * across + column + 1] = lampCellsBelow_[row * across + column + 1] + inRow;
+        }
+    }
+}
+
 void LightMap::applyAmbient() {
     const Color overlay = Lighting::overlay;
     const auto total = [&](float lamps, float overlayChannel, float ambientChannel) {
         const float darkness = std::max(1 - (kDarkest + kOverlayGain * overlayChannel) * overlay.a, 0.0f);
         return (1 - darkness * std::exp(-kLampGain * lamps)) * ambientChannel;
     };
+    const auto lit = [&](const Cell& lamps) {
+        return Cell{total(lamps.r, overlay.r, Lighting::ambient.r), total(lamps.g, overlay.g, Lighting::ambient.g),
+                    total(lamps.b, overlay.b, Lighting::ambient.b)};
+    };
     for (Cell& cell : cells_) {
-        cell = {total(cell.r, overlay.r, Lighting::ambient.r), total(cell.g, overlay.g, Lighting::ambient.g),
-                total(cell.b, overlay.b, Lighting::ambient.b)};
+        cell = lit(cell);
     }
+    dark_ = lit({});
+}
+
+float LightMap::placeAlong(float offset, int count) const {
+    return offset > 0 ? std::min(offset / cellSize_, count - 1.001f) : 0;
+}
+
+std::optional<Color> LightMap::evenOver(Rect area) const {
+    if (columns_ < 2 || rows_ < 2 || !std::isfinite(area.x + area.y + area.width + area.height) || area.width < 0 ||
+        area.height < 0) {
+        return std::nullopt;
+    }
+    // `at` mixes the cell of a point's lower left centre with the three beyond it.
+    const int firstColumn = static_cast<int>(placeAlong(area.x - origin_.x, columns_));
+    const int endColumn = static_cast<int>(placeAlong(area.x + area.width - origin_.x, columns_)) + 2;
+    const int firstRow = static_cast<int>(placeAlong(area.y - origin_.y, rows_));
+    const int endRow = static_cast<int>(placeAlong(area.y + area.height - origin_.y, rows_)) + 2;
+    const int across = columns_ + 1;
+    const int reached = lampCellsBelow_[endRow * across + endColumn] - lampCellsBelow_[firstRow * across + endColumn] -
+                        lampCellsBelow_[endRow * across + firstColumn] +
+                        lampCellsBelow_[firstRow * across + firstColumn];
+    if (reached > 0) {
+        return std::nullopt;
+    }
+    return Color{dark_.r, dark_.g, dark_.b, 1};
 }
 
 Color LightMap::at(Vec2 point) const {
-    const auto inside = [&](float offset, int count) {
-        return offset > 0 ? std::min(offset / cellSize_, count - 1.001f) : 0;
-    };
-    const float x = inside(point.x - origin_.x, columns_);
-    const float y = inside(point.y - origin_.y, rows_);
+    const float x = placeAlong(point.x - origin_.x, columns_);
+    const float y = placeAlong(point.y - origin_.y, rows_);
     const int column = static_cast<int>(x);
     const int row = static_cast<int>(y);
     const Cell* low = &cells_[row * columns_ + column];

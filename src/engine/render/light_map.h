@@ -16,6 +16,9 @@ public:
 
     /// White leaves a colour as it is.
     Color at(Vec2 point) const;
+    /// The light at every point of the area, when no lamp reaches any of it, so that it is the same all over: then
+    /// what lies there may be drawn in one colour, in quads as large as it likes.
+    std::optional<Color> evenOver(Rect area) const;
     /// Multiplies everything drawn so far within those parts of the map's area.
     void multiplyOnto(Painter& painter, std::span<const TileCover::Part> parts);
     /// Draws the quad in the light that falls on it.
@@ -34,6 +37,9 @@ private:
     void addLight(const Light& light, Vec2 centre, Vec2 reach, const std::vector<Rect>& obstacles);
     void soften();
     void applyAmbient();
+    void countLampCells();
+    /// The place of a point between the centres of the cells along one axis, as `at` reads it.
+    float placeAlong(float offset, int count) const;
 
     /// The centre of the bottom left cell.
     Vec2 origin_;
@@ -41,6 +47,11 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     std::vector<Cell> cells_;
+    /// The light of a cell that no lamp reaches.
+    Cell dark_;
+    /// For each corner between cells, how many cells below and left of it some lamp reaches; a row more and a column
+    /// more than the cells.
+    std::vector<int> lampCellsBelow_;
     std::optional<Texture> texture_;
 };
 

@@ -1,6 +1,7 @@
 // Pictures of squares of a tile map, kept from frame to frame for its renderer. Where the tiles of a square keep within
 // their cells, at whole pixels of the art, its layers are laid onto one picture, so that a cell draws as one quad
-// whatever the number of its layers, and a row of unlit cells as one quad. Without a graphics card each quad costs
+// whatever the number of its layers, and a rectangle of cells in one light (unlit, or where no lamp reaches) as one
+// quad. Without a graphics card each quad costs
 // far more than the pixels it fills.
 #pragma once
 

@@ -1,8 +1,11 @@
 #include "engine/render/tile_map_renderer.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
+#include <ranges>
 
+#include "engine/render/light_map.h"
 #include "engine/render/sprite.h"
 #include "engine/render/tile_blocks.h"
 #include "engine/tiles/tile_map.h"
@@ -192,59 +195,100 @@ void TileMapRenderer::drawBlock(Painter& painter, const View& view, const TileMa
     const Vec2 scale = rawNode().worldScale();
     const Vec2 origin = rawNode().position();
     const float cellPixels = pixelsPerCell(map);
+    const auto indexOf = [&](int x, int y) { return (y - block.y * kSide) * kSide + x - block.x * kSide; };
     // A cell that tiles drawn later hide whole is left out; within the block the top layers hide the lower ones
     // already.
     const int lastSheet = view.tileCover != nullptr ? view.tileCover->sheetOf(*this, endLayer - 1) : -1;
     const auto shows = [&](int x, int y) {
-        const int cell = (y - block.y * kSide) * kSide + x - block.x * kSide;
-        return x >= range.first.x && x <= range.second.x && cells.filled[cell] &&
+        return x >= range.first.x && x <= range.second.x && cells.filled[indexOf(x, y)] &&
                !(lastSheet >= 0 && view.tileCover->hides(lastSheet, {x, y}));
     };
-    // The cells from `from` to `to` along one row, by the same arithmetic in pixels of the art as a single tile, so
+    // A point in a cell in pixels of the art from its top left corner, by the same arithmetic as a single tile, so
     // that the edges fall exactly where the tiles' would.
-    const auto drawCells = [&](int from, int to, int y) {
+    const auto corner = [&](int x, int y, int across, int down) {
+        const Vec2 topLeft{(x + 0.5f) * cellPixels - kTileCellPixels / 2.0f,
+                           (y + 0.5f) * cellPixels + kTileCellPixels / 2.0f};
+        return origin + (topLeft + Vec2{across, -down}) * kUnitsPerSpritePixel * scale;
+    };
+    // In the light, the light of a cell that no lamp reaches, which is the same for all such cells.
+    const auto evenLight = [&](int x, int y) {
+        const Vec2 a = corner(x, y, 0, 0);
+        const Vec2 b = corner(x, y, kTileCellPixels, kTileCellPixels);
+        return view.light->evenOver(
+            Rect::between({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}));
+    };
+    const auto box = [&](int x, int y) -> const TileBlocks::CellBox& { return cells.boxes[indexOf(x, y)]; };
+    // The cells from `low` to `high` as one quad. Its inner edges need not follow the boxes: what lies outside them
+    // is clear.
+    const auto drawCells = [&](Vec2i low, Vec2i high, Color tint, bool inEvenLight) {
         int top = kTileCellPixels;
         int bottom = 0;
-        for (int x = from; x <= to; ++x) {
-            const TileBlocks::CellBox& box = cells.boxes[(y - block.y * kSide) * kSide + x - block.x * kSide];
-            top = std::min<int>(top, box.top);
-            bottom = std::max<int>(bottom, box.bottom);
+        int left = kTileCellPixels;
+        int right = 0;
+        for (int x = low.x; x <= high.x; ++x) {
+            top = std::min<int>(top, box(x, high.y).top);
+            bottom = std::max<int>(bottom, box(x, low.y).bottom);
         }
-        const int left = cells.boxes[(y - block.y * kSide) * kSide + from - block.x * kSide].left;
-        const int right = cells.boxes[(y - block.y * kSide) * kSide + to - block.x * kSide].right;
-        const auto corner = [&](int x, int across, int down) {
-            const Vec2 topLeft{(x + 0.5f) * cellPixels - kTileCellPixels / 2.0f,
-                               (y + 0.5f) * cellPixels + kTileCellPixels / 2.0f};
-            return origin + (topLeft + Vec2{across, -down}) * kUnitsPerSpritePixel * scale;
-        };
-        const std::array corners{corner(from, left, bottom), corner(to, right, bottom), corner(to, right, top),
-                                 corner(from, left, top)};
-        const int pictureLeft = picture.area.x + (from - block.x * kSide) * kTileCellPixels + left;
-        const int pictureRight = picture.area.x + (to - block.x * kSide) * kTileCellPixels + right;
-        const int pictureTop = picture.area.y + (kSide - 1 - (y - block.y * kSide)) * kTileCellPixels;
-        const PixelRect texels{pictureLeft, pictureTop + top, pictureRight - pictureLeft, bottom - top};
-        view.drawQuad(painter, picture.texture, makeQuad(texels, corners, color));
+        for (int y = low.y; y <= high.y; ++y) {
+            left = std::min<int>(left, box(low.x, y).left);
+            right = std::max<int>(right, box(high.x, y).right);
+        }
+        const std::array corners{corner(low.x, low.y, left, bottom), corner(high.x, low.y, right, bottom),
+                                 corner(high.x, high.y, right, top), corner(low.x, high.y, left, top)};
+        const int pictureLeft = picture.area.x + (low.x - block.x * kSide) * kTileCellPixels + left;
+        const int pictureRight = picture.area.x + (high.x - block.x * kSide) * kTileCellPixels + right;
+        const int pictureTop = picture.area.y + (kSide - 1 - (high.y - block.y * kSide)) * kTileCellPixels + top;
+        const int pictureBottom = picture.area.y + (kSide - 1 - (low.y - block.y * kSide)) * kTileCellPixels + bottom;
+        const Quad quad =
+            makeQuad({pictureLeft, pictureTop, pictureRight - pictureLeft, pictureBottom - pictureTop}, corners, tint);
+        if (inEvenLight) {
+            painter.drawQuad(picture.texture, quad);
+        } else {
+            view.drawQuad(painter, picture.texture, quad);
+        }
     };
+    const int firstRow = std::max(range.first.y, block.y * kSide);
     const int lastRow = std::min(range.second.y, block.y * kSide + kSide - 1);
+    const int firstColumn = std::max(range.first.x, block.x * kSide);
     const int lastColumn = std::min(range.second.x, block.x * kSide + kSide - 1);
-    for (int y = lastRow; y >= std::max(range.first.y, block.y * kSide); --y) {
-        for (int x = std::max(range.first.x, block.x * kSide); x <= lastColumn;) {
-            if (!shows(x, y)) {
-                ++x;
+    std::bitset<TileBlocks::kCells> drawn;
+    for (int y = lastRow; y >= firstRow; --y) {
+        for (int x = firstColumn; x <= lastColumn; ++x) {
+            if (drawn[indexOf(x, y)] || !shows(x, y)) {
                 continue;
             }
-            // Where the light falls on each quad's corners, each cell takes its own; otherwise a row is one quad.
-            if (view.light != nullptr && cells.mixed[(y - block.y * kSide) * kSide + x - block.x * kSide]) {
-                oneByOne.push_back({x, y});
-                ++x;
+            // Where a lamp reaches, each cell takes the light at its own corners, and a cell whose tiles show
+            // different parts of it takes it at each tile's.
+            const std::optional<Color> light = view.light != nullptr ? evenLight(x, y) : std::nullopt;
+            if (view.light != nullptr && !light) {
+                if (cells.mixed[indexOf(x, y)]) {
+                    oneByOne.push_back({x, y});
+                } else {
+                    drawCells({x, y}, {x, y}, color, false);
+                }
                 continue;
             }
-            int to = x;
-            while (view.light == nullptr && to < lastColumn && shows(to + 1, y)) {
-                ++to;
+            // Elsewhere every cell takes one colour, so a rectangle of cells is one quad: as wide as the row allows,
+            // then as many rows down as are whole over that width.
+            const auto joins = [&](int column, int row) {
+                return !drawn[indexOf(column, row)] && shows(column, row) && (!light || evenLight(column, row));
+            };
+            int right = x;
+            while (right < lastColumn && joins(right + 1, y)) {
+                ++right;
             }
-            drawCells(x, to, y);
-            x = to + 1;
+            int low = y;
+            while (low > firstRow && std::ranges::all_of(std::views::iota(x, right + 1),
+                                                         [&](int column) { return joins(column, low - 1); })) {
+                --low;
+            }
+            for (int row = low; row <= y; ++row) {
+                for (int column = x; column <= right; ++column) {
+                    drawn.set(indexOf(column, row));
+                }
+            }
+            drawCells({x, low}, {right, y}, light ? color * *light : color, light.has_value());
+            x = right;
         }
     }
 }
