@@ -525,11 +525,14 @@ void StatusEffects::CantDoAnything(std::string cantPressButtonsType) {
             goals[0]->Terminate();
         }
         agent->brainUpdate->slowAIWait = 0;
-        if (gc->serverPlayer && goals.size() > 0) {
-            const Shared<Goal> first = goals[0];
-            agent->brain->RemoveAllSubgoals(first);
-            first->Terminate();
-            goals.clear();
+        if (gc->serverPlayer) {
+            if (goals.size() > 0) {
+                const Shared<Goal> first = goals[0];
+                agent->brain->RemoveAllSubgoals(first);
+                first->Terminate();
+                goals.clear();
+            }
+            // A sleeper woken by the shock loses its sleep sign even when it had no goal left.
             if (agent->stateIndicator && agent->stateIndicator->curAnim == "Sleep") {
                 gc->spawnerMain->SpawnStateIndicator(agent, "NoAnim");
             }

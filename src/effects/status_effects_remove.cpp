@@ -341,13 +341,17 @@ void StatusEffects::RemoveAllStatusEffects(bool showText) {
                                  listedInArmor(inventory->equippedArmorHead, effect.statusEffectName));
         return keptByArmor || (effect.statusEffectName == "AboveTheLaw" && !gc->finishedLevel);
     };
-    // Records that stay, or that could not be removed, are passed over; after each removal the walk starts again.
+    // Records that outlive death, or that could not be removed, are passed over; after each removal the walk starts
+    // again. The first record that stays ends the whole operation, and everything behind it stays with it.
     List<Shared<StatusEffect>> passedOver;
     for (int i = 0; i < StatusEffectList.size();) {
         const Shared<StatusEffect> effect = StatusEffectList[i];
-        if (passedOver.contains(effect) || survivesDeath(*effect) || stays(*effect)) {
+        if (passedOver.contains(effect) || survivesDeath(*effect)) {
             i++;
             continue;
+        }
+        if (stays(*effect)) {
+            break;
         }
         const std::string name = effect->statusEffectName;
         const auto remove = [&] { RemoveStatusEffect(name, {.showText = showText}); };

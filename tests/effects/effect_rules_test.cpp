@@ -8,6 +8,8 @@
 #include "effects/status_effect.h"
 #include "effects/status_effects.h"
 #include "effects/trait.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "net/object_mult_agent.h"
 #include "progression/unlocks.h"
 #include "support/engine_test.h"
@@ -269,21 +271,54 @@ TEST_F(EffectRulesTest, BlockingDebuffsClearsTheHarmfulOnes) {
     EXPECT_TRUE(effects->hasStatusEffect("Strength"));
 }
 
-TEST_F(EffectRulesTest, ADeadAgentKeepsWhatOutlivesDeath) {
-    for (const std::string name :
-         {"AboveTheLaw", "Poisoned", "Resurrection", "ExtraLife", "InDebt", "OweCops2", "Revenue", "Strength"}) {
+TEST_F(EffectRulesTest, ADeadAgentKeepsWhatOutlivesDeathAndAnEffectThatStaysKeepsThoseBehindIt) {
+    struct Row {
+        bool finishedLevel;
+        List<std::string> left;
+    };
+    const Row rows[] = {
+        // "AboveTheLaw" stays during the level, and the removal stops there: "Strength" behind it stays as well.
+        {false, {"Resurrection", "ExtraLife", "InDebt", "OweCops2", "Revenue", "AboveTheLaw", "Strength"}},
+        {true, {"Resurrection", "ExtraLife", "InDebt", "OweCops2", "Revenue"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.finishedLevel);
+        effects->RevertAllVars();
+        agent->setDead(false);
+        for (const std::string name : {"Poisoned", "Resurrection", "ExtraLife", "InDebt", "Weak", "OweCops2", "Revenue",
+                                       "AboveTheLaw", "Strength"}) {
+            effects->AddStatusEffect(name, {.showText = false});
+        }
+        agent->setDead(true);
+        gc->finishedLevel = row.finishedLevel;
+        effects->RemoveAllStatusEffects(false);
+        List<std::string> left;
+        for (const Shared<StatusEffect>& effect : effects->StatusEffectList) {
+            left.add(effect->statusEffectName);
+        }
+        EXPECT_EQ(left, row.left);
+        EXPECT_FALSE(effects->hasTrait("Poisoned"));
+        EXPECT_FALSE(effects->hasTrait("Weak"));
+        EXPECT_FALSE(effects->removingAllStatusEffects);
+    }
+}
+
+TEST_F(EffectRulesTest, ArmourThatListsAnEffectKeepsItAndThoseBehindItForARisingAgent) {
+    agent->inventory = agent->node()->add<InvDatabase>();
+    agent->inventory->equippedArmor = makeShared<InvItem>();
+    agent->inventory->equippedArmor->contents = {"Weak"};
+    for (const std::string name : {"Poisoned", "Weak", "Strength"}) {
         effects->AddStatusEffect(name, {.showText = false});
     }
-    agent->setDead(true);
+    agent->resurrect = true;
     effects->RemoveAllStatusEffects(false);
-    // The record that stays at the front is passed over, and the walk goes on behind it.
-    List<std::string> left;
-    for (const Shared<StatusEffect>& effect : effects->StatusEffectList) {
-        left.add(effect->statusEffectName);
-    }
-    EXPECT_EQ(left, (List<std::string>{"AboveTheLaw", "Resurrection", "ExtraLife", "InDebt", "OweCops2", "Revenue"}));
-    EXPECT_FALSE(effects->hasTrait("Poisoned"));
-    EXPECT_FALSE(effects->removingAllStatusEffects);
+    EXPECT_FALSE(effects->hasStatusEffect("Poisoned"));
+    EXPECT_TRUE(effects->hasStatusEffect("Weak"));
+    EXPECT_TRUE(effects->hasStatusEffect("Strength"));
+
+    agent->resurrect = false;
+    effects->RemoveAllStatusEffects(false);
+    EXPECT_EQ(effects->StatusEffectList.size(), 0);
 }
 
 TEST_F(EffectRulesTest, LeavingTheLevelDropsWhatDoesNotTravel) {
