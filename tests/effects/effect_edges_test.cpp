@@ -1,0 +1,164 @@
+// The late steps and rare branches of effects on a floor that plays: tranquilizers, pauses, boxes, hiding and size.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "effects/status_effect.h"
+#include "effects/status_effects.h"
+#include "engine/physics/collider.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "net/object_mult_agent.h"
+#include "support/game_test.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+Shared<StatusEffect> effectNamed(const Ref<Agent>& agent, std::string_view name) {
+    for (const Shared<StatusEffect>& effect : agent->statusEffects->StatusEffectList) {
+        if (effect->statusEffectName == name) {
+            return effect;
+        }
+    }
+    return {};
+}
+
+TEST_F(GameTest, ATranquilizerBuildsUpForTenSecondsThenKnocksOutUnlessTheTargetIsInvincible) {
+    startInArena("Soldier");
+    const Ref<Agent> sleeper = spawnAgent("Thief", at(4));
+    const Ref<Agent> tough = spawnAgent("Thief", at(-4));
+    tough->statusEffects->AddStatusEffect("Invincible");
+    const float toughHealth = tough->health;
+    for (const Ref<Agent>& agent : {sleeper, tough}) {
+        agent->statusEffects->AddStatusEffect("Tranquilized");
+    }
+    runFor(9.5s);
+    EXPECT_FALSE(sleeper->KnockedOut());
+    EXPECT_EQ(sleeper->tranqTime, 10);
+    runFor(1s);
+    EXPECT_TRUE(sleeper->KnockedOut());
+    EXPECT_EQ(sleeper->tranqTime, 0);
+    EXPECT_EQ(sleeper->deathMethod, "Tranquilized");
+    EXPECT_FALSE(tough->KnockedOut());
+    EXPECT_FALSE(tough->statusEffects->hasStatusEffect("Tranquilized"));
+    EXPECT_EQ(tough->health, toughHealth);
+}
+
+TEST_F(GameTest, NoEffectLosesTimeWhileItsPlayerIsKnockedOut) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->AddStatusEffect("Poisoned");
+    runFor(0.5s);
+    const Shared<StatusEffect> poison = effectNamed(player, "Poisoned");
+    ASSERT_TRUE(poison);
+    player->setKnockedOut(true);
+    player->knockedOutLocal = true;
+    player->healthBeforeKnockout = player->health;
+    player->statusEffects->ChangeHealth(-200);
+    ASSERT_TRUE(player->KnockedOut());
+    const int left = poison->curTime;
+    runFor(5s);
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("Poisoned"));
+    EXPECT_EQ(poison->curTime, left);
+    // Ten seconds down wake a player, and the poison goes on from where it stood.
+    runFor(7s);
+    EXPECT_FALSE(player->KnockedOut());
+    EXPECT_LT(poison->curTime, left);
+}
+
+TEST_F(GameTest, FeelingGoodStandsStillWhileNicotineLasts) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->AddStatusEffect("Nicotine");
+    player->statusEffects->AddStatusEffect("FeelingGood");
+    runFor(5.5s);
+    EXPECT_EQ(effectNamed(player, "FeelingGood")->curTime, 40);
+    EXPECT_EQ(effectNamed(player, "Nicotine")->curTime, 14);
+    player->statusEffects->RemoveStatusEffect("Nicotine");
+    runFor(3s);
+    EXPECT_EQ(effectNamed(player, "FeelingGood")->curTime, 37);
+}
+
+TEST_F(GameTest, ABoxLiftsForATenthOfASecondAndLeavingItForGoodUsesItUp) {
+    const Ref<Agent> player = startInArena("Soldier");
+    StatusEffects& effects = *player->statusEffects;
+    const Shared<InvItem> boxes = give(player, "CardboardBox", 2);
+    effects.EnterBox();
+    effects.EnterBox();
+    EXPECT_TRUE(player->underBox);
+
+    effects.TempExitBox();
+    EXPECT_FALSE(player->underBox);
+    EXPECT_TRUE(effects.justTempExitedBox);
+    runFor(0.2s);
+    EXPECT_TRUE(player->underBox);
+    EXPECT_FALSE(effects.justTempExitedBox);
+
+    effects.ExitBox(true);
+    EXPECT_FALSE(player->underBox);
+    EXPECT_TRUE(effects.justExitedBox);
+    EXPECT_EQ(boxes->invItemCount, 1);
+    effects.ExitBox(true);
+    EXPECT_EQ(boxes->invItemCount, 1);
+    runFor(0.2s);
+    EXPECT_FALSE(effects.justExitedBox);
+}
+
+TEST_F(GameTest, AHiddenPlayerComesOutWhenItWalksAwayOrGainsAnEffectAndStaysInvisibleWhileAnEffectSaysSo) {
+    const Ref<Agent> player = startInArena("Soldier");
+    StatusEffects& effects = *player->statusEffects;
+    const Ref<ObjectReal> bush = spawnObject("Bush", at(2));
+
+    effects.BecomeHidden(bush);
+    EXPECT_TRUE(player->oma->hidden());
+    EXPECT_TRUE(player->invisible);
+    EXPECT_EQ(bush->agentHiding, player);
+    EXPECT_NEAR(player->tr->position().y, bush->tr->position().y + 0.24F, 1e-4F);
+    runFrames(3);
+    EXPECT_TRUE(player->oma->hidden());
+    place(player, player->tr->position().xy() + Vec2{0.4F, 0.16F});
+    runFrames(2);
+    EXPECT_FALSE(player->oma->hidden());
+    EXPECT_FALSE(player->invisible);
+    EXPECT_FALSE(bush->agentHiding);
+
+    effects.BecomeHidden(bush);
+    effects.AddStatusEffect("Fast");
+    EXPECT_FALSE(player->oma->hidden());
+
+    effects.AddStatusEffect("InvisiblePermanent");
+    effects.BecomeHidden(bush);
+    effects.BecomeNotHidden();
+    EXPECT_TRUE(player->invisible);
+}
+
+TEST_F(GameTest, ADiminutivePersonGoesBackToTwoThirdsAfterBeingAGiant) {
+    const Ref<Agent> player = startInArena("Soldier");
+    StatusEffects& effects = *player->statusEffects;
+    effects.AddTrait("Diminutive");
+    EXPECT_FLOAT_EQ(player->agentSpriteTransform->localScale().x, 0.666666F);
+    effects.AddStatusEffect("Giant");
+    runFor(0.5s);
+    EXPECT_FLOAT_EQ(player->agentSpriteTransform->localScale().x, 3);
+    effects.RemoveStatusEffect("Giant");
+    runFor(0.5s);
+    EXPECT_FLOAT_EQ(player->agentSpriteTransform->localScale().x, 0.666666F);
+    EXPECT_FLOAT_EQ(player->agentCollider->radius(), 0.24F);
+}
+
+TEST_F(GameTest, EachBodyguardLeftFarBehindCostsAHealthASecondDownToTwenty) {
+    const Ref<Agent> player = startInArena("Soldier");
+    place(player, at(-12));
+    for (const float north : {-1.0F, 1.0F}) {
+        const Ref<Agent> guard = spawnAgent("Goon", at(12, north));
+        guard->SetBrainActive(false);
+        guard->employer = player;
+        guard->oma->setBodyGuarded(true);
+    }
+    player->health = 30;
+    player->statusEffects->AddTrait("Bodyguard");
+    runFor(0.5s);
+    EXPECT_EQ(player->health, 28);
+    runFor(10s);
+    EXPECT_EQ(player->health, 20);
+}
+
+}  // namespace
+}  // namespace gorvanth
