@@ -4,6 +4,7 @@
 #include "agents/body/agent_mouse_box.h"
 #include "agents/interactions/agent_interactions.h"
 #include "agents/relationships/relationships.h"
+#include "core/consts.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/animation/animator.h"
@@ -24,8 +25,6 @@
 
 namespace gorvanth {
 namespace {
-
-constexpr int kTickEndDamage = 9999;
 
 /// Seconds that a fight keeps both sides marked as recently in combat.
 constexpr float kInCombatRecentlyTime = 6;
@@ -102,7 +101,7 @@ void Agent::Damage(Ref<PlayfieldObject> damagerObject) {
 void Agent::Damage(Ref<PlayfieldObject> damagerObject, bool fromClient) {
     PlayfieldObject::Damage(damagerObject, fromClient);
     lastDamageVal = FindDamage(damagerObject, {.fromClient = fromClient});
-    if (lastDamageVal == kTickEndDamage) {
+    if (lastDamageVal == kDeferredDamage) {
         return;
     }
     if (gc->levelType != "HomeBase" && !fromClient) {
