@@ -1,6 +1,8 @@
-// What every thing on the playfield shares besides hits and prices: the end of an interaction, emptied chests and
-// the keys that its lock uses up.
+// What every thing on the playfield shares besides hits and prices: the end of an interaction, emptied chests, the
+// alarm that an enslavement raises and the keys that a lock uses up.
 #include "agents/agent.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "hud/quests/quest_marker.h"
 #include "items/inv_database.h"
@@ -55,6 +57,35 @@ TEST_F(SharedBehaviourTest, AStopAskedForInTheFirstFourFifthsOfASecondOfABarIsIg
     EXPECT_FALSE(dispenser->someoneInteracting());
     runFrames(2);
     EXPECT_FALSE(player->isOperating());
+}
+
+TEST_F(SharedBehaviourTest, BystandersWhoSeeAnIllegalEnslavementAndWereNeutralTakeTwoStrikesAgainstTheEnslaver) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> slave = spawnAgent("Worker", at(1));
+    const Ref<Agent> neutral = spawnAgent("Worker", at(-2));
+    const Ref<Agent> friendly = spawnAgent("Worker", at(-2, 2));
+    const Ref<Agent> looksAway = spawnAgent("Worker", at(-2, -2));
+    friendly->relationships->SetRel(player, "Friendly");
+    for (const Ref<Agent>& bystander : {neutral, friendly, looksAway}) {
+        bystander->SetBrainActive(false);
+        bystander->relationships->SetStrikes(player, 0);
+        const Shared<Relationship> record = bystander->relationships->GetRelationship(player);
+        ASSERT_TRUE(record);
+        record->hasLOS = bystander != looksAway;
+    }
+    ASSERT_EQ(neutral->relationships->GetRel(player), "Neutral");
+    slave->EnslaveAnnoy(player, slave, false);
+    EXPECT_EQ(neutral->relationships->GetRelationship(player)->relStrikes, 2);
+    EXPECT_EQ(friendly->relationships->GetRelationship(player)->relStrikes, 0);
+    EXPECT_EQ(looksAway->relationships->GetRelationship(player)->relStrikes, 0);
+
+    // The strikes have annoyed the first witness; a fresh one sees a lawful enslavement all the same.
+    EXPECT_EQ(neutral->relationships->GetRel(player), "Annoyed");
+    const Ref<Agent> another = spawnAgent("Worker", at(-3));
+    another->SetBrainActive(false);
+    another->relationships->GetRelationship(player)->hasLOS = true;
+    slave->EnslaveAnnoy(player, slave, true);
+    EXPECT_EQ(another->relationships->GetRelationship(player)->relStrikes, 2);
 }
 
 TEST_F(SharedBehaviourTest, ALockUsesUpAKeyForItsChunkOrSectorFirstFromTheFloorThenFromAPocket) {
