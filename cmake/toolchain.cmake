@@ -7,6 +7,11 @@ add_compile_options(${code_flags} -Wall -Wextra -Werror -Wstring-conversion -Wov
                     -Wno-missing-designated-field-initializers -Wno-missing-field-initializers -Wno-missing-braces
                     -Wno-unused-parameter -Wno-mismatched-tags -Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -no-pie ${preset_flags})
+# With link-time optimisation the linker keeps the code it made for each source, so that linking again after a small
+# change, or linking the next program of the same sources, takes seconds instead of a minute.
+if(GORVANTH_FLAGS MATCHES "-flto")
+    add_link_options(-Wl,-plugin-opt=cache-dir=${PROJECT_BINARY_DIR}/lto-cache)
+endif()
 
 # Paths are made relative, so that all checkouts on a machine share one cache.
 find_program(ccache_program ccache)
