@@ -1,6 +1,7 @@
 #include "engine/physics/convex.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <box2d/b2_distance.h>
@@ -29,7 +30,7 @@ std::optional<bool> plainlyWithin(float distance, float reach) {
 /// How far a point lies from the edges of a polygon or segment, counted below nought inside it, whichever way the
 /// corners wind.
 float distanceToPolygon(Vec2 point, const ConvexShape& polygon, Vec2 offset) {
-    float nearest = kInfinity;
+    float nearestSquared = kInfinity;
     int left = 0;
     int right = 0;
     for (int index = 0; index < polygon.count; ++index) {
@@ -44,8 +45,9 @@ float distanceToPolygon(Vec2 point, const ConvexShape& polygon, Vec2 offset) {
         }
         const float lengthSquared = edge.lengthSquared();
         const float along = lengthSquared > 0 ? std::clamp(dot(toPoint, edge) / lengthSquared, 0.0F, 1.0F) : 0.0F;
-        nearest = std::min(nearest, (toPoint - edge * along).length());
+        nearestSquared = std::min(nearestSquared, (toPoint - edge * along).lengthSquared());
     }
+    const float nearest = std::sqrt(nearestSquared);
     // An edge of no length has no side; a point on the line of an edge is as near as the search can tell.
     const bool inside = polygon.count >= 3 && (left == 0 || right == 0) && left + right > 0;
     return inside ? -nearest : nearest;
