@@ -319,9 +319,9 @@ void StatusEffectDisplay::onUpdate() {
         }
         const float x = localPosition(piece->tr).x;
         const bool back = rightSide(player) ? x > pieceXPosition - kPieceGone : x < pieceXPosition + kPieceGone;
+        // The piece that moves into the freed index waits for the next frame; those after it go on moving.
         if (back) {
             DestroyDisplayPiece(piece);
-            break;
         }
     }
 }

@@ -1,8 +1,11 @@
 // Effects, health and death on a floor that plays.
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "effects/status_effect_display.h"
+#include "effects/status_effect_display_piece.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
+#include "hud/main_gui.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -283,6 +286,36 @@ TEST_F(GameTest, TheChargeOfARechargeableRobotStepsDownALevelAtATime) {
     EXPECT_EQ(player->strengthStatMod, 2);
     effects.RemoveTrait("Rechargeable");
     EXPECT_FALSE(effects.hasStatusEffect("ChargeLevel3"));
+}
+
+TEST_F(GameTest, AnEndedEffectLineLeavesAndTheLinesBelowItCloseUpOneFrameApart) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<StatusEffectDisplay> display = player->statusEffects->myStatusEffectDisplay;
+    ASSERT_TRUE(display);
+    player->mainGUI->uiAnims = false;
+    const int first = display->textPieces.size();
+    for (const std::string effect : {"Fast", "Accurate", "KillerThrower"}) {
+        player->statusEffects->AddStatusEffect(effect);
+    }
+    runFrames(2);
+    ASSERT_EQ(display->textPieces.size(), first + 3);
+    const auto y = [&](const Shared<StatusEffectDisplayPiece>& piece) { return piece->tr->localPosition().y; };
+    const auto slot = [&](int index) {
+        return display->pieceYPosition - display->pieceYSeparation * static_cast<float>(index + 1);
+    };
+    const Shared<StatusEffectDisplayPiece> second = display->textPieces[first + 1];
+    const Shared<StatusEffectDisplayPiece> third = display->textPieces[first + 2];
+    EXPECT_FLOAT_EQ(y(third), slot(first + 2));
+
+    player->statusEffects->RemoveStatusEffect("Fast");
+    runFrames(1);
+    // The line that took the freed place waits a frame; the one after it moves at once.
+    EXPECT_EQ(display->textPieces.size(), first + 2);
+    EXPECT_FLOAT_EQ(y(second), slot(first + 1));
+    EXPECT_FLOAT_EQ(y(third), slot(first + 1));
+    runFrames(1);
+    EXPECT_FLOAT_EQ(y(second), slot(first));
+    EXPECT_FLOAT_EQ(y(third), slot(first + 1));
 }
 
 }  // namespace
