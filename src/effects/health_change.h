@@ -36,7 +36,8 @@ struct HealthChange {
 /// Turns health at zero into a knock-out or a death, finishes bodies and bursts them. Ends every change of health.
 void settleHealth(StatusEffects& effects, const HealthChange& change);
 
-/// Credits a fresh knock-out or death to its killer; `controller` is the mind controller of the victim, if any.
+/// Credits a fresh knock-out or death to its killer; `controller` is the mind controller of the victim, if any. For an
+/// NPC that a client saw die, it only names the killer: the host pays.
 void creditKill(StatusEffects& effects, const HealthChange& change, Ref<Agent> controller, bool killedOnClient);
 
 }  // namespace gorvanth

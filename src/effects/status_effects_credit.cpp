@@ -82,6 +82,7 @@ struct Credit {
     Agent& victim;
     Ref<Agent> self;
     Ref<Agent> controller;
+    bool killedOnClient = false;
     bool innocent = true;
     bool zombieOnZombie = false;
 
@@ -98,6 +99,10 @@ struct Credit {
 
     void run() {
         judge();
+        // A client names the killer of an NPC it saw die, but leaves the paying to the host.
+        if (killedOnClient) {
+            return;
+        }
         credit();
         missionTally();
         creditMaster();
@@ -308,9 +313,8 @@ bool rivals(const Agent& judge, const StatusEffects& judgeEffects, const Agent& 
 
 }  // namespace
 
-void creditKill(StatusEffects& effects, const HealthChange& /*change*/, Ref<Agent> controller,
-                bool /*killedOnClient*/) {
-    Credit{effects, *effects.agent, effects.agent, controller}.run();
+void creditKill(StatusEffects& effects, const HealthChange& /*change*/, Ref<Agent> controller, bool killedOnClient) {
+    Credit{effects, *effects.agent, effects.agent, controller, killedOnClient}.run();
 }
 
 bool StatusEffects::IsInnocent(Ref<Agent> playerGettingPoints) {
@@ -335,14 +339,9 @@ bool StatusEffects::IsInnocent(Ref<Agent> playerGettingPoints) {
     if (victim.enforcer || victim.warZoneHero) {
         return !flags.mustBeGuilty();
     }
-    if (victim.prisonEscape != 0 && oneOf(victim.startingChunkRealDescription(), {"PoliceStation", "Prison"})) {
-        bool involved = false;
-        for (int i = 0; i < gc->playerAgentList.size() && !involved; i++) {
-            involved = agent->relationships->QuestInvolvement(gc->playerAgentList[i]);
-        }
-        if (!involved) {
-            return false;
-        }
+    if (victim.prisonEscape != 0 && oneOf(victim.startingChunkRealDescription(), {"PoliceStation", "Prison"}) &&
+        !agent->relationships->QuestInvolvement(agent)) {
+        return false;
     }
     if (victim.isBigQuestObject && oneOf(victim.bigQuestType, {"Gangbanger", "GangbangerB", "Vampire", "Assassin"})) {
         return false;

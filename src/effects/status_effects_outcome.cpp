@@ -316,9 +316,7 @@ struct OutcomeStep {
         if (agent.lightReal) {
             agent.lightReal->node()->setLocalPosition(kDeadLightPosition);
         }
-        if (!killedOnClient) {
-            creditKill(effects, change, controller, killedOnClient);
-        }
+        creditKill(effects, change, controller, killedOnClient);
         if (agent.protectingAgent) {
             agent.protectingAgent->hasProtector = false;
         }
