@@ -464,7 +464,8 @@ void StatusEffects::RealKillRepercussions(bool killedOnClient) {
     } else {
         return;
     }
-    if (gc->serverPlayer && !killer->localPlayer) {
+    // Only a client's player heals on its own peer; the host heals its own player and every NPC here.
+    if (gc->serverPlayer && isPlayer(killer) && !killer->localPlayer) {
         killer->objectMult->SpecialAbility(trait, {});
     } else {
         killer->statusEffects->ActivateBloodlust(heal);

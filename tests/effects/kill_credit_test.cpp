@@ -113,5 +113,15 @@ TEST_F(KillCreditTest, AClientNamesTheKillerOfAnNpcItSawDieButPaysNothing) {
     EXPECT_EQ(gc->stats->killed[1], 0);
 }
 
+TEST_F(KillCreditTest, ABloodthirstyPersonHealsTenOnItsKill) {
+    const Ref<Agent> werewolf = bystander("WerewolfB", -2);
+    ASSERT_TRUE(werewolf->statusEffects->hasTrait("Bloodlust"));
+    const Ref<Agent> victim = bystander("Thief", 2);
+    werewolf->health = 20;
+    strike(victim, werewolf);
+    EXPECT_TRUE(victim->dead());
+    EXPECT_EQ(werewolf->health, 30);
+}
+
 }  // namespace
 }  // namespace gorvanth
