@@ -14,11 +14,18 @@ enum class HiddenCanvases { Skip, Include };
 
 void layOutTree(Node& node, HiddenCanvases hidden);
 
+/// A checked cast whose verdict is kept for each dynamic type: every frame lays out every canvas, and a cast that
+/// fails compares the names of types.
+template <class T>
+T* as(Component* component) {
+    return detail::isComponent<T>(component) ? static_cast<T*>(component) : nullptr;
+}
+
 // A list makes its cells during layout, so these walks go by index.
 
 void runParts(const Node& node, void (LayoutPart::*step)()) {
     for (std::size_t i = 0; i < node.rawComponents().size(); ++i) {
-        if (auto* part = dynamic_cast<LayoutPart*>(node.rawComponents()[i]); part && part->enabled()) {
+        if (auto* part = as<LayoutPart>(node.rawComponents()[i]); part && part->enabled()) {
             guarded("Error in layout: ", part, [&] { (part->*step)(); });
         }
     }
@@ -36,14 +43,14 @@ void layOutTree(Node& node, HiddenCanvases hidden) {
     bool hasParts = false;
     SizeFitter* fitter = nullptr;
     for (Component* component : node.rawComponents()) {
-        if (dynamic_cast<Canvas*>(component)) {
+        if (as<Canvas>(component)) {
             if (!component->enabled() && hidden == HiddenCanvases::Skip) {
                 return;
             }
-        } else if (auto* found = dynamic_cast<SizeFitter*>(component)) {
+        } else if (auto* found = as<SizeFitter>(component)) {
             fitter = found->enabled() ? found : nullptr;
-        } else if (!dynamic_cast<RectNode*>(component)) {
-            hasParts = hasParts || dynamic_cast<LayoutPart*>(component);
+        } else if (!as<RectNode>(component)) {
+            hasParts = hasParts || as<LayoutPart>(component);
         }
     }
     if (hasParts) {
