@@ -81,8 +81,11 @@ Ref<Node> spriteNodeOf(const Ref<PlayfieldObject>& object) {
     if (!object) {
         return {};
     }
-    if (const Ref<Agent> agent = object.as<Agent>(); agent && agent->agentSpriteTransform) {
-        return agent->agentSpriteTransform;
+    // Asked of every marked thing each frame; the kept verdict spares a cast that compares the names of types.
+    if (PlayfieldObject* const thing = object.get(); engine::detail::isComponent<Agent>(thing)) {
+        if (const Ref<Node>& sprite = static_cast<Agent*>(thing)->agentSpriteTransform) {
+            return sprite;
+        }
     }
     return object->objectSprite ? object->objectSprite->node() : Ref<Node>();
 }
