@@ -127,20 +127,20 @@ Routine PlayerControl::SetInGameControllers2() {
         gc->sessionDataBig->player1Controller = chosen;
     }
 
+    // Pads found for the players after the keyboard skip only the title screen's order: the usual order below still
+    // runs, and as it moves a pad that another player holds, it has the last word.
     const bool padsFound = keyboardFirst() && givePadsAfterKeyboard();
-    if (!padsFound) {
-        if (titleScreen()) {
-            give(0, 0);
-            give(1, 1);
-            give(2, 2);
-            give(3, 3);
-            InputMapper::loadBindings();
-        }
-        for (int k = 0; k < kPlayers; ++k) {
-            give(k, k);
-        }
+    if (!padsFound && titleScreen()) {
+        give(0, 0);
+        give(1, 1);
+        give(2, 2);
+        give(3, 3);
         InputMapper::loadBindings();
     }
+    for (int k = 0; k < kPlayers; ++k) {
+        give(k, k);
+    }
+    InputMapper::loadBindings();
     for (int k = 0; k < kPlayers; ++k) {
         if (k < 2 || gc->fourPlayerMode) {
             inputPlayer[k]->setMapsEnabled(true, ControllerType::Joystick, "Gamepad");
