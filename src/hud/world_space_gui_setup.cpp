@@ -122,13 +122,19 @@ Ref<Agent> coopAgentByWakeOrder(int id) {
     return id >= 0 && id < 4 ? byOrder[id] : Ref<Agent>();
 }
 
+/// Closes the views that the player has open. One that is closed is left alone: closing it again would take away the
+/// player's choice on his own open panels, and what he is dealing with.
 void closeContainersOf(Ref<Agent> player) {
     if (!player || !player->worldSpaceGUI) {
         return;
     }
     WorldSpaceGUI& gui = *player->worldSpaceGUI;
-    gui.HideChest(player);
-    gui.HideNPCChest(player);
+    if (gui.openedChest) {
+        gui.HideChest(player);
+    }
+    if (gui.openedNPCChest) {
+        gui.HideNPCChest(player);
+    }
 }
 
 /// The other local players' views close whatever this player's interaction does.

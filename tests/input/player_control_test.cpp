@@ -268,6 +268,43 @@ TEST_F(PlayerControlTest, InCoopWithAKeyboardPlayerOneTheOnlyPadDrivesPlayerTwo)
     pad(7, PadControl::LeftStickY, 0);
 }
 
+// With player 1 on the keyboard, the pads plugged in go to players 2, 3 and 4 in order: each pad opens its own player's
+// bag. One player opening his bag leaves the others' open bags and their choices in them alone.
+TEST_F(PlayerControlTest, WithThreeOrFourPlayersEachPadDrivesItsOwnPlayerAndTheirBagsKeepTheirChoices) {
+    for (const int players : {3, 4}) {
+        SCOPED_TRACE(players);
+        constexpr int kFirstPad = 20;
+        for (int seat = 2; seat <= players; ++seat) {
+            plugPad(kFirstPad + seat - 2);
+        }
+        startInArena("Soldier", {.players = players});
+        for (int seat = 2; seat <= players; ++seat) {
+            EXPECT_EQ(engine::InputMapper::player(seat - 1).pads().size(), 1U) << "player " << seat << " has a pad";
+        }
+        for (int seat = 2; seat <= players; ++seat) {
+            pad(kFirstPad + seat - 2, PadControl::X, 1);
+            runFrames(3);
+            pad(kFirstPad + seat - 2, PadControl::X, 0);
+            runFor(0.5s);
+            for (int other = 2; other <= players; ++other) {
+                const MainGUI& gui = *gc->mainGUIOf(other);
+                EXPECT_EQ(gui.openedInventory, other <= seat) << "player " << seat << "'s pad, player " << other;
+                if (other <= seat) {
+                    EXPECT_TRUE(gui.curSelected) << "player " << other << " lost his choice when " << seat << " opened";
+                }
+            }
+        }
+        for (int seat = 2; seat <= players; ++seat) {
+            pad(kFirstPad + seat - 2, PadControl::X, 1);
+            runFrames(3);
+            pad(kFirstPad + seat - 2, PadControl::X, 0);
+            runFor(0.5s);
+            engine::Input::post(engine::PadDisconnectedEvent{.padId = kFirstPad + seat - 2});
+        }
+        runFrames(2);
+    }
+}
+
 TEST_F(PlayerControlTest, AHeldStickStepsOnceThenRepeatsEverySeventeenHundredths) {
     plugPad(3);
     const Ref<Agent> player = startInArena();
