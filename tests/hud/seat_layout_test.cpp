@@ -17,6 +17,7 @@
 #include "hud/main_gui.h"
 #include "hud/widgets/minimap.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "items/inv_database.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
@@ -138,6 +139,75 @@ TEST_P(SeatLayoutTest, NoSeatsPanelsOrToolbarTouchAnothersOrLeaveTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, SeatLayoutTest, testing::Values(2, 3, 4));
+
+class PadTooltipTest : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    static void press(int pad, engine::PadControl control, float value = 1) {
+        engine::Input::post(engine::PadControlEvent{.padId = pad, .control = control, .value = value});
+    }
+};
+
+/// A pad player who opens his bag and moves onto an item reads its tooltip beside his own slots and wholly on the
+/// screen; shut, the bag takes the tooltip off the screen with it.
+TEST_P(PadTooltipTest, APadPlayersTooltipStandsOnTheScreenBesideHisSlotsAndLeavesWithThem) {
+    const int players = GetParam();
+    constexpr int kFirstPad = 10;
+    for (int pad = 0; pad < players - 1; ++pad) {
+        engine::Input::post(engine::PadConnectedEvent{.padId = kFirstPad + pad});
+    }
+    startInArena("Soldier", {.players = players});
+    for (int seat = 2; seat <= players; ++seat) {
+        gc->player(seat)->inventory->ClearInventory(true);
+        give(gc->player(seat), "Banana");
+    }
+    runFor(0.5s);
+    const auto tap = [&](engine::PadControl control, float value) {
+        for (int seat = 2; seat <= players; ++seat) {
+            press(kFirstPad + seat - 2, control, value);
+        }
+        runFrames(3);
+        for (int seat = 2; seat <= players; ++seat) {
+            press(kFirstPad + seat - 2, control, 0);
+        }
+        runFor(0.5s);
+    };
+    tap(engine::PadControl::X, 1);
+    // From the toolbar's row at the top of the grid, down onto the first row, where the banana lies.
+    tap(engine::PadControl::LeftStickY, -1);
+    runFor(1s);
+    const Vec2 screen = engine::Screen::size();
+    for (int seat = 2; seat <= players; ++seat) {
+        SCOPED_TRACE(seat);
+        const InvInterface& inventory = *gc->mainGUIOf(seat)->invInterface;
+        ASSERT_TRUE(gc->mainGUIOf(seat)->openedInventory);
+        ASSERT_TRUE(shown(inventory.tooltip)) << "the banana's tooltip";
+        const Rect tip = inventory.tooltip->get<RectNode>()->screenRect();
+        EXPECT_GE(tip.x, 0);
+        EXPECT_GE(tip.y, 0);
+        EXPECT_LE(tip.max().x, screen.x);
+        EXPECT_LE(tip.max().y, screen.y);
+        float nearest = screen.x;
+        for (const Ref<InvSlot>& slot : inventory.Slots) {
+            if (slot->slotTypePlayer) {
+                const Rect box = slot->node()->get<RectNode>()->screenRect();
+                EXPECT_FALSE(crowds(tip, box, 0)) << "over " << slot->node()->name;
+                nearest = std::min({nearest, std::abs(box.x - tip.max().x), std::abs(tip.x - box.max().x)});
+            }
+        }
+        EXPECT_LT(nearest, screen.x * 0.05F) << "beside the slots";
+    }
+    tap(engine::PadControl::X, 1);
+    runFor(1s);
+    for (int seat = 2; seat <= players; ++seat) {
+        SCOPED_TRACE(seat);
+        const InvInterface& inventory = *gc->mainGUIOf(seat)->invInterface;
+        ASSERT_FALSE(gc->mainGUIOf(seat)->openedInventory);
+        const Rect tip = inventory.tooltip->get<RectNode>()->screenRect();
+        EXPECT_FALSE(shown(inventory.tooltip) && crowds(tip, {0, 0, screen.x, screen.y}, 0)) << "still on the screen";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, PadTooltipTest, testing::Values(2, 3, 4));
 
 TEST_F(GameTest, FourSplitViewsKeepEverySeatsPanelsMoneyAndPortraitOnItsOwnScreen) {
     startSettings = [](SettingsSaveData& settings) { settings.splitScreenModeFourPlayer = "Split"; };

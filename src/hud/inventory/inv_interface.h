@@ -261,6 +261,8 @@ public:
     void ShowTooltipPhoneUse();
     void HideTooltip();
     void TooltipUpdate();
+    /// With several players, keeps a pad player's tooltip, wherever it slides, beside his own slots on the screen.
+    void FollowOwnSlotsWithTooltip();
     void SetTooltipPosition(std::string yPos, std::string overUnder);
     Routine SwitchTooltip(Ref<InvSlot> slot);
     std::string AddSyringeText(Shared<InvItem> item, bool isTitle) const;
@@ -318,6 +320,14 @@ private:
 
 /// Builds the inventory screen's parts on a player's main GUI: the grid's panel, the toolbar, the tooltips, the
 /// cursor texts, the carried item and the selection frames.
+/// Where a pad player's panel tooltip stands in its parent once it has slid in, and the height that it slides away
+/// to, by player number.
+struct PadTooltipPlace {
+    Vec2 shown;
+    float awayHeight = 0;
+};
+PadTooltipPlace padTooltipPlace(int player);
+
 void buildInventoryScreen(Ref<Node> mainGUIRoot);
 /// Builds the parts that stand in the world: the tooltip beside the chests, the use-on grid and its frame.
 void buildInventoryWorldParts(Ref<Node> worldSpaceGUIRoot);

@@ -33,6 +33,18 @@ namespace {
 
 /// Below the visible area.
 constexpr float kAway = -1044;
+// Where pads' tooltips slide to and from, in their parents.
+constexpr float kShownHeight = -157;
+constexpr float kFirstPlayerX = -928;
+constexpr float kOtherPlayersX = 571;
+constexpr float kFourPlayerLeftX = -547;
+constexpr float kFourPlayerRightX = 191;
+constexpr float kFourPlayerTopShown = 28;
+constexpr float kFourPlayerBottomShown = -523;
+/// A top seat's tooltip leaves upward.
+constexpr float kFourPlayerTopAway = 562;
+/// Between a pad player's slots and his tooltip, in screen pixels.
+constexpr float kGridGap = 12;
 constexpr float kTooltipDepth = 30;
 constexpr float kEaseRate = 0.2f * 60;
 constexpr Color kGold = Color::bytes(255, 225, 0, 255);
@@ -66,6 +78,54 @@ bool sheetOpenOf(int number) {
 
 }  // namespace
 
+PadTooltipPlace padTooltipPlace(int player) {
+    if (!gc->fourPlayerMode) {
+        return {.shown = {player == 1 ? kFirstPlayerX : kOtherPlayersX, kShownHeight}, .awayHeight = kAway};
+    }
+    const bool top = player <= 2;
+    return {.shown = {player == 1 || player == 3 ? kFourPlayerLeftX : kFourPlayerRightX,
+                      top ? kFourPlayerTopShown : kFourPlayerBottomShown},
+            .awayHeight = top ? kFourPlayerTopAway : kAway};
+}
+
+void InvInterface::FollowOwnSlotsWithTooltip() {
+    if (gc->phoneVersion || !gc->localCoop() || !mainGUI->agent || mainGUI->agent->isPlayer == 1 || !tooltipRect) {
+        return;
+    }
+    const Ref<Node> parent = tooltip->parent();
+    const Vec2 screen = Screen::size();
+    bool any = false;
+    Rect grid{};
+    for (const Ref<InvSlot>& slot : Slots) {
+        const Ref<RectNode> rect = slot && slot->slotTypePlayer ? slot->node()->get<RectNode>() : Ref<RectNode>();
+        if (!rect) {
+            continue;
+        }
+        const Rect at = rect->screenRect();
+        grid = any ? Rect::between({std::min(grid.x, at.x), std::min(grid.y, at.y)},
+                                   {std::max(grid.max().x, at.max().x), std::max(grid.max().y, at.max().y)})
+                   : at;
+        any = true;
+    }
+    if (!parent || !any) {
+        return;
+    }
+    // The tooltip takes the scale of the grid, which is smaller with four players.
+    const float scale = mainGUI->inventory ? mainGUI->inventory->localScale().x : 1;
+    parent->setLocalScale({scale, scale, 1});
+    const float unit = parent->worldScale().x;
+    const Vec2 size = tooltipRect->size() * (tooltip->localScale().x * unit);
+    const PadTooltipPlace place = padTooltipPlace(mainGUI->agent->isPlayer);
+    const bool rightSeat = grid.center().x > screen.x / 2;
+    Vec2 topLeft{rightSeat ? grid.x - kGridGap - size.x : grid.max().x + kGridGap, grid.max().y};
+    topLeft.x = clamp(topLeft.x, 0.0F, std::max(0.0F, screen.x - size.x));
+    // Slid away, the tooltip must leave the screen whole.
+    const float away = (place.awayHeight - place.shown.y) * unit;
+    topLeft.y = away < 0 ? std::min(topLeft.y, -away) : std::max(topLeft.y, screen.y - away + size.y);
+    const Vec2 origin = topLeft - place.shown * unit;
+    parent->setPosition({origin.x, origin.y, parent->position().z});
+}
+
 void InvInterface::SetTooltipPosition(std::string yPos, std::string overUnder) {
     const bool pad = mainGUI->agent && mainGUI->agent->controllerType != "Keyboard";
     const bool chestOpen = worldSpaceGUI && (worldSpaceGUI->openedChest || worldSpaceGUI->openedNPCChest);
@@ -80,7 +140,7 @@ void InvInterface::SetTooltipPosition(std::string yPos, std::string overUnder) {
         } else {
             moveToHeight(tooltipWorldSpace, kAway);
         }
-        height = -157;
+        height = kShownHeight;
     } else {
         tooltipWorldSpace->setParent(tooltipInvslot->slotType == "Chest" ? tooltipParentChest : tooltipParentNPCChest,
                                      Keep::Local);
@@ -98,16 +158,16 @@ void InvInterface::SetTooltipPosition(std::string yPos, std::string overUnder) {
         return;
     }
     const int player = mainGUI->agent ? mainGUI->agent->isPlayer : 1;
-    const float fourPlayerX = player == 1 || player == 3 ? -547.0f : 191.0f;
+    const float fourPlayerX = player == 1 || player == 3 ? kFourPlayerLeftX : kFourPlayerRightX;
     if (yPos == "Low" || yPos == "LowImmediate") {
         height = kAway;
         if (gc->fourPlayerMode) {
             moveToX(active, fourPlayerX);
-            height = player <= 2 ? 562.0f : kAway;
+            height = player <= 2 ? kFourPlayerTopAway : kAway;
         }
     } else if (gc->fourPlayerMode) {
         moveToX(active, fourPlayerX);
-        height = player <= 2 ? 28.0f : -523.0f;
+        height = player <= 2 ? kFourPlayerTopShown : kFourPlayerBottomShown;
     }
     if (!worldActive && player == 1) {
         if (overUnder == "Under") {
@@ -160,7 +220,7 @@ void InvInterface::TooltipUpdate() {
             if (!(takeAll || tooltipInvslot) || (worldSpaceGUI && worldSpaceGUI->openedObjectButtons)) {
                 return;
             }
-            const float targetX = gc->fourPlayerMode ? -547.0f : -928.0f;
+            const float targetX = padTooltipPlace(1).shown.x;
             if (gc->phoneVersion) {
                 _tip_switch_value = smoothDamp(_tip_switch_value, _hide_world_tip ? 1.0f : 0.0f, _tip_switch_velocity,
                                                0.1f, Time::unscaledDeltaTime());
@@ -187,10 +247,7 @@ void InvInterface::TooltipUpdate() {
             if ((worldSpaceGUI && worldSpaceGUI->openedObjectButtons) || scale == 0) {
                 return;
             }
-            float targetX = 571;
-            if (gc->fourPlayerMode) {
-                targetX = mainGUI->agent->isPlayer == 3 ? -547.0f : 191.0f;
-            }
+            const float targetX = padTooltipPlace(mainGUI->agent->isPlayer).shown.x;
             const Vec3 local = tooltip->localPosition();
             tooltip->setLocalPosition(lerp(local, Vec3(targetX, tooltipYPos, kTooltipDepth), clamp01(step)));
         }

@@ -99,6 +99,7 @@ void hideWhenEmpty(Ref<Node> tooltip, Ref<Label> title, Ref<Label> description) 
 
 void InvInterface::onUpdate() {
     if (gc->gameEventsStarted && isRealAwake && !keyboardPlayer()) {
+        FollowOwnSlotsWithTooltip();
         TooltipUpdate();
     }
 }
