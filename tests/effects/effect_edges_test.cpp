@@ -3,6 +3,7 @@
 #include "core/game_controller.h"
 #include "effects/status_effect.h"
 #include "effects/status_effects.h"
+#include "effects/trait.h"
 #include "engine/physics/collider.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -158,6 +159,110 @@ TEST_F(GameTest, EachBodyguardLeftFarBehindCostsAHealthASecondDownToTwenty) {
     EXPECT_EQ(player->health, 28);
     runFor(10s);
     EXPECT_EQ(player->health, 20);
+}
+
+TEST_F(GameTest, AnEffectThatTravelsKeepsCountingOnTheNextFloorAndOneThatDoesNotIsUndone) {
+    Ref<Agent> player = startGame();
+    StatusEffects* effects = &*player->statusEffects;
+    for (const std::string name : {"Strength", "Giant", "BadVision"}) {
+        effects->AddStatusEffect(name);
+    }
+    runFor(3.5s);
+    const int left = effectNamed(player, "Strength")->curTime;
+
+    player = goToNextFloor();
+    effects = &*player->statusEffects;
+    ASSERT_TRUE(effectNamed(player, "Strength"));
+    EXPECT_LE(effectNamed(player, "Strength")->curTime, left);
+    EXPECT_TRUE(effects->hasTrait("Strength"));
+    for (const std::string_view gone : {"Giant", "BadVision"}) {
+        EXPECT_FALSE(effects->hasStatusEffect(gone)) << gone;
+        EXPECT_FALSE(effects->hasTrait(gone)) << gone;
+    }
+    EXPECT_FLOAT_EQ(player->agentSpriteTransform->localScale().x, 1);
+    EXPECT_FLOAT_EQ(player->LOSRange, 13.44F);
+    const int arrived = effectNamed(player, "Strength")->curTime;
+    runFor(2.5s);
+    EXPECT_LT(effectNamed(player, "Strength")->curTime, arrived);
+}
+
+Shared<Trait> traitNamed(const Ref<Agent>& agent, std::string_view name) {
+    for (const Shared<Trait>& trait : agent->statusEffects->TraitList) {
+        if (trait->traitName == name) {
+            return trait;
+        }
+    }
+    return {};
+}
+
+TEST_F(GameTest, AnUpgradeTakesThePlaceOfItsBaseAndCountsAsOriginalOnlyWhenTheBaseWas) {
+    const Ref<Agent> player = startInArena("Soldier");
+    StatusEffects& effects = *player->statusEffects;
+    effects.AddTrait("LessArrestXPLoss", {.isStarting = true});
+    effects.AddTrait("JokesMoreSuccessful");
+    effects.AddTrait("NoArrestXPLoss");
+    effects.AddTrait("JokesAlwaysSuccessful");
+    EXPECT_FALSE(effects.hasTrait("LessArrestXPLoss"));
+    EXPECT_FALSE(effects.hasTrait("JokesMoreSuccessful"));
+    ASSERT_TRUE(traitNamed(player, "NoArrestXPLoss"));
+    ASSERT_TRUE(traitNamed(player, "JokesAlwaysSuccessful"));
+    EXPECT_TRUE(traitNamed(player, "NoArrestXPLoss")->upgradedOriginalTrait);
+    EXPECT_TRUE(traitNamed(player, "NoArrestXPLoss")->addedInGame);
+    EXPECT_FALSE(traitNamed(player, "JokesAlwaysSuccessful")->upgradedOriginalTrait);
+
+    // A trait that stands for another is stored under the other's name, and not twice.
+    effects.AddTrait("IgnoreLasers");
+    effects.AddTrait("IgnoreLasers");
+    EXPECT_FALSE(effects.hasTrait("IgnoreLasers"));
+    int stored = 0;
+    for (const Shared<Trait>& trait : effects.TraitList) {
+        stored += trait->traitName == "DontTriggerFloorHazards" ? 1 : 0;
+    }
+    EXPECT_EQ(stored, 1);
+
+    // Leaving the body behind takes the starting traits and the upgrade of one, and keeps what was gained.
+    effects.AddTrait("Bodyguard", {.isStarting = true});
+    effects.RemoveOriginalTraits();
+    EXPECT_FALSE(effects.hasTrait("NoArrestXPLoss"));
+    EXPECT_TRUE(effects.hasTrait("JokesAlwaysSuccessful"));
+    EXPECT_TRUE(effects.hasTrait("DontTriggerFloorHazards"));
+    EXPECT_TRUE(effects.hasTrait("Bodyguard"));
+}
+
+TEST_F(GameTest, GoingInvisibleFailsInFrontOfAnOnlookerButNotInFrontOfAFollower) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> onlooker = spawnAgent("Thief", at(3));
+    ASSERT_TRUE(gc->activeBrainAgentList.contains(onlooker));
+    player->statusEffects->StartInvisibleLimited();
+    EXPECT_FALSE(player->statusEffects->hasStatusEffect("InvisibleLimited"));
+
+    onlooker->employer = player;
+    player->statusEffects->StartInvisibleLimited();
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("InvisibleLimited"));
+    EXPECT_TRUE(player->invisible);
+    player->statusEffects->RemoveInvisibleLimited();
+    EXPECT_FALSE(player->statusEffects->hasStatusEffect("InvisibleLimited"));
+    EXPECT_FALSE(player->statusEffects->hasTrait("InvisibleLimited"));
+    EXPECT_FALSE(player->oma->hidden());
+    EXPECT_FALSE(player->invisible);
+}
+
+TEST_F(GameTest, TheEndOfInvisibilityWaitsForAHiddenAgentAndAFrozenCorpseStaysFrozen) {
+    const Ref<Agent> player = startInArena("Soldier");
+    StatusEffects& effects = *player->statusEffects;
+    const Ref<ObjectReal> bush = spawnObject("Bush", at(2));
+    effects.AddStatusEffect("Invisible");
+    effects.BecomeHidden(bush);
+    effects.RemoveStatusEffect("Invisible");
+    EXPECT_FALSE(effects.hasTrait("Invisible"));
+    EXPECT_TRUE(player->invisible);
+
+    const Ref<Agent> thief = spawnAgent("Thief", at(-3));
+    thief->statusEffects->AddStatusEffect("Frozen");
+    EXPECT_TRUE(thief->frozen);
+    thief->setDead(true);
+    thief->statusEffects->RemoveTrait("Frozen");
+    EXPECT_TRUE(thief->frozen);
 }
 
 }  // namespace
