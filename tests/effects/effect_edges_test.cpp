@@ -1,5 +1,6 @@
 // The late steps and rare branches of effects on a floor that plays: tranquilizers, pauses, boxes, hiding and size.
 #include "agents/agent.h"
+#include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effect.h"
 #include "effects/status_effects.h"
@@ -263,6 +264,39 @@ TEST_F(GameTest, TheEndOfInvisibilityWaitsForAHiddenAgentAndAFrozenCorpseStaysFr
     thief->setDead(true);
     thief->statusEffects->RemoveTrait("Frozen");
     EXPECT_TRUE(thief->frozen);
+}
+
+TEST_F(GameTest, RageTurnsAPersonAgainstEveryoneAndItsEndPutsBothSidesBack) {
+    startInArena("Soldier");
+    const Ref<Agent> raging = spawnAgent("Thief", at(3));
+    const Ref<Agent> friendOf = spawnAgent("Thief", at(-3));
+    friendOf->relationships->SetRel(raging, "Aligned");
+    const std::string before = raging->relationships->GetRel(friendOf);
+
+    raging->statusEffects->AddStatusEffect("Enraged");
+    EXPECT_TRUE(raging->enraged);
+    EXPECT_EQ(raging->relationships->GetRel(friendOf), "Hateful");
+    EXPECT_EQ(friendOf->relationships->GetRel(raging), "Friendly");
+
+    raging->statusEffects->RemoveStatusEffect("Enraged");
+    EXPECT_FALSE(raging->enraged);
+    EXPECT_EQ(raging->relationships->GetRel(friendOf), before);
+    EXPECT_EQ(friendOf->relationships->GetRel(raging), "Aligned");
+}
+
+TEST_F(GameTest, AGiantSmashesWithASmallerDetectorAndAChargingOneShrinksIntoTheChargeDetector) {
+    const Ref<Agent> player = startInArena("Soldier");
+    StatusEffects& effects = *player->statusEffects;
+    effects.AddStatusEffect("Giant");
+    runFor(0.5s);
+    EXPECT_FLOAT_EQ(player->wallDestroyDetectorCollider->radius(), 0.64F);
+    EXPECT_FLOAT_EQ(player->depthMask->localPosition().y, -1.44F);
+    player->chargingForward = true;
+    effects.RemoveStatusEffect("Giant");
+    runFor(0.5s);
+    EXPECT_FLOAT_EQ(player->wallDestroyDetectorCollider->radius(), 0.24F);
+    EXPECT_FLOAT_EQ(player->depthMask->localPosition().y, -0.82F);
+    EXPECT_FLOAT_EQ(player->agentSpriteTransform->localScale().x, 1);
 }
 
 }  // namespace
