@@ -21,6 +21,7 @@
 #include "weapons/melee.h"
 #include "world/objects/object_real.h"
 #include "world/objects/operating_bar.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -154,6 +155,30 @@ TEST_F(PlayfieldObjectTest, UpToThreeFollowersNearTheTargetStrengthenTheirLeader
     place(followers[0], at(-14, -14));
     place(followers[1], at(-14, -13));
     EXPECT_EQ(target->FindDamageTestOnly(leader), 15) << "two are near enough";
+}
+
+TEST_F(PlayfieldObjectTest, ABackstabberHitsTwiceAsHardFromBehindButNotToTheFaceNorWithAWallAtTheBack) {
+    startInArena("Soldier");
+    const Ref<Agent> attacker = spawnAgent("Thief", at(-1, 1));
+    const Ref<Agent> target = spawnAgent("Worker", at(0));
+    for (const Ref<Agent>& agent : {attacker, target}) {
+        agent->SetBrainActive(false);
+    }
+    attacker->melee->invItem = give(attacker, "Crowbar");
+    target->tr->setRotation(180);
+    const int plain = target->FindDamageTestOnly(attacker->melee);
+    attacker->statusEffects->AddTrait("Backstabber");
+    EXPECT_EQ(target->FindDamageTestOnly(attacker->melee), plain) << "it sees the attacker coming";
+    target->tr->setRotation(0);
+    runFrames(1);
+    // Twice the untruncated amount, which may round up past twice the truncated one.
+    const int fromBehind = target->FindDamageTestOnly(attacker->melee);
+    EXPECT_GE(fromBehind, 2 * plain) << "its back is turned";
+    EXPECT_LE(fromBehind, 2 * plain + 1);
+
+    gc->tileInfo->BuildWallTileAtPosition(at(-1).x, at(-1).y, wallMaterialType::Normal);
+    runFrames(2);
+    EXPECT_EQ(target->FindDamageTestOnly(attacker->melee), plain) << "a wall right behind it leaves no room";
 }
 
 TEST_F(PlayfieldObjectTest, ASwingWearsTheWeaponItWasMadeWithRatherThanTheOneInHand) {
