@@ -1,4 +1,6 @@
 // The base of every thing on the playfield, in the running game: ids, the damage formula, pellets and interaction.
+#include <vector>
+
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "agents/movement.h"
@@ -226,6 +228,39 @@ TEST_F(PlayfieldObjectTest, AShopkeeperKeepsOneStockedExtraInventoryAndAPlayerNe
     player->SetupSpecialInvDatabase();
     EXPECT_FALSE(player->hasSpecialInvDatabase);
     EXPECT_FALSE(player->specialInvDatabase);
+}
+
+TEST_F(PlayfieldObjectTest, BulletsAndFlamesMeetTheResistancesOfTheirOwnKind) {
+    startInArena("Soldier");
+    const Ref<Agent> shooter = spawnAgent("Cop", at(-3));
+    // An aim that leaves each bullet at what it carries.
+    shooter->accuracyStatMod = 2;
+    const struct {
+        std::vector<const char*> traits;
+        bulletStatus type;
+        int damage;
+    } cases[] = {
+        {{}, bulletStatus::Normal, 45},
+        {{"ResistBullets"}, bulletStatus::Normal, 30},
+        {{"ResistBulletsTrait2"}, bulletStatus::Normal, 22},
+        {{"ResistBullets"}, bulletStatus::GhostBlaster, 45},
+        {{"ResistFire"}, bulletStatus::Normal, 45},
+        {{"ResistFire"}, bulletStatus::Fire, 30},
+        {{"ResistFire", "FireproofSkin"}, bulletStatus::Fire, 20},
+        {{"FireproofSkin2"}, bulletStatus::Fire, 0},
+    };
+    for (const auto& [traits, type, damage] : cases) {
+        const Ref<Agent> target = spawnAgent("Thief", at(2));
+        for (const char* name : traits) {
+            target->statusEffects->AddTrait(name);
+        }
+        const Ref<Bullet> bullet = gc->spawnerMain->SpawnBullet(at(3), type, shooter);
+        bullet->damage = 45;
+        bullet->moreAccuracy = 0;
+        EXPECT_EQ(target->FindDamageTestOnly(bullet), damage) << static_cast<int>(type) << " " << traits.size();
+        bullet->DestroyMe(false);
+        target->DestroyMe(true);
+    }
 }
 
 TEST_F(PlayfieldObjectTest, AnInteractionWidensTheReachAndItsEndNarrowsIt) {
