@@ -1,12 +1,17 @@
 // What a change of health takes or gives, and how the hurt react: allies, other players, a carried package.
 #include "effects/health_change.h"
 
+#include <optional>
+
 #include "agents/agent.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/ui/label.h"
+#include "hud/widgets/status_text.h"
 #include "items/inv_database.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -82,6 +87,53 @@ TEST_F(HealthChangeTest, ACarriedPackageBreaksOnceHitsOnItsCarrierReachTwenty) {
     player->statusEffects->ChangeHealth(-1);
     EXPECT_FALSE(player->inventory->HasItem("CourierPackage"));
     EXPECT_TRUE(player->inventory->HasItem("CourierPackageBroken"));
+}
+
+TEST_F(HealthChangeTest, TheNumberOverTheHurtOrHealedIsTheChangeOrNoneAndAWholeHealSaysSo) {
+    const std::string fullHealth = gc->nameDB->GetName("FullHealth", "StatusEffect");
+    struct Row {
+        std::string_view what;
+        float amount;
+        bool invincible;
+        std::optional<std::string> shown;
+    };
+    const Row rows[] = {
+        {"a blow", -7, false, "7"},
+        {"a blow on the invincible", -7, true, "0"},
+        {"a lethal blow", kLethalBlow, false, std::nullopt},
+        {"silent damage", kSilentDamage, false, std::nullopt},
+        {"a heal", 5, false, "5"},
+        {"a whole heal", 100, false, fullHealth},
+        {"a silent heal", kSilentHeal, false, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // Room for any blow, or for any heal short of a whole one.
+        player->healthMax = row.amount < 0 ? 5000 : 100;
+        player->health = row.amount < 0 ? 4000 : 10;
+        if (row.invincible) {
+            player->statusEffects->AddStatusEffect("Invincible");
+        }
+        const int before = gc->statusTextList.size();
+        player->statusEffects->ChangeHealth(row.amount);
+        List<std::string> shown;
+        for (int i = before; i < gc->statusTextList.size(); i++) {
+            if (gc->statusTextList[i]->playfieldObject == player) {
+                shown.add(gc->statusTextList[i]->myText->text);
+            }
+        }
+        if (!row.shown) {
+            EXPECT_EQ(shown.size(), 0);
+        } else {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].ends_with(*row.shown)) << shown[0];
+        }
+        if (row.invincible) {
+            player->statusEffects->RemoveStatusEffect("Invincible");
+            EXPECT_EQ(player->health, 4000);
+        }
+        runFor(0.5s);
+    }
 }
 
 TEST_F(GameTest, PlayersHurtEachOtherOnlyWithPvpOnAndTheHomeBaseIgnoresAPlainChange) {
