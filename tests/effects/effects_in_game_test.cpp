@@ -55,6 +55,47 @@ TEST_F(GameTest, AResurrectedPersonRisesTwoSecondsAfterDeathWithAThirdOfItsHealt
     }
 }
 
+TEST_F(GameTest, ResurrectionGivesAThirdOfTheMaximumButAtLeastTwentyFiveAndNeverMoreThanTheMaximum) {
+    startInArena("Soldier");
+    struct Row {
+        float healthMax;
+        float risesWith;
+    };
+    const Row rows[] = {{90, 30}, {60, 25}, {20, 20}};
+    List<Ref<Agent>> people;
+    for (const Row& row : rows) {
+        const Ref<Agent> person = spawnAgent("Thief", at(static_cast<float>(people.size() * 3) - 3, 3));
+        person->healthMax = row.healthMax;
+        person->health = row.healthMax;
+        person->statusEffects->AddStatusEffect("Resurrection");
+        person->statusEffects->ChangeHealth(-200);
+        people.add(person);
+    }
+    runFor(2.5s);
+    for (int i = 0; i < people.size(); i++) {
+        SCOPED_TRACE(rows[i].healthMax);
+        EXPECT_FALSE(people[i]->dead());
+        EXPECT_EQ(people[i]->health, rows[i].risesWith);
+    }
+}
+
+TEST_F(GameTest, AKnockedOutPlayerWakesWithItsHealthFromBeforeAndKeepsItsResurrection) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->AddStatusEffect("Resurrection");
+    player->health = 70;
+    player->healthBeforeKnockout = 70;
+    player->setKnockedOut(true);
+    player->knockedOutLocal = true;
+    player->statusEffects->ChangeHealth(-200);
+    EXPECT_TRUE(player->dead());
+    EXPECT_TRUE(player->KnockedOut());
+    runFor(11s);
+    EXPECT_FALSE(player->dead());
+    EXPECT_FALSE(player->KnockedOut());
+    EXPECT_EQ(player->health, 70);
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("Resurrection"));
+}
+
 TEST_F(GameTest, AHeavyBlowBurstsAPersonAndALightOneLeavesTheBody) {
     startInArena("Soldier");
     const Ref<Agent> light = spawnAgent("Thief", at(3));
