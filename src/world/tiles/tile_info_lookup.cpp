@@ -37,7 +37,7 @@ Shared<StreamingTileArray> currentChunkTiles() {
 }
 
 Shared<TileData> stamped(const TileGrid& grid, int x, int y, int posX, int posY) {
-    const Shared<TileData> tile = grid(clamp(x, 0, grid.width() - 1), clamp(y, 0, grid.height() - 1));
+    Shared<TileData> tile = grid(clamp(x, 0, grid.width() - 1), clamp(y, 0, grid.height() - 1));
     tile->posX = posX;
     tile->posY = posY;
     return tile;
