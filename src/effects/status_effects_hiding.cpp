@@ -1,5 +1,6 @@
 // Out of sight: hiding in objects, the graphics of invisibility and its limited form, and the cardboard box.
 #include "agents/agent.h"
+#include "agents/ai/brain.h"
 #include "agents/body/agent_hitbox.h"
 #include "agents/movement.h"
 #include "agents/relationships/relationship.h"
@@ -78,7 +79,7 @@ Ref<Agent> watcher(const Ref<Agent>& agent) {
             const Shared<Relationship> rel = other->relationships->GetRelationship(agent);
             logInfo("Can't Go Invisible: {} - {} - {} - {} - {} - {} - {} - {}", describe(other),
                     rel && rel->HasLOS(""), relation, describe(other->employer), rel && rel->checkedLOS,
-                    rel && rel->hasLOS, rel && rel->hasLOS360, other->brain && other->agentActive);
+                    rel && rel->hasLOS, rel && rel->hasLOS360, other->brain && other->brain->active);
             return other;
         }
     }
