@@ -11,6 +11,8 @@
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
 #include "world/objects/object_real.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -297,6 +299,43 @@ TEST_F(GameTest, AGiantSmashesWithASmallerDetectorAndAChargingOneShrinksIntoTheC
     EXPECT_FLOAT_EQ(player->wallDestroyDetectorCollider->radius(), 0.24F);
     EXPECT_FLOAT_EQ(player->depthMask->localPosition().y, -0.82F);
     EXPECT_FLOAT_EQ(player->agentSpriteTransform->localScale().x, 1);
+}
+
+TEST_F(GameTest, AShockOnWetGroundHurtsAndCreditsTheShooterAndAcidThrownAtOneselfIsOwnedAsPlayerr) {
+    const Ref<Agent> player = startInArena("Soldier");
+    struct Row {
+        bool wet;
+        bool blockDebuffs;
+        float damage;
+    };
+    const Row rows[] = {{true, false, 20}, {false, false, 0}, {true, true, 0}};
+    float east = 3;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.wet << row.blockDebuffs);
+        const Ref<Agent> victim = spawnAgent("Thief", at(east));
+        east += 3;
+        gc->tileInfo->GetTileData(victim->tr->position().xy())->spillWater = row.wet;
+        if (row.blockDebuffs) {
+            victim->statusEffects->AddStatusEffect("BlockDebuffs");
+        }
+        const float health = victim->health;
+        victim->statusEffects->AddStatusEffectSpecial("Electrocuted", player, player, true);
+        EXPECT_FLOAT_EQ(health - victim->health, row.damage);
+        EXPECT_EQ(victim->lastHitByAgent, player);
+        if (row.damage > 0) {
+            EXPECT_EQ(victim->deathMethod, "Electrocuted");
+            EXPECT_EQ(victim->deathKiller, player->agentName());
+        }
+    }
+
+    const float health = player->health;
+    player->statusEffects->AddStatusEffectSpecial("Acid", player, player, false);
+    EXPECT_FLOAT_EQ(health - player->health, 20);
+    EXPECT_EQ(player->deathKiller, "Playerr");
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("Acid"));
+    // A second splash while the acid still burns only restarts it.
+    player->statusEffects->AddStatusEffectSpecial("Acid", player, player, false);
+    EXPECT_FLOAT_EQ(health - player->health, 20);
 }
 
 }  // namespace
