@@ -1,5 +1,11 @@
 #include "engine/ui/layout.h"
 
+#include <bit>
+#include <cstdint>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
@@ -14,18 +20,80 @@ enum class HiddenCanvases { Skip, Include };
 
 void layOutTree(Node& node, HiddenCanvases hidden);
 
-/// A checked cast whose verdict is kept for each dynamic type: every frame lays out every canvas, and a cast that
-/// fails compares the names of types.
-template <class T>
-T* as(Component* component) {
-    return detail::isComponent<T>(component) ? static_cast<T*>(component) : nullptr;
-}
+/// What the layout needs to know of a component's class. Found once for each dynamic type: every frame lays out every
+/// canvas, and asking each component four times over which class it is cost more than the layout itself.
+struct Kind {
+    bool canvas = false;
+    bool fitter = false;
+    bool rect = false;
+    bool part = false;
+};
 
-// A list makes its cells during layout, so these walks go by index.
+class KindTable {
+public:
+    Kind of(Component& component) {
+        const std::type_info& type = detail::typeOf(component);
+        if (!slots_.empty()) {
+            for (std::size_t at = slotOf(type);; at = (at + 1) & (slots_.size() - 1)) {
+                if (slots_[at].type == &type) {
+                    return slots_[at].kind;
+                }
+                if (slots_[at].type == nullptr) {
+                    break;
+                }
+            }
+        }
+        return add(type, {.canvas = dynamic_cast<Canvas*>(&component) != nullptr,
+                          .fitter = dynamic_cast<SizeFitter*>(&component) != nullptr,
+                          .rect = dynamic_cast<RectNode*>(&component) != nullptr,
+                          .part = dynamic_cast<LayoutPart*>(&component) != nullptr});
+    }
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        Kind kind;
+    };
+
+    std::size_t slotOf(const std::type_info& type) const {
+        constexpr int kRecordBits = 4;
+        return (std::bit_cast<std::uintptr_t>(&type) >> kRecordBits) & (slots_.size() - 1);
+    }
+
+    Kind add(const std::type_info& type, Kind kind) {
+        constexpr std::size_t kFirstSlots = 64;
+        // Kept at most half full, so that a search soon meets an empty slot.
+        if (2 * (used_ + 1) > slots_.size()) {
+            std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max(kFirstSlots, 2 * slots_.size())));
+            used_ = 0;
+            for (const Slot& slot : old) {
+                if (slot.type != nullptr) {
+                    add(*slot.type, slot.kind);
+                }
+            }
+        }
+        std::size_t at = slotOf(type);
+        while (slots_[at].type != nullptr) {
+            at = (at + 1) & (slots_.size() - 1);
+        }
+        slots_[at] = {&type, kind};
+        ++used_;
+        return slots_[at].kind;
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
+
+Kind kindOf(Component& component) {
+    thread_local KindTable kinds;
+    return kinds.of(component);
+}
 
 void runParts(const Node& node, void (LayoutPart::*step)()) {
     for (std::size_t i = 0; i < node.rawComponents().size(); ++i) {
-        if (auto* part = as<LayoutPart>(node.rawComponents()[i]); part && part->enabled()) {
+        if (Component* component = node.rawComponents()[i]; kindOf(*component).part && component->enabled()) {
+            auto* part = static_cast<LayoutPart*>(component);
             guarded("Error in layout: ", part, [&] { (part->*step)(); });
         }
     }
@@ -43,14 +111,15 @@ void layOutTree(Node& node, HiddenCanvases hidden) {
     bool hasParts = false;
     SizeFitter* fitter = nullptr;
     for (Component* component : node.rawComponents()) {
-        if (as<Canvas>(component)) {
+        const Kind kind = kindOf(*component);
+        if (kind.canvas) {
             if (!component->enabled() && hidden == HiddenCanvases::Skip) {
                 return;
             }
-        } else if (auto* found = as<SizeFitter>(component)) {
-            fitter = found->enabled() ? found : nullptr;
-        } else if (!as<RectNode>(component)) {
-            hasParts = hasParts || as<LayoutPart>(component);
+        } else if (kind.fitter) {
+            fitter = component->enabled() ? static_cast<SizeFitter*>(component) : nullptr;
+        } else if (!kind.rect) {
+            hasParts = hasParts || kind.part;
         }
     }
     if (hasParts) {
