@@ -16,6 +16,7 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "effects/status_effects.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
@@ -134,6 +135,17 @@ bool levelIsGone() {
     return !levelIsPlayable();
 }
 
+/// The elevator takes its riders out of harm's way. The help on to the next floor does the same for the players still
+/// up, for the few seconds that the curtains take to close: a player who fell then would end a run on a floor that is
+/// already left, and nobody could go on from that.
+void outOfHarmsWay() {
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (player && !player->dead() && player->statusEffects) {
+            player->statusEffects->AddStatusEffect("Invincible", {.showText = false, .dontPrevent = true});
+        }
+    }
+}
+
 /// Over what the run leaves behind: the floor, the people, the things and the players' belongings.
 std::uint64_t hashState() {
     std::uint64_t hash = 14695981039346656037ull;
@@ -242,6 +254,7 @@ Outcome play(const Run& run, int report) {
             bool startedOver = false;
             do {
                 if (levelIsPlayable()) {
+                    outOfHarmsWay();
                     gc->loadLevel->NextLevel();
                 }
                 arrived = waitFor(levelIsGone) && waitFor(levelIsPlayable);
