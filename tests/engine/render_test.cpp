@@ -117,6 +117,33 @@ TEST_F(RenderTest, SpritesAreDrawnPixelForPixelAndFollowFlipsAndTurns) {
     EXPECT_EQ(colorAt({0.9f, 0.9f}), kBlue);
 }
 
+TEST_F(RenderTest, ALongSpriteWhoseNodeIsOutOfEveryViewShowsWhereItReachesIn) {
+    const Ref<Camera> right = Node::create("Right")->add<Camera>();
+    camera->viewport = {0, 0, 0.5f, 1};
+    right->viewport = {0.5f, 0, 0.5f, 1};
+    right->node()->setPosition({20, 0});
+    struct Row {
+        Vec3 scale;
+        float turn;
+        Vec2 node;
+        Vec2 shows;
+        const Camera* seenBy;
+    };
+    const Row rows[] = {
+        {{20, 1, 1}, 0, {-9, 0}, {-3, 0}, &*camera},
+        {{1, 20, 1}, 0, {0, -8}, {0, -2}, &*camera},
+        {{20, 1, 1}, 90, {1, -9}, {1, -3}, &*camera},
+        {{-20, 1, 1}, 0, {27, 0}, {21, 0}, &*right},
+    };
+    for (const Row& row : rows) {
+        const Ref<SpriteRenderer> sprite = addSprite("0", row.node);
+        sprite->node()->setLocalScale(row.scale);
+        sprite->node()->setRotation(row.turn);
+        EXPECT_EQ(pixelAt(row.seenBy->worldToScreen(row.shows)), kWhite) << row.node.x << ", " << row.node.y;
+        sprite->setEnabled(false);
+    }
+}
+
 TEST_F(RenderTest, OnlyTheVisiblePartOfAPictureIsDrawnAndItStaysInPlace) {
     const SpriteCut& cut = testSprites()->get("Dot")->cut();
     EXPECT_EQ(cut.pixels, (PixelRect{3, 9, 4, 3}));

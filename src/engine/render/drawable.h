@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "engine/render/painter.h"
 #include "engine/render/roster.h"
@@ -43,6 +44,9 @@ public:
     virtual void draw(Painter& painter, const View& view) = 0;
     /// Whether anything of it may show in that part of the world.
     virtual bool touches(Rect /*area*/) const { return true; }
+    /// How far from its node's position anything that it draws may reach, in world units: `touches` is false for an
+    /// area that, grown by so much, misses that position. Negative when it draws nothing at all.
+    virtual float reach() const { return std::numeric_limits<float>::infinity(); }
     /// Whether the level's light falls on it.
     virtual bool lit() const { return false; }
     /// Whether some enabled camera has it in view. Needs no drawing.

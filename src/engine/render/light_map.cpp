@@ -129,7 +129,28 @@ int piecesAlong(Vec2 edge) {
 
 }  // namespace
 
-void LightMap::build(const Camera& camera) {
+LightSources LightSources::gather() {
+    LightSources sources;
+    for (const Light* light : Light::enlisted()) {
+        if (const Rect bounds = light->worldBounds(); bounds.width > 0 && bounds.height > 0) {
+            sources.lamps_.push_back({light, bounds, light->node()->layer()});
+        }
+    }
+    return sources;
+}
+
+const std::vector<Rect>& LightSources::obstacles() const {
+    if (!obstacles_) {
+        std::vector<Rect>& boxes = obstacles_.emplace();
+        boxes.reserve(LightObstacle::enlisted().size());
+        for (const LightObstacle* obstacle : LightObstacle::enlisted()) {
+            boxes.push_back(obstacle->worldBounds());
+        }
+    }
+    return *obstacles_;
+}
+
+void LightMap::build(const Camera& camera, const LightSources& sources) {
     const Rect view = camera.worldRect();
     cellSize_ = kFinestCell;
     while (std::max(view.width, view.height) > cellSize_ * kMostCellsAcross) {
@@ -141,33 +162,27 @@ void LightMap::build(const Camera& camera) {
     rows_ = static_cast<int>((view.height + 2 * kMargin) / cellSize_) + 3;
     cells_.assign(static_cast<std::size_t>(columns_) * rows_, {});
 
-    struct Shining {
-        const Light* light;
-        Rect bounds;
-    };
-    std::vector<Shining> shining;
+    std::vector<const LightSources::Lamp*> shining;
     float farthestShadow = 0;
-    for (const Light* light : Light::enlisted()) {
-        const Rect bounds = light->worldBounds();
-        if (bounds.overlaps(Rect::between(area().low, area().high)) && bounds.width > 0 && bounds.height > 0 &&
-            camera.draws(light->node()->layer())) {
-            shining.push_back({light, bounds});
-            if (light->castsShadows && Lighting::shadows) {
-                farthestShadow = std::max({farthestShadow, bounds.width / 2, bounds.height / 2});
+    for (const LightSources::Lamp& lamp : sources.lamps()) {
+        if (lamp.bounds.overlaps(Rect::between(area().low, area().high)) && camera.draws(lamp.layer)) {
+            shining.push_back(&lamp);
+            if (lamp.light->castsShadows && Lighting::shadows) {
+                farthestShadow = std::max({farthestShadow, lamp.bounds.width / 2, lamp.bounds.height / 2});
             }
         }
     }
     std::vector<Rect> obstacles;
     if (farthestShadow > 0) {
         const Rect surroundings = grown(Rect::between(area().low, area().high), farthestShadow);
-        for (const LightObstacle* obstacle : LightObstacle::enlisted()) {
-            if (const Rect bounds = obstacle->worldBounds(); bounds.overlaps(surroundings)) {
+        for (const Rect& bounds : sources.obstacles()) {
+            if (bounds.overlaps(surroundings)) {
                 obstacles.push_back(bounds);
             }
         }
     }
-    for (const auto& [light, bounds] : shining) {
-        addLight(*light, bounds.center(), {bounds.width / 2, bounds.height / 2}, obstacles);
+    for (const LightSources::Lamp* lamp : shining) {
+        addLight(*lamp->light, lamp->bounds.center(), {lamp->bounds.width / 2, lamp->bounds.height / 2}, obstacles);
     }
     soften();
     countLampCells();

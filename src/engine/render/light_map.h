@@ -10,9 +10,30 @@
 
 namespace gorvanth::engine {
 
+/// The lamps and the obstacles of the scene, gathered once for all the views of a frame.
+class LightSources {
+public:
+    struct Lamp {
+        const Light* light;
+        Rect bounds;
+        int layer;
+    };
+
+    /// The lamps that shine somewhere, in the order in which they were enlisted.
+    static LightSources gather();
+
+    const std::vector<Lamp>& lamps() const { return lamps_; }
+    /// The box of every obstacle; gathered when first asked for.
+    const std::vector<Rect>& obstacles() const;
+
+private:
+    std::vector<Lamp> lamps_;
+    mutable std::optional<std::vector<Rect>> obstacles_;
+};
+
 class LightMap {
 public:
-    void build(const Camera& camera);
+    void build(const Camera& camera, const LightSources& sources);
 
     /// White leaves a colour as it is.
     Color at(Vec2 point) const;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <type_traits>
@@ -45,12 +46,37 @@ struct DrawItem {
     }
 };
 
-std::vector<DrawItem> itemsInView(const View& view) {
-    std::vector<DrawItem> items;
+/// Where a drawable stands, gathered once for all the views of a frame, so that each view walks a short array rather
+/// than the scattered drawables and asks only those near it whether they touch it.
+struct Candidate {
+    Drawable* drawable;
+    Vec2 position;
+    float reach;
+    int layer;
+};
+
+std::vector<Candidate> gatherCandidates() {
+    std::vector<Candidate> candidates;
+    candidates.reserve(Drawable::enlisted().size());
     for (Drawable* drawable : Drawable::enlisted()) {
-        const Node& node = *drawable->node();
-        if (view.camera->draws(node.layer()) && drawable->touches(view.area)) {
-            const float z = node.position().z;
+        // Those that may reach anywhere are asked by every view; their places are not read before they are asked.
+        if (const float reach = drawable->reach(); reach == std::numeric_limits<float>::infinity()) {
+            candidates.push_back({drawable, {}, reach, drawable->node()->layer()});
+        } else if (reach >= 0) {
+            const Node& node = *drawable->node();
+            candidates.push_back({drawable, node.position().xy(), reach, node.layer()});
+        }
+    }
+    return candidates;
+}
+
+std::vector<DrawItem> itemsInView(const View& view, std::span<const Candidate> candidates) {
+    std::vector<DrawItem> items;
+    for (const auto& [drawable, position, reach, layer] : candidates) {
+        const bool near = reach == std::numeric_limits<float>::infinity() || grown(view.area, reach).contains(position);
+        // A canvas settles where it sorts as it is asked, so its place is read after.
+        if (near && view.camera->draws(layer) && drawable->touches(view.area)) {
+            const float z = drawable->node()->position().z;
             items.push_back(
                 {drawable->sortingLayer, drawable->sortingOrder, std::isnan(z) ? 0 : -z, drawable->serial(), drawable});
         }
@@ -119,7 +145,13 @@ std::vector<std::uint64_t> coverSources(std::span<TileMapRenderer* const> maps, 
     return sources;
 }
 
-void drawView(Painter& painter, const Camera& camera, ViewState& state) {
+/// What the views of one frame share.
+struct FrameSources {
+    std::vector<Candidate> drawables;
+    LightSources lights;
+};
+
+void drawView(Painter& painter, const Camera& camera, ViewState& state, const FrameSources& sources) {
     LightMap& light = state.light;
     const Rect pixels = camera.pixelRect();
     const Vec2 worldOrigin = camera.worldToScreen({});
@@ -135,7 +167,7 @@ void drawView(Painter& painter, const Camera& camera, ViewState& state) {
     painter.setTransform(camera.pixelsPerUnit(), {std::round(worldOrigin.x), std::round(worldOrigin.y)});
 
     View view{.camera = &camera, .area = grown(camera.worldRect(), 1 / camera.pixelsPerUnit())};
-    const std::vector<DrawItem> items = itemsInView(view);
+    const std::vector<DrawItem> items = itemsInView(view, sources.drawables);
     const std::vector<TileMapRenderer*> tileMaps = tileMapsAmong(items);
     if (std::vector<std::uint64_t> sources = coverSources(tileMaps, view.area);
         !state.cover || sources != state.coverMadeFrom) {
@@ -148,7 +180,7 @@ void drawView(Painter& painter, const Camera& camera, ViewState& state) {
         drawItems(painter, view, items, nullptr);
         return;
     }
-    light.build(camera);
+    light.build(camera, sources.lights);
     // The lit floors at the back are multiplied all at once, unless that would darken another camera's picture.
     // Where a tile drawn later hides them, they need no light.
     const auto standing = std::ranges::find_if(items, [&](const DrawItem& item) {
@@ -182,8 +214,9 @@ void Renderer::drawFrame(RenderDevice& device) {
     Painter painter(device);
     const List<Ref<Camera>> cameras = Camera::all();
     views.resize(cameras.size());
+    const FrameSources sources{gatherCandidates(), LightSources::gather()};
     for (int index = 0; index < cameras.size(); ++index) {
-        drawView(painter, *cameras[index], views[index]);
+        drawView(painter, *cameras[index], views[index], sources);
         painter.reset();
     }
     for (const Overlay& overlay : std::vector(overlays())) {

@@ -71,16 +71,20 @@ Rect SpriteRenderer::worldBounds() const {
                          {std::max({a.x, b.x, c.x, d.x}), std::max({a.y, b.y, c.y, d.y})});
 }
 
-bool SpriteRenderer::touches(Rect area) const {
+float SpriteRenderer::reach() const {
     if (sprite_ == nullptr || sprite_->empty() || color.a <= 0) {
-        return false;
+        return -1;
     }
-    // Nearly all of a level is far out of view, so a rough test comes first.
     const Rect local = sprite_->bounds();
     const Vec2 stretch = rawNode().worldScale().xy() * scale;
-    const float reach = (std::abs(local.x) + local.width + std::abs(local.y) + local.height) *
-                        std::max(std::abs(stretch.x), std::abs(stretch.y));
-    return grown(area, reach).contains(rawNode().position()) && worldBounds().overlaps(area);
+    return (std::abs(local.x) + local.width + std::abs(local.y) + local.height) *
+           std::max(std::abs(stretch.x), std::abs(stretch.y));
+}
+
+bool SpriteRenderer::touches(Rect area) const {
+    // Nearly all of a level is far out of view, so a rough test comes first.
+    const float around = reach();
+    return around >= 0 && grown(area, around).contains(rawNode().position()) && worldBounds().overlaps(area);
 }
 
 void SpriteRenderer::draw(Painter& painter, const View& view) {

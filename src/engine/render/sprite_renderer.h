@@ -59,6 +59,7 @@ public:
 
     void draw(Painter& painter, const View& view) override;
     bool touches(Rect area) const override;
+    float reach() const override;
     bool lit() const override { return mode == RenderMode::Lit; }
 
 private:
