@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -123,6 +124,13 @@ constexpr int kLongestLoad = 3600;
 constexpr int kSettleFrames = 120;
 constexpr int kFloorFrames = 600;
 
+/// Processor time of the calling thread.
+double mainThreadSeconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
+}
+
 /// The first floor of a run with the argument's number of players, in a window: the whole frame, drawing included.
 /// Four players get a view each.
 void FloorDraw(benchmark::State& state) {
@@ -160,12 +168,16 @@ void FloorDraw(benchmark::State& state) {
         runFrame();
     }
     std::vector<double> frames;
+    const double mainThreadBefore = mainThreadSeconds();
     for ([[maybe_unused]] auto round : state) {
         const auto start = std::chrono::steady_clock::now();
         window->pumpEvents();
         runFrame();
         frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    // The software renderer draws on threads of its own; what the game's thread spends stays apart from them.
+    state.counters["main_cpu_ms"] =
+        (mainThreadSeconds() - mainThreadBefore) / static_cast<double>(frames.size()) * 1000;
     std::ranges::sort(frames);
     state.counters["p50_ms"] = frames[frames.size() / 2] * 1000;
     state.counters["p99_ms"] = frames[(frames.size() - 1) * 99 / 100] * 1000;
@@ -174,6 +186,7 @@ void FloorDraw(benchmark::State& state) {
 }
 BENCHMARK(FloorDraw)
     ->Arg(1)
+    ->Arg(2)
     ->Arg(4)
     ->Iterations(kFloorFrames)
     ->Unit(benchmark::kMillisecond)
