@@ -9,6 +9,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/object_mult_agent.h"
+#include "progression/unlocks.h"
 #include "support/game_test.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
@@ -336,6 +337,27 @@ TEST_F(GameTest, AShockOnWetGroundHurtsAndCreditsTheShooterAndAcidThrownAtOnesel
     // A second splash while the acid still burns only restarts it.
     player->statusEffects->AddStatusEffectSpecial("Acid", player, player, false);
     EXPECT_FLOAT_EQ(health - player->health, 20);
+}
+
+TEST_F(GameTest, APlayersFourthEffectAtOnceUnlocksItsReward) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> thief = spawnAgent("Thief", at(3));
+    ASSERT_FALSE(gc->unlocks->IsUnlocked("HaveFourStatusEffects", "Extra"));
+    for (const std::string name : {"Fast", "Strength", "Accurate", "Wet"}) {
+        thief->statusEffects->AddStatusEffect(name);
+    }
+    EXPECT_FALSE(gc->unlocks->IsUnlocked("HaveFourStatusEffects", "Extra")) << "not for someone else's effects";
+    // A player may start with an effect of its own, so the fourth is counted from what it holds.
+    List<Shared<StatusEffect>>& held = player->statusEffects->StatusEffectList;
+    for (const std::string name : {"Fast", "Strength", "Accurate"}) {
+        if (held.size() < 3) {
+            player->statusEffects->AddStatusEffect(name);
+        }
+    }
+    ASSERT_EQ(held.size(), 3);
+    EXPECT_FALSE(gc->unlocks->IsUnlocked("HaveFourStatusEffects", "Extra"));
+    player->statusEffects->AddStatusEffect("Wet");
+    EXPECT_TRUE(gc->unlocks->IsUnlocked("HaveFourStatusEffects", "Extra"));
 }
 
 }  // namespace
