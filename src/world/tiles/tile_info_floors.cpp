@@ -210,10 +210,11 @@ void repair(const OrganicTile& neighbour, int offset, const std::array<int, 4>& 
 
 void placeCorner(TileInfo& tiles, int x, int y) {
     const auto at = [&](Vec2i step) { return OrganicTile{tiles, x + step.x, y + step.y}; };
+    // Corner pieces change tiles only, never which ground is organic.
+    if (at({0, 0}).organic()) {
+        return;
+    }
     for (const CornerRow& corner : kCorners) {
-        if (at({0, 0}).organic()) {
-            return;
-        }
         const bool fits = at(corner.first).organic() && at(corner.second).organic() && at(corner.diagonal).organic() &&
                           !at(corner.notA).organic() && !at(corner.notB).organic();
         if (!fits) {
