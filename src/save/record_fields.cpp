@@ -1,6 +1,10 @@
 #include "save/record_fields.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <typeinfo>
 
 namespace gorvanth {
 
@@ -32,12 +36,29 @@ const RecordClass* RecordRegistry::find(std::string_view name) const {
 }
 
 const RecordClass& RecordRegistry::of(const Record& record) const {
-    const std::type_index type = typeid(record);
+    const std::type_info& info = typeid(record);
+    const std::type_index type = info;
+    // A save asks this of every record it writes, and a class stays where it was entered, so each thread keeps the
+    // places it has found. Saves also run on background threads.
+    struct Known {
+        const RecordRegistry* registry = nullptr;
+        const std::type_info* type = nullptr;
+        std::size_t place = 0;
+    };
+    constexpr std::size_t kKnownSlots = 256;
+    constexpr int kRecordBits = 4;
+    thread_local std::array<Known, kKnownSlots> known{};
+    Known& slot = known[(std::bit_cast<std::uintptr_t>(&info) >> kRecordBits) % kKnownSlots];
+    if (slot.registry == this && slot.type == &info && slot.place < classes_.size() &&
+        classes_[slot.place].first == type) {
+        return classes_[slot.place].second;
+    }
     const auto found =
         std::find_if(classes_.begin(), classes_.end(), [&](const auto& entry) { return entry.first == type; });
     if (found == classes_.end()) {
         fail(std::string("no field list for the record class ") + type.name());
     }
+    slot = {.registry = this, .type = &info, .place = static_cast<std::size_t>(found - classes_.begin())};
     return found->second;
 }
 
