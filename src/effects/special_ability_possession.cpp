@@ -28,6 +28,7 @@
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "text/name_db.h"
+#include "weapons/gun.h"
 #include "weapons/melee.h"
 #include "world/tiles/tile_info.h"
 
@@ -711,8 +712,9 @@ struct Depossession {
         }
         user.usesNewHead = false;
         user.hasSpecialAbilityArm2 = false;
+        // The gun's second arm may still wear the host's special weapon sleeve.
         for (const Ref<SpriteRenderer>& arm :
-             {user.melee->arm2Sprite, user.melee->realArm2Sprite, user.melee->realArm2HSprite}) {
+             {user.gun->arm2Sprite, user.melee->realArm2Sprite, user.melee->realArm2HSprite}) {
             if (arm) {
                 arm->setSprite("Arm");
             }

@@ -7,12 +7,14 @@
 #include "effects/buff_display.h"
 #include "effects/special_ability_indicator.h"
 #include "effects/status_effects.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "items/equipped_item_slot.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
+#include "weapons/gun.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
 
@@ -184,6 +186,23 @@ TEST_F(SpecialAbilityTest, PossessingTakesTheHostsTypePlaceAndItemsAndTheDeposse
         thieves += agent->agentName() == "Thief" && agent->wasPossessed ? 1 : 0;
     }
     EXPECT_EQ(thieves, 1);
+}
+
+TEST_F(SpecialAbilityTest, LeavingAFirefightersBodyTakesItsWaterCannonSleeveOffTheGunArm) {
+    const Ref<Agent> player = startInArena("ShapeShifter");
+    victimBeside(player, "Firefighter");
+    runFor(0.3s);
+    pressAbility();
+    runFrames(5);
+    ASSERT_TRUE(player->statusEffects->hasSpecialAbility("WaterCannon"));
+    pressAbility(10);
+    ASSERT_EQ(player->gun->arm2Sprite->spriteName(), "WaterCannonMelee2");
+
+    runFor(0.6s);
+    player->inventory->FindItem("Depossessor")->UseItem();
+    runFrames(3);
+    ASSERT_FALSE(player->possessing);
+    EXPECT_EQ(player->gun->arm2Sprite->spriteName(), "Arm");
 }
 
 TEST_F(SpecialAbilityTest, AWerewolfIsTheBeastForFifteenSecondsAndComesBackDizzy) {
