@@ -12,6 +12,7 @@
 #include "items/equipped_item_slot.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
 #include "weapons/gun.h"
@@ -116,6 +117,90 @@ TEST_F(SpecialAbilityTest, APowerSapCostsEightSecondsAndRechargesWithAWord) {
     EXPECT_EQ(count(player), 4);
     runFor(4.2s);
     EXPECT_EQ(count(player), 0);
+}
+
+TEST_F(SpecialAbilityTest, OneRechargeRoutineCountsEveryLaterAbilityDownAndWaitsOutATeleport) {
+    const Ref<Agent> player = startInArena("ShapeShifter");
+    player->statusEffects->GiveSpecialAbility("PowerSap");
+    player->statusEffects->GiveSpecialAbility("Possess");
+    player->inventory->equippedSpecialAbility->invItemCount = 4;
+    runFor(2.1s);
+    EXPECT_EQ(count(player), 2);  // a second routine would have taken it to 0
+
+    player->teleporting = true;
+    runFor(2.1s);
+    EXPECT_EQ(count(player), 2);
+    player->teleporting = false;
+    runFor(2.1s);
+    EXPECT_EQ(count(player), 0);
+    EXPECT_EQ(player->inventory->buffDisplay->specialAbilitySlot->itemImage->color, Color::white());
+}
+
+TEST_F(SpecialAbilityTest, AShellDrainsWhileUpDropsAtNothingAndRefillsToFifty) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->GiveSpecialAbility("ProtectiveShell");
+    ASSERT_EQ(count(player), 50);
+    const auto raise = [&] {
+        mouseButton(kAbilityButton, true);
+        runFrames(2);
+    };
+    const auto lower = [&] {
+        mouseButton(kAbilityButton, false);
+        runFor(0.2s);  // past the guard against a double click
+    };
+
+    raise();
+    EXPECT_TRUE(player->objectMult->chargingSpecialLunge);
+    runFor(1s);
+    EXPECT_GE(count(player), 25);  // one point every 0.03 s and a frame
+    EXPECT_LE(count(player), 35);
+    lower();
+    EXPECT_FALSE(player->objectMult->chargingSpecialLunge);
+    const int lowered = count(player);
+    runFor(1s);
+    EXPECT_NEAR(count(player), lowered + 10, 2);
+
+    player->inventory->equippedSpecialAbility->invItemCount = 15;
+    raise();
+    EXPECT_FALSE(player->objectMult->chargingSpecialLunge);  // needs more than 15
+    lower();
+    player->inventory->equippedSpecialAbility->invItemCount = 16;
+    raise();
+    EXPECT_TRUE(player->objectMult->chargingSpecialLunge);
+    EXPECT_TRUE(runUntil([&] { return !player->objectMult->chargingSpecialLunge; }, 2s));  // ran dry while held
+    EXPECT_EQ(count(player), 0);
+    lower();
+    runFor(6s);
+    EXPECT_EQ(count(player), 50);
+}
+
+TEST_F(SpecialAbilityTest, ALaserGunRefillsOnlyAfterTwoQuietSecondsAndNeverPastFifteen) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->GiveSpecialAbility("LaserGun");
+    ASSERT_EQ(count(player), 15);
+    player->inventory->equippedSpecialAbility->invItemCount = 5;
+    player->statusEffects->timeSinceLastShot = 0;
+    runFor(1.8s);
+    EXPECT_EQ(count(player), 5);
+    runFor(1.1s);  // a shot every 0.25 s once two seconds have passed
+    EXPECT_GE(count(player), 7);
+    EXPECT_LE(count(player), 9);
+    runFor(4s);
+    EXPECT_EQ(count(player), 15);
+}
+
+TEST_F(SpecialAbilityTest, AZombieSpitCostsOneHealthButNeverTheLast) {
+    const Ref<Agent> zombie = startInArena("Zombie");
+    for (const auto& [before, after] : {std::pair{2.0F, 1.0F}, {1.0F, 1.0F}}) {
+        SCOPED_TRACE(before);
+        zombie->health = before;
+        zombie->deathMethod.clear();
+        pressAbility(50);  // held past the 0.6 s charge
+        EXPECT_EQ(zombie->health, after);
+        EXPECT_EQ(zombie->deathMethod, before > 1 ? "ZombieSpit" : "");
+        EXPECT_FALSE(zombie->objectMult->chargingSpecialLunge);
+        runFor(0.5s);
+    }
 }
 
 TEST_F(SpecialAbilityTest, AVampiresBiteHealsItAndHurtsTheVictimUntilItIsFull) {
