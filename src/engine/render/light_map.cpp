@@ -273,10 +273,11 @@ void LightMap::applyAmbient() {
         return Cell{total(lamps.r, overlay.r, Lighting::ambient.r), total(lamps.g, overlay.g, Lighting::ambient.g),
                     total(lamps.b, overlay.b, Lighting::ambient.b)};
     };
-    for (Cell& cell : cells_) {
-        cell = lit(cell);
-    }
+    // Most cells of a view lie beyond every lamp, and all of those take the same light.
     dark_ = lit({});
+    for (Cell& cell : cells_) {
+        cell = cell.r == 0 && cell.g == 0 && cell.b == 0 ? dark_ : lit(cell);
+    }
 }
 
 float LightMap::placeAlong(float offset, int count) const {
