@@ -1,4 +1,7 @@
 // Walking, knock-backs, holes and facings in the running game.
+#include <string>
+#include <vector>
+
 #include "agents/agent.h"
 #include "agents/body/agent_hitbox.h"
 #include "agents/movement.h"
@@ -14,6 +17,7 @@
 #include "items/item.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
 #include "weapons/melee.h"
@@ -193,6 +197,56 @@ TEST_F(MovementGameTest, ATripHoldsThePlayerDownUntilItGetsUpAndAJumpLands) {
     player->Jump();
     player->UnJump();
     EXPECT_FALSE(player->jumped);
+}
+
+TEST_F(MovementGameTest, SkatesSetTheWeightOfEachPhysicsKindUnlessSlowedOrHeld) {
+    struct Row {
+        const char* type;
+        std::vector<const char*> traits;
+        std::vector<const char*> effects;
+        bool special;
+        bool inHole;
+        const char* kind;
+        float mass;
+        float drag;
+    };
+    const Row rows[] = {
+        {"Soldier", {}, {}, false, false, "Normal", 0.5F, 10},
+        {"Soldier", {}, {}, false, false, "Bouncy", 1.25F, 3.75F},
+        {"Soldier", {}, {}, false, false, "Ice", 2.5F, 0.7F},
+        {"Soldier", {"RollerSkates"}, {}, false, false, "Normal", 0.75F, 1.75F},
+        {"Soldier", {"RollerSkates2"}, {}, false, false, "Lunge", 0.75F, 1.25F},
+        {"Soldier", {"RollerSkates2"}, {}, false, false, "ReallyNormal", 0.5F, 10},
+        {"Courier", {}, {}, true, false, "Normal", 0.75F, 1.25F},
+        {"Courier", {}, {}, true, false, "Ice", 0.75F, 1.75F},
+        {"Courier", {}, {}, true, false, "Bouncy", 0.75F, 1.75F},
+        {"Courier", {}, {}, false, false, "Normal", 0.75F, 1.75F},
+        {"Soldier", {"RollerSkates"}, {"Slow", "Fast"}, false, false, "Normal", 0.75F, 1.75F},
+        {"Soldier", {"RollerSkates"}, {"Slow"}, false, false, "Normal", 0.5F, 10},
+        {"Soldier", {"RollerSkates"}, {}, false, true, "Normal", 0.5F, 10},
+        {"Soldier", {"RollerSkates"}, {}, false, true, "Ice", 0.75F, 1.75F},
+        {"Soldier", {"RollerSkates"}, {}, false, true, "Lunge", 0.75F, 1.75F},
+    };
+    float east = -3;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.type) + " " + row.kind);
+        const Ref<Agent> someone = spawnAgent(row.type, at(east, 3));
+        east += 0.5F;
+        for (const char* trait : row.traits) {
+            someone->statusEffects->AddTrait(trait);
+        }
+        for (const char* effect : row.effects) {
+            someone->statusEffects->AddStatusEffect(effect);
+        }
+        someone->oma->setSuperSpecialAbility(row.special);
+        someone->setFellInHole(row.inHole);
+        someone->movement->SetPhysics(row.kind);
+        EXPECT_FLOAT_EQ(someone->rigidBody2D->mass(), row.mass);
+        EXPECT_FLOAT_EQ(someone->rigidBody2D->drag(), row.drag);
+        someone->movement->SetPhysics("Sideways");
+        EXPECT_EQ(someone->movement->curPhysicsType, "Sideways");
+        EXPECT_FLOAT_EQ(someone->rigidBody2D->mass(), row.mass);
+    }
 }
 
 TEST_F(MovementGameTest, TwoStopsInOneFramePutTheDragBackAsItWas) {
