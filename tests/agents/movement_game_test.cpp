@@ -249,6 +249,42 @@ TEST_F(MovementGameTest, SkatesSetTheWeightOfEachPhysicsKindUnlessSlowedOrHeld) 
     }
 }
 
+TEST_F(MovementGameTest, TheBouncyPhaseLastsByStrengthFromTheLatestKnockBackAndTheStunLockRunsOn) {
+    place(player, at(0));
+    runFrames(2);
+    const Ref<Node> blast = Node::create("Blast");
+    blast->setPosition(Vec3(at(-1)));
+    struct Row {
+        float strength;
+        float seconds;
+    };
+    for (const Row row : {Row{30, 0.2F}, Row{90, 0.3F}, Row{200, 0.5F}, Row{600, 0.5F}}) {
+        SCOPED_TRACE(row.strength);
+        ASSERT_TRUE(runUntil([&] { return player->stunLocked == 0; }, 1s));
+        const float began = Time::time();
+        player->movement->KnockBack(blast, row.strength, {});
+        EXPECT_TRUE(player->bouncy);
+        EXPECT_EQ(player->movement->curPhysicsType, "Bouncy");
+        ASSERT_TRUE(runUntil([&] { return !player->bouncy; }, 1s));
+        EXPECT_NEAR(Time::time() - began, row.seconds, 0.04F);
+        EXPECT_EQ(player->movement->curPhysicsType, "Normal");
+    }
+
+    ASSERT_TRUE(runUntil([&] { return player->stunLocked == 0; }, 1s));
+    const float began = Time::time();
+    player->movement->KnockBack(blast, 30, {});
+    EXPECT_EQ(player->stunLocked, 1);
+    runFor(0.1s);
+    player->movement->KnockBack(blast, 30, {});
+    runFor(0.15s);
+    EXPECT_TRUE(player->bouncy) << "the second knock-back starts its wait anew";
+    EXPECT_EQ(player->stunLocked, 2) << "the first stun lock is neither restarted nor extended";
+    ASSERT_TRUE(runUntil([&] { return !player->bouncy; }, 1s));
+    EXPECT_NEAR(Time::time() - began, 0.3F, 0.04F);
+    ASSERT_TRUE(runUntil([&] { return player->stunLocked == 0; }, 1s));
+    EXPECT_NEAR(Time::time() - began, 0.4F, 0.04F);
+}
+
 TEST_F(MovementGameTest, TwoStopsInOneFramePutTheDragBackAsItWas) {
     const float drag = player->rigidBody2D->drag();
     player->start(player->TemporarilyStop());
