@@ -96,6 +96,45 @@ TEST_F(MovementGameTest, KeysWalkWhenOneOfAPairIsHeldAndOppositeKeysCancel) {
     }
 }
 
+TEST_F(MovementGameTest, TheStickDropsSmallAxesSnapsNearlyStraightOnesAndDoorwaysAndConfusionBendIt) {
+    struct Row {
+        Vec2 stick;
+        int doorStuck;
+        bool confused;
+        Vec2 move;
+    };
+    const Row rows[] = {
+        {{0.17F, 0.9F}, 0, false, {0, 1}},
+        {{0.5F, 0.5F}, 0, false, {0.5F, 0.5F}},
+        {{0.18F, 0.5F}, 0, false, {0.18F, 0.5F}},
+        {{-0.9F, 0.2F}, 0, false, {-1, 0}},
+        {{0, -1}, 1, false, {0, -0.01F}},
+        {{0, 1}, 1, false, {0, 1}},
+        {{1, 0}, 4, false, {0.01F, 0}},
+        {{1, 0}, 0, true, {-1, 0}},
+    };
+    player->controllerType = "Pad";
+    runFrames(1);
+    const auto step = [&](Vec2 stick) {
+        gc->playerControl->heldAxisX[0] = stick.x;
+        gc->playerControl->heldAxisY[0] = stick.y;
+        player->movement->PlayerMovement();
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.stick.x << ", " << row.stick.y << " door " << row.doorStuck);
+        player->confused = row.confused;
+        player->doorStuck = row.doorStuck;
+        step(row.stick);
+        EXPECT_TRUE(player->walking);
+        EXPECT_NEAR(player->jumpDirection.x, row.move.x, 1e-4F);
+        EXPECT_NEAR(player->jumpDirection.y, row.move.y, 1e-4F);
+    }
+    player->confused = false;
+    player->doorStuck = 0;
+    step({0.1F, -0.17F});
+    EXPECT_FALSE(player->walking) << "both axes fall inside the dead zone";
+}
+
 TEST_F(MovementGameTest, APlayerHopsIntoALakeAndWadesAtSixTenthsOfItsSpeed) {
     player->SetSpeed(1);
     // A pool of water tiles east of the player, as a lake lays them down.
