@@ -5,6 +5,7 @@
 #include "agents/agent.h"
 #include "agents/body/agent_hitbox.h"
 #include "agents/movement.h"
+#include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
@@ -352,6 +353,41 @@ TEST_F(MovementGameTest, APlayerSeesAPersonInFrontOfItButNotBehindIt) {
     player->rigidBody2D->setRotation(90);
     runFrames(1);
     EXPECT_TRUE(eyes->HasLOSObject(other, "Behind")) << "square to the facing is still seen";
+}
+
+TEST_F(MovementGameTest, AShotLineIsBlockedByBystandersThatAreNotHostileAliveOrDead) {
+    place(player, at(0));
+    const Ref<Agent> target = spawnAgent("Slum", at(6));
+    const Ref<Agent> bystander = spawnAgent("Slum", at(3));
+    runFrames(2);
+    const Ref<Movement> eyes = player->movement;
+    player->relationships->SetRel(target, "Hateful");
+    struct Row {
+        const char* relation;
+        bool dead;
+        bool clear;
+    };
+    for (const Row row : {Row{"Neutral", false, false}, Row{"Neutral", true, false}, Row{"Aligned", false, false},
+                          Row{"Hateful", false, true}}) {
+        SCOPED_TRACE(testing::Message() << row.relation << (row.dead ? " dead" : ""));
+        player->relationships->SetRel(bystander, row.relation);
+        bystander->setDead(row.dead);
+        EXPECT_EQ(eyes->HasShotLine(target), row.clear);
+    }
+    bystander->setDead(false);
+    place(bystander, at(3, 3));
+    runFrames(2);
+    player->relationships->SetRel(bystander, "Neutral");
+    EXPECT_TRUE(eyes->HasShotLine(target)) << "a bystander off the line is no matter";
+}
+
+TEST_F(MovementGameTest, TheVisionBoxesLeaveOutTheirBorders) {
+    runFrames(1);
+    const Ref<Movement> eyes = player->movement;
+    const Vec3 here(player->curPosX, player->curPosY, 0);
+    EXPECT_TRUE(eyes->InVisionBoundsPos(here + Vec3(13.4F, -13.4F, 0)));
+    EXPECT_FALSE(eyes->InVisionBoundsPos(here + Vec3(13.44F, 0, 0)));
+    EXPECT_FALSE(eyes->InVisionBoundsPos(here + Vec3(0, -13.44F, 0)));
 }
 
 TEST_F(MovementGameTest, AutoAimLeadsABulletOntoAMovingTarget) {
