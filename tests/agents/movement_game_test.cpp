@@ -105,14 +105,10 @@ TEST_F(MovementGameTest, TheStickDropsSmallAxesSnapsNearlyStraightOnesAndDoorway
         Vec2 move;
     };
     const Row rows[] = {
-        {{0.17F, 0.9F}, 0, false, {0, 1}},
-        {{0.5F, 0.5F}, 0, false, {0.5F, 0.5F}},
-        {{0.18F, 0.5F}, 0, false, {0.18F, 0.5F}},
-        {{-0.9F, 0.2F}, 0, false, {-1, 0}},
-        {{0, -1}, 1, false, {0, -0.01F}},
-        {{0, 1}, 1, false, {0, 1}},
-        {{1, 0}, 4, false, {0.01F, 0}},
-        {{1, 0}, 0, true, {-1, 0}},
+        {{0.17F, 0.9F}, 0, false, {0, 1}},        {{0.5F, 0.5F}, 0, false, {0.5F, 0.5F}},
+        {{0.18F, 0.5F}, 0, false, {0.18F, 0.5F}}, {{-0.9F, 0.2F}, 0, false, {-1, 0}},
+        {{0, -1}, 1, false, {0, -0.01F}},         {{0, 1}, 1, false, {0, 1}},
+        {{1, 0}, 4, false, {0.01F, 0}},           {{1, 0}, 0, true, {-1, 0}},
     };
     player->controllerType = "Pad";
     runFrames(1);
