@@ -517,9 +517,10 @@ void Combat::RangedBranch(Ref<Agent> opponent, const Shared<Relationship>& rel, 
     const float far = (shortRange ? 4 : 6) * o;
     const float near = (shortRange ? 3 : 4) * o;
     const int skill = agent->modGunSkill;
+    // A far target is always closed on, an object too; nearer, a roll keeps the shooter off an object.
     std::optional<int> fresh;
     if (away >= far) {
-        fresh = 1;
+        forwardBackChoice = 1;
     } else if (canChangeDirection && away >= near) {
         fresh = skill == 0 ? 0 : skill == 1 ? gc->Choose(0, 0, 2, 2, 1) : gc->Choose(2, 2, 2, 1);
     } else if (canChangeDirection) {
@@ -527,8 +528,8 @@ void Combat::RangedBranch(Ref<Agent> opponent, const Shared<Relationship>& rel, 
     }
     if (fresh) {
         forwardBackChoice = opponent->objectAgent ? 0 : *fresh;
-        advanceRetreat = forwardBackChoice;
-    } else if (forwardBackChoice >= 0 && forwardBackChoice <= 2) {
+    }
+    if (forwardBackChoice >= 0 && forwardBackChoice <= 2) {
         advanceRetreat = forwardBackChoice;
     }
 

@@ -2,9 +2,12 @@
 #include "agents/combat.h"
 
 #include "agents/agent.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -53,6 +56,45 @@ TEST_F(GameTest, TheCombatUnitAndTheMeleeCooldownsFollowTheSkill) {
     fighter->modMeleeSkill = 3;
     combat->RecycleStart();
     EXPECT_FLOAT_EQ(combat->meleeJustHitTimeStart, 0) << "a skill beyond the table gets no pauses";
+}
+
+TEST_F(GameTest, ARangedFighterAdvancesOnAFarTargetAndHoldsNearAnObject) {
+    startInArena("Soldier");
+    const Ref<Agent> shooter = spawnAgent("Soldier", at(-3));
+    const Ref<Agent> person = spawnAgent("Slum", at(3, 3));
+    const Ref<Agent> object = spawnAgent("ObjectAgent", at(3, -3));
+    runFrames(2);
+    ASSERT_TRUE(object->objectAgent);
+    const Ref<Combat> combat = shooter->combat;
+    shooter->inventory->EquipWeapon(InvItem::Create("MachineGun", 1), false);
+    shooter->modGunSkill = 2;
+    struct Row {
+        Ref<Agent> opponent;
+        float away;  // in combat units
+        int advanceRetreat;
+    };
+    const Row rows[] = {{person, 6.5F, 1}, {object, 6.5F, 1}, {object, 5, 0}, {object, 3, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.opponent->agentName() << " at " << row.away);
+        const Vec2 at = shooter->curPosLateUpdate + Vec2(row.away * combat->distOffset, 0);
+        row.opponent->curPosLateUpdate = at;
+        row.opponent->tr->setPositionXY(at);
+        for (const Ref<Agent>& one : {shooter, row.opponent}) {
+            const Ref<Agent> other = one == shooter ? row.opponent : shooter;
+            one->relationships->SetRel(other, "Hateful");
+            one->relationships->GetRelationship(other)->hasLOS = true;
+        }
+        shooter->opponent = row.opponent;
+        shooter->hasOpponent = true;
+        shooter->inCombat = true;
+        shooter->oma->setCombatInGunRange(false);
+        combat->advanceRetreat = 2;
+        combat->forwardBackChoice = 2;
+        combat->canChangeDirection = true;
+        combat->CombatEngage();
+        EXPECT_TRUE(shooter->oma->combatInGunRange()) << "it holds to shoot";
+        EXPECT_EQ(combat->advanceRetreat, row.advanceRetreat);
+    }
 }
 
 }  // namespace
