@@ -26,6 +26,18 @@ bool sameOwners(const InvItem& item, Agent& other) {
     return other.startingChunk() == item.startingChunk && other.ownerID == item.ownerID;
 }
 
+/// Who pressed the slot and the inventory it was pressed in, as a failed press names them.
+struct SlotPress {
+    Ref<Agent> agent;
+    Ref<InvDatabase> inventory;
+    bool withController = false;
+};
+
+std::string describe(const SlotPress& press) {
+    const std::string who = engine::describe(press.agent) + " - " + engine::describe(press.inventory);
+    return press.withController ? engine::describe(gc) + " - " + who : who;
+}
+
 }  // namespace
 
 void InvItem::OperateItem() {
@@ -46,8 +58,9 @@ void InvItem::OperateItem() {
     if (hoisting) {
         return;
     }
+    const SlotPress press{agent, database};
     if (isWeapon) {
-        guarded("Operate Item Error 2: ", agent, [&] {
+        guarded("Operate Item Error 2: ", press, [&] {
             if (equipped) {
                 database->UnequipWeapon();
             } else {
@@ -55,7 +68,7 @@ void InvItem::OperateItem() {
             }
         });
     } else if (isArmor) {
-        guarded("Operate Item Error 3: ", agent, [&] {
+        guarded("Operate Item Error 3: ", press, [&] {
             if (equipped) {
                 database->UnequipArmor();
             } else {
@@ -63,7 +76,7 @@ void InvItem::OperateItem() {
             }
         });
     } else if (isArmorHead) {
-        guarded("Operate Item Error 4: ", agent, [&] {
+        guarded("Operate Item Error 4: ", press, [&] {
             if (equipped) {
                 database->UnequipArmorHead();
             } else {
@@ -71,9 +84,9 @@ void InvItem::OperateItem() {
             }
         });
     } else if (oneOf(itemType, {"Consumable", "Tool", "Food"})) {
-        guarded("Operate Item Error 5: ", agent, [&] { UseItem(); });
+        guarded("Operate Item Error 5: ", press, [&] { UseItem(); });
     } else if (itemType == "Combine") {
-        guarded("Operate Item Error 6: ", agent, [&] {
+        guarded("Operate Item Error 6: ", press, [&] {
             const Ref<InvInterface> screen = invInterface ? invInterface : agent->mainGUI->invInterface;
             if (agent->controllerType == "Keyboard") {
                 screen->ShowTarget(this);
@@ -85,7 +98,8 @@ void InvItem::OperateItem() {
             screen->CombineItem(this, slotNum);
         });
     }
-    guarded("Operate Item Error 7: ", agent, [&] { gc->start(TooltipCheck(agent), "TooltipCheck"); });
+    guarded("Operate Item Error 7: ", SlotPress{agent, database, true},
+            [&] { gc->start(TooltipCheck(agent), "TooltipCheck"); });
 }
 
 void InvItem::UseItem() {
