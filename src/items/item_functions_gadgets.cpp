@@ -66,6 +66,16 @@ void sendSlaveOwners(Ref<Agent> agent) {
     }
 }
 
+/// Two agents whose memories of each other could not be reverted, as the error names them.
+struct ErasedPair {
+    Ref<Agent> agent;
+    Ref<Agent> other;
+};
+
+std::string describe(const ErasedPair& pair) {
+    return engine::describe(pair.agent) + " - " + engine::describe(pair.other);
+}
+
 void turnHateful(Ref<Agent> agent, Ref<Agent> other) {
     agent->relationships->SetRel(other, "Hateful");
     agent->relationships->SetRelHate(other, Consts::defaultHate);
@@ -299,7 +309,7 @@ void MemoryEraser(ItemUse& use) {
                     }
                     a->memoryErasing = true;
                     b->memoryErasing = true;
-                    guarded("MemoryEraser Error 3: ", a, [&] {
+                    guarded("MemoryEraser Error 3: ", ErasedPair{a, b}, [&] {
                         aToB->RevertRelationship(true);
                         bToA->RevertRelationship(true);
                         b->relationships->SetupRelationshipOriginal(a);
