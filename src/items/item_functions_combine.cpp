@@ -52,18 +52,25 @@ struct Combination {
         hide();
         gc->audioHandler->Play(agent, "CombineItem");
     }
+    void unequipOther() const {
+        const Ref<InvDatabase> inv = inventory();
+        if (!other->equipped) {
+            return;
+        }
+        if (other == inv->equippedWeapon) {
+            inv->UnequipWeapon();
+        } else if (other == inv->equippedArmor) {
+            inv->UnequipArmor();
+        } else if (other == inv->equippedArmorHead) {
+            inv->UnequipArmorHead();
+        }
+    }
     /// A machine item takes the other one whole when it is a piece of equipment, else one unit of it.
     void feed(bool unequipFirst) const {
-        const Ref<InvDatabase> inv = inventory();
-        if (unequipFirst && other->equipped) {
-            if (other == inv->equippedWeapon) {
-                inv->UnequipWeapon();
-            } else if (other == inv->equippedArmor) {
-                inv->UnequipArmor();
-            } else if (other == inv->equippedArmorHead) {
-                inv->UnequipArmorHead();
-            }
+        if (unequipFirst) {
+            unequipOther();
         }
+        const Ref<InvDatabase> inv = inventory();
         const bool whole = other->isArmor || other->isArmorHead || other->hasCharges ||
                            (other->isWeapon && other->itemType != "WeaponThrown");
         if (whole) {
@@ -351,7 +358,8 @@ bool portableSellOMatic(Combination& c) {
         return true;
     }
     const Shared<InvItem> sold = c.other;
-    c.feed(true);
+    // The big quest's points come while the sold item is still held, unequipped.
+    c.unequipOther();
     const Ref<ObjectMultAgent> network = c.agent->oma;
     if (network && sold->invItemName == network->bigQuestTarget1()) {
         if (gc->serverPlayer) {
@@ -360,6 +368,7 @@ bool portableSellOMatic(Combination& c) {
             gc->playerAgent->objectMult->CmdAddBigQuestPoints("SellItem");
         }
     }
+    c.feed(false);
     const Shared<InvItem> money = makeShared<InvItem>();
     money->invItemName = "Money";
     money->invItemCount = c.agent->determineMoneyCostSelling(sold, sold->itemValue, "PortableSellOMatic");
