@@ -2,11 +2,15 @@
 #include "agents/agent.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
+#include "core/session_data.h"
 #include "effects/status_effects.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "items/item.h"
 #include "items/item_functions.h"
+#include "items/item_functions_use.h"
 #include "level/load_level.h"
+#include "menus/screens/end_stats.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
 
@@ -369,6 +373,66 @@ TEST_F(GameTest, HypnotizersChooseTheirTargetsByRelation) {
     EXPECT_TRUE(give(player, "Hypnotizer2")->TargetObject(stranger, ""));
     stranger->relationships->SetRel(player, "Aligned");
     EXPECT_FALSE(player->inventory->FindItem("Hypnotizer2")->TargetObject(stranger, ""));
+}
+
+TEST_F(GameTest, ThingsSetDownCountWhatAlreadyLiesAroundAndATriggerSetsOffOnlyPlantedBombs) {
+    const Ref<Agent> player = startInArena();
+    const auto scatter = [&](std::string name, int count) {
+        for (int i = 0; i < count; ++i) {
+            spawnItem(name, at(-8 + i % 8, 6 + i / 8));
+        }
+    };
+    // Three points a barrel and one a living small gorilla: fifteen is too many, fourteen may take one more.
+    scatter("MonkeyBarrel", 4);
+    List<Ref<Agent>> gorillas;
+    for (const int east : {6, 8, 10}) {
+        gorillas.add(spawnAgent("Gorilla", at(east, -6)));
+        gorillas.last()->statusEffects->AddTrait("Diminutive");
+    }
+    const Shared<InvItem> barrels = give(player, "MonkeyBarrel", 2);
+    barrels->UseItem();
+    EXPECT_EQ(barrels->invItemCount, 2);
+    gorillas.last()->statusEffects->ChangeHealth(-gorillas.last()->health);
+    ASSERT_TRUE(gorillas.last()->dead());
+    barrels->UseItem();
+    EXPECT_EQ(barrels->invItemCount, 1);
+
+    // Bombs that merely lie about are not planted: the trigger leaves them be, and is kept.
+    scatter("RemoteBomb", 19);
+    give(player, "BombTrigger")->UseItem();
+    runFrames(120);
+    EXPECT_EQ(countWorldItems("RemoteBomb"), 19);
+    EXPECT_TRUE(player->inventory->HasItem("BombTrigger"));
+
+    // Nineteen bombs in the world still let a player plant one; twenty do not.
+    const Shared<InvItem> bombs = give(player, "RemoteBomb", 3);
+    bombs->UseItem();
+    EXPECT_EQ(bombs->invItemCount, 2);
+    bombs->UseItem();
+    EXPECT_EQ(bombs->invItemCount, 2);
+
+    // An empty slave helmet remote does nothing and is kept.
+    const Shared<InvItem> remote = give(player, "SlaveHelmetRemote");
+    remote->invItemCount = 0;
+    remote->UseItem();
+    EXPECT_TRUE(player->inventory->HasItem("SlaveHelmetRemote"));
+}
+
+TEST_F(GameTest, AUsableItemCountsOnceInTheRunsStatistics) {
+    const Ref<Agent> player = startInArena();
+    const Shared<EndStats> stats = gc->sessionData->endStats[player->isPlayer];
+    ASSERT_TRUE(stats);
+    const int before = stats->itemsUsed;
+    const Shared<InvItem> pills = give(player, "ElectroPill", 3);
+    pills->UseItem();
+    pills->UseItem();
+    EXPECT_EQ(pills->invItemCount, 1);
+    EXPECT_EQ(stats->itemsUsed, before + 1);
+    // A newspaper is read, not used up, and is no usable item.
+    const Shared<InvItem> paper = give(player, "Newspaper");
+    paper->UseItem();
+    EXPECT_TRUE(player->inventory->HasItem("Newspaper"));
+    EXPECT_EQ(stats->itemsUsed, before + 1);
 }
 
 }  // namespace
