@@ -53,14 +53,20 @@ bool vanishedInArcade(const Agent& agent) {
     return gc->arcadeMode && agent.disappearedArcade;
 }
 
+/// A player who has stepped into the exit is finished for the views, though the level records it a second later: they
+/// stand hidden on the exit, and counting them would split the view there or pull a partner onto it.
+bool leftTheFloor(const Agent& agent) {
+    return agent.finishedLevel || agent.finishedLevelImmediate;
+}
+
 bool active(const Ref<Agent>& agent) {
     if (!agent) {
         return false;
     }
-    if (!agent->ghost && !agent->finishedLevel) {
+    if (!agent->ghost && !leftTheFloor(*agent)) {
         return true;
     }
-    return fourPlayers() && !gc->arcadeMode && agent->ghost && !agent->finishedLevel;
+    return fourPlayers() && !gc->arcadeMode && agent->ghost && !leftTheFloor(*agent);
 }
 
 List<Ref<Agent>> localPlayers() {
@@ -93,7 +99,7 @@ Spread spreadOfPlayers() {
     Vec2 low{10000, 10000};
     Vec2 high{0, 0};
     for (const Ref<Agent> agent : localPlayers()) {
-        if (agent->ghost || agent->finishedLevel || vanishedInArcade(*agent)) {
+        if (agent->ghost || leftTheFloor(*agent) || vanishedInArcade(*agent)) {
             continue;
         }
         const Vec2 at = agent->tr->position().xy();

@@ -174,6 +174,30 @@ TEST_F(GameTest, InCoopTheFirstToLeaveWaitsForThePartnerAndHandsItTheCamera) {
     ASSERT_TRUE(runUntil([] { return gc->loadLevel->switchingLevel; }, 10s));
 }
 
+TEST_F(GameTest, OnASharedScreenTheFirstToLeaveNeitherSplitsTheViewNorPullsThePartnerAlong) {
+    // The one who left stands hidden on the far exit: the view stays on the partner, who stays where they are.
+    for (const char* mode : {"FullAndSplit", "Full"}) {
+        SCOPED_TRACE(mode);
+        const Ref<Agent> first = startGame({.players = 2});
+        gc->splitScreenMode = mode;
+        const Ref<Agent> second = gc->playerAgent2;
+        ASSERT_TRUE(second);
+        place(second, first->node()->position().xy() + Vec2(1, 0));
+        runFor(0.5s);
+        ASSERT_FALSE(gc->splitScreen);
+        const Vec2 partnerAt = second->node()->position().xy();
+        ASSERT_GT(distance(partnerAt, gc->exitPoint->node()->position().xy()), 24);
+        finishMissions(first);
+        gc->exitPoint->TryToExit(first);
+        runFor(1.2s);
+        EXPECT_TRUE(first->finishedLevel);
+        EXPECT_FALSE(gc->splitScreen);
+        EXPECT_EQ(gc->cameraScript->playerAgent, second);
+        EXPECT_FALSE(second->finishedLevelImmediate);
+        EXPECT_LT(distance(second->node()->position().xy(), partnerAt), 1);
+    }
+}
+
 TEST_F(GameTest, DeadPlayersAndNonPlayersCannotLeaveAndAClosedFloorSaysSo) {
     const Ref<Agent> player = startGame();
     const Ref<Agent> stranger = spawnAgent("Worker", player->node()->position().xy() + Vec2(1, 0));
