@@ -375,5 +375,31 @@ TEST_F(GameTest, ThePhonesTooltipStandsBesideTheGridAndCoversNoSlot) {
     }
 }
 
+// The phone has no pad glyphs for the tooltip's hint rows: only the item's own picture shows there, and no blank
+// square where a glyph would be.
+TEST_F(GameTest, ThePhonesTooltipShowsTheItemsPictureAndNoBlankIcon) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    const Shared<InvItem> pistol = give(player, "Pistol");
+    player->mainGUI->ToggleInventory();
+    runFor(1s);
+    InvInterface& screen = *player->mainGUI->invInterface;
+    screen.ShowTooltip({}, screen.Slots[player->inventory->InvItemList.indexOf(pistol)]);
+    runFrames(2);
+    ASSERT_TRUE(screen.tooltip && screen.tooltip->activeInHierarchy());
+    int shown = 0;
+    const std::array icons{screen.tooltipButtonImage[0], screen.tooltipButtonImage2[0], screen.tooltipButtonImage3[0],
+                           screen.tooltipButtonImage4[0]};
+    for (int index = 0; index < 4; ++index) {
+        const Ref<Image> icon = icons[index];
+        ASSERT_TRUE(icon);
+        if (!Canvas::shows(icon->node())) {
+            continue;
+        }
+        ++shown;
+        EXPECT_TRUE(icon->sprite) << "icon " << index + 1 << " is drawn without a picture";
+    }
+    EXPECT_GE(shown, 1) << "the item's picture stands beside its last row";
+}
+
 }  // namespace
 }  // namespace gorvanth

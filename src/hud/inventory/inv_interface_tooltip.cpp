@@ -36,6 +36,7 @@ std::string text(std::string_view key, std::string_view table = "Interface") {
 struct TooltipCopy {
     std::array<Ref<Label>, 6> rows;
     std::array<Ref<Canvas>, 4> icons;
+    std::array<Ref<Image>, 4> images;
     Ref<Image> icon4;
 
     void row(int index, std::string value) const {
@@ -52,10 +53,12 @@ struct TooltipCopy {
         static const std::string kNothing;
         return rows[index] ? rows[index]->text : kNothing;
     }
-    /// Icons are numbered from 1, beside rows 2 to 5.
+    /// Icons are numbered from 1, beside rows 2 to 5. One without a picture (the phone has no pad glyphs) stays off,
+    /// since an empty image draws a blank square.
     void icon(int number, bool on) const {
+        const Ref<Image> image = images[number - 1];
         if (icons[number - 1]) {
-            icons[number - 1]->setEnabled(on);
+            icons[number - 1]->setEnabled(on && (!image || image->sprite != nullptr));
         }
     }
     void clearHints() const {
@@ -73,6 +76,8 @@ TooltipCopy copyOf(const InvInterface& screen, int copy) {
              screen.tooltipText4[copy], screen.tooltipText5[copy]},
             {screen.tooltipButtonImageCanvas[copy], screen.tooltipButtonImageCanvas2[copy],
              screen.tooltipButtonImageCanvas3[copy], screen.tooltipButtonImageCanvas4[copy]},
+            {screen.tooltipButtonImage[copy], screen.tooltipButtonImage2[copy], screen.tooltipButtonImage3[copy],
+             screen.tooltipButtonImage4[copy]},
             screen.tooltipButtonImage4[copy]};
 }
 
@@ -474,10 +479,10 @@ void InvInterface::applySlotTypeHints(Ref<InvSlot> slot, int copy) {
             }
         }
     } else if (slot->slotType == "Player" && gc->phoneVersion) {
-        tip.icon(4, true);
         if (tip.icon4) {
             tip.icon4->sprite = item->itemIcon;
         }
+        tip.icon(4, true);
         tip.row(5, text("DragToMoveIt"));
         tip.icon(2, true);
         tip.row(3, assignToToolbar);
