@@ -369,6 +369,9 @@ void StatusEffects::MechTransformBack(bool isDead) {
     user.FindSpeed();
     user.hasSpecialAbilityArm2 = false;
     showArm(user, "Arm");
+    // The gun's second arm still wears the laser sleeve; the next mech chooses it again.
+    user.gun->arm2Sprite->setSprite("Arm");
+    user.gun->didSetArm2SpriteSpecial = false;
     user.noEnforcerAlert = false;
     if (user.inventory->mechWeapon) {
         if (const Shared<InvItem> weapon = user.inventory->FindItem(user.inventory->mechWeapon->invItemName)) {

@@ -712,13 +712,14 @@ struct Depossession {
         }
         user.usesNewHead = false;
         user.hasSpecialAbilityArm2 = false;
-        // The gun's second arm may still wear the host's special weapon sleeve.
+        // The gun's second arm may still wear the host's special weapon sleeve; the next host chooses its own.
         for (const Ref<SpriteRenderer>& arm :
              {user.gun->arm2Sprite, user.melee->realArm2Sprite, user.melee->realArm2HSprite}) {
             if (arm) {
                 arm->setSprite("Arm");
             }
         }
+        user.gun->didSetArm2SpriteSpecial = false;
         refreshBody(user);
         if (body && !body->dead()) {
             for (const Ref<Node>& node : {body->agentSpriteContainer, body->agentSpriteTransform,

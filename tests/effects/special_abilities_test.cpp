@@ -273,21 +273,26 @@ TEST_F(SpecialAbilityTest, PossessingTakesTheHostsTypePlaceAndItemsAndTheDeposse
     EXPECT_EQ(thieves, 1);
 }
 
-TEST_F(SpecialAbilityTest, LeavingAFirefightersBodyTakesItsWaterCannonSleeveOffTheGunArm) {
+TEST_F(SpecialAbilityTest, LeavingAFirefightersBodyTakesItsWaterCannonSleeveOffTheGunArmUntilTheNext) {
     const Ref<Agent> player = startInArena("ShapeShifter");
-    victimBeside(player, "Firefighter");
-    runFor(0.3s);
-    pressAbility();
-    runFrames(5);
-    ASSERT_TRUE(player->statusEffects->hasSpecialAbility("WaterCannon"));
-    pressAbility(10);
-    ASSERT_EQ(player->gun->arm2Sprite->spriteName(), "WaterCannonMelee2");
+    for (int host = 1; host <= 2; host++) {
+        SCOPED_TRACE(host);
+        place(player, at(0));
+        victimBeside(player, "Firefighter");
+        runFor(0.3s);
+        pressAbility();
+        runFrames(5);
+        ASSERT_TRUE(player->statusEffects->hasSpecialAbility("WaterCannon"));
+        pressAbility(10);
+        EXPECT_EQ(player->gun->arm2Sprite->spriteName(), "WaterCannonMelee2");
 
-    runFor(0.6s);
-    player->inventory->FindItem("Depossessor")->UseItem();
-    runFrames(3);
-    ASSERT_FALSE(player->possessing);
-    EXPECT_EQ(player->gun->arm2Sprite->spriteName(), "Arm");
+        runFor(0.6s);
+        player->inventory->FindItem("Depossessor")->UseItem();
+        runFrames(3);
+        ASSERT_FALSE(player->possessing);
+        EXPECT_EQ(player->gun->arm2Sprite->spriteName(), "Arm");
+        runFor(5.5s);  // the ability recharges
+    }
 }
 
 TEST_F(SpecialAbilityTest, AWerewolfIsTheBeastForFifteenSecondsAndComesBackDizzy) {
@@ -495,6 +500,31 @@ TEST_F(SpecialAbilityTest, AZombieSwitchTakesTheOtherBodysShareOfHealth) {
     EXPECT_LT(distance(zombie->tr->position().xy(), place), 0.05F);
     runFrames(3);
     EXPECT_FALSE(gc->agentList.contains(target));
+}
+
+TEST_F(SpecialAbilityTest, AMechsLaserSleeveComesOffTheGunArmWithThePilotAndOnAgainWithTheNextMech) {
+    const Ref<Agent> pilot = startInArena("MechPilot");
+    for (int climb = 1; climb <= 2; climb++) {
+        SCOPED_TRACE(climb);
+        place(pilot, at(0));
+        spawnAgent("MechEmpty", at(1));
+        ASSERT_TRUE(runUntil([&] { return !!pilot->statusEffects->FindSpecialAbilityObject(); }, 2s));
+        runFor(0.3s);
+        pressAbility();
+        runFrames(3);
+        ASSERT_EQ(pilot->agentName(), "MechFilled");
+        runFor(0.3s);
+        pressAbility(10);
+        EXPECT_EQ(pilot->gun->arm2Sprite->spriteName(), "LaserGunMelee2");
+
+        runFor(0.5s);
+        pilot->statusEffects->MechTransformBackStart(false);
+        runFrames(3);
+        ASSERT_EQ(pilot->agentName(), "MechPilot");
+        pilot->gun->ShowGun(give(pilot, "Pistol"));
+        EXPECT_EQ(pilot->gun->arm2Sprite->spriteName(), "Arm");
+        pilot->gun->HideGun();
+    }
 }
 
 TEST_F(SpecialAbilityTest, AMechFreesItsPilotWhenItIsDestroyed) {
