@@ -256,7 +256,7 @@ bool InvItem::StealFromInnocent(Ref<Agent> agentGettingPoints) const {
     }
     bool ownerFound = false;
     for (const Ref<Agent> other : gc->agentList) {
-        if (startingChunk != 0 && ownerID != 0 && sameOwners(*this, *other)) {
+        if (other && startingChunk != 0 && ownerID != 0 && sameOwners(*this, *other)) {
             if (other->statusEffects->IsInnocent(agentGettingPoints)) {
                 return true;
             }

@@ -435,5 +435,21 @@ TEST_F(GameTest, AUsableItemCountsOnceInTheRunsStatistics) {
     EXPECT_EQ(stats->itemsUsed, before + 1);
 }
 
+TEST_F(GameTest, ABoundItemMayBeDroppedOnlyWhenASecondCopyIsHeld) {
+    const Ref<Agent> player = startInArena();
+    const Shared<InvItem> tether = give(player, "BodyguardTether");
+    EXPECT_TRUE(tether->CantDrop(player));
+    const Shared<InvItem> spare = give(player, "BodyguardTether");
+    ASSERT_FALSE(spare == tether);
+    EXPECT_FALSE(tether->CantDrop(player));
+    EXPECT_FALSE(spare->CantDrop(player));
+
+    // An item owned by nobody is no theft from the innocent, except for a holder that is the law.
+    const Shared<InvItem> lockpick = give(player, "Lockpick");
+    EXPECT_FALSE(lockpick->StealFromInnocent(player));
+    player->statusEffects->AddTrait("TheLaw");
+    EXPECT_TRUE(lockpick->StealFromInnocent(player));
+}
+
 }  // namespace
 }  // namespace gorvanth
