@@ -187,6 +187,9 @@ public:
     Routine StartedFire(bulletStatus bulletType);
     void EnableHitboxes(bool isEnabled);
     void EnableMouseboxes(bool isEnabled);
+    /// Switches a hidden or vanished body back on: collider, hitboxes, item collider, mouse boxes (not on consoles),
+    /// and shows the agent as present again.
+    void EnableBody();
     void SimulateMouseboxesRb(bool isSimulated);
     Routine RecentlyAddedStatusEffect();
 

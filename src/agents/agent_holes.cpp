@@ -68,15 +68,7 @@ void restoreBody(Agent& agent) {
     agent.bulletsCanPass = false;
     agent.meleeCanPass = false;
     agent.rigidBody2D->setKinematic(false);
-    agent.EnableColliderIfPossible();
-    agent.EnableHitboxes(true);
-    if (agent.agentItemCollider) {
-        agent.agentItemCollider->setEnabled(true);
-    }
-    if (!gc->consoleVersion) {
-        agent.EnableMouseboxes(true);
-    }
-    agent.setDisappeared(false);
+    agent.EnableBody();
     const Ref<AgentHitbox> hitbox = agent.agentHitboxScript;
     agent.agentSpriteTransform->setActive(true);
     hitbox->wholeBodyGo->setActive(false);

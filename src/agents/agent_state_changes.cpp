@@ -304,6 +304,18 @@ void Agent::EnableMouseboxes(bool isEnabled) {
     }
 }
 
+void Agent::EnableBody() {
+    EnableColliderIfPossible();
+    EnableHitboxes(true);
+    if (agentItemCollider) {
+        agentItemCollider->setEnabled(true);
+    }
+    if (!gc->consoleVersion) {
+        EnableMouseboxes(true);
+    }
+    setDisappeared(false);
+}
+
 void Agent::SimulateMouseboxesRb(bool isSimulated) {
     for (const Ref<RigidBody>& body : {agentMouseBoxNormalRb, agentMouseBoxDeadRb}) {
         if (body) {

@@ -77,15 +77,7 @@ void showBody(Agent& agent) {
     if (agent.rb) {
         agent.rb->setKinematic(false);
     }
-    agent.EnableColliderIfPossible();
-    agent.EnableHitboxes(true);
-    if (agent.agentItemCollider) {
-        agent.agentItemCollider->setEnabled(true);
-    }
-    if (!gc->consoleVersion) {
-        agent.EnableMouseboxes(true);
-    }
-    agent.setDisappeared(false);
+    agent.EnableBody();
     setActive(agent.agentSpriteContainer, true);
 }
 

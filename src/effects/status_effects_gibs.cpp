@@ -250,15 +250,7 @@ void StatusEffects::Reappear() {
     if (agent->rb) {
         agent->rb->setKinematic(false);
     }
-    agent->EnableColliderIfPossible();
-    agent->EnableHitboxes(true);
-    if (agent->agentItemCollider) {
-        agent->agentItemCollider->setEnabled(true);
-    }
-    if (!gc->consoleVersion) {
-        agent->EnableMouseboxes(true);
-    }
-    agent->setDisappeared(false);
+    agent->EnableBody();
     setActive(agent->agentSpriteContainer, true);
     if (const Ref<AgentHitbox> hitbox = agent->agentHitboxScript) {
         setActive(hitbox->wholeBodyGo, false);

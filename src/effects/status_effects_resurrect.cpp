@@ -237,16 +237,8 @@ struct Revival {
         if (agent.rb) {
             agent.rb->setKinematic(false);
         }
-        agent.EnableColliderIfPossible();
-        agent.EnableHitboxes(true);
-        if (agent.agentItemCollider) {
-            agent.agentItemCollider->setEnabled(true);
-        }
+        agent.EnableBody();
         setActive(agent.agentItemColliderTr, true);
-        if (!gc->consoleVersion) {
-            agent.EnableMouseboxes(true);
-        }
-        agent.setDisappeared(false);
         setActive(agent.agentSpriteContainer, true);
         if (agent.VeskVisionCheck()) {
             if (agent.agentHitboxScript && agent.agentHitboxScript->shadow && !agent.underWater()) {

@@ -107,15 +107,7 @@ void bringBack(Agent& agent) {
     if (agent.lightReal) {
         agent.lightReal->node()->setLocalPosition({0, 0, 1});
     }
-    agent.EnableColliderIfPossible();
-    agent.EnableHitboxes(true);
-    if (agent.agentItemCollider) {
-        agent.agentItemCollider->setEnabled(true);
-    }
-    if (!gc->consoleVersion) {
-        agent.EnableMouseboxes(true);
-    }
-    agent.setDisappeared(false);
+    agent.EnableBody();
     setActive(agent.agentSpriteContainer, true);
     setActive(agent.agentHitboxScript->shadowGO, true);
     if (agent.lightReal) {
