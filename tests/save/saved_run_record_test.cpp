@@ -1,50 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "core/random_list.h"
-#include "effects/trait.h"
-#include "items/inv_item_light.h"
-#include "menus/characters/save_character_data.h"
 #include "save/record_fields.h"
 #include "save/record_stream.h"
 #include "save/save_game_data.h"
+#include "support/sample_saved_run.h"
 
 namespace gorvanth {
 namespace {
 
-Shared<SaveGameData> sampleRun() {
-    const auto run = makeShared<SaveGameData>();
-    run->randomSeedLetter = "abc";
-    run->agentName.emplace();
-    (*run->agentName)[1] = "Soldier";
-    run->health.emplace();
-    (*run->health)[1] = 72.5f;
-    run->skinColor.emplace();
-    (*run->skinColor)[1] = makeShared<Color32Light>();
-    (*run->skinColor)[1]->r = 250;
-    (*run->skinColor)[1]->a = 255;
-    const auto trait = makeShared<Trait>();
-    trait->traitName = "Addict";
-    run->traitList.emplace();
-    (*run->traitList)[1] = List<Shared<Trait>>{trait, trait};
-    run->invItemList.emplace();
-    (*run->invItemList)[1].emplace();
-    (*run->invItemList)[1]->add(makeShared<InvItemLight>());
-    (*(*run->invItemList)[1])[0]->invItemName = "Banana";
-    run->customCharacterData.emplace();
-    (*run->customCharacterData)[2] = makeShared<SaveCharacterData>();
-    (*run->customCharacterData)[2]->publishedFileID.m_PublishedFileId = 0x1234567890ull;
-    run->skinNameDic = Map<std::string, std::string>{{"p1", "Gold"}, {"p2", ""}};
-    run->randomListTableKeys = {"Guns"};
-    const auto list = makeShared<RandomList>();
-    list->rName = "Guns";
-    run->randomListTableObjects = {list};
-    run->curLevel = 4;
-    run->continues = 2;
-    return run;
-}
-
 TEST(SavedRunRecordTest, ARunComesBackWithItsArraysColoursSharedTraitsAndDictionary) {
-    const Shared<SaveGameData> back = readRecordStream(writeRecordStream(sampleRun())).as<SaveGameData>();
+    const Shared<SaveGameData> back = readRecordStream(writeRecordStream(sampleSavedRun())).as<SaveGameData>();
     ASSERT_TRUE(back);
     EXPECT_EQ(back->randomSeedLetter, "abc");
     EXPECT_EQ((*back->agentName)[1], "Soldier");
@@ -96,7 +61,7 @@ TEST(SavedRunRecordTest, AnArrayOfAnotherLengthIsRefused) {
 TEST(SavedRunRecordTest, ATitleStreamHoldsOneTextOrNothing) {
     EXPECT_EQ(readTextStream(writeTextStream("0;c;4;edd791e04")), "0;c;4;edd791e04");
     EXPECT_EQ(readTextStream(writeTextStream(std::nullopt)), std::nullopt);
-    EXPECT_THROW(readTextStream(writeRecordStream(sampleRun())), std::exception);
+    EXPECT_THROW(readTextStream(writeRecordStream(sampleSavedRun())), std::exception);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "effects/trait.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
@@ -26,6 +25,7 @@
 #include "save/save_configs.h"
 #include "save/save_game_data.h"
 #include "save/settings_save_data.h"
+#include "support/sample_saved_run.h"
 
 namespace {
 
@@ -94,31 +94,6 @@ Shared<Record> unlockFile() {
     return data;
 }
 
-Shared<Record> savedRun() {
-    const auto run = makeShared<SaveGameData>();
-    run->randomSeedLetter = "seed";
-    run->agentName.emplace();
-    (*run->agentName)[1] = "Soldier";
-    run->health.emplace();
-    (*run->health)[1] = 72.5f;
-    run->skinColor.emplace();
-    (*run->skinColor)[1] = makeShared<Color32Light>();
-    const auto trait = makeShared<Trait>();
-    trait->traitName = "Addict";
-    run->traitList.emplace();
-    (*run->traitList)[1] = List<Shared<Trait>>{trait, trait};
-    run->invItemList.emplace();
-    (*run->invItemList)[1].emplace();
-    (*run->invItemList)[1]->add(makeShared<InvItemLight>());
-    (*(*run->invItemList)[1])[0]->invItemName = "Banana";
-    run->customCharacterData.emplace();
-    (*run->customCharacterData)[2] = makeShared<SaveCharacterData>();
-    (*run->customCharacterData)[2]->traits = {"Addict"};
-    run->skinNameDic = Map<std::string, std::string>{{"p1", "Gold"}, {"p2", ""}};
-    run->curLevel = 4;
-    return run;
-}
-
 Shared<Record> configuration() {
     const auto config = makeShared<ConfigSaveData>();
     config->configName = "Mine";
@@ -147,7 +122,7 @@ Shared<Record> techSettings() {
 List<std::string> builtInSeeds() {
     List<std::string> seeds;
     for (const Shared<Record>& record :
-         {unlockFile(), savedRun(), configuration(), character(), techSettings(),
+         {unlockFile(), Shared<Record>(sampleSavedRun()), configuration(), character(), techSettings(),
           Shared<Record>(SettingsSaveData::Defaults(false)), Shared<Record>(SettingsSaveData::Defaults(true))}) {
         seeds.add(writeRecordStream(record));
     }
