@@ -422,63 +422,53 @@ struct AgentHit {
             case Laser:
                 hard();
                 break;
-            case Tranquilizer:
-                if (!fake()) {
-                    tranquilizer(pvpAllowed);
-                }
-                break;
-            case Taser:
-                if (!fake()) {
-                    taser(pvpAllowed);
-                }
-                break;
-            case Dart:
-                if (!fake()) {
-                    dart(pvpAllowed);
-                }
-                break;
-            case Shrink:
-                if (!fake()) {
-                    rayEffect(pvpAllowed, "Shrunk", false);
-                }
-                break;
-            case FreezeRay:
-                if (!fake()) {
-                    rayEffect(pvpAllowed, "Frozen", true);
-                }
-                break;
-            case Water:
-                if (!fake()) {
-                    water();
-                }
-                break;
-            case Water2:
-                if (!fake()) {
-                    waterCannon();
-                }
-                break;
-            case WaterPistol:
-                if (!fake()) {
-                    waterPistol(pvpAllowed);
-                }
-                break;
-            case LeafBlower:
-                if (!fake()) {
-                    leafBlower();
-                }
-                break;
-            case ZombieSpit:
-                if (!fake()) {
-                    zombieSpit(pvpAllowed);
-                }
-                break;
-            case FireExtinguisher:
-                if (!fake()) {
-                    fireExtinguisher();
-                }
-                break;
             case ResearchGun:
                 research();
+                break;
+            default:
+                // The other kinds only work on a real hit, never on a client's stand-in.
+                if (!fake()) {
+                    effectOfKind(kind, pvpAllowed);
+                }
+                break;
+        }
+    }
+
+    void effectOfKind(bulletStatus kind, bool pvpAllowed) const {
+        using enum bulletStatus;
+        switch (kind) {
+            case Tranquilizer:
+                tranquilizer(pvpAllowed);
+                break;
+            case Taser:
+                taser(pvpAllowed);
+                break;
+            case Dart:
+                dart(pvpAllowed);
+                break;
+            case Shrink:
+                rayEffect(pvpAllowed, "Shrunk", false);
+                break;
+            case FreezeRay:
+                rayEffect(pvpAllowed, "Frozen", true);
+                break;
+            case Water:
+                water();
+                break;
+            case Water2:
+                waterCannon();
+                break;
+            case WaterPistol:
+                waterPistol(pvpAllowed);
+                break;
+            case LeafBlower:
+                leafBlower();
+                break;
+            case ZombieSpit:
+                zombieSpit(pvpAllowed);
+                break;
+            case FireExtinguisher:
+                fireExtinguisher();
                 break;
             default:
                 break;
