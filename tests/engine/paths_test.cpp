@@ -260,5 +260,56 @@ TEST_F(PathsTest, ASmallGridCarriesWhatItKnowsWhenItMoves) {
     EXPECT_FALSE(finder->isScanning());
 }
 
+TEST_F(PathsTest, ReadingAreasTogetherLeavesWhatReadingThemInTurnDoes) {
+    std::mt19937 random(11);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    for (int piece = 0; piece < 40; ++piece) {
+        const auto node = Node::create("Obstacle");
+        node->setLayer(piece % 7 == 0 ? Layer::PathHelper : Layer::Wall);
+        node->setPosition({between(0, 14), between(0, 14)});
+        node->setRotation(piece % 2 == 0 ? between(0, 90) : 0);
+        const auto box = addSolidBox(node, {between(0.05F, 3), between(0.05F, 1.5F)});
+        box->setTrigger(piece % 5 == 0);
+    }
+    runFrames(1);
+
+    const PathGridSettings settings{.obstacles = Mask::PathObstacles, .width = 48, .height = 48};
+    int changed = 0;
+    for (int round = 0; round < 30; ++round) {
+        PathGrid inTurn(settings);
+        PathGrid together(settings);
+        for (int y = 0; y < settings.height; ++y) {
+            for (int x = 0; x < settings.width; ++x) {
+                const bool open = random() % 3 != 0;
+                inTurn.setWalkable({x, y}, open);
+                together.setWalkable({x, y}, open);
+            }
+        }
+        const PathGrid before = inTurn;
+        std::vector<Bounds> areas;
+        const int count = 1 + static_cast<int>(random() % 12);
+        for (int read = 0; read < count; ++read) {
+            if (!areas.empty() && random() % 5 == 0) {
+                areas.push_back(areas[random() % areas.size()]);
+            } else {
+                const float wide = random() % 4 == 0 ? 0 : between(0, 6);
+                areas.push_back({{between(0, 15), between(0, 15)}, {wide, between(0, 3)}});
+            }
+            inTurn.readObstacles(areas.back());
+        }
+        together.readObstacles(areas);
+
+        int differ = 0;
+        for (int y = 0; y < settings.height; ++y) {
+            for (int x = 0; x < settings.width; ++x) {
+                differ += inTurn.walkable({x, y}) != together.walkable({x, y});
+                changed += inTurn.walkable({x, y}) != before.walkable({x, y});
+            }
+        }
+        EXPECT_EQ(differ, 0) << "round " << round;
+    }
+    EXPECT_GT(changed, 500);
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -128,11 +128,16 @@ void PathFinder::applyArea(std::uint64_t owner, const PathMark& mark) {
 }
 
 void PathFinder::readChangedGround() {
+    std::vector<Bounds> areas;
     for (; !changedGround_.empty() && changedGround_.front().frame != Time::frameCount(); changedGround_.pop_front()) {
-        for (const Shared<PathGrid>& grid : grids_) {
-            if (grid) {
-                grid->readObstacles(changedGround_.front().bounds);
-            }
+        areas.push_back(changedGround_.front().bounds);
+    }
+    if (areas.empty()) {
+        return;
+    }
+    for (const Shared<PathGrid>& grid : grids_) {
+        if (grid) {
+            grid->readObstacles(areas);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/paths/path_grid.h"
 
+#include <unordered_set>
+
 #include "engine/paths/path_area.h"
 #include "engine/physics/convex.h"
 #include "engine/physics/physics.h"
@@ -91,23 +93,44 @@ void PathGrid::mark(std::uint64_t owner, const PathMark& mark) {
 }
 
 void PathGrid::readObstacles(Bounds area) {
-    const Bounds renewed{area.center, area.size + Vec2(kPathNodeSize, kPathNodeSize) * 2};
-    forNodesIn(renewed, 0, [&](Vec2i node) { setWalkable(node, true); });
+    readObstacles(std::span(&area, 1));
+}
+
+// A node inside a read area ends up blocked exactly when some obstacle comes within the clearance of it, since the
+// search around the area reaches every such obstacle. A node only in the margin around an area keeps its block, and
+// gains one from any obstacle that the search found and that comes near it. Neither depends on the order of the reads,
+// so all the areas are opened first, and an obstacle whose nodes all lay in one search needs no second look.
+void PathGrid::readObstacles(std::span<const Bounds> areas) {
+    const auto renewedOf = [](Bounds area) {
+        return Bounds{area.center, area.size + Vec2(kPathNodeSize, kPathNodeSize) * 2};
+    };
+    for (const Bounds area : areas) {
+        forNodesIn(renewedOf(area), 0, [&](Vec2i node) { setWalkable(node, true); });
+    }
 
     std::vector<ConvexShape> shapes;
-    const Vec2 searched = renewed.size + Vec2(kPathNodeSize, kPathNodeSize);
-    for (const Ref<Collider> collider : physics::overlapBox(renewed.center, searched, 0, obstacles_)) {
-        if (!blocks(*collider)) {
-            continue;
-        }
-        collider->worldShapes(shapes);
-        forNodesIn(boundsOf(shapes), kClearance, [&](Vec2i node) {
-            const Vec2 position = positionOf(node);
-            const bool inArea = Bounds{renewed.center, searched}.contains(position);
-            if (inArea && walkable(node) && overlap(std::array{circleShape(position, kClearance)}, shapes)) {
-                setWalkable(node, false);
+    std::unordered_set<Ref<Collider>> settled;
+    for (const Bounds area : areas) {
+        const Bounds renewed = renewedOf(area);
+        const Bounds searched{renewed.center, renewed.size + Vec2(kPathNodeSize, kPathNodeSize)};
+        for (const Ref<Collider> collider : physics::overlapBox(searched.center, searched.size, 0, obstacles_)) {
+            if (settled.contains(collider) || !blocks(*collider)) {
+                continue;
             }
-        });
+            collider->worldShapes(shapes);
+            bool allInArea = true;
+            forNodesIn(boundsOf(shapes), kClearance, [&](Vec2i node) {
+                const Vec2 position = positionOf(node);
+                if (!searched.contains(position)) {
+                    allInArea = false;
+                } else if (walkable(node) && overlap(std::array{circleShape(position, kClearance)}, shapes)) {
+                    setWalkable(node, false);
+                }
+            });
+            if (allInArea && areas.size() > 1) {
+                settled.insert(collider);
+            }
+        }
     }
 }
 

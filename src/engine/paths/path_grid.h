@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/engine.h"
@@ -60,6 +61,8 @@ public:
     void mark(std::uint64_t owner, const PathMark& mark);
     /// Finds out from the colliders which nodes in and just around the area are walkable.
     void readObstacles(Bounds area);
+    /// Reads several areas at once, with the same outcome as reading them one after another while no collider moves.
+    void readObstacles(std::span<const Bounds> areas);
     Bounds bounds() const { return Bounds::between(positionOf({0, 0}), positionOf({width_ - 1, height_ - 1})); }
     /// Moves the grid by whole nodes. It keeps what it knows, and reads only the ground that comes into view.
     void shift(Vec2i nodes);
