@@ -10,33 +10,13 @@
 #include "engine/ui/label.h"
 #include "hud/widgets/status_text.h"
 #include "items/inv_database.h"
-#include "support/game_test.h"
+#include "support/arena_blows_test.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
 
-class HealthChangeTest : public GameTest {
-protected:
-    Ref<Agent> player;
-
-    void SetUp() override {
-        GameTest::SetUp();
-        player = startInArena("Soldier");
-    }
-
-    Ref<Agent> bystander(std::string type, float east) {
-        const Ref<Agent> agent = spawnAgent(std::move(type), at(east, 3));
-        agent->SetBrainActive(false);
-        return agent;
-    }
-
-    static void hit(const Ref<Agent>& victim, const Ref<Agent>& hitter, float amount) {
-        victim->justHitByAgent2 = hitter;
-        victim->lastHitByAgent = hitter;
-        victim->statusEffects->ChangeHealth(amount);
-    }
-};
+using HealthChangeTest = ArenaBlowsTest;
 
 TEST_F(HealthChangeTest, AHitFromAnAllyTakesAThirdButAtLeastOneAndALethalBlowWhole) {
     const Ref<Agent> victim = bystander("Thief", 2);

@@ -8,32 +8,15 @@
 #include "effects/health_change.h"
 #include "effects/status_effects.h"
 #include "progression/stats.h"
-#include "support/game_test.h"
+#include "support/arena_blows_test.h"
 
 namespace gorvanth {
 namespace {
 
-class KillCreditTest : public GameTest {
+class KillCreditTest : public ArenaBlowsTest {
 protected:
-    Ref<Agent> player;
-
-    void SetUp() override {
-        GameTest::SetUp();
-        player = startInArena("Soldier");
-    }
-
-    Ref<Agent> bystander(std::string type, float east) {
-        const Ref<Agent> agent = spawnAgent(std::move(type), at(east, 3));
-        agent->SetBrainActive(false);
-        return agent;
-    }
-
     /// Kills `victim` outright, as a blow from `killer` would.
-    static void strike(const Ref<Agent>& victim, const Ref<Agent>& killer) {
-        victim->justHitByAgent2 = killer;
-        victim->lastHitByAgent = killer;
-        victim->statusEffects->ChangeHealth(kLethalBlow);
-    }
+    static void strike(const Ref<Agent>& victim, const Ref<Agent>& killer) { hit(victim, killer, kLethalBlow); }
 
     /// The skill points that player 1 earns while `act` runs, once the awards have landed.
     int pointsFor(const std::function<void()>& act) {
