@@ -142,6 +142,8 @@ void FlameGrate::TurnOff() {
 }
 
 void FlameGrate::Operate(Ref<Agent> /*myAgent*/) {
+    // A grate holds one fire: one left burning by a restarted cycle would never go out.
+    StopFire();
     myFire = gc->spawnerMain->SpawnFire(this, tr->position(), {.neverGoOut = true});
     if (myFire) {
         myFire->neverGoOut = true;

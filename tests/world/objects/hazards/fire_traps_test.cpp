@@ -46,6 +46,15 @@ protected:
     }
 
     static bool burning(Ref<FlameGrate> grate) { return grate->myFire && !grate->myFire->destroying(); }
+
+    /// The fires that the object lit and that still burn.
+    static int firesOf(Ref<ObjectReal> source) {
+        int count = 0;
+        for (const Ref<Fire>& fire : gc->firesList) {
+            count += fire && fire->sourceObject == source && !fire->destroying() ? 1 : 0;
+        }
+        return count;
+    }
 };
 
 TEST_F(FireTrapsTest, ASpewerMarksItsPathAndBlowsFireOnItsOwnCycle) {
@@ -140,6 +149,23 @@ TEST_F(FireTrapsTest, AGrateBurnsThreeSecondsOnAndThreeOffWhilePlayersAreNear) {
     grate->ToggleFunctional();
     runFrames(2);
     EXPECT_TRUE(burning(grate));
+    expectGuards(0);
+}
+
+TEST_F(FireTrapsTest, AGrateSetOffWhileItBurnsStartsAFreshBurnWithItsOneFire) {
+    const Ref<Agent> player = startInArena("Soldier");
+    gc->levelTheme = 1;
+    const Ref<FlameGrate> grate = spawnObject("FlameGrate", at(3, 3)).as<FlameGrate>();
+    ASSERT_TRUE(runUntil([&] { return burning(grate); }, 2s));
+    runFor(1s);
+    grate->Trap(player);
+    EXPECT_TRUE(burning(grate));
+    EXPECT_EQ(firesOf(grate), 1);
+    // The fresh burn lasts its 3 s from the trap, and nothing of the old one is left burning.
+    runFor(2.5s);
+    EXPECT_TRUE(burning(grate));
+    runFor(0.7s);
+    EXPECT_EQ(firesOf(grate), 0);
     expectGuards(0);
 }
 
