@@ -162,13 +162,13 @@ void FireSpewer::StartSetupDanger() {
                 tile->dangerousToWalk = true;
             }
         }
-        if (myBlocker) {
-            myBlockerPos = myBlocker->position().xy();
-            break;
-        }
         if (k == kPathTiles) {
+            // The flames reach seven tiles at most, whatever stands at the last of them.
             myBlockerPos = probe;
             stepCount = kPathTiles - 1;
+        } else if (myBlocker) {
+            myBlockerPos = myBlocker->position().xy();
+            break;
         }
     }
     if (gc->serverPlayer && movingObject) {

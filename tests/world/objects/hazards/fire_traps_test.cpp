@@ -94,6 +94,26 @@ TEST_F(FireTrapsTest, ASpewerSetOffAsATrapStartsAtOnceAndSlidesAlongItsWall) {
     expectGuards(0);
 }
 
+TEST_F(FireTrapsTest, ASpewersPathEndsAtTheFirstWallButNeverBeyondSevenTiles) {
+    startInArena("Soldier");
+    struct Row {
+        int wallTilesAhead;
+        float pathLength;
+    };
+    // The seventh probe reaches 0.08 into the seventh tile, and that is where the path ends, wall or no wall.
+    int line = -6;
+    for (const Row row : {Row{2, 2 * 0.64f}, Row{5, 5 * 0.64f}, Row{7, 4.56f}}) {
+        const Vec2 wall = at(-14 + static_cast<float>(row.wallTilesAhead), static_cast<float>(line));
+        gc->tileInfo->BuildWallTileAtPosition(wall.x, wall.y, wallMaterialType::Normal);
+        const Ref<FireSpewer> spewer =
+            spawnObject("FireSpewer", at(-14, static_cast<float>(line)), "E").as<FireSpewer>();
+        runFrames(3);
+        EXPECT_NEAR(spewer->myBlockerPos.x - spewer->originalPosition.x, row.pathLength, 0.01f) << row.wallTilesAhead;
+        line += 4;
+    }
+    expectGuards(0);
+}
+
 TEST_F(FireTrapsTest, DamageToASpewerAddsUpToFifteen) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<FireSpewer> spewer = spawnObject("FireSpewer", at(-14, 3), "E").as<FireSpewer>();
