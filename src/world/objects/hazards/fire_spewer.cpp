@@ -231,17 +231,18 @@ void FireSpewer::SetupDanger() {
     }
     hazards::shapeFireLine(zone, facing, self, myBlockerPos);
     if (!movementDirection.empty()) {
-        // A sliding spewer's zone covers its whole run.
+        // A sliding spewer's zone stretches the zone over its flames along its whole run.
         const Ref<BoxCollider> box = zone->get<BoxCollider>();
         const Vec2 current = box->size();
+        const Vec2 flames = zone->node()->position().xy();
         Vec2 size;
         Vec2 centre;
         if (hazards::alongY(facing)) {
             size = {limit1() - limit2(), current.y + kTile};
-            centre = {(limit1() + limit2()) / 2, self.y};
+            centre = {(limit1() + limit2()) / 2, flames.y};
         } else {
             size = {current.x, limit1() - limit2()};
-            centre = {self.x + kTile, (limit1() + limit2()) / 2};
+            centre = {flames.x + kTile, (limit1() + limit2()) / 2};
         }
         box->setSize(size);
         zone->node()->setPositionXY(centre);
@@ -382,6 +383,11 @@ void FireSpewer::Trap(Ref<Agent> myAgent) {
     StartSpewing();
     if (movementDirection.empty()) {
         BecomeMovingObject();
+        // Its run along the wall is measured with its flames. Flames measured before it was set off are not measured
+        // again, so the run is measured now; otherwise the first of the coming shots does it.
+        if (gc->serverPlayer && particleStoppingPoint != Vec3{}) {
+            StartSetupDanger();
+        }
     }
 }
 

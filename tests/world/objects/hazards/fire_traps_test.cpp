@@ -6,6 +6,7 @@
 #include "agents/agent.h"
 #include "agents/ai/danger.h"
 #include "core/game_controller.h"
+#include "engine/physics/collider.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
@@ -111,6 +112,40 @@ TEST_F(FireTrapsTest, ASpewersPathEndsAtTheFirstWallButNeverBeyondSevenTiles) {
         EXPECT_NEAR(spewer->myBlockerPos.x - spewer->originalPosition.x, row.pathLength, 0.01f) << row.wallTilesAhead;
         line += 4;
     }
+    expectGuards(0);
+}
+
+TEST_F(FireTrapsTest, ASpewerSetOffAfterItHasBurnedSlidesBetweenTheEndsOfItsWall) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<FireSpewer> spewer = spawnObject("FireSpewer", at(-14, 3), "E").as<FireSpewer>();
+    ASSERT_TRUE(runUntil([&] { return spewer->state() == 1; }, 4s));
+    runFrames(2);
+    ASSERT_NE(spewer->particleStoppingPoint, Vec3{});
+    spewer->Trap(player);
+    runFrames(2);
+    // The run along the wall was measured though its flames were not measured again.
+    EXPECT_LT(spewer->limit1(), at(0, kArenaRadius + 2).y);
+    EXPECT_GT(spewer->limit1(), at(0, 3).y);
+    EXPECT_GT(spewer->limit2(), at(0, -kArenaRadius - 2).y);
+    EXPECT_LT(spewer->limit2(), at(0, 3).y);
+    // Its zone spans the whole run, in front of its wall, over the flames.
+    const Ref<Danger> zone = spewer->movingDanger;
+    ASSERT_TRUE(zone);
+    const Vec2 centre = zone->node()->position().xy();
+    const Vec2 size = zone->get<BoxCollider>()->size();
+    EXPECT_NEAR(size.y, spewer->limit1() - spewer->limit2(), 0.01f);
+    EXPECT_GE(centre.x - size.x / 2, spewer->originalPosition.x);
+    EXPECT_LE(centre.x - size.x / 2, spewer->originalPosition.x + 0.64f);
+    // It turns at each end of its run, overshooting by no more than a frame's travel.
+    float lowest = centre.y;
+    float highest = centre.y;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        runFrames(1);
+        lowest = std::min(lowest, spewer->tr->position().y);
+        highest = std::max(highest, spewer->tr->position().y);
+    }
+    EXPECT_NEAR(highest, spewer->limit1(), 0.1f);
+    EXPECT_NEAR(lowest, spewer->limit2(), 0.1f);
     expectGuards(0);
 }
 
