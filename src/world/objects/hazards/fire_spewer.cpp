@@ -114,6 +114,7 @@ void FireSpewer::RevertAllVars() {
     clientCanStartMoving = false;
     foundWall = false;
     stopAllRoutines();
+    objectAgentSpawn = {};
     hazards::revertHelpers(*this);
     if (objectSprite && objectSprite->rb) {
         objectSprite->rb->setSimulated(true);
@@ -174,7 +175,10 @@ void FireSpewer::StartSetupDanger() {
     if (gc->serverPlayer && movingObject) {
         FindSlideLimits();
     }
-    start(SpawnObjectAgentAtStart(), "SpawnObjectAgentAtStart");
+    // The path is measured again by the first shot and after walls change; the spewer keeps its one helper agent.
+    if (!objectAgent && !objectAgentSpawn.running()) {
+        objectAgentSpawn = start(SpawnObjectAgentAtStart(), "SpawnObjectAgentAtStart");
+    }
     if (gc->serverPlayer) {
         guarded("Couldn't set up danger: ", this, [&] { SetupDanger(); });
     }

@@ -87,6 +87,7 @@ public:
     bool clientCanStartMoving = false;
     bool foundWall = false;
     int stepCount = 0;
+    RoutineHandle objectAgentSpawn;  ///< the spawn of its hidden helper agent
 
 private:
     void FindSlideLimits();

@@ -72,6 +72,13 @@ TEST_F(FireTrapsTest, ASpewerMarksItsPathAndBlowsFireOnItsOwnCycle) {
 
     ASSERT_TRUE(runUntil([&] { return spewer->state() == 1; }, 4s));
     EXPECT_GT(shotsDuring(spewer, bulletStatus::Fire, 0.5s), 5);
+    // Measuring its flames lays its zone again, but it keeps the one hidden agent that acts for it.
+    int helpers = 0;
+    for (const Ref<Agent>& agent : gc->agentList) {
+        helpers += agent && agent->assignedObjectReal == spewer && !agent->dead() ? 1 : 0;
+    }
+    EXPECT_EQ(helpers, 1);
+    EXPECT_EQ(spewer->objectAgent->assignedObjectReal, spewer);
     ASSERT_TRUE(runUntil([&] { return spewer->state() == 0; }, 4s));
 
     spewer->ToggleFunctional();
