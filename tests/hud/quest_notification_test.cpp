@@ -8,6 +8,7 @@
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "hud/main_gui.h"
 #include "items/inv_item.h"
@@ -139,10 +140,16 @@ TEST_F(QuestNotificationTest, AMissionsBannerCanBeSkippedOnceItsClipAllowsAndAnU
     mouseButton(0, true);
     runFrames(2);
     mouseButton(0, false);
-    runFrames(3);
-    EXPECT_FALSE(banner().enabled());
     EXPECT_FALSE(banner().messageOnScreen);
     EXPECT_EQ(Time::timeScale(), 1);
+    // It fades by a fifth of its alpha each sixtieth of a second, so for a few frames it is still seen.
+    EXPECT_TRUE(banner().fadingOut);
+    EXPECT_GT(banner().canvasGroup->alpha, 0.5F);
+    EXPECT_LT(banner().canvasGroup->alpha, 1.0F);
+    runFrames(6);
+    EXPECT_FALSE(banner().enabled());
+    EXPECT_FALSE(banner().fadingOut);
+    EXPECT_EQ(banner().canvasGroup->alpha, 1.0F) << "ready for the next banner";
 
     banner().start(banner().Unlock("Agent", "Gorilla", player));
     ASSERT_TRUE(runUntil([] { return banner().canStopAnim; }, 2s));

@@ -25,9 +25,9 @@ namespace {
 
 /// The slow motion of a game whose panels slow it rather than stop it.
 constexpr float kSlowMotion = 0.2F;
-/// The fade-out takes this share of the frame's time, counted against a sixtieth at a fifth of the speed.
-constexpr float kFadeRate = 12;
-constexpr float kFadeFrameShare = 0.2F * 60;
+/// A skipped banner fades out at a fifth of its alpha each sixtieth of a second of real time, in a twelfth of a
+/// second.
+constexpr float kFadeRate = 0.2F * 60;
 
 template <class T>
 Ref<T> partAt(const Ref<Node>& parent, std::string_view path) {
@@ -309,7 +309,7 @@ Routine QuestNotification::FadeOut() {
     while (canvasGroup && canvasGroup->alpha > 0 && fadingOut) {
         const float scale = Time::timeScale();
         if (scale > 0) {
-            canvasGroup->alpha -= kFadeRate * Time::deltaTime() * kFadeFrameShare / scale;
+            canvasGroup->alpha -= kFadeRate * Time::deltaTime() / scale;
         }
         co_await nextFrame();
     }
