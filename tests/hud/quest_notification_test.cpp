@@ -162,6 +162,36 @@ TEST_F(QuestNotificationTest, AMissionsBannerCanBeSkippedOnceItsClipAllowsAndAnU
     EXPECT_TRUE(banner().enabled()) << "an unlock is shown to its end";
 }
 
+TEST_F(QuestNotificationTest, OnlineAnUnlockIsNotShownAndABigQuestSoundsOnlyWithItsCongratulation) {
+    const Ref<Agent> player = startInArena();
+    introduced();
+    struct Row {
+        const char* type;
+        bool congratulated;
+        const char* sound;  ///< what sounds, or null for nothing
+    };
+    const Row rows[] = {
+        {"Agent", false, "BigUnlock"},
+        {"BigQuest", false, "QuestCompleteBig"},
+        {"BigQuest", true, nullptr},
+    };
+    for (const Row& row : rows) {
+        runFrames(1);
+        gc->audioHandler->soundsPlayingRecently.clear();
+        banner().showedBigQuestCompleteMessage = row.congratulated;
+        gc->multiplayerMode = true;
+        banner().start(banner().Unlock(row.type, "Soldier_BQ", player));
+        runFrames(2);
+        gc->multiplayerMode = false;
+        EXPECT_FALSE(banner().enabled()) << row.type;
+        EXPECT_FALSE(banner().showingSoon) << row.type;
+        for (const char* sound : {"BigUnlock", "QuestCompleteBig"}) {
+            EXPECT_EQ(heard(sound), row.sound != nullptr && std::string_view(row.sound) == sound)
+                << row.type << (row.congratulated ? " congratulated" : "") << ": " << sound;
+        }
+    }
+}
+
 TEST_F(QuestNotificationTest, ADeathShowsTheDeathBannerThenTheStatsAndItsKeyStartsFloorOneAgain) {
     Ref<Agent> player = startGame({.character = "Soldier", .floor = 3});
     introduced();

@@ -395,9 +395,10 @@ Routine QuestNotification::Unlock(std::string unlockType, std::string unlockName
         if (gc->playerAgent) {
             gc->playerAgent->objectMult->ShowChatMessagePersonal(message);
         }
-        if (!congratulate) {
+        // A big quest has its own fanfare with the congratulation, and none once that has been shown.
+        if (unlockType != "BigQuest") {
             gc->audioHandler->Play(gc->playerAgent, "BigUnlock");
-        } else {
+        } else if (congratulate) {
             showingWinMessage = true;
             showingBigQuestCompleteMessage = true;
             const bool custom = gc->playerAgent && gc->playerAgent->agentName() == "Custom";
