@@ -2,7 +2,7 @@
 // triggers, the oil can and the lighter, the haunted urn, the delivery app and the slave helmets. Online, a client
 // changes only its own agent and asks the server to do the rest for it.
 #include "agents/agent.h"
-#include "agents/ai/brain.h"
+#include "agents/ai/brain_update.h"
 #include "agents/ai/danger.h"
 #include "agents/ai/pathfinding_ai.h"
 #include "agents/interactions/agent_interactions.h"
@@ -167,7 +167,7 @@ void spawnGhosts(const ItemUse& use, int chunkID, Ref<ObjectReal> anchor) {
     List<Ref<Agent>> victims;
     for (int i = 0; i < candidates.size(); ++i) {
         candidates[i]->cantSleep = true;
-        candidates[i]->brain->activeNextUpdate = true;
+        candidates[i]->brainUpdate->activeNextUpdate = true;
         if (i < allowed) {
             victims.add(candidates[i]);
         }

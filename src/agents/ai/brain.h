@@ -44,8 +44,6 @@ public:
 
     List<Shared<Goal>> Goals;  ///< entry 0 is the current top-level goal
     bool active = false;       ///< write through Agent::SetBrainActive
-    /// Thinks on its next full tick even when it is far from every player.
-    bool activeNextUpdate = false;
 
 private:
     void AddInitialGoal();

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "agents/agent.h"
-#include "agents/ai/brain.h"
+#include "agents/ai/brain_update.h"
 #include "agents/interactions/agent_deals_steps.h"
 #include "agents/interactions/agent_interactions.h"
 #include "agents/relationships/relationships.h"
@@ -313,7 +313,7 @@ void markAttacker(const Ref<Agent>& attacker) {
     attacker->isBigQuestObject = true;
     attacker->bigQuestType = "Guard";
     attacker->guardTargetKill = true;
-    attacker->brain->activeNextUpdate = true;
+    attacker->brainUpdate->activeNextUpdate = true;
     for (const Ref<Agent>& player : gc->playerAgentList) {
         if (player && player->bigQuest == "Guard") {
             if (player->localPlayer) {

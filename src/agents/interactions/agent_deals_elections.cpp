@@ -3,7 +3,7 @@
 #include <string>
 
 #include "agents/agent.h"
-#include "agents/ai/brain.h"
+#include "agents/ai/brain_update.h"
 #include "agents/interactions/agent_deals_steps.h"
 #include "agents/interactions/agent_interactions.h"
 #include "agents/relationships/relationships.h"
@@ -25,7 +25,7 @@ constexpr int kMobVotes = 2;
 
 /// The agent walks to the count, and thinks about it at once.
 void goToTheCount(const Ref<Agent>& agent) {
-    agent->brain->activeNextUpdate = true;
+    agent->brainUpdate->activeNextUpdate = true;
     agent->SetPreviousDefaultGoal(agent->defaultGoal);
     agent->SetDefaultGoal("GetElectionResults");
 }

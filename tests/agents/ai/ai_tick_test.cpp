@@ -72,6 +72,25 @@ TEST_F(AITickTest, AFarAgentIsSwitchedOffUnlessItInvestigates) {
     EXPECT_TRUE(investigator->brain->active);
 }
 
+TEST_F(AITickTest, AFarAgentAskedToStayAwakeThinksForOneTickOnly) {
+    const Ref<Agent> player = startGame();
+    gc->testMe = true;
+    const Ref<Agent> far = spawnAgent("Worker", player->curPosition + Vec2{0, 40});
+    far->SetDefaultGoal("DoNothing");  // a goal that walks would keep it awake while it paths
+    runFor(500ms);
+    ASSERT_FALSE(far->brain->active);
+    far->brainUpdate->activeNextUpdate = true;
+    int awakeFrames = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        runFrames(1);
+        awakeFrames += far->brain->active ? 1 : 0;
+    }
+    EXPECT_FALSE(far->brainUpdate->activeNextUpdate);
+    EXPECT_GT(awakeFrames, 0);
+    EXPECT_LE(awakeFrames, 7) << "awake from one of its ticks to the next, about six steps";
+    EXPECT_FALSE(far->brain->active);
+}
+
 TEST_F(AITickTest, AGeneratedFloorLeftAloneTripsNoGuard) {
     startGame();
     runFor(30s);
