@@ -104,8 +104,9 @@ bool fleesMinorDanger(Agent& agent, const Danger& danger) {
            (makerTile && makerTile->owner != 0 && maker->prisoner == agent.prisoner);
 }
 
-float escapeScore(const Agent& agent) {
-    if (agent.retreatedIndoors) {
+/// A prison break no longer moves one who has already found a safe place indoors; a haunting still does.
+float escapeScore(const Agent& agent, bool prisonBreak) {
+    if (prisonBreak && agent.retreatedIndoors) {
         return 0;
     }
     if (rescueUnderWay(const_cast<Agent*>(&agent))) {
@@ -198,11 +199,11 @@ void BrainUpdate::ScoreTopDanger() {
     const Danger& danger = *topDanger;
     if (danger.dangerTypeCode == dangerStatus::Prison && danger.prison == self.prisonEscape &&
         freeToEscape(self, danger)) {
-        curDesirability = escapeScore(self);
+        curDesirability = escapeScore(self, true);
         return;
     }
     if (danger.dangerTypeCode == dangerStatus::Haunting && freeToEscape(self, danger)) {
-        curDesirability = escapeScore(self);
+        curDesirability = escapeScore(self, false);
         if (self.defaultGoalCode != goalType::WanderFar) {
             self.SetDefaultGoal("WanderFar");
             self.SetPreviousDefaultGoal(self.defaultGoal);

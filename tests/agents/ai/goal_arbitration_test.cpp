@@ -136,3 +136,22 @@ TEST_F(GoalArbitrationTest, AFollowerFollowsAndAJobOutranksAPlainDefault) {
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GoalArbitrationTest, AHauntingDrivesAwayEvenOneWhoRetreatedIndoorsAndLeavesItWanderingFar) {
+    const Ref<Agent> player = startGame();  // flight from dangers is for ordinary floors
+    const Ref<Agent> haunted = spawnAgent("Worker", player->curPosition + Vec2{1.5F, 0});
+    runFor(300ms);
+    haunted->retreatedIndoors = true;
+    haunted->SetDefaultGoal("Wander");
+    ASSERT_TRUE(gc->spawnerMain->SpawnDanger(haunted, "Haunting", "Huge"));
+    ASSERT_TRUE(runUntil([&] { return haunted->mostRecentGoalCode == goalType::FleeDanger; }, 1s));
+    EXPECT_TRUE(haunted->haunted);
+    EXPECT_EQ(haunted->defaultGoal, "WanderFar");
+    EXPECT_EQ(haunted->previousDefaultGoal, "WanderFar");
+}
+
+}  // namespace
+}  // namespace gorvanth
