@@ -169,14 +169,13 @@ bool existingZoneServes(Ref<PlayfieldObject> owner, std::string_view dangerType,
             return false;
         }
     }
-    const bool unchangeable = isProtected(existing);
-    if (!unchangeable && oneOf(dangerType, {"Minor", "ReallyMinor"})) {
+    const bool renewed = !isProtected(existing) && oneOf(dangerType, {"Minor", "ReallyMinor"});
+    if (renewed) {
         renewAsMinor(existing, dangerType, dangerSize);
     }
     if (!gc->loadComplete) {
-        logError("{}{} - {} - {}",
-                 unchangeable ? "Returning Null Danger 3: " : "Returning Null Danger 2: ", describe(owner),
-                 owner->hasDanger, describe(existing));
+        logError("{}{} - {} - {}", renewed ? "Returning Null Danger 2: " : "Returning Null Danger 3: ",
+                 describe(owner), owner->hasDanger, describe(existing));
     }
     return true;
 }
