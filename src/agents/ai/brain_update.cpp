@@ -123,7 +123,7 @@ void BrainUpdate::RevertAllVars() {
 
 // Joining a group of the AI tick
 
-Routine BrainUpdate::StartBrain(float /*AIOffset*/) {
+Routine BrainUpdate::StartBrain([[maybe_unused]] float AIOffset) {
     noCowards = hasChallenge("NoCowards");
     thiefNoSteal = hasChallenge("ThiefNoSteal");
     startedBrain = true;
