@@ -174,8 +174,8 @@ bool existingZoneServes(Ref<PlayfieldObject> owner, std::string_view dangerType,
         renewAsMinor(existing, dangerType, dangerSize);
     }
     if (!gc->loadComplete) {
-        logError("{}{} - {} - {}", renewed ? "Returning Null Danger 2: " : "Returning Null Danger 3: ",
-                 describe(owner), owner->hasDanger, describe(existing));
+        logError("{}{} - {} - {}", renewed ? "Returning Null Danger 2: " : "Returning Null Danger 3: ", describe(owner),
+                 owner->hasDanger, describe(existing));
     }
     return true;
 }
