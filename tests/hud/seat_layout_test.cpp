@@ -227,7 +227,8 @@ TEST_F(GameTest, FourSplitViewsKeepEverySeatsPanelsMoneyAndPortraitOnItsOwnScree
 
 class PhoneSeatsTest : public GameTest, public testing::WithParamInterface<std::tuple<int, std::string>> {};
 
-/// Player 1's sticks and buttons leave every seat's panels, money and toolbar clear, in the shared view and split.
+/// Player 1's sticks and buttons leave every seat's panels, money and toolbar clear, in the shared view and split, and
+/// the small map where it takes the empty seat.
 TEST_P(PhoneSeatsTest, TheTouchControlsCoverNoSeatsPanels) {
     const auto [players, mode] = GetParam();
     startSettings = [mode](SettingsSaveData& settings) {
@@ -260,6 +261,16 @@ TEST_P(PhoneSeatsTest, TheTouchControlsCoverNoSeatsPanels) {
             for (const Part& control : controls) {
                 EXPECT_FALSE(crowds(part.rect, control.rect, 0)) << control.name << " covers " << part.name;
             }
+        }
+    }
+    // With three players in the shared view the small map takes the empty seat's corner, which the controls leave
+    // to it.
+    if (players == 3 && mode == "Full") {
+        const Ref<Node> map = gc->minimap->node();
+        ASSERT_TRUE(shown(map));
+        const Rect picture = map->find("MinimapImage")->get<RectNode>()->screenRect();
+        for (const Part& control : controls) {
+            EXPECT_FALSE(crowds(picture, control.rect, 0)) << control.name << " covers the small map";
         }
     }
     // Shrunk or not, a finger on a control still presses it.

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
+#include "hud/widgets/minimap.h"
 #include "hud/world_space_gui.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/mobile_joystick_controller.h"
@@ -40,6 +41,10 @@ constexpr Vec2 kRoleBeside{72, 45};
 constexpr float kFourSeatControlScale = 0.8f;
 /// Where they shrink toward, as shares of the touch area: its right edge, a little above its middle.
 constexpr Vec2 kFourSeatControlPivot{1, 0.72f};
+// While three play, the small map takes the empty fourth seat's corner, under the aim stick: the controls shrink
+// further and higher, so that the stick and the buttons stand above the map and below player 2's effects.
+constexpr float kThreeSeatControlScale = 0.7f;
+constexpr Vec2 kThreeSeatControlPivot{1, 0.82f};
 
 void setAllActive(const List<Ref<Node>>& nodes, bool active) {
     for (const Ref<Node>& node : nodes) {
@@ -220,16 +225,26 @@ bool onMenu() {
     return gc->menuGUI && gc->menuGUI->onMenu;
 }
 
-/// Player 1's right-hand controls share the right side of the screen with the panels of players 2 and 4.
+/// Player 1's right-hand controls share the right side of the screen with the panels of players 2 and 4, or with
+/// the small map where player 4's panel would be.
 void keepClearOfTheRightSeats(const MobileControllerManager& touch) {
     const Ref<RectNode> right = touch._ui_right_area ? touch._ui_right_area->get<RectNode>() : Ref<RectNode>();
     if (!right) {
         return;
     }
-    const bool fourthSeat = gc->fourPlayerMode && !(gc->sessionDataBig && gc->sessionDataBig->threePlayer);
-    const float scale = fourthSeat ? kFourSeatControlScale : 1.0f;
+    const bool threeSeats = gc->fourPlayerMode && gc->sessionDataBig && gc->sessionDataBig->threePlayer;
+    const bool mapInTheFourthSeat = threeSeats && gc->minimap && gc->minimap->node()->activeInHierarchy();
+    float scale = 1;
+    Vec2 pivot{0.5f, 0.5f};
+    if (gc->fourPlayerMode && !threeSeats) {
+        scale = kFourSeatControlScale;
+        pivot = kFourSeatControlPivot;
+    } else if (mapInTheFourthSeat) {
+        scale = kThreeSeatControlScale;
+        pivot = kThreeSeatControlPivot;
+    }
     // Scaled about its middle, then moved: the same as scaled about the pivot.
-    const Vec2 shift = (kFourSeatControlPivot - Vec2(0.5f, 0.5f)) * right->size() * (1 - scale);
+    const Vec2 shift = (pivot - Vec2(0.5f, 0.5f)) * right->size() * (1 - scale);
     if (right->node()->localScale().x != scale || right->offsetMin() != shift) {
         right->node()->setLocalScale({scale, scale, 1});
         right->setOffsets(shift, shift);
