@@ -584,6 +584,8 @@ public:
     void FloorName(int curLevel, bool quickGame, std::string& nameNum, std::string& nameFloor);
     std::string FloorName(int curLevel);
     std::string FloorName(int floor, int level);
+    /// The district's name and the level's number, which the first floor's beginner's name leaves aside.
+    std::string DistrictFloorName(int floor, int level) const;
     void findFloorName();
 
     // Telling owners and the police what somebody did

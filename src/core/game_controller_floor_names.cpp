@@ -36,7 +36,12 @@ std::string districtName(int district) {
     return gc->nameDB->GetName(fmt::format("Floor{}Name", district), "Interface");
 }
 
+/// The beginner's name is a Chinese text, so players of another language keep the district's name for floor 1, and
+/// their count of namings stays as it was.
 bool useBeginnerName() {
+    if (gc->sessionDataBig->gameLanguage != "schinese") {
+        return false;
+    }
     const int left = prefs::getInt(kBeginnerNamingsLeftKey, kBeginnerNamings);
     if (left < 1) {
         return false;
@@ -79,6 +84,10 @@ std::string GameController::FloorName(int floor, int level) {
     if (floor == 1 && useBeginnerName()) {
         return kBeginnerLevelName;
     }
+    return DistrictFloorName(floor, level);
+}
+
+std::string GameController::DistrictFloorName(int floor, int level) const {
     std::string name = floor >= 1 && floor <= kFinalDistrict ? districtName(floor) : "";
     if (level >= 1 && level <= 3) {
         constexpr Array<const char*, 3> kChineseLevels{"①层", "②层", "③层"};

@@ -95,10 +95,16 @@ TEST_F(ControllerRulesTest, FloorsAreNumberedByDistrict) {
     EXPECT_EQ(labels(true), " 1-1 1-2 2-1 2-2 3-1 3-2 4-1 4-2 5-1 5-2 6 4-3 5-1 5-2 5-3 6 ");
 }
 
-TEST_F(ControllerRulesTest, OnlyTheFirstTwoNamingsOfFloorOneAreTheBeginnersLevel) {
+TEST_F(ControllerRulesTest, OnlyTheFirstTwoNamingsOfFloorOneInChineseAreTheBeginnersLevel) {
+    const std::string slums = gc->nameDB->GetName("Floor1Name", "Interface");
+    gc->sessionDataBig->gameLanguage = "english";
+    EXPECT_EQ(gc->FloorName(1), slums + " 1") << "the beginner's name is Chinese";
+    gc->sessionDataBig->gameLanguage = "schinese";
+    gc->chineseVersion = true;
     EXPECT_EQ(gc->FloorName(1), "新手关卡");
     EXPECT_EQ(gc->FloorName(1), "新手关卡");
-    EXPECT_EQ(gc->FloorName(1), gc->nameDB->GetName("Floor1Name", "Interface") + " 1");
+    EXPECT_EQ(gc->FloorName(1), slums + "①层");
+    EXPECT_EQ(gc->DistrictFloorName(1, 1), slums + "①层");
 }
 
 TEST_F(ControllerRulesTest, TheStockPriceIsRoundedFromItsExactValue) {

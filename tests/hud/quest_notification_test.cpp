@@ -8,6 +8,7 @@
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
+#include "engine/io/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "hud/main_gui.h"
@@ -297,6 +298,16 @@ TEST_F(QuestNotificationTest, OnThePhoneTheDeathBannerShowsNoKeys) {
     EXPECT_EQ(banner().myText->text, text("YouDied"));
     EXPECT_FALSE(banner().extraText->node()->activeSelf());
     EXPECT_FALSE(banner().extraTextGamepad->activeSelf());
+}
+
+/// The first floor keeps its district's name for a player of English, and the phone's tips for the touch controls
+/// still know it as the first floor and come once.
+TEST_F(QuestNotificationTest, OnThePhoneInEnglishTheFirstFloorKeepsItsNameAndBringsTheTouchTipsOnce) {
+    ASSERT_EQ(engine::prefs::getInt("operationTips", 0), 0);
+    startGame({.floor = 1, .edition = Edition::Phone});
+    ASSERT_EQ(gc->sessionDataBig->gameLanguage, "english");
+    EXPECT_EQ(banner().myText->text, gc->nameDB->GetName("Floor1Name", "Interface") + " 1");
+    EXPECT_EQ(engine::prefs::getInt("operationTips", 0), 1);
 }
 
 TEST_F(QuestNotificationTest, QuittingToTheTitleInPlaceTearsTheFloorDownWithoutATrippedGuard) {

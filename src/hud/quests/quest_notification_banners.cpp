@@ -226,8 +226,9 @@ Routine QuestNotification::LevelStart() {
         }
     }
     const std::string& firstLine = myText->text;
-    const bool firstFloor =
-        firstLine.find("贫民区①层") != std::string::npos || firstLine.find("新手关卡") != std::string::npos;
+    // The texts of the first floor in Chinese, and its name in the language played.
+    const bool firstFloor = firstLine.find("贫民区①层") != std::string::npos ||
+                            firstLine.find("新手关卡") != std::string::npos || firstLine == gc->DistrictFloorName(1, 1);
     if (!gc->multiplayerMode && firstFloor && prefs::getInt("operationTips", 0) == 0) {
         if (const Ref<MobileControllerManager> touch = MobileControllerManager::Instance()) {
             if (touch->customButtonPanel) {
