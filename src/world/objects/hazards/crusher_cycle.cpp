@@ -67,6 +67,10 @@ void Crusher::Crush(Ref<Agent> myAgent) {
     if (crushing || destroyed() || destroying) {
         return;
     }
+    // A crusher whose wall search found nothing has no travel: its head would fly to the map's origin.
+    if (finalPosition() == Vec3{}) {
+        return;
+    }
     ShowHead(true);
     causerAgent = myAgent;
     setInteractable(false);

@@ -112,6 +112,22 @@ TEST_F(CrusherTest, AContinuousCrusherHoldsBackWhoeverIsAboutToWalkAcrossItsPath
     expectGuards(0);
 }
 
+TEST_F(CrusherTest, ACrusherThatFindsNoWallToDriveAtStaysInItsBase) {
+    const Ref<Agent> player = startInArena("Soldier");
+    gc->levelShape = 2;
+    // Beyond the arena's east wall nothing stands in its way for a hundred tiles.
+    const Ref<Crusher> crusher = spawnObject("Crusher", at(20, 3), "E").as<Crusher>();
+    runFrames(3);
+    ASSERT_FALSE(crusher->myBlocker);
+    const Vec3 base = crusher->tr->position();
+    crusher->Trap(player);
+    EXPECT_FALSE(crusher->crushing);
+    runFor(0.5s);
+    EXPECT_EQ(crusher->state, 0);
+    EXPECT_EQ(crusher->tr->position(), base);
+    expectGuards(0);
+}
+
 TEST_F(CrusherTest, OnlyASingleHeavyHitBreaksIt) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Crusher> crusher = crusherFacingEast();
