@@ -91,6 +91,28 @@ TEST_F(AITickTest, AFarAgentAskedToStayAwakeThinksForOneTickOnly) {
     EXPECT_FALSE(far->brain->active);
 }
 
+TEST_F(AITickTest, AnAgentNearAPlayerButOutsideItsFastBoxThinksFullyOnlyNowAndThen) {
+    const Ref<Agent> player = startGame();
+    gc->testMe = true;  // only the distance of 16 makes a player near
+    const Vec2 here = player->tr->position().xy();
+    const Ref<Agent> beside = spawnAgent("Worker", here + Vec2{2, 0});
+    const Ref<Agent> aside = spawnAgent("Worker", here + Vec2{14, 0});
+    for (const Ref<Agent> agent : {beside, aside}) {
+        agent->SetDefaultGoal("DoNothing");
+    }
+    runFor(500ms);
+    int besideWait = 0;
+    int asideWait = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        runFrames(1);
+        besideWait = std::max(besideWait, beside->brainUpdate->slowAIWait);
+        asideWait = std::max(asideWait, aside->brainUpdate->slowAIWait);
+    }
+    EXPECT_EQ(besideWait, 0);
+    EXPECT_EQ(asideWait, aside->agentActive ? 4 : 10);
+    EXPECT_TRUE(aside->brain->active);
+}
+
 TEST_F(AITickTest, AGeneratedFloorLeftAloneTripsNoGuard) {
     startGame();
     runFor(30s);

@@ -1,9 +1,12 @@
 // Noises and danger zones in a running floor: how far and how long a noise is heard, and who is inside a zone.
+#include "agents/ai/brain_update.h"
 #include "agents/ai/danger.h"
 #include "agents/ai/danger_rel.h"
 #include "agents/ai/noise.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
+#include "goals_fixture.h"
 #include "level/spawner_main.h"
-#include "support/game_test.h"
 
 namespace gorvanth {
 namespace {
@@ -67,6 +70,41 @@ TEST_F(DangerTest, ATimedZoneRemovesItself) {
     runFor(1s);
     EXPECT_FALSE(gc->dangerList.contains(zone));
     EXPECT_FALSE(gc->dangerListNoCollider.contains(zone));
+}
+
+using DangerAssessmentTest = GoalsTest;
+
+TEST_F(DangerAssessmentTest, AZoneSeenOnceStaysNoticedOutOfSightAndItsHateComesOnce) {
+    startInArena();
+    const Ref<Agent> watcher = spawnAgent("Worker", at(-3));
+    const Ref<Agent> bomber = spawnAgent("Worker", at(-1));
+    assign(watcher, makeShared<Goal>());
+    assign(bomber, makeShared<Goal>());
+    const Ref<Danger> zone = gc->spawnerMain->SpawnDanger(bomber, "Major", "Huge");
+    ASSERT_TRUE(zone);
+    runFrames(3);
+    ASSERT_EQ(watcher->dangerRels.size(), 1) << "inside the zone";
+    const Ref<BrainUpdate> driver = watcher->brainUpdate;
+    const auto assess = [&] {
+        driver->topDanger = {};
+        driver->AssessDanger(zone);
+        return driver->topDanger == zone;
+    };
+
+    watcher->node()->setRotation(180);  // looking away, to the west
+    EXPECT_FALSE(assess()) << "a major zone is noticed only when seen";
+    watcher->node()->setRotation(0);
+    ASSERT_EQ(zone->dangerHate, 5);
+    const float hateBefore = watcher->relationships->GetRelationship(bomber)->relHate;
+    EXPECT_TRUE(assess());
+    EXPECT_TRUE(watcher->dangerRels[0]->seen);
+    EXPECT_EQ(watcher->relationships->GetRelationship(bomber)->relHate, hateBefore + zone->dangerHate);
+    watcher->node()->setRotation(180);
+    EXPECT_TRUE(assess());
+    EXPECT_EQ(watcher->relationships->GetRelationship(bomber)->relHate, hateBefore + zone->dangerHate);
+
+    zone->noFlee = true;
+    EXPECT_FALSE(assess()) << "nobody runs from a zone that is not to be fled";
 }
 
 }  // namespace
