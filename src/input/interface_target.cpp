@@ -2,13 +2,14 @@
 // elsewhere, names the marker or mission slot under it, and teleports to a marker on a long touch or a press.
 #include "input/interface_target.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "agents/agent.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "core/game_resources.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -17,6 +18,8 @@
 #include "hud/main_gui.h"
 #include "hud/quests/quest_marker_small.h"
 #include "hud/quests/quest_sheet.h"
+#include "hud/quests/quest_slot.h"
+#include "hud/widgets/minimap.h"
 #include "input/player_control.h"
 #include "input/touch/mobile_input_widgets.h"
 #include "items/inv_item.h"
@@ -24,8 +27,6 @@
 
 namespace gorvanth {
 namespace {
-
-namespace physics = engine::physics;
 
 constexpr float kTouchRange = 400;  ///< half the map, in the cursor parent's units
 constexpr float kArrowsSpeed = 396;
@@ -60,6 +61,58 @@ bool within(Vec3 point) {
 Vec2 screenPointOf(const Ref<Node>& node) {
     const Ref<RectNode> rect = node->get<RectNode>();
     return rect ? rect->localToScreen({}) : node->position().xy();
+}
+
+/// The map's markers and the slots' item boxes are what the cursor can point at. They are interface, not bodies of
+/// the level's physics, so they are looked for among the sheet's own parts, on the screen.
+List<Ref<Node>> pointables(const MainGUI& gui) {
+    List<Ref<Node>> found;
+    if (const Ref<Minimap> map = ::gorvanth::gc->minimapBig) {
+        for (const Ref<QuestMarkerSmall> marker : map->node()->getAllInChildren<QuestMarkerSmall>()) {
+            found.add(marker->node());
+        }
+    }
+    if (const Ref<QuestSheet> sheet = gui.questSheetScript) {
+        for (const Ref<QuestSlot> slot : sheet->questSlot) {
+            for (const Ref<InvSlot> box : slot ? slot->invSlots : List<Ref<InvSlot>>()) {
+                if (box->node()->activeInHierarchy()) {
+                    found.add(box->node());
+                }
+            }
+        }
+    }
+    return found;
+}
+
+float distanceToRect(Vec2 point, const Rect& rect) {
+    const float dx = std::max({rect.x - point.x, 0.0F, point.x - (rect.x + rect.width)});
+    const float dy = std::max({rect.y - point.y, 0.0F, point.y - (rect.y + rect.height)});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+/// Of what lies within reach of the cursor, the one whose middle is nearest.
+Ref<Node> nearestUnder(const Ref<Node>& cursor, const MainGUI& gui) {
+    const Ref<RectNode> rect = cursor->get<RectNode>();
+    if (!rect) {
+        return {};
+    }
+    const Vec2 here = rect->localToScreen({});
+    // The reach is counted in the cursor's own units, which the screen may scale.
+    const float reach = kLookRadius * (rect->localToScreen({1, 0}) - here).length();
+    Ref<Node> nearest;
+    float best = 100000;
+    for (const Ref<Node> candidate : pointables(gui)) {
+        const Ref<RectNode> shape = candidate->get<RectNode>();
+        if (!shape || distanceToRect(here, shape->screenRect()) > reach) {
+            continue;
+        }
+        const float distance = (shape->screenRect().center() - here).length();
+        if (distance < best) {
+            best = distance;
+            nearest = candidate;
+        }
+    }
+    return nearest;
 }
 
 void cantDo(const Ref<Agent>& opener) {
@@ -179,20 +232,7 @@ InterfaceTarget::Shown InterfaceTarget::LookUnder(bool act) {
     if (myImage) {
         myImage->sprite = normalSprite;
     }
-    Ref<Node> nearest;
-    float best = 100000;
-    const Vec2 here = tr->position().xy();
-    for (const Ref<Collider>& collider : physics::overlapCircle(here, kLookRadius)) {
-        const Ref<Node> hit = collider->node();
-        if (hit->tag != "QuestMarkerSmall" && hit->tag != "QuestInvSlot") {
-            continue;
-        }
-        const float distance = (hit->position().xy() - here).length();
-        if (distance < best) {
-            best = distance;
-            nearest = hit;
-        }
-    }
+    const Ref<Node> nearest = nearestUnder(tr, *mainGUI);
     const bool touchedNow = gc->phoneVersion && (engine::Input::mouseHeld(0) || !engine::Input::touches().empty());
     if (nearest) {
         _touch_hold_time = touchedNow ? _touch_hold_time + Time::unscaledDeltaTime() : 0;

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "agents/agent.h"
+#include "audio/audio_handler.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_node.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_marker.h"
+#include "hud/quests/quest_marker_small.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -15,7 +21,24 @@ using engine::Input;
 using engine::TouchEvent;
 using engine::TouchPhase;
 
-class InterfaceTargetTest : public GameTest {};
+class InterfaceTargetTest : public GameTest {
+protected:
+    /// A mission to kill a thief who stands far from the player, found or not; the big map is open on it.
+    Ref<QuestMarkerSmall> farTargetOnTheMap(const Ref<Agent>& player, bool found) {
+        const Ref<Agent> thief = spawnAgent("Thief", at(12));
+        gc->quests->SetupQuestType("Kill", {}, thief, {}, {}, false);
+        place(thief, player->tr->position().xy() + Vec2(found ? 3 : 30, 0));
+        runFor(0.5s);
+        place(thief, player->tr->position().xy() + Vec2(30, 0));
+        gc->mainGUI->ShowQuestSheet({});
+        runFor(0.5s);
+        return thief->questObjectMarker->questMarkerSmall2;
+    }
+
+    static Vec2 middleOf(const Ref<QuestMarkerSmall>& marker) {
+        return marker->node()->get<RectNode>()->screenRect().center();
+    }
+};
 
 TEST_F(InterfaceTargetTest, OnThePhoneAFingerMovesTheMapCursorOnlyInsideTheMap) {
     startInArena("Soldier", {.edition = Edition::Phone});
@@ -36,6 +59,40 @@ TEST_F(InterfaceTargetTest, OnThePhoneAFingerMovesTheMapCursorOnlyInsideTheMap) 
     }
     gc->mainGUI->HideQuestSheet();
     runFrames(2);
+}
+
+TEST_F(InterfaceTargetTest, OnThePhoneALongTouchOnAFoundMissionsMarkerTeleportsThereAndAShortOneDoesNot) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    const Ref<QuestMarkerSmall> marker = farTargetOnTheMap(player, true);
+    const Vec2 start = player->tr->position().xy();
+    const Vec2 there = middleOf(marker);
+    Input::post(TouchEvent{.finger = 2, .phase = TouchPhase::Began, .position = there});
+    runFor(0.2s);
+    Input::post(TouchEvent{.finger = 2, .phase = TouchPhase::Ended, .position = there});
+    runFrames(3);
+    EXPECT_TRUE(gc->mainGUI->openedQuestSheet);
+    EXPECT_EQ(player->tr->position().xy(), start) << "a short touch only names the marker";
+
+    Input::post(TouchEvent{.finger = 2, .phase = TouchPhase::Began, .position = there});
+    runFor(0.7s);
+    Input::post(TouchEvent{.finger = 2, .phase = TouchPhase::Ended, .position = there});
+    EXPECT_FALSE(gc->mainGUI->openedQuestSheet);
+    runFor(1s);
+    EXPECT_LT(distance(player->tr->position().xy(), marker->questMarker->myObject->tr->position().xy()), 2)
+        << "a long one takes the player to the thief";
+}
+
+TEST_F(InterfaceTargetTest, TheTeleportButtonRefusesAMarkerWhoseMissionIsNotFound) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    const Ref<QuestMarkerSmall> marker = farTargetOnTheMap(player, false);
+    const Ref<InterfaceTarget> cursor = gc->mainGUI->invInterface->interfaceTarget;
+    const Ref<RectNode> parent = cursor->node()->parent()->get<RectNode>();
+    cursor->node()->setLocalPosition(Vec3(parent->screenToLocal(middleOf(marker)), 0));
+    const Vec2 start = player->tr->position().xy();
+    cursor->PressedTeleportButton();
+    EXPECT_EQ(player->tr->position().xy(), start);
+    EXPECT_TRUE(gc->audioHandler->soundsPlayingRecently.contains("CantDo"));
+    EXPECT_TRUE(gc->mainGUI->openedQuestSheet);
 }
 
 }  // namespace
