@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <climits>
 
 #include "core/game_controller.h"
 #include "core/random_selection.h"
@@ -307,6 +309,34 @@ int firstOf(bool singleChunk) {
     return singleChunk ? 0 : kFirstPainted;
 }
 
+/// Tiles from (lowX, lowY) to (highX, highY), both corners included; empty when a low side passes its high one.
+struct TileBox {
+    int lowX = 0;
+    int lowY = 0;
+    int highX = -1;
+    int highY = -1;
+
+    TileBox grown(int by) const { return {lowX - by, lowY - by, highX + by, highY + by}; }
+    TileBox within(int first, int last) const {
+        return {std::max(lowX, first), std::max(lowY, first), std::min(highX, last), std::min(highY, last)};
+    }
+};
+
+/// The smallest box that holds every organic tile of the range and of the ring just around it. The smoothing passes
+/// change organic tiles and the tiles beside them only, and leave every other tile as it is, so they walk this box
+/// instead of the whole level: most floors hold a lake or two, or none.
+TileBox organicBox(TileInfo& tiles, int first, int last) {
+    TileBox box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (int x = first - 1; x <= last + 1; x++) {
+        for (int y = first - 1; y <= last + 1; y++) {
+            if (OrganicTile{tiles, x, y}.organic()) {
+                box = {std::min(box.lowX, x), std::min(box.lowY, y), std::max(box.highX, x), std::max(box.highY, y)};
+            }
+        }
+    }
+    return box;
+}
+
 }  // namespace
 
 bool TileInfo::FloorExist(int x, int y, tileExistType type, int layerNum) {
@@ -428,15 +458,19 @@ void TileInfo::setFloor(int x, int y, int tileNum, int layerNum) {
 void TileInfo::SetupOrganicTiles(bool singleChunk) {
     const int first = firstOf(singleChunk);
     const int last = lastOf(singleChunk);
+    // Erosion only ever dries tiles, so the box taken before it holds all that the corners look at, too.
+    const TileBox organic = organicBox(*this, first, last);
+    const TileBox eroded = organic.within(first, last);
     for (int pass = 0; pass < kErosionPasses; pass++) {
-        for (int x = first; x <= last; x++) {
-            for (int y = first; y <= last; y++) {
+        for (int x = eroded.lowX; x <= eroded.highX; x++) {
+            for (int y = eroded.lowY; y <= eroded.highY; y++) {
                 erode(*this, x, y);
             }
         }
     }
-    for (int x = 1; x <= last; x++) {
-        for (int y = 1; y <= last; y++) {
+    const TileBox cornered = organic.grown(1).within(1, last);
+    for (int x = cornered.lowX; x <= cornered.highX; x++) {
+        for (int y = cornered.lowY; y <= cornered.highY; y++) {
             placeCorner(*this, x, y);
         }
     }
@@ -445,13 +479,17 @@ void TileInfo::SetupOrganicTiles(bool singleChunk) {
 void TileInfo::SetupOrganicTiles2(bool singleChunk) {
     const int first = firstOf(singleChunk);
     const int last = lastOf(singleChunk);
-    for (int x = first; x <= last; x++) {
-        for (int y = first; y <= last; y++) {
+    // Both passes change organic tiles only.
+    const TileBox organic = organicBox(*this, first, last);
+    const TileBox repaired = organic.within(first, last);
+    for (int x = repaired.lowX; x <= repaired.highX; x++) {
+        for (int y = repaired.lowY; y <= repaired.highY; y++) {
             repairMask(*this, x, y);
         }
     }
-    for (int x = 1; x <= last; x++) {
-        for (int y = 1; y <= last; y++) {
+    const TileBox filled = organic.within(1, last);
+    for (int x = filled.lowX; x <= filled.highX; x++) {
+        for (int y = filled.lowY; y <= filled.highY; y++) {
             fillMiddle(*this, x, y);
         }
     }

@@ -109,6 +109,21 @@ TEST_F(FloorPaintingTest, AShoreGetsItsMaskAndAnInnerCornerItsPiece) {
     EXPECT_TRUE(middle >= 15 && middle <= 19) << middle;
 }
 
+TEST_F(FloorPaintingTest, LakesAtOppositeCornersOfTheLevelAreBothSmoothed) {
+    // Lake only on the unpainted edge ring around (0, 0): the first painted tile still gets its inner corner piece.
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}, std::pair{0, 2}, std::pair{2, 0}}) {
+        markLake(x, y);
+    }
+    // A lone lake tile at the far end of the painted range dries up.
+    markLake(158, 158);
+    tiles->SetupFloorTiles(false, {});
+    EXPECT_EQ(lakeTile(1, 1), kLakeBase + 21);
+    EXPECT_FALSE(tile(1, 1).organic);
+    EXPECT_FALSE(tile(158, 158).organic);
+    EXPECT_EQ(lakeTile(158, 158), kNoTile);
+    EXPECT_TRUE(tile(0, 1).organic);
+}
+
 TEST_F(FloorPaintingTest, BeltsRunThroughEightFramesAndStartAgain) {
     tile(10, 10).conveyorBelt = true;
     tile(10, 10).direction = "N";
