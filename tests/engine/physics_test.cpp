@@ -641,6 +641,7 @@ TEST(ConvexTest, ShapesOverlapExactlyWhenTheDistanceSearchSaysTheyTouch) {
     };
     const Pair pairs[] = {
         {{1.28F, 0.64F}, 0, boxShape({0.1F, 0.2F}, {0.64F, 0.64F}, 0)},
+        {{0.32F, 1.28F}, 90, boxShape({-0.2F, 0.1F}, {1.1F, 0.16F}, 180)},
         {{1.28F, 0.64F}, 30, boxShape({0.1F, 0.2F}, {0.4F, 1.1F}, -45)},
         {{0.32F, 0.32F}, 90, boxShape({0, 0}, {2.5F, 0.2F}, 10)},
         {{1, 0}, 15, boxShape({0, 0}, {0.64F, 0.64F}, 0)},
@@ -650,13 +651,20 @@ TEST(ConvexTest, ShapesOverlapExactlyWhenTheDistanceSearchSaysTheyTouch) {
     for (const Pair& pair : pairs) {
         for (float x = -1.6F; x <= 1.6F; x += 0.043F) {
             for (float y = -1.4F; y <= 1.4F; y += 0.047F) {
-                ConvexShape moved = boxShape({x, y}, pair.size, pair.degrees);
-                if (x < 0) {
-                    std::reverse(moved.points.begin(), moved.points.end());
-                }
+                const auto box = [&](Vec2 size) {
+                    ConvexShape shape = boxShape({x, y}, size, pair.degrees);
+                    if (x < 0) {
+                        std::reverse(shape.points.begin(), shape.points.end());
+                    }
+                    return shape;
+                };
+                const ConvexShape moved = box(pair.size);
                 const float reach = pair.other.radius + 1e-5F;
                 const float distance = searchedDistance(moved, pair.other);
-                if (std::abs(distance - reach) < 1e-4F) {
+                // Shapes that merely touch are left out; those that still overlap when shrunk a little are not.
+                const Vec2 shrunk = Vec2(std::max(pair.size.x - 2e-3F, 0.0F), std::max(pair.size.y - 2e-3F, 0.0F));
+                const bool deep = distance == 0 && searchedDistance(box(shrunk), pair.other) == 0;
+                if (std::abs(distance - reach) < 1e-4F && !deep) {
                     continue;
                 }
                 for (const auto& [one, other] : {std::pair(moved, pair.other), std::pair(pair.other, moved)}) {

@@ -71,9 +71,45 @@ std::optional<bool> plainTouch(Vec2 centre, const ConvexShape& polygon, Vec2 off
     return plainlyWithin(distanceToPolygon(centre, polygon, offset), reach);
 }
 
+/// The corners of a box whose sides all run straight across or straight up, as walls and most queries lie.
+struct UprightBox {
+    Vec2 low;
+    Vec2 high;
+};
+
+/// Sides shorter than this are left to the general test, so that a side's length is always exactly its extent.
+constexpr float kShortestUprightSide = 1e-6F;
+
+std::optional<UprightBox> uprightBox(const ConvexShape& shape, Vec2 offset) {
+    if (shape.count != 4) {
+        return std::nullopt;
+    }
+    for (int index = 0; index < 4; ++index) {
+        const Vec2 edge = shape.points[(index + 1) % 4] - shape.points[index];
+        const bool across = edge.y == 0 && std::abs(edge.x) >= kShortestUprightSide;
+        const bool up = edge.x == 0 && std::abs(edge.y) >= kShortestUprightSide;
+        if (!across && !up) {
+            return std::nullopt;
+        }
+    }
+    UprightBox box{shape.points[0] + offset, shape.points[0] + offset};
+    for (int index = 1; index < 4; ++index) {
+        const Vec2 corner = shape.points[index] + offset;
+        box = {{std::min(box.low.x, corner.x), std::min(box.low.y, corner.y)},
+               {std::max(box.high.x, corner.x), std::max(box.high.y, corner.y)}};
+    }
+    return box;
+}
+
 /// The widest gap between the shadows of two polygons on the normals of their edges, less than 0 where they overlap
 /// on every one. Two convex polygons overlap exactly when no such gap is found, and lie at least the gap apart.
 float widestGap(const ConvexShape& one, Vec2 offset, const ConvexShape& other) {
+    // Two upright boxes have only the axes across and up, on which each shadow is the box's own extent: the loop below
+    // comes to the very same number, since each unit axis and each projection on it is exact.
+    if (const auto first = uprightBox(one, offset), second = uprightBox(other, {}); first && second) {
+        return std::max(std::max(second->low.x - first->high.x, first->low.x - second->high.x),
+                        std::max(second->low.y - first->high.y, first->low.y - second->high.y));
+    }
     float widest = -kInfinity;
     const auto shadow = [](const ConvexShape& shape, Vec2 shift, Vec2 axis) {
         float low = kInfinity;

@@ -67,6 +67,7 @@ List<Ref<Collider>> overlapShape(const ConvexShape& shape, LayerMask mask, int l
     std::erase_if(near, [&](const ColliderProxy* proxy) { return !overlap(shapes, proxy->shapes); });
     std::ranges::sort(near, {}, &ColliderProxy::id);
     List<Ref<Collider>> colliders;
+    colliders.items().reserve(std::min(near.size(), static_cast<std::size_t>(std::max(limit, 0))));
     for (int index = 0; index < std::ssize(near) && index < limit; ++index) {
         colliders.add(near[index]->collider);
     }
