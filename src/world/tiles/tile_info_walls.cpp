@@ -248,26 +248,37 @@ void TileInfo::SetupWallTile(int x, int y, bool doChange) {
     justSetWallTop = false;
 }
 
-namespace {
+WallReader::WallReader(TileInfo& tiles) : tiles_(tiles) {
+    if (paintingByChunk() || !tiles.tileArray) {
+        return;
+    }
+    grid_ = tiles.tileArray.get();
+    walls_ = tiles.tilemapWalls.get();
+    if (const Shared<TileGrid>& original = tiles.myTileArrayOrig) {
+        if (!original->contains(tiles.origX, tiles.origY)) {
+            originalKnown_ = true;
+        } else if (const Shared<TileData>& record = (*original)(tiles.origX, tiles.origY)) {
+            originalKnown_ = true;
+            original_ = record.get();
+        }
+    }
+}
 
-/// The answer of the look-up below in the level grid for the kinds that ask only of the tile itself, without the
-/// site and the guard: the painters ask it hundreds of thousands of times a floor. Empty where only the full look-up
-/// can tell, or report what it cannot read.
-std::optional<bool> wallInLevelGrid(const TileInfo& tiles, int x, int y, tileExistType type) {
-    if (paintingByChunk() || !tiles.tileArray ||
+// The kinds that ask of the tile itself are answered here without the site and the guard: the painters ask them
+// hundreds of thousands of times a floor.
+std::optional<bool> WallReader::inLevelGrid(int x, int y, tileExistType type) const {
+    if (grid_ == nullptr ||
         !(type == tileExistType::None || type == tileExistType::SameType || type == tileExistType::Shadow)) {
         return std::nullopt;
     }
-    const TileGrid& grid = *tiles.tileArray;
-    if (!grid.contains(x, y)) {
+    if (!grid_->contains(x, y)) {
         return false;
     }
-    const Shared<TileData>& record = grid(x, y);
-    if (!record) {
+    const TileData* record = (*grid_)(x, y).get();
+    if (record == nullptr) {
         return std::nullopt;
     }
-    const Ref<TileMap>& walls = tiles.tilemapWalls;
-    const bool painted = walls && walls->tile(x, y) != kNoTile;
+    const bool painted = walls_ != nullptr && walls_->tile(x, y) != kNoTile;
     if (type == tileExistType::None) {
         return painted;
     }
@@ -277,24 +288,21 @@ std::optional<bool> wallInLevelGrid(const TileInfo& tiles, int x, int y, tileExi
     if (!painted) {
         return false;
     }
-    const Shared<TileGrid>& original = tiles.myTileArrayOrig;
-    if (!original) {
+    if (!originalKnown_) {
         return std::nullopt;
     }
-    if (!original->contains(tiles.origX, tiles.origY)) {
-        return false;
-    }
-    const Shared<TileData>& originalRecord = (*original)(tiles.origX, tiles.origY);
-    if (!originalRecord) {
-        return std::nullopt;
-    }
-    return record->wallMaterial == originalRecord->wallMaterial;
+    return original_ != nullptr && record->wallMaterial == original_->wallMaterial;
 }
 
-}  // namespace
+bool WallReader::exists(int x, int y, tileExistType type) const {
+    if (const std::optional<bool> plain = inLevelGrid(x, y, type)) {
+        return *plain;
+    }
+    return tiles_.WallExist(x, y, type);
+}
 
 bool TileInfo::WallExist(int x, int y, tileExistType type) {
-    if (const std::optional<bool> plain = wallInLevelGrid(*this, x, y, type)) {
+    if (const std::optional<bool> plain = WallReader(*this).inLevelGrid(x, y, type)) {
         return *plain;
     }
     bool exists = false;

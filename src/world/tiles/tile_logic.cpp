@@ -202,7 +202,8 @@ void TileLogic::onCreate() {
 
 void TileLogic::SetupWalls(int x, int y) {
     TileInfo& tiles = *ti;
-    const auto same = [&](int dx, int dy) { return tiles.WallExist(x + dx, y + dy, tileExistType::SameType); };
+    const WallReader walls(tiles);
+    const auto same = [&](int dx, int dy) { return walls.exists(x + dx, y + dy, tileExistType::SameType); };
     const bool east = same(1, 0);
     const bool west = same(-1, 0);
     const bool north = same(0, 1);
@@ -250,7 +251,8 @@ void TileLogic::setupWallNearDoor(int x, int y, int nearDoor) {
 
 void TileLogic::SetupShadows(int x, int y) {
     TileInfo& tiles = *ti;
-    const auto wall = [&](int dx, int dy) { return tiles.WallExist(x + dx, y + dy, tileExistType::Shadow); };
+    const WallReader walls(tiles);
+    const auto wall = [&](int dx, int dy) { return walls.exists(x + dx, y + dy, tileExistType::Shadow); };
     const TileSite own = siteOf(tiles, x, y);
     const bool middle = own.found && own.tile().wallTileBeforeOffset == 1;
 
@@ -274,9 +276,9 @@ void TileLogic::SetupShadows(int x, int y) {
     }
 
     int east = kKeep;
-    if (tiles.WallExist(x + 1, y, tileExistType::ShadowOtherWall)) {
-        if (tiles.WallExist(x, y - 1, tileExistType::SameType)) {
-            east = tiles.WallExist(x + 1, y - 1, tileExistType::ShadowOtherWall) ? 33 : 32;
+    if (walls.exists(x + 1, y, tileExistType::ShadowOtherWall)) {
+        if (walls.exists(x, y - 1, tileExistType::SameType)) {
+            east = walls.exists(x + 1, y - 1, tileExistType::ShadowOtherWall) ? 33 : 32;
         } else {
             east = 34;
         }

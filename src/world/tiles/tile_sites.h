@@ -2,12 +2,14 @@
 // streaming world, the chunk that holds the tile with that chunk's maps.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "core/fwd.h"
 #include "engine/engine.h"
 #include "world/tiles/tile_data.h"
+#include "world/tiles/tile_enums.h"
 
 namespace gorvanth {
 
@@ -55,6 +57,26 @@ Ref<TileMap> wallsMap(const TileInfo& tiles, const TileSite& site);
 Ref<TileMap> wallTopsMap(const TileInfo& tiles, const TileSite& site);
 Ref<TileMap> shadowsMap(const TileInfo& tiles, const TileSite& site);
 Ref<TileMap> floorMap(const TileInfo& tiles, const TileSite& site, int layerNum);
+
+/// Answers `TileInfo::WallExist` for one tile after another while nothing is painted in between, as the wall and
+/// shadow patterns ask about the eight tiles around one: what every answer in the level grid needs is read once,
+/// instead of once a question. Whatever the level grid cannot tell by itself goes to WallExist.
+class WallReader {
+public:
+    explicit WallReader(TileInfo& tiles);
+    bool exists(int x, int y, tileExistType type = tileExistType::None) const;
+    /// The answer from the level grid alone; none where only WallExist's full look-up can tell.
+    std::optional<bool> inLevelGrid(int x, int y, tileExistType type) const;
+
+private:
+    TileInfo& tiles_;
+    /// Null while the painters work chunk by chunk, or without a grid.
+    const TileGrid* grid_ = nullptr;
+    const TileMap* walls_ = nullptr;
+    // The tile being set up, which SameType compares with: unknown, outside its grid, or its record.
+    bool originalKnown_ = false;
+    const TileData* original_ = nullptr;
+};
 
 /// The collider step of a painted wall tile: its face, its box and its light obstacle.
 void wallColliderStep(TileInfo& tiles, int x, int y, const Shared<TileGrid>& grid);
