@@ -186,21 +186,51 @@ void RiotFrame(benchmark::State& state) {
 }
 BENCHMARK(RiotFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// What the kernel counts for this thread: where its processor time went, and how often it waited on the memory or
+/// was put aside for another program.
+struct ThreadUsage {
+    double userMs = 0;
+    double systemMs = 0;
+    double pageFaults = 0;
+    double preempted = 0;
+
+    static ThreadUsage now() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        const auto ms = [](timeval time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; };
+        return {ms(usage.ru_utime), ms(usage.ru_stime), static_cast<double>(usage.ru_minflt + usage.ru_majflt),
+                static_cast<double>(usage.ru_nivcsw)};
+    }
+    /// Adds what was spent since `before`.
+    void addSince(const ThreadUsage& before) {
+        const ThreadUsage after = now();
+        userMs += after.userMs - before.userMs;
+        systemMs += after.systemMs - before.systemMs;
+        pageFaults += after.pageFaults - before.pageFaults;
+        preempted += after.preempted - before.preempted;
+    }
+};
+
 /// From the elevator's call to the next floor's first playable frame, in processor time. The argument is the floor
 /// that is built; the run starts on the one before it. Every round must build the same floor, whose digest goes to
-/// the standard error, to be compared with that of another build of the program.
+/// the standard error, to be compared with that of another build of the program. The counters split the time of one
+/// build into the program's own and the kernel's, with the page faults and the times it was preempted: on a busy
+/// machine the same instructions take longer while the faults and the kernel's share stay put.
 void FloorBuild(benchmark::State& state) {
     const int floor = static_cast<int>(state.range(0));
     std::uint64_t digest = 0;
+    ThreadUsage used;
     for ([[maybe_unused]] auto round : state) {
         state.PauseTiming();
         const bool started = startOn(floor - 1);
+        const ThreadUsage before = ThreadUsage::now();
         state.ResumeTiming();
         if (!started || !climb()) {
             state.SkipWithError("the floor did not finish loading");
             break;
         }
         state.PauseTiming();
+        used.addSince(before);
         const std::uint64_t built = floorDigest();
         state.ResumeTiming();
         if (digest != 0 && built != digest) {
@@ -210,6 +240,11 @@ void FloorBuild(benchmark::State& state) {
         digest = built;
     }
     std::fprintf(stderr, "floor %d digest %016llx\n", floor, static_cast<unsigned long long>(digest));
+    const auto perBuild = [&](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
+    state.counters["user_ms"] = perBuild(used.userMs);
+    state.counters["sys_ms"] = perBuild(used.systemMs);
+    state.counters["faults"] = perBuild(used.pageFaults);
+    state.counters["preempted"] = perBuild(used.preempted);
     state.counters["errors"] = guardsTripped();
     resetEngine();
 }
