@@ -212,7 +212,7 @@ TEST_F(MarkerTest, TeleportingToAMissionIsRefusedUntilItIsDiscovered) {
     EXPECT_NE(bigMapMarker->TeleportToMarker(player, true), "CantTeleportNoDiscoveries");
 }
 
-TEST_F(MarkerTest, ThePhoneListsAMissionLinePerSlotAndStrikesOutAFailedOne) {
+TEST_F(MarkerTest, ThePhoneListsAMissionLinePerSlotWithItsTargetAndStrikesOutAFailedOne) {
     startInArena("Soldier", {.edition = Edition::Phone});
     const Ref<QuestText> list = QuestText::instance;
     ASSERT_TRUE(list) << "the phone's HUD has its list of missions";
@@ -224,16 +224,24 @@ TEST_F(MarkerTest, ThePhoneListsAMissionLinePerSlotAndStrikesOutAFailedOne) {
     list->RefreshText();
     const std::string kill = gc->nameDB->GetName("Kill", "Interface") + ":";
     EXPECT_EQ(slot->questInstruction1->text, kill);
+    // Without the sheet beside it, the line names whom its colon is about.
     const Ref<Label> line = list->m_Lines[quest->questSlotNum];
+    const std::string named = kill + " " + target->realName();
+    ASSERT_FALSE(target->realName().empty());
     EXPECT_TRUE(line->node()->activeSelf());
-    EXPECT_EQ(line->text, kill);
+    EXPECT_EQ(line->text, named);
     EXPECT_EQ(line->color, list->ColorBase);
 
     quest->questStatusCode = questStatusType::Failed;
     list->RefreshText();
-    EXPECT_EQ(line->text, "<s>" + kill + "</s>");
+    EXPECT_EQ(line->text, "<s>" + named + "</s>");
     EXPECT_EQ(line->color, list->ColorDelete);
     EXPECT_FALSE(list->m_Lines[(quest->questSlotNum + 1) % 4]->node()->activeSelf()) << "an empty slot shows nothing";
+
+    quest->questStatusCode = questStatusType::NotAccepted;
+    gc->chineseVersion = true;
+    list->RefreshText();
+    EXPECT_EQ(line->text, gc->nameDB->GetName("Kill", "Interface") + "：" + target->realName());
 }
 
 }  // namespace

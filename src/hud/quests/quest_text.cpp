@@ -1,6 +1,8 @@
 // The phone HUD's list of missions: a copy of the first instruction of each quest-sheet slot, and the big quest.
 #include "hud/quests/quest_text.h"
 
+#include <optional>
+
 #include "core/game_controller.h"
 #include "core/layers.h"
 #include "engine/ui/canvas.h"
@@ -64,9 +66,24 @@ void strike(Label& line, bool struck, Color base, Color deleted) {
     line.color = struck ? deleted : base;
 }
 
-/// The name of the thing the mission is about, for the short lines of the Chinese edition.
+/// The name of the thing the mission is about.
 std::string targetName(const Quest& quest) {
     return quest.questTarget1 ? quest.questTarget1->realName() : std::string();
+}
+
+/// What a mission's short line names after its instruction: the item to fetch or bring, or the one to deal with. None
+/// for the kinds whose line says it in its own words.
+std::optional<std::string> subjectOf(const QuestSlot& slot, const Quest& quest) {
+    const std::string& kind = quest.questType;
+    if (oneOf(kind, {"Retrieve", "RetrieveDontKill", "Deliver", "MayorQuest", "KillAndRetrieve"})) {
+        const Ref<InvSlot> itemSlot = slot.questInstructionItem1;
+        return itemSlot && itemSlot->item ? itemSlot->item->invItemRealName : std::string();
+    }
+    if (oneOf(kind, {"PlantItem", "DestroyAndRetrieve", "Rescue", "Kill", "UseAll", "DestroyAll", "RoughUp", "Destroy",
+                     "FindBombs", "GiveStatusEffect", "FreeSlave", "Escort", "UseObject"})) {
+        return targetName(quest);
+    }
+    return std::nullopt;
 }
 
 std::string withoutFullWidthColons(std::string text) {
@@ -178,19 +195,21 @@ void QuestText::RefreshText() {
         const std::string instruction = slot->questInstruction1->text;
         const Shared<Quest> quest = slot->myQuest;
         std::string text = withoutFullWidthColons(instruction);
-        if (gc->chineseVersion && quest) {
+        if (quest && gc->chineseVersion) {
             const std::string& kind = quest->questType;
             if (kind == "KillAll") {
                 text = "击败" + targetName(*quest) + "们";
             } else if (kind == "PrisonBreak") {
                 text = "帮助" + targetName(*quest) + instruction;
-            } else if (oneOf(kind, {"Retrieve", "RetrieveDontKill", "Deliver", "MayorQuest", "KillAndRetrieve"})) {
-                const Ref<InvSlot> itemSlot = slot->questInstructionItem1;
-                text = instruction + (itemSlot && itemSlot->item ? itemSlot->item->invItemRealName : std::string());
-            } else if (oneOf(kind,
-                             {"PlantItem", "DestroyAndRetrieve", "Rescue", "Kill", "UseAll", "DestroyAll", "RoughUp",
-                              "Destroy", "FindBombs", "GiveStatusEffect", "FreeSlave", "Escort", "UseObject"})) {
-                text = instruction + targetName(*quest);
+            } else if (const std::optional<std::string> about = subjectOf(*slot, *quest)) {
+                text = instruction + *about;
+            }
+        } else if (text.ends_with(':')) {
+            // The colon announces what the sheet shows beside the line; here the line names it itself.
+            text.pop_back();
+            const std::optional<std::string> about = quest ? subjectOf(*slot, *quest) : std::nullopt;
+            if (about && !about->empty()) {
+                text += ": " + *about;
             }
         }
         line->text = text;
