@@ -38,10 +38,12 @@ constexpr float kSlideSpeed = 3;
 constexpr int kSearch = 100;
 constexpr float kMustStopMargin = 0.96f;
 
+/// The sizes are on the world's axes, so the helper stops turning with the tube.
 void shapeHelper(Ref<PlayfieldObject> helper, Vec2 size, Vec2 at) {
     if (!helper) {
         return;
     }
+    helper->node()->setRotation(0);
     if (const Ref<BoxCollider> box = helper->node()->get<BoxCollider>()) {
         box->setSize(size);
     }

@@ -77,6 +77,11 @@ TEST_F(TubeTest, ATubeSpitsFactoryItemsOutOfItsMouthOnlyInFactoriesAndParks) {
     ASSERT_TRUE(zone->graphUpdateScene);
     EXPECT_EQ(zone->graphUpdateScene->setTag, 0);
     EXPECT_EQ(tube->pathingHelper->graphUpdateScene->setTag, 7);
+    // Its path region runs from the mouth to that wall, one unit across, though the tube is turned to face east.
+    const Bounds region = tube->pathingHelper->graphUpdateScene->bounds();
+    const float toWall = distance(tube->tr->position().xy(), tube->myBlocker->position().xy());
+    EXPECT_NEAR(region.size.x, toWall, 0.01f);
+    EXPECT_NEAR(region.size.y, 1, 0.01f);
 
     tube->DamagedObject(player, 199);
     tube->DamagedObject(player, 199);
