@@ -210,7 +210,7 @@ void FireHydrant::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAm
         return;
     }
     if (lastHitByAgent) {
-        const bool decides = lastHitByAgent == gc->playerAgent || (gc->serverPlayer && lastHitByAgent->isPlayer == 0) ||
+        const bool decides = lastHitByAgent->localPlayer || (gc->serverPlayer && lastHitByAgent->isPlayer == 0) ||
                              (damagerObject && damagerObject->playfieldObjectType == "Item" &&
                               FindMustSpawnExplosionOnClients(damagerObject));
         if (!decides) {
@@ -380,7 +380,8 @@ void FireHydrant::ObjectUpdate() {
     if (timeSinceLastBullet <= 0 && activeObject) {
         timeSinceLastBullet = kWaterInterval;
         if (const Ref<Bullet> water = gc->spawnerMain->SpawnBullet(tr->position(), bulletStatus::Water, this)) {
-            water->tr->setRotation(tr->rotation());
+            // By the replicated way, which a client has though it never turned its hydrant.
+            water->tr->setRotation(sprayAngle(direction()));
             water->movement->MoveForwardTransform(kMuzzle);
             gc->audioHandler->Play(this, "WaterFire");
             start(StartedWater(water));

@@ -47,6 +47,34 @@ TEST_F(GameTest, AHydrantSpraysTheWayTheHitWentAndEndsItsSprayAtTheEighthStepWit
     EXPECT_EQ(inFlight(bulletStatus::Water), 0);
 }
 
+TEST_F(GameTest, TheSecondLocalPlayersHitBurstsAHydrant) {
+    startInArena("Soldier", {.players = 2});
+    const Ref<Agent> second = gc->playerAgent2;
+    const Ref<Bullet> shot = gc->spawnerMain->SpawnBullet(Vec3(at(10, -10), 0), bulletStatus::Normal, second);
+    ASSERT_TRUE(shot);
+    shot->tr->setRotation(90);
+    const Ref<FireHydrant> hydrant = spawnObject("FireHydrant", at(-4, 0)).as<FireHydrant>();
+    hydrant->lastHitByAgent = second;
+    hydrant->DamagedObject(shot, 5);
+    EXPECT_EQ(hydrant->state(), 1);
+    EXPECT_EQ(hydrant->direction(), "W");
+}
+
+// A hydrant that sprays without having been turned, as on a client or when set off as a trap, still aims its water
+// the replicated way.
+TEST_F(GameTest, AHydrantSetOffAsATrapSpraysItsWay) {
+    const Ref<Agent> player = startInArena();
+    const Ref<FireHydrant> hydrant = spawnObject("FireHydrant", at(-4, 0)).as<FireHydrant>();
+    hydrant->setDirection("E");
+    hydrant->Trap(player);
+    runFrames(2);
+    const Ref<Bullet> water = gc->bulletList.find(
+        [](const Ref<Bullet>& bullet) { return bullet && bullet->bulletType == bulletStatus::Water; });
+    ASSERT_TRUE(water);
+    EXPECT_FLOAT_EQ(water->tr->rotation(), 270);
+    EXPECT_GT(water->tr->position().x, hydrant->tr->position().x);
+}
+
 TEST_F(GameTest, AHitOfThirtyDestroysAnIntactHydrantWithASplashAndNoBurst) {
     const Ref<Agent> player = startInArena();
     const Ref<FireHydrant> hydrant = spawnObject("FireHydrant", at(2, 2)).as<FireHydrant>();
