@@ -93,14 +93,23 @@ void DartTrap::FireDart(int bulletNetID, Ref<Agent> agent, bool canSendCmd) {
     if (!gc->multiplayerMode) {
         return;
     }
+    // The peers find one dart by its id when they report its hits, so each copy carries the id of the first.
     if (gc->serverPlayer) {
         logInfo("Do RpcFireDart");
         const int id = bulletNetID == -1 ? rng::range(0, kDartIDs) : bulletNetID;
+        if (dart) {
+            dart->bulletNetID = id;
+        }
         machines::hubOf(agent)->ObjectAction(objectNetID, "FireDart", {.extraFloat = static_cast<float>(id)});
     } else if (canSendCmd) {
         logInfo("Do CmdFireDart");
         const int id = rng::range(0, kDartIDs);
+        if (dart) {
+            dart->bulletNetID = id;
+        }
         machines::askHost(*this, gc->playerAgent, "FireDart", {.extraFloat = static_cast<float>(id)});
+    } else if (dart) {
+        dart->bulletNetID = bulletNetID;
     }
 }
 

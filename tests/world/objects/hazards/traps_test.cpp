@@ -103,6 +103,22 @@ TEST_F(TrapsTest, ADartTrapFiresOneDartTheWayItFacesForEachTrigger) {
     }
 }
 
+// Online, the host's dart takes a fresh id, one fired for a client's trigger the client's, so that all copies of a
+// dart answer to one id.
+TEST_F(TrapsTest, AHostsDartCarriesTheIdItSendsToThePeers) {
+    const Ref<Agent> player = startInArena();
+    const Ref<DartTrap> trap = spawnObject("DartTrap", at(-3, 5), "E").as<DartTrap>();
+    gc->multiplayerMode = true;
+    trap->Trap(player);
+    const Ref<Bullet> own = gc->bulletList.last();
+    ASSERT_EQ(own->bulletType, bulletStatus::Dart);
+    EXPECT_GE(own->bulletNetID, 0);
+    EXPECT_LT(own->bulletNetID, 10000);
+    trap->FireDart(1234, {}, false);
+    EXPECT_EQ(gc->bulletList.last()->bulletNetID, 1234);
+    gc->multiplayerMode = false;
+}
+
 TEST_F(TrapsTest, AGeneratorWarnsAtFifteenDamageAndExplodesThreeSecondsLaterOrAtOnceAtThirty) {
     const Ref<Agent> player = startInArena();
     const Ref<Generator> warned = spawnObject("Generator", at(-4, 4)).as<Generator>();
