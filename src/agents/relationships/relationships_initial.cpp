@@ -1,6 +1,10 @@
 // The rule book of starting relations: how two agents regard each other when they first meet on a floor. One call
 // writes in both directions and later rules overwrite earlier ones, so the rules run strictly in their order. Every
 // roll comes from the shared generator, which the level reseeds between agents.
+//
+// Every pair of agents on a floor passes through the whole book, twice, and most rules hold for few of them. So each
+// pairing reads the two kinds once, as numbers, and each rule asks its cheapest question first: only questions that
+// change nothing are put in another order, and the rules themselves keep theirs.
 #include "agents/agent.h"
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
@@ -19,6 +23,92 @@ namespace {
 constexpr int kEveryOwner = 99;
 constexpr int kHatred = 5;
 constexpr int kDeepHatred = 25;
+
+/// The kinds of agent that the rules name; every other kind is `Other`.
+enum class Kind : std::uint8_t {
+    Other,
+    Alien,
+    Assassin,
+    Bartender,
+    Bouncer,
+    ButlerBot,
+    Cannibal,
+    Clerk,
+    Cop,
+    Cop2,
+    CopBot,
+    Custom,
+    DrugDealer,
+    Firefighter,
+    Gangbanger,
+    GangbangerB,
+    Gorilla,
+    Guard,
+    Guard2,
+    Hobo,
+    Hologram,
+    Mafia,
+    Mayor,
+    MechEmpty,
+    ObjectAgent,
+    OfficeDrone,
+    Robot,
+    RobotPlayer,
+    Scientist,
+    Shopkeeper,
+    Slave,
+    Slavemaster,
+    Soldier,
+    Thief,
+    UpperCruster,
+    Vampire,
+    WerewolfB,
+    Zombie,
+};
+
+Kind kindOf(const Agent& someone) {
+    static const Map<std::string, Kind> kByName{
+        {"Alien", Kind::Alien},
+        {"Assassin", Kind::Assassin},
+        {"Bartender", Kind::Bartender},
+        {"Bouncer", Kind::Bouncer},
+        {"ButlerBot", Kind::ButlerBot},
+        {"Cannibal", Kind::Cannibal},
+        {"Clerk", Kind::Clerk},
+        {"Cop", Kind::Cop},
+        {"Cop2", Kind::Cop2},
+        {"CopBot", Kind::CopBot},
+        {"Custom", Kind::Custom},
+        {"DrugDealer", Kind::DrugDealer},
+        {"Firefighter", Kind::Firefighter},
+        {"Gangbanger", Kind::Gangbanger},
+        {"GangbangerB", Kind::GangbangerB},
+        {"Gorilla", Kind::Gorilla},
+        {"Guard", Kind::Guard},
+        {"Guard2", Kind::Guard2},
+        {"Hobo", Kind::Hobo},
+        {"Hologram", Kind::Hologram},
+        {"Mafia", Kind::Mafia},
+        {"Mayor", Kind::Mayor},
+        {"MechEmpty", Kind::MechEmpty},
+        {"ObjectAgent", Kind::ObjectAgent},
+        {"OfficeDrone", Kind::OfficeDrone},
+        {"Robot", Kind::Robot},
+        {"RobotPlayer", Kind::RobotPlayer},
+        {"Scientist", Kind::Scientist},
+        {"Shopkeeper", Kind::Shopkeeper},
+        {"Slave", Kind::Slave},
+        {"Slavemaster", Kind::Slavemaster},
+        {"Soldier", Kind::Soldier},
+        {"Thief", Kind::Thief},
+        {"UpperCruster", Kind::UpperCruster},
+        {"Vampire", Kind::Vampire},
+        {"WerewolfB", Kind::WerewolfB},
+        {"Zombie", Kind::Zombie},
+    };
+    const Kind* found = kByName.find(someone.agentName());
+    return found ? *found : Kind::Other;
+}
 
 bool trait(const Agent& someone, std::string_view name) {
     return someone.statusEffects->hasTrait(name);
@@ -44,15 +134,17 @@ bool isKind(const Agent& someone, std::string_view kind) {
     return someone.agentName() == kind;
 }
 
-bool shopWorker(const Agent& someone) {
+bool shopWorker(const Agent& someone, Kind kind) {
+    if (oneOf(kind, {Kind::Shopkeeper, Kind::Bartender, Kind::Clerk})) {
+        return true;
+    }
     const std::string& place = someone.startingChunkRealDescription();
-    return oneOf(someone.agentName(), {"Shopkeeper", "Bartender", "Clerk"}) ||
-           (isKind(someone, "OfficeDrone") && place == "OfficeBuilding") || (place == "Mall" && someone.ownerID != 0);
+    return (kind == Kind::OfficeDrone && place == "OfficeBuilding") || (place == "Mall" && someone.ownerID != 0);
 }
 
-bool enslaves(const Agent& master, const Agent& other) {
-    return isKind(master, "Slavemaster") &&
-           (isKind(other, "Slavemaster") || other.specialAbility == "Enslave" || isKind(other, "Slave"));
+bool enslaves(Kind master, const Agent& other, Kind otherKind) {
+    return master == Kind::Slavemaster &&
+           (otherKind == Kind::Slavemaster || other.specialAbility == "Enslave" || otherKind == Kind::Slave);
 }
 
 bool wearsSlaveHelmet(const Agent& someone) {
@@ -72,10 +164,23 @@ struct Pairing {
     Agent& B;
     Relationships& ra;
     Relationships& rb;
+    /// No rule changes what kind an agent is.
+    Kind kindA;
+    Kind kindB;
     bool ownKind = false;  ///< set by the own-kind rule, read by the zombie rules
 
     Pairing(Ref<Agent> first, Ref<Agent> second)
-        : a(first), b(second), A(*first), B(*second), ra(*first->relationships), rb(*second->relationships) {}
+        : a(first),
+          b(second),
+          A(*first),
+          B(*second),
+          ra(*first->relationships),
+          rb(*second->relationships),
+          kindA(kindOf(A)),
+          kindB(kindOf(B)) {}
+
+    bool aIs(Kind kind) const { return kindA == kind; }
+    bool bIs(Kind kind) const { return kindB == kind; }
 
     std::string ab() const { return ra.GetRel(b); }
     std::string ba() const { return rb.GetRel(a); }
@@ -161,96 +266,97 @@ bool partyMembers(const Pairing& p) {
 // Kind rules
 
 void bartender(Pairing& p) {
-    if (isKind(p.A, "Bartender") && dislikedLook(p.B) && p.bSettled() && !p.questInvolved()) {
+    if (p.aIs(Kind::Bartender) && dislikedLook(p.B) && p.bSettled() && !p.questInvolved()) {
         p.strikes(2);
     }
 }
 
 void cop(Pairing& p) {
-    if (!isKind(p.A, "Cop") || !p.A.enforcer) {
+    if (!p.aIs(Kind::Cop) || !p.A.enforcer) {
         return;
     }
-    if (isKind(p.B, "Cop") && p.B.enforcer) {
+    if (p.bIs(Kind::Cop) && p.B.enforcer) {
         p.both("Aligned");
-    } else if (isKind(p.B, "Cop2") && p.B.enforcer) {
+    } else if (p.bIs(Kind::Cop2) && p.B.enforcer) {
         p.both(p.A.isPlayer != 0 || p.A.canGoBetweenLevels ? "Friendly" : "Aligned");
-    } else if ((isKind(p.B, "CopBot") && p.A.isPlayer == 0) || (p.B.enforcer && isKind(p.B, "Custom"))) {
+    } else if ((p.bIs(Kind::CopBot) && p.A.isPlayer == 0) || (p.B.enforcer && p.bIs(Kind::Custom))) {
         p.both("Aligned");
-    } else if (isKind(p.B, "UpperCruster") && p.A.isPlayer == 0) {
+    } else if (p.bIs(Kind::UpperCruster) && p.A.isPlayer == 0) {
         p.setAB("Loyal");
     }
 }
 
 void supercop(Pairing& p) {
-    if (!isKind(p.A, "Cop2") || !p.A.enforcer) {
+    if (!p.aIs(Kind::Cop2) || !p.A.enforcer) {
         return;
     }
-    if (isKind(p.B, "Cop2") && p.B.enforcer) {
+    if (p.bIs(Kind::Cop2) && p.B.enforcer) {
         p.both("Aligned");
-    } else if (isKind(p.B, "Cop") && p.B.enforcer) {
+    } else if (p.bIs(Kind::Cop) && p.B.enforcer) {
         p.both(p.B.isPlayer != 0 || p.B.canGoBetweenLevels ? "Friendly" : "Aligned");
-    } else if (isKind(p.B, "CopBot")) {
+    } else if (p.bIs(Kind::CopBot)) {
         p.both("Aligned");
-    } else if (p.B.enforcer && isKind(p.B, "Custom")) {
+    } else if (p.B.enforcer && p.bIs(Kind::Custom)) {
         p.both("Friendly");
-    } else if (isKind(p.B, "UpperCruster") && p.A.isPlayer == 0) {
+    } else if (p.bIs(Kind::UpperCruster) && p.A.isPlayer == 0) {
         p.setAB("Loyal");
-    } else if (isKind(p.B, "Mayor")) {
+    } else if (p.bIs(Kind::Mayor)) {
         p.both("Aligned");
     }
 }
 
 void copBot(Pairing& p) {
-    if (!isKind(p.A, "CopBot")) {
+    if (!p.aIs(Kind::CopBot)) {
         return;
     }
-    if ((isKind(p.B, "Cop2") && p.B.enforcer) ||
-        (isKind(p.B, "Cop") && p.B.enforcer && p.B.isPlayer == 0 && !p.B.canGoBetweenLevels) || isKind(p.B, "CopBot")) {
+    if ((p.bIs(Kind::Cop2) && p.B.enforcer) ||
+        (p.bIs(Kind::Cop) && p.B.enforcer && p.B.isPlayer == 0 && !p.B.canGoBetweenLevels) || p.bIs(Kind::CopBot)) {
         p.both("Aligned");
-    } else if (isKind(p.B, "UpperCruster") && p.A.isPlayer == 0) {
+    } else if (p.bIs(Kind::UpperCruster) && p.A.isPlayer == 0) {
         p.setAB("Loyal");
-    } else if (isKind(p.B, "Mayor")) {
+    } else if (p.bIs(Kind::Mayor)) {
         p.both("Aligned");
     }
 }
 
 void firefighters(Pairing& p) {
-    if (isKind(p.A, "Firefighter") && isKind(p.B, "Firefighter")) {
+    if (p.aIs(Kind::Firefighter) && p.bIs(Kind::Firefighter)) {
         p.both("Aligned");
     }
 }
 
 void shopkeeper(Pairing& p) {
-    const bool mallOwner = p.A.startingChunkRealDescription() == "Mall" && p.A.ownerID != 0;
-    if ((isKind(p.A, "Shopkeeper") || mallOwner) && dislikedLook(p.B) && !p.B.transforming && !p.questInvolved()) {
+    const bool keepsShop =
+        p.aIs(Kind::Shopkeeper) || (p.A.ownerID != 0 && p.A.startingChunkRealDescription() == "Mall");
+    if (keepsShop && dislikedLook(p.B) && !p.B.transforming && !p.questInvolved()) {
         p.strikes(2);
     }
 }
 
 void officeDrone(Pairing& p) {
-    if (isKind(p.A, "OfficeDrone") && p.A.ownerID != 0 && dislikedLook(p.B) && p.bSettled() && !p.questInvolved()) {
+    if (p.aIs(Kind::OfficeDrone) && p.A.ownerID != 0 && dislikedLook(p.B) && p.bSettled() && !p.questInvolved()) {
         p.strikes(2);
     }
 }
 
 void clerk(Pairing& p) {
-    if (isKind(p.A, "Clerk") && p.A.ownerID != p.B.ownerID && dislikedLook(p.B) &&
+    if (p.aIs(Kind::Clerk) && p.A.ownerID != p.B.ownerID && dislikedLook(p.B) &&
         p.A.startingChunkRealDescription() != "DeportationCenter" && p.bSettled() && !p.questInvolved()) {
         p.strikes(2);
     }
 }
 
 void scientist(Pairing& p) {
-    if (isKind(p.A, "Scientist") && trait(p.B, "HatesScientist") && !p.B.transforming && !p.questInvolved()) {
+    if (p.aIs(Kind::Scientist) && trait(p.B, "HatesScientist") && !p.B.transforming && !p.questInvolved()) {
         p.aHatesB(kHatred);
     }
 }
 
 void gorilla(Pairing& p) {
-    if (!isKind(p.A, "Gorilla")) {
+    if (!p.aIs(Kind::Gorilla)) {
         return;
     }
-    if (isKind(p.B, "Gorilla")) {
+    if (p.bIs(Kind::Gorilla)) {
         p.both("Aligned");
     }
     if (trait(p.B, "HatesGorilla") && !p.B.transforming && !p.questInvolved()) {
@@ -260,17 +366,18 @@ void gorilla(Pairing& p) {
 
 void vampireAndWerewolf(Pairing& p) {
     const bool feud =
-        (isKind(p.A, "Vampire") && isKind(p.B, "WerewolfB")) || (isKind(p.A, "WerewolfB") && isKind(p.B, "Vampire"));
+        (p.aIs(Kind::Vampire) && p.bIs(Kind::WerewolfB)) || (p.aIs(Kind::WerewolfB) && p.bIs(Kind::Vampire));
     if (feud && !p.B.transforming && !p.questInvolved()) {
         p.mutualHate(kHatred);
     }
 }
 
 void slaves(Pairing& p) {
-    if (!p.sameBuilding()) {
+    // Every branch wants a slave or a slave master first, which is cheaper to ask than the building.
+    if (!(p.aIs(Kind::Slave) || p.aIs(Kind::Slavemaster)) || !p.sameBuilding()) {
         return;
     }
-    if (isKind(p.A, "Slave") && isKind(p.B, "Slave")) {
+    if (p.aIs(Kind::Slave) && p.bIs(Kind::Slave)) {
         p.both("Aligned");
     }
     const auto enslave = [&](Agent& slave, const Ref<Agent>& slaveRef, Agent& master, const Ref<Agent>& masterRef) {
@@ -279,23 +386,23 @@ void slaves(Pairing& p) {
             master.slavesOwned.add(slaveRef);
         }
     };
-    if (isKind(p.A, "Slave") && isKind(p.B, "Slavemaster") && wearsSlaveHelmet(p.A)) {
+    if (p.aIs(Kind::Slave) && p.bIs(Kind::Slavemaster) && wearsSlaveHelmet(p.A)) {
         p.setAB("Submissive");
         p.setBA("Aligned");
         enslave(p.A, p.a, p.B, p.b);
     }
-    if (isKind(p.A, "Slavemaster") && isKind(p.B, "Slave") && wearsSlaveHelmet(p.B)) {
+    if (p.aIs(Kind::Slavemaster) && p.bIs(Kind::Slave) && wearsSlaveHelmet(p.B)) {
         p.setAB("Aligned");
         p.setBA("Submissive");
         enslave(p.B, p.b, p.A, p.a);
     }
 }
 
-void gang(Pairing& p, std::string_view kind, std::string_view feudTrait) {
-    if (!isKind(p.A, kind)) {
+void gang(Pairing& p, Kind kind, std::string_view feudTrait) {
+    if (!p.aIs(kind)) {
         return;
     }
-    if (isKind(p.B, kind)) {
+    if (p.bIs(kind)) {
         p.both("Aligned");
     }
     if (trait(p.B, feudTrait) && !p.B.transforming && !p.questInvolved()) {
@@ -308,19 +415,21 @@ void gang(Pairing& p, std::string_view kind, std::string_view feudTrait) {
 }
 
 void gangs(Pairing& p) {
-    gang(p, "Gangbanger", "HatesCrepes");
-    gang(p, "GangbangerB", "HatesBlahds");
-    if (isKind(p.A, "Mafia") && isKind(p.B, "Mafia")) {
+    gang(p, Kind::Gangbanger, "HatesCrepes");
+    gang(p, Kind::GangbangerB, "HatesBlahds");
+    if (p.aIs(Kind::Mafia) && p.bIs(Kind::Mafia)) {
         p.both("Aligned");
     }
 }
 
 void guards(Pairing& p) {
-    if (!p.sameBuilding()) {
+    const bool bouncer = p.aIs(Kind::Bouncer);
+    const bool guard = p.aIs(Kind::Guard) || p.aIs(Kind::Guard2);
+    if (!(bouncer || guard) || !p.sameBuilding()) {
         return;
     }
     const bool sameOwner = p.B.ownerID != 0 && p.B.ownerID == p.A.ownerID;
-    if (isKind(p.A, "Bouncer")) {
+    if (bouncer) {
         if (sameOwner) {
             p.both("Aligned");
         } else if (p.B.ownerID != 0 && p.A.ownerID == kEveryOwner) {
@@ -329,7 +438,7 @@ void guards(Pairing& p) {
             p.both("Friendly");
         }
     }
-    if (oneOf(p.A.agentName(), {"Guard", "Guard2"})) {
+    if (guard) {
         if (sameOwner) {
             p.both("Aligned");
         } else if (p.A.ownerID == kEveryOwner && p.B.ownerID != 0) {
@@ -339,16 +448,16 @@ void guards(Pairing& p) {
 }
 
 void robot(Pairing& p) {
-    if (isKind(p.A, "Robot") && p.B.isPlayer >= 1) {
+    if (p.aIs(Kind::Robot) && p.B.isPlayer >= 1) {
         p.mutualHate(kHatred);
     }
 }
 
 void cannibal(Pairing& p) {
-    if (!isKind(p.A, "Cannibal")) {
+    if (!p.aIs(Kind::Cannibal)) {
         return;
     }
-    if (isKind(p.B, "Cannibal")) {
+    if (p.bIs(Kind::Cannibal)) {
         p.both("Aligned");
     } else if (trait(p.B, "CannibalsNeutral")) {
         p.hateAB(0);
@@ -363,26 +472,26 @@ void cannibal(Pairing& p) {
 }
 
 void soldier(Pairing& p) {
-    if (!isKind(p.A, "Soldier")) {
+    if (!p.aIs(Kind::Soldier)) {
         return;
     }
-    if (isKind(p.B, "Soldier")) {
+    if (p.bIs(Kind::Soldier)) {
         p.both("Aligned");
     }
-    if (isKind(p.B, "Cannibal") && !challenge("CannibalsDontAttack") && !trait(p.A, "CannibalsNeutral") &&
+    if (p.bIs(Kind::Cannibal) && !challenge("CannibalsDontAttack") && !trait(p.A, "CannibalsNeutral") &&
         !likeable(p.B) && !p.B.transforming && !p.questInvolved()) {
         p.mutualHate(kHatred);
     }
 }
 
 void drugDealer(Pairing& p) {
-    if (!p.sameBuilding()) {
+    if (!(p.aIs(Kind::DrugDealer) || p.bIs(Kind::DrugDealer)) || !p.sameBuilding()) {
         return;
     }
-    if (isKind(p.A, "DrugDealer") && p.B.ownerID != 0 && p.B.ownerID == p.A.ownerID) {
+    if (p.aIs(Kind::DrugDealer) && p.B.ownerID != 0 && p.B.ownerID == p.A.ownerID) {
         p.B.objectMultAgent->setMustBeGuilty(true);
     }
-    if (isKind(p.B, "DrugDealer") && p.A.ownerID != 0 && p.A.ownerID == p.B.ownerID) {
+    if (p.bIs(Kind::DrugDealer) && p.A.ownerID != 0 && p.A.ownerID == p.B.ownerID) {
         p.A.objectMultAgent->setMustBeGuilty(true);
     }
 }
@@ -394,14 +503,14 @@ bool seenByThisPeer(const Pairing& p) {
 }
 
 void naked(Pairing& p) {
-    if (trait(p.A, "Naked") && p.B.enforcer && !likeable(p.A) && !p.A.transforming && seenByThisPeer(p) &&
+    if (p.B.enforcer && trait(p.A, "Naked") && !likeable(p.A) && !p.A.transforming && seenByThisPeer(p) &&
         !p.questInvolved()) {
         p.mutualHate(kHatred);
     }
 }
 
 void copyCopDebt(Pairing& p) {
-    if (!gc->serverPlayer || !trait(p.A, "MustPayCops") || p.A.isPlayer == 0 || p.A.localPlayer) {
+    if (p.A.isPlayer == 0 || p.A.localPlayer || !gc->serverPlayer || !trait(p.A, "MustPayCops")) {
         return;
     }
     const Ref<Agent> debtor = gc->playerAgentList.find(
@@ -427,14 +536,14 @@ void copyCopDebt(Pairing& p) {
 }
 
 void copDebt(Pairing& p) {
-    if (p.A.statusEffects->hasStatusEffect("OweCops2") && p.B.enforcer && !p.A.transforming && seenByThisPeer(p) &&
+    if (p.B.enforcer && !p.A.transforming && p.A.statusEffects->hasStatusEffect("OweCops2") && seenByThisPeer(p) &&
         !p.questInvolved()) {
         p.mutualHate(kHatred);
     }
 }
 
 void hologram(Pairing& p) {
-    if (!isKind(p.A, "Hologram") || p.B.isPlayer != 0) {
+    if (!p.aIs(Kind::Hologram) || p.B.isPlayer != 0) {
         return;
     }
     const bool sidesWithAPlayer = gc->playerAgentList.any(
@@ -445,17 +554,22 @@ void hologram(Pairing& p) {
 }
 
 void objectAgentOwner(Pairing& p) {
+    if (!p.aIs(Kind::ObjectAgent)) {
+        return;
+    }
     const Ref<ObjectReal> object = p.A.assignedObjectReal;
-    if (isKind(p.A, "ObjectAgent") && object && object->owner() == p.B.ownerID && p.B.ownerID != 0 && !object->fire) {
+    if (object && object->owner() == p.B.ownerID && p.B.ownerID != 0 && !object->fire) {
         p.both("Aligned");
     }
 }
 
 void coworkers(Pairing& p) {
+    if (p.A.ownerID < 1 || p.A.ownerID != p.B.ownerID || p.A.zombified || p.B.zombified || p.A.ghost != p.B.ghost) {
+        return;
+    }
     const bool sameGround =
         p.sameBuilding() || (p.B.startingSector() == p.A.startingSector() && p.A.startingSector() != 0);
-    if (p.A.ownerID != p.B.ownerID || p.A.ownerID < 1 || p.A.zombified || p.B.zombified || p.A.ghost != p.B.ghost ||
-        !sameGround || p.ab() == "Hateful") {
+    if (!sameGround || p.ab() == "Hateful") {
         return;
     }
     p.both("Aligned");
@@ -484,16 +598,16 @@ void arenaBattlers(Pairing& p) {
 }
 
 void leaderTraits(Pairing& p) {
-    if (trait(p.A, "GenericAgentsAligned") && isKind(p.B, "Hobo") && !p.B.guardSequence) {
+    if (p.bIs(Kind::Hobo) && !p.B.guardSequence && trait(p.A, "GenericAgentsAligned")) {
         p.setBA("Loyal");
     }
-    if (trait(p.A, "MafiaAligned") && isKind(p.B, "Mafia")) {
+    if (p.bIs(Kind::Mafia) && trait(p.A, "MafiaAligned")) {
         p.setBA("Aligned");
     }
 }
 
 void ownKind(Pairing& p) {
-    if (isKind(p.A, "Custom") && p.A.agentRealName != p.B.agentRealName) {
+    if (p.aIs(Kind::Custom) && p.A.agentRealName != p.B.agentRealName) {
         return;
     }
     if (trait(p.A, "DontHitOwnKind") && p.B.agentName() == p.A.agentName() &&
@@ -504,19 +618,25 @@ void ownKind(Pairing& p) {
 }
 
 void likingAndSuspicion(Pairing& p) {
+    // Each branch wants one of these looks of B, which are cheaper to ask than A's relation.
+    const bool liked = likeable(p.B);
+    const bool unliked = trait(p.B, "Unlikeable");
+    const bool suspicious = trait(p.B, "Suspicious");
+    if (!liked && !unliked && !suspicious) {
+        return;
+    }
     const bool feeling = !p.A.inhuman && !p.A.zombified;
     const bool playerBeforeQuestGiver = p.aQuestInvolved() && p.B.isPlayer != 0;
     // Asked once: nothing below changes it before a branch is taken.
     const bool neutral = p.ab() == "Neutral";
-    if (neutral && !(p.A.objectMultAgent->modProtectsProperty() == 1 && !p.A.dontLeavePost) && likeable(p.B) &&
-        feeling) {
+    if (neutral && !(p.A.objectMultAgent->modProtectsProperty() == 1 && !p.A.dontLeavePost) && liked && feeling) {
         const bool loyal =
-            trait(p.B, "Likeable2") || (isKind(p.B, "Bartender") && p.B.objectMultAgent->superSpecialAbility());
+            trait(p.B, "Likeable2") || (p.bIs(Kind::Bartender) && p.B.objectMultAgent->superSpecialAbility());
         p.setAB(loyal ? "Loyal" : "Friendly");
-    } else if (neutral && trait(p.B, "Unlikeable") && feeling && !playerBeforeQuestGiver) {
+    } else if (neutral && unliked && feeling && !playerBeforeQuestGiver) {
         p.strikes(1);
-    } else if (shopWorker(p.A) && p.A.startingChunkRealDescription() != "DeportationCenter" && neutral &&
-               trait(p.B, "Suspicious") && p.A.ownerID >= 1 && !playerBeforeQuestGiver) {
+    } else if (suspicious && neutral && p.A.ownerID >= 1 && !playerBeforeQuestGiver && shopWorker(p.A, p.kindA) &&
+               p.A.startingChunkRealDescription() != "DeportationCenter") {
         p.strikes(2);
     }
 }
@@ -528,11 +648,11 @@ void bountyHunter(Pairing& p) {
 }
 
 void rioter(Pairing& p) {
-    if (!p.A.objectMultAgent->rioter() || p.B.isPlayer == 0 || p.b == p.a ||
-        !oneOf(p.ab(), {"Neutral", "Annoyed", "Friendly"}) || isKind(p.A, "Slave") ||
-        (trait(p.B, "GenericAgentsAligned") && isKind(p.A, "Hobo")) ||
-        (trait(p.B, "MafiaAligned") && isKind(p.A, "Mafia")) ||
-        (trait(p.B, "CannibalsNeutral") && isKind(p.A, "Cannibal"))) {
+    if (p.B.isPlayer == 0 || !p.A.objectMultAgent->rioter() || p.b == p.a ||
+        !oneOf(p.ab(), {"Neutral", "Annoyed", "Friendly"}) || p.aIs(Kind::Slave) ||
+        (p.aIs(Kind::Hobo) && trait(p.B, "GenericAgentsAligned")) ||
+        (p.aIs(Kind::Mafia) && trait(p.B, "MafiaAligned")) ||
+        (p.aIs(Kind::Cannibal) && trait(p.B, "CannibalsNeutral"))) {
         return;
     }
     p.mutualHate(kHatred);
@@ -547,8 +667,8 @@ void randomPeopleAligned(Pairing& p) {
     p.B.choseRandomAligned = true;
     const bool rolled = gc->percentChance(strong ? 14 : 7);
     if (!rolled || p.B.isPlayer != 0 || hasQuestLink(p.B) || p.ba() == "Aligned" ||
-        oneOf(p.B.agentName(), {"ButlerBot", "MechEmpty", "Assassin"}) || p.B.arenaBattler ||
-        p.B.objectMultAgent->hidden() || enslaves(p.A, p.B)) {
+        oneOf(p.kindB, {Kind::ButlerBot, Kind::MechEmpty, Kind::Assassin}) || p.B.arenaBattler ||
+        p.B.objectMultAgent->hidden() || enslaves(p.kindA, p.B, p.kindB)) {
         return;
     }
     if (p.A.isPlayer == 0) {
@@ -560,8 +680,8 @@ void randomPeopleAligned(Pairing& p) {
 
 void mechHate(Pairing& p) {
     if (trait(p.A, "MechHateTrait") && gc->levelType == "Normal" &&
-        oneOf(p.B.agentName(),
-              {"Gangbanger", "GangbangerB", "Mafia", "DrugDealer", "Cannibal", "Slavemaster", "Thief", "Vampire"}) &&
+        oneOf(p.kindB, {Kind::Gangbanger, Kind::GangbangerB, Kind::Mafia, Kind::DrugDealer, Kind::Cannibal,
+                        Kind::Slavemaster, Kind::Thief, Kind::Vampire}) &&
         !p.B.cannotSecretHate && !p.B.warZoneAgent) {
         p.rb.GetRelationship(p.a)->mechHate = true;
         p.B.objectMultAgent->setMustBeGuilty(true);
@@ -580,11 +700,11 @@ void randomSecretHate(Pairing& p) {
     }
     if (!chosen || p.B.cannotSecretHate || p.B.isPlayer != 0 || hasQuestLink(p.B) ||
         oneOf(p.ba(), {"Aligned", "Loyal", "Friendly"}) || p.B.ghost || p.B.gang != 0 ||
-        oneOf(p.B.agentName(), {"UpperCruster", "ButlerBot", "CopBot", "RobotPlayer", "Alien"}) || p.B.enforcer ||
-        p.B.cantBeBountyHunter || p.B.arenaBattler || enslaves(p.A, p.B)) {
+        oneOf(p.kindB, {Kind::UpperCruster, Kind::ButlerBot, Kind::CopBot, Kind::RobotPlayer, Kind::Alien}) ||
+        p.B.enforcer || p.B.cantBeBountyHunter || p.B.arenaBattler || enslaves(p.kindA, p.B, p.kindB)) {
         return;
     }
-    if (trait(p.A, "Bodyguard") && oneOf(p.B.agentName(), {"Shopkeeper", "DrugDealer", "Bartender"})) {
+    if (trait(p.A, "Bodyguard") && oneOf(p.kindB, {Kind::Shopkeeper, Kind::DrugDealer, Kind::Bartender})) {
         for (const Ref<Agent>& coworker : gc->agentList) {
             if (coworker->startingChunk() == p.B.startingChunk() && p.B.startingChunk() != 0 &&
                 coworker->ownerID == p.B.ownerID) {
@@ -620,11 +740,12 @@ void everyoneHatesZombie(Pairing& p) {
     if (!trait(p.A, "EveryoneHatesZombie") || gc->levelType != "Normal" || p.B.objectAgent) {
         return;
     }
-    const auto zombie = [](const Agent& someone) { return isKind(someone, "Zombie") || someone.zombified; };
-    if (trait(p.B, "EveryoneHatesZombie") && !zombie(p.A) && !zombie(p.B)) {
+    const bool zombieA = p.aIs(Kind::Zombie) || p.A.zombified;
+    const bool zombieB = p.bIs(Kind::Zombie) || p.B.zombified;
+    if (trait(p.B, "EveryoneHatesZombie") && !zombieA && !zombieB) {
         return;
     }
-    if (p.A.isPlayer != 0 || (!p.B.zombified && isKind(p.B, "Zombie"))) {
+    if (p.A.isPlayer != 0 || (!p.B.zombified && p.bIs(Kind::Zombie))) {
         std::string reaction = zombieReactionOf(p.B, true);
         if (p.B.cannotSecretHate) {
             reaction = "Scared";

@@ -32,6 +32,9 @@ TEST_F(GameTest, PeopleOfTheseKindsMeetAsTheRuleBookSays) {
         {"Vampire", "WerewolfB", "Hateful", "Hateful", 5},
         {"Soldier", "Cannibal", "Hateful", "Hateful", 5},
         {"Cannibal", "Cannibal", "Aligned", "Aligned", 0},
+        {"Cop2", "Cop2", "Aligned", "Aligned", 0},
+        {"CopBot", "Mayor", "Aligned", "Aligned", 0},
+        {"Hologram", "Slum", "Hateful", "Hateful", 25},
         {"Slum", "Shopkeeper", "Neutral", "Neutral", 0},
     };
     for (const Row& row : rows) {
@@ -64,6 +67,22 @@ TEST_F(GameTest, PlayersAndRobotsAndShopsMeetAsTheRuleBookSays) {
     player->statusEffects->AddTrait("Likeable");
     const Ref<Agent> clerk = spawnAgent("Shopkeeper", at(0, -3));
     EXPECT_EQ(clerk->relationships->GetRel(player), "Friendly") << "a likeable naked person is welcome";
+}
+
+TEST_F(GameTest, LeadersWinTheirOwnKindOver) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->AddTrait("MafiaAligned");
+    player->statusEffects->AddTrait("GenericAgentsAligned");
+    player->statusEffects->AddTrait("MechHateTrait");
+    const Ref<Agent> mobster = spawnAgent("Mafia", at(3));
+    const Ref<Agent> tramp = spawnAgent("Hobo", at(-3));
+    const Ref<Agent> thief = spawnAgent("Thief", at(0, 3));
+    const Ref<Agent> bystander = spawnAgent("Slum", at(0, -3));
+    EXPECT_EQ(mobster->relationships->GetRel(player), "Aligned");
+    EXPECT_EQ(tramp->relationships->GetRel(player), "Loyal");
+    EXPECT_TRUE(thief->relationships->GetRelationship(player)->mechHate);
+    EXPECT_FALSE(bystander->relationships->GetRelationship(player)->mechHate);
+    EXPECT_EQ(bystander->relationships->GetRel(player), "Neutral");
 }
 
 TEST_F(GameTest, NothingChangesInTheHomeBaseAndPlayersAreAlwaysAligned) {
