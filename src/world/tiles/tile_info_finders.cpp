@@ -56,6 +56,17 @@ Vec2 levelDraw(float margin) {
     return snappedDraw(margin, high, margin, high);
 }
 
+/// The same draws as `levelDraw`, for a search that makes many tries: the level's side is read once for all of them.
+class LevelDraws {
+public:
+    explicit LevelDraws(float margin) : margin_(margin), high_(levelSide() - margin) {}
+    Vec2 next() const { return snappedDraw(margin_, high_, margin_, high_); }
+
+private:
+    float margin_;
+    float high_;
+};
+
 float keepInLevel(float v) {
     return clamp(v, kMargin, levelSide() - kMargin);
 }
@@ -101,6 +112,23 @@ bool searcherMayUse(TileInfo& tiles, const Agent& searcher, const Shared<TileDat
         return false;
     }
     return tile->wallMaterial == wallMaterialType::None;
+}
+
+/// The tile under a spot, found and marked as `GetTileData` does it. Off the streaming world it is read straight from
+/// the grid, which keeps the tile, without taking a share of it: the spot searches of a floor's build ask for some
+/// hundreds of thousands of tiles.
+const TileData& tileUnder(TileInfo& tiles, Vec2 spot) {
+    if (streaming()) {
+        return *tiles.GetTileData(spot);
+    }
+    const auto index = [](float p, int size) { return clamp(toInt((p + kHalfTileSize) / kTileSize), 0, size - 1); };
+    TileGrid& grid = *tiles.tileArray;
+    const int x = index(spot.x, grid.width());
+    const int y = index(spot.y, grid.height());
+    TileData& tile = *grid(x, y);
+    tile.posX = x;
+    tile.posY = y;
+    return tile;
 }
 
 /// Whether a tile is open public ground.
@@ -203,7 +231,7 @@ bool rememberedClear(SpotTest test, Vec2 spot, float radius, Test clear) {
 }
 
 bool generalSpotFits(TileInfo& tiles, Vec2 spot, float awayFromObjectsRadius) {
-    if (!openGround(*tiles.GetTileData(spot))) {
+    if (!openGround(tileUnder(tiles, spot))) {
         return false;
     }
     return rememberedClear(SpotTest::General, spot, awayFromObjectsRadius, [&] {
@@ -216,7 +244,7 @@ bool generalSpotFits(TileInfo& tiles, Vec2 spot, float awayFromObjectsRadius) {
 }
 
 bool nearWallSpotFits(TileInfo& tiles, Vec2 spot, float radius) {
-    if (!openGround(*tiles.GetTileData(spot))) {
+    if (!openGround(tileUnder(tiles, spot))) {
         return false;
     }
     return rememberedClear(SpotTest::NearWall, spot, radius, [&] {
@@ -375,8 +403,9 @@ Vec2 TileInfo::FindRandLocation(Ref<Agent> searcher, bool includeOwned, bool can
 }
 
 Vec2 TileInfo::FindRandLocationGeneral(float awayFromObjectsRadius) {
+    const LevelDraws draws(kMargin);
     for (int i = 0; i < kTries; i++) {
-        const Vec2 spot = levelDraw(kMargin);
+        const Vec2 spot = draws.next();
         if (generalSpotFits(*this, spot, awayFromObjectsRadius)) {
             return spot;
         }
@@ -396,8 +425,9 @@ Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int ch
 }
 
 Vec2 TileInfo::FindRandLocationNearWall(float awayFromObjectsRadius) {
+    const LevelDraws draws(kMargin);
     for (int i = 0; i < kTries; i++) {
-        const Vec2 spot = levelDraw(kMargin);
+        const Vec2 spot = draws.next();
         if (nearWallSpotFits(*this, spot, awayFromObjectsRadius)) {
             return spot;
         }

@@ -58,6 +58,30 @@ TEST_F(LocationFindersTest, RandomPlacesAreOnOpenGround) {
     EXPECT_EQ(tiles->FindRandLocationWithinChunk(Vec2(50, 10), 0, 0, 0), Vec2(0, 0));
 }
 
+TEST_F(LocationFindersTest, RandomPlacesAreJudgedByTheTileThatTheLookupFinds) {
+    // Ground that changes from one tile to the next in both directions: a finder that read a neighbour would pick
+    // owned ground.
+    for (int x = 0; x < 160; x++) {
+        for (int y = 0; y < 160; y++) {
+            tile(x, y).owner = (x + y) % 2 == 0 ? 0 : 4;
+        }
+    }
+    rng::seed(11);
+    int found = 0;
+    for (int i = 0; i < 40; i++) {
+        for (const Vec2 spot : {tiles->FindRandLocationGeneral(), tiles->FindRandLocationGeneral(1)}) {
+            if (spot != Vec2()) {
+                ++found;
+                const Shared<TileData> ground = tiles->GetTileData(spot);
+                EXPECT_EQ(ground->owner, 0) << spot.x << ", " << spot.y;
+                EXPECT_EQ(ground->posX, roundToInt(spot.x / kTileSize));
+                EXPECT_EQ(ground->posY, roundToInt(spot.y / kTileSize));
+            }
+        }
+    }
+    EXPECT_GT(found, 40);
+}
+
 TEST_F(LocationFindersTest, ASpotMemoAnswersAsTheCollidersDoWhereverTheyComeAndGo) {
     const auto draw = [this] {
         rng::seed(3);
