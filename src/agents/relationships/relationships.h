@@ -10,6 +10,17 @@
 
 namespace gorvanth {
 
+/// While one lives, the rule book of starting relations works out each agent's kind once and remembers it, for a
+/// set-up that pairs every agent with every other. No rule changes an agent's kind; whatever else may, such as a
+/// transformation, must not happen while one lives.
+class StartingRelationsMemo {
+public:
+    StartingRelationsMemo();
+    ~StartingRelationsMemo();
+    StartingRelationsMemo(const StartingRelationsMemo&) = delete;
+    StartingRelationsMemo& operator=(const StartingRelationsMemo&) = delete;
+};
+
 /// How an agent regards every other agent, and the rules that change it: hate and strikes, parties, property, whether
 /// to fight or flee, and mind control.
 class Relationships : public Component {

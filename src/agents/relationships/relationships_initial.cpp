@@ -5,6 +5,8 @@
 // Every pair of agents on a floor passes through the whole book, twice, and most rules hold for few of them. So each
 // pairing reads the two kinds once, as numbers, and each rule asks its cheapest question first: only questions that
 // change nothing are put in another order, and the rules themselves keep theirs.
+#include <unordered_map>
+
 #include "agents/agent.h"
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
@@ -66,7 +68,7 @@ enum class Kind : std::uint8_t {
     Zombie,
 };
 
-Kind kindOf(const Agent& someone) {
+Kind kindByName(const Agent& someone) {
     static const Map<std::string, Kind> kByName{
         {"Alien", Kind::Alien},
         {"Assassin", Kind::Assassin},
@@ -108,6 +110,25 @@ Kind kindOf(const Agent& someone) {
     };
     const Kind* found = kByName.find(someone.agentName());
     return found ? *found : Kind::Other;
+}
+
+/// The kinds found while a StartingRelationsMemo lives.
+struct KindMemory {
+    int openMemos = 0;
+    std::unordered_map<const Agent*, Kind> kinds;
+};
+
+KindMemory kindMemory;
+
+Kind kindOf(const Agent& someone) {
+    if (kindMemory.openMemos == 0) {
+        return kindByName(someone);
+    }
+    const auto [known, added] = kindMemory.kinds.try_emplace(&someone, Kind::Other);
+    if (added) {
+        known->second = kindByName(someone);
+    }
+    return known->second;
 }
 
 bool trait(const Agent& someone, std::string_view name) {
@@ -802,49 +823,17 @@ void killerRobot(Pairing& p) {
     }
 }
 
-using Rule = void (*)(Pairing&);
-
-/// Rules 1 to 44 of the rule book, in the order in which they must run.
-constexpr Rule kRules[] = {
-    bartender,
-    cop,
-    supercop,
-    copBot,
-    firefighters,
-    shopkeeper,
-    officeDrone,
-    clerk,
-    scientist,
-    gorilla,
-    vampireAndWerewolf,
-    slaves,
-    gangs,
-    guards,
-    robot,
-    cannibal,
-    soldier,
-    drugDealer,
-    naked,
-    copyCopDebt,
-    copDebt,
-    hologram,
-    objectAgentOwner,
-    coworkers,
-    arenaBattlers,
-    leaderTraits,
-    ownKind,
-    likingAndSuspicion,
-    bountyHunter,
-    rioter,
-    randomPeopleAligned,
-    mechHate,
-    randomSecretHate,
-    everyoneHatesZombie,
-    everyoneHatesYou,
-    killerRobot,
-};
-
 }  // namespace
+
+StartingRelationsMemo::StartingRelationsMemo() {
+    ++kindMemory.openMemos;
+}
+
+StartingRelationsMemo::~StartingRelationsMemo() {
+    if (--kindMemory.openMemos == 0) {
+        kindMemory.kinds.clear();
+    }
+}
 
 void Relationships::SetupRelationshipOriginal(Ref<Agent> otherAgent) {
     if (gc->levelType == "HomeBase") {
@@ -861,9 +850,44 @@ void Relationships::SetupRelationshipOriginal(Ref<Agent> otherAgent) {
     if (partyMembers(pairing)) {
         return;
     }
-    for (const Rule rule : kRules) {
-        rule(pairing);
-    }
+    // Rules 1 to 44 of the rule book, in the order in which they must run. Called one by one rather than from a
+    // table, so that the many that do not apply cost a test each and no call.
+    bartender(pairing);
+    cop(pairing);
+    supercop(pairing);
+    copBot(pairing);
+    firefighters(pairing);
+    shopkeeper(pairing);
+    officeDrone(pairing);
+    clerk(pairing);
+    scientist(pairing);
+    gorilla(pairing);
+    vampireAndWerewolf(pairing);
+    slaves(pairing);
+    gangs(pairing);
+    guards(pairing);
+    robot(pairing);
+    cannibal(pairing);
+    soldier(pairing);
+    drugDealer(pairing);
+    naked(pairing);
+    copyCopDebt(pairing);
+    copDebt(pairing);
+    hologram(pairing);
+    objectAgentOwner(pairing);
+    coworkers(pairing);
+    arenaBattlers(pairing);
+    leaderTraits(pairing);
+    ownKind(pairing);
+    likingAndSuspicion(pairing);
+    bountyHunter(pairing);
+    rioter(pairing);
+    randomPeopleAligned(pairing);
+    mechHate(pairing);
+    randomSecretHate(pairing);
+    everyoneHatesZombie(pairing);
+    everyoneHatesYou(pairing);
+    killerRobot(pairing);
 }
 
 void Relationships::SetupZombieReaction(std::string zombieReaction, Ref<Agent> otherAgent) {

@@ -330,13 +330,16 @@ void grantExtraLives() {
 
 void LoadLevel::SetupRels() {
     const List<Ref<Agent>>& agents = gc->agentList;
-    for (int i = 0; i < agents.size(); ++i) {
-        for (const auto other : agents) {
-            if (other != agents[i]) {
-                agents[i]->relationships->SetupRelationshipOriginal(other);
+    {
+        const StartingRelationsMemo memo;
+        for (int i = 0; i < agents.size(); ++i) {
+            for (const auto other : agents) {
+                if (other != agents[i]) {
+                    agents[i]->relationships->SetupRelationshipOriginal(other);
+                }
             }
+            Reseed(i);
         }
-        Reseed(i);
     }
     for (int i = 0; i < agents.size(); ++i) {
         if (agents[i]->prisoner > 0) {

@@ -137,6 +137,7 @@ Wait untilReadyToEnterLevel(Ref<Agent> agent) {
 void meetEveryone(Ref<Agent> agent, Ref<Relationships> relationships) {
     relationships->SetupRelationshipList();
     relationships->SetupRelationshipList2();
+    const StartingRelationsMemo memo;
     for (const Ref<Agent> other : gc->agentList) {
         if (other != agent) {
             relationships->SetupRelationshipOriginal(other);

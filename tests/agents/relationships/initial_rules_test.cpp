@@ -85,6 +85,22 @@ TEST_F(GameTest, LeadersWinTheirOwnKindOver) {
     EXPECT_EQ(bystander->relationships->GetRel(player), "Neutral");
 }
 
+TEST_F(GameTest, AKindIsRememberedOnlyWhileOneSetUpLasts) {
+    startInArena("Soldier");
+    const Ref<Agent> cop = spawnAgent("Cop", at(3));
+    const Ref<Agent> other = spawnAgent("Slum", at(-3));
+    {
+        const StartingRelationsMemo memo;
+        cop->relationships->SetupRelationshipOriginal(other);
+        EXPECT_EQ(cop->relationships->GetRel(other), "Neutral");
+    }
+    other->setAgentName("Cop");
+    other->enforcer = true;
+    const StartingRelationsMemo memo;
+    cop->relationships->SetupRelationshipOriginal(other);
+    EXPECT_EQ(cop->relationships->GetRel(other), "Aligned") << "a set-up later on reads the kind again";
+}
+
 TEST_F(GameTest, NothingChangesInTheHomeBaseAndPlayersAreAlwaysAligned) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Agent> robot = spawnAgent("Robot", at(3));
