@@ -159,6 +159,7 @@ struct WireCodec<List<T>> {
     }
     static WireValue get(const List<T>& list) {
         WireValue value;
+        value.items.reserve(static_cast<std::size_t>(list.size()));
         for (int i = 0; i < list.size(); ++i) {
             value.items.push_back(WireCodec<T>::get(list[i]));
         }
@@ -188,6 +189,7 @@ struct WireCodec<std::optional<Array<T, N>>> {
             return {.null = true};
         }
         WireValue value;
+        value.items.reserve(N);
         for (int i = 0; i < N; ++i) {
             value.items.push_back(WireCodec<T>::get((*array)[i]));
         }
@@ -232,6 +234,7 @@ struct WireCodec<Map<std::string, std::string>> {
     static WireType type() { return {.kind = WireType::Kind::Dictionary}; }
     static WireValue get(const Map<std::string, std::string>& map) {
         WireValue value;
+        value.items.reserve(2 * static_cast<std::size_t>(map.size()));
         for (int i = 0; i < map.size(); ++i) {
             value.items.push_back({.text = map.keyAt(i)});
             value.items.push_back({.text = map.valueAt(i)});

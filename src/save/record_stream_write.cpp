@@ -83,6 +83,7 @@ using namespace stream;
 
 constexpr int kRootId = 1;
 constexpr int kLibraryId = 2;
+constexpr std::size_t kFirstReserve = 64 * 1024;
 const WireType kWideMember{.kind = WireType::Kind::UInt64};
 
 bool isPrimitive(WireType::Kind kind) {
@@ -109,6 +110,8 @@ public:
         if (!root) {
             fail("no record to write");
         }
+        // A saved run takes some tens of kilobytes; growing to that in small steps would copy it over and over.
+        out_.reserve(kFirstReserve);
         byte(Kind::Header);
         int32(kRootId);
         int32(-1);
@@ -177,11 +180,12 @@ private:
     // Bytes, little-endian
     void byte(Kind kind) { out_.push_back(static_cast<char>(kind)); }
     void raw(std::uint8_t value) { out_.push_back(static_cast<char>(value)); }
+    /// The four bytes go on in one step: a saved run holds some tens of thousands of these numbers.
     void int32(int value) {
         const auto bits = static_cast<std::uint32_t>(value);
-        for (int shift = 0; shift < 32; shift += 8) {
-            raw(static_cast<std::uint8_t>(bits >> shift));
-        }
+        const char bytes[] = {static_cast<char>(bits & 0xff), static_cast<char>((bits >> 8) & 0xff),
+                              static_cast<char>((bits >> 16) & 0xff), static_cast<char>(bits >> 24)};
+        out_.append(bytes, sizeof bytes);
     }
     void single(float value) {
         std::uint32_t bits = 0;
@@ -265,15 +269,17 @@ private:
 
     /// Writes the class's member list the first time, and refers to it from then on. Returns false if referred.
     bool classHead(int id, const std::string& name) {
-        const auto known = classIds_.find(name);
-        if (known == classIds_.end()) {
-            classIds_[name] = id;
+        const auto [known, added] = classIds_.try_emplace(name, id);
+        if (added) {
             return true;
         }
+        referToClass(id, known->second);
+        return false;
+    }
+    void referToClass(int id, int classId) {
         byte(Kind::ClassWithId);
         int32(id);
-        int32(known->second);
-        return false;
+        int32(classId);
     }
     void classInfo(int id, const std::string& name, const std::vector<std::string>& members) {
         int32(id);
@@ -284,12 +290,19 @@ private:
         }
     }
 
-    /// The member types of a class, worked out the first time that the stream meets it.
-    const std::vector<WireType>& typesOf(const RecordClass& recordClass) {
+    /// What the stream has learnt of a record class: its member types, and once its member list has been written,
+    /// the object that holds it.
+    struct SeenClass {
+        std::vector<WireType> types;
+        int headId = 0;
+    };
+
+    /// Worked out the first time that the stream meets the class.
+    SeenClass& seen(const RecordClass& recordClass) {
         auto [known, added] = classTypes_.try_emplace(&recordClass);
         if (added) {
             for (const RecordField& field : recordClass.fields) {
-                known->second.push_back(field.type());
+                known->second.types.push_back(field.type());
             }
         }
         return known->second;
@@ -297,8 +310,12 @@ private:
 
     void writeRecord(int id, const Record& record) {
         const RecordClass& recordClass = RecordRegistry::instance().of(record);
-        const std::vector<WireType>& types = typesOf(recordClass);
-        if (classHead(id, recordClass.name)) {
+        SeenClass& seenClass = seen(recordClass);
+        const std::vector<WireType>& types = seenClass.types;
+        // Most objects of a stream are records of a few classes, and the class is a cheaper key than its name.
+        if (seenClass.headId != 0) {
+            referToClass(id, seenClass.headId);
+        } else if (classHead(id, recordClass.name)) {
             byte(Kind::ClassWithMembersAndTypes);
             std::vector<std::string> names;
             for (const RecordField& field : recordClass.fields) {
@@ -312,6 +329,9 @@ private:
                 additionalInfo(type);
             }
             int32(kLibraryId);
+        }
+        if (seenClass.headId == 0) {
+            seenClass.headId = classIds_.find(recordClass.name)->second;
         }
         for (std::size_t i = 0; i < types.size(); ++i) {
             member(types[i], recordClass.fields[i].get(record));
@@ -404,14 +424,13 @@ private:
     }
 
     void stringValue(const std::string& value) {
-        const auto known = stringIds_.find(value);
-        if (known != stringIds_.end()) {
+        const auto [known, added] = stringIds_.try_emplace(value, nextId_);
+        if (!added) {
             byte(Kind::MemberReference);
             int32(known->second);
             return;
         }
         const int id = nextId_++;
-        stringIds_[value] = id;
         byte(Kind::ObjectString);
         int32(id);
         text(value);
@@ -584,7 +603,7 @@ private:
     std::unordered_map<std::string, int> stringIds_;
     std::unordered_map<std::string, int> classIds_;
     // Worked out once per stream; the pending lists point into them
-    std::unordered_map<const RecordClass*, std::vector<WireType>> classTypes_;
+    std::unordered_map<const RecordClass*, SeenClass> classTypes_;
     std::unordered_map<const WireType*, std::string> listNames_;
 };
 

@@ -95,6 +95,27 @@ TEST(RecordStreamTest, AnUnlockFileComesBackWholeWithItsSharedEntries) {
     EXPECT_FALSE(readRecordStream(writeRecordStream(noVersion)).as<UnlockSaveData>()->currentVersion);
 }
 
+TEST(RecordStreamTest, AClassIsDescribedOnceAndItsLaterRecordsReferToThatDescription) {
+    auto data = sampleUnlockFile();
+    data->unlocks.add(makeShared<Unlock>("Floor3", "Floor", true));
+    const std::string stream = writeRecordStream(data);
+    const auto count = [&](std::string_view text) {
+        int found = 0;
+        for (std::size_t at = stream.find(text); at != std::string::npos; at = stream.find(text, at + 1)) {
+            ++found;
+        }
+        return found;
+    };
+    EXPECT_EQ(count("cancellations"), 1);
+    const auto read = readRecordStream(stream).as<UnlockSaveData>();
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->unlocks.size(), 3);
+    EXPECT_EQ(read->unlocks[1]->unlockName, "Floor2");
+    EXPECT_EQ(read->unlocks[2]->unlockName, "Floor3");
+    EXPECT_TRUE(read->unlocks[2]->unlocked);
+    EXPECT_EQ(writeRecordStream(read), stream);
+}
+
 TEST(RecordStreamTest, MembersThatTheStreamLacksReadAsZero) {
     // A configuration whose class knows only its name: the list stays empty.
     const std::string stream = std::string("\x00", 1) + int32(1) + int32(-1) + int32(1) + int32(0) + "\x0c" + int32(2) +
