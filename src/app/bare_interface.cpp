@@ -101,6 +101,7 @@ Ref<T> addPart(Ref<Node> parent, std::string name) {
 constexpr float kQuestSlotX = 681;
 constexpr float kQuestSlotTop = 445;
 constexpr float kQuestSlotStep = 120;
+constexpr float kBigQuestTop = 87;
 
 /// The sheet's four mission slots, coloured by their place; the last takes a mission that someone offers.
 void addBareQuestSlots(QuestSheet& sheet) {
@@ -118,6 +119,8 @@ void addBareQuestSlots(QuestSheet& sheet) {
     sheet.lineObjectNest = sheet.node()->addChild("LineObjectNest");
     buildQuestSheet(sheet.node());
     sheet.questSlotBig = buildQuestSlotBig(sheet.node());
+    // Where the optional slot stands when the player has no big quest; with one it moves below the panel.
+    sheet.questSlotBig->node()->setLocalPosition({kQuestSlotX, kBigQuestTop, 0});
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widget.h"
 #include "hud/quests/quest_sheet.h"
 #include "level/load_level.h"
 #include "menus/characters/character_select_scroll_view.h"
@@ -25,6 +27,13 @@ constexpr int kUnreachable = 255;
 constexpr int kGuardFailed = 88;
 constexpr int kGuardNoSequence = 99;
 constexpr const char* kMoneySprite = "<sprite=\"Icon\" name=\"Money\">";
+
+/// The panel fills the column's room between the third mission slot and the optional one below it.
+constexpr Vec2 kBigQuestPanelSize{660, 340};
+constexpr float kBigQuestTextSize = 20;
+/// Big quests are gold on the maps; their panel takes the hue.
+constexpr Color kBigQuestBackground = Color::bytes(40, 28, 0, 180);
+constexpr Color kBigQuestEdge = Color::bytes(255, 176, 46);
 
 std::string T(std::string_view key, std::string_view table = "Interface") {
     return gc->nameDB->GetName(key, table);
@@ -684,13 +693,27 @@ void QuestSlotBig::DisplayThemeFail() {
 }
 
 Ref<QuestSlotBig> buildQuestSlotBig(Ref<Node> sheet) {
+    using engine::Align;
+    using engine::Widget;
     const Ref<Node> panel = sheet->addChild("QuestSlotBig");
+    const Widget slot = Widget(panel).size(kBigQuestPanelSize);
+    // Hung by its upper right corner, as the mission slots are, in the column's fourth place.
+    slot.rect()->setPivot({1, 1});
     panel->add<CanvasGroup>();
-    panel->addChild("QuestBackground")->add<Image>();
-    panel->addChild("QuestColorIndicator")->add<Image>();
-    for (const char* name : {"QuestTitle", "QuestDescription", "OptionalText"}) {
-        panel->addChild(name)->add<Label>();
-    }
+    slot.image("QuestBackground", nullptr, kBigQuestPanelSize).fill().color(kBigQuestBackground).passive();
+    slot.group("PanelEdges").fill().frame(engine::FrameStyle::Panel).color(kBigQuestEdge).passive();
+    slot.image("QuestColorIndicator", nullptr, {28, 28}).at(Align::Left, {-34, 0}).passive().hidden();
+    const auto text = [&](std::string name, Align place, Vec2 offset, Vec2 size) {
+        return slot.label(std::move(name))
+            .size(size)
+            .at(place, offset)
+            .fontSize(kBigQuestTextSize)
+            .outlined()
+            .passive();
+    };
+    text("QuestTitle", Align::TopLeft, {10, -4}, {400, 30});
+    text("OptionalText", Align::TopRight, {-10, -4}, {400, 30}).align(Align::Right).color(kBigQuestEdge);
+    text("QuestDescription", Align::TopLeft, {10, -34}, kBigQuestPanelSize - Vec2(20, 40)).align(Align::TopLeft);
     return panel->add<QuestSlotBig>();
 }
 

@@ -7,12 +7,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_slot.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "quests/quest.h"
+#include "quests/quest_slot_big.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
@@ -82,6 +84,23 @@ TEST_F(QuestSheetTest, TheFloorsMissionsFillTheSlotsInOrderWithTheirColoursAndTh
     gc->mainGUI->HideQuestSheet();
     runFrames(2);
     EXPECT_FALSE(gc->mainGUI->openedQuestSheet);
+}
+
+TEST_F(QuestSheetTest, TheBigQuestIsToldInThePlaceBetweenTheMissionsAndTheOptionalSlot) {
+    const Ref<Agent> player = startGame({.character = "Soldier", .seed = "sheet-a"});
+    ASSERT_FALSE(player->bigQuest.empty());
+    gc->mainGUI->ShowQuestSheet({});
+    runFrames(2);
+    const QuestSlotBig& big = *sheet().questSlotBig;
+    EXPECT_FLOAT_EQ(big.canvasGroup->alpha, 1);
+    EXPECT_FALSE(big.questDescription->text.empty());
+    const Rect panel = big.node()->get<RectNode>()->screenRect();
+    const Rect told = big.questDescription->node()->get<RectNode>()->screenRect();
+    EXPECT_GT(told.width * told.height, 0) << "the description has room to be drawn";
+    EXPECT_TRUE(panel.contains(told.center()));
+    for (int i = 0; i < QuestSheet::numQuestSlots; ++i) {
+        EXPECT_FALSE(panel.overlaps(slot(i).node()->get<RectNode>()->screenRect())) << "slot " << i;
+    }
 }
 
 TEST_F(QuestSheetTest, AGiversMissionIsOfferedInTheFourthSlotTakenOnAndHandedIn) {
