@@ -238,6 +238,13 @@ TEST_F(MarkerTest, ThePhoneListsAMissionLinePerSlotWithItsTargetAndStrikesOutAFa
     EXPECT_EQ(line->color, list->ColorDelete);
     EXPECT_FALSE(list->m_Lines[(quest->questSlotNum + 1) % 4]->node()->activeSelf()) << "an empty slot shows nothing";
 
+    EXPECT_TRUE(list->m_LineBig->enabled());
+    EXPECT_NE(list->m_LineBig->text.find(gc->nameDB->GetName("BigQuest", "Interface")), std::string::npos)
+        << "the last line names the character's big quest";
+    for (const Ref<Label> each : list->m_Lines) {
+        EXPECT_EQ(each->align, list->m_LineBig->align) << "the lines of empty slots line up with the others too";
+    }
+
     quest->questStatusCode = questStatusType::NotAccepted;
     gc->chineseVersion = true;
     list->RefreshText();

@@ -19,6 +19,7 @@
 #include "quests/quest.h"
 #include "quests/quest_slot_big.h"
 #include "quests/quests.h"
+#include "text/text_localization_helper.h"
 #include "world/objects/playfield_object.h"
 
 namespace gorvanth {
@@ -43,6 +44,8 @@ void buildQuestText(Ref<Node> root) {
         text.m_Lines.add(line.get<Label>());
     }
     text.m_LineBig = list.label("LineBig").fontSize(kLineSize).outlined().get<Label>();
+    // The big quest's line names it only; its progress is on the sheet.
+    text.m_LineBig->node()->add<TextLocalizationHelper>()->textName = "BigQuest";
     // The phone has no key for the missions sheet: a finger on the missions opens it.
     for (const Ref<Label> line : root->getAllInChildren<Label>(engine::Inactive::Include)) {
         line->raycastTarget = true;
@@ -130,7 +133,8 @@ void QuestText::PlaceOnScreen() {
         return;
     }
     list.at(Align::TopRight, {map->anchoredPosition().x - map->size().x - kFromTheEdge, -kFromTheEdge});
-    for (const Ref<Label> line : node()->getAllInChildren<Label>()) {
+    // Lines of empty slots are hidden now but may be filled later; they line up all the same.
+    for (const Ref<Label> line : node()->getAllInChildren<Label>(engine::Inactive::Include)) {
         line->align = Align::TopRight;
     }
 }
