@@ -58,8 +58,17 @@ bool stillFree(const Agent& agent) {
 
 // The election
 
-/// The election is over for the mayor's guards: they go back to their old lives.
-void releaseGuards(const Ref<Agent>& mayor, bool stopGuarding, bool keepMansion) {
+/// How the election ended for the mayor's guards.
+enum class ElectionEnd {
+    MayorStays,  ///< the mayor won the vote
+    PlayerWon,   ///< the guards no longer guard a mayor
+    Abandoned,   ///< the player who ran for office is gone
+};
+
+/// The election is over for the mayor's guards: they go back to their old lives. After a vote they also forget the
+/// gang's members and, at a mansion, go on guarding the house.
+void releaseGuards(const Ref<Agent>& mayor, ElectionEnd end) {
+    const bool voted = end != ElectionEnd::Abandoned;
     const bool mansion = oneOf(mayor->startingChunkRealDescription(), {"Mansion", "MayorHouse"});
     for (int index = 0; index < gc->agentList.size(); ++index) {
         const Ref<Agent> guard = gc->agentList[index];
@@ -70,12 +79,14 @@ void releaseGuards(const Ref<Agent>& mayor, bool stopGuarding, bool keepMansion)
         guard->setStartingChunk(mayor->initialStartingChunk);
         guard->modLeashes = 1;
         guard->gang = 0;
-        guard->gangMembers = {};
+        if (voted) {
+            guard->gangMembers = {};
+        }
         guard->SetRunBackToPosition(true);
-        if (stopGuarding) {
+        if (end == ElectionEnd::PlayerWon) {
             guard->guardingMayor = false;
         }
-        if (keepMansion && mansion) {
+        if (voted && mansion) {
             guard->oma->setModProtectsProperty(2);
             guard->ownerID = 1;
         }
@@ -83,12 +94,12 @@ void releaseGuards(const Ref<Agent>& mayor, bool stopGuarding, bool keepMansion)
     mayor->gang = 0;
 }
 
-void mayorStays(const Ref<Agent>& mayor, bool keepMansion) {
+void mayorStays(const Ref<Agent>& mayor, ElectionEnd end) {
     mayor->SetDefaultGoal(mayor->previousDefaultGoal);
     mayor->setStartingChunk(mayor->initialStartingChunk);
     mayor->cantBump = false;
     mayor->SayDialogue("WonElection");
-    releaseGuards(mayor, false, keepMansion);
+    releaseGuards(mayor, end);
 }
 
 void mayorAtPost(const Ref<Agent>& mayor, const Ref<EventTriggerFloor>& floor) {
@@ -97,7 +108,7 @@ void mayorAtPost(const Ref<Agent>& mayor, const Ref<EventTriggerFloor>& floor) {
         floor->setTriggerCount(1);
         mayor->cantBump = true;
     } else if (state == "ElectionDoneMayor") {
-        mayorStays(mayor, true);
+        mayorStays(mayor, ElectionEnd::MayorStays);
     } else if (state == "ElectionDonePlayer") {
         mayor->SetDefaultGoal("WanderFar");
         mayor->cantBump = false;
@@ -107,7 +118,7 @@ void mayorAtPost(const Ref<Agent>& mayor, const Ref<EventTriggerFloor>& floor) {
         if (floor->triggerAgent && floor->triggerAgent->skillPoints) {
             floor->triggerAgent->skillPoints->AddPoints("WonElectionPoints");
         }
-        releaseGuards(mayor, true, false);
+        releaseGuards(mayor, ElectionEnd::PlayerWon);
     }
 }
 
@@ -193,7 +204,7 @@ void abandonElection(const Ref<Agent>& agent) {
         agent->SetDefaultGoal(agent->previousDefaultGoal);
         floor->setTriggerState("");
     } else if (agent->agentName() == "Mayor") {
-        mayorStays(agent, false);
+        mayorStays(agent, ElectionEnd::Abandoned);
     }
 }
 
