@@ -118,7 +118,6 @@ void PathfindingAI::RevertAllVars() {
     findingCourierPath = false;
     path = {};
     pathNull = true;
-    endedShortOfTarget = false;
     confusedDirTime = 0;
     currentWaypoint = 0;
     stopAllRoutines();
@@ -176,7 +175,6 @@ void PathfindingAI::OnPathComplete(Shared<Path> newPath) {
     }
     path = newPath;
     pathNull = false;
-    endedShortOfTarget = false;
     currentWaypoint = 0;
 }
 
@@ -361,7 +359,6 @@ void PathfindingAI::EndOfPath(int count) {
     if (distance(myPosition.xy(), targetPosition.xy()) > kEndReach) {
         self.previousFinalDestPosition = targetPosition;
         self.newTargetPosition = true;
-        endedShortOfTarget = true;
     }
     path = {};
     pathNull = true;

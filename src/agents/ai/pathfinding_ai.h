@@ -39,8 +39,6 @@ public:
     bool rePath = false;  ///< ask again although the destination is the same
     bool pathNull = true;
     bool hasPath = false;
-    /// The last path ended where the ground ran out, short of its target; cleared by the next path.
-    bool endedShortOfTarget = false;
     int currentWaypoint = 0;
     float waypointDist = 0.1024F;  ///< squared reach of a waypoint
     Vec2 dir;
