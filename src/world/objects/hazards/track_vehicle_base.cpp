@@ -88,6 +88,10 @@ bool TrackVehicle::MustStop(Ref<Agent> agent) {
     return tracks::mustStop(*this, agent);
 }
 
+void TrackVehicle::ChangePathing() {
+    hazards::rePathWalkers();
+}
+
 // Where the copies are
 
 void TrackVehicle::RecalibratePosition() {

@@ -42,6 +42,8 @@ public:
     void UpdateDanger();
     void DangerOff();
     bool MustStop(Ref<Agent> agent);
+    /// Has everyone who walks by the path search plan anew.
+    void ChangePathing();
 
     // Every peer moves its own copy; the host tells the others where it is.
     void RecalibratePosition();
