@@ -4,6 +4,7 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "effects/status_effects.h"
 #include "support/game_test.h"
 #include "world/objects/hazards/hazard_common.h"
 #include "world/objects/object_real.h"
@@ -51,6 +52,85 @@ TEST_F(GameTest, EveryWallAndFloorHazardCanBePlacedUsedAndBroken) {
             continue;
         }
         object->DamagedObject(player, 500);
+    }
+    runFor(2s);
+    for (int index = 0; index < placed.size(); ++index) {
+        if (kinds[index].breaks) {
+            const Ref<ObjectReal> object = placed[index];
+            EXPECT_TRUE(!object || object->destroyed() || object->destroying) << kinds[index].kind;
+        }
+    }
+    expectGuards(0);
+}
+
+// The machines, traps, barrels and rocks: each used, set off, switched off and on again, then given one heavy blow.
+TEST_F(GameTest, EveryMachineTrapAndBarrelCanBeUsedSetOffSwitchedAndBroken) {
+    const Ref<Agent> player = startInArena("Hacker");
+    player->statusEffects->AddStatusEffect("Invincible");
+    // Something to put in the machines that take a dose, and a wrench for the generators.
+    give(player, "Wrench");
+    give(player, "Syringe");
+    gc->levelTheme = 1;
+    const struct {
+        const char* kind;
+        Vec2 spot;
+        const char* direction;
+        bool breaks;
+    } kinds[] = {
+        {"Tube", at(-14, 10), "E", true},
+        {"Pipe", at(-14, 2), "E", false},
+        {"FireHydrant", at(-8, -12), "", true},
+        {"GasVent", at(-4, 10), "", false},
+        {"AirConditioner", at(0, 13), "", true},
+        {"Generator", at(10, 12), "", true},
+        {"Generator2", at(10, -12), "", false},
+        {"SlimeBarrel", at(-10, 12), "", true},
+        {"Mine", at(6, 6), "", true},
+        {"DartTrap", at(14, 2), "W", false},
+        {"KillerPlant", at(-6, 4), "", true},
+        {"Fan", at(4, -6), "", true},
+        {"FanMoving", at(-4, -6), "", true},
+        {"Boulder", at(8, 0), "", true},
+        {"BoulderSmall", at(-8, 0), "", true},
+        {"Fireplace", at(-2, -14), "S", true},
+        {"FlamingBarrel", at(2, -10), "", true},
+        {"Campfire", at(-10, -4), "", false},
+        {"ExplodingBarrel", at(12, 6), "", true},
+        {"WaterPump", at(-12, -10), "", true},
+        {"Train", at(-6, 8), "E", true},
+        {"MineCart", at(-6, -2), "W", true},
+    };
+    List<Ref<ObjectReal>> placed;
+    for (const auto& row : kinds) {
+        placed.add(spawnObject(row.kind, row.spot, row.direction));
+    }
+    runFor(2s);
+    player->interactionHelper->interactingFar = true;
+    for (int index = 0; index < placed.size(); ++index) {
+        SCOPED_TRACE(kinds[index].kind);
+        const Ref<ObjectReal> object = placed[index];
+        ASSERT_TRUE(object);
+        if (object->destroyed() || object->destroying) {
+            continue;
+        }
+        object->interactingAgent = player;
+        object->DetermineButtons();
+        for (const std::string& button : List<std::string>(object->buttons)) {
+            if (button != "HackExplode") {
+                object->interactingAgent = player;
+                object->PressedButton(button);
+            }
+        }
+        object->Trap(player);
+        hazards::toggleFunctional(*object);
+        hazards::toggleFunctional(*object);
+    }
+    runFor(3s);
+    for (int index = 0; index < placed.size(); ++index) {
+        const Ref<ObjectReal> object = placed[index];
+        if (object && !object->destroyed() && !object->destroying) {
+            object->DamagedObject(player, 500);
+        }
     }
     runFor(2s);
     for (int index = 0; index < placed.size(); ++index) {
