@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "engine/render/render_device.h"
 
@@ -101,6 +102,20 @@ void Painter::drawQuad(const Texture* texture, const Quad& quad) {
                           std::clamp(vertex.texel.x / width, 0.0f, 1.0f),
                           std::clamp(vertex.texel.y / height, 0.0f, 1.0f)};
     }
+    if (recording_ != nullptr) {
+        recording_->push_back({texture, blend_, corners});
+        return;
+    }
+    drawInScreen(texture, corners);
+}
+
+void Painter::drawPainted(const PaintedQuad& quad) {
+    const Blend blend = std::exchange(blend_, quad.blend);
+    drawInScreen(quad.texture, quad.corners);
+    blend_ = blend;
+}
+
+void Painter::drawInScreen(const Texture* texture, std::array<DeviceVertex, 4> corners) {
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
     // A quad that covers no pixel centre of the clip is left out.

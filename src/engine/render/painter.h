@@ -36,6 +36,14 @@ struct DeviceVertex {
     float v;
 };
 
+/// A quad as a painter was asked to draw it, in screen pixels and before any cut.
+struct PaintedQuad {
+    /// Null for a plain colour.
+    const Texture* texture = nullptr;
+    Blend blend = Blend::Alpha;
+    std::array<DeviceVertex, 4> corners;
+};
+
 /// A texture must stay alive until the frame that draws it has ended.
 class Painter {
 public:
@@ -54,6 +62,12 @@ public:
     /// With no texture the quad shows its vertex colours. Repeat a corner to get a triangle.
     void drawQuad(const Texture* texture, const Quad& quad);
     void drawLine(Vec2 from, Vec2 to, float thickness, Color color);
+    /// In screen pixels, whatever the transform, and in the quad's own blending.
+    void drawPainted(const PaintedQuad& quad);
+
+    /// Until `stopRecording`, quads are written down there instead of drawn.
+    void startRecording(std::vector<PaintedQuad>& into) { recording_ = &into; }
+    void stopRecording() { recording_ = nullptr; }
 
     /// Limits drawing to the part of the area that lies inside the present clip, until the matching pop.
     void pushClip(Rect area);
@@ -69,12 +83,15 @@ public:
     void reset();
 
 private:
+    void drawInScreen(const Texture* texture, std::array<DeviceVertex, 4> corners);
+
     RenderDevice& device_;
     Vec2 screenSize_;
     float scale_ = 1;
     Vec2 offset_;
     Blend blend_ = Blend::Alpha;
     std::vector<PixelRect> clips_;
+    std::vector<PaintedQuad>* recording_ = nullptr;
 
     // The quads that wait to be drawn together.
     const Texture* batchTexture_ = nullptr;

@@ -22,6 +22,10 @@ public:
     Brush(Painter& painter, const Affine& toScreen, Rect clip, float alpha);
 
     bool reaches(Rect area) const { return toScreen_.boundsOf(area).overlaps(clip_); }
+    Painter& painter() const { return painter_; }
+    const Affine& toScreen() const { return toScreen_; }
+    Rect clip() const { return clip_; }
+    float alpha() const { return alpha_; }
     /// The nearest length that is a whole number of pixels, and at least one.
     float crisp(float length) const;
     /// The nearest area whose edges lie between pixels.

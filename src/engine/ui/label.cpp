@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 
+#include "engine/render/kept_picture.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/font.h"
@@ -17,6 +18,13 @@ constexpr float kStrikeThickness = 0.08F;
 constexpr float kPictureMiddle = 0.33F;
 constexpr float kCaretWidth = 2;
 constexpr Color kSelectionColor = theme::kAccent.withAlpha(0.35F);
+/// A text drawn the same way so many times in a row is drawn from a picture from then on. Texts that change often,
+/// such as counters, are not worth laying out again as a picture.
+constexpr int kSteadyPaints = 30;
+
+bool isGreyed(const Label& label) {
+    return label.widget && label.widget->transition != Transition::None && !label.widget->isInteractable();
+}
 
 TextFormat formatOf(const Label& label, float width) {
     return {.font = label.font ? label.font : Font::standard(),
@@ -207,7 +215,53 @@ struct Label::Typeset {
     Measure wrapped;
 };
 
-Label::Label() : typeset_(std::make_unique<Typeset>()) {
+/// A text that is drawn the same way frame after frame is drawn from a picture of it.
+struct Label::Kept {
+    /// Everything that the quads of the text depend on.
+    struct Look {
+        std::string text;
+        bool richText = true;
+        const Font* font = nullptr;
+        float fontSize = 0;
+        bool bold = false;
+        Align align = Align::Left;
+        float lineSpacing = 0;
+        bool wraps = false;
+        bool truncates = false;
+        bool bestFit = false;
+        float minFontSize = 0;
+        bool fitPictures = false;
+        float outlineWidth = 0;
+        Color outlineColor;
+        Vec2 shadowOffset;
+        Color shadowColor;
+        int visibleCharacters = 0;
+        Vec2 scroll;
+        Color color;
+        bool greyed = false;
+        Rect area;
+        // The brush's and the painter's ways to the screen.
+        Vec2 xAxis;
+        Vec2 yAxis;
+        Vec2 origin;
+        Rect clip;
+        float alpha = 0;
+        float pixelsPerUnit = 0;
+        Vec2 painterOrigin;
+        Vec2 screenSize;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    Look look;
+    /// How many times in a row it has been drawn so.
+    int timesSame = 0;
+    /// Its quads cannot be laid into one picture.
+    bool refused = false;
+    KeptPicture picture;
+};
+
+Label::Label() : typeset_(std::make_unique<Typeset>()), kept_(std::make_unique<Kept>()) {
     color = theme::kText;
     raycastTarget = false;
 }
@@ -301,10 +355,76 @@ void Label::paint(Brush& brush, Rect area) const {
     if (text.empty() && !cursor) {
         return;
     }
+    if (!cursor && paintKept(brush, area)) {
+        return;
+    }
+    paintText(brush, area);
+}
+
+bool Label::paintKept(Brush& brush, Rect area) const {
+    Kept& kept = *kept_;
+    Painter& painter = brush.painter();
+    const Affine& toScreen = brush.toScreen();
+    Kept::Look look{.text = text,
+                    .richText = richText,
+                    .font = font,
+                    .fontSize = fontSize,
+                    .bold = bold,
+                    .align = align,
+                    .lineSpacing = lineSpacing,
+                    .wraps = wraps,
+                    .truncates = truncates,
+                    .bestFit = bestFit,
+                    .minFontSize = minFontSize,
+                    .fitPictures = fitPictures,
+                    .outlineWidth = outlineWidth,
+                    .outlineColor = outlineColor,
+                    .shadowOffset = shadowOffset,
+                    .shadowColor = shadowColor,
+                    .visibleCharacters = visibleCharacters,
+                    .scroll = scroll,
+                    .color = color,
+                    .greyed = isGreyed(*this),
+                    .area = area,
+                    .xAxis = toScreen.xAxis,
+                    .yAxis = toScreen.yAxis,
+                    .origin = toScreen.origin,
+                    .clip = brush.clip(),
+                    .alpha = brush.alpha(),
+                    .pixelsPerUnit = painter.pixelsPerUnit(),
+                    .painterOrigin = painter.toScreen({}),
+                    .screenSize = painter.screenSize()};
+    if (look != kept.look) {
+        kept.look = std::move(look);
+        kept.timesSame = 0;
+        kept.refused = false;
+        kept.picture.forget();
+        return false;
+    }
+    if (kept.picture.empty()) {
+        if (kept.refused || ++kept.timesSame < kSteadyPaints) {
+            return false;
+        }
+        std::vector<PaintedQuad> quads;
+        painter.startRecording(quads);
+        paintText(brush, area);
+        painter.stopRecording();
+        if (!kept.picture.keep(quads)) {
+            kept.refused = true;
+            for (const PaintedQuad& quad : quads) {
+                painter.drawPainted(quad);
+            }
+            return true;
+        }
+    }
+    kept.picture.draw(painter);
+    return true;
+}
+
+void Label::paintText(Brush& brush, Rect area) const {
     const Typeset& set = typeset();
     const LinePlaces places(*this, set.layout, area);
-    const bool greyed = widget && widget->transition != Transition::None && !widget->isInteractable();
-    const Color baseColor = greyed ? theme::kDimText.withAlpha(color.a * 0.6F) : color;
+    const Color baseColor = isGreyed(*this) ? theme::kDimText.withAlpha(color.a * 0.6F) : color;
     const TextPainter painter{brush, *this, set.text, set.layout, places, set.format.font, baseColor};
     if (cursor) {
         painter.paintSelection(*cursor);

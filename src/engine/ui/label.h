@@ -77,11 +77,17 @@ public:
 
 private:
     struct Typeset;
+    struct Kept;
 
     /// Up to date with the fields and the rectangle.
     const Typeset& typeset() const;
+    /// Glyph by glyph.
+    void paintText(Brush& brush, Rect area) const;
+    /// From the picture of the text, once it has been drawn the same way for a while; false when it is not drawn so.
+    bool paintKept(Brush& brush, Rect area) const;
 
     std::unique_ptr<Typeset> typeset_;
+    std::unique_ptr<Kept> kept_;
 };
 
 }  // namespace gorvanth::engine

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/utf8.h"
@@ -92,6 +93,90 @@ TEST_F(UiTextTest, OnlyTheFirstCharactersAreDrawnAndChineseHasShapes) {
     EXPECT_GT(oneStroke, 0);
     label->visibleCharacters = label->characterCount();
     EXPECT_GT(litPixels(), oneStroke * 4);
+}
+
+/// Draws into memory and counts the quads.
+class CountingDevice : public MemoryDevice {
+public:
+    CountingDevice() : MemoryDevice(Screen::width(), Screen::height()) {}
+
+    void drawQuads(std::span<const DeviceVertex> vertices, const Texture* texture, Blend blend,
+                   PixelRect clip) override {
+        quads += static_cast<int>(vertices.size() / 4);
+        MemoryDevice::drawQuads(vertices, texture, blend, clip);
+    }
+
+    int quads = 0;
+};
+
+struct Drawn {
+    Texture picture;
+    int quads;
+};
+
+Drawn drawn() {
+    CountingDevice device;
+    Renderer::drawFrame(device);
+    return {device.picture(), device.quads};
+}
+
+/// The largest difference of a channel between the two pictures. A text drawn layer by layer rounds the screen to whole
+/// levels after each layer, and one drawn from a picture once, so where a shadow, an outline and the face overlap
+/// the two may differ by a level or two.
+int largestDifference(const Texture& a, const Texture& b) {
+    int largest = 0;
+    for (std::size_t index = 0; index < a.pixels().size(); ++index) {
+        const Rgba one = a.pixels()[index];
+        const Rgba other = b.pixels()[index];
+        for (const auto& [x, y] : {std::pair{one.r, other.r}, {one.g, other.g}, {one.b, other.b}}) {
+            largest = std::max(largest, std::abs(x - y));
+        }
+    }
+    return largest;
+}
+
+TEST_F(UiTextTest, ATextDrawnTheSameWayForAWhileIsDrawnFromOnePictureThatLooksTheSame) {
+    // Stripes behind the text, so that every way of laying its layers over each other shows.
+    constexpr int kStripes[] = {0x202840, 0x803020, 0x30a050, 0xd0d0d0, 0x6040c0, 0xffffff};
+    for (int stripe = 0; stripe < 6; ++stripe) {
+        page.image("Stripe" + std::to_string(stripe), nullptr, {40, 200})
+            .at(Align::Left, {30.0F + 40 * stripe, 0})
+            .color(Color::hex(kStripes[stripe]));
+    }
+    const Widget plainWidget =
+        page.label("Plain", "Tab - <color=#ffe040>Missions</color> and map").at(Align::Left, {20, 60}).fontSize(21);
+    const Ref<Label> plain = plainWidget;
+    plain->rectNode()->setSize({300, 40});
+    const Widget decorated =
+        page.label("Decorated", "<b>Left</b> <color=#80c0ff80>Mouse</color> - Attack").at(Align::Left, {20, -60});
+    decorated.fontSize(27);
+    const Ref<Label> label = decorated;
+    label->outlineWidth = 1.5F;
+    label->outlineColor = Color::hex(0x202020).withAlpha(0.8F);
+    label->shadowOffset = {2, -2};
+    label->shadowColor = Color::black().withAlpha(0.5F);
+    label->rectNode()->setSize({300, 40});
+    const Drawn glyphByGlyph = drawn();
+    for (int paint = 0; paint < 40; ++paint) {
+        drawn();
+    }
+    const Drawn fromPictures = drawn();
+    // Two labels, a white corner of the page for each fill and six stripes, instead of a quad or more a glyph.
+    EXPECT_LT(fromPictures.quads, glyphByGlyph.quads / 4);
+    EXPECT_LE(largestDifference(glyphByGlyph.picture, fromPictures.picture), 2);
+
+    // A changed text shows at once, glyph by glyph, and in time again from a picture.
+    label->text = "Right Mouse - Special ability";
+    plainWidget.at(Align::Left, {27, 63});
+    const Drawn changed = drawn();
+    EXPECT_GT(changed.quads, fromPictures.quads + 20);
+    for (int paint = 0; paint < 40; ++paint) {
+        drawn();
+    }
+    const Drawn changedFromPictures = drawn();
+    EXPECT_LT(changedFromPictures.quads, changed.quads / 4);
+    EXPECT_LE(largestDifference(changed.picture, changedFromPictures.picture), 2);
+    EXPECT_GT(largestDifference(fromPictures.picture, changedFromPictures.picture), 100);
 }
 
 TEST_F(UiTextTest, JumbledMarkupIsMeasuredAndDrawnHarmlessly) {
