@@ -65,6 +65,10 @@ Ref<Node> fromPool(List<Ref<Node>>& pool, int& count, int& iterator, const std::
         pool.add(instantiate(prefab, {.parent = parent}));
         count += 1;
     }
+    // A marker that was destroyed rather than handed back still holds its place in the pool; a new one takes it.
+    if (!pool[iterator]) {
+        pool[iterator] = instantiate(prefab, {.parent = parent});
+    }
     const Ref<Node> entry = pool[iterator];
     iterator += 1;
     entry->setParent(parent, Keep::Local);

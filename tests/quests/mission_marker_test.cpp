@@ -2,6 +2,7 @@
 // discovered, and the teleport to it.
 #include <gtest/gtest.h>
 
+#include "agents/agent.h"
 #include "core/game_resources.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
@@ -193,6 +194,22 @@ TEST_F(MarkerTest, TheQuestSheetOpensOnTheBigMapWithTheTargetWhereThePlayerSeesI
     EXPECT_NEAR(distance(line->position().xy(), (from + to) / 2), 0, 0.5F);
     const float lineOnScreen = onMap->myLineObjectRectTr->sizeDelta().x * line->parent()->worldScale().x;
     EXPECT_NEAR(lineOnScreen, distance(from, to), 4 * line->parent()->worldScale().x + 0.5F);
+}
+
+TEST_F(MarkerTest, InTheOpenWorldAMarkerThatWentLeavesNoDeadOneForTheNextThing) {
+    startGame({.seed = "abc", .streamingWorld = true});
+    runFor(1s);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const Ref<Agent> shopkeeper = spawnAgent("Shopkeeper", at(3));
+        runFrames(3);
+        const Ref<QuestMarker> marker = shopkeeper->nonQuestObjectMarker;
+        ASSERT_TRUE(marker) << "each shopkeeper is on the map";
+        EXPECT_TRUE(marker->reallyStarted);
+        EXPECT_TRUE(marker->node()->activeInHierarchy());
+        marker->DestroyMe();
+        runFrames(3);
+    }
 }
 
 TEST_F(MarkerTest, TeleportingToAMissionIsRefusedUntilItIsDiscovered) {
