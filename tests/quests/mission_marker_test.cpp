@@ -196,6 +196,26 @@ TEST_F(MarkerTest, TheQuestSheetOpensOnTheBigMapWithTheTargetWhereThePlayerSeesI
     EXPECT_NEAR(lineOnScreen, distance(from, to), 4 * line->parent()->worldScale().x + 0.5F);
 }
 
+TEST_F(MarkerTest, TheHomeBasesCaptionsStandClearAboveTheirArrows) {
+    startGame({.floor = 0});
+    runFor(1s);
+    int captions = 0;
+    for (const Ref<QuestMarker> marker : gc->questMarkerList) {
+        if (!marker->isHomeBaseMarker || !marker->questMarkerText) {
+            continue;
+        }
+        ++captions;
+        const QuestMarkerText& caption = *marker->questMarkerText;
+        EXPECT_FALSE(caption.MarkerText().empty());
+        float lowest = kInfinity;
+        for (const Vec3 corner : caption.node()->get<RectNode>()->worldCorners()) {
+            lowest = std::min(lowest, corner.y);
+        }
+        EXPECT_GE(lowest, marker->mySprite->worldBounds().max().y) << caption.MarkerText();
+    }
+    EXPECT_GT(captions, 3) << "the home base labels its spots";
+}
+
 TEST_F(MarkerTest, InTheOpenWorldAMarkerThatWentLeavesNoDeadOneForTheNextThing) {
     startGame({.seed = "abc", .streamingWorld = true});
     runFor(1s);

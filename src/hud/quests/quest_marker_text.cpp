@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
 #include "hud/quests/quest_marker.h"
 #include "hud/world_space_gui.h"
@@ -26,6 +27,8 @@ constexpr float kSecondShadow = 0.7F;
 void buildQuestMarkerText(Ref<Node> root) {
     root->setLayer(Layer::Interface);
     const Widget caption = Widget(root).size(kCaptionSize).worldCanvas().alpha(0);
+    // It stands on the point over the marker's arrow, so that the text clears the arrow.
+    caption.rect()->setPivot({0.5F, 0});
     caption.label("Text").fontSize(18).bold().noWrap().outlined().fill().align(Align::Center);
     root->add<QuestMarkerText>();
 }
