@@ -114,22 +114,31 @@ bool searcherMayUse(TileInfo& tiles, const Agent& searcher, const Shared<TileDat
     return tile->wallMaterial == wallMaterialType::None;
 }
 
-/// The tile under a spot, found and marked as `GetTileData` does it. Off the streaming world it is read straight from
-/// the grid, which keeps the tile, without taking a share of it: the spot searches of a floor's build ask for some
-/// hundreds of thousands of tiles.
-const TileData& tileUnder(TileInfo& tiles, Vec2 spot) {
-    if (streaming()) {
-        return *tiles.GetTileData(spot);
+/// Finds the tiles under the spots of one search, and marks them, as `GetTileData` does. Off the streaming world the
+/// grid is looked up once for the whole search and each tile read straight from it, which keeps the tile, without
+/// taking a share of it: the spot searches of a floor's build ask for some hundreds of thousands of tiles.
+class TilesUnder {
+public:
+    explicit TilesUnder(TileInfo& tiles) : tiles_(tiles), grid_(streaming() ? nullptr : tiles.tileArray.get()) {}
+
+    const TileData& operator()(Vec2 spot) const {
+        if (!grid_) {
+            return *tiles_.GetTileData(spot);
+        }
+        const auto index = [](float p, int size) { return clamp(toInt((p + kHalfTileSize) / kTileSize), 0, size - 1); };
+        const int x = index(spot.x, grid_->width());
+        const int y = index(spot.y, grid_->height());
+        TileData& tile = *(*grid_)(x, y);
+        tile.posX = x;
+        tile.posY = y;
+        return tile;
     }
-    const auto index = [](float p, int size) { return clamp(toInt((p + kHalfTileSize) / kTileSize), 0, size - 1); };
-    TileGrid& grid = *tiles.tileArray;
-    const int x = index(spot.x, grid.width());
-    const int y = index(spot.y, grid.height());
-    TileData& tile = *grid(x, y);
-    tile.posX = x;
-    tile.posY = y;
-    return tile;
-}
+
+private:
+    TileInfo& tiles_;
+    /// Held by the tile grid for the length of the search; none in the streaming world.
+    TileGrid* grid_;
+};
 
 /// Whether a tile is open public ground.
 bool openGround(const TileData& tile) {
@@ -160,7 +169,11 @@ struct SpotMemory {
     /// What physics could find when the answers were true.
     std::uint64_t revision = 0;
     int side = 0;
+    /// The side of the level as the memo that lives now found it; a memo's search changes nothing of the floor.
+    int sideNow = 0;
     std::vector<SpotAnswers> answers;
+    /// The answers asked for last, which a search nearly always asks for again.
+    SpotAnswers* last = nullptr;
 };
 
 SpotMemory spotMemory;
@@ -187,22 +200,29 @@ void forgetAround(Bounds area) {
 /// Forgets the answers that the changes to the colliders since they were given may have made untrue.
 void catchUpWithPhysics() {
     const std::uint64_t now = physics::revision();
-    if (now == spotMemory.revision && memoSide() == spotMemory.side) {
+    if (now == spotMemory.revision && spotMemory.sideNow == spotMemory.side) {
         return;
     }
-    if (memoSide() != spotMemory.side || !physics::changesSince(spotMemory.revision, forgetAround)) {
+    if (spotMemory.sideNow != spotMemory.side || !physics::changesSince(spotMemory.revision, forgetAround)) {
         spotMemory.answers.clear();
-        spotMemory.side = memoSide();
+        spotMemory.last = nullptr;
+        spotMemory.side = spotMemory.sideNow;
     }
     spotMemory.revision = now;
 }
 
 std::uint8_t& answerSlot(SpotTest test, float radius, int x, int y) {
-    auto found = std::ranges::find_if(spotMemory.answers, [&](const SpotAnswers& answers) {
-        return answers.test == test && answers.radius == radius;
-    });
-    if (found == spotMemory.answers.end()) {
-        found = spotMemory.answers.insert(found, {test, radius, Grid<std::uint8_t>(spotMemory.side, spotMemory.side)});
+    SpotAnswers* found = spotMemory.last;
+    if (!found || found->test != test || found->radius != radius) {
+        auto known = std::ranges::find_if(spotMemory.answers, [&](const SpotAnswers& answers) {
+            return answers.test == test && answers.radius == radius;
+        });
+        if (known == spotMemory.answers.end()) {
+            known =
+                spotMemory.answers.insert(known, {test, radius, Grid<std::uint8_t>(spotMemory.side, spotMemory.side)});
+        }
+        found = &*known;
+        spotMemory.last = found;
     }
     return found->byTile(x, y);
 }
@@ -230,8 +250,8 @@ bool rememberedClear(SpotTest test, Vec2 spot, float radius, Test clear) {
     return answer;
 }
 
-bool generalSpotFits(TileInfo& tiles, Vec2 spot, float awayFromObjectsRadius) {
-    if (!openGround(tileUnder(tiles, spot))) {
+bool generalSpotFits(TileInfo& tiles, const TilesUnder& under, Vec2 spot, float awayFromObjectsRadius) {
+    if (!openGround(under(spot))) {
         return false;
     }
     return rememberedClear(SpotTest::General, spot, awayFromObjectsRadius, [&] {
@@ -243,8 +263,8 @@ bool generalSpotFits(TileInfo& tiles, Vec2 spot, float awayFromObjectsRadius) {
     });
 }
 
-bool nearWallSpotFits(TileInfo& tiles, Vec2 spot, float radius) {
-    if (!openGround(tileUnder(tiles, spot))) {
+bool nearWallSpotFits(TileInfo& tiles, const TilesUnder& under, Vec2 spot, float radius) {
+    if (!openGround(under(spot))) {
         return false;
     }
     return rememberedClear(SpotTest::NearWall, spot, radius, [&] {
@@ -347,6 +367,7 @@ bool isFriendly(relStatus relation) {
 
 SpotMemo::SpotMemo() {
     ++spotMemory.openMemos;
+    spotMemory.sideNow = memoSide();
 }
 
 SpotMemo::~SpotMemo() {
@@ -404,9 +425,10 @@ Vec2 TileInfo::FindRandLocation(Ref<Agent> searcher, bool includeOwned, bool can
 
 Vec2 TileInfo::FindRandLocationGeneral(float awayFromObjectsRadius) {
     const LevelDraws draws(kMargin);
+    const TilesUnder under(*this);
     for (int i = 0; i < kTries; i++) {
         const Vec2 spot = draws.next();
-        if (generalSpotFits(*this, spot, awayFromObjectsRadius)) {
+        if (generalSpotFits(*this, under, spot, awayFromObjectsRadius)) {
             return spot;
         }
     }
@@ -415,9 +437,10 @@ Vec2 TileInfo::FindRandLocationGeneral(float awayFromObjectsRadius) {
 
 Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
                                            float awayFromObjectsRadius) {
+    const TilesUnder under(*this);
     for (int i = 0; i < kTries; i++) {
         const Vec2 spot = chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius);
-        if (generalSpotFits(*this, spot, awayFromObjectsRadius)) {
+        if (generalSpotFits(*this, under, spot, awayFromObjectsRadius)) {
             return spot;
         }
     }
@@ -426,9 +449,10 @@ Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int ch
 
 Vec2 TileInfo::FindRandLocationNearWall(float awayFromObjectsRadius) {
     const LevelDraws draws(kMargin);
+    const TilesUnder under(*this);
     for (int i = 0; i < kTries; i++) {
         const Vec2 spot = draws.next();
-        if (nearWallSpotFits(*this, spot, awayFromObjectsRadius)) {
+        if (nearWallSpotFits(*this, under, spot, awayFromObjectsRadius)) {
             return spot;
         }
     }
@@ -437,9 +461,10 @@ Vec2 TileInfo::FindRandLocationNearWall(float awayFromObjectsRadius) {
 
 Vec2 TileInfo::FindRandLocationNearWallWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
                                                    float awayFromObjectsRadius) {
+    const TilesUnder under(*this);
     for (int i = 0; i < kTries; i++) {
         const Vec2 spot = chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius);
-        if (nearWallSpotFits(*this, spot, awayFromObjectsRadius)) {
+        if (nearWallSpotFits(*this, under, spot, awayFromObjectsRadius)) {
             return spot;
         }
     }

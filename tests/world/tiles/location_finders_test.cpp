@@ -116,5 +116,28 @@ TEST_F(LocationFindersTest, ASpotMemoAnswersAsTheCollidersDoWhereverTheyComeAndG
     EXPECT_EQ(draw(), withMemo);
 }
 
+TEST_F(LocationFindersTest, ASpotMemoKeepsTheAnswersOfEachRadiusApart) {
+    const auto draw = [this](float radius) {
+        rng::seed(3);
+        return tiles->FindRandLocationGeneral(radius);
+    };
+    const Vec2 spot = draw(0);
+    ASSERT_NE(spot, Vec2());
+    // Beside the spot, clear of its centre but within a radius of 1.
+    const Ref<Node> crate = Node::create("Crate");
+    crate->tag = "ObjectReal";
+    addSolidBox(crate, {0.64F, 0.64F});
+    crate->setPosition({spot + Vec2(0.8F, 0)});
+    const Vec2 wider = draw(1);
+    ASSERT_NE(wider, spot);
+
+    const SpotMemo memo;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(draw(0), spot);
+        EXPECT_EQ(draw(1), wider);
+        EXPECT_EQ(draw(0), spot);
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
