@@ -12,6 +12,7 @@
 #include "level/chunk.h"
 #include "level/level_theme.h"
 #include "level/load_level.h"
+#include "level/population/scatter.h"
 #include "support/game_test.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
@@ -131,6 +132,14 @@ protected:
         return population;
     }
 };
+
+TEST_F(GameTest, StreetFurnitureKeepsApartFromItsOwnKindOnly) {
+    startInArena("Soldier");
+    spawnObject("PoliceBox", at(3));
+    EXPECT_TRUE(nearObject(at(0), "PoliceBox", 3));
+    EXPECT_FALSE(nearObject(at(0), "PoliceBox", 1)) << "farther off than the spacing";
+    EXPECT_FALSE(nearObject(at(0), "FireHydrant", 3)) << "another kind near by";
+}
 
 TEST_F(StreetObjectsTest, EachFloorOfARunGetsTheStreetFurnitureOfItsDistrictInNumbersItsSizeAllows) {
     startGame({.character = "Hobo", .seed = "streets", .floor = 0});

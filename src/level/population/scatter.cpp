@@ -30,8 +30,9 @@ Scatter::Result Scatter::search() const {
 }
 
 bool nearObject(Vec2 spot, std::string_view objectName, float range) {
+    // Where a thing stands is quicker to read than its name, and rules out most things.
     return gc->objectRealList.any([&](Ref<ObjectReal> object) {
-        return object->objectName() == objectName && distance(object->tr->position(), spot) < range;
+        return distance(object->tr->position(), spot) < range && object->objectName() == objectName;
     });
 }
 
