@@ -7,6 +7,7 @@
 #include "agents/ai/danger.h"
 #include "core/game_controller.h"
 #include "engine/paths/path_area.h"
+#include "engine/physics/collider.h"
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "support/game_test.h"
@@ -82,6 +83,9 @@ TEST_F(TubeTest, ATubeSpitsFactoryItemsOutOfItsMouthOnlyInFactoriesAndParks) {
     const float toWall = distance(tube->tr->position().xy(), tube->myBlocker->position().xy());
     EXPECT_NEAR(region.size.x, toWall, 0.01f);
     EXPECT_NEAR(region.size.y, 1, 0.01f);
+    const Bounds danger = zone->get<BoxCollider>()->bounds();
+    EXPECT_NEAR(danger.size.x, toWall - 0.32f, 0.01f);
+    EXPECT_NEAR(danger.size.y, 3, 0.01f);
 
     tube->DamagedObject(player, 199);
     tube->DamagedObject(player, 199);
