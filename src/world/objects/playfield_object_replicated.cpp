@@ -11,52 +11,54 @@
 namespace gorvanth {
 namespace {
 
-/// Throws when the template lacks the component that the thing's kind calls for.
-ObjectMultPlayfield& storageOf(const PlayfieldObject& thing) {
+/// The thing's network component, or null for a hole or a thing of no special kind that does without one. Throws as
+/// `storageOf` does when a thing of another kind lacks it. Names are read very often, so the kind is looked at once.
+ObjectMultPlayfield* storageIfAny(const PlayfieldObject& thing) {
     if (thing.isAgent) {
-        return *thing.oma;
+        return &*thing.oma;
     }
     if (thing.isObjectReal) {
-        return *thing.ora;
+        return &*thing.ora;
     }
     if (thing.isItem || thing.isWreckage) {
-        return *thing.oia;
+        return &*thing.oia;
     }
     if (thing.isFire) {
-        return *thing.ofa;
+        return &*thing.ofa;
     }
     if (thing.isGas) {
-        return *thing.osa;
+        return &*thing.osa;
     }
     if (thing.isHole) {
-        return *thing.oha;
+        return thing.oha ? &*thing.oha : nullptr;
     }
-    return *thing.oga;
+    return thing.oga ? &*thing.oga : nullptr;
 }
 
-/// Holes and things of no special kind may do without a network component, and still have a name.
-bool lacksStorage(const PlayfieldObject& thing) {
-    if (thing.isAgent || thing.isObjectReal || thing.isItem || thing.isWreckage || thing.isFire || thing.isGas) {
-        return false;
+/// Throws when the template lacks the component that the thing's kind calls for.
+ObjectMultPlayfield& storageOf(const PlayfieldObject& thing) {
+    if (ObjectMultPlayfield* storage = storageIfAny(thing)) {
+        return *storage;
     }
-    return thing.isHole ? !thing.oha : !thing.oga;
+    // A destroyed component is still read until it is reclaimed; a missing one throws.
+    return thing.isHole ? static_cast<ObjectMultPlayfield&>(*thing.oha) : *thing.oga;
 }
 
 }  // namespace
 
 const std::string& PlayfieldObject::objectName() const {
-    if (lacksStorage(*this)) {
-        static const std::string kPlainHole = "Hole";
-        return isHole ? kPlainHole : objectName2;
+    if (const ObjectMultPlayfield* storage = storageIfAny(*this)) {
+        return storage->objectName();
     }
-    return storageOf(*this).objectName();
+    static const std::string kPlainHole = "Hole";
+    return isHole ? kPlainHole : objectName2;
 }
 
 void PlayfieldObject::setObjectName(std::string value) {
-    if (lacksStorage(*this)) {
-        objectName2 = std::move(value);
+    if (ObjectMultPlayfield* storage = storageIfAny(*this)) {
+        storage->setObjectName(std::move(value));
     } else {
-        storageOf(*this).setObjectName(std::move(value));
+        objectName2 = std::move(value);
     }
 }
 
