@@ -1,3 +1,6 @@
+#include <cstring>
+
+#include "engine/base/block_store.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
@@ -90,6 +93,36 @@ TEST(Random, HasAFixedSequenceAndEveryRangeTakesOneDraw) {
     }
     for (const int count : hits) {
         EXPECT_NEAR(count, 1000, 100);
+    }
+}
+
+TEST(BlockStore, BlocksOfAnySizeStayApartThroughReuse) {
+    // Sizes on both sides of each rounding step and of the largest pooled size; every live block keeps its own bytes.
+    struct Block {
+        unsigned char* bytes;
+        std::size_t size;
+        unsigned char mark;
+    };
+    Random random(7);
+    std::vector<Block> live;
+    const auto takeOne = [&](unsigned char mark) {
+        const auto size = static_cast<std::size_t>(random.range(1, 2100));
+        auto* bytes = static_cast<unsigned char*>(blockStore::take(size));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes) % alignof(std::max_align_t), 0U);
+        std::memset(bytes, mark, size);
+        live.push_back({bytes, size, mark});
+    };
+    for (int round = 0; round < 4000; ++round) {
+        takeOne(static_cast<unsigned char>(round));
+        if (random.range(0, 2) == 0) {
+            const auto gone = live.begin() + random.range(0, static_cast<int>(live.size()));
+            blockStore::giveBack(gone->bytes, gone->size);
+            live.erase(gone);
+        }
+    }
+    for (const Block& block : live) {
+        EXPECT_TRUE(std::all_of(block.bytes, block.bytes + block.size, [&](unsigned char b) { return b == block.mark; }));
+        blockStore::giveBack(block.bytes, block.size);
     }
 }
 

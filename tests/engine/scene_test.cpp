@@ -162,6 +162,32 @@ TEST_F(EngineTest, NodesAndComponentsAreFoundByTypeNameTagAndPath) {
     EXPECT_THROW(box->setLayer(32), Error);
 }
 
+struct Watcher : Witness {};
+
+TEST_F(EngineTest, LookupsByClassAnswerAlikeWhenAskedAgainAndInAnyOrder) {
+    // The verdicts are kept per class asked for and per class of component; a verdict filed under the wrong one of
+    // either would show in the second round or in the other order.
+    const Ref<Node> node = Node::create("shelf");
+    const Ref<Watcher> watcher = node->add<Watcher>();
+    const Ref<Crate> crate = node->add<Crate>();
+    const Ref<Witness> witness = node->add<Witness>();
+    const Ref<Node> empty = Node::create("floor");
+    empty->add<Stepper>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(node->get<Witness>() == watcher);
+        EXPECT_TRUE(node->get<Watcher>() == watcher);
+        EXPECT_TRUE(node->get<Container>() == crate);
+        EXPECT_TRUE(node->get<Crate>() == crate);
+        EXPECT_FALSE(node->get<Stepper>());
+        EXPECT_EQ(node->getAll<Witness>().size(), 2);
+        EXPECT_TRUE(node->getAll<Witness>()[1] == witness);
+        EXPECT_EQ(node->getAll<Component>().size(), 3);
+        EXPECT_FALSE(empty->get<Witness>());
+        EXPECT_FALSE(empty->get<Crate>());
+        EXPECT_TRUE(empty->get<Stepper>());
+    }
+}
+
 TEST_F(EngineTest, ADestroyedTargetIsReadableUntilTheSecondReclaim) {
     const Ref<Actor> actor = makeActor();
     actor->ticks = 5;

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/block_store.h"
+
 namespace gorvanth::engine {
 
 class Object;
@@ -51,6 +53,10 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
+
+    // Scene objects live in the engine's blocks.
+    static void* operator new(std::size_t bytes) { return blockStore::take(bytes); }
+    static void operator delete(void* object, std::size_t bytes) noexcept { blockStore::giveBack(object, bytes); }
 
     detail::Handle objectHandle() const { return handle_; }
     bool isDestroyed() const { return !detail::objectSlots[handle_.slot].alive; }

@@ -87,6 +87,7 @@ private:
     friend class Node;
     friend class SceneTree;
     friend class Scheduler;
+    friend int detail::componentClass(const Component& component);
 
     /// Runs whichever of onCreate, onEnable and onDisable is due.
     void refresh();
@@ -96,6 +97,8 @@ private:
     Node* node_ = nullptr;
     detail::FrameHooks hooks_;
     detail::FrameHooks listed_;
+    /// The number of its class, which `Node::add` gives.
+    int class_ = 0;
     int routineCount_ = 0;
     bool enabled_ = true;
     bool created_ = false;

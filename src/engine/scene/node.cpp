@@ -1,7 +1,6 @@
 #include "engine/scene/node.h"
 
-#include <bit>
-#include <cstdint>
+#include <algorithm>
 
 #include "engine/scene/component.h"
 #include "engine/scene/scene_tree.h"
@@ -10,47 +9,35 @@ namespace gorvanth::engine {
 
 namespace {
 
-/// Type records lie a few words apart, so their addresses shifted down make a fair hash.
-std::size_t slotOf(const std::type_info& type, std::size_t slots) {
-    constexpr int kRecordBits = 4;
-    return (std::bit_cast<std::uintptr_t>(&type) >> kRecordBits) & (slots - 1);
+/// Takes a node out of its siblings, where it stands once. Nests and pools hold thousands of children, so this stops
+/// at the node and moves the rest up in one go, where a plain erase would look at every child.
+void leave(NodeList& siblings, Node* node) {
+    if (const auto place = std::ranges::find(siblings, node); place != siblings.end()) {
+        siblings.erase(place);
+    }
 }
 
 }  // namespace
 
-int detail::TypeVerdicts::find(const std::type_info& type) const {
-    if (slots_.empty()) {
-        return -1;
-    }
-    for (std::size_t at = slotOf(type, slots_.size());; at = (at + 1) & (slots_.size() - 1)) {
-        if (slots_[at].type == &type) {
-            return slots_[at].verdict ? 1 : 0;
-        }
-        if (slots_[at].type == nullptr) {
-            return -1;
-        }
-    }
+int detail::newComponentClass() {
+    static int classes = 0;
+    return classes++;
 }
 
-void detail::TypeVerdicts::add(const std::type_info& type, bool verdict) {
-    constexpr std::size_t kFirstSlots = 64;
-    // Kept at most half full, so that a search soon meets an empty slot.
-    if (2 * (used_ + 1) > std::ssize(slots_)) {
-        const std::size_t grown = std::max(kFirstSlots, 2 * slots_.size());
-        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(grown));
-        used_ = 0;
-        for (const Slot& slot : old) {
-            if (slot.type != nullptr) {
-                add(*slot.type, slot.verdict);
-            }
-        }
+void detail::ClassVerdicts::add(int index, bool verdict) {
+    if (index >= size_) {
+        // Room for the classes met so far and as many again.
+        const int grown = std::max(2 * (index + 1), 64);
+        auto* known = new signed char[grown]();
+        std::copy_n(known_, size_, known);
+        delete[] std::exchange(known_, known);
+        size_ = grown;
     }
-    std::size_t at = slotOf(type, slots_.size());
-    while (slots_[at].type != nullptr) {
-        at = (at + 1) & (slots_.size() - 1);
-    }
-    slots_[at] = {&type, verdict};
-    ++used_;
+    known_[index] = static_cast<signed char>(verdict ? 2 : 1);
+}
+
+int detail::componentClass(const Component& component) {
+    return component.class_;
 }
 
 const std::type_info& detail::typeOf(const Component& component) {
@@ -103,14 +90,14 @@ void Node::setActive(bool active) {
 
 void Node::refreshActivity() {
     // All flags change before any hook runs, so that hooks see the final state and may change it again.
-    std::vector<Ref<Component>> affected;
+    ComponentRefs affected;
     updateActiveFlags(affected);
     for (const Ref<Component> component : affected) {
         component->refresh();
     }
 }
 
-void Node::updateActiveFlags(std::vector<Ref<Component>>& affected) {
+void Node::updateActiveFlags(ComponentRefs& affected) {
     const bool active = activeSelf_ && !underConstruction_ && (parent_ == nullptr || parent_->activeInHierarchy_);
     if (std::exchange(activeInHierarchy_, active) == active) {
         return;
@@ -131,7 +118,7 @@ void Node::updateActiveFlags(std::vector<Ref<Component>>& affected) {
     }
 }
 
-std::vector<Node*>& Node::siblings() const {
+NodeList& Node::siblings() const {
     return parent_ != nullptr ? parent_->children_ : SceneTree::roots();
 }
 
@@ -148,7 +135,7 @@ void Node::setParent(Ref<Node> parent, Keep keep) {
         fail("a node cannot become its own descendant");
     }
     const World before = world();
-    std::erase(siblings(), this);
+    leave(siblings(), this);
     const Ref<Node> oldParent = std::exchange(parent_, newParent);
     siblings().push_back(this);
     // A root that waited for its scene now waits through its parent.
@@ -215,8 +202,8 @@ void Node::setSiblingIndex(int index) {
     if (isDestroyed()) {
         return;
     }
-    std::vector<Node*>& nodes = siblings();
-    std::erase(nodes, this);
+    NodeList& nodes = siblings();
+    leave(nodes, this);
     nodes.insert(nodes.begin() + clamp(index, 0, static_cast<int>(nodes.size())), this);
 }
 
@@ -245,7 +232,7 @@ void Node::tearDown() {
     }
     // The place stays readable after the parent has gone.
     const World place = world();
-    std::erase(siblings(), this);
+    leave(siblings(), this);
     parent_ = nullptr;
     localPosition_ = place.position;
     localRotation_ = place.rotation;
@@ -265,13 +252,14 @@ void Node::markTreeDestroyed() {
     markDestroyed();
 }
 
-void Node::attach(Component* component, detail::FrameHooks hooks) {
+void Node::attach(Component* component, detail::FrameHooks hooks, int componentClass) {
     if (isDestroyed()) {
         delete component;
         fail("a destroyed node cannot take a component");
     }
     component->node_ = this;
     component->hooks_ = hooks;
+    component->class_ = componentClass;
     // Nodes of the game carry a few components each; room for them at once spares the vector's first growths.
     constexpr std::size_t kFirstComponents = 4;
     if (components_.capacity() < kFirstComponents) {

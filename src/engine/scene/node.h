@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/base/block_store.h"
 #include "engine/base/list.h"
 #include "engine/base/ref.h"
 #include "engine/math/vector.h"
@@ -14,49 +15,62 @@
 namespace gorvanth::engine {
 
 class Component;
+class Node;
+
+/// The lists inside the tree: short for most nodes, and made and freed with them.
+using NodeList = std::vector<Node*, blockStore::Allocator<Node*>>;
+using ComponentList = std::vector<Component*, blockStore::Allocator<Component*>>;
+using ComponentRefs = std::vector<Ref<Component>, blockStore::Allocator<Ref<Component>>>;
 
 namespace detail {
 
 using ComponentTest = bool (*)(Component*);
 
-/// What is known of each dynamic type of component: whether it is of one class.
-class TypeVerdicts {
-public:
-    /// 1 or 0, or -1 for a type not met yet.
-    int find(const std::type_info& type) const;
-    void add(const std::type_info& type, bool verdict);
-
-private:
-    struct Slot {
-        const std::type_info* type = nullptr;
-        bool verdict = false;
-    };
-    std::vector<Slot> slots_;
-    int used_ = 0;
-};
-
+/// Each class of component gets a small number the first time one is added to a node.
+int newComponentClass();
+template <class T>
+int componentClassOf() {
+    static const int index = newComponentClass();
+    return index;
+}
+int componentClass(const Component& component);
 const std::type_info& typeOf(const Component& component);
 
-/// Casts once for each dynamic type: a cast that fails compares the names of types, and the scene's searches ask this
-/// of every component that they pass.
+/// What is known of each class of component, by its number: whether it is of one class. Constant-initialised, so
+/// that a thread-local one costs no check of its own on each use.
+class ClassVerdicts {
+public:
+    /// 1 or 0, or -1 for a class not met yet.
+    int find(int index) const { return index < size_ ? known_[index] - 1 : -1; }
+    void add(int index, bool verdict);
+
+private:
+    /// 0 while unknown, then 1 plus the verdict. Held for the life of the thread.
+    signed char* known_ = nullptr;
+    int size_ = 0;
+};
+
+/// Casts once for each class: a cast that fails compares the names of types, and the scene's searches ask this of
+/// every component that they pass.
 template <class T>
 bool isComponent(Component* component) {
     if (component == nullptr) {
         return false;
     }
-    thread_local TypeVerdicts verdicts;
-    const std::type_info& type = typeOf(*component);
-    if (const int known = verdicts.find(type); known >= 0) {
+    thread_local ClassVerdicts verdicts;
+    const int index = componentClass(*component);
+    if (const int known = verdicts.find(index); known >= 0) {
         return known == 1;
     }
     const bool verdict = dynamic_cast<T*>(component) != nullptr;
-    verdicts.add(type, verdict);
+    verdicts.add(index, verdict);
     return verdict;
 }
 
 template <class T>
 List<Ref<T>> castComponents(const std::vector<Component*>& components) {
     List<Ref<T>> refs;
+    refs.items().reserve(components.size());
     for (Component* component : components) {
         refs.add(static_cast<T*>(component));
     }
@@ -154,7 +168,7 @@ public:
     template <class T>
     Ref<T> add() {
         auto* component = new T();
-        attach(component, detail::FrameHooks::of<T>());
+        attach(component, detail::FrameHooks::of<T>(), detail::componentClassOf<T>());
         return component;
     }
     template <class T>
@@ -188,8 +202,8 @@ public:
     }
 
     /// The tree's own lists, for the engine's hot loops, which must not change the tree.
-    const std::vector<Node*>& rawChildren() const { return children_; }
-    const std::vector<Component*>& rawComponents() const { return components_; }
+    const NodeList& rawChildren() const { return children_; }
+    const ComponentList& rawComponents() const { return components_; }
     void collectInChildren(detail::ComponentTest test, Inactive inactive, std::vector<Component*>& found) const;
 
     /// Lets a root node survive scene loads.
@@ -220,23 +234,23 @@ private:
     void invalidateWorld();
     bool mirrored() const { return world().scale.x * world().scale.y < 0; }
 
-    std::vector<Node*>& siblings() const;
+    NodeList& siblings() const;
     void refreshActivity();
-    void updateActiveFlags(std::vector<Ref<Component>>& affected);
+    void updateActiveFlags(ComponentRefs& affected);
     void notifyParentChanged();
     void tearDown() override;
     void markTreeDestroyed();
 
-    void attach(Component* component, detail::FrameHooks hooks);
+    void attach(Component* component, detail::FrameHooks hooks, int componentClass);
     Component* findComponent(detail::ComponentTest test) const;
     Component* findInChildren(detail::ComponentTest test, Inactive inactive) const;
     Component* findInParents(detail::ComponentTest test) const;
     std::vector<Component*> collect(detail::ComponentTest test) const;
 
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;
-    std::vector<Component*> components_;
-    std::vector<Component*> transformWatchers_;
+    NodeList children_;
+    ComponentList components_;
+    ComponentList transformWatchers_;
     Vec3 localPosition_;
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;

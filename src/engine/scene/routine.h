@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/base/block_store.h"
+
 namespace gorvanth::engine {
 
 struct Wait {
@@ -59,6 +61,10 @@ public:
             std::coroutine_handle<> await_suspend(std::coroutine_handle<>) const noexcept;
             void await_resume() const noexcept {}
         };
+
+        // Frames come and go by the thousand with every floor.
+        static void* operator new(std::size_t bytes) { return blockStore::take(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { blockStore::giveBack(frame, bytes); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }

@@ -17,7 +17,7 @@ Map<std::string, const Template*>& templates() {
 
 /// Depth first through the active nodes, until the visitor returns true.
 template <class Visitor>
-bool visitActive(const std::vector<Node*>& nodes, const Visitor& visit) {
+bool visitActive(const NodeList& nodes, const Visitor& visit) {
     return std::ranges::any_of(nodes, [&](Node* node) {
         return node->activeInHierarchy() && (visit(*node) || visitActive(node->rawChildren(), visit));
     });

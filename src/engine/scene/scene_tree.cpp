@@ -14,7 +14,7 @@ struct Doomed {
 };
 
 struct SceneState {
-    std::vector<Node*> roots;
+    NodeList roots;
     std::vector<Ref<Component>> starting;
     std::vector<Ref<Component>> fixedUpdating;
     std::vector<Ref<Component>> updating;
@@ -35,7 +35,7 @@ Map<std::string, std::function<void()>>& sceneBuilders() {
 
 }  // namespace
 
-std::vector<Node*>& SceneTree::roots() {
+NodeList& SceneTree::roots() {
     return scene.roots;
 }
 
@@ -79,7 +79,7 @@ void SceneTree::load(std::string name) {
     guarded("Error building scene ", scene.name, builder);
     scene.building = false;
 
-    std::vector<Ref<Component>> affected;
+    ComponentRefs affected;
     for (Node* root : scene.roots) {
         root->underConstruction_ = false;
         root->updateActiveFlags(affected);

@@ -7,7 +7,7 @@ namespace gorvanth::engine {
 
 class SceneTree {
 public:
-    static std::vector<Node*>& roots();
+    static NodeList& roots();
     /// While a scene's builder runs, new roots wait for it to finish.
     static bool buildingScene();
     static Ref<Node> build(std::string name, const Template::Builder& builder, const Placement& placement);

@@ -29,6 +29,9 @@ struct Task {
 
     bool executing = false;
     bool ended = false;
+
+    static void* operator new(std::size_t bytes) { return blockStore::take(bytes); }
+    static void operator delete(void* task, std::size_t bytes) noexcept { blockStore::giveBack(task, bytes); }
 };
 
 struct DelayedCall {
@@ -39,6 +42,9 @@ struct DelayedCall {
     float interval = 0;
     int madeInFrame = 0;
     bool ended = false;
+
+    static void* operator new(std::size_t bytes) { return blockStore::take(bytes); }
+    static void operator delete(void* call, std::size_t bytes) noexcept { blockStore::giveBack(call, bytes); }
 };
 
 /// In start order, which is also the order of their ids.
