@@ -418,8 +418,9 @@ void resetTileGrid() {
     TileInfo& tiles = *gc->tileInfo;
     const int side = gc->loadLevel->levelSizeAxis * kTilesPerChunk;
     tiles.tileArray = makeShared<TileGrid>(side, side);
+    // Every floor makes and drops a record for each of its tens of thousands of tiles.
     for (Shared<TileData>& tile : *tiles.tileArray) {
-        tile = makeShared<TileData>();
+        tile = makeSharedInBlocks<TileData>();
     }
     // The streaming code tells the level's own grid from a chunk's by this.
     tiles.tileArrayOriginal = tiles.tileArray;

@@ -16,9 +16,10 @@ namespace {
 /// Slots made when the component is created, so that ordinary floors never grow the table during play.
 constexpr int kTableSlots = Consts::agentIDLimit;
 
+/// Every new agent fills a table, so the records come from the block store.
 void fillTable(List<Shared<Relationship>>& table, int slots) {
     while (table.size() < slots) {
-        table.add(makeShared<Relationship>());
+        table.add(makeSharedInBlocks<Relationship>());
     }
 }
 
@@ -30,7 +31,7 @@ void renewTable(List<Shared<Relationship>>& table, int slots) {
         if (record && record.pointer().use_count() == 1) {
             *record = Relationship();
         } else {
-            record = makeShared<Relationship>();
+            record = makeSharedInBlocks<Relationship>();
         }
     }
     fillTable(table, slots);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/base/block_store.h"
 #include "engine/base/error.h"
 
 namespace gorvanth::engine {
@@ -57,6 +58,13 @@ private:
 template <class T, class... Args>
 Shared<T> makeShared(Args&&... args) {
     return Shared<T>(std::make_shared<T>(std::forward<Args>(args)...));
+}
+
+/// For records that the main thread makes and drops by the thousand with every floor, such as tiles: their memory comes
+/// from the block store. Only the main thread may drop the last handle to one.
+template <class T, class... Args>
+Shared<T> makeSharedInBlocks(Args&&... args) {
+    return Shared<T>(std::allocate_shared<T>(blockStore::Allocator<T>(), std::forward<Args>(args)...));
 }
 
 /// A back reference that does not keep its record alive.

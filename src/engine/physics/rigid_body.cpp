@@ -148,8 +148,12 @@ void RigidBody::onDestroy() {
 }
 
 void RigidBody::reassignColliders() const {
-    for (const Ref<Collider> collider : rawNode().getAllInChildren<Collider>()) {
-        PhysicsWorld::instance().noteRulesChanged(*collider);
+    // Every body that is made or destroyed asks this. Noting a change calls no game code, so one list serves all calls.
+    static std::vector<Component*> colliders;
+    colliders.clear();
+    rawNode().collectInChildren(detail::isComponent<Collider>, Inactive::Skip, colliders);
+    for (Component* collider : colliders) {
+        PhysicsWorld::instance().noteRulesChanged(static_cast<Collider&>(*collider));
     }
 }
 

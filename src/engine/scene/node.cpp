@@ -9,11 +9,11 @@ namespace gorvanth::engine {
 
 namespace {
 
-/// Takes a node out of its siblings, where it stands once. Nests and pools hold thousands of children, so this stops
-/// at the node and moves the rest up in one go, where a plain erase would look at every child.
+/// Takes a node out of its siblings, where it stands once. Nests and pools hold thousands of children, and a node that
+/// moves has mostly just been made there, so the search starts at the end and stops at the node.
 void leave(NodeList& siblings, Node* node) {
-    if (const auto place = std::ranges::find(siblings, node); place != siblings.end()) {
-        siblings.erase(place);
+    if (const auto place = std::find(siblings.rbegin(), siblings.rend(), node); place != siblings.rend()) {
+        siblings.erase(std::next(place).base());
     }
 }
 

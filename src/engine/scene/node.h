@@ -50,6 +50,14 @@ private:
     int size_ = 0;
 };
 
+/// Out of line, so that the search for a known verdict stays a few instructions long.
+template <class T>
+[[gnu::noinline]] bool classify(Component* component, int index, ClassVerdicts& verdicts) {
+    const bool verdict = dynamic_cast<T*>(component) != nullptr;
+    verdicts.add(index, verdict);
+    return verdict;
+}
+
 /// Casts once for each class: a cast that fails compares the names of types, and the scene's searches ask this of
 /// every component that they pass.
 template <class T>
@@ -62,9 +70,7 @@ bool isComponent(Component* component) {
     if (const int known = verdicts.find(index); known >= 0) {
         return known == 1;
     }
-    const bool verdict = dynamic_cast<T*>(component) != nullptr;
-    verdicts.add(index, verdict);
-    return verdict;
+    return classify<T>(component, index, verdicts);
 }
 
 template <class T>
