@@ -45,8 +45,9 @@ constexpr TestItem kDebugItems[] = {
     {"Sledgehammer", 1000},  {"FriendPhone", 1000},
 };
 
+/// Every inventory made holds dozens of these, so they come from the block store.
 Shared<InvItem> blank() {
-    return makeShared<InvItem>();
+    return makeSharedInBlocks<InvItem>();
 }
 
 /// Builds `count` blank slots, or, when this component served the same kind of owner before in the streaming world,

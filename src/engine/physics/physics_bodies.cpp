@@ -96,7 +96,7 @@ void PhysicsWorld::updateFixtures(ColliderProxy& proxy) {
         destroyFixtures(proxy);
         return;
     }
-    scratchShapes_ = proxy.shapes;
+    scratchShapes_.assign(proxy.shapes.begin(), proxy.shapes.end());
     if (proxy.body) {
         for (ConvexShape& shape : scratchShapes_) {
             moveIntoFrameOf(proxy.body->rawNode(), shape);

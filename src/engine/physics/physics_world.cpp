@@ -186,7 +186,8 @@ void PhysicsWorld::reset() {
 }
 
 void PhysicsWorld::add(Collider& collider) {
-    collider.proxy_ = std::make_shared<ColliderProxy>();
+    // Each collider that is switched on gets a fresh one, so they come from the block store.
+    collider.proxy_ = std::allocate_shared<ColliderProxy>(blockStore::Allocator<ColliderProxy>());
     collider.proxy_->collider = &collider;
     collider.proxy_->node = collider.node();
     collider.proxy_->id = ++lastId_;
@@ -299,7 +300,7 @@ void PhysicsWorld::refresh(ColliderProxy& proxy, bool carriedByStep) {
 
     const Vec2 oldCenter = proxy.bounds.center;
     noteChange(proxy.bounds);
-    proxy.shapes = scratchShapes_;
+    proxy.shapes.assign(scratchShapes_.begin(), scratchShapes_.end());
     proxy.bounds = boundsOf(proxy.shapes);
     noteChange(proxy.bounds);
     proxy.changedInStep = step_;

@@ -8,6 +8,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/base/block_store.h"
 #include "engine/physics/box2d_clock.h"
 #include "engine/physics/convex.h"
 #include "engine/physics/physics.h"
@@ -56,7 +57,7 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
     Ref<Node> node;
     Ref<RigidBody> body;
     int layer = 0;
-    std::vector<ConvexShape> shapes;
+    std::vector<ConvexShape, blockStore::Allocator<ConvexShape>> shapes;
     Bounds bounds;
     /// Its leaf in the layer's tree; none while it is out of the simulation.
     int leaf = b2_nullNode;
