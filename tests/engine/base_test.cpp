@@ -121,7 +121,8 @@ TEST(BlockStore, BlocksOfAnySizeStayApartThroughReuse) {
         }
     }
     for (const Block& block : live) {
-        EXPECT_TRUE(std::all_of(block.bytes, block.bytes + block.size, [&](unsigned char b) { return b == block.mark; }));
+        EXPECT_TRUE(
+            std::all_of(block.bytes, block.bytes + block.size, [&](unsigned char b) { return b == block.mark; }));
         blockStore::giveBack(block.bytes, block.size);
     }
 }
