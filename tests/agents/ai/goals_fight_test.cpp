@@ -1,11 +1,13 @@
 // Fighting and running away in a running floor: the battle's engagement, its searches and its drug, and flight.
 #include "agents/ai/goals/battle_goals.h"
 #include "agents/ai/goals/flight_goals.h"
+#include "agents/ai/noise.h"
 #include "agents/combat.h"
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "effects/status_effects.h"
 #include "goals_fixture.h"
+#include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
 
 namespace gorvanth {
@@ -119,6 +121,77 @@ TEST_F(FightGoalsTest, AFleeingAgentRunsWithItsPursuerAsOpponentAndCriesOut) {
     EXPECT_FALSE(runner->inFleeCombat);
     EXPECT_FALSE(runner->opponent);
     EXPECT_EQ(runner->curTraversable, "Normal");
+}
+
+TEST_F(FightGoalsTest, AFighterThatLostItsEnemyListensForItsNoisesUnlessItCannotHearThem) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> fighter = spawnAgent("Worker", at(-4, 0));
+    auto battle = assign(fighter, makeShared<GoalBattle>());
+    battle->battlingAgent = player;
+    think(battle);
+    const Shared<Relationship> rel = battle->relationship;
+    ASSERT_TRUE(rel);
+    struct Case {
+        const char* type;
+        bool dontAttract;
+        bool deaf;
+        float hearingRange;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"", false, false, 100, true},
+        {"DoorHelper", false, false, 100, false},
+        {"WindowHelper", false, false, 100, false},
+        {"", true, false, 100, false},
+        {"", false, true, 100, false},
+        {"", false, false, 0, false},
+    };
+    const Vec3 lost = Vec3(at(-4, 10));
+    for (const Case& row : cases) {
+        fighter->hearingRange = row.hearingRange;
+        if (row.deaf) {
+            fighter->statusEffects->AddStatusEffect("HearingBlocked");
+        }
+        const Vec3 where = Vec3(fighter->curPosition + Vec2{1, 1});
+        const Ref<Noise> noise = gc->spawnerMain->SpawnNoise(
+            where, 1, {}, row.type, {.searchAgentSource = player, .dontAttract = row.dontAttract});
+        ASSERT_TRUE(noise);
+        runFrames(1);
+        rel->hasLOS = rel->hasLOS360 = false;
+        rel->lastSawPosition = lost;
+        battle->numSearches = 1;
+        battle->Process();
+        EXPECT_EQ(rel->lastSawPosition.xy() == where.xy(), row.heard) << "'" << row.type << "'";
+        EXPECT_EQ(battle->numSearches, row.heard ? 3 : 1) << "'" << row.type << "'";
+        if (row.deaf) {
+            fighter->statusEffects->RemoveStatusEffect("HearingBlocked");
+        }
+        noise->DestroyNoise();
+        runFrames(1);
+    }
+}
+
+TEST_F(FightGoalsTest, ABiteStartedCloseByEndsAtOnceAndAFeedOnATakenCorpseGivesUp) {
+    startInArena();
+    const Ref<Agent> biter = spawnAgent("Vampire", at(-4, 0));
+    const Ref<Agent> victim = spawnAgent("Worker", at(-4, 0) + Vec2{0.5F, 0});
+    const std::string before = biter->defaultGoal;
+    biter->SetPreviousDefaultGoal(before);
+    auto bite = assign(biter, makeShared<GoalBite>());
+    bite->bitingTarget = victim;
+    biter->bitingTarget = victim;
+    bite->Process();
+    EXPECT_TRUE(done(bite)) << "nothing to walk to, so nothing planned";
+    EXPECT_FALSE(biter->hasBitingAgent);
+    bite->Terminate();
+
+    place(victim, biter->curPosition + Vec2{0.7F, 0});
+    victim->hasGettingBitByAgent = true;
+    auto feed = assign(biter, makeShared<GoalBiteReal>());
+    feed->Process();
+    EXPECT_TRUE(done(feed)) << "someone else is feeding on it";
+    EXPECT_FALSE(biter->hasBitingAgent);
+    EXPECT_EQ(biter->defaultGoal, before);
 }
 
 }  // namespace
