@@ -5,6 +5,10 @@
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -76,6 +80,55 @@ TEST_F(GameTest, FavoursAndTheMayorsHatDependOnTheRelation) {
     npc->relationships->SetRel(player, "Submissive");
     npc->slaveOwners.add(player);
     EXPECT_EQ(npc->relationships->FindAskPercentage(player, true), 0) << "a slave with owners grants nothing";
+}
+
+TEST_F(GameTest, AThreatGrowsWithTheVisitorsTraitsAndRealWeaponsAndAClientUsesTheSizesItWasSent) {
+    startInArena("Soldier");
+    const Ref<Agent> npc = spawnAgent("Worker", at(-7));
+    const Ref<Agent> visitor = spawnAgent("Worker", at(7));
+    const Ref<Agent> mafia = spawnAgent("Mafia", at(7, 7));
+    for (const Ref<Agent>& someone : {npc, visitor, mafia}) {
+        someone->inventory->equippedWeapon = {};
+    }
+    ASSERT_EQ(npc->relationships->GetTeamSize(false), 1);
+    ASSERT_EQ(visitor->relationships->GetTeamSize(false), 1);
+    Relationships& rels = *npc->relationships;
+    // Alone against one: the defence is 2.5 and the attack 1.5 times the visitor's weight.
+    struct Row {
+        const char* trait;
+        int threat;
+    };
+    for (const Row& row : {Row{"", 37}, Row{"Mugger", 58}, Row{"Mugger2", 68}}) {
+        if (*row.trait != 0) {
+            visitor->statusEffects->AddTrait(row.trait);
+        }
+        EXPECT_EQ(rels.FindThreat(visitor, true), row.threat) << row.trait;
+        if (*row.trait != 0) {
+            visitor->statusEffects->RemoveTrait(row.trait);
+        }
+    }
+    mafia->oma->setSuperSpecialAbility(true);
+    EXPECT_EQ(rels.FindThreat(mafia, true), 68) << "the mafia at full strength weighs as much as a master mugger";
+
+    const Shared<InvItem> gun = give(visitor, "Pistol");
+    gun->itemValue = 500;
+    visitor->inventory->equippedWeapon = gun;
+    EXPECT_EQ(rels.FindThreat(visitor, true), 54) << "a weapon adds at most 1.5";
+    gun->Categories.add("NotRealWeapon");
+    EXPECT_EQ(rels.FindThreat(visitor, true), 37) << "a toy adds nothing";
+    visitor->inventory->equippedWeapon = {};
+    const Shared<InvItem> bat = give(npc, "BaseballBat");
+    bat->itemValue = 100;
+    npc->inventory->equippedWeapon = bat;
+    EXPECT_EQ(rels.FindThreat(visitor, true), 30) << "the agent's own weapon adds to its defence";
+    npc->inventory->equippedWeapon = {};
+
+    npc->clientTeamSize = 3;
+    npc->clientOtherTeamSize = 1;
+    gc->serverPlayer = false;
+    const int onClient = rels.FindThreat(visitor, true);
+    gc->serverPlayer = true;
+    EXPECT_EQ(onClient, 21) << "three against one, as the server last said";
 }
 
 }  // namespace
