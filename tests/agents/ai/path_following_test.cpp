@@ -1,6 +1,7 @@
 // Path following in a running floor: an agent sent somewhere walks there and stops.
 #include "agents/ai/pathfinding_ai.h"
 #include "support/game_test.h"
+#include "world/objects/furniture/door.h"
 
 namespace gorvanth {
 namespace {
@@ -34,6 +35,29 @@ TEST_F(PathFollowingTest, WithoutADestinationThePathIsDropped) {
     runFor(200ms);
     EXPECT_TRUE(walker->pathfindingAI->pathNull);
     EXPECT_EQ(walker->pathfindingAI->targetPosition, Vec3{});
+}
+
+TEST_F(PathFollowingTest, AnAgentKeptAtALockedDoorForMoreThanTenSecondsHeadsSomewhereElse) {
+    startInArena();
+    const Ref<Door> door = spawnObject("Door", at(2, 0)).as<Door>();
+    ASSERT_TRUE(door);
+    door->setLocked(true);
+    const Ref<Agent> walker = spawnAgent("Worker", at(1, 0));
+    walker->SetDefaultGoal("DoNothing");
+    runFor(300ms);
+    walker->wanderFarDest = {};
+    walker->pathing = 0;
+    walker->blockedByDoor = door;
+    walker->isBlockedByDoor = true;
+    walker->blockedByDoorTime = 0.01F;  // as the door starts it
+    // 599 frames take the time to 9.993 s, the 600th past 10 s.
+    runFrames(599);
+    EXPECT_TRUE(walker->isBlockedByDoor) << "patient for ten seconds";
+    EXPECT_EQ(walker->wanderFarDest, Vec3{});
+    runFrames(1);
+    EXPECT_FALSE(walker->isBlockedByDoor);
+    EXPECT_FALSE(walker->blockedByDoor);
+    EXPECT_NE(walker->wanderFarDest, Vec3{});
 }
 
 }  // namespace
