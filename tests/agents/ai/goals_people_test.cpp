@@ -13,6 +13,7 @@
 #include "agents/relationships/relationships.h"
 #include "goals_fixture.h"
 #include "net/object_mult_agent.h"
+#include "world/objects/furniture/door.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -155,6 +156,30 @@ TEST_F(PeopleGoalsTest, ARuckusMakesADistractingNoiseEverySecondForTenSecondsThe
     EXPECT_GE(noises, 10);
     EXPECT_LE(noises, 11);
     EXPECT_FALSE(loud->employer) << "a worker is neither aligned with nor submissive to its employer";
+}
+
+TEST_F(PeopleGoalsTest, ALockpickOpensOnlyALockedDoorAndEndsTheHireEitherWay) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> picker = spawnAgent("Thief", at(-4, 0));
+    for (const bool locked : {false, true}) {
+        const Ref<Door> door = spawnObject("Door", at(-4, locked ? 3 : -3)).as<Door>();
+        ASSERT_TRUE(door);
+        door->setLocked(locked);
+        picker->SetEmployer(player);
+        picker->assignedObject = door;
+        picker->assignedPos = Vec3(picker->curPosition);
+        auto pick = assign(picker, makeShared<GoalLockpickDoorReal>());
+        pick->Process();
+        EXPECT_TRUE(picker->oma->isOperating());
+        runFor(2100ms);
+        pick->Process();
+        EXPECT_EQ(door->open(), locked) << (locked ? "locked" : "unlocked");
+        EXPECT_FALSE(door->locked());
+        EXPECT_FALSE(picker->oma->isOperating());
+        EXPECT_FALSE(picker->employer) << "a thief is neither aligned with nor submissive to its employer";
+        EXPECT_FLOAT_EQ(picker->goalDetails->goalTimer, 9999);
+        pick->Terminate();
+    }
 }
 
 }  // namespace
