@@ -9,6 +9,7 @@
 #include "agents/ai/goals/wander_goals.h"
 #include "agents/ai/noise.h"
 #include "agents/body/agent_hitbox.h"
+#include "agents/interactions/interaction_helper.h"
 #include "agents/movement.h"
 #include "agents/relationships/relationships.h"
 #include "goals_fixture.h"
@@ -180,6 +181,30 @@ TEST_F(PeopleGoalsTest, ALockpickOpensOnlyALockedDoorAndEndsTheHireEitherWay) {
         EXPECT_FLOAT_EQ(picker->goalDetails->goalTimer, 9999);
         pick->Terminate();
     }
+}
+
+TEST_F(PeopleGoalsTest, AHackerWaitsWhileItsEmployerUsesTheHackedMachineAndThenLeaves) {
+    const Ref<Agent> player = startInArena();
+    const Ref<ObjectReal> computer = spawnObject("Computer", at(6, 6));
+    ASSERT_TRUE(computer);
+    const Ref<Agent> hacker = spawnAgent("Hacker", at(-4, 0));
+    hacker->SetEmployer(player);
+    hacker->assignedObject = computer;
+    auto hack = assign(hacker, makeShared<GoalHackSomethingReal>());
+    hack->Process();
+    EXPECT_TRUE(hacker->oma->isOperating());
+    runFor(2100ms);
+    hack->Process();
+    EXPECT_TRUE(player->interactionHelper->interactionObject) << "the employer has the machine's menu from afar";
+    EXPECT_FALSE(hacker->oma->isOperating());
+    EXPECT_FALSE(done(hack)) << "it waits while the menu is open";
+    EXPECT_TRUE(hack->leaveEmployer);
+    computer->StopInteraction();
+    runFrames(1);
+    hack->Process();
+    EXPECT_TRUE(done(hack));
+    hack->Terminate();
+    EXPECT_FALSE(hacker->employer) << "the hire ends with the task";
 }
 
 }  // namespace
