@@ -62,6 +62,11 @@ TEST_F(QuestSheetTest, TheFloorsMissionsFillTheSlotsInOrderWithTheirColoursAndTh
         EXPECT_EQ(entry.slotColor, colours[i]);
         EXPECT_TRUE(entry.questColorIndicator->sprite) << "the indicator takes its colour";
         EXPECT_EQ(entry.questTitle->text, "DESCRIPTION:\n");
+        // Its trailing line break does not push the title's text up over the panel's edge.
+        const Rect titleBox = entry.questTitle->rectNode()->rect();
+        const Rect titleLine = entry.questTitle->caretRect(0);
+        EXPECT_GE(titleLine.y, titleBox.y);
+        EXPECT_LE(titleLine.y + titleLine.height, titleBox.y + titleBox.height);
         EXPECT_TRUE(shown(entry.questInstruction1));
         EXPECT_FALSE(entry.questInstruction1->text.empty());
         EXPECT_FALSE(shown(entry.questInstruction3));

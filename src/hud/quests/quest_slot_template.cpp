@@ -64,6 +64,8 @@ void buildQuestSlot(Ref<Node> root) {
     slot.group("PanelEdges").fill().frame(FrameStyle::Panel).passive();
     slot.image("QuestColorIndicator", nullptr, {28, 28}).at(Align::Left, {-34, 0}).passive();
     line(slot, "QuestTitle", Align::TopLeft, {10, -4});
+    // The title ends in a line break; hung from the top, its text stays inside the panel's edge.
+    root->find("QuestTitle")->get<Label>()->align = Align::TopLeft;
     line(slot, "OptionalText", Align::TopRight, {-10, -4});
     line(slot, "QuestInstruction1", Align::TopLeft, {10, -30});
     line(slot, "QuestInstruction2", Align::TopLeft, {250, -30});
