@@ -147,10 +147,16 @@ Routine InvSlot::WaitForGameEvents() {
     while (!gc->gameEventsStarted) {
         co_await nextFrame();
     }
-    RealStart();
+    if (!realStarted) {
+        RealStart();
+    }
 }
 
 void InvSlot::onEnable() {
+    // A slot hidden before the game's events began lost its wait with it, and takes it up again here.
+    if (!realStarted) {
+        start(WaitForGameEvents(), "WaitForGameEvents");
+    }
     if (gc && gc->loadComplete && gc->mainGUI && gc->mainGUI->invInterface) {
         gc->mainGUI->invInterface->DirtySlots();
     }

@@ -8,10 +8,14 @@
 #include "engine/input/input_player.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
+#include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_sheet.h"
+#include "hud/quests/quest_slot.h"
 #include "hud/widgets/minimap.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/mobile_joystick_controller.h"
@@ -293,6 +297,32 @@ TEST_F(TouchControlsTest, TappingTheMissionLinesOpensAndClosesTheMissionsSheet) 
     touch()->SimulateToTapButton("BtnCancel");
     runFor(0.5s);
     EXPECT_FALSE(gc->mainGUI->openedQuestSheet) << "the cancel action closes it too";
+}
+
+TEST_F(TouchControlsTest, TheMissionsSheetOpenedByTouchShowsThePicturesOfItsItems) {
+    startGame({.seed = "readme", .edition = Edition::Phone});
+    runFor(1s);
+    const Ref<Node> missions = gc->nonClickableGUI->node()->findDeep("QuestText");
+    Ref<Node> line;
+    for (const Ref<Label> label : missions->getAllInChildren<Label>()) {
+        if (!line && !label->text.empty() && label->node()->activeInHierarchy()) {
+            line = label->node();
+        }
+    }
+    ASSERT_TRUE(line);
+    tap(line);
+    runFor(0.5s);
+    ASSERT_TRUE(gc->mainGUI->openedQuestSheet);
+    int pictures = 0;
+    for (const Ref<QuestSlot> slot : gc->mainGUI->questSheetScript->questSlot) {
+        for (const Ref<InvSlot> box : slot->invSlots) {
+            if (box->node()->activeInHierarchy() && box->item && box->item->itemIcon) {
+                ++pictures;
+                EXPECT_EQ(box->itemImage->sprite, box->item->itemIcon) << box->item->invItemName;
+            }
+        }
+    }
+    EXPECT_GT(pictures, 0) << "the floor's missions have items to show";
 }
 
 TEST_F(TouchControlsTest, ATapIsHeldThroughItsFrameAndTheNextAndTheSwitchedStickIsStored) {
