@@ -85,5 +85,44 @@ TEST_F(GameTest, ATrappedVentPoisonsAnEmptyOneReleasesNothingAndEndlessGasIsTurn
     EXPECT_FALSE(gasesFrom(vent).contains(endless));
 }
 
+// The first vent of a fumigated chunk picks the effect; the others find it there, and the people of the chunk put on
+// gas masks in place of what they wore on their heads.
+TEST_F(GameTest, TheVentsOfAFumigatedChunkSpewOneEffectForGoodAndItsPeopleWearGasMasks) {
+    startInArena();
+    const Ref<Agent> local = spawnAgent("Slum Dweller", at(4, -4));
+    const Shared<InvItem> hat = give(local, "MayorHat");
+    local->inventory->EquipArmorHead(hat, false);
+    const Ref<GasVent> first = spawnObject("GasVent", at(-5, 5)).as<GasVent>();
+    const Ref<GasVent> second = spawnObject("GasVent", at(5, 5)).as<GasVent>();
+    runFrames(2);
+    // Someone who lives in the vents' chunk, and someone who does not.
+    local->setStartingChunk(first->startingChunk());
+    const Ref<Agent> visitor = spawnAgent("Slum Dweller", at(-4, -4));
+    ASSERT_NE(visitor->startingChunk(), first->startingChunk());
+    ASSERT_TRUE(gasesFrom(first).empty());
+
+    for (const Ref<GasVent>& vent : {first, second}) {
+        vent->fumigationSelected = true;
+        vent->setConstantSpew(true);
+        vent->start(vent->StartLate(), "StartLate");
+    }
+    runFrames(2);
+    const std::string effect = first->initialContents();
+    EXPECT_TRUE(oneOf(effect, {"Poisoned", "Slow", "Acid", "Weak", "Confused"})) << effect;
+    EXPECT_EQ(second->initialContents(), "");
+    for (const Ref<GasVent>& vent : {first, second}) {
+        EXPECT_TRUE(vent->releasedGas());
+        const List<Ref<Gas>> gases = gasesFrom(vent);
+        ASSERT_EQ(gases.size(), 1);
+        EXPECT_EQ(gases[0]->contents, (List<std::string>{effect}));
+        EXPECT_TRUE(gases[0]->neverGoAway);
+    }
+    ASSERT_TRUE(local->inventory->equippedArmorHead);
+    EXPECT_EQ(local->inventory->equippedArmorHead->invItemName, "GasMask");
+    EXPECT_FALSE(local->inventory->FindItem("MayorHat"));
+    EXPECT_TRUE(!visitor->inventory->equippedArmorHead || visitor->inventory->equippedArmorHead->IsEmpty());
+    expectGuards(0);
+}
+
 }  // namespace
 }  // namespace gorvanth
