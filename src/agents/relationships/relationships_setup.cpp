@@ -29,12 +29,20 @@ constexpr float kNoPatrolPoint = 9999;
 
 /// Steps 1 to 3 of a record's starting relation from `holder` toward `other`; tells nothing.
 void startRelation(Relationship& record, Agent& holder, Agent& other) {
-    const bool holderColoured = holder.playerColor() != 0;
-    const bool otherColoured = other.playerColor() != 0;
-    if (!gc->loadComplete || gc->serverPlayer || (!holderColoured && !otherColoured)) {
+    const auto neutral = [&] {
         record.SetRelType("Neutral");
         record.SetInitialRelType("Neutral");
         record.relHate = 0;
+    };
+    // The host and a floor that is still loading need not read the colours, which cost more to read.
+    if (!gc->loadComplete || gc->serverPlayer) {
+        neutral();
+        return;
+    }
+    const bool holderColoured = holder.playerColor() != 0;
+    const bool otherColoured = other.playerColor() != 0;
+    if (!holderColoured && !otherColoured) {
+        neutral();
         return;
     }
     if (holderColoured && otherColoured) {
@@ -57,9 +65,11 @@ void startRelation(Relationship& record, Agent& holder, Agent& other) {
 }
 
 /// The record of `records` that already serves `other`, or the one to reuse in a streaming world. `served` tells
-/// that nothing is to be done.
+/// that nothing is to be done. `logFailure` is told of a record that could not be looked at; the searches below take
+/// it as it comes, since they run for every pair of agents.
+template <class LogFailure>
 Shared<Relationship> findServing(const List<Shared<Relationship>>& records, Agent& other, bool& served,
-                                 const std::function<void(const Shared<Relationship>&)>& logFailure) {
+                                 const LogFailure& logFailure) {
     served = false;
     // Every agent looks through every other's records as a floor is populated, so the records are looked at in place
     // and only the one that is handed back is copied.
@@ -124,8 +134,8 @@ private:
 
 /// Whether the holder's list already serves `other`, outside a streaming world. The record in the other's table slot
 /// is nearly always the one, and a list holds it or not without a look at any record.
-bool servesAlready(const Relationships& holder, Agent& other,
-                   const std::function<void(const Shared<Relationship>&)>& logFailure) {
+template <class LogFailure>
+bool servesAlready(const Relationships& holder, Agent& other, const LogFailure& logFailure) {
     const int id = other.agentID;
     if (const RelationshipList& records = holder.RelList; !records.holdsEmptyHandles()) {
         // The same answer from the agents kept beside the records: a record about the living agent itself serves it,
