@@ -1,5 +1,5 @@
-// Errands on a running floor: a thief's tries, a report at an alarm button, an arsonist's throw and a cleaning
-// robot's sweep.
+// Errands on a running floor: a thief's tries, a report at an alarm button, an arsonist's throw, a walk up to a
+// fire and a cleaning robot's sweep.
 #include "agents/ai/goals/errand_goals.h"
 
 #include "agents/ai/goals/job_goals.h"
@@ -7,6 +7,8 @@
 #include "goals_fixture.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/spawner_main.h"
+#include "weapons/fire.h"
 #include "world/objects/machines/alarm_button.h"
 #include "world/objects/object_real.h"
 
@@ -97,6 +99,37 @@ TEST_F(ErrandGoalsTest, ACleaningRobotDestroysAWarZoneBodyAndMakesAnyOtherDisapp
         EXPECT_EQ(robot->timeSinceCleaned, 0);
         clean->Terminate();
         EXPECT_FALSE(robot->mostRecentCleaningFocus);
+    }
+}
+
+TEST_F(ErrandGoalsTest, AFireFinderStopsOnceWithinReachAndDropsItsWalkWhenWanderersMustChooseAgain) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> firefighter = spawnAgent("Firefighter", at(-6, 0));
+    const Ref<Fire> fire = gc->spawnerMain->SpawnFire(player, Vec3(at(6, 0), 0));
+    ASSERT_TRUE(fire);
+    auto find = assign(firefighter, makeShared<GoalFindFire>());
+    find->fire = fire;
+    find->Process();
+    ASSERT_EQ(firstStep(find), "PathTo");
+    gc->wanderersNeedRepath = true;
+    find->Process();
+    gc->wanderersNeedRepath = false;
+    EXPECT_EQ(find->SubGoals.size(), 0);
+    EXPECT_EQ(find->goalStateCode, goalStatus::Active) << "the goal itself stays";
+    find->Terminate();
+
+    struct Case {
+        float gap;
+        bool reached;
+    };
+    for (const Case& row : {Case{1.0F, false}, Case{0.9F, true}}) {
+        auto again = assign(firefighter, makeShared<GoalFindFire>());
+        again->fire = fire;
+        place(firefighter, fire->tr->position().xy() - Vec2{row.gap, 0});
+        runFrames(1);
+        again->Process();
+        EXPECT_EQ(again->SubGoals.size() == 0, row.reached) << row.gap;
+        again->Terminate();
     }
 }
 
