@@ -198,7 +198,7 @@ void Relationships::SetupRelationshipList() {
         }
         const bool reused = static_cast<bool>(record);
         if (!reused) {
-            record = makeShared<Relationship>();
+            record = makeSharedInBlocks<Relationship>();
         }
         record->agent = other;
         record->thisAgent = agent;
@@ -243,7 +243,7 @@ void Relationships::SetupRelationshipList2() {
             }
             const bool reused = static_cast<bool>(record);
             if (!reused) {
-                record = makeShared<Relationship>();
+                record = makeSharedInBlocks<Relationship>();
             }
             record->agent = agent;
             record->thisAgent = other;
@@ -288,7 +288,7 @@ void Relationships::ResetAllRelationships() {
                 continue;
             }
             theirs.RelList.removeAt(slot);
-            const Shared<Relationship> fresh = makeShared<Relationship>();
+            const Shared<Relationship> fresh = makeSharedInBlocks<Relationship>();
             fresh->agent = agent;
             fresh->thisAgent = other;
             fresh->SetRelType("Neutral");
