@@ -109,6 +109,7 @@ std::optional<BaseNames> baseNames(AgentHitbox& body) {
 
 List<std::string> inAllFacings(const std::string& base) {
     List<std::string> names;
+    names.items().reserve(static_cast<std::size_t>(BodyLayout::kFacings.size()));
     for (const char* facing : BodyLayout::kFacings) {
         names.add(base + facing);
     }
