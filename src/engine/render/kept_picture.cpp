@@ -297,7 +297,7 @@ bool KeptPicture::keep(std::span<const PaintedQuad> quads) {
     return true;
 }
 
-void KeptPicture::draw(Painter& painter) {
+void KeptPicture::draw(Painter& painter, Vec2i shift) {
     if (slot_ < 0) {
         return;
     }
@@ -307,8 +307,8 @@ void KeptPicture::draw(Painter& painter) {
     const auto across = static_cast<float>(page.width());
     const auto down = static_cast<float>(page.height());
     const auto corner = [&](int x, int y) {
-        return DeviceVertex{static_cast<float>(place_.x + x),
-                            static_cast<float>(place_.y + y),
+        return DeviceVertex{static_cast<float>(place_.x + shift.x + x),
+                            static_cast<float>(place_.y + shift.y + y),
                             {255, 255, 255, 255},
                             static_cast<float>(texels.x + x) / across,
                             static_cast<float>(texels.y + y) / down};

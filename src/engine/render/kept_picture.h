@@ -21,8 +21,8 @@ public:
     /// or when together they cover too large an area or the pages are full.
     bool keep(std::span<const PaintedQuad> quads);
     bool empty() const { return slot_ < 0; }
-    /// Where the quads were on the screen.
-    void draw(Painter& painter);
+    /// Where the quads were on the screen, or so many pixels right and down of there.
+    void draw(Painter& painter, Vec2i shift = {});
     /// Pictures that have not been drawn for a while are let go of by themselves.
     void forget();
 

@@ -21,6 +21,8 @@ constexpr Color kSelectionColor = theme::kAccent.withAlpha(0.35F);
 /// A text drawn the same way so many times in a row is drawn from a picture from then on. Texts that change often,
 /// such as counters, are not worth laying out again as a picture.
 constexpr int kSteadyPaints = 30;
+/// In screen pixels.
+constexpr float kWholeShift = 1e-3F;
 
 bool isGreyed(const Label& label) {
     return label.widget && label.widget->transition != Transition::None && !label.widget->isInteractable();
@@ -215,9 +217,9 @@ struct Label::Typeset {
     Measure wrapped;
 };
 
-/// A text that is drawn the same way frame after frame is drawn from a picture of it.
+/// A text that is drawn the same way frame after frame is drawn from a picture of it, one for each view that shows it.
 struct Label::Kept {
-    /// Everything that the quads of the text depend on.
+    /// Everything that the quads of the text depend on, but for where it stands on the screen.
     struct Look {
         std::string text;
         bool richText = true;
@@ -240,25 +242,56 @@ struct Label::Kept {
         Color color;
         bool greyed = false;
         Rect area;
-        // The brush's and the painter's ways to the screen.
+        // The brush's way to the screen.
         Vec2 xAxis;
         Vec2 yAxis;
-        Vec2 origin;
         Rect clip;
         float alpha = 0;
-        float pixelsPerUnit = 0;
-        Vec2 painterOrigin;
         Vec2 screenSize;
 
         bool operator==(const Look&) const = default;
     };
 
-    Look look;
-    /// How many times in a row it has been drawn so.
-    int timesSame = 0;
-    /// Its quads cannot be laid into one picture.
-    bool refused = false;
-    KeptPicture picture;
+    struct Drawing {
+        Look look;
+        /// Of the brush, in screen pixels, when it was last drawn so and when its picture was made. A text that moves
+        /// by whole pixels keeps its look.
+        Vec2 origin;
+        Vec2 pictureOrigin;
+        /// How many times in a row it has been drawn so.
+        int timesSame = 0;
+        /// Its quads cannot be laid into one picture.
+        bool refused = false;
+        int lastPaint = 0;
+        KeptPicture picture;
+    };
+
+    /// The one drawn in this look from about this place, or else the one drawn longest ago, made afresh.
+    Drawing& drawingOf(Look&& look, Vec2 origin) {
+        ++paints;
+        const auto whole = [](float shift) { return std::abs(shift - std::round(shift)) < kWholeShift; };
+        Drawing* oldest = &drawings.front();
+        for (Drawing& drawing : drawings) {
+            if (drawing.look == look && whole(origin.x - drawing.origin.x) && whole(origin.y - drawing.origin.y)) {
+                ++drawing.timesSame;
+                drawing.origin = origin;
+                drawing.lastPaint = paints;
+                return drawing;
+            }
+            oldest = drawing.lastPaint < oldest->lastPaint ? &drawing : oldest;
+        }
+        oldest->picture.forget();
+        oldest->look = std::move(look);
+        oldest->origin = origin;
+        oldest->timesSame = 0;
+        oldest->refused = false;
+        oldest->lastPaint = paints;
+        return *oldest;
+    }
+
+    /// As many as there can be views.
+    std::array<Drawing, 4> drawings;
+    int paints = 0;
 };
 
 Label::Label() : typeset_(std::make_unique<Typeset>()), kept_(std::make_unique<Kept>()) {
@@ -362,62 +395,54 @@ void Label::paint(Brush& brush, Rect area) const {
 }
 
 bool Label::paintKept(Brush& brush, Rect area) const {
-    Kept& kept = *kept_;
     Painter& painter = brush.painter();
     const Affine& toScreen = brush.toScreen();
-    Kept::Look look{.text = text,
-                    .richText = richText,
-                    .font = font,
-                    .fontSize = fontSize,
-                    .bold = bold,
-                    .align = align,
-                    .lineSpacing = lineSpacing,
-                    .wraps = wraps,
-                    .truncates = truncates,
-                    .bestFit = bestFit,
-                    .minFontSize = minFontSize,
-                    .fitPictures = fitPictures,
-                    .outlineWidth = outlineWidth,
-                    .outlineColor = outlineColor,
-                    .shadowOffset = shadowOffset,
-                    .shadowColor = shadowColor,
-                    .visibleCharacters = visibleCharacters,
-                    .scroll = scroll,
-                    .color = color,
-                    .greyed = isGreyed(*this),
-                    .area = area,
-                    .xAxis = toScreen.xAxis,
-                    .yAxis = toScreen.yAxis,
-                    .origin = toScreen.origin,
-                    .clip = brush.clip(),
-                    .alpha = brush.alpha(),
-                    .pixelsPerUnit = painter.pixelsPerUnit(),
-                    .painterOrigin = painter.toScreen({}),
-                    .screenSize = painter.screenSize()};
-    if (look != kept.look) {
-        kept.look = std::move(look);
-        kept.timesSame = 0;
-        kept.refused = false;
-        kept.picture.forget();
-        return false;
-    }
-    if (kept.picture.empty()) {
-        if (kept.refused || ++kept.timesSame < kSteadyPaints) {
+    Kept::Drawing& drawing = kept_->drawingOf({.text = text,
+                                               .richText = richText,
+                                               .font = font,
+                                               .fontSize = fontSize,
+                                               .bold = bold,
+                                               .align = align,
+                                               .lineSpacing = lineSpacing,
+                                               .wraps = wraps,
+                                               .truncates = truncates,
+                                               .bestFit = bestFit,
+                                               .minFontSize = minFontSize,
+                                               .fitPictures = fitPictures,
+                                               .outlineWidth = outlineWidth,
+                                               .outlineColor = outlineColor,
+                                               .shadowOffset = shadowOffset,
+                                               .shadowColor = shadowColor,
+                                               .visibleCharacters = visibleCharacters,
+                                               .scroll = scroll,
+                                               .color = color,
+                                               .greyed = isGreyed(*this),
+                                               .area = area,
+                                               .xAxis = toScreen.xAxis,
+                                               .yAxis = toScreen.yAxis,
+                                               .clip = brush.clip(),
+                                               .alpha = brush.alpha(),
+                                               .screenSize = painter.screenSize()},
+                                              toScreen.origin);
+    if (drawing.picture.empty()) {
+        if (drawing.refused || drawing.timesSame < kSteadyPaints) {
             return false;
         }
         std::vector<PaintedQuad> quads;
         painter.startRecording(quads);
         paintText(brush, area);
         painter.stopRecording();
-        if (!kept.picture.keep(quads)) {
-            kept.refused = true;
+        if (!drawing.picture.keep(quads)) {
+            drawing.refused = true;
             for (const PaintedQuad& quad : quads) {
                 painter.drawPainted(quad);
             }
             return true;
         }
+        drawing.pictureOrigin = drawing.origin;
     }
-    kept.picture.draw(painter);
+    const Vec2 shift = drawing.origin - drawing.pictureOrigin;
+    drawing.picture.draw(painter, {roundToInt(shift.x), -roundToInt(shift.y)});
     return true;
 }
 

@@ -156,6 +156,7 @@ TEST_F(UiTextTest, ATextDrawnTheSameWayForAWhileIsDrawnFromOnePictureThatLooksTh
     label->shadowOffset = {2, -2};
     label->shadowColor = Color::black().withAlpha(0.5F);
     label->rectNode()->setSize({300, 40});
+    runFrames(1);
     const Drawn glyphByGlyph = drawn();
     for (int paint = 0; paint < 40; ++paint) {
         drawn();
@@ -168,6 +169,7 @@ TEST_F(UiTextTest, ATextDrawnTheSameWayForAWhileIsDrawnFromOnePictureThatLooksTh
     // A changed text shows at once, glyph by glyph, and in time again from a picture.
     label->text = "Right Mouse - Special ability";
     plainWidget.at(Align::Left, {27, 63});
+    runFrames(1);
     const Drawn changed = drawn();
     EXPECT_GT(changed.quads, fromPictures.quads + 20);
     for (int paint = 0; paint < 40; ++paint) {
@@ -177,6 +179,21 @@ TEST_F(UiTextTest, ATextDrawnTheSameWayForAWhileIsDrawnFromOnePictureThatLooksTh
     EXPECT_LT(changedFromPictures.quads, changed.quads / 4);
     EXPECT_LE(largestDifference(changed.picture, changedFromPictures.picture), 2);
     EXPECT_GT(largestDifference(fromPictures.picture, changedFromPictures.picture), 100);
+
+    // Moved by whole pixels, it keeps its picture, and looks as a new text there does glyph by glyph.
+    plainWidget.at(Align::Left, {47, 43});
+    runFrames(1);
+    const Drawn moved = drawn();
+    EXPECT_LE(moved.quads, changedFromPictures.quads);
+    plainWidget.hidden();
+    const Widget twin =
+        page.label("Twin", "Tab - <color=#ffe040>Missions</color> and map").at(Align::Left, {47, 43}).fontSize(21);
+    Ref<Label>(twin)->rectNode()->setSize({300, 40});
+    runFrames(1);
+    const Drawn twinGlyphByGlyph = drawn();
+    EXPECT_GT(twinGlyphByGlyph.quads, moved.quads + 10);
+    EXPECT_LE(largestDifference(moved.picture, twinGlyphByGlyph.picture), 2);
+    EXPECT_GT(largestDifference(moved.picture, changedFromPictures.picture), 100);
 }
 
 TEST_F(UiTextTest, JumbledMarkupIsMeasuredAndDrawnHarmlessly) {
