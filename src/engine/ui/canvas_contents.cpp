@@ -26,9 +26,11 @@ struct Parts {
         }
     }
 
+    /// By the type's verdict that the scene keeps, since a failed cast costs a walk through the type's bases.
     template <class T>
     static bool take(const T*& slot, const Component* component) {
-        const T* match = slot ? nullptr : dynamic_cast<const T*>(component);
+        const bool is = !slot && detail::isComponent<T>(const_cast<Component*>(component));
+        const T* match = is ? static_cast<const T*>(component) : nullptr;
         slot = match ? match : slot;
         return match != nullptr;
     }
