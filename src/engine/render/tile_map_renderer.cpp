@@ -137,10 +137,9 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
         }
     }
     blocks_->forgetUnused();
-    const auto inPicture = [&](int x, int y) {
-        const Vec2i block = Vec2i{x / TileBlocks::kSide, y / TileBlocks::kSide} - firstBlock;
-        return pictured[block.y * blocksAcross.x + block.x];
-    };
+    if (std::ranges::all_of(pictured, std::identity{})) {
+        return;
+    }
 
     for (int index = firstLayer; index < endLayer; ++index) {
         if (map->layerUnused(index)) {
@@ -151,13 +150,19 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
         const auto hidden = [&](int x, int y, const Sprite& sprite) {
             return sheet >= 0 && view.tileCover->hides(sheet, {x, y}) && staysInCell(sprite, cellPixels);
         };
+        // Row by row, as always, but only through the blocks without a picture.
         for (int y = last.y; y >= first.y; --y) {
-            for (int x = first.x; x <= last.x; ++x) {
-                if (inPicture(x, y)) {
+            const int blockRow = y / TileBlocks::kSide - firstBlock.y;
+            for (int across = 0; across < blocksAcross.x; ++across) {
+                if (pictured[blockRow * blocksAcross.x + across]) {
                     continue;
                 }
-                if (const Sprite* sprite = tileSprite(*map, x, y, index); sprite && !hidden(x, y, *sprite)) {
-                    drawTile(painter, view, *map, {x, y}, *sprite);
+                const int blockLeft = (firstBlock.x + across) * TileBlocks::kSide;
+                const int end = std::min(last.x, blockLeft + TileBlocks::kSide - 1);
+                for (int x = std::max(first.x, blockLeft); x <= end; ++x) {
+                    if (const Sprite* sprite = tileSprite(*map, x, y, index); sprite && !hidden(x, y, *sprite)) {
+                        drawTile(painter, view, *map, {x, y}, *sprite);
+                    }
                 }
             }
         }
