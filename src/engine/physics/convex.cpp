@@ -53,24 +53,6 @@ float distanceToPolygon(Vec2 point, const ConvexShape& polygon, Vec2 offset) {
     return inside ? -nearest : nearest;
 }
 
-/// Whether a circle's centre at `centre` touches a polygon, when that is plain without the distance search: false
-/// well away from the polygon's box or its edges, true well inside them. Near the edges only the search tells.
-std::optional<bool> plainTouch(Vec2 centre, const ConvexShape& polygon, Vec2 offset, float reach) {
-    Vec2 low = polygon.points[0] + offset;
-    Vec2 high = low;
-    for (int index = 1; index < polygon.count; ++index) {
-        const Vec2 corner = polygon.points[index] + offset;
-        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
-        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
-    }
-    const float margin = reach + kClearlyBeyond;
-    if (centre.x < low.x - margin || centre.x > high.x + margin || centre.y < low.y - margin ||
-        centre.y > high.y + margin) {
-        return false;
-    }
-    return plainlyWithin(distanceToPolygon(centre, polygon, offset), reach);
-}
-
 /// The corners of a box whose sides all run straight across or straight up, as walls and most queries lie.
 struct UprightBox {
     Vec2 low;
@@ -99,6 +81,34 @@ std::optional<UprightBox> uprightBox(const ConvexShape& shape, Vec2 offset) {
                {std::max(box.high.x, corner.x), std::max(box.high.y, corner.y)}};
     }
     return box;
+}
+
+/// Whether a circle's centre at `centre` touches a polygon, when that is plain without the distance search: false
+/// well away from the polygon's box or its edges, true well inside them. Near the edges only the search tells.
+std::optional<bool> plainTouch(Vec2 centre, const ConvexShape& polygon, Vec2 offset, float reach) {
+    // From an upright box the distance is plain without the walk round its edges. It may differ from the walk's in
+    // the last bit, which changes nothing: a distance that close to a border of the plain band is decided by the
+    // search anyway, and the search agrees with either side of it.
+    if (const std::optional<UprightBox> box = uprightBox(polygon, offset)) {
+        const float outsideX = std::max(box->low.x - centre.x, centre.x - box->high.x);
+        const float outsideY = std::max(box->low.y - centre.y, centre.y - box->high.y);
+        const bool inside = outsideX < 0 && outsideY < 0;
+        const Vec2 beyond(std::max(outsideX, 0.0F), std::max(outsideY, 0.0F));
+        return plainlyWithin(inside ? std::max(outsideX, outsideY) : beyond.length(), reach);
+    }
+    Vec2 low = polygon.points[0] + offset;
+    Vec2 high = low;
+    for (int index = 1; index < polygon.count; ++index) {
+        const Vec2 corner = polygon.points[index] + offset;
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    const float margin = reach + kClearlyBeyond;
+    if (centre.x < low.x - margin || centre.x > high.x + margin || centre.y < low.y - margin ||
+        centre.y > high.y + margin) {
+        return false;
+    }
+    return plainlyWithin(distanceToPolygon(centre, polygon, offset), reach);
 }
 
 /// The widest gap between the shadows of two polygons on the normals of their edges, less than 0 where they overlap
