@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <climits>
+#include <vector>
+
 #include "agents/agent.h"
 #include "camera/light_real.h"
 #include "core/game_controller.h"
@@ -100,6 +104,59 @@ void clearPenalty(Ref<Node> marker) {
 bool inScope(int startingChunk, int chunkID) {
     return chunkID == 0 || startingChunk == chunkID;
 }
+
+/// The tiles of the level up to `last` either way, by chunk, each chunk's in the order in which a walk over the level
+/// meets them. Marking one owner's ground in a chunk then looks at that chunk alone, where a walk over every tile for
+/// each guard and locked door was most of the work. Made when first asked; the chunks of tiles must not change while
+/// it is in use.
+class GroundByChunk {
+public:
+    GroundByChunk(TileGrid& grid, int last) : grid_(grid), last_(last) {}
+
+    template <class Visit>
+    void forEach(int owner, int chunkID, Visit visit) {
+        if (!gathered_) {
+            gather();
+        }
+        if (chunkID < lowestChunk_ || chunkID >= lowestChunk_ + std::ssize(chunks_)) {
+            return;
+        }
+        for (const Vec2i at : chunks_[chunkID - lowestChunk_]) {
+            TileData& tile = *grid_(at.x, at.y);
+            if (tile.owner == owner) {
+                visit(at.x, at.y, tile);
+            }
+        }
+    }
+
+private:
+    void gather() {
+        gathered_ = true;
+        int highestChunk = INT_MIN;
+        lowestChunk_ = INT_MAX;
+        for (int x = 0; x <= last_; x++) {
+            for (int y = 0; y <= last_; y++) {
+                lowestChunk_ = std::min(lowestChunk_, grid_(x, y)->chunkID);
+                highestChunk = std::max(highestChunk, grid_(x, y)->chunkID);
+            }
+        }
+        if (highestChunk < lowestChunk_) {
+            return;
+        }
+        chunks_.resize(static_cast<std::size_t>(highestChunk) - lowestChunk_ + 1);
+        for (int x = 0; x <= last_; x++) {
+            for (int y = 0; y <= last_; y++) {
+                chunks_[grid_(x, y)->chunkID - lowestChunk_].push_back({x, y});
+            }
+        }
+    }
+
+    TileGrid& grid_;
+    int last_;
+    bool gathered_ = false;
+    int lowestChunk_ = 0;
+    std::vector<std::vector<Vec2i>> chunks_;
+};
 
 /// The spot under an object that says whose ground it stands on.
 Vec2 ownerProbe(const ObjectReal& object) {
@@ -309,13 +366,7 @@ void TileInfo::DeterminePrivateProperty(int chunkID) {
     TileGrid& grid = *tileArray;
     const int last =
         std::min(kTilesPerChunk * (loadLevel ? loadLevel->levelSizeAxis : kLevelSizeAxis) - 2, grid.width() - 1);
-    const auto eachTile = [&](auto&& visit) {
-        for (int x = 0; x <= last; x++) {
-            for (int y = 0; y <= last; y++) {
-                visit(x, y, *grid(x, y));
-            }
-        }
-    };
+    GroundByChunk ground(grid, last);
 
     // Several guards or locked doors of one owner would mark the same ground again, to the same effect.
     List<std::pair<int, int>> claimedByGuards;
@@ -331,10 +382,7 @@ void TileInfo::DeterminePrivateProperty(int chunkID) {
         if (!claimedByGuards.addOnce({agent->ownerID, agent->startingChunk()})) {
             continue;
         }
-        eachTile([&](int x, int y, TileData& tile) {
-            if (tile.owner != agent->ownerID || tile.chunkID != agent->startingChunk()) {
-                return;
-            }
+        ground.forEach(agent->ownerID, agent->startingChunk(), [&](int x, int y, TileData& tile) {
             tile.privateProperty = tile.privateProperty2 = agent->ownerID;
             tilemapOverlays->setTile(x, y, 0, 0);
             const Vec2 centre = Vec2(static_cast<float>(x), static_cast<float>(y)) * kTileSize;
@@ -361,11 +409,9 @@ void TileInfo::DeterminePrivateProperty(int chunkID) {
         const Ref<Door> door = object.as<Door>();
         if (door && door->objectName() == "Door" && door->locked() &&
             claimedByDoors.addOnce({door->owner(), door->startingChunk()})) {
-            eachTile([&](int x, int y, TileData& tile) {
-                if (tile.owner == door->owner() && tile.chunkID == door->startingChunk()) {
-                    tile.privateProperty = door->owner();
-                    tilemapOverlays->setTile(x, y, 0, 0);
-                }
+            ground.forEach(door->owner(), door->startingChunk(), [&](int x, int y, TileData& tile) {
+                tile.privateProperty = door->owner();
+                tilemapOverlays->setTile(x, y, 0, 0);
             });
         }
     }

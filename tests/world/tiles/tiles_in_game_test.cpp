@@ -10,7 +10,9 @@
 #include "engine/tiles/tile_map.h"
 #include "items/item.h"
 #include "level/spawner_main.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
+#include "world/objects/furniture/door.h"
 #include "world/tiles/event_trigger_floor.h"
 #include "world/tiles/hole.h"
 #include "world/tiles/lockdown_wall.h"
@@ -123,6 +125,36 @@ TEST_F(TilesInGameTest, AHealthyPersonStepsBackFromAHoleAndAFrozenOneFalls) {
 
 namespace gorvanth {
 namespace {
+
+TEST_F(TilesInGameTest, GuardedAndLockedGroundIsPrivateToItsOwnerInItsChunk) {
+    startGame({.seed = "bench", .floor = 5});
+    const TileGrid& grid = *gc->tileInfo->tileArray;
+    const auto markedFor = [&](int owner, int chunk) {
+        int marked = 0;
+        for (const Shared<TileData>& tile : grid) {
+            if (tile->owner == owner && tile->chunkID == chunk) {
+                EXPECT_EQ(tile->privateProperty, owner) << "owner " << owner << " in chunk " << chunk;
+                ++marked;
+            }
+        }
+        return marked;
+    };
+    int guarded = 0;
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent->ownerID >= 1 && agent->oma->modProtectsProperty() == 1) {
+            guarded += markedFor(agent->ownerID, agent->startingChunk());
+        }
+    }
+    int locked = 0;
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        const Ref<Door> door = object.as<Door>();
+        if (door && door->objectName() == "Door" && door->locked()) {
+            locked += markedFor(door->owner(), door->startingChunk());
+        }
+    }
+    EXPECT_GT(guarded, 0);
+    EXPECT_GT(locked, 0);
+}
 
 class WallBreakingTest : public TilesInGameTest {
 protected:
