@@ -337,6 +337,56 @@ TileBox organicBox(TileInfo& tiles, int first, int last) {
     return box;
 }
 
+/// Answers `TileInfo::FloorExist` on one layer for tile after tile while nothing is painted in between, as the floor
+/// painter asks of every tile and the floor pattern of the eight around one: in the level grid, what every answer needs
+/// is read once. Whatever the level grid cannot tell by itself, the streaming world's chunks among it, goes to
+/// FloorExist.
+class FloorReader {
+public:
+    FloorReader(TileInfo& tiles, int layerNum) : tiles_(tiles), layer_(layerNum) {
+        if (paintingByChunk() || !tiles.tileArray || (layerNum != 0 && layerNum != 3 && layerNum != kOrganicLayer)) {
+            return;
+        }
+        grid_ = tiles.tileArray.get();
+        map_ = floorMap(tiles, TileSite{}, layerNum).get();
+        const Shared<TileGrid>& original = tiles.myTileArrayOrig;
+        originalOutside_ = !original || !original->contains(tiles.origX, tiles.origY);
+        original_ = originalOutside_ ? nullptr : (*original)(tiles.origX, tiles.origY).get();
+    }
+
+    bool exists(int x, int y, tileExistType type = tileExistType::None) const {
+        if (grid_ == nullptr) {
+            return tiles_.FloorExist(x, y, type, layer_);
+        }
+        if (!grid_->contains(x, y)) {
+            return false;
+        }
+        const bool painted = map_ != nullptr && map_->tile(x, y) != kNoTile;
+        if (type != tileExistType::SameType) {
+            return painted;
+        }
+        if (!painted || originalOutside_) {
+            return false;
+        }
+        const TileData* tile = (*grid_)(x, y).get();
+        if (tile == nullptr || original_ == nullptr) {
+            return tiles_.FloorExist(x, y, type, layer_);
+        }
+        const bool sameMaterial = materialOf(*tile, layer_) == materialOf(*original_, layer_);
+        return sameMaterial && (layer_ != kOrganicLayer || tile->direction == original_->direction);
+    }
+
+private:
+    TileInfo& tiles_;
+    int layer_;
+    /// Null where FloorExist answers.
+    const TileGrid* grid_ = nullptr;
+    const TileMap* map_ = nullptr;
+    // The tile being set up, which SameType compares with.
+    bool originalOutside_ = false;
+    const TileData* original_ = nullptr;
+};
+
 }  // namespace
 
 bool TileInfo::FloorExist(int x, int y, tileExistType type, int layerNum) {
@@ -377,14 +427,17 @@ bool TileInfo::FloorExist(int x, int y, int layerNum) {
 void TileInfo::SetupFloorTiles(bool singleChunk, Shared<StreamingTileArray> tempLastStreamingTileArray) {
     const int first = firstOf(singleChunk);
     const int last = lastOf(singleChunk);
+    // The readers see each tile as painted so far; what they keep, the grid and its maps, stays throughout.
+    const std::array<FloorReader, 3> floors{FloorReader(*this, kFloorLayers[0]), FloorReader(*this, kFloorLayers[1]),
+                                            FloorReader(*this, kFloorLayers[2])};
     for (int x = first; x <= last; x++) {
         for (int y = first; y <= last; y++) {
             if (gc->streamingWorld) {
                 lastStreamingTileArray = tempLastStreamingTileArray;
             }
-            for (const int layer : kFloorLayers) {
-                if (FloorExist(x, y, layer)) {
-                    SetupFloorTile(x, y, layer);
+            for (int index = 0; index < std::ssize(kFloorLayers); index++) {
+                if (floors[index].exists(x, y)) {
+                    SetupFloorTile(x, y, kFloorLayers[index]);
                 }
             }
         }
@@ -421,7 +474,8 @@ void TileInfo::SetupFloorTile(int x, int y, int layerNum) {
         origX = x;
         origY = y;
         myTileArrayOrig = grid;
-        const auto same = [&](int dx, int dy) { return FloorExist(x + dx, y + dy, tileExistType::SameType, layerNum); };
+        const FloorReader floors(*this, layerNum);
+        const auto same = [&](int dx, int dy) { return floors.exists(x + dx, y + dy, tileExistType::SameType); };
         const bool n = same(0, 1);
         const bool ne = same(1, 1);
         const bool e = same(1, 0);
