@@ -81,6 +81,26 @@ int frontTile(int wallCode, int materialOffset) {
     return materialOffset + wallCode;
 }
 
+/// The piece below in the level grid, whose sites are its own tiles on its own maps: the same steps as in a chunk of
+/// the streaming world without resolving the sites, since the painter writes pieces hundreds of thousands of times a
+/// floor.
+void writeLevelPiece(TileInfo& tiles, int layer, int offset, int x, int y) {
+    const TileGrid& grid = *tiles.tileArray;
+    if (!grid.contains(x, y)) {
+        return;
+    }
+    TileMap& map = *tiles.tilemapWallTops;
+    if (offset == kClear) {
+        if (map.tile(x, y, layer) != kNoTile) {
+            map.clearTile(x, y, layer);
+        }
+        return;
+    }
+    if (grid.contains(x, y - 1)) {
+        map.setTile(x, y, layer, grid(x, y - 1)->wallMaterialOffsetTop + offset);
+    }
+}
+
 /// Writes one piece of the top of the wall below (x, y).
 void writePiece(TileInfo& tiles, const PieceRow& piece, int x, int y, borderType type) {
     if (!tiles.dynamicWallTops) {
@@ -89,6 +109,10 @@ void writePiece(TileInfo& tiles, const PieceRow& piece, int x, int y, borderType
     const bool written = guarded("", [&] {
         const int offset = piece.offsets[static_cast<int>(type)];
         if (offset == kKeep) {
+            return;
+        }
+        if (!paintingByChunk()) {
+            writeLevelPiece(tiles, piece.layer, offset, x, y);
             return;
         }
         const TileSite site = siteOf(tiles, x, y, true);
@@ -254,21 +278,24 @@ WallReader::WallReader(TileInfo& tiles) : tiles_(tiles) {
     }
     grid_ = tiles.tileArray.get();
     walls_ = tiles.tilemapWalls.get();
-    if (const Shared<TileGrid>& original = tiles.myTileArrayOrig) {
-        if (!original->contains(tiles.origX, tiles.origY)) {
+}
+
+void WallReader::readOriginal() const {
+    originalRead_ = true;
+    if (const Shared<TileGrid>& original = tiles_.myTileArrayOrig) {
+        if (!original->contains(tiles_.origX, tiles_.origY)) {
             originalKnown_ = true;
-        } else if (const Shared<TileData>& record = (*original)(tiles.origX, tiles.origY)) {
+        } else if (const Shared<TileData>& record = (*original)(tiles_.origX, tiles_.origY)) {
             originalKnown_ = true;
             original_ = record.get();
         }
     }
 }
 
-// The kinds that ask of the tile itself are answered here without the site and the guard: the painters ask them
-// hundreds of thousands of times a floor.
+// Every kind but All is answered here without the site and the guard: the painters ask them hundreds of thousands of
+// times a floor.
 std::optional<bool> WallReader::inLevelGrid(int x, int y, tileExistType type) const {
-    if (grid_ == nullptr ||
-        !(type == tileExistType::None || type == tileExistType::SameType || type == tileExistType::Shadow)) {
+    if (grid_ == nullptr || type == tileExistType::All) {
         return std::nullopt;
     }
     if (!grid_->contains(x, y)) {
@@ -285,13 +312,31 @@ std::optional<bool> WallReader::inLevelGrid(int x, int y, tileExistType type) co
     if (type == tileExistType::Shadow) {
         return painted || isDoorOrWindow(record->wallMaterial);
     }
-    if (!painted) {
+    if (type == tileExistType::ShadowOtherWall) {
+        const bool westInside = grid_->contains(x - 1, y);
+        const TileData* west = westInside ? (*grid_)(x - 1, y).get() : nullptr;
+        if (westInside && west == nullptr) {
+            return std::nullopt;
+        }
+        if (isDoorOrWindow(record->wallMaterial) || (west != nullptr && isDoorOrWindow(west->wallMaterial)) ||
+            !painted) {
+            return false;
+        }
+    } else if (!painted) {
         return false;
+    }
+    // SameType, and a ShadowOtherWall that may still stand: both compare with the tile being set up.
+    if (!originalRead_) {
+        readOriginal();
     }
     if (!originalKnown_) {
         return std::nullopt;
     }
-    return original_ != nullptr && record->wallMaterial == original_->wallMaterial;
+    if (original_ == nullptr) {
+        return false;
+    }
+    return type == tileExistType::SameType ? record->wallMaterial == original_->wallMaterial
+                                           : record->wallMaterial != original_->wallMaterial;
 }
 
 bool WallReader::exists(int x, int y, tileExistType type) const {

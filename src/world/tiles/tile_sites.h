@@ -69,13 +69,17 @@ public:
     std::optional<bool> inLevelGrid(int x, int y, tileExistType type) const;
 
 private:
+    /// Reads, on the first question of SameType, the tile being set up, which SameType compares with.
+    void readOriginal() const;
+
     TileInfo& tiles_;
     /// Null while the painters work chunk by chunk, or without a grid.
     const TileGrid* grid_ = nullptr;
     const TileMap* walls_ = nullptr;
-    // The tile being set up, which SameType compares with: unknown, outside its grid, or its record.
-    bool originalKnown_ = false;
-    const TileData* original_ = nullptr;
+    // The tile being set up, once read: unknown, outside its grid, or its record.
+    mutable bool originalRead_ = false;
+    mutable bool originalKnown_ = false;
+    mutable const TileData* original_ = nullptr;
 };
 
 /// The collider step of a painted wall tile: its face, its box and its light obstacle.

@@ -173,5 +173,39 @@ TEST_F(WallPaintingTest, LightObstaclesAreRememberedByTheirPairOfIndices) {
     EXPECT_EQ(tiles->doorLightObstacles.size(), 2);
 }
 
+TEST_F(WallPaintingTest, TheShadowEastFallsOnAnotherKindOfWallUnlessThisIsADoor) {
+    struct Case {
+        const char* what;
+        wallMaterialType here;
+        bool sameBelow;
+        bool otherSouthEast;
+        int expected;
+    };
+    const Case cases[] = {
+        {"another kind east, none below", wallMaterialType::Steel, false, false, 34},
+        {"another kind east, the same below", wallMaterialType::Steel, true, false, 32},
+        {"another kind east and south-east, the same below", wallMaterialType::Steel, true, true, 33},
+        {"a door beside another kind", wallMaterialType::Door, false, false, kNoTile},
+    };
+    int x = 20;
+    for (const Case& row : cases) {
+        markWall(x, 60, row.here);
+        markWall(x + 1, 60, wallMaterialType::Wood);
+        if (row.sameBelow) {
+            markWall(x, 59, row.here);
+        }
+        if (row.otherSouthEast) {
+            markWall(x + 1, 59, wallMaterialType::Wood);
+        }
+        x += 10;
+    }
+    tiles->SetupWallTiles(false, {});
+    x = 20;
+    for (const Case& row : cases) {
+        EXPECT_EQ(shadow(x + 1, 60), row.expected) << row.what;
+        x += 10;
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
