@@ -205,9 +205,14 @@ Ref<TileMap> floorMap(const TileInfo& tiles, const TileSite& site, int layerNum)
 
 Shared<TileData> TileInfo::GetTileData(Vec2 pos) {
     if (!streaming()) {
-        const int x = clamp(tileIndex(pos.x), 0, tileArray->width() - 1);
-        const int y = clamp(tileIndex(pos.y), 0, tileArray->height() - 1);
-        return stamped(*tileArray, x, y, x, y);
+        // The most asked look-up of all: the indices are clamped here, so the tile is taken and stamped in place.
+        const TileGrid& grid = *tileArray;
+        const int x = clamp(tileIndex(pos.x), 0, grid.width() - 1);
+        const int y = clamp(tileIndex(pos.y), 0, grid.height() - 1);
+        Shared<TileData> tile = grid(x, y);
+        tile->posX = x;
+        tile->posY = y;
+        return tile;
     }
     const int tileX = streamingTileIndex(pos.x);
     const int tileY = streamingTileIndex(pos.y);
