@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "agents/agent.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "engine/paths/path_finder.h"
@@ -60,6 +61,22 @@ void forgetTheLastRun() {
     }
 }
 
+/// The quest sheet's tooltip over a mission's target shows its name and description.
+void expectNamedAndDescribed(Ref<PlayfieldObject> target) {
+    std::string name;
+    std::string description;
+    if (const Ref<Agent> agent = target ? target.as<Agent>() : Ref<Agent>()) {
+        name = agent->agentRealName;
+        description = agent->description;
+    } else if (const Ref<ObjectReal> object = target ? target.as<ObjectReal>() : Ref<ObjectReal>()) {
+        name = object->objectRealRealName;
+        description = object->description;
+    } else {
+        return;
+    }
+    EXPECT_FALSE(name.starts_with("E_") || description.starts_with("E_")) << name << ": " << description;
+}
+
 class FloorSweep : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(FloorSweep, EveryFloorOfARunCanBeWalkedAndGetsItsMissions) {
@@ -87,6 +104,7 @@ TEST_P(FloorSweep, EveryFloorOfARunCanBeWalkedAndGetsItsMissions) {
             }
             for (const Shared<Quest>& quest : quests.mainQuestList) {
                 kinds.getOrAdd(quest->questType)++;
+                expectNamedAndDescribed(quest->questTarget1);
             }
             if (floor < kLastGeneratedFloor) {
                 player = goToNextFloor();
