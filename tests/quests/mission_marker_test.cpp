@@ -249,7 +249,7 @@ TEST_F(MarkerTest, TeleportingToAMissionIsRefusedUntilItIsDiscovered) {
     EXPECT_NE(bigMapMarker->TeleportToMarker(player, true), "CantTeleportNoDiscoveries");
 }
 
-TEST_F(MarkerTest, ThePhoneListsAMissionLinePerSlotWithItsTargetAndStrikesOutAFailedOne) {
+TEST_F(MarkerTest, ThePhoneListsAMissionLinePerSlotAndStrikesOutAFailedOne) {
     startInArena("Soldier", {.edition = Edition::Phone});
     const Ref<QuestText> list = QuestText::instance;
     ASSERT_TRUE(list) << "the phone's HUD has its list of missions";
@@ -261,9 +261,9 @@ TEST_F(MarkerTest, ThePhoneListsAMissionLinePerSlotWithItsTargetAndStrikesOutAFa
     list->RefreshText();
     const std::string kill = gc->nameDB->GetName("Kill", "Interface") + ":";
     EXPECT_EQ(slot->questInstruction1->text, kill);
-    // Without the sheet beside it, the line names whom its colon is about.
+    // Outside the Chinese edition the line is the instruction itself.
     const Ref<Label> line = list->m_Lines[quest->questSlotNum];
-    const std::string named = kill + " " + target->realName();
+    const std::string named = kill;
     ASSERT_FALSE(target->realName().empty());
     EXPECT_TRUE(line->node()->activeSelf());
     EXPECT_EQ(line->text, named);

@@ -198,6 +198,7 @@ void QuestText::RefreshText() {
         line->node()->setActive(true);
         const std::string instruction = slot->questInstruction1->text;
         const Shared<Quest> quest = slot->myQuest;
+        // Outside the Chinese edition the line is the instruction as it stands, a trailing colon and all.
         std::string text = withoutFullWidthColons(instruction);
         if (quest && gc->chineseVersion) {
             const std::string& kind = quest->questType;
@@ -207,13 +208,6 @@ void QuestText::RefreshText() {
                 text = "帮助" + targetName(*quest) + instruction;
             } else if (const std::optional<std::string> about = subjectOf(*slot, *quest)) {
                 text = instruction + *about;
-            }
-        } else if (text.ends_with(':')) {
-            // The colon announces what the sheet shows beside the line; here the line names it itself.
-            text.pop_back();
-            const std::optional<std::string> about = quest ? subjectOf(*slot, *quest) : std::nullopt;
-            if (about && !about->empty()) {
-                text += ": " + *about;
             }
         }
         line->text = text;
