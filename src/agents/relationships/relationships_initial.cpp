@@ -131,20 +131,24 @@ Kind kindOf(const Agent& someone) {
     return known->second;
 }
 
+bool trait(const StatusEffects& effects, std::string_view name) {
+    return effects.hasTrait(name);
+}
+
 bool trait(const Agent& someone, std::string_view name) {
-    return someone.statusEffects->hasTrait(name);
+    return trait(*someone.statusEffects, name);
 }
 
 bool countsAsPlayer(const Agent& someone) {
     return someone.isPlayer > 0 || someone.playerColor() != 0;
 }
 
-bool likeable(const Agent& someone) {
-    return trait(someone, "Likeable") || trait(someone, "Likeable2");
+bool likeable(const StatusEffects& effects) {
+    return trait(effects, "Likeable") || trait(effects, "Likeable2");
 }
 
-bool dislikedLook(const Agent& someone) {
-    return (trait(someone, "Unlikeable") || trait(someone, "Naked")) && !likeable(someone);
+bool dislikedLook(const StatusEffects& effects) {
+    return (trait(effects, "Unlikeable") || trait(effects, "Naked")) && !likeable(effects);
 }
 
 bool hasQuestLink(const Agent& someone) {
@@ -185,6 +189,9 @@ struct Pairing {
     Agent& B;
     Relationships& ra;
     Relationships& rb;
+    /// Where the traits are asked, found once for the many questions of the rules.
+    const StatusEffects& effectsA;
+    const StatusEffects& effectsB;
     /// No rule changes what kind an agent is.
     Kind kindA;
     Kind kindB;
@@ -197,6 +204,8 @@ struct Pairing {
           B(*second),
           ra(*first->relationships),
           rb(*second->relationships),
+          effectsA(*A.statusEffects),
+          effectsB(*B.statusEffects),
           kindA(kindOf(A)),
           kindB(kindOf(B)) {}
 
@@ -287,7 +296,7 @@ bool partyMembers(const Pairing& p) {
 // Kind rules
 
 void bartender(Pairing& p) {
-    if (p.aIs(Kind::Bartender) && dislikedLook(p.B) && p.bSettled() && !p.questInvolved()) {
+    if (p.aIs(Kind::Bartender) && dislikedLook(p.effectsB) && p.bSettled() && !p.questInvolved()) {
         p.strikes(2);
     }
 }
@@ -349,26 +358,27 @@ void firefighters(Pairing& p) {
 void shopkeeper(Pairing& p) {
     const bool keepsShop =
         p.aIs(Kind::Shopkeeper) || (p.A.ownerID != 0 && p.A.startingChunkRealDescription() == "Mall");
-    if (keepsShop && dislikedLook(p.B) && !p.B.transforming && !p.questInvolved()) {
+    if (keepsShop && dislikedLook(p.effectsB) && !p.B.transforming && !p.questInvolved()) {
         p.strikes(2);
     }
 }
 
 void officeDrone(Pairing& p) {
-    if (p.aIs(Kind::OfficeDrone) && p.A.ownerID != 0 && dislikedLook(p.B) && p.bSettled() && !p.questInvolved()) {
+    if (p.aIs(Kind::OfficeDrone) && p.A.ownerID != 0 && dislikedLook(p.effectsB) && p.bSettled() &&
+        !p.questInvolved()) {
         p.strikes(2);
     }
 }
 
 void clerk(Pairing& p) {
-    if (p.aIs(Kind::Clerk) && p.A.ownerID != p.B.ownerID && dislikedLook(p.B) &&
+    if (p.aIs(Kind::Clerk) && p.A.ownerID != p.B.ownerID && dislikedLook(p.effectsB) &&
         p.A.startingChunkRealDescription() != "DeportationCenter" && p.bSettled() && !p.questInvolved()) {
         p.strikes(2);
     }
 }
 
 void scientist(Pairing& p) {
-    if (p.aIs(Kind::Scientist) && trait(p.B, "HatesScientist") && !p.B.transforming && !p.questInvolved()) {
+    if (p.aIs(Kind::Scientist) && trait(p.effectsB, "HatesScientist") && !p.B.transforming && !p.questInvolved()) {
         p.aHatesB(kHatred);
     }
 }
@@ -380,7 +390,7 @@ void gorilla(Pairing& p) {
     if (p.bIs(Kind::Gorilla)) {
         p.both("Aligned");
     }
-    if (trait(p.B, "HatesGorilla") && !p.B.transforming && !p.questInvolved()) {
+    if (trait(p.effectsB, "HatesGorilla") && !p.B.transforming && !p.questInvolved()) {
         p.aHatesB(kHatred);
     }
 }
@@ -426,7 +436,7 @@ void gang(Pairing& p, Kind kind, std::string_view feudTrait) {
     if (p.bIs(kind)) {
         p.both("Aligned");
     }
-    if (trait(p.B, feudTrait) && !p.B.transforming && !p.questInvolved()) {
+    if (trait(p.effectsB, feudTrait) && !p.B.transforming && !p.questInvolved()) {
         if (p.B.objectMultAgent->superSpecialAbility() || p.A.objectMultAgent->superSpecialAbility()) {
             p.both("Friendly");
         } else {
@@ -480,7 +490,7 @@ void cannibal(Pairing& p) {
     }
     if (p.bIs(Kind::Cannibal)) {
         p.both("Aligned");
-    } else if (trait(p.B, "CannibalsNeutral")) {
+    } else if (trait(p.effectsB, "CannibalsNeutral")) {
         p.hateAB(0);
         p.setAB("Neutral", true);
         p.hateBA(0);
@@ -499,8 +509,8 @@ void soldier(Pairing& p) {
     if (p.bIs(Kind::Soldier)) {
         p.both("Aligned");
     }
-    if (p.bIs(Kind::Cannibal) && !challenge("CannibalsDontAttack") && !trait(p.A, "CannibalsNeutral") &&
-        !likeable(p.B) && !p.B.transforming && !p.questInvolved()) {
+    if (p.bIs(Kind::Cannibal) && !challenge("CannibalsDontAttack") && !trait(p.effectsA, "CannibalsNeutral") &&
+        !likeable(p.effectsB) && !p.B.transforming && !p.questInvolved()) {
         p.mutualHate(kHatred);
     }
 }
@@ -524,14 +534,14 @@ bool seenByThisPeer(const Pairing& p) {
 }
 
 void naked(Pairing& p) {
-    if (p.B.enforcer && trait(p.A, "Naked") && !likeable(p.A) && !p.A.transforming && seenByThisPeer(p) &&
+    if (p.B.enforcer && trait(p.effectsA, "Naked") && !likeable(p.effectsA) && !p.A.transforming && seenByThisPeer(p) &&
         !p.questInvolved()) {
         p.mutualHate(kHatred);
     }
 }
 
 void copyCopDebt(Pairing& p) {
-    if (p.A.isPlayer == 0 || p.A.localPlayer || !gc->serverPlayer || !trait(p.A, "MustPayCops")) {
+    if (p.A.isPlayer == 0 || p.A.localPlayer || !gc->serverPlayer || !trait(p.effectsA, "MustPayCops")) {
         return;
     }
     const Ref<Agent> debtor = gc->playerAgentList.find(
@@ -557,7 +567,7 @@ void copyCopDebt(Pairing& p) {
 }
 
 void copDebt(Pairing& p) {
-    if (p.B.enforcer && !p.A.transforming && p.A.statusEffects->hasStatusEffect("OweCops2") && seenByThisPeer(p) &&
+    if (p.B.enforcer && !p.A.transforming && p.effectsA.hasStatusEffect("OweCops2") && seenByThisPeer(p) &&
         !p.questInvolved()) {
         p.mutualHate(kHatred);
     }
@@ -619,10 +629,10 @@ void arenaBattlers(Pairing& p) {
 }
 
 void leaderTraits(Pairing& p) {
-    if (p.bIs(Kind::Hobo) && !p.B.guardSequence && trait(p.A, "GenericAgentsAligned")) {
+    if (p.bIs(Kind::Hobo) && !p.B.guardSequence && trait(p.effectsA, "GenericAgentsAligned")) {
         p.setBA("Loyal");
     }
-    if (p.bIs(Kind::Mafia) && trait(p.A, "MafiaAligned")) {
+    if (p.bIs(Kind::Mafia) && trait(p.effectsA, "MafiaAligned")) {
         p.setBA("Aligned");
     }
 }
@@ -631,7 +641,7 @@ void ownKind(Pairing& p) {
     if (p.aIs(Kind::Custom) && p.A.agentRealName != p.B.agentRealName) {
         return;
     }
-    if (trait(p.A, "DontHitOwnKind") && p.B.agentName() == p.A.agentName() &&
+    if (trait(p.effectsA, "DontHitOwnKind") && p.B.agentName() == p.A.agentName() &&
         p.rb.GetRelCode(p.a) == relStatus::Neutral) {
         p.setBA("Friendly");
         p.ownKind = true;
@@ -640,9 +650,9 @@ void ownKind(Pairing& p) {
 
 void likingAndSuspicion(Pairing& p) {
     // Each branch wants one of these looks of B, which are cheaper to ask than A's relation.
-    const bool liked = likeable(p.B);
-    const bool unliked = trait(p.B, "Unlikeable");
-    const bool suspicious = trait(p.B, "Suspicious");
+    const bool liked = likeable(p.effectsB);
+    const bool unliked = trait(p.effectsB, "Unlikeable");
+    const bool suspicious = trait(p.effectsB, "Suspicious");
     if (!liked && !unliked && !suspicious) {
         return;
     }
@@ -652,7 +662,7 @@ void likingAndSuspicion(Pairing& p) {
     const bool neutral = p.ab() == "Neutral";
     if (neutral && !(p.A.objectMultAgent->modProtectsProperty() == 1 && !p.A.dontLeavePost) && liked && feeling) {
         const bool loyal =
-            trait(p.B, "Likeable2") || (p.bIs(Kind::Bartender) && p.B.objectMultAgent->superSpecialAbility());
+            trait(p.effectsB, "Likeable2") || (p.bIs(Kind::Bartender) && p.B.objectMultAgent->superSpecialAbility());
         p.setAB(loyal ? "Loyal" : "Friendly");
     } else if (neutral && unliked && feeling && !playerBeforeQuestGiver) {
         p.strikes(1);
@@ -671,17 +681,17 @@ void bountyHunter(Pairing& p) {
 void rioter(Pairing& p) {
     if (p.B.isPlayer == 0 || !p.A.objectMultAgent->rioter() || p.b == p.a ||
         !oneOf(p.ab(), {"Neutral", "Annoyed", "Friendly"}) || p.aIs(Kind::Slave) ||
-        (p.aIs(Kind::Hobo) && trait(p.B, "GenericAgentsAligned")) ||
-        (p.aIs(Kind::Mafia) && trait(p.B, "MafiaAligned")) ||
-        (p.aIs(Kind::Cannibal) && trait(p.B, "CannibalsNeutral"))) {
+        (p.aIs(Kind::Hobo) && trait(p.effectsB, "GenericAgentsAligned")) ||
+        (p.aIs(Kind::Mafia) && trait(p.effectsB, "MafiaAligned")) ||
+        (p.aIs(Kind::Cannibal) && trait(p.effectsB, "CannibalsNeutral"))) {
         return;
     }
     p.mutualHate(kHatred);
 }
 
 void randomPeopleAligned(Pairing& p) {
-    const bool strong = trait(p.A, "RandomPeopleAligned2");
-    if (!(strong || trait(p.A, "RandomPeopleAligned")) || gc->levelType != "Normal" || !countsAsPlayer(p.A) ||
+    const bool strong = trait(p.effectsA, "RandomPeopleAligned2");
+    if (!(strong || trait(p.effectsA, "RandomPeopleAligned")) || gc->levelType != "Normal" || !countsAsPlayer(p.A) ||
         p.B.choseRandomAligned || p.B.noRandomPeopleAligned || p.B.guardSequence || p.A.wasPossessing) {
         return;
     }
@@ -700,7 +710,7 @@ void randomPeopleAligned(Pairing& p) {
 }
 
 void mechHate(Pairing& p) {
-    if (trait(p.A, "MechHateTrait") && gc->levelType == "Normal" &&
+    if (trait(p.effectsA, "MechHateTrait") && gc->levelType == "Normal" &&
         oneOf(p.kindB, {Kind::Gangbanger, Kind::GangbangerB, Kind::Mafia, Kind::DrugDealer, Kind::Cannibal,
                         Kind::Slavemaster, Kind::Thief, Kind::Vampire}) &&
         !p.B.cannotSecretHate && !p.B.warZoneAgent) {
@@ -710,7 +720,7 @@ void mechHate(Pairing& p) {
 }
 
 void randomSecretHate(Pairing& p) {
-    if (!trait(p.A, "RandomPeopleSecretHate") || gc->levelType != "Normal" || !countsAsPlayer(p.A)) {
+    if (!trait(p.effectsA, "RandomPeopleSecretHate") || gc->levelType != "Normal" || !countsAsPlayer(p.A)) {
         return;
     }
     bool chosen = false;
@@ -725,7 +735,7 @@ void randomSecretHate(Pairing& p) {
         p.B.enforcer || p.B.cantBeBountyHunter || p.B.arenaBattler || enslaves(p.kindA, p.B, p.kindB)) {
         return;
     }
-    if (trait(p.A, "Bodyguard") && oneOf(p.kindB, {Kind::Shopkeeper, Kind::DrugDealer, Kind::Bartender})) {
+    if (trait(p.effectsA, "Bodyguard") && oneOf(p.kindB, {Kind::Shopkeeper, Kind::DrugDealer, Kind::Bartender})) {
         for (const Ref<Agent>& coworker : gc->agentList) {
             if (coworker->startingChunk() == p.B.startingChunk() && p.B.startingChunk() != 0 &&
                 coworker->ownerID == p.B.ownerID) {
@@ -758,12 +768,12 @@ std::string zombieReactionOf(Agent& bystander, bool heroStaysNeutral) {
 }
 
 void everyoneHatesZombie(Pairing& p) {
-    if (!trait(p.A, "EveryoneHatesZombie") || gc->levelType != "Normal" || p.B.objectAgent) {
+    if (!trait(p.effectsA, "EveryoneHatesZombie") || gc->levelType != "Normal" || p.B.objectAgent) {
         return;
     }
     const bool zombieA = p.aIs(Kind::Zombie) || p.A.zombified;
     const bool zombieB = p.bIs(Kind::Zombie) || p.B.zombified;
-    if (trait(p.B, "EveryoneHatesZombie") && !zombieA && !zombieB) {
+    if (trait(p.effectsB, "EveryoneHatesZombie") && !zombieA && !zombieB) {
         return;
     }
     if (p.A.isPlayer != 0 || (!p.B.zombified && p.bIs(Kind::Zombie))) {
