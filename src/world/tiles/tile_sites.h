@@ -69,7 +69,7 @@ public:
     std::optional<bool> inLevelGrid(int x, int y, tileExistType type) const;
 
 private:
-    /// Reads, on the first question of SameType, the tile being set up, which SameType compares with.
+    /// Reads the tile being set up, which SameType and ShadowOtherWall compare with, when first asked.
     void readOriginal() const;
 
     TileInfo& tiles_;
