@@ -414,12 +414,32 @@ public:
                    PixelRect clip) override {
         corners.insert(corners.end(), vertices.begin(), vertices.end());
         ++batches;
+        opaqueQuads += blend == Blend::Opaque ? static_cast<int>(vertices.size() / 4) : 0;
         MemoryDevice::drawQuads(vertices, texture, blend, clip);
     }
 
     std::vector<DeviceVertex> corners;
     int batches = 0;
+    int opaqueQuads = 0;
 };
+
+TEST_F(RenderTest, OpaqueCellsOfABlockAreDrawnWithoutBlendingAndClearOnesBlended) {
+    const Ref<TileMap> floor = addFloor();
+    floor->setTile(5, 12, 0, 2);
+    floor->setTile(6, 12, 0, 3);
+    RecordingDevice device(Screen::width(), Screen::height());
+    Renderer::drawFrame(device);
+    EXPECT_GT(device.opaqueQuads, 0);
+    const Texture picture = device.picture();
+    const auto at = [&](Vec2i cell) {
+        const Vec2 middle{(static_cast<float>(cell.x) + 0.5f) * 0.64f, (static_cast<float>(cell.y) + 0.5f) * 0.64f};
+        const Vec2 screen = camera->worldToScreen(floor->node()->position().xy() + middle);
+        return picture.pixel(toInt(screen.x), Screen::height() - 1 - toInt(screen.y));
+    };
+    EXPECT_EQ(at({4, 12}), kWhite);
+    EXPECT_EQ(at({5, 12}), (Rgba{128, 128, 128, 255})) << "the half-clear tile shows the black below";
+    EXPECT_EQ(at({6, 12}), kRed);
+}
 
 TEST_F(RenderTest, LitTilesThatNoLampReachesAreDrawnInLargeQuadsThatLookTheSame) {
     const Ref<TileMap> floor = addFloor();

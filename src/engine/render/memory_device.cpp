@@ -59,6 +59,10 @@ Rgba blended(Rgba under, Shade over, Blend blend) {
         case Blend::Alpha:
             result = mix(result, over, alpha);
             break;
+        case Blend::Opaque:
+            // By the same arithmetic as an opaque colour blended, so that the two give the same pixels.
+            result = mix(result, over, 1);
+            break;
         case Blend::Add:
             result = {result.r + over.r * alpha, result.g + over.g * alpha, result.b + over.b * alpha, 255};
             break;

@@ -12,7 +12,9 @@ namespace gorvanth::engine {
 
 class RenderDevice;
 
-enum class Blend { Alpha, Add, Multiply };
+/// `Opaque` lays the colour over what lies below as it is. It is for pictures whose every pixel drawn is opaque, in an
+/// opaque colour: there it looks as `Alpha` does, and a software renderer then need not read what lies below.
+enum class Blend { Alpha, Add, Multiply, Opaque };
 
 struct Vertex {
     Vec2 position;

@@ -150,6 +150,7 @@ void TileBlocks::read(Block& block, const TileMap& map, int first, int end, Vec2
     block.clean = std::abs(map.cellSize / kUnitsPerSpritePixel - kTileCellPixels) < 1e-3f;
     block.filled.reset();
     block.mixed.reset();
+    block.opaque.reset();
     if (block.slot >= 0) {
         blockPages().giveBack(std::exchange(block.slot, -1));
     }
@@ -210,6 +211,18 @@ TextureRegion TileBlocks::pictureOf(Block& found, const TileMap& map, Vec2i bloc
                 }
             }
         }
+    }
+    for (int cell = 0; cell < kCells; ++cell) {
+        const CellBox& box = found.boxes[cell];
+        const int left = (cell % kSide) * kTileCellPixels;
+        const int top = (kSide - 1 - cell / kSide) * kTileCellPixels;
+        bool opaque = found.filled[cell];
+        for (int y = box.top; opaque && y < box.bottom; ++y) {
+            for (int x = box.left; opaque && x < box.right; ++x) {
+                opaque = pixels[static_cast<std::size_t>(top + y) * kPicturePixels + left + x].a == 255;
+            }
+        }
+        found.opaque[cell] = opaque;
     }
     found.slot = blockPages().take(page_);
     page_ = found.slot / BlockPages::kPerPage;

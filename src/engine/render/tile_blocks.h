@@ -42,6 +42,8 @@ public:
         /// Filled cells whose tiles show different parts of the cell. In the light each tile takes the light at its own
         /// corners, so these are drawn tile by tile there.
         std::bitset<kCells> mixed;
+        /// Filled cells whose picture is opaque all over their box; known once the picture has been made.
+        std::bitset<kCells> opaque;
         /// Where the layers, laid over each other, are kept; made when first drawn. Its top row of pixels is that of
         /// the top row of cells.
         int slot = -1;

@@ -124,9 +124,20 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
     }
     std::ranges::stable_sort(toDraw, std::less<const Texture*>(),
                              [](const auto& entry) { return entry.first.texture; });
+    // The opaque cells first, which a software renderer draws without reading what lies below, then the rest.
     std::vector<Vec2i> oneByOne;
-    for (const auto& [picture, block] : toDraw) {
-        drawBlock(painter, view, *map, block, picture, {first, last}, oneByOne);
+    std::vector<std::bitset<TileBlocks::kCells>> drawn(toDraw.size());
+    if (color.a >= 1) {
+        painter.setBlend(Blend::Opaque);
+        for (std::size_t index = 0; index < toDraw.size(); ++index) {
+            const auto& [picture, block] = toDraw[index];
+            drawBlock(painter, view, *map, block, picture, {first, last}, drawn[index], true, oneByOne);
+        }
+        painter.setBlend(Blend::Alpha);
+    }
+    for (std::size_t index = 0; index < toDraw.size(); ++index) {
+        const auto& [picture, block] = toDraw[index];
+        drawBlock(painter, view, *map, block, picture, {first, last}, drawn[index], false, oneByOne);
     }
     // Cells do not overlap either, so these come after the rest, in one batch with the tiles below.
     for (const Vec2i cell : oneByOne) {
@@ -193,7 +204,8 @@ void TileMapRenderer::drawTile(Painter& painter, const View& view, const TileMap
 }
 
 void TileMapRenderer::drawBlock(Painter& painter, const View& view, const TileMap& map, Vec2i block,
-                                TextureRegion picture, std::pair<Vec2i, Vec2i> range, std::vector<Vec2i>& oneByOne) {
+                                TextureRegion picture, std::pair<Vec2i, Vec2i> range,
+                                std::bitset<TileBlocks::kCells>& drawn, bool opaqueOnly, std::vector<Vec2i>& oneByOne) {
     constexpr int kSide = TileBlocks::kSide;
     const auto [firstLayer, endLayer] = layersOf(*this, map);
     const TileBlocks::Block& cells = blocks_->at(map, firstLayer, endLayer, block);
@@ -205,7 +217,9 @@ void TileMapRenderer::drawBlock(Painter& painter, const View& view, const TileMa
     // already.
     const int lastSheet = view.tileCover != nullptr ? view.tileCover->sheetOf(*this, endLayer - 1) : -1;
     const auto shows = [&](int x, int y) {
-        return x >= range.first.x && x <= range.second.x && cells.filled[indexOf(x, y)] &&
+        const int index = indexOf(x, y);
+        return x >= range.first.x && x <= range.second.x && cells.filled[index] &&
+               (!opaqueOnly || (cells.opaque[index] && !cells.mixed[index])) &&
                !(lastSheet >= 0 && view.tileCover->hides(lastSheet, {x, y}));
     };
     // A point in a cell in pixels of the art from its top left corner, by the same arithmetic as a single tile, so
@@ -256,7 +270,6 @@ void TileMapRenderer::drawBlock(Painter& painter, const View& view, const TileMa
     const int lastRow = std::min(range.second.y, block.y * kSide + kSide - 1);
     const int firstColumn = std::max(range.first.x, block.x * kSide);
     const int lastColumn = std::min(range.second.x, block.x * kSide + kSide - 1);
-    std::bitset<TileBlocks::kCells> drawn;
     for (int y = lastRow; y >= firstRow; --y) {
         for (int x = firstColumn; x <= lastColumn; ++x) {
             if (drawn[indexOf(x, y)] || !shows(x, y)) {

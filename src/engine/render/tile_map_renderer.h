@@ -8,10 +8,9 @@
 
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
+#include "engine/render/tile_blocks.h"
 
 namespace gorvanth::engine {
-
-class TileBlocks;
 
 class TileMapRenderer : public Drawable {
 public:
@@ -29,10 +28,11 @@ public:
     bool lit() const override { return isLit; }
 
 private:
-    /// Draws the part of a block of cells that shows, from its picture.
-    /// Cells that must be drawn tile by tile are added to `oneByOne`.
+    /// Draws the part of a block of cells that shows, from its picture, but for the cells already `drawn`, and only
+    /// the opaque ones if asked. Cells that must be drawn tile by tile are added to `oneByOne`.
     void drawBlock(Painter& painter, const View& view, const TileMap& map, Vec2i block, TextureRegion picture,
-                   std::pair<Vec2i, Vec2i> range, std::vector<Vec2i>& oneByOne);
+                   std::pair<Vec2i, Vec2i> range, std::bitset<TileBlocks::kCells>& drawn, bool opaqueOnly,
+                   std::vector<Vec2i>& oneByOne);
     void drawTile(Painter& painter, const View& view, const TileMap& map, Vec2i cell, const Sprite& sprite);
 
     /// Made when first drawn.

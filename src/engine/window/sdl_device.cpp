@@ -85,6 +85,9 @@ SDL_BlendMode blendModeOf(Blend blend) {
     if (blend == Blend::Add) {
         return SDL_BLENDMODE_ADD;
     }
+    if (blend == Blend::Opaque) {
+        return SDL_BLENDMODE_NONE;
+    }
     return blend == Blend::Multiply ? SDL_BLENDMODE_MOD : SDL_BLENDMODE_BLEND;
 }
 
