@@ -2,6 +2,7 @@
 #include "core/random_selection.h"
 
 #include "core/game_controller.h"
+#include "core/random_list.h"
 #include "core/session_data.h"
 #include "support/engine_test.h"
 
@@ -44,6 +45,75 @@ TEST_F(RandomSelectionTest, NestedListsResolveToPlainNamesAndUnknownListsGiveThe
         EXPECT_TRUE(oneOf(name, {"ChestBasic", "Safe", "Generator", "Crate"})) << name;
     }
     EXPECT_EQ(gc->rnd->RandomSelect("NoSuchList", "Objects", "Nothing"), "Nothing");
+}
+
+TEST_F(RandomSelectionTest, AWeightOfNothingIsListedButNeverDrawnAndTheLastDrawRefillsTheBag) {
+    const Shared<RandomList> tiers = gc->rnd->randomListTable["TraitTierSpecial"];
+    constexpr int kWeights = 100;
+    ASSERT_EQ(tiers->elementList.size(), kWeights);
+    EXPECT_EQ(tiers->elementListDefinition.first()->rName, "1");
+    EXPECT_EQ(gc->rnd->randomListTableStatic["TraitTierSpecial"]->elementList.size(), 5);
+    const Map<std::string, int> counts = draw("TraitTierSpecial", kWeights - 1);
+    EXPECT_FALSE(counts.contains("1"));
+    EXPECT_EQ(tiers->elementList.size(), 1);
+    gc->rnd->RandomSelect("TraitTierSpecial", "Others");
+    EXPECT_EQ(tiers->elementList.size(), kWeights) << "the last entry taken refills the bag at once";
+    EXPECT_EQ(tiers->elementList.first()->fastRNameNumber, parseInt(tiers->elementList.first()->rName).value());
+}
+
+TEST_F(RandomSelectionTest, OnlyThoseWhoAskForItemsDrawFromTheItemsOfAContainer) {
+    const Shared<RandomList> chest = gc->rnd->randomListTable["ChestBasic2"];
+    ASSERT_EQ(chest->rCategory, "Items");
+    ASSERT_NE(chest->rObjectType, "Item");
+    const int before = chest->elementList.size();
+    EXPECT_EQ(gc->rnd->RandomSelect("ChestBasic2", "Basic"), "ChestBasic2");
+    EXPECT_EQ(chest->elementList.size(), before);
+    EXPECT_NE(gc->rnd->RandomSelect("ChestBasic2", "Items"), "ChestBasic2");
+    EXPECT_EQ(chest->elementList.size(), before - 1);
+}
+
+TEST_F(RandomSelectionTest, TheEarlyListsAnswerTheEmptyNameAndStreamedDrawsLeaveTheBag) {
+    gc->rnd->LoadRandomnessEarly();
+    EXPECT_EQ(gc->rnd->RandomSelect("", "Basic", "Nothing"), "Normal");
+    EXPECT_EQ(gc->rnd->RandomSelect("StoreClosed", "Others"), "Open");
+
+    gc->streamingWorld = true;
+    const Shared<RandomList> machines = gc->rnd->randomListTable["VendingMachine"];
+    const List<Shared<RandomElement>> bag = machines->elementList;
+    draw("VendingMachine", 50);
+    EXPECT_EQ(machines->elementList, bag);
+    gc->streamingWorld = false;
+}
+
+TEST_F(RandomSelectionTest, NumbersAreReadOnceWhenAnElementIsMade) {
+    const Shared<RandomList> list = gc->rnd->CreateRandomList("Numbers", "Others", "Other");
+    const std::pair<std::string_view, int> cases[] = {{"12", 12}, {" -3 ", -3}, {"+7", 7}, {"7a", -1}, {"Wall", -1}};
+    for (const auto& [name, number] : cases) {
+        EXPECT_EQ(gc->rnd->CreateRandomElement(list, std::string(name), 1)->fastRNameNumber, number) << name;
+    }
+    EXPECT_EQ(gc->rnd->randomListTableStatic["Numbers"]->elementList.size(), 5);
+}
+
+TEST_F(RandomSelectionTest, AMultiplayerGameThatCarriesItsTablesStillDrawsButAddsNothing) {
+    gc->sessionData->gotData = true;
+    gc->sessionData->randomListTable = gc->rnd->randomListTable;
+    gc->sessionData->randomListTableStatic = gc->rnd->randomListTableStatic;
+    const int lists = gc->rnd->randomListTable.size();
+    const int members = gc->rnd->randomListTableStatic["VendingMachine"]->elementList.size();
+
+    gc->multiplayerMode = true;
+    gc->rnd->setupRandomness = false;
+    const Shared<RandomList> machines = gc->rnd->randomListTable["VendingMachine"];
+    Random before = rng::shared();
+    gc->rnd->LoadRandomness();
+    gc->multiplayerMode = false;
+
+    EXPECT_TRUE(gc->rnd->dontAddToStatic);
+    constexpr int kWide = 1 << 30;
+    EXPECT_NE(rng::range(0, kWide), before.range(0, kWide)) << "the fill makes its draws";
+    EXPECT_EQ(gc->rnd->randomListTable.size(), lists);
+    EXPECT_EQ(gc->rnd->randomListTable["VendingMachine"], machines);
+    EXPECT_EQ(gc->rnd->randomListTableStatic["VendingMachine"]->elementList.size(), members);
 }
 
 }  // namespace
