@@ -55,11 +55,13 @@ void takeOverView(const Ref<Agent>& x, const Ref<Agent>& taker, const Ref<Agent>
     } else {
         lists.hateList.remove(taker);
     }
+    // Each kind adds its own entry to the shared list and takes its own out, so that a move from Loyal to Aligned
+    // leaves the taker in it once.
     const auto keep = [&](List<Ref<Agent>>& kind, relStatus kindCode) {
         if (code == kindCode) {
             if (!kind.contains(taker)) {
                 kind.add(taker);
-                lists.alignedLoyalList.addOnce(taker);
+                lists.alignedLoyalList.add(taker);
             }
         } else if (kind.contains(taker)) {
             kind.remove(taker);

@@ -3,6 +3,7 @@
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
+#include "effects/status_effects.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -30,6 +31,37 @@ TEST_F(GameTest, AfterAChangeBackEveryoneRegardsThePersonAsBefore) {
     EXPECT_EQ(friendNpc->relationships->GetRel(changer), "Friendly");
     EXPECT_FALSE(friendNpc->relationships->hateList.contains(changer));
     EXPECT_EQ(changer->relationships->GetRel(friendNpc), "Loyal");
+}
+
+TEST_F(GameTest, ATakenOverViewMovesTheBodyBetweenLoyalAndAlignedAndKeepsItOnTheTeamOnce) {
+    startInArena("Soldier");
+    const Ref<Agent> backup = gc->backupAgent0[0];
+    const Ref<Agent> changer = spawnAgent("Slum", at(3));
+    const Ref<Agent> watcher = spawnAgent("Slum", at(-3));
+    Relationships& theirs = *watcher->relationships;
+    const auto times = [](const List<Ref<Agent>>& list, const Ref<Agent>& who) {
+        return list.count([&](const Ref<Agent>& entry) { return entry == who; });
+    };
+    struct Row {
+        const char* towardBackup;
+        const char* towardChanger;
+        int aligned;
+        int loyal;
+        int team;
+    };
+    for (const Row& row : {Row{"Loyal", "Aligned", 1, 0, 1}, Row{"Aligned", "Loyal", 0, 1, 1},
+                           Row{"Aligned", "Neutral", 0, 0, 0}, Row{"Neutral", "Hateful", 0, 0, 0}}) {
+        SCOPED_TRACE(std::string(row.towardBackup) + " to " + row.towardChanger);
+        theirs.SetRelInitial(backup, row.towardBackup);
+        theirs.SetRelInitial(changer, row.towardChanger);
+        changer->myBackupAgent = backup;
+        backup->relationships->CopyRelationships(changer);
+        EXPECT_EQ(theirs.GetRel(backup), row.towardChanger);
+        EXPECT_EQ(times(theirs.alignedList, backup), row.aligned);
+        EXPECT_EQ(times(theirs.loyalList, backup), row.loyal);
+        EXPECT_EQ(times(theirs.alignedLoyalList, backup), row.team);
+        EXPECT_EQ(times(theirs.hateList, backup), std::string_view(row.towardChanger) == "Hateful" ? 1 : 0);
+    }
 }
 
 }  // namespace
