@@ -452,6 +452,8 @@ struct Depossession {
             body = gc->spawnerMain->SpawnAgent(user.tr->position(), self, hostType,
                                                {.spawnType = "DepossessedAgent", .cameFromAgent = self});
             if (body) {
+                // The body reacts to those who see it leave before its first update, so it must know where it stands.
+                body->curPosition = body->tr->position().xy();
                 body->relationships->CopyImportantStats(self);
                 body->formerPossessor = self;
             }

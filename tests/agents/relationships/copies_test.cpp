@@ -64,5 +64,58 @@ TEST_F(GameTest, ATakenOverViewMovesTheBodyBetweenLoyalAndAlignedAndKeepsItOnThe
     }
 }
 
+/// A shape shifter possesses a thief that a bystander hates, and leaves the body again beside it.
+class PossessionTest : public GameTest {
+protected:
+    void possessAndLeave(bool forgiving) {
+        player = startInArena("ShapeShifter");
+        if (forgiving) {
+            player->statusEffects->AddTrait("NoPossessHate");
+        }
+        const Ref<Agent> host = spawnAgent("Thief", at(2));
+        enemy = spawnAgent("Slum", at(-4));
+        enemy->SetBrainActive(false);
+        enemy->relationships->SetRelInitial(host, "Hateful");
+        enemy->relationships->SetRelHate(host, 5);
+        ASSERT_EQ(enemy->relationships->GetRel(player), "Neutral");
+
+        player->statusEffects->PossessStart(host);
+        runFor(0.6s);
+        ASSERT_TRUE(player->possessing);
+        EXPECT_EQ(enemy->relationships->GetRel(player), "Hateful") << "the host's enemies now see the player";
+        EXPECT_FLOAT_EQ(enemy->relationships->GetRelHate(player), 5);
+        EXPECT_TRUE(enemy->relationships->hateList.contains(player));
+
+        player->statusEffects->DepossessStart({}, false);
+        runFrames(2);
+        ASSERT_FALSE(player->possessing);
+        for (const Ref<Agent>& someone : gc->agentList) {
+            if (someone->agentName() == "Thief" && someone->wasPossessed) {
+                released = someone;
+            }
+        }
+        ASSERT_TRUE(released);
+        EXPECT_EQ(enemy->relationships->GetRel(released), "Hateful") << "the bystander's grudge goes to the body";
+    }
+
+    Ref<Agent> player;
+    Ref<Agent> enemy;
+    Ref<Agent> released;
+};
+
+TEST_F(PossessionTest, TheReleasedBodyTurnsOnThePlayerThatItSawLeave) {
+    possessAndLeave(false);
+    ASSERT_TRUE(released);
+    EXPECT_EQ(released->relationships->GetRel(player), "Hateful");
+    EXPECT_FLOAT_EQ(released->relationships->GetRelHate(player), 5);
+}
+
+TEST_F(PossessionTest, WithNoHardFeelingsTheReleasedBodyStaysNeutral) {
+    possessAndLeave(true);
+    ASSERT_TRUE(released);
+    EXPECT_EQ(released->relationships->GetRel(player), "Neutral");
+    EXPECT_FLOAT_EQ(released->relationships->GetRelHate(player), 0);
+}
+
 }  // namespace
 }  // namespace gorvanth
