@@ -22,7 +22,6 @@ namespace {
 
 using relations::codeOf;
 using relations::hiddenFrom;
-using relations::ownerMatches;
 using relations::sightRange;
 using relations::tableRecord;
 using relations::turnHostile;
@@ -48,8 +47,10 @@ bool freshBody(const Agent& someone) {
     return someone.dead() && !someone.bodyVanished && someone.deadTime < kFreshBody;
 }
 
+/// Here an owner of 99 counts the other as on its ground anywhere in its chunk, public tiles included.
 bool onHoldersGround(const Agent& holder, const Agent& other) {
-    return ownerMatches(holder.ownerID, other.curOwnerTile) && other.curChunk == holder.startingChunk();
+    return (other.curOwnerTile == holder.ownerID || holder.ownerID == kEveryOwner) &&
+           other.curChunk == holder.startingChunk();
 }
 
 /// Step 9 of a look: only some agents are worth a full look.
