@@ -146,9 +146,14 @@ bool seesObjectAgent(Agent& holder, const Ref<Agent>& other, Relationship& recor
     return seen;
 }
 
-bool excludedFromSides(const Agent& someone) {
-    return (someone.isPlayer == 0 && someone.objectMultAgent->rioter()) || someone.warZoneAgent ||
-           (someone.isPlayer == 0 && (someone.zombified || someone.agentName() == "Zombie"));
+bool rioterOrWarZone(const Agent& someone) {
+    return (someone.isPlayer == 0 && someone.objectMultAgent->rioter()) || someone.warZoneAgent;
+}
+
+/// Who takes no sides on sight: rioters and war-zone fighters, a zombified holder, and a zombie seen by anyone.
+bool sidesAreOff(const Agent& holder, const Agent& other) {
+    return rioterOrWarZone(holder) || holder.zombified || rioterOrWarZone(other) ||
+           (other.isPlayer == 0 && (other.zombified || other.agentName() == "Zombie"));
 }
 
 void makeGuilty(Agent& someone, bool spread) {
@@ -195,7 +200,7 @@ void secretHatred(Agent& holder, const Ref<Agent>& other, Relationship& record) 
 /// Step 14.2: allies, bodies and the holder's ground.
 void takeSides(Relationships& rels, Agent& holder, const Ref<Agent>& other, const Shared<Relationship>& record) {
     const bool caught = other->hasGettingArrestedByAgent || other->hasGettingBitByAgent;
-    if (!caught && (excludedFromSides(holder) || excludedFromSides(*other))) {
+    if (!caught && sidesAreOff(holder, *other)) {
         return;
     }
     rels.AlignmentCheck(other, record);

@@ -108,5 +108,28 @@ TEST_F(SightingTest, AStrangerIsLookedAtEveryThirdCallAndEverySixthWhileTheWatch
     EXPECT_EQ(pattern(), "xxxxxx") << "its own opponent it watches on every call";
 }
 
+TEST_F(SightingTest, AFriendsBodyIsSearchedForItsKillerUnlessTheWatcherIsZombified) {
+    struct Row {
+        std::string kind;
+        bool zombified;
+        bool searches;
+    };
+    float east = -6;
+    for (const Row& row : {Row{"Slum", false, true}, Row{"Zombie", false, true}, Row{"Slum", true, false}}) {
+        SCOPED_TRACE(row.kind + (row.zombified ? " zombified" : ""));
+        watcher = standing(row.kind, east += 3);
+        other = standing("Slum", east + 1);
+        watcher->zombified = row.zombified;
+        watcher->relationships->SetRelInitial(other, "Aligned");
+        other->justHitByAgent2 = player;
+        other->lastHitByAgent = player;
+        other->statusEffects->ChangeHealth(-500);
+        ASSERT_TRUE(other->dead());
+        ASSERT_EQ(other->killedByAgent, player);
+        dueLook();
+        EXPECT_EQ(record()->didDeadBodySearch, row.searches);
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
