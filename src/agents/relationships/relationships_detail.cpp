@@ -46,7 +46,7 @@ bool ownerMatches(int holderOwner, int tileOwner) {
     return tileOwner == holderOwner || (holderOwner == kEveryOwner && tileOwner != 0);
 }
 
-void takeBackWarning(Agent& holder, const Agent& warned) {
+void takeBackWarning(Agent& holder, const Agent& warned, TakeBackOptions options) {
     if (holder.justWarnedID != warned.agentID) {
         return;
     }
@@ -59,7 +59,7 @@ void takeBackWarning(Agent& holder, const Agent& warned) {
             ours = shown == line(kind + "_Mug") || shown == line("NA_Mug");
         } else if (holder.copBot) {
             ours = shown == line("CopBot_Mug");
-        } else if (holder.guardingMayor) {
+        } else if (holder.guardingMayor && options.mayorGuardLine) {
             ours = shown == line("NA_MugMayor");
         } else {
             ours = shown == line(kind + "_AnnoyedGetOut") || shown == line("NA_AnnoyedGetOut");

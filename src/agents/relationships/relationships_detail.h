@@ -21,8 +21,13 @@ bool hiddenFrom(const Agent& x, const Ref<Agent>& y);
 bool inDuel(const Agent& x, const Agent& y);
 /// An owner 99 stands for every owner of its building.
 bool ownerMatches(int holderOwner, int tileOwner);
+struct TakeBackOptions {
+    /// A mayor's guard takes back the mayor's warning; else it counts as anyone else.
+    bool mayorGuardLine = true;
+};
+
 /// Takes back the warning line that the holder shows, once the agent it warned is no longer being warned.
-void takeBackWarning(Agent& holder, const Agent& warned);
+void takeBackWarning(Agent& holder, const Agent& warned, TakeBackOptions options = {});
 /// The holder turns hostile: the relation "Hateful", then hate 5.
 void turnHostile(Agent& holder, const Ref<Agent>& other);
 

@@ -242,7 +242,7 @@ void warnings(Relationships& rels, Agent& holder, const Ref<Agent>& other, const
         }
         return;
     }
-    relations::takeBackWarning(holder, *other);
+    relations::takeBackWarning(holder, *other, {.mayorGuardLine = false});
 }
 
 }  // namespace

@@ -131,5 +131,33 @@ TEST_F(SightingTest, AFriendsBodyIsSearchedForItsKillerUnlessTheWatcherIsZombifi
     }
 }
 
+TEST_F(SightingTest, AWarningIsTakenBackOnceTheWarnedOneIsNoLongerWarned) {
+    const auto line = [](const std::string& key) { return gc->nameDB->GetName(key, "Dialogue"); };
+    struct Row {
+        const char* what;
+        bool guardsMayor;
+        std::string shown;
+        bool takenBack;
+    };
+    const Row rows[] = {
+        {"an owner's warning", false, line("NA_AnnoyedGetOut"), true},
+        {"a mayor's guard's warning is an owner's here", true, line("NA_AnnoyedGetOut"), true},
+        {"the mayor's own warning is left", true, line("NA_MugMayor"), false},
+        {"other words are left", false, line("NA_Strike1"), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        watcher->guardingMayor = row.guardsMayor;
+        watcher->Say(row.shown);
+        ASSERT_TRUE(watcher->talkText);
+        ASSERT_EQ(watcher->talkText->TextString(), row.shown);
+        watcher->justWarnedID = other->agentID;
+        look();
+        EXPECT_EQ(watcher->justWarnedID, -1);
+        runFrames(2);
+        EXPECT_EQ(watcher->talkText->isActive, !row.takenBack);
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
