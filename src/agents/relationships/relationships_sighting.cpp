@@ -283,8 +283,11 @@ void Relationships::LastSaw(Ref<Agent> otherAgent) {
             record->distance = distance(holder.curPosition, other.curPosition);
             if (record->distance < sightRange(holder, other)) {
                 seen = seesOther(*this, holder, otherAgent, *record);
-                if (!seen && other.objectAgent && record->relTypeCode == relStatus::Hostile) {
-                    seen = seesObjectAgent(holder, otherAgent, *record);
+                // A hostile object agent is also looked for through its object or fire, which may narrow a sight
+                // found all round to one in view.
+                if (other.objectAgent && record->relTypeCode == relStatus::Hostile &&
+                    seesObjectAgent(holder, otherAgent, *record)) {
+                    seen = true;
                 }
             }
         }
