@@ -1,0 +1,213 @@
+// Setting agents up as their types: the rules that come before and after each catalogue entry.
+#include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
+#include "agents/catalogue/agent_types.h"
+#include "core/game_controller.h"
+#include "core/session_data.h"
+#include "effects/status_effects.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "level/spawner_main.h"
+#include "menus/characters/save_character_data.h"
+#include "net/object_mult_agent.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+struct StatLevels {
+    int strength;
+    int endurance;
+    int accuracy;
+    int speed;
+
+    bool operator==(const StatLevels&) const = default;
+};
+
+StatLevels statsOf(const Agent& agent) {
+    return {agent.strengthStatMod, agent.enduranceStatMod, agent.accuracyStatMod, agent.speedStatMod};
+}
+
+std::ostream& operator<<(std::ostream& out, const StatLevels& stats) {
+    return out << stats.strength << "/" << stats.endurance << "/" << stats.accuracy << "/" << stats.speed;
+}
+
+void becomeAgain(Ref<Agent> agent, std::string type) {
+    gc->spawnerMain->TransformAgent(agent, std::move(type), {});
+}
+
+TEST_F(GameTest, SuperSpecialPlayersPlayTheUpgradedFormWithTheBigQuestOfTheirOwnCharacter) {
+    const Ref<Agent> player = startInArena("Soldier", {.mutators = {"SuperSpecialCharacters"}});
+    EXPECT_FALSE(player->oma->superSpecialAbility());
+    player->canHaveSuperSpecialAbility = true;
+    struct Row {
+        const char* chosen;
+        const char* plays;
+        StatLevels stats;
+    };
+    const Row rows[] = {
+        {"Hobo", "UpperCruster", {0, 2, 0, 2}},
+        {"Cop", "Cop2", {2, 3, 3, 2}},
+        {"Guard", "Guard2", {2, 2, 3, 2}},
+    };
+    for (const Row& row : rows) {
+        becomeAgain(player, row.chosen);
+        EXPECT_TRUE(player->oma->superSpecialAbility()) << row.chosen;
+        EXPECT_EQ(player->agentName(), row.plays);
+        EXPECT_EQ(player->bigQuest, row.chosen);
+        EXPECT_EQ(statsOf(*player), row.stats) << row.chosen;
+    }
+    // A super-special soldier stays a soldier, with a steadier aim.
+    becomeAgain(player, "Soldier");
+    EXPECT_EQ(player->agentName(), "Soldier");
+    EXPECT_EQ(player->accuracyStatMod, 4);
+}
+
+TEST_F(GameTest, ACopWhoBecomesASupercopKeepsHisBodyAndOnlyChangesUniform) {
+    startInArena("Soldier");
+    const Ref<Agent> cop = spawnAgent("Cop", at(3));
+    const StatLevels before = statsOf(*cop);
+    const float healthMax = cop->healthMax;
+    const int traits = cop->statusEffects->TraitList.size();
+    cop->modGunSkill = 0;
+    cop->enforcer = false;
+
+    cop->statusEffects->SupercopTransform();
+    EXPECT_EQ(cop->agentName(), "Cop2");
+    EXPECT_EQ(statsOf(*cop), before);
+    EXPECT_FLOAT_EQ(cop->healthMax, healthMax);
+    EXPECT_EQ(cop->statusEffects->TraitList.size(), traits);
+    EXPECT_EQ(cop->modGunSkill, 0);
+    EXPECT_FALSE(cop->enforcer);
+    EXPECT_TRUE(cop->canChallengeToFight);
+    EXPECT_EQ(cop->inventory->startingHeadPiece, "Cop2Hat");
+    EXPECT_EQ(cop->agentHitboxScript->legsColor, Agent::legsColorDarkBlue);
+
+    // Set up afresh, the same type gets its own numbers.
+    runFrames(3);
+    becomeAgain(cop, "Cop2");
+    EXPECT_EQ(statsOf(*cop), (StatLevels{2, 3, 3, 2}));
+    EXPECT_EQ(cop->modGunSkill, 2);
+    EXPECT_TRUE(cop->enforcer);
+}
+
+TEST_F(GameTest, ZombiesGrowStrongerWithWhatThePlayersBring) {
+    const Ref<Agent> player = startInArena("Zombie");
+    struct Row {
+        const char* step;
+        std::function<void()> change;
+        StatLevels stats;
+    };
+    const Row rows[] = {
+        {"plain", [] {}, {2, 0, 0, 0}},
+        {"stronger", [&] { player->statusEffects->AddTrait("ZombiesStronger"); }, {3, 0, 0, 0}},
+        {"faster", [&] { player->statusEffects->AddTrait("ZombiesFaster"); }, {3, 0, 0, 2}},
+        {"super special", [&] { player->oma->setSuperSpecialAbility(true); }, {3, 2, 0, 2}},
+    };
+    float east = 2;
+    for (const Row& row : rows) {
+        row.change();
+        const Ref<Agent> zombie = spawnAgent("Zombie", at(east++));
+        EXPECT_EQ(statsOf(*zombie), row.stats) << row.step;
+        EXPECT_TRUE(zombie->zombified) << row.step;
+    }
+}
+
+TEST_F(GameTest, HalfHealthWeakensOthersButNotPlayersAndFullHealthWinsOverIt) {
+    const Ref<Agent> player = startInArena("Soldier", {.mutators = {"HalfHealth"}});
+    EXPECT_FALSE(player->halfEndurance);
+    const Ref<Agent> weakened = spawnAgent("Soldier", at(3));
+    EXPECT_TRUE(weakened->halfEndurance);
+    EXPECT_FALSE(weakened->normalEndurance);
+
+    gc->challenges->add("FullHealth");
+    const Ref<Agent> whole = spawnAgent("Soldier", at(4));
+    EXPECT_TRUE(whole->normalEndurance);
+    EXPECT_FALSE(whole->halfEndurance);
+    EXPECT_GT(whole->healthMax, weakened->healthMax);
+}
+
+TEST_F(GameTest, ATypeWithoutAnEntryHasNothingButItsLooks) {
+    startInArena("Soldier");
+    const Ref<Agent> agent = spawnAgent("Thief", at(3));
+    const Color legs = agent->agentHitboxScript->legsColor;
+    becomeAgain(agent, "Nobody");
+    EXPECT_EQ(statsOf(*agent), (StatLevels{0, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(agent->speedMax, 1750);
+    EXPECT_EQ(agent->agentHitboxScript->legsColor, legs);
+    EXPECT_TRUE(agent->statusEffects->TraitList.empty());
+    EXPECT_EQ(agent->agentRealName, "E_Nobody");
+}
+
+TEST_F(GameTest, ACustomCharacterTakesItsRecordButNoLaserGunWhereGunsAreBanned) {
+    startInArena("Soldier", {.mutators = {"NoGuns"}});
+    const Ref<Agent> agent = spawnAgent("Thief", at(3));
+    const Shared<SaveCharacterData> record = makeShared<SaveCharacterData>();
+    record->characterName = "Vel Orrin";
+    record->strength = 3;
+    record->endurance = 2;
+    record->accuracy = 1;
+    record->speed = 0;
+    record->specialAbility = "LaserGun";
+    record->traits = {"Loud", "KnockbackLess"};
+    record->hairType = "Mohawk";
+    record->hairColorName = "Green";
+    agent->customCharacterData = record;
+
+    becomeAgain(agent, "Custom");
+    EXPECT_EQ(agent->agentRealName, "Vel Orrin");
+    EXPECT_EQ(statsOf(*agent), (StatLevels{3, 2, 1, 0}));
+    EXPECT_FALSE(agent->statusEffects->hasSpecialAbility("LaserGun"));
+    EXPECT_TRUE(agent->statusEffects->hasTrait("Loud"));
+    EXPECT_TRUE(agent->statusEffects->hasTrait("KnockbackLess"));
+    EXPECT_EQ(agent->agentHitboxScript->hairType, "Mohawk");
+    EXPECT_EQ(agent->agentHitboxScript->facialHairColorName, "Green");
+
+    gc->challenges->remove("NoGuns");
+    becomeAgain(agent, "Custom");
+    EXPECT_TRUE(agent->statusEffects->hasSpecialAbility("LaserGun"));
+}
+
+TEST_F(GameTest, UnderNewCharacterEveryLevelTheTypesSeenLeaveThePoolAndTheNextFloorDrawsFromIt) {
+    startGame({.character = "Soldier", .mutators = {"NewCharacterEveryLevel"}});
+    const List<std::string>& pool = gc->sessionData->availableAgentsNewCharacterEveryLevel;
+    ASSERT_FALSE(pool.empty());
+    for (const char* upgrade : {"Soldier", "Cop2", "Guard2", "UpperCruster"}) {
+        EXPECT_FALSE(pool.contains(upgrade)) << upgrade;
+    }
+    for (const Ref<Agent> agent : gc->agentList) {
+        EXPECT_FALSE(pool.contains(agent->agentName())) << agent->agentName();
+    }
+    // On the first floor every new agent takes its type out.
+    const std::string seen = pool.first();
+    spawnAgent(seen, at(3));
+    EXPECT_FALSE(pool.contains(seen));
+    const List<std::string> before = pool;
+
+    const Ref<Agent> next = goToNextFloor();
+    EXPECT_TRUE(before.contains(next->agentName())) << next->agentName();
+    EXPECT_FALSE(pool.contains(next->agentName()));
+    EXPECT_EQ(pool.size(), before.size() - 1);
+    EXPECT_EQ(next->bigQuest, next->agentName());
+}
+
+TEST_F(GameTest, TheListMenuPreviewGetsItsHeadPieceOverHeadArmourButNoGoalOrLines) {
+    startInArena("Soldier");
+    const Ref<Agent> dummy = gc->dummyAgent;
+    ASSERT_TRUE(dummy);
+    dummy->inventory->AddStartingHeadPiece("HardHat");
+    ASSERT_TRUE(dummy->inventory->equippedArmorHead);
+    dummy->setAgentName("Soldier");
+    dummy->SetupAgentStats("");
+    EXPECT_EQ(dummy->inventory->startingHeadPiece, "SoldierHelmet");
+    EXPECT_TRUE(dummy->inventory->FindItem("SoldierHelmet"));
+    EXPECT_TRUE(dummy->defaultGoal.empty() || dummy->defaultGoal == "None") << dummy->defaultGoal;
+    EXPECT_TRUE(dummy->annoyedGetOut.empty());
+    // A preview gets what only players get.
+    dummy->setAgentName("Cop");
+    dummy->SetupAgentStats("");
+    EXPECT_TRUE(dummy->statusEffects->hasSpecialAbility("Handcuffs"));
+}
+
+}  // namespace
+}  // namespace gorvanth
