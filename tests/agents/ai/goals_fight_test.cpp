@@ -13,14 +13,33 @@
 namespace gorvanth {
 namespace {
 
-using FightGoalsTest = GoalsTest;
+class FightGoalsTest : public GoalsTest {
+protected:
+    struct Fight {
+        Ref<Agent> player;
+        Ref<Agent> fighter;
+        Shared<GoalBattle> battle;
+    };
+
+    /// Hands the fighter a battle against the enemy; nothing is processed yet.
+    Shared<GoalBattle> battleAgainst(Ref<Agent> fighter, Ref<Agent> enemy) {
+        auto battle = assign(fighter, makeShared<GoalBattle>());
+        battle->battlingAgent = enemy;
+        return battle;
+    }
+
+    /// A worker a few steps west of the player, one tick into a battle against the player.
+    Fight startBattle() {
+        const Ref<Agent> player = startInArena();
+        const Ref<Agent> fighter = spawnAgent("Worker", at(-4, 0));
+        auto battle = battleAgainst(fighter, player);
+        think(battle);
+        return {player, fighter, battle};
+    }
+};
 
 TEST_F(FightGoalsTest, ABattleHandsTheEnemyToCombatAndMarksBothFightersAsDanger) {
-    const Ref<Agent> player = startInArena();
-    const Ref<Agent> fighter = spawnAgent("Worker", at(-4, 0));
-    auto battle = assign(fighter, makeShared<GoalBattle>());
-    battle->battlingAgent = player;
-    think(battle);
+    const auto [player, fighter, battle] = startBattle();
     EXPECT_EQ(firstStep(battle), "CombatEngage");
     EXPECT_EQ(fighter->opponent, player);
     EXPECT_TRUE(fighter->inCombat);
@@ -35,11 +54,7 @@ TEST_F(FightGoalsTest, ABattleHandsTheEnemyToCombatAndMarksBothFightersAsDanger)
 }
 
 TEST_F(FightGoalsTest, ALostEnemyIsSearchedForThreeTimesAtMostAndSightRestoresTheSearches) {
-    const Ref<Agent> player = startInArena();
-    const Ref<Agent> fighter = spawnAgent("Worker", at(-4, 0));
-    auto battle = assign(fighter, makeShared<GoalBattle>());
-    battle->battlingAgent = player;
-    think(battle);
+    const auto [player, fighter, battle] = startBattle();
     const Shared<Relationship> rel = battle->relationship;
     ASSERT_TRUE(rel);
     for (int search = 1; search <= 4; ++search) {
@@ -58,11 +73,7 @@ TEST_F(FightGoalsTest, ALostEnemyIsSearchedForThreeTimesAtMostAndSightRestoresTh
 }
 
 TEST_F(FightGoalsTest, AFailedSearchWalkPlansANewEngagementAndSightRestoresTheSearches) {
-    const Ref<Agent> player = startInArena();
-    const Ref<Agent> fighter = spawnAgent("Worker", at(-4, 0));
-    auto battle = assign(fighter, makeShared<GoalBattle>());
-    battle->battlingAgent = player;
-    think(battle);
+    const auto [player, fighter, battle] = startBattle();
     const Shared<Relationship> rel = battle->relationship;
     rel->hasLOS360 = false;
     rel->lastSawPosition = Vec3(fighter->curPosition);
@@ -83,8 +94,7 @@ TEST_F(FightGoalsTest, AFighterThatCarriesADrugTakesOneBetweenTheSixthAndSixteen
     const Ref<Agent> player = startInArena();
     const Ref<Agent> fighter = spawnAgent("Worker", at(-4, 0));
     fighter->combat->canTakeDrugs = true;
-    auto battle = assign(fighter, makeShared<GoalBattle>());
-    battle->battlingAgent = player;
+    auto battle = battleAgainst(fighter, player);
     int tookAt = 0;
     for (int tick = 1; tick <= 20 && tookAt == 0; ++tick) {
         think(battle);
@@ -94,8 +104,7 @@ TEST_F(FightGoalsTest, AFighterThatCarriesADrugTakesOneBetweenTheSixthAndSixteen
     EXPECT_LE(tookAt, 16);
     const int effects = fighter->statusEffects->StatusEffectList.size();
     battle->Terminate();
-    auto again = assign(fighter, makeShared<GoalBattle>());
-    again->battlingAgent = player;
+    auto again = battleAgainst(fighter, player);
     think(again, 20);
     EXPECT_EQ(fighter->statusEffects->StatusEffectList.size(), effects);
 }
@@ -124,11 +133,7 @@ TEST_F(FightGoalsTest, AFleeingAgentRunsWithItsPursuerAsOpponentAndCriesOut) {
 }
 
 TEST_F(FightGoalsTest, AFighterThatLostItsEnemyListensForItsNoisesUnlessItCannotHearThem) {
-    const Ref<Agent> player = startInArena();
-    const Ref<Agent> fighter = spawnAgent("Worker", at(-4, 0));
-    auto battle = assign(fighter, makeShared<GoalBattle>());
-    battle->battlingAgent = player;
-    think(battle);
+    const auto [player, fighter, battle] = startBattle();
     const Shared<Relationship> rel = battle->relationship;
     ASSERT_TRUE(rel);
     struct Case {
