@@ -209,5 +209,33 @@ TEST_F(GameTest, TheListMenuPreviewGetsItsHeadPieceOverHeadArmourButNoGoalOrLine
     EXPECT_TRUE(dummy->statusEffects->hasSpecialAbility("Handcuffs"));
 }
 
+TEST_F(GameTest, AnOwnedAgentGuardsOrLooksAroundLeashedToItsPlaceAndWatchfulUnlessItPlays) {
+    startInArena("Soldier");
+    struct Row {
+        const char* type;
+        bool protectsProperty;
+        int vigilance;
+        int toughness;
+    };
+    const Row rows[] = {
+        {"Thief", false, 2, 1},
+        {"Musician", false, 0, 0},
+        {"Musician", true, 0, 1},
+    };
+    float east = 2;
+    for (const Row& row : rows) {
+        const Ref<Agent> agent = spawnAgent(row.type, at(east++));
+        EXPECT_EQ(agent->defaultGoal, "WanderFar") << row.type;
+        agent->ownerID = 1;
+        agent->defaultGoal.clear();
+        agent->oma->setModProtectsProperty(row.protectsProperty ? 1 : 0);
+        becomeAgain(agent, row.type);
+        EXPECT_TRUE(oneOf(agent->defaultGoal, {"Guard", "CuriousObject"})) << agent->defaultGoal;
+        EXPECT_EQ(agent->modLeashes, 1) << row.type;
+        EXPECT_EQ(agent->modVigilant, row.vigilance) << row.type;
+        EXPECT_EQ(agent->modToughness, row.toughness) << row.type;
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
