@@ -196,5 +196,53 @@ TEST_F(GameTest, AfterAResetEveryoneStartsOverNeutralAndTheWarningsAreSilentForA
     EXPECT_FALSE(forgotten->relationships->resettingAllRelationships);
 }
 
+TEST_F(GameTest, HatredIsRefusedTowardMachinesAndBetweenZombiesUnlessOneWasJustHit) {
+    startInArena("Soldier");
+    const Ref<Agent> holder = spawnAgent("Slum", at(3));
+    const Ref<Agent> other = spawnAgent("Slum", at(-3));
+    struct Row {
+        const char* what;
+        bool butlerBot;
+        bool bothZombified;
+        bool justHit;
+        const char* result;
+    };
+    const Row rows[] = {
+        {"an ordinary pair", false, false, false, "Hateful"},
+        {"toward a butler bot", true, false, false, "Neutral"},
+        {"between two zombies", false, true, false, "Neutral"},
+        {"between two zombies, one just hit by the other", false, true, true, "Hateful"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        holder->relationships->SetRelInitial(other, "Neutral");
+        other->butlerBot = row.butlerBot;
+        holder->zombified = row.bothZombified;
+        other->zombified = row.bothZombified;
+        holder->justHitByAgent3 = row.justHit;
+        holder->relationships->SetRel(other, "Hateful");
+        EXPECT_EQ(holder->relationships->GetRel(other), row.result);
+        EXPECT_EQ(holder->relationships->hateList.contains(other), std::string_view(row.result) == "Hateful");
+    }
+}
+
+TEST_F(GameTest, ALoyalRecordHalvesStrikesAndTheTutorialGivesThemOnlyOnce) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> npc = spawnAgent("Slum", at(3));
+    Relationships& rels = *npc->relationships;
+    const Shared<Relationship> record = rels.GetRelationship(player);
+    rels.SetRelInitial(player, "Loyal");
+    rels.AddStrikes(player, 1);
+    EXPECT_EQ(record->relStrikes, 0) << "half of one strike is none";
+    runFrames(1);
+    rels.SetRelInitial(player, "Neutral");
+    gc->levelType = "Tutorial";
+    rels.AddStrikes(player, 1);
+    runFrames(1);
+    rels.AddStrikes(player, 1);
+    gc->levelType = "Normal";
+    EXPECT_EQ(record->relStrikes, 1) << "in the tutorial a record with a strike gets no more";
+}
+
 }  // namespace
 }  // namespace gorvanth
