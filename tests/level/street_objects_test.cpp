@@ -2,6 +2,7 @@
 // gets which street furniture, and how many of each a floor of its size may hold.
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -133,12 +134,29 @@ protected:
     }
 };
 
+/// What nearObject answers from inside a spot search, which lists each kind it is asked about once a search.
+bool nearObjectWhileSearching(Vec2 spot, std::string_view kind, float range) {
+    std::optional<bool> seen;
+    Scatter{.rejects =
+                [&](Vec2) {
+                    seen = nearObject(spot, kind, range);
+                    return true;
+                },
+            .tries = 1}
+        .search();
+    EXPECT_TRUE(seen.has_value()) << "the search found no spot to test";
+    return seen.value_or(false);
+}
+
 TEST_F(GameTest, StreetFurnitureKeepsApartFromItsOwnKindOnly) {
     startInArena("Soldier");
+    EXPECT_FALSE(nearObjectWhileSearching(at(0), "PoliceBox", 3)) << "nothing there yet";
     spawnObject("PoliceBox", at(3));
-    EXPECT_TRUE(nearObject(at(0), "PoliceBox", 3));
-    EXPECT_FALSE(nearObject(at(0), "PoliceBox", 1)) << "farther off than the spacing";
-    EXPECT_FALSE(nearObject(at(0), "FireHydrant", 3)) << "another kind near by";
+    for (const auto& near : {std::function(nearObject), std::function(nearObjectWhileSearching)}) {
+        EXPECT_TRUE(near(at(0), "PoliceBox", 3)) << "a search sees what was placed since the last one";
+        EXPECT_FALSE(near(at(0), "PoliceBox", 1)) << "farther off than the spacing";
+        EXPECT_FALSE(near(at(0), "FireHydrant", 3)) << "another kind near by";
+    }
 }
 
 TEST_F(StreetObjectsTest, EachFloorOfARunGetsTheStreetFurnitureOfItsDistrictInNumbersItsSizeAllows) {

@@ -8,13 +8,60 @@
 #include "level/elevator.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
+#include "world/objects/object_real.h"
 #include "world/tiles/tile_info.h"
 
 namespace gorvanth {
+namespace {
+
+/// Where the things of one kind stood when a search first asked about them.
+struct KindPlaces {
+    std::string kind;
+    std::vector<Vec2> places;
+};
+
+/// A search tries up to hundreds of spots against the same few kinds, and nothing moves while it runs; so each kind
+/// is picked out of the level's whole list once a search, and every try reads only the places of that kind.
+struct SearchObjects {
+    int openSearches = 0;
+    std::vector<KindPlaces> kinds;
+};
+
+SearchObjects searchObjects;
+
+/// Opened for the length of one search; the last to close forgets the places.
+struct SearchScope {
+    SearchScope() { ++searchObjects.openSearches; }
+    ~SearchScope() {
+        if (--searchObjects.openSearches == 0) {
+            searchObjects.kinds.clear();
+        }
+    }
+    SearchScope(const SearchScope&) = delete;
+    SearchScope& operator=(const SearchScope&) = delete;
+};
+
+const std::vector<Vec2>& placesOfKind(std::string_view kind) {
+    for (const KindPlaces& known : searchObjects.kinds) {
+        if (known.kind == kind) {
+            return known.places;
+        }
+    }
+    KindPlaces& added = searchObjects.kinds.emplace_back(KindPlaces{std::string(kind), {}});
+    for (const Ref<ObjectReal>& object : gc->objectRealList.items()) {
+        if (object->objectName() == kind) {
+            added.places.push_back(object->tr->position());
+        }
+    }
+    return added.places;
+}
+
+}  // namespace
 
 Scatter::Result Scatter::search() const {
     // The tests of the spot below only look, so the floor stays as it is for the whole search.
     const SpotMemo memo;
+    const SearchScope objects;
     Vec2 spot;
     for (int attempt = 1; attempt <= tries; ++attempt) {
         spot =
@@ -30,6 +77,9 @@ Scatter::Result Scatter::search() const {
 }
 
 bool nearObject(Vec2 spot, std::string_view objectName, float range) {
+    if (searchObjects.openSearches > 0) {
+        return std::ranges::any_of(placesOfKind(objectName), [&](Vec2 place) { return distance(place, spot) < range; });
+    }
     // Where a thing stands is quicker to read than its name, and rules out most things.
     return gc->objectRealList.any([&](Ref<ObjectReal> object) {
         return distance(object->tr->position(), spot) < range && object->objectName() == objectName;
