@@ -199,7 +199,11 @@ Routine Agent::SetBigQuestStatus() {
     const int level = gc->sessionDataBig->curLevel;
     const bool rejoined = quitOnLevel != 0 && quitOnLevel != level;
     bool skipTheme = false;
-    if (!gc->serverPlayer && (session->bigQuestStatusTheme[slot].empty() || rejoined) && !areaStart(level)) {
+    const bool fromElevator = gc->loadLevel->didComeFromElevator;
+    // Whoever joins an area after its first floor, by the elevator too, waits for the next area; a host who rode the
+    // elevator would otherwise have no area status at all, and the quest sheet no text for it.
+    if ((!gc->serverPlayer || fromElevator) && (session->bigQuestStatusTheme[slot].empty() || rejoined) &&
+        !areaStart(level)) {
         session->bigQuestStatusTheme[slot] = "QuestWaitForNextArea";
         skipTheme = true;
     }
@@ -207,7 +211,6 @@ Routine Agent::SetBigQuestStatus() {
         session->bigQuestStatusTheme[slot] = "QuestInProgress";
         session->bigQuestCountTheme[slot] = 0;
     }
-    const bool fromElevator = gc->loadLevel->didComeFromElevator;
     if ((!gc->serverPlayer || fromElevator) && (session->bigQuestStatusGame[slot].empty() || rejoined) && level != 1) {
         session->bigQuestStatusGame[slot] = fromElevator ? "QuestStartFromBeginning" : "QuestWaitForNextGame";
         co_return;

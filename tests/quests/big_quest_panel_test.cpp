@@ -85,5 +85,23 @@ TEST_F(BigQuestPanelTest, TheRunAndAreaLinesTellTheStatusesAndTheEndlessModeLeav
     EXPECT_EQ(panel.questDescription->text, before);
 }
 
+// A run taken up by the elevator on a later floor of an area waits for the next area, as it waits for the next run.
+TEST_F(BigQuestPanelTest, ARunStartedByTheElevatorMidAreaWaitsForTheNextAreaAndSaysSo) {
+    struct Row {
+        int floor;
+        std::string areaStatus;
+    };
+    const Row rows[] = {{11, "QuestWaitForNextArea"}, {10, "QuestInProgress"}};
+    for (const Row& row : rows) {
+        const Ref<Agent> player = startGame({.character = "Soldier", .seed = "big-elevator", .floor = row.floor});
+        const int slot = player->isPlayer - 1;
+        EXPECT_EQ(gc->sessionData->bigQuestStatusTheme[slot], row.areaStatus) << "floor " << row.floor;
+        EXPECT_EQ(gc->sessionData->bigQuestStatusGame[slot], "QuestStartFromBeginning") << "floor " << row.floor;
+        const std::string text = panelFor(player, 0, 2).questDescription->text;
+        EXPECT_EQ(text.find("E_"), std::string::npos) << "floor " << row.floor << ": " << text;
+        EXPECT_NE(text.find(T(row.areaStatus)), std::string::npos) << "floor " << row.floor << ": " << text;
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
