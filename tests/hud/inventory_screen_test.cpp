@@ -164,6 +164,23 @@ TEST_F(InventoryScreenTest, ATooltipGivesTheItemsNameDescriptionAndStats) {
     EXPECT_FALSE(screen().tooltipCanvas->enabled());
 }
 
+// A weapon's description and its ammunition line stand between the title and the hints at the size of the hints.
+TEST_F(InventoryScreenTest, ATooltipsDescriptionIsReadableAndClearOfTheTitleAndTheHints) {
+    gc->autoSortInventory = false;
+    player->inventory->ClearInventory(true);
+    const Shared<InvItem> gun = give(player, "MachineGun");
+    openInventory();
+    screen().ShowTooltip({}, screen().Slots[player->inventory->InvItemList.indexOf(gun)]);
+    runFrames(2);
+    const Label& description = *screen().tooltipText1[0];
+    const Rect title = screen().tooltipText0[0]->node()->get<RectNode>()->screenRect();
+    const Rect text = description.node()->get<RectNode>()->screenRect();
+    const Rect hint = screen().tooltipText2[0]->node()->get<RectNode>()->screenRect();
+    EXPECT_GE(description.shownFontSize(), screen().tooltipText2[0]->fontSize) << description.text;
+    EXPECT_FALSE(text.overlaps(title)) << "below the title";
+    EXPECT_FALSE(text.overlaps(hint)) << "above the first hint";
+}
+
 TEST_F(InventoryScreenTest, ThePointerOnAnItemShowsItsTooltipBesideThePointerOnTheScreen) {
     gc->autoSortInventory = false;
     player->inventory->ClearInventory(true);

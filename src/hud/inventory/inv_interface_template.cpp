@@ -32,6 +32,9 @@ constexpr Vec2 kGridPanelSize{440, 440};
 constexpr Vec2 kGridPanelCentre{32, -10};
 constexpr Vec2 kTooltipSize{620, 300};
 constexpr Vec2 kTooltipMobileSize{560, 310};
+/// From 8 below the tooltip's top edge to 50, and from 50 to 132; the first hint stands just below that.
+constexpr float kTooltipTitleHeight = 42;
+constexpr float kTooltipDescriptionHeight = 82;
 /// From the grid's lower right corner: the tooltip's box starts a little right of the grid and its text stands above
 /// the phone's attack button.
 constexpr Vec2 kPhoneTooltipPlace{56, 180};
@@ -81,8 +84,15 @@ void buildTooltip(const Widget& parent, std::string name, Vec2 size) {
     nestedCanvas(tip.node(), false);
     tip.image("TooltipFrame", nullptr, size).frame(FrameStyle::Panel).passive().get<Image>()->preserveAspect = false;
     const float left = -size.x / 2 + theme::kPadding;
-    textRow(tip, "TooltipTitle", theme::kHeadingSize, {0, size.y / 2 - 34}).bold().color(theme::kAccent);
-    textRow(tip, "TooltipDescription", theme::kSmallTextSize, {0, size.y / 2 - 96}).bestFit();
+    textRow(tip, "TooltipTitle", theme::kHeadingSize, {0, size.y / 2 - 29})
+        .size({kTooltipSize.x - 2 * theme::kPadding, kTooltipTitleHeight})
+        .bold()
+        .color(theme::kAccent);
+    // The description and the item's stat lines below it fill the room down to the first hint, so that a few lines
+    // keep the hints' size before they shrink to fit.
+    textRow(tip, "TooltipDescription", theme::kSmallTextSize, {0, size.y / 2 - 91})
+        .size({kTooltipSize.x - 2 * theme::kPadding, kTooltipDescriptionHeight})
+        .bestFit();
     for (int hint = 2; hint <= 5; ++hint) {
         textRow(tip, "TooltipHint" + std::to_string(hint), theme::kSmallTextSize,
                 {0, -size.y / 2 + 28 + static_cast<float>(5 - hint) * 30})
