@@ -126,12 +126,16 @@ Routine LevelTransition::DestroyStuffLate() {
         }
     }
     gc->particleEffectsList.clear();
-    for (const Ref<ParticleEffect> effect : findAllOfType<ParticleEffect>()) {
+    const List<Ref<ParticleEffect>> strays = findAllOfType<ParticleEffect>();
+    for (const Ref<ParticleEffect> effect : strays) {
         pool::giveBack(effect->node());
     }
-    // What is still there never came from a pool.
-    for (const Ref<ParticleEffect> effect : findAllOfType<ParticleEffect>()) {
-        destroy(effect->node());
+    // What is still there never came from a pool. With none given back there is nothing to look for again, and
+    // each search walks the whole scene.
+    if (!strays.empty()) {
+        for (const Ref<ParticleEffect> effect : findAllOfType<ParticleEffect>()) {
+            destroy(effect->node());
+        }
     }
     if (gc->particleEffectsNest) {
         for (const Ref<Node> child : gc->particleEffectsNest->children()) {

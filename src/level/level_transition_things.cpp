@@ -181,7 +181,12 @@ void removeStrayAgents() {
 }
 
 void removeStrayHealthBars() {
-    for (const Ref<AgentHealthBar> bar : findAllOfType<AgentHealthBar>()) {
+    const List<Ref<AgentHealthBar>> strays = findAllOfType<AgentHealthBar>();
+    // Each search walks the whole scene; where none was found, nothing ran that could leave one behind.
+    if (strays.empty()) {
+        return;
+    }
+    for (const Ref<AgentHealthBar> bar : strays) {
         logInfo("Removing Extra AgentHealthBar: {}", describe(bar->agent));
         guarded("Error Destroying AgentHealthBar: ", bar, [&] { bar->DestroyMe(); });
     }
@@ -289,11 +294,13 @@ void removeDangers() {
 void removeFires() {
     drainDestroying(gc->firesList, "Error Destroying Fire: ");
     const List<Ref<Fire>> strays = findAllOfType<Fire>();
-    if (!strays.empty()) {
-        logError("Extra Fires: {}", strays.size());
-        for (const Ref<Fire> fire : strays) {
-            guarded("Error Destroying Fire: ", fire, [&] { fire->DestroyMe(true); });
-        }
+    // The second whole-scene search only looks for what the first one's fires left behind.
+    if (strays.empty()) {
+        return;
+    }
+    logError("Extra Fires: {}", strays.size());
+    for (const Ref<Fire> fire : strays) {
+        guarded("Error Destroying Fire: ", fire, [&] { fire->DestroyMe(true); });
     }
     const List<Ref<Fire>> left = findAllOfType<Fire>();
     if (!left.empty()) {
