@@ -90,6 +90,19 @@ struct Relay : Witness {
     }
 };
 
+/// While it is destroyed, takes in a new component on a new child, or a stranger that was standing elsewhere.
+struct Heir : Component {
+    Ref<Node> stranger;
+
+    void onDestroy() override {
+        if (stranger) {
+            stranger->setParent(node());
+        } else {
+            node()->addChild("late")->add<Witness>();
+        }
+    }
+};
+
 std::string namesOf(const List<Ref<Node>>& nodes) {
     List<std::string> names;
     for (const Ref<Node>& node : nodes) {
@@ -113,6 +126,23 @@ TEST_F(EngineTest, HooksRunInTheirOrder) {
     runFrames(1);
     EXPECT_EQ(takeJournal(), "a:disable child:update a:destroy child:disable child:destroy ");
     EXPECT_FALSE(node);
+}
+
+TEST_F(EngineTest, WhatADestroyHookBringsIntoTheTreeIsDestroyedWithIt) {
+    for (const bool moveIn : {false, true}) {
+        const Ref<Node> house = Node::create("house");
+        const Ref<Node> stranger = Node::create("stranger");
+        stranger->add<Witness>();
+        house->add<Heir>()->stranger = moveIn ? stranger : Ref<Node>();
+        takeJournal();
+
+        destroyNow(house);
+        EXPECT_EQ(takeJournal(),
+                  moveIn ? "stranger:disable stranger:destroy " : "late:create late:enable late:disable late:destroy ");
+        EXPECT_FALSE(house);
+        EXPECT_EQ(static_cast<bool>(stranger), !moveIn);
+        destroyNow(stranger);
+    }
 }
 
 TEST_F(EngineTest, EnableAndDisableHooksRunAtOnceAndMayNest) {

@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/scene/component.h"
 #include "engine/scene/scene_tree.h"
@@ -8,6 +9,9 @@
 namespace gorvanth::engine {
 
 namespace {
+
+/// Counts components joining nodes and nodes changing parent, the only ways that a subtree gains a component.
+std::uint64_t treeGrowth = 0;
 
 /// Takes a node out of its siblings, where it stands once. Nests and pools hold thousands of children, and a node that
 /// moves has mostly just been made there, so the search starts at the end and stops at the node.
@@ -138,6 +142,7 @@ void Node::setParent(Ref<Node> parent, Keep keep) {
     leave(siblings(), this);
     const Ref<Node> oldParent = std::exchange(parent_, newParent);
     siblings().push_back(this);
+    ++treeGrowth;
     // A root that waited for its scene now waits through its parent.
     underConstruction_ = underConstruction_ && !(SceneTree::buildingScene() && parent_ != nullptr);
     invalidateWorld();
@@ -216,15 +221,18 @@ void Node::tearDown() {
         return;
     }
     // The hooks run while the whole subtree still stands; they may add to it, so look again until none is left.
+    // Only a component joining a node or a node changing parent can bring an unfinished one in: when the hooks did
+    // neither, the walk that would find nothing is spared.
     const auto unfinished = [](Component* component) { return !component->finished_; };
     for (;;) {
+        const std::uint64_t growthBefore = treeGrowth;
         std::vector<Component*> components;
         collectInChildren(unfinished, Inactive::Include, components);
-        if (components.empty()) {
-            break;
-        }
         for (Component* component : components) {
             component->finish();
+        }
+        if (components.empty() || treeGrowth == growthBefore) {
+            break;
         }
     }
     if (isDestroyed()) {
@@ -266,6 +274,7 @@ void Node::attach(Component* component, detail::FrameHooks hooks, int componentC
         components_.reserve(kFirstComponents);
     }
     components_.push_back(component);
+    ++treeGrowth;
     component->refresh();
 }
 
