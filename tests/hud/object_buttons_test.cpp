@@ -2,6 +2,7 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "crate_in_reach_fixture.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
@@ -12,7 +13,6 @@
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
 #include "menus/lists/button_helper.h"
-#include "support/game_test.h"
 #include "text/name_db.h"
 #include "world/objects/furniture/crate.h"
 #include "world/objects/object_button.h"
@@ -21,21 +21,8 @@
 namespace gorvanth {
 namespace {
 
-class ObjectButtonsTest : public GameTest {
+class ObjectButtonsTest : public CrateInReachTest {
 protected:
-    Ref<Agent> player;
-    Ref<Crate> crate;
-
-    void SetUp() override {
-        GameTest::SetUp();
-        player = startInArena("Soldier");
-        crate = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Crate", {}).as<Crate>();
-        crate->setSupplyCrate("Scientist");
-        place(player, at(0, 1.3f));
-        runFrames(3);
-        player->interactionHelper->TriggerList.addOnce(crate->objectSprite->go);
-    }
-
     WorldSpaceGUI& bubble() const { return *player->worldSpaceGUI; }
     std::string label(int index) const { return bubble().objectButtonLabels[index]->text; }
     static std::string text(std::string_view key) { return gc->nameDB->GetName(key, "Interface"); }

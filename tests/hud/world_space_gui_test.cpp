@@ -6,6 +6,7 @@
 #include "agents/interactions/interaction_helper.h"
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
+#include "crate_in_reach_fixture.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -14,28 +15,14 @@
 #include "hud/main_gui.h"
 #include "level/spawner_main.h"
 #include "menus/lists/button_helper.h"
-#include "support/game_test.h"
 #include "world/objects/furniture/crate.h"
 #include "world/objects/object_sprite.h"
 
 namespace gorvanth {
 namespace {
 
-class WorldSpaceGUITest : public GameTest {
+class WorldSpaceGUITest : public CrateInReachTest {
 protected:
-    Ref<Agent> player;
-    Ref<Crate> crate;
-
-    void SetUp() override {
-        GameTest::SetUp();
-        player = startInArena("Soldier");
-        crate = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Crate", {}).as<Crate>();
-        crate->setSupplyCrate("Scientist");
-        place(player, at(0, 1.3f));
-        runFrames(3);
-        player->interactionHelper->TriggerList.addOnce(crate->objectSprite->go);
-    }
-
     WorldSpaceGUI& gui() const { return *player->worldSpaceGUI; }
     static bool canvasOn(Ref<Node> panel) { return panel->get<Canvas>()->enabled(); }
 };
