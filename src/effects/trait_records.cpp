@@ -19,20 +19,6 @@ void TraitRecords::add(Shared<Trait> trait) {
     Base::add(std::move(trait));
 }
 
-bool TraitRecords::addOnce(Shared<Trait> trait) {
-    if (contains(trait)) {
-        return false;
-    }
-    add(std::move(trait));
-    return true;
-}
-
-void TraitRecords::addAll(List<Shared<Trait>> traits) {
-    for (int index = 0; index < traits.size(); ++index) {
-        add(traits[index]);
-    }
-}
-
 void TraitRecords::insert(int index, Shared<Trait> trait) {
     Base::insert(index, std::move(trait));
     noteAll();
@@ -41,14 +27,6 @@ void TraitRecords::insert(int index, Shared<Trait> trait) {
 void TraitRecords::removeAt(int index) {
     Base::removeAt(index);
     noteAll();
-}
-
-bool TraitRecords::remove(const Shared<Trait>& trait) {
-    const int index = indexOf(trait);
-    if (index >= 0) {
-        removeAt(index);
-    }
-    return index >= 0;
 }
 
 void TraitRecords::clear() {

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "core/fwd.h"
+#include "core/watched_list.h"
 #include "engine/engine.h"
 
 namespace gorvanth {
 
 /// A `List` of traits whose changes all pass through it. A listed trait keeps its name.
-class TraitRecords : public List<Shared<Trait>> {
+class TraitRecords : public WatchedList<Shared<Trait>, TraitRecords> {
     using Base = List<Shared<Trait>>;
 
 public:
@@ -23,37 +24,15 @@ public:
     /// Takes over another list's traits.
     TraitRecords& operator=(Base traits);
 
-    // Reading, never writing through an index
-    const Shared<Trait>& operator[](int index) const { return Base::operator[](index); }
-    const Shared<Trait>& first() const { return Base::first(); }
-    const Shared<Trait>& last() const { return Base::last(); }
-    const std::vector<Shared<Trait>>& items() const { return Base::items(); }
-
     /// False when no listed trait can have this name; true when one may. Answers nothing while an empty handle is
     /// listed, since a walk over the names then fails on it.
     bool mayHold(std::string_view traitName) const { return emptyHandles_ > 0 || (names_ & bitOf(traitName)) != 0; }
 
     // Changes
     void add(Shared<Trait> trait);
-    bool addOnce(Shared<Trait> trait);
-    void addAll(List<Shared<Trait>> traits);
     void insert(int index, Shared<Trait> trait);
     void removeAt(int index);
-    bool remove(const Shared<Trait>& trait);
-    template <class Test>
-    int removeIf(Test&& test) {
-        const int before = size();
-        for (int index = size() - 1; index >= 0; --index) {
-            if (test(std::as_const(*this)[index])) {
-                removeAt(index);
-            }
-        }
-        return before - size();
-    }
     void clear();
-    void resize(int count) = delete;
-    template <class Less>
-    void sort(Less less) = delete;
 
 private:
     static std::uint64_t bitOf(std::string_view name) {

@@ -46,20 +46,6 @@ void RelationshipList::add(Shared<Relationship> record) {
     Base::add(std::move(record));
 }
 
-bool RelationshipList::addOnce(Shared<Relationship> record) {
-    if (contains(record)) {
-        return false;
-    }
-    add(std::move(record));
-    return true;
-}
-
-void RelationshipList::addAll(List<Shared<Relationship>> records) {
-    for (int position = 0; position < records.size(); ++position) {
-        add(records[position]);
-    }
-}
-
 void RelationshipList::insert(int index, Shared<Relationship> record) {
     Base::insert(index, record);
     agents_.insert(agents_.begin() + index, record ? record->agent : Ref<Agent>());
@@ -73,14 +59,6 @@ void RelationshipList::removeAt(int index) {
     agents_.erase(agents_.begin() + index);
     emptyHandles_ -= empty ? 1 : 0;
     tableReady_ = false;
-}
-
-bool RelationshipList::remove(const Shared<Relationship>& record) {
-    const int index = indexOf(record);
-    if (index >= 0) {
-        removeAt(index);
-    }
-    return index >= 0;
 }
 
 void RelationshipList::clear() {

@@ -8,22 +8,17 @@
 #include <vector>
 
 #include "core/fwd.h"
+#include "core/watched_list.h"
 #include "engine/engine.h"
 
 namespace gorvanth {
 
 /// A `List` of records whose changes all pass through it, so that what it keeps beside the records stays in step.
 /// Reading is as from any list. A record's `agent` may only change while it is listed if `agentsChanged()` follows.
-class RelationshipList : public List<Shared<Relationship>> {
+class RelationshipList : public WatchedList<Shared<Relationship>, RelationshipList> {
     using Base = List<Shared<Relationship>>;
 
 public:
-    // Reading, never writing through an index
-    const Shared<Relationship>& operator[](int index) const { return Base::operator[](index); }
-    const Shared<Relationship>& first() const { return Base::first(); }
-    const Shared<Relationship>& last() const { return Base::last(); }
-    const std::vector<Shared<Relationship>>& items() const { return Base::items(); }
-
     /// The first record about `other` itself, or -1. Answers as a walk that compares each record's `agent` would.
     int indexOfAgent(const Ref<Agent>& other) const;
     /// How many records are about `other` itself.
@@ -36,21 +31,8 @@ public:
 
     // Changes
     void add(Shared<Relationship> record);
-    bool addOnce(Shared<Relationship> record);
-    void addAll(List<Shared<Relationship>> records);
     void insert(int index, Shared<Relationship> record);
     void removeAt(int index);
-    bool remove(const Shared<Relationship>& record);
-    template <class Test>
-    int removeIf(Test&& test) {
-        const int before = size();
-        for (int index = size() - 1; index >= 0; --index) {
-            if (test(std::as_const(*this)[index])) {
-                removeAt(index);
-            }
-        }
-        return before - size();
-    }
     /// As `removeIf`, with the test asked of each record's agent. Only while no empty handle is listed.
     template <class Test>
     int removeIfAbout(Test&& test) {
@@ -63,10 +45,7 @@ public:
         return before - size();
     }
     void clear();
-    void resize(int count) = delete;
     void reverse() = delete;
-    template <class Less>
-    void sort(Less less) = delete;
     /// Reads the agents of the records again, after one was changed while listed.
     void agentsChanged();
 
