@@ -225,3 +225,57 @@ TEST_F(AgentMenuTest, AFollowerLeftStandingSomewhereCanBeCalledBackAndAMindContr
 
 }  // namespace
 }  // namespace gorvanth
+
+#include "hud/widgets/talk_text.h"
+#include "text/name_db.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+std::string said(const Ref<Agent>& agent) {
+    return agent->hasTalkText && agent->talkText ? agent->talkText->TextString() : std::string();
+}
+
+struct AnnoyedCase {
+    int strikes;
+    const char* trait;
+    bool onOwnGround;
+    bool talks;
+    bool saysWontTalk;
+};
+
+TEST_F(AgentMenuTest, AnAnnoyedAgentTurnsATalkerAwayFromTwoStrikesUnlessItIsAMugger) {
+    const AnnoyedCase cases[] = {
+        {1, "", false, true, false},
+        {2, "", false, false, true},
+        {2, "Mugger", false, true, false},
+        {2, "", true, false, false},
+    };
+    constexpr int kOwner = 7;
+    const Ref<Agent> player = startInArena("Soldier");
+    for (const AnnoyedCase& row : cases) {
+        const Ref<Agent> shopkeeper = spawnAgent("Shopkeeper", at(1));
+        shopkeeper->ownerID = kOwner;
+        gc->tileInfo->GetTileData(player->tr->position().xy())->owner = row.onOwnGround ? kOwner : 0;
+        const std::string trait = row.trait;
+        if (!trait.empty()) {
+            player->statusEffects->AddTrait(trait);
+        }
+        shopkeeper->relationships->SetRel(player, "Annoyed");
+        shopkeeper->relationships->SetStrikes(player, row.strikes);
+        shopkeeper->Interact(player);
+        EXPECT_EQ(static_cast<bool>(shopkeeper->interactingAgent), row.talks) << row.strikes << " " << trait;
+        EXPECT_EQ(said(shopkeeper) == gc->nameDB->GetName("NA_AnnoyedWontTalk", "Dialogue"), row.saysWontTalk)
+            << row.strikes << " " << trait << " " << said(shopkeeper);
+        if (!trait.empty()) {
+            player->statusEffects->RemoveTrait(trait);
+        }
+        shopkeeper->DestroyMe(true);
+        runFrames(2);
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth

@@ -156,3 +156,61 @@ TEST_F(InteractionRangeTest, ABigAgentIsHeldBackInADoorwayBetweenWallsButASmallO
 
 }  // namespace
 }  // namespace gorvanth
+
+#include "hud/world_space_gui.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(InteractionRangeTest, AStayInTheReachRecomputesTheChoiceOnlyOnceTheRefreshMarkIsNineFramesOld) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> hobo = spawnAgent("Hobo", at(1));
+    place(player, at(0));
+    runFrames(20);
+    InteractionHelper& reach = *player->interactionHelper;
+    ASSERT_EQ(chosenAgent(player), hobo);
+    reach.RefreshMe();
+    reach.closestObject = {};
+    runFrames(8);
+    EXPECT_FALSE(reach.closestObject) << "the stays within 8 frames of the mark leave the choice alone";
+    runFrames(2);
+    EXPECT_EQ(chosenAgent(player), hobo) << "a later stay chooses again";
+}
+
+TEST_F(InteractionRangeTest, TheOneBehindACounterServesAcrossItOnlyWhenStandingCloseToIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<ObjectReal> counter = spawnObject("Counter", at(0, 2));
+    const Ref<Agent> shopkeeper = spawnAgent("Shopkeeper", at(0, 4));
+    ASSERT_TRUE(counter);
+    counter->counterAgent = shopkeeper;
+    InteractionHelper& reach = *player->interactionHelper;
+    const Ref<Node> sprite = counter->objectSprite->node();
+    for (const auto& [gap, serves] : {std::pair{0.83F, true}, std::pair{0.85F, false}}) {
+        place(shopkeeper, counter->tr->position().xy() + Vec2(0, gap));
+        EXPECT_EQ(reach.canInteractCounter(sprite), serves) << gap << " from the counter";
+    }
+    place(shopkeeper, counter->tr->position().xy() + Vec2(0, 0.5F));
+    shopkeeper->challengedToFight = 1;
+    EXPECT_FALSE(reach.canInteractCounter(sprite)) << "nobody serves while challenged to a fight";
+}
+
+TEST_F(InteractionRangeTest, ATalkFromAfarEndsOnlyOnceThePlayerIsThirtyAwayAlongAnAxis) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> hobo = spawnAgent("Hobo", at(1));
+    hobo->InteractFar(player);
+    InteractionHelper& reach = *player->interactionHelper;
+    ASSERT_TRUE(reach.interactingFar);
+    EXPECT_TRUE(hobo->buttons.empty()) << "an ordinary person offers nothing from afar";
+    const Vec2 from = hobo->tr->position().xy();
+    place(player, from + Vec2(29, 29));
+    runFrames(3);
+    EXPECT_EQ(hobo->interactingAgent, player) << "29 along each axis is still in hold";
+    place(player, from + Vec2(31, 0));
+    runFrames(3);
+    EXPECT_FALSE(hobo->interactingAgent);
+    EXPECT_FALSE(reach.interactionObject);
+}
+
+}  // namespace
+}  // namespace gorvanth
