@@ -151,10 +151,14 @@ bool talkRules(Agent& self, Ref<Agent> other, TalkCheck check) {
             return *answer;
         }
     }
-    if (check == TalkCheck::Start && !self.CanUnderstandEachOther(other, true, true)) {
+    if (check != TalkCheck::Start) {
+        return true;
+    }
+    if (!self.CanUnderstandEachOther(other, true, true)) {
         self.SayDialogue("CantSpeakEnglish");
         return false;
     }
+    // Only a talk face to face needs the other one in play; across a counter and for the highlight the rules suffice.
     return other->isActiveAndEnabled();
 }
 

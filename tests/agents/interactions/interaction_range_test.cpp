@@ -191,6 +191,10 @@ TEST_F(InteractionRangeTest, TheOneBehindACounterServesAcrossItOnlyWhenStandingC
         EXPECT_EQ(reach.canInteractCounter(sprite), serves) << gap << " from the counter";
     }
     place(shopkeeper, counter->tr->position().xy() + Vec2(0, 0.5F));
+    shopkeeper->setEnabled(false);
+    EXPECT_TRUE(reach.canInteractCounter(sprite)) << "across a counter the talk rules alone decide";
+    EXPECT_FALSE(reach.CanInteractWithAgent(shopkeeper)) << "face to face the other one must be in play";
+    shopkeeper->setEnabled(true);
     shopkeeper->challengedToFight = 1;
     EXPECT_FALSE(reach.canInteractCounter(sprite)) << "nobody serves while challenged to a fight";
 }
