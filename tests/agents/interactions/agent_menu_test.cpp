@@ -130,6 +130,7 @@ TEST_F(AgentMenuTest, AnActionSentByNameRunsItsHandlerWithTheSenderUnlessABaseTo
 }  // namespace gorvanth
 
 #include "agents/catalogue/agent_types.h"
+#include "hud/widgets/talk_text.h"
 
 namespace gorvanth {
 namespace {
@@ -160,6 +161,13 @@ TEST_F(AgentMenuTest, EveryTypeOfAgentTakesEveryButtonItOffersWithoutAFault) {
                 agent->PressedButton(key, at >= 0 && at < agent->buttonPrices.size() ? agent->buttonPrices[at] : 0);
             }
             runFrames(5);
+            // A line with no text of its own shows its key; every line the menus and deals say has one.
+            for (const Ref<Agent>& speaker : gc->agentList) {
+                const std::string shown =
+                    speaker->hasTalkText && speaker->talkText ? speaker->talkText->TextString() : std::string();
+                EXPECT_FALSE(shown.starts_with("E_")) << speaker->agentName() << " says " << shown << " after "
+                                                      << type.name << "'s " << key;
+            }
             if (agent && agent->interactingAgent) {
                 agent->StopInteraction();
             }
