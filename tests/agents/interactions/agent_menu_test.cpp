@@ -130,7 +130,12 @@ TEST_F(AgentMenuTest, AnActionSentByNameRunsItsHandlerWithTheSenderUnlessABaseTo
 }  // namespace gorvanth
 
 #include "agents/catalogue/agent_types.h"
+#include "agents/interactions/interaction_helper.h"
+#include "core/session_data_big.h"
+#include "engine/ui/label.h"
 #include "hud/widgets/talk_text.h"
+#include "net/object_mult.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -229,6 +234,55 @@ TEST_F(AgentMenuTest, AFollowerLeftStandingSomewhereCanBeCalledBackAndAMindContr
     cop->Interact(player);
     EXPECT_TRUE(cop->buttons.contains("GiveItem"));
     EXPECT_FALSE(cop->buttons.contains("BribeCops")) << "a mind-controlled agent offers no trade of its type";
+}
+
+/// The entries of a shown menu, without the button that closes it.
+List<std::string> listed(const Ref<Agent>& agent) {
+    List<std::string> keys = agent->buttons;
+    keys.remove("Done");
+    return keys;
+}
+
+struct PlayerListCase {
+    const char* key;
+    const char* listType;
+};
+
+TEST_F(AgentMenuTest, TheHostsKickAndBanButtonsTurnItsOwnMenuIntoAListOfTheOtherPlayersIds) {
+    const Ref<Agent> host = startInArena("Soldier", {.players = 2});
+    ASSERT_EQ(gc->playerAgentList.size(), 2);
+    const Ref<Agent> guest = gc->playerAgentList[1];
+    guest->agentRealName = "Guest";
+    guest->objectMult->setPlayerUniqueID("Guest#2");
+    const auto openEmotes = [&] {
+        host->interactionHelper->interactionObject = host->node();
+        host->personalObjectButtonsType = "Emote";
+        host->Interact(host);
+    };
+    openEmotes();
+    EXPECT_FALSE(host->buttons.contains("KickEmote")) << "only an internet game has players to kick";
+    host->StopInteraction();
+
+    gc->sessionDataBig->multGameType = "Internet";
+    for (const PlayerListCase row : {PlayerListCase{"KickEmote", "Kick"}, PlayerListCase{"BanEmote", "Ban"}}) {
+        openEmotes();
+        ASSERT_TRUE(host->buttons.contains(row.key));
+        host->PressedButton(row.key, 0);
+        EXPECT_EQ(host->personalObjectButtonsType, "") << "the press closes the emotes first";
+        runFor(0.2s);
+        EXPECT_EQ(host->personalObjectButtonsType, row.listType);
+        EXPECT_EQ(listed(host), List<std::string>{"Guest#2"}) << "the host itself is never listed";
+        EXPECT_EQ(host->worldSpaceGUI->objectNameDisplayText->text, gc->nameDB->GetName(row.key, "Interface"));
+        host->PressedButton("Guest#2", 0);
+        EXPECT_TRUE(reachedUnbuilt("ObjectMult::KickPlayer"));
+        EXPECT_EQ(host->personalObjectButtonsType, "") << "choosing an entry closes the list";
+    }
+
+    guest->agentRealName = "E_";
+    openEmotes();
+    host->PressedButton("KickEmote", 0);
+    runFor(0.2s);
+    EXPECT_TRUE(listed(host).empty()) << "a player without a real name is left out";
 }
 
 }  // namespace
