@@ -51,9 +51,11 @@ List<Ref<Agent>> followersAtHand(const Ref<Agent>& player) {
     return found;
 }
 
-void addMafiaPoints(const Ref<Agent>& player, int points) {
+/// The player's skin quest gains the points; in a network game the request goes through the extorted agent's
+/// network component.
+void addMafiaPoints(const Ref<Agent>& agent, int points) {
     if (gc->multiplayerMode) {
-        player->objectMult->CmdHandleAddQuest("Mafia", points, std::string(kMafiaQuestTitle), 0);
+        agent->objectMult->CmdHandleAddQuest("Mafia", points, std::string(kMafiaQuestTitle), 0);
     } else {
         SkinQuests::Instance()->AddSkinQuestPoint("Mafia", points, std::string(kMafiaQuestTitle), 0);
     }
@@ -198,7 +200,7 @@ void AgentInteractions::ThreatenMoney(Ref<Agent> agent, Ref<Agent> interactingAg
     }
     for (const Shared<InvItem>& money : deals::itemsNamed(agent, "Money")) {
         deals::handOver(agent, interactingAgent, money);
-        addMafiaPoints(interactingAgent, money->invItemCount * money->itemValue);
+        addMafiaPoints(agent, money->invItemCount * money->itemValue);
         agent->SayDialogue("ThreatenedScared", {.importantText = true});
         deals::pickSound(interactingAgent);
     }
@@ -275,7 +277,7 @@ void AgentInteractions::Shakedown(Ref<Agent> agent, Ref<Agent> interactingAgent)
     if (interactingAgent->localPlayer) {
         interactingAgent->objectMult->AddShakedownPerson(agent, amount, false);
         gc->audioHandler->Play(interactingAgent, "Success");
-        addMafiaPoints(interactingAgent, amount);
+        addMafiaPoints(agent, amount);
     } else {
         interactingAgent->objectMult->AddShakedownPerson(agent, amount, true);
     }
