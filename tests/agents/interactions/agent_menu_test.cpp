@@ -170,8 +170,8 @@ TEST_F(AgentMenuTest, EveryTypeOfAgentTakesEveryButtonItOffersWithoutAFault) {
             for (const Ref<Agent>& speaker : gc->agentList) {
                 const std::string shown =
                     speaker->hasTalkText && speaker->talkText ? speaker->talkText->TextString() : std::string();
-                EXPECT_FALSE(shown.starts_with("E_")) << speaker->agentName() << " says " << shown << " after "
-                                                      << type.name << "'s " << key;
+                EXPECT_FALSE(shown.starts_with("E_"))
+                    << speaker->agentName() << " says " << shown << " after " << type.name << "'s " << key;
             }
             if (agent && agent->interactingAgent) {
                 agent->StopInteraction();

@@ -103,8 +103,8 @@ TEST_F(MenusByTypeTest, ACopTakesWhatThePlayerOwesInsteadOfABribe) {
         player->statusEffects->AddStatusEffect(debt);
         const Menu owing = talkTo(cop);
         EXPECT_FALSE(owing.keys.contains("BribeCops")) << debt;
-        EXPECT_EQ(owing.priceOf("PayCops"), cop->determineMoneyCost(debt == std::string("OweCops1") ? "PayCops1"
-                                                                                                  : "PayCops2"))
+        EXPECT_EQ(owing.priceOf("PayCops"),
+                  cop->determineMoneyCost(debt == std::string("OweCops1") ? "PayCops1" : "PayCops2"))
             << debt;
         player->statusEffects->RemoveStatusEffect(debt);
     }

@@ -70,7 +70,8 @@ TEST_F(SlaveHelmetsTest, AToolTakesTheHelmetOffForItsWearAndTheBlowUpButtonSetsI
         int count;
         int left;
     };
-    for (const ToolCase row : {ToolCase{"Wrench", 45, 15}, ToolCase{"Saw", 12, 11}, ToolCase{"SlaveHelmetRemover", 1, 1}}) {
+    for (const ToolCase row :
+         {ToolCase{"Wrench", 45, 15}, ToolCase{"Saw", 12, 11}, ToolCase{"SlaveHelmetRemover", 1, 1}}) {
         const Ref<Agent> slave = slaveOf(owner, at(2), 0);
         const Shared<InvItem> tool = give(player, row.tool, row.count);
         slave->operatingItem = tool;
