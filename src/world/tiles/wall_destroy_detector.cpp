@@ -116,13 +116,15 @@ void WallDestroyDetector2::onCreate() {
 }
 
 void WallDestroyDetector2::onTriggerEnter(Ref<Collider> other) {
-    if (myWallDestroyDetector && (!agent || !giant(*agent) || other->node()->tag == "Wall")) {
+    if (myWallDestroyDetector) {
         myWallDestroyDetector->collided(other, false, true);
     }
 }
 
 void WallDestroyDetector2::onTriggerStay(Ref<Collider> other) {
-    onTriggerEnter(other);
+    if (myWallDestroyDetector && (!agent || !giant(*agent) || other->node()->tag == "Wall")) {
+        myWallDestroyDetector->collided(other, false, true);
+    }
 }
 
 void WallDestroyDetector::onTriggerEnter(Ref<Collider> other) {
@@ -447,8 +449,8 @@ void Smash::object() {
             flyOn();
         }
         if (gc->serverPlayer && !target.noDamageNoise && !hasTrait(agent, "HitObjectsNoNoise")) {
-            gc->spawnerMain->SpawnNoise(target.node()->position(), static_cast<float>(target.noiseHitVol), &agent,
-                                        "Normal");
+            gc->spawnerMain->SpawnNoise(target.FindDamageNoisePos(target.node()->position()),
+                                        static_cast<float>(target.noiseHitVol), &agent, "Normal");
         }
         const bool thrownFast = bodySpeed(agent) > kFastSpeed - static_cast<float>(detector.breakSpeedModifier);
         gc->OwnCheck(&agent, target.node(), thrownFast ? "AgentBody" : "Normal", 0);

@@ -1,5 +1,6 @@
 // The tile grid and its features on a floor that plays.
 #include "agents/agent.h"
+#include "agents/ai/noise.h"
 #include "core/game_controller.h"
 #include "core/layers.h"
 #include "effects/status_effects.h"
@@ -355,6 +356,51 @@ TEST_F(LockdownWallTest, ARisenWallLocksTheLevelDownAndFallsToAHeavyHit) {
     EXPECT_EQ(tileAt(spot).wallMaterial, wallMaterialType::None);
     wall->SetWallDownAnim();
     EXPECT_TRUE(gc->lockdown);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(LockdownWallTest, OfTwoWallsPlacedOnOneSpotOnlyOneStands) {
+    startInArena();
+    const Vec2 spot = at(0, -5);
+    tileAt(spot).wallMaterial = wallMaterialType::LockdownWall;
+    // As the level build places them: both in one frame.
+    const Ref<ObjectReal> first = gc->spawnerMain->spawnObjectReal(spot, {}, "LockdownWall", {.myDir = "N"});
+    const Ref<ObjectReal> second = gc->spawnerMain->spawnObjectReal(spot, {}, "LockdownWall", {.myDir = "N"});
+    runFrames(3);
+    const int standing = gc->lockdownWallList.count(
+        [](const Ref<LockdownWall>& wall) { return wall && wall->node()->activeInHierarchy() && !wall->destroying; });
+    EXPECT_EQ(standing, 1);
+    EXPECT_NE(first->node()->activeInHierarchy(), second->node()->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(WallBreakingTest, SmashingThingsInAPrisonMakesNoNoiseTheFloorHears) {
+    startInArena();
+    const Ref<Agent> thief = spawnAgent("Thief", at(0, 4));
+    const Vec2 spots[] = {at(-2, 5), at(2, 5)};
+    for (const bool inPrison : {false, true}) {
+        const Vec2 spot = spots[inPrison ? 1 : 0];
+        const Ref<ObjectReal> chair = spawnObject("Chair", spot);
+        ASSERT_TRUE(chair->damageThreshold() < 31 || chair->damageAccumulates());
+        chair->setPrisonObject(inPrison ? 1 : 0);
+        place(thief, spot - Vec2(0, 0.8F));
+        throwInto(thief, chair->objectCollider, 23, true);
+        EXPECT_TRUE(thief->wallDestroyDetector->destroyedObjects.contains(chair));
+        const bool heardHere = gc->noiseList.any(
+            [&](const Ref<Noise>& noise) { return noise && distance(noise->node()->position().xy(), spot) < 1; });
+        EXPECT_EQ(heardHere, !inPrison) << (inPrison ? "in a prison" : "outside");
+        runFrames(3);
+    }
 }
 
 }  // namespace
