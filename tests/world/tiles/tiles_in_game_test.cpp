@@ -405,3 +405,62 @@ TEST_F(WallBreakingTest, SmashingThingsInAPrisonMakesNoNoiseTheFloorHears) {
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(TilesInGameTest, WhoFallsDependsOnSpeedOnSizeAndOnTheShaft) {
+    startInArena();
+    struct Row {
+        const char* what;
+        bool bouncy;
+        float speed;
+        bool giant;
+        bool shaft;
+        bool falls;
+    };
+    const Row rows[] = {
+        {"bouncy and fast", true, 9, false, false, false}, {"bouncy and slow", true, 7, false, false, true},
+        {"giant at a shaft", true, 0, true, true, false},  {"giant at a pit", true, 0, true, false, true},
+        {"anyone at a shaft", true, 0, false, true, true},
+    };
+    float east = -8;
+    for (const Row& row : rows) {
+        const Vec2 spot = at(east, -6);
+        east += 4;
+        const Ref<Hole> hole = gc->spawnerMain->SpawnHole({}, Vec3(spot, 0), Vec3(2, 2, 1), 0, false, false);
+        if (row.shaft) {
+            hole->ObjectHoleAppear("Well");
+        }
+        runFrames(3);
+        ASSERT_EQ(hole->smallHole, row.shaft);
+        const Ref<Agent> agent = spawnAgent("Thief", spot + Vec2(0, 2));
+        place(agent, spot);
+        agent->bouncy = row.bouncy;
+        agent->rigidBody2D->setVelocity({row.speed, 0});
+        agent->agentSpriteTransform->setLocalScale({row.giant ? 3.0F : 1.0F, 1, 1});
+        hole->EnterRange(agent->node());
+        EXPECT_EQ(agent->FellInHole(), row.falls) << row.what;
+        EXPECT_EQ(hole->agentsInHole, row.falls ? 1 : 0) << row.what;
+        // However often the trigger reports it, a falling agent falls once.
+        hole->EnterRange(agent->node());
+        EXPECT_EQ(hole->agentsInHole, row.falls ? 1 : 0) << row.what;
+    }
+
+    const Ref<Hole> pit = gc->spawnerMain->SpawnHole({}, Vec3(at(0, 6), 0), Vec3(2, 2, 1), 0, false, false);
+    runFrames(3);
+    for (const auto& [carriesObject, speed, falls] :
+         {std::tuple{true, 7.5F, true}, {false, 5.0F, false}, {false, 3.5F, true}}) {
+        const Ref<Item> item = spawnItem("Banana", at(0, 9));
+        ASSERT_FALSE(item->fellInHole);
+        item->node()->setPositionXY(at(0, 6));
+        item->hasItemObject = carriesObject;
+        item->rb->setVelocity({speed, 0});
+        pit->EnterRange(item->node());
+        EXPECT_TRUE(item->overHole);
+        EXPECT_EQ(item->fellInHole, falls) << speed;
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
