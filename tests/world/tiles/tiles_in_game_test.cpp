@@ -464,3 +464,63 @@ TEST_F(TilesInGameTest, WhoFallsDependsOnSpeedOnSizeAndOnTheShaft) {
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(WallBreakingTest, ChargersAndGiantsBreakWhatTheirStrengthAllows) {
+    startInArena();
+    using enum wallMaterialType;
+    struct Row {
+        wallMaterialType material;
+        bool giant;
+        const char* trait;
+        bool breaks;
+    };
+    const Row rows[] = {
+        {Normal, false, "", true},
+        {Glass, false, "", true},
+        {Steel, false, "", false},
+        {Border, false, "", false},
+        {Steel, false, "ChargeMorePowerful", true},
+        {Border, false, "ChargeMorePowerful", false},
+        {Border, true, "", true},
+        {Steel, true, "", false},
+    };
+    float east = -8;
+    for (const Row& row : rows) {
+        const Vec2 spot = at(east, 5);
+        east += 2;
+        // Play builds only brick; the material is what the smash reads from the tile.
+        build(spot);
+        runFrames(3);
+        const Ref<BoxCollider> wall = tileAt(spot).wallCollider;
+        ASSERT_TRUE(wall);
+        tileAt(spot).wallMaterial = row.material;
+        const Ref<Agent> agent = spawnAgent("Thief", spot - Vec2(0, 1));
+        agent->statusEffects->AddTrait("HitObjectsNoNoise");
+        if (*row.trait != '\0') {
+            agent->statusEffects->AddTrait(row.trait);
+        }
+        if (row.giant) {
+            agent->agentSpriteTransform->setLocalScale({3, 3, 1});
+        } else {
+            agent->chargingForward = true;
+        }
+        // Facing the wall: with its back to a solid wall a charger would not be stopped by it.
+        agent->agentHelperTr->setRotation(90);
+        throwInto(agent, wall, 5, true);
+        const std::string what =
+            fmt::format("material {} {}", static_cast<int>(row.material), row.giant ? "giant" : row.trait);
+        EXPECT_EQ(tileAt(spot).destroyedWall, row.breaks) << what;
+        // A charge that meets what it cannot break ends there and trips the charger.
+        if (!row.giant) {
+            EXPECT_EQ(agent->chargingForward, row.breaks) << what;
+            EXPECT_EQ(agent->wallDestroyDetector->wallsStop, !row.breaks) << what;
+        }
+        runFrames(3);
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
