@@ -218,3 +218,38 @@ TEST_F(InteractionRangeTest, ATalkFromAfarEndsOnlyOnceThePlayerIsThirtyAwayAlong
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(InteractionRangeTest, TheKeyAtACounterTalksToTheOneBehindItUntilThePlayerStepsAway) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<ObjectReal> counter = spawnObject("Counter", at(0, 1));
+    const Ref<Agent> shopkeeper = spawnAgent("Shopkeeper", at(0, 3));
+    ASSERT_TRUE(counter);
+    const Vec2 behind = counter->tr->position().xy() + Vec2(0, 0.6F);
+    place(shopkeeper, behind);
+    counter->counterAgent = shopkeeper;
+    place(player, at(0));
+    player->interactionHelper->RefreshMe();
+    runFrames(12);
+    InteractionHelper& reach = *player->interactionHelper;
+    ASSERT_EQ(reach.closestObject, counter->objectSprite->node()) << "the counter outranks the one behind it";
+    pressInteract();
+    ASSERT_EQ(shopkeeper->interactingAgent, player);
+    EXPECT_TRUE(reach.interactingCounter);
+    EXPECT_EQ(reach.interactionAgent, shopkeeper);
+    EXPECT_TRUE(player->worldSpaceGUI->openedObjectButtons);
+
+    const Vec2 target = reach.interactionObject->position().xy();
+    place(player, target - Vec2(1.0F, 1.55F));
+    runFrames(3);
+    EXPECT_EQ(shopkeeper->interactingAgent, player) << "within 1.6 along each axis the talk holds";
+    place(player, target - Vec2(0, 1.65F));
+    runFrames(3);
+    EXPECT_FALSE(shopkeeper->interactingAgent);
+    EXPECT_FALSE(reach.interactingCounter);
+}
+
+}  // namespace
+}  // namespace gorvanth
