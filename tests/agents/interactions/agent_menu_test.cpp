@@ -341,3 +341,36 @@ TEST_F(AgentMenuTest, AnAnnoyedAgentTurnsATalkerAwayFromTwoStrikesUnlessItIsAMug
 
 }  // namespace
 }  // namespace gorvanth
+
+#include "agents/interactions/interaction_helper.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(AgentMenuTest, AHackFromAfarOffersARobotsButtonsAtOnceForAnInstantHackerAndAfterTheBarOtherwise) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> robot = spawnAgent("Robot", at(3));
+    player->statusEffects->AddTrait("HackImmediate");
+    robot->InteractFar(player);
+    EXPECT_TRUE(robot->buttons.contains("TamperRobotAim")) << "an instant hacker needs no bar";
+    EXPECT_TRUE(player->worldSpaceGUI->openedObjectButtons);
+    robot->StopInteraction();
+    runFrames(3);
+
+    player->statusEffects->RemoveTrait("HackImmediate");
+    robot->InteractFar(player);
+    EXPECT_TRUE(robot->buttons.empty()) << "the bar comes first";
+    EXPECT_TRUE(player->isOperating());
+    ASSERT_TRUE(runUntil([&] { return !player->isOperating(); }, 10s));
+    runFrames(2);
+    EXPECT_TRUE(robot->buttons.contains("TamperRobotAim")) << "and the menu comes back once it is full";
+    robot->StopInteraction();
+
+    const Ref<Agent> hobo = spawnAgent("Hobo", at(-3));
+    hobo->InteractFar(player);
+    EXPECT_TRUE(hobo->buttons.empty()) << "anyone else offers nothing from afar";
+    EXPECT_FALSE(player->isOperating());
+}
+
+}  // namespace
+}  // namespace gorvanth
