@@ -253,3 +253,28 @@ TEST_F(InteractionRangeTest, TheKeyAtACounterTalksToTheOneBehindItUntilThePlayer
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(InteractionRangeTest, AMindControllersKeyOpensTheDoorBesideEachAgentItControls) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Door> door = spawnObject("Door", at(5, 5)).as<Door>();
+    const Ref<Door> farDoor = spawnObject("Door", at(-5, 5)).as<Door>();
+    ASSERT_TRUE(door && farDoor);
+    const Ref<Agent> hobo = spawnAgent("Hobo", at(5, 4));
+    place(hobo, door->tr->position().xy() - Vec2(0, 0.4F));
+    const Ref<Agent> prisoner = spawnAgent("Hobo", at(-5, 4));
+    place(prisoner, farDoor->tr->position().xy() - Vec2(0, 0.4F));
+    prisoner->prisoner = 1;
+    player->mindControlling = true;
+    hobo->mindControlAgent = player;
+    prisoner->mindControlAgent = player;
+    ASSERT_TRUE(player->interactionHelper->TriggerList.empty()) << "the key works with nothing in reach";
+    pressInteract();
+    EXPECT_TRUE(door->open()) << "the controlled agent uses the door beside it";
+    EXPECT_FALSE(farDoor->open()) << "a controlled prisoner does not";
+}
+
+}  // namespace
+}  // namespace gorvanth
