@@ -140,8 +140,8 @@ Vec2 chunkOrigin(const Shared<StreamingTileArray>& chunk) {
     return chunk ? chunk->pos * LoadLevel::chunkSize : Vec2();
 }
 
-void placeBarsObject(TileInfo& tiles, int x, int y) {
-    TileData& tile = *(*tiles.tileArray)(x, y);
+/// `tile` is the record at (x, y) of the grid being painted: the level's, or a streamed chunk's.
+void placeBarsObject(TileInfo& tiles, TileData& tile, int x, int y) {
     const bool bars = tile.wallMaterial == wallMaterialType::Bars;
     const std::string objectName = bars ? "Bars" : "BarbedWire";
     if (gc->streamingWorld && gc->streamingWorldController) {
@@ -193,7 +193,7 @@ void TileInfo::SetupWallTiles(bool singleChunk, Shared<StreamingTileArray> tempL
             } else if (material == wallMaterialType::Bars || material == wallMaterialType::BarbedWire) {
                 // One object that cannot be made leaves the rest of the level's walls to be painted.
                 guarded("Spawner error in SetupWallTiles: ", fmt::format("({}.{})", x, y),
-                        [&] { placeBarsObject(*this, x, y); });
+                        [&] { placeBarsObject(*this, *grid(x, y), x, y); });
             }
         }
     }
@@ -387,7 +387,11 @@ bool TileInfo::WallExist(int x, int y, tileExistType type) {
         }
     });
     if (!ok && paintingByChunk()) {
-        logError("{}{}, {} - {}, {} - {}, {}", failure, x, y, CorrectTile(x), CorrectTile(y), origX, origY);
+        // The same-kind test also names the chunk it was painting.
+        const std::string chunk = type == tileExistType::SameType && lastStreamingTileArray2
+                                      ? fmt::format(" - {}", lastStreamingTileArray2->chunkID)
+                                      : std::string();
+        logError("{}{}, {} - {}, {} - {}, {}{}", failure, x, y, CorrectTile(x), CorrectTile(y), origX, origY, chunk);
     }
     return ok && exists;
 }

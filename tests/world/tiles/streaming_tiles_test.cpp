@@ -102,5 +102,16 @@ TEST_F(StreamingTilesTest, AWallOnAChunkEdgeJoinsTheWallAcrossIt) {
     EXPECT_EQ(ownMaps[1]->tilemapShadows->tile(1, 7), 5);
 }
 
+TEST_F(StreamingTilesTest, BarsAndBarbedWireOfAChunkAreToldApartByTheChunksOwnTiles) {
+    (*east->tileArray)(3, 4)->wallMaterial = wallMaterialType::Bars;
+    (*east->tileArray)(5, 4)->wallMaterial = wallMaterialType::BarbedWire;
+    tiles->SetupWallTiles(true, east);
+    const StreamingWorld& world = *gc->streamingWorldController;
+    EXPECT_EQ(world.curBarsList, List<Vec2>{Vec2(3, 4)});
+    EXPECT_EQ(world.barsList, List<Vec2>{Vec2(3, 4)});
+    EXPECT_EQ(world.curBarbedWireList, List<Vec2>{Vec2(5, 4)});
+    EXPECT_EQ(world.barbedWireList, List<Vec2>{Vec2(5, 4)});
+}
+
 }  // namespace
 }  // namespace gorvanth
