@@ -135,7 +135,9 @@ Shared<StreamingTileArray> neighbourArray(const StreamingTileArray& tiles, Chunk
 }
 
 bool paintingByChunk() {
-    return streaming() && gc->loadComplete;
+    // The streaming world paints no level grid at all: even the chunks that come into play while its first floor is
+    // built are painted in their own tiles and maps.
+    return streaming();
 }
 
 TileSite siteOf(TileInfo& tiles, int x, int y, bool withWallTops) {

@@ -40,7 +40,7 @@ struct TileSite {
     Shared<TileData> record() const { return (*grid)(x, y); }
 };
 
-/// Whether the painters work chunk by chunk: the streaming world once its level has loaded.
+/// Whether the painters work chunk by chunk: always in the streaming world.
 bool paintingByChunk();
 
 /// Resolves (x, y) for a painter. In the level grid, any index outside it is not found. In the streaming world the

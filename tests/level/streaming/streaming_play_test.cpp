@@ -3,11 +3,13 @@
 #include "effects/status_effects.h"
 #include "engine/paths/path_finder.h"
 #include "engine/paths/path_grid.h"
+#include "engine/tiles/tile_map.h"
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "level/chunk.h"
 #include "level/streaming/save_load_streaming.h"
 #include "level/streaming/streaming_tile_array.h"
+#include "level/streaming/streaming_tilemaps.h"
 #include "level/streaming/streaming_world.h"
 #include "level/streaming/world_chunk.h"
 #include "level/streaming/world_data_agent.h"
@@ -21,8 +23,10 @@ namespace {
 
 class StreamingPlayTest : public GameTest {
 protected:
+    explicit StreamingPlayTest(std::string seed = "abc") : seed_(std::move(seed)) {}
+
     void SetUp() override {
-        player = startGame({.seed = "abc", .streamingWorld = true});
+        player = startGame({.seed = seed_, .streamingWorld = true});
         ASSERT_TRUE(player);
         // Whatever the walk runs into, the world goes on streaming.
         player->statusEffects->AddStatusEffect("Invincible");
@@ -125,8 +129,64 @@ protected:
         return std::max(std::abs(static_cast<int>(a.x) - b.x), std::abs(static_cast<int>(a.y) - b.y));
     }
 
+    /// Walls whose tops and floors whose edges were never painted, over every chunk in play, and the walls and floors
+    /// looked at.
+    struct Unpainted {
+        int walls = 0;
+        int floors = 0;
+        int looked = 0;
+    };
+
+    static Unpainted unpainted() {
+        Unpainted found;
+        for (const Shared<StreamingTileArray>& chunk : world().tileArrays) {
+            const Shared<StreamingTilemaps> maps = chunk->streamingTileMaps.lock();
+            const TileGrid& tiles = *chunk->tileArray;
+            for (int x = 0; x < kTilesPerChunk; x++) {
+                for (int y = 0; y < kTilesPerChunk - 1; y++) {
+                    const TileData& tile = *tiles(x, y);
+                    const bool shaped =
+                        !oneOf(tile.wallMaterial, {wallMaterialType::None, wallMaterialType::Door,
+                                                   wallMaterialType::DoorOpen, wallMaterialType::Window});
+                    if (maps->tilemapWalls->tile(x, y) != kNoTile && shaped) {
+                        found.looked++;
+                        // Every wall that is shaped records the code of its top on the tile north of it.
+                        found.walls += tiles(x, y + 1)->wallTileBeforeOffsetTop < 0 ? 1 : 0;
+                    }
+                    if (maps->tilemapFloors->tile(x, y) != kNoTile) {
+                        found.looked++;
+                        found.floors += tile.floorTileBeforeOffset < 1 ? 1 : 0;
+                    }
+                }
+            }
+        }
+        return found;
+    }
+
     Ref<Agent> player;
+
+private:
+    std::string seed_;
 };
+
+/// A world whose players start beside a building.
+class StreamingBesideABuildingTest : public StreamingPlayTest {
+protected:
+    StreamingBesideABuildingTest() : StreamingPlayTest("readme") {}
+};
+
+TEST_F(StreamingBesideABuildingTest, ChunksThatCameWhileTheFloorWasBuiltAreShapedLikeThoseThatComeLater) {
+    const Unpainted atStart = unpainted();
+    EXPECT_GT(atStart.looked, 50);
+    EXPECT_EQ(atStart.walls, 0);
+    EXPECT_EQ(atStart.floors, 0);
+
+    walkTo(namedCells()[0]);
+    const Unpainted later = unpainted();
+    EXPECT_GT(later.looked, atStart.looked);
+    EXPECT_EQ(later.walls, 0);
+    EXPECT_EQ(later.floors, 0);
+}
 
 TEST_F(StreamingPlayTest, ChunksComeAndGoAroundThePlayerAndTakeTheirAgentsWithThem) {
     const List<Vec2i> cells = namedCells();
