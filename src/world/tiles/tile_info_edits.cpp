@@ -254,8 +254,9 @@ void refreshChunkEdges(TileInfo& tiles, const TileSite& site) {
     }
 }
 
-/// Repaints the first floor layer around an edited tile, and draws it again at once.
-void repaintFloorAround(TileInfo& tiles, const EditSite& edit) {
+/// Repaints the first floor layer around an edited tile, and draws it again at once. Only neighbours that have a floor
+/// are repainted, since painting gives a tile a floor; the edited tile itself is repainted when it has just been built.
+void repaintFloorAround(TileInfo& tiles, const EditSite& edit, bool built) {
     const Shared<TileGrid> levelGrid = tiles.tileArray;
     tiles.tileArray = edit.site.grid;
     if (gc->streamingWorld) {
@@ -265,7 +266,12 @@ void repaintFloorAround(TileInfo& tiles, const EditSite& edit) {
     constexpr std::pair<int, int> kOrder[] = {{0, 0},  {1, 1},  {1, 0},  {1, -1}, {0, 1},
                                               {0, -1}, {-1, 1}, {-1, 0}, {-1, -1}};
     for (const auto& [dx, dy] : kOrder) {
-        tiles.SetupFloorTile(edit.site.x + dx, edit.site.y + dy, 0);
+        const int x = edit.site.x + dx;
+        const int y = edit.site.y + dy;
+        const bool edited = dx == 0 && dy == 0;
+        if (edited ? built : tiles.FloorExist(x, y, 0)) {
+            tiles.SetupFloorTile(x, y, 0);
+        }
     }
     tiles.playerBuildingFloor = false;
     tiles.tileArray = levelGrid;
@@ -553,7 +559,7 @@ void TileInfo::BuildFloorTileAtPosition(float x, float y, floorMaterialType floo
         tile.floorMaterialOffset = kBuiltFloorBase;
     }
     tile.floorMaterial = floorMaterial;
-    repaintFloorAround(*this, edit);
+    repaintFloorAround(*this, edit, true);
 }
 
 void TileInfo::DestroyFloorTileAtPosition(float x, float y) {
@@ -562,10 +568,11 @@ void TileInfo::DestroyFloorTileAtPosition(float x, float y) {
         return;
     }
     TileData& tile = edit.site.tile();
-    tilemapFloors->setTile(tile.posX, tile.posY, 0, 0);
+    // The tile keeps no floor, on its own chunk's map in the open world: a floor tile would still count as indoors.
+    floorMap(*this, edit.site, 0)->clearTile(edit.site.x, edit.site.y);
     tile.floorMaterialOffset = 0;
     tile.floorMaterial = floorMaterialType::None;
-    repaintFloorAround(*this, edit);
+    repaintFloorAround(*this, edit, false);
 }
 
 Routine TileInfo::BuildAtEndOfFrame() {

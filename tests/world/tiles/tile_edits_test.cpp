@@ -94,11 +94,20 @@ TEST_F(TileEditsTest, BuiltAndRemovedFloorsRepaintTheirNeighbours) {
     EXPECT_EQ(tile(40, 40).floorTileBeforeOffset, 11);
     EXPECT_EQ(tile(41, 40).floorTileBeforeOffset, 10);
     EXPECT_EQ(tiles->tilemapFloors->tile(41, 40), 120);
+    // The bare ground around stays bare, and outdoors.
+    for (const auto& [x, y] : {std::pair{39, 40}, {42, 40}, {40, 41}, {41, 39}, {39, 39}, {42, 41}}) {
+        EXPECT_EQ(tiles->tilemapFloors->tile(x, y), kNoTile) << x << ", " << y;
+        EXPECT_FALSE(tiles->IsIndoors(centre(x, y))) << x << ", " << y;
+    }
+    EXPECT_TRUE(tiles->IsIndoors(centre(41, 40)));
 
     const Vec2 spot = centre(41, 40);
     tiles->DestroyFloorTileAtPosition(spot.x, spot.y);
     EXPECT_EQ(tile(41, 40).floorMaterial, floorMaterialType::None);
+    EXPECT_EQ(tiles->tilemapFloors->tile(41, 40), kNoTile);
+    EXPECT_FALSE(tiles->IsIndoors(spot));
     EXPECT_EQ(tile(40, 40).floorTileBeforeOffset, 10);
+    EXPECT_EQ(tiles->tilemapFloors->tile(39, 40), kNoTile);
 }
 
 TEST_F(TileEditsTest, ADoorThatGoesTakesItsShadowsAlong) {
