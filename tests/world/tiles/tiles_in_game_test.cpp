@@ -1,6 +1,7 @@
 // The tile grid and its features on a floor that plays.
 #include "agents/agent.h"
 #include "agents/ai/noise.h"
+#include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "core/layers.h"
 #include "effects/status_effects.h"
@@ -520,6 +521,47 @@ TEST_F(WallBreakingTest, ChargersAndGiantsBreakWhatTheirStrengthAllows) {
         }
         runFrames(3);
     }
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(ArenaTest, ALostFightPaysNothingAndTheFighterMakesPeaceUnlessTheChallengerHadHelp) {
+    signUp();
+    const Ref<Agent> challenger = spawnAgent("Thief", at(-4, -4));
+    place(challenger, at(0, -4));
+    runFrames(3);
+    ASSERT_EQ(floor->triggerState(), "FightStarted");
+    EXPECT_EQ(fighter->relationships->GetRelCode(challenger), relStatus::Hostile);
+    challenger->statusEffects->ChangeHealth(-500);
+    runFor(1s);
+    EXPECT_EQ(floor->triggerState(), "NoPayout");
+    EXPECT_EQ(fighter->relationships->GetRelCode(challenger), relStatus::Neutral);
+    EXPECT_FALSE(fighter->arenaFighting);
+
+    // The ring again, with the body carried out and a friend standing inside when the fight starts.
+    place(challenger, at(-6, -8));
+    challenger->curTileData = gc->tileInfo->GetTileData(at(-6, -8));
+    floor->setTriggerState("FightSignedUp");
+    floor->canEnter = true;
+    const Vec2 ringside = at(2, -6);
+    tileAt(ringside).arenaFloor = true;
+    // One who starts out on the ring's floor is one of its fighters, so the friend walks in.
+    const Ref<Agent> friendOf = spawnAgent("Thief", at(-6, -6));
+    place(friendOf, ringside);
+    const Ref<Agent> second = spawnAgent("Thief", at(-4, -4));
+    place(second, at(0, -4));
+    runFrames(3);
+    ASSERT_EQ(floor->triggerState(), "FightStarted");
+    EXPECT_TRUE(friendOf->arenaFighting);
+    for (const Ref<Agent>& loser : {second, friendOf}) {
+        loser->statusEffects->ChangeHealth(-500);
+    }
+    runFor(1s);
+    EXPECT_EQ(floor->triggerState(), "Cheated");
 }
 
 }  // namespace
