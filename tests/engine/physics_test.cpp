@@ -513,6 +513,10 @@ TEST_F(PhysicsTest, OneSearchAtAndAroundAPointAgreesWithTwo) {
                     << probe << " " << here << " within " << limit;
                 EXPECT_EQ(both.second, physics::firstOverlapCircle(at, radius, LayerMask::all(), limit, named(around)))
                     << probe << " " << around << " within " << limit;
+                EXPECT_EQ(
+                    physics::anyOverlapAtOrAround(at, radius, LayerMask::all(), limit, named(here), named(around)),
+                    both.first || both.second)
+                    << probe << " " << here << " or " << around << " within " << limit;
             }
         }
     }

@@ -181,6 +181,37 @@ std::pair<Ref<Collider>, Ref<Collider>> firstOverlapsAtAndAround(
     return {first, firstWanted(Shapes(&circle, 1), near, limit, wantedAround)};
 }
 
+bool anyOverlapAtOrAround(Vec2 center, float radius, LayerMask mask, int limit,
+                          const std::function<bool(const Collider&)>& wantedAtCenter,
+                          const std::function<bool(const Collider&)>& wantedAround) {
+    const ConvexShape point = circleShape(center, 0);
+    const ConvexShape circle = circleShape(center, radius);
+    const Bounds pointArea = boundsOf(Shapes(&point, 1));
+    const Bounds circleArea = boundsOf(Shapes(&circle, 1));
+    const auto firstOfEither = [&] {
+        const auto [atCenter, around] =
+            firstOverlapsAtAndAround(center, radius, mask, limit, wantedAtCenter, wantedAround);
+        return atCenter || around;
+    };
+    if (!(radius > 0) || !isSane(circleArea.center) || !isSane(circleArea.size) || limit <= 0) {
+        return firstOfEither();
+    }
+    auto& near = candidates();
+    PhysicsWorld::instance().collect(circleArea, mask, near);
+    if (std::ssize(near) > limit) {
+        // Which colliders a cut list keeps depends on their order, so this rare case takes the long way.
+        return firstOfEither();
+    }
+    return std::ranges::any_of(near, [&](const ColliderProxy* proxy) {
+        const Collider& collider = *proxy->collider;
+        if (wantedAround(collider) && overlap(Shapes(&circle, 1), proxy->shapes)) {
+            return true;
+        }
+        return PhysicsWorld::instance().mayReach(*proxy, pointArea) && wantedAtCenter(collider) &&
+               overlap(Shapes(&point, 1), proxy->shapes);
+    });
+}
+
 }  // namespace physics
 
 namespace {

@@ -56,11 +56,25 @@ Vec2 levelDraw(float margin) {
     return snappedDraw(margin, high, margin, high);
 }
 
+/// A spot drawn as `snappedDraw` draws it, with the tile that it was snapped to. Each axis of the spot is a whole
+/// number of tiles, so its tile is that number, and the searches that draw hundreds of thousands of spots need not
+/// work it out again from the position.
+struct SnappedSpot {
+    Vec2 spot;
+    Vec2i tile;
+};
+
+SnappedSpot snappedTileDraw(float lowX, float highX, float lowY, float highY) {
+    const int x = toInt(drawBetween(lowX, highX) / kTileSize);
+    const int y = toInt(drawBetween(lowY, highY) / kTileSize);
+    return {{static_cast<float>(x) * kTileSize, static_cast<float>(y) * kTileSize}, {x, y}};
+}
+
 /// The same draws as `levelDraw`, for a search that makes many tries: the level's side is read once for all of them.
 class LevelDraws {
 public:
     explicit LevelDraws(float margin) : margin_(margin), high_(levelSide() - margin) {}
-    Vec2 next() const { return snappedDraw(margin_, high_, margin_, high_); }
+    SnappedSpot next() const { return snappedTileDraw(margin_, high_, margin_, high_); }
 
 private:
     float margin_;
@@ -121,13 +135,13 @@ class TilesUnder {
 public:
     explicit TilesUnder(TileInfo& tiles) : tiles_(tiles), grid_(streaming() ? nullptr : tiles.tileArray.get()) {}
 
-    const TileData& operator()(Vec2 spot) const {
+    /// The tile that `GetTileData(drawn.spot)` finds: the grid clamps the tile numbers to its edges.
+    const TileData& operator()(const SnappedSpot& drawn) const {
         if (!grid_) {
-            return *tiles_.GetTileData(spot);
+            return *tiles_.GetTileData(drawn.spot);
         }
-        const auto index = [](float p, int size) { return clamp(toInt((p + kHalfTileSize) / kTileSize), 0, size - 1); };
-        const int x = index(spot.x, grid_->width());
-        const int y = index(spot.y, grid_->height());
+        const int x = clamp(drawn.tile.x, 0, grid_->width() - 1);
+        const int y = clamp(drawn.tile.y, 0, grid_->height() - 1);
         TileData& tile = *(*grid_)(x, y);
         tile.posX = x;
         tile.posY = y;
@@ -227,17 +241,15 @@ std::uint8_t& answerSlot(SpotTest test, float radius, int x, int y) {
     return found->byTile(x, y);
 }
 
-/// Whether the colliders leave a spot clear, from memory while a SpotMemo lives and the spot is a tile's centre.
+/// Whether the colliders leave a drawn spot clear, from memory while a SpotMemo lives.
 template <class Test>
-bool rememberedClear(SpotTest test, Vec2 spot, float radius, Test clear) {
+bool rememberedClear(SpotTest test, const SnappedSpot& drawn, float radius, Test clear) {
     if (spotMemory.openMemos == 0) {
         return clear();
     }
     catchUpWithPhysics();
-    const int x = roundToInt(spot.x / kTileSize);
-    const int y = roundToInt(spot.y / kTileSize);
-    const bool onTile = static_cast<float>(x) * kTileSize == spot.x && static_cast<float>(y) * kTileSize == spot.y;
-    if (!onTile || x < 0 || y < 0 || x >= spotMemory.side || y >= spotMemory.side) {
+    const auto [x, y] = drawn.tile;
+    if (x < 0 || y < 0 || x >= spotMemory.side || y >= spotMemory.side) {
         return clear();
     }
     if (const std::uint8_t known = answerSlot(test, radius, x, y); known != kUntested) {
@@ -250,24 +262,24 @@ bool rememberedClear(SpotTest test, Vec2 spot, float radius, Test clear) {
     return answer;
 }
 
-bool generalSpotFits(TileInfo& tiles, const TilesUnder& under, Vec2 spot, float awayFromObjectsRadius) {
-    if (!openGround(under(spot))) {
+bool generalSpotFits(TileInfo& tiles, const TilesUnder& under, const SnappedSpot& drawn, float awayFromObjectsRadius) {
+    if (!openGround(under(drawn))) {
         return false;
     }
-    return rememberedClear(SpotTest::General, spot, awayFromObjectsRadius, [&] {
+    return rememberedClear(SpotTest::General, drawn, awayFromObjectsRadius, [&] {
         if (awayFromObjectsRadius <= 0) {
-            return !tiles.IsOverlapping(spot, "Anything");
+            return !tiles.IsOverlapping(drawn.spot, "Anything");
         }
-        const auto [atSpot, around] = overlappingAtAndAround(spot, "Anything", "SafeToWalk", awayFromObjectsRadius);
-        return !atSpot && !around;
+        return !overlapsAtOrAround(drawn.spot, "Anything", "SafeToWalk", awayFromObjectsRadius);
     });
 }
 
-bool nearWallSpotFits(TileInfo& tiles, const TilesUnder& under, Vec2 spot, float radius) {
-    if (!openGround(under(spot))) {
+bool nearWallSpotFits(TileInfo& tiles, const TilesUnder& under, const SnappedSpot& drawn, float radius) {
+    if (!openGround(under(drawn))) {
         return false;
     }
-    return rememberedClear(SpotTest::NearWall, spot, radius, [&] {
+    const Vec2 spot = drawn.spot;
+    return rememberedClear(SpotTest::NearWall, drawn, radius, [&] {
         if (tiles.IsOverlapping(spot, "Anything")) {
             return false;
         }
@@ -297,10 +309,10 @@ Vec2 chunkHalfExtents(int chunkShape, int chunkRotate, float awayFromObjectsRadi
     return {half, half};
 }
 
-Vec2 chunkDraw(Vec2 chunkPos, int chunkShape, int chunkRotate, float awayFromObjectsRadius) {
+SnappedSpot chunkDraw(Vec2 chunkPos, int chunkShape, int chunkRotate, float awayFromObjectsRadius) {
     const Vec2 centre = chunkPos - Vec2(kTileSize, kTileSize);
     const Vec2 half = chunkHalfExtents(chunkShape, chunkRotate, awayFromObjectsRadius);
-    return snappedDraw(centre.x - half.x, centre.x + half.x, centre.y - half.y, centre.y + half.y);
+    return snappedTileDraw(centre.x - half.x, centre.x + half.x, centre.y - half.y, centre.y + half.y);
 }
 
 bool searching(const Agent& searcher) {
@@ -427,9 +439,9 @@ Vec2 TileInfo::FindRandLocationGeneral(float awayFromObjectsRadius) {
     const LevelDraws draws(kMargin);
     const TilesUnder under(*this);
     for (int i = 0; i < kTries; i++) {
-        const Vec2 spot = draws.next();
-        if (generalSpotFits(*this, under, spot, awayFromObjectsRadius)) {
-            return spot;
+        const SnappedSpot drawn = draws.next();
+        if (generalSpotFits(*this, under, drawn, awayFromObjectsRadius)) {
+            return drawn.spot;
         }
     }
     return {};
@@ -439,9 +451,9 @@ Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int ch
                                            float awayFromObjectsRadius) {
     const TilesUnder under(*this);
     for (int i = 0; i < kTries; i++) {
-        const Vec2 spot = chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius);
-        if (generalSpotFits(*this, under, spot, awayFromObjectsRadius)) {
-            return spot;
+        const SnappedSpot drawn = chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius);
+        if (generalSpotFits(*this, under, drawn, awayFromObjectsRadius)) {
+            return drawn.spot;
         }
     }
     return {};
@@ -451,9 +463,9 @@ Vec2 TileInfo::FindRandLocationNearWall(float awayFromObjectsRadius) {
     const LevelDraws draws(kMargin);
     const TilesUnder under(*this);
     for (int i = 0; i < kTries; i++) {
-        const Vec2 spot = draws.next();
-        if (nearWallSpotFits(*this, under, spot, awayFromObjectsRadius)) {
-            return spot;
+        const SnappedSpot drawn = draws.next();
+        if (nearWallSpotFits(*this, under, drawn, awayFromObjectsRadius)) {
+            return drawn.spot;
         }
     }
     return {};
@@ -463,9 +475,9 @@ Vec2 TileInfo::FindRandLocationNearWallWithinChunk(Vec2 chunkPos, int chunkShape
                                                    float awayFromObjectsRadius) {
     const TilesUnder under(*this);
     for (int i = 0; i < kTries; i++) {
-        const Vec2 spot = chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius);
-        if (nearWallSpotFits(*this, under, spot, awayFromObjectsRadius)) {
-            return spot;
+        const SnappedSpot drawn = chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius);
+        if (nearWallSpotFits(*this, under, drawn, awayFromObjectsRadius)) {
+            return drawn.spot;
         }
     }
     return {};

@@ -211,6 +211,13 @@ std::pair<Ref<Node>, Ref<Node>> overlappingAtAndAround(Vec2 pos, std::string_vie
     return {atPos ? atPos->node() : Ref<Node>(), around ? around->node() : Ref<Node>()};
 }
 
+bool overlapsAtOrAround(Vec2 pos, std::string_view tagAtPos, std::string_view tagAround, float radius) {
+    return physics::anyOverlapAtOrAround(
+        pos, radius, LayerMask::all(), kHitsAlloc,
+        [&](const Collider& collider) { return matchesTag(collider.node()->tag, tagAtPos); },
+        [&](const Collider& collider) { return matchesTag(collider.node()->tag, tagAround); });
+}
+
 Ref<Node> TileInfo::IsOverlappingObject(Vec2 pos, std::string_view myTag, std::string_view objectName) {
     for (const Ref<Collider>& hit : hitsAt(pos)) {
         if (hit->node()->tag != myTag) {

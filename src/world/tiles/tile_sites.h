@@ -51,6 +51,8 @@ TileSite siteOf(TileInfo& tiles, int x, int y, bool withWallTops = false);
 /// search of the colliders.
 std::pair<Ref<Node>, Ref<Node>> overlappingAtAndAround(Vec2 pos, std::string_view tagAtPos, std::string_view tagAround,
                                                        float radius);
+/// Whether either of those two would find anything, from one search that ends at the first find.
+bool overlapsAtOrAround(Vec2 pos, std::string_view tagAtPos, std::string_view tagAround, float radius);
 
 /// A layer of the site's maps: the chunk's when it has them, else the level's.
 Ref<TileMap> wallsMap(const TileInfo& tiles, const TileSite& site);
