@@ -96,3 +96,41 @@ TEST_F(AgentOrdersTest, HypnotizersMakeFriendsOrAlliesAndTheBodySwapperTradesPla
 
 }  // namespace
 }  // namespace gorvanth
+
+#include "hud/inventory/inv_interface.h"
+#include "hud/main_gui.h"
+#include "world/objects/machines/altar.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(AgentOrdersTest, TheAltarTakesACorpseLyingIndoorsInItsOwnChunkThatWillNotRiseAgain) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Altar> altar = spawnObject("Altar", at(0, 3)).as<Altar>();
+    ASSERT_TRUE(altar);
+    const Ref<Agent> hobo = spawnAgent("Hobo", at(2, 3));
+    altar->commander = player;
+    player->mainGUI->invInterface->ShowTarget(altar, "MakeOffering");
+    ASSERT_EQ(player->target->targetType, "MakeOffering");
+    gc->levelShape = 2;  // every tile counts as indoors
+    EXPECT_FALSE(altar->TargetObject(hobo, "")) << "not while alive";
+    hobo->statusEffects->ChangeHealth(-hobo->health);
+    ASSERT_TRUE(hobo->dead());
+    hobo->curChunk = altar->startingChunk() + 1;
+    EXPECT_FALSE(altar->TargetObject(hobo, "")) << "not from another chunk";
+    hobo->curChunk = altar->startingChunk();
+    hobo->resurrect = true;
+    EXPECT_FALSE(altar->TargetObject(hobo, "")) << "not one about to rise";
+    hobo->resurrect = false;
+    EXPECT_TRUE(altar->TargetObject(hobo, ""));
+    EXPECT_EQ(altar->offeringsMade(), 0) << "pointing at it offers nothing yet";
+
+    EXPECT_TRUE(altar->TargetObject(hobo, "Combine"));
+    EXPECT_EQ(altar->offeringsMade(), 1);
+    EXPECT_FALSE(player->mainGUI->invInterface->showingTarget) << "the choice closes the target mode";
+    EXPECT_TRUE(hobo->gibbed) << "the corpse bursts";
+    EXPECT_TRUE(hobo->disappeared());
+}
+
+}  // namespace
+}  // namespace gorvanth

@@ -16,7 +16,13 @@ public:
     void Interact(Ref<Agent> agent) override;
     void DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) override;
 
+    void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
+                      Ref<PlayfieldObject> extraObject) override;
+
+    /// Takes a corpse that a player chose for it.
     void ChoseOffering(Ref<Agent> causerAgent, Ref<PlayfieldObject> offeredObject);
+    int offeringsMade() const;  ///< corpses the altar has taken this floor
+    void setOfferingsMade(int count);
 };
 
 }  // namespace gorvanth
