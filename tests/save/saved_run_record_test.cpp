@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "save/record_fields.h"
@@ -56,6 +58,53 @@ TEST(SavedRunRecordTest, AnArrayOfAnotherLengthIsRefused) {
     stored.items.resize(SaveGameData::kSlotCount, {.integer = 5});
     Codec::set(slots, stored);
     EXPECT_EQ((*slots)[SaveGameData::kSlotCount - 1], 5);
+}
+
+/// The sample run with random lists as a floor leaves them: bags that hold their elements once per weight, an element
+/// shared by two lists, texts met again as names, and lists of texts and numbers.
+Shared<SaveGameData> runWithRandomLists() {
+    const auto run = sampleSavedRun();
+    const auto element = [](std::string name, int chance) {
+        const auto made = makeShared<RandomElement>();
+        made->rName = std::move(name);
+        made->fastRNameNumber = chance > 1 ? -1 : 7;
+        made->rChance = chance;
+        return made;
+    };
+    const auto pistol = element("Pistol", 2);
+    const auto shotgun = element("Shotgun", 1);
+    const auto guns = run->randomListTableObjects[0];
+    guns->rCategory = "Weapons";
+    guns->elementListDefinition = {pistol, shotgun};
+    guns->elementList = {pistol, pistol, shotgun};
+    const auto street = makeShared<RandomList>();
+    street->rName = "Street";
+    street->rObjectType = "Guns";
+    street->elementListDefinition = {shotgun, element("Guns", 3)};
+    street->elementList = {street->elementListDefinition[1], shotgun};
+    run->randomListTableStaticKeys = {"Street", "Guns"};
+    run->randomListTableStaticObjects = {street, guns};
+    run->usedChunks = List<int>{4, 8, 15};
+    run->challenges = List<std::string>{"NoGuns", "Pistol"};
+    run->chunkPackNames.emplace();
+    return run;
+}
+
+std::uint64_t fnv1a(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return hash;
+}
+
+TEST(SavedRunRecordTest, ARunWithItsRandomListsIsWrittenByteForByteInTheStoredLayout) {
+    // Saved runs written by earlier builds of the game must read the same, so the writer's output is pinned: any
+    // change to the order, the references or the class descriptions shows here.
+    const std::string stream = writeRecordStream(runWithRandomLists());
+    EXPECT_EQ(stream.size(), 14263u);
+    EXPECT_EQ(fnv1a(stream), 0x829c86850f601618ull);
+    EXPECT_EQ(writeRecordStream(readRecordStream(stream)), stream);
 }
 
 TEST(SavedRunRecordTest, ATitleStreamHoldsOneTextOrNothing) {
