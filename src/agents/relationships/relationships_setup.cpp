@@ -27,13 +27,29 @@ constexpr int kInterestValue = Consts::interestValueMax;
 constexpr float kNearInterest = Consts::interestDistance;
 constexpr float kNoPatrolPoint = 9999;
 
-/// Steps 1 to 3 of a record's starting relation from `holder` toward `other`; tells nothing.
-void startRelation(Relationship& record, Agent& holder, Agent& other) {
-    const auto neutral = [&] {
+/// A record starts "Neutral" by name and by code. Every agent makes one toward every other as a floor fills, and
+/// nearly all are new, neutral by code and without a starting name: then the two setters would only write the names,
+/// since the kind lists change with a code alone, so the names are written here.
+void startNeutral(Relationship& record) {
+    const bool neutralByCode =
+        record.relTypeCode == relStatus::Neutral && record.initialRelTypeCode == relStatus::Neutral;
+    if (!neutralByCode || !(record.initialRelType.empty() || record.initialRelType == "Neutral")) {
         record.SetRelType("Neutral");
         record.SetInitialRelType("Neutral");
         record.relHate = 0;
-    };
+        return;
+    }
+    record.relType = "Neutral";
+    // As the setter does: the starting name of a record about someone whose relations never change stays as it was.
+    if (!(record.agent && record.agent->dontChangeRelationships)) {
+        record.initialRelType = "Neutral";
+    }
+    record.relHate = 0;
+}
+
+/// Steps 1 to 3 of a record's starting relation from `holder` toward `other`; tells nothing.
+void startRelation(Relationship& record, Agent& holder, Agent& other) {
+    const auto neutral = [&] { startNeutral(record); };
     // The host and a floor that is still loading need not read the colours, which cost more to read.
     if (!gc->loadComplete || gc->serverPlayer) {
         neutral();
@@ -121,7 +137,8 @@ public:
             return;
         }
         if (id >= std::ssize(ids_)) {
-            ids_.resize(static_cast<std::size_t>(id) + 1);
+            // Ids come in rising order as a list is read, so the flags grow by doubling rather than one at a time.
+            ids_.resize(std::max(static_cast<std::size_t>(id) + 1, 2 * ids_.size()));
         }
         ids_[static_cast<std::size_t>(id)] = true;
     }

@@ -1,4 +1,6 @@
 // The relationship table, its records, and the changes of a relation through hate and strikes, in the running game.
+#include <string>
+
 #include "agents/agent.h"
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
@@ -29,6 +31,31 @@ TEST_F(GameTest, ASpawnedPersonAndEveryoneElseGetOneNeutralRecordEachWay) {
         << "set up again, nobody gets a second record";
     EXPECT_EQ(first->relationships->GetRel(first), "") << "toward itself there is no relation";
     EXPECT_EQ(first->relationships->GetRelCode(first), relStatus::Neutral);
+}
+
+TEST_F(GameTest, ANewcomersRecordsStartNeutralByNameExceptTheStartingNameTowardSomeoneWhoNeverChanges) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> fixed = spawnAgent("Slum", at(3));
+    fixed->dontChangeRelationships = true;
+    const Ref<Agent> newcomer = spawnAgent("Slum", at(-3));
+    struct Row {
+        Ref<Agent> holder;
+        Ref<Agent> other;
+        std::string initial;
+    };
+    for (const Row& row : {Row{newcomer, fixed, ""}, Row{newcomer, player, "Neutral"}, Row{fixed, newcomer, "Neutral"},
+                           Row{player, newcomer, "Neutral"}}) {
+        const Shared<Relationship> record = row.holder->relationships->GetRelationship(row.other);
+        EXPECT_EQ(record->relType, "Neutral") << row.holder->debugName() << " toward " << row.other->debugName();
+        EXPECT_EQ(record->initialRelType, row.initial)
+            << row.holder->debugName() << " toward " << row.other->debugName();
+        EXPECT_EQ(record->relTypeCode, relStatus::Neutral);
+        EXPECT_EQ(record->relHate, 0);
+    }
+    for (const Ref<Agent>& holder : {newcomer, fixed}) {
+        EXPECT_TRUE(holder->relationships->hateList.empty());
+        EXPECT_TRUE(holder->relationships->alignedLoyalList.empty());
+    }
 }
 
 TEST_F(GameTest, ARecordTakenOutOfTheListIsMadeAgainThoughTheTableStillHoldsIt) {
