@@ -2,7 +2,6 @@
 // their holder, in the order they were first met, and a record met twice is written once and referred to again.
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <unordered_map>
 
@@ -84,6 +83,8 @@ using namespace stream;
 constexpr int kRootId = 1;
 constexpr int kLibraryId = 2;
 constexpr std::size_t kFirstReserve = 64 * 1024;
+/// Records and texts of a saved run, so that the tables of those met need not grow in small steps.
+constexpr std::size_t kFirstTableSize = 1024;
 const WireType kWideMember{.kind = WireType::Kind::UInt64};
 
 bool isPrimitive(WireType::Kind kind) {
@@ -120,29 +121,31 @@ public:
         byte(Kind::Library);
         int32(kLibraryId);
         text(kGameLibrary);
+        recordIds_.reserve(kFirstTableSize);
+        stringIds_.reserve(kFirstTableSize);
         recordIds_[root.get()] = kRootId;
         pending_.push_back({.is = Pending::Is::Record, .id = kRootId, .record = root});
-        while (!pending_.empty()) {
-            Pending next = std::move(pending_.front());
-            pending_.pop_front();
-            switch (next.is) {
+        for (std::size_t next = 0; next < pending_.size(); ++next) {
+            // Taken out of the queue, since writing it adds to the queue and may move what is in it.
+            Pending taken = std::move(pending_[next]);
+            switch (taken.is) {
                 case Pending::Is::Record:
-                    writeRecord(next.id, *next.record);
+                    writeRecord(taken.id, *taken.record);
                     break;
                 case Pending::Is::Array:
-                    writeArray(next.id, *next.type, next.value);
+                    writeArray(taken.id, *taken.type, taken.items);
                     break;
                 case Pending::Is::List:
-                    writeList(next.id, *next.type, std::move(next.value));
+                    writeList(taken.id, *taken.type, std::move(taken.items));
                     break;
                 case Pending::Is::Dictionary:
-                    writeDictionary(next.id, std::move(next.value));
+                    writeDictionary(taken.id, std::move(taken.items));
                     break;
                 case Pending::Is::Comparer:
-                    writeComparer(next.id);
+                    writeComparer(taken.id);
                     break;
                 case Pending::Is::Pairs:
-                    writePairs(next.id, next.value);
+                    writePairs(taken.id, taken.items);
                     break;
             }
         }
@@ -168,13 +171,15 @@ public:
     }
 
 private:
+    /// An object of the stream that waits for its turn. A saved run holds thousands, most of them records, so only
+    /// the items of a list, an array or a dictionary are kept rather than a whole value.
     struct Pending {
         enum class Is { Record, Array, List, Dictionary, Comparer, Pairs } is = Is::Record;
         int id = 0;
         Shared<Record> record;
         /// The element type of a list or array, held by the types of the record classes.
         const WireType* type = nullptr;
-        WireValue value;
+        std::vector<WireValue> items;
     };
 
     // Bytes, little-endian
@@ -411,12 +416,12 @@ private:
             const int id = nextId_++;
             if (type.kind == WireType::Kind::Array) {
                 pending_.push_back(
-                    {.is = Pending::Is::Array, .id = id, .type = type.element.get(), .value = std::move(value)});
+                    {.is = Pending::Is::Array, .id = id, .type = type.element.get(), .items = std::move(value.items)});
             } else if (type.kind == WireType::Kind::Dictionary) {
-                pending_.push_back({.is = Pending::Is::Dictionary, .id = id, .value = std::move(value)});
+                pending_.push_back({.is = Pending::Is::Dictionary, .id = id, .items = std::move(value.items)});
             } else {
                 pending_.push_back(
-                    {.is = Pending::Is::List, .id = id, .type = type.element.get(), .value = std::move(value)});
+                    {.is = Pending::Is::List, .id = id, .type = type.element.get(), .items = std::move(value.items)});
             }
             byte(Kind::MemberReference);
             int32(id);
@@ -448,11 +453,14 @@ private:
     }
 
     /// A generic list: its backing array, its size and its version.
-    void writeList(int id, const WireType& element, WireValue&& value) {
-        const std::string& name = listNameOf(element);
-        if (classHead(id, name)) {
+    void writeList(int id, const WireType& element, std::vector<WireValue>&& items) {
+        ListClass& listClass = listClassOf(element);
+        // A saved run holds thousands of lists of a few kinds, and the kind is a cheaper key than its long name.
+        if (listClass.headId != 0) {
+            referToClass(id, listClass.headId);
+        } else if (classHead(id, listClass.name)) {
             byte(Kind::SystemClassWithMembersAndTypes);
-            classInfo(id, name, {"_items", "_size", "_version"});
+            classInfo(id, listClass.name, {"_items", "_size", "_version"});
             arrayBinaryType(element);
             raw(static_cast<std::uint8_t>(BinaryType::Primitive));
             raw(static_cast<std::uint8_t>(BinaryType::Primitive));
@@ -460,26 +468,35 @@ private:
             raw(static_cast<std::uint8_t>(Primitive::Int32));
             raw(static_cast<std::uint8_t>(Primitive::Int32));
         }
+        if (listClass.headId == 0) {
+            listClass.headId = classIds_.find(listClass.name)->second;
+        }
         const int arrayId = nextId_++;
-        const auto size = static_cast<int>(value.items.size());
-        pending_.push_back({.is = Pending::Is::Array, .id = arrayId, .type = &element, .value = std::move(value)});
+        const auto size = static_cast<int>(items.size());
+        pending_.push_back({.is = Pending::Is::Array, .id = arrayId, .type = &element, .items = std::move(items)});
         byte(Kind::MemberReference);
         int32(arrayId);
         int32(size);
         int32(size);
     }
 
-    /// The class name of a list of the element type, made once per element type.
-    const std::string& listNameOf(const WireType& element) {
-        auto [known, added] = listNames_.try_emplace(&element);
+    /// What the stream has learnt of the lists of one element type: their class name, made once, and once their
+    /// member list has been written, the object that holds it.
+    struct ListClass {
+        std::string name;
+        int headId = 0;
+    };
+
+    ListClass& listClassOf(const WireType& element) {
+        auto [known, added] = listClasses_.try_emplace(&element);
         if (added) {
-            known->second = listClassName(element);
+            known->second.name = listClassName(element);
         }
         return known->second;
     }
 
-    void writeArray(int id, const WireType& element, WireValue& value) {
-        const int length = static_cast<int>(value.items.size());
+    void writeArray(int id, const WireType& element, std::vector<WireValue>& items) {
+        const int length = static_cast<int>(items.size());
         if (element.kind == WireType::Kind::Enum) {
             fail("a list of enumerations cannot be stored");
         }
@@ -488,7 +505,7 @@ private:
             int32(id);
             int32(length);
             raw(static_cast<std::uint8_t>(primitiveOf(element.kind)));
-            for (WireValue& item : value.items) {
+            for (WireValue& item : items) {
                 member(element, std::move(item));
             }
             return;
@@ -508,7 +525,7 @@ private:
         }
         for (int i = 0; i < length;) {
             int nulls = 0;
-            while (i + nulls < length && value.items[static_cast<std::size_t>(i + nulls)].null) {
+            while (i + nulls < length && items[static_cast<std::size_t>(i + nulls)].null) {
                 ++nulls;
             }
             if (nulls > 1) {
@@ -516,14 +533,14 @@ private:
                 i += nulls;
                 continue;
             }
-            reference(element, std::move(value.items[static_cast<std::size_t>(i)]));
+            reference(element, std::move(items[static_cast<std::size_t>(i)]));
             ++i;
         }
     }
 
     /// The dictionary's stored form: a version, its comparer, its table size and the array of its pairs.
-    void writeDictionary(int id, WireValue&& value) {
-        const int count = static_cast<int>(value.items.size() / 2);
+    void writeDictionary(int id, std::vector<WireValue>&& items) {
+        const int count = static_cast<int>(items.size() / 2);
         const std::string name = dictionaryClassName();
         if (classHead(id, name)) {
             byte(Kind::SystemClassWithMembersAndTypes);
@@ -548,7 +565,7 @@ private:
             return;
         }
         const int pairsId = nextId_++;
-        pending_.push_back({.is = Pending::Is::Pairs, .id = pairsId, .value = std::move(value)});
+        pending_.push_back({.is = Pending::Is::Pairs, .id = pairsId, .items = std::move(items)});
         byte(Kind::MemberReference);
         int32(pairsId);
     }
@@ -562,8 +579,8 @@ private:
     }
 
     /// The pairs are values, so each stands in place in the array.
-    void writePairs(int id, const WireValue& value) {
-        const int count = static_cast<int>(value.items.size() / 2);
+    void writePairs(int id, const std::vector<WireValue>& items) {
+        const int count = static_cast<int>(items.size() / 2);
         byte(Kind::Array);
         int32(id);
         raw(0);
@@ -580,8 +597,8 @@ private:
                 raw(static_cast<std::uint8_t>(BinaryType::String));
                 raw(static_cast<std::uint8_t>(BinaryType::String));
             }
-            stringValue(value.items[static_cast<std::size_t>(2 * i)].text);
-            stringValue(value.items[static_cast<std::size_t>(2 * i + 1)].text);
+            stringValue(items[static_cast<std::size_t>(2 * i)].text);
+            stringValue(items[static_cast<std::size_t>(2 * i + 1)].text);
         }
     }
 
@@ -598,13 +615,14 @@ private:
     std::string out_;
     int nextId_ = kLibraryId + 1;
     int nextValueId_ = 0;
-    std::deque<Pending> pending_;
+    /// In the order met; written from the front, and kept whole until the stream ends.
+    std::vector<Pending> pending_;
     std::unordered_map<const Record*, int> recordIds_;
     std::unordered_map<std::string, int> stringIds_;
     std::unordered_map<std::string, int> classIds_;
     // Worked out once per stream; the pending lists point into them
     std::unordered_map<const RecordClass*, SeenClass> classTypes_;
-    std::unordered_map<const WireType*, std::string> listNames_;
+    std::unordered_map<const WireType*, ListClass> listClasses_;
 };
 
 }  // namespace
