@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gorvanth::engine {
@@ -93,6 +94,11 @@ std::string readFile(const std::string& path) {
         failOn("open", path);
     }
     std::string bytes;
+    // A saved run is read whole for each copy that is kept of it, so its room is taken at once; the loop still reads
+    // to the end, however the file changed meanwhile.
+    if (struct stat status{}; fstat(file.descriptor, &status) == 0 && status.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+    }
     std::array<char, 65536> buffer;
     for (;;) {
         const ssize_t count = read(file.descriptor, buffer.data(), buffer.size());
