@@ -103,6 +103,35 @@ TEST_F(TilesInGameTest, ABrokenWallFallsToWreckageAndLetsEverythingThrough) {
     EXPECT_EQ(tileAt(middle).wallTileBeforeOffset, 1);
 }
 
+TEST_F(TilesInGameTest, ABrokenWallTakesTheFirstDoorBesideItAndEveryThingHungOnItAlong) {
+    startInArena();
+    for (const float east : {3.0F, 5.0F, 7.0F}) {
+        build(at(east, 6));
+    }
+    runFrames(3);
+    const Ref<ObjectReal> west = spawnObject("Door", at(4, 6));
+    const Ref<ObjectReal> east = spawnObject("Door", at(6, 6));
+    const Ref<ObjectReal> screen = spawnObject("MovieScreen", at(5, 7));
+    const Ref<ObjectReal> farScreen = spawnObject("MovieScreen", at(5, 9));
+    for (const Ref<ObjectReal>& hung : {screen, farScreen}) {
+        hung->attachedToWall = true;
+    }
+    TileData& wall = tileAt(at(5, 6));
+    wall.isNearDoorGeneral = true;
+    wall.isNearAttachedObject = true;
+    const Ref<ObjectReal> first = gc->objectRealList.indexOf(west) < gc->objectRealList.indexOf(east) ? west : east;
+    const Ref<ObjectReal> second = first == west ? east : west;
+
+    const Vec2 middle = at(5, 6);
+    gc->tileInfo->DestroyWallTileAtPosition(middle.x, middle.y, {.lastHitByAgent = gc->playerAgent});
+    runFrames(3);
+    EXPECT_TRUE(first->destroyed() || first->destroying);
+    EXPECT_EQ(first->lastHitByAgent, gc->playerAgent);
+    EXPECT_FALSE(second->destroyed() || second->destroying);
+    EXPECT_TRUE(screen->destroyed() || screen->destroying);
+    EXPECT_FALSE(farScreen->destroyed() || farScreen->destroying);
+}
+
 TEST_F(TilesInGameTest, AHealthyPersonStepsBackFromAHoleAndAFrozenOneFalls) {
     startInArena();
     const Ref<Hole> hole = gc->spawnerMain->SpawnHole({}, Vec3(at(0, -6), 0), Vec3(2, 2, 1), 0, false, false);

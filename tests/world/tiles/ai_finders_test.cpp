@@ -1,0 +1,90 @@
+// Where people in play choose to wander, patrol and flee.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "support/game_test.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+class AiFindersTest : public GameTest {
+protected:
+    void SetUp() override {
+        startInArena();
+        tiles = gc->tileInfo;
+        walker = spawnAgent("Thief", at(0, -6));
+    }
+
+    TileData& tileAt(Vec2 position) const { return *tiles->GetTileData(position); }
+
+    Ref<TileInfo> tiles;
+    Ref<Agent> walker;
+};
+
+TEST_F(AiFindersTest, SwimmersAndSkatersWanderOnlyOnTheirOwnWaterOrIce) {
+    // The ground around the walker: a pool of its own lake with a shore, a strip of another lake, and ice.
+    for (int east = -8; east <= 8; east++) {
+        for (int north = -14; north <= 2; north++) {
+            TileData& tile = tileAt(at(static_cast<float>(east), static_cast<float>(north)));
+            tile.water = east < 0;
+            tile.waterEdge = east == -1;
+            tile.waterRealID = east < -6 ? 8 : 7;
+            tile.ice = east > 0;
+        }
+    }
+    walker->swimWaterID = 7;
+    struct Row {
+        goalType goal;
+        bool (*fits)(const TileData&);
+    };
+    const Row rows[] = {
+        {goalType::Swim, [](const TileData& t) { return t.water && !t.waterEdge && t.waterRealID == 7; }},
+        {goalType::IceSkate, [](const TileData& t) { return t.ice; }},
+    };
+    for (const Row& row : rows) {
+        walker->mostRecentGoalCode = row.goal;
+        int moved = 0;
+        for (int i = 0; i < 30; i++) {
+            const Vec2 spot = tiles->FindWanderLocation(walker, {});
+            if (spot == walker->curPosition) {
+                continue;
+            }
+            ++moved;
+            EXPECT_TRUE(row.fits(tileAt(spot))) << static_cast<int>(row.goal) << " at " << spot.x << ", " << spot.y;
+        }
+        EXPECT_GT(moved, 20) << static_cast<int>(row.goal);
+    }
+}
+
+TEST_F(AiFindersTest, APatrolThatSeesEveryNearSpotSettlesForOneFourAway) {
+    // The open arena hides nothing, so the search for a spot out of sight fails and is made again allowing one in view.
+    for (int i = 0; i < 20; i++) {
+        const Vec2 spot = tiles->FindWanderLocationCop(walker, false);
+        EXPECT_GE(distance(spot, walker->curPosition), 4.0F);
+        const Vec2 fromHome = spot - walker->startingPosition();
+        EXPECT_LE(std::max(std::abs(fromHome.x), std::abs(fromHome.y)), Consts::wanderDistance + kTileSize);
+    }
+}
+
+TEST_F(AiFindersTest, RunningFarGoesAtLeastThirtyAwayOrStays) {
+    int ran = 0;
+    for (int i = 0; i < 10; i++) {
+        const Vec2 spot = tiles->FindFleeDangerLocation(walker, {}, true);
+        if (spot != walker->curPosition) {
+            ++ran;
+            EXPECT_GE(distance(spot, walker->curPosition), 30.0F) << spot.x << ", " << spot.y;
+            EXPECT_EQ(tiles->GetTileData(spot)->wallMaterial, wallMaterialType::None);
+        }
+    }
+    EXPECT_GT(ran, 5);
+    // With every tile of the level someone else's, no draw is accepted and the runner stays.
+    for (int x = 0; x < 160; x++) {
+        for (int y = 0; y < 160; y++) {
+            (*tiles->tileArray)(x, y)->owner = 5;
+        }
+    }
+    EXPECT_EQ(tiles->FindFleeDangerLocation(walker, {}, true), walker->curPosition);
+}
+
+}  // namespace
+}  // namespace gorvanth
