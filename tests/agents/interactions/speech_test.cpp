@@ -75,6 +75,49 @@ TEST_F(GameTest, EveryLineOfAClassIsSaidOnceBeforeAnyRepeats) {
     EXPECT_EQ(shownText(soldier), said) << "the line is shown over the speaker";
 }
 
+TEST_F(GameTest, EachClassHoldsItsNumberedLinesOfEveryKindFromTheDialogueTable) {
+    startInArena("Soldier");
+    const List<Shared<DialogueType>>& classes = gc->sessionDataBig->dialogueTypes;
+    ASSERT_EQ(classes.size(), 67);
+    EXPECT_EQ(classes[0]->className, "Actor");
+    EXPECT_EQ(classes[60]->className, "Generic");
+    EXPECT_EQ(classes[66]->className, "Demolitionist");
+    struct Kind {
+        const char* name;
+        List<std::string> DialogueType::* lines;
+    };
+    const Kind kinds[] = {
+        {"StartBattle", &DialogueType::dialogueStartBattle},
+        {"FleeBattle", &DialogueType::dialogueFleeBattle},
+        {"FleeDanger", &DialogueType::dialogueFleeDanger},
+        {"Interact", &DialogueType::dialogueInteract},
+        {"InteractB", &DialogueType::dialogueInteractB},
+        {"InteractC", &DialogueType::dialogueInteractC},
+        {"InteractHB", &DialogueType::dialogueInteractHB},
+        {"NoiseReact", &DialogueType::dialogueNoiseReact},
+        {"Idle", &DialogueType::dialogueIdle},
+    };
+    int lines = 0;
+    for (const Shared<DialogueType>& type : classes) {
+        for (const Kind& kind : kinds) {
+            std::multiset<std::string> expected;
+            for (int n = 1; n <= 9; ++n) {
+                const std::string text = dialogue(type->className + "_" + kind.name + "_" + std::to_string(n));
+                if (text != "E_NoDialog") {
+                    expected.insert(text);
+                }
+            }
+            std::multiset<std::string> held;
+            for (const std::string& line : (*type).*(kind.lines)) {
+                held.insert(line);
+            }
+            EXPECT_EQ(held, expected) << type->className << " " << kind.name;
+            lines += static_cast<int>(held.size());
+        }
+    }
+    EXPECT_GT(lines, 200) << "the table fills the catalogue";
+}
+
 TEST_F(GameTest, SpeechFallsBackAndRewritesByTheSpeakersState) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Agent> shopkeeper = spawnAgent("Shopkeeper", at(3));
@@ -103,6 +146,25 @@ TEST_F(GameTest, SpeechFallsBackAndRewritesByTheSpeakersState) {
     quiet->Say("Hello");
     EXPECT_LT(quiet->LastSayingPassed(), 1) << "the time is stamped";
     EXPECT_EQ(shownText(quiet), "") << "but the dead say nothing";
+}
+
+TEST_F(GameTest, ASlaveAndABeastSayTheirOwnLinesAndBeastsOfAKindUnderstandEachOther) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> slave = spawnAgent("Slave", at(2));
+    const Ref<Agent> owner = spawnAgent("Slavemaster", at(-2));
+    slave->ClearSlaveOwners();
+    slave->slaveOwners.add(owner);
+    EXPECT_EQ(slave->SayDialogue("InteractB"), dialogue("NA_SlaveInteraction")) << "the helmet speaks for a slave";
+
+    const Ref<Agent> beast = spawnAgent("WerewolfB", at(0, 2));
+    EXPECT_EQ(beast->SayDialogue("TeleportAway"), dialogue("WerewolfB_NonEnglish")) << "nobody follows a beast";
+    give(player, "Translator");
+    EXPECT_EQ(beast->SayDialogue("TeleportAway"), dialogue("WerewolfB_CantInteract"));
+
+    const Ref<Agent> gorilla = spawnAgent("Gorilla", at(0, -2));
+    const Ref<Agent> friendOfIt = spawnAgent("Gorilla", at(1, -2));
+    EXPECT_TRUE(gorilla->CanUnderstandEachOther(friendOfIt, false, false));
+    EXPECT_FALSE(gorilla->CanUnderstandEachOther(beast, false, false)) << "beasts of different kinds do not";
 }
 
 TEST_F(GameTest, ABubbleFollowsItsSpeakerAndClosesWhenItsTimeIsUp) {
