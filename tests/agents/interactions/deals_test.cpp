@@ -12,6 +12,7 @@
 #include "items/inv_item.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
+#include "world/objects/machines/atm_machine.h"
 
 namespace gorvanth {
 namespace {
@@ -373,6 +374,34 @@ TEST_F(GameTest, ACourierLegBuysTimeByDistanceLessWithEachDelivery) {
         if (row.moreTime) {
             player->statusEffects->RemoveTrait("MoreTimeForDeliveries");
         }
+    }
+}
+
+TEST_F(GameTest, AReceiverPaysMoreForEachDeliveryAndABrokenPackageEarnsNothing) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<ATMMachine> machine = spawnObject("ATMMachine", at(-6)).as<ATMMachine>();
+    ASSERT_TRUE(machine);
+    struct DeliveryCase {
+        int made;
+        bool broken;
+        int pay;
+    };
+    for (const DeliveryCase row : {DeliveryCase{2, false, 9}, DeliveryCase{0, false, 5}, DeliveryCase{2, true, 0}}) {
+        const Ref<Agent> receiver = spawnAgent("Worker", at(2));
+        receiver->oma->setHasCourierPackage(true);
+        give(player, row.broken ? "CourierPackageBroken" : "CourierPackage");
+        player->deliveriesMade = row.made;
+        machine->setReadyForDelivery(false);
+        const int before = money(player);
+        receiver->agentInteractions->GetCourierPackage(receiver, player, 0, false);
+        EXPECT_EQ(money(player) - before, row.pay) << row.made << (row.broken ? " broken" : "");
+        EXPECT_FALSE(player->inventory->HasItem("CourierPackage"));
+        EXPECT_FALSE(player->inventory->HasItem("CourierPackageBroken"));
+        EXPECT_EQ(player->deliveriesMade, row.made + 1);
+        EXPECT_FALSE(receiver->oma->hasCourierPackage());
+        EXPECT_TRUE(receiver->oma->previouslyHadCourierPackage());
+        EXPECT_TRUE(machine->readyForDelivery());
+        receiver->DestroyMe(true);
     }
 }
 
