@@ -58,6 +58,26 @@ TEST_F(GameTest, ABribeTakesTheMoneyAndWinsTheDoormanOverButIsRefusedOnceHeIsFri
     EXPECT_EQ(money(player), before - 30) << "a friendly doorman with no guard to win takes nothing";
 }
 
+TEST_F(GameTest, ABribedCopLetsThePlayersPartyBeAndPayingOffADebtToTheCopsClearsOneStage) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> cop = spawnAgent("Cop", at(2));
+    const Ref<Agent> hireling = spawnAgent("Hobo", at(-2));
+    const Ref<Agent> placeholder = spawnAgent("Hobo", at(-3));
+    hireling->SetEmployer(player);
+    ASSERT_TRUE(gc->dummyAgent);
+    placeholder->SetEmployer(gc->dummyAgent);
+    cop->agentInteractions->BribeCops(cop, player);
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("AboveTheLaw"));
+    EXPECT_TRUE(hireling->statusEffects->hasStatusEffect("AboveTheLaw"));
+    EXPECT_FALSE(placeholder->statusEffects->hasStatusEffect("AboveTheLaw")) << "no real party leader stands behind it";
+
+    player->statusEffects->AddStatusEffect("OweCops1");
+    player->statusEffects->AddStatusEffect("OweCops2");
+    cop->agentInteractions->PayCops(cop, player);
+    EXPECT_FALSE(player->statusEffects->hasStatusEffect("OweCops1"));
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("OweCops2")) << "one debt is paid at a time";
+}
+
 TEST_F(GameTest, ABribeInADrinkNeedsTheDrinkAndTakesOne) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Agent> doorman = spawnAgent("Bouncer", at(2));
