@@ -342,6 +342,7 @@ TEST_F(AgentMenuTest, AnAnnoyedAgentTurnsATalkerAwayFromTwoStrikesUnlessItIsAMug
 }  // namespace
 }  // namespace gorvanth
 
+#include "agents/interactions/agent_menu.h"
 #include "agents/interactions/interaction_helper.h"
 
 namespace gorvanth {
@@ -370,6 +371,45 @@ TEST_F(AgentMenuTest, AHackFromAfarOffersARobotsButtonsAtOnceForAnInstantHackerA
     hobo->InteractFar(player);
     EXPECT_TRUE(hobo->buttons.empty()) << "anyone else offers nothing from afar";
     EXPECT_FALSE(player->isOperating());
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+std::string extraOf(const Ref<Agent>& agent, std::string_view key) {
+    const int at = agent->buttons.indexOf(std::string(key));
+    return at < 0 || at >= agent->buttonsExtra.size() ? std::string("(none)") : agent->buttonsExtra[at];
+}
+
+TEST_F(AgentMenuTest, ThreatsAndShakedownsAreSureWithAnAllyOrAWeakenedMark) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->AddTrait("Mugger");
+    player->statusEffects->AddTrait("Shakedowner");
+    const Ref<Agent> hobo = spawnAgent("Hobo", at(1));
+    hobo->inventory->DestroyAllItems();
+    give(hobo, "Money", 35);
+    hobo->relationships->SetRel(player, "Aligned");
+    hobo->Interact(player);
+    EXPECT_EQ(extraOf(hobo, "ThreatenMoney"), " $35 (100%)");
+    hobo->StopInteraction();
+
+    const Ref<Agent> shopkeeper = spawnAgent("Shopkeeper", at(-1));
+    shopkeeper->ownerID = 7;
+    ASSERT_TRUE(shopkeeper->CanShakeDown());
+    const auto healthTo = [&](float share) {
+        shopkeeper->statusEffects->ChangeHealth(share * shopkeeper->healthMax - shopkeeper->health);
+    };
+    healthTo(0.42F);
+    shopkeeper->Interact(player);
+    const std::string threatText = MenuBuild::chanceText(shopkeeper->relationships->FindThreat(player, false));
+    EXPECT_EQ(extraOf(shopkeeper, "Shakedown"), threatText) << "above four tenths of its health it may refuse";
+    shopkeeper->StopInteraction();
+    healthTo(0.39F);
+    shopkeeper->Interact(player);
+    EXPECT_EQ(extraOf(shopkeeper, "Shakedown"), " (100%)") << "at four tenths or less it always pays";
 }
 
 }  // namespace
