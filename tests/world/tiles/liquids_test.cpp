@@ -112,5 +112,47 @@ TEST_F(LiquidsTest, SwimmersLearnWhereTheShoreIs) {
     EXPECT_TRUE(tile(72, 72).waterEdge);
 }
 
+TEST_F(LiquidsTest, CleaningOilPutsOutItsFireAndRedrawsTheOilAround) {
+    for (int x = 50; x <= 52; x++) {
+        ASSERT_TRUE(tiles->SpillLiquid(centre(x, 50), "Oil", false));
+    }
+    EXPECT_EQ(liquid(50, 50), 592 + 8);
+    tile(51, 50).groundFire = true;
+    tiles->CleanUpLiquid(centre(51, 50), "Oil");
+    EXPECT_FALSE(tile(51, 50).spillOil);
+    EXPECT_FALSE(tile(51, 50).groundFire);
+    EXPECT_EQ(tiles->oilTiles, (List<Vec2>{Vec2(50, 50), Vec2(52, 50)}));
+    EXPECT_EQ(liquid(51, 50), kNoTile);
+    EXPECT_EQ(liquid(50, 50), 592);
+    EXPECT_EQ(liquid(52, 50), 592);
+}
+
+TEST_F(LiquidsTest, ASplashLandsOnTheFirstDryTileOfAShortWalk) {
+    tiles->ExpandLiquid(centre(80, 80), "Water", 0);
+    EXPECT_EQ(tiles->waterTiles, List<Vec2>{Vec2(80, 80)});
+    for (int splash = 0; splash < 6; splash++) {
+        const int before = tiles->waterTiles.size();
+        tiles->ExpandLiquid(centre(80, 80), "Water", 0);
+        ASSERT_LE(tiles->waterTiles.size(), before + 1);
+        if (tiles->waterTiles.size() > before) {
+            const Vec2 landed = tiles->waterTiles.last();
+            EXPECT_LE(std::abs(landed.x - 80) + std::abs(landed.y - 80), 5) << splash;
+        }
+    }
+    EXPECT_GT(tiles->waterTiles.size(), 1);
+}
+
+TEST_F(LiquidsTest, TheMinimapTakesOozeInBatchesOfTwenty) {
+    for (int i = 0; i < 19; i++) {
+        ASSERT_TRUE(tiles->SpillOoze(centre(90 + i, 90)));
+    }
+    EXPECT_EQ(tiles->oozeMinimapCount, 19);
+    EXPECT_EQ(tiles->minimapOozeUpdates.size(), 19);
+    ASSERT_TRUE(tiles->SpillOoze(centre(109, 90)));
+    EXPECT_EQ(tiles->oozeMinimapCount, 0);
+    EXPECT_TRUE(tiles->minimapOozeUpdates.empty());
+    EXPECT_EQ(tiles->oozeTiles.size(), 20);
+}
+
 }  // namespace
 }  // namespace gorvanth

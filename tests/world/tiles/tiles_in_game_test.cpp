@@ -595,3 +595,41 @@ TEST_F(ArenaTest, ALostFightPaysNothingAndTheFighterMakesPeaceUnlessTheChallenge
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(TilesInGameTest, ABushClusterGrowsTheSameShapeFromTheSameSpotWhateverCameBefore) {
+    startInArena();
+    const Vec2 start = at(-6, 6);
+    const auto grow = [&](int seed) {
+        rng::seed(seed);
+        (void)rng::range(0, 100);
+        gc->tileInfo->CreateBushCluster(start, 0);
+        List<Vec2> bushes;
+        for (int dx = -4; dx <= 4; dx++) {
+            for (int dy = -4; dy <= 4; dy++) {
+                const Vec2 spot = start + Vec2(static_cast<float>(dx), static_cast<float>(dy)) * kTileSize;
+                if (tileAt(spot).bush) {
+                    bushes.add(spot);
+                }
+            }
+        }
+        return bushes;
+    };
+    const List<Vec2> first = grow(1);
+    EXPECT_GE(first.size(), 9);
+    EXPECT_TRUE(first.contains(start));
+
+    for (const Ref<ObjectReal>& object : List<Ref<ObjectReal>>(gc->objectRealList)) {
+        if (object && object->objectName() == "Bush") {
+            tileAt(object->node()->position().xy()).bush = false;
+            destroy(object->node());
+        }
+    }
+    runFrames(3);
+    EXPECT_EQ(grow(777), first);
+}
+
+}  // namespace
+}  // namespace gorvanth
