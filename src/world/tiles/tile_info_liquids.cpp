@@ -36,6 +36,14 @@ bool intactWall(const TileData& tile) {
     return tile.wallMaterial != wallMaterialType::None && !tile.destroyedWall;
 }
 
+/// A door or a window keeps its tile's wall material while it stands, open or not; whether it lets a spill onto its
+/// tile is the rule of `openingBlocks`, not the tile's.
+bool wallKeepsSpillsOff(const TileData& tile) {
+    using enum wallMaterialType;
+    return intactWall(tile) && tile.wallMaterial != Door && tile.wallMaterial != DoorOpen &&
+           tile.wallMaterial != Window;
+}
+
 Vec2 tileCentre(const TileData& tile) {
     return Vec2(static_cast<float>(tile.posX), static_cast<float>(tile.posY)) * kTileSize;
 }
@@ -336,7 +344,7 @@ bool TileInfo::SpillLiquid(Vec2 pos, std::string liquidType, bool sendToClients)
     bool spilt = false;
     const bool ok = guarded("", [&] {
         const Shared<TileData> tile = GetTileData(pos);
-        if (tile->hole || tile->water || tile->conveyorBelt || intactWall(*tile) || openingBlocks(*this, pos)) {
+        if (tile->hole || tile->water || tile->conveyorBelt || wallKeepsSpillsOff(*tile) || openingBlocks(*this, pos)) {
             return;
         }
         if (liquidType == "Water") {
@@ -470,7 +478,8 @@ bool TileInfo::SpillOoze(Vec2 pos) {
     }
     const bool seepsThrough = tile->wallMaterial == wallMaterialType::Bars ||
                               tile->wallMaterial == wallMaterialType::BarbedWire || tile->lockdownWall;
-    if ((intactWall(*tile) && !seepsThrough) || openingBlocks(*this, pos) || tile->spillOoze || !oozeMayCover(*tile)) {
+    if ((wallKeepsSpillsOff(*tile) && !seepsThrough) || openingBlocks(*this, pos) || tile->spillOoze ||
+        !oozeMayCover(*tile)) {
         return false;
     }
     if (tile->spillWater) {

@@ -15,6 +15,7 @@
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
 #include "world/objects/furniture/door.h"
+#include "world/objects/furniture/window.h"
 #include "world/tiles/event_trigger_floor.h"
 #include "world/tiles/hole.h"
 #include "world/tiles/lockdown_wall.h"
@@ -629,6 +630,36 @@ TEST_F(TilesInGameTest, ABushClusterGrowsTheSameShapeFromTheSameSpotWhateverCame
     }
     runFrames(3);
     EXPECT_EQ(grow(777), first);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(TilesInGameTest, AClosedDoorOrAWholeWindowKeepsSpillsOffItsTileAndAnOpenOrHitOneLetsThemIn) {
+    const Ref<Agent> player = startInArena();
+    const Vec2 spot = at(-4, 4);
+    const Ref<Door> door = spawnObject("Door", spot, "N").as<Door>();
+    ASSERT_TRUE(door);
+    const Vec2 doorway = door->node()->position().xy();
+    ASSERT_FALSE(door->open());
+    EXPECT_FALSE(gc->tileInfo->SpillLiquid(doorway, "Water", false));
+    EXPECT_FALSE(gc->tileInfo->SpillOoze(doorway));
+    door->OpenDoor(player);
+    runFrames(3);
+    ASSERT_TRUE(door->open());
+    EXPECT_TRUE(gc->tileInfo->SpillLiquid(doorway, "Water", false));
+    EXPECT_TRUE(gc->tileInfo->SpillOoze(doorway));
+
+    // A window lets a spill through once something has hit it.
+    const Ref<Window> window = spawnObject("Window", at(4, 4), "N").as<Window>();
+    ASSERT_TRUE(window);
+    const Vec2 sill = window->node()->position().xy();
+    EXPECT_FALSE(gc->tileInfo->SpillLiquid(sill, "Oil", false));
+    window->setHitWindowOnce(true);
+    EXPECT_TRUE(gc->tileInfo->SpillLiquid(sill, "Oil", false));
 }
 
 }  // namespace
