@@ -2,6 +2,7 @@
 // a challenge to a fist fight, shakedowns, and the waves of a guard sequence.
 #include "agents/agent.h"
 #include "agents/interactions/agent_interactions.h"
+#include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
@@ -237,6 +238,49 @@ TEST_F(GameTest, RunningForOfficeSendsTheMayorAndClerkToTheCountAndTheClerkAnnou
     mayorSpot->setTriggerState("ReadyToAnnounceElectionWinner");
     clerk->agentInteractions->GetElectionResults(clerk, player);
     EXPECT_EQ(mayorSpot->triggerState(), "AnnouncingElectionWinner");
+}
+
+TEST_F(GameTest, ACopRobotSendsContrabandAwayAndAnIdCheckSendsThePartyToTheDeportationCentre) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> robot = spawnAgent("CopBot", at(2));
+    const Shared<Relationship> relation = robot->relationships->GetRelationship(player);
+    ASSERT_TRUE(relation);
+    const auto accost = [&] {
+        relation->annoyedCountdown = 3;
+        player->copBotAccosting = robot->agentID;
+        robot->doingMugging = player->agentID;
+    };
+    give(player, "Beer", 2);
+    give(player, "BFG");
+    accost();
+    robot->agentInteractions->MugDrugsAlcohol(robot, player);
+    EXPECT_FALSE(player->inventory->HasItem("Beer"));
+    EXPECT_TRUE(player->inventory->HasItem("BFG")) << "a weapon is another robot's business";
+    EXPECT_EQ(player->copBotAccosting, -1);
+    EXPECT_EQ(robot->doingMugging, -1);
+    EXPECT_FLOAT_EQ(relation->annoyedCountdown, 10) << "the robot stays wary of the player a while";
+    accost();
+    robot->agentInteractions->MugWeapons(robot, player);
+    EXPECT_FALSE(player->inventory->HasItem("BFG"));
+
+    const Vec2 here = player->tr->position().xy();
+    accost();
+    robot->agentInteractions->MugID(robot, player);
+    runFor(1s);
+    EXPECT_LT(distance(player->tr->position().xy(), here), 0.5F) << "with no deportation centre nobody is sent off";
+    EXPECT_EQ(player->copBotAccosting, -1);
+
+    const Ref<EventTriggerFloor> centre = spawnObject("EventTriggerFloor", at(-9)).as<EventTriggerFloor>();
+    ASSERT_TRUE(centre);
+    centre->setTriggerType("DeportationCenter");
+    const Ref<Agent> hireling = spawnAgent("Hobo", at(0, 2));
+    hireling->SetEmployer(player);
+    accost();
+    robot->agentInteractions->MugID(robot, player);
+    runFor(1s);
+    for (const Ref<Agent>& sent : {player, hireling}) {
+        EXPECT_LT(distance(sent->tr->position().xy(), centre->tr->position().xy()), 1.0F) << sent->agentName();
+    }
 }
 
 }  // namespace
