@@ -92,5 +92,23 @@ TEST_F(PaidServicesTest, ARevivalNeedsClearGroundAroundTheBody) {
     EXPECT_FALSE(bodyguard->agentInteractions->HasSpaceToRevive(bodyguard, player));
 }
 
+TEST_F(PaidServicesTest, ATamperedRobotCanNoLongerBeHackedAndEitherMissesOrRages) {
+    const Ref<Agent> aimless = spawnAgent("CopBot", at(2));
+    const Ref<Agent> raging = spawnAgent("CopBot", at(-2));
+    for (const Ref<Agent>& robot : {aimless, raging}) {
+        robot->setHackable(true);
+        robot->interactingAgent = player;
+    }
+    aimless->agentInteractions->TamperRobotAim(aimless, player);
+    raging->agentInteractions->RobotEnrage(raging, player);
+    for (const Ref<Agent>& robot : {aimless, raging}) {
+        EXPECT_FALSE(robot->hackable());
+        EXPECT_FALSE(robot->interactingAgent) << "the tampering ends the hack";
+    }
+    EXPECT_EQ(aimless->accuracyStatMod, -90);
+    EXPECT_FALSE(aimless->statusEffects->hasStatusEffect("Enraged"));
+    EXPECT_TRUE(raging->statusEffects->hasStatusEffect("Enraged"));
+}
+
 }  // namespace
 }  // namespace gorvanth
