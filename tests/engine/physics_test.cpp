@@ -491,6 +491,8 @@ TEST_F(PhysicsTest, OneSearchAtAndAroundAPointAgreesWithTwo) {
         wall({x * 0.64F, 0.64F});
     }
     zone("Bar", Layer::Terrain, {0, 0}, {3, 0.2})->node()->setRotation(30);
+    // Large enough to be held apart from the small ones.
+    zone("Field", Layer::Terrain, {3, -3}, {4, 4});
     for (int index = 0; index < 24; ++index) {
         const Ref<Node> node = place(index % 2 == 0 ? "Even" : "Odd", Layer::Agent, {spread(random), spread(random)});
         if (index % 3 == 0) {

@@ -196,20 +196,17 @@ bool anyOverlapAtOrAround(Vec2 center, float radius, LayerMask mask, int limit,
     if (!(radius > 0) || !isSane(circleArea.center) || !isSane(circleArea.size) || limit <= 0) {
         return firstOfEither();
     }
-    auto& near = candidates();
-    PhysicsWorld::instance().collect(circleArea, mask, near);
-    if (std::ssize(near) > limit) {
-        // Which colliders a cut list keeps depends on their order, so this rare case takes the long way.
-        return firstOfEither();
-    }
-    return std::ranges::any_of(near, [&](const ColliderProxy* proxy) {
-        const Collider& collider = *proxy->collider;
-        if (wantedAround(collider) && overlap(Shapes(&circle, 1), proxy->shapes)) {
+    // Most spots that are asked about have something near, so the search ends at the first collider that answers.
+    PhysicsWorld& world = PhysicsWorld::instance();
+    const std::optional<bool> found = world.anyListed(circleArea, mask, limit, [&](const ColliderProxy& proxy) {
+        const Collider& collider = *proxy.collider;
+        if (wantedAround(collider) && overlap(Shapes(&circle, 1), proxy.shapes)) {
             return true;
         }
-        return PhysicsWorld::instance().mayReach(*proxy, pointArea) && wantedAtCenter(collider) &&
-               overlap(Shapes(&point, 1), proxy->shapes);
+        return world.mayReach(proxy, pointArea) && wantedAtCenter(collider) && overlap(Shapes(&point, 1), proxy.shapes);
     });
+    // Which colliders a cut list keeps depends on their order, so a longer list takes the long way.
+    return found ? *found : firstOfEither();
 }
 
 }  // namespace physics

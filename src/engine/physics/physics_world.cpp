@@ -57,8 +57,6 @@ constexpr int kMostCellsSpanned = 3;
 /// A coarse cell is this many cells a side.
 constexpr int kCellsToCoarse = 8;
 constexpr int kCoarseAcross = kCellsAcross / kCellsToCoarse;
-/// Far more than the distance at which shapes count as touching, far less than a cell.
-constexpr float kGridMargin = 0.01F;
 
 bool sameShapes(Shapes one, Shapes other) {
     return std::ranges::equal(one, other, [](const ConvexShape& a, const ConvexShape& b) {
@@ -76,8 +74,8 @@ CollidersGrid::CellRange CollidersGrid::cellsOf(Bounds bounds) {
     const auto cell = [](float at) {
         return std::clamp(static_cast<int>(std::floor((at - kGridStart) / kCellSize)), 0, kCellsAcross - 1);
     };
-    const Vec2 low = bounds.min() - Vec2(kGridMargin, kGridMargin);
-    const Vec2 high = bounds.max() + Vec2(kGridMargin, kGridMargin);
+    const Vec2 low = bounds.min() - Vec2(kMargin, kMargin);
+    const Vec2 high = bounds.max() + Vec2(kMargin, kMargin);
     return {cell(low.x), cell(low.y), cell(high.x), cell(high.y)};
 }
 
@@ -132,11 +130,12 @@ void CollidersGrid::remove(ColliderProxy& proxy) {
     proxy.highCellY = -1;
 }
 
-void CollidersGrid::listFrom(const Cells& cells, int across, const CellRange& range, Bounds area, LayerMask mask,
-                             std::vector<ColliderProxy*>& found) const {
+template <class Visit>
+bool CollidersGrid::visitFrom(const Cells& cells, int across, const CellRange& range, Bounds area, LayerMask mask,
+                              Visit visit) const {
     const std::uint64_t search = searches_;
-    const Vec2 low = area.min() - Vec2(kGridMargin, kGridMargin);
-    const Vec2 high = area.max() + Vec2(kGridMargin, kGridMargin);
+    const Vec2 low = area.min() - Vec2(kMargin, kMargin);
+    const Vec2 high = area.max() + Vec2(kMargin, kMargin);
     for (int y = range.lowY; y <= range.highY; ++y) {
         for (int x = range.lowX; x <= range.highX; ++x) {
             for (ColliderProxy* proxy : cells[static_cast<std::size_t>(y) * across + x]) {
@@ -146,19 +145,47 @@ void CollidersGrid::listFrom(const Cells& cells, int across, const CellRange& ra
                 proxy->listedBy = search;
                 const Vec2 min = proxy->bounds.min();
                 const Vec2 max = proxy->bounds.max();
-                if (min.x <= high.x && max.x >= low.x && min.y <= high.y && max.y >= low.y) {
-                    found.push_back(proxy);
+                if (min.x <= high.x && max.x >= low.x && min.y <= high.y && max.y >= low.y && visit(proxy)) {
+                    return true;
                 }
             }
         }
     }
+    return false;
 }
 
 void CollidersGrid::collect(Bounds area, LayerMask mask, std::vector<ColliderProxy*>& found) const {
     ++searches_;
     const CellRange range = cellsOf(area);
-    listFrom(cells_, kCellsAcross, range, area, mask, found);
-    listFrom(coarseCells_, kCoarseAcross, coarseCellsOf(range), area, mask, found);
+    const auto list = [&](ColliderProxy* proxy) {
+        found.push_back(proxy);
+        return false;
+    };
+    visitFrom(cells_, kCellsAcross, range, area, mask, list);
+    visitFrom(coarseCells_, kCoarseAcross, coarseCellsOf(range), area, mask, list);
+}
+
+bool CollidersGrid::anyListed(Bounds area, LayerMask mask, const std::function<bool(ColliderProxy&)>& wanted) const {
+    ++searches_;
+    const CellRange range = cellsOf(area);
+    const auto visit = [&](ColliderProxy* proxy) { return wanted(*proxy); };
+    return visitFrom(cells_, kCellsAcross, range, area, mask, visit) ||
+           visitFrom(coarseCells_, kCoarseAcross, coarseCellsOf(range), area, mask, visit);
+}
+
+int CollidersGrid::mostListed(Bounds area) const {
+    const auto heldIn = [](const Cells& cells, int across, const CellRange& range) {
+        std::size_t held = 0;
+        for (int y = range.lowY; y <= range.highY; ++y) {
+            for (int x = range.lowX; x <= range.highX; ++x) {
+                held += cells[static_cast<std::size_t>(y) * across + x].size();
+            }
+        }
+        return held;
+    };
+    const CellRange range = cellsOf(area);
+    return static_cast<int>(heldIn(cells_, kCellsAcross, range) +
+                            heldIn(coarseCells_, kCoarseAcross, coarseCellsOf(range)));
 }
 
 PhysicsWorld::PhysicsWorld() : firstRevision_(latestRevision), changedAreas_(kRememberedChanges) {
@@ -329,6 +356,7 @@ void PhysicsWorld::refresh(ColliderProxy& proxy, bool carriedByStep) {
         proxy.leaf = index.trees[proxy.layer].CreateProxy(room, &proxy);
         ++index.counts[proxy.layer];
         index.used = index.used | LayerMask::of(proxy.layer);
+        askedMost_.reset();
     } else if (!index.trees[proxy.layer].MoveProxy(proxy.leaf, room, toBox2d(proxy.travel))) {
         return;
     }
@@ -369,6 +397,7 @@ void PhysicsWorld::leaveIndex(ColliderProxy& proxy) {
     if (--index.counts[proxy.layer] == 0) {
         index.used = index.used & ~LayerMask::of(proxy.layer);
     }
+    askedMost_.reset();
 }
 
 const b2AABB& PhysicsWorld::roomOf(const ColliderProxy& proxy) const {
@@ -384,16 +413,23 @@ void PhysicsWorld::collect(const Index& index, const b2AABB& area, LayerMask mas
 }
 
 bool PhysicsWorld::asksMost(LayerMask mask) const {
-    const int trees = std::popcount((mask & solids_.used).bits) + std::popcount((mask & triggers_.used).bits);
-    if (trees <= 2) {
-        return false;
+    if (askedMost_ && askedMost_->first == mask) {
+        return askedMost_->second;
     }
-    int asked = 0;
-    int skipped = 0;
-    for (const Index* index : {&solids_, &triggers_}) {
-        forLayersIn(index->used, [&](int layer) { (mask.has(layer) ? asked : skipped) += index->counts[layer]; });
-    }
-    return skipped <= asked;
+    const auto weigh = [&] {
+        const int trees = std::popcount((mask & solids_.used).bits) + std::popcount((mask & triggers_.used).bits);
+        if (trees <= 2) {
+            return false;
+        }
+        int asked = 0;
+        int skipped = 0;
+        for (const Index* index : {&solids_, &triggers_}) {
+            forLayersIn(index->used, [&](int layer) { (mask.has(layer) ? asked : skipped) += index->counts[layer]; });
+        }
+        return skipped <= asked;
+    };
+    askedMost_ = {mask, weigh()};
+    return askedMost_->second;
 }
 
 void PhysicsWorld::collect(Bounds area, LayerMask mask, std::vector<ColliderProxy*>& found) const {
@@ -403,6 +439,22 @@ void PhysicsWorld::collect(Bounds area, LayerMask mask, std::vector<ColliderProx
     }
     collect(solids_, toBox2d(area), mask, found);
     collect(triggers_, toBox2d(area), mask, found);
+}
+
+std::optional<bool> PhysicsWorld::anyListed(Bounds area, LayerMask mask, int limit,
+                                            const std::function<bool(ColliderProxy&)>& wanted) {
+    refresh();
+    // The cells tell how many they hold, which bounds how many the grid can list; a longer list is taken whole.
+    if (asksMost(mask) && grid_.mostListed(area) <= limit) {
+        return grid_.anyListed(area, mask, wanted);
+    }
+    static std::vector<ColliderProxy*> found;
+    found.clear();
+    collect(area, mask, found);
+    if (std::ssize(found) > limit) {
+        return std::nullopt;
+    }
+    return std::ranges::any_of(found, [&](ColliderProxy* proxy) { return wanted(*proxy); });
 }
 
 bool PhysicsWorld::mayReach(const ColliderProxy& proxy, Bounds area) const {

@@ -4,6 +4,7 @@
 // is cheap to keep up to date and to search near a spot; a tree of every collider cost as much to keep as it saved.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include <box2d/box2d.h>
@@ -94,12 +95,20 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
 /// large ones in the same way in coarser cells of their own.
 class CollidersGrid {
 public:
+    /// How near an area a collider's box has to come to be listed: far more than the distance at which shapes count as
+    /// touching, far less than a cell.
+    static constexpr float kMargin = 0.01F;
+
     CollidersGrid();
     /// Enters a collider, or follows it to its new bounds.
     void place(ColliderProxy& proxy);
     void remove(ColliderProxy& proxy);
     /// Those on the layers of the mask whose box comes within a small margin of the area, in no order.
     void collect(Bounds area, LayerMask mask, std::vector<ColliderProxy*>& found) const;
+    /// At least as many as `collect` would list for the area.
+    int mostListed(Bounds area) const;
+    /// Whether `wanted` holds for any that `collect` would list, asked of them one by one until one does.
+    bool anyListed(Bounds area, LayerMask mask, const std::function<bool(ColliderProxy&)>& wanted) const;
 
 private:
     struct CellRange {
@@ -114,8 +123,10 @@ private:
     static CellRange coarseCellsOf(const CellRange& range);
     static void addTo(Cells& cells, int across, const CellRange& range, ColliderProxy& proxy);
     static void removeFrom(Cells& cells, int across, const CellRange& range, const ColliderProxy& proxy);
-    void listFrom(const Cells& cells, int across, const CellRange& range, Bounds area, LayerMask mask,
-                  std::vector<ColliderProxy*>& found) const;
+    /// Calls `visit` with each collider of the cells that `collect` lists, once each, until it answers true.
+    template <class Visit>
+    bool visitFrom(const Cells& cells, int across, const CellRange& range, Bounds area, LayerMask mask,
+                   Visit visit) const;
 
     Cells cells_;
     Cells coarseCells_;
@@ -148,6 +159,10 @@ public:
     void collect(Bounds area, LayerMask mask, std::vector<ColliderProxy*>& found) const;
     /// The colliders that may lie on the line.
     void collect(Vec2 from, Vec2 to, LayerMask mask, std::vector<ColliderProxy*>& found) const;
+    /// Whether `wanted` holds for any collider that `collect` would list for the area, asked of them in no order and
+    /// perhaps not of all: none when that list could be longer than the limit.
+    std::optional<bool> anyListed(Bounds area, LayerMask mask, int limit,
+                                  const std::function<bool(ColliderProxy&)>& wanted);
     /// Whether `collect` for the area would have listed the collider, which it found for an area around that one.
     bool mayReach(const ColliderProxy& proxy, Bounds area) const;
     /// Brings the index up to date and tells how often it has changed, counting the worlds before this one.
@@ -229,6 +244,9 @@ private:
     b2World box2d_{{0, 0}};
     Index solids_;
     Index triggers_;
+    /// The last mask that `asksMost` weighed, with its answer, until the number of colliders on a layer changes: a
+    /// search that tries many spots asks the same of every one.
+    mutable std::optional<std::pair<LayerMask, bool>> askedMost_;
     CollidersGrid grid_;
     std::vector<RigidBody*> bodies_;
     std::uint32_t lastId_ = 0;
