@@ -144,8 +144,8 @@ void putOutFires(const TileData& tile, Ref<Node> wallObject) {
         }
         const bool burnsWall =
             wallObject && (fire->burningObject == wallObject || fire->burningObjectWallGo == wallObject);
-        const bool onTile =
-            fire->curTileData && fire->curTileData->posX == tile.posX && fire->curTileData->posY == tile.posY;
+        // The record itself, not its indices: in the open world every chunk has a tile of the same local indices.
+        const bool onTile = fire->curTileData.get() == &tile;
         if (burnsWall || onTile) {
             fire->timeLeft = 0;
             fire->DestroyMe(false);

@@ -7,6 +7,8 @@
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "level/chunk.h"
+#include "level/load_level.h"
+#include "level/spawner_main.h"
 #include "level/streaming/save_load_streaming.h"
 #include "level/streaming/streaming_tile_array.h"
 #include "level/streaming/streaming_tilemaps.h"
@@ -14,6 +16,7 @@
 #include "level/streaming/world_chunk.h"
 #include "level/streaming/world_data_agent.h"
 #include "support/game_test.h"
+#include "weapons/fire.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
@@ -355,6 +358,48 @@ TEST_F(StreamingPlayTest, GoingThereAndBackAgainLeavesNothingBehind) {
         EXPECT_TRUE(census() == *first) << round << ": " << census().roots << " " << census().objects << " "
                                         << census().agents;
     }
+}
+
+TEST_F(StreamingBesideABuildingTest, ABrokenWallPutsOutTheFireOnItsOwnTileAndNotOnTheSameTileOfAnotherChunk) {
+    walkTo(namedCells()[0]);
+    // A standing wall of one chunk, and the tile of the same local indices in another.
+    Shared<StreamingTileArray> walled;
+    Shared<StreamingTileArray> other;
+    Vec2i local;
+    for (const Shared<StreamingTileArray>& chunk : world().tileArrays) {
+        for (int x = 1; x < kTilesPerChunk - 1 && !walled; x++) {
+            for (int y = 1; y < kTilesPerChunk - 1 && !walled; y++) {
+                const TileData& tile = *(*chunk->tileArray)(x, y);
+                const bool standing = tile.wallSize.x != 0 && !tile.destroyedWall;
+                if (standing && oneOf(tile.wallMaterial, {wallMaterialType::Normal, wallMaterialType::Wood})) {
+                    walled = chunk;
+                    local = {x, y};
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(walled);
+    for (const Shared<StreamingTileArray>& chunk : world().tileArrays) {
+        if (chunk != walled && (*chunk->tileArray)(local.x, local.y)->wallMaterial == wallMaterialType::None) {
+            other = chunk;
+        }
+    }
+    ASSERT_TRUE(other);
+    const auto centre = [&](const StreamingTileArray& chunk) {
+        return chunk.pos * LoadLevel::chunkSize +
+               Vec2(static_cast<float>(local.x), static_cast<float>(local.y)) * kTileSize;
+    };
+    const Vec2 wall = centre(*walled);
+    const Ref<Fire> onWall = gc->spawnerMain->SpawnFire({}, Vec3(wall, 0));
+    const Ref<Fire> elsewhere = gc->spawnerMain->SpawnFire({}, Vec3(centre(*other), 0));
+    runFrames(2);
+    ASSERT_TRUE(onWall && elsewhere);
+    ASSERT_EQ(elsewhere->curTileData, (*other->tileArray)(local.x, local.y));
+
+    gc->tileInfo->DestroyWallTileAtPosition(wall.x, wall.y);
+    EXPECT_TRUE((*walled->tileArray)(local.x, local.y)->destroyedWall);
+    EXPECT_TRUE(!onWall || onWall->destroying());
+    EXPECT_TRUE(elsewhere && !elsewhere->destroying());
 }
 
 }  // namespace
