@@ -263,9 +263,9 @@ TEST_P(PhoneSeatsTest, TheTouchControlsCoverNoSeatsPanels) {
             }
         }
     }
-    // With three players in the shared view the small map takes the empty seat's corner, which the controls leave
-    // to it.
-    if (players == 3 && mode == "Full") {
+    // With three players the small map takes the empty seat's corner, in the shared view and at double size in the
+    // split one, and the controls leave it to the map.
+    if (players == 3) {
         const Ref<Node> map = gc->minimap->node();
         ASSERT_TRUE(shown(map));
         const Rect picture = map->find("MinimapImage")->get<RectNode>()->screenRect();

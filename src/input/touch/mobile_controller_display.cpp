@@ -45,6 +45,10 @@ constexpr Vec2 kFourSeatControlPivot{1, 0.72f};
 // further and higher, so that the stick and the buttons stand above the map and below player 2's effects.
 constexpr float kThreeSeatControlScale = 0.7f;
 constexpr Vec2 kThreeSeatControlPivot{1, 0.82f};
+// Split four ways, the map fills most of that corner at double size: the controls shrink into the band between it
+// and player 2's panel and effects.
+constexpr float kThreeSeatSplitControlScale = 0.44f;
+constexpr Vec2 kThreeSeatSplitControlPivot{1, 0.835f};
 
 void setAllActive(const List<Ref<Node>>& nodes, bool active) {
     for (const Ref<Node>& node : nodes) {
@@ -239,6 +243,9 @@ void keepClearOfTheRightSeats(const MobileControllerManager& touch) {
     if (gc->fourPlayerMode && !threeSeats) {
         scale = kFourSeatControlScale;
         pivot = kFourSeatControlPivot;
+    } else if (mapInTheFourthSeat && gc->splitScreenModeFourPlayer == "Split") {
+        scale = kThreeSeatSplitControlScale;
+        pivot = kThreeSeatSplitControlPivot;
     } else if (mapInTheFourthSeat) {
         scale = kThreeSeatControlScale;
         pivot = kThreeSeatControlPivot;
