@@ -4,10 +4,13 @@
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/theme.h"
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
@@ -217,6 +220,24 @@ TEST_F(InventoryScreenTest, TheTooltipsHintRowsStandInsideItsFrame) {
         EXPECT_TRUE(frame.contains(row.center())) << hint->node()->name;
         EXPECT_GE(row.x, frame.x) << hint->node()->name;
         EXPECT_LE(row.x + row.width, frame.x + frame.width) << hint->node()->name;
+    }
+}
+
+TEST_F(InventoryScreenTest, ATooltipHidesWhatLiesBehindIt) {
+    gc->autoSortInventory = false;
+    player->inventory->ClearInventory(true);
+    const Shared<InvItem> pistol = give(player, "Pistol");
+    runFor(2s);
+    openInventory();
+    screen().ShowTooltip({}, screen().Slots[player->inventory->InvItemList.indexOf(pistol)]);
+    runFrames(2);
+    // Inside the frame's padding, where no text is written: the panel's own colour, whatever the floor behind it.
+    const Rect frame = screen().tooltip->childAt(0)->get<RectNode>()->screenRect();
+    const engine::Texture picture = engine::Renderer::capture();
+    for (const float up : {0.6F, 0.75F, 0.9F}) {
+        const Vec2 at{frame.x + frame.width - 9, frame.y + frame.height * up};
+        EXPECT_EQ(picture.pixel(toInt(at.x), engine::Screen::height() - 1 - toInt(at.y)), toRgba(theme::kPanel))
+            << up;
     }
 }
 

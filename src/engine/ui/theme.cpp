@@ -83,7 +83,8 @@ Look lookOf(FrameStyle style, WidgetState state) {
         case FrameStyle::Outline:
             return flat(kNothing, Color::white(), kNothing);
         default:
-            return flat(kInk, darker(kEdge, 0.2F), kPanel.withAlpha(0.96F));
+            // Opaque: a tooltip or a panel laid over text must not let that text show through its own.
+            return flat(kInk, darker(kEdge, 0.2F), kPanel);
     }
 }
 
