@@ -78,6 +78,18 @@ TEST(SpriteNames, EveryEntryOfTheCatalogueFindsItsIcons) {
     EXPECT_EQ(missing("Items", icons), std::vector<std::string>{});
 }
 
+TEST(SpriteNames, ASpecialAbilityWithHandsOfItsOwnHasBothHands) {
+    std::vector<std::string> hands;
+    for (const std::string& item : catalogueItemNames()) {
+        if ((findCatalogueRow(item).entry->flags & item_flags::specialMeleeTexture) != 0) {
+            hands.push_back(item + "Melee");
+            hands.push_back(item + "Melee2");
+        }
+    }
+    ASSERT_GE(hands.size(), 8u);
+    EXPECT_EQ(missing("Agents", hands), std::vector<std::string>{});
+}
+
 TEST(SpriteNames, WhatAgentTypesCarryAndWearIsDrawn) {
     std::vector<std::string> carried;
     std::vector<std::string_view> worn;
