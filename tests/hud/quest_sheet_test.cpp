@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_resources.h"
 #include "effects/status_effects.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -89,6 +90,27 @@ TEST_F(QuestSheetTest, TheFloorsMissionsFillTheSlotsInOrderWithTheirColoursAndTh
     gc->mainGUI->HideQuestSheet();
     runFrames(2);
     EXPECT_FALSE(gc->mainGUI->openedQuestSheet);
+}
+
+TEST_F(QuestSheetTest, AnObjectsPictureIsAsLargeAsTheItemIconsBesideIt) {
+    // This floor's fetch mission takes its item from a chest, whose picture stands beside the item.
+    startGame({.character = "Soldier", .seed = "readme", .floor = 5});
+    gc->mainGUI->ShowQuestSheet({});
+    runFrames(2);
+    int pictures = 0;
+    for (int i = 0; i < gc->quests->mainQuestList.size(); ++i) {
+        for (const Ref<Image> picture : {slot(i).questImage1, slot(i).questImage2}) {
+            if (!shown(picture) || !picture->sprite || picture->sprite == gc->gameResources->gui[0]) {
+                continue;
+            }
+            ++pictures;
+            const Vec2 size = picture->node()->get<RectNode>()->size();
+            const Vec2 icon = slot(i).questInstructionItem1->node()->get<RectNode>()->size();
+            EXPECT_GE(std::max(size.x, size.y), 0.6F * icon.x) << slot(i).quest->questType;
+            EXPECT_LE(std::max(size.x, size.y), 64) << slot(i).quest->questType;
+        }
+    }
+    EXPECT_GT(pictures, 0) << "a mission on this floor shows an object's picture";
 }
 
 TEST_F(QuestSheetTest, TheBigQuestIsToldInThePlaceBetweenTheMissionsAndTheOptionalSlot) {

@@ -28,6 +28,8 @@ namespace {
 constexpr float kDimmed = 0.25F;
 constexpr float kIconSide = 64;
 constexpr float kWideSprite = 128;
+/// A picture's own size on the sheet: a hundredth of a unit of the sprite to a unit of the sheet, as the portraits'.
+constexpr float kPictureScale = 100;
 constexpr int kBlankGuiSprite = 0;
 
 /// The colour of each place on the sheet: the indicator's minimap picture, the edges and the background.
@@ -360,7 +362,7 @@ void sizePicture(const Ref<Image>& image, bool blankWhenEmpty) {
     if (image->sprite) {
         const Ref<RectNode> rect = image->node()->get<RectNode>();
         if (rect) {
-            const Vec2 native = image->sprite->pixelSize();
+            const Vec2 native = image->sprite->bounds().size() * kPictureScale;
             rect->setSize(native);
             if (native.x == kWideSprite) {
                 rect->setSize({kIconSide, kIconSide});
