@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
+#include "hud/widgets/minimap.h"
 #include "input/target_image.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "menus/menu_gui.h"
@@ -123,7 +124,7 @@ TEST_F(SplitScreenTest, ThreePlayersInSplitModeGetThreeViewsAndTheFourthQuarterI
     EXPECT_TRUE(blocker->enabled());
 }
 
-TEST_F(SplitScreenTest, OnThePhonePlayerOnesControlsShowOverTheCoveredQuarter) {
+TEST_F(SplitScreenTest, OnThePhonePlayerOnesControlsShowBesideTheCoveredQuarter) {
     startInArena("Soldier", {.players = 3, .edition = Edition::Phone});
     gc->splitScreenModeFourPlayer = "Split";
     // Until the curtains over the floor have parted, the controls keep out of the way.
@@ -132,11 +133,19 @@ TEST_F(SplitScreenTest, OnThePhonePlayerOnesControlsShowOverTheCoveredQuarter) {
     const Ref<Node> knob = MobileControllerManager::Instance()->node()->findDeep("StickAim")->find("Knob");
     const Vec2 middle = knob->get<RectNode>()->screenRect().center();
     ASSERT_GT(middle.x, Screen::size().x / 2);
-    ASSERT_LT(middle.y, Screen::size().y / 2) << "the aim stick stands in the covered quarter";
+    // The small map fills the covered quarter, so the stick stands just above it, over player 2's view.
+    ASSERT_GT(middle.y, Screen::size().y / 2) << "the aim stick keeps out of the covered quarter";
     // The picture counts its rows from the top, the interface from the bottom.
-    const engine::Rgba pixel =
-        engine::Renderer::capture().pixel(static_cast<int>(middle.x), static_cast<int>(Screen::size().y - middle.y));
-    EXPECT_GT(pixel.r + pixel.g + pixel.b, 3 * 80) << "the stick's pale knob shows, not the cover's dark";
+    const engine::Texture picture = engine::Renderer::capture();
+    const auto paleAt = [&](Vec2 at) {
+        const engine::Rgba pixel = picture.pixel(static_cast<int>(at.x), static_cast<int>(Screen::size().y - at.y));
+        return pixel.r + pixel.g + pixel.b > 3 * 80;
+    };
+    EXPECT_TRUE(paleAt(middle)) << "the stick's pale knob shows";
+    // The arena's floor fills the small map in grey over the cover's dark.
+    const Vec2 map = gc->minimap->node()->find("MinimapImage")->get<RectNode>()->screenRect().center();
+    ASSERT_LT(map.y, Screen::size().y / 2) << "the map stands in the covered quarter";
+    EXPECT_TRUE(paleAt(map)) << "the map shows over the cover";
 }
 
 }  // namespace
