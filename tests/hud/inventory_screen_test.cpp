@@ -236,8 +236,7 @@ TEST_F(InventoryScreenTest, ATooltipHidesWhatLiesBehindIt) {
     const engine::Texture picture = engine::Renderer::capture();
     for (const float up : {0.6F, 0.75F, 0.9F}) {
         const Vec2 at{frame.x + frame.width - 9, frame.y + frame.height * up};
-        EXPECT_EQ(picture.pixel(toInt(at.x), engine::Screen::height() - 1 - toInt(at.y)), toRgba(theme::kPanel))
-            << up;
+        EXPECT_EQ(picture.pixel(toInt(at.x), engine::Screen::height() - 1 - toInt(at.y)), toRgba(theme::kPanel)) << up;
     }
 }
 
@@ -415,6 +414,20 @@ TEST_F(GameTest, ThePhonesTooltipStandsBesideTheGridAndCoversNoSlot) {
 
 // The phone has no pad glyphs for the tooltip's hint rows: only the item's own picture shows there, and no blank
 // square where a glyph would be.
+TEST_F(GameTest, ThePhonesTooltipKeepsItsTextsInsideItsNarrowerFrame) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    player->mainGUI->ToggleInventory();
+    runFor(1s);
+    const InvInterface& screen = *player->mainGUI->invInterface;
+    const Rect frame = screen.tooltip->childAt(0)->get<RectNode>()->screenRect();
+    for (const Ref<Label> row : {screen.tooltipText0[0], screen.tooltipText1[0], screen.tooltipText2[0],
+                                 screen.tooltipText3[0], screen.tooltipText4[0], screen.tooltipText5[0]}) {
+        const Rect text = row->rectNode()->screenRect();
+        EXPECT_GT(text.x, frame.x) << row->node()->name;
+        EXPECT_LT(text.x + text.width, frame.x + frame.width) << row->node()->name;
+    }
+}
+
 TEST_F(GameTest, ThePhonesTooltipShowsTheItemsPictureAndNoBlankIcon) {
     const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
     const Shared<InvItem> pistol = give(player, "Pistol");

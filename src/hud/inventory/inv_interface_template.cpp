@@ -66,8 +66,9 @@ Ref<Canvas> nestedCanvas(Ref<Node> node, bool enabled) {
     return canvas;
 }
 
-Widget textRow(const Widget& parent, std::string name, float size, Vec2 at) {
-    const Widget row = parent.label(std::move(name)).size({kTooltipSize.x - 2 * theme::kPadding, size * 1.6F});
+/// A row of a tooltip of that width, inside its padding.
+Widget textRow(const Widget& parent, std::string name, float size, Vec2 at, float tooltipWidth) {
+    const Widget row = parent.label(std::move(name)).size({tooltipWidth - 2 * theme::kPadding, size * 1.6F});
     row.rect()->setAnchoredPosition(at);
     row.fontSize(size).passive();
     return row;
@@ -84,18 +85,18 @@ void buildTooltip(const Widget& parent, std::string name, Vec2 size) {
     nestedCanvas(tip.node(), false);
     tip.image("TooltipFrame", nullptr, size).frame(FrameStyle::Panel).passive().get<Image>()->preserveAspect = false;
     const float left = -size.x / 2 + theme::kPadding;
-    textRow(tip, "TooltipTitle", theme::kHeadingSize, {0, size.y / 2 - 29})
-        .size({kTooltipSize.x - 2 * theme::kPadding, kTooltipTitleHeight})
+    textRow(tip, "TooltipTitle", theme::kHeadingSize, {0, size.y / 2 - 29}, size.x)
+        .size({size.x - 2 * theme::kPadding, kTooltipTitleHeight})
         .bold()
         .color(theme::kAccent);
     // The description and the item's stat lines below it fill the room down to the first hint, so that a few lines
     // keep the hints' size before they shrink to fit.
-    textRow(tip, "TooltipDescription", theme::kSmallTextSize, {0, size.y / 2 - 91})
-        .size({kTooltipSize.x - 2 * theme::kPadding, kTooltipDescriptionHeight})
+    textRow(tip, "TooltipDescription", theme::kSmallTextSize, {0, size.y / 2 - 91}, size.x)
+        .size({size.x - 2 * theme::kPadding, kTooltipDescriptionHeight})
         .bestFit();
     for (int hint = 2; hint <= 5; ++hint) {
         textRow(tip, "TooltipHint" + std::to_string(hint), theme::kSmallTextSize,
-                {0, -size.y / 2 + 28 + static_cast<float>(5 - hint) * 30})
+                {0, -size.y / 2 + 28 + static_cast<float>(5 - hint) * 30}, size.x)
             .dim();
     }
     for (const char* icon : {"ItemActionImage", "ItemActionImage2", "ItemActionImage3", "ItemActionImage4"}) {
