@@ -278,3 +278,40 @@ TEST_F(InteractionRangeTest, AMindControllersKeyOpensTheDoorBesideEachAgentItCon
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(InteractionRangeTest, AnItemThatWillNotFitIsChosenOnlyUntilSomeoneToTalkToComesIntoReach) {
+    const Ref<Agent> player = startInArena("Soldier");
+    for (const char* filler :
+         {"Pistol", "Shotgun",  "MachineGun", "Axe",     "Sword",        "Crowbar",     "Wrench",     "Bat",
+          "Taser",  "Revolver", "Rifle",      "Grenade", "Flamethrower", "WaterPistol", "Leafblower", "Sledgehammer",
+          "Saw",    "Rock",     "Syringe",    "Beer",    "Cigarettes",   "Banana"}) {
+        give(player, filler);
+    }
+    ASSERT_FALSE(player->inventory->hasEmptySlot());
+    const Ref<Item> item = spawnItem("Lockpick", at(0.5F));
+    ASSERT_FALSE(player->inventory->hasEmptySlotForItem(item->invItem));
+    place(player, at(0));
+    player->interactionHelper->RefreshMe();
+    runFrames(12);
+    InteractionHelper& reach = *player->interactionHelper;
+    ASSERT_TRUE(reach.closestItem) << "with nothing better known the item is chosen";
+    EXPECT_EQ(reach::itemOf(reach.closestItem), item);
+
+    const Ref<Agent> hobo = spawnAgent("Hobo", at(0, 1));
+    place(player, at(0));
+    runFrames(12);
+    EXPECT_EQ(chosenAgent(player), hobo);
+    EXPECT_FALSE(reach.closestItem) << "someone to talk to drops an item that will not fit";
+
+    player->inventory->DestroyItem(player->inventory->FindItem("Rock"));
+    reach.RefreshMe();
+    runFrames(12);
+    EXPECT_EQ(reach::itemOf(reach.closestItem), item) << "one that fits is chosen beside the talk";
+    EXPECT_EQ(chosenAgent(player), hobo);
+}
+
+}  // namespace
+}  // namespace gorvanth
