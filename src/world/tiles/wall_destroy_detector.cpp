@@ -377,18 +377,20 @@ void Smash::wall() {
     stopAgainst();
 }
 
+/// The object a collider belongs to; through its sprite, only an object that a charge may break there.
 Ref<ObjectReal> objectOf(const Ref<Collider>& other) {
     const Ref<Node> node = other->node();
     if (node->tag == "ObjectReal") {
         return node->get<ObjectReal>();
     }
+    Ref<ObjectReal> object;
     if (node->name.find("ExtraSprite") != std::string::npos) {
         const Ref<Node> parent = node->parent();
         const Ref<Node> grandParent = parent ? parent->parent() : Ref<Node>();
-        return grandParent ? grandParent->get<ObjectReal>() : Ref<ObjectReal>();
+        object = grandParent ? grandParent->get<ObjectReal>() : Ref<ObjectReal>();
+    } else if (const Ref<ObjectSprite> sprite = node->get<ObjectSprite>()) {
+        object = sprite->objectReal;
     }
-    const Ref<ObjectSprite> sprite = node->get<ObjectSprite>();
-    const Ref<ObjectReal> object = sprite ? sprite->objectReal : Ref<ObjectReal>();
     return object && object->chargeSpecialDestroy ? object : Ref<ObjectReal>();
 }
 
