@@ -81,23 +81,18 @@ int frontTile(int wallCode, int materialOffset) {
     return materialOffset + wallCode;
 }
 
-/// The piece below in the level grid, whose sites are its own tiles on its own maps: the same steps as in a chunk of
-/// the streaming world without resolving the sites, since the painter writes pieces hundreds of thousands of times a
-/// floor.
-void writeLevelPiece(TileInfo& tiles, int layer, int offset, int x, int y) {
-    const TileGrid& grid = *tiles.tileArray;
-    if (!grid.contains(x, y)) {
-        return;
-    }
-    TileMap& map = *tiles.tilemapWallTops;
+/// A piece in the level grid, whose tile lies inside it and whose sites are its own tiles on its own maps: the same
+/// steps as in a chunk of the streaming world without resolving the sites, since the painter writes pieces hundreds
+/// of thousands of times a floor. `below` is the wall under the piece; null where that lies outside the grid.
+void writeLevelPiece(TileMap& map, int layer, int offset, int x, int y, const TileData* below) {
     if (offset == kClear) {
         if (map.tile(x, y, layer) != kNoTile) {
             map.clearTile(x, y, layer);
         }
         return;
     }
-    if (grid.contains(x, y - 1)) {
-        map.setTile(x, y, layer, grid(x, y - 1)->wallMaterialOffsetTop + offset);
+    if (below != nullptr) {
+        map.setTile(x, y, layer, below->wallMaterialOffsetTop + offset);
     }
 }
 
@@ -112,7 +107,13 @@ void writePiece(TileInfo& tiles, const PieceRow& piece, int x, int y, borderType
             return;
         }
         if (!paintingByChunk()) {
-            writeLevelPiece(tiles, piece.layer, offset, x, y);
+            const TileGrid& grid = *tiles.tileArray;
+            if (!grid.contains(x, y)) {
+                return;
+            }
+            TileMap& map = *tiles.tilemapWallTops;
+            const TileData* below = offset != kClear && grid.contains(x, y - 1) ? &*grid(x, y - 1) : nullptr;
+            writeLevelPiece(map, piece.layer, offset, x, y, below);
             return;
         }
         const TileSite site = siteOf(tiles, x, y, true);
@@ -134,6 +135,19 @@ void writePiece(TileInfo& tiles, const PieceRow& piece, int x, int y, borderType
     if (!written) {
         logError("{} Fail {}, {} - {}", piece.name, x, y, nameOf(type));
     }
+}
+
+/// The one pass of PaintedWalls under way.
+PaintedWalls* currentPass = nullptr;
+
+/// The six pieces written one after another, each finding the tile, the map and the wall below by itself.
+void writePiecesOneByOne(TileInfo& tiles, const TopPieces& pieces, int x, int y) {
+    writePiece(tiles, kBorderN, x, y, pieces.n);
+    writePiece(tiles, kBorderS, x, y, pieces.s);
+    writePiece(tiles, kBorderE, x, y, pieces.e);
+    writePiece(tiles, kBorderW, x, y, pieces.w);
+    writePiece(tiles, kOverN, x, y, pieces.overN);
+    writePiece(tiles, kOverS, x, y, pieces.overS);
 }
 
 Vec2 chunkOrigin(const Shared<StreamingTileArray>& chunk) {
@@ -172,6 +186,34 @@ void placeBarsObject(TileInfo& tiles, TileData& tile, int x, int y) {
 
 }  // namespace
 
+void writeTopPieces(TileInfo& tiles, int x, int y, const TopPieces& pieces) {
+    if (!tiles.dynamicWallTops) {
+        return;
+    }
+    const TileGrid* grid = tiles.tileArray.get();
+    TileMap* map = tiles.tilemapWallTops.get();
+    // Where a piece alone would fail, or the streaming world's sites are needed, each is written and logged alone.
+    const bool belowReadable = grid != nullptr && (!grid->contains(x, y - 1) || (*grid)(x, y - 1));
+    if (paintingByChunk() || map == nullptr || !belowReadable) {
+        writePiecesOneByOne(tiles, pieces, x, y);
+        return;
+    }
+    if (!grid->contains(x, y)) {
+        return;
+    }
+    const TileData* below = grid->contains(x, y - 1) ? (*grid)(x, y - 1).get() : nullptr;
+    const std::pair<const PieceRow&, borderType> inOrder[] = {
+        {kBorderN, pieces.n}, {kBorderS, pieces.s},   {kBorderE, pieces.e},
+        {kBorderW, pieces.w}, {kOverN, pieces.overN}, {kOverS, pieces.overS},
+    };
+    for (const auto& [piece, type] : inOrder) {
+        const int offset = piece.offsets[static_cast<int>(type)];
+        if (offset != kKeep) {
+            writeLevelPiece(*map, piece.layer, offset, x, y, below);
+        }
+    }
+}
+
 void TileInfo::SetupWallTiles(bool singleChunk, Shared<StreamingTileArray> tempLastStreamingTileArray) {
     const int first = singleChunk ? 0 : kFirstPainted;
     const int last = singleChunk ? kTilesPerChunk - 1 : kLastPainted;
@@ -181,6 +223,10 @@ void TileInfo::SetupWallTiles(bool singleChunk, Shared<StreamingTileArray> tempL
             grid(x, y)->posX = x;
             grid(x, y)->posY = y;
         }
+    }
+    std::optional<PaintedWalls> wholeLevel;
+    if (!singleChunk && !gc->streamingWorld) {
+        wholeLevel.emplace(*this);
     }
     for (int x = first; x <= last; x++) {
         for (int y = first; y <= last; y++) {
@@ -272,12 +318,72 @@ void TileInfo::SetupWallTile(int x, int y, bool doChange) {
     justSetWallTop = false;
 }
 
+PaintedWalls::PaintedWalls(const TileInfo& tiles) {
+    if (currentPass != nullptr || !tiles.tileArray || !tiles.tilemapWalls) {
+        return;
+    }
+    grid_ = tiles.tileArray.get();
+    walls_ = tiles.tilemapWalls.get();
+    width_ = grid_->width();
+    height_ = grid_->height();
+    cells_.resize(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < grid_->height(); y++) {
+        for (int x = 0; x < width_; x++) {
+            read(x, y);
+        }
+    }
+    currentPass = this;
+}
+
+PaintedWalls::~PaintedWalls() {
+    if (currentPass == this) {
+        currentPass = nullptr;
+    }
+}
+
+const PaintedWalls* PaintedWalls::over(const TileGrid* grid, const TileMap* walls) {
+    return currentPass != nullptr && currentPass->grid_ == grid && currentPass->walls_ == walls ? currentPass : nullptr;
+}
+
+void PaintedWalls::repainted(const TileGrid* grid, const TileMap* walls, int x, int y) {
+    if (over(grid, walls) != nullptr && grid->contains(x, y)) {
+        currentPass->read(x, y);
+    }
+}
+
+void PaintedWalls::read(int x, int y) {
+    const TileData* record = (*grid_)(x, y).get();
+    cells_[static_cast<std::size_t>(y) * width_ + x] = record == nullptr
+                                                           ? WallCell{}
+                                                           : WallCell{.known = true,
+                                                                      .painted = walls_->tile(x, y) != kNoTile,
+                                                                      .opening = isDoorOrWindow(record->wallMaterial),
+                                                                      .material = record->wallMaterial};
+}
+
 WallReader::WallReader(TileInfo& tiles) : tiles_(tiles) {
     if (paintingByChunk() || !tiles.tileArray) {
         return;
     }
     grid_ = tiles.tileArray.get();
     walls_ = tiles.tilemapWalls.get();
+    painted_ = PaintedWalls::over(grid_, walls_);
+    if (painted_ != nullptr && tiles.myTileArrayOrig.get() == grid_ && painted_->contains(tiles.origX, tiles.origY) &&
+        painted_->cell(tiles.origX, tiles.origY).known) {
+        passOriginal_ = painted_->cell(tiles.origX, tiles.origY).material;
+    }
+}
+
+WallCell WallReader::cellAt(int x, int y) const {
+    if (painted_ != nullptr) {
+        return painted_->cell(x, y);
+    }
+    const TileData* record = (*grid_)(x, y).get();
+    if (record == nullptr) {
+        return {};
+    }
+    return {
+        .known = true, .painted = walls_ != nullptr && walls_->tile(x, y) != kNoTile, .material = record->wallMaterial};
 }
 
 void WallReader::readOriginal() const {
@@ -301,28 +407,26 @@ std::optional<bool> WallReader::inLevelGrid(int x, int y, tileExistType type) co
     if (!grid_->contains(x, y)) {
         return false;
     }
-    const TileData* record = (*grid_)(x, y).get();
-    if (record == nullptr) {
+    const WallCell here = cellAt(x, y);
+    if (!here.known) {
         return std::nullopt;
     }
-    const bool painted = walls_ != nullptr && walls_->tile(x, y) != kNoTile;
     if (type == tileExistType::None) {
-        return painted;
+        return here.painted;
     }
     if (type == tileExistType::Shadow) {
-        return painted || isDoorOrWindow(record->wallMaterial);
+        return here.painted || isDoorOrWindow(here.material);
     }
     if (type == tileExistType::ShadowOtherWall) {
         const bool westInside = grid_->contains(x - 1, y);
-        const TileData* west = westInside ? (*grid_)(x - 1, y).get() : nullptr;
-        if (westInside && west == nullptr) {
+        const WallCell west = westInside ? cellAt(x - 1, y) : WallCell{};
+        if (westInside && !west.known) {
             return std::nullopt;
         }
-        if (isDoorOrWindow(record->wallMaterial) || (west != nullptr && isDoorOrWindow(west->wallMaterial)) ||
-            !painted) {
+        if (isDoorOrWindow(here.material) || (west.known && isDoorOrWindow(west.material)) || !here.painted) {
             return false;
         }
-    } else if (!painted) {
+    } else if (!here.painted) {
         return false;
     }
     // SameType, and a ShadowOtherWall that may still stand: both compare with the tile being set up.
@@ -335,11 +439,11 @@ std::optional<bool> WallReader::inLevelGrid(int x, int y, tileExistType type) co
     if (original_ == nullptr) {
         return false;
     }
-    return type == tileExistType::SameType ? record->wallMaterial == original_->wallMaterial
-                                           : record->wallMaterial != original_->wallMaterial;
+    return type == tileExistType::SameType ? here.material == original_->wallMaterial
+                                           : here.material != original_->wallMaterial;
 }
 
-bool WallReader::exists(int x, int y, tileExistType type) const {
+bool WallReader::existsOutsideThePass(int x, int y, tileExistType type) const {
     if (const std::optional<bool> plain = inLevelGrid(x, y, type)) {
         return *plain;
     }
@@ -401,18 +505,46 @@ bool TileInfo::WallExist(Shared<TileData> myTileData) {
 }
 
 void TileInfo::setWall(int x, int y, int tileNum) {
+    if (!paintingByChunk()) {
+        // The level grid's own tile on its own map, without resolving a site: every wall painted is set here.
+        const TileGrid& grid = *tileArray;
+        if (!grid.contains(x, y)) {
+            return;
+        }
+        TileData& tile = *grid(x, y);
+        tilemapWalls->setTile(x, y, 0, frontTile(tileNum, tile.wallMaterialOffset));
+        PaintedWalls::repainted(&grid, tilemapWalls.get(), x, y);
+        tile.wallTileBeforeOffset = tileNum;
+        return;
+    }
     const TileSite site = siteOf(*this, x, y, true);
     if (!site.found) {
         return;
     }
     TileData& tile = site.tile();
-    wallsMap(*this, site)->setTile(site.x, site.y, 0, frontTile(tileNum, tile.wallMaterialOffset));
+    const Ref<TileMap> walls = wallsMap(*this, site);
+    walls->setTile(site.x, site.y, 0, frontTile(tileNum, tile.wallMaterialOffset));
+    PaintedWalls::repainted(site.grid.get(), walls.get(), site.x, site.y);
     tile.wallTileBeforeOffset = tileNum;
 }
 
 void TileInfo::setWallTop(int x, int y, int tileNum) {
     justSetWallTop = true;
-    const bool ok = guarded("", [&] {
+    // The level grid's own tile and maps, without resolving sites: every wall painted sets a top.
+    const auto setInLevelGrid = [&] {
+        const TileGrid& grid = *tileArray;
+        if (!grid.contains(x, y)) {
+            return;
+        }
+        if (!dynamicWallTops && grid.contains(x, y - 1)) {
+            tilemapWallTops->setTile(x, y, 0, grid(x, y - 1)->wallMaterialOffsetTop + tileNum);
+        }
+        grid(x, y)->wallTileBeforeOffsetTop = tileNum;
+        if (curTileArrayUnreachable.get() != tileArray.get()) {
+            curTileArrayUnreachable = tileArray;
+        }
+    };
+    const bool ok = !paintingByChunk() ? guarded("", setInLevelGrid) : guarded("", [&] {
         const TileSite site = paintingByChunk() && fewerWallTopStreamChecks
                                   ? TileSite{.found = tileArray->contains(CorrectTile(x), CorrectTile(y)),
                                              .grid = tileArray,

@@ -1,5 +1,7 @@
 #include "world/tiles/tile_logic.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 #include "core/game_controller.h"
@@ -161,13 +163,32 @@ constexpr DoorShape kDoorsOnBothSides =
     {-1, kBothSides, 1, 40, All, All, None, None, None, All, S, S};
 // clang-format on
 
-const WallShape& shapeFor(int sides, int diagonals) {
-    for (const ShapeRow& row : kShapes) {
-        if (row.sides == sides && row.when(diagonals)) {
-            return row.shape;
+constexpr int kNeighbourhoods = 16;
+
+/// The first row that fits, or the first row when none does.
+constexpr int rowFor(int sides, int diagonals) {
+    for (int row = 0; row < std::ssize(kShapes); row++) {
+        if (kShapes[row].sides == sides && kShapes[row].when(diagonals)) {
+            return row;
         }
     }
-    return kShapes[0].shape;
+    return 0;
+}
+
+/// The rule's row for each of the 16 x 16 neighbourhoods, by sides and then diagonals: found once when the program
+/// is compiled instead of by a walk over the rows for every wall painted.
+constexpr auto kRowOf = [] {
+    std::array<std::uint8_t, kNeighbourhoods * kNeighbourhoods> rows{};
+    for (int sides = 0; sides < kNeighbourhoods; sides++) {
+        for (int diagonals = 0; diagonals < kNeighbourhoods; diagonals++) {
+            rows[sides * kNeighbourhoods + diagonals] = static_cast<std::uint8_t>(rowFor(sides, diagonals));
+        }
+    }
+    return rows;
+}();
+
+const WallShape& shapeFor(int sides, int diagonals) {
+    return kShapes[kRowOf[sides * kNeighbourhoods + diagonals]].shape;
 }
 
 const DoorShape* doorShapeFor(int topBefore, int nearDoor) {
@@ -218,12 +239,7 @@ void TileLogic::SetupWalls(int x, int y) {
     const WallShape& shape = shapeFor(sides, diagonals);
     tiles.setWall(x, y, shape.wall);
     tiles.setWallTop(x, y + 1, shape.top);
-    tiles.setWallBorderN(x, y + 1, shape.n);
-    tiles.setWallBorderS(x, y + 1, shape.s);
-    tiles.setWallBorderE(x, y + 1, shape.e);
-    tiles.setWallBorderW(x, y + 1, shape.w);
-    tiles.setWallOverN(x, y + 1, shape.overN);
-    tiles.setWallOverS(x, y + 1, shape.overS);
+    writeTopPieces(tiles, x, y + 1, {shape.n, shape.s, shape.e, shape.w, shape.overN, shape.overS});
 }
 
 void TileLogic::setupWallNearDoor(int x, int y, int nearDoor) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/fwd.h"
 #include "engine/engine.h"
@@ -60,29 +61,123 @@ Ref<TileMap> wallTopsMap(const TileInfo& tiles, const TileSite& site);
 Ref<TileMap> shadowsMap(const TileInfo& tiles, const TileSite& site);
 Ref<TileMap> floorMap(const TileInfo& tiles, const TileSite& site, int layerNum);
 
+/// What the wall and shadow patterns ask of a tile of the level grid: whether a wall is drawn there, and of what
+/// material. Not `known` where the grid holds no record.
+struct WallCell {
+    bool known = false;
+    bool painted = false;
+    bool opening = false;  // a door or a window
+    wallMaterialType material = wallMaterialType::None;
+};
+
+/// While the level grid is painted whole, every tile's WallCell, read once for the pass. The patterns ask them of the
+/// eight tiles around each wall, so without it every tile of the level is read a score of times. Painting a wall
+/// changes which picture it shows, never whether one is drawn or its material; `setWall` keeps the copy in step
+/// all the same. Only one lives at a time, for the grid and the walls map that TileInfo has when it is made.
+class PaintedWalls {
+public:
+    explicit PaintedWalls(const TileInfo& tiles);
+    ~PaintedWalls();
+    PaintedWalls(const PaintedWalls&) = delete;
+    PaintedWalls& operator=(const PaintedWalls&) = delete;
+
+    /// The pass under way over that grid and map, if there is one.
+    static const PaintedWalls* over(const TileGrid* grid, const TileMap* walls);
+    /// Reads the cell again after a wall was drawn there.
+    static void repainted(const TileGrid* grid, const TileMap* walls, int x, int y);
+
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    /// (x, y) must lie inside the grid.
+    const WallCell& cell(int x, int y) const { return cells_[static_cast<std::size_t>(y) * width_ + x]; }
+    /// WallExist's answer while the tile being set up, of the `original` material, lies in the grid; none where a
+    /// tile that it needs has no record, or for All, which only WallExist's full look-up can tell.
+    std::optional<bool> exists(int x, int y, tileExistType type, wallMaterialType original) const;
+
+private:
+    void read(int x, int y);
+
+    const TileGrid* grid_ = nullptr;
+    const TileMap* walls_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<WallCell> cells_;
+};
+
+// Inline, since the patterns ask it of the neighbours of every wall of the level.
+inline std::optional<bool> PaintedWalls::exists(int x, int y, tileExistType type, wallMaterialType original) const {
+    if (!contains(x, y)) {
+        return false;
+    }
+    const WallCell& here = cell(x, y);
+    if (!here.known) {
+        return std::nullopt;
+    }
+    switch (type) {
+        case tileExistType::None:
+            return here.painted;
+        case tileExistType::Shadow:
+            return here.painted || here.opening;
+        case tileExistType::SameType:
+            return here.painted && here.material == original;
+        case tileExistType::ShadowOtherWall: {
+            const WallCell* west = contains(x - 1, y) ? &cell(x - 1, y) : nullptr;
+            if (west != nullptr && !west->known) {
+                return std::nullopt;
+            }
+            return !here.opening && (west == nullptr || !west->opening) && here.painted && here.material != original;
+        }
+        case tileExistType::All:
+            break;
+    }
+    return std::nullopt;
+}
+
 /// Answers `TileInfo::WallExist` for one tile after another while nothing is painted in between, as the wall and
 /// shadow patterns ask about the eight tiles around one: what every answer in the level grid needs is read once,
 /// instead of once a question. Whatever the level grid cannot tell by itself goes to WallExist.
 class WallReader {
 public:
     explicit WallReader(TileInfo& tiles);
-    bool exists(int x, int y, tileExistType type = tileExistType::None) const;
+    bool exists(int x, int y, tileExistType type = tileExistType::None) const {
+        if (passOriginal_) {
+            if (const std::optional<bool> answer = painted_->exists(x, y, type, *passOriginal_)) {
+                return *answer;
+            }
+        }
+        return existsOutsideThePass(x, y, type);
+    }
     /// The answer from the level grid alone; none where only WallExist's full look-up can tell.
     std::optional<bool> inLevelGrid(int x, int y, tileExistType type) const;
 
 private:
+    bool existsOutsideThePass(int x, int y, tileExistType type) const;
     /// Reads the tile being set up, which SameType and ShadowOtherWall compare with, when first asked.
     void readOriginal() const;
+    /// (x, y) must lie inside the grid.
+    WallCell cellAt(int x, int y) const;
 
     TileInfo& tiles_;
     /// Null while the painters work chunk by chunk, or without a grid.
     const TileGrid* grid_ = nullptr;
     const TileMap* walls_ = nullptr;
+    /// The whole grid's cells, while it is painted in one pass, and the material of the tile being set up when the
+    /// pass holds it.
+    const PaintedWalls* painted_ = nullptr;
+    std::optional<wallMaterialType> passOriginal_;
     // The tile being set up, once read: unknown, outside its grid, or its record.
     mutable bool originalRead_ = false;
     mutable bool originalKnown_ = false;
     mutable const TileData* original_ = nullptr;
 };
+
+/// The six pieces of a wall top that the pattern rule gives each wall.
+struct TopPieces {
+    borderType n, s, e, w, overN, overS;
+};
+
+/// Writes them on (x, y), above the wall, as setWallBorderN, S, E and W and setWallOverN and S would one after
+/// another. In the level grid the tile, the map and the wall below are found once for all six.
+void writeTopPieces(TileInfo& tiles, int x, int y, const TopPieces& pieces);
 
 /// The collider step of a painted wall tile: its face, its box and its light obstacle.
 void wallColliderStep(TileInfo& tiles, int x, int y, const Shared<TileGrid>& grid);

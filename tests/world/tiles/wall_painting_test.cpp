@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <vector>
+
+#include "core/random_list.h"
 #include "tile_bench.h"
+#include "world/tiles/tile_sites.h"
 
 namespace gorvanth {
 namespace {
@@ -164,6 +169,124 @@ TEST_F(WallPaintingTest, AWallBesideAnotherToTheNorthEastShadesThatCorner) {
     markWall(81, 81);
     tiles->SetupWallTiles(false, {});
     EXPECT_EQ(shadow(81, 81), 30);
+}
+
+/// Everything that painting writes in the south-west corner of the level, rim included.
+struct PaintedCorner {
+    static constexpr int kSide = 48;
+    static constexpr int kWallTopLayers = 9;
+
+    std::vector<int> drawn;
+    std::vector<float> boxes;
+
+    explicit PaintedCorner(const TileInfo& tiles) {
+        for (int x = 0; x < kSide; x++) {
+            for (int y = 0; y < kSide; y++) {
+                const TileData& tile = *(*tiles.tileArray)(x, y);
+                drawn.insert(drawn.end(), {tiles.tilemapWalls->tile(x, y), tiles.tilemapShadows->tile(x, y),
+                                           tile.wallTileBeforeOffset, tile.wallTileBeforeOffsetTop,
+                                           static_cast<int>(tile.wallSide)});
+                for (int layer = 0; layer < kWallTopLayers; layer++) {
+                    drawn.push_back(tiles.tilemapWallTops->tile(x, y, layer));
+                }
+                boxes.insert(boxes.end(), {tile.wallSize.x, tile.wallSize.y, tile.wallOffset.x, tile.wallOffset.y});
+            }
+        }
+    }
+};
+
+// The pass over the whole level reads every tile's wall once before it starts; a wall painted alone, as the edits
+// during play do, reads its neighbours as they stand. Both must paint the same walls.
+TEST_F(WallPaintingTest, ThePassOverTheLevelPaintsAsEachWallPaintedAlone) {
+    const auto markCorner = [&] {
+        tiles->tileArray = makeShared<TileGrid>(160, 160);
+        for (int x = 0; x < 160; x++) {
+            for (int y = 0; y < 160; y++) {
+                (*tiles->tileArray)(x, y) = makeShared<TileData>();
+                tile(x, y).posX = x;
+                tile(x, y).posY = y;
+            }
+        }
+        for (const Ref<TileMap>& map : {tiles->tilemapWalls, tiles->tilemapWallTops, tiles->tilemapShadows}) {
+            map->clear();
+        }
+        // Runs, blocks and posts of three kinds with doors and windows among them, the same each time.
+        const wallMaterialType kinds[] = {wallMaterialType::None,   wallMaterialType::Normal, wallMaterialType::Normal,
+                                          wallMaterialType::Normal, wallMaterialType::Steel,  wallMaterialType::Wood,
+                                          wallMaterialType::Door,   wallMaterialType::Window};
+        for (int x = 0; x < PaintedCorner::kSide; x++) {
+            for (int y = 0; y < PaintedCorner::kSide; y++) {
+                const unsigned hash =
+                    (static_cast<unsigned>(x / 2) * 73856093U) ^ (static_cast<unsigned>(y) * 19349663U);
+                const wallMaterialType kind = (x + y) % 5 == 0 ? wallMaterialType::None : kinds[hash % 8];
+                if (kind == wallMaterialType::Door || kind == wallMaterialType::Window) {
+                    tile(x, y).wallMaterial = kind;
+                } else if (kind != wallMaterialType::None) {
+                    markWall(x, y, kind);
+                }
+            }
+        }
+        for (int x = 1; x + 1 < PaintedCorner::kSide; x++) {
+            for (int y = 0; y < PaintedCorner::kSide; y++) {
+                const bool doorEast = tile(x + 1, y).wallMaterial == wallMaterialType::Door;
+                const bool doorWest = tile(x - 1, y).wallMaterial == wallMaterialType::Door;
+                tile(x, y).isNearDoor = doorEast && doorWest ? 3 : doorEast ? 1 : doorWest ? 2 : 0;
+            }
+        }
+    };
+    // The middle of a run draws its face from a bag of the random lists, refilled in a random order: both paint from
+    // the same bag and the same numbers.
+    RandomList& faces = *gc->rnd->randomListTable["WallTiles"];
+    const List<Shared<RandomElement>> fullBag = faces.elementList;
+
+    markCorner();
+    rng::seed(26);
+    tiles->SetupWallTiles(false, {});
+    const PaintedCorner inOnePass(*tiles);
+
+    markCorner();
+    faces.elementList = fullBag;
+    rng::seed(26);
+    for (int x = 1; x < PaintedCorner::kSide; x++) {
+        for (int y = 1; y < PaintedCorner::kSide; y++) {
+            const wallMaterialType material = tile(x, y).wallMaterial;
+            if (tiles->WallExist(x, y) || material == wallMaterialType::Door || material == wallMaterialType::Window) {
+                tiles->SetupWallTile(x, y, false);
+            }
+        }
+    }
+    const PaintedCorner oneByOne(*tiles);
+
+    EXPECT_EQ(inOnePass.drawn, oneByOne.drawn);
+    EXPECT_EQ(inOnePass.boxes, oneByOne.boxes);
+    EXPECT_GT(std::ranges::count(inOnePass.drawn, kNoTile), 0);
+}
+
+TEST_F(WallPaintingTest, TheSixPiecesWrittenTogetherAreThoseWrittenOneByOne) {
+    constexpr int kBorderTypes = 12;
+    constexpr int kLayers = 9;
+    const auto type = [](int k) { return static_cast<borderType>(k % kBorderTypes); };
+    for (int k = 0; k < kBorderTypes; k++) {
+        const int x = 10 + 2 * k;
+        const int together = 40;
+        const int oneByOne = 50;
+        for (const int y : {together, oneByOne}) {
+            markWall(x, y - 1);
+            for (int layer = 1; layer < kLayers; layer++) {
+                tiles->tilemapWallTops->setTile(x, y, layer, 5);
+            }
+        }
+        writeTopPieces(*tiles, x, together, {type(k), type(k + 1), type(k + 2), type(k + 3), type(k + 4), type(k + 5)});
+        tiles->setWallBorderN(x, oneByOne, type(k));
+        tiles->setWallBorderS(x, oneByOne, type(k + 1));
+        tiles->setWallBorderE(x, oneByOne, type(k + 2));
+        tiles->setWallBorderW(x, oneByOne, type(k + 3));
+        tiles->setWallOverN(x, oneByOne, type(k + 4));
+        tiles->setWallOverS(x, oneByOne, type(k + 5));
+        for (int layer = 0; layer < kLayers; layer++) {
+            EXPECT_EQ(piece(x, together, layer), piece(x, oneByOne, layer)) << k << " layer " << layer;
+        }
+    }
 }
 
 TEST_F(WallPaintingTest, LightObstaclesAreRememberedByTheirPairOfIndices) {
