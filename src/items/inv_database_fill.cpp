@@ -202,21 +202,40 @@ void InvDatabase::fillRandomly(int given, int second, int third) {
     }
 }
 
-bool InvDatabase::ownsObject(const Ref<ObjectReal>& object) const {
-    if (gc->levelShape == 0) {
-        // Cheapest first: every agent asks this of every object as keys are handed out.
-        if (object->startingChunk() != agent->startingChunk()) {
-            return false;
+namespace {
+
+/// Whose keys an agent holds: what ownership asks of the agent, read once for a walk over every object of the level.
+struct KeyHolder {
+    int levelShape = 0;
+    int chunk = 0;
+    int sector = 0;
+    int ownerID = 0;
+    bool hotelClerk = false;
+
+    explicit KeyHolder(const Agent& agent)
+        : levelShape(gc->levelShape),
+          chunk(agent.startingChunk()),
+          sector(agent.startingSector()),
+          ownerID(agent.ownerID),
+          hotelClerk(agent.agentName() == "Clerk" && agent.startingChunkRealDescription() == "Hotel") {}
+
+    bool owns(const ObjectReal& object) const {
+        if (levelShape == 0) {
+            // Cheapest first: every agent asks this of every object as keys are handed out.
+            return object.startingChunk() == chunk &&
+                   (object.owner() == ownerID || ownerID == kSpecialOwner || hotelClerk);
         }
-        const auto hotelClerk = [&] {
-            return agent->agentName() == "Clerk" && agent->startingChunkRealDescription() == "Hotel";
-        };
-        return object->owner() == agent->ownerID || agent->ownerID == kSpecialOwner || hotelClerk();
+        if (levelShape == 2) {
+            return object.startingSector() == sector;
+        }
+        return false;
     }
-    if (gc->levelShape == 2) {
-        return object->startingSector() == agent->startingSector();
-    }
-    return false;
+};
+
+}  // namespace
+
+bool InvDatabase::ownsObject(const Ref<ObjectReal>& object) const {
+    return KeyHolder(*agent).owns(*object);
 }
 
 /// A guard gets the key only when nobody else of its owner there could hold it.
@@ -252,9 +271,10 @@ int InvDatabase::handOutKeys() {
     int given = 0;
     bool keyGiven = false;
     bool combinationGiven = false;
-    const bool hotelClerk = agent->agentName() == "Clerk" && agent->startingChunkRealDescription() == "Hotel";
+    const KeyHolder holder(*agent);
+    const bool hotelClerk = holder.hotelClerk;
     for (const Ref<ObjectReal>& object : List(gc->objectRealList)) {
-        if (!object || !ownsObject(object)) {
+        if (!object || !holder.owns(*object)) {
             continue;
         }
         const std::string& kind = object->objectName();
