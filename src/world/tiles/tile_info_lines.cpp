@@ -114,8 +114,24 @@ bool layLockdownLine(TileInfo& tiles, const LineTiles& line, int across) {
 void placeLockdownLines(TileInfo& tiles, bool rows, List<int> candidates, List<int>& boundaries) {
     const LineTiles line{tiles, rows};
     constexpr int kMostLines = 4;
+    // Laying a line changes the tiles of that line alone, so a line that did not qualify never will in this
+    // direction, and is not walked again on every round.
+    List<int> failed;
+    const auto qualifies = [&](int across) {
+        if (failed.contains(across)) {
+            return false;
+        }
+        if (lineQualifies(line, across)) {
+            return true;
+        }
+        failed.add(across);
+        return false;
+    };
     for (int counted = 0; counted < kMostLines;) {
-        const int index = candidates.findIndex([&](int across) { return lineQualifies(line, across); });
+        int index = -1;
+        for (int i = 0; i < candidates.size() && index < 0; i++) {
+            index = qualifies(candidates[i]) ? i : -1;
+        }
         if (index < 0) {
             counted++;
             continue;
@@ -131,14 +147,19 @@ void placeLockdownLines(TileInfo& tiles, bool rows, List<int> candidates, List<i
     }
 }
 
-/// Which interval of the sorted boundaries a tile index falls in: boundaries[k] < t <= boundaries[k + 1].
-int intervalOf(const List<int>& boundaries, int t) {
-    for (int k = 0; k + 1 < boundaries.size(); k++) {
-        if (boundaries[k] < t && t <= boundaries[k + 1]) {
-            return k;
+/// Which interval of the sorted boundaries each tile index of a side falls in: boundaries[k] < t <= boundaries[k + 1],
+/// or -1 for none.
+List<int> intervalsOf(const List<int>& boundaries, int side) {
+    List<int> intervals = List<int>::filled(side, -1);
+    for (int t = 0; t < side; t++) {
+        for (int k = 0; k + 1 < boundaries.size(); k++) {
+            if (boundaries[k] < t && t <= boundaries[k + 1]) {
+                intervals[t] = k;
+                break;
+            }
         }
     }
-    return -1;
+    return intervals;
 }
 
 /// Whether a tile holds a wall, taken across the chunk edges in the streaming world.
@@ -246,18 +267,24 @@ void TileInfo::PlaceLockdownWalls() {
     rows.sort();
     columns.sort();
     const int columnIntervals = columns.size() - 1;
+    // Found once for each row and each column rather than for every tile.
+    const List<int> rowInterval = intervalsOf(rows, last + 1);
+    const List<int> columnInterval = intervalsOf(columns, last + 1);
+    int lastZone = 0;
     for (int x = 0; x <= last; x++) {
         for (int y = 0; y <= last; y++) {
-            const int k = intervalOf(rows, y);
-            const int l = intervalOf(columns, x);
+            const int k = rowInterval[y];
+            const int l = columnInterval[x];
             if (k < 0 || l < 0) {
                 continue;
             }
             const int zone = k * columnIntervals + l + 1;
             (*tileArray)(x, y)->lockdownZone = zone;
-            if (!lockdownZones.contains(zone)) {
+            // Runs of tiles share their zone, which is listed at its first tile.
+            if (zone != lastZone && !lockdownZones.contains(zone)) {
                 lockdownZones.add(zone);
             }
+            lastZone = zone;
         }
     }
 }
