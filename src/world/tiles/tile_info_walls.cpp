@@ -228,13 +228,15 @@ void TileInfo::SetupWallTiles(bool singleChunk, Shared<StreamingTileArray> tempL
     if (!singleChunk && !gc->streamingWorld) {
         wholeLevel.emplace(*this);
     }
+    const PaintedWalls* pass = wholeLevel ? PaintedWalls::over(tileArray.get(), tilemapWalls.get()) : nullptr;
     for (int x = first; x <= last; x++) {
         for (int y = first; y <= last; y++) {
             if (gc->streamingWorld) {
                 lastStreamingTileArray = tempLastStreamingTileArray;
             }
             const wallMaterialType material = grid(x, y)->wallMaterial;
-            if (WallExist(x, y, tileExistType::None) || isDoorOrWindow(material)) {
+            const bool painted = pass != nullptr ? pass->cell(x, y).painted : WallExist(x, y, tileExistType::None);
+            if (painted || isDoorOrWindow(material)) {
                 SetupWallTile(x, y, false);
             } else if (material == wallMaterialType::Bars || material == wallMaterialType::BarbedWire) {
                 // One object that cannot be made leaves the rest of the level's walls to be painted.
