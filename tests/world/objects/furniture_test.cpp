@@ -105,6 +105,30 @@ TEST_F(FurnitureTest, BarsFallToOneHitOfThirtyAndBarbedWireToFifteenInAll) {
     EXPECT_TRUE(wire->destroying);
 }
 
+// Each barrier that starts looks for a twin of its own kind on its tile; the search remembers what it found while
+// the level's objects stay the same, so twins that come after the first barrier has looked must still be found.
+TEST_F(FurnitureTest, ABarrierOnTheTileOfAnotherOfItsKindLeavesAndOneOfAnotherKindStays) {
+    startInArena("Soldier");
+    const auto standing = [](std::string_view kind, Vec2 spot) {
+        return gc->objectRealList.count([&](const Ref<ObjectReal>& object) {
+            return object->objectName() == kind && (object->node()->position().xy() - spot).length() < kTileSize / 2;
+        });
+    };
+    spawnObject("Bars", at(0, 3));
+    runFrames(3);
+    ASSERT_EQ(standing("Bars", at(0, 3)), 1);
+
+    spawnObject("Bars", at(4, 3));
+    spawnObject("Bars", at(4, 3));
+    spawnObject("BarbedWire", at(4, 3));
+    spawnObject("Bars", at(8, 3));
+    runFrames(3);
+    EXPECT_EQ(standing("Bars", at(4, 3)), 1);
+    EXPECT_EQ(standing("BarbedWire", at(4, 3)), 1);
+    EXPECT_EQ(standing("Bars", at(8, 3)), 1);
+    EXPECT_EQ(standing("Bars", at(0, 3)), 1);
+}
+
 TEST_F(FurnitureTest, ACrowbarPriesACrateOpenForThirtyOfItsCount) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Crate> crate = gc->spawnerMain->spawnObjectReal(at(0, 2), {}, "Crate", {}).as<Crate>();
