@@ -11,6 +11,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/tiles/tile_map.h"
 #include "items/item.h"
+#include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
@@ -131,6 +132,26 @@ TEST_F(TilesInGameTest, ABrokenWallTakesTheFirstDoorBesideItAndEveryThingHungOnI
     EXPECT_FALSE(second->destroyed() || second->destroying);
     EXPECT_TRUE(screen->destroyed() || screen->destroying);
     EXPECT_FALSE(farScreen->destroyed() || farScreen->destroying);
+}
+
+TEST_F(TilesInGameTest, BarsMarkedOnATileBecomeAnObjectNamedForTheTileAndOwnedAsMarked) {
+    startInArena();
+    for (const bool pooled : {true, false}) {
+        gc->objectPools = pooled;
+        TileData& tile = tileAt(at(pooled ? 3 : 5, -6));
+        tile.wallMaterial = wallMaterialType::Bars;
+        tile.barsOwner = 3;
+        gc->tileInfo->SetupWallTiles(false, {});
+        runFrames(2);
+        const std::string name = fmt::format("({}.{}) {}", tile.posX, tile.posY, gc->loadLevel->barsPrefab);
+        const Ref<ObjectReal> bars = gc->objectRealList.find(
+            [&](const Ref<ObjectReal>& object) { return object && object->node()->name == name; });
+        ASSERT_TRUE(bars) << name;
+        EXPECT_EQ(bars->objectName(), "Bars");
+        EXPECT_EQ(bars->owner(), 3);
+        EXPECT_EQ(bars->node()->parent(), gc->wallsNest);
+        tile.wallMaterial = wallMaterialType::None;
+    }
 }
 
 TEST_F(TilesInGameTest, AHealthyPersonStepsBackFromAHoleAndAFrozenOneFalls) {
