@@ -38,11 +38,34 @@ struct WireValue {
     std::vector<WireValue> items;  // of a list or an array; a dictionary's keys and values by turns
 };
 
+/// A number, flag or text member read where it lies in its record. A saved run holds tens of thousands of these, and
+/// the writer takes them so without a `WireValue` or a copy of the text.
+struct WireScalar {
+    int integer = 0;  // Int32, Boolean, Byte and Enum
+    std::uint64_t wide = 0;
+    float single = 0;
+    const std::string* text = nullptr;  // the record's own text; none for a text that is not there
+};
+
+/// A member that is a list of records, read where it lies when the stream comes to the list. A saved run holds
+/// thousands of these lists, and carrying each in a `WireValue` would copy every handle on the way.
+struct WireRecordList {
+    std::function<int(const Record&)> count;
+    /// The record at a place in the holder's list, or none.
+    std::function<const Record*(const Record&, int)> at;
+    /// A handle to the same record, for the stream to keep until it writes the record.
+    std::function<Shared<Record>(const Record&, int)> handleAt;
+};
+
 struct RecordField {
     std::string name;
     std::function<WireType()> type;
     std::function<WireValue(const Record&)> get;
     std::function<void(Record&, const WireValue&)> set;
+    /// The same value as `get` gives, read in place; only for the members whose codec can (see `WireCodec::scalar`).
+    std::function<WireScalar(const Record&)> scalar;
+    /// The same list as `get` gives, read in place; only for members that are lists of records.
+    WireRecordList records;
 };
 
 struct RecordClass {
@@ -76,6 +99,7 @@ template <>
 struct WireCodec<int> {
     static WireType type() { return {.kind = WireType::Kind::Int32}; }
     static WireValue get(int value) { return {.integer = value}; }
+    static WireScalar scalar(int value) { return {.integer = value}; }
     static void set(int& to, const WireValue& value) { to = value.integer; }
 };
 
@@ -83,6 +107,7 @@ template <>
 struct WireCodec<std::uint64_t> {
     static WireType type() { return {.kind = WireType::Kind::UInt64}; }
     static WireValue get(std::uint64_t value) { return {.wide = value}; }
+    static WireScalar scalar(std::uint64_t value) { return {.wide = value}; }
     static void set(std::uint64_t& to, const WireValue& value) { to = value.wide; }
 };
 
@@ -90,6 +115,7 @@ template <>
 struct WireCodec<float> {
     static WireType type() { return {.kind = WireType::Kind::Single}; }
     static WireValue get(float value) { return {.single = value}; }
+    static WireScalar scalar(float value) { return {.single = value}; }
     static void set(float& to, const WireValue& value) { to = value.single; }
 };
 
@@ -97,6 +123,7 @@ template <>
 struct WireCodec<bool> {
     static WireType type() { return {.kind = WireType::Kind::Boolean}; }
     static WireValue get(bool value) { return {.integer = value ? 1 : 0}; }
+    static WireScalar scalar(bool value) { return {.integer = value ? 1 : 0}; }
     static void set(bool& to, const WireValue& value) { to = value.integer != 0; }
 };
 
@@ -104,6 +131,7 @@ template <>
 struct WireCodec<std::uint8_t> {
     static WireType type() { return {.kind = WireType::Kind::Byte}; }
     static WireValue get(std::uint8_t value) { return {.integer = value}; }
+    static WireScalar scalar(std::uint8_t value) { return {.integer = value}; }
     static void set(std::uint8_t& to, const WireValue& value) { to = static_cast<std::uint8_t>(value.integer); }
 };
 
@@ -112,6 +140,7 @@ template <>
 struct WireCodec<std::string> {
     static WireType type() { return {.kind = WireType::Kind::String}; }
     static WireValue get(const std::string& value) { return {.text = value}; }
+    static WireScalar scalar(const std::string& value) { return {.text = &value}; }
     static void set(std::string& to, const WireValue& value) { to = value.null ? std::string() : value.text; }
 };
 
@@ -121,6 +150,7 @@ struct WireCodec<std::optional<std::string>> {
     static WireValue get(const std::optional<std::string>& value) {
         return value ? WireValue{.text = *value} : WireValue{.null = true};
     }
+    static WireScalar scalar(const std::optional<std::string>& value) { return {.text = value ? &*value : nullptr}; }
     static void set(std::optional<std::string>& to, const WireValue& value) {
         to = value.null ? std::nullopt : std::optional<std::string>(value.text);
     }
@@ -133,6 +163,7 @@ struct WireCodec<E> {
         return {.kind = WireType::Kind::Enum, .name = RecordRegistry::instance().nameOf(typeid(E))};
     }
     static WireValue get(E value) { return {.integer = static_cast<int>(value)}; }
+    static WireScalar scalar(E value) { return {.integer = static_cast<int>(value)}; }
     static void set(E& to, const WireValue& value) { to = static_cast<E>(value.integer); }
 };
 
@@ -266,6 +297,12 @@ struct WireCodec<std::optional<Map<std::string, std::string>>> {
     }
 };
 
+/// Whether a member type is a list of records, which a stream reads in place (see `WireRecordList`).
+template <class M>
+inline constexpr bool kIsRecordList = false;
+template <class R>
+inline constexpr bool kIsRecordList<List<Shared<R>>> = true;
+
 /// Builds one record class's field list: `RecordFields<Unlock>("Unlock").add("unlockName", &Unlock::unlockName)`.
 template <class C>
 class RecordFields {
@@ -283,6 +320,8 @@ public:
             .get = [member](const Record& record) { return WireCodec<M>::get(static_cast<const C&>(record).*member); },
             .set = [member](Record& record,
                             const WireValue& value) { WireCodec<M>::set(static_cast<C&>(record).*member, value); },
+            .scalar = scalarReader(member),
+            .records = recordListReader(member),
         });
         return *this;
     }
@@ -310,6 +349,34 @@ public:
     void enter(RecordRegistry& registry) { registry.add(typeid(C), std::move(class_)); }
 
 private:
+    template <class Owner, class M>
+    static std::function<WireScalar(const Record&)> scalarReader(M Owner::* member) {
+        if constexpr (requires(const M& value) { WireCodec<M>::scalar(value); }) {
+            return
+                [member](const Record& record) { return WireCodec<M>::scalar(static_cast<const C&>(record).*member); };
+        } else {
+            return {};
+        }
+    }
+
+    template <class Owner, class M>
+    static WireRecordList recordListReader(M Owner::* member) {
+        if constexpr (kIsRecordList<M>) {
+            const auto listOf = [member](const Record& holder) -> const M& {
+                return static_cast<const C&>(holder).*member;
+            };
+            return {
+                .count = [listOf](const Record& holder) { return listOf(holder).size(); },
+                .at = [listOf](const Record& holder, int index) -> const Record* {
+                    return listOf(holder)[index].get();
+                },
+                .handleAt = [listOf](const Record& holder, int index) { return Shared<Record>(listOf(holder)[index]); },
+            };
+        } else {
+            return {};
+        }
+    }
+
     RecordClass class_;
 };
 

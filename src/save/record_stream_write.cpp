@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory_resource>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "save/record_fields.h"
@@ -85,6 +87,13 @@ constexpr int kLibraryId = 2;
 constexpr std::size_t kFirstReserve = 64 * 1024;
 /// Records and texts of a saved run, so that the tables of those met need not grow in small steps.
 constexpr std::size_t kFirstTableSize = 1024;
+
+/// The size of the last stream written of each root class on this thread. A saved run of a later floor takes some
+/// hundreds of kilobytes, and growing to that from a guess would copy it over several times.
+std::size_t& lastSizeOf(const Record& root) {
+    thread_local std::unordered_map<const std::type_info*, std::size_t> sizes;
+    return sizes[&typeid(root)];
+}
 const WireType kWideMember{.kind = WireType::Kind::UInt64};
 
 bool isPrimitive(WireType::Kind kind) {
@@ -111,8 +120,9 @@ public:
         if (!root) {
             fail("no record to write");
         }
-        // A saved run takes some tens of kilobytes; growing to that in small steps would copy it over and over.
-        out_.reserve(kFirstReserve);
+        std::size_t& lastSize = lastSizeOf(*root);
+        out_.reserve(std::max(kFirstReserve, lastSize));
+        pending_.reserve(kFirstTableSize);
         byte(Kind::Header);
         int32(kRootId);
         int32(-1);
@@ -130,13 +140,17 @@ public:
             Pending taken = std::move(pending_[next]);
             switch (taken.is) {
                 case Pending::Is::Record:
-                    writeRecord(taken.id, *taken.record);
+                    writeRecord(taken.id, taken.record);
                     break;
                 case Pending::Is::Array:
-                    writeArray(taken.id, *taken.type, taken.items);
+                    if (taken.inPlace) {
+                        writeRecordArray(taken.id, *taken.type, *taken.record, *taken.inPlace);
+                    } else {
+                        writeArray(taken.id, *taken.type, taken.items);
+                    }
                     break;
                 case Pending::Is::List:
-                    writeList(taken.id, *taken.type, std::move(taken.items));
+                    writeList(taken.id, std::move(taken));
                     break;
                 case Pending::Is::Dictionary:
                     writeDictionary(taken.id, std::move(taken.items));
@@ -150,6 +164,7 @@ public:
             }
         }
         byte(Kind::MessageEnd);
+        lastSize = out_.size();
         return std::move(out_);
     }
 
@@ -180,6 +195,8 @@ private:
         /// The element type of a list or array, held by the types of the record classes.
         const WireType* type = nullptr;
         std::vector<WireValue> items;
+        /// Set for a list of records, and its array, that is read in place from its holder, kept in `record`.
+        const WireRecordList* inPlace = nullptr;
     };
 
     // Bytes, little-endian
@@ -264,7 +281,7 @@ private:
             text(type.name);
             int32(kLibraryId);
         } else if (type.kind == WireType::Kind::List) {
-            text(listClassName(*type.element));
+            text(listClassOf(*type.element).name);
         } else if (type.kind == WireType::Kind::Dictionary) {
             text(dictionaryClassName());
         } else if (type.kind == WireType::Kind::Array) {
@@ -313,7 +330,8 @@ private:
         return known->second;
     }
 
-    void writeRecord(int id, const Record& record) {
+    void writeRecord(int id, const Shared<Record>& holder) {
+        const Record& record = *holder;
         const RecordClass& recordClass = RecordRegistry::instance().of(record);
         SeenClass& seenClass = seen(recordClass);
         const std::vector<WireType>& types = seenClass.types;
@@ -339,11 +357,42 @@ private:
             seenClass.headId = classIds_.find(recordClass.name)->second;
         }
         for (std::size_t i = 0; i < types.size(); ++i) {
-            member(types[i], recordClass.fields[i].get(record));
+            const RecordField& field = recordClass.fields[i];
+            if (field.scalar) {
+                scalarMember(types[i], field.scalar(record));
+            } else if (field.records.count) {
+                recordListInPlace(types[i], holder, field.records);
+            } else {
+                member(types[i], field.get(record));
+            }
         }
     }
 
     void member(const WireType& type, WireValue&& value) {
+        switch (type.kind) {
+            case WireType::Kind::Int32:
+            case WireType::Kind::UInt64:
+            case WireType::Kind::Single:
+            case WireType::Kind::Boolean:
+            case WireType::Kind::Byte:
+            case WireType::Kind::Enum:
+                scalarMember(type, {.integer = value.integer, .wide = value.wide, .single = value.single});
+                return;
+            case WireType::Kind::Wide:
+                wideValue(type, value.wide);
+                return;
+            case WireType::Kind::String:
+            case WireType::Kind::Record:
+            case WireType::Kind::List:
+            case WireType::Kind::Array:
+            case WireType::Kind::Dictionary:
+                reference(type, std::move(value));
+                return;
+        }
+    }
+
+    /// A number, flag or text, whether read in place or carried by a value.
+    void scalarMember(const WireType& type, const WireScalar& value) {
         switch (type.kind) {
             case WireType::Kind::Int32:
                 int32(value.integer);
@@ -364,16 +413,19 @@ private:
             case WireType::Kind::Enum:
                 enumValue(type, value.integer);
                 return;
-            case WireType::Kind::Wide:
-                wideValue(type, value.wide);
-                return;
             case WireType::Kind::String:
+                if (value.text) {
+                    stringValue(*value.text);
+                } else {
+                    byte(Kind::ObjectNull);
+                }
+                return;
+            case WireType::Kind::Wide:
             case WireType::Kind::Record:
             case WireType::Kind::List:
             case WireType::Kind::Array:
             case WireType::Kind::Dictionary:
-                reference(type, std::move(value));
-                return;
+                fail("a member of this kind is not read in place");
         }
     }
 
@@ -442,18 +494,33 @@ private:
     }
 
     int recordId(const Shared<Record>& record) {
-        const auto known = recordIds_.find(record.get());
-        if (known != recordIds_.end()) {
+        return recordId(record.get(), [&] { return record; });
+    }
+
+    /// The id of a record, which is queued to be written when it is first met; `handle` then gives a handle to it.
+    template <class Handle>
+    int recordId(const Record* record, const Handle& handle) {
+        const auto [known, added] = recordIds_.try_emplace(record, nextId_);
+        if (!added) {
             return known->second;
         }
         const int id = nextId_++;
-        recordIds_[record.get()] = id;
-        pending_.push_back({.is = Pending::Is::Record, .id = id, .record = record});
+        pending_.push_back({.is = Pending::Is::Record, .id = id, .record = handle()});
         return id;
     }
 
+    /// A list member of records, as `reference` writes a list, with the list left in its holder until its turn.
+    void recordListInPlace(const WireType& type, const Shared<Record>& holder, const WireRecordList& records) {
+        const int id = nextId_++;
+        pending_.push_back(
+            {.is = Pending::Is::List, .id = id, .record = holder, .type = type.element.get(), .inPlace = &records});
+        byte(Kind::MemberReference);
+        int32(id);
+    }
+
     /// A generic list: its backing array, its size and its version.
-    void writeList(int id, const WireType& element, std::vector<WireValue>&& items) {
+    void writeList(int id, Pending&& list) {
+        const WireType& element = *list.type;
         ListClass& listClass = listClassOf(element);
         // A saved run holds thousands of lists of a few kinds, and the kind is a cheaper key than its long name.
         if (listClass.headId != 0) {
@@ -472,8 +539,10 @@ private:
             listClass.headId = classIds_.find(listClass.name)->second;
         }
         const int arrayId = nextId_++;
-        const auto size = static_cast<int>(items.size());
-        pending_.push_back({.is = Pending::Is::Array, .id = arrayId, .type = &element, .items = std::move(items)});
+        const int size = list.inPlace ? list.inPlace->count(*list.record) : static_cast<int>(list.items.size());
+        list.is = Pending::Is::Array;
+        list.id = arrayId;
+        pending_.push_back(std::move(list));
         byte(Kind::MemberReference);
         int32(arrayId);
         int32(size);
@@ -493,6 +562,36 @@ private:
             known->second.name = listClassName(element);
         }
         return known->second;
+    }
+
+    /// The backing array of a list of records read in place, written as `writeArray` writes one carried in values.
+    void writeRecordArray(int id, const WireType& element, const Record& holder, const WireRecordList& records) {
+        const int length = records.count(holder);
+        byte(Kind::Array);
+        int32(id);
+        raw(0);  // a single-dimension array
+        int32(1);
+        int32(length);
+        binaryType(element);
+        additionalInfo(element);
+        for (int i = 0; i < length;) {
+            if (const Record* record = records.at(holder, i)) {
+                byte(Kind::MemberReference);
+                int32(recordId(record, [&] { return records.handleAt(holder, i); }));
+                ++i;
+                continue;
+            }
+            int nulls = 1;
+            while (i + nulls < length && !records.at(holder, i + nulls)) {
+                ++nulls;
+            }
+            if (nulls > 1) {
+                nullRun(nulls);
+            } else {
+                byte(Kind::ObjectNull);
+            }
+            i += nulls;
+        }
     }
 
     void writeArray(int id, const WireType& element, std::vector<WireValue>& items) {
@@ -617,9 +716,12 @@ private:
     int nextValueId_ = 0;
     /// In the order met; written from the front, and kept whole until the stream ends.
     std::vector<Pending> pending_;
-    std::unordered_map<const Record*, int> recordIds_;
-    std::unordered_map<std::string, int> stringIds_;
-    std::unordered_map<std::string, int> classIds_;
+    /// The tables below take their entries from here, a stream at a time: a saved run meets thousands of records and
+    /// texts, each an entry, and all are let go together.
+    std::pmr::monotonic_buffer_resource entries_;
+    std::pmr::unordered_map<const Record*, int> recordIds_{&entries_};
+    std::pmr::unordered_map<std::string, int> stringIds_{&entries_};
+    std::pmr::unordered_map<std::string, int> classIds_{&entries_};
     // Worked out once per stream; the pending lists point into them
     std::unordered_map<const RecordClass*, SeenClass> classTypes_;
     std::unordered_map<const WireType*, ListClass> listClasses_;

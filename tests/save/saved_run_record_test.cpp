@@ -61,7 +61,7 @@ TEST(SavedRunRecordTest, AnArrayOfAnotherLengthIsRefused) {
 }
 
 /// The sample run with random lists as a floor leaves them: bags that hold their elements once per weight, an element
-/// shared by two lists, texts met again as names, and lists of texts and numbers.
+/// shared by two lists, texts met again as names, gaps in a list of records, and lists of texts and numbers.
 Shared<SaveGameData> runWithRandomLists() {
     const auto run = sampleSavedRun();
     const auto element = [](std::string name, int chance) {
@@ -82,8 +82,12 @@ Shared<SaveGameData> runWithRandomLists() {
     street->rObjectType = "Guns";
     street->elementListDefinition = {shotgun, element("Guns", 3)};
     street->elementList = {street->elementListDefinition[1], shotgun};
-    run->randomListTableStaticKeys = {"Street", "Guns"};
-    run->randomListTableStaticObjects = {street, guns};
+    // Gaps, alone and in runs, as a list of records may hold them.
+    const auto gaps = makeShared<RandomList>();
+    gaps->rName = "Gaps";
+    gaps->elementList = {nullptr, pistol, nullptr, nullptr, nullptr, shotgun, nullptr};
+    run->randomListTableStaticKeys = {"Street", "Guns", "Gaps"};
+    run->randomListTableStaticObjects = {street, guns, gaps};
     run->usedChunks = List<int>{4, 8, 15};
     run->challenges = List<std::string>{"NoGuns", "Pistol"};
     run->chunkPackNames.emplace();
@@ -102,8 +106,8 @@ TEST(SavedRunRecordTest, ARunWithItsRandomListsIsWrittenByteForByteInTheStoredLa
     // Saved runs written by earlier builds of the game must read the same, so the writer's output is pinned: any
     // change to the order, the references or the class descriptions shows here.
     const std::string stream = writeRecordStream(runWithRandomLists());
-    EXPECT_EQ(stream.size(), 14263u);
-    EXPECT_EQ(fnv1a(stream), 0x829c86850f601618ull);
+    EXPECT_EQ(stream.size(), 14436u);
+    EXPECT_EQ(fnv1a(stream), 0x5f61604b2fca8aa9ull);
     EXPECT_EQ(writeRecordStream(readRecordStream(stream)), stream);
 }
 
