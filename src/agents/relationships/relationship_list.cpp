@@ -68,6 +68,12 @@ void RelationshipList::clear() {
     tableReady_ = false;
 }
 
+void RelationshipList::reserve(int records) {
+    const auto room = static_cast<std::size_t>(std::max(records, 0));
+    Base::items().reserve(room);
+    agents_.reserve(room);
+}
+
 void RelationshipList::agentsChanged() {
     for (int position = 0; position < size(); ++position) {
         const Shared<Relationship>& record = (*this)[position];

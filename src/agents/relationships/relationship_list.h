@@ -45,6 +45,8 @@ public:
         return before - size();
     }
     void clear();
+    /// Room for this many records in all, so that a list filled toward every agent of a floor grows once.
+    void reserve(int records);
     void reverse() = delete;
     /// Reads the agents of the records again, after one was changed while listed.
     void agentsChanged();

@@ -97,6 +97,7 @@ constexpr relStatus kSaveOrder[] = {relStatus::Aligned, relStatus::Loyal,   relS
 
 void Relationships::onCreate() {
     agent = get<Agent>();
+    RelList2.items().reserve(kTableSlots);
     fillTable(RelList2, kTableSlots);
 }
 

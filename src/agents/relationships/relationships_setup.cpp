@@ -190,13 +190,17 @@ void Relationships::GetRelationship2(Ref<Agent> otherAgent, List<Shared<Relation
 }
 
 void Relationships::SetupRelationshipList() {
+    // The holder's id and kind stay as they are while it meets everyone, so they are read once.
+    const int holderID = agent->agentID;
+    const bool objectAgent = agent->objectAgent;
     std::optional<ServedIds> servedIds;
-    if (!gc->streamingWorld && !agent->objectAgent) {
+    if (!gc->streamingWorld && !objectAgent) {
         servedIds.emplace(RelList);
     }
+    RelList.reserve(gc->agentListWithBackups.size());
     for (int index = 0; index < gc->agentListWithBackups.size(); ++index) {
         const Ref<Agent> other = gc->agentListWithBackups[index];
-        if (other->agentID == agent->agentID) {
+        if (other->agentID == holderID) {
             continue;
         }
         Shared<Relationship> record;
@@ -204,7 +208,7 @@ void Relationships::SetupRelationshipList() {
             if (servedIds->contains(other->agentID)) {
                 continue;
             }
-        } else if (!agent->objectAgent) {
+        } else if (!objectAgent) {
             bool served = false;
             record = findServing(RelList, *other, served, [&](const Shared<Relationship>& failed) {
                 logError("SetupRelationshipList Error: {} - {}", who(agent), who(failed->agent));
@@ -228,7 +232,7 @@ void Relationships::SetupRelationshipList() {
             }
         }
         AddToRelList2(other, record);
-        if (!agent->objectAgent) {
+        if (!objectAgent) {
             startRelation(*record, *agent, *other);
             agent->objectMult->SetRel(other, record->relType);
         }
