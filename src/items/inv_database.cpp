@@ -62,6 +62,7 @@ void buildSlots(List<Shared<InvItem>>& slots, int count, bool reuse) {
     if (gc->streamingWorld) {
         slots.clear();
     }
+    slots.items().reserve(static_cast<std::size_t>(slots.size() + std::max(count, 0)));
     for (int index = 0; index < count; ++index) {
         slots.add(blank());
     }
