@@ -297,7 +297,8 @@ void PlayfieldObject::onCreate() {
     visibleToMultPlayer = {};
     refreshPlayerGlow();
 
-    playfieldObjectInteractions = makeShared<PlayfieldObjectInteractions>();
+    // Every object of a floor makes one, and drops it on the main thread as the floor is torn down.
+    playfieldObjectInteractions = makeSharedInBlocks<PlayfieldObjectInteractions>();
     defaultColor = Color::white();
     findSprite(*this);
     graphUpdateScene = get<PathArea>();
