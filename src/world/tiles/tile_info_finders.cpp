@@ -128,32 +128,6 @@ bool searcherMayUse(TileInfo& tiles, const Agent& searcher, const Shared<TileDat
     return tile->wallMaterial == wallMaterialType::None;
 }
 
-/// Finds the tiles under the spots of one search, and marks them, as `GetTileData` does. Off the streaming world the
-/// grid is looked up once for the whole search and each tile read straight from it, which keeps the tile, without
-/// taking a share of it: the spot searches of a floor's build ask for some hundreds of thousands of tiles.
-class TilesUnder {
-public:
-    explicit TilesUnder(TileInfo& tiles) : tiles_(tiles), grid_(streaming() ? nullptr : tiles.tileArray.get()) {}
-
-    /// The tile that `GetTileData(drawn.spot)` finds: the grid clamps the tile numbers to its edges.
-    const TileData& operator()(const SnappedSpot& drawn) const {
-        if (!grid_) {
-            return *tiles_.GetTileData(drawn.spot);
-        }
-        const int x = clamp(drawn.tile.x, 0, grid_->width() - 1);
-        const int y = clamp(drawn.tile.y, 0, grid_->height() - 1);
-        TileData& tile = *(*grid_)(x, y);
-        tile.posX = x;
-        tile.posY = y;
-        return tile;
-    }
-
-private:
-    TileInfo& tiles_;
-    /// Held by the tile grid for the length of the search; none in the streaming world.
-    TileGrid* grid_;
-};
-
 /// Whether a tile is open public ground.
 bool openGround(const TileData& tile) {
     return tile.owner < 1 && tile.prison < 1 && !tile.hole && !tile.water && !tile.ice && !tile.conveyorBelt &&
@@ -241,13 +215,47 @@ std::uint8_t& answerSlot(SpotTest test, float radius, int x, int y) {
     return found->byTile(x, y);
 }
 
-/// Whether the colliders leave a drawn spot clear, from memory while a SpotMemo lives.
+/// One search of random spots, which draws as many as it needs without running any other code between them. It finds
+/// the tiles under the spots and marks them, as `GetTileData` does: off the streaming world the grid is looked up once
+/// for the whole search and each tile read straight from it, which keeps the tile, without taking a share of it. The
+/// spot searches of a floor's build ask for some hundreds of thousands of tiles. While a SpotMemo lives, the memo is
+/// brought up to date with physics as the search begins; after that only the search's own tests of the colliders can
+/// change what physics finds, and each of them catches up itself.
+class SpotSearch {
+public:
+    explicit SpotSearch(TileInfo& tiles) : tiles_(tiles), grid_(streaming() ? nullptr : tiles.tileArray.get()) {
+        if (spotMemory.openMemos > 0) {
+            catchUpWithPhysics();
+        }
+    }
+
+    /// The tile that `GetTileData(drawn.spot)` finds: the grid clamps the tile numbers to its edges.
+    const TileData& tileUnder(const SnappedSpot& drawn) const {
+        if (!grid_) {
+            return *tiles_.GetTileData(drawn.spot);
+        }
+        const int x = clamp(drawn.tile.x, 0, grid_->width() - 1);
+        const int y = clamp(drawn.tile.y, 0, grid_->height() - 1);
+        TileData& tile = *(*grid_)(x, y);
+        tile.posX = x;
+        tile.posY = y;
+        return tile;
+    }
+
+private:
+    TileInfo& tiles_;
+    /// Held by the tile grid for the length of the search; none in the streaming world.
+    TileGrid* grid_;
+};
+
+/// Whether the colliders leave a drawn spot clear, from memory while a SpotMemo lives. Asked within a search, which
+/// keeps the memo up to date.
 template <class Test>
-bool rememberedClear(SpotTest test, const SnappedSpot& drawn, float radius, Test clear) {
+bool rememberedClear(const SpotSearch& /*caughtUp*/, SpotTest test, const SnappedSpot& drawn, float radius,
+                     Test clear) {
     if (spotMemory.openMemos == 0) {
         return clear();
     }
-    catchUpWithPhysics();
     const auto [x, y] = drawn.tile;
     if (x < 0 || y < 0 || x >= spotMemory.side || y >= spotMemory.side) {
         return clear();
@@ -262,11 +270,11 @@ bool rememberedClear(SpotTest test, const SnappedSpot& drawn, float radius, Test
     return answer;
 }
 
-bool generalSpotFits(TileInfo& tiles, const TilesUnder& under, const SnappedSpot& drawn, float awayFromObjectsRadius) {
-    if (!openGround(under(drawn))) {
+bool generalSpotFits(TileInfo& tiles, const SpotSearch& search, const SnappedSpot& drawn, float awayFromObjectsRadius) {
+    if (!openGround(search.tileUnder(drawn))) {
         return false;
     }
-    return rememberedClear(SpotTest::General, drawn, awayFromObjectsRadius, [&] {
+    return rememberedClear(search, SpotTest::General, drawn, awayFromObjectsRadius, [&] {
         if (awayFromObjectsRadius <= 0) {
             return !tiles.IsOverlapping(drawn.spot, "Anything");
         }
@@ -274,12 +282,12 @@ bool generalSpotFits(TileInfo& tiles, const TilesUnder& under, const SnappedSpot
     });
 }
 
-bool nearWallSpotFits(TileInfo& tiles, const TilesUnder& under, const SnappedSpot& drawn, float radius) {
-    if (!openGround(under(drawn))) {
+bool nearWallSpotFits(TileInfo& tiles, const SpotSearch& search, const SnappedSpot& drawn, float radius) {
+    if (!openGround(search.tileUnder(drawn))) {
         return false;
     }
     const Vec2 spot = drawn.spot;
-    return rememberedClear(SpotTest::NearWall, drawn, radius, [&] {
+    return rememberedClear(search, SpotTest::NearWall, drawn, radius, [&] {
         if (tiles.IsOverlapping(spot, "Anything")) {
             return false;
         }
@@ -437,10 +445,10 @@ Vec2 TileInfo::FindRandLocation(Ref<Agent> searcher, bool includeOwned, bool can
 
 Vec2 TileInfo::FindRandLocationGeneral(float awayFromObjectsRadius) {
     const LevelDraws draws(kMargin);
-    const TilesUnder under(*this);
+    const SpotSearch search(*this);
     for (int i = 0; i < kTries; i++) {
         const SnappedSpot drawn = draws.next();
-        if (generalSpotFits(*this, under, drawn, awayFromObjectsRadius)) {
+        if (generalSpotFits(*this, search, drawn, awayFromObjectsRadius)) {
             return drawn.spot;
         }
     }
@@ -449,10 +457,10 @@ Vec2 TileInfo::FindRandLocationGeneral(float awayFromObjectsRadius) {
 
 Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
                                            float awayFromObjectsRadius) {
-    const TilesUnder under(*this);
+    const SpotSearch search(*this);
     for (int i = 0; i < kTries; i++) {
         const SnappedSpot drawn = chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius);
-        if (generalSpotFits(*this, under, drawn, awayFromObjectsRadius)) {
+        if (generalSpotFits(*this, search, drawn, awayFromObjectsRadius)) {
             return drawn.spot;
         }
     }
@@ -461,10 +469,10 @@ Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int ch
 
 Vec2 TileInfo::FindRandLocationNearWall(float awayFromObjectsRadius) {
     const LevelDraws draws(kMargin);
-    const TilesUnder under(*this);
+    const SpotSearch search(*this);
     for (int i = 0; i < kTries; i++) {
         const SnappedSpot drawn = draws.next();
-        if (nearWallSpotFits(*this, under, drawn, awayFromObjectsRadius)) {
+        if (nearWallSpotFits(*this, search, drawn, awayFromObjectsRadius)) {
             return drawn.spot;
         }
     }
@@ -473,10 +481,10 @@ Vec2 TileInfo::FindRandLocationNearWall(float awayFromObjectsRadius) {
 
 Vec2 TileInfo::FindRandLocationNearWallWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
                                                    float awayFromObjectsRadius) {
-    const TilesUnder under(*this);
+    const SpotSearch search(*this);
     for (int i = 0; i < kTries; i++) {
         const SnappedSpot drawn = chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius);
-        if (nearWallSpotFits(*this, under, drawn, awayFromObjectsRadius)) {
+        if (nearWallSpotFits(*this, search, drawn, awayFromObjectsRadius)) {
             return drawn.spot;
         }
     }
