@@ -113,6 +113,29 @@ TEST_F(QuestSheetTest, AnObjectsPictureIsAsLargeAsTheItemIconsBesideIt) {
     EXPECT_GT(pictures, 0) << "a mission on this floor shows an object's picture";
 }
 
+TEST_F(QuestSheetTest, TheMayorsMissionShowsThePodiumClearOfThePortraitAndTheSpeechLine) {
+    startGame({.character = "Soldier", .seed = "readme", .floor = 16});
+    gc->mainGUI->ShowQuestSheet({});
+    runFrames(2);
+    const QuestSlot* mayor = nullptr;
+    for (int i = 0; i < gc->quests->mainQuestList.size(); ++i) {
+        mayor = slot(i).quest->questType == "MayorQuest" ? &slot(i) : mayor;
+    }
+    ASSERT_TRUE(mayor) << "the mayor's floor has the mayor's mission";
+    const auto rectOf = [](const auto& part) { return part->node()->template get<RectNode>()->screenRect(); };
+    const Rect podium = rectOf(mayor->questImage3);
+    const Rect portrait = rectOf(mayor->questImage2);
+    const Rect speech = rectOf(mayor->questRewards);
+    const Rect panel = mayor->node()->get<RectNode>()->screenRect();
+    ASSERT_TRUE(shown(mayor->questImage3));
+    EXPECT_EQ(mayor->questRewards->lineCount(), 1) << mayor->questRewards->text;
+    EXPECT_FALSE(podium.overlaps(portrait));
+    EXPECT_FALSE(podium.overlaps(speech));
+    EXPECT_FALSE(speech.overlaps(portrait));
+    EXPECT_TRUE(panel.contains(podium.center()));
+    EXPECT_LE(podium.x + podium.width, panel.x + panel.width);
+}
+
 TEST_F(QuestSheetTest, TheBigQuestIsToldInThePlaceBetweenTheMissionsAndTheOptionalSlot) {
     const Ref<Agent> player = startGame({.character = "Soldier", .seed = "sheet-a"});
     ASSERT_FALSE(player->bigQuest.empty());

@@ -72,14 +72,19 @@ void buildQuestSlot(Ref<Node> root) {
     line(slot, "QuestInstruction3", Align::TopLeft, {10, -84});
     itemSlot(slot, "QuestInstructionItem1", Align::TopLeft, {180, -30});
     itemSlot(slot, "QuestInstructionItem2", Align::TopLeft, {420, -30});
-    for (const auto& [name, offset] :
-         {std::pair{"QuestImage1", Vec2(180, -26)}, {"QuestImage2", Vec2(420, -26)}, {"QuestImage3", Vec2(500, -26)}}) {
-        portrait(slot.image(name, nullptr, kPictureSize).at(Align::TopLeft, offset).passive());
+    // Pictures 1 and 2 stand on the instruction items; the third, the mayor's podium, on the reward, which that
+    // mission leaves empty.
+    for (const auto& [name, place, offset] : {std::tuple{"QuestImage1", Align::TopLeft, Vec2(180, -26)},
+                                              {"QuestImage2", Align::TopLeft, Vec2(420, -26)},
+                                              {"QuestImage3", Align::TopRight, Vec2(-12, -26)}}) {
+        portrait(slot.image(name, nullptr, kPictureSize).at(place, offset).passive());
     }
     line(slot, "QuestStartingItems", Align::BottomLeft, {10, 40});
     itemSlot(slot, "QuestStartingItem1", Align::BottomLeft, {120, 8});
     itemSlot(slot, "QuestStartingItem2", Align::BottomLeft, {172, 8});
-    line(slot, "QuestRewards", Align::TopRight, {-70, -30}, {110, 30});
+    // Between the second picture and the reward; a longer label than "Reward" shrinks to stay on its one line.
+    line(slot, "QuestRewards", Align::TopRight, {-70, -30}, {106, 30});
+    root->find("QuestRewards")->get<Label>()->bestFit = true;
     itemSlot(slot, "QuestReward1", Align::TopRight, {-12, -30});
     itemSlot(slot, "QuestReward2", Align::TopRight, {-12, -82});
     line(slot, "QuestStatus", Align::BottomLeft, {10, 6}, {300, 30});
