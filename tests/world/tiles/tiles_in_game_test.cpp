@@ -240,6 +240,21 @@ TEST_F(WallBreakingTest, AThrownPersonBreaksAThinBrickWallAtTwentyThreeNotTwenty
     throwInto(thief, wall, 23, true);
     EXPECT_TRUE(tileAt(at(0, 5)).destroyedWall);
     EXPECT_EQ(thief->wallDestroyDetector->numWallsBroken, 1);
+
+    // A body already past a wall breaks it through the ray cast back along its flight, at the speed the detector
+    // saw the frame before, even though it has slowed since.
+    const Ref<BoxCollider> next = tileAt(at(1, 5)).wallCollider;
+    ASSERT_TRUE(next);
+    runFrames(3);
+    place(thief, at(1, 6));
+    throwInto(thief, next, 23, false);
+    EXPECT_FALSE(tileAt(at(1, 5)).destroyedWall);
+    runFrames(1);
+    ASSERT_FALSE(tileAt(at(1, 5)).destroyedWall);
+    thief->rigidBody2D->setVelocity({0, 2});
+    thief->knockBackFrom = Vec3(at(1, 3), 0);
+    thief->wallDestroyDetector->RaycastCollisions();
+    EXPECT_TRUE(tileAt(at(1, 5)).destroyedWall);
 }
 
 }  // namespace
