@@ -700,3 +700,44 @@ TEST_F(TilesInGameTest, AClosedDoorOrAWholeWindowKeepsSpillsOffItsTileAndAnOpenO
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(WallBreakingTest, APlayersKnockingTraitsLowerTheSpeedAThrownBodyNeedsToBreakAWall) {
+    const Ref<Agent> player = startInArena();
+    struct Row {
+        const char* trait;
+        float speed;
+        bool breaks;
+    };
+    const Row rows[] = {
+        {"", 15, false},
+        {"MoreKnockingThroughWalls", 15, true},
+        {"MoreKnockingThroughWalls2", 15, false},
+        {"MoreKnockingThroughWalls2", 21, true},
+    };
+    float east = -8;
+    for (const Row& row : rows) {
+        const Vec2 spot = at(east, 5);
+        east += 3;
+        build(spot);
+        runFrames(3);
+        const Ref<Agent> thief = spawnAgent("Thief", spot - Vec2(0, 1));
+        thief->statusEffects->AddTrait("HitObjectsNoNoise");
+        if (*row.trait != '\0') {
+            player->statusEffects->AddTrait(row.trait);
+        }
+        thief->knockedByObject = player;
+        thief->lastHitByAgent = player;
+        throwInto(thief, tileAt(spot).wallCollider, row.speed, true);
+        EXPECT_EQ(tileAt(spot).destroyedWall, row.breaks) << row.trait << " at " << row.speed;
+        if (*row.trait != '\0') {
+            player->statusEffects->RemoveTrait(row.trait);
+        }
+        runFrames(3);
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
