@@ -431,7 +431,10 @@ Vec2 TileInfo::FindRandLocation(Ref<Agent> searcher, bool includeOwned, bool can
                 continue;
             }
         } else if (gc->levelType == "HomeBase") {
-            spot = snappedDraw(42, 69, 39.5F, 67);
+            // The home base's grounds, not snapped to the tiles, so that no place falls just outside them.
+            const float x = drawBetween(42, 69);
+            const float y = drawBetween(39.5F, 67);
+            spot = {x, y};
         } else {
             spot = levelDraw(kMargin);
         }

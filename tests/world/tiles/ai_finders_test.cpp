@@ -86,5 +86,20 @@ TEST_F(AiFindersTest, RunningFarGoesAtLeastThirtyAwayOrStays) {
     EXPECT_EQ(tiles->FindFleeDangerLocation(walker, {}, true), walker->curPosition);
 }
 
+TEST_F(AiFindersTest, OnTheHomeBaseRandomPlacesKeepToItsGrounds) {
+    gc->levelType = "HomeBase";
+    int moved = 0;
+    for (int i = 0; i < 200; i++) {
+        const Vec2 spot = tiles->FindRandLocation(walker);
+        if (spot == walker->curPosition) {
+            continue;
+        }
+        ++moved;
+        EXPECT_TRUE(spot.x >= 42 && spot.x <= 69 && spot.y >= 39.5F && spot.y <= 67) << spot.x << ", " << spot.y;
+    }
+    EXPECT_GT(moved, 150);
+    gc->levelType = "Normal";
+}
+
 }  // namespace
 }  // namespace gorvanth
