@@ -101,5 +101,39 @@ TEST_F(AiFindersTest, OnTheHomeBaseRandomPlacesKeepToItsGrounds) {
     gc->levelType = "Normal";
 }
 
+TEST_F(AiFindersTest, RandomPlacesKeepToTheSearchersZoneAndSharedGroundToOwnedPeopleOfItsChunk) {
+    // During a lockdown the west half of the level is one zone and the east half another; all of it is ground that
+    // any owned person of chunk 4 may use.
+    gc->lockdown = true;
+    for (int x = 0; x < 160; x++) {
+        for (int y = 0; y < 160; y++) {
+            TileData& tile = *(*tiles->tileArray)(x, y);
+            tile.lockdownZone = x < 80 ? 1 : 2;
+            tile.owner = 88;
+            tile.chunkID = 4;
+        }
+    }
+    walker->curTileData = (*tiles->tileArray)(10, 10);
+    walker->setStartingChunk(4);
+    walker->ownerID = 6;
+    const auto zonesReached = [&](bool acrossZones) {
+        List<int> zones;
+        for (int i = 0; i < 60; i++) {
+            const Vec2 spot = tiles->FindRandLocation(walker, false, acrossZones);
+            if (spot != walker->curPosition) {
+                zones.addOnce(tiles->GetTileData(spot)->lockdownZone);
+            }
+        }
+        return zones;
+    };
+    EXPECT_EQ(zonesReached(false), List<int>{1});
+    EXPECT_EQ(zonesReached(true).size(), 2);
+
+    // Shared ground is no one's to use who is not owned.
+    walker->ownerID = 0;
+    EXPECT_TRUE(zonesReached(true).empty());
+    gc->lockdown = false;
+}
+
 }  // namespace
 }  // namespace gorvanth
