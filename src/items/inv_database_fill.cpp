@@ -14,6 +14,7 @@
 #include "world/objects/furniture/crate.h"
 #include "world/objects/furniture/door.h"
 #include "world/objects/machines/safe.h"
+#include "world/objects/named_objects.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -232,6 +233,9 @@ struct KeyHolder {
     }
 };
 
+/// Keys and combinations are for doors and safes alone, and every agent that may hold one asks for them.
+NamedObjects doorsAndSafes({"Door", "Safe"});
+
 }  // namespace
 
 bool InvDatabase::ownsObject(const Ref<ObjectReal>& object) const {
@@ -273,7 +277,7 @@ int InvDatabase::handOutKeys() {
     bool combinationGiven = false;
     const KeyHolder holder(*agent);
     const bool hotelClerk = holder.hotelClerk;
-    for (const Ref<ObjectReal>& object : List(gc->objectRealList)) {
+    for (const Ref<ObjectReal>& object : List(doorsAndSafes.now())) {
         if (!object || !holder.owns(*object)) {
             continue;
         }

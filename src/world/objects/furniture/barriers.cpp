@@ -14,6 +14,7 @@
 #include "world/objects/furniture/barbed_wire.h"
 #include "world/objects/furniture/bars.h"
 #include "world/objects/furniture/door.h"
+#include "world/objects/named_objects.h"
 #include "world/objects/object_sprite.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
@@ -114,38 +115,8 @@ Ref<Agent> agentBehind(const ObjectReal& barrier) {
     return {};
 }
 
-/// The level's objects of one name, found by one walk over them all and kept while that list stays as it was:
-/// every barrier of a level looks for a twin of its own as it starts, nearly all of them in the same frame. An
-/// object is named as it is spawned, in the same step that puts it on the list, so while the list holds the same
-/// objects none of them has taken a name that it did not have.
-class Namesakes {
-public:
-    const List<Ref<ObjectReal>>& of(const std::string& name) {
-        const List<Ref<ObjectReal>>& objects = gc->objectRealList;
-        if (listed_ != objects.items()) {
-            listed_.assign(objects.items().begin(), objects.items().end());
-            found_.clear();
-        }
-        const int known = found_.findIndex([&](const auto& entry) { return entry.first == name; });
-        if (known >= 0) {
-            return found_[known].second;
-        }
-        List<Ref<ObjectReal>> named;
-        for (const Ref<ObjectReal>& object : listed_) {
-            if (object->objectName() == name) {
-                named.add(object);
-            }
-        }
-        found_.add({name, std::move(named)});
-        return found_.last().second;
-    }
-
-private:
-    std::vector<Ref<ObjectReal>> listed_;
-    List<std::pair<std::string, List<Ref<ObjectReal>>>> found_;
-};
-
-Namesakes namesakes;
+/// Every barrier of a level looks for a twin of its own kind as it starts, nearly all of them in the same frame.
+NamedObjects barriers({"Bars", "BarbedWire"});
 
 Routine waitForChunk(Ref<ObjectReal> barrier) {
     if (gc->streamingWorld) {
@@ -163,7 +134,9 @@ bool setUpLate(ObjectReal& barrier, bool wire) {
     const Shared<TileData> tile = gc->tileInfo->GetTileData(p);
     tile->wallSide = wallSideType::Bars;
     tile->wallMaterial = wire ? wallMaterialType::BarbedWire : wallMaterialType::Bars;
-    for (const Ref<ObjectReal>& other : namesakes.of(barrier.objectName())) {
+    const std::string& name = barrier.objectName();
+    const List<Ref<ObjectReal>>& others = oneOf(name, {"Bars", "BarbedWire"}) ? barriers.now() : gc->objectRealList;
+    for (const Ref<ObjectReal>& other : others) {
         if (other != &barrier && other->node()->position().xy() == p && other->objectName() == barrier.objectName() &&
             !other->destroyed()) {
             barrier.RemoveMe();
