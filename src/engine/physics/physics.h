@@ -87,8 +87,8 @@ Ref<Collider> firstOverlapCircle(Vec2 center, float radius, LayerMask mask, int 
 std::pair<Ref<Collider>, Ref<Collider>> firstOverlapsAtAndAround(
     Vec2 center, float radius, LayerMask mask, int limit, const std::function<bool(const Collider&)>& wantedAtCenter,
     const std::function<bool(const Collider&)>& wantedAround);
-/// Whether `firstOverlapsAtAndAround` would find either. Without a limit to respect, the search stops at the first
-/// collider that answers it, in whatever order the index lists them.
+/// Whether `firstOverlapsAtAndAround` would find either. Where the limit cannot cut the list short, the search stops
+/// at the first collider that answers it, in whatever order the index lists them.
 bool anyOverlapAtOrAround(Vec2 center, float radius, LayerMask mask, int limit,
                           const std::function<bool(const Collider&)>& wantedAtCenter,
                           const std::function<bool(const Collider&)>& wantedAround);
