@@ -425,5 +425,18 @@ TEST_F(GameTest, AReceiverPaysMoreForEachDeliveryAndABrokenPackageEarnsNothing) 
     }
 }
 
+TEST_F(GameTest, AFailedDeliveryStopsEveryCouriersClock) {
+    const Ref<Agent> player = startInArena("Soldier", {.players = 2});
+    ASSERT_EQ(gc->playerAgentList.size(), 2);
+    for (const Ref<Agent>& courier : gc->playerAgentList) {
+        courier->statusEffects->AddStatusEffect("DeliverPackage", {.showText = false, .specificTime = 30});
+    }
+    const Ref<Agent> receiver = spawnAgent("Worker", at(2));
+    receiver->agentInteractions->DeliverPackageBroken(receiver, player);
+    for (const Ref<Agent>& courier : gc->playerAgentList) {
+        EXPECT_FALSE(courier->statusEffects->hasStatusEffect("DeliverPackage"));
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth

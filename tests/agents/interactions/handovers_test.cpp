@@ -90,5 +90,18 @@ TEST_F(HandoversTest, ASubmissiveMayorHandsHisHatOverWhenAsked) {
     EXPECT_TRUE(mayor->oma->didAsk()) << "he is asked only once";
 }
 
+TEST_F(HandoversTest, AMindControlledMayorGivesHisHatAndStopsFollowing) {
+    const Ref<Agent> mayor = spawnAgent("Mayor", at(2));
+    if (!mayor->inventory->HasItem("MayorHat")) {
+        give(mayor, "MayorHat");
+    }
+    mayor->oma->setMindControlled(true);
+    mayor->SetFollowing(player);
+    mayor->agentInteractions->MayorGiveHat(mayor, player);
+    EXPECT_TRUE(player->inventory->HasItem("MayorHat"));
+    EXPECT_FALSE(mayor->inventory->HasItem("MayorHat"));
+    EXPECT_FALSE(mayor->following);
+}
+
 }  // namespace
 }  // namespace gorvanth
