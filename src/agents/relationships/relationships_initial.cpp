@@ -5,6 +5,7 @@
 // Every pair of agents on a floor passes through the whole book, twice, and most rules hold for few of them. So each
 // pairing reads the two kinds once, as numbers, and each rule asks its cheapest question first: only questions that
 // change nothing are put in another order, and the rules themselves keep theirs.
+#include <memory_resource>
 #include <unordered_map>
 
 #include "agents/agent.h"
@@ -115,7 +116,10 @@ Kind kindByName(const Agent& someone) {
 /// The kinds found while a StartingRelationsMemo lives.
 struct KindMemory {
     int openMemos = 0;
-    std::unordered_map<const Agent*, Kind> kinds;
+    /// The entries of `kinds`, kept for the next memo when one closes: every agent that joins a floor fills the
+    /// table with everyone and empties it again.
+    std::pmr::unsynchronized_pool_resource entries;
+    std::pmr::unordered_map<const Agent*, Kind> kinds{&entries};
 };
 
 KindMemory kindMemory;
