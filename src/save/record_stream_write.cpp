@@ -88,12 +88,19 @@ constexpr std::size_t kFirstReserve = 64 * 1024;
 /// Records and texts of a saved run, so that the tables of those met need not grow in small steps.
 constexpr std::size_t kFirstTableSize = 1024;
 
-/// The size of the last stream written of each root class on this thread. A saved run of a later floor takes some
-/// hundreds of kilobytes, and growing to that from a guess would copy it over several times.
-std::size_t& lastSizeOf(const Record& root) {
-    thread_local std::unordered_map<const std::type_info*, std::size_t> sizes;
+/// What the last stream written of a root class on this thread took: its bytes and the objects that waited their turn.
+/// A saved run of a later floor takes some hundreds of kilobytes and ten thousand objects, and growing to those from a
+/// guess would copy them over several times.
+struct StreamSize {
+    std::size_t bytes = 0;
+    std::size_t objects = 0;
+};
+
+StreamSize& lastSizeOf(const Record& root) {
+    thread_local std::unordered_map<const std::type_info*, StreamSize> sizes;
     return sizes[&typeid(root)];
 }
+
 const WireType kWideMember{.kind = WireType::Kind::UInt64};
 
 bool isPrimitive(WireType::Kind kind) {
@@ -120,9 +127,9 @@ public:
         if (!root) {
             fail("no record to write");
         }
-        std::size_t& lastSize = lastSizeOf(*root);
-        out_.reserve(std::max(kFirstReserve, lastSize));
-        pending_.reserve(kFirstTableSize);
+        StreamSize& lastSize = lastSizeOf(*root);
+        out_.reserve(std::max(kFirstReserve, lastSize.bytes));
+        pending_.reserve(std::max(kFirstTableSize, lastSize.objects));
         byte(Kind::Header);
         int32(kRootId);
         int32(-1);
@@ -164,7 +171,7 @@ public:
             }
         }
         byte(Kind::MessageEnd);
-        lastSize = out_.size();
+        lastSize = {.bytes = out_.size(), .objects = pending_.size()};
         return std::move(out_);
     }
 
