@@ -1,6 +1,7 @@
 #include "level/content/level_data.h"
 #include "level/content/level_editor_tile_chunk.h"
 #include "level/content/spawner_basic.h"
+#include "level/layout/cell_filling.h"
 #include "level/layout/cell_plan.h"
 #include "level_bench.h"
 
@@ -201,6 +202,46 @@ TEST_F(LayoutTest, HandMadeLevelsKeepTheirChunksAndBadOnesAreRefused) {
         layOut(1, LevelTheme::Slums, 3);
         EXPECT_FALSE(gc->customLevel);
         EXPECT_EQ(loader->levelSize, 22);
+    }
+}
+
+TEST_F(LayoutTest, LargeChunksStayWithinWhatTheDistrictAllowsAndJoinOnlyFreeInnerCells) {
+    struct Row {
+        int theme;
+        int mostHuge;
+        int mostLong;
+    };
+    for (const auto& [theme, mostHuge, mostLong] : {Row{LevelTheme::Slums, 2, 3}, Row{LevelTheme::Downtown, 2, 3},
+                                                    Row{LevelTheme::Uptown, 4, 4}, Row{LevelTheme::MayorVillage, 2, 3}}) {
+        int fullestHuge = 0;
+        for (int seed = 1; seed <= 40; seed++) {
+            SCOPED_TRACE(testing::Message() << theme << " seed " << seed);
+            layOut(1 + seed % 15, theme, seed);
+            CellFilling filler({.cells = loader->mapChunkArray, .side = loader->levelSizeAxis});
+            while (filler.anyCellOpen()) {
+                const std::optional<CellPlan> plan = filler.visitRandomCell();
+                if (!plan || plan->joined.empty()) {
+                    continue;
+                }
+                const int last = loader->levelSizeAxis - 1;
+                ASSERT_TRUE(plan->at.x > 0 && plan->at.y > 0 && plan->at.x < last && plan->at.y < last);
+                // Downtown opens up every chunk on a canal's bank, large ones too.
+                const int shape = plan->joined.size() == 1 ? ChunkShape::Long : ChunkShape::Huge;
+                ASSERT_TRUE(plan->shape == shape || (theme == LevelTheme::Downtown && plan->shape == ChunkShape::Open));
+                for (const Vec2i at : plan->joined) {
+                    ASSERT_EQ(cells()[at].sector, cells()[plan->at].sector);
+                    ASSERT_EQ(cells()[at].chunkID, cells()[plan->at].chunkID);
+                }
+            }
+            const LargeChunkCounts& counts = filler.counts();
+            ASSERT_LE(counts.hugeChunks, mostHuge);
+            ASSERT_LE(counts.longChunks, mostLong);
+            ASSERT_LE(counts.hugeTries, 50);
+            ASSERT_LE(counts.longTries, 50);
+            ASSERT_GE(counts.hugeTries, 1);
+            fullestHuge = std::max(fullestHuge, counts.hugeChunks);
+        }
+        EXPECT_EQ(fullestHuge, mostHuge) << theme;
     }
 }
 

@@ -20,6 +20,14 @@ struct CellFillingGrid {
     LoadLevel* relabelsTiles = nullptr;
 };
 
+/// The large chunks that a level has made and tried for so far. The level's theme says how many it is due.
+struct LargeChunkCounts {
+    int longChunks = 0;
+    int hugeChunks = 0;
+    int longTries = 0;
+    int hugeTries = 0;
+};
+
 class CellFilling {
 public:
     explicit CellFilling(CellFillingGrid grid);
@@ -27,6 +35,7 @@ public:
     bool anyCellOpen() const;
     /// Two draws for the cell, then its joins and shape. A plan for a cell that wants a chunk, if that cell was open.
     std::optional<CellPlan> visitRandomCell();
+    const LargeChunkCounts& counts() const { return counts_; }
 
 private:
     std::optional<CellPlan> fill(Vec2i at);
@@ -43,10 +52,7 @@ private:
 
     CellFillingGrid setting_;
     CellGrid grid_;
-    int longChunks_ = 0;
-    int hugeChunks_ = 0;
-    int longTries_ = 0;
-    int hugeTries_ = 0;
+    LargeChunkCounts counts_;
 };
 
 }  // namespace gorvanth

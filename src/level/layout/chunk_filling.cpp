@@ -135,16 +135,16 @@ List<Vec2i> CellFilling::drawJoin(const MapChunk& cell) {
 
 std::optional<int> CellFilling::drawJoinKind() {
     const int due = ofTheme(kLargeChunksDue, gc->levelTheme, 1);
-    if (hugeChunks_ < due && hugeTries_ < kMaxJoinTries) {
-        hugeTries_++;
+    if (counts_.hugeChunks < due && counts_.hugeTries < kMaxJoinTries) {
+        counts_.hugeTries++;
         return kJoinHuge;
     }
-    if (longChunks_ < due && longTries_ < kMaxJoinTries) {
-        longTries_++;
+    if (counts_.longChunks < due && counts_.longTries < kMaxJoinTries) {
+        counts_.longTries++;
         return gc->Choose(0, 1, 2, 3);
     }
-    const bool roomForLong = longChunks_ < kMaxLongByChance;
-    const bool roomForHuge = hugeChunks_ < kMaxHugeByChance;
+    const bool roomForLong = counts_.longChunks < kMaxLongByChance;
+    const bool roomForHuge = counts_.hugeChunks < kMaxHugeByChance;
     if (!roomForLong && !roomForHuge) {
         return std::nullopt;
     }
@@ -209,7 +209,7 @@ void CellFilling::join(CellPlan& plan, const List<Vec2i>& steps) {
     }
     markInnerSides(plan, huge);
     plan.shape = huge ? ChunkShape::Huge : ChunkShape::Long;
-    (huge ? hugeChunks_ : longChunks_)++;
+    (huge ? counts_.hugeChunks : counts_.longChunks)++;
 }
 
 void CellFilling::markInnerSides(const CellPlan& plan, bool openThem) {
