@@ -53,6 +53,7 @@ TEST_F(LevelLinesTest, AHandMadeLevelLaysTheTracksItsFeaturesAskFor) {
         {{"Tracks", "Tracks3"}, {48}, 3},
         {{"Tracks3"}, {48}, 1},
         {{"Tracks9", "Tracks2"}, {32, 144}, 2},
+        {{"Tracks1"}, {16}, 1},
         {{"Lake"}, {}, 0},
     };
     for (const auto& row : cases) {
