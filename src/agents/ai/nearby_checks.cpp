@@ -23,10 +23,10 @@ namespace gorvanth {
 
 namespace {
 
-constexpr float kNearChunk = 16;
-constexpr float kModifierNearChunkCentre = 18;
-constexpr float kModifierNearLeash = 13.44F;
-constexpr float kNearObject = 16;
+constexpr float kNearChunk = Consts::inactiveDistanceChunks;
+constexpr float kModifierNearChunkCentre = Consts::inactiveDistanceObjects;
+constexpr float kModifierNearLeash = Consts::inactiveDistance;
+constexpr float kNearObject = Consts::inactiveDistanceChunks;
 constexpr float kPassInterval = 0.4F;
 constexpr float kVisionPassInterval = 0.1F;
 constexpr float kLateSleepDelay = 1;

@@ -43,7 +43,7 @@ constexpr float kJustOpenedTime = 0.1F;
 /// What the push-back leaves free at the edges of the box, and how far in a falling agent is pulled.
 constexpr float kEdgeBand = 0.08F;
 constexpr float kPullBand = 0.16F;
-constexpr float kBouncyPassSpeed = 8;
+constexpr float kBouncyPassSpeed = Consts::holeFallSpeed;
 
 constexpr const char* kLoopingWeaponSounds[] = {
     "FlamethrowerFire", "FlamethrowerLoop", "GhostGibberFire",      "GhostGibberLoop",
@@ -400,7 +400,7 @@ void Hole::EnterRange(Ref<Node> myObject) {
         if (item->fellInHole) {
             return;
         }
-        constexpr float kObjectItemFallSpeed = 8;
+        constexpr float kObjectItemFallSpeed = Consts::holeFallSpeed;
         constexpr float kItemFallSpeed = 4;
         if (speedOf(*item) <= (item->hasItemObject ? kObjectItemFallSpeed : kItemFallSpeed)) {
             item->FallInHole(this);
