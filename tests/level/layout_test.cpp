@@ -211,8 +211,9 @@ TEST_F(LayoutTest, LargeChunksStayWithinWhatTheDistrictAllowsAndJoinOnlyFreeInne
         int mostHuge;
         int mostLong;
     };
-    for (const auto& [theme, mostHuge, mostLong] : {Row{LevelTheme::Slums, 2, 3}, Row{LevelTheme::Downtown, 2, 3},
-                                                    Row{LevelTheme::Uptown, 4, 4}, Row{LevelTheme::MayorVillage, 2, 3}}) {
+    for (const auto& [theme, mostHuge, mostLong] :
+         {Row{LevelTheme::Slums, 2, 3}, Row{LevelTheme::Downtown, 2, 3}, Row{LevelTheme::Uptown, 4, 4},
+          Row{LevelTheme::MayorVillage, 2, 3}}) {
         int fullestHuge = 0;
         for (int seed = 1; seed <= 40; seed++) {
             SCOPED_TRACE(testing::Message() << theme << " seed " << seed);

@@ -50,11 +50,8 @@ TEST_F(LevelLinesTest, AHandMadeLevelLaysTheTracksItsFeaturesAskFor) {
         List<int> required;
         int tracks;
     } cases[] = {
-        {{"Tracks", "Tracks3"}, {48}, 3},
-        {{"Tracks3"}, {48}, 1},
-        {{"Tracks9", "Tracks2"}, {32, 144}, 2},
-        {{"Tracks1"}, {16}, 1},
-        {{"Lake"}, {}, 0},
+        {{"Tracks", "Tracks3"}, {48}, 3}, {{"Tracks3"}, {48}, 1}, {{"Tracks9", "Tracks2"}, {32, 144}, 2},
+        {{"Tracks1"}, {16}, 1},           {{"Lake"}, {}, 0},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.features.size() > 0 ? row.features.first() : "");
