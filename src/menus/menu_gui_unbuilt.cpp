@@ -66,8 +66,6 @@ void MenuGUI::PressedLoadChunkPackReal(Shared<ChunkPackData> myChunkPack) NOT_BU
 
 void MenuGUI::SetResolution(int width, int height, bool fullScreen) NOT_BUILT()
 
-void MenuGUI::SetResolutionAspect() NOT_BUILT()
-
 void MenuGUI::ControllerDisconnected() NOT_BUILT()
 
 void MenuGUI::ChangedUser() NOT_BUILT()
