@@ -4,9 +4,14 @@
 #include "core/game_controller.h"
 #include "crate_in_reach_fixture.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/selectable.h"
+#include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
 #include "items/inv_database.h"
@@ -275,6 +280,45 @@ TEST_F(TalkBubbleTest, TheInteractKeyOrAPadsButtonPressesTheChosenButton) {
         EXPECT_FALSE(gui.openedObjectButtons);
         shopkeeper->StopInteraction();
         gui.HideNPCChest(player);
+        runFor(0.5s);
+    }
+}
+
+TEST_F(TalkBubbleTest, TheChosenButtonStandsOutFromTheOthersForEveryPlayer) {
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    startInArena("Soldier", {.players = 2});
+    for (const Ref<Agent>& player : {gc->playerAgent, gc->playerAgent2}) {
+        SCOPED_TRACE(player->controllerType);
+        place(player, at(player->isPlayer == 1 ? -6 : 6, 0));
+        runFor(1s);
+        const Ref<Agent> shopkeeper = talkTo(player, {0.9F, 0});
+        const WorldSpaceGUI& gui = *player->worldSpaceGUI;
+        ASSERT_TRUE(gui.openedObjectButtons);
+        runFor(0.5s);
+        // The brightness of each shown row's background, in the middle of its right end where no text is written.
+        const engine::Texture picture = engine::Renderer::capture();
+        int chosen = -1;
+        List<int> others;
+        for (const Ref<ButtonHelper>& button : gui.ObjectButtonRealList) {
+            if (!button->node()->activeInHierarchy()) {
+                continue;
+            }
+            const Rect row = button->image->node()->get<RectNode>()->screenRect();
+            const engine::Rgba pixel = picture.pixel(toInt(row.x + row.width - 8),
+                                                     engine::Screen::height() - 1 - toInt(row.y + row.height / 2));
+            const int brightness = pixel.r + pixel.g + pixel.b;
+            if (player->mainGUI->curSelected == button->selectable) {
+                chosen = brightness;
+            } else {
+                others.add(brightness);
+            }
+        }
+        ASSERT_GE(chosen, 0) << "a button is chosen";
+        ASSERT_GT(others.size(), 0);
+        for (const int other : others) {
+            EXPECT_GT(std::abs(chosen - other), 3 * 16) << "chosen " << chosen << ", other " << other;
+        }
+        shopkeeper->StopInteraction();
         runFor(0.5s);
     }
 }
