@@ -43,7 +43,10 @@ void buildRowOfSize(Ref<Node> root, Vec2 size) {
     const Ref<Image> background = row.add<Image>();
     background->slice = kRowSlice;
     const Ref<Button> control = row.add<Button>();
-    control->transition = engine::Transition::None;
+    // The pointer's hover swaps the background for the row's highlighted one; every other state keeps the one the
+    // row's state chose.
+    control->transition = engine::Transition::SpriteSwap;
+    background->widget = control;
     const Widget text = row.label("Text").floating().fill({kRowTextInset, 2, kRowTextInset, 2}).bestFit();
     text.get<Label>()->wraps = false;
     text.passive();

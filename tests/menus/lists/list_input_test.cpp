@@ -2,11 +2,14 @@
 // and clicks, a key closes, and on the phone a finger selects, drags and chooses.
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
+#include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "menus/lists/button_data.h"
 #include "menus/lists/button_helper.h"
@@ -105,6 +108,28 @@ TEST_F(ListInputTest, TheMouseShowsARowsDetailsScrollsTheListAndBuysWithAClickAn
     key(engine::Key::Escape);
     runFor(0.5s);
     EXPECT_FALSE(gc->mainGUI->openedScrollingMenu) << "Escape closes the list";
+}
+
+TEST_F(ListInputTest, TheRowUnderTheMouseTakesItsHighlightedLook) {
+    openItems(Edition::Desktop);
+    const int row = firstBuyableRow();
+    ASSERT_GE(row, 0);
+    // Both rows look alike until the pointer is on one; the right end of a cell holds no text.
+    const int other = row + 1;
+    const auto brightness = [&](int at) {
+        const Rect cell =
+            list().scrollerController->myScroller->cellAt(at)->node()->get<engine::RectNode>()->screenRect();
+        const engine::Rgba pixel = engine::Renderer::capture().pixel(
+            toInt(cell.x + cell.width - 6), engine::Screen::height() - 1 - toInt(cell.y + cell.height / 2));
+        return pixel.r + pixel.g + pixel.b;
+    };
+    ASSERT_EQ(list().listUnlocks[row]->nowAvailable, list().listUnlocks[other]->nowAvailable);
+    const int before = brightness(row);
+    EXPECT_EQ(before, brightness(other));
+    engine::Input::post(engine::MouseMoveEvent{.position = cellMiddle(row)});
+    runFrames(3);
+    EXPECT_NE(brightness(row), before) << "the pointed row changes its look";
+    EXPECT_EQ(brightness(other), before) << "the other stays as it was";
 }
 
 TEST_F(ListInputTest, OnThePhoneATapSelectsARowAFingerScrollsTheListAndTheSelectButtonBuys) {
