@@ -1,6 +1,8 @@
 // Where people in play choose to wander, patrol and flee.
 #include "agents/agent.h"
+#include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
 #include "world/tiles/tile_info.h"
 
@@ -133,6 +135,41 @@ TEST_F(AiFindersTest, RandomPlacesKeepToTheSearchersZoneAndSharedGroundToOwnedPe
     walker->ownerID = 0;
     EXPECT_TRUE(zonesReached(true).empty());
     gc->lockdown = false;
+}
+
+TEST_F(AiFindersTest, ARetreatIndoorsAvoidsAChunkWhoseOwnerGuardsItUntilTheLastTry) {
+    // The whole level is one chunk, indoors, and one owner of it stands there. The arena's level lists no chunks, so a
+    // welcome leads to the owner's own place.
+    constexpr int kChunk = 9;
+    for (int x = 0; x < 160; x++) {
+        for (int y = 0; y < 160; y++) {
+            TileData& tile = *(*tiles->tileArray)(x, y);
+            tile.floorMaterial3 = floorMaterialType::OfficeFloor;
+            tile.chunkID = kChunk;
+        }
+    }
+    const Ref<Agent> owner = spawnAgent("Thief", at(6, 6));
+    owner->ownerID = 5;
+    owner->setStartingChunk(kChunk);
+    const Vec2 ownersPlace = owner->startingPosition();
+    struct Row {
+        const char* relation;
+        int guards;
+        int thisTry;
+        bool welcome;
+    };
+    const Row rows[] = {
+        {"Hostile", 1, 2, false},
+        {"Hostile", 1, 3, true},
+        {"Friendly", 1, 2, true},
+        {"Hostile", 0, 2, true},
+    };
+    for (const Row& row : rows) {
+        owner->relationships->SetRelInitial(walker, row.relation);
+        owner->oma->setModProtectsProperty(row.guards);
+        EXPECT_EQ(tiles->FindSafeIndoorChunk(walker, row.thisTry), row.welcome ? ownersPlace : Vec2())
+            << row.relation << " " << row.guards << " " << row.thisTry;
+    }
 }
 
 }  // namespace
