@@ -1,5 +1,6 @@
 // Where people in play choose to wander, patrol and flee.
 #include "agents/agent.h"
+#include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "net/object_mult_agent.h"
@@ -170,6 +171,24 @@ TEST_F(AiFindersTest, ARetreatIndoorsAvoidsAChunkWhoseOwnerGuardsItUntilTheLastT
         EXPECT_EQ(tiles->FindSafeIndoorChunk(walker, row.thisTry), row.welcome ? ownersPlace : Vec2())
             << row.relation << " " << row.guards << " " << row.thisTry;
     }
+}
+
+TEST_F(AiFindersTest, ASearcherWalledInGoesBackToWhereItLastSawItsQuarry) {
+    const Ref<Agent> quarry = spawnAgent("Thief", at(8, 8));
+    const Shared<Relationship> relation = walker->relationships->GetRelationship(quarry);
+    relation->lastSawAngle = 90;
+    relation->lastSawPosition = Vec3(at(8, 8), 0);
+    // A ring of wall two tiles out: every spot along the last sighting lies out of sight.
+    for (int east = -2; east <= 2; east++) {
+        for (int north = -2; north <= 2; north++) {
+            if (std::max(std::abs(east), std::abs(north)) == 2) {
+                const Vec2 spot = at(static_cast<float>(east), -6.0F + static_cast<float>(north));
+                tiles->BuildWallTileAtPosition(spot.x, spot.y, wallMaterialType::Normal);
+            }
+        }
+    }
+    runFrames(3);
+    EXPECT_EQ(tiles->FindSearchLocation(walker, quarry), at(8, 8));
 }
 
 }  // namespace
