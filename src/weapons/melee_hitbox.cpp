@@ -2,6 +2,8 @@
 // close the damage window, the colliders that grow with a fast swing, and the end of a swing.
 #include "weapons/melee_hitbox.h"
 
+#include <algorithm>
+
 #include "agents/agent.h"
 #include "agents/body/agent_collider_box.h"
 #include "agents/body/agent_hitbox.h"
@@ -321,24 +323,50 @@ int MeleeColliders::BladeBand(float scale) {
     return bandOf(kBladeBands, scale);
 }
 
+namespace {
+
+enum class SweepGroup { Fist, Swing, Stab };
+
+/// How each kind of swing grows its colliders. A lunge switches on every collider up to the band of its scale, so the
+/// whole length of the lunge stays covered; an ordinary swing switches on the band's collider alone.
+struct SweepKind {
+    std::string_view animClass;
+    SweepGroup group;
+    float fistAngle = 0;
+    bool upToBand = false;
+};
+
+constexpr SweepKind kSweepKinds[] = {
+    {"Fist", SweepGroup::Fist, 0, false},          {"FistLunge", SweepGroup::Fist, 0, true},
+    {"Claw", SweepGroup::Fist, kClawAngle, false}, {"ClawLunge", SweepGroup::Fist, kClawAngle, true},
+    {"Swing", SweepGroup::Swing, 0, false},        {"SwingLunge", SweepGroup::Swing, 0, true},
+    {"Stab", SweepGroup::Stab, 0, false},          {"StabLunge", SweepGroup::Stab, 0, true},
+};
+
+}  // namespace
+
 void MeleeColliders::onFixedUpdate() {
     myScale = meleeTr->localScale().x;
-    const std::string& animClass = melee->animClass;
-    const bool lunge = animClass.ends_with("Lunge");
-    const std::string_view base = lunge ? std::string_view(animClass).substr(0, animClass.size() - 5) : animClass;
-    if (base == "Fist" || base == "Claw") {
-        fistTr->setPosition(arm1Tr->position());
-        const float angle = base == "Claw" ? kClawAngle : 0;
-        if (fistTr->localRotation() != angle) {
-            fistTr->setLocalRotation(angle);
-        }
-        switchBand(fistColliders, FistBand(myScale), lunge);
-    } else if (base == "Swing") {
-        swingTr->setPosition(arm1Tr->position());
-        switchBand(swingColliders, BladeBand(myScale), lunge);
-    } else if (base == "Stab") {
-        stabTr->setPosition(meleeHitboxTr->position());
-        switchBand(stabColliders, BladeBand(myScale), lunge);
+    const auto kind = std::ranges::find(kSweepKinds, std::string_view(melee->animClass), &SweepKind::animClass);
+    if (kind == std::end(kSweepKinds)) {
+        return;
+    }
+    switch (kind->group) {
+        case SweepGroup::Fist:
+            fistTr->setPosition(arm1Tr->position());
+            if (fistTr->localRotation() != kind->fistAngle) {
+                fistTr->setLocalRotation(kind->fistAngle);
+            }
+            switchBand(fistColliders, FistBand(myScale), kind->upToBand);
+            break;
+        case SweepGroup::Swing:
+            swingTr->setPosition(arm1Tr->position());
+            switchBand(swingColliders, BladeBand(myScale), kind->upToBand);
+            break;
+        case SweepGroup::Stab:
+            stabTr->setPosition(meleeHitboxTr->position());
+            switchBand(stabColliders, BladeBand(myScale), kind->upToBand);
+            break;
     }
 }
 

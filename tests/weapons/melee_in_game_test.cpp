@@ -3,6 +3,7 @@
 #include "audio/audio_handler.h"
 #include "items/item.h"
 #include "weapons/melee.h"
+#include "weapons/melee_colliders.h"
 #include "weapons/melee_hitbox.h"
 #include "weapons/weapons_test.h"
 #include "world/tiles/tile_data.h"
@@ -306,6 +307,55 @@ TEST_F(MeleeTest, ABlowsSoundAndFreezeFramesFollowTheDamageItDid) {
             << row.weapon << " " << row.damage << ": " << join(started, " ");
         EXPECT_EQ(gc->freezeFrame, static_cast<float>(row.freezeFrames)) << row.weapon << " " << row.damage;
     }
+}
+
+// The swing clips drive the reach of the swing; its colliders grow along with it so that a fast swing skips no one.
+TEST_F(MeleeTest, ALungeSweepsEveryColliderUpToItsReachWhileASwingUsesOnlyTheOneAtIt) {
+    const Ref<Agent> player = facingArena();
+    Melee& melee = *player->melee;
+    const Ref<MeleeColliders> rig = melee.meleeColliders;
+    const auto switchedOn = [](const auto& colliders) {
+        List<int> on;
+        for (int index = 0; index < colliders.size(); ++index) {
+            if (colliders[index]->activeSelf()) {
+                on.add(index + 1);
+            }
+        }
+        return on;
+    };
+    const struct {
+        const char* animClass;
+        float scale;
+        List<int> fist;
+        List<int> swing;
+        List<int> stab;
+    } rows[] = {
+        {"Fist", 1.3f, {2}, {}, {}},  {"FistLunge", 1.3f, {1, 2}, {}, {}},
+        {"Claw", 2.9f, {10}, {}, {}}, {"ClawLunge", 1.5f, {1, 2, 3}, {}, {}},
+        {"Swing", 1.2f, {}, {2}, {}}, {"SwingLunge", 1.45f, {}, {1, 2, 3, 4, 5}, {}},
+        {"Stab", 1.0f, {}, {}, {1}},  {"StabLunge", 1.3f, {}, {}, {1, 2, 3}},
+        {"Throw", 1.3f, {}, {}, {}},  {"LungeLunge", 1.3f, {}, {}, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.animClass);
+        // Switching the rig off and on again leaves every collider off, as at the start of a swing.
+        rig->node()->setActive(false);
+        rig->node()->setActive(true);
+        rig->fistTr->setLocalRotation(90);
+        melee.animClass = row.animClass;
+        rig->meleeTr->setLocalScale({row.scale, row.scale, 1});
+        runFrames(1);
+        EXPECT_EQ(switchedOn(rig->fistColliders), row.fist);
+        EXPECT_EQ(switchedOn(rig->swingColliders), row.swing);
+        EXPECT_EQ(switchedOn(rig->stabColliders), row.stab);
+        if (std::string_view(row.animClass).starts_with("Claw")) {
+            EXPECT_EQ(rig->fistTr->localRotation(), 315);
+        } else if (std::string_view(row.animClass).starts_with("Fist")) {
+            EXPECT_EQ(rig->fistTr->localRotation(), 0);
+        }
+    }
+    rig->node()->setActive(false);
+    EXPECT_TRUE(switchedOn(rig->fistColliders).empty());
 }
 
 }  // namespace
