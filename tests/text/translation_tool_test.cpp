@@ -85,7 +85,10 @@ TEST_F(TranslationToolTest, TheImportTakesEachKeysUppermostRowAndFiltersTheChine
     writeWorkbook("gorvanth.ItemNameDB", kBeerRows);
     tool.useReplacer = true;
     tool.replacerList = {{"x", "y"}, {"y", "z"}};
-    EXPECT_TRUE(tool.ReadExcel2Tables());
+    // The one-table import of a table that is not set passes it by.
+    EXPECT_TRUE(tool.ReadExcel2Tables_Object());
+    ASSERT_EQ(items.Rows.size(), 1);
+    EXPECT_TRUE(tool.ReadExcel2Tables_Item());
     ASSERT_EQ(items.Rows.size(), 2);
     EXPECT_EQ(items.Rows[0]._English, "");
     EXPECT_EQ(items.Rows[1]._English, "Ale");

@@ -10,7 +10,10 @@ namespace {
 
 using namespace gorvanth;
 
-bool runCommand(const TranslationTool& tool, const std::string& command) {
+using Import = bool (TranslationTool::*)() const;
+
+/// `importOne` is the import of the one table asked for, or null when the command works on all eight.
+bool runCommand(const TranslationTool& tool, const std::string& command, Import importOne) {
     if (command == "export") {
         makeFolder(TranslationTool::folder());
         tool.CreateCSVItemNameDB();
@@ -23,7 +26,7 @@ bool runCommand(const TranslationTool& tool, const std::string& command) {
     }
     bool complete = true;
     if (command == "import") {
-        complete = tool.ReadExcel2Tables();
+        complete = importOne != nullptr ? (tool.*importOne)() : tool.ReadExcel2Tables();
     } else if (command == "a2b") {
         tool.ReplaceA2B();
     } else {
@@ -37,23 +40,30 @@ bool runCommand(const TranslationTool& tool, const std::string& command) {
     return complete;
 }
 
-/// Sets the one field of the type; the other tables stay empty, and the import and the export pass them by.
-void takeOneTable(TranslationTool& tool, std::string_view type) {
-    const std::pair<std::string_view, TextTable * TranslationTool::*> fields[] = {
-        {"Interface", &TranslationTool::_db_interface_name},
-        {"Unlock", &TranslationTool::_db_unlock_name},
-        {"Agent", &TranslationTool::_db_agent_name},
-        {"Item", &TranslationTool::_db_item_name},
-        {"Object", &TranslationTool::_db_object_name},
-        {"StatusEffect", &TranslationTool::_db_status_effect_name},
-        {"Description", &TranslationTool::_db_description_name},
-        {"Dialogue", &TranslationTool::_db_dialogue_name},
+/// Sets the one field of the type, and gives that table's own import; the other tables stay empty, and the export
+/// passes them by.
+Import takeOneTable(TranslationTool& tool, std::string_view type) {
+    const struct {
+        std::string_view type;
+        TextTable* TranslationTool::* field;
+        Import import;
+    } tables[] = {
+        {"Interface", &TranslationTool::_db_interface_name, &TranslationTool::ReadExcel2Tables_Interface},
+        {"Unlock", &TranslationTool::_db_unlock_name, &TranslationTool::ReadExcel2Tables_Unlock},
+        {"Agent", &TranslationTool::_db_agent_name, &TranslationTool::ReadExcel2Tables_Agent},
+        {"Item", &TranslationTool::_db_item_name, &TranslationTool::ReadExcel2Tables_Item},
+        {"Object", &TranslationTool::_db_object_name, &TranslationTool::ReadExcel2Tables_Object},
+        {"StatusEffect", &TranslationTool::_db_status_effect_name, &TranslationTool::ReadExcel2Tables_StatusEffect},
+        {"Description", &TranslationTool::_db_description_name, &TranslationTool::ReadExcel2Tables_Description},
+        {"Dialogue", &TranslationTool::_db_dialogue_name, &TranslationTool::ReadExcel2Tables_Dialogue},
     };
-    for (const auto& [name, field] : fields) {
-        if (name == type) {
-            tool.*field = TranslationTool::tableOfType(nameTables(), type);
+    for (const auto& table : tables) {
+        if (table.type == type) {
+            tool.*table.field = TranslationTool::tableOfType(nameTables(), type);
+            return table.import;
         }
     }
+    return nullptr;
 }
 
 }  // namespace
@@ -83,13 +93,14 @@ int main(int argc, char** argv) {
         tool.useReplacer = true;
     }
     try {
+        Import importOne = nullptr;
         if (type.empty()) {
             tool._tables_obj = &nameTables();
             tool.FindDBScripts();
         } else {
-            takeOneTable(tool, type);
+            importOne = takeOneTable(tool, type);
         }
-        return runCommand(tool, command) ? 0 : 1;
+        return runCommand(tool, command, importOne) ? 0 : 1;
     } catch (const Error& error) {
         logError(error.what());
         return 1;
