@@ -309,11 +309,12 @@ void TileInfo::DestroyWallTileAtPosition(float x, float y, DestroyWallOptions op
     const bool standing = edit.chunkLoaded && gc->loadComplete;
     const Ref<Node> wallObject = wallObjectAt(standing ? position + Vec2(0, kWallColliderRise) : position);
     if (wallObject) {
-        for (int i = 0; i < gc->collidersList.size(); i++) {
-            if (gc->collidersList[i]->go == wallObject) {
-                gc->collidersList.removeAt(i);
-                break;
-            }
+        // The list holds a record for every wall of the level, and the build clears a wall for every door and window.
+        List<Shared<ColliderInfo>>& colliders = gc->collidersList;
+        const int index =
+            colliders.findIndex([&](const Shared<ColliderInfo>& record) { return record->go == wallObject; });
+        if (index >= 0) {
+            colliders.removeAt(index);
         }
     }
     const bool visible = standing && !clearingDoorWindowWalls && !options.buildMode;
