@@ -1,6 +1,7 @@
 // Using a door: the hand interaction, its buttons, opening and closing, knocking, the actions that clients ask the
 // host for, and the clients' replays of what the host did.
 #include "agents/agent.h"
+#include "agents/body/agent_collider_box.h"
 #include "agents/interactions/interaction_helper.h"
 #include "agents/movement.h"
 #include "audio/audio_handler.h"
@@ -224,6 +225,12 @@ void toggle(Door& door, Ref<Agent> agent) {
         door.CloseDoor(agent);
     }
     door.StopInteraction();
+}
+
+/// The agent whose body a collider tagged "AgentSprite" belongs to: the boxes sit deep in the body, not on the agent.
+Ref<Agent> agentOfContactBox(Ref<Collider> hit) {
+    const Ref<AgentColliderBox> box = hit->get<AgentColliderBox>();
+    return box && box->objectSprite ? box->objectSprite->agent : Ref<Agent>();
 }
 
 bool ordinaryLevel() {
@@ -629,7 +636,7 @@ bool Door::DoorBlocked(bool npcClosing) {
         if (hit->node()->tag != "AgentSprite") {
             continue;
         }
-        const Ref<Agent> agent = hit->node()->parent() ? hit->node()->parent()->get<Agent>() : Ref<Agent>();
+        const Ref<Agent> agent = agentOfContactBox(hit);
         if (!agent || agent == interactingAgent) {
             continue;
         }

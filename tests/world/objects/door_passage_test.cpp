@@ -1,0 +1,192 @@
+#include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "engine/paths/path_area.h"
+#include "engine/physics/collider.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "level/load_level.h"
+#include "level/spawner_main.h"
+#include "net/object_mult_object.h"
+#include "support/game_test.h"
+#include "world/objects/furniture/door.h"
+#include "world/objects/furniture/door_helper.h"
+#include "world/objects/furniture/window.h"
+#include "world/objects/object_sprite.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+class DoorPassageTest : public GameTest {
+protected:
+    Ref<Door> spawnDoor(Vec2 position, int spawnCode = 0) {
+        const Ref<Door> door = gc->spawnerMain->spawnObjectReal(position, {}, "Door", {.myDir = "N"}).as<Door>();
+        door->SpawnActions({}, {}, 0, door->startingChunk(), "N", spawnCode, {}, {});
+        runFrames(3);
+        return door;
+    }
+    static int tag(const Ref<Door>& door) { return door->graphUpdateScene->setTag; }
+    void reach(Ref<Agent> player, Ref<Door> door) {
+        player->interactionHelper->TriggerList.addOnce(door->objectSprite->go);
+    }
+};
+
+TEST_F(DoorPassageTest, InsideALockedDoorOneTouchOpensItAndItStaysLockedForPaths) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Door> door = spawnDoor(at(0, 2));
+    door->Lock();
+    EXPECT_EQ(tag(door), 4);
+    place(player, at(0, 1.3f));
+    runFrames(2);
+    reach(player, door);
+    door->Interact(player);
+    EXPECT_FALSE(door->open());
+    EXPECT_TRUE(door->buttons.contains("Knock")) << join(door->buttons, ",");
+    door->StopInteraction();
+    place(player, at(0, 2.9f));
+    runFrames(2);
+    reach(player, door);
+    door->Interact(player);
+    EXPECT_TRUE(door->open());
+    EXPECT_TRUE(door->locked());
+    EXPECT_EQ(tag(door), 8) << "a door once locked that leads outdoors";
+    runFor(0.4s);
+    place(player, at(0, 3.6f));
+    runFrames(2);
+    door->CloseDoor(player);
+    EXPECT_FALSE(door->open());
+    EXPECT_EQ(tag(door), 4);
+}
+
+TEST_F(DoorPassageTest, ADoorDoesNotCloseOnSomebodyInTheDoorwayNorTwiceInAQuarterSecond) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Door> door = spawnDoor(at(0, 2));
+    door->OpenDoor(player);
+    runFor(0.4s);
+    const Ref<Agent> other = spawnAgent("Thief", at(0, 2.1f));
+    runFrames(2);
+    place(player, at(0, 1.2f));
+    runFrames(2);
+    reach(player, door);
+    door->Interact(player);
+    EXPECT_TRUE(door->open());
+    place(other, at(5, -5));
+    runFrames(2);
+    reach(player, door);
+    door->Interact(player);
+    EXPECT_FALSE(door->open());
+    runFrames(2);
+    reach(player, door);
+    door->Interact(player);
+    EXPECT_FALSE(door->open());
+}
+
+TEST_F(DoorPassageTest, AStrangerKnocksAtALockedDoorAndIsFreedWhenItOpens) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Door> door = spawnDoor(at(0, 2));
+    door->Lock();
+    const Ref<Agent> stranger = spawnAgent("Thief", at(0, 1.3f));
+    stranger->setStartingChunk(door->startingChunk() + 7);
+    runFrames(2);
+    stranger->pathing = 1;
+    door->ObjectCollide(stranger, false);
+    EXPECT_FALSE(door->open());
+    EXPECT_TRUE(stranger->isBlockedByDoor);
+    EXPECT_EQ(stranger->blockedByDoor, door);
+    door->OpenDoor(player);
+    EXPECT_FALSE(stranger->isBlockedByDoor);
+    EXPECT_FALSE(stranger->blockedByDoor);
+}
+
+TEST_F(DoorPassageTest, OpeningAnArmedDoorBlowsItUpInstead) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Door> door = spawnDoor(at(0, 2));
+    door->PlaceDetonatorInitial();
+    EXPECT_TRUE(door->locked());
+    EXPECT_EQ(tag(door), 5);
+    place(player, at(0, 1.3f));
+    runFrames(2);
+    reach(player, door);
+    door->Interact(player);
+    EXPECT_TRUE(door->buttons.contains("AttemptDisarmDoorDetonator")) << join(door->buttons, ",");
+    EXPECT_FALSE(door->buttons.contains("Knock"));
+    door->StopInteraction();
+    door->OpenDoor({});
+    EXPECT_FALSE(door->open());
+    runFrames(3);
+    EXPECT_TRUE(door->destroyed() || door->destroying);
+}
+
+TEST_F(DoorPassageTest, KeysAndToolsOfferedAtALockedDoor) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Door> door = spawnDoor(at(0, 2));
+    door->Lock();
+    place(player, at(0, 1.3f));
+    runFrames(2);
+    give(player, "Lockpick", 2);
+    give(player, "SkeletonKey");
+    reach(player, door);
+    door->Interact(player);
+    EXPECT_TRUE(door->buttons.contains("UseSkeletonKey")) << join(door->buttons, ",");
+    EXPECT_FALSE(door->buttons.contains("UseLockpick"));
+    door->PressedButton("UseSkeletonKey");
+    EXPECT_TRUE(door->open());
+    EXPECT_FALSE(door->locked());
+}
+
+TEST_F(DoorPassageTest, BarbedWireHurtsAPlayerOncePerTenthButNotAPasserBy) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<ObjectReal> wire = spawnObject("BarbedWire", at(0, 3));
+    runFrames(3);
+    const float health = player->health;
+    wire->ObjectCollide(player, false);
+    const float once = player->health;
+    EXPECT_LT(once, health);
+    wire->ObjectCollide(player, false);
+    EXPECT_EQ(player->health, once);
+    runFor(0.2s);
+    wire->ObjectCollide(player, false);
+    EXPECT_LT(player->health, once);
+    const Ref<Agent> walker = spawnAgent("Thief", at(5, 3));
+    runFrames(2);
+    const float walkerHealth = walker->health;
+    wire->ObjectCollide(walker, false);
+    EXPECT_EQ(walker->health, walkerHealth);
+}
+
+TEST_F(DoorPassageTest, BarsBetweenWallsStandNorthSouthAndBesideBarsEastWest) {
+    startInArena("Soldier");
+    gc->tileInfo->BuildWallTileAtPosition(at(0, 4).x, at(0, 4).y, wallMaterialType::Normal);
+    gc->tileInfo->BuildWallTileAtPosition(at(0, 2).x, at(0, 2).y, wallMaterialType::Normal);
+    gc->tileInfo->BuildWallTileAtPosition(at(5, 4).x, at(5, 4).y, wallMaterialType::Normal);
+    // As when a level is built: every barrier stands before any lays itself out.
+    gc->loadLevel->startedSetupMore4 = false;
+    const Ref<ObjectReal> single = spawnObject("Bars", at(0, 3));
+    const Ref<ObjectReal> left = spawnObject("Bars", at(5, 3));
+    const Ref<ObjectReal> right = spawnObject("Bars", at(6, 3));
+    runFrames(3);
+    gc->loadLevel->startedSetupMore4 = true;
+    runFrames(3);
+    EXPECT_EQ(single->startingObjectSprite(), "BarsNS20");
+    EXPECT_NE(left->startingObjectSprite(), "BarsNS20");
+    EXPECT_NE(right->startingObjectSprite(), "BarsNS20");
+}
+
+TEST_F(DoorPassageTest, ADestroyedSideWindowMarksThreeTiles) {
+    startInArena("Soldier");
+    const Vec2 p = at(0, 3);
+    const Ref<Window> window = gc->spawnerMain->spawnObjectReal(p, {}, "Window", {.myDir = "E"}).as<Window>();
+    window->SpawnActions({p + Vec2(kTileSize, 0), 0}, {}, 0, window->startingChunk(), "E", 0, {}, {});
+    runFrames(3);
+    window->DamagedObject({}, 40);
+    runFrames(2);
+    for (const float dy : {-kTileSize, 0.0f, kTileSize}) {
+        EXPECT_TRUE(gc->tileInfo->GetTileData(p + Vec2(0, dy))->destroyedWindow) << dy;
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
