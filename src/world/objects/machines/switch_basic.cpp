@@ -45,24 +45,23 @@ List<Ref<SwitchBasic>> switchesOfChunk(const SwitchBasic& lever) {
     return found;
 }
 
-/// Whoever flipped it, or failing that the local player and then the nearest living player.
+/// Whoever flipped it; failing that the nearest living player, or the local player when none is alive.
 Ref<Agent> flipper(const SwitchBasic& lever) {
     if (lever.lastHitByAgent) {
         return lever.lastHitByAgent;
     }
-    if (gc->playerAgent) {
-        return gc->playerAgent;
-    }
-    Ref<Agent> nearest;
+    Ref<Agent> nearest = gc->playerAgent;
     float best = 0;
+    bool foundLiving = false;
     for (const Ref<Agent>& player : gc->playerAgentList) {
         if (player->ghost || player->dead()) {
             continue;
         }
-        const float away = distance(player->curPosition, lever.curPosition);
-        if (!nearest || away < best) {
+        const float away = distance(player->tr->position().xy(), lever.tr->position().xy());
+        if (!foundLiving || away < best) {
             nearest = player;
             best = away;
+            foundLiving = true;
         }
     }
     return nearest;

@@ -255,6 +255,28 @@ TEST_F(SecurityMachinesTest, ATimedSwitchGroupGivesTheOthersTwentySecondsBeforeT
     expectGuards(0);
 }
 
+TEST_F(SecurityMachinesTest, ASwitchFlippedByNobodyKnownCreditsTheNearestLivingPlayer) {
+    startInArena("Soldier", {.players = 2});
+    gc->levelType = "Tutorial";  // keeps switches that no mission uses
+    const Ref<Agent> first = gc->playerAgentList[0];
+    const Ref<Agent> second = gc->playerAgentList[1];
+    place(first, at(-8, 0));
+    place(second, at(4, 2));
+    const Ref<SwitchBasic> lever = spawnObject("SwitchBasic", at(4, 3)).as<SwitchBasic>();
+    lever->lastHitByAgent = {};
+    lever->ToggleSwitch();
+    EXPECT_TRUE(lever->switchOn());
+    EXPECT_TRUE(lever->usedQuestObject == second);
+
+    // With the nearer player dead, the credit goes to the living one.
+    const Ref<SwitchBasic> other = spawnObject("SwitchBasic", at(5, 3)).as<SwitchBasic>();
+    second->setDead(true);
+    other->lastHitByAgent = {};
+    other->ToggleSwitch();
+    EXPECT_TRUE(other->usedQuestObject == first);
+    expectGuards(0);
+}
+
 TEST_F(SecurityMachinesTest, AnAlarmButtonCallsForHelpAtMostOnceAHalfSecondAndGivesOutAfterEightSummons) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<AlarmButton> button = spawnObject("AlarmButton", at(0, 3)).as<AlarmButton>();
