@@ -125,10 +125,10 @@ Vec2 aimDirection(Movement& caster) {
 Ref<PlayfieldObject> Movement::FindAimTarget(bool mustUseProjectile) {
     const Shared<InvItem> weapon = agent->agentInvDatabase ? agent->agentInvDatabase->equippedWeapon : nullptr;
     const bool melee = !(weapon && weapon->itemType == "WeaponProjectile") && !mustUseProjectile;
-    SearchLimits limits{kRangedRadius, 45};
+    SearchLimits limits{kRangedRadius, Consts::aimAssistCone};
     if (melee) {
         const bool lunge = agent->melee && agent->melee->specialLunge;
-        limits = lunge ? SearchLimits{6, 90} : SearchLimits{4, 45};
+        limits = lunge ? SearchLimits{6, 90} : SearchLimits{4, Consts::aimAssistCone};
     }
     const Vec2 origin = tr->position().xy();
     const Vec2 aim = aimDirection(*this);

@@ -40,7 +40,7 @@ constexpr float kWallProbeDown = 0.16f;
 constexpr float kCornerShift = 0.16f;
 constexpr float kNorthLift = 0.16f;
 constexpr float kSouthDrop = 0.14f;
-constexpr float kSweepHalf = 45;
+constexpr float kSweepHalf = Consts::cameraRotationAmount;
 
 void setCamVars(SecurityCam& cam) {
     cam.numBeams = SecurityCam::kBeams;

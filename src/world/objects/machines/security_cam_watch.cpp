@@ -25,7 +25,7 @@ namespace gorvanth {
 namespace {
 
 constexpr float kTurnSpeed = 20;  // degrees a second
-constexpr float kSweepHalf = 45;
+constexpr float kSweepHalf = Consts::cameraRotationAmount;
 constexpr float kRestTime = 2;
 constexpr float kPassInterval = 0.1f;
 constexpr float kViewHalfAngle = Consts::cameraSightCone / 2;
