@@ -55,5 +55,42 @@ TEST_F(GameTest, WithThreePlayersTheFourthSeatHasItsTargetsButNoReticle) {
     }
 }
 
+TEST_F(GameTest, FourPlayersTakeTheirNamesAndTheReservedAgentsKeepTheirNumbersFromFloorToFloor) {
+    startGame({.players = 4});
+    for (int floor = 1; floor <= 2; ++floor) {
+        SCOPED_TRACE(floor);
+        for (int number = 1; number <= kMaxPlayers; ++number) {
+            EXPECT_EQ(gc->player(number)->node()->name, number == 1 ? "Playerr" : fmt::format("Playerr{}", number));
+            EXPECT_EQ(gc->player(number)->isPlayer, number);
+        }
+        const Ref<Agent> dummy = gc->dummyAgent;
+        ASSERT_TRUE(dummy);
+        EXPECT_EQ(dummy->node()->name, "DummyAgent");
+        EXPECT_EQ(std::pair(dummy->agentID, dummy->UID), std::pair(1, 2));
+        EXPECT_TRUE(dummy->node()->activeSelf() && dummy->isDummy);
+        EXPECT_FALSE(gc->agentListWithBackups.contains(dummy));
+
+        List<Ref<Agent>> backups;
+        for (const Ref<Agent> backup : {gc->backupAgent1, gc->backupAgent2, gc->backupAgent3, gc->backupAgent4}) {
+            backups.add(backup);
+        }
+        ASSERT_EQ(gc->backupAgent0.size(), 10);
+        backups.addAll(gc->backupAgent0);
+        for (int index = 0; index < backups.size(); ++index) {
+            const Ref<Agent> backup = backups[index];
+            const std::string name =
+                index < 4 ? fmt::format("BackupAgent{}", index + 1) : fmt::format("BackupAgent0_{}", index - 4);
+            EXPECT_EQ(backup->node()->name, name);
+            EXPECT_EQ(std::pair(backup->agentID, backup->UID), std::pair(index + 2, index + 3)) << name;
+            EXPECT_TRUE(backup->isBackup && !backup->node()->activeSelf()) << name;
+            EXPECT_EQ(backup->node()->position().y, 500) << name;
+            EXPECT_FALSE(gc->agentList.contains(backup)) << name;
+            // A floor change empties the registries, and pooled reserved agents are made only once.
+            EXPECT_EQ(gc->agentListWithBackups.contains(backup), floor == 1) << name;
+        }
+        goToNextFloor();
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
