@@ -218,5 +218,35 @@ TEST_F(ChestFillingTest, ALoadoutMachineOffersThePlayersLoadoutAndFillsFiveWithO
     EXPECT_EQ(machine->inventory1->FindItem("Banana")->invItemCount, 1);
 }
 
+TEST_F(ChestFillingTest, EachPlayersStockOfALoadoutMachineComesFromThatPlayersOwnLists) {
+    startInArena("Soldier", {.players = 2});
+    gc->sessionDataBig->loadoutsForMachine1 = {"Pistol"};
+    gc->sessionDataBig->characterStartingItems1 = {};
+    gc->sessionDataBig->loadoutsForMachine2 = {"Knife", "Banana", "Beer"};
+    gc->sessionDataBig->characterStartingItems2 = {"Lockpick", "Cigarettes", "HamSandwich", "Fud", "Wrench"};
+    const Ref<LoadoutMachine> machine = spawnObject("LoadoutMachine", at(2, 2)).as<LoadoutMachine>();
+    ASSERT_TRUE(machine);
+    ASSERT_TRUE(runUntil([&] { return machine->inventory2->filledSpecialInv; }, 2s));
+
+    const auto namesIn = [](Ref<InvDatabase> stock) {
+        List<std::string> names;
+        for (const Shared<InvItem>& item : stock->InvItemList) {
+            if (!item->invItemName.empty()) {
+                names.add(item->invItemName);
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(namesIn(machine->inventory1), List<std::string>{"Pistol"});
+    const List<std::string> second = namesIn(machine->inventory2);
+    ASSERT_EQ(second.size(), 5);
+    EXPECT_EQ(second[0], "Knife");
+    EXPECT_EQ(second[1], "Banana");
+    EXPECT_EQ(second[2], "Beer");
+    for (int index = 3; index < 5; ++index) {
+        EXPECT_TRUE(oneOf(second[index], {"Lockpick", "Cigarettes", "HamSandwich", "Fud", "Wrench"})) << second[index];
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
