@@ -29,7 +29,6 @@
 #include "progression/skill_points.h"
 #include "progression/stats.h"
 #include "progression/unlocks.h"
-#include "save/save_game.h"
 #include "text/name_db.h"
 #include "world/objects/machines/atm_machine.h"
 #include "world/objects/object_real.h"
@@ -507,7 +506,7 @@ bool InvSlot::BuyItem() {
             invInterface->chestDatabase->DestroyItem(slotNumber, false);
             hideBoth();
             gc->audioHandler->Play(agent, "ItemFallInHoleATM");
-            gc->unlocks->SaveUnlockData(true);
+            atm->RecordStorage();
             return true;
         }
         if (!allowed) {
@@ -525,14 +524,7 @@ bool InvSlot::BuyItem() {
             agent->objectMult->TakeItemFromChest(shown, boughtName);
         }
         if (atm) {
-            const List<Shared<InvItem>>& stored = machine->specialInvDatabase->InvItemList;
-            SessionDataBig& options = *gc->sessionDataBig;
-            Shared<InvItemLight>* places[] = {&options.storedItem, &options.storedItem2, &options.storedItem3,
-                                              &options.storedItem4, &options.storedItem5};
-            for (int i = 0; i < 5 && i < stored.size(); ++i) {
-                *places[i] = gc->saveGame->GetItemLight(stored[i]);
-            }
-            gc->unlocks->SaveUnlockData(true);
+            atm->RecordStorage();
         }
         return moved;
     }

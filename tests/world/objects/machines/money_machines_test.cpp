@@ -5,6 +5,9 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/inventory/inv_slot.h"
+#include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/inv_item_light.h"
@@ -112,6 +115,27 @@ TEST_F(MoneyMachinesTest, AnItemStoredInACashMachineIsInEveryLaterCashMachine) {
     useNear(player, later);
     EXPECT_TRUE(later->buttons.contains("RetrieveStoredItem"));
     EXPECT_TRUE(later->buttons.contains("DestroyItem"));
+
+    // Destroying it in the storage view takes it from the kept copies too, so no later machine holds it.
+    player->interactionHelper->interactionObject = later->objectSprite->go;
+    player->interactionHelper->interactionObjectReal = later;
+    later->PressedButton("DestroyItem", 0);
+    ASSERT_TRUE(later->destroyingItem);
+    runFrames(2);
+    const Shared<InvItem> shown = later->specialInvDatabase->FindItem("Wrench");
+    const Ref<InvSlot> slot = player->mainGUI->invInterface->Slots.find(
+        [&](const Ref<InvSlot>& each) { return each->slotType == "NPCChest" && each->item == shown; });
+    ASSERT_TRUE(slot);
+    const int cashBefore = cash(player);
+    EXPECT_TRUE(slot->BuyItem());
+    EXPECT_EQ(cash(player), cashBefore);
+    EXPECT_FALSE(later->specialInvDatabase->HasItem("Wrench"));
+    EXPECT_FALSE(player->inventory->HasItem("Wrench"));
+    ASSERT_TRUE(gc->sessionDataBig->storedItem);
+    EXPECT_NE(gc->sessionDataBig->storedItem->invItemName, "Wrench");
+    const Ref<ATMMachine> after = spawnObject("ATMMachine", at(-5, 2)).as<ATMMachine>();
+    runFrames(3);
+    EXPECT_FALSE(after->specialInvDatabase->HasItem("Wrench"));
     expectGuards(0);
 }
 
