@@ -101,6 +101,8 @@ void AmmoDispenser::RevertAllVars() {
 void AmmoDispenser::onStart() {
     ObjectReal::onStart();
     start(StartAnimation(), "StartAnimation");
+    MinimapDisplay();
+    AddExtraColliderWallS();
 }
 
 Routine AmmoDispenser::StartAnimation() {
@@ -256,8 +258,9 @@ bool AmmoDispenser::UseItemOnObject(Shared<InvItem> item, int slotNum, std::stri
 int AmmoDispenser::OilPrice() {
     const Agent& agent = *interactingAgent;
     const OilValues oil = oilValues(agent);
-    const float perUnit = static_cast<float>(oil.unit) / static_cast<float>(oil.initCount);
-    return AmmoPrice(toInt(agent.healthMax * perUnit - agent.health * perUnit));
+    const float unit = static_cast<float>(oil.unit);
+    const float count = static_cast<float>(oil.initCount);
+    return AmmoPrice(toInt(agent.healthMax / count * unit - agent.health / count * unit));
 }
 
 void AmmoDispenser::GiveMechOil() {

@@ -4,6 +4,7 @@
 #include "effects/status_effect.h"
 #include "effects/status_effects.h"
 #include "engine/render/sprite_renderer.h"
+#include "hud/quests/quest_marker.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
@@ -106,6 +107,29 @@ TEST_F(ServiceMachinesTest, AnAmmoDispenserChargesForTheMissingBulletsAndSellsWh
     EXPECT_FALSE(dispenser->UseItemOnObject(give(player, "Wrench", 10), 0, "", "RefillGun"));
     pistol->noRefills = true;
     EXPECT_FALSE(dispenser->UseItemOnObject(pistol, 0, "", "RefillGun"));
+    expectGuards(0);
+}
+
+/// The money machines mark themselves on the minimap on their first frame; the slot machine and the arcade cabinet do
+/// not.
+TEST_F(ServiceMachinesTest, TheMoneyMachinesShowOnTheMinimapButTheGamesDoNot) {
+    startInArena("Soldier");
+    const struct {
+        const char* kind;
+        bool marked;
+    } cases[] = {{"ATMMachine", true},    {"CapsuleMachine", true}, {"PawnShopMachine", true}, {"LoadoutMachine", true},
+                 {"AmmoDispenser", true}, {"SlotMachine", false},   {"ArcadeGame", false}};
+    float east = -9;
+    for (const auto& [kind, marked] : cases) {
+        const Ref<ObjectReal> machine = spawnObject(kind, at(east, 2));
+        east += 3;
+        ASSERT_TRUE(machine) << kind;
+        runFrames(2);
+        const bool found = gc->questMarkerList.any([&](const Ref<QuestMarker>& marker) {
+            return marker && marker->myObject == Ref<PlayfieldObject>(machine);
+        });
+        EXPECT_EQ(found, marked) << kind;
+    }
     expectGuards(0);
 }
 
