@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
+#include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "input/player_control.h"
 #include "items/inv_database.h"
@@ -217,6 +218,36 @@ TEST_F(ListPressesTest, ALoadoutIsPaidForChangedForACheaperOneGivenBackAndReRoll
     press(list, 0);
     EXPECT_EQ(big.nuggets, 4);
     EXPECT_EQ(List<std::string>{list.buttonsData[1]->scrollingButtonType}, kept);
+}
+
+/// Pointing at a booth's service names it and tells what it does in the tooltip; pointing at "Done" clears every row.
+TEST_F(ListPressesTest, TheBoothsTooltipNamesAServiceAndClearsForDone) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<ObjectReal> booth = spawnObject("AugmentationBooth", at(0, 1), "S");
+    place(player, at(0, 0.3f));
+    runFrames(10);
+    pressInteract();
+    ASSERT_EQ(player->interactionHelper->interactionObjectReal, booth);
+    ASSERT_TRUE(booth->buttons.contains("Done"));
+    const Ref<InvInterface> screen = player->mainGUI->invInterface;
+    const Ref<Node> tooltip = player->controllerType == "Keyboard" ? screen->tooltip : screen->tooltipWorldSpace;
+    List<Ref<Label>> rows;
+    for (int index = 0; index < tooltip->childCount(); ++index) {
+        if (const Ref<Label> label = tooltip->childAt(index)->get<Label>()) {
+            rows.add(label);
+        }
+    }
+    ASSERT_GE(rows.size(), 3);
+    rows[2]->text = "left over";
+    booth->EnteredButton("RemoveTrait");
+    EXPECT_EQ(rows[0]->text, gc->nameDB->GetName("RemoveTrait", "StatusEffect"));
+    EXPECT_EQ(rows[1]->text, gc->nameDB->GetName("RemoveTrait", "Description"));
+    EXPECT_EQ(rows[2]->text, "");
+    rows[2]->text = "left over";
+    booth->EnteredButton("Done");
+    for (const Ref<Label>& row : rows) {
+        EXPECT_EQ(row->text, "");
+    }
 }
 
 /// Only bad traits of -4 and above can be removed, for 150 a point; the booth takes the money.

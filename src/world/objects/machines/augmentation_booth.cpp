@@ -170,7 +170,7 @@ void AugmentationBooth::EnteredButton(std::string buttonText) {
     if (labels.size() > 1) {
         labels[1]->text = done ? "" : gc->nameDB->GetName(buttonText, "Description");
     }
-    if (labels.size() > 2 && !done) {
+    if (labels.size() > 2) {
         labels[2]->text = "";
     }
 }
