@@ -172,7 +172,7 @@ void SlotMachine::Gamble(int stake) {
     }
     IncreaseNumPlays();
     changeCashBox(*this, stake);
-    const int chance = DetermineLuck(std::min(kBaseChance + advantage(), kMaxChance), "SlotMachine", true);
+    const int chance = agent->DetermineLuck(std::min(kBaseChance + advantage(), kMaxChance), "SlotMachine", true);
     if (gc->percentChance(chance)) {
         agent->inventory->AddItem("Money", 2 * stake);
         changeCashBox(*this, -2 * stake);

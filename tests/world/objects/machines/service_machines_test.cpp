@@ -178,6 +178,31 @@ TEST_F(ServiceMachinesTest, TheSlotMachinesOfAFloorShareOneBudgetAndBreakTogethe
     expectGuards(0);
 }
 
+/// The player's own luck moves the odds: feeling lucky with a four-leaf clover on a hacked machine gives a chance of
+/// at least 82 in a hundred, where the hack alone gives 63.
+TEST_F(ServiceMachinesTest, ALuckyPlayerWinsMoreOftenAtTheSlotMachine) {
+    const Ref<Agent> player = startInArena("Soldier");
+    gc->challenges->add("NoLimits");
+    const Ref<SlotMachine> machine = spawnObject("SlotMachine", at(0, 2)).as<SlotMachine>();
+    place(player, at(0, 1));
+    runFrames(3);
+    machine->setAdvantage(SlotMachine::kHackAdvantage);
+    player->statusEffects->AddStatusEffect("FeelingLucky");
+    give(player, "FourLeafClover", 1);
+    constexpr int kPlays = 200;
+    int wins = 0;
+    for (int play = 0; play < kPlays; ++play) {
+        setCash(player, 100);
+        useNear(player, machine);
+        ASSERT_TRUE(machine->buttons.contains("Play5")) << play;
+        machine->PressedButton("Play5", 5);
+        wins += cash(player) > 100 ? 1 : 0;
+    }
+    EXPECT_GE(wins, kPlays * 76 / 100);
+    gc->challenges->remove("NoLimits");
+    expectGuards(0);
+}
+
 TEST_F(ServiceMachinesTest, ACloneMachineCopiesThreeItemsRefusesWeaponsAndClonesItsCustomerBesideIt) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<CloneMachine> machine = spawnObject("CloneMachine", at(0, 2)).as<CloneMachine>();
