@@ -1,6 +1,7 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "effects/status_effect.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
 #include "items/inv_database.h"
@@ -152,6 +153,36 @@ TEST_F(FurnitureTest, ACrowbarPriesACrateOpenForThirtyOfItsCount) {
     runFor(0.4s);
     EXPECT_FALSE(crate->locked());
     EXPECT_EQ(crowbar->invItemCount, count - 30);
+}
+
+TEST_F(FurnitureTest, AGravestoneWakesAGhostByTheLuckOfWhoeverBrokeIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const auto ghosts = [] {
+        return gc->agentList.count([](const Ref<Agent>& agent) { return agent->agentName() == "Ghost"; });
+    };
+    // With ten minutes of luck left the chance of a ghost falls to none; with as much bad luck it rises to certain.
+    const struct {
+        const char* effect;
+        int ghostsFromSix;
+    } cases[] = {{"FeelingLucky", 0}, {"FeelingUnlucky", 6}};
+    float north = -9;
+    for (const auto& [effect, ghostsFromSix] : cases) {
+        player->statusEffects->RemoveAllStatusEffects();
+        player->statusEffects->AddStatusEffect(effect);
+        const Shared<StatusEffect> luck = player->statusEffects->StatusEffectList.find(
+            [&](const Shared<StatusEffect>& added) { return added->statusEffectName == effect; });
+        ASSERT_TRUE(luck) << effect;
+        luck->curTime = 600;
+        const int before = ghosts();
+        for (int grave = 0; grave < 6; ++grave) {
+            const Ref<ObjectReal> stone = spawnObject("Gravestone", at(static_cast<float>(grave * 4 - 10), north));
+            stone->lastHitByAgent = player;
+            stone->DestroyMe(player);
+        }
+        north += 6;
+        runFrames(3);
+        EXPECT_EQ(ghosts() - before, ghostsFromSix) << effect;
+    }
 }
 
 }  // namespace

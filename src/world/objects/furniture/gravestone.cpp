@@ -30,7 +30,8 @@ void raiseGhost(Gravestone& grave) {
     const int id = gc->streamingWorld ? grave.streamingChunkObjectID : grave.objectRealID;
     rng::seed(gc->loadLevel->randomSeedNum + gc->sessionDataBig->curLevelEndless + id);
     const Ref<Agent> hitter = grave.lastHitByAgent;
-    const int chance = hitter ? grave.DetermineLuck(kGhostChance, "DestroyGravestone", true) : kGhostChance;
+    // The hitter's own luck decides: a lucky player wakes fewer ghosts, an unlucky one more.
+    const int chance = hitter ? hitter->DetermineLuck(kGhostChance, "DestroyGravestone", true) : kGhostChance;
     if (!gc->percentChance(chance)) {
         return;
     }
