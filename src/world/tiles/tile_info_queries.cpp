@@ -202,15 +202,6 @@ Ref<Node> TileInfo::IsOverlapping(Vec2 pos, std::string_view myTag, float circle
     return hit ? hit->node() : Ref<Node>();
 }
 
-std::pair<Ref<Node>, Ref<Node>> overlappingAtAndAround(Vec2 pos, std::string_view tagAtPos, std::string_view tagAround,
-                                                       float radius) {
-    const auto [atPos, around] = physics::firstOverlapsAtAndAround(
-        pos, radius, LayerMask::all(), kHitsAlloc,
-        [&](const Collider& collider) { return matchesTag(collider.node()->tag, tagAtPos); },
-        [&](const Collider& collider) { return matchesTag(collider.node()->tag, tagAround); });
-    return {atPos ? atPos->node() : Ref<Node>(), around ? around->node() : Ref<Node>()};
-}
-
 bool overlapsAtOrAround(Vec2 pos, std::string_view tagAtPos, std::string_view tagAround, float radius) {
     return physics::anyOverlapAtOrAround(
         pos, radius, LayerMask::all(), kHitsAlloc,

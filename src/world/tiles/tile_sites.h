@@ -48,11 +48,8 @@ bool paintingByChunk();
 /// index is local to the chunk the last lookups chose, one step outside it reaching the neighbour.
 TileSite siteOf(TileInfo& tiles, int x, int y, bool withWallTops = false);
 
-/// What `IsOverlapping(pos, tagAtPos)` and `IsOverlapping(pos, tagAround, radius)` of TileInfo would find, from one
-/// search of the colliders.
-std::pair<Ref<Node>, Ref<Node>> overlappingAtAndAround(Vec2 pos, std::string_view tagAtPos, std::string_view tagAround,
-                                                       float radius);
-/// Whether either of those two would find anything, from one search that ends at the first find.
+/// Whether either `IsOverlapping(pos, tagAtPos)` or `IsOverlapping(pos, tagAround, radius)` of TileInfo would find
+/// anything, from one search of the colliders that ends at the first find.
 bool overlapsAtOrAround(Vec2 pos, std::string_view tagAtPos, std::string_view tagAround, float radius);
 
 /// A layer of the site's maps: the chunk's when it has them, else the level's.
