@@ -21,6 +21,7 @@
 #include "level/streaming/streaming_world.h"
 #include "world/objects/furniture/door.h"
 #include "world/objects/furniture/window.h"
+#include "world/objects/named_objects.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_vars.h"
 #include "world/tiles/tile_info.h"
@@ -37,6 +38,9 @@ constexpr float kShiftSideways = 0.12f;
 
 /// From a door or window to the nearer of its two anchor points, by facing.
 const Map<std::string, Vec2> kNearAnchors = {{"N", {0, 0.26f}}, {"S", {0, 0}}, {"E", {0.14f, 0}}, {"W", {-0.14f, 0}}};
+
+/// Every placement asks how many of its kind stand already.
+ObjectNameCounts objectsByName;
 
 auto isNamed(std::string_view kind) {
     return [kind](Ref<ObjectReal> object) { return object->objectName() == kind; };
@@ -70,7 +74,7 @@ public:
             return;
         }
         // A template has no fields to read, so the limit is taken from one that already stands.
-        const int count = gc->objectRealList.count(isNamed(name_));
+        const int count = objectsByName.of(name_);
         if (count > 0 && count >= gc->objectRealList.find(isNamed(name_))->maxCount) {
             return;
         }

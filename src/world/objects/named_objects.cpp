@@ -14,8 +14,14 @@ namespace {
 // handle is never given twice, so the same bytes are the same objects, across floors and scenes too.
 static_assert(std::has_unique_object_representations_v<Ref<ObjectReal>>);
 
+/// Whether `objects` begins with the objects of `prefix`, in the same order.
+bool startsWith(const std::vector<Ref<ObjectReal>>& objects, const std::vector<Ref<ObjectReal>>& prefix) {
+    return objects.size() >= prefix.size() &&
+           (prefix.empty() || std::memcmp(objects.data(), prefix.data(), prefix.size() * sizeof(prefix[0])) == 0);
+}
+
 bool sameObjects(const std::vector<Ref<ObjectReal>>& a, const std::vector<Ref<ObjectReal>>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+    return a.size() == b.size() && startsWith(a, b);
 }
 
 }  // namespace
@@ -36,6 +42,38 @@ const List<Ref<ObjectReal>>& NamedObjects::now() {
         }
     }
     return found_;
+}
+
+int ObjectNameCounts::of(std::string_view name) {
+    const std::vector<Ref<ObjectReal>>& objects = gc->objectRealList.items();
+    if (!startsWith(objects, listed_) || renames_ != objectRenamesSoFar()) {
+        listed_.clear();
+        counts_.clear();
+        unnamed_.clear();
+        renames_ = objectRenamesSoFar();
+    }
+    // Those that had no name may have taken one since.
+    std::erase_if(unnamed_, [&](std::size_t index) {
+        const std::string& now = listed_[index]->objectName();
+        if (!now.empty()) {
+            ++counts_.getOrAdd(now);
+        }
+        return !now.empty();
+    });
+    for (std::size_t index = listed_.size(); index < objects.size(); ++index) {
+        listed_.push_back(objects[index]);
+        count(index);
+    }
+    return counts_.getOr(name, 0);
+}
+
+void ObjectNameCounts::count(std::size_t index) {
+    const std::string& name = listed_[index]->objectName();
+    if (name.empty()) {
+        unnamed_.push_back(index);
+    } else {
+        ++counts_.getOrAdd(name);
+    }
 }
 
 }  // namespace gorvanth

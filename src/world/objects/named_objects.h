@@ -1,7 +1,9 @@
 // A kept answer to a question that a level's build asks again and again of its thousands of objects.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/fwd.h"
@@ -24,6 +26,29 @@ private:
     List<std::string> names_;
     std::vector<Ref<ObjectReal>> listed_;
     List<Ref<ObjectReal>> found_;
+};
+
+/// Counts up each time a thing's name changes from one that was not empty, so that a count kept by name can tell
+/// when it may have gone out of date.
+std::uint64_t objectRenamesSoFar();
+
+/// How many of the level's objects bear a name, as a count over `gc->objectRealList` would tell, destroyed ones that
+/// can still be read among them. A build asks before each of its thousands of placements, while the list only grows
+/// at its end, so the counts are kept and only the newcomers are counted; any other change of the list, or any object
+/// that gives up a name it had, has everything counted again. An object often joins the list first and is named
+/// just after, so one that had no name yet when it was counted is asked again each time.
+class ObjectNameCounts {
+public:
+    int of(std::string_view name);
+
+private:
+    void count(std::size_t index);
+
+    std::vector<Ref<ObjectReal>> listed_;
+    Map<std::string, int> counts_;
+    /// Where in `listed_` the objects are that had no name when they were counted.
+    std::vector<std::size_t> unnamed_;
+    std::uint64_t renames_ = 0;
 };
 
 }  // namespace gorvanth

@@ -6,10 +6,13 @@
 #include "net/object_mult_hole.h"
 #include "net/object_mult_item.h"
 #include "net/object_mult_object.h"
+#include "world/objects/named_objects.h"
 #include "world/objects/playfield_object.h"
 
 namespace gorvanth {
 namespace {
+
+std::uint64_t renames = 0;
 
 /// The thing's network component, or null for a hole or a thing of no special kind that does without one. Throws as
 /// `storageOf` does when a thing of another kind lacks it. Names are read very often, so the kind is looked at once.
@@ -54,7 +57,14 @@ const std::string& PlayfieldObject::objectName() const {
     return isHole ? kPlainHole : objectName2;
 }
 
+std::uint64_t objectRenamesSoFar() {
+    return renames;
+}
+
 void PlayfieldObject::setObjectName(std::string value) {
+    if (const std::string& now = objectName(); !now.empty() && now != value) {
+        ++renames;
+    }
     if (ObjectMultPlayfield* storage = storageIfAny(*this)) {
         storage->setObjectName(std::move(value));
     } else {
