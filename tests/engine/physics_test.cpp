@@ -17,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 
 /// Writes down enters and exits ("+Wall", "-Wall"; solid ones with a "!") and counts the stays.
 struct Feeler : Component {
@@ -557,6 +558,40 @@ TEST_F(PhysicsTest, TheChangesSinceARevisionCoverWhereCollidersWereAndWhereTheyA
         physics::revision();
     }
     EXPECT_FALSE(physics::changesSince(placed, [](Bounds) { FAIL() << "too far back to tell"; }));
+}
+
+TEST_F(PhysicsTest, CollidersThatLeaveALayerAreGoneFromItsQueriesWhateverComesBetween) {
+    const LayerMask terrain = LayerMask::of(Layer::Terrain);
+    std::vector<Ref<BoxCollider>> zones;
+    for (int index = 0; index < 4; ++index) {
+        zones.push_back(zone(fmt::format("Zone{}", index), Layer::Terrain, {index * 2.0F, 0}));
+    }
+    // Along the ray, nearest first; the area query must list the same ones.
+    const auto seen = [&] {
+        std::vector<std::string> onRay;
+        for (const RayHit& hit : physics::raycastAll({-2, 0}, {1, 0}, 10, terrain)) {
+            onRay.push_back(hit.node->name);
+        }
+        EXPECT_THAT(names(physics::overlapBox({3, 0}, {8, 1}, 0, terrain)), UnorderedElementsAreArray(onRay));
+        return onRay;
+    };
+    EXPECT_THAT(seen(), ElementsAre("Zone0", "Zone1", "Zone2", "Zone3"));
+
+    // Some leave, and another comes before anything is asked.
+    zones[1]->setEnabled(false);
+    zones[3]->setEnabled(false);
+    const auto late = zone("Late", Layer::Terrain, {3, 0}, {0.5, 0.5});
+    EXPECT_THAT(seen(), ElementsAre("Zone0", "Late", "Zone2"));
+    // All leave, then two come back.
+    for (const Ref<BoxCollider>& gone : {zones[0], zones[2], late}) {
+        gone->setEnabled(false);
+    }
+    EXPECT_THAT(seen(), IsEmpty());
+    zones[3]->setEnabled(true);
+    zones[1]->setEnabled(true);
+    EXPECT_THAT(seen(), ElementsAre("Zone1", "Zone3"));
+    runFrames(2);
+    EXPECT_THAT(seen(), ElementsAre("Zone1", "Zone3"));
 }
 
 TEST_F(PhysicsTest, RaysHitEveryShapeNearestFirst) {

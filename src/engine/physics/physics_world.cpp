@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "engine/scene/frame.h"
 
@@ -188,6 +190,38 @@ int CollidersGrid::mostListed(Bounds area) const {
                             heldIn(coarseCells_, kCoarseAcross, coarseCellsOf(range)));
 }
 
+const b2DynamicTree& PhysicsWorld::Index::tree(int layer) const {
+    b2DynamicTree& tree = trees_[layer];
+    for (const int leaf : leaving_[layer]) {
+        tree.DestroyProxy(leaf);
+    }
+    leaving_[layer].clear();
+    return tree;
+}
+
+b2DynamicTree& PhysicsWorld::Index::tree(int layer) {
+    return const_cast<b2DynamicTree&>(std::as_const(*this).tree(layer));
+}
+
+void PhysicsWorld::Index::enter(int layer) {
+    ++counts[layer];
+    used = used | LayerMask::of(layer);
+}
+
+/// The leaf stays in the tree until the tree is next used, and is then taken out before anything else is done with
+/// it, so that the tree comes out the same. A floor's teardown takes thousands of leaves out of trees that nothing
+/// asks in the meantime; once a tree has lost its last leaf it holds nothing, and a new one is the same.
+void PhysicsWorld::Index::leave(int layer, int leaf) {
+    if (--counts[layer] > 0) {
+        leaving_[layer].push_back(leaf);
+        return;
+    }
+    used = used & ~LayerMask::of(layer);
+    leaving_[layer].clear();
+    std::destroy_at(&trees_[layer]);
+    std::construct_at(&trees_[layer]);
+}
+
 PhysicsWorld::PhysicsWorld() : firstRevision_(latestRevision), changedAreas_(kRememberedChanges) {
     box2d_.SetContactListener(this);
     box2d_.SetContactFilter(this);
@@ -353,11 +387,10 @@ void PhysicsWorld::refresh(ColliderProxy& proxy, bool carriedByStep) {
     Index& index = proxy.trigger ? triggers_ : solids_;
     grid_.place(proxy);
     if (!proxy.inWorld()) {
-        proxy.leaf = index.trees[proxy.layer].CreateProxy(room, &proxy);
-        ++index.counts[proxy.layer];
-        index.used = index.used | LayerMask::of(proxy.layer);
+        proxy.leaf = index.tree(proxy.layer).CreateProxy(room, &proxy);
+        index.enter(proxy.layer);
         askedMost_.reset();
-    } else if (!index.trees[proxy.layer].MoveProxy(proxy.leaf, room, toBox2d(proxy.travel))) {
+    } else if (!index.tree(proxy.layer).MoveProxy(proxy.leaf, room, toBox2d(proxy.travel))) {
         return;
     }
     if (!std::exchange(proxy.needsPartners, true)) {
@@ -392,22 +425,19 @@ void PhysicsWorld::leaveIndex(ColliderProxy& proxy) {
     }
     noteChange(proxy.bounds);
     Index& index = proxy.trigger ? triggers_ : solids_;
-    index.trees[proxy.layer].DestroyProxy(std::exchange(proxy.leaf, b2_nullNode));
+    index.leave(proxy.layer, std::exchange(proxy.leaf, b2_nullNode));
     grid_.remove(proxy);
-    if (--index.counts[proxy.layer] == 0) {
-        index.used = index.used & ~LayerMask::of(proxy.layer);
-    }
     askedMost_.reset();
 }
 
 const b2AABB& PhysicsWorld::roomOf(const ColliderProxy& proxy) const {
-    return (proxy.trigger ? triggers_ : solids_).trees[proxy.layer].GetFatAABB(proxy.leaf);
+    return (proxy.trigger ? triggers_ : solids_).tree(proxy.layer).GetFatAABB(proxy.leaf);
 }
 
 void PhysicsWorld::collect(const Index& index, const b2AABB& area, LayerMask mask,
                            std::vector<ColliderProxy*>& found) const {
     forLayersIn(mask & index.used, [&](int layer) {
-        Collector collector{index.trees[layer], found};
+        Collector collector{index.tree(layer), found};
         collector.tree.Query(&collector, area);
     });
 }
@@ -468,7 +498,7 @@ void PhysicsWorld::collect(Vec2 from, Vec2 to, LayerMask mask, std::vector<Colli
     }
     for (const Index* index : {&solids_, &triggers_}) {
         forLayersIn(mask & index->used, [&](int layer) {
-            Collector collector{index->trees[layer], found};
+            Collector collector{index->tree(layer), found};
             collector.tree.RayCast(&collector, {toBox2d(from), toBox2d(to), 1});
         });
     }

@@ -173,10 +173,21 @@ private:
     using ProxyPtr = std::shared_ptr<ColliderProxy>;
 
     /// The colliders of one kind, solid or trigger.
-    struct Index {
-        std::array<b2DynamicTree, kLayerCount> trees;
+    class Index {
+    public:
+        /// The layer's tree, once the leaves of the colliders that have left it are out.
+        const b2DynamicTree& tree(int layer) const;
+        b2DynamicTree& tree(int layer);
+        void enter(int layer);
+        void leave(int layer, int leaf);
+
         std::array<int, kLayerCount> counts{};
         LayerMask used;
+
+    private:
+        mutable std::array<b2DynamicTree, kLayerCount> trees_;
+        /// The leaves that are still to be taken out of each tree, oldest first.
+        mutable std::array<std::vector<int>, kLayerCount> leaving_;
     };
 
     /// Two colliders that are near (with a trigger among them) or have touched (two solids). `first` is the older.
