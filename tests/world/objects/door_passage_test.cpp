@@ -1,5 +1,6 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
+#include "agents/movement.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/paths/path_area.h"
@@ -186,6 +187,53 @@ TEST_F(DoorPassageTest, ADestroyedSideWindowMarksThreeTiles) {
     for (const float dy : {-kTileSize, 0.0f, kTileSize}) {
         EXPECT_TRUE(gc->tileInfo->GetTileData(p + Vec2(0, dy))->destroyedWindow) << dy;
     }
+}
+
+TEST_F(DoorPassageTest, AnOwnerWhoWalksOutOfSightOfTheDoorClosesItUnlessSomebodyLiesDeadInTheDoorway) {
+    startInArena("Soldier");
+    for (const bool deadInDoorway : {false, true}) {
+        const Ref<Door> door = spawnDoor(at(deadInDoorway ? 6 : 0, 2));
+        door->OpenDoor({});
+        runFor(0.4s);
+        const Ref<Agent> owner = spawnAgent("Thief", door->node()->position().xy() + Vec2(0, 2.5f));
+        owner->ownerID = door->owner();
+        owner->setStartingChunk(door->startingChunk());
+        runFrames(2);
+        owner->movement->RotateToPosition({owner->node()->position().xy() + Vec2(0, 3), 0});
+        owner->pathing = 1;
+        if (deadInDoorway) {
+            const Ref<Agent> body = spawnAgent("Thief", door->node()->position().xy() + Vec2(0.1f, 0));
+            runFrames(2);
+            body->health = 1;
+            body->statusEffects->ChangeHealth(-2);
+            runFor(1s);
+            owner->pathing = 1;
+        }
+        door->doorHelper->onTriggerExit(owner->myCollider2D);
+        runFor(0.2s);
+        EXPECT_EQ(door->open(), deadInDoorway);
+    }
+}
+
+TEST_F(DoorPassageTest, AStrangerWalkingAlongANoEntryDoorLeavesItShutUntilAPlayerHasOpenedIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Door> door = spawnDoor(at(0, 2), 2);
+    ASSERT_EQ(door->doorType(), "DoorNoEntry");
+    const Ref<Agent> stranger = spawnAgent("Thief", at(2, 2));
+    stranger->setStartingChunk(door->startingChunk() + 7);
+    runFrames(2);
+    stranger->movement->RotateToPosition({at(6, 2), 0});
+    stranger->pathing = 1;
+    door->ObjectCollide(stranger, false);
+    EXPECT_FALSE(door->open());
+    door->OpenDoor(player);
+    runFor(0.4s);
+    door->CloseDoor(player);
+    runFor(0.4s);
+    EXPECT_TRUE(door->noEntryCleared);
+    stranger->pathing = 1;
+    door->ObjectCollide(stranger, false);
+    EXPECT_TRUE(door->open());
 }
 
 }  // namespace
