@@ -25,6 +25,7 @@ class DoorPassageTest : public GameTest {
 protected:
     Ref<Door> spawnDoor(Vec2 position, int spawnCode = 0) {
         const Ref<Door> door = gc->spawnerMain->spawnObjectReal(position, {}, "Door", {.myDir = "N"}).as<Door>();
+        door->extraVar = spawnCode;
         door->SpawnActions({}, {}, 0, door->startingChunk(), "N", spawnCode, {}, {});
         runFrames(3);
         return door;
@@ -234,6 +235,59 @@ TEST_F(DoorPassageTest, AStrangerWalkingAlongANoEntryDoorLeavesItShutUntilAPlaye
     stranger->pathing = 1;
     door->ObjectCollide(stranger, false);
     EXPECT_TRUE(door->open());
+}
+
+TEST_F(DoorPassageTest, BrokenBarsFreeTheCellOnceAndItsDoorNoLongerCreditsWhoeverOpensIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Door> door = spawnDoor(at(0, 2));
+    const Shared<TileData> cell = gc->tileInfo->GetTileData(at(0, 4));
+    cell->prison = 1;
+    cell->chunkID = door->startingChunk();
+    door->setPrisonObject(1);
+    door->prisonDoor = 1;
+    door->Lock();
+    const Ref<ObjectReal> bars = spawnObject("Bars", at(2, 4));
+    runFrames(3);
+    bars->setStartingChunk(door->startingChunk());
+    bars->setPrisonObject(1);
+    const Ref<Agent> prisoner = spawnAgent("Thief", at(0, 4));
+    prisoner->setStartingChunk(door->startingChunk());
+    prisoner->prisoner = 1;
+    runFrames(2);
+    bars->lastHitByAgent = player;
+    bars->DamagedObject(player, 30);
+    EXPECT_TRUE(door->prisonWallDown);
+    EXPECT_EQ(prisoner->prisoner, 0);
+    EXPECT_EQ(Door::freerAgent, player);
+    runFrames(2);
+    Door::freerAgent = nullptr;
+    door->OpenDoor(player);
+    EXPECT_TRUE(door->open());
+    EXPECT_FALSE(Door::freerAgent);
+}
+
+TEST_F(DoorPassageTest, AClosedAutomaticDoorRefusesAHandAndAPanicRoomDoorStaysLockedWhenOpened) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Door> automatic = spawnDoor(at(0, 2), 9);
+    runFrames(3);
+    EXPECT_EQ(automatic->doorType(), "DoorAutomatic");
+    EXPECT_TRUE(automatic->open()) << "opened once the level has loaded";
+    automatic->CloseDoor({});
+    runFor(0.4s);
+    place(player, at(0, 1.3f));
+    runFrames(2);
+    reach(player, automatic);
+    automatic->Interact(player);
+    EXPECT_FALSE(automatic->open());
+
+    const Ref<Door> panic = spawnDoor(at(4, 2), 10);
+    runFrames(3);
+    panic->CloseDoor({});
+    runFor(0.4s);
+    panic->setPrisonObject(1);
+    panic->OpenDoor({});
+    EXPECT_TRUE(panic->open());
+    EXPECT_TRUE(panic->locked()) << "a panic room's door is no prison door to unlock";
 }
 
 }  // namespace
