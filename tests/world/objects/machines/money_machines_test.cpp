@@ -243,6 +243,44 @@ TEST_F(MoneyMachinesTest, TurntablesPlayOnlyWhileASpeakerWorksAndBadMusicAnnoysT
     expectGuards(0);
 }
 
+TEST_F(MoneyMachinesTest, TheMayorsEvidenceOverTheSpeakersTurnsTheChunkAgainstALivingMayor) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Turntables> decks = spawnObject("Turntables", at(0, 2)).as<Turntables>();
+    const Ref<Speaker> speaker = spawnObject("Speaker", at(3, 2)).as<Speaker>();
+    const Ref<Agent> mayor = spawnAgent("Mayor", at(-4, 0));
+    const Ref<Agent> guard = spawnAgent("Slum", at(-3, 0));
+    runFrames(3);
+    for (const Ref<Agent>& agent : {mayor, guard}) {
+        agent->setStartingChunk(decks->startingChunk());
+    }
+    speaker->setStartingChunk(decks->startingChunk());
+    mayor->isMayor = true;
+    give(player, "MayorEvidence");
+    place(player, at(0, 1));
+    useNear(player, decks);
+    ASSERT_TRUE(decks->buttons.contains("PlayMayorEvidence"));
+    decks->PressedButton("PlayMayorEvidence", 0);
+    EXPECT_TRUE(decks->playedEvidence());
+    EXPECT_FALSE(player->inventory->HasItem("MayorEvidence"));
+    runFor(2.5s);
+    EXPECT_FALSE(guard->angryAtMayor);
+    runFor(1s);
+    EXPECT_TRUE(guard->angryAtMayor);
+    EXPECT_EQ(guard->relationships->GetRel(mayor), "Hateful");
+    EXPECT_TRUE(guard->assignedAgent == mayor);
+    EXPECT_EQ(guard->defaultGoal, "Investigate");
+    EXPECT_EQ(guard->investigation, 9);
+    EXPECT_EQ(mayor->defaultGoal, "WanderFar");
+    EXPECT_FALSE(mayor->angryAtMayor);
+
+    // Once the evidence has played, it is not offered again.
+    give(player, "MayorEvidence");
+    decks->StopInteraction();
+    useNear(player, decks);
+    EXPECT_FALSE(decks->buttons.contains("PlayMayorEvidence"));
+    expectGuards(0);
+}
+
 TEST_F(MoneyMachinesTest, TheCashMachineChoosesOneRecipientAtATimeAndEndingTheChainReleasesIt) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<ATMMachine> atm = spawnObject("ATMMachine", at(-10, 2)).as<ATMMachine>();
