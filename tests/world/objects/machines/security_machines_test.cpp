@@ -373,6 +373,29 @@ TEST_F(SecurityMachinesTest, AComputerOffersItsRoomsCommandsAndOpensLockedDoors)
     expectGuards(0);
 }
 
+TEST_F(SecurityMachinesTest, ABrokenComputerOpensItsRoomsLockedDoorsAndShutsItsSecurityDown) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Computer> computer = spawnObject("Computer", at(0, 3), "S").as<Computer>();
+    const Ref<Door> door = spawnObject("Door", at(4, 3)).as<Door>();
+    const Ref<ObjectReal> cam = spawnObject("SecurityCam", at(-4, 3), "S");
+    place(player, at(0, 2));
+    runFrames(3);
+    door->setStartingChunk(computer->startingChunk());
+    cam->setStartingChunk(computer->startingChunk());
+    door->Lock();
+    runFrames(2);
+    ASSERT_TRUE(cam->functional());
+
+    computer->lastHitByAgent = player;
+    computer->DamagedObject(player, 15);
+    runFrames(3);
+    EXPECT_TRUE(computer->destroyed());
+    EXPECT_FALSE(door->locked());
+    EXPECT_TRUE(door->open());
+    EXPECT_FALSE(cam->functional());
+    expectGuards(0);
+}
+
 TEST_F(SecurityMachinesTest, FloorPlatesCountAsSecurityOnlyWhileArmedAndCannotBeReArmed) {
     const Ref<Agent> player = startInArena("Soldier");
     player->statusEffects->AddTrait("TechExpert");
