@@ -7,6 +7,7 @@
 #include "hud/quests/quest_marker.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "items/item.h"
 #include "level/spawner_main.h"
 #include "menus/screens/ending.h"
 #include "support/game_test.h"
@@ -14,6 +15,7 @@
 #include "world/objects/machines/arcade_game.h"
 #include "world/objects/machines/barbecue.h"
 #include "world/objects/machines/clone_machine.h"
+#include "world/objects/machines/fountain.h"
 #include "world/objects/machines/jukebox.h"
 #include "world/objects/machines/movie_screen.h"
 #include "world/objects/machines/podium.h"
@@ -23,6 +25,7 @@
 #include "world/objects/machines/toilet.h"
 #include "world/objects/machines/well.h"
 #include "world/objects/object_sprite.h"
+#include "world/tiles/hole.h"
 #include "world/tiles/tile_info.h"
 
 namespace gorvanth {
@@ -530,6 +533,50 @@ TEST_F(ServiceMachinesTest, AWellTakesOneCoinPerAgentAndAFloorKeepsOneWell) {
         wells += object->objectName() == "Well" && !object->destroyed() ? 1 : 0;
     }
     EXPECT_EQ(wells, 1);
+    expectGuards(0);
+}
+
+TEST_F(ServiceMachinesTest, ABrokenWellLeavesAHoleAndBadLuckAndABrokenFountainSpillsItsCoins) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Well> well = spawnObject("Well", at(0, 3)).as<Well>();
+    const Ref<Fountain> fountain = spawnObject("Fountain", at(6, 3)).as<Fountain>();
+    place(player, at(6, 1));
+    runFrames(3);
+    setCash(player, 5);
+    const auto coinsIn = [&] {
+        const Shared<InvItem> money = fountain->objectInvDatabase->FindItem("Money");
+        return money ? money->invItemCount : 0;
+    };
+    const int coinsBefore = coinsIn();
+    useNear(player, fountain);
+    fountain->PressedButton("TossCoin", 1);
+    EXPECT_EQ(cash(player), 4);
+    EXPECT_EQ(coinsIn(), coinsBefore + 1);
+    // A fountain takes one coin from each agent, challenge or not.
+    gc->challenges->add("NoLimits");
+    useNear(player, fountain);
+    EXPECT_FALSE(fountain->interactingAgent);
+
+    fountain->DamagedObject(player, 30);
+    runFrames(3);
+    EXPECT_TRUE(fountain->destroyed());
+    int spilled = 0;
+    for (const Ref<Item> item : gc->itemList) {
+        if (item && item->invItem && item->invItem->invItemName == "Money" &&
+            item->source == Ref<PlayfieldObject>(fountain)) {
+            spilled += item->invItem->invItemCount;
+        }
+    }
+    EXPECT_EQ(spilled, coinsBefore + 1);
+
+    well->lastHitByAgent = player;
+    well->DamagedObject(player, 30);
+    runFrames(3);
+    EXPECT_TRUE(well->destroyed());
+    ASSERT_TRUE(well->hole);
+    // Laid a little below the well, and lifted back by the spawner as every pit is: it opens where the well stood.
+    EXPECT_LT(distance(well->hole->tr->position().xy(), well->tr->position().xy()), 0.1f);
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("FeelingUnlucky"));
     expectGuards(0);
 }
 
