@@ -368,7 +368,8 @@ void SecurityCam::FinishedOperating() {
 
 int SecurityCam::FindDisarmPercentage(bool doingCalculation) {
     const bool expert = interactingAgent && interactingAgent->statusEffects->hasTrait("TechExpert");
-    return DetermineLuck(expert ? 100 : 50, "SecurityCam", doingCalculation);
+    const int base = expert ? 100 : 50;
+    return interactingAgent ? interactingAgent->DetermineLuck(base, "SecurityCam", doingCalculation) : base;
 }
 
 void SecurityCam::ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,

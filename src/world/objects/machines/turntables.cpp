@@ -272,7 +272,8 @@ void Turntables::ObjectAction(std::string myAction, std::string extraString, flo
 
 int Turntables::FindSpinRecordsPercentage(bool doingCalculation) {
     const bool musician = interactingAgent && interactingAgent->agentName() == "Musician";
-    return DetermineLuck(musician ? kMusicianChance : kOthersChance, "TurnTables", doingCalculation);
+    const int base = musician ? kMusicianChance : kOthersChance;
+    return interactingAgent ? interactingAgent->DetermineLuck(base, "TurnTables", doingCalculation) : base;
 }
 
 Ref<Agent> Turntables::FindMusician() {

@@ -21,8 +21,10 @@
 #include "world/objects/machines/podium.h"
 #include "world/objects/machines/refrigerator.h"
 #include "world/objects/machines/safe.h"
+#include "world/objects/machines/security_cam.h"
 #include "world/objects/machines/slot_machine.h"
 #include "world/objects/machines/toilet.h"
+#include "world/objects/machines/turntables.h"
 #include "world/objects/machines/well.h"
 #include "world/objects/object_sprite.h"
 #include "world/tiles/hole.h"
@@ -203,6 +205,24 @@ TEST_F(ServiceMachinesTest, ALuckyPlayerWinsMoreOftenAtTheSlotMachine) {
     }
     EXPECT_GE(wins, kPlays * 76 / 100);
     gc->challenges->remove("NoLimits");
+    expectGuards(0);
+}
+
+/// The chances that a machine shows and rolls for its user are that user's luck: a lucky player disarms a camera and
+/// spins records more often than the plain one in two.
+TEST_F(ServiceMachinesTest, ALuckyPlayersChanceAtACameraAndTheTurntablesIsRaised) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<SecurityCam> camera = spawnObject("SecurityCam", at(-3, 2)).as<SecurityCam>();
+    const Ref<Turntables> turntables = spawnObject("Turntables", at(3, 2)).as<Turntables>();
+    runFrames(3);
+    camera->interactingAgent = player;
+    turntables->interactingAgent = player;
+    EXPECT_EQ(camera->FindDisarmPercentage(true), 50);
+    EXPECT_EQ(turntables->FindSpinRecordsPercentage(true), 50);
+    player->statusEffects->AddStatusEffect("FeelingLucky");
+    give(player, "FourLeafClover", 1);
+    EXPECT_GT(camera->FindDisarmPercentage(true), 50);
+    EXPECT_GT(turntables->FindSpinRecordsPercentage(true), 50);
     expectGuards(0);
 }
 
