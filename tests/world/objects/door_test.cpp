@@ -3,6 +3,7 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "effects/status_effect.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,6 +21,16 @@
 
 namespace gorvanth {
 namespace {
+
+/// Ten minutes of good or bad luck, which takes the chance of sparing a thief's tool to certain or to none.
+void feelForTenMinutes(const Ref<Agent>& agent, const std::string& effect) {
+    agent->statusEffects->RemoveAllStatusEffects();
+    agent->statusEffects->AddStatusEffect(effect);
+    const Shared<StatusEffect> luck = agent->statusEffects->StatusEffectList.find(
+        [&](const Shared<StatusEffect>& added) { return added->statusEffectName == effect; });
+    ASSERT_TRUE(luck) << effect;
+    luck->curTime = 600;
+}
 
 class DoorTest : public GameTest {
 protected:
@@ -59,6 +70,27 @@ TEST_F(DoorTest, ALockpickOpensALockedDoorAfterATwoSecondBar) {
     EXPECT_FALSE(door->locked());
     EXPECT_TRUE(door->open());
     EXPECT_EQ(pick->invItemCount, 2);
+}
+
+TEST_F(DoorTest, AThiefsLockpickIsSparedByTheLuckOfWhoeverPicksTheLock) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->AddTrait("ThiefToolsMayNotSubtract2");
+    const Ref<Door> door = doorBeforePlayer(player);
+    const struct {
+        const char* effect;
+        int left;
+    } cases[] = {{"FeelingUnlucky", 0}, {"FeelingLucky", 10}};
+    for (const auto& [effect, left] : cases) {
+        feelForTenMinutes(player, effect);
+        const Shared<InvItem> pick = give(player, "Lockpick", 10);
+        for (int lock = 0; lock < 10; ++lock) {
+            door->Lock();
+            door->operatingAgent = player;
+            door->operatingItem = pick;
+            door->FinishedOperating();
+        }
+        EXPECT_EQ(pick->invItemCount, left) << effect;
+    }
 }
 
 TEST_F(DoorTest, ItsShownNameIsTheTableTextOfItsNameAndOfItsState) {
@@ -186,6 +218,28 @@ TEST_F(WindowTest, AHitOfTwentyNineBreaksThePaneAndOneOfThirtyDestroysTheWindow)
     EXPECT_TRUE(window->reallyDestroyedWindow);
     EXPECT_TRUE(window->destroyed() || window->destroying);
     EXPECT_EQ(gc->tileInfo->GetTileData(at(4, 3))->wallSide, wallSideType::None);
+}
+
+TEST_F(WindowTest, AThiefsWindowCutterIsSparedByTheLuckOfItsUser) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->AddTrait("ThiefToolsMayNotSubtract");
+    const struct {
+        const char* effect;
+        int left;
+    } cases[] = {{"FeelingUnlucky", 0}, {"FeelingLucky", 5}};
+    float north = 3;
+    for (const auto& [effect, left] : cases) {
+        feelForTenMinutes(player, effect);
+        const Shared<InvItem> cutter = give(player, "WindowCutter", 5);
+        for (int pane = 0; pane < 5; ++pane) {
+            const Ref<Window> window = spawnWindow(at(static_cast<float>(pane * 3 - 6), north));
+            window->operatingAgent = player;
+            window->operatingItem = cutter;
+            window->FinishedOperating();
+        }
+        north += 4;
+        EXPECT_EQ(cutter->invItemCount, left) << effect;
+    }
 }
 
 TEST_F(WindowTest, APaneThatBrokeThisFrameStillFallsToAHeavyHit) {

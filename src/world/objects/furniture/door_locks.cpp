@@ -271,7 +271,7 @@ void Door::FinishedOperating() {
         bool keep = false;
         if (spared) {
             const int base = agent->statusEffects->hasTrait("ThiefToolsMayNotSubtract2") ? 80 : 40;
-            keep = gc->percentChance(DetermineLuck(base, "ThiefToolsMayNotSubtract", true));
+            keep = gc->percentChance(agent->DetermineLuck(base, "ThiefToolsMayNotSubtract", true));
         }
         if (!keep) {
             agent->inventory->SubtractFromItemCount(operatingItem, 1);

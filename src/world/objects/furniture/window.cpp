@@ -402,7 +402,7 @@ void Window::FinishedOperating() {
     } else if (agent->statusEffects->hasTrait("ThiefToolsMayNotSubtract")) {
         chance = 40;
     }
-    const bool kept = chance > 0 && gc->percentChance(DetermineLuck(chance, "ThiefToolsMayNotSubtract", true));
+    const bool kept = chance > 0 && gc->percentChance(agent->DetermineLuck(chance, "ThiefToolsMayNotSubtract", true));
     if (!kept) {
         agent->inventory->SubtractFromItemCount(operatingItem, 1);
     }
