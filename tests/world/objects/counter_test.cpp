@@ -1,6 +1,7 @@
 #include "world/objects/furniture/counter.h"
 
 #include "agents/agent.h"
+#include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -109,6 +110,31 @@ TEST_F(CounterTest, TheOwnedAgentBehindACounterTendsItAndAClerkGuardsIt) {
     owned->RevertAllVars();
     EXPECT_EQ(owned->counterAgentID(), 0u);
     EXPECT_FALSE(owned->setFirstSprite);
+}
+
+TEST_F(CounterTest, APlayerIsHandedAcrossToTheAttendantOnlyWhileItStandsAtTheCounter) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const struct {
+        const char* layout;
+        float attendantNorth;  // in tiles; the counter stands at 5.5, so 0.32 and 0.96 units from it
+        bool served;
+    } cases[] = {{"just behind", 5, true}, {"walked off", 4, false}};
+    float east = -4;
+    for (const auto& [layout, attendantNorth, served] : cases) {
+        const Ref<Agent> clerk = spawnAgent("Clerk", at(east, 5));
+        clerk->ownerID = 1;
+        const Ref<Counter> piece = counter(at(east, 5.5f));
+        place(player, at(east, 6.5f));
+        // The clerk takes up its post, after which it will talk.
+        runFor(1s);
+        ASSERT_TRUE(piece->counterAgent == clerk) << layout;
+        ASSERT_TRUE(player->interactionHelper->CanInteractWithAgent(clerk)) << layout;
+        place(clerk, at(east, attendantNorth));
+        piece->Interact(player);
+        EXPECT_FALSE(piece->interactingAgent) << layout;
+        EXPECT_EQ(clerk->hasInteracted, served) << layout;
+        east += 8;
+    }
 }
 
 }  // namespace
