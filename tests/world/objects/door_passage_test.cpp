@@ -5,6 +5,7 @@
 #include "effects/status_effects.h"
 #include "engine/paths/path_area.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/load_level.h"
@@ -288,6 +289,20 @@ TEST_F(DoorPassageTest, AClosedAutomaticDoorRefusesAHandAndAPanicRoomDoorStaysLo
     panic->OpenDoor({});
     EXPECT_TRUE(panic->open());
     EXPECT_TRUE(panic->locked()) << "a panic room's door is no prison door to unlock";
+}
+
+TEST_F(DoorPassageTest, AnOpenDoorCastsNoShadowAndAClosedOneDoes) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Door> door = spawnDoor(at(0, 2));
+    runFrames(3);
+    ASSERT_TRUE(door->objectShadowCustom) << "a door facing north casts a shadow of its own";
+    EXPECT_TRUE(door->objectShadowCustom->enabled());
+    door->OpenDoor(player);
+    runFor(0.1s);
+    EXPECT_FALSE(door->objectShadowCustom->enabled());
+    door->CloseDoor(player);
+    runFor(0.1s);
+    EXPECT_TRUE(door->objectShadowCustom->enabled());
 }
 
 }  // namespace

@@ -351,6 +351,7 @@ Routine LightRoutine(Ref<Door> door) {
         obstacle->setActive(false);
         if (door->open()) {
             gc->tileInfo->ToggleDoorAtPosition(p.x, p.y, false, true);
+            door_steps::showShadows(*door, false);
         }
         co_return;
     }

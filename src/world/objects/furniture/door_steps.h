@@ -34,6 +34,8 @@ void Start2(Door& door);
 Routine BarsTest(Ref<Door> door);
 /// The second ownership check after a prison or no-entry door is opened.
 Routine DelayedOwnCheck(Ref<Door> door, Ref<Agent> agent);
+/// The shadows that a closed door casts; an open one casts none.
+void showShadows(Door& door, bool shown);
 /// A door of a prison or a hotel uses up one key of its chunk once it has been unlocked.
 void UseUpChunkKey(Door& door);
 /// Notices a prison whose wall is already down.

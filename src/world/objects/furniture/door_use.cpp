@@ -120,7 +120,7 @@ void showBody(Door& door, bool shown) {
     if (door.objectMeshRenderer) {
         door.objectMeshRenderer->setEnabled(shown);
     }
-    door.noShadow = !shown || door.noShadow;
+    door_steps::showShadows(door, shown);
 }
 
 Routine OpenAnimation(Ref<Door> door) {
@@ -128,6 +128,7 @@ Routine OpenAnimation(Ref<Door> door) {
         door->objectMeshRenderer->setEnabled(false);
     }
     co_await seconds(kAnimationPause);
+    door_steps::showShadows(*door, false);
     if (door->objectCollider) {
         door->objectCollider->setEnabled(false);
     }
@@ -145,6 +146,7 @@ Routine CloseAnimation(Ref<Door> door) {
         door->objectMeshRenderer->setEnabled(true);
     }
     co_await seconds(kAnimationPause);
+    door_steps::showShadows(*door, true);
     if (door->objectCollider) {
         door->objectCollider->setEnabled(true);
     }
@@ -289,6 +291,14 @@ namespace door_steps {
 
 Routine DelayedOwnCheck(Ref<Door> door, Ref<Agent> agent) {
     co_await SecondOwnCheck(door, agent);
+}
+
+void showShadows(Door& door, bool shown) {
+    for (const Ref<SpriteRenderer>& shadow : {door.objectShadow, door.objectShadowCustom}) {
+        if (shadow) {
+            shadow->setEnabled(shown);
+        }
+    }
 }
 
 void UseUpChunkKey(Door& door) {
