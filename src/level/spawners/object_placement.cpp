@@ -74,8 +74,8 @@ public:
             return;
         }
         // A template has no fields to read, so the limit is taken from one that already stands.
-        const int count = objectsByName.of(name_);
-        if (count > 0 && count >= gc->objectRealList.find(isNamed(name_))->maxCount) {
+        const auto [count, first] = objectsByName.of(name_);
+        if (count > 0 && count >= first->maxCount) {
             return;
         }
         prefabName_ = name_;

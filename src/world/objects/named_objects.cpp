@@ -1,5 +1,6 @@
 #include "world/objects/named_objects.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -44,36 +45,36 @@ const List<Ref<ObjectReal>>& NamedObjects::now() {
     return found_;
 }
 
-int ObjectNameCounts::of(std::string_view name) {
+ObjectNameCounts::Named ObjectNameCounts::of(std::string_view name) {
     const std::vector<Ref<ObjectReal>>& objects = gc->objectRealList.items();
     if (!startsWith(objects, listed_) || renames_ != objectRenamesSoFar()) {
         listed_.clear();
-        counts_.clear();
+        kinds_.clear();
         unnamed_.clear();
         renames_ = objectRenamesSoFar();
     }
     // Those that had no name may have taken one since.
-    std::erase_if(unnamed_, [&](std::size_t index) {
-        const std::string& now = listed_[index]->objectName();
-        if (!now.empty()) {
-            ++counts_.getOrAdd(now);
-        }
-        return !now.empty();
-    });
+    std::erase_if(unnamed_, [&](std::size_t index) { return tally(index); });
     for (std::size_t index = listed_.size(); index < objects.size(); ++index) {
         listed_.push_back(objects[index]);
-        count(index);
+        if (!tally(index)) {
+            unnamed_.push_back(index);
+        }
     }
-    return counts_.getOr(name, 0);
+    const Kind* kind = kinds_.find(name);
+    return kind == nullptr ? Named() : Named{kind->count, listed_[kind->first]};
 }
 
-void ObjectNameCounts::count(std::size_t index) {
+bool ObjectNameCounts::tally(std::size_t index) {
     const std::string& name = listed_[index]->objectName();
     if (name.empty()) {
-        unnamed_.push_back(index);
-    } else {
-        ++counts_.getOrAdd(name);
+        return false;
     }
+    Kind& kind = kinds_.getOrAdd(name);
+    // One named late may stand before those counted already.
+    kind.first = kind.count == 0 ? index : std::min(kind.first, index);
+    ++kind.count;
+    return true;
 }
 
 }  // namespace gorvanth

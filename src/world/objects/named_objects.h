@@ -32,20 +32,33 @@ private:
 /// when it may have gone out of date.
 std::uint64_t objectRenamesSoFar();
 
-/// How many of the level's objects bear a name, as a count over `gc->objectRealList` would tell, destroyed ones that
-/// can still be read among them. A build asks before each of its thousands of placements, while the list only grows
-/// at its end, so the counts are kept and only the newcomers are counted; any other change of the list, or any object
-/// that gives up a name it had, has everything counted again. An object often joins the list first and is named
-/// just after, so one that had no name yet when it was counted is asked again each time.
+/// How many of the level's objects bear a name, and the first of them, as a walk over `gc->objectRealList` would tell,
+/// destroyed ones that can still be read among them. A build asks before each of its thousands of placements, while
+/// the list only grows at its end, so the answers are kept and only the newcomers are counted; any other change of the
+/// list, or any object that gives up a name it had, has everything counted again. An object often joins the list
+/// first and is named just after, so one that had no name yet when it was counted is asked again each time.
 class ObjectNameCounts {
 public:
-    int of(std::string_view name);
+    struct Named {
+        int count = 0;
+        /// Empty when there are none.
+        Ref<ObjectReal> first;
+    };
+
+    Named of(std::string_view name);
 
 private:
-    void count(std::size_t index);
+    struct Kind {
+        int count = 0;
+        /// Its place in `listed_`.
+        std::size_t first = 0;
+    };
+
+    /// Counts the object at that place in `listed_` under its name; false if it has none yet.
+    bool tally(std::size_t index);
 
     std::vector<Ref<ObjectReal>> listed_;
-    Map<std::string, int> counts_;
+    Map<std::string, Kind> kinds_;
     /// Where in `listed_` the objects are that had no name when they were counted.
     std::vector<std::size_t> unnamed_;
     std::uint64_t renames_ = 0;

@@ -11,13 +11,13 @@ namespace {
 
 class NamedObjectsTest : public GameTest {
 protected:
-    static int walkedCount(std::string_view name) {
-        return gc->objectRealList.count([&](Ref<ObjectReal> object) { return object->objectName() == name; });
-    }
-
     void expectCountsAgree(std::string_view step) {
         for (const std::string_view name : {"ChestBasic", "Plant", "Table", "Renamed"}) {
-            EXPECT_EQ(counts.of(name), walkedCount(name)) << name << " after " << step;
+            const auto named = [&](Ref<ObjectReal> object) { return object->objectName() == name; };
+            const int index = gc->objectRealList.findIndex(named);
+            const auto [count, first] = counts.of(name);
+            EXPECT_EQ(count, gc->objectRealList.count(named)) << name << " after " << step;
+            EXPECT_EQ(first, index < 0 ? Ref<ObjectReal>() : gc->objectRealList[index]) << name << " after " << step;
         }
     }
 
@@ -31,7 +31,7 @@ TEST_F(NamedObjectsTest, CountsByNameFollowNewcomersRemovalsAndRenames) {
     const Ref<ObjectReal> plant = spawnObject("Plant", at(-3, 3));
     const Ref<ObjectReal> table = spawnObject("Table", at(3, -3));
     expectCountsAgree("spawning");
-    ASSERT_GT(counts.of("ChestBasic"), 0);
+    ASSERT_GT(counts.of("ChestBasic").count, 0);
 
     const struct {
         const char* step;
