@@ -119,11 +119,17 @@ TEST_F(SecurityMachinesTest, AnIntruderInTheCameraConeRaisesAnAlarmAboutOnceASec
     EXPECT_LE(alarms, 4);
     EXPECT_TRUE(cam->agentsInView.contains(player));
 
-    // Out of range, or behind the camera, nobody is seen.
-    for (const Vec2 spot : {at(0 + 15, 0), at(-4, 0), at(0.5f, 0)}) {
+    // Out of range, too close, behind the camera or outside its cone of 25 degrees either side, nobody is seen.
+    const struct {
+        Vec2 spot;
+        bool seen;
+    } spots[] = {
+        {at(15, 0), false}, {at(-4, 0), false}, {at(0.5f, 0), false}, {at(4, 2.6f), false}, {at(4, 1.2f), true},
+    };
+    for (const auto& [spot, seen] : spots) {
         place(player, spot);
         runFor(0.3s);
-        EXPECT_TRUE(cam->agentsInView.empty()) << spot.x;
+        EXPECT_EQ(cam->agentsInView.contains(player), seen) << spot.x << "," << spot.y;
     }
     expectGuards(0);
 }
