@@ -93,6 +93,21 @@ TEST_F(DoorTest, AThiefsLockpickIsSparedByTheLuckOfWhoeverPicksTheLock) {
     }
 }
 
+TEST_F(DoorTest, TheChanceOfDisarmingADetonatorIsTheLuckOfWhoeverTries) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Door> door = doorBeforePlayer(player);
+    door->interactingAgent = player;
+    EXPECT_EQ(door->FindDisarmPercentage(true), 50);
+    const struct {
+        const char* effect;
+        int chance;
+    } cases[] = {{"FeelingUnlucky", 0}, {"FeelingLucky", 100}};
+    for (const auto& [effect, chance] : cases) {
+        feelForTenMinutes(player, effect);
+        EXPECT_EQ(door->FindDisarmPercentage(true), chance) << effect;
+    }
+}
+
 TEST_F(DoorTest, ItsShownNameIsTheTableTextOfItsNameAndOfItsState) {
     startInArena();
     const Ref<Door> door = spawnDoor(at(0, 2));

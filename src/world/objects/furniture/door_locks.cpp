@@ -375,7 +375,7 @@ int Door::FindDisarmPercentage(bool doingCalculation) {
     } else if (interactingAgent && interactingAgent->statusEffects->hasTrait("NoTechSkill")) {
         base = 20;
     }
-    return DetermineLuck(base, "DoorDetonator", doingCalculation);
+    return interactingAgent ? interactingAgent->DetermineLuck(base, "DoorDetonator", doingCalculation) : base;
 }
 
 void Door::AttemptDisarm() {

@@ -154,9 +154,9 @@ void Safe::FinishedOperating() {
         StatusEffects& effects = *agent->statusEffects;
         bool usedUp = true;
         if (effects.hasTrait("ThiefToolsMayNotSubtract2")) {
-            usedUp = !gc->percentChance(DetermineLuck(kBusterSurvivesBetter, "ThiefToolsMayNotSubtract", true));
+            usedUp = !gc->percentChance(agent->DetermineLuck(kBusterSurvivesBetter, "ThiefToolsMayNotSubtract", true));
         } else if (effects.hasTrait("ThiefToolsMayNotSubtract")) {
-            usedUp = !gc->percentChance(DetermineLuck(kBusterSurvives, "ThiefToolsMayNotSubtract", true));
+            usedUp = !gc->percentChance(agent->DetermineLuck(kBusterSurvives, "ThiefToolsMayNotSubtract", true));
         }
         if (usedUp) {
             agent->inventory->SubtractFromItemCount(operatingItem, 1);
