@@ -311,6 +311,9 @@ public:
     // Identity
     static inline int gangCount = 0;  ///< the last gang number handed out
     int agentID = 0;
+    /// Every agent made and not yet reclaimed, destroyed ones too, so that a question about all living agents (who
+    /// else carries an id) need not be asked of each list that holds them.
+    static const List<Ref<Agent>>& everyAgent();
     int isPlayer = 0;  ///< 0 for an NPC, else the player number
     bool localPlayer = false;
     bool objectAgent = false;

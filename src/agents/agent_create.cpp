@@ -34,6 +34,11 @@ namespace gorvanth {
 
 namespace {
 
+List<Ref<Agent>>& madeAgents() {
+    static auto* const agents = new List<Ref<Agent>>;
+    return *agents;
+}
+
 bool named(const Agent& agent, std::string_view part) {
     return agent.node()->name.find(part) != std::string::npos;
 }
@@ -132,6 +137,18 @@ void takeMindAndHands(Agent& agent) {
 }
 
 }  // namespace
+
+Agent::Agent() {
+    madeAgents().add(this);
+}
+
+Agent::~Agent() {
+    madeAgents().remove(this);
+}
+
+const List<Ref<Agent>>& Agent::everyAgent() {
+    return madeAgents();
+}
 
 void Agent::onCreate() {
     PlayfieldObject::onCreate();

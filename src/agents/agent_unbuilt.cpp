@@ -3,10 +3,6 @@
 
 namespace gorvanth {
 
-Agent::Agent() = default;
-
-Agent::~Agent() = default;
-
 
 
 

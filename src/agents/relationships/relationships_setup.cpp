@@ -149,16 +149,35 @@ private:
     std::vector<int> negativeIds_;
 };
 
+/// The living agents other than `agent` that carry its id, read from every agent there is. There are seldom any:
+/// a backup's old id given out again makes one.
+List<Ref<Agent>> livingTwins(const Agent& agent) {
+    List<Ref<Agent>> twins;
+    const List<Ref<Agent>>& everyone = Agent::everyAgent();
+    for (int index = 0; index < everyone.size(); ++index) {
+        const Ref<Agent>& someone = everyone[index];
+        if (someone && someone->agentID == agent.agentID && someone.get() != &agent) {
+            twins.add(someone);
+        }
+    }
+    return twins;
+}
+
 /// Whether the holder's list already serves `other`, outside a streaming world. The record in the other's table slot
 /// is nearly always the one, and a list holds it or not without a look at any record.
 template <class LogFailure>
-bool servesAlready(const Relationships& holder, Agent& other, const LogFailure& logFailure) {
+bool servesAlready(const Relationships& holder, Agent& other, const List<Ref<Agent>>& twins,
+                   const LogFailure& logFailure) {
     const int id = other.agentID;
     if (const RelationshipList& records = holder.RelList; !records.holdsEmptyHandles()) {
-        // The same answer from the agents kept beside the records: a record about the living agent itself serves it,
-        // else the first whose agent lives with the same id.
+        // A record serves when its agent lives and has the id: `other` itself, or one of its twins. Asking the table
+        // for each of those gives the same answer as reading the id of every agent the list holds, which each of a
+        // floor's lists would otherwise do for each newcomer.
         const Ref<Agent> itself = &other;
-        return (itself && records.indexOfAgent(itself) >= 0) || records.indexOfLivingId(id) >= 0;
+        if (itself && records.indexOfAgent(itself) >= 0) {
+            return true;
+        }
+        return twins.any([&](const Ref<Agent>& twin) { return twin && records.indexOfAgent(twin) >= 0; });
     }
     if (id >= 0 && id < holder.RelList2.size()) {
         const Shared<Relationship>& hint = holder.RelList2[id];
@@ -240,6 +259,9 @@ void Relationships::SetupRelationshipList() {
 }
 
 void Relationships::SetupRelationshipList2() {
+    // Ids change only where agents are numbered, never while everyone meets this one, so its twins are found once.
+    const List<Ref<Agent>> twins =
+        !gc->streamingWorld && !agent->objectAgent ? livingTwins(*agent) : List<Ref<Agent>>{};
     for (int index = 0; index < RelList.size(); ++index) {
         const Ref<Agent> other = RelList[index]->agent;
         try {
@@ -252,7 +274,7 @@ void Relationships::SetupRelationshipList2() {
                 logError("Error adding relationship x: {} - {}", who(agent), who(other));
             };
             if (!gc->streamingWorld && !agent->objectAgent) {
-                if (servesAlready(theirs, *agent, logFailure)) {
+                if (servesAlready(theirs, *agent, twins, logFailure)) {
                     continue;
                 }
             } else if (!agent->objectAgent) {

@@ -83,6 +83,28 @@ TEST_F(GameTest, ARecordTakenOutOfTheListIsMadeAgainThoughTheTableStillHoldsIt) 
     EXPECT_EQ(recordsOf(other, holder), 1);
 }
 
+TEST_F(GameTest, AnotherLivingAgentWithTheNewcomersIdServesForItWhileItKeepsThatId) {
+    startInArena("Soldier");
+    const Ref<Agent> newcomer = spawnAgent("Slum", at(3));
+    const Ref<Agent> other = spawnAgent("Slum", at(-3));
+    const Ref<Agent> twin = spawnAgent("Slum", at(0));
+    const auto recordsOf = [](const Ref<Agent>& from, const Ref<Agent>& toward) {
+        return from->relationships->RelList.count(
+            [&](const Shared<Relationship>& candidate) { return candidate->agent == toward; });
+    };
+    other->relationships->RelList.removeIf(
+        [&](const Shared<Relationship>& record) { return record->agent == newcomer; });
+    const int twinID = twin->agentID;
+    twin->agentID = newcomer->agentID;  // as a backup's old id given out again
+
+    newcomer->relationships->SetupRelationshipList2();
+    EXPECT_EQ(recordsOf(other, newcomer), 0) << "the record about the twin serves for the newcomer";
+    twin->agentID = twinID;
+    newcomer->relationships->SetupRelationshipList2();
+    EXPECT_EQ(recordsOf(other, newcomer), 1) << "with its own id back, the twin serves nobody else";
+    EXPECT_EQ(recordsOf(other, twin), 1);
+}
+
 TEST_F(GameTest, TheTableGrowsForHighIdsAndAnswersDefaultsBeyondIt) {
     startInArena("Soldier");
     const Ref<Agent> holder = spawnAgent("Slum", at(3));
