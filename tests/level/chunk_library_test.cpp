@@ -332,6 +332,25 @@ TEST(ChunkLibrary, SpecialPlacesHoldWhatTheGameLooksForThere) {
     });
 }
 
+// A counter takes for its attendant an owner standing within 0.74 units, which on the tile grid is the next tile
+// along a row or a column; a shopkeeper any farther back can never be served across it.
+TEST(ChunkLibrary, AShopkeeperStandsRightBehindTheCounter) {
+    forEachChunk([](const ChunkData&, const ChunkSurvey& survey) {
+        const List<Shared<SpawnerBasic>> counters = survey.all("Object", "Counter");
+        if (counters.empty()) {
+            return;
+        }
+        for (const auto& keeper : survey.all("Agent", "Shopkeeper")) {
+            const Spot spot = survey.spotOf(*keeper);
+            const bool attends = counters.any([&](const auto& counter) {
+                const Spot apart = survey.spotOf(*counter) - spot;
+                return std::abs(apart.x) + std::abs(apart.y) == 1;
+            });
+            EXPECT_TRUE(attends) << "no counter beside " << where(survey, *keeper);
+        }
+    });
+}
+
 /// One of the two big maps, which stand with their centre on (50.88, 50.88).
 class BigMap : public ChunkSurvey {
 public:
