@@ -146,6 +146,9 @@ void stepOutOfHiding(Agent& agent) {
 /// One button of the bubble: its edges, its label and the helper that pushes it.
 void buildObjectButton(WorldSpaceGUI& gui, Ref<Node> list, int number) {
     const Ref<Node> root = list->addChild(fmt::format("ObjectButton{}", number));
+    // The tag tells the pointer check that it is over a button, so that a click on it is not taken for a click
+    // beside the bubble, which would close it.
+    root->tag = "Button";
     root->add<RectNode>()->setSizeDelta(kButtonSize);
     root->setLocalPosition({0, -kButtonStep * static_cast<float>(number - 1), 0});
     ButtonHelper& helper = *root->add<ButtonHelper>();

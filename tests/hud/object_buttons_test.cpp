@@ -284,6 +284,48 @@ TEST_F(TalkBubbleTest, TheInteractKeyOrAPadsButtonPressesTheChosenButton) {
     }
 }
 
+// The mouse presses a button of the bubble as the interact key does: a click on "Buy" opens the shop, face to face
+// and across a counter.
+TEST_F(TalkBubbleTest, AClickOnAButtonPressesIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    for (const bool counter : {false, true}) {
+        SCOPED_TRACE(counter ? "across a counter" : "face to face");
+        place(player, at(counter ? 6 : -6, 0));
+        runFor(1s);
+        const Vec2 here = player->node()->position().xy();
+        Ref<Agent> shopkeeper;
+        if (counter) {
+            shopkeeper = spawnAgent("Shopkeeper", here + Vec2(1.28F, 0));
+            shopkeeper->ownerID = 1;
+            const Ref<ObjectReal> desk = spawnObject("Counter", here + Vec2(0.64F, 0));
+            runFor(0.5s);
+            ASSERT_EQ(desk->counterAgent, shopkeeper);
+            player->interactionHelper->TriggerList.addOnce(desk->objectSprite->go);
+            runFrames(2);
+            tapInteract(player);
+            runFor(0.6s);
+        } else {
+            shopkeeper = talkTo(player, {0.9F, 0});
+        }
+        WorldSpaceGUI& gui = *player->worldSpaceGUI;
+        ASSERT_TRUE(gui.openedObjectButtons);
+        ASSERT_EQ(gui.ObjectButtonList[0]->buttonName, "Buy");
+        runFor(0.5s);
+        const Rect row = gui.ObjectButtonRealList[0]->image->node()->get<RectNode>()->screenRect();
+        engine::Input::post(engine::MouseMoveEvent{{row.x + row.width / 2, row.y + row.height / 2}});
+        runFrames(3);
+        engine::Input::post(engine::MouseButtonEvent{.button = 0, .down = true});
+        runFrames(3);
+        engine::Input::post(engine::MouseButtonEvent{.button = 0, .down = false});
+        runFor(0.5s);
+        EXPECT_TRUE(gui.openedNPCChest);
+        EXPECT_FALSE(gui.openedObjectButtons);
+        shopkeeper->StopInteraction();
+        gui.HideNPCChest(player);
+        runFor(0.5s);
+    }
+}
+
 TEST_F(TalkBubbleTest, TheChosenButtonStandsOutFromTheOthersForEveryPlayer) {
     engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
     startInArena("Soldier", {.players = 2});
