@@ -33,6 +33,7 @@
 #include "menus/screens/fader.h"
 #include "menus/screens/pro_tip.h"
 #include "menus/screens/stats_screen.h"
+#include "text/name_db.h"
 #include "tutorial/arcade_gui.h"
 
 namespace gorvanth {
@@ -152,6 +153,9 @@ void MainGUI::RealAwake() {
     }
     if (gc->phoneVersion) {
         setActive(bigMapCloseButton, true);
+        if (bigMapCloseButton && bigMapCloseButton->find("Text")) {
+            bigMapCloseButton->find("Text")->get<Label>()->text = gc->nameDB->GetName("Close", "Interface");
+        }
         setActive(bigMapStickPosition, false);
     }
     if (!gc->coopMode) {

@@ -46,6 +46,7 @@ constexpr float kCharacterSheetHiddenRight = 1180;
 constexpr Vec2 kPhoneCharacterSheetHidden{-720, -466};
 constexpr Vec2 kQuestSheet{1500, 900};
 constexpr float kQuestSheetHidden = 1150;
+constexpr Vec2 kBigMapCloseButton{220, 80};
 constexpr Vec2 kOverlay{900, 560};
 constexpr Vec2 kStatsScreen{1100, 820};
 constexpr Vec2 kDialogueBox{1400, 250};
@@ -169,6 +170,18 @@ void buildSheets(const Widget& root, const Widget& safe, MainGUI& gui) {
     const Widget quests = Widget(gui.questSheet);
     place(quests, {0.5F, 0.5F}, {0.5F, 0.5F}, kQuestSheet, {0, kQuestSheetHidden});
     closedCanvas(quests).frame(FrameStyle::Window);
+    // Touch has no key to put the sheet away; the phone switches this button on in the sheet's empty lower corner.
+    const Ref<MainGUI> owner(&gui);
+    gui.bigMapCloseButton = quests
+                                .button("BigMapCloseButton", "",
+                                        [owner] {
+                                            if (owner) {
+                                                owner->HideQuestSheet();
+                                            }
+                                        })
+                                .size(kBigMapCloseButton)
+                                .at(Align::BottomRight, {-kCornerMargin, kCornerMargin})
+                                .hidden();
     gui.questSheet->setActive(true);
 }
 

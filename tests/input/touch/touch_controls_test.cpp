@@ -419,5 +419,32 @@ TEST_F(TouchControlsTest, TheHomeBaseKeepsTheStickAndInteractButNotTheFightingCo
     EXPECT_GT(walked, 1.0F) << "the stick walks the player about the home base";
 }
 
+TEST_F(TouchControlsTest, ATapOnTheSheetsCloseButtonPutsTheMissionsAndMapAway) {
+    startOnPhone();
+    MainGUI& gui = *gc->mainGUI;
+    gui.ToggleFromButton("QuestSheet");
+    runFor(1s);
+    ASSERT_TRUE(gui.openedQuestSheet);
+    const Ref<Node> close = gui.bigMapCloseButton;
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(Canvas::shows(close)) << "with the controls hidden, the sheet's own button is the only way out";
+    EXPECT_EQ(close->find("Text")->get<Label>()->text, "Close");
+    const Rect button = close->get<RectNode>()->screenRect();
+    const Rect sheet = gui.questSheet->get<RectNode>()->screenRect();
+    EXPECT_TRUE(sheet.contains(button.min()) && sheet.contains(button.max()));
+    EXPECT_GE(button.height, 44.0F) << "large enough for a finger";
+    tap(close);
+    runFor(1s);
+    EXPECT_FALSE(gui.openedQuestSheet);
+}
+
+TEST_F(TouchControlsTest, TheDesktopSheetHasNoCloseButton) {
+    startInArena("Soldier");
+    gc->mainGUI->ToggleFromButton("QuestSheet");
+    runFor(1s);
+    ASSERT_TRUE(gc->mainGUI->openedQuestSheet);
+    EXPECT_FALSE(Canvas::shows(gc->mainGUI->bigMapCloseButton));
+}
+
 }  // namespace
 }  // namespace gorvanth
