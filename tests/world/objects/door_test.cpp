@@ -15,22 +15,13 @@
 #include "world/objects/furniture/door_helper.h"
 #include "world/objects/furniture/window.h"
 #include "world/objects/furniture/window_helper.h"
+#include "world/objects/machines/safe.h"
 #include "world/objects/object_sprite.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
-
-/// Ten minutes of good or bad luck, which takes the chance of sparing a thief's tool to certain or to none.
-void feelForTenMinutes(const Ref<Agent>& agent, const std::string& effect) {
-    agent->statusEffects->RemoveAllStatusEffects();
-    agent->statusEffects->AddStatusEffect(effect);
-    const Shared<StatusEffect> luck = agent->statusEffects->StatusEffectList.find(
-        [&](const Shared<StatusEffect>& added) { return added->statusEffectName == effect; });
-    ASSERT_TRUE(luck) << effect;
-    luck->curTime = 600;
-}
 
 class DoorTest : public GameTest {
 protected:
@@ -40,6 +31,15 @@ protected:
         door->SpawnActions({}, {}, 0, door->startingChunk(), "N", spawnCode, {}, {});
         runFrames(3);
         return door;
+    }
+
+    /// Set up as a chunk's placer sets a window up, with its helper on the south side.
+    Ref<Window> spawnWindow(Vec2 position) {
+        const Ref<Window> window =
+            gc->spawnerMain->spawnObjectReal(position, {}, "Window", {.myDir = "S"}).as<Window>();
+        window->SpawnActions({position - Vec2(0, kTileSize), 0}, {}, 0, window->startingChunk(), "S", 0, {}, {});
+        runFrames(3);
+        return window;
     }
 
     /// A door facing north, two tiles north of the middle of the arena, with the player just south of it.
@@ -70,42 +70,6 @@ TEST_F(DoorTest, ALockpickOpensALockedDoorAfterATwoSecondBar) {
     EXPECT_FALSE(door->locked());
     EXPECT_TRUE(door->open());
     EXPECT_EQ(pick->invItemCount, 2);
-}
-
-TEST_F(DoorTest, AThiefsLockpickIsSparedByTheLuckOfWhoeverPicksTheLock) {
-    const Ref<Agent> player = startInArena("Soldier");
-    player->statusEffects->AddTrait("ThiefToolsMayNotSubtract2");
-    const Ref<Door> door = doorBeforePlayer(player);
-    const struct {
-        const char* effect;
-        int left;
-    } cases[] = {{"FeelingUnlucky", 0}, {"FeelingLucky", 10}};
-    for (const auto& [effect, left] : cases) {
-        feelForTenMinutes(player, effect);
-        const Shared<InvItem> pick = give(player, "Lockpick", 10);
-        for (int lock = 0; lock < 10; ++lock) {
-            door->Lock();
-            door->operatingAgent = player;
-            door->operatingItem = pick;
-            door->FinishedOperating();
-        }
-        EXPECT_EQ(pick->invItemCount, left) << effect;
-    }
-}
-
-TEST_F(DoorTest, TheChanceOfDisarmingADetonatorIsTheLuckOfWhoeverTries) {
-    const Ref<Agent> player = startInArena("Soldier");
-    const Ref<Door> door = doorBeforePlayer(player);
-    door->interactingAgent = player;
-    EXPECT_EQ(door->FindDisarmPercentage(true), 50);
-    const struct {
-        const char* effect;
-        int chance;
-    } cases[] = {{"FeelingUnlucky", 0}, {"FeelingLucky", 100}};
-    for (const auto& [effect, chance] : cases) {
-        feelForTenMinutes(player, effect);
-        EXPECT_EQ(door->FindDisarmPercentage(true), chance) << effect;
-    }
 }
 
 TEST_F(DoorTest, ItsShownNameIsTheTableTextOfItsNameAndOfItsState) {
@@ -197,23 +161,7 @@ TEST_F(DoorTest, OpeningAPrisonDoorFreesItsPrisoners) {
     EXPECT_EQ(Door::freedPrisoners, 0);
 }
 
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
-
-class WindowTest : public GameTest {
-protected:
-    /// Set up as a chunk's placer sets a window up, with its helper on the south side.
-    Ref<Window> spawnWindow(Vec2 position) {
-        const Ref<Window> window =
-            gc->spawnerMain->spawnObjectReal(position, {}, "Window", {.myDir = "S"}).as<Window>();
-        window->SpawnActions({position - Vec2(0, kTileSize), 0}, {}, 0, window->startingChunk(), "S", 0, {}, {});
-        runFrames(3);
-        return window;
-    }
-};
+class WindowTest : public DoorTest {};
 
 TEST_F(WindowTest, AHitOfTwentyNineBreaksThePaneAndOneOfThirtyDestroysTheWindow) {
     const Ref<Agent> player = startInArena("Soldier");
@@ -233,28 +181,6 @@ TEST_F(WindowTest, AHitOfTwentyNineBreaksThePaneAndOneOfThirtyDestroysTheWindow)
     EXPECT_TRUE(window->reallyDestroyedWindow);
     EXPECT_TRUE(window->destroyed() || window->destroying);
     EXPECT_EQ(gc->tileInfo->GetTileData(at(4, 3))->wallSide, wallSideType::None);
-}
-
-TEST_F(WindowTest, AThiefsWindowCutterIsSparedByTheLuckOfItsUser) {
-    const Ref<Agent> player = startInArena("Soldier");
-    player->statusEffects->AddTrait("ThiefToolsMayNotSubtract");
-    const struct {
-        const char* effect;
-        int left;
-    } cases[] = {{"FeelingUnlucky", 0}, {"FeelingLucky", 5}};
-    float north = 3;
-    for (const auto& [effect, left] : cases) {
-        feelForTenMinutes(player, effect);
-        const Shared<InvItem> cutter = give(player, "WindowCutter", 5);
-        for (int pane = 0; pane < 5; ++pane) {
-            const Ref<Window> window = spawnWindow(at(static_cast<float>(pane * 3 - 6), north));
-            window->operatingAgent = player;
-            window->operatingItem = cutter;
-            window->FinishedOperating();
-        }
-        north += 4;
-        EXPECT_EQ(cutter->invItemCount, left) << effect;
-    }
 }
 
 TEST_F(WindowTest, APaneThatBrokeThisFrameStillFallsToAHeavyHit) {
@@ -286,6 +212,105 @@ TEST_F(WindowTest, SlippingThroughABrokenPaneCostsFifteenHealthButNeverTheLast) 
         EXPECT_EQ(player->deathMethod, "BrokenGlass");
         runFrames(2);
     }
+}
+
+constexpr int kTries = 10;
+
+// Whoever works a door, a window or a safe brings their own luck to it: the object itself has none, so asking it
+// would leave the odds where they started however lucky the player feels.
+class OperatorLuckTest : public DoorTest {
+protected:
+    /// Ten minutes of good or bad luck, which takes every chance below to certain or to none.
+    static void feelForTenMinutes(const Ref<Agent>& agent, const std::string& effect) {
+        agent->statusEffects->RemoveAllStatusEffects();
+        agent->statusEffects->AddStatusEffect(effect);
+        const Shared<StatusEffect> luck = agent->statusEffects->StatusEffectList.find(
+            [&](const Shared<StatusEffect>& added) { return added->statusEffectName == effect; });
+        ASSERT_TRUE(luck) << effect;
+        luck->curTime = 600;
+    }
+
+    /// Works `object` to the end of its bar with one of `tools`, as the player who ran the bar.
+    static void finishWith(const Ref<ObjectReal>& object, const Ref<Agent>& player, const Shared<InvItem>& tools) {
+        object->operatingAgent = player;
+        object->operatingItem = tools;
+        object->FinishedOperating();
+    }
+
+    /// Each door or safe stands on its own spot south of the player, each window on its own spot north of it.
+    Vec2 nextSpot(int& taken, float north) {
+        const int spot = taken++;
+        return at(static_cast<float>(spot % kTries * 3 - 14), north + static_cast<float>(spot / kTries * 3));
+    }
+
+    /// Out of a hundred, how often the thief's tool survives a use: ten uses, each on a locked door, a fresh pane or
+    /// a locked safe.
+    int toolsSpared(const Ref<Agent>& player, const std::string& tool) {
+        const Shared<InvItem> tools = give(player, tool, kTries);
+        const Ref<Door> door = tool == "Lockpick" ? spawnDoor(nextSpot(lockSpots, -6)) : Ref<Door>();
+        const Ref<ObjectReal> safe =
+            tool == "SafeBuster" ? spawnObject("Safe", nextSpot(lockSpots, -6)) : Ref<ObjectReal>();
+        for (int use = 0; use < kTries; ++use) {
+            if (door) {
+                door->Lock();
+                finishWith(door, player, tools);
+            } else if (safe) {
+                finishWith(safe, player, tools);
+            } else {
+                finishWith(spawnWindow(nextSpot(paneSpots, 3)), player, tools);
+            }
+        }
+        const int left = tools->invItemCount;
+        if (left > 0) {
+            player->inventory->DestroyItem(tools);
+        }
+        return left * 100 / kTries;
+    }
+
+    /// The chance of disarming a door's detonator, as the player about to try it sees it.
+    int disarmChance(const Ref<Agent>& player) {
+        const Ref<Door> door = spawnDoor(nextSpot(lockSpots, -6));
+        door->PlaceDetonatorInitial();
+        door->interactingAgent = player;
+        return door->FindDisarmPercentage(true);
+    }
+
+    int lockSpots = 0;
+    int paneSpots = 0;
+};
+
+TEST_F(OperatorLuckTest, ThiefToolsAndDetonatorsFollowTheLuckOfWhoeverWorksThem) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const struct {
+        const char* tool;
+        const char* trait;
+    } rows[] = {
+        {"Lockpick", "ThiefToolsMayNotSubtract2"},
+        {"Lockpick", "ThiefToolsMayNotSubtract"},
+        {"WindowCutter", "ThiefToolsMayNotSubtract2"},
+        {"WindowCutter", "ThiefToolsMayNotSubtract"},
+        {"SafeBuster", "ThiefToolsMayNotSubtract2"},
+        {"SafeBuster", "ThiefToolsMayNotSubtract"},
+        {"DoorDetonator", ""},
+    };
+    const struct {
+        const char* effect;
+        int inFavour;
+    } moods[] = {{"FeelingUnlucky", 0}, {"FeelingLucky", 100}};
+    for (const auto& [tool, trait] : rows) {
+        for (const auto& [effect, inFavour] : moods) {
+            feelForTenMinutes(player, effect);
+            player->statusEffects->RemoveTrait("ThiefToolsMayNotSubtract");
+            player->statusEffects->RemoveTrait("ThiefToolsMayNotSubtract2");
+            if (*trait != '\0') {
+                player->statusEffects->AddTrait(trait);
+            }
+            const int got =
+                std::string_view(tool) == "DoorDetonator" ? disarmChance(player) : toolsSpared(player, tool);
+            EXPECT_EQ(got, inFavour) << tool << " " << trait << " " << effect;
+        }
+    }
+    expectGuards(0);
 }
 
 }  // namespace

@@ -226,33 +226,6 @@ TEST_F(ServiceMachinesTest, ALuckyPlayersChanceAtACameraAndTheTurntablesIsRaised
     expectGuards(0);
 }
 
-/// With ten minutes of bad luck a thief's safe buster is always used up, with as much good luck never.
-TEST_F(ServiceMachinesTest, AThiefsSafeBusterIsSparedByTheLuckOfItsUser) {
-    const Ref<Agent> player = startInArena("Soldier");
-    player->statusEffects->AddTrait("ThiefToolsMayNotSubtract2");
-    const Ref<Safe> safe = spawnObject("Safe", at(0, 2)).as<Safe>();
-    const struct {
-        const char* effect;
-        int left;
-    } cases[] = {{"FeelingUnlucky", 0}, {"FeelingLucky", 5}};
-    for (const auto& [effect, left] : cases) {
-        player->statusEffects->RemoveAllStatusEffects();
-        player->statusEffects->AddStatusEffect(effect);
-        const Shared<StatusEffect> luck = player->statusEffects->StatusEffectList.find(
-            [&](const Shared<StatusEffect>& added) { return added->statusEffectName == effect; });
-        ASSERT_TRUE(luck) << effect;
-        luck->curTime = 600;
-        const Shared<InvItem> buster = give(player, "SafeBuster", 5);
-        for (int use = 0; use < 5; ++use) {
-            safe->operatingAgent = player;
-            safe->operatingItem = buster;
-            safe->FinishedOperating();
-        }
-        EXPECT_EQ(buster->invItemCount, left) << effect;
-    }
-    expectGuards(0);
-}
-
 TEST_F(ServiceMachinesTest, ACloneMachineCopiesThreeItemsRefusesWeaponsAndClonesItsCustomerBesideIt) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<CloneMachine> machine = spawnObject("CloneMachine", at(0, 2)).as<CloneMachine>();
