@@ -574,13 +574,7 @@ private:
     /// The backing array of a list of records read in place, written as `writeArray` writes one carried in values.
     void writeRecordArray(int id, const WireType& element, const Record& holder, const WireRecordList& records) {
         const int length = records.count(holder);
-        byte(Kind::Array);
-        int32(id);
-        raw(0);  // a single-dimension array
-        int32(1);
-        int32(length);
-        binaryType(element);
-        additionalInfo(element);
+        objectArrayHead(id, element, length);
         for (int i = 0; i < length;) {
             if (const Record* record = records.at(holder, i)) {
                 byte(Kind::MemberReference);
@@ -592,11 +586,7 @@ private:
             while (i + nulls < length && !records.at(holder, i + nulls)) {
                 ++nulls;
             }
-            if (nulls > 1) {
-                nullRun(nulls);
-            } else {
-                byte(Kind::ObjectNull);
-            }
+            nullRun(nulls);
             i += nulls;
         }
     }
@@ -621,20 +611,14 @@ private:
             int32(id);
             int32(length);
         } else {
-            byte(Kind::Array);
-            int32(id);
-            raw(0);  // a single-dimension array
-            int32(1);
-            int32(length);
-            binaryType(element);
-            additionalInfo(element);
+            objectArrayHead(id, element, length);
         }
         for (int i = 0; i < length;) {
             int nulls = 0;
             while (i + nulls < length && items[static_cast<std::size_t>(i + nulls)].null) {
                 ++nulls;
             }
-            if (nulls > 1) {
+            if (nulls > 0) {
                 nullRun(nulls);
                 i += nulls;
                 continue;
@@ -687,11 +671,7 @@ private:
     /// The pairs are values, so each stands in place in the array.
     void writePairs(int id, const std::vector<WireValue>& items) {
         const int count = static_cast<int>(items.size() / 2);
-        byte(Kind::Array);
-        int32(id);
-        raw(0);
-        int32(1);
-        int32(count);
+        arrayHead(id, count);
         raw(static_cast<std::uint8_t>(BinaryType::SystemClass));
         text(pairClassName());
         const std::string name = pairClassName();
@@ -708,8 +688,26 @@ private:
         }
     }
 
+    /// The head of a single-dimension array of `length` slots, before the type of its elements.
+    void arrayHead(int id, int length) {
+        byte(Kind::Array);
+        int32(id);
+        raw(0);  // a single-dimension array
+        int32(1);
+        int32(length);
+    }
+
+    void objectArrayHead(int id, const WireType& element, int length) {
+        arrayHead(id, length);
+        binaryType(element);
+        additionalInfo(element);
+    }
+
+    /// `count` empty slots in a row; a lone one is written as a plain null.
     void nullRun(int count) {
-        if (count < 256) {
+        if (count == 1) {
+            byte(Kind::ObjectNull);
+        } else if (count < 256) {
             byte(Kind::ObjectNullMultiple256);
             raw(static_cast<std::uint8_t>(count));
         } else {
