@@ -187,6 +187,12 @@ protected:
         releaseInteract(who);
     }
 
+    /// Two players, the second on a pad; returns the first.
+    Ref<Agent> startWithAPadPlayer() {
+        engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+        return startInArena("Soldier", {.players = 2});
+    }
+
     /// Has the player talk to a shopkeeper standing at that offset from him, and returns the shopkeeper.
     Ref<Agent> talkTo(const Ref<Agent>& player, Vec2 offset) {
         const Ref<Agent> shopkeeper = spawnAgent("Shopkeeper", player->node()->position().xy() + offset);
@@ -196,6 +202,13 @@ protected:
         tapInteract(player);
         runFor(0.6s);
         return shopkeeper;
+    }
+
+    /// Each player talks on their own side of the arena, to a shopkeeper just east of them.
+    Ref<Agent> talkOnOwnSide(const Ref<Agent>& player) {
+        place(player, at(player->isPlayer == 1 ? -6 : 6, 0));
+        runFor(1s);
+        return talkTo(player, {0.9F, 0});
     }
 
     void expectClearOf(const Ref<Agent>& player, const Ref<Agent>& other, const char* side) {
@@ -242,8 +255,7 @@ TEST_F(TalkBubbleTest, TheBubbleHangsUnderThePlayerAndThePersonWhereverHeStands)
 }
 
 TEST_F(TalkBubbleTest, InASplitViewTheBubbleHangsUnderBothToo) {
-    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
-    const Ref<Agent> player = startInArena("Soldier", {.players = 2});
+    const Ref<Agent> player = startWithAPadPlayer();
     place(gc->playerAgent2, at(0, 12));
     place(player, at(0, -12));
     runFor(2s);
@@ -259,13 +271,10 @@ TEST_F(TalkBubbleTest, InASplitViewTheBubbleHangsUnderBothToo) {
 // The first button is the choice when the bubble opens; the interact key, or a pad's A, presses it once a quarter of
 // a second has passed, and not before.
 TEST_F(TalkBubbleTest, TheInteractKeyOrAPadsButtonPressesTheChosenButton) {
-    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
-    startInArena("Soldier", {.players = 2});
+    startWithAPadPlayer();
     for (const Ref<Agent>& player : {gc->playerAgent, gc->playerAgent2}) {
         SCOPED_TRACE(player->controllerType);
-        place(player, at(player->isPlayer == 1 ? -6 : 6, 0));
-        runFor(1s);
-        const Ref<Agent> shopkeeper = talkTo(player, {0.9F, 0});
+        const Ref<Agent> shopkeeper = talkOnOwnSide(player);
         WorldSpaceGUI& gui = *player->worldSpaceGUI;
         ASSERT_TRUE(gui.openedObjectButtons);
         ASSERT_EQ(gui.ObjectButtonList[0]->buttonName, "Buy");
@@ -327,13 +336,10 @@ TEST_F(TalkBubbleTest, AClickOnAButtonPressesIt) {
 }
 
 TEST_F(TalkBubbleTest, TheChosenButtonStandsOutFromTheOthersForEveryPlayer) {
-    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
-    startInArena("Soldier", {.players = 2});
+    startWithAPadPlayer();
     for (const Ref<Agent>& player : {gc->playerAgent, gc->playerAgent2}) {
         SCOPED_TRACE(player->controllerType);
-        place(player, at(player->isPlayer == 1 ? -6 : 6, 0));
-        runFor(1s);
-        const Ref<Agent> shopkeeper = talkTo(player, {0.9F, 0});
+        const Ref<Agent> shopkeeper = talkOnOwnSide(player);
         const WorldSpaceGUI& gui = *player->worldSpaceGUI;
         ASSERT_TRUE(gui.openedObjectButtons);
         runFor(0.5s);

@@ -173,12 +173,6 @@ TEST_F(TilesInGameTest, AHealthyPersonStepsBackFromAHoleAndAFrozenOneFalls) {
     EXPECT_EQ(hole->agentsInHole, 1);
 }
 
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
-
 TEST_F(TilesInGameTest, GuardedAndLockedGroundIsPrivateToItsOwnerInItsChunk) {
     startGame({.seed = "bench", .floor = 5});
     const TileGrid& grid = *gc->tileInfo->tileArray;
@@ -257,12 +251,6 @@ TEST_F(WallBreakingTest, AThrownPersonBreaksAThinBrickWallAtTwentyThreeNotTwenty
     EXPECT_TRUE(tileAt(at(1, 5)).destroyedWall);
 }
 
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
-
 class ArenaTest : public TilesInGameTest {
 protected:
     /// A ring entrance that a player has signed up for, and one fighter waiting in the ring.
@@ -324,12 +312,6 @@ TEST_F(ArenaTest, ABrokenArenaWallMeansTheFightWasNotFair) {
     runFor(1s);
     EXPECT_EQ(floor->triggerState(), "Cheated");
 }
-
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
 
 class LockdownWallTest : public TilesInGameTest {
 protected:
@@ -425,12 +407,6 @@ TEST_F(LockdownWallTest, ARisenWallLocksTheLevelDownAndFallsToAHeavyHit) {
     EXPECT_TRUE(gc->lockdown);
 }
 
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
-
 TEST_F(LockdownWallTest, OfTwoWallsPlacedOnOneSpotOnlyOneStands) {
     startInArena();
     const Vec2 spot = at(0, -5);
@@ -444,12 +420,6 @@ TEST_F(LockdownWallTest, OfTwoWallsPlacedOnOneSpotOnlyOneStands) {
     EXPECT_EQ(standing, 1);
     EXPECT_NE(first->node()->activeInHierarchy(), second->node()->activeInHierarchy());
 }
-
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
 
 TEST_F(WallBreakingTest, SmashingThingsInAPrisonMakesNoNoiseTheFloorHears) {
     startInArena();
@@ -469,12 +439,6 @@ TEST_F(WallBreakingTest, SmashingThingsInAPrisonMakesNoNoiseTheFloorHears) {
         runFrames(3);
     }
 }
-
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
 
 TEST_F(TilesInGameTest, WhoFallsDependsOnSpeedOnSizeAndOnTheShaft) {
     startInArena();
@@ -528,12 +492,6 @@ TEST_F(TilesInGameTest, WhoFallsDependsOnSpeedOnSizeAndOnTheShaft) {
         EXPECT_EQ(item->fellInHole, falls) << speed;
     }
 }
-
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
 
 TEST_F(WallBreakingTest, ChargersAndGiantsBreakWhatTheirStrengthAllows) {
     startInArena();
@@ -589,12 +547,6 @@ TEST_F(WallBreakingTest, ChargersAndGiantsBreakWhatTheirStrengthAllows) {
     }
 }
 
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
-
 TEST_F(ArenaTest, ALostFightPaysNothingAndTheFighterMakesPeaceUnlessTheChallengerHadHelp) {
     signUp();
     const Ref<Agent> challenger = spawnAgent("Thief", at(-4, -4));
@@ -630,12 +582,6 @@ TEST_F(ArenaTest, ALostFightPaysNothingAndTheFighterMakesPeaceUnlessTheChallenge
     EXPECT_EQ(floor->triggerState(), "Cheated");
 }
 
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
-
 TEST_F(TilesInGameTest, ABushClusterGrowsTheSameShapeFromTheSameSpotWhateverCameBefore) {
     startInArena();
     const Vec2 start = at(-6, 6);
@@ -668,12 +614,6 @@ TEST_F(TilesInGameTest, ABushClusterGrowsTheSameShapeFromTheSameSpotWhateverCame
     EXPECT_EQ(grow(777), first);
 }
 
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
-
 TEST_F(TilesInGameTest, AClosedDoorOrAWholeWindowKeepsSpillsOffItsTileAndAnOpenOrHitOneLetsThemIn) {
     const Ref<Agent> player = startInArena();
     const Vec2 spot = at(-4, 4);
@@ -697,12 +637,6 @@ TEST_F(TilesInGameTest, AClosedDoorOrAWholeWindowKeepsSpillsOffItsTileAndAnOpenO
     window->setHitWindowOnce(true);
     EXPECT_TRUE(gc->tileInfo->SpillLiquid(sill, "Oil", false));
 }
-
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
 
 TEST_F(WallBreakingTest, APlayersKnockingTraitsLowerTheSpeedAThrownBodyNeedsToBreakAWall) {
     const Ref<Agent> player = startInArena();
