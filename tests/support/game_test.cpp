@@ -2,6 +2,8 @@
 
 #include "camera/camera_script.h"
 #include "core/session_data_big.h"
+#include "effects/status_effect.h"
+#include "effects/status_effects.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
@@ -214,6 +216,17 @@ Shared<InvItem> GameTest::give(Ref<Agent> agent, std::string itemName, int count
 void GameTest::place(Ref<Agent> agent, Vec2 position) {
     agent->node()->setPositionXY(position);
     agent->curPosition = position;
+}
+
+void GameTest::feelOnly(Ref<Agent> agent, std::string effect, int secondsLeft) {
+    agent->statusEffects->RemoveAllStatusEffects();
+    agent->statusEffects->AddStatusEffect(effect);
+    const Shared<StatusEffect> added = agent->statusEffects->StatusEffectList.find(
+        [&](const Shared<StatusEffect>& each) { return each->statusEffectName == effect; });
+    if (!added) {
+        fail(fmt::format("\"{}\" did not take", effect));
+    }
+    added->curTime = secondsLeft;
 }
 
 void GameTest::pointAt(Vec2 position) {

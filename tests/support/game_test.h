@@ -38,6 +38,8 @@ protected:
     static Shared<InvItem> give(Ref<Agent> agent, std::string itemName, int count = 1);
     /// Moves the agent there at once, with no teleport effects.
     static void place(Ref<Agent> agent, Vec2 position);
+    /// Leaves the agent with only that status effect, with `secondsLeft` of it to run.
+    static void feelOnly(Ref<Agent> agent, std::string effect, int secondsLeft);
 
     // Input through the devices, as the window feeds it. Keys are left to the tests, since a key's name clashes here.
     /// Moves the mouse onto that point of the world, as player 1's camera shows it.

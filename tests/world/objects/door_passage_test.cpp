@@ -11,7 +11,7 @@
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_object.h"
-#include "support/game_test.h"
+#include "world/objects/door_fixture.h"
 #include "world/objects/furniture/door.h"
 #include "world/objects/furniture/door_helper.h"
 #include "world/objects/furniture/window.h"
@@ -22,19 +22,9 @@
 namespace gorvanth {
 namespace {
 
-class DoorPassageTest : public GameTest {
+class DoorPassageTest : public DoorFixture {
 protected:
-    Ref<Door> spawnDoor(Vec2 position, int spawnCode = 0) {
-        const Ref<Door> door = gc->spawnerMain->spawnObjectReal(position, {}, "Door", {.myDir = "N"}).as<Door>();
-        door->extraVar = spawnCode;
-        door->SpawnActions({}, {}, 0, door->startingChunk(), "N", spawnCode, {}, {});
-        runFrames(3);
-        return door;
-    }
     static int tag(const Ref<Door>& door) { return door->graphUpdateScene->setTag; }
-    void reach(Ref<Agent> player, Ref<Door> door) {
-        player->interactionHelper->TriggerList.addOnce(door->objectSprite->go);
-    }
 };
 
 TEST_F(DoorPassageTest, InsideALockedDoorOneTouchOpensItAndItStaysLockedForPaths) {

@@ -3,15 +3,14 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
-#include "effects/status_effect.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
-#include "support/game_test.h"
 #include "text/name_db.h"
+#include "world/objects/door_fixture.h"
 #include "world/objects/furniture/door_helper.h"
 #include "world/objects/furniture/window.h"
 #include "world/objects/furniture/window_helper.h"
@@ -23,32 +22,14 @@
 namespace gorvanth {
 namespace {
 
-class DoorTest : public GameTest {
+class DoorTest : public DoorFixture {
 protected:
-    /// Set up as a chunk's placer sets a door up, before its first frame.
-    Ref<Door> spawnDoor(Vec2 position, int spawnCode = 0) {
-        const Ref<Door> door = gc->spawnerMain->spawnObjectReal(position, {}, "Door", {.myDir = "N"}).as<Door>();
-        door->SpawnActions({}, {}, 0, door->startingChunk(), "N", spawnCode, {}, {});
-        runFrames(3);
-        return door;
-    }
-
-    /// Set up as a chunk's placer sets a window up, with its helper on the south side.
-    Ref<Window> spawnWindow(Vec2 position) {
-        const Ref<Window> window =
-            gc->spawnerMain->spawnObjectReal(position, {}, "Window", {.myDir = "S"}).as<Window>();
-        window->SpawnActions({position - Vec2(0, kTileSize), 0}, {}, 0, window->startingChunk(), "S", 0, {}, {});
-        runFrames(3);
-        return window;
-    }
-
     /// A door facing north, two tiles north of the middle of the arena, with the player just south of it.
     Ref<Door> doorBeforePlayer(Ref<Agent> player, int spawnCode = 0) {
         const Ref<Door> door = spawnDoor(at(0, 2), spawnCode);
         place(player, at(0, 1.3f));
         runFrames(2);
-        // The bar goes on only while the door is within the player's reach.
-        player->interactionHelper->TriggerList.addOnce(door->objectSprite->go);
+        reach(player, door);
         return door;
     }
 };
@@ -215,21 +196,13 @@ TEST_F(WindowTest, SlippingThroughABrokenPaneCostsFifteenHealthButNeverTheLast) 
 }
 
 constexpr int kTries = 10;
+/// Ten minutes of good or bad luck take every chance below to certain or to none.
+constexpr int kTenMinutes = 600;
 
 // Whoever works a door, a window or a safe brings their own luck to it: the object itself has none, so asking it
 // would leave the odds where they started however lucky the player feels.
 class OperatorLuckTest : public DoorTest {
 protected:
-    /// Ten minutes of good or bad luck, which takes every chance below to certain or to none.
-    static void feelForTenMinutes(const Ref<Agent>& agent, const std::string& effect) {
-        agent->statusEffects->RemoveAllStatusEffects();
-        agent->statusEffects->AddStatusEffect(effect);
-        const Shared<StatusEffect> luck = agent->statusEffects->StatusEffectList.find(
-            [&](const Shared<StatusEffect>& added) { return added->statusEffectName == effect; });
-        ASSERT_TRUE(luck) << effect;
-        luck->curTime = 600;
-    }
-
     /// Works `object` to the end of its bar with one of `tools`, as the player who ran the bar.
     static void finishWith(const Ref<ObjectReal>& object, const Ref<Agent>& player, const Shared<InvItem>& tools) {
         object->operatingAgent = player;
@@ -299,7 +272,7 @@ TEST_F(OperatorLuckTest, ThiefToolsAndDetonatorsFollowTheLuckOfWhoeverWorksThem)
     } moods[] = {{"FeelingUnlucky", 0}, {"FeelingLucky", 100}};
     for (const auto& [tool, trait] : rows) {
         for (const auto& [effect, inFavour] : moods) {
-            feelForTenMinutes(player, effect);
+            feelOnly(player, effect, kTenMinutes);
             player->statusEffects->RemoveTrait("ThiefToolsMayNotSubtract");
             player->statusEffects->RemoveTrait("ThiefToolsMayNotSubtract2");
             if (*trait != '\0') {

@@ -1,7 +1,6 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
-#include "effects/status_effect.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
 #include "items/inv_database.h"
@@ -167,12 +166,7 @@ TEST_F(FurnitureTest, AGravestoneWakesAGhostByTheLuckOfWhoeverBrokeIt) {
     } cases[] = {{"FeelingLucky", 0}, {"FeelingUnlucky", 6}};
     float north = -9;
     for (const auto& [effect, ghostsFromSix] : cases) {
-        player->statusEffects->RemoveAllStatusEffects();
-        player->statusEffects->AddStatusEffect(effect);
-        const Shared<StatusEffect> luck = player->statusEffects->StatusEffectList.find(
-            [&](const Shared<StatusEffect>& added) { return added->statusEffectName == effect; });
-        ASSERT_TRUE(luck) << effect;
-        luck->curTime = 600;
+        feelOnly(player, effect, 600);
         const int before = ghosts();
         for (int grave = 0; grave < 6; ++grave) {
             const Ref<ObjectReal> stone = spawnObject("Gravestone", at(static_cast<float>(grave * 4 - 10), north));
