@@ -77,12 +77,7 @@ TEST_F(GameTest, TheRoomForARewardCountsFreeSlotsAndNuggetsNeedNone) {
     quest->player = player;
     quest->reward1 = InvItem::Create("Knife", 1);
     EXPECT_TRUE(gc->quests->AgentHasSpaceForReward(player, quest));
-    for (const char* filler :
-         {"Pistol", "Shotgun",  "MachineGun", "Axe",     "Sword",        "Crowbar",     "Wrench",     "Bat",
-          "Taser",  "Revolver", "Rifle",      "Grenade", "Flamethrower", "WaterPistol", "Leafblower", "Sledgehammer",
-          "Saw",    "Rock",     "Syringe",    "Beer",    "Cigarettes",   "Banana"}) {
-        give(player, filler);
-    }
+    fillInventory(player);
     ASSERT_FALSE(player->inventory->hasEmptySlot());
     EXPECT_FALSE(gc->quests->AgentHasSpaceForReward(player, quest));
     quest->reward1 = InvItem::Create("Nugget", 5);

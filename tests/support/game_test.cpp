@@ -218,6 +218,15 @@ void GameTest::place(Ref<Agent> agent, Vec2 position) {
     agent->curPosition = position;
 }
 
+void GameTest::fillInventory(Ref<Agent> agent) {
+    for (const char* filler :
+         {"Pistol", "Shotgun",  "MachineGun", "Axe",     "Sword",        "Crowbar",     "Wrench",     "Bat",
+          "Taser",  "Revolver", "Rifle",      "Grenade", "Flamethrower", "WaterPistol", "Leafblower", "Sledgehammer",
+          "Saw",    "Rock",     "Syringe",    "Beer",    "Cigarettes",   "Banana"}) {
+        give(agent, filler);
+    }
+}
+
 void GameTest::feelOnly(Ref<Agent> agent, std::string effect, int secondsLeft) {
     agent->statusEffects->RemoveAllStatusEffects();
     agent->statusEffects->AddStatusEffect(effect);

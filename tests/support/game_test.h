@@ -38,6 +38,8 @@ protected:
     static Shared<InvItem> give(Ref<Agent> agent, std::string itemName, int count = 1);
     /// Moves the agent there at once, with no teleport effects.
     static void place(Ref<Agent> agent, Vec2 position);
+    /// Fills the slots that a new soldier leaves free with one each of twenty-two different items.
+    static void fillInventory(Ref<Agent> agent);
     /// Leaves the agent with only that status effect, with `secondsLeft` of it to run.
     static void feelOnly(Ref<Agent> agent, std::string effect, int secondsLeft);
 

@@ -284,12 +284,7 @@ namespace {
 
 TEST_F(InteractionRangeTest, AnItemThatWillNotFitIsChosenOnlyUntilSomeoneToTalkToComesIntoReach) {
     const Ref<Agent> player = startInArena("Soldier");
-    for (const char* filler :
-         {"Pistol", "Shotgun",  "MachineGun", "Axe",     "Sword",        "Crowbar",     "Wrench",     "Bat",
-          "Taser",  "Revolver", "Rifle",      "Grenade", "Flamethrower", "WaterPistol", "Leafblower", "Sledgehammer",
-          "Saw",    "Rock",     "Syringe",    "Beer",    "Cigarettes",   "Banana"}) {
-        give(player, filler);
-    }
+    fillInventory(player);
     ASSERT_FALSE(player->inventory->hasEmptySlot());
     const Ref<Item> item = spawnItem("Lockpick", at(0.5F));
     ASSERT_FALSE(player->inventory->hasEmptySlotForItem(item->invItem));
