@@ -1,16 +1,27 @@
 // The menus that agents offer, and what their buttons do, in the running game.
+#include "agents/interactions/agent_menu.h"
+
 #include "agents/agent.h"
+#include "agents/catalogue/agent_types.h"
 #include "agents/interactions/agent_interactions.h"
+#include "agents/interactions/interaction_helper.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
+#include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/ui/label.h"
 #include "hud/main_gui.h"
+#include "hud/widgets/talk_text.h"
 #include "hud/world_space_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -107,12 +118,6 @@ TEST_F(AgentMenuTest, AnAssistantWillNotJoinAPlayerWhoAlreadyHasAFollower) {
     EXPECT_FALSE(thief->interactingAgent);
 }
 
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
-
 TEST_F(AgentMenuTest, AnActionSentByNameRunsItsHandlerWithTheSenderUnlessABaseTookIt) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Agent> hobo = spawnAgent("Hobo", at(2));
@@ -125,20 +130,6 @@ TEST_F(AgentMenuTest, AnActionSentByNameRunsItsHandlerWithTheSenderUnlessABaseTo
     hobo->ObjectAction("AlignWithMe", "", -999, player, {});
     EXPECT_EQ(hobo->relationships->GetRelCode(player), relStatus::Aligned);
 }
-
-}  // namespace
-}  // namespace gorvanth
-
-#include "agents/catalogue/agent_types.h"
-#include "agents/interactions/interaction_helper.h"
-#include "core/session_data_big.h"
-#include "engine/ui/label.h"
-#include "hud/widgets/talk_text.h"
-#include "net/object_mult.h"
-#include "text/name_db.h"
-
-namespace gorvanth {
-namespace {
 
 TEST_F(AgentMenuTest, EveryTypeOfAgentTakesEveryButtonItOffersWithoutAFault) {
     const Ref<Agent> player = startInArena("Soldier");
@@ -186,12 +177,6 @@ TEST_F(AgentMenuTest, EveryTypeOfAgentTakesEveryButtonItOffersWithoutAFault) {
         runFrames(2);
     }
 }
-
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
 
 struct HealthCostCase {
     const char* key;
@@ -285,17 +270,6 @@ TEST_F(AgentMenuTest, TheHostsKickAndBanButtonsTurnItsOwnMenuIntoAListOfTheOther
     EXPECT_TRUE(listed(host).empty()) << "a player without a real name is left out";
 }
 
-}  // namespace
-}  // namespace gorvanth
-
-#include "hud/widgets/talk_text.h"
-#include "text/name_db.h"
-#include "world/tiles/tile_data.h"
-#include "world/tiles/tile_info.h"
-
-namespace gorvanth {
-namespace {
-
 std::string said(const Ref<Agent>& agent) {
     return agent->hasTalkText && agent->talkText ? agent->talkText->TextString() : std::string();
 }
@@ -339,15 +313,6 @@ TEST_F(AgentMenuTest, AnAnnoyedAgentTurnsATalkerAwayFromTwoStrikesUnlessItIsAMug
     }
 }
 
-}  // namespace
-}  // namespace gorvanth
-
-#include "agents/interactions/agent_menu.h"
-#include "agents/interactions/interaction_helper.h"
-
-namespace gorvanth {
-namespace {
-
 TEST_F(AgentMenuTest, AHackFromAfarOffersARobotsButtonsAtOnceForAnInstantHackerAndAfterTheBarOtherwise) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Agent> robot = spawnAgent("Robot", at(3));
@@ -372,12 +337,6 @@ TEST_F(AgentMenuTest, AHackFromAfarOffersARobotsButtonsAtOnceForAnInstantHackerA
     EXPECT_TRUE(hobo->buttons.empty()) << "anyone else offers nothing from afar";
     EXPECT_FALSE(player->isOperating());
 }
-
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
 
 std::string extraOf(const Ref<Agent>& agent, std::string_view key) {
     const int at = agent->buttons.indexOf(std::string(key));

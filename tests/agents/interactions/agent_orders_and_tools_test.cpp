@@ -4,11 +4,14 @@
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/main_gui.h"
 #include "input/target.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "support/game_test.h"
 #include "world/objects/furniture/door.h"
+#include "world/objects/machines/altar.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -93,16 +96,6 @@ TEST_F(AgentOrdersTest, HypnotizersMakeFriendsOrAlliesAndTheBodySwapperTradesPla
     EXPECT_NEAR(distance(cop->tr->position().xy(), playerWas), 0, 0.1F);
     EXPECT_TRUE(cop->statusEffects->hasStatusEffect("Dizzy"));
 }
-
-}  // namespace
-}  // namespace gorvanth
-
-#include "hud/inventory/inv_interface.h"
-#include "hud/main_gui.h"
-#include "world/objects/machines/altar.h"
-
-namespace gorvanth {
-namespace {
 
 TEST_F(AgentOrdersTest, TheAltarTakesACorpseLyingIndoorsInItsOwnChunkThatWillNotRiseAgain) {
     const Ref<Agent> player = startInArena("Soldier");

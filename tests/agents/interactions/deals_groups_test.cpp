@@ -178,12 +178,6 @@ TEST_F(GameTest, AGuardSequenceSendsThreeToSixHostileAttackersAtTheGuardedAgent)
     EXPECT_EQ(gc->quests->numGuardSequence, before) << "one sequence at a time";
 }
 
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
-
 TEST_F(GameTest, AnAlignedAgentAlwaysHandsItsMoneyOverAndAskedToLeaveWalksToTheNearerWayOutUnlessItIsASlave) {
     const Ref<Agent> player = startGame();
     ASSERT_TRUE(gc->startingPoint && gc->exitPoint);

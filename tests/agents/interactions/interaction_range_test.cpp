@@ -5,11 +5,14 @@
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
+#include "hud/world_space_gui.h"
 #include "items/inv_database.h"
 #include "items/item.h"
 #include "support/game_test.h"
 #include "world/objects/furniture/door.h"
+#include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -119,14 +122,6 @@ TEST_F(InteractionRangeTest, NobodyTalksToTheDeadTheChallengedOrThoseWhoCannotUn
     EXPECT_FALSE(reach.mayHighlightAgent(hobo));
 }
 
-}  // namespace
-}  // namespace gorvanth
-
-#include "world/tiles/tile_info.h"
-
-namespace gorvanth {
-namespace {
-
 TEST_F(InteractionRangeTest, ABigAgentIsHeldBackInADoorwayBetweenWallsButASmallOneWalksThrough) {
     const Ref<Agent> player = startInArena("Soldier");
     const Vec2 doorway = at(0, 3);
@@ -153,15 +148,6 @@ TEST_F(InteractionRangeTest, ABigAgentIsHeldBackInADoorwayBetweenWallsButASmallO
     holdKey(engine::Key::S, 1s);
     EXPECT_LT(player->node()->position().y, doorway.y) << "a small agent walks through";
 }
-
-}  // namespace
-}  // namespace gorvanth
-
-#include "hud/world_space_gui.h"
-#include "world/objects/object_real.h"
-
-namespace gorvanth {
-namespace {
 
 TEST_F(InteractionRangeTest, AStayInTheReachRecomputesTheChoiceOnlyOnceTheRefreshMarkIsNineFramesOld) {
     const Ref<Agent> player = startInArena("Soldier");
@@ -216,12 +202,6 @@ TEST_F(InteractionRangeTest, ATalkFromAfarEndsOnlyOnceThePlayerIsThirtyAwayAlong
     EXPECT_FALSE(reach.interactionObject);
 }
 
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
-
 TEST_F(InteractionRangeTest, TheKeyAtACounterTalksToTheOneBehindItUntilThePlayerStepsAway) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<ObjectReal> counter = spawnObject("Counter", at(0, 1));
@@ -251,12 +231,6 @@ TEST_F(InteractionRangeTest, TheKeyAtACounterTalksToTheOneBehindItUntilThePlayer
     EXPECT_FALSE(reach.interactingCounter);
 }
 
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
-
 TEST_F(InteractionRangeTest, AMindControllersKeyOpensTheDoorBesideEachAgentItControls) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Door> door = spawnObject("Door", at(5, 5)).as<Door>();
@@ -275,12 +249,6 @@ TEST_F(InteractionRangeTest, AMindControllersKeyOpensTheDoorBesideEachAgentItCon
     EXPECT_TRUE(door->open()) << "the controlled agent uses the door beside it";
     EXPECT_FALSE(farDoor->open()) << "a controlled prisoner does not";
 }
-
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
 
 TEST_F(InteractionRangeTest, AnItemThatWillNotFitIsChosenOnlyUntilSomeoneToTalkToComesIntoReach) {
     const Ref<Agent> player = startInArena("Soldier");

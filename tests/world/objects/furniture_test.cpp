@@ -179,12 +179,6 @@ TEST_F(FurnitureTest, AGravestoneWakesAGhostByTheLuckOfWhoeverBrokeIt) {
     }
 }
 
-}  // namespace
-}  // namespace gorvanth
-
-namespace gorvanth {
-namespace {
-
 class FurnitureSweepTest : public GameTest {};
 
 // clang-format off
