@@ -85,8 +85,7 @@ bool controlledRemotely(const Agent& agent) {
 
 /// Ours on this peer: the local player, or an agent that it mind-controls.
 bool ours(const Agent& agent) {
-    return (agent.isPlayer > 0 && agent.localPlayer) ||
-           (agent.mindControlAgent && agent.mindControlAgent == gc->playerAgent);
+    return isLocalPlayerAgent(agent) || (agent.mindControlAgent && agent.mindControlAgent == gc->playerAgent);
 }
 
 /// One contact of one swing.
@@ -146,7 +145,7 @@ struct Contact {
 
     /// On the server, a remote player's own swing is only shown until its client reports the contact.
     bool remotePlayersSwingOnServer(Ref<Node> hitObject) {
-        if (!onlineServer() || !isRemotePlayer(*a) || fromClient) {
+        if (!onlineServer() || !isRemotePlayerAgent(*a) || fromClient) {
             return false;
         }
         const std::string& tag = hitObject->tag;
@@ -239,9 +238,9 @@ struct Contact {
         if (!gc->multiplayerMode) {
             return true;
         }
-        const bool vRemotePlayer = isRemotePlayer(*v);
+        const bool vRemotePlayer = isRemotePlayerAgent(*v);
         if (server()) {
-            if ((isLocalPlayer(*a) || a->isPlayer == 0) && vRemotePlayer) {
+            if ((isLocalPlayerAgent(*a) || a->isPlayer == 0) && vRemotePlayer) {
                 return false;
             }
             if (a->isPlayer == 0 && controlledRemotely(*a) && v->isPlayer == 0 && !v->dead()) {
@@ -252,10 +251,10 @@ struct Contact {
             }
             return true;
         }
-        if (v->isPlayer > 0 && v->localPlayer) {
+        if (isLocalPlayerAgent(*v)) {
             return true;
         }
-        if (isLocalPlayer(*a) && v->isPlayer == 0) {
+        if (isLocalPlayerAgent(*a) && v->isPlayer == 0) {
             return true;
         }
         if (a->isPlayer == 0 && ours(*a) && v->isPlayer == 0 && !v->dead()) {
@@ -317,7 +316,8 @@ struct Contact {
     }
 
     bool shellSkipped(Ref<Agent> v) const {
-        return onlineServer() && ((a->isPlayer == 0 && isRemotePlayer(*v)) || (isRemotePlayer(*a) && v->isPlayer == 0));
+        return onlineServer() &&
+               ((a->isPlayer == 0 && isRemotePlayerAgent(*v)) || (isRemotePlayerAgent(*a) && v->isPlayer == 0));
     }
 
     void protectiveShell(Ref<Agent> v) const {
@@ -339,7 +339,7 @@ struct Contact {
     void fleshFeast(Ref<Agent> v) const {
         const bool food = v->isPlayer == 0 && !v->dead() && v->agentName() != "Zombie" && !v->inhuman &&
                           !v->mechEmpty && !v->mechFilled && !v->statusEffects->hasStatusEffect("Invincible");
-        if (!food || !isLocalPlayer(*a)) {
+        if (!food || !isLocalPlayerAgent(*a)) {
             return;
         }
         if (a->statusEffects->hasTrait("FleshFeast2")) {
@@ -439,7 +439,7 @@ struct Contact {
                     a->objectNetID, v->objectNetID, point, static_cast<int>(strength), positionBefore, velocityBefore);
             }
         }
-        if (isLocalPlayer(*a) || isLocalPlayer(*v)) {
+        if (isLocalPlayerAgent(*a) || isLocalPlayerAgent(*v)) {
             const float damage = static_cast<float>(v->damagedAmount);
             gc->ScreenShake(v->justDied ? 0.25f : 0.2f, clamp(15 * damage, v->justDied ? 160.0f : 0.0f, 500.0f), {},
                             {});
@@ -466,7 +466,7 @@ struct Contact {
         hurt->deathMethodObject = weapon->invItemName;
         hurt->deathMethod = weapon->invItemName;
         hurt->deathKiller = by->agentName();
-        if (client() || isLocalPlayer(*a) || a->isPlayer == 0) {
+        if (client() || isLocalPlayerAgent(*a) || a->isPlayer == 0) {
             if (by->zombified && hurt->isPlayer == 0 && !hurt->oma->bodyGuarded()) {
                 hurt->zombieWhenDead = true;
             }
@@ -475,15 +475,15 @@ struct Contact {
     }
 
     bool resolvesParry(Ref<Agent> v) const {
-        if (server() && a->isPlayer == 0 && isRemotePlayer(*v)) {
+        if (server() && a->isPlayer == 0 && isRemotePlayerAgent(*v)) {
             return false;
         }
-        if (client() && a->isPlayer == 0 && !(v->isPlayer > 0 && v->localPlayer) && v != a) {
+        if (client() && a->isPlayer == 0 && !isLocalPlayerAgent(*v) && v != a) {
             if (!(ours(*v) || ours(*a)) || v->dead()) {
                 return false;
             }
         }
-        if (client() && isRemotePlayer(*a) && !(v->isPlayer > 0 && v->localPlayer)) {
+        if (client() && isRemotePlayerAgent(*a) && !isLocalPlayerAgent(*v)) {
             return false;
         }
         return true;
@@ -567,7 +567,7 @@ struct Contact {
         a->inventory->DepleteMelee(kParryWear);
         v->inventory->DepleteMelee(kParryWear);
         hitbox.MeleeHitEffect(hitObject);
-        if (isLocalPlayer(*a) || isLocalPlayer(*v)) {
+        if (isLocalPlayerAgent(*a) || isLocalPlayerAgent(*v)) {
             gc->ScreenShake(0.2f, 80, a->tr->position(), {});
             gc->FreezeFrames(1);
         }
@@ -656,7 +656,7 @@ struct Contact {
         if (wall->name.find("Border") == std::string::npos) {
             gc->stats->AddDestructionQuestPoints();
         }
-        if (isLocalPlayer(*a)) {
+        if (isLocalPlayerAgent(*a)) {
             gc->stats->AddToStat(a, "Destruction", 1);
         }
         gc->ScreenShake(0.25f, 160, a->tr->position(), {});
@@ -819,7 +819,7 @@ struct Contact {
         }
         hitbox.justHitWindow = false;
         particleBurst();
-        if (isLocalPlayer(*a)) {
+        if (isLocalPlayerAgent(*a)) {
             if ((object->destroying || object->justDamaged) && !object->noDestroyEffects) {
                 gc->ScreenShake(0.2f, 80, a->tr->position(), {});
                 gc->FreezeFrames(1);

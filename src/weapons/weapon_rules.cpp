@@ -28,6 +28,14 @@ bool isRemotePlayer(const Agent& agent) {
     return agent.isPlayer > 0 && !agent.outOfControl && !agent.localPlayer;
 }
 
+bool isLocalPlayerAgent(const Agent& agent) {
+    return agent.isPlayer > 0 && agent.localPlayer;
+}
+
+bool isRemotePlayerAgent(const Agent& agent) {
+    return agent.isPlayer != 0 && !agent.localPlayer;
+}
+
 bool usesPointer(const Agent& agent) {
     return agent.controllerType == "Keyboard" && !gc->sessionDataBig->trackpadMode && !gc->phoneVersion;
 }

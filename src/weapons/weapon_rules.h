@@ -10,6 +10,11 @@ namespace gorvanth::weapons {
 bool isLocalPlayer(const Agent& agent);
 /// A player agent on another device.
 bool isRemotePlayer(const Agent& agent);
+/// A player agent that this device controls, even while something else has taken it over: where a blow lands and
+/// what it does count such a player as local, though its aim and its attack input count it as a person.
+bool isLocalPlayerAgent(const Agent& agent);
+/// A player agent on another device, taken over or not.
+bool isRemotePlayerAgent(const Agent& agent);
 /// Aims with the mouse pointer rather than a stick, pad or touch.
 bool usesPointer(const Agent& agent);
 /// Drawn at the size of the diminutive character.

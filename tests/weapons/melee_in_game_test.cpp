@@ -144,6 +144,45 @@ TEST_F(MeleeTest, ASwingDoesNotReachThroughAWallButDoesInTheOpen) {
     }
 }
 
+// Rage takes the player's hands but not its body: its blows still feed it and hurt its fists on a blade.
+TEST_F(MeleeTest, AnEnragedPlayersBlowStillFeedsItsFleshFeastAndItsFistIsHurtByABlade) {
+    const Ref<Agent> player = facingArena();
+    player->statusEffects->AddTrait("FleshFeast");
+    for (const bool enraged : {false, true}) {
+        SCOPED_TRACE(enraged ? "enraged" : "calm");
+        if (enraged) {
+            player->statusEffects->AddStatusEffect("Enraged");
+            ASSERT_TRUE(player->outOfControl);
+        }
+        const float north = enraged ? 6.0f : -6.0f;
+        place(player, at(0, north));
+        const Ref<Agent> victim = standing(at(1, north), 0);
+        arm(player, "Sword", 100);
+        player->melee->invItem = player->inventory->equippedWeapon;
+        player->melee->canDamage = true;
+        player->health = 50;
+        player->melee->meleeHitbox->HitObject(victim->objectSprite->node(), false);
+        EXPECT_EQ(player->health, 53);
+        player->melee->meleeHitbox->SetDisabled();
+
+        // The player's fist meets a person's knife in mid-swing.
+        const Ref<Agent> knifer = fighter(at(-1, north));
+        arm(knifer, "Knife", 100);
+        knifer->melee->Attack(player);
+        knifer->melee->canDamage = true;
+        wield(player, "Fist");
+        player->melee->Attack(knifer);
+        player->melee->canDamage = true;
+        player->health = 50;
+        player->melee->meleeHitbox->HitObject(knifer->melee->meleeHitbox->node(), false);
+        EXPECT_EQ(player->health, 49);
+        player->melee->meleeHitbox->SetDisabled();
+        knifer->melee->meleeHitbox->SetDisabled();
+        retire(victim);
+        retire(knifer);
+    }
+}
+
 TEST_F(MeleeTest, ASwordSwingHurtsEveryoneInItsArcWhileAHankieTakesOneVictim) {
     facingArena();
     const struct {
