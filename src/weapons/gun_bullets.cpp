@@ -123,7 +123,7 @@ struct Volley {
             decideAutoAim(pellet, bonus);
         }
         if (aimTarget) {
-            agent.movement->AutoAim(self(), aimTarget, bullet);
+            bullet->movement->AutoAim(self(), aimTarget, bullet);
         }
         if (weapon && weapon->rapidFire && (gun.heldFire || gun.timeSinceLastBulletSpawn < kSpreadWindow)) {
             if (!spread) {
@@ -138,7 +138,7 @@ struct Volley {
     void aimAsControlled(Ref<Bullet> bullet, int pellet, int bonus) {
         decideAutoAim(pellet, bonus);
         if (aimTarget) {
-            agent.movement->AutoAim(self(), aimTarget, bullet);
+            bullet->movement->AutoAim(self(), aimTarget, bullet);
         } else {
             bullet->tr->setRotation(agent.tr->rotation() - 90);
         }
@@ -147,7 +147,7 @@ struct Volley {
     void aimAtObject(Ref<Bullet> bullet, Ref<PlayfieldObject> object) {
         bullet->movement->RotateToObjectOffsetTr(object->tr);
         if (gun.clientNPCAngle != 0) {
-            agent.movement->AutoAim(self(), object, bullet);
+            bullet->movement->AutoAim(self(), object, bullet);
             turn(bullet, static_cast<float>(gun.clientNPCAngle));
         }
     }
@@ -178,16 +178,16 @@ struct Volley {
         }
         const Ref<PlayfieldObject> opponent =
             agent.hasOpponent ? Ref<PlayfieldObject>(agent.opponent) : Ref<PlayfieldObject>();
+        // Decided by the first pellet. Only a missing first pellet leads the opponent; the others keep the line to
+        // where it stands, and all of them stray by the same miss.
         if (!npcHit) {
             npcHit = gc->percentChance(clamp(accuracy + 1 + bonus, 1, 10) * hitChanceStep);
             if (!*npcHit) {
                 if (opponent) {
-                    agent.movement->AutoAim(self(), opponent, bullet);
+                    bullet->movement->AutoAim(self(), opponent, bullet);
                 }
                 missAngle = gc->percentChance(50) ? rng::range(-19, -9) : rng::range(10, 20);
             }
-        } else if (!*npcHit && opponent) {
-            agent.movement->AutoAim(self(), opponent, bullet);
         }
         if (*npcHit) {
             send(bullet, opponent, 0);
@@ -204,7 +204,7 @@ struct Volley {
             if (agent.isPlayer == 0) {
                 aimAtObject(bullet, attackObject);
             } else {
-                agent.movement->AutoAim(self(), attackObject, bullet);
+                bullet->movement->AutoAim(self(), attackObject, bullet);
             }
         } else if (!gc->serverPlayer && agent.oma->mindControlled() && controller && controller == gc->playerAgent) {
             aimAsControlled(bullet, pellet, bonus);

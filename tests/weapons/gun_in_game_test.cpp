@@ -230,5 +230,53 @@ TEST_F(GunTest, TheCheckAcceptsAnInputDuringTheCooldownButRefusesOneOnAMenu) {
     EXPECT_EQ(gun->invItemCount, 9);
 }
 
+// A person's blast that misses a running player: the first pellet leads the target and the other two keep the line to
+// where it stands, each turned by the same miss and its own small stray. The lead turns the bullet, never its shooter.
+TEST_F(GunTest, APersonsMissedBlastLeadsARunningTargetWithItsFirstPelletOnly) {
+    const Ref<Agent> player = facingArena();
+    player->statusEffects->AddTrait("HardToShoot2");
+    const Ref<Agent> shooter = spawnAgent("Cop", player->tr->position().xy() + Vec2{3, 0});
+    shooter->SetBrainActive(false);
+    leaveAITick(shooter);
+    int misses = 0;
+    for (int shot = 0; shot < 12 && misses < 3; ++shot) {
+        arm(shooter, "Shotgun", 10);
+        shooter->rb->setVelocity({});
+        shooter->tr->setRotation(180);
+        shooter->gun->gunContainerTr->setRotation(180);
+        shooter->opponent = player;
+        shooter->hasOpponent = true;
+        shooter->accuracyStatMod = 0;
+        shooter->weaponCooldown = 0;
+        // Running across the line of fire as the blast goes off.
+        player->rb->setVelocity({0, 6});
+        shooter->gun->Shoot(false, false, false);
+        EXPECT_EQ(shooter->tr->rotation(), 180) << "the bullets are led, not the shooter";
+        List<float> angles;
+        for (const Ref<Bullet> bullet : gc->bulletList) {
+            if (bullet->agent == shooter && bullet->bulletType == bulletStatus::Shotgun) {
+                angles.add(bullet->tr->rotation());
+                bullet->DestroyMe(true);
+            }
+        }
+        ASSERT_EQ(angles.size(), 3);
+        const auto apart = [](float from, float to) { return std::remainder(to - from, 360.0f); };
+        // Where the player stands, from the shooter: west, so a bullet flying along its local up is turned by 90.
+        const float straight = 90;
+        const float first = apart(straight, angles[0]);
+        const float others = (apart(straight, angles[1]) + apart(straight, angles[2])) / 2;
+        player->rb->setVelocity({});
+        runFrames(2);
+        if (std::abs(first) <= 2.5f) {
+            continue;  // a hit: every pellet keeps the straight line
+        }
+        ++misses;
+        // The miss turns all three alike; the lead is what sets the first apart from the other two.
+        EXPECT_GE(std::abs(others), 9.0f) << "the others stray by the miss";
+        EXPECT_GT(std::abs(first - others), 6.0f) << "only the first leads the running target";
+    }
+    EXPECT_GT(misses, 0);
+}
+
 }  // namespace
 }  // namespace gorvanth
