@@ -133,12 +133,12 @@ void MeleeHitbox::MeleeHitEffect(Ref<Node> hitObject) {
         const bool yellow = v->inhuman || v->mechFilled || v->mechEmpty;
         gc->spawnerMain->SpawnParticleEffect(std::string(yellow ? blood.yellow : blood.effect), v->tr->position(),
                                              myMelee->meleeContainerTr->rotation() - 90);
-        if (isLocalPlayer(*a) || isLocalPlayer(*v)) {
+        if (isLocalPlayerAgent(*a) || isLocalPlayerAgent(*v)) {
             gc->FreezeFrames(blood.freezeFrames);
         }
     } else if (tag == "ItemImage") {
         gc->audioHandler->Play(a, "BulletHitWall");
-        if (isLocalPlayer(*a)) {
+        if (isLocalPlayerAgent(*a)) {
             gc->ScreenShake(0.1f, 80, a->tr->position(), {});
             gc->FreezeFrames(0);
         }
@@ -295,14 +295,14 @@ struct Aftermath {
         if (gc->serverPlayer) {
             gc->audioHandler->Play(self(), "ChloroformAgent");
         }
-        if (gc->serverPlayer || isLocalPlayer(*v)) {
+        if (gc->serverPlayer || isLocalPlayerAgent(*v)) {
             v->statusEffects->ChangeHealth(static_cast<float>(-kChloroformDamage));
         }
         gc->ScreenShake(0.25f, 160, a.tr->position(), {});
         vibratePair(self(), v);
         const Shared<InvItem> ability = a.inventory->equippedSpecialAbility;
-        if (isLocalPlayer(a) && !a.oma->superSpecialAbility() && !a.statusEffects->hasTrait("NoChloroformCooldown") &&
-            ability) {
+        if (isLocalPlayerAgent(a) && !a.oma->superSpecialAbility() &&
+            !a.statusEffects->hasTrait("NoChloroformCooldown") && ability) {
             ability->invItemCount = kChloroformCooldownCount;
             if (a.inventory->buffDisplay && a.inventory->buffDisplay->specialAbilitySlot) {
                 a.inventory->buffDisplay->specialAbilitySlot->MakeNotUsable();
@@ -335,8 +335,7 @@ struct Aftermath {
         }
     }
 
-    void feedback() const {
-        vibratePair(self(), v);
+    void yoink() const {
         if (gc->percentChance(kYoinkChance)) {
             a.SayDialogue("Yoink");
         }
@@ -349,7 +348,7 @@ struct Aftermath {
         copy->doSpill = true;
         a.inventory->AddItem(copy);
         v->inventory->SubtractFromItemCount(item, amount);
-        const bool sendInstead = gc->multiplayerMode && isLocalPlayer(*v) && (!gc->serverPlayer || a.isPlayer > 0);
+        const bool sendInstead = gc->multiplayerMode && isLocalPlayerAgent(*v) && (!gc->serverPlayer || a.isPlayer > 0);
         if (sendInstead) {
             v->objectMult->TakeItemFromPlayer(item, amount, self());
         } else {
@@ -376,7 +375,7 @@ struct Aftermath {
         v->agentHelperTr->setLocalPosition({});
         const Shared<InvItem> item = v->inventory->StealItem(a.isPlayer > 0, false);
         const bool bothPlayers = a.isPlayer > 0 && v->isPlayer > 0 && !gc->pvp;
-        if (bothPlayers || v->invisible || (!gc->serverPlayer && !isLocalPlayer(*v))) {
+        if (bothPlayers || v->invisible || (!gc->serverPlayer && !isLocalPlayerAgent(*v))) {
             return;
         }
         if (a.isPlayer == 0 &&
@@ -386,11 +385,12 @@ struct Aftermath {
         if (item && !item->IsEmpty()) {
             const int amount = amountFrom(item);
             if (a.inventory->hasEmptySlotForItem(item) || !gc->serverPlayer) {
-                if (gc->serverPlayer && isRemotePlayer(a)) {
+                if (gc->serverPlayer && isRemotePlayerAgent(a)) {
                     a.objectMult->RpcMeleeHitAftermath(v->objectNetID, "StealingGloveClient");
                 } else {
-                    feedback();
+                    vibratePair(self(), v);
                     a.inventory->PlayPickupSound(self(), item);
+                    yoink();
                     thiefTurnsOnVictim();
                 }
                 a.inventory->DontPlayPickupSounds(true);
@@ -418,7 +418,7 @@ struct Aftermath {
             v->inventory->MoneyCheck();
             gc->spawnerMain->SpawnStatusText(self(), "ItemPickup", "Empty", {.textDB = "Item"});
             thiefTurnsOnVictim();
-            if (isLocalPlayer(*v) && !gc->serverPlayer) {
+            if (isLocalPlayerAgent(*v) && !gc->serverPlayer) {
                 v->objectMult->CmdTakeItemFromPlayerFail(a.objectNetID);
             }
         }
@@ -435,7 +435,8 @@ struct Aftermath {
 
     void thiefsClient() const {
         gc->audioHandler->Play(self(), "SelectItem");
-        feedback();
+        vibratePair(self(), v);
+        yoink();
     }
 
     void failed(bool noisy) const {
@@ -461,7 +462,7 @@ void MeleeHitbox::HitAftermath(Ref<Node> hitObject, bool fromClient, Ref<Agent> 
         return;
     }
     const bool controlledHere = a->mindControlAgent && a->mindControlAgent->localPlayer;
-    if (!gc->serverPlayer && (isLocalPlayer(*a) || controlledHere)) {
+    if (!gc->serverPlayer && (isLocalPlayerAgent(*a) || controlledHere)) {
         a->objectMult->CmdMeleeHitAftermath(otherAgent->objectNetID, meleeType);
     }
     const Aftermath aftermath{*a, otherAgent};

@@ -144,7 +144,8 @@ TEST_F(MeleeTest, ASwingDoesNotReachThroughAWallButDoesInTheOpen) {
     }
 }
 
-// Rage takes the player's hands but not its body: its blows still feed it and hurt its fists on a blade.
+// Rage takes the player's hands but not its body: its blows still feed it, stop the picture and hurt its fists on a
+// blade.
 TEST_F(MeleeTest, AnEnragedPlayersBlowStillFeedsItsFleshFeastAndItsFistIsHurtByABlade) {
     const Ref<Agent> player = facingArena();
     player->statusEffects->AddTrait("FleshFeast");
@@ -161,8 +162,10 @@ TEST_F(MeleeTest, AnEnragedPlayersBlowStillFeedsItsFleshFeastAndItsFistIsHurtByA
         player->melee->invItem = player->inventory->equippedWeapon;
         player->melee->canDamage = true;
         player->health = 50;
+        gc->freezeFrame = kNoFreezeFrame;
         player->melee->meleeHitbox->HitObject(victim->objectSprite->node(), false);
         EXPECT_EQ(player->health, 53);
+        EXPECT_NE(gc->freezeFrame, kNoFreezeFrame) << "the blow stops the picture";
         player->melee->meleeHitbox->SetDisabled();
 
         // The player's fist meets a person's knife in mid-swing.
