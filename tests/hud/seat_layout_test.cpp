@@ -1,4 +1,6 @@
 // Every seat's HUD keeps to its own part of the screen, however many players share it.
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "agents/agent.h"
@@ -225,6 +227,17 @@ TEST_F(GameTest, FourSplitViewsKeepEverySeatsPanelsMoneyAndPortraitOnItsOwnScree
     }
 }
 
+/// The faces of player 1's sticks and buttons that the phone shows now.
+List<Part> touchControlsShown() {
+    List<Part> controls;
+    for (const Ref<Image> face : MobileControllerManager::Instance()->node()->getAllInChildren<Image>()) {
+        if (face->texture && face->color.a > 0 && shown(face->node())) {
+            controls.add({face->node()->name, face->node()->get<RectNode>()->screenRect()});
+        }
+    }
+    return controls;
+}
+
 class PhoneSeatsTest : public GameTest, public testing::WithParamInterface<std::tuple<int, std::string>> {};
 
 /// Player 1's sticks and buttons leave every seat's panels, money and toolbar clear, in the shared view and split, and
@@ -240,12 +253,7 @@ TEST_P(PhoneSeatsTest, TheTouchControlsCoverNoSeatsPanels) {
     ASSERT_EQ(gc->splitScreen, mode == "Split");
     const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
     ASSERT_TRUE(touch);
-    List<Part> controls;
-    for (const Ref<Image> face : touch->node()->getAllInChildren<Image>()) {
-        if (face->texture && face->color.a > 0 && shown(face->node())) {
-            controls.add({face->node()->name, face->node()->get<RectNode>()->screenRect()});
-        }
-    }
+    const List<Part> controls = touchControlsShown();
     ASSERT_GT(controls.size(), 8) << "the sticks and buttons are on the screen";
     for (int seat = 1; seat <= players; ++seat) {
         List<Part> parts = seatParts(seat);
@@ -309,6 +317,114 @@ TEST_F(GameTest, ThePhoneMissionLinesStandClearOfEverySeat) {
         EXPECT_GT(lines, 0) << "the floor's missions are listed";
     }
 }
+
+Rect enclosingSlots(int seat, bool toolbar) {
+    std::optional<Rect> all;
+    for (const Ref<InvSlot>& slot : gc->mainGUIOf(seat)->invInterface->Slots) {
+        if ((toolbar ? slot->slotTypeToolbar : slot->slotTypePlayer) && shown(slot->node()) &&
+            slot->node()->localPosition().x < kParkedSlotX) {
+            const Rect box = slot->node()->get<RectNode>()->screenRect();
+            all = !all ? box
+                       : Rect::between({std::min(all->x, box.x), std::min(all->y, box.y)},
+                                       {std::max(all->max().x, box.max().x), std::max(all->max().y, box.max().y)});
+        }
+    }
+    return all.value_or(Rect{});
+}
+
+bool onScreen(const Rect& rect) {
+    const Vec2 screen = engine::Screen::size();
+    return rect.x >= 0 && rect.y >= 0 && rect.max().x <= screen.x && rect.max().y <= screen.y;
+}
+
+class PhoneBagsTest : public GameTest, public testing::WithParamInterface<int> {};
+
+/// Player 1 taps the bag open while the pads press X: every seat's grid stands whole on the screen, clear of the sticks
+/// and buttons that still show and of every other seat's grid and toolbar, and each pad's tooltip stands on the screen
+/// beside its own grid; shut, the pads' tooltips leave the screen. Before that, no two seats' toolbars meet.
+TEST_P(PhoneBagsTest, EverySeatsOpenBagKeepsClearOfTheTouchControlsAndTheOtherSeats) {
+    const int players = GetParam();
+    constexpr int kFirstPad = 10;
+    for (int pad = 0; pad < players - 1; ++pad) {
+        engine::Input::post(engine::PadConnectedEvent{.padId = kFirstPad + pad});
+    }
+    startInArena("Soldier", {.players = players, .edition = Edition::Phone});
+    for (int seat = 2; seat <= players; ++seat) {
+        gc->player(seat)->inventory->ClearInventory(true);
+        give(gc->player(seat), "Banana");
+    }
+    runFor(0.5s);
+    for (int seat = 1; seat <= players; ++seat) {
+        for (int other = seat + 1; other <= players; ++other) {
+            const Rect a = enclosingSlots(seat, true);
+            const Rect b = enclosingSlots(other, true);
+            EXPECT_FALSE(a.width > 0 && b.width > 0 && crowds(a, b, 0))
+                << "player " << other << "'s toolbar on player " << seat << "'s";
+        }
+    }
+    const auto pads = [&](engine::PadControl control, float press) {
+        for (const float value : {press, 0.0F}) {
+            for (int seat = 2; seat <= players; ++seat) {
+                engine::Input::post(
+                    engine::PadControlEvent{.padId = kFirstPad + seat - 2, .control = control, .value = value});
+            }
+            runFrames(3);
+        }
+        runFor(0.5s);
+    };
+    const Vec2 bag = MobileControllerManager::Instance()
+                         ->node()
+                         ->findDeep("ButtonInventory")
+                         ->get<RectNode>()
+                         ->screenRect()
+                         .center();
+    engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Began, .position = bag});
+    runFrames(2);
+    engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Ended, .position = bag});
+    pads(engine::PadControl::X, 1);
+    // From the toolbar's row at the top of the grid, down onto the first row, where the banana lies.
+    pads(engine::PadControl::LeftStickY, -1);
+    runFor(1s);
+    const List<Part> controls = touchControlsShown();
+    for (int seat = 1; seat <= players; ++seat) {
+        SCOPED_TRACE(seat);
+        ASSERT_TRUE(gc->mainGUIOf(seat)->openedInventory);
+        const Rect grid = enclosingSlots(seat, false);
+        EXPECT_TRUE(onScreen(grid));
+        for (const Part& control : controls) {
+            EXPECT_FALSE(crowds(grid, control.rect, 0)) << control.name << " over the grid";
+        }
+        for (int other = 1; other <= players; ++other) {
+            if (other != seat) {
+                EXPECT_FALSE(crowds(grid, enclosingSlots(other, false), 0)) << "player " << other << "'s grid";
+                const Rect toolbar = enclosingSlots(other, true);
+                EXPECT_FALSE(toolbar.width > 0 && crowds(grid, toolbar, 0)) << "player " << other << "'s toolbar";
+            }
+        }
+        if (seat == 1) {
+            continue;
+        }
+        const InvInterface& inventory = *gc->mainGUIOf(seat)->invInterface;
+        ASSERT_TRUE(shown(inventory.tooltip)) << "the banana's tooltip";
+        const Rect tip = inventory.tooltip->get<RectNode>()->screenRect();
+        EXPECT_TRUE(onScreen(tip));
+        EXPECT_FALSE(crowds(tip, grid, 0)) << "the tooltip over its own grid";
+        for (const Part& control : controls) {
+            EXPECT_FALSE(crowds(tip, control.rect, 0)) << control.name << " over the tooltip";
+        }
+    }
+    pads(engine::PadControl::X, 1);
+    runFor(1s);
+    const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
+    for (int seat = 2; seat <= players; ++seat) {
+        const InvInterface& inventory = *gc->mainGUIOf(seat)->invInterface;
+        ASSERT_FALSE(gc->mainGUIOf(seat)->openedInventory);
+        const Rect tip = inventory.tooltip->get<RectNode>()->screenRect();
+        EXPECT_FALSE(shown(inventory.tooltip) && crowds(tip, screen, 0)) << "player " << seat << "'s tooltip stays";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, PhoneBagsTest, testing::Values(2, 3, 4));
 
 INSTANTIATE_TEST_SUITE_P(Players, PhoneSeatsTest,
                          testing::Combine(testing::Values(2, 3, 4), testing::Values(std::string("Full"), "Split")));

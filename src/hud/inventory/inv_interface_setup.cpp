@@ -33,6 +33,8 @@ constexpr float kParkedSlotX = 1000;
 /// How far in from its side a corner's health panel reaches, and the room kept beside it.
 constexpr float kCornerPanelReach = 24 + 460;
 constexpr float kCornerGap = 48;
+constexpr float kPhonePadToolbarScale = 0.75F;
+constexpr float kPhonePadToolbarX = 835;
 constexpr int kFifthRowHeight = 112;
 constexpr int kCharacterSelectLeft = -280;
 constexpr int kCharacterSelectRows = 6;
@@ -387,12 +389,23 @@ void buildPadToolbar(InvInterface& screen, Ref<Node> toolbar, int playerSlots) {
     }
 }
 
+/// On the phone the second player's toolbar has the scale of that player's grid and stands under it, in the band
+/// between player 1's grid and the touch buttons.
+void placePhoneToolbar(Ref<Node> toolbar, RectNode& rect) {
+    toolbar->setLocalScale({kPhonePadToolbarScale, kPhonePadToolbarScale, 1});
+    rect.setAnchoredPosition({kPhonePadToolbarX, rect.anchoredPosition().y});
+}
+
 /// Player 1's toolbar stays where the template put it. Another seat's stands as far in from the screen's edge on its
 /// own side, and a bottom seat's beside the health panel in its corner, so that no two toolbars meet.
 void placeToolbarOnSeatSide(Ref<Node> toolbar) {
     const int seat = hudSeatOf(toolbar);
     const Ref<RectNode> rect = toolbar->get<RectNode>();
-    if (seat == 1 || gc->phoneVersion || !rect) {
+    if (seat == 1 || !rect) {
+        return;
+    }
+    if (gc->phoneVersion) {
+        placePhoneToolbar(toolbar, *rect);
         return;
     }
     float lo = std::numeric_limits<float>::max();

@@ -76,6 +76,63 @@ bool sheetOpenOf(int number) {
     return gui && gui->openedQuestSheet;
 }
 
+Rect enclosing(const Rect& a, const Rect& b) {
+    return Rect::between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                         {std::max(a.max().x, b.max().x), std::max(a.max().y, b.max().y)});
+}
+
+/// Where a pad player's tooltip stands by its upper left corner: beside the grid, toward the middle of the screen.
+Vec2 padTooltipPlaceBeside(const Rect& grid, Vec2 size, const PadTooltipPlace& place, float unit) {
+    const Vec2 screen = Screen::size();
+    const bool rightSeat = grid.center().x > screen.x / 2;
+    Vec2 topLeft{rightSeat ? grid.x - kGridGap - size.x : grid.max().x + kGridGap, grid.max().y};
+    topLeft.x = clamp(topLeft.x, 0.0F, std::max(0.0F, screen.x - size.x));
+    // Slid away, the tooltip must leave the screen whole.
+    const float away = (place.awayHeight - place.shown.y) * unit;
+    topLeft.y = away < 0 ? std::min(topLeft.y, -away) : std::max(topLeft.y, screen.y - away + size.y);
+    return topLeft;
+}
+
+/// Where a pad player's tooltip stands on the phone, by the middle of its lower edge. `hints` are the lines over the
+/// grid.
+Vec2 phoneTooltipPlaceBeside(const Rect& grid, Ref<Node> hints, Vec2 size) {
+    // The pads' grids stand side by side along the screen's bottom edge, so a bottom seat's tooltip stands over its
+    // grid and the lines above it; a top seat's, beside its grid toward the middle, level with its top.
+    const Vec2 screen = Screen::size();
+    const bool top = grid.center().y > screen.y / 2;
+    Vec2 bottomMiddle;
+    if (top) {
+        const bool rightSeat = grid.center().x > screen.x / 2;
+        bottomMiddle = {rightSeat ? grid.x - kGridGap - size.x / 2 : grid.max().x + kGridGap + size.x / 2,
+                        grid.max().y - size.y};
+    } else {
+        Rect below = grid;
+        if (const Ref<RectNode> rect = hints ? hints->get<RectNode>() : Ref<RectNode>();
+            rect && hints->activeInHierarchy()) {
+            below = enclosing(below, rect->screenRect());
+        }
+        bottomMiddle = {grid.center().x, below.max().y + kGridGap};
+    }
+    bottomMiddle.x = clamp(bottomMiddle.x, size.x / 2, std::max(size.x / 2, screen.x - size.x / 2));
+    return bottomMiddle;
+}
+
+/// How much further than its own slide the tooltip's parent takes it, so that slid away from where it stands it has
+/// left the screen whole: in step with the slide, and nothing while it is shown. `bottom` is where its lower edge
+/// stands shown, `localY` its height in the parent now.
+float slideBeyond(float bottom, float height, const PadTooltipPlace& place, float unit, float localY) {
+    const float travel = place.awayHeight - place.shown.y;
+    if (travel == 0) {
+        return 0;
+    }
+    // A pixel more, so that no edge is left on the screen's.
+    constexpr float kClear = 1;
+    const float slide = travel * unit;
+    const float beyond = slide < 0 ? std::min(0.0F, -(bottom + height) - kClear - slide)
+                                   : std::max(0.0F, Screen::size().y + kClear - bottom - slide);
+    return beyond * clamp01((localY - place.shown.y) / travel);
+}
+
 }  // namespace
 
 PadTooltipPlace padTooltipPlace(int player) {
@@ -89,11 +146,10 @@ PadTooltipPlace padTooltipPlace(int player) {
 }
 
 void InvInterface::FollowOwnSlotsWithTooltip() {
-    if (gc->phoneVersion || !gc->localCoop() || !mainGUI->agent || mainGUI->agent->isPlayer == 1 || !tooltipRect) {
+    if (!gc->localCoop() || !mainGUI->agent || mainGUI->agent->isPlayer == 1 || !tooltipRect) {
         return;
     }
     const Ref<Node> parent = tooltip->parent();
-    const Vec2 screen = Screen::size();
     bool any = false;
     Rect grid{};
     for (const Ref<InvSlot>& slot : Slots) {
@@ -101,28 +157,24 @@ void InvInterface::FollowOwnSlotsWithTooltip() {
         if (!rect) {
             continue;
         }
-        const Rect at = rect->screenRect();
-        grid = any ? Rect::between({std::min(grid.x, at.x), std::min(grid.y, at.y)},
-                                   {std::max(grid.max().x, at.max().x), std::max(grid.max().y, at.max().y)})
-                   : at;
+        grid = any ? enclosing(grid, rect->screenRect()) : rect->screenRect();
         any = true;
     }
     if (!parent || !any) {
         return;
     }
-    // The tooltip takes the scale of the grid, which is smaller with four players.
+    // The tooltip takes the scale of the grid, which is smaller with four players and for the phone's pads.
     const float scale = mainGUI->inventory ? mainGUI->inventory->localScale().x : 1;
     parent->setLocalScale({scale, scale, 1});
     const float unit = parent->worldScale().x;
     const Vec2 size = tooltipRect->size() * (tooltip->localScale().x * unit);
     const PadTooltipPlace place = padTooltipPlace(mainGUI->agent->isPlayer);
-    const bool rightSeat = grid.center().x > screen.x / 2;
-    Vec2 topLeft{rightSeat ? grid.x - kGridGap - size.x : grid.max().x + kGridGap, grid.max().y};
-    topLeft.x = clamp(topLeft.x, 0.0F, std::max(0.0F, screen.x - size.x));
-    // Slid away, the tooltip must leave the screen whole.
-    const float away = (place.awayHeight - place.shown.y) * unit;
-    topLeft.y = away < 0 ? std::min(topLeft.y, -away) : std::max(topLeft.y, screen.y - away + size.y);
-    const Vec2 origin = topLeft - place.shown * unit;
+    const Vec2 at = gc->phoneVersion ? phoneTooltipPlaceBeside(grid, instructionText, size)
+                                     : padTooltipPlaceBeside(grid, size, place, unit);
+    Vec2 origin = at - place.shown * unit;
+    if (gc->phoneVersion) {
+        origin.y += slideBeyond(at.y, size.y, place, unit, tooltip->localPosition().y);
+    }
     parent->setPosition({origin.x, origin.y, parent->position().z});
 }
 

@@ -50,6 +50,10 @@ constexpr float kFourPlayerRightFrameX = -57;
 constexpr float kFourPlayerInventoryScale = 0.75F;
 constexpr float kFourPlayerInventoryY = 300;
 constexpr float kPadGridLift = 60;
+/// Where the phone's grids stand across the screen, by their lower left corners: the second player's beside player
+/// 1's, and with four players one for each seat, in seat order.
+constexpr float kPhoneCoopGridX = 670;
+constexpr Array<float, 4> kPhoneFourPlayerGridX{180, 1120, 486, 857};
 /// Several players' character sheets, each with its figures beside it, share the screen: the sheets shrink so that
 /// two seats' side by side fit its width, and with four views each sits in its own quarter.
 constexpr float kSharedSheetScale = 0.54F;
@@ -316,21 +320,21 @@ void MainGUI::PlacePhoneInventoryOnSeatSide(RectNode& rect) {
     if (!gc->localCoop()) {
         return;
     }
-    // The phone's grid stands by its lower left corner; a right seat's stands by its lower right one in the screen's
-    // other corner, and with four players a top seat's from the middle of the screen's height.
-    const bool right = agent == gc->playerAgent2 || agent == gc->playerAgent4;
-    const bool top = gc->fourPlayerMode && (agent == gc->playerAgent || agent == gc->playerAgent2);
-    Vec2 place = rect.anchoredPosition();
-    if (right) {
-        rect.setPivot({1, 0});
-        place.x = -std::abs(place.x);
-    }
-    const Vec2 anchor{right ? 1.0F : 0.0F, top ? 0.5F : 0.0F};
-    rect.setAnchors(anchor, anchor);
-    if (gc->fourPlayerMode) {
+    // The phone's grid stands by its lower left corner, a top seat's from the middle of the screen's height. Player 1
+    // plays by touch, so the pads' grids are smaller and keep clear of the move stick at the left side and of the aim
+    // stick and buttons to the right: player 1's own grid may take its corner, since the move stick hides while it is
+    // open.
+    const int seat = agent->isPlayer;
+    const bool top = gc->fourPlayerMode && seat <= 2;
+    const float x = gc->fourPlayerMode ? kPhoneFourPlayerGridX[seat - 1]
+                    : seat == 1        ? kPhoneInventoryPlace.x
+                                       : kPhoneCoopGridX;
+    if (gc->fourPlayerMode || seat != 1) {
         inventory->setLocalScale({kFourPlayerInventoryScale, kFourPlayerInventoryScale, 1});
     }
-    rect.setAnchoredPosition(place);
+    const Vec2 anchor{0, top ? 0.5F : 0.0F};
+    rect.setAnchors(anchor, anchor);
+    rect.setAnchoredPosition({x, rect.anchoredPosition().y});
 }
 
 void MainGUI::PlaceFourPlayerCharacterSheet() {
