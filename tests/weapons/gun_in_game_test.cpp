@@ -1,6 +1,7 @@
 // The gun's aim and its attack check on a floor that plays, fed through the mouse and a pad as a player feeds them.
 #include <cmath>
 
+#include "agents/relationships/relationships.h"
 #include "engine/input/input.h"
 #include "engine/input/input_player.h"
 #include "hud/main_gui.h"
@@ -228,6 +229,30 @@ TEST_F(GunTest, TheCheckAcceptsAnInputDuringTheCooldownButRefusesOneOnAMenu) {
     gc->menuGUI->onMenu = false;
     EXPECT_TRUE(player->gun->CheckAttack(false));
     EXPECT_EQ(gun->invItemCount, 9);
+}
+
+// With auto-aim on, a shot close enough to a foe turns toward it; the player keeps facing where it did.
+TEST_F(GunTest, AnAutoAimedShotTurnsTowardTheFoeAndLeavesThePlayersFacingAlone) {
+    const Ref<Agent> player = facingArena();
+    gc->sessionDataBig->autoAim = "On";
+    arm(player, "Pistol", 10);
+    const Vec2 toFoe{3, 0.6f};
+    const Ref<Agent> foe = spawnAgent("Thief", player->tr->position().xy() + toFoe);
+    foe->SetBrainActive(false);
+    leaveAITick(foe);
+    foe->SetBrainActive(true);
+    foe->relationships->SetRel(player, "Hateful");
+    runFrames(2);
+    player->rb->setVelocity({});
+    player->tr->setRotation(0);
+    player->accuracyStatMod = 4;
+    player->weaponCooldown = 0;
+    player->gun->Shoot(false, false, false);
+    const Ref<Bullet> bullet = lastBullet(player);
+    ASSERT_TRUE(bullet);
+    const float toward = std::atan2(toFoe.y, toFoe.x) * 57.29578f - 90;
+    EXPECT_NEAR(std::remainder(bullet->tr->rotation() - toward, 360.0f), 0, 2);
+    EXPECT_EQ(player->tr->rotation(), 0);
 }
 
 // A person's blast that misses a running player: the first pellet leads the target and the other two keep the line to
