@@ -89,6 +89,20 @@ List<int>& streamingList(Relationships& rels, relStatus code) {
     return rels.neutralStreamingList;
 }
 
+/// The living agents that carry this id: nearly always one, seldom two when a backup's old id was given out again.
+/// A record is about one of them exactly when its agent lives and has the id, and every agent's list is cleaned of
+/// those when one is reset, so the handles are compared rather than the id of every listed agent read.
+List<Ref<Agent>> livingWithId(int agentID) {
+    List<Ref<Agent>> carriers;
+    const List<Ref<Agent>>& everyone = Agent::everyAgent();
+    for (int index = 0; index < everyone.size(); ++index) {
+        if (const Ref<Agent>& someone = everyone[index]; someone && someone->agentID == agentID) {
+            carriers.add(someone);
+        }
+    }
+    return carriers;
+}
+
 /// The order in which the kinds are merged into the saved lists.
 constexpr relStatus kSaveOrder[] = {relStatus::Aligned, relStatus::Loyal,   relStatus::Friendly, relStatus::Submissive,
                                     relStatus::Neutral, relStatus::Annoyed, relStatus::Hostile};
@@ -104,6 +118,7 @@ void Relationships::onCreate() {
 void Relationships::RevertAllVars() {
     if (!gc->streamingWorld) {
         const int holderID = agent->agentID;
+        const List<Ref<Agent>> carriers = livingWithId(holderID);
         for (const Ref<Agent>& other : gc->agentList) {
             try {
                 RelationshipList& theirs = other->relationships->RelList;
@@ -112,7 +127,7 @@ void Relationships::RevertAllVars() {
                         return record->agent && record->agent->agentID == holderID;
                     });
                 } else {
-                    theirs.removeIfAbout([&](const Ref<Agent>& about) { return about && about->agentID == holderID; });
+                    theirs.removeIfAbout([&](const Ref<Agent>& about) { return carriers.contains(about); });
                 }
             } catch (const std::exception&) {
                 // A half-built or reclaimed agent keeps no record worth cleaning.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -148,6 +149,9 @@ public:
     List<int> hostileStreamingList;
 
     // Working state
+    /// The agent's kind as the rule book of starting relations last worked it out, and the memo that was open then.
+    std::uint8_t startingKind = 0;
+    std::uint32_t startingKindMemo = 0;
     Ref<Agent> cantAddStrikesAgent;
     bool resettingAllRelationships = false;
     bool joiningParty = false;

@@ -5,8 +5,7 @@
 // Every pair of agents on a floor passes through the whole book, twice, and most rules hold for few of them. So each
 // pairing reads the two kinds once, as numbers, and each rule asks its cheapest question first: only questions that
 // change nothing are put in another order, and the rules themselves keep theirs.
-#include <memory_resource>
-#include <unordered_map>
+#include <cstdint>
 
 #include "agents/agent.h"
 #include "agents/relationships/relationship.h"
@@ -113,26 +112,25 @@ Kind kindByName(const Agent& someone) {
     return found ? *found : Kind::Other;
 }
 
-/// The kinds found while a StartingRelationsMemo lives.
+/// Counts the memos: the one open now, or 0 while none is. An agent's relations keep the number of the memo in which
+/// its kind was last worked out, so an open memo knows a kind with two reads and a closed one forgets them all at once.
 struct KindMemory {
     int openMemos = 0;
-    /// The entries of `kinds`, kept for the next memo when one closes: every agent that joins a floor fills the
-    /// table with everyone and empties it again.
-    std::pmr::unsynchronized_pool_resource entries;
-    std::pmr::unordered_map<const Agent*, Kind> kinds{&entries};
+    std::uint32_t current = 0;
+    std::uint32_t opened = 0;
 };
 
 KindMemory kindMemory;
 
-Kind kindOf(const Agent& someone) {
-    if (kindMemory.openMemos == 0) {
+Kind kindOf(const Agent& someone, Relationships& relations) {
+    if (kindMemory.current == 0) {
         return kindByName(someone);
     }
-    const auto [known, added] = kindMemory.kinds.try_emplace(&someone, Kind::Other);
-    if (added) {
-        known->second = kindByName(someone);
+    if (relations.startingKindMemo != kindMemory.current) {
+        relations.startingKind = static_cast<std::uint8_t>(kindByName(someone));
+        relations.startingKindMemo = kindMemory.current;
     }
-    return known->second;
+    return static_cast<Kind>(relations.startingKind);
 }
 
 bool trait(const StatusEffects& effects, std::string_view name) {
@@ -210,8 +208,8 @@ struct Pairing {
           rb(*second->relationships),
           effectsA(*A.statusEffects),
           effectsB(*B.statusEffects),
-          kindA(kindOf(A)),
-          kindB(kindOf(B)) {}
+          kindA(kindOf(A, ra)),
+          kindB(kindOf(B, rb)) {}
 
     bool aIs(Kind kind) const { return kindA == kind; }
     bool bIs(Kind kind) const { return kindB == kind; }
@@ -840,12 +838,16 @@ void killerRobot(Pairing& p) {
 }  // namespace
 
 StartingRelationsMemo::StartingRelationsMemo() {
-    ++kindMemory.openMemos;
+    if (kindMemory.openMemos++ == 0) {
+        // Never 0, which stands for no memo.
+        kindMemory.opened = kindMemory.opened == UINT32_MAX ? 1 : kindMemory.opened + 1;
+        kindMemory.current = kindMemory.opened;
+    }
 }
 
 StartingRelationsMemo::~StartingRelationsMemo() {
     if (--kindMemory.openMemos == 0) {
-        kindMemory.kinds.clear();
+        kindMemory.current = 0;
     }
 }
 

@@ -368,7 +368,8 @@ public:
         : holder_(holder),
           nearOnly_(nearOnly),
           homeBase_(gc->levelType == "HomeBase"),
-          keptIndoors_(oneOf(gc->levelFeeling, {"Lockdown", "Riot", "HarmAtIntervals", "Ooze"})) {}
+          keptIndoors_(oneOf(gc->levelFeeling, {"Lockdown", "Riot", "HarmAtIntervals", "Ooze"})),
+          holderChunk_(holder.startingChunk()) {}
 
     bool operator()(ObjectReal& object) {
         if (homeBase_) {
@@ -393,6 +394,11 @@ public:
 
 private:
     bool ownershipAllows(ObjectReal& object) {
+        // Every rule below also wants the object in the holder's own chunk, which most of a floor's objects are not,
+        // and that is cheaper to ask than the owners of the tiles under the two.
+        if (object.startingChunk() != holderChunk_) {
+            return false;
+        }
         const int objectOwner = object.owner();
         const int holderOwner = holder_.ownerID;
         const int holderTile = this->holderTile();
@@ -405,7 +411,7 @@ private:
                    (objectTile == 0 && holderTile >= 1 && holderOwner == 0)) {
             return false;
         }
-        return object.startingChunk() == holder_.startingChunk();
+        return true;
     }
 
     /// The owner of the tile the holder stands on, read when first needed.
@@ -420,6 +426,7 @@ private:
     bool nearOnly_;
     bool homeBase_;
     bool keptIndoors_;
+    int holderChunk_;
     std::optional<int> holderTile_;
 };
 

@@ -75,6 +75,10 @@ TEST_F(InterestsTest, OwnersOfThingsAndGroundDecideWhatIsOfInterest) {
     person->ownerID = 0;
     ownTile(person->tr->position().xy(), 0);
     ownTile(thing->tr->position().xy(), 0);
+    ASSERT_TRUE(interestInThing());
+    person->setStartingChunk(thing->startingChunk() + 1);
+    EXPECT_FALSE(interestInThing()) << "a thing of another chunk, whoever owns it and the ground";
+    person->setStartingChunk(thing->startingChunk());
     thing->noInterest = true;
     EXPECT_FALSE(interestInThing());
 }

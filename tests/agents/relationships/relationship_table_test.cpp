@@ -131,6 +131,26 @@ TEST_F(GameTest, TheTableGrowsForHighIdsAndAnswersDefaultsBeyondIt) {
     })) << "the others forget the pooled agent";
 }
 
+TEST_F(GameTest, AResetAgentIsForgottenByEveryoneAlongWithALivingAgentThatCarriesItsId) {
+    startInArena("Soldier");
+    const Ref<Agent> holder = spawnAgent("Slum", at(3));
+    const Ref<Agent> twin = spawnAgent("Slum", at(-3));
+    const Ref<Agent> bystander = spawnAgent("Slum", at(0, 3));
+    const Ref<Agent> other = spawnAgent("Slum", at(0, -3));
+    const auto about = [&](const Ref<Agent>& whom) {
+        return other->relationships->RelList.count(
+            [&](const Shared<Relationship>& record) { return record->agent == whom; });
+    };
+    ASSERT_EQ(about(twin), 1);
+    const int twinID = twin->agentID;
+    twin->agentID = holder->agentID;
+    holder->relationships->RevertAllVars();
+    twin->agentID = twinID;
+    EXPECT_EQ(about(holder), 0);
+    EXPECT_EQ(about(twin), 0) << "a record is about whoever lives with the id";
+    EXPECT_EQ(about(bystander), 1);
+}
+
 TEST_F(GameTest, AlignedAndLoyalShareOneEntryAndNeutralLeavesEveryList) {
     startInArena("Soldier");
     const Ref<Agent> holder = spawnAgent("Slum", at(3));
