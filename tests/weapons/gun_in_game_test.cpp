@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "agents/relationships/relationships.h"
+#include "audio/audio_handler.h"
 #include "engine/input/input.h"
 #include "engine/input/input_player.h"
 #include "hud/main_gui.h"
@@ -229,6 +230,49 @@ TEST_F(GunTest, TheCheckAcceptsAnInputDuringTheCooldownButRefusesOneOnAMenu) {
     gc->menuGUI->onMenu = false;
     EXPECT_TRUE(player->gun->CheckAttack(false));
     EXPECT_EQ(gun->invItemCount, 9);
+}
+
+// Rows of the firing table with the turns that are easy to get wrong: a silencer, the endless rocket launcher that
+// ignores it, and a taser still recharging, which only clicks.
+TEST_F(GunTest, EachGunFiresItsOwnSoundCooldownAndAmmunition) {
+    const Ref<Agent> player = facingArena();
+    const struct {
+        const char* weapon;
+        const char* content;
+        int count;
+        const char* sound;
+        bool fires;
+        float cooldown;
+        int ammoLeft;
+    } rows[] = {
+        {"Pistol", "", 10, "PistolFire", true, 0.09f, 9},
+        {"Pistol", "Silencer", 10, "SilencedGun", true, 0.09f, 9},
+        {"Revolver", "", 10, "RevolverFire", true, 0.79f, 9},
+        {"RocketLauncherInf", "Silencer", 10, "RocketLauncherFire", true, 2.2f, 9},
+        {"TranquilizerGun", "", 10, "TranquilizerFire", true, 0.39f, 9},
+        {"Taser", "", 5, "TaserFireFail", false, 0, 5},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.weapon << " " << row.content << " " << row.count);
+        const Shared<InvItem> weapon = arm(player, row.weapon, row.count);
+        if (*row.content != '\0') {
+            weapon->contents.add(row.content);
+        }
+        player->accuracyStatMod = 4;
+        player->weaponCooldown = 0;
+        runFrames(1);
+        const Ref<Bullet> before = lastBullet(player);
+        player->gun->Shoot(false, false, false);
+        const Ref<Bullet> bullet = lastBullet(player);
+        EXPECT_EQ(bullet && bullet != before, row.fires);
+        EXPECT_TRUE(gc->audioHandler->soundList.contains(row.sound)) << join(gc->audioHandler->soundList, " ");
+        EXPECT_FLOAT_EQ(player->weaponCooldown, row.cooldown);
+        EXPECT_EQ(weapon->invItemCount, row.ammoLeft);
+        if (row.fires && std::string_view(row.sound) == "SilencedGun") {
+            EXPECT_TRUE(bullet->silenced);
+        }
+        runFor(0.5s);
+    }
 }
 
 // With auto-aim on, a shot close enough to a foe turns toward it; the player keeps facing where it did.
