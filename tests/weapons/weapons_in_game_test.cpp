@@ -16,6 +16,7 @@
 #include "input/player_control.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "items/item.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "platform/quornel_qelv_sdk.h"
@@ -225,6 +226,40 @@ TEST_F(WeaponsTest, AFistThatMeetsABladeIsHurtAndAGiantOrAShrunkFighterNeverParr
         }
         one->DestroyMe(true);
         other->DestroyMe(true);
+        runFrames(2);
+    }
+}
+
+// A fighter with "KnockWeapons" knocks the weapon out of a person's hands when their swings meet, whichever of the two
+// swung into the other; the weapon falls to the floor and the person leaves weapons lying for a while.
+TEST_F(WeaponsTest, AParryKnocksThePersonsWeaponAwayWhenTheOtherSideKnocksWeapons) {
+    const Ref<Agent> player = facingArena();
+    player->statusEffects->AddTrait("KnockWeapons");
+    for (const bool playerSwings : {true, false}) {
+        SCOPED_TRACE(playerSwings ? "the player swings into the person" : "the person swings into the player");
+        const Ref<Agent> npc = spawnAgent("Cop", at(1, 0));
+        runFrames(2);
+        arm(player, "Sword", 100);
+        const Shared<InvItem> bat = arm(npc, "BaseballBat", 100);
+        player->melee->Attack(npc);
+        npc->melee->Attack(player);
+        player->melee->canDamage = true;
+        npc->melee->canDamage = true;
+        const int itemsBefore = gc->itemList.size();
+
+        const Ref<Agent> swinger = playerSwings ? player : npc;
+        const Ref<Agent> other = playerSwings ? npc : player;
+        swinger->melee->meleeHitbox->HitObject(other->melee->meleeHitbox->node(), false);
+        EXPECT_FALSE(npc->inventory->HasItem("BaseballBat"));
+        EXPECT_TRUE(npc->dontPickUpWeapons);
+        EXPECT_TRUE(gc->itemList.any([](Ref<Item> item) { return item->invItem->invItemName == "BaseballBat"; }));
+        EXPECT_EQ(gc->itemList.size(), itemsBefore + 1);
+        EXPECT_TRUE(player->inventory->HasItem("Sword")) << "the player's own weapon stays";
+        player->melee->meleeHitbox->SetDisabled();
+        npc->DestroyMe(true);
+        for (const Ref<Item> item : gc->itemList) {
+            item->DestroyMe(true);
+        }
         runFrames(2);
     }
 }
