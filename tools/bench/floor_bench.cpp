@@ -18,12 +18,17 @@
 #include "core/session_data_big.h"
 #include "engine/io/files.h"
 #include "engine/physics/box2d_clock.h"
+#include "engine/physics/collider.h"
+#include "engine/render/texture.h"
 #include "engine/scene/frame.h"
+#include "engine/tiles/tile_map.h"
+#include "hud/widgets/minimap.h"
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "level/level_feelings.h"
 #include "level/load_level.h"
 #include "world/objects/object_real.h"
+#include "world/tiles/lockdown_wall.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -118,6 +123,71 @@ std::uint64_t floorDigest() {
     }
     engine::Random random = rng::shared();
     add(fmt::format("random {}\n", random.next()));
+    return hash;
+}
+
+/// What the floor looks like and where its walls stand, which the digest above leaves out: every layer of the tile
+/// maps, each tile's wall shape, the wall pieces and lockdown walls with their boxes, and the level map's picture. A
+/// faster way of painting the same floor must leave this alone too.
+std::uint64_t paintDigest() {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto add = [&](std::string_view text) {
+        for (const char c : text) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        }
+    };
+    const TileInfo& tiles = *gc->tileInfo;
+    for (const Ref<TileMap>& map :
+         {tiles.tilemapWalls, tiles.tilemapWallTops, tiles.tilemapFloors, tiles.tilemapFloors2, tiles.tilemapFloors3,
+          tiles.tilemapFloors4, tiles.tilemapLiquid, tiles.tilemapShadows, tiles.tilemapOutsideW, tiles.tilemapOutsideE,
+          tiles.tilemapOverlays}) {
+        if (!map) {
+            continue;
+        }
+        std::string cells;
+        for (int layer = 0; layer < map->layerCount(); ++layer) {
+            for (int y = 0; y < map->height(); ++y) {
+                for (int x = 0; x < map->width(); ++x) {
+                    cells += fmt::format("{},", map->tile(x, y, layer));
+                }
+            }
+        }
+        add(cells);
+    }
+    if (const Shared<TileGrid> grid = tiles.tileArray) {
+        for (const Shared<TileData>& tile : *grid) {
+            add(fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {}\n", tile->posX, tile->posY,
+                            static_cast<int>(tile->wallSide), tile->wallTileBeforeOffset, tile->wallTileBeforeOffsetTop,
+                            tile->destroyedWall, tile->wallSize.x, tile->wallSize.y, tile->wallOffset.x,
+                            tile->wallOffset.y, tile->isNearDoor, tile->isNearWindowS, tile->isNearDoorGeneral,
+                            static_cast<bool>(tile->wallCollider)));
+        }
+    }
+    const auto addBox = [&](std::string_view kind, const Ref<Node>& node) {
+        const Ref<BoxCollider> box = node ? node->get<BoxCollider>() : nullptr;
+        if (!box) {
+            return;
+        }
+        add(fmt::format("{} {} {} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f}\n", kind, node->name,
+                        node->activeInHierarchy(), node->position().x, node->position().y, box->size().x, box->size().y,
+                        box->offset().x, box->offset().y));
+        if (const Ref<Node> obstacle = node->find("LightObstacle")) {
+            add(fmt::format("obstacle {} {:.4f} {:.4f}\n", obstacle->activeSelf(), obstacle->localPosition().x,
+                            obstacle->localPosition().y));
+        }
+    };
+    for (const Ref<Node>& wall : gc->wallsList) {
+        addBox("wall", wall);
+    }
+    for (const Ref<LockdownWall>& wall : gc->lockdownWallList) {
+        addBox("lockdown", wall ? wall->node() : nullptr);
+    }
+    add(fmt::format("colliders {}\n", gc->collidersList.size()));
+    if (gc->minimap && gc->minimap->texture) {
+        for (const Rgba pixel : gc->minimap->texture->pixels()) {
+            add(fmt::format("{} {} {} {},", pixel.r, pixel.g, pixel.b, pixel.a));
+        }
+    }
     return hash;
 }
 
@@ -219,6 +289,7 @@ struct ThreadUsage {
 void FloorBuild(benchmark::State& state) {
     const int floor = static_cast<int>(state.range(0));
     std::uint64_t digest = 0;
+    std::uint64_t painted = 0;
     ThreadUsage used;
     for ([[maybe_unused]] auto round : state) {
         state.PauseTiming();
@@ -232,6 +303,7 @@ void FloorBuild(benchmark::State& state) {
         state.PauseTiming();
         used.addSince(before);
         const std::uint64_t built = floorDigest();
+        painted = paintDigest();
         state.ResumeTiming();
         if (digest != 0 && built != digest) {
             state.SkipWithError("the same seed built another floor");
@@ -239,7 +311,8 @@ void FloorBuild(benchmark::State& state) {
         }
         digest = built;
     }
-    std::fprintf(stderr, "floor %d digest %016llx\n", floor, static_cast<unsigned long long>(digest));
+    std::fprintf(stderr, "floor %d digest %016llx paint %016llx\n", floor, static_cast<unsigned long long>(digest),
+                 static_cast<unsigned long long>(painted));
     const auto perBuild = [&](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
     state.counters["user_ms"] = perBuild(used.userMs);
     state.counters["sys_ms"] = perBuild(used.systemMs);
