@@ -109,11 +109,14 @@ void Minimap::UpdateMiniMap() {
         UpdateMiniMapStreaming();
         return;
     }
+    // The whole picture is made aside and handed over at once, rather than a pixel at a time.
+    std::vector<Rgba> pixels(static_cast<std::size_t>(kMapSize) * kMapSize);
     for (int x = 0; x < kMapSize; x++) {
         for (int y = 0; y < kMapSize; y++) {
-            texture->setPixel(x, textureRow(y), toRgba(TileColor(x, y)));
+            pixels[static_cast<std::size_t>(textureRow(y)) * kMapSize + x] = toRgba(TileColor(x, y));
         }
     }
+    texture->write({0, 0, kMapSize, kMapSize}, pixels);
     showTexture();
     PlaceChunkMarkers();
 }

@@ -51,6 +51,9 @@ private:
             cell.filled = true;
         }
         TileGrid& tiles = *gc->tileInfo->tileArray;
+        // Found once for the chunk's 256 tiles. The walls map is touched only around the level.
+        TileMap* walls = outside || withBorder_ ? &*loader_->tilemapWalls : nullptr;
+        TileMap& floors = *loader_->tilemapFloors2;
         const Vec2i first = firstTileOf(at);
         for (int x = first.x; x < first.x + kTilesPerChunk; x++) {
             for (int y = first.y + kTilesPerChunk - 1; y >= first.y; y--) {
@@ -59,12 +62,12 @@ private:
                 }
                 TileData& tile = *tiles(x, y);
                 if (outside) {
-                    wallUp(tile, x, y);
+                    wallUp(*walls, tile, x, y);
                 } else if (withBorder_) {
-                    loader_->tilemapWalls->clearTile(x, y);
+                    walls->clearTile(x, y);
                 }
                 tile.chunkID = cell.chunkID;
-                loader_->tilemapFloors2->setTile(x, y, 0, floors_->GetFastRandom());
+                floors.setTile(x, y, 0, floors_->GetFastRandom());
             }
         }
     }
@@ -76,8 +79,8 @@ private:
         return x == low.x || x == high.x || y == low.y || y == high.y;
     }
 
-    void wallUp(TileData& tile, int x, int y) const {
-        loader_->tilemapWalls->setTile(x, y, 0, 0);
+    void wallUp(TileMap& walls, TileData& tile, int x, int y) const {
+        walls.setTile(x, y, 0, 0);
         border_.applyTo(tile);
         tile.wallFrontVariation = true;
     }

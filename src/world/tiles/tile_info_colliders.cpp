@@ -144,10 +144,15 @@ void shapeTopFace(TileInfo& tiles, TileData& record, int x, int y) {
 
 void wallColliderStep(TileInfo& tiles, int x, int y, const Shared<TileGrid>& grid) {
     TileData& record = *(*grid)(x, y);
-    const TileSite site =
-        paintingByChunk() ? siteOf(tiles, x, y) : TileSite{.found = true, .grid = grid, .x = x, .y = y};
-    const Ref<TileMap> walls = wallsMap(tiles, site);
-    const int tile = walls ? walls->tile(site.x, site.y) : kNoTile;
+    int tile = kNoTile;
+    if (paintingByChunk()) {
+        const TileSite site = siteOf(tiles, x, y);
+        const Ref<TileMap> walls = wallsMap(tiles, site);
+        tile = walls ? walls->tile(site.x, site.y) : kNoTile;
+    } else if (const Ref<TileMap>& walls = tiles.tilemapWalls) {
+        // The level grid's own map, without a site made for it.
+        tile = walls->tile(x, y);
+    }
     const TileData* above = y < grid->height() - 1 || paintingByChunk() ? neighbourRecord(tiles, x, y + 1) : nullptr;
     const bool interiorAbove = above != nullptr && above->wallTileBeforeOffsetTop == kInteriorTop;
 

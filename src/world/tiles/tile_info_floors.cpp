@@ -473,7 +473,10 @@ void TileInfo::SetupFloorTile(int x, int y, int layerNum) {
     } else {
         origX = x;
         origY = y;
-        myTileArrayOrig = grid;
+        // Reassigned only when it changes: the painter sets up every floor tile of the level in the same grid.
+        if (myTileArrayOrig != grid) {
+            myTileArrayOrig = grid;
+        }
         const FloorReader floors(*this, layerNum);
         const auto same = [&](int dx, int dy) { return floors.exists(x + dx, y + dy, tileExistType::SameType); };
         const bool n = same(0, 1);

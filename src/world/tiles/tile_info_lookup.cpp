@@ -136,7 +136,11 @@ Shared<StreamingTileArray> neighbourArray(const StreamingTileArray& tiles, Chunk
 
 bool paintingByChunk() {
     // The streaming world paints no level grid at all: even the chunks that come into play while its first floor is
-    // built are painted in their own tiles and maps.
+    // built are painted in their own tiles and maps. While the level grid is painted whole the answer is known, and
+    // the painters ask it a dozen times a wall.
+    if (PaintedWalls::underway()) {
+        return false;
+    }
     return streaming();
 }
 
@@ -231,17 +235,17 @@ Shared<TileData> TileInfo::GetTileData(Vec2 pos) {
 }
 
 Shared<TileData> TileInfo::GetTileDataInt(int xPosition, int yPosition) {
-    Shared<TileGrid> grid = tileArray;
-    int x = xPosition;
-    int y = yPosition;
-    if (streaming()) {
-        grid = GetTileArray(x, y);
-        curStreamingTileArray = nullptr;
-        x = CorrectTile(x);
-        y = CorrectTile(y);
+    if (!streaming()) {
+        // The level's own grid, without a handle to it copied: the level map and the doors ask this of every tile.
+        const TileGrid& grid = *tileArray;
+        const int x = clamp(xPosition, 0, grid.width() - 1);
+        const int y = clamp(yPosition, 0, grid.height() - 1);
+        return stamped(grid, x, y, x, y);
     }
-    x = clamp(x, 0, grid->width() - 1);
-    y = clamp(y, 0, grid->height() - 1);
+    const Shared<TileGrid> grid = GetTileArray(xPosition, yPosition);
+    curStreamingTileArray = nullptr;
+    const int x = clamp(CorrectTile(xPosition), 0, grid->width() - 1);
+    const int y = clamp(CorrectTile(yPosition), 0, grid->height() - 1);
     return stamped(*grid, x, y, x, y);
 }
 

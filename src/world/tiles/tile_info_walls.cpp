@@ -250,7 +250,10 @@ void TileInfo::SetupWallTiles(bool singleChunk, Shared<StreamingTileArray> tempL
 void TileInfo::SetupWallTile(int x, int y, bool doChange) {
     origX = x;
     origY = y;
-    myTileArrayOrig = tileArray;
+    // Handles are only reassigned when they change: the pass over the level sets up every wall in the same grid.
+    if (myTileArrayOrig != tileArray) {
+        myTileArrayOrig = tileArray;
+    }
     Shared<TileGrid> grid = tileArray;
     if (gc->streamingWorld && lastStreamingTileArray) {
         curStreamingTileArray = lastStreamingTileArray;
@@ -274,7 +277,7 @@ void TileInfo::SetupWallTile(int x, int y, bool doChange) {
     if (!grid->contains(x, y)) {
         return;
     }
-    const Shared<TileData> record = (*grid)(x, y);
+    const Shared<TileData>& record = (*grid)(x, y);
     if (doChange && (endOfFrameBuild || buildNow)) {
         if (!endOfFrameSetupTiles.contains(record)) {
             endOfFrameSetupTiles.add(record);
@@ -295,7 +298,9 @@ void TileInfo::SetupWallTile(int x, int y, bool doChange) {
         if (record->isNearDoor >= 1) {
             tileLogic->setupWallNearDoor(x, y, record->isNearDoor);
         }
-        tileArray = grid;
+        if (tileArray != grid) {
+            tileArray = grid;
+        }
         tileLogic->SetupShadows(x, y);
         if (isDoorOrWindow(record->wallMaterial)) {
             const Vec2 centre = Vec2(static_cast<float>(x), static_cast<float>(y)) * kTileSize +
@@ -345,6 +350,10 @@ PaintedWalls::~PaintedWalls() {
 
 const PaintedWalls* PaintedWalls::over(const TileGrid* grid, const TileMap* walls) {
     return currentPass != nullptr && currentPass->grid_ == grid && currentPass->walls_ == walls ? currentPass : nullptr;
+}
+
+bool PaintedWalls::underway() {
+    return currentPass != nullptr;
 }
 
 void PaintedWalls::repainted(const TileGrid* grid, const TileMap* walls, int x, int y) {

@@ -203,6 +203,18 @@ const DoorShape* doorShapeFor(int topBefore, int nearDoor) {
     return nullptr;
 }
 
+constexpr int kMiddleCode = 1;
+
+/// The wall code of (x, y); none where no tile is found. In the level grid the record is read without a site.
+std::optional<int> ownCode(TileInfo& tiles, int x, int y) {
+    if (!paintingByChunk()) {
+        const TileGrid& grid = *tiles.tileArray;
+        return grid.contains(x, y) ? std::optional(grid(x, y)->wallTileBeforeOffset) : std::nullopt;
+    }
+    const TileSite own = siteOf(tiles, x, y);
+    return own.found ? std::optional(own.tile().wallTileBeforeOffset) : std::nullopt;
+}
+
 void writeIfGiven(TileInfo& tiles, void (TileInfo::*writer)(int, int, borderType), int x, int y,
                   std::optional<borderType> piece) {
     if (piece) {
@@ -269,8 +281,7 @@ void TileLogic::SetupShadows(int x, int y) {
     TileInfo& tiles = *ti;
     const WallReader walls(tiles);
     const auto wall = [&](int dx, int dy) { return walls.exists(x + dx, y + dy, tileExistType::Shadow); };
-    const TileSite own = siteOf(tiles, x, y);
-    const bool middle = own.found && own.tile().wallTileBeforeOffset == 1;
+    const bool middle = ownCode(tiles, x, y) == kMiddleCode;
 
     constexpr int kKeep = -1;
     int north = 11;

@@ -82,6 +82,9 @@ public:
     static const PaintedWalls* over(const TileGrid* grid, const TileMap* walls);
     /// Reads the cell again after a wall was drawn there.
     static void repainted(const TileGrid* grid, const TileMap* walls, int x, int y);
+    /// Whether a pass is under way. It is made only outside the streaming world, so meanwhile nothing is painted by
+    /// chunk.
+    static bool underway();
 
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     /// (x, y) must lie inside the grid.
