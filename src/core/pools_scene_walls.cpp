@@ -17,12 +17,17 @@ struct WallMaterial {
     wallMaterialType material;
     int layer;
     std::string_view name;
+    /// The name of a front piece.
+    std::string_view frontName;
 };
 
+// Both names are written out, since every wall piece of a floor is named when it is laid.
 constexpr WallMaterial kWallMaterials[] = {
-    {wallMaterialType::Normal, Layer::Wall, "WallNormal"},     {wallMaterialType::Wood, Layer::Wall, "WallWood"},
-    {wallMaterialType::Border, Layer::HardWall, "WallBorder"}, {wallMaterialType::Steel, Layer::HardWall, "WallSteel"},
-    {wallMaterialType::Glass, Layer::Object, "WallGlass"},
+    {wallMaterialType::Normal, Layer::Wall, "WallNormal", "WallNormalFront"},
+    {wallMaterialType::Wood, Layer::Wall, "WallWood", "WallWoodFront"},
+    {wallMaterialType::Border, Layer::HardWall, "WallBorder", "WallBorderFront"},
+    {wallMaterialType::Steel, Layer::HardWall, "WallSteel", "WallSteelFront"},
+    {wallMaterialType::Glass, Layer::Object, "WallGlass", "WallGlassFront"},
 };
 
 /// Variant 0 has no offset; the others go through the table of offsets.
@@ -51,7 +56,7 @@ const Template& wallTemplate(int sizeIndex, int variant, bool castsShadow) {
 [[maybe_unused]] const bool kNamedWallTemplates = [] {
     for (const WallMaterial& row : kWallMaterials) {
         for (const bool front : {false, true}) {
-            Template::define(fmt::format("{}{}", row.name, front ? "Front" : ""), [row, front](Ref<Node> root) {
+            Template::define(std::string(front ? row.frontName : row.name), [row, front](Ref<Node> root) {
                 buildWallPiece(root, front ? 0 : 2, front ? 3 : 2, row.material != wallMaterialType::Glass);
                 root->setLayer(row.layer);
             });
@@ -64,7 +69,7 @@ void dress(Ref<Node> piece, wallMaterialType material, bool isFront) {
     for (const WallMaterial& row : kWallMaterials) {
         if (row.material == material) {
             piece->setLayer(row.layer);
-            piece->name = fmt::format("{}{}", row.name, isFront ? "Front" : "");
+            piece->name = isFront ? row.frontName : row.name;
         }
     }
     // Light passes through glass.

@@ -29,6 +29,7 @@ TEST_F(TileGridTest, PositionsRoundToTilesAndStayOnTheGrid) {
         EXPECT_EQ(found->posY, row.y);
     }
     EXPECT_EQ(tiles->GetTileDataInt(-4, 170), (*tiles->tileArray)(0, 159));
+    EXPECT_EQ(tiles->GetTileDataInt(-4, 170)->posY, 159);
     EXPECT_EQ(tiles->GetTileDataInt(7, 8)->posY, 8);
 }
 
