@@ -49,7 +49,13 @@ const std::type_info& detail::typeOf(const Component& component) {
 }
 
 Node::Node(std::string name, Node* parent) : name(std::move(name)), parent_(parent) {
-    siblings().push_back(this);
+    // Most parents get a few children; room for them with the first spares the vector's next growths.
+    constexpr std::size_t kFirstChildren = 4;
+    NodeList& nodes = siblings();
+    if (nodes.capacity() == 0) {
+        nodes.reserve(kFirstChildren);
+    }
+    nodes.push_back(this);
 }
 
 Ref<Node> Node::create(std::string name) {

@@ -179,7 +179,14 @@ public:
     }
     template <class T>
     Ref<T> get() const {
-        return static_cast<T*>(findComponent(detail::isComponent<T>));
+        // The loop is written out here, so that the test of each component is inlined: an object's creation asks its
+        // root for a score of classes, most of which it does not have.
+        for (Component* component : components_) {
+            if (detail::isComponent<T>(component)) {
+                return static_cast<T*>(component);
+            }
+        }
+        return {};
     }
     template <class T>
     Ref<T> getOrAdd() {
