@@ -95,7 +95,9 @@ void findSenses(Agent& agent) {
     const Ref<Node> root = agent.node();
     agent.dangerDetector = componentAt<CircleCollider>(root, "DangerDetector");
     agent.wallDestroyDetectorCollider = componentAt<CircleCollider>(root, "WallDestroyDetector");
-    agent.wallDestroyDetector = root->getInChildren<WallDestroyDetector>(Inactive::Include);
+    if (!agent.wallDestroyDetector) {
+        agent.wallDestroyDetector = root->getInChildren<WallDestroyDetector>(Inactive::Include);
+    }
 
     agent.agentMouseBoxTr = root->find("MouseBox");
     agent.agentMouseBoxNormal = componentAt<AgentMouseBox>(agent.agentMouseBoxTr, "MouseBoxNormal");
@@ -128,8 +130,13 @@ void takeMindAndHands(Agent& agent) {
     agent.combat = agent.get<Combat>();
     agent.goalDetails = agent.get<GoalDetails>();
     agent.pathfindingAI = agent.get<PathfindingAI>();
-    agent.gun = agent.node()->getInChildren<Gun>(Inactive::Include);
-    agent.melee = agent.node()->getInChildren<Melee>(Inactive::Include);
+    // The agent's template hands over the weapons; an agent built otherwise looks for them.
+    if (!agent.gun) {
+        agent.gun = agent.node()->getInChildren<Gun>(Inactive::Include);
+    }
+    if (!agent.melee) {
+        agent.melee = agent.node()->getInChildren<Melee>(Inactive::Include);
+    }
     agent.rigidBody2D = agent.get<RigidBody>();
     agent.pathSeeker = agent.get<Seeker>();
     agent.rotationThreshold = 1;

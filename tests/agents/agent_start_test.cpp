@@ -2,16 +2,21 @@
 #include "agents/agent.h"
 #include "agents/ai/brain.h"
 #include "agents/body/agent_health_bar.h"
+#include "agents/body/agent_hitbox.h"
 #include "agents/catalogue/agent_types.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/render/sprite_renderer.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "support/game_test.h"
+#include "weapons/gun.h"
+#include "weapons/melee.h"
 #include "world/objects/operating_bar.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
+#include "world/tiles/wall_destroy_detector.h"
 
 namespace gorvanth {
 namespace {
@@ -62,6 +67,36 @@ TEST_F(GameTest, EveryAgentTypeSpawnsAndStartsAsAPerson) {
     }
     runFrames(3);
     EXPECT_GT(spawned, 40);
+}
+
+// The template hands over the parts deep in the body, and each body layer's highlight twin is matched by name in
+// place: both must be what a search of the whole body finds.
+TEST_F(GameTest, AnAgentTakesTheSamePartsAsASearchOfItsBodyFinds) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> npc = spawnAgent("Cop", at(3));
+    for (const Ref<Agent> agent : {player, npc}) {
+        const Ref<Node> root = agent->node();
+        ASSERT_TRUE(agent->gun);
+        EXPECT_EQ(agent->gun, root->getInChildren<Gun>(Inactive::Include));
+        ASSERT_TRUE(agent->melee);
+        EXPECT_EQ(agent->melee, root->getInChildren<Melee>(Inactive::Include));
+        ASSERT_TRUE(agent->wallDestroyDetector);
+        EXPECT_EQ(agent->wallDestroyDetector, root->getInChildren<WallDestroyDetector>(Inactive::Include));
+
+        const AgentHitbox& body = *agent->agentHitboxScript;
+        // A plain layer, a leg with its footwear added after the twin, a hand holding an item, a whole-body layer and
+        // the weapons' arms.
+        using SpriteAndTwin = std::pair<Ref<SpriteRenderer>, Ref<SpriteRenderer>>;
+        for (const auto& [sprite, twin] : List<SpriteAndTwin>{{body.hair, body.hairH},
+                                                              {body.leg1, body.leg1H},
+                                                              {body.arm2, body.arm2H},
+                                                              {body.footwear2WB, body.footwear2WBH},
+                                                              {body.gunArm1, body.gunArm1H},
+                                                              {body.meleeWeapon, body.meleeWeaponH}}) {
+            const Ref<Node> layer = sprite->node();
+            EXPECT_EQ(twin->node(), layer->find(layer->name + "H")) << layer->name;
+        }
+    }
 }
 
 TEST_F(GameTest, AHurtPersonShowsItsHealthBarForFiveSeconds) {

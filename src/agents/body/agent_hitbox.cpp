@@ -61,11 +61,22 @@ constexpr BodyLayer kLayers[] = {
     {&Body::heldItemWB, &Body::heldItemWBH, "WholeBody/WholeBodyContainer/Arms/Arm1/HeldItem"},
 };
 
+/// The child named as the sprite with an "H". The name is matched in place, since every body looks up 33 of them.
+Ref<Node> twinOf(const Node& sprite) {
+    const std::string& name = sprite.name;
+    for (Node* child : sprite.rawChildren()) {
+        if (child->name.size() == name.size() + 1 && child->name.back() == 'H' && child->name.starts_with(name)) {
+            return child;
+        }
+    }
+    return {};
+}
+
 void findSprites(Body& body) {
     for (const BodyLayer& layer : kLayers) {
         const Ref<Node> node = body.go->find(layer.path);
         body.*layer.sprite = node->get<SpriteRenderer>();
-        body.*layer.twin = node->find(node->name + "H")->get<SpriteRenderer>();
+        body.*layer.twin = twinOf(*node)->get<SpriteRenderer>();
     }
     body.shadow = body.go->find("Shadow")->get<SpriteRenderer>();
     body.attachmentImage = body.go->find("AttachmentImage")->get<SpriteRenderer>();

@@ -29,6 +29,8 @@
 #include "net/object_mult_reliable_fragmented.h"
 #include "net/object_mult_unreliable.h"
 #include "progression/skill_points.h"
+#include "weapons/gun.h"
+#include "weapons/melee.h"
 #include "world/tiles/wall_destroy_detector.h"
 
 namespace gorvanth {
@@ -170,6 +172,16 @@ void addSecurityBeams(Ref<Node> root) {
     beams->setActive(false);
 }
 
+/// The parts that lie deep in the body are handed to the agent here, where they are known, so that its creation need
+/// not search a tree of a hundred nodes for each.
+void keepDeepParts(Ref<Node> root) {
+    const Ref<Agent> agent = root->get<Agent>();
+    const Ref<Node> body = root->childAt(0)->childAt(0);
+    agent->melee = body->find("MeleeContainer/MeleeContainer2/Melee")->get<Melee>();
+    agent->gun = body->find("GunContainer/GunContainer2/Gun")->get<Gun>();
+    agent->wallDestroyDetector = root->find("WallDestroyDetector")->get<WallDestroyDetector>();
+}
+
 void buildAgent(Ref<Node> root) {
     addComponents(root);
     addSpriteContainer(root);
@@ -180,6 +192,7 @@ void buildAgent(Ref<Node> root) {
     addMouseBoxes(root);
     addChildOn(Layer::Default, root, "AgentHelper");
     addSecurityBeams(root);
+    keepDeepParts(root);
 }
 
 void buildPlayer(Ref<Node> root) {
