@@ -1,4 +1,6 @@
 // The element passes: the placed chunks' spawners become walls, floors, lights and then everything else.
+#include <unordered_set>
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/game_resources.h"
@@ -95,12 +97,30 @@ private:
             level_.Reseed(i);
             guarded("Spawner error in LoadLevel: ", element.record->spawnerName,
                     [&] { gc->basicSpawn->DetermineSpawnType(element.record, element.chunk); });
-            if (const int index = level_.spawnersBasic.indexOf(element.record); index >= 0) {
-                level_.spawnersBasic.removeAt(index);
-                level_.startingChunkReals.removeAt(index);
-            }
             co_await pace_.breathe();
         }
+        dropPlaced(elements);
+    }
+
+    /// Takes the placed elements off the level's lists in one walk that keeps the others in order. Nothing reads the
+    /// lists during a pass, and taking each element off as it was placed searched and shifted thousands of records.
+    void dropPlaced(const List<ChunkElement>& placed) {
+        std::unordered_set<const SpawnerBasic*> done;
+        for (const ChunkElement& element : placed.items()) {
+            done.insert(element.record.get());
+        }
+        List<Shared<SpawnerBasic>>& records = level_.spawnersBasic;
+        List<Ref<Chunk>>& chunks = level_.startingChunkReals;
+        int kept = 0;
+        for (int i = 0; i < records.size(); ++i) {
+            if (!done.contains(records[i].get())) {
+                records[kept] = records[i];
+                chunks[kept] = chunks[i];
+                ++kept;
+            }
+        }
+        records.resize(kept);
+        chunks.resize(kept);
     }
 
     Routine placeSceneObjects(Pass pass) {
