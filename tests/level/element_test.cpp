@@ -103,6 +103,32 @@ TEST_F(ElementTest, GroupsShareOrRefuseAPick) {
     EXPECT_FALSE(unlike[1]->spawned);
 }
 
+// The members of a chunk are kept by chunk while the level's list holds the same records; those added since, or a
+// list made anew at the same length, must be seen.
+TEST_F(ElementTest, AChunkSharesItsPickWithItsOwnMembersAddedSinceToo) {
+    const auto member = [&](std::string name, int startingChunk) {
+        const auto element = add("Wall", std::move(name), gc->spawnerBasicList.size());
+        element->multipleInChunk = 1;
+        element->startingChunk = startingChunk;
+        return element;
+    };
+    const auto first = member("Glass", 1);
+    const auto elsewhere = member("Steel", 2);
+    decide({first});
+    const auto latecomer = member("Steel", 1);
+    decide({member("Wood", 1)});
+    EXPECT_EQ(latecomer->mustSpawn, "Wood");
+    EXPECT_EQ(elsewhere->mustSpawn, "");
+
+    gc->spawnerBasicList.clear();
+    const List<Shared<SpawnerBasic>> anew = {member("Glass", 1), member("Steel", 1), member("Wood", 1),
+                                             member("Steel", 1)};
+    decide({anew[0]});
+    for (int i = 1; i < anew.size(); i++) {
+        EXPECT_EQ(anew[i]->mustSpawn, "Glass") << i;
+    }
+}
+
 TEST_F(ElementTest, ADifficultyBringsOutOnlyItsOwnElements) {
     gc->staticChunk = "TestArena";
     gc->staticChunkDifficulty = 5;

@@ -1,5 +1,9 @@
 // Whether an element spawns, and as what. The first member of a group to be decided settles it for the others.
 // The draws also advance the shared random lists, so none may be added, dropped or moved.
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
 #include "agents/agent.h"
 #include "agents/ai/patrol_point.h"
 #include "core/game_controller.h"
@@ -82,6 +86,42 @@ bool joinsScenario(SpawnerBasic& record, const std::string& scenario) {
     return record.scenarioChoice == scenario;
 }
 
+/// The level's element records by the chunk that they start in, in the order of their list: found by one walk and
+/// kept while the list holds the same records. An element that shares its pick with its chunk asks for the chunk's
+/// members, and walking a level's thousands of records for a few dozen took most of the time of the choice. A
+/// record's chunk is set when it is made.
+class RecordsByChunk {
+public:
+    const std::vector<SpawnerBasic*>& of(const List<Shared<SpawnerBasic>>& records, int chunk) {
+        if (!sameRecords(records.items())) {
+            listed_ = records.items();
+            byChunk_.clear();
+            for (const Shared<SpawnerBasic>& record : listed_) {
+                byChunk_[record->startingChunk].push_back(record.get());
+            }
+        }
+        const auto found = byChunk_.find(chunk);
+        return found != byChunk_.end() ? found->second : kNone;
+    }
+
+private:
+    // The kept copy holds the records, so the same bytes are the same records.
+    static_assert(sizeof(Shared<SpawnerBasic>) == 2 * sizeof(void*));
+
+    bool sameRecords(const std::vector<Shared<SpawnerBasic>>& records) const {
+        return records.size() == listed_.size() &&
+               (records.empty() ||
+                std::memcmp(static_cast<const void*>(records.data()), static_cast<const void*>(listed_.data()),
+                            records.size() * sizeof(records[0])) == 0);
+    }
+
+    static inline const std::vector<SpawnerBasic*> kNone;
+    std::vector<Shared<SpawnerBasic>> listed_;
+    std::unordered_map<int, std::vector<SpawnerBasic*>> byChunk_;
+};
+
+RecordsByChunk recordsByChunk;
+
 template <class Element>
 class ElementChoice {
 public:
@@ -119,11 +159,14 @@ public:
 private:
     static bool streamed() { return kIsRecord<Element> && gc->streamingWorld; }
 
+    static const List<Shared<SpawnerBasic>>& records() {
+        return streamed() ? gc->streamingWorldController->spawnersBasic : gc->spawnerBasicList;
+    }
+
     /// Visits every element of the level, this one included.
     static void forEachElement(const auto& visit) {
         if constexpr (kIsRecord<Element>) {
-            const auto& records = streamed() ? gc->streamingWorldController->spawnersBasic : gc->spawnerBasicList;
-            for (const Shared<SpawnerBasic>& record : records.items()) {
+            for (const Shared<SpawnerBasic>& record : records().items()) {
                 visit(*record);
             }
         } else {
@@ -142,6 +185,23 @@ private:
     }
 
     bool sameChunk(const Element& other) const { return other.startingChunk == self_.startingChunk; }
+
+    /// Visits the elements of this one's chunk that have not spawned, this one included.
+    void forEachWaitingInChunk(const auto& visit) const {
+        if constexpr (kIsRecord<Element>) {
+            for (SpawnerBasic* other : recordsByChunk.of(records(), self_.startingChunk)) {
+                if (!other->spawned) {
+                    visit(*other);
+                }
+            }
+        } else {
+            forEachWaiting([&](Element& other) {
+                if (sameChunk(other)) {
+                    visit(other);
+                }
+            });
+        }
+    }
 
     bool chunkHasScenario(const std::string& scenario) const {
         if constexpr (kIsRecord<Element>) {
@@ -320,9 +380,9 @@ private:
         if (self_.multipleInChunk == 0) {
             return;
         }
-        forEachWaiting([&](Element& other) {
-            if (sameChunk(other) && other.spawnerID != self_.spawnerID &&
-                other.multipleInChunk == self_.multipleInChunk && other.spawnerType == self_.spawnerType) {
+        forEachWaitingInChunk([&](Element& other) {
+            if (other.spawnerID != self_.spawnerID && other.multipleInChunk == self_.multipleInChunk &&
+                other.spawnerType == self_.spawnerType) {
                 other.mustSpawn = pick;
             }
         });
