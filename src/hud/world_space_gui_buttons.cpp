@@ -14,10 +14,12 @@
 #include "engine/ui/widgets/button.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
+#include "hud/maingui/hud_layout.h"
 #include "hud/widgets/chatlog.h"
 #include "hud/widgets/dialogue_box_hider.h"
 #include "hud/world_space_gui.h"
 #include "input/player_control.h"
+#include "input/touch/mobile_object_buttons.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "menus/lists/button_helper.h"
@@ -185,6 +187,13 @@ void buildObjectButtonBubble(WorldSpaceGUI& gui) {
     list->setLocalPosition({0, -kUnderNamePlate, 0});
     for (int number = 1; number <= WorldSpaceGUI::kObjectButtonCount; number++) {
         buildObjectButton(gui, list, number);
+    }
+    // The phone's touch layout gives the buttons a finger's size whenever the bubble opens.
+    if (buildingForPhone()) {
+        MobileObjectButtons& touch = *gui.objectButtons->add<MobileObjectButtons>();
+        for (int i = 0; i < list->childCount(); ++i) {
+            touch.buttons.add(list->childAt(i)->get<RectNode>());
+        }
     }
 }
 

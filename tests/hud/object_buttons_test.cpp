@@ -14,6 +14,7 @@
 #include "engine/window/screen.h"
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
@@ -266,6 +267,55 @@ TEST_F(TalkBubbleTest, InASplitViewTheBubbleHangsUnderBothToo) {
     runFor(0.5s);
     const Ref<Agent> second = talkTo(gc->playerAgent2, {0.9F, 0});
     expectClearOf(gc->playerAgent2, second, "split, the pad's player");
+}
+
+// On the phone the buttons are big enough for a finger, each label stays inside its button, and the buttons stand on
+// the screen above the line that keeps them clear of the toolbar.
+TEST_F(TalkBubbleTest, OnThePhoneTheButtonsSuitAFingerAndStandAboveTheToolbar) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    const Vec2 screen = engine::Screen::size();
+    const Ref<Node> bottom = gc->mainGUI->node()->findDeep("ObjectButtonBottom");
+    ASSERT_TRUE(bottom);
+    const float lowest = bottom->get<RectNode>()->screenRect().y;
+    const float toolbarTop = gc->mainGUI->toolbar->find("ToolbarSlot (0)")->get<RectNode>()->screenRect().max().y;
+    EXPECT_GE(lowest, toolbarTop);
+    for (const float below : {0.9F, 0.0F}) {
+        SCOPED_TRACE(below);
+        const Ref<Agent> shopkeeper =
+            spawnAgent("Shopkeeper", player->node()->position().xy() + Vec2(below == 0 ? 0.9F : 0, -below));
+        runFor(0.3s);
+        player->interactionHelper->TriggerList.addOnce(shopkeeper->objectSprite->go);
+        const Vec2 interact = MobileControllerManager::Instance()
+                                  ->node()
+                                  ->findDeep("ButtonInteract")
+                                  ->get<RectNode>()
+                                  ->screenRect()
+                                  .center();
+        for (const engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
+            engine::Input::post(engine::TouchEvent{.finger = 1, .phase = phase, .position = interact});
+            runFrames(3);
+        }
+        runFor(1s);
+        const WorldSpaceGUI& gui = *player->worldSpaceGUI;
+        ASSERT_TRUE(gui.openedObjectButtons);
+        int shown = 0;
+        for (const Ref<ButtonHelper>& button : gui.ObjectButtonRealList) {
+            if (!button->node()->activeInHierarchy()) {
+                continue;
+            }
+            ++shown;
+            const Rect box = button->node()->get<RectNode>()->screenRect();
+            EXPECT_GE(box.height, screen.y * 0.06F) << button->node()->name << " is too small to hit";
+            EXPECT_GE(box.y, lowest - 0.5F) << button->node()->name << " sinks under the toolbar's line";
+            EXPECT_LE(box.max().y, screen.y);
+            const Rect text = button->node()->find("Text")->get<RectNode>()->screenRect();
+            EXPECT_GE(text.x, box.x) << button->node()->name;
+            EXPECT_LE(text.max().x, box.max().x) << button->node()->name;
+        }
+        EXPECT_GE(shown, 2);
+        shopkeeper->StopInteraction();
+        runFor(0.5s);
+    }
 }
 
 // The first button is the choice when the bubble opens; the interact key, or a pad's A, presses it once a quarter of

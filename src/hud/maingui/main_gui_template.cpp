@@ -47,6 +47,7 @@ constexpr Vec2 kPhoneCharacterSheetHidden{-720, -466};
 constexpr Vec2 kQuestSheet{1500, 900};
 constexpr float kQuestSheetHidden = 1150;
 constexpr Vec2 kBigMapCloseButton{220, 80};
+constexpr float kObjectButtonBottom = 130;
 constexpr Vec2 kOverlay{900, 560};
 constexpr Vec2 kStatsScreen{1100, 820};
 constexpr Vec2 kDialogueBox{1400, 250};
@@ -220,6 +221,9 @@ void buildOverlays(const Widget& root, const Widget& safe, MainGUI& gui) {
     const Widget skip =
         root.label("SkipCutscene").size({500, 50}).at(Align::BottomRight, {-kCornerMargin, kCornerMargin});
     skip.align(Align::Right).outlined().dim().hidden();
+    // On the phone the bubble of buttons over what a player deals with rises to keep above this point, clear of the
+    // toolbar.
+    root.group("ObjectButtonBottom").size({0, 0}).at(Align::Bottom, {0, kObjectButtonBottom});
 }
 
 /// Player 1's panels hold the stats screens of the others as well.

@@ -29,11 +29,16 @@ void MobileObjectButtons::onEnable() {
         if (!button) {
             continue;
         }
+        const Vec2 grown = kFingerButton - button->size();
         button->setSize(kFingerButton);
         button->node()->setLocalPosition({0, kFirstButtonY - kButtonStep * static_cast<float>(i), 0});
         for (const Ref<Label> label : button->node()->getAllInChildren<Label>(engine::Inactive::Include)) {
             if (label->richText) {
                 label->fontSize = kFingerFontSize;
+            }
+            // A label keeps its margins inside the button.
+            if (const Ref<RectNode> rect = label->node()->get<RectNode>(); rect && rect != button) {
+                rect->setSize(rect->size() + grown);
             }
         }
     }
