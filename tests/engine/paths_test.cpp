@@ -261,6 +261,11 @@ TEST_F(PathsTest, ASmallGridCarriesWhatItKnowsWhenItMoves) {
 }
 
 TEST_F(PathsTest, ReadingAreasTogetherLeavesWhatReadingThemInTurnDoes) {
+    // How near an obstacle may come to an open node; a read renews the nodes up to a node size around an area, and
+    // searches half a node beyond them.
+    constexpr float kClearance = 0.15F;
+    constexpr float kWellInside = kPathNodeSize - 0.05F;
+    constexpr float kBeyondSearch = kPathNodeSize * 1.5F + 0.05F;
     std::mt19937 random(11);
     const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
     for (int piece = 0; piece < 40; ++piece) {
@@ -300,13 +305,31 @@ TEST_F(PathsTest, ReadingAreasTogetherLeavesWhatReadingThemInTurnDoes) {
         together.readObstacles(areas);
 
         int differ = 0;
+        int wrong = 0;
         for (int y = 0; y < settings.height; ++y) {
             for (int x = 0; x < settings.width; ++x) {
                 differ += inTurn.walkable({x, y}) != together.walkable({x, y});
                 changed += inTurn.walkable({x, y}) != before.walkable({x, y});
+                // Well inside an area a node is open exactly when no solid obstacle comes within the clearance, and
+                // well beyond every search it keeps what it was.
+                const Vec2 position = together.positionOf({x, y});
+                const auto within = [&](float margin) {
+                    return std::ranges::any_of(areas, [&](Bounds area) {
+                        return Bounds{area.center, area.size + Vec2(margin, margin) * 2}.contains(position);
+                    });
+                };
+                if (within(kWellInside)) {
+                    const bool blocked =
+                        std::ranges::any_of(physics::overlapCircle(position, kClearance, Mask::PathObstacles).items(),
+                                            [](Ref<Collider> obstacle) { return !obstacle->isTrigger(); });
+                    wrong += together.walkable({x, y}) == blocked;
+                } else if (!within(kBeyondSearch)) {
+                    wrong += together.walkable({x, y}) != before.walkable({x, y});
+                }
             }
         }
         EXPECT_EQ(differ, 0) << "round " << round;
+        EXPECT_EQ(wrong, 0) << "round " << round;
     }
     EXPECT_GT(changed, 500);
 }

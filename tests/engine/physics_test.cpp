@@ -656,6 +656,40 @@ TEST(ConvexTest, ACircleOverlapsABoxExactlyWhenItReachesIt) {
     }
 }
 
+TEST(ConvexTest, ACircleTesterAnswersAsOverlapDoes) {
+    const auto mirrored = [](ConvexShape shape) {
+        std::reverse(shape.points.begin(), shape.points.end());
+        return shape;
+    };
+    const ConvexShape segment{.points = {Vec2(-0.32F, 0.64F), Vec2(0.64F, -0.32F)}, .count = 2};
+    const std::vector<std::vector<ConvexShape>> obstacles = {
+        {boxShape({0.32F, 0}, {0.64F, 0.64F}, 0)},
+        {mirrored(boxShape({0, 0.16F}, {1.28F, 0.32F}, 0))},
+        {boxShape({0, 0}, {0.64F, 0.64F}, 30)},
+        {boxShape({0, 0}, {0.64F, 0}, 0)},
+        {segment, circleShape({0.32F, 0.32F}, 0.2F)},
+        {boxShape({-0.32F, 0}, {0.64F, 0.64F}, 0), boxShape({0.32F, 0}, {0.64F, 0.64F}, 45)},
+    };
+    int touching = 0;
+    for (const std::vector<ConvexShape>& shapes : obstacles) {
+        for (const float radius : {0.0F, 0.15F}) {
+            const CircleTester tester(shapes, radius);
+            // The steps put many centres within a hair of the reach, where only the distance search decides.
+            for (float x = -1.0F; x <= 1.0F; x += 0.01F) {
+                for (float y = -1.0F; y <= 1.0F; y += 0.01F) {
+                    const ConvexShape circle = circleShape({x, y}, radius);
+                    const bool expected = overlap(Shapes(&circle, 1), shapes);
+                    touching += expected;
+                    ASSERT_EQ(tester.touches({x, y}), expected)
+                        << "circle of " << radius << " at " << x << ", " << y << " against " << shapes.size()
+                        << " shapes, the first of " << shapes[0].count << " corners";
+                }
+            }
+        }
+    }
+    EXPECT_GT(touching, 10000);
+}
+
 /// The distance between two shapes as Box2D's own search finds it, radii left out.
 float searchedDistance(const ConvexShape& one, const ConvexShape& other) {
     std::array<b2Vec2, 4> first;

@@ -1,6 +1,6 @@
 #include "engine/paths/path_grid.h"
 
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/paths/path_area.h"
 #include "engine/physics/convex.h"
@@ -99,7 +99,9 @@ void PathGrid::readObstacles(Bounds area) {
 // A node inside a read area ends up blocked exactly when some obstacle comes within the clearance of it, since the
 // search around the area reaches every such obstacle. A node only in the margin around an area keeps its block, and
 // gains one from any obstacle that the search found and that comes near it. Neither depends on the order of the reads,
-// so all the areas are opened first, and an obstacle whose nodes all lay in one search needs no second look.
+// so all the areas are opened first, and then each obstacle is laid once over the nodes that lie in any search that
+// found it. Neighbouring areas, such as a floor's walls, find the same obstacles again and again; this way each node
+// near an obstacle is tested against it once, however many searches found it.
 void PathGrid::readObstacles(std::span<const Bounds> areas) {
     const auto renewedOf = [](Bounds area) {
         return Bounds{area.center, area.size + Vec2(kPathNodeSize, kPathNodeSize) * 2};
@@ -108,29 +110,53 @@ void PathGrid::readObstacles(std::span<const Bounds> areas) {
         forNodesIn(renewedOf(area), 0, [&](Vec2i node) { setWalkable(node, true); });
     }
 
-    std::vector<ConvexShape> shapes;
-    std::unordered_set<Ref<Collider>> settled;
+    // Each obstacle's place in `obstacles`, or -1 for a collider that does not block; the searches that found it are
+    // a chain through `finds`, newest first.
+    struct Obstacle {
+        Ref<Collider> collider;
+        int latestFind = -1;
+    };
+    struct Find {
+        Bounds searched;
+        int earlier = -1;
+    };
+    std::unordered_map<Ref<Collider>, int> seen;
+    std::vector<Obstacle> obstacles;
+    std::vector<Find> finds;
     for (const Bounds area : areas) {
         const Bounds renewed = renewedOf(area);
         const Bounds searched{renewed.center, renewed.size + Vec2(kPathNodeSize, kPathNodeSize)};
-        for (const Ref<Collider> collider : physics::overlapBox(searched.center, searched.size, 0, obstacles_)) {
-            if (settled.contains(collider) || !blocks(*collider)) {
-                continue;
+        physics::visitOverlapsOfBox(searched.center, searched.size, obstacles_, [&](Ref<Collider> collider) {
+            const auto [entry, isNew] = seen.try_emplace(collider, -1);
+            if (isNew && blocks(*collider)) {
+                entry->second = static_cast<int>(obstacles.size());
+                obstacles.push_back({collider});
             }
-            collider->worldShapes(shapes);
-            bool allInArea = true;
-            forNodesIn(boundsOf(shapes), kClearance, [&](Vec2i node) {
-                const Vec2 position = positionOf(node);
-                if (!searched.contains(position)) {
-                    allInArea = false;
-                } else if (walkable(node) && overlap(std::array{circleShape(position, kClearance)}, shapes)) {
-                    setWalkable(node, false);
-                }
-            });
-            if (allInArea && areas.size() > 1) {
-                settled.insert(collider);
+            if (entry->second >= 0) {
+                Obstacle& obstacle = obstacles[entry->second];
+                finds.push_back({searched, obstacle.latestFind});
+                obstacle.latestFind = static_cast<int>(finds.size()) - 1;
             }
-        }
+        });
+    }
+
+    std::vector<ConvexShape> shapes;
+    for (const Obstacle& obstacle : obstacles) {
+        obstacle.collider->worldShapes(shapes);
+        const CircleTester near(shapes, kClearance);
+        forNodesIn(boundsOf(shapes), kClearance, [&](Vec2i node) {
+            if (!walkable(node)) {
+                return;
+            }
+            const Vec2 position = positionOf(node);
+            bool searchedHere = false;
+            for (int find = obstacle.latestFind; find >= 0 && !searchedHere; find = finds[find].earlier) {
+                searchedHere = finds[find].searched.contains(position);
+            }
+            if (searchedHere && near.touches(position)) {
+                setWalkable(node, false);
+            }
+        });
     }
 }
 

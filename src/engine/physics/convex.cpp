@@ -275,6 +275,31 @@ std::optional<ShapeHit> rayAtBox(const ConvexShape& box, Vec2 origin, Vec2 direc
 
 }  // namespace
 
+CircleTester::CircleTester(Shapes shapes, float radius) : radius_(radius) {
+    shapes_.reserve(shapes.size());
+    for (const ConvexShape& shape : shapes) {
+        const std::optional<UprightBox> box = uprightBox(shape, {});
+        shapes_.push_back({&shape, box.has_value(), box ? box->low : Vec2(), box ? box->high : Vec2()});
+    }
+}
+
+// The steps of `dragTouches` for a circle that stands still, with an upright box's corners at hand.
+bool CircleTester::touches(Vec2 center) const {
+    const ConvexShape circle = circleShape(center, radius_);
+    return std::ranges::any_of(shapes_, [&](const Prepared& prepared) {
+        if (!prepared.upright) {
+            return dragTouches(circle, {}, {}, *prepared.shape);
+        }
+        const float reach = radius_ + prepared.shape->radius + kTouchTolerance;
+        const float outsideX = std::max(prepared.low.x - center.x, center.x - prepared.high.x);
+        const float outsideY = std::max(prepared.low.y - center.y, center.y - prepared.high.y);
+        const bool inside = outsideX < 0 && outsideY < 0;
+        const Vec2 beyond(std::max(outsideX, 0.0F), std::max(outsideY, 0.0F));
+        const std::optional<bool> plain = plainlyWithin(inside ? std::max(outsideX, outsideY) : beyond.length(), reach);
+        return plain ? *plain : dragTouches(circle, {}, {}, *prepared.shape);
+    });
+}
+
 ConvexShape circleShape(Vec2 center, float radius) {
     return {.points = {center}, .count = 1, .radius = radius};
 }

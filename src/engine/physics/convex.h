@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/physics/collider.h"
 
@@ -21,6 +22,25 @@ ConvexShape boxShape(Vec2 center, Vec2 size, float degrees);
 Bounds boundsOf(Shapes shapes);
 
 bool overlap(Shapes one, Shapes other);
+/// Tests many circles of one radius against the same shapes, as the path grid tests its nodes against an obstacle,
+/// with the answers of `overlap`: whether each shape is a box that stands upright, and its corners, are found once.
+class CircleTester {
+public:
+    CircleTester(Shapes shapes, float radius);
+    bool touches(Vec2 center) const;
+
+private:
+    struct Prepared {
+        const ConvexShape* shape;
+        bool upright = false;
+        Vec2 low;
+        Vec2 high;
+    };
+
+    float radius_;
+    std::vector<Prepared> shapes_;
+};
+
 /// `moved` stands at the end of `travel`. How far along the way (0..1) it first touched `other`, if it did.
 std::optional<float> firstTouch(Shapes moved, Vec2 travel, Shapes other);
 /// The direction is a unit vector.

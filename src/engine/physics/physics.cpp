@@ -144,6 +144,22 @@ List<Ref<Collider>> overlapBox(Vec2 center, Vec2 size, float degrees, LayerMask 
     return overlapShape(boxShape(center, size, degrees), mask, limit);
 }
 
+void visitOverlapsOfBox(Vec2 center, Vec2 size, LayerMask mask, const std::function<void(Ref<Collider>)>& visit) {
+    const ConvexShape box = boxShape(center, size, 0);
+    const Shapes shapes(&box, 1);
+    const Bounds area = boundsOf(shapes);
+    if (!isSane(area.center) || !isSane(area.size)) {
+        return;
+    }
+    auto& near = candidates();
+    PhysicsWorld::instance().collect(area, mask, near);
+    for (const ColliderProxy* proxy : near) {
+        if (overlap(shapes, proxy->shapes)) {
+            visit(proxy->collider);
+        }
+    }
+}
+
 Ref<Collider> firstOverlapCircle(Vec2 center, float radius, LayerMask mask, int limit,
                                  const std::function<bool(const Collider&)>& wanted) {
     const ConvexShape circle = circleShape(center, std::max(radius, 0.0F));

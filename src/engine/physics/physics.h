@@ -79,6 +79,9 @@ List<Ref<Collider>> overlapPoint(Vec2 point, LayerMask mask = LayerMask::all(), 
 List<Ref<Collider>> overlapCircle(Vec2 center, float radius, LayerMask mask = LayerMask::all(), int limit = kAllHits);
 List<Ref<Collider>> overlapBox(Vec2 center, Vec2 size, float degrees = 0, LayerMask mask = LayerMask::all(),
                                int limit = kAllHits);
+/// Calls `visit` with each collider that `overlapBox` would list for an upright box, in no order, without making
+/// the list. `visit` may ask no query of its own.
+void visitOverlapsOfBox(Vec2 center, Vec2 size, LayerMask mask, const std::function<void(Ref<Collider>)>& visit);
 /// The first collider that `overlapCircle` would list with the same limit and that `wanted` keeps. Tests the exact
 /// shapes of the others only when the limit could cut the list short.
 Ref<Collider> firstOverlapCircle(Vec2 center, float radius, LayerMask mask, int limit,
