@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -450,6 +451,40 @@ TEST_F(GameTest, ThePhonesTooltipShowsTheItemsPictureAndNoBlankIcon) {
         EXPECT_TRUE(icon->sprite) << "icon " << index + 1 << " is drawn without a picture";
     }
     EXPECT_GE(shown, 1) << "the item's picture stands beside its last row";
+}
+
+// A pad player's button icons and the phone's item picture stand at the left end of the hint row each belongs to, the
+// first icon beside the second row, and none covers its row's text.
+TEST_F(GameTest, EachTooltipIconStandsBesideItsOwnHintRow) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        startInArena("Soldier", {.players = edition == Edition::Phone ? 1 : 2, .edition = edition});
+        const Ref<Agent> player = edition == Edition::Phone ? gc->playerAgent : gc->player(2);
+        ASSERT_NE(player->controllerType, "Keyboard");
+        const Shared<InvItem> pistol = give(player, "Pistol");
+        player->mainGUI->ToggleInventory();
+        runFor(1s);
+        InvInterface& screen = *player->mainGUI->invInterface;
+        screen.ShowTooltip({}, screen.Slots[player->inventory->InvItemList.indexOf(pistol)]);
+        runFrames(2);
+        const std::array icons{screen.tooltipButtonImage[0], screen.tooltipButtonImage2[0],
+                               screen.tooltipButtonImage3[0], screen.tooltipButtonImage4[0]};
+        const std::array rows{screen.tooltipText2[0], screen.tooltipText3[0], screen.tooltipText4[0],
+                              screen.tooltipText5[0]};
+        // The middle of a row's first line on the screen: a row hangs its text from its top or centres it.
+        const auto lineMiddle = [&](int row) {
+            const Ref<Label> label = rows[row];
+            const Rect box = label->rectNode()->screenRect();
+            const float line = label->fontSize * engine::Font::kLineHeight * box.height / label->rectNode()->size().y;
+            return label->align == engine::Align::TopLeft ? box.y + box.height - line / 2 : box.y + box.height / 2;
+        };
+        const float pitch = std::abs(lineMiddle(0) - lineMiddle(1));
+        for (int index = 0; index < 4; ++index) {
+            const Rect icon = icons[index]->node()->get<RectNode>()->screenRect();
+            EXPECT_LT(std::abs(icon.y + icon.height / 2 - lineMiddle(index)), pitch / 2)
+                << "icon " << index + 1 << (gc->phoneVersion ? " on the phone" : "");
+            EXPECT_LE(icon.x + icon.width, rows[index]->rectNode()->screenRect().x + 1) << "icon " << index + 1;
+        }
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Setting up a player's inventory screen: its parts, the grids of slots, and the texts it looks up once.
+#include <array>
+
 #include <fmt/format.h>
 
 #include "agents/agent.h"
@@ -225,8 +227,14 @@ void layOutTooltip(InvInterface& screen, bool keyboard, bool coopLayout) {
             rect->setHeight(rect->height() - 20);
             rect->setAnchoredPosition(rect->anchoredPosition() + Vec2(0, 10));
         }
-        if (screen.tooltipButtonImageGo[copy]) {
-            screen.tooltipButtonImageGo[copy]->get<RectNode>()->setAnchoredPosition({-115, -138 + kHintRise});
+        // The other three icons keep to the rows below the first, one row's pitch apart.
+        const std::array icons{screen.tooltipButtonImageGo[copy], screen.tooltipButtonImage2Go[copy],
+                               screen.tooltipButtonImage3Go[copy], screen.tooltipButtonImage4Go[copy]};
+        for (int i = 0; i < 4; ++i) {
+            if (icons[i]) {
+                icons[i]->get<RectNode>()->setAnchoredPosition(
+                    {-115, -138 + kHintRise - 30.0f * static_cast<float>(i)});
+            }
         }
     }
     (void)keyboard;

@@ -1,5 +1,8 @@
 // The look of the inventory screen: the grid's panel, the toolbar, the tooltips, the cursor texts, the carried item,
 // the four item buttons and the selection frames. The code places the slots; this builds what they stand in.
+#include <algorithm>
+#include <array>
+
 #include "core/layers.h"
 #include "engine/animation/animator.h"
 #include "engine/render/drawable.h"
@@ -35,6 +38,11 @@ constexpr Vec2 kTooltipMobileSize{560, 310};
 /// From 8 below the tooltip's top edge to 50, and from 50 to 132; the first hint stands just below that.
 constexpr float kTooltipTitleHeight = 42;
 constexpr float kTooltipDescriptionHeight = 82;
+/// The hint rows stand this far apart; a button icon or the phone's item picture is a square beside one of them.
+constexpr float kHintPitch = 30;
+constexpr float kTooltipIconSize = 28;
+/// The phone's item picture beside the last row, larger than a button icon, so that the item can be made out.
+constexpr float kTooltipPictureSize = 44;
 /// From the grid's lower right corner: the tooltip's box starts a little right of the grid and its text stands above
 /// the phone's attack button.
 constexpr Vec2 kPhoneTooltipPlace{56, 180};
@@ -74,8 +82,9 @@ Widget textRow(const Widget& parent, std::string name, float size, Vec2 at, floa
     return row;
 }
 
-/// Child 0 is its frame; rows 0 to 5 are children 1 to 6; then the four button icons.
-void buildTooltip(const Widget& parent, std::string name, Vec2 size) {
+/// Child 0 is its frame; rows 0 to 5 are children 1 to 6; then the four button icons. The last icon is a square of
+/// `lastIconSize`, since the phone shows the item's own picture there.
+void buildTooltip(const Widget& parent, std::string name, Vec2 size, float lastIconSize = kTooltipIconSize) {
     const Widget tip = parent.group(std::move(name));
     // Of its own size wherever it is hung: stretched over its parent it would grow with the screen and carry its rows,
     // which stand round its middle, away from the pointer.
@@ -94,14 +103,20 @@ void buildTooltip(const Widget& parent, std::string name, Vec2 size) {
     textRow(tip, "TooltipDescription", theme::kSmallTextSize, {0, size.y / 2 - 91}, size.x)
         .size({size.x - 2 * theme::kPadding, kTooltipDescriptionHeight})
         .bestFit();
+    const auto hintHeight = [&](int hint) { return -size.y / 2 + 28 + static_cast<float>(5 - hint) * kHintPitch; };
+    // The hint rows leave room at their left for the icons; each icon stands beside the row it belongs to, the first
+    // beside the second row.
+    const float indent = std::max(kTooltipIconSize, lastIconSize) + 8;
     for (int hint = 2; hint <= 5; ++hint) {
-        textRow(tip, "TooltipHint" + std::to_string(hint), theme::kSmallTextSize,
-                {0, -size.y / 2 + 28 + static_cast<float>(5 - hint) * 30}, size.x)
+        textRow(tip, "TooltipHint" + std::to_string(hint), theme::kSmallTextSize, {indent / 2, hintHeight(hint)},
+                size.x - indent)
             .dim();
     }
-    for (const char* icon : {"ItemActionImage", "ItemActionImage2", "ItemActionImage3", "ItemActionImage4"}) {
-        const Widget image = tip.image(icon, nullptr, {28, 28}).passive();
-        image.rect()->setAnchoredPosition({left, 0});
+    const std::array icons{"ItemActionImage", "ItemActionImage2", "ItemActionImage3", "ItemActionImage4"};
+    for (int index = 0; index < 4; ++index) {
+        const float side = index == 3 ? lastIconSize : kTooltipIconSize;
+        const Widget image = tip.image(icons[index], nullptr, {side, side}).passive();
+        image.rect()->setAnchoredPosition({left + side / 2, hintHeight(index + 2)});
         nestedCanvas(image.node(), false);
     }
 }
@@ -316,7 +331,7 @@ void buildInventoryScreen(Ref<Node> mainGUIRoot) {
     buildToolbar(gui);
     buildTooltipParents(gui, root);
     buildTooltip(root, "Tooltip", kTooltipSize);
-    buildTooltip(root, "TooltipMobile", kTooltipMobileSize);
+    buildTooltip(root, "TooltipMobile", kTooltipMobileSize, kTooltipPictureSize);
     buildCursorTexts(root);
     buildItemButtons(root);
     buildCarriedItem(root);
@@ -332,7 +347,7 @@ void buildInventoryWorldParts(Ref<Node> worldSpaceGUIRoot) {
     const Ref<Node> scaler = worldSpaceGUIRoot->find("Scaler");
     const Widget world(scaler);
     buildTooltip(world, "Tooltip", kTooltipSize);
-    buildTooltip(world, "TooltipMobile", kTooltipMobileSize);
+    buildTooltip(world, "TooltipMobile", kTooltipMobileSize, kTooltipPictureSize);
     // Both stand in the world beside the container views, and wait out of sight until a view takes one up.
     for (const char* name : {"Tooltip", "TooltipMobile"}) {
         const Ref<Node> tip = scaler->find(name);
