@@ -19,6 +19,7 @@ namespace theme = engine::theme;
 constexpr Vec2 kSlotSize{660, 118};
 constexpr Vec2 kItemSize{48, 48};
 constexpr Vec2 kPictureSize{64, 64};
+constexpr float kPictureScale = 0.75F;
 constexpr Vec2 kLineSize{170, 30};
 constexpr Vec2 kButtonSize{150, 36};
 constexpr float kTextSize = 20;
@@ -72,12 +73,17 @@ void buildQuestSlot(Ref<Node> root) {
     line(slot, "QuestInstruction3", Align::TopLeft, {10, -84});
     itemSlot(slot, "QuestInstructionItem1", Align::TopLeft, {180, -30});
     itemSlot(slot, "QuestInstructionItem2", Align::TopLeft, {420, -30});
-    // Pictures 1 and 2 stand on the instruction items; the third, the mayor's podium, on the reward, which that
-    // mission leaves empty.
-    for (const auto& [name, place, offset] : {std::tuple{"QuestImage1", Align::TopLeft, Vec2(180, -26)},
-                                              {"QuestImage2", Align::TopLeft, Vec2(420, -26)},
-                                              {"QuestImage3", Align::TopRight, Vec2(-12, -26)}}) {
-        portrait(slot.image(name, nullptr, kPictureSize).at(place, offset).passive());
+    // Pictures 1 and 2 stand centred on the instruction items; the third, the mayor's podium, on the reward, which
+    // that mission leaves empty. A little smaller than drawn, a person's figure stays inside the item's box.
+    for (const auto& [name, place, box] : {std::tuple{"QuestImage1", Align::TopLeft, Vec2(180, -30)},
+                                           {"QuestImage2", Align::TopLeft, Vec2(420, -30)},
+                                           {"QuestImage3", Align::TopRight, Vec2(-12, -30)}}) {
+        const Widget picture = slot.image(name, nullptr, kPictureSize).at(place, {}).passive();
+        const Vec2 inward{place == Align::TopRight ? -1.0F : 1.0F, -1};
+        picture.rect()->setPivot({0.5F, 0.5F});
+        picture.rect()->setAnchoredPosition(box + inward * (kItemSize / 2));
+        picture.node()->setLocalScale({kPictureScale, kPictureScale, 1});
+        portrait(picture);
     }
     line(slot, "QuestStartingItems", Align::BottomLeft, {10, 40});
     itemSlot(slot, "QuestStartingItem1", Align::BottomLeft, {120, 8});
