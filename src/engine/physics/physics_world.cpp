@@ -133,6 +133,23 @@ void CollidersGrid::remove(ColliderProxy& proxy) {
 }
 
 template <class Visit>
+bool CollidersGrid::visitCell(const std::vector<ColliderProxy*>& cell, std::uint64_t search, Vec2 low, Vec2 high,
+                              LayerMask mask, Visit& visit) {
+    for (ColliderProxy* proxy : cell) {
+        if (proxy->listedBy == search || !mask.has(proxy->layer)) {
+            continue;
+        }
+        proxy->listedBy = search;
+        const Vec2 min = proxy->bounds.min();
+        const Vec2 max = proxy->bounds.max();
+        if (min.x <= high.x && max.x >= low.x && min.y <= high.y && max.y >= low.y && visit(proxy)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class Visit>
 bool CollidersGrid::visitFrom(const Cells& cells, int across, const CellRange& range, Bounds area, LayerMask mask,
                               Visit visit) const {
     const std::uint64_t search = searches_;
@@ -140,14 +157,36 @@ bool CollidersGrid::visitFrom(const Cells& cells, int across, const CellRange& r
     const Vec2 high = area.max() + Vec2(kMargin, kMargin);
     for (int y = range.lowY; y <= range.highY; ++y) {
         for (int x = range.lowX; x <= range.highX; ++x) {
-            for (ColliderProxy* proxy : cells[static_cast<std::size_t>(y) * across + x]) {
-                if (proxy->listedBy == search || !mask.has(proxy->layer)) {
-                    continue;
-                }
-                proxy->listedBy = search;
-                const Vec2 min = proxy->bounds.min();
-                const Vec2 max = proxy->bounds.max();
-                if (min.x <= high.x && max.x >= low.x && min.y <= high.y && max.y >= low.y && visit(proxy)) {
+            if (visitCell(cells[static_cast<std::size_t>(y) * across + x], search, low, high, mask, visit)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+template <class Visit>
+bool CollidersGrid::visitOutwardFrom(const Cells& cells, int across, const CellRange& range, Bounds area,
+                                     LayerMask mask, Visit visit) const {
+    const std::uint64_t search = searches_;
+    const Vec2 low = area.min() - Vec2(kMargin, kMargin);
+    const Vec2 high = area.max() + Vec2(kMargin, kMargin);
+    const auto visitAt = [&](int x, int y) {
+        const bool inRange = x >= range.lowX && x <= range.highX && y >= range.lowY && y <= range.highY;
+        return inRange && visitCell(cells[static_cast<std::size_t>(y) * across + x], search, low, high, mask, visit);
+    };
+    // The middle cell of the range holds the area's centre, or lies next to it; the rings around it cover the range.
+    const int centreX = (range.lowX + range.highX) / 2;
+    const int centreY = (range.lowY + range.highY) / 2;
+    const int rings =
+        std::max({centreX - range.lowX, range.highX - centreX, centreY - range.lowY, range.highY - centreY});
+    for (int ring = 0; ring <= rings; ++ring) {
+        for (int y = centreY - ring; y <= centreY + ring; ++y) {
+            // The top and bottom rows of a ring are whole; the rows between have a cell at each end.
+            const bool wholeRow = y == centreY - ring || y == centreY + ring;
+            const int step = wholeRow ? 1 : 2 * ring;
+            for (int x = centreX - ring; x <= centreX + ring; x += step) {
+                if (visitAt(x, y)) {
                     return true;
                 }
             }
@@ -171,8 +210,19 @@ bool CollidersGrid::anyListed(Bounds area, LayerMask mask, const std::function<b
     ++searches_;
     const CellRange range = cellsOf(area);
     const auto visit = [&](ColliderProxy* proxy) { return wanted(*proxy); };
-    return visitFrom(cells_, kCellsAcross, range, area, mask, visit) ||
+    // Most areas asked about have something near their centre, which is found sooner there.
+    return visitOutwardFrom(cells_, kCellsAcross, range, area, mask, visit) ||
            visitFrom(coarseCells_, kCoarseAcross, coarseCellsOf(range), area, mask, visit);
+}
+
+int CollidersGrid::countListed(Bounds area, LayerMask mask, int atMost) const {
+    ++searches_;
+    const CellRange range = cellsOf(area);
+    int count = 0;
+    const auto counted = [&](ColliderProxy* /*proxy*/) { return ++count > atMost; };
+    static_cast<void>(visitFrom(cells_, kCellsAcross, range, area, mask, counted) ||
+                      visitFrom(coarseCells_, kCoarseAcross, coarseCellsOf(range), area, mask, counted));
+    return count;
 }
 
 int CollidersGrid::mostListed(Bounds area) const {
@@ -474,9 +524,17 @@ void PhysicsWorld::collect(Bounds area, LayerMask mask, std::vector<ColliderProx
 std::optional<bool> PhysicsWorld::anyListed(Bounds area, LayerMask mask, int limit,
                                             const std::function<bool(ColliderProxy&)>& wanted) {
     refresh();
-    // The cells tell how many they hold, which bounds how many the grid can list; a longer list is taken whole.
-    if (asksMost(mask) && grid_.mostListed(area) <= limit) {
-        return grid_.anyListed(area, mask, wanted);
+    if (asksMost(mask)) {
+        // A search that finds none has asked every collider that a list could hold, cut or not, so its answer stands.
+        // One that finds a wanted collider stands when the list could not have been cut: the cells tell how many they
+        // hold, which bounds how many the grid can list, and only above that bound are they counted.
+        if (!grid_.anyListed(area, mask, wanted)) {
+            return false;
+        }
+        if (grid_.mostListed(area) <= limit || grid_.countListed(area, mask, limit) <= limit) {
+            return true;
+        }
+        return std::nullopt;
     }
     static std::vector<ColliderProxy*> found;
     found.clear();

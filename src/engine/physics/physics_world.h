@@ -108,7 +108,10 @@ public:
     /// At least as many as `collect` would list for the area.
     int mostListed(Bounds area) const;
     /// Whether `wanted` holds for any that `collect` would list, asked of them one by one until one does.
+    /// Those of the cell at the area's centre are asked first, then those of the cells around it, ring by ring.
     bool anyListed(Bounds area, LayerMask mask, const std::function<bool(ColliderProxy&)>& wanted) const;
+    /// How many `collect` would list, counted only up to one more than `atMost`.
+    int countListed(Bounds area, LayerMask mask, int atMost) const;
 
 private:
     struct CellRange {
@@ -127,6 +130,14 @@ private:
     template <class Visit>
     bool visitFrom(const Cells& cells, int across, const CellRange& range, Bounds area, LayerMask mask,
                    Visit visit) const;
+    /// As `visitFrom`, with the cells taken from the one at the area's centre outwards.
+    template <class Visit>
+    bool visitOutwardFrom(const Cells& cells, int across, const CellRange& range, Bounds area, LayerMask mask,
+                          Visit visit) const;
+    /// Calls `visit` with the colliders of one cell that `collect` lists and no earlier visit of the search has seen.
+    template <class Visit>
+    static bool visitCell(const std::vector<ColliderProxy*>& cell, std::uint64_t search, Vec2 low, Vec2 high,
+                          LayerMask mask, Visit& visit);
 
     Cells cells_;
     Cells coarseCells_;

@@ -70,13 +70,19 @@ SnappedSpot snappedTileDraw(float lowX, float highX, float lowY, float highY) {
     return {{static_cast<float>(x) * kTileSize, static_cast<float>(y) * kTileSize}, {x, y}};
 }
 
-/// The same draws as `levelDraw`, for a search that makes many tries: the level's side is read once for all of them.
+/// The same draws as `levelDraw`, for a search that makes many tries: the level's side and the shared generator are
+/// looked up once for all of them.
 class LevelDraws {
 public:
     explicit LevelDraws(float margin) : margin_(margin), high_(levelSide() - margin) {}
-    SnappedSpot next() const { return snappedTileDraw(margin_, high_, margin_, high_); }
+    SnappedSpot next() const {
+        const int x = toInt(generator_.range(margin_, high_) / kTileSize);
+        const int y = toInt(generator_.range(margin_, high_) / kTileSize);
+        return {{static_cast<float>(x) * kTileSize, static_cast<float>(y) * kTileSize}, {x, y}};
+    }
 
 private:
+    Random& generator_ = rng::shared();
     float margin_;
     float high_;
 };
@@ -160,8 +166,8 @@ struct SpotMemory {
     /// The side of the level as the memo that lives now found it; a memo's search changes nothing of the floor.
     int sideNow = 0;
     std::vector<SpotAnswers> answers;
-    /// The answers asked for last, which a search nearly always asks for again.
-    SpotAnswers* last = nullptr;
+    /// Counts the changes to the list of answers, which may move them: a search keeps its own answers while this stays.
+    std::uint64_t listChanges = 0;
 };
 
 SpotMemory spotMemory;
@@ -193,37 +199,33 @@ void catchUpWithPhysics() {
     }
     if (spotMemory.sideNow != spotMemory.side || !physics::changesSince(spotMemory.revision, forgetAround)) {
         spotMemory.answers.clear();
-        spotMemory.last = nullptr;
+        ++spotMemory.listChanges;
         spotMemory.side = spotMemory.sideNow;
     }
     spotMemory.revision = now;
 }
 
-std::uint8_t& answerSlot(SpotTest test, float radius, int x, int y) {
-    SpotAnswers* found = spotMemory.last;
-    if (!found || found->test != test || found->radius != radius) {
-        auto known = std::ranges::find_if(spotMemory.answers, [&](const SpotAnswers& answers) {
-            return answers.test == test && answers.radius == radius;
-        });
-        if (known == spotMemory.answers.end()) {
-            known =
-                spotMemory.answers.insert(known, {test, radius, Grid<std::uint8_t>(spotMemory.side, spotMemory.side)});
-        }
-        found = &*known;
-        spotMemory.last = found;
+SpotAnswers& answersFor(SpotTest test, float radius) {
+    auto known = std::ranges::find_if(spotMemory.answers, [&](const SpotAnswers& answers) {
+        return answers.test == test && answers.radius == radius;
+    });
+    if (known == spotMemory.answers.end()) {
+        known = spotMemory.answers.insert(known, {test, radius, Grid<std::uint8_t>(spotMemory.side, spotMemory.side)});
+        ++spotMemory.listChanges;
     }
-    return found->byTile(x, y);
+    return *known;
 }
 
-/// One search of random spots, which draws as many as it needs without running any other code between them. It finds
-/// the tiles under the spots and marks them, as `GetTileData` does: off the streaming world the grid is looked up once
-/// for the whole search and each tile read straight from it, which keeps the tile, without taking a share of it. The
-/// spot searches of a floor's build ask for some hundreds of thousands of tiles. While a SpotMemo lives, the memo is
-/// brought up to date with physics as the search begins; after that only the search's own tests of the colliders can
-/// change what physics finds, and each of them catches up itself.
+/// One search of random spots for one test with one radius, which draws as many as it needs without running any other
+/// code between them. It finds the tiles under the spots and marks them, as `GetTileData` does: off the streaming world
+/// the grid is looked up once for the whole search and each tile read straight from it, which keeps the tile, without
+/// taking a share of it. The spot searches of a floor's build ask for some hundreds of thousands of tiles. While a
+/// SpotMemo lives, the memo is brought up to date with physics as the search begins; after that only the search's own
+/// tests of the colliders can change what physics finds, and each of them catches up itself.
 class SpotSearch {
 public:
-    explicit SpotSearch(TileInfo& tiles) : tiles_(tiles), grid_(streaming() ? nullptr : tiles.tileArray.get()) {
+    SpotSearch(TileInfo& tiles, SpotTest test, float radius)
+        : tiles(tiles), radius(radius), test_(test), grid_(streaming() ? nullptr : tiles.tileArray.get()) {
         if (spotMemory.openMemos > 0) {
             catchUpWithPhysics();
         }
@@ -232,7 +234,7 @@ public:
     /// The tile that `GetTileData(drawn.spot)` finds: the grid clamps the tile numbers to its edges.
     const TileData& tileUnder(const SnappedSpot& drawn) const {
         if (!grid_) {
-            return *tiles_.GetTileData(drawn.spot);
+            return streamingTileUnder(drawn);
         }
         const int x = clamp(drawn.tile.x, 0, grid_->width() - 1);
         const int y = clamp(drawn.tile.y, 0, grid_->height() - 1);
@@ -242,52 +244,81 @@ public:
         return tile;
     }
 
+    /// Whether the colliders leave a drawn spot clear, from memory while a SpotMemo lives.
+    template <class Test>
+    bool rememberedClear(const SnappedSpot& drawn, Test clear) {
+        std::uint8_t* known = rememberedAnswer(drawn.tile);
+        if (!known) {
+            return clear();
+        }
+        if (*known != kUntested) {
+            return *known == kClear;
+        }
+        const bool answer = clear();
+        // The test itself may be the first to see a change, which can make answers from before it untrue.
+        catchUpWithPhysics();
+        if (std::uint8_t* slot = rememberedAnswer(drawn.tile)) {
+            *slot = answer ? kClear : kBlocked;
+        }
+        return answer;
+    }
+
+    TileInfo& tiles;
+    const float radius;
+
 private:
-    TileInfo& tiles_;
+    // The rare ways are kept out of line, so that the few lines that every draw takes stay in the search's loop.
+    [[gnu::noinline]] const TileData& streamingTileUnder(const SnappedSpot& drawn) const {
+        return *tiles.GetTileData(drawn.spot);
+    }
+
+    [[gnu::noinline]] void lookUpAnswers() {
+        answers_ = &answersFor(test_, radius);
+        seenListChanges_ = spotMemory.listChanges;
+    }
+
+    /// None without a memo, or off its grid.
+    std::uint8_t* rememberedAnswer(Vec2i tile) {
+        if (spotMemory.openMemos == 0 || tile.x < 0 || tile.y < 0 || tile.x >= spotMemory.side ||
+            tile.y >= spotMemory.side) {
+            return nullptr;
+        }
+        // The search asks for its answers once, and again only when the list of them has changed.
+        if (!answers_ || seenListChanges_ != spotMemory.listChanges) {
+            lookUpAnswers();
+        }
+        return &answers_->byTile(tile.x, tile.y);
+    }
+
+    SpotTest test_;
     /// Held by the tile grid for the length of the search; none in the streaming world.
     TileGrid* grid_;
+    SpotAnswers* answers_ = nullptr;
+    std::uint64_t seenListChanges_ = 0;
 };
 
-/// Whether the colliders leave a drawn spot clear, from memory while a SpotMemo lives. Asked within a search, which
-/// keeps the memo up to date.
-template <class Test>
-bool rememberedClear(const SpotSearch& /*caughtUp*/, SpotTest test, const SnappedSpot& drawn, float radius,
-                     Test clear) {
-    if (spotMemory.openMemos == 0) {
-        return clear();
-    }
-    const auto [x, y] = drawn.tile;
-    if (x < 0 || y < 0 || x >= spotMemory.side || y >= spotMemory.side) {
-        return clear();
-    }
-    if (const std::uint8_t known = answerSlot(test, radius, x, y); known != kUntested) {
-        return known == kClear;
-    }
-    const bool answer = clear();
-    // The test itself may be the first to see a change, which can make answers from before it untrue.
-    catchUpWithPhysics();
-    answerSlot(test, radius, x, y) = answer ? kClear : kBlocked;
-    return answer;
-}
-
-bool generalSpotFits(TileInfo& tiles, const SpotSearch& search, const SnappedSpot& drawn, float awayFromObjectsRadius) {
+/// Open ground that nothing stands on, and, with a radius, that nothing lies near which is unsafe to walk into. The
+/// tile goes first: it refuses most spots, and is far cheaper to read than the colliders.
+bool generalSpotFits(SpotSearch& search, const SnappedSpot& drawn) {
     if (!openGround(search.tileUnder(drawn))) {
         return false;
     }
-    return rememberedClear(search, SpotTest::General, drawn, awayFromObjectsRadius, [&] {
-        if (awayFromObjectsRadius <= 0) {
-            return !tiles.IsOverlapping(drawn.spot, "Anything");
+    return search.rememberedClear(drawn, [&] {
+        if (search.radius <= 0) {
+            return !search.tiles.IsOverlapping(drawn.spot, "Anything");
         }
-        return !overlapsAtOrAround(drawn.spot, "Anything", "SafeToWalk", awayFromObjectsRadius);
+        return !overlapsAtOrAround(drawn.spot, "Anything", "SafeToWalk", search.radius);
     });
 }
 
-bool nearWallSpotFits(TileInfo& tiles, const SpotSearch& search, const SnappedSpot& drawn, float radius) {
+bool nearWallSpotFits(SpotSearch& search, const SnappedSpot& drawn) {
     if (!openGround(search.tileUnder(drawn))) {
         return false;
     }
     const Vec2 spot = drawn.spot;
-    return rememberedClear(search, SpotTest::NearWall, drawn, radius, [&] {
+    TileInfo& tiles = search.tiles;
+    const float radius = search.radius;
+    return search.rememberedClear(drawn, [&] {
         if (tiles.IsOverlapping(spot, "Anything")) {
             return false;
         }
@@ -448,10 +479,10 @@ Vec2 TileInfo::FindRandLocation(Ref<Agent> searcher, bool includeOwned, bool can
 
 Vec2 TileInfo::FindRandLocationGeneral(float awayFromObjectsRadius) {
     const LevelDraws draws(kMargin);
-    const SpotSearch search(*this);
+    SpotSearch search(*this, SpotTest::General, awayFromObjectsRadius);
     for (int i = 0; i < kTries; i++) {
         const SnappedSpot drawn = draws.next();
-        if (generalSpotFits(*this, search, drawn, awayFromObjectsRadius)) {
+        if (generalSpotFits(search, drawn)) {
             return drawn.spot;
         }
     }
@@ -460,10 +491,10 @@ Vec2 TileInfo::FindRandLocationGeneral(float awayFromObjectsRadius) {
 
 Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
                                            float awayFromObjectsRadius) {
-    const SpotSearch search(*this);
+    SpotSearch search(*this, SpotTest::General, awayFromObjectsRadius);
     for (int i = 0; i < kTries; i++) {
         const SnappedSpot drawn = chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius);
-        if (generalSpotFits(*this, search, drawn, awayFromObjectsRadius)) {
+        if (generalSpotFits(search, drawn)) {
             return drawn.spot;
         }
     }
@@ -472,10 +503,10 @@ Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int ch
 
 Vec2 TileInfo::FindRandLocationNearWall(float awayFromObjectsRadius) {
     const LevelDraws draws(kMargin);
-    const SpotSearch search(*this);
+    SpotSearch search(*this, SpotTest::NearWall, awayFromObjectsRadius);
     for (int i = 0; i < kTries; i++) {
         const SnappedSpot drawn = draws.next();
-        if (nearWallSpotFits(*this, search, drawn, awayFromObjectsRadius)) {
+        if (nearWallSpotFits(search, drawn)) {
             return drawn.spot;
         }
     }
@@ -484,10 +515,10 @@ Vec2 TileInfo::FindRandLocationNearWall(float awayFromObjectsRadius) {
 
 Vec2 TileInfo::FindRandLocationNearWallWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
                                                    float awayFromObjectsRadius) {
-    const SpotSearch search(*this);
+    SpotSearch search(*this, SpotTest::NearWall, awayFromObjectsRadius);
     for (int i = 0; i < kTries; i++) {
         const SnappedSpot drawn = chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius);
-        if (nearWallSpotFits(*this, search, drawn, awayFromObjectsRadius)) {
+        if (nearWallSpotFits(search, drawn)) {
             return drawn.spot;
         }
     }
