@@ -214,13 +214,16 @@ bool anyOverlapAtOrAround(Vec2 center, float radius, LayerMask mask, int limit,
     }
     // Most spots that are asked about have something near, so the search ends at the first collider that answers.
     PhysicsWorld& world = PhysicsWorld::instance();
-    const std::optional<bool> found = world.anyListed(circleArea, mask, limit, [&](const ColliderProxy& proxy) {
+    const auto answers = [&](const ColliderProxy& proxy) {
         const Collider& collider = *proxy.collider;
         if (wantedAround(collider) && overlap(Shapes(&circle, 1), proxy.shapes)) {
             return true;
         }
         return world.mayReach(proxy, pointArea) && wantedAtCenter(collider) && overlap(Shapes(&point, 1), proxy.shapes);
-    });
+    };
+    // Passed on by reference, so that the search's callback holds no copy of it to allocate.
+    const std::optional<bool> found =
+        world.anyListed(circleArea, mask, limit, [&answers](const ColliderProxy& proxy) { return answers(proxy); });
     // Which colliders a cut list keeps depends on their order, so a longer list takes the long way.
     return found ? *found : firstOfEither();
 }

@@ -39,14 +39,25 @@ const TagSet kTagSets[] = {
     {"SafeToWalk", {"Wall", "ObjectReal", "ObjectRealSprite", "Danger", "Hole", "ConveyorBelt", "ItemImage"}},
 };
 
-bool matchesTag(std::string_view tag, std::string_view wanted) {
-    for (const TagSet& set : kTagSets) {
-        if (wanted == set.name) {
-            return std::ranges::find(set.tags, tag) != set.tags.end();
+/// A tag or a pseudo-tag, looked up once for a test that asks it of many colliders.
+class TagMatch {
+public:
+    explicit TagMatch(std::string_view wanted) : wanted_(wanted) {
+        for (const TagSet& candidate : kTagSets) {
+            if (wanted == candidate.name) {
+                set_ = &candidate;
+                break;
+            }
         }
     }
-    return tag == wanted;
-}
+    bool operator()(std::string_view tag) const {
+        return set_ ? std::ranges::find(set_->tags, tag) != set_->tags.end() : tag == wanted_;
+    }
+
+private:
+    std::string_view wanted_;
+    const TagSet* set_ = nullptr;
+};
 
 /// What stands at a point: every collider containing it, or touching the circle when a radius is given.
 List<Ref<Collider>> hitsAt(Vec2 pos, float circleRadius = 0) {
@@ -196,17 +207,20 @@ bool TileInfo::IsIndoors(Vec2 pos, bool includeClearFloors) {
 }
 
 Ref<Node> TileInfo::IsOverlapping(Vec2 pos, std::string_view myTag, float circleRadius) {
+    const TagMatch matches(myTag);
     const Ref<Collider> hit =
         physics::firstOverlapCircle(pos, circleRadius, LayerMask::all(), kHitsAlloc,
-                                    [&](const Collider& collider) { return matchesTag(collider.node()->tag, myTag); });
+                                    [&](const Collider& collider) { return matches(collider.node()->tag); });
     return hit ? hit->node() : Ref<Node>();
 }
 
 bool overlapsAtOrAround(Vec2 pos, std::string_view tagAtPos, std::string_view tagAround, float radius) {
+    const TagMatch atPos(tagAtPos);
+    const TagMatch around(tagAround);
     return physics::anyOverlapAtOrAround(
         pos, radius, LayerMask::all(), kHitsAlloc,
-        [&](const Collider& collider) { return matchesTag(collider.node()->tag, tagAtPos); },
-        [&](const Collider& collider) { return matchesTag(collider.node()->tag, tagAround); });
+        [&](const Collider& collider) { return atPos(collider.node()->tag); },
+        [&](const Collider& collider) { return around(collider.node()->tag); });
 }
 
 Ref<Node> TileInfo::IsOverlappingObject(Vec2 pos, std::string_view myTag, std::string_view objectName) {
