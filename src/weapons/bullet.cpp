@@ -427,14 +427,18 @@ bool outOfPlay(const Bullet& bullet) {
     const auto farFrom = [&](Ref<CameraScript> camera) {
         return !camera || distance(position, camera->containerTr->position()) > kCullDistance;
     };
-    if (gc->fourPlayerMode) {
-        return farFrom(gc->cameraScriptS1) && farFrom(gc->cameraScriptS2) && farFrom(gc->cameraScriptS3) &&
-               farFrom(gc->cameraScriptS4);
+    // While the players share one view, the split cameras stay where the last split left them.
+    if (!gc->splitScreen) {
+        return farFrom(gc->cameraScript);
     }
     if (gc->coopMode) {
         return farFrom(gc->cameraScriptS1) && farFrom(gc->cameraScriptS2);
     }
-    return farFrom(gc->cameraScript);
+    if (gc->fourPlayerMode) {
+        return farFrom(gc->cameraScriptS1) && farFrom(gc->cameraScriptS2) && farFrom(gc->cameraScriptS3) &&
+               farFrom(gc->cameraScriptS4);
+    }
+    return false;
 }
 
 }  // namespace
