@@ -197,11 +197,13 @@ Vec2 Bullet::FindStoppingPoint() {
                 continue;
             }
             if (gc->multiplayerMode) {
-                const bool hitOtherPlayer = isRemotePlayer(*hitAgent);
+                // Another peer's player counts as that peer's even while rage has taken it over.
+                const bool hitOtherPlayer = isRemotePlayerAgent(*hitAgent);
                 const bool hitThisPlayer = hitAgent == gc->playerAgent;
                 if (gc->serverPlayer && (localShooter || agent->isPlayer == 0) && hitOtherPlayer) {
                     mayDamage = false;
-                } else if (!gc->serverPlayer && (agent->isPlayer == 0 || isRemotePlayer(*agent)) && !hitThisPlayer) {
+                } else if (!gc->serverPlayer && (agent->isPlayer == 0 || isRemotePlayerAgent(*agent)) &&
+                           !hitThisPlayer) {
                     mayDamage = false;
                 } else if (!gc->serverPlayer && localShooter && hitOtherPlayer) {
                     mayDamage = false;

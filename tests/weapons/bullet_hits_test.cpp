@@ -228,5 +228,43 @@ TEST_F(GameTest, TheGhostBeamReachesToTheFirstWallAndHurtsWhatItStopsAtOnItsFirs
     EXPECT_LT(zombie->health, health) << "the first frame of a beam already hurts";
 }
 
+// Online, the host deals no beam damage to another peer's player: that peer does. A player that rage has taken over is
+// still that peer's.
+TEST_F(GameTest, OnTheHostABeamStopsAtAnotherPeersPlayerWithoutDamagingItEvenWhenRageHasTakenItOver) {
+    const Ref<Agent> player = startInArena("Soldier");
+    gc->sessionDataBig->trackpadMode = true;
+    player->tr->setRotation(90);
+    const Ref<Agent> other = spawnAgent("Thief", at(0, 3));
+    other->SetBrainActive(false);
+    runFrames(2);
+    const struct {
+        const char* who;
+        int isPlayer;
+        bool outOfControl;
+        bool damagedHere;
+    } rows[] = {
+        {"a person of the host", 0, false, true},
+        {"another peer's player", 2, false, false},
+        {"another peer's player in a rage", 2, true, false},
+    };
+    for (const auto& row : rows) {
+        other->isPlayer = row.isPlayer;
+        other->localPlayer = false;
+        other->outOfControl = row.outOfControl;
+        const Ref<Bullet> beam =
+            gc->spawnerMain->SpawnBullet(player->tr->position(), bulletStatus::GhostBlaster, player);
+        ASSERT_TRUE(beam) << row.who;
+        gc->multiplayerMode = true;
+        beam->FindStoppingPoint();
+        gc->multiplayerMode = false;
+        EXPECT_LT(beam->stoppingPointDistance, 4 * kTileSize) << row.who << ": the beam stops there";
+        EXPECT_EQ(beam->stoppingPointObject == Ref<PlayfieldObject>(other), row.damagedHere) << row.who;
+        beam->DestroyMe(true);
+        runFrames(1);
+    }
+    other->isPlayer = 0;
+    other->outOfControl = false;
+}
+
 }  // namespace
 }  // namespace gorvanth
