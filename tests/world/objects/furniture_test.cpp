@@ -8,6 +8,8 @@
 #include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
+#include "weapons/bullet.h"
+#include "weapons/bullet_hitbox.h"
 #include "world/objects/furniture/bush.h"
 #include "world/objects/furniture/crate.h"
 #include "world/objects/furniture/curtains.h"
@@ -53,6 +55,28 @@ TEST_F(FurnitureTest, TheBigTableLetsBulletsThroughButCannotBeLifted) {
     EXPECT_TRUE(bush->interactable());
     EXPECT_FALSE(bush->mouseable);
     EXPECT_EQ(bush->specialDestroySound, "BushDestroy");
+}
+
+TEST_F(FurnitureTest, AshLiesJustAboveTheFloorAndNothingCanUseHitOrBurnIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<ObjectReal> ash = spawnObject("Ash", at(0, 4));
+    ASSERT_TRUE(ash);
+    EXPECT_FLOAT_EQ(ash->tr->position().z, 0.1f) << "whatever depth it was spawned at";
+    EXPECT_EQ(ash->originalLocation.xy(), at(0, 4));
+    EXPECT_FALSE(ash->interactable());
+    EXPECT_FALSE(ash->mouseable);
+    EXPECT_FALSE(ash->damageAccumulates());
+    EXPECT_TRUE(ash->fireProof());
+    for (const bulletStatus kind : {bulletStatus::Normal, bulletStatus::Fire}) {
+        const Ref<Bullet> bullet = gc->spawnerMain->SpawnBullet({at(0, 3), 0}, kind, player);
+        ASSERT_TRUE(bullet);
+        bullet->bulletHitboxScript->HitObject(ash->objectSprite->node(), false);
+        EXPECT_FALSE(bullet->destroying) << static_cast<int>(kind) << " flies on";
+        bullet->DestroyMe(true);
+    }
+    runFrames(2);
+    EXPECT_FALSE(ash->fire);
+    EXPECT_FALSE(ash->destroying);
 }
 
 TEST_F(FurnitureTest, TheCurtainsCountAsClosedUntilOpenedAndAgainOnceTheOverlayGoes) {
