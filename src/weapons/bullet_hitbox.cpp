@@ -214,9 +214,9 @@ void BulletHitbox::PutOutFire(Ref<Fire> myFire, bool bulletLocalPlayer) {
         return;
     }
     Bullet& bullet = *myBullet;
+    // Someone else's water on a client puts the fire's copy out for show; the host ends the fire itself.
     if (!gc->serverPlayer && !bulletLocalPlayer) {
         bullet.doingFakeHit = true;
-        return;
     }
     const Ref<Agent> shooter = bullet.agent;
     if (!myFire->puttingOutFire && !myFire->destroying() && shooter && shooter->isPlayer > 0 && shooter->localPlayer) {

@@ -4,6 +4,7 @@
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
+#include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/physics/rigid_body.h"
@@ -12,6 +13,7 @@
 #include "support/game_test.h"
 #include "weapons/bullet.h"
 #include "weapons/bullet_hitbox.h"
+#include "weapons/fire.h"
 #include "world/objects/furniture/window.h"
 #include "world/objects/object_sprite.h"
 #include "world/tiles/tile_data.h"
@@ -264,6 +266,31 @@ TEST_F(GameTest, OnTheHostABeamStopsAtAnotherPeersPlayerWithoutDamagingItEvenWhe
     }
     other->isPlayer = 0;
     other->outOfControl = false;
+}
+
+// A client shows someone else's water putting a fire out at once, and leaves the count of fires put out and the report
+// to the host to the shooter's own peer.
+TEST_F(GameTest, OnAClientSomeoneElsesWaterPutsTheFiresCopyOutForShowOnly) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> stranger = spawnAgent("Firefighter", at(4, 4));
+    stranger->SetBrainActive(false);
+    const Ref<Fire> fire = gc->spawnerMain->SpawnFire({}, Vec3{at(0, 3), 0});
+    ASSERT_TRUE(fire);
+    runFrames(2);
+    const int extinguished = gc->sessionData->firesExtinguished[player->isPlayer];
+    const Ref<Bullet> water = gc->spawnerMain->SpawnBullet({at(0, 2), 0}, bulletStatus::Water, stranger);
+    ASSERT_TRUE(water);
+
+    gc->serverPlayer = false;
+    water->bulletHitboxScript->PutOutFire(fire, false);
+    gc->serverPlayer = true;
+    EXPECT_TRUE(water->doingFakeHit);
+    EXPECT_TRUE(fire->puttingOutFire);
+    EXPECT_TRUE(fire->destroyingOnClient) << "the copy goes out at once";
+    EXPECT_EQ(gc->sessionData->firesExtinguished[player->isPlayer], extinguished);
+    water->DestroyMe(true);
+    runFor(1.2s);
+    EXPECT_FALSE(gc->firesList.contains(fire));
 }
 
 }  // namespace
