@@ -458,11 +458,12 @@ bool Fire::SpreadFireIfPossible(Vec2 pos) {
             return false;
         }
         const bool drawn = object->spr && object->spr->enabled();
-        if (here && object->owner() == here->owner && drawn && !object->destroyed() && !object->destroying &&
-            !object->fire && !object->destroyedByFire && !object->fireProof()) {
-            if (const Ref<Fire> started = gc->spawnerMain->SpawnFire(Ref<Fire>(this), object->node())) {
-                started->generation = generation;
-            }
+        if (!here || object->owner() != here->owner || !drawn || object->destroyed() || object->destroying ||
+            object->fire || object->destroyedByFire || object->fireProof()) {
+            return false;
+        }
+        if (const Ref<Fire> started = gc->spawnerMain->SpawnFire(Ref<Fire>(this), object->node())) {
+            started->generation = generation;
         }
         return true;
     }

@@ -31,6 +31,7 @@
 #include "weapons/melee.h"
 #include "weapons/melee_hitbox.h"
 #include "weapons/weapons_test.h"
+#include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
@@ -56,6 +57,31 @@ TEST_F(WeaponsTest, AnUntouchedFireSpreadsAtFiveSecondsAndBurnsOutAtTen) {
     EXPECT_TRUE(fire->destroying());
     runFor(1.1s);
     EXPECT_FALSE(gc->firesList.contains(fire));
+}
+
+// A spreading fire waits a frame after each spot it asked to set alight, and goes straight on past the others.
+TEST_F(WeaponsTest, AFireAsksToSpreadOnlyToAnObjectThatCanCatchIt) {
+    startInArena();
+    gc->lightingType = "None";
+    const Ref<Fire> fire = gc->spawnerMain->SpawnFire({}, Vec3{at(0, -4), 0});
+    ASSERT_TRUE(fire);
+    const struct {
+        const char* object;
+        bool fireProof;
+        bool asked;
+    } rows[] = {{"a chair", false, true}, {"a fireproof chair", true, false}};
+    for (const auto& row : rows) {
+        const Ref<ObjectReal> chair = spawnObject("Chair", at(2, -4));
+        ASSERT_TRUE(chair);
+        chair->setFireProof(row.fireProof);
+        EXPECT_EQ(fire->SpreadFireIfPossible(chair->tr->position()), row.asked) << row.object;
+        EXPECT_EQ(static_cast<bool>(chair->fire), row.asked) << row.object;
+        if (chair->fire) {
+            chair->fire->DestroyMe(true);
+        }
+        chair->DestroyMe(true);
+        runFrames(2);
+    }
 }
 
 TEST_F(WeaponsTest, BurningOilLightsOneRingOfTilesEveryQuarterSecond) {
