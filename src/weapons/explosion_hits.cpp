@@ -365,11 +365,19 @@ struct BlastHit {
     // Agents
 
     bool showOnlyAgent(Ref<Agent> target) const {
-        if (explosion.mustHitOnServer || !gc->multiplayerMode) {
+        if (!gc->multiplayerMode) {
             return false;
         }
         const bool targetLocal = target->isPlayer > 0 && target->localPlayer;
         const bool remotePlayer = target->isPlayer > 0 && !target->localPlayer;
+        // Another player's blast on a third player is for that third player's peer, even where it must hit.
+        const bool remoteOwner = owner() && owner()->isPlayer > 0 && !ownerIsLocal();
+        if (!server() && remoteOwner && remotePlayer && target != owner()) {
+            return true;
+        }
+        if (explosion.mustHitOnServer) {
+            return false;
+        }
         if (server()) {
             return remotePlayer;
         }

@@ -443,6 +443,42 @@ TEST_F(WeaponsTest, EveryGunHitsATargetTwoTilesAwayInEveryDirection) {
     }
 }
 
+// On a client, another player's blast is applied to a third player only by that player's own peer, even when the blast
+// must hit everywhere; anyone else it must hit here.
+TEST_F(WeaponsTest, OnAClientAnotherPlayersBlastOnlyShowsItsHitOnAThirdPlayerEvenWhenItMustHit) {
+    facingArena();
+    const Ref<Agent> owner = spawnAgent("Thief", at(-4, 4));
+    owner->SetBrainActive(false);
+    const struct {
+        const char* target;
+        int isPlayer;
+        bool applied;
+    } rows[] = {{"a person", 0, true}, {"a third player", 3, false}};
+    for (const auto& row : rows) {
+        const Ref<Agent> target = spawnAgent("Thief", at(4, 4));
+        target->SetBrainActive(false);
+        target->isPlayer = row.isPlayer;
+        target->localPlayer = false;
+        const Ref<Explosion> blast = gc->spawnerMain->SpawnExplosion(owner, Vec3{at(4, 4) + Vec2{0.3f, 0}, 0}, "Normal",
+                                                                     {.hitMultPlayer = true});
+        ASSERT_TRUE(blast && blast->mustHitOnServer) << row.target;
+        owner->isPlayer = 2;
+        owner->localPlayer = false;
+        const float health = target->health;
+        gc->multiplayerMode = true;
+        gc->serverPlayer = false;
+        blast->ExplosionHit(target->objectSprite->node(), false);
+        gc->serverPlayer = true;
+        gc->multiplayerMode = false;
+        owner->isPlayer = 0;
+        EXPECT_EQ(target->health < health, row.applied) << row.target << ": the blast's damage";
+        EXPECT_EQ(target->objectSprite->flashTime > 0, !row.applied) << row.target << ": the show of a hit";
+        target->isPlayer = 0;
+        blast->DestroyMe(true);
+        retire(target);
+    }
+}
+
 TEST_F(WeaponsTest, EveryExplosionTypeGoesOffAndReachesWhatStandsInIt) {
     const Ref<Agent> player = facingArena();
     // The big ones would slow the game down for a show.
