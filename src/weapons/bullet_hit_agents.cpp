@@ -52,8 +52,9 @@ struct AgentHit {
         if (!server()) {
             return;
         }
-        const Ref<Noise> noise = gc->spawnerMain->SpawnNoise(target->FindDamageNoisePos(hitbox.node()->position()), 0,
-                                                             {}, "BulletHitAgent", {.searchAgentSource = shooter});
+        const Ref<Noise> noise =
+            gc->spawnerMain->SpawnNoise(target->FindDamageNoisePos(hitbox.node()->position()), 0, {}, "BulletHitAgent",
+                                        {.searchAgentSource = shooter, .dontAttract = true});
         turnBack(noise);
     }
 

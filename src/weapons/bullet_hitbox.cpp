@@ -332,7 +332,7 @@ struct BulletHit {
         if (bullet.gun && !object->noDamageNoise && bullet.gun->invItemName != "TranquilizerGun") {
             const Ref<Noise> noise = gc->spawnerMain->SpawnNoise(object->FindDamageNoisePos(object->tr->position()),
                                                                  static_cast<float>(object->noiseHitVol), {}, "",
-                                                                 {.searchAgentSource = shooter});
+                                                                 {.searchAgentSource = shooter, .dontAttract = true});
             markBulletNoise(noise);
         }
         if (shooter) {

@@ -1,6 +1,7 @@
 // What a bullet does where it lands, by its kind: to a person it hits, to another bullet it meets in flight, and
 // where a spray or the ghost beam stops.
 #include "agents/agent.h"
+#include "agents/ai/noise.h"
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
@@ -15,6 +16,7 @@
 #include "weapons/bullet_hitbox.h"
 #include "weapons/fire.h"
 #include "world/objects/furniture/window.h"
+#include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
@@ -291,6 +293,36 @@ TEST_F(GameTest, OnAClientSomeoneElsesWaterPutsTheFiresCopyOutForShowOnly) {
     water->DestroyMe(true);
     runFor(1.2s);
     EXPECT_FALSE(gc->firesList.contains(fire));
+}
+
+// Those fighting the shooter are drawn to its other noises, but not to where its bullets land.
+TEST_F(GameTest, TheNoiseOfABulletHittingAPersonOrAThingDrawsNobodyToIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> target = spawnAgent("Thief", at(-2, 2));
+    target->SetBrainActive(false);
+    const Ref<ObjectReal> chair = spawnObject("Chair", at(2, 2));
+    ASSERT_TRUE(chair);
+    const Shared<InvItem> pistol = give(player, "Pistol");
+    const struct {
+        const char* hit;
+        Ref<Node> sprite;
+        Vec2 from;
+    } rows[] = {{"a person", target->objectSprite->node(), at(-2, 1.6f)},
+                {"a chair", chair->objectSprite->node(), at(2, 1.6f)}};
+    for (const auto& row : rows) {
+        const int noises = gc->noiseList.size();
+        const Ref<Bullet> bullet = gc->spawnerMain->SpawnBullet({row.from, 0}, bulletStatus::Normal, player);
+        ASSERT_TRUE(bullet) << row.hit;
+        bullet->gun = pistol;
+        bullet->bulletHitboxScript->HitObject(row.sprite, false);
+        ASSERT_GT(gc->noiseList.size(), noises) << row.hit;
+        for (int index = noises; index < gc->noiseList.size(); ++index) {
+            const Ref<Noise> noise = gc->noiseList[index];
+            EXPECT_EQ(noise->searchAgentSource, player) << row.hit;
+            EXPECT_TRUE(noise->dontAttract) << row.hit;
+        }
+        runFrames(2);
+    }
 }
 
 }  // namespace
