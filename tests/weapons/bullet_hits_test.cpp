@@ -300,15 +300,15 @@ TEST_F(GameTest, TheNoiseOfABulletHittingAPersonOrAThingDrawsNobodyToIt) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Agent> target = spawnAgent("Thief", at(-2, 2));
     target->SetBrainActive(false);
-    const Ref<ObjectReal> chair = spawnObject("Chair", at(2, 2));
-    ASSERT_TRUE(chair);
+    const Ref<ObjectReal> stove = spawnObject("Stove", at(2, 2));
+    ASSERT_TRUE(stove && !stove->bulletsCanPass);
     const Shared<InvItem> pistol = give(player, "Pistol");
     const struct {
         const char* hit;
         Ref<Node> sprite;
         Vec2 from;
     } rows[] = {{"a person", target->objectSprite->node(), at(-2, 1.6f)},
-                {"a chair", chair->objectSprite->node(), at(2, 1.6f)}};
+                {"a stove", stove->objectSprite->node(), at(2, 1.6f)}};
     for (const auto& row : rows) {
         const int noises = gc->noiseList.size();
         const Ref<Bullet> bullet = gc->spawnerMain->SpawnBullet({row.from, 0}, bulletStatus::Normal, player);
