@@ -5,8 +5,12 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_library(box2d_library box2d REQUIRED)
+# A floor's build makes and frees hundreds of thousands of small blocks beyond those of the block store, and this
+# allocator serves them in fewer steps than the system's. It takes over malloc and new for the whole program by being
+# linked in; the address sanitizer's own allocator still comes first in the builds that use it.
+find_library(mimalloc_library mimalloc REQUIRED)
 
 add_library(libraries INTERFACE)
 target_include_directories(libraries SYSTEM INTERFACE ${debian_INCLUDE_DIRS})
 target_compile_definitions(libraries INTERFACE SPDLOG_SHARED_LIB SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL)
-target_link_libraries(libraries INTERFACE ${debian_LIBRARIES} ${box2d_library} Threads::Threads)
+target_link_libraries(libraries INTERFACE ${mimalloc_library} ${debian_LIBRARIES} ${box2d_library} Threads::Threads)
