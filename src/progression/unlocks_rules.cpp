@@ -1,5 +1,8 @@
 // The rules of the unlock table: when unlocks can be earned, earning them, counting progress, the questions the
 // rest of the game asks, and the nugget purse.
+#include <cstring>
+#include <vector>
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
@@ -21,6 +24,63 @@ bool isHomeBase() {
 
 bool matches(const Unlock& unlock, std::string_view unlockName, std::string_view unlockType) {
     return unlock.unlockName == unlockName && unlock.unlockType == unlockType;
+}
+
+/// The places of the unlock table's entries by name, made again whenever the table holds other entries than when they
+/// were found. Every trait that an agent is given asks for its entry, and a walk over the thousand entries for a trait
+/// that has none compared a thousand names; telling whether the table is still the same compares its handles as bytes.
+/// An entry's name and kind are set when it is made and stay as they are.
+class UnlockIndex {
+public:
+    /// The first entry of this name and kind, as a walk from the front would find it.
+    Shared<Unlock> find(const List<Shared<Unlock>>& table, std::string_view unlockName, std::string_view unlockType) {
+        if (!madeFrom(table)) {
+            make(table);
+        }
+        if (holdsEmptyHandles_) {
+            // The walk then fails on the first empty one it meets, as it always did.
+            return table.find([&](const Shared<Unlock>& entry) { return matches(*entry, unlockName, unlockType); });
+        }
+        if (const List<int>* places = byName_.find(unlockName)) {
+            for (const int place : *places) {
+                if (table[place]->unlockType == unlockType) {
+                    return table[place];
+                }
+            }
+        }
+        return {};
+    }
+
+private:
+    /// The copy holds every entry it names, so none of them can be freed and another made in its place.
+    bool madeFrom(const List<Shared<Unlock>>& table) const {
+        const std::vector<Shared<Unlock>>& entries = table.items();
+        return entries.size() == madeFrom_.size() &&
+               (entries.empty() ||
+                std::memcmp(entries.data(), madeFrom_.data(), entries.size() * sizeof(Shared<Unlock>)) == 0);
+    }
+
+    void make(const List<Shared<Unlock>>& table) {
+        madeFrom_ = table.items();
+        byName_ = {};
+        holdsEmptyHandles_ = false;
+        for (int place = 0; place < table.size(); ++place) {
+            if (!table[place]) {
+                holdsEmptyHandles_ = true;
+                continue;
+            }
+            byName_.getOrAdd(table[place]->unlockName).add(place);
+        }
+    }
+
+    std::vector<Shared<Unlock>> madeFrom_;
+    bool holdsEmptyHandles_ = false;
+    Map<std::string, List<int>> byName_;
+};
+
+UnlockIndex& unlockIndex() {
+    static auto* const index = new UnlockIndex;
+    return *index;
 }
 
 /// How much progress completes an entry; entries not named here are never completed by progress.
@@ -104,12 +164,7 @@ bool Unlocks::CharactersExceed() const {
 }
 
 Shared<Unlock> Unlocks::GetUnlock(std::string_view unlockName, std::string_view unlockType) const {
-    for (const Shared<Unlock>& unlock : gc->sessionDataBig->unlocks) {
-        if (matches(*unlock, unlockName, unlockType)) {
-            return unlock;
-        }
-    }
-    return {};
+    return unlockIndex().find(gc->sessionDataBig->unlocks, unlockName, unlockType);
 }
 
 bool Unlocks::HasUnlock(std::string_view unlockName, std::string_view unlockType) const {

@@ -90,6 +90,42 @@ TEST_F(UnlocksTest, UnknownNamesAndCharactersAnswerAsTheRulesSay) {
     EXPECT_FALSE(unlocks().IsUnlockedAndActive("NoGuns", "Challenge"));
 }
 
+TEST_F(UnlocksTest, AnEntryIsFoundAsAWalkFromTheFrontWouldFindItWhateverTheTableWentThrough) {
+    startInArena();
+    List<Shared<Unlock>>& table = gc->sessionDataBig->unlocks;
+    const auto walk = [&](std::string_view name, std::string_view kind) {
+        return table.find(
+            [&](const Shared<Unlock>& unlock) { return unlock->unlockName == name && unlock->unlockType == kind; });
+    };
+    const std::pair<const char*, const char*> asked[] = {
+        {"Cop", "Agent"},        {"Cop", "Trait"},         {"Twin", "Trait"}, {"Twin", "Item"},
+        {"NoGuns", "Challenge"}, {"NoSuchTrait", "Trait"}, {"", "Trait"},
+    };
+    const auto expectAsWalk = [&](const std::string& when) {
+        for (const auto& [name, kind] : asked) {
+            EXPECT_TRUE(entry(name, kind) == walk(name, kind)) << when << ": " << name << " " << kind;
+        }
+    };
+    expectAsWalk("the catalogue");
+    const auto twin = [](const char* kind) { return makeShared<Unlock>("Twin", kind, false, 0, 0, 0); };
+    const Shared<Unlock> first = twin("Trait");
+    table.add(twin("Item"));
+    table.add(first);
+    table.add(twin("Trait"));
+    expectAsWalk("two of one name and kind, the first found");
+    EXPECT_TRUE(entry("Twin", "Trait") == first);
+    table[table.indexOf(first)] = twin("Trait");
+    expectAsWalk("one replaced in place");
+    table.insert(0, twin("Trait"));
+    table.removeAt(table.size() - 1);
+    expectAsWalk("as many entries as before, moved along");
+    table.removeAt(0);
+    table.reverse();
+    expectAsWalk("turned round");
+    table.clear();
+    expectAsWalk("emptied");
+}
+
 TEST_F(UnlocksTest, NothingIsEarnedInASandboxOrACustomLevel) {
     startInArena();
     gc->challenges->add("Sandbox");
