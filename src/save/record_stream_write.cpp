@@ -1,11 +1,14 @@
 // Writes a record and everything it refers to as one binary object stream. Records and lists are written after
 // their holder, in the order they were first met, and a record met twice is written once and referred to again.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory_resource>
+#include <optional>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 #include "save/record_fields.h"
 #include "save/record_stream.h"
@@ -121,6 +124,63 @@ int tableSize(int count) {
     }
 }
 
+/// The ids of the records met, by address: open addressing, at most half full. A saved run refers to its few thousand
+/// records some ten thousand times, mostly from the bags of its random lists, and each reference asks for an id.
+class RecordIds {
+public:
+    explicit RecordIds(std::size_t records) { grow(records); }
+
+    /// The id that `record` has, or `id` once it has been given that one; and whether it was new.
+    std::pair<int, bool> tryAdd(const Record* record, int id) {
+        for (std::size_t at = slotOf(record);; at = (at + 1) & (slots_.size() - 1)) {
+            Slot& slot = slots_[at];
+            if (slot.record == record) {
+                return {slot.id, false};
+            }
+            if (slot.record == nullptr) {
+                slot = {.record = record, .id = id};
+                if (2 * ++used_ > slots_.size()) {
+                    grow(used_);
+                }
+                return {id, true};
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        const Record* record = nullptr;
+        int id = 0;
+    };
+
+    std::size_t slotOf(const Record* record) const {
+        constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15U;
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(record) >> 4U) * kGolden >> 20U) &
+               (slots_.size() - 1);
+    }
+
+    /// Room for this many records at most half full, with those already met placed again.
+    void grow(std::size_t records) {
+        std::size_t size = 64;
+        while (size < 2 * records + 2) {
+            size *= 2;
+        }
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+        for (const Slot& slot : old) {
+            if (slot.record != nullptr) {
+                std::size_t at = slotOf(slot.record);
+                while (slots_[at].record != nullptr) {
+                    at = (at + 1) & (slots_.size() - 1);
+                }
+                slots_[at] = slot;
+            }
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
+
 class StreamWriter {
 public:
     std::string write(const Shared<Record>& root) {
@@ -138,9 +198,9 @@ public:
         byte(Kind::Library);
         int32(kLibraryId);
         text(kGameLibrary);
-        recordIds_.reserve(kFirstTableSize);
+        recordIds_.emplace(std::max(kFirstTableSize, lastSize.objects));
         stringIds_.reserve(kFirstTableSize);
-        recordIds_[root.get()] = kRootId;
+        recordIds_->tryAdd(root.get(), kRootId);
         pending_.push_back({.is = Pending::Is::Record, .id = kRootId, .record = root});
         for (std::size_t next = 0; next < pending_.size(); ++next) {
             // Taken out of the queue, since writing it adds to the queue and may move what is in it.
@@ -507,9 +567,9 @@ private:
     /// The id of a record, which is queued to be written when it is first met; `handle` then gives a handle to it.
     template <class Handle>
     int recordId(const Record* record, const Handle& handle) {
-        const auto [known, added] = recordIds_.try_emplace(record, nextId_);
+        const auto [known, added] = recordIds_->tryAdd(record, nextId_);
         if (!added) {
-            return known->second;
+            return known;
         }
         const int id = nextId_++;
         pending_.push_back({.is = Pending::Is::Record, .id = id, .record = handle()});
@@ -724,7 +784,8 @@ private:
     /// The tables below take their entries from here, a stream at a time: a saved run meets thousands of records and
     /// texts, each an entry, and all are let go together.
     std::pmr::monotonic_buffer_resource entries_;
-    std::pmr::unordered_map<const Record*, int> recordIds_{&entries_};
+    /// Sized when the stream starts, from what the last of its kind held.
+    std::optional<RecordIds> recordIds_;
     std::pmr::unordered_map<std::string, int> stringIds_{&entries_};
     std::pmr::unordered_map<std::string, int> classIds_{&entries_};
     // Worked out once per stream; the pending lists point into them

@@ -116,6 +116,36 @@ TEST(RecordStreamTest, AClassIsDescribedOnceAndItsLaterRecordsReferToThatDescrip
     EXPECT_EQ(writeRecordStream(read), stream);
 }
 
+TEST(RecordStreamTest, ThousandsOfRecordsMetAgainAndAgainComeBackSharedAsTheyWere) {
+    // More than any saved run holds, so that the writer's tables grow whatever stream it wrote last.
+    constexpr int kEntries = 20000;
+    auto data = makeShared<UnlockSaveData>();
+    for (int i = 0; i < kEntries; ++i) {
+        data->unlocks.add(makeShared<Unlock>("Entry" + std::to_string(i), "Trait", i % 2 == 0, i, 0, 0));
+    }
+    const auto pick = [](int loadout, int slot) { return (loadout * 7919 + slot * 104729) % kEntries; };
+    for (int loadout = 0; loadout < kEntries / 4; ++loadout) {
+        data->loadoutList.add({});
+        for (int slot = 0; slot < 4; ++slot) {
+            data->loadoutList.last().add(data->unlocks[pick(loadout, slot)]);
+        }
+    }
+    const std::string stream = writeRecordStream(data);
+    const auto read = readRecordStream(stream).as<UnlockSaveData>();
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->unlocks.size(), kEntries);
+    EXPECT_EQ(read->unlocks[14321]->unlockName, "Entry14321");
+    EXPECT_EQ(read->unlocks[14321]->cost, 14321);
+    ASSERT_EQ(read->loadoutList.size(), kEntries / 4);
+    for (int loadout = 0; loadout < kEntries / 4; ++loadout) {
+        for (int slot = 0; slot < 4; ++slot) {
+            ASSERT_TRUE(read->loadoutList[loadout][slot] == read->unlocks[pick(loadout, slot)])
+                << loadout << " " << slot;
+        }
+    }
+    EXPECT_EQ(writeRecordStream(read), stream);
+}
+
 TEST(RecordStreamTest, MembersThatTheStreamLacksReadAsZero) {
     // A configuration whose class knows only its name: the list stays empty.
     const std::string stream = std::string("\x00", 1) + int32(1) + int32(-1) + int32(1) + int32(0) + "\x0c" + int32(2) +
