@@ -212,8 +212,13 @@ void Relationships::SetupRelationshipList() {
     // The holder's id and kind stay as they are while it meets everyone, so they are read once.
     const int holderID = agent->agentID;
     const bool objectAgent = agent->objectAgent;
+    const bool byIds = !gc->streamingWorld && !objectAgent;
+    // The list is set up again for everyone who has met everyone already, and then the record about the other itself,
+    // which the list's table finds, tells that it is served; the ids of the listed agents are read only once one is
+    // not found so.
+    const bool byTableFirst = byIds && !RelList.holdsEmptyHandles();
     std::optional<ServedIds> servedIds;
-    if (!gc->streamingWorld && !objectAgent) {
+    if (byIds && !byTableFirst) {
         servedIds.emplace(RelList);
     }
     RelList.reserve(gc->agentListWithBackups.size());
@@ -223,7 +228,13 @@ void Relationships::SetupRelationshipList() {
             continue;
         }
         Shared<Relationship> record;
-        if (servedIds) {
+        if (byIds) {
+            if (byTableFirst && other && RelList.indexOfAgent(other) >= 0) {
+                continue;
+            }
+            if (!servedIds) {
+                servedIds.emplace(RelList);
+            }
             if (servedIds->contains(other->agentID)) {
                 continue;
             }

@@ -103,6 +103,19 @@ TEST_F(GameTest, AnotherLivingAgentWithTheNewcomersIdServesForItWhileItKeepsThat
     newcomer->relationships->SetupRelationshipList2();
     EXPECT_EQ(recordsOf(other, newcomer), 1) << "with its own id back, the twin serves nobody else";
     EXPECT_EQ(recordsOf(other, twin), 1);
+
+    // The same from the holder's side: its own list, set up again, holds a record about the twin alone.
+    other->relationships->RelList.removeIf(
+        [&](const Shared<Relationship>& record) { return record->agent == newcomer; });
+    twin->agentID = newcomer->agentID;
+    other->relationships->SetupRelationshipList();
+    EXPECT_EQ(recordsOf(other, newcomer), 0) << "the record about the twin serves for the newcomer";
+    twin->agentID = twinID;
+    other->relationships->SetupRelationshipList();
+    EXPECT_EQ(recordsOf(other, newcomer), 1);
+    other->relationships->SetupRelationshipList();
+    EXPECT_EQ(recordsOf(other, newcomer), 1) << "and once met, nobody is met twice";
+    EXPECT_EQ(recordsOf(other, twin), 1);
 }
 
 TEST_F(GameTest, TheTableGrowsForHighIdsAndAnswersDefaultsBeyondIt) {
