@@ -215,8 +215,8 @@ void Relationships::SetupRelationshipList() {
     const bool byIds = !gc->streamingWorld && !objectAgent;
     // The list is set up again for everyone who has met everyone already, and then the record about the other itself,
     // which the list's table finds, tells that it is served; the ids of the listed agents are read only once one is
-    // not found so.
-    const bool byTableFirst = byIds && !RelList.holdsEmptyHandles();
+    // not found so. A list that is still empty is only filled, and its table is made when it is first asked.
+    const bool byTableFirst = byIds && !RelList.holdsEmptyHandles() && !RelList.empty();
     std::optional<ServedIds> servedIds;
     if (byIds && !byTableFirst) {
         servedIds.emplace(RelList);
