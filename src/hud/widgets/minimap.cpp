@@ -109,10 +109,11 @@ void Minimap::UpdateMiniMap() {
         UpdateMiniMapStreaming();
         return;
     }
-    // The whole picture is made aside and handed over at once, rather than a pixel at a time.
+    // The whole picture is made aside and handed over at once, rather than a pixel at a time. Row by row, as the
+    // tiles lie in memory.
     std::vector<Rgba> pixels(static_cast<std::size_t>(kMapSize) * kMapSize);
-    for (int x = 0; x < kMapSize; x++) {
-        for (int y = 0; y < kMapSize; y++) {
+    for (int y = 0; y < kMapSize; y++) {
+        for (int x = 0; x < kMapSize; x++) {
             pixels[static_cast<std::size_t>(textureRow(y)) * kMapSize + x] = toRgba(TileColor(x, y));
         }
     }

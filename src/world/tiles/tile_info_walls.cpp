@@ -218,10 +218,12 @@ void TileInfo::SetupWallTiles(bool singleChunk, Shared<StreamingTileArray> tempL
     const int first = singleChunk ? 0 : kFirstPainted;
     const int last = singleChunk ? kTilesPerChunk - 1 : kLastPainted;
     TileGrid& grid = singleChunk && tempLastStreamingTileArray ? *tempLastStreamingTileArray->tileArray : *tileArray;
-    for (int x = first; x <= last; x++) {
-        for (int y = first; y <= last; y++) {
-            grid(x, y)->posX = x;
-            grid(x, y)->posY = y;
+    // Row by row, as the tiles lie in memory.
+    for (int y = first; y <= last; y++) {
+        for (int x = first; x <= last; x++) {
+            TileData& tile = *grid(x, y);
+            tile.posX = x;
+            tile.posY = y;
         }
     }
     std::optional<PaintedWalls> wholeLevel;
@@ -234,7 +236,9 @@ void TileInfo::SetupWallTiles(bool singleChunk, Shared<StreamingTileArray> tempL
             if (gc->streamingWorld) {
                 lastStreamingTileArray = tempLastStreamingTileArray;
             }
-            const wallMaterialType material = grid(x, y)->wallMaterial;
+            // The pass's copy answers without a visit to each record.
+            const WallCell* cell = pass != nullptr && pass->cell(x, y).known ? &pass->cell(x, y) : nullptr;
+            const wallMaterialType material = cell != nullptr ? cell->material : grid(x, y)->wallMaterial;
             const bool painted = pass != nullptr ? pass->cell(x, y).painted : WallExist(x, y, tileExistType::None);
             if (painted || isDoorOrWindow(material)) {
                 SetupWallTile(x, y, false);

@@ -199,8 +199,9 @@ void markPanicRoom(Door& door) {
     TileInfo& tiles = *gc->tileInfo;
     const Vec2 position = door.node()->position().xy();
     const int prison = tiles.GetTileData(position)->prison;
-    for (int x = 0; x < kLevelTiles; ++x) {
-        for (int y = 0; y < kLevelTiles; ++y) {
+    // Row by row, as the tiles lie in memory.
+    for (int y = 0; y < kLevelTiles; ++y) {
+        for (int x = 0; x < kLevelTiles; ++x) {
             const Shared<TileData> tile = tiles.GetTileDataInt(x, y);
             if (tile->chunkID == door.startingChunk() && tile->prison == prison) {
                 tile->panicRoom = true;

@@ -33,8 +33,9 @@ void forChunkTiles(const Door& door, Visit visit) {
         gc->streamingWorld && door.startingChunkReal
             ? door.startingChunkReal->node()->position().xy() / kTileSize - Vec2(kChunkTiles / 2, kChunkTiles / 2)
             : Vec2();
-    for (int i = 0; i < side; ++i) {
-        for (int j = 0; j < side; ++j) {
+    // Row by row, as the tiles lie in memory.
+    for (int j = 0; j < side; ++j) {
+        for (int i = 0; i < side; ++i) {
             const Shared<TileData> tile =
                 tiles.GetTileDataInt(static_cast<int>(origin.x) + i, static_cast<int>(origin.y) + j);
             if (tile->chunkID == door.startingChunk()) {
