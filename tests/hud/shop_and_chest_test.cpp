@@ -3,6 +3,7 @@
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/ui/label.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
@@ -74,6 +75,17 @@ TEST_F(ShopAndChestTest, BuyingTakesThePriceAndMovesTheItemIntoTheBackpack) {
     EXPECT_EQ(money(), 500 - price);
     EXPECT_TRUE(player->inventory->HasItem("Banana"));
     EXPECT_FALSE(seller->inventory->HasItem("Banana"));
+}
+
+TEST_F(ShopAndChestTest, AWaresPriceOfThreeFiguresStandsOnOneLine) {
+    const Ref<Agent> seller = openShop("Laptop");
+    const Shared<InvItem> wares = seller->inventory->FindItem("Laptop");
+    ASSERT_GE(seller->determineMoneyCost(wares, wares->itemValue, "ArtOfTheDealSale"), 100);
+    const Ref<InvSlot> slot = containerSlotOf(wares, "NPCChest");
+    ASSERT_TRUE(slot);
+    runFrames(2);
+    ASSERT_EQ(slot->toolbarNumText->text.front(), '$');
+    EXPECT_EQ(slot->toolbarNumText->lineCount(), 1) << slot->toolbarNumText->text;
 }
 
 TEST_F(ShopAndChestTest, WithoutTheMoneyNothingChangesHands) {

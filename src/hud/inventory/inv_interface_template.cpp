@@ -282,10 +282,12 @@ void buildSlot(Ref<Node> root) {
         .align(Align::Right)
         .outlined()
         .passive();
+    // The toolbar's number, or a ware's price, which may run to four figures and stays on one line.
     slot.label("ToolbarSlotNum")
-        .size({40, 26})
+        .size({kSlotSize.x - 8, 26})
         .at(Align::TopLeft, {4, -2})
         .fontSize(theme::kSmallTextSize)
+        .noWrap()
         .outlined()
         .passive();
     const Widget arrow = slot.image("ToolbarArrowImage", nullptr, {14, 14}).at(Align::Top, {0, 10}).passive();
