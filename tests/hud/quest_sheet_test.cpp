@@ -120,42 +120,44 @@ TEST_F(QuestSheetTest, AnObjectsPictureIsAsLargeAsTheItemIconsBesideIt) {
 }
 
 TEST_F(QuestSheetTest, APersonsFigureStandsInsideItsItemsBox) {
-    // On this floor someone is to be robbed of an item.
-    startGame({.character = "Soldier", .seed = "readme", .floor = 8});
-    // Opened with its key, as a player does, so that the item boxes are drawn with the sheet.
-    engine::Input::post(engine::KeyEvent{.key = engine::Key::Tab, .down = true});
-    runFrames(2);
-    engine::Input::post(engine::KeyEvent{.key = engine::Key::Tab, .down = false});
-    runFor(1s);
-    ASSERT_TRUE(gc->mainGUI->openedQuestSheet);
-    const engine::Texture picture = engine::Renderer::capture();
-    const auto pixel = [&](float x, float y) {
-        return picture.pixel(toInt(x), engine::Screen::height() - 1 - toInt(y));
-    };
-    int figures = 0;
-    for (int i = 0; i < gc->quests->mainQuestList.size(); ++i) {
-        const std::array boxes{slot(i).questInstructionItem1, slot(i).questInstructionItem2};
-        for (int side = 0; side < 2; ++side) {
-            if (!shown(slot(i).slotAgent[side])) {
-                continue;
-            }
-            ++figures;
-            // Just outside the box the panel is one flat colour all round: nothing of the picture reaches it.
-            const Rect box = boxes[side]->node()->get<RectNode>()->screenRect();
-            const std::string what = slot(i).quest->questType;
-            const float gap = 2;
-            const auto ground = pixel(box.x + box.width + 3 * gap, box.y + box.height / 2);
-            for (float along = 0; along <= 1; along += 0.05F) {
-                for (const Vec2 at : {Vec2(box.x - gap, box.y + along * box.height),
-                                      Vec2(box.x + box.width + gap, box.y + along * box.height),
-                                      Vec2(box.x + along * box.width, box.y - gap),
-                                      Vec2(box.x + along * box.width, box.y + box.height + gap)}) {
-                    EXPECT_EQ(pixel(at.x, at.y), ground) << what << " at " << at.x << ", " << at.y;
+    // On the first floor a prisoner is to be rescued, on the second someone is to be robbed of an item.
+    for (const int floor : {4, 8}) {
+        startGame({.character = "Soldier", .seed = "readme", .floor = floor});
+        // Opened with its key, as a player does, so that the item boxes are drawn with the sheet.
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::Tab, .down = true});
+        runFrames(2);
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::Tab, .down = false});
+        runFor(1s);
+        ASSERT_TRUE(gc->mainGUI->openedQuestSheet);
+        const engine::Texture picture = engine::Renderer::capture();
+        const auto pixel = [&](float x, float y) {
+            return picture.pixel(toInt(x), engine::Screen::height() - 1 - toInt(y));
+        };
+        int figures = 0;
+        for (int i = 0; i < gc->quests->mainQuestList.size(); ++i) {
+            const std::array boxes{slot(i).questInstructionItem1, slot(i).questInstructionItem2};
+            for (int side = 0; side < 2; ++side) {
+                if (!shown(slot(i).slotAgent[side])) {
+                    continue;
+                }
+                ++figures;
+                // Just outside the box the panel is one flat colour all round: nothing of the figure reaches it.
+                const Rect box = boxes[side]->node()->get<RectNode>()->screenRect();
+                const std::string what = slot(i).quest->questType;
+                const float gap = 2;
+                const auto ground = pixel(box.x + box.width + 3 * gap, box.y + box.height / 2);
+                for (float along = 0; along <= 1; along += 0.05F) {
+                    for (const Vec2 at : {Vec2(box.x - gap, box.y + along * box.height),
+                                          Vec2(box.x + box.width + gap, box.y + along * box.height),
+                                          Vec2(box.x + along * box.width, box.y - gap),
+                                          Vec2(box.x + along * box.width, box.y + box.height + gap)}) {
+                        EXPECT_EQ(pixel(at.x, at.y), ground) << what << " at " << at.x << ", " << at.y;
+                    }
                 }
             }
         }
+        EXPECT_GE(figures, 1) << "floor " << floor << " draws the person of its mission";
     }
-    EXPECT_GE(figures, 1) << "the person to rob is drawn";
 }
 
 TEST_F(QuestSheetTest, TheMayorsMissionShowsThePodiumClearOfThePortraitAndTheSpeechLine) {

@@ -20,6 +20,7 @@ constexpr Vec2 kSlotSize{660, 118};
 constexpr Vec2 kItemSize{48, 48};
 constexpr Vec2 kPictureSize{64, 64};
 constexpr float kPictureScale = 0.75F;
+constexpr float kFigureRise = 8;
 constexpr Vec2 kLineSize{170, 30};
 constexpr Vec2 kButtonSize{150, 36};
 constexpr float kTextSize = 20;
@@ -39,6 +40,8 @@ void line(const Widget& parent, std::string name, Align place, Vec2 offset, Vec2
 /// The figure that shows a person the mission is about, drawn from their looks.
 void portrait(const Widget& picture) {
     const Widget figure = picture.group("SlotAgent");
+    // The parts stand low in their pictures, below the feet's line; raised, the figure sits in the middle of its box.
+    figure.rect()->setAnchoredPosition({0, kFigureRise});
     const auto piece = [](const Widget& parent, std::string name) {
         parent.image(std::move(name), nullptr, {}).passive().get<Image>()->preserveAspect = false;
     };
