@@ -8,6 +8,7 @@
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
+#include "world/objects/object_sprite.h"
 
 namespace gorvanth {
 namespace {
@@ -33,6 +34,22 @@ TEST_F(TranslatedFloorTest, AFanTranslationRenamesTheFloorsTexts) {
     EXPECT_EQ(gc->nameDB->GetName("Soldier", "Agent"), "Soldat");
     // The fan file is all there is: what it lacks is missing, not English.
     EXPECT_EQ(gc->nameDB->GetName("Cop", "Agent"), "E_Cop");
+}
+
+// Sprites share the player texts that they read while nothing that the reading depends on has changed.
+TEST_F(TranslatedFloorTest, ASpriteReadsThePlayerTextsAsTheyAreWhenItIsMade) {
+    writeFanFile("Interface", "PlayerMarker,You,Toi\nPlayerMarker2,P2,J2\n");
+    startSettings = [](SettingsSaveData& settings) { settings.fanTranslationsOn = true; };
+    startInArena("Soldier");
+    const Ref<ObjectSprite> before = spawnAgent("Cop", at(2))->objectSprite;
+    EXPECT_EQ(before->playerText, "Toi");
+    EXPECT_EQ(before->player2Text, "J2");
+
+    gc->sessionDataBig->fanTranslationsOn = false;
+    const Ref<ObjectSprite> after = spawnAgent("Cop", at(-2))->objectSprite;
+    EXPECT_EQ(after->playerText, "You");
+    EXPECT_EQ(after->player2Text, "P2");
+    EXPECT_EQ(before->playerText, "Toi");
 }
 
 TEST_F(TranslatedFloorTest, AGermanFloorShowsEnglishWhereTheGermanColumnIsEmpty) {

@@ -4,6 +4,7 @@
 #include "agents/agent.h"
 #include "agents/body/agent_hitbox.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "hud/main_gui.h"
@@ -95,12 +96,52 @@ void setUpAgent(ObjectSprite& sprite) {
     sprite.start(sprite.AgentColorDirtyInitial());
 }
 
+/// The five player texts as they were last read, with what the reading depended on: the text tables, the language,
+/// whether fan translations were on and how many fan texts of the interface had been read, and the Chinese edition.
+/// Every sprite reads the same five, thousands of sprites a floor, so they are read again only when one of these
+/// has changed since.
+struct PlayerTexts {
+    Ref<NameDB> nameDB;
+    std::string language;
+    bool fanTranslations = false;
+    int fanTexts = 0;
+    bool chinese = false;
+    Array<std::string, 5> texts;
+
+    static PlayerTexts now() {
+        const NameDB& names = *gc->nameDB;
+        return {.nameDB = gc->nameDB,
+                .language = names.language,
+                .fanTranslations = gc->sessionDataBig && gc->sessionDataBig->fanTranslationsOn,
+                .fanTexts = NameDB::fanInterface.size(),
+                .chinese = gc->chineseVersion};
+    }
+
+    bool readAlike(const PlayerTexts& other) const {
+        return nameDB == other.nameDB && language == other.language && fanTranslations == other.fanTranslations &&
+               fanTexts == other.fanTexts && chinese == other.chinese;
+    }
+};
+
+const Array<std::string, 5>& playerTexts() {
+    static PlayerTexts kept;
+    if (PlayerTexts now = PlayerTexts::now(); !now.readAlike(kept)) {
+        const NameDB& names = *now.nameDB;
+        now.texts = {names.GetName("PlayerMarker", "Interface"), names.GetName("PlayerMarker1", "Interface"),
+                     names.GetName("PlayerMarker2", "Interface"), names.GetName("PlayerMarker3", "Interface"),
+                     names.GetName("PlayerMarker4", "Interface")};
+        kept = std::move(now);
+    }
+    return kept.texts;
+}
+
 void lookUpPlayerTexts(ObjectSprite& sprite) {
-    sprite.playerText = gc->nameDB->GetName("PlayerMarker", "Interface");
-    sprite.player1Text = gc->nameDB->GetName("PlayerMarker1", "Interface");
-    sprite.player2Text = gc->nameDB->GetName("PlayerMarker2", "Interface");
-    sprite.player3Text = gc->nameDB->GetName("PlayerMarker3", "Interface");
-    sprite.player4Text = gc->nameDB->GetName("PlayerMarker4", "Interface");
+    const Array<std::string, 5>& texts = playerTexts();
+    sprite.playerText = texts[0];
+    sprite.player1Text = texts[1];
+    sprite.player2Text = texts[2];
+    sprite.player3Text = texts[3];
+    sprite.player4Text = texts[4];
 }
 
 void findInventoryPanel(ObjectSprite& sprite) {
