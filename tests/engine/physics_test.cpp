@@ -455,6 +455,20 @@ TEST_F(PhysicsTest, AQueryOfManyLayersListsThoseLayersOnlyAsThingsMoveAndChangeL
     }
 }
 
+TEST_F(PhysicsTest, AQueryOfManyLayersFollowsAColliderThatMovesWithinItsCells) {
+    // Far away, so that the layers are in use and such a query looks in the grid of every layer.
+    for (const int layer : {Layer::Wall, Layer::Agent, Layer::Object}) {
+        addSolidBox(place("Far", layer, {50, 50}), {0.2F, 0.2F});
+    }
+    const auto box = addSolidBox(place("Box", Layer::Item, {0.3F, 0.3F}), {0.2F, 0.2F});
+    const auto namesAt = [](Vec2 point) { return names(physics::overlapPoint(point)); };
+    EXPECT_EQ(namesAt({0.3F, 0.3F}), std::vector<std::string>{"Box"});
+    EXPECT_TRUE(namesAt({0.8F, 0.3F}).empty());
+    box->node()->setPosition({0.8F, 0.3F});
+    EXPECT_TRUE(namesAt({0.3F, 0.3F}).empty());
+    EXPECT_EQ(namesAt({0.8F, 0.3F}), std::vector<std::string>{"Box"});
+}
+
 TEST_F(PhysicsTest, FirstWantedOverlapAgreesWithTheCutList) {
     // A rotated bar whose upright box holds the probe's centre while its shape misses it, and three circles.
     const auto bar = zone("Bar", Layer::Terrain, {0, 0}, {2, 0.2});

@@ -116,8 +116,10 @@ void PathGrid::readObstacles(std::span<const Bounds> areas) {
         Ref<Collider> collider;
         int latestFind = -1;
     };
+    /// A search's area by its corners, which are compared with many nodes.
     struct Find {
-        Bounds searched;
+        Vec2 low;
+        Vec2 high;
         int earlier = -1;
     };
     std::unordered_map<Ref<Collider>, int> seen;
@@ -134,7 +136,7 @@ void PathGrid::readObstacles(std::span<const Bounds> areas) {
             }
             if (entry->second >= 0) {
                 Obstacle& obstacle = obstacles[entry->second];
-                finds.push_back({searched, obstacle.latestFind});
+                finds.push_back({searched.min(), searched.max(), obstacle.latestFind});
                 obstacle.latestFind = static_cast<int>(finds.size()) - 1;
             }
         });
@@ -151,7 +153,9 @@ void PathGrid::readObstacles(std::span<const Bounds> areas) {
             const Vec2 position = positionOf(node);
             bool searchedHere = false;
             for (int find = obstacle.latestFind; find >= 0 && !searchedHere; find = finds[find].earlier) {
-                searchedHere = finds[find].searched.contains(position);
+                const Find& search = finds[find];
+                searchedHere = search.low.x <= position.x && position.x <= search.high.x &&
+                               search.low.y <= position.y && position.y <= search.high.y;
             }
             if (searchedHere && near.touches(position)) {
                 setWalkable(node, false);

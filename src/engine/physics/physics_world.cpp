@@ -106,6 +106,8 @@ void CollidersGrid::removeFrom(Cells& cells, int across, const CellRange& range,
 }
 
 void CollidersGrid::place(ColliderProxy& proxy) {
+    proxy.low = proxy.bounds.min();
+    proxy.high = proxy.bounds.max();
     const CellRange fine = cellsOf(proxy.bounds);
     const bool large = fine.highX - fine.lowX >= kMostCellsSpanned || fine.highY - fine.lowY >= kMostCellsSpanned;
     const CellRange range = large ? coarseCellsOf(fine) : fine;
@@ -140,9 +142,8 @@ bool CollidersGrid::visitCell(const std::vector<ColliderProxy*>& cell, std::uint
             continue;
         }
         proxy->listedBy = search;
-        const Vec2 min = proxy->bounds.min();
-        const Vec2 max = proxy->bounds.max();
-        if (min.x <= high.x && max.x >= low.x && min.y <= high.y && max.y >= low.y && visit(proxy)) {
+        if (proxy->low.x <= high.x && proxy->high.x >= low.x && proxy->low.y <= high.y && proxy->high.y >= low.y &&
+            visit(proxy)) {
             return true;
         }
     }

@@ -69,6 +69,9 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
     int highCellX = -1;
     int highCellY = -1;
     bool large = false;
+    /// The corners of `bounds`, which a search of the grid compares with its area for every collider it meets.
+    Vec2 low;
+    Vec2 high;
     /// The grid's search that last listed it, so that one spread over several cells is listed once.
     mutable std::uint64_t listedBy = 0;
 
