@@ -177,7 +177,7 @@ void InvDatabase::UnequipWeapon(bool sfx, bool dontUnequipMulti) {
                 }
             }
             putFistInHand();
-            if (!gc->serverPlayer && agent == gc->playerAgent && agent->objectMult) {
+            if (!gc->serverPlayer && isLocalPlayer(agent) && agent->objectMult) {
                 agent->objectMult->EquipItem(fist, sfx);
             }
         }
