@@ -91,12 +91,13 @@ constexpr std::size_t kFirstReserve = 64 * 1024;
 /// Records and texts of a saved run, so that the tables of those met need not grow in small steps.
 constexpr std::size_t kFirstTableSize = 1024;
 
-/// What the last stream written of a root class on this thread took: its bytes and the objects that waited their turn.
-/// A saved run of a later floor takes some hundreds of kilobytes and ten thousand objects, and growing to those from a
-/// guess would copy them over several times.
+/// What the last stream written of a root class on this thread took: its bytes, the objects that waited their turn and
+/// the records among them. A saved run of a later floor takes some hundreds of kilobytes and ten thousand objects, and
+/// growing to those from a guess would copy them over several times.
 struct StreamSize {
     std::size_t bytes = 0;
     std::size_t objects = 0;
+    std::size_t records = 0;
 };
 
 StreamSize& lastSizeOf(const Record& root) {
@@ -131,6 +132,8 @@ public:
     explicit RecordIds(std::size_t records) { grow(records); }
 
     /// The id that `record` has, or `id` once it has been given that one; and whether it was new.
+    std::size_t size() const { return used_; }
+
     std::pair<int, bool> tryAdd(const Record* record, int id) {
         for (std::size_t at = slotOf(record);; at = (at + 1) & (slots_.size() - 1)) {
             Slot& slot = slots_[at];
@@ -198,7 +201,7 @@ public:
         byte(Kind::Library);
         int32(kLibraryId);
         text(kGameLibrary);
-        recordIds_.emplace(std::max(kFirstTableSize, lastSize.objects));
+        recordIds_.emplace(std::max(kFirstTableSize, lastSize.records));
         stringIds_.reserve(kFirstTableSize);
         recordIds_->tryAdd(root.get(), kRootId);
         pending_.push_back({.is = Pending::Is::Record, .id = kRootId, .record = root});
@@ -231,7 +234,7 @@ public:
             }
         }
         byte(Kind::MessageEnd);
-        lastSize = {.bytes = out_.size(), .objects = pending_.size()};
+        lastSize = {.bytes = out_.size(), .objects = pending_.size(), .records = recordIds_->size()};
         return std::move(out_);
     }
 
