@@ -25,6 +25,9 @@ constexpr Vec2 kNamePlate{300, 54};
 constexpr float kBubbleTop = 20;
 constexpr Vec2 kBubbleSize{360, 600};
 constexpr Vec2 kViewSize{300, 120};
+constexpr Vec2 kPhoneViewPlace{0, -146};
+/// A person's row of slots stands left of its panel's middle; the phone's larger panel is moved by as much.
+constexpr Vec2 kPhoneNPCViewShift{75, 0};
 
 /// A canvas of its own in the world, closed until its panel opens. The scaler above it turns canvas units into the
 /// world's, so the canvas itself keeps a scale of 1.
@@ -52,9 +55,10 @@ void buildNameDisplay(WorldSpaceGUI& gui) {
     // The anchor hangs under the lower of the player and what he deals with, and everything hangs from it: the name
     // on top, level with where the bubble begins, and the buttons below the name. Nothing rises over the people.
     plate.rect()->setAnchoredPosition({0, kBubbleTop - kNamePlate.y / 2});
-    // The phone puts the views' panels at these points of the name display.
-    display.group("c2").size({0, 0}).rect()->setAnchoredPosition({-160, -220});
-    display.group("nc2").size({0, 0}).rect()->setAnchoredPosition({160, -220});
+    // The phone puts the views' panels at these points of the name display, which then stands at the middle of the
+    // screen: under the player, right of the open bag and above the attack and interact buttons.
+    display.group("c2").size({0, 0}).rect()->setAnchoredPosition(kPhoneViewPlace);
+    display.group("nc2").size({0, 0}).rect()->setAnchoredPosition(kPhoneViewPlace + kPhoneNPCViewShift);
     closedWorldCanvas(gui.objectNameDisplay, kNamePlate);
 }
 

@@ -3,11 +3,15 @@
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "support/game_test.h"
@@ -124,6 +128,63 @@ protected:
         slot->ClickInvBox(nullptr, true);
     }
 };
+
+/// On the phone a shop's or a chest's view stands whole on the screen, clear of the open bag and of the sticks and
+/// buttons.
+TEST_F(GameTest, OnThePhoneTheShopAndTheChestStandClearOfTheBagAndTheTouchControls) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    const Ref<Agent> seller = spawnAgent("Shopkeeper", player->node()->position().xy() + Vec2(0.9F, 0));
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", player->node()->position().xy() + Vec2(0, 0.9F));
+    runFor(0.5s);
+    chest->objectInvDatabase->ClearInventory(true);
+    chest->objectInvDatabase->AddItem("Banana", 3);
+    const Vec2 screen = engine::Screen::size();
+    const auto box = [](const Ref<Node>& node) { return node->get<RectNode>()->screenRect(); };
+    const auto expectClear = [&](std::string_view slotType) {
+        SCOPED_TRACE(slotType);
+        const InvInterface& inventory = *player->mainGUI->invInterface;
+        int slots = 0;
+        for (const Ref<InvSlot>& slot : inventory.Slots) {
+            if (slot->slotType != slotType || !slot->node()->activeInHierarchy()) {
+                continue;
+            }
+            ++slots;
+            const Rect place = box(slot->node());
+            EXPECT_GE(place.x, 0);
+            EXPECT_GE(place.y, 0);
+            EXPECT_LE(place.max().x, screen.x);
+            EXPECT_LE(place.max().y, screen.y);
+            for (const Ref<InvSlot>& own : inventory.Slots) {
+                if (own->slotTypePlayer && own->node()->activeInHierarchy()) {
+                    EXPECT_FALSE(place.overlaps(box(own->node()))) << slot->node()->name << " under the bag";
+                }
+            }
+            for (const Ref<Image> face : MobileControllerManager::Instance()->node()->getAllInChildren<Image>()) {
+                if (face->texture && face->color.a > 0 && face->node()->activeInHierarchy()) {
+                    EXPECT_FALSE(place.overlaps(box(face->node())))
+                        << face->node()->name << " over " << slot->node()->name;
+                }
+            }
+        }
+        EXPECT_GT(slots, 0);
+    };
+    player->interactionHelper->TriggerList.addOnce(chest->objectSprite->go);
+    chest->Interact(player);
+    runFor(1.5s);
+    ASSERT_TRUE(player->worldSpaceGUI->openedChest);
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+    expectClear("Chest");
+    chest->StopInteraction();
+    runFor(1s);
+    player->interactionHelper->TriggerList.addOnce(seller->objectSprite->go);
+    seller->Interact(player);
+    runFor(1s);
+    player->mainGUI->interfaceAnimPlaying = false;
+    player->worldSpaceGUI->PressedButton(1);
+    runFor(1.5s);
+    ASSERT_TRUE(player->worldSpaceGUI->openedNPCChest);
+    expectClear("NPCChest");
+}
 
 TEST_F(ChestTakingTest, StolenGoodsAreNoLongerStealableOnceTaken) {
     const Shared<InvItem> loot = chest->objectInvDatabase->AddItem("Banana", 2);

@@ -2,6 +2,7 @@
 // the four item buttons and the selection frames. The code places the slots; this builds what they stand in.
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "core/layers.h"
 #include "engine/animation/animator.h"
@@ -51,6 +52,10 @@ constexpr float kWorldTooltipAway = -1044;
 /// Over the container views that it stands beside.
 constexpr int kWorldTooltipSortingOrder = 3;
 constexpr Vec2 kInventoryPlace{300, 440};
+constexpr Vec2 kViewFrameSize{300, 120};
+/// A person's five slots stand 80 apart from -200, 72 wide, with a margin of 16 on each side.
+constexpr float kNPCFrameCentreX = -40;
+constexpr float kNPCFrameWidth = 4 * 80 + 72 + 2 * 16;
 constexpr Vec2 kToolbarPlace{300, 60};
 constexpr Vec2 kItemButtonSize{220, 48};
 /// A cursor text's lines stand so far apart on the plate; the longest text has four lines.
@@ -367,15 +372,17 @@ void buildInventoryWorldParts(Ref<Node> worldSpaceGUIRoot) {
         gui.useOn = world.group("UseOn").node();
         nestedCanvas(gui.useOn, false);
     }
-    for (const Ref<Node> view : {gui.chest2, gui.npcChest2}) {
+    // Each view's frame holds its row of slots: the chest's three from -80, a person's five from -200.
+    for (const auto& [view, frameCentreX, frameWidth] : {std::tuple{gui.chest2, 0.0F, kViewFrameSize.x},
+                                                         std::tuple{gui.npcChest2, kNPCFrameCentreX, kNPCFrameWidth}}) {
         if (view) {
-            Widget(view)
-                .size({300, 120})
-                .image("PanelEdges", nullptr, {300, 120})
-                .frame(FrameStyle::Window)
-                .passive()
-                .node()
-                ->setAsFirstSibling();
+            const Widget frame = Widget(view)
+                                     .size(kViewFrameSize)
+                                     .image("PanelEdges", nullptr, {frameWidth, kViewFrameSize.y})
+                                     .frame(FrameStyle::Window)
+                                     .passive();
+            frame.rect()->setAnchoredPosition({frameCentreX, 0});
+            frame.node()->setAsFirstSibling();
         }
     }
 }
