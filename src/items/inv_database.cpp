@@ -288,7 +288,7 @@ Routine InvDatabase::RetrieveInventory() {
     if (gc->multiplayerMode && color != 0) {
         const bool restoring = gc->clientRestoringCharacter && owner == gc->playerAgent;
         if ((session->gotData || restoring) && session->filled[color]) {
-            session->RetrieveInventory(color, {});
+            session->RetrieveInventory(color, owner);
             co_return;
         }
     }
