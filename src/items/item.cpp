@@ -130,6 +130,9 @@ void Item::RealAwake() {
         itemHitboxCollider->setEnabled(false);
         rb->setSimulated(false);
         rb->setKinematic(true);
+        if (objectSprite && objectSprite->rb) {
+            objectSprite->rb->setSimulated(false);
+        }
     }
     if (gc->serverPlayer) {
         TempAwake();

@@ -86,11 +86,12 @@ void Item::DestroyMe(bool /*reset*/) {
 }
 
 Routine Item::DestroyRoutine(Ref<Item> item) {
-    const bool keepKey = gc->serverPlayer && !item->pickingUp && !item->destroyedForReal && gc->loadComplete &&
-                         !gc->levelTransitioning && item->invItem && isKeyLike(item->invItem->invItemName);
+    const bool dontDestroyKeyItem = gc->serverPlayer && !item->pickingUp && !item->destroyedForReal &&
+                                    gc->loadComplete && !gc->levelTransitioning && item->invItem &&
+                                    isKeyLike(item->invItem->invItemName);
     if (gc->levelTransitioning) {
         item->SetupDestroyStuff(false);
-    } else if (!keepKey) {
+    } else if (!dontDestroyKeyItem) {
         item->SetupDestroyStuff(true);
     }
     item->quietDown();
@@ -111,7 +112,7 @@ Routine Item::DestroyRoutine(Ref<Item> item) {
             co_return;
         }
     }
-    if (keepKey) {
+    if (dontDestroyKeyItem) {
         item->respawnKeyNearPlayer();
     }
     item->finishDestroying();
