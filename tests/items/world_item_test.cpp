@@ -3,6 +3,7 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "core/session_data.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -13,6 +14,7 @@
 #include "items/item.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
+#include "weapons/bullet.h"
 
 namespace gorvanth {
 namespace {
@@ -263,6 +265,76 @@ TEST_F(WorldItemTest, AnItemOnWaterFloatsAndComesOutDry) {
     wrench->ExitWater();
     EXPECT_FALSE(wrench->underwater);
     EXPECT_FALSE(wrench->depthMask->activeSelf());
+}
+
+TEST_F(WorldItemTest, ATreasureIsFoundOnceAndItsOtherCopiesBecomeOrdinary) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<Item> treasure = spawnItem("Banana", at(1));
+    const Ref<Item> copy = spawnItem("Banana", at(3));
+    treasure->invItem->treasureVal = 5;
+    copy->invItem->treasureVal = 5;
+    runFrames(2);
+    const auto pointsFor = [&](const Ref<Item>& item) {
+        const int before = gc->sessionData->skillPoints[1];
+        item->Interact(player);
+        runFor(1s);
+        return gc->sessionData->skillPoints[1] - before;
+    };
+
+    EXPECT_GT(pointsFor(treasure), 0);
+    const Shared<InvItem> held = player->inventory->FindItem("Banana");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->treasureVal, 1);
+    EXPECT_FALSE(held->stealable);
+    EXPECT_EQ(copy->invItem->treasureVal, 1);
+
+    // Put down and taken again, it is only a banana.
+    const Ref<Item> again = player->inventory->DropItem(held);
+    ASSERT_TRUE(again);
+    runFrames(3);
+    EXPECT_EQ(pointsFor(again), 0);
+    EXPECT_TRUE(player->inventory->HasItem("Banana"));
+}
+
+TEST_F(WorldItemTest, FireworksSendUpTenRocketsAndAMonkeyBarrelLetsOutThreeGorillas) {
+    arenaPlayer();
+    const Ref<Item> fireworks = spawnItem("Fireworks", at(3));
+    const Ref<Item> barrel = spawnItem("MonkeyBarrel", at(-3));
+    fireworks->ActionsAfterDrop();
+    barrel->ActionsAfterDrop();
+    EXPECT_TRUE(fireworks->cantPickUp());
+    EXPECT_TRUE(barrel->shaking());
+    const auto gorillas = [] {
+        return gc->agentList.count([](const Ref<Agent>& agent) { return agent && agent->agentName() == "Gorilla"; });
+    };
+    int frames = 0;
+    int barrelFrames = 0;
+    int released = 0;
+    // A pooled rocket may come back as a later one, so a rocket counts when it newly appears.
+    int rockets = 0;
+    List<Ref<Bullet>> flying;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            ++frames;
+            if (barrelFrames == 0 && !lies(barrel)) {
+                barrelFrames = frames;
+                released = gorillas();
+            }
+            List<Ref<Bullet>> now;
+            for (const Ref<Bullet>& bullet : gc->bulletList) {
+                if (bullet && bullet->item == fireworks && bullet->node()->activeInHierarchy()) {
+                    now.add(bullet);
+                    rockets += flying.contains(bullet) ? 0 : 1;
+                }
+            }
+            flying = now;
+            return !lies(fireworks);
+        },
+        12s));
+    // The barrel's fuse is four seconds.
+    EXPECT_NEAR(barrelFrames, 4 * 60, 6);
+    EXPECT_EQ(released, 3);
+    EXPECT_EQ(rockets, 10);
 }
 
 }  // namespace
