@@ -2,6 +2,7 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "hud/widgets/talk_text.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "support/game_test.h"
@@ -49,6 +50,42 @@ TEST_F(EquippingTest, TraitsForbidGunsOrWeaponsButSpareTheFistAndHarmlessOnes) {
         inventory->EquipWeapon(item);
         EXPECT_EQ(inventory->equippedWeapon == item, held) << trait << " " << weapon;
         EXPECT_TRUE(inventory->equippedWeapon) << trait << " " << weapon;
+    }
+}
+
+TEST_F(EquippingTest, ARefusedWeaponIsExplainedByWhoTheHolderIsBeforeWhatItLacks) {
+    startInArena();
+    const struct {
+        const char* type;
+        const char* trait;
+        const char* weapon;
+        const char* line;
+    } cases[] = {
+        {"Zombie", "CantUseWeapons", "Knife", "CantUseGuns"},
+        {"Gorilla", "CantUseWeapons2", "Knife", "CantUseGuns"},
+        {"Gorilla", "CantAttack", "Knife", "CantAttack"},
+        {"WerewolfB", "", "Knife", "CantUseWeapons"},
+        {"Doctor", "", "Pistol", "CantUseWeapons"},
+        {"Slum", "CantUseGuns", "Pistol", "CantUseGuns"},
+        {"Slum", "CantUseWeapons2", "Pistol", "CantUseWeapons2"},
+        {"Slum", "AttacksOneDamage", "Knife", "CantAttack"},
+    };
+    int column = 0;
+    for (const auto& [type, trait, weapon, line] : cases) {
+        const Ref<Agent> agent = spawnAgent(type, at(static_cast<float>(column++ * 2 - 7), 3));
+        agent->SetBrainActive(false);
+        // Otherwise they only grunt, whatever they mean.
+        agent->statusEffects->RemoveTrait("CantSpeakEnglish");
+        if (*trait != 0) {
+            agent->statusEffects->AddTrait(trait);
+        }
+        const Shared<InvItem> item = give(agent, weapon, 10);
+        agent->inventory->EquipWeapon(item);
+        EXPECT_NE(agent->inventory->equippedWeapon, item) << type << " " << trait << " " << weapon;
+        ASSERT_TRUE(agent->hasTalkText && agent->talkText) << type << " " << trait << " " << weapon;
+        const std::string said = agent->talkText->TextString();
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said, agent->SayDialogue(line)) << type << " " << trait << " " << weapon;
     }
 }
 
