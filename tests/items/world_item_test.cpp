@@ -13,6 +13,8 @@
 #include "items/inv_item_catalogue.h"
 #include "items/item.h"
 #include "level/spawner_main.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
 
@@ -335,6 +337,38 @@ TEST_F(WorldItemTest, FireworksSendUpTenRocketsAndAMonkeyBarrelLetsOutThreeGoril
     EXPECT_NEAR(barrelFrames, 4 * 60, 6);
     EXPECT_EQ(released, 3);
     EXPECT_EQ(rockets, 10);
+}
+
+TEST_F(WorldItemTest, ALostMissionTargetFailsItsMissionUnlessAPlayerHoldsOneWhileALostBombOnlyCounts) {
+    const Ref<Agent> player = arenaPlayer();
+    const auto mission = [](std::string type, std::string target) {
+        const Shared<Quest> made = makeShared<Quest>();
+        made->questType = std::move(type);
+        made->questTargetName1 = std::move(target);
+        made->questStatus = "InProgress";
+        gc->quests->mainQuestList.add(made);
+        return made;
+    };
+    const auto lose = [&](std::string name, Ref<Agent> owner) {
+        const Ref<Item> target = spawnItem(std::move(name), at(2));
+        target->invItem->questItem = true;
+        target->owner = owner;
+        target->DestroyMe(true);
+    };
+    const Shared<Quest> bombs = mission("FindBombs", "Banana");
+    lose("Banana", player);
+    runFrames(5);
+    EXPECT_EQ(bombs->itemsDestroyed[0], 1);
+    EXPECT_NE(bombs->questStatus, "Failed");
+
+    const Shared<Quest> lost = mission("Retrieve", "Wrench");
+    const Shared<Quest> held = mission("Retrieve", "Crowbar");
+    give(player, "Crowbar");
+    lose("Wrench", player);
+    lose("Crowbar", player);
+    runFrames(5);
+    EXPECT_EQ(lost->questStatus, "Failed");
+    EXPECT_NE(held->questStatus, "Failed");
 }
 
 }  // namespace
