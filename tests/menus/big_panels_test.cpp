@@ -30,6 +30,32 @@ TEST_F(GameTest, ASignShowsItsTextOnTheBigImageWithoutAPicture) {
     EXPECT_EQ(sign.backgroundImage->size(), sign.backgroundImageSize);
 }
 
+TEST_F(GameTest, TheBigImagesTextStandsInTheMiddleOfTheBoxOrUnderItsPicture) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    const BigImage& panel = *gui.bigImageScript;
+    const auto textRect = [&] { return panel.myText->rectNode()->screenRect(); };
+    const engine::Rect box = panel.backgroundImage->screenRect();
+
+    // A picture, then a sign without one, then the picture again: each time the text takes its place anew.
+    for (const bool picture : {true, false, true}) {
+        gui.ShowBigImage("Newspaper Text", picture ? "BaconCheeseburger" : "", "", {});
+        runFrames(30);
+        const engine::Rect text = textRect();
+        if (picture) {
+            const engine::Rect shown = panel.myImage->rectNode()->screenRect();
+            EXPECT_GT(std::abs(text.center().y - shown.center().y), shown.height / 2)
+                << "the text stays off the picture";
+        } else {
+            EXPECT_NEAR(text.center().y, box.center().y, 1) << "a sign's text is not left low in its box";
+        }
+        EXPECT_NEAR(text.center().x, box.center().x, 1);
+        EXPECT_TRUE(box.overlaps(text));
+        gui.HideBigImage();
+        runFrames(30);
+    }
+}
+
 TEST_F(GameTest, TheBigMessageAsksAKeyboardPlayerToGoOnWithoutAPadButton) {
     const Ref<Agent> player = startInArena("Soldier");
     ASSERT_EQ(player->controllerType, "Keyboard");

@@ -175,6 +175,7 @@ void MainGUI::ShowBigImage(std::string textName, std::string imageName, std::str
         otherObject->playfieldObjectAgent->worldSpaceGUI->HideEverything();
     }
     ShowMessagePanel(bigImage, bigImageScript->myText, bigImageScript->myImage, textName, imageName);
+    bigImageScript->PlaceTextBesidePicture();
     bigImageScript->otherObject = otherObject;
     openedBigImage = true;
     start(ShowInterfaceAnim("BigImage"));

@@ -83,6 +83,15 @@ void BigImage::RealStart() {
     textRect->setPivot(textPivot);
 }
 
+void BigImage::PlaceTextBesidePicture() {
+    if (gc->fourPlayerMode || !myText || !backgroundImage) {
+        return;
+    }
+    const bool pictureShown = myImage && myImage->node()->activeSelf();
+    const float y = pictureShown ? textPos.y : backgroundImagePos.y;
+    myText->node()->setLocalPosition({textPos.x, y, 0});
+}
+
 void BigImage::RealStartB() {
     const Ref<MainGUI> owner = node()->getInParent<MainGUI>();
     agent = owner ? owner->agent : Ref<Agent>();

@@ -23,6 +23,9 @@ public:
 
     void RealStart();
     void RealStartB();
+    /// In the usual layout the text stands under the picture, or in the middle of the box when the picture is
+    /// hidden. The four-player layout keeps its text at the top of its scroll view.
+    void PlaceTextBesidePicture();
 };
 
 /// Fills a big image panel with its background, picture and text, and the scroll view of the four-player layout.
