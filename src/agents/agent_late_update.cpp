@@ -186,6 +186,11 @@ void whatTheWaterHolds(Agent& agent) {
     }
     const Ref<Water> water = agent.curTileData->waterReal;
     for (const std::string& content : water->syringeContents) {
+        // Drinking from the lake, or being spared it by "BlockDebuffs", tells what it holds; an agent shielded from
+        // effects, or already under this one, learns nothing.
+        if (agent.preventStatusEffects || agent.statusEffects->hasStatusEffect(content)) {
+            continue;
+        }
         takeFromWater(agent, content, true);
         for (const std::string& name : water->syringeContents) {
             agent.statusEffects->IdentifySyringe(name);

@@ -5,8 +5,10 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "effects/status_effects.h"
 #include "engine/tiles/tile_map.h"
 #include "items/inv_item.h"
+#include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "world/objects/hazards/water_pump.h"
@@ -78,6 +80,30 @@ TEST_F(WaterTest, ASyringeColoursALakeForAMinuteAndADrugTwiceDoesNotLengthenIt) 
     runFor(31s);
     EXPECT_TRUE(lake->effectContents.empty());
     EXPECT_EQ(idsOf(lake), range(688));
+}
+
+TEST_F(WaterTest, OnlyASwimmerWhoDrinksFromADosedLakeLearnsWhatTheSyringeHeld) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Water> lake = digLake(at(0, 6), 688);
+    const Shared<InvItem> syringe = InvItem::Create("Syringe", 1);
+    syringe->contents = {"Poisoned"};
+    lake->SpreadPoisonStart(syringe, false, player);
+
+    gc->loadLevel->hasLakes = true;
+    for (const Vec2& tile : lake->waterTiles) {
+        gc->tileInfo->GetTileDataInt(static_cast<int>(tile.x), static_cast<int>(tile.y))->water = true;
+    }
+    player->preventStatusEffects = true;
+    place(player, lake->tr->position().xy());
+    ASSERT_TRUE(runUntil([&] { return player->underWater(); }, 3s));
+    runFor(0.5s);
+    EXPECT_FALSE(player->statusEffects->hasStatusEffect("Poisoned"));
+    EXPECT_FALSE(gc->syringesIdentified.contains("Poisoned")) << "a shielded swimmer tastes nothing";
+
+    player->preventStatusEffects = false;
+    runFor(0.2s);
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("Poisoned"));
+    EXPECT_TRUE(gc->syringesIdentified.contains("Poisoned"));
 }
 
 TEST_F(WaterTest, APermanentDoseNeverWearsOff) {
