@@ -434,7 +434,7 @@ void Agent::AgentUpdate() {
             if (walking != multWalking()) {
                 setMultWalking(walking);
             }
-            if (mechTiedToPlayer != 0) {
+            if (mechEmpty && mechTiedToPlayer != 0) {
                 bool found = false;
                 for (const Ref<Agent>& player : gc->playerAgentList) {
                     found = found || player->isPlayer == mechTiedToPlayer;
