@@ -151,8 +151,8 @@ void fans(Agent& vip) {
     const float dt = Time::deltaTime();
     const int following = vip.FindNumFollowing(Ref<Agent>(&vip));
     if (vip.bodyguardedFanTime <= 0 && vip.bodyguardedFanTimeWindow <= 0) {
-        vip.bodyguardedFanTime = static_cast<float>(following > 0 ? rng::range(40, 121) : rng::range(10, 91));
-        vip.bodyguardedFanTimeWindow = static_cast<float>(rng::range(10, 21));
+        vip.bodyguardedFanTime = static_cast<float>(following > 0 ? rng::range(40, 120) : rng::range(10, 90));
+        vip.bodyguardedFanTimeWindow = static_cast<float>(rng::range(10, 20));
         vip.bodyguardedSetNonFans = false;
         return;
     }
@@ -177,7 +177,7 @@ std::string rewardItem(Agent& vip, int& count) {
     count = 1;
     switch (vip.bodyguardedReward) {
         case 1:
-            count = rng::range(10, 51);
+            count = rng::range(10, 50);
             return "Money";
         case 2:
             count = 0;
@@ -436,10 +436,10 @@ void needs(Agent& vip) {
         } else {
             vip.bodyguardedFilledNeed = true;
             vip.bodyguardedNeed.clear();
-            vip.bodyguardedNeedTime = static_cast<float>(rng::range(30, 76) + (vip.bodyguardedNeedNumber > 0 ? 20 : 0));
+            vip.bodyguardedNeedTime = static_cast<float>(rng::range(30, 75) + (vip.bodyguardedNeedNumber > 0 ? 20 : 0));
         }
         if (vip.bodyguardedNeedsTotal == 0) {
-            vip.bodyguardedNeedsTotal = rng::range(1, 5);
+            vip.bodyguardedNeedsTotal = rng::range(1, 4);
         }
         vip.bodyguardedNeedNumber += 1;
         return;

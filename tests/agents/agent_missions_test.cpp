@@ -1,0 +1,71 @@
+// The bodyguarded VIP's timings and reward, drawn in the running game.
+#include <algorithm>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+struct Seen {
+    int low = 1 << 30;
+    int high = -(1 << 30);
+
+    void add(float value) {
+        low = std::min(low, static_cast<int>(value));
+        high = std::max(high, static_cast<int>(value));
+    }
+};
+
+TEST_F(GameTest, ABodyguardedVIPDrawsItsWaitsNeedsAndMoneyWithinTheirBounds) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> vip = spawnAgent("UpperCruster", at(0, 1));
+    vip->employer = player;
+    vip->hasEmployer = true;
+    runFrames(2);
+
+    Seen fanWait;
+    Seen window;
+    Seen needWait;
+    Seen needsTotal;
+    Seen money;
+    for (int draw = 0; draw < 300; ++draw) {
+        vip->bodyguardedFanTime = 0;
+        vip->bodyguardedFanTimeWindow = 0;
+        vip->bodyguardedNeedTime = 0;
+        vip->bodyguardedNeedNumber = 0;
+        vip->bodyguardedNeedsTotal = 0;
+        vip->bodyguardedWantsRevenge = false;
+        vip->bodyguardedReward = 1;
+        vip->walking = false;
+        vip->inCombat = false;
+        place(vip, player->tr->position().xy() + Vec2(0, 1));
+        const int itemsBefore = gc->itemList.size();
+        vip->BodyguardedUpdate();
+        fanWait.add(vip->bodyguardedFanTime);
+        window.add(vip->bodyguardedFanTimeWindow);
+        needWait.add(vip->bodyguardedNeedTime);
+        needsTotal.add(static_cast<float>(vip->bodyguardedNeedsTotal));
+        ASSERT_EQ(gc->itemList.size(), itemsBefore + 1) << "the money is dropped beside the VIP";
+        const Ref<Item> dropped = gc->itemList.last();
+        ASSERT_EQ(dropped->invItem->invItemName, "Money");
+        money.add(static_cast<float>(dropped->invItem->invItemCount));
+    }
+    // Nobody follows the VIP, so its fan wait is the short one; every bound below is the last value a draw can give.
+    EXPECT_GE(fanWait.low, 10);
+    EXPECT_LE(fanWait.high, 89);
+    EXPECT_GE(window.low, 10);
+    EXPECT_LE(window.high, 19);
+    EXPECT_GE(needWait.low, 30);
+    EXPECT_LE(needWait.high, 74);
+    EXPECT_EQ(needsTotal.low, 1);
+    EXPECT_EQ(needsTotal.high, 3) << "a VIP has one to three needs";
+    EXPECT_GE(money.low, 10);
+    EXPECT_LE(money.high, 49);
+}
+
+}  // namespace
+}  // namespace gorvanth
