@@ -412,9 +412,7 @@ void Agent::StartReal3() {
 
     if (gc->multiplayerMode) {
         multiplayerStart(*this);
-    }
-    disappearedBodies(*this);
-    if (gc->multiplayerMode) {
+        disappearedBodies(*this);
         networkSetUp(*this);
     }
     if (!gc->sessionDataBig->loadedDialogue && agentID != 0) {
