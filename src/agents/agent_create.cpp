@@ -208,7 +208,13 @@ void Agent::RecycleAwake() {
         hasLight = lightingHasLights();
         start(TurnOffAnimatorLate(), "TurnOffAnimatorLate");
     }
-    curTileData = gc->tileInfo->GetTileData(node()->position());
+    try {
+        if (const Shared<TileData> tile = gc->tileInfo->GetTileData(node()->position())) {
+            curTileData = tile;
+        }
+    } catch (const std::exception&) {
+        // Placed where no tile is loaded yet: the agent keeps the tile it knew until its next look-up.
+    }
 }
 
 /// The body's animator wakes for its first pose and sleeps until the level has loaded.
