@@ -48,6 +48,7 @@ public:
     Routine StartReal2();
     void StartReal3();
     Routine StartRealWait();
+    Routine Testt();
     Routine TurnOffAnimatorLate();
     Routine SpawnSyncvarsFailSafe(bool myHostPlayer, bool myNotReadyToEnterLevel, bool myHidden, bool myEffectsOnSpawn);
     Routine DoVisualStuffWhenLoaded();

@@ -563,6 +563,17 @@ Routine Agent::TestStatusEffect() {
     co_await seconds(0.1F);
 }
 
+/// A trace of where another peer's player stands, frame by frame, for chasing lag; nothing starts it in play.
+Routine Agent::Testt() {
+    while (true) {
+        if (isPlayer != 0 && !localPlayer) {
+            const Vec3 at = tr->position();
+            logInfo("ARR: {} - ({}, {})", debugName(), at.x, at.y);
+        }
+        co_await nextFrame();
+    }
+}
+
 Routine Agent::StartRealWait() {
     logError(fmt::format("STARTREALWAIT {} - {} - {}", debugName(), UID, playerColor()));
     gc->saveGame->LoadClient3();
