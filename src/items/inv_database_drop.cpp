@@ -253,7 +253,12 @@ void InvDatabase::followerTakesGift(const Ref<Agent>& follower, const Shared<Inv
     } else if (received->isArmorHead && !wornNamed(theirs->equippedArmorHead)) {
         theirs->ChooseArmorHead();
     } else if (received->itemType == "Food" || received->itemType == "Consumable") {
-        received->UseItem();
+        // A unit that joined a stack is held by the stack's record: eating the unit alone would leave the stack whole.
+        const int stack = theirs->mergedSlot;
+        const bool joined = !theirs->InvItemList.contains(received) && received != theirs->tempSlot && stack >= 0 &&
+                            stack < theirs->InvItemList.size() &&
+                            isNamed(theirs->InvItemList[stack], received->invItemName);
+        (joined ? theirs->InvItemList[stack] : received)->UseItem();
     } else {
         const bool equipSoundNow = gc->soundHelperList.any([](const Ref<SoundHelper>& helper) {
             return helper && oneOf(helper->clipName, {"EquipWeapon", "EquipArmor"}) && helper->clipTicks == 0;

@@ -380,6 +380,31 @@ TEST_F(InventoryTest, AGiftThatFindsNoRoomLandsAtTheReceiversFeet) {
     EXPECT_EQ(gc->itemList.last()->invItem->invItemName, "Crowbar");
 }
 
+TEST_F(InventoryTest, AFollowerTakesUpTheWeaponAndEatsTheFoodItIsGiven) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<Agent> follower = spawnAgent("Thief", at(2));
+    follower->SetBrainActive(false);
+    follower->employer = player;
+    follower->inventory->DestroyAllItems();
+    follower->inventory->EquipWeapon(follower->inventory->fist, false);
+    give(player, "Pistol", 10);
+    player->inventory->GiveItem(player->inventory->FindItem("Pistol"), follower);
+    runFrames(2);
+    ASSERT_TRUE(follower->inventory->equippedWeapon);
+    EXPECT_EQ(follower->inventory->equippedWeapon->invItemName, "Pistol");
+
+    give(follower, "Banana", 2);
+    give(player, "Banana", 3);
+    follower->health = follower->healthMax - 20;
+    const float hungry = follower->health;
+    player->inventory->GiveItem(player->inventory->FindItem("Banana"), follower);
+    runFrames(2);
+    EXPECT_GT(follower->health, hungry);
+    EXPECT_EQ(player->inventory->FindItem("Banana")->invItemCount, 2);
+    // The one given joined the follower's own bananas and is eaten from there.
+    EXPECT_EQ(follower->inventory->FindItem("Banana")->invItemCount, 2);
+}
+
 TEST_F(InventoryTest, APlayerThiefPrefersKeysAndANonPlayerOneTakesOnlyOrdinaryThings) {
     const Ref<Agent> player = arenaPlayer();
     const Ref<InvDatabase> inventory = player->inventory;
