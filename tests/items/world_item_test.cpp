@@ -2,11 +2,13 @@
 // the whole catalogue.
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
+#include "camera/light_temp.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/light.h"
 #include "engine/scene/scene.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -369,6 +371,21 @@ TEST_F(WorldItemTest, ALostMissionTargetFailsItsMissionUnlessAPlayerHoldsOneWhil
     runFrames(5);
     EXPECT_EQ(lost->questStatus, "Failed");
     EXPECT_NE(held->questStatus, "Failed");
+}
+
+TEST_F(GameTest, AnItemsGlowDimsBesideAnotherItem) {
+    startInArena();
+    const Ref<Item> alone = spawnItem("Wrench", at(-4));
+    const Ref<Item> first = spawnItem("Crowbar", at(4));
+    const Ref<Item> second = spawnItem("Crowbar", at(4.5f));
+    runFrames(10);
+    const auto alpha = [](const Ref<Item>& item) {
+        return item->lightTemp && item->lightTemp->fancyLight ? roundToInt(item->lightTemp->fancyLight->color.a * 255)
+                                                              : -1;
+    };
+    EXPECT_EQ(alpha(alone), 96);
+    EXPECT_EQ(alpha(first), 80);
+    EXPECT_EQ(alpha(second), 80);
 }
 
 }  // namespace
