@@ -169,12 +169,14 @@ bool existingZoneServes(Ref<PlayfieldObject> owner, std::string_view dangerType,
             return false;
         }
     }
-    const bool renewed = !isProtected(existing) && oneOf(dangerType, {"Minor", "ReallyMinor"});
-    if (renewed) {
+    // Only a shared or a major-minor zone is beyond renewal; any other one counts as renewed, changed or not.
+    const bool protectedZone = isProtected(existing);
+    if (!protectedZone && oneOf(dangerType, {"Minor", "ReallyMinor"})) {
         renewAsMinor(existing, dangerType, dangerSize);
     }
     if (!gc->loadComplete) {
-        logError("{}{} - {} - {}", renewed ? "Returning Null Danger 2: " : "Returning Null Danger 3: ", describe(owner),
+        logError("{}{} - {} - {}",
+                 protectedZone ? "Returning Null Danger 3: " : "Returning Null Danger 2: ", describe(owner),
                  owner->hasDanger, describe(existing));
     }
     return true;

@@ -1,0 +1,226 @@
+// Who arrives and how: what a reason for spawning makes of a new agent, the enforcers that alarms send, and what the
+// spawn service refuses or forces when it starts fires, explosions, gas clouds and danger zones.
+#include "agents/agent.h"
+#include "agents/ai/danger.h"
+#include "agents/relationships/relationships.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "engine/base/log.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "level/spawner_main.h"
+#include "net/object_mult_agent.h"
+#include "support/game_test.h"
+#include "weapons/explosion.h"
+#include "weapons/fire.h"
+#include "weapons/gas.h"
+#include "world/objects/machines/police_box.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+using SpawnArrivalsTest = GameTest;
+
+Ref<SpawnerMain> spawner() {
+    return gc->spawnerMain;
+}
+
+/// The agents of that type that came into play after the first `known` of them.
+List<Ref<Agent>> newcomers(std::string_view type, int known) {
+    List<Ref<Agent>> found;
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent->agentName() == type) {
+            found.add(agent);
+        }
+    }
+    List<Ref<Agent>> fresh;
+    for (int index = known; index < found.size(); ++index) {
+        fresh.add(found[index]);
+    }
+    return fresh;
+}
+
+int countOf(std::string_view type) {
+    return gc->agentList.count([type](Ref<Agent> agent) { return agent->agentName() == type; });
+}
+
+/// Collects the errors logged while it lives.
+class LoggedErrors {
+public:
+    LoggedErrors()
+        : listener_(addLogListener([this](LogLevel level, std::string_view text) {
+              if (level == LogLevel::Error) {
+                  errors.add(std::string(text));
+              }
+          })) {}
+    ~LoggedErrors() { removeLogListener(listener_); }
+    LoggedErrors(const LoggedErrors&) = delete;
+    LoggedErrors& operator=(const LoggedErrors&) = delete;
+
+    List<std::string> errors;
+
+private:
+    int listener_;
+};
+
+TEST_F(SpawnArrivalsTest, RobotsSentByAVirusSplitBetweenTheCriminalAndTheOtherPlace) {
+    const Ref<Agent> criminal = startInArena();
+    const Ref<ObjectReal> computer = spawnObject("Computer", at(-4, 4));
+    const Vec3 criminalAt = criminal->tr->position();
+    for (const Vec3 alternate : {Vec3{at(5, -5), 0}, Vec3{}}) {
+        SCOPED_TRACE(alternate == Vec3{} ? "no other place" : "another place");
+        const int known = countOf("CopBot");
+        spawner()->SpawnEnforcer(criminal, {}, computer, "InstallMalware", alternate);
+        const List<Ref<Agent>> bots = newcomers("CopBot", known);
+        ASSERT_EQ(bots.size(), 4);
+        for (int index = 0; index < bots.size(); ++index) {
+            const Ref<Agent> bot = bots[index];
+            const bool toOtherPlace = index == 1 && alternate != Vec3{};
+            EXPECT_EQ(bot->investigationTarget, criminal) << index;
+            EXPECT_EQ(bot->defaultGoal, index == 0 || toOtherPlace ? "Investigate" : "WanderFar") << index;
+            EXPECT_EQ(bot->investigatePosition, toOtherPlace ? alternate : criminalAt) << index;
+            EXPECT_TRUE(bot->alwaysActiveWanderFar);
+            EXPECT_EQ(bot->oma->securityType(), ObjectMultAgent::convertSecurityTypeToInt("Laptop"));
+            EXPECT_TRUE(bot->oma->effectsOnSpawn()) << "the spawn effect is shown to every peer";
+        }
+    }
+}
+
+TEST_F(SpawnArrivalsTest, APoliceBoxCallsACopWhoHatesTheCriminalUnlessTheBoxWasHacked) {
+    const Ref<Agent> criminal = startInArena();
+    const Ref<PoliceBox> box = spawnObject("PoliceBox", at(-4, 4)).as<PoliceBox>();
+    ASSERT_TRUE(box);
+
+    spawner()->SpawnEnforcer(criminal, {}, box, "PoliceBox", {});
+    const List<Ref<Agent>> first = newcomers("Cop2", 0);
+    ASSERT_EQ(first.size(), 1);
+    const Ref<Agent> cop = first[0];
+    EXPECT_FLOAT_EQ(cop->relationships->GetRelHate(criminal), 5);
+    EXPECT_FLOAT_EQ(criminal->relationships->GetRelHate(cop), 5);
+    EXPECT_EQ(cop->defaultGoal, "Investigate");
+    EXPECT_FALSE(cop->dead());
+
+    box->hackedParameters = true;
+    spawner()->SpawnEnforcer(criminal, {}, box, "PoliceBox", {});
+    const List<Ref<Agent>> second = newcomers("Cop2", 1);
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_LE(second[0]->health, second[0]->healthMax - 200);
+    EXPECT_FLOAT_EQ(second[0]->relationships->GetRelHate(criminal), 0) << "a hacked box sends nobody after anyone";
+}
+
+TEST_F(SpawnArrivalsTest, AnUnmaskedShapeshifterRunsWithItsMoneyAndHatesEveryPlayer) {
+    const Ref<Agent> player = startInArena();
+    for (int round = 0; round < 3; ++round) {
+        const Ref<Agent> agent =
+            spawner()->SpawnAgent({at(3 + round, 3), 0}, {}, "Worker", {.spawnType = "SecretShapeshifter"});
+        ASSERT_TRUE(agent);
+        const Shared<InvItem> money = agent->inventory->FindItem("Money");
+        ASSERT_TRUE(money);
+        EXPECT_GE(money->invItemCount, 80);
+        EXPECT_LE(money->invItemCount, 100);
+        EXPECT_FLOAT_EQ(agent->relationships->GetRelHate(player), 5);
+        EXPECT_TRUE(agent->mustFlee);
+        EXPECT_TRUE(agent->alwaysRun);
+        EXPECT_TRUE(agent->noEnforcerAlert);
+        EXPECT_TRUE(agent->canGoBetweenLevels);
+        EXPECT_EQ(agent->defaultGoal, "WanderFar");
+    }
+}
+
+TEST_F(SpawnArrivalsTest, AFriendCalledByPhoneKeepsItsGoalAndHatesTheCallersOpponents) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> plain = spawner()->SpawnAgent({at(-5, 3), 0}, {}, "Worker", {});
+    const Ref<Agent> enemy = spawnAgent("Worker", at(-5, -5));
+    enemy->opponent = player;
+
+    const Ref<Agent> clone =
+        spawner()->SpawnAgent({at(3, 3), 0}, {}, "Worker", {.spawnType = "CloneMachine", .cameFromAgent = player});
+    const Ref<Agent> friendly =
+        spawner()->SpawnAgent({at(3, -3), 0}, {}, "Worker", {.spawnType = "FriendPhone", .cameFromAgent = player});
+    for (const Ref<Agent> agent : {clone, friendly}) {
+        EXPECT_TRUE(agent->clonedAgent);
+        EXPECT_TRUE(agent->canGoBetweenLevels);
+        EXPECT_TRUE(agent->oma->effectsOnSpawn());
+    }
+    EXPECT_EQ(clone->defaultGoal, "WanderFar");
+    EXPECT_EQ(friendly->defaultGoal, plain->defaultGoal);
+    EXPECT_FLOAT_EQ(friendly->relationships->GetRelHate(enemy), 5);
+    EXPECT_FLOAT_EQ(clone->relationships->GetRelHate(enemy), 0) << "a clone takes no side in its maker's fights";
+}
+
+TEST_F(SpawnArrivalsTest, OneThingBurnsWithOneFireAndAFloorFireNeedsNothingToBurn) {
+    const Ref<Agent> player = startInArena();
+    const Ref<ObjectReal> chair = spawnObject("Chair", at(4, 4));
+    const Ref<Fire> first = spawner()->SpawnFire(player, chair->node());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->agent, player);
+    EXPECT_EQ(chair->fire, first);
+    EXPECT_FALSE(spawner()->SpawnFire(player, chair->node())) << "the chair already burns";
+
+    const Ref<Fire> floor = spawner()->SpawnFire({}, Vec3{at(-4, -4), 0});
+    ASSERT_TRUE(floor);
+    EXPECT_TRUE(floor->noObject);
+    EXPECT_EQ(floor->wallOwner, -1);
+    EXPECT_EQ(floor->wallStartingChunk, -1);
+    EXPECT_FLOAT_EQ(floor->node()->position().z, -0.8f);
+}
+
+TEST_F(SpawnArrivalsTest, AHackExplosionAngersNobodyAndAnOwnedOneIsAlwaysSentToClients) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Explosion> hack = spawner()->SpawnExplosion({}, {at(6, 6), 0}, "Hack");
+    EXPECT_EQ(hack->explosionType, "Normal");
+    EXPECT_TRUE(hack->noAngerOnHit);
+    EXPECT_FALSE(hack->mustSpawnOnClients);
+
+    const Ref<Explosion> owned = spawner()->SpawnExplosion({}, {at(-6, 6), 0}, "Normal", {.explosionOwner = player});
+    EXPECT_EQ(owned->agent, player);
+    EXPECT_TRUE(owned->mustSpawnOnClients);
+    EXPECT_FALSE(owned->noAngerOnHit);
+}
+
+TEST_F(SpawnArrivalsTest, TwoGasCloudsFromOnePlaceShareOneZoneOverItsChunk) {
+    const Ref<Agent> player = startInArena();
+    const Ref<ObjectReal> source = spawnObject("Computer", at(-5, 5));
+    const auto gasZones = [] {
+        return gc->dangerList.count([](Ref<Danger> danger) { return danger && danger->dangerType == "Gas"; });
+    };
+    const int before = gasZones();
+    const Ref<Gas> first = spawner()->SpawnGas(source, {at(-4, 5), 0}, {"Poisoned"}, player);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->agent, player);
+    EXPECT_EQ(gasZones(), before + 1);
+    ASSERT_TRUE(spawner()->SpawnGas(source, {at(-3, 5), 0}, {"Poisoned"}, player));
+    EXPECT_EQ(gasZones(), before + 1);
+}
+
+TEST_F(SpawnArrivalsTest, WhileLoadingARequestOnAnOwnerWithAZoneLogsWhetherTheZoneCouldBeRenewed) {
+    startInArena();
+    const Ref<Agent> renewable = spawnAgent("Worker", at(4, 4));
+    const Ref<Agent> shared = spawnAgent("Worker", at(-4, 4));
+    ASSERT_TRUE(spawner()->SpawnDanger(renewable, "Major", "Normal"));
+    ASSERT_TRUE(spawner()->SpawnDanger(shared, "MajorMinor", "Normal"));
+
+    gc->loadComplete = false;
+    const LoggedErrors logged;
+    const struct {
+        Ref<Agent> owner;
+        const char* type;
+        std::string_view label;
+    } rows[] = {
+        {renewable, "Minor", "Returning Null Danger 2: "},
+        {renewable, "Major", "Returning Null Danger 2: "},
+        {shared, "Minor", "Returning Null Danger 3: "},
+    };
+    for (const auto& row : rows) {
+        EXPECT_FALSE(spawner()->SpawnDanger(row.owner, row.type, "Normal"));
+    }
+    gc->loadComplete = true;
+    ASSERT_EQ(logged.errors.size(), std::size(rows));
+    for (int index = 0; index < logged.errors.size(); ++index) {
+        EXPECT_TRUE(logged.errors[index].starts_with(rows[index].label)) << logged.errors[index];
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
