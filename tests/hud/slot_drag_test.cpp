@@ -1,6 +1,7 @@
 // Dragging items about the backpack with a finger on the phone, and with a pad through the selection.
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "hud/inventory/inv_interface.h"
@@ -108,6 +109,20 @@ TEST_F(SlotDragTest, LettingGoAwayFromTheSlotsDropsTheItemAndOverTheTooltipSorts
     layer().ReleaseSlot(slot(far));
     EXPECT_EQ(indexOf(banana), 0);
     EXPECT_TRUE(player->inventory->HasItem("Banana"));
+}
+
+TEST_F(SlotDragTest, TheTooltipOfADroppedItemGoesWithIt) {
+    InvInterface& screen = *player->mainGUI->invInterface;
+    const int from = indexOf(pistol);
+    player->mainGUI->FakeSelectNewSelection(slot(from)->mySelectable);
+    const std::string name = gc->nameDB->GetName("Pistol", "Item");
+    ASSERT_EQ(screen.tooltipText0[0]->text, name);
+    press(from);
+    layer().ExitSlot(slot(from));
+    layer().ReleaseSlot(slot(from));
+    ASSERT_FALSE(player->inventory->HasItem("Pistol"));
+    runFrames(2);
+    EXPECT_EQ(screen.tooltipText0[0]->text, "") << "the tooltip no longer tells of the dropped item";
 }
 
 TEST_F(SlotDragTest, ThePadControlPicksUpAtOnceAndFollowsTheSelection) {

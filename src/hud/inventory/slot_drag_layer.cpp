@@ -253,6 +253,10 @@ void SlotDragLayer::ReleaseSlot(Ref<InvSlot> slot) {
                 const Vec2 point = camera->screenToWorld({at.x, at.y});
                 gc->spawnerMain->SpawnParticleEffect("DragDropItem", {point.x, point.y, 0});
             }
+            // The finger's slot keeps the selection, and the phone's tooltip stays up for it: shown again for the
+            // emptied slot, it no longer describes the dropped item.
+            originSlot->UpdateInvSlot();
+            originSlot->invInterface->ShowTooltip({}, originSlot);
         }
     }
     node()->setActive(false);
