@@ -73,6 +73,7 @@ constexpr Bound kTouchControls[] = {
     {"QuestsJ", "BtnQuests"}, {"StatsJ", "BtnStats"}, {"MenuJJ", "BtnMenu"}, {"UseHealthJ", "BtnUseHealth"},
     {"SelectNextJ", "BtnSelectNext"}, {"SelectPrevJ", "BtnSelectPrev"},
     {"UIHorizontal2", "uiX"}, {"UIVertical2", "uiY"}, {"UISubmit", "BtnSubmit"}, {"UICancel", "BtnCancel"},
+    {"UIExtra", "BtnHome"},
 };
 // clang-format on
 

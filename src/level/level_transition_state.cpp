@@ -27,6 +27,7 @@
 #include "hud/widgets/clock.h"
 #include "hud/widgets/minimap.h"
 #include "hud/world_space_gui.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
 #include "level/level_feelings.h"
 #include "level/level_transition.h"
@@ -240,6 +241,10 @@ void resetQuestNotification() {
     note.showedBigQuestCompleteMessage = false;
     note.showingSoon = false;
     note.continues = 0;
+    // The phone's buttons of the death screen would otherwise stand over the next floor's controls.
+    if (const Ref<MobileControllerManager> touch = gc->phoneVersion ? MobileControllerManager::Instance() : nullptr) {
+        touch->HideDied();
+    }
     note.AnimationCompleted();
     note.stopAllRoutines();
     if (const Ref<Node> holder = findNode("QuestNotificationInFrontHolder")) {

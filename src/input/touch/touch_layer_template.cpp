@@ -393,7 +393,7 @@ void buildAimMark(const Widget& layer, MobileControllerManager& touch) {
 void buildDiedArea(const Widget& layer, MobileControllerManager& touch) {
     const Widget died = layer.group("UIDiedArea").fill();
     died.add<CanvasGroup>();
-    for (const auto& [name, element, text, x] : {std::tuple{"Button Home", "BtnMenu", "Home", -72.0F},
+    for (const auto& [name, element, text, x] : {std::tuple{"Button Home", "BtnHome", "Home", -72.0F},
                                                  std::tuple{"Button Role", "BtnSubmit", "Character", 72.0F}}) {
         const Ref<TouchButton> button = buildButton(died, name, element, text, 70, {90, 90, 110, 0});
         const Ref<RectNode> rect = button->node()->get<RectNode>();

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "app/start.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/input/input_player.h"
@@ -14,6 +17,7 @@
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_notification.h"
 #include "hud/quests/quest_sheet.h"
 #include "hud/quests/quest_slot.h"
 #include "hud/widgets/minimap.h"
@@ -253,6 +257,26 @@ TEST_F(TouchControlsTest, TheDeathControlsAreLockedThenFadeIn) {
     manager->HideDied();
     runFrames(2);
     EXPECT_FALSE(manager->ShowingDied());
+}
+
+TEST_F(TouchControlsTest, TheDeathControlsLeaveForTheHomeBaseOrANewRunAndGoAwayWithTheFloor) {
+    struct Row {
+        const char* button;
+        int floor;
+    };
+    for (const Row row : {Row{"Button Home", 0}, Row{"Button Role", 1}}) {
+        SCOPED_TRACE(row.button);
+        const Ref<Agent> player = startGame({.character = "Soldier", .floor = 2, .edition = Edition::Phone});
+        player->statusEffects->ChangeHealth(-1000);
+        ASSERT_TRUE(runUntil([] { return gc->questNotification->deathAnimationComplete; }, 20s));
+        runFor(0.5s);
+        ASSERT_TRUE(touch()->ShowingDied());
+        tap(touch()->_ui_died_area->find(row.button));
+        ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
+        ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+        EXPECT_EQ(gc->sessionDataBig->curLevel, row.floor);
+        EXPECT_FALSE(touch()->ShowingDied()) << "the death controls would stand over the new floor's";
+    }
 }
 
 TEST_F(TouchControlsTest, TappingInteractOpensTheDoorInReach) {
