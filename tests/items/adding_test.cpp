@@ -1,15 +1,17 @@
 // Rarer turns of taking items in and letting them go in the running game: extra rounds in picked-up guns, money
 // milestones, one pick-up sound for a burst of adds, keys that join, the water pistol running dry, the health key for
-// oil drinkers, and armor chosen by name.
+// oil drinkers, armor chosen by name, and the names a chest shows other peers.
 #include "agents/agent.h"
 #include "audio/sound_helper.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "net/object_mult_object.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
 #include "support/game_test.h"
+#include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
@@ -138,6 +140,29 @@ TEST_F(AddingTest, ArmorChosenByNameTakesTheFirstOfThatNameEvenWhenItIsSpent) {
     EXPECT_FALSE(inventory->equippedArmor);
     inventory->ChooseArmor();
     EXPECT_EQ(inventory->equippedArmor, whole);
+}
+
+TEST_F(AddingTest, AChestShowsOtherPeersTheNamesInItsSlots) {
+    startInArena();
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(2, 2));
+    const Ref<InvDatabase> inventory = chest->objectInvDatabase;
+    inventory->ClearInventory(true);
+    ASSERT_EQ(inventory->InvItemList.size(), 3);
+    gc->multiplayerMode = true;
+    for (const std::string name : {"Wrench", "Crowbar", "Banana"}) {
+        inventory->AddItem(name, 1);
+    }
+    const Ref<ObjectMultObject> shown = chest->ora;
+    EXPECT_EQ(shown->chestItem1(), "Wrench");
+    EXPECT_EQ(shown->chestItem2(), "Crowbar");
+    EXPECT_EQ(shown->chestItem3(), "Banana");
+    inventory->DestroyItem(1);
+    EXPECT_EQ(shown->chestItem1(), "Wrench");
+    EXPECT_EQ(shown->chestItem2(), "");
+    EXPECT_EQ(shown->chestItem3(), "Banana");
+    inventory->AddItem("Rock", 1);
+    gc->multiplayerMode = false;
+    EXPECT_EQ(shown->chestItem2(), "Rock");
 }
 
 }  // namespace
