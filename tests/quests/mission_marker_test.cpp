@@ -1,11 +1,14 @@
 // The marker groups of missions: what the marker over a target shows, its caption, its place on the map, being
 // discovered, and the teleport to it.
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
 #include "core/game_resources.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
+#include "engine/render/drawable.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -19,6 +22,7 @@
 #include "hud/quests/quest_slot.h"
 #include "hud/quests/quest_text.h"
 #include "hud/widgets/minimap.h"
+#include "hud/widgets/talk_text.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
@@ -77,6 +81,24 @@ TEST_F(MarkerTest, ATargetsArrowAndMapPictureFollowItsMissionsSlot) {
                 0.75F + 3 / 1.6F - 0.625F, 1e-4F)
         << "a giant's marker floats higher";
     (void)player;
+}
+
+/// Where a picture comes in the order of drawing: later is in front.
+auto drawOrder(const engine::Drawable& drawable) {
+    return std::tuple(drawable.sortingLayer, drawable.sortingOrder, -drawable.node()->position().z);
+}
+
+TEST_F(MarkerTest, ATargetsSpeechBubbleStandsInFrontOfItsMarker) {
+    startInArena("Soldier");
+    const Ref<Agent> target = spawnAgent("Thief", at(2, 2));
+    mission("Kill", target);
+    target->Say("Keep your distance.");
+    runFor(1s);
+    const Ref<QuestMarker> marker = target->questObjectMarker;
+    ASSERT_TRUE(marker && marker->reallyStarted);
+    ASSERT_TRUE(target->hasTalkText && target->talkText);
+    EXPECT_GT(drawOrder(*target->talkText->canvas), drawOrder(*marker->mySprite))
+        << "the marker bobs into the bubble's text and must not cover it";
 }
 
 TEST_F(MarkerTest, ACaptionSaysWhatToDoWithItsTargetAndAFinishedTargetLosesItsMarker) {

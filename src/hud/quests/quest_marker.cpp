@@ -43,7 +43,9 @@ constexpr float kSightTutorial = 11;
 constexpr float kSight = 13.44F;
 constexpr float kIdPollPeriod = 0.1F;
 constexpr Vec2 kBigMapIconSize{64, 64};
-constexpr int kMarkerSortingOrder = 40;
+/// Shares the interface's order with the speech bubbles and bars over people, so that their depths decide: a speaker's
+/// bubble and health bar stand in front of its marker, and the marker in front of floating status texts.
+constexpr int kMarkerSortingOrder = 0;
 
 /// The marker bobs gently over its object.
 const ClipSet kMarkerClips{
