@@ -194,6 +194,34 @@ TEST_F(SpawnArrivalsTest, TwoGasCloudsFromOnePlaceShareOneZoneOverItsChunk) {
     EXPECT_EQ(gasZones(), before + 1);
 }
 
+TEST_F(SpawnArrivalsTest, OneSpookedZoneServesEveryTargetAndAnAnnoyedOneIsMadeBesideIt) {
+    startInArena();
+    const Ref<Agent> owner = spawnAgent("Worker", at(4, 4));
+    const Ref<Agent> first = spawnAgent("Worker", at(-4, 4));
+    const Ref<Agent> second = spawnAgent("Worker", at(-4, -4));
+    const Ref<Danger> spooked = spawner()->SpawnDanger(owner, "Targeted", "Spooked", first);
+    ASSERT_TRUE(spooked);
+    EXPECT_FLOAT_EQ(spooked->timer, 2);
+    EXPECT_FLOAT_EQ(spooked->dangerRadius, 10.24f);
+
+    EXPECT_FALSE(spawner()->SpawnDanger(owner, "Targeted", "Spooked", second));
+    EXPECT_FALSE(spawner()->SpawnDanger(owner, "Targeted", "Spooked", second));
+    EXPECT_EQ(spooked->dangerTargets, (List<Ref<Agent>>{first, second}));
+
+    const Ref<Danger> annoyed = spawner()->SpawnDanger(owner, "Targeted", "AnnoyedAgent", first);
+    ASSERT_TRUE(annoyed) << "a zone of another shared size is made beside the first";
+    EXPECT_NE(annoyed, spooked);
+    EXPECT_FLOAT_EQ(annoyed->timer, 10);
+    EXPECT_TRUE(annoyed->usingBox);
+    EXPECT_EQ(owner->danger, spooked) << "the owner keeps its shared zone";
+
+    const Ref<Agent> ghost = spawnAgent("Worker", at(6, -6));
+    ghost->ghost = true;
+    const Ref<Danger> haunted = spawner()->SpawnDanger(ghost, "Targeted", "Spooked", first);
+    ASSERT_TRUE(haunted);
+    EXPECT_FLOAT_EQ(haunted->timer, 60);
+}
+
 TEST_F(SpawnArrivalsTest, WhileLoadingARequestOnAnOwnerWithAZoneLogsWhetherTheZoneCouldBeRenewed) {
     startInArena();
     const Ref<Agent> renewable = spawnAgent("Worker", at(4, 4));
