@@ -134,6 +134,10 @@ List<std::shared_ptr<const Texture>> iconFaces() {
             buttonFace(kHealthTint)};
 }
 
+/// The share of a round button's width that its text may take, and how far the text may shrink to keep to it.
+constexpr float kTextShare = 0.8F;
+constexpr float kSmallestTextShare = 0.6F;
+
 /// Stretches the node over the middle of its parent, so that it keeps its share when the parent is resized.
 void stretchMiddle(const Widget& part, float share) {
     const float margin = (1 - share) / 2;
@@ -151,8 +155,15 @@ Widget round(const Widget& parent, std::string name, Vec2 size, const std::share
     return part;
 }
 
+/// A round button's text keeps to the middle of its face, clear of the ring, and shrinks to stay there.
 void localizedText(const Widget& part, std::string key, float fontSize) {
-    const Widget text = part.label("Text").fill().align(Align::Center).fontSize(fontSize).bold().outlined();
+    const Widget text = part.label("Text")
+                            .align(Align::Center)
+                            .fontSize(fontSize)
+                            .bold()
+                            .outlined()
+                            .bestFit(fontSize * kSmallestTextShare);
+    stretchMiddle(text, kTextShare);
     text.passive();
     const Ref<TextLocalizationHelper> localized = text.add<TextLocalizationHelper>();
     localized->textName = std::move(key);

@@ -1,5 +1,8 @@
 #include "input/touch/touch_controls.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
@@ -28,6 +31,7 @@
 #include "menus/menu_gui.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 #include "world/objects/furniture/curtains.h"
 #include "world/objects/furniture/door.h"
 
@@ -277,6 +281,33 @@ TEST_F(TouchControlsTest, TheDeathControlsLeaveForTheHomeBaseOrANewRunAndGoAwayW
         EXPECT_EQ(gc->sessionDataBig->curLevel, row.floor);
         EXPECT_FALSE(touch()->ShowingDied()) << "the death controls would stand over the new floor's";
     }
+}
+
+TEST_F(TouchControlsTest, EveryRoundButtonsTextStaysInsideItsRing) {
+    startOnPhone();
+    touch()->setShowingDied(true);
+    runFrames(2);
+    List<std::string> checked;
+    for (const Ref<Label> label : touch()->node()->getAllInChildren<Label>()) {
+        const Vec2 face = label->node()->parent()->get<RectNode>()->size();
+        if (label->node()->name != "Text" || label->text.empty() || face.x != face.y) {
+            continue;
+        }
+        SCOPED_TRACE(label->text);
+        // A word is never broken, so the widest word at the size shown is the narrowest the text can be laid.
+        const std::string whole = label->text;
+        const float shown = label->shownFontSize() / label->fontSize;
+        float widest = 0;
+        for (const auto word : std::views::split(whole, ' ')) {
+            label->text = std::string(word.begin(), word.end());
+            widest = std::max(widest, label->preferredWidth() * shown);
+        }
+        label->text = whole;
+        EXPECT_LE(widest, 0.85F * face.x);
+        checked.add(whole);
+    }
+    EXPECT_TRUE(checked.contains(gc->nameDB->GetName("Character", "Interface")));
+    EXPECT_TRUE(checked.contains(gc->nameDB->GetName("UseHealth", "Interface"))) << checked.size();
 }
 
 TEST_F(TouchControlsTest, TappingInteractOpensTheDoorInReach) {
