@@ -10,21 +10,14 @@
 #include "net/object_mult_object.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
-#include "support/game_test.h"
+#include "support/empty_handed_test.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
 
-class AddingTest : public GameTest {
+class AddingTest : public EmptyHandedTest {
 protected:
-    Ref<Agent> arenaPlayer() {
-        const Ref<Agent> player = startInArena();
-        player->inventory->DestroyAllItems();
-        player->inventory->EquipWeapon(player->inventory->fist, false);
-        return player;
-    }
-
     static int sounding(std::string_view clip) {
         return gc->soundHelperList.count(
             [&](const Ref<SoundHelper>& helper) { return helper && helper->clipName == clip; });
@@ -36,7 +29,7 @@ TEST_F(AddingTest, APickedUpGunHoldsExtraRoundsForThoseWhoFindMore) {
         const char* trait;
         int rounds;
     };
-    const Ref<Agent> player = arenaPlayer();
+    const Ref<Agent> player = emptyHandedPlayer();
     for (const Row row : {Row{"MoreAmmoInDroppedWeapons2", 16}, Row{"MoreAmmoInDroppedWeapons", 8}, Row{"", 0}}) {
         if (*row.trait != 0) {
             player->statusEffects->AddTrait(row.trait);
@@ -55,7 +48,7 @@ TEST_F(AddingTest, APickedUpGunHoldsExtraRoundsForThoseWhoFindMore) {
 }
 
 TEST_F(AddingTest, FiveHundredInThePocketMakesABusinessman) {
-    const Ref<Agent> player = arenaPlayer();
+    const Ref<Agent> player = emptyHandedPlayer();
     const Shared<Unlock> businessman = gc->unlocks->GetUnlock("Businessman", "Agent");
     ASSERT_TRUE(businessman);
     businessman->unlocked = false;
@@ -67,7 +60,7 @@ TEST_F(AddingTest, FiveHundredInThePocketMakesABusinessman) {
 }
 
 TEST_F(AddingTest, ABurstOfAddsPlaysOnePickUpSound) {
-    const Ref<Agent> player = arenaPlayer();
+    const Ref<Agent> player = emptyHandedPlayer();
     runFor(0.2s);
     int before = sounding("SelectItem");
     player->inventory->AddItem("Wrench", 1);
@@ -80,7 +73,7 @@ TEST_F(AddingTest, ABurstOfAddsPlaysOnePickUpSound) {
 }
 
 TEST_F(AddingTest, KeysJoinOneStackThatOpensEveryDoorOfBoth) {
-    const Ref<Agent> player = arenaPlayer();
+    const Ref<Agent> player = emptyHandedPlayer();
     const Ref<InvDatabase> inventory = player->inventory;
     inventory->AddItem("Key", 1, {.contents = {"B"}});
     inventory->AddItem("Key", 1, {.contents = {"A"}});
@@ -92,7 +85,7 @@ TEST_F(AddingTest, KeysJoinOneStackThatOpensEveryDoorOfBoth) {
 }
 
 TEST_F(AddingTest, AWaterPistolIsPutAwayAtEveryShotAndWaitsToBeRefilled) {
-    const Ref<Agent> player = arenaPlayer();
+    const Ref<Agent> player = emptyHandedPlayer();
     const Ref<InvDatabase> inventory = player->inventory;
     // Loaded with something to squirt, it is a gun.
     const Shared<InvItem> held = give(player, "WaterPistol", 5);
@@ -116,7 +109,7 @@ TEST_F(AddingTest, TheHealthKeyPoursOnlyTheOilThatIsNeeded) {
         int oilLeft;
         float healthMissing;
     };
-    const Ref<Agent> player = arenaPlayer();
+    const Ref<Agent> player = emptyHandedPlayer();
     player->statusEffects->AddTrait("OilRestoresHealth");
     // Ten missing at one and a half a unit needs six units; four units give six.
     for (const Row row : {Row{100, 94, 0}, Row{4, 0, 4}}) {
@@ -130,7 +123,7 @@ TEST_F(AddingTest, TheHealthKeyPoursOnlyTheOilThatIsNeeded) {
 }
 
 TEST_F(AddingTest, ArmorChosenByNameTakesTheFirstOfThatNameEvenWhenItIsSpent) {
-    const Ref<Agent> player = arenaPlayer();
+    const Ref<Agent> player = emptyHandedPlayer();
     const Ref<InvDatabase> inventory = player->inventory;
     const Shared<InvItem> spent = InvItem::Create("BulletproofVest", 0);
     const Shared<InvItem> whole = InvItem::Create("BulletproofVest", 50);

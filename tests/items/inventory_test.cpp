@@ -1,11 +1,9 @@
 // An agent's inventory in the running game: stacking, room, the overflow slot, equipping, the toolbar, drops, gifts
 // and theft.
 #include "agents/agent.h"
-#include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
-#include "engine/physics/collider.h"
 #include "engine/ui/label.h"
 #include "hud/widgets/status_text.h"
 #include "hud/widgets/talk_text.h"
@@ -20,7 +18,7 @@
 #include "quests/quests.h"
 #include "save/save_game.h"
 #include "save/settings_save_data.h"
-#include "support/game_test.h"
+#include "support/empty_handed_test.h"
 #include "text/name_db.h"
 #include "weapons/gun.h"
 #include "world/objects/furniture/door.h"
@@ -48,8 +46,7 @@ void fillEverySlot(const Ref<InvDatabase>& inventory) {
     }
 }
 
-/// A player with nothing but the fist, on an unlit floor: lit floors give items a light, which these tests leave out.
-class InventoryTest : public GameTest {
+class InventoryTest : public EmptyHandedTest {
 protected:
     Ref<Agent> arenaPlayer() {
         // The bag keeps its own order, and a new weapon stays in it until it is chosen.
@@ -57,16 +54,7 @@ protected:
             settings.autoSortInventory = false;
             settings.autoEquipWeapons = false;
         };
-        const Ref<Agent> player = startInArena();
-        gc->lightingType = "None";
-        // The pick-up resizes the agent's reach box.
-        const Ref<InteractionHelper> helper = player->interactionHelper;
-        if (!helper->boxCollider2D) {
-            helper->boxCollider2D = helper->get<BoxCollider>();
-        }
-        player->inventory->DestroyAllItems();
-        player->inventory->EquipWeapon(player->inventory->fist, false);
-        return player;
+        return EmptyHandedTest::arenaPlayer();
     }
 };
 

@@ -1,37 +1,23 @@
 // Throwing out of an inventory in the running game: how hard a weapon flies, the last of a stack, putting down what
 // is carried, and where a drop lands and how it sounds.
 #include "agents/agent.h"
-#include "agents/interactions/interaction_helper.h"
 #include "agents/movement.h"
 #include "audio/sound_helper.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "hud/widgets/status_text.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
-#include "support/game_test.h"
+#include "support/empty_handed_test.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
 
-class ThrowingTest : public GameTest {
+class ThrowingTest : public EmptyHandedTest {
 protected:
-    Ref<Agent> arenaPlayer() {
-        const Ref<Agent> player = startInArena();
-        gc->lightingType = "None";
-        const Ref<InteractionHelper> helper = player->interactionHelper;
-        if (!helper->boxCollider2D) {
-            helper->boxCollider2D = helper->get<BoxCollider>();
-        }
-        player->inventory->DestroyAllItems();
-        player->inventory->EquipWeapon(player->inventory->fist, false);
-        return player;
-    }
-
     /// The push that sent the item off, whatever the item weighs.
     static float impulseOf(const Ref<Item>& flying) { return flying->rb->velocity().length() * flying->rb->mass(); }
 

@@ -1,12 +1,10 @@
 // Items lying and flying in the running game: picking up and dropping, throwing, fuses, kept keys, and one sweep over
 // the whole catalogue.
 #include "agents/agent.h"
-#include "agents/interactions/interaction_helper.h"
 #include "camera/light_temp.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "engine/animation/animator.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
 #include "engine/scene/scene.h"
@@ -17,28 +15,14 @@
 #include "level/spawner_main.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
-#include "support/game_test.h"
+#include "support/empty_handed_test.h"
 #include "weapons/bullet.h"
 
 namespace gorvanth {
 namespace {
 
-/// A player with nothing but the fist, on an unlit floor: lit floors give items a light, which these tests leave out.
-class WorldItemTest : public GameTest {
+class WorldItemTest : public EmptyHandedTest {
 protected:
-    Ref<Agent> arenaPlayer() {
-        const Ref<Agent> player = startInArena();
-        gc->lightingType = "None";
-        // The pick-up resizes the agent's reach box.
-        const Ref<InteractionHelper> helper = player->interactionHelper;
-        if (!helper->boxCollider2D) {
-            helper->boxCollider2D = helper->get<BoxCollider>();
-        }
-        player->inventory->DestroyAllItems();
-        player->inventory->EquipWeapon(player->inventory->fist, false);
-        return player;
-    }
-
     /// Armed items mark the floor around them as dangerous, and items that hit something make a noise.
     static bool lies(const Ref<Item>& item) { return gc->itemList.contains(item) && item->node()->activeInHierarchy(); }
 
