@@ -429,18 +429,32 @@ TEST_F(GameTest, ThePhonesTooltipKeepsItsTextsInsideItsNarrowerFrame) {
     }
 }
 
-TEST_F(GameTest, ThePhonesTooltipShowsTheItemsPictureAndNoBlankIcon) {
+/// For the tooltip's icons: a pistol's tooltip, shown on an inventory opened as the player opens it.
+class TooltipIconTest : public GameTest {
+protected:
+    InvInterface& showPistolTooltip(const Ref<Agent>& player) {
+        const Shared<InvItem> pistol = give(player, "Pistol");
+        player->mainGUI->ToggleInventory();
+        runFor(1s);
+        InvInterface& screen = *player->mainGUI->invInterface;
+        screen.ShowTooltip({}, screen.Slots[player->inventory->InvItemList.indexOf(pistol)]);
+        runFrames(2);
+        return screen;
+    }
+
+    /// The four icons, one a hint row, top to bottom.
+    static std::array<Ref<Image>, 4> tooltipIcons(const InvInterface& screen) {
+        return {screen.tooltipButtonImage[0], screen.tooltipButtonImage2[0], screen.tooltipButtonImage3[0],
+                screen.tooltipButtonImage4[0]};
+    }
+};
+
+TEST_F(TooltipIconTest, ThePhonesTooltipShowsTheItemsPictureAndNoBlankIcon) {
     const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
-    const Shared<InvItem> pistol = give(player, "Pistol");
-    player->mainGUI->ToggleInventory();
-    runFor(1s);
-    InvInterface& screen = *player->mainGUI->invInterface;
-    screen.ShowTooltip({}, screen.Slots[player->inventory->InvItemList.indexOf(pistol)]);
-    runFrames(2);
+    const InvInterface& screen = showPistolTooltip(player);
     ASSERT_TRUE(screen.tooltip && screen.tooltip->activeInHierarchy());
     int shown = 0;
-    const std::array icons{screen.tooltipButtonImage[0], screen.tooltipButtonImage2[0], screen.tooltipButtonImage3[0],
-                           screen.tooltipButtonImage4[0]};
+    const std::array icons = tooltipIcons(screen);
     for (int index = 0; index < 4; ++index) {
         const Ref<Image> icon = icons[index];
         ASSERT_TRUE(icon);
@@ -455,19 +469,13 @@ TEST_F(GameTest, ThePhonesTooltipShowsTheItemsPictureAndNoBlankIcon) {
 
 // A pad player's button icons and the phone's item picture stand at the left end of the hint row each belongs to, the
 // first icon beside the second row, and none covers its row's text.
-TEST_F(GameTest, EachTooltipIconStandsBesideItsOwnHintRow) {
+TEST_F(TooltipIconTest, EachTooltipIconStandsBesideItsOwnHintRow) {
     for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
         startInArena("Soldier", {.players = edition == Edition::Phone ? 1 : 2, .edition = edition});
         const Ref<Agent> player = edition == Edition::Phone ? gc->playerAgent : gc->player(2);
         ASSERT_NE(player->controllerType, "Keyboard");
-        const Shared<InvItem> pistol = give(player, "Pistol");
-        player->mainGUI->ToggleInventory();
-        runFor(1s);
-        InvInterface& screen = *player->mainGUI->invInterface;
-        screen.ShowTooltip({}, screen.Slots[player->inventory->InvItemList.indexOf(pistol)]);
-        runFrames(2);
-        const std::array icons{screen.tooltipButtonImage[0], screen.tooltipButtonImage2[0],
-                               screen.tooltipButtonImage3[0], screen.tooltipButtonImage4[0]};
+        const InvInterface& screen = showPistolTooltip(player);
+        const std::array icons = tooltipIcons(screen);
         const std::array rows{screen.tooltipText2[0], screen.tooltipText3[0], screen.tooltipText4[0],
                               screen.tooltipText5[0]};
         // The middle of a row's first line on the screen: a row hangs its text from its top or centres it.
