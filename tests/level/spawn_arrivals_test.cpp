@@ -5,12 +5,12 @@
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
-#include "engine/base/log.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 #include "weapons/explosion.h"
 #include "weapons/fire.h"
 #include "weapons/gas.h"
@@ -44,25 +44,6 @@ List<Ref<Agent>> newcomers(std::string_view type, int known) {
 int countOf(std::string_view type) {
     return gc->agentList.count([type](Ref<Agent> agent) { return agent->agentName() == type; });
 }
-
-/// Collects the errors logged while it lives.
-class LoggedErrors {
-public:
-    LoggedErrors()
-        : listener_(addLogListener([this](LogLevel level, std::string_view text) {
-              if (level == LogLevel::Error) {
-                  errors.add(std::string(text));
-              }
-          })) {}
-    ~LoggedErrors() { removeLogListener(listener_); }
-    LoggedErrors(const LoggedErrors&) = delete;
-    LoggedErrors& operator=(const LoggedErrors&) = delete;
-
-    List<std::string> errors;
-
-private:
-    int listener_;
-};
 
 TEST_F(SpawnArrivalsTest, RobotsSentByAVirusSplitBetweenTheCriminalAndTheOtherPlace) {
     const Ref<Agent> criminal = startInArena();

@@ -1,29 +1,10 @@
 // The name tables themselves: their keys, their rows, and what a tool that knows no table gets from them.
-#include "engine/base/log.h"
 #include "support/engine_test.h"
+#include "support/logged_errors.h"
 #include "text/text_table.h"
 
 namespace gorvanth {
 namespace {
-
-/// Collects the errors logged while it lives.
-class LoggedErrors {
-public:
-    LoggedErrors()
-        : listener_(addLogListener([this](LogLevel level, std::string_view text) {
-              if (level == LogLevel::Error) {
-                  errors.add(std::string(text));
-              }
-          })) {}
-    ~LoggedErrors() { removeLogListener(listener_); }
-    LoggedErrors(const LoggedErrors&) = delete;
-    LoggedErrors& operator=(const LoggedErrors&) = delete;
-
-    List<std::string> errors;
-
-private:
-    int listener_;
-};
 
 TEST(NameTablesTest, EveryTableHoldsOneRowPerKeyInKeyOrder) {
     NameTables& tables = nameTables();
