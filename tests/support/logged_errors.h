@@ -6,6 +6,7 @@
 
 #include "engine/base/list.h"
 #include "engine/base/log.h"
+#include "engine/fwd.h"
 
 namespace gorvanth {
 
