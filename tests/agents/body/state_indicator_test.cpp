@@ -1,0 +1,99 @@
+// The icon over a person that shows it searching, fleeing, sleeping, dizzy or making noise.
+#include "agents/body/state_indicator.h"
+
+#include "agents/agent.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/image.h"
+#include "level/spawner_main.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class StateIndicatorTest : public GameTest {
+protected:
+    Ref<Agent> player = startInArena("Soldier");
+    Ref<Agent> person = spawnAgent("Slum", at(2));
+
+    Ref<StateIndicator> show(std::string name) {
+        const Ref<StateIndicator> indicator = gc->spawnerMain->SpawnStateIndicator(person, std::move(name));
+        EXPECT_TRUE(indicator);
+        return indicator;
+    }
+};
+
+TEST_F(StateIndicatorTest, EachNameShowsItsIconWithItsAnimationAndSpeed) {
+    const Ref<StateIndicator> indicator = show("SearchStatic");
+    ASSERT_TRUE(indicator);
+    const struct {
+        const char* name;
+        const Sprite* StateIndicator::* icon;
+        const char* state;
+        float speed;
+    } cases[] = {
+        {"StartBattle", &StateIndicator::startBattleSpr, "StartBattle", 2},
+        {"Flee", &StateIndicator::fleeSpr, "Flee", 4},
+        {"Sleep", &StateIndicator::sleepSpr, "SleepZAnim", 1},
+        {"MusicNotes", &StateIndicator::musicNotesSpr, "SleepZAnim", 2},
+        {"HighVolume", &StateIndicator::highVolumeSpr, "HighVolume", 2},
+        {"HighVolumeRepeating", &StateIndicator::highVolumeSpr, "HighVolumeRepeating", 2},
+        {"Search", &StateIndicator::searchSpr, "Search", 2},
+        {"SearchStatic", &StateIndicator::searchSpr, "SearchStatic", 2},
+        {"WerewolfAwareness", &StateIndicator::werewolfAwarenessSpr, "HighVolume", 2},
+    };
+    for (const auto& row : cases) {
+        indicator->PlayAnim(row.name);
+        EXPECT_EQ(indicator->curAnim, row.name);
+        EXPECT_NE((*indicator).*row.icon, nullptr) << row.name;
+        EXPECT_EQ(indicator->image->sprite, (*indicator).*row.icon) << row.name;
+        EXPECT_EQ(indicator->animator->state(), row.state) << row.name;
+        EXPECT_FLOAT_EQ(indicator->animator->speed, row.speed) << row.name;
+    }
+}
+
+TEST_F(StateIndicatorTest, AnEndingSearchTurnsTheNextRequestIntoNothing) {
+    const Ref<StateIndicator> indicator = show("Search");
+    ASSERT_TRUE(indicator);
+    indicator->setSearchToNoAnim = true;
+    indicator->PlayAnim("Search");
+    EXPECT_EQ(indicator->curAnim, "NoAnim");
+    EXPECT_TRUE(indicator->setSearchToNoAnim) << "a search request keeps the flag";
+
+    indicator->PlayAnim("Search");
+    EXPECT_EQ(indicator->curAnim, "Search") << "only a search that shows is ended";
+    indicator->PlayAnim("Flee");
+    EXPECT_EQ(indicator->curAnim, "NoAnim");
+    EXPECT_FALSE(indicator->setSearchToNoAnim);
+    indicator->PlayAnim("Flee");
+    EXPECT_EQ(indicator->curAnim, "Flee");
+}
+
+TEST_F(StateIndicatorTest, DizzyStarsCircleInTwoPairsAndGoWithTheIndicator) {
+    person->dizzy = true;
+    const Ref<StateIndicator> indicator = show("DizzyStarsHigh");
+    ASSERT_TRUE(indicator);
+    ASSERT_TRUE(indicator->dizzyStars1);
+    ASSERT_TRUE(indicator->dizzyStars2);
+    EXPECT_TRUE(indicator->useDizzyStars);
+    EXPECT_EQ(indicator->dizzyStars1->parent(), indicator->node());
+    for (const Ref<Node>& pair : {indicator->dizzyStars1, indicator->dizzyStars2}) {
+        EXPECT_FLOAT_EQ(pair->localPosition().y, -10);
+    }
+    EXPECT_EQ(indicator->dizzyStars1->childAt(0)->localPosition().xy(), Vec2(30, 0));
+    EXPECT_EQ(indicator->dizzyStars1->childAt(1)->localPosition().xy(), Vec2(-30, 0));
+    EXPECT_EQ(indicator->dizzyStars2->childAt(0)->localPosition().xy(), Vec2(0, 10));
+    EXPECT_EQ(indicator->dizzyStars2->childAt(1)->localPosition().xy(), Vec2(0, -10));
+    const Ref<Node> stars = indicator->dizzyStars1;
+
+    indicator->StateIndicatorOff();
+    EXPECT_FALSE(person->stateIndicator);
+    EXPECT_EQ(indicator->prevAnim, "DizzyStarsHigh");
+    EXPECT_EQ(indicator->curAnim, "NoAnim");
+    EXPECT_FALSE(indicator->dizzyStars1);
+    runFrames(1);
+    EXPECT_FALSE(stars) << "the stars belong to one showing";
+    EXPECT_FALSE(indicator->node()->activeSelf()) << "back in the pool";
+}
+
+}  // namespace
+}  // namespace gorvanth
