@@ -1,5 +1,4 @@
 // Seeds drawn at random, for a run that was given none, and for the seed panel's dice.
-#include <array>
 #include <string_view>
 
 #include "level/set_seed.h"
@@ -14,10 +13,10 @@ constexpr int kLongestSeed = 16;
 constexpr std::string_view kLettersAndDigits = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 /// The heavenly stems, the first eleven earthly branches, the banker's numerals and the large units.
-constexpr std::array<std::string_view, 36> kChineseSigns = {
-    "甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸", "子", "丑", "寅", "卯", "辰", "巳", "午", "未",
-    "申", "酉", "戌", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖", "拾", "佰", "仟", "万", "亿", "零",
-};
+constexpr std::string_view kChineseSigns = "甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌壹贰叁肆伍陆柒捌玖拾佰仟万亿零";
+/// Each of them takes three bytes in UTF-8.
+constexpr std::size_t kChineseSignBytes = 3;
+static_assert(kChineseSigns.size() == 36 * kChineseSignBytes);
 
 template <class Append>
 std::string drawSeed(int alphabetSize, Append append) {
@@ -41,8 +40,9 @@ std::string SetSeed::GetENRandomSeed() {
 }
 
 std::string SetSeed::GetCNRandomSeed() {
-    return drawSeed(static_cast<int>(kChineseSigns.size()),
-                    [](std::string& seed, int sign) { seed += kChineseSigns[static_cast<std::size_t>(sign)]; });
+    return drawSeed(static_cast<int>(kChineseSigns.size() / kChineseSignBytes), [](std::string& seed, int sign) {
+        seed += kChineseSigns.substr(static_cast<std::size_t>(sign) * kChineseSignBytes, kChineseSignBytes);
+    });
 }
 
 }  // namespace gorvanth
