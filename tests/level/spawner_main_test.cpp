@@ -5,12 +5,15 @@
 #include "agents/ai/danger.h"
 #include "agents/ai/noise.h"
 #include "agents/movement.h"
+#include "camera/light_object.h"
 #include "camera/light_real.h"
 #include "camera/light_temp.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
+#include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object_pool.h"
+#include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "support/game_test.h"
@@ -408,6 +411,110 @@ TEST_F(SpawnerMainTest, TemporaryLightsComeFromTheirTwoPoolsAndNoneShineWithoutL
     const Ref<Item> dark = spawner()->SpawnItem({at(3), 0}, "Banana");
     runFrames(2);
     EXPECT_FALSE(dark->lightTemp);
+}
+
+TEST_F(SpawnerMainTest, ABulletNamesTheAbilityOrWeaponItCameFromAndAnObjectsAgentFiresForIt) {
+    const Ref<Agent> player = startInArena();
+    const Vec3 spot{at(0, 3), 0};
+    const Shared<InvItem> weapon = player->inventory->equippedWeapon;
+    player->inventory->equippedSpecialAbility = makeInvItem("LaserGun");
+    const std::pair<bulletStatus, std::string> rows[] = {
+        {bulletStatus::Laser, "LaserGun"},
+        {bulletStatus::ZombieSpit, "LaserGun"},
+        {bulletStatus::Water2, "LaserGun"},
+        {bulletStatus::Normal, weapon ? weapon->invItemName : ""},
+    };
+    for (const auto& [type, name] : rows) {
+        const Ref<Bullet> bullet = spawner()->SpawnBullet(spot, type, player);
+        EXPECT_EQ(bullet->cameFromWeapon, name) << static_cast<int>(type);
+        EXPECT_EQ(bullet->cameFromCollider, player->agentColliderNormal);
+        bullet->DestroyMe(false);
+    }
+    player->inventory->equippedSpecialAbility = {};
+
+    const Ref<Agent> operatorAgent = spawnAgent("Worker", at(-5));
+    const Ref<ObjectReal> turret = spawnObject("Turret", at(-3));
+    turret->hasObjectAgent = true;
+    turret->objectAgent = operatorAgent;
+    const Ref<Bullet> shot = spawner()->SpawnBullet({at(-3), 0}, bulletStatus::Normal, turret);
+    EXPECT_EQ(shot->agent, operatorAgent);
+    EXPECT_EQ(shot->objectReal, turret);
+    EXPECT_EQ(shot->cameFromCollider, turret->objectHitbox);
+}
+
+TEST_F(SpawnerMainTest, UnderVeskVisionAHiddenShootersBulletFliesUnseenWithItsTrail) {
+    const Ref<Agent> player = startInArena("Soldier", {.mutators = {"VeskVision"}});
+    const Ref<Agent> sniper = spawnAgent("Worker", at(4));
+    const Vec3 spot{at(4, 1), 0};
+    sniper->veskVisionInvisible = true;
+    const Ref<Bullet> unseen = spawner()->SpawnBullet(spot, bulletStatus::Normal, sniper);
+    EXPECT_FALSE(unseen->spr->enabled());
+    EXPECT_FALSE(unseen->particles->activeSelf());
+    if (unseen->lightTemp && unseen->lightTemp->fancyLightRenderer) {
+        EXPECT_FALSE(unseen->lightTemp->fancyLightRenderer->enabled());
+    }
+    unseen->DestroyMe(false);
+    runFrames(2);
+    sniper->veskVisionInvisible = false;
+    const Ref<Bullet> seen = spawner()->SpawnBullet(spot, bulletStatus::Normal, sniper);
+    EXPECT_TRUE(seen->spr->enabled());
+    EXPECT_TRUE(seen->particles->activeSelf());
+    // Without a shooter nothing is changed.
+    const Ref<Item> fireworks = spawner()->SpawnItem({at(2), 0}, "Fireworks");
+    EXPECT_TRUE(spawner()->SpawnBullet({at(2), 0}, bulletStatus::Rocket, fireworks)->spr->enabled());
+    EXPECT_TRUE(player);
+}
+
+TEST_F(SpawnerMainTest, ALampTakesItsNamedColourItsSizeAndItsOwnersAlpha) {
+    startInArena();
+    gc->lightingType = "Full";
+    const Ref<LightObject> lamp = spawnObject("LightObject", at(3)).as<LightObject>();
+    ASSERT_TRUE(lamp);
+    lamp->lightColor = "HospitalLight";
+    lamp->lightSize = 0;
+    lamp->lightSizeMedX = 0;
+    lamp->lightSizeMedY = 0;
+    lamp->lightAlpha = 60;
+    const Ref<LightReal> light = spawner()->SpawnLightReal({at(3), 0}, lamp, 1);
+    ASSERT_TRUE(light);
+    // The lamp itself takes the light's name.
+    EXPECT_EQ(lamp->node()->name, fmt::format("HospitalLight ({})", light->lightRealID));
+    EXPECT_EQ(light->node()->parent(), lamp->node());
+    EXPECT_EQ(lamp->lightReal, light);
+    EXPECT_EQ(light->lightRange, 1);
+    EXPECT_EQ(light->lightSize, 2);
+    EXPECT_EQ(light->lightSizeMedX, 0);
+    EXPECT_EQ(light->lightSizeMedY, 0);
+    EXPECT_EQ(light->lightReal2Color, spawner()->whiteColor);
+    EXPECT_TRUE(gc->lightRealsAmbientList.contains(light));
+    EXPECT_FLOAT_EQ(light->node()->position().z, -0.5f);
+    ASSERT_TRUE(light->fancyLight);
+    EXPECT_EQ(light->fancyLight->color, Color::bytes(255, 255, 255, 60));
+    gc->levelTheme = 5;
+    EXPECT_EQ(spawner()->GetLightColor("HospitalLight"), spawner()->homeColorMayorVillage);
+    EXPECT_EQ(spawner()->GetLightColor("GraveyardLight"), spawner()->cyanColor);
+}
+
+TEST_F(SpawnerMainTest, AnAgentsOwnLightLiesLowOnACorpseAndGoesOutWhileItIsUnseen) {
+    const Ref<Agent> player = startInArena();
+    gc->lightingType = "Full";
+    const Ref<Agent> corpse = spawnAgent("Worker", at(3));
+    corpse->setDead(true);
+    spawner()->SetLighting(corpse);
+    ASSERT_TRUE(corpse->lightReal);
+    EXPECT_TRUE(corpse->lightReal->agentLight);
+    EXPECT_EQ(corpse->lightReal->node()->localPosition(), (Vec3{0, -0.2f, 0}));
+    EXPECT_EQ(corpse->lightReal->node()->localScale(), (Vec3{4, 4, 1}));
+
+    const Ref<Agent> ghost = spawnAgent("Worker", at(-3));
+    ghost->veskVisionInvisible = true;
+    spawner()->SetLighting(ghost);
+    EXPECT_FALSE(ghost->lightReal->node()->activeSelf());
+
+    const Ref<Node> ownLight = player->agentSpriteTransform->find("LightRealAgent");
+    const float before = ownLight->position().z;
+    spawner()->SetLighting(player);
+    EXPECT_NEAR(ownLight->position().z, before - 0.5f, 1e-5f);
 }
 
 }  // namespace
