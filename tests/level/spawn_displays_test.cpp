@@ -83,19 +83,23 @@ TEST_F(SpawnDisplaysTest, TextsOfOneFrameStackUpwardsAndTheNextFrameStartsAtTheB
     EXPECT_TRUE(spawner()->SpawnStatusText(stranger, "Buff", "Fast"));
 }
 
-TEST_F(SpawnDisplaysTest, APickedUpKeyNamesWhatItOpensUnlessThatHasNoName) {
-    const auto shown = [&](std::string opens, std::string extra) {
-        const Ref<StatusText> text = spawner()->SpawnStatusText(
-            player, "ItemPickup", std::move(opens),
-            {.textDB = "Key", .extraText1 = "ItemPickUpKey", .extraText2 = std::move(extra)});
-        return text ? text->myText->text : "(none)";
+TEST_F(SpawnDisplaysTest, APickedUpKeyNamesWhatItOpensUnlessThatHasNoNameAndAnUnknownDrinkIsAQuestion) {
+    const auto shown = [&](std::string recipe, std::string item, std::string text, std::string extra) {
+        const Ref<StatusText> shownText = spawner()->SpawnStatusText(
+            player, "ItemPickup", std::move(text),
+            {.textDB = std::move(item), .extraText1 = std::move(recipe), .extraText2 = std::move(extra)});
+        return shownText ? shownText->myText->text : "(none)";
     };
     const std::string key = gc->nameDB->GetName("Key", "Item");
     const std::string door = gc->nameDB->GetName("Door", "Object");
-    EXPECT_EQ(shown("NoSuchObjectAnywhere", "None"), key);
-    EXPECT_EQ(shown("NoSuchObjectAnywhere", "2"), key + " (2)");
-    EXPECT_EQ(shown("Door", ""), key + " (" + door + ")");
-    EXPECT_EQ(shown("Door", "None"), key + " (" + door + ")");
+    // Four question marks, written so that no trigraph is read.
+    const std::string unknown = fmt::format("{} ({})", gc->nameDB->GetName("Cocktail", "Item"), std::string(4, '?'));
+    EXPECT_EQ(shown("ItemPickUpKey", "Key", "NoSuchObjectAnywhere", "None"), key);
+    EXPECT_EQ(shown("ItemPickUpKey", "Key", "NoSuchObjectAnywhere", "2"), key + " (2)");
+    EXPECT_EQ(shown("ItemPickUpKey", "Key", "Door", ""), key + " (" + door + ")");
+    EXPECT_EQ(shown("ItemPickUpKey", "Key", "Door", "None"), key + " (" + door + ")");
+    EXPECT_EQ(shown("ItemPickUpCocktailUnidentified", "Cocktail", "Poisoned", ""), unknown);
+    EXPECT_EQ(shown("ItemPickUpCocktailUnidentified", "Cocktail", "Poisoned", "3"), unknown + " (3)");
 }
 
 TEST_F(SpawnDisplaysTest, APointIsOnTheOnlyCameraWithinThirteenAcrossAndEightUp) {
