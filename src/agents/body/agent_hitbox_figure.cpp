@@ -188,7 +188,8 @@ struct Dresser {
 
     std::string armorName(const std::string& itemName, bool equipped) const {
         if (!skin.empty() && (equipped || gc->chineseVersion)) {
-            if (equipped || pose == Pose::Dancing) {
+            // A seated skin in that edition lets the hair show whatever it wears.
+            if (equipped || pose == Pose::Dancing || pose == Pose::Seated) {
                 body.cantShowHairUnderHeadPiece = false;
             }
             return skinHat(agent, facing);
