@@ -1,4 +1,6 @@
 // Redrawing the animated layers when an agent turns.
+#include <algorithm>
+
 #include "agents/agent.h"
 #include "agents/body/agent_hitbox.h"
 #include "agents/body/body_layout.h"
@@ -102,9 +104,13 @@ void drawFaceAndTorso(AgentHitbox& body, const std::string& facing) {
     const int index = std::max(BodyLayout::facingIndex(facing), 0);
     const bool hasEyes = !skinHasOwnHead(*body.agent);
     const List<std::string>& eyes = currentEyes(body);
-    if (index >= body.headStrings.size() || index >= body.agentBodyStrings.size() ||
-        (hasEyes && index >= eyes.size())) {
+    const int shortest = std::min(
+        {body.headStrings.size(), body.agentBodyStrings.size(), hasEyes ? eyes.size() : BodyLayout::kFacings.size()});
+    if (index >= shortest) {
+        // The lists are still being built, or a custom character's record was lost on the way.
         logError("Error in EyesString, HeadStrings etc. {}", index);
+        logError("Exception message: facing {} is past a list of {} names", index, shortest);
+        logError("Stack trace: unavailable");
         return;
     }
     body.eyesClear = !hasEyes || oneOf(facing, {"NE", "NW", "N"});
