@@ -297,6 +297,11 @@ TEST_F(GunTest, AnAutoAimedShotTurnsTowardTheFoeAndLeavesThePlayersFacingAlone) 
     const float toward = std::atan2(toFoe.y, toFoe.x) * 57.29578f - 90;
     EXPECT_NEAR(std::remainder(bullet->tr->rotation() - toward, 360.0f), 0, 2);
     EXPECT_EQ(player->tr->rotation(), 0);
+    // The turned shot flies along its new line, into the foe, and the shooter still faces the way it did.
+    const float before = foe->health;
+    runFor(0.5s);
+    EXPECT_LT(foe->health, before);
+    EXPECT_EQ(player->tr->rotation(), 0);
 }
 
 // A person's blast that misses a running player: the first pellet leads the target and the other two keep the line to
