@@ -534,8 +534,10 @@ void InvInterface::ShowCursorText(std::string myText, CursorTextOptions options)
     if (options.specificColor && cursorTextString) {
         cursorTextString->color = kGold;
     }
-    if (!myText.empty() && cursorTextBackgroundCanvas) {
-        cursorTextBackgroundCanvas->setEnabled(true);
+    // An empty text is how the cursor text is cleared: it leaves no plate, which would otherwise stay as an empty box
+    // at the pointer, since leaving the thing it named no longer finds that name to hide.
+    if (cursorTextBackgroundCanvas) {
+        cursorTextBackgroundCanvas->setEnabled(!myText.empty());
     }
     if (cursorTextBackground && cursorText) {
         cursorTextBackground->setLocalPosition({cursorText->localPosition().x - 17, 8, 0});
