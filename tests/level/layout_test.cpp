@@ -186,6 +186,42 @@ TEST_F(LayoutTest, SectorsAreFilledAndWalledThoughNoChunkHasTheirRoles) {
     EXPECT_GE(keys, 5);
 }
 
+TEST_F(LayoutTest, NeighbouringRoomsShareOneOpeningAndNoneIsCutInsideAChunk) {
+    gc->levelShape = kSectorLayout;
+    gc->basicSpawns = false;
+    int sharedSides = 0;
+    for (int seed = 1; seed <= 8; seed++) {
+        SCOPED_TRACE(seed);
+        layOut(1, LevelTheme::Slums, seed);
+        fill();
+        int openings = 0;
+        for (const Vec2i at : cells().places()) {
+            const MapChunk& cell = cells()[at];
+            for (const CellSide& side : kCellSides) {
+                if (!(cell.*side.door)) {
+                    continue;
+                }
+                openings++;
+                EXPECT_TRUE(cell.*side.exit && !(cell.*side.blocked));
+                if (cells().contains(at + side.step)) {
+                    const MapChunk& other = cells()[at + side.step];
+                    EXPECT_FALSE(other.*side.opposite().door);
+                    sharedSides += other.*side.opposite().exit ? 1 : 0;
+                }
+            }
+        }
+        // A piece with an opening is two stretches of wall, a whole one is one.
+        int splitPieces = 0;
+        for (const Ref<Chunk> chunk : loader->levelChunks) {
+            for (const Ref<Node> piece : chunk->node()->children()) {
+                splitPieces += piece->name == "TestWall" && piece->childCount() == 2 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(splitPieces, openings);
+    }
+    EXPECT_GT(sharedSides, 0);
+}
+
 TEST_F(LayoutTest, HandMadeLevelsKeepTheirChunksAndBadOnesAreRefused) {
     useCustomLevel({{"Plaza", {0, 0}, 0},
                     {"Empty11", {4, 4}, 0},
