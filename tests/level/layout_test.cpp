@@ -222,6 +222,31 @@ TEST_F(LayoutTest, NeighbouringRoomsShareOneOpeningAndNoneIsCutInsideAChunk) {
     EXPECT_GT(sharedSides, 0);
 }
 
+TEST_F(LayoutTest, MissionSlotsGoInOrderToChunksThatHoldTheDrawnScenario) {
+    gc->basicSpawns = false;
+    gc->quests->totalQuests = 3;
+    int given = 0;
+    for (int seed = 1; seed <= 12; seed++) {
+        SCOPED_TRACE(seed);
+        layOut(2 + seed % 12, seed % LevelTheme::Count, seed);
+        fill();
+        int slot = 0;
+        for (const Ref<Chunk> chunk : loader->levelChunks) {
+            if (chunk->giveQuest == 0) {
+                continue;
+            }
+            EXPECT_EQ(chunk->giveQuest, ++slot);
+            EXPECT_FALSE(oneOf(chunk->description, {"Generic", "Graveyard", "Bathroom"}));
+            const Ref<Node> scenario = chunk->node()->find(fmt::format("ScenarioDifficulty{}", chunk->difficultyLevel));
+            ASSERT_TRUE(scenario);
+            EXPECT_GT(scenario->childCount(), 0);
+        }
+        EXPECT_LE(slot, gc->quests->totalQuests);
+        given += slot;
+    }
+    EXPECT_GT(given, 0);
+}
+
 TEST_F(LayoutTest, HandMadeLevelsKeepTheirChunksAndBadOnesAreRefused) {
     useCustomLevel({{"Plaza", {0, 0}, 0},
                     {"Empty11", {4, 4}, 0},
