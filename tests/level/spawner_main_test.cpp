@@ -406,6 +406,13 @@ TEST_F(SpawnerMainTest, TemporaryLightsComeFromTheirTwoPoolsAndNoneShineWithoutL
     ASSERT_TRUE(banana->lightTemp);
     EXPECT_EQ(banana->lightTemp->node()->parent(), banana->node()->find("ItemImage/RealImage"));
 
+    // Remains are no items: they are lit by the level and have no glint of their own.
+    const Ref<Item> remains = spawner()->SpawnItem({at(4), 0}, "Giblet");
+    runFrames(2);
+    EXPECT_FALSE(remains->lightTemp);
+    EXPECT_EQ(remains->node()->childAt(0)->childAt(0)->get<SpriteRenderer>()->mode, RenderMode::Lit);
+    EXPECT_EQ(banana->node()->childAt(0)->childAt(0)->get<SpriteRenderer>()->mode, RenderMode::Unlit);
+
     gc->lightingType = "None";
     EXPECT_FALSE(spawner()->SpawnLightTemp({at(1), 0}, {}, "Fire"));
     const Ref<Item> dark = spawner()->SpawnItem({at(3), 0}, "Banana");
@@ -515,6 +522,52 @@ TEST_F(SpawnerMainTest, AnAgentsOwnLightLiesLowOnACorpseAndGoesOutWhileItIsUnsee
     const float before = ownLight->position().z;
     spawner()->SetLighting(player);
     EXPECT_NEAR(ownLight->position().z, before - 0.5f, 1e-5f);
+}
+
+TEST_F(SpawnerMainTest, AThrownObjectShowsItsOwnPictureABigItemKeepsItsCollidersAndAnOddStainIsStillListed) {
+    const Ref<Agent> player = startInArena();
+    const Ref<ObjectReal> chair = spawnObject("Chair", at(-3));
+    const Shared<InvItem> hoisted = makeInvItem("TossItem");
+    hoisted->invItemCount = 3;
+    const Ref<Item> thrown = spawner()->SpawnItemWeapon({at(1), 0}, hoisted, chair, player);
+    EXPECT_EQ(thrown->owner, player);
+    EXPECT_TRUE(thrown->airborne());
+    EXPECT_TRUE(thrown->isRealItem);
+    EXPECT_EQ(thrown->itemCount(), 3);
+    EXPECT_NE(thrown->invItem, hoisted);
+    EXPECT_EQ(thrown->invItem->invItemCount, 1);
+    EXPECT_EQ(thrown->spriteName(), "Chair");
+    EXPECT_EQ(thrown->invItem->spriteName, "Chair");
+    EXPECT_EQ(thrown->node()->childAt(0)->childAt(0)->get<SpriteRenderer>()->sprite(),
+              spawner()->objectSprites->get("Chair"));
+
+    // A returned item comes back with whatever radii its last use left it.
+    const auto radiusAfterWideUse = [&](std::string colliderSize) {
+        const Ref<Item> used = spawner()->SpawnItem({at(2), 0}, "Banana");
+        used->itemCollider->setRadius(0.5f);
+        const Ref<Node> made = used->node();
+        used->DestroyMe(true);
+        runFor(1s);
+        // The pool hands out the item that has waited longest, so the others go first.
+        const int waiting = pool::waitingCount(*spawner()->itemPrefab);
+        for (int handedOut = 0; handedOut < waiting; ++handedOut) {
+            const Shared<InvItem> record = makeInvItem("Banana");
+            record->colliderSize = colliderSize;
+            if (const Ref<Item> again = spawner()->SpawnItem({at(2), 0}, record); again->node() == made) {
+                return again->itemCollider->radius();
+            }
+        }
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(radiusAfterWideUse(""), 0.16f);
+    EXPECT_FLOAT_EQ(radiusAfterWideUse("Big"), 0.5f);
+
+    const int decals = gc->floorDecalsList.size();
+    spawner()->SpawnFloorDecal({at(0), 0}, "Explosion");
+    spawner()->SpawnFloorDecal({at(1), 0}, "Puddle");
+    ASSERT_EQ(gc->floorDecalsList.size(), decals + 2);
+    EXPECT_EQ(gc->floorDecalsList[decals]->get<SpriteRenderer>()->spriteName(), "ExplosionDecal");
+    EXPECT_EQ(std::fmod(gc->floorDecalsList[decals]->rotation(), 90.0f), 0);
 }
 
 }  // namespace
