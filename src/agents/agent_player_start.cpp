@@ -78,12 +78,13 @@ void dressIndicator(const Agent& agent, PlayerIndicator& indicator) {
     } else {
         look = &kLocalLooks[agent.isPlayer >= 2 && agent.isPlayer <= 4 ? agent.isPlayer - 1 : 0];
     }
-    const Ref<Node> text = indicator.node()->find("Text");
+    // The text and the picture stand side by side in a row of the indicator.
+    const Ref<Node> text = indicator.node()->findDeep("Text");
     if (const Ref<Label> label = text ? text->get<Label>() : Ref<Label>()) {
         label->color = look->color;
         label->text = *look->text == '\0' ? agent.playerUniqueID() : gc->nameDB->GetName(look->text, "Interface");
     }
-    const Ref<Node> image = indicator.node()->find("Image");
+    const Ref<Node> image = indicator.node()->findDeep("Image");
     if (const Ref<Image> picture = image ? image->get<Image>() : Ref<Image>()) {
         picture->sprite = gc->gameResources->minimapImages()[look->picture];
     }

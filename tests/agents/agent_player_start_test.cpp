@@ -1,0 +1,129 @@
+// What a player gets as it starts: its panels, its marker and its money at the start of a level.
+#include "agents/agent.h"
+#include "core/game_resources.h"
+#include "core/session_data.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "hud/widgets/player_indicator.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "net/object_mult_agent.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
+#include "world/objects/operating_bar.h"
+
+namespace gorvanth {
+namespace {
+
+class PlayerStartTest : public GameTest {
+protected:
+    Ref<Agent> player = startInArena("Soldier");
+
+    int money() const {
+        const Shared<InvItem> item = player->inventory->FindItem("Money");
+        return item ? item->invItemCount : 0;
+    }
+};
+
+TEST_F(PlayerStartTest, TheMoneyOfALevelStartIsFortyOrEightyAndNothingWhileAClientGameIsRestored) {
+    SessionDataBig& session = *gc->sessionDataBig;
+    for (const int level : {1, 2}) {
+        session.curLevelActual = level;
+        const int before = money();
+        player->AddMoneyAtPlayerStart();
+        EXPECT_EQ(money(), before + 40) << "level " << level;
+    }
+    player->statusEffects->AddTrait("MoneyAtLevelStart2");
+    int before = money();
+    player->AddMoneyAtPlayerStart();
+    EXPECT_EQ(money(), before + 80);
+
+    session.restoringClientGame = true;
+    before = money();
+    player->AddMoneyAtPlayerStart();
+    EXPECT_EQ(money(), before);
+}
+
+TEST_F(PlayerStartTest, RevenueIsTheSlotsAmountAndWaitsOutAPossession) {
+    SessionDataBig& session = *gc->sessionDataBig;
+    gc->sessionData->revenueAmount[0] = 30;
+    session.curLevelActual = 3;
+    int before = money();
+    player->AddRevenueAtPlayerStart();
+    EXPECT_EQ(money(), before + 30);
+
+    player->possessing = true;
+    before = money();
+    player->AddRevenueAtPlayerStart();
+    EXPECT_EQ(money(), before);
+    player->possessing = false;
+
+    gc->sessionData->revenueAmount[0] = 0;
+    session.curLevelActual = 1;
+    before = money();
+    player->AddRevenueAtPlayerStart();
+    EXPECT_EQ(money(), before) << "no revenue on the first level gives nothing";
+}
+
+TEST_F(PlayerStartTest, ALocalPlayerHasAnOperatingBarAndAnIndicatorInItsOwnColour) {
+    ASSERT_TRUE(player->operatingBar);
+    EXPECT_EQ(player->operatingBar->agent, player);
+    EXPECT_EQ(player->operatingBar->node()->parent(), gc->operatingBarNest);
+    ASSERT_TRUE(player->playerIndicator);
+    EXPECT_EQ(player->playerIndicator->agent, player);
+    const Ref<Node> indicator = player->playerIndicator->node();
+    const Ref<Label> label = indicator->findDeep("Text")->get<Label>();
+    EXPECT_EQ(label->text, gc->nameDB->GetName("Player1", "Interface"));
+    EXPECT_EQ(label->color, Color(0, 1, 1, 1));
+    const Sprite* picture = gc->gameResources->minimapImages()[8];
+    EXPECT_NE(picture, nullptr);
+    EXPECT_EQ(indicator->findDeep("Image")->get<Image>()->sprite, picture);
+}
+
+TEST_F(PlayerStartTest, AnOnlinePlayersMarkerGoesByItsColourWithTheFirstTwoAlike) {
+    const Ref<SpriteRenderer> marker = player->playerIdentifier->get<SpriteRenderer>();
+    ASSERT_TRUE(marker);
+    const struct {
+        int color;
+        const char* sprite;
+    } cases[] = {
+        {1, "PlayerIdentifier1"}, {2, "PlayerIdentifier1"}, {3, "PlayerIdentifier2"}, {4, "PlayerIdentifier3"}};
+    for (const auto& row : cases) {
+        player->setPlayerColor(row.color);
+        player->playerIdentifier->setActive(false);
+        player->SetPlayerIdentifier();
+        EXPECT_TRUE(player->playerIdentifier->activeSelf());
+        EXPECT_EQ(marker->spriteName(), row.sprite) << "colour " << row.color;
+    }
+}
+
+TEST_F(GameTest, InCoopEachPlayersPanelsStandInItsOwnInterface) {
+    startInArena("Soldier", {.players = 2});
+    const struct {
+        int number;
+        Ref<Node> gui;
+        const char* text;
+        Color color;
+        int picture;
+    } cases[] = {
+        {1, gc->worldSpaceGUIP1Tr, "Player1", Color(0, 1, 1, 1), 8},
+        {2, gc->worldSpaceGUIP2Tr, "Player2", Color(0, 1, 0, 1), 10},
+    };
+    for (const auto& row : cases) {
+        const Ref<Agent> player = gc->player(row.number);
+        ASSERT_TRUE(player);
+        const Ref<Node> bar = player->operatingBar->node();
+        EXPECT_EQ(bar->parent(), row.gui->find("Scaler/OperatingBarNest")) << "player " << row.number;
+        const Ref<Node> indicator = player->playerIndicator->node();
+        const Ref<Label> label = indicator->findDeep("Text")->get<Label>();
+        EXPECT_EQ(label->text, gc->nameDB->GetName(row.text, "Interface"));
+        EXPECT_EQ(label->color, row.color);
+        EXPECT_EQ(indicator->findDeep("Image")->get<Image>()->sprite, gc->gameResources->minimapImages()[row.picture]);
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
