@@ -6,6 +6,8 @@
 #include "core/game_controller.h"
 #include "core/random_list.h"
 #include "core/random_selection.h"
+#include "engine/render/sprite_renderer.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -129,6 +131,51 @@ TEST_F(BodyLooksTest, TheContactBoxSwitchesOnceAndAnUnknownBoxIsOnlyRecorded) {
     body->ChangeHitBox("Normal");
     EXPECT_TRUE(agent->agentColliderNormalGo->activeSelf());
     EXPECT_FALSE(agent->agentColliderDeadGo->activeSelf());
+}
+
+TEST_F(BodyLooksTest, OnAClientSomeoneElsesAgentWearsTheLooksTheHostSentAndSecondSetUpsKeepThem) {
+    startInArena();
+    const Ref<AgentHitbox> body = bodyOf("Thief");
+    const auto& lists = gc->rnd->randomListTableStatic;
+    ASSERT_TRUE(lists.contains("CanHaveFacialHairStyles") && lists.contains("FacialHairStyles"));
+    const auto hood = [&](const std::string& style) {
+        return lists["NotHairStyles"]->elementList.any([&](const auto& element) { return element->rName == style; });
+    };
+    std::string hair;
+    for (const auto& element : lists["CanHaveFacialHairStyles"]->elementList) {
+        if (!hood(element->rName) && element->rName != body->hairType) {
+            hair = element->rName;
+            break;
+        }
+    }
+    ASSERT_FALSE(hair.empty());
+    const std::string beard = lists["FacialHairStyles"]->elementList.last()->rName;
+    const Ref<ObjectMultAgent> oma = body->agent->oma;
+    oma->setSkinColor(ObjectMultAgent::convertColorToInt("BlackSkin"));
+    oma->setHairType(ObjectMultAgent::convertHairTypeToInt(hair));
+    oma->setHairColor(ObjectMultAgent::convertColorToInt("Blonde"));
+    oma->setFacialHairType(ObjectMultAgent::convertFacialHairTypeToInt(beard));
+
+    // A client draws nothing for an agent that it does not control: the dark skin keeps the blonde it was sent.
+    gc->serverPlayer = false;
+    body->hasSetup = false;
+    body->SetupFeatures();
+    EXPECT_EQ(body->skinColorChoice, "BlackSkin");
+    EXPECT_EQ(body->skinColor, AgentHitbox::skinBlack);
+    EXPECT_EQ(body->hairType, hair);
+    EXPECT_EQ(body->hairColorName, "Blonde");
+    EXPECT_EQ(body->hairColor, AgentHitbox::blonde);
+    EXPECT_EQ(body->facialHairType, beard);
+    EXPECT_TRUE(body->facialHair->node()->activeSelf());
+
+    // Once the looks are set, a later set-up on the deciding side leaves them as they are.
+    gc->serverPlayer = true;
+    body->hasSetup = true;
+    body->SetupFeatures();
+    EXPECT_EQ(body->skinColorChoice, "BlackSkin");
+    EXPECT_EQ(body->hairType, hair);
+    EXPECT_EQ(body->hairColorName, "Blonde");
+    EXPECT_EQ(body->facialHairType, beard);
 }
 
 }  // namespace
