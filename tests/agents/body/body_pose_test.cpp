@@ -203,6 +203,32 @@ TEST_F(BodyPoseTest, ASplashQuietensTheNextAndAnEntryMeanwhileRenewsTheCount) {
     EXPECT_TRUE(body->shadowGO->activeSelf());
 }
 
+TEST_F(BodyPoseTest, AJumpThatEndsInWaterSplashesOverAHoleAndOtherwiseComesDownOnLand) {
+    startInArena();
+    const Ref<Agent> thief = still("Thief");
+    const Ref<AgentHitbox> body = thief->agentHitboxScript;
+    const struct {
+        bool overHole;
+        bool swims;
+    } rows[] = {{true, true}, {false, false}};
+    for (const auto& row : rows) {
+        thief->setUnderWater(false);
+        thief->jumped = true;
+        thief->stomping = true;
+        thief->stomping2 = true;
+        thief->overHole = row.overHole;
+        body->LandedInWater();
+        EXPECT_EQ(thief->underWater(), row.swims) << row.overHole;
+        EXPECT_FALSE(thief->jumped);
+        EXPECT_TRUE(thief->justGotUp);
+        EXPECT_TRUE(thief->justLanded);
+        EXPECT_FALSE(thief->stomping || thief->stomping2);
+        EXPECT_TRUE(thief->justLandedFrame);
+        runFrames(2);
+        EXPECT_FALSE(thief->justLandedFrame);
+    }
+}
+
 TEST_F(BodyPoseTest, WalkingIntoAShrunkPersonSquashesItButAShrunkWalkerDoesNot) {
     const Ref<Agent> player = startInArena();
     const Ref<AgentHitbox> body = player->agentHitboxScript;
