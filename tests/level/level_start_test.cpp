@@ -3,6 +3,7 @@
 #include "agents/agent.h"
 #include "agents/relationships/relationships.h"
 #include "core/session_data.h"
+#include "core/session_data_big.h"
 #include "engine/io/preferences.h"
 #include "engine/tiles/tile_map.h"
 #include "level/chunk.h"
@@ -151,6 +152,22 @@ TEST_F(GameTest, TheFirstFloorEverSetsTheNewTouchControlsOnceAndRemembersTheOldM
         EXPECT_EQ(prefs::getInt("GameInputSetting_102", -1), change.mode);
         EXPECT_EQ(prefs::getInt("GameInputSetting_103", -1), change.previous);
     }
+}
+
+TEST_F(GameTest, TheTestSeedHasFixedNumbersAndEachLaterFloorOfARunTakesTheNextNumber) {
+    startGame({.seed = "abc"});
+    EXPECT_EQ(gc->loadLevel->randomSeedNum, 96354);
+    EXPECT_EQ(gc->loadLevel->randomSeedLetter, "abc");
+    goToNextFloor();
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
+    EXPECT_EQ(gc->loadLevel->randomSeedNum, 96355);
+    goToNextFloor();
+    EXPECT_EQ(gc->loadLevel->randomSeedNum, 96356);
+}
+
+TEST_F(GameTest, TheOpenWorldTakesTheTestSeedsOwnNumber) {
+    startGame({.seed = "abc", .streamingWorld = true});
+    EXPECT_EQ(gc->loadLevel->randomSeedNum, 96355);
 }
 
 }  // namespace
