@@ -112,11 +112,20 @@ void Minimap::UpdateMiniMap() {
     // The whole picture is made aside and handed over at once, rather than a pixel at a time. Row by row, as the
     // tiles lie in memory.
     std::vector<Rgba> pixels(static_cast<std::size_t>(kMapSize) * kMapSize);
-    for (int y = 0; y < kMapSize; y++) {
-        for (int x = 0; x < kMapSize; x++) {
-            pixels[static_cast<std::size_t>(textureRow(y)) * kMapSize + x] = toRgba(TileColor(x, y));
+    TileInfo& tiles = *gc->tileInfo;
+    const TileMap* walls = tiles.tilemapWalls.get();
+    // Neighbouring tiles mostly share a colour, so the last one's pixel is kept rather than converted again.
+    Color lastColor = blackColor;
+    Rgba lastPixel = toRgba(lastColor);
+    tiles.forTilesInSquare(0, 0, kMapSize, [&](int x, int y, const Shared<TileData>& tile) {
+        const bool wallTile = walls != nullptr && walls->tile(x, y, 0) != kNoTile;
+        const Color color = colorOf(wallTile, *tile);
+        if (color != lastColor) {
+            lastColor = color;
+            lastPixel = toRgba(color);
         }
-    }
+        pixels[static_cast<std::size_t>(textureRow(y)) * kMapSize + x] = lastPixel;
+    });
     texture->write({0, 0, kMapSize, kMapSize}, pixels);
     showTexture();
     PlaceChunkMarkers();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -182,6 +183,10 @@ public:
     // Finding tiles
     Shared<TileData> GetTileData(Vec2 pos);
     Shared<TileData> GetTileDataInt(int xPosition, int yPosition);
+    /// Hands `visit` what GetTileDataInt gives for every tile of the square of `side` tiles from (firstX, firstY), row
+    /// by row, with the tile's place in the walk. `visit` must leave the grids alone.
+    void forTilesInSquare(int firstX, int firstY, int side,
+                          const std::function<void(int x, int y, const Shared<TileData>& tile)>& visit);
     Shared<TileData> GetTileDataAndNearWater(Ref<Agent> myAgent, Vec2 agentPos);
     Shared<TileData> GetTileData32(Vec2 pos);
     Shared<TileGrid> GetTileArray(int x, int y);

@@ -33,6 +33,34 @@ TEST_F(TileGridTest, PositionsRoundToTilesAndStayOnTheGrid) {
     EXPECT_EQ(tiles->GetTileDataInt(7, 8)->posY, 8);
 }
 
+TEST_F(TileGridTest, ASquareWalkHandsOutWhatTheLookupWouldRowByRow) {
+    // A square over the grid's corner: the walk clamps as the lookup does, and stamps each record with its place.
+    struct Visit {
+        int x;
+        int y;
+        TileData* tile;
+        int posX;
+        int posY;
+    };
+    std::vector<Visit> walked;
+    tiles->forTilesInSquare(157, -2, 5, [&](int x, int y, const Shared<TileData>& tile) {
+        walked.push_back({x, y, tile.get(), tile->posX, tile->posY});
+        // A record visited again through the clamp is stamped afresh, so the next visit must not trust this.
+        tile->posX = tile->posY = -1;
+    });
+    ASSERT_EQ(walked.size(), 25U);
+    for (std::size_t i = 0; i < walked.size(); i++) {
+        const int x = 157 + static_cast<int>(i % 5);
+        const int y = -2 + static_cast<int>(i / 5);
+        const Shared<TileData> looked = tiles->GetTileDataInt(x, y);
+        EXPECT_EQ(walked[i].x, x);
+        EXPECT_EQ(walked[i].y, y);
+        EXPECT_EQ(walked[i].tile, looked.get()) << x << ", " << y;
+        EXPECT_EQ(walked[i].posX, looked->posX) << x << ", " << y;
+        EXPECT_EQ(walked[i].posY, looked->posY) << x << ", " << y;
+    }
+}
+
 TEST_F(TileGridTest, ChunkIndicesWrap) {
     struct Row {
         int n;

@@ -199,15 +199,12 @@ void markPanicRoom(Door& door) {
     TileInfo& tiles = *gc->tileInfo;
     const Vec2 position = door.node()->position().xy();
     const int prison = tiles.GetTileData(position)->prison;
-    // Row by row, as the tiles lie in memory.
-    for (int y = 0; y < kLevelTiles; ++y) {
-        for (int x = 0; x < kLevelTiles; ++x) {
-            const Shared<TileData> tile = tiles.GetTileDataInt(x, y);
-            if (tile->chunkID == door.startingChunk() && tile->prison == prison) {
-                tile->panicRoom = true;
-            }
+    const int chunk = door.startingChunk();
+    tiles.forTilesInSquare(0, 0, kLevelTiles, [&](int /*x*/, int /*y*/, const Shared<TileData>& tile) {
+        if (tile->chunkID == chunk && tile->prison == prison) {
+            tile->panicRoom = true;
         }
-    }
+    });
 }
 
 void shapeLightObstacle(Door& door) {

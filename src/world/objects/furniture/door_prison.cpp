@@ -33,16 +33,13 @@ void forChunkTiles(const Door& door, Visit visit) {
         gc->streamingWorld && door.startingChunkReal
             ? door.startingChunkReal->node()->position().xy() / kTileSize - Vec2(kChunkTiles / 2, kChunkTiles / 2)
             : Vec2();
-    // Row by row, as the tiles lie in memory.
-    for (int j = 0; j < side; ++j) {
-        for (int i = 0; i < side; ++i) {
-            const Shared<TileData> tile =
-                tiles.GetTileDataInt(static_cast<int>(origin.x) + i, static_cast<int>(origin.y) + j);
-            if (tile->chunkID == door.startingChunk()) {
-                visit(tile);
-            }
-        }
-    }
+    const int chunk = door.startingChunk();
+    tiles.forTilesInSquare(static_cast<int>(origin.x), static_cast<int>(origin.y), side,
+                           [&](int /*x*/, int /*y*/, const Shared<TileData>& tile) {
+                               if (tile->chunkID == chunk) {
+                                   visit(tile);
+                               }
+                           });
 }
 
 Ref<Agent> nearestPlayer(Ref<Agent> to, std::string_view sameName) {
@@ -129,8 +126,9 @@ void Door::PlaceInPrison() {
             agent->prisoner = tile->prison;
         }
     }
+    const int prison = prisonObject();
     forChunkTiles(*this, [&](const Shared<TileData>& tile) {
-        if (tile->prison == prisonObject()) {
+        if (tile->prison == prison) {
             tile->prisonOpened = false;
         }
     });
