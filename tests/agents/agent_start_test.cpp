@@ -99,6 +99,71 @@ TEST_F(GameTest, AnAgentTakesTheSamePartsAsASearchOfItsBodyFinds) {
     }
 }
 
+TEST_F(GameTest, AnAgentFindsEveryComponentAndEveryPartOfItsBody) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> agent = spawnAgent("Slum", at(3));
+    for (const Ref<Agent>& who : {player, agent}) {
+        const Agent& a = *who;
+        const std::pair<const char*, bool> parts[] = {
+            {"statusEffects", bool(a.statusEffects)},
+            {"relationships", bool(a.relationships)},
+            {"inventory", bool(a.inventory)},
+            {"movement", bool(a.movement)},
+            {"skillPoints", bool(a.skillPoints)},
+            {"brain", bool(a.brain)},
+            {"brainUpdate", bool(a.brainUpdate)},
+            {"goalDetails", bool(a.goalDetails)},
+            {"pathfindingAI", bool(a.pathfindingAI)},
+            {"combat", bool(a.combat)},
+            {"gun", bool(a.gun)},
+            {"melee", bool(a.melee)},
+            {"agentSecurityBeams", bool(a.agentSecurityBeams)},
+            {"networkVisibility2", bool(a.networkVisibility2)},
+            {"rigidBody2D", bool(a.rigidBody2D)},
+            {"agentCollider", bool(a.agentCollider)},
+            {"myCollider2D", bool(a.myCollider2D)},
+            {"pathSeeker", bool(a.pathSeeker)},
+            {"interactionHelper", bool(a.interactionHelper)},
+            {"objectMult", bool(a.objectMult)},
+            {"agentHitboxScript", bool(a.agentHitboxScript)},
+            {"agentSpriteContainer", bool(a.agentSpriteContainer)},
+            {"agentHitboxGo", bool(a.agentHitboxGo)},
+            {"agentSpriteTransform", bool(a.agentSpriteTransform)},
+            {"agentHeadTransform", bool(a.agentHeadTransform)},
+            {"agentHeadTransformWB", bool(a.agentHeadTransformWB)},
+            {"agentSpriteAnimator", bool(a.agentSpriteAnimator)},
+            {"wholeBody", bool(a.wholeBody)},
+            {"agentColliderNormalGo", bool(a.agentColliderNormalGo)},
+            {"agentColliderDeadGo", bool(a.agentColliderDeadGo)},
+            {"agentColliderNormal", bool(a.agentColliderNormal)},
+            {"agentColliderDead", bool(a.agentColliderDead)},
+            {"agentColliderNormalRb", bool(a.agentColliderNormalRb)},
+            {"agentColliderDeadRb", bool(a.agentColliderDeadRb)},
+            {"agentMouseBoxTr", bool(a.agentMouseBoxTr)},
+            {"agentMouseBoxNormal", bool(a.agentMouseBoxNormal)},
+            {"agentMouseBoxDead", bool(a.agentMouseBoxDead)},
+            {"agentMouseBoxNormalRb", bool(a.agentMouseBoxNormalRb)},
+            {"agentMouseBoxDeadRb", bool(a.agentMouseBoxDeadRb)},
+            {"agentItemCollider", bool(a.agentItemCollider)},
+            {"agentItemColliderRb", bool(a.agentItemColliderRb)},
+            {"agentItemColliderTr", bool(a.agentItemColliderTr)},
+            {"dangerDetector", bool(a.dangerDetector)},
+            {"wallDestroyDetector", bool(a.wallDestroyDetector)},
+            {"wallDestroyDetectorCollider", bool(a.wallDestroyDetectorCollider)},
+            {"veskLight", bool(a.veskLight)},
+            {"depthMask", bool(a.depthMask)},
+            {"agentHelperTr", bool(a.agentHelperTr)},
+            {"playerIdentifier", bool(a.playerIdentifier)},
+            {"playerIdentifierTr", bool(a.playerIdentifierTr)},
+        };
+        for (const auto& [name, found] : parts) {
+            EXPECT_TRUE(found) << a.debugName() << " has no " << name;
+        }
+    }
+    EXPECT_TRUE(agent->agentHealthBar) << "everyone but a local player has a floating health bar";
+    EXPECT_FALSE(player->agentHealthBar);
+}
+
 TEST_F(GameTest, AHurtPersonShowsItsHealthBarForFiveSeconds) {
     startInArena("Soldier");
     const Ref<Agent> npc = spawnAgent("Slum", at(3));
