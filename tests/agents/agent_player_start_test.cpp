@@ -100,7 +100,7 @@ TEST_F(PlayerStartTest, AnOnlinePlayersMarkerGoesByItsColourWithTheFirstTwoAlike
     }
 }
 
-TEST_F(GameTest, InCoopEachPlayersPanelsStandInItsOwnInterface) {
+TEST_F(GameTest, InCoopEachPlayersPanelsAndMarkerAreItsOwn) {
     startInArena("Soldier", {.players = 2});
     const struct {
         int number;
@@ -122,6 +122,8 @@ TEST_F(GameTest, InCoopEachPlayersPanelsStandInItsOwnInterface) {
         EXPECT_EQ(label->text, gc->nameDB->GetName(row.text, "Interface"));
         EXPECT_EQ(label->color, row.color);
         EXPECT_EQ(indicator->findDeep("Image")->get<Image>()->sprite, gc->gameResources->minimapImages()[row.picture]);
+        EXPECT_EQ(player->playerIdentifier->get<SpriteRenderer>()->spriteName(),
+                  "PlayerIdentifier" + std::to_string(row.number));
     }
 }
 
