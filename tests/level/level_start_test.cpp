@@ -6,6 +6,7 @@
 #include "core/session_data_big.h"
 #include "engine/io/preferences.h"
 #include "engine/tiles/tile_map.h"
+#include "items/syringe_reference.h"
 #include "level/chunk.h"
 #include "level/load_level.h"
 #include "net/object_mult_agent.h"
@@ -168,6 +169,27 @@ TEST_F(GameTest, TheTestSeedHasFixedNumbersAndEachLaterFloorOfARunTakesTheNextNu
 TEST_F(GameTest, TheOpenWorldTakesTheTestSeedsOwnNumber) {
     startGame({.seed = "abc", .streamingWorld = true});
     EXPECT_EQ(gc->loadLevel->randomSeedNum, 96355);
+}
+
+TEST_F(GameTest, ARunDealsEachSyringeEffectItsOwnColourOnceAndNeverBrown) {
+    startGame();
+    const auto colours = [] {
+        List<std::string> dealt;
+        for (const auto& reference : gc->syringeReferences.items()) {
+            dealt.add(reference->myEffect + "=" + reference->myColor);
+            EXPECT_NE(reference->myColor, "Brown");
+        }
+        return dealt;
+    };
+    const List<std::string> first = colours();
+    ASSERT_EQ(first.size(), 10);
+    List<std::string> distinct;
+    for (const auto& reference : gc->syringeReferences.items()) {
+        distinct.addOnce(reference->myColor);
+    }
+    EXPECT_EQ(distinct.size(), 10);
+    goToNextFloor();
+    EXPECT_EQ(colours(), first) << "the colours hold for the whole run";
 }
 
 }  // namespace
