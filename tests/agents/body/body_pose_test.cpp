@@ -1,10 +1,15 @@
 // How a body is drawn from frame to frame: the face for each facing, the poses of the rigid figure, its dressing,
 // the splash of water, and what happens when two bodies touch.
 #include "agents/agent.h"
+#include "agents/ai/brain.h"
+#include "agents/ai/goal.h"
 #include "agents/body/agent_hitbox.h"
+#include "agents/movement.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -264,6 +269,62 @@ TEST_F(BodyPoseTest, ASecondElectricTouchWithinHalfASecondHurtsNoMore) {
     EXPECT_FALSE(body->touchRecentlyHitAgents.contains(thief));
     body->HitAgent(thief->agentColliderNormalGo, false);
     EXPECT_LT(thief->health, afterFirst);
+}
+
+TEST_F(BodyPoseTest, PeopleInEachOthersWayMakeRoomUnlessTheirGoalsHoldThemAndOnlyThePuppetPushesAPlayer) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> pusher = still("Thief");
+    const Ref<Agent> pushed = still("Thief", 3);
+    for (const Ref<Agent>& agent : {pusher, pushed}) {
+        agent->brain->active = true;
+    }
+    const auto boxOf = [](const Ref<Agent>& agent) { return agent->agentColliderNormalGo->get<Collider>(); };
+    ASSERT_TRUE(boxOf(pushed));
+    const auto bump = [&](const Ref<Agent>& other) {
+        for (const Ref<Agent>& agent : {pusher, other}) {
+            agent->movement->knockBackBumpedRecently = false;
+            agent->rb->setVelocity({});
+        }
+        pusher->agentHitboxScript->TriggerStay(boxOf(other));
+    };
+
+    const struct {
+        goalType mine;
+        goalType theirs;
+        bool bumps;
+    } rows[] = {
+        {goalType::DoJob, goalType::DoJob, true},      {goalType::Wander, goalType::Wander, true},
+        {goalType::DoJob, goalType::Wander, false},    {goalType::Guard, goalType::Wander, false},
+        {goalType::Wander, goalType::Interact, false},
+    };
+    for (const auto& row : rows) {
+        pusher->brain->Goals = {makeShared<Goal>("Mine", row.mine)};
+        pushed->brain->Goals = {makeShared<Goal>("Theirs", row.theirs)};
+        bump(pushed);
+        EXPECT_EQ(pusher->movement->knockBackBumpedRecently, row.bumps) << static_cast<int>(row.mine);
+        EXPECT_EQ(pushed->movement->knockBackBumpedRecently, row.bumps) << static_cast<int>(row.theirs);
+    }
+
+    // One who was just knocked about shoves harder.
+    pusher->brain->Goals = {makeShared<Goal>("Mine", goalType::Wander)};
+    pushed->brain->Goals = {makeShared<Goal>("Theirs", goalType::Wander)};
+    bump(pushed);
+    const float gentle = pushed->rb->speed();
+    EXPECT_GT(gentle, 0);
+    pusher->justKnocked = 1;
+    bump(pushed);
+    EXPECT_NEAR(pushed->rb->speed(), gentle * 10 / 1.5F, gentle * 0.1F);
+    pusher->justKnocked = 0;
+
+    // A player makes way only for someone under another's control, and is never pushed back.
+    bump(player);
+    EXPECT_FALSE(pusher->movement->knockBackBumpedRecently);
+    player->brain->active = true;
+    player->brain->Goals = {makeShared<Goal>("Theirs", goalType::Wander)};
+    pusher->oma->setMindControlled(true);
+    bump(player);
+    EXPECT_TRUE(pusher->movement->knockBackBumpedRecently);
+    EXPECT_FALSE(player->movement->knockBackBumpedRecently);
 }
 
 TEST_F(BodyPoseTest, BodyNamesFollowTypeEditionAndZombieOrigin) {
