@@ -3,6 +3,7 @@
 
 #include "agents/agent.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
@@ -66,6 +67,26 @@ TEST_F(StateIndicatorTest, AnEndingSearchTurnsTheNextRequestIntoNothing) {
     EXPECT_FALSE(indicator->setSearchToNoAnim);
     indicator->PlayAnim("Flee");
     EXPECT_EQ(indicator->curAnim, "Flee");
+}
+
+TEST_F(StateIndicatorTest, UnderVeskVisionAnIndicatorFadesWithItsAgentButSleepAndBattleDoNot) {
+    gc->challenges->add("VeskVision");
+    person->veskVisionInvisible = true;
+    for (const char* name : {"Sleep", "StartBattle"}) {
+        const Ref<StateIndicator> indicator = show(name);
+        ASSERT_TRUE(indicator);
+        EXPECT_FALSE(indicator->veskVision) << name;
+        EXPECT_FLOAT_EQ(indicator->canvasGroup->alpha, 1) << name;
+        indicator->StateIndicatorOff();
+    }
+    const Ref<StateIndicator> indicator = show("HighVolume");
+    ASSERT_TRUE(indicator);
+    EXPECT_TRUE(indicator->veskVision);
+    EXPECT_FLOAT_EQ(indicator->canvasGroup->alpha, 0);
+    person->veskVisionInvisible = false;
+    runFrames(1);
+    EXPECT_FLOAT_EQ(indicator->canvasGroup->alpha, 1) << "it comes back with its agent";
+    gc->challenges->remove("VeskVision");
 }
 
 TEST_F(StateIndicatorTest, DizzyStarsCircleInTwoPairsAndGoWithTheIndicator) {
