@@ -7,6 +7,7 @@
 #include "agents/ai/patrol_point.h"
 #include "agents/body/agent_health_bar.h"
 #include "agents/body/state_indicator.h"
+#include "agents/relationships/relationships.h"
 #include "audio/sound_helper.h"
 #include "camera/light_real.h"
 #include "camera/light_temp.h"
@@ -140,6 +141,8 @@ void returnPoolAgents() {
         return;
     }
     guarded("Error in ResetPoolAgent", [] {
+        // Every reset agent leaves the others' records about it to one sweep over their lists.
+        const RelationRecordSweep sweep;
         if (gc->multiplayerMode && gc->justCameFromHomeBase) {
             gc->poolsScene->ResetLocalPoolAgent();
         } else {

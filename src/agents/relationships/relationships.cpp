@@ -3,6 +3,8 @@
 #include "agents/relationships/relationships.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <vector>
 
 #include "agents/agent.h"
 #include "agents/relationships/agent_rels.h"
@@ -103,11 +105,91 @@ List<Ref<Agent>> livingWithId(int agentID) {
     return carriers;
 }
 
+/// The records about one reset agent that the other agents' lists are still to lose: those about every living agent
+/// that carried its id when it was reset.
+struct PendingRemoval {
+    int holderID = 0;
+    List<Ref<Agent>> carriers;
+};
+
+/// What an open sweep has put off, and the level's agents whose lists it applies to, as they were when it was put
+/// off: a change to that list of agents first carries out what was put off until then.
+struct SweepState {
+    int openSweeps = 0;
+    List<Ref<Agent>> holders;
+    std::vector<PendingRemoval> pending;
+};
+
+SweepState sweepState;
+
+/// Takes the records about the reset agents out of each holder's list, as the resets one by one would have. A list
+/// that holds an empty handle is cleaned reset by reset, since each of those walks may stop at that handle.
+void removeRecordsAbout(const List<Ref<Agent>>& holders, const std::vector<PendingRemoval>& removals) {
+    std::unordered_set<Ref<Agent>> carriers;
+    if (removals.size() > 1) {
+        for (const PendingRemoval& removal : removals) {
+            carriers.insert(removal.carriers.items().begin(), removal.carriers.items().end());
+        }
+    }
+    const auto carried = [&](const Ref<Agent>& about) {
+        return removals.size() == 1 ? removals.front().carriers.contains(about) : carriers.contains(about);
+    };
+    for (const Ref<Agent>& other : holders) {
+        for (const PendingRemoval& removal : removals) {
+            try {
+                RelationshipList& theirs = other->relationships->RelList;
+                if (theirs.holdsEmptyHandles()) {
+                    theirs.removeIf([&](const Shared<Relationship>& record) {
+                        return record->agent && record->agent->agentID == removal.holderID;
+                    });
+                    continue;
+                }
+                theirs.removeIfAbout(carried);
+                break;
+            } catch (const std::exception&) {
+                // A half-built or reclaimed agent keeps no record worth cleaning.
+            }
+        }
+    }
+}
+
+void carryOutPendingRemovals() {
+    removeRecordsAbout(sweepState.holders, sweepState.pending);
+    sweepState.pending.clear();
+}
+
+/// Every other agent of the level forgets its records about one that is reset, now or when the open sweep ends.
+void forgetRecordsAbout(int holderID) {
+    PendingRemoval removal{.holderID = holderID, .carriers = livingWithId(holderID)};
+    if (sweepState.openSweeps == 0) {
+        removeRecordsAbout(gc->agentList, {std::move(removal)});
+        return;
+    }
+    if (!sweepState.pending.empty() && sweepState.holders != gc->agentList) {
+        carryOutPendingRemovals();
+    }
+    if (sweepState.pending.empty()) {
+        sweepState.holders = gc->agentList;
+    }
+    sweepState.pending.push_back(std::move(removal));
+}
+
 /// The order in which the kinds are merged into the saved lists.
 constexpr relStatus kSaveOrder[] = {relStatus::Aligned, relStatus::Loyal,   relStatus::Friendly, relStatus::Submissive,
                                     relStatus::Neutral, relStatus::Annoyed, relStatus::Hostile};
 
 }  // namespace
+
+RelationRecordSweep::RelationRecordSweep() {
+    ++sweepState.openSweeps;
+}
+
+RelationRecordSweep::~RelationRecordSweep() {
+    if (--sweepState.openSweeps == 0) {
+        carryOutPendingRemovals();
+        sweepState.holders.clear();
+    }
+}
 
 void Relationships::onCreate() {
     agent = get<Agent>();
@@ -117,22 +199,7 @@ void Relationships::onCreate() {
 
 void Relationships::RevertAllVars() {
     if (!gc->streamingWorld) {
-        const int holderID = agent->agentID;
-        const List<Ref<Agent>> carriers = livingWithId(holderID);
-        for (const Ref<Agent>& other : gc->agentList) {
-            try {
-                RelationshipList& theirs = other->relationships->RelList;
-                if (theirs.holdsEmptyHandles()) {
-                    theirs.removeIf([&](const Shared<Relationship>& record) {
-                        return record->agent && record->agent->agentID == holderID;
-                    });
-                } else {
-                    theirs.removeIfAbout([&](const Ref<Agent>& about) { return carriers.contains(about); });
-                }
-            } catch (const std::exception&) {
-                // A half-built or reclaimed agent keeps no record worth cleaning.
-            }
-        }
+        forgetRecordsAbout(agent->agentID);
     }
     RelList.clear();
     if (gc->streamingWorld) {

@@ -13,13 +13,26 @@ namespace gorvanth {
 
 /// While one lives, the rule book of starting relations works out each agent's kind once and remembers it, for a
 /// set-up that pairs every agent with every other. No rule changes an agent's kind; whatever else may, such as a
-/// transformation, must not happen while one lives.
+/// transformation, must not happen while one lives. It remembers the traits that the rules ask about in the same way,
+/// since no rule gives or takes a trait.
 class StartingRelationsMemo {
 public:
     StartingRelationsMemo();
     ~StartingRelationsMemo();
     StartingRelationsMemo(const StartingRelationsMemo&) = delete;
     StartingRelationsMemo& operator=(const StartingRelationsMemo&) = delete;
+};
+
+/// While one lives, an agent's reset leaves the other agents' records about it in their lists, and the sweep takes
+/// them out when it ends: one walk over each list for all the agents reset, where each reset would walk them all.
+/// Nothing may read another agent's list of records meanwhile, as nothing does while a floor's agents go back to the
+/// pool at its end.
+class RelationRecordSweep {
+public:
+    RelationRecordSweep();
+    ~RelationRecordSweep();
+    RelationRecordSweep(const RelationRecordSweep&) = delete;
+    RelationRecordSweep& operator=(const RelationRecordSweep&) = delete;
 };
 
 /// How an agent regards every other agent, and the rules that change it: hate and strikes, parties, property, whether
@@ -151,6 +164,8 @@ public:
     // Working state
     /// The agent's kind as the rule book of starting relations last worked it out, and the memo that was open then.
     std::uint8_t startingKind = 0;
+    /// What the rule book found the agent brings to any pairing, worked out with the kind.
+    std::uint8_t startingRoles = 0;
     std::uint32_t startingKindMemo = 0;
     Ref<Agent> cantAddStrikesAgent;
     bool resettingAllRelationships = false;

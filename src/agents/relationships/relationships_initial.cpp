@@ -5,7 +5,10 @@
 // Every pair of agents on a floor passes through the whole book, twice, and most rules hold for few of them. So each
 // pairing reads the two kinds once, as numbers, and each rule asks its cheapest question first: only questions that
 // change nothing are put in another order, and the rules themselves keep theirs.
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "agents/agent.h"
 #include "agents/relationships/relationship.h"
@@ -66,6 +69,7 @@ enum class Kind : std::uint8_t {
     Vampire,
     WerewolfB,
     Zombie,
+    Count,
 };
 
 Kind kindByName(const Agent& someone) {
@@ -122,23 +126,106 @@ struct KindMemory {
 
 KindMemory kindMemory;
 
-Kind kindOf(const Agent& someone, Relationships& relations) {
-    if (kindMemory.current == 0) {
-        return kindByName(someone);
-    }
-    if (relations.startingKindMemo != kindMemory.current) {
-        relations.startingKind = static_cast<std::uint8_t>(kindByName(someone));
-        relations.startingKindMemo = kindMemory.current;
-    }
-    return static_cast<Kind>(relations.startingKind);
-}
-
 bool trait(const StatusEffects& effects, std::string_view name) {
     return effects.hasTrait(name);
 }
 
 bool trait(const Agent& someone, std::string_view name) {
     return trait(*someone.statusEffects, name);
+}
+
+bool anyTrait(const StatusEffects& effects, std::initializer_list<std::string_view> names) {
+    return std::ranges::any_of(names, [&](std::string_view name) { return trait(effects, name); });
+}
+
+// What an agent brings to a pairing, whatever the other one is. Most pairings of a floor are of two agents that no
+// rule is about: neither brings anything, their kinds meet in no rule, and they work for different owners. Those are
+// told apart from the rest by these marks and the table of kinds below, and are left as they are.
+constexpr std::uint8_t kActsFirst = 1;  ///< some rule acts for it as the first of a pairing, whoever the second is
+constexpr std::uint8_t kNoticed = 2;    ///< it has a look or a feud that some rule notices in the second
+
+/// The marks that do not change while a memo is open: traits, which no rule gives, a debt toward the police, which
+/// only a player's rule changes, and flags and saved relations that the rules only read.
+std::uint8_t rolesOf(const Agent& someone, const Relationships& relations) {
+    const StatusEffects& effects = *someone.statusEffects;
+    const bool savedRelations = !relations.alignedStreamingList.empty() || !relations.loyalStreamingList.empty() ||
+                                !relations.friendlyStreamingList.empty() ||
+                                !relations.submissiveStreamingList.empty() || !relations.neutralStreamingList.empty() ||
+                                !relations.annoyedStreamingList.empty() || !relations.hostileStreamingList.empty();
+    const bool acts = someone.arenaBattler || someone.killerRobot || someone.objectMultAgent->rioter() ||
+                      savedRelations || effects.hasStatusEffect("OweCops2") ||
+                      anyTrait(effects, {"Naked", "MustPayCops", "GenericAgentsAligned", "MafiaAligned",
+                                         "DontHitOwnKind", "RandomPeopleAligned", "RandomPeopleAligned2",
+                                         "MechHateTrait", "RandomPeopleSecretHate", "EveryoneHatesZombie"});
+    const bool noticed =
+        anyTrait(effects, {"Likeable", "Likeable2", "Unlikeable", "Naked", "Suspicious", "HatesScientist",
+                           "HatesGorilla", "HatesCrepes", "HatesBlahds", "CannibalsNeutral"});
+    return static_cast<std::uint8_t>((acts ? kActsFirst : 0) | (noticed ? kNoticed : 0));
+}
+
+/// An agent's kind and marks: worked out once while a memo is open, each time while none is.
+struct Profile {
+    Kind kind = Kind::Other;
+    std::uint8_t roles = 0;
+    bool remembered = false;  ///< from an open memo, so that the marks may be trusted for a shortcut
+};
+
+Profile profileOf(const Agent& someone, Relationships& relations) {
+    if (kindMemory.current == 0) {
+        return {.kind = kindByName(someone)};
+    }
+    if (relations.startingKindMemo != kindMemory.current) {
+        relations.startingKind = static_cast<std::uint8_t>(kindByName(someone));
+        relations.startingRoles = rolesOf(someone, relations);
+        relations.startingKindMemo = kindMemory.current;
+    }
+    return {.kind = static_cast<Kind>(relations.startingKind), .roles = relations.startingRoles, .remembered = true};
+}
+
+using KindSet = std::uint64_t;
+static_assert(static_cast<int>(Kind::Count) <= 64);
+
+constexpr KindSet kindSet(std::initializer_list<Kind> kinds) {
+    KindSet set = 0;
+    for (const Kind kind : kinds) {
+        set |= KindSet{1} << static_cast<int>(kind);
+    }
+    return set;
+}
+
+constexpr KindSet kAnyKind = ~KindSet{0};
+
+/// For each kind as the first of a pairing, the kinds of the second that one of its kind rules names, or every kind
+/// where a rule of that kind asks more of the second than its kind. The rules of a drug dealer as the second are in
+/// every row. Looks and feuds of the second are left to its marks.
+constexpr std::array<KindSet, static_cast<int>(Kind::Count)> kKindsMet = [] {
+    std::array<KindSet, static_cast<int>(Kind::Count)> rows{};
+    const auto row = [&](Kind first, KindSet seconds) { rows[static_cast<int>(first)] = seconds; };
+    row(Kind::Cop, kindSet({Kind::Cop, Kind::Cop2, Kind::CopBot, Kind::Custom, Kind::UpperCruster}));
+    row(Kind::Cop2, kindSet({Kind::Cop, Kind::Cop2, Kind::CopBot, Kind::Custom, Kind::UpperCruster, Kind::Mayor}));
+    row(Kind::CopBot, kindSet({Kind::Cop, Kind::Cop2, Kind::CopBot, Kind::UpperCruster, Kind::Mayor}));
+    row(Kind::Firefighter, kindSet({Kind::Firefighter}));
+    row(Kind::Gorilla, kindSet({Kind::Gorilla}));
+    row(Kind::Vampire, kindSet({Kind::WerewolfB}));
+    row(Kind::WerewolfB, kindSet({Kind::Vampire}));
+    row(Kind::Slave, kindSet({Kind::Slave, Kind::Slavemaster}));
+    row(Kind::Slavemaster, kindSet({Kind::Slave}));
+    row(Kind::Gangbanger, kindSet({Kind::Gangbanger}));
+    row(Kind::GangbangerB, kindSet({Kind::GangbangerB}));
+    row(Kind::Mafia, kindSet({Kind::Mafia}));
+    row(Kind::Soldier, kindSet({Kind::Soldier, Kind::Cannibal}));
+    for (const Kind anyone : {Kind::Bouncer, Kind::Guard, Kind::Guard2, Kind::Robot, Kind::Cannibal, Kind::DrugDealer,
+                              Kind::Hologram, Kind::ObjectAgent}) {
+        row(anyone, kAnyKind);
+    }
+    for (KindSet& seconds : rows) {
+        seconds |= kindSet({Kind::DrugDealer});
+    }
+    return rows;
+}();
+
+bool kindsMeetInARule(Kind first, Kind second) {
+    return ((kKindsMet[static_cast<int>(first)] >> static_cast<int>(second)) & 1U) != 0;
 }
 
 bool countsAsPlayer(const Agent& someone) {
@@ -195,6 +282,8 @@ struct Pairing {
     const StatusEffects& effectsA;
     const StatusEffects& effectsB;
     /// No rule changes what kind an agent is.
+    Profile profileA;
+    Profile profileB;
     Kind kindA;
     Kind kindB;
     bool ownKind = false;  ///< set by the own-kind rule, read by the zombie rules
@@ -208,8 +297,18 @@ struct Pairing {
           rb(*second->relationships),
           effectsA(*A.statusEffects),
           effectsB(*B.statusEffects),
-          kindA(kindOf(A, ra)),
-          kindB(kindOf(B, rb)) {}
+          profileA(profileOf(A, ra)),
+          profileB(profileOf(B, rb)),
+          kindA(profileA.kind),
+          kindB(profileB.kind) {}
+
+    /// Whether no gate and no rule can act on this pairing, from the marks of an open memo and what the first one's
+    /// gates ask of it: a player, a party, and coworkers are asked each time, since rules may change them.
+    bool noRuleApplies() const {
+        return profileA.remembered && profileB.remembered && (profileA.roles & kActsFirst) == 0 &&
+               (profileB.roles & kNoticed) == 0 && !kindsMeetInARule(kindA, kindB) && A.isPlayer == 0 &&
+               A.playerColor() == 0 && !A.employer && !ra.joiningParty && !(A.ownerID >= 1 && A.ownerID == B.ownerID);
+    }
 
     bool aIs(Kind kind) const { return kindA == kind; }
     bool bIs(Kind kind) const { return kindB == kind; }
@@ -856,6 +955,9 @@ void Relationships::SetupRelationshipOriginal(Ref<Agent> otherAgent) {
         return;
     }
     Pairing pairing(agent, otherAgent);
+    if (pairing.noRuleApplies()) {
+        return;
+    }
     if (countsAsPlayer(pairing.A) && countsAsPlayer(pairing.B)) {
         pairing.both("Aligned");
         return;

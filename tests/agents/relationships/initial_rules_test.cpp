@@ -1,9 +1,13 @@
 // The starting relations that two agents take toward each other when they meet on a floor.
+#include <algorithm>
+
 #include "agents/agent.h"
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "level/spawner_main.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -99,6 +103,89 @@ TEST_F(GameTest, AKindIsRememberedOnlyWhileOneSetUpLasts) {
     const StartingRelationsMemo memo;
     cop->relationships->SetupRelationshipOriginal(other);
     EXPECT_EQ(cop->relationships->GetRel(other), "Aligned") << "a set-up later on reads the kind again";
+}
+
+/// A set-up that pairs everyone leaves out the pairings that no rule is about. Every pairing of a crowd of the kinds,
+/// looks, feuds and owners that the rules name must come out of it as it does from the whole book.
+TEST_F(GameTest, PairingsThatASetUpLeavesOutComeOutAsTheWholeBookHasThem) {
+    const Ref<Agent> player = startInArena("Soldier");
+    List<Ref<Agent>> crowd{player};
+    const auto join = [&](std::string type) {
+        const int place = crowd.size();
+        crowd.add(gc->spawnerMain->SpawnAgent(at(static_cast<float>(place % 9 - 4), static_cast<float>(place / 9 - 3)),
+                                              Ref<PlayfieldObject>(), std::move(type)));
+        return crowd.last();
+    };
+    for (const char* kind : {"Cop",        "Cop2",       "CopBot", "UpperCruster", "Mayor",      "Firefighter",
+                             "Bartender",  "Shopkeeper", "Clerk",  "OfficeDrone",  "Scientist",  "Gorilla",
+                             "Vampire",    "WerewolfB",  "Slave",  "Slavemaster",  "Gangbanger", "GangbangerB",
+                             "Mafia",      "Bouncer",    "Guard",  "Robot",        "Cannibal",   "Soldier",
+                             "DrugDealer", "Hologram",   "Hobo",   "Thief",        "Slum"}) {
+        join(kind);
+    }
+    for (const char* trait : {"Likeable", "Likeable2", "Unlikeable", "Naked", "Suspicious", "HatesScientist",
+                              "HatesGorilla", "HatesCrepes", "HatesBlahds", "CannibalsNeutral", "DontHitOwnKind",
+                              "GenericAgentsAligned", "MafiaAligned", "MechHateTrait", "MustPayCops"}) {
+        join("Slum")->statusEffects->AddTrait(trait);
+    }
+    join("Slum")->arenaBattler = true;
+    join("Slum")->arenaBattler = true;
+    // Two coworkers and a neighbour under one roof, and shop workers with owners of their own.
+    for (const int owner : {4, 4, 5}) {
+        const Ref<Agent> worker = join("Slum");
+        worker->ownerID = owner;
+        worker->setStartingChunk(7);
+    }
+    for (int index = 0; index < crowd.size(); ++index) {
+        if (oneOf(crowd[index]->agentName(), {"Shopkeeper", "Clerk", "OfficeDrone", "Bartender"})) {
+            crowd[index]->ownerID = 10 + index;
+        }
+    }
+    runFrames(3);
+
+    const auto startOver = [&] {
+        for (const Ref<Agent>& someone : crowd) {
+            for (const Shared<Relationship>& record : someone->relationships->RelList) {
+                record->RevertRelationship(true);
+            }
+            someone->objectMultAgent->setMustBeGuilty(false);
+        }
+    };
+    const auto meetAll = [&] {
+        for (const Ref<Agent>& first : crowd) {
+            for (const Ref<Agent>& second : crowd) {
+                if (first != second) {
+                    first->relationships->SetupRelationshipOriginal(second);
+                }
+            }
+        }
+    };
+    const auto relations = [&] {
+        std::vector<std::string> lines;
+        for (const Ref<Agent>& first : crowd) {
+            for (const Ref<Agent>& second : crowd) {
+                const Shared<Relationship> record = first->relationships->GetRelationship(second);
+                lines.push_back(first->agentName() + " to " + second->agentName() + ": " + record->relType + " " +
+                                std::to_string(record->relHate) + " " + std::to_string(record->relStrikes) +
+                                (record->secretHate ? " secret" : "") + (record->mechHate ? " mech" : "") +
+                                (second->objectMultAgent->mustBeGuilty() ? " guilty" : ""));
+            }
+        }
+        return lines;
+    };
+    startOver();
+    meetAll();
+    const std::vector<std::string> wholeBook = relations();
+    startOver();
+    {
+        const StartingRelationsMemo memo;
+        meetAll();
+    }
+    EXPECT_EQ(relations(), wholeBook);
+    EXPECT_GT(std::ranges::count_if(wholeBook,
+                                    [](const std::string& line) { return !line.ends_with(": Neutral 0.000000 0"); }),
+              100)
+        << "the crowd is one that many rules are about";
 }
 
 TEST_F(GameTest, NothingChangesInTheHomeBaseAndPlayersAreAlwaysAligned) {

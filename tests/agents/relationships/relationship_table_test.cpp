@@ -164,6 +164,31 @@ TEST_F(GameTest, AResetAgentIsForgottenByEveryoneAlongWithALivingAgentThatCarrie
     EXPECT_EQ(about(bystander), 1);
 }
 
+TEST_F(GameTest, AgentsResetInOneSweepAreForgottenAsIfResetOneByOne) {
+    startInArena("Soldier");
+    const Ref<Agent> first = spawnAgent("Slum", at(3));
+    const Ref<Agent> second = spawnAgent("Slum", at(-3));
+    const Ref<Agent> stays = spawnAgent("Slum", at(0, 3));
+    const Ref<Agent> leaves = spawnAgent("Slum", at(0, -3));
+    const auto knows = [](const Ref<Agent>& holder, const Ref<Agent>& whom) {
+        return holder->relationships->RelList.indexOfAgent(whom) >= 0;
+    };
+    {
+        const RelationRecordSweep sweep;
+        first->relationships->RevertAllVars();
+        // Only the level's agents at the time of a reset forget the one reset.
+        gc->agentList.remove(leaves);
+        second->relationships->RevertAllVars();
+    }
+    EXPECT_FALSE(knows(stays, first));
+    EXPECT_FALSE(knows(stays, second));
+    EXPECT_FALSE(knows(leaves, first));
+    EXPECT_TRUE(knows(leaves, second)) << "it had left the level's list before the second reset";
+    EXPECT_TRUE(knows(leaves, stays));
+    EXPECT_TRUE(knows(stays, leaves));
+    EXPECT_EQ(first->relationships->RelList.size(), 0);
+}
+
 TEST_F(GameTest, AlignedAndLoyalShareOneEntryAndNeutralLeavesEveryList) {
     startInArena("Soldier");
     const Ref<Agent> holder = spawnAgent("Slum", at(3));
