@@ -5,7 +5,6 @@
 // Every pair of agents on a floor passes through the whole book, twice, and most rules hold for few of them. So each
 // pairing reads the two kinds once, as numbers, and each rule asks its cheapest question first: only questions that
 // change nothing are put in another order, and the rules themselves keep theirs.
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -15,6 +14,7 @@
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "effects/trait.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/object_mult_agent.h"
@@ -134,33 +134,50 @@ bool trait(const Agent& someone, std::string_view name) {
     return trait(*someone.statusEffects, name);
 }
 
-bool anyTrait(const StatusEffects& effects, std::initializer_list<std::string_view> names) {
-    return std::ranges::any_of(names, [&](std::string_view name) { return trait(effects, name); });
-}
-
 // What an agent brings to a pairing, whatever the other one is. Most pairings of a floor are of two agents that no
 // rule is about: neither brings anything, their kinds meet in no rule, and they work for different owners. Those are
 // told apart from the rest by these marks and the table of kinds below, and are left as they are.
 constexpr std::uint8_t kActsFirst = 1;  ///< some rule acts for it as the first of a pairing, whoever the second is
 constexpr std::uint8_t kNoticed = 2;    ///< it has a look or a feud that some rule notices in the second
 
+/// The traits that give a mark. An agent holds few traits, so its marks are read from its own list of them rather
+/// than by asking it for each of these.
+const Map<std::string, std::uint8_t>& traitMarks() {
+    static const Map<std::string, std::uint8_t> kMarks = [] {
+        Map<std::string, std::uint8_t> marks;
+        for (const char* acting :
+             {"Naked", "MustPayCops", "GenericAgentsAligned", "MafiaAligned", "DontHitOwnKind", "RandomPeopleAligned",
+              "RandomPeopleAligned2", "MechHateTrait", "RandomPeopleSecretHate", "EveryoneHatesZombie"}) {
+            marks.getOrAdd(acting) |= kActsFirst;
+        }
+        for (const char* noticed : {"Likeable", "Likeable2", "Unlikeable", "Naked", "Suspicious", "HatesScientist",
+                                    "HatesGorilla", "HatesCrepes", "HatesBlahds", "CannibalsNeutral"}) {
+            marks.getOrAdd(noticed) |= kNoticed;
+        }
+        return marks;
+    }();
+    return kMarks;
+}
+
 /// The marks that do not change while a memo is open: traits, which no rule gives, a debt toward the police, which
 /// only a player's rule changes, and flags and saved relations that the rules only read.
 std::uint8_t rolesOf(const Agent& someone, const Relationships& relations) {
     const StatusEffects& effects = *someone.statusEffects;
+    std::uint8_t roles = 0;
+    for (int index = 0; index < effects.TraitList.size(); ++index) {
+        if (const std::uint8_t* marks = traitMarks().find(effects.TraitList[index]->traitName)) {
+            roles |= *marks;
+        }
+    }
     const bool savedRelations = !relations.alignedStreamingList.empty() || !relations.loyalStreamingList.empty() ||
                                 !relations.friendlyStreamingList.empty() ||
                                 !relations.submissiveStreamingList.empty() || !relations.neutralStreamingList.empty() ||
                                 !relations.annoyedStreamingList.empty() || !relations.hostileStreamingList.empty();
-    const bool acts = someone.arenaBattler || someone.killerRobot || someone.objectMultAgent->rioter() ||
-                      savedRelations || effects.hasStatusEffect("OweCops2") ||
-                      anyTrait(effects, {"Naked", "MustPayCops", "GenericAgentsAligned", "MafiaAligned",
-                                         "DontHitOwnKind", "RandomPeopleAligned", "RandomPeopleAligned2",
-                                         "MechHateTrait", "RandomPeopleSecretHate", "EveryoneHatesZombie"});
-    const bool noticed =
-        anyTrait(effects, {"Likeable", "Likeable2", "Unlikeable", "Naked", "Suspicious", "HatesScientist",
-                           "HatesGorilla", "HatesCrepes", "HatesBlahds", "CannibalsNeutral"});
-    return static_cast<std::uint8_t>((acts ? kActsFirst : 0) | (noticed ? kNoticed : 0));
+    if (someone.arenaBattler || someone.killerRobot || someone.objectMultAgent->rioter() || savedRelations ||
+        effects.hasStatusEffect("OweCops2")) {
+        roles |= kActsFirst;
+    }
+    return roles;
 }
 
 /// An agent's kind and marks: worked out once while a memo is open, each time while none is.
