@@ -13,11 +13,16 @@ namespace gorvanth {
 
 /// While one lives, the rule book of starting relations works out each agent's kind once and remembers it, for a
 /// set-up that pairs every agent with every other. No rule changes an agent's kind; whatever else may, such as a
-/// transformation, must not happen while one lives. It remembers the traits that the rules ask about in the same way,
-/// since no rule gives or takes a trait.
+/// transformation, must not happen while one lives. The memo of a set-up that pairs everyone remembers the traits that
+/// the rules ask about in the same way, since no rule gives or takes a trait.
+struct StartingRelationsMemoOptions {
+    /// The set-up pairs every agent with every other, and the rule book leaves out the pairings that no rule is about.
+    bool pairsEveryone = false;
+};
+
 class StartingRelationsMemo {
 public:
-    StartingRelationsMemo();
+    explicit StartingRelationsMemo(StartingRelationsMemoOptions options = {});
     ~StartingRelationsMemo();
     StartingRelationsMemo(const StartingRelationsMemo&) = delete;
     StartingRelationsMemo& operator=(const StartingRelationsMemo&) = delete;

@@ -122,6 +122,8 @@ struct KindMemory {
     int openMemos = 0;
     std::uint32_t current = 0;
     std::uint32_t opened = 0;
+    /// The memo open now is of a set-up that pairs everyone, which works out the marks too.
+    bool marks = false;
 };
 
 KindMemory kindMemory;
@@ -180,7 +182,9 @@ std::uint8_t rolesOf(const Agent& someone, const Relationships& relations) {
     return roles;
 }
 
-/// An agent's kind and marks: worked out once while a memo is open, each time while none is.
+/// An agent's kind and marks: worked out once while a memo is open, each time while none is. The marks are worked
+/// out only by the memo of a set-up that pairs everyone with everyone: a newcomer meets each agent of the floor twice,
+/// and the marks of all of them would cost more than the rules that they spare.
 struct Profile {
     Kind kind = Kind::Other;
     std::uint8_t roles = 0;
@@ -193,10 +197,12 @@ Profile profileOf(const Agent& someone, Relationships& relations) {
     }
     if (relations.startingKindMemo != kindMemory.current) {
         relations.startingKind = static_cast<std::uint8_t>(kindByName(someone));
-        relations.startingRoles = rolesOf(someone, relations);
+        relations.startingRoles = kindMemory.marks ? rolesOf(someone, relations) : 0;
         relations.startingKindMemo = kindMemory.current;
     }
-    return {.kind = static_cast<Kind>(relations.startingKind), .roles = relations.startingRoles, .remembered = true};
+    return {.kind = static_cast<Kind>(relations.startingKind),
+            .roles = relations.startingRoles,
+            .remembered = kindMemory.marks};
 }
 
 using KindSet = std::uint64_t;
@@ -953,11 +959,12 @@ void killerRobot(Pairing& p) {
 
 }  // namespace
 
-StartingRelationsMemo::StartingRelationsMemo() {
+StartingRelationsMemo::StartingRelationsMemo(StartingRelationsMemoOptions options) {
     if (kindMemory.openMemos++ == 0) {
         // Never 0, which stands for no memo.
         kindMemory.opened = kindMemory.opened == UINT32_MAX ? 1 : kindMemory.opened + 1;
         kindMemory.current = kindMemory.opened;
+        kindMemory.marks = options.pairsEveryone;
     }
 }
 

@@ -331,7 +331,7 @@ void grantExtraLives() {
 void LoadLevel::SetupRels() {
     const List<Ref<Agent>>& agents = gc->agentList;
     {
-        const StartingRelationsMemo memo;
+        const StartingRelationsMemo memo({.pairsEveryone = true});
         for (int i = 0; i < agents.size(); ++i) {
             for (const auto other : agents) {
                 if (other != agents[i]) {

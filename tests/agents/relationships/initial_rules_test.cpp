@@ -178,7 +178,7 @@ TEST_F(GameTest, PairingsThatASetUpLeavesOutComeOutAsTheWholeBookHasThem) {
     const std::vector<std::string> wholeBook = relations();
     startOver();
     {
-        const StartingRelationsMemo memo;
+        const StartingRelationsMemo memo({.pairsEveryone = true});
         meetAll();
     }
     EXPECT_EQ(relations(), wholeBook);
