@@ -182,27 +182,19 @@ std::uint8_t rolesOf(const Agent& someone, const Relationships& relations) {
     return roles;
 }
 
-/// An agent's kind and marks: worked out once while a memo is open, each time while none is. The marks are worked
-/// out only by the memo of a set-up that pairs everyone with everyone: a newcomer meets each agent of the floor twice,
-/// and the marks of all of them would cost more than the rules that they spare.
-struct Profile {
-    Kind kind = Kind::Other;
-    std::uint8_t roles = 0;
-    bool remembered = false;  ///< from an open memo, so that the marks may be trusted for a shortcut
-};
-
-Profile profileOf(const Agent& someone, Relationships& relations) {
+/// An agent's kind: worked out once while a memo is open, each time while none is. The memo of a set-up that pairs
+/// everyone with everyone works out the agent's marks with it; a newcomer meets each agent of the floor twice, and
+/// the marks of all of them would cost it more than the rules that they spare.
+Kind kindOf(const Agent& someone, Relationships& relations) {
     if (kindMemory.current == 0) {
-        return {.kind = kindByName(someone)};
+        return kindByName(someone);
     }
     if (relations.startingKindMemo != kindMemory.current) {
         relations.startingKind = static_cast<std::uint8_t>(kindByName(someone));
         relations.startingRoles = kindMemory.marks ? rolesOf(someone, relations) : 0;
         relations.startingKindMemo = kindMemory.current;
     }
-    return {.kind = static_cast<Kind>(relations.startingKind),
-            .roles = relations.startingRoles,
-            .remembered = kindMemory.marks};
+    return static_cast<Kind>(relations.startingKind);
 }
 
 using KindSet = std::uint64_t;
@@ -305,8 +297,6 @@ struct Pairing {
     const StatusEffects& effectsA;
     const StatusEffects& effectsB;
     /// No rule changes what kind an agent is.
-    Profile profileA;
-    Profile profileB;
     Kind kindA;
     Kind kindB;
     bool ownKind = false;  ///< set by the own-kind rule, read by the zombie rules
@@ -320,17 +310,15 @@ struct Pairing {
           rb(*second->relationships),
           effectsA(*A.statusEffects),
           effectsB(*B.statusEffects),
-          profileA(profileOf(A, ra)),
-          profileB(profileOf(B, rb)),
-          kindA(profileA.kind),
-          kindB(profileB.kind) {}
+          kindA(kindOf(A, ra)),
+          kindB(kindOf(B, rb)) {}
 
     /// Whether no gate and no rule can act on this pairing, from the marks of an open memo and what the first one's
     /// gates ask of it: a player, a party, and coworkers are asked each time, since rules may change them.
     bool noRuleApplies() const {
-        return profileA.remembered && profileB.remembered && (profileA.roles & kActsFirst) == 0 &&
-               (profileB.roles & kNoticed) == 0 && !kindsMeetInARule(kindA, kindB) && A.isPlayer == 0 &&
-               A.playerColor() == 0 && !A.employer && !ra.joiningParty && !(A.ownerID >= 1 && A.ownerID == B.ownerID);
+        return kindMemory.marks && (ra.startingRoles & kActsFirst) == 0 && (rb.startingRoles & kNoticed) == 0 &&
+               !kindsMeetInARule(kindA, kindB) && A.isPlayer == 0 && A.playerColor() == 0 && !A.employer &&
+               !ra.joiningParty && !(A.ownerID >= 1 && A.ownerID == B.ownerID);
     }
 
     bool aIs(Kind kind) const { return kindA == kind; }
@@ -971,6 +959,7 @@ StartingRelationsMemo::StartingRelationsMemo(StartingRelationsMemoOptions option
 StartingRelationsMemo::~StartingRelationsMemo() {
     if (--kindMemory.openMemos == 0) {
         kindMemory.current = 0;
+        kindMemory.marks = false;
     }
 }
 

@@ -128,7 +128,8 @@ TEST_F(GameTest, PairingsThatASetUpLeavesOutComeOutAsTheWholeBookHasThem) {
                               "GenericAgentsAligned", "MafiaAligned", "MechHateTrait", "MustPayCops"}) {
         join("Slum")->statusEffects->AddTrait(trait);
     }
-    join("Slum")->arenaBattler = true;
+    const Ref<Agent> battler = join("Slum");
+    battler->arenaBattler = true;
     join("Slum")->arenaBattler = true;
     // Two coworkers and a neighbour under one roof, and shop workers with owners of their own.
     for (const int owner : {4, 4, 5}) {
@@ -136,6 +137,7 @@ TEST_F(GameTest, PairingsThatASetUpLeavesOutComeOutAsTheWholeBookHasThem) {
         worker->ownerID = owner;
         worker->setStartingChunk(7);
     }
+    const Ref<Agent> passerBy = join("Slum");
     for (int index = 0; index < crowd.size(); ++index) {
         if (oneOf(crowd[index]->agentName(), {"Shopkeeper", "Clerk", "OfficeDrone", "Bartender"})) {
             crowd[index]->ownerID = 10 + index;
@@ -186,6 +188,10 @@ TEST_F(GameTest, PairingsThatASetUpLeavesOutComeOutAsTheWholeBookHasThem) {
                                     [](const std::string& line) { return !line.ends_with(": Neutral 0.000000 0"); }),
               100)
         << "the crowd is one that many rules are about";
+
+    passerBy->arenaBattler = true;
+    passerBy->relationships->SetupRelationshipOriginal(battler);
+    EXPECT_EQ(passerBy->relationships->GetRel(battler), "Aligned") << "once the set-up is over, flags are read again";
 }
 
 TEST_F(GameTest, NothingChangesInTheHomeBaseAndPlayersAreAlwaysAligned) {
