@@ -105,14 +105,18 @@ Shared<InvItem> Quests::GetQuestRetrieveItem(Shared<Quest> /*newQuest*/, Ref<Pla
     const std::string& tag = targetObject->node()->tag;
     if (tag == "ObjectReal") {
         const Ref<InvDatabase> chest = targetObject->objectInvDatabase;
-        // A full container gives up its first item to make room.
-        if (!chest->hasEmptySlot() && !chest->InvItemList.empty()) {
-            chest->InvItemList[0] = makeShared<InvItem>();
+        // The mission's item takes the container's first place, and whatever lay there is gone.
+        List<Shared<InvItem>>& places = chest->InvItemList;
+        const bool holdsAbsentPlace = places.any([](const Shared<InvItem>& record) { return !record; });
+        if (!holdsAbsentPlace && !places.empty()) {
+            places[0] = makeShared<InvItem>();
         }
         if (const Shared<InvItem> added = chest->AddItem(item)) {
             item = added;
         }
-        item->stealable = true;
+        if (!places.empty() && places[0]) {
+            places[0]->stealable = true;
+        }
     } else if (tag == "Agent") {
         const Ref<Agent> agent = quest_rules::agentOf(targetObject);
         if (const Shared<InvItem> added = agent->inventory->AddItem(item)) {

@@ -112,6 +112,20 @@ TEST_F(MissionKindTest, DestroyAllAndUseAllCountEveryLikeThingOfTheChunk) {
     EXPECT_EQ(useAll->questStatus, "Done");
 }
 
+TEST_F(MissionKindTest, TheItemToFetchTakesTheFirstPlaceOfItsContainer) {
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(3));
+    InvDatabase& contents = *chest->objectInvDatabase;
+    contents.AddItem("Banana", 1, {.slotNumber = 0});
+    contents.AddItem("Beer", 1, {.slotNumber = 1});
+    ASSERT_TRUE(contents.hasEmptySlot());
+    const Shared<Quest> quest = mission("Retrieve", chest);
+    const Shared<InvItem> first = contents.InvItemList[0];
+    EXPECT_EQ(first->invItemName, quest->questTargetName1);
+    EXPECT_TRUE(first->stealable);
+    EXPECT_FALSE(contents.HasItem("Banana")) << "what lay first is replaced, even with room to spare";
+    EXPECT_TRUE(contents.HasItem("Beer"));
+}
+
 TEST_F(MissionKindTest, FindBombsIsDoneWhenNoBombIsLeftHiddenOrLying) {
     const Ref<ObjectReal> chests[] = {spawnObject("ChestBasic", at(3)), spawnObject("ChestBasic", at(-3)),
                                       spawnObject("ChestBasic", at(0, 4))};
@@ -174,6 +188,18 @@ TEST_F(TwoPlayerMissionKindTest, ASlaveWhoHatesOnePlayerFailsFreeSlaveButForgive
     expectFailed(quest, "FailSlaveHatesYou");
     EXPECT_EQ(slave->relationships->GetRel(possessed), "Neutral");
     EXPECT_EQ(slave->relationships->GetRel(first), "Hateful");
+}
+
+TEST_F(TwoPlayerMissionKindTest, TheSecondPlayerWhoWrecksTheObjectOfADestroyMissionGetsItsReward) {
+    const Ref<Agent> second = gc->playerAgentList[1];
+    const Ref<ObjectReal> generator = spawnObject("Generator", at(3));
+    const Shared<Quest> quest = mission("Destroy", generator);
+    ASSERT_EQ(quest->player, player);
+    runFor(0.2s);
+    generator->lastHitByAgent = second;
+    generator->DestroyMe(Ref<PlayfieldObject>(second));
+    expectDone(quest);
+    EXPECT_EQ(quest->player, second);
 }
 
 TEST_F(MissionKindTest, APrisonBreakNeedsEveryPrisonerOutAndFailsWhenAllAreDead) {
