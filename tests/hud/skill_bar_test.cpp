@@ -1,9 +1,12 @@
 // The skill bar of a player on a floor that plays.
 #include "hud/widgets/skill_bar.h"
 
+#include "camera/camera_script.h"
 #include "core/session_data.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "progression/skill_points.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
@@ -26,6 +29,32 @@ TEST_F(GameTest, AwardCaptionsWaitTheirTurnAndShowTheirSignedAmounts) {
     runFor(2s);
     EXPECT_EQ(bar.skillBarDynamicText->text, "");
     EXPECT_TRUE(bar.DynamicTextQueue.empty());
+}
+
+// Each player's caption stands beside that player's own panel, toward the middle of the screen, whole on the screen:
+// the second player's, whose panel is in the right corner, stands left of it and ends before it.
+TEST_F(GameTest, AnAwardCaptionStandsOnTheScreenBesideItsPlayersPanelTowardTheMiddle) {
+    startInArena("Soldier", {.players = 2});
+    const Rect screen = gc->cameraScript->actualCamera->pixelRect();
+    for (const Ref<Agent> player : {gc->playerAgent, gc->playerAgent2}) {
+        SkillBar& bar = *player->skillBar;
+        bar.StartAnim(100, "CompleteMissionReduced", Color::yellow());
+        runFor(0.3s);
+        const Ref<Label> caption = bar.skillBarDynamicText;
+        const Rect box = caption->node()->get<RectNode>()->screenRect();
+        const float width = caption->preferredWidth() * box.width / caption->node()->get<RectNode>()->size().x;
+        const bool rightAligned = caption->align == engine::Align::TopRight;
+        const float left = rightAligned ? box.x + box.width - width : box.x;
+        const float right = left + width;
+        const Rect panel = bar.node()->parent()->get<RectNode>()->screenRect();
+        EXPECT_GE(left, screen.x) << "player " << player->isPlayer;
+        EXPECT_LE(right, screen.x + screen.width) << "player " << player->isPlayer;
+        if (player->isPlayer == 1) {
+            EXPECT_GE(left, panel.x + panel.width);
+        } else {
+            EXPECT_LE(right, panel.x);
+        }
+    }
 }
 
 TEST_F(GameTest, FourPlayersSeeNoSkillBarNorItsEmptyPanel) {

@@ -28,6 +28,7 @@ constexpr float kMargin = 24;
 constexpr Vec2 kSkillPanel{460, 76};
 constexpr Vec2 kSkillBars{318, 14};
 constexpr Vec2 kLevelBadge{84, 56};
+constexpr Vec2 kSkillCaption{420, 60};
 
 /// The caption of points just earned rises from the bar and fades; its end hands the queue on.
 const engine::ClipSet kCaptionClips{
@@ -111,10 +112,19 @@ void buildSkillArea(const Widget& region, Ref<Node> barNode) {
     for (const char* name : {"SkillBarStatic", "SkillBarDynamic"}) {
         bars.image(name, nullptr, kSkillBars).at(Align::Left).passive().get<Image>()->preserveAspect = false;
     }
-    // The caption stands beside the panel, toward the middle of the screen.
-    const Widget holder = bar.group("SkillBarDynamicTextHolder").size({420, 60}).at(Align::Right, {440, 0});
+    // The caption stands beside the panel, a gap away from it, toward the middle of the screen: right of a left
+    // seat's panel and left of a right seat's, whose caption the bar aligns to the right.
+    const bool right = isRightSeat(hudSeatOf(region.node()));
+    const float besidePanel = kSkillCaption.x + theme::kGap;
+    const float barInset = kSkillPanel.x - theme::kPadding - kSkillBars.x;
+    const Widget holder = bar.group("SkillBarDynamicTextHolder").size(kSkillCaption);
+    if (right) {
+        holder.at(Align::Left, {-(barInset + besidePanel), 0});
+    } else {
+        holder.at(Align::Right, {theme::kPadding + besidePanel, 0});
+    }
     const Widget caption = holder.group("SkillBarDynamicText");
-    caption.label("Text").fill().fontSize(theme::kTextSize).bold().noWrap().align(Align::Left).outlined();
+    caption.label("Text").fill().fontSize(theme::kTextSize).bold().noWrap().align(Align::TopLeft).outlined();
     caption.node()->add<Animator>()->setClips(kCaptionClips);
     caption.node()->add<SkillBarDynamicText>();
 }

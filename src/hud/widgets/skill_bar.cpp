@@ -23,16 +23,9 @@ constexpr float kNear = 0.001F;
 constexpr float kBarSpeed = 0.2F;
 /// A level-up flashes this many more times after the first.
 constexpr int kLevelUpFlashes = 15;
-constexpr float kRightCaptionHolderX = -202.1F;
-constexpr float kRightCaptionX = 245;
 
 bool onRightSide(const Agent& agent) {
     return agent.isPlayer == 2 || agent.isPlayer == 4;
-}
-
-void setLocalX(Ref<Node> node, float x) {
-    const Vec3 here = node->localPosition();
-    node->setLocalPosition({x, here.y, here.z});
 }
 
 void setGroupAlpha(Ref<Node> node, float alpha) {
@@ -65,13 +58,11 @@ void SkillBar::RealAwake() {
     skillBarOrangeSprite = resources.gui[1];
     skillBarRedSprite = resources.gui[49];
     dynamicTextHolder = node()->find("SkillBarDynamicTextHolder");
-    const Ref<Node> caption = dynamicTextHolder->find("SkillBarDynamicText");
-    animator = caption->get<Animator>();
+    animator = dynamicTextHolder->find("SkillBarDynamicText")->get<Animator>();
 
+    // The layout already stands a right seat's caption left of its panel, so only its alignment turns here.
     if (onRightSide(*agent)) {
         skillBarDynamicText->align = engine::Align::TopRight;
-        setLocalX(dynamicTextHolder, kRightCaptionHolderX);
-        setLocalX(caption, kRightCaptionX);
     }
     const float shown = gc->fourPlayerMode ? 0 : 1;
     setGroupAlpha(node(), shown);
