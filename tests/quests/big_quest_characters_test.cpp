@@ -1,0 +1,249 @@
+// Every character's big quest on one floor: what it claims and counts, what its points add, and when the floor's goal
+// is met and the exit elevator lets the player go.
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "effects/status_effects.h"
+#include "items/inv_database.h"
+#include "net/object_mult_agent.h"
+#include "quests/quests.h"
+#include "support/game_test.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+class BigQuestCharactersTest : public GameTest {
+protected:
+    static int count(const Ref<Agent>& player) { return player->objectMult->bigQuestObjectCount(); }
+    static int total(const Ref<Agent>& player) { return player->oma->bigQuestObjectCountTotal(); }
+};
+
+using Act = std::function<void(const Ref<PlayfieldObject>&)>;
+
+void kill(const Ref<PlayfieldObject>& thing) {
+    thing.as<Agent>()->statusEffects->ChangeHealth(-1000);
+}
+
+void destroyObject(const Ref<PlayfieldObject>& thing) {
+    thing.as<ObjectReal>()->DestroyMe(Ref<PlayfieldObject>());
+}
+
+void none(const Ref<PlayfieldObject>& /*thing*/) {}
+
+TEST_F(BigQuestCharactersTest, EachCharacterCountsTheThingsItClaimsOnceTheyAreDealtWith) {
+    struct Row {
+        std::string character;
+        std::string thing;
+        bool agent;
+        Act prepare;
+        Act dealWith;
+    };
+    const Row rows[] = {
+        {"Gangbanger", "GangbangerB", true, none, kill},
+        {"GangbangerB", "Gangbanger", true, none, kill},
+        {"Assassin", "Mafia", true, [](const Ref<PlayfieldObject>& t) { t.as<Agent>()->oma->setAssassinTarget(true); },
+         kill},
+        {"MechPilot", "Thief", true, [](const Ref<PlayfieldObject>& t) { t.as<Agent>()->mechPilotTarget = true; },
+         kill},
+        {"Gorilla", "Gorilla", true, [](const Ref<PlayfieldObject>& t) { t.as<Agent>()->prisoner = 1; },
+         [](const Ref<PlayfieldObject>& t) {
+             const Ref<Agent> gorilla = t.as<Agent>();
+             gorilla->prisonEscape = 1;
+             gorilla->ownerID = 0;
+         }},
+        {"Thief", "ChestBasic", false,
+         [](const Ref<PlayfieldObject>& t) {
+             const Ref<ObjectReal> chest = t.as<ObjectReal>();
+             chest->objectInvDatabase->ClearInventory(true);
+             chest->objectInvDatabase->AddItem("Banana", 1);
+         },
+         [](const Ref<PlayfieldObject>& t) { t.as<ObjectReal>()->objectInvDatabase->ClearInventory(true); }},
+        {"Soldier", "Generator", false, none, destroyObject},
+        {"RobotPlayer", "PowerBox", false, none, [](const Ref<PlayfieldObject>& t) { t->setFunctional(false); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.character);
+        const Ref<Agent> player = startInArena(row.character);
+        ASSERT_EQ(player->bigQuest, row.character);
+        runFrames(2);
+        // What the floor already gave the quest (the assassin's own target) counts along with the two added here.
+        List<Ref<PlayfieldObject>> things;
+        for (const Ref<PlayfieldObject>& listed : gc->quests->bigQuestObjectList) {
+            if (listed->bigQuestType == row.character) {
+                things.add(listed);
+            }
+        }
+        ASSERT_EQ(total(player), things.size());
+        for (int i = 0; i < 2; ++i) {
+            const Vec2 spot = at(i == 0 ? 5.0F : -5.0F, 3);
+            const Ref<PlayfieldObject> thing = row.agent ? Ref<PlayfieldObject>(spawnAgent(row.thing, spot))
+                                                         : Ref<PlayfieldObject>(spawnObject(row.thing, spot));
+            row.prepare(thing);
+            EXPECT_TRUE(gc->quests->CheckIfBigQuestObject(thing));
+            EXPECT_TRUE(thing->isBigQuestObject);
+            EXPECT_EQ(thing->bigQuestType, row.character);
+            things.add(thing);
+        }
+        runFrames(2);
+        EXPECT_EQ(player->objectMult->bigQuestTarget1(), "x");
+        EXPECT_EQ(total(player), things.size());
+        EXPECT_EQ(count(player), 0);
+        EXPECT_FALSE(gc->quests->CheckIfBigQuestCompleteFloor(player));
+        EXPECT_FALSE(gc->quests->CheckIfBigQuestFinishedElevator(player));
+
+        for (int i = 0; i < things.size() - 1; ++i) {
+            row.dealWith(things[i]);
+        }
+        runFor(1s);
+        EXPECT_EQ(count(player), things.size() - 1);
+        EXPECT_FALSE(player->completedBigQuestLevel);
+        row.dealWith(things[things.size() - 1]);
+        runFor(1s);
+        EXPECT_EQ(count(player), things.size());
+        EXPECT_TRUE(gc->quests->CheckIfBigQuestCompleteFloor(player));
+        EXPECT_TRUE(player->completedBigQuestLevel);
+        EXPECT_TRUE(gc->quests->CheckIfBigQuestFinishedElevator(player));
+    }
+}
+
+TEST_F(BigQuestCharactersTest, EachCharactersPointsAddWhatItsRuleSays) {
+    const Ref<Agent> player = startInArena("Cop");
+    const Ref<Agent> other = spawnAgent("Thief", at(3));
+    struct Row {
+        std::string bigQuest;
+        std::string pointsType;
+        std::string target1;
+        std::string target2;
+        int expected;
+    };
+    const Row rows[] = {
+        {"Bouncer", "BodyguardKill", "", "", 1},
+        {"Businessman", "Withdrawal", "", "", 1},
+        {"Cannibal", "Cannibalize", "Thief", "", 1},
+        {"Cannibal", "Cannibalize", "Cop", "", 0},
+        {"Courier", "DeliverPackage", "", "", 1},
+        {"Demolitionist", "Destruction", "", "", 1},
+        {"Firefighter", "FireDestroy", "", "", 1},
+        {"Hacker", "InstallMalware", "", "", 1},
+        {"Scientist", "Research", "", "", 1},
+        {"ShapeShifter", "Neutralize", "Cop", "Thief", 1},
+        {"ShapeShifter", "Neutralize", "Slave", "Thief", 0},
+        {"ShapeShifter", "Neutralize", "Cop", "Slave", 0},
+        {"Shopkeeper", "SellItem", "", "", 1},
+        {"Slavemaster", "DeliverSlave", "", "", 1},
+        {"Mafia", "Withdrawal", "", "", 0},
+        {"Alien", "Neutralize", "", "", 0},
+        {"Zombie", "Dead", "", "", 0},
+        {"Bartender", "FundResearch", "", "", 0},
+    };
+    for (const Row& row : rows) {
+        player->bigQuest = row.bigQuest;
+        player->objectMult->setBigQuestTarget1(row.target1);
+        player->objectMult->setBigQuestTarget2(row.target2);
+        player->objectMult->setBigQuestObjectCount(0);
+        gc->quests->AddBigQuestPoints(player, other, row.pointsType);
+        EXPECT_EQ(count(player), row.expected) << row.bigQuest << " " << row.pointsType << " " << row.target1;
+    }
+
+    // A wrestler scores only for the one of the wanted kind beaten in the fight it was challenged to.
+    player->bigQuest = "Wrestler";
+    player->objectMult->setBigQuestTarget1("Thief");
+    player->objectMult->setBigQuestObjectCount(0);
+    other->challengedToFight = 1;
+    other->challengedToFightAgent = player;
+    gc->quests->AddBigQuestPoints(player, other, "Neutralize");
+    EXPECT_EQ(count(player), 0) << "the fight is not over";
+    other->challengedToFight = 2;
+    gc->quests->AddBigQuestPoints(player, other, "Neutralize");
+    EXPECT_EQ(count(player), 1);
+    other->challengedToFightAgent = other;
+    gc->quests->AddBigQuestPoints(player, other, "Neutralize");
+    EXPECT_EQ(count(player), 1) << "challenged by someone else";
+}
+
+TEST_F(BigQuestCharactersTest, EachCharactersFloorGoalAndTheElevatorFollowItsRule) {
+    const Ref<Agent> player = startInArena("Cop");
+    player->statusEffects->AddTrait("Bodyguard");
+    gc->levelTheme = 0;
+    struct Row {
+        std::string bigQuest;
+        int count;
+        int total;
+        std::string target1;
+        bool floorGoal;
+        bool elevator;
+    };
+    const Row rows[] = {
+        {"Gangbanger", 2, 3, "x", false, false},
+        {"Gangbanger", 3, 3, "x", true, true},
+        {"GangbangerB", 0, 0, "", true, true},
+        {"Alien", 2, 3, "", false, false},
+        {"Alien", 3, 3, "", true, true},
+        {"Alien", 0, 0, "", true, false},
+        {"Vampire", 0, 0, "", true, true},
+        {"Vampire", 0, 1, "x", false, false},
+        {"Gorilla", 1, 1, "x", true, true},
+        {"Thief", 0, 0, "", true, true},
+        {"Demolitionist", 74, 75, "", false, false},
+        {"Demolitionist", 75, 75, "", true, true},
+        {"Assassin", 0, 1, "x", false, false},
+        {"RobotPlayer", 0, 0, "", true, true},
+        {"Athlete", 4, 5, "Lamp", false, false},
+        {"Athlete", 0, 0, "", true, true},
+        {"MechPilot", 25, 25, "x", true, true},
+        {"Comedian", 3, 3, "", true, true},
+        {"Comedian", 2, 3, "", false, false},
+        {"Zombie", 0, 0, "", true, true},
+        {"Bartender", 4, 5, "", false, false},
+        {"Bartender", 5, 5, "", true, true},
+        {"Werewolf", 5, 5, "", true, true},
+        {"Soldier", 1, 2, "x", false, false},
+        {"Hacker", 0, 100, "", false, false},
+        {"Hacker", 1, 100, "", true, true},
+        {"Hacker", 0, 0, "", false, true},
+        {"Guard", 0, 0, "", true, true},
+        {"Guard", 0, 99, "x", false, false},
+        {"Guard", 1, 1, "x", true, true},
+        {"Shopkeeper", 0, 1, "Banana", false, false},
+        {"Shopkeeper", 1, 1, "Banana", true, true},
+        {"Shopkeeper", 0, 0, "x", true, true},
+        {"Shopkeeper", 0, 0, "", false, false},
+        {"ShapeShifter", 0, 255, "", false, false},
+        {"Slavemaster", 1, 1, "Slave", true, true},
+        {"Cannibal", 0, 0, "", false, true},
+        {"Scientist", 0, 1, "Cop", false, false},
+        {"Wrestler", 0, 0, "x", true, true},
+        {"Cop", 9, 0, "", false, false},
+        {"Cop", 10, 0, "", true, true},
+        {"Hobo", 49, 0, "", false, false},
+        {"Hobo", 50, 0, "", true, true},
+        {"Courier", 3, 0, "", false, false},
+        {"Courier", 4, 0, "", true, true},
+        {"Mafia", 2, 3, "", false, false},
+        {"Mafia", 3, 3, "", true, true},
+        {"Doctor", 1, 0, "", true, true},
+        {"Doctor", 2, 0, "", false, true},
+        {"Firefighter", 2, 0, "", true, true},
+        {"Firefighter", 3, 0, "", false, true},
+        {"Businessman", 1, 0, "", true, true},
+        {"Businessman", 2, 0, "", false, true},
+        {"Bouncer", 0, 0, "", true, true},
+        {"Bouncer", 1, 0, "", false, true},
+        {"NoSuchQuest", 5, 0, "", false, false},
+        {"", 0, 0, "", false, false},
+    };
+    for (const Row& row : rows) {
+        player->bigQuest = row.bigQuest;
+        player->objectMult->setBigQuestObjectCount(row.count);
+        player->oma->setBigQuestObjectCountTotal(row.total);
+        player->objectMult->setBigQuestTarget1(row.target1);
+        const std::string label = row.bigQuest + " " + std::to_string(row.count) + "/" + std::to_string(row.total);
+        EXPECT_EQ(gc->quests->CheckIfBigQuestCompleteFloor(player), row.floorGoal) << label;
+        EXPECT_EQ(gc->quests->CheckIfBigQuestFinishedElevator(player), row.elevator) << label;
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
