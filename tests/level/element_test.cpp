@@ -103,6 +103,23 @@ TEST_F(ElementTest, GroupsShareOrRefuseAPick) {
     EXPECT_FALSE(unlike[1]->spawned);
 }
 
+TEST_F(ElementTest, AnElementThatFindsNoNameLeftStillTellsItsLevelPartners) {
+    const auto member = [&](int east, std::string sameAs) {
+        const auto element = add("Wall", "Wood", east);
+        element->oneOfEachScene = "OnlyOne";
+        element->multipleInScene = std::move(sameAs);
+        return element;
+    };
+    const auto first = member(0, "");
+    const auto late = member(1, "Twins");
+    const auto twin = add("Wall", "Steel", 2);
+    twin->multipleInScene = "Twins";
+    EXPECT_EQ(decide({first, late}), 1);
+    EXPECT_EQ(tile(21, 20).wallMaterial, wallMaterialType::None);
+    EXPECT_EQ(twin->mustSpawn, "Wood");
+    EXPECT_EQ(gc->loadLevel->oneOfEachList.size(), 1);
+}
+
 // The members of a chunk are kept by chunk while the level's list holds the same records; those added since, or a
 // list made anew at the same length, must be seen.
 TEST_F(ElementTest, AChunkSharesItsPickWithItsOwnMembersAddedSinceToo) {
@@ -141,6 +158,35 @@ TEST_F(ElementTest, ADifficultyBringsOutOnlyItsOwnElements) {
     EXPECT_TRUE(hard->spawned);
     EXPECT_EQ(always->scenarioChoice, "ScenarioDifficulty3");
     EXPECT_EQ(alsoMedium->scenarioYes, 2);
+}
+
+// Floor 9 with three extra players is capped at difficulty 10, whose second mission is of difficulty 5, played as 3.
+TEST_F(ElementTest, AMissionChunkTakesItsMissionsDifficultyAndAClientTheHosts) {
+    gc->sessionDataBig->curLevelEndless = 9;
+    gc->fourPlayerMode = true;
+    chunk->giveQuest = 2;
+    const auto inScenario = [&](std::string choice, int startingChunk) {
+        const auto element = add("Wall", "Steel", gc->spawnerBasicList.size());
+        element->scenarioChunk = "ScenarioDifficulty";
+        element->scenarioChoice = std::move(choice);
+        element->startingChunk = startingChunk;
+        return element;
+    };
+    const auto hard = inScenario("ScenarioDifficulty3", 1);
+    const auto easier = inScenario("ScenarioDifficulty2", 1);
+    const auto plain = add("Wall", "Steel", 5);
+    EXPECT_EQ(decide({hard, easier}), 1);
+    EXPECT_TRUE(hard->spawned);
+    EXPECT_EQ(gc->loadLevel->clientDifficulty, 10);
+    EXPECT_EQ(plain->scenarioChoice, "ScenarioDifficulty3");
+
+    gc->serverPlayer = false;
+    gc->loadLevel->clientDifficulty = 1;
+    chunk->giveQuest = 1;
+    const auto easiest = inScenario("ScenarioDifficulty1", 2);
+    const auto notOnTheHost = inScenario("ScenarioDifficulty3", 2);
+    EXPECT_EQ(decide({easiest, notOnTheHost}), 1);
+    EXPECT_TRUE(easiest->spawned);
 }
 
 TEST_F(ElementTest, TemplatesAndRecordsLayTheSameWallsHoweverTheChunkLies) {
