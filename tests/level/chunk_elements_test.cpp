@@ -1,0 +1,171 @@
+// A chunk's elements placed into a running floor: what the rules make of each, and how it stands.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data.h"
+#include "core/session_data_big.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "level/chunk.h"
+#include "level/content/spawner_basic.h"
+#include "level/level_theme.h"
+#include "level/load_level.h"
+#include "level/spawners/basic_spawn.h"
+#include "level/spawners/element.h"
+#include "support/game_test.h"
+#include "support/logged_errors.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+class ChunkElementsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        startInArena();
+        chunk = Node::create("Chunk")->add<Chunk>();
+        chunk->node()->setPosition(at(0));
+        chunk->chunkID = kChunkID;
+        chunk->description = "Generic";
+    }
+
+    /// An element so many tiles east and north of the arena's middle, decided and placed as the build would.
+    Shared<SpawnerBasic> place(std::string type, std::string name, Vec2 tiles, int chance = 100,
+                               const std::function<void(SpawnerBasic&)>& extra = {}) {
+        const auto element = makeShared<SpawnerBasic>();
+        element->spawnerType = std::move(type);
+        element->spawnerName = std::move(name);
+        element->spawnerID = gc->spawnerCount++;
+        element->startingChunk = chunk->chunkID;
+        const Vec2 offset = (at(tiles.x, tiles.y) - chunk->node()->position().xy()) / kTileSize;
+        element->myPosX = offset.x * kChunkUnitsPerTile;
+        element->myPosY = offset.y * kChunkUnitsPerTile;
+        element->myScaleX = element->myScaleY = 1;
+        element->spawnChance = chance;
+        if (extra) {
+            extra(*element);
+        }
+        gc->spawnerBasicList.add(element);
+        gc->basicSpawn->DetermineSpawnType(element, chunk);
+        runFrames(3);
+        return element;
+    }
+
+    static List<Ref<Agent>> agentsNamed(std::string_view name) {
+        List<Ref<Agent>> found;
+        for (const Ref<Agent> agent : gc->agentList) {
+            if (agent->agentName() == name) {
+                found.add(agent);
+            }
+        }
+        return found;
+    }
+
+    static List<Ref<ObjectReal>> objectsNamed(std::string_view name) {
+        List<Ref<ObjectReal>> found;
+        for (const Ref<ObjectReal> object : gc->objectRealList) {
+            if (object->objectName() == name) {
+                found.add(object);
+            }
+        }
+        return found;
+    }
+
+    static constexpr int kChunkID = 77;
+    /// A chance that no roll passes.
+    static constexpr int kNeverRolls = -1;
+    Ref<Chunk> chunk;
+};
+
+TEST_F(ChunkElementsTest, PeopleAreRenamedByTheLevelAndFaceAlongTheirCorridor) {
+    gc->sessionData->bigQuest[0] = "Gorilla";
+    place("Agent", "Kidnapped", {-8, 8}, kNeverRolls);
+    EXPECT_EQ(agentsNamed("Gorilla").size(), 1);
+
+    gc->sessionDataBig->curLevelEndless = 10;
+    place("Wall", "Steel", {-1, 0});
+    place("Wall", "Steel", {1, 0});
+    const auto guard = place("Agent", "Guard", {0, 0});
+    ASSERT_EQ(agentsNamed("Guard2").size(), 1);
+    EXPECT_EQ(guard->direction, "NS");
+    EXPECT_TRUE(guard->skipRotations);
+    EXPECT_TRUE(oneOf(agentsNamed("Guard2")[0]->startingDir, {"N", "S"}));
+
+    for (int i = 0; i < 3; i++) {
+        place("Agent", "DrugDealer", {-6.0f + 2 * i, -8});
+    }
+    EXPECT_EQ(agentsNamed("DrugDealer").size(), 2);
+    EXPECT_EQ(agentsNamed("Hobo").size(), 1);
+}
+
+TEST_F(ChunkElementsTest, ObjectsAreCountedSwappedAndTurnedAwayFromTheirWall) {
+    const auto chest = place("Object", "ImportantObject", {-8, 8}, kNeverRolls);
+    const auto another = place("Object", "ImportantObject", {-6, 8});
+    EXPECT_EQ(chest->spawnerName, "ChestGood");
+    EXPECT_EQ(another->spawnerName, "ImportantObjectNoChests");
+
+    for (int i = 0; i < 5; i++) {
+        place("Object", "Generator", {-8.0f + 2 * i, -8});
+    }
+    EXPECT_EQ(objectsNamed("Generator").size(), 4);
+
+    place("Wall", "Steel", {1, 0});
+    place("Wall", "Steel", {6, 0});
+    const auto eastward = place("Object", "Bed", {2, 0});
+    const auto westward = place("Object", "Bed", {5, 0});
+    EXPECT_EQ(eastward->direction, "E");
+    EXPECT_EQ(westward->direction, "W");
+    for (const Ref<ObjectReal> bed : objectsNamed("Bed")) {
+        EXPECT_EQ(bed->node()->localScale().x, bed->direction() == "W" ? -1 : 1);
+    }
+
+    LoggedErrors logged;
+    place("Object", "Door", {0, 4});
+    ASSERT_EQ(objectsNamed("Door").size(), 1);
+    EXPECT_EQ(objectsNamed("Door")[0]->direction(), "S");
+    EXPECT_TRUE(
+        logged.errors.any([](const std::string& error) { return error.starts_with("Direction Missing for "); }));
+}
+
+TEST_F(ChunkElementsTest, AFactorysSwitchIsABarrelAndASignOnlyStandsWhereItIsWanted) {
+    gc->levelTheme = LevelTheme::Park;
+    chunk->description = "Factory";
+    place("Object", "SwitchBasic", {0, 0});
+    ASSERT_EQ(objectsNamed("SlimeBarrel").size(), 1);
+    EXPECT_TRUE(objectsNamed("SlimeBarrel")[0]->wasSwitch);
+
+    place("Object", "Sign", {-4, 0});
+    EXPECT_TRUE(objectsNamed("Sign").empty());
+    chunk->userCreated = true;
+    place("Object", "Sign", {4, 0});
+    EXPECT_EQ(objectsNamed("Sign").size(), 1);
+}
+
+TEST_F(ChunkElementsTest, ItemsCountAtLeastOneAndLightsKeepToTheirMode) {
+    const int before = gc->itemList.size();
+    place("Item", "Banana", {-4, 4}, 100, [](SpawnerBasic& element) { element.itemCount = 0; });
+    place("Item", "Banana", {4, 4}, 100, [](SpawnerBasic& element) { element.itemCount = 5; });
+    ASSERT_EQ(gc->itemList.size(), before + 2);
+    List<int> counts;
+    for (int i = before; i < gc->itemList.size(); i++) {
+        counts.add(gc->itemList[i]->invItem->invItemCount);
+    }
+    EXPECT_EQ(counts, List<int>({1, 5}));
+
+    gc->lightingType = "Full";
+    const auto mediumOnly =
+        place("Light", "RedLight", {0, 0}, 100, [](SpawnerBasic& element) { element.onlyMed = true; });
+    EXPECT_FALSE(mediumOnly->spawned);
+    gc->lightingType = "Med";
+    chunk->chunkRotate = 1;
+    const auto turned = place("Light", "RedLight", {0, 2}, 100, [](SpawnerBasic& element) {
+        element.lightSizeMedX = 2;
+        element.lightSizeMedY = 4;
+    });
+    EXPECT_TRUE(turned->spawned);
+    EXPECT_EQ(turned->lightSizeMedX, 4);
+    EXPECT_EQ(turned->lightSizeMedY, 2);
+}
+
+}  // namespace
+}  // namespace gorvanth
