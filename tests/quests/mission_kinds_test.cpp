@@ -1,6 +1,8 @@
 // Each kind of mission that floors are given, completed and, where it can be, failed, in a walled floor.
 #include <gtest/gtest.h>
 
+#include "agents/ai/brain_update.h"
+#include "agents/ai/goal.h"
 #include "agents/relationships/relationships.h"
 #include "effects/status_effects.h"
 #include "engine/render/sprite_renderer.h"
@@ -124,6 +126,56 @@ TEST_F(MissionKindTest, TheItemToFetchTakesTheFirstPlaceOfItsContainer) {
     EXPECT_TRUE(first->stealable);
     EXPECT_FALSE(contents.HasItem("Banana")) << "what lay first is replaced, even with room to spare";
     EXPECT_TRUE(contents.HasItem("Beer"));
+}
+
+TEST_F(MissionKindTest, RoughUpAndRetrieveDontKillWaitForTheirHandInAndADeathFailsThemSilently) {
+    const Ref<Agent> bully = spawnAgent("Thief", at(3));
+    const Shared<Quest> roughUp = mission("RoughUp", bully);
+    const Ref<Agent> owner = spawnAgent("Thief", at(-3));
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(0, 4));
+    owner->setStartingChunk(6);
+    const Shared<Quest> spare = mission("RetrieveDontKill", chest, owner);
+    EXPECT_EQ(spare->questTarget2, owner);
+    EXPECT_EQ(spare->chunkTarget, 6) << "the owner, not the container, names the place";
+    EXPECT_EQ(spare->targetIDName, owner->objectName());
+    runFor(0.3s);
+    ASSERT_EQ(roughUp->questStatus, "Accepted");
+    ASSERT_EQ(spare->questStatus, "Accepted");
+
+    bully->brainUpdate->SwitchGoal(makeShared<Goal>("Flee", goalType::Flee));
+    runFrames(1);
+    give(player, spare->questTargetName1);
+    runFor(0.5s);
+    for (const Shared<Quest>& quest : {roughUp, spare}) {
+        EXPECT_EQ(quest->questStatus, "Completed") << quest->questType << " is not finished by itself";
+        EXPECT_TRUE(gc->quests->mainQuestList.contains(quest));
+    }
+
+    kill(bully);
+    kill(owner);
+    runFor(0.5s);
+    for (const Shared<Quest>& quest : {roughUp, spare}) {
+        EXPECT_EQ(quest->questStatus, "Failed") << quest->questType;
+        EXPECT_EQ(quest->failureReason, "");
+        EXPECT_TRUE(gc->quests->mainQuestList.contains(quest)) << "a failure without a reason stays listed";
+    }
+}
+
+TEST_F(MissionKindTest, TheItemOfABrokenContainerIsMarkedWhereItFellAndFetchingItFinishesTheMission) {
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(3));
+    const Shared<Quest> quest = mission("DestroyAndRetrieve", chest);
+    const std::string item = quest->questTargetName1;
+    runFor(0.3s);
+    ASSERT_EQ(quest->questStatus, "Accepted");
+    chest->DestroyMe(Ref<PlayfieldObject>(player));
+    runFor(0.3s);
+    EXPECT_EQ(quest->triggerPoint, 1);
+    const Ref<Item> fallen = gc->itemList.find([&](Ref<Item> lying) { return lying->invItem->invItemName == item; });
+    ASSERT_TRUE(fallen) << "the container spilled the item";
+    EXPECT_TRUE(fallen->questObjectMarker);
+    EXPECT_EQ(quest->questStatus, "Accepted");
+    give(player, item);
+    expectDone(quest);
 }
 
 TEST_F(MissionKindTest, FindBombsIsDoneWhenNoBombIsLeftHiddenOrLying) {
