@@ -224,7 +224,7 @@ void Quests::CreateQuestMarker(Ref<PlayfieldObject> myObject, Shared<Quest> newQ
     const bool bigQuestThing = isBigQuestThing(thing) && isNonQuest(markerType);
     const std::string kindName = newQuest ? newQuest->questType : thing.objectName();
     const std::string name =
-        (!newQuest && thing.isBigQuestObject ? std::string("BigQuestTarget (") : markerType + " (") + kindName + ")";
+        (!newQuest && isBigQuestThing(thing) ? std::string("BigQuestTarget (") : markerType + " (") + kindName + ")";
 
     StreamingWorld* pools = streaming ? &*gc->streamingWorldController : nullptr;
     const Ref<Node> markerNode = pools ? fromPool(pools->questMarkerList, pools->questMarkerCount,

@@ -238,6 +238,22 @@ TEST_F(MarkerTest, TheHomeBasesCaptionsStandClearAboveTheirArrows) {
     EXPECT_GT(captions, 3) << "the home base labels its spots";
 }
 
+TEST_F(MarkerTest, OnlyABigQuestThingThatShowsItsMarkerIsMarkedAndNamedAsABigQuestTarget) {
+    startInArena("Soldier");
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden);
+        const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(hidden ? -3 : 3));
+        chest->isBigQuestObject = true;
+        chest->noBigQuestMarker = hidden;
+        gc->quests->CreateQuestMarker(chest, {}, "NonQuestObject");
+        const Ref<QuestMarker> marker = chest->nonQuestObjectMarker;
+        ASSERT_TRUE(marker);
+        EXPECT_EQ(marker->node()->name, hidden ? "NonQuestObject (ChestBasic)" : "BigQuestTarget (ChestBasic)");
+        EXPECT_EQ(marker->questMarkerSmall2->isBigQuest, !hidden);
+        EXPECT_EQ(static_cast<bool>(marker->questMarkerText), !hidden);
+    }
+}
+
 TEST_F(MarkerTest, InTheOpenWorldAMarkerThatWentLeavesNoDeadOneForTheNextThing) {
     startGame({.seed = "abc", .streamingWorld = true});
     runFor(1s);
