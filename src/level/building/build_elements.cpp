@@ -79,9 +79,12 @@ private:
             const auto sprite = node->childAt(0);
             sprite->setLocalPosition({sprite->localPosition().xy(), kSpriteDepth});
         }
-        node->get<ObjectReal>()->objectRealRealName =
+        const Ref<ObjectReal> object = node->get<ObjectReal>();
+        object->objectRealRealName =
             gc->nameDB->GetName(vars.originalName.empty() ? name : vars.originalName, "Object");
         node->setActive(false);
+        // Handed out, it has left its pool and stands in no list of the floor; the floor's end frees it from here.
+        gc->objectRealListRemoved.add(object);
     }
 
     Routine placeRecords(Pass pass) {

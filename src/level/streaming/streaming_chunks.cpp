@@ -897,6 +897,24 @@ void StreamingWorld::DestroyWorldChunk(Ref<Chunk> chunk) {
     redrawMinimap();
 }
 
+void StreamingWorld::removeChunksInPlay() {
+    // The lists are dropped with the floor; what they hold in the scene must go with them, or it stays drawn under
+    // the next floor and a second streaming would feed the next world twice.
+    stopRoutine("StreamChunks");
+    for (const Shared<StreamingTilemaps>& maps : tilemaps) {
+        for (const Ref<Node> object : maps->tilemapStreamingObjects) {
+            if (object) {
+                destroy(object);
+            }
+        }
+    }
+    for (const Ref<Chunk> chunk : chunksLoaded) {
+        if (chunk) {
+            destroy(chunk->node());
+        }
+    }
+}
+
 void StreamingWorld::storeChunk(Ref<Chunk> chunk, Vec2i first) {
     SaveLoadStreaming& store = *gc->saveLoadStreaming;
     const std::string key = SaveLoadStreaming::cellKey(first.x, first.y);

@@ -34,6 +34,7 @@ void StreamingWorld::onCreate() {
 }
 
 void StreamingWorld::RevertAllVars() {
+    removeChunksInPlay();
     didSpawn = false;
     spawningStreamingObjectReal = false;
     chunkIDTotal = kFirstChunkID;

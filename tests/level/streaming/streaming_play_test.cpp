@@ -1,8 +1,10 @@
 #include "agents/agent.h"
 #include "camera/light_real.h"
+#include "core/pools_scene.h"
 #include "effects/status_effects.h"
 #include "engine/paths/path_finder.h"
 #include "engine/paths/path_grid.h"
+#include "engine/scene/scheduler.h"
 #include "engine/tiles/tile_map.h"
 #include "items/inv_item.h"
 #include "items/item.h"
@@ -400,6 +402,40 @@ TEST_F(StreamingBesideABuildingTest, ABrokenWallPutsOutTheFireOnItsOwnTileAndNot
     EXPECT_TRUE((*walled->tileArray)(local.x, local.y)->destroyedWall);
     EXPECT_TRUE(!onWall || onWall->destroying());
     EXPECT_TRUE(elsewhere && !elsewhere->destroying());
+}
+
+/// World objects switched off at the root of the scene that no pool and no list of the floor knows.
+int objectsOutsidePoolsAndLists() {
+    int found = 0;
+    for (const Ref<ObjectReal> object : findAllOfType<ObjectReal>(Inactive::Include)) {
+        bool pooled = false;
+        for (const auto& [name, pool] : gc->poolsScene->objectRealPoolDic) {
+            pooled = pooled || pool->objectRealList.contains(object);
+        }
+        const bool listed = gc->objectRealList.contains(object) || gc->objectRealListRemoved.contains(object);
+        found += !object->node()->parent() && !object->node()->activeSelf() && !pooled && !listed ? 1 : 0;
+    }
+    return found;
+}
+
+TEST_F(StreamingBesideABuildingTest, ANewFloorLeavesNothingOfTheLastWorldInTheScene) {
+    runFrames(30);
+    ASSERT_FALSE(world().chunksLoaded.empty());
+    const Ref<Chunk> firstChunk = world().chunksLoaded.first();
+    const int routines = engine::Scheduler::routineCount(world());
+    for (int floor = 2; floor <= 3; floor++) {
+        goToNextFloor()->statusEffects->AddStatusEffect("Invincible");
+        runFrames(30);
+        int drawnLayers = 0;
+        for (const Ref<Node> root : rootNodes()) {
+            drawnLayers += root->name.starts_with("TilemapsStreaming") ? 1 : 0;
+        }
+        EXPECT_EQ(gc->chunksNest->childCount(), world().chunksLoaded.size()) << floor;
+        EXPECT_EQ(drawnLayers, world().tilemaps.size()) << floor;
+        EXPECT_EQ(objectsOutsidePoolsAndLists(), 0) << floor << ": the objects made ahead of play";
+        EXPECT_EQ(engine::Scheduler::routineCount(world()), routines) << floor << ": one streaming at a time";
+    }
+    EXPECT_FALSE(firstChunk);
 }
 
 }  // namespace
