@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
 #include "effects/status_effects.h"
 #include "items/inv_database.h"
+#include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
@@ -18,6 +21,17 @@ class BigQuestCharactersTest : public GameTest {
 protected:
     static int count(const Ref<Agent>& player) { return player->objectMult->bigQuestObjectCount(); }
     static int total(const Ref<Agent>& player) { return player->oma->bigQuestObjectCountTotal(); }
+
+    /// People who stand about the arena, each at a place of their own.
+    List<Ref<Agent>> crowd(std::string type, int people) {
+        List<Ref<Agent>> spawned;
+        for (int i = 0; i < people; ++i) {
+            const Vec2 spot = at(static_cast<float>(i % 5) * 2 - 4, static_cast<float>(3 + 2 * (i / 5)));
+            spawned.add(gc->spawnerMain->SpawnAgent(spot, Ref<PlayfieldObject>(), type));
+        }
+        runFrames(3);
+        return spawned;
+    }
 };
 
 using Act = std::function<void(const Ref<PlayfieldObject>&)>;
@@ -243,6 +257,84 @@ TEST_F(BigQuestCharactersTest, EachCharactersFloorGoalAndTheElevatorFollowItsRul
         EXPECT_EQ(gc->quests->CheckIfBigQuestCompleteFloor(player), row.floorGoal) << label;
         EXPECT_EQ(gc->quests->CheckIfBigQuestFinishedElevator(player), row.elevator) << label;
     }
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(BigQuestCharactersTest, AComediansAndAZombiesGoalIsAShareOfThePeopleAndStaysOnceSet) {
+    const Ref<Agent> comedian = startInArena("Comedian");
+    ASSERT_FALSE(gc->agentList.any([](Ref<Agent> agent) { return agent->isPlayer == 0; }));
+    const List<Ref<Agent>> listeners = crowd("Shopkeeper", 10);
+    EXPECT_EQ(total(comedian), 3) << "three in ten";
+    for (int i = 0; i < 2; ++i) {
+        listeners[i]->relationships->GetRelationship(comedian)->toldJoke = i + 1;
+    }
+    for (int i = 5; i < 10; ++i) {
+        listeners[i]->statusEffects->ChangeHealth(-1000);
+    }
+    runFrames(2);
+    EXPECT_EQ(count(comedian), 2) << "a groan counts as a joke told";
+    EXPECT_EQ(total(comedian), 3) << "the goal stays when the audience dies";
+    gc->levelFeeling = "Lockdown";
+    runFrames(2);
+    EXPECT_EQ(count(comedian), 0);
+    EXPECT_EQ(total(comedian), 0);
+
+    const Ref<Agent> zombie = startInArena("Zombie");
+    const List<Ref<Agent>> victims = crowd("Shopkeeper", 8);
+    EXPECT_EQ(total(zombie), 2) << "a quarter of eight";
+    victims[0]->zombified = true;
+    runFrames(2);
+    EXPECT_EQ(count(zombie), 1);
+    EXPECT_EQ(total(zombie), 2);
+    victims[1]->zombified = true;
+    runFor(1s);
+    EXPECT_TRUE(zombie->completedBigQuestLevel);
+    gc->levelFeeling = "WarZone";
+    runFrames(2);
+    EXPECT_EQ(count(zombie), 0);
+    EXPECT_EQ(total(zombie), 0);
+}
+
+TEST_F(BigQuestCharactersTest, TheObjectPassCapsAMechPilotsGoalAndCountsAnAthleteOnlyForItsKind) {
+    const Ref<Agent> pilot = startInArena("MechPilot");
+    for (const Ref<Agent>& target : crowd("Thief", 30)) {
+        target->mechPilotTarget = true;
+        EXPECT_TRUE(gc->quests->CheckIfBigQuestObject(target));
+    }
+    runFrames(2);
+    EXPECT_EQ(total(pilot), 25);
+
+    const Ref<Agent> athlete = startInArena("Athlete");
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(4, 3));
+    chest->isBigQuestObject = true;
+    chest->bigQuestType = "Athlete";
+    gc->quests->bigQuestObjectList.add(Ref<PlayfieldObject>(chest));
+    athlete->objectMult->setBigQuestTarget1("Generator");
+    chest->DestroyMe(Ref<PlayfieldObject>());
+    runFrames(2);
+    EXPECT_EQ(total(athlete), 0) << "a listed thing of another kind is no part of the goal";
+    EXPECT_EQ(count(athlete), 0);
+}
+
+TEST_F(BigQuestCharactersTest, APackageCarrierWhoTurnsOnTheCourierLosesThePackage) {
+    const Ref<Agent> courier = startInArena("Courier");
+    const Ref<Agent> carrier = spawnAgent("Shopkeeper", at(4, 3));
+    carrier->oma->setHasCourierPackage(true);
+    ASSERT_TRUE(gc->quests->CheckIfBigQuestObject(carrier));
+    EXPECT_TRUE(carrier->bigQuestMarkerAlwaysSeen);
+    runFrames(2);
+    EXPECT_TRUE(carrier->oma->hasCourierPackage()) << "a friendly carrier keeps it";
+    carrier->relationships->SetRel(courier, "Annoyed");
+    runFrames(2);
+    EXPECT_FALSE(carrier->oma->hasCourierPackage());
+    EXPECT_TRUE(carrier->oma->previouslyHadCourierPackage());
+    EXPECT_FALSE(carrier->isBigQuestObject);
+    EXPECT_FALSE(gc->quests->bigQuestObjectList.contains(Ref<PlayfieldObject>(carrier)));
 }
 
 }  // namespace
