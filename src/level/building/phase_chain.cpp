@@ -37,6 +37,13 @@ void openWallsAtDoorsAndWindows(LoadLevel& level) {
         }
     };
     TileInfo& tiles = *level.tileInfo;
+    // The cleared walls' records leave their list together once every opening is done, whatever happens on the way.
+    struct DropRecordsAtEnd {
+        TileInfo& tiles;
+        ~DropRecordsAtEnd() { tiles.dropWaitingColliderRecords(); }
+    };
+    tiles.collectingColliderRecords = true;
+    const DropRecordsAtEnd dropAtEnd{tiles};
     for (const auto object : gc->objectRealList) {
         const Vec2 position = object->tr->position();
         if (object->objectName() == "Door") {

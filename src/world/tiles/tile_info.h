@@ -153,6 +153,11 @@ public:
     bool playerBuildingFloor = false;
     bool destroyingWallRpc = false;
     bool clearingDoorWindowWalls = false;
+    /// While set, the wall objects whose records DestroyWallTileAtPosition takes off gc->collidersList wait in
+    /// `colliderRecordsToDrop`, and leave the list together at `dropWaitingColliderRecords`, in one walk of it: the
+    /// build clears a wall for every door and window of the level, from a list that holds every wall.
+    bool collectingColliderRecords = false;
+    List<Ref<Node>> colliderRecordsToDrop;
     bool cantRegen = false;
     bool endOfFrameBuild = false;
     bool endOfFrameBuild2 = false;
@@ -237,6 +242,9 @@ public:
 
     // Edits during play
     void DestroyWallTileAtPosition(float x, float y, DestroyWallOptions options = {});
+    /// Takes off gc->collidersList, for each waiting wall object in turn, the first record of it that is left, as
+    /// removing them one by one would; stops collecting.
+    void dropWaitingColliderRecords();
     void DestroyWallTile(int x, int y, bool checkPrisonWallDown, Ref<TileMap> walls, Ref<TileMap> wallTops,
                          Ref<TileMap> shadows, Shared<TileGrid> myTileArray);
     void DestroyDoorsWindowsNearWalls(float x, float y, Ref<Agent> lastHitByAgent);

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "agents/agent.h"
 #include "audio/audio_handler.h"
@@ -308,8 +311,9 @@ void TileInfo::DestroyWallTileAtPosition(float x, float y, DestroyWallOptions op
 
     const bool standing = edit.chunkLoaded && gc->loadComplete;
     const Ref<Node> wallObject = wallObjectAt(standing ? position + Vec2(0, kWallColliderRise) : position);
-    if (wallObject) {
-        // The list holds a record for every wall of the level, and the build clears a wall for every door and window.
+    if (wallObject && collectingColliderRecords) {
+        colliderRecordsToDrop.add(wallObject);
+    } else if (wallObject) {
         List<Shared<ColliderInfo>>& colliders = gc->collidersList;
         const int index =
             colliders.findIndex([&](const Shared<ColliderInfo>& record) { return record->go == wallObject; });
@@ -370,6 +374,30 @@ void TileInfo::DestroyWallTileAtPosition(float x, float y, DestroyWallOptions op
     if (gc->serverPlayer && visible) {
         destroyedWalls.add(position);
     }
+}
+
+void TileInfo::dropWaitingColliderRecords() {
+    collectingColliderRecords = false;
+    // How many records of each object are still to go. Each one removed in turn would have been the first of its
+    // object that was left, so one walk from the front takes the same ones.
+    std::unordered_map<Ref<Node>, int> waiting;
+    for (const Ref<Node>& object : std::exchange(colliderRecordsToDrop, {})) {
+        ++waiting[object];
+    }
+    std::vector<Shared<ColliderInfo>>& records = gc->collidersList.items();
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < records.size(); index++) {
+        const auto found = waiting.find(records[index]->go);
+        if (found != waiting.end() && found->second > 0) {
+            --found->second;
+            continue;
+        }
+        if (kept != index) {
+            records[kept] = std::move(records[index]);
+        }
+        kept++;
+    }
+    records.resize(kept);
 }
 
 void TileInfo::DestroyWallTile(int x, int y, bool checkPrisonWallDown, Ref<TileMap> walls, Ref<TileMap> wallTops,

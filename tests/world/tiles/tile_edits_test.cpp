@@ -42,6 +42,54 @@ TEST_F(TileEditsTest, ABrokenWallLeavesItsNeighboursAsEnds) {
     EXPECT_TRUE(tiles->destroyedWalls.empty());
 }
 
+TEST_F(TileEditsTest, WaitingColliderRecordsLeaveAsTheyWouldOneByOne) {
+    // Objects a and b have two records each; d has none.
+    const Ref<Node> a = Node::create("a");
+    const Ref<Node> b = Node::create("b");
+    const Ref<Node> c = Node::create("c");
+    const Ref<Node> d = Node::create("d");
+    const List<Ref<Node>> held = {a, b, c, a, b};
+    struct Row {
+        List<Ref<Node>> dropped;
+    };
+    const Row rows[] = {{{a}}, {{a, a}}, {{b, a, b}}, {{d, c, a, a, a}}, {{}}};
+    for (const Row& row : rows) {
+        const auto fill = [&] {
+            gc->collidersList.clear();
+            for (int i = 0; i < held.size(); i++) {
+                const auto record = makeShared<ColliderInfo>();
+                record->go = held[i];
+                record->pos = Vec2(static_cast<float>(i), 0);
+                gc->collidersList.add(record);
+            }
+        };
+        const auto positions = [] {
+            List<float> left;
+            for (const Shared<ColliderInfo>& record : gc->collidersList) {
+                left.add(record->pos.x);
+            }
+            return left;
+        };
+        fill();
+        for (const Ref<Node>& object : row.dropped) {
+            const int index =
+                gc->collidersList.findIndex([&](const Shared<ColliderInfo>& record) { return record->go == object; });
+            if (index >= 0) {
+                gc->collidersList.removeAt(index);
+            }
+        }
+        const List<float> oneByOne = positions();
+        fill();
+        tiles->collectingColliderRecords = true;
+        tiles->colliderRecordsToDrop = row.dropped;
+        tiles->dropWaitingColliderRecords();
+        EXPECT_EQ(positions(), oneByOne) << row.dropped.size();
+        EXPECT_FALSE(tiles->collectingColliderRecords);
+        EXPECT_TRUE(tiles->colliderRecordsToDrop.empty());
+    }
+    gc->collidersList.clear();
+}
+
 TEST_F(TileEditsTest, EditsOffTheGridAreRefused) {
     const float nowhere = std::numeric_limits<float>::quiet_NaN();
     tiles->DestroyWallTileAtPosition(nowhere, 3, {});
