@@ -178,6 +178,33 @@ TEST_F(MissionKindTest, TheItemOfABrokenContainerIsMarkedWhereItFellAndFetchingI
     expectDone(quest);
 }
 
+TEST_F(MissionKindTest, AMayorOutOfOfficeLeavesTheHatToBeFoundOrFailsTheMissionWhenItIsGone) {
+    for (const bool hatDestroyed : {true, false}) {
+        SCOPED_TRACE(hatDestroyed);
+        const Ref<Agent> mayor = spawnAgent("Mayor", at(hatDestroyed ? -4 : 4));
+        const Shared<InvItem> hat = give(mayor, "MayorHat");
+        mayor->inventory->EquipArmorHead(hat, false);
+        const Shared<Quest> quest = mission("MayorQuest", mayor);
+        runFor(0.3s);
+        ASSERT_EQ(quest->triggerPoint, 0) << "the mayor is in office";
+        if (hatDestroyed) {
+            mayor->inventory->DestroyItem(hat);
+            runFrames(2);
+            EXPECT_EQ(quest->failureReason, "FailLostItem");
+            continue;
+        }
+        kill(mayor);
+        runFor(0.3s);
+        EXPECT_EQ(quest->triggerPoint, 1);
+        EXPECT_FALSE(mayor->questObjectMarker) << "the marker moves from the mayor";
+        const Ref<Item> fallen =
+            gc->itemList.find([](Ref<Item> lying) { return lying->invItem->invItemName == "MayorHat"; });
+        ASSERT_TRUE(fallen);
+        EXPECT_TRUE(fallen->questObjectMarker);
+        EXPECT_EQ(quest->questStatus, "Accepted");
+    }
+}
+
 TEST_F(MissionKindTest, FindBombsIsDoneWhenNoBombIsLeftHiddenOrLying) {
     const Ref<ObjectReal> chests[] = {spawnObject("ChestBasic", at(3)), spawnObject("ChestBasic", at(-3)),
                                       spawnObject("ChestBasic", at(0, 4))};
