@@ -17,16 +17,18 @@ bool shakeDisabled() {
     return gc->screenShakeDisabled;
 }
 
-/// The way the bump pushes the view: back from where the player aims.
+/// Where the player aims, as an angle from +x: toward the pointer, along the target's up axis (a quarter turn on from
+/// its rotation, as the stick sets it), or along the agent's facing, which is its rotation.
 float aimAngle(CameraScript& camera, Agent& agent) {
+    constexpr float kUpAxis = 90;
     if (agent.controllerType == "Keyboard") {
         const Vec2 pointer = camera.originalCamera->screenToWorld(Input::mousePosition());
         return (pointer - camera.bumpHelper->position().xy()).angle();
     }
     if (agent.target && agent.target->AttackTowardTarget()) {
-        return agent.target->tr->rotation();
+        return agent.target->tr->rotation() + kUpAxis;
     }
-    return agent.tr->rotation() - 90;
+    return agent.tr->rotation();
 }
 
 }  // namespace

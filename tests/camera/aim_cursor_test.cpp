@@ -84,6 +84,31 @@ TEST_F(AimCursorTest, TheReticleFindsTheThingUnderItAndLetsGoWhenItMovesOff) {
     EXPECT_TRUE(runUntil([&] { return !player->target->playfieldObject; }, 2s));
 }
 
+// A shot kicks the view back from where the player aims: with the stick held, back from the stick; without it,
+// back from the way the player faces.
+TEST_F(AimCursorTest, ABumpKicksThePadPlayersViewBackFromTheAim) {
+    struct Case {
+        Vec2 stick;
+        float facing;  // the player's rotation, when the stick is let go
+        Vec2 kick;
+    };
+    const Case cases[] = {{{1, 0}, 0, {-1, 0}}, {{0, 1}, 0, {0, -1}}, {{}, 90, {0, -1}}, {{}, 180, {1, 0}}};
+    const Ref<Agent> player = padPlayerWithGun();
+    for (const Case& each : cases) {
+        stick(each.stick);
+        runFor(3s);
+        if (each.stick == Vec2()) {
+            player->tr->setRotation(each.facing);
+        }
+        const Vec2 before = gc->cameraScript->containerTr->position().xy();
+        gc->cameraScript->StartScreenBump(10, 50, player);
+        runFrames(1);
+        const Vec2 moved = gc->cameraScript->containerTr->position().xy() - before;
+        EXPECT_NEAR(moved.x, each.kick.x * 0.5F, 0.06F) << "stick " << each.stick.x << "," << each.stick.y;
+        EXPECT_NEAR(moved.y, each.kick.y * 0.5F, 0.06F) << "stick " << each.stick.x << "," << each.stick.y;
+    }
+}
+
 TEST_F(AimCursorTest, TheKeyboardPlayerKeepsItsTargetWhereItIs) {
     const Ref<Agent> player = startInArena("Soldier");
     const Vec3 before = player->target->tr->position();
