@@ -136,7 +136,9 @@ void lookAtInteraction(CameraScript& camera, const InteractionHelper& helper) {
     const Vec2 object = helper.interactionObject->position().xy();
     const int number = splitNumber(camera);
     const bool splitView = number != 0 && gc->splitScreen;
-    if (helper.interactingFar && !helper.interactingCounter) {
+    // Across a counter the view looks at the object as at one close by.
+    const bool far = helper.interactingFar && !helper.interactingCounter;
+    if (far) {
         const Vec2 toAgent = agent.tr->position().xy() - object;
         const float reach =
             splitView ? 2.0F * static_cast<float>(camera.cameraMaxDist) : static_cast<float>(camera.cameraMaxDist);
@@ -149,12 +151,11 @@ void lookAtInteraction(CameraScript& camera, const InteractionHelper& helper) {
         placeHelperAt(camera, object);
     }
     const bool quietSplit = number != 0 && !agent.worldSpaceGUI->openedObjectButtons && !agent.isOperating();
-    const bool panelOpen = gui.openedBigImage || (!helper.interactingFar && gui.openedSetSeed);
+    const bool panelOpen = gui.openedBigImage || (!far && gui.openedSetSeed);
     const float side = agent.isPlayer == 2 ? kSideShift : -kSideShift;
     if (quietSplit || panelOpen) {
         camera.cameraHelper->setPositionXY(camera.cameraHelper->position().xy() + Vec2(side, 0));
-    } else if (!helper.interactingFar && gc->fourPlayerMode && agent.worldSpaceGUI->openedObjectButtons &&
-               number != 0) {
+    } else if (!far && gc->fourPlayerMode && agent.worldSpaceGUI->openedObjectButtons && number != 0) {
         const float sideways = agent.isPlayer % 2 == 0 ? kSideShift : -kSideShift;
         camera.cameraHelper->setPositionXY(camera.cameraHelper->position().xy() + Vec2(sideways, -kSideShift));
     }
@@ -182,11 +183,13 @@ void lookAtPanels(CameraScript& camera) {
     camera.cameraHelper->setPositionXY(camera.cameraHelper->position().xy() + Vec2(shift, 0));
 }
 
+/// The helper turns from the player toward the pointer and leans out by a share of how far the pointer is from the
+/// view's middle, so that the lean settles as the view comes round.
 void lookTowardPointer(CameraScript& camera, Vec2 from) {
     const Vec2 pointer = camera.originalCamera->screenToWorld(Input::mousePosition());
-    const Vec2 toPointer = pointer - from;
-    const float ahead = clamp(0.25F * toPointer.length(), 0.0F, static_cast<float>(camera.cameraMaxDist));
-    placeHelperAt(camera, from + toPointer.normalized() * ahead);
+    const float fromView = (pointer - camera.tr->position().xy()).length();
+    const float ahead = clamp(0.25F * fromView, 0.0F, static_cast<float>(camera.cameraMaxDist));
+    placeHelperAt(camera, from + (pointer - from).normalized() * ahead);
 }
 
 void freePlay(CameraScript& camera) {
@@ -280,7 +283,7 @@ void follow(CameraScript& camera) {
             point = camera.targetHelperItemPos.xy() + lead;
             factor = kFastFollow;
         } else if (speed == 0) {
-            point = agent.tr->position().xy();
+            point = agent.tr->position().xy() + lead;
             factor = kSlowestFollow;
         } else {
             point = aim + lead;
