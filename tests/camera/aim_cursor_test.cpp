@@ -2,8 +2,10 @@
 #include "agents/agent.h"
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "engine/input/input.h"
 #include "engine/input/input_player.h"
+#include "engine/physics/rigid_body.h"
 #include "input/target.h"
 #include "input/target_image.h"
 #include "items/inv_database.h"
@@ -107,6 +109,23 @@ TEST_F(AimCursorTest, ABumpKicksThePadPlayersViewBackFromTheAim) {
         EXPECT_NEAR(moved.x, each.kick.x * 0.5F, 0.06F) << "stick " << each.stick.x << "," << each.stick.y;
         EXPECT_NEAR(moved.y, each.kick.y * 0.5F, 0.06F) << "stick " << each.stick.x << "," << each.stick.y;
     }
+}
+
+// With the pad's camera speed at 0 the view follows the player itself at the slowest rate, still leading by a third
+// of the velocity: walking east at v, it settles v / 3 ahead less the lag of that rate, 0.975 / 0.025 of a frame's
+// walk behind.
+TEST_F(AimCursorTest, AtCameraSpeedNoneThePadViewFollowsThePlayerLeadingByAThirdOfTheVelocity) {
+    const Ref<Agent> player = padPlayerWithGun();
+    gc->sessionDataBig->cameraSpeedG1 = 0;
+    place(player, at(-6, 0));
+    runFor(1s);
+    Input::post(engine::PadControlEvent{.padId = kPad, .control = PadControl::LeftStickX, .value = 1});
+    runFor(2.5s);
+    const float speed = player->rigidBody2D->velocity().x;
+    ASSERT_GT(speed, 1);
+    const float expected = speed / 3 - speed / 60 * (0.975F / 0.025F);
+    EXPECT_NEAR(gc->cameraScript->curPosition.x - player->tr->position().x, expected, 0.1F * speed);
+    EXPECT_EQ(player->target->magnitude, 0) << "nothing aims";
 }
 
 TEST_F(AimCursorTest, TheKeyboardPlayerKeepsItsTargetWhereItIs) {

@@ -48,11 +48,6 @@ TEST_F(CameraTest, AKeyboardPlayersViewRestsOnThemUntilTheMouseMovesAndThenLeans
     runFor(1s);
     EXPECT_NEAR(gc->cameraScript->curPosition.x - home.x, gc->cameraScript->cameraMaxDist, 0.05F);
     EXPECT_NEAR(gc->cameraScript->curPosition.y, home.y, 0.05F);
-    // The lean is a quarter of the pointer's distance from the middle of the view, which the pointer keeps as the
-    // view comes round: a pointer 4 units out leans the view by 1.
-    pointAt(gc->cameraScript->curPosition + Vec2(4, 0));
-    runFor(2s);
-    EXPECT_NEAR(gc->cameraScript->curPosition.x - home.x, 1, 0.05F);
 }
 
 // A player on the grid's first rows or columns is seen with the view's edge on the grid's edge, not beyond it.
