@@ -37,6 +37,17 @@ int SaveLoadStreaming::GetObjectElementInWorldDataObject(Shared<WorldDataObject>
     return worldData ? firstAt(worldData->xList, worldData->yList, objectPosX, objectPosY) : kNoElement;
 }
 
+void SaveLoadStreaming::clear() {
+    allWorldDataWall = {};
+    allWorldDataFloor = {};
+    allWorldDataObject = {};
+    allWorldDataAgent = {};
+    allWorldDataAgentSave = {};
+    allWorldDataItem = {};
+    allWorldDataLight = {};
+    allWorldDataUnmodified = {};
+}
+
 void SaveLoadStreaming::UpdateTileObject(Ref<ObjectReal> /*myObject*/) {
     // A single built or removed object changes nothing in the store.
 }

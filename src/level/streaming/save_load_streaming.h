@@ -19,6 +19,8 @@ public:
     int GetObjectElementInWorldDataWall(Shared<WorldDataWall> worldData, int wallPosX, int wallPosY) const;
     int GetObjectElementInWorldDataObject(Shared<WorldDataObject> worldData, float objectPosX, float objectPosY) const;
     void UpdateTileObject(Ref<ObjectReal> myObject);
+    /// Forgets every cell, when the world they belong to is dropped: the next world's cells have the same keys.
+    void clear();
 
     Map<std::string, Shared<WorldDataWall>> allWorldDataWall;
     Map<std::string, Shared<WorldDataFloor>> allWorldDataFloor;

@@ -899,7 +899,8 @@ void StreamingWorld::DestroyWorldChunk(Ref<Chunk> chunk) {
 
 void StreamingWorld::removeChunksInPlay() {
     // The lists are dropped with the floor; what they hold in the scene must go with them, or it stays drawn under
-    // the next floor and a second streaming would feed the next world twice.
+    // the next floor and a second streaming would feed the next world twice. What the store kept of a cell would be
+    // laid over the next world's chunk in the same place.
     stopRoutine("StreamChunks");
     for (const Shared<StreamingTilemaps>& maps : tilemaps) {
         for (const Ref<Node> object : maps->tilemapStreamingObjects) {
@@ -912,6 +913,9 @@ void StreamingWorld::removeChunksInPlay() {
         if (chunk) {
             destroy(chunk->node());
         }
+    }
+    if (gc && gc->saveLoadStreaming) {
+        gc->saveLoadStreaming->clear();
     }
 }
 

@@ -223,7 +223,8 @@ private:
     static Bounds areaOf(Ref<Chunk> chunk);
     static List<Ref<Item>> itemsIn(Ref<Chunk> chunk);
     void releaseItem(Ref<Item> item);
-    /// Takes the chunks in play and their drawn layers out of the scene, and stops the streaming, when the floor ends.
+    /// Takes the chunks in play and their drawn layers out of the scene, stops the streaming and empties the store of
+    /// changed cells, when the floor ends.
     void removeChunksInPlay();
 };
 

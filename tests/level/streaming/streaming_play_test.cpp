@@ -17,6 +17,7 @@
 #include "level/streaming/streaming_world.h"
 #include "level/streaming/world_chunk.h"
 #include "level/streaming/world_data_agent.h"
+#include "level/streaming/world_data_unmodified.h"
 #include "support/game_test.h"
 #include "weapons/fire.h"
 #include "world/objects/object_real.h"
@@ -436,6 +437,25 @@ TEST_F(StreamingBesideABuildingTest, ANewFloorLeavesNothingOfTheLastWorldInTheSc
         EXPECT_EQ(engine::Scheduler::routineCount(world()), routines) << floor << ": one streaming at a time";
     }
     EXPECT_FALSE(firstChunk);
+}
+
+TEST_F(StreamingPlayTest, TheNextFloorsWorldTakesUpNothingThatTheLastOneLeft) {
+    const Vec2i there = namedCells()[namedCells().size() / 2];
+    walkTo(there);
+    walkTo(there + Vec2i{12, 0});
+    const SaveLoadStreaming& store = *gc->saveLoadStreaming;
+    ASSERT_GT(store.allWorldDataObject.size() + store.allWorldDataWall.size(), 0) << "the chunks left play";
+
+    goToNextFloor();
+    runFrames(30);
+    for (const auto& [key, unmodified] : store.allWorldDataUnmodified) {
+        EXPECT_TRUE(world().chunksLoaded.any([&](Ref<Chunk> chunk) { return chunk->chunkID == unmodified->chunkID; }))
+            << key << " belongs to a chunk of this world";
+    }
+    EXPECT_EQ(store.allWorldDataObject.size() + store.allWorldDataWall.size() + store.allWorldDataFloor.size() +
+                  store.allWorldDataAgent.size() + store.allWorldDataItem.size() + store.allWorldDataLight.size(),
+              0)
+        << "no chunk of this world has left play yet";
 }
 
 }  // namespace
