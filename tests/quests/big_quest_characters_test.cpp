@@ -8,6 +8,7 @@
 #include "agents/relationships/relationships.h"
 #include "effects/status_effects.h"
 #include "items/inv_database.h"
+#include "items/item.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
 #include "quests/quests.h"
@@ -23,10 +24,10 @@ protected:
     static int total(const Ref<Agent>& player) { return player->oma->bigQuestObjectCountTotal(); }
 
     /// People who stand about the arena, each at a place of their own.
-    List<Ref<Agent>> crowd(std::string type, int people) {
+    List<Ref<Agent>> crowd(std::string type, int people, float north = 3) {
         List<Ref<Agent>> spawned;
         for (int i = 0; i < people; ++i) {
-            const Vec2 spot = at(static_cast<float>(i % 5) * 2 - 4, static_cast<float>(3 + 2 * (i / 5)));
+            const Vec2 spot = at(static_cast<float>(i % 5) * 2 - 4, north + static_cast<float>(2 * (i / 5)));
             spawned.add(gc->spawnerMain->SpawnAgent(spot, Ref<PlayfieldObject>(), type));
         }
         runFrames(3);
@@ -335,6 +336,95 @@ TEST_F(BigQuestCharactersTest, APackageCarrierWhoTurnsOnTheCourierLosesThePackag
     EXPECT_TRUE(carrier->oma->previouslyHadCourierPackage());
     EXPECT_FALSE(carrier->isBigQuestObject);
     EXPECT_FALSE(gc->quests->bigQuestObjectList.contains(Ref<PlayfieldObject>(carrier)));
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(BigQuestCharactersTest, AShapeShifterChoosesAgainWhenOneKindIsGoneAndGivesUpWhenBothAre) {
+    const Ref<Agent> player = startInArena("ShapeShifter");
+    List<Ref<Agent>> people;
+    const char* const kinds[] = {"Shopkeeper", "Thief", "Bartender"};
+    for (int k = 0; k < 3; ++k) {
+        people.addAll(crowd(kinds[k], 2, static_cast<float>(3 + 2 * k)));
+    }
+    const auto killAll = [&](const std::string& kind) {
+        for (const Ref<Agent>& agent : people) {
+            if (agent->agentName() == kind) {
+                agent->statusEffects->ChangeHealth(-1000);
+            }
+        }
+    };
+    player->setUpBigQuestDetails = false;
+    runFrames(2);
+    const std::string wear = player->objectMult->bigQuestTarget1();
+    const std::string beat = player->objectMult->bigQuestTarget2();
+    ASSERT_FALSE(wear.empty());
+    ASSERT_FALSE(beat.empty());
+    EXPECT_NE(wear, beat);
+    EXPECT_EQ(total(player), 1);
+
+    killAll(beat);
+    runFrames(12);
+    EXPECT_TRUE(player->setUpBigQuestDetails);
+    EXPECT_EQ(total(player), 1) << "a new pair from the two kinds left";
+    EXPECT_NE(player->objectMult->bigQuestTarget1(), beat);
+    EXPECT_NE(player->objectMult->bigQuestTarget2(), beat);
+    EXPECT_NE(player->objectMult->bigQuestTarget1(), player->objectMult->bigQuestTarget2());
+
+    killAll(player->objectMult->bigQuestTarget1());
+    killAll(player->objectMult->bigQuestTarget2());
+    runFrames(12);
+    EXPECT_EQ(player->objectMult->bigQuestTarget1(), "");
+    EXPECT_EQ(player->objectMult->bigQuestTarget2(), "");
+    EXPECT_EQ(total(player), 255);
+    EXPECT_TRUE(player->setUpBigQuestDetails) << "with both gone nothing is chosen again";
+}
+
+TEST_F(BigQuestCharactersTest, AShopkeepersItemThatIsGoneAndACannibalAmongZombiesLoseOrNeedNoGoal) {
+    const Ref<Agent> shopkeeper = startInArena("Shopkeeper");
+    const Ref<Item> banana = spawnItem("Banana", at(3, 3));
+    shopkeeper->setUpBigQuestDetails = true;
+    shopkeeper->objectMult->setBigQuestTarget1("Banana");
+    shopkeeper->oma->setBigQuestObjectCountTotal(1);
+    runFrames(31);
+    EXPECT_EQ(total(shopkeeper), 1) << "the banana still lies there";
+    banana->DestroyMe(false);
+    runFrames(31);
+    EXPECT_EQ(total(shopkeeper), 255);
+
+    const Ref<Agent> cannibal = startInArena("Cannibal");
+    crowd("Shopkeeper", 3);
+    gc->levelFeeling = "Zombies";
+    cannibal->setUpBigQuestDetails = false;
+    cannibal->objectMult->setBigQuestObjectCount(4);
+    runFrames(2);
+    EXPECT_EQ(cannibal->objectMult->bigQuestTarget1(), "x");
+    EXPECT_EQ(count(cannibal), 0);
+    EXPECT_EQ(total(cannibal), 0);
+    EXPECT_TRUE(gc->quests->CheckIfBigQuestCompleteFloor(cannibal));
+}
+
+TEST_F(BigQuestCharactersTest, AGuardTargetWhoDiesWithNoAttackUnderWayIsReplacedFromAnotherBuilding) {
+    const Ref<Agent> player = startGame({.character = "Guard", .seed = "big-guard"});
+    runFor(1s);
+    const auto currentTarget = [] {
+        return gc->agentList.find([](Ref<Agent> agent) { return agent->oma->guardTarget(); });
+    };
+    const Ref<Agent> first = currentTarget();
+    ASSERT_TRUE(first);
+    first->statusEffects->ChangeHealth(-1000);
+    runFrames(2);
+    const Ref<Agent> second = currentTarget();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_NE(second->startingChunk(), first->startingChunk());
+    EXPECT_TRUE(gc->quests->triedBigQuestChunks.contains(first->startingChunk()));
+    EXPECT_TRUE(second->isBigQuestObject);
+    EXPECT_EQ(total(player), 99);
 }
 
 }  // namespace
