@@ -12,6 +12,7 @@
 #include "core/session_data_big.h"
 #include "core/updater.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/ui/font.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/mouse_cursor_set.h"
@@ -128,6 +129,8 @@ void addEach(Ref<Node> node) {
 void addController() {
     GameController& game = *Node::create("GameController")->add<GameController>();
     game.phoneVersion = sceneEdition == Edition::Phone;
+    // The touch edition in a window is played with the mouse as its one finger.
+    Input::setMouseActsAsFinger(game.phoneVersion);
     game.streamingWorld = sceneStreamingWorld;
     game.releaseReady = true;
     game.levelType = "Normal";

@@ -33,5 +33,22 @@ TEST_F(GameTest, AnEmptiedCursorTextLeavesNoPlateBehindWhenThePointerMovesOff) {
     EXPECT_FALSE(plateShows(*inv));
 }
 
+// On the phone the mouse is the one finger: resting on a thing, where a window's pointer happens to stand, it names
+// nothing; held down there, it does.
+TEST_F(GameTest, OnThePhoneOnlyAFingerOnAThingNamesIt) {
+    const Ref<Agent> player = startInArena("Cop", {.edition = Edition::Phone});
+    const Ref<InvInterface> inv = player->mainGUI->invInterface;
+    const Ref<ObjectReal> computer = spawnObject("Computer", at(2));
+    pointAt(computer->tr->position().xy());
+    runFrames(10);
+    EXPECT_NE(inv->cursorTextString->text, "Computer");
+    EXPECT_FALSE(plateShows(*inv));
+
+    mouseButton(0, true);
+    runFrames(10);
+    EXPECT_EQ(inv->cursorTextString->text, "Computer");
+    mouseButton(0, false);
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -30,9 +30,14 @@ Ref<Node> worldNodeAt(Vec2 screenPoint) {
     return front;
 }
 
-void updateWorldPointer() {
+/// Where the mouse stands for a finger, only a finger on the screen points: between touches nothing is under it.
+bool pointing() {
     everPointed = everPointed || Input::mouseDelta() != Vec2() || Input::mouseDown(0);
-    const Ref<Node> node = everPointed ? worldNodeAt(Input::mousePosition()) : Ref<Node>();
+    return Input::mouseActsAsFinger() ? !Input::touches().empty() : everPointed;
+}
+
+void updateWorldPointer() {
+    const Ref<Node> node = pointing() ? worldNodeAt(Input::mousePosition()) : Ref<Node>();
     if (node != hovered) {
         send(std::exchange(hovered, node), &WorldPointerHandler::onMouseExit);
         send(node, &WorldPointerHandler::onMouseEnter);

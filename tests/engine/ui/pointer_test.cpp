@@ -93,6 +93,29 @@ TEST_F(UiPointerTest, TwoFingersEachKeepWhatTheyPressed) {
     EXPECT_EQ(right->take(), "enter down up click exit ");
 }
 
+TEST_F(UiPointerTest, WhereTheMouseIsAFingerOnlyAPressPointsIntoTheLevel) {
+    const Ref<Camera> camera = Node::create("Camera")->add<Camera>();
+    const Ref<Node> node = Node::create("Box");
+    node->setPosition({0, 0, 0});
+    addBoxTrigger(node, {1, 1});
+    const Ref<Recorder> box = node->add<Recorder>();
+    runFrames(1);
+    const Vec2 over = camera->worldToScreen({0, 0});
+
+    Input::setMouseActsAsFinger(true);
+    moveMouse(over);
+    runFrames(2);
+    EXPECT_EQ(box->take(), "") << "a resting pointer is no finger";
+    mouseButton(true);
+    mouseButton(false);
+    runFrames(2);
+    EXPECT_EQ(box->take(), "mouseEnter over mouseDown over mouseExit ");
+
+    Input::setMouseActsAsFinger(false);
+    moveMouse(over + Vec2{1, 0});
+    EXPECT_EQ(box->take(), "mouseEnter over ");
+}
+
 TEST_F(UiPointerTest, AButtonMayDestroyItsOwnPanel) {
     const Ref<Node> panel = page.panel("Panel", {400, 400});
     const Widget button = Widget(panel).button("Close", "Close", [panel] { destroyNow(panel); });
