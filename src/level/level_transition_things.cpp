@@ -172,12 +172,29 @@ void clearAgentRegistries() {
     }
 }
 
+bool isStrayAgent(const Ref<Agent>& agent) {
+    return agent->node()->activeInHierarchy() && agent->isPlayer == 0 && agent->playerColor() == 0 && !agent->isDummy;
+}
+
 void removeStrayAgents() {
-    const List<Ref<Agent>> strays = findAllOfType<Agent>(Inactive::Include);
-    logInfo("<color=yellow>Extra Agent Count = {}</color>", strays.size());
-    for (const Ref<Agent> agent : strays) {
-        if (agent->node()->activeInHierarchy() && agent->isPlayer == 0 && agent->playerColor() == 0 &&
-            !agent->isDummy) {
+    // Every agent that lives stands somewhere in the scene, the pooled ones among them, so the list of every agent
+    // gives their number; the scene, which holds many thousands of nodes, is walked for them in its order only when
+    // one of them is to be destroyed.
+    const List<Ref<Agent>>& everyone = Agent::everyAgent();
+    int living = 0;
+    bool anyStray = false;
+    for (int index = 0; index < everyone.size(); ++index) {
+        if (const Ref<Agent>& agent = everyone[index]) {
+            ++living;
+            anyStray = anyStray || isStrayAgent(agent);
+        }
+    }
+    logInfo("<color=yellow>Extra Agent Count = {}</color>", living);
+    if (!anyStray) {
+        return;
+    }
+    for (const Ref<Agent> agent : findAllOfType<Agent>(Inactive::Include)) {
+        if (isStrayAgent(agent)) {
             guarded("Error Destroying Agent: ", agent, [&] { agent->DestroyMe(true); });
         }
     }

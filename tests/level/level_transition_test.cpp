@@ -128,6 +128,26 @@ TEST_F(LevelTransitionTest, TheTeardownEmptiesTheFloorWithinOneFrameAndResetsThe
     EXPECT_FALSE(gc->agentList.empty());
 }
 
+TEST_F(LevelTransitionTest, AnAgentLeftSwitchedOnOutsideThePoolIsDestroyedWithTheFloorAndPooledOnesAreLeft) {
+    startGame();
+    const Ref<Agent> stray = instantiate("Agent", {.position = Vec3(3, 3, 0)})->get<Agent>();
+    runFrames(2);
+    ASSERT_TRUE(stray && stray->node()->activeInHierarchy());
+    const Ref<Agent> pooled = gc->agentList.find([](const Ref<Agent>& agent) { return agent->isPlayer == 0; });
+    ASSERT_TRUE(pooled);
+    const auto living = [] {
+        return Agent::everyAgent().count([](const Ref<Agent>& agent) { return static_cast<bool>(agent); });
+    };
+    EXPECT_EQ(living(), findAllOfType<Agent>(Inactive::Include).size()) << "every agent that lives is in the scene";
+    gc->loadLevel->NextLevel();
+    ASSERT_TRUE(runUntil([] { return gc->playerAgentList.empty(); }, 10s));
+    runFrames(2);
+    EXPECT_FALSE(stray && stray->node()->activeInHierarchy()) << "a stray is taken off the floor";
+    EXPECT_TRUE(pooled) << "a pooled agent waits, switched off, for the next floor";
+    EXPECT_FALSE(pooled->node()->activeInHierarchy());
+    EXPECT_EQ(living(), findAllOfType<Agent>(Inactive::Include).size());
+}
+
 TEST_F(LevelTransitionTest, AFloorLeftAtOnceAfterArrivingStillLeadsToTheNext) {
     startGame();
     goToNextFloor();
