@@ -205,6 +205,29 @@ TEST_F(MissionKindTest, AMayorOutOfOfficeLeavesTheHatToBeFoundOrFailsTheMissionW
     }
 }
 
+TEST_F(MissionKindTest, HandingInTakesOneOfTheFetchedItemsAndRewardsWithoutRoomFallAtThePlayersFeet) {
+    fillInventory(player);
+    give(player, "Cigarettes", 2);
+    const Shared<InvItem> packs = player->inventory->FindItem("Cigarettes");
+    ASSERT_TRUE(packs);
+    ASSERT_EQ(packs->invItemCount, 3);
+    ASSERT_FALSE(player->inventory->hasEmptySlot());
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(3));
+    gc->quests->SetupQuestType("Retrieve", {}, chest, {}, {}, false, "Cigarettes");
+    const Shared<Quest> quest = gc->quests->unchangingQuestList[gc->quests->unchangingQuestList.size() - 1];
+    ASSERT_EQ(quest->questTargetName1, "Cigarettes");
+    quest->reward1 = InvItem::Create("Knife", 1);
+    quest->reward2 = InvItem::Create("Knife", 1);
+    expectDone(quest);
+    EXPECT_EQ(packs->invItemCount, 2) << "exactly one is handed in";
+    EXPECT_FALSE(player->inventory->HasItem("Knife"));
+    const int dropped = gc->itemList.count([&](Ref<Item> lying) {
+        return lying->invItem->invItemName == "Knife" &&
+               distance(lying->tr->position().xy(), player->tr->position().xy()) < 2;
+    });
+    EXPECT_EQ(dropped, 2) << "both rewards fall at the player";
+}
+
 TEST_F(MissionKindTest, FindBombsIsDoneWhenNoBombIsLeftHiddenOrLying) {
     const Ref<ObjectReal> chests[] = {spawnObject("ChestBasic", at(3)), spawnObject("ChestBasic", at(-3)),
                                       spawnObject("ChestBasic", at(0, 4))};
