@@ -105,3 +105,124 @@ TEST_F(BigQuestPanelTest, ARunStartedByTheElevatorMidAreaWaitsForTheNextAreaAndS
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+std::string yellow(const std::string& text) {
+    return "<color=yellow>" + text + "</color>";
+}
+
+std::string green(const std::string& text) {
+    return "<color=#00ff00>" + text + "</color>";
+}
+
+std::string red(const std::string& text) {
+    return "<color=red>" + text + "</color>";
+}
+
+std::string fill(std::string text, std::string_view mark, const std::string& with) {
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + with.size())) {
+        text.replace(at, mark.size(), with);
+    }
+    return text;
+}
+
+TEST_F(BigQuestPanelTest, EveryCharacterHasAFloorLineOfItsOwn) {
+    const Ref<Agent> player = startInArena("Thief");
+    gc->levelTheme = 0;
+    const std::string floor = T("CurFloor") + ": ";
+    const auto name = [](std::string_view key, std::string_view table) { return gc->nameDB->GetName(key, table); };
+    struct Row {
+        std::string bigQuest;
+        int count;
+        int total;
+        std::string target1;
+        std::string target2;
+        std::string floorLine;
+    };
+    const Row rows[] = {
+        {"Alien", 1, 3, "", "", floor + "1/3 " + T("PartsCollected")},
+        {"Assassin", 0, 1, "x", "", floor + "0/1 " + T("Neutralized")},
+        {"Athlete", 1, 3, "Generator", "",
+         floor + fill(fill(T("DestroyProgress"), "[item]", yellow(name("Generator", "Object"))), "[p]", "1/3")},
+        {"Bartender", 2, 5, "", "", floor + "2/5 " + T("DrinksServed")},
+        {"Bouncer", 1, 0, "", "", red(floor + "1 " + T("BouncerScroe"))},
+        {"Businessman", 2, 0, "", "", red(floor + "2/2 " + T("Withdrawals"))},
+        {"Cannibal", 0, 1, "Slave", "", floor + fill(T("CannibalQuest"), "[target]", yellow(name("Slave", "Agent")))},
+        {"Cannibal", 0, 255, "Slave", "", red(floor + T("OutOfOptions"))},
+        {"Cop", 9, 0, "", "", floor + "9/10 " + T("CopPoints")},
+        {"Courier", 4, 0, "", "", green(floor + "4/4 " + T("Delivered"))},
+        {"Demolitionist", 3, 75, "", "", floor + "3/75 " + T("Destroyed")},
+        {"Firefighter", 1, 0, "", "", green(floor + "1/3 " + T("ObjectsBurnt"))},
+        {"Gangbanger", 1, 2, "x", "", floor + "1/2 " + T("Neutralized")},
+        {"GangbangerB", 2, 2, "x", "", green(floor + "2/2 " + T("Neutralized"))},
+        {"Gorilla", 0, 1, "x", "", floor + "0/1 " + T("Freed")},
+        {"Hacker", 0, 100, "", "", floor + T("ToInstallMalware")},
+        {"Hacker", 1, 1, "", "", green(floor + T("InstalledMalware"))},
+        {"Mafia", 1, 3, "", "", floor + "1/3 " + T("ShakenDown")},
+        {"MechPilot", 2, 5, "x", "", floor + "2/5 " + T("Neutralized")},
+        {"RobotPlayer", 0, 2, "x", "", floor + "0/2 " + T("Deactivated")},
+        {"Scientist", 0, 1, "Cop", "Poisoned",
+         floor + fill(fill(T("ResearchBigQuest"), "[target]", yellow(name("Cop", "Agent"))), "[effect]",
+                      yellow(name("Poisoned", "StatusEffect")))},
+        {"Scientist", 0, 1, "", "", red(floor + T("OutOfOptions"))},
+        {"ShapeShifter", 0, 1, "Cop", "Thief",
+         floor + fill(fill(T("ShapeShifterQuest"), "[agent]", yellow(name("Cop", "Agent"))), "[target]",
+                      yellow(name("Thief", "Agent")))},
+        {"Shopkeeper", 0, 1, "Banana", "", floor + T("Sell") + " " + yellow(name("Banana", "Item"))},
+        {"Slavemaster", 0, 1, "Thief", "",
+         floor + fill(T("SlavemasterQuest"), "[target]", yellow(name("Thief", "Agent")))},
+        {"Slavemaster", 1, 1, "Thief", "",
+         green(floor + fill(T("SlavemasterQuest2"), "[target]", name("Thief", "Agent")))},
+        {"Soldier", 1, 2, "x", "", floor + "1/2 " + T("Destroyed")},
+        {"Vampire", 0, 1, "x", "", floor + T("KillWerewolf")},
+        {"Vampire", 1, 1, "x", "", green(floor + T("KilledWerewolf"))},
+        {"Werewolf", 1, 5, "", "", floor + T("QuestAccepted")},
+        {"Wrestler", 0, 1, "Cop", "", floor + fill(T("ToDefeat"), "[agent]", yellow(name("Cop", "Agent")))},
+        {"Wrestler", 0, 1, "", "", red(floor + T("OutOfOptions"))},
+        {"Zombie", 1, 2, "", "", floor + "1 / 2 " + T("Zombified")},
+    };
+    for (const Row& row : rows) {
+        player->bigQuest = row.bigQuest;
+        player->objectMult->setBigQuestTarget1(row.target1);
+        player->objectMult->setBigQuestTarget2(row.target2);
+        const std::string text = panelFor(player, row.count, row.total).questDescription->text;
+        EXPECT_TRUE(text.ends_with(row.floorLine)) << row.bigQuest << ": " << text;
+    }
+}
+
+TEST_F(BigQuestPanelTest, TheCounterAndDollarRowsSumTheRunAndTheAreaAgainstTheirOwnNumbers) {
+    const Ref<Agent> player = startInArena("Cop");
+    gc->levelTheme = 0;
+    const int slot = player->isPlayer - 1;
+    gc->sessionData->bigQuestCountGame[slot] = 40;
+    gc->sessionData->bigQuestCountTheme[slot] = 10;
+    gc->sessionData->bigQuestStatusGame[slot] = "QuestInProgress";
+    gc->sessionData->bigQuestStatusTheme[slot] = "QuestInProgress";
+    const std::string run = T("CurrentRun") + ": ";
+    const std::string area = T("Floor1Name") + ": ";
+    std::string text = panelFor(player, 5, 0).questDescription->text;
+    EXPECT_NE(text.find(run + "45/150 " + T("CopPoints") + "\n" + area + "15/30 " + T("CopPoints") + "\n"),
+              std::string::npos)
+        << text;
+
+    player->bigQuest = "Hobo";
+    text = panelFor(player, 5, 0).questDescription->text;
+    EXPECT_NE(text.find(T("CurrentRun") + ": $45/$750\n" + T("Floor1Name") + ": $15/$150\n"), std::string::npos)
+        << text;
+
+    player->bigQuest = "Doctor";
+    gc->sessionData->bigQuestCountGame[slot] = 2;
+    gc->sessionData->bigQuestCountTheme[slot] = 2;
+    gc->sessionData->bigQuestStatusTheme[slot] = "QuestWaitForNextArea";
+    text = panelFor(player, 1, 0).questDescription->text;
+    // A limit kept so far holds for the run, while an area joined late waits for the next.
+    EXPECT_NE(text.find(green(T("CurrentRun") + ": 3/30 " + T("UsedKilling")) + "\n" + "<color=red>" + area +
+                        T("QuestWaitForNextArea") + "\n</color>"),
+              std::string::npos)
+        << text;
+}
+
+}  // namespace
+}  // namespace gorvanth
