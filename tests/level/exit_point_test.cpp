@@ -1,0 +1,130 @@
+// Who may leave a floor by its exit, who comes along, and what winning a run records.
+#include "level/exit_point.h"
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "hud/main_gui.h"
+#include "hud/widgets/talk_text.h"
+#include "level/load_level.h"
+#include "net/object_mult_agent.h"
+#include "progression/unlocks.h"
+#include "quests/quests.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+class ExitPointTest : public GameTest {
+protected:
+    static std::string said(const Ref<Agent>& agent) {
+        return agent->hasTalkText && agent->talkText ? agent->talkText->TextString() : std::string();
+    }
+
+    static std::string line(std::string key) { return gc->nameDB->GetName("NA_" + key, "Dialogue"); }
+};
+
+// A bodyguard leaves only with every client it guards alive and within 5 units.
+TEST_F(ExitPointTest, ABodyguardLeavesOnlyWithItsClientsCloseByAndAlive) {
+    const Ref<Agent> player = startGame({.character = "Soldier"});
+    gc->quests->floorComplete = true;
+    player->statusEffects->AddTrait("Bodyguard");
+    const Vec2 home = player->tr->position().xy();
+    const Ref<Agent> client = spawnAgent("Worker", home + Vec2(5, 0));
+    client->employer = player;
+    client->oma->setBodyGuarded(true);
+    struct Case {
+        float distance;
+        bool dies;
+        bool mayLeave;
+    };
+    for (const Case& each : {Case{5.0F, false, true}, Case{5.01F, false, false}, Case{1, true, false}}) {
+        place(player, home);
+        place(client, home + Vec2(each.distance, 0));
+        if (each.dies) {
+            client->statusEffects->ChangeHealth(-1000);
+        }
+        runFrames(2);
+        EXPECT_EQ(gc->exitPoint->DetermineIfCanBodyguardExit(player), each.mayLeave) << each.distance;
+    }
+    gc->exitPoint->TryToExit(player);
+    EXPECT_FALSE(player->finishedLevelImmediate);
+    EXPECT_EQ(said(player), line("ElevatorWontGoUpBodyguard"));
+    player->statusEffects->RemoveTrait("Bodyguard");
+    EXPECT_TRUE(gc->exitPoint->DetermineIfCanBodyguardExit(player)) << "only a bodyguard waits for its clients";
+}
+
+// Followers that may travel walk out after their leader; the others say so and are let go, unless the leader takes
+// everyone along.
+TEST_F(ExitPointTest, FollowersComeAlongWhenTheyMayTravelAndTheOthersAreLetGo) {
+    const Ref<Agent> player = startGame({.character = "Soldier"});
+    const Vec2 home = player->tr->position().xy();
+    struct Case {
+        bool travels;
+        bool leaderTakesAll;
+        bool comes;
+    };
+    const Case cases[] = {{true, false, true}, {false, false, false}, {false, true, true}};
+    for (const Case& each : cases) {
+        const Ref<Agent> follower = spawnAgent("Worker", home + Vec2(1, 0));
+        follower->employer = player;
+        follower->canGoBetweenLevels = each.travels;
+        if (each.leaderTakesAll) {
+            player->statusEffects->AddTrait("AgentsFollowToNextLevel");
+        }
+        gc->exitPoint->EmployeesExit(player);
+        EXPECT_EQ(follower->wantsToExit, each.comes) << each.travels << each.leaderTakesAll;
+        EXPECT_EQ(follower->employer == player, each.comes) << each.travels << each.leaderTakesAll;
+        EXPECT_EQ(said(follower) == line("CantCome"), !each.comes) << each.travels << each.leaderTakesAll;
+    }
+}
+
+// Winning a run counts one win and one game, and grants the unlocks of the challenges it was won under.
+TEST_F(ExitPointTest, AWonRunCountsOneWinAndOneGameAndUnlocksByItsChallenges) {
+    startGame({.character = "Soldier"});
+    gc->challenges->add("TimeLimit");
+    SessionDataBig& session = *gc->sessionDataBig;
+    const int wins = session.totalWins;
+    const int games = session.totalGamesPlayed;
+    gc->exitPoint->DoExitUnlocks();
+    EXPECT_EQ(session.totalWins, wins + 1);
+    EXPECT_EQ(session.totalGamesPlayed, games + 1);
+    EXPECT_TRUE(gc->unlocks->IsUnlocked("CompleteLevel6", "Extra"));
+    EXPECT_TRUE(gc->unlocks->IsUnlocked("Endless", "Challenge"));
+    EXPECT_TRUE(gc->unlocks->IsUnlocked("TimeLimit2", "Challenge"));
+    EXPECT_FALSE(gc->unlocks->IsUnlocked("RocketLaunchers", "Challenge")) << "won with melee allowed";
+    EXPECT_FALSE(gc->unlocks->IsUnlocked("GorillaTown", "Challenge")) << "no gorilla played";
+}
+
+// With four players the floor ends in the poll after the last player still in play has gone out; one who died
+// without taking their own life is not waited for.
+TEST_F(ExitPointTest, FourPlayersLeaveTogetherOnceEveryoneStillInPlayHasGoneOut) {
+    for (const bool lastDies : {false, true}) {
+        SCOPED_TRACE(lastDies ? "the last one dies" : "the last one goes out");
+        const Ref<Agent> first = startGame({.character = "Soldier", .players = 4});
+        ASSERT_TRUE(gc->fourPlayerMode);
+        gc->quests->floorComplete = true;
+        for (int number = 1; number <= 3; ++number) {
+            gc->exitPoint->TryToExit(gc->player(number));
+        }
+        runFor(1.5s);
+        const Ref<Agent> last = gc->player(4);
+        EXPECT_TRUE(first->finishedLevel);
+        EXPECT_TRUE(gc->exitPoint->waitingForEveryoneFourPlayer);
+        EXPECT_FALSE(last->finishedLevel) << "the floor waits for the fourth";
+        EXPECT_FALSE(gc->mainGUI->openedStatsScreen);
+        if (lastDies) {
+            last->statusEffects->ChangeHealth(-1000);
+        } else {
+            gc->exitPoint->TryToExit(last);
+        }
+        ASSERT_TRUE(runUntil([&] { return last->finishedLevel && gc->mainGUIOf(4)->openedStatsScreen; }, 3s));
+        leaveStatsScreens();
+        EXPECT_TRUE(runUntil([] { return gc->loadLevel->switchingLevel; }, 10s));
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
