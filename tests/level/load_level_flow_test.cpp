@@ -2,7 +2,9 @@
 // says.
 #include "agents/agent.h"
 #include "app/main_game_scene.h"
+#include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "effects/status_effects.h"
 #include "engine/base/list.h"
 #include "hud/main_gui.h"
 #include "level/load_level.h"
@@ -105,6 +107,25 @@ TEST_F(GameTest, ARestartAtTheHomeBaseOrTheTutorialBuildsThatPlace) {
         EXPECT_EQ(gc->sessionDataBig->curLevelActual, row.curLevelActual);
         expectGuards(0);
     }
+}
+
+TEST_F(GameTest, AtTheFloorsEndTheDeadGoOnAsGhostsThePretendersGetUpAndAnyonesCopDebtBringsMoreCops) {
+    startGame({.players = 2});
+    const Ref<Agent> fallen = gc->player(1);
+    const Ref<Agent> pretender = gc->player(2);
+    pretender->statusEffects->AddStatusEffect("OweCops2");
+    fallen->setDead(true);
+    pretender->setDead(true);
+    pretender->fakeDead = true;
+
+    gc->loadLevel->NextLevel();
+    EXPECT_FALSE(fallen->dead());
+    EXPECT_TRUE(fallen->ghost);
+    EXPECT_EQ(fallen->health, 0);
+    EXPECT_FALSE(pretender->dead());
+    EXPECT_FALSE(pretender->ghost);
+    EXPECT_GT(pretender->health, 0);
+    EXPECT_TRUE(gc->sessionData->nextLevelExtraCops) << "the second player's debt alone";
 }
 
 }  // namespace
