@@ -429,3 +429,105 @@ TEST_F(BigQuestCharactersTest, AGuardTargetWhoDiesWithNoAttackUnderWayIsReplaced
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+enum class Goal { Points, Fixed, Objects, Target, Guard, Scan };
+
+TEST_F(BigQuestCharactersTest, EveryCharacterStartsARealFloorWithTheGoalItsRuleSetsUp) {
+    struct Row {
+        std::string character;
+        Goal goal;
+        int fixedTotal = 0;
+    };
+    const Row rows[] = {
+        {"Alien", Goal::Fixed, 3},
+        {"Assassin", Goal::Objects},
+        {"Athlete", Goal::Objects},
+        {"Bartender", Goal::Fixed, 5},
+        {"Bouncer", Goal::Points},
+        {"Businessman", Goal::Points},
+        {"Cannibal", Goal::Target},
+        {"Comedian", Goal::Scan},
+        {"Cop", Goal::Points},
+        {"Courier", Goal::Points},
+        {"Demolitionist", Goal::Fixed, 75},
+        {"Doctor", Goal::Points},
+        {"Firefighter", Goal::Points},
+        {"Gangbanger", Goal::Objects},
+        {"GangbangerB", Goal::Objects},
+        {"Gorilla", Goal::Objects},
+        {"Guard", Goal::Guard},
+        {"Hacker", Goal::Scan},
+        {"Hobo", Goal::Points},
+        {"Mafia", Goal::Fixed, 3},
+        {"MechPilot", Goal::Objects},
+        {"RobotPlayer", Goal::Objects},
+        {"Scientist", Goal::Target},
+        {"ShapeShifter", Goal::Target},
+        {"Shopkeeper", Goal::Target},
+        {"Slavemaster", Goal::Target},
+        {"Soldier", Goal::Objects},
+        {"Thief", Goal::Objects},
+        {"Vampire", Goal::Objects},
+        {"Werewolf", Goal::Fixed, 5},
+        {"Wrestler", Goal::Target},
+        {"Zombie", Goal::Scan},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.character);
+        const Ref<Agent> player = startGame({.character = row.character, .seed = "big-sweep"});
+        runFor(1.5s);
+        ASSERT_EQ(player->bigQuest, row.character);
+        const std::string target = player->objectMult->bigQuestTarget1();
+        const int goal = total(player);
+        int listed = 0;
+        for (const Ref<PlayfieldObject>& thing : gc->quests->bigQuestObjectList) {
+            EXPECT_TRUE(thing->isBigQuestObject);
+            listed += thing->bigQuestType == row.character ? 1 : 0;
+        }
+        switch (row.goal) {
+            case Goal::Points:
+                // A bouncer's ward and a courier's carriers are marked, but the goal is the points.
+                EXPECT_EQ(goal, 0);
+                if (!oneOf(row.character, {"Bouncer", "Courier"})) {
+                    EXPECT_EQ(listed, 0);
+                }
+                break;
+            case Goal::Fixed:
+                EXPECT_EQ(goal, gc->levelTheme == 2 && row.character == "Mafia" ? 2 : row.fixedTotal);
+                break;
+            case Goal::Objects:
+                EXPECT_EQ(listed == 0, goal == 0) << listed << " listed, goal " << goal;
+                if (row.character == "Athlete") {
+                    EXPECT_FALSE(gc->quests->bigQuestObjectList.any([&](Ref<PlayfieldObject> thing) {
+                        return thing->bigQuestType == "Athlete" && thing->objectName() != target;
+                    }));
+                } else if (listed > 0) {
+                    EXPECT_EQ(target, "x");
+                }
+                break;
+            case Goal::Target:
+                EXPECT_TRUE(player->setUpBigQuestDetails);
+                EXPECT_TRUE(target == "x" || goal == 255 || (!target.empty() && goal == 1)) << target << " " << goal;
+                break;
+            case Goal::Guard:
+                EXPECT_TRUE(goal == 99 || goal == 88 || goal == 0) << goal;
+                break;
+            case Goal::Scan:
+                if (row.character == "Hacker") {
+                    const bool computers = gc->objectRealList.any(
+                        [](Ref<ObjectReal> object) { return object->objectName() == "Computer"; });
+                    EXPECT_EQ(goal, computers ? 100 : 0);
+                } else {
+                    EXPECT_GT(goal, 0) << "a share of a peopled floor";
+                }
+                break;
+        }
+        EXPECT_FALSE(player->completedBigQuestLevel && !gc->quests->CheckIfBigQuestCompleteFloor(player));
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
