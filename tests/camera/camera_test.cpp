@@ -6,6 +6,7 @@
 #include "core/game_controller.h"
 #include "engine/render/light.h"
 #include "level/load_level.h"
+#include "save/settings_save_data.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -36,6 +37,39 @@ TEST_F(CameraTest, NothingShakesWhenShakingIsSwitchedOff) {
     runFrames(2);
     EXPECT_EQ(offsetFromContainer(), 0);
     EXPECT_FALSE(gc->cameraScript->bumping);
+}
+
+TEST_F(CameraTest, AShakeReachesTheViewsOfThePlayersWithinHearingOrTheOneItIsMeantFor) {
+    startInArena("Soldier");
+    const auto shakes = [](Ref<CameraScript> camera) { return camera->shakeTime > 0; };
+    const Vec2 player = gc->playerAgent->tr->position().xy();
+    gc->ScreenShake(1, 5, player + Vec2(13.5F, 0), {});
+    EXPECT_FALSE(shakes(gc->cameraScript)) << "out of hearing";
+    gc->ScreenShake(1, 5, player + Vec2(13.4F, 0), {});
+    EXPECT_TRUE(shakes(gc->cameraScript)) << "within hearing";
+    gc->cameraScript->shakeTime = 0;
+    gc->ScreenShake(1, 5, Vec2(), {});
+    EXPECT_TRUE(shakes(gc->cameraScript)) << "from nowhere in particular";
+}
+
+TEST_F(CameraTest, InSplitScreenAShakeFromNowhereReachesNoViewAndOneMeantForAPlayerOnlyTheirs) {
+    startSettings = [](SettingsSaveData& settings) { settings.splitScreenMode = "Split"; };
+    startInArena("Soldier", {.players = 2});
+    runFor(0.5s);
+    ASSERT_TRUE(gc->splitScreen);
+    const auto shaking = [] { return std::pair{gc->cameraScriptS1->shakeTime > 0, gc->cameraScriptS2->shakeTime > 0}; };
+    const auto settle = [] {
+        gc->cameraScriptS1->shakeTime = 0;
+        gc->cameraScriptS2->shakeTime = 0;
+    };
+    gc->ScreenShake(1, 5, Vec2(), {});
+    EXPECT_EQ(shaking(), std::pair(false, false));
+    gc->ScreenShake(1, 5, Vec2(), gc->playerAgent2);
+    EXPECT_EQ(shaking(), std::pair(false, true));
+    settle();
+    place(gc->playerAgent2, gc->playerAgent->tr->position().xy() + Vec2(20, 0));
+    gc->ScreenShake(1, 5, gc->playerAgent->tr->position().xy(), {});
+    EXPECT_EQ(shaking(), std::pair(true, false));
 }
 
 // Until the mouse has told where it is, there is nothing to lean toward: the view rests on the player.

@@ -1,9 +1,11 @@
 // What a player takes from one floor to the next: reloaded guns, a growing debt and at most five followers.
 #include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
 #include "core/game_controller.h"
 #include "core/random_list.h"
 #include "core/random_selection.h"
 #include "effects/status_effects.h"
+#include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "support/game_test.h"
@@ -49,6 +51,58 @@ TEST_F(GameTest, OfSixFollowersFiveComeAlong) {
     const int following =
         gc->agentList.count([&](Ref<Agent> agent) { return agent->hasEmployer && agent->employer == player; });
     EXPECT_EQ(following, 5);
+}
+
+TEST_F(GameTest, EachOfTwoPlayersTakesTheirOwnStateAndFollowerToTheNextFloor) {
+    struct Mark {
+        float health;
+        int accuracy;
+        std::string item;
+        std::string trait;
+        std::string hair;
+    };
+    const Mark marks[] = {{31, 1, "Banana", "Likeable", "Red"}, {47, 4, "Wrench", "Unlikeable", "Blue"}};
+    startGame({.seed = "carry", .players = 2});
+    for (int number = 1; number <= 2; ++number) {
+        const Ref<Agent> player = gc->player(number);
+        const Mark& mark = marks[number - 1];
+        player->health = mark.health;
+        player->SetAccuracy(mark.accuracy);
+        give(player, mark.item);
+        player->statusEffects->AddTrait(mark.trait);
+        player->agentHitboxScript->hairColorName = mark.hair;
+    }
+    gc->player(2)->statusEffects->AddStatusEffect("InDebt");
+    const Ref<Agent> hired = spawnAgent("Worker", gc->player(2)->node()->position().xy() + Vec2(1, 0));
+    hired->SetEmployer(gc->player(2));
+    hired->canGoBetweenLevels = true;
+
+    goToNextFloor();
+    runFor(1s);
+    for (int number = 1; number <= 2; ++number) {
+        const Ref<Agent> player = gc->player(number);
+        const Mark& mark = marks[number - 1];
+        const Mark& other = marks[2 - number];
+        SCOPED_TRACE(number);
+        EXPECT_EQ(player->health, mark.health);
+        EXPECT_EQ(player->accuracyStatMod, mark.accuracy);
+        const Shared<InvItem> carried = player->inventory->FindItem(mark.item);
+        ASSERT_TRUE(carried);
+        EXPECT_TRUE(carried->agent == player);
+        EXPECT_TRUE(carried->database == player->inventory);
+        EXPECT_TRUE(carried->invInterface == gc->mainGUIOf(number)->invInterface);
+        EXPECT_FALSE(player->inventory->HasItem(other.item));
+        EXPECT_TRUE(player->statusEffects->hasTrait(mark.trait));
+        EXPECT_FALSE(player->statusEffects->hasTrait(other.trait));
+        EXPECT_EQ(player->agentHitboxScript->hairColorName, mark.hair);
+    }
+    EXPECT_TRUE(gc->player(2)->statusEffects->hasStatusEffect("InDebt2"));
+    EXPECT_FALSE(gc->player(1)->statusEffects->hasStatusEffect("InDebt2"));
+    const auto employedBy = [](int number) {
+        return gc->agentList.count([&](Ref<Agent> agent) { return agent->employer == gc->player(number); });
+    };
+    EXPECT_EQ(employedBy(1), 0);
+    EXPECT_EQ(employedBy(2), 1);
 }
 
 TEST_F(GameTest, OnAFloorAFreshVendingBagGivesEachMachineAsOftenAsItsWeight) {

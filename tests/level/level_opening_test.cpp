@@ -2,6 +2,7 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/timer.h"
+#include "hud/widgets/clock.h"
 #include "level/load_level.h"
 #include "support/game_test.h"
 
@@ -18,6 +19,23 @@ TEST_F(GameTest, AFloorOpensAtItsChallengesSpeedWithTheSpeedRunTimerRunning) {
     runFrames(12);
     EXPECT_TRUE(gc->loadCompleteReally);
     EXPECT_FALSE(gc->loadLevel->recentlyStartedLevel) << "the start window lasts ten frames";
+}
+
+/// Unless the level's own clock has already run out and ended the floor.
+TEST_F(GameTest, AtFourMinutesTheSpeedRunEndsAndBlamesTheClockForEveryPlayer) {
+    for (const bool clockRanOut : {false, true}) {
+        const Ref<Agent> first = startGame({.character = "Soldier", .players = 2, .mutators = {"SpeedRun2"}});
+        const Ref<Agent> second = gc->player(2);
+        gc->clock->reachedZero = clockRanOut;
+        gc->timer->timeTakenLevel = 239.5F;
+        ASSERT_TRUE(runUntil([&] { return gc->timer->reachedTimeLimit; }, 2s));
+        runFrames(2);
+        EXPECT_EQ(first->dead(), !clockRanOut);
+        for (const Ref<Agent> player : {first, second}) {
+            EXPECT_EQ(player->deathMethod == "OutOfTime", !clockRanOut) << clockRanOut;
+            EXPECT_EQ(player->deathKiller == "Self", !clockRanOut) << clockRanOut;
+        }
+    }
 }
 
 }  // namespace

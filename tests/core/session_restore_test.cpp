@@ -1,0 +1,112 @@
+// What a player brings to the next floor under the rules that change it there: the challenges that deal new items or
+// a new character, the traits that shape the body, and the debts that grow.
+#include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
+#include "core/game_controller.h"
+#include "effects/status_effect.h"
+#include "effects/status_effects.h"
+#include "effects/trait.h"
+#include "engine/render/sprite_renderer.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+List<Shared<InvItem>> heldItems(Ref<Agent> agent) {
+    List<Shared<InvItem>> held;
+    for (const Shared<InvItem>& item : agent->inventory->InvItemList) {
+        if (!item->invItemName.empty()) {
+            held.add(item);
+        }
+    }
+    return held;
+}
+
+TEST_F(GameTest, UnderRandomItemsEveryLevelAPlayerKeepsMoneyAndIsDealtWeaponsFoodAndToolsItDidNotHold) {
+    Ref<Agent> player = startGame({.character = "Soldier"});
+    gc->challenges->add("RandomItemsEveryLevel");
+    give(player, "Money", 77);
+    give(player, "Wrench");
+
+    player = goToNextFloor();
+    runFor(1s);
+    const List<Shared<InvItem>> held = heldItems(player);
+    const Shared<InvItem> money = player->inventory->FindItem("Money");
+    ASSERT_TRUE(money);
+    EXPECT_EQ(money->invItemCount, 77);
+    EXPECT_FALSE(player->inventory->HasItem("Wrench")) << "no list deals it";
+    const auto count = [&](auto test) { return held.count(test); };
+    EXPECT_EQ(count([](const Shared<InvItem>& item) { return item->itemType == "WeaponMelee"; }), 1);
+    EXPECT_EQ(count([](const Shared<InvItem>& item) { return item->itemType == "WeaponProjectile"; }), 1);
+    EXPECT_EQ(count([](const Shared<InvItem>& item) { return item->itemType == "Food"; }), 2);
+    EXPECT_EQ(count([](const Shared<InvItem>& item) { return item->isWeapon; }), 2) << "the tools are no weapons";
+    EXPECT_EQ(held.size(), 1 + 1 + 1 + 2 + 3);
+    for (const Shared<InvItem>& item : held) {
+        EXPECT_EQ(count([&](const Shared<InvItem>& other) { return other->invItemName == item->invItemName; }), 1)
+            << item->invItemName;
+    }
+}
+
+TEST_F(GameTest, UnderNewCharacterEveryLevelAPlayerKeepsWhatItGainedInPlayAndTakesTheNewCharactersOwn) {
+    Ref<Agent> player = startGame({.character = "Soldier", .mutators = {"NewCharacterEveryLevel"}});
+    player->statusEffects->AddTrait("Likeable");
+    give(player, "Banana", 2);
+    ASSERT_GT(player->health, 80);
+
+    player = goToNextFloor();
+    runFor(1s);
+    ASSERT_NE(player->agentName(), "Soldier");
+    EXPECT_LE(player->health, player->healthMax) << "a stored health above the new maximum is lowered to it";
+    const StatusEffects& effects = *player->statusEffects;
+    EXPECT_TRUE(effects.hasTrait("Likeable"));
+    EXPECT_FALSE(effects.hasTrait("RegenerateHealthWhenLow")) << "the soldier's own trait stays behind";
+    EXPECT_TRUE(effects.TraitList.any([](const Shared<Trait>& trait) { return !trait->addedInGame; }))
+        << "the new character's own traits";
+    EXPECT_FALSE(
+        effects.TraitList.any([](const Shared<Trait>& trait) { return trait->justAddedForNewCharacterEveryLevel; }));
+    EXPECT_TRUE(player->inventory->HasItem("Banana"));
+    EXPECT_FALSE(player->inventory->InvItemList.any(
+        [](const Shared<InvItem>& item) { return item->justAddedForNewCharacterEveryLevel; }));
+}
+
+TEST_F(GameTest, BodyTraitsAreAppliedAgainOnEachFloorAndAPoliceDebtGrowsOnce) {
+    Ref<Agent> player = startGame({.character = "Soldier"});
+    for (const char* trait : {"Diminutive", "RollerSkates", "BigCollider", "AlwaysCrit", "MustPayCops"}) {
+        player->statusEffects->AddTrait(trait);
+    }
+    for (const char* debt : {"OweCops1", "OweCops2", "OweCops2"}) {
+        player = goToNextFloor();
+        runFor(1s);
+        SCOPED_TRACE(debt);
+        EXPECT_FLOAT_EQ(player->agentSpriteTransform->localScale().x, 0.666666F);
+        EXPECT_TRUE(player->agentHitboxScript->footwear1->node()->activeSelf());
+        EXPECT_TRUE(player->bigCollider);
+        EXPECT_GE(player->critChance, 100);
+        EXPECT_TRUE(player->statusEffects->hasStatusEffect(debt));
+        EXPECT_EQ(player->statusEffects->hasStatusEffect("OweCops1"), std::string_view(debt) == "OweCops1");
+    }
+}
+
+TEST_F(GameTest, AKeptEffectThatHasRunOutIsDroppedOnTheNextFloorAndItsTraitWithIt) {
+    Ref<Agent> player = startGame({.character = "Soldier"});
+    StatusEffects& effects = *player->statusEffects;
+    effects.AddStatusEffect("OweCops1");
+    effects.AddStatusEffect("InDebt");
+    const Shared<StatusEffect> debt = effects.StatusEffectList.find(
+        [](const Shared<StatusEffect>& effect) { return effect->statusEffectName == "OweCops1"; });
+    ASSERT_TRUE(debt && debt->keepBetweenLevels);
+    ASSERT_TRUE(effects.hasTrait("OweCops1"));
+    debt->curTime = 0;
+
+    player = goToNextFloor();
+    runFor(1s);
+    EXPECT_FALSE(player->statusEffects->hasStatusEffect("OweCops1"));
+    EXPECT_FALSE(player->statusEffects->hasTrait("OweCops1"));
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("InDebt2")) << "a debt with time left comes along and grows";
+    EXPECT_TRUE(player->statusEffects->hasTrait("RegenerateHealthWhenLow"));
+}
+
+}  // namespace
+}  // namespace gorvanth
