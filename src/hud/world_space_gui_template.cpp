@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
+#include "hud/widgets/screen_helpers.h"
 #include "hud/world_space_gui.h"
 
 namespace gorvanth {
@@ -45,8 +46,9 @@ void closedWorldCanvas(Ref<Node> panel, Vec2 size) {
 void buildNameDisplay(WorldSpaceGUI& gui) {
     const Widget display(gui.objectNameDisplay);
     const Widget plate = display.group("Plate").size(kNamePlate);
-    plate.image("Background", nullptr, kNamePlate).frame(FrameStyle::Panel).passive();
-    plate.image("PanelEdges", nullptr, kNamePlate).frame(FrameStyle::Outline).passive().color(theme::kAccent);
+    const Widget back = plate.image("Background", nullptr, kNamePlate).frame(FrameStyle::Panel).passive();
+    const Widget edges =
+        plate.image("PanelEdges", nullptr, kNamePlate).frame(FrameStyle::Outline).passive().color(theme::kAccent);
     // The plate is sized from the text's rectangle times a half, so the text is drawn at half its size.
     const Widget name = plate.label("Text").size({560, 2 * kNamePlate.y});
     name.fontSize(2 * theme::kTextSize).bold().noWrap().align(Align::Center);
@@ -60,6 +62,12 @@ void buildNameDisplay(WorldSpaceGUI& gui) {
     display.group("c2").size({0, 0}).rect()->setAnchoredPosition(kPhoneViewPlace);
     display.group("nc2").size({0, 0}).rect()->setAnchoredPosition(kPhoneViewPlace + kPhoneNPCViewShift);
     closedWorldCanvas(gui.objectNameDisplay, kNamePlate);
+    // The phone's larger name, for its larger buttons. The plate keeps its place at the top of the bubble: raised, it
+    // would stand over the speech bubble of the one spoken to, so the layout is given no inner display to move.
+    const Ref<MobileObjectNameDisplay> phone = display.add<MobileObjectNameDisplay>();
+    phone->back = back.rect();
+    phone->edges = edges.rect();
+    phone->nameText = name.get<Label>();
 }
 
 /// The place under a view's panel that holds a pad player's tooltip.

@@ -43,6 +43,24 @@ TEST_F(WorldSpaceGUITest, TheLevelStartBindsTheGUIAndLeavesEveryViewClosed) {
     EXPECT_FALSE(gui().openedChest || gui().openedNPCChest || gui().openedObjectButtons);
 }
 
+// The phone's buttons are larger, and so is the name over them; its plate keeps its place at the top of the bubble.
+TEST_F(GameTest, ThePhonesNamePlateIsLargerAndStaysWhereTheBubbleBegins) {
+    struct Row {
+        Edition edition;
+        bool larger;
+    };
+    for (const Row row : {Row{Edition::Desktop, false}, Row{Edition::Phone, true}}) {
+        const Ref<Agent> player = startInArena("Hobo", {.edition = row.edition});
+        const WorldSpaceGUI& gui = *player->worldSpaceGUI;
+        const Ref<Node> plate = gui.objectNameDisplay->find("Plate");
+        ASSERT_TRUE(gui.objectNameDisplayText && gui.objectNameDisplayBackgroundRect && plate);
+        EXPECT_EQ(gui.objectNameDisplayText->fontSize == 96, row.larger);
+        EXPECT_FLOAT_EQ(gui.objectNameDisplayBackgroundRect->height(), row.larger ? 80 : 54);
+        EXPECT_FLOAT_EQ(gui.objectNameDisplayPanelEdgesRect->height(), row.larger ? 80 : 54);
+        EXPECT_LT(plate->localPosition().y, 20) << "not raised over the one spoken to";
+    }
+}
+
 TEST_F(WorldSpaceGUITest, TheBubbleAndTheNameHangUnderTheLowerOfPlayerAndObject) {
     give(player, "Crowbar", 45);
     crate->Interact(player);
