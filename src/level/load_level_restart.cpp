@@ -5,6 +5,7 @@
 #include "audio/audio_handler.h"
 #include "core/debug_test_time.h"
 #include "core/game_controller.h"
+#include "core/scene_lookup.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "effects/status_effect_display.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/label.h"
 #include "hud/main_gui.h"
+#include "hud/widgets/dialogue_box.h"
 #include "input/player_control.h"
 #include "items/weapon_select_image.h"
 #include "level/content/level_data.h"
@@ -229,7 +231,9 @@ void LoadLevel::RestartGame(int myLevel) {
         if (gc->tutorial) {
             gc->tutorial->stopAllRoutines();
         }
-        gc->mainGUI->HideDialogueBox();
+        if (const Ref<DialogueBox> box = componentOf<DialogueBox>(gc->mainGUI->dialogueBoxMobile)) {
+            box->CloseDialogueBoxBySelf();
+        }
     }
     restartingGame = true;
     if (gc->menuGUI->onMenu) {

@@ -6,7 +6,9 @@
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/base/list.h"
+#include "engine/ui/canvas.h"
 #include "hud/main_gui.h"
+#include "hud/widgets/dialogue_box.h"
 #include "level/load_level.h"
 #include "menus/screens/pro_tip.h"
 #include "net/network_manager_b.h"
@@ -126,6 +128,20 @@ TEST_F(GameTest, AtTheFloorsEndTheDeadGoOnAsGhostsThePretendersGetUpAndAnyonesCo
     EXPECT_FALSE(pretender->ghost);
     EXPECT_GT(pretender->health, 0);
     EXPECT_TRUE(gc->sessionData->nextLevelExtraCops) << "the second player's debt alone";
+}
+
+TEST_F(GameTest, OnThePhoneARestartLetsTheDialogueBoxCloseAndFadeOutByItself) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    MainGUI& gui = *gc->mainGUI;
+    const Ref<DialogueBox> box = gui.dialogueBoxMobile->get<DialogueBox>();
+    gui.ShowDialogueBox();
+    runFor(0.5s);
+    ASSERT_GT(box->canvasGroup->alpha, 0);
+
+    gc->loadLevel->RestartGame(1);
+    EXPECT_FALSE(box->canvasGroup->interactable);
+    runFrames(20);
+    EXPECT_EQ(box->canvasGroup->alpha, 0);
 }
 
 }  // namespace
