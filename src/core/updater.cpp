@@ -385,11 +385,13 @@ void Updater::LateUpdateItems() {
             item.objectSprite->LateUpdateObjectSprite();
         }
     });
+    // A piece's three steps are guarded one by one: a piece that cannot move is still drawn.
     stepEach(gc->wreckageList, "Error in LateUpdate Wreckage: ", [](Item& piece) {
-        piece.ItemLateUpdate();
-        piece.movement->LateUpdateMovement();
+        guarded("Error in ItemLateUpdate of wreckage: ", &piece, [&] { piece.ItemLateUpdate(); });
+        guarded("Error in LateUpdateMovement of wreckage: ", &piece, [&] { piece.movement->LateUpdateMovement(); });
         if (piece.onCamera && gc->serverPlayer) {
-            piece.objectSprite->LateUpdateObjectSprite();
+            guarded("Error in LateUpdateObjectSprite of wreckage: ", &piece,
+                    [&] { piece.objectSprite->LateUpdateObjectSprite(); });
         }
     });
     const int destroyed = gc->wreckageList.findIndex([](Ref<Item> piece) { return !piece; });
