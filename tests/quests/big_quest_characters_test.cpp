@@ -7,12 +7,15 @@
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "effects/status_effects.h"
+#include "engine/ui/label.h"
+#include "hud/widgets/status_text.h"
 #include "items/inv_database.h"
 #include "items/item.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -527,6 +530,53 @@ TEST_F(BigQuestCharactersTest, EveryCharacterStartsARealFloorWithTheGoalItsRuleS
         }
         EXPECT_FALSE(player->completedBigQuestLevel && !gc->quests->CheckIfBigQuestCompleteFloor(player));
     }
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+/// The floating texts over the player that tell of its big quest, "+ " for met and "- " for lost.
+int toldOver(const Ref<Agent>& player, std::string_view sign) {
+    const std::string text = std::string(sign) + gc->nameDB->GetName("BigQuest", "Interface");
+    return gc->statusTextList.count([&](Ref<StatusText> shown) {
+        return shown && shown->fakeActive && shown->playfieldObject == Ref<PlayfieldObject>(player) &&
+               shown->myText->text == text;
+    });
+}
+
+TEST_F(BigQuestCharactersTest, ALimitQuestIsMetSilentlyAndItsLossIsToldHalfASecondLater) {
+    const Ref<Agent> doctor = startInArena("Doctor");
+    runFor(1s);
+    EXPECT_TRUE(doctor->completedBigQuestLevel) << "no kills yet keeps the limit";
+    EXPECT_EQ(toldOver(doctor, "+ "), 0) << "a limit kept is not announced";
+    doctor->objectMult->setBigQuestObjectCount(2);
+    runFrames(2);
+    EXPECT_TRUE(doctor->failingBigQuestLevel);
+    EXPECT_TRUE(doctor->completedBigQuestLevel);
+    EXPECT_EQ(toldOver(doctor, "- "), 0);
+    runFor(0.6s);
+    EXPECT_FALSE(doctor->failingBigQuestLevel);
+    EXPECT_FALSE(doctor->completedBigQuestLevel);
+    EXPECT_EQ(toldOver(doctor, "- "), 1) << "the loss is told";
+
+    const Ref<Agent> bartender = startInArena("Bartender");
+    bartender->finishedLevel = true;
+    bartender->objectMult->setBigQuestObjectCount(5);
+    runFor(0.6s);
+    EXPECT_TRUE(bartender->completedBigQuestLevel);
+    EXPECT_EQ(toldOver(bartender, "+ "), 0) << "a player who has left the floor sees no text";
+    bartender->finishedLevel = false;
+    bartender->objectMult->setBigQuestObjectCount(4);
+    runFor(0.6s);
+    EXPECT_FALSE(bartender->completedBigQuestLevel);
+    EXPECT_EQ(toldOver(bartender, "- "), 1);
+    bartender->objectMult->setBigQuestObjectCount(5);
+    runFor(0.6s);
+    EXPECT_TRUE(bartender->completedBigQuestLevel);
+    EXPECT_EQ(toldOver(bartender, "+ "), 1) << "met again, and told again";
 }
 
 }  // namespace
