@@ -22,6 +22,24 @@ namespace {
 constexpr int kFeelingDraws = 200;
 /// The number of drawable feelings, each switched off by its own "NoD_" challenge.
 constexpr int kDrawableFeelings = 11;
+/// The tile grid's side, in tiles, and how far the floor cover reaches, in world units: the whole grid and a margin.
+constexpr int kGridTiles = 160;
+constexpr float kFloorCoverSize = 120;
+
+/// The sheet over the floor that the radiation and the status shifts tint. It is clear, and off, between flashes.
+void buildFloorCover(Ref<Node> root) {
+    const float gridMiddle = static_cast<float>(kGridTiles) * kTileSize / 2;
+    root->setPosition({gridMiddle, gridMiddle, 0});
+    const Ref<SpriteRenderer> cover = root->add<SpriteRenderer>();
+    cover->setSprite("Effects", "FloorCover");
+    cover->mode = engine::RenderMode::Unlit;
+    cover->sortingLayer = engine::SortingLayer::Floors;
+    cover->color = Color(1, 1, 1, 0);
+    cover->scale = Vec2(1, 1) * (kFloorCoverSize / (4 * engine::kUnitsPerSpritePixel));
+    cover->setEnabled(false);
+}
+
+const Template kFloorCover("FloorCover", buildFloorCover);
 
 bool storedChallenge(std::string_view challenge) {
     return gc->sessionDataBig->challenges->contains(std::string(challenge));

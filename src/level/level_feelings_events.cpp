@@ -46,6 +46,8 @@ const FlashLook kStatusShiftLook{0, "StatusEffectShift", Color::bytes(255, 0, 25
 void showFlash(const Ref<SpriteRenderer>& floorCover, const FlashLook& look, float alpha) {
     if (floorCover) {
         floorCover->color = look.cover.withAlpha(alpha / 1.5f / 255);
+        // A clear sheet over the whole view would still cost its pixels.
+        floorCover->setEnabled(alpha > 0);
     }
     const float faded = (255 - alpha) / 255;
     const float intensity = alpha / 100 + 1;

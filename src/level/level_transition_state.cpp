@@ -110,6 +110,7 @@ void resetLevelFeelings() {
     guarded("Error resetting the floor cover: ", [&] {
         if (feelings.floorCover) {
             feelings.floorCover->color = Color(0, 0, 0, 0);
+            feelings.floorCover->setEnabled(false);
         }
     });
     feelings.stopAllRoutines();

@@ -4,13 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
+#include "core/game_controller.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/time.h"
+#include "engine/window/screen.h"
 #include "hud/widgets/clock.h"
 #include "level/load_level.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
+#include "world/objects/furniture/door.h"
 #include "world/tiles/tile_info.h"
 
 namespace gorvanth {
@@ -116,6 +124,78 @@ TEST_F(LevelFeelingsTest, ARiotBringsThirtyFiveRioters) {
     EXPECT_EQ(spawnedRioters, 35);
 }
 
+// A lockdown puts every owner on guard over their property and every cop on guard over the law's, and locks the
+// doors to the street once the floor has loaded. (The stand-ins of machines, made later, own what they stand for.)
+TEST_F(LevelFeelingsTest, ALockdownPutsOwnersAndCopsOnGuardAndLocksTheOutsideDoors) {
+    startWithFeeling("Lockdown");
+    runFor(1s);
+    EXPECT_TRUE(gc->policeLockdown);
+    int owners = 0;
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (oneOf(agent->agentName(), {"Cop", "Cop2"})) {
+            EXPECT_EQ(agent->oma->modProtectsProperty(), 1) << agent->agentName();
+        } else if (agent->ownerID >= 1 && !agent->objectAgent) {
+            ++owners;
+            EXPECT_NE(agent->oma->modProtectsProperty(), 0) << agent->agentName();
+        }
+    }
+    EXPECT_GT(owners, 0);
+    int outsideDoors = 0;
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        const Ref<Door> door = object.as<Door>();
+        if (door && door->objectName() == "Door" && door->outsideDoor) {
+            ++outsideDoors;
+            EXPECT_TRUE(door->locked());
+        }
+    }
+    EXPECT_GT(outsideDoors, 0);
+}
+
+// Bounty hunters are at most 16 on a floor of the usual size, armed, and secretly hate every player.
+TEST_F(LevelFeelingsTest, BountyHuntersAreAtMostSixteenArmedAndSecretlyHateThePlayers) {
+    const Ref<Agent> player = startWithFeeling("Bounty");
+    int hunters = 0;
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (!agent->bountyHunter) {
+            continue;
+        }
+        ++hunters;
+        EXPECT_EQ(agent->isPlayer, 0);
+        EXPECT_EQ(agent->gang, 0);
+        EXPECT_TRUE(agent->relationships->GetRelationship(player)->secretHate) << agent->agentName();
+    }
+    EXPECT_GT(hunters, 0);
+    EXPECT_LE(hunters, static_cast<int>(16 * gc->loadLevel->levelSizeModifier));
+}
+
+// The announcement of a coming feeling counts the floor after this one, or this one when it is already the next.
+TEST_F(GameTest, TheNextFloorsFeelingIsForetoldByTheRunsKind) {
+    startInArena("Soldier");
+    LevelFeelings& feelings = *gc->levelFeelingsScript;
+    struct Case {
+        const char* challenge;
+        int floor;
+        bool alreadyNext;
+        bool foretold;
+    };
+    const Case cases[] = {
+        {"", 2, false, true},          {"", 3, false, false},          {"", 3, true, true},
+        {"", 14, false, true},         {"", 15, false, false},         {"QuickGame", 4, false, true},
+        {"QuickGame", 8, false, true}, {"QuickGame", 9, false, false}, {"QuickGame", 3, false, false},
+        {"Endless", 5, false, true},   {"Endless", 6, false, false},   {"LevelFeelingsEveryLevel", 1, false, true},
+    };
+    for (const Case& each : cases) {
+        gc->challenges->clear();
+        if (*each.challenge != 0) {
+            gc->challenges->add(each.challenge);
+        }
+        gc->sessionDataBig->curLevel = each.floor;
+        gc->sessionDataBig->curLevelEndless = each.floor;
+        EXPECT_EQ(feelings.DoesNextLevelHaveFeeling(each.alreadyNext), each.foretold)
+            << each.challenge << " " << each.floor << " " << each.alreadyNext;
+    }
+}
+
 TEST_F(GameTest, ARadiationBurstHurtsThoseOutsideOnceAtItsHeight) {
     const Ref<Agent> player = startInArena("Soldier");
     ASSERT_FALSE(gc->tileInfo->IsIndoors(player->tr->position().xy(), false));
@@ -138,8 +218,23 @@ TEST_F(GameTest, ARadiationBurstHurtsThoseOutsideOnceAtItsHeight) {
     EXPECT_FLOAT_EQ(bystander->health, bystanderBefore - 20);
     EXPECT_FLOAT_EQ(ghost->health, ghostBefore);
     EXPECT_FLOAT_EQ(finished->health, finishedBefore);
+    // At its height the burst lays a green sheet, two thirds opaque, over the floor.
+    const Ref<SpriteRenderer> cover = gc->levelFeelingsScript->floorCover;
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(cover->enabled());
+    EXPECT_EQ(cover->sortingOrder, -5);
+    EXPECT_NEAR(cover->color.a, 1 / 1.5F, 0.01F);
+    EXPECT_NEAR(cover->color.g, 1, 0.01F);
+    EXPECT_NEAR(cover->color.r, 9 / 255.0F, 0.01F);
+    const Vec2 floor = engine::Camera::main()->worldToScreen(at(1, 3));
+    const Rgba seen = Renderer::capture().pixel(toInt(floor.x), engine::Screen::height() - 1 - toInt(floor.y));
+    // The green sky alone leaves this floor at about 57 of green.
+    EXPECT_GT(seen.g, 100) << "the floor shows the sheet";
+    EXPECT_GT(seen.g, seen.r + 60);
+    EXPECT_GT(seen.g, seen.b + 60);
     runFor(3s);
     EXPECT_FLOAT_EQ(player->health, before - 20);
+    EXPECT_FALSE(cover->enabled()) << "the sheet goes once the flash has faded";
 }
 
 }  // namespace
