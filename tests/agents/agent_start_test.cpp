@@ -13,6 +13,7 @@
 #include "support/game_test.h"
 #include "weapons/gun.h"
 #include "weapons/melee.h"
+#include "world/objects/furniture/bed.h"
 #include "world/objects/operating_bar.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
@@ -199,6 +200,29 @@ TEST_F(GameTest, OozeUnderfootCostsThreeHealthASecond) {
     runFor(2.05s);
     EXPECT_FLOAT_EQ(player->health, before - 6);
     EXPECT_EQ(player->deathMethod, "Ooze");
+}
+
+TEST_F(GameTest, APersonOfAChunkSleepsInTheBedBesideItAndOnlyThere) {
+    startInArena();
+    struct Case {
+        int chunk;
+        float tilesFromBed;
+        bool sleeps;
+    };
+    const Case cases[] = {{1, 0, true}, {0, 0, false}, {1, 3, false}};
+    float east = -9;
+    for (const Case& c : cases) {
+        const Ref<ObjectReal> bed = spawnObject("Bed", at(east));
+        const Ref<Agent> sleeper = spawnAgent("Slum", at(east + c.tilesFromBed, 0));
+        ASSERT_TRUE(bed && sleeper);
+        sleeper->setStartingChunk(c.chunk);
+        sleeper->SetDefaultGoal("None");
+        sleeper->start(sleeper->SetBedAndChair());
+        runFrames(2);
+        EXPECT_EQ(sleeper->chosenBed == bed.as<Bed>(), c.sleeps) << c.chunk << " " << c.tilesFromBed;
+        EXPECT_EQ(sleeper->defaultGoal == "Sleep", c.sleeps) << c.chunk << " " << c.tilesFromBed;
+        east += 8;
+    }
 }
 
 }  // namespace

@@ -232,11 +232,16 @@ Routine Agent::SetBedAndChair() {
     if (gc->levelType == "HomeBase") {
         co_return;
     }
+    // Nobody claims furniture outside a chunk of their own. The agent stands still while the objects are walked, so
+    // where it stands is read once, not once for each of the level's objects.
+    if (startingChunk() == 0) {
+        co_return;
+    }
+    const Vec2 here = tr->position().xy();
     const std::string chunkKind = startingChunkReal ? startingChunkReal->description : std::string();
     for (int index = 0; index < gc->objectRealList.size(); ++index) {
         const Ref<ObjectReal> object = gc->objectRealList[index];
-        if (!object || startingChunk() == 0 ||
-            distance(tr->position().xy(), object->node()->position().xy()) > kFurnitureReach ||
+        if (!object || distance(here, object->node()->position().xy()) > kFurnitureReach ||
             object->prisonObject() != prisoner || !movement->HasLOSObject360(object)) {
             continue;
         }
