@@ -341,7 +341,14 @@ Routine SessionData::RetrieveStatusEffects4(int playerNum, Ref<Agent> npcAgent) 
         agent->agentHitboxScript->MustRefresh();
     }
     if (agent->oma->superSpecialAbility() && gc->loadLevel->LevelContainsMayor()) {
-        reader.upgradeForMayor();
+        // The items an upgrade hands out go into the inventory that the slot gives back, not into the one that the
+        // slot is about to replace; the inventory is restored in this same frame, and often after this.
+        while (invItemList[playerNum]) {
+            co_await nextFrame();
+        }
+        if (agent) {
+            FlagReader{*this, playerNum, agent}.upgradeForMayor();
+        }
     }
 }
 

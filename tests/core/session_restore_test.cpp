@@ -1,5 +1,7 @@
 // What a player brings to the next floor under the rules that change it there: the challenges that deal new items or
 // a new character, the traits that shape the body, and the debts that grow.
+#include <functional>
+
 #include "agents/agent.h"
 #include "agents/body/agent_hitbox.h"
 #include "core/game_controller.h"
@@ -9,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -107,6 +110,64 @@ TEST_F(GameTest, AKeptEffectThatHasRunOutIsDroppedOnTheNextFloorAndItsTraitWithI
     EXPECT_TRUE(player->statusEffects->hasStatusEffect("InDebt2")) << "a debt with time left comes along and grows";
     EXPECT_TRUE(player->statusEffects->hasTrait("RegenerateHealthWhenLow"));
 }
+
+/// A character with its super ability grows stronger for the Mayor's floor, and only there.
+struct MayorUpgrade {
+    std::string character;
+    int floor;  // the one left for the next
+    std::function<void(Agent&)> check;
+};
+
+class MayorUpgradeTest : public GameTest, public testing::WithParamInterface<MayorUpgrade> {};
+
+TEST_P(MayorUpgradeTest, TheSuperAbilityUpgradesTheCharacterOnArrival) {
+    const MayorUpgrade& row = GetParam();
+    Ref<Agent> player = startGame({.character = row.character, .floor = row.floor});
+    player->oma->setSuperSpecialAbility(true);
+    player->health = 30;
+    player = goToNextFloor();
+    runFor(1s);
+    ASSERT_TRUE(player->oma->superSpecialAbility());
+    row.check(*player);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, MayorUpgradeTest,
+    testing::Values(MayorUpgrade{"Zombie", 15,
+                                 [](Agent& zombie) {
+                                     EXPECT_EQ(zombie.strengthStatMod, 3);
+                                     EXPECT_EQ(zombie.enduranceStatMod, 2);
+                                     EXPECT_EQ(zombie.speedStatMod, 2);
+                                     EXPECT_EQ(zombie.health, zombie.healthMax) << "healed as it toughens";
+                                 }},
+                    MayorUpgrade{"Zombie", 14,
+                                 [](Agent& zombie) {
+                                     EXPECT_EQ(zombie.enduranceStatMod, 0) << "not the Mayor's floor";
+                                     EXPECT_EQ(zombie.health, 30);
+                                 }},
+                    MayorUpgrade{"UpperCruster", 15,
+                                 [](Agent& rich) {
+                                     EXPECT_TRUE(rich.statusEffects->hasTrait("UpperCrusty"));
+                                     EXPECT_EQ(rich.agentHitboxScript->legsColor, Color::bytes(74, 74, 74));
+                                 }},
+                    MayorUpgrade{"Thief", 15,
+                                 [](Agent& thief) {
+                                     EXPECT_TRUE(thief.inventory->HasItem("SkeletonKey"));
+                                     EXPECT_TRUE(thief.inventory->HasItem("SafeCrackingTool"));
+                                 }},
+                    MayorUpgrade{"Scientist", 15,
+                                 [](Agent& scientist) {
+                                     for (const char* drug : {"CritterUpper", "CyanidePill", "ElectroPill", "Giantizer",
+                                                              "RagePoison", "KillerThrower", "Shrinker", "Steroids"}) {
+                                         const Shared<InvItem> held = scientist.inventory->FindItem(drug);
+                                         EXPECT_TRUE(held && held->invItemCount >= 3) << drug;
+                                     }
+                                 }},
+                    MayorUpgrade{"Cop2", 15,
+                                 [](Agent& cop) { EXPECT_EQ(cop.inventory->startingHeadPiece, "Cop2Hat"); }}),
+    [](const testing::TestParamInfo<MayorUpgrade>& info) {
+        return info.param.character + "From" + std::to_string(info.param.floor);
+    });
 
 }  // namespace
 }  // namespace gorvanth
