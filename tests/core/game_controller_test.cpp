@@ -9,11 +9,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/io/files.h"
 #include "input/player_control.h"
+#include "level/content/level_data.h"
 #include "level/load_level.h"
 #include "net/network_checker.h"
 #include "platform/qelv_config.h"
 #include "support/engine_test.h"
 #include "text/name_db.h"
+#include "world/objects/playfield_object.h"
 
 namespace gorvanth {
 
@@ -105,6 +107,71 @@ TEST_F(ControllerRulesTest, OnlyTheFirstTwoNamingsOfFloorOneInChineseAreTheBegin
     EXPECT_EQ(gc->FloorName(1), "新手关卡");
     EXPECT_EQ(gc->FloorName(1), slums + "①层");
     EXPECT_EQ(gc->DistrictFloorName(1, 1), slums + "①层");
+}
+
+TEST_F(ControllerRulesTest, ScenarioDifficultyFollowsTheObjectThenTheFloorOnTheNormalOrShortScale) {
+    const Ref<PlayfieldObject> object = node->add<PlayfieldObject>();
+    struct Case {
+        std::string choice;
+        int floor;
+        bool quickGame;
+        int levelDifficulty;
+        int expected;
+    };
+    const Case cases[] = {
+        {"ScenarioDifficulty3", 16, false, 0, 3},
+        {"ScenarioDifficulty5", 1, false, 0, 5},
+        {"ScenarioDifficulty6", 1, false, 0, 5},
+        {"", 0, false, 0, 1},
+        {"", 3, false, 0, 1},
+        {"", 4, false, 0, 2},
+        {"", 12, false, 0, 4},
+        {"", 13, false, 0, 5},
+        {"", 40, false, 0, 5},
+        {"", 2, true, 0, 1},
+        {"", 3, true, 0, 2},
+        {"", 8, true, 0, 4},
+        {"", 9, true, 0, 5},
+        // A custom level's own difficulty counts on the short scale, whatever the floor.
+        {"", 1, false, 8, 4},
+        {"", 13, false, 3, 2},
+    };
+    for (const Case& row : cases) {
+        object->scenarioChoice = row.choice;
+        gc->sessionDataBig->curLevelEndless = row.floor;
+        gc->challenges->clear();
+        if (row.quickGame) {
+            gc->challenges->add("QuickGame");
+        }
+        gc->customLevel = row.levelDifficulty != 0;
+        gc->loadLevel->customLevel = makeShared<LevelData>();
+        gc->loadLevel->customLevel->levelDifficulty = row.levelDifficulty;
+        EXPECT_EQ(gc->FindScenarioDifficulty(object), row.expected)
+            << "\"" << row.choice << "\" floor " << row.floor << (row.quickGame ? " quick" : "");
+    }
+
+    // A test build goes by the theme instead.
+    gc->debugMode = true;
+    object->scenarioChoice.clear();
+    for (const auto [theme, expected] : {std::pair{0, 1}, {3, 4}, {4, 5}, {5, 5}, {6, 1}, {-1, 1}}) {
+        gc->levelTheme = theme;
+        EXPECT_EQ(gc->FindScenarioDifficulty(object), expected) << "theme " << theme;
+    }
+}
+
+TEST_F(ControllerRulesTest, PercentChanceNeverPassesZeroAndAlwaysPassesAHundred) {
+    int halves = 0;
+    for (int draw = 0; draw < 2000; ++draw) {
+        EXPECT_FALSE(gc->percentChance(0));
+        EXPECT_TRUE(gc->percentChance(100));
+        halves += gc->percentChance(50) ? 1 : 0;
+    }
+    EXPECT_NEAR(halves, 1000, 100);
+    int seconds = 0;
+    for (int draw = 0; draw < 2000; ++draw) {
+        seconds += gc->Choose(1, 2) == 2 ? 1 : 0;
+    }
+    EXPECT_NEAR(seconds, 1000, 100);
 }
 
 TEST_F(ControllerRulesTest, TheStockPriceIsRoundedFromItsExactValue) {
