@@ -581,3 +581,27 @@ TEST_F(BigQuestCharactersTest, ALimitQuestIsMetSilentlyAndItsLossIsToldHalfASeco
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(BigQuestCharactersTest, AGuardWhoseTargetDiesWithNoOneLeftToProtectIsOutOfOptionsForTheFloor) {
+    const Ref<Agent> guard = startInArena("Guard");
+    const Ref<Agent> ward = spawnAgent("Shopkeeper", at(4, 3));
+    ward->oma->setGuardTarget(true);
+    guard->objectMult->setBigQuestTarget1("x");
+    runFor(0.3s);
+    ASSERT_FALSE(gc->quests->guardTargetCheck);
+    EXPECT_EQ(total(guard), 99) << "a target, but no attack yet";
+    ward->statusEffects->ChangeHealth(-1000);
+    runFrames(2);
+    EXPECT_FALSE(ward->oma->guardTarget());
+    EXPECT_EQ(guard->objectMult->bigQuestTarget1(), "");
+    EXPECT_EQ(total(guard), 88);
+    EXPECT_FALSE(gc->quests->CheckIfBigQuestCompleteFloor(guard));
+    runFor(1s);
+    EXPECT_EQ(total(guard), 88) << "the floor stays lost";
+}
+
+}  // namespace
+}  // namespace gorvanth
