@@ -1,7 +1,10 @@
 // The dialogue box: its prefixes that never cut a colour tag, typing a line out, and closing over a level change.
 #include "hud/widgets/dialogue_box.h"
 
+#include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
@@ -76,6 +79,20 @@ TEST_F(GameTest, TheDialogueBoxTypesALineOutAndAPressShowsItAllThenDismissesIt) 
     runFor(0.5s);
     EXPECT_FALSE(box.bigSlot->activeSelf()) << "narration has no portrait";
     EXPECT_EQ(box.myText, box.textFull);
+}
+
+TEST_F(GameTest, AGhostsPortraitIsGhostlyFromHeadToFoot) {
+    const Ref<Agent> player = startInArena("Soldier");
+    DialogueBox& box = *gc->mainGUI->dialogueBoxScript;
+    player->agentHitboxScript->facialHairType = "Beard";
+    player->ghost = true;
+    box.ShowSlotAgent(player);
+    const Color ghost = Color::bytes(188, 252, 255, 204);
+    for (const char* part :
+         {"Body", "Head/Head", "Head/Eyes", "Head/Hair", "Head/FacialHair", "Arms/Arm1", "Legs/Leg2"}) {
+        EXPECT_EQ(box.slotAgent->find(part)->get<Image>()->color, ghost) << part;
+    }
+    player->ghost = false;
 }
 
 TEST_F(GameTest, ClosingTheDialogueBoxOverALevelChangeSkipsItsAnimation) {

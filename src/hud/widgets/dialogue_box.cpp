@@ -548,7 +548,7 @@ void DialogueBox::ShowSlotAgent(Ref<Agent> myAgent) {
     if (const Ref<Image> hair = imageAt(slotAgent, "Head/Hair")) {
         hair->sprite = gr->hairDic.getOr(looks.hairType + "SE", nullptr);
         fitToSprite(hair);
-        hair->color = looks.hairColor;
+        hair->color = ghost ? kGhostColor : looks.hairColor;
     }
     if (const Ref<Image> beard = imageAt(slotAgent, "Head/FacialHair")) {
         const bool beardless = looks.facialHairType.empty() || looks.facialHairType == "None";
@@ -557,7 +557,7 @@ void DialogueBox::ShowSlotAgent(Ref<Agent> myAgent) {
             beard->sprite = gr->facialHairDic.getOr(looks.facialHairType + "SE", beard->sprite);
             fitToSprite(beard);
         }
-        beard->color = looks.facialHairColor;
+        beard->color = ghost ? kGhostColor : looks.facialHairColor;
     }
     for (const std::string_view arm : {"Arms/Arm1", "Arms/Arm2"}) {
         tint(imageAt(slotAgent, arm), skin);
