@@ -230,7 +230,9 @@ void WorldSpaceGUI::ShowObjectButtons(Ref<Node> object, List<std::string>& butto
         start(mainGUI->ShowInterfaceAnim("ObjectButtons"));
         start(mainGUI->ShowInterfaceAnim("ObjectNameDisplay"));
     }
-    if (!gc->multiplayerMode) {
+    // With one player on the device the bubble jumps to its object at once; with several, it stands under the
+    // player's own root and the placement after the frame brings it there.
+    if (!gc->localCoop()) {
         const Vec3 at = object->position();
         objectButtons->setPosition({at.x, at.y, 0});
     }

@@ -194,7 +194,7 @@ void WorldSpaceGUI::ShowChest(Ref<Node> object, Ref<InvDatabase> invDatabase, Re
             owner->setSomeoneInteracting(true);
         }
     }
-    if (pad && !gc->multiplayerMode) {
+    if (pad && !gc->localCoop()) {
         showWorldTooltip(screen, screen.tooltipParentChest, slotAt(screen, screen.firstChestSlot));
     }
     growForPhone(chest2, kChestView, node()->find("Scaler/SelectionBox"));
@@ -228,7 +228,7 @@ void WorldSpaceGUI::ShowNPCChest(Ref<Node> object, Ref<InvDatabase> invDatabase,
         mainGUI->curSelected = firstSlot->node()->get<Selectable>();
     }
     screen.transparentInventory = false;
-    if (agent->controllerType != "Keyboard" && !gc->multiplayerMode) {
+    if (agent->controllerType != "Keyboard" && !gc->localCoop()) {
         showWorldTooltip(screen, screen.tooltipParentNPCChest, firstSlot);
     }
     growForPhone(npcChest2, kNPCChestView, node()->find("Scaler/SelectionBox"));

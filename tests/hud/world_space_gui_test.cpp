@@ -86,6 +86,16 @@ TEST_F(WorldSpaceGUITest, TheBubbleAndTheNameHangUnderTheLowerOfPlayerAndObject)
     EXPECT_FALSE(player->interactionHelper->interactionObject);
 }
 
+TEST_F(WorldSpaceGUITest, WithOnePlayerOnTheDeviceTheBubbleJumpsToItsObjectOnlineToo) {
+    gc->multiplayerMode = true;
+    List<std::string> keys{"Open"};
+    gui().objectButtons->setPosition({50, 50, 0});
+    gui().ShowObjectButtons(crate->node(), keys, {}, {});
+    gc->multiplayerMode = false;
+    EXPECT_EQ(gui().objectButtons->position().xy(), crate->node()->position().xy());
+    EXPECT_EQ(keys.size(), 2) << "the caller's list keeps the added Done";
+}
+
 TEST_F(WorldSpaceGUITest, TheScalersChangeOnlyWhenTheZoomDoes) {
     const Ref<Camera> camera = player->agentCamera->actualCamera;
     const float k = player->agentCamera->zoomScaleCam * 0.01f;
