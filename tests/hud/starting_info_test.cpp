@@ -47,6 +47,20 @@ TEST_F(GameTest, TheFirstFloorOfARunFillsPlayerOnesPanelFromTheKeyboardBindings)
     EXPECT_FALSE(gui.startingInfo->activeSelf()) << "once destroyed the panels stay hidden";
 }
 
+TEST_F(GameTest, ALonePlayerHasNoSecondPanelOnlineEither) {
+    startInArena("Soldier");
+    WorldSpaceGUI& gui = *gc->worldSpaceGUI;
+    gc->multiplayerMode = true;
+    gc->sessionData->gotData = false;
+    gui.didSetStartingInfoRevert = false;
+    gui.SetStartingInfo();
+    runFor(0.1s);
+    gc->multiplayerMode = false;
+    ASSERT_TRUE(gui.didSetStartingInfoRevert);
+    EXPECT_TRUE(gui.startingInfo->activeSelf());
+    EXPECT_FALSE(gui.startingInfo2->activeSelf());
+}
+
 bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }

@@ -324,7 +324,7 @@ Routine WorldSpaceGUI::SetStartingInfo2() {
     if (gc->arcadeMode || gc->phoneVersion) {
         setActive(startingInfo, false);
         setActive(startingInfo2, false);
-    } else if (!gc->localCoop() && !gc->multiplayerMode) {
+    } else if (!gc->localCoop()) {
         setActive(startingInfo2, false);
     }
     if (panel) {
