@@ -10,6 +10,7 @@
 #include "level/exit_point.h"
 #include "level/starting_point.h"
 #include "support/game_test.h"
+#include "tutorial/cinematics.h"
 
 namespace gorvanth {
 namespace {
@@ -37,6 +38,23 @@ TEST_F(GameTest, TheSmallMapOpensWithThePlayersMarkerWhereThePlayerStands) {
     EXPECT_TRUE(map.startingChunk->node()->activeSelf());
     const Vec3 start = gc->startingPoint->node()->position();
     EXPECT_NEAR(map.startingChunk->rectNode()->anchoredPosition().x, start.x / 0.64f * 1.5f, 1e-3);
+}
+
+TEST_F(GameTest, TwoPlayersMapKeptOpenByTheOptionWaitsOutACutScene) {
+    const Ref<Agent> player = startGame({.seed = "minimap", .players = 2});
+    Minimap& map = *gc->minimap;
+    gc->cinematics->cameraFocus = player->node();
+    gc->sessionDataBig->minimapSetting = "AlwaysOn";
+    gc->splitScreenMode = "Split";
+    gc->ghostPlayer = {};
+    for (const bool cutScene : {true, false}) {
+        gc->mainGUI->openedMinimap = false;
+        gc->cinematic = cutScene;
+        map.SetMinimapPosition();
+        runFrames(3);
+        EXPECT_EQ(gc->mainGUI->openedMinimap, !cutScene) << cutScene;
+        EXPECT_EQ(map.node()->activeSelf(), !cutScene) << cutScene;
+    }
 }
 
 TEST_F(GameTest, TheBigMapPlacesTheLevelsStartAndExitAtItsOwnScaleBeforeItWasEverOpened) {

@@ -356,8 +356,13 @@ Routine Minimap::SetMinimapPosition2() {
         gui.SetInterfaceActive("Minimap", false);
     } else if ((place.then == Opening::Open || place.then == Opening::OpenPlain) &&
                gc->sessionDataBig->minimapSetting == "AlwaysOn") {
-        gui.openedMinimap = true;
-        node()->setActive(true);
+        // While a cut scene plays, a layout of several players only marks the panel as in use: the map opens when
+        // the scene is over.
+        const bool onlyThePanel = place.then == Opening::Open && gc->cinematic;
+        if (!onlyThePanel) {
+            gui.openedMinimap = true;
+            node()->setActive(true);
+        }
         gui.SetInterfaceActive("Minimap", true);
         if (canvasGroup) {
             canvasGroup->alpha = 1;
