@@ -54,6 +54,19 @@ TEST_F(GameTest, TheSameCursorIsNotSetTwiceAndTheCrosshairPointsFromItsMiddle) {
     EXPECT_EQ(cursor.curCursor, "Unknown");
 }
 
+TEST_F(GameTest, OnAConsoleTheCursorIsNeverChosenNorPrepared) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MouseCursorSet& cursor = *gc->mouseCursorSet;
+    cursor.SetCursor("Target", true);
+    gc->consoleVersion = true;
+    player->mainGUI->showingTarget = true;
+    cursor.LateUpdatMouseCursorSet();
+    cursor.SetupCursors();
+    gc->consoleVersion = false;
+    player->mainGUI->showingTarget = false;
+    EXPECT_EQ(cursor.curCursor, "Target");
+}
+
 TEST_F(GameTest, HoldingToDieFillsTheBarKillsOnceAndDrainsFasterThanItFills) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Node> widget = gc->mainGUI->node()->find("HoldToSuicide");

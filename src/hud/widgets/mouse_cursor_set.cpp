@@ -74,6 +74,10 @@ void MouseCursorSet::RealStart() {
 }
 
 void MouseCursorSet::SetupCursors() {
+    // A console has no mouse: its cursor is never set.
+    if (gc->consoleVersion) {
+        return;
+    }
     const IndexedSprites& cursors = gc->gameResources->mouseCursors;
     softwareCursorMode = gc->sessionDataBig && gc->sessionDataBig->softwareCursor;
     cursorScale = softwareCursorMode ? 0.5f * (static_cast<float>(Screen::height()) / kReferenceHeight) : 1.0f;
@@ -104,6 +108,9 @@ void MouseCursorSet::SetCursor(std::string cursorType, bool forceChange) {
 }
 
 void MouseCursorSet::LateUpdatMouseCursorSet() {
+    if (gc->consoleVersion) {
+        return;
+    }
     if (!gc->gameEventsStarted || !realStarted) {
         if (menuOpen()) {
             SetCursor("Normal");
