@@ -103,6 +103,25 @@ TEST_F(GameTest, AFloatingTextOfARussianGameTakesTheFontOfItsLetters) {
     EXPECT_EQ(text->myText->font, gc->russianFont);
 }
 
+TEST_F(GameTest, TheOnScreenLogCountsFramesNearTheBottomRightCorner) {
+    startInArena("Soldier");
+    const Ref<Node> layer = gc->mainGUI->node()->find("OnScreenLog");
+    ASSERT_TRUE(layer);
+    layer->setActive(true);
+    runFrames(2);
+    const RectNode& screen = *layer->get<RectNode>();
+    const Rect whole = screen.rect();
+    const Vec2 bottomRight = screen.localToScreen({whole.max().x, whole.y});
+    const Vec2 topRight = screen.localToScreen(whole.max());
+    const float unit = std::abs(topRight.y - bottomRight.y) / whole.height;
+    const float up = topRight.y > bottomRight.y ? 1 : -1;
+    const RectNode& count = *layer->find("FrameCount")->get<RectNode>();
+    const Vec2 corner = count.localToScreen({count.rect().x, count.rect().max().y});
+    EXPECT_NEAR(corner.x, bottomRight.x - 100 * unit, 0.5f);
+    EXPECT_NEAR(corner.y, bottomRight.y + up * 100 * unit, 0.5f);
+    layer->setActive(false);
+}
+
 TEST(OnScreenLogTest, KeepsTheLastSixteenLinesEachOnOneLine) {
     for (int i = 0; i < 20; ++i) {
         OnScreenLog::Add("line " + std::to_string(i) + "\r\nend");

@@ -26,8 +26,10 @@ void buildOnScreenLog(Ref<Node> root) {
     OnScreenLog& screenLog = *layer.node()->add<OnScreenLog>();
     const Widget lines = layer.label("Lines").fill().align(Align::TopLeft).passive();
     lines.fontSize(static_cast<float>(OnScreenLog::fontSize)).noWrap().outlined();
-    const Widget frames =
-        layer.label("FrameCount").size({200, 40}).at(Align::TopRight, {-kFrameCountInset, -kFrameCountInset});
+    // The count begins a little in from the right edge and a little above the bottom of the screen.
+    const Widget frames = layer.label("FrameCount").size({200, 40}).at(Align::BottomRight).align(Align::TopLeft);
+    frames.rect()->setPivot({0, 1});
+    frames.rect()->setAnchoredPosition({-kFrameCountInset, kFrameCountInset});
     frames.passive().outlined();
     screenLog.linesText = lines.get<Label>();
     screenLog.frameText = frames.get<Label>();
