@@ -298,12 +298,15 @@ TEST_F(TalkBubbleTest, OnThePhoneTheButtonsSuitAFingerAndStandAboveTheToolbar) {
         runFor(1s);
         const WorldSpaceGUI& gui = *player->worldSpaceGUI;
         ASSERT_TRUE(gui.openedObjectButtons);
+        // The phone's taller name still stands over the buttons.
+        const float nameFoot = worldBox(gui.objectNameDisplay->find("Plate")).y;
         int shown = 0;
         for (const Ref<ButtonHelper>& button : gui.ObjectButtonRealList) {
             if (!button->node()->activeInHierarchy()) {
                 continue;
             }
             ++shown;
+            EXPECT_LE(worldBox(button->node()).max().y, nameFoot + 0.01F) << button->node()->name;
             const Rect box = button->node()->get<RectNode>()->screenRect();
             EXPECT_GE(box.height, screen.y * 0.06F) << button->node()->name << " is too small to hit";
             EXPECT_GE(box.y, lowest - 0.5F) << button->node()->name << " sinks under the toolbar's line";
