@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/theme.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
@@ -331,6 +332,27 @@ TEST_F(InventoryScreenTest, TheItemButtonsOfferWhatSuitsTheItemAndRunTheChosenOn
     EXPECT_EQ(inv.thrownItem->invItemName, "SoldierHelmet");
     EXPECT_FALSE(gui.openedInventory);
     inv.HideThrownItem();
+}
+
+TEST_F(InventoryScreenTest, APressOnAnItemButtonRunsItsAction) {
+    player->inventory->ClearInventory(true);
+    InvInterface& inv = screen();
+    const Shared<InvItem> pistol = give(player, "Pistol");
+    const Shared<InvItem> bananas = give(player, "Banana", 3);
+    const auto press = [&](int number) {
+        const Ref<Node> button = inv.itemButtons->find("ItemButton" + std::to_string(number));
+        ASSERT_TRUE(button);
+        button->get<Button>()->onSubmit();
+    };
+    inv.ShowItemButtons(player->inventory->InvItemList.indexOf(pistol));
+    press(1);
+    EXPECT_EQ(player->inventory->equippedWeapon, pistol);
+    EXPECT_FALSE(player->mainGUI->openedItemButtons);
+    inv.ShowItemButtons(player->inventory->InvItemList.indexOf(bananas));
+    press(4);
+    ASSERT_TRUE(inv.draggedInvItem);
+    EXPECT_EQ(inv.draggedInvItem->invItemName, "Banana");
+    inv.PutDraggedItemBack();
 }
 
 // The button glyphs beside the inventory's instruction lines show a pad's buttons, and nothing where there are none:

@@ -323,6 +323,20 @@ void takeBuiltParts(MainGUI& gui, InvInterface& screen, Ref<Node> root) {
     screen.invBackground = root->find("InvBackground");
 }
 
+/// A press on "ItemButton" n, by pointer or by a pad's confirm, runs the action of record n.
+void routeItemButtons(InvInterface& screen) {
+    for (int number = 1; number <= 4; ++number) {
+        const Ref<Node> node = screen.itemButtons->find("ItemButton" + std::to_string(number));
+        if (const Ref<Button> button = node ? node->get<Button>() : Ref<Button>()) {
+            button->onClick.add([interface = Ref<InvInterface>(&screen), number] {
+                if (interface) {
+                    interface->PressedItemButton(number);
+                }
+            });
+        }
+    }
+}
+
 const Template kSlotTemplate("InvSlot", buildSlot);
 const Template kSlotAgentTemplate("InvSlotAgent", buildSlotAgent);
 
@@ -346,6 +360,7 @@ void buildInventoryScreen(Ref<Node> mainGUIRoot) {
         buildSelectionBoxes(root);
     }
     takeBuiltParts(gui, screen, mainGUIRoot);
+    routeItemButtons(screen);
     screen.canvasGroup = gui.inventory->getOrAdd<CanvasGroup>();
 }
 
