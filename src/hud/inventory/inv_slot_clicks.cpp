@@ -469,13 +469,14 @@ bool InvSlot::BuyItem() {
                 agent->usingVoucher = false;
             }
         } else {
-            int chance = 0;
+            // Without either trait there is no chance and no draw.
+            std::optional<int> chance;
             if (agent->statusEffects->hasTrait("ChanceFreeShopItem2")) {
                 chance = agent->DetermineLuck(50, "FreeShopItem2", true);
             } else if (agent->statusEffects->hasTrait("ChanceFreeShopItem")) {
                 chance = agent->DetermineLuck(25, "FreeShopItem", true);
             }
-            if (chance > 0 && gc->percentChance(chance)) {
+            if (chance && gc->percentChance(*chance)) {
                 const Shared<InvItem> refund = makeShared<InvItem>();
                 refund->invItemName = "Money";
                 refund->ItemSetup(true);
