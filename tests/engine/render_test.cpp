@@ -102,6 +102,23 @@ TEST_F(RenderTest, ClearIsIdZeroAndAnUnknownSpriteKeepsItsNameBehindAMarker) {
     EXPECT_EQ(std::ranges::count(Sprites::missingNames(), "RenderTest/Nonesuch"), 1);
 }
 
+TEST_F(RenderTest, EachNameFindsItsOwnCollectionHoweverTheLookUpsAlternate) {
+    const SpriteCollection* made = testSprites();
+    std::string asked = "RenderTest";
+    EXPECT_EQ(Sprites::collection(asked), made);
+    // The text that was asked with says something else now.
+    asked = "RenderTesu";
+    const SpriteCollection* other = Sprites::collection("RenderTesu");
+    EXPECT_NE(other, made);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Sprites::collection("RenderTest"), made);
+        EXPECT_EQ(Sprites::collection("RenderTest"), made);
+        EXPECT_EQ(Sprites::collection("RenderTesu"), other);
+        EXPECT_NE(Sprites::collection("RenderTes"), made);
+    }
+    EXPECT_EQ(Sprites::get("RenderTest", "Dot"), made->get("Dot"));
+}
+
 TEST_F(RenderTest, SpritesAreDrawnPixelForPixelAndFollowFlipsAndTurns) {
     const Ref<SpriteRenderer> sprite = addSprite("Corner");
     const Texture picture = Renderer::capture();

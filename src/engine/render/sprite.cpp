@@ -194,10 +194,20 @@ const Sprite* SpriteCollection::tile(int index) const {
 }
 
 const SpriteCollection* Sprites::collection(std::string_view name) {
-    if (const auto found = collections().find(name); found != collections().end()) {
-        return &found->second;
+    // Templates ask for a collection by name for every picture they lay, mostly for the one asked for just before, and
+    // no collection is ever dropped; so the last one found answers first.
+    static std::string_view lastName;
+    static const SpriteCollection* last = nullptr;
+    if (last != nullptr && name == lastName) {
+        return last;
     }
-    return &collections().try_emplace(std::string(name), std::string(name), sources().collection(name)).first->second;
+    auto found = collections().find(name);
+    if (found == collections().end()) {
+        found = collections().try_emplace(std::string(name), std::string(name), sources().collection(name)).first;
+    }
+    lastName = found->first;
+    last = &found->second;
+    return last;
 }
 
 const Sprite* Sprites::get(std::string_view collectionName, std::string_view name) {

@@ -231,8 +231,9 @@ public:
         }
     }
 
-    /// The tile that `GetTileData(drawn.spot)` finds: the grid clamps the tile numbers to its edges.
-    const TileData& tileUnder(const SnappedSpot& drawn) const {
+    /// The tile that `GetTileData(drawn.spot)` finds: the grid clamps the tile numbers to its edges. Kept in the
+    /// search's loop, since it is read for every draw and a call costs as much as the reading.
+    [[gnu::always_inline]] const TileData& tileUnder(const SnappedSpot& drawn) const {
         if (!grid_) {
             return streamingTileUnder(drawn);
         }
