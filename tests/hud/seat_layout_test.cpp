@@ -4,11 +4,13 @@
 #include <fmt/format.h>
 
 #include "agents/agent.h"
+#include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "effects/status_effect_display.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
 #include "engine/input/input_player.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -20,6 +22,7 @@
 #include "hud/widgets/minimap.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
@@ -424,7 +427,58 @@ TEST_P(PhoneBagsTest, EverySeatsOpenBagKeepsClearOfTheTouchControlsAndTheOtherSe
     }
 }
 
+/// The touch player taps the bag open and then the banana in it: its tooltip stands on the screen clear of the grid,
+/// the sticks and buttons, every other seat's panels, and the player, whom the view puts beside the open bag.
+TEST_P(PhoneBagsTest, TheTouchPlayersTooltipLeavesThePlayerInSight) {
+    const int players = GetParam();
+    constexpr int kFirstPad = 10;
+    for (int pad = 0; pad < players - 1; ++pad) {
+        engine::Input::post(engine::PadConnectedEvent{.padId = kFirstPad + pad});
+    }
+    const Ref<Agent> player = startInArena("Soldier", {.players = players, .edition = Edition::Phone});
+    player->inventory->ClearInventory(true);
+    give(player, "Banana");
+    runFor(0.5s);
+    const auto tap = [&](Vec2 at) {
+        engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Began, .position = at});
+        runFrames(2);
+        engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Ended, .position = at});
+        runFor(1s);
+    };
+    tap(MobileControllerManager::Instance()
+            ->node()
+            ->findDeep("ButtonInventory")
+            ->get<RectNode>()
+            ->screenRect()
+            .center());
+    ASSERT_TRUE(gc->mainGUI->openedInventory);
+    const InvInterface& inventory = *gc->mainGUI->invInterface;
+    const Ref<InvSlot> banana = inventory.Slots.find([](const Ref<InvSlot>& slot) {
+        return slot->slotTypePlayer && slot->item && slot->item->invItemName == "Banana";
+    });
+    ASSERT_TRUE(banana);
+    tap(banana->node()->get<RectNode>()->screenRect().center());
+
+    ASSERT_TRUE(shown(inventory.tooltip)) << "the banana's tooltip";
+    const Rect tip = inventory.tooltip->get<RectNode>()->screenRect();
+    EXPECT_TRUE(onScreen(tip));
+    EXPECT_FALSE(crowds(tip, enclosingSlots(1, false), 0)) << "the tooltip over its own grid";
+    for (const Part& control : touchControlsShown()) {
+        EXPECT_FALSE(crowds(tip, control.rect, 0)) << control.name << " over the tooltip";
+    }
+    for (int seat = 2; seat <= players; ++seat) {
+        for (const Part& part : seatParts(seat)) {
+            EXPECT_FALSE(crowds(tip, part.rect, 0)) << part.name << " under the tooltip";
+        }
+    }
+    const Ref<Camera> view = player->agentCamera->actualCamera;
+    const Vec2 feet = view->worldToScreen(player->tr->position().xy() - Vec2(0.32F, 0.32F));
+    const Vec2 head = view->worldToScreen(player->tr->position().xy() + Vec2(0.32F, 0.48F));
+    EXPECT_FALSE(crowds(tip, Rect{feet.x, feet.y, head.x - feet.x, head.y - feet.y}, 0)) << "the player under it";
+}
+
 INSTANTIATE_TEST_SUITE_P(Players, PhoneBagsTest, testing::Values(2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Alone, PhoneBagsTest, testing::Values(1));
 
 INSTANTIATE_TEST_SUITE_P(Players, PhoneSeatsTest,
                          testing::Combine(testing::Values(2, 3, 4), testing::Values(std::string("Full"), "Split")));

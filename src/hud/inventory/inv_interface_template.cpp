@@ -44,9 +44,9 @@ constexpr float kHintPitch = 30;
 constexpr float kTooltipIconSize = 28;
 /// The phone's item picture beside the last row, larger than a button icon, so that the item can be made out.
 constexpr float kTooltipPictureSize = 44;
-/// From the grid's lower right corner: the tooltip's box starts a little right of the grid and its text stands above
-/// the phone's attack button.
-constexpr Vec2 kPhoneTooltipPlace{56, 180};
+/// From the panel's upper left corner: the phone's tooltip box stands on the grid's frame, over the hints above it,
+/// and so leaves free the place right of the bag where the view puts the player.
+constexpr Vec2 kPhoneTooltipPlace{52, -193};
 /// Below the visible area, where the tooltip placement also puts the world-space tooltip when it is not in use.
 constexpr float kWorldTooltipAway = -1044;
 /// Over the container views that it stands beside.
@@ -237,9 +237,9 @@ void buildGridPanel(MainGUI& gui) {
             .rect()
             ->setAnchoredPosition({-kGridPanelSize.x / 2 - 16, y});
     }
-    // The phone's tooltip is a box of the panel right of the grid, clear of the slots it describes.
+    // The phone's tooltip is a box of the panel above the grid, clear of the slots it describes and of the player.
     const Widget phoneTip = mask.group("MaskMobileToolTip");
-    phoneTip.rect()->setAnchors({1, 0}, {1, 0});
+    phoneTip.rect()->setAnchors({0, 1}, {0, 1});
     phoneTip.rect()->setPivot({0, 0});
     phoneTip.rect()->setSize(kTooltipMobileSize);
     phoneTip.rect()->setAnchoredPosition(kPhoneTooltipPlace);

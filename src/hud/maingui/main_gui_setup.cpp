@@ -61,6 +61,11 @@ constexpr float kFourPlayerSheetY = 260;
 /// How far below its anchor the phone's slide brings the middle of the sheet.
 constexpr float kPhoneSheetShownDepth = 466;
 constexpr float kPhoneTooltipScale = 1.5F;
+/// With three or four players the touch player's grid takes the top left quarter, so its tooltip leaves the place
+/// above the grid for one right of it, its top level with the grid's. The tooltip placement then sets the tooltip's
+/// own x in its box to -547, where alone it stands at 280, so the box stands that much further right.
+constexpr float kFourPlayerTooltipShift = 280 + 547;
+constexpr Vec2 kPhoneTopSeatTooltipPlace{kFourPlayerTooltipShift + 80, -130};
 
 template <class T>
 Ref<T> componentAt(const Ref<Node>& node) {
@@ -335,6 +340,11 @@ void MainGUI::PlacePhoneInventoryOnSeatSide(RectNode& rect) {
     const Vec2 anchor{0, top ? 0.5F : 0.0F};
     rect.setAnchors(anchor, anchor);
     rect.setAnchoredPosition({x, rect.anchoredPosition().y});
+    const Ref<Node> tip = invContent ? invContent->find("MaskMobileToolTip") : Ref<Node>();
+    if (top && tip && tip->get<RectNode>()) {
+        tip->get<RectNode>()->setAnchors({1, 0}, {1, 0});
+        tip->get<RectNode>()->setAnchoredPosition(kPhoneTopSeatTooltipPlace);
+    }
 }
 
 void MainGUI::PlaceFourPlayerCharacterSheet() {
