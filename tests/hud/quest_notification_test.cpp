@@ -10,8 +10,11 @@
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "items/inv_item.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
@@ -298,6 +301,30 @@ TEST_F(QuestNotificationTest, OnThePhoneTheDeathBannerShowsNoKeys) {
     EXPECT_EQ(banner().myText->text, text("YouDied"));
     EXPECT_FALSE(banner().extraText->node()->activeSelf());
     EXPECT_FALSE(banner().extraTextGamepad->activeSelf());
+}
+
+/// On the phone the banner's lines stand between the sticks and the round buttons, and a long line shrinks to fit there
+/// rather than run under them.
+TEST_F(QuestNotificationTest, OnThePhoneTheBannersLinesKeepClearOfTheTouchControls) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    banner().myText->text = "There's a price on your head, and it's insultingly low, and they're still coming";
+    runFor(0.8s);
+    ASSERT_EQ(banner().curAnim, "LevelStart");
+    EXPECT_LT(banner().myText->shownFontSize(), banner().myText->fontSize) << "the long line shrinks";
+    List<engine::Rect> controls;
+    for (const Ref<engine::Image> face :
+         MobileControllerManager::Instance()->node()->getAllInChildren<engine::Image>()) {
+        if (face->texture && face->color.a > 0 && face->node()->activeInHierarchy()) {
+            controls.add(face->rectNode()->screenRect());
+        }
+    }
+    ASSERT_GT(controls.size(), 8) << "the sticks and buttons are on the screen";
+    for (const Ref<Label> line : {banner().myText, banner().myText2}) {
+        const engine::Rect text = line->rectNode()->screenRect();
+        for (const engine::Rect& control : controls) {
+            EXPECT_FALSE(text.overlaps(control)) << line->text;
+        }
+    }
 }
 
 /// The first floor keeps its district's name for a player of English, and the phone's tips for the touch controls

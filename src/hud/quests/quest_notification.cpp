@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification_parts.h"
@@ -28,6 +29,9 @@ constexpr float kSlowMotion = 0.2F;
 /// A skipped banner fades out at a fifth of its alpha each sixtieth of a second of real time, in a twelfth of a
 /// second.
 constexpr float kFadeRate = 0.2F * 60;
+/// On the phone the sticks and the round buttons stand at the ends of the strip, so its two lines keep to the middle
+/// between them, in canvas units, and shrink to fit there.
+constexpr float kPhoneLineWidth = 860;
 
 template <class T>
 Ref<T> partAt(const Ref<Node>& parent, std::string_view path) {
@@ -45,6 +49,15 @@ void putBack(const Ref<T>& part, Vec3 place) {
     if (part) {
         part->node()->setLocalPosition(place);
     }
+}
+
+void keepBetweenTouchControls(const Ref<Label>& line) {
+    if (!line || !gc->phoneVersion || !line->rectNode()) {
+        return;
+    }
+    line->rectNode()->setWidth(kPhoneLineWidth);
+    line->wraps = false;
+    line->bestFit = true;
 }
 
 bool tutorialLevel() {
@@ -172,6 +185,8 @@ void QuestNotification::hideBanner() {
 }
 
 void QuestNotification::showLines(bool secondLine) {
+    keepBetweenTouchControls(myText);
+    keepBetweenTouchControls(myText2);
     setShown(myText, true);
     setShown(myText2, secondLine);
     setShown(rewardText, false);
