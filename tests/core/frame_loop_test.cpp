@@ -10,22 +10,25 @@
 namespace gorvanth {
 namespace {
 
-TEST_F(GameTest, ADestroyedPlayerLeavesTheListsAFrameAfterTheLoopMeetsItButNotWhileTheLevelChanges) {
-    startInArena("Soldier", {.players = 2});
-    const Ref<Agent> second = gc->playerAgent2;
-    ASSERT_TRUE(gc->playerAgentList.contains(second));
-    // A player does not take itself off the lists when it goes; the loop does.
-    destroy(second->node());
+TEST_F(GameTest, ADestroyedPlayerLeavesTheListsAFrameAfterTheLoopMeetsItButNotWhileTheLevelChangesOrStarts) {
+    startInArena("Soldier", {.players = 4});
+    // A player does not take itself off the lists when it goes; the loop does, unless it stands still.
+    for (bool GameController::* const standStill :
+         {&GameController::levelTransitioning, &GameController::offlineGameStarting}) {
+        const Ref<Agent> gone = gc->playerAgentList.last();
+        ASSERT_TRUE(gc->agentList.contains(gone));
+        destroy(gone->node());
 
-    gc->levelTransitioning = true;
-    runFrames(5);
-    EXPECT_TRUE(gc->agentList.contains(second));
-    EXPECT_TRUE(gc->playerAgentList.contains(second));
+        (*gc).*standStill = true;
+        runFrames(5);
+        EXPECT_TRUE(gc->agentList.contains(gone));
+        EXPECT_TRUE(gc->playerAgentList.contains(gone));
 
-    gc->levelTransitioning = false;
-    runFrames(3);
-    EXPECT_FALSE(gc->agentList.contains(second));
-    EXPECT_FALSE(gc->playerAgentList.contains(second));
+        (*gc).*standStill = false;
+        runFrames(3);
+        EXPECT_FALSE(gc->agentList.contains(gone));
+        EXPECT_FALSE(gc->playerAgentList.contains(gone));
+    }
 }
 
 TEST_F(GameTest, AWreckagePieceThatCannotMoveIsStillDrawn) {
