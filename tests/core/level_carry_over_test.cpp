@@ -8,6 +8,7 @@
 #include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -103,6 +104,49 @@ TEST_F(GameTest, EachOfTwoPlayersTakesTheirOwnStateAndFollowerToTheNextFloor) {
     };
     EXPECT_EQ(employedBy(1), 0);
     EXPECT_EQ(employedBy(2), 1);
+}
+
+TEST_F(GameTest, AKeyStaysOnItsFloorAndLeavesItsPlaceInTheInventoryEmpty) {
+    Ref<Agent> player = startGame({.character = "Soldier"});
+    give(player, "Key");
+    give(player, "Banana", 2);
+    const List<Shared<InvItem>>& items = player->inventory->InvItemList;
+    const int key = items.findIndex([](const Shared<InvItem>& item) { return item->invItemName == "Key"; });
+    ASSERT_GE(key, 0);
+    ASSERT_EQ(items[key + 1]->invItemName, "Banana");
+
+    player = goToNextFloor();
+    runFor(1s);
+    const List<Shared<InvItem>>& carried = player->inventory->InvItemList;
+    EXPECT_TRUE(carried[key]->invItemName.empty());
+    EXPECT_EQ(carried[key + 1]->invItemName, "Banana");
+    EXPECT_EQ(carried[key + 1]->invItemCount, 2);
+}
+
+TEST_F(GameTest, ADeadBodyguardComesAlongWithOneHealthWhileADeadHireStaysBehind) {
+    Ref<Agent> player = startGame({.character = "Soldier"});
+    const Vec2 here = player->tr->position().xy();
+    const Ref<Agent> guard = spawnAgent("Musician", here + Vec2(1, 0));
+    guard->SetEmployer(player);
+    guard->oma->setBodyGuarded(true);
+    const Ref<Agent> hired = spawnAgent("Worker", here + Vec2(-1, 0));
+    hired->SetEmployer(player);
+    hired->canGoBetweenLevels = true;
+    for (const Ref<Agent> follower : {guard, hired}) {
+        follower->statusEffects->ChangeHealth(-1000);
+    }
+    runFor(1s);
+    ASSERT_TRUE(guard->dead() && hired->dead());
+
+    player = goToNextFloor();
+    runFor(1s);
+    const Ref<Agent> follower = gc->agentList.find([&](Ref<Agent> agent) { return agent->employer == player; });
+    ASSERT_TRUE(follower);
+    EXPECT_EQ(gc->agentList.count([&](Ref<Agent> agent) { return agent->employer == player; }), 1);
+    EXPECT_EQ(follower->agentName(), "Musician");
+    EXPECT_TRUE(follower->oma->bodyGuarded());
+    EXPECT_FALSE(follower->dead());
+    EXPECT_EQ(follower->health, 1);
 }
 
 TEST_F(GameTest, OnAFloorAFreshVendingBagGivesEachMachineAsOftenAsItsWeight) {
