@@ -247,7 +247,10 @@ bool PlayerControl::keyCheckHeld(buttonType button, Ref<Agent> myAgent) {
                (leftTrigger && input.axis("LeftTrigger") > kTriggerPressed)) {
         return true;
     }
-    const bool isDown = !asked.action.empty() && input.buttonHeld(asked.action);
+    // The right trigger stands for its action, which a pad's map binds only through the trigger's own axis. Beside
+    // a keyboard player 1 the axis test above is not made, so the pull counts here as the action's button.
+    const bool triggerHeld = asked.action == rightTriggerKey[slot] && input.buttonHeld("AttackTriggerJ");
+    const bool isDown = !asked.action.empty() && (input.buttonHeld(asked.action) || triggerHeld);
     return isDown && (heldAttack[slot] || heldSpecialAbility[slot]);
 }
 

@@ -384,5 +384,33 @@ TEST_F(PlayerControlTest, APadTriggerPulledSlowlyFiresOnceUntilItIsLetGo) {
     }
 }
 
+// A machine gun fires for as long as its trigger is held, whoever holds the pad: player 1 on a pad, or player 2 on a
+// pad beside a keyboard player 1.
+TEST_F(PlayerControlTest, AHeldPadTriggerKeepsAMachineGunFiringForEveryPadPlayer) {
+    for (const bool padFirst : {true, false}) {
+        SCOPED_TRACE(padFirst ? "player 1 on a pad" : "player 2 on a pad, player 1 on the keyboard");
+        plugPad(5);
+        startInArena("Soldier", {.players = padFirst ? 1 : 2});
+        const Ref<Agent> shooter = padFirst ? gc->playerAgent : gc->playerAgent2;
+        if (padFirst) {
+            shooter->controllerType = "Gamepad";
+            shooter->controllerTypeSpecific = "Gamepad";
+            engine::InputMapper::player(0).assignPad(Input::pads().front());
+        }
+        ASSERT_EQ(engine::InputMapper::player(shooter->isPlayer - 1).pads().size(), 1U);
+        give(shooter, "MachineGun", 50);
+        const Ref<InvDatabase> inventory = shooter->inventory;
+        inventory->EquipWeapon(inventory->FindItem("MachineGun"));
+        runFrames(2);
+        pad(5, PadControl::RightTrigger, 1);
+        runFor(1s);
+        pad(5, PadControl::RightTrigger, 0);
+        runFor(0.3s);
+        EXPECT_LT(inventory->FindItem("MachineGun")->invItemCount, 45) << "a second of fire is more than five rounds";
+        Input::post(engine::PadDisconnectedEvent{.padId = 5});
+        runFrames(2);
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
