@@ -19,6 +19,7 @@
 #include "hud/main_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "items/item.h"
 #include "menus/characters/character_select.h"
 #include "menus/characters/save_character_data.h"
 #include "save/settings_save_data.h"
@@ -518,4 +519,103 @@ TEST_F(TooltipIconTest, EachTooltipIconStandsBesideItsOwnHintRow) {
 }
 
 }  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+/// What lies on the floor of that name, counted in units.
+int unitsOnTheFloor(std::string_view name) {
+    int units = 0;
+    for (const Ref<Item> item : gc->itemList) {
+        if (item && item->invItem && item->invItem->invItemName == name) {
+            units += item->invItem->invItemCount;
+        }
+    }
+    return units;
+}
+
+}  // namespace
+
+// In a game of two, where stacks may be split, a shift-click drops the whole stack and an alt-click half of it.
+TEST_F(GameTest, AShiftClickDropsTheWholeStackAndAnAltClickHalfOfIt) {
+    struct Row {
+        engine::Key key;
+        int left;
+    };
+    for (const Row& row : {Row{engine::Key::LeftShift, 0}, Row{engine::Key::LeftAlt, 4}}) {
+        SCOPED_TRACE(row.left);
+        const Ref<Agent> player = startInArena("Soldier", {.players = 2});
+        gc->autoSortInventory = false;
+        player->inventory->ClearInventory(true);
+        const Shared<InvItem> bananas = give(player, "Banana", 7);
+        player->mainGUI->SetInterfaceActive("Inventory", true);
+        player->mainGUI->openedInventory = true;
+        runFrames(2);
+        InvInterface& screen = *player->mainGUI->invInterface;
+        const Ref<InvSlot> slot = screen.Slots[player->inventory->InvItemList.indexOf(bananas)];
+        engine::Input::post(engine::KeyEvent{.key = row.key, .down = true});
+        runFrames(1);
+        slot->ClickInvBox(nullptr, true);
+        engine::Input::post(engine::KeyEvent{.key = row.key, .down = false});
+        runFrames(2);
+        const Shared<InvItem> kept = player->inventory->FindItem("Banana");
+        EXPECT_EQ(kept ? kept->invItemCount : 0, row.left);
+        EXPECT_EQ(unitsOnTheFloor("Banana"), 7 - row.left);
+        EXPECT_FALSE(screen.draggedInvItem) << "a drop lifts nothing onto the cursor";
+    }
+}
+
+}  // namespace gorvanth
+
+namespace gorvanth {
+
+// With the backpack sorted, a carried item cannot be put onto another item's place; a right click puts it back in a
+// free place and forgets its toolbar place, and with no free place left it falls to the floor.
+TEST_F(GameTest, ACarriedItemPutBackByARightClickFindsAFreePlaceOrTheFloor) {
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        const Ref<Agent> player = startInArena("Soldier");
+        gc->autoSortInventory = true;
+        player->inventory->ClearInventory(true);
+        const Shared<InvItem> duster = give(player, "Duster");
+        give(player, "Banana", 2);
+        player->mainGUI->SetInterfaceActive("Inventory", true);
+        player->mainGUI->openedInventory = true;
+        runFrames(2);
+        InvInterface& screen = *player->mainGUI->invInterface;
+        const auto slotOf = [&](std::string_view name) {
+            return screen.Slots.find([&](const Ref<InvSlot>& slot) {
+                return slot->slotType == "Player" && slot->item && slot->item->invItemName == name;
+            });
+        };
+        const Ref<InvSlot> from = slotOf("Duster");
+        ASSERT_TRUE(from);
+        from->ClickInvBox(nullptr, true);
+        ASSERT_EQ(screen.draggedInvItem, duster);
+        slotOf("Banana")->ClickInvBox(nullptr, true);
+        EXPECT_EQ(screen.draggedInvItem, duster) << "an occupied place keeps it on the cursor";
+        duster->autoSortToolbarSlot = 2;
+        if (full) {
+            fillInventory(player);
+            for (const char* extra :
+                 {"BFG", "FreezeRay", "LaserGun", "ShrinkRay", "SniperRifle", "Chainsaw", "Blowtorch"}) {
+                if (player->inventory->hasEmptySlot()) {
+                    give(player, extra);
+                }
+            }
+            ASSERT_FALSE(player->inventory->hasEmptySlot());
+        }
+        const int onFloor = unitsOnTheFloor("Duster");
+        mouseButton(1, true);
+        runFrames(1);
+        mouseButton(1, false);
+        runFrames(2);
+        EXPECT_FALSE(screen.draggedInvItem);
+        EXPECT_EQ(duster->autoSortToolbarSlot, -1);
+        EXPECT_EQ(player->inventory->HasItem("Duster"), !full);
+        EXPECT_EQ(unitsOnTheFloor("Duster"), onFloor + (full ? 1 : 0));
+    }
+}
+
 }  // namespace gorvanth
