@@ -24,6 +24,7 @@ public:
     Ref<Node> safArea;
     Ref<Node> safLeftBottom;
     Ref<Node> inventory;
+    float inventoryRestScale = 1;  ///< the inventory panel's scale when open and still, smaller for a crowded screen
     Ref<Node> invContent;
     Ref<Node> panelEdgesK;
     Ref<Node> characterSheet;

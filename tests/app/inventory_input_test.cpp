@@ -363,3 +363,28 @@ TEST_F(InventoryInputTest, OnThePhoneAGrenadeTakenFromTheBagIsThrownByTheAimStic
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+// In a game of four the backpacks are drawn smaller; a pad still eats and drops from the selected slot.
+TEST_F(InventoryInputTest, InAGameOfFourAPadUsesAndDropsFromItsSmallerBackpack) {
+    Input::post(engine::PadConnectedEvent{.padId = kPad});
+    start(Edition::Desktop, 4, 2);
+    ASSERT_EQ(player->controllerType, "Gamepad");
+    give(player, "Banana", 2);
+    give(player, "Wrench");
+    player->health = player->healthMax - 20;
+    press(engine::PadControl::X);
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+    ASSERT_TRUE(walkTo(indexOf("Banana")));
+    const float hurt = player->health;
+    press(engine::PadControl::A);
+    EXPECT_GT(player->health, hurt) << "A eats the banana";
+    ASSERT_TRUE(walkTo(indexOf("Wrench")));
+    press(engine::PadControl::RightTrigger);
+    EXPECT_FALSE(player->inventory->HasItem("Wrench")) << "the trigger drops the selected item";
+}
+
+}  // namespace
+}  // namespace gorvanth

@@ -1,6 +1,8 @@
 // A slot's set-up and its redraw: which list it reads, the icon, the count and the price or number label.
 #include "hud/inventory/inv_slot.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "agents/agent.h"
@@ -31,6 +33,8 @@ namespace {
 constexpr int kPlayerOneBoxes = 43;
 constexpr int kOtherPlayersBoxes = 46;
 constexpr float kToolbarHoldSeconds = 0.75f;
+/// The panel's growing steps add up to its size at rest only to within float rounding.
+constexpr float kScaleTolerance = 0.001f;
 constexpr int kMaxAmmoDispenserCost = 9999;
 constexpr const char* kCoinTag = "<quad name=Icon/Coin size=167 width=1 offset=20 />";
 
@@ -298,7 +302,10 @@ void InvSlot::UpdateInvSlot() {
     } else if (pad) {
         overSlot = false;
     }
-    if (slotType == "Player" && invInterfaceTr && invInterfaceTr->localScale() != Vec3(1, 1, 1)) {
+    // While the panel grows open or shrinks away its slots are not pointed at. At rest it is not always at full size:
+    // where four share a screen it stands smaller.
+    if (slotType == "Player" && invInterfaceTr && mainGUI &&
+        std::abs(invInterfaceTr->localScale().x - mainGUI->inventoryRestScale) > kScaleTolerance) {
         overSlot = false;
     }
     SetColor();

@@ -316,6 +316,7 @@ void MainGUI::PlaceInventoryOnSeatSide() {
     // heights that a smaller grid fits between.
     if (gc->fourPlayerMode) {
         inventory->setLocalScale({kFourPlayerInventoryScale, kFourPlayerInventoryScale, 1});
+        inventoryRestScale = kFourPlayerInventoryScale;
         place.y = kFourPlayerInventoryY;
     }
     rect->setAnchoredPosition(place);
@@ -336,6 +337,7 @@ void MainGUI::PlacePhoneInventoryOnSeatSide(RectNode& rect) {
                                        : kPhoneCoopGridX;
     if (gc->fourPlayerMode || seat != 1) {
         inventory->setLocalScale({kFourPlayerInventoryScale, kFourPlayerInventoryScale, 1});
+        inventoryRestScale = kFourPlayerInventoryScale;
     }
     const Vec2 anchor{0, top ? 0.5F : 0.0F};
     rect.setAnchors(anchor, anchor);
