@@ -443,6 +443,31 @@ TEST_F(WeaponsTest, EveryGunHitsATargetTwoTilesAwayInEveryDirection) {
     }
 }
 
+// A flame only hurts the living; whoever it kills goes up in flames.
+TEST_F(WeaponsTest, AFlamethrowerKillSetsTheBodyAlight) {
+    const Ref<Agent> player = facingArena();
+    const Ref<Agent> target = spawnAgent("Thief", at(0, 0) + Vec2{1.28f, 0});
+    const Shared<InvItem> weapon = arm(player, "Flamethrower", 50);
+    aimAt(player, target, 0);
+    target->health = 12;
+    bool burning = false;
+    for (int frame = 0; frame < 120 && !target->dead(); ++frame) {
+        if (frame % 3 == 0) {
+            player->weaponCooldown = 0;
+            weapon->invItemCount = 50;
+            player->gun->CheckAttack(false);
+        }
+        holdStick(0);
+        runFrames(1);
+        burning = burning || (!target->dead() && target->fire);
+    }
+    ASSERT_TRUE(target->dead());
+    EXPECT_FALSE(burning) << "the living are burnt, not set alight";
+    EXPECT_EQ(target->deathMethod, "Flamethrower");
+    runFrames(2);
+    EXPECT_TRUE(target->fire) << "the body burns";
+}
+
 // On a client, another player's blast is applied to a third player only by that player's own peer, even when the blast
 // must hit everywhere; anyone else it must hit here.
 TEST_F(WeaponsTest, OnAClientAnotherPlayersBlastOnlyShowsItsHitOnAThirdPlayerEvenWhenItMustHit) {
