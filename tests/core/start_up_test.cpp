@@ -1,4 +1,5 @@
 // The road from the program's start to the first floor, and the folders that it prepares on the way.
+#include "app/version.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/base/base64.h"
@@ -6,6 +7,7 @@
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "platform/qelv_config.h"
+#include "save/record_stream.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
 
@@ -107,6 +109,36 @@ TEST_F(StartUpTest, ALobbyThatIsNoNumberJoinsNothing) {
     EXPECT_FALSE(gc->loadLevel->quittingToMainMenu);
     EXPECT_GE(lineStarting("Not a lobby: 12x"), 0);
 }
+
+struct FilterLanguage {
+    const char* language;
+    const char* source;  // empty for none
+};
+
+class WordFilterTest : public GameTest, public testing::WithParamInterface<FilterLanguage> {};
+
+// The bad-word filter reads the word list of the game's language; a few languages have a list under another name,
+// and those written without spaces have none.
+TEST_P(WordFilterTest, TheFilterTakesTheWordsOfTheGamesLanguage) {
+    const FilterLanguage row = GetParam();
+    startSettings = [&](SettingsSaveData& settings) { settings.gameLanguage = row.language; };
+    // A device that has run this build before, so that the language is the one the player chose.
+    const Shared<TechSettingsSaveData> device = makeShared<TechSettingsSaveData>();
+    device->setupFirstTime = true;
+    device->lightingType = "Full";
+    device->currentVersion = std::string(versionNumber());
+    writeFile(dataFolder() + "/TechSettings.dat", writeRecordStream(device));
+    startGame();
+    ASSERT_EQ(gc->sessionDataBig->gameLanguage, row.language);
+    const List<std::string> expected = *row.source ? List<std::string>{row.source} : List<std::string>{};
+    EXPECT_EQ(gc->bwfSources, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WordFilterTest,
+                         testing::Values(FilterLanguage{"english", "english"},
+                                         FilterLanguage{"brazilian", "portuguese"},
+                                         FilterLanguage{"russian", "russian"}, FilterLanguage{"koreana", ""},
+                                         FilterLanguage{"schinese", ""}, FilterLanguage{"latin", "english"}));
 
 }  // namespace
 }  // namespace gorvanth
