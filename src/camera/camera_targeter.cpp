@@ -145,7 +145,9 @@ void CameraScript::Targeter(Ref<Agent> myAgent) {
     Vec2 stick = input ? Vec2(input->axis("AimXJ"), input->axis("AimYJ")) : Vec2();
     float deadZone = kDeadZone;
     std::optional<Vec2> autoAimed;
-    const Ref<MobileControllerManager> touch = gc->phoneVersion ? MobileControllerManager::Instance() : nullptr;
+    // The touch sticks aim only the agent whom the touch player plays; the pad players beside him aim with their own.
+    const Ref<MobileControllerManager> touch =
+        gc->phoneVersion && myAgent == gc->playerAgent ? MobileControllerManager::Instance() : nullptr;
     if (touch) {
         touch->FadeAimingMark();
         if (touch->joyStickAiming || touch->JoyPressedAutoAiming() || touch->PressingAiming()) {

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "agents/relationships/relationships.h"
+#include "app/start.h"
+#include "core/game_controller.h"
+#include "input/target.h"
+#include "input/touch/mobile_controller_manager.h"
+#include "input/touch/mobile_joystick_controller.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class TouchAimTest : public GameTest {
+protected:
+    static Ref<MobileControllerManager> touch() { return MobileControllerManager::Instance(); }
+
+    /// Someone who hates the player, standing where he is put.
+    Ref<Agent> enemyAt(Vec2 position, Ref<Agent> player) {
+        const Ref<Agent> enemy = spawnAgent("Slum", position);
+        enemy->relationships->SetRel(player, "Hateful");
+        return enemy;
+    }
+};
+
+TEST_F(TouchAimTest, AHeldAimStickAutoAimsAtTheNearestEnemyAndNeverASecondPlayersPad) {
+    const Ref<Agent> player = startInArena("Soldier", {.players = 2, .edition = Edition::Phone});
+    runFor(0.2s);
+    const List<Ref<Agent>> players = gc->playerAgentList;
+    ASSERT_EQ(players.size(), 2);
+    const Ref<Agent> second = players[1] == player ? players[0] : players[1];
+    place(player, at(0));
+    place(second, at(0, 4));
+    enemyAt(at(4), player);
+    enemyAt(at(-2.5F), player);
+    spawnAgent("Slum", at(1.5F));  // a neutral one nearer still is passed over
+    runFrames(3);
+
+    touch()->_right_stick_controller->setIsTouching(true);
+    runFrames(2);
+    EXPECT_TRUE(touch()->AutoLocatedTarget());
+    const Vec2 aimed = touch()->_right_stick_controller->AutoStickValue();
+    EXPECT_NEAR(aimed.x, -1, 0.05F) << "toward the nearer enemy, west";
+    EXPECT_GT(player->target->magnitude, 0.9F) << "the touch player aims at full length";
+    EXPECT_EQ(second->target->magnitude, 0)
+        << "the pad player's idle stick is not turned toward the touch player's enemy";
+
+    touch()->_right_stick_controller->setIsTouching(false);
+    runFrames(2);
+    EXPECT_EQ(player->target->magnitude, 0);
+}
+
+}  // namespace
+}  // namespace gorvanth
