@@ -255,6 +255,12 @@ void buildLeftArea(const Widget& layer, MobileControllerManager& touch, UIHandle
     stick->radiusShare = kTravelShare;
     touch._ui_stick_left_static = fixed;
     dragged->restAt = base.rect();
+    // While a finger walks with either form, a hover over a thing leaves the cursor text as it is.
+    const Ref<MobileControllerManager> manager(&touch);
+    for (const Ref<TouchStick>& walk : {dragged, stick}) {
+        walk->onTouchBegin.add([manager] { manager->setIsDragLeft(true); });
+        walk->onTouchEnd.add([manager] { manager->setIsDragLeft(false); });
+    }
 }
 
 void buildAimButtons(const Widget& area, MobileControllerManager& touch, UIHandle& handle) {

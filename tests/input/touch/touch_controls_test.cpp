@@ -101,8 +101,10 @@ TEST_F(TouchControlsTest, DraggingTheLeftStickWalksThePlayerAndLettingGoStopsHim
     runFor(1s);
     EXPECT_GT(player->tr->position().x, at(0).x + 1.5F) << "the stick pushed east walks east";
     EXPECT_NEAR(engine::InputMapper::player(0).axis("MoveXJ"), 1, 0.01F);
+    EXPECT_TRUE(touch()->IsDragLeft()) << "the cursor text is left alone while the finger walks";
     finger(1, TouchPhase::Ended, down + Vec2(200, 0));
     runFor(0.5s);
+    EXPECT_FALSE(touch()->IsDragLeft());
     const float stopped = player->tr->position().x;
     runFor(0.5s);
     EXPECT_NEAR(player->tr->position().x, stopped, 0.05F) << "a lifted finger stops the walk";
