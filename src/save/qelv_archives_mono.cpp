@@ -6,6 +6,7 @@
 #include "core/session_data_big.h"
 #include "engine/base/base64.h"
 #include "engine/io/files.h"
+#include "engine/ui/text/utf8.h"
 #include "menus/characters/save_character_data.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "progression/unlock.h"
@@ -111,10 +112,9 @@ std::string QelvArchivesMono::RunTitle(const SaveGameData& run) {
     if (agent == "Custom") {
         kind = "1";
         const Shared<SaveCharacterData> custom = run.customCharacterData ? (*run.customCharacterData)[1] : nullptr;
-        character = custom ? custom->characterName : std::string();
-        if (character.size() > kCustomNameLength) {
-            character = character.substr(0, kCustomNameLength);
-        }
+        // Letters, not bytes: a name in Chinese must not be cut inside a character.
+        const std::u32string name = engine::decodeUtf8(custom ? custom->characterName : std::string());
+        character = engine::encodeUtf8(std::u32string_view(name).substr(0, kCustomNameLength));
     } else {
         character = hex(gc->nameDB->GetRowIndexAgent(agent));
     }
