@@ -226,11 +226,12 @@ Routine SaveLoad::SaveSettings2() {
         if (gc->steamGog) {
             gc->steamGog->CloudSave(savePath(settingsPath(slot)));
         }
+        // The chosen campaign and the chosen chunk packs are remembered each on its own.
         if (gc->customCampaign) {
             CustomMapDataGroups::SaveCustomKeyCampaign();
-            if (gc->sessionDataBig->useCustomLevelChunks) {
-                CustomMapDataGroups::SaveCustomKeyChunkPack();
-            }
+        }
+        if (gc->sessionDataBig->useCustomLevelChunks) {
+            CustomMapDataGroups::SaveCustomKeyChunkPack();
         }
     } catch (const std::exception& error) {
         logError(std::string("Couldn't save settings data! ") + error.what());
