@@ -9,6 +9,7 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text/utf8.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
@@ -33,7 +34,7 @@ constexpr float kStartScale = 0.75f;
 constexpr float kLockedAlpha = 0.333f;
 constexpr int kFirstSlotId = 501;
 constexpr int kSlotIdBase = 500;
-constexpr int kShortNameLength = 3;
+constexpr std::size_t kShortNameLength = 3;
 constexpr int kLevelsPerFloor = 3;
 constexpr int kLastCountedFloor = 5;
 constexpr std::int64_t kSecondsBefore1970 = 62'135'596'800;
@@ -477,7 +478,11 @@ std::string ArchivesManage::DisplayGameTitle(std::string input) {
     try {
         std::string name;
         if (parts[0] == "1") {
-            name = parts[1].size() > kShortNameLength ? parts[1].substr(0, kShortNameLength) + "..." : parts[1];
+            // Counted in letters, so that a Chinese name is neither cut inside a character nor shortened too soon.
+            const std::u32string letters = engine::decodeUtf8(parts[1]);
+            name = letters.size() > kShortNameLength
+                       ? engine::encodeUtf8(std::u32string_view(letters).substr(0, kShortNameLength)) + "..."
+                       : parts[1];
         } else {
             name = gc->nameDB->GetNameAgent(static_cast<int>(static_cast<std::uint32_t>(hexNumber(parts[1]))));
         }

@@ -54,6 +54,9 @@ TEST_F(ArchivesPanelTest, ARunsTitleShowsItsCharacterFloorAndDate) {
     const std::string moment = "edd791e04";
     const std::string custom = ArchivesManage::DisplayGameTitle("1;Maxi;4;" + moment);
     EXPECT_EQ(custom, "Max... " + gc->FloorName(2, 2) + "  2024-03-05 14:07");
+    // Names are cut by letters: a short Chinese name stays whole, a longer one keeps its first three letters.
+    EXPECT_TRUE(ArchivesManage::DisplayGameTitle("1;阿强;4;" + moment).starts_with("阿强 "));
+    EXPECT_TRUE(ArchivesManage::DisplayGameTitle("1;铁拳阿强;4;" + moment).starts_with("铁拳阿... "));
     const std::string builtIn = ArchivesManage::DisplayGameTitle("0;" + fmt::format("{:x}", 3) + ";f;" + moment);
     EXPECT_EQ(builtIn, gc->nameDB->GetNameAgent(3) + " " + gc->nameDB->GetName("Floor6Name", "Interface") +
                            "  2024-03-05 14:07");
@@ -107,6 +110,21 @@ TEST_F(ArchivesPanelTest, ARunGoesUpIntoAUserSlotAndComesBackAsTheSavedRun) {
     const Shared<SaveGameData> run = readRecordStream(readFile(file("/CloudData/SavedGame.dat"))).as<SaveGameData>();
     ASSERT_TRUE(run);
     EXPECT_EQ(run->continues, 2);
+}
+
+TEST_F(ArchivesPanelTest, ASlotThatHoldsNoSavedRunLeavesTheSavedRunAndTheLastPlayCopyAlone) {
+    gc->sessionData->continues = 2;
+    gc->saveGame->Save();
+    runFor(5s);
+    const std::string savedRun = readFile(file("/CloudData/SavedGame.dat"));
+    const std::string lastPlay = readFile(file("/GamePlayLast.1.dat"));
+    putArchive(503, "0;3;1;1", encodeBase64(writeRecordStream(gc->unlocks->CreateSaveData())));
+    openPanel();
+    ASSERT_EQ(panel()._active_panels.size(), 1);
+    panel()._active_panels[0]->PressedDownloadGameplay();
+    confirm();
+    EXPECT_EQ(readFile(file("/CloudData/SavedGame.dat")), savedRun);
+    EXPECT_EQ(readFile(file("/GamePlayLast.1.dat")), lastPlay);
 }
 
 TEST_F(ArchivesPanelTest, DownloadedUnlocksKeepWhatTheDeviceUnlockedAndTheLargerPurse) {
