@@ -23,6 +23,7 @@
 #include "save/qelv_archives_mono.h"
 #include "save/record_stream.h"
 #include "save/save_files.h"
+#include "save/save_game_data.h"
 
 namespace gorvanth {
 namespace {
@@ -155,6 +156,10 @@ void ArchivesManage::InstallDownloadedRun(Shared<Record> record, const std::stri
     const std::string slot = std::to_string(gc->sessionDataBig->saveSlot);
     const std::string prefix = gc->sessionDataBig->GetSaveSlotText();
     const std::string copy = "/GamePlayLast." + slot + ".dat";
+    // Only a saved run may take the saved run's place: anything else would leave nothing to continue.
+    if (!record.as<SaveGameData>()) {
+        fail("the archive holds no saved run");
+    }
     // The former copy becomes the saved run's first backup; the new one goes through a file of its own.
     writeKeepingBackup(copy, "/BackupData/" + prefix + "BackupSavedGame.dat", writeRecordStream(record));
     copyFile(savePath(copy), savePath("/CloudData/" + prefix + "SavedGame.dat"));
