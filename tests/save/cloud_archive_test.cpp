@@ -83,8 +83,8 @@ TEST_F(CloudArchiveTest, ACustomCharactersTitleCarriesTheFirstFourLettersOfItsNa
     (*run.agentName)[1] = "Custom";
     run.customCharacterData.emplace();
     (*run.customCharacterData)[1] = makeShared<SaveCharacterData>();
-    for (const auto& [name, start] : {std::pair{"Bo", "1;Bo;"}, std::pair{"Maximilian", "1;Maxi;"},
-                                      std::pair{"铁拳阿强大哥", "1;铁拳阿强;"}}) {
+    for (const auto& [name, start] :
+         {std::pair{"Bo", "1;Bo;"}, std::pair{"Maximilian", "1;Maxi;"}, std::pair{"铁拳阿强大哥", "1;铁拳阿强;"}}) {
         (*run.customCharacterData)[1]->characterName = name;
         EXPECT_TRUE(QelvArchivesMono::RunTitle(run).starts_with(start)) << QelvArchivesMono::RunTitle(run);
     }
