@@ -6,6 +6,7 @@
 #include "core/session_data_big.h"
 #include "engine/scene/frame.h"
 #include "hud/main_gui.h"
+#include "hud/quests/quest_notification.h"
 #include "input/player_control.h"
 #include "level/load_level.h"
 #include "menus/characters/character_select.h"
@@ -39,9 +40,14 @@ void restartAt(int floor) {
     }
 }
 
-/// The character select would open; the players keep the characters they have.
+/// The character select would open; the players keep the characters they have. A game that is over starts a new
+/// run with them; on a floor of a run that goes on, such as a co-op run taken up from its saved run, they play on.
 [[gnu::weak]] void MainGUI::ShowCharacterSelect() {
     notBuilt();
+    const bool over = questNotification && questNotification->gameIsOver;
+    if (gc->levelType != "HomeBase" && !over) {
+        return;
+    }
     restartAt(std::max(gc->sessionDataBig->elevatorLevel, 1));
 }
 

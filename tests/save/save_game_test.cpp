@@ -71,6 +71,19 @@ TEST_F(SaveGameTest, LeavingAFloorSavesTheRunAndContinuingItInANewStartRestoresI
     EXPECT_EQ(followers, List<std::string>{"Thief"});
 }
 
+TEST_F(SaveGameTest, AContinuedCoopRunGoesOnWithItsPlayersInsteadOfAskingForCharacters) {
+    startGame({.character = "Soldier", .players = 2});
+    goToNextFloor();
+    resetEngine();
+    startGame({.continueRun = true});
+    runFor(5s);
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
+    ASSERT_EQ(gc->playerAgentList.size(), 2);
+    EXPECT_EQ(gc->playerAgent->agentName(), "Soldier");
+    finishBackgroundJobs();
+    EXPECT_EQ(offlineCheck(), 2) << "the run was not given up for a new one";
+}
+
 TEST_F(SaveGameTest, AnInvalidatedRunIsWrittenOnceAFrameLaterAndIsNoLongerValid) {
     startInArena();
     gc->saveGame->Save();
