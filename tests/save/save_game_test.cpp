@@ -84,6 +84,28 @@ TEST_F(SaveGameTest, AContinuedCoopRunGoesOnWithItsPlayersInsteadOfAskingForChar
     EXPECT_EQ(offlineCheck(), 2) << "the run was not given up for a new one";
 }
 
+TEST_F(SaveGameTest, AHostedRunRevivesItsFirstSlotOnLoadingWhereASinglePlayerRunKeepsItDead) {
+    startInArena();
+    gc->saveGame->Save();
+    const Shared<SaveGameData> run = stored();
+    ASSERT_TRUE(run);
+    (*run->health)[1] = 0;
+    (*run->ghost)[1] = true;
+    writeFile(file("/CloudData/SavedGame.dat"), writeRecordStream(run));
+    writeFile(file("/CloudData/SavedGameHost.dat"), writeRecordStream(run));
+    const struct {
+        bool hosted;
+        float health;
+        bool ghost;
+    } cases[] = {{false, 0, true}, {true, 1, false}};
+    for (const auto& row : cases) {
+        gc->saveGame->Load(false, row.hosted);
+        EXPECT_TRUE(std::exchange(gc->saveGame->loadedGame, false)) << row.hosted;
+        EXPECT_EQ(gc->sessionData->health[1], row.health) << row.hosted;
+        EXPECT_EQ(gc->sessionData->ghost[1], row.ghost) << row.hosted;
+    }
+}
+
 TEST_F(SaveGameTest, AnInvalidatedRunIsWrittenOnceAFrameLaterAndIsNoLongerValid) {
     startInArena();
     gc->saveGame->Save();
@@ -170,11 +192,15 @@ TEST_F(SaveGameTest, AClientLeavesKeysAndQuestItemsOutOfItsSavedRun) {
     gc->sessionData->Store(player->playerColor(), {}, true);
     gc->multiplayerMode = true;
     gc->serverPlayer = false;
+    // A client that has finished its floor already belongs to the next one.
+    gc->finishedLevel = true;
     gc->saveGame->Save();
     gc->multiplayerMode = false;
     gc->serverPlayer = true;
     const Shared<SaveGameData> run = stored("/CloudData/SavedGameClient.dat");
     ASSERT_TRUE(run);
+    EXPECT_EQ(run->curLevel, gc->sessionDataBig->curLevel + 1);
+    EXPECT_EQ(run->curLevelActual, gc->sessionDataBig->curLevelActual + 1);
     List<std::string> names;
     for (const Shared<InvItemLight>& item : *(*run->invItemList)[player->playerColor()]) {
         names.add(item->invItemName);
