@@ -27,6 +27,7 @@
 #include "world/objects/furniture/door.h"
 #include "world/objects/furniture/window.h"
 #include "world/objects/object_real.h"
+#include "world/objects/playfield_object.h"
 
 namespace gorvanth {
 namespace {
@@ -105,6 +106,19 @@ bool aimedThrough(const Ref<ObjectReal>& object) {
     }
     return oneOf(kind, {"GasVent", "Counter", "Laser", "Bars", "Bed"}) || kind.find("Table") != std::string::npos ||
            kind.find("Chair") != std::string::npos;
+}
+
+/// The agent, item or world object that a ray met: a body's own collider lies on the thing itself, the smaller
+/// colliders (an agent's item box) on a child of it. Walls and anything else are no candidates.
+Ref<Node> thingHit(const engine::RayHit& hit) {
+    if (!hit.node) {
+        return {};
+    }
+    if (hit.node->get<PlayfieldObject>()) {
+        return hit.node;
+    }
+    const Ref<Node> parent = hit.node->parent();
+    return parent && parent->get<PlayfieldObject>() ? parent : Ref<Node>();
 }
 
 Routine enableAttack(Ref<MobileControllerManager> touch) {
@@ -254,7 +268,7 @@ void MobileControllerManager::CheckAim(Vec2 input, bool& located, Vec2& targetPo
     }
     float nearest = kInfinity;
     for (const engine::RayHit& hit : physics::raycastAll(from, input, reach, _layers_shoot_able)) {
-        const Ref<Node> candidate = hit.node ? hit.node->parent() : Ref<Node>();
+        const Ref<Node> candidate = thingHit(hit);
         if (!candidate || candidate == gc->playerAgent->node()) {
             continue;
         }

@@ -8,6 +8,7 @@
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/mobile_joystick_controller.h"
 #include "support/game_test.h"
+#include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
@@ -49,6 +50,34 @@ TEST_F(TouchAimTest, AHeldAimStickAutoAimsAtTheNearestEnemyAndNeverASecondPlayer
     touch()->_right_stick_controller->setIsTouching(false);
     runFrames(2);
     EXPECT_EQ(player->target->magnitude, 0);
+}
+
+TEST_F(TouchAimTest, TheHandAimMarksTheNearestThingInTheLineOfFireAndPassesOverLowFurniture) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    runFor(0.2s);
+    place(player, at(0));
+    const Ref<Agent> behind = spawnAgent("Slum", at(4));
+    struct Row {
+        const char* kind;
+        bool marksTheObject;
+    };
+    for (const Row row : {Row{"Computer", true}, Row{"ChestBasic", true}, Row{"Table", false}, Row{"Chair", false}}) {
+        const Ref<ObjectReal> object = spawnObject(row.kind, at(2));
+        runFrames(3);
+        bool located = false;
+        Vec2 position;
+        touch()->CheckAim({1, 0}, located, position, false);
+        EXPECT_TRUE(located) << row.kind;
+        const Vec2 expected = (row.marksTheObject ? object->tr : behind->tr)->position().xy();
+        EXPECT_NEAR(position.x, expected.x, 0.01F) << row.kind;
+        EXPECT_NEAR(position.y, expected.y, 0.01F) << row.kind;
+        destroy(object->node());
+        runFrames(2);
+    }
+    bool located = true;
+    Vec2 position;
+    touch()->CheckAim({0.09F, 0}, located, position, false);
+    EXPECT_FALSE(located) << "too short a push aims at nothing";
 }
 
 }  // namespace
