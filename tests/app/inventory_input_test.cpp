@@ -361,6 +361,41 @@ TEST_F(InventoryInputTest, OnThePhoneAGrenadeTakenFromTheBagIsThrownByTheAimStic
     EXPECT_EQ(player->inventory->FindItem("Grenade")->invItemCount, 1) << "the attack button throws the next";
 }
 
+// Shift with a number key over a bag slot puts its item on that toolbar slot, and the same key does not also use what
+// now lies there; with two number keys the higher one decides.
+TEST_F(InventoryInputTest, ShiftWithANumberKeyPutsTheItemUnderThePointerOnThatToolbarSlot) {
+    start();
+    give(player, "Banana");
+    give(player, "Cigarettes");
+    player->health = player->healthMax - 20;
+    const int toolbar = player->inventory->playerInvSlots;
+    const auto onToolbar = [&](int k) { return player->inventory->InvItemList[toolbar + k]->invItemName; };
+    tapKey(Key::Q);
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+    const auto shiftWith = [&](std::initializer_list<Key> numbers) {
+        Input::post(engine::KeyEvent{.key = Key::LeftShift, .down = true});
+        runFrames(1);
+        for (const Key number : numbers) {
+            Input::post(engine::KeyEvent{.key = number, .down = true});
+        }
+        runFrames(2);
+        for (const Key number : numbers) {
+            Input::post(engine::KeyEvent{.key = number, .down = false});
+        }
+        Input::post(engine::KeyEvent{.key = Key::LeftShift, .down = false});
+        runFor(0.3s);
+    };
+    const float hurt = player->health;
+    moveMouse(slotAt(indexOf("Banana")));
+    shiftWith({Key::Alpha2});
+    EXPECT_EQ(onToolbar(1), "Banana");
+    EXPECT_EQ(player->health, hurt) << "the banana is not eaten by the same key";
+    moveMouse(slotAt(indexOf("Cigarettes")));
+    shiftWith({Key::Alpha2, Key::Alpha4});
+    EXPECT_EQ(onToolbar(3), "Cigarettes");
+    EXPECT_EQ(onToolbar(1), "Banana");
+}
+
 }  // namespace
 }  // namespace gorvanth
 

@@ -12,6 +12,8 @@
 #include "input/controller_scheme.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
 #include "support/game_test.h"
 #include "weapons/gun.h"
 
@@ -412,5 +414,87 @@ TEST_F(PlayerControlTest, AHeldPadTriggerKeepsAMachineGunFiringForEveryPadPlayer
     }
 }
 
+// A pad's quest button opens the missions when it is let go; held past 0.4 s it teleports its player to the mission
+// instead, and its release opens nothing. Interact held past 0.25 s shows the extra information until it is let go;
+// a short press shows none.
+TEST_F(PlayerControlTest, APadsQuestAndInteractButtonsTellATapFromAHold) {
+    plugPad(7);
+    startGame({.seed = "keys", .floor = 1, .players = 2});
+    const Ref<Agent> second = gc->playerAgent2;
+    const MainGUI& gui = *second->mainGUI;
+    for (const Shared<Quest>& quest : gc->quests->mainQuestList) {
+        quest->discovered = true;
+    }
+    const Vec2 start = second->tr->position().xy();
+
+    pad(7, PadControl::Y, 1);
+    runFor(0.3s);
+    EXPECT_LT(distance(second->tr->position().xy(), start), 0.1F) << "no teleport before 0.4 s";
+    runFor(0.2s);
+    pad(7, PadControl::Y, 0);
+    runFor(1.5s);
+    EXPECT_GT(distance(second->tr->position().xy(), start), 3) << "off to the mission";
+    EXPECT_FALSE(gui.openedQuestSheet);
+
+    pad(7, PadControl::A, 1);
+    runFor(0.15s);
+    EXPECT_FALSE(gui.openedExtraInfo);
+    pad(7, PadControl::A, 0);
+    runFor(0.2s);
+    EXPECT_FALSE(gui.openedExtraInfo);
+    pad(7, PadControl::A, 1);
+    runFor(0.4s);
+    EXPECT_TRUE(gui.openedExtraInfo);
+    pad(7, PadControl::A, 0);
+    runFor(0.2s);
+    EXPECT_FALSE(gui.openedExtraInfo);
+
+    pad(7, PadControl::Y, 1);
+    runFrames(3);
+    pad(7, PadControl::Y, 0);
+    runFor(0.5s);
+    EXPECT_TRUE(gui.openedQuestSheet);
+}
+// A right click beside the panels closes the inventory; another within a tenth of a second is ignored, and one after
+// it closes again. The same click ends a talk.
+TEST_F(PlayerControlTest, ARightClickBesideThePanelsClosesThemAndASecondWithinATenthDoesNothing) {
+    const Ref<Agent> player = startInArena();
+    const MainGUI& gui = *player->mainGUI;
+    const auto rightClick = [this] {
+        mouseButton(1, true);
+        runFrames(1);
+        mouseButton(1, false);
+        runFrames(1);
+    };
+    pointAt(at(0, -3));
+    tap(Key::Q);
+    runFor(0.5s);
+    ASSERT_TRUE(gui.openedInventory);
+    ASSERT_FALSE(gui.overInterface);
+    rightClick();
+    EXPECT_FALSE(gui.openedInventory);
+
+    key(Key::Q, true);
+    runFrames(1);
+    key(Key::Q, false);
+    ASSERT_TRUE(gui.openedInventory);
+    rightClick();
+    EXPECT_TRUE(gui.openedInventory) << "within 0.1 s of the first click";
+    runFor(0.3s);
+    rightClick();
+    EXPECT_FALSE(gui.openedInventory);
+
+    const Ref<Agent> shopkeeper = spawnAgent("Shopkeeper", at(0.8F));
+    runFor(0.3s);
+    tap(Key::E);
+    runFor(0.5s);
+    ASSERT_TRUE(player->worldSpaceGUI->openedObjectButtons);
+    pointAt(at(0, -3));
+    runFrames(2);
+    rightClick();
+    runFor(0.3s);
+    EXPECT_FALSE(player->worldSpaceGUI->openedObjectButtons);
+    EXPECT_FALSE(shopkeeper->interactingAgent);
+}
 }  // namespace
 }  // namespace gorvanth
