@@ -12,6 +12,7 @@
 #include "input/controller_scheme.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/load_level.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
@@ -496,5 +497,30 @@ TEST_F(PlayerControlTest, ARightClickBesideThePanelsClosesThemAndASecondWithinAT
     EXPECT_FALSE(player->worldSpaceGUI->openedObjectButtons);
     EXPECT_FALSE(shopkeeper->interactingAgent);
 }
+// With the developer controls on, a function key jumps to the floor after its own (the first one down wins), while the
+// developer's own keys pause and slow the game without leaving the floor.
+TEST_F(PlayerControlTest, DeveloperKeysPauseAndSlowTheGameAndTheFunctionKeysJumpToAFloor) {
+    startInArena();
+    gc->debugControls = true;
+    struct Row {
+        Key key;
+        float scale;
+    };
+    for (const Row& row : {Row{Key::P, 0}, Row{Key::P, 1}, Row{Key::Keypad1, 0.2F}, Row{Key::Keypad1, 1},
+                           Row{Key::Keypad2, 0.4F}, Row{Key::Keypad2, 1}}) {
+        tap(row.key);
+        EXPECT_FLOAT_EQ(Time::timeScale(), row.scale) << engine::nameOf(row.key);
+        EXPECT_FALSE(gc->loadLevel->switchingLevel) << engine::nameOf(row.key);
+    }
+    key(Key::F3, true);
+    key(Key::F5, true);
+    runFrames(1);
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
+    EXPECT_EQ(gc->sessionDataBig->curLevelEndless, 2);
+    key(Key::F3, false);
+    key(Key::F5, false);
+    EXPECT_TRUE(gc->loadLevel->switchingLevel);
+}
+
 }  // namespace
 }  // namespace gorvanth
