@@ -1,6 +1,8 @@
 // What a player's GUI answers about its panels, and its work after each frame.
+#include "engine/ui/canvas.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
+#include "hud/world_space_gui.h"
 #include "menus/menu_gui.h"
 #include "support/game_test.h"
 
@@ -24,6 +26,42 @@ TEST_F(GameTest, APanelIsFoundAndAskedAfterByItsKeyAndAnUnknownKeyGivesNothing) 
     EXPECT_FALSE(gui.IsInterfaceOpened("Toolbar"));
     gui.SetInterfaceActive("Toolbar", true);
     gui.openedCharacterSheet = false;
+}
+
+TEST_F(GameTest, SwitchingAPanelLeavesItsRaycasterToThePointersPlayersOrAloneWhereTheRuleSaysSo) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    struct Row {
+        const char* key;
+        const char* playerOne;
+        bool before;
+        bool whenOn;
+        bool whenOff;
+    };
+    const Row rows[] = {
+        // A pad game leaves a panel's raycaster as it was when it opens, and switches it off when it closes.
+        {"Inventory", "Gamepad", false, false, false},
+        {"Inventory", "Gamepad", true, true, false},
+        {"Inventory", "Keyboard", false, true, false},
+        // The credits and the name over an object never take it, nor give it up.
+        {"CreditsList", "Keyboard", true, true, true},
+        {"CreditsList", "Keyboard", false, false, false},
+        {"ObjectNameDisplay", "Keyboard", false, false, false},
+    };
+    for (const Row& row : rows) {
+        player->controllerType = row.playerOne;
+        const Ref<Node> panel = gui.GetInterfaceGO(row.key);
+        ASSERT_TRUE(panel) << row.key;
+        const Ref<Canvas> canvas = panel->get<Canvas>();
+        ASSERT_TRUE(canvas) << row.key;
+        canvas->raycasts = row.before;
+        gui.SetInterfaceActive(row.key, true);
+        EXPECT_TRUE(canvas->enabled()) << row.key;
+        EXPECT_EQ(canvas->raycasts, row.whenOn) << row.key << " " << row.playerOne << " on";
+        gui.SetInterfaceActive(row.key, false);
+        EXPECT_FALSE(canvas->enabled()) << row.key;
+        EXPECT_EQ(canvas->raycasts, row.whenOff) << row.key << " " << row.playerOne << " off";
+    }
 }
 
 TEST_F(GameTest, TheGameSpeedsUpOnlyWithNothingOpenNothingHeldAndNoMenu) {

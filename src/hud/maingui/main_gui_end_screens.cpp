@@ -21,14 +21,14 @@ constexpr float kStatsScreenDelay = 1;
 /// Seconds after the credits close before the touch controls show again.
 constexpr float kTouchControlsBack = 1;
 
-void switchPanel(const Ref<Node>& panel, bool on, bool byRule = true) {
+void switchPanel(const Ref<Node>& panel, bool on) {
     const Ref<Canvas> canvas = panel ? panel->get<Canvas>() : Ref<Canvas>();
     if (!canvas) {
         return;
     }
     canvas->setEnabled(on);
     const bool pointer = (gc->playerAgent && gc->playerAgent->controllerType == "Keyboard") || gc->phoneVersion;
-    if (!on || !byRule || pointer) {
+    if (!on || pointer) {
         canvas->raycasts = on;
     }
 }
@@ -85,8 +85,8 @@ void MainGUI::ShowCreditsList() {
     }
     if (creditsListScript && creditsListScript->creditsCanvas) {
         creditsListScript->creditsCanvas->setEnabled(true);
-    } else {
-        switchPanel(creditsList, true, false);
+    } else if (const Ref<Canvas> canvas = creditsList ? creditsList->get<Canvas>() : Ref<Canvas>()) {
+        canvas->setEnabled(true);
     }
     openedCreditsList = true;
     if (creditsListScript) {

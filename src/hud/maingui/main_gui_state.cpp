@@ -33,14 +33,24 @@ bool raycastsWhenOpen() {
     return gc->playerAgent->controllerType == "Keyboard" || gc->phoneVersion;
 }
 
+/// What switching a panel does to its raycaster besides its canvas.
+enum class Raycaster {
+    ByRule,     ///< off with the panel, and on with it only for the pointer's players
+    WithPanel,  ///< on and off with the panel, whoever plays
+    Untouched,  ///< a panel that the pointer never reaches keeps its raycaster as it is
+};
+
 /// Switches the canvas of a panel. Panels that have no look of their own yet have none to switch.
-void switchCanvas(Ref<Node> panel, bool active, bool byRule = true) {
+void switchCanvas(Ref<Node> panel, bool active, Raycaster raycaster = Raycaster::ByRule) {
     const Ref<Canvas> canvas = panel ? panel->get<Canvas>() : Ref<Canvas>();
     if (!canvas) {
         return;
     }
     canvas->setEnabled(active);
-    if (!byRule || !active || raycastsWhenOpen()) {
+    if (raycaster == Raycaster::Untouched) {
+        return;
+    }
+    if (raycaster == Raycaster::WithPanel || !active || raycastsWhenOpen()) {
         canvas->raycasts = active;
     }
 }
@@ -195,10 +205,10 @@ void MainGUI::SetInterfaceActive(std::string interfaceType, bool active) {
     } else if (interfaceType == "ItemButtons") {
         invInterface->itemButtons->setActive(active);
         for (int index = 0; !active && index < invInterface->itemButtons->childCount(); ++index) {
-            switchCanvas(invInterface->itemButtons->childAt(index), false);
+            switchCanvas(invInterface->itemButtons->childAt(index), false, Raycaster::Untouched);
         }
     } else if (interfaceType == "CreditsList") {
-        switchCanvas(creditsList, active, false);
+        switchCanvas(creditsList, active, Raycaster::Untouched);
     } else if (interfaceType == "CharacterSelect") {
         if (characterSelectScript->canvas) {
             characterSelectScript->canvas->setEnabled(active);
@@ -212,7 +222,7 @@ void MainGUI::SetInterfaceActive(std::string interfaceType, bool active) {
         switchScroll(scrollingMenuPersonalScript->scrollView, active);
         switchScroll(scrollingMenuPersonalScript->scrollViewDetails, active);
     } else if (interfaceType == "CharacterCreation") {
-        switchCanvas(characterCreation, active, false);
+        switchCanvas(characterCreation, active, Raycaster::WithPanel);
         for (const Ref<ScrollView>& scroll :
              {characterCreationScript->scrollViewLoad, characterCreationScript->scrollViewTraits,
               characterCreationScript->scrollViewItems, characterCreationScript->scrollViewAbilities,
@@ -247,7 +257,7 @@ void MainGUI::SetWorldInterfaceActive(std::string_view interfaceType, bool activ
             }
         }
     } else if (interfaceType == "ObjectNameDisplay") {
-        switchCanvas(world.objectNameDisplay, active, false);
+        switchCanvas(world.objectNameDisplay, active, Raycaster::Untouched);
     }
 }
 
@@ -333,7 +343,9 @@ void MainGUI::CheckMouseOver() {
             break;
         }
     }
-    if (gc->multiplayerMode && gc->chatLog && selected && selected == gc->chatLog->inputFieldGo) {
+    // The walk may have selected a button in the meantime.
+    const Ref<Node> typing = engine::UiEvents::selected();
+    if (gc->multiplayerMode && gc->chatLog && typing && typing == gc->chatLog->inputFieldGo) {
         overInterface = true;
         return;
     }
