@@ -46,6 +46,19 @@ const T& present(const std::optional<T>& member, std::string_view name) {
 }
 #define GORVANTH_PRESENT(data, member) present((data).member, #member)
 
+/// A list of effects, traits or items holds records only: a blank among them is a damaged file, which would
+/// otherwise reach the players.
+template <class T>
+void noBlankEntry(const Array<std::optional<List<Shared<T>>>, SaveGameData::kSlotCount>& slots, std::string_view what) {
+    for (const std::optional<List<Shared<T>>>& list : slots) {
+        for (int i = 0; list && i < list->size(); ++i) {
+            if (!(*list)[i]) {
+                fail("the saved run has a blank " + std::string(what));
+            }
+        }
+    }
+}
+
 /// Everything that must be there before any of the record is applied to the session.
 void checkWhole(const SaveGameData& data) {
     if (data.invalidate) {
@@ -56,9 +69,9 @@ void checkWhole(const SaveGameData& data) {
     GORVANTH_PRESENT(data, agentOriginalName);
     GORVANTH_PRESENT(data, health);
     GORVANTH_PRESENT(data, healthMax);
-    GORVANTH_PRESENT(data, statusEffectList);
-    GORVANTH_PRESENT(data, traitList);
-    GORVANTH_PRESENT(data, invItemList);
+    noBlankEntry(GORVANTH_PRESENT(data, statusEffectList), "status effect");
+    noBlankEntry(GORVANTH_PRESENT(data, traitList), "trait");
+    noBlankEntry(GORVANTH_PRESENT(data, invItemList), "item");
 }
 
 void applySlots(const SaveGameData& data, SessionData& session, int from, int to, bool wholeArrays) {

@@ -163,6 +163,26 @@ TEST_F(SaveGameTest, ADamagedRunIsSetAsideAndTheOlderBackupIsLoaded) {
     EXPECT_EQ(offlineCheck(), 1) << "a file that cannot be read is never offered";
 }
 
+TEST_F(SaveGameTest, ARunWithABlankAmongItsTraitsIsRefusedWhole) {
+    const Ref<Agent> player = startInArena();
+    player->statusEffects->AddTrait("Addict");
+    gc->sessionData->Store(player->playerColor(), {}, true);
+    gc->saveGame->Save();
+    const Shared<SaveGameData> run = stored();
+    ASSERT_TRUE(run);
+    (*(*run->traitList)[player->playerColor()]).add(Shared<Trait>());
+    writeFile(file("/CloudData/SavedGame.dat"), writeRecordStream(run));
+    ASSERT_FALSE(fileExists(file("/BackupData/BackupSavedGame2.dat")));
+    gc->saveGame->Load(false, false);
+    EXPECT_FALSE(gc->saveGame->loadedGame) << "no backup is older, so nothing is taken";
+    EXPECT_TRUE(fileExists(file("/Corrupted/SavedGame.dat")));
+    if (const auto& traits = gc->sessionData->traitList[player->playerColor()]) {
+        for (const Shared<Trait>& trait : *traits) {
+            EXPECT_TRUE(trait);
+        }
+    }
+}
+
 TEST_F(SaveGameTest, SavedCopiesKeepTheirValuesAndLoseTheirNetworkIds) {
     const Ref<Agent> player = startInArena();
     const Shared<InvItem> pistol = give(player, "Pistol");
