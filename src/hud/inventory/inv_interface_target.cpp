@@ -29,8 +29,10 @@ constexpr float kSlowMotion = 0.2f;
 /// How often the marks of valid targets are worked out again, in seconds of game time.
 constexpr float kTargetRefreshPeriod = 0.5f;
 
-Ref<MobileControllerManager> touchControls() {
-    return gc->phoneVersion ? MobileControllerManager::Instance() : Ref<MobileControllerManager>();
+/// The touch layer picks targets for the touch player alone; a pad player beside him aims his own cursor.
+Ref<MobileControllerManager> touchControls(const Ref<MainGUI>& gui) {
+    return gc->phoneVersion && gui == gc->mainGUI ? MobileControllerManager::Instance()
+                                                  : Ref<MobileControllerManager>();
 }
 
 void slowDownWhenAlone() {
@@ -105,7 +107,7 @@ void remarkOtherPlayers(Ref<Agent> player) {
 void InvInterface::ShowTarget(Shared<InvItem> item) {
     const Ref<Agent> player = mainGUI->agent;
     showingTarget = true;
-    if (const Ref<MobileControllerManager> touch = touchControls()) {
+    if (const Ref<MobileControllerManager> touch = touchControls(mainGUI)) {
         touch->StartToUseTarget(item->invItemName);
     }
     if (item->itemType == "Combine") {
@@ -138,7 +140,7 @@ void InvInterface::ShowTarget(Shared<InvItem> item) {
 
 void InvInterface::ShowTarget(Ref<PlayfieldObject> myObject, std::string myTargetType) {
     const Ref<Agent> player = mainGUI->agent;
-    if (const Ref<MobileControllerManager> touch = touchControls()) {
+    if (const Ref<MobileControllerManager> touch = touchControls(mainGUI)) {
         touch->StartToUseTarget(myTargetType);
     }
     showingTarget = true;
@@ -238,7 +240,7 @@ void InvInterface::ShowTarget2() {
 }
 
 void InvInterface::HideTarget() {
-    if (const Ref<MobileControllerManager> touch = touchControls()) {
+    if (const Ref<MobileControllerManager> touch = touchControls(mainGUI)) {
         touch->StopUsingTarget();
     }
     if (!showingTarget) {

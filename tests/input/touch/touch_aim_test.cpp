@@ -4,9 +4,12 @@
 #include "agents/relationships/relationships.h"
 #include "app/start.h"
 #include "core/game_controller.h"
+#include "hud/inventory/inv_interface.h"
+#include "hud/main_gui.h"
 #include "input/target.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/mobile_joystick_controller.h"
+#include "input/touch/target_select_layer.h"
 #include "support/game_test.h"
 #include "world/objects/object_real.h"
 
@@ -78,6 +81,28 @@ TEST_F(TouchAimTest, TheHandAimMarksTheNearestThingInTheLineOfFireAndPassesOverL
     Vec2 position;
     touch()->CheckAim({0.09F, 0}, located, position, false);
     EXPECT_FALSE(located) << "too short a push aims at nothing";
+}
+
+TEST_F(TouchAimTest, APadPlayersTargetSelectionLeavesTheTouchPlayersSelectionLayerAlone) {
+    const Ref<Agent> player = startInArena("Soldier", {.players = 2, .edition = Edition::Phone});
+    runFor(0.2s);
+    const Ref<Agent> second = gc->playerAgentList[0] == player ? gc->playerAgentList[1] : gc->playerAgentList[0];
+    const Ref<Node> layer = touch()->_ui_target_select_layer->node();
+
+    second->mainGUI->invInterface->ShowTarget(give(second, "HackingTool"));
+    runFrames(2);
+    EXPECT_FALSE(touch()->_is_using_target) << "the pad player aims his own cursor";
+    EXPECT_FALSE(layer->activeSelf());
+
+    player->mainGUI->invInterface->ShowTarget(give(player, "HackingTool"));
+    runFrames(2);
+    EXPECT_TRUE(touch()->_is_using_target);
+    second->mainGUI->invInterface->HideTarget();
+    runFrames(2);
+    EXPECT_TRUE(touch()->_is_using_target) << "closing the pad player's selection keeps the touch player's open";
+    EXPECT_TRUE(layer->activeSelf());
+    player->mainGUI->invInterface->HideTarget();
+    EXPECT_FALSE(touch()->_is_using_target);
 }
 
 }  // namespace
