@@ -45,6 +45,8 @@ constexpr int kCreateCharacterIcon = 16;
 /// The hint rows and their first icon stand this much higher than the numbers they are given, which count from a taller
 /// frame than ours; it keeps the four rows inside the frame, under the description.
 constexpr float kHintRise = 120;
+/// Over every seat's panels, under the tooltips and cursor texts.
+constexpr int kOtherSeatsBoxSortingOrder = 2;
 
 std::string interfaceText(std::string_view key) {
     return gc->nameDB->GetName(key, "Interface");
@@ -144,8 +146,11 @@ void chooseSelectionBoxes(InvInterface& screen) {
             name = "SelectionBox3";
         }
         screen.selectionBoxMain = first->find(name);
+        // Another seat's box stands in player 1's screen, which is drawn before the other seats' panels: sorted in
+        // its place there it would lie under the grid it marks.
         if (const Ref<Canvas> canvas = componentOn<Canvas>(screen.selectionBoxMain)) {
-            canvas->overrideSorting = false;
+            canvas->overrideSorting = true;
+            canvas->sortingOrder = kOtherSeatsBoxSortingOrder;
         }
     }
     for (const char* name : {"SelectionBox", "SelectionBox2", "SelectionBox3", "SelectionBox4"}) {

@@ -266,7 +266,11 @@ bool InvInterface::RightClickInvInterface() {
 void InvInterface::OnSelectionBox(std::string_view slotType, Vec3 pos) {
     if (selectionBoxMainTr) {
         const bool grown = slotType == "Player" || slotType == "UseOn";
-        const float scale = grown ? 1.5f * MobileConcrollerScaler::uiScale : 1.0f;
+        float scale = grown ? 1.5f * MobileConcrollerScaler::uiScale : 1.0f;
+        // A backpack drawn smaller, where four share the screen, has smaller slots to frame.
+        if (slotType == "Player") {
+            scale *= mainGUI->inventoryRestScale;
+        }
         selectionBoxMainTr->setLocalScale({scale, scale, scale});
     }
     if (mainGUI->noInterfaceControl) {
