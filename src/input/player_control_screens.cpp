@@ -245,7 +245,7 @@ void stop(Agent& agent) {
     }
 }
 
-void rezoomAfterTeleport(PlayerControl& control, Agent& first) {
+void rezoomAfterTeleport(PlayerControl& control, Agent& jumper) {
     control.myCamera->zoomLevel = gc->scaledDown ? 1.5f : 0.9f;
     if (gc->splitScreen && gc->coopMode) {
         gc->cameraScriptS1->zoomLevel = 0.8f;
@@ -256,7 +256,7 @@ void rezoomAfterTeleport(PlayerControl& control, Agent& first) {
             camera->zoomLevel = 0.6f;
         }
     }
-    first.agentCamera->fastLerpTime = 1;
+    jumper.agentCamera->fastLerpTime = 1;
 }
 
 void teleportToMouse(PlayerControl& control) {
@@ -277,14 +277,14 @@ void teleportToMouse(PlayerControl& control) {
     gc->tileInfo->DirtyWalls();
 }
 
-void teleportSecondToMouse() {
+void teleportSecondToMouse(PlayerControl& control) {
     if (!gc->coopMode) {
         return;
     }
     Agent& second = *gc->playerAgent2;
     second.movement->SetPositionToMouse(second.agentCamera);
     stop(second);
-    second.agentCamera->fastLerpTime = 1;
+    rezoomAfterTeleport(control, second);
     gc->tileInfo->DirtyWalls();
 }
 
@@ -451,7 +451,7 @@ void runDeveloperActions(PlayerControl& control) {
         teleportToMouse(control);
     }
     if (control.pressedTeleport2) {
-        teleportSecondToMouse();
+        teleportSecondToMouse(control);
     }
     if (control.pressedZoomIn) {
         zoom(control, kZoomStep);

@@ -2,6 +2,7 @@
 #include "input/player_control.h"
 
 #include "agents/agent.h"
+#include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
@@ -520,6 +521,97 @@ TEST_F(PlayerControlTest, DeveloperKeysPauseAndSlowTheGameAndTheFunctionKeysJump
     key(Key::F3, false);
     key(Key::F5, false);
     EXPECT_TRUE(gc->loadLevel->switchingLevel);
+}
+
+// With player 1 on the keyboard, player 2's pad rumbles by the first pad's setting: half at 50, full at any other
+// value but 0, and it stops when its time is up. Player 1 and non-players never rumble.
+TEST_F(PlayerControlTest, APadRumblesByItsOwnSettingAndStopsWhenItsTimeIsUp) {
+    float motor = -1;
+    Input::post(engine::PadConnectedEvent{.padId = 7, .setMotors = [&](float left, float) { motor = left; }});
+    startInArena("Soldier", {.players = 2});
+    SessionDataBig& settings = *gc->sessionDataBig;
+    settings.vibrationG2 = 0;
+    struct Row {
+        int setting;
+        float level;  // -1 for none
+    };
+    for (const Row& row : {Row{50, 0.3F}, Row{100, 0.6F}, Row{7, 0.6F}, Row{0, -1}}) {
+        settings.vibrationG1 = row.setting;
+        motor = -1;
+        control().Vibrate(2, 0.6F, 0.2F);
+        EXPECT_FLOAT_EQ(motor, row.level) << row.setting;
+        runFor(0.3s);
+        EXPECT_FLOAT_EQ(motor, row.level < 0 ? -1 : 0) << row.setting;
+    }
+    settings.vibrationG1 = 100;
+    motor = -1;
+    control().Vibrate(1, 0.6F, 0.2F);
+    control().Vibrate(0, 0.6F, 0.2F);
+    runFor(0.3s);
+    EXPECT_FLOAT_EQ(motor, -1);
+}
+
+// Losing focus mutes the sound effects until it comes back, unless sound is wanted unfocused; the click that brings
+// the focus back does not close the open inventory, as a later click beside it does.
+TEST_F(PlayerControlTest, LosingFocusMutesTheEffectsAndTheClickThatReturnsItClosesNothing) {
+    const Ref<Agent> player = startInArena();
+    gc->didSetSoundEffectVol = true;
+    gc->SFXVolume = 60;
+    const auto focus = [this](bool on) {
+        Input::post(engine::FocusEvent{on});
+        runFrames(2);
+    };
+    focus(false);
+    EXPECT_TRUE(gc->outOfFocus);
+    EXPECT_EQ(gc->SFXVolume, 0);
+    focus(true);
+    EXPECT_FALSE(gc->outOfFocus);
+    EXPECT_EQ(gc->SFXVolume, 60);
+    gc->soundWhenUnfocused = true;
+    focus(false);
+    EXPECT_EQ(gc->SFXVolume, 60);
+    focus(true);
+    gc->soundWhenUnfocused = false;
+
+    pointAt(at(0, -3));
+    tap(Key::Q);
+    runFor(0.5s);
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+    focus(false);
+    Input::post(engine::FocusEvent{true});
+    mouseButton(0, true);
+    runFrames(2);
+    mouseButton(0, false);
+    runFor(0.3s);
+    EXPECT_TRUE(player->mainGUI->openedInventory) << "the click that brought the focus back";
+    runFor(1s);  // the guard counts 0.1 s of game time, slowed while the inventory is open
+    mouseButton(0, true);
+    runFrames(2);
+    mouseButton(0, false);
+    runFor(0.3s);
+    EXPECT_FALSE(player->mainGUI->openedInventory);
+}
+
+// The developer's two teleports put player 1 or player 2 under the mouse and bring the view back to its zoom.
+TEST_F(PlayerControlTest, TheDeveloperTeleportsPutAPlayerUnderTheMouseAndZoomTheViewBack) {
+    startInArena("Soldier", {.players = 2});
+    gc->debugControls = true;
+    place(gc->playerAgent, at(-2));
+    place(gc->playerAgent2, at(2));
+    struct Row {
+        Key key;
+        Ref<Agent> jumper;
+        Vec2 target;
+    };
+    for (const Row& row :
+         {Row{Key::Insert, gc->playerAgent, at(0, 4)}, Row{Key::Keypad0, gc->playerAgent2, at(0, -4)}}) {
+        gc->cameraScript->zoomLevel = 0.5F;
+        pointAt(row.target);
+        runFrames(2);
+        tap(row.key);
+        EXPECT_LT(distance(row.jumper->tr->position().xy(), row.target), 0.7F) << engine::nameOf(row.key);
+        EXPECT_FLOAT_EQ(gc->cameraScript->zoomLevel, 0.9F) << engine::nameOf(row.key);
+    }
 }
 
 }  // namespace
