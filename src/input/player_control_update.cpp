@@ -467,7 +467,7 @@ struct Slot {
         }
         if (pad()) {
             c.CancelThings(i);
-            if (free) {
+            if (!gui().showingInterface && !agent().isOperating() && timeRuns()) {
                 c.pressedCancelTime[i] = realStep();
             }
         }
