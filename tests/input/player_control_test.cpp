@@ -614,5 +614,31 @@ TEST_F(PlayerControlTest, TheDeveloperTeleportsPutAPlayerUnderTheMouseAndZoomThe
     }
 }
 
+// Under a gameplay lock the character sheet still opens but the quick heal does not; the menu lock stops the sheet too.
+TEST_F(PlayerControlTest, AGameplayLockLeavesTheSheetsWhileTheMenuLockStopsThemToo) {
+    const Ref<Agent> player = startInArena();
+    give(player, "Banana");
+    player->health = player->healthMax - 20;
+    struct Row {
+        std::string reason;
+        bool sheetOpens;
+    };
+    for (const Row& row : {Row{"Frozen", true}, Row{"Menu", false}}) {
+        control().SetCantPressGameplayButtons(row.reason, 1, 0);
+        tap(Key::F);
+        EXPECT_TRUE(player->inventory->HasItem("Banana")) << row.reason;
+        tap(Key::R);
+        runFor(0.3s);
+        EXPECT_EQ(player->mainGUI->openedCharacterSheet, row.sheetOpens) << row.reason;
+        if (row.sheetOpens) {
+            tap(Key::R);
+            runFor(0.3s);
+        }
+        control().SetCantPressGameplayButtons(row.reason, 0, 0);
+    }
+    tap(Key::F);
+    EXPECT_FALSE(player->inventory->HasItem("Banana"));
+}
+
 }  // namespace
 }  // namespace gorvanth
