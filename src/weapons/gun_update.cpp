@@ -83,7 +83,11 @@ struct FrameInput {
     Ref<Agent> self() const { return Ref<Agent>(&agent); }
     int index() const { return agent.isPlayer - 1; }
 
+    /// The touch sticks belong to the touch player; a pad player beside him attacks with his own trigger.
     bool touchAttack() const {
+        if (!gc->phoneVersion || self() != gc->playerAgent) {
+            return false;
+        }
         const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
         const Shared<InvItem> weapon = agent.inventory->equippedWeapon;
         return touch && UISettingPanelWindow::ControlModeBool && touch->PressingAiming() && weapon &&

@@ -10,7 +10,10 @@
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/mobile_joystick_controller.h"
 #include "input/touch/target_select_layer.h"
+#include "input/touch/ui_setting_panel_window.h"
+#include "items/inv_database.h"
 #include "support/game_test.h"
+#include "weapons/gun.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -103,6 +106,28 @@ TEST_F(TouchAimTest, APadPlayersTargetSelectionLeavesTheTouchPlayersSelectionLay
     EXPECT_TRUE(layer->activeSelf());
     player->mainGUI->invInterface->HideTarget();
     EXPECT_FALSE(touch()->_is_using_target);
+}
+
+TEST_F(TouchAimTest, AHeldAimStickSwingsTheTouchPlayersKnifeButNotAPadPlayersBesideHim) {
+    const Ref<Agent> player = startInArena("Soldier", {.players = 2, .edition = Edition::Phone});
+    runFor(0.2s);
+    const Ref<Agent> second = gc->playerAgentList[0] == player ? gc->playerAgentList[1] : gc->playerAgentList[0];
+    for (const Ref<Agent> agent : {player, second}) {
+        agent->inventory->EquipWeapon(give(agent, "Knife"), false);
+    }
+    UISettingPanelWindow::ControlModeBool = true;
+    runFrames(3);
+    touch()->_right_stick_controller->setIsTouching(true);
+    bool touchPlayerSwung = false;
+    bool padPlayerSwung = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        runFrames(1);
+        touchPlayerSwung = touchPlayerSwung || player->gun->pressedFire;
+        padPlayerSwung = padPlayerSwung || second->gun->pressedFire;
+    }
+    touch()->_right_stick_controller->setIsTouching(false);
+    EXPECT_TRUE(touchPlayerSwung) << "held past a fifth of a second, the stick swings the touch player's knife";
+    EXPECT_FALSE(padPlayerSwung);
 }
 
 }  // namespace
