@@ -112,8 +112,10 @@ void firingFeedback(Agent& agent) {
     gc->playerControl->Vibrate(agent.isPlayer, kFiringVibration, kFiringVibrationTime);
 }
 
-Ref<MobileControllerManager> touchControls() {
-    return gc->phoneVersion ? MobileControllerManager::Instance() : Ref<MobileControllerManager>();
+/// The skill control on the screen is the touch player's; a pad player's toss leaves it as it is.
+Ref<MobileControllerManager> touchControlsOf(Agent& agent) {
+    return gc->phoneVersion && Ref<Agent>(&agent) == gc->playerAgent ? MobileControllerManager::Instance()
+                                                                     : Ref<MobileControllerManager>();
 }
 
 // One press, per ability.
@@ -300,7 +302,7 @@ void pressLaptop(Agent& agent) {
 void pressToss(StatusEffects& effects, Agent& agent) {
     if (agent.hoistingObject) {
         agent.gun->CheckAttack(false);
-        if (const Ref<MobileControllerManager> touch = touchControls()) {
+        if (const Ref<MobileControllerManager> touch = touchControlsOf(agent)) {
             touch->ResetSkillControlType(false, kTossButtonResetDelay);
         }
         return;
@@ -317,7 +319,7 @@ void pressToss(StatusEffects& effects, Agent& agent) {
         return;
     }
     effects.Toss(object);
-    if (const Ref<MobileControllerManager> touch = touchControls()) {
+    if (const Ref<MobileControllerManager> touch = touchControlsOf(agent)) {
         touch->RefreashSkillControlType(0);
     }
 }
