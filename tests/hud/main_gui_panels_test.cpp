@@ -13,6 +13,7 @@
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_sheet.h"
+#include "input/player_control.h"
 #include "items/inv_item.h"
 #include "menus/characters/character_creation.h"
 #include "menus/screens/character_sheet.h"
@@ -404,6 +405,27 @@ TEST_F(GameTest, TheStatsScreenPopsUpAndTheCreditsStayOpenUntilTheyFade) {
     EXPECT_TRUE(gui.openedCreditsList);
     EXPECT_FALSE(gui.creditsListScript->rollingCredits);
     gui.openedCreditsList = false;
+}
+
+TEST_F(GameTest, TheStatsScreenWaitsASecondOfGameTimeWithTheButtonsHeldFromTheStart) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    gui.ToggleInventory();
+    runFor(0.3s);
+    player->finishedLevel = true;
+    gui.start(gui.ShowStatsScreenDelayed());
+    EXPECT_FALSE(gui.openedInventory);
+    EXPECT_TRUE(gc->playerControl->cantPressButtons);
+    const float running = gc->mainTimeScale;
+    gc->SetTimeScaleZero();
+    runFor(1.5s);
+    EXPECT_FALSE(gui.openedStatsScreen) << "a stopped game does not count down";
+    gc->mainTimeScale = running;
+    runFor(0.8s);
+    EXPECT_FALSE(gui.openedStatsScreen);
+    runFor(0.4s);
+    EXPECT_TRUE(gui.openedStatsScreen);
+    EXPECT_TRUE(gc->finishedLevel);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // What a player's GUI answers about its panels, and its work after each frame.
+#include "agents/interactions/interaction_helper.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
+#include "input/player_control.h"
 #include "menus/menu_gui.h"
 #include "support/game_test.h"
 
@@ -98,6 +102,72 @@ TEST_F(GameTest, JustClosedFlagsLastOneFrameExceptTheOnlineCharacterSelects) {
     EXPECT_FALSE(gui.justClosedMinimap);
     EXPECT_FALSE(gui.justOpenedUseOn);
     EXPECT_TRUE(gui.justClosedCharacterSelectMultiplayer);
+}
+
+TEST_F(GameTest, AClickOnThePlayfieldClosesTheOpenPanelsOnceAndDoesNotAlsoAttack) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    pointAt(at(6, 6));
+    runFrames(2);
+    const auto click = [this] {
+        mouseButton(0, true);
+        runFrames(1);
+        mouseButton(0, false);
+    };
+
+    gui.ToggleInventory();
+    runFor(0.3s);
+    gc->playerControl->applicationJustFocused = true;
+    click();
+    EXPECT_TRUE(gui.openedInventory) << "the click that brings the window back closes nothing";
+    gc->playerControl->applicationJustFocused = false;
+    runFrames(2);
+
+    click();
+    EXPECT_FALSE(gui.openedInventory);
+    EXPECT_TRUE(gui.preventClicks);
+    EXPECT_TRUE(gui.invInterface->justPressedAttackOnInterface);
+    runFrames(1);
+    EXPECT_FALSE(gui.preventClicks) << "only the frame of the closing click is held back";
+
+    gc->mainGUI->ShowDialogueBox();
+    runFor(0.3s);
+    click();
+    EXPECT_TRUE(gui.openedDialogueBox) << "the dialogue box alone is no panel that a click outside closes";
+}
+
+TEST_F(GameTest, AClosedMenuWidensOnlyAnInteractionBoxOfItsUsualSizeToFindWhatItTouches) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    InteractionHelper& helper = *player->interactionHelper;
+    for (const float width : {0.98F, 1.2F}) {
+        helper.boxCollider2D->setSize({width, width});
+        helper.refreashFrame = -1;
+        gc->menuGUI->onMenu = true;
+        gui.start(gui.ClosingMenu());
+        EXPECT_TRUE(gui.closingMenu);
+        runFor(0.2s);
+        EXPECT_FALSE(gui.closingMenu);
+        EXPECT_FALSE(gc->menuGUI->onMenu);
+        EXPECT_FLOAT_EQ(helper.boxCollider2D->size().x, width);
+        EXPECT_EQ(helper.refreashFrame != -1, width == 0.98F) << width;
+    }
+}
+
+TEST_F(GameTest, TheSecondGUIIsSetUpFirstAndServesPlayerTwoOnEveryFloor) {
+    startGame({.players = 2});
+    for (int floor = 0; floor < 2; ++floor) {
+        EXPECT_EQ(gc->mainGUI2->mainGUIID, 0) << floor;
+        EXPECT_EQ(gc->mainGUI2->agent, gc->playerAgent2) << floor;
+        EXPECT_EQ(gc->mainGUI->mainGUIID, 1) << floor;
+        EXPECT_EQ(gc->mainGUI->agent, gc->playerAgent) << floor;
+        if (floor == 0) {
+            goToNextFloor();
+        }
+    }
+    const auto edge = [](const MainGUI& gui) { return gui.invContent->find("PanelEdgesJ")->get<Image>()->color; };
+    EXPECT_EQ(toRgba(edge(*gc->mainGUI)), toRgba(Color::bytes(33, 73, 101, 255)));
+    EXPECT_NE(toRgba(edge(*gc->mainGUI2)), toRgba(Color::bytes(33, 73, 101, 255))) << "player 2 keeps the layout's";
 }
 
 }  // namespace
