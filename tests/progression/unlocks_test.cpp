@@ -56,6 +56,33 @@ TEST_F(UnlocksTest, AFreshStartBuildsTheWholeCatalogueAndFilesItByKind) {
     EXPECT_EQ(entry("Floor3", "Floor")->unlockDescriptionType, "Unlock");
 }
 
+TEST_F(UnlocksTest, TheEditionDecidesWhichRowsTheCatalogueHolds) {
+    startInArena();
+    const struct {
+        bool releaseReady;
+        bool chineseVersion;
+        int entries;
+        int challenges;
+        int creationTraits;
+    } editions[] = {
+        {true, false, 534, 61, 120},
+        {false, false, 523, 50, 120},
+        {true, true, 533, 61, 119},
+    };
+    for (const auto& edition : editions) {
+        gc->releaseReady = edition.releaseReady;
+        gc->chineseVersion = edition.chineseVersion;
+        unlocks().tempUnlocks.clear();
+        unlocks().loadedInitialUnlocks = false;
+        unlocks().LoadInitialUnlocks();
+        EXPECT_EQ(gc->sessionDataBig->unlocks.size(), edition.entries);
+        EXPECT_EQ(Unlock::challengeCount, edition.challenges);
+        EXPECT_EQ(Unlock::traitCountCharacterCreation, edition.creationTraits);
+        EXPECT_EQ(unlocks().HasUnlock("BloodyMess", "Trait"), !edition.chineseVersion);
+        EXPECT_EQ(unlocks().HasUnlock("CannibalsDontAttack", "Challenge"), edition.releaseReady);
+    }
+}
+
 TEST_F(UnlocksTest, ProgressCountsUpToItsGoalAndThenUnlocks) {
     startInArena();
     unlocks().DoUnlockProgress("Shopkeeper", "Agent", 1499);
@@ -76,6 +103,35 @@ TEST_F(UnlocksTest, ProgressCountsUpToItsGoalAndThenUnlocks) {
     EXPECT_EQ(entry("Floor3", "Floor")->progressList.size(), 5);
     unlocks().DoUnlockProgress("NoSuchThing", "Agent", 5);
     EXPECT_EQ(gc->questNotification->addTimeForNotifications, 2);
+}
+
+TEST_F(UnlocksTest, AnUnlockIsAnnouncedQueuedAndSavedOnlyTheFirstTime) {
+    startInArena();
+    SessionDataBig& session = *gc->sessionDataBig;
+    const struct {
+        std::string_view name;
+        std::string_view kind;
+        bool saves;
+        int banners;
+        int traitsQueued;
+        int rewardsQueued;
+    } cases[] = {
+        {"Floor2", "Floor", true, 1, 0, 0},         {"Floor2", "Floor", false, 0, 0, 0},
+        {"DontHitOwnKind", "Trait", true, 0, 1, 0}, {"MachineGun", "Item", true, 0, 0, 1},
+        {"Shotgun", "Item", false, 0, 0, 0},        {"NoSuchEntry", "Item", false, 0, 0, 0},
+    };
+    for (const auto& row : cases) {
+        ASSERT_TRUE(runUntil([&] { return !unlocks().savingUnlockData; }));
+        const int banners = gc->questNotification->addTimeForNotifications;
+        const int traits = session.newTraitQueue.size();
+        const int rewards = session.newRewardQueue.size();
+        unlocks().DoUnlock(std::string(row.name), std::string(row.kind));
+        EXPECT_EQ(unlocks().savingUnlockData, row.saves) << row.name;
+        EXPECT_EQ(gc->questNotification->addTimeForNotifications - banners, row.banners) << row.name;
+        EXPECT_EQ(session.newTraitQueue.size() - traits, row.traitsQueued) << row.name;
+        EXPECT_EQ(session.newRewardQueue.size() - rewards, row.rewardsQueued) << row.name;
+    }
+    EXPECT_TRUE(unlocks().IsUnlocked("Floor2", "Floor"));
 }
 
 TEST_F(UnlocksTest, UnknownNamesAndCharactersAnswerAsTheRulesSay) {
