@@ -14,6 +14,7 @@
 #include "items/inv_database.h"
 #include "support/game_test.h"
 #include "weapons/gun.h"
+#include "world/objects/furniture/door.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -128,6 +129,25 @@ TEST_F(TouchAimTest, AHeldAimStickSwingsTheTouchPlayersKnifeButNotAPadPlayersBes
     touch()->_right_stick_controller->setIsTouching(false);
     EXPECT_TRUE(touchPlayerSwung) << "held past a fifth of a second, the stick swings the touch player's knife";
     EXPECT_FALSE(padPlayerSwung);
+}
+
+TEST_F(TouchAimTest, AutoAimNeverPicksAnEnemyBehindAClosedDoorButDoesThroughAnOpenOne) {
+    const Ref<Agent> player = startInArena("Hobo", {.edition = Edition::Phone});
+    runFor(0.2s);
+    place(player, at(0, -2));
+    const Ref<Door> door = spawnObject("Door", at(0, 0)).as<Door>();
+    ASSERT_TRUE(door);
+    enemyAt(at(0, 2), player);
+    runFrames(3);
+    touch()->_right_stick_controller->setIsTouching(true);
+    runFrames(2);
+    EXPECT_FALSE(touch()->AutoLocatedTarget()) << "the shut door stands in the line of fire";
+    door->OpenDoor(player);
+    runFrames(3);
+    ASSERT_TRUE(door->open());
+    EXPECT_TRUE(touch()->AutoLocatedTarget());
+    EXPECT_NEAR(touch()->_right_stick_controller->AutoStickValue().y, 1, 0.05F);
+    touch()->_right_stick_controller->setIsTouching(false);
 }
 
 }  // namespace
