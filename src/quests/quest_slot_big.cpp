@@ -6,6 +6,7 @@
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "effects/status_effects.h"
+#include "engine/base/strings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -49,13 +50,6 @@ std::string red(const std::string& text) {
 
 std::string yellow(const std::string& text) {
     return "<color=yellow>" + text + "</color>";
-}
-
-std::string replaced(std::string text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
 }
 
 std::string num(int value) {
@@ -150,7 +144,7 @@ std::string athlete(Floor& f) {
     }
     const std::string name = T(f.target1(), "Object");
     const std::string x =
-        replaced(replaced(T("DestroyProgress"), "[item]", f.named(name)), "[p]", num(f.n) + "/" + num(f.t));
+        replaceAll(replaceAll(T("DestroyProgress"), "[item]", f.named(name)), "[p]", num(f.n) + "/" + num(f.t));
     return f.marked(f.F + x);
 }
 
@@ -179,7 +173,7 @@ std::string cannibal(Floor& f) {
         if (f.t == 0) {
             return f.clear();
         }
-        return f.marked(f.F + replaced(T("CannibalQuest"), "[target]", f.named(f.agentName(f.target1()))));
+        return f.marked(f.F + replaceAll(T("CannibalQuest"), "[target]", f.named(f.agentName(f.target1()))));
     });
 }
 
@@ -300,7 +294,7 @@ std::string twoTargets(Floor& f, std::string_view key, std::string_view first, c
         if (!f.met && f.target1().empty()) {
             return f.noOptions();
         }
-        return f.marked(f.F + replaced(replaced(T(key), first, f.named(firstName)), second, f.named(secondName)));
+        return f.marked(f.F + replaceAll(replaceAll(T(key), first, f.named(firstName)), second, f.named(secondName)));
     });
 }
 
@@ -328,12 +322,12 @@ std::string shopkeeper(Floor& f) {
 std::string slavemaster(Floor& f) {
     return fallible(f, [&] {
         if (f.met) {
-            return green(f.F + replaced(T("SlavemasterQuest2"), "[target]", f.agentName(f.target1())));
+            return green(f.F + replaceAll(T("SlavemasterQuest2"), "[target]", f.agentName(f.target1())));
         }
         if (f.target1().empty()) {
             return f.noOptions();
         }
-        return f.F + replaced(T("SlavemasterQuest"), "[target]", yellow(f.agentName(f.target1())));
+        return f.F + replaceAll(T("SlavemasterQuest"), "[target]", yellow(f.agentName(f.target1())));
     });
 }
 
@@ -369,12 +363,12 @@ std::string wrestler(Floor& f) {
             return f.clear();
         }
         if (f.met) {
-            return green(f.F + replaced(T("HaveDefeat"), "[agent]", f.agentName(f.target1())));
+            return green(f.F + replaceAll(T("HaveDefeat"), "[agent]", f.agentName(f.target1())));
         }
         if (f.target1().empty()) {
             return f.noOptions();
         }
-        return f.F + replaced(T("ToDefeat"), "[agent]", yellow(f.agentName(f.target1())));
+        return f.F + replaceAll(T("ToDefeat"), "[agent]", yellow(f.agentName(f.target1())));
     });
 }
 

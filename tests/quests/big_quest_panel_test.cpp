@@ -1,7 +1,10 @@
 // The big quest's panel on the quest sheet: which lines it writes for the run, the area and the floor.
+#include <span>
+
 #include <gtest/gtest.h>
 
 #include "core/session_data.h"
+#include "engine/base/strings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "hud/main_gui.h"
@@ -28,36 +31,44 @@ protected:
         panel.GetQuestInfo();
         return panel;
     }
+
+    /// A character's floor line for a count out of a total, with the targets the rule reads.
+    struct FloorRow {
+        std::string bigQuest;
+        int count;
+        int total;
+        std::string target1;
+        std::string target2;
+        std::string floorLine;
+    };
+
+    static void expectFloorLines(const Ref<Agent>& player, std::span<const FloorRow> rows) {
+        for (const FloorRow& row : rows) {
+            player->bigQuest = row.bigQuest;
+            player->objectMult->setBigQuestTarget1(row.target1);
+            player->objectMult->setBigQuestTarget2(row.target2);
+            const std::string text = panelFor(player, row.count, row.total).questDescription->text;
+            EXPECT_TRUE(text.ends_with(row.floorLine)) << row.bigQuest << ": " << text;
+        }
+    }
 };
 
 TEST_F(BigQuestPanelTest, TheFloorLineFollowsTheCharactersRow) {
     const Ref<Agent> player = startInArena("Thief");
     gc->levelTheme = 0;
     const std::string floor = T("CurFloor") + ": ";
-    struct Row {
-        std::string bigQuest;
-        int count;
-        int total;
-        std::string target;
-        std::string floorLine;
+    const FloorRow rows[] = {
+        {"Thief", 1, 3, "x", "", floor + "1/3 " + T("Robbed")},
+        {"Thief", 3, 3, "x", "", "<color=#00ff00>" + floor + "3/3 " + T("Robbed") + "</color>"},
+        {"Thief", 0, 0, "x", "", "<color=#00ff00>" + T("FloorClear2") + "</color>"},
+        {"Guard", 1, 99, "x", "", floor + "1/?? " + T("Neutralized")},
+        {"Guard", 0, 88, "x", "", "<color=red>" + floor + T("OutOfOptions") + "</color>"},
+        {"Hobo", 50, 0, "x", "", "<color=#00ff00>" + T("CurFloor") + ": $50/$50</color>"},
+        {"Comedian", 1, 3, "x", "", floor + "1 / 3 " + T("Entertained")},
+        {"Doctor", 2, 0, "x", "", "<color=red>" + floor + "2/2 " + T("UsedKilling") + "</color>"},
+        {"Hacker", 0, 255, "x", "", "<color=red>" + floor + T("NoComputersLeft") + "</color>"},
     };
-    const Row rows[] = {
-        {"Thief", 1, 3, "x", floor + "1/3 " + T("Robbed")},
-        {"Thief", 3, 3, "x", "<color=#00ff00>" + floor + "3/3 " + T("Robbed") + "</color>"},
-        {"Thief", 0, 0, "x", "<color=#00ff00>" + T("FloorClear2") + "</color>"},
-        {"Guard", 1, 99, "x", floor + "1/?? " + T("Neutralized")},
-        {"Guard", 0, 88, "x", "<color=red>" + floor + T("OutOfOptions") + "</color>"},
-        {"Hobo", 50, 0, "x", "<color=#00ff00>" + T("CurFloor") + ": $50/$50</color>"},
-        {"Comedian", 1, 3, "x", floor + "1 / 3 " + T("Entertained")},
-        {"Doctor", 2, 0, "x", "<color=red>" + floor + "2/2 " + T("UsedKilling") + "</color>"},
-        {"Hacker", 0, 255, "x", "<color=red>" + floor + T("NoComputersLeft") + "</color>"},
-    };
-    for (const Row& row : rows) {
-        player->bigQuest = row.bigQuest;
-        player->objectMult->setBigQuestTarget1(row.target);
-        const std::string text = panelFor(player, row.count, row.total).questDescription->text;
-        EXPECT_TRUE(text.ends_with(row.floorLine)) << row.bigQuest << ": " << text;
-    }
+    expectFloorLines(player, rows);
 }
 
 TEST_F(BigQuestPanelTest, TheRunAndAreaLinesTellTheStatusesAndTheEndlessModeLeavesTheRunOut) {
@@ -121,35 +132,22 @@ std::string red(const std::string& text) {
     return "<color=red>" + text + "</color>";
 }
 
-std::string fill(std::string text, std::string_view mark, const std::string& with) {
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + with.size())) {
-        text.replace(at, mark.size(), with);
-    }
-    return text;
-}
-
 TEST_F(BigQuestPanelTest, EveryCharacterHasAFloorLineOfItsOwn) {
     const Ref<Agent> player = startInArena("Thief");
     gc->levelTheme = 0;
     const std::string floor = T("CurFloor") + ": ";
     const auto name = [](std::string_view key, std::string_view table) { return gc->nameDB->GetName(key, table); };
-    struct Row {
-        std::string bigQuest;
-        int count;
-        int total;
-        std::string target1;
-        std::string target2;
-        std::string floorLine;
-    };
-    const Row rows[] = {
+    const FloorRow rows[] = {
         {"Alien", 1, 3, "", "", floor + "1/3 " + T("PartsCollected")},
         {"Assassin", 0, 1, "x", "", floor + "0/1 " + T("Neutralized")},
         {"Athlete", 1, 3, "Generator", "",
-         floor + fill(fill(T("DestroyProgress"), "[item]", yellow(name("Generator", "Object"))), "[p]", "1/3")},
+         floor +
+             replaceAll(replaceAll(T("DestroyProgress"), "[item]", yellow(name("Generator", "Object"))), "[p]", "1/3")},
         {"Bartender", 2, 5, "", "", floor + "2/5 " + T("DrinksServed")},
         {"Bouncer", 1, 0, "", "", red(floor + "1 " + T("BouncerScroe"))},
         {"Businessman", 2, 0, "", "", red(floor + "2/2 " + T("Withdrawals"))},
-        {"Cannibal", 0, 1, "Slave", "", floor + fill(T("CannibalQuest"), "[target]", yellow(name("Slave", "Agent")))},
+        {"Cannibal", 0, 1, "Slave", "",
+         floor + replaceAll(T("CannibalQuest"), "[target]", yellow(name("Slave", "Agent")))},
         {"Cannibal", 0, 255, "Slave", "", red(floor + T("OutOfOptions"))},
         {"Cop", 9, 0, "", "", floor + "9/10 " + T("CopPoints")},
         {"Courier", 4, 0, "", "", green(floor + "4/4 " + T("Delivered"))},
@@ -164,32 +162,26 @@ TEST_F(BigQuestPanelTest, EveryCharacterHasAFloorLineOfItsOwn) {
         {"MechPilot", 2, 5, "x", "", floor + "2/5 " + T("Neutralized")},
         {"RobotPlayer", 0, 2, "x", "", floor + "0/2 " + T("Deactivated")},
         {"Scientist", 0, 1, "Cop", "Poisoned",
-         floor + fill(fill(T("ResearchBigQuest"), "[target]", yellow(name("Cop", "Agent"))), "[effect]",
-                      yellow(name("Poisoned", "StatusEffect")))},
+         floor + replaceAll(replaceAll(T("ResearchBigQuest"), "[target]", yellow(name("Cop", "Agent"))), "[effect]",
+                            yellow(name("Poisoned", "StatusEffect")))},
         {"Scientist", 0, 1, "", "", red(floor + T("OutOfOptions"))},
         {"ShapeShifter", 0, 1, "Cop", "Thief",
-         floor + fill(fill(T("ShapeShifterQuest"), "[agent]", yellow(name("Cop", "Agent"))), "[target]",
-                      yellow(name("Thief", "Agent")))},
+         floor + replaceAll(replaceAll(T("ShapeShifterQuest"), "[agent]", yellow(name("Cop", "Agent"))), "[target]",
+                            yellow(name("Thief", "Agent")))},
         {"Shopkeeper", 0, 1, "Banana", "", floor + T("Sell") + " " + yellow(name("Banana", "Item"))},
         {"Slavemaster", 0, 1, "Thief", "",
-         floor + fill(T("SlavemasterQuest"), "[target]", yellow(name("Thief", "Agent")))},
+         floor + replaceAll(T("SlavemasterQuest"), "[target]", yellow(name("Thief", "Agent")))},
         {"Slavemaster", 1, 1, "Thief", "",
-         green(floor + fill(T("SlavemasterQuest2"), "[target]", name("Thief", "Agent")))},
+         green(floor + replaceAll(T("SlavemasterQuest2"), "[target]", name("Thief", "Agent")))},
         {"Soldier", 1, 2, "x", "", floor + "1/2 " + T("Destroyed")},
         {"Vampire", 0, 1, "x", "", floor + T("KillWerewolf")},
         {"Vampire", 1, 1, "x", "", green(floor + T("KilledWerewolf"))},
         {"Werewolf", 1, 5, "", "", floor + T("QuestAccepted")},
-        {"Wrestler", 0, 1, "Cop", "", floor + fill(T("ToDefeat"), "[agent]", yellow(name("Cop", "Agent")))},
+        {"Wrestler", 0, 1, "Cop", "", floor + replaceAll(T("ToDefeat"), "[agent]", yellow(name("Cop", "Agent")))},
         {"Wrestler", 0, 1, "", "", red(floor + T("OutOfOptions"))},
         {"Zombie", 1, 2, "", "", floor + "1 / 2 " + T("Zombified")},
     };
-    for (const Row& row : rows) {
-        player->bigQuest = row.bigQuest;
-        player->objectMult->setBigQuestTarget1(row.target1);
-        player->objectMult->setBigQuestTarget2(row.target2);
-        const std::string text = panelFor(player, row.count, row.total).questDescription->text;
-        EXPECT_TRUE(text.ends_with(row.floorLine)) << row.bigQuest << ": " << text;
-    }
+    expectFloorLines(player, rows);
 }
 
 TEST_F(BigQuestPanelTest, TheCounterAndDollarRowsSumTheRunAndTheAreaAgainstTheirOwnNumbers) {
