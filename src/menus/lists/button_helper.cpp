@@ -136,6 +136,21 @@ void ButtonHelper::onCreate() {
     gc->buttonHelpersList.add(this);
 }
 
+void ButtonHelper::onEnable() {
+    if (!realStarted) {
+        start(WaitForGameEvents(), "WaitForGameEvents");
+    }
+}
+
+Routine ButtonHelper::WaitForGameEvents() {
+    while (!gc->gameEventsStarted) {
+        co_await nextFrame();
+    }
+    if (!realStarted) {
+        RealStart();
+    }
+}
+
 /// The parts that the layout did not hand over. Those built after the helper are found at the start.
 void ButtonHelper::takeParts() {
     if (!selectable) {

@@ -76,6 +76,7 @@ public:
     Shared<ChunkPackData> chunkPackData;
 
     void onCreate() override;
+    void onEnable() override;
     void onUpdate() override;
     void onLateUpdate() override;
     void onPointerEnter(const PointerEvent& event) override;
@@ -101,6 +102,8 @@ public:
     void FindTextPro();
 
 private:
+    /// Starts the button as soon as the game's events begin, even under a canvas that is switched off.
+    Routine WaitForGameEvents();
     bool isSelection() const;
     void takeSelectedInput();
     void takeParts();
