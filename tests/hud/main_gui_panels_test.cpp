@@ -204,6 +204,26 @@ INSTANTIATE_TEST_SUITE_P(Seats, InventoryPlaceTest,
                                          SheetSeats{4, Edition::Desktop}, SheetSeats{1, Edition::Phone},
                                          SheetSeats{2, Edition::Phone}, SheetSeats{4, Edition::Phone}));
 
+TEST_F(GameTest, CuttingTheSheetsOpeningShortTakesBackItsCountAndStillSlidesTheSheetAway) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *player->mainGUI;
+    runFor(0.5s);
+    gui.ClearInterfaceAnimsPlaying();
+    gui.ToggleCharacterSheet();
+    runFrames(1);
+    ASSERT_TRUE(gui.showInterfaceAnimTask);
+    ASSERT_EQ(gui.interfaceAnimsPlaying, 1);
+    gui.HideCharacterSheet2();
+    EXPECT_FALSE(gui.openedCharacterSheet);
+    EXPECT_TRUE(gui.justClosedCharacterSheet);
+    EXPECT_FALSE(gui.showInterfaceAnimTask);
+    EXPECT_EQ(gui.interfaceAnimsPlaying, 0) << "a hide that starts with nothing counted does not count itself";
+    runFor(0.3s);
+    EXPECT_EQ(gui.interfaceAnimsPlaying, 0);
+    EXPECT_FLOAT_EQ(gui.characterSheet->get<RectNode>()->anchoredPosition().x, -1590);
+    EXPECT_FALSE(canvasOn(gui.characterSheet));
+}
+
 TEST_F(GameTest, TheFiguresBesideAFourPlayerSheetScrollDownToTheirLastRow) {
     startInArena("Soldier", {.players = 4});
     const Ref<Agent> player = gc->player(2);
