@@ -32,7 +32,13 @@ void RecordRegistry::addEnum(std::type_index type, std::string name) {
 const RecordClass* RecordRegistry::find(std::string_view name) const {
     const auto found =
         std::find_if(classes_.begin(), classes_.end(), [&](const auto& entry) { return entry.second.name == name; });
-    return found == classes_.end() ? nullptr : &found->second;
+    if (found != classes_.end()) {
+        return &found->second;
+    }
+    const auto former = std::find_if(classes_.begin(), classes_.end(), [&](const auto& entry) {
+        return std::ranges::find(entry.second.formerNames, name) != entry.second.formerNames.end();
+    });
+    return former == classes_.end() ? nullptr : &former->second;
 }
 
 const RecordClass& RecordRegistry::of(const Record& record) const {

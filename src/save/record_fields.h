@@ -72,6 +72,7 @@ struct RecordClass {
     std::string name;
     std::function<Shared<Record>()> make;
     std::vector<RecordField> fields;
+    std::vector<std::string> formerNames;  // names that files of earlier builds gave the class; read, never written
 };
 
 /// The record classes that a stream may hold, and the enumerations that their members use.
@@ -343,6 +344,12 @@ public:
                     static_cast<C&>(record).*member = restore(stored);
                 },
         });
+        return *this;
+    }
+
+    /// A name that files written by earlier builds give the class, still read as this class.
+    RecordFields& formerly(std::string name) {
+        class_.formerNames.push_back(std::move(name));
         return *this;
     }
 

@@ -67,7 +67,9 @@ void enterProgressionRecords(RecordRegistry& registry) {
         .add("deathMethod", &HighScore::deathMethod)
         .add("deathKiller", &HighScore::deathKiller)
         .enter(registry);
-    RecordFields<SkinQuest>("SkinQuest")
+    // The skin quest is a class nested in the skin quests' manager, which the stream names as outer+inner.
+    RecordFields<SkinQuest>("SkinQuests+SkinQuest")
+        .formerly("SkinQuest")
         .add("AgentName", &SkinQuest::AgentName)
         .add("Name", &SkinQuest::Name)
         .add("Description", &SkinQuest::Description)

@@ -423,17 +423,40 @@ private:
         return id;
     }
 
+    // Classes that files of earlier builds named otherwise
+    static bool formerlyNamed(const RecordClass& recordClass, const std::string& name) {
+        return std::ranges::find(recordClass.formerNames, name) != recordClass.formerNames.end();
+    }
+    static bool isFormerList(const std::string& name, const WireType& element) {
+        if (element.kind != WireType::Kind::Record) {
+            return false;
+        }
+        const RecordClass* recordClass = RecordRegistry::instance().find(element.name);
+        if (!recordClass) {
+            return false;
+        }
+        WireType former = element;
+        for (const std::string& formerName : recordClass->formerNames) {
+            former.name = formerName;
+            if (name == listClassName(former)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // From objects to records
     Shared<Record> recordOf(int id, const std::string& expected, int depth) {
         if (const auto made = records_.find(id); made != records_.end()) {
             return made->second;
         }
         const Parsed& parsed = object(id);
-        if (parsed.is != Parsed::Is::Class || parsed.shape->name != expected) {
+        const RecordClass* recordClass = RecordRegistry::instance().find(expected);
+        if (parsed.is != Parsed::Is::Class ||
+            (parsed.shape->name != expected && !(recordClass && formerlyNamed(*recordClass, parsed.shape->name)))) {
             fail("the record stream holds " + (parsed.shape ? parsed.shape->name : std::string("no class")) +
                  " where " + expected + " belongs");
         }
-        const RecordClass* recordClass = RecordRegistry::instance().find(expected);
         if (!recordClass) {
             fail("an unexpected class in the record stream: " + expected);
         }
@@ -586,7 +609,8 @@ private:
 
     WireValue list(int id, const WireType& element, int depth) {
         const Parsed& parsed = object(id);
-        if (parsed.is != Parsed::Is::Class || parsed.shape->name != listClassName(element)) {
+        if (parsed.is != Parsed::Is::Class ||
+            (parsed.shape->name != listClassName(element) && !isFormerList(parsed.shape->name, element))) {
             fail("the record stream holds another list where " + listClassName(element) + " belongs");
         }
         const Slot* items = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/math/random.h"
 #include "items/inv_item_light.h"
+#include "progression/skin_quests.h"
 #include "progression/unlock.h"
 #include "progression/unlock_save_data.h"
 #include "save/save_configs.h"
@@ -93,6 +94,36 @@ TEST(RecordStreamTest, AnUnlockFileComesBackWholeWithItsSharedEntries) {
     auto noVersion = sampleUnlockFile();
     noVersion->currentVersion.reset();
     EXPECT_FALSE(readRecordStream(writeRecordStream(noVersion)).as<UnlockSaveData>()->currentVersion);
+}
+
+TEST(RecordStreamTest, SkinQuestsAreNamedAsTheNestedClassTheyAreAndOldFilesStillRead) {
+    auto data = sampleUnlockFile();
+    auto quest = makeShared<SkinQuest>();
+    quest->AgentName = "Zombie";
+    quest->Currentunlockcount = 12;
+    data->skinQuests = {quest};
+    const std::string stream = writeRecordStream(data);
+    const std::string library = "Gorvanth, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    const auto listOf = [&](std::string_view name) {
+        return lengthPrefixed("System.Collections.Generic.List`1[[" + std::string(name) + ", " + library + "]]");
+    };
+    ASSERT_NE(stream.find(listOf("SkinQuests+SkinQuest")), std::string::npos);
+    ASSERT_NE(stream.find(lengthPrefixed("SkinQuests+SkinQuest")), std::string::npos);
+
+    // A file written while the class still went by its own name alone.
+    std::string old = stream;
+    for (const auto& [now, before] : {std::pair{listOf("SkinQuests+SkinQuest"), listOf("SkinQuest")},
+                                      std::pair{lengthPrefixed("SkinQuests+SkinQuest"), lengthPrefixed("SkinQuest")}}) {
+        old.replace(old.find(now), now.size(), before);
+    }
+    for (const std::string& file : {stream, old}) {
+        const auto read = readRecordStream(file).as<UnlockSaveData>();
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->skinQuests.size(), 1);
+        EXPECT_EQ(read->skinQuests[0]->AgentName, "Zombie");
+        EXPECT_EQ(read->skinQuests[0]->Currentunlockcount, 12);
+        EXPECT_EQ(writeRecordStream(read), stream);
+    }
 }
 
 TEST(RecordStreamTest, AClassIsDescribedOnceAndItsLaterRecordsReferToThatDescription) {
