@@ -247,5 +247,28 @@ TEST_F(GameTest, TheFloorCountersMoveOnAndWrapInEndlessRuns) {
     }
 }
 
+// The run goes on while one of two players is out; the death banner's key starts a new run only once both are.
+TEST_F(GameTest, InCoopTheDeathBannersKeyWaitsUntilBothPlayersAreOut) {
+    startGame({.character = "Soldier", .floor = 2, .players = 2});
+    const auto pressE = [this] {
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = true});
+        runFrames(2);
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
+    };
+    gc->playerAgent->statusEffects->ChangeHealth(-1000);
+    runFor(5s);
+    pressE();
+    runFor(1s);
+    EXPECT_TRUE(levelIsPlayable()) << "player 2 plays on";
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
+    gc->playerAgent2->statusEffects->ChangeHealth(-1000);
+    ASSERT_TRUE(runUntil([] { return gc->questNotification->deathAnimationComplete; }, 20s));
+    pressE();
+    EXPECT_FALSE(levelIsPlayable());
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
+    EXPECT_FALSE(gc->playerAgent->dead());
+    EXPECT_FALSE(gc->playerAgent2->dead());
+}
 }  // namespace
 }  // namespace gorvanth
