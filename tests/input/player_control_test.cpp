@@ -640,5 +640,35 @@ TEST_F(PlayerControlTest, AGameplayLockLeavesTheSheetsWhileTheMenuLockStopsThemT
     EXPECT_FALSE(player->inventory->HasItem("Banana"));
 }
 
+// The arcade demo starts over after 90 s without input; a key resets the count, and it stands while the game is paused.
+TEST_F(PlayerControlTest, TheArcadeDemoStartsOverAfterNinetySecondsWithoutInputButNotWhilePaused) {
+    startInArena();
+    gc->demoMode = true;
+    control().timeUntilTimeout = 89.5F;
+    gc->SetTimeScaleZero();
+    runFor(1s);
+    EXPECT_NEAR(control().timeUntilTimeout, 89.5F, 0.02F) << "the pause takes hold in the frame after";
+    gc->mainTimeScale = gc->selectedTimeScale;
+    runFrames(2);
+    tap(Key::W);
+    EXPECT_LT(control().timeUntilTimeout, 0.2F);
+    EXPECT_FALSE(gc->loadLevel->restartingGame);
+    const std::string levelType = gc->levelType;
+    gc->levelType = "Attract";
+    control().timeUntilTimeout = 95;
+    runFrames(2);
+    EXPECT_FALSE(gc->loadLevel->restartingGame) << "the demo's own floor waits for a player";
+    gc->levelType = levelType;
+    control().timeUntilTimeout = 89.99F;
+    runFrames(1);
+    EXPECT_TRUE(gc->loadLevel->restartingGame);
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 201);
+    // The demo's own floor needs the arcade's four panels, which this single player lacks: start over on floor 1.
+    gc->sessionDataBig->curLevel = 1;
+    gc->sessionDataBig->curLevelEndless = 1;
+    gc->demoMode = false;
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+}
+
 }  // namespace
 }  // namespace gorvanth
