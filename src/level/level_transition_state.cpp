@@ -180,9 +180,11 @@ void hidePanels() {
         gui->HideStatsScreen();
         gui->overInterface = false;
     });
-    gc->worldSpaceGUI->HideEverything();
+    // Every player's bubble closes, not only the first's: the GUIs outlive the floor, and a bubble left open would
+    // press its buttons on the next floor at a person whose talker is gone.
     eachLocalPlayerSlot([](int number) {
         const Ref<WorldSpaceGUI> world = gc->worldSpaceGUIOf(number);
+        world->HideEverything();
         world->overInterface = false;
         world->didSetStartingInfoRevert = false;
     });

@@ -8,12 +8,14 @@
 #include "effects/status_effects.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
+#include "hud/world_space_gui.h"
 #include "items/inv_item.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
 #include "weapons/fire.h"
+#include "world/objects/object_button.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_info.h"
 
@@ -249,6 +251,39 @@ TEST_F(LevelTransitionTest, APartnerWhoDiedFarAwayInSplitScreenDoesNotKeepTheFlo
     // that joins again must not cut the closing curtains short.
     goToNextFloor();
     EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
+}
+
+TEST_F(LevelTransitionTest, EveryPlayersBubbleClosesWithTheFloorThoughItsPersonWaitsInThePool) {
+    startGame({.players = 2});
+    const Ref<Agent> second = gc->playerAgent2;
+    const Ref<WorldSpaceGUI> bubble = second->worldSpaceGUI;
+    const PoolsScene& pools = *gc->poolsScene;
+    ASSERT_GT(pools.agentIterator, 0);
+    const Ref<Agent> person = pools.agentList[0];
+    ASSERT_TRUE(person && gc->agentList.contains(person));
+    place(person, second->tr->position().xy() + Vec2(0.6F, 0));
+    runFrames(2);
+    person->Interact(second);
+    runFor(0.5s);
+    ASSERT_TRUE(bubble->openedObjectButtons);
+    ASSERT_EQ(bubble->interactionObject, person->go);
+
+    // The GUIs outlive the floor, and so may the person, switched off in the pool, while the player who spoke to him
+    // is freed with the floor: a bubble still open would have the next floor's player press on his behalf.
+    gc->loadLevel->NextLevel();
+    ASSERT_TRUE(runUntil([] { return gc->playerAgentList.empty(); }, 10s));
+    runFrames(2);
+    ASSERT_TRUE(person && !person->node()->activeInHierarchy()) << "the person waits in the pool";
+    EXPECT_FALSE(bubble->openedObjectButtons);
+    for (const Shared<ObjectButton>& button : bubble->ObjectButtonList) {
+        EXPECT_TRUE(button->buttonName.empty()) << button->buttonName;
+    }
+
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    runFrames(2);
+    EXPECT_EQ(gc->worldSpaceGUIOf(2), bubble);
+    EXPECT_FALSE(bubble->openedObjectButtons);
+    EXPECT_FALSE(bubble->interactionObject);
 }
 
 }  // namespace
