@@ -419,6 +419,9 @@ void buildDiedArea(const Widget& layer, MobileControllerManager& touch) {
     }
     died.node()->setActive(false);
     touch._ui_died_area = died;
+    // The controls come up locked and see-through, so that the taps of a fight that was just lost press nothing.
+    const Ref<MobileControllerManager> manager(&touch);
+    died.add<MonoTrigger>()->_on_enabled.add([manager] { manager->LockDeadButtons(true); });
 }
 
 /// The editor's row of buttons along the top.

@@ -251,18 +251,23 @@ TEST_F(TouchControlsTest, TheDeathControlsAreLockedThenFadeIn) {
     manager->ShowDied();
     runFor(0.4s);
     ASSERT_TRUE(manager->ShowingDied());
-    manager->LockDeadButtons(true);
     const Ref<TouchButton> home = manager->_ui_died_area->find("Button Home")->get<TouchButton>();
     EXPECT_FALSE(home->interactable);
     EXPECT_EQ(manager->_ui_died_area->get<CanvasGroup>()->alpha, 0);
-    runFor(0.7s);
-    EXPECT_FALSE(home->interactable);
     runFor(0.6s);
+    EXPECT_FALSE(home->interactable) << "locked for 0.8 s from when they show";
+    runFor(0.7s);
     EXPECT_TRUE(home->interactable);
     EXPECT_FLOAT_EQ(manager->_ui_died_area->get<CanvasGroup>()->alpha, 1);
     manager->HideDied();
     runFrames(2);
     EXPECT_FALSE(manager->ShowingDied());
+
+    gc->sessionDataBig->dailyRun = true;
+    manager->ShowDied();
+    runFor(0.4s);
+    EXPECT_FALSE(manager->_ui_died_area->find("Button Role")->activeSelf()) << "a daily run has no new character";
+    EXPECT_EQ(home->node()->get<RectNode>()->anchoredPosition(), Vec2(0, 45));
 }
 
 TEST_F(TouchControlsTest, TheDeathControlsLeaveForTheHomeBaseOrANewRunAndGoAwayWithTheFloor) {
@@ -275,7 +280,7 @@ TEST_F(TouchControlsTest, TheDeathControlsLeaveForTheHomeBaseOrANewRunAndGoAwayW
         const Ref<Agent> player = startGame({.character = "Soldier", .floor = 2, .edition = Edition::Phone});
         player->statusEffects->ChangeHealth(-1000);
         ASSERT_TRUE(runUntil([] { return gc->questNotification->deathAnimationComplete; }, 20s));
-        runFor(0.5s);
+        runFor(1.6s);  // shown, then unlocked and faded in
         ASSERT_TRUE(touch()->ShowingDied());
         tap(touch()->_ui_died_area->find(row.button));
         ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
