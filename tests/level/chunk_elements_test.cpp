@@ -1,4 +1,6 @@
 // A chunk's elements placed into a running floor: what the rules make of each, and how it stands.
+#include <functional>
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
@@ -51,24 +53,20 @@ protected:
         return element;
     }
 
-    static List<Ref<Agent>> agentsNamed(std::string_view name) {
-        List<Ref<Agent>> found;
-        for (const Ref<Agent> agent : gc->agentList) {
-            if (agent->agentName() == name) {
-                found.add(agent);
+    /// The things of `all` that `nameOf` calls `name`.
+    template <class T, class NameOf>
+    static List<Ref<T>> named(const List<Ref<T>>& all, NameOf nameOf, std::string_view name) {
+        List<Ref<T>> found;
+        for (const Ref<T> thing : all) {
+            if (std::invoke(nameOf, *thing) == name) {
+                found.add(thing);
             }
         }
         return found;
     }
-
+    static List<Ref<Agent>> agentsNamed(std::string_view name) { return named(gc->agentList, &Agent::agentName, name); }
     static List<Ref<ObjectReal>> objectsNamed(std::string_view name) {
-        List<Ref<ObjectReal>> found;
-        for (const Ref<ObjectReal> object : gc->objectRealList) {
-            if (object->objectName() == name) {
-                found.add(object);
-            }
-        }
-        return found;
+        return named(gc->objectRealList, &ObjectReal::objectName, name);
     }
 
     static constexpr int kChunkID = 77;
