@@ -7,15 +7,13 @@
 #include "progression/unlock_save_data.h"
 #include "progression/unlocks.h"
 #include "save/record_stream.h"
-#include "support/game_test.h"
+#include "support/unlocks_test.h"
 
 namespace gorvanth {
 namespace {
 
-class UnlockFileTest : public GameTest {
+class UnlockFileTest : public UnlocksTest {
 protected:
-    Unlocks& unlocks() { return *gc->unlocks; }
-    Shared<Unlock> entry(std::string_view name, std::string_view kind) { return unlocks().GetUnlock(name, kind); }
     static std::string mainFile() {
         return gc->MyDataPath() + "/CloudData/" + gc->sessionDataBig->GetSaveSlotText() + "GameUnlocks.dat";
     }

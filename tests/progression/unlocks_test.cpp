@@ -5,17 +5,11 @@
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
 #include "progression/unlock.h"
-#include "support/game_test.h"
+#include "support/unlocks_test.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
-
-class UnlocksTest : public GameTest {
-protected:
-    Unlocks& unlocks() { return *gc->unlocks; }
-    Shared<Unlock> entry(std::string_view name, std::string_view kind) { return unlocks().GetUnlock(name, kind); }
-};
 
 TEST_F(UnlocksTest, AFreshStartBuildsTheWholeCatalogueAndFilesItByKind) {
     startInArena();
