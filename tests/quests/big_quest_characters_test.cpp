@@ -14,18 +14,15 @@
 #include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
 #include "quests/quests.h"
-#include "support/game_test.h"
+#include "support/big_quest_test.h"
 #include "text/name_db.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
 
-class BigQuestCharactersTest : public GameTest {
+class BigQuestCharactersTest : public BigQuestCountTest {
 protected:
-    static int count(const Ref<Agent>& player) { return player->objectMult->bigQuestObjectCount(); }
-    static int total(const Ref<Agent>& player) { return player->oma->bigQuestObjectCountTotal(); }
-
     /// People who stand about the arena, each at a place of their own.
     List<Ref<Agent>> crowd(std::string type, int people, float north = 3) {
         List<Ref<Agent>> spawned;

@@ -1,4 +1,6 @@
 // Big quests on floors that play: points, the floor's count and goal, the texts when it is met, and the area and run.
+#include "support/big_quest_test.h"
+
 #include <map>
 
 #include <gtest/gtest.h>
@@ -10,17 +12,14 @@
 #include "items/inv_item.h"
 #include "net/object_mult_agent.h"
 #include "quests/quests.h"
-#include "support/game_test.h"
 #include "world/objects/furniture/crate.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
 
-class BigQuestTest : public GameTest {
+class BigQuestTest : public BigQuestCountTest {
 protected:
-    static int count(const Ref<Agent>& player) { return player->objectMult->bigQuestObjectCount(); }
-    static int total(const Ref<Agent>& player) { return player->oma->bigQuestObjectCountTotal(); }
     static void setCount(const Ref<Agent>& player, int value) { player->objectMult->setBigQuestObjectCount(value); }
 
     static int money(const Ref<Agent>& agent) {
