@@ -165,6 +165,37 @@ TEST_F(ScrollingMenuTest, TraitValuesFollowTheirTierAndEveryThirdLevelIsSpecial)
     EXPECT_FALSE(player->statusEffects->hasTrait(attribute));
 }
 
+// On a normal level the third row offers a newly unlocked trait first; the rows after it come from outside the
+// character's own categories, and the first category is never given up.
+TEST_F(ScrollingMenuTest, ANewlyUnlockedTraitTakesTheThirdRowAndTheLaterRowsLieOutsideTheOwnCategories) {
+    const Ref<Agent> player = levelledUp(2, 1);
+    player->statusEffects->AddTrait("MoreTraitChoices");
+    player->FindCategories();
+    const std::string own = player->category1;
+    ASSERT_FALSE(own.empty());
+    Shared<Unlock> fresh;
+    for (const Shared<Unlock>& trait : gc->sessionDataBig->traitUnlocks) {
+        if (trait->cost3 > 0 && trait->specialAbilities.empty() && !trait->isUpgrade && !trait->unavailable &&
+            !trait->categories.contains(own) && !player->statusEffects->hasTrait(trait->unlockName)) {
+            fresh = trait;
+            break;
+        }
+    }
+    ASSERT_TRUE(fresh);
+    gc->sessionDataBig->newTraitQueue = {player->agentName(), fresh->unlockName};
+    gc->mainGUI->ShowScrollingMenu("Traits", {}, player);
+    runFrames(3);
+    ScrollingMenu& list = menu();
+    ASSERT_EQ(list.smallTraitList.size(), 5);
+    EXPECT_EQ(list.smallTraitList[2]->unlockName, fresh->unlockName);
+    EXPECT_EQ(gc->sessionDataBig->newTraitQueue, List<std::string>{player->agentName()})
+        << "a name without a trait entry stays in the queue";
+    for (int row = 3; row < 5; row++) {
+        EXPECT_FALSE(list.smallTraitList[row]->categories.contains(own)) << list.smallTraitList[row]->unlockName;
+    }
+    EXPECT_TRUE(gc->sessionData->shownTraits[1].contains(fresh->unlockName));
+}
+
 TEST_F(ScrollingMenuTest, ATraitTheCharacterHasOrThatTheOfferShowsIsNotOfferedAgain) {
     const Ref<Agent> player = levelledUp(2, 1);
     gc->mainGUI->ShowScrollingMenu("Traits", {}, player);
