@@ -16,6 +16,7 @@
 #include "menus/screens/stats_screen.h"
 #include "progression/skill_points.h"
 #include "progression/unlock.h"
+#include "progression/unlocks.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
@@ -210,6 +211,54 @@ TEST_F(ScrollingMenuTest, ATraitTheCharacterHasOrThatTheOfferShowsIsNotOfferedAg
     offered->unlocked = false;
     player->statusEffects->RemoveTrait(offered->unlockName);
     EXPECT_FALSE(list.TraitOK(offered)) << "a trait that is not unlocked is not offered";
+}
+
+TEST_F(ScrollingMenuTest, TheExclusionRulesFollowTheCharactersTraitsAndTheChallenges) {
+    const Ref<Agent> player = levelledUp(2, 1);
+    ScrollingMenu& list = menu();
+    list.agent = player;
+    const struct {
+        List<std::string> challenges;
+        List<std::string> traits;
+        std::string offered;
+        bool allowed;
+    } rows[] = {
+        {{"NoGuns"}, {}, "MoreAmmoInDroppedWeapons", false},
+        {{"NoGuns"}, {}, "ChanceToKnockWeapons", true},
+        {{"NoGuns", "NoMelee"}, {}, "ChanceToKnockWeapons", false},
+        {{"InfiniteMeleeDurability"}, {}, "MeleeLastLonger", false},
+        {{}, {"CantUseGuns"}, "MeleeLastLonger", true},
+        {{}, {"CantUseGuns"}, "BigBullets", false},
+        {{}, {"AttacksOneDamage"}, "StrongFists", false},
+        {{}, {"TheLaw"}, "GenericAgentsAligned", false},
+        {{}, {"TheLaw"}, "RandomPeopleAligned", false},
+        {{}, {"NoFollowers"}, "MoreFollowers", false},
+        {{}, {"NoFollowers", "StartWithFollowers"}, "MoreFollowers", true},
+        {{}, {"KnockWeapons"}, "ChanceToKnockWeapons", false},
+    };
+    for (const auto& row : rows) {
+        const Shared<Unlock> entry = gc->unlocks->GetUnlock(row.offered, "Trait");
+        ASSERT_TRUE(entry) << row.offered;
+        *gc->challenges = row.challenges;
+        for (const std::string& trait : row.traits) {
+            player->statusEffects->AddTrait(trait);
+            ASSERT_TRUE(player->statusEffects->hasTrait(trait)) << trait;
+        }
+        EXPECT_EQ(list.CanHaveTrait(entry), row.allowed)
+            << row.offered << " beside " << join(row.traits, ", ") << " under " << join(row.challenges, ", ");
+        for (const std::string& trait : row.traits) {
+            player->statusEffects->RemoveTrait(trait);
+        }
+    }
+    gc->challenges->clear();
+    // An entry that is never sold counts as owned and skips the rules, except in a run with a fixed pool.
+    const Shared<Unlock> lawOnly = gc->unlocks->GetUnlock("LessArrestXPLoss", "Trait");
+    ASSERT_TRUE(lawOnly->unavailable);
+    EXPECT_FALSE(list.CanHaveTrait(lawOnly));
+    EXPECT_TRUE(list.TraitOK(lawOnly));
+    gc->challenges->add("SpeedRun2");
+    EXPECT_FALSE(list.TraitOK(lawOnly));
+    gc->challenges->clear();
 }
 
 TEST_F(ScrollingMenuTest, EscapeClosesTheItemListButNotTheLevelUpOfferWhenTheFloorIsDone) {
