@@ -3,6 +3,7 @@
 #include "audio/sound_helper.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -374,6 +375,29 @@ TEST_F(GameTest, APinnedMinimapStaysWhateverExtraInfoDoes) {
 
 namespace gorvanth {
 namespace {
+
+TEST_F(GameTest, OnASharedScreenTheMinimapStaysWhileAnotherPlayerStillHoldsInteract) {
+    constexpr int kPad = 7;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    startInArena("Soldier", {.players = 2});
+    gc->splitScreen = false;
+    gc->sessionDataBig->minimapSetting = "Hold";
+    MainGUI& first = *gc->mainGUI;
+    const auto holdA = [](float value) {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = engine::PadControl::A, .value = value});
+    };
+    first.HeldExtraInfo();
+    ASSERT_TRUE(first.openedMinimap);
+    holdA(1);
+    runFrames(2);
+    first.ReleasedExtraInfo();
+    EXPECT_TRUE(first.openedMinimap) << "player 2 still holds the button";
+    EXPECT_FALSE(first.openedExtraInfo);
+    holdA(0);
+    runFrames(2);
+    first.ReleasedExtraInfo();
+    EXPECT_FALSE(first.openedMinimap) << "the last release closes it";
+}
 
 TEST_F(GameTest, TheFreeItemsListSlowsASinglePlayerGameUntilItCloses) {
     const Ref<Agent> player = startInArena("Soldier");
