@@ -75,6 +75,21 @@ TEST_F(SkillPointsTest, AwardsGrowWithTheFloorAndWithTraits) {
         {"StealPoints", 4, 1, {}, 0},
         {"Joke", 0, 1, {}, 0},
         {"NoSuchAward", 1, 1, {}, 0},
+        // Harm to the innocent costs the Law points, less with the lighter trait and none with the better one.
+        {"KillPointsInnocent", 1, 1, {}, 10},
+        {"KillPointsInnocent", 1, 1, {"TheLaw"}, -40},
+        {"KillPointsInnocent", 1, 1, {"TheLaw", "LessArrestXPLoss"}, -20},
+        {"KillPointsInnocent", 1, 1, {"TheLaw", "NoArrestXPLoss"}, 0},
+        {"KillPointsInnocent", 1, 1, {"TheLaw", "NoStealPenalty"}, -40},
+        {"ArrestedPointsInnocent", 1, 5, {"TheLaw", "MoreSkillPoints"}, -104},
+        {"IndirectlyKillInnocent", 1, 1, {"TheLaw", "LessArrestXPLoss"}, -15},
+        {"PickpocketPoints", 1, 1, {"TheLaw"}, -15},
+        {"PickpocketPoints", 1, 1, {"TheLaw", "NoStealPenalty"}, 15},
+        {"StealPointsNegative", 2, 1, {"TheLaw"}, -20},
+        {"StealPointsNegative", 3, 1, {"TheLaw", "LessArrestXPLoss"}, -15},
+        {"StealPointsNegative", 3, 1, {"MoreSkillPoints"}, 39},
+        {"StealPointsNegative", 4, 1, {}, 0},
+        {"FreedPrisoner", -2, 1, {"MoreSkillPoints"}, -40},
     };
     for (const auto& award : cases) {
         gc->sessionData->skillPoints[1] = 500;
