@@ -614,7 +614,8 @@ TEST_F(PlayerControlTest, TheDeveloperTeleportsPutAPlayerUnderTheMouseAndZoomThe
     }
 }
 
-// Under a gameplay lock the character sheet still opens but the quick heal does not; the menu lock stops the sheet too.
+// Under a gameplay lock the character sheet still opens but the quick heal does not; the menu lock stops the sheet
+// too, and the short lock of a paused panel stops both.
 TEST_F(PlayerControlTest, AGameplayLockLeavesTheSheetsWhileTheMenuLockStopsThemToo) {
     const Ref<Agent> player = startInArena();
     give(player, "Banana");
@@ -636,6 +637,15 @@ TEST_F(PlayerControlTest, AGameplayLockLeavesTheSheetsWhileTheMenuLockStopsThemT
         }
         control().SetCantPressGameplayButtons(row.reason, 0, 0);
     }
+    // The short lock of a paused panel lifts only after two fixed steps, which a stopped game does not take.
+    gc->SetTimeScaleZero();
+    runFrames(2);
+    control().cantPressGameplayButtons = 1;
+    tap(Key::F);
+    EXPECT_TRUE(player->inventory->HasItem("Banana"));
+    gc->mainTimeScale = gc->selectedTimeScale;
+    runFrames(4);
+    EXPECT_EQ(control().cantPressGameplayButtons, 0);
     tap(Key::F);
     EXPECT_FALSE(player->inventory->HasItem("Banana"));
 }
