@@ -118,6 +118,8 @@ TEST_F(ArchivesPanelTest, ASlotThatHoldsNoSavedRunLeavesTheSavedRunAndTheLastPla
     runFor(5s);
     const std::string savedRun = readFile(file("/CloudData/SavedGame.dat"));
     const std::string lastPlay = readFile(file("/GamePlayLast.1.dat"));
+    ASSERT_FALSE(savedRun.empty());
+    ASSERT_FALSE(lastPlay.empty());
     putArchive(503, "0;3;1;1", encodeBase64(writeRecordStream(gc->unlocks->CreateSaveData())));
     openPanel();
     ASSERT_EQ(panel()._active_panels.size(), 1);
