@@ -2,6 +2,7 @@
 #include "effects/status_effects.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_events.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "support/game_test.h"
@@ -12,6 +13,10 @@ namespace {
 
 bool plateShows(const InvInterface& inv) {
     return inv.cursorTextBackgroundCanvas && inv.cursorTextBackgroundCanvas->enabled();
+}
+
+bool nameShows(const InvInterface& inv) {
+    return inv.cursorTextCanvas && inv.cursorTextCanvas->enabled();
 }
 
 // A player who dies with the pointer on a thing has the cursor text emptied as the dragged item is put away. No empty
@@ -48,6 +53,30 @@ TEST_F(GameTest, OnThePhoneOnlyAFingerOnAThingNamesIt) {
     runFrames(10);
     EXPECT_EQ(inv->cursorTextString->text, "Computer");
     mouseButton(0, false);
+}
+
+// A player is named by a title on the first line and the character on the second. With the level-up list open over
+// them, a pointer resting on the player names nobody: the window in front hides the world's names beneath it.
+TEST_F(GameTest, AWindowOverThePlayerHidesTheirNameAtThePointer) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<InvInterface> inv = player->mainGUI->invInterface;
+    const auto wiggleOnPlayer = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            pointAt(player->tr->position().xy() + Vec2(0, frame % 2 == 0 ? 0.05F : 0.1F));
+            runFrames(1);
+        }
+    };
+    wiggleOnPlayer(10);
+    ASSERT_TRUE(nameShows(*inv));
+    ASSERT_TRUE(contains(inv->cursorTextString2->text, player->agentRealName));
+
+    player->mainGUI->ShowScrollingMenu("Traits", {}, player);
+    wiggleOnPlayer(60);
+    ASSERT_TRUE(player->mainGUI->openedScrollingMenu);
+    ASSERT_TRUE(engine::UiEvents::isPointerOverUi(engine::kMousePointer));
+    EXPECT_TRUE(player->mainGUI->overInterface);
+    EXPECT_FALSE(nameShows(*inv));
+    EXPECT_FALSE(plateShows(*inv));
 }
 
 }  // namespace

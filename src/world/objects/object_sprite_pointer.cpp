@@ -70,6 +70,12 @@ struct Hover {
     bool hasCursorText() const { return panel && panel->cursorTextString; }
     bool cursorShows(std::string_view name) const { return panel && shows(panel->cursorTextString, name); }
 
+    /// A player's name stands on the second line, under the title.
+    bool cursorNames(const Agent& agent) const {
+        return panel &&
+               shows(agent.isPlayer != 0 ? panel->cursorTextString2 : panel->cursorTextString, agent.agentRealName);
+    }
+
     bool canPoint() const {
         return hasCursorText() && (Cursor::visible || (slot && sprite.targetOver[*slot])) && !gc->cinematic &&
                !gc->levelFeelingsScript->giantBombsExploded;
@@ -277,7 +283,7 @@ void ObjectSprite::MouseOverAgent(Ref<Agent> myAgent) {
     CursorHighlight(hover.mainGUI, true);
     const bool unseen = agent->isPlayer == 0 && (agent->invisible || agent->veskVisionInvisible);
     if (hover.missesOwner() || unseen) {
-        if (hover.cursorShows(agent->agentRealName)) {
+        if (hover.cursorNames(*agent)) {
             hover.panel->HideCursorText();
         }
         return;
@@ -303,12 +309,8 @@ void ObjectSprite::MouseExitAgent(Ref<Agent> myAgent) {
         SetHighlight("Off", myAgent);
         hover.dropNormalMode();
     }
-    if (hover.hasCursorText()) {
-        // A player's name stands on the second line, under the title.
-        const Ref<Label> line = agent->isPlayer != 0 ? hover.panel->cursorTextString2 : hover.panel->cursorTextString;
-        if (shows(line, agent->agentRealName)) {
-            hover.panel->HideCursorText();
-        }
+    if (hover.cursorNames(*agent)) {
+        hover.panel->HideCursorText();
     }
 }
 
