@@ -217,13 +217,17 @@ Ref<MobileJoystickController> buildAimStick(const Widget& parent, std::string na
     return controller;
 }
 
+/// Share of the screen's height under the draggable stick's region, where the toolbar lies.
+constexpr float kLeftRegionFloor = 0.12F;
+
 /// The left stick in its two forms. The fixed one is the stick base that the layout places; the draggable one lies
 /// over the left of the screen and rests at that same place until a finger lands.
 void buildLeftArea(const Widget& layer, MobileControllerManager& touch, UIHandle& handle) {
     const Widget left = layer.group("UILeftArea").fill();
     touch._ui_left_area = left;
     const Widget region = left.group("StickLeftRegion");
-    region.rect()->setAnchors({0, 0}, {0.45F, 0.7F});
+    // The bottom strip stays clear so that a finger on the toolbar reaches the toolbar, not the stick.
+    region.rect()->setAnchors({0, kLeftRegionFloor}, {0.45F, 0.7F});
     region.rect()->setOffsets({}, {});
     touch._ui_stick_left_region = region;
     const Widget draggable = region.group("StickLeftDraggable").fill();

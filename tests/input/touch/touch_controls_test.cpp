@@ -124,6 +124,32 @@ TEST_F(TouchControlsTest, TappingAttackFiresTheGun) {
     EXPECT_LT(gun->invItemCount, ammo);
 }
 
+TEST_F(TouchControlsTest, TappingAToolbarSlotUsesWhatLiesInIt) {
+    const Ref<Agent> player = startOnPhone("Soldier");
+    player->inventory->DestroyAllItems();
+    give(player, "Pistol", 10);
+    const Shared<InvItem> gun = give(player, "MachineGun", 50);
+    runFrames(3);
+    const List<Shared<InvItem>>& held = player->inventory->InvItemList;
+    int number = -1;
+    for (int i = 0; i < static_cast<int>(held.size()); ++i) {
+        if (held[i] == gun) {
+            number = i;
+        }
+    }
+    ASSERT_GE(number, player->inventory->playerInvSlots) << "a new gun goes on the toolbar";
+    ASSERT_NE(player->inventory->equippedWeapon, gun) << "the first gun is still in hand";
+    Ref<Node> slot;
+    for (const Ref<InvSlot> s : findAllOfType<InvSlot>()) {
+        if (s->slotType == "Toolbar" && s->slotNumber == number && s->node()->activeInHierarchy()) {
+            slot = s->node();
+        }
+    }
+    ASSERT_TRUE(slot);
+    tap(slot);
+    EXPECT_EQ(player->inventory->equippedWeapon, gun);
+}
+
 TEST_F(TouchControlsTest, TheAimStickFiresOnReleaseButNotFromItsCancelZone) {
     const Ref<Agent> player = startOnPhone("Soldier");
     player->inventory->DestroyAllItems();
