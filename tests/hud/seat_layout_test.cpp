@@ -6,6 +6,7 @@
 #include "agents/agent.h"
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
+#include "core/scene_lookup.h"
 #include "effects/status_effect_display.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
@@ -483,6 +484,54 @@ INSTANTIATE_TEST_SUITE_P(Alone, PhoneBagsTest, testing::Values(1));
 INSTANTIATE_TEST_SUITE_P(Players, PhoneSeatsTest,
                          testing::Combine(testing::Values(2, 3, 4), testing::Values(std::string("Full"), "Split")));
 INSTANTIATE_TEST_SUITE_P(Alone, PhoneSeatsTest, testing::Values(std::tuple{1, std::string("Full")}));
+
+/// Where a panel comes in the order of drawing, later in front, as the renderer sorts the canvas that draws it: its own
+/// when it sorts apart, else the outermost one.
+auto drawOrder(Ref<Node> panel) {
+    Ref<Canvas> drawn = Canvas::rootOf(panel);
+    for (Ref<Node> at = panel; at; at = at->parent()) {
+        if (const Ref<Canvas> canvas = at->get<Canvas>(); canvas && canvas->overrideSorting) {
+            drawn = canvas;
+            break;
+        }
+    }
+    return std::tuple(drawn->sortingLayer, drawn->sortingOrder, -drawn->node()->position().z, drawn->serial());
+}
+
+/// The shared mission sheet opens over the character sheets that other seats have open, whoever opens it, and the
+/// banners still come in front of it.
+TEST_F(GameTest, TheSharedQuestSheetStandsOverTheOtherSeatsCharacterSheets) {
+    startInArena("Soldier", {.players = 4});
+    runFor(0.5s);
+    const Ref<MainGUI> guis[] = {gc->mainGUI, gc->mainGUI2, gc->mainGUI3, gc->mainGUI4};
+    for (int opener = 0; opener < 4; ++opener) {
+        for (int seat = 0; seat < 4; ++seat) {
+            if (seat != opener) {
+                guis[seat]->ShowCharacterSheet();
+            }
+        }
+        guis[opener]->ShowQuestSheet({});
+        runFor(0.5s);
+        const Ref<Node> sheet = guis[opener]->questSheet;
+        ASSERT_TRUE(guis[opener]->openedQuestSheet && Canvas::shows(sheet)) << "player " << opener + 1;
+        for (int seat = 0; seat < 4; ++seat) {
+            if (seat != opener) {
+                ASSERT_TRUE(guis[seat]->openedCharacterSheet) << "player " << seat + 1;
+                EXPECT_GT(drawOrder(sheet), drawOrder(guis[seat]->characterSheet))
+                    << "player " << seat + 1 << "'s character sheet covers the sheet that player " << opener + 1
+                    << " opened";
+            }
+        }
+        const Ref<Node> banners = findInScene("QuestNotificationInFrontHolder");
+        ASSERT_TRUE(banners);
+        EXPECT_LT(drawOrder(sheet), drawOrder(banners)) << "the sheet covers the mission banners";
+        guis[opener]->HideQuestSheet();
+        for (const Ref<MainGUI>& gui : guis) {
+            gui->HideCharacterSheet();
+        }
+        runFor(0.5s);
+    }
+}
 
 }  // namespace
 }  // namespace gorvanth

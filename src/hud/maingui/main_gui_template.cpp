@@ -46,6 +46,8 @@ constexpr float kCharacterSheetHiddenRight = 1180;
 constexpr Vec2 kPhoneCharacterSheetHidden{-720, -466};
 constexpr Vec2 kQuestSheet{1500, 900};
 constexpr float kQuestSheetHidden = 1150;
+/// Below zero draws in front of the players' panels at the same order.
+constexpr float kQuestSheetNearer = -1;
 constexpr Vec2 kBigMapCloseButton{220, 80};
 constexpr float kObjectButtonBottom = 130;
 constexpr Vec2 kOverlay{900, 560};
@@ -170,7 +172,11 @@ void buildSheets(const Widget& root, const Widget& safe, MainGUI& gui) {
 
     const Widget quests = Widget(gui.questSheet);
     place(quests, {0.5F, 0.5F}, {0.5F, 0.5F}, kQuestSheet, {0, kQuestSheetHidden});
-    closedCanvas(quests).frame(FrameStyle::Window);
+    // One sheet serves every seat, so it stands over all the players' own panels, the others' character sheets too:
+    // at their order, nearer the eye, and so still behind the banners.
+    makeClosed(quests.canvas(hud_order::kPanels)).frame(FrameStyle::Window);
+    const Vec3 flat = gui.questSheet->localPosition();
+    gui.questSheet->setLocalPosition({flat.x, flat.y, kQuestSheetNearer});
     // Touch has no key to put the sheet away; the phone switches this button on in the sheet's empty lower corner.
     const Ref<MainGUI> owner(&gui);
     gui.bigMapCloseButton = quests
