@@ -4,10 +4,10 @@ namespace gorvanth {
 
 void UIComponent::OpenWindow(UIWindowId uiWindowId) NOT_BUILT()
 
-    void UIComponent::CloseWindow(UIWindowId uiWindowId) NOT_BUILT()
+void UIComponent::CloseWindow(UIWindowId uiWindowId) NOT_BUILT()
 
-        bool UIComponent::GetWindowVisible(UIWindowId uiWindowId) const NOT_BUILT(false)
+bool UIComponent::GetWindowVisible(UIWindowId uiWindowId) const NOT_BUILT(false)
 
-            Ref<Component> UIComponent::GetWindow(UIWindowId uiWindowId) const NOT_BUILT({})
+Ref<Component> UIComponent::GetWindow(UIWindowId uiWindowId) const NOT_BUILT({})
 
 }  // namespace gorvanth
