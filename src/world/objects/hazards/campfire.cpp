@@ -25,6 +25,7 @@ void Campfire::RecycleAwake() {
 
 void Campfire::SetVars() {
     setInteractable(false);
+    setDamageAccumulates(false);
     OnFloor = true;
     bulletsCanPass = true;
     meleeCanPass = true;

@@ -108,6 +108,20 @@ TEST_F(GameTest, ACampfireBurnsForGoodAndItsGroundIsDangerous) {
     EXPECT_TRUE(gc->firesList.contains(campfire->myFire));
 }
 
+TEST_F(GameTest, BlowsAtACampfireDoNotAddUp) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Campfire> campfire = spawnObject("Campfire", at(3, -3)).as<Campfire>();
+    ASSERT_TRUE(campfire);
+    EXPECT_FALSE(campfire->damageAccumulates());
+    for (int blow = 0; blow < 3; ++blow) {
+        campfire->Damage(player);
+    }
+    runFrames(2);
+    EXPECT_EQ(campfire->damageTotal(), 0);
+    EXPECT_FALSE(campfire->destroying);
+    expectGuards(0);
+}
+
 TEST_F(GameTest, AnExplodingBarrelHitForThreeAndTwoBlowsUpOnce) {
     const Ref<Agent> player = startInArena();
     const Ref<ExplodingBarrel> barrel = spawnObject("ExplodingBarrel", at(3, 3)).as<ExplodingBarrel>();
