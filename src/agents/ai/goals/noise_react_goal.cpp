@@ -252,12 +252,12 @@ bool GoalNoiseReact::DecideAsBystander(const NoiseSituation& here) {
             investigated = true;
         }
     }
+    // A joke or a loud noise nearby calls over whoever is free to go; one who is not free goes on to the look-out.
     const bool calling = noise->type == "Joke" || (noise->volume == 3 && !here.elsewhere);
-    if (calling && !here.doorAnswerer && gc->levelFeeling != "Lockdown") {
-        if (self.modVigilant != 1 && noJob && !isPrisoner(self) && !self.arenaBattler && !here.deadly &&
-            (!self.dontLeavePost || here.home) && !here.blocked && !here.windowAnswerer && !arenaFloor) {
-            Investigate(here.home);
-        }
+    if (calling && !here.doorAnswerer && gc->levelFeeling != "Lockdown" && self.modVigilant != 1 && noJob &&
+        !isPrisoner(self) && !self.arenaBattler && !here.deadly && (!self.dontLeavePost || here.home) &&
+        !here.blocked && !here.windowAnswerer && !arenaFloor) {
+        Investigate(here.home);
         return true;
     }
     if (investigated) {
