@@ -247,7 +247,13 @@ void settleIntoLevel(Agent& agent) {
     if (agent.curTileData && agent.curTileData->arenaFloor) {
         agent.arenaBattler = true;
     }
-    const auto line = [&](const char* key) { return gc->nameDB->GetName(agent.agentName() + key, "Dialogue"); };
+    // A kind without a warning of its own says the shared one (as SayDialogue does), and is known to be saying it by
+    // that line: against the missing-line text nobody would ever be found saying it, and the warning would start over
+    // at every thought.
+    const auto line = [&](const char* key) {
+        std::string own = gc->nameDB->GetName(agent.agentName() + key, "Dialogue");
+        return own != NameDB::kNoDialog ? own : gc->nameDB->GetName(std::string("NA") + key, "Dialogue");
+    };
     agent.annoyedGetOut = line("_AnnoyedGetOut");
     agent.strike1 = line("_Strike1");
     agent.strike2 = line("_Strike2");

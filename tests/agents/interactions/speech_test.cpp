@@ -14,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "hud/widgets/talk_text.h"
+#include "menus/widgets/increasing_text_pro.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
@@ -55,6 +56,11 @@ TEST_F(GameTest, AnOwnerTellsATrespasserToGetOut) {
         5s);
     ASSERT_TRUE(warned);
     EXPECT_EQ(shownText(owner), dialogue("NA_AnnoyedGetOut")) << "a shopkeeper has no warning of its own";
+    EXPECT_TRUE(owner->SomeoneSaying("AnnoyedGetOut")) << "the shared warning counts as the owner's own";
+    runFor(1s);
+    ASSERT_TRUE(owner->talkText);
+    EXPECT_TRUE(owner->talkText->myTextPro->DisplayFully())
+        << "the warning types itself out once, and does not start over at every thought";
 }
 
 TEST_F(GameTest, EveryLineOfAClassIsSaidOnceBeforeAnyRepeats) {
