@@ -1,5 +1,6 @@
 // Presses of menu buttons that the dispatch answers itself: the orders aimed with the cursor, the loan's limits, the
-// election's refusals, the followers' weapons, unknown keys and the home base's seed.
+// election's refusals, the spoken refusals that cost nothing, the followers' weapons, unknown keys and the home base's
+// seed.
 #include <cmath>
 
 #include "agents/agent.h"
@@ -7,10 +8,12 @@
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "effects/status_effects.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/talk_text.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "net/object_mult.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
 
@@ -24,6 +27,17 @@ protected:
     }
 
     static std::string line(std::string_view key) { return gc->nameDB->GetName(key, "Dialogue"); }
+
+    /// The line that the speaker says for a refusal: its own class's, else the common one.
+    static std::string refusal(const Ref<Agent>& speaker, const std::string& type) {
+        const std::string own = line(speaker->agentName() + "_" + type);
+        return own.starts_with("E_") ? line("NA_" + type) : own;
+    }
+
+    static int money(const Ref<Agent>& agent) {
+        const Shared<InvItem> cash = agent->inventory->FindItem("Money");
+        return cash ? cash->invItemCount : 0;
+    }
 
     static void press(const Ref<Agent>& agent, const Ref<Agent>& player, std::string key, int price = 0) {
         agent->interactingAgent = player;
@@ -131,6 +145,71 @@ TEST_F(ButtonDispatchTest, TheScientistOpensTheSeedPanelAndClearsAChosenSeed) {
     runFrames(3);
     EXPECT_TRUE(player->mainGUI->openedSetSeed);
     EXPECT_TRUE(scientist->interactingAgent) << "the panel keeps the talk open";
+}
+
+struct RefusalCase {
+    const char* key;
+    const char* agentType;
+    void (*setUp)(const Ref<Agent>& agent, const Ref<Agent>& player);
+    bool playerSpeaks;
+    const char* type;
+};
+
+TEST_F(ButtonDispatchTest, ARefusedPressSaysWhyTakesNothingAndEndsTheTalk) {
+    const RefusalCase cases[] = {
+        {"Heal", "Doctor",
+         [](const Ref<Agent>&, const Ref<Agent>& player) {
+             player->statusEffects->AddTrait("OilRestoresHealth");
+             player->health = 20;
+         },
+         false, "CantHealOil"},
+        {"Heal", "Doctor",
+         [](const Ref<Agent>&, const Ref<Agent>& player) {
+             player->statusEffects->AddTrait("BloodRestoresHealth");
+             player->health = 20;
+         },
+         false, "CantHealVampire"},
+        {"UseBloodBag", "Doctor",
+         [](const Ref<Agent>&, const Ref<Agent>& player) {
+             give(player, "BloodBag");
+             player->electronic = true;
+             player->health = 20;
+         },
+         false, "CantHealElectronic"},
+        {"GiveBlood", "Doctor",
+         [](const Ref<Agent>&, const Ref<Agent>& player) { player->statusEffects->AddTrait("OilRestoresHealth"); },
+         true, "CantReviveNoBlood"},
+        {"TransfuseBlood", "Musician", [](const Ref<Agent>&, const Ref<Agent>&) {}, false, "HealthFullCantUseItem"},
+        {"ReviveBodyguardShampoo", "Musician",
+         [](const Ref<Agent>&, const Ref<Agent>& player) {
+             give(player, "ResurrectionShampoo");
+             player->shapeShifter = true;
+             player->possessing = true;
+         },
+         true, "CantRevivePossessing"},
+        {"BribeCops", "Cop", [](const Ref<Agent>&, const Ref<Agent>& player) { player->upperCrusty = true; }, false,
+         "DontNeedMoney"},
+        {"PutMoneyTowardHome", "Hobo",
+         [](const Ref<Agent>&, const Ref<Agent>& player) { player->objectMult->setBigQuestObjectCount(100); }, true,
+         "CantPutMoreMoneyTowardHome"},
+        {"AssistMe", "Hobo",
+         [](const Ref<Agent>&, const Ref<Agent>& player) { player->statusEffects->AddTrait("Unlikeable"); }, false,
+         "WontJoinA"},
+    };
+    for (const RefusalCase& row : cases) {
+        SCOPED_TRACE(row.key + std::string(" ") + row.type);
+        const Ref<Agent> player = startInArena("Soldier");
+        give(player, "Money", 500);
+        const Ref<Agent> agent = spawnAgent(row.agentType, at(1));
+        row.setUp(agent, player);
+        const float health = player->health;
+        press(agent, player, row.key, 40);
+        const Ref<Agent> speaker = row.playerSpeaks ? player : agent;
+        EXPECT_EQ(said(speaker), refusal(speaker, row.type));
+        EXPECT_EQ(money(player), 500) << "a refusal is free";
+        EXPECT_EQ(player->health, health);
+        EXPECT_FALSE(agent->interactingAgent);
+    }
 }
 
 }  // namespace
