@@ -371,5 +371,56 @@ TEST_F(AgentMenuTest, ThreatsAndShakedownsAreSureWithAnAllyOrAWeakenedMark) {
     EXPECT_EQ(extraOf(shopkeeper, "Shakedown"), " (100%)") << "at four tenths or less it always pays";
 }
 
+TEST_F(AgentMenuTest, AnEmptyMechOffersOilOrASeatOnlyToAPilot) {
+    const Ref<Agent> soldier = startInArena("Soldier");
+    const Ref<Agent> mech = spawnAgent("MechEmpty", at(1));
+    mech->Interact(soldier);
+    EXPECT_TRUE(mech->buttons.empty()) << "only a pilot can use it";
+    mech->StopInteraction();
+
+    const Ref<Agent> pilot = startInArena("MechPilot");
+    const Ref<Agent> wreck = spawnAgent("MechEmpty", at(1));
+    wreck->health = 1;
+    pilot->inventory->DestroyItem(pilot->inventory->FindItem("OilContainer"));
+    wreck->Interact(pilot);
+    EXPECT_TRUE(wreck->buttons.empty()) << "no oil to give";
+    wreck->StopInteraction();
+    give(pilot, "OilContainer");
+    wreck->Interact(pilot);
+    EXPECT_EQ(listed(wreck), (List<std::string>{"GiveMechOil"}));
+    wreck->StopInteraction();
+    wreck->health = 20;
+    wreck->Interact(pilot);
+    EXPECT_EQ(listed(wreck), (List<std::string>{"EnterMech", "GiveMechOil"}));
+}
+
+TEST_F(AgentMenuTest, ADownedClientIsRevivedForThirtyHealthOrHalfOfThatForTheHardyOrUnderTheLowHealthRule) {
+    struct ReviveCase {
+        bool lessHealth;
+        bool lowHealth;
+        const char* extra;
+    };
+    const ReviveCase cases[] = {
+        {false, false, " - 30HP"}, {false, true, " - 15HP"}, {true, false, " - 15HP"}, {true, true, " - 7HP"}};
+    for (const ReviveCase& row : cases) {
+        SCOPED_TRACE(row.extra);
+        const Ref<Agent> player = startInArena("Soldier");
+        player->statusEffects->AddTrait("Bodyguard");
+        if (row.lessHealth) {
+            player->statusEffects->AddTrait("MusicianTakesLessHealth");
+        }
+        if (row.lowHealth) {
+            gc->challenges->add("LowHealth");
+        }
+        const Ref<Agent> client = spawnAgent("Musician", at(1));
+        client->oma->setBodyGuarded(true);
+        client->statusEffects->ChangeHealth(-client->health - 1);
+        ASSERT_TRUE(client->dead());
+        client->Interact(player);
+        ASSERT_EQ(listed(client), (List<std::string>{"ReviveBodyguard"}));
+        EXPECT_EQ(client->buttonsExtra[0], row.extra);
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -97,6 +97,21 @@ TEST_F(AgentOrdersTest, HypnotizersMakeFriendsOrAlliesAndTheBodySwapperTradesPla
     EXPECT_TRUE(cop->statusEffects->hasStatusEffect("Dizzy"));
 }
 
+TEST_F(AgentOrdersTest, AWalkieTalkieSendsTheLawWithinSeventeenOfTheCallerAgainstItsMark) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> mark = spawnAgent("Hobo", at(0, 4));
+    const Vec2 caller = player->tr->position().xy();
+    const Ref<Agent> nearCop = spawnAgent("Cop", caller + Vec2(16.9F, 0));
+    const Ref<Agent> farCop = spawnAgent("Cop", caller - Vec2(17.0F, 0));
+    const Ref<Agent> bystander = spawnAgent("Worker", at(2));
+    ASSERT_GE(distance(farCop->tr->position().xy(), caller), 17.0F);
+    mark->agentInteractions->UseWalkieTalkie(mark, player);
+    EXPECT_EQ(nearCop->assignedAgent, mark);
+    EXPECT_EQ(nearCop->job, "Attack");
+    EXPECT_FALSE(farCop->assignedAgent) << "17 away is out of reach";
+    EXPECT_FALSE(bystander->assignedAgent) << "only the law is called";
+}
+
 TEST_F(AgentOrdersTest, TheAltarTakesACorpseLyingIndoorsInItsOwnChunkThatWillNotRiseAgain) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Altar> altar = spawnObject("Altar", at(0, 3)).as<Altar>();
