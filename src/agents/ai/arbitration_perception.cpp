@@ -45,12 +45,14 @@ float noiseScore(float away, float volume) {
     return away * 100 * std::pow(volume + 1, 1.5F);
 }
 
-bool followsSomeone(const Agent& agent) {
-    return agent.mostRecentGoalCode == goalType::Follow;
-}
-
 Shared<Goal> currentGoal(const Agent& agent) {
     return agent.brain->Goals[0];
+}
+
+/// Asks the goal in hand, not the last one switched to: a follower whose goals were swept away (by a teleport or a
+/// fall) is not following now.
+bool followsSomeone(const Agent& agent) {
+    return currentGoal(agent)->goalCode == goalType::Follow;
 }
 
 /// The danger's maker is someone this hired agent must not run from.

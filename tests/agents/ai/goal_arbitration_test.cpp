@@ -155,3 +155,22 @@ TEST_F(GoalArbitrationTest, AHauntingDrivesAwayEvenOneWhoRetreatedIndoorsAndLeav
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GoalArbitrationTest, AFollowerWhoseGoalsWereSweptAwayRunsFromAHaunting) {
+    const Ref<Agent> player = startGame();
+    const Ref<Agent> follower = spawnAgent("Worker", player->curPosition + Vec2{1.5F, 0});
+    follower->SetFollowing(player);
+    ASSERT_TRUE(runUntil([&] { return follower->mostRecentGoalCode == goalType::Follow; }, 1s));
+    ASSERT_TRUE(gc->spawnerMain->SpawnDanger(follower, "Haunting", "Huge"));
+    runFor(500ms);
+    ASSERT_EQ(follower->mostRecentGoalCode, goalType::Follow) << "one who follows stays with its leader";
+    // What a teleport or a fall does to the goals, leaving the last goal's name as it was.
+    follower->brain->Goals.clear();
+    EXPECT_TRUE(runUntil([&] { return follower->mostRecentGoalCode == goalType::FleeDanger; }, 1s));
+}
+
+}  // namespace
+}  // namespace gorvanth

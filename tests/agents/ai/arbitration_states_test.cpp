@@ -1,0 +1,75 @@
+// Goal arbitration in a running floor, for the people whose state or kind overrides what they would otherwise do.
+#include "agents/ai/brain.h"
+#include "agents/ai/brain_update.h"
+#include "agents/ai/goal.h"
+#include "agents/ai/goals/follow_goals.h"
+#include "agents/ai/goals/task_goals.h"
+#include "agents/relationships/relationships.h"
+#include "items/item.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+using ArbitrationStatesTest = GameTest;
+
+TEST_F(ArbitrationStatesTest, RobotsHuntAndCleanWhateverElseScored) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> hunter = spawnAgent("Robot", at(6));
+    const Ref<Agent> butler = spawnAgent("ButlerBot", at(-6));
+    runFor(500ms);
+    EXPECT_EQ(hunter->mostRecentGoalCode, goalType::RobotFollow);
+    const Shared<GoalRobotFollow> hunt = hunter->brain->Goals[0].as<GoalRobotFollow>();
+    ASSERT_TRUE(hunt);
+    EXPECT_EQ(hunt->followingAgent, player);
+    EXPECT_EQ(butler->mostRecentGoalCode, goalType::RobotClean) << "even with no corpse about";
+}
+
+TEST_F(ArbitrationStatesTest, AnEnragedGuardWandersFarAndADizzyFighterDoesNothing) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> enraged = spawnAgent("Worker", at(-8, 6));
+    const Ref<Agent> dizzy = spawnAgent("Worker", at(3));
+    enraged->SetDefaultGoal("Guard");
+    runFor(300ms);
+    enraged->enraged = true;
+    dizzy->node()->setRotation(180);
+    dizzy->relationships->SetRelHate(player, 10);
+    ASSERT_TRUE(runUntil([&] { return dizzy->mostRecentGoalCode == goalType::Battle; }, 2s));
+    dizzy->dizzy = true;
+    runFor(300ms);
+    EXPECT_EQ(enraged->mostRecentGoalCode, goalType::WanderFar);
+    EXPECT_EQ(dizzy->mostRecentGoalCode, goalType::DoNothing);
+}
+
+TEST_F(ArbitrationStatesTest, AGangMemberFarFromTheOthersWalksUpToTheNearest) {
+    startInArena();
+    const Ref<Agent> first = spawnAgent("Worker", at(-4, 4));
+    const Ref<Agent> second = spawnAgent("Worker", at(4, 4));
+    for (const Ref<Agent> member : {first, second}) {
+        member->gang = 7;
+        member->gangMembers = {first, second};
+        member->SetDefaultGoal("Guard");
+    }
+    runFor(400ms);
+    EXPECT_EQ(first->mostRecentGoalCode, goalType::Follow);
+    const Shared<GoalFollow> follow = first->brain->Goals[0].as<GoalFollow>();
+    ASSERT_TRUE(follow);
+    EXPECT_EQ(follow->followingAgent, second);
+}
+
+TEST_F(ArbitrationStatesTest, AHoboGoesForTheMoneyItSeesWithinFive) {
+    startInArena();
+    const Ref<Agent> hobo = spawnAgent("Hobo", at(-2));
+    hobo->SetDefaultGoal("DoNothing");  // it stays where it is put, facing east
+    hobo->node()->setRotation(0);
+    ASSERT_TRUE(spawnItem("Money", at(6)));  // first in the list, but 5.12 away
+    const Ref<Item> money = spawnItem("Money", at(2));
+    ASSERT_TRUE(hobo->losCheckAtIntervals);
+    ASSERT_TRUE(runUntil([&] { return hobo->defaultGoal == "GoGet"; }, 3s));
+    EXPECT_EQ(hobo->goGettingTarget, money);
+    EXPECT_EQ(hobo->previousDefaultGoal, "DoNothing");
+    EXPECT_TRUE(hobo->stoleStuff);
+}
+
+}  // namespace
+}  // namespace gorvanth
