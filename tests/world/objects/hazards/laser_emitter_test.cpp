@@ -151,5 +151,47 @@ TEST_F(LaserEmitterTest, AWrenchTakesTwoSecondsAndLeavesThePairDark) {
     expectGuards(0);
 }
 
+TEST_F(LaserEmitterTest, BreakingEitherEndOfAnAlarmPairSoundsTheAlarmAndDarkensIt) {
+    startInArena("Soldier");
+    for (const bool passiveEnd : {false, true}) {
+        const Ref<LaserEmitter> emitter = beamAcross(3);
+        ASSERT_TRUE(emitter->laser);
+        const Ref<LaserEmitter> broken = passiveEnd ? emitter->otherLaserEmitter : emitter;
+        const Ref<Agent> vandal = spawnAgent("Slum", broken->tr->position().xy() + Vec2{0, -1});
+        broken->lastHitByAgent = vandal;
+        bool alarm = false;
+        broken->DamagedObject(vandal, 5);
+        for (const Ref<Noise>& noise : gc->noiseList) {
+            alarm = alarm || (noise && noise->type == "Alarm");
+        }
+        EXPECT_TRUE(alarm) << passiveEnd;
+        EXPECT_TRUE(broken->destroying) << passiveEnd;
+        EXPECT_FALSE(emitter->emittingLaser()) << passiveEnd;
+        EXPECT_FALSE(emitter->laser) << passiveEnd;
+        runFor(1s);
+    }
+    expectGuards(0);
+}
+
+TEST_F(LaserEmitterTest, ASwitchReachesBothEndsButOnlyTheActiveEndActsOnce) {
+    startInArena("Soldier");
+    const Ref<LaserEmitter> emitter = beamAcross(3);
+    const Ref<LaserEmitter> partner = emitter->otherLaserEmitter;
+    ASSERT_TRUE(emitter->laser);
+    // A switch on the passive end alone does nothing.
+    partner->LaserOff();
+    EXPECT_TRUE(emitter->laser);
+    // A switch without a state reaches both ends and toggles the beam once.
+    emitter->SwitchLinkOperate("LaserEmitters", "", {});
+    runFrames(2);
+    EXPECT_FALSE(emitter->laser);
+    EXPECT_FALSE(partner->emittingLaser());
+    emitter->SwitchLinkOperate("LaserEmitters", "On", {});
+    runFrames(2);
+    EXPECT_TRUE(emitter->laser);
+    EXPECT_TRUE(emitter->emittingLaser());
+    expectGuards(0);
+}
+
 }  // namespace
 }  // namespace gorvanth
