@@ -345,8 +345,12 @@ void LaserEmitter::SetupAfterLoadComplete() {
         otherLaserEmitter->setSecurityType(securityType());
     }
     if (!otherLaserEmitter || securityType().empty()) {
-        // No partner or no type: no beam, and the end must not claim one.
+        // No partner or no type: no beam, and neither end may claim one, or the room's computers would offer to
+        // switch off a beam that is not there.
         setEmittingLaser(false);
+        if (otherLaserEmitter) {
+            otherLaserEmitter->setEmittingLaser(false);
+        }
         return;
     }
     LaserOn();

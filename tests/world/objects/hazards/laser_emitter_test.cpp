@@ -7,12 +7,14 @@
 #include "agents/agent.h"
 #include "agents/ai/noise.h"
 #include "core/game_controller.h"
+#include "effects/status_effects.h"
 #include "engine/paths/path_finder.h"
 #include "engine/paths/path_grid.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "world/objects/hazards/laser.h"
+#include "world/objects/machines/computer.h"
 
 namespace gorvanth {
 namespace {
@@ -77,13 +79,24 @@ TEST_F(LaserEmitterTest, ThePairSpansTheRoomAndTakesItsTypeFromThePlacement) {
 }
 
 TEST_F(LaserEmitterTest, ALongPairWithNoPlacedTypeAndNoOwnerStaysDark) {
-    startInArena("Soldier");
+    const Ref<Agent> player = startInArena("Soldier");
     const Ref<LaserEmitter> emitter = beamAcross(0);
     ASSERT_TRUE(emitter->otherLaserEmitter);
     EXPECT_GT(emitter->stepCount, 5);
     EXPECT_EQ(emitter->securityType(), "");
     EXPECT_FALSE(emitter->laser);
     EXPECT_FALSE(emitter->emittingLaser());
+    EXPECT_FALSE(emitter->otherLaserEmitter->emittingLaser());
+    // The room's computer knows of no security system to switch off.
+    player->statusEffects->AddTrait("TechExpert");
+    const Ref<Computer> computer = spawnObject("Computer", at(0, -6), "S").as<Computer>();
+    runFrames(3);
+    for (const Ref<ObjectReal>& object : gc->objectRealList) {
+        object->setStartingChunk(computer->startingChunk());
+    }
+    computer->interactingAgent = player;
+    computer->DetermineButtons();
+    EXPECT_FALSE(computer->buttons.contains("TurnOffSecuritySystem"));
     expectGuards(0);
 }
 
