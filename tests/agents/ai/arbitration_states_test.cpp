@@ -5,6 +5,7 @@
 #include "agents/ai/goals/follow_goals.h"
 #include "agents/ai/goals/task_goals.h"
 #include "agents/relationships/relationships.h"
+#include "effects/status_effects.h"
 #include "items/item.h"
 #include "support/game_test.h"
 
@@ -69,6 +70,47 @@ TEST_F(ArbitrationStatesTest, AHoboGoesForTheMoneyItSeesWithinFive) {
     EXPECT_EQ(hobo->goGettingTarget, money);
     EXPECT_EQ(hobo->previousDefaultGoal, "DoNothing");
     EXPECT_TRUE(hobo->stoleStuff);
+}
+
+TEST_F(ArbitrationStatesTest, AnOwnerThatFleesLeavesItsPostAndAStrangerKeepsItsDefault) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> owner = spawnAgent("Worker", at(3, 1));
+    const Ref<Agent> stranger = spawnAgent("Worker", at(3, -1));
+    owner->ownerID = 1;
+    runFor(300ms);
+    for (const Ref<Agent> coward : {owner, stranger}) {
+        coward->SetDefaultGoal("Guard");
+        coward->mustFlee = true;
+        coward->node()->setRotation(180);  // facing the player
+        coward->relationships->SetRelHate(player, 10);
+    }
+    ASSERT_TRUE(runUntil(
+        [&] { return owner->mostRecentGoalCode == goalType::Flee && stranger->mostRecentGoalCode == goalType::Flee; },
+        2s));
+    EXPECT_EQ(owner->defaultGoal, "WanderFar");
+    EXPECT_EQ(stranger->defaultGoal, "Guard");
+    EXPECT_TRUE(owner->hasFled);
+    EXPECT_TRUE(stranger->hasFled);
+    EXPECT_TRUE(stranger->cantSleep);
+}
+
+TEST_F(ArbitrationStatesTest, AnAssassinVanishesTenThoughtsAfterItsFightEnds) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> assassin = spawnAgent("Assassin", at(3));
+    assassin->gang = 1;
+    runFor(300ms);
+    assassin->SetDefaultGoal("DoNothing");
+    assassin->node()->setRotation(180);
+    assassin->relationships->SetRelHate(player, 10);
+    ASSERT_TRUE(runUntil([&] { return assassin->mostRecentGoalCode == goalType::Battle; }, 2s));
+    assassin->relationships->SetRelHate(player, 0);
+    assassin->relationships->SetRel(player, "Neutral");
+    ASSERT_TRUE(runUntil([&] { return assassin->mostRecentGoalCode != goalType::Battle; }, 2s));
+    EXPECT_EQ(assassin->countdownToInvisible, 10);
+    EXPECT_FALSE(assassin->statusEffects->hasStatusEffect("InvisiblePermanent"));
+    ASSERT_TRUE(runUntil([&] { return assassin->countdownToInvisible == 1; }, 2s));
+    EXPECT_FALSE(assassin->statusEffects->hasStatusEffect("InvisiblePermanent"));
+    EXPECT_TRUE(runUntil([&] { return assassin->statusEffects->hasStatusEffect("InvisiblePermanent"); }, 200ms));
 }
 
 }  // namespace
