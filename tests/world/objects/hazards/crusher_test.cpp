@@ -144,5 +144,43 @@ TEST_F(CrusherTest, OnlyASingleHeavyHitBreaksIt) {
     expectGuards(0);
 }
 
+TEST_F(CrusherTest, EveryFacingDrivesToItsWallAndBackAndHurtsWhomItMeets) {
+    startInArena("Soldier");
+    gc->levelShape = 2;
+    const struct {
+        const char* facing;
+        Vec2 base;
+        Vec2 victim;
+    } rows[] = {{"N", at(3, -14), at(3, -6)},
+                {"S", at(-3, 14), at(-3, 6)},
+                {"E", at(-14, -3), at(-6, -3)},
+                {"W", at(14, 6), at(6, 6)}};
+    for (const auto& row : rows) {
+        const Ref<Crusher> crusher = spawnObject("Crusher", row.base, row.facing).as<Crusher>();
+        runFrames(3);
+        ASSERT_TRUE(crusher->myBlocker) << row.facing;
+        const Ref<Agent> victim = spawnAgent("Slum", row.victim);
+        const float healthBefore = victim->health;
+        crusher->Trap(nullptr);
+        ASSERT_TRUE(runUntil([&] { return crusher->state == 2; }, 4s)) << row.facing;
+        EXPECT_LT(distance(crusher->tr->position().xy(), crusher->finalPosition().xy()), 0.01f) << row.facing;
+        EXPECT_FLOAT_EQ(victim->health, healthBefore - 30) << row.facing;
+        const float coilLength = crusher->crusherCoil->localScale().y;
+        if (std::string_view(row.facing) == "W") {
+            EXPECT_LT(coilLength, 0) << "a west crusher's coil is mirrored";
+        } else if (std::string_view(row.facing) == "S") {
+            EXPECT_FLOAT_EQ(coilLength, 1) << "a south crusher leaves its coil as it is";
+            EXPECT_TRUE(crusher->coilCollider[Crusher::kCoilColliders - 1]->activeSelf());
+        } else {
+            EXPECT_GT(coilLength, 1) << row.facing;
+        }
+        ASSERT_TRUE(runUntil([&] { return !crusher->crushing; }, 6s)) << row.facing;
+        EXPECT_LT(distance(crusher->tr->position().xy(), crusher->originalPosition().xy()), 0.01f) << row.facing;
+        EXPECT_FLOAT_EQ(victim->health, healthBefore - 30) << row.facing;
+        victim->DestroyMe(true);
+    }
+    expectGuards(0);
+}
+
 }  // namespace
 }  // namespace gorvanth
