@@ -53,6 +53,28 @@ TEST_F(GameTest, ASawHurtsWhomItTouchesOnceInAThirdOfASecondAndBreaksAtThirtyDam
     EXPECT_TRUE(saw->destroying || saw->destroyed());
 }
 
+TEST_F(GameTest, ASawHoldsBackWhoeverIsAboutToCrossItsLineUntilItIsSwitchedOff) {
+    startInArena("Soldier");
+    gc->levelTheme = 1;
+    const Ref<SawBlade> saw = spawnObject("SawBlade", at(-14, -3), "E").as<SawBlade>();
+    runFrames(3);
+    ASSERT_TRUE(saw->dangerHelper->danger);
+    // Beside the saw's line and looking across it, inside the zone that rides with the saw.
+    const Ref<Agent> waiting = spawnAgent("Slum", at(-14, -2));
+    bool held = false;
+    for (int frame = 0; frame < 60 * 3 && !held; ++frame) {
+        place(waiting, saw->tr->position().xy() + Vec2{0, 0.6f});
+        waiting->tr->setRotation(180);
+        runFrames(1);
+        held = waiting->tempDontMove;
+    }
+    EXPECT_TRUE(held);
+    saw->ToggleFunctional();
+    runFrames(1);
+    EXPECT_FALSE(waiting->tempDontMove);
+    expectGuards(0);
+}
+
 TEST_F(GameTest, ASawOffTheIndustrialDistrictsTakesItselfAway) {
     startInArena("Soldier");
     gc->levelTheme = 0;
