@@ -1,6 +1,8 @@
 // The lights that stay for a whole level: a room's lamp, the glow of a pool, what a thing carries.
 #include "camera/light_real.h"
 
+#include <utility>
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/layers.h"
@@ -104,6 +106,7 @@ void LightReal::onDestroy() {
     if (gc) {
         gc->lightRealsList.remove(this);
     }
+    listed = false;
 }
 
 void LightReal::RevertAllVars() {
@@ -124,8 +127,8 @@ void LightReal::StartLight() {
         fancyLight->color = lightReal2Color;
     }
     chooseScale(*this);
-    if (!agentLight) {
-        gc->lightRealsList.addOnce(this);
+    if (!agentLight && !std::exchange(listed, true)) {
+        gc->lightRealsList.add(this);
     }
     correctSign(*this);
     if (gc->streamingWorld && fancyLight) {

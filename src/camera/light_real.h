@@ -37,6 +37,8 @@ public:
     int lightSizeMedY = 0;  // scale under medium lighting; 0 is not set
     bool agentLight = false;
     bool isLightReal2 = false;
+    /// Whether `gc->lightRealsList` holds this light, so that adding it once takes no search of a long list.
+    bool listed = false;
 
     void onCreate() override;
     void onStart() override;

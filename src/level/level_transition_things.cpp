@@ -454,6 +454,7 @@ void removeLights() {
         if (!light) {
             continue;
         }
+        light->listed = false;
         const std::string& name = light->node()->name;
         if (name == "VeskLight") {
             light->node()->setActive(false);

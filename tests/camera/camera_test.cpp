@@ -1,10 +1,13 @@
 // The game camera on a played floor: shakes and bumps.
 #include "engine/render/camera.h"
 
+#include <algorithm>
+
 #include "camera/camera_script.h"
 #include "camera/light_real.h"
 #include "core/game_controller.h"
 #include "engine/render/light.h"
+#include "level/level_transition_steps.h"
 #include "level/load_level.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
@@ -130,6 +133,30 @@ TEST_F(CameraTest, APlacedLightGrowsWithItsSizeAndJoinsTheLevelsLights) {
     EXPECT_EQ(light->node()->localScale(), Vec3(12, 12, 1));
     EXPECT_EQ(light->fancyLight->color, Color::bytes(255, 0, 0));
     EXPECT_TRUE(gc->lightRealsList.contains(light));
+}
+
+TEST_F(CameraTest, ALightJoinsTheLevelsLightsOnceUntilItIsDestroyedOrTheListIsEmptied) {
+    startInArena("Soldier");
+    const auto count = [](const Ref<LightReal>& light) {
+        return std::ranges::count(gc->lightRealsList.items(), light);
+    };
+    const Ref<LightReal> kept = instantiate("LightReal2", {.position = Vec3(at(2), 0)})->get<LightReal>();
+    const Ref<LightReal> gone = instantiate("LightReal2", {.position = Vec3(at(3), 0)})->get<LightReal>();
+    kept->StartLight();
+    kept->StartLight();
+    gone->StartLight();
+    EXPECT_EQ(count(kept), 1);
+    EXPECT_EQ(count(gone), 1);
+
+    destroyNow(gone->node());
+    EXPECT_EQ(count(gone), 0);
+    // The floor's end empties the list and keeps an agent's own light, which the next floor starts again.
+    kept->node()->name = "LightRealAgent";
+    transition::removeLights();
+    EXPECT_TRUE(gc->lightRealsList.empty());
+    kept->StartLight();
+    kept->StartLight();
+    EXPECT_EQ(count(kept), 1);
 }
 
 }  // namespace

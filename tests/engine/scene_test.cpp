@@ -232,6 +232,28 @@ TEST_F(EngineTest, ADestroyedTargetIsReadableUntilTheSecondReclaim) {
     EXPECT_THROW(Ref<Actor>()->node(), Error);
 }
 
+TEST_F(EngineTest, EachFloorsDeadAreFreedAtTheSecondReclaimAfterThem) {
+    List<Ref<Actor>> earlier;
+    for (int floor = 0; floor < 4; ++floor) {
+        SCOPED_TRACE(floor);
+        List<Ref<Actor>> dead;
+        for (int i = 0; i <= floor; ++i) {
+            const Ref<Actor> actor = makeActor();
+            actor->ticks = floor;
+            destroyNow(actor->node());
+            dead.add(actor);
+        }
+        reclaim();
+        for (const Ref<Actor>& actor : dead) {
+            EXPECT_EQ(actor->ticks, floor);
+        }
+        for (const Ref<Actor>& actor : earlier) {
+            EXPECT_THROW(actor->node(), Error);
+        }
+        earlier = dead;
+    }
+}
+
 TEST_F(EngineTest, WorldSettersWorkUnderAMirroredTurnedParent) {
     const Ref<Node> parent = Node::create("parent");
     parent->setPosition({1, 2, 3});

@@ -1,6 +1,8 @@
 // The body's life cycle: finding its sprites, the set-up chain, and the reset for reuse.
 #include "agents/body/agent_hitbox.h"
 
+#include <string_view>
+
 #include "agents/agent.h"
 #include "agents/body/agent_mouse_box.h"
 #include "agents/body/body_layout.h"
@@ -72,9 +74,41 @@ Ref<Node> twinOf(const Node& sprite) {
     return {};
 }
 
+/// Finds the layers of one body in table order. Layers of one parent follow one another, so the parent found for the
+/// first serves the rest. The node is the one that a search of the whole path finds: that search stops in the first
+/// parent that holds the layer, and where the first parent lacks it, the whole path is searched after all.
+class LayerFinder {
+public:
+    explicit LayerFinder(const Node& body) : body_(body) {}
+
+    Ref<Node> find(std::string_view path) {
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string_view::npos) {
+            return body_.find(path);
+        }
+        const std::string_view parentPath = path.substr(0, slash);
+        if (parentPath != parentPath_) {
+            parentPath_ = parentPath;
+            parent_ = body_.find(parentPath);
+        }
+        if (parent_) {
+            if (const Ref<Node> found = parent_->find(path.substr(slash + 1))) {
+                return found;
+            }
+        }
+        return body_.find(path);
+    }
+
+private:
+    const Node& body_;
+    std::string_view parentPath_;
+    Ref<Node> parent_;
+};
+
 void findSprites(Body& body) {
+    LayerFinder layers(*body.go);
     for (const BodyLayer& layer : kLayers) {
-        const Ref<Node> node = body.go->find(layer.path);
+        const Ref<Node> node = layers.find(layer.path);
         body.*layer.sprite = node->get<SpriteRenderer>();
         body.*layer.twin = twinOf(*node)->get<SpriteRenderer>();
     }

@@ -63,8 +63,17 @@ std::string describe(const Object* object) {
 
 void reclaim() {
     Registry& state = registry();
-    for (Object* object : std::exchange(state.longDead, std::exchange(state.newlyDead, {}))) {
+    std::vector<Object*> freeing;
+    freeing.swap(state.longDead);
+    state.longDead.swap(state.newlyDead);
+    for (Object* object : freeing) {
         delete object;
+    }
+    // A floor's dead number some hundred thousand: the freed list's room takes the next ones without growing from
+    // nothing. Those that the destructors above marked stay where they are.
+    if (state.newlyDead.empty()) {
+        freeing.clear();
+        state.newlyDead.swap(freeing);
     }
 }
 

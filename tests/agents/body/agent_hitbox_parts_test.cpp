@@ -1,0 +1,55 @@
+// The sprites that a new body finds among its nodes: each must be the one at its path, from either figure.
+#include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+struct Part {
+    Ref<SpriteRenderer> AgentHitbox::* sprite;
+    Ref<SpriteRenderer> AgentHitbox::* twin;
+    const char* path;
+};
+
+// Rows from every parent, in the body's order of finding them, with a parent that comes back after others.
+constexpr Part kParts[] = {
+    {&AgentHitbox::hair, &AgentHitbox::hairH, "HeadGroup/Hair"},
+    {&AgentHitbox::head, &AgentHitbox::headH, "HeadGroup/Head"},
+    {&AgentHitbox::body, &AgentHitbox::bodyH, "Body"},
+    {&AgentHitbox::arm2, &AgentHitbox::arm2H, "Arms/Arm2"},
+    {&AgentHitbox::heldItem, &AgentHitbox::heldItemH, "Arms/Arm1/HeldItem"},
+    {&AgentHitbox::heldItem2, &AgentHitbox::heldItem2H, "Arms/Arm2/HeldItem2"},
+    {&AgentHitbox::footwear2, &AgentHitbox::footwear2H, "Legs/Leg2/Footwear2"},
+    {&AgentHitbox::hairWB, &AgentHitbox::hairWBH, "WholeBody/WholeBodyContainer/HeadGroup/Hair"},
+    {&AgentHitbox::eyesWB, &AgentHitbox::eyesWBH, "WholeBody/WholeBodyContainer/HeadGroup/Eyes"},
+    {&AgentHitbox::bodyWB, &AgentHitbox::bodyWBH, "WholeBody/WholeBodyContainer/Body"},
+    {&AgentHitbox::leg1WB, &AgentHitbox::leg1WBH, "WholeBody/WholeBodyContainer/Legs/Leg1"},
+    {&AgentHitbox::footwear1WB, &AgentHitbox::footwear1WBH, "WholeBody/WholeBodyContainer/Legs/Leg1/Footwear1"},
+    {&AgentHitbox::meleeArm2, &AgentHitbox::meleeArm2H, "MeleeContainer/MeleeContainer2/Melee/MeleeArm2"},
+    {&AgentHitbox::meleeWeapon, &AgentHitbox::meleeWeaponH,
+     "MeleeContainer/MeleeContainer2/Melee/MeleeArm1/MeleeHitbox"},
+    {&AgentHitbox::gunWeapon, &AgentHitbox::gunWeaponH, "GunContainer/GunContainer2/Gun/GunSprite"},
+    {&AgentHitbox::heldItemWB, &AgentHitbox::heldItemWBH, "WholeBody/WholeBodyContainer/Arms/Arm1/HeldItem"},
+};
+
+TEST_F(GameTest, EachBodyLayerIsTheSpriteAtItsPathAndItsTwinIsTheChildNamedWithAnH) {
+    startInArena("Soldier");
+    const Ref<Agent> agent = spawnAgent("Slum", at(3));
+    const AgentHitbox& body = *agent->agentHitboxScript;
+    for (const Part& part : kParts) {
+        SCOPED_TRACE(part.path);
+        const Ref<Node> node = body.go->find(part.path);
+        ASSERT_TRUE(node);
+        EXPECT_TRUE(body.*part.sprite == node->get<SpriteRenderer>());
+        const Ref<Node> twin = node->find(node->name + "H");
+        ASSERT_TRUE(twin);
+        EXPECT_TRUE(body.*part.twin == twin->get<SpriteRenderer>());
+    }
+    // Both figures have a head of their own.
+    EXPECT_FALSE(body.hair == body.hairWB);
+}
+
+}  // namespace
+}  // namespace gorvanth
