@@ -21,6 +21,7 @@
 #include "menus/screens/credits_list.h"
 #include "menus/screens/stats_screen.h"
 #include "support/game_test.h"
+#include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
@@ -470,6 +471,19 @@ TEST_F(GameTest, TheStatsScreenWaitsASecondOfGameTimeWithTheButtonsHeldFromTheSt
     runFor(0.4s);
     EXPECT_TRUE(gui.openedStatsScreen);
     EXPECT_TRUE(gc->finishedLevel);
+}
+
+TEST_F(GameTest, AMachinesListClosesWhenItsUserStopsUsingTheMachineOnAFloor) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<ObjectReal> machine = spawnObject("Unlocker", at(1));
+    machine->Interact(player);
+    runFor(1s);
+    ASSERT_TRUE(player->mainGUI->openedScrollingMenu);
+    machine->StopInteraction();
+    runFrames(3);
+    EXPECT_FALSE(player->mainGUI->openedScrollingMenu);
+    EXPECT_FALSE(machine->interactingAgent);
+    expectGuards(0);
 }
 
 }  // namespace

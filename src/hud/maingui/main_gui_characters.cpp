@@ -76,7 +76,11 @@ bool recentlyPlayed(std::initializer_list<std::string_view> sounds) {
     return false;
 }
 
-void stopInteractionOf(Ref<PlayfieldObject>& object) {
+/// Ends the interaction with the object that opened a panel, and forgets it first: ending the interaction closes
+/// the panel again, which must then find nobody left to stop.
+void stopInteractionOf(Ref<PlayfieldObject>& opener) {
+    const Ref<PlayfieldObject> object = opener;
+    opener = {};
     if (object) {
         try {
             object->StopInteraction();

@@ -147,6 +147,26 @@ TEST_F(ButtonDispatchTest, TheScientistOpensTheSeedPanelAndClearsAChosenSeed) {
     EXPECT_TRUE(scientist->interactingAgent) << "the panel keeps the talk open";
 }
 
+/// The lists belong to the home base. Pressed anywhere else, the list stays open after the talk, and the next talk
+/// with the one who opened it meets that list when it ends.
+TEST_F(ButtonDispatchTest, AListOpenedAwayFromHomeClosesWhenTheNextTalkWithItsOpenerEnds) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> hobo = spawnAgent("Hobo", at(1));
+    for (const char* key : {"Loadouts", "Challenges", "Achievements", "UnlockItems", "UnlockTraits", "RewardConfigs"}) {
+        SCOPED_TRACE(key);
+        hobo->Interact(player);
+        press(hobo, player, key);
+        runFrames(3);
+        EXPECT_FALSE(hobo->interactingAgent);
+        hobo->Interact(player);
+        press(hobo, player, "Done");
+        runFrames(3);
+        EXPECT_FALSE(hobo->interactingAgent);
+        EXPECT_FALSE(player->mainGUI->openedScrollingMenu);
+    }
+    expectGuards(0);
+}
+
 struct RefusalCase {
     const char* key;
     const char* agentType;
