@@ -1,6 +1,6 @@
 #include "engine/paths/path_grid.h"
 
-#include <unordered_map>
+#include <limits>
 
 #include "engine/paths/path_area.h"
 #include "engine/physics/convex.h"
@@ -13,6 +13,45 @@ namespace {
 constexpr float kClearance = 0.15F;
 /// A mark takes in the nodes whose own squares it reaches into.
 constexpr float kMarkMargin = kPathNodeSize / 2 - 0.005F;
+
+/// What one read of obstacles knows of each collider that its searches found, by the collider's slot. Neighbouring
+/// searches find the same colliders again and again, and a slot's entry in a flat table is far quicker to reach than
+/// one in a hash map. A slot holds one object until it is reclaimed, which cannot happen during a read. The table
+/// outlasts the read, and the read leaves every entry it used as it found it.
+class SeenColliders {
+public:
+    static constexpr int kUnseen = std::numeric_limits<int>::min();
+
+    SeenColliders() = default;
+    SeenColliders(const SeenColliders&) = delete;
+    SeenColliders& operator=(const SeenColliders&) = delete;
+    ~SeenColliders() {
+        for (const std::uint32_t slot : used_) {
+            table()[slot] = kUnseen;
+        }
+    }
+
+    /// kUnseen until the read sets it.
+    int& entry(Ref<Collider> collider) {
+        const std::uint32_t slot = collider.handle().slot;
+        std::vector<int>& entries = table();
+        if (slot >= entries.size()) {
+            entries.resize(slot + 1, kUnseen);
+        }
+        if (entries[slot] == kUnseen) {
+            used_.push_back(slot);
+        }
+        return entries[slot];
+    }
+
+private:
+    static std::vector<int>& table() {
+        static std::vector<int> entries;
+        return entries;
+    }
+
+    std::vector<std::uint32_t> used_;
+};
 
 bool blocks(const Collider& collider) {
     const auto area = collider.get<PathArea>();
@@ -122,25 +161,37 @@ void PathGrid::readObstacles(std::span<const Bounds> areas) {
         Vec2 high;
         int earlier = -1;
     };
-    std::unordered_map<Ref<Collider>, int> seen;
-    std::vector<Obstacle> obstacles;
-    std::vector<Find> finds;
-    for (const Bounds area : areas) {
-        const Bounds renewed = renewedOf(area);
-        const Bounds searched{renewed.center, renewed.size + Vec2(kPathNodeSize, kPathNodeSize)};
-        physics::visitOverlapsOfBox(searched.center, searched.size, obstacles_, [&](Ref<Collider> collider) {
-            const auto [entry, isNew] = seen.try_emplace(collider, -1);
-            if (isNew && blocks(*collider)) {
-                entry->second = static_cast<int>(obstacles.size());
-                obstacles.push_back({collider});
+    struct Found {
+        SeenColliders seen;
+        std::vector<Obstacle> obstacles;
+        std::vector<Find> finds;
+        Bounds searched;
+
+        void add(Ref<Collider> collider) {
+            int& entry = seen.entry(collider);
+            if (entry == SeenColliders::kUnseen) {
+                entry = blocks(*collider) ? static_cast<int>(obstacles.size()) : -1;
+                if (entry >= 0) {
+                    obstacles.push_back({collider});
+                }
             }
-            if (entry->second >= 0) {
-                Obstacle& obstacle = obstacles[entry->second];
+            if (entry >= 0) {
+                Obstacle& obstacle = obstacles[entry];
                 finds.push_back({searched.min(), searched.max(), obstacle.latestFind});
                 obstacle.latestFind = static_cast<int>(finds.size()) - 1;
             }
-        });
+        }
+    };
+    Found found;
+    // Made once for all the searches; holding one pointer, it takes no memory of its own.
+    const std::function<void(Ref<Collider>)> visit = [&found](Ref<Collider> collider) { found.add(collider); };
+    for (const Bounds area : areas) {
+        const Bounds renewed = renewedOf(area);
+        found.searched = {renewed.center, renewed.size + Vec2(kPathNodeSize, kPathNodeSize)};
+        physics::visitOverlapsOfBox(found.searched.center, found.searched.size, obstacles_, visit);
     }
+    const std::vector<Obstacle>& obstacles = found.obstacles;
+    const std::vector<Find>& finds = found.finds;
 
     std::vector<ConvexShape> shapes;
     for (const Obstacle& obstacle : obstacles) {

@@ -312,23 +312,24 @@ bool generalSpotFits(SpotSearch& search, const SnappedSpot& drawn) {
     });
 }
 
+/// What may not lie within the radius of a spot beside a wall.
+constexpr std::string_view kKeptAwayFromWalls[] = {"ObjectReal", "ObjectRealSprite", "ItemImage", "Hole",
+                                                   "Water",      "ConveyorBelt"};
+
+/// Open ground with nothing on it, a wall within the radius that is not the level's border, and none of the things
+/// that are kept away from walls. What stands on the spot and the first wall near it come from one search of the
+/// colliders, and the things kept away from another, where a test of each tag would take one each.
 bool nearWallSpotFits(SpotSearch& search, const SnappedSpot& drawn) {
     if (!openGround(search.tileUnder(drawn))) {
         return false;
     }
     const Vec2 spot = drawn.spot;
-    TileInfo& tiles = search.tiles;
     const float radius = search.radius;
     return search.rememberedClear(drawn, [&] {
-        if (tiles.IsOverlapping(spot, "Anything")) {
+        const auto [standing, wall] = firstOverlapsAtAndAround(spot, "Anything", "Wall", radius);
+        if (standing || overlapsAnyOf(spot, kKeptAwayFromWalls, radius)) {
             return false;
         }
-        for (const char* tag : {"ObjectReal", "ObjectRealSprite", "ItemImage", "Hole", "Water", "ConveyorBelt"}) {
-            if (tiles.IsOverlapping(spot, tag, radius)) {
-                return false;
-            }
-        }
-        const Ref<Node> wall = tiles.IsOverlapping(spot, "Wall", radius);
         return wall && wall->name.find("Border") == std::string::npos;
     });
 }

@@ -223,6 +223,25 @@ bool overlapsAtOrAround(Vec2 pos, std::string_view tagAtPos, std::string_view ta
         [&](const Collider& collider) { return around(collider.node()->tag); });
 }
 
+std::pair<Ref<Node>, Ref<Node>> firstOverlapsAtAndAround(Vec2 pos, std::string_view tagAtPos,
+                                                         std::string_view tagAround, float radius) {
+    const TagMatch atPos(tagAtPos);
+    const TagMatch around(tagAround);
+    const auto [first, firstAround] = physics::firstOverlapsAtAndAround(
+        pos, radius, LayerMask::all(), kHitsAlloc,
+        [&](const Collider& collider) { return atPos(collider.node()->tag); },
+        [&](const Collider& collider) { return around(collider.node()->tag); });
+    return {first ? first->node() : Ref<Node>(), firstAround ? firstAround->node() : Ref<Node>()};
+}
+
+// Each of the tests that it stands for looks at the same colliders, the first that touch the circle, and asks whether
+// one of them has its tag; so one look that asks for all the tags gives the answer of them all.
+bool overlapsAnyOf(Vec2 pos, std::span<const std::string_view> tags, float radius) {
+    return static_cast<bool>(physics::firstOverlapCircle(
+        pos, radius, LayerMask::all(), kHitsAlloc,
+        [&](const Collider& collider) { return std::ranges::find(tags, collider.node()->tag) != tags.end(); }));
+}
+
 Ref<Node> TileInfo::IsOverlappingObject(Vec2 pos, std::string_view myTag, std::string_view objectName) {
     for (const Ref<Collider>& hit : hitsAt(pos)) {
         if (hit->node()->tag != myTag) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -51,6 +52,14 @@ TileSite siteOf(TileInfo& tiles, int x, int y, bool withWallTops = false);
 /// Whether either `IsOverlapping(pos, tagAtPos)` or `IsOverlapping(pos, tagAround, radius)` of TileInfo would find
 /// anything, from one search of the colliders that ends at the first find.
 bool overlapsAtOrAround(Vec2 pos, std::string_view tagAtPos, std::string_view tagAround, float radius);
+
+/// What `IsOverlapping(pos, tagAtPos)` and then `IsOverlapping(pos, tagAround, radius)` of TileInfo find, from one
+/// search of the colliders.
+std::pair<Ref<Node>, Ref<Node>> firstOverlapsAtAndAround(Vec2 pos, std::string_view tagAtPos,
+                                                         std::string_view tagAround, float radius);
+
+/// Whether `IsOverlapping(pos, tag, radius)` of TileInfo would find anything for any one of the tags, from one search.
+bool overlapsAnyOf(Vec2 pos, std::span<const std::string_view> tags, float radius);
 
 /// A layer of the site's maps: the chunk's when it has them, else the level's.
 Ref<TileMap> wallsMap(const TileInfo& tiles, const TileSite& site);

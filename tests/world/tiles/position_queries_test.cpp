@@ -2,6 +2,7 @@
 #include "engine/physics/physics.h"
 #include "net/object_mult_agent.h"
 #include "tile_bench.h"
+#include "world/tiles/tile_sites.h"
 
 namespace gorvanth {
 namespace {
@@ -84,6 +85,48 @@ TEST_F(PositionQueriesTest, PseudoTagsStandForTheirSets) {
     EXPECT_TRUE(tiles->IsOverlappingBlocker(centre(14, 10)));
     EXPECT_TRUE(tiles->IsOverlappingBattlingAgent(centre(14, 10)));
     EXPECT_FALSE(tiles->IsOverlappingBattlingAgent(centre(12, 10)));
+}
+
+TEST_F(PositionQueriesTest, OneSearchForSeveralTagsAnswersAsEachOfItsSearchesWould) {
+    // A block of tagged tiles, mostly dangers, so that a wide circle touches more colliders than a search lists and
+    // which of them it lists decides the answer.
+    constexpr std::string_view kSought[] = {"ObjectReal", "ObjectRealSprite", "ItemImage", "Hole",
+                                            "Water",      "ConveyorBelt"};
+    constexpr int kPercentSought = 1;
+    constexpr int kPercentWalls = 8;
+    Random random(5);
+    for (int x = 10; x < 30; ++x) {
+        for (int y = 10; y < 30; ++y) {
+            const int kind = random.range(0, 100);
+            const bool sought = kind < kPercentSought;
+            const bool wall = !sought && kind < kPercentSought + kPercentWalls;
+            const int which = random.range(0, std::ssize(kSought));
+            place(std::string(sought ? kSought[which] : wall ? "Wall" : "Danger"), x, y);
+        }
+    }
+    const auto anyOfThem = [&](const List<Ref<Collider>>& hits) {
+        return hits.any(
+            [&](Ref<Collider> hit) { return std::ranges::find(kSought, hit->node()->tag) != std::end(kSought); });
+    };
+    int found = 0;
+    int cutOff = 0;
+    for (const float radius : {0.0F, 0.3F, 1.0F, 2.0F, 5.0F}) {
+        for (int i = 0; i < 200; ++i) {
+            const Vec2 spot = centre(8, 8) + Vec2(random.range(0.0F, 16.0F), random.range(0.0F, 16.0F));
+            const bool anyOne = std::ranges::any_of(kSought, [&](std::string_view tag) {
+                return static_cast<bool>(tiles->IsOverlapping(spot, tag, radius));
+            });
+            EXPECT_EQ(overlapsAnyOf(spot, kSought, radius), anyOne) << spot.x << ", " << spot.y << " r " << radius;
+            found += anyOne;
+            cutOff += anyOne != anyOfThem(physics::overlapCircle(spot, radius));
+
+            const auto [standing, wall] = firstOverlapsAtAndAround(spot, "Anything", "Wall", radius);
+            EXPECT_EQ(standing, tiles->IsOverlapping(spot, "Anything")) << spot.x << ", " << spot.y;
+            EXPECT_EQ(wall, tiles->IsOverlapping(spot, "Wall", radius)) << spot.x << ", " << spot.y << " r " << radius;
+        }
+    }
+    EXPECT_GT(found, 50);
+    EXPECT_GT(cutOff, 10) << "some answers depend on which colliders a search lists";
 }
 
 TEST_F(PositionQueriesTest, SafeToWalkKeepsToOnesOwnGround) {
