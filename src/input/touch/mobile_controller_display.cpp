@@ -218,6 +218,21 @@ bool gameOver(const MainGUI& gui) {
     return gui.questNotification && gui.questNotification->gameIsOver;
 }
 
+/// The missions sheet is one for all the local players and stops the game. Whoever opens it, it is the touch player's
+/// sheet that lies over the screen, and the controls give way to it as they do when the touch player opens it.
+bool questSheetOpen(const MainGUI& gui) {
+    if (gui.openedQuestSheet) {
+        return true;
+    }
+    for (int number = 2; number <= gc->localPlayerSlots(); ++number) {
+        const Ref<MainGUI> other = gc->mainGUIOf(number);
+        if (other && other->openedQuestSheet) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// The flag starts closed, so it counts only where there are curtains to close: on the main GUI's overlay, the one
 /// place they live. Asked every frame, so the scene is not searched for them.
 bool curtainsClosed(const MainGUI& gui) {
@@ -301,8 +316,8 @@ void MobileControllerManager::onUpdate() {
 void MobileControllerManager::updateInterfaceShown(const Screens& screens) {
     const MainGUI& gui = *_main_gui;
     const bool shown = screens.panelOpen || screens.bigPanel || gc->cinematic || gui.showingInterface ||
-                       gameOver(gui) || _is_using_target || onMenu() || _is_loading || screens.cameraAway ||
-                       isEditing();
+                       questSheetOpen(gui) || gameOver(gui) || _is_using_target || onMenu() || _is_loading ||
+                       screens.cameraAway || isEditing();
     setActiveIfPresent(_ui_cancle_button,
                        !UISettingPanelWindow::ControlModeBool || shown || isAiming || _holding_skill_stick);
     if (shown == _main_gui_interface) {
@@ -320,7 +335,7 @@ void MobileControllerManager::updateInterfaceShown(const Screens& screens) {
 
 void MobileControllerManager::updateFullScreen() {
     const MainGUI& gui = *_main_gui;
-    const bool fullScreen = gui.openedQuestSheet || gameOver(gui) || gui.openedCharacterSelect ||
+    const bool fullScreen = questSheetOpen(gui) || gameOver(gui) || gui.openedCharacterSelect ||
                             gui.openedCharacterCreation || onMenu() || _is_loading || isEditing();
     if (fullScreen == _main_fullscreen_interface) {
         return;

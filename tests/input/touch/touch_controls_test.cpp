@@ -526,6 +526,38 @@ TEST_F(TouchControlsTest, ATapOnTheSheetsCloseButtonPutsTheMissionsAndMapAway) {
     EXPECT_FALSE(gui.openedQuestSheet);
 }
 
+// The missions sheet is one for every player and stops the game; opened by a pad player beside the touch player, it
+// puts the touch controls away as it does for the touch player, rather than lying under the sticks and buttons.
+TEST_F(TouchControlsTest, ThePadPlayersMissionsSheetPutsTheTouchControlsAwayTooAndTheyComeBack) {
+    constexpr int kFirstPad = 6;
+    for (int pad = kFirstPad; pad < kFirstPad + 3; ++pad) {
+        engine::Input::post(engine::PadConnectedEvent{.padId = pad});
+    }
+    startInArena("Soldier", {.players = 4, .edition = Edition::Phone});
+    runFor(0.5s);
+    const Ref<MobileControllerManager> manager = touch();
+    const auto pressY = [this](int pad) {
+        for (const float value : {1.0F, 0.0F}) {
+            engine::Input::post(
+                engine::PadControlEvent{.padId = pad, .control = engine::PadControl::Y, .value = value});
+            runFrames(3);
+        }
+    };
+    ASSERT_TRUE(manager->_ui_left_area->activeSelf());
+    ASSERT_TRUE(manager->_ui_right_area->activeSelf());
+    pressY(kFirstPad + 1);
+    runFor(0.5s);
+    ASSERT_TRUE(gc->mainGUIOf(3)->openedQuestSheet);
+    EXPECT_FALSE(gc->mainGUI->openedQuestSheet);
+    EXPECT_FALSE(manager->_ui_left_area->activeSelf()) << "the move stick lay over the sheet's map";
+    EXPECT_FALSE(manager->_ui_right_area->activeSelf()) << "the aim stick lay over the sheet's close button";
+    pressY(kFirstPad + 1);
+    runFor(0.5s);
+    ASSERT_FALSE(gc->mainGUIOf(3)->openedQuestSheet);
+    EXPECT_TRUE(manager->_ui_left_area->activeSelf());
+    EXPECT_TRUE(manager->_ui_right_area->activeSelf());
+}
+
 TEST_F(TouchControlsTest, TheDesktopSheetHasNoCloseButton) {
     startInArena("Soldier");
     gc->mainGUI->ToggleFromButton("QuestSheet");
