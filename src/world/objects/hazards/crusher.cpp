@@ -136,6 +136,9 @@ void Crusher::RevertAllVars() {
     ObjectReal::RevertAllVars();
     causerAgent = {};
     crushing = false;
+    // A crusher handed back in the middle of its rest would otherwise rest short, and spare whom it meets at the
+    // wall, on its first crush once handed out again.
+    stateTime = 0;
     if (originalPosition() != Vec3{}) {
         setOriginalPosition({});
     }

@@ -182,5 +182,20 @@ TEST_F(CrusherTest, EveryFacingDrivesToItsWallAndBackAndHurtsWhomItMeets) {
     expectGuards(0);
 }
 
+TEST_F(CrusherTest, ACrusherHandedBackWhileItRestsAtTheWallComesBackWithNoRestBehindIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Crusher> crusher = crusherFacingEast();
+    crusher->Trap(player);
+    ASSERT_TRUE(runUntil([&] { return crusher->state == 2; }, 4s));
+    runFor(1s);
+    ASSERT_GT(crusher->stateTime, 0.5f);
+    crusher->RevertAllVars();
+    crusher->RecycleAwake();
+    EXPECT_EQ(crusher->state, 0);
+    EXPECT_FALSE(crusher->crushing);
+    EXPECT_EQ(crusher->stateTime, 0);
+    expectGuards(0);
+}
+
 }  // namespace
 }  // namespace gorvanth
