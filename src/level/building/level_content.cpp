@@ -165,8 +165,10 @@ void applyPathAreas() {
 void startBrain(Ref<Agent> agent) {
     guarded("Couldn't start brain", [&] {
         const auto level = gc->loadLevel;
-        if (!agent->brainUpdate->startedBrain) {
-            level->start(agent->brainUpdate->StartBrain(level->totalAISpeedOffset));
+        // The join runs on the agent's own driver, so that it ends with it.
+        const Ref<BrainUpdate> driver = agent->brainUpdate;
+        if (!driver->startedBrain) {
+            driver->start(driver->StartBrain(level->totalAISpeedOffset), "StartBrain");
         }
     });
 }

@@ -215,7 +215,7 @@ Ref<Agent> SpawnerMain::SpawnAgent(Vec3 agentPos, Ref<PlayfieldObject> agentSour
         start(SetRelsLate(agent, agent->relationships));
     }
     if (!options.multPlayer && !agent->brainUpdate->startedBrain) {
-        start(agent->brainUpdate->StartBrain(gc->loadLevel->totalAISpeedOffset));
+        agent->brainUpdate->start(agent->brainUpdate->StartBrain(gc->loadLevel->totalAISpeedOffset), "StartBrain");
     }
     if (options.spawnType == "DepossessedAgent" && cameFromAgent && cameFromAgent->oma->defaultSwimming()) {
         agent->oma->setDefaultSwimming(true);
