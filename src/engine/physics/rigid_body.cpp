@@ -7,6 +7,22 @@ namespace {
 
 constexpr float kLeastMass = 1e-4F;
 
+/// The colliders of the node and of its active descendants, in the order of a search of the tree. Every body that is
+/// made, switched or destroyed asks this of its whole subtree, an agent's of a hundred nodes; noting a change calls
+/// no game code and leaves the tree as it is, so each is noted as the walk meets it.
+void noteCollidersBelow(const Node& node) {
+    for (Component* component : node.rawComponents()) {
+        if (detail::isComponent<Collider>(component)) {
+            PhysicsWorld::instance().noteRulesChanged(static_cast<Collider&>(*component));
+        }
+    }
+    for (const Node* child : node.rawChildren()) {
+        if (child->activeSelf()) {
+            noteCollidersBelow(*child);
+        }
+    }
+}
+
 }  // namespace
 
 void RigidBody::setMass(float mass) {
@@ -148,13 +164,7 @@ void RigidBody::onDestroy() {
 }
 
 void RigidBody::reassignColliders() const {
-    // Every body that is made or destroyed asks this. Noting a change calls no game code, so one list serves all calls.
-    static std::vector<Component*> colliders;
-    colliders.clear();
-    rawNode().collectInChildren(detail::isComponent<Collider>, Inactive::Skip, colliders);
-    for (Component* collider : colliders) {
-        PhysicsWorld::instance().noteRulesChanged(static_cast<Collider&>(*collider));
-    }
+    noteCollidersBelow(rawNode());
 }
 
 Ref<RigidBody> addDynamicBody(Ref<Node> node, float mass, float drag) {

@@ -2,6 +2,8 @@
 // out again. Also what the base does in the virtual operations that the kinds mostly override.
 #include "world/objects/playfield_object.h"
 
+#include <type_traits>
+
 #include "agents/agent.h"
 #include "agents/interactions/playfield_object_interactions.h"
 #include "core/game_controller.h"
@@ -9,6 +11,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "level/load_level.h"
+#include "net/network_component.h"
 #include "net/network_identity.h"
 #include "net/network_transform.h"
 #include "net/network_transform_mod.h"
@@ -33,26 +36,68 @@ namespace gorvanth {
 
 namespace {
 
-void findNetworkComponents(PlayfieldObject& thing) {
-    thing.objectMult = thing.get<ObjectMult>();
-    thing.objectMultExtra = thing.get<ObjectMultExtra>();
-    thing.objectMultExtraVars = thing.get<ObjectMultExtraVars>();
-    thing.objectMultUnreliable = thing.get<ObjectMultUnreliable>();
-    thing.objectMultReliableFragmented = thing.get<ObjectMultReliableFragmented>();
-    thing.objectMultPlayfield = thing.get<ObjectMultPlayfield>();
-    thing.objectMultAgent = thing.get<ObjectMultAgent>();
-    thing.networkTransform = thing.get<NetworkTransform>();
-    thing.networkTransformMod = thing.get<NetworkTransformMod>();
-    thing.networkVisibility = thing.get<NetworkVisibility>();
-    thing.networkIdentity = thing.get<NetworkIdentity>();
-    thing.oma = thing.get<ObjectMultAgent>();
-    thing.ora = thing.get<ObjectMultObject>();
-    thing.oia = thing.get<ObjectMultItem>();
-    thing.ofa = thing.get<ObjectMultFire>();
-    thing.osa = thing.get<ObjectMultGas>();
-    thing.oha = thing.get<ObjectMultHole>();
-    thing.oga = thing.get<ObjectMultGeneric>();
+/// Links the first component of the class, as `get` finds it.
+template <class T>
+void takeFirst(Ref<T>& link, Component* component) {
+    if (!link && detail::isComponent<T>(component)) {
+        link = static_cast<T*>(component);
+    }
 }
+
+/// Each link is the first component of its class on the node, as `get` would find it, in one pass over the node's
+/// components rather than one for each class: only those of the network can be one of its thirteen kinds.
+void findNetworkComponents(PlayfieldObject& thing) {
+    thing.objectMult = {};
+    thing.objectMultExtra = {};
+    thing.objectMultExtraVars = {};
+    thing.objectMultUnreliable = {};
+    thing.objectMultReliableFragmented = {};
+    thing.objectMultPlayfield = {};
+    thing.objectMultAgent = {};
+    thing.networkTransform = {};
+    thing.networkTransformMod = {};
+    thing.networkVisibility = {};
+    thing.networkIdentity = {};
+    thing.ora = {};
+    thing.oia = {};
+    thing.ofa = {};
+    thing.osa = {};
+    thing.oha = {};
+    thing.oga = {};
+    for (Component* component : thing.node()->rawComponents()) {
+        takeFirst(thing.networkTransform, component);
+        takeFirst(thing.networkTransformMod, component);
+        takeFirst(thing.networkVisibility, component);
+        takeFirst(thing.networkIdentity, component);
+        if (!detail::isComponent<NetworkComponent>(component)) {
+            continue;
+        }
+        takeFirst(thing.objectMult, component);
+        takeFirst(thing.objectMultExtra, component);
+        takeFirst(thing.objectMultExtraVars, component);
+        takeFirst(thing.objectMultUnreliable, component);
+        takeFirst(thing.objectMultReliableFragmented, component);
+        takeFirst(thing.objectMultPlayfield, component);
+        takeFirst(thing.objectMultAgent, component);
+        takeFirst(thing.ora, component);
+        takeFirst(thing.oia, component);
+        takeFirst(thing.ofa, component);
+        takeFirst(thing.osa, component);
+        takeFirst(thing.oha, component);
+        takeFirst(thing.oga, component);
+    }
+    thing.oma = thing.objectMultAgent;
+}
+
+static_assert(
+    std::is_base_of_v<NetworkComponent, ObjectMultReliableFragmented> &&
+    std::is_base_of_v<NetworkComponent, ObjectMultUnreliable> &&
+    std::is_base_of_v<NetworkComponent, ObjectMultPlayfield> && std::is_base_of_v<NetworkComponent, ObjectMult> &&
+    std::is_base_of_v<NetworkComponent, ObjectMultExtra> && std::is_base_of_v<NetworkComponent, ObjectMultExtraVars> &&
+    std::is_base_of_v<NetworkComponent, ObjectMultAgent> && std::is_base_of_v<NetworkComponent, ObjectMultObject> &&
+    std::is_base_of_v<NetworkComponent, ObjectMultItem> && std::is_base_of_v<NetworkComponent, ObjectMultFire> &&
+    std::is_base_of_v<NetworkComponent, ObjectMultGas> && std::is_base_of_v<NetworkComponent, ObjectMultHole> &&
+    std::is_base_of_v<NetworkComponent, ObjectMultGeneric>);
 
 /// The reserved agents and the first objects of a streamed world have ids but stay out of the registry.
 bool joinsRegistry(const PlayfieldObject& thing) {

@@ -18,6 +18,23 @@
 #include "items/item.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
+#include "net/network_identity.h"
+#include "net/network_transform.h"
+#include "net/network_transform_mod.h"
+#include "net/network_visibility.h"
+#include "net/object_mult.h"
+#include "net/object_mult_agent.h"
+#include "net/object_mult_extra.h"
+#include "net/object_mult_extra_vars.h"
+#include "net/object_mult_fire.h"
+#include "net/object_mult_gas.h"
+#include "net/object_mult_generic.h"
+#include "net/object_mult_hole.h"
+#include "net/object_mult_item.h"
+#include "net/object_mult_object.h"
+#include "net/object_mult_playfield.h"
+#include "net/object_mult_reliable_fragmented.h"
+#include "net/object_mult_unreliable.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
 #include "weapons/melee.h"
@@ -49,6 +66,41 @@ TEST_F(PlayfieldObjectTest, EveryThingGetsTheNextIdAndOnlyTheLevelsAgentsAreRegi
     EXPECT_FALSE(gc->playfieldObjectDic.contains(gc->dummyAgent->UID));
     EXPECT_FALSE(gc->playfieldObjectDic.contains(gc->backupAgent1->UID));
     EXPECT_EQ(first->realName(), first->agentRealName);
+}
+
+TEST_F(PlayfieldObjectTest, EachNetworkLinkIsTheFirstComponentOfItsClassOnTheThing) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Item> item = spawnItem("Banana", at(2));
+    ASSERT_TRUE(item);
+    for (const Ref<PlayfieldObject> thing :
+         {Ref<PlayfieldObject>(player), Ref<PlayfieldObject>(spawnAgent("Cop", at(3))),
+          Ref<PlayfieldObject>(spawnObject("Door", at(4))), Ref<PlayfieldObject>(spawnObject("FireHydrant", at(5))),
+          Ref<PlayfieldObject>(item)}) {
+        ASSERT_TRUE(thing);
+        SCOPED_TRACE(thing->node()->name);
+        const Node& node = *thing->node();
+        EXPECT_TRUE(thing->objectMult == node.get<ObjectMult>());
+        EXPECT_TRUE(thing->objectMultExtra == node.get<ObjectMultExtra>());
+        EXPECT_TRUE(thing->objectMultExtraVars == node.get<ObjectMultExtraVars>());
+        EXPECT_TRUE(thing->objectMultUnreliable == node.get<ObjectMultUnreliable>());
+        EXPECT_TRUE(thing->objectMultReliableFragmented == node.get<ObjectMultReliableFragmented>());
+        EXPECT_TRUE(thing->objectMultPlayfield == node.get<ObjectMultPlayfield>());
+        EXPECT_TRUE(thing->objectMultAgent == node.get<ObjectMultAgent>());
+        EXPECT_TRUE(thing->oma == node.get<ObjectMultAgent>());
+        EXPECT_TRUE(thing->networkTransform == node.get<NetworkTransform>());
+        EXPECT_TRUE(thing->networkTransformMod == node.get<NetworkTransformMod>());
+        EXPECT_TRUE(thing->networkVisibility == node.get<NetworkVisibility>());
+        EXPECT_TRUE(thing->networkIdentity == node.get<NetworkIdentity>());
+        EXPECT_TRUE(thing->ora == node.get<ObjectMultObject>());
+        EXPECT_TRUE(thing->oia == node.get<ObjectMultItem>());
+        EXPECT_TRUE(thing->ofa == node.get<ObjectMultFire>());
+        EXPECT_TRUE(thing->osa == node.get<ObjectMultGas>());
+        EXPECT_TRUE(thing->oha == node.get<ObjectMultHole>());
+        EXPECT_TRUE(thing->oga == node.get<ObjectMultGeneric>());
+        // Every thing is known to the network by at least its identity and one link of its own kind.
+        EXPECT_TRUE(thing->networkIdentity);
+        EXPECT_TRUE(thing->objectMultPlayfield);
+    }
 }
 
 TEST_F(PlayfieldObjectTest, FivePelletsInOneFrameAreOneHitOfTheirSumWithOneKnockBack) {
