@@ -107,8 +107,14 @@ std::optional<BaseNames> baseNames(AgentHitbox& body) {
     return BaseNames{clothes(agent, type, gc->chineseVersion), type == "Cannibal" ? "EyesCannibal" : "Eyes"};
 }
 
-List<std::string> inAllFacings(const std::string& base) {
-    List<std::string> names;
+/// A sprite's name in every facing. Every body asks for the same few, so each list is made once; a body copies it into
+/// the room of its own emptied list.
+const List<std::string>& inAllFacings(const std::string& base) {
+    static Map<std::string, List<std::string>> made;
+    if (const List<std::string>* known = made.find(base)) {
+        return *known;
+    }
+    List<std::string>& names = made.getOrAdd(base);
     names.items().reserve(static_cast<std::size_t>(BodyLayout::kFacings.size()));
     for (const char* facing : BodyLayout::kFacings) {
         names.add(base + facing);
