@@ -136,6 +136,9 @@ void PathfindingAI::UpdateTargetPosition() {
     Agent& self = *agent;
     const Vec2 start = tr->position().xy();
     if (self.hasFinalDestPosition || self.hasFinalDestObject) {
+        if (slidOffTheEnd()) {
+            rePath = true;
+        }
         if (!self.newTargetPosition && !rePath) {
             self.newTargetPosition = false;
             rePath = false;
@@ -164,6 +167,14 @@ void PathfindingAI::UpdateTargetPosition() {
         seeker->startPath(start, targetPosition.xy(), done);
     }
     rePath = false;
+}
+
+/// A path ends once the walker comes within reach of its last waypoint, but a walker that keeps sliding, as a skater
+/// on ice does, may come to rest far from it with its walk still open; without a new path it would stand there for
+/// good.
+bool PathfindingAI::slidOffTheEnd() const {
+    return agent->pathing == 1 && pathNull && targetPosition != Vec3{} &&
+           distance(tr->position().xy(), targetPosition.xy()) > kEndReach;
 }
 
 void PathfindingAI::OnPathComplete(Shared<Path> newPath) {

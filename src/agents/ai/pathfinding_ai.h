@@ -57,6 +57,7 @@ private:
     void GiveUpOnDoor();
     void StopOnPath();
     void EndOfPath(int count);
+    bool slidOffTheEnd() const;
 };
 
 }  // namespace gorvanth

@@ -22,6 +22,22 @@ TEST_F(PathFollowingTest, AnAgentSentToASpotWalksThereAndStops) {
     EXPECT_TRUE(walker->pathfindingAI->pathNull);
 }
 
+TEST_F(PathFollowingTest, AWalkerThatSlidOffTheEndOfItsPathIsGivenANewOne) {
+    startInArena();
+    const Ref<Agent> walker = spawnAgent("Worker", at(-6, 4));
+    walker->SetDefaultGoal("DoNothing");
+    const Vec2 spot = at(2, 4);
+    walker->SetFinalDestPosition({spot, 0});
+    walker->pathing = 1;
+    ASSERT_TRUE(runUntil([&] { return !walker->pathfindingAI->pathNull; }, 1s));
+    ASSERT_TRUE(runUntil([&] { return walker->pathfindingAI->pathNull; }, 10s));
+    ASSERT_LT(distance(walker->tr->position().xy(), spot), 0.32F);
+    // It comes to rest well past the end, as a skater on ice does, with its walk still open.
+    place(walker, at(6, 4));
+    ASSERT_TRUE(runUntil([&] { return !walker->pathfindingAI->pathNull; }, 1s)) << "a new path is asked for";
+    EXPECT_TRUE(runUntil([&] { return distance(walker->tr->position().xy(), spot) < 0.32F; }, 10s));
+}
+
 TEST_F(PathFollowingTest, WithoutADestinationThePathIsDropped) {
     startInArena();
     const Ref<Agent> walker = spawnAgent("Worker", at(-6));
