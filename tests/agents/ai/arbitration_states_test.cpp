@@ -2,6 +2,7 @@
 #include "agents/ai/brain.h"
 #include "agents/ai/brain_update.h"
 #include "agents/ai/goal.h"
+#include "agents/ai/goals/battle_goals.h"
 #include "agents/ai/goals/follow_goals.h"
 #include "agents/ai/goals/task_goals.h"
 #include "agents/relationships/relationships.h"
@@ -111,6 +112,36 @@ TEST_F(ArbitrationStatesTest, AnAssassinVanishesTenThoughtsAfterItsFightEnds) {
     ASSERT_TRUE(runUntil([&] { return assassin->countdownToInvisible == 1; }, 2s));
     EXPECT_FALSE(assassin->statusEffects->hasStatusEffect("InvisiblePermanent"));
     EXPECT_TRUE(runUntil([&] { return assassin->statusEffects->hasStatusEffect("InvisiblePermanent"); }, 200ms));
+}
+
+TEST_F(ArbitrationStatesTest, AHiredAgentTakesOnACalmEnemyOnlyWhenSentAgainstIt) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> hired = spawnAgent("Worker", at(-2, 3));
+    const Ref<Agent> enemy = spawnAgent("Worker", at(2, 3));
+    runFor(300ms);
+    enemy->SetDefaultGoal("DoNothing");
+    hired->SetDefaultGoal("DoNothing");
+    hired->SetEmployer(player);
+    hired->node()->setRotation(0);  // facing the enemy
+    hired->relationships->SetRelHate(enemy, 10);
+    runFor(1s);
+    EXPECT_NE(hired->mostRecentGoalCode, goalType::Battle) << "the enemy is neither fighting nor fleeing";
+    hired->assignedAgent = enemy;
+    ASSERT_TRUE(runUntil([&] { return hired->mostRecentGoalCode == goalType::Battle; }, 2s));
+    EXPECT_EQ(hired->brain->Goals[0].as<GoalBattle>()->battlingAgent, enemy);
+}
+
+TEST_F(ArbitrationStatesTest, AThiefCaughtByItsVictimRunsOffWithTheLoot) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> thief = spawnAgent("Thief", at(3));
+    runFor(300ms);
+    thief->SetDefaultGoal("Steal");
+    thief->SetStealingFromAgent(player);
+    thief->node()->setRotation(180);
+    thief->relationships->SetRelHate(player, 10);
+    ASSERT_TRUE(runUntil([&] { return thief->mostRecentGoalCode == goalType::Flee; }, 2s));
+    EXPECT_EQ(thief->defaultGoal, "WanderFar");
+    EXPECT_TRUE(thief->stoleStuff);
 }
 
 }  // namespace
