@@ -110,23 +110,11 @@ Routine FireballSpitter::StartLate() {
     state1Time = rng::range(kCycleMin, kCycleMax);
     timeToNextstate = state0Time;
     const std::string facing = direction();
-    if (objectSprite) {
-        const Ref<Node> sprite = objectSprite->node();
-        if (facing == "N") {
-            const Vec3 p = sprite->position();
-            sprite->setPosition({p.x, p.y, p.z - kSpriteLift});
-        } else if (facing == "S") {
-            const Vec3 p = sprite->position();
-            sprite->setPosition({p.x, p.y - kSpriteLift, p.z});
-        }
-    }
     if (!hazards::alongY(facing) && dangerHelper) {
         dangerHelper->tr->setRotation(90);
     }
     tr->setRotation(hazards::facingAngle(facing));
-    if (objectSprite) {
-        objectSprite->node()->setRotation(0);
-    }
+    hazards::placeUprightPicture(*this, kSpriteLift);
     if (movementDirection.empty()) {
         const Vec2 step = hazards::stepOf(facing);
         const float lead = facing == "N" ? 0.08f : 0;

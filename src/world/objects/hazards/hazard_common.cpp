@@ -75,6 +75,21 @@ void moveWithDepth(Ref<Node> node, Vec2 position) {
     node->setPosition({position, depthAt(position.y)});
 }
 
+void placeUprightPicture(ObjectReal& trap, float offset) {
+    if (!trap.objectSprite) {
+        return;
+    }
+    Vec3 at = trap.tr->position();
+    if (trap.direction() == "N") {
+        at.z -= offset;
+    } else if (trap.direction() == "S") {
+        at.y -= offset;
+    }
+    const Ref<Node> picture = trap.objectSprite->node();
+    picture->setPosition(at);
+    picture->setRotation(0);
+}
+
 bool decidesHitsOn(Ref<Agent> agent) {
     if (!gc->multiplayerMode) {
         return true;

@@ -27,6 +27,10 @@ bool alongY(std::string_view direction);
 /// Lower things draw in front.
 float depthAt(float y);
 void moveWithDepth(Ref<Node> node, Vec2 position);
+/// Sets the picture of a wall trap that turns with its facing upright again, `offset` lower on the screen when it
+/// faces south and as far in front when it faces north. The place is measured on the screen from the trap itself, not
+/// in the trap's turned frame, where lower would be higher for a trap that faces south.
+void placeUprightPicture(ObjectReal& trap, float offset);
 
 /// Each peer decides hits on its own player, the server on everyone else's agents.
 bool decidesHitsOn(Ref<Agent> agent);

@@ -115,18 +115,7 @@ void Tube::onStart() {
     originalPosition = tr->position();
     const std::string& facing = direction();
     tr->setRotation(hazards::facingAngle(facing));
-    if (objectSprite) {
-        Vec3 p = objectSprite->node()->localPosition();
-        if (facing == "N") {
-            p.z -= kMouth;
-        } else if (facing == "S") {
-            p.y -= kMouth;
-        }
-        objectSprite->node()->setLocalPosition(p);
-    }
-    if (objectSprite) {
-        objectSprite->node()->setRotation(0);
-    }
+    hazards::placeUprightPicture(*this, kMouth);
     FindConveyorBelt();
     if (gc->serverPlayer) {
         start(SpitEvery(), "SpitItem");

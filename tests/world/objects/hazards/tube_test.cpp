@@ -11,6 +11,7 @@
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "support/game_test.h"
+#include "world/objects/object_sprite.h"
 #include "world/tiles/tile_info.h"
 
 namespace gorvanth {
@@ -187,6 +188,29 @@ TEST_F(TubeTest, AMovingTubesTrackEndsAtAWallOrObjectAheadOrWhereTheWallBehindIt
     }
     EXPECT_NEAR(highest, tube->northLimit, 0.2f);
     EXPECT_NEAR(lowest, tube->southLimit, 0.2f);
+    expectGuards(0);
+}
+
+TEST_F(TubeTest, AWallTrapsPictureStaysUprightAndSitsLowerWhenItFacesSouth) {
+    startInArena("Soldier");
+    gc->levelTheme = 1;
+    const struct {
+        const char* facing;
+        Vec3 offset;
+    } rows[] = {{"N", {0, 0, -0.16f}}, {"S", {0, -0.16f, 0}}, {"E", {}}, {"W", {}}};
+    for (const char* kind : {"Tube", "FireballSpitter"}) {
+        for (const auto& row : rows) {
+            const Ref<ObjectReal> trap = spawnObject(kind, at(0, 0), row.facing);
+            runFrames(3);
+            const Vec3 offset = trap->objectSprite->node()->position() - trap->tr->position();
+            EXPECT_NEAR(offset.x, row.offset.x, 0.001f) << kind << " " << row.facing;
+            EXPECT_NEAR(offset.y, row.offset.y, 0.001f) << kind << " " << row.facing;
+            EXPECT_NEAR(offset.z, row.offset.z, 0.001f) << kind << " " << row.facing;
+            EXPECT_FLOAT_EQ(trap->objectSprite->node()->rotation(), 0) << kind << " " << row.facing;
+            trap->RemoveMe();
+            runFrames(1);
+        }
+    }
     expectGuards(0);
 }
 
