@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "agents/agent.h"
 #include "agents/ai/brain.h"
@@ -231,8 +232,7 @@ public:
         }
     }
 
-    /// The tile that `GetTileData(drawn.spot)` finds: the grid clamps the tile numbers to its edges. Kept in the
-    /// search's loop, since it is read for every draw and a call costs as much as the reading.
+    /// The tile that `GetTileData(drawn.spot)` finds: the grid clamps the tile numbers to its edges.
     [[gnu::always_inline]] const TileData& tileUnder(const SnappedSpot& drawn) const {
         if (!grid_) {
             return streamingTileUnder(drawn);
@@ -243,6 +243,48 @@ public:
         tile.posX = x;
         tile.posY = y;
         return tile;
+    }
+
+    /// Draws until a spot lies on open ground, at most `left` times, which it counts down; none when the draws run
+    /// out. Most spots are refused by their tile alone, and off the streaming world nothing but the reading of the
+    /// tiles runs between these draws, so that the generator and the grid stay at hand for the whole loop. A cell
+    /// without a tile ends the loop, for `tileUnder` to report.
+    template <class Draw>
+    std::optional<SnappedSpot> untilOpenGround(Draw draw, int& left) {
+        if (!grid_ || grid_->width() == 0 || grid_->height() == 0) {
+            while (left > 0) {
+                --left;
+                const SnappedSpot drawn = draw();
+                if (openGround(tileUnder(drawn))) {
+                    return drawn;
+                }
+            }
+            return std::nullopt;
+        }
+        const int width = grid_->width();
+        const int height = grid_->height();
+        const Shared<TileData>* const cells = &*grid_->begin();
+        std::optional<SnappedSpot> withoutTile;
+        while (left > 0) {
+            --left;
+            const SnappedSpot drawn = draw();
+            const int x = clamp(drawn.tile.x, 0, width - 1);
+            const int y = clamp(drawn.tile.y, 0, height - 1);
+            TileData* const tile = cells[static_cast<std::ptrdiff_t>(y) * width + x].get();
+            if (!tile) {
+                withoutTile = drawn;
+                break;
+            }
+            tile->posX = x;
+            tile->posY = y;
+            if (openGround(*tile)) {
+                return drawn;
+            }
+        }
+        if (withoutTile) {
+            tileUnder(*withoutTile);
+        }
+        return withoutTile;
     }
 
     /// Whether the colliders leave a drawn spot clear, from memory while a SpotMemo lives.
@@ -298,12 +340,9 @@ private:
     std::uint64_t seenListChanges_ = 0;
 };
 
-/// Open ground that nothing stands on, and, with a radius, that nothing lies near which is unsafe to walk into. The
-/// tile goes first: it refuses most spots, and is far cheaper to read than the colliders.
-bool generalSpotFits(SpotSearch& search, const SnappedSpot& drawn) {
-    if (!openGround(search.tileUnder(drawn))) {
-        return false;
-    }
+/// With open ground under it, a spot that nothing stands on, and, with a radius, that nothing lies near which is
+/// unsafe to walk into.
+bool generalSpotClear(SpotSearch& search, const SnappedSpot& drawn) {
     return search.rememberedClear(drawn, [&] {
         if (search.radius <= 0) {
             return !search.tiles.IsOverlapping(drawn.spot, "Anything");
@@ -316,13 +355,10 @@ bool generalSpotFits(SpotSearch& search, const SnappedSpot& drawn) {
 constexpr std::string_view kKeptAwayFromWalls[] = {"ObjectReal", "ObjectRealSprite", "ItemImage", "Hole",
                                                    "Water",      "ConveyorBelt"};
 
-/// Open ground with nothing on it, a wall within the radius that is not the level's border, and none of the things
-/// that are kept away from walls. What stands on the spot and the first wall near it come from one search of the
-/// colliders, and the things kept away from another, where a test of each tag would take one each.
-bool nearWallSpotFits(SpotSearch& search, const SnappedSpot& drawn) {
-    if (!openGround(search.tileUnder(drawn))) {
-        return false;
-    }
+/// With open ground under it, a spot with nothing on it, a wall within the radius that is not the level's border, and
+/// none of the things that are kept away from walls. What stands on the spot and the first wall near it come from one
+/// search of the colliders, and the things kept away from another, where a test of each tag would take one each.
+bool nearWallSpotClear(SpotSearch& search, const SnappedSpot& drawn) {
     const Vec2 spot = drawn.spot;
     const float radius = search.radius;
     return search.rememberedClear(drawn, [&] {
@@ -332,6 +368,19 @@ bool nearWallSpotFits(SpotSearch& search, const SnappedSpot& drawn) {
         }
         return wall && wall->name.find("Border") == std::string::npos;
     });
+}
+
+/// The first of up to `kTries` drawn spots on open ground that the colliders leave clear; (0, 0) when none is. The
+/// tile goes first: it refuses most spots, and is far cheaper to read than the colliders.
+template <class Draw, class Clear>
+Vec2 firstClearSpot(SpotSearch& search, Draw draw, Clear clear) {
+    int left = kTries;
+    while (const std::optional<SnappedSpot> drawn = search.untilOpenGround(draw, left)) {
+        if (clear(search, *drawn)) {
+            return drawn->spot;
+        }
+    }
+    return {};
 }
 
 /// The half-extents of a chunk's box, less a margin.
@@ -482,49 +531,27 @@ Vec2 TileInfo::FindRandLocation(Ref<Agent> searcher, bool includeOwned, bool can
 Vec2 TileInfo::FindRandLocationGeneral(float awayFromObjectsRadius) {
     const LevelDraws draws(kMargin);
     SpotSearch search(*this, SpotTest::General, awayFromObjectsRadius);
-    for (int i = 0; i < kTries; i++) {
-        const SnappedSpot drawn = draws.next();
-        if (generalSpotFits(search, drawn)) {
-            return drawn.spot;
-        }
-    }
-    return {};
+    return firstClearSpot(search, [&] { return draws.next(); }, generalSpotClear);
 }
 
 Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
                                            float awayFromObjectsRadius) {
     SpotSearch search(*this, SpotTest::General, awayFromObjectsRadius);
-    for (int i = 0; i < kTries; i++) {
-        const SnappedSpot drawn = chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius);
-        if (generalSpotFits(search, drawn)) {
-            return drawn.spot;
-        }
-    }
-    return {};
+    return firstClearSpot(
+        search, [&] { return chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius); }, generalSpotClear);
 }
 
 Vec2 TileInfo::FindRandLocationNearWall(float awayFromObjectsRadius) {
     const LevelDraws draws(kMargin);
     SpotSearch search(*this, SpotTest::NearWall, awayFromObjectsRadius);
-    for (int i = 0; i < kTries; i++) {
-        const SnappedSpot drawn = draws.next();
-        if (nearWallSpotFits(search, drawn)) {
-            return drawn.spot;
-        }
-    }
-    return {};
+    return firstClearSpot(search, [&] { return draws.next(); }, nearWallSpotClear);
 }
 
 Vec2 TileInfo::FindRandLocationNearWallWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
                                                    float awayFromObjectsRadius) {
     SpotSearch search(*this, SpotTest::NearWall, awayFromObjectsRadius);
-    for (int i = 0; i < kTries; i++) {
-        const SnappedSpot drawn = chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius);
-        if (nearWallSpotFits(search, drawn)) {
-            return drawn.spot;
-        }
-    }
-    return {};
+    return firstClearSpot(
+        search, [&] { return chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius); }, nearWallSpotClear);
 }
 
 Vec2 TileInfo::FindLocationNearLocation(Vec2 pos, Ref<Agent> myAgent, float rangeNear, float rangeFar,

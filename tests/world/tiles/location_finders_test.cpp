@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include "engine/physics/collider.h"
 #include "tile_bench.h"
 
@@ -80,6 +83,44 @@ TEST_F(LocationFindersTest, RandomPlacesAreJudgedByTheTileThatTheLookupFinds) {
         }
     }
     EXPECT_GT(found, 40);
+}
+
+TEST_F(LocationFindersTest, ASearchThatFindsNothingTakesAllItsDrawsWhateverRefusedThem) {
+    // Open ground only in a band that a crate covers, so that the tiles refuse most spots and the crate the rest.
+    for (int x = 0; x < 160; x++) {
+        for (int y = 0; y < 160; y++) {
+            tile(x, y).owner = y >= 70 && y < 90 ? 0 : 4;
+        }
+    }
+    const Ref<Node> crate = Node::create("Crate");
+    crate->tag = "ObjectReal";
+    addSolidBox(crate, Vec2(160, 20) * kTileSize);
+    crate->setPosition(Vec2(80, 79.5F) * kTileSize);
+    // Two numbers for each of the fifty spots of a search.
+    const auto advancedBySearch = [] {
+        Random generator(7);
+        for (int i = 0; i < 2 * 50; i++) {
+            generator.next();
+        }
+        return generator.next();
+    };
+    const std::function<Vec2(float)> searches[] = {
+        [this](float radius) { return tiles->FindRandLocationGeneral(radius); },
+        [this](float radius) { return tiles->FindRandLocationNearWall(radius); },
+    };
+    for (const bool remembering : {false, true}) {
+        std::optional<SpotMemo> memo;
+        if (remembering) {
+            memo.emplace();
+        }
+        for (const auto& search : searches) {
+            for (const float radius : {0.0F, 1.0F}) {
+                rng::seed(7);
+                EXPECT_EQ(search(radius), Vec2());
+                EXPECT_EQ(rng::shared().next(), advancedBySearch()) << radius << " " << remembering;
+            }
+        }
+    }
 }
 
 TEST_F(LocationFindersTest, ASpotMemoAnswersAsTheCollidersDoWhereverTheyComeAndGo) {
