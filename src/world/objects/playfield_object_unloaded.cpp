@@ -33,6 +33,11 @@ bool levelChanging() {
     return gc->loadLevel->switchingLevel || gc->loadLevel->restartingGame;
 }
 
+/// A transition is under way, or ended this frame: players vanishing then have not left of their own accord.
+bool inOrJustAfterTransition() {
+    return gc->levelTransitioning || gc->levelJustTransitioned;
+}
+
 /// Another peer's player, whose agent lives here.
 bool isRemotePlayer(const Agent& agent) {
     return !agent.localPlayer && !agent.playerUniqueID().empty();
@@ -98,7 +103,7 @@ void announceDeparture(Agent& agent) {
         message = "KickedPlayer2";
     } else if (agent.clientBeingBanned) {
         message = "BannedPlayer2";
-    } else if (verified(agent) && !gc->levelTransitioning) {
+    } else if (verified(agent) && !inOrJustAfterTransition()) {
         message = "LeftGame";
     }
     if (!message.empty()) {
@@ -255,7 +260,7 @@ void PlayfieldObject::onDestroy() {
     }
     if (const Ref<Agent> agent = playfieldObjectAgent; agent && gc->serverPlayer && isRemotePlayer(*agent) &&
                                                        !levelChanging() && verified(*agent) &&
-                                                       !gc->levelTransitioning) {
+                                                       !inOrJustAfterTransition()) {
         logError("AgentDestory:!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
     }
     if (gc->loadLevel->restartingGame) {

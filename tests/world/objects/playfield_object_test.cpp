@@ -19,6 +19,7 @@
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "net/network_identity.h"
+#include "net/network_manager_b.h"
 #include "net/network_transform.h"
 #include "net/network_transform_mod.h"
 #include "net/network_visibility.h"
@@ -36,6 +37,7 @@
 #include "net/object_mult_reliable_fragmented.h"
 #include "net/object_mult_unreliable.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 #include "weapons/bullet.h"
 #include "weapons/melee.h"
 #include "world/objects/object_real.h"
@@ -339,6 +341,35 @@ TEST_F(PlayfieldObjectTest, ADestroyedAgentLeavesTheRegistriesAndGoesBackToItsPo
     EXPECT_FALSE(gc->agentListWithBackups.contains(agent));
     EXPECT_FALSE(gc->playfieldObjectDic.contains(uid));
     EXPECT_FALSE(agent->node()->activeSelf());
+}
+
+// On a host, another peer's verified player whose agent simply vanishes is an error worth a line in the log; one
+// that goes during a floor change, or in the frame that ends it, is not.
+TEST_F(PlayfieldObjectTest, AGuestsAgentVanishingIsReportedOnlyAwayFromAFloorChange) {
+    startInArena("Soldier", {.players = 3});
+    ASSERT_EQ(gc->playerAgentList.size(), 3);
+    // The arena is played offline and has no network manager of its own.
+    gc->InstantiateNetworkManager();
+    gc->networkManagerB = findNode("NetworkManager")->get<NetworkManagerB>();
+    gc->multiplayerMode = true;
+    const struct {
+        bool justTransitioned;
+        bool reported;
+    } cases[] = {{true, false}, {false, true}};
+    const Ref<Agent> guests[] = {gc->playerAgentList[1], gc->playerAgentList[2]};
+    int guestNumber = 0;
+    for (const auto& [justTransitioned, reported] : cases) {
+        const Ref<Agent> guest = guests[guestNumber++];
+        guest->localPlayer = false;
+        guest->verifiedAgent = true;
+        guest->setPlayerUniqueID(fmt::format("Guest#{}", guestNumber));
+        gc->levelJustTransitioned = justTransitioned;
+        const LoggedErrors logged;
+        destroyNow(guest->node());
+        gc->levelJustTransitioned = false;
+        EXPECT_EQ(logged.errors.any([](const std::string& line) { return contains(line, "AgentDestory:"); }), reported)
+            << justTransitioned;
+    }
 }
 
 TEST_F(PlayfieldObjectTest, ABulletHandedOutAgainEndsWithoutAnError) {
