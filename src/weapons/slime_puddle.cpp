@@ -52,6 +52,7 @@ void SlimePuddle::onCreate() {
         originalBoxColliderSize = objectCollider->size();
         originalBoxColliderOffset = objectCollider->offset();
         originalBoxColliderActive = objectCollider->enabled();
+        originalBoxColliderTrigger = objectCollider->isTrigger();
     }
     setObjectName("SlimePuddle");
 }

@@ -43,6 +43,7 @@ void recordColliders(ObjectReal& object) {
         object.originalBoxColliderSize = box->size();
         object.originalBoxColliderOffset = box->offset();
         object.originalBoxColliderActive = box->enabled();
+        object.originalBoxColliderTrigger = box->isTrigger();
     }
     if (const Ref<Node> extra = root->find("ExtraCollider")) {
         object.extraCollider = extra->get<BoxCollider>();

@@ -101,6 +101,7 @@ public:
     Vec2 originalSpriteBoxColliderSize;
     Vec2 originalSpriteBoxColliderOffset;
     bool originalBoxColliderActive = false;
+    bool originalBoxColliderTrigger = false;
     bool originalSpriteBoxColliderActive = false;
     int originalLayer = 0;
     int originalSpriteLayer = 0;

@@ -176,6 +176,8 @@ void restoreColliders(ObjectReal& object) {
         box->setSize(object.originalBoxColliderSize);
         box->setOffset(object.originalBoxColliderOffset);
         box->setEnabled(object.originalBoxColliderActive);
+        // A trap that slid or ran was made a trigger on the way.
+        box->setTrigger(object.originalBoxColliderTrigger);
     }
     if (const Ref<BoxCollider> box = object.objectHitbox) {
         box->setSize(object.originalSpriteBoxColliderSize);

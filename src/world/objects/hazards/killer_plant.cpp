@@ -86,6 +86,7 @@ void KillerPlant::onCreate() {
         originalBoxColliderSize = objectCollider->size();
         originalBoxColliderOffset = objectCollider->offset();
         originalBoxColliderActive = objectCollider->enabled();
+        originalBoxColliderTrigger = objectCollider->isTrigger();
         rb = plantHeadRb;
         extraSprites.addOnce(objectSprite);
         extraSprites.addOnce(bite->get<ObjectSprite>());

@@ -61,6 +61,7 @@ void SawBlade::onCreate() {
         originalBoxColliderSize = objectCollider->size();
         originalBoxColliderOffset = objectCollider->offset();
         originalBoxColliderActive = objectCollider->enabled();
+        originalBoxColliderTrigger = objectCollider->isTrigger();
     }
     sawBladeTrack = node()->find("SawBladeTrack");
 }

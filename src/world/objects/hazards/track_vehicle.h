@@ -71,6 +71,7 @@ inline void findChildren(ObjectReal& vehicle) {
         vehicle.originalBoxColliderSize = vehicle.objectCollider->size();
         vehicle.originalBoxColliderOffset = vehicle.objectCollider->offset();
         vehicle.originalBoxColliderActive = vehicle.objectCollider->enabled();
+        vehicle.originalBoxColliderTrigger = vehicle.objectCollider->isTrigger();
     }
 }
 

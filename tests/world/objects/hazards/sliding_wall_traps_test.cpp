@@ -5,12 +5,15 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/game_resources.h"
 #include "core/layers.h"
+#include "core/pools_scene.h"
 #include "engine/physics/collider.h"
 #include "support/game_test.h"
 #include "world/objects/hazards/fire_spewer.h"
 #include "world/objects/hazards/fireball_spitter.h"
 #include "world/objects/hazards/pipe.h"
+#include "world/objects/hazards/security_bot.h"
 #include "world/objects/hazards/tube.h"
 
 namespace gorvanth {
@@ -97,6 +100,46 @@ TEST_F(GameTest, WallTrapsRevertTheHelpersTheirPoolingReaches) {
         EXPECT_EQ(trap->pathingHelper->scenarioChoice.empty(), row.pathingAwake);
     }
     gc->streamingWorld = false;
+}
+
+// A trap that slid, or a bot that ran, turned its collider into a trigger; handed out again on a later floor it must
+// stand in the way as a new one does.
+TEST_F(GameTest, WallTrapsAndBotsThatMovedComeBackFromTheirPoolAsSolidAsNew) {
+    const Ref<Agent> player = startInArena("Soldier");
+    gc->levelTheme = 1;
+    const std::function<void(Ref<ObjectReal>)> trap = [&](Ref<ObjectReal> object) { object->Trap(player); };
+    const std::function<void(Ref<ObjectReal>)> run = [&](Ref<ObjectReal> object) {
+        object->interactingAgent = player;
+        object->PressedButton("RefrigeratorRun");
+    };
+    const struct {
+        std::string type;
+        std::function<void(Ref<ObjectReal>)> setOff;
+    } rows[] = {{"Pipe", trap}, {"Tube", trap}, {"FireSpewer", trap}, {"FireballSpitter", trap}, {"SecurityBot", run}};
+    PoolsScene& pools = *gc->poolsScene;
+    float north = 1;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        const Ref<ObjectReal> object = spawnObject(row.type, at(-14, north), "E");
+        north += 3;
+        ASSERT_TRUE(object && object->objectCollider);
+        runFrames(2);
+        const bool wasTrigger = object->objectCollider->isTrigger();
+        const int layer = object->go->layer();
+        row.setOff(object);
+        ASSERT_TRUE(object->movingObject);
+        ASSERT_NE(object->objectCollider->isTrigger(), wasTrigger);
+
+        const Shared<ObjectRealPool> pool = pools.objectRealPoolDic[object->prefabName];
+        pools.ResetObjectReal(object, pool);
+        pools.ResetObjectRealStreamingExtras(object, pool);
+        const Ref<Node> again = pools.SpawnObjectReal(
+            object->prefabName, gc->gameResources->objectPrefabDic[object->prefabName], {at(-10, north), 0});
+        ASSERT_EQ(again->get<ObjectReal>(), object);
+        EXPECT_EQ(object->objectCollider->isTrigger(), wasTrigger);
+        EXPECT_EQ(object->go->layer(), layer);
+        EXPECT_FALSE(object->movingObject);
+    }
 }
 
 }  // namespace
