@@ -146,8 +146,12 @@ void RigidBody::wakeUp() {
 }
 
 void RigidBody::onCreate() {
-    // Colliders that were here first now belong to this body, simulated or not.
-    reassignColliders();
+    // Colliders that were here first now belong to this body, simulated or not. A simulated body that is switched on
+    // goes on to enter the world at once, which notes the same colliders again in the same order before anything can
+    // ask the world, so the walk is left to that.
+    if (!simulated_ || !enabled()) {
+        reassignColliders();
+    }
 }
 
 void RigidBody::onEnable() {
