@@ -254,16 +254,14 @@ struct OutcomeStep {
         agent.movement->KnockBackBullet(damager->go, std::abs(change.working) * kBulletPushPerDamage, false, damager);
     }
 
+    /// A made-up character is named by its own name: the hitter when that is one, else the indirect killer.
     void nameCustomKiller() {
         const Ref<Agent> hitter = agent.justHitByAgent2;
-        if (hitter) {
-            if (hitter->agentName() == "Custom") {
-                agent.deathKiller = hitter->agentRealName;
-            }
-        } else if (const Ref<Agent> indirect = agent.killedByAgentIndirect) {
-            if (indirect->agentName() == "Custom") {
-                agent.deathKiller = indirect->agentRealName;
-            }
+        const Ref<Agent> indirect = agent.killedByAgentIndirect;
+        if (hitter && hitter->agentName() == "Custom") {
+            agent.deathKiller = hitter->agentRealName;
+        } else if (indirect && indirect->agentName() == "Custom") {
+            agent.deathKiller = indirect->agentRealName;
         }
     }
 

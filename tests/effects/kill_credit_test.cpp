@@ -96,6 +96,34 @@ TEST_F(KillCreditTest, AClientNamesTheKillerOfAnNpcItSawDieButPaysNothing) {
     EXPECT_EQ(gc->stats->killed[1], 0);
 }
 
+TEST_F(KillCreditTest, AMadeUpCharacterIsNamedAsTheKillerByItsOwnNameWhetherItStruckOrSetTheTrap) {
+    const Ref<Agent> maker = bystander("Thief", -4);
+    maker->setAgentName("Custom");
+    maker->agentRealName = "Vessa";
+    const Ref<Agent> passer = bystander("Thief", -2);
+    struct Row {
+        std::string_view what;
+        Ref<Agent> hitter;
+        Ref<Agent> indirect;
+        std::string named;
+    };
+    const Row rows[] = {
+        {"it struck the blow", maker, {}, "Vessa"},
+        {"its trap did it, someone else struck last", passer, maker, "Vessa"},
+        {"nobody made up took part", passer, {}, "Thief"},
+    };
+    float east = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const Ref<Agent> victim = bystander("Thief", east += 2);
+        victim->deathKiller = "Thief";
+        victim->killedByAgentIndirect = row.indirect;
+        strike(victim, row.hitter);
+        EXPECT_TRUE(victim->dead());
+        EXPECT_EQ(victim->deathKiller, row.named);
+    }
+}
+
 TEST_F(KillCreditTest, ABloodthirstyPersonHealsTenOnItsKill) {
     const Ref<Agent> werewolf = bystander("WerewolfB", -2);
     ASSERT_TRUE(werewolf->statusEffects->hasTrait("Bloodlust"));
