@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -268,8 +269,9 @@ public:
         while (left > 0) {
             --left;
             const SnappedSpot drawn = draw();
-            const int x = clamp(drawn.tile.x, 0, width - 1);
-            const int y = clamp(drawn.tile.y, 0, height - 1);
+            // As `tileUnder` clamps them; the grid has cells, so the edges are in order.
+            const int x = std::max(0, std::min(drawn.tile.x, width - 1));
+            const int y = std::max(0, std::min(drawn.tile.y, height - 1));
             TileData* const tile = cells[static_cast<std::ptrdiff_t>(y) * width + x].get();
             if (!tile) {
                 withoutTile = drawn;
