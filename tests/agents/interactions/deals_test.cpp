@@ -8,10 +8,13 @@
 #include "core/session_data.h"
 #include "effects/status_effect.h"
 #include "effects/status_effects.h"
+#include "hud/widgets/talk_text.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
+#include "world/objects/furniture/door.h"
 #include "world/objects/machines/atm_machine.h"
 
 namespace gorvanth {
@@ -91,6 +94,68 @@ TEST_F(GameTest, ABribeInADrinkNeedsTheDrinkAndTakesOne) {
     EXPECT_EQ(rel(doorman, player), "Friendly");
     ASSERT_TRUE(player->inventory->FindItem("Beer"));
     EXPECT_EQ(player->inventory->FindItem("Beer")->invItemCount, 1);
+}
+
+TEST_F(GameTest, AWonDoormanNamesTheCompanyAndTheGuardsButNeverTheGuardsOfAVenueAndOpensItsGuardedDoors) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const auto line = [](const Ref<Agent>& speaker, const std::string& key) {
+        const std::string own = gc->nameDB->GetName(speaker->agentName() + "_" + key, "Dialogue");
+        return own.starts_with("E_") ? gc->nameDB->GetName("NA_" + key, "Dialogue") : own;
+    };
+    struct Row {
+        const char* place;
+        bool hireling;
+        bool guard;
+        const char* said;
+    };
+    const Row rows[] = {
+        {"Casino", false, false, "CanPass"},
+        {"Casino", true, false, "CanPassGroup"},
+        {"Casino", false, true, "CanPassProtector"},
+        {"Casino", true, true, "CanPassGroupProtector"},
+        {"Bar", false, true, "CanPass"},
+        {"DanceClub", true, true, "CanPassGroup"},
+        {"DeportationCenter", true, true, "CanPassDeportationCenter"},
+    };
+    int chunk = 10;
+    for (const Row& row : rows) {
+        ++chunk;
+        const Ref<Agent> doorman = spawnAgent("Bouncer", at(2));
+        doorman->setStartingChunk(chunk);
+        doorman->ownerID = 3;
+        doorman->setStartingChunkRealDescription(row.place);
+        const Ref<Agent> guard = spawnAgent("Guard", at(3));
+        guard->setStartingChunk(chunk);
+        guard->ownerID = 3;
+        guard->oma->setModProtectsProperty(row.guard ? 1 : 0);
+        const Ref<Agent> hireling = spawnAgent("Hobo", at(-2));
+        if (row.hireling) {
+            hireling->SetEmployer(player);
+        }
+        const Ref<Door> guarded = spawnObject("Door", at(0, 3)).as<Door>();
+        const Ref<Door> plain = spawnObject("Door", at(0, -3)).as<Door>();
+        for (const Ref<Door>& door : {guarded, plain}) {
+            door->setStartingChunk(chunk);
+        }
+        guarded->extraVar = 2;
+
+        doorman->agentInteractions->SuccessfulBribe(doorman, player);
+        const std::string shown = doorman->talkText ? doorman->talkText->TextString() : "";
+        EXPECT_EQ(shown, line(doorman, row.said)) << row.place << " " << row.hireling << row.guard;
+        EXPECT_EQ(rel(guard, player), row.guard ? "Friendly" : "Neutral") << row.place;
+        EXPECT_EQ(rel(doorman, hireling), row.hireling ? "Friendly" : "Neutral") << row.place;
+        EXPECT_TRUE(guarded->canComeIn) << row.place;
+        EXPECT_FALSE(plain->canComeIn) << row.place;
+
+        for (const Ref<Agent>& agent : {doorman, guard, hireling}) {
+            agent->SetEmployer({});
+            agent->statusEffects->Vanish();
+        }
+        for (const Ref<Door>& door : {guarded, plain}) {
+            door->DestroyMe(false);
+        }
+        runFor(0.3s);
+    }
 }
 
 TEST_F(GameTest, AHireTakesThePriceAndMakesAFollowerAndASecondHireIsRefused) {
