@@ -4,12 +4,15 @@
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
+#include "engine/ui/label.h"
 #include "hud/quests/quest_marker.h"
+#include "hud/widgets/status_text.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
+#include "world/objects/furniture/door.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -112,6 +115,49 @@ TEST_F(SharedBehaviourTest, ALockUsesUpAKeyForItsChunkOrSectorFirstFromTheFloorT
     EXPECT_EQ(carried->chunks, List<int>{5}) << "it no longer opens this lock";
     lock->DestroyKeyItem("Key");
     EXPECT_EQ(carried->invItemCount, 1);
+}
+
+// A detonator's countdown shows its seconds over the door, one a second, and sets it off once they have run out.
+TEST_F(SharedBehaviourTest, ADoorsCountdownShowsEachSecondLeftAndEndsWithTheBlast) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const auto shown = [](Ref<ObjectReal> door) {
+        List<std::string> texts;
+        for (const Ref<StatusText> text : gc->statusTextList) {
+            if (text && text->playfieldObject == Ref<PlayfieldObject>(door)) {
+                texts.add(text->myText->text);
+            }
+        }
+        return texts;
+    };
+    const Ref<Door> door = spawnObject("Door", at(0, 4), "N").as<Door>();
+    runFrames(2);
+    door->interactingAgent = player;
+    door->PlaceDetonatorCountdown(player);
+    ASSERT_EQ(door->timeCountdownClock, 10);
+    List<std::string> seen;
+    const auto note = [&] {
+        for (const std::string& text : shown(door)) {
+            seen.addOnce(text);
+        }
+    };
+    for (int second = 0; second < 3; ++second) {
+        runFor(1s);
+        note();
+    }
+    EXPECT_EQ(seen, (List<std::string>{"10", "9", "8"}));
+    // A tick that comes while a cinematic plays changes nothing.
+    gc->cinematic = true;
+    door->TimeCountdown();
+    gc->cinematic = false;
+    EXPECT_EQ(door->timeCountdownClock, 7);
+    for (int second = 0; second < 8 && !door->destroying; ++second) {
+        runFor(1s);
+        note();
+    }
+    EXPECT_EQ(seen.size(), 10) << join(seen, ",");
+    EXPECT_EQ(seen.last(), "1") << "no zero is shown";
+    EXPECT_EQ(door->timeCountdownClock, -1);
+    EXPECT_TRUE(door->destroying) << "the clock ran out";
 }
 
 }  // namespace
