@@ -372,6 +372,27 @@ TEST_F(PlayfieldObjectTest, AGuestsAgentVanishingIsReportedOnlyAwayFromAFloorCha
     }
 }
 
+// What opens a lock must not vanish with its carrier: on the host it is dropped, unless the carrier is a body that its
+// possessor is leaving.
+TEST_F(PlayfieldObjectTest, AnAgentThatGoesDropsItsKeysUnlessItIsABodyBeingLeft) {
+    startInArena("Soldier");
+    const auto keysLying = [] {
+        return gc->itemList.count([](const Ref<Item>& item) {
+            return item && item->invItem && oneOf(item->invItem->invItemName, {"KeyCard", "SafeCombination"});
+        });
+    };
+    for (const bool leftBody : {false, true}) {
+        const Ref<Agent> carrier = spawnAgent("Thief", at(leftBody ? -3 : 3));
+        give(carrier, "KeyCard");
+        give(carrier, "SafeCombination");
+        carrier->possessingAndDestroying = leftBody;
+        const int before = keysLying();
+        carrier->DestroyMe(true);
+        runFrames(2);
+        EXPECT_EQ(keysLying() - before, leftBody ? 0 : 2) << leftBody;
+    }
+}
+
 TEST_F(PlayfieldObjectTest, ABulletHandedOutAgainEndsWithoutAnError) {
     const Ref<Agent> player = startInArena("Soldier");
     int errors = 0;
