@@ -1,11 +1,13 @@
 // Effects, health and death on a floor that plays.
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "effects/health_change.h"
 #include "effects/status_effect_display.h"
 #include "effects/status_effect_display_piece.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
 #include "hud/main_gui.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -94,6 +96,52 @@ TEST_F(GameTest, AKnockedOutPlayerWakesWithItsHealthFromBeforeAndKeepsItsResurre
     EXPECT_FALSE(player->KnockedOut());
     EXPECT_EQ(player->health, 70);
     EXPECT_TRUE(player->statusEffects->hasStatusEffect("Resurrection"));
+}
+
+TEST_F(GameTest, APersonDueToTurnRisesAsAZombieWithFullHealthButNotFromAHole) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> bitten = spawnAgent("Thief", at(3));
+    const Ref<Agent> fallen = spawnAgent("Thief", at(-3));
+    for (const Ref<Agent>& agent : {bitten, fallen}) {
+        agent->SetBrainActive(false);
+        agent->zombieWhenDead = true;
+        agent->justHitByAgent2 = player;
+        agent->lastHitByAgent = player;
+    }
+    fallen->setFellInHole(true);
+    bitten->statusEffects->ChangeHealth(-10 - bitten->health);
+    fallen->statusEffects->ChangeHealth(-10 - fallen->health);
+    EXPECT_TRUE(bitten->zombified);
+    EXPECT_TRUE(bitten->resurrect);
+    EXPECT_FALSE(bitten->gibbed) << "a body that will rise is never burst";
+    EXPECT_FALSE(fallen->zombified);
+    EXPECT_FALSE(fallen->resurrect);
+    runFor(1.9s);
+    EXPECT_TRUE(bitten->dead());
+    runFor(0.3s);
+    EXPECT_FALSE(bitten->dead());
+    EXPECT_EQ(bitten->agentName(), "Zombie");
+    EXPECT_EQ(bitten->health, bitten->healthMax);
+    EXPECT_EQ(bitten->ownerID, 0);
+    EXPECT_TRUE(fallen->dead());
+}
+
+TEST_F(GameTest, ABodyguardBroughtBackWithoutResurrectionHasThirtyHealthOrFifteenOnLowHealth) {
+    startInArena("Soldier");
+    for (const bool lowHealth : {false, true}) {
+        SCOPED_TRACE(lowHealth);
+        if (lowHealth) {
+            gc->challenges->add("LowHealth");
+        }
+        const Ref<Agent> guard = spawnAgent("Thief", at(lowHealth ? 3 : -3));
+        guard->oma->setBodyGuarded(true);
+        guard->healthMax = 100;
+        guard->statusEffects->ChangeHealth(kLethalBlow);
+        ASSERT_TRUE(guard->dead());
+        guard->statusEffects->Resurrect(false);
+        EXPECT_FALSE(guard->dead());
+        EXPECT_EQ(guard->health, lowHealth ? 15 : 30);
+    }
 }
 
 TEST_F(GameTest, AHeavyBlowBurstsAPersonAndALightOneLeavesTheBody) {
