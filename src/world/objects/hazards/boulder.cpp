@@ -59,6 +59,14 @@ void Boulder::RecycleAwake() {
     setBoulderVars(*this);
 }
 
+// A broken rock lost its wall; one handed out again stands whole.
+void Boulder::RevertAllVars() {
+    ObjectReal::RevertAllVars();
+    if (const Ref<Node> wall = node()->find("BoulderWall")) {
+        wall->setActive(true);
+    }
+}
+
 void Boulder::onStart() {
     ObjectReal::onStart();
     if (gc->streamingWorld) {

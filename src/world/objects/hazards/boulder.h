@@ -9,6 +9,7 @@ namespace gorvanth {
 /// A large rock that blocks the way and the view until one hard hit breaks it.
 class Boulder : public ObjectReal {
 public:
+    void RevertAllVars() override;
     void onCreate() override;
     void RecycleAwake() override;
     void onStart() override;

@@ -2,6 +2,8 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/game_resources.h"
+#include "core/pools_scene.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "weapons/explosion.h"
@@ -59,6 +61,27 @@ TEST_F(GameTest, ABoulderTakesOneHitOfAHundredAndThenNoLongerBlocksTheWay) {
     EXPECT_FALSE(boulder->node()->find("BoulderWall")->activeInHierarchy());
     runFor(0.5s);
     EXPECT_TRUE(boulder->destroyed());
+}
+
+// In the streamed world a broken rock goes back to its pool when its chunk goes, and may be handed out for another.
+TEST_F(GameTest, ABrokenBoulderHandedOutAgainBlocksTheWayAsANewOneDoes) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Boulder> boulder = spawnObject("Boulder", at(3, 0)).as<Boulder>();
+    ASSERT_TRUE(boulder);
+    boulder->DamagedObject(player, 100);
+    runFor(3s);
+    ASSERT_TRUE(boulder->destroyed());
+
+    PoolsScene& pools = *gc->poolsScene;
+    const Shared<ObjectRealPool> pool = pools.objectRealPoolDic[boulder->prefabName];
+    pools.ResetObjectReal(boulder, pool);
+    pools.ResetObjectRealStreamingExtras(boulder, pool);
+    const Ref<Node> again = pools.SpawnObjectReal(
+        boulder->prefabName, gc->gameResources->objectPrefabDic[boulder->prefabName], {at(-3, 3), 0});
+    ASSERT_EQ(again->get<Boulder>(), boulder);
+    runFrames(3);
+    EXPECT_FALSE(boulder->destroyed());
+    EXPECT_TRUE(boulder->node()->find("BoulderWall")->activeInHierarchy());
 }
 
 TEST_F(GameTest, AMovingFanCutsWhoeverItMeetsAndTurnsAtWallsButNotAtFloorThings) {
