@@ -4,6 +4,7 @@
 #include "app/start.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "effects/status_effects.h"
 #include "engine/scene/frame.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
@@ -41,11 +42,16 @@ void restartAt(int floor) {
 }
 
 /// The character select would open; the players keep the characters they have. A game that is over starts a new
-/// run with them; on a floor of a run that goes on, such as a co-op run taken up from its saved run, they play on.
+/// run with them; on a floor of a run that goes on, such as a co-op run taken up from its saved run, they play on,
+/// and a player hidden while the choice would have been made comes back as it was.
 [[gnu::weak]] void MainGUI::ShowCharacterSelect() {
     notBuilt();
     const bool over = questNotification && questNotification->gameIsOver;
     if (gc->levelType != "HomeBase" && !over) {
+        if (agent && agent->disappeared()) {
+            agent->SetInvisible(false);
+            agent->statusEffects->Reappear();
+        }
         return;
     }
     restartAt(std::max(gc->sessionDataBig->elevatorLevel, 1));

@@ -80,6 +80,11 @@ TEST_F(SaveGameTest, AContinuedCoopRunGoesOnWithItsPlayersInsteadOfAskingForChar
     EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
     ASSERT_EQ(gc->playerAgentList.size(), 2);
     EXPECT_EQ(gc->playerAgent->agentName(), "Soldier");
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        SCOPED_TRACE(player->isPlayer);
+        EXPECT_FALSE(player->invisible) << "nobody is left hidden for a choice of character that never came";
+        EXPECT_FALSE(player->disappeared());
+    }
     finishBackgroundJobs();
     EXPECT_EQ(offlineCheck(), 2) << "the run was not given up for a new one";
 }
