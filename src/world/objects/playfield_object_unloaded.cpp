@@ -67,7 +67,7 @@ void moveMarkerOut(PlayfieldObject& thing) {
     }
 }
 
-/// A player who leaves frees whoever held on to them.
+/// A player who leaves lets go of whoever they were biting or arresting.
 void releasePlayer(Ref<Agent> player) {
     if (gc->serverPlayer && player->statusEffects->hasTrait("Bodyguard")) {
         for (const Ref<Agent> guard : List(gc->agentList)) {
@@ -77,21 +77,21 @@ void releasePlayer(Ref<Agent> player) {
         }
     }
     if (player->hasBitingAgent && player->bitingAgent) {
-        const Ref<Agent> biter = player->bitingAgent;
-        if (biter->isPlayer != 0) {
-            if (biter->localPlayer) {
-                gc->playerControl->SetCantPressGameplayButtons("Bite", 0, biter->isPlayer - 1);
+        const Ref<Agent> bitten = player->bitingAgent;
+        if (bitten->isPlayer != 0) {
+            if (bitten->localPlayer) {
+                gc->playerControl->SetCantPressGameplayButtons("Bite", 0, bitten->isPlayer - 1);
             } else {
-                biter->objectMult->RpcCantPressGameplayButtons(false, "Bite");
+                bitten->objectMult->RpcCantPressGameplayButtons(false, "Bite");
             }
         }
-        if (!biter->dead()) {
-            biter->statusEffects->AddStatusEffect("Dizzy");
+        if (!bitten->dead()) {
+            bitten->statusEffects->AddStatusEffect("Dizzy");
         }
-        biter->SetGettingBitByAgent({});
+        bitten->SetGettingBitByAgent({});
     }
-    if (player->gettingArrestedByAgent) {
-        player->gettingArrestedByAgent->SetGettingArrestedByAgent({});
+    if (player->hasArrestingAgent && player->arrestingAgent) {
+        player->arrestingAgent->SetGettingArrestedByAgent({});
     }
     gc->playerAgentList.remove(player);
     gc->playerAgent->objectMult->pauseEndLevelCountdowns.remove(player);

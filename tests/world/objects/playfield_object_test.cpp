@@ -49,6 +49,22 @@ namespace {
 
 class PlayfieldObjectTest : public GameTest {
 protected:
+    /// An online game hosted here, whose players 2 and 3 are verified guests playing on other devices.
+    void hostWithTwoGuests() {
+        startInArena("Soldier", {.players = 3});
+        ASSERT_EQ(gc->playerAgentList.size(), 3);
+        // The arena is played offline and has no network manager of its own.
+        gc->InstantiateNetworkManager();
+        gc->networkManagerB = findNode("NetworkManager")->get<NetworkManagerB>();
+        gc->multiplayerMode = true;
+        for (int guest = 1; guest <= 2; ++guest) {
+            const Ref<Agent> agent = gc->playerAgentList[guest];
+            agent->localPlayer = false;
+            agent->verifiedAgent = true;
+            agent->setPlayerUniqueID(fmt::format("Guest#{}", guest));
+        }
+    }
+
     Ref<Bullet> pellet(Ref<Agent> shooter, int damage) {
         const Ref<Bullet> bullet = gc->spawnerMain->SpawnBullet(at(3), bulletStatus::Shotgun, shooter);
         bullet->damage = damage;
@@ -346,12 +362,7 @@ TEST_F(PlayfieldObjectTest, ADestroyedAgentLeavesTheRegistriesAndGoesBackToItsPo
 // On a host, another peer's verified player whose agent simply vanishes is an error worth a line in the log; one
 // that goes during a floor change, or in the frame that ends it, is not.
 TEST_F(PlayfieldObjectTest, AGuestsAgentVanishingIsReportedOnlyAwayFromAFloorChange) {
-    startInArena("Soldier", {.players = 3});
-    ASSERT_EQ(gc->playerAgentList.size(), 3);
-    // The arena is played offline and has no network manager of its own.
-    gc->InstantiateNetworkManager();
-    gc->networkManagerB = findNode("NetworkManager")->get<NetworkManagerB>();
-    gc->multiplayerMode = true;
+    hostWithTwoGuests();
     const struct {
         bool justTransitioned;
         bool reported;
@@ -360,9 +371,6 @@ TEST_F(PlayfieldObjectTest, AGuestsAgentVanishingIsReportedOnlyAwayFromAFloorCha
     int guestNumber = 0;
     for (const auto& [justTransitioned, reported] : cases) {
         const Ref<Agent> guest = guests[guestNumber++];
-        guest->localPlayer = false;
-        guest->verifiedAgent = true;
-        guest->setPlayerUniqueID(fmt::format("Guest#{}", guestNumber));
         gc->levelJustTransitioned = justTransitioned;
         const LoggedErrors logged;
         destroyNow(guest->node());
@@ -370,6 +378,25 @@ TEST_F(PlayfieldObjectTest, AGuestsAgentVanishingIsReportedOnlyAwayFromAFloorCha
         EXPECT_EQ(logged.errors.any([](const std::string& line) { return contains(line, "AgentDestory:"); }), reported)
             << justTransitioned;
     }
+}
+
+// A guest who leaves in the middle of a bite or an arrest lets the victim go.
+TEST_F(PlayfieldObjectTest, AGuestWhoLeavesLetsGoOfWhomeverItWasBitingOrArresting) {
+    hostWithTwoGuests();
+    const Ref<Agent> biter = gc->playerAgentList[1];
+    const Ref<Agent> arrester = gc->playerAgentList[2];
+    const Ref<Agent> bitten = spawnAgent("Worker", at(3));
+    const Ref<Agent> arrested = spawnAgent("Worker", at(-3));
+    biter->SetBitingAgent(bitten);
+    bitten->SetGettingBitByAgent(biter);
+    arrester->SetArrestingAgent(arrested);
+    arrested->SetGettingArrestedByAgent(arrester);
+    destroyNow(biter->node());
+    destroyNow(arrester->node());
+    EXPECT_FALSE(bitten->hasGettingBitByAgent);
+    EXPECT_TRUE(bitten->statusEffects->hasStatusEffect("Dizzy"));
+    EXPECT_FALSE(arrested->hasGettingArrestedByAgent);
+    EXPECT_FALSE(arrested->gettingArrestedByAgent);
 }
 
 // What opens a lock must not vanish with its carrier: on the host it is dropped, unless the carrier is a body that its
