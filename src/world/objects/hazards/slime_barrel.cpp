@@ -31,11 +31,14 @@ bool belongsHere() {
     return gc->levelTheme == 1 || gc->levelTheme == 2 || gc->hasChallenge("MixedUpLevels");
 }
 
-/// The puddle stays on the floor when the barrel is gone.
-void showPuddle(Ref<SlimePuddle> puddle) {
+/// The puddle stays on the floor when the barrel is gone. It lies where the barrel stands, which need not be where
+/// it was spilt before: a barrel handed out again from its pool brings the puddle it left elsewhere.
+void showPuddle(const SlimeBarrel& barrel) {
+    const Ref<SlimePuddle> puddle = barrel.slimePuddle;
     if (!puddle) {
         return;
     }
+    puddle->node()->setPosition(barrel.tr->position());
     puddle->node()->setParent(gc->objectRealsNest);
     puddle->node()->name = "SlimePuddle";
     puddle->node()->setActive(true);
@@ -96,7 +99,7 @@ Routine SlimeBarrel::WaitToStart() {
         co_await nextFrame();
     }
     if (barrel && !gc->serverPlayer && !gc->clientControlling && barrel->showingSlimePuddle()) {
-        showPuddle(barrel->slimePuddle);
+        showPuddle(*barrel);
     }
 }
 
@@ -143,7 +146,7 @@ void SlimeBarrel::SpawnSlimePuddle2() {
     if (gc->serverPlayer) {
         machines::tellClients(*this, "SpawnSlimePuddle");
     }
-    showPuddle(slimePuddle);
+    showPuddle(*this);
     setShowingSlimePuddle(true);
 }
 

@@ -2,6 +2,8 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/game_resources.h"
+#include "core/pools_scene.h"
 #include "core/session_data.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_object.h"
@@ -154,6 +156,33 @@ TEST_F(GameTest, ABurstSlimeBarrelLeavesItsPuddleAMomentAfterItsSlimeBlast) {
     runFor(0.5s);
     EXPECT_TRUE(barrel->destroyed());
     EXPECT_TRUE(puddle->node()->activeInHierarchy());
+}
+
+// In the streamed world a burst barrel goes back to its pool when its chunk goes, and may be handed out for another.
+TEST_F(GameTest, ABarrelHandedOutAgainFromItsPoolSpillsItsPuddleWhereItNowStands) {
+    const Ref<Agent> player = startInArena();
+    gc->levelTheme = 1;
+    const Ref<SlimeBarrel> barrel = spawnObject("SlimeBarrel", at(3, 3)).as<SlimeBarrel>();
+    ASSERT_TRUE(barrel);
+    barrel->DamagedObject(player, 5);
+    runFor(3s);
+    ASSERT_TRUE(barrel->destroyed() && barrel->showingSlimePuddle());
+
+    PoolsScene& pools = *gc->poolsScene;
+    const Shared<ObjectRealPool> pool = pools.objectRealPoolDic[barrel->prefabName];
+    pools.ResetObjectReal(barrel, pool);
+    pools.ResetObjectRealStreamingExtras(barrel, pool);
+    const Ref<Node> again = pools.SpawnObjectReal(
+        barrel->prefabName, gc->gameResources->objectPrefabDic[barrel->prefabName], {at(-5, -5), 0});
+    ASSERT_EQ(again->get<SlimeBarrel>(), barrel);
+    runFrames(3);
+    EXPECT_FALSE(barrel->showingSlimePuddle());
+    EXPECT_FALSE(barrel->slimePuddle->node()->activeInHierarchy());
+
+    barrel->DamagedObject(player, 5);
+    runFor(1s);
+    EXPECT_TRUE(barrel->slimePuddle->node()->activeInHierarchy());
+    EXPECT_EQ(barrel->slimePuddle->node()->position().xy(), barrel->tr->position().xy());
 }
 
 }  // namespace
