@@ -346,9 +346,10 @@ void SecurityCam::RaiseAlarm() {
         gc->spawnerMain->SpawnNoise(agent->tr->position(), kAlarmVolume, this, "Alarm", {.searchAgentSource = agent});
         const bool ownersOwn =
             (agent->ownerID == owner() || agent->ownerID == kAnyOwner) && agent->startingChunk() == startingChunk();
+        // The owner's own people caught on a camera that watches them turn on the camera itself.
         if (oneOf(targets(), {"Everyone", "Owners"}) && ownersOwn && objectAgent) {
-            objectAgent->relationships->SetRel(agent, "Hateful");
-            objectAgent->relationships->SetRelHate(agent, Consts::defaultHate);
+            agent->relationships->SetRel(objectAgent, "Hateful");
+            agent->relationships->SetRelHate(objectAgent, Consts::defaultHate);
         }
         countdownToNoise = kAlarmInterval;
     }

@@ -166,6 +166,19 @@ TEST_F(SecurityMachinesTest, TheWatchPolicyDecidesWhoCountsAsAnIntruder) {
     expectGuards(0);
 }
 
+TEST_F(SecurityMachinesTest, TheOwnersOwnCaughtOnACameraThatWatchesThemTurnOnTheCamera) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<SecurityCam> cam = watchedPlayer(player);
+    player->setStartingChunk(cam->startingChunk());
+    cam->setTargets("Owners");
+    // The camera's own agent meets everyone a few frames after it is made; the alarm after that counts.
+    runFor(1.5s);
+    ASSERT_TRUE(cam->agentsInView.contains(player));
+    ASSERT_TRUE(cam->objectAgent);
+    EXPECT_EQ(player->relationships->GetRel(cam->objectAgent), "Hateful");
+    EXPECT_NE(cam->objectAgent->relationships->GetRel(player), "Hateful");
+}
+
 TEST_F(SecurityMachinesTest, SwitchingATurretCameraOffUnlinksItFromItsTurrets) {
     const Ref<Agent> player = startInArena("Soldier");
     layFloor();
