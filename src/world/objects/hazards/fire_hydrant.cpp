@@ -132,6 +132,8 @@ void FireHydrant::RevertAllVars() {
     if (particleStoppingPointFireHydrant() != Vec3()) {
         setParticleStoppingPointFireHydrant({});
     }
+    // A burst turned it toward its spray.
+    tr->setRotation(0);
     originalPosition = {};
     myBlockerPos = {};
     myBlocker = {};

@@ -4,6 +4,8 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/game_resources.h"
+#include "core/pools_scene.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
@@ -92,6 +94,32 @@ TEST_F(GameTest, OnlyAWaterCannonIsRefilledAtAHydrant) {
     hydrant->interactingAgent = player;
     hydrant->DetermineButtons();
     EXPECT_FALSE(hydrant->buttons.contains("RefillWaterCannon"));
+}
+
+// In the streamed world a hydrant goes back to its pool when its chunk goes, and may be handed out for another.
+TEST_F(GameTest, AHydrantHandedOutAgainFromItsPoolStandsUnturnedAndWhole) {
+    const Ref<Agent> player = startInArena();
+    const Ref<FireHydrant> hydrant = spawnObject("FireHydrant", at(-4, 0)).as<FireHydrant>();
+    ASSERT_TRUE(hydrant);
+    hydrant->setDirection("NE");
+    hydrant->DamagedObject(player, 5);
+    ASSERT_EQ(hydrant->state(), 1);
+    ASSERT_EQ(hydrant->tr->rotation(), 315);
+
+    PoolsScene& pools = *gc->poolsScene;
+    const Shared<ObjectRealPool> pool = pools.objectRealPoolDic[hydrant->prefabName];
+    pools.ResetObjectReal(hydrant, pool);
+    pools.ResetObjectRealStreamingExtras(hydrant, pool);
+    const Ref<Node> again = pools.SpawnObjectReal(
+        hydrant->prefabName, gc->gameResources->objectPrefabDic[hydrant->prefabName], {at(4, 4), 0});
+    ASSERT_EQ(again->get<FireHydrant>(), hydrant);
+    runFrames(3);
+    EXPECT_EQ(hydrant->state(), 0);
+    EXPECT_EQ(hydrant->direction(), "");
+    EXPECT_EQ(hydrant->tr->rotation(), 0);
+    EXPECT_EQ(hydrant->originalPosition.xy(), at(4, 4));
+    runFor(0.5s);
+    EXPECT_EQ(inFlight(bulletStatus::Water), 0);
 }
 
 }  // namespace
