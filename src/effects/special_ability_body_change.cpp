@@ -223,9 +223,9 @@ void applyWitnesses(StatusEffects& effects) {
     const Ref<Agent> self = effects.agent;
     for (const Ref<Agent> hater : effects.haters) {
         hater->relationships->SetRel(self, "Hateful");
-        hater->relationships->SetRelHate(self, kWitnessHate);
+        hater->relationships->AddRelHate(self, kWitnessHate);
         self->relationships->SetRel(hater, "Hateful");
-        self->relationships->SetRelHate(hater, kWitnessHate);
+        self->relationships->AddRelHate(hater, kWitnessHate);
     }
     for (const Ref<Agent> annoyed : effects.annoyeders) {
         annoyed->relationships->SetRel(self, "Annoyed");

@@ -38,8 +38,8 @@ bool inWitnessRange(const Agent& witness, const Agent& agent);
 /// Gathers, in the effects' `haters` and `annoyeders`, the agents that see the body change happen and already hate the
 /// agent or are annoyed with it.
 void collectWitnesses(StatusEffects& effects);
-/// On the server, the witnesses gathered keep their side against the new body: the haters hate it, and are hated
-/// back, and the annoyed are annoyed with it.
+/// On the server, the witnesses gathered keep their side against the new body: the haters hate it more, and are hated
+/// more in return, and the annoyed are annoyed with it.
 void applyWitnesses(StatusEffects& effects);
 /// Draws the agent's new body afresh, white-skinned, with its features set up again.
 void setUpNewBodyLooks(Agent& agent);

@@ -4,6 +4,7 @@
 #include "agents/ai/danger.h"
 #include "agents/body/agent_hitbox.h"
 #include "agents/body/whole_body.h"
+#include "agents/interactions/interaction_helper.h"
 #include "agents/movement.h"
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
@@ -13,6 +14,7 @@
 #include "effects/buff_display.h"
 #include "effects/special_ability_body_change.h"
 #include "effects/special_ability_indicator.h"
+#include "effects/status_effect_display.h"
 #include "effects/status_effects.h"
 #include "effects/trait.h"
 #include "engine/physics/collider.h"
@@ -30,6 +32,7 @@
 #include "text/name_db.h"
 #include "weapons/gun.h"
 #include "weapons/melee.h"
+#include "world/objects/object_sprite.h"
 #include "world/tiles/tile_info.h"
 
 namespace gorvanth {
@@ -551,6 +554,11 @@ struct Depossession {
         refreshBody(*body);
         body->SetImageAngle();
         body->AgentLateUpdate();
+        body->melee->MeleeLateUpdate();
+        body->gun->GunLateUpdate();
+        if (body->objectSprite) {
+            body->objectSprite->MouseExitAgent();
+        }
         body->curPosition = body->tr->position().xy();
     }
 
@@ -610,6 +618,9 @@ struct Depossession {
             effects.RemoveTrait(effects.TraitList[0]->traitName, true);
         }
         effects.TraitList.clear();
+        if (user.localPlayer && effects.myTraitDisplay) {
+            effects.myTraitDisplay->RefreshStatusEffectText();
+        }
         const List<Shared<Trait>> own = effects.tempTraitList;
         restoreOwnTraits(effects);
         logInfo("Possession Check 4: {} - {}", own.size(), traitNames(own));
@@ -682,8 +693,13 @@ struct Depossession {
             }
             if (!guarded("Error setting Depossessed Hate: ", player, [&] {
                     for (const auto& [a, b] : {std::pair{player, body}, std::pair{body, player}}) {
-                        a->relationships->SetRel(b, quiet ? "Neutral" : "Hateful");
-                        a->relationships->SetRelHate(b, quiet ? 0 : kWitnessHate);
+                        if (quiet) {
+                            a->relationships->SetRel(b, "Neutral");
+                            a->relationships->SetRelHate(b, 0);
+                        } else {
+                            a->relationships->SetRel(b, "Hateful");
+                            a->relationships->AddRelHate(b, kWitnessHate);
+                        }
                     }
                 })) {
                 logError("Error setting Depossessed Hate: {} - {}", player->node()->name, body->node()->name);
@@ -729,6 +745,9 @@ struct Depossession {
                 if (node && (node != body->agentMouseBoxTr || !gc->consoleVersion)) {
                     node->setLocalRotation(0);
                 }
+            }
+            if (user.isPlayer != 0 && body->interactionHelper) {
+                body->interactionHelper->node()->setLocalRotation(0);
             }
         }
         if (user.localPlayer) {
@@ -777,7 +796,7 @@ Routine StatusEffects::Depossess2(Ref<Agent> depossessedAgent) {
     agent->wasPossessing = false;
     if (depossessedAgent && customShapeShifter && !quietPossessor(*this)) {
         depossessedAgent->relationships->SetRel(agent, "Hateful");
-        depossessedAgent->relationships->SetRelHate(agent, kWitnessHate);
+        depossessedAgent->relationships->AddRelHate(agent, kWitnessHate);
     }
     co_await seconds(kChargeForgetDelay);
     if (!agent->possessing) {
@@ -791,9 +810,9 @@ Routine StatusEffects::EmployerDepossess(Ref<Agent> curAgent, Ref<Agent> deposse
         const Shared<Relationship> record = curAgent->relationships->GetRelationship(depossessedAgent);
         if (record && oneOf(record->initialRelType, {"Aligned", "Loyal"})) {
             curAgent->relationships->SetRel(agent, "Hateful");
-            curAgent->relationships->SetRelHate(agent, kWitnessHate);
+            curAgent->relationships->AddRelHate(agent, kWitnessHate);
             agent->relationships->SetRel(curAgent, "Hateful");
-            agent->relationships->SetRelHate(curAgent, kWitnessHate);
+            agent->relationships->AddRelHate(curAgent, kWitnessHate);
         }
     });
 }

@@ -273,6 +273,25 @@ TEST_F(SpecialAbilityTest, PossessingTakesTheHostsTypePlaceAndItemsAndTheDeposse
     EXPECT_EQ(thieves, 1);
 }
 
+TEST_F(SpecialAbilityTest, AWitnessWhoAlreadyHatesThePossessorHatesItFiveMoreAndIsHatedBack) {
+    const Ref<Agent> player = startInArena("ShapeShifter");
+    const Ref<Agent> hater = spawnAgent("Thief", at(-3));
+    hater->SetBrainActive(false);
+    const Ref<Agent> host = spawnAgent("Thief", at(3));
+    runFor(0.5s);
+    // The possessor takes over how others see the host, so the witness's grudge against the host is what grows.
+    for (const Ref<Agent>& hated : {player, host}) {
+        hater->relationships->SetRelHate(hated, 8);
+        ASSERT_EQ(hater->relationships->GetRel(hated), "Hateful");
+    }
+    hater->relationships->GetRelationship(player)->hasLOS = true;
+    player->statusEffects->PossessStart(host);
+    ASSERT_TRUE(player->possessing);
+    EXPECT_EQ(hater->relationships->GetRelationship(player)->relHate, 13);
+    EXPECT_EQ(player->relationships->GetRel(hater), "Hateful");
+    EXPECT_GE(player->relationships->GetRelationship(hater)->relHate, 5);
+}
+
 TEST_F(SpecialAbilityTest, LeavingAFirefightersBodyTakesItsWaterCannonSleeveOffTheGunArmUntilTheNext) {
     const Ref<Agent> player = startInArena("ShapeShifter");
     for (int host = 1; host <= 2; host++) {
