@@ -62,12 +62,22 @@ void setFistSound(Agent& agent, std::string sound) {
     }
 }
 
-void paintLevelRed() {
+/// Whether a player other than this agent is a beast at the moment.
+bool anotherPlayerIsBeast(const Ref<Agent>& agent) {
+    return gc->playerAgentList.any(
+        [&](Ref<Agent> player) { return player != agent && player->agentName() == "WerewolfB"; });
+}
+
+void paintLevelRed(const Ref<Agent>& agent) {
+    // A second beast finds the lights red already; the colours to come back to are those noted by the first.
+    const bool alreadyRed = anotherPlayerIsBeast(agent);
     gc->loadLevel->SetNewLightingRenderer(1, 0, 0, 1, kLightingLerp);
     gc->loadLevel->SetNewLightingAmbient(66, 0, 0, 255);
     for (const Ref<LightReal> light : gc->lightRealsAmbientList) {
         const float alpha = light->myLight ? light->myLight->color.a : 1;
-        light->originalColor = light->lightReal2Color;
+        if (!alreadyRed) {
+            light->originalColor = light->lightReal2Color;
+        }
         const Color red{kWerewolfLight.r, kWerewolfLight.g, kWerewolfLight.b, alpha};
         light->lightReal2Color = red;
         if (light->myLight) {
@@ -159,7 +169,7 @@ void StatusEffects::WerewolfTransform() {
     refreshHealthBars(user);
     setFistSound(user, "WerewolfSlash");
     if (controls && user.isPlayer != 0) {
-        paintLevelRed();
+        paintLevelRed(agent);
     }
     if (gc->serverPlayer) {
         if (user.danger) {
@@ -189,9 +199,9 @@ void StatusEffects::WerewolfTransform() {
         user.noBigQuestMarker = false;
         user.isBigQuestObject = true;
         user.SpawnNewMapMarker();
-    } else if (user.objectMultAgent->secretWerewolf() && user.questObjectMarker &&
-               !user.questObjectMarker->isBigQuestMarker) {
-        destroy(user.questObjectMarker->node());
+    } else if (user.objectMultAgent->secretWerewolf() && user.nonQuestObjectMarker &&
+               !user.nonQuestObjectMarker->isBigQuestMarker) {
+        destroy(user.nonQuestObjectMarker->node());
     }
 }
 
@@ -296,14 +306,8 @@ void StatusEffects::WerewolfTransformBack(bool isDead) {
     user.wasTransforming = true;
     setFistSound(user, "Normal");
 
-    if (controlsBody(user) && user.isPlayer != 0) {
-        bool anotherWolf = false;
-        for (const Ref<Agent> player : gc->playerAgentList) {
-            anotherWolf = anotherWolf || (player != agent && player->agentName() == "WerewolfB");
-        }
-        if (!(anotherWolf && gc->localCoop())) {
-            paintLevelBack();
-        }
+    if (controlsBody(user) && user.isPlayer != 0 && !(anotherPlayerIsBeast(agent) && gc->localCoop())) {
+        paintLevelBack();
     }
     renewDanger(user, true);
     user.FindSpeed();

@@ -3,17 +3,21 @@
 #include "agents/interactions/interaction_helper.h"
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
+#include "camera/light_real.h"
 #include "core/game_controller.h"
 #include "effects/buff_display.h"
 #include "effects/special_ability_indicator.h"
 #include "effects/status_effects.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "hud/quests/quest_marker.h"
 #include "items/equipped_item_slot.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/spawner_main.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
+#include "quests/quests.h"
 #include "support/game_test.h"
 #include "weapons/gun.h"
 #include "world/objects/object_real.h"
@@ -360,6 +364,48 @@ TEST_F(SpecialAbilityTest, ThoseWhoSeeTheWerewolfChangeKeepTheirGrudgeAgainstThe
     EXPECT_EQ(player->relationships->GetRel(hater), "Hateful");
     EXPECT_EQ(annoyed->relationships->GetRel(player), "Annoyed");
     EXPECT_EQ(annoyed->relationships->GetRelationship(player)->relStrikes, 2);
+}
+
+TEST_F(SpecialAbilityTest, ASecretWerewolfLosesItsOrdinaryMapMarkerButKeepsItsMissionMarkerWhenItChanges) {
+    startInArena("Soldier");
+    const Ref<Agent> wolf = spawnAgent("Thief", at(3));
+    wolf->objectMultAgent->setSecretWerewolf(true);
+    gc->quests->CreateQuestMarker(wolf, {}, "QuestTarget");
+    wolf->MinimapDisplay(false);
+    runFrames(2);
+    const Ref<QuestMarker> ordinary = wolf->nonQuestObjectMarker;
+    const Ref<QuestMarker> mission = wolf->questObjectMarker;
+    ASSERT_TRUE(ordinary && mission);
+    wolf->statusEffects->WerewolfTransformStart();
+    runFrames(2);
+    ASSERT_EQ(wolf->agentName(), "WerewolfB");
+    EXPECT_FALSE(ordinary);
+    EXPECT_TRUE(mission);
+}
+
+TEST_F(SpecialAbilityTest, TwoWerewolfPlayersKeepTheLightsRedUntilTheLastChangesBackAndThenTheirOwnColourReturns) {
+    const Ref<Agent> first = startInArena("Werewolf", {.players = 2});
+    ASSERT_EQ(gc->playerAgentList.size(), 2);
+    const Ref<Agent> second = gc->playerAgentList[1];
+    const Ref<LightReal> light = gc->spawnerMain->SpawnLightReal({at(2), 0}, {}, 1);
+    const Color own = Color::bytes(200, 180, 120, 255);
+    light->lightReal2Color = own;
+    gc->lightRealsAmbientList.add(light);
+    const auto red = [&] { return light->lightReal2Color.r > 0.6F && light->lightReal2Color.g == 0; };
+
+    for (const Ref<Agent>& wolf : {first, second}) {
+        wolf->statusEffects->WerewolfTransformStart();
+        runFrames(2);
+        ASSERT_EQ(wolf->agentName(), "WerewolfB");
+        EXPECT_TRUE(red());
+    }
+    for (const Ref<Agent>& wolf : {first, second}) {
+        wolf->statusEffects->WerewolfTransformBackStart(false);
+        runFrames(2);
+        ASSERT_EQ(wolf->agentName(), "Werewolf");
+        EXPECT_EQ(red(), wolf == first);
+    }
+    EXPECT_EQ(light->lightReal2Color, own);
 }
 
 TEST_F(SpecialAbilityTest, ASuccessfulJokeWinsOverAListenerAndAFailedOneAnnoysIt) {
