@@ -86,8 +86,8 @@ float biteGain(const Agent& user, bool moreTrait) {
     return static_cast<float>(more ? gc->Choose(2, 2, 3, 3, 4) : gc->Choose(1, 1, 1, 2, 2));
 }
 
-float mealGain(const Agent& corpse, bool moreTrait) {
-    int amount = moreTrait ? 4 : 2;
+float mealGain(const Agent& corpse, bool more) {
+    int amount = more ? 4 : 2;
     if (corpse.burnt) {
         amount += 2;
     }
@@ -383,7 +383,7 @@ Routine StatusEffects::Cannibalize(Ref<Agent> chosenAgent) {
         if (user.bitingAgent != corpse || !stance.held(user, body, kMaxDrift) || body.disappeared()) {
             return;
         }
-        giveHealth(user, mealGain(body, hasTrait("CannibalizeMoreHealth")));
+        giveHealth(user, mealGain(body, hasTrait("CannibalizeMoreHealth") || superSpecial(user)));
         body.lastHitByAgent = agent;
         body.justHitByAgent2 = agent;
         gc->audioHandler->Play(corpse, "BiteCannibal");

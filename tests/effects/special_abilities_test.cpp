@@ -500,6 +500,20 @@ TEST_F(SpecialAbilityTest, ACannibalEatsABodyForHealthUntilOnlyGibsAreLeft) {
     EXPECT_TRUE(body->gibbed);
 }
 
+TEST_F(SpecialAbilityTest, ACannibalWithTheSuperAbilityEatsFourAMouthfulEveryFifthOfASecond) {
+    const Ref<Agent> cannibal = startInArena("Cannibal");
+    cannibal->objectMultAgent->setSuperSpecialAbility(true);
+    const Ref<Agent> body = victimBeside(cannibal, "Thief");
+    body->health = 5;
+    body->statusEffects->ChangeHealth(-6);
+    cannibal->health = 20;
+    runFor(0.3s);
+    pressAbility();
+    ASSERT_EQ(cannibal->bitingAgent, body);
+    runFor(0.15s);
+    EXPECT_EQ(cannibal->health, 28);  // at once and again 0.2 s later
+}
+
 TEST_F(SpecialAbilityTest, AWrestlerLiftsAThingAndThrowsItWithTheNextPress) {
     const Ref<Agent> wrestler = startInArena("Wrestler");
     const Ref<ObjectReal> can = spawnObject("TrashCan", at(1));
