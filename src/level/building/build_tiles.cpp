@@ -3,6 +3,7 @@
 #include "core/layers.h"
 #include "core/pools_scene.h"
 #include "core/random_selection.h"
+#include "engine/paths/path_area.h"
 #include "engine/physics/collider.h"
 #include "engine/tiles/tile_map.h"
 #include "level/building/build_pace.h"
@@ -137,6 +138,12 @@ void buildEdgeColliders(Ref<Node> root) {
         trigger->setSize(area.size());
         strip->add<Hole>();
         strip->add<ObjectMultHole>();
+        // As a pit keeps paths off its rim, so the edge keeps them off the outer ring of pit tiles: a walker held at
+        // the brink would otherwise push towards a waypoint out there for good.
+        const auto zone = strip->addChild("EdgeNoWalkZone");
+        zone->setLayer(Layer::NoWalkZone);
+        zone->add<BoxCollider>()->setSize(area.size() + Vec2(kTileSize, kTileSize));
+        zone->add<PathArea>()->blocking = PathBlocking::Always;
     }
 }
 

@@ -390,6 +390,10 @@ Routine LoadLevel::SetupMore4_2() {
     }
     if (!gc->streamingWorld) {
         gc->edgeColliders->setActive(true);
+        // The path grid of the new floor starts open: the edge's no-walk zones take the outer ring of pits from it.
+        for (const Ref<PathArea> zone : gc->edgeColliders->getAllInChildren<PathArea>()) {
+            zone->apply();
+        }
     }
 
     gc->loadCompleteEarly = true;
