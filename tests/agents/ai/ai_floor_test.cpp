@@ -252,5 +252,39 @@ TEST_F(AIFloorTest, AFloorLeftAloneForFiveMinutesStaysAliveAndNobodyIsStuck) {
     EXPECT_EQ(guardsTripped(), 0) << (guardReports().empty() ? std::string() : guardReports().front());
 }
 
+// On this floor paths ran between the end of a fence and a bush on the next tile diagonally, through a gap that no
+// one strolling fits through, and one wanderer after another stood pushing there for good.
+TEST_F(AIFloorTest, WanderersFindNoGapTooNarrowForThemBesideTheHedgesAndFences) {
+    constexpr Duration kSample = 0.5s;
+    constexpr int kStuckSamples = 20;
+    constexpr float kBarelyMoved = 0.3F;
+    const Ref<Agent> player = startGame({.seed = "readme", .floor = 9});
+    player->statusEffects->AddStatusEffect("Invincible");
+    Map<std::string, Vec2> anchor;
+    Map<std::string, int> stillFor;
+    std::string stuck;
+    for (int sample = 0; sample < 150 && stuck.empty(); ++sample) {
+        runFor(kSample);
+        for (const Ref<Agent> agent : gc->agentList) {
+            if (!agent || agent->isPlayer != 0 || agent->dead() || !agent->brain->active) {
+                continue;
+            }
+            const std::string key = std::to_string(agent->UID);
+            Vec2& from = anchor.getOrAdd(key);
+            int& count = stillFor.getOrAdd(key);
+            if (agent->pathing == 1 && count > 0 && distance(where(agent), from) < kBarelyMoved) {
+                ++count;
+            } else {
+                from = where(agent);
+                count = 1;
+            }
+            if (count > kStuckSamples) {
+                stuck = fmt::format("{} on {} at {}, {}", agent->agentName(), currentGoal(agent), from.x, from.y);
+            }
+        }
+    }
+    EXPECT_EQ(stuck, "");
+}
+
 }  // namespace
 }  // namespace gorvanth

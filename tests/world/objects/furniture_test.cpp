@@ -2,6 +2,8 @@
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/paths/path_finder.h"
+#include "engine/paths/path_grid.h"
 #include "engine/physics/collider.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -312,6 +314,31 @@ TEST_F(FurnitureTest, ABrokenBushDrivesOutOnlyTheFirstOfThoseHidingInIt) {
     // Breaking it again drives out no one more.
     bush->DestroyMe(player);
     EXPECT_TRUE(second->oma->hidden());
+}
+
+// The south end of a fence and a bush on the next tile diagonally leave a gap that looks open to the path grid but
+// that no one fits through when strolling; so a bush keeps paths off its whole tile, until it is broken.
+TEST_F(FurnitureTest, PathsKeepOffABushsTileUntilItIsBroken) {
+    startInArena("Soldier");
+    List<Ref<ObjectReal>> placed;
+    for (int along = 0; along < 3; ++along) {
+        placed.add(spawnObject("BarbedWire", at(0, static_cast<float>(along)), "E"));
+    }
+    const Ref<ObjectReal> bush = spawnObject("Bush", at(1, -1));
+    placed.add(bush);
+    for (const Ref<ObjectReal> object : placed) {
+        object->graphUpdateScene->apply();  // as the build does for what it places
+    }
+    runFrames(1);
+    const Shared<PathGrid> grid = PathFinder::active()->grid(0);
+    const Vec2i gap = grid->nodeAt(at(0.5F, -0.5F));
+    EXPECT_FALSE(grid->walkable(gap));
+    EXPECT_FALSE(grid->walkable(grid->nodeAt(at(1.5F, -0.5F)))) << "the far corner of the tile";
+    EXPECT_TRUE(grid->walkable(grid->nodeAt(at(2, -1)))) << "the next tile";
+
+    bush->DestroyMe(Ref<PlayfieldObject>());
+    runFor(1s);
+    EXPECT_TRUE(grid->walkable(gap));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "world/objects/furniture/bush.h"
 
 #include "agents/agent.h"
+#include "core/consts.h"
 #include "core/game_controller.h"
+#include "core/layers.h"
 #include "effects/status_effects.h"
 #include "engine/math/random.h"
+#include "engine/paths/path_area.h"
+#include "engine/physics/collider.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "world/objects/furniture/furniture_family.h"
@@ -13,7 +17,18 @@
 namespace gorvanth {
 namespace {
 
-const ObjectTemplate<Bush> kBush("Bush");
+constexpr const char* kFootprint = "BushNoWalkZone";
+
+/// A bush stops walkers with a box smaller than its tile, and the bushes of a cluster leave gaps between them that
+/// look open to the path grid but that nobody fits through. So paths keep off the whole tile.
+void addFootprint(const ObjectParts& parts) {
+    const Ref<Node> zone = parts.root->addChild(kFootprint);
+    zone->setLayer(Layer::NoWalkZone);
+    engine::addSolidBox(zone, {kTileSize, kTileSize});
+    zone->add<PathArea>()->blocking = PathBlocking::Always;
+}
+
+const ObjectTemplate<Bush> kBush("Bush", {.extras = addFootprint});
 
 }  // namespace
 namespace {
@@ -37,6 +52,9 @@ void Bush::RecycleAwake() {
 
 void Bush::RevertAllVars() {
     ObjectReal::RevertAllVars();
+    if (const Ref<Node> footprint = node()->find(kFootprint)) {
+        footprint->setLayer(Layer::NoWalkZone);
+    }
     canShake = false;
     shakeOn = false;
     shakeTime = 0;
@@ -137,6 +155,10 @@ void Bush::DestroyMe(Ref<PlayfieldObject> damagerObject) {
                 break;
             }
         }
+    }
+    // The ground comes back to the paths with the rest of the bush, when the destruction reads it again.
+    if (const Ref<Node> footprint = node()->find(kFootprint)) {
+        footprint->setLayer(Layer::Broken);
     }
     ObjectReal::DestroyMe(damagerObject);
 }
