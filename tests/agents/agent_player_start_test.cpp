@@ -21,51 +21,46 @@ namespace {
 class PlayerStartTest : public GameTest {
 protected:
     Ref<Agent> player = startInArena("Soldier");
-
-    int money() const {
-        const Shared<InvItem> item = player->inventory->FindItem("Money");
-        return item ? item->invItemCount : 0;
-    }
 };
 
 TEST_F(PlayerStartTest, TheMoneyOfALevelStartIsFortyOrEightyAndNothingWhileAClientGameIsRestored) {
     SessionDataBig& session = *gc->sessionDataBig;
     for (const int level : {1, 2}) {
         session.curLevelActual = level;
-        const int before = money();
+        const int before = cash(player);
         player->AddMoneyAtPlayerStart();
-        EXPECT_EQ(money(), before + 40) << "level " << level;
+        EXPECT_EQ(cash(player), before + 40) << "level " << level;
     }
     player->statusEffects->AddTrait("MoneyAtLevelStart2");
-    int before = money();
+    int before = cash(player);
     player->AddMoneyAtPlayerStart();
-    EXPECT_EQ(money(), before + 80);
+    EXPECT_EQ(cash(player), before + 80);
 
     session.restoringClientGame = true;
-    before = money();
+    before = cash(player);
     player->AddMoneyAtPlayerStart();
-    EXPECT_EQ(money(), before);
+    EXPECT_EQ(cash(player), before);
 }
 
 TEST_F(PlayerStartTest, RevenueIsTheSlotsAmountAndWaitsOutAPossession) {
     SessionDataBig& session = *gc->sessionDataBig;
     gc->sessionData->revenueAmount[0] = 30;
     session.curLevelActual = 3;
-    int before = money();
+    int before = cash(player);
     player->AddRevenueAtPlayerStart();
-    EXPECT_EQ(money(), before + 30);
+    EXPECT_EQ(cash(player), before + 30);
 
     player->possessing = true;
-    before = money();
+    before = cash(player);
     player->AddRevenueAtPlayerStart();
-    EXPECT_EQ(money(), before);
+    EXPECT_EQ(cash(player), before);
     player->possessing = false;
 
     gc->sessionData->revenueAmount[0] = 0;
     session.curLevelActual = 1;
-    before = money();
+    before = cash(player);
     player->AddRevenueAtPlayerStart();
-    EXPECT_EQ(money(), before) << "no revenue on the first level gives nothing";
+    EXPECT_EQ(cash(player), before) << "no revenue on the first level gives nothing";
 }
 
 TEST_F(PlayerStartTest, ALocalPlayerHasAnOperatingBarAndAnIndicatorInItsOwnColour) {

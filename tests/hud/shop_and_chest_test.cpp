@@ -34,11 +34,6 @@ protected:
 
     InvInterface& screen() const { return *player->mainGUI->invInterface; }
 
-    int money() const {
-        const Shared<InvItem> cash = player->inventory->FindItem("Money");
-        return cash ? cash->invItemCount : 0;
-    }
-
     /// The slot of the open view that shows the item, with the pointer over it.
     Ref<InvSlot> containerSlotOf(const Shared<InvItem>& item, std::string_view slotType) {
         runFrames(2);
@@ -76,7 +71,7 @@ TEST_F(ShopAndChestTest, BuyingTakesThePriceAndMovesTheItemIntoTheBackpack) {
     const Ref<InvSlot> slot = containerSlotOf(wares, "NPCChest");
     ASSERT_TRUE(slot);
     EXPECT_TRUE(slot->BuyItem());
-    EXPECT_EQ(money(), 500 - price);
+    EXPECT_EQ(cash(player), 500 - price);
     EXPECT_TRUE(player->inventory->HasItem("Banana"));
     EXPECT_FALSE(seller->inventory->HasItem("Banana"));
 }
@@ -99,7 +94,7 @@ TEST_F(ShopAndChestTest, WithoutTheMoneyNothingChangesHands) {
     const Ref<InvSlot> slot = containerSlotOf(wares, "NPCChest");
     ASSERT_TRUE(slot);
     EXPECT_FALSE(slot->BuyItem());
-    EXPECT_EQ(money(), 1);
+    EXPECT_EQ(cash(player), 1);
     EXPECT_FALSE(player->inventory->HasItem("Pistol"));
     EXPECT_TRUE(seller->inventory->HasItem("Pistol"));
 }

@@ -22,11 +22,6 @@ class BigQuestTest : public BigQuestCountTest {
 protected:
     static void setCount(const Ref<Agent>& player, int value) { player->objectMult->setBigQuestObjectCount(value); }
 
-    static int money(const Ref<Agent>& agent) {
-        const Shared<InvItem> item = agent->inventory->FindItem("Money");
-        return item ? item->invItemCount : 0;
-    }
-
     /// Someone of the floor with no part in a mission, owning a building.
     static Ref<Agent> resident() {
         return gc->agentList.find([](Ref<Agent> agent) {
@@ -255,7 +250,7 @@ TEST_F(BigQuestTest, AGuardIsPaidOnceForEveryoneOfTheProtectedBuildingWhenTheFlo
                          ? 1
                          : 0;
     }
-    const int before = money(player);
+    const int before = cash(player);
 
     gc->quests->numGuardSequence = 1;
     const Ref<Agent> attacker = spawnAgent("Thief", player->tr->position().xy() + Vec2(2, 0));
@@ -268,9 +263,9 @@ TEST_F(BigQuestTest, AGuardIsPaidOnceForEveryoneOfTheProtectedBuildingWhenTheFlo
     runFor(2s);
     EXPECT_EQ(count(player), 1);
     EXPECT_TRUE(player->completedBigQuestLevel);
-    EXPECT_EQ(money(player), before + 50 * household);
+    EXPECT_EQ(cash(player), before + 50 * household);
     runFor(2s);
-    EXPECT_EQ(money(player), before + 50 * household) << "the reward comes once";
+    EXPECT_EQ(cash(player), before + 50 * household) << "the reward comes once";
 }
 
 TEST_F(BigQuestTest, NothingCountsWhereBigQuestsAreOffButPointsStillAdd) {

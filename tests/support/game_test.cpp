@@ -1,5 +1,6 @@
 #include "support/game_test.h"
 
+#include "agents/interactions/interaction_helper.h"
 #include "camera/camera_script.h"
 #include "core/session_data_big.h"
 #include "effects/status_effect.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/widgets/recycling_list.h"
 #include "hud/main_gui.h"
 #include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "items/item.h"
 #include "level/chunk_load_basic.h"
 #include "level/content/chunk_data.h"
@@ -28,6 +30,7 @@
 #include "save/save_load.h"
 #include "save/settings_save_data.h"
 #include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
 
 namespace gorvanth {
 
@@ -236,6 +239,17 @@ void GameTest::feelOnly(Ref<Agent> agent, std::string effect, int secondsLeft) {
         fail(fmt::format("\"{}\" did not take", effect));
     }
     added->curTime = secondsLeft;
+}
+
+int GameTest::cash(Ref<Agent> agent) {
+    const Shared<InvItem> money = agent->inventory->FindItem("Money");
+    return money ? money->invItemCount : 0;
+}
+
+void GameTest::useNear(Ref<Agent> agent, Ref<ObjectReal> machine) {
+    agent->interactionHelper->TriggerList.addOnce(machine->objectSprite->go);
+    agent->interactionHelper->interactingFar = false;
+    machine->Interact(agent);
 }
 
 void GameTest::pointAt(Vec2 position) {

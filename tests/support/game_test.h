@@ -42,6 +42,10 @@ protected:
     static void fillInventory(Ref<Agent> agent);
     /// Leaves the agent with only that status effect, with `secondsLeft` of it to run.
     static void feelOnly(Ref<Agent> agent, std::string effect, int secondsLeft);
+    /// The money that the agent carries.
+    static int cash(Ref<Agent> agent);
+    /// The agent walks up to the machine and uses it, as the interaction helper would let it.
+    static void useNear(Ref<Agent> agent, Ref<ObjectReal> machine);
 
     // Input through the devices, as the window feeds it. Keys are left to the tests, since a key's name clashes here.
     /// Moves the mouse onto that point of the world, as player 1's camera shows it.

@@ -28,11 +28,6 @@ namespace {
 
 class AgentMenuTest : public GameTest {
 protected:
-    static int money(const Ref<Agent>& agent) {
-        const Shared<InvItem> cash = agent->inventory->FindItem("Money");
-        return cash ? cash->invItemCount : 0;
-    }
-
     static int priceOf(const Ref<Agent>& agent, std::string_view key) {
         const int at = agent->buttons.indexOf(std::string(key));
         return at < 0 || at >= agent->buttonPrices.size() ? -1 : agent->buttonPrices[at];
@@ -76,13 +71,13 @@ TEST_F(AgentMenuTest, ADoctorHealsForHisPriceAndTurnsAHealthyPlayerAwayForFree) 
     const int price = priceOf(doctor, "Heal");
     ASSERT_GT(price, 0);
     doctor->PressedButton("Heal", price);
-    EXPECT_EQ(money(player), 500) << "nothing to heal, nothing to pay";
+    EXPECT_EQ(cash(player), 500) << "nothing to heal, nothing to pay";
     EXPECT_FALSE(doctor->interactingAgent) << "the press closes the talk";
 
     player->statusEffects->ChangeHealth(-40);
     doctor->Interact(player);
     doctor->PressedButton("Heal", price);
-    EXPECT_EQ(money(player), 500 - price);
+    EXPECT_EQ(cash(player), 500 - price);
     EXPECT_FLOAT_EQ(player->health, player->healthMax);
 }
 
@@ -94,13 +89,13 @@ TEST_F(AgentMenuTest, LoansComeInFiftiesUpToADebtOfTwoHundred) {
     for (int i = 0; i < 5; ++i) {
         menu.PressedButton(clerk, player, "BorrowMoney", 0);
     }
-    EXPECT_EQ(money(player), 200);
+    EXPECT_EQ(cash(player), 200);
     EXPECT_EQ(gc->sessionData->debtAmount[player->isPlayer - 1], 200);
     EXPECT_TRUE(player->statusEffects->hasStatusEffect("InDebt"));
 
     clerk->interactingAgent = player;
     menu.PressedButton(clerk, player, "PayBackDebt", 150);
-    EXPECT_EQ(money(player), 50);
+    EXPECT_EQ(cash(player), 50);
     EXPECT_EQ(gc->sessionData->debtAmount[player->isPlayer - 1], 0);
     EXPECT_FALSE(player->statusEffects->hasStatusEffect("InDebt"));
 }
@@ -114,7 +109,7 @@ TEST_F(AgentMenuTest, AnAssistantWillNotJoinAPlayerWhoAlreadyHasAFollower) {
     const Ref<Agent> thief = spawnAgent("Thief", at(1));
     thief->Interact(player);
     thief->PressedButton("AssistMe", 40);
-    EXPECT_EQ(money(player), 500) << "a refusal takes nothing";
+    EXPECT_EQ(cash(player), 500) << "a refusal takes nothing";
     EXPECT_FALSE(thief->interactingAgent);
 }
 

@@ -1,7 +1,6 @@
 // What any world object lets be done to it: a part stripped from a broken machine, and a hack that blows it up.
 #include "agents/agent.h"
 #include "agents/ai/noise.h"
-#include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "net/object_mult_agent.h"
@@ -9,20 +8,12 @@
 #include "support/game_test.h"
 #include "weapons/explosion.h"
 #include "world/objects/object_real.h"
-#include "world/objects/object_sprite.h"
 
 namespace gorvanth {
 namespace {
 
 class ObjectActionsTest : public GameTest {
 protected:
-    /// The agent walks up to the machine and uses it.
-    static void useNear(Ref<Agent> agent, Ref<ObjectReal> machine) {
-        agent->interactionHelper->TriggerList.addOnce(machine->objectSprite->go);
-        agent->interactionHelper->interactingFar = false;
-        machine->Interact(agent);
-    }
-
     static int noisesAt(Ref<ObjectReal> machine) {
         return gc->noiseList.count([&](const Ref<Noise>& noise) {
             return noise && noise->type == "Normal" &&

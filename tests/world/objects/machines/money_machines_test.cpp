@@ -27,18 +27,6 @@ namespace {
 
 class MoneyMachinesTest : public GameTest {
 protected:
-    static int cash(Ref<Agent> agent) {
-        const Shared<InvItem> money = agent->inventory->FindItem("Money");
-        return money ? money->invItemCount : 0;
-    }
-
-    /// The agent walks up to the machine and uses it, as the interaction helper would let it.
-    static void useNear(Ref<Agent> agent, Ref<ObjectReal> machine) {
-        agent->interactionHelper->TriggerList.addOnce(machine->objectSprite->go);
-        agent->interactionHelper->interactingFar = false;
-        machine->Interact(agent);
-    }
-
     /// What a finished hack shows the agent.
     static void hack(Ref<Agent> agent, Ref<ObjectReal> machine) {
         agent->interactionHelper->interactingFar = true;

@@ -26,7 +26,6 @@
 #include "world/objects/machines/toilet.h"
 #include "world/objects/machines/turntables.h"
 #include "world/objects/machines/well.h"
-#include "world/objects/object_sprite.h"
 #include "world/tiles/hole.h"
 #include "world/tiles/tile_info.h"
 
@@ -35,23 +34,12 @@ namespace {
 
 class ServiceMachinesTest : public GameTest {
 protected:
-    static int cash(Ref<Agent> agent) {
-        const Shared<InvItem> money = agent->inventory->FindItem("Money");
-        return money ? money->invItemCount : 0;
-    }
-
     static void setCash(Ref<Agent> agent, int amount) {
         if (const Shared<InvItem> money = agent->inventory->FindItem("Money")) {
             money->invItemCount = amount;
         } else if (amount > 0) {
             give(agent, "Money", amount);
         }
-    }
-
-    static void useNear(Ref<Agent> agent, Ref<ObjectReal> machine) {
-        agent->interactionHelper->TriggerList.addOnce(machine->objectSprite->go);
-        agent->interactionHelper->interactingFar = false;
-        machine->Interact(agent);
     }
 
     static void hack(Ref<Agent> agent, Ref<ObjectReal> machine) {
