@@ -29,6 +29,7 @@
 #include "save/record_stream.h"
 #include "save/save_load.h"
 #include "save/settings_save_data.h"
+#include "text/name_db.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
 
@@ -250,6 +251,11 @@ void GameTest::useNear(Ref<Agent> agent, Ref<ObjectReal> machine) {
     agent->interactionHelper->TriggerList.addOnce(machine->objectSprite->go);
     agent->interactionHelper->interactingFar = false;
     machine->Interact(agent);
+}
+
+std::string GameTest::lineOf(Ref<Agent> speaker, std::string_view key) {
+    const std::string own = gc->nameDB->GetName(speaker->agentName() + "_" + std::string(key), "Dialogue");
+    return own.starts_with("E_") ? gc->nameDB->GetName("NA_" + std::string(key), "Dialogue") : own;
 }
 
 void GameTest::pointAt(Vec2 position) {

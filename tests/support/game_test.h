@@ -46,6 +46,8 @@ protected:
     static int cash(Ref<Agent> agent);
     /// The agent walks up to the machine and uses it, as the interaction helper would let it.
     static void useNear(Ref<Agent> agent, Ref<ObjectReal> machine);
+    /// The line that the speaker says for that key: its own class's, else the common one.
+    static std::string lineOf(Ref<Agent> speaker, std::string_view key);
 
     // Input through the devices, as the window feeds it. Keys are left to the tests, since a key's name clashes here.
     /// Moves the mouse onto that point of the world, as player 1's camera shows it.

@@ -28,17 +28,6 @@ protected:
 
     static std::string line(std::string_view key) { return gc->nameDB->GetName(key, "Dialogue"); }
 
-    /// The line that the speaker says for a refusal: its own class's, else the common one.
-    static std::string refusal(const Ref<Agent>& speaker, const std::string& type) {
-        const std::string own = line(speaker->agentName() + "_" + type);
-        return own.starts_with("E_") ? line("NA_" + type) : own;
-    }
-
-    static int money(const Ref<Agent>& agent) {
-        const Shared<InvItem> cash = agent->inventory->FindItem("Money");
-        return cash ? cash->invItemCount : 0;
-    }
-
     static void press(const Ref<Agent>& agent, const Ref<Agent>& player, std::string key, int price = 0) {
         agent->interactingAgent = player;
         agent->agentInteractions->PressedButton(agent, player, std::move(key), price);
@@ -225,8 +214,8 @@ TEST_F(ButtonDispatchTest, ARefusedPressSaysWhyTakesNothingAndEndsTheTalk) {
         const float health = player->health;
         press(agent, player, row.key, 40);
         const Ref<Agent> speaker = row.playerSpeaks ? player : agent;
-        EXPECT_EQ(said(speaker), refusal(speaker, row.type));
-        EXPECT_EQ(money(player), 500) << "a refusal is free";
+        EXPECT_EQ(said(speaker), lineOf(speaker, row.type));
+        EXPECT_EQ(cash(player), 500) << "a refusal is free";
         EXPECT_EQ(player->health, health);
         EXPECT_FALSE(agent->interactingAgent);
     }

@@ -13,7 +13,6 @@
 #include "items/inv_item.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
-#include "text/name_db.h"
 #include "world/objects/furniture/door.h"
 #include "world/objects/machines/atm_machine.h"
 
@@ -98,10 +97,6 @@ TEST_F(GameTest, ABribeInADrinkNeedsTheDrinkAndTakesOne) {
 
 TEST_F(GameTest, AWonDoormanNamesTheCompanyAndTheGuardsButNeverTheGuardsOfAVenueAndOpensItsGuardedDoors) {
     const Ref<Agent> player = startInArena("Soldier");
-    const auto line = [](const Ref<Agent>& speaker, const std::string& key) {
-        const std::string own = gc->nameDB->GetName(speaker->agentName() + "_" + key, "Dialogue");
-        return own.starts_with("E_") ? gc->nameDB->GetName("NA_" + key, "Dialogue") : own;
-    };
     struct Row {
         const char* place;
         bool hireling;
@@ -141,7 +136,7 @@ TEST_F(GameTest, AWonDoormanNamesTheCompanyAndTheGuardsButNeverTheGuardsOfAVenue
 
         doorman->agentInteractions->SuccessfulBribe(doorman, player);
         const std::string shown = doorman->talkText ? doorman->talkText->TextString() : "";
-        EXPECT_EQ(shown, line(doorman, row.said)) << row.place << " " << row.hireling << row.guard;
+        EXPECT_EQ(shown, lineOf(doorman, row.said)) << row.place << " " << row.hireling << row.guard;
         EXPECT_EQ(rel(guard, player), row.guard ? "Friendly" : "Neutral") << row.place;
         EXPECT_EQ(rel(doorman, hireling), row.hireling ? "Friendly" : "Neutral") << row.place;
         EXPECT_TRUE(guarded->canComeIn) << row.place;

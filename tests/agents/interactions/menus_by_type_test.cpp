@@ -68,8 +68,7 @@ protected:
                     return key;
                 }
             }
-            const std::string freeForm = line(own);
-            if (shown == (freeForm.starts_with("E_") ? line(std::string("NA_") + key) : freeForm)) {
+            if (shown == lineOf(agent, key)) {
                 return key;
             }
         }
