@@ -2,6 +2,8 @@
 
 #include "agents/interactions/interaction_helper.h"
 #include "camera/camera_script.h"
+#include "core/game_resources.h"
+#include "core/pools_scene.h"
 #include "core/session_data_big.h"
 #include "effects/status_effect.h"
 #include "effects/status_effects.h"
@@ -256,6 +258,15 @@ void GameTest::useNear(Ref<Agent> agent, Ref<ObjectReal> machine) {
 std::string GameTest::lineOf(Ref<Agent> speaker, std::string_view key) {
     const std::string own = gc->nameDB->GetName(speaker->agentName() + "_" + std::string(key), "Dialogue");
     return own.starts_with("E_") ? gc->nameDB->GetName("NA_" + std::string(key), "Dialogue") : own;
+}
+
+Ref<Node> GameTest::handOutAgain(Ref<ObjectReal> object, Vec2 position) {
+    PoolsScene& pools = *gc->poolsScene;
+    const Shared<ObjectRealPool> pool = pools.objectRealPoolDic[object->prefabName];
+    pools.ResetObjectReal(object, pool);
+    pools.ResetObjectRealStreamingExtras(object, pool);
+    return pools.SpawnObjectReal(object->prefabName, gc->gameResources->objectPrefabDic[object->prefabName],
+                                 {position, 0});
 }
 
 void GameTest::pointAt(Vec2 position) {

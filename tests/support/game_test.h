@@ -48,6 +48,8 @@ protected:
     static void useNear(Ref<Agent> agent, Ref<ObjectReal> machine);
     /// The line that the speaker says for that key: its own class's, else the common one.
     static std::string lineOf(Ref<Agent> speaker, std::string_view key);
+    /// Sends the object back to its pool, as a streamed chunk that goes does, and hands it out again at that spot.
+    static Ref<Node> handOutAgain(Ref<ObjectReal> object, Vec2 position);
 
     // Input through the devices, as the window feeds it. Keys are left to the tests, since a key's name clashes here.
     /// Moves the mouse onto that point of the world, as player 1's camera shows it.

@@ -2,8 +2,6 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
-#include "core/game_resources.h"
-#include "core/pools_scene.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "weapons/explosion.h"
@@ -72,13 +70,7 @@ TEST_F(GameTest, ABrokenBoulderHandedOutAgainBlocksTheWayAsANewOneDoes) {
     runFor(3s);
     ASSERT_TRUE(boulder->destroyed());
 
-    PoolsScene& pools = *gc->poolsScene;
-    const Shared<ObjectRealPool> pool = pools.objectRealPoolDic[boulder->prefabName];
-    pools.ResetObjectReal(boulder, pool);
-    pools.ResetObjectRealStreamingExtras(boulder, pool);
-    const Ref<Node> again = pools.SpawnObjectReal(
-        boulder->prefabName, gc->gameResources->objectPrefabDic[boulder->prefabName], {at(-3, 3), 0});
-    ASSERT_EQ(again->get<Boulder>(), boulder);
+    ASSERT_EQ(handOutAgain(boulder, at(-3, 3))->get<Boulder>(), boulder);
     runFrames(3);
     EXPECT_FALSE(boulder->destroyed());
     EXPECT_TRUE(boulder->node()->find("BoulderWall")->activeInHierarchy());

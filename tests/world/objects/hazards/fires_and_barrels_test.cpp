@@ -2,8 +2,6 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
-#include "core/game_resources.h"
-#include "core/pools_scene.h"
 #include "core/session_data.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_object.h"
@@ -168,13 +166,7 @@ TEST_F(GameTest, ABarrelHandedOutAgainFromItsPoolSpillsItsPuddleWhereItNowStands
     runFor(3s);
     ASSERT_TRUE(barrel->destroyed() && barrel->showingSlimePuddle());
 
-    PoolsScene& pools = *gc->poolsScene;
-    const Shared<ObjectRealPool> pool = pools.objectRealPoolDic[barrel->prefabName];
-    pools.ResetObjectReal(barrel, pool);
-    pools.ResetObjectRealStreamingExtras(barrel, pool);
-    const Ref<Node> again = pools.SpawnObjectReal(
-        barrel->prefabName, gc->gameResources->objectPrefabDic[barrel->prefabName], {at(-5, -5), 0});
-    ASSERT_EQ(again->get<SlimeBarrel>(), barrel);
+    ASSERT_EQ(handOutAgain(barrel, at(-5, -5))->get<SlimeBarrel>(), barrel);
     runFrames(3);
     EXPECT_FALSE(barrel->showingSlimePuddle());
     EXPECT_FALSE(barrel->slimePuddle->node()->activeInHierarchy());

@@ -5,9 +5,7 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
-#include "core/game_resources.h"
 #include "core/layers.h"
-#include "core/pools_scene.h"
 #include "engine/physics/collider.h"
 #include "support/game_test.h"
 #include "world/objects/hazards/fire_spewer.h"
@@ -116,7 +114,6 @@ TEST_F(GameTest, WallTrapsAndBotsThatMovedComeBackFromTheirPoolAsSolidAsNew) {
         std::string type;
         std::function<void(Ref<ObjectReal>)> setOff;
     } rows[] = {{"Pipe", trap}, {"Tube", trap}, {"FireSpewer", trap}, {"FireballSpitter", trap}, {"SecurityBot", run}};
-    PoolsScene& pools = *gc->poolsScene;
     float north = 1;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.type);
@@ -130,12 +127,7 @@ TEST_F(GameTest, WallTrapsAndBotsThatMovedComeBackFromTheirPoolAsSolidAsNew) {
         ASSERT_TRUE(object->movingObject);
         ASSERT_NE(object->objectCollider->isTrigger(), wasTrigger);
 
-        const Shared<ObjectRealPool> pool = pools.objectRealPoolDic[object->prefabName];
-        pools.ResetObjectReal(object, pool);
-        pools.ResetObjectRealStreamingExtras(object, pool);
-        const Ref<Node> again = pools.SpawnObjectReal(
-            object->prefabName, gc->gameResources->objectPrefabDic[object->prefabName], {at(-10, north), 0});
-        ASSERT_EQ(again->get<ObjectReal>(), object);
+        ASSERT_EQ(handOutAgain(object, at(-10, north))->get<ObjectReal>(), object);
         EXPECT_EQ(object->objectCollider->isTrigger(), wasTrigger);
         EXPECT_EQ(object->go->layer(), layer);
         EXPECT_FALSE(object->movingObject);
