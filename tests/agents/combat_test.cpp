@@ -2,6 +2,7 @@
 #include "agents/combat.h"
 
 #include "agents/agent.h"
+#include "agents/corner_combat_helper.h"
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
@@ -9,6 +10,7 @@
 #include "items/inv_item.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
+#include "world/objects/furniture/door.h"
 
 namespace gorvanth {
 namespace {
@@ -93,6 +95,52 @@ TEST_F(GameTest, ARangedFighterAdvancesOnAFarTargetAndHoldsNearAnObject) {
         combat->canChangeDirection = true;
         combat->CombatEngage();
         EXPECT_TRUE(shooter->oma->combatInGunRange()) << "it holds to shoot";
+        EXPECT_EQ(combat->advanceRetreat, row.advanceRetreat);
+    }
+}
+
+TEST_F(GameTest, AFighterThatLostAPlayerByADoorwayStopsNearItsCornerAndBacksOffCloser) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Door> door = spawnObject("Door", at(0, 3)).as<Door>();
+    ASSERT_TRUE(door && door->cornerCombatHelper);
+    const Vec2 corner = door->cornerCombatHelper->tr->position().xy();
+    ASSERT_TRUE(gc->objectRealList.contains(door->cornerCombatHelper.as<ObjectReal>()));
+    const Ref<Agent> fighter = spawnAgent("Slum", corner + Vec2(3, 0));
+    runFrames(2);
+    const Ref<Combat> combat = fighter->combat;
+    struct Row {
+        float fromCorner;
+        bool playerInvisible;
+        bool zombie;
+        int pathing;
+        int advanceRetreat;
+    };
+    const Row rows[] = {{0.9F, false, false, 0, 2},
+                        {1.2F, false, false, 0, 0},
+                        {1.4F, false, false, 1, 0},
+                        {0.9F, true, false, 1, 0},
+                        {0.9F, false, true, 1, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.fromCorner << (row.playerInvisible ? " invisible" : "")
+                                        << (row.zombie ? " zombie" : ""));
+        player->curPosLateUpdate = corner + Vec2(0, 1);
+        fighter->curPosLateUpdate = corner + Vec2(row.fromCorner, 0);
+        player->invisible = row.playerInvisible;
+        fighter->zombified = row.zombie;
+        for (const Ref<Agent>& one : {fighter, player}) {
+            const Ref<Agent> other = one == fighter ? player : fighter;
+            one->relationships->SetRel(other, "Hateful");
+            one->relationships->GetRelationship(other)->hasLOS = false;
+        }
+        fighter->relationships->GetRelationship(player)->lastSawPosition = Vec3(corner + Vec2(0, 1));
+        fighter->opponent = player;
+        fighter->hasOpponent = true;
+        fighter->inCombat = true;
+        fighter->pathing = 0;
+        combat->advanceRetreat = 1;
+        combat->CombatEngage();
+        EXPECT_FALSE(fighter->oma->combatCanSee());
+        EXPECT_EQ(fighter->pathing, row.pathing);
         EXPECT_EQ(combat->advanceRetreat, row.advanceRetreat);
     }
 }
