@@ -476,5 +476,47 @@ TEST_F(MovementGameTest, APlayerComesBackFromAHoleHurtAndAnNPCDiesDroppingItsKey
     EXPECT_TRUE(keyByPlayer);
 }
 
+TEST_F(MovementGameTest, AFallenPlayerComesBackOnTheGroundItLastStoodOnAndNotAtItsStart) {
+    const Vec2 start = player->tr->position().xy();
+    const auto overAHole = [&](Vec2 spot) {
+        const Shared<TileData> tile = gc->tileInfo->GetTileData(spot);
+        return (tile && tile->hole) || static_cast<bool>(gc->tileInfo->IsOverlapping(spot, "Hole"));
+    };
+    const auto fallAndReturn = [&] {
+        const float healthBefore = player->health;
+        EXPECT_TRUE(runUntil([&] { return player->FellInHole(); }, 3s));
+        EXPECT_TRUE(runUntil([&] { return !player->FellInHole(); }, 2s));
+        EXPECT_FLOAT_EQ(player->health, healthBefore - 30);
+    };
+
+    // Walking into a pit: back where it was two safe records ago, a step short of the edge.
+    place(player, at(-6));
+    runFor(1s);
+    gc->spawnerMain->SpawnHole({}, Vec3(at(-9)), {3, 3, 1}, 0, false, false);
+    holdStick({-1, 0});
+    fallAndReturn();
+    holdStick({});
+    Vec2 landed = player->tr->position().xy();
+    EXPECT_FALSE(overAHole(landed));
+    EXPECT_GT(distance(landed, start), 3) << "not sent back to where the floor began";
+    EXPECT_LT(distance(landed, at(-9)), 4);
+
+    // A pit that opens under a player standing still: its last safe ground is the pit, so it lands two to five
+    // units off on each axis, clear of it.
+    place(player, at(6, 6));
+    runFor(1s);
+    const Vec2 stood = player->tr->position().xy();
+    gc->spawnerMain->SpawnHole({}, Vec3(stood), {2, 2, 1}, 0, false, false);
+    fallAndReturn();
+    landed = player->tr->position().xy();
+    EXPECT_FALSE(overAHole(landed));
+    const Vec2 offset = landed - stood;
+    EXPECT_LE(std::max(std::abs(offset.x), std::abs(offset.y)), 5.01F);
+    EXPECT_GE(std::max(std::abs(offset.x), std::abs(offset.y)), 1.99F);
+    EXPECT_GT(distance(landed, start), 3);
+    runFor(2s);
+    EXPECT_FALSE(player->FellInHole()) << "it does not fall straight back in";
+}
+
 }  // namespace
 }  // namespace gorvanth
