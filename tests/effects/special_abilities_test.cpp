@@ -1,5 +1,6 @@
 // Each character's special ability, used by the real player through the ability button on a floor that plays.
 #include "agents/agent.h"
+#include "agents/interactions/agent_interactions.h"
 #include "agents/interactions/interaction_helper.h"
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
@@ -294,6 +295,90 @@ TEST_F(SpecialAbilityTest, AWitnessWhoAlreadyHatesThePossessorHatesItFiveMoreAnd
     EXPECT_EQ(hater->relationships->GetRelationship(player)->relHate, 13);
     EXPECT_EQ(player->relationships->GetRel(hater), "Hateful");
     EXPECT_GE(player->relationships->GetRelationship(hater)->relHate, 5);
+}
+
+TEST_F(SpecialAbilityTest, APossessedSlaveOwnersSlavesFollowThePossessorAndThenTheBodyItLeaves) {
+    const Ref<Agent> player = startInArena("ShapeShifter");
+    const Ref<Agent> host = spawnAgent("Slavemaster", at(3));
+    const Ref<Agent> slave = spawnAgent("Slave", at(5));
+    host->agentInteractions->GetSlave(slave, host);
+    runFor(0.5s);
+    ASSERT_TRUE(slave->slaveOwners.contains(host));
+
+    player->statusEffects->PossessStart(host);
+    runFor(1s);
+    ASSERT_TRUE(player->possessing);
+    EXPECT_TRUE(slave->slaveOwners.contains(player));
+    EXPECT_FALSE(slave->slaveOwners.contains(host));
+    EXPECT_TRUE(player->slavesOwned.contains(slave));
+
+    player->statusEffects->DepossessStart({}, false);
+    runFrames(2);
+    ASSERT_FALSE(player->possessing);
+    Ref<Agent> body;
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent->wasPossessed) {
+            body = agent;
+        }
+    }
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(slave->slaveOwners.contains(body));
+    EXPECT_FALSE(slave->slaveOwners.contains(player));
+    EXPECT_TRUE(body->slavesOwned.contains(slave));
+    EXPECT_FALSE(player->slavesOwned.contains(slave));
+    EXPECT_EQ(slave->following, body);
+}
+
+TEST_F(SpecialAbilityTest, APossessedSlaveMakesThePossessorASlaveUntilItLeavesAndTheBodyGetsTheHelmet) {
+    const Ref<Agent> player = startInArena("ShapeShifter");
+    const Ref<Agent> owner = spawnAgent("Slavemaster", at(-4));
+    const Ref<Agent> host = spawnAgent("Slave", at(3));
+    owner->agentInteractions->GetSlave(host, owner);
+    host->inventory->EquipArmorHead(give(host, "SlaveHelmet"), false);
+    runFor(0.5s);
+
+    player->statusEffects->PossessStart(host);
+    runFor(1s);
+    ASSERT_TRUE(player->possessing);
+    EXPECT_TRUE(player->slaveOwners.contains(owner));
+    EXPECT_TRUE(owner->slavesOwned.contains(player));
+    ASSERT_TRUE(player->inventory->equippedArmorHead);
+    EXPECT_EQ(player->inventory->equippedArmorHead->invItemName, "SlaveHelmet");
+
+    player->statusEffects->DepossessStart({}, false);
+    runFrames(3);
+    ASSERT_FALSE(player->possessing);
+    Ref<Agent> body;
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent->wasPossessed) {
+            body = agent;
+        }
+    }
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(player->slaveOwners.empty());
+    EXPECT_FALSE(player->inventory->FindItem("SlaveHelmet"));
+    EXPECT_TRUE(body->inventory->FindItem("SlaveHelmet"));
+    EXPECT_TRUE(body->slaveOwners.contains(owner));
+}
+
+TEST_F(SpecialAbilityTest, AHostAtNoHealthGivesItsFullHealthAndTheShorterCooldownTraitLeavesTwoSeconds) {
+    for (const bool shorter : {false, true}) {
+        SCOPED_TRACE(shorter);
+        const Ref<Agent> player = startInArena("ShapeShifter");
+        if (shorter) {
+            player->statusEffects->AddTrait("PossessShorterCooldown");
+        }
+        const Ref<Agent> host = spawnAgent("Gorilla", at(3));
+        host->health = 0;
+        player->statusEffects->PossessStart(host);
+        ASSERT_TRUE(player->possessing);
+        EXPECT_GT(player->health, 0);
+        EXPECT_EQ(player->health, player->healthMax);
+        runFor(0.6s);
+        player->statusEffects->DepossessStart({}, false);
+        ASSERT_FALSE(player->possessing);
+        EXPECT_EQ(count(player), shorter ? 2 : 5);
+    }
 }
 
 TEST_F(SpecialAbilityTest, LeavingAFirefightersBodyTakesItsWaterCannonSleeveOffTheGunArmUntilTheNext) {
@@ -604,6 +689,54 @@ TEST_F(SpecialAbilityTest, AMechsLaserSleeveComesOffTheGunArmWithThePilotAndOnAg
         EXPECT_EQ(pilot->gun->arm2Sprite->spriteName(), "Arm");
         pilot->gun->HideGun();
     }
+}
+
+TEST_F(SpecialAbilityTest, AMechLeftWithSevenShotsHasSevenAtTheNextClimbAndAWreckIsLeftAtOneHealth) {
+    const Ref<Agent> pilot = startInArena("MechPilot");
+    const auto emptyMechs = [] {
+        List<Ref<Agent>> mechs;
+        for (const Ref<Agent> agent : gc->agentList) {
+            if (agent->mechEmpty) {
+                mechs.add(agent);
+            }
+        }
+        return mechs;
+    };
+    // The pilot's own mech waits on the floor from the start, so a second one is never left beside it.
+    ASSERT_EQ(emptyMechs().size(), 1);
+    const Ref<Agent> extra = spawnAgent("MechEmpty", at(2));
+    pilot->statusEffects->MechTransformStart(extra);
+    ASSERT_EQ(pilot->agentName(), "MechFilled");
+    pilot->statusEffects->MechTransformBackStart(false);
+    runFrames(3);
+    EXPECT_EQ(emptyMechs().size(), 1);
+
+    const Ref<Agent> own = emptyMechs()[0];
+    const float mechHealth = own->health;
+    pilot->statusEffects->MechTransformStart(own);
+    ASSERT_EQ(pilot->agentName(), "MechFilled");
+    EXPECT_EQ(count(pilot), 15);
+    pilot->inventory->equippedSpecialAbility->invItemCount = 7;
+    pilot->statusEffects->timeSinceLastShot = 0;
+    pilot->health = mechHealth - 10;
+    pilot->statusEffects->MechTransformBackStart(false);
+    runFrames(3);
+    ASSERT_EQ(pilot->agentName(), "MechPilot");
+    ASSERT_EQ(emptyMechs().size(), 1);
+    const Ref<Agent> left = emptyMechs()[0];
+    EXPECT_EQ(left->laserAmmo, 7);
+    EXPECT_EQ(left->health, mechHealth - 10);
+
+    runFor(0.5s);
+    pilot->statusEffects->MechTransformStart(left);
+    ASSERT_EQ(pilot->agentName(), "MechFilled");
+    EXPECT_EQ(count(pilot), 7);
+    EXPECT_EQ(pilot->health, mechHealth - 10);
+    pilot->statusEffects->MechTransformBackStart(true);
+    runFrames(3);
+    ASSERT_EQ(pilot->agentName(), "MechPilot");
+    ASSERT_EQ(emptyMechs().size(), 1);
+    EXPECT_EQ(emptyMechs()[0]->health, 1);
 }
 
 TEST_F(SpecialAbilityTest, AMechFreesItsPilotWhenItIsDestroyed) {
