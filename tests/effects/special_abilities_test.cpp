@@ -432,6 +432,20 @@ TEST_F(SpecialAbilityTest, AWerewolfIsTheBeastForFifteenSecondsAndComesBackDizzy
     EXPECT_EQ(count(player), 20);
 }
 
+TEST_F(SpecialAbilityTest, AWerewolfPlayerThatDiesIsItselfAgainDeadWithoutDizzinessOrACooldown) {
+    const Ref<Agent> player = startInArena("Werewolf");
+    player->statusEffects->WerewolfTransformStart();
+    runFrames(2);
+    ASSERT_EQ(player->agentName(), "WerewolfB");
+    player->statusEffects->ChangeHealth(-player->health - 5);
+    runFrames(5);
+    EXPECT_EQ(player->agentName(), "Werewolf");
+    EXPECT_TRUE(player->dead());
+    EXPECT_FALSE(player->transforming);
+    EXPECT_FALSE(player->statusEffects->hasStatusEffect("DizzyB"));
+    EXPECT_EQ(count(player), 0);
+}
+
 TEST_F(SpecialAbilityTest, ThoseWhoSeeTheWerewolfChangeKeepTheirGrudgeAgainstTheBeast) {
     const Ref<Agent> player = startInArena("Werewolf");
     const Ref<Agent> hater = spawnAgent("Thief", at(3));
@@ -634,6 +648,28 @@ TEST_F(SpecialAbilityTest, DyingInAHostCostsFifteenHealthOrLeavesOne) {
         runFrames(2);
         EXPECT_EQ(player->health, after) << before;
     }
+}
+
+TEST_F(SpecialAbilityTest, KilledInAHostThePossessorComesOutWithItsOwnHealthLessFifteenAndTheBodyStaysDead) {
+    const Ref<Agent> player = startInArena("ShapeShifter");
+    player->health = 50;
+    player->statusEffects->PossessStart(spawnAgent("Thief", at(3)));
+    ASSERT_TRUE(player->possessing);
+    runFor(0.6s);
+    player->statusEffects->ChangeHealth(-player->health - 5);
+    ASSERT_TRUE(runUntil([&] { return !player->possessing; }, 5s));
+    runFor(0.5s);
+    EXPECT_EQ(player->agentName(), "ShapeShifter");
+    EXPECT_FALSE(player->dead());
+    EXPECT_EQ(player->health, 35);
+    int bodies = 0;
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent->wasPossessed) {
+            bodies++;
+            EXPECT_TRUE(agent->dead());
+        }
+    }
+    EXPECT_EQ(bodies, 1);
 }
 
 TEST_F(SpecialAbilityTest, TwoPlayersLeaveTheirHostsInTheSameMoment) {
