@@ -211,12 +211,14 @@ TEST_F(MenusByTypeTest, ADoormanWithoutADetectorAsksAFeeAtAVenueABribeElsewhereA
                 give(player, drink);
             }
         }
-        const int bribe = doorman->determineMoneyCost("Bribe");
+        // Asked with nobody at the door, the price is the list price; a friend of the doorman pays nine tenths of it.
+        const int listPrice = doorman->determineMoneyCost("Bribe");
+        const int price =
+            std::string_view(row.doorman) == "Friendly" ? toInt(static_cast<float>(listPrice) * 0.9F) : listPrice;
         const Menu menu = talkTo(doorman);
         const std::string at = std::string(row.place) + " " + row.doorman + "/" + row.guard + " " + row.drink;
         for (const char* key : {"PayEntranceFee", "Bribe"}) {
-            const int expected = std::string_view(row.doorman) == "Neutral" ? bribe : menu.priceOf(key);
-            EXPECT_EQ(menu.priceOf(key), key == std::string_view(row.paidKey) ? expected : -1) << at << " " << key;
+            EXPECT_EQ(menu.priceOf(key), key == std::string_view(row.paidKey) ? price : -1) << at << " " << key;
         }
         for (const char* key : {"BribeBeer", "BribeWhiskey"}) {
             EXPECT_EQ(menu.keys.contains(key), key == std::string_view(row.drinkKey)) << at << " " << key;
