@@ -42,9 +42,11 @@ TEST_F(GameTest, EachBodyLayerIsTheSpriteAtItsPathAndItsTwinIsTheChildNamedWithA
         SCOPED_TRACE(part.path);
         const Ref<Node> node = body.go->find(part.path);
         ASSERT_TRUE(node);
+        ASSERT_TRUE(body.*part.sprite);
         EXPECT_TRUE(body.*part.sprite == node->get<SpriteRenderer>());
         const Ref<Node> twin = node->find(node->name + "H");
         ASSERT_TRUE(twin);
+        ASSERT_TRUE(body.*part.twin);
         EXPECT_TRUE(body.*part.twin == twin->get<SpriteRenderer>());
     }
     // Both figures have a head of their own.
