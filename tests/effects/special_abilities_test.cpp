@@ -50,6 +50,17 @@ protected:
     }
 
     int count(Ref<Agent> agent) { return agent->inventory->equippedSpecialAbility->invItemCount; }
+
+    /// A body left whole beside the cannibal, which is down to twenty health and starts to eat it.
+    Ref<Agent> startMeal(Ref<Agent> cannibal) {
+        const Ref<Agent> body = victimBeside(cannibal, "Thief");
+        body->health = 5;
+        body->statusEffects->ChangeHealth(-6);  // a light blow leaves the body whole
+        cannibal->health = 20;
+        runFor(0.3s);
+        pressAbility();
+        return body;
+    }
 };
 
 TEST_F(SpecialAbilityTest, EachCharacterStartsWithItsAbilityReadyInTheHud) {
@@ -585,12 +596,7 @@ TEST_F(SpecialAbilityTest, APromotedPlayerBecomesASupercopAndKeepsItsHealth) {
 
 TEST_F(SpecialAbilityTest, ACannibalEatsABodyForHealthUntilOnlyGibsAreLeft) {
     const Ref<Agent> cannibal = startInArena("Cannibal");
-    const Ref<Agent> body = victimBeside(cannibal, "Thief");
-    body->health = 5;
-    body->statusEffects->ChangeHealth(-6);  // a light blow leaves the body whole
-    cannibal->health = 20;
-    runFor(0.3s);
-    pressAbility();
+    const Ref<Agent> body = startMeal(cannibal);
     EXPECT_EQ(cannibal->bitingAgent, body);
     runFor(0.35s);
     EXPECT_EQ(cannibal->health, 24);  // at once and again 0.3 s later
@@ -602,12 +608,7 @@ TEST_F(SpecialAbilityTest, ACannibalEatsABodyForHealthUntilOnlyGibsAreLeft) {
 TEST_F(SpecialAbilityTest, ACannibalWithTheSuperAbilityEatsFourAMouthfulEveryFifthOfASecond) {
     const Ref<Agent> cannibal = startInArena("Cannibal");
     cannibal->objectMultAgent->setSuperSpecialAbility(true);
-    const Ref<Agent> body = victimBeside(cannibal, "Thief");
-    body->health = 5;
-    body->statusEffects->ChangeHealth(-6);
-    cannibal->health = 20;
-    runFor(0.3s);
-    pressAbility();
+    const Ref<Agent> body = startMeal(cannibal);
     ASSERT_EQ(cannibal->bitingAgent, body);
     runFor(0.15s);
     EXPECT_EQ(cannibal->health, 28);  // at once and again 0.2 s later
