@@ -194,9 +194,14 @@ bool findAffected(const Agent& holder, const Ref<Agent>& culprit, const Ref<Node
     return true;
 }
 
-bool ownsIt(const Agent& holder, int owner, int chunk) {
+struct OwnsOptions {
+    /// An owner 255 owns its things in every chunk; a door belongs only to the owner of its own chunk.
+    bool anyChunkOwner = true;
+};
+
+bool ownsIt(const Agent& holder, int owner, int chunk, OwnsOptions options = {}) {
     return holder.ownerID != 0 && (holder.ownerID == owner || holder.ownerID == kEveryOwner) &&
-           (chunk == holder.startingChunk() || holder.ownerID == kAnyChunkOwner);
+           (chunk == holder.startingChunk() || (options.anyChunkOwner && holder.ownerID == kAnyChunkOwner));
 }
 
 bool arrestedByLaw(const Agent& o) {
@@ -257,9 +262,9 @@ void Relationships::OwnCheck(Ref<Agent> otherAgent, Ref<Node> affectedObject, in
     if (ownCheckType == "Door") {
         const relStatus code = codeOf(holder, otherAgent);
         const Ref<Door> door = hit.object ? hit.object.as<Door>() : Ref<Door>();
-        if (!ownsIt(holder, hit.owner, hit.chunk) || aligned(code) || code == relStatus::Submissive ||
-            (code == relStatus::Friendly && !deportee(o)) || (door && door->canComeIn) ||
-            GetRelHate(otherAgent) >= kHatred) {
+        if (!ownsIt(holder, hit.owner, hit.chunk, {.anyChunkOwner = false}) || aligned(code) ||
+            code == relStatus::Submissive || (code == relStatus::Friendly && !deportee(o)) ||
+            (door && door->canComeIn) || GetRelHate(otherAgent) >= kHatred) {
             return;
         }
         if (door && door->outsideDoor && o.startingChunk() == holder.startingChunk() && !deportee(o)) {
@@ -268,10 +273,14 @@ void Relationships::OwnCheck(Ref<Agent> otherAgent, Ref<Node> affectedObject, in
         if (((o.enforcer || o.firefighter) && o.isPlayer == 0) || (o.fightsFires && holder.fireChunkTime > 0)) {
             return;
         }
+        // A guarded door keeps out everyone whom the owners are not told to spare; a prison door keeps in
+        // everyone from elsewhere.
         const bool welcome = o.ownersNotHostile || (o.employer && o.employer->ownersNotHostile);
-        if (!(holder.objectMultAgent->modProtectsProperty() == 1 || (hit.object && hit.object->extraVar == 2)) &&
-            !welcome &&
-            !(hit.object && hit.object->prisonObject() > 0 && o.startingChunk() != holder.startingChunk())) {
+        const bool guardedDoor =
+            holder.objectMultAgent->modProtectsProperty() == 1 || (hit.object && hit.object->extraVar == 2);
+        const bool breakout =
+            hit.object && hit.object->prisonObject() > 0 && o.startingChunk() != holder.startingChunk();
+        if (!(guardedDoor && !welcome) && !breakout) {
             return;
         }
         if (hearingBlocked(holder)) {

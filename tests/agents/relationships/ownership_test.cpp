@@ -6,9 +6,12 @@
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
+#include "effects/status_effects.h"
 #include "items/item.h"
 #include "level/spawner_main.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
+#include "world/objects/furniture/door.h"
 
 namespace gorvanth {
 namespace {
@@ -46,6 +49,34 @@ TEST_F(GameTest, AnOwnerWhoSeesTheHarmStrikesAndOneWhoHearsItFilesAReport) {
     ASSERT_TRUE(noise->noiseCrimes.any([&](const Shared<NoiseCrime>& report) {
         return report->victim == heard.owner && report->criminal == player && report->strikes == 1;
     }));
+}
+
+TEST_F(GameTest, AGuardedDoorIsKeptOnlyFromThoseTheOwnersAreNotToldToSpare) {
+    const Ref<Agent> player = startInArena("Soldier");
+    struct Row {
+        bool guarded;
+        bool spared;
+        float hate;
+    };
+    for (const Row row : {Row{true, false, 5}, Row{true, true, 0}, Row{false, true, 0}, Row{false, false, 0}}) {
+        const Ref<Agent> owner = spawnAgent("Hobo", at(2));
+        owner->ownerID = kOwner;
+        const Ref<Door> door = spawnObject("Door", at(1, 1)).as<Door>();
+        door->setOwner(kOwner);
+        door->setStartingChunk(owner->startingChunk());
+        door->outsideDoor = false;
+        door->extraVar = row.guarded ? 2 : 0;
+        player->ownersNotHostile = row.spared;
+        runFor(0.3s);
+        owner->movement->RotateToObject(Ref<PlayfieldObject>(player));
+        ASSERT_TRUE(owner->movement->HasLOSObject(Ref<PlayfieldObject>(player), "Normal"));
+        gc->OwnCheck(player, door->node(), "Door", 0);
+        EXPECT_FLOAT_EQ(owner->relationships->GetRelHate(player), row.hate)
+            << "guarded " << row.guarded << " spared " << row.spared;
+        owner->statusEffects->Vanish();
+        door->DestroyMe(false);
+        runFor(0.3s);
+    }
 }
 
 }  // namespace
