@@ -259,7 +259,8 @@ void Relationships::ProtectOwnedLight(Ref<Agent> otherAgent, Shared<Relationship
         }
         holder.justWarnedID = o.agentID;
     }
-    if (gangInterrupted || record.annoyedCountdown > 0 || holder.listeningToAgentsJoke) {
+    // A gang being talked to still warns of the police; only its attack waits.
+    if (record.annoyedCountdown > 0 || holder.listeningToAgentsJoke) {
         return;
     }
     if (holder.gangLeader) {

@@ -72,5 +72,31 @@ TEST_F(GameTest, AVisitorWithTheDeedWalksTheOwnersGroundInPeace) {
     EXPECT_EQ(owner->relationships->GetRel(player), "Neutral");
 }
 
+TEST_F(GameTest, AGangLeaderWarnsOfThePoliceEvenWhileItsGangIsTalkedTo) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> leader = spawnAgent("Thief", at(2));
+    const Ref<Agent> member = spawnAgent("Thief", at(2, 1));
+    const Ref<Agent> cop = spawnAgent("Cop", at(2, -2));
+    leader->gang = 7;
+    member->gang = 7;
+    leader->gangLeader = true;
+    leader->gangMembers.add(leader);
+    leader->gangMembers.add(member);
+    member->gangMembers.add(leader);
+    member->gangMembers.add(member);
+    runFor(0.3s);
+    ASSERT_TRUE(gc->activeBrainAgentList.contains(cop));
+    ASSERT_TRUE(leader->relationships->EnforcerCheck()) << "the leader sees the cop";
+
+    member->setSomeoneInteracting(true);
+    const Shared<Relationship> record = leader->relationships->GetRelationship(player);
+    record->relTypeCode = relStatus::Neutral;
+    record->distance = 2;
+    record->annoyedCountdown = 0;
+    leader->relationships->ProtectOwnedLight(player, record);
+    EXPECT_FLOAT_EQ(record->annoyedCountdown, -5) << "the leader said that the police are near";
+    EXPECT_FLOAT_EQ(leader->relationships->GetRelHate(player), 0) << "but does not attack";
+}
+
 }  // namespace
 }  // namespace gorvanth
