@@ -157,6 +157,8 @@ void PoolsScene::ResetObjectReal(Ref<ObjectReal> myObjectReal, Shared<ObjectReal
         helper->graphUpdateScene->apply();
     }
     myObjectReal->stopAllRoutines();
+    // Its breaking may still be settling on the shared runner; that belongs to the life that has just ended.
+    std::exchange(myObjectReal->removingObjectRealLateOnRunner, {}).stop();
     if (!gc->levelTransitioning) {
         root->setPositionXY(kOutOfSight);
         removeFromImportantObjects(myObjectReal);

@@ -276,6 +276,9 @@ public:
     bool dontDestroyOnLevelEnd = false;
     bool importantToClient = false;
     bool removingObjectRealLate = false;
+    /// The late removal of a world object, when it runs on the shared runner rather than on the object: a
+    /// deactivation leaves it going, and a return to the pool ends it.
+    RoutineHandle removingObjectRealLateOnRunner;
 
     // Free for the kinds to use
     float timer = -1.0f;

@@ -162,7 +162,11 @@ void forgetCursorText(PlayfieldObject& thing) {
 void leaveKindRegistries(PlayfieldObject& thing) {
     if (const Ref<ObjectReal> object = thing.playfieldObjectReal) {
         object->RemoveAgentInterests();
-        CoroutineRunnerSingleton::Instance()->start(thing.RemoveObjectRealLate());
+        // A second start while one runs ends at once, and is not the one to end at a return to the pool.
+        if (const RoutineHandle late = CoroutineRunnerSingleton::Instance()->start(thing.RemoveObjectRealLate());
+            late.running()) {
+            thing.removingObjectRealLateOnRunner = late;
+        }
         guarded("Error removing from objectRealListWithDestroyed: ", &thing, [&] { dropIfInvisible(*object); });
     } else if (thing.isAgent) {
         thing.DestroyAgentExtras();

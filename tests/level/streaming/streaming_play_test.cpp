@@ -1,5 +1,6 @@
 #include "agents/agent.h"
 #include "camera/light_real.h"
+#include "core/game_resources.h"
 #include "core/pools_scene.h"
 #include "effects/status_effects.h"
 #include "engine/paths/path_finder.h"
@@ -361,6 +362,58 @@ TEST_F(StreamingPlayTest, GoingThereAndBackAgainLeavesNothingBehind) {
         EXPECT_TRUE(census() == *first) << round << ": " << census().roots << " " << census().objects << " "
                                         << census().agents;
     }
+}
+
+TEST_F(StreamingPlayTest, AWreckWhoseChunkLeavesPlayComesBackFromItsPoolWhole) {
+    // Something breaks just before its chunk leaves play, so that it goes back to its pool while the end of its
+    // breaking is still to come, and is then given out again.
+    Ref<ObjectReal> broken;
+    Vec2i home;
+    for (const Vec2i cell : namedCells()) {
+        walkTo(cell);
+        for (const Ref<ObjectReal> object : objectsOf(world().LoadedChunkAt(cell))) {
+            if (object->dirtyObject && !object->cantBeDestroyed && !object->isDoor &&
+                gc->poolsScene->objectRealPoolDic.contains(object->prefabName)) {
+                broken = object;
+                home = cell;
+                break;
+            }
+        }
+        if (broken) {
+            break;
+        }
+    }
+    ASSERT_TRUE(broken);
+    broken->DestroyMe(Ref<PlayfieldObject>());
+    ASSERT_TRUE(runUntil([&] { return broken->destroyed(); }, 1s));
+
+    const Vec2i away = home + Vec2i{12, 0};
+    world().LoadWorldChunk(away);
+    place(player, StreamingWorld::WorldCellCentre(away));
+    int frames = 0;
+    for (; world().LoadedChunkAt(home) && frames < 40; ++frames) {
+        runFrames(1);
+    }
+    const std::string name = broken->prefabName;
+    const Shared<ObjectRealPool> pool = gc->poolsScene->objectRealPoolDic[name];
+    for (int left = pool->objectRealList.size(); left > 0 && !broken->dirtyObject; --left) {
+        gc->poolsScene->SpawnObjectReal(name, gc->gameResources->objectPrefabDic[name],
+                                        Vec3(StreamingWorld::WorldCellCentre(away), 0));
+    }
+    ASSERT_TRUE(broken->dirtyObject && broken->node()->activeSelf()) << "given out again";
+    ASSERT_LT(frames, 40) << "within the second that a wreck takes to settle";
+
+    runFor(2s);
+    EXPECT_FALSE(broken->destroyed());
+    EXPECT_FALSE(broken->destroying);
+    EXPECT_TRUE(gc->objectRealList.contains(broken));
+    EXPECT_TRUE(gc->objectRealListWithDestroyed.contains(broken));
+
+    // Its new life breaks and settles as any other.
+    broken->DestroyMe(Ref<PlayfieldObject>());
+    runFor(2s);
+    EXPECT_TRUE(broken->destroyed());
+    EXPECT_FALSE(gc->objectRealList.contains(broken));
 }
 
 TEST_F(StreamingBesideABuildingTest, ABrokenWallPutsOutTheFireOnItsOwnTileAndNotOnTheSameTileOfAnotherChunk) {
