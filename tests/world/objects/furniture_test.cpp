@@ -113,6 +113,25 @@ TEST_F(FurnitureTest, ShelvesInANorthSouthLineJoinTheirColliders) {
     }
 }
 
+TEST_F(FurnitureTest, TheEndsOfARackBecomeSingleShelvesWhenItsMiddleIsBroken) {
+    const Ref<Agent> player = startInArena("Soldier");
+    List<Ref<ObjectReal>> shelves;
+    for (int north = 0; north < 3; ++north) {
+        shelves.add(spawnObject("Shelf", at(3, static_cast<float>(north)), "E"));
+    }
+    runFrames(3);
+    for (const Ref<ObjectReal>& shelf : shelves) {
+        shelf->setDirection("E");
+        shelf.as<Shelf>()->SetShelfSprite();
+    }
+    shelves[1]->DamagedObject(player, 15);
+    runFor(0.5s);
+    for (const int end : {0, 2}) {
+        EXPECT_TRUE(shelves[end]->objectCollider->offset() == Vec2(0, 0.04f)) << end;
+        EXPECT_TRUE(shelves[end]->objectCollider->size() == Vec2(0.24f, 0.16f)) << end;
+    }
+}
+
 TEST_F(FurnitureTest, BarsFallToOneHitOfThirtyAndBarbedWireToFifteenInAll) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<ObjectReal> bars = spawnObject("Bars", at(0, 3));

@@ -3,6 +3,7 @@
 #include "core/game_controller.h"
 #include "core/pools_scene.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
@@ -48,8 +49,18 @@ const ShelfKind& kindOf(Vec2 offset, Vec2 size) {
     return kShelfKinds[0];
 }
 
-bool shelfAt(Vec2 point) {
-    return static_cast<bool>(gc->tileInfo->IsOverlappingObject(point, "ObjectReal", "Shelf"));
+/// The shelf standing at the point. One that is being destroyed still has its collider, but no longer joins a rack.
+Ref<Shelf> shelfAt(Vec2 point) {
+    for (const Ref<Collider>& hit : physics::overlapPoint(point)) {
+        if (hit->node()->tag != "ObjectReal") {
+            continue;
+        }
+        const Ref<Shelf> shelf = hit->node()->get<Shelf>();
+        if (shelf && shelf->objectName() == "Shelf" && !shelf->destroying) {
+            return shelf;
+        }
+    }
+    return {};
 }
 
 void setShelfVars(Shelf& shelf) {
@@ -102,10 +113,8 @@ void breakAt(ObjectReal& object, Ref<PlayfieldObject> damagerObject, int damageA
 }
 
 void reshapeNeighbour(Vec2 point) {
-    for (const Ref<ObjectReal>& object : gc->objectRealList) {
-        if (const Ref<Shelf> shelf = object.as<Shelf>(); shelf && shelf->node()->position().xy() == point) {
-            shelf->SetShelfSprite();
-        }
+    if (const Ref<Shelf> shelf = shelfAt(point)) {
+        shelf->SetShelfSprite();
     }
 }
 
@@ -163,8 +172,8 @@ void Shelf::SetShelfSprite() {
     const bool northSouth = oneOf(direction(), {"E", "W"});
     const ShelfKind* kind = &kShelfKinds[0];
     if (northSouth) {
-        const bool north = shelfAt(p + Vec2(0, kTileSize));
-        const bool south = shelfAt(p - Vec2(0, kTileSize));
+        const bool north = static_cast<bool>(shelfAt(p + Vec2(0, kTileSize)));
+        const bool south = static_cast<bool>(shelfAt(p - Vec2(0, kTileSize)));
         kind = north && south ? &kShelfKinds[1] : north ? &kShelfKinds[2] : south ? &kShelfKinds[3] : &kShelfKinds[4];
     }
     SetObjectSprite(northSouth ? "ShelfNS" : "ShelfEW");
@@ -184,9 +193,10 @@ void Shelf::SetShelfSprite() {
         if (shapes && objectHitbox && objectHitbox->size() != kNorthSouthHitbox) {
             objectHitbox->setSize(kNorthSouthHitbox);
         }
-        ora->setStartingBoxColliderOffset(kind->offset);
-        ora->setStartingBoxColliderSize(kind->size);
-        ora->setStartingSpriteBoxColliderSize(kNorthSouthHitbox);
+        // What the shelf has now: in a streamed chunk the first choice leaves the pooled shape as it is.
+        ora->setStartingBoxColliderOffset(objectCollider ? objectCollider->offset() : kind->offset);
+        ora->setStartingBoxColliderSize(objectCollider ? objectCollider->size() : kind->size);
+        ora->setStartingSpriteBoxColliderSize(objectHitbox ? objectHitbox->size() : kNorthSouthHitbox);
         start(ReverseDirection(), "ReverseDirection");
     }
     const Vec3 here = node()->position();
