@@ -4,8 +4,6 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
-#include "core/game_resources.h"
-#include "core/pools_scene.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
@@ -106,13 +104,7 @@ TEST_F(GameTest, AHydrantHandedOutAgainFromItsPoolStandsUnturnedAndWhole) {
     ASSERT_EQ(hydrant->state(), 1);
     ASSERT_EQ(hydrant->tr->rotation(), 315);
 
-    PoolsScene& pools = *gc->poolsScene;
-    const Shared<ObjectRealPool> pool = pools.objectRealPoolDic[hydrant->prefabName];
-    pools.ResetObjectReal(hydrant, pool);
-    pools.ResetObjectRealStreamingExtras(hydrant, pool);
-    const Ref<Node> again = pools.SpawnObjectReal(
-        hydrant->prefabName, gc->gameResources->objectPrefabDic[hydrant->prefabName], {at(4, 4), 0});
-    ASSERT_EQ(again->get<FireHydrant>(), hydrant);
+    ASSERT_EQ(handOutAgain(hydrant, at(4, 4))->get<FireHydrant>(), hydrant);
     runFrames(3);
     EXPECT_EQ(hydrant->state(), 0);
     EXPECT_EQ(hydrant->direction(), "");
