@@ -51,6 +51,17 @@ protected:
 
     int count(Ref<Agent> agent) { return agent->inventory->equippedSpecialAbility->invItemCount; }
 
+    /// The body that a possessor left: the last in the list of those who were ever possessed.
+    static Ref<Agent> leftBody() {
+        Ref<Agent> body;
+        for (const Ref<Agent> agent : gc->agentList) {
+            if (agent->wasPossessed) {
+                body = agent;
+            }
+        }
+        return body;
+    }
+
     /// A body left whole beside the cannibal, which is down to twenty health and starts to eat it.
     Ref<Agent> startMeal(Ref<Agent> cannibal) {
         const Ref<Agent> body = victimBeside(cannibal, "Thief");
@@ -326,12 +337,7 @@ TEST_F(SpecialAbilityTest, APossessedSlaveOwnersSlavesFollowThePossessorAndThenT
     player->statusEffects->DepossessStart({}, false);
     runFrames(2);
     ASSERT_FALSE(player->possessing);
-    Ref<Agent> body;
-    for (const Ref<Agent> agent : gc->agentList) {
-        if (agent->wasPossessed) {
-            body = agent;
-        }
-    }
+    const Ref<Agent> body = leftBody();
     ASSERT_TRUE(body);
     EXPECT_TRUE(slave->slaveOwners.contains(body));
     EXPECT_FALSE(slave->slaveOwners.contains(player));
@@ -359,12 +365,7 @@ TEST_F(SpecialAbilityTest, APossessedSlaveMakesThePossessorASlaveUntilItLeavesAn
     player->statusEffects->DepossessStart({}, false);
     runFrames(3);
     ASSERT_FALSE(player->possessing);
-    Ref<Agent> body;
-    for (const Ref<Agent> agent : gc->agentList) {
-        if (agent->wasPossessed) {
-            body = agent;
-        }
-    }
+    const Ref<Agent> body = leftBody();
     ASSERT_TRUE(body);
     EXPECT_TRUE(player->slaveOwners.empty());
     EXPECT_FALSE(player->inventory->FindItem("SlaveHelmet"));
