@@ -549,6 +549,59 @@ TEST_F(SpecialAbilityTest, ASuccessfulJokeWinsOverAListenerAndAFailedOneAnnoysIt
     }
 }
 
+TEST_F(SpecialAbilityTest, AfterAResetTheFirstListenerWonOverJoinsAndNoSecondJoinsTheSameJoke) {
+    const Ref<Agent> comedian = startInArena("Comedian");
+    comedian->statusEffects->AddTrait("JokesAlwaysSuccessful");
+    List<Ref<Agent>> listeners;
+    for (const float east : {3.0F, -3.0F}) {
+        const Ref<Agent> listener = spawnAgent("Thief", at(east));
+        listener->SetBrainActive(false);
+        listener->relationships->SetRel(comedian, "Neutral");
+        listeners.add(listener);
+    }
+    comedian->statusEffects->numPeopleJokeBeforeJoin = 0;  // as an agent's reset leaves it
+    pressAbility();
+    ASSERT_TRUE(comedian->statusEffects->makingJoke);
+    for (const Ref<Agent>& listener : listeners) {
+        listener->listeningToAgentsJoke = comedian;
+        comedian->statusEffects->jokeAgents.add(listener);
+    }
+    runFor(5s);
+    ASSERT_FALSE(comedian->statusEffects->makingJoke);
+    int joined = 0;
+    for (const Ref<Agent>& listener : listeners) {
+        EXPECT_EQ(listener->relationships->GetRelationship(comedian)->toldJoke, 1);
+        joined += listener->employer == comedian ? 1 : 0;
+    }
+    EXPECT_EQ(joined, 1);
+    EXPECT_GE(comedian->statusEffects->numPeopleJokeBeforeJoin, 2);
+    EXPECT_LE(comedian->statusEffects->numPeopleJokeBeforeJoin, 6);
+}
+
+TEST_F(SpecialAbilityTest, TheVanishingSlotDimsWhileSomeoneUnfriendlyWatchesAndNotForAnAlly) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->GiveSpecialAbility("InvisibleLimitedItem");
+    player->inventory->buffDisplay->AddSpecialAbility();
+    const Ref<Image> icon = player->inventory->buffDisplay->specialAbilitySlot->itemImage;
+    runFor(0.3s);
+    EXPECT_EQ(icon->color, Color::white());
+
+    const Ref<Agent> watcher = spawnAgent("Thief", at(3));
+    const Shared<Relationship> record = watcher->relationships->GetRelationship(player);
+    // The watcher is told that it sees the player on every frame, whatever its own look finds.
+    const auto dimmedWhileWatched = [&](std::string relation) {
+        watcher->relationships->SetRel(player, relation);
+        for (int frame = 0; frame < 60; frame++) {
+            record->hasLOS = record->hasLOS360 = true;
+            runFrames(1);
+        }
+        return icon->color != Color::white();
+    };
+    EXPECT_TRUE(dimmedWhileWatched("Neutral"));
+    EXPECT_FALSE(dimmedWhileWatched("Aligned"));
+    EXPECT_TRUE(dimmedWhileWatched("Annoyed"));
+}
+
 TEST_F(SpecialAbilityTest, HandcuffsArrestAfterATwoSecondBar) {
     const Ref<Agent> cop = startInArena("Cop");
     const Ref<Agent> suspect = victimBeside(cop, "Thief");
