@@ -1,11 +1,13 @@
 // Each character's special ability, used by the real player through the ability button on a floor that plays.
 #include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
 #include "agents/interactions/agent_interactions.h"
 #include "agents/interactions/interaction_helper.h"
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "camera/light_real.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "effects/buff_display.h"
 #include "effects/special_ability_indicator.h"
 #include "effects/status_effects.h"
@@ -16,6 +18,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
+#include "menus/characters/save_character_data.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "quests/quests.h"
@@ -391,6 +394,39 @@ TEST_F(SpecialAbilityTest, AHostAtNoHealthGivesItsFullHealthAndTheShorterCooldow
         ASSERT_FALSE(player->possessing);
         EXPECT_EQ(count(player), shorter ? 2 : 5);
     }
+}
+
+TEST_F(SpecialAbilityTest, ACustomShapeShifterComesBackCustomWithItsAbilityItsEyesAndABodyThatHatesIt) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Shared<SaveCharacterData> record = makeShared<SaveCharacterData>();
+    record->characterName = "Vel Orrin";
+    record->specialAbility = "Possess";
+    record->eyesColorName = "Blue";
+    gc->sessionDataBig->customData1 = record;
+    gc->spawnerMain->TransformAgent(player, "Custom", {});
+    ASSERT_TRUE(player->statusEffects->hasSpecialAbility("Possess"));
+    player->objectMultAgent->setSuperSpecialAbility(true);
+    const Color blue = player->agentHitboxScript->GetColorFromString("Blue", "Eyes");
+
+    player->statusEffects->PossessStart(spawnAgent("Thief", at(3)));
+    ASSERT_TRUE(player->possessing);
+    EXPECT_TRUE(player->statusEffects->customShapeShifter);
+    runFor(0.6s);
+    player->statusEffects->DepossessStart({}, false);
+    ASSERT_FALSE(player->possessing);
+    EXPECT_EQ(player->agentName(), "Custom");
+    EXPECT_TRUE(player->statusEffects->hasSpecialAbility("Possess"));
+    EXPECT_FALSE(player->objectMultAgent->superSpecialAbility());
+    EXPECT_EQ(player->agentHitboxScript->eyesColor, blue);
+    Ref<Agent> body;
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent->wasPossessed) {
+            body = agent;
+        }
+    }
+    ASSERT_TRUE(body);
+    runFrames(2);
+    EXPECT_EQ(body->relationships->GetRel(player), "Hateful");
 }
 
 TEST_F(SpecialAbilityTest, LeavingAFirefightersBodyTakesItsWaterCannonSleeveOffTheGunArmUntilTheNext) {
