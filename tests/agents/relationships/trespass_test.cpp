@@ -4,6 +4,8 @@
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
 #include "world/tiles/tile_data.h"
@@ -96,6 +98,58 @@ TEST_F(GameTest, AGangLeaderWarnsOfThePoliceEvenWhileItsGangIsTalkedTo) {
     leader->relationships->ProtectOwnedLight(player, record);
     EXPECT_FLOAT_EQ(record->annoyedCountdown, -5) << "the leader said that the police are near";
     EXPECT_FLOAT_EQ(leader->relationships->GetRelHate(player), 0) << "but does not attack";
+}
+
+TEST_F(GameTest, FollowersTakeTheirLeadersSideOnlyNearItAndOnlyWhereAPlayerFights) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> thug = spawnAgent("Thief", at(0, 3));
+    const Ref<Agent> bodyguard = spawnAgent("Slum", at(2));
+    const Ref<Agent> straggler = spawnAgent("Slum", at(-13));
+    const Ref<Agent> boss = spawnAgent("Slum", at(0, 5));
+    const Ref<Agent> henchman = spawnAgent("Slum", at(1, 5));
+    for (const Ref<Agent>& follower : {bodyguard, straggler}) {
+        follower->SetEmployer(player);
+    }
+    henchman->SetEmployer(boss);
+    runFor(0.3s);
+    const auto rel = [](const Ref<Agent>& from, const Ref<Agent>& to) { return from->relationships->GetRel(to); };
+    ASSERT_GT(distance(straggler->curPosition, player->curPosition), 7.4F);
+
+    boss->relationships->FollowerAlert(thug);
+    EXPECT_EQ(rel(henchman, thug), "Neutral") << "a fight between two who are not players";
+
+    thug->relationships->FollowerAlert(player);
+    EXPECT_EQ(rel(bodyguard, thug), "Hateful") << "the player's follower defends it";
+    EXPECT_GE(bodyguard->relationships->GetRelHate(thug), 5);
+    EXPECT_EQ(bodyguard->justHitByAgent, thug);
+    EXPECT_EQ(rel(straggler, thug), "Neutral") << "a follower too far away does not notice";
+
+    player->relationships->FollowerAlert(boss);
+    EXPECT_EQ(rel(henchman, player), "Hateful") << "the victim's follower turns on the player";
+    EXPECT_EQ(rel(bodyguard, boss), "Hateful") << "the player's follower joins the player's attack";
+    EXPECT_EQ(rel(straggler, boss), "Neutral");
+}
+
+TEST_F(GameTest, TheLawGivesOneStrikeForACrimeItSeesAndLetsADeedHolderBe) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> cop = spawnAgent("Cop", at(3));
+    cop->movement->RotateToObject(Ref<PlayfieldObject>(player));
+    cop->startingAngle = 180;  // its post faces the player, west of it
+    runFor(0.3s);
+    ASSERT_TRUE(cop->movement->HasLOSAgent(player));
+    Relationships& law = *cop->relationships;
+    ASSERT_EQ(law.GetRel(player), "Neutral");
+
+    law.EnforcerAlert(player, 0, Vec2(), 3, {});
+    EXPECT_EQ(law.GetRelationship(player)->relStrikes, 1) << "one strike, whatever the count";
+
+    give(player, "PropertyDeed");
+    law.EnforcerAlert(player, 0, Vec2(), 0, {});
+    EXPECT_FLOAT_EQ(law.GetRelHate(player), 0) << "the deed's holder is let be";
+
+    player->inventory->DestroyItem(player->inventory->FindItem("PropertyDeed"));
+    law.EnforcerAlert(player, 0, Vec2(), 0, {});
+    EXPECT_FLOAT_EQ(law.GetRelHate(player), 5) << "an attack it saw";
 }
 
 }  // namespace
