@@ -1,7 +1,11 @@
 // Gadgets whose use reaches beyond the user, used from the inventory in the running game.
+#include <functional>
+
 #include "agents/agent.h"
+#include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "hud/widgets/talk_text.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "support/game_test.h"
@@ -108,6 +112,119 @@ TEST_F(GameTest, AWallBypasserStepsAheadOnlyOntoFreeFloor) {
     runFrames(2);
     EXPECT_EQ(bypasser->invItemCount, 2);
     EXPECT_LT(distance(player->tr->position(), before), 0.05f);
+}
+
+TEST_F(GameTest, AMemoryEraserMakesEveryoneForgetWhatTheyFelt) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> thief = spawnAgent("Thief", at(3));
+    const Ref<Agent> cop = spawnAgent("Cop", at(-3));
+    const std::string thiefFelt = thief->relationships->GetRel(player);
+    const std::string copFelt = cop->relationships->GetRel(thief);
+    ASSERT_NE(thiefFelt, "Hateful");
+    thief->relationships->SetRel(player, "Hateful");
+    cop->relationships->SetRel(thief, "Hateful");
+    const Shared<InvItem> eraser = give(player, "MemoryEraser", 2);
+    eraser->UseItem();
+    runFrames(3);
+    EXPECT_EQ(eraser->invItemCount, 1);
+    EXPECT_EQ(thief->relationships->GetRel(player), thiefFelt);
+    EXPECT_EQ(cop->relationships->GetRel(thief), copFelt);
+}
+
+TEST_F(GameTest, ABooUrnHauntsARoomOnceAndNeverOutdoors) {
+    const Ref<Agent> outside = startInArena();
+    ASSERT_FALSE(gc->tileInfo->IsIndoors(outside->tr->position()));
+    const Shared<InvItem> spare = give(outside, "BooUrn", 2);
+    spare->UseItem();
+    runFrames(2);
+    EXPECT_EQ(spare->invItemCount, 2);
+
+    const Ref<Agent> player = startGame();
+    const Ref<Agent> resident = gc->agentList.find([](const Ref<Agent>& agent) {
+        return agent->isPlayer == 0 && !agent->dead() && agent->ownerID != 0 &&
+               gc->tileInfo->IsIndoors(agent->tr->position());
+    });
+    ASSERT_TRUE(resident);
+    place(player, resident->tr->position());
+    const auto ghosts = [] {
+        return gc->agentList.count([](const Ref<Agent>& agent) { return agent->agentName() == "Ghost"; });
+    };
+    const Shared<InvItem> urn = give(player, "BooUrn", 2);
+    urn->UseItem();
+    runFrames(5);
+    EXPECT_EQ(urn->invItemCount, 1);
+    EXPECT_GE(ghosts(), 1);
+    EXPECT_LE(ghosts(), 4);
+    EXPECT_TRUE(resident->cantSleep);
+
+    const int haunting = ghosts();
+    urn->UseItem();
+    runFrames(5);
+    EXPECT_EQ(urn->invItemCount, 1);
+    EXPECT_EQ(ghosts(), haunting);
+}
+
+TEST_F(GameTest, AWarpZonerTakesThePlayerAwayAndUsesItself) {
+    const Ref<Agent> player = startInArena();
+    const Shared<InvItem> warp = give(player, "WarpZoner", 2);
+    warp->UseItem();
+    runFrames(3);
+    EXPECT_EQ(warp->invItemCount, 1);
+    EXPECT_TRUE(player->fakeDead);
+    EXPECT_TRUE(player->disappeared());
+}
+
+/// One use that the game refuses, with what the user says and how many of the item are left.
+struct Refusal {
+    std::string item;
+    std::function<void(Ref<Agent>)> setUp;
+    std::string_view said;
+};
+
+TEST_F(GameTest, RefusedGadgetsSayWhyAndKeepTheirItem) {
+    const Ref<Agent> player = startInArena();
+    const auto nothing = [](Ref<Agent>) {};
+    const Refusal rows[] = {
+        {"DeliveryApp", [](Ref<Agent> p) { p->deliveriesMade = 6; }, "DeliveriesDone"},
+        {"DeliveryApp",
+         [](Ref<Agent> p) {
+             p->deliveriesMade = 2;
+             p->startedDeliveries = true;
+         },
+         "DeliveriesDone2"},
+        {"DeliveryApp", [](Ref<Agent> p) { p->startedDeliveries = false; }, "NoDeliveryATMDestroyed"},
+        {"SlaveHelmetRemover", nothing, "CantRemoveSlaveHelmet"},
+        {"CigaretteLighter", nothing, "CantUseCigaretteLighter"},
+        {"ExplosiveStimulator", nothing, "CantUseExplosiveStimulator2"},
+        {"BombTrigger", nothing, "CantUseBombTrigger"},
+        {"Necronomicon", nothing, "CantUseNecronomicon"},
+        {"TimeBomb", [](Ref<Agent> p) { p->statusEffects->AddTrait("CantAttack"); }, "CantAttack"},
+        {"RemoteBomb", nothing, "CantAttack"},
+        {"HackingTool", [](Ref<Agent> p) { p->statusEffects->AddTrait("NoTechSkill"); }, "CantUseTech"},
+        {"CyanidePill", nothing, "WontEatCyanide"},
+        {"Fud", [](Ref<Agent> p) { p->health = p->healthMax; }, "HealthFullCantUseItem"},
+        {"Fud",
+         [](Ref<Agent> p) {
+             p->health = p->healthMax - 10;
+             p->statusEffects->AddTrait("OilRestoresHealth");
+         },
+         "OnlyOilGivesHealth"},
+        // Oil heals one and a half a unit: a single point missing needs no whole unit.
+        {"OilContainer", [](Ref<Agent> p) { p->health = p->healthMax - 1; }, "HealthFullCantUseItem"},
+        {"BloodBag", [](Ref<Agent> p) { p->statusEffects->RemoveTrait("OilRestoresHealth"); }, "NeedDoctorForBloodBag"},
+        {"FirstAidKit", [](Ref<Agent> p) { p->electronic = true; }, "CantHealFirstAid"},
+    };
+    for (const Refusal& row : rows) {
+        const Shared<InvItem> item = give(player, row.item, 2);
+        row.setUp(player);
+        item->UseItem();
+        runFrames(2);
+        const std::string said = player->hasTalkText && player->talkText ? player->talkText->TextString() : "";
+        EXPECT_FALSE(said.empty()) << row.item;
+        EXPECT_EQ(said, lineOf(player, row.said)) << row.item;
+        EXPECT_EQ(item->invItemCount, 2) << row.item;
+        player->inventory->DestroyItem(item);
+    }
 }
 
 }  // namespace
