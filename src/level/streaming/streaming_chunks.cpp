@@ -6,6 +6,7 @@
 #include "camera/light_real.h"
 #include "core/game_controller.h"
 #include "core/pools_scene.h"
+#include "core/random_selection.h"
 #include "engine/render/sprite.h"
 #include "engine/render/tile_map_renderer.h"
 #include "engine/tiles/tile_map.h"
@@ -204,6 +205,9 @@ Routine StreamingWorld::SetUpStreamingWorld() {
     startCell = findStartCell();
     endCell = findCellOfShape(kEndShape);
     const Vec2i arrival = WorldCellAt(kArrival);
+    // These chunks are filled now, before the loader reaches its object passes, and they draw their chests, traps and
+    // people from the full random tables as every later chunk does.
+    gc->rnd->LoadRandomness();
     for (int dx = -kStreamRadius; dx <= kStreamRadius; dx++) {
         for (int dy = -kStreamRadius; dy <= kStreamRadius; dy++) {
             LoadWorldChunk(arrival + Vec2i{dx, dy});

@@ -20,6 +20,7 @@
 #include "level/streaming/world_data_agent.h"
 #include "level/streaming/world_data_unmodified.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 #include "weapons/fire.h"
 #include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
@@ -180,7 +181,22 @@ private:
 class StreamingBesideABuildingTest : public StreamingPlayTest {
 protected:
     StreamingBesideABuildingTest() : StreamingPlayTest("readme") {}
+
+    // Taken before the game starts, so that it hears the chunks of the start being filled.
+    LoggedErrors logged;
 };
+
+// The gunsmith's beside the start has a rich chest, which becomes a chest or a safe only by the full tables.
+TEST_F(StreamingBesideABuildingTest, ChunksFilledWhileTheFloorIsBuiltDrawFromTheFullRandomTables) {
+    for (const std::string& text : logged.errors) {
+        EXPECT_FALSE(text.starts_with("Unknown object")) << text;
+    }
+    const auto chestInGunsmith = [](Ref<ObjectReal> object) {
+        return object && oneOf(object->objectName(), {"ChestBasic", "Safe"}) && object->startingChunkReal &&
+               object->startingChunkReal->node()->name.starts_with("Gunsmith");
+    };
+    EXPECT_TRUE(gc->objectRealList.any(chestInGunsmith));
+}
 
 TEST_F(StreamingBesideABuildingTest, ChunksThatCameWhileTheFloorWasBuiltAreShapedLikeThoseThatComeLater) {
     const Unpainted atStart = unpainted();
