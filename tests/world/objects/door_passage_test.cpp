@@ -94,6 +94,33 @@ TEST_F(DoorPassageTest, AStrangerKnocksAtALockedDoorAndIsFreedWhenItOpens) {
     EXPECT_FALSE(stranger->blockedByDoor);
 }
 
+TEST_F(DoorPassageTest, OnlyThisDoorsOwnSensorLetsAStrangerThroughItsLock) {
+    startInArena("Soldier");
+    // A porch: the outer door's sensor reaches into the tile before the locked inner door.
+    const Ref<Door> inner = spawnDoor(at(0, 2));
+    const Ref<Door> outer = spawnDoor(at(0, 0));
+    inner->Lock();
+    const struct {
+        Vec2 standing;
+        bool opens;
+    } cases[] = {{at(0, 1.3f), false}, {at(0, 3), true}};
+    for (const auto& [standing, opens] : cases) {
+        const Ref<Agent> stranger = spawnAgent("Thief", standing);
+        stranger->setStartingChunk(inner->startingChunk() + 7);
+        runFrames(2);
+        stranger->pathing = 1;
+        inner->ObjectCollide(stranger, false);
+        EXPECT_EQ(inner->open(), opens) << standing.y;
+        EXPECT_EQ(stranger->isBlockedByDoor, !opens) << standing.y;
+        if (inner->open()) {
+            inner->CloseDoor({});
+        }
+        stranger->node()->setActive(false);
+        runFor(0.5s);
+    }
+    EXPECT_FALSE(outer->open());
+}
+
 TEST_F(DoorPassageTest, OpeningAnArmedDoorBlowsItUpInstead) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Door> door = spawnDoor(at(0, 2));

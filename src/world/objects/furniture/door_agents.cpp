@@ -87,10 +87,14 @@ bool belongsTo(Door& door, Ref<Agent> agent) {
     return door.prisonObject() > 0 && door.prisonObject() == agent->prisoner && agent->mostRecentGoal == "FleeDanger";
 }
 
+/// Whether the agent stands on this door's own first sensor; another door's sensor lets nobody through here.
 bool standsOnSensor(Door& door, Ref<Agent> agent) {
+    if (!door.doorHelper) {
+        return false;
+    }
     const float reach = agent->shrunk || agent->diminutive ? kSensorReachSmall : kSensorReach;
     for (const Ref<Collider>& hit : physics::overlapCircle(agent->node()->position().xy(), reach)) {
-        if (hit->node()->tag == "DoorHelper") {
+        if (hit->node()->tag == "DoorHelper" && hit->node() == door.doorHelper->node()) {
             return true;
         }
     }
