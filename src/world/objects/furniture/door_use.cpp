@@ -526,7 +526,7 @@ void Door::OpenDoor(Ref<Agent> myAgent, bool remote) {
             Unlock();
         }
     }
-    if (gc->levelType == "Tutorial" && interactingAgent && interactingAgent == gc->playerAgent && wasLocked()) {
+    if (gc->levelType == "Tutorial" && interactingAgent && interactingAgent->localPlayer && wasLocked()) {
         useUpTutorialKey(*this);
     } else {
         door_steps::UseUpChunkKey(*this);
