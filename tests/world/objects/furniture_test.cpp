@@ -24,7 +24,22 @@
 namespace gorvanth {
 namespace {
 
-class FurnitureTest : public GameTest {};
+class FurnitureTest : public GameTest {
+protected:
+    /// Three shelves facing east in a line from south to north, set up as one rack.
+    List<Ref<ObjectReal>> rackOfShelves(float east) {
+        List<Ref<ObjectReal>> shelves;
+        for (int north = 0; north < 3; ++north) {
+            shelves.add(spawnObject("Shelf", at(east, static_cast<float>(north)), "E"));
+        }
+        runFrames(3);
+        for (const Ref<ObjectReal>& shelf : shelves) {
+            shelf->setDirection("E");
+            shelf.as<Shelf>()->SetShelfSprite();
+        }
+        return shelves;
+    }
+};
 
 TEST_F(FurnitureTest, EachKindBreaksAtItsThresholdAndNotBelow) {
     const Ref<Agent> player = startInArena("Soldier");
@@ -93,15 +108,7 @@ TEST_F(FurnitureTest, TheCurtainsCountAsClosedUntilOpenedAndAgainOnceTheOverlayG
 
 TEST_F(FurnitureTest, ShelvesInANorthSouthLineJoinTheirColliders) {
     startInArena("Soldier");
-    List<Ref<ObjectReal>> shelves;
-    for (int north = 0; north < 3; ++north) {
-        shelves.add(spawnObject("Shelf", at(0, static_cast<float>(north)), "E"));
-    }
-    runFrames(3);
-    for (const Ref<ObjectReal>& shelf : shelves) {
-        shelf->setDirection("E");
-        shelf.as<Shelf>()->SetShelfSprite();
-    }
+    const List<Ref<ObjectReal>> shelves = rackOfShelves(0);
     const struct {
         int index;
         Vec2 offset;
@@ -115,15 +122,7 @@ TEST_F(FurnitureTest, ShelvesInANorthSouthLineJoinTheirColliders) {
 
 TEST_F(FurnitureTest, TheEndsOfARackBecomeSingleShelvesWhenItsMiddleIsBroken) {
     const Ref<Agent> player = startInArena("Soldier");
-    List<Ref<ObjectReal>> shelves;
-    for (int north = 0; north < 3; ++north) {
-        shelves.add(spawnObject("Shelf", at(3, static_cast<float>(north)), "E"));
-    }
-    runFrames(3);
-    for (const Ref<ObjectReal>& shelf : shelves) {
-        shelf->setDirection("E");
-        shelf.as<Shelf>()->SetShelfSprite();
-    }
+    const List<Ref<ObjectReal>> shelves = rackOfShelves(3);
     shelves[1]->DamagedObject(player, 15);
     runFor(0.5s);
     for (const int end : {0, 2}) {
