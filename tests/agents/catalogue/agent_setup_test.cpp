@@ -36,6 +36,16 @@ void becomeAgain(Ref<Agent> agent, std::string type) {
     gc->spawnerMain->TransformAgent(agent, std::move(type), {});
 }
 
+int countOf(Ref<Agent> agent, std::string_view item) {
+    int count = 0;
+    for (const Shared<InvItem>& held : agent->inventory->InvItemList) {
+        if (held && held->invItemName == item) {
+            count += held->invItemCount;
+        }
+    }
+    return count;
+}
+
 TEST_F(GameTest, SuperSpecialPlayersPlayTheUpgradedFormWithTheBigQuestOfTheirOwnCharacter) {
     const Ref<Agent> player = startInArena("Soldier", {.mutators = {"SuperSpecialCharacters"}});
     EXPECT_FALSE(player->oma->superSpecialAbility());
@@ -61,6 +71,57 @@ TEST_F(GameTest, SuperSpecialPlayersPlayTheUpgradedFormWithTheBigQuestOfTheirOwn
     becomeAgain(player, "Soldier");
     EXPECT_EQ(player->agentName(), "Soldier");
     EXPECT_EQ(player->accuracyStatMod, 4);
+}
+
+TEST_F(GameTest, SuperSpecialPlayersCarryTheirStrongerKit) {
+    const Ref<Agent> player = startInArena("Soldier", {.mutators = {"SuperSpecialCharacters"}});
+    struct Row {
+        const char* type;
+        bool superSpecial;
+        List<std::pair<std::string, int>> counts;
+        const char* trait;
+    };
+    const Row rows[] = {
+        {"Scientist", false, {{"Giantizer", 2}, {"RagePoison", 3}, {"CritterUpper", 0}}, nullptr},
+        {"Scientist", true, {{"Giantizer", 5}, {"RagePoison", 6}, {"CritterUpper", 3}, {"Shrinker", 3}}, nullptr},
+        {"Thief", false, {{"Lockpick", 3}, {"SafeBuster", 3}, {"SkeletonKey", 0}}, nullptr},
+        {"Thief", true, {{"SkeletonKey", 1}, {"SafeCrackingTool", 1}, {"Lockpick", 0}}, nullptr},
+        {"Gorilla", true, {{"Banana", 2}}, "FollowersExtraHealth"},
+        {"DrugDealer", false, {{"Syringe", 3}}, nullptr},
+    };
+    for (const Row& row : rows) {
+        player->inventory->DestroyAllItems();
+        player->canHaveSuperSpecialAbility = row.superSpecial;
+        player->oma->setSuperSpecialAbility(false);
+        becomeAgain(player, row.type);
+        ASSERT_EQ(player->oma->superSpecialAbility(), row.superSpecial) << row.type;
+        for (const auto& [item, count] : row.counts) {
+            EXPECT_EQ(countOf(player, item), count) << row.type << ": " << item;
+        }
+        if (row.trait != nullptr) {
+            EXPECT_TRUE(player->statusEffects->hasTrait(row.trait)) << row.type;
+        }
+    }
+    // The dealer's syringes are given one by one, each in a pocket of its own.
+    EXPECT_EQ(player->inventory->InvItemList.count(
+                  [](const Shared<InvItem>& held) { return held && held->invItemName == "Syringe"; }),
+              3);
+}
+
+TEST_F(GameTest, TheWerewolfFormIsToughForAnyoneButThePlayerWhoWasBornOne) {
+    const Ref<Agent> player = startInArena("Werewolf", {.mutators = {"SuperSpecialCharacters"}});
+    ASSERT_TRUE(player->originalWerewolf);
+    becomeAgain(player, "WerewolfB");
+    EXPECT_EQ(statsOf(*player), (StatLevels{5, 0, 0, 7}));
+    EXPECT_FALSE(player->statusEffects->hasStatusEffect("ResistDamageLarge"));
+
+    const Ref<Agent> beast = spawnAgent("WerewolfB", at(3));
+    EXPECT_EQ(statsOf(*beast), (StatLevels{5, 4, 0, 7}));
+
+    player->canHaveSuperSpecialAbility = true;
+    becomeAgain(player, "WerewolfB");
+    EXPECT_EQ(statsOf(*player), (StatLevels{7, 4, 0, 9}));
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("ResistDamageLarge"));
 }
 
 TEST_F(GameTest, ACopWhoBecomesASupercopKeepsHisBodyAndOnlyChangesUniform) {
