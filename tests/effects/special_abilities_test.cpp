@@ -655,6 +655,25 @@ TEST_F(SpecialAbilityTest, HandcuffsArrestAfterATwoSecondBar) {
     EXPECT_FALSE(cop->arrestingAgent);
 }
 
+TEST_F(SpecialAbilityTest, TheHandcuffsMarkOverAnInnocentIsTintedRedAndTheLawMayNotCuffAnInnocentCop) {
+    const Ref<Agent> cop = startInArena("Cop");
+    const Ref<Agent> bystander = victimBeside(cop, "Thief");
+    runFor(0.3s);
+    ASSERT_TRUE(bystander->statusEffects->IsInnocent(cop));
+    const Ref<SpecialAbilityIndicator> indicator = cop->specialAbilityIndicator;
+    ASSERT_EQ(indicator->playfieldObject, Ref<PlayfieldObject>(bystander));
+    EXPECT_EQ(indicator->image->color, Color::bytes(255, 128, 128, 255));
+
+    const Ref<Agent> lawman = startInArena("Cop");
+    const Ref<Agent> other = victimBeside(lawman, "Cop");
+    runFor(0.3s);
+    ASSERT_TRUE(other->statusEffects->IsInnocent(lawman));
+    ASSERT_TRUE(lawman->statusEffects->hasTrait("TheLaw"));
+    EXPECT_FALSE(lawman->statusEffects->FindSpecialAbilityObject());
+    lawman->statusEffects->RemoveTrait("TheLaw");
+    EXPECT_EQ(lawman->statusEffects->FindSpecialAbilityObject(), Ref<PlayfieldObject>(other));
+}
+
 TEST_F(SpecialAbilityTest, EnslavingADizzyPersonPutsASlaveHelmetOnIt) {
     const Ref<Agent> master = startInArena("Slavemaster");
     const Ref<Agent> target = victimBeside(master, "Thief");
