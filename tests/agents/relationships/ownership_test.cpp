@@ -79,5 +79,36 @@ TEST_F(GameTest, AGuardedDoorIsKeptOnlyFromThoseTheOwnersAreNotToldToSpare) {
     }
 }
 
+TEST_F(GameTest, AnOwnerFollowsAnIntruderThroughItsDoorForAWhileThenLetsGo) {
+    startInArena("Soldier");
+    struct Row {
+        const char* followType;
+        float hate;
+    };
+    for (const Row row : {Row{"Door", 0}, Row{"DoorSetHate", 5}}) {
+        // An intruder who is no player, so that the owner's hatred does not end a job done for a player.
+        const Ref<Agent> intruder = spawnAgent("Thief", at(0, 2));
+        const Ref<Agent> owner = spawnAgent("Hobo", at(2, 2));
+        owner->movement->RotateToObject(Ref<PlayfieldObject>(intruder));
+        owner->job = "Follow";
+        owner->jobCode = jobType::Follow;
+        owner->SetFollowing(intruder);
+        Relationships& rels = *owner->relationships;
+        rels.start(rels.StopFollowing(row.followType, intruder), "StopFollowing");
+        runFor(3.5s);
+        EXPECT_EQ(owner->following, intruder) << row.followType;
+        EXPECT_TRUE(owner->doorFollow) << row.followType;
+        EXPECT_FLOAT_EQ(rels.GetRelHate(intruder), row.hate) << row.followType;
+        runFor(0.7s);
+        EXPECT_FALSE(owner->following) << row.followType << " lets go after about four seconds";
+        EXPECT_FALSE(owner->doorFollow) << row.followType;
+        EXPECT_TRUE(owner->job.empty()) << row.followType;
+        for (const Ref<Agent>& agent : {owner, intruder}) {
+            agent->statusEffects->Vanish();
+        }
+        runFor(0.3s);
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
