@@ -8,8 +8,10 @@
 #include "hud/widgets/talk_text.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "net/object_mult_agent.h"
 #include "support/game_test.h"
 #include "weapons/fire.h"
+#include "world/objects/object_real.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -172,6 +174,23 @@ TEST_F(GameTest, AWarpZonerTakesThePlayerAwayAndUsesItself) {
     EXPECT_EQ(warp->invItemCount, 1);
     EXPECT_TRUE(player->fakeDead);
     EXPECT_TRUE(player->disappeared());
+}
+
+TEST_F(GameTest, AnExplosiveStimulatorSetsOffWhatStandsWithinTenUnitsOneSequenceAtATime) {
+    const Ref<Agent> player = startInArena();
+    // Ten tiles is 6.4 units; twenty is 12.8.
+    const Ref<ObjectReal> near = spawnObject("ExplodingBarrel", at(10));
+    const Ref<ObjectReal> far = spawnObject("ExplodingBarrel", at(-20));
+    const Shared<InvItem> stimulator = give(player, "ExplosiveStimulator", 3);
+    stimulator->UseItem();
+    runFrames(1);
+    EXPECT_EQ(stimulator->invItemCount, 2);
+    ASSERT_TRUE(player->oma->explosiveStimulatorRunning());
+    stimulator->UseItem();
+    EXPECT_EQ(stimulator->invItemCount, 2) << "one sequence at a time";
+    runFor(3s);
+    EXPECT_TRUE(near->destroyed());
+    EXPECT_FALSE(far->destroyed());
 }
 
 /// One use that the game refuses, with what the user says and how many of the item are left.
