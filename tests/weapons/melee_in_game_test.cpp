@@ -2,10 +2,12 @@
 #include "agents/relationships/relationships.h"
 #include "audio/audio_handler.h"
 #include "items/item.h"
+#include "level/spawner_main.h"
 #include "weapons/melee.h"
 #include "weapons/melee_colliders.h"
 #include "weapons/melee_hitbox.h"
 #include "weapons/weapons_test.h"
+#include "world/objects/furniture/window.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -142,6 +144,30 @@ TEST_F(MeleeTest, ASwingDoesNotReachThroughAWallButDoesInTheOpen) {
         retire(victim);
         retire(attacker);
     }
+}
+
+TEST_F(MeleeTest, AWrenchShattersAWindowPaneWithTheSoundOfGlassAndThenSwingsThroughTheFrame) {
+    facingArena();
+    const Vec2 pane = at(0, 3);
+    const Ref<Window> window = gc->spawnerMain->spawnObjectReal(pane, {}, "Window", {.myDir = "S"}).as<Window>();
+    window->SpawnActions({pane - Vec2(0, kTileSize), 0}, {}, 0, window->startingChunk(), "S", 0, {}, {});
+    const Ref<Agent> attacker = fighter(at(0, 2));
+    wield(attacker, "Wrench");
+    const auto swing = [&] {
+        attacker->tr->setRotation(90);
+        attacker->weaponCooldown = 0;
+        attacker->melee->CheckAttack(false);
+        return swingThrough(attacker);
+    };
+    const List<std::string> first = swing();
+    EXPECT_TRUE(window->broken());
+    EXPECT_TRUE(window->windowMeleeCanPass());
+    EXPECT_TRUE(first.contains("WindowDamage")) << join(first, ",");
+    runFor(0.5s);
+    const List<std::string> second = swing();
+    EXPECT_FALSE(second.contains("WindowDamage")) << join(second, ",");
+    EXPECT_FALSE(window->destroyed() || window->destroying);
+    EXPECT_EQ(gc->tileInfo->GetTileData(pane)->wallSide, wallSideType::Window);
 }
 
 // Rage takes the player's hands but not its body: its blows still feed it, stop the picture and hurt its fists on a
