@@ -418,12 +418,7 @@ TEST_F(SpecialAbilityTest, ACustomShapeShifterComesBackCustomWithItsAbilityItsEy
     EXPECT_TRUE(player->statusEffects->hasSpecialAbility("Possess"));
     EXPECT_FALSE(player->objectMultAgent->superSpecialAbility());
     EXPECT_EQ(player->agentHitboxScript->eyesColor, blue);
-    Ref<Agent> body;
-    for (const Ref<Agent> agent : gc->agentList) {
-        if (agent->wasPossessed) {
-            body = agent;
-        }
-    }
+    const Ref<Agent> body = leftBody();
     ASSERT_TRUE(body);
     runFrames(2);
     EXPECT_EQ(body->relationships->GetRel(player), "Hateful");
