@@ -123,6 +123,7 @@ TEST_F(GameTest, AMemoryEraserMakesEveryoneForgetWhatTheyFelt) {
     const std::string thiefFelt = thief->relationships->GetRel(player);
     const std::string copFelt = cop->relationships->GetRel(thief);
     ASSERT_NE(thiefFelt, "Hateful");
+    ASSERT_NE(copFelt, "Hateful");
     thief->relationships->SetRel(player, "Hateful");
     cop->relationships->SetRel(thief, "Hateful");
     const Shared<InvItem> eraser = give(player, "MemoryEraser", 2);
