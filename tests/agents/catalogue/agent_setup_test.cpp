@@ -188,6 +188,29 @@ TEST_F(GameTest, HalfHealthWeakensOthersButNotPlayersAndFullHealthWinsOverIt) {
     EXPECT_GT(whole->healthMax, weakened->healthMax);
 }
 
+TEST_F(GameTest, InTheTutorialTheHoboHasNothingTheBouncerIsTougherAndTheShopkeeperKeepsHisWits) {
+    startInArena("Soldier");
+    gc->levelType = "Tutorial";
+    const Ref<Agent> hobo = spawnAgent("Hobo", at(2));
+    EXPECT_EQ(statsOf(*hobo), (StatLevels{0, 0, 0, 0}));
+    EXPECT_TRUE(hobo->statusEffects->TraitList.empty());
+    EXPECT_FALSE(hobo->losCheckAtIntervals);
+    EXPECT_EQ(hobo->agentHitboxScript->legsColor, Agent::legsColorBrown);
+
+    const Ref<Agent> bouncer = spawnAgent("Bouncer", at(3));
+    EXPECT_EQ(bouncer->enduranceStatMod, 5);
+    const Ref<Agent> shopkeeper = spawnAgent("Shopkeeper", at(4));
+    EXPECT_EQ(shopkeeper->accuracyStatMod, 3);
+    EXPECT_EQ(shopkeeper->modMeleeSkill, 0);
+    EXPECT_EQ(shopkeeper->modGunSkill, 0);
+
+    gc->levelType = "Normal";
+    const Ref<Agent> streetHobo = spawnAgent("Hobo", at(5));
+    EXPECT_EQ(statsOf(*streetHobo), (StatLevels{0, 1, 1, 1}));
+    EXPECT_TRUE(streetHobo->losCheckAtIntervals);
+    EXPECT_EQ(spawnAgent("Shopkeeper", at(6))->modMeleeSkill, 1);
+}
+
 TEST_F(GameTest, ATypeWithoutAnEntryHasNothingButItsLooks) {
     startInArena("Soldier");
     const Ref<Agent> agent = spawnAgent("Thief", at(3));
