@@ -7,6 +7,7 @@
 #include "effects/status_effects.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/chunk.h"
 #include "level/spawner_main.h"
 #include "menus/characters/save_character_data.h"
 #include "net/object_mult_agent.h"
@@ -209,6 +210,30 @@ TEST_F(GameTest, InTheTutorialTheHoboHasNothingTheBouncerIsTougherAndTheShopkeep
     EXPECT_EQ(statsOf(*streetHobo), (StatLevels{0, 1, 1, 1}));
     EXPECT_TRUE(streetHobo->losCheckAtIntervals);
     EXPECT_EQ(spawnAgent("Shopkeeper", at(6))->modMeleeSkill, 1);
+}
+
+TEST_F(GameTest, SomeKindsKeepGoodsToSellOnlyWhereTheyWork) {
+    startInArena("Soldier");
+    const Ref<Chunk> workplace = Node::create("Chunk")->add<Chunk>();
+    struct Row {
+        const char* type;
+        const char* place;
+        bool stocked;
+    };
+    const Row rows[] = {
+        {"Soldier", "Mall", true},       {"Soldier", "Generic", false},   {"Gorilla", "Mall", true},
+        {"UpperCruster", "Mall", true},  {"Clerk", "MovieTheater", true}, {"Clerk", "Mall", false},
+        {"Shopkeeper", "Generic", true}, {"Worker", "Mall", false},
+    };
+    float east = 2;
+    for (const Row& row : rows) {
+        workplace->description = row.place;
+        const Ref<Agent> agent = spawnAgent("Hobo", at(east++));
+        ASSERT_FALSE(agent->hasSpecialInvDatabase);
+        agent->startingChunkReal = workplace;
+        becomeAgain(agent, row.type);
+        EXPECT_EQ(agent->hasSpecialInvDatabase, row.stocked) << row.type << " in " << row.place;
+    }
 }
 
 TEST_F(GameTest, ATypeWithoutAnEntryHasNothingButItsLooks) {
