@@ -120,7 +120,9 @@ private:
         const Ref<TileInfo> tileInfo = gc->tileInfo;
         if constexpr (kIsRecord<Element>) {
             if (streamed()) {
-                const Vec2 tile = (streamingShifted(centre) + Vec2(kHalfTileSize, kHalfTileSize)) / kTileSize;
+                // The chunk of the very tile that is painted: its maps count from one tile south-west of the
+                // chunk, so a chunk found a tile further back would be asked for its seventeenth row.
+                const Vec2 tile = (centre + Vec2(kHalfTileSize, kHalfTileSize)) / kTileSize;
                 const Shared<TileGrid> grid = tileInfo->GetTileArray(toInt(tile.x), toInt(tile.y));
                 if (const Shared<StreamingTileArray> current =
                         std::exchange(tileInfo->curStreamingTileArray, nullptr)) {

@@ -198,6 +198,23 @@ TEST_F(StreamingBesideABuildingTest, ChunksFilledWhileTheFloorIsBuiltDrawFromThe
     EXPECT_TRUE(gc->objectRealList.any(chestInGunsmith));
 }
 
+/// A world with large buildings, whose floors run across the rows where one chunk's tiles meet the next.
+class StreamingLargeBuildingsTest : public StreamingPlayTest {
+protected:
+    StreamingLargeBuildingsTest() : StreamingPlayTest("walk2") {}
+
+    LoggedErrors logged;
+};
+
+TEST_F(StreamingLargeBuildingsTest, FloorsArePaintedRightUpToTheFirstRowOfEachChunk) {
+    for (const Vec2i cell : namedCells()) {
+        walkTo(cell);
+    }
+    for (const std::string& text : logged.errors) {
+        EXPECT_EQ(text.find("(Floor) out of bounds"), std::string::npos) << text;
+    }
+}
+
 TEST_F(StreamingBesideABuildingTest, ChunksThatCameWhileTheFloorWasBuiltAreShapedLikeThoseThatComeLater) {
     const Unpainted atStart = unpainted();
     EXPECT_GT(atStart.looked, 50);
