@@ -1,4 +1,8 @@
 // Finishing the tile grid: the pit around the level, the corners between chunks, and the wall pieces.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "core/game_controller.h"
 #include "core/layers.h"
 #include "core/pools_scene.h"
@@ -115,6 +119,21 @@ void decideLockdownWalls(LoadLevel& level) {
     }
 }
 
+/// `area` cut across its longer side into equal pieces, none longer than `length`.
+std::vector<Rect> piecesAlong(const Rect& area, float length) {
+    const bool wide = area.width >= area.height;
+    const float total = wide ? area.width : area.height;
+    const int count = std::max(1, static_cast<int>(std::ceil(total / length)));
+    std::vector<Rect> pieces;
+    for (int index = 0; index < count; ++index) {
+        const float from = total * static_cast<float>(index) / static_cast<float>(count);
+        const float to = total * static_cast<float>(index + 1) / static_cast<float>(count);
+        pieces.push_back(wide ? Rect{area.x + from, area.y, to - from, area.height}
+                              : Rect{area.x, area.y + from, area.width, to - from});
+    }
+    return pieces;
+}
+
 /// Whatever gets past the outermost solid tiles falls. The four strips cover the ring of pits and what lies beyond.
 void buildEdgeColliders(Ref<Node> root) {
     constexpr float kInnerLow = kHalfTileSize;
@@ -139,11 +158,17 @@ void buildEdgeColliders(Ref<Node> root) {
         strip->add<Hole>();
         strip->add<ObjectMultHole>();
         // As a pit keeps paths off its rim, so the edge keeps them off the outer ring of pit tiles: a walker held at
-        // the brink would otherwise push towards a waypoint out there for good.
-        const auto zone = strip->addChild("EdgeNoWalkZone");
-        zone->setLayer(Layer::NoWalkZone);
-        zone->add<BoxCollider>()->setSize(area.size() + Vec2(kTileSize, kTileSize));
-        zone->add<PathArea>()->blocking = PathBlocking::Always;
+        // the brink would otherwise push towards a waypoint out there for good. The zone is laid in pieces a chunk
+        // long: the path grid tests each node near an obstacle against every search that found it, and a single box
+        // along a whole side would be found by every search along that side.
+        const Rect zone = Rect::between(area.min() - Vec2(kHalfTileSize, kHalfTileSize),
+                                        area.max() + Vec2(kHalfTileSize, kHalfTileSize));
+        for (const Rect& piece : piecesAlong(zone, LoadLevel::chunkSize)) {
+            const auto part = strip->addChild("EdgeNoWalkZone", piece.center() - area.center());
+            part->setLayer(Layer::NoWalkZone);
+            part->add<BoxCollider>()->setSize(piece.size());
+            part->add<PathArea>()->blocking = PathBlocking::Always;
+        }
     }
 }
 
