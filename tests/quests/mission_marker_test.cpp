@@ -270,6 +270,30 @@ TEST_F(MarkerTest, InTheOpenWorldAMarkerThatWentLeavesNoDeadOneForTheNextThing) 
     }
 }
 
+TEST_F(MarkerTest, InTheOpenWorldACaptionTakenBackFromThePoolKeepsNoWordsOfItsLastMission) {
+    startGame({.seed = "abc", .streamingWorld = true});
+    runFor(1s);
+    const Ref<Agent> first = spawnAgent("Thief", at(3));
+    mission("Kill", first);
+    runFrames(3);
+    const Ref<QuestMarkerText> caption = first->questObjectMarker->questMarkerText;
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->MarkerText(), gc->nameDB->GetName("KillMarker", "Interface"));
+    // A chunk that streams out disables what stands on it, which hands the marker group back to the pools.
+    first->questObjectMarker->node()->setActive(false);
+    runFrames(2);
+
+    // Roughing someone up has no caption of its own.
+    const Ref<Agent> second = spawnAgent("Thief", at(-3));
+    mission("RoughUp", second);
+    runFrames(3);
+    const Ref<QuestMarker> marker = second->questObjectMarker;
+    ASSERT_TRUE(marker && marker->reallyStarted);
+    ASSERT_EQ(marker->questMarkerText, caption) << "the pool hands the same caption out again";
+    EXPECT_EQ(caption->MarkerText(), "");
+    EXPECT_EQ(caption->currentText(), "");
+}
+
 TEST_F(MarkerTest, TeleportingToAMissionIsRefusedUntilItIsDiscovered) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Agent> target = spawnAgent("Thief", at(12));

@@ -143,9 +143,10 @@ void QuestMarkerText::StartReal() {
         if (quest) {
             const bool onFirstTarget = questMarker && questMarker->myObject == quest->questTarget1;
             const std::string key = captionKey(*quest, onFirstTarget);
-            if (quest->questType == "Rescue" && key.empty()) {
+            if (key.empty()) {
+                // A caption taken back from the open world's pool still holds the words of its last mission.
                 setMarkerText({});
-            } else if (!key.empty()) {
+            } else {
                 SetText(key);
             }
         }
