@@ -236,6 +236,39 @@ TEST_F(GameTest, SomeKindsKeepGoodsToSellOnlyWhereTheyWork) {
     }
 }
 
+TEST_F(GameTest, AShapeShifterInABorrowedBodyTakesNoneOfTheOwnersPlayerPerks) {
+    const Ref<Agent> player = startInArena("ShapeShifter");
+    ASSERT_TRUE(player->shapeShifter);
+    struct Row {
+        const char* type;
+        const char* trait;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"Mafia", "Shakedowner", false},
+        {"Mafia", "Mugger", true},
+        {"Bouncer", "Bodyguard", false},
+        {"Bouncer", "DontHitAligned", true},
+        {"Slavemaster", "RandomPeopleSecretHate", false},
+        {"Hobo", "IncreaseStatEvery2Levels", false},
+        {"Hobo", "MoreTraitChoices", true},
+    };
+    for (const Row& row : rows) {
+        player->possessing = true;
+        gc->spawnerMain->TransformAgent(player, row.type, {.transformationType = "Possessing"});
+        EXPECT_EQ(player->statusEffects->hasTrait(row.trait), row.kept) << row.type << ": " << row.trait;
+    }
+    EXPECT_FALSE(player->statusEffects->hasStatusEffect("Revenue"));
+    // The same kinds without a shapeshifter inside them do take them.
+    player->possessing = false;
+    player->shapeShifter = false;
+    for (const char* type : {"Mafia", "Bouncer"}) {
+        gc->spawnerMain->TransformAgent(player, type, {});
+    }
+    EXPECT_TRUE(player->statusEffects->hasTrait("Bodyguard"));
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("Revenue"));
+}
+
 TEST_F(GameTest, ATypeWithoutAnEntryHasNothingButItsLooks) {
     startInArena("Soldier");
     const Ref<Agent> agent = spawnAgent("Thief", at(3));
