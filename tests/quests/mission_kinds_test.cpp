@@ -247,6 +247,22 @@ TEST_F(MissionKindTest, FindBombsIsDoneWhenNoBombIsLeftHiddenOrLying) {
     EXPECT_FALSE(player->inventory->HasItem("BigBomb")) << "the bombs are taken away";
 }
 
+TEST_F(MissionKindTest, ABrokenBombContainerCountsItsBombAsFoundAndMarksItWhereItFell) {
+    const Ref<ObjectReal> chests[] = {spawnObject("ChestBasic", at(3)), spawnObject("ChestBasic", at(-3)),
+                                      spawnObject("ChestBasic", at(0, 4))};
+    const Shared<Quest> quest = mission("FindBombs", chests[0], chests[1], chests[2]);
+    runFor(0.2s);
+    chests[1]->DestroyMe(Ref<PlayfieldObject>(player));
+    runFor(0.3s);
+    EXPECT_EQ(quest->triggerPoint2, 1);
+    EXPECT_EQ(quest->targetItem->invItemCount, 2);
+    const Ref<Item> fallen =
+        gc->itemList.find([](Ref<Item> lying) { return lying->invItem->invItemName == "BigBomb"; });
+    ASSERT_TRUE(fallen) << "the container spilled its bomb";
+    EXPECT_TRUE(fallen->questObjectMarker);
+    EXPECT_EQ(quest->questStatus, "Accepted");
+}
+
 TEST_F(MissionKindTest, AFreedSlaveCompletesFreeSlaveAndADeadOneFailsIt) {
     const Ref<Agent> master = spawnAgent("Slavemaster", at(-3));
     for (const bool freed : {true, false}) {
@@ -290,6 +306,28 @@ TEST_F(TwoPlayerMissionKindTest, ASlaveWhoHatesOnePlayerFailsFreeSlaveButForgive
     expectFailed(quest, "FailSlaveHatesYou");
     EXPECT_EQ(slave->relationships->GetRel(possessed), "Neutral");
     EXPECT_EQ(slave->relationships->GetRel(first), "Hateful");
+}
+
+TEST_F(TwoPlayerMissionKindTest, AMissionHandedInForADeadPlayerTakesItsItemAndPaysTheOneStillStanding) {
+    const Ref<Agent> fallen = gc->playerAgentList[0];
+    const Ref<Agent> standing = gc->playerAgentList[1];
+    const Ref<ObjectReal> chest = spawnObject("ChestBasic", at(3));
+    const Shared<Quest> quest = mission("Retrieve", chest);
+    const std::string item = quest->questTargetName1;
+    ASSERT_TRUE(quest->reward1);
+    const std::string reward = quest->reward1->invItemName;
+    const auto countOf = [](const Ref<Agent>& agent, const std::string& name) {
+        const Shared<InvItem> held = agent->inventory->FindItem(name);
+        return held ? held->invItemCount : 0;
+    };
+    const int before = countOf(standing, reward);
+    give(fallen, item);
+    kill(fallen);
+    ASSERT_TRUE(fallen->dead());
+    gc->quests->CompleteQuest(fallen, quest);
+    EXPECT_FALSE(fallen->inventory->HasItem(item)) << "the fetched item is still handed in by the one who held it";
+    EXPECT_EQ(countOf(standing, reward), before + quest->reward1->invItemCount) << reward;
+    EXPECT_EQ(quest->questStatus, "Done");
 }
 
 TEST_F(TwoPlayerMissionKindTest, TheSecondPlayerWhoWrecksTheObjectOfADestroyMissionGetsItsReward) {
