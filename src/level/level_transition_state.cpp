@@ -243,6 +243,8 @@ void resetQuestNotification() {
     note.showingBigQuestCompleteMessage = false;
     note.showedBigQuestCompleteMessage = false;
     note.showingSoon = false;
+    // A skipped banner's fade that the floor's end cut short would keep the next floor's banners from hiding.
+    note.fadingOut = false;
     note.continues = 0;
     // The phone's buttons of the death screen would otherwise stand over the next floor's controls.
     if (const Ref<MobileControllerManager> touch = gc->phoneVersion ? MobileControllerManager::Instance() : nullptr) {

@@ -337,6 +337,18 @@ TEST_F(QuestNotificationTest, OnThePhoneInEnglishTheFirstFloorKeepsItsNameAndBri
     EXPECT_EQ(engine::prefs::getInt("operationTips", 0), 1);
 }
 
+TEST_F(QuestNotificationTest, AFadeCutShortByTheFloorsEndLeavesTheNextFloorsBannerToHide) {
+    startInArena();
+    introduced();
+    banner().start(banner().FadeOut(), "FadeOut");
+    ASSERT_TRUE(banner().fadingOut);
+    goToNextFloor();
+    introduced();
+    runFrames(2);
+    EXPECT_FALSE(banner().fadingOut);
+    EXPECT_FALSE(banner().enabled()) << "the next floor's introduction hides as it ends";
+}
+
 TEST_F(QuestNotificationTest, QuittingToTheTitleInPlaceTearsTheFloorDownWithoutATrippedGuard) {
     for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
         startGame({.floor = 2, .edition = edition});
