@@ -277,7 +277,7 @@ void buildAimButtons(const Widget& area, MobileControllerManager& touch, UIHandl
     const Widget autoAim = buildTapButton(aim, "ButtonAutoAim", "Recommended", 40, kAimTint,
                                           [manager] { manager->setEnabledAutoAiming(false); });
     stretchMiddle(autoAim, 1);
-    const Widget handAim = buildTapButton(aim, "ButtonHandAim", "AimUp", 40, kPauseTint,
+    const Widget handAim = buildTapButton(aim, "ButtonHandAim", "Manual", 40, kPauseTint,
                                           [manager] { manager->setEnabledAutoAiming(true); });
     stretchMiddle(handAim, 1);
     handAim.node()->setActive(false);

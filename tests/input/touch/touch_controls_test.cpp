@@ -197,6 +197,26 @@ TEST_F(TouchControlsTest, TheAimBorderDependsOnAutoAimAndTheSkillStick) {
     EXPECT_EQ(engine::prefs::getInt("EnabledAutoAiming", 1), 0);
 }
 
+TEST_F(TouchControlsTest, TheAimToggleReadsAutomaticOrManualAndATapSwitchesIt) {
+    startOnPhone();
+    const Ref<MobileControllerManager> manager = touch();
+    const auto face = [](const Ref<Node>& button) { return button->findDeep("Text")->get<Label>()->text; };
+    // Each tap lands on the button that is showing and leaves the other one up, reading what aiming is now.
+    struct Row {
+        bool autoAim;
+        std::string reads;
+    };
+    for (const Row& row : {Row{true, "Automatic"}, Row{false, "Manual"}, Row{true, "Automatic"}}) {
+        const Ref<Node> shown = row.autoAim ? manager->_ui_button_auto_aim : manager->_ui_button_hand_aim;
+        const Ref<Node> hidden = row.autoAim ? manager->_ui_button_hand_aim : manager->_ui_button_auto_aim;
+        EXPECT_EQ(manager->EnabledAutoAiming(), row.autoAim);
+        EXPECT_TRUE(shown->activeInHierarchy()) << row.reads;
+        EXPECT_FALSE(hidden->activeInHierarchy()) << row.reads;
+        EXPECT_EQ(face(shown), row.reads);
+        tap(shown);
+    }
+}
+
 TEST_F(TouchControlsTest, AnInterfaceHidesTheLeftControlsAtOnceAndTheyComeBackAfterItCloses) {
     startOnPhone();
     const Ref<MobileControllerManager> manager = touch();
