@@ -9,6 +9,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/selectable.h"
+#include "engine/ui/widgets/slider.h"
 #include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
@@ -252,6 +253,47 @@ TEST_F(GameTest, TheFiguresBesideAFourPlayerSheetScrollDownToTheirLastRow) {
         figures.DoScroll(1);
     }
     EXPECT_EQ(figures.scrollRect->offset().y, 0) << "back up, it rests at the top";
+}
+
+TEST_F(GameTest, TheFiguresBesideAFourPlayerSheetKeepEachRowsWordsApartAndInsideTheirFrame) {
+    startInArena("Soldier", {.players = 4});
+    MainGUI& gui = *gc->player(1)->mainGUI;
+    gui.ToggleCharacterSheet();
+    runFor(1s);
+    const StatsScreen& figures = *gui.characterSheetScript->statsScreen;
+    ASSERT_TRUE(figures.scrollRect && figures.myScrollbar);
+    const auto left = [](const Ref<Label>& label) { return label->node()->get<RectNode>()->worldCorners()[0].x; };
+    const auto right = [&](const Ref<Label>& label) {
+        return left(label) + label->preferredWidth() * label->node()->worldScale().x;
+    };
+    const std::array<Vec3, 4> view = figures.scrollRect->viewport->worldCorners();
+    const float viewRight = view[2].x;
+
+    SCOPED_TRACE(figures.top->text);
+    EXPECT_FALSE(figures.top->wraps) << "both column names stand on the heading's one line";
+    EXPECT_LE(right(figures.top), viewRight);
+    // The longest names of the rows, and the widest figures: the time row's.
+    struct Row {
+        Ref<Label> name, floor, run;
+    };
+    for (const Row& row : {Row{figures.innocentsKilled, figures.innocentsKilled2, figures.innocentsKilled3},
+                           Row{figures.damageTaken, figures.damageTaken2, figures.damageTaken3},
+                           Row{figures.timeTaken, figures.timeTaken2, figures.timeTaken3}}) {
+        SCOPED_TRACE(row.name->text + row.floor->text + row.run->text);
+        ASSERT_FALSE(row.floor->text.empty());
+        EXPECT_LT(right(row.name), left(row.floor));
+        EXPECT_LT(right(row.floor), left(row.run));
+        EXPECT_LE(right(row.run), viewRight) << "the run's figure is not cut by the frame";
+    }
+
+    // One bar scrolls the rows, and it stands inside the small frame.
+    EXPECT_EQ(figures.node()->getAllInChildren<ScrollBar>().size(), 1);
+    const std::array<Vec3, 4> bar = figures.myScrollbar->node()->get<RectNode>()->worldCorners();
+    const std::array<Vec3, 4> frame = figures.backgroundImage->get<RectNode>()->worldCorners();
+    EXPECT_GE(bar[0].x, frame[0].x);
+    EXPECT_LE(bar[2].x, frame[2].x);
+    EXPECT_GE(bar[0].y, frame[0].y);
+    EXPECT_LE(bar[2].y, frame[2].y);
 }
 
 // On the phone a toolbar slot held down opens the inventory on the slot of the row above the toolbar that it mirrors.

@@ -96,6 +96,16 @@ constexpr Vec2 kFourPlayerFrame{376, 432};
 constexpr Vec2 kFourPlayerFramePosition{10, 186};
 constexpr float kFourPlayerPromptY = -80;
 constexpr float kFourPlayerScrollSpeed = 100;
+
+/// Where the value columns stand in a row: offsets from the row's left, and their width.
+struct Columns {
+    float value;
+    float total;
+    float width;
+    float textSize;
+};
+
+constexpr Columns kFourPlayerColumns{166, 228, 70, 20};
 constexpr float kTopPlayersY = 120;
 constexpr float kBottomPlayersY = -404;
 constexpr float kBottomPlayersInSheetY = 60;
@@ -252,12 +262,22 @@ void buildStatsScreen(Ref<Node> panel, StatsLayout layout) {
     const Widget scroll = root.scrollView("ScrollViewStatsScreen", {kFourPlayerFrame.x - 40, kFourPlayerFrame.y - 80});
     scroll.rect()->setAnchoredPosition({kFourPlayerFramePosition.x, kFourPlayerFramePosition.y});
     const Widget content = scroll.content();
-    content.label("StatTop").fontSize(theme::kTextSize).bold();
+    // The heading holds both column names on one line, in the size of the rows' values.
+    content.label("StatTop").fontSize(kFourPlayerColumns.textSize).bold().noWrap();
     for (const Row& row : kRows) {
-        content.label(row.child).fontSize(theme::kSmallTextSize);
+        content.label(row.child).fontSize(kFourPlayerColumns.textSize).noWrap();
     }
     scroll.hidden();
-    root.scrollBar("ScrollbarStatsScreen").size({20, kFourPlayerFrame.y - 80}).at(Align::Right, {-20, 0}).hidden();
+    // The view's own bar gives way to the panel's, as tall as the view, which stands where it stood: inside the
+    // small frame, on the view's right edge.
+    if (const Ref<Node> own = scroll.node()->find("Scrollbar")) {
+        own->setActive(false);
+    }
+    const Vec2 viewSize{kFourPlayerFrame.x - 40, kFourPlayerFrame.y - 80};
+    const Widget bar = root.scrollBar("ScrollbarStatsScreen").size({theme::kScrollBarWidth, viewSize.y});
+    bar.rect()->setAnchoredPosition(
+        {kFourPlayerFramePosition.x + (viewSize.x - theme::kScrollBarWidth) / 2, kFourPlayerFramePosition.y});
+    bar.hidden();
     const Widget hint = root.group("InstructionTextFourPlayer");
     hint.label("InstructionText1").size({300, 30}).fontSize(theme::kSmallTextSize).dim().at(Align::Bottom, {20, 10});
     hint.image("InstructionTextImage1", nullptr, {28, 28}).at(Align::Bottom, {-150, 10}).passive();
@@ -322,16 +342,6 @@ void StatsScreen::onStart() {
 }
 
 namespace {
-
-/// Where the value columns stand in a row: offsets from the row's left, and their width.
-struct Columns {
-    float value;
-    float total;
-    float width;
-    float textSize;
-};
-
-constexpr Columns kFourPlayerColumns{160, 230, 100, 20};
 
 /// The compact layout scrolls its rows, so each row's values move into the row that now shows its label.
 void moveColumns(StatsScreen& screen, const Row& row, const Ref<Label>& label, const Columns& columns) {
