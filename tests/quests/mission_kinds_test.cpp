@@ -3,6 +3,7 @@
 
 #include "agents/ai/brain_update.h"
 #include "agents/ai/goal.h"
+#include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "effects/status_effects.h"
 #include "engine/render/sprite_renderer.h"
@@ -328,6 +329,40 @@ TEST_F(TwoPlayerMissionKindTest, AMissionHandedInForADeadPlayerTakesItsItemAndPa
     EXPECT_FALSE(fallen->inventory->HasItem(item)) << "the fetched item is still handed in by the one who held it";
     EXPECT_EQ(countOf(standing, reward), before + quest->reward1->invItemCount) << reward;
     EXPECT_EQ(quest->questStatus, "Done");
+}
+
+TEST_F(TwoPlayerMissionKindTest, AGiverFailsItsMissionOnlyWhenItHatesEveryPlayerItDoesNotForgive) {
+    const Ref<Agent> first = gc->playerAgentList[0];
+    const Ref<Agent> second = gc->playerAgentList[1];
+    struct Case {
+        const char* towardFirst;
+        int strikes;
+        bool secondPossessed;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"Annoyed", 1, false, false},
+        {"Annoyed", 2, false, true},
+        {"Hateful", 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.towardFirst) + " " + std::to_string(c.strikes));
+        const Ref<Agent> giver = spawnAgent("Shopkeeper", at(-3, 3));
+        const Shared<Quest> quest = mission("Kill", spawnAgent("Thief", at(3, -3)), {}, {}, giver);
+        runFrames(2);
+        ASSERT_NE(quest->questStatus, "Failed");
+        second->statusEffects->recentlyPossessed = c.secondPossessed;
+        giver->relationships->SetRel(first, c.towardFirst);
+        giver->relationships->GetRelationship(first)->relStrikes = c.strikes;
+        giver->relationships->SetRel(second, "Hateful");
+        runFrames(1);
+        EXPECT_EQ(quest->questStatus == "Failed", c.fails) << quest->questStatus;
+        EXPECT_EQ(quest->failureReason, c.fails ? "FailQuestGiverHatesYou" : "");
+        if (c.secondPossessed) {
+            EXPECT_EQ(giver->relationships->GetRel(second), "Neutral") << "a possessed player is forgiven";
+        }
+        second->statusEffects->recentlyPossessed = false;
+    }
 }
 
 TEST_F(TwoPlayerMissionKindTest, TheSecondPlayerWhoWrecksTheObjectOfADestroyMissionGetsItsReward) {
