@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
+#include "hud/main_gui.h"
 #include "hud/widgets/minimap.h"
 #include "input/target_image.h"
 #include "input/touch/mobile_controller_manager.h"
@@ -146,6 +147,77 @@ TEST_F(SplitScreenTest, OnThePhonePlayerOnesControlsShowBesideTheCoveredQuarter)
     const Vec2 map = gc->minimap->node()->find("MinimapImage")->get<RectNode>()->screenRect().center();
     ASSERT_LT(map.y, Screen::size().y / 2) << "the map stands in the covered quarter";
     EXPECT_TRUE(paleAt(map)) << "the map shows over the cover";
+}
+
+TEST_F(SplitScreenTest, TheSharedViewZoomsOutAsTwoPlayersSpreadAndStopsAtItsFarthest) {
+    startInArena("Soldier", {.players = 2});
+    gc->splitScreenMode = "Full";
+    const float tile = 0.64F;
+    struct Row {
+        float dx;  ///< units apart from west to east
+        float dy;  ///< and from south to north
+        float zoom;
+    };
+    // Close together the view stays at 0.9; 6 units apart on one row it is 0.9 - (4 - 1.8) / 40; 10 and 1 apart it
+    // would be 0.695 and stops at 0.72.
+    const Row rows[] = {{1.5F, 0.5F, 0.9F}, {6, 0, 0.845F}, {10, 1, 0.72F}};
+    for (const Row& row : rows) {
+        place(gc->playerAgent, at(-row.dx / 2 / tile, -row.dy / 2 / tile));
+        place(gc->playerAgent2, at(row.dx / 2 / tile, row.dy / 2 / tile));
+        runFor(1s);
+        ASSERT_FALSE(gc->splitScreen);
+        EXPECT_NEAR(gc->cameraScript->zoomLevel, row.zoom, 0.01F) << row.dx;
+        const Vec2 middle = (gc->playerAgent->tr->position().xy() + gc->playerAgent2->tr->position().xy()) * 0.5F;
+        const Vec2 look = gc->cameraScript->cameraHelper->position().xy();
+        EXPECT_NEAR(look.x, middle.x, 0.05F) << row.dx;
+        EXPECT_NEAR(look.y, middle.y, 0.05F) << row.dx;
+    }
+}
+
+TEST_F(SplitScreenTest, AFourPlayerPanelOnTheLowerLeftMovesTheSharedViewThatWayAndZoomsItOut) {
+    startInArena("Soldier", {.players = 4});
+    gc->splitScreenModeFourPlayer = "Full";
+    place(gc->playerAgent, at(-1, 1));
+    place(gc->playerAgent2, at(1, 1));
+    place(gc->playerAgent3, at(-1, -1));
+    place(gc->playerAgent4, at(1, -1));
+    // The view takes its zoom from the group only once the floor has been in for a second and a half.
+    runFor(2s);
+    ASSERT_FALSE(gc->splitScreen);
+    const CameraScript& shared = *gc->cameraScript;
+    const float zoom = shared.zoomLevel;
+    const Vec2 look = shared.cameraHelper->position().xy();
+    gc->mainGUI3->ShowInventory({});
+    runFrames(2);
+    ASSERT_TRUE(gc->mainGUI3->openedInventory);
+    EXPECT_NEAR(shared.zoomLevel, zoom - 0.1F, 0.001F);
+    const Vec2 shift = shared.cameraHelper->position().xy() - look;
+    EXPECT_NEAR(shift.x, -2, 0.05F);
+    EXPECT_NEAR(shift.y, -1.12F, 0.05F);
+}
+
+TEST_F(SplitScreenTest, WhenPlayerTwoBecomesAGhostTheSplitViewsGiveWayToOneOnPlayerOne) {
+    startInArena("Soldier", {.players = 2});
+    gc->splitScreenMode = "Split";
+    runFrames(3);
+    ASSERT_TRUE(gc->splitScreen);
+    place(gc->playerAgent, at(-4));
+    place(gc->playerAgent2, at(4));
+    runFrames(2);
+    gc->playerAgent2->ghost = true;
+    runFrames(1);
+    EXPECT_FALSE(gc->splitScreen);
+    EXPECT_TRUE(on(gc->cameraScript));
+    EXPECT_FALSE(on(gc->cameraScriptS1));
+    EXPECT_FALSE(on(gc->cameraScriptS2));
+    EXPECT_EQ(gc->playerAgent->agentCamera, gc->cameraScript);
+    EXPECT_EQ(gc->playerAgent2->agentCamera, gc->cameraScript);
+    // The shared view starts on player 1 from far out and zooms in toward 0.9 from there.
+    EXPECT_LT(gc->cameraScript->actualCamera->zoom(), 0.6F);
+    EXPECT_NEAR(gc->cameraScript->zoomLevel, 0.9F, 0.001F);
+    const Vec2 container = gc->cameraScript->containerTr->position().xy();
+    EXPECT_LT((container - gc->playerAgent->tr->position().xy()).length(), 1.0F);
+    gc->playerAgent2->ghost = false;
 }
 
 }  // namespace
