@@ -104,6 +104,9 @@ TEST_F(SplitScreenTest, InFullModeTheViewNeverSplits) {
     EXPECT_FALSE(gc->splitScreen);
     EXPECT_FALSE(on(gc->cameraScriptS2));
     EXPECT_EQ(gc->playerAgent2->agentCamera, gc->cameraScript);
+    // Player 2 is brought back beside player 1 instead.
+    const float apart = (gc->playerAgent2->tr->position().xy() - gc->playerAgent->tr->position().xy()).length();
+    EXPECT_LT(apart, 2.0F);
 }
 
 TEST_F(SplitScreenTest, ThreePlayersInSplitModeGetThreeViewsAndTheFourthQuarterIsCovered) {
