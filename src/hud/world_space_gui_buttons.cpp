@@ -320,7 +320,9 @@ Routine WorldSpaceGUI::RefreshObjectButtons2(Ref<PlayfieldObject> myObject) {
     for (const Ref<ButtonHelper> helper : ObjectButtonRealList) {
         helper->node()->setActive(false);
     }
-    if (!myObject) {
+    // The talk may have ended in the frame waited for (the talker changed shape, or the floor ended): then there is
+    // nobody left to show the buttons to.
+    if (!myObject || !myObject->interactingAgent) {
         co_return;
     }
     myObject->DetermineButtons();

@@ -93,6 +93,16 @@ TEST_F(ObjectButtonsTest, AnEmptyListEndsTheInteractionWithoutABubble) {
     EXPECT_FALSE(crate->interactingAgent);
 }
 
+TEST_F(ObjectButtonsTest, ARefreshAfterTheTalkEndedInTheFrameWaitedForShowsNothing) {
+    const Ref<Agent> worker = spawnAgent("Worker", at(1));
+    ASSERT_TRUE(worker);
+    worker->interactingAgent = {};
+    bubble().RefreshObjectButtons(worker);
+    runFrames(2);
+    EXPECT_FALSE(bubble().openedObjectButtons);
+    expectGuards(0);
+}
+
 TEST_F(ObjectButtonsTest, ARightClickClosesAKeyboardPlayersBubbleUnlessTheQuestSheetIsOpen) {
     give(player, "Crowbar", 45);
     for (const bool questSheet : {true, false}) {
