@@ -348,7 +348,8 @@ struct Shot {
         } else if (count >= 2) {
             if (isLocalPlayer(agent)) {
                 gc->audioHandler->Play(Ref<Agent>(&agent), "TaserFireFail");
-            } else if (!(gc->serverPlayer && agent.isPlayer == 0)) {
+            } else if (!(gc->serverPlayer && (agent.isPlayer == 0 || agent.outOfControl))) {
+                // The host drops a person's shot, and that of a player whom rage has taken over, until it recharges.
                 fire(true);
             }
         } else {
@@ -393,7 +394,7 @@ struct Shot {
         bullet = beam;
         loopSounds({"GhostGibberEnd", "GhostGibberFire", "GhostGibberLoop"});
         bullet = {};
-        if (gc->serverPlayer && gc->multiplayerMode && agent.localPlayer) {
+        if (gc->serverPlayer && gc->multiplayerMode && isLocalPlayer(agent)) {
             agent.objectMult->RpcStartedFireGhostBlaster();
         }
     }

@@ -275,6 +275,34 @@ TEST_F(GunTest, EachGunFiresItsOwnSoundCooldownAndAmmunition) {
     }
 }
 
+// A taser that is still recharging stays quiet in the hands of a person and of a player whom rage has taken over,
+// while one that has recharged fires for both; neither hears the failed click that the player's own finger would.
+TEST_F(GunTest, ARechargingTaserFiresForNoPersonNorEnragedPlayerOnTheHost) {
+    const Ref<Agent> player = facingArena();
+    const Ref<Agent> person = spawnAgent("Cop", at(3, 3));
+    person->SetBrainActive(false);
+    leaveAITick(person);
+    player->statusEffects->AddStatusEffect("Enraged");
+    ASSERT_TRUE(player->outOfControl);
+    for (const Ref<Agent> shooter : {person, player}) {
+        for (const int count : {5, 1}) {
+            SCOPED_TRACE(testing::Message() << shooter->agentName() << " at " << count);
+            const Shared<InvItem> taser = arm(shooter, "Taser", count);
+            shooter->weaponCooldown = 0;
+            runFrames(1);
+            const Ref<Bullet> before = lastBullet(shooter);
+            shooter->gun->Shoot(false, false, false);
+            const Ref<Bullet> after = lastBullet(shooter);
+            EXPECT_EQ(after && after != before, count == 1);
+            EXPECT_FALSE(gc->audioHandler->soundList.contains("TaserFireFail"));
+            if (count == 5) {
+                EXPECT_EQ(taser->invItemCount, 5) << "still recharging, untouched";
+            }
+            runFor(0.5s);
+        }
+    }
+}
+
 // With auto-aim on, a shot close enough to a foe turns toward it; the player keeps facing where it did.
 TEST_F(GunTest, AnAutoAimedShotTurnsTowardTheFoeAndLeavesThePlayersFacingAlone) {
     const Ref<Agent> player = facingArena();
