@@ -154,6 +154,17 @@ const SwingRow& swingRow(std::string_view itemName) {
     return kAnyOtherSwing;
 }
 
+/// The swinger of an aim that failed, as the error names it: the agent, whether it was special, and its camera.
+struct SwingAim {
+    Ref<Agent> agent;
+    bool specialAbility = false;
+};
+
+std::string describe(const SwingAim& aim) {
+    return fmt::format("{} - {} - {}", engine::describe(aim.agent), aim.specialAbility,
+                       engine::describe(aim.agent->agentCamera));
+}
+
 struct LungeStrengths {
     float large = 80;
     float small = 40;
@@ -245,14 +256,19 @@ struct Swing {
         return agent.oma->mindControlled() && agent.mindControlAgent && agent.mindControlAgent->localPlayer;
     }
 
+    /// At the object it was told to hit, or, in a special lunge, along the charge.
+    void aimAtAttackObject() const {
+        if (melee.specialLunge) {
+            melee.meleeContainerTr->setRotation(agent.combat->chargingAngle);
+            turnAgent(agent, agent.combat->chargingAngle);
+        } else {
+            turnTo(melee.attackObject);
+        }
+    }
+
     void aimAsOwnedNPC() {
         if (melee.attackObject) {
-            if (melee.specialLunge) {
-                melee.meleeContainerTr->setRotation(agent.combat->chargingAngle);
-                turnAgent(agent, agent.combat->chargingAngle);
-            } else {
-                turnTo(melee.attackObject);
-            }
+            aimAtAttackObject();
             agent.objectMult->MultAttackMelee(melee.attackObject, specialAbility, melee.specialLunge);
             return;
         }
@@ -265,7 +281,7 @@ struct Swing {
     void aimAsReplay() {
         if (!gc->serverPlayer && agent.oma->mindControlled() && agent.mindControlAgent == gc->playerAgent) {
             if (melee.attackObject) {
-                turnTo(melee.attackObject);
+                aimAtAttackObject();
             } else {
                 aimWithoutObject();
             }
@@ -283,12 +299,13 @@ struct Swing {
 
     void aim() {
         const bool ownsNPC = (agent.isPlayer == 0 || agent.outOfControl) && (gc->serverPlayer || agent.localPlayer);
+        const SwingAim subject{self(), specialAbility};
         if (isLocalPlayer(agent)) {
-            guarded("Attack Error 5 ", self(), [&] { aimAsLocalPlayer(); });
+            guarded("Attack Error 5 ", subject, [&] { aimAsLocalPlayer(); });
         } else if (ownsNPC) {
-            guarded("Attack Error 7 ", self(), [&] { aimAsOwnedNPC(); });
+            guarded("Attack Error 7 ", subject, [&] { aimAsOwnedNPC(); });
         } else {
-            guarded("Attack Error 6 ", self(), [&] { aimAsReplay(); });
+            guarded("Attack Error 6 ", subject, [&] { aimAsReplay(); });
         }
     }
 

@@ -1,11 +1,14 @@
 // Swings on a floor that plays: what each weapon reaches, how hard it knocks, what it wears and breaks.
+#include "agents/combat.h"
 #include "agents/relationships/relationships.h"
 #include "audio/audio_handler.h"
 #include "items/item.h"
 #include "level/spawner_main.h"
+#include "net/object_mult_agent.h"
 #include "weapons/melee.h"
 #include "weapons/melee_colliders.h"
 #include "weapons/melee_hitbox.h"
+#include "weapons/weapon_rules.h"
 #include "weapons/weapons_test.h"
 #include "world/objects/furniture/window.h"
 #include "world/tiles/tile_data.h"
@@ -424,6 +427,31 @@ TEST_F(MeleeTest, ALungeSweepsEveryColliderUpToItsReachWhileASwingUsesOnlyTheOne
     }
     rig->node()->setActive(false);
     EXPECT_TRUE(switchedOn(rig->fistColliders).empty());
+}
+
+// A person whom the player's mind controls lunges along its charge, not at the thing it was told to hit, both on the
+// host that runs it and on the player's own client that aims it.
+TEST_F(MeleeTest, AMindControlledPersonsSpecialLungeFollowsItsChargeOnTheHostAndOnTheControllingClient) {
+    const Ref<Agent> player = facingArena();
+    const Ref<Agent> person = fighter(at(0, 4));
+    const Ref<Agent> object = standing(at(3, 4), 0);
+    for (const bool client : {false, true}) {
+        SCOPED_TRACE(client ? "on the client" : "on the host");
+        wield(person, "Sword");
+        person->oma->setMindControlled(true);
+        person->mindControlAgent = player;
+        person->melee->attackObject = object;
+        person->melee->specialLunge = true;
+        person->combat->chargingAngle = 135;
+        weapons::turnAgent(*person, 0);
+        gc->serverPlayer = !client;
+        person->melee->Attack(false);
+        gc->serverPlayer = true;
+        EXPECT_NEAR(person->melee->meleeContainerTr->rotation(), 135, 0.01f);
+        EXPECT_NEAR(person->tr->rotation(), 135, 0.01f);
+        person->melee->meleeHitbox->SetDisabled();
+        runFrames(2);
+    }
 }
 
 }  // namespace
