@@ -1,0 +1,101 @@
+// Effects given as favours or shared with others, and the strip of slots that shows a player's armour.
+#include "agents/agent.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
+#include "core/game_controller.h"
+#include "effects/buff_display.h"
+#include "effects/status_effects.h"
+#include "items/inv_database.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GameTest, ADrinkTakesEffectFiveSecondsLaterAndAFavourWarmsTheDrinkerToTheGiver) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> pleased = spawnAgent("Thief", at(3));
+    const Ref<Agent> sickened = spawnAgent("Thief", at(-3));
+    runFor(0.5s);
+    ASSERT_EQ(pleased->relationships->GetRel(player), "Neutral");
+    ASSERT_EQ(sickened->relationships->GetRel(player), "Neutral");
+    for (const auto& [drinker, drink] : {std::pair{pleased, "Fast"}, std::pair{sickened, "Poisoned"}}) {
+        drinker->statusEffects->start(drinker->statusEffects->AddStatusEffectDelayed(drink, player));
+    }
+    runFor(4.8s);
+    EXPECT_FALSE(pleased->statusEffects->hasStatusEffect("Fast"));
+    runFor(0.4s);
+    EXPECT_TRUE(pleased->statusEffects->hasStatusEffect("Fast"));
+    EXPECT_EQ(pleased->relationships->GetRel(player), "Friendly");
+    EXPECT_TRUE(sickened->statusEffects->hasStatusEffect("Poisoned"));
+    EXPECT_NE(sickened->relationships->GetRel(player), "Friendly");
+    EXPECT_TRUE(gc->syringesIdentified.contains("Fast")) << "the giver learns what the syringe held";
+}
+
+TEST_F(GameTest, RegainingHealthHealsOnlyTheFollowersWithinAChunk) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> near = spawnAgent("Thief", at(3));
+    const Ref<Agent> far = spawnAgent("Thief", at(20));
+    const Ref<Agent> stranger = spawnAgent("Thief", at(-3));
+    runFor(0.5s);
+    for (const Ref<Agent>& other : {near, far, stranger}) {
+        other->SetBrainActive(false);
+        other->health = 20;
+    }
+    near->employer = player;
+    far->employer = player;
+    player->statusEffects->AddTrait("HealthItemsGiveFollowersExtraHealth");
+    player->statusEffects->AddStatusEffect("RegenerateHealth");
+    runFor(2.5s);
+    EXPECT_EQ(near->health, 23) << "one health at each of three ticks";
+    EXPECT_EQ(far->health, 20);
+    EXPECT_EQ(stranger->health, 20);
+}
+
+TEST_F(GameTest, CologneBefriendsTheNeutralAndLeavesTheHostileAlone) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> neutral = spawnAgent("Thief", at(3));
+    const Ref<Agent> hostile = spawnAgent("Thief", at(-3));
+    runFor(0.5s);
+    hostile->relationships->SetRel(player, "Hateful");
+    player->statusEffects->AddStatusEffect("NiceSmelling");
+    EXPECT_EQ(neutral->relationships->GetRel(player), "Friendly");
+    EXPECT_EQ(neutral->relationships->GetStrikes(player), 0);
+    EXPECT_TRUE(neutral->relationships->GetRelationship(player)->didCologne);
+    EXPECT_EQ(hostile->relationships->GetRel(player), "Hateful");
+}
+
+TEST_F(GameTest, EachArmourPieceGetsOneSlotInAStripThatGrowsAwayFromTheScreensEdge) {
+    startInArena("Soldier", {.players = 2});
+    const Ref<Agent> players[] = {gc->playerAgent, gc->playerAgent2};
+    for (const Ref<Agent>& player : players) {
+        for (int twice = 0; twice < 2; twice++) {
+            player->inventory->EquipArmor(give(player, "BulletproofVest"), false);
+            player->inventory->EquipArmorHead(give(player, "HardHat"), false);
+            runFor(0.2s);
+        }
+    }
+    const float firstSlot[] = {-654, 173};
+    const float step[] = {80, -80};
+    for (int p = 0; p < 2; p++) {
+        const BuffDisplay& strip = *players[p]->inventory->buffDisplay;
+        SCOPED_TRACE(p + 1);
+        ASSERT_EQ(strip.myArmors.size(), 2);
+        for (int i = 0; i < strip.myBuffs.size(); i++) {
+            EXPECT_FLOAT_EQ(strip.myBuffs[i]->localPosition().x, firstSlot[p] + step[p] * static_cast<float>(i));
+            EXPECT_FLOAT_EQ(strip.myBuffs[i]->localPosition().y, 434);
+        }
+        players[p]->inventory->UnequipArmor(false, false);
+    }
+    runFor(0.2s);
+    for (int p = 0; p < 2; p++) {
+        const BuffDisplay& strip = *players[p]->inventory->buffDisplay;
+        EXPECT_FALSE(strip.myArmorSlot);
+        ASSERT_EQ(strip.myArmors.size(), 1);
+        EXPECT_EQ(strip.myBuffs.last(), strip.myArmorHeadSlot);
+        EXPECT_FLOAT_EQ(strip.myBuffs.last()->localPosition().x,
+                        firstSlot[p] + step[p] * static_cast<float>(strip.myBuffs.size() - 1));
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
