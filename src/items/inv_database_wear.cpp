@@ -40,12 +40,13 @@ bool InvDatabase::stillHeld(const Shared<InvItem>& record) const {
     return screen && screen->draggedInvItem == record;
 }
 
+/// A shot fired while the countdown runs leaves it where it is: only a fresh countdown starts from the top.
 void InvDatabase::RechargeItem(Shared<InvItem> myItem, bool restartCount) {
-    if (restartCount) {
-        myItem->invItemCount = myItem->rechargeAmount;
-    }
     if (myItem->rechargingItem) {
         return;
+    }
+    if (restartCount) {
+        myItem->invItemCount = myItem->rechargeAmount;
     }
     myItem->rechargingItem = true;
     start(RechargeItem2(myItem));

@@ -551,6 +551,9 @@ TEST_F(InventoryTest, AFiredTaserCountsDownUntilItIsRechargedAndPausesWhileItsOw
     EXPECT_TRUE(taser->rechargingItem);
     runFor(2.5s);
     EXPECT_EQ(taser->invItemCount, taser->rechargeAmount - 2);
+    // A shot that gets through while it counts down, as another peer's can, does not wind it back.
+    player->gun->SubtractBullets(1, taser);
+    EXPECT_EQ(taser->invItemCount, taser->rechargeAmount - 2);
     player->setKnockedOut(true);
     runFor(2s);
     EXPECT_EQ(taser->invItemCount, taser->rechargeAmount - 2);
