@@ -422,9 +422,10 @@ void InvDatabase::armWithCount(const Shared<InvItem>& weapon) {
 Shared<InvItem> InvDatabase::AddRandItem(std::string itemNum) {
     const std::string list = randomListName(itemNum);
     std::string name = "Empty";
-    for (int draw = 1; draw < kMostItemDraws; ++draw) {
+    // The last draw is made, and taken from the list's bag, but never kept.
+    for (int draw = 1; draw <= kMostItemDraws; ++draw) {
         const std::string drawn = SwapWeaponTypes(gc->rnd->RandomSelect(list, "Items", "Empty"));
-        if (drawn.empty() || drawn == "FreeItemVoucher") {
+        if (draw == kMostItemDraws || drawn.empty() || drawn == "FreeItemVoucher") {
             continue;
         }
         const bool repeats = InvItemList.any(

@@ -2,6 +2,8 @@
 // and theft.
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/random_list.h"
+#include "core/random_selection.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/ui/label.h"
@@ -494,6 +496,27 @@ TEST_F(InventoryTest, AShopkeepersStockIsDrawnOnceFromItsOwnList) {
     EXPECT_GE(named, 1);
     stock->FillSpecialInv();
     EXPECT_EQ(stock->InvItemList.count([](const Shared<InvItem>& item) { return !item->IsEmpty(); }), named);
+}
+
+TEST_F(InventoryTest, AnItemThatMayNotComeTwiceIsDrawnAgainAHundredTimesAtMostAndThenNothingComes) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    ASSERT_FALSE(give(player, "Wrench")->canRepeatInShop);
+    // A list whose bag holds 99 of what the agent has, then two others, in that order.
+    RandomSelection& tables = *gc->rnd;
+    const Shared<RandomList> list = tables.CreateRandomList(player->agentName() + "Probe", "Items", "Item");
+    const Shared<RandomElement> wrench = tables.CreateRandomElement(list, "Wrench", 1);
+    const Shared<RandomElement> crowbar = tables.CreateRandomElement(list, "Crowbar", 1);
+    const Shared<RandomElement> rock = tables.CreateRandomElement(list, "Rock", 1);
+    list->elementList.clear();
+    for (int ticket = 0; ticket < 99; ++ticket) {
+        list->elementList.add(wrench);
+    }
+    list->elementList.add(crowbar);
+    list->elementList.add(rock);
+    EXPECT_FALSE(inventory->AddRandItem("Probe"));
+    EXPECT_FALSE(inventory->HasItem("Crowbar")) << "the hundredth draw is never kept";
+    EXPECT_EQ(tables.RandomSelect(list->rName, "Items"), "Rock") << "but it was drawn";
 }
 
 TEST_F(InventoryTest, ANonPlayerChoosesItsBestGunOrWithoutGunsItsBestBlade) {
