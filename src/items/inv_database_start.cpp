@@ -32,7 +32,7 @@ void InvDatabase::AddItemPlayerStart(std::string itemName, int itemCount) {
     if (gc->serverPlayer && agent->isPlayer != 0 && !agent->localPlayer) {
         return;
     }
-    if (!gc->serverPlayer && agent != gc->playerAgent && !gc->dummyAgent) {
+    if (!gc->serverPlayer && !agent->localPlayer && !gc->dummyAgent) {
         return;
     }
     const bool newCharacters = hasChallenge("NewCharacterEveryLevel");
@@ -56,7 +56,7 @@ void InvDatabase::giveStartingItem(const std::string& name, int itemCount, bool 
         return;
     }
     record->startingItem = true;
-    if (newCharacters && record->CantDrop(agent) && agent == gc->playerAgent) {
+    if (newCharacters && record->CantDrop(agent) && agent->localPlayer) {
         record->justAddedForNewCharacterEveryLevel = true;
     }
     if (itemCount == -1) {

@@ -691,6 +691,22 @@ TEST_F(InventoryTest, StartingItemsTakeTheirStartingOrRewardCountsAndAreRemember
     EXPECT_FALSE(inventory->HasItem("Crowbar"));
 }
 
+TEST_F(InventoryTest, UnderANewCharacterEveryFloorEachLocalPlayerMarksTheStartingItemsItMayNotDrop) {
+    startInArena("Soldier", {.players = 2});
+    gc->levelType = "Normal";
+    gc->challenges->add("NewCharacterEveryLevel");
+    for (const Ref<Agent>& player : {gc->playerAgent, gc->playerAgent2}) {
+        player->inventory->DestroyAllItems();
+        player->inventory->AddItemPlayerStart("ItemTeleporter", 0);
+        player->inventory->AddItemPlayerStart("Banana", 0);
+        const Shared<InvItem> teleporter = player->inventory->FindItem("ItemTeleporter");
+        ASSERT_TRUE(teleporter) << player->isPlayer;
+        EXPECT_TRUE(teleporter->justAddedForNewCharacterEveryLevel) << player->isPlayer;
+        EXPECT_FALSE(player->inventory->FindItem("Banana")->justAddedForNewCharacterEveryLevel) << player->isPlayer;
+    }
+    gc->challenges->clear();
+}
+
 TEST_F(InventoryTest, KeysAndCombinationsGoToWhomTheOwnersLeaveThem) {
     arenaPlayer();
     constexpr int kOwner = 5;
