@@ -154,6 +154,18 @@ struct BlastHit {
         }
     }
 
+    /// The sound of another player's blast on a wall that it only seems to hit here: steel that held, glass, or a
+    /// wall that would break.
+    void shownWallSoundFlags(Ref<Node> wall) const {
+        if (isSteel(wall) && !explosion.destroySteel) {
+            explosion.initialHitSteel = true;
+        } else if (wall->name.find("Glass") != std::string::npos) {
+            explosion.initialHitGlass = true;
+        } else if (explosion.HasLOSExplosion(wall)) {
+            explosion.initialBreak = true;
+        }
+    }
+
     /// On the server, another player's blast is only shown until that player's peer reports its hits.
     bool showOnlyOnServer(Ref<Node> hitObject) const {
         const Ref<Agent> own = owner();
@@ -170,7 +182,7 @@ struct BlastHit {
             }
         }
         if (hitObject->tag == "Wall") {
-            wallSoundFlags(hitObject);
+            shownWallSoundFlags(hitObject);
         }
         explosion.FakeHit(hitObject);
         return true;
@@ -412,7 +424,16 @@ struct BlastHit {
         gc->playerAgent->objectMult->CmdAddStatusEffectNPC(target->objectNetID, "Dizzy", causer, true, false, -1);
     }
 
-    void freeSlave(Ref<Agent> slave) const {
+    /// An owner turns on the one who freed its slave when it saw it done; after a power sap, when it would mind it
+    /// from wherever it stands.
+    bool ownerTurnsOnFreer(Ref<Agent> slaveOwner, bool powerSap) const {
+        if (powerSap) {
+            return owner()->agentInteractions->SlaveFreeHostile(slaveOwner, owner(), true);
+        }
+        return slaveOwner->movement->HasLOSAgent(owner());
+    }
+
+    void freeSlave(Ref<Agent> slave, bool powerSap) const {
         if (slave->isPlayer == 0 && slave->relationships->GetRel(owner()) != "Aligned") {
             slave->relationships->SetRel(owner(), "Loyal");
         }
@@ -420,7 +441,7 @@ struct BlastHit {
             if (!slaveOwner) {
                 continue;
             }
-            if (slaveOwner->movement->HasLOSAgent(owner())) {
+            if (ownerTurnsOnFreer(slaveOwner, powerSap)) {
                 slaveOwner->relationships->SetRel(owner(), "Hateful");
                 slaveOwner->relationships->SetRelHate(owner(), kAngryHate);
             }
@@ -450,7 +471,7 @@ struct BlastHit {
         } else if (target->copBot || target->electronic) {
             damageWith(target, 30);
         } else if (!target->slaveOwners.empty() && server() && owner()) {
-            freeSlave(target);
+            freeSlave(target, false);
         }
     }
 
@@ -461,12 +482,7 @@ struct BlastHit {
         const bool bothPlayers = pvpBlocked(target);
         if (!target->slaveOwners.empty()) {
             if (server()) {
-                for (const Ref<Agent> slaveOwner : target->slaveOwners) {
-                    if (slaveOwner && owner()->agentInteractions->SlaveFreeHostile(slaveOwner, owner(), true)) {
-                        slaveOwner->relationships->SetRel(owner(), "Hateful");
-                    }
-                }
-                freeSlave(target);
+                freeSlave(target, true);
             } else if (owner()->isPlayer > 0) {
                 owner()->objectMult->CmdFreeSlave(target->objectNetID);
             }
@@ -534,7 +550,7 @@ struct BlastHit {
             const bool named = !owner()->invisible && target->movement->HasLOSAgent360(owner());
             target->statusEffects->AddStatusEffect("Dizzy", named ? owner() : Ref<Agent>(),
                                                    named ? owner() : Ref<Agent>());
-        } else if (!server()) {
+        } else if (!server() && !target->preventStatusEffects) {
             requestDizzy(target);
         }
         explosion.damage = 0;
@@ -630,8 +646,9 @@ struct BlastHit {
             knockBack(target);
         } else if (type == "Dizzy") {
             if (!target->statusEffects->hasStatusEffect("ResistGas")) {
+                // An unseen owner still caused it, but is not the one the target holds it against.
                 const Ref<Agent> named = own && !own->invisible ? own : Ref<Agent>();
-                target->statusEffects->AddStatusEffect("Dizzy", named, named);
+                target->statusEffects->AddStatusEffect("Dizzy", named, own);
             }
         } else if (type == "Warp") {
             warp(target);
@@ -645,8 +662,10 @@ struct BlastHit {
             stomp(target);
         } else if (type == "MindControl") {
             if (target != own && !fromClient && own) {
+                const bool wasControlled = target->oma->mindControlled();
                 target->relationships->MindControl(own);
-                if (!explosion.playedMindControlSuccess) {
+                const bool taken = !wasControlled && target->oma->mindControlled() && target->mindControlAgent == own;
+                if (taken && !explosion.playedMindControlSuccess) {
                     explosion.playedMindControlSuccess = true;
                     gc->audioHandler->Play(Ref<Explosion>(&explosion), "MindControlSuccess");
                 }
