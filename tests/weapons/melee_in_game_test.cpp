@@ -1,10 +1,13 @@
 // Swings on a floor that plays: what each weapon reaches, how hard it knocks, what it wears and breaks.
+#include "agents/body/agent_hitbox.h"
 #include "agents/combat.h"
 #include "agents/relationships/relationships.h"
 #include "audio/audio_handler.h"
+#include "engine/render/sprite_renderer.h"
 #include "items/item.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
+#include "progression/stats.h"
 #include "weapons/melee.h"
 #include "weapons/melee_colliders.h"
 #include "weapons/melee_hitbox.h"
@@ -450,6 +453,62 @@ TEST_F(MeleeTest, AMindControlledPersonsSpecialLungeFollowsItsChargeOnTheHostAnd
         EXPECT_NEAR(person->melee->meleeContainerTr->rotation(), 135, 0.01f);
         EXPECT_NEAR(person->tr->rotation(), 135, 0.01f);
         person->melee->meleeHitbox->SetDisabled();
+        runFrames(2);
+    }
+}
+
+// Between swings a person holds its weapon in the hand: a gun small and turned by its kind and by whether it faces
+// west, a blade upright above the hand.
+TEST_F(MeleeTest, AHeldGunSitsInTheHandByItsKindAndMirrorsFacingWestWhileABladeStandsAboveIt) {
+    facingArena();
+    // Only a thinking person on camera dresses its hands, so this one keeps its brain but is kept from its goals.
+    const Ref<Agent> person = spawnAgent("Cop", at(2, 2));
+    leaveAITick(person);
+    const Ref<Node> held = person->agentHitboxScript->heldItemTR;
+    const struct {
+        const char* weapon;
+        float facing;
+        Vec2 place;
+        float rotation;
+        float mirror;
+    } rows[] = {
+        {"Pistol", 180, {-0.12f, -0.02f}, 65, -1},  {"Pistol", 0, {0.12f, -0.02f}, 295, 1},
+        {"MachineGun", 0, {0.08f, -0.02f}, 295, 1}, {"Shotgun", 180, {-0.16f, -0.08f}, 65, -1},
+        {"Knife", 180, {0, 0.16f}, 0, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.weapon << " facing " << row.facing);
+        wield(person, row.weapon);
+        weapons::turnAgent(*person, row.facing);
+        runFrames(3);
+        ASSERT_TRUE(person->agentHitboxScript->heldItem->enabled());
+        EXPECT_EQ(person->playerDir, row.facing == 180 ? "W" : "E");
+        EXPECT_NEAR(held->localPosition().x, row.place.x, 1e-4f);
+        EXPECT_NEAR(held->localPosition().y, row.place.y, 1e-4f);
+        EXPECT_NEAR(held->localRotation(), row.rotation, 1e-3f);
+        EXPECT_EQ(held->localScale().x, row.mirror);
+    }
+}
+
+// A person can be robbed again and again, but only its first three losses count as the thief's pickpocketing.
+TEST_F(MeleeTest, APersonRobbedAFourthTimeStillLosesTheItemButCountsForNoMorePickpocketing) {
+    const Ref<Agent> player = facingArena();
+    const Ref<Agent> victim = standing(at(1, 0), 0);
+    victim->inventory->DestroyAllItems();
+    for (const char* loot : {"Banana", "Beer", "Cigarettes", "Whiskey"}) {
+        give(victim, loot, 1);
+    }
+    arm(player, "StealingGlove", 1);
+    const int stolenBefore = gc->stats->stoleItems[player->isPlayer];
+    for (int theft = 1; theft <= 4; ++theft) {
+        SCOPED_TRACE(theft);
+        const int carried =
+            player->inventory->InvItemList.count([](const Shared<InvItem>& item) { return !item->IsEmpty(); });
+        player->melee->meleeHitbox->HitAftermath(victim->objectSprite->node(), false, victim, "StealingGlove");
+        EXPECT_EQ(player->inventory->InvItemList.count([](const Shared<InvItem>& item) { return !item->IsEmpty(); }),
+                  carried + 1);
+        EXPECT_EQ(victim->pickpocketedTimes, std::min(theft, 3));
+        EXPECT_EQ(gc->stats->stoleItems[player->isPlayer] - stolenBefore, std::min(theft, 3));
         runFrames(2);
     }
 }
