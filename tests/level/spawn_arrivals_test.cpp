@@ -5,6 +5,7 @@
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/physics/collider.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
@@ -16,6 +17,9 @@
 #include "weapons/gas.h"
 #include "world/objects/machines/police_box.h"
 #include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -145,6 +149,88 @@ TEST_F(SpawnArrivalsTest, OneThingBurnsWithOneFireAndAFloorFireNeedsNothingToBur
     EXPECT_EQ(floor->wallOwner, -1);
     EXPECT_EQ(floor->wallStartingChunk, -1);
     EXPECT_FLOAT_EQ(floor->node()->position().z, -0.8f);
+}
+
+TEST_F(SpawnArrivalsTest, AGhostFromAGraveSidesWithItsChunkAndHatesWhoBrokeItUnlessTheyMayBreakIt) {
+    const Ref<Agent> player = startInArena();
+    const Ref<ObjectReal> grave = spawnObject("Gravestone", at(-5, -5));
+    const Ref<Agent> neighbour = spawnAgent("Worker", at(5, 5));
+    neighbour->setStartingChunk(grave->startingChunk());
+    const Ref<Agent> stranger = spawnAgent("Worker", at(-5, 5));
+    ASSERT_NE(stranger->startingChunk(), grave->startingChunk());
+
+    const auto haunt = [&] {
+        return spawner()->SpawnAgent({at(-5, -4), 0}, grave, "Ghost",
+                                     {.spawnType = "Gravestone", .cameFromAgent = player});
+    };
+    const Ref<Agent> ghost = haunt();
+    ASSERT_TRUE(ghost);
+    runFrames(3);
+    EXPECT_EQ(ghost->startingChunk(), grave->startingChunk());
+    EXPECT_EQ(ghost->ownerID, grave->owner());
+    EXPECT_EQ(ghost->defaultGoal, "Wander");
+    EXPECT_EQ(ghost->modLeashes, 1);
+    EXPECT_FLOAT_EQ(ghost->relationships->GetRelHate(player), 5);
+    EXPECT_EQ(ghost->relationships->GetRel(neighbour), "Aligned");
+    EXPECT_EQ(neighbour->relationships->GetRel(ghost), "Aligned");
+    EXPECT_NE(ghost->relationships->GetRel(stranger), "Aligned");
+
+    player->statusEffects->AddTrait("NoOwnCheckOnBreak");
+    const Ref<Agent> second = haunt();
+    ASSERT_TRUE(second);
+    EXPECT_FLOAT_EQ(second->relationships->GetRelHate(player), 0);
+}
+
+TEST_F(SpawnArrivalsTest, AnAlarmWithNoCriminalLendsThePlayerBodyguardsButATripLaserLendsNone) {
+    const Ref<Agent> player = startInArena();
+    const Ref<PoliceBox> box = spawnObject("PoliceBox", at(-4, 4)).as<PoliceBox>();
+    ASSERT_TRUE(box);
+    gc->levelFeeling = "Lockdown";
+    spawner()->SpawnEnforcer({}, player, box, "PoliceBox", {});
+    const List<Ref<Agent>> cops = newcomers("Cop2", 0);
+    ASSERT_EQ(cops.size(), 1);
+    EXPECT_EQ(cops[0]->protectingAgent, player);
+    EXPECT_TRUE(player->hasProtector);
+    EXPECT_EQ(cops[0]->defaultGoal, "Investigate");
+    EXPECT_EQ(cops[0]->investigation, 5);
+    EXPECT_TRUE(cops[0]->oma->modProtectsProperty());
+
+    gc->levelFeeling = "";
+    const Ref<ObjectReal> podium = spawnObject("Computer", at(4, 4));
+    spawner()->SpawnEnforcer({}, player, podium, "MayorTrigger", {});
+    const List<Ref<Agent>> bots = newcomers("CopBot", 0);
+    ASSERT_EQ(bots.size(), 6);
+    for (const Ref<Agent> bot : bots) {
+        EXPECT_FALSE(bot->protectingAgent);
+        EXPECT_FALSE(bot->oma->modProtectsProperty());
+        EXPECT_EQ(bot->oma->securityType(), ObjectMultAgent::convertSecurityTypeToInt("MayorTrigger"));
+    }
+}
+
+TEST_F(SpawnArrivalsTest, OnlyAWoodenWallCatchesFireAndABurningPersonCarriesItsFireAtItsFeet) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Node> wall = gc->tileInfo->GetTileData(at(15, 0))->wallCollider->node();
+    const Shared<TileData> wallTile = gc->tileInfo->GetTileData(wall->position());
+    ASSERT_NE(wallTile->wallMaterial, wallMaterialType::Wood);
+    EXPECT_FALSE(spawner()->SpawnFire(player, wall));
+    wallTile->wallMaterial = wallMaterialType::Wood;
+    const Ref<Fire> wallFire = spawner()->SpawnFire(player, wall);
+    ASSERT_TRUE(wallFire);
+    EXPECT_EQ(wallFire->burningObjectWallGo, wall);
+    EXPECT_EQ(wallFire->wallOwner, wallTile->owner);
+    EXPECT_EQ(wallFire->wallStartingChunk, wallTile->chunkID);
+
+    const Ref<Agent> victim = spawnAgent("Worker", at(4, -4));
+    const Vec3 standing = victim->node()->position();
+    const Ref<Fire> onVictim = spawner()->SpawnFire(player, victim->node());
+    ASSERT_TRUE(onVictim);
+    EXPECT_EQ(onVictim->node()->parent(), victim->node());
+    EXPECT_NEAR(onVictim->node()->position().y, standing.y - 0.1f, 1e-4f);
+    EXPECT_TRUE(victim->objectSprite->burnt);
+    ASSERT_TRUE(onVictim->danger);
+    EXPECT_EQ(onVictim->danger->dangerType, "Major");
+    EXPECT_EQ(onVictim->danger->dangerSize, "Normal");
+    EXPECT_FALSE(onVictim->hasStartingChunkReal) << "only a fire that covers its chunk keeps it";
 }
 
 TEST_F(SpawnArrivalsTest, AHackExplosionAngersNobodyAndAnOwnedOneIsAlwaysSentToClients) {

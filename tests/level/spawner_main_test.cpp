@@ -2,6 +2,7 @@
 // bullets, spills, wreckage, noises and danger zones do once made.
 #include "level/spawner_main.h"
 
+#include "agents/ai/brain_update.h"
 #include "agents/ai/danger.h"
 #include "agents/ai/noise.h"
 #include "agents/movement.h"
@@ -16,6 +17,8 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
+#include "level/chunk.h"
+#include "level/load_level.h"
 #include "support/game_test.h"
 #include "weapons/bullet.h"
 #include "weapons/explosion.h"
@@ -353,6 +356,47 @@ TEST_F(SpawnerMainTest, AnAgentHearsANoiseBesideItAndFeelsAFireZoneItStandsIn) {
     EXPECT_EQ(zone->dangerType, "Minor");
     EXPECT_FLOAT_EQ(zone->timer, 7);
     EXPECT_FLOAT_EQ(zone->dangerRadius, 6);
+}
+
+TEST_F(SpawnerMainTest, AChunkWideZoneTakesItsChunksShapeAndWakesThoseWhoStartedThere) {
+    startInArena();
+    const Ref<Chunk> chunk = gc->loadLevel->staticChunk;
+    ASSERT_TRUE(chunk);
+    const Ref<Agent> resident = spawnAgent("Worker", at(4, -4));
+    const Ref<Agent> visitor = spawnAgent("Worker", at(-4, -4));
+    constexpr int kHome = 7;
+    resident->setStartingChunk(kHome);
+    const struct {
+        int shape;
+        int chunkRotate;
+        const char* size;
+        Vec2 box;
+    } rows[] = {
+        {4, 1, "ChunkSize", {10.24f, 10.24f}},     {4, 0, "ChunkSizePlus", {20.24f, 20.24f}},
+        {5, 0, "ChunkSize", {10.24f, 20.48f}},     {5, 1, "ChunkSize", {20.48f, 10.24f}},
+        {5, 0, "ChunkSizePlus", {20.24f, 30.48f}}, {5, 1, "ChunkSizePlus", {30.48f, 20.24f}},
+        {6, 0, "ChunkSize", {20.48f, 20.48f}},     {6, 1, "ChunkSizePlus", {30.48f, 30.48f}},
+    };
+    const int shape = chunk->shape;
+    const int turn = chunk->chunkRotate;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(fmt::format("shape {} turned {} {}", row.shape, row.chunkRotate, row.size));
+        chunk->shape = row.shape;
+        chunk->chunkRotate = row.chunkRotate;
+        const Ref<ObjectReal> owner = spawnObject("Chair", at(0, 3));
+        owner->setStartingChunk(kHome);
+        owner->startingChunkReal = chunk;
+        resident->brainUpdate->activeNextUpdate = false;
+        visitor->brainUpdate->activeNextUpdate = false;
+        const Ref<Danger> zone = spawner()->SpawnDanger(owner, "Fire", row.size);
+        ASSERT_TRUE(zone);
+        EXPECT_NEAR(zone->dangerHalfWidth * 2, row.box.x, 1e-4f);
+        EXPECT_NEAR(zone->dangerHalfHeight * 2, row.box.y, 1e-4f);
+        EXPECT_TRUE(resident->brainUpdate->activeNextUpdate);
+        EXPECT_FALSE(visitor->brainUpdate->activeNextUpdate);
+    }
+    chunk->shape = shape;
+    chunk->chunkRotate = turn;
 }
 
 TEST_F(SpawnerMainTest, AHoleIsSizedFromItsTilesAndTurnedWhenItsRotationIsPositive) {
