@@ -24,6 +24,8 @@
 #include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "menus/screens/character_sheet.h"
+#include "menus/screens/stats_screen.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
@@ -484,6 +486,84 @@ INSTANTIATE_TEST_SUITE_P(Alone, PhoneBagsTest, testing::Values(1));
 INSTANTIATE_TEST_SUITE_P(Players, PhoneSeatsTest,
                          testing::Combine(testing::Values(2, 3, 4), testing::Values(std::string("Full"), "Split")));
 INSTANTIATE_TEST_SUITE_P(Alone, PhoneSeatsTest, testing::Values(std::tuple{1, std::string("Full")}));
+
+/// A sheet's frame and its figures' frame beside it, as the screen shows them.
+List<Part> sheetParts(int seat) {
+    const CharacterSheet& sheet = *gc->mainGUIOf(seat)->characterSheetScript;
+    return {
+        {fmt::format("player {} sheet", seat), gc->mainGUIOf(seat)->characterSheet->get<RectNode>()->screenRect()},
+        {fmt::format("player {} figures", seat), sheet.statsScreen->backgroundImage->get<RectNode>()->screenRect()}};
+}
+
+class PhoneSheetsTest : public GameTest, public testing::WithParamInterface<std::tuple<int, std::string>> {};
+
+/// Every pad player opens his character sheet while player 1 plays on by touch: each sheet and its figures stand
+/// whole on the screen, clear of the sticks and buttons, of every seat's panels and of the other pads' sheets.
+TEST_P(PhoneSheetsTest, ThePadsSheetsLeaveTheTouchControlsAndEachOtherClear) {
+    const auto [players, mode] = GetParam();
+    startSettings = [mode](SettingsSaveData& settings) {
+        settings.splitScreenMode = mode;
+        settings.splitScreenModeFourPlayer = mode;
+    };
+    startInArena("Soldier", {.players = players, .edition = Edition::Phone});
+    runFor(0.5s);
+    for (int seat = 2; seat <= players; ++seat) {
+        gc->mainGUIOf(seat)->ShowCharacterSheet();
+    }
+    runFor(1s);
+    const List<Part> controls = touchControlsShown();
+    ASSERT_GT(controls.size(), 8) << "the sticks and buttons stay while the pads read their sheets";
+    List<Part> seats;
+    for (int seat = 1; seat <= players; ++seat) {
+        for (const Part& part : seatParts(seat)) {
+            seats.add(part);
+        }
+    }
+    for (int seat = 2; seat <= players; ++seat) {
+        ASSERT_TRUE(gc->mainGUIOf(seat)->openedCharacterSheet);
+        for (const Part& part : sheetParts(seat)) {
+            EXPECT_TRUE(onScreen(part.rect)) << part.name;
+            for (const Part& control : controls) {
+                EXPECT_FALSE(crowds(part.rect, control.rect, 0)) << control.name << " over " << part.name;
+            }
+            for (const Part& other : seats) {
+                EXPECT_FALSE(crowds(part.rect, other.rect, 0)) << part.name << " over " << other.name;
+            }
+            for (int other = seat + 1; other <= players; ++other) {
+                for (const Part& theirs : sheetParts(other)) {
+                    EXPECT_FALSE(crowds(part.rect, theirs.rect, 0)) << part.name << " on " << theirs.name;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, PhoneSheetsTest,
+                         testing::Combine(testing::Values(2, 3, 4), testing::Values(std::string("Full"), "Split")));
+
+/// With four players the sheets shrink to share the screen, and each one's scroll bar stays inside its frame.
+TEST_F(GameTest, AFourPlayerSheetsScrollBarStaysInsideItsFrame) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
+        startInArena("Soldier", {.players = 4, .edition = edition});
+        runFor(0.5s);
+        for (int seat = 1; seat <= 4; ++seat) {
+            gc->mainGUIOf(seat)->ShowCharacterSheet();
+        }
+        runFor(1s);
+        for (int seat = 1; seat <= 4; ++seat) {
+            const Ref<MainGUI> gui = gc->mainGUIOf(seat);
+            ASSERT_TRUE(gui->openedCharacterSheet);
+            const Rect frame = gui->characterSheet->get<RectNode>()->screenRect();
+            const Rect bar = gui->characterSheetScript->TransRef->screenRect();
+            EXPECT_TRUE(shown(gui->characterSheetScript->TransRef->node())) << seat;
+            EXPECT_GE(bar.x, frame.x) << seat;
+            EXPECT_GE(bar.y, frame.y) << seat;
+            EXPECT_LE(bar.max().x, frame.max().x) << seat;
+            EXPECT_LE(bar.max().y, frame.max().y) << seat;
+        }
+    }
+}
 
 /// Where a panel comes in the order of drawing, later in front, as the renderer sorts the canvas that draws it: its own
 /// when it sorts apart, else the outermost one.

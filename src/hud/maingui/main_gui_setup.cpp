@@ -58,8 +58,38 @@ constexpr Array<float, 4> kPhoneFourPlayerGridX{180, 1120, 486, 857};
 /// two seats' side by side fit its width, and with four views each sits in its own quarter.
 constexpr float kSharedSheetScale = 0.54F;
 constexpr float kFourPlayerSheetY = 260;
-/// How far below its anchor the phone's slide brings the middle of the sheet.
+/// How far below its anchor the phone's slide brings the middle of the sheet, and how far right of it.
 constexpr float kPhoneSheetShownDepth = 466;
+constexpr float kPhoneSheetShownX = 199;
+
+/// A seat's sheet on the phone beside other players': its scale, and where the middle of its left edge stands, in units
+/// from the middle of the screen (up and right positive).
+struct PhoneSheet {
+    float scale;
+    Vec2 fromMiddle;
+};
+
+/// Player 1's sticks and buttons stay on the screen while the pads' sheets are open, since the game goes on: the move
+/// stick at the left, the aim stick and the buttons at the right. Between them the pads' sheets, each with its figures
+/// beside it, take the middle of the screen below the top seats' panels and above the bottom ones, a row above and a
+/// row below, nearest their own seats; the more sheets, the smaller each, so that none lies on another. Player 1's own
+/// sheet hides the move stick, so it takes the stick's place at the left.
+constexpr Array<PhoneSheet, 2> kPhoneSheetsTwo{{{0.36F, {-952, -60}}, {0.46F, {-472, -60}}}};
+constexpr Array<PhoneSheet, 3> kPhoneSheetsThree{{{0.40F, {-958, -217}}, {0.44F, {-15, 168}}, {0.44F, {-477, -226}}}};
+constexpr Array<PhoneSheet, 4> kPhoneSheetsFour{
+    {{0.40F, {-958, -217}}, {0.40F, {90, 187}}, {0.40F, {-435, -217}}, {0.40F, {-435, 187}}}};
+
+PhoneSheet phoneSheet(int seat) {
+    if (!gc->fourPlayerMode) {
+        return kPhoneSheetsTwo[std::min(seat, 2) - 1];
+    }
+    // With three players the fourth seat sits out, and its sheet stays closed wherever it stands.
+    if (gc->sessionDataBig->threePlayer && seat <= 3) {
+        return kPhoneSheetsThree[seat - 1];
+    }
+    return kPhoneSheetsFour[seat - 1];
+}
+
 constexpr float kPhoneTooltipScale = 1.5F;
 /// With three or four players the touch player's grid takes the top left quarter, so its tooltip leaves the place
 /// above the grid for one right of it, its top level with the grid's. The tooltip placement then sets the tooltip's
@@ -370,8 +400,7 @@ void MainGUI::PlaceFourPlayerCharacterSheet() {
 
 void MainGUI::PlacePhoneCharacterSheet(RectNode& rect, bool top) {
     // The phone's slide moves the sheet to fixed places counted from its anchor, the screen's top left corner for
-    // one player. Several players' anchors are moved by as much as brings those same places into the middle of each
-    // seat's own half or quarter of the screen.
+    // one player. Several players' anchors are moved by as much as brings the shown place to the seat's own.
     if (!gc->localCoop() || !safArea) {
         return;
     }
@@ -380,9 +409,11 @@ void MainGUI::PlacePhoneCharacterSheet(RectNode& rect, bool top) {
     if (height <= 0) {
         return;
     }
-    const float middle = !gc->fourPlayerMode ? 0.5F : top ? 0.75F : 0.25F;
-    const bool right = agent == gc->playerAgent2 || agent == gc->playerAgent4;
-    const Vec2 anchor{right ? 0.5F : 0.0F, middle + kPhoneSheetShownDepth / height};
+    const PhoneSheet place = phoneSheet(std::clamp(agent ? agent->isPlayer : 1, 1, kMaxPlayers));
+    characterSheet->setLocalScale({place.scale, place.scale, 1});
+    const Vec2 size = area->size();
+    const Vec2 at = size * 0.5F + place.fromMiddle;
+    const Vec2 anchor{(at.x - kPhoneSheetShownX) / size.x, (at.y + kPhoneSheetShownDepth) / size.y};
     rect.setAnchors(anchor, anchor);
 }
 

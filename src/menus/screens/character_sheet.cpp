@@ -48,8 +48,10 @@ constexpr Vec2 kFourPlayerFrame{405, 432};
 constexpr Vec2 kFourPlayerFramePosition{20, 246};
 constexpr Vec2 kFourPlayerTextPosition{0, 185};
 constexpr float kFourPlayerMinScroll = 185;
-constexpr float kFourPlayerBarY = 244;
+/// The bar keeps its four-player height, with its top level with the top of the view that it scrolls, so that it
+/// stays inside the sheet's frame.
 constexpr float kFourPlayerBarHeight = 430;
+constexpr float kFourPlayerBarY = kScrollViewPosition.y + (kScrollView.y - kFourPlayerBarHeight) / 2;
 constexpr Vec2 kFourPlayerBarParts{40, 430};
 constexpr Vec2 kFourPlayerPromptPosition{681.5F, -72};
 constexpr float kSheetScrollSpeed = 100;
