@@ -380,5 +380,40 @@ TEST_F(GunTest, APersonsMissedBlastLeadsARunningTargetWithItsFirstPelletOnly) {
     EXPECT_GT(misses, 0);
 }
 
+// A held machine gun strays by the shooter's accuracy from its second bullet on; the first, after a pause, flies
+// true.
+TEST_F(GunTest, AHeldRapidFireGunStraysOnlyAfterItsFirstShot) {
+    const Ref<Agent> player = pistolPlayer();
+    useController(player, "Gamepad");
+    arm(player, "MachineGun", 100);
+    player->accuracyStatMod = 0;
+    player->weaponCooldown = 0;
+    gc->sessionDataBig->autoAim = "Off";
+    runFor(0.5s);
+    const float aim = player->tr->rotation() - 90;
+    List<Ref<Bullet>> seen;
+    List<float> strays;
+    pad(PadControl::RightTrigger, 0.9f);
+    for (int frame = 0; frame < 60; ++frame) {
+        runFrames(1);
+        for (const Ref<Bullet> bullet : gc->bulletList) {
+            if (bullet->agent == player && !seen.contains(bullet)) {
+                seen.add(bullet);
+                strays.add(std::remainder(bullet->tr->rotation() - aim, 360.0f));
+            }
+        }
+    }
+    pad(PadControl::RightTrigger, 0);
+    ASSERT_GE(strays.size(), 5);
+    EXPECT_NEAR(strays[0], 0, 0.01f) << "the first shot";
+    bool strayed = false;
+    for (int index = 1; index < strays.size(); ++index) {
+        EXPECT_GE(strays[index], -20.01f);
+        EXPECT_LE(strays[index], 19.01f);
+        strayed = strayed || std::abs(strays[index]) > 0.5f;
+    }
+    EXPECT_TRUE(strayed);
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -513,5 +513,26 @@ TEST_F(MeleeTest, APersonRobbedAFourthTimeStillLosesTheItemButCountsForNoMorePic
     }
 }
 
+// Presses in the last part of a swing, after it lets the fighter attack again, queue one more swing however many
+// there are; the queued swing starts as the first ends.
+TEST_F(MeleeTest, PressesLateInASwingQueueExactlyOneMoreSwing) {
+    facingArena();
+    const Ref<Agent> attacker = fighter(at(0, 4));
+    wield(attacker, "Wrench");
+    attacker->weaponCooldown = 0;
+    ASSERT_TRUE(attacker->melee->CheckAttack(false));
+    const int shows = attacker->melee->failSafeCount;
+    ASSERT_TRUE(runUntil([&] { return attacker->melee->canAttackAgain; }, 2s));
+    ASSERT_TRUE(attacker->melee->attackAnimPlaying) << "still swinging when it may attack again";
+    for (int press = 0; press < 3; ++press) {
+        attacker->melee->CheckAttack(false);
+    }
+    EXPECT_TRUE(attacker->melee->didAttackAgain);
+    EXPECT_TRUE(runUntil([&] { return attacker->melee->failSafeCount == shows + 1; }, 2s));
+    runFor(2s);
+    EXPECT_EQ(attacker->melee->failSafeCount, shows + 1);
+    EXPECT_FALSE(attacker->melee->attackAnimPlaying);
+}
+
 }  // namespace
 }  // namespace gorvanth
