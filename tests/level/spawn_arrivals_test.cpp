@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "items/item.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
@@ -259,6 +260,42 @@ TEST_F(SpawnArrivalsTest, TwoGasCloudsFromOnePlaceShareOneZoneOverItsChunk) {
     EXPECT_EQ(gasZones(), before + 1);
     ASSERT_TRUE(spawner()->SpawnGas(source, {at(-3, 5), 0}, {"Poisoned"}, player));
     EXPECT_EQ(gasZones(), before + 1);
+}
+
+TEST_F(SpawnArrivalsTest, AHurriedRequestLiftsAZonesTimerToThreeSecondsButNeverShortensIt) {
+    startInArena();
+    const struct {
+        float before;
+        float after;
+    } rows[] = {{5, 5}, {1, 3}, {-1, 3}};
+    float east = -6;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(fmt::format("a timer of {}", row.before));
+        const Ref<Agent> owner = spawnAgent("Worker", at(east += 3, 4));
+        const Ref<Danger> zone = spawner()->SpawnDanger(owner, "Major", "Normal");
+        ASSERT_TRUE(zone);
+        zone->timer = row.before;
+        EXPECT_FALSE(spawner()->SpawnDanger(owner, "ReallyMinor", "Large"));
+        EXPECT_FLOAT_EQ(zone->timer, row.after);
+        EXPECT_EQ(zone->dangerType, "Major") << "only a minor request changes the kind";
+    }
+}
+
+TEST_F(SpawnArrivalsTest, ATimeBombsZoneIsFoundByPlaceYetKeepsItsTriggerAndAngersNobody) {
+    startInArena();
+    const Ref<Item> bomb = spawnItem("TimeBomb", at(3, 3));
+    const Ref<Item> banana = spawnItem("Banana", at(-3, 3));
+    const Ref<Danger> bombZone = spawner()->SpawnDanger(bomb, "Major", "Normal");
+    const Ref<Danger> bananaZone = spawner()->SpawnDanger(banana, "Major", "Normal");
+    ASSERT_TRUE(bombZone);
+    ASSERT_TRUE(bananaZone);
+    EXPECT_TRUE(gc->dangerListNoCollider.contains(bombZone));
+    EXPECT_TRUE(bombZone->get<Collider>()->enabled());
+    EXPECT_EQ(bombZone->dangerHate, 0);
+    EXPECT_EQ(bombZone->item, bomb);
+    EXPECT_FALSE(gc->dangerListNoCollider.contains(bananaZone));
+    EXPECT_TRUE(bananaZone->get<Collider>()->enabled());
+    EXPECT_EQ(bananaZone->dangerHate, 5);
 }
 
 TEST_F(SpawnArrivalsTest, OneSpookedZoneServesEveryTargetAndAnAnnoyedOneIsMadeBesideIt) {
