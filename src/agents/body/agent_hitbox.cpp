@@ -1,7 +1,10 @@
 // The body's life cycle: finding its sprites, the set-up chain, and the reset for reuse.
 #include "agents/body/agent_hitbox.h"
 
+#include <algorithm>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "agents/agent.h"
 #include "agents/body/agent_mouse_box.h"
@@ -105,12 +108,93 @@ private:
     Ref<Node> parent_;
 };
 
-void findSprites(Body& body) {
-    LayerFinder layers(*body.go);
-    for (const BodyLayer& layer : kLayers) {
-        const Ref<Node> node = layers.find(layer.path);
+/// Where a layer and its twin stand in a body: the child indices from the body down to the layer, then the twin's
+/// index among the layer's children.
+struct LayerPlace {
+    std::vector<int> steps;
+    int twin = 0;
+};
+
+constexpr int kLayerCount = static_cast<int>(std::size(kLayers));
+using LayerPlaces = Array<LayerPlace, kLayerCount>;
+
+int indexAmongSiblings(const Node& node) {
+    const NodeList& siblings = node.parent()->rawChildren();
+    return static_cast<int>(std::ranges::find(siblings, &node) - siblings.begin());
+}
+
+LayerPlace placeOf(const Node& body, const Node& layer, const Node& twin) {
+    LayerPlace place{.twin = indexAmongSiblings(twin)};
+    for (const Node* node = &layer; node != &body; node = node->parent().get()) {
+        place.steps.insert(place.steps.begin(), indexAmongSiblings(*node));
+    }
+    return place;
+}
+
+/// The layer at that place, when every node on the way bears the name that the path gives it; otherwise null.
+const Node* layerAt(const Node& body, const LayerPlace& place, std::string_view path) {
+    const Node* node = &body;
+    std::size_t start = 0;
+    for (const int step : place.steps) {
+        const std::size_t slash = path.find('/', start);
+        const std::string_view name = path.substr(start, slash - start);
+        if (start > path.size() || step >= node->childCount() || node->rawChildren()[step]->name != name) {
+            return nullptr;
+        }
+        node = node->rawChildren()[step];
+        start = slash == std::string_view::npos ? path.size() + 1 : slash + 1;
+    }
+    return start > path.size() ? node : nullptr;
+}
+
+const Node* twinAt(const Node& layer, int index) {
+    if (index >= layer.childCount()) {
+        return nullptr;
+    }
+    const Node* twin = layer.rawChildren()[index];
+    const std::string& name = layer.name;
+    const bool named = twin->name.size() == name.size() + 1 && twin->name.back() == 'H' && twin->name.starts_with(name);
+    return named ? twin : nullptr;
+}
+
+/// Every body is built by one template, so the layers stand in the same places in all of them. The first body is
+/// searched by name and the places are kept; later bodies are read at those places, after a check of the names on the
+/// way, which a body of another shape fails and is then searched as the first was.
+bool findSpritesAtKnownPlaces(Body& body, const LayerPlaces& places) {
+    Array<const Node*, kLayerCount> layers;
+    Array<const Node*, kLayerCount> twins;
+    for (int index = 0; index < kLayerCount; ++index) {
+        layers[index] = layerAt(*body.go, places[index], kLayers[index].path);
+        twins[index] = layers[index] != nullptr ? twinAt(*layers[index], places[index].twin) : nullptr;
+        if (twins[index] == nullptr) {
+            return false;
+        }
+    }
+    for (int index = 0; index < kLayerCount; ++index) {
+        body.*kLayers[index].sprite = layers[index]->get<SpriteRenderer>();
+        body.*kLayers[index].twin = twins[index]->get<SpriteRenderer>();
+    }
+    return true;
+}
+
+void searchSprites(Body& body, std::optional<LayerPlaces>& places) {
+    LayerFinder finder(*body.go);
+    LayerPlaces found;
+    for (int index = 0; index < kLayerCount; ++index) {
+        const BodyLayer& layer = kLayers[index];
+        const Ref<Node> node = finder.find(layer.path);
+        const Ref<Node> twin = twinOf(*node);
         body.*layer.sprite = node->get<SpriteRenderer>();
-        body.*layer.twin = twinOf(*node)->get<SpriteRenderer>();
+        body.*layer.twin = twin->get<SpriteRenderer>();
+        found[index] = placeOf(*body.go, *node, *twin);
+    }
+    places = std::move(found);
+}
+
+void findSprites(Body& body) {
+    static std::optional<LayerPlaces> places;
+    if (!places || !findSpritesAtKnownPlaces(body, *places)) {
+        searchSprites(body, places);
     }
     body.shadow = body.go->find("Shadow")->get<SpriteRenderer>();
     body.attachmentImage = body.go->find("AttachmentImage")->get<SpriteRenderer>();

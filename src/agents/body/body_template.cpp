@@ -22,10 +22,30 @@ using namespace BodyLayout;
 
 constexpr float kFaceLayerDepth = -0.000003F;
 
-Ref<SpriteRenderer> addSprite(Ref<Node> parent, std::string name, const char* collection, const char* sprite,
-                              Vec3 position = {}) {
+/// The pictures that a new body starts with. Sprites live for the whole run, so each is looked up once rather than
+/// for every one of the thirty-five pictures of every body.
+struct FirstPictures {
+    const Sprite* clearHair = Sprites::get("Hair", "Clear");
+    const Sprite* clearFacialHair = Sprites::get("FacialHair", "Clear");
+    const Sprite* clearHeadPiece = Sprites::get("HeadPieces", "Clear");
+    const Sprite* clearItem = Sprites::get("Items", "Clear");
+    const Sprite* eyes = Sprites::get("Agents", "EyesS");
+    const Sprite* head = Sprites::get("Agents", "HeadS");
+    const Sprite* torso = Sprites::get("Bodies", "GenericS");
+    const Sprite* arm = Sprites::get("Agents", "Arm");
+    const Sprite* leg = Sprites::get("Agents", "Leg");
+    const Sprite* footwear = Sprites::get("Agents", "Footwear");
+    const Sprite* shadow = Sprites::get("Agents", "Shadow14");
+};
+
+const FirstPictures& firstPictures() {
+    static const FirstPictures pictures;
+    return pictures;
+}
+
+Ref<SpriteRenderer> addSprite(Ref<Node> parent, std::string name, const Sprite* sprite, Vec3 position = {}) {
     const Ref<SpriteRenderer> renderer = parent->addChild(std::move(name), position)->add<SpriteRenderer>();
-    renderer->setSprite(collection, sprite);
+    renderer->setSprite(sprite);
     return renderer;
 }
 
@@ -40,41 +60,43 @@ void addTwin(Ref<SpriteRenderer> sprite) {
     twin->setEnabled(false);
 }
 
-Ref<SpriteRenderer> addLayer(Ref<Node> parent, std::string name, const char* collection, const char* sprite,
-                             Vec3 position = {}) {
-    const Ref<SpriteRenderer> layer = addSprite(parent, std::move(name), collection, sprite, position);
+Ref<SpriteRenderer> addLayer(Ref<Node> parent, std::string name, const Sprite* sprite, Vec3 position = {}) {
+    const Ref<SpriteRenderer> layer = addSprite(parent, std::move(name), sprite, position);
     addTwin(layer);
     return layer;
 }
 
 /// A hand, with the item that it holds as its first child unless that has no name.
 Ref<SpriteRenderer> addHand(Ref<Node> parent, std::string name, std::string itemName, Vec3 position) {
-    const Ref<SpriteRenderer> hand = addSprite(parent, std::move(name), "Agents", "Arm", position);
+    const Ref<SpriteRenderer> hand = addSprite(parent, std::move(name), firstPictures().arm, position);
     if (!itemName.empty()) {
-        addLayer(hand->node(), std::move(itemName), "Items", "Clear")->setEnabled(false);
+        addLayer(hand->node(), std::move(itemName), firstPictures().clearItem)->setEnabled(false);
     }
     addTwin(hand);
     return hand;
 }
 
 void addHead(Ref<Node> figure) {
+    const FirstPictures& pictures = firstPictures();
     const Ref<Node> group = figure->addChild("HeadGroup", {0, kHeadY, kHeadDepth});
-    addLayer(group, "Hair", "Hair", "Clear", {0, 0, 3 * kFaceLayerDepth});
-    addLayer(group, "FacialHair", "FacialHair", "Clear", {0, 0, 2 * kFaceLayerDepth});
-    addLayer(group, "HeadPiece", "HeadPieces", "Clear", {0, kHeadPieceY, 3 * kFaceLayerDepth + kOverHairDepth});
-    addLayer(group, "Eyes", "Agents", "EyesS", {0, 0, kFaceLayerDepth});
-    addLayer(group, "Head", "Agents", "HeadS")->color = AgentHitbox::initialColor;
+    addLayer(group, "Hair", pictures.clearHair, {0, 0, 3 * kFaceLayerDepth});
+    addLayer(group, "FacialHair", pictures.clearFacialHair, {0, 0, 2 * kFaceLayerDepth});
+    addLayer(group, "HeadPiece", pictures.clearHeadPiece, {0, kHeadPieceY, 3 * kFaceLayerDepth + kOverHairDepth});
+    addLayer(group, "Eyes", pictures.eyes, {0, 0, kFaceLayerDepth});
+    addLayer(group, "Head", pictures.head)->color = AgentHitbox::initialColor;
 }
 
 void addLeg(Ref<Node> legs, const std::string& number, float x) {
-    const Ref<Node> leg = addLayer(legs, "Leg" + number, "Agents", "Leg", {x, kLegY, kLegDepth})->node();
-    addLayer(leg, "Footwear" + number, "Agents", "Footwear", {0, -kPixel, kFaceLayerDepth})->node()->setActive(false);
+    const Ref<Node> leg = addLayer(legs, "Leg" + number, firstPictures().leg, {x, kLegY, kLegDepth})->node();
+    addLayer(leg, "Footwear" + number, firstPictures().footwear, {0, -kPixel, kFaceLayerDepth})
+        ->node()
+        ->setActive(false);
 }
 
 /// The four groups, facing south. Only the animated figure holds something in its second hand.
 void addFigure(Ref<Node> figure, std::string secondItem) {
     addHead(figure);
-    addLayer(figure, "Body", "Bodies", "GenericS", {0, kTorsoY});
+    addLayer(figure, "Body", firstPictures().torso, {0, kTorsoY});
 
     const Ref<Node> arms = figure->addChild("Arms");
     addHand(arms, "Arm1", "HeldItem", {-kHandX, kHandY, kFrontHandDepth});
@@ -142,7 +164,7 @@ void addMeleeRig(Ref<Node> body) {
 void addGunRig(Ref<Node> body) {
     const Ref<Node> container = body->addChild("GunContainer", {0, kHandY, kFrontHandDepth});
     const Ref<Node> gun = container->addChild("GunContainer2")->addChild("Gun");
-    addLayer(gun, "GunSprite", "Items", "Clear")->setEnabled(false);
+    addLayer(gun, "GunSprite", firstPictures().clearItem)->setEnabled(false);
     addHand(gun, "GunArm1", "", {})->setEnabled(false);
     addHand(gun, "GunArm2", "", {})->setEnabled(false);
     completeRig(container, "AgentGunRig");
@@ -176,8 +198,8 @@ void buildBody(Ref<Node> body) {
 
     addAnimatedFigure(body);
     addRigidFigure(body);
-    addSprite(body, "Shadow", "Agents", "Shadow14", {0, kShadowY, kShadowDepth});
-    addSprite(body, "AttachmentImage", "Items", "Clear", {0, 0, kFrontHandDepth})->node()->setActive(false);
+    addSprite(body, "Shadow", firstPictures().shadow, {0, kShadowY, kShadowDepth});
+    addSprite(body, "AttachmentImage", firstPictures().clearItem, {0, 0, kFrontHandDepth})->node()->setActive(false);
     addContactBoxes(body);
     addMeleeRig(body);
     addGunRig(body);

@@ -176,7 +176,10 @@ void ObjectSprite::RecycleAwake() {
         playFieldObject = ownerAbove<PlayfieldObject>(go);
     }
     go->setActive(true);
-    resetPlayers(*this);
+    // A new holder was set so when it was made; thousands of them are made for every floor.
+    if (awoken) {
+        resetPlayers(*this);
+    }
     if (go->tag == "ObjectRealSprite") {
         setUpObject(*this);
     } else if (go->tag == "ItemImage") {

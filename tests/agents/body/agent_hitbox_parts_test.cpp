@@ -34,10 +34,7 @@ constexpr Part kParts[] = {
     {&AgentHitbox::heldItemWB, &AgentHitbox::heldItemWBH, "WholeBody/WholeBodyContainer/Arms/Arm1/HeldItem"},
 };
 
-TEST_F(GameTest, EachBodyLayerIsTheSpriteAtItsPathAndItsTwinIsTheChildNamedWithAnH) {
-    startInArena("Soldier");
-    const Ref<Agent> agent = spawnAgent("Slum", at(3));
-    const AgentHitbox& body = *agent->agentHitboxScript;
+void expectLayersAtTheirPaths(const AgentHitbox& body) {
     for (const Part& part : kParts) {
         SCOPED_TRACE(part.path);
         const Ref<Node> node = body.go->find(part.path);
@@ -51,6 +48,29 @@ TEST_F(GameTest, EachBodyLayerIsTheSpriteAtItsPathAndItsTwinIsTheChildNamedWithA
     }
     // Both figures have a head of their own.
     EXPECT_FALSE(body.hair == body.hairWB);
+}
+
+// The first body is searched by name; the later ones are read where the first had its layers.
+TEST_F(GameTest, EachBodyLayerIsTheSpriteAtItsPathAndItsTwinIsTheChildNamedWithAnH) {
+    const Ref<Agent> player = startInArena("Soldier");
+    for (const Ref<Agent> agent : {player, spawnAgent("Slum", at(3)), spawnAgent("Cop", at(4))}) {
+        SCOPED_TRACE(agent->agentName());
+        expectLayersAtTheirPaths(*agent->agentHitboxScript);
+    }
+}
+
+// A body whose nodes stand elsewhere than in the others is searched again rather than read at the old places.
+TEST_F(GameTest, ABodyOfAnotherShapeStillFindsEachLayerAtItsPath) {
+    startInArena("Soldier");
+    spawnAgent("Slum", at(3));
+    const Ref<Node> odd = buildNode("OddAgent", [](Ref<Node> root) {
+        Template::named("Agent").buildInto(root);
+        const Ref<Node> body = root->childAt(0)->childAt(0);
+        // The beard comes before the hair, and each has its twin where the other has one.
+        body->find("HeadGroup/FacialHair")->setAsFirstSibling();
+    });
+    expectLayersAtTheirPaths(*odd->get<Agent>()->agentHitboxScript);
+    destroyNow(odd);
 }
 
 }  // namespace
