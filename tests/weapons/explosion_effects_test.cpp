@@ -101,6 +101,34 @@ TEST_F(WeaponsTest, AMindControlBlastCelebratesOnlyWhenItTakesSomeoneOver) {
     }
 }
 
+// A power sap hurts a person a little on dry ground and more on spilt water; a sapper made for it trebles both.
+TEST_F(WeaponsTest, APowerSapHurtsEightOnDryGroundAndFifteenOnWaterTrebledForAStrongerSapper) {
+    const Ref<Agent> player = facingArena();
+    const struct {
+        bool wet;
+        bool stronger;
+        float damage;
+    } rows[] = {{false, false, 8}, {true, false, 15}, {false, true, 24}, {true, true, 45}};
+    for (const auto& row : rows) {
+        if (row.stronger) {
+            player->statusEffects->AddTrait("MoreDamagePowerSap");
+        }
+        const Ref<Agent> target = spawnAgent("Thief", at(4, 4));
+        target->SetBrainActive(false);
+        leaveAITick(target);
+        target->healthMax = 400;
+        target->health = 400;
+        const Shared<TileData> ground = gc->tileInfo->GetTileData(target->tr->position());
+        ground->spillWater = row.wet;
+        gc->spawnerMain->SpawnExplosion(player, Vec3{at(4, 4) + Vec2{0.3f, 0}, 0}, "PowerSap");
+        runFor(0.5s);
+        EXPECT_EQ(400 - target->health, row.damage) << "wet " << row.wet << ", stronger " << row.stronger;
+        ground->spillWater = false;
+        player->statusEffects->RemoveTrait("MoreDamagePowerSap");
+        retire(target);
+    }
+}
+
 // On the host, another player's blast only shows its hit on a wall; the sound it plays there tells a steel wall that
 // held, a glass wall, or another wall that would break, and nothing broke for it here. The walls are pieces from the
 // wall pool as a floor's build lays them, on a tile of their own.
