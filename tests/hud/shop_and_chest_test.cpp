@@ -2,6 +2,7 @@
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
 #include "core/game_controller.h"
+#include "core/session_data.h"
 #include "effects/status_effects.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -216,6 +217,42 @@ TEST_F(ChestTakingTest, AnItemThatCannotHaveAnOwnerIsTakenAsItIs) {
     EXPECT_TRUE(taken->stealable);
     EXPECT_EQ(taken->treasureVal, 5);
     EXPECT_FALSE(chest->tookTreasure);
+}
+
+TEST_F(ChestTakingTest, TakingEverythingPaysForEachThingStolenAndForATreasureOnlyTheFirstTime) {
+    struct Row {
+        const char* chestType;
+        int points;
+    };
+    // Two things from someone's chest pay for two thefts; a treasure pays once, and the second time nothing.
+    for (const Row row : {Row{"Steal", 20}, Row{"Treasure", 100}, Row{"Treasure", 0}}) {
+        chest->chestType = row.chestType;
+        List<Shared<InvItem>> loot;
+        for (const std::string name : {"Banana", "Wrench"}) {
+            loot.add(chest->objectInvDatabase->AddItem(name, 1));
+            loot.last()->stealable = true;
+        }
+        // As pressing the interact key opens it.
+        InteractionHelper& reach = *player->interactionHelper;
+        reach.interactionObject = chest->objectSprite->go;
+        chest->Interact(player);
+        reach.AfterInteract(chest->node());
+        ASSERT_TRUE(player->worldSpaceGUI->openedChest) << row.chestType;
+        // The view shows the chest's things from its next frame on.
+        runFrames(3);
+        const int before = gc->sessionData->skillPoints[1];
+        EXPECT_TRUE(player->inventory->TakeAll()) << row.chestType;
+        for (const Shared<InvItem>& record : loot) {
+            EXPECT_TRUE(player->inventory->InvItemList.contains(record)) << record->invItemName;
+            EXPECT_FALSE(record->stealable) << record->invItemName;
+        }
+        // The award lands a moment later, once the game runs at full speed again without the open chest.
+        chest->StopInteraction();
+        player->mainGUI->HideInventory();
+        runFor(1s);
+        EXPECT_EQ(gc->sessionData->skillPoints[1] - before, row.points) << row.chestType;
+        player->inventory->DestroyAllItems();
+    }
 }
 
 }  // namespace
