@@ -93,20 +93,28 @@ void BuffDisplay::RealStartB() {
     }
 }
 
+Ref<Node> BuffDisplay::makeSlot(std::string name) {
+    const Ref<Node> slot = instantiate(
+        *equippedItemSlotPrefab, {.position = kNewSlotPosition, .rotation = node()->rotation(), .parent = node()});
+    slot->name = std::move(name);
+    slot->setLocalScale(kSlotScale);
+    // A slot takes its kind from its name and its player from the HUD above it when it starts, and once the game runs
+    // it starts as it is made, nameless; so it starts again now that it has both.
+    slot->get<EquippedItemSlot>()->RealStartB();
+    myBuffs.add(slot);
+    return slot;
+}
+
 void BuffDisplay::AddSpecialAbility() {
     if (specialAbilitySlot) {
         return;
     }
-    mySpecialAbilitySlot =
-        instantiate(*equippedItemSlotPrefab, {.position = kNewSlotPosition, .rotation = node()->rotation()});
-    mySpecialAbilitySlot->name = "SpecialAbilitySlot";
+    mySpecialAbilitySlot = makeSlot("SpecialAbilitySlot");
     specialAbilitySlot = mySpecialAbilitySlot->get<EquippedItemSlot>();
     hasSpecialAbility = true;
-    mySpecialAbilitySlot->setParent(node());
-    mySpecialAbilitySlot->setLocalScale(kSlotScale);
-    specialAbilitySlot->itemImage->setEnabled(false);
+    // Hidden like the slot's own picture, which the slot shows again once it has the ability to show.
+    specialAbilitySlot->itemImage->node()->setActive(false);
     specialAbilitySlot->countText->text.clear();
-    myBuffs.add(mySpecialAbilitySlot);
 }
 
 void BuffDisplay::RemoveSpecialAbility() {
@@ -137,19 +145,10 @@ void BuffDisplay::AddArmor(std::string armorType) {
 }
 
 void BuffDisplay::AddArmor2(std::string armorType) {
-    const Ref<Node> slot =
-        instantiate(*equippedItemSlotPrefab, {.position = kNewSlotPosition, .rotation = node()->rotation()});
-    if (armorType == "Armor") {
-        slot->name = "ArmorSlot";
-        myArmorSlot = slot;
-    } else {
-        slot->name = "ArmorHeadSlot";
-        myArmorHeadSlot = slot;
-    }
+    const bool body = armorType == "Armor";
+    const Ref<Node> slot = makeSlot(body ? "ArmorSlot" : "ArmorHeadSlot");
+    (body ? myArmorSlot : myArmorHeadSlot) = slot;
     myArmors.add(slot->get<EquippedItemSlot>());
-    slot->setParent(node());
-    slot->setLocalScale(kSlotScale);
-    myBuffs.add(slot);
 }
 
 void BuffDisplay::RemoveArmor(std::string armorType) {

@@ -34,6 +34,10 @@ public:
     Vec3 originalPos;
     bool hasSpecialAbility = false;
     bool realStarted = false;
+
+private:
+    /// A slot of the strip, under it and named for what it shows, at the end of the row.
+    Ref<Node> makeSlot(std::string name);
 };
 
 }  // namespace gorvanth

@@ -5,7 +5,10 @@
 #include "core/game_controller.h"
 #include "effects/buff_display.h"
 #include "effects/status_effects.h"
+#include "engine/ui/image.h"
+#include "items/equipped_item_slot.h"
 #include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -80,6 +83,15 @@ TEST_F(GameTest, EachArmourPieceGetsOneSlotInAStripThatGrowsAwayFromTheScreensEd
         const BuffDisplay& strip = *players[p]->inventory->buffDisplay;
         SCOPED_TRACE(p + 1);
         ASSERT_EQ(strip.myArmors.size(), 2);
+        // Each slot shows the piece it stands for, though it was made while the floor was playing.
+        const InvDatabase& worn = *players[p]->inventory;
+        for (const auto& [slot, piece] : {std::pair{strip.myArmorSlot, worn.equippedArmor},
+                                          std::pair{strip.myArmorHeadSlot, worn.equippedArmorHead}}) {
+            const Ref<EquippedItemSlot> shown = slot->get<EquippedItemSlot>();
+            EXPECT_EQ(shown->item, piece);
+            EXPECT_TRUE(shown->itemImage->node()->activeSelf());
+            EXPECT_EQ(shown->itemImage->sprite, piece->itemIcon);
+        }
         for (int i = 0; i < strip.myBuffs.size(); i++) {
             EXPECT_FLOAT_EQ(strip.myBuffs[i]->localPosition().x, firstSlot[p] + step[p] * static_cast<float>(i));
             EXPECT_FLOAT_EQ(strip.myBuffs[i]->localPosition().y, 434);
@@ -95,6 +107,15 @@ TEST_F(GameTest, EachArmourPieceGetsOneSlotInAStripThatGrowsAwayFromTheScreensEd
         EXPECT_FLOAT_EQ(strip.myBuffs.last()->localPosition().x,
                         firstSlot[p] + step[p] * static_cast<float>(strip.myBuffs.size() - 1));
     }
+}
+
+TEST_F(GameTest, TheSpecialAbilitysSlotShowsTheAbility) {
+    const Ref<Agent> player = startInArena("Vampire");
+    runFor(0.5s);
+    const BuffDisplay& strip = *player->inventory->buffDisplay;
+    ASSERT_TRUE(strip.specialAbilitySlot);
+    EXPECT_EQ(strip.specialAbilitySlot->item, player->inventory->equippedSpecialAbility);
+    EXPECT_TRUE(strip.specialAbilitySlot->itemImage->node()->activeSelf());
 }
 
 }  // namespace
