@@ -136,10 +136,11 @@ bool searcherMayUse(TileInfo& tiles, const Agent& searcher, const Shared<TileDat
     return tile->wallMaterial == wallMaterialType::None;
 }
 
-/// Whether a tile is open public ground.
+/// Whether a tile is open public ground. The wall goes first: about two in three of the spots that a floor's
+/// searches draw land on one, and the rest of the questions are then never asked.
 bool openGround(const TileData& tile) {
-    return tile.owner < 1 && tile.prison < 1 && !tile.hole && !tile.water && !tile.ice && !tile.conveyorBelt &&
-           !tile.dangerousToWalk && !tile.solidObject && tile.wallMaterial == wallMaterialType::None;
+    return tile.wallMaterial == wallMaterialType::None && tile.owner < 1 && tile.prison < 1 && !tile.hole &&
+           !tile.water && !tile.ice && !tile.conveyorBelt && !tile.dangerousToWalk && !tile.solidObject;
 }
 
 // What a SpotMemo remembers
