@@ -12,6 +12,7 @@
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
+#include "world/objects/object_info.h"
 
 namespace gorvanth {
 namespace {
@@ -157,6 +158,38 @@ TEST_F(SpawnDisplaysTest, AnIndicatorGivesWayOnlyWhereItMayAndAHiddenStrangerSho
     corpse->setDead(true);
     EXPECT_FALSE(spawner()->SpawnStateIndicator(corpse, "StartBattle"));
     EXPECT_EQ(playing("AgentAlert"), 0);
+}
+
+TEST_F(SpawnDisplaysTest, LabelsGoOverThePeopleInViewButNotOverPlayerOneTheDeadTheHiddenOrHelpers) {
+    const Ref<Agent> corpse = spawnAgent("Worker", at(3, 2));
+    const Ref<Agent> hidden = spawnAgent("Worker", at(-3, 2));
+    const Ref<Agent> helper = spawnAgent("Worker", at(-3, -2));
+    const Ref<Agent> away = spawnAgent("Worker", at(3, -2));
+    runFrames(2);
+    for (const Ref<Agent> agent : {stranger, corpse, hidden, helper, away}) {
+        ASSERT_TRUE(gc->activeBrainAgentList.contains(agent));
+    }
+    corpse->setDead(true);
+    hidden->invisible = true;
+    helper->objectAgent = true;
+    away->onCamera = false;
+    ASSERT_TRUE(stranger->onCamera);
+
+    spawner()->SpawnAllObjectInfo(player);
+    const Ref<ObjectInfo> label = stranger->objectInfo[0];
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->myAgent, player);
+    EXPECT_EQ(label->otherAgent, stranger);
+    EXPECT_TRUE(stranger->showingObjectInfo);
+    for (const Ref<Agent> agent : {player, corpse, hidden, helper, away}) {
+        EXPECT_FALSE(agent->objectInfo[0]) << describe(agent);
+    }
+    const int labels = gc->objectInfoList.size();
+    spawner()->SpawnAllObjectInfo(player);
+    EXPECT_EQ(gc->objectInfoList.size(), labels) << "one label for each viewer";
+
+    spawner()->RemoveAllObjectInfo(player);
+    EXPECT_FALSE(label->isActive);
 }
 
 }  // namespace
