@@ -355,7 +355,7 @@ TEST_P(PhoneBagsTest, EverySeatsOpenBagKeepsClearOfTheTouchControlsAndTheOtherSe
         engine::Input::post(engine::PadConnectedEvent{.padId = kFirstPad + pad});
     }
     startInArena("Soldier", {.players = players, .edition = Edition::Phone});
-    for (int seat = 2; seat <= players; ++seat) {
+    for (int seat = 1; seat <= players; ++seat) {
         gc->player(seat)->inventory->ClearInventory(true);
         give(gc->player(seat), "Banana");
     }
@@ -391,6 +391,28 @@ TEST_P(PhoneBagsTest, EverySeatsOpenBagKeepsClearOfTheTouchControlsAndTheOtherSe
     // From the toolbar's row at the top of the grid, down onto the first row, where the banana lies.
     pads(engine::PadControl::LeftStickY, -1);
     runFor(1s);
+    // Player 1 taps his own banana too.
+    const Ref<InvSlot> banana = gc->mainGUI->invInterface->Slots.find([](const Ref<InvSlot>& slot) {
+        return slot->slotTypePlayer && slot->item && slot->item->invItemName == "Banana";
+    });
+    ASSERT_TRUE(banana);
+    const Vec2 touch = banana->node()->get<RectNode>()->screenRect().center();
+    engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Began, .position = touch});
+    runFrames(2);
+    engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Ended, .position = touch});
+    runFor(1s);
+    List<Part> tooltips;
+    for (int seat = 1; seat <= players; ++seat) {
+        const Ref<Node> tip = gc->mainGUIOf(seat)->invInterface->tooltip;
+        ASSERT_TRUE(shown(tip)) << "player " << seat << "'s tooltip of the banana";
+        tooltips.add({fmt::format("player {}'s tooltip", seat), tip->get<RectNode>()->screenRect()});
+    }
+    for (int seat = 0; seat < tooltips.size(); ++seat) {
+        for (int other = seat + 1; other < tooltips.size(); ++other) {
+            EXPECT_FALSE(crowds(tooltips[seat].rect, tooltips[other].rect, 0))
+                << tooltips[seat].name << " on " << tooltips[other].name;
+        }
+    }
     const List<Part> controls = touchControlsShown();
     for (int seat = 1; seat <= players; ++seat) {
         SCOPED_TRACE(seat);

@@ -45,6 +45,9 @@ constexpr float kFourPlayerBottomShown = -523;
 constexpr float kFourPlayerTopAway = 562;
 /// Between a pad player's slots and his tooltip, in screen pixels.
 constexpr float kGridGap = 12;
+/// With three or four players on the phone the pads' tooltips shrink by this much, so that the bottom seats' two stand
+/// side by side over their grids and below the top seat's beside its grid.
+constexpr float kPhoneFourPlayerPadTooltipFit = 0.68F;
 constexpr float kTooltipDepth = 30;
 constexpr float kEaseRate = 0.2f * 60;
 constexpr Color kGold = Color::bytes(255, 225, 0, 255);
@@ -164,13 +167,22 @@ void InvInterface::FollowOwnSlotsWithTooltip() {
         return;
     }
     // The tooltip takes the scale of the grid, which is smaller with four players and for the phone's pads.
-    const float scale = mainGUI->inventory ? mainGUI->inventory->localScale().x : 1;
+    float scale = mainGUI->inventory ? mainGUI->inventory->localScale().x : 1;
+    if (gc->phoneVersion && gc->fourPlayerMode) {
+        scale *= kPhoneFourPlayerPadTooltipFit;
+    }
     parent->setLocalScale({scale, scale, 1});
     const float unit = parent->worldScale().x;
     const Vec2 size = tooltipRect->size() * (tooltip->localScale().x * unit);
     const PadTooltipPlace place = padTooltipPlace(mainGUI->agent->isPlayer);
-    const Vec2 at = gc->phoneVersion ? phoneTooltipPlaceBeside(grid, instructionText, size)
-                                     : padTooltipPlaceBeside(grid, size, place, unit);
+    Vec2 at = gc->phoneVersion ? phoneTooltipPlaceBeside(grid, instructionText, size)
+                               : padTooltipPlaceBeside(grid, size, place, unit);
+    // The second player's grid stands beside the touch player's, whose tooltip stands over it and reaches past it;
+    // the pad's own tooltip keeps to the right of that one, short of the screen's edge.
+    if (gc->phoneVersion && !gc->fourPlayerMode && gc->mainGUI && gc->mainGUI->invInterface->tooltipRect) {
+        const float clear = gc->mainGUI->invInterface->tooltipRect->screenRect().max().x + kGridGap + size.x / 2;
+        at.x = std::min(std::max(at.x, clear), std::max(size.x / 2, Screen::size().x - size.x / 2));
+    }
     Vec2 origin = at - place.shown * unit;
     if (gc->phoneVersion) {
         origin.y += slideBeyond(at.y, size.y, place, unit, tooltip->localPosition().y);

@@ -92,10 +92,11 @@ PhoneSheet phoneSheet(int seat) {
 
 constexpr float kPhoneTooltipScale = 1.5F;
 /// With three or four players the touch player's grid takes the top left quarter, so its tooltip leaves the place
-/// above the grid for one right of it, its top level with the grid's. The tooltip placement then sets the tooltip's
-/// own x in its box to -547, where alone it stands at 280, so the box stands that much further right.
+/// above the grid for one below it, level with its left edge, where the move stick hides while the bag is open: the
+/// pads' tooltips take the middle. The tooltip placement then sets the tooltip's own x in its box to -547, where alone
+/// it stands at 280, so the box stands that much further right.
 constexpr float kFourPlayerTooltipShift = 280 + 547;
-constexpr Vec2 kPhoneTopSeatTooltipPlace{kFourPlayerTooltipShift + 80, -130};
+constexpr Vec2 kPhoneTopSeatTooltipPlace{kFourPlayerTooltipShift - 622, -538};
 
 template <class T>
 Ref<T> componentAt(const Ref<Node>& node) {
