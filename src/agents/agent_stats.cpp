@@ -21,6 +21,19 @@ namespace {
 
 constexpr int kRobotStat = 90;
 
+/// What each follower flag divides the base health by.
+struct FollowerHealth {
+    bool Agent::* flag;
+    float divisor;
+};
+
+constexpr FollowerHealth kFollowerHealth[] = {
+    {&Agent::halfEndurance, 2},
+    {&Agent::halfEndurancePlus, 1.5F},
+    {&Agent::halfEndurancePlus2, 1.3F},
+    {&Agent::halfEndurancePlus3, 1.15F},
+};
+
 /// The one-third rule for ordinary non-players, or the follower and challenge flags for everyone else.
 float reducedHealth(const Agent& agent, float base) {
     const bool flagged = agent.isPlayer != 0 || agent.normalEndurance || agent.halfEndurance ||
@@ -39,19 +52,17 @@ float reducedHealth(const Agent& agent, float base) {
     if (agent.normalEndurance) {
         return base;
     }
+    // The flags are looked at in turn and the last one set decides, so that a leader's health trait still counts for
+    // a follower whom the "HalfHealth" challenge has already halved.
     float health = base;
-    if (agent.halfEndurance) {
-        health = static_cast<float>(roundToInt(base * 0.5F));
-    } else if (agent.halfEndurancePlus) {
-        health = static_cast<float>(roundToInt(base / 1.5F));
-    } else if (agent.halfEndurancePlus2) {
-        health = static_cast<float>(roundToInt(base / 1.3F));
-    } else if (agent.halfEndurancePlus3) {
-        health = static_cast<float>(roundToInt(base / 1.15F));
-    } else {
-        return base;
+    bool reduced = false;
+    for (const FollowerHealth& row : kFollowerHealth) {
+        if (agent.*row.flag) {
+            health = static_cast<float>(roundToInt(base / row.divisor));
+            reduced = true;
+        }
     }
-    if (everyoneHates) {
+    if (reduced && everyoneHates) {
         health = static_cast<float>(roundToInt(health * 0.5F));
     }
     return health;

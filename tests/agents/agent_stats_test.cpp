@@ -2,6 +2,7 @@
 // the categories that trait offers lean toward.
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
+#include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "items/inv_item.h"
@@ -206,6 +207,32 @@ TEST_F(AgentStatsTest, CategoriesAreTheThreeBestCountedWithTiesToTheShuffle) {
     agent.speedStatMod = 0;
     agent.FindCategories();
     EXPECT_EQ(agent.category1, "Movement") << "categories fixed by the agent type stay";
+}
+
+TEST_F(GameTest, UnderHalfHealthALeadersHealthTraitStillRaisesItsFollowers) {
+    const Ref<Agent> player = startInArena("Soldier", {.mutators = {"HalfHealth"}});
+    const struct {
+        const char* trait;
+        float healthMax;
+    } cases[] = {
+        {nullptr, 70},
+        {"FollowersExtraHealth", 108},
+        {"FollowersExtraHealth2", 122},
+    };
+    float east = 2;
+    for (const auto& row : cases) {
+        if (row.trait != nullptr) {
+            player->statusEffects->AddTrait(row.trait);
+        }
+        const Ref<Agent> follower = spawnAgent("Soldier", at(east++));
+        ASSERT_TRUE(follower->halfEndurance) << "the challenge halves everyone but the players";
+        follower->enduranceStatMod = 3;
+        follower->relationships->JoinParty(player);
+        EXPECT_FLOAT_EQ(follower->healthMax, row.healthMax) << (row.trait != nullptr ? row.trait : "no trait");
+        if (row.trait != nullptr) {
+            player->statusEffects->RemoveTrait(row.trait);
+        }
+    }
 }
 
 }  // namespace
