@@ -247,8 +247,10 @@ bool distracted(const Agent& vip) {
     return oneOf(vip.mostRecentGoal, {"Battle", "Flee", "FleeDanger"}) || vip.employer->finishedLevel;
 }
 
-bool usableMachine(const ObjectReal& object) {
-    return oneOf(object.objectName(), {"Toilet", "ATMMachine"}) && !object.destroyed() && object.functional();
+/// A toilet for the one need, a cash machine for the other.
+bool usableMachine(const ObjectReal& object, std::string_view need) {
+    const char* machine = need == "UseToilet" ? "Toilet" : "ATMMachine";
+    return object.objectName() == machine && !object.destroyed() && object.functional();
 }
 
 const char* shopKeeperFor(std::string_view need) {
@@ -280,7 +282,7 @@ bool needStands(Agent& vip, const std::string& need) {
     const Vec2 here = vip.tr->position().xy();
     if (need == "UseToilet" || need == "UseATM") {
         for (const Ref<ObjectReal>& object : gc->objectRealList) {
-            if (usableMachine(*object)) {
+            if (usableMachine(*object, need)) {
                 return distance(object->tr->position().xy(), here) > kNeedFar;
             }
         }
@@ -365,7 +367,7 @@ bool placeNeed(Agent& vip) {
     if (vip.bodyguardedNeed == "UseToilet" || vip.bodyguardedNeed == "UseATM") {
         Ref<ObjectReal> found;
         for (const Ref<ObjectReal>& object : gc->objectRealList) {
-            if (!usableMachine(*object) || guardedAgainst(*object, vip)) {
+            if (!usableMachine(*object, vip.bodyguardedNeed) || guardedAgainst(*object, vip)) {
                 continue;
             }
             const float away = distance(object->tr->position().xy(), here);

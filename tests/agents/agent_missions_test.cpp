@@ -6,6 +6,7 @@
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "support/game_test.h"
+#include "world/objects/object_real.h"
 
 namespace gorvanth {
 namespace {
@@ -65,6 +66,46 @@ TEST_F(GameTest, ABodyguardedVIPDrawsItsWaitsNeedsAndMoneyWithinTheirBounds) {
     EXPECT_EQ(needsTotal.high, 3) << "a VIP has one to three needs";
     EXPECT_GE(money.low, 10);
     EXPECT_LE(money.high, 49);
+}
+
+TEST_F(GameTest, AVIPAsksForAToiletOnlyWhereThereIsOneAndGoesToItRatherThanToACashMachine) {
+    const Ref<Agent> player = startInArena();
+    const Ref<Agent> vip = spawnAgent("UpperCruster", at(-9, -9));
+    vip->employer = player;
+    vip->hasEmployer = true;
+    const auto openNeedWith = [&](std::initializer_list<const char*> asked) {
+        vip->bodyguardedCompleted.clear();
+        for (const char* need : asked) {
+            vip->bodyguardedCompleted.add(need);
+        }
+        place(vip, at(-9, -9));
+        vip->bodyguardedNeedTime = 0.0001F;
+        vip->bodyguardedNeed.clear();
+        vip->BodyguardedUpdate();
+        return vip->bodyguardedNeed;
+    };
+    const std::initializer_list<const char*> allButTheToilet = {"GetSupplies", "GetDrugs", "GetDrink", "UseATM"};
+
+    // A cash machine far off does not stand in for a toilet.
+    spawnObject("ATMMachine", at(9, 9));
+    EXPECT_EQ(openNeedWith(allButTheToilet), "");
+    spawnObject("Toilet", at(9, 8));
+    EXPECT_EQ(openNeedWith(allButTheToilet), "UseToilet");
+    EXPECT_EQ(openNeedWith({"GetSupplies", "GetDrugs", "GetDrink", "UseToilet"}), "UseATM");
+
+    // With the need open, the nearer cash machine is passed over for the toilet.
+    spawnObject("ATMMachine", at(9, -8));
+    const Ref<ObjectReal> toilet = spawnObject("Toilet", at(9, -6));
+    place(vip, at(9, -9));
+    vip->bodyguardedNeed = "UseToilet";
+    vip->bodyguardedNeedTime = -1;
+    vip->bodyguardedAnnoyThresholdTime = -50;
+    vip->bodyguardedFilledNeed = false;
+    vip->bodyguardedDisobey = 0;
+    vip->BodyguardedUpdate();
+    EXPECT_TRUE(vip->bodyguardedFilledNeed);
+    EXPECT_EQ(vip->jobCode, jobType::UseToilet);
+    EXPECT_EQ(vip->assignedObject, toilet);
 }
 
 }  // namespace
