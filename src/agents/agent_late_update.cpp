@@ -341,7 +341,7 @@ void placeBody(Agent& agent) {
     try {
         const bool shaking = !agent.dead() &&
                              (agent.electrocuted || agent.objectMult->chargingSpecialLunge ||
-                              agent.hasGettingBitByAgent || agent.aboutToCombust) &&
+                              agent.objectMult->gettingBitByAgent || agent.aboutToCombust) &&
                              !agent.zombified && !agent.frozen && !agent.hasGettingArrestedByAgent &&
                              Time::timeScale() != 0;
         Vec2 shake;
