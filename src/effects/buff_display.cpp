@@ -16,24 +16,32 @@ namespace {
 constexpr Vec3 kNewSlotPosition{100, 100, 0};
 constexpr Vec3 kSlotScale{0.9F, 0.9F, 1};
 constexpr float kSlotStep = 80;
-constexpr float kRowY = 434;
+/// The weapon slot's place that the row's numbers were laid out for, 80 × (i + 2) − 814 on the left and 253 − 80 ×
+/// (i + 1) on the right; the row stands there when the strip has no weapon slot.
+constexpr Vec2 kTemplateWeaponPlaceLeft{-734, 434};
+constexpr Vec2 kTemplateWeaponPlaceRight{253, 434};
 constexpr float kFourPlayerShift = 48;
 /// The strip's place on the screen, from its top left, in a layout of 1280 by 720.
 constexpr Vec2 kStripPlace{870, 588};
 constexpr Vec2 kLayoutSize{1280, 720};
 
-/// One item slot of the strip: a picture and a count.
-void buildSlot(Ref<Node> root) {
-    root->add<RectNode>()->setSizeDelta({72, 72});
-    const Ref<EquippedItemSlot> slot = root->add<EquippedItemSlot>();
+/// The look of an item slot of the strip: a picture and a count.
+void dressSlot(const Ref<Node>& root, EquippedItemSlot& slot) {
+    root->getOrAdd<RectNode>()->setSizeDelta({72, 72});
     const Ref<Node> picture = root->addChild("ItemImage");
     picture->add<RectNode>()->setSizeDelta({64, 64});
-    slot->itemImage = picture->add<Image>();
+    slot.itemImage = picture->add<Image>();
     // An image without a sprite paints a plain block, so the picture stays hidden until the slot shows an item.
     picture->setActive(false);
-    const Ref<Node> count = root->addChild("CountText");
+    // The count sits in the lower right corner, clear of most of the picture.
+    const Ref<Node> count = root->addChild("CountText", {0, -24});
     count->add<RectNode>()->setSizeDelta({72, 24});
-    slot->countText = count->add<Label>();
+    slot.countText = count->add<Label>();
+    slot.countText->align = Align::Right;
+}
+
+void buildSlot(Ref<Node> root) {
+    dressSlot(root, *root->add<EquippedItemSlot>());
 }
 
 const Template kSlotTemplate("BuffDisplaySlot", buildSlot);
@@ -46,6 +54,10 @@ void BuffDisplay::onCreate() {
     }
     if (const Ref<Node> weapon = node()->find("WeaponSlot")) {
         weaponSlot = weapon->get<EquippedItemSlot>();
+        // A weapon slot without a picture of its own looks like the strip's other slots.
+        if (weaponSlot && weapon->childCount() == 0) {
+            dressSlot(weapon, *weaponSlot);
+        }
     }
     if (const Ref<Node> money = node()->find("MoneySlot")) {
         moneySlot = money->get<MoneySlot>();
@@ -171,10 +183,13 @@ void BuffDisplay::LateUpdateBuffDisplay() {
         return;
     }
     const bool rightward = agent->isPlayer == 1 || agent->isPlayer == 3;
+    // The row goes on from the weapon slot, away from the screen's edge, wherever the HUD stands the weapon slot.
+    const Vec2 weapon = weaponSlot ? weaponSlot->node()->localPosition().xy()
+                                   : (rightward ? kTemplateWeaponPlaceLeft : kTemplateWeaponPlaceRight);
+    const float step = rightward ? kSlotStep : -kSlotStep;
     for (int i = 0; i < myBuffs.size(); i++) {
-        const float index = static_cast<float>(i);
-        const float x = rightward ? kSlotStep * (index + 2) - 814 : 253 - kSlotStep * (index + 1);
-        myBuffs[i]->setLocalPosition({x, kRowY, 0});
+        const float x = weapon.x + step * static_cast<float>(i + 1);
+        myBuffs[i]->setLocalPosition({x, weapon.y, 0});
     }
 }
 

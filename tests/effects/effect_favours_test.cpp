@@ -67,7 +67,7 @@ TEST_F(GameTest, CologneBefriendsTheNeutralAndLeavesTheHostileAlone) {
     EXPECT_EQ(hostile->relationships->GetRel(player), "Hateful");
 }
 
-TEST_F(GameTest, EachArmourPieceGetsOneSlotInAStripThatGrowsAwayFromTheScreensEdge) {
+TEST_F(GameTest, EachArmourPieceGetsOneSlotInARowThatGoesOnFromTheWeaponAwayFromTheScreensEdge) {
     startInArena("Soldier", {.players = 2});
     const Ref<Agent> players[] = {gc->playerAgent, gc->playerAgent2};
     for (const Ref<Agent>& player : players) {
@@ -77,8 +77,11 @@ TEST_F(GameTest, EachArmourPieceGetsOneSlotInAStripThatGrowsAwayFromTheScreensEd
             runFor(0.2s);
         }
     }
-    const float firstSlot[] = {-654, 173};
     const float step[] = {80, -80};
+    const auto placeOf = [&](const BuffDisplay& strip, int p, int index) {
+        const Vec3 weapon = strip.weaponSlot->node()->localPosition();
+        return Vec2(weapon.x + step[p] * static_cast<float>(index + 1), weapon.y);
+    };
     for (int p = 0; p < 2; p++) {
         const BuffDisplay& strip = *players[p]->inventory->buffDisplay;
         SCOPED_TRACE(p + 1);
@@ -93,8 +96,7 @@ TEST_F(GameTest, EachArmourPieceGetsOneSlotInAStripThatGrowsAwayFromTheScreensEd
             EXPECT_EQ(shown->itemImage->sprite, piece->itemIcon);
         }
         for (int i = 0; i < strip.myBuffs.size(); i++) {
-            EXPECT_FLOAT_EQ(strip.myBuffs[i]->localPosition().x, firstSlot[p] + step[p] * static_cast<float>(i));
-            EXPECT_FLOAT_EQ(strip.myBuffs[i]->localPosition().y, 434);
+            EXPECT_EQ(strip.myBuffs[i]->localPosition().xy(), placeOf(strip, p, i));
         }
         players[p]->inventory->UnequipArmor(false, false);
     }
@@ -104,18 +106,22 @@ TEST_F(GameTest, EachArmourPieceGetsOneSlotInAStripThatGrowsAwayFromTheScreensEd
         EXPECT_FALSE(strip.myArmorSlot);
         ASSERT_EQ(strip.myArmors.size(), 1);
         EXPECT_EQ(strip.myBuffs.last(), strip.myArmorHeadSlot);
-        EXPECT_FLOAT_EQ(strip.myBuffs.last()->localPosition().x,
-                        firstSlot[p] + step[p] * static_cast<float>(strip.myBuffs.size() - 1));
+        EXPECT_EQ(strip.myBuffs.last()->localPosition().xy(), placeOf(strip, p, strip.myBuffs.size() - 1));
     }
 }
 
-TEST_F(GameTest, TheSpecialAbilitysSlotShowsTheAbility) {
+TEST_F(GameTest, TheStripShowsTheWeaponInHandAndTheSpecialAbility) {
     const Ref<Agent> player = startInArena("Vampire");
     runFor(0.5s);
     const BuffDisplay& strip = *player->inventory->buffDisplay;
     ASSERT_TRUE(strip.specialAbilitySlot);
-    EXPECT_EQ(strip.specialAbilitySlot->item, player->inventory->equippedSpecialAbility);
-    EXPECT_TRUE(strip.specialAbilitySlot->itemImage->node()->activeSelf());
+    for (const auto& [slot, item] : {std::pair{strip.specialAbilitySlot, player->inventory->equippedSpecialAbility},
+                                     std::pair{strip.weaponSlot, player->inventory->equippedWeapon}}) {
+        ASSERT_TRUE(item);
+        EXPECT_EQ(slot->item, item);
+        EXPECT_TRUE(slot->itemImage->node()->activeSelf());
+        EXPECT_EQ(slot->itemImage->sprite, item->itemIcon);
+    }
 }
 
 }  // namespace
