@@ -108,10 +108,16 @@ private:
     Ref<Node> parent_;
 };
 
-/// Where a layer and its twin stand in a body: the child indices from the body down to the layer, then the twin's
-/// index among the layer's children.
+/// One step from a node to its child: the child's index, and its name, a piece of the layer's path.
+struct LayerStep {
+    int index = 0;
+    std::string_view name;
+};
+
+/// Where a layer and its twin stand in a body: the steps from the body down to the layer, then the twin's index among
+/// the layer's children.
 struct LayerPlace {
-    std::vector<int> steps;
+    std::vector<LayerStep> steps;
     int twin = 0;
 };
 
@@ -123,28 +129,28 @@ int indexAmongSiblings(const Node& node) {
     return static_cast<int>(std::ranges::find(siblings, &node) - siblings.begin());
 }
 
-LayerPlace placeOf(const Node& body, const Node& layer, const Node& twin) {
+/// The layer was found by its path, one child for each piece of it.
+LayerPlace placeOf(const Node& body, const Node& layer, const Node& twin, std::string_view path) {
     LayerPlace place{.twin = indexAmongSiblings(twin)};
     for (const Node* node = &layer; node != &body; node = node->parent().get()) {
-        place.steps.insert(place.steps.begin(), indexAmongSiblings(*node));
+        const std::size_t slash = path.rfind('/');
+        const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        path = path.substr(0, slash == std::string_view::npos ? 0 : slash);
+        place.steps.insert(place.steps.begin(), {.index = indexAmongSiblings(*node), .name = name});
     }
     return place;
 }
 
 /// The layer at that place, when every node on the way bears the name that the path gives it; otherwise null.
-const Node* layerAt(const Node& body, const LayerPlace& place, std::string_view path) {
+const Node* layerAt(const Node& body, const LayerPlace& place) {
     const Node* node = &body;
-    std::size_t start = 0;
-    for (const int step : place.steps) {
-        const std::size_t slash = path.find('/', start);
-        const std::string_view name = path.substr(start, slash - start);
-        if (start > path.size() || step >= node->childCount() || node->rawChildren()[step]->name != name) {
+    for (const LayerStep& step : place.steps) {
+        if (step.index >= node->childCount() || node->rawChildren()[step.index]->name != step.name) {
             return nullptr;
         }
-        node = node->rawChildren()[step];
-        start = slash == std::string_view::npos ? path.size() + 1 : slash + 1;
+        node = node->rawChildren()[step.index];
     }
-    return start > path.size() ? node : nullptr;
+    return node;
 }
 
 const Node* twinAt(const Node& layer, int index) {
@@ -164,7 +170,7 @@ bool findSpritesAtKnownPlaces(Body& body, const LayerPlaces& places) {
     Array<const Node*, kLayerCount> layers;
     Array<const Node*, kLayerCount> twins;
     for (int index = 0; index < kLayerCount; ++index) {
-        layers[index] = layerAt(*body.go, places[index], kLayers[index].path);
+        layers[index] = layerAt(*body.go, places[index]);
         twins[index] = layers[index] != nullptr ? twinAt(*layers[index], places[index].twin) : nullptr;
         if (twins[index] == nullptr) {
             return false;
@@ -186,7 +192,7 @@ void searchSprites(Body& body, std::optional<LayerPlaces>& places) {
         const Ref<Node> twin = twinOf(*node);
         body.*layer.sprite = node->get<SpriteRenderer>();
         body.*layer.twin = twin->get<SpriteRenderer>();
-        found[index] = placeOf(*body.go, *node, *twin);
+        found[index] = placeOf(*body.go, *node, *twin, layer.path);
     }
     places = std::move(found);
 }
