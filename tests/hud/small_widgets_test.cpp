@@ -12,6 +12,7 @@
 #include "hud/widgets/mouse_cursor_set.h"
 #include "hud/widgets/on_screen_log.h"
 #include "hud/widgets/status_text.h"
+#include "hud/widgets/talk_text.h"
 #include "level/spawner_main.h"
 #include "support/game_test.h"
 
@@ -120,6 +121,44 @@ TEST_F(GameTest, TheOnScreenLogCountsFramesNearTheBottomRightCorner) {
     EXPECT_NEAR(corner.x, bottomRight.x - 100 * unit, 0.5f);
     EXPECT_NEAR(corner.y, bottomRight.y + up * 100 * unit, 0.5f);
     layer->setActive(false);
+}
+
+/// The world rectangle of a bubble's panel, as it is drawn.
+Rect bubbleRect(const TalkText& bubble) {
+    const Vec2 middle = bubble.panelEdgesRect->node()->position().xy();
+    const Vec2 size = bubble.panelEdgesRect->size() * bubble.panelEdgesRect->node()->worldScale().x;
+    return {middle.x - size.x / 2, middle.y - size.y / 2, size.x, size.y};
+}
+
+/// Where a bubble rests over its talker when nothing is near.
+float restingHeight(const Agent& talker) {
+    return talker.tr->position().y + 0.9F + (talker.sprTr->worldScale().x / 1.6F - 0.625F);
+}
+
+TEST_F(GameTest, BubblesOfPeopleWhoStandCloseStandOneAboveAnotherAndALoneOneRestsOverItsTalker) {
+    startInArena("Soldier");
+    const Ref<Agent> talkers[] = {spawnAgent("Worker", at(0, 3)), spawnAgent("Worker", at(1, 3)),
+                                  spawnAgent("Worker", at(1, 4)), spawnAgent("Worker", at(9, 3))};
+    for (const Ref<Agent>& talker : talkers) {
+        ASSERT_TRUE(gc->spawnerMain->SpawnTalkText(talker, "I was here first, and I will say so", true));
+    }
+    runFor(0.5s);
+    List<Rect> rects;
+    for (const Ref<Agent>& talker : talkers) {
+        ASSERT_TRUE(talker->talkText);
+        rects.add(bubbleRect(*talker->talkText));
+    }
+    for (int i = 0; i < rects.size(); ++i) {
+        for (int j = i + 1; j < rects.size(); ++j) {
+            EXPECT_FALSE(rects[i].overlaps(rects[j])) << "talkers " << i << " and " << j;
+        }
+    }
+    // The lowest of the crowd and the one who stands apart keep the place over their heads.
+    const auto lift = [&](int i) { return talkers[i]->talkText->tr->position().y - restingHeight(*talkers[i]); };
+    EXPECT_NEAR(std::min(lift(0), lift(1)), 0, 0.01F);
+    EXPECT_GT(std::max(lift(0), lift(1)), 0.1F) << "one of the two side by side is lifted over the other";
+    EXPECT_NEAR(lift(3), 0, 0.01F);
+    EXPECT_GT(lift(2), 0.1F) << "lifted over the others";
 }
 
 TEST(OnScreenLogTest, KeepsTheLastSixteenLinesEachOnOneLine) {

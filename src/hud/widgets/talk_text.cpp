@@ -7,6 +7,7 @@
 #include "core/game_controller.h"
 #include "core/layers.h"
 #include "engine/scene/object_pool.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -33,6 +34,10 @@ constexpr Vec2 kWrappedBox{1600, 1080};
 constexpr float kTypingInterval = 0.02F;
 /// As the text looks in the world.
 constexpr float kTextSize = 20;
+/// The panel's lower edge, in canvas units below the bubble's own place.
+constexpr float kPanelBottom = -22.5F;
+/// World units between two bubbles stacked one above the other.
+constexpr float kStackGap = 0.04F;
 
 void buildTalkText(Ref<Node> root) {
     root->setLayer(Layer::Interface);
@@ -145,13 +150,78 @@ void layOut(TalkText& bubble) {
     const Vec2 size{std::max(halfWidth, 50.0F) + 50, std::max(height * 0.5F, 50.0F) + 32};
     for (const Ref<RectNode>& panel : {bubble.panelEdgesRect, bubble.backgroundRect}) {
         panel->setSize(size);
-        panel->setAnchoredPosition({0, size.y * 0.5F - 22.5F});
+        panel->setAnchoredPosition({0, size.y * 0.5F + kPanelBottom});
     }
     bubble.myTextRect->setAnchoredPosition({0, size.y * 0.5F - 20});
     if (bubble.myTextPro) {
         bubble.myTextPro->IncreasingDisplay(kTypingInterval);
     }
     bubble.justSpawnedNewText = false;
+}
+
+/// Where the bubble stands over its talker, before any lift.
+Vec2 restingPlace(const TalkText& bubble) {
+    const PlayfieldObject& owner = *bubble.playfieldObject;
+    const float spriteX = owner.sprTr ? owner.sprTr->position().x : owner.tr->position().x;
+    const float spriteScale = owner.sprTr ? owner.sprTr->worldScale().x : 1;
+    return {spriteX, owner.tr->position().y + kHeadLift + (spriteScale / 1.6F - 0.625F) + bubble.curPosY};
+}
+
+bool placed(const TalkText& bubble) {
+    return bubble.fakeActive && bubble.playfieldObject && bubble.playfieldObject->tr;
+}
+
+/// People who stand close would have their bubbles cover one another: each bubble stands above those of lower talkers
+/// that it would touch, the lowest where its talker puts it. The first bubble placed in a frame works this out for
+/// every bubble beside it in its nest.
+void stackBubbles(const TalkText& first) {
+    struct Box {
+        TalkText* bubble;
+        float x;
+        float bottom;
+        float halfWidth;
+        float height;
+    };
+    const Ref<Node> nest = first.tr->parent();
+    if (!nest) {
+        return;
+    }
+    List<Box> boxes;
+    for (const Ref<Node>& child : nest->children()) {
+        const Ref<TalkText> bubble = child->get<TalkText>();
+        if (!bubble || !placed(*bubble)) {
+            continue;
+        }
+        bubble->stackLift = 0;
+        bubble->stackedFrame = Time::frameCount();
+        const Vec2 rest = restingPlace(*bubble);
+        const float scale = bubble->curScale * kCanvasUnit;
+        const Vec2 size = bubble->panelEdgesRect->size() * scale;
+        boxes.add({bubble.get(), rest.x, rest.y + kPanelBottom * scale, size.x / 2, size.y});
+    }
+    boxes.sort([](const Box& a, const Box& b) { return a.bottom < b.bottom; });
+    for (int i = 1; i < boxes.size(); ++i) {
+        Box& box = boxes[i];
+        const float restingBottom = box.bottom;
+        // Each lift can only bring the box onto a higher one of those below it, so as many passes as there are.
+        for (int pass = 0; pass < i; ++pass) {
+            bool moved = false;
+            for (int below = 0; below < i; ++below) {
+                const Box& other = boxes[below];
+                const bool side = std::abs(box.x - other.x) < box.halfWidth + other.halfWidth;
+                const bool level =
+                    box.bottom < other.bottom + other.height + kStackGap && other.bottom < box.bottom + box.height;
+                if (side && level) {
+                    box.bottom = other.bottom + other.height + kStackGap;
+                    moved = true;
+                }
+            }
+            if (!moved) {
+                break;
+            }
+        }
+        box.bubble->stackLift = box.bottom - restingBottom;
+    }
 }
 
 }  // namespace
@@ -161,14 +231,14 @@ void TalkText::onLateUpdate() {
         return;
     }
     fade(*this);
-    if (!fakeActive || !playfieldObject || !playfieldObject->tr) {
+    if (!placed(*this)) {
         return;
     }
-    const PlayfieldObject& owner = *playfieldObject;
-    const float spriteX = owner.sprTr ? owner.sprTr->position().x : owner.tr->position().x;
-    const float spriteScale = owner.sprTr ? owner.sprTr->worldScale().x : 1;
-    const float y = owner.tr->position().y + kHeadLift + (spriteScale / 1.6F - 0.625F) + curPosY;
-    tr->setPosition({spriteX, y, kDepth});
+    if (stackedFrame != Time::frameCount()) {
+        stackBubbles(*this);
+    }
+    const Vec2 rest = restingPlace(*this);
+    tr->setPosition({rest.x, rest.y + stackLift, kDepth});
     setScale(*this);
     if (textTimer <= 0) {
         isActive = false;
@@ -201,6 +271,8 @@ void TalkText::DestroyMe() {
         playfieldObject->hasTalkText = false;
     }
     playfieldObject = {};
+    stackLift = 0;
+    stackedFrame = -1;
     fakeActive = false;
     isActive = false;
     setTalkTextTime = false;

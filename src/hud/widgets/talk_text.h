@@ -35,6 +35,10 @@ public:
     float curPosY = 0;  ///< world units above its resting place
     float curScale = 0;
 
+    // Lifted above the bubbles of people close below its talker, so that none covers another
+    float stackLift = 0;    ///< world units
+    int stackedFrame = -1;  ///< the frame for which the lift was worked out
+
     void onCreate() override;
     void onStart() override;
     void onLateUpdate() override;
