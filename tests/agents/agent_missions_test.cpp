@@ -3,8 +3,12 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "engine/physics/rigid_body.h"
+#include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
+#include "net/object_mult_agent.h"
+#include "quests/quests.h"
 #include "support/game_test.h"
 #include "world/objects/object_real.h"
 
@@ -106,6 +110,42 @@ TEST_F(GameTest, AVIPAsksForAToiletOnlyWhereThereIsOneAndGoesToItRatherThanToACa
     EXPECT_TRUE(vip->bodyguardedFilledNeed);
     EXPECT_EQ(vip->jobCode, jobType::UseToilet);
     EXPECT_EQ(vip->assignedObject, toilet);
+}
+
+TEST_F(GameTest, AFirefighterOutdoorsGetsOneArsonistFromTheBystandersWithinFiveUnitsAndThenAPause) {
+    const Ref<Agent> player = startInArena("Firefighter");
+    const Ref<Agent> near = spawnAgent("Slum", at(3));
+    const Ref<Agent> far = spawnAgent("Slum", at(-8));
+    for (const Ref<Agent>& bystander : {near, far}) {
+        bystander->rigidBody2D->setSimulated(false);
+    }
+    // The run's mission asks for the first arsonist at once, rather than after its pause at the start of a floor.
+    player->needArsonist = 1;
+    player->arsonistAppearance = 0;
+    runFor(5.5s);
+    ASSERT_TRUE(near->arsonist) << "the only bystander nearer than five units";
+    EXPECT_FALSE(far->arsonist);
+    EXPECT_TRUE(near->activeArsonist);
+    EXPECT_TRUE(near->noEnforcerAlert);
+    EXPECT_TRUE(near->oma->mustBeGuilty());
+    EXPECT_TRUE(near->isBigQuestObject);
+    EXPECT_TRUE(gc->quests->bigQuestObjectList.contains(near));
+    EXPECT_TRUE(near->showBigQuestMarker) << "a firefighter sees the arsonist on the map";
+    const Shared<InvItem> firebombs = near->inventory->FindItem("MolotovCocktail");
+    ASSERT_TRUE(firebombs);
+    EXPECT_EQ(firebombs->invItemCount, 3);
+    EXPECT_EQ(player->needArsonist, 2);
+    EXPECT_GE(player->arsonistAppearance, 30 - 5.5F);
+    EXPECT_LT(player->arsonistAppearance, 75);
+
+    // The next may appear only after the pause, however near.
+    place(far, player->tr->position().xy() + Vec2(1, 0));
+    runFor(10s);
+    EXPECT_FALSE(far->arsonist);
+    player->arsonistAppearance = 0;
+    runFor(5.5s);
+    EXPECT_TRUE(far->arsonist);
+    EXPECT_EQ(player->needArsonist, 3);
 }
 
 }  // namespace
