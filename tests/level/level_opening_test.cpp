@@ -1,9 +1,13 @@
 // The first moments of a floor: the speed its challenges set, the speed-run timer, and the short start window.
 #include "agents/agent.h"
+#include "camera/camera_script.h"
 #include "core/game_controller.h"
+#include "core/session_data_big.h"
 #include "core/timer.h"
 #include "hud/widgets/clock.h"
 #include "level/load_level.h"
+#include "menus/widgets/non_clickable_gui.h"
+#include "save/settings_save_data.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -34,6 +38,45 @@ TEST_F(GameTest, AtFourMinutesTheSpeedRunEndsAndBlamesTheClockForEveryPlayer) {
         for (const Ref<Agent> player : {first, second}) {
             EXPECT_EQ(player->deathMethod == "OutOfTime", !clockRanOut) << clockRanOut;
             EXPECT_EQ(player->deathKiller == "Self", !clockRanOut) << clockRanOut;
+        }
+    }
+}
+
+TEST_F(GameTest, TheHomeBaseShowsTheNuggetsAndAFloorReachedByTheElevatorRemembersIt) {
+    const struct {
+        int floor;
+        std::string levelType;
+        bool nuggets;
+        bool byElevator;
+    } rows[] = {{kHomeBaseFloor, "HomeBase", true, false}, {1, "Normal", false, false}, {2, "Normal", false, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.floor);
+        startGame({.character = "Soldier", .seed = "opening", .floor = row.floor});
+        EXPECT_EQ(gc->levelType, row.levelType);
+        EXPECT_EQ(gc->nuggetDisplay->node()->activeSelf(), row.nuggets);
+        EXPECT_EQ(gc->loadLevel->didComeFromElevator, row.byElevator);
+        EXPECT_FALSE(gc->sessionDataBig->comingFromElevator);
+        EXPECT_FLOAT_EQ(gc->cameraScript->zoomLevel, 0.9F);
+    }
+}
+
+/// Each layout has its own setting: the two-player one does not split four players, nor the four-player one two.
+TEST_F(GameTest, SplitViewsOpenFurtherOutTheMorePlayersShareTheScreen) {
+    const struct {
+        int players;
+        std::string twoPlayerMode;
+        std::string fourPlayerMode;
+        float zoom;
+    } rows[] = {{2, "Split", "Full", 0.8F}, {4, "FullAndSplit", "Split", 0.6F}, {3, "Split", "Split", 0.6F}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.players);
+        startSettings = [&](SettingsSaveData& settings) {
+            settings.splitScreenMode = row.twoPlayerMode;
+            settings.splitScreenModeFourPlayer = row.fourPlayerMode;
+        };
+        startGame({.character = "Soldier", .seed = "opening", .players = row.players});
+        for (int number = 1; number <= row.players; ++number) {
+            EXPECT_FLOAT_EQ(gc->splitCameraOf(number)->zoomLevel, row.zoom) << number;
         }
     }
 }

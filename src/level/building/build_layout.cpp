@@ -40,13 +40,18 @@ Wait chunksFilled(Ref<LoadLevel> level) {
     return until([level] { return level->allChunksFilled; });
 }
 
+/// Two players split by the two-player layout, three or four by the four-player one.
 void setOpeningZoom() {
     gc->cameraScript->zoomLevel = kOpeningZoom;
-    if (gc->sessionDataBig->splitScreenMode != "Split" || !gc->localCoop()) {
-        return;
-    }
-    for (int number = 1; number <= (gc->coopMode ? 2 : kMaxPlayers); ++number) {
-        gc->splitCameraOf(number)->zoomLevel = gc->coopMode ? 0.4F : 0.3F;
+    const auto settings = gc->sessionDataBig;
+    if (gc->coopMode && settings->splitScreenMode == "Split") {
+        for (const int number : {1, 2}) {
+            gc->splitCameraOf(number)->zoomLevel = 0.4F;
+        }
+    } else if (gc->fourPlayerMode && settings->splitScreenModeFourPlayer == "Split") {
+        for (int number = 1; number <= kMaxPlayers; ++number) {
+            gc->splitCameraOf(number)->zoomLevel = 0.3F;
+        }
     }
 }
 
