@@ -258,6 +258,8 @@ void StreamingWorld::StreamAroundPlayers() {
             LoadWorldChunk(cell);
             queueAround(slot, cell);
         }
+        // What waits for the player's own chunk, such as the things carried over that did not fit, may go on now.
+        player->streamingChunkLoaded = groundInPlay(cell);
         if (gc->pathStreaming && slot < gc->pathStreaming->updatingGraph.size()) {
             gc->pathStreaming->UpdateGraph(slot, {position.x, position.y, 0});
         }
@@ -325,6 +327,14 @@ void StreamingWorld::queueFarChunks(const List<Vec2i>& playerCells) {
     }
 }
 
+bool StreamingWorld::groundInPlay(Vec2i cell) const {
+    if (!worldChunks.contains(cell.x, cell.y) || worldChunks(cell.x, cell.y)->chunkName == "BorderWall") {
+        return true;
+    }
+    const Ref<Chunk> chunk = LoadedChunkAt(cell);
+    return chunk && chunk->streamingLoaded;
+}
+
 bool StreamingWorld::LoadedChunkNear(Ref<Chunk> chunk, Vec2i cell) const {
     for (int dx = -kKeepRadius; dx <= kKeepRadius; dx++) {
         for (int dy = -kKeepRadius; dy <= kKeepRadius; dy++) {
@@ -362,6 +372,9 @@ Ref<Chunk> StreamingWorld::LoadWorldChunk(Vec2i cell) {
 
     chunk->streamingLoaded = true;
     chunk->streamingLoaded2 = true;
+    for (const Ref<Agent> agent : agentsOf(chunk)) {
+        agent->streamingChunkLoaded = true;
+    }
     knockDownStoredWalls(first);
     relayStoredFloors(first);
     putOutStoredLights(chunk, first);

@@ -199,6 +199,9 @@ private:
     void queueAround(int slot, Vec2i cell);
     void queueFarChunks(const List<Vec2i>& playerCells);
     bool LoadedChunkNear(Ref<Chunk> chunk, Vec2i cell) const;
+    /// Whether nothing is left to come into play under a player standing in the cell: its chunk is loaded, or it holds
+    /// none.
+    bool groundInPlay(Vec2i cell) const;
     Ref<Chunk> makeChunk(const ChunkData& record, const WorldChunk& placed, Vec2i first, Vec2i extent);
     Shared<StreamingTilemaps> makeTilemaps(Ref<Chunk> chunk, Vec2i cell, Vec2i extent);
     Shared<StreamingTileArray> takeTileArray();

@@ -7,6 +7,7 @@
 #include "engine/paths/path_grid.h"
 #include "engine/scene/scheduler.h"
 #include "engine/tiles/tile_map.h"
+#include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "level/chunk.h"
@@ -283,6 +284,32 @@ TEST_F(StreamingPlayTest, ChunksComeAndGoAroundThePlayerAndTakeTheirAgentsWithTh
     EXPECT_EQ(world().tilemaps.size(), world().tileArrays.size());
     EXPECT_LE(world().streamingTileArrayPoolCount, 2 * world().tileArrays.size() + 16);
     EXPECT_EQ(world().streamingTileArrayPoolIterator, world().tileArrays.size());
+}
+
+TEST_F(StreamingPlayTest, ThePeopleOfAChunkInPlayAndThePlayerOnItsGroundCountAsLoaded) {
+    runFrames(2);
+    EXPECT_TRUE(player->streamingChunkLoaded);
+    // A thing carried over that found no room goes to the player once the player's chunk is in play.
+    const Ref<Item> leftOver = spawnItem("Banana", player->node()->position().xy() + Vec2(3, 0));
+    ASSERT_TRUE(leftOver);
+    player->inventory->DropItemAtStart(leftOver);
+    runFrames(2);
+    EXPECT_EQ(leftOver->node()->position().xy(), player->node()->position().xy());
+
+    int people = 0;
+    const List<Vec2i> cells = namedCells();
+    for (int i = 0; i < cells.size() && i < 8; i++) {
+        const Vec2i cell = cells[i];
+        walkTo(cell);
+        EXPECT_TRUE(player->streamingChunkLoaded) << cell.x << "," << cell.y;
+        for (const Ref<Chunk> chunk : world().chunksLoaded) {
+            for (const Ref<Agent> agent : agentsOf(chunk)) {
+                EXPECT_TRUE(agent->streamingChunkLoaded) << agent->agentName() << " of " << chunk->node()->name;
+                people++;
+            }
+        }
+    }
+    EXPECT_GT(people, 0);
 }
 
 TEST_F(StreamingPlayTest, AChunkThatComesBackIsAsItWasLeft) {
