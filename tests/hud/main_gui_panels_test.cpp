@@ -155,6 +155,37 @@ TEST_P(CharacterSheetPlaceTest, EveryOpenSheetIsOnScreenAndClearOfTheOthers) {
     }
 }
 
+// With four players each pad's hints to scroll stand with the panels they scroll: the sheet's at the foot of the sheet,
+// the figures' right under their small frame, and both on the screen.
+TEST_F(GameTest, AFourPlayerPadsScrollHintsStandWithTheirOwnPanels) {
+    startInArena("Soldier", {.players = 4});
+    runFor(0.5s);
+    for (int seat = 2; seat <= 4; ++seat) {
+        gc->mainGUIOf(seat)->ShowCharacterSheet();
+    }
+    runFor(1s);
+    const Rect screen{0, 0, engine::Screen::size().x, engine::Screen::size().y};
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.max().x <= outer.max().x &&
+               inner.max().y <= outer.max().y;
+    };
+    for (int seat = 2; seat <= 4; ++seat) {
+        SCOPED_TRACE(seat);
+        const CharacterSheet& sheet = *gc->mainGUIOf(seat)->characterSheetScript;
+        ASSERT_TRUE(sheet.instructionText1->node()->activeInHierarchy());
+        const Rect sheetHint = sheet.instructionText1->node()->get<RectNode>()->screenRect();
+        EXPECT_TRUE(inside(sheetHint, gc->mainGUIOf(seat)->characterSheet->get<RectNode>()->screenRect()));
+        const StatsScreen& figures = *sheet.statsScreen;
+        ASSERT_TRUE(figures.instructionText1FourPlayer->node()->activeInHierarchy());
+        const Rect hint = figures.instructionText1FourPlayer->node()->get<RectNode>()->screenRect();
+        const Rect frame = figures.backgroundImage->get<RectNode>()->screenRect();
+        EXPECT_TRUE(inside(hint, screen));
+        EXPECT_LE(hint.max().y, frame.y) << "under the frame";
+        EXPECT_LT(frame.y - hint.max().y, 0.03F * screen.height) << "right under it";
+        EXPECT_LT(std::abs(hint.center().x - frame.center().x), frame.width / 2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seats, CharacterSheetPlaceTest,
                          testing::Values(SheetSeats{1, Edition::Desktop}, SheetSeats{2, Edition::Desktop},
                                          SheetSeats{4, Edition::Desktop}, SheetSeats{1, Edition::Phone},

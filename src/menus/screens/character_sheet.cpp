@@ -53,7 +53,6 @@ constexpr float kFourPlayerMinScroll = 185;
 constexpr float kFourPlayerBarHeight = 430;
 constexpr float kFourPlayerBarY = kScrollViewPosition.y + (kScrollView.y - kFourPlayerBarHeight) / 2;
 constexpr Vec2 kFourPlayerBarParts{40, 430};
-constexpr Vec2 kFourPlayerPromptPosition{681.5F, -72};
 constexpr float kSheetScrollSpeed = 100;
 
 // The smooth scroll of the phone
@@ -267,7 +266,9 @@ void CharacterSheet::RealStart() {
         }
         setPlace(rectOf(backgroundImage), kFourPlayerFramePosition);
         setPlace(rectOf(panelEdges), kFourPlayerFramePosition);
-        setPlace(rectOf(instructionText), kFourPlayerPromptPosition);
+        // Our four-player sheet keeps its whole frame, so the hint keeps its place at the frame's foot: moved as far
+        // as a small frame would want, it would stand outside the sheet, at the screen's edge.
+        setPlace(rectOf(instructionText), instructionTextPosition);
     } else {
         setSize(rectOf(backgroundImage), backgroundImageSize);
         setSize(rectOf(panelEdges), panelEdgesSize);

@@ -95,6 +95,7 @@ constexpr float kCoopHalfX = 480;
 constexpr Vec2 kFourPlayerFrame{376, 432};
 constexpr Vec2 kFourPlayerFramePosition{10, 186};
 constexpr float kFourPlayerPromptY = -80;
+constexpr float kFourPlayerHintHeight = 50;
 constexpr float kFourPlayerScrollSpeed = 100;
 
 /// Where the value columns stand in a row: offsets from the row's left, and their width.
@@ -278,7 +279,11 @@ void buildStatsScreen(Ref<Node> panel, StatsLayout layout) {
     bar.rect()->setAnchoredPosition(
         {kFourPlayerFramePosition.x + (viewSize.x - theme::kScrollBarWidth) / 2, kFourPlayerFramePosition.y});
     bar.hidden();
+    // The pad's hint stands right under the small frame.
     const Widget hint = root.group("InstructionTextFourPlayer");
+    hint.rect()->setSize({kFourPlayerFrame.x, kFourPlayerHintHeight});
+    hint.rect()->setAnchoredPosition(
+        {kFourPlayerFramePosition.x, kFourPlayerFramePosition.y - kFourPlayerFrame.y / 2 - kFourPlayerHintHeight / 2});
     hint.label("InstructionText1").size({300, 30}).fontSize(theme::kSmallTextSize).dim().at(Align::Bottom, {20, 10});
     hint.image("InstructionTextImage1", nullptr, {28, 28}).at(Align::Bottom, {-150, 10}).passive();
     hint.hidden();
