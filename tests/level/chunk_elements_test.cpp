@@ -125,6 +125,22 @@ TEST_F(ChunkElementsTest, ObjectsAreCountedSwappedAndTurnedAwayFromTheirWall) {
         logged.errors.any([](const std::string& error) { return error.starts_with("Direction Missing for "); }));
 }
 
+// A chunk mirrored north to south and turned a quarter lays its south as west.
+TEST_F(ChunkElementsTest, OnlyADoorWhoseChunkNamedItsFacingIsMirroredWest) {
+    chunk->chunkDirY = "Reverse";
+    chunk->chunkRotate = 1;
+    LoggedErrors logged;
+    place("Object", "Door", {0, 4});
+    place("Object", "Door", {0, -4}, 100, [](SpawnerBasic& element) { element.direction = "S"; });
+    const List<Ref<ObjectReal>> doors = objectsNamed("Door");
+    ASSERT_EQ(doors.size(), 2);
+    for (const Ref<ObjectReal> door : doors) {
+        EXPECT_EQ(door->direction(), "W");
+    }
+    EXPECT_EQ(doors[0]->node()->localScale().x, 1);
+    EXPECT_EQ(doors[1]->node()->localScale().x, -1);
+}
+
 TEST_F(ChunkElementsTest, AFactorysSwitchIsABarrelAndASignOnlyStandsWhereItIsWanted) {
     gc->levelTheme = LevelTheme::Park;
     chunk->description = "Factory";

@@ -266,8 +266,10 @@ private:
         settleIn();
         chooseDirection();
         const std::string tempDir = facing();
+        // Only a facing that the chunk gave is mirrored; a door that lacks one keeps its picture.
         const bool hangs = kIsRecord<Element> && object_->attachedToWall;
-        if (tempDir == "W" && !element_.skipRotations && !object_->fourDirection && !hangs) {
+        if (tempDir == "W" && !element_.direction.empty() && !element_.skipRotations && !object_->fourDirection &&
+            !hangs) {
             flip();
         }
         if (!streamed()) {
