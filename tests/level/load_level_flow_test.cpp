@@ -144,5 +144,23 @@ TEST_F(GameTest, OnThePhoneARestartLetsTheDialogueBoxCloseAndFadeOutByItself) {
     EXPECT_EQ(box->canvasGroup->alpha, 0);
 }
 
+// Everyone seated takes the character played before. The fourth agent of a game of three sits out and has no
+// character chosen for it, so it is left as the new run made it rather than turned into a nameless one.
+TEST_F(GameTest, ARestartOfAGameOfThreeGivesTheSeatedTheirCharactersAndNamesNoAgentBlank) {
+    startGame({.seed = "three again", .floor = 2, .players = 3});
+    List<std::string> before;
+    for (int number = 1; number <= 3; ++number) {
+        before.add(gc->player(number)->agentName());
+    }
+    gc->loadLevel->RestartGame(1);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    for (int number = 1; number <= 3; ++number) {
+        EXPECT_EQ(gc->player(number)->agentName(), before[number - 1]) << "player " << number;
+    }
+    EXPECT_FALSE(gc->player(4)->agentName().empty());
+    expectGuards(0);
+}
+
 }  // namespace
 }  // namespace gorvanth

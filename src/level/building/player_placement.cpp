@@ -124,7 +124,10 @@ void changeCharacters() {
     gc->spawnerMain->TransformAgent(gc->playerAgent, settings->newCharacter,
                                     {.skin = true, .agentSkinName = settings->newCharacterSkin});
     for (int number = 2; number <= gc->localPlayerSlots(); ++number) {
-        gc->spawnerMain->TransformAgent(gc->player(number), newCharacterOf(number));
+        // The seat left empty in a game of three has no character chosen, and its agent keeps the one it has.
+        if (!newCharacterOf(number).empty()) {
+            gc->spawnerMain->TransformAgent(gc->player(number), newCharacterOf(number));
+        }
     }
     const bool keepsCustomData = gc->customCampaign || gc->levelEditing || gc->wasLevelEditing;
     for (int number = 1; number <= kMaxPlayers; ++number) {
