@@ -166,15 +166,19 @@ void Population::reseedAgain(int index) {
     level_.Reseed(index + ++randomCount_);
 }
 
-Routine Population::placeEach(int count, std::function<void(int)> place) {
-    for (int index = 0; index < count; ++index) {
+Routine Population::placeEach(int count, std::function<void(int)> place, int* counter) {
+    int index = 0;
+    for (; index < count; ++index) {
         place(index);
         co_await pace_.finishItem(index);
     }
+    if (counter) {
+        *counter = index;
+    }
 }
 
-Routine Population::scatterObjects(int count, std::string kind, Scatter scatter) {
-    return placeEach(count, [kind, scatter](int) { placeObject(scatter.find(), kind); });
+Routine Population::scatterObjects(int count, std::string kind, Scatter scatter, int* counter) {
+    return placeEach(count, [kind, scatter](int) { placeObject(scatter.find(), kind); }, counter);
 }
 
 Routine Population::scatterAgents(int count, Scatter scatter, std::function<void(Vec2)> place) {

@@ -32,9 +32,10 @@ private:
     int scaledCount(int min, int max) const;
     /// Starts a fresh run of draws within an item.
     void reseedAgain(int index);
-    /// Places the items one by one, with a re-seed after each.
-    Routine placeEach(int count, std::function<void(int index)> place);
-    Routine scatterObjects(int count, std::string kind, Scatter scatter);
+    /// Places the items one by one, with a re-seed after each. A step that counts in `numObjects_` leaves it at the
+    /// count.
+    Routine placeEach(int count, std::function<void(int index)> place, int* counter = nullptr);
+    Routine scatterObjects(int count, std::string kind, Scatter scatter, int* counter = nullptr);
     /// Re-seeds only after an agent that found a place.
     Routine scatterAgents(int count, Scatter scatter, std::function<void(Vec2 spot)> place);
 
@@ -92,6 +93,8 @@ private:
     LoadLevel& level_;
     BuildPace pace_;
     int randomCount_ = 0;
+    /// Where the last step that counts its items here left off. The musician's guards draw from a seed made with it.
+    int numObjects_ = 0;
     bool hasExtraPowerBoxes = false;
     bool hasPoliceBoxes = false;
     bool hasManholesWarZone = false;

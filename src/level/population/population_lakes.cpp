@@ -164,6 +164,7 @@ Routine Population::placeLakes() {
     logInfo("Loading Lakes");
     const bool ice = level_.WaterToIce();
     const int count = std::min(scaledCount(5, 10), kMaxLakes);
+    numObjects_ = count;
     Ref<Chunk> factory = ice ? Ref<Chunk>() : findFactory(level_);
     List<Ref<Water>> lakeList;
 

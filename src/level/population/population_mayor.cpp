@@ -190,14 +190,17 @@ Routine Population::placeWanderingMayor() {
     mayor->gang = ++Agent::gangCount;
     mayor->modLeashes = 0;
     reseedAgain(0);
-    co_await placeEach(rng::range(4, 6), [&](int) {
-        if (const auto guard = placeGuard(level_, escortSpot)) {
-            guard->SetDefaultGoal("WanderFar");
-            guard->modVigilant = 0;
-            guard->specialWalkSpeed = mayor->speedMax;
-            joinGang(guard, mayor->gang, true);
-        }
-    });
+    co_await placeEach(
+        rng::range(4, 6),
+        [&](int) {
+            if (const auto guard = placeGuard(level_, escortSpot)) {
+                guard->SetDefaultGoal("WanderFar");
+                guard->modVigilant = 0;
+                guard->specialWalkSpeed = mayor->speedMax;
+                joinGang(guard, mayor->gang, true);
+            }
+        },
+        &numObjects_);
 }
 
 }  // namespace gorvanth

@@ -135,9 +135,10 @@ Routine Population::placePowerBoxes() {
         count = gc->Choose(2, 3);
     }
     co_await scatterObjects(count, "PowerBox",
-                            {.radius = 2, .rejects = crowdedOrWet("PowerBox", 28), .prefers = [](Vec2 spot) {
-                                 return farFromElevator(gc->elevatorDown, spot);
-                             }});
+                            {.radius = 2,
+                             .rejects = crowdedOrWet("PowerBox", 28),
+                             .prefers = [](Vec2 spot) { return farFromElevator(gc->elevatorDown, spot); }},
+                            &numObjects_);
 }
 
 Routine Population::placeSlimeBarrels() {
@@ -155,7 +156,8 @@ Routine Population::placeSlimeBarrels() {
     }
     logInfo("Loading Slime Barrels");
     const auto byTheLake = [myLake](Vec2 spot) { return distance(myLake->tr->position(), spot) <= 7; };
-    co_await scatterObjects(rng::range(2, 6), "SlimeBarrel", {.radius = kTileSize, .prefers = byTheLake, .tries = 300});
+    co_await scatterObjects(rng::range(2, 6), "SlimeBarrel", {.radius = kTileSize, .prefers = byTheLake, .tries = 300},
+                            &numObjects_);
 }
 
 Routine Population::placeOilSpills() {
@@ -163,9 +165,10 @@ Routine Population::placeOilSpills() {
         co_return;
     }
     logInfo("Loading Oil Spills");
-    co_await placeEach(scaledCount(6, 10), [](int) {
-        gc->tileInfo->SpillLiquidLarge(gc->tileInfo->FindRandLocationGeneral(), "Oil", false, 0, false);
-    });
+    co_await placeEach(
+        scaledCount(6, 10),
+        [](int) { gc->tileInfo->SpillLiquidLarge(gc->tileInfo->FindRandLocationGeneral(), "Oil", false, 0, false); },
+        &numObjects_);
 }
 
 Routine Population::placeVendorCarts() {
@@ -178,7 +181,8 @@ Routine Population::placeVendorCarts() {
     };
     const Scatter scatter{.radius = 2, .rejects = unfit, .awayFromPlayer = 10};
     co_await placeEach(
-        2, [&](int index) { placeCartWithVendor(scatter.search().strict(), index == 0 ? "Shopkeeper" : "Bartender"); });
+        2, [&](int index) { placeCartWithVendor(scatter.search().strict(), index == 0 ? "Shopkeeper" : "Bartender"); },
+        &numObjects_);
 }
 
 Routine Population::placePoliceBoxes() {
@@ -189,7 +193,7 @@ Routine Population::placePoliceBoxes() {
     logInfo("Loading Police Boxes");
     const SpotTest unfit = crowdedOrWet("PoliceBox");
     if (gc->levelTheme != Uptown) {
-        co_await scatterObjects(scaledCount(6, 10), "PoliceBox", {.radius = 2, .rejects = unfit});
+        co_await scatterObjects(scaledCount(6, 10), "PoliceBox", {.radius = 2, .rejects = unfit}, &numObjects_);
         co_return;
     }
     // One to each zone, so that a lockdown can be ended from wherever it catches the player.
@@ -208,7 +212,8 @@ Routine Population::placeAlarmButtons() {
         co_return;
     }
     logInfo("Loading Alarm Buttons");
-    co_await scatterObjects(scaledCount(6, 10), "AlarmButton", {.radius = 2, .rejects = crowdedOrWet("AlarmButton")});
+    co_await scatterObjects(scaledCount(6, 10), "AlarmButton", {.radius = 2, .rejects = crowdedOrWet("AlarmButton")},
+                            &numObjects_);
 }
 
 Routine Population::placeWarZoneManholes() {
@@ -221,11 +226,14 @@ Routine Population::placeWarZoneManholes() {
         return farFromElevator(gc->elevatorDown, spot) && farFromElevator(gc->elevatorUp, spot);
     };
     const Scatter scatter{.radius = 1, .rejects = crowdedOrWet("Manhole"), .awayFromPlayer = 0, .prefers = farFromBoth};
-    co_await placeEach(scaledCount(4, 8), [&](int) {
-        if (const Vec2 spot = scatter.find(); farFromBoth(spot)) {
-            placeObject(spot, "Manhole");
-        }
-    });
+    co_await placeEach(
+        scaledCount(4, 8),
+        [&](int) {
+            if (const Vec2 spot = scatter.find(); farFromBoth(spot)) {
+                placeObject(spot, "Manhole");
+            }
+        },
+        &numObjects_);
 }
 
 Routine Population::placeManholes() {
@@ -327,7 +335,7 @@ Routine Population::placeMines() {
     logInfo("Loading Mines");
     const SpotTest nearMine = near("Mine", 1.92F);
     if (gc->levelTheme != Park) {
-        co_await scatterObjects(scaledCount(5, 10), "Mine", {.radius = kTileSize, .rejects = nearMine});
+        co_await scatterObjects(scaledCount(5, 10), "Mine", {.radius = kTileSize, .rejects = nearMine}, &numObjects_);
         co_return;
     }
     for (const auto chunk : level_.levelChunks) {
@@ -343,8 +351,9 @@ Routine Population::placeBearTraps() {
         co_return;
     }
     logInfo("Loading Bear Traps");
-    co_await placeEach(scaledCount(10, 20),
-                       [](int) { setBearTrap(Scatter{.radius = kTileSize, .rejects = nearBearTrap}.find()); });
+    co_await placeEach(
+        scaledCount(10, 20), [](int) { setBearTrap(Scatter{.radius = kTileSize, .rejects = nearBearTrap}.find()); },
+        &numObjects_);
 }
 
 Routine Population::placeLamps() {
@@ -357,12 +366,15 @@ Routine Population::placeLamps() {
     const auto unfit = [&](Vec2 spot) {
         return lampsInChunk.getOr(chunkOf(spot)) >= kLampsPerChunk || nearWaterOrBridge(spot);
     };
-    co_await placeEach(scaledCount(18, 22), [&](int) {
-        const Vec2 spot = Scatter{.radius = 2, .rejects = unfit}.find();
-        if (placeObject(spot, "Lamp")) {
-            ++lampsInChunk.getOrAdd(chunkOf(spot));
-        }
-    });
+    co_await placeEach(
+        scaledCount(18, 22),
+        [&](int) {
+            const Vec2 spot = Scatter{.radius = 2, .rejects = unfit}.find();
+            if (placeObject(spot, "Lamp")) {
+                ++lampsInChunk.getOrAdd(chunkOf(spot));
+            }
+        },
+        &numObjects_);
 }
 
 }  // namespace gorvanth

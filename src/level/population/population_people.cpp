@@ -209,7 +209,7 @@ Routine Population::hideCannibalsInBushes() {
 
 Routine Population::placeRoamers() {
     if (wanted("Hobo", !streetsEmptied() && gc->levelFeeling != "Riot")) {
-        co_await placeEach(scaledCount(16, 20), [this](int index) { placeRoamer(index); });
+        co_await placeEach(scaledCount(16, 20), [this](int index) { placeRoamer(index); }, &numObjects_);
     }
 }
 
@@ -242,12 +242,13 @@ Routine Population::placeMusician() {
     }
     musician->SetDefaultGoal("WanderFar");
     musician->mustSpillMoney = true;
-    reseedAgain(0);
+    // His step counts nothing in `numObjects_`, which still holds the last count before it: the passers-by's.
+    reseedAgain(numObjects_);
     const Vec2 guardSpot = spotBeside(musician->tr->position());
 
     musician->gang = ++Agent::gangCount;
     musician->modLeashes = 0;
-    reseedAgain(0);
+    reseedAgain(numObjects_);
     const bool lateInRun = gc->sessionDataBig->curLevelEndless > (gc->hasChallenge("QuickGame") ? 6 : 9);
     co_await placeEach(rng::range(2, 4), [&](int) {
         if (const auto guard = placeAgent(guardSpot, lateInRun ? "Guard2" : "Guard")) {

@@ -169,6 +169,7 @@ Routine Population::placeTrashCans() {
         }
         co_await pace_.finishItem(index);
     }
+    numObjects_ = std::max(count, 0);
 }
 
 void Population::placeAmbientSounds() {
