@@ -8,6 +8,7 @@
 #include "engine/tiles/tile_map.h"
 #include "items/syringe_reference.h"
 #include "level/chunk.h"
+#include "level/level_theme.h"
 #include "level/load_level.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
@@ -190,6 +191,31 @@ TEST_F(GameTest, ARunDealsEachSyringeEffectItsOwnColourOnceAndNeverBrown) {
     EXPECT_EQ(distinct.size(), 10);
     goToNextFloor();
     EXPECT_EQ(colours(), first) << "the colours hold for the whole run";
+}
+
+/// Trains and trams run through industry and downtown, industry burns through grates, and uptown can shut its streets.
+TEST_F(GameTest, EachDistrictBringsItsOwnTracksGratesAndLockdownWalls) {
+    const struct {
+        int floor;
+        int theme;
+        bool tracks;
+        bool flameGrates;
+        bool lockdownWalls;
+    } rows[] = {
+        {1, LevelTheme::Slums, false, false, false},  {4, LevelTheme::Industrial, true, true, false},
+        {7, LevelTheme::Park, false, false, false},   {10, LevelTheme::Downtown, true, false, false},
+        {13, LevelTheme::Uptown, false, false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.floor);
+        startGame({.character = "Soldier", .seed = "level start", .floor = row.floor});
+        ASSERT_EQ(gc->levelTheme, row.theme);
+        const LoadLevel& level = *gc->loadLevel;
+        EXPECT_EQ(level.hasTracks, row.tracks);
+        EXPECT_EQ(level.hasFlameGrates, row.flameGrates);
+        EXPECT_EQ(level.hasLockdownWalls, row.lockdownWalls);
+        EXPECT_EQ(gc->tileInfo->lockdownZones.empty(), !row.lockdownWalls);
+    }
 }
 
 }  // namespace
