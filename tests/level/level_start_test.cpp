@@ -52,6 +52,9 @@ TEST_P(FloorStartTest, EveryDoorAndWindowStandsInAnOpeningThatItsNeighboursKnowO
             EXPECT_EQ(tiles.windowPositionsNS.contains(position), !eastWest);
             if (eastWest) {
                 EXPECT_EQ(tile(opening.posX, opening.posY + 1).isNearWindowS, 1);
+            } else {
+                // The window piece of the wall style east of it.
+                EXPECT_EQ(gc->loadLevel->tilemapWalls->tile(opening.posX, opening.posY), east.wallMaterialOffset + 7);
             }
         }
         EXPECT_TRUE(oneOf(east.isNearDoor, {2, 3})) << "an opening lies west of the tile east of it";
