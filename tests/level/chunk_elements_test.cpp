@@ -5,6 +5,8 @@
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "engine/physics/collider.h"
+#include "engine/tiles/tile_map.h"
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "level/chunk.h"
@@ -16,6 +18,7 @@
 #include "support/game_test.h"
 #include "support/logged_errors.h"
 #include "world/objects/object_real.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -153,6 +156,67 @@ TEST_F(ChunkElementsTest, AFactorysSwitchIsABarrelAndASignOnlyStandsWhereItIsWan
     chunk->userCreated = true;
     place("Object", "Sign", {4, 0});
     EXPECT_EQ(objectsNamed("Sign").size(), 1);
+}
+
+// Over a pit level, the border of three by three tiles that fills an empty cell is walled only where a chunk lies
+// beside it, and the pits below leave out those tiles.
+TEST_F(ChunkElementsTest, APitFillerIsWalledOnlyWhereItFacesTheLevel) {
+    struct Pit {
+        Vec3 position;
+        Vec2 size;
+    };
+    struct Filler {
+        Vec2 middle;
+        bool SpawnerBasic::* faces;
+        List<Vec2i> walled;
+        List<Pit> pits;  ///< from the middle
+    };
+    const Filler fillers[] = {
+        {{-6, 6}, &SpawnerBasic::chunkE, {{1, -1}, {1, 0}, {1, 1}}, {{{-0.32f, 0.24f, 0}, {0.64f, 1.44f}}}},
+        {{6, 6},
+         &SpawnerBasic::chunkNE,
+         {{1, 1}},
+         {{{0, -0.08f, 0}, {1.28f, 0.8f}}, {{-0.32f, 0.24f, 0}, {0.64f, 1.44f}}}},
+        {{-6, -6}, nullptr, {}, {{{0, 0.24f, -0.7f}, {1.28f, 1.44f}}}},
+    };
+    gc->holeLevel = true;
+    TileInfo& tiles = *gc->tileInfo;
+    for (const Filler& filler : fillers) {
+        SCOPED_TRACE(filler.middle.x + filler.middle.y);
+        const int before = gc->holesNest->childCount();
+        place("Wall", "Border", filler.middle, 100, [&](SpawnerBasic& element) {
+            element.startingChunk = 0;
+            element.myScaleX = element.myScaleY = 3;
+            if (filler.faces != nullptr) {
+                element.*filler.faces = true;
+            }
+        });
+        for (int x = -1; x <= 1; x++) {
+            for (int y = -1; y <= 1; y++) {
+                const Vec2 spot = at(filler.middle.x + static_cast<float>(x), filler.middle.y + static_cast<float>(y));
+                const Vec2i cell = tiles.tilemapWalls->cellAt(spot);
+                const TileData& tile = *tiles.GetTileData(spot);
+                const bool walled = filler.walled.contains({x, y});
+                EXPECT_EQ(tile.wallMaterial, wallMaterialType::Border) << x << "," << y;
+                EXPECT_EQ(tile.hole, !walled) << x << "," << y;
+                EXPECT_EQ(tile.wallFrontVariation, walled) << x << "," << y;
+                EXPECT_EQ(tiles.tilemapWalls->tile(cell.x, cell.y) != kNoTile, walled) << x << "," << y;
+                if (walled) {
+                    EXPECT_EQ(tiles.tilemapFloors2->tile(cell.x, cell.y), 1);
+                } else {
+                    EXPECT_EQ(tile.floorMaterial, floorMaterialType::Hole);
+                    EXPECT_EQ(tile.floorMaterialOffset, 192);
+                }
+            }
+        }
+        ASSERT_EQ(gc->holesNest->childCount() - before, filler.pits.size());
+        for (int i = 0; i < filler.pits.size(); i++) {
+            const Ref<Node> pit = gc->holesNest->childAt(before + i);
+            const Vec3 expected = Vec3(at(filler.middle.x, filler.middle.y), 0) + filler.pits[i].position;
+            EXPECT_NEAR(distance3(pit->position(), expected), 0, 1e-4f) << i;
+            EXPECT_NEAR(distance(pit->get<BoxCollider>()->size(), filler.pits[i].size), 0, 1e-4f) << i;
+        }
+    }
 }
 
 TEST_F(ChunkElementsTest, ItemsCountAtLeastOneAndLightsKeepToTheirMode) {
