@@ -49,6 +49,16 @@ TEST_F(ElementTest, WallsTakeTheirDistrictsTilesAndTurnWithTheChunk) {
     }
     EXPECT_EQ(tile(20, 16).wallMaterialOffsetTop, 679);
     EXPECT_EQ(tile(20, 16).wallMaterialOriginal, wallMaterialType::Wood);
+
+    // One that keeps its place lies as its record says, however the chunk lies.
+    const auto kept = add("Wall", "Steel", 4);
+    kept->myScaleX = 3;
+    kept->skipRotations = true;
+    decide({kept});
+    for (int x = 22; x <= 26; x++) {
+        EXPECT_EQ(tile(x, 20).wallMaterial, x >= 23 && x <= 25 ? wallMaterialType::Steel : wallMaterialType::None) << x;
+    }
+    EXPECT_EQ(tile(24, 21).wallMaterial, wallMaterialType::None);
     EXPECT_EQ(directionInLevel("E", false, *chunk), "S");
     EXPECT_EQ(directionInLevel("E", true, *chunk), "E");
 }
