@@ -319,7 +319,8 @@ Verdict offer(Quests& quests, Agent& player, const Ref<PlayfieldObject>& thing) 
     const Claim c{quests, player, *thing};
     const std::string& quest = player.bigQuest;
     const std::string& kind = thing->objectName();
-    const Ref<Agent> agent = thing.as<Agent>();
+    // Every thing of the floor is offered as it starts; an agent knows itself by its link, which costs no cast.
+    const Ref<Agent> agent = thing->playfieldObjectAgent;
     const bool npc = agent && agent->isPlayer == 0;
     const bool free = !thing->hasOptionalQuest;
     const bool hostOfMany = multiplayerHost();

@@ -546,6 +546,22 @@ TEST_F(SpawnerMainTest, ALampTakesItsNamedColourItsSizeAndItsOwnersAlpha) {
     EXPECT_EQ(spawner()->GetLightColor("GraveyardLight"), spawner()->cyanColor);
 }
 
+// Only a lamp names its light; an agent carries its light on its body, anything else on its root.
+TEST_F(SpawnerMainTest, ALightHangsOnAnAgentsBodyOrOnTheThingItIsGivenTo) {
+    startInArena();
+    gc->lightingType = "Full";
+    const Ref<Agent> worker = spawnAgent("Worker", at(3));
+    const Ref<ObjectReal> chair = spawnObject("Chair", at(-3));
+    const Ref<LightReal> carried = spawner()->SpawnLightReal({at(3), 0}, worker, 1);
+    const Ref<LightReal> lit = spawner()->SpawnLightReal({at(-3), 0}, chair, 1);
+    EXPECT_EQ(carried->node()->parent(), worker->agentHitboxGo);
+    EXPECT_EQ(worker->lightReal, carried);
+    EXPECT_EQ(lit->node()->parent(), chair->node());
+    EXPECT_EQ(chair->lightReal, lit);
+    EXPECT_FALSE(gc->lightRealsAmbientList.contains(carried));
+    EXPECT_FALSE(gc->lightRealsAmbientList.contains(lit));
+}
+
 TEST_F(SpawnerMainTest, AnAgentsOwnLightLiesLowOnACorpseAndGoesOutWhileItIsUnseen) {
     const Ref<Agent> player = startInArena();
     gc->lightingType = "Full";

@@ -130,12 +130,14 @@ Ref<LightReal> obtainLight(bool named, Vec3 position) {
                : reuseLight(prefab, position, world->lightRealList, world->lightRealCount, world->lightRealIterator);
 }
 
-void giveLightTo(Ref<PlayfieldObject> owner, Ref<LightReal> light) {
+/// An agent, an object and an item each know themselves by a link that they set as they are made, which is read here
+/// rather than cast to: thousands of lights are given out for every floor, and a failed cast compares type names.
+void giveLightTo(Ref<PlayfieldObject> owner, Ref<LightObject> lamp, Ref<LightReal> light) {
     const Ref<Node> root = owner->node();
-    light->node()->setParent(owner.as<Agent>() ? root->childAt(0)->find("AgentSprite") : root);
+    light->node()->setParent(owner->playfieldObjectAgent ? root->childAt(0)->find("AgentSprite") : root);
     owner->lightReal = light;
     light->startingChunk = owner->startingChunk();
-    if (const Ref<LightObject> lamp = owner.as<LightObject>()) {
+    if (lamp) {
         gc->spawnerMain->SetLightRealDetails(light, root, lamp->startingChunk(), lamp->startingChunkReal,
                                              lamp->lightSize, lamp->lightSizeMedX, lamp->lightSizeMedY,
                                              lamp->lightColor);
@@ -196,10 +198,10 @@ void spawning::setLightColors(SpawnerMain& spawner) {
 }
 
 Ref<LightReal> SpawnerMain::SpawnLightReal(Vec3 lightPos, Ref<PlayfieldObject> playfieldObject, int lightRange) {
-    const bool named = static_cast<bool>(playfieldObject.as<LightObject>());
-    const Ref<LightReal> light = obtainLight(named, {lightPos, Consts::zLightReal});
+    const Ref<LightObject> lamp = playfieldObject.as<LightObject>();
+    const Ref<LightReal> light = obtainLight(static_cast<bool>(lamp), {lightPos, Consts::zLightReal});
     if (playfieldObject) {
-        giveLightTo(playfieldObject, light);
+        giveLightTo(playfieldObject, lamp, light);
     }
     light->lightRange = lightRange;
     if (gc->streamingWorld) {
@@ -285,12 +287,12 @@ Routine SpawnerMain::WaitToSetLighting(Ref<PlayfieldObject> myObject) {
 
 void SpawnerMain::SetLighting2(Ref<PlayfieldObject> myObject) {
     const std::string& tag = myObject->node()->tag;
-    if (const Ref<ObjectReal> object = myObject.as<ObjectReal>(); object && tag == "ObjectReal") {
+    if (const Ref<ObjectReal> object = myObject->playfieldObjectReal; object && tag == "ObjectReal") {
         lightObject(object);
     } else if (oneOf(tag, {"Item", "Wreckage"})) {
-        lightItem(myObject.as<Item>());
+        lightItem(myObject->playfieldObjectItem);
     } else if (tag == "Agent") {
-        lightAgent(myObject.as<Agent>());
+        lightAgent(myObject->playfieldObjectAgent);
     }
 }
 
