@@ -4,6 +4,7 @@
 #include "agents/relationships/relationships.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "effects/status_effects.h"
 #include "engine/io/preferences.h"
 #include "engine/tiles/tile_map.h"
 #include "items/syringe_reference.h"
@@ -218,6 +219,29 @@ TEST_F(GameTest, EachDistrictBringsItsOwnTracksGratesAndLockdownWalls) {
         EXPECT_EQ(level.hasFlameGrates, row.flameGrates);
         EXPECT_EQ(level.hasLockdownWalls, row.lockdownWalls);
         EXPECT_EQ(gc->tileInfo->lockdownZones.empty(), !row.lockdownWalls);
+    }
+}
+
+/// Only a run's first floor hands them out, to every player at this screen.
+TEST_F(GameTest, InExtraLifeModeEachLocalPlayerStartsTheRunWithAnExtraLife) {
+    for (const int players : {1, 2, 4}) {
+        SCOPED_TRACE(players);
+        startGame({.character = "Soldier", .floor = 2, .players = players});
+        gc->sessionDataBig->extraLifeMode = true;
+        gc->loadLevel->RestartGame(1);
+        ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
+        ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+        ASSERT_EQ(gc->sessionDataBig->curLevelEndless, 1);
+        for (int number = 1; number <= players; ++number) {
+            StatusEffects& effects = *gc->player(number)->statusEffects;
+            EXPECT_TRUE(effects.hasStatusEffect("ExtraLife")) << number;
+            effects.RemoveStatusEffect("ExtraLife");
+        }
+        goToNextFloor();
+        for (int number = 1; number <= players; ++number) {
+            EXPECT_FALSE(gc->player(number)->statusEffects->hasStatusEffect("ExtraLife")) << number;
+        }
+        gc->sessionDataBig->extraLifeMode = false;
     }
 }
 
