@@ -47,6 +47,28 @@ TEST_F(TileMapTest, ClearingALayerEmptiesOnlyItAndMarksOnlyTheSquaresThatHeldTil
     EXPECT_EQ(map->lastEdit(), before + 2);
 }
 
+// Clearing passes over empty runs of cells at once: tiles at the ends of runs, in the short run at the end of the map
+// and in a square marked twice must all be found, and marked in the order of their cells.
+TEST_F(TileMapTest, ClearingALayerFindsEveryTileAndMarksThemInTheOrderOfTheirCells) {
+    const auto map = Node::create("Map")->add<TileMap>();
+    map->resize(37, 3, 1);
+    const Vec2i tiles[] = {{0, 0}, {15, 0}, {16, 0}, {10, 1}, {36, 2}};
+    for (const Vec2i cell : tiles) {
+        map->setTile(cell.x, cell.y, 0, 3);
+    }
+    const std::uint64_t before = map->lastEdit();
+
+    map->clearLayer(0);
+    for (const Vec2i cell : tiles) {
+        EXPECT_EQ(map->tile(cell.x, cell.y), kNoTile) << cell.x << ", " << cell.y;
+    }
+    EXPECT_EQ(map->lastEdit(), before + 5);
+    EXPECT_EQ(map->editsIn(0, 0), before + 1);
+    EXPECT_EQ(map->editsIn(2, 0), before + 3);
+    EXPECT_EQ(map->editsIn(1, 0), before + 4);
+    EXPECT_EQ(map->editsIn(4, 0), before + 5);
+}
+
 TEST_F(TileMapTest, EveryCellIsFoundAtItsCornerAndItsCentre) {
     const auto map = Node::create("Map")->add<TileMap>();
     map->node()->setPosition({-0.32, -0.32});

@@ -48,12 +48,32 @@ void TileMap::clearLayer(int layer) {
     if (!hasLayer(layer)) {
         return;
     }
-    auto& cells = layers_[layer];
-    for (int index = 0; index < std::ssize(cells); ++index) {
+    std::int32_t* const cells = layers_[layer].data();
+    const int count = static_cast<int>(layers_[layer].size());
+    const auto clearCell = [&](int index) {
         if (cells[index] != kNoTile) {
             cells[index] = kNoTile;
             markEdited(index % width_, index / width_);
         }
+    };
+    // A floor's layers are mostly empty when it ends: a run of cells without a tile is passed over with one test for
+    // the whole run, and the cells that hold one are cleared and marked in their order all the same.
+    constexpr int kRun = 16;
+    int index = 0;
+    for (; index + kRun <= count; index += kRun) {
+        std::uint32_t held = 0;
+        for (int cell = index; cell < index + kRun; ++cell) {
+            held |= static_cast<std::uint32_t>(cells[cell] ^ kNoTile);
+        }
+        if (held == 0) {
+            continue;
+        }
+        for (int cell = index; cell < index + kRun; ++cell) {
+            clearCell(cell);
+        }
+    }
+    for (; index < count; ++index) {
+        clearCell(index);
     }
 }
 
