@@ -338,9 +338,18 @@ PaintedWalls::PaintedWalls(const TileInfo& tiles) {
     width_ = grid_->width();
     height_ = grid_->height();
     cells_.resize(static_cast<std::size_t>(width_) * height_);
-    for (int y = 0; y < grid_->height(); y++) {
-        for (int x = 0; x < width_; x++) {
-            read(x, y);
+    // Every tile of the level, row by row as they lie in memory, straight from the grid: `read` for each would look
+    // each one up through the grid's checks again.
+    const Shared<TileData>* const records = cells_.empty() ? nullptr : &*grid_->begin();
+    std::size_t at = 0;
+    for (int y = 0; y < height_; y++) {
+        for (int x = 0; x < width_; x++, at++) {
+            if (const TileData* record = records[at].get()) {
+                cells_[at] = {.known = true,
+                              .painted = walls_->tile(x, y) != kNoTile,
+                              .opening = isDoorOrWindow(record->wallMaterial),
+                              .material = record->wallMaterial};
+            }
         }
     }
     currentPass = this;
