@@ -77,10 +77,19 @@ SnappedSpot snappedTileDraw(float lowX, float highX, float lowY, float highY) {
 class LevelDraws {
 public:
     explicit LevelDraws(float margin) : margin_(margin), high_(levelSide() - margin) {}
-    SnappedSpot next() const {
+    SnappedSpot operator()() const {
         const int x = toInt(generator_.range(margin_, high_) / kTileSize);
         const int y = toInt(generator_.range(margin_, high_) / kTileSize);
         return {{static_cast<float>(x) * kTileSize, static_cast<float>(y) * kTileSize}, {x, y}};
+    }
+    /// Whether every spot drawn lies on a tile of a grid of that size. The numbers drawn lie between the margin and
+    /// the far side; one tile more leaves room for the rounding at either end.
+    bool staysWithin(int width, int height) const {
+        if (!(margin_ >= 0 && high_ >= margin_)) {
+            return false;
+        }
+        const int farthest = toInt(high_ / kTileSize) + 1;
+        return farthest < width && farthest < height;
     }
 
 private:
@@ -263,31 +272,13 @@ public:
             }
             return std::nullopt;
         }
-        const int width = grid_->width();
-        const int height = grid_->height();
-        const Shared<TileData>* const cells = &*grid_->begin();
-        std::optional<SnappedSpot> withoutTile;
-        while (left > 0) {
-            --left;
-            const SnappedSpot drawn = draw();
-            // As `tileUnder` clamps them; the grid has cells, so the edges are in order.
-            const int x = std::max(0, std::min(drawn.tile.x, width - 1));
-            const int y = std::max(0, std::min(drawn.tile.y, height - 1));
-            TileData* const tile = cells[static_cast<std::ptrdiff_t>(y) * width + x].get();
-            if (!tile) {
-                withoutTile = drawn;
-                break;
-            }
-            tile->posX = x;
-            tile->posY = y;
-            if (openGround(*tile)) {
-                return drawn;
+        // The level's draws never leave its grid, and their tiles need no clamping.
+        if constexpr (requires { draw.staysWithin(0, 0); }) {
+            if (draw.staysWithin(grid_->width(), grid_->height())) {
+                return inGridUntilOpenGround<false>(draw, left);
             }
         }
-        if (withoutTile) {
-            tileUnder(*withoutTile);
-        }
-        return withoutTile;
+        return inGridUntilOpenGround<true>(draw, left);
     }
 
     /// Whether the colliders leave a drawn spot clear, from memory while a SpotMemo lives.
@@ -313,6 +304,41 @@ public:
     const float radius;
 
 private:
+    /// `untilOpenGround` in a grid that has cells, with the tile numbers clamped to its edges as `tileUnder` does, or
+    /// taken as they come where no draw can leave it.
+    template <bool kClamp, class Draw>
+    std::optional<SnappedSpot> inGridUntilOpenGround(Draw& draw, int& left) {
+        const int width = grid_->width();
+        const int height = grid_->height();
+        const Shared<TileData>* const cells = &*grid_->begin();
+        std::optional<SnappedSpot> withoutTile;
+        while (left > 0) {
+            --left;
+            const SnappedSpot drawn = draw();
+            int x = drawn.tile.x;
+            int y = drawn.tile.y;
+            if constexpr (kClamp) {
+                // The grid has cells, so the edges are in order.
+                x = std::max(0, std::min(x, width - 1));
+                y = std::max(0, std::min(y, height - 1));
+            }
+            TileData* const tile = cells[static_cast<std::ptrdiff_t>(y) * width + x].get();
+            if (!tile) {
+                withoutTile = drawn;
+                break;
+            }
+            tile->posX = x;
+            tile->posY = y;
+            if (openGround(*tile)) {
+                return drawn;
+            }
+        }
+        if (withoutTile) {
+            tileUnder(*withoutTile);
+        }
+        return withoutTile;
+    }
+
     // The rare ways are kept out of line, so that the few lines that every draw takes stay in the search's loop.
     [[gnu::noinline]] const TileData& streamingTileUnder(const SnappedSpot& drawn) const {
         return *tiles.GetTileData(drawn.spot);
@@ -534,7 +560,7 @@ Vec2 TileInfo::FindRandLocation(Ref<Agent> searcher, bool includeOwned, bool can
 Vec2 TileInfo::FindRandLocationGeneral(float awayFromObjectsRadius) {
     const LevelDraws draws(kMargin);
     SpotSearch search(*this, SpotTest::General, awayFromObjectsRadius);
-    return firstClearSpot(search, [&] { return draws.next(); }, generalSpotClear);
+    return firstClearSpot(search, draws, generalSpotClear);
 }
 
 Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
@@ -547,7 +573,7 @@ Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int ch
 Vec2 TileInfo::FindRandLocationNearWall(float awayFromObjectsRadius) {
     const LevelDraws draws(kMargin);
     SpotSearch search(*this, SpotTest::NearWall, awayFromObjectsRadius);
-    return firstClearSpot(search, [&] { return draws.next(); }, nearWallSpotClear);
+    return firstClearSpot(search, draws, nearWallSpotClear);
 }
 
 Vec2 TileInfo::FindRandLocationNearWallWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,

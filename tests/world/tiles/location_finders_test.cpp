@@ -85,6 +85,34 @@ TEST_F(LocationFindersTest, RandomPlacesAreJudgedByTheTileThatTheLookupFinds) {
     EXPECT_GT(found, 40);
 }
 
+// A level may reach beyond its grid: a spot drawn past the grid's edge is judged by the edge tile that the lookup
+// finds, and only that tile is marked with its place.
+TEST_F(LocationFindersTest, ASpotDrawnBeyondTheGridIsJudgedByTheEdgeTileThatTheLookupFinds) {
+    constexpr int kSide = 100;
+    tiles->tileArray = makeShared<TileGrid>(kSide, kSide);
+    for (int x = 0; x < kSide; x++) {
+        for (int y = 0; y < kSide; y++) {
+            (*tiles->tileArray)(x, y) = makeShared<TileData>();
+            // Open ground only along the far edges, onto which the spots beyond the grid fall.
+            tile(x, y).owner = x == kSide - 1 || y == kSide - 1 ? 0 : 4;
+        }
+    }
+    rng::seed(13);
+    int beyond = 0;
+    for (int i = 0; i < 40; i++) {
+        const Vec2 spot = tiles->FindRandLocationGeneral();
+        if (spot != Vec2()) {
+            EXPECT_EQ(tiles->GetTileData(spot)->owner, 0) << spot.x << ", " << spot.y;
+            beyond += spot.x >= kSide * kTileSize || spot.y >= kSide * kTileSize ? 1 : 0;
+        }
+    }
+    EXPECT_GT(beyond, 10);
+    for (const Shared<TileData>& ground : *tiles->tileArray) {
+        EXPECT_LT(ground->posX, kSide);
+        EXPECT_LT(ground->posY, kSide);
+    }
+}
+
 TEST_F(LocationFindersTest, ASearchThatFindsNothingTakesAllItsDrawsWhateverRefusedThem) {
     // Open ground only in a band that a crate covers, so that the tiles refuse most spots and the crate the rest.
     for (int x = 0; x < 160; x++) {
