@@ -261,7 +261,7 @@ public:
     /// tiles runs between these draws, so that the generator and the grid stay at hand for the whole loop. A cell
     /// without a tile ends the loop, for `tileUnder` to report.
     template <class Draw>
-    std::optional<SnappedSpot> untilOpenGround(Draw draw, int& left) {
+    [[gnu::always_inline]] std::optional<SnappedSpot> untilOpenGround(Draw draw, int& left) {
         if (!grid_ || grid_->width() == 0 || grid_->height() == 0) {
             while (left > 0) {
                 --left;
@@ -307,7 +307,7 @@ private:
     /// `untilOpenGround` in a grid that has cells, with the tile numbers clamped to its edges as `tileUnder` does, or
     /// taken as they come where no draw can leave it.
     template <bool kClamp, class Draw>
-    std::optional<SnappedSpot> inGridUntilOpenGround(Draw& draw, int& left) {
+    [[gnu::always_inline]] std::optional<SnappedSpot> inGridUntilOpenGround(Draw& draw, int& left) {
         const int width = grid_->width();
         const int height = grid_->height();
         const Shared<TileData>* const cells = &*grid_->begin();
@@ -400,9 +400,10 @@ bool nearWallSpotClear(SpotSearch& search, const SnappedSpot& drawn) {
 }
 
 /// The first of up to `kTries` drawn spots on open ground that the colliders leave clear; (0, 0) when none is. The
-/// tile goes first: it refuses most spots, and is far cheaper to read than the colliders.
-template <class Draw, class Clear>
-Vec2 firstClearSpot(SpotSearch& search, Draw draw, Clear clear) {
+/// tile goes first: it refuses most spots, and is far cheaper to read than the colliders. The test is a template
+/// argument, and the loop is made anew in each search, so that the few lines that every draw takes stay together.
+template <auto clear, class Draw>
+[[gnu::always_inline]] Vec2 firstClearSpot(SpotSearch& search, Draw draw) {
     int left = kTries;
     while (const std::optional<SnappedSpot> drawn = search.untilOpenGround(draw, left)) {
         if (clear(search, *drawn)) {
@@ -560,27 +561,27 @@ Vec2 TileInfo::FindRandLocation(Ref<Agent> searcher, bool includeOwned, bool can
 Vec2 TileInfo::FindRandLocationGeneral(float awayFromObjectsRadius) {
     const LevelDraws draws(kMargin);
     SpotSearch search(*this, SpotTest::General, awayFromObjectsRadius);
-    return firstClearSpot(search, draws, generalSpotClear);
+    return firstClearSpot<generalSpotClear>(search, draws);
 }
 
 Vec2 TileInfo::FindRandLocationWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
                                            float awayFromObjectsRadius) {
     SpotSearch search(*this, SpotTest::General, awayFromObjectsRadius);
-    return firstClearSpot(
-        search, [&] { return chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius); }, generalSpotClear);
+    return firstClearSpot<generalSpotClear>(
+        search, [&] { return chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius); });
 }
 
 Vec2 TileInfo::FindRandLocationNearWall(float awayFromObjectsRadius) {
     const LevelDraws draws(kMargin);
     SpotSearch search(*this, SpotTest::NearWall, awayFromObjectsRadius);
-    return firstClearSpot(search, draws, nearWallSpotClear);
+    return firstClearSpot<nearWallSpotClear>(search, draws);
 }
 
 Vec2 TileInfo::FindRandLocationNearWallWithinChunk(Vec2 chunkPos, int chunkShape, int chunkRotate,
                                                    float awayFromObjectsRadius) {
     SpotSearch search(*this, SpotTest::NearWall, awayFromObjectsRadius);
-    return firstClearSpot(
-        search, [&] { return chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius); }, nearWallSpotClear);
+    return firstClearSpot<nearWallSpotClear>(
+        search, [&] { return chunkDraw(chunkPos, chunkShape, chunkRotate, awayFromObjectsRadius); });
 }
 
 Vec2 TileInfo::FindLocationNearLocation(Vec2 pos, Ref<Agent> myAgent, float rangeNear, float rangeFar,
