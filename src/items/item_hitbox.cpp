@@ -3,6 +3,7 @@
 #include "items/item_hitbox.h"
 
 #include "agents/agent.h"
+#include "agents/body/agent_collider_box.h"
 #include "agents/movement.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
@@ -255,8 +256,9 @@ void ItemHitboxStay::onTriggerStay(Ref<Collider> other) {
     if (item->airborne() && !(gc->serverPlayer && speedOf(*item) < kLoudHit)) {
         return;
     }
-    const Ref<ObjectSprite> sprite = other->node()->get<ObjectSprite>();
-    const Ref<Agent> agent = sprite ? sprite->agent : nullptr;
+    // The agent's contact box carries no sprite of its own: the box knows the body's sprite, and that its agent.
+    const Ref<AgentColliderBox> box = other->get<AgentColliderBox>();
+    const Ref<Agent> agent = box && box->objectSprite ? box->objectSprite->agent : nullptr;
     if (!agent || !handledHere(agent)) {
         return;
     }

@@ -2,6 +2,8 @@
 // is carried, and where a drop lands and how it sounds.
 #include "agents/agent.h"
 #include "agents/movement.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
 #include "audio/sound_helper.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
@@ -147,6 +149,28 @@ TEST_F(ThrowingTest, ADropLandsUpAndRightOfItsOwnerOrWhereItWasSentWithItsOwnSou
     EXPECT_FALSE(sounding("Spawn")) << "a frame later";
     runFrames(2);
     EXPECT_TRUE(sounding("Spawn"));
+}
+
+TEST_F(ThrowingTest, AThrownRockHurtsAndPushesWhomItHitsWhoHoldsItAgainstTheThrowerButSparesTheThrower) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<Agent> target = spawnAgent("Thief", player->node()->position().xy() + Vec2{2, 0});
+    target->relationships->SetRel(player, "Neutral");
+    const float playerHealth = player->health;
+    const float targetHealth = target->health;
+    const Vec2 targetStart = target->node()->position().xy();
+    give(player, "Rock", 3);
+    player->inventory->EquipWeapon(player->inventory->FindItem("Rock"), false);
+    pointAt(targetStart);
+    runFrames(2);
+
+    const Ref<Item> rock = player->inventory->ThrowWeapon(true, false, 0, "");
+    ASSERT_TRUE(rock);
+    runFor(0.5s);
+    EXPECT_LT(target->health, targetHealth);
+    EXPECT_GT(target->node()->position().x, targetStart.x + 0.05f) << "pushed away from the rock";
+    EXPECT_EQ(target->relationships->GetRelationship(player)->relStrikes, 1);
+    EXPECT_FALSE(rock->node()->activeInHierarchy()) << "a rock breaks on whom it hits";
+    EXPECT_EQ(player->health, playerHealth);
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+// World items that act by themselves in the running game: traps that snap on whoever steps in, a boombox that keeps
+// the neighbourhood listening, weapons and money that people notice lying about, and a flying item that passes its
+// thrower on to what it hits.
+#include "agents/agent.h"
+#include "agents/ai/noise.h"
+#include "agents/relationships/relationship.h"
+#include "agents/relationships/relationships.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "engine/physics/rigid_body.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "support/empty_handed_test.h"
+
+namespace gorvanth {
+namespace {
+
+class SpecialItemsTest : public EmptyHandedTest {
+protected:
+    static bool lies(const Ref<Item>& item) { return gc->itemList.contains(item) && item->node()->activeInHierarchy(); }
+
+    static int boomboxNoises() {
+        return gc->noiseList.count([](const Ref<Noise>& noise) {
+            return noise && noise->distraction && noise->playfieldObject &&
+                   noise->playfieldObject->objectName() == "Boombox";
+        });
+    }
+};
+
+TEST_F(SpecialItemsTest, AnArmedTrapSnapsOnWhoeverStepsInAndTheParalyzedHateWhoLaidIt) {
+    const Ref<Agent> player = arenaPlayer();
+    struct Row {
+        const char* trap;
+        const char* effect;
+        float hateOfLayer;  ///< the bear trap bites, and its bite is held against the layer
+    };
+    float east = 3;
+    for (const Row row : {Row{"BearTrap", "Slow", 15}, Row{"ParalyzerTrap", "Paralyzed", 5}}) {
+        const Ref<Item> trap = spawnItem(row.trap, at(east));
+        trap->owner = player;
+        trap->ThrowAsWeapon();
+        ASSERT_TRUE(trap->cantPickUp()) << row.trap;
+        ASSERT_TRUE(trap->dangerous()) << row.trap;
+        const Ref<Agent> victim = spawnAgent("Thief", at(east, 3));
+        victim->relationships->SetRel(player, "Neutral");
+        const float hateBefore = victim->relationships->GetRelationship(player)->relHate;
+        place(victim, trap->node()->position().xy());
+        runFrames(10);
+        EXPECT_TRUE(victim->statusEffects->hasStatusEffect(row.effect)) << row.trap;
+        EXPECT_FALSE(lies(trap)) << row.trap;
+        EXPECT_EQ(victim->relationships->GetRelationship(player)->relHate - hateBefore, row.hateOfLayer) << row.trap;
+        east += 4;
+    }
+}
+
+TEST_F(SpecialItemsTest, APlayingBoomboxDrawsAnEarEverySecondUntilItIsHit) {
+    const Ref<Agent> player = arenaPlayer();
+    give(player, "Boombox");
+    const Ref<Item> boombox =
+        player->inventory->DropItem(player->inventory->FindItem("Boombox"), {.actionsAfterDrop = true});
+    ASSERT_TRUE(boombox);
+    EXPECT_TRUE(boombox->boomboxPlaying);
+    EXPECT_TRUE(boombox->cantPickUp());
+    EXPECT_TRUE(boombox->clientActionsAfterDrop());
+    runFor(2.5s);
+    EXPECT_GE(boomboxNoises(), 1);
+
+    boombox->Damage(player);
+    EXPECT_FALSE(boombox->functional());
+    EXPECT_EQ(boomboxNoises(), 0);
+    runFor(2.5s);
+    EXPECT_EQ(boomboxNoises(), 0);
+}
+
+TEST_F(SpecialItemsTest, WeaponsAndMoneyLyingAboutAreNoticedAfterTwoSecondsButNotWhatNoOneMayTake) {
+    arenaPlayer();
+    const Ref<Item> pistol = spawnItem("Pistol", at(2));
+    const Ref<Item> wrench = spawnItem("Wrench", at(3));
+    const Ref<Item> money = spawnItem("Money", at(4));
+    const Ref<Item> taser = spawnItem("Taser", at(5));
+    const Ref<Item> banana = spawnItem("Banana", at(6));
+    const Ref<Item> planted = spawnItem("Crowbar", at(7));
+    planted->SetCantPickUp(true);
+    runFor(1.5s);
+    EXPECT_FALSE(gc->weaponList.contains(pistol));
+    runFor(1s);
+    EXPECT_TRUE(gc->weaponList.contains(pistol));
+    EXPECT_TRUE(gc->weaponList.contains(wrench));
+    EXPECT_TRUE(gc->moneyList.contains(money));
+    EXPECT_FALSE(gc->weaponList.contains(taser)) << "people may not pick it up";
+    EXPECT_FALSE(gc->weaponList.contains(planted));
+    EXPECT_FALSE(gc->weaponList.contains(banana) || gc->moneyList.contains(banana));
+}
+
+TEST_F(SpecialItemsTest, AFlyingItemPassesItsThrowerOnToTheItemItHits) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<Item> resting = spawnItem("Wrench", player->node()->position().xy() + Vec2{1.5f, 0});
+    give(player, "Rock", 3);
+    player->inventory->EquipWeapon(player->inventory->FindItem("Rock"), false);
+    pointAt(resting->node()->position().xy() + Vec2{1, 0});
+    runFrames(2);
+    const Ref<Item> rock = player->inventory->ThrowWeapon(true, false, 0, "");
+    ASSERT_TRUE(rock);
+    bool passed = false;
+    for (int frame = 0; frame < 40 && !passed; ++frame) {
+        runFrames(1);
+        passed = resting->thrower == player;
+    }
+    EXPECT_TRUE(passed);
+}
+
+}  // namespace
+}  // namespace gorvanth
