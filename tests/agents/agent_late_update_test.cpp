@@ -6,6 +6,8 @@
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
 #include "world/tiles/tile_data.h"
@@ -125,6 +127,12 @@ TEST_F(GameTest, APersonsMarkerShowsWhetherItSidesWithThePlayerOrAgainstAndNothi
         runFrames(3);
         EXPECT_EQ(person->identifierRel, row.shown) << row.relation;
         EXPECT_EQ(person->playerIdentifier->activeSelf(), row.shown != relStatus::Neutral) << row.relation;
+        if (row.shown != relStatus::Neutral) {
+            const Sprite* ring = person->playerIdentifier->get<SpriteRenderer>()->sprite();
+            ASSERT_NE(ring, nullptr);
+            EXPECT_EQ(ring->name,
+                      row.shown == relStatus::Hostile ? "PlayerIdentifierHostile" : "PlayerIdentifierAligned");
+        }
     }
     person->relationships->SetRel(player, "Hateful");
     person->SetInvisible(true);
