@@ -99,6 +99,99 @@ TEST_F(ChunkElementsTest, PeopleAreRenamedByTheLevelAndFaceAlongTheirCorridor) {
     EXPECT_EQ(agentsNamed("Hobo").size(), 1);
 }
 
+TEST_F(ChunkElementsTest, PeopleTurnWithTheirChunkAndKeepOffGroundThatWouldHarmThem) {
+    struct Turn {
+        std::string_view mirrorX;
+        int rotate;
+        bool skipRotations;
+        std::string_view facing;
+        float angle;
+    };
+    const Turn turns[] = {
+        {"", 0, false, "E", 0}, {"Reverse", 0, false, "W", 180}, {"", 1, false, "N", 90}, {"Reverse", 1, true, "E", 0}};
+    for (int i = 0; i < 4; i++) {
+        chunk->chunkDirX = turns[i].mirrorX;
+        chunk->chunkRotate = turns[i].rotate;
+        place("Agent", "Hobo", {-6.0f + 3 * static_cast<float>(i), -6}, 100, [&](SpawnerBasic& element) {
+            element.direction = "E";
+            element.skipRotations = turns[i].skipRotations;
+        });
+        ASSERT_EQ(agentsNamed("Hobo").size(), i + 1);
+        const Ref<Agent> hobo = agentsNamed("Hobo")[i];
+        EXPECT_EQ(hobo->startingDir, turns[i].facing) << i;
+        EXPECT_EQ(hobo->startingAngle, turns[i].angle) << i;
+    }
+    chunk->chunkDirX = "";
+    chunk->chunkRotate = 0;
+
+    struct Ground {
+        std::string_view name;
+        bool TileData::* flag;
+        bool placed;
+    };
+    const Ground grounds[] = {{"Bouncer", &TileData::dangerousToWalk, true},
+                              {"Thief", &TileData::dangerousToWalk, false},
+                              {"Bouncer", &TileData::hole, false},
+                              {"Bouncer", &TileData::tracks, false}};
+    for (int i = 0; i < 4; i++) {
+        const Vec2 spot(-6.0f + 3 * static_cast<float>(i), 6);
+        (*gc->tileInfo->GetTileData(at(spot.x, spot.y))).*grounds[i].flag = true;
+        const int before = gc->agentList.size();
+        const auto element = place("Agent", std::string(grounds[i].name), spot);
+        EXPECT_TRUE(element->spawned) << i;
+        EXPECT_EQ(gc->agentList.size() - before, grounds[i].placed ? 1 : 0) << i;
+    }
+}
+
+TEST_F(ChunkElementsTest, LawAndGangsGiveWayByDistrictChallengeAndFloor) {
+    struct Rename {
+        std::string_view name;
+        std::function<void()> setUp;
+        List<std::string> becomes;
+    };
+    const auto challenge = [](std::string name) { return [name] { gc->challenges->add(name); }; };
+    const auto floor = [](int number, bool quick) {
+        return [=] {
+            gc->sessionDataBig->curLevelEndless = number;
+            if (quick) {
+                gc->challenges->add("QuickGame");
+            }
+        };
+    };
+    const Rename renames[] = {
+        {"CopB", [] {}, {"Cop2"}},
+        {"Cop", [] {}, {"Cop"}},
+        {"Cop", [] { gc->levelTheme = LevelTheme::MayorVillage; }, {"Cop2"}},
+        {"Cop", challenge("SupercopsReplaceCops"), {"Cop2"}},
+        {"Gangbanger", challenge("NoGangbangers"), {"GangbangerB"}},
+        {"GangbangerB", challenge("NoGangbangersB"), {"Gangbanger"}},
+        {"GangbangerB",
+         [] {
+             gc->challenges->add("NoGangbangers");
+             gc->challenges->add("NoGangbangersB");
+         },
+         {"Hobo", "DrugDealer", "Thief"}},
+        {"Guard", floor(7, true), {"Guard2"}},
+        {"Guard", floor(6, true), {"Guard"}},
+        {"Guard", floor(9, false), {"Guard"}},
+        {"CopB", [] { gc->loadLevel->replaceCopWithGangbanger = true; }, {"Gangbanger"}},
+    };
+    const int theme = gc->levelTheme;
+    const List<std::string> challenges = *gc->challenges;
+    for (int i = 0; i < static_cast<int>(std::size(renames)); i++) {
+        gc->levelTheme = LevelTheme::Slums;
+        gc->challenges->clear();
+        renames[i].setUp();
+        const int before = gc->agentList.size();
+        place("Agent", std::string(renames[i].name), {-10.0f + 2 * static_cast<float>(i % 11), 10});
+        ASSERT_EQ(gc->agentList.size(), before + 1) << i;
+        EXPECT_TRUE(renames[i].becomes.contains(gc->agentList[before]->agentName())) << i;
+    }
+    gc->levelTheme = theme;
+    *gc->challenges = challenges;
+    gc->loadLevel->replaceCopWithGangbanger = false;
+}
+
 TEST_F(ChunkElementsTest, ObjectsAreCountedSwappedAndTurnedAwayFromTheirWall) {
     const auto chest = place("Object", "ImportantObject", {-8, 8}, kNeverRolls);
     const auto another = place("Object", "ImportantObject", {-6, 8});
