@@ -304,7 +304,7 @@ public:
     Vec2 FindSearchLocation(Ref<Agent> searcher, Ref<Agent> fugitive);
     Vec2 FindWanderLocation(Ref<Agent> searcher, WanderOptions options = {});
     Vec2 FindWanderLocationCop(Ref<Agent> searcher, bool canBeInView);
-    Vec2 FindFleeDangerLocation(Ref<Agent> searcher, Ref<PlayfieldObject> dangerSource, bool runFar);
+    Vec2 FindFleeDangerLocation(Ref<Agent> searcher, Ref<Danger> dangerSource, bool runFar);
     Vec2 FindFleeAgentLocation(Ref<Agent> searcher, Ref<Agent> pursuer);
     Vec2 FindSafeIndoorChunk(Ref<Agent> searcher, int thisTry);
 

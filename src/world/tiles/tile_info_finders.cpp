@@ -739,20 +739,21 @@ Vec2 TileInfo::FindWanderLocationCop(Ref<Agent> searcher, bool canBeInView) {
     return canBeInView ? agent.curPosition : FindWanderLocationCop(searcher, true);
 }
 
-Vec2 TileInfo::FindFleeDangerLocation(Ref<Agent> searcher, Ref<PlayfieldObject> dangerSource, bool runFar) {
+Vec2 TileInfo::FindFleeDangerLocation(Ref<Agent> searcher, Ref<Danger> dangerSource, bool runFar) {
     searcher->SetFinalDestObject({});
     Agent& agent = *searcher;
     Vec2 best = runFar ? agent.curPosition : Vec2();
-    const Ref<Danger> danger = dangerSource ? dangerSource->danger : Ref<Danger>();
+    // The zone fled from itself: its owner may hold several, and keeps only one of them as its own.
+    const Ref<Danger> danger = dangerSource;
     Vec2 dangerPos;
     float keepAway = 0;
-    if (dangerSource) {
-        dangerPos = danger ? danger->node()->position().xy() : dangerSource->node()->position().xy();
+    if (danger) {
+        dangerPos = danger->node()->position().xy();
         constexpr float kSpookedReach = 30;
         constexpr float kDangerReach = 10;
-        if (danger && danger->dangerSizeCode == dangerSizeType::Spooked) {
+        if (danger->dangerSizeCode == dangerSizeType::Spooked) {
             keepAway = kSpookedReach;
-        } else if (!danger || danger->dangerType != "ReallyMinor") {
+        } else if (danger->dangerType != "ReallyMinor") {
             keepAway = kDangerReach;
         } else {
             keepAway = danger->dangerRadius / 2;
@@ -762,7 +763,7 @@ Vec2 TileInfo::FindFleeDangerLocation(Ref<Agent> searcher, Ref<PlayfieldObject> 
     constexpr int kNearDrawsFirst = 20;
     for (int i = 0; i < kTries; i++) {
         Vec2 spot;
-        if (!dangerSource || runFar) {
+        if (!danger || runFar) {
             spot = streaming() ? streamingDraw(*this, agent.startingPosition()) : levelDraw(kFleeMargin);
         } else {
             spot = GetFleeLocation(searcher, dangerPos, i >= kNearDrawsFirst);
@@ -777,7 +778,7 @@ Vec2 TileInfo::FindFleeDangerLocation(Ref<Agent> searcher, Ref<PlayfieldObject> 
         if (runFar && away < kFarEnough) {
             continue;
         }
-        if (dangerSource && !(danger && danger->usingBox) && distance(spot, dangerPos) <= keepAway) {
+        if (danger && !danger->usingBox && distance(spot, dangerPos) <= keepAway) {
             continue;
         }
         const bool better = runFar ? away >= distance(best, agent.curPosition)

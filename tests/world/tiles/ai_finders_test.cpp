@@ -1,8 +1,10 @@
 // Where people in play choose to wander, patrol and flee.
 #include "agents/agent.h"
+#include "agents/ai/danger.h"
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
+#include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
 #include "world/tiles/tile_info.h"
@@ -87,6 +89,33 @@ TEST_F(AiFindersTest, RunningFarGoesAtLeastThirtyAwayOrStays) {
         }
     }
     EXPECT_EQ(tiles->FindFleeDangerLocation(walker, {}, true), walker->curPosition);
+}
+
+TEST_F(AiFindersTest, FleeingAZoneKeepsAwayByThatZoneAndNotByTheOneItsOwnerKeeps) {
+    // A bully who glares at one person and then spooks the walker holds two zones, and keeps the first as its own. The
+    // spook keeps the walker 30 away; the glare is laid as a box, which keeps no one at a distance.
+    const Ref<Agent> bully = spawnAgent("Thief", at(0, -3));
+    const Ref<Agent> other = spawnAgent("Thief", at(4, -3));
+    const Ref<Danger> glare = gc->spawnerMain->SpawnDanger(bully, "Targeted", "AnnoyedAgent", other);
+    const Ref<Danger> spook = gc->spawnerMain->SpawnDanger(bully, "Targeted", "Spooked", walker);
+    ASSERT_TRUE(glare && spook);
+    ASSERT_EQ(bully->danger, glare);
+    struct Row {
+        Ref<Danger> fled;
+        float keepAway;
+        bool nearerThanSpooked;
+    };
+    const Row rows[] = {{spook, 30, false}, {glare, 0, true}};
+    for (const Row& row : rows) {
+        const Vec2 from = row.fled->node()->position().xy();
+        float nearest = 1000;
+        for (int i = 0; i < 10; i++) {
+            const Vec2 spot = tiles->FindFleeDangerLocation(walker, row.fled, false);
+            EXPECT_GT(distance(spot, from), row.keepAway) << row.fled->dangerSize << " " << spot.x << ", " << spot.y;
+            nearest = std::min(nearest, distance(spot, from));
+        }
+        EXPECT_EQ(nearest < 30, row.nearerThanSpooked) << row.fled->dangerSize << " " << nearest;
+    }
 }
 
 TEST_F(AiFindersTest, OnTheHomeBaseRandomPlacesKeepToItsGrounds) {

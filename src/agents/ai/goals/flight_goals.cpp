@@ -249,8 +249,7 @@ void GoalFlee::Terminate() {
 void GoalFleeDanger::Activate() {
     Goal::Activate();
     fleeDangerTraversal(*agent, dangerType);
-    Vec2 destination = gc->tileInfo->FindFleeDangerLocation(
-        agent, danger ? danger->playfieldObject : Ref<PlayfieldObject>{}, runsFar(dangerType));
+    Vec2 destination = gc->tileInfo->FindFleeDangerLocation(agent, danger, runsFar(dangerType));
     if (destination == agent->curPosition && runsFar(dangerType)) {
         destination = gc->tileInfo->FindWanderLocation(
             agent, {.mustStayIndoors = false, .mustBeOutdoors = true, .wanderInOwnedProperty = false});
