@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "camera/light_real.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/render/light.h"
+#include "engine/scene/scene.h"
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "level/chunk.h"
@@ -188,6 +191,27 @@ TEST_F(StreetObjectsTest, EachFloorOfARunGetsTheStreetFurnitureOfItsDistrictInNu
     }
     for (const StreetKind& row : kStreetKinds) {
         EXPECT_GT(total[row.kind], 0) << row.kind << " appears somewhere in a run";
+    }
+}
+
+// A lit floor lays a wide, faint blue light over the middle of each lake it grows, in the template's other shape.
+TEST_F(GameTest, EachLakeOfALitParkFloorLiesUnderAFaintBlueLightOfItsOwn) {
+    startGame({.seed = "lakea", .floor = 8});
+    ASSERT_EQ(gc->levelTheme, Park);
+    ASSERT_EQ(gc->lightingType, "Full");
+    List<Ref<LightReal>> lakeLights;
+    for (const Ref<LightReal> light : findAllOfType<LightReal>()) {
+        if (light->node()->name == "LakeLight") {
+            lakeLights.add(light);
+        }
+    }
+    ASSERT_FALSE(lakeLights.empty());
+    EXPECT_EQ(lakeLights.size(), gc->tileInfo->lakeLightLocations.size());
+    for (const Ref<LightReal> light : lakeLights) {
+        EXPECT_EQ(light->node()->localScale(), Vec3(8, 8, 1));
+        EXPECT_EQ(light->fancyLight->color, Color::bytes(0, 213, 255, 85));
+        EXPECT_EQ(light->fancyLight->shape, light->pointLightSpecial);
+        EXPECT_TRUE(gc->tileInfo->lakeLightLocations.contains(light->node()->position().xy()));
     }
 }
 

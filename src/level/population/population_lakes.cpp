@@ -151,7 +151,7 @@ void LoadLevel::SpawnLakeLight(Vec2 centre) {
     light->node()->name = "LakeLight";
     light->node()->setLocalScale({8, 8, 1});
     light->fancyLight->color = Color::bytes(0, 213, 255, 85);
-    light->fancyLight->shape = LightShape::Disc;
+    light->fancyLight->shape = light->pointLightSpecial;
     tileInfo->lakeLightLocations.add(centre);
 }
 
