@@ -4,6 +4,7 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "core/timer.h"
+#include "engine/audio/audio_source.h"
 #include "hud/widgets/clock.h"
 #include "level/load_level.h"
 #include "menus/widgets/non_clickable_gui.h"
@@ -78,6 +79,23 @@ TEST_F(GameTest, SplitViewsOpenFurtherOutTheMorePlayersShareTheScreen) {
         for (int number = 1; number <= row.players; ++number) {
             EXPECT_FLOAT_EQ(gc->splitCameraOf(number)->zoomLevel, row.zoom) << number;
         }
+    }
+}
+
+/// A floor of one fixed chunk, the open world among them, opens without music.
+TEST_F(GameTest, TheMusicStartsAsAFloorOpensUnlessTheFloorIsOneFixedChunk) {
+    const struct {
+        int floor;
+        bool streamingWorld;
+        bool playing;
+    } rows[] = {{1, false, true}, {kHomeBaseFloor, false, true}, {1, true, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.floor);
+        SCOPED_TRACE(row.streamingWorld);
+        startGame(
+            {.character = "Soldier", .seed = "opening", .floor = row.floor, .streamingWorld = row.streamingWorld});
+        ASSERT_TRUE(gc->musicOn);
+        EXPECT_EQ(gc->musicPlayer->isPlaying(), row.playing);
     }
 }
 
