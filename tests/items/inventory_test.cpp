@@ -6,6 +6,7 @@
 #include "core/random_selection.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "hud/widgets/status_text.h"
 #include "hud/widgets/talk_text.h"
@@ -480,6 +481,32 @@ TEST_F(InventoryTest, CyclingGoesRoundTheWeaponListWhileTheStripSlowsTheGameAndF
     }
     positions.sort();
     EXPECT_EQ(positions, (List<int>{-4, -3, -2, -1, 0, 1, 2, 3, 4}));
+}
+
+TEST_F(InventoryTest, TheStripShowsTheWeaponInHandInItsMiddleWithItsNeighboursFadingTowardTheEnds) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    for (const char* weapon : {"Pistol", "Knife", "Crowbar", "Wrench", "Shotgun"}) {
+        give(player, weapon, 10);
+    }
+    runFrames(2);
+    ASSERT_EQ(inventory->weaponList.size(), 6);
+    inventory->CycleWeapon("Down");
+    inventory->CycleWeapon("Down");
+    runFor(0.6s);
+    const int held = inventory->weaponList.indexOf(inventory->equippedWeapon);
+    ASSERT_GE(held, 0);
+    // Six or more weapons: a picture fades by 0.00375 for each of the 80 points it stands from the middle.
+    const float alphaAt[] = {1, 0.7f, 0.4f, 0.1f};
+    for (const Ref<WeaponSelectImage>& picture : inventory->weaponSelectImageList) {
+        const int shown = ((held + picture->curPos) % 6 + 6) % 6;
+        EXPECT_EQ(picture->item, inventory->weaponList[shown]) << "at " << picture->curPos;
+        if (std::abs(picture->curPos) < 4) {
+            EXPECT_NEAR(picture->canvasGroup->alpha, alphaAt[std::abs(picture->curPos)], 0.02f) << picture->curPos;
+        } else {
+            EXPECT_LE(picture->canvasGroup->alpha, 0) << "the ends are out of sight";
+        }
+    }
 }
 
 TEST_F(InventoryTest, AShopkeepersStockIsDrawnOnceFromItsOwnList) {

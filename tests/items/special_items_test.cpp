@@ -11,6 +11,10 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
+#include "level/spawner_main.h"
+#include "world/objects/furniture/window.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 #include "support/empty_handed_test.h"
 
 namespace gorvanth {
@@ -108,6 +112,62 @@ TEST_F(SpecialItemsTest, AFlyingItemPassesItsThrowerOnToTheItemItHits) {
         passed = resting->thrower == player;
     }
     EXPECT_TRUE(passed);
+}
+
+TEST_F(SpecialItemsTest, ARestingMineGoesOffUnderWhoeverStepsOnIt) {
+    arenaPlayer();
+    const Ref<Item> mine = spawnItem("LandMine", at(3));
+    mine->ThrowAsWeapon();
+    runFrames(3);
+    ASSERT_TRUE(lies(mine));
+    const Ref<Agent> walker = spawnAgent("Thief", at(3, 4));
+    place(walker, mine->node()->position().xy());
+    runFrames(10);
+    EXPECT_TRUE(mine->didExplode);
+    EXPECT_FALSE(lies(mine));
+}
+
+TEST_F(SpecialItemsTest, ARockThrownAtAWindowBreaksIt) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<Window> window =
+        spawnObject("Window", player->node()->position().xy() + Vec2{2, 0}).as<Window>();
+    ASSERT_TRUE(window);
+    give(player, "Rock", 3);
+    player->inventory->EquipWeapon(player->inventory->FindItem("Rock"), false);
+    pointAt(window->node()->position().xy() + Vec2{1, 0});
+    runFrames(2);
+    ASSERT_TRUE(player->inventory->ThrowWeapon(true, false, 0, ""));
+    runFor(1s);
+    EXPECT_TRUE(window->broken() || window->destroying);
+}
+
+TEST_F(SpecialItemsTest, ChargesOfAnItemOnTheFloorRunDownOrUpOneASecond) {
+    arenaPlayer();
+    const Shared<InvItem> taser = InvItem::Create("Taser", 4);
+    gc->spawnerMain->SpawnItem(Vec3(at(3), 0), taser);
+    const Shared<InvItem> laser = InvItem::Create("LaserGun", 10);
+    gc->spawnerMain->SpawnItem(Vec3(at(5), 0), laser);
+    runFor(2.2s);
+    EXPECT_EQ(taser->invItemCount, 2);
+    EXPECT_EQ(laser->invItemCount, 12);
+    runFor(3s);
+    EXPECT_EQ(taser->invItemCount, 1) << "it stops once recharged";
+    EXPECT_EQ(laser->invItemCount, 15) << "it stops once full";
+}
+
+TEST_F(SpecialItemsTest, AKeyOnAnIncineratorComesBackBesideTheNearestPlayerButOtherThingsDoNot) {
+    const Ref<Agent> player = arenaPlayer();
+    const Vec2 furnace = at(6);
+    const Vec2 other = at(6, 2);
+    gc->tileInfo->GetTileData(furnace)->incinerator = true;
+    gc->tileInfo->GetTileData(other)->incinerator = true;
+    const Ref<Item> key = spawnItem("Key", furnace);
+    const Ref<Item> wrench = spawnItem("Wrench", other);
+    runFrames(3);
+    const float distance = (key->node()->position().xy() - player->node()->position().xy()).length();
+    EXPECT_LE(distance, 0.96f + 0.33f);
+    EXPECT_FALSE(key->cantPickUp());
+    EXPECT_LE((wrench->node()->position().xy() - other).length(), 0.1f);
 }
 
 }  // namespace
