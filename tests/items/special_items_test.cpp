@@ -12,10 +12,10 @@
 #include "items/inv_item.h"
 #include "items/item.h"
 #include "level/spawner_main.h"
+#include "support/empty_handed_test.h"
 #include "world/objects/furniture/window.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
-#include "support/empty_handed_test.h"
 
 namespace gorvanth {
 namespace {
@@ -129,8 +129,7 @@ TEST_F(SpecialItemsTest, ARestingMineGoesOffUnderWhoeverStepsOnIt) {
 
 TEST_F(SpecialItemsTest, ARockThrownAtAWindowBreaksIt) {
     const Ref<Agent> player = arenaPlayer();
-    const Ref<Window> window =
-        spawnObject("Window", player->node()->position().xy() + Vec2{2, 0}).as<Window>();
+    const Ref<Window> window = spawnObject("Window", player->node()->position().xy() + Vec2{2, 0}).as<Window>();
     ASSERT_TRUE(window);
     give(player, "Rock", 3);
     player->inventory->EquipWeapon(player->inventory->FindItem("Rock"), false);
@@ -168,6 +167,34 @@ TEST_F(SpecialItemsTest, AKeyOnAnIncineratorComesBackBesideTheNearestPlayerButOt
     EXPECT_LE(distance, 0.96f + 0.33f);
     EXPECT_FALSE(key->cantPickUp());
     EXPECT_LE((wrench->node()->position().xy() - other).length(), 0.1f);
+}
+
+TEST_F(SpecialItemsTest, WhatFallsIntoAHoleIsGoneButAKeyComesBackAndAFallingFuseStops) {
+    const Ref<Agent> player = arenaPlayer();
+    const Vec2 pit = at(6);
+    gc->spawnerMain->SpawnHole({}, Vec3(pit, 0), {3, 3, 1}, 0, false, false);
+    runFrames(2);
+    // Pooled items come back as other items, so they are counted by name.
+    const auto lying = [](std::string_view name) {
+        return gc->itemList.count(
+            [&](const Ref<Item>& item) { return lies(item) && item->invItem && item->invItem->invItemName == name; });
+    };
+    spawnItem("Wrench", pit);
+    spawnItem("Key", pit + Vec2{0.3f, 0});
+    const Ref<Item> grenade = spawnItem("Grenade", pit - Vec2{0.3f, 0});
+    grenade->ThrowAsWeapon();
+    int blasts = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        runFrames(1);
+        blasts += grenade->didExplode ? 1 : 0;
+    }
+    EXPECT_EQ(lying("Wrench"), 0);
+    EXPECT_EQ(lying("Grenade"), 0);
+    EXPECT_EQ(blasts, 0) << "its fuse stopped as it fell";
+    ASSERT_EQ(lying("Key"), 1);
+    const Ref<Item> back =
+        gc->itemList.find([](const Ref<Item>& item) { return item->invItem && item->invItem->invItemName == "Key"; });
+    EXPECT_LE((back->node()->position().xy() - player->node()->position().xy()).length(), 0.96f + 0.33f);
 }
 
 }  // namespace
