@@ -588,6 +588,54 @@ TEST_F(InventoryTest, TheHealthKeyWastesNothingUnlessHealthIsLow) {
     EXPECT_EQ(player->health, player->healthMax - 5);
 }
 
+TEST_F(InventoryTest, TheHealthKeyWeighsOverhealsOnlyForLowHealthAndPassesOverDrinksThatTie) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<InvDatabase> inventory = player->inventory;
+    struct Row {
+        const char* what;
+        float missing;
+        std::vector<const char*> items;  ///< each in a slot of its own
+        bool lowHealth;
+        bool bartender;
+        const char* used;  ///< empty: nothing is used
+    };
+    const Row rows[] = {
+        {"only overheals", 10, {"BoyPopcorn", "HotFud"}, false, false, ""},
+        {"the smallest overheal with low health", 4, {"BoyPopcorn", "HotFud"}, true, false, "HotFud"},
+        {"the biggest that fits", 16, {"Fud", "HotFud", "Banana"}, false, false, "HotFud"},
+        {"two drinks that tie cancel out", 15, {"Beer", "Beer"}, false, false, ""},
+        {"a tie that a later food breaks", 15, {"Beer", "Beer", "Fud"}, false, false, "Fud"},
+        {"a bartender leaves drink alone", 12, {"HotFud", "Beer"}, false, true, ""},
+        {"a bartender with only drink", 12, {"Beer"}, false, true, "Beer"},
+    };
+    for (const Row& row : rows) {
+        inventory->DestroyAllItems();
+        gc->challenges->clear();
+        if (row.lowHealth) {
+            gc->challenges->add("LowHealth");
+        }
+        player->bigQuest = row.bartender ? "Bartender" : "";
+        for (int slot = 0; slot < static_cast<int>(row.items.size()); ++slot) {
+            const Shared<InvItem> record = InvItem::Create(row.items[static_cast<size_t>(slot)], 1);
+            record->agent = player;
+            record->database = inventory;
+            inventory->InvItemList[slot] = record;
+        }
+        player->health = player->healthMax - row.missing;
+        inventory->ChooseHealthItem();
+        runFrames(2);
+        const auto held = [&](std::string_view name) {
+            return inventory->InvItemList.count([&](const Shared<InvItem>& item) { return item->invItemName == name; });
+        };
+        for (const char* item : row.items) {
+            const int had = static_cast<int>(std::count(row.items.begin(), row.items.end(), std::string_view(item)));
+            EXPECT_EQ(held(item), std::string_view(item) == row.used ? had - 1 : had) << row.what << ": " << item;
+        }
+        EXPECT_EQ(player->health > player->healthMax - row.missing, *row.used != '\0') << row.what;
+    }
+    gc->challenges->clear();
+}
+
 TEST_F(InventoryTest, AFiredTaserCountsDownUntilItIsRechargedAndPausesWhileItsOwnerIsOut) {
     const Ref<Agent> player = arenaPlayer();
     const Ref<InvDatabase> inventory = player->inventory;
