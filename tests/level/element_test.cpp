@@ -2,7 +2,9 @@
 
 #include "level/content/spawner_basic.h"
 #include "level/layout/cell_plan.h"
+#include "level/spawners/scenario.h"
 #include "level/spawners/spawner.h"
+#include "level/spawners/spawner_wall.h"
 #include "level_bench.h"
 
 namespace gorvanth {
@@ -229,6 +231,37 @@ TEST_F(ElementTest, TemplatesAndRecordsLayTheSameWallsHoweverTheChunkLies) {
         EXPECT_EQ(walls.size(), 7);
         EXPECT_EQ(wallsLaid(false, orientation), walls) << way;
         EXPECT_TRUE(seen.addOnce(walls));
+    }
+}
+
+// The alley's list also names "No", which this chunk holds no group for: a template chunk draws again until it
+// holds the group drawn, so one group always comes out, for a scenario of the chunk or of the level alike.
+TEST_F(ElementTest, ATemplateChunkDrawsItsScenarioAgainUntilItHoldsThatGroup) {
+    gc->basicSpawns = false;
+    for (const bool levelWide : {false, true}) {
+        for (int seed = 1; seed <= 12; seed++) {
+            gc->spawnerDic.clear();
+            const Ref<Chunk> alley = Node::create("Alley")->add<Chunk>();
+            List<Ref<SpawnerWall>> members;
+            for (const std::string group : {"Gangbangers", "Junkies"}) {
+                const Ref<Node> groupNode = alley->node()->addChild(group);
+                groupNode->add<Scenario>()->scenarioChunk = "AlleyAgents";
+                const Ref<SpawnerWall> member = groupNode->addChild("Steel")->add<SpawnerWall>();
+                (levelWide ? member->scenarioScene : member->scenarioChunk) = "AlleyAgents";
+                member->scenarioChoice = group;
+                member->startingChunk = 1;
+                member->spawnChance = 100;
+                members.add(member);
+            }
+            rng::seed(seed);
+            members[0]->DetermineSpawnType();
+            members[1]->DetermineSpawnType();
+            const auto verdict = [&](const Ref<SpawnerWall>& member) {
+                return levelWide ? member->scenarioYes2 : member->scenarioYes;
+            };
+            EXPECT_EQ(List<int>({verdict(members[0]), verdict(members[1])}).count([](int yes) { return yes == 1; }), 1)
+                << levelWide << " " << seed;
+        }
     }
 }
 
