@@ -197,5 +197,58 @@ TEST_F(SpecialItemsTest, WhatFallsIntoAHoleIsGoneButAKeyComesBackAndAFallingFuse
     EXPECT_LE((back->node()->position().xy() - player->node()->position().xy()).length(), 0.96f + 0.33f);
 }
 
+TEST_F(SpecialItemsTest, AnItemThrownAtSomeoneItsThrowerSparesOnlyPushesThemAndAKillerThrowerBreaksIt) {
+    const Ref<Agent> player = arenaPlayer();
+    const auto throwAt = [&](const Ref<Agent>& target) {
+        give(player, "Wrench", 40);
+        pointAt(target->node()->position().xy());
+        runFrames(2);
+        player->inventory->ThrowItem(player->inventory->FindItem("Wrench"), true);
+        return gc->itemList.find([&](const Ref<Item>& item) {
+            return item->thrower == player && item->invItem && item->invItem->invItemName == "Wrench";
+        });
+    };
+
+    player->statusEffects->AddTrait("DontHitAligned");
+    const Ref<Agent> friendOf = spawnAgent("Thief", player->node()->position().xy() + Vec2{2, 0});
+    friendOf->relationships->SetRel(player, "Aligned");
+    player->relationships->SetRel(friendOf, "Aligned");
+    ASSERT_FALSE(player->DontHitAlignedCheck(friendOf));
+    const float friendHealth = friendOf->health;
+    const Vec2 friendStart = friendOf->node()->position().xy();
+    const Ref<Item> spared = throwAt(friendOf);
+    ASSERT_TRUE(spared);
+    runFor(0.5s);
+    EXPECT_EQ(friendOf->health, friendHealth);
+    EXPECT_GT(friendOf->node()->position().x, friendStart.x + 0.05f) << "still pushed";
+    EXPECT_TRUE(lies(spared)) << "a wrench does not break";
+    place(friendOf, at(-10, 10));
+    player->statusEffects->RemoveTrait("DontHitAligned");
+
+    const Ref<Agent> stranger = spawnAgent("Thief", player->node()->position().xy() + Vec2{0, 2});
+    stranger->relationships->SetRel(player, "Neutral");
+    player->statusEffects->AddStatusEffect("KillerThrower");
+    const float strangerHealth = stranger->health;
+    const Ref<Item> broken = throwAt(stranger);
+    ASSERT_TRUE(broken);
+    runFor(0.5s);
+    EXPECT_LT(stranger->health, strangerHealth);
+    EXPECT_FALSE(gc->itemList.any([&](const Ref<Item>& item) {
+        return lies(item) && item->invItem && item->invItem->invItemName == "Wrench" && item->thrower == player;
+    })) << "it breaks on the first one it hits";
+}
+
+TEST_F(SpecialItemsTest, AnArmedGrenadeCaughtInABlastGoesOffAtOnce) {
+    arenaPlayer();
+    const Ref<Item> grenade = spawnItem("Grenade", at(4));
+    const Ref<Item> unarmed = spawnItem("Grenade", at(4, 1));
+    grenade->ThrowAsWeapon();
+    grenade->timer = 30;
+    gc->spawnerMain->SpawnExplosion({}, Vec3(at(4, 0.5f), 0), "Normal");
+    runFor(0.4s);
+    EXPECT_TRUE(grenade->didExplode);
+    EXPECT_FALSE(unarmed->didExplode) << "it is not lit";
+}
+
 }  // namespace
 }  // namespace gorvanth
