@@ -3,8 +3,10 @@
 
 #include "agents/agent.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "items/equipped_item_slot.h"
 #include "items/inv_database.h"
+#include "items/inv_item.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -23,6 +25,32 @@ TEST_F(GameTest, AnArmourSlotNeverPaintsAPictureWithoutASprite) {
             EXPECT_NE(picture.sprite, nullptr) << slot->node()->name;
         }
     }
+}
+
+TEST_F(GameTest, TheWeaponSlotCountsWhatIsLeftAndFlashesWhiteBeforeTurningRedWhenItRunsLow) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<InvDatabase> inventory = player->inventory;
+    const Shared<InvItem> pistol = give(player, "Pistol", 1);
+    pistol->invItemCount = pistol->lowCountThreshold + 1;
+    inventory->EquipWeapon(pistol, false);
+    runFrames(3);
+    const EquippedItemSlot& slot = *inventory->buffDisplay->weaponSlot;
+    ASSERT_EQ(slot.item, pistol);
+    const Label& count = *slot.countText;
+    EXPECT_TRUE(count.node()->activeSelf());
+    EXPECT_EQ(count.text, std::to_string(pistol->invItemCount));
+    EXPECT_EQ(count.color, Color::white());
+
+    pistol->invItemCount -= 1;
+    runFrames(1);
+    EXPECT_EQ(count.text, std::to_string(pistol->invItemCount));
+    EXPECT_EQ(count.color, Color::white()) << "the flash";
+    runFrames(3);
+    EXPECT_EQ(count.color, (Color{1, 0, 0, 1}));
+
+    inventory->EquipWeapon(inventory->fist, false);
+    runFrames(2);
+    EXPECT_FALSE(count.node()->activeSelf()) << "the fist has no count";
 }
 
 }  // namespace
