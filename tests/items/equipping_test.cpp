@@ -2,9 +2,13 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/animation/animator.h"
 #include "hud/widgets/talk_text.h"
+#include "hud/world_space_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/spawner_main.h"
+#include "menus/widgets/ui_anim.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -170,6 +174,46 @@ TEST_F(EquippingTest, ArmorWearsDownAndBreaksOrIsTakenOffWhenItCanBeMended) {
             EXPECT_EQ(piece->invItemCount, left) << row;
         }
     }
+}
+
+TEST_F(EquippingTest, AnEquippedToolbarItemFlashesOnItsSlotAndForAPadAlsoOnTheHudToolbar) {
+    const Ref<Agent> player = startInArena();
+    const Ref<InvDatabase> inventory = player->inventory;
+    const auto flashes = [] {
+        int count = 0;
+        for (const Ref<Node>& anim : gc->spawnerMain->UIAnimTransform->children()) {
+            const Ref<UIAnim> widget = anim->get<UIAnim>();
+            count += anim->activeSelf() && widget && widget->animator->isInState("EquipItem") ? 1 : 0;
+        }
+        return count;
+    };
+    struct Row {
+        const char* controller;
+        int slot;
+        bool useOnOpen;
+        int flashes;
+    };
+    // Slots from 20 on are the toolbar; the others only show while the inventory screen is open.
+    for (const Row row : {Row{"Keyboard", 22, false, 1}, Row{"Gamepad", 22, false, 2}, Row{"Gamepad", 3, false, 0},
+                          Row{"Gamepad", 22, true, 0}}) {
+        inventory->DestroyAllItems();
+        inventory->EquipWeapon(inventory->fist, false);
+        runFor(1s);
+        player->controllerType = row.controller;
+        player->worldSpaceGUI->openedUseOn = row.useOnOpen;
+        const Shared<InvItem> knife = InvItem::Create("Knife", 10);
+        knife->agent = player;
+        knife->database = inventory;
+        knife->slotNum = row.slot;
+        inventory->InvItemList[row.slot] = knife;
+        const int before = flashes();
+        inventory->EquipWeapon(knife, false);
+        runFrames(2);
+        EXPECT_EQ(flashes() - before, row.flashes)
+            << row.controller << " slot " << row.slot << (row.useOnOpen ? " use on" : "");
+    }
+    player->worldSpaceGUI->openedUseOn = false;
+    player->controllerType = "Keyboard";
 }
 
 }  // namespace
