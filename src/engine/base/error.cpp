@@ -148,6 +148,10 @@ void notBuilt(std::source_location caller) {
     reachedUnbuilt().insert(caller.function_name());
 }
 
+void resetNotBuiltReached() {
+    reachedUnbuilt().clear();
+}
+
 std::vector<std::string> notBuiltReached() {
     std::set<std::string> names;
     for (const char* signature : reachedUnbuilt()) {

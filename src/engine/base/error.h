@@ -70,6 +70,8 @@ bool guarded(std::string_view message, const Subject& subject, Step&& step) {
 void notBuilt(std::source_location caller = std::source_location::current());
 /// The functions reached so far that have no body, as sorted "Class::function".
 std::vector<std::string> notBuiltReached();
+/// Forgets which functions without a body were reached, so that a fresh game starts with none.
+void resetNotBuiltReached();
 
 /// What a function without a body returns by reference.
 template <class T>
