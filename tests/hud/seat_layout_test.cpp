@@ -7,6 +7,7 @@
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
+#include "effects/buff_display.h"
 #include "effects/status_effect_display.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
@@ -22,6 +23,7 @@
 #include "hud/main_gui.h"
 #include "hud/widgets/minimap.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "items/equipped_item_slot.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "menus/screens/character_sheet.h"
@@ -72,6 +74,18 @@ List<Part> seatParts(int seat) {
     }
     if (const Ref<Node> money = hud->findDeep("MoneySlot"); money && shown(money)) {
         parts.add({fmt::format("player {} money", seat), money->get<RectNode>()->screenRect()});
+    }
+    // The pictures of the weapon in hand and of the row beside it: worn armour and the special ability.
+    const BuffDisplay& strip = *gc->player(seat)->inventory->buffDisplay;
+    List<Ref<EquippedItemSlot>> row = {strip.weaponSlot};
+    for (const Ref<Node> slot : strip.myBuffs) {
+        row.add(slot->get<EquippedItemSlot>());
+    }
+    for (const Ref<EquippedItemSlot> slot : row) {
+        if (slot && slot->itemImage && shown(slot->itemImage->node())) {
+            parts.add({fmt::format("player {} {}", seat, slot->node()->name),
+                       slot->itemImage->node()->get<RectNode>()->screenRect()});
+        }
     }
     for (const Ref<InvSlot> slot : gc->mainGUIOf(seat)->invInterface->Slots) {
         if (slot->slotTypeToolbar && shown(slot->node())) {
@@ -298,13 +312,20 @@ TEST_P(PhoneSeatsTest, TheTouchControlsCoverNoSeatsPanels) {
     EXPECT_EQ(engine::InputMapper::player(0).virtualPad().value("BtnInteract"), 0);
 }
 
-/// The phone's mission lines keep clear of every seat's panels when players share the view.
+/// The phone's mission lines keep clear of every seat's panels and of the longest rows of slots beside them, armour,
+/// helmet and special ability, when players share the view.
 TEST_F(GameTest, ThePhoneMissionLinesStandClearOfEverySeat) {
-    for (const int players : {2, 4}) {
+    for (const int players : {2, 3, 4}) {
         SCOPED_TRACE(players);
-        startGame({.seed = "5", .floor = 7, .players = players, .edition = Edition::Phone});
+        startGame({.character = "Vampire", .seed = "5", .floor = 7, .players = players, .edition = Edition::Phone});
+        for (int seat = 1; seat <= players; ++seat) {
+            const Ref<Agent> player = gc->player(seat);
+            player->inventory->EquipArmor(give(player, "BulletproofVest"), false);
+            player->inventory->EquipArmorHead(give(player, "HardHat"), false);
+        }
         runFor(1s);
         ASSERT_FALSE(gc->splitScreen);
+        ASSERT_EQ(gc->playerAgent->inventory->buffDisplay->myBuffs.size(), 3) << "ability, armour and helmet";
         const Ref<Node> missions = gc->nonClickableGUI->node()->findDeep("QuestText");
         ASSERT_TRUE(missions);
         int lines = 0;

@@ -33,6 +33,9 @@ constexpr int kMissionLines = 4;
 constexpr float kLineSize = 24;
 constexpr Vec2 kListSize{480, 5 * (kLineSize + 6)};
 constexpr float kFromTheEdge = 16;
+/// How far down from the top edge the top seats' health panels reach, and the rows of weapon, armour and ability
+/// slots that go on from them toward the middle.
+constexpr float kTopSeatsDepth = 136;
 
 void buildQuestText(Ref<Node> root) {
     root->setLayer(Layer::Interface);
@@ -122,9 +125,10 @@ void QuestText::onEnable() {
 
 void QuestText::PlaceOnScreen() {
     const Widget list(node());
-    // In a view that players share, the corners hold their panels; the middle of the top edge is free.
+    // In a view that players share, the corners hold their panels and the top seats' rows of slots reach into the
+    // middle of the top edge, so the lines stand below them.
     if (gc->localCoop() && !gc->splitScreen) {
-        list.at(Align::Top, {0, -kFromTheEdge});
+        list.at(Align::Top, {0, -(kTopSeatsDepth + kFromTheEdge)});
         return;
     }
     // Alone, the lines keep to the left of the small map, ending where the map begins.
