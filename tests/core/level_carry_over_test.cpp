@@ -193,5 +193,25 @@ TEST_F(GameTest, AHalfUsedBagCarriesOverToTheNextFloorInSinglePlayer) {
     }
 }
 
+TEST_F(GameTest, APartnerWhoIsAGhostAtTheEndOfAFloorWalksTheNextAsAGhostWhileTheOtherKeepsItsMoney) {
+    Ref<Agent> first = startInArena("Soldier", {.players = 2});
+    Ref<Agent> second = gc->playerAgent2;
+    place(second, at(2));
+    give(first, "Money", 123);
+    runFrames(3);
+    second->statusEffects->ChangeHealth(-200);
+    runFor(2.5s);
+    ASSERT_TRUE(second->ghost);
+
+    first = goToNextFloor();
+    second = gc->playerAgent2;
+    runFor(2s);
+    EXPECT_TRUE(second->ghost) << "a ghost does not come back to life with a new floor";
+    EXPECT_FALSE(first->ghost);
+    EXPECT_FALSE(first->dead());
+    EXPECT_EQ(cash(first), 123);
+    EXPECT_EQ(cash(second), 0);
+}
+
 }  // namespace
 }  // namespace gorvanth
