@@ -113,6 +113,34 @@ TEST_P(FloorStartTest, OnlyPrisonsKeepPrisonersForNothingAndAMissionNeverAsksToH
     EXPECT_LE(shapeShifters, 1);
 }
 
+// A thing counts as important only while someone of its own chunk owns it; what counts is listed for the floor and
+// for its chunk.
+TEST_P(FloorStartTest, AnImportantThingHasAnOwnerInItsChunkAndIsListedWithItsChunk) {
+    startFloor();
+    int important = 0;
+    for (const auto object : gc->objectRealList) {
+        if (!object->important) {
+            continue;
+        }
+        ++important;
+        const bool owned = gc->agentList.any([&](Ref<Agent> agent) {
+            return agent->ownerID == object->owner() && agent->startingChunk() == object->startingChunk();
+        });
+        EXPECT_TRUE(owned) << object->objectName();
+        EXPECT_TRUE(gc->importantObjectList.contains(object)) << object->objectName();
+        if (object->startingChunkReal) {
+            EXPECT_TRUE(object->startingChunkReal->importantObjects.contains(object)) << object->objectName();
+        }
+    }
+    for (const auto agent : gc->agentList) {
+        if (agent->important) {
+            ++important;
+            EXPECT_TRUE(gc->importantObjectList.contains(agent)) << agent->agentName();
+        }
+    }
+    EXPECT_GT(important, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Districts, FloorStartTest, testing::Values(1, 7, 13));
 
 TEST_F(GameTest, WhenEveryoneHatesThePlayerOnlyFriendsAndThoseWithAPartInAMissionDoNot) {
