@@ -314,6 +314,27 @@ TEST_F(MeleeTest, ASwingKnocksAnItemOnTheFloorAlongAndMakesTheSwingerItsThrower)
     EXPECT_GT(item->tr->position().x - start.x, 0.1f);
 }
 
+TEST_F(MeleeTest, ARemoteBombGoesOffUnderASwingButNotUnderAStep) {
+    facingArena();
+    const Ref<Agent> attacker = fighter(at(-3, -9));
+    const Ref<Item> bomb =
+        gc->spawnerMain->SpawnItem(Vec3(at(-2, -9), 0), InvItem::Create("RemoteBomb", 1), {.actionsAfterDrop = true});
+    runFrames(3);
+    ASSERT_TRUE(bomb->dangerous());
+    const Ref<Agent> walker = standing(at(-2, -6), 0);
+    place(walker, bomb->tr->position().xy());
+    runFrames(10);
+    EXPECT_FALSE(bomb->didExplode) << "stepped on";
+    place(walker, at(6, 6));
+    runFrames(2);
+    arm(attacker, "BaseballBat", 100);
+    attacker->tr->setRotation(0);
+    attacker->weaponCooldown = 0;
+    attacker->melee->CheckAttack(false);
+    swingThrough(attacker);
+    EXPECT_TRUE(bomb->didExplode);
+}
+
 // The glove takes from one who does not see it coming; one who sees it keeps its things and turns on the thief.
 TEST_F(MeleeTest, AStealingGloveRobsAnUnwaryVictimAndAngersAWatchfulOne) {
     const Ref<Agent> player = facingArena();
