@@ -7,6 +7,7 @@
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -248,6 +249,31 @@ TEST_F(SpecialItemsTest, AnArmedGrenadeCaughtInABlastGoesOffAtOnce) {
     runFor(0.4s);
     EXPECT_TRUE(grenade->didExplode);
     EXPECT_FALSE(unarmed->didExplode) << "it is not lit";
+}
+
+TEST_F(SpecialItemsTest, AnItemDriftingOntoWaterFromTheSouthIsLiftedAndFloatsAndAnArmedPeelIsDisarmed) {
+    arenaPlayer();
+    const Vec2 pond = at(4);
+    gc->tileInfo->GetTileData(pond)->water = true;
+    gc->tileInfo->GetTileData(at(5))->water = true;
+    // Just inside the pond's south edge, so that the point below it is dry.
+    const Vec2 shore = pond - Vec2{0, 0.25f};
+    const Ref<Item> wrench = spawnItem("Wrench", at(2));
+    const Ref<Item> peel = spawnItem("BananaPeel", at(5, 3));
+    peel->ThrowAsWeapon();
+    runFrames(2);
+    wrench->node()->setPositionXY(shore);
+    runFrames(4);
+    EXPECT_TRUE(wrench->underwater);
+    EXPECT_TRUE(wrench->animator->isInState("ItemFloat"));
+    EXPECT_NEAR(wrench->node()->position().y - shore.y, 0.4f, 0.02f) << "lifted twice by 0.2";
+
+    peel->node()->setPositionXY(at(5));
+    runFrames(3);
+    EXPECT_TRUE(peel->underwater);
+    EXPECT_FALSE(peel->cantPickUp());
+    EXPECT_FALSE(peel->dangerous());
+    EXPECT_TRUE(peel->interactable());
 }
 
 }  // namespace
