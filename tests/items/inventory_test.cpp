@@ -474,6 +474,7 @@ TEST_F(InventoryTest, CyclingGoesRoundTheWeaponListWhileTheStripSlowsTheGameAndF
     ASSERT_EQ(inventory->weaponSelectImageList.size(), 9);
     EXPECT_FLOAT_EQ(gc->mainTimeScale, 0.2f);
     runFor(1s);
+    EXPECT_FLOAT_EQ(gc->mainTimeScale, gc->selectedTimeScale) << "once the strip has gone";
     List<int> positions;
     for (const Ref<WeaponSelectImage>& picture : inventory->weaponSelectImageList) {
         positions.add(picture->curPos);
@@ -481,6 +482,25 @@ TEST_F(InventoryTest, CyclingGoesRoundTheWeaponListWhileTheStripSlowsTheGameAndF
     }
     positions.sort();
     EXPECT_EQ(positions, (List<int>{-4, -3, -2, -1, 0, 1, 2, 3, 4}));
+}
+
+TEST_F(InventoryTest, InATwoPlayerGameTheStripShowsForLongerAndNeverSlowsTheGame) {
+    const Ref<Agent> player = startInArena("Soldier", {.players = 2});
+    ASSERT_TRUE(gc->coopMode);
+    gc->sessionDataBig->slowMotionMenus = true;
+    const Ref<InvDatabase> inventory = player->inventory;
+    give(player, "Pistol", 10);
+    runFrames(2);
+    inventory->CycleWeapon("Down");
+    EXPECT_FLOAT_EQ(gc->mainTimeScale, gc->selectedTimeScale);
+    const Ref<WeaponSelectImage> first = inventory->weaponSelectImageList.find(
+        [](const Ref<WeaponSelectImage>& picture) { return picture->weaponSelectNum == 0; });
+    ASSERT_TRUE(first);
+    EXPECT_FLOAT_EQ(first->defaultTime, 0.8f);
+    runFor(0.6s);
+    EXPECT_TRUE(first->isActive);
+    runFor(0.4s);
+    EXPECT_FALSE(first->isActive);
 }
 
 TEST_F(InventoryTest, TheStripShowsTheWeaponInHandInItsMiddleWithItsNeighboursFadingTowardTheEnds) {
