@@ -63,11 +63,6 @@ bool multiplayerHost() {
     return gc->serverPlayer && gc->multiplayerMode;
 }
 
-bool anyLocalPlayerWith(std::string_view bigQuest) {
-    return gc->playerAgentList.any(
-        [&](Ref<Agent> player) { return player->localPlayer && player->bigQuest == bigQuest; });
-}
-
 void sendBigQuestMarker(const Agent& agent, std::string kind, std::string_view logPrefix) {
     if (!gc->multiplayerMode || !gc->playerAgent) {
         return;
@@ -192,7 +187,7 @@ bool guardCandidate(const Agent& agent, int pass) {
 void markGuardTarget(Agent& target, const Agent& player) {
     target.isBigQuestObject = true;
     target.bigQuestType = player.bigQuest;
-    if (anyLocalPlayerWith("Guard")) {
+    if (bigquest::anyLocalPlayerWith("Guard")) {
         target.showBigQuestMarker = true;
         target.bigQuestMarkerAlwaysSeen = true;
         target.bigQuestMarkerMustBeDiscovered = true;
@@ -296,7 +291,7 @@ bool mechPilotThing(Claim c, Agent& agent) {
         agent.inventory->DontPlayPickupSounds(false);
     }
     if (!agent.questObjectMarker || agent.questObjectMarker->colorInvis) {
-        if (anyLocalPlayerWith("MechPilot")) {
+        if (bigquest::anyLocalPlayerWith("MechPilot")) {
             agent.showBigQuestMarker = true;
             agent.bigQuestMarkerAlwaysSeen = true;
             agent.bigQuestMarkerMustBeDiscovered = true;

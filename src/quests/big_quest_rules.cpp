@@ -38,6 +38,11 @@ int slotOf(const Agent& player) {
     return player.isPlayer - 1;
 }
 
+bool anyLocalPlayerWith(std::string_view bigQuest) {
+    return gc->playerAgentList.any(
+        [&](Ref<Agent> player) { return player->localPlayer && player->bigQuest == bigQuest; });
+}
+
 }  // namespace bigquest
 
 namespace {

@@ -1,6 +1,8 @@
 // Small rules that several parts of the big quests share: the reseeded draw, the tests on agents, and the floors.
 #pragma once
 
+#include <string_view>
+
 #include "core/fwd.h"
 
 namespace gorvanth::bigquest {
@@ -17,6 +19,8 @@ bool quickGame();
 int floorNumber();
 /// The index of the player's slot in the run's records.
 int slotOf(const Agent& player);
+/// Whether a player of this machine has that big quest, and so wants to see its markers.
+bool anyLocalPlayerWith(std::string_view bigQuest);
 
 /// The floor's choice of targets, or the set-up, of the player's big quest; `position` is its place in the player list.
 void runTargetRule(Quests& quests, Agent& player, int position);

@@ -635,7 +635,7 @@ void replaceGuardTarget(Quests& quests, Agent& player, Agent& failed) {
             player.objectMult->setBigQuestTarget1("x");
             chosen->isBigQuestObject = true;
             chosen->bigQuestType = player.bigQuest;
-            if (gc->playerAgent && gc->playerAgent->bigQuest == "Guard") {
+            if (bigquest::anyLocalPlayerWith("Guard")) {
                 chosen->showBigQuestMarker = true;
                 chosen->bigQuestMarkerAlwaysSeen = true;
                 chosen->SpawnNewMapMarker();

@@ -427,6 +427,30 @@ TEST_F(BigQuestCharactersTest, AGuardTargetWhoDiesWithNoAttackUnderWayIsReplaced
     EXPECT_EQ(total(player), 99);
 }
 
+TEST_F(BigQuestCharactersTest, AGuardTargetChosenAgainShowsItsMarkerWhenTheGuardIsTheSecondPlayerOfTheScreen) {
+    const Ref<Agent> first = startGame({.character = "Guard", .seed = "big-guard", .players = 2});
+    ASSERT_EQ(gc->playerAgentList.size(), 2);
+    const Ref<Agent> guard = gc->playerAgentList.find([&](Ref<Agent> p) { return p != first; });
+    ASSERT_TRUE(guard->localPlayer);
+    // The second player takes over the first one's quest, whose target the floor has already chosen.
+    guard->bigQuest = "Guard";
+    first->bigQuest = "Soldier";
+    runFor(1s);
+    const auto currentTarget = [] {
+        return gc->agentList.find([](Ref<Agent> agent) { return agent->oma->guardTarget(); });
+    };
+    const Ref<Agent> old = currentTarget();
+    ASSERT_TRUE(old);
+    old->statusEffects->ChangeHealth(-1000);
+    runFrames(2);
+    const Ref<Agent> chosen = currentTarget();
+    ASSERT_TRUE(chosen);
+    ASSERT_NE(chosen, old);
+    EXPECT_EQ(chosen->bigQuestType, "Guard");
+    EXPECT_TRUE(chosen->showBigQuestMarker);
+    EXPECT_TRUE(chosen->bigQuestMarkerAlwaysSeen);
+}
+
 }  // namespace
 }  // namespace gorvanth
 
