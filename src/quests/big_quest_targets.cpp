@@ -414,13 +414,15 @@ bool spriteWithin(Vec2 spot, float reach) {
 
 const Vec2 kProbes[] = {{0, kWallProbe}, {kWallProbe, 0}, {0, -kWallProbe}, {-kWallProbe, 0}};
 
-/// A spot beside a wall of a building, with room in front of it.
+/// A spot beside a wall of a building, with room in front of it: owned ground on one side and a wall on one side.
 bool unfitBesideWall(Vec2 spot) {
+    bool besideOwned = false;
     bool besideWall = false;
     for (const Vec2 probe : kProbes) {
-        besideWall = besideWall || tileOwned(spot + probe) || wallAt(spot + probe);
+        besideOwned = besideOwned || tileOwned(spot + probe);
+        besideWall = besideWall || wallAt(spot + probe);
     }
-    return !besideWall || spriteWithin(spot, kWallProbe) || gc->tileInfo->DestroyIfBetweenWalls(spot);
+    return !besideOwned || !besideWall || spriteWithin(spot, kWallProbe) || gc->tileInfo->DestroyIfBetweenWalls(spot);
 }
 
 std::string facingFromWalls(Vec2 spot) {
