@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/pools_scene.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
@@ -14,6 +15,8 @@
 #include "quests/quests.h"
 #include "world/objects/furniture/crate.h"
 #include "world/objects/object_real.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
 
 namespace gorvanth {
 namespace {
@@ -364,6 +367,61 @@ TEST_F(BigQuestTest, AnAssassinFindsOneTargetWithItsBodyguardsAndAScientistItsCr
 
 namespace gorvanth {
 namespace {
+
+// With no open ground away from water, the scientist's crate stands against a wall that has owned ground beside it,
+// facing away from it, and nowhere beside a wall that closes off no one's ground.
+TEST_F(BigQuestTest, AScientistsCrateWithNoOpenGroundStandsOnlyAgainstAWallBesideOwnedGround) {
+    for (const bool owned : {false, true}) {
+        SCOPED_TRACE(owned ? "owned" : "no one's");
+        const Ref<Agent> scientist = startInArena("Scientist");
+        // Water keeps things away from its banks from the park on.
+        gc->levelTheme = 2;
+        const auto supplyCrates = [] {
+            List<Ref<Crate>> crates;
+            for (const Ref<ObjectReal>& object : gc->objectRealList) {
+                const Ref<Crate> crate = object.as<Crate>();
+                if (crate && !crate->destroyed() && crate->supplyCrate() == "Scientist") {
+                    crates.add(crate);
+                }
+            }
+            return crates;
+        };
+        const List<Ref<Crate>> before = supplyCrates();
+        constexpr int kWallRow = 4;
+        constexpr int kGridSide = 160;
+        gc->tileInfo->forTilesInSquare(0, 0, kGridSide,
+                                       [](int, int, const Shared<TileData>& tile) { tile->water = true; });
+        for (int x = -kArenaRadius; x <= kArenaRadius; ++x) {
+            const Vec2 spot = at(static_cast<float>(x), kWallRow);
+            gc->tileInfo->GetTileData(spot + Vec2(0, -kTileSize))->water = false;
+            const Shared<TileData> ground = gc->tileInfo->GetTileData(spot);
+            ground->water = false;
+            ground->wallMaterial = wallMaterialType::Normal;
+            ground->owner = owned ? 1 : 0;
+            const auto piece = makeShared<TileData>();
+            piece->wallMaterial = wallMaterialType::Normal;
+            piece->wallSize = {kTileSize, kTileSize};
+            gc->poolsScene->SpawnWall(false, wallMaterialType::Normal, Vec3{spot, 0}, piece, -1, -1, false);
+        }
+        runFrames(2);
+        scientist->setUpBigQuestDetails = false;
+        runFrames(2);
+        List<Ref<Crate>> placed;
+        for (const Ref<Crate>& crate : supplyCrates()) {
+            if (!before.contains(crate)) {
+                placed.add(crate);
+            }
+        }
+        if (!owned) {
+            EXPECT_TRUE(placed.empty()) << placed[0]->tr->position().x << ", " << placed[0]->tr->position().y;
+            continue;
+        }
+        ASSERT_EQ(placed.size(), 1);
+        EXPECT_EQ(placed[0]->direction(), "S");
+        EXPECT_GE(placed[0]->tr->position().y, at(0, kWallRow - 1).y);
+        EXPECT_LT(placed[0]->tr->position().y, at(0, kWallRow).y);
+    }
+}
 
 TEST_F(BigQuestTest, ACopsKillsCountForTheGuiltyAndAgainstTheInnocent) {
     const Ref<Agent> player = startInArena("Cop");
