@@ -213,5 +213,23 @@ TEST_F(GameTest, APartnerWhoIsAGhostAtTheEndOfAFloorWalksTheNextAsAGhostWhileThe
     EXPECT_EQ(cash(second), 0);
 }
 
+TEST_F(GameTest, AHireWhoMayNotLeaveTheFloorComesAlongOnlyWithAPlayerWhoseFollowersAlwaysDo) {
+    for (const bool alwaysFollowed : {false, true}) {
+        SCOPED_TRACE(alwaysFollowed);
+        Ref<Agent> player = startGame({.character = "Soldier"});
+        if (alwaysFollowed) {
+            player->statusEffects->AddTrait("AgentsFollowToNextLevel");
+        }
+        const Ref<Agent> hired = spawnAgent("Worker", player->tr->position().xy() + Vec2(1, 0));
+        hired->SetEmployer(player);
+        hired->canGoBetweenLevels = false;
+
+        player = goToNextFloor();
+        runFor(1s);
+        EXPECT_EQ(gc->agentList.count([&](Ref<Agent> agent) { return agent->employer == player; }),
+                  alwaysFollowed ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth

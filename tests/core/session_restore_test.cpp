@@ -111,6 +111,35 @@ TEST_F(GameTest, AKeptEffectThatHasRunOutIsDroppedOnTheNextFloorAndItsTraitWithI
     EXPECT_TRUE(player->statusEffects->hasTrait("RegenerateHealthWhenLow"));
 }
 
+TEST_F(GameTest, AProjectileAbilityKeepsItsCountToTheNextFloorUnlessATraitOrTheSuperAbilityRefillsIt) {
+    struct Case {
+        std::string trait;
+        bool superAbility;
+        bool refilled;
+    };
+    Ref<Agent> player = startGame({.character = "Firefighter"});
+    for (const Case& each :
+         {Case{"", false, false}, Case{"ReloadWeaponsNewLevel", false, true}, Case{"", true, true}}) {
+        SCOPED_TRACE(each.trait + (each.superAbility ? " with the super ability" : ""));
+        player->statusEffects->RemoveTrait("ReloadWeaponsNewLevel");
+        if (!each.trait.empty()) {
+            player->statusEffects->AddTrait(each.trait);
+        }
+        player->oma->setSuperSpecialAbility(each.superAbility);
+        const Shared<InvItem> cannon = player->inventory->equippedSpecialAbility;
+        ASSERT_TRUE(cannon && cannon->itemType == "WeaponProjectile");
+        ASSERT_GT(cannon->initCount, 5);
+        cannon->invItemCount = 5;
+
+        player = goToNextFloor();
+        runFor(1s);
+        const Shared<InvItem> carried = player->inventory->equippedSpecialAbility;
+        ASSERT_TRUE(carried);
+        EXPECT_EQ(carried->invItemName, "WaterCannon");
+        EXPECT_EQ(carried->invItemCount, each.refilled ? carried->initCount : 5);
+    }
+}
+
 /// A character with its super ability grows stronger for the Mayor's floor, and only there.
 struct MayorUpgrade {
     std::string character;
