@@ -218,17 +218,18 @@ Routine LevelFeelings::StartAfterNotification() {
 }
 
 /// Takes this floor's feeling: the custom level's own, one chosen ahead, or a fresh draw.
-void LevelFeelings::chooseFeeling() {
+bool LevelFeelings::chooseFeeling() {
+    // A run without disasters prepares none, not even one that the level change has kept.
     if (gc->hasChallenge("NoLevelFeelings") || CanceledAllLevelFeelings() || gc->oneTimeVersion) {
-        return;
+        return false;
     }
     if (gc->loadLevel->customLevel) {
         const std::string& disaster = gc->loadLevel->customLevel->levelDisaster;
         gc->levelFeeling = disaster == "None" ? std::string() : disaster;
-        return;
+        return true;
     }
     if (!floorDrawsFeeling() || !gc->levelFeeling.empty()) {
-        return;
+        return true;
     }
     auto& waiting = gc->sessionData->nextLevelFeeling;
     if (!waiting.empty()) {
@@ -237,6 +238,7 @@ void LevelFeelings::chooseFeeling() {
     } else {
         gc->levelFeeling = GetLevelFeeling();
     }
+    return true;
 }
 
 std::string LevelFeelings::GetLevelFeeling() {

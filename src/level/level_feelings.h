@@ -41,8 +41,9 @@ public:
     Ref<SpriteRenderer> floorCover;
 
 private:
-    /// Takes this floor's feeling: the custom level's own, one chosen ahead, or a fresh draw.
-    void chooseFeeling();
+    /// Takes this floor's feeling: the custom level's own, one chosen ahead, or a fresh draw. False when the run
+    /// has no disasters at all, and none is to be prepared.
+    bool chooseFeeling();
     /// Starts the running part of the feeling once the floor's notification has been read.
     Routine StartAfterNotification();
 };

@@ -245,7 +245,9 @@ void setUpMines() {
 
 void LevelFeelings::StartLevelFeelings() {
     guarded("Error in StartLevelFeelings", [&] {
-        chooseFeeling();
+        if (!chooseFeeling()) {
+            return;
+        }
         const std::string feeling = gc->levelFeeling;
         const auto step = [&](std::string_view name, auto&& setUp) {
             guarded(fmt::format("Error in StartLevelFeelings: {}", name), setUp);

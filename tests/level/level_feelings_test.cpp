@@ -78,6 +78,27 @@ TEST_F(GameTest, APlayersBigQuestTurnsDownTheFeelingsThatWouldSpoilIt) {
     }
 }
 
+// A developer's scene may force one feeling on every floor; a run without disasters still prepares none of it.
+TEST_F(GameTest, ARunWithoutDisastersPreparesNotEvenAForcedFeeling) {
+    for (const bool calm : {false, true}) {
+        SCOPED_TRACE(calm ? "without disasters" : "with disasters");
+        List<std::string> mutators;
+        if (calm) {
+            mutators.add("NoLevelFeelings");
+        }
+        startGame({.character = "Soldier", .floor = 1, .mutators = mutators});
+        gc->debugMode = true;
+        gc->originalLevelFeeling = "Riot";
+        goToNextFloor();
+        EXPECT_EQ(gc->levelFeeling, "Riot") << "the level change keeps the forced feeling";
+        const bool rioters = gc->agentList.any([](Ref<Agent> agent) { return agent->oma->rioter(); });
+        EXPECT_EQ(rioters, !calm);
+        gc->debugMode = false;
+        gc->originalLevelFeeling = "";
+        gc->loadLevel->QuitToMainMenuClearStuff();
+    }
+}
+
 class LevelFeelingsTest : public GameTest {
 protected:
     /// Chooses the feeling for the floor after the one it starts on, and climbs there.
