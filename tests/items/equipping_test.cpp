@@ -216,5 +216,45 @@ TEST_F(EquippingTest, AnEquippedToolbarItemFlashesOnItsSlotAndForAPadAlsoOnTheHu
     player->controllerType = "Keyboard";
 }
 
+TEST_F(EquippingTest, ASecondSlaveHelmetGoesOnOverTheFirstAndTakingOffNothingDoesNothing) {
+    const Ref<Agent> player = startInArena();
+    const Ref<InvDatabase> inventory = player->inventory;
+    inventory->DestroyAllItems();
+    const Shared<InvItem> first = InvItem::Create("SlaveHelmet", 1);
+    const Shared<InvItem> second = InvItem::Create("SlaveHelmet", 1);
+    for (const Shared<InvItem>& helmet : {first, second}) {
+        helmet->agent = player;
+        helmet->database = inventory;
+    }
+    inventory->InvItemList[0] = first;
+    inventory->InvItemList[1] = second;
+    inventory->EquipArmorHead(first, false);
+    inventory->EquipArmorHead(second, false);
+    EXPECT_EQ(inventory->equippedArmorHead, second);
+    EXPECT_TRUE(first->equipped) << "the first is not taken off";
+
+    ASSERT_FALSE(inventory->equippedArmor);
+    inventory->UnequipArmor(true, false);
+    EXPECT_FALSE(inventory->equippedArmor);
+    EXPECT_EQ(inventory->equippedArmorHead, second);
+}
+
+TEST_F(EquippingTest, OfTwoEqualGunsThePersonTakesTheOneInTheLowerSlot) {
+    startInArena();
+    const Ref<Agent> guard = spawnAgent("Thief", at(3));
+    const Ref<InvDatabase> inventory = guard->inventory;
+    inventory->DestroyAllItems();
+    const Shared<InvItem> lower = InvItem::Create("Pistol", 10);
+    const Shared<InvItem> upper = InvItem::Create("Pistol", 10);
+    for (const Shared<InvItem>& gun : {lower, upper}) {
+        gun->agent = guard;
+        gun->database = inventory;
+    }
+    inventory->InvItemList[1] = lower;
+    inventory->InvItemList[3] = upper;
+    inventory->ChooseWeapon();
+    EXPECT_EQ(inventory->equippedWeapon, lower);
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -6,6 +6,7 @@
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
+#include "core/layers.h"
 #include "effects/status_effects.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
@@ -274,6 +275,26 @@ TEST_F(SpecialItemsTest, AnItemDriftingOntoWaterFromTheSouthIsLiftedAndFloatsAnd
     EXPECT_FALSE(peel->cantPickUp());
     EXPECT_FALSE(peel->dangerous());
     EXPECT_TRUE(peel->interactable());
+}
+
+TEST_F(SpecialItemsTest, AnItemPushedFastButNotThrownStaysRestingAndAPickedUpOneNoLongerRunsDownAsOnTheFloor) {
+    const Ref<Agent> player = arenaPlayer();
+    const Ref<Item> wrench = spawnItem("Wrench", at(-4));
+    wrench->rb->setVelocity({6, 0});
+    runFrames(1);
+    EXPECT_FALSE(wrench->airborne());
+    EXPECT_EQ(wrench->node()->layer(), Layer::Item);
+    EXPECT_FALSE(wrench->cantPickUp());
+
+    const Shared<InvItem> taser = InvItem::Create("Taser", 4);
+    const Ref<Item> lying = gc->spawnerMain->SpawnItem(Vec3(player->node()->position().xy() + Vec2{0.3f, 0}, 0), taser);
+    runFor(1.1s);
+    ASSERT_EQ(taser->invItemCount, 3);
+    lying->Interact(player);
+    ASSERT_TRUE(player->inventory->InvItemList.contains(taser));
+    // In the inventory the charge runs on at its own pace, and the floor's count no longer adds to it.
+    runFor(1.5s);
+    EXPECT_EQ(taser->invItemCount, 2);
 }
 
 }  // namespace
