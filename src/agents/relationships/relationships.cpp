@@ -18,29 +18,34 @@ namespace {
 /// Slots made when the component is created, so that ordinary floors never grow the table during play.
 constexpr int kTableSlots = Consts::agentIDLimit;
 
-/// Every new agent fills a table, so the records come from the block store.
+/// Grows the table to `slots` with empty slots. A slot is given its record when first asked for, since nearly all of
+/// them get the record of a pairing first, and a record made in advance for each would only be thrown away.
 void fillTable(List<Shared<Relationship>>& table, int slots) {
-    while (table.size() < slots) {
-        table.add(makeSharedInBlocks<Relationship>());
+    if (table.size() < slots) {
+        table.resize(slots);
     }
 }
 
-/// The table as a new one would be: `slots` records in their first state, held by nobody else. A record that only
-/// the table holds is set back in place rather than made again, since no one could tell the two apart.
+/// The table as a new one would be: `slots` empty slots. A record that someone else still holds stays as it was.
 void renewTable(List<Shared<Relationship>>& table, int slots) {
-    table.resize(std::min(table.size(), slots));
-    for (Shared<Relationship>& record : table.items()) {
-        if (record && record.pointer().use_count() == 1) {
-            *record = Relationship();
-        } else {
-            record = makeSharedInBlocks<Relationship>();
-        }
-    }
+    table.clear();
     fillTable(table, slots);
 }
 
 bool inTable(const List<Shared<Relationship>>& table, const Ref<Agent>& other) {
     return other && other->agentID >= 0 && other->agentID < table.size();
+}
+
+/// What an empty slot answers: what the record it would be given answers in its first state.
+const Relationship& firstState() {
+    static const Relationship kFirstState;
+    return kFirstState;
+}
+
+/// The table's record for `other`, or the first state for a slot still empty; reading it fills nothing.
+const Relationship& tableView(const List<Shared<Relationship>>& table, const Ref<Agent>& other) {
+    const Shared<Relationship>& slot = table[other->agentID];
+    return slot ? *slot : firstState();
 }
 
 Shared<Relationship> findInCreationOrder(const RelationshipList& records, const Ref<Agent>& other) {
@@ -203,8 +208,8 @@ void Relationships::RevertAllVars() {
     }
     RelList.clear();
     if (gc->streamingWorld) {
-        for (const Shared<Relationship>& record : RelList2) {
-            record->RevertRelationship(false);
+        for (int slot = 0; slot < RelList2.size(); ++slot) {
+            tableSlot(slot)->RevertRelationship(false);
         }
     } else {
         renewTable(RelList2, kTableSlots);
@@ -237,9 +242,17 @@ void Relationships::UpdateRelationships() {
     }
 }
 
+const Shared<Relationship>& Relationships::tableSlot(int id) const {
+    Shared<Relationship>& slot = RelList2[id];
+    if (!slot) {
+        slot = makeSharedInBlocks<Relationship>();
+    }
+    return slot;
+}
+
 Shared<Relationship> Relationships::GetRelationship(Ref<Agent> otherAgent) {
     if (inTable(RelList2, otherAgent)) {
-        return RelList2[otherAgent->agentID];
+        return tableSlot(otherAgent->agentID);
     }
     return makeShared<Relationship>();
 }
@@ -250,7 +263,7 @@ std::string Relationships::GetRel(Ref<Agent> otherAgent) {
             return {};
         }
         if (inTable(RelList2, otherAgent)) {
-            return RelList2[otherAgent->agentID]->relType;
+            return tableView(RelList2, otherAgent).relType;
         }
     }
     const Shared<Relationship> record = findInCreationOrder(RelList, otherAgent);
@@ -263,7 +276,7 @@ relStatus Relationships::GetRelCode(Ref<Agent> otherAgent) {
             return relStatus::Neutral;
         }
         if (inTable(RelList2, otherAgent)) {
-            return RelList2[otherAgent->agentID]->relTypeCode;
+            return tableView(RelList2, otherAgent).relTypeCode;
         }
     }
     const Shared<Relationship> record = findInCreationOrder(RelList, otherAgent);
@@ -271,11 +284,11 @@ relStatus Relationships::GetRelCode(Ref<Agent> otherAgent) {
 }
 
 float Relationships::GetRelHate(Ref<Agent> otherAgent) {
-    return inTable(RelList2, otherAgent) ? RelList2[otherAgent->agentID]->relHate : 0;
+    return inTable(RelList2, otherAgent) ? tableView(RelList2, otherAgent).relHate : 0;
 }
 
 float Relationships::GetStrikes(Ref<Agent> otherAgent) {
-    return inTable(RelList2, otherAgent) ? static_cast<float>(RelList2[otherAgent->agentID]->relStrikes) : 0;
+    return inTable(RelList2, otherAgent) ? static_cast<float>(tableView(RelList2, otherAgent).relStrikes) : 0;
 }
 
 bool Relationships::QuestInvolvement(Ref<Agent> otherAgent) {

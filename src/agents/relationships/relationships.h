@@ -150,8 +150,12 @@ public:
 
     // The records
     Ref<Agent> agent;
-    RelationshipList RelList;             ///< in creation order
-    List<Shared<Relationship>> RelList2;  ///< indexed by the other agent's id
+    RelationshipList RelList;  ///< in creation order
+    /// Indexed by the other agent's id. A slot is empty until its record is first asked for (`tableSlot`), so that
+    /// even a reader may fill one: nearly every slot gets the real record of a pairing before anyone asks.
+    mutable List<Shared<Relationship>> RelList2;
+    /// The table's record for this id, which must lie within it; an empty slot gets a record in its first state.
+    const Shared<Relationship>& tableSlot(int id) const;
     List<Ref<Agent>> hateList;
     List<Ref<Agent>> alignedList;
     List<Ref<Agent>> loyalList;

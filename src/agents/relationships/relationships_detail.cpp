@@ -17,7 +17,7 @@ Shared<Relationship> tableRecord(const Relationships& rels, const Ref<Agent>& ot
     if (!other || other->agentID < 0 || other->agentID >= rels.RelList2.size()) {
         return {};
     }
-    return rels.RelList2[other->agentID];
+    return rels.tableSlot(other->agentID);
 }
 
 relStatus codeOf(const Agent& x, const Ref<Agent>& y) {

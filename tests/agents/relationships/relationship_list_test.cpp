@@ -96,18 +96,18 @@ TEST_F(GameTest, APooledAgentGetsFreshTableRecordsAndARecordHeldElsewhereIsLeftA
     startInArena("Soldier");
     const Ref<Agent> holder = spawnAgent("Slum", at(3));
     Relationships& rels = *holder->relationships;
-    const Shared<Relationship> kept = rels.RelList2[5];
+    const Shared<Relationship> kept = rels.tableSlot(5);
     kept->relHate = 7;
-    const Shared<Relationship> onlyInTable = rels.RelList2[6];
+    const Shared<Relationship> onlyInTable = rels.tableSlot(6);
     onlyInTable->relHate = 3;
     onlyInTable->relType = "Hateful";
     rels.RevertAllVars();
     ASSERT_EQ(rels.RelList2.size(), 150);
     EXPECT_FLOAT_EQ(kept->relHate, 7) << "someone else still holds it";
-    EXPECT_FALSE(rels.RelList2[5] == kept);
-    EXPECT_FLOAT_EQ(rels.RelList2[5]->relHate, 0);
+    EXPECT_FALSE(rels.tableSlot(5) == kept);
+    EXPECT_FLOAT_EQ(rels.tableSlot(5)->relHate, 0);
     for (const int slot : {0, 6, 149}) {
-        const Shared<Relationship>& record = rels.RelList2[slot];
+        const Shared<Relationship>& record = rels.tableSlot(slot);
         EXPECT_FLOAT_EQ(record->relHate, 0) << slot;
         EXPECT_EQ(record->relType, "") << slot;
         EXPECT_FALSE(record->agent) << slot;
@@ -115,7 +115,7 @@ TEST_F(GameTest, APooledAgentGetsFreshTableRecordsAndARecordHeldElsewhereIsLeftA
     }
     for (int slot = 0; slot < 150; ++slot) {
         for (int other = slot + 1; other < 150; ++other) {
-            ASSERT_FALSE(rels.RelList2[slot] == rels.RelList2[other]) << slot << " and " << other;
+            ASSERT_FALSE(rels.tableSlot(slot) == rels.tableSlot(other)) << slot << " and " << other;
         }
     }
 }

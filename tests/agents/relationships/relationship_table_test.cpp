@@ -118,6 +118,27 @@ TEST_F(GameTest, AnotherLivingAgentWithTheNewcomersIdServesForItWhileItKeepsThat
     EXPECT_EQ(recordsOf(other, twin), 1);
 }
 
+TEST_F(GameTest, AnUnpairedSlotAnswersAsAFreshRecordAndKeepsWhatIsWrittenIntoIt) {
+    startInArena("Soldier");
+    const Ref<Agent> holder = spawnAgent("Slum", at(3));
+    const Ref<Agent> other = spawnAgent("Slum", at(-3));
+    Relationships& rels = *holder->relationships;
+    const int realID = other->agentID;
+    other->agentID = 140;  // a slot that no pairing has filled
+    EXPECT_EQ(rels.GetRel(other), "");
+    EXPECT_EQ(rels.GetRelCode(other), relStatus::Neutral);
+    EXPECT_FLOAT_EQ(rels.GetRelHate(other), 0);
+    EXPECT_FLOAT_EQ(rels.GetStrikes(other), 0);
+    rels.SetStrikes(other, 2);
+    rels.SetRelHate(other, 3);
+    EXPECT_FLOAT_EQ(rels.GetStrikes(other), 2) << "a write into an unpaired slot stays there";
+    EXPECT_FLOAT_EQ(rels.GetRelHate(other), 3);
+    const Shared<Relationship> record = rels.GetRelationship(other);
+    EXPECT_TRUE(record == rels.GetRelationship(other)) << "every look-up gives the one record of the slot";
+    EXPECT_FALSE(record->agent);
+    other->agentID = realID;
+}
+
 TEST_F(GameTest, TheTableGrowsForHighIdsAndAnswersDefaultsBeyondIt) {
     startInArena("Soldier");
     const Ref<Agent> holder = spawnAgent("Slum", at(3));
