@@ -160,6 +160,35 @@ TEST_P(SeatLayoutTest, NoSeatsPanelsOrToolbarTouchAnothersOrLeaveTheScreen) {
     }
 }
 
+/// Worn armour, a helmet and the special ability lengthen each seat's row of slots toward the middle, where the rows
+/// of the seats side by side meet.
+TEST_P(SeatLayoutTest, TheLongestRowsOfSlotsKeepClearOfEachOther) {
+    const int players = GetParam();
+    startInArena("Soldier", {.players = players});
+    for (int seat = 1; seat <= players; ++seat) {
+        const Ref<Agent> player = gc->player(seat);
+        player->inventory->EquipArmor(give(player, "BulletproofVest"), false);
+        player->inventory->EquipArmorHead(give(player, "HardHat"), false);
+        if (!player->inventory->equippedSpecialAbility) {
+            player->statusEffects->GiveSpecialAbility("Bite");
+            player->inventory->buffDisplay->AddSpecialAbility();
+        }
+    }
+    runFor(0.5s);
+    for (int seat = 1; seat <= players; ++seat) {
+        ASSERT_EQ(gc->player(seat)->inventory->buffDisplay->myBuffs.size(), 3) << "player " << seat;
+    }
+    for (int seat = 1; seat <= players; ++seat) {
+        for (int other = seat + 1; other <= players; ++other) {
+            for (const Part& part : seatParts(seat)) {
+                for (const Part& theirs : seatParts(other)) {
+                    EXPECT_FALSE(crowds(part.rect, theirs.rect, 0)) << part.name << " on " << theirs.name;
+                }
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Players, SeatLayoutTest, testing::Values(2, 3, 4));
 
 class PadTooltipTest : public GameTest, public testing::WithParamInterface<int> {
