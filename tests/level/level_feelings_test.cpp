@@ -9,16 +9,20 @@
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "effects/status_effects.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/window/screen.h"
 #include "hud/widgets/clock.h"
+#include "level/elevator.h"
 #include "level/load_level.h"
+#include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
 #include "world/objects/furniture/door.h"
+#include "world/objects/hazards/bomb_falling.h"
 #include "world/tiles/tile_info.h"
 
 namespace gorvanth {
@@ -187,6 +191,78 @@ TEST_F(LevelFeelingsTest, BountyHuntersAreAtMostSixteenArmedAndSecretlyHateThePl
     }
     EXPECT_GT(hunters, 0);
     EXPECT_LE(hunters, static_cast<int>(16 * gc->loadLevel->levelSizeModifier));
+}
+
+int livingWith(bool (*test)(const Ref<Agent>&)) {
+    int count = 0;
+    for (const Ref<Agent> agent : gc->agentList) {
+        count += !agent->dead() && test(agent) ? 1 : 0;
+    }
+    return count;
+}
+
+// Cleaners come in a pair once ten bodies lie in the street, and no wave comes while two of the war's cannibals hold
+// the start elevator.
+TEST_F(GameTest, AWarWaitsWhileCannibalsHoldTheStartAndSendsItsFirstCleanersInAPair) {
+    startGame({.character = "Soldier", .floor = 2});
+    gc->sessionData->nextLevelFeeling = "WarZone";
+    const Ref<Agent> player = goToNextFloor();
+    for (int bodies = 0; bodies < 10;) {
+        const Vec2 spot = gc->tileInfo->FindRandLocationGeneral(0.32F);
+        if (spot == Vec2() || gc->tileInfo->IsIndoors(spot, false) ||
+            distance(spot, player->tr->position().xy()) < 10) {
+            continue;
+        }
+        const Ref<Agent> body = gc->spawnerMain->SpawnAgent(spot, {}, "Worker");
+        // Small blows leave a body; one big one would burst it.
+        while (!body->dead()) {
+            body->statusEffects->ChangeHealth(-10);
+        }
+        ++bodies;
+    }
+    List<Ref<Agent>> holders;
+    for (const float east : {-1.0F, 1.0F}) {
+        const Ref<Agent> cannibal =
+            gc->spawnerMain->SpawnAgent(gc->elevatorDown->tr->position().xy() + Vec2(east, -1.5F), {}, "Cannibal");
+        cannibal->warZoneAgent = true;
+        holders.add(cannibal);
+    }
+    gc->levelFeelingsScript->startFeeling = true;
+    const auto butlers = [] {
+        return livingWith([](const Ref<Agent>& agent) { return agent->agentName() == "ButlerBot"; });
+    };
+    const auto soldiers = [] { return livingWith([](const Ref<Agent>& agent) { return agent->warZoneHero; }); };
+    const auto cannibals = [] { return livingWith([](const Ref<Agent>& agent) { return agent->warZoneOpponent; }); };
+    runFor(1s);
+    EXPECT_EQ(butlers(), 2);
+    EXPECT_EQ(soldiers(), 0) << "the wave waits";
+    EXPECT_EQ(cannibals(), 0);
+    for (const Ref<Agent> holder : holders) {
+        while (!holder->dead()) {
+            holder->statusEffects->ChangeHealth(-10);
+        }
+    }
+    runFor(8s);
+    EXPECT_EQ(butlers(), 2) << "twelve bodies call no third";
+    EXPECT_GE(soldiers(), 1);
+    EXPECT_LE(soldiers(), 3);
+    EXPECT_GE(cannibals(), 1);
+}
+
+// Bombs fall only near players who are still in play.
+TEST_F(GameTest, NoBombFallsWhenEveryPlayerIsAGhostOrHasLeft) {
+    const Ref<Agent> player = startInArena("Soldier");
+    LevelFeelings& feelings = *gc->levelFeelingsScript;
+    player->ghost = true;
+    feelings.DropBomb();
+    player->ghost = false;
+    player->finishedLevel = true;
+    feelings.DropBomb();
+    EXPECT_EQ(gc->bombsFallingList.size(), 0);
+    player->finishedLevel = false;
+    feelings.DropBomb();
+    ASSERT_EQ(gc->bombsFallingList.size(), 1);
+    EXPECT_LE(distance(gc->bombsFallingList[0]->tr->position().xy(), player->tr->position().xy()), 3.84F * 1.5F);
 }
 
 // The announcement of a coming feeling counts the floor after this one, or this one when it is already the next.
