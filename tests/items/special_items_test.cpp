@@ -10,9 +10,12 @@
 #include "effects/status_effects.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
+#include "items/item_hitbox.h"
 #include "level/spawner_main.h"
 #include "support/empty_handed_test.h"
 #include "world/objects/furniture/window.h"
@@ -295,6 +298,32 @@ TEST_F(SpecialItemsTest, AnItemPushedFastButNotThrownStaysRestingAndAPickedUpOne
     // In the inventory the charge runs on at its own pace, and the floor's count no longer adds to it.
     runFor(1.5s);
     EXPECT_EQ(taser->invItemCount, 2);
+}
+
+TEST_F(SpecialItemsTest, AWallsWreckageTakesAPieceOfItsWallAndVanishesBesideAHole) {
+    arenaPlayer();
+    gc->spawnerMain->SpawnHole({}, Vec3(at(6), 0), {3, 3, 1}, 0, false, false);
+    runFrames(2);
+    const auto piece = [](Vec2 where) {
+        const Shared<InvItem> record = InvItem::Create("Wreckage", 1);
+        record->LoadItemSprite("WallBrickWreckage1");
+        const Ref<Item> wreck = gc->spawnerMain->SpawnWreckage(Vec3(where, 0), record, Ref<PlayfieldObject>(),
+                                                               Ref<PlayfieldObject>(), false);
+        wreck->wallType = "WallBrick";
+        return wreck;
+    };
+    // Just outside the hole, with its hole a third of a tile away, and well away from it; the clip picks the piece
+    // as the wreckage lands.
+    const Ref<Item> nearHole = piece(at(6) - Vec2{0.9f, 0});
+    ASSERT_FALSE(gc->tileInfo->IsOverlapping(at(6) - Vec2{0.9f, 0}, "Hole"));
+    const Ref<Item> away = piece(at(-6));
+    nearHole->itemHitbox->SetRandomWreckage();
+    away->itemHitbox->SetRandomWreckage();
+    EXPECT_TRUE(nearHole->destroySafeguard);
+    EXPECT_FALSE(away->destroySafeguard);
+    ASSERT_TRUE(away->itemImageReal->sprite());
+    EXPECT_EQ(away->itemImageReal->sprite()->name.rfind("WallBrickWreckage", 0), 0u)
+        << away->itemImageReal->sprite()->name;
 }
 
 }  // namespace
