@@ -2,10 +2,12 @@
 #include "agents/body/state_indicator.h"
 
 #include "agents/agent.h"
+#include "camera/particle_effect.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "level/spawner_main.h"
+#include "save/settings_save_data.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -114,6 +116,38 @@ TEST_F(StateIndicatorTest, DizzyStarsCircleInTwoPairsAndGoWithTheIndicator) {
     runFrames(1);
     EXPECT_FALSE(stars) << "the stars belong to one showing";
     EXPECT_FALSE(indicator->node()->activeSelf()) << "back in the pool";
+}
+
+TEST_F(StateIndicatorTest, SparksFollowAnElectrocutedPersonOffScreenWithoutItsIcon) {
+    // Far beyond the arena's wall, out of every view.
+    place(person, at(40));
+    person->electrocuted = true;
+    runFrames(3);
+    ASSERT_FALSE(person->onCamera);
+    const Ref<StateIndicator> indicator = show("Electrocuted");
+    ASSERT_TRUE(indicator);
+    ASSERT_TRUE(indicator->particleEffect);
+    // It was lit 0.1 above the feet, and then follows them.
+    runFrames(2);
+    ASSERT_FALSE(person->onCamera);
+    EXPECT_FALSE(indicator->image->enabled()) << "the first sight of an electric indicator shows no icon";
+    EXPECT_NEAR(indicator->particleEffect->node()->position().x, person->sprTr->position().x, 0.001F);
+    EXPECT_NEAR(indicator->particleEffect->node()->position().y, person->tr->position().y, 0.001F);
+}
+
+TEST_F(GameTest, InFourSplitViewsAnIndicatorIsDrawnAtFourFifths) {
+    startSettings = [](SettingsSaveData& settings) { settings.splitScreenModeFourPlayer = "Split"; };
+    startInArena("Soldier", {.players = 4});
+    runFor(0.5s);
+    ASSERT_TRUE(gc->fourPlayerMode);
+    ASSERT_TRUE(gc->splitScreen);
+    const Ref<Agent> person = spawnAgent("Slum", at(1));
+    const Ref<StateIndicator> indicator = gc->spawnerMain->SpawnStateIndicator(person, "Sleep");
+    ASSERT_TRUE(indicator);
+    runFrames(2);
+    ASSERT_TRUE(person->onCamera);
+    EXPECT_FLOAT_EQ(indicator->node()->localScale().x, 0.8F);
+    EXPECT_NEAR(indicator->node()->position().y, person->tr->position().y + 0.64F, 0.001F);
 }
 
 }  // namespace

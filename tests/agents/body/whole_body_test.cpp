@@ -2,6 +2,7 @@
 #include "agents/body/whole_body.h"
 
 #include "agents/agent.h"
+#include "audio/audio_handler.h"
 #include "input/player_control.h"
 #include "items/item.h"
 #include "support/game_test.h"
@@ -35,6 +36,24 @@ TEST_F(WholeBodyTest, AFallOnAnItemHurtsAndAChargeFallDoesNot) {
     runFor(2.5s);
     EXPECT_FLOAT_EQ(person->health, afterPeel);
     EXPECT_FALSE(person->tripped());
+}
+
+TEST_F(WholeBodyTest, TheLandingSoundsOfAChargeFallAndASlipDiffer) {
+    const Ref<Item> peel = spawnItem("BananaPeel", at(3, 2));
+    ASSERT_TRUE(peel);
+    const struct {
+        Ref<Item> causer;
+        const char* sound;
+        const char* other;
+    } rows[] = {{{}, "ChargeLand", "SlipLand"}, {peel, "SlipLand", "ChargeLand"}};
+    for (const auto& row : rows) {
+        runFrames(1);
+        person->wholeBody->damagerItem = row.causer;
+        person->wholeBody->FallOnGround();
+        const List<std::string>& started = gc->audioHandler->soundList;
+        EXPECT_TRUE(started.contains(row.sound)) << row.sound;
+        EXPECT_FALSE(started.contains(row.other)) << row.sound;
+    }
 }
 
 TEST_F(WholeBodyTest, APlayerGetsItsButtonsBackWhenItStandsUp) {
