@@ -231,5 +231,31 @@ TEST_F(GameTest, AHireWhoMayNotLeaveTheFloorComesAlongOnlyWithAPlayerWhoseFollow
     }
 }
 
+TEST_F(GameTest, ATraitOfMoneyAtEachFloorAddsToTheMoneyCarriedOver) {
+    struct Case {
+        std::string trait;
+        int carried;
+        int after;
+    };
+    for (const Case& each :
+         {Case{"MoneyAtLevelStart", 10, 50}, Case{"MoneyAtLevelStart2", 10, 90}, Case{"MoneyAtLevelStart", 0, 40}}) {
+        SCOPED_TRACE(each.trait + " " + std::to_string(each.carried));
+        Ref<Agent> player = startInArena("Soldier");
+        player->statusEffects->AddTrait(each.trait);
+        const int before = cash(player);
+        if (each.carried > before) {
+            give(player, "Money", each.carried - before);
+        }
+        ASSERT_EQ(cash(player), each.carried);
+
+        player = goToNextFloor();
+        runFor(1s);
+        EXPECT_EQ(cash(player), each.after);
+        EXPECT_EQ(player->inventory->InvItemList.count(
+                      [](const Shared<InvItem>& item) { return item->invItemName == "Money"; }),
+                  each.after > 0 ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -140,6 +140,26 @@ TEST_F(GameTest, AProjectileAbilityKeepsItsCountToTheNextFloorUnlessATraitOrTheS
     }
 }
 
+TEST_F(GameTest, AnEnslaverFindsTheRemoteOfItsHelmetsChargedToThreeOnEachFloor) {
+    for (const char* character : {"Slavemaster", "Soldier"}) {
+        SCOPED_TRACE(character);
+        Ref<Agent> player = startGame({.character = character});
+        if (std::string_view(character) == "Soldier") {
+            player->statusEffects->GiveSpecialAbility("Enslave");
+            give(player, "SlaveHelmetRemote");
+        }
+        const Shared<InvItem> remote = player->inventory->FindItem("SlaveHelmetRemote");
+        ASSERT_TRUE(remote);
+        remote->invItemCount = 1;
+
+        player = goToNextFloor();
+        runFor(1s);
+        const Shared<InvItem> carried = player->inventory->FindItem("SlaveHelmetRemote");
+        ASSERT_TRUE(carried);
+        EXPECT_EQ(carried->invItemCount, 3);
+    }
+}
+
 /// A character with its super ability grows stronger for the Mayor's floor, and only there.
 struct MayorUpgrade {
     std::string character;
