@@ -11,6 +11,7 @@
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
+#include "hud/widgets/talk_text.h"
 #include "hud/world_space_gui.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
@@ -98,6 +99,72 @@ TEST_F(ShopAndChestTest, WithoutTheMoneyNothingChangesHands) {
     EXPECT_EQ(cash(player), 1);
     EXPECT_FALSE(player->inventory->HasItem("Pistol"));
     EXPECT_TRUE(seller->inventory->HasItem("Pistol"));
+}
+
+// Each voucher pays for one thing; the last one used ends the voucher mode, and the next thing costs money again.
+TEST_F(ShopAndChestTest, AVoucherPaysForOneThingAndTheLastOneEndsTheVoucherMode) {
+    give(player, "Money", 500);
+    give(player, "FreeItemVoucher", 2);
+    player->usingVoucher = true;
+    const Ref<Agent> seller = openShop("Banana");
+    seller->inventory->AddItem("Wrench", 1);
+    seller->inventory->AddItem("Pistol", 1);
+    for (const auto& [wares, vouchersLeft] : {std::pair{"Banana", 1}, std::pair{"Wrench", 0}}) {
+        const Ref<InvSlot> slot = containerSlotOf(seller->inventory->FindItem(wares), "NPCChest");
+        ASSERT_TRUE(slot) << wares;
+        EXPECT_TRUE(slot->BuyItem()) << wares;
+        EXPECT_TRUE(player->inventory->HasItem(wares));
+        EXPECT_EQ(cash(player), 500) << wares;
+        const Shared<InvItem> vouchers = player->inventory->FindItem("FreeItemVoucher");
+        EXPECT_EQ(vouchers ? vouchers->invItemCount : 0, vouchersLeft) << wares;
+        EXPECT_EQ(player->usingVoucher, vouchersLeft > 0) << wares;
+    }
+    const Shared<InvItem> pistol = seller->inventory->FindItem("Pistol");
+    const int price = seller->determineMoneyCost(pistol, pistol->itemValue, "ArtOfTheDealSale");
+    ASSERT_GT(price, 0);
+    const Ref<InvSlot> slot = containerSlotOf(pistol, "NPCChest");
+    ASSERT_TRUE(slot);
+    EXPECT_TRUE(slot->BuyItem());
+    EXPECT_EQ(cash(player), 500 - price);
+}
+
+// A shopper with a knack for free things is now and then paid back what a thing cost, and the seller says so; without
+// the knack every thing is paid for.
+TEST_F(ShopAndChestTest, AFreeThingIsPaidForAndRefundedAndTheSellerSaysSo) {
+    const Ref<Agent> seller = openShop("Banana");
+    const auto said = [&] { return seller->talkText ? seller->talkText->TextString() : std::string(); };
+    for (const char* trait : {"", "ChanceFreeShopItem2", "ChanceFreeShopItem"}) {
+        if (*trait != '\0') {
+            player->statusEffects->AddTrait(trait);
+        }
+        int refunds = 0;
+        constexpr int kBuys = 24;
+        for (int buy = 0; buy < kBuys; ++buy) {
+            player->inventory->DestroyAllItems();
+            give(player, "Money", 500);
+            if (!seller->inventory->HasItem("Banana")) {
+                seller->inventory->AddItem("Banana", 1);
+            }
+            const Shared<InvItem> wares = seller->inventory->FindItem("Banana");
+            const int price = seller->determineMoneyCost(wares, wares->itemValue, "ArtOfTheDealSale");
+            const Ref<InvSlot> slot = containerSlotOf(wares, "NPCChest");
+            ASSERT_TRUE(slot) << trait;
+            ASSERT_TRUE(slot->BuyItem()) << trait;
+            const bool refunded = cash(player) == 500;
+            if (!refunded) {
+                EXPECT_EQ(cash(player), 500 - price) << trait;
+            }
+            EXPECT_EQ(said(), lineOf(seller, refunded ? "GotFreeItem" : "Bought")) << trait;
+            refunds += refunded ? 1 : 0;
+        }
+        if (*trait == '\0') {
+            EXPECT_EQ(refunds, 0);
+        } else {
+            EXPECT_GT(refunds, 0) << trait;
+            EXPECT_LT(refunds, kBuys) << trait;
+            player->statusEffects->RemoveTrait(trait);
+        }
+    }
 }
 
 class ChestTakingTest : public ShopAndChestTest {
