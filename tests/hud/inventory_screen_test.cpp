@@ -136,6 +136,34 @@ TEST_F(InventoryScreenTest, ACarriedItemThrownOutsideTheSlotsLandsOnTheFloor) {
     EXPECT_EQ(gc->itemList.size(), itemsBefore + 1);
 }
 
+// One unit lifted off a stack and thrown lands alone on the floor; the rest of the stack stays in the bag.
+TEST_F(InventoryScreenTest, AUnitLiftedOffAStackAndThrownLeavesTheRestInTheBag) {
+    gc->autoSortInventory = false;
+    player->inventory->ClearInventory(true);
+    const Shared<InvItem> bananas = give(player, "Banana", 3);
+    openInventory();
+    const Ref<InvSlot> slot = screen().Slots[player->inventory->InvItemList.indexOf(bananas)];
+    slot->overSlot = true;
+    slot->ClickInvBox(nullptr, true);
+    ASSERT_TRUE(screen().draggedInvItem);
+    slot->ExitSlot();
+    mouseButton(0, true);
+    runFrames(2);
+    mouseButton(0, false);
+    runFrames(2);
+    EXPECT_FALSE(screen().draggedInvItem);
+    const Shared<InvItem> kept = player->inventory->FindItem("Banana");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->invItemCount, 2);
+    int onTheFloor = 0;
+    for (const Ref<Item> item : gc->itemList) {
+        if (item && item->invItem && item->invItem->invItemName == "Banana") {
+            onTheFloor += item->invItem->invItemCount;
+        }
+    }
+    EXPECT_EQ(onTheFloor, 1);
+}
+
 TEST_F(InventoryScreenTest, ClickingAStackLiftsOneUnitAndPuttingItBackRestoresTheCount) {
     gc->autoSortInventory = false;
     player->inventory->ClearInventory(true);

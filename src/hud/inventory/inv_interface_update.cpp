@@ -212,11 +212,15 @@ void InvInterface::ThrowDraggedItem() {
     }
     const std::string name = draggedInvItem->invItemName;
     const List<std::string> contents = draggedInvItem->contents;
+    const int carried = draggedInvItem->invItemCount;
     gc->audioHandler->preventPlaying.add("SelectItem");
     gc->audioHandler->preventPlaying.add("TakeMoney");
     PutDraggedItemBack();
     const Shared<InvItem> found = contents.empty() ? database->FindItem(name) : database->FindItem(name, contents);
-    if (found) {
+    // A unit lifted off a stack joins the stack again when it is put back: only what was carried goes to the floor.
+    if (found && found->invItemCount > carried) {
+        database->DropItemAmount(found, carried);
+    } else if (found) {
         database->DropItem(found);
     }
     HideCursorText();
