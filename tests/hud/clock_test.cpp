@@ -45,5 +45,30 @@ TEST_F(GameTest, WithoutATimeLimitThereIsNoClock) {
     EXPECT_FALSE(gc->clock->node()->activeInHierarchy());
 }
 
+// Under the harm of the intervals the clock starts again at 0:20 each time it runs out, and it goes on while the
+// players stand still in time, where a time limit waits for them.
+TEST_F(GameTest, TheHarmOfTheIntervalsRestartsTheClockAndAStopInTimeHoldsOnlyATimeLimit) {
+    const Ref<Agent> player = startGame({.character = "Soldier", .mutators = {"TimeLimit"}});
+    Clock& clock = *gc->clock;
+    player->stopTime = true;
+    const float limit = clock.timeLeft;
+    runFor(1s);
+    EXPECT_FLOAT_EQ(clock.timeLeft, limit) << "a time limit waits while every player stands still in time";
+
+    gc->levelFeeling = "HarmAtIntervals";
+    clock.StartClock();
+    EXPECT_FLOAT_EQ(clock.timeLeft, 20.999F);
+    EXPECT_EQ(clock.clockText->text, "");
+    clock.countingDown = true;
+    runFor(1s);
+    EXPECT_LT(clock.timeLeft, 20.5F) << "the harm's clock runs on";
+    clock.timeLeft = 0.5F;
+    runFor(0.7s);
+    EXPECT_FALSE(clock.reachedZero);
+    EXPECT_GT(clock.timeLeft, 20);
+    EXPECT_EQ(clock.clockText->text, "0:20");
+    player->stopTime = false;
+}
+
 }  // namespace
 }  // namespace gorvanth

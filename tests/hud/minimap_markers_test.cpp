@@ -8,6 +8,7 @@
 #include "hud/main_gui.h"
 #include "hud/widgets/minimap.h"
 #include "level/exit_point.h"
+#include "level/load_level.h"
 #include "level/starting_point.h"
 #include "support/game_test.h"
 #include "tutorial/cinematics.h"
@@ -75,6 +76,22 @@ TEST_F(GameTest, TheBigMapPlacesTheLevelsStartAndExitAtItsOwnScaleBeforeItWasEve
         EXPECT_NEAR(startMark.y, start.y / 0.64F * row.unitsPerTile, 1e-2);
         EXPECT_NEAR(exitMark.x, exit.x / 0.64F * row.unitsPerTile, 1e-2);
         EXPECT_NEAR(exitMark.y, exit.y / 0.64F * row.unitsPerTile, 1e-2);
+    }
+}
+
+TEST_F(GameTest, AMayorsFloorHidesItsWayOutOnBothMapsAndKeepsItsStart) {
+    startGame({.seed = "minimap"});
+    ASSERT_TRUE(gc->exitPoint);
+    for (const Ref<Minimap> map : {gc->minimap, gc->minimapBig}) {
+        EXPECT_TRUE(map->endingChunk->node()->activeSelf()) << map->node()->name;
+    }
+    gc->loadLevel->levelContainsMayor = true;
+    gc->loadLevel->setLevelContainsMayor = true;
+    gc->minimap->UpdateMiniMap();
+    runFrames(2);
+    for (const Ref<Minimap> map : {gc->minimap, gc->minimapBig}) {
+        EXPECT_TRUE(map->startingChunk->node()->activeSelf()) << map->node()->name;
+        EXPECT_FALSE(map->endingChunk->node()->activeSelf()) << map->node()->name;
     }
 }
 
