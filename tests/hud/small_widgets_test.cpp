@@ -161,6 +161,41 @@ TEST_F(GameTest, BubblesOfPeopleWhoStandCloseStandOneAboveAnotherAndALoneOneRest
     EXPECT_GT(lift(2), 0.1F) << "lifted over the others";
 }
 
+// A status text stands over its owner's sprite, one place up for each text of the same moment, but over a giant's
+// head whatever its place; once two players have finished the floor, each one's texts step aside to its own side.
+TEST_F(GameTest, StatusTextsStackOverTheirOwnerSaveOverAGiantAndStepApartOnceTheFloorIsDone) {
+    startGame({.character = "Soldier", .players = 2});
+    const Ref<Agent> second = gc->playerAgent2;
+    ASSERT_TRUE(second);
+    runFor(0.5s);
+    const auto spawned = [&](int place) {
+        const Ref<StatusText> text = gc->spawnerMain->SpawnStatusText(second, "Buff", "Strong");
+        EXPECT_TRUE(text);
+        if (!text) {
+            return Vec3{};
+        }
+        text->textOffset = place;
+        runFrames(1);
+        return text->tr->position();
+    };
+    const Vec3 sprite = second->sprTr->position();
+    const Vec3 second1 = spawned(2);
+    EXPECT_NEAR(second1.x, second->tr->position().x, 1e-3F);
+    EXPECT_NEAR(second1.y, sprite.y + 0.12F + 2 * 0.52F + (second->sprTr->worldScale().x / 1.6F - 0.625F), 1e-3F);
+
+    gc->finishedLevel = true;
+    const Vec3 done = spawned(2);
+    EXPECT_NEAR(done.x, second->tr->position().x + 3, 1e-3F);
+    EXPECT_NEAR(done.y, second1.y, 1e-3F);
+    gc->finishedLevel = false;
+
+    second->sprTr->setLocalScale({2, 2, 1});
+    const Vec3 giant = spawned(3);
+    EXPECT_NEAR(giant.x, second->sprTr->position().x, 1e-3F);
+    EXPECT_NEAR(giant.y, second->tr->position().y + 0.9F + (2 / 1.6F - 0.625F), 1e-3F);
+    second->sprTr->setLocalScale({1, 1, 1});
+}
+
 TEST(OnScreenLogTest, KeepsTheLastSixteenLinesEachOnOneLine) {
     for (int i = 0; i < 20; ++i) {
         OnScreenLog::Add("line " + std::to_string(i) + "\r\nend");
