@@ -81,6 +81,34 @@ TEST_F(GameTest, TheDialogueBoxTypesALineOutAndAPressShowsItAllThenDismissesIt) 
     EXPECT_EQ(box.myText, box.textFull);
 }
 
+// A line begun while another is still typing takes its place, and a new speaker's portrait grows in where the same
+// speaker's stands at once.
+TEST_F(GameTest, ANewLineCutsTheOldOneShortAndANewSpeakerZoomsIn) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> worker = spawnAgent("Worker", at(2));
+    MainGUI& gui = *gc->mainGUI;
+    DialogueBox& box = *gui.dialogueBoxScript;
+    gui.ShowDialogueBox();
+    gui.start(box.ShowText(player, "The first line, which is long enough to be cut short."));
+    runFor(0.3s);
+    ASSERT_TRUE(box.writingText);
+    EXPECT_FALSE(box.agentZoom) << "the first speaker is shown at once";
+    const std::string second = "The second line.";
+    gui.start(box.ShowText(worker, second));
+    runFrames(1);
+    EXPECT_TRUE(box.agentZoom);
+    EXPECT_LT(box.slotAgent->localScale().x, 1);
+    runFor(1s);
+    EXPECT_EQ(box.myText->text, second);
+    EXPECT_TRUE(box.myIncreasingText->DisplayFully());
+    EXPECT_FALSE(box.agentZoom);
+    EXPECT_FLOAT_EQ(box.slotAgent->localScale().x, 1);
+    EXPECT_EQ(box.slotAgentText->text, worker->agentRealName);
+    gui.start(box.ShowText(worker, "Again."));
+    runFrames(2);
+    EXPECT_FALSE(box.agentZoom) << "the same speaker again";
+}
+
 TEST_F(GameTest, AGhostsPortraitIsGhostlyFromHeadToFoot) {
     const Ref<Agent> player = startInArena("Soldier");
     DialogueBox& box = *gc->mainGUI->dialogueBoxScript;
