@@ -6,6 +6,7 @@
 #include "core/pools_scene.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/render/sprite_renderer.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
@@ -128,6 +129,31 @@ TEST_F(LevelTransitionTest, TheTeardownEmptiesTheFloorWithinOneFrameAndResetsThe
     EXPECT_EQ(gc, controller) << "the same scene goes on";
     EXPECT_EQ(gc->sessionDataBig->curLevel, 3);
     EXPECT_FALSE(gc->agentList.empty());
+}
+
+// The first four hundred pieces of wreckage wait in their pool for the next floor, washed of their soot; the rest go.
+TEST_F(LevelTransitionTest, FourHundredPiecesOfWreckageAreKeptForTheNextFloorAndTheRestDestroyed) {
+    const Ref<Agent> player = startGame();
+    List<Ref<SpriteRenderer>> pieces;
+    for (int piece = 0; piece < 450; ++piece) {
+        gc->spawnerMain->SpawnWreckage2(Vec3(player->curPosition + Vec2(2, 0), 0), "Wreckage1", true);
+        pieces.add(gc->wreckageList2.last()->get<SpriteRenderer>());
+    }
+    ASSERT_NE(pieces[0]->color, Color::white());
+    gc->loadLevel->NextLevel();
+    ASSERT_TRUE(runUntil([] { return gc->playerAgentList.empty(); }, 10s));
+    EXPECT_TRUE(gc->wreckageList2.empty());
+    int kept = 0;
+    for (int piece = 0; piece < pieces.size(); ++piece) {
+        if (!pieces[piece]) {
+            continue;
+        }
+        ++kept;
+        EXPECT_LT(piece, 400);
+        EXPECT_FALSE(pieces[piece]->node()->activeSelf()) << piece;
+        EXPECT_EQ(pieces[piece]->color, Color::white()) << piece;
+    }
+    EXPECT_EQ(kept, 400);
 }
 
 TEST_F(LevelTransitionTest, AnAgentLeftSwitchedOnOutsideThePoolIsDestroyedWithTheFloorAndPooledOnesAreLeft) {
