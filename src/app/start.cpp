@@ -139,6 +139,11 @@ void launchGame(const StartOptions& options) {
     if (options.continueRun) {
         restoreSavedRun(*session);
     } else {
+        // A new run gives up the one that was saved, as starting one from the menu does; a visit to the home base
+        // starts none.
+        if (options.floor != kHomeBaseFloor) {
+            gc->saveGame->Invalidate(false);
+        }
         gc->seedString = options.seed;
         chooseCharacters(*session, options);
         presetDistrictTheme(options);

@@ -137,10 +137,11 @@ TEST_F(CloudArchiveTest, TheCloudUnlockCountIsLearnedFromTheArchivesTitle) {
 
 TEST_F(CloudArchiveTest, ThePhonesHomeBasePutsTheLastPlayCopyOverTheSavedRun) {
     startInArena();
-    cloud().RestorePlayData();
-    EXPECT_FALSE(fileExists(file("/CloudData/SavedGame.dat"))) << "without a copy nothing changes";
     const std::string copy = file("/GamePlayLast.1.dat");
     const std::string run = file("/CloudData/SavedGame.dat");
+    const std::string before = fileExists(run) ? readFile(run) : "";
+    cloud().RestorePlayData();
+    EXPECT_EQ(fileExists(run) ? readFile(run) : "", before) << "without a copy nothing changes";
     writeFile(copy, "copy");
     writeFile(run, "newer");
 

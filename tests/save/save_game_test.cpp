@@ -128,6 +128,22 @@ TEST_F(SaveGameTest, AnInvalidatedRunIsWrittenOnceAFrameLaterAndIsNoLongerValid)
     EXPECT_TRUE(run->randomListTableKeys.empty());
 }
 
+TEST_F(SaveGameTest, StartingANewRunGivesUpTheSavedOneWhereAVisitToTheHomeBaseDoesNot) {
+    startInArena();
+    gc->saveGame->Save();
+    ASSERT_EQ(offlineCheck(), 2);
+    resetEngine();
+    startGame({.floor = 0});
+    runFrames(2);
+    EXPECT_EQ(offlineCheck(), 2);
+    resetEngine();
+    startGame({.character = "Soldier"});
+    runFrames(2);
+    EXPECT_EQ(offlineCheck(), 1);
+    gc->saveGame->Save();
+    EXPECT_EQ(offlineCheck(), 2) << "the new run's own save is valid";
+}
+
 TEST_F(SaveGameTest, ContinuesAreUsedUpInTheStoredRunAndTheLastOneEndsIt) {
     startInArena();
     const struct {
