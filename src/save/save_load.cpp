@@ -129,7 +129,7 @@ void techDefaultsToSession() {
     SessionDataBig& session = *gc->sessionDataBig;
     session.lightingType = gc->consoleVersion ? "Med" : "Full";
     session.vSyncEnabled = true;
-    session.softwareCursor = false;
+    session.softwareCursor = gc->usingUWP;
     setupCursors();
     session.monitorNum = 0;
     session.resNum = currentResolution(session.resNum);
@@ -144,7 +144,7 @@ void settingsDefaultsToSession() {
 
 }  // namespace
 
-Shared<SettingsSaveData> SettingsSaveData::Defaults(bool phoneVersion) {
+Shared<SettingsSaveData> SettingsSaveData::Defaults(bool phoneVersion, bool usingUWP) {
     const auto data = makeShared<SettingsSaveData>();
 #define GORVANTH_DEFAULT(type, name, value) data->name = value;
     GORVANTH_SETTINGS_MEMBERS(GORVANTH_DEFAULT)
@@ -154,7 +154,7 @@ Shared<SettingsSaveData> SettingsSaveData::Defaults(bool phoneVersion) {
         data->autoSortInventory = false;
         data->multFilter.reset();
     } else {
-        data->multFilter = "None";
+        data->multFilter = usingUWP ? "VersionNum" : "None";
     }
     return data;
 }
@@ -163,13 +163,14 @@ Shared<SettingsSaveData> SettingsSaveData::CreateDefault(GameController& game) {
     if (game.phoneVersion) {
         game.sessionDataBig->multFilter = "MatchRuleAll";
     }
-    return Defaults(game.phoneVersion);
+    return Defaults(game.phoneVersion, game.usingUWP);
 }
 
 Shared<TechSettingsSaveData> TechSettingsSaveData::CreateDefault(GameController& game) {
     const auto data = makeShared<TechSettingsSaveData>();
     data->lightingType = game.consoleVersion ? "Med" : "Full";
     data->vSyncEnabled = true;
+    data->softwareCursor = game.usingUWP;
     data->resNum = currentResolution(0);
     data->fullScreen = true;
     data->currentVersion = game.version;
@@ -302,7 +303,11 @@ void SaveLoad::LoadSettings2(bool secondTry, bool foundFile, Shared<Record> mySa
         }
         settingsToSession(*data);
     } catch (const std::exception& error) {
-        if (!secondTry) {
+        if (gc->consoleVersion) {
+            // A console's save service keeps no backups of its own, and no file is written here.
+            logError(std::string("Failed to Load GameSettings, loading default settings: ") + error.what());
+            LoadNormalSettingsNoFile();
+        } else if (!secondTry) {
             logError(std::string("Failed to Load GameSettings, Trying Backup: ") + error.what());
             gc->unlocks->CopyToCorrupted(path, "GameSettings.dat", "");
             LoadSettings(true);
@@ -368,7 +373,10 @@ void SaveLoad::LoadTechSettings2(bool secondTry, bool foundFile, Shared<Record> 
             flagFirstStartup(true);
         }
     } catch (const std::exception& error) {
-        if (!secondTry) {
+        if (gc->consoleVersion) {
+            logError(std::string("Failed to Load TechSettings, loading default settings: ") + error.what());
+            LoadTechSettingsNoFile();
+        } else if (!secondTry) {
             logError(std::string("Failed to Load TechSettings, Trying Backup: ") + error.what());
             gc->unlocks->CopyToCorrupted(path, "TechSettings.dat", "");
             LoadTechSettings(true);

@@ -89,8 +89,9 @@ public:
 
     /// The record of a new settings file.
     static Shared<SettingsSaveData> CreateDefault(GameController& gc);
-    /// The same defaults, for the one edition or the other, without a running game.
-    static Shared<SettingsSaveData> Defaults(bool phoneVersion);
+    /// The same defaults, for the one edition or the other, without a running game. A build for the desktop store
+    /// lists only the rooms of its own version.
+    static Shared<SettingsSaveData> Defaults(bool phoneVersion, bool usingUWP = false);
 };
 
 #undef GORVANTH_DECLARE_MEMBER

@@ -129,5 +129,36 @@ TEST_F(SaveLoadTest, ASlotOfNoughtLoadsAsSlotOne) {
     EXPECT_TRUE(session().setupFirstTime);
 }
 
+TEST_F(SaveLoadTest, AConsoleTakesTheDefaultsForAnUnreadableFileAndWritesNoNewOne) {
+    startInArena();
+    gc->consoleVersion = true;
+    session().musicVolume = 12;
+    session().lightingType = "None";
+    for (const char* relative : {"/CloudData/GameSettings.dat", "/TechSettings.dat"}) {
+        writeFile(file(relative), "not a record");
+    }
+    saveLoad().LoadSettings2(false, true, {});
+    saveLoad().LoadTechSettings2(false, true, {});
+    gc->consoleVersion = false;
+    EXPECT_EQ(session().musicVolume, 60);
+    EXPECT_EQ(session().lightingType, "Med");
+    for (const char* relative : {"/CloudData/GameSettings.dat", "/TechSettings.dat"}) {
+        EXPECT_EQ(readFile(file(relative)), "not a record") << relative;
+    }
+    EXPECT_FALSE(fileExists(file("/Corrupted/GameSettings.dat")));
+}
+
+TEST_F(SaveLoadTest, TheStoreBuildsDefaultsDrawTheCursorAndListOnlyRoomsOfTheirVersion) {
+    startInArena();
+    EXPECT_FALSE(TechSettingsSaveData::CreateDefault(*gc)->softwareCursor);
+    EXPECT_EQ(SettingsSaveData::CreateDefault(*gc)->multFilter, "None");
+    gc->usingUWP = true;
+    EXPECT_TRUE(TechSettingsSaveData::CreateDefault(*gc)->softwareCursor);
+    EXPECT_EQ(SettingsSaveData::CreateDefault(*gc)->multFilter, "VersionNum");
+    saveLoad().LoadTechSettingsNoFile();
+    EXPECT_TRUE(session().softwareCursor);
+    gc->usingUWP = false;
+}
+
 }  // namespace
 }  // namespace gorvanth
