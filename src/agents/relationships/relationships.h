@@ -62,6 +62,8 @@ public:
     void SetupRelationshipList();
     void SetupRelationshipList2();
     void SetupRelationshipOriginal(Ref<Agent> otherAgent);
+    /// `SetupRelationshipOriginal` toward each of `others` but itself, in their order, as the start of a level does.
+    void setUpStartingRelationsWith(const List<Ref<Agent>>& others);
     void SetupZombieReaction(std::string zombieReaction, Ref<Agent> otherAgent);
     bool RelForRescueQuestOkay(Ref<Agent> otherAgent);
     bool RelForRescueQuestOkayMult(std::string_view otherAgentName);

@@ -285,6 +285,15 @@ bool challenge(std::string_view name) {
     return gc->challenges->any([&](const std::string& active) { return active == name; });
 }
 
+/// Whether no gate and no rule can act on the pairing of `A` with `B`, from the marks of an open memo and what the
+/// first one's gates ask of it: a player, a party, and coworkers are asked each time, since rules may change them.
+bool noRuleApplies(const Agent& A, const Relationships& ra, Kind kindA, const Agent& B, const Relationships& rb,
+                   Kind kindB) {
+    return kindMemory.marks && (ra.startingRoles & kActsFirst) == 0 && (rb.startingRoles & kNoticed) == 0 &&
+           !kindsMeetInARule(kindA, kindB) && A.isPlayer == 0 && A.playerColor() == 0 && !A.employer &&
+           !ra.joiningParty && !(A.ownerID >= 1 && A.ownerID == B.ownerID);
+}
+
 /// The two agents of one pairing and the notation of the rule tables.
 struct Pairing {
     Ref<Agent> a;
@@ -313,13 +322,7 @@ struct Pairing {
           kindA(kindOf(A, ra)),
           kindB(kindOf(B, rb)) {}
 
-    /// Whether no gate and no rule can act on this pairing, from the marks of an open memo and what the first one's
-    /// gates ask of it: a player, a party, and coworkers are asked each time, since rules may change them.
-    bool noRuleApplies() const {
-        return kindMemory.marks && (ra.startingRoles & kActsFirst) == 0 && (rb.startingRoles & kNoticed) == 0 &&
-               !kindsMeetInARule(kindA, kindB) && A.isPlayer == 0 && A.playerColor() == 0 && !A.employer &&
-               !ra.joiningParty && !(A.ownerID >= 1 && A.ownerID == B.ownerID);
-    }
+    bool noRuleApplies() const { return gorvanth::noRuleApplies(A, ra, kindA, B, rb, kindB); }
 
     bool aIs(Kind kind) const { return kindA == kind; }
     bool bIs(Kind kind) const { return kindB == kind; }
@@ -1019,6 +1022,26 @@ void Relationships::SetupRelationshipOriginal(Ref<Agent> otherAgent) {
     everyoneHatesZombie(pairing);
     everyoneHatesYou(pairing);
     killerRobot(pairing);
+}
+
+void Relationships::setUpStartingRelationsWith(const List<Ref<Agent>>& others) {
+    if (gc->levelType == "HomeBase") {
+        return;
+    }
+    Agent& holder = *agent;
+    const Kind holderKind = kindOf(holder, *this);
+    for (const auto other : others) {
+        if (other == agent) {
+            continue;
+        }
+        // Most pairings of a floor are of two agents that no rule is about. Told apart here from a few fields, they
+        // are not made in full as each pairing that goes through the rules is.
+        Agent& B = *other;
+        Relationships& rb = *B.relationships;
+        if (!noRuleApplies(holder, *this, holderKind, B, rb, kindOf(B, rb))) {
+            SetupRelationshipOriginal(other);
+        }
+    }
 }
 
 void Relationships::SetupZombieReaction(std::string zombieReaction, Ref<Agent> otherAgent) {

@@ -335,11 +335,7 @@ void LoadLevel::SetupRels() {
     {
         const StartingRelationsMemo memo({.pairsEveryone = true});
         for (int i = 0; i < agents.size(); ++i) {
-            for (const auto other : agents) {
-                if (other != agents[i]) {
-                    agents[i]->relationships->SetupRelationshipOriginal(other);
-                }
-            }
+            agents[i]->relationships->setUpStartingRelationsWith(agents);
             Reseed(i);
         }
     }

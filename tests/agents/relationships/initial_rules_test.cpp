@@ -184,6 +184,14 @@ TEST_F(GameTest, PairingsThatASetUpLeavesOutComeOutAsTheWholeBookHasThem) {
         meetAll();
     }
     EXPECT_EQ(relations(), wholeBook);
+    startOver();
+    {
+        const StartingRelationsMemo memo({.pairsEveryone = true});
+        for (const Ref<Agent>& first : crowd) {
+            first->relationships->setUpStartingRelationsWith(crowd);
+        }
+    }
+    EXPECT_EQ(relations(), wholeBook) << "a level's start meets everyone a row at a time";
     EXPECT_GT(std::ranges::count_if(wholeBook,
                                     [](const std::string& line) { return !line.ends_with(": Neutral 0.000000 0"); }),
               100)
