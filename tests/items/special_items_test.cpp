@@ -63,6 +63,21 @@ TEST_F(SpecialItemsTest, AnArmedTrapSnapsOnWhoeverStepsInAndTheParalyzedHateWhoL
     }
 }
 
+TEST_F(SpecialItemsTest, APlayerWhoWalksIntoAParksBearTrapIsBittenAndSlowed) {
+    const Ref<Agent> player = arenaPlayer();
+    // Laid as a park's population lays it: armed where it lies.
+    const Ref<Item> trap = spawnItem("BearTrapPark", at(4));
+    trap->setInteractable(false);
+    trap->SetCantPickUp(true);
+    trap->setDangerous(true);
+    const float health = player->health;
+    place(player, trap->node()->position().xy());
+    runFrames(10);
+    EXPECT_TRUE(player->statusEffects->hasStatusEffect("Slow"));
+    EXPECT_LT(player->health, health);
+    EXPECT_FALSE(lies(trap));
+}
+
 TEST_F(SpecialItemsTest, APlayingBoomboxDrawsAnEarEverySecondUntilItIsHit) {
     const Ref<Agent> player = arenaPlayer();
     give(player, "Boombox");
