@@ -257,5 +257,26 @@ TEST_F(GameTest, ATraitOfMoneyAtEachFloorAddsToTheMoneyCarriedOver) {
     }
 }
 
+TEST_F(GameTest, UnderNewCharacterEveryLevelABodyguardStaysOnItsFloorWhileAHireComesAlong) {
+    Ref<Agent> player = startGame({.character = "Soldier", .mutators = {"NewCharacterEveryLevel"}});
+    const Vec2 here = player->tr->position().xy();
+    const Ref<Agent> guard = spawnAgent("Musician", here + Vec2(1, 0));
+    guard->SetEmployer(player);
+    guard->oma->setBodyGuarded(true);
+    guard->canGoBetweenLevels = true;
+    const Ref<Agent> hired = spawnAgent("Worker", here + Vec2(-1, 0));
+    hired->SetEmployer(player);
+    hired->canGoBetweenLevels = true;
+
+    player = goToNextFloor();
+    runFor(1s);
+    const auto follows = [&](Ref<Agent> agent) { return agent->employer == player; };
+    EXPECT_EQ(gc->agentList.count(follows), 1);
+    const Ref<Agent> follower = gc->agentList.find(follows);
+    ASSERT_TRUE(follower);
+    EXPECT_EQ(follower->agentName(), "Worker");
+    EXPECT_FALSE(follower->oma->bodyGuarded());
+}
+
 }  // namespace
 }  // namespace gorvanth
