@@ -89,6 +89,27 @@ TEST_F(ShopAndChestTest, AWaresPriceOfThreeFiguresStandsOnOneLine) {
     EXPECT_EQ(slot->toolbarNumText->lineCount(), 1) << slot->toolbarNumText->text;
 }
 
+// What a shop will not sell stands faded in a purple box without a price; the rest shows its price in a grey box.
+TEST_F(ShopAndChestTest, WhatIsNotForSaleIsFadedWithoutAPrice) {
+    const Ref<Agent> seller = openShop("Banana");
+    seller->inventory->AddItem("Money", 40);
+    const Ref<InvSlot> money = containerSlotOf(seller->inventory->FindItem("Money"), "NPCChest");
+    const Ref<InvSlot> banana = containerSlotOf(seller->inventory->FindItem("Banana"), "NPCChest");
+    ASSERT_TRUE(money && banana);
+    money->overSlot = false;
+    banana->overSlot = false;
+    runFrames(2);
+    EXPECT_EQ(money->myImage->color, Color::bytes(160, 0, 160, 192));
+    EXPECT_EQ(money->itemImage->color, Color::bytes(255, 255, 255, 40));
+    EXPECT_EQ(money->itemText->color, Color::bytes(255, 255, 255, 40));
+    EXPECT_FALSE(money->toolbarNumText->enabled());
+    EXPECT_FALSE(money->BuyItem());
+    EXPECT_EQ(banana->myImage->color, Color::bytes(160, 160, 160, 192));
+    EXPECT_EQ(banana->itemImage->color, Color::bytes(255, 255, 255, 255));
+    EXPECT_TRUE(banana->toolbarNumText->enabled());
+    EXPECT_EQ(banana->toolbarNumText->text.front(), '$');
+}
+
 TEST_F(ShopAndChestTest, WithoutTheMoneyNothingChangesHands) {
     give(player, "Money", 1);
     const Ref<Agent> seller = openShop("Pistol");

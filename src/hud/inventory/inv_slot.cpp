@@ -422,11 +422,9 @@ void InvSlot::drawNPCChestEntry() {
     if (toolbarNumText) {
         toolbarNumText->setEnabled(true);
     }
-    if (cannotBeBought(*item)) {
-        if (toolbarNumText) {
-            toolbarNumText->setEnabled(false);
-        }
-        itemText->color = whiteTransparent;
+    const bool notForSale = cannotBeBought(*item);
+    if (notForSale && toolbarNumText) {
+        toolbarNumText->setEnabled(false);
     }
     const InteractionHelper& helper = *agent->interactionHelper;
     const bool openedNPCChest = agent->worldSpaceGUI && agent->worldSpaceGUI->openedNPCChest;
@@ -461,6 +459,10 @@ void InvSlot::drawNPCChestEntry() {
         previousPrice = *price;
     }
     drawCount(item, false);
+    // The count of what is not for sale stays faded; the count step has just written it in white.
+    if (notForSale) {
+        itemText->color = whiteTransparent;
+    }
 }
 
 void InvSlot::buildUseOnList() {
