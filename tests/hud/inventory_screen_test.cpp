@@ -98,6 +98,60 @@ TEST_F(InventoryScreenTest, ASlotDrawsItsItemsIconAndCount) {
     EXPECT_FALSE(empty->itemImage->enabled());
 }
 
+// The box of a slot says what its entry is to the player: equipped red, blocked purple while the player is out of
+// control, and, while a pad player carries an item, cyan with the can-use box where the two combine.
+TEST_F(InventoryScreenTest, ASlotsColoursTellEquippedBlockedAndCombinable) {
+    gc->autoSortInventory = false;
+    player->inventory->ClearInventory(true);
+    const Shared<InvItem> pistol = give(player, "Pistol");
+    const Shared<InvItem> wrench = give(player, "Wrench");
+    const Shared<InvItem> silencer = give(player, "Silencer");
+    player->inventory->EquipWeapon(pistol);
+    openInventory();
+    const List<Shared<InvItem>>& held = player->inventory->InvItemList;
+    const Ref<InvSlot> pistolSlot = screen().Slots[held.indexOf(pistol)];
+    const Ref<InvSlot> wrenchSlot = screen().Slots[held.indexOf(wrench)];
+    const Color red = Color::bytes(255, 0, 0, 255);
+    const Color grey = Color::bytes(160, 160, 160, 192);
+    const Color cyan = Color::bytes(0, 160, 160, 192);
+    const Color purple = Color::bytes(160, 0, 160, 192);
+    const Color faded = Color::bytes(255, 255, 255, 40);
+    EXPECT_EQ(pistolSlot->myImage->color, red);
+    EXPECT_EQ(pistolSlot->myImage->sprite, pistolSlot->invBoxEquipped);
+    EXPECT_EQ(wrenchSlot->myImage->color, grey);
+    EXPECT_EQ(wrenchSlot->myImage->sprite, wrenchSlot->invBoxNormal);
+
+    player->outOfControl = true;
+    runFrames(2);
+    EXPECT_EQ(wrenchSlot->myImage->color, purple);
+    EXPECT_EQ(wrenchSlot->itemImage->color, faded);
+    EXPECT_EQ(pistolSlot->myImage->color, red) << "the equipped mark outlasts the loss of control";
+    player->outOfControl = false;
+
+    // Carried by a pad player, the silencer fits the pistol and not the wrench; a keyboard player's carried item
+    // colours no slot as a fit.
+    for (const char* controller : {"Gamepad", "Keyboard"}) {
+        player->controllerType = controller;
+        screen().ShowDraggedItem(silencer);
+        ASSERT_TRUE(screen().draggedInvItem) << controller;
+        runFrames(2);
+        const bool pad = std::string_view(controller) != "Keyboard";
+        EXPECT_EQ(wrenchSlot->myImage->color, purple) << controller;
+        EXPECT_EQ(pistolSlot->myImage->color, red) << controller << ": equipped, whatever it fits";
+        EXPECT_EQ(pistolSlot->myImage->sprite, pad ? pistolSlot->invBoxCanUse : pistolSlot->invBoxNormal)
+            << controller << ": no equipped box while an item is carried";
+        screen().HideDraggedItem();
+    }
+    player->inventory->UnequipWeapon();
+    player->controllerType = "Gamepad";
+    screen().ShowDraggedItem(silencer);
+    runFrames(2);
+    EXPECT_EQ(pistolSlot->myImage->color, cyan);
+    EXPECT_EQ(pistolSlot->itemImage->color, Color::bytes(255, 255, 255, 255));
+    screen().HideDraggedItem();
+    player->controllerType = "Keyboard";
+}
+
 TEST_F(InventoryScreenTest, UsingASlotEquipsAWeaponAndEatsFood) {
     gc->autoSortInventory = false;
     player->inventory->ClearInventory(true);
