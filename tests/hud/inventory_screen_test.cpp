@@ -252,6 +252,54 @@ TEST_F(InventoryScreenTest, ATooltipGivesTheItemsNameDescriptionAndStats) {
     EXPECT_FALSE(screen().tooltipCanvas->enabled());
 }
 
+// The figures of a tooltip, by what the item is: a melee weapon's wear and damage, a thrown weapon's count, a syringe
+// that says what is in it only once that is known, and a key that names its door only when it is a single key.
+TEST_F(InventoryScreenTest, ATooltipsTitleAndFiguresSuitTheItem) {
+    gc->autoSortInventory = false;
+    openInventory();
+    const InvInterface& tip = screen();
+    const auto line = [&](std::string_view label, const std::string& value) {
+        return "\n<color=#00ffff>" + std::string(label) + tip.colonColor + value;
+    };
+    struct Row {
+        const char* item;
+        int count;
+        List<std::string> contents;
+        std::string titleEnd;
+        std::string inDescription;
+    };
+    player->inventory->ClearInventory(true);
+    const Shared<InvItem> knifeProbe = give(player, "Knife");
+    const Shared<InvItem> shurikenProbe = give(player, "Shuriken", 4);
+    const std::string knifeLines = line(tip.durabilityName, std::to_string(knifeProbe->invItemCount) + "%") +
+                                   line(tip.baseDamageName, std::to_string(knifeProbe->meleeDamage));
+    const int thrown = shurikenProbe->throwDamage != 0   ? shurikenProbe->throwDamage
+                       : shurikenProbe->touchDamage != 0 ? shurikenProbe->touchDamage
+                                                         : shurikenProbe->otherDamage;
+    const std::string shurikenLines =
+        line(tip.countName, "4") + (thrown != 0 ? line(tip.baseDamageName, std::to_string(thrown)) : "");
+    const std::string unknown = "(" + std::string(4, '?') + ")";
+    const Row rows[] = {
+        {"Knife", 1, {}, "", knifeLines},
+        {"Shuriken", 4, {}, "", shurikenLines},
+        {"Syringe", 1, {}, " (Empty)", ""},
+        {"Syringe", 1, {"Poisoned"}, " " + unknown, line(tip.bonusesName, std::string(4, '?'))},
+        {"Key", 2, {"Door"}, "", ""},
+        {"Key", 1, {"Door"}, " (" + gc->nameDB->GetName("Door", "Object") + ")", ""},
+    };
+    for (const Row& row : rows) {
+        player->inventory->ClearInventory(true);
+        const Shared<InvItem> item = give(player, row.item, row.count);
+        item->contents = row.contents;
+        runFrames(2);
+        screen().ShowTooltip({}, screen().Slots[player->inventory->InvItemList.indexOf(item)]);
+        const std::string& title = tip.tooltipText0[0]->text;
+        EXPECT_EQ(title, item->invItemRealName + row.titleEnd) << row.item;
+        const std::string& description = tip.tooltipText1[0]->text;
+        EXPECT_NE(description.find(row.inDescription), std::string::npos) << row.item << ": " << description;
+    }
+}
+
 // A weapon's description and its ammunition line stand between the title and the hints at the size of the hints.
 TEST_F(InventoryScreenTest, ATooltipsDescriptionIsReadableAndClearOfTheTitleAndTheHints) {
     gc->autoSortInventory = false;
