@@ -132,7 +132,9 @@ struct Slot {
         readTriggerAsAttack();
         readEdges(c.cancelStr, c.pressedCancel, c.releasedCancel, c.heldCancel);
         readEdges(c.specialAbilityStr, c.pressedSpecialAbility, c.releasedSpecialAbility, c.heldSpecialAbility);
-        if (!held(c.specialAbilityStr) && !held(c.attackStr) && gui().invInterface) {
+        // A pad's attack is its trigger, which the attack flags already include: while it is pulled the press
+        // still belongs to the panel it went to.
+        if (!c.heldSpecialAbility[i] && !c.heldAttack[i] && gui().invInterface) {
             inv().justPressedAttackOnInterface = false;
         }
         readEdges(c.interactStr, c.pressedInteract, c.releasedInteract, c.heldInteract);

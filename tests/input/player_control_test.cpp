@@ -416,6 +416,31 @@ TEST_F(PlayerControlTest, AHeldPadTriggerKeepsAMachineGunFiringForEveryPadPlayer
     }
 }
 
+// A pull that went to a panel does not also fire the gun while it is held; once the trigger is let go, the next
+// pull fires again.
+TEST_F(PlayerControlTest, APadPullThatWentToAPanelFiresNothingUntilTheTriggerIsLetGo) {
+    plugPad(6);
+    startInArena("Soldier", {.players = 2});
+    const Ref<Agent> shooter = gc->playerAgent2;
+    give(shooter, "MachineGun", 50);
+    const Ref<InvDatabase> inventory = shooter->inventory;
+    inventory->EquipWeapon(inventory->FindItem("MachineGun"));
+    runFrames(2);
+    shooter->mainGUI->invInterface->justPressedAttackOnInterface = true;
+    pad(6, PadControl::RightTrigger, 1);
+    runFor(0.5s);
+    EXPECT_TRUE(shooter->mainGUI->invInterface->justPressedAttackOnInterface) << "the pull is still held";
+    EXPECT_EQ(inventory->FindItem("MachineGun")->invItemCount, 50);
+    pad(6, PadControl::RightTrigger, 0);
+    runFor(0.2s);
+    EXPECT_FALSE(shooter->mainGUI->invInterface->justPressedAttackOnInterface);
+    pad(6, PadControl::RightTrigger, 1);
+    runFor(0.5s);
+    pad(6, PadControl::RightTrigger, 0);
+    runFor(0.2s);
+    EXPECT_LT(inventory->FindItem("MachineGun")->invItemCount, 50) << "a fresh pull fires";
+}
+
 // A pad's quest button opens the missions when it is let go; held past 0.4 s it teleports its player to the mission
 // instead, and its release opens nothing. Interact held past 0.25 s shows the extra information until it is let go;
 // a short press shows none.
