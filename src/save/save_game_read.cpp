@@ -549,6 +549,11 @@ void SaveGame::LoadClient3() {
     gc->sessionDataBig->restoringClientGame = true;
     applySlots(*data, session, from, to, false);
     applyBelongings(*this, *data, session, from, to);
+    // The traits already offered to this player go with its other slot members, so that a level-up does not offer
+    // them again.
+    if (data->shownTraits) {
+        session.shownTraits[to] = (*data->shownTraits)[from].value_or(List<std::string>());
+    }
     applyEquipment(*this, *data, session, std::pair(from, to));
     applyProgress(*data, session, *gc->sessionDataBig);
     applyColours(*this, *data, session, from, to, false);

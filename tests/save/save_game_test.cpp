@@ -10,6 +10,7 @@
 #include "items/inv_item.h"
 #include "items/inv_item_light.h"
 #include "menus/menu_gui.h"
+#include "net/object_mult.h"
 #include "save/record_stream.h"
 #include "save/save_game_data.h"
 #include "support/game_test.h"
@@ -142,6 +143,46 @@ TEST_F(SaveGameTest, StartingANewRunGivesUpTheSavedOneWhereAVisitToTheHomeBaseDo
     EXPECT_EQ(offlineCheck(), 1);
     gc->saveGame->Save();
     EXPECT_EQ(offlineCheck(), 2) << "the new run's own save is valid";
+}
+
+TEST_F(SaveGameTest, ARejoiningClientTakesItsSlotOfTheJoinedRunIntoItsPresentSlotOnlyForTheSameHostedGame) {
+    const Ref<Agent> player = startInArena("Soldier");
+    gc->saveGame->Save();
+    const Shared<SaveGameData> run = stored();
+    ASSERT_TRUE(run);
+    const int from = player->playerColor() == 2 ? 3 : 2;
+    run->playerColor = from;
+    run->gameCode = player->objectMult->gameCode();
+    (*run->agentName)[from] = "Cop";
+    (*run->agentOriginalName)[from] = "Cop";
+    (*run->health)[from] = 33;
+    (*run->shownTraits)[from] = List<std::string>{"Addict"};
+    (*run->skillPoints)[from] = 1234;
+    run->curLevel = 7;
+
+    gc->saveGame->myClientData = run;
+    gc->saveGame->LoadClient3();
+    const int to = player->playerColor();
+    const SessionData& session = *gc->sessionData;
+    EXPECT_TRUE(gc->sessionDataBig->restoringClientGame);
+    EXPECT_EQ(gc->loadedPlayerColor, from);
+    EXPECT_EQ(session.agentName[to], "Cop");
+    EXPECT_EQ(session.health[to], 33);
+    EXPECT_EQ(session.shownTraits[to], List<std::string>{"Addict"});
+    EXPECT_EQ(session.skillPoints[from], 1234) << "the progress arrays go over whole";
+    EXPECT_EQ(player->quitOnLevel, 7);
+    EXPECT_TRUE(gc->saveGame->loadedGame);
+
+    // The record of another hosted game is not taken over.
+    gc->saveGame->loadedGame = false;
+    gc->clientRestoringCharacterFail = false;
+    run->gameCode = "another game";
+    (*run->health)[from] = 5;
+    gc->saveGame->LoadClient3();
+    EXPECT_TRUE(gc->clientRestoringCharacterFail);
+    EXPECT_FALSE(gc->clientRestoringCharacter);
+    EXPECT_FALSE(gc->saveGame->loadedGame);
+    EXPECT_EQ(session.health[to], 33);
 }
 
 TEST_F(SaveGameTest, ContinuesAreUsedUpInTheStoredRunAndTheLastOneEndsIt) {
