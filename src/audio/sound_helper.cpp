@@ -143,10 +143,15 @@ void SoundHelper::UpdateSoundHelper() {
     ++clipTicks;
     if (playOnEndTime > 0) {
         playOnEndTime -= deltaTime;
-        if (playOnEndTime <= 0 && fadeOut < 0 && go->activeInHierarchy()) {
+        if (playOnEndTime <= 0 && fadeOut < 0 && ownerActive()) {
             handler.Play(playfieldObject, playOnEnd);
         }
     }
+}
+
+bool SoundHelper::ownerActive() const {
+    // A follow-up belongs to the object that made the sound: one that was put away or switched off starts none.
+    return playfieldObject && playfieldObject->node()->activeInHierarchy();
 }
 
 void SoundHelper::FollowStreamingFader() {
@@ -213,7 +218,7 @@ bool SoundHelper::CountDown() {
         return true;
     }
     // A long frame can end the clip before its follow-up came due; the follow-up is not lost with it.
-    const bool followUpPending = playOnEndTime > 0 && fadeOut < 0 && !playOnEnd.empty();
+    const bool followUpPending = playOnEndTime > 0 && fadeOut < 0 && !playOnEnd.empty() && ownerActive();
     const Ref<PlayfieldObject> owner = playfieldObject;
     const std::string followUp = playOnEnd;
     playOnEndTime = 0;

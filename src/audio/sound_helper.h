@@ -62,6 +62,7 @@ private:
     /// Gives false when the sound has ended.
     bool RunFades();
     bool CountDown();
+    bool ownerActive() const;
 };
 
 }  // namespace gorvanth

@@ -289,6 +289,26 @@ TEST_F(AudioHandlerTest, AFollowUpIsNotLostToALongFrameNorASoundToAPause) {
     gc->SetTimeScale();
 }
 
+TEST_F(AudioHandlerTest, AFollowUpStartsOnlyWhileItsObjectIsActive) {
+    const Ref<Agent> other = spawnAgent("Cop", at(3));
+    // A follow-up comes due a frame before its clip ends, or only with the clip's end in a long frame.
+    for (const bool active : {true, false}) {
+        for (const float clipLeft : {1.0f, 0.005f}) {
+            SCOPED_TRACE(testing::Message() << "active " << active << ", clip left " << clipLeft);
+            audio->Play(other, "WaterCannonFire");
+            ASSERT_EQ(playing("WaterCannonFire").size(), 1);
+            playing("WaterCannonFire")[0]->clipLength = clipLeft;
+            playing("WaterCannonFire")[0]->playOnEndTime = 0.002f;
+            other->node()->setActive(active);
+            runFrames(1);
+            other->node()->setActive(true);
+            EXPECT_EQ(audio->IsPlaying(other, "WaterCannonLoop"), active);
+            audio->StopObjectSounds(other);
+            runFrames(1);
+        }
+    }
+}
+
 TEST_F(AudioHandlerTest, InSplitScreenASoundNearerPlayerTwoIsHeardAsPlayerTwoHearsIt) {
     const Vec2 first = player->tr->position().xy();
     const Ref<Agent> second = spawnAgent("Cop", first + Vec2{6, 0});
