@@ -218,6 +218,43 @@ TEST_F(InventoryScreenTest, AUnitLiftedOffAStackAndThrownLeavesTheRestInTheBag) 
     EXPECT_EQ(onTheFloor, 1);
 }
 
+// In a sorted bag a keyboard player's carried item cannot be laid on a taken place: it stays on the cursor, and goes
+// into the first free place of the bag wherever it is laid down.
+TEST_F(GameTest, InASortedBagACarriedItemStaysOnTheCursorOverATakenPlace) {
+    startSettings = [](SettingsSaveData& settings) { settings.autoSortInventory = true; };
+    const Ref<Agent> player = startInArena("Soldier");
+    player->inventory->ClearInventory(true);
+    give(player, "Wrench");
+    give(player, "Banana", 2);
+    player->mainGUI->SetInterfaceActive("Inventory", true);
+    player->mainGUI->openedInventory = true;
+    runFrames(2);
+    ASSERT_TRUE(InvSlot::autoSort);
+    const InvInterface& screen = *player->mainGUI->invInterface;
+    const auto slotOf = [&](std::string_view name) {
+        return screen.Slots.find([&](const Ref<InvSlot>& slot) {
+            return slot->slotType == "Player" && slot->item && slot->item->invItemName == name;
+        });
+    };
+    const Ref<InvSlot> wrench = slotOf("Wrench");
+    ASSERT_TRUE(wrench);
+    wrench->ClickInvBox(nullptr, true);
+    ASSERT_TRUE(screen.draggedInvItem);
+    runFrames(2);
+    const Ref<InvSlot> banana = slotOf("Banana");
+    ASSERT_TRUE(banana);
+    banana->ClickInvBox(nullptr, true);
+    EXPECT_TRUE(screen.draggedInvItem);
+    EXPECT_FALSE(player->inventory->HasItem("Wrench"));
+    EXPECT_EQ(player->inventory->FindItem("Banana")->invItemCount, 2);
+    const Ref<InvSlot> free = screen.Slots.find(
+        [](const Ref<InvSlot>& slot) { return slot->slotType == "Player" && slot->slotNumber < 20 && !slot->item; });
+    ASSERT_TRUE(free);
+    free->ClickInvBox(nullptr, true);
+    EXPECT_FALSE(screen.draggedInvItem);
+    EXPECT_TRUE(player->inventory->HasItem("Wrench"));
+}
+
 TEST_F(InventoryScreenTest, ClickingAStackLiftsOneUnitAndPuttingItBackRestoresTheCount) {
     gc->autoSortInventory = false;
     player->inventory->ClearInventory(true);
