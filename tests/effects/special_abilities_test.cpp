@@ -7,6 +7,7 @@
 #include "agents/relationships/relationships.h"
 #include "camera/light_real.h"
 #include "core/game_controller.h"
+#include "core/game_resources.h"
 #include "core/session_data_big.h"
 #include "effects/buff_display.h"
 #include "effects/special_ability_indicator.h"
@@ -686,6 +687,32 @@ TEST_F(SpecialAbilityTest, EnslavingADizzyPersonPutsASlaveHelmetOnIt) {
     ASSERT_TRUE(target->inventory->equippedArmorHead);
     EXPECT_EQ(target->inventory->equippedArmorHead->invItemName, "SlaveHelmet");
     EXPECT_FALSE(master->arrestingAgent);
+}
+
+TEST_F(SpecialAbilityTest, TheHankieMarksThePersonBesideTheDoctorAndPutsItOutButPassesOverAGasMask) {
+    const Ref<Agent> doctor = startInArena("Doctor");
+    const Ref<Agent> victim = victimBeside(doctor, "Thief");
+    runFor(0.3s);
+    ASSERT_EQ(doctor->statusEffects->CanSpecialAttack(false), victim);
+    const Ref<SpecialAbilityIndicator> indicator = doctor->specialAbilityIndicator;
+    EXPECT_EQ(indicator->playfieldObject, Ref<PlayfieldObject>(victim));
+    EXPECT_TRUE(indicator->image->enabled());
+    EXPECT_EQ(indicator->image->sprite, *gc->gameResources->itemDic.find("ChloroformHankie"));
+
+    pressAbility();
+    runFor(1s);
+    EXPECT_EQ(doctor->statusEffects->specialAttackAimObject, Ref<PlayfieldObject>(victim));
+    EXPECT_TRUE(victim->knockedOut());
+    EXPECT_EQ(victim->deathMethod, "Chloroform");
+    EXPECT_GT(count(doctor), 0);  // the hankie is recharging, so nothing is marked
+    EXPECT_FALSE(indicator->image->enabled());
+
+    const Ref<Agent> masked = startInArena("Doctor");
+    const Ref<Agent> wearer = victimBeside(masked, "Thief");
+    wearer->inventory->EquipArmorHead(give(wearer, "GasMask"), false);
+    runFor(0.3s);
+    EXPECT_FALSE(masked->statusEffects->CanSpecialAttack(false));
+    EXPECT_FALSE(masked->specialAbilityIndicator->image->enabled());
 }
 
 TEST_F(SpecialAbilityTest, APromotedPlayerBecomesASupercopAndKeepsItsHealth) {
