@@ -433,6 +433,11 @@ TEST_F(GameTest, APinnedMinimapStaysWhateverExtraInfoDoes) {
     gui.ReleasedExtraInfo();
     gui.HideExtraInfoAndMinimap();
     EXPECT_TRUE(gui.openedMinimap);
+    // Online there is still one player on this screen, and nothing would open the map again.
+    gc->multiplayerMode = true;
+    gui.HideExtraInfoAndMinimap();
+    gc->multiplayerMode = false;
+    EXPECT_TRUE(gui.openedMinimap);
 
     gc->sessionDataBig->minimapSetting = "Hold";
     gui.openedMinimap = false;

@@ -248,7 +248,8 @@ void MainGUI::HideMinimap(bool teleportClose) {
 }
 
 void MainGUI::HideExtraInfoAndMinimap() {
-    if (gc->sessionDataBig->minimapSetting == "AlwaysOn" && !gc->localCoop() && !gc->multiplayerMode) {
+    // One player on the device, offline or online, keeps a pinned map on screen.
+    if (gc->sessionDataBig->minimapSetting == "AlwaysOn" && !gc->localCoop()) {
         return;
     }
     const Ref<MainGUI> first = gc->mainGUI;
