@@ -74,6 +74,27 @@ TEST_F(NavigationTest, WithAChestOpenTheRightEdgeLeadsIntoTheChestAndBack) {
     world.openedChest = false;
 }
 
+// With four players the take-all button sits between each player's grid and the chest: below the chest for the top
+// seats, whose grids stand above it, and above it for the bottom seats.
+TEST_F(GameTest, WithFourPlayersEveryPadReachesTheChestsTakeAllButton) {
+    startInArena("Soldier", {.players = 4});
+    for (int seat = 1; seat <= 4; ++seat) {
+        SCOPED_TRACE(seat);
+        MainGUI& gui = *gc->mainGUIOf(seat);
+        WorldSpaceGUI& world = *gui.agent->worldSpaceGUI;
+        const List<Ref<InvSlot>>& slots = gui.invInterface->Slots;
+        const Ref<Selectable> takeAll = world.takeAllButton->get<Selectable>();
+        const Ref<Selectable> chestSlot = slots[gui.invInterface->firstChestSlot + 1]->get<Selectable>();
+        world.openedChest = true;
+        gui.curSelected = chestSlot;
+        EXPECT_EQ(gui.findSelectable("S"), takeAll);
+        gui.curSelected = takeAll;
+        gui.lastSelectedChestSlot = chestSlot;
+        EXPECT_EQ(gui.findSelectable("N"), chestSlot);
+        world.openedChest = false;
+    }
+}
+
 TEST_F(NavigationTest, ThePeoplesChestRowIsFiveWideAndLeadsBackWestToThePlayersGrid) {
     WorldSpaceGUI& world = *player->worldSpaceGUI;
     world.openedNPCChest = true;

@@ -375,10 +375,10 @@ int MainGUI::InChestGrid(const InvSlot& slot, std::string_view dir) {
     if (fourPlayer && dir == "N") {
         return player >= 3 ? t : slot.slotNumber + 16;
     }
-    if (dir == "S" && !fourPlayer) {
+    if (dir == "S") {
         return kTakeAll;
     }
-    return dir == "N" || dir == "S" ? t : -1;
+    return dir == "N" ? t : -1;
 }
 
 int MainGUI::InNPCChestGrid(const InvSlot& slot, std::string_view dir) {
