@@ -62,5 +62,21 @@ TEST_F(ChatlogTest, ABlankLineIsNotSentAndTheInputIsEmptied) {
     EXPECT_FALSE(reachedUnbuilt("TextChecker7152::DoCheck"));
 }
 
+TEST_F(ChatlogTest, OnAConsoleTheLogStandsAtItsHeightAndItsScrollBarShowsNoHandle) {
+    const struct {
+        bool ps4;
+        float y;
+    } rows[] = {{true, 30}, {false, -40}};
+    gc->consoleVersion = true;
+    for (const auto& row : rows) {
+        gc->ps4Version = row.ps4;
+        log().onStart();
+        EXPECT_FLOAT_EQ(log().node()->localPosition().y, row.y) << "PlayStation 4: " << row.ps4;
+        EXPECT_FALSE(log().scrollBarGo->find("Sliding Area")->activeSelf());
+    }
+    gc->consoleVersion = false;
+    gc->ps4Version = false;
+}
+
 }  // namespace
 }  // namespace gorvanth

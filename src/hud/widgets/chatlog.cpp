@@ -36,6 +36,9 @@ constexpr int kScrollFrames = 10;
 constexpr int kSmoothScrollDelay = 5;
 constexpr Vec2 kLogSize{640, 300};
 constexpr float kInputHeight = 44;
+/// The log's height on a console's screen.
+constexpr float kConsoleY = 30;
+constexpr float kOtherConsoleY = -40;
 
 bool blank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
@@ -69,6 +72,20 @@ void buildChatlog(Ref<Node> root) {
     log.inputFieldGo = input.node();
     log.inputField = input.get<InputField>();
     log.setIsBigView(false);
+}
+
+void Chatlog::onStart() {
+    if (!gc->consoleVersion) {
+        return;
+    }
+    // A console's screen keeps the log off its edge, and its log is read by scrolling with the pad, not dragged.
+    const Vec3 place = node()->localPosition();
+    node()->setLocalPosition({place.x, gc->ps4Version ? kConsoleY : kOtherConsoleY, place.z});
+    if (scrollBarGo) {
+        for (const char* part : {"PanelEdges", "Sliding Area"}) {
+            setActive(scrollBarGo->find(part), false);
+        }
+    }
 }
 
 bool Chatlog::IsBigView() const {

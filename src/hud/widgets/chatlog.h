@@ -10,6 +10,7 @@ namespace gorvanth {
 /// may also show just the newest line.
 class Chatlog : public Component {
 public:
+    void onStart() override;
     void onUpdate() override;
 
     Ref<Node> go;
