@@ -408,6 +408,11 @@ void Agent::StartReal3() {
     }
     originalLocation = tr->position();
     curPosition = tr->position().xy();
+    // The two floats are curPosition's copies, which the sight boxes read. A spawned agent is in the active-brain
+    // list at once but waits at least a tenth of a second for its first brain tick, so they are filled here too:
+    // otherwise it would look out from the floor's corner until then.
+    curPosX = curPosition.x;
+    curPosY = curPosition.y;
     currentlySettingUpStats = true;
 
     if (gc->multiplayerMode) {

@@ -382,8 +382,10 @@ TEST_F(MovementGameTest, TheVisionBoxesLeaveOutTheirBorders) {
     const Ref<Movement> eyes = player->movement;
     const Vec3 here(player->curPosX, player->curPosY, 0);
     EXPECT_TRUE(eyes->InVisionBoundsPos(here + Vec3(13.4F, -13.4F, 0)));
-    EXPECT_FALSE(eyes->InVisionBoundsPos(here + Vec3(13.44F, 0, 0)));
-    EXPECT_FALSE(eyes->InVisionBoundsPos(here + Vec3(0, -13.44F, 0)));
+    // Stepping back from the player's place keeps the sums exact, so these lie on the borders themselves.
+    EXPECT_FALSE(eyes->InVisionBoundsPos(here - Vec3(13.44F, 0, 0)));
+    EXPECT_FALSE(eyes->InVisionBoundsPos(here - Vec3(0, 13.44F, 0)));
+    EXPECT_FALSE(eyes->InVisionBoundsPos(here + Vec3(13.45F, 0, 0)));
 }
 
 TEST_F(MovementGameTest, AutoAimLeadsABulletOntoAMovingTarget) {

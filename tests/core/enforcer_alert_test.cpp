@@ -7,6 +7,7 @@
 #include "agents/movement.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
+#include "level/spawner_main.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -66,6 +67,23 @@ TEST_F(GameTest, ThePoliceAreAlertedToAnAttackUnlessItIsAnAgreedFightADeadOrUnde
             EXPECT_EQ(cop->relationships->GetRelHate(attacker) > 0, each.alerted && !betweenPlayers);
         }
     }
+}
+
+TEST_F(GameTest, ACopJustSpawnedBesideACrimeSeesItBeforeItsBrainFirstThinks) {
+    const Ref<Agent> criminal = startInArena("Soldier");
+    runFor(0.5s);  // the criminal's own brain has ticked
+    ASSERT_EQ(Vec2(criminal->curPosX, criminal->curPosY), at(0));
+    const Ref<Agent> cop = gc->spawnerMain->SpawnAgent(at(3), Ref<PlayfieldObject>(), "Cop");
+    ASSERT_TRUE(cop);
+    runFrames(2);  // it has started up, but its first brain tick is at least a tenth of a second away
+    ASSERT_TRUE(cop->brain->active);
+    ASSERT_FALSE(cop->previousActiveState) << "the cop's brain has already ticked";
+    EXPECT_EQ(Vec2(cop->curPosX, cop->curPosY), at(3));
+    ASSERT_EQ(cop->relationships->GetRelHate(criminal), 0);
+
+    // It hears the crime next to it and sees the criminal all round.
+    gc->EnforcerAlert(criminal, 10, criminal->tr->position().xy(), 0);
+    EXPECT_EQ(cop->relationships->GetRelHate(criminal), 5);
 }
 
 }  // namespace

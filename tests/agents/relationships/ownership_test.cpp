@@ -6,12 +6,14 @@
 #include "agents/relationships/relationship.h"
 #include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
+#include "core/pools_scene.h"
 #include "effects/status_effects.h"
 #include "items/item.h"
 #include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
 #include "world/objects/furniture/door.h"
+#include "world/tiles/tile_data.h"
 
 namespace gorvanth {
 namespace {
@@ -40,6 +42,11 @@ TEST_F(GameTest, AnOwnerWhoSeesTheHarmStrikesAndOneWhoHearsItFilesAReport) {
 
     const Shop heard = openShop(at(-2, 6), at(0, 1));
     heard.owner->movement->RotateToPosition(Vec3(at(-6, 6), 0));
+    // A wall between them: the owner hears the harm but cannot turn and see who did it.
+    const auto tile = makeShared<TileData>();
+    tile->wallMaterial = wallMaterialType::Normal;
+    tile->wallSize = {0.64f, 0.64f};
+    ASSERT_TRUE(gc->poolsScene->SpawnWall(false, wallMaterialType::Normal, Vec3{at(-1, 3), 0}, tile, -1, -1, false));
     const Ref<Noise> noise = gc->spawnerMain->SpawnNoise(Vec3(at(0, 1), 0), 1, {}, "Normal");
     ASSERT_TRUE(noise);
     noise->noiseDistance = 10;
