@@ -279,6 +279,10 @@ void ScrollingMenu::openHead() {
             titleText->text = interfaceText(head.title);
         }
     }
+    // The free items are the teleporter's, and the list takes its name.
+    if (menuType == "FreeItems" && titleText) {
+        titleText->text = gc->nameDB->GetName("ItemTeleporter", "Item");
+    }
     const bool coloured = (menuType == "Traits" && gc->coopMode) || (menuType == "Rewards" && gc->coopMode) ||
                           (menuType == "Loadouts" && gc->localCoop());
     if (coloured && titleText) {

@@ -354,13 +354,15 @@ TEST_F(ListPressesTest, AFloorRowSetsTheStartingLevelByTheQuickGame) {
     }
 }
 
-TEST_F(ListPressesTest, TheItemTeleporterGivesFreeItemsAndABombMakerBringsItsTriggerOnce) {
+TEST_F(ListPressesTest, TheItemTeleporterNamesItsListGivesFreeItemsAndABombMakerBringsItsTriggerOnce) {
     const Ref<Agent> player = startInArena("Soldier");
     const Shared<InvItem> teleporter = give(player, "ItemTeleporter");
+    shared().titleText->text = "Stale title";
     ItemFunctions::UseItem(teleporter, player);
     runFor(1s);
     ScrollingMenu& list = shared();
     ASSERT_EQ(list.menuType, "FreeItems");
+    EXPECT_EQ(list.titleText->text, gc->nameDB->GetName("ItemTeleporter", "Item"));
     press(list, "BombMaker");
     EXPECT_TRUE(player->inventory->HasItem("BombMaker"));
     EXPECT_EQ(player->inventory->FindItem("BombTrigger")->invItemCount, 1);
