@@ -233,15 +233,13 @@ void ScrollingMenu::AfterInputSaveName(std::string text) {
     if (gc->phoneVersion) {
         MobileControllerManager::SystemSetSelectedNull();
     }
+    // The word filter alone: a name is masked, never refused. It takes no stand-in text.
     const Ref<ScrollingMenu> self = this;
-    TextChecker7152::Instance()->DoCheck2(
-        std::move(text),
-        [self](std::string checked) {
-            if (self) {
-                self->ACheckSaveName(std::move(checked));
-            }
-        },
-        dateTimeName());
+    TextChecker7152::Instance()->DoCheck(std::move(text), [self](std::optional<std::string> checked) {
+        if (self) {
+            self->ACheckSaveName(checked.value_or(""));
+        }
+    });
     setConfigFieldText("");
 }
 
