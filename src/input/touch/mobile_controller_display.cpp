@@ -278,8 +278,8 @@ void keepClearOfTheRightSeats(const MobileControllerManager& touch) {
 // The per-frame pass
 
 void MobileControllerManager::onUpdate() {
-    if (!_main_gui) {
-        _main_gui = gc ? gc->mainGUI : Ref<MainGUI>();
+    if (!_main_gui && gc && gc->mainGUI) {
+        takeMainGUI(gc->mainGUI);
     }
     if (!gc || !_main_gui) {
         return;
@@ -311,6 +311,18 @@ void MobileControllerManager::onUpdate() {
         setAllActive(_ui_gameplay_areas, false);
         closeFriendsEntry();
     }
+}
+
+/// The death controls step aside for the character select that their second button opens, and come back if it
+/// closes without a new run.
+void MobileControllerManager::takeMainGUI(Ref<MainGUI> gui) {
+    _main_gui = gui;
+    const Ref<MobileControllerManager> self(this);
+    gui->onShowCharacterSelect.add([self] {
+        if (self && self->ShowingDied()) {
+            self->HideForChar();
+        }
+    });
 }
 
 void MobileControllerManager::updateInterfaceShown(const Screens& screens) {

@@ -272,6 +272,7 @@ public:
     struct Screens;
 
 private:
+    void takeMainGUI(Ref<MainGUI> gui);
     void updateInterfaceShown(const Screens& screens);
     void updateFullScreen();
     void placeAimMark(bool located, Vec2 targetPosition);

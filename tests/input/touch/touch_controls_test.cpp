@@ -336,6 +336,49 @@ TEST_F(TouchControlsTest, TheDeathControlsLeaveForTheHomeBaseOrANewRunAndGoAwayW
     }
 }
 
+TEST_F(TouchControlsTest, TheDeathControlsStepAsideForTheCharacterSelectAndComeBackOnlyIfItWasOpen) {
+    startOnPhone();
+    const Ref<MobileControllerManager> manager = touch();
+    MainGUI& gui = *gc->mainGUI;
+    // What the screen's opening and closing tell the rest of the interface.
+    const auto open = [&gui] {
+        gui.openedCharacterSelect = true;
+        gui.onShowCharacterSelect();
+    };
+    const auto close = [&gui] {
+        gui.openedCharacterSelect = false;
+        gui.onHideCharacterSelect();
+    };
+    manager->setShowingDied(true);
+    open();
+    runFrames(3);
+    EXPECT_FALSE(manager->ShowingDied()) << "the death controls would stand over the character select";
+    close();
+    runFrames(2);
+    EXPECT_TRUE(manager->ShowingDied()) << "closed without a new run, the choice of what to do next comes back";
+
+    manager->HideForChar();
+    runFrames(3);
+    EXPECT_FALSE(manager->ShowingDied()) << "with no character select open they stay away";
+
+    open();
+    runFrames(2);
+    EXPECT_FALSE(manager->ShowingDied()) << "opening the select while they are away brings nothing";
+    close();
+    runFrames(2);
+    EXPECT_FALSE(manager->ShowingDied());
+
+    manager->setShowingDied(true);
+    open();
+    runFrames(2);
+    manager->setProTipOn(true);  // a floor starts loading behind the select
+    runFrames(2);
+    close();
+    manager->setProTipOn(false);
+    runFrames(2);
+    EXPECT_FALSE(manager->ShowingDied()) << "a new floor is on its way";
+}
+
 TEST_F(TouchControlsTest, EveryRoundButtonsTextStaysInsideItsRing) {
     startOnPhone();
     touch()->setShowingDied(true);
