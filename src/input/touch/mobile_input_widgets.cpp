@@ -193,7 +193,8 @@ float legacyAxis(std::string_view name) {
     };
     for (const Named& named : kNamed) {
         if (named.name == base) {
-            return named.sign * pad->value(named.control);
+            // Adding zero turns a flipped rest into plain 0, which the pad readout shows without a minus sign.
+            return named.sign * pad->value(named.control) + 0.0F;
         }
     }
     if (base == "StickArrowX") {
@@ -303,7 +304,7 @@ void MobileButtonInputSystem::press() {
 }
 
 void MobileButtonInputSystem::release() {
-    holdPadButton(elementName, touchButtons, false);
+    guarded("Error releasing a touch button: ", this, [&] { holdPadButton(elementName, touchButtons, false); });
     OnReleaseCallback();
 }
 
@@ -523,11 +524,18 @@ void MobileJoyStickListener::onUpdate() {
     if (Input::keyHeld(Key::Escape)) {
         text += "KeyCode.Escape\n";
     }
-    for (int padIndex = 0; padIndex < 2; ++padIndex) {
-        const engine::Pad* pad = firstPad(padIndex);
-        for (int control = 0; pad && control <= static_cast<int>(PadControl::DPadRight); ++control) {
-            if (pad->value(static_cast<PadControl>(control)) > kPressedAt) {
-                text += fmt::format("{}{}\n", padIndex == 0 ? "JoystickButton" : "Joystick1Button", control);
+    // "JoystickButton3" is the fourth button of any pad, "Joystick1Button3" that of the first pad alone.
+    const auto held = [](const engine::Pad* pad, int control) {
+        return pad && pad->value(static_cast<PadControl>(control)) > kPressedAt;
+    };
+    for (const bool firstOnly : {false, true}) {
+        for (int control = 0; control <= static_cast<int>(PadControl::DPadRight); ++control) {
+            bool down = held(firstPad(), control);
+            for (int index = 1; !firstOnly && !down && firstPad(index); ++index) {
+                down = held(firstPad(index), control);
+            }
+            if (down) {
+                text += fmt::format("{}{}\n", firstOnly ? "Joystick1Button" : "JoystickButton", control);
             }
         }
     }

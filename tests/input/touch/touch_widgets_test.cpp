@@ -5,6 +5,7 @@
 #include "engine/input/input_player.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
 #include "input/touch/mobile_controller_manager.h"
@@ -148,6 +149,17 @@ TEST_F(TouchWidgetsTest, ThePadPushesATouchStickButAFingerKeepsItsOwnValue) {
     EXPECT_FALSE(bridge->Holding());
     EXPECT_EQ(stick->rawValue(), Vec2());
     EXPECT_EQ(pushes, 1);
+}
+
+TEST_F(TouchWidgetsTest, ThePadReadoutNamesAButtonOfTheFirstPadBothWays) {
+    const Ref<Label> text = widgets->add<Label>();
+    widgets->add<MobileJoyStickListener>();
+    pad(PadControl::LeftStickX, 1);
+    pad(PadControl::Y, 1);
+    runFrames(2);
+    EXPECT_EQ(text->text,
+              "Left Stick : (1.00, 0.00)\nRight Stick : (0.00, 0.00)\nRight Stick 1 : (0.00, 0.00)\n"
+              "Stick Arrow : (0.00, 0.00)\nStick Arrow 1 : (0.00, 0.00)\nJoystickButton3\nJoystick1Button3\n");
 }
 
 TEST_F(TouchWidgetsTest, TheCameraBarAndTheObjectButtonsBottom) {
