@@ -444,9 +444,10 @@ void Agent::StartReal3() {
     if (!setupStats && !objectAgent) {
         SetupAgentStats("");
     }
+    // An object agent gets its bar too, though the bar never shows for it: it goes back to the pool with the agent.
     if (isLocalPlayer(*this)) {
         MakePlayerPanels();
-    } else if (!objectAgent) {
+    } else {
         healthBarOver(*this);
     }
     if (gc->multiplayerMode) {

@@ -4,8 +4,12 @@
 #include "agents/agent.h"
 #include "agents/ai/brain.h"
 #include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "engine/scene/object_pool.h"
 #include "engine/ui/canvas.h"
+#include "level/spawner_main.h"
 #include "support/game_test.h"
+#include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
 
 namespace gorvanth {
@@ -131,6 +135,53 @@ TEST_F(AgentHealthBarTest, AGiantsBarStandsAboveItsFeetRatherThanItsSprite) {
     bar->LateUpdateAgentHealthBar();
     EXPECT_NEAR(bar->tr->position().x, sprite->position().x, 1e-4F);
     EXPECT_NEAR(bar->tr->position().y, feet.y + 0.9F + 0.625F + bar->curPosY, 1e-4F);
+}
+
+TEST_F(AgentHealthBarTest, AnObjectsHelperAgentCarriesABarThatNeverShowsAndGoesBackWithIt) {
+    const auto helperOf = [&](Vec2 position) {
+        const Ref<ObjectReal> turret = gc->spawnerMain->spawnObjectReal(position, {}, "Turret", {});
+        runFrames(3);  // it asks for its helper a frame after it starts, and a reused helper restarts a frame later
+        return turret;
+    };
+    const auto barsOut = [] {
+        int taken = 0;
+        for (const Ref<AgentHealthBar> each : findAllOfType<AgentHealthBar>()) {
+            taken += pool::isTaken(each->node()) ? 1 : 0;
+        }
+        return taken;
+    };
+    const int before = barsOut();
+    const Ref<ObjectReal> turret = helperOf(at(4, 4));
+    const Ref<Agent> helper = turret->objectAgent;
+    ASSERT_TRUE(helper && helper->objectAgent);
+    const Ref<AgentHealthBar> helperBar = helper->agentHealthBar;
+    ASSERT_TRUE(helperBar) << "everyone but a local player takes a bar";
+    EXPECT_EQ(helperBar->agent, helper);
+    EXPECT_EQ(helperBar->tr->parent(), gc->agentHealthBarNest);
+    EXPECT_EQ(barsOut(), before + 1);
+
+    helper->onCamera = true;
+    helper->statusEffects->ChangeHealth(-10);
+    helperBar->ChangeHealth(true, false);
+    runFrames(3);
+    EXPECT_FALSE(helperBar->isActive) << "a hit shows nothing over a thing that acts as a person";
+    EXPECT_FALSE(helper->agentHealthBarIsActive);
+    EXPECT_FLOAT_EQ(helperBar->canvasGroup->alpha, 0);
+
+    turret->DestroyMe(Ref<PlayfieldObject>());
+    runFrames(3);
+    ASSERT_FALSE(turret->objectAgent);
+    EXPECT_FALSE(helper->agentHealthBar);
+    EXPECT_FALSE(pool::isTaken(helperBar->node())) << "the bar went back to the pool with its helper";
+    EXPECT_EQ(barsOut(), before);
+
+    // The helper is handed out again to the next turret and takes one bar afresh.
+    const Ref<Agent> again = helperOf(at(-4, 4))->objectAgent;
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again, helper) << "the pool reuses its helper agents";
+    ASSERT_TRUE(again->agentHealthBar);
+    EXPECT_EQ(again->agentHealthBar->agent, again);
+    EXPECT_EQ(barsOut(), before + 1);
 }
 
 }  // namespace
