@@ -4,6 +4,8 @@
 #include "agents/relationships/relationships.h"
 #include "app/start.h"
 #include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "engine/input/input_player.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "input/target.h"
@@ -148,6 +150,81 @@ TEST_F(TouchAimTest, AutoAimNeverPicksAnEnemyBehindAClosedDoorButDoesThroughAnOp
     EXPECT_TRUE(touch()->AutoLocatedTarget());
     EXPECT_NEAR(touch()->_right_stick_controller->AutoStickValue().y, 1, 0.05F);
     touch()->_right_stick_controller->setIsTouching(false);
+}
+
+TEST_F(TouchAimTest, ASpittingZombiePassesOverItsKindAndWithoutAnEnemyAutoAimTakesAMachineInReach) {
+    const Ref<Agent> player = startInArena("Zombie", {.edition = Edition::Phone});
+    runFor(0.2s);
+    place(player, at(0));
+    const List<Ref<Agent>> near = {spawnAgent("Zombie", at(1)), spawnAgent("Slum", at(0, 1.5F)),
+                                   spawnAgent("Slum", at(-3))};
+    near[1]->statusEffects->AddStatusEffect("ZombieSpirit");
+    runFrames(3);
+    ASSERT_EQ(player->specialAbility, "ZombieSpit");
+    touch()->_skill_stick->setIsTouching(true);
+    touch()->SkillStickStart();
+    runFrames(2);
+    EXPECT_TRUE(touch()->AutoLocatedTarget());
+    EXPECT_NEAR(touch()->_right_stick_controller->AutoStickValue().x, -1, 0.05F)
+        << "past the zombie and the one carrying a zombie's spirit, to the man in the west";
+    touch()->_skill_stick->setIsTouching(false);
+    touch()->SkillStickEnd();
+    for (const Ref<Agent> agent : near) {
+        destroy(agent->node());
+    }
+    runFrames(2);
+
+    // With nobody about, a camera on the wall within 3 units is aimed at, and one farther off is not.
+    spawnObject("SecurityCam", at(0, -3));
+    runFrames(3);
+    touch()->_right_stick_controller->setIsTouching(true);
+    runFrames(2);
+    EXPECT_TRUE(touch()->AutoLocatedTarget());
+    EXPECT_NEAR(touch()->_right_stick_controller->AutoStickValue().y, -1, 0.1F);
+    place(player, at(0, 3.5F));
+    runFrames(3);
+    EXPECT_FALSE(touch()->AutoLocatedTarget()) << "farther than 3 units the camera is out of reach";
+    touch()->_right_stick_controller->setIsTouching(false);
+}
+
+TEST_F(TouchAimTest, TheSkillControlIsAStickOnlyForAbilitiesThatAimAndAHeldOneIsHeldWithIt) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    runFor(0.2s);
+    const Ref<MobileControllerManager> manager = touch();
+    const engine::InputPlayer& input = engine::InputMapper::player(0);
+    struct Row {
+        const char* ability;
+        bool stick;
+        bool held;
+    };
+    for (const Row row : {Row{"WaterCannon", true, true}, Row{"Charge", true, true}, Row{"MindControl", true, false},
+                          Row{"TranquilizerGun", true, false}, Row{"Toss", false, false}, Row{"AcidSpit", false, false},
+                          Row{"Laptop", false, false}}) {
+        SCOPED_TRACE(row.ability);
+        player->specialAbility = row.ability;
+        manager->RefreashSpecialAbilityController();
+        EXPECT_EQ(manager->_skill_stick->node()->activeSelf(), row.stick);
+        EXPECT_EQ(manager->_skill_button->activeSelf(), !row.stick);
+        manager->_skill_stick->setIsTouching(true);
+        manager->SkillStickStart();
+        runFrames(2);
+        EXPECT_EQ(input.buttonHeld("SpecialAbilityJ"), row.held);
+        manager->_skill_stick->setIsTouching(false);
+        manager->SkillStickEnd();
+        runFrames(2);
+        EXPECT_FALSE(input.buttonHeld("SpecialAbilityJ")) << "letting go of the stick lets go of the ability";
+    }
+    player->specialAbility = "Toss";
+    player->hoistingObject = spawnObject("Chair", at(3));
+    manager->RefreashSpecialAbilityController();
+    EXPECT_TRUE(manager->_skill_stick->node()->activeSelf()) << "something hoisted is thrown where the stick aims";
+    player->hoistingObject = {};
+    manager->ResetSkillControlType(false, 0.1F);
+    runFrames(2);
+    EXPECT_TRUE(manager->_skill_stick->node()->activeSelf()) << "the button comes back a tenth of a second later";
+    runFor(0.2s);
+    EXPECT_FALSE(manager->_skill_stick->node()->activeSelf());
+    EXPECT_TRUE(manager->_skill_button->activeSelf());
 }
 
 }  // namespace
