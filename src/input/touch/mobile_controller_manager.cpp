@@ -20,7 +20,9 @@
 #include "hud/widgets/auto_destroy_after_disable.h"
 #include "input/player_control.h"
 #include "input/touch/mobile_concroller_scaler.h"
+#include "input/touch/ui_setting_panel_window.h"
 #include "items/inv_item.h"
+#include "tutorial/tutorial.h"
 
 namespace gorvanth {
 namespace {
@@ -104,6 +106,10 @@ void MobileControllerManager::onCreate() {
 }
 
 void MobileControllerManager::onStart() {
+    // The tutorial's first guide opens the layout editor, so that a new player places the controls to his liking.
+    if (gc && gc->tutorial && UISettingPannel) {
+        gc->tutorial->ControlPanel = UISettingPannel->node();
+    }
     const Ref<MobileControllerManager> self(this);
     engine::Input::onFocusChange(this, [self](bool focused) { self->OnApplicationPause(!focused); });
     prepareParticles(particleSifiDiedPrefab);

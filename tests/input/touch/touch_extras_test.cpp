@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
+#include "app/start.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "input/touch/ui_setting_panel_window.h"
+#include "level/load_level.h"
+#include "menus/widgets/mono_trigger.h"
 #include "support/game_test.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
@@ -66,6 +70,51 @@ TEST_F(TouchExtrasTest, TheFullHealthShortcutOnTheFifthDistrictsLastFloorComplet
     EXPECT_EQ(session.bigQuestStatusGame[player->isPlayer], "");
     EXPECT_EQ(session.electionScore[player->isPlayer], 999);
     EXPECT_EQ(player->healthMax, 9999);
+}
+
+TEST_F(TouchExtrasTest, TheTutorialsGuidesOpenTheLayoutEditorOrTalkAndThenAskForFiveSeconds) {
+    startGame({.character = "Soldier", .floor = 2, .edition = Edition::Phone});
+    gc->loadLevel->RestartGame(101);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
+    ASSERT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
+    runFor(1s);
+    Map<int, Ref<Agent>> guides;
+    for (const Ref<Agent> agent : gc->agentList) {
+        if (agent->extraVar > 1000) {
+            guides.set(agent->extraVar, agent);
+        }
+    }
+    ASSERT_EQ(guides.size(), 5);
+
+    for (int time = 0; time < 2; ++time) {
+        guides[1001]->Interact(gc->playerAgent);
+        runFrames(2);
+        EXPECT_TRUE(UISettingPanelWindow::isShowing) << "the first guide opens the layout editor, every time";
+        EXPECT_FALSE(gc->cinematic);
+        touch()->UISettingPannel->Close();
+        runFrames(2);
+    }
+
+    const Ref<Agent> guide = guides[1003];
+    runFor(5s);  // the guides talk from five seconds of the app's time on
+    guide->Interact(gc->playerAgent);
+    runFrames(2);
+    EXPECT_TRUE(gc->cinematic);
+    EXPECT_TRUE(touch()->_ui_blocker->node()->activeSelf()) << "the controls are covered while the guide talks";
+    for (int press = 0; press < 20 && gc->cinematic; ++press) {
+        touch()->SimulateToTapButton("BtnInteract");
+        runFor(0.3s);
+    }
+    EXPECT_FALSE(gc->cinematic) << "two lines, each dismissed";
+    EXPECT_FALSE(touch()->_ui_blocker->node()->activeSelf());
+    guide->Interact(gc->playerAgent);
+    runFrames(2);
+    EXPECT_FALSE(gc->cinematic) << "asked again at once, the guide only asks for a moment";
+    runFor(5s);
+    guide->Interact(gc->playerAgent);
+    runFrames(2);
+    EXPECT_TRUE(gc->cinematic);
+    expectGuards(0);
 }
 
 }  // namespace
