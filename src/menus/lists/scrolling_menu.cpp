@@ -37,6 +37,8 @@ constexpr float kPhoneRowHeight = 76.0f;
 constexpr float kRowHeight = 46.0f;
 constexpr float kPhoneRowsOnScreen = 6.0f;
 constexpr float kRowsOnScreen = 12.0f;
+/// A flung list on the phone coasts on longer: it keeps this share of its speed after a second.
+constexpr float kPhoneDecelerationRate = 0.25f;
 constexpr int kOtherListRows = 24;
 constexpr float kAfterChoiceWait = 1.0f;
 constexpr float kAfterVoteWait = 3.0f;
@@ -136,6 +138,7 @@ void ScrollingMenu::onCreate() {
         }
         if (scrollViewNew) {
             scrollViewNew->inertia = true;
+            scrollViewNew->decelerationRate = kPhoneDecelerationRate;
         }
         setActive(node()->find("TouchCheckerMobile"), true);
     }

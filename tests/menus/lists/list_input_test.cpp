@@ -185,5 +185,22 @@ TEST_F(ListInputTest, OnThePhoneATapSelectsARowAFingerScrollsTheListAndTheSelect
     EXPECT_FALSE(gc->mainGUI->openedScrollingMenu) << "the close button closes the list";
 }
 
+// A flung list coasts on, slowing down; on the phone it keeps a quarter of its speed after a second, elsewhere a tenth.
+TEST_F(ListInputTest, AFlungListSlowsDownFasterOnTheDesktopThanOnThePhone) {
+    const struct {
+        Edition edition;
+        float keptAfterASecond;
+    } rows[] = {{Edition::Desktop, 0.1f}, {Edition::Phone, 0.25f}};
+    for (const auto& row : rows) {
+        openItems(row.edition);
+        const Ref<engine::ScrollView> view = list().scrollerController->myScroller->scrollView();
+        ASSERT_TRUE(view);
+        view->velocity = {0, 2000};
+        runFor(0.25s);
+        EXPECT_NEAR(view->velocity.y / 2000, std::pow(row.keptAfterASecond, 0.25f), 0.02f)
+            << (row.edition == Edition::Phone ? "phone" : "desktop");
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -6,8 +6,6 @@
 namespace gorvanth::engine {
 namespace {
 
-/// The share of its speed that coasting content keeps after a second.
-constexpr float kSpeedKept = 0.1F;
 constexpr float kRestingSpeed = 4;
 constexpr float kSmallestMove = 0.01F;
 /// How quickly, per second, the velocity follows a drag.
@@ -168,7 +166,7 @@ void ScrollView::coast(float seconds) {
             continue;
         }
         const bool coasts = inertia && overshoot < kSmallestMove && std::abs(speed) > kRestingSpeed;
-        speed = coasts ? speed * std::pow(kSpeedKept, seconds) : 0;
+        speed = coasts ? speed * std::pow(decelerationRate, seconds) : 0;
         place = along(inside, axis) + speed * seconds;
         if (!elastic && place != along(clamped(target), axis)) {
             place = along(clamped(target), axis);

@@ -18,6 +18,8 @@ public:
     bool elastic = false;
     /// It coasts on after a drag.
     bool inertia = true;
+    /// The share of its speed that coasting content keeps after a second.
+    float decelerationRate = 0.1F;
     /// Of the content, in units a second of real time.
     Vec2 velocity;
     /// Units to a notch of the wheel.
