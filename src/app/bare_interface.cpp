@@ -240,8 +240,11 @@ void buildBareWorldSpaceGUI(Ref<Node> root) {
     buildWorldSpaceGUIParts(gui);
 }
 
+/// A player's own world-space interface in co-op: its object labels and its operating bar.
 void buildBareWorldSpaceGUIP(Ref<Node> root) {
-    root->addChild("Scaler")->addChild("ObjectInfoNest");
+    const Ref<Node> scaler = root->addChild("Scaler");
+    scaler->addChild("ObjectInfoNest");
+    scaler->addChild("OperatingBarNest");
 }
 
 void buildBareWorldSpaceGUIMain(Ref<Node> root) {

@@ -1,6 +1,7 @@
 // What a player gets as it starts: its panels, its marker and its money at the start of a level.
 #include "agents/agent.h"
 #include "core/game_resources.h"
+#include "core/layers.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
@@ -11,6 +12,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/object_mult_agent.h"
+#include "save/settings_save_data.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
 #include "world/objects/operating_bar.h"
@@ -111,12 +113,51 @@ TEST_F(GameTest, InCoopEachPlayersPanelsAndMarkerAreItsOwn) {
         const Ref<Agent> player = gc->player(row.number);
         ASSERT_TRUE(player);
         const Ref<Node> bar = player->operatingBar->node();
-        EXPECT_EQ(bar->parent(), row.gui->find("Scaler/OperatingBarNest")) << "player " << row.number;
+        const Ref<Node> nest = row.gui->find("Scaler/OperatingBarNest");
+        ASSERT_TRUE(nest);
+        EXPECT_EQ(bar->parent(), nest) << "player " << row.number;
         const Ref<Node> indicator = player->playerIndicator->node();
         const Ref<Label> label = indicator->findDeep("Text")->get<Label>();
         EXPECT_EQ(label->text, gc->nameDB->GetName(row.text, "Interface"));
         EXPECT_EQ(label->color, row.color);
         EXPECT_EQ(indicator->findDeep("Image")->get<Image>()->sprite, gc->gameResources->minimapImages()[row.picture]);
+        EXPECT_EQ(player->playerIdentifier->get<SpriteRenderer>()->spriteName(),
+                  "PlayerIdentifier" + std::to_string(row.number));
+    }
+}
+
+TEST_F(GameTest, InFourSplitViewsEachPlayersOperatingBarAndIndicatorAreItsOwn) {
+    startSettings = [](SettingsSaveData& settings) { settings.splitScreenModeFourPlayer = "Split"; };
+    startInArena("Soldier", {.players = 4});
+    runFor(0.5s);
+    ASSERT_TRUE(gc->fourPlayerMode && gc->splitScreen);
+    const struct {
+        int number;
+        Ref<Node> gui;
+        const char* text;
+        Color color;
+        int picture;
+    } cases[] = {
+        {1, gc->worldSpaceGUIP1Tr, "Player1", Color(0, 1, 1, 1), 8},
+        {2, gc->worldSpaceGUIP2Tr, "Player2", Color(0, 1, 0, 1), 10},
+        {3, gc->worldSpaceGUIP3Tr, "Player3", Color(1, 0, 1, 1), 9},
+        {4, gc->worldSpaceGUIP4Tr, "Player4", Color(1, 0.922F, 0.016F, 1), 7},
+    };
+    for (const auto& row : cases) {
+        const Ref<Agent> player = gc->player(row.number);
+        ASSERT_TRUE(player && player->operatingBar && player->playerIndicator) << "player " << row.number;
+        const Ref<Node> nest = row.gui->find("Scaler/OperatingBarNest");
+        ASSERT_TRUE(nest);
+        const Ref<Node> bar = player->operatingBar->node();
+        EXPECT_EQ(bar->parent(), nest) << "player " << row.number;
+        EXPECT_EQ(bar->layer(), Layer::interfaceOf(row.number)) << "only player " << row.number << "'s view draws it";
+        const Ref<Node> indicator = player->playerIndicator->node();
+        EXPECT_EQ(indicator->parent(), gc->playerIndicatorNest);
+        const Ref<Label> label = indicator->findDeep("Text")->get<Label>();
+        EXPECT_EQ(label->text, gc->nameDB->GetName(row.text, "Interface")) << "player " << row.number;
+        EXPECT_EQ(label->color, row.color) << "player " << row.number;
+        EXPECT_EQ(indicator->findDeep("Image")->get<Image>()->sprite, gc->gameResources->minimapImages()[row.picture])
+            << "player " << row.number;
         EXPECT_EQ(player->playerIdentifier->get<SpriteRenderer>()->spriteName(),
                   "PlayerIdentifier" + std::to_string(row.number));
     }
