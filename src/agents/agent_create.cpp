@@ -219,9 +219,7 @@ void Agent::RecycleAwake() {
 
 /// The body's animator wakes for its first pose and sleeps until the level has loaded.
 Routine Agent::TurnOffAnimatorLate() {
-    while (!gc->loadComplete) {
-        co_await nextFrame();
-    }
+    co_await until([] { return gc->loadComplete; });
     agentSpriteAnimator->setEnabled(false);
 }
 

@@ -38,6 +38,21 @@ struct Actor : Component {
         journal += text;
     }
 
+    /// Tests the flag itself each frame, as a routine that waits for the level to load once did.
+    Routine pollFor(const bool* flag, std::string text) {
+        while (!*flag) {
+            co_await nextFrame();
+        }
+        journal += text;
+    }
+
+    Routine raiseAfter(int frames, bool* flag) {
+        for (int frame = 0; frame < frames; ++frame) {
+            co_await nextFrame();
+        }
+        *flag = true;
+    }
+
     Routine breakDown() {
         co_await nextFrame();
         fail("broken");
@@ -311,6 +326,25 @@ TEST_F(EngineTest, RoutinesResumeInTheOrderTheyWereStarted) {
     }
     runFrames(1);
     EXPECT_EQ(takeJournal(), "abcd");
+}
+
+// Routines that wait for the level to load ask the scheduler to test the condition instead of waking to test it
+// themselves; they must go on in the same frame and turn as before.
+TEST_F(EngineTest, AConditionGoesOnInTheSameTurnAsARoutineThatTestsItEachFrame) {
+    takeJournal();
+    const Ref<Actor> actor = makeActor();
+    bool loaded = false;
+    actor->start(actor->pollFor(&loaded, "a"));
+    actor->start(actor->noteAfter(until([&] { return loaded; }), "b"));
+    actor->start(actor->raiseAfter(1, &loaded));
+    actor->start(actor->pollFor(&loaded, "c"));
+    actor->start(actor->noteAfter(until([&] { return loaded; }), "d"));
+    EXPECT_EQ(takeJournal(), "");
+    // Those started after the routine that raises the flag see it in its frame, those before in the next.
+    runFrames(1);
+    EXPECT_EQ(takeJournal(), "cd");
+    runFrames(1);
+    EXPECT_EQ(takeJournal(), "ab");
 }
 
 TEST_F(EngineTest, TheTimeScaleAndTheFixedStepChangeWhilePlaying) {

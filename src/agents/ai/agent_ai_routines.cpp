@@ -226,9 +226,7 @@ bool restsByDefault(std::string_view defaultGoal, bool listenerToo) {
 /// The furniture an agent starts beside is its own: it sleeps in the bed or sits on the chair.
 Routine Agent::SetBedAndChair() {
     const std::string remembered = defaultGoal;
-    while (!gc->loadCompleteEarly) {
-        co_await nextFrame();
-    }
+    co_await until([] { return gc->loadCompleteEarly; });
     if (gc->levelType == "HomeBase") {
         co_return;
     }

@@ -127,9 +127,7 @@ Routine BrainUpdate::StartBrain([[maybe_unused]] float AIOffset) {
     noCowards = hasChallenge("NoCowards");
     thiefNoSteal = hasChallenge("ThiefNoSteal");
     startedBrain = true;
-    while (!gc->loadCompleteReally && (agent->dirtyObject || gc->streamingWorld)) {
-        co_await nextFrame();
-    }
+    co_await until([this] { return gc->loadCompleteReally || !(agent->dirtyObject || gc->streamingWorld); });
     co_await seconds(kJoinPause);
     if (!agent || !gc->agentList.contains(agent) || !node()->activeInHierarchy()) {
         co_return;

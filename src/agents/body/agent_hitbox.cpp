@@ -370,9 +370,7 @@ void AgentHitbox::StartSetup2() {
 }
 
 Routine AgentHitbox::SpawnMaterialsLate() {
-    while (!gc->loadComplete) {
-        co_await nextFrame();
-    }
+    co_await until([] { return gc->loadComplete; });
     if (!std::exchange(didSpawnMaterials, true)) {
         for (const BodyLayer& layer : kLayers) {
             agentSpriteList.add(this->*layer.sprite);

@@ -288,10 +288,10 @@ void ObjectReal::RecycleStart() {
 
 Routine ObjectReal::WaitForChunk() {
     const bool streaming = gc->streamingWorld;
-    while (streaming ? !gc->streamingWorldController->StreamingLoaded(startingChunk(), startingChunkReal)
-                     : !gc->loadComplete) {
-        co_await nextFrame();
-    }
+    co_await until([this, streaming] {
+        return streaming ? gc->streamingWorldController->StreamingLoaded(startingChunk(), startingChunkReal)
+                         : gc->loadComplete;
+    });
 }
 
 Routine ObjectReal::WaitForChunkAfterFrame() {

@@ -125,12 +125,12 @@ void PlayfieldObject::MinimapDisplay(bool isBigQuest) {
 }
 
 Routine PlayfieldObject::SpawnBigQuestMapMarker(bool fromClient) {
-    while (!gc->loadComplete) {
-        co_await nextFrame();
-    }
-    while (gc->multiplayerMode && !gc->serverPlayer && gc->playerAgent->objectMult->bigQuestTarget1().empty()) {
-        co_await nextFrame();
-    }
+    // Every object of the floor waits here while the floor is built. The scheduler tests a condition each frame for
+    // far less than it takes to wake a routine that tests it itself, and resumes it in the same turn.
+    co_await until([] { return gc->loadComplete; });
+    co_await until([] {
+        return !(gc->multiplayerMode && !gc->serverPlayer && gc->playerAgent->objectMult->bigQuestTarget1().empty());
+    });
     if (!node()->activeInHierarchy() || !gc->quests->CheckIfBigQuestObject(this) || noBigQuestMarker || fromClient) {
         co_return;
     }
@@ -264,9 +264,7 @@ void PlayfieldObject::SetupSpecialInvDatabase() {
 }
 
 Routine PlayfieldObject::WaitToStartAmbientAudio() {
-    while (!gc->loadCompleteReally) {
-        co_await nextFrame();
-    }
+    co_await until([] { return gc->loadCompleteReally; });
     co_await seconds(kAmbientDelay);
     while (gc->streamingWorld && mainGUI->faderReal->fadedOutStreaming) {
         co_await nextFrame();

@@ -122,9 +122,7 @@ Routine waitForChunk(Ref<ObjectReal> barrier) {
     if (gc->streamingWorld) {
         co_await barrier->WaitForChunk();
     } else {
-        while (!gc->loadLevel->startedSetupMore4) {
-            co_await nextFrame();
-        }
+        co_await until([] { return gc->loadLevel->startedSetupMore4; });
     }
 }
 
@@ -245,9 +243,7 @@ Routine Bars::RemoveShadowNearHole() {
     if (gc->streamingWorld) {
         co_await WaitForChunk();
     } else {
-        while (!gc->loadComplete) {
-            co_await nextFrame();
-        }
+        co_await until([] { return gc->loadComplete; });
     }
     if (gc->tileInfo->GetTileData(node()->position().xy() - Vec2(0, kTileSize))->hole && objectShadowCustom) {
         destroy(objectShadowCustom->node());

@@ -262,13 +262,11 @@ void recordSensors(Door& door) {
 
 Routine waitForChunkOrFlag(Ref<Door> door, bool (*ready)()) {
     if (gc->streamingWorld) {
-        while (!gc->streamingWorldController->StreamingLoaded(door->startingChunk(), door->startingChunkReal)) {
-            co_await nextFrame();
-        }
+        co_await until([door] {
+            return gc->streamingWorldController->StreamingLoaded(door->startingChunk(), door->startingChunkReal);
+        });
     } else {
-        while (!ready()) {
-            co_await nextFrame();
-        }
+        co_await until(ready);
     }
 }
 
@@ -364,9 +362,7 @@ Routine StartWhenLoaded(Ref<Door> door) {
     if (gc->streamingWorld) {
         co_await waitForChunkOrFlag(door, loaded);
     } else {
-        while (!gc->loadCompleteEarly || (!gc->serverPlayer && !gc->loadComplete)) {
-            co_await nextFrame();
-        }
+        co_await until([] { return gc->loadCompleteEarly && (gc->serverPlayer || gc->loadComplete); });
     }
     if (!door_steps::isHost()) {
         while (door->doorType().empty()) {

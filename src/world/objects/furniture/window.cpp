@@ -122,9 +122,7 @@ Routine SetWindowAsWall(Ref<Window> window) {
     if (gc->streamingWorld) {
         co_await window->WaitForChunk();
     } else {
-        while (!gc->loadCompleteEarly) {
-            co_await nextFrame();
-        }
+        co_await until([] { return gc->loadCompleteEarly; });
     }
     TileInfo& tiles = *gc->tileInfo;
     const Vec2 p = window->node()->position().xy();
