@@ -214,6 +214,84 @@ void writeTopPieces(TileInfo& tiles, int x, int y, const TopPieces& pieces) {
     }
 }
 
+namespace {
+
+/// Whether a chunk of the streaming world holds this grid, which a wall set up in it would have to name.
+bool heldByAChunk(const Shared<TileGrid>& grid) {
+    return gc->streamingWorldController &&
+           gc->streamingWorldController->tileArrays.any([&](const auto& chunk) { return chunk->tileArray == grid; });
+}
+
+/// Whether the pass over the level can paint every wall from its copy of the grid: every tile has a record, every
+/// painted tile's neighbours lie in the grid, and the maps and the pattern rule are there. Otherwise each wall is set
+/// up as one painted alone.
+bool paintsInOnePass(const TileInfo& tiles, const PaintedWalls& pass) {
+    return pass.readsEveryTile() && pass.contains(kFirstPainted - 1, kFirstPainted - 1) &&
+           pass.contains(kLastPainted + 1, kLastPainted + 1) && tiles.tilemapWallTops && tiles.tilemapShadows &&
+           tiles.tileLogic && !heldByAChunk(tiles.tileArray);
+}
+
+/// A door or window shades the wall west of it where an object on it faces east or west.
+void shadeBesideSideDoors(TileInfo& tiles, int x, int y, Vec2 origin) {
+    const Vec2 centre = Vec2(static_cast<float>(x), static_cast<float>(y)) * kTileSize + origin;
+    for (const Ref<Collider>& hit : physics::overlapPoint(centre, LayerMask::all(), kHitsAlloc)) {
+        if (hit->node()->tag != "ObjectReal") {
+            continue;
+        }
+        const Ref<ObjectReal> object = hit->node()->get<ObjectReal>();
+        if (object && oneOf(object->direction(), {"W", "E"})) {
+            tiles.setShadow(x, y, kDoorShadow);
+        }
+    }
+}
+
+/// SetupWallTile(x, y, false) for a wall of the pass over the level grid, with the same steps in the same order.
+void paintLevelWall(TileInfo& tiles, const PaintedWalls& pass, int x, int y) {
+    tiles.origX = x;
+    tiles.origY = y;
+    if (tiles.myTileArrayOrig != tiles.tileArray) {
+        tiles.myTileArrayOrig = tiles.tileArray;
+    }
+    const Shared<TileGrid>& grid = tiles.tileArray;
+    const TileData& record = *(*grid)(x, y);
+    TileLogic& logic = *tiles.tileLogic;
+    if (!isDoorOrWindow(record.wallMaterial)) {
+        logic.SetupWallsInPass(pass, x, y);
+    }
+    if (record.isNearDoor >= 1) {
+        logic.setupWallNearDoor(x, y, record.isNearDoor);
+    }
+    logic.SetupShadowsInPass(pass, x, y);
+    if (isDoorOrWindow(record.wallMaterial)) {
+        shadeBesideSideDoors(tiles, x, y, {});
+    }
+    if (tiles.justSettingUpWindow) {
+        return;
+    }
+    wallColliderStep(tiles, x, y, grid);
+    tiles.lastStreamingTileArray2 = nullptr;
+    tiles.justSetWallTop = false;
+}
+
+/// Every wall of the level grid, column by column as SetupWallTiles goes: the middles of runs draw their faces in this
+/// order, and a wall's shadows fall on tiles that the walls after it paint again.
+void paintLevelWalls(TileInfo& tiles, const PaintedWalls& pass) {
+    for (int x = kFirstPainted; x <= kLastPainted; x++) {
+        for (int y = kFirstPainted; y <= kLastPainted; y++) {
+            const WallCell& cell = pass.cell(x, y);
+            if (cell.painted || cell.opening) {
+                paintLevelWall(tiles, pass, x, y);
+            } else if (cell.material == wallMaterialType::Bars || cell.material == wallMaterialType::BarbedWire) {
+                // One object that cannot be made leaves the rest of the level's walls to be painted.
+                guarded("Spawner error in SetupWallTiles: ", fmt::format("({}.{})", x, y),
+                        [&] { placeBarsObject(tiles, *(*tiles.tileArray)(x, y), x, y); });
+            }
+        }
+    }
+}
+
+}  // namespace
+
 void TileInfo::SetupWallTiles(bool singleChunk, Shared<StreamingTileArray> tempLastStreamingTileArray) {
     const int first = singleChunk ? 0 : kFirstPainted;
     const int last = singleChunk ? kTilesPerChunk - 1 : kLastPainted;
@@ -231,6 +309,10 @@ void TileInfo::SetupWallTiles(bool singleChunk, Shared<StreamingTileArray> tempL
         wholeLevel.emplace(*this);
     }
     const PaintedWalls* pass = wholeLevel ? PaintedWalls::over(tileArray.get(), tilemapWalls.get()) : nullptr;
+    if (wholeLevel && pass == &*wholeLevel && paintsInOnePass(*this, *pass)) {
+        paintLevelWalls(*this, *wholeLevel);
+        return;
+    }
     for (int x = first; x <= last; x++) {
         for (int y = first; y <= last; y++) {
             if (gc->streamingWorld) {
@@ -307,17 +389,7 @@ void TileInfo::SetupWallTile(int x, int y, bool doChange) {
         }
         tileLogic->SetupShadows(x, y);
         if (isDoorOrWindow(record->wallMaterial)) {
-            const Vec2 centre = Vec2(static_cast<float>(x), static_cast<float>(y)) * kTileSize +
-                                chunkOrigin(gc->streamingWorld ? lastStreamingTileArray2 : nullptr);
-            for (const Ref<Collider>& hit : physics::overlapPoint(centre, LayerMask::all(), kHitsAlloc)) {
-                if (hit->node()->tag != "ObjectReal") {
-                    continue;
-                }
-                const Ref<ObjectReal> object = hit->node()->get<ObjectReal>();
-                if (object && oneOf(object->direction(), {"W", "E"})) {
-                    setShadow(x, y, kDoorShadow);
-                }
-            }
+            shadeBesideSideDoors(*this, x, y, chunkOrigin(gc->streamingWorld ? lastStreamingTileArray2 : nullptr));
         }
     }
     // A window being set up keeps the box that it gives itself, and the rest of the call is skipped.
@@ -349,6 +421,8 @@ PaintedWalls::PaintedWalls(const TileInfo& tiles) {
                               .painted = walls_->tile(x, y) != kNoTile,
                               .opening = isDoorOrWindow(record->wallMaterial),
                               .material = record->wallMaterial};
+            } else {
+                ++unknownCells_;
             }
         }
     }
@@ -377,12 +451,13 @@ void PaintedWalls::repainted(const TileGrid* grid, const TileMap* walls, int x, 
 
 void PaintedWalls::read(int x, int y) {
     const TileData* record = (*grid_)(x, y).get();
-    cells_[static_cast<std::size_t>(y) * width_ + x] = record == nullptr
-                                                           ? WallCell{}
-                                                           : WallCell{.known = true,
-                                                                      .painted = walls_->tile(x, y) != kNoTile,
-                                                                      .opening = isDoorOrWindow(record->wallMaterial),
-                                                                      .material = record->wallMaterial};
+    WallCell& cell = cells_[static_cast<std::size_t>(y) * width_ + x];
+    unknownCells_ += (cell.known ? 0 : -1) + (record == nullptr ? 1 : 0);
+    cell = record == nullptr ? WallCell{}
+                             : WallCell{.known = true,
+                                        .painted = walls_->tile(x, y) != kNoTile,
+                                        .opening = isDoorOrWindow(record->wallMaterial),
+                                        .material = record->wallMaterial};
 }
 
 WallReader::WallReader(TileInfo& tiles) : tiles_(tiles) {

@@ -222,21 +222,10 @@ void writeIfGiven(TileInfo& tiles, void (TileInfo::*writer)(int, int, borderType
     }
 }
 
-}  // namespace
-
-void TileLogic::onCreate() {
-    if (gc->scriptObject) {
-        ti = gc->scriptObject->get<TileInfo>();
-    }
-    if (!ti) {
-        ti = get<TileInfo>();
-    }
-}
-
-void TileLogic::SetupWalls(int x, int y) {
-    TileInfo& tiles = *ti;
-    const WallReader walls(tiles);
-    const auto same = [&](int dx, int dy) { return walls.exists(x + dx, y + dy, tileExistType::SameType); };
+/// Paints the wall at (x, y), its top and the six pieces of the top, by the pattern rule's row for the walls of the
+/// same kind around it, as `same(dx, dy)` tells them.
+template <class Same>
+void paintShape(TileInfo& tiles, int x, int y, Same same) {
     const bool east = same(1, 0);
     const bool west = same(-1, 0);
     const bool north = same(0, 1);
@@ -252,6 +241,79 @@ void TileLogic::SetupWalls(int x, int y) {
     tiles.setWall(x, y, shape.wall);
     tiles.setWallTop(x, y + 1, shape.top);
     writeTopPieces(tiles, x, y + 1, {shape.n, shape.s, shape.e, shape.w, shape.overN, shape.overS});
+}
+
+/// Casts the shadows of the wall at (x, y) north, north-east and east of it, from what `exists(dx, dy, type)` tells of
+/// the tiles around it, asked in this order.
+template <class Exists>
+void shadeAround(TileInfo& tiles, int x, int y, bool middle, Exists exists) {
+    const auto wall = [&](int dx, int dy) { return exists(dx, dy, tileExistType::Shadow); };
+
+    constexpr int kKeep = -1;
+    int north = 11;
+    if (wall(0, 1)) {
+        north = kKeep;
+    } else if (wall(-1, 1)) {
+        north = 12;
+    } else if (wall(-1, 0)) {
+        north = 5;
+    }
+
+    int northEast = kKeep;
+    if (wall(1, 0)) {
+        northEast = wall(1, 1) && !wall(0, 1) ? 30 : kKeep;
+    } else if (wall(1, 1)) {
+        northEast = 10;
+    } else if (!wall(0, 1)) {
+        northEast = middle ? 29 : 10;
+    }
+
+    int east = kKeep;
+    if (exists(1, 0, tileExistType::ShadowOtherWall)) {
+        if (exists(0, -1, tileExistType::SameType)) {
+            east = exists(1, -1, tileExistType::ShadowOtherWall) ? 33 : 32;
+        } else {
+            east = 34;
+        }
+    } else if (!wall(1, 0)) {
+        if (wall(1, -1)) {
+            east = 12;
+        } else if (wall(0, -1)) {
+            east = 7;
+        } else {
+            east = middle ? 28 : 9;
+        }
+    }
+
+    for (const auto& [dx, dy, tile] : {std::tuple{0, 1, north}, std::tuple{1, 1, northEast}, std::tuple{1, 0, east}}) {
+        if (tile != kKeep) {
+            tiles.setShadow(x + dx, y + dy, tile);
+        }
+    }
+}
+
+}  // namespace
+
+void TileLogic::onCreate() {
+    if (gc->scriptObject) {
+        ti = gc->scriptObject->get<TileInfo>();
+    }
+    if (!ti) {
+        ti = get<TileInfo>();
+    }
+}
+
+void TileLogic::SetupWalls(int x, int y) {
+    const WallReader walls(*ti);
+    paintShape(*ti, x, y, [&](int dx, int dy) { return walls.exists(x + dx, y + dy, tileExistType::SameType); });
+}
+
+void TileLogic::SetupWallsInPass(const PaintedWalls& pass, int x, int y) {
+    const wallMaterialType own = pass.cell(x, y).material;
+    paintShape(*ti, x, y, [&](int dx, int dy) {
+        const WallCell& next = pass.cell(x + dx, y + dy);
+        return next.painted && next.material == own;
+    });
 }
 
 void TileLogic::setupWallNearDoor(int x, int y, int nearDoor) {
@@ -280,50 +342,27 @@ void TileLogic::setupWallNearDoor(int x, int y, int nearDoor) {
 void TileLogic::SetupShadows(int x, int y) {
     TileInfo& tiles = *ti;
     const WallReader walls(tiles);
-    const auto wall = [&](int dx, int dy) { return walls.exists(x + dx, y + dy, tileExistType::Shadow); };
-    const bool middle = ownCode(tiles, x, y) == kMiddleCode;
+    shadeAround(tiles, x, y, ownCode(tiles, x, y) == kMiddleCode,
+                [&](int dx, int dy, tileExistType type) { return walls.exists(x + dx, y + dy, type); });
+}
 
-    constexpr int kKeep = -1;
-    int north = 11;
-    if (wall(0, 1)) {
-        north = kKeep;
-    } else if (wall(-1, 1)) {
-        north = 12;
-    } else if (wall(-1, 0)) {
-        north = 5;
-    }
-
-    int northEast = kKeep;
-    if (wall(1, 0)) {
-        northEast = wall(1, 1) && !wall(0, 1) ? 30 : kKeep;
-    } else if (wall(1, 1)) {
-        northEast = 10;
-    } else if (!wall(0, 1)) {
-        northEast = middle ? 29 : 10;
-    }
-
-    int east = kKeep;
-    if (walls.exists(x + 1, y, tileExistType::ShadowOtherWall)) {
-        if (walls.exists(x, y - 1, tileExistType::SameType)) {
-            east = walls.exists(x + 1, y - 1, tileExistType::ShadowOtherWall) ? 33 : 32;
-        } else {
-            east = 34;
+void TileLogic::SetupShadowsInPass(const PaintedWalls& pass, int x, int y) {
+    const wallMaterialType own = pass.cell(x, y).material;
+    // PaintedWalls::exists for a tile whose neighbours all lie inside the grid, each with a record.
+    const auto exists = [&](int dx, int dy, tileExistType type) {
+        const WallCell& here = pass.cell(x + dx, y + dy);
+        switch (type) {
+            case tileExistType::Shadow:
+                return here.painted || here.opening;
+            case tileExistType::SameType:
+                return here.painted && here.material == own;
+            case tileExistType::ShadowOtherWall:
+                return !here.opening && !pass.cell(x + dx - 1, y + dy).opening && here.painted && here.material != own;
+            default:
+                return here.painted;
         }
-    } else if (!wall(1, 0)) {
-        if (wall(1, -1)) {
-            east = 12;
-        } else if (wall(0, -1)) {
-            east = 7;
-        } else {
-            east = middle ? 28 : 9;
-        }
-    }
-
-    for (const auto& [dx, dy, tile] : {std::tuple{0, 1, north}, std::tuple{1, 1, northEast}, std::tuple{1, 0, east}}) {
-        if (tile != kKeep) {
-            tiles.setShadow(x + dx, y + dy, tile);
-        }
-    }
+    };
+    shadeAround(*ti, x, y, (*ti->tileArray)(x, y)->wallTileBeforeOffset == kMiddleCode, exists);
 }
 
 }  // namespace gorvanth

@@ -101,14 +101,17 @@ public:
     /// WallExist's answer while the tile being set up, of the `original` material, lies in the grid; none where a
     /// tile that it needs has no record, or for All, which only WallExist's full look-up can tell.
     std::optional<bool> exists(int x, int y, tileExistType type, wallMaterialType original) const;
-
-private:
+    /// Whether every tile of the grid has a record, so that each of its cells is `known`.
+    bool readsEveryTile() const { return grid_ != nullptr && unknownCells_ == 0; }
+    /// Reads the cell again after a wall was drawn there; (x, y) must lie inside the grid.
     void read(int x, int y);
 
+private:
     const TileGrid* grid_ = nullptr;
     const TileMap* walls_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    int unknownCells_ = 0;
     std::vector<WallCell> cells_;
 };
 
