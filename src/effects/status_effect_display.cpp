@@ -17,6 +17,7 @@
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
 #include "input/touch/mobile_concroller_scaler.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "text/name_db.h"
 
@@ -31,6 +32,10 @@ constexpr float kDisplayLerp = 12;
 constexpr float kPieceLerp = 0.2F * 60;
 constexpr float kPieceGone = 20;
 constexpr float kKeyboardTraitRise = 66;
+/// The room left between a line and a touch control beside it, in units.
+constexpr float kTouchGap = 12;
+/// A list seldom needs to step past more than a few controls.
+constexpr int kMostTouchSteps = 8;
 
 void buildPiece(Ref<Node> root) {
     const Ref<RectNode> rect = root->add<RectNode>();
@@ -48,6 +53,22 @@ bool rightSide(int player) {
 
 Vec3 localPosition(const Ref<Node>& node) {
     return node->localPosition();
+}
+
+bool leftAligned(Align align) {
+    return align == Align::TopLeft || align == Align::Left || align == Align::BottomLeft;
+}
+
+/// Where a line's letters stand on the screen once it rests in its slot, before it steps aside.
+Rect restingInk(const StatusEffectDisplayPiece& piece, Vec3 rest, float step) {
+    const Ref<RectNode> rect = piece.tr->get<RectNode>();
+    const Rect box = rect->screenRect();
+    const float scale = rect->width() > 0 ? box.width / rect->width() : 1.0F;
+    const Vec3 now = piece.tr->localPosition();
+    const float ink = std::min(piece.myText->preferredWidth() * scale, box.width);
+    const float x = box.x + (rest.x - now.x - step) * scale;
+    const float y = box.y + (rest.y - now.y) * scale;
+    return {leftAligned(piece.myText->align) ? x : x + box.width - ink, y, ink, box.height};
 }
 
 }  // namespace
@@ -100,6 +121,7 @@ void StatusEffectDisplay::SetupPosition() {
         pieceXPosition2 = 30;
         if (const Ref<Node> mask = node()->find("Mask")) {
             mask->setLocalPosition({60, 0, 0});
+            touchStep = 0;
         }
     } else {
         pieceXPosition = -490;
@@ -324,6 +346,57 @@ void StatusEffectDisplay::onUpdate() {
             DestroyDisplayPiece(piece);
         }
     }
+    StandClearOfTouchControls(animate);
+}
+
+void StatusEffectDisplay::StandClearOfTouchControls(bool animate) {
+    const Ref<Node> mask = node()->find("Mask");
+    const Ref<MobileControllerManager> touch =
+        gc->phoneVersion ? MobileControllerManager::Instance() : Ref<MobileControllerManager>();
+    if (!mask || !touch) {
+        return;
+    }
+    // Lines on the left of the screen step right, those on the right step left.
+    const float toward = rightSide(agent->isPlayer) ? -1.0F : 1.0F;
+    const List<Rect>& controls = touch->shownControlRects();
+    List<Rect> lines;
+    float scale = 1;
+    for (int i = 0; i < textPieces.size(); i++) {
+        const StatusEffectDisplayPiece& piece = *textPieces[i];
+        if (piece.isDone || !piece.myText || piece.myText->text.empty() || !piece.tr) {
+            continue;
+        }
+        const Vec3 rest{pieceXPosition2, pieceYPosition - pieceYSeparation * static_cast<float>(i + 1), 0};
+        lines.add(restingInk(piece, rest, toward * touchStep));
+        const Ref<RectNode> rect = piece.tr->get<RectNode>();
+        scale = rect->width() > 0 ? rect->screenRect().width / rect->width() : 1.0F;
+    }
+    float step = 0;
+    const float gap = kTouchGap * scale;
+    for (int round = 0; round < kMostTouchSteps; round++) {
+        bool moved = false;
+        for (const Rect& line : lines) {
+            const Rect at{line.x + toward * step * scale, line.y, line.width, line.height};
+            for (const Rect& control : controls) {
+                const bool meets = at.x < control.max().x + gap && control.x < at.max().x + gap &&
+                                   at.y < control.max().y + gap && control.y < at.max().y + gap;
+                if (meets) {
+                    const float past = toward > 0 ? control.max().x + gap - line.x : line.max().x - control.x + gap;
+                    step = std::max(step, past / scale);
+                    moved = true;
+                }
+            }
+        }
+        if (!moved) {
+            break;
+        }
+    }
+    const float applied = touchStep;
+    touchStep = animate ? lerp(touchStep, step, std::min(1.0F, Time::unscaledDeltaTime() * kDisplayLerp)) : step;
+    // What stands beyond the step is where the HUD's layout put the mask.
+    const Vec3 at = mask->localPosition();
+    const float base = at.x - toward * applied;
+    mask->setLocalPosition({base + toward * touchStep, at.y, at.z});
 }
 
 }  // namespace gorvanth

@@ -23,6 +23,9 @@ public:
     bool HasPiece(std::string_view pieceName) const;
     void DestroyDisplayPiece(Shared<StatusEffectDisplayPiece> myPiece);
     void DestroyAllDisplayPieces();
+    /// On the phone, player 1's sticks and buttons stand where other seats' lines would: the lines step aside toward
+    /// the middle of the screen until they clear them.
+    void StandClearOfTouchControls(bool animate);
 
     // Links
     Ref<RectNode> tr;
@@ -42,6 +45,7 @@ public:
     float pieceYSeparation = 0;
     List<Shared<StatusEffectDisplayPiece>> textPieces;
     bool realStarted = false;
+    float touchStep = 0;  ///< how far the lines stand aside from the touch controls, in units
 };
 
 }  // namespace gorvanth

@@ -341,6 +341,53 @@ TEST_P(PhoneSeatsTest, TheTouchControlsCoverNoSeatsPanels) {
     EXPECT_EQ(engine::InputMapper::player(0).virtualPad().value("BtnInteract"), 0);
 }
 
+/// Where a status line's letters stand on the screen.
+Rect inkOf(const Label& line) {
+    const Ref<RectNode> rect = line.node()->get<RectNode>();
+    const Rect box = rect->screenRect();
+    const float ink = line.preferredWidth() * box.width / rect->width();
+    const bool left = line.align == Align::TopLeft || line.align == Align::BottomLeft;
+    return {left ? box.x : box.max().x - ink, box.y, ink, box.height};
+}
+
+/// Every seat's running effects stand whole on the screen, and their lines step aside from player 1's sticks and
+/// buttons, which stand where the other seats' lines would.
+TEST_P(PhoneSeatsTest, EverySeatsEffectLinesClearTheTouchControls) {
+    const auto [players, mode] = GetParam();
+    startSettings = [mode](SettingsSaveData& settings) {
+        settings.splitScreenMode = mode;
+        settings.splitScreenModeFourPlayer = mode;
+    };
+    startInArena("Soldier", {.players = players, .edition = Edition::Phone});
+    for (int seat = 1; seat <= players; ++seat) {
+        for (const char* effect : {"Strength", "Invincible", "RegenerateHealth", "Fast"}) {
+            gc->player(seat)->statusEffects->AddStatusEffect(effect);
+        }
+    }
+    runFor(2s);
+    const List<Part> controls = touchControlsShown();
+    ASSERT_GT(controls.size(), 8) << "the sticks and buttons are on the screen";
+    const Vec2 screen = engine::Screen::size();
+    for (int seat = 1; seat <= players; ++seat) {
+        const Ref<StatusEffectDisplay> effects = gc->player(seat)->statusEffects->myStatusEffectDisplay;
+        int lines = 0;
+        for (const Ref<Label> line : effects->node()->getAllInChildren<Label>()) {
+            if (line->text.empty() || !shown(line->node())) {
+                continue;
+            }
+            ++lines;
+            const Rect ink = inkOf(*line);
+            const std::string name = fmt::format("player {}'s line {}", seat, line->text);
+            EXPECT_GE(ink.x, 0) << name;
+            EXPECT_LE(ink.max().x, screen.x) << name;
+            for (const Part& control : controls) {
+                EXPECT_FALSE(crowds(ink, control.rect, 0)) << control.name << " covers " << name;
+            }
+        }
+        EXPECT_GE(lines, 4) << "player " << seat << " sees each effect";
+    }
+}
+
 /// The phone's mission lines keep clear of every seat's panels and of the longest rows of slots beside them, armour,
 /// helmet and special ability, when players share the view.
 TEST_F(GameTest, ThePhoneMissionLinesStandClearOfEverySeat) {

@@ -6,6 +6,7 @@
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
@@ -240,6 +241,22 @@ bool curtainsClosed(const MainGUI& gui) {
            gui.curtains->get<Curtains>();
 }
 
+/// Neither it nor a node above it is switched off or faded out.
+bool seenOnScreen(Ref<Node> node) {
+    for (Ref<Node> at = node; at; at = at->parent()) {
+        if (!at->activeSelf()) {
+            return false;
+        }
+        if (const Ref<CanvasGroup> group = at->get<CanvasGroup>(); group && group->alpha <= 0) {
+            return false;
+        }
+        if (const Ref<Canvas> canvas = at->get<Canvas>(); canvas && !canvas->enabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool onMenu() {
     return gc->menuGUI && gc->menuGUI->onMenu;
 }
@@ -413,6 +430,20 @@ void MobileControllerManager::HideForChar() {
 
 bool MobileControllerManager::ShowingDied() const {
     return _ui_died_area && _ui_died_area->activeSelf();
+}
+
+const List<Rect>& MobileControllerManager::shownControlRects() const {
+    if (_shown_control_rects_frame == Time::frameCount()) {
+        return _shown_control_rects;
+    }
+    _shown_control_rects_frame = Time::frameCount();
+    _shown_control_rects.clear();
+    for (const Ref<Image> face : node()->getAllInChildren<Image>()) {
+        if ((face->texture || face->sprite) && face->color.a > 0 && face->enabled() && seenOnScreen(face->node())) {
+            _shown_control_rects.add(face->node()->get<RectNode>()->screenRect());
+        }
+    }
+    return _shown_control_rects;
 }
 
 void MobileControllerManager::setShowingDied(bool value) {

@@ -181,6 +181,8 @@ public:
     void HideDied();
     void HideForChar();
     bool ShowingDied() const;
+    /// The screen rectangles of the sticks and buttons that show now, worked out once a frame.
+    const List<Rect>& shownControlRects() const;
     void setShowingDied(bool value);
     void LockDeadButtons(bool reopen);
 
@@ -283,6 +285,8 @@ private:
     static inline int _existing = 0;
     engine::InputPlayer* _m_player_main = nullptr;
     engine::VirtualPad* _m_custom_controller = nullptr;
+    mutable List<Rect> _shown_control_rects;
+    mutable int _shown_control_rects_frame = -1;
 };
 
 }  // namespace gorvanth
