@@ -124,6 +124,8 @@ public:
     const Sprite* solidObjectButtonRed = nullptr;
 
     void onCreate() override;
+    /// The pad keys of the lists of saved configurations, once a frame.
+    void onUpdate() override;
 
     void OpenScrollingMenu();
     void CloseScrollingMenu();

@@ -252,6 +252,12 @@ void ScrollingMenu::ACheckSaveName(std::string text) {
     setConfigFieldText(std::move(text));
 }
 
+// Not a step of the list's routine: a save or a delete opens the list again, which starts a new routine while the
+// old one goes on, and each would take the same press.
+void ScrollingMenu::onUpdate() {
+    configPadKeys();
+}
+
 /// The first player's pad saves with one key and deletes with another, while a configuration list is open.
 void ScrollingMenu::configPadKeys() {
     const Ref<Agent> first = gc->playerAgent;

@@ -167,7 +167,6 @@ Routine ScrollingMenu::ScrollingMenuCoroutine() {
         if (!((gc->mainGUI->openedScrollingMenu && !isPersonal) || (openedPersonal && isPersonal))) {
             co_return;
         }
-        configPadKeys();
         if (agent && canPressButtons) {
             PlayerControl& control = *gc->playerControl;
             const bool firstPlayer = agent == gc->playerAgent;

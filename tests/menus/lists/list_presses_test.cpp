@@ -396,6 +396,40 @@ TEST_F(ListPressesTest, AConfigurationIsSavedUnderACutNameAndDeletedInTwoPresses
     EXPECT_EQ(rowOf(shared(), "Mine"), -1);
 }
 
+// A save opens the list again, and there a pad's delete key still asks first and deletes at the second press.
+TEST_F(ListPressesTest, APadSavesANamedConfigurationAndInTheListOpenedAgainDeletesItInTwoPresses) {
+    const Ref<Agent> player = startInArena("Soldier");
+    gc->sessionDataBig->player1Controller = "Gamepad";
+    gc->playerControl->ChangeKeys(1, "Xbox", false);
+    ASSERT_EQ(player->controllerType, "Gamepad");
+    engine::Input::post(engine::PadConnectedEvent{.padId = 1});
+    open("RewardConfigs", player);
+    shared().configInputField->setText("Mine");
+    engine::Input::post(engine::PadControlEvent{.padId = 1, .control = engine::PadControl::Y, .value = 1});
+    runFrames(2);
+    engine::Input::post(engine::PadControlEvent{.padId = 1, .control = engine::PadControl::Y, .value = 0});
+    runFrames(2);
+    EXPECT_EQ(gc->saveConfigs->dataList.size(), 1);
+    EXPECT_GE(rowOf(shared(), "Mine"), 0);
+    EXPECT_TRUE(gc->mainGUI->openedScrollingMenu);
+
+    // In the list opened again, the delete key first asks and then deletes.
+    runFor(1s);
+    shared().configInputField->setText("Mine");
+    const auto tapX = [this] {
+        engine::Input::post(engine::PadControlEvent{.padId = 1, .control = engine::PadControl::X, .value = 1});
+        runFrames(2);
+        engine::Input::post(engine::PadControlEvent{.padId = 1, .control = engine::PadControl::X, .value = 0});
+        runFrames(2);
+    };
+    tapX();
+    EXPECT_EQ(gc->saveConfigs->dataList.size(), 1) << "one press only asks";
+    EXPECT_TRUE(shared().configButtons->find("ReallyDeleteConfigButton")->activeSelf());
+    tapX();
+    runFrames(2);
+    EXPECT_EQ(gc->saveConfigs->dataList.size(), 0);
+}
+
 TEST_F(ListPressesTest, TheDetailsOfALockedItemNameItsMissingPrerequisites) {
     const Ref<Agent> player = startInArena("Soldier");
     open("Items", player);
