@@ -88,6 +88,10 @@ void UIHandle::onCreate() {
     backpackTouchBtnImage = backpackTouchBtn ? backpackTouchBtn->get<Image>() : Ref<Image>();
     skillpackTouchBtnImage = skillpackTouchBtn ? skillpackTouchBtn->get<Image>() : Ref<Image>();
     UISettingScript = UISetting ? UISetting->get<UISettingPanelWindow>() : Ref<UISettingPanelWindow>();
+    // The editor is reached from the menu's settings, and a cancel goes back there.
+    if (!mainMenu && gc) {
+        mainMenu = gc->menuGUI;
+    }
 }
 
 void UIHandle::OpenUISetting() {
