@@ -17,6 +17,7 @@
 #include "input/player_control.h"
 #include "input/target.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "input/touch/mobile_joystick_controller.h"
 #include "input/touch/ui_setting_panel_window.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -90,7 +91,9 @@ struct FrameInput {
         }
         const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
         const Shared<InvItem> weapon = agent.inventory->equippedWeapon;
-        return touch && UISettingPanelWindow::ControlModeBool && touch->PressingAiming() && weapon &&
+        // The aim stick alone swings: the skill stick aims the ability, not the weapon in hand.
+        const Ref<MobileJoystickController> aim = touch ? touch->_right_stick_controller : nullptr;
+        return aim && UISettingPanelWindow::ControlModeBool && aim->IsTouching() && weapon &&
                weapon->itemType == "WeaponMelee" && touch->attackTimer > kTouchAttackHold;
     }
 
