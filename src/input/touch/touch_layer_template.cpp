@@ -42,6 +42,8 @@ constexpr float kKnobShare = 0.44F;
 /// How far the knob travels, as a share of the base's width.
 constexpr float kTravelShare = 0.4F;
 constexpr float kRingSize = 160;
+/// The aim stick's size as built, for which the cancel zone's standard radii are meant.
+constexpr float kAimStickSize = 130;
 /// The strip that a forbidden area adds beside its anchors, in canvas units.
 constexpr float kLimitAreaWidth = 50;
 
@@ -212,6 +214,10 @@ Ref<MobileJoystickController> buildAimStick(const Widget& parent, std::string na
     const Ref<MobileJoystickController> controller = holder.add<MobileJoystickController>();
     controller->_m_stick = stick;
     controller->_dead_point = holder;
+    // The cancel zone is the middle of the stick's face: the standard radii suit the aim stick, and the small skill
+    // stick keeps the same share of its own face, so that a push to its rim aims rather than cancels.
+    controller->_dead_radius_in *= size / kAimStickSize;
+    controller->_dead_radius_out *= size / kAimStickSize;
     controller->_dead_mark = mark;
     controller->_dead_stick = knob.get<Image>();
     return controller;
@@ -295,7 +301,7 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
     const Widget ring = round(aimNest, "ArrowesRight", {kRingSize, kRingSize}, stickRing());
     ring.passive();
     handle.ArrowesRight = ring.rect();
-    touch._right_stick_controller = buildAimStick(aimNest, "StickAim", "RightStick", 130);
+    touch._right_stick_controller = buildAimStick(aimNest, "StickAim", "RightStick", kAimStickSize);
     handle.RBase = touch._right_stick_controller->node()->get<RectNode>();
 
     const Widget attackNest = right.group("AttackNest").fill();

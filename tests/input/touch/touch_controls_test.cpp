@@ -179,6 +179,61 @@ TEST_F(TouchControlsTest, TheAimStickFiresOnReleaseButNotFromItsCancelZone) {
     EXPECT_FALSE(touch()->PressingAiming());
 }
 
+TEST_F(TouchControlsTest, AMachineGunFiresForAsLongAsTheAimStickIsHeldAndStopsWhenItIsLetGo) {
+    const Ref<Agent> player = startOnPhone("Soldier");
+    player->inventory->DestroyAllItems();
+    const Shared<InvItem> gun = give(player, "MachineGun", 100);
+    gun->invItemCount = 100;
+    player->inventory->EquipWeapon(gun, false);
+    runFrames(3);
+    const Vec2 middle = middleOf(control("StickAim"));
+    finger(3, TouchPhase::Began, middle);
+    runFrames(2);
+    EXPECT_TRUE(touch()->AutoFire()) << "a rapid-fire gun fires from the moment the stick is touched";
+    finger(3, TouchPhase::Moved, middle + Vec2(150, 0));
+    runFor(1s);
+    const int held = gun->invItemCount;
+    EXPECT_LT(held, 95) << "still firing while held";
+    finger(3, TouchPhase::Ended, middle + Vec2(150, 0));
+    runFor(0.3s);
+    const int released = gun->invItemCount;
+    runFor(1s);
+    EXPECT_EQ(gun->invItemCount, released) << "letting go stops the fire";
+    EXPECT_FALSE(engine::InputMapper::player(0).buttonHeld("AttackJ"));
+}
+
+TEST_F(TouchControlsTest, AnAimedAbilityIsUsedWhenTheSkillStickIsLetGoOutsideItsCancelZoneAndFarEnough) {
+    const Ref<Agent> player = startOnPhone("Soldier");
+    player->inventory->EquipWeapon(player->inventory->fist, false);
+    player->statusEffects->GiveSpecialAbility("LaserGun");
+    runFrames(3);
+    ASSERT_TRUE(control("StickSkill")->activeInHierarchy()) << "a laser is aimed with the skill stick";
+    const Shared<InvItem> laser = player->inventory->equippedSpecialAbility;
+    const Vec2 middle = middleOf(control("StickSkill"));
+    const float face = control("StickSkill")->get<RectNode>()->screenRect().width;
+    struct Row {
+        bool autoAim;
+        float push;  ///< of the stick's width
+        int shots;
+    };
+    // With nobody to aim at, auto-aim keeps the stick's own push, which must pass 0.8; the hand aim takes any push
+    // out of the cancel zone, which a push to the rim of the small stick leaves.
+    for (const Row row : {Row{true, 1.5F, 1}, Row{true, 0, 0}, Row{true, 0.3F, 0}, Row{false, 0.3F, 1},
+                          Row{false, 0.45F, 1}, Row{false, 0.05F, 0}}) {
+        SCOPED_TRACE(testing::Message() << row.autoAim << " " << row.push);
+        touch()->setEnabledAutoAiming(row.autoAim);
+        laser->invItemCount = 15;  // full, so that nothing refills in between
+        const Vec2 at = middle + Vec2(face * row.push, 0);
+        finger(4, TouchPhase::Began, middle);
+        runFrames(2);
+        finger(4, TouchPhase::Moved, at);
+        runFor(0.3s);
+        finger(4, TouchPhase::Ended, at);
+        runFor(0.3s);
+        EXPECT_EQ(15 - laser->invItemCount, row.shots);
+    }
+}
+
 TEST_F(TouchControlsTest, TheAimBorderDependsOnAutoAimAndTheSkillStick) {
     startOnPhone();
     const Ref<MobileControllerManager> manager = touch();
