@@ -87,6 +87,8 @@ void buildList(const Widget& window) {
     controller->cellTemplate = &kScrollingMenuRow;
     controller->phoneCellTemplate = &kScrollingMenuRowPhone;
     controller->menuType = "ScrollingMenu";
+    // The list's own routine turns each notch of the wheel into two rows, wherever the pointer is; the view adds none.
+    list.get<ScrollView>()->wheelStep = 0;
     // A finger on the list holds it where the finger has it, and the follow-scrolling waits for it to let go.
     list.get<ScrollView>()->onDragging.add([window = window.node()](bool dragging) {
         if (const Ref<ScrollingMenu> menu = window ? window->get<ScrollingMenu>() : Ref<ScrollingMenu>()) {

@@ -91,7 +91,8 @@ TEST_F(ListInputTest, TheMouseShowsARowsDetailsScrollsTheListAndBuysWithAClickAn
     const float top = list().scrollBar->value();
     engine::Input::post(engine::MouseWheelEvent{.notches = -1});
     runFrames(3);
-    EXPECT_LT(list().scrollBar->value(), top) << "the wheel scrolls the list down";
+    const float twoRows = 2 / (list().numButtons - list().numButtonsOnScreen);
+    EXPECT_NEAR(top - list().scrollBar->value(), twoRows, 0.001f) << "a notch of the wheel scrolls two rows down";
     list().scrollBar->setValue(top);
     runFrames(3);
 
