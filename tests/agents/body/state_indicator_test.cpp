@@ -71,6 +71,21 @@ TEST_F(StateIndicatorTest, AnEndingSearchTurnsTheNextRequestIntoNothing) {
     EXPECT_EQ(indicator->curAnim, "Flee");
 }
 
+TEST_F(StateIndicatorTest, AnIndicatorBackFromThePoolForgetsThatItsLastSearchWasEnding) {
+    const Ref<StateIndicator> first = show("Search");
+    ASSERT_TRUE(first);
+    first->setSearchToNoAnim = true;
+    first->StateIndicatorOff();
+
+    // Whoever searches next with the same icon sees it through to its lasting form.
+    const Ref<Agent> other = spawnAgent("Slum", at(-2));
+    const Ref<StateIndicator> again = gc->spawnerMain->SpawnStateIndicator(other, "Search");
+    ASSERT_EQ(again, first) << "the pool hands the indicator out again";
+    EXPECT_FALSE(again->setSearchToNoAnim);
+    again->PlayAnim("SearchStatic");  // what the search clip asks for as it ends
+    EXPECT_EQ(again->curAnim, "SearchStatic");
+}
+
 TEST_F(StateIndicatorTest, UnderVeskVisionAnIndicatorFadesWithItsAgentButSleepAndBattleDoNot) {
     gc->challenges->add("VeskVision");
     person->veskVisionInvisible = true;
