@@ -233,6 +233,80 @@ TEST_F(EngineTest, LookupsByClassAnswerAlikeWhenAskedAgainAndInAnyOrder) {
     }
 }
 
+/// What a walk of the active nodes meets, by class number.
+std::vector<int> activeByClassInAWalk() {
+    std::vector<int> counts(detail::activeComponents.size());
+    for (Component* component : detail::collectInScene([](Component*) { return true; }, Inactive::Skip)) {
+        ++counts[detail::componentClass(*component)];
+    }
+    return counts;
+}
+
+TEST_F(EngineTest, TheCountsOfActiveComponentsAgreeWithAWalkThroughEveryChange) {
+    // A search by class answers from the counts when they say that nothing of the class stands active; a count that
+    // drifted from the tree would hide components or walk in vain.
+    Random random(11);
+    List<Ref<Node>> nodes{Node::create("root")};
+    const auto any = [&] { return nodes[random.range(0, nodes.size())]; };
+    for (int step = 0; step < 600; ++step) {
+        const Ref<Node> node = any();
+        switch (random.range(0, 7)) {
+            case 0:
+                nodes.add(random.range(0, 4) == 0 ? Node::create("root") : node->addChild("child"));
+                break;
+            case 1:
+                node->add<Crate>();
+                break;
+            case 2:
+                node->add<Stepper>();
+                break;
+            case 3:
+                node->setActive(!node->activeSelf());
+                break;
+            case 4:
+                if (const Ref<Node> parent = any(); !parent->isChildOf(node)) {
+                    node->setParent(parent);
+                }
+                break;
+            case 5:
+                if (const List<Ref<Component>> components = node->getAll<Component>(); !components.empty()) {
+                    destroyNow(components.first());
+                }
+                break;
+            default:
+                if (random.range(0, 3) == 0) {
+                    destroy(node);
+                    runFrames(1);
+                    nodes.removeIf([](const Ref<Node>& gone) { return !gone; });
+                    if (nodes.empty()) {
+                        nodes.add(Node::create("root"));
+                    }
+                }
+                break;
+        }
+        ASSERT_EQ(detail::activeComponents, activeByClassInAWalk()) << "step " << step;
+    }
+    // A class with nothing active is found by neither way; nor is one seen only under inactive nodes.
+    EXPECT_EQ(findAllOfType<Container>().size(),
+              detail::collectInScene(detail::isComponent<Container>, Inactive::Skip).size());
+    const Ref<Node> hidden = Node::create("hidden");
+    hidden->setActive(false);
+    hidden->addChild("deep")->add<Watcher>();
+    EXPECT_TRUE(findAllOfType<Watcher>().empty());
+    hidden->setActive(true);
+    EXPECT_EQ(findAllOfType<Watcher>().size(), 1);
+}
+
+TEST_F(EngineTest, ASearchWhileAnObjectIsBuiltFindsItsComponentsBeforeTheyAreActive) {
+    int foundInside = -1;
+    buildNode("kiosk", [&](Ref<Node> root) {
+        root->addChild("shelf")->add<Crate>();
+        foundInside = findAllOfType<Crate>().size();
+    });
+    EXPECT_EQ(foundInside, 1);
+    EXPECT_EQ(findAllOfType<Crate>().size(), 1);
+}
+
 TEST_F(EngineTest, ADestroyedTargetIsReadableUntilTheSecondReclaim) {
     const Ref<Actor> actor = makeActor();
     actor->ticks = 5;

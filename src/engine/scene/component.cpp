@@ -58,7 +58,9 @@ void Component::finish() {
 
 void Component::tearDown() {
     finish();
-    std::erase(node_->components_, this);
+    if (std::erase(node_->components_, this) > 0 && node_->activeInHierarchy_) {
+        --detail::activeComponents[class_];
+    }
     std::erase(node_->transformWatchers_, this);
     markDestroyed();
 }

@@ -23,9 +23,11 @@ void leave(NodeList& siblings, Node* node) {
 
 }  // namespace
 
+constinit std::vector<int> detail::activeComponents;
+
 int detail::newComponentClass() {
-    static int classes = 0;
-    return classes++;
+    activeComponents.push_back(0);
+    return static_cast<int>(activeComponents.size()) - 1;
 }
 
 void detail::ClassVerdicts::add(int index, bool verdict) {
@@ -119,6 +121,7 @@ void Node::updateActiveFlags(ComponentRefs& affected) {
     }
     for (Component* component : components_) {
         affected.emplace_back(component);
+        detail::activeComponents[component->class_] += active ? 1 : -1;
         if (!active) {
             component->stopAllRoutines();
         }
@@ -255,9 +258,10 @@ void Node::tearDown() {
 }
 
 void Node::markTreeDestroyed() {
-    activeInHierarchy_ = false;
+    const bool wasActive = std::exchange(activeInHierarchy_, false);
     transformWatchers_.clear();
     for (Component* component : components_) {
+        detail::activeComponents[component->class_] -= wasActive ? 1 : 0;
         component->markDestroyed();
     }
     for (Node* child : children_) {
@@ -280,6 +284,7 @@ void Node::attach(Component* component, detail::FrameHooks hooks, int componentC
         components_.reserve(kFirstComponents);
     }
     components_.push_back(component);
+    detail::activeComponents[componentClass] += activeInHierarchy_ ? 1 : 0;
     ++treeGrowth;
     component->refresh();
 }

@@ -28,6 +28,10 @@ using ComponentTest = bool (*)(Component*);
 
 /// Each class of component gets a small number the first time one is added to a node.
 int newComponentClass();
+/// By class number, how many components stand on nodes active in the hierarchy. The tree keeps the counts as nodes
+/// change activity, gain components and go, so that a search of the scene for a class none of whose kinds stands
+/// active can answer without walking it.
+extern constinit std::vector<int> activeComponents;
 template <class T>
 int componentClassOf() {
     static const int index = newComponentClass();
@@ -58,6 +62,13 @@ template <class T>
     return verdict;
 }
 
+/// What is known of each class about whether it is a T.
+template <class T>
+ClassVerdicts& verdictsOf() {
+    thread_local ClassVerdicts verdicts;
+    return verdicts;
+}
+
 /// Casts once for each class: a cast that fails compares the names of types, and the scene's searches ask this of
 /// every component that they pass.
 template <class T>
@@ -65,7 +76,7 @@ bool isComponent(Component* component) {
     if (component == nullptr) {
         return false;
     }
-    thread_local ClassVerdicts verdicts;
+    ClassVerdicts& verdicts = verdictsOf<T>();
     const int index = componentClass(*component);
     if (const int known = verdicts.find(index); known >= 0) {
         return known == 1;

@@ -124,4 +124,16 @@ std::vector<Component*> detail::collectInScene(ComponentTest test, Inactive inac
     return found;
 }
 
+bool detail::anyActive(const ClassVerdicts& verdicts) {
+    if (SceneTree::buildingAnything()) {
+        return true;
+    }
+    for (int index = 0; index < std::ssize(activeComponents); ++index) {
+        if (activeComponents[index] > 0 && verdicts.find(index) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace gorvanth::engine

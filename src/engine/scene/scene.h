@@ -79,11 +79,20 @@ List<Ref<Node>> rootNodes();
 namespace detail {
 
 std::vector<Component*> collectInScene(ComponentTest test, Inactive inactive);
+/// False when no component of a class that the verdicts call a T, or that they do not know yet, stands on an active
+/// node, so that a walk of the active nodes would find none. While anything is being built, a node may be walked
+/// before its activity is settled, and the answer is true.
+bool anyActive(const ClassVerdicts& verdicts);
 
 }  // namespace detail
 
 template <class T>
 List<Ref<T>> findAllOfType(Inactive inactive = Inactive::Skip) {
+    // The teardown of a floor asks for several classes that are then nowhere active, and each walk passes every
+    // active node of the scene.
+    if (inactive == Inactive::Skip && !detail::anyActive(detail::verdictsOf<T>())) {
+        return {};
+    }
     return detail::castComponents<T>(detail::collectInScene(detail::isComponent<T>, inactive));
 }
 

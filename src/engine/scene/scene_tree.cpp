@@ -23,6 +23,8 @@ struct SceneState {
     std::string name;
     std::optional<std::string> pendingName;
     bool building = false;
+    /// Objects whose builders are running; one builder may make others.
+    int objectsBuilding = 0;
 };
 
 /// Never destroyed: the scene may still stand when the program ends.
@@ -43,15 +45,22 @@ bool SceneTree::buildingScene() {
     return scene.building;
 }
 
+bool SceneTree::buildingAnything() {
+    return scene.building || scene.objectsBuilding > 0;
+}
+
 Ref<Node> SceneTree::build(std::string name, const Template::Builder& builder, const Placement& placement) {
     const Ref<Node> root = new Node(std::move(name), placement.parent.get());
     root->underConstruction_ = true;
+    ++scene.objectsBuilding;
     try {
         builder(root);
     } catch (...) {
+        --scene.objectsBuilding;
         destroyNow(root);
         throw;
     }
+    --scene.objectsBuilding;
     if (placement.position) {
         root->setPosition(*placement.position);
     }

@@ -10,6 +10,8 @@ public:
     static NodeList& roots();
     /// While a scene's builder runs, new roots wait for it to finish.
     static bool buildingScene();
+    /// A scene or an object is being built: some of its nodes wait to become active.
+    static bool buildingAnything();
     static Ref<Node> build(std::string name, const Template::Builder& builder, const Placement& placement);
     static void load(std::string name);
     static void loadIfPending();
