@@ -316,6 +316,40 @@ TEST_F(PhysicsTest, HandlersMaySpawnDestroyAndFail) {
     EXPECT_THAT(feeler->take(), IsEmpty());
 }
 
+// While a floor is built the world stands still and thousands of colliders wait for its first step, some of which
+// leave again, and are let go of only now and then.
+TEST_F(PhysicsTest, AWorldThatStoodStillWhileCollidersCameAndWentFeelsThoseThatStayed) {
+    physics::setAutoStep(false);
+    const auto feeler = zone("Blast", Layer::Projectile, {0, 0}, {4, 4})->node()->add<Feeler>();
+    std::vector<std::string> stayed;
+    for (int round = 0; round < 6; ++round) {
+        std::vector<Ref<Node>> passing;
+        for (int index = 0; index < 40; ++index) {
+            const Vec2 at{(index % 5) * 0.3F - 0.6F, (index / 5) * 0.3F - 1.2F};
+            const bool stays = index % 8 == round % 8;
+            const Ref<Node> node = wall(at)->node();
+            node->name = fmt::format("{}{}-{}", stays ? "Stay" : "Gone", round, index);
+            if (stays) {
+                stayed.push_back("+" + node->name);
+            } else {
+                passing.push_back(node);
+            }
+        }
+        runFrames(1);
+        for (const Ref<Node>& node : passing) {
+            destroyNow(node);
+        }
+        runFrames(1);
+    }
+    reclaim();
+    reclaim();
+    physics::setAutoStep(true);
+    runFrames(1);
+    EXPECT_THAT(feeler->take(), UnorderedElementsAreArray(stayed));
+    runFrames(1);
+    EXPECT_THAT(feeler->take(), IsEmpty());
+}
+
 TEST_F(PhysicsTest, UnderRandomChangesEntersAndExitsAddUpToWhatOverlaps) {
     constexpr int kCount = 40;
     constexpr int kLayers[] = {Layer::Hazard, Layer::Agent, Layer::Wall, Layer::AgentHitbox, Layer::Marker};

@@ -26,6 +26,8 @@ std::chrono::nanoseconds spentInBox2d{};
 std::uint64_t latestRevision = 0;
 /// How many of the latest changes a world remembers the areas of.
 constexpr std::size_t kRememberedChanges = 4096;
+/// So many colliders may wait for the first step of a world that stands still before any that left are let go of.
+constexpr std::size_t kFewWaiting = 64;
 
 template <class Visit>
 void forLayersIn(LayerMask mask, Visit visit) {
@@ -361,11 +363,10 @@ void PhysicsWorld::step() {
     refresh();
     if (!autoStep) {
         box2d_.ClearForces();
-        for (auto* waiting : {&needingPartners_, &needingFixtures_}) {
-            std::erase_if(*waiting, [](const ProxyPtr& proxy) { return proxy->retired; });
-        }
+        dropRetiredWaiting();
         return;
     }
+    keptWaiting_ = 0;
 
     for (const ProxyPtr& proxy : needingFixtures_) {
         updateFixtures(*proxy);
@@ -390,6 +391,19 @@ void PhysicsWorld::step() {
     stale_.clear();
     findPartners();
     updateContacts();
+}
+
+/// While the world stands still, as it does through a floor's build, the colliders that enter it wait in these lists
+/// for the first step, and only those that left again need letting go of. They are let go of once the lists have
+/// doubled since the last time, rather than at every step, which walked thousands of waiting colliders each time.
+void PhysicsWorld::dropRetiredWaiting() {
+    if (needingPartners_.size() + needingFixtures_.size() < 2 * keptWaiting_ + kFewWaiting) {
+        return;
+    }
+    for (auto* waiting : {&needingPartners_, &needingFixtures_}) {
+        std::erase_if(*waiting, [](const ProxyPtr& proxy) { return proxy->retired; });
+    }
+    keptWaiting_ = needingPartners_.size() + needingFixtures_.size();
 }
 
 void PhysicsWorld::refresh() {

@@ -241,6 +241,7 @@ private:
 
     // physics_world.cpp
     void noteChange(Bounds area);
+    void dropRetiredWaiting();
     void refresh(ColliderProxy& proxy, bool carriedByStep);
     void leaveIndex(ColliderProxy& proxy);
     static bool mayMeet(const ColliderProxy& one, const ColliderProxy& other);
@@ -283,6 +284,8 @@ private:
     std::vector<ProxyPtr> stale_;
     std::vector<ProxyPtr> needingPartners_;
     std::vector<ProxyPtr> needingFixtures_;
+    /// How many waited in both lists after those that had left were last let go of, while the world stood still.
+    std::size_t keptWaiting_ = 0;
 
     std::unordered_map<std::uint64_t, Contact> contactsByPair_;
     /// Oldest first.
