@@ -17,6 +17,7 @@ void TraitRecords::add(Shared<Trait> trait) {
         ++emptyHandles_;
     }
     Base::add(std::move(trait));
+    restamp();
 }
 
 void TraitRecords::insert(int index, Shared<Trait> trait) {
@@ -34,7 +35,13 @@ void TraitRecords::clear() {
     noteAll();
 }
 
+void TraitRecords::restamp() {
+    static std::uint64_t lastStamp = 0;
+    stamp_ = ++lastStamp;
+}
+
 void TraitRecords::noteAll() {
+    restamp();
     names_ = 0;
     emptyHandles_ = 0;
     for (const Shared<Trait>& trait : items()) {

@@ -27,6 +27,9 @@ public:
     /// False when no listed trait can have this name; true when one may. Answers nothing while an empty handle is
     /// listed, since a walk over the names then fails on it.
     bool mayHold(std::string_view traitName) const { return emptyHandles_ > 0 || (names_ & bitOf(traitName)) != 0; }
+    /// Taken afresh, from a count that every list shares, whenever the list changes; a copy takes its list's. So two
+    /// reads with the same stamp saw the same traits, and what was worked out from them still holds.
+    std::uint64_t stamp() const { return stamp_; }
 
     // Changes
     void add(Shared<Trait> trait);
@@ -44,9 +47,12 @@ private:
         return std::uint64_t{1} << (mix % kBits);
     }
     void noteAll();
+    void restamp();
 
     std::uint64_t names_ = 0;
     int emptyHandles_ = 0;
+    /// 0 for a list that has never changed, and so holds nothing.
+    std::uint64_t stamp_ = 0;
 };
 
 }  // namespace gorvanth

@@ -135,4 +135,17 @@ void Relationship::SetInitialRelType(std::string myRelType) {
     }
 }
 
+void Relationship::setRelTypeAndInitial(const std::string& myRelType) {
+    if (relationsFrozen(*this)) {
+        SetRelType(myRelType);
+        SetInitialRelType(myRelType);
+        return;
+    }
+    SetRelType(myRelType);
+    initialRelType = myRelType;
+    if (const std::optional<relStatus> code = relationCode(myRelType)) {
+        initialRelTypeCode = *code;
+    }
+}
+
 }  // namespace gorvanth

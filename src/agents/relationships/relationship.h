@@ -18,6 +18,9 @@ public:
     bool HasLOS(std::string_view LOStype) const;
     void SetRelType(std::string myRelType);
     void SetInitialRelType(std::string myRelType);
+    /// `SetRelType` and then `SetInitialRelType` with the same name, as a relation given at set-up is. Unless either
+    /// agent's relations never change, the first has already put the other agent in the lists that the second would.
+    void setRelTypeAndInitial(const std::string& myRelType);
 
     // The pair
     Ref<Agent> agent;      ///< the one this record is about

@@ -11,18 +11,13 @@
 
 namespace gorvanth {
 
-/// While one lives, the rule book of starting relations works out each agent's kind once and remembers it, for a
-/// set-up that pairs every agent with every other. No rule changes an agent's kind; whatever else may, such as a
-/// transformation, must not happen while one lives. The memo of a set-up that pairs everyone remembers the traits that
-/// the rules ask about in the same way, since no rule gives or takes a trait.
-struct StartingRelationsMemoOptions {
-    /// The set-up pairs every agent with every other, and the rule book leaves out the pairings that no rule is about.
-    bool pairsEveryone = false;
-};
-
+/// While one lives, the rule book of starting relations works out once what each agent brings to a pairing, whoever
+/// the other is, and leaves out the pairings that no rule is about. What it works out holds because no rule changes an
+/// agent's kind, gives or takes a trait, or changes the few flags that it reads; whatever else may, such as a
+/// transformation, must not happen while one lives.
 class StartingRelationsMemo {
 public:
-    explicit StartingRelationsMemo(StartingRelationsMemoOptions options = {});
+    StartingRelationsMemo();
     ~StartingRelationsMemo();
     StartingRelationsMemo(const StartingRelationsMemo&) = delete;
     StartingRelationsMemo& operator=(const StartingRelationsMemo&) = delete;
@@ -173,11 +168,17 @@ public:
     List<int> hostileStreamingList;
 
     // Working state
-    /// The agent's kind as the rule book of starting relations last worked it out, and the memo that was open then.
+    /// The agent's kind as the rule book of starting relations last worked it out, and the name it was worked out
+    /// from: a floor's agents meet every newcomer, and their names seldom change.
     std::uint8_t startingKind = 0;
-    /// What the rule book found the agent brings to any pairing, worked out with the kind.
+    std::string startingKindName;
+    /// What the rule book notices of the agent's traits, and the stamp of the list of traits it was read from.
+    std::uint8_t startingTraitMarks = 0;
+    std::uint64_t startingTraitStamp = 0;
+    /// What the rule book found the agent brings to any pairing, and the memo that was open then, which remembers
+    /// its kind too.
     std::uint8_t startingRoles = 0;
-    std::uint32_t startingKindMemo = 0;
+    std::uint32_t startingRolesMemo = 0;
     Ref<Agent> cantAddStrikesAgent;
     bool resettingAllRelationships = false;
     bool joiningParty = false;

@@ -119,8 +119,7 @@ void Relationships::SetRelInitial(Ref<Agent> otherAgent, std::string newRel, boo
     }
     const auto setRecord = [&](const Shared<Relationship>& record) {
         agent->objectMult->SetRel(otherAgent, newRel, mustSendToClient);
-        record->SetRelType(newRel);
-        record->SetInitialRelType(newRel);
+        record->setRelTypeAndInitial(newRel);
     };
     // Nearly always one record is about the other agent, and the list knows where.
     if (!RelList.holdsEmptyHandles() && RelList.countOfAgent(otherAgent) <= 1) {

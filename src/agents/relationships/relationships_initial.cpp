@@ -72,7 +72,7 @@ enum class Kind : std::uint8_t {
     Count,
 };
 
-Kind kindByName(const Agent& someone) {
+Kind kindByName(std::string_view name) {
     static const Map<std::string, Kind> kByName{
         {"Alien", Kind::Alien},
         {"Assassin", Kind::Assassin},
@@ -112,21 +112,19 @@ Kind kindByName(const Agent& someone) {
         {"WerewolfB", Kind::WerewolfB},
         {"Zombie", Kind::Zombie},
     };
-    const Kind* found = kByName.find(someone.agentName());
+    const Kind* found = kByName.find(name);
     return found ? *found : Kind::Other;
 }
 
 /// Counts the memos: the one open now, or 0 while none is. An agent's relations keep the number of the memo in which
-/// its kind was last worked out, so an open memo knows a kind with two reads and a closed one forgets them all at once.
-struct KindMemory {
+/// its roles were last worked out, so an open memo knows them with two reads and a closed one forgets them all at once.
+struct RolesMemory {
     int openMemos = 0;
     std::uint32_t current = 0;
     std::uint32_t opened = 0;
-    /// The memo open now is of a set-up that pairs everyone, which works out the marks too.
-    bool marks = false;
 };
 
-KindMemory kindMemory;
+RolesMemory rolesMemory;
 
 bool trait(const StatusEffects& effects, std::string_view name) {
     return effects.hasTrait(name);
@@ -144,7 +142,7 @@ constexpr std::uint8_t kNoticed = 2;    ///< it has a look or a feud that some r
 
 /// The traits that give a mark. An agent holds few traits, so its marks are read from its own list of them rather
 /// than by asking it for each of these.
-const Map<std::string, std::uint8_t>& traitMarks() {
+const Map<std::string, std::uint8_t>& traitMarksByName() {
     static const Map<std::string, std::uint8_t> kMarks = [] {
         Map<std::string, std::uint8_t> marks;
         for (const char* acting :
@@ -161,16 +159,28 @@ const Map<std::string, std::uint8_t>& traitMarks() {
     return kMarks;
 }
 
-/// The marks that do not change while a memo is open: traits, which no rule gives, a debt toward the police, which
-/// only a player's rule changes, and flags and saved relations that the rules only read.
-std::uint8_t rolesOf(const Agent& someone, const Relationships& relations) {
-    const StatusEffects& effects = *someone.statusEffects;
-    std::uint8_t roles = 0;
+/// The marks that an agent's traits give. A floor's agents meet every newcomer, and their traits seldom change in
+/// between, so the marks are read again only once the list of traits has changed.
+std::uint8_t traitMarksOf(const StatusEffects& effects, Relationships& relations) {
+    if (effects.TraitList.stamp() == relations.startingTraitStamp) {
+        return relations.startingTraitMarks;
+    }
+    std::uint8_t marks = 0;
     for (int index = 0; index < effects.TraitList.size(); ++index) {
-        if (const std::uint8_t* marks = traitMarks().find(effects.TraitList[index]->traitName)) {
-            roles |= *marks;
+        if (const std::uint8_t* traitMarks = traitMarksByName().find(effects.TraitList[index]->traitName)) {
+            marks |= *traitMarks;
         }
     }
+    relations.startingTraitMarks = marks;
+    relations.startingTraitStamp = effects.TraitList.stamp();
+    return marks;
+}
+
+/// The marks that do not change while a memo is open: traits, which no rule gives, a debt toward the police, which
+/// only a player's rule changes, and flags and saved relations that the rules only read.
+std::uint8_t rolesOf(const Agent& someone, Relationships& relations) {
+    const StatusEffects& effects = *someone.statusEffects;
+    std::uint8_t roles = traitMarksOf(effects, relations);
     const bool savedRelations = !relations.alignedStreamingList.empty() || !relations.loyalStreamingList.empty() ||
                                 !relations.friendlyStreamingList.empty() ||
                                 !relations.submissiveStreamingList.empty() || !relations.neutralStreamingList.empty() ||
@@ -182,19 +192,27 @@ std::uint8_t rolesOf(const Agent& someone, const Relationships& relations) {
     return roles;
 }
 
-/// An agent's kind: worked out once while a memo is open, each time while none is. The memo of a set-up that pairs
-/// everyone with everyone works out the agent's marks with it; a newcomer meets each agent of the floor twice, and
-/// the marks of all of them would cost it more than the rules that they spare.
-Kind kindOf(const Agent& someone, Relationships& relations) {
-    if (kindMemory.current == 0) {
-        return kindByName(someone);
+/// The kind of an agent, worked out again only when its name has changed, and while a memo is open, its roles.
+[[gnu::noinline]] Kind workOutKind(const Agent& someone, Relationships& relations) {
+    const std::string& name = someone.agentName();
+    if (name != relations.startingKindName) {
+        relations.startingKind = static_cast<std::uint8_t>(kindByName(name));
+        relations.startingKindName = name;
     }
-    if (relations.startingKindMemo != kindMemory.current) {
-        relations.startingKind = static_cast<std::uint8_t>(kindByName(someone));
-        relations.startingRoles = kindMemory.marks ? rolesOf(someone, relations) : 0;
-        relations.startingKindMemo = kindMemory.current;
+    if (rolesMemory.current != 0) {
+        relations.startingRoles = rolesOf(someone, relations);
+        relations.startingRolesMemo = rolesMemory.current;
     }
     return static_cast<Kind>(relations.startingKind);
+}
+
+/// An agent's kind, worked out once in an open memo. A newcomer meets every agent of the floor, each of them twice,
+/// so what the memo knows is read in place.
+Kind kindOf(const Agent& someone, Relationships& relations) {
+    if (rolesMemory.current != 0 && relations.startingRolesMemo == rolesMemory.current) {
+        return static_cast<Kind>(relations.startingKind);
+    }
+    return workOutKind(someone, relations);
 }
 
 using KindSet = std::uint64_t;
@@ -289,7 +307,7 @@ bool challenge(std::string_view name) {
 /// first one's gates ask of it: a player, a party, and coworkers are asked each time, since rules may change them.
 bool noRuleApplies(const Agent& A, const Relationships& ra, Kind kindA, const Agent& B, const Relationships& rb,
                    Kind kindB) {
-    return kindMemory.marks && (ra.startingRoles & kActsFirst) == 0 && (rb.startingRoles & kNoticed) == 0 &&
+    return rolesMemory.current != 0 && (ra.startingRoles & kActsFirst) == 0 && (rb.startingRoles & kNoticed) == 0 &&
            !kindsMeetInARule(kindA, kindB) && A.isPlayer == 0 && A.playerColor() == 0 && !A.employer &&
            !ra.joiningParty && !(A.ownerID >= 1 && A.ownerID == B.ownerID);
 }
@@ -321,8 +339,6 @@ struct Pairing {
           effectsB(*B.statusEffects),
           kindA(kindOf(A, ra)),
           kindB(kindOf(B, rb)) {}
-
-    bool noRuleApplies() const { return gorvanth::noRuleApplies(A, ra, kindA, B, rb, kindB); }
 
     bool aIs(Kind kind) const { return kindA == kind; }
     bool bIs(Kind kind) const { return kindB == kind; }
@@ -948,32 +964,9 @@ void killerRobot(Pairing& p) {
     }
 }
 
-}  // namespace
-
-StartingRelationsMemo::StartingRelationsMemo(StartingRelationsMemoOptions options) {
-    if (kindMemory.openMemos++ == 0) {
-        // Never 0, which stands for no memo.
-        kindMemory.opened = kindMemory.opened == UINT32_MAX ? 1 : kindMemory.opened + 1;
-        kindMemory.current = kindMemory.opened;
-        kindMemory.marks = options.pairsEveryone;
-    }
-}
-
-StartingRelationsMemo::~StartingRelationsMemo() {
-    if (--kindMemory.openMemos == 0) {
-        kindMemory.current = 0;
-        kindMemory.marks = false;
-    }
-}
-
-void Relationships::SetupRelationshipOriginal(Ref<Agent> otherAgent) {
-    if (gc->levelType == "HomeBase") {
-        return;
-    }
-    Pairing pairing(agent, otherAgent);
-    if (pairing.noRuleApplies()) {
-        return;
-    }
+/// The gates and the rules, for a pairing that one of them may be about.
+void applyRuleBook(Ref<Agent> first, Ref<Agent> second) {
+    Pairing pairing(first, second);
     if (countsAsPlayer(pairing.A) && countsAsPlayer(pairing.B)) {
         pairing.both("Aligned");
         return;
@@ -1024,6 +1017,35 @@ void Relationships::SetupRelationshipOriginal(Ref<Agent> otherAgent) {
     killerRobot(pairing);
 }
 
+}  // namespace
+
+StartingRelationsMemo::StartingRelationsMemo() {
+    if (rolesMemory.openMemos++ == 0) {
+        // Never 0, which stands for no memo.
+        rolesMemory.opened = rolesMemory.opened == UINT32_MAX ? 1 : rolesMemory.opened + 1;
+        rolesMemory.current = rolesMemory.opened;
+    }
+}
+
+StartingRelationsMemo::~StartingRelationsMemo() {
+    if (--rolesMemory.openMemos == 0) {
+        rolesMemory.current = 0;
+    }
+}
+
+void Relationships::SetupRelationshipOriginal(Ref<Agent> otherAgent) {
+    if (gc->levelType == "HomeBase") {
+        return;
+    }
+    // Most pairings are of two agents that no rule is about. While a memo is open they are told apart from a few
+    // fields, and left before the pairing is made in full.
+    Agent& B = *otherAgent;
+    Relationships& rb = *B.relationships;
+    if (!noRuleApplies(*agent, *this, kindOf(*agent, *this), B, rb, kindOf(B, rb))) {
+        applyRuleBook(agent, otherAgent);
+    }
+}
+
 void Relationships::setUpStartingRelationsWith(const List<Ref<Agent>>& others) {
     if (gc->levelType == "HomeBase") {
         return;
@@ -1034,12 +1056,11 @@ void Relationships::setUpStartingRelationsWith(const List<Ref<Agent>>& others) {
         if (other == agent) {
             continue;
         }
-        // Most pairings of a floor are of two agents that no rule is about. Told apart here from a few fields, they
-        // are not made in full as each pairing that goes through the rules is.
+        // As `SetupRelationshipOriginal` does, with the holder's kind read once.
         Agent& B = *other;
         Relationships& rb = *B.relationships;
         if (!noRuleApplies(holder, *this, holderKind, B, rb, kindOf(B, rb))) {
-            SetupRelationshipOriginal(other);
+            applyRuleBook(agent, other);
         }
     }
 }

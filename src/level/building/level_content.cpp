@@ -333,7 +333,7 @@ void grantExtraLives() {
 void LoadLevel::SetupRels() {
     const List<Ref<Agent>>& agents = gc->agentList;
     {
-        const StartingRelationsMemo memo({.pairsEveryone = true});
+        const StartingRelationsMemo memo;
         for (int i = 0; i < agents.size(); ++i) {
             agents[i]->relationships->setUpStartingRelationsWith(agents);
             Reseed(i);

@@ -105,6 +105,25 @@ TEST_F(GameTest, AKindIsRememberedOnlyWhileOneSetUpLasts) {
     EXPECT_EQ(cop->relationships->GetRel(other), "Aligned") << "a set-up later on reads the kind again";
 }
 
+/// What a newcomer's set-up works out of the agents already there is kept from one newcomer to the next, and must be
+/// worked out again once their traits or names have changed.
+TEST_F(GameTest, ANewcomerMeetsOthersAsTheyAreNow) {
+    startInArena("Soldier");
+    const Ref<Agent> host = spawnAgent("Slum", at(3));
+    host->statusEffects->AddTrait("HatesScientist");
+    const Ref<Agent> renamed = spawnAgent("Slum", at(-3));
+    spawnAgent("Slum", at(0, 3));
+    host->statusEffects->AddTrait("DontHitOwnKind");
+    const Ref<Agent> guest = spawnAgent("Slum", at(0, -3));
+    EXPECT_EQ(guest->relationships->GetRel(host), "Friendly") << "a trait gained since the last newcomer";
+
+    renamed->setAgentName("Cop");
+    renamed->enforcer = true;
+    const Ref<Agent> cop = spawnAgent("Cop", at(3, 3));
+    EXPECT_EQ(cop->relationships->GetRel(renamed), "Aligned") << "a kind taken since the last newcomer";
+    EXPECT_EQ(renamed->relationships->GetRel(cop), "Aligned");
+}
+
 /// A set-up that pairs everyone leaves out the pairings that no rule is about. Every pairing of a crowd of the kinds,
 /// looks, feuds and owners that the rules name must come out of it as it does from the whole book.
 TEST_F(GameTest, PairingsThatASetUpLeavesOutComeOutAsTheWholeBookHasThem) {
@@ -180,13 +199,13 @@ TEST_F(GameTest, PairingsThatASetUpLeavesOutComeOutAsTheWholeBookHasThem) {
     const std::vector<std::string> wholeBook = relations();
     startOver();
     {
-        const StartingRelationsMemo memo({.pairsEveryone = true});
+        const StartingRelationsMemo memo;
         meetAll();
     }
     EXPECT_EQ(relations(), wholeBook);
     startOver();
     {
-        const StartingRelationsMemo memo({.pairsEveryone = true});
+        const StartingRelationsMemo memo;
         for (const Ref<Agent>& first : crowd) {
             first->relationships->setUpStartingRelationsWith(crowd);
         }

@@ -233,6 +233,48 @@ TEST_F(GameTest, AlignedAndLoyalShareOneEntryAndNeutralLeavesEveryList) {
     EXPECT_EQ(rels.GetRelCode(other), relStatus::Neutral) << "a name outside the seven keeps the code";
 }
 
+/// A relation given at set-up takes both names in one step, which must leave the record and the holder's lists as
+/// the two setters one after the other do: from every relation, to every name, with either agent fixed in its ways.
+TEST_F(GameTest, ARelationGivenAtSetUpEndsAsTheTwoSettersLeaveIt) {
+    startInArena("Soldier");
+    const Ref<Agent> holder = spawnAgent("Slum", at(3));
+    const Ref<Agent> other = spawnAgent("Slum", at(-3));
+    Relationships& rels = *holder->relationships;
+    const auto state = [&] {
+        const Shared<Relationship> record = rels.GetRelationship(other);
+        const auto count = [&](const List<Ref<Agent>>& list) {
+            return std::to_string(list.count([&](const Ref<Agent>& a) { return a == other; }));
+        };
+        return record->relType + "/" + record->initialRelType + " " +
+               std::to_string(static_cast<int>(record->relTypeCode)) +
+               std::to_string(static_cast<int>(record->initialRelTypeCode)) + " lists " + count(rels.hateList) +
+               count(rels.alignedList) + count(rels.loyalList) + count(rels.alignedLoyalList);
+    };
+    const char* names[] = {"Neutral", "Aligned", "Loyal", "Friendly", "Annoyed", "Hateful", "Submissive", "Dead"};
+    for (const auto& [holderFixed, otherFixed] : {std::pair{false, false}, {true, false}, {false, true}}) {
+        for (const char* before : names) {
+            for (const char* given : names) {
+                const auto startFrom = [&] {
+                    holder->dontChangeRelationships = false;
+                    other->dontChangeRelationships = false;
+                    rels.GetRelationship(other)->SetRelType(before);
+                    rels.GetRelationship(other)->SetInitialRelType(before);
+                    holder->dontChangeRelationships = holderFixed;
+                    other->dontChangeRelationships = otherFixed;
+                };
+                startFrom();
+                rels.GetRelationship(other)->SetRelType(given);
+                rels.GetRelationship(other)->SetInitialRelType(given);
+                const std::string apart = state();
+                startFrom();
+                rels.GetRelationship(other)->setRelTypeAndInitial(given);
+                EXPECT_EQ(state(), apart) << before << " to " << given << (holderFixed ? ", holder fixed" : "")
+                                          << (otherFixed ? ", other fixed" : "");
+            }
+        }
+    }
+}
+
 TEST_F(GameTest, StrikesWarnThenAnnoyThenTurnAShopkeeperHateful) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Agent> keeper = spawnAgent("Shopkeeper", at(3));
