@@ -154,22 +154,27 @@ void UIHandle::placeControl(std::string_view key, const DragObjectConfigNode& no
     }
 }
 
+namespace {
+
 /// Hiding a touch button takes its picture away and lets fingers through; whether it is up stays with its object.
+void showTouchButton(const Ref<TouchButton>& button, const Ref<Image>& image, bool shown) {
+    if (button) {
+        button->interactable = shown;
+        // The name on the button's face goes with its picture.
+        if (const Ref<Node> text = button->node()->find("Text"); text && text->get<Label>()) {
+            text->get<Label>()->setEnabled(shown);
+        }
+    }
+    if (image) {
+        image->setEnabled(shown);
+    }
+}
+
+}  // namespace
+
 void UIHandle::showTouchButtons(bool shown) {
-    for (const Ref<TouchButton> button : {backpackTouchBtn, skillpackTouchBtn}) {
-        if (button) {
-            button->interactable = shown;
-            // The name on the button's face goes with its picture.
-            if (const Ref<Node> text = button->node()->find("Text"); text && text->get<Label>()) {
-                text->get<Label>()->setEnabled(shown);
-            }
-        }
-    }
-    for (const Ref<Image> image : {backpackTouchBtnImage, skillpackTouchBtnImage}) {
-        if (image) {
-            image->setEnabled(shown);
-        }
-    }
+    showTouchButton(backpackTouchBtn, backpackTouchBtnImage, shown);
+    showTouchButton(skillpackTouchBtn, skillpackTouchBtnImage, shown);
 }
 
 void UIHandle::showExtraButtons(bool shown) {
@@ -221,18 +226,8 @@ void UIHandle::onUpdate() {
         return;
     } else if (skillStick) {
         SetUI();
-        if (skillpackTouchBtn) {
-            skillpackTouchBtn->interactable = false;
-        }
-        if (skillpackTouchBtnImage) {
-            skillpackTouchBtnImage->setEnabled(false);
-        }
-        if (backpackTouchBtn) {
-            backpackTouchBtn->interactable = true;
-        }
-        if (backpackTouchBtnImage) {
-            backpackTouchBtnImage->setEnabled(true);
-        }
+        showTouchButton(skillpackTouchBtn, skillpackTouchBtnImage, false);
+        showTouchButton(backpackTouchBtn, backpackTouchBtnImage, true);
         if (BtnSkill) {
             TouchJoystickSkill->setAnchors(BtnSkill->anchorMin(), BtnSkill->anchorMax());
             TouchJoystickSkill->setAnchoredPosition(BtnSkill->anchoredPosition());

@@ -26,6 +26,8 @@
 #include "hud/widgets/minimap.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "input/touch/mobile_joystick_controller.h"
+#include "input/touch/ui_handle.h"
+#include "input/touch/ui_setting_panel_window.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "menus/menu_gui.h"
@@ -232,6 +234,33 @@ TEST_F(TouchControlsTest, AnAimedAbilityIsUsedWhenTheSkillStickIsLetGoOutsideIts
         runFor(0.3s);
         EXPECT_EQ(15 - laser->invItemCount, row.shots);
     }
+}
+
+TEST_F(TouchControlsTest, TheSkillStickTakesTheSkillButtonsPlaceAndTheCancelButtonShowsWhenThereIsSomethingToCancel) {
+    startOnPhone("Alien");  // whose mind control is aimed
+    const Ref<UIHandle> handle = UIHandle::Instance;
+    runFrames(3);
+    ASSERT_TRUE(handle->TouchJoystickSkill->node()->activeInHierarchy());
+    EXPECT_EQ(handle->TouchJoystickSkill->anchoredPosition(), handle->BtnSkill->anchoredPosition());
+    EXPECT_EQ(handle->TouchJoystickSkill->size(), handle->BtnSkill->size());
+    EXPECT_TRUE(handle->backpackTouchBtn->interactable) << "the inventory button stays with the stick";
+    EXPECT_TRUE(handle->backpackTouchBtn->node()->find("Text")->get<Label>()->enabled()) << "and keeps its name";
+
+    const Ref<Node> cancel = control("ButtonCancel");
+    struct Row {
+        bool newMode;
+        bool aiming;
+        bool shown;
+    };
+    for (const Row row : {Row{true, false, false}, Row{true, true, true}, Row{false, false, true}}) {
+        UISettingPanelWindow::ControlModeBool = row.newMode;
+        touch()->_right_stick_controller->setIsTouching(row.aiming);
+        touch()->isAiming = row.aiming;
+        runFrames(2);
+        EXPECT_EQ(cancel->activeInHierarchy(), row.shown) << row.newMode << row.aiming;
+    }
+    touch()->_right_stick_controller->setIsTouching(false);
+    touch()->isAiming = false;
 }
 
 TEST_F(TouchControlsTest, TheAimBorderDependsOnAutoAimAndTheSkillStick) {
