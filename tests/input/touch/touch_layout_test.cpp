@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
@@ -193,12 +191,10 @@ TEST_F(TouchLayoutTest, AForbiddenCornerSendsListedControlsBackAndResizingKeepsT
     const std::string before = prefs::getString(Panel::NewSaveName);
     editor()->OnBtnRevertClick();
     EXPECT_EQ(view("1008")->ConfigNode()->size, 30);
-    engine::resetNotBuiltReached();
+    EXPECT_FALSE(reachedUnbuilt("MenuGUI::OpenMainMenu"));
     editor()->OnBtnCancelClick();
     EXPECT_FALSE(Panel::isShowing);
-    EXPECT_TRUE(std::ranges::any_of(engine::notBuiltReached(), [](const std::string& name) {
-        return name.find("OpenMainMenu") != std::string::npos;
-    })) << "a cancel goes back to the menu";
+    EXPECT_TRUE(reachedUnbuilt("MenuGUI::OpenMainMenu")) << "a cancel goes back to the menu";
     EXPECT_EQ(prefs::getString(Panel::NewSaveName), before) << "a reset is stored only by a save";
 }
 
