@@ -246,7 +246,7 @@ void shadeBesideSideDoors(TileInfo& tiles, int x, int y, Vec2 origin) {
 }
 
 /// SetupWallTile(x, y, false) for a wall of the pass over the level grid, with the same steps in the same order.
-void paintLevelWall(TileInfo& tiles, const PaintedWalls& pass, int x, int y) {
+void paintLevelWall(TileInfo& tiles, PaintedWalls& pass, int x, int y) {
     tiles.origX = x;
     tiles.origY = y;
     if (tiles.myTileArrayOrig != tiles.tileArray) {
@@ -275,7 +275,7 @@ void paintLevelWall(TileInfo& tiles, const PaintedWalls& pass, int x, int y) {
 
 /// Every wall of the level grid, column by column as SetupWallTiles goes: the middles of runs draw their faces in this
 /// order, and a wall's shadows fall on tiles that the walls after it paint again.
-void paintLevelWalls(TileInfo& tiles, const PaintedWalls& pass) {
+void paintLevelWalls(TileInfo& tiles, PaintedWalls& pass) {
     for (int x = kFirstPainted; x <= kLastPainted; x++) {
         for (int y = kFirstPainted; y <= kLastPainted; y++) {
             const WallCell& cell = pass.cell(x, y);
@@ -291,6 +291,37 @@ void paintLevelWalls(TileInfo& tiles, const PaintedWalls& pass) {
 }
 
 }  // namespace
+
+void writeWallInPass(TileInfo& tiles, PaintedWalls& pass, int x, int y, int wall, int top, const TopPieces& pieces) {
+    TileGrid& grid = *tiles.tileArray;
+    TileData& tile = *grid(x, y);
+    tiles.tilemapWalls->setTile(x, y, 0, frontTile(wall, tile.wallMaterialOffset));
+    pass.read(x, y);
+    tile.wallTileBeforeOffset = wall;
+
+    tiles.justSetWallTop = true;
+    TileMap& tops = *tiles.tilemapWallTops;
+    if (!tiles.dynamicWallTops) {
+        tops.setTile(x, y + 1, 0, tile.wallMaterialOffsetTop + top);
+    }
+    grid(x, y + 1)->wallTileBeforeOffsetTop = top;
+    if (tiles.curTileArrayUnreachable.get() != tiles.tileArray.get()) {
+        tiles.curTileArrayUnreachable = tiles.tileArray;
+    }
+    if (!tiles.dynamicWallTops) {
+        return;
+    }
+    const std::pair<const PieceRow&, borderType> inOrder[] = {
+        {kBorderN, pieces.n}, {kBorderS, pieces.s},   {kBorderE, pieces.e},
+        {kBorderW, pieces.w}, {kOverN, pieces.overN}, {kOverS, pieces.overS},
+    };
+    for (const auto& [piece, type] : inOrder) {
+        const int offset = piece.offsets[static_cast<int>(type)];
+        if (offset != kKeep) {
+            writeLevelPiece(tops, piece.layer, offset, x, y + 1, &tile);
+        }
+    }
+}
 
 void TileInfo::SetupWallTiles(bool singleChunk, Shared<StreamingTileArray> tempLastStreamingTileArray) {
     const int first = singleChunk ? 0 : kFirstPainted;

@@ -222,10 +222,9 @@ void writeIfGiven(TileInfo& tiles, void (TileInfo::*writer)(int, int, borderType
     }
 }
 
-/// Paints the wall at (x, y), its top and the six pieces of the top, by the pattern rule's row for the walls of the
-/// same kind around it, as `same(dx, dy)` tells them.
+/// The pattern rule's row for the walls of the same kind around (x, y), as `same(dx, dy)` tells them.
 template <class Same>
-void paintShape(TileInfo& tiles, int x, int y, Same same) {
+const WallShape& shapeAmong(Same same) {
     const bool east = same(1, 0);
     const bool west = same(-1, 0);
     const bool north = same(0, 1);
@@ -236,11 +235,11 @@ void paintShape(TileInfo& tiles, int x, int y, Same same) {
     const bool northEast = same(1, 1);
     const int sides = (east ? kE : 0) | (west ? kW : 0) | (north ? kN : 0) | (south ? kS : 0);
     const int diagonals = (northEast ? kNE : 0) | (northWest ? kNW : 0) | (southEast ? kSE : 0) | (southWest ? kSW : 0);
+    return shapeFor(sides, diagonals);
+}
 
-    const WallShape& shape = shapeFor(sides, diagonals);
-    tiles.setWall(x, y, shape.wall);
-    tiles.setWallTop(x, y + 1, shape.top);
-    writeTopPieces(tiles, x, y + 1, {shape.n, shape.s, shape.e, shape.w, shape.overN, shape.overS});
+TopPieces piecesOf(const WallShape& shape) {
+    return {shape.n, shape.s, shape.e, shape.w, shape.overN, shape.overS};
 }
 
 /// Casts the shadows of the wall at (x, y) north, north-east and east of it, from what `exists(dx, dy, type)` tells of
@@ -304,16 +303,22 @@ void TileLogic::onCreate() {
 }
 
 void TileLogic::SetupWalls(int x, int y) {
-    const WallReader walls(*ti);
-    paintShape(*ti, x, y, [&](int dx, int dy) { return walls.exists(x + dx, y + dy, tileExistType::SameType); });
+    TileInfo& tiles = *ti;
+    const WallReader walls(tiles);
+    const WallShape& shape =
+        shapeAmong([&](int dx, int dy) { return walls.exists(x + dx, y + dy, tileExistType::SameType); });
+    tiles.setWall(x, y, shape.wall);
+    tiles.setWallTop(x, y + 1, shape.top);
+    writeTopPieces(tiles, x, y + 1, piecesOf(shape));
 }
 
-void TileLogic::SetupWallsInPass(const PaintedWalls& pass, int x, int y) {
+void TileLogic::SetupWallsInPass(PaintedWalls& pass, int x, int y) {
     const wallMaterialType own = pass.cell(x, y).material;
-    paintShape(*ti, x, y, [&](int dx, int dy) {
+    const WallShape& shape = shapeAmong([&](int dx, int dy) {
         const WallCell& next = pass.cell(x + dx, y + dy);
         return next.painted && next.material == own;
     });
+    writeWallInPass(*ti, pass, x, y, shape.wall, shape.top, piecesOf(shape));
 }
 
 void TileLogic::setupWallNearDoor(int x, int y, int nearDoor) {

@@ -19,7 +19,7 @@ public:
 
     /// SetupWalls and SetupShadows for a wall of the pass over the whole level grid: they read the neighbours from the
     /// pass's copy of the grid, with none of the questions that a wall painted alone must ask of each.
-    void SetupWallsInPass(const PaintedWalls& pass, int x, int y);
+    void SetupWallsInPass(PaintedWalls& pass, int x, int y);
     void SetupShadowsInPass(const PaintedWalls& pass, int x, int y);
 };
 

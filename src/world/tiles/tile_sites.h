@@ -191,6 +191,11 @@ struct TopPieces {
 /// another. In the level grid the tile, the map and the wall below are found once for all six.
 void writeTopPieces(TileInfo& tiles, int x, int y, const TopPieces& pieces);
 
+/// setWall(x, y, wall), setWallTop(x, y + 1, top) and writeTopPieces(x, y + 1, pieces) for a wall of the pass over
+/// the whole level grid, whose tile, maps and neighbours the pass has found to be there: each wall of the level is
+/// painted so, and the checks that each of those makes alone are made once for the pass.
+void writeWallInPass(TileInfo& tiles, PaintedWalls& pass, int x, int y, int wall, int top, const TopPieces& pieces);
+
 /// The collider step of a painted wall tile: its face, its box and its light obstacle.
 void wallColliderStep(TileInfo& tiles, int x, int y, const Shared<TileGrid>& grid);
 
