@@ -46,6 +46,10 @@ public:
 
     /// One draw from the named list, following nested lists down to a plain name.
     std::string RandomSelect(std::string rName, std::string rCategory, std::string valueIfNotExist = "");
+    /// `parseInt(RandomSelect(rName, rCategory)).value_or(fallback)`, with the same draws, for the painters, which draw
+    /// a picture for each of thousands of tiles: a bag of plain names is drawn from without the copies of the names
+    /// and the second look-up that a draw by name makes.
+    int RandomSelectNumber(std::string_view rName, std::string_view rCategory, int fallback);
 
     /// The working list itself.
     Shared<RandomList> RandomSelectPartial(std::string_view rName, std::string_view rCategory);

@@ -94,6 +94,50 @@ TEST_F(RandomSelectionTest, NumbersAreReadOnceWhenAnElementIsMade) {
     EXPECT_EQ(gc->rnd->randomListTableStatic["Numbers"]->elementList.size(), 5);
 }
 
+// The painters draw numbers without the copies of a draw by name; both must take the same from the same bags, with
+// the same draws of the generator, nested lists and names that are no numbers among them.
+TEST_F(RandomSelectionTest, ANumberDrawnIsTheNumberOfTheNameDrawn) {
+    gc->rnd->LoadRandomnessEarly();
+    const auto makeLists = [&](const std::string& prefix) {
+        const Shared<RandomList> faces = gc->rnd->CreateRandomList(prefix + "Faces", "RandomFloorsWalls", "Other");
+        for (const auto& [name, weight] : {std::pair{"1", 3}, {"15", 2}, {"Wall", 1}}) {
+            gc->rnd->CreateRandomElement(faces, name, weight);
+        }
+        const Shared<RandomList> nested = gc->rnd->CreateRandomList(prefix + "Nested", "RandomFloorsWalls", "Other");
+        for (const auto& [name, weight] : {std::pair{prefix + "Faces", 2}, {"7", 1}, {"", 1}}) {
+            gc->rnd->CreateRandomElement(nested, name, weight);
+        }
+    };
+    // The early lists answer the empty name, and both sides draw from that list alike.
+    const Shared<RandomList> unnamed = gc->rnd->randomListTable[""];
+    const List<Shared<RandomElement>> unnamedBag = unnamed->elementList;
+    const auto drawAll = [&](const std::string& prefix, bool asNumbers) {
+        unnamed->elementList = unnamedBag;
+        rng::seed(39);
+        makeLists(prefix);
+        std::vector<int> drawn;
+        for (int round = 0; round < 30; ++round) {
+            for (const std::string& list : {prefix + "Faces", prefix + "Nested", std::string("NoSuchList")}) {
+                drawn.push_back(asNumbers ? gc->rnd->RandomSelectNumber(list, "RandomFloorsWalls", -5)
+                                          : parseInt(gc->rnd->RandomSelect(list, "RandomFloorsWalls")).value_or(-5));
+            }
+        }
+        drawn.push_back(rng::range(0, 1 << 30));
+        return drawn;
+    };
+    const std::vector<int> byName = drawAll("A", false);
+    const std::vector<int> asNumbers = drawAll("B", true);
+    EXPECT_EQ(asNumbers, byName);
+    for (const int number : {1, 15, 7, -5}) {
+        EXPECT_TRUE(std::ranges::find(byName, number) != byName.end()) << number;
+    }
+
+    const Shared<RandomList> chest = gc->rnd->randomListTable["ChestBasic2"];
+    const int before = chest->elementList.size();
+    EXPECT_EQ(gc->rnd->RandomSelectNumber("ChestBasic2", "Basic", -5), -5);
+    EXPECT_EQ(chest->elementList.size(), before) << "a container's items are drawn only by those who ask for items";
+}
+
 TEST_F(RandomSelectionTest, AMultiplayerGameThatCarriesItsTablesStillDrawsButAddsNothing) {
     gc->sessionData->gotData = true;
     gc->sessionData->randomListTable = gc->rnd->randomListTable;

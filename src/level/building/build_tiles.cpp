@@ -67,7 +67,7 @@ int drawDistrictFloor() {
     if (gc->levelTheme < 0 || gc->levelTheme >= kDistrictFloors.size()) {
         return 0;
     }
-    return parseInt(gc->rnd->RandomSelect(kDistrictFloors[gc->levelTheme], "RandomFloorsWalls")).value_or(0);
+    return gc->rnd->RandomSelectNumber(kDistrictFloors[gc->levelTheme], "RandomFloorsWalls", 0);
 }
 
 /// Walls that touch only diagonally, where four chunks meet, would shut the street. Offsets are from the corner tile.

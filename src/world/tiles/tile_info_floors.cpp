@@ -85,7 +85,7 @@ int variantOf(const FloorStyle& style) {
         const auto& v = style.values;
         return gc->Choose(v[0], v[1], v[2], v[3], v[4]);
     }
-    return parseInt(gc->rnd->RandomSelect(style.list, "RandomFloorsWalls")).value_or(0);
+    return gc->rnd->RandomSelectNumber(style.list, "RandomFloorsWalls", 0);
 }
 
 floorMaterialType materialOf(const TileData& tile, int layerNum) {

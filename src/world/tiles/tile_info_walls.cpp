@@ -68,7 +68,7 @@ int middleVariant() {
     if (gc->streamingWorld) {
         return gc->Choose(0, 3, 4, 5, 6);
     }
-    return parseInt(gc->rnd->RandomSelect("WallTiles", "RandomFloorsWalls")).value_or(0);
+    return gc->rnd->RandomSelectNumber("WallTiles", "RandomFloorsWalls", 0);
 }
 
 int frontTile(int wallCode, int materialOffset) {
