@@ -46,6 +46,8 @@ public:
     bool twitchCountdownWasOn = false;
     bool _is_touching_scrolling = false;
     float autoScrollVelocity = 0.0f;  ///< of the phone's follow-scrolling
+    /// Counts the list's routines; one started for a list closed and opened again in one frame ends the one before.
+    int routineGeneration = 0;
 
     // Prices and pool sizes
     int minTraits = 12;

@@ -156,6 +156,7 @@ std::optional<int> ScrollingMenu::pageTarget(std::string& key) {
 }
 
 Routine ScrollingMenu::ScrollingMenuCoroutine() {
+    const int generation = ++routineGeneration;
     bool openedPersonal = agent && agent->mainGUI && agent->mainGUI->openedScrollingMenuPersonal;
     autoScrollVelocity = 0;
     bool firstFrame = true;
@@ -164,6 +165,10 @@ Routine ScrollingMenu::ScrollingMenuCoroutine() {
             openedPersonal = agent->mainGUI->openedScrollingMenuPersonal;
         }
         firstFrame = false;
+        // A list that was closed and opened in the same frame never looks closed here, and has a newer routine.
+        if (generation != routineGeneration) {
+            co_return;
+        }
         if (!((gc->mainGUI->openedScrollingMenu && !isPersonal) || (openedPersonal && isPersonal))) {
             co_return;
         }

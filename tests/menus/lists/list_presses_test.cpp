@@ -384,6 +384,7 @@ TEST_F(ListPressesTest, AConfigurationIsSavedUnderACutNameAndDeletedInTwoPresses
     list.PressedSaveConfigButton(false);
     runFor(1s);
     ScrollingMenu& reopened = shared();
+    EXPECT_NEAR(reopened.timeOnMenu, 1, 0.05f) << "the list opened again counts its time once";
     const int row = rowOf(reopened, "Mine");
     ASSERT_GE(row, 0);
     // With the keyboard a press picks the row; the first delete only asks.
