@@ -81,16 +81,27 @@ Vec2i PathGrid::nodeAt(Vec2 point) const {
 }
 
 template <class Visit>
-void PathGrid::forNodesIn(Bounds area, float margin, Visit visit) const {
+void PathGrid::forRowsIn(Bounds area, float margin, Visit visit) const {
     const Vec2 low = (area.min() - positionOf({0, 0}) - Vec2(margin, margin)) / kPathNodeSize;
     const Vec2 high = (area.max() - positionOf({0, 0}) + Vec2(margin, margin)) / kPathNodeSize;
+    const int firstX = std::max(ceilToInt(low.x), 0);
     const int lastX = std::min(floorToInt(high.x), width_ - 1);
     const int lastY = std::min(floorToInt(high.y), height_ - 1);
+    if (firstX > lastX) {
+        return;
+    }
     for (int y = std::max(ceilToInt(low.y), 0); y <= lastY; ++y) {
-        for (int x = std::max(ceilToInt(low.x), 0); x <= lastX; ++x) {
+        visit(y, firstX, lastX);
+    }
+}
+
+template <class Visit>
+void PathGrid::forNodesIn(Bounds area, float margin, Visit visit) const {
+    forRowsIn(area, margin, [&](int y, int firstX, int lastX) {
+        for (int x = firstX; x <= lastX; ++x) {
             visit(Vec2i{x, y});
         }
-    }
+    });
 }
 
 void PathGrid::setWalkable(Vec2i node, bool walkable) {
@@ -102,7 +113,9 @@ void PathGrid::setWalkable(Vec2i node, bool walkable) {
 
 void PathGrid::clear() {
     marks_.clear();
-    forNodesIn(bounds(), kMarkMargin, [&](Vec2i node) { cells_[indexOf(node)] = {.tagBit = 1}; });
+    forRowsIn(bounds(), kMarkMargin, [&](int y, int firstX, int lastX) {
+        std::fill_n(rowFrom(firstX, y), lastX - firstX + 1, Cell{.tagBit = 1});
+    });
 }
 
 void PathGrid::stamp(Bounds area, int penalty, std::optional<int> tag) {
@@ -145,8 +158,15 @@ void PathGrid::readObstacles(std::span<const Bounds> areas) {
     const auto renewedOf = [](Bounds area) {
         return Bounds{area.center, area.size + Vec2(kPathNodeSize, kPathNodeSize) * 2};
     };
+    // A floor's build reads thousands of areas at once, each opening a few dozen nodes, so the cells are reached a
+    // row at a time rather than through the checks of each node's lookup.
     for (const Bounds area : areas) {
-        forNodesIn(renewedOf(area), 0, [&](Vec2i node) { setWalkable(node, true); });
+        forRowsIn(renewedOf(area), 0, [&](int y, int firstX, int lastX) {
+            Cell* const row = rowFrom(firstX, y);
+            for (int x = 0; x <= lastX - firstX; ++x) {
+                row[x].tagBit = static_cast<std::uint16_t>(1U << row[x].tag);
+            }
+        });
     }
 
     // Each obstacle's place in `obstacles`, or -1 for a collider that does not block; the searches that found it are
@@ -193,23 +213,37 @@ void PathGrid::readObstacles(std::span<const Bounds> areas) {
     const std::vector<Obstacle>& obstacles = found.obstacles;
     const std::vector<Find>& finds = found.finds;
 
+    // Each obstacle is laid a row of nodes at a time: the searches that found it and reach the row are picked once
+    // for the row, and each node of it is then tested only across.
     std::vector<ConvexShape> shapes;
+    std::vector<const Find*> rowFinds;
     for (const Obstacle& obstacle : obstacles) {
         obstacle.collider->worldShapes(shapes);
         const CircleTester near(shapes, kClearance);
-        forNodesIn(boundsOf(shapes), kClearance, [&](Vec2i node) {
-            if (!walkable(node)) {
+        forRowsIn(boundsOf(shapes), kClearance, [&](int y, int firstX, int lastX) {
+            const float rowY = positionOf({firstX, y}).y;
+            rowFinds.clear();
+            for (int find = obstacle.latestFind; find >= 0; find = finds[find].earlier) {
+                if (finds[find].low.y <= rowY && rowY <= finds[find].high.y) {
+                    rowFinds.push_back(&finds[find]);
+                }
+            }
+            if (rowFinds.empty()) {
                 return;
             }
-            const Vec2 position = positionOf(node);
-            bool searchedHere = false;
-            for (int find = obstacle.latestFind; find >= 0 && !searchedHere; find = finds[find].earlier) {
-                const Find& search = finds[find];
-                searchedHere = search.low.x <= position.x && position.x <= search.high.x &&
-                               search.low.y <= position.y && position.y <= search.high.y;
-            }
-            if (searchedHere && near.touches(position)) {
-                setWalkable(node, false);
+            Cell* const row = rowFrom(firstX, y);
+            for (int x = firstX; x <= lastX; ++x) {
+                Cell& cell = row[x - firstX];
+                if (cell.tagBit == 0) {
+                    continue;
+                }
+                const Vec2 position = positionOf({x, y});
+                const bool searchedHere = std::ranges::any_of(rowFinds, [&](const Find* search) {
+                    return search->low.x <= position.x && position.x <= search->high.x;
+                });
+                if (searchedHere && near.touches(position)) {
+                    cell.tagBit = 0;
+                }
             }
         });
     }

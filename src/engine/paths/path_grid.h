@@ -91,6 +91,11 @@ private:
     Vec2i nodeOf(int index) const { return {index % stride() - 1, index / stride() - 1}; }
     template <class Visit>
     void forNodesIn(Bounds area, float margin, Visit visit) const;
+    /// The same nodes as forNodesIn, a row at a time: visit(y, firstX, lastX), with lastX >= firstX.
+    template <class Visit>
+    void forRowsIn(Bounds area, float margin, Visit visit) const;
+    /// The cells of a row from its first node on, all in the grid.
+    Cell* rowFrom(int firstX, int y) { return &cells_[indexOf({firstX, y})]; }
     void stamp(Bounds area, int penalty, std::optional<int> tag);
 
     LayerMask obstacles_;
