@@ -32,7 +32,7 @@ constexpr float kDisplayLerp = 12;
 constexpr float kPieceLerp = 0.2F * 60;
 constexpr float kPieceGone = 20;
 constexpr float kKeyboardTraitRise = 66;
-/// The room left between a line and a touch control beside it, in units.
+/// The room left between a line and a touch control beside it, in units. A line just above or below a control stays.
 constexpr float kTouchGap = 12;
 /// A list seldom needs to step past more than a few controls.
 constexpr int kMostTouchSteps = 8;
@@ -379,7 +379,7 @@ void StatusEffectDisplay::StandClearOfTouchControls(bool animate) {
             const Rect at{line.x + toward * step * scale, line.y, line.width, line.height};
             for (const Rect& control : controls) {
                 const bool meets = at.x < control.max().x + gap && control.x < at.max().x + gap &&
-                                   at.y < control.max().y + gap && control.y < at.max().y + gap;
+                                   at.y < control.max().y && control.y < at.max().y;
                 if (meets) {
                     const float past = toward > 0 ? control.max().x + gap - line.x : line.max().x - control.x + gap;
                     step = std::max(step, past / scale);
