@@ -16,6 +16,9 @@ namespace {
 constexpr Vec3 kNewSlotPosition{100, 100, 0};
 constexpr Vec3 kSlotScale{0.9F, 0.9F, 1};
 constexpr float kSlotStep = 80;
+/// With other seats on the screen, two seats' rows run toward each other along the same edge: their slots stand
+/// closer, so that the gap between the rows stays wider than any gap within one.
+constexpr float kSharedSlotStep = 64;
 /// The weapon slot's place that the row's numbers were laid out for, 80 × (i + 2) − 814 on the left and 253 − 80 ×
 /// (i + 1) on the right; the row stands there when the strip has no weapon slot.
 constexpr Vec2 kTemplateWeaponPlaceLeft{-734, 434};
@@ -186,7 +189,8 @@ void BuffDisplay::LateUpdateBuffDisplay() {
     // The row goes on from the weapon slot, away from the screen's edge, wherever the HUD stands the weapon slot.
     const Vec2 weapon = weaponSlot ? weaponSlot->node()->localPosition().xy()
                                    : (rightward ? kTemplateWeaponPlaceLeft : kTemplateWeaponPlaceRight);
-    const float step = rightward ? kSlotStep : -kSlotStep;
+    const float apart = gc->localCoop() ? kSharedSlotStep : kSlotStep;
+    const float step = rightward ? apart : -apart;
     for (int i = 0; i < myBuffs.size(); i++) {
         const float x = weapon.x + step * static_cast<float>(i + 1);
         myBuffs[i]->setLocalPosition({x, weapon.y, 0});

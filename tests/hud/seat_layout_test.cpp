@@ -1,4 +1,5 @@
 // Every seat's HUD keeps to its own part of the screen, however many players share it.
+#include <algorithm>
 #include <optional>
 
 #include <fmt/format.h>
@@ -127,6 +128,39 @@ List<Part> expectSeatsApart(int players) {
     return all;
 }
 
+/// A seat's weapon slot and the row of armour and ability slots that goes on from it, as the screen shows them.
+struct Row {
+    Rect extent;
+    float widestGap = 0;
+};
+
+Row rowOf(int seat) {
+    const BuffDisplay& strip = *gc->player(seat)->inventory->buffDisplay;
+    List<Rect> slots;
+    List<Ref<EquippedItemSlot>> row = {strip.weaponSlot};
+    for (const Ref<Node> slot : strip.myBuffs) {
+        row.add(slot->get<EquippedItemSlot>());
+    }
+    for (const Ref<EquippedItemSlot> slot : row) {
+        if (slot && slot->itemImage && shown(slot->itemImage->node())) {
+            slots.add(slot->itemImage->node()->get<RectNode>()->screenRect());
+        }
+    }
+    slots.sort([](const Rect& a, const Rect& b) { return a.x < b.x; });
+    Row found;
+    for (int i = 0; i < slots.size(); ++i) {
+        found.extent = i == 0
+                           ? slots[i]
+                           : Rect::between({std::min(found.extent.x, slots[i].x), std::min(found.extent.y, slots[i].y)},
+                                           {std::max(found.extent.max().x, slots[i].max().x),
+                                            std::max(found.extent.max().y, slots[i].max().y)});
+        if (i > 0) {
+            found.widestGap = std::max(found.widestGap, slots[i].x - slots[i - 1].max().x);
+        }
+    }
+    return found;
+}
+
 class SeatLayoutTest : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(SeatLayoutTest, NoSeatsPanelsOrToolbarTouchAnothersOrLeaveTheScreen) {
@@ -184,6 +218,19 @@ TEST_P(SeatLayoutTest, TheLongestRowsOfSlotsKeepClearOfEachOther) {
                 for (const Part& theirs : seatParts(other)) {
                     EXPECT_FALSE(crowds(part.rect, theirs.rect, 0)) << part.name << " on " << theirs.name;
                 }
+            }
+        }
+    }
+    // Two rows on the same edge read as two: the gap between them is wider than twice any gap within either.
+    for (int seat = 1; seat <= players; ++seat) {
+        for (int other = seat + 1; other <= players; ++other) {
+            const Row mine = rowOf(seat);
+            const Row theirs = rowOf(other);
+            if (mine.extent.y < theirs.extent.max().y && theirs.extent.y < mine.extent.max().y) {
+                const float between =
+                    std::max(theirs.extent.x - mine.extent.max().x, mine.extent.x - theirs.extent.max().x);
+                EXPECT_GT(between, 2 * std::max(mine.widestGap, theirs.widestGap))
+                    << "players " << seat << " and " << other << "'s rows run together";
             }
         }
     }
