@@ -77,7 +77,8 @@ TEST_F(GameTest, EachArmourPieceGetsOneSlotInARowThatGoesOnFromTheWeaponAwayFrom
             runFor(0.2s);
         }
     }
-    const float step[] = {80, -80};
+    // Two seats share the screen, so the slots stand 64 apart rather than the 80 of a player alone.
+    const float step[] = {64, -64};
     const auto placeOf = [&](const BuffDisplay& strip, int p, int index) {
         const Vec3 weapon = strip.weaponSlot->node()->localPosition();
         return Vec2(weapon.x + step[p] * static_cast<float>(index + 1), weapon.y);
