@@ -65,7 +65,8 @@ void InteractionHelper::onTriggerExit(Ref<Collider> other) {
 
 void InteractionHelper::onLateUpdate() {
     const Ref<UIHandle> handle = UIHandle::Instance;
-    if (!handle || !handle->BtnA || !agent->localPlayer) {
+    // The touch controls are the touch player's: a pad player beside him does not light his interact button.
+    if (!handle || !handle->BtnA || !agent->localPlayer || agent != gc->playerAgent) {
         return;
     }
     if (const Ref<Image> image = handle->BtnA->get<Image>()) {

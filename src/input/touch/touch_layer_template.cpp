@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/layers.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -313,6 +314,12 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
     handle.BtnA = buildButton(nest(right, "BtnANest", kShiftConfirm), "ButtonInteract", "BtnInteract", "Interact", 50,
                               kInteractTint)
                       ->node();
+    // The interact button lights up while something stands within reach; the player's reach shows which face.
+    handle.BtnAImage = {engine::Sprites::get("Touch", "InteractButton"),
+                        engine::Sprites::get("Touch", "InteractButtonReach")};
+    const Ref<Image> interactFace = handle.BtnA->get<Image>();
+    interactFace->texture = nullptr;
+    interactFace->sprite = handle.BtnAImage[0];
     const Widget skillNest = nest(right, "BtnSkillNest", kShiftSkill);
     const Ref<TouchButton> skill = buildButton(skillNest, "ButtonSkill", "ButtonLT", "SpecialAbility", 50, kSkillTint);
     touch._skill_button = skill->node();

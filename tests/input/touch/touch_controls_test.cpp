@@ -504,8 +504,28 @@ TEST_F(TouchControlsTest, TappingInteractOpensTheDoorInReach) {
     finger(2, TouchPhase::Ended, down + Vec2(0, 200));
     runFrames(3);
     ASSERT_FALSE(door->open());
+    const Ref<UIHandle> handle = UIHandle::Instance;
+    EXPECT_EQ(control("ButtonInteract")->get<Image>()->sprite, handle->BtnAImage[1])
+        << "the button is lit while the door is in reach";
     tap(control("ButtonInteract"));
     EXPECT_TRUE(door->open());
+    place(player, at(0, -8));
+    runFrames(5);
+    EXPECT_EQ(control("ButtonInteract")->get<Image>()->sprite, handle->BtnAImage[0]) << "and dims away from it";
+}
+
+TEST_F(TouchControlsTest, APadPlayersReachLeavesTheTouchPlayersInteractButtonDim) {
+    const Ref<Agent> player = startInArena("Hobo", {.players = 2, .edition = Edition::Phone});
+    runFor(0.2s);
+    const Ref<Agent> second = gc->playerAgentList[0] == player ? gc->playerAgentList[1] : gc->playerAgentList[0];
+    place(player, at(-6));
+    place(second, at(0, -0.8F));
+    spawnObject("Door", at(0, 0));
+    runFrames(5);
+    EXPECT_EQ(control("ButtonInteract")->get<Image>()->sprite, UIHandle::Instance->BtnAImage[0]);
+    place(player, at(0, 0.8F));
+    runFrames(5);
+    EXPECT_EQ(control("ButtonInteract")->get<Image>()->sprite, UIHandle::Instance->BtnAImage[1]);
 }
 
 TEST_F(TouchControlsTest, TappingTheMissionLinesOpensAndClosesTheMissionsSheet) {
