@@ -231,7 +231,6 @@ void buildBareWorldSpaceGUI(Ref<Node> root) {
     buildObjectButtonBubble(gui);
     buildChestViews(gui, scaler);
     buildInventoryWorldParts(root);
-    buildSpecialAbilityIndicator(scaler);
     gui.objectNameDisplay = scaler->addChild("ObjectNameDisplay");
     scaler->addChild("WeaponSelection");
     gui.talkTextNest = root->addChild("TalkTextNest");
@@ -240,11 +239,13 @@ void buildBareWorldSpaceGUI(Ref<Node> root) {
     buildWorldSpaceGUIParts(gui);
 }
 
-/// A player's own world-space interface in co-op: its object labels and its operating bar.
+/// A player's own world-space interface: the marker of its special ability's target and, in co-op, its object labels,
+/// its operating bar and the bubble and name display that move here. In split screen only that player's view draws it.
 void buildBareWorldSpaceGUIP(Ref<Node> root) {
     const Ref<Node> scaler = root->addChild("Scaler");
     scaler->addChild("ObjectInfoNest");
     scaler->addChild("OperatingBarNest");
+    buildSpecialAbilityIndicator(scaler);
 }
 
 void buildBareWorldSpaceGUIMain(Ref<Node> root) {

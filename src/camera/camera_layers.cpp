@@ -11,7 +11,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_node.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/health_bar.h"
@@ -53,16 +52,11 @@ Ref<Node> worldSpaceRoot(int number) {
     return roots[number - 1];
 }
 
-/// Every interface rectangle below the root, inactive ones too.
+/// The root and everything below it, inactive parts too. The nests count as well as the panels: a label or a bar
+/// that comes later takes its nest's layer, and a panel moved under the root takes the root's.
 void setInterfaceLayer(const Ref<Node>& root, int layer) {
-    if (!root) {
-        return;
-    }
-    for (const Ref<Node> child : root->children()) {
-        if (child->get<RectNode>()) {
-            child->setLayer(layer);
-        }
-        setInterfaceLayer(child, layer);
+    if (root) {
+        root->setLayerRecursively(layer);
     }
 }
 

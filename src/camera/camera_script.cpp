@@ -6,6 +6,7 @@
 #include "agents/interactions/interaction_helper.h"
 #include "agents/movement.h"
 #include "core/game_controller.h"
+#include "core/layers.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
@@ -360,9 +361,13 @@ void setUpSplitView(CameraScript& camera, int number) {
                                  {0, 0, 0.495F, 0.495F},
                                  {0.505F, 0, 0.495F, 0.495F}};
     const Rect viewport = gc->fourPlayerMode ? kFourWay[number - 1] : kTwoWay[number - 1];
-    // Each split view draws its own player's interface layer, 13 + its number, and not the other players'.
-    const LayerMask players = LayerMask::of(14, 15, 16, 17);
-    const LayerMask own = LayerMask::of(13 + number);
+    // Each split view draws its own player's highlights, world-space interface and reticles, and none of the other
+    // players'. The shared view draws every layer, since all the players look through it.
+    LayerMask players;
+    for (int player = 1; player <= kMaxPlayers; ++player) {
+        players = players | LayerMask::of(Layer::highlightOf(player), Layer::interfaceOf(player));
+    }
+    const LayerMask own = LayerMask::of(Layer::highlightOf(number), Layer::interfaceOf(number));
     for (const Ref<Camera> view : {camera.originalCamera, camera.worldSpaceCamera}) {
         if (view) {
             view->viewport = viewport;

@@ -303,12 +303,12 @@ void StatusEffects::SpecialAbilityInterfaceCheck() {
 
 namespace {
 
-/// The player's indicator, as its world-space interface holds it.
+/// The player's indicator, as the player's own world-space root holds it.
 Ref<SpecialAbilityIndicator> indicatorOf(Agent& user) {
-    if (!user.specialAbilityIndicator && user.worldSpaceGUI && user.worldSpaceGUI->go) {
-        if (const Ref<Node> node = user.worldSpaceGUI->go->find("Scaler/SpecialAbilityIndicator")) {
-            user.specialAbilityIndicator = node->get<SpecialAbilityIndicator>();
-        }
+    const bool look = !user.specialAbilityIndicator && user.isPlayer >= 1 && user.isPlayer <= kMaxPlayers;
+    const Ref<Node> root = look ? gc->worldSpaceHolderOf(user.isPlayer) : Ref<Node>();
+    if (const Ref<Node> node = root ? root->find("Scaler/SpecialAbilityIndicator") : Ref<Node>()) {
+        user.specialAbilityIndicator = node->get<SpecialAbilityIndicator>();
     }
     return user.specialAbilityIndicator;
 }

@@ -324,6 +324,29 @@ void updateFlash(ObjectSprite& sprite) {
     }
 }
 
+/// A highlight shown for one player clears the other players' flags. Every player that points at the thing keeps
+/// its own, so that in split screen the glow shows in each of their views and not in one alone.
+void keepChosenFlags(ObjectSprite& sprite, const Array<bool, kMaxPlayers>& chosen) {
+    bool restored = false;
+    for (int player = 0; player < kMaxPlayers; ++player) {
+        if (chosen[player] && !sprite.playerHighlight(player)) {
+            sprite.playerHighlight(player) = true;
+            restored = true;
+        }
+    }
+    if (!restored) {
+        return;
+    }
+    if (!sprite.isAgent && sprite.sprGoH) {
+        sprite.sprGoH->setLayer(highlightLayer(sprite));
+    }
+    if (sprite.isAgent) {
+        for (const Ref<SpriteRenderer> twin : sprite.agentHitbox->agentSpriteListH) {
+            twin->node()->setLayer(highlightLayer(sprite));
+        }
+    }
+}
+
 /// Runs `show` for the chosen ones of the local players. False when there is none.
 template <class Chosen, class Show>
 bool showTo(ObjectSprite& sprite, Chosen isChosen, Show show) {
@@ -344,6 +367,7 @@ bool showTo(ObjectSprite& sprite, Chosen isChosen, Show show) {
             show(player);
         }
     }
+    keepChosenFlags(sprite, chosen);
     return true;
 }
 
