@@ -32,9 +32,6 @@ constexpr float kSwitchSlowTime = 0.55f;
 constexpr float kPanelShift = 2;
 constexpr float kSheetShift = 4.6f;
 constexpr float kRowShift = 1.12f;
-/// How far a player's body reaches from its middle, in units: a player counts as off the shared view once any of the
-/// body leaves the screen, not only the middle.
-constexpr float kBodyReach = 0.32f;
 
 bool fourPlayers() {
     return gc->fourPlayerMode;
@@ -374,14 +371,9 @@ void bringStraysBack(const Spread& spread) {
         if (agent->dead() || !agent->agentCamera) {
             continue;
         }
-        const engine::Camera& view = *agent->agentCamera->originalCamera;
-        const Vec2 middle = agent->tr->position().xy();
-        const Vec2 one = view.worldToScreen(middle - Vec2(kBodyReach, kBodyReach));
-        const Vec2 other = view.worldToScreen(middle + Vec2(kBodyReach, kBodyReach));
-        const Vec2 low{std::min(one.x, other.x), std::min(one.y, other.y)};
-        const Vec2 high{std::max(one.x, other.x), std::max(one.y, other.y)};
-        const bool offScreen = low.x < 0 || low.y < 0 || high.x > static_cast<float>(engine::Screen::width()) ||
-                               high.y > static_cast<float>(engine::Screen::height());
+        const Vec2 screen = agent->agentCamera->originalCamera->worldToScreen(agent->tr->position().xy());
+        const bool offScreen = screen.x < 0 || screen.y < 0 || screen.x > static_cast<float>(engine::Screen::width()) ||
+                               screen.y > static_cast<float>(engine::Screen::height());
         if (!offScreen) {
             continue;
         }

@@ -223,34 +223,5 @@ TEST_F(SplitScreenTest, WhenPlayerTwoBecomesAGhostTheSplitViewsGiveWayToOneOnPla
     gc->playerAgent2->ghost = false;
 }
 
-/// In a view that three share, a player who walks toward its edge is brought back beside the others as soon as part of
-/// the body leaves the screen, while the middle is still on it; until then the player stays where he walks.
-TEST_F(SplitScreenTest, ASharedViewBringsBackAPlayerOnceHisBodyReachesPastTheScreensEdge) {
-    startInArena("Soldier", {.players = 3, .edition = Edition::Phone});
-    gc->splitScreenModeFourPlayer = "Full";
-    const Ref<Agent> walker = gc->playerAgent3;
-    // The two others stand by the arena's north wall, so that the view reaches the south wall only at its farthest.
-    place(gc->playerAgent, at(-1, 12));
-    place(gc->playerAgent2, at(1, 12));
-    place(walker, at(0, 2));
-    runFor(2s);
-    ASSERT_FALSE(gc->splitScreen);
-    const engine::Camera& view = *gc->cameraScript->originalCamera;
-    const Vec2 others = at(0, 12);
-    constexpr float kStride = 0.01F;  // units a frame, slower than a walk, so that the view keeps up
-    float inside = 0;
-    bool broughtBack = false;
-    for (int frame = 0; frame < 2000 && !broughtBack; ++frame) {
-        const Vec2 here = walker->tr->position().xy();
-        inside = here.y - view.screenToWorld({engine::Screen::size().x / 2, 0}).y;
-        place(walker, here - Vec2(0, kStride));
-        runFrames(1);
-        broughtBack = walker->teleporting || (walker->tr->position().xy() - others).length() < 2;
-    }
-    ASSERT_TRUE(broughtBack) << "the player walked off the bottom of the view and stayed there";
-    EXPECT_GT(inside, 0.15F) << "the middle of the player had to leave the screen first";
-    EXPECT_LT(inside, 0.5F) << "the player was brought back while wholly in view";
-}
-
 }  // namespace
 }  // namespace gorvanth
