@@ -263,6 +263,32 @@ TEST_F(TouchControlsTest, TheSkillStickTakesTheSkillButtonsPlaceAndTheCancelButt
     touch()->isAiming = false;
 }
 
+TEST_F(TouchControlsTest, TheCancelZoneIsEnteredInsideTwentyFourUnitsAndLeftOnlyBeyondThirtySix) {
+    startOnPhone();
+    const Ref<Node> stick = control("StickAim");
+    const Ref<RectNode> rect = stick->get<RectNode>();
+    const Ref<MobileJoystickController> aim = touch()->_right_stick_controller;
+    const auto fingerAt = [&](TouchPhase phase, float distance) {
+        finger(5, phase, rect->localToScreen({distance, 0}));
+        runFrames(2);
+    };
+    struct Step {
+        float distance;
+        bool inZone;
+    };
+    fingerAt(TouchPhase::Began, 50);
+    for (const Step step : {Step{30, false}, Step{20, true}, Step{30, true}, Step{35, true}, Step{40, false}}) {
+        fingerAt(TouchPhase::Moved, step.distance);
+        EXPECT_EQ(aim->IsDied(), step.inZone) << step.distance;
+    }
+    fingerAt(TouchPhase::Moved, 10);
+    finger(5, TouchPhase::Ended, rect->localToScreen({10, 0}));
+    runFrames(1);
+    EXPECT_TRUE(aim->IsDied()) << "a lift inside the zone still reads as cancelled for a moment";
+    runFor(0.1s);
+    EXPECT_FALSE(aim->IsDied());
+}
+
 TEST_F(TouchControlsTest, TheAimBorderDependsOnAutoAimAndTheSkillStick) {
     startOnPhone();
     const Ref<MobileControllerManager> manager = touch();

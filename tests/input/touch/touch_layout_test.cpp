@@ -210,9 +210,13 @@ TEST_F(TouchLayoutTest, SwitchingTheModeStoresTheTargetModesDefaults) {
     EXPECT_FALSE(Panel::isShowing);
     runFrames(1);
     EXPECT_EQ(handle()->deltaB, Vec2(0, 0)) << "the old mode's cancel button stands at its own default";
+    const Ref<Node> healthItem = editor()->healthItemBtn;
+    EXPECT_FALSE(healthItem->activeInHierarchy()) << "the old mode has no health button";
     NewControlPannel::instance->SetNewControl(true);
     EXPECT_EQ(stored(Panel::NewSaveName)->buttonConfigNodes["1001"]->xpos, 116) << "the player's layout is replaced";
     EXPECT_TRUE(Panel::ControlModeBool);
+    runFrames(1);
+    EXPECT_TRUE(healthItem->activeInHierarchy());
 
     // A level start without a switch writes the stored layout back unchanged.
     prefs::setString(Panel::NewSaveName, changed->toJson());
