@@ -108,6 +108,7 @@ public:
     bool openedItemButtons = false;
     bool openedQuestSheet = false;
     bool openedCharacterSheet = false;
+    bool phoneSheetAlone = false;  ///< the sheet stands in the middle, as the only one open
     bool openedStatsScreen = false;
     bool openedBigImage = false;
     bool openedBigMessage = false;
@@ -330,6 +331,9 @@ private:
     void FindPanels();
     void PlaceFourPlayerCharacterSheet();
     void PlacePhoneCharacterSheet(RectNode& rect, bool top);
+    /// On the phone with other seats, a sheet open alone stands larger in the middle, and goes back to its seat's
+    /// smaller place once another seat's sheet opens beside it.
+    void KeepPhoneSheetReadable();
     void TakeDialogueBox();
     void TakePanelScripts();
     void SetUpTooltip();

@@ -704,6 +704,53 @@ TEST_P(PhoneSheetsTest, ThePadsSheetsLeaveTheTouchControlsAndEachOtherClear) {
     }
 }
 
+/// A pad player who reads his sheet while no other seat's is open gets it at a size whose text can be read, in the
+/// middle, clear of the sticks, buttons and panels; once another seat opens its sheet, his shrinks back to its place.
+TEST_P(PhoneSheetsTest, APadsSheetOpenAloneStandsLargerAndShrinksWhenAnotherOpens) {
+    const auto [players, mode] = GetParam();
+    startSettings = [mode](SettingsSaveData& settings) {
+        settings.splitScreenMode = mode;
+        settings.splitScreenModeFourPlayer = mode;
+    };
+    startInArena("Soldier", {.players = players, .edition = Edition::Phone});
+    runFor(0.5s);
+    List<Part> seats;
+    for (int seat = 1; seat <= players; ++seat) {
+        for (const Part& part : seatParts(seat)) {
+            seats.add(part);
+        }
+    }
+    const auto scaleOf = [](int seat) { return gc->mainGUIOf(seat)->characterSheet->localScale().x; };
+    for (int seat = 2; seat <= players; ++seat) {
+        SCOPED_TRACE(seat);
+        const Ref<MainGUI> gui = gc->mainGUIOf(seat);
+        gui->ShowCharacterSheet();
+        runFor(1s);
+        ASSERT_TRUE(gui->openedCharacterSheet);
+        EXPECT_GE(scaleOf(seat), 0.6F) << "alone, the sheet is large enough to read";
+        const List<Part> controls = touchControlsShown();
+        for (const Part& part : sheetParts(seat)) {
+            EXPECT_TRUE(onScreen(part.rect)) << part.name;
+            for (const Part& control : controls) {
+                EXPECT_FALSE(crowds(part.rect, control.rect, 0)) << control.name << " over " << part.name;
+            }
+            for (const Part& other : seats) {
+                if (other.name.substr(0, 8) != part.name.substr(0, 8)) {
+                    EXPECT_FALSE(crowds(part.rect, other.rect, 0)) << part.name << " over " << other.name;
+                }
+            }
+        }
+        const int beside = seat == players ? 2 : seat + 1;
+        const Ref<MainGUI> second = gc->mainGUIOf(beside == seat ? 1 : beside);
+        second->ShowCharacterSheet();
+        runFor(1s);
+        EXPECT_LT(scaleOf(seat), 0.5F) << "beside another, the sheet takes its seat's smaller place";
+        second->HideCharacterSheet();
+        gui->HideCharacterSheet();
+        runFor(1s);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Players, PhoneSheetsTest,
                          testing::Combine(testing::Values(2, 3, 4), testing::Values(std::string("Full"), "Split")));
 

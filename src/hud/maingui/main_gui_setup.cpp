@@ -79,6 +79,10 @@ constexpr Array<PhoneSheet, 3> kPhoneSheetsThree{{{0.40F, {-958, -217}}, {0.44F,
 constexpr Array<PhoneSheet, 4> kPhoneSheetsFour{
     {{0.40F, {-958, -217}}, {0.40F, {90, 187}}, {0.40F, {-435, -217}}, {0.40F, {-435, 187}}}};
 
+/// A sheet open while no other seat's is takes the middle band between the move stick and the right-hand controls at
+/// a size whose text can still be read.
+constexpr PhoneSheet kPhoneSheetAlone{0.64F, {-472, 0}};
+
 PhoneSheet phoneSheet(int seat) {
     if (!gc->fourPlayerMode) {
         return kPhoneSheetsTwo[std::min(seat, 2) - 1];
@@ -410,12 +414,34 @@ void MainGUI::PlacePhoneCharacterSheet(RectNode& rect, bool top) {
     if (height <= 0) {
         return;
     }
-    const PhoneSheet place = phoneSheet(std::clamp(agent ? agent->isPlayer : 1, 1, kMaxPlayers));
+    const int seat = std::clamp(agent ? agent->isPlayer : 1, 1, kMaxPlayers);
+    const PhoneSheet place = phoneSheetAlone ? kPhoneSheetAlone : phoneSheet(seat);
     characterSheet->setLocalScale({place.scale, place.scale, 1});
     const Vec2 size = area->size();
     const Vec2 at = size * 0.5F + place.fromMiddle;
     const Vec2 anchor{(at.x - kPhoneSheetShownX) / size.x, (at.y + kPhoneSheetShownDepth) / size.y};
     rect.setAnchors(anchor, anchor);
+}
+
+void MainGUI::KeepPhoneSheetReadable() {
+    if (!gc->phoneVersion || !gc->localCoop() || !openedCharacterSheet || !characterSheet) {
+        return;
+    }
+    bool alone = true;
+    for (int seat = 1; seat <= gc->localPlayerSlots(); ++seat) {
+        const Ref<MainGUI> other = gc->mainGUIOf(seat);
+        if (other && other != Ref<MainGUI>(this) && other->openedCharacterSheet) {
+            alone = false;
+        }
+    }
+    // A sheet being shut keeps its place while it slides away.
+    if (alone == phoneSheetAlone) {
+        return;
+    }
+    phoneSheetAlone = alone;
+    if (const Ref<RectNode> rect = characterSheet->get<RectNode>()) {
+        PlacePhoneCharacterSheet(*rect, agent == gc->playerAgent || agent == gc->playerAgent2);
+    }
 }
 
 void MainGUI::FindPanels() {

@@ -384,6 +384,7 @@ void MainGUI::MainGUIUpdate() {
     if (curSelected && curSelected->node()->name == "TakeAllButton" && !isKeyboard(agent)) {
         invInterface->ShowTooltip(Vec3(), invInterface->Slots[invInterface->firstChestSlot]);
     }
+    KeepPhoneSheetReadable();
 }
 
 void MainGUI::MainGUILateUpdate() {
