@@ -1,8 +1,6 @@
 #include "engine/ui/layout.h"
 
-#include <bit>
-#include <cstdint>
-#include <typeinfo>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -20,73 +18,54 @@ enum class HiddenCanvases { Skip, Include };
 
 void layOutTree(Node& node, HiddenCanvases hidden);
 
-/// What the layout needs to know of a component's class. Found once for each dynamic type: every frame lays out every
+/// What the layout needs to know of a component's class. Found once for each class: every frame lays out every
 /// canvas, and asking each component four times over which class it is cost more than the layout itself.
 struct Kind {
+    bool known = false;
     bool canvas = false;
     bool fitter = false;
     bool rect = false;
     bool part = false;
 };
 
+/// The kinds by the small number that each class of component is given, read straight from a table. A table keyed by
+/// the type's address took a few probes or many, depending on where the linker had put the types. Constant-initialised
+/// and never freed, like the scene's own verdicts by class, so that a thread-local one costs no check on each use.
 class KindTable {
 public:
     Kind of(Component& component) {
-        const std::type_info& type = detail::typeOf(component);
-        if (!slots_.empty()) {
-            for (std::size_t at = slotOf(type);; at = (at + 1) & (slots_.size() - 1)) {
-                if (slots_[at].type == &type) {
-                    return slots_[at].kind;
-                }
-                if (slots_[at].type == nullptr) {
-                    break;
-                }
-            }
+        const int index = detail::componentClass(component);
+        if (index < size_ && kinds_[index].known) {
+            return kinds_[index];
         }
-        return add(type, {.canvas = dynamic_cast<Canvas*>(&component) != nullptr,
-                          .fitter = dynamic_cast<SizeFitter*>(&component) != nullptr,
-                          .rect = dynamic_cast<RectNode*>(&component) != nullptr,
-                          .part = dynamic_cast<LayoutPart*>(&component) != nullptr});
+        return learn(component, index);
     }
 
 private:
-    struct Slot {
-        const std::type_info* type = nullptr;
-        Kind kind;
-    };
-
-    std::size_t slotOf(const std::type_info& type) const {
-        constexpr int kRecordBits = 4;
-        return (std::bit_cast<std::uintptr_t>(&type) >> kRecordBits) & (slots_.size() - 1);
+    [[gnu::noinline]] Kind learn(Component& component, int index) {
+        if (index >= size_) {
+            constexpr int kFirstClasses = 64;
+            const int size = std::max({index + 1, 2 * size_, kFirstClasses});
+            auto* grown = new Kind[size];
+            std::copy(kinds_, kinds_ + size_, grown);
+            delete[] std::exchange(kinds_, grown);
+            size_ = size;
+        }
+        kinds_[index] = {.known = true,
+                         .canvas = dynamic_cast<Canvas*>(&component) != nullptr,
+                         .fitter = dynamic_cast<SizeFitter*>(&component) != nullptr,
+                         .rect = dynamic_cast<RectNode*>(&component) != nullptr,
+                         .part = dynamic_cast<LayoutPart*>(&component) != nullptr};
+        return kinds_[index];
     }
 
-    Kind add(const std::type_info& type, Kind kind) {
-        constexpr std::size_t kFirstSlots = 64;
-        // Kept at most half full, so that a search soon meets an empty slot.
-        if (2 * (used_ + 1) > slots_.size()) {
-            std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max(kFirstSlots, 2 * slots_.size())));
-            used_ = 0;
-            for (const Slot& slot : old) {
-                if (slot.type != nullptr) {
-                    add(*slot.type, slot.kind);
-                }
-            }
-        }
-        std::size_t at = slotOf(type);
-        while (slots_[at].type != nullptr) {
-            at = (at + 1) & (slots_.size() - 1);
-        }
-        slots_[at] = {&type, kind};
-        ++used_;
-        return slots_[at].kind;
-    }
-
-    std::vector<Slot> slots_;
-    std::size_t used_ = 0;
+    Kind* kinds_ = nullptr;
+    int size_ = 0;
 };
 
+constinit thread_local KindTable kinds;
+
 Kind kindOf(Component& component) {
-    thread_local KindTable kinds;
     return kinds.of(component);
 }
 
