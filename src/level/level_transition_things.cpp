@@ -228,8 +228,12 @@ void releaseObjectParts() {
         if (!object) {
             continue;
         }
-        if (const Ref<SecurityCam> camera = object.as<SecurityCam>(); camera && object->objectName() == "SecurityCam") {
-            guarded("Error Removing SecurityCam Particles : ", object, [&] { camera->RemoveParticles(false, false); });
+        // The name first: the cast is asked of every object of the floor and fails for nearly all of them.
+        if (object->objectName() == "SecurityCam") {
+            if (const Ref<SecurityCam> camera = object.as<SecurityCam>()) {
+                guarded("Error Removing SecurityCam Particles : ", object,
+                        [&] { camera->RemoveParticles(false, false); });
+            }
         }
         if (object->lightTemp) {
             guarded("Error Removing LightTemp on: ", object, [&] { object->lightTemp->RecycleMe(); });

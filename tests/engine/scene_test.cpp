@@ -160,6 +160,32 @@ TEST_F(EngineTest, WhatADestroyHookBringsIntoTheTreeIsDestroyedWithIt) {
     }
 }
 
+/// Destroys another object at once from inside its own destruction.
+struct Wrecker : Witness {
+    Ref<Node> target;
+
+    void onDestroy() override {
+        Witness::onDestroy();
+        destroyNow(target);
+    }
+};
+
+TEST_F(EngineTest, AnObjectDestroyedFromADestroyHookFinishesWholeAndSoDoesTheFirst) {
+    const Ref<Node> house = Node::create("house");
+    const Ref<Node> garden = Node::create("garden");
+    house->addChild("door")->add<Wrecker>()->target = garden;
+    house->addChild("roof")->add<Witness>();
+    garden->add<Witness>();
+    garden->addChild("shed")->add<Witness>();
+    takeJournal();
+
+    destroyNow(house);
+    EXPECT_EQ(takeJournal(), "door:disable door:destroy garden:disable garden:destroy shed:disable shed:destroy "
+                             "roof:disable roof:destroy ");
+    EXPECT_FALSE(house);
+    EXPECT_FALSE(garden);
+}
+
 TEST_F(EngineTest, EnableAndDisableHooksRunAtOnceAndMayNest) {
     const Ref<Node> first = Node::create("first");
     const Ref<Node> second = Node::create("second");

@@ -233,9 +233,14 @@ void Node::tearDown() {
     // Only a component joining a node or a node changing parent can bring an unfinished one in: when the hooks did
     // neither, the walk that would find nothing is spared.
     const auto unfinished = [](Component* component) { return !component->finished_; };
+    // A floor's teardown gathers its components node by node, over a hundred thousand in all: one list kept from
+    // call to call spares growing a new one each time. A hook that destroys another node meanwhile finds the kept
+    // list taken and gathers into one of its own.
+    static std::vector<Component*> kept;
+    std::vector<Component*> components = std::move(kept);
     for (;;) {
         const std::uint64_t growthBefore = treeGrowth;
-        std::vector<Component*> components;
+        components.clear();
         collectInChildren(unfinished, Inactive::Include, components);
         for (Component* component : components) {
             component->finish();
@@ -244,6 +249,8 @@ void Node::tearDown() {
             break;
         }
     }
+    components.clear();
+    kept = std::move(components);
     if (isDestroyed()) {
         return;
     }
