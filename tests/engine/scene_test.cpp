@@ -180,8 +180,9 @@ TEST_F(EngineTest, AnObjectDestroyedFromADestroyHookFinishesWholeAndSoDoesTheFir
     takeJournal();
 
     destroyNow(house);
-    EXPECT_EQ(takeJournal(), "door:disable door:destroy garden:disable garden:destroy shed:disable shed:destroy "
-                             "roof:disable roof:destroy ");
+    EXPECT_EQ(takeJournal(),
+              "door:disable door:destroy garden:disable garden:destroy shed:disable shed:destroy "
+              "roof:disable roof:destroy ");
     EXPECT_FALSE(house);
     EXPECT_FALSE(garden);
 }
