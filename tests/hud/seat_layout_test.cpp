@@ -1,6 +1,7 @@
 // Every seat's HUD keeps to its own part of the screen, however many players share it.
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@
 #include "engine/input/input_player.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_contents.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -778,9 +780,9 @@ TEST_F(GameTest, AFourPlayerSheetsScrollBarStaysInsideItsFrame) {
     }
 }
 
-/// Where a panel comes in the order of drawing, later in front, as the renderer sorts the canvas that draws it: its own
-/// when it sorts apart, else the outermost one.
-auto drawOrder(Ref<Node> panel) {
+/// Where a panel comes in the order of drawing, later in front: the place, in the screen's list of canvases, of the
+/// canvas that draws it, its own when it sorts apart, else the outermost one.
+int drawOrder(Ref<Node> panel) {
     Ref<Canvas> drawn = Canvas::rootOf(panel);
     for (Ref<Node> at = panel; at; at = at->parent()) {
         if (const Ref<Canvas> canvas = at->get<Canvas>(); canvas && canvas->overrideSorting) {
@@ -788,12 +790,15 @@ auto drawOrder(Ref<Node> panel) {
             break;
         }
     }
-    return std::tuple(drawn->sortingLayer, drawn->sortingOrder, -drawn->node()->position().z, drawn->serial());
+    const std::vector<const Canvas*> order = engine::sortedCanvases(false);
+    const auto found = std::ranges::find(order, drawn.get());
+    EXPECT_NE(found, order.end()) << panel->name << " is not drawn";
+    return static_cast<int>(found - order.begin());
 }
 
-/// The shared mission sheet opens over the character sheets that other seats have open, whoever opens it, and the
-/// banners still come in front of it.
-TEST_F(GameTest, TheSharedQuestSheetStandsOverTheOtherSeatsCharacterSheets) {
+/// The shared mission sheet opens over the character sheets that other seats have open and over their toolbars,
+/// whoever opens it, and the banners still come in front of it.
+TEST_F(GameTest, TheSharedQuestSheetStandsOverTheOtherSeatsCharacterSheetsAndToolbars) {
     startInArena("Soldier", {.players = 4});
     runFor(0.5s);
     const Ref<MainGUI> guis[] = {gc->mainGUI, gc->mainGUI2, gc->mainGUI3, gc->mainGUI4};
@@ -813,6 +818,14 @@ TEST_F(GameTest, TheSharedQuestSheetStandsOverTheOtherSeatsCharacterSheets) {
                 EXPECT_GT(drawOrder(sheet), drawOrder(guis[seat]->characterSheet))
                     << "player " << seat + 1 << "'s character sheet covers the sheet that player " << opener + 1
                     << " opened";
+                for (const Ref<InvSlot> slot : guis[seat]->invInterface->Slots) {
+                    if (slot->slotTypeToolbar && shown(slot->node())) {
+                        EXPECT_GT(drawOrder(sheet), drawOrder(slot->node()))
+                            << "player " << seat + 1 << "'s toolbar covers the sheet that player " << opener + 1
+                            << " opened";
+                        break;
+                    }
+                }
             }
         }
         const Ref<Node> banners = findInScene("QuestNotificationInFrontHolder");
@@ -824,6 +837,23 @@ TEST_F(GameTest, TheSharedQuestSheetStandsOverTheOtherSeatsCharacterSheets) {
         }
         runFor(0.5s);
     }
+}
+
+/// The pad player's toolbar, which stays up while the first player reads the shared mission sheet, lies under it.
+TEST_F(GameTest, TheSharedQuestSheetStandsOverAnotherSeatsToolbar) {
+    startInArena("Soldier", {.players = 2});
+    runFor(0.5s);
+    gc->mainGUI->ShowQuestSheet({});
+    runFor(0.5s);
+    ASSERT_TRUE(Canvas::shows(gc->mainGUI->questSheet));
+    int drawn = 0;
+    for (const Ref<InvSlot> slot : gc->mainGUI2->invInterface->Slots) {
+        if (slot->slotTypeToolbar && shown(slot->node())) {
+            EXPECT_GT(drawOrder(gc->mainGUI->questSheet), drawOrder(slot->node())) << slot->node()->name;
+            ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 0) << "the pad player's toolbar went away with the sheet";
 }
 
 }  // namespace

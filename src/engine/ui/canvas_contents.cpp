@@ -108,9 +108,11 @@ std::vector<const Canvas*> sortedCanvases(bool inWorld) {
             canvases.push_back(canvas.get());
         }
     }
+    // At the same order the nearer canvas comes in front, on the screen as in the world, as the renderer sorts its
+    // drawables; canvases at the same depth keep the order in which they were made.
     std::ranges::stable_sort(canvases, {}, [&](const Canvas* canvas) {
-        return inWorld ? std::tuple(canvas->sortingLayer, canvas->sortingOrder, -canvas->node()->position().z)
-                       : std::tuple(SortingLayer::Interface, canvas->sortingOrder, 0.0F);
+        const SortingLayer layer = inWorld ? canvas->sortingLayer : SortingLayer::Interface;
+        return std::tuple(layer, canvas->sortingOrder, -canvas->node()->position().z);
     });
     return canvases;
 }
