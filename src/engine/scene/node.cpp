@@ -291,9 +291,13 @@ void Node::attach(Component* component, detail::FrameHooks hooks, int componentC
         components_.reserve(kFirstComponents);
     }
     components_.push_back(component);
-    detail::activeComponents[componentClass] += activeInHierarchy_ ? 1 : 0;
     ++treeGrowth;
-    component->refresh();
+    // On a node that is not active yet, as on every node of an object being built, the component is created when the
+    // node becomes active, and until then it has nothing to refresh.
+    if (activeInHierarchy_) {
+        ++detail::activeComponents[componentClass];
+        component->refresh();
+    }
 }
 
 Component* Node::findComponent(detail::ComponentTest test) const {

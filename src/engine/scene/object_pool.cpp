@@ -40,7 +40,7 @@ Ref<Node> makeInstance(const Template& source, const Placement& placement) {
         mark->source = &source;
         mark->taken = true;
     };
-    return buildNode(source.name() + "(Clone)", build, placement);
+    return buildNode(source.cloneName(), build, placement);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ bool visitActive(const NodeList& nodes, const Visitor& visit) {
 
 }  // namespace
 
-Template::Template(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {
+Template::Template(std::string name, Builder builder)
+    : name_(std::move(name)), cloneName_(name_ + "(Clone)"), builder_(std::move(builder)) {
     if (!templates().add(name_, this)) {
         fail(fmt::format("two templates are named \"{}\"", name_));
     }
@@ -62,7 +63,7 @@ List<std::string> Template::names() {
 }
 
 Ref<Node> instantiate(const Template& source, const Placement& placement) {
-    return buildNode(source.name() + "(Clone)", [&](Ref<Node> root) { source.buildInto(root); }, placement);
+    return buildNode(source.cloneName(), [&](Ref<Node> root) { source.buildInto(root); }, placement);
 }
 
 Ref<Node> instantiate(std::string_view templateName, const Placement& placement) {

@@ -31,11 +31,14 @@ public:
     static List<std::string> names();
 
     const std::string& name() const { return name_; }
+    /// "<name>(Clone)", the name of each instance, made once rather than for every instance.
+    const std::string& cloneName() const { return cloneName_; }
     /// Builds onto a node, which is how one template nests or extends another.
     void buildInto(Ref<Node> node) const { builder_(node); }
 
 private:
     std::string name_;
+    std::string cloneName_;
     Builder builder_;
 };
 

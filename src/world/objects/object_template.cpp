@@ -1,5 +1,7 @@
 #include "world/objects/object_template.h"
 
+#include <memory>
+
 #include "core/consts.h"
 #include "engine/animation/animator.h"
 #include "engine/paths/path_area.h"
@@ -40,19 +42,49 @@ const ClipSet& machineClips() {
     return kClips;
 }
 
-Ref<SpriteRenderer> addPictureTo(Ref<Node> parent, std::string name, std::string_view spriteName, Vec3 position = {}) {
-    const Ref<Node> node = parent->addChild(std::move(name), position);
-    // Cameras give some of the physics layers to single players.
-    node->setLayer(Layer::Default);
-    const Ref<SpriteRenderer> picture = node->add<SpriteRenderer>();
-    picture->setSprite("Objects", spriteName);
-    return picture;
-}
-
 Ref<Node> addChildOn(Ref<Node> parent, std::string name, int layer) {
     const Ref<Node> node = parent->addChild(std::move(name));
     node->setLayer(layer);
     return node;
+}
+
+/// The pictures that every object of a kind starts with, found by name once for the kind's template rather than for
+/// each of the thousands of objects that a floor makes. Sprites live for the whole run.
+struct KindPictures {
+    const Sprite* real = nullptr;
+    const Sprite* clear = nullptr;
+
+    void findOnce(std::string_view spriteName) {
+        if (real == nullptr) {
+            real = Sprites::get("Objects", spriteName);
+            clear = Sprites::get("Objects", "Clear");
+        }
+    }
+};
+
+Ref<SpriteRenderer> addPictureTo(Ref<Node> parent, std::string name, const Sprite* sprite, Vec3 position = {}) {
+    const Ref<Node> node = parent->addChild(std::move(name), position);
+    // Cameras give some of the physics layers to single players.
+    node->setLayer(Layer::Default);
+    const Ref<SpriteRenderer> picture = node->add<SpriteRenderer>();
+    picture->setSprite(sprite);
+    return picture;
+}
+
+Ref<SpriteRenderer> addPictureTo(Ref<Node> parent, std::string name, std::string_view spriteName, Vec3 position = {}) {
+    return addPictureTo(parent, std::move(name), Sprites::get("Objects", spriteName), position);
+}
+
+/// The holder of a picture that is hit and hovered, with the picture and its highlight.
+Ref<ObjectSprite> addSpriteHolder(Ref<Node> parent, std::string name, std::string pictureName, const Sprite* picture,
+                                  const Sprite* highlight, Vec2 hitboxSize) {
+    const Ref<Node> holder = addChildOn(parent, std::move(name), Layer::ObjectHitbox);
+    holder->tag = "ObjectRealSprite";
+    addKinematicBody(holder);
+    addBoxTrigger(holder, hitboxSize);
+    addPictureTo(holder, std::move(pictureName), picture);
+    addPictureTo(holder, "Highlight", highlight)->mode = RenderMode::Additive;
+    return holder->add<ObjectSprite>();
 }
 
 /// A PlayfieldObject that only stands for a place.
@@ -76,7 +108,7 @@ void addCollider(ObjectParts& parts, ObjectCollider kind) {
     parts.collider->setTrigger(kind != ObjectCollider::Solid);
 }
 
-void addOptionalChildren(const ObjectParts& parts, const ObjectRecipe& recipe) {
+void addOptionalChildren(const ObjectParts& parts, const ObjectRecipe& recipe, const KindPictures& pictures) {
     const Ref<Node> root = parts.root;
     if (recipe.tangible) {
         const Ref<Node> mouseBox = addChildOn(root, "MouseBox", Layer::Marker);
@@ -103,7 +135,7 @@ void addOptionalChildren(const ObjectParts& parts, const ObjectRecipe& recipe) {
         addSolidBox(node, recipe.shape.size, recipe.shape.offset);
     }
     if (recipe.attachmentImage) {
-        parts.addPicture("AttachmentImage", "Clear", {0, 0, kAttachmentDepth})->node()->setActive(false);
+        addPictureTo(root, "AttachmentImage", pictures.clear, {0, 0, kAttachmentDepth})->node()->setActive(false);
     }
 }
 
@@ -127,20 +159,21 @@ void addRootComponents(ObjectParts& parts, const std::string& kind, const Object
     parts.pathArea = root->add<PathArea>();
 }
 
-void buildObject(ObjectParts parts, const std::string& kind, const ObjectRecipe& recipe) {
+void buildObject(ObjectParts parts, const std::string& kind, const ObjectRecipe& recipe, KindPictures& pictures) {
     parts.root->tag = "ObjectReal";
     parts.root->setLayer(recipe.layer);
     addRootComponents(parts, kind, recipe);
 
     // The sprite has to be the first child.
-    const std::string& spriteName = recipe.sprite.empty() ? kind : recipe.sprite;
-    const Ref<Node> holder = parts.addExtraSprite(parts.root, "ObjectSprite", "RealSprite", spriteName, {1, 1})->node();
+    pictures.findOnce(recipe.sprite.empty() ? kind : recipe.sprite);
+    const Ref<Node> holder =
+        addSpriteHolder(parts.root, "ObjectSprite", "RealSprite", pictures.real, pictures.clear, {1, 1})->node();
     parts.sprite = holder->childAt(0)->get<SpriteRenderer>();
     parts.hitbox = holder->get<BoxCollider>();
     parts.hitbox->setEnabled(recipe.tangible);
 
     addCollider(parts, recipe.collider);
-    addOptionalChildren(parts, recipe);
+    addOptionalChildren(parts, recipe, pictures);
     const bool sideways = parts.variant == 'B' && ObjectVars::hasSideView(kind);
     parts.reshape(sideways ? kSidewaysShape : recipe.shape);
     if (recipe.extras) {
@@ -174,19 +207,15 @@ Ref<InvDatabase> ObjectParts::addInventory(std::string name) const {
 
 Ref<ObjectSprite> ObjectParts::addExtraSprite(Ref<Node> parent, std::string name, std::string pictureName,
                                               std::string_view spriteName, Vec2 hitboxSize) const {
-    const Ref<Node> holder = addChildOn(parent, std::move(name), Layer::ObjectHitbox);
-    holder->tag = "ObjectRealSprite";
-    addKinematicBody(holder);
-    addBoxTrigger(holder, hitboxSize);
-    addPictureTo(holder, std::move(pictureName), spriteName);
-    addPictureTo(holder, "Highlight", "Clear")->mode = RenderMode::Additive;
-    return holder->add<ObjectSprite>();
+    return addSpriteHolder(parent, std::move(name), std::move(pictureName), Sprites::get("Objects", spriteName),
+                           Sprites::get("Objects", "Clear"), hitboxSize);
 }
 
 void defineObjectTemplates(std::string kind, Ref<ObjectReal> (*addClass)(Ref<Node>), ObjectRecipe recipe) {
     for (const char variant : kPlainVariant + ObjectVars::variantLetters(kind)) {
+        auto pictures = std::make_shared<KindPictures>();
         Template::define(variant == kPlainVariant ? kind : kind + variant, [=](Ref<Node> root) {
-            buildObject({.variant = variant, .root = root, .object = addClass(root)}, kind, recipe);
+            buildObject({.variant = variant, .root = root, .object = addClass(root)}, kind, recipe, *pictures);
         });
     }
 }

@@ -62,5 +62,27 @@ TEST_F(ObjectKindsTest, TheSpriteStaysTheFirstChildWhateverElseAnObjectHas) {
     EXPECT_TRUE(root->find("MouseBox")->get<BoxCollider>()->size() == kHugeShape.hitboxSize);
 }
 
+TEST_F(ObjectKindsTest, EachKindKeepsItsOwnPicturesFromOneObjectToTheNext) {
+    // A kind finds its pictures once, when its first object is made; every later object of it, and of the kinds made
+    // in between, must still show its own.
+    const ObjectTemplate<ObjectReal> bed("TestBed", {.sprite = "Bed", .attachmentImage = true});
+    const ObjectTemplate<ObjectReal> bench("TestBench", {.sprite = "Bench"});
+    const auto pictureOf = [](Ref<Node> root, std::string_view path) {
+        return root->find(path)->get<SpriteRenderer>()->sprite();
+    };
+    for (const char* kind : {"TestBed", "TestBench", "TestBed", "TestBench"}) {
+        const Ref<Node> root = Node::create(kind);
+        root->setActive(false);
+        Template::named(kind).buildInto(root);
+        const std::string expected = std::string_view(kind) == "TestBed" ? "Bed" : "Bench";
+        EXPECT_EQ(pictureOf(root, "ObjectSprite/RealSprite"), Sprites::get("Objects", expected)) << kind;
+        EXPECT_EQ(pictureOf(root, "ObjectSprite/Highlight"), Sprites::get("Objects", "Clear")) << kind;
+        EXPECT_EQ(static_cast<bool>(root->find("AttachmentImage")), expected == "Bed") << kind;
+        if (const Ref<Node> attachment = root->find("AttachmentImage")) {
+            EXPECT_EQ(pictureOf(root, "AttachmentImage"), Sprites::get("Objects", "Clear"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
