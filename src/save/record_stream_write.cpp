@@ -92,12 +92,13 @@ constexpr std::size_t kFirstReserve = 64 * 1024;
 constexpr std::size_t kFirstTableSize = 1024;
 
 /// What the last stream written of a root class on this thread took: its bytes, the objects that waited their turn and
-/// the records among them. A saved run of a later floor takes some hundreds of kilobytes and ten thousand objects, and
-/// growing to those from a guess would copy them over several times.
+/// the records and texts among them. A saved run of a later floor takes some hundreds of kilobytes and ten thousand
+/// objects, and growing to those from a guess would copy them over several times.
 struct StreamSize {
     std::size_t bytes = 0;
     std::size_t objects = 0;
     std::size_t records = 0;
+    std::size_t texts = 0;
 };
 
 StreamSize& lastSizeOf(const Record& root) {
@@ -184,6 +185,128 @@ private:
     std::size_t used_ = 0;
 };
 
+/// The ids of the texts met, by their characters: open addressing, at most half full, with the characters kept in the
+/// stream's arena. A saved run writes some ten thousand texts, mostly names met again and again, and a general map
+/// would hash each a byte at a time and then walk a chain of nodes to it.
+class TextIds {
+public:
+    TextIds(std::pmr::memory_resource& arena, std::size_t texts) : arena_(arena) { grow(texts); }
+
+    std::size_t size() const { return used_; }
+
+    /// The id that `text` has, or `id` once it has been given that one; and whether it was new. Ids are never 0.
+    std::pair<int, bool> tryAdd(std::string_view text, int id) {
+        const std::uint64_t hash = hashOf(text);
+        for (std::size_t at = slotOf(hash);; at = (at + 1) & (slots_.size() - 1)) {
+            Slot& slot = slots_[at];
+            if (slot.id == 0) {
+                slot = {.hash = hash, .text = keep(text), .id = id};
+                if (2 * ++used_ > slots_.size()) {
+                    grow(used_);
+                }
+                return {id, true};
+            }
+            if (slot.hash == hash && slot.text == text) {
+                return {slot.id, false};
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::string_view text;
+        int id = 0;  ///< 0 marks a free slot
+    };
+
+    /// Eight characters at a time: the texts of a stream are names of a few dozen characters at most.
+    static std::uint64_t hashOf(std::string_view text) {
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15U;
+        std::uint64_t hash = text.size() * kMultiplier;
+        std::size_t at = 0;
+        for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, sizeof word);
+            hash = (hash ^ word) * kMultiplier;
+            hash ^= hash >> 29U;
+        }
+        std::uint64_t tail = 0;
+        for (std::size_t shift = 0; at < text.size(); ++at, shift += 8) {
+            tail |= std::uint64_t{static_cast<unsigned char>(text[at])} << shift;
+        }
+        hash = (hash ^ tail) * kMultiplier;
+        return hash ^ (hash >> 32U);
+    }
+    std::size_t slotOf(std::uint64_t hash) const { return static_cast<std::size_t>(hash) & (slots_.size() - 1); }
+
+    std::string_view keep(std::string_view text) {
+        char* kept = static_cast<char*>(arena_.allocate(text.size(), 1));
+        std::memcpy(kept, text.data(), text.size());
+        return {kept, text.size()};
+    }
+
+    /// Room for this many texts at most half full, with those already met placed again.
+    void grow(std::size_t texts) {
+        std::size_t size = 64;
+        while (size < 2 * texts + 2) {
+            size *= 2;
+        }
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+        for (const Slot& slot : old) {
+            if (slot.id != 0) {
+                std::size_t at = slotOf(slot.hash);
+                while (slots_[at].id != 0) {
+                    at = (at + 1) & (slots_.size() - 1);
+                }
+                slots_[at] = slot;
+            }
+        }
+    }
+
+    std::pmr::memory_resource& arena_;
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
+
+/// The bytes of a stream, written into room made ahead. A saved run is some hundreds of kilobytes, nearly all of it
+/// put down one to four bytes at a time, where a string's own appending would check its room and end itself with a
+/// terminator at every step.
+class ByteBuffer {
+public:
+    void reserve(std::size_t bytes) {
+        if (bytes > bytes_.size()) {
+            bytes_.resize(bytes);
+        }
+    }
+    std::size_t size() const { return used_; }
+    void put(char value) {
+        makeRoom(1);
+        bytes_.data()[used_++] = value;
+    }
+    void put(const char* values, std::size_t count) {
+        makeRoom(count);
+        std::memcpy(bytes_.data() + used_, values, count);
+        used_ += count;
+    }
+    /// What was written, which leaves the buffer empty.
+    std::string take() {
+        bytes_.resize(used_);
+        used_ = 0;
+        return std::move(bytes_);
+    }
+
+private:
+    void makeRoom(std::size_t count) {
+        if (used_ + count > bytes_.size()) [[unlikely]] {
+            bytes_.resize(std::max(2 * bytes_.size(), used_ + count));
+        }
+    }
+
+    /// Its size is the room made; only the first `used_` bytes are written.
+    std::string bytes_;
+    std::size_t used_ = 0;
+};
+
 class StreamWriter {
 public:
     std::string write(const Shared<Record>& root) {
@@ -202,7 +325,7 @@ public:
         int32(kLibraryId);
         text(kGameLibrary);
         recordIds_.emplace(std::max(kFirstTableSize, lastSize.records));
-        stringIds_.reserve(kFirstTableSize);
+        textIds_.emplace(entries_, std::max(kFirstTableSize, lastSize.texts));
         recordIds_->tryAdd(root.get(), kRootId);
         pending_.push_back({.is = Pending::Is::Record, .id = kRootId, .record = root});
         for (std::size_t next = 0; next < pending_.size(); ++next) {
@@ -234,8 +357,9 @@ public:
             }
         }
         byte(Kind::MessageEnd);
-        lastSize = {.bytes = out_.size(), .objects = pending_.size(), .records = recordIds_->size()};
-        return std::move(out_);
+        lastSize = {
+            .bytes = out_.size(), .objects = pending_.size(), .records = recordIds_->size(), .texts = textIds_->size()};
+        return out_.take();
     }
 
     std::string writeText(const std::optional<std::string>& root) {
@@ -252,7 +376,7 @@ public:
             byte(Kind::ObjectNull);
         }
         byte(Kind::MessageEnd);
-        return std::move(out_);
+        return out_.take();
     }
 
 private:
@@ -270,14 +394,14 @@ private:
     };
 
     // Bytes, little-endian
-    void byte(Kind kind) { out_.push_back(static_cast<char>(kind)); }
-    void raw(std::uint8_t value) { out_.push_back(static_cast<char>(value)); }
+    void byte(Kind kind) { out_.put(static_cast<char>(kind)); }
+    void raw(std::uint8_t value) { out_.put(static_cast<char>(value)); }
     /// The four bytes go on in one step: a saved run holds some tens of thousands of these numbers.
     void int32(int value) {
         const auto bits = static_cast<std::uint32_t>(value);
         const char bytes[] = {static_cast<char>(bits & 0xff), static_cast<char>((bits >> 8) & 0xff),
                               static_cast<char>((bits >> 16) & 0xff), static_cast<char>(bits >> 24)};
-        out_.append(bytes, sizeof bytes);
+        out_.put(bytes, sizeof bytes);
     }
     void single(float value) {
         std::uint32_t bits = 0;
@@ -291,7 +415,7 @@ private:
             length >>= 7;
             raw(length ? (low | 0x80) : low);
         } while (length);
-        out_.append(value);
+        out_.put(value.data(), value.size());
     }
 
     // Member type descriptions
@@ -551,10 +675,10 @@ private:
     }
 
     void stringValue(const std::string& value) {
-        const auto [known, added] = stringIds_.try_emplace(value, nextId_);
+        const auto [known, added] = textIds_->tryAdd(value, nextId_);
         if (!added) {
             byte(Kind::MemberReference);
-            int32(known->second);
+            int32(known);
             return;
         }
         const int id = nextId_++;
@@ -779,7 +903,7 @@ private:
         }
     }
 
-    std::string out_;
+    ByteBuffer out_;
     int nextId_ = kLibraryId + 1;
     int nextValueId_ = 0;
     /// In the order met; written from the front, and kept whole until the stream ends.
@@ -789,7 +913,7 @@ private:
     std::pmr::monotonic_buffer_resource entries_;
     /// Sized when the stream starts, from what the last of its kind held.
     std::optional<RecordIds> recordIds_;
-    std::pmr::unordered_map<std::string, int> stringIds_{&entries_};
+    std::optional<TextIds> textIds_;
     std::pmr::unordered_map<std::string, int> classIds_{&entries_};
     // Worked out once per stream; the pending lists point into them
     std::unordered_map<const RecordClass*, SeenClass> classTypes_;

@@ -177,6 +177,41 @@ TEST(RecordStreamTest, ThousandsOfRecordsMetAgainAndAgainComeBackSharedAsTheyWer
     EXPECT_EQ(writeRecordStream(read), stream);
 }
 
+/// A text met again is referred to, and texts alike in all but one character, or in their first eight, stay apart.
+TEST(RecordStreamTest, EachTextIsWrittenOnceAndNeverTakenForAnother) {
+    const List<std::string> texts{"",
+                                  "a",
+                                  "b",
+                                  "Slot",
+                                  "Slot2",
+                                  "Slot3",
+                                  "SlotSlot",
+                                  "SlotSlotA",
+                                  "SlotSlotB",
+                                  "Alpha 28dA",
+                                  "Alpha 28dB",
+                                  "aAlpha 28d",
+                                  "Soldier",
+                                  "Soldier ",
+                                  std::string("Soldier\0", 8),
+                                  std::string(40, 'x') + "1",
+                                  std::string(40, 'x') + "2"};
+    const auto streamOf = [](const List<std::string>& slots) {
+        auto data = makeShared<UnlockSaveData>();
+        data->customCharacterSlots = slots;
+        return writeRecordStream(data);
+    };
+    List<std::string> twice = texts;
+    twice.addAll(texts);
+    const std::string stream = streamOf(twice);
+    const auto read = readRecordStream(stream).as<UnlockSaveData>();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->customCharacterSlots, twice);
+    constexpr std::size_t kReference = 5;  // a kind byte and the id
+    EXPECT_EQ(stream.size(), streamOf(texts).size() + texts.size() * kReference)
+        << "the second time, each is referred to";
+}
+
 TEST(RecordStreamTest, MembersThatTheStreamLacksReadAsZero) {
     // A configuration whose class knows only its name: the list stays empty.
     const std::string stream = std::string("\x00", 1) + int32(1) + int32(-1) + int32(1) + int32(0) + "\x0c" + int32(2) +
