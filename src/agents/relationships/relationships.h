@@ -172,12 +172,15 @@ public:
     /// from: a floor's agents meet every newcomer, and their names seldom change.
     std::uint8_t startingKind = 0;
     std::string startingKindName;
-    /// What the rule book notices of the agent's traits, and the stamp of the list of traits it was read from.
-    std::uint8_t startingTraitMarks = 0;
+    /// What the rule book makes of the agent's traits, and the stamp of the list of traits it was read from: whether
+    /// a rule acts for it first in a pairing, and the kinds of agent whose rules notice it as the second.
+    bool startingTraitsActFirst = false;
+    std::uint64_t startingTraitsNoticedBy = 0;
     std::uint64_t startingTraitStamp = 0;
-    /// What the rule book found the agent brings to any pairing, and the memo that was open then, which remembers
-    /// its kind too.
-    std::uint8_t startingRoles = 0;
+    /// The same of everything the agent brings to any pairing, and the memo that was open then, which remembers its
+    /// kind too.
+    bool startingActsFirst = false;
+    std::uint64_t startingNoticedBy = 0;
     std::uint32_t startingRolesMemo = 0;
     Ref<Agent> cantAddStrikesAgent;
     bool resettingAllRelationships = false;

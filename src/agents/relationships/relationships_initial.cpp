@@ -134,60 +134,88 @@ bool trait(const Agent& someone, std::string_view name) {
     return trait(*someone.statusEffects, name);
 }
 
+using KindSet = std::uint64_t;
+static_assert(static_cast<int>(Kind::Count) <= 64);
+
+constexpr KindSet kindSet(std::initializer_list<Kind> kinds) {
+    KindSet set = 0;
+    for (const Kind kind : kinds) {
+        set |= KindSet{1} << static_cast<int>(kind);
+    }
+    return set;
+}
+
+constexpr KindSet kAnyKind = ~KindSet{0};
+
 // What an agent brings to a pairing, whatever the other one is. Most pairings of a floor are of two agents that no
 // rule is about: neither brings anything, their kinds meet in no rule, and they work for different owners. Those are
-// told apart from the rest by these marks and the table of kinds below, and are left as they are.
-constexpr std::uint8_t kActsFirst = 1;  ///< some rule acts for it as the first of a pairing, whoever the second is
-constexpr std::uint8_t kNoticed = 2;    ///< it has a look or a feud that some rule notices in the second
+// told apart from the rest by these roles and the table of kinds below, and are left as they are.
+struct Roles {
+    bool actsFirst = false;  ///< some rule acts for it as the first of a pairing, whoever the second is
+    KindSet noticedBy = 0;   ///< the kinds of first whose rules notice a look or a feud of it as the second
 
-/// The traits that give a mark. An agent holds few traits, so its marks are read from its own list of them rather
-/// than by asking it for each of these.
-const Map<std::string, std::uint8_t>& traitMarksByName() {
-    static const Map<std::string, std::uint8_t> kMarks = [] {
-        Map<std::string, std::uint8_t> marks;
+    Roles& operator|=(const Roles& more) {
+        actsFirst = actsFirst || more.actsFirst;
+        noticedBy |= more.noticedBy;
+        return *this;
+    }
+};
+
+/// The traits that give a role. An agent holds few traits, so its roles are read from its own list of them rather
+/// than by asking it for each of these. A look is noticed by every kind; a feud only by the kind it is with.
+const Map<std::string, Roles>& traitRolesByName() {
+    static const Map<std::string, Roles> kRoles = [] {
+        Map<std::string, Roles> roles;
         for (const char* acting :
              {"Naked", "MustPayCops", "GenericAgentsAligned", "MafiaAligned", "DontHitOwnKind", "RandomPeopleAligned",
               "RandomPeopleAligned2", "MechHateTrait", "RandomPeopleSecretHate", "EveryoneHatesZombie"}) {
-            marks.getOrAdd(acting) |= kActsFirst;
+            roles.getOrAdd(acting) |= {.actsFirst = true};
         }
-        for (const char* noticed : {"Likeable", "Likeable2", "Unlikeable", "Naked", "Suspicious", "HatesScientist",
-                                    "HatesGorilla", "HatesCrepes", "HatesBlahds", "CannibalsNeutral"}) {
-            marks.getOrAdd(noticed) |= kNoticed;
+        for (const char* look : {"Likeable", "Likeable2", "Unlikeable", "Naked", "Suspicious"}) {
+            roles.getOrAdd(look) |= {.noticedBy = kAnyKind};
         }
-        return marks;
+        const std::pair<const char*, Kind> feuds[] = {{"HatesScientist", Kind::Scientist},
+                                                      {"HatesGorilla", Kind::Gorilla},
+                                                      {"HatesCrepes", Kind::Gangbanger},
+                                                      {"HatesBlahds", Kind::GangbangerB},
+                                                      {"CannibalsNeutral", Kind::Cannibal}};
+        for (const auto& [feud, kind] : feuds) {
+            roles.getOrAdd(feud) |= {.noticedBy = kindSet({kind})};
+        }
+        return roles;
     }();
-    return kMarks;
+    return kRoles;
 }
 
-/// The marks that an agent's traits give. A floor's agents meet every newcomer, and their traits seldom change in
-/// between, so the marks are read again only once the list of traits has changed.
-std::uint8_t traitMarksOf(const StatusEffects& effects, Relationships& relations) {
-    if (effects.TraitList.stamp() == relations.startingTraitStamp) {
-        return relations.startingTraitMarks;
-    }
-    std::uint8_t marks = 0;
-    for (int index = 0; index < effects.TraitList.size(); ++index) {
-        if (const std::uint8_t* traitMarks = traitMarksByName().find(effects.TraitList[index]->traitName)) {
-            marks |= *traitMarks;
+/// The roles that an agent's traits give. A floor's agents meet every newcomer, and their traits seldom change in
+/// between, so the roles are read again only once the list of traits has changed.
+Roles traitRolesOf(const StatusEffects& effects, Relationships& relations) {
+    if (effects.TraitList.stamp() != relations.startingTraitStamp) {
+        Roles roles;
+        for (int index = 0; index < effects.TraitList.size(); ++index) {
+            if (const Roles* traitRoles = traitRolesByName().find(effects.TraitList[index]->traitName)) {
+                roles |= *traitRoles;
+            }
         }
+        relations.startingTraitsActFirst = roles.actsFirst;
+        relations.startingTraitsNoticedBy = roles.noticedBy;
+        relations.startingTraitStamp = effects.TraitList.stamp();
     }
-    relations.startingTraitMarks = marks;
-    relations.startingTraitStamp = effects.TraitList.stamp();
-    return marks;
+    return {.actsFirst = relations.startingTraitsActFirst, .noticedBy = relations.startingTraitsNoticedBy};
 }
 
-/// The marks that do not change while a memo is open: traits, which no rule gives, a debt toward the police, which
+/// The roles that do not change while a memo is open: traits, which no rule gives, a debt toward the police, which
 /// only a player's rule changes, and flags and saved relations that the rules only read.
-std::uint8_t rolesOf(const Agent& someone, Relationships& relations) {
+Roles rolesOf(const Agent& someone, Relationships& relations) {
     const StatusEffects& effects = *someone.statusEffects;
-    std::uint8_t roles = traitMarksOf(effects, relations);
+    Roles roles = traitRolesOf(effects, relations);
     const bool savedRelations = !relations.alignedStreamingList.empty() || !relations.loyalStreamingList.empty() ||
                                 !relations.friendlyStreamingList.empty() ||
                                 !relations.submissiveStreamingList.empty() || !relations.neutralStreamingList.empty() ||
                                 !relations.annoyedStreamingList.empty() || !relations.hostileStreamingList.empty();
     if (someone.arenaBattler || someone.killerRobot || someone.objectMultAgent->rioter() || savedRelations ||
         effects.hasStatusEffect("OweCops2")) {
-        roles |= kActsFirst;
+        roles.actsFirst = true;
     }
     return roles;
 }
@@ -200,7 +228,9 @@ std::uint8_t rolesOf(const Agent& someone, Relationships& relations) {
         relations.startingKindName = name;
     }
     if (rolesMemory.current != 0) {
-        relations.startingRoles = rolesOf(someone, relations);
+        const Roles roles = rolesOf(someone, relations);
+        relations.startingActsFirst = roles.actsFirst;
+        relations.startingNoticedBy = roles.noticedBy;
         relations.startingRolesMemo = rolesMemory.current;
     }
     return static_cast<Kind>(relations.startingKind);
@@ -215,22 +245,9 @@ Kind kindOf(const Agent& someone, Relationships& relations) {
     return workOutKind(someone, relations);
 }
 
-using KindSet = std::uint64_t;
-static_assert(static_cast<int>(Kind::Count) <= 64);
-
-constexpr KindSet kindSet(std::initializer_list<Kind> kinds) {
-    KindSet set = 0;
-    for (const Kind kind : kinds) {
-        set |= KindSet{1} << static_cast<int>(kind);
-    }
-    return set;
-}
-
-constexpr KindSet kAnyKind = ~KindSet{0};
-
 /// For each kind as the first of a pairing, the kinds of the second that one of its kind rules names, or every kind
-/// where a rule of that kind asks more of the second than its kind. The rules of a drug dealer as the second are in
-/// every row. Looks and feuds of the second are left to its marks.
+/// where a rule of that kind asks more of the second than its kind. The kinds whose rules are only about people under
+/// one roof are left to `kUnderOneRoof`, and looks and feuds of the second to its roles.
 constexpr std::array<KindSet, static_cast<int>(Kind::Count)> kKindsMet = [] {
     std::array<KindSet, static_cast<int>(Kind::Count)> rows{};
     const auto row = [&](Kind first, KindSet seconds) { rows[static_cast<int>(first)] = seconds; };
@@ -247,18 +264,26 @@ constexpr std::array<KindSet, static_cast<int>(Kind::Count)> kKindsMet = [] {
     row(Kind::GangbangerB, kindSet({Kind::GangbangerB}));
     row(Kind::Mafia, kindSet({Kind::Mafia}));
     row(Kind::Soldier, kindSet({Kind::Soldier, Kind::Cannibal}));
-    for (const Kind anyone : {Kind::Bouncer, Kind::Guard, Kind::Guard2, Kind::Robot, Kind::Cannibal, Kind::DrugDealer,
-                              Kind::Hologram, Kind::ObjectAgent}) {
+    for (const Kind anyone : {Kind::Robot, Kind::Cannibal, Kind::Hologram, Kind::ObjectAgent}) {
         row(anyone, kAnyKind);
-    }
-    for (KindSet& seconds : rows) {
-        seconds |= kindSet({Kind::DrugDealer});
     }
     return rows;
 }();
 
-bool kindsMeetInARule(Kind first, Kind second) {
-    return ((kKindsMet[static_cast<int>(first)] >> static_cast<int>(second)) & 1U) != 0;
+/// The kinds of the first of a pairing whose rules are all about someone in the same building, whatever the second
+/// is: doormen and guards, and a drug dealer, whose rule is the same with the dealer as the second.
+constexpr KindSet kUnderOneRoof = kindSet({Kind::Bouncer, Kind::Guard, Kind::Guard2, Kind::DrugDealer});
+
+bool inKindSet(KindSet set, Kind kind) {
+    return ((set >> static_cast<int>(kind)) & 1U) != 0;
+}
+
+bool kindsMeetInARule(const Agent& A, Kind kindA, const Agent& B, Kind kindB) {
+    if (inKindSet(kKindsMet[static_cast<int>(kindA)], kindB)) {
+        return true;
+    }
+    const bool underOneRoof = inKindSet(kUnderOneRoof, kindA) || kindB == Kind::DrugDealer;
+    return underOneRoof && B.startingChunk() == A.startingChunk() && A.startingChunk() != 0;
 }
 
 bool countsAsPlayer(const Agent& someone) {
@@ -307,9 +332,9 @@ bool challenge(std::string_view name) {
 /// first one's gates ask of it: a player, a party, and coworkers are asked each time, since rules may change them.
 bool noRuleApplies(const Agent& A, const Relationships& ra, Kind kindA, const Agent& B, const Relationships& rb,
                    Kind kindB) {
-    return rolesMemory.current != 0 && (ra.startingRoles & kActsFirst) == 0 && (rb.startingRoles & kNoticed) == 0 &&
-           !kindsMeetInARule(kindA, kindB) && A.isPlayer == 0 && A.playerColor() == 0 && !A.employer &&
-           !ra.joiningParty && !(A.ownerID >= 1 && A.ownerID == B.ownerID);
+    return rolesMemory.current != 0 && !ra.startingActsFirst && !inKindSet(rb.startingNoticedBy, kindA) &&
+           A.isPlayer == 0 && A.playerColor() == 0 && !A.employer && !ra.joiningParty &&
+           !(A.ownerID >= 1 && A.ownerID == B.ownerID) && !kindsMeetInARule(A, kindA, B, kindB);
 }
 
 /// The two agents of one pairing and the notation of the rule tables.

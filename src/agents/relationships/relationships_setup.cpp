@@ -3,6 +3,7 @@
 // toward one agent; and the world objects and patrol points that an agent may take an interest in.
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "agents/agent.h"
@@ -39,10 +40,12 @@ void startNeutral(Relationship& record) {
         record.relHate = 0;
         return;
     }
-    record.relType = "Neutral";
+    // Copied from a text made once, which is cheaper than writing the letters in afresh each time.
+    static const std::string kNeutral = "Neutral";
+    record.relType = kNeutral;
     // As the setter does: the starting name of a record about someone whose relations never change stays as it was.
     if (!(record.agent && record.agent->dontChangeRelationships)) {
-        record.initialRelType = "Neutral";
+        record.initialRelType = kNeutral;
     }
     record.relHate = 0;
 }
@@ -380,17 +383,21 @@ public:
           nearOnly_(nearOnly),
           homeBase_(gc->levelType == "HomeBase"),
           keptIndoors_(oneOf(gc->levelFeeling, {"Lockdown", "Riot", "HarmAtIntervals", "Ooze"})),
-          holderChunk_(holder.startingChunk()) {}
+          holderChunk_(holder.startingChunk()),
+          holderPlaced_(static_cast<bool>(holder.tr)) {}
 
     bool operator()(ObjectReal& object) {
         if (homeBase_) {
             return object.extraVar != 0 && object.extraVar == holder_.extraVar;
         }
-        if (object.noInterest || object.prisonObject() != holder_.prisoner ||
-            (object.objectWall && holder_.prisoner == 0)) {
+        // Every rule below wants the object in the holder's own chunk, which most of a floor's objects are not, and
+        // the chunk and the prison are read from the same place, so asking the chunk first changes no answer. Only a
+        // holder without a transform asks in the full order, since each object that passes the first tests logs it.
+        if (object.noInterest || (holderPlaced_ && object.startingChunk() != holderChunk_) ||
+            object.prisonObject() != holder_.prisoner || (object.objectWall && holder_.prisoner == 0)) {
             return false;
         }
-        if (!holder_.tr) {
+        if (!holderPlaced_) {
             logError("Agent has no transform !!! {}", holder_.debugName());
         }
         if (!ownershipAllows(object)) {
@@ -405,8 +412,6 @@ public:
 
 private:
     bool ownershipAllows(ObjectReal& object) {
-        // Every rule below also wants the object in the holder's own chunk, which most of a floor's objects are not,
-        // and that is cheaper to ask than the owners of the tiles under the two.
         if (object.startingChunk() != holderChunk_) {
             return false;
         }
@@ -438,6 +443,7 @@ private:
     bool homeBase_;
     bool keptIndoors_;
     int holderChunk_;
+    bool holderPlaced_;
     std::optional<int> holderTile_;
 };
 

@@ -156,6 +156,12 @@ TEST_F(GameTest, PairingsThatASetUpLeavesOutComeOutAsTheWholeBookHasThem) {
         worker->ownerID = owner;
         worker->setStartingChunk(7);
     }
+    // A doorman and a guard for every owner of that roof, whom only their kind's rules are about.
+    for (const char* kind : {"Bouncer", "Guard"}) {
+        const Ref<Agent> keeper = join(kind);
+        keeper->ownerID = 99;
+        keeper->setStartingChunk(7);
+    }
     const Ref<Agent> passerBy = join("Slum");
     for (int index = 0; index < crowd.size(); ++index) {
         if (oneOf(crowd[index]->agentName(), {"Shopkeeper", "Clerk", "OfficeDrone", "Bartender"})) {
