@@ -51,31 +51,16 @@ bool crowds(const Rect& a, const Rect& b, float gap) {
            b.y < a.y + a.height + gap;
 }
 
-bool shown(Ref<Node> node) {
-    for (Ref<Node> at = node; at; at = at->parent()) {
-        if (!at->activeSelf()) {
-            return false;
-        }
-        if (const Ref<CanvasGroup> group = at->get<CanvasGroup>(); group && group->alpha <= 0) {
-            return false;
-        }
-        if (const Ref<Canvas> canvas = at->get<Canvas>(); canvas && !canvas->enabled()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// The corner panels, the health bar, money counter and toolbar slots that a seat shows.
 List<Part> seatParts(int seat) {
     List<Part> parts;
     const Ref<Node> hud = gc->nonClickableGUIOf(seat)->node();
     for (const char* name : {"HealthBarArea", "HealthBar", "SkillBarArea"}) {
-        if (const Ref<Node> area = hud->findDeep(name); area && shown(area)) {
+        if (const Ref<Node> area = hud->findDeep(name); area && Canvas::seenOnScreen(area)) {
             parts.add({fmt::format("player {} {}", seat, name), area->get<RectNode>()->screenRect()});
         }
     }
-    if (const Ref<Node> money = hud->findDeep("MoneySlot"); money && shown(money)) {
+    if (const Ref<Node> money = hud->findDeep("MoneySlot"); money && Canvas::seenOnScreen(money)) {
         parts.add({fmt::format("player {} money", seat), money->get<RectNode>()->screenRect()});
     }
     // The pictures of the weapon in hand and of the row beside it: worn armour and the special ability.
@@ -85,13 +70,13 @@ List<Part> seatParts(int seat) {
         row.add(slot->get<EquippedItemSlot>());
     }
     for (const Ref<EquippedItemSlot> slot : row) {
-        if (slot && slot->itemImage && shown(slot->itemImage->node())) {
+        if (slot && slot->itemImage && Canvas::seenOnScreen(slot->itemImage->node())) {
             parts.add({fmt::format("player {} {}", seat, slot->node()->name),
                        slot->itemImage->node()->get<RectNode>()->screenRect()});
         }
     }
     for (const Ref<InvSlot> slot : gc->mainGUIOf(seat)->invInterface->Slots) {
-        if (slot->slotTypeToolbar && shown(slot->node())) {
+        if (slot->slotTypeToolbar && Canvas::seenOnScreen(slot->node())) {
             // A pad's toolbar parks its fifth slot far off its cross.
             if (slot->node()->localPosition().x < kParkedSlotX) {
                 parts.add({fmt::format("player {} {}", seat, slot->node()->name),
@@ -100,6 +85,16 @@ List<Part> seatParts(int seat) {
         }
     }
     return parts;
+}
+
+List<Part> everySeatsParts(int players) {
+    List<Part> all;
+    for (int seat = 1; seat <= players; ++seat) {
+        for (const Part& part : seatParts(seat)) {
+            all.add(part);
+        }
+    }
+    return all;
 }
 
 /// No seat's parts leave the screen or come near another seat's, and every health panel shows its portrait.
@@ -124,7 +119,7 @@ List<Part> expectSeatsApart(int players) {
             all.add(part);
         }
         const Ref<Node> face = gc->nonClickableGUIOf(seat)->node()->findDeep("HealthBarFace");
-        EXPECT_TRUE(shown(face)) << "player " << seat << "'s health panel has no portrait";
+        EXPECT_TRUE(Canvas::seenOnScreen(face)) << "player " << seat << "'s health panel has no portrait";
     }
     EXPECT_GE(all.size(), players) << "every seat shows at least its health panel";
     return all;
@@ -144,7 +139,7 @@ Row rowOf(int seat) {
         row.add(slot->get<EquippedItemSlot>());
     }
     for (const Ref<EquippedItemSlot> slot : row) {
-        if (slot && slot->itemImage && shown(slot->itemImage->node())) {
+        if (slot && slot->itemImage && Canvas::seenOnScreen(slot->itemImage->node())) {
             slots.add(slot->itemImage->node()->get<RectNode>()->screenRect());
         }
     }
@@ -174,14 +169,15 @@ TEST_P(SeatLayoutTest, NoSeatsPanelsOrToolbarTouchAnothersOrLeaveTheScreen) {
     for (int seat = 1; seat <= players; ++seat) {
         const InvInterface& screen = *gc->mainGUIOf(seat)->invInterface;
         for (const Ref<Node> tooltip : {screen.tooltip, screen.tooltipWorldSpace}) {
-            EXPECT_FALSE(shown(tooltip)) << "player " << seat << "'s " << tooltip->name << " stands empty";
+            EXPECT_FALSE(Canvas::seenOnScreen(tooltip))
+                << "player " << seat << "'s " << tooltip->name << " stands empty";
         }
     }
     // The small map stays on the HUD's canvas, and with three players it takes the empty seat's corner.
     const Ref<Node> map = gc->minimap->node();
     EXPECT_TRUE(map->parent()) << "the small map left the HUD";
     if (players == 3) {
-        EXPECT_TRUE(shown(map)) << "with three players the small map stays open";
+        EXPECT_TRUE(Canvas::seenOnScreen(map)) << "with three players the small map stays open";
         const Rect rect = map->find("MinimapImage")->get<RectNode>()->screenRect();
         EXPECT_GE(rect.x, screen.x / 2);
         EXPECT_LE(rect.x + rect.width, screen.x);
@@ -191,7 +187,7 @@ TEST_P(SeatLayoutTest, NoSeatsPanelsOrToolbarTouchAnothersOrLeaveTheScreen) {
     // The fourth seat of three players sits out, and so does its HUD.
     for (int seat = players + 1; seat <= kMaxPlayers; ++seat) {
         if (const Ref<NonClickableGUI> hud = gc->nonClickableGUIOf(seat)) {
-            EXPECT_FALSE(shown(hud->node())) << "player " << seat << " sits out but shows a HUD";
+            EXPECT_FALSE(Canvas::seenOnScreen(hud->node())) << "player " << seat << " sits out but shows a HUD";
         }
     }
 }
@@ -280,7 +276,7 @@ TEST_P(PadTooltipTest, APadPlayersTooltipStandsOnTheScreenBesideHisSlotsAndLeave
         SCOPED_TRACE(seat);
         const InvInterface& inventory = *gc->mainGUIOf(seat)->invInterface;
         ASSERT_TRUE(gc->mainGUIOf(seat)->openedInventory);
-        ASSERT_TRUE(shown(inventory.tooltip)) << "the banana's tooltip";
+        ASSERT_TRUE(Canvas::seenOnScreen(inventory.tooltip)) << "the banana's tooltip";
         const Rect tip = inventory.tooltip->get<RectNode>()->screenRect();
         EXPECT_GE(tip.x, 0);
         EXPECT_GE(tip.y, 0);
@@ -303,7 +299,8 @@ TEST_P(PadTooltipTest, APadPlayersTooltipStandsOnTheScreenBesideHisSlotsAndLeave
         const InvInterface& inventory = *gc->mainGUIOf(seat)->invInterface;
         ASSERT_FALSE(gc->mainGUIOf(seat)->openedInventory);
         const Rect tip = inventory.tooltip->get<RectNode>()->screenRect();
-        EXPECT_FALSE(shown(inventory.tooltip) && crowds(tip, {0, 0, screen.x, screen.y}, 0)) << "still on the screen";
+        EXPECT_FALSE(Canvas::seenOnScreen(inventory.tooltip) && crowds(tip, {0, 0, screen.x, screen.y}, 0))
+            << "still on the screen";
     }
 }
 
@@ -329,26 +326,36 @@ TEST_F(GameTest, FourSplitViewsKeepEverySeatsPanelsMoneyAndPortraitOnItsOwnScree
 List<Part> touchControlsShown() {
     List<Part> controls;
     for (const Ref<Image> face : MobileControllerManager::Instance()->node()->getAllInChildren<Image>()) {
-        if (face->texture && face->color.a > 0 && shown(face->node())) {
+        if (face->texture && face->color.a > 0 && Canvas::seenOnScreen(face->node())) {
             controls.add({face->node()->name, face->node()->get<RectNode>()->screenRect()});
         }
     }
     return controls;
 }
 
-class PhoneSeatsTest : public GameTest, public testing::WithParamInterface<std::tuple<int, std::string>> {};
+/// Starts a game of as many players as the row asks on the phone, sharing the screen as the row says.
+class PhoneScreenTest : public GameTest, public testing::WithParamInterface<std::tuple<int, std::string>> {
+protected:
+    /// The number of players.
+    int startOnThePhone() {
+        const auto [players, mode] = GetParam();
+        startSettings = [mode](SettingsSaveData& settings) {
+            settings.splitScreenMode = mode;
+            settings.splitScreenModeFourPlayer = mode;
+        };
+        startInArena("Soldier", {.players = players, .edition = Edition::Phone});
+        return players;
+    }
+};
+
+class PhoneSeatsTest : public PhoneScreenTest {};
 
 /// Player 1's sticks and buttons leave every seat's panels, money and toolbar clear, in the shared view and split, and
 /// the small map where it takes the empty seat.
 TEST_P(PhoneSeatsTest, TheTouchControlsCoverNoSeatsPanels) {
-    const auto [players, mode] = GetParam();
-    startSettings = [mode](SettingsSaveData& settings) {
-        settings.splitScreenMode = mode;
-        settings.splitScreenModeFourPlayer = mode;
-    };
-    startInArena("Soldier", {.players = players, .edition = Edition::Phone});
+    const int players = startOnThePhone();
     runFor(2s);
-    ASSERT_EQ(gc->splitScreen, mode == "Split");
+    ASSERT_EQ(gc->splitScreen, std::get<1>(GetParam()) == "Split");
     const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
     ASSERT_TRUE(touch);
     const List<Part> controls = touchControlsShown();
@@ -358,7 +365,7 @@ TEST_P(PhoneSeatsTest, TheTouchControlsCoverNoSeatsPanels) {
         // The names of the seat's traits and effects, beside its panel.
         const Ref<StatusEffectDisplay> effects = gc->player(seat)->statusEffects->myStatusEffectDisplay;
         for (const Ref<Label> name : effects->node()->getAllInChildren<Label>()) {
-            if (!name->text.empty() && shown(name->node())) {
+            if (!name->text.empty() && Canvas::seenOnScreen(name->node())) {
                 parts.add({fmt::format("player {} {}", seat, name->node()->name),
                            name->node()->get<RectNode>()->screenRect()});
             }
@@ -373,7 +380,7 @@ TEST_P(PhoneSeatsTest, TheTouchControlsCoverNoSeatsPanels) {
     // split one, and the controls leave it to the map.
     if (players == 3) {
         const Ref<Node> map = gc->minimap->node();
-        ASSERT_TRUE(shown(map));
+        ASSERT_TRUE(Canvas::seenOnScreen(map));
         const Rect picture = map->find("MinimapImage")->get<RectNode>()->screenRect();
         for (const Part& control : controls) {
             EXPECT_FALSE(crowds(picture, control.rect, 0)) << control.name << " covers the small map";
@@ -402,12 +409,7 @@ Rect inkOf(const Label& line) {
 /// Every seat's running effects stand whole on the screen, and their lines step aside from player 1's sticks and
 /// buttons, which stand where the other seats' lines would.
 TEST_P(PhoneSeatsTest, EverySeatsEffectLinesClearTheTouchControls) {
-    const auto [players, mode] = GetParam();
-    startSettings = [mode](SettingsSaveData& settings) {
-        settings.splitScreenMode = mode;
-        settings.splitScreenModeFourPlayer = mode;
-    };
-    startInArena("Soldier", {.players = players, .edition = Edition::Phone});
+    const int players = startOnThePhone();
     for (int seat = 1; seat <= players; ++seat) {
         for (const char* effect : {"Strength", "Invincible", "RegenerateHealth", "Fast"}) {
             gc->player(seat)->statusEffects->AddStatusEffect(effect);
@@ -421,7 +423,7 @@ TEST_P(PhoneSeatsTest, EverySeatsEffectLinesClearTheTouchControls) {
         const Ref<StatusEffectDisplay> effects = gc->player(seat)->statusEffects->myStatusEffectDisplay;
         int lines = 0;
         for (const Ref<Label> line : effects->node()->getAllInChildren<Label>()) {
-            if (line->text.empty() || !shown(line->node())) {
+            if (line->text.empty() || !Canvas::seenOnScreen(line->node())) {
                 continue;
             }
             ++lines;
@@ -455,7 +457,7 @@ TEST_F(GameTest, ThePhoneMissionLinesStandClearOfEverySeat) {
         ASSERT_TRUE(missions);
         int lines = 0;
         for (const Ref<Label> line : missions->getAllInChildren<Label>()) {
-            if (line->text.empty() || !shown(line->node())) {
+            if (line->text.empty() || !Canvas::seenOnScreen(line->node())) {
                 continue;
             }
             ++lines;
@@ -473,7 +475,7 @@ TEST_F(GameTest, ThePhoneMissionLinesStandClearOfEverySeat) {
 Rect enclosingSlots(int seat, bool toolbar) {
     std::optional<Rect> all;
     for (const Ref<InvSlot>& slot : gc->mainGUIOf(seat)->invInterface->Slots) {
-        if ((toolbar ? slot->slotTypeToolbar : slot->slotTypePlayer) && shown(slot->node()) &&
+        if ((toolbar ? slot->slotTypeToolbar : slot->slotTypePlayer) && Canvas::seenOnScreen(slot->node()) &&
             slot->node()->localPosition().x < kParkedSlotX) {
             const Rect box = slot->node()->get<RectNode>()->screenRect();
             all = !all ? box
@@ -550,7 +552,7 @@ TEST_P(PhoneBagsTest, EverySeatsOpenBagKeepsClearOfTheTouchControlsAndTheOtherSe
     List<Part> tooltips;
     for (int seat = 1; seat <= players; ++seat) {
         const Ref<Node> tip = gc->mainGUIOf(seat)->invInterface->tooltip;
-        ASSERT_TRUE(shown(tip)) << "player " << seat << "'s tooltip of the banana";
+        ASSERT_TRUE(Canvas::seenOnScreen(tip)) << "player " << seat << "'s tooltip of the banana";
         tooltips.add({fmt::format("player {}'s tooltip", seat), tip->get<RectNode>()->screenRect()});
     }
     for (int seat = 0; seat < tooltips.size(); ++seat) {
@@ -579,7 +581,7 @@ TEST_P(PhoneBagsTest, EverySeatsOpenBagKeepsClearOfTheTouchControlsAndTheOtherSe
             continue;
         }
         const InvInterface& inventory = *gc->mainGUIOf(seat)->invInterface;
-        ASSERT_TRUE(shown(inventory.tooltip)) << "the banana's tooltip";
+        ASSERT_TRUE(Canvas::seenOnScreen(inventory.tooltip)) << "the banana's tooltip";
         const Rect tip = inventory.tooltip->get<RectNode>()->screenRect();
         EXPECT_TRUE(onScreen(tip));
         EXPECT_FALSE(crowds(tip, grid, 0)) << "the tooltip over its own grid";
@@ -594,7 +596,8 @@ TEST_P(PhoneBagsTest, EverySeatsOpenBagKeepsClearOfTheTouchControlsAndTheOtherSe
         const InvInterface& inventory = *gc->mainGUIOf(seat)->invInterface;
         ASSERT_FALSE(gc->mainGUIOf(seat)->openedInventory);
         const Rect tip = inventory.tooltip->get<RectNode>()->screenRect();
-        EXPECT_FALSE(shown(inventory.tooltip) && crowds(tip, screen, 0)) << "player " << seat << "'s tooltip stays";
+        EXPECT_FALSE(Canvas::seenOnScreen(inventory.tooltip) && crowds(tip, screen, 0))
+            << "player " << seat << "'s tooltip stays";
     }
 }
 
@@ -630,7 +633,7 @@ TEST_P(PhoneBagsTest, TheTouchPlayersTooltipLeavesThePlayerInSight) {
     ASSERT_TRUE(banana);
     tap(banana->node()->get<RectNode>()->screenRect().center());
 
-    ASSERT_TRUE(shown(inventory.tooltip)) << "the banana's tooltip";
+    ASSERT_TRUE(Canvas::seenOnScreen(inventory.tooltip)) << "the banana's tooltip";
     const Rect tip = inventory.tooltip->get<RectNode>()->screenRect();
     EXPECT_TRUE(onScreen(tip));
     EXPECT_FALSE(crowds(tip, enclosingSlots(1, false), 0)) << "the tooltip over its own grid";
@@ -663,17 +666,12 @@ List<Part> sheetParts(int seat) {
         {fmt::format("player {} figures", seat), sheet.statsScreen->backgroundImage->get<RectNode>()->screenRect()}};
 }
 
-class PhoneSheetsTest : public GameTest, public testing::WithParamInterface<std::tuple<int, std::string>> {};
+class PhoneSheetsTest : public PhoneScreenTest {};
 
 /// Every pad player opens his character sheet while player 1 plays on by touch: each sheet and its figures stand
 /// whole on the screen, clear of the sticks and buttons, of every seat's panels and of the other pads' sheets.
 TEST_P(PhoneSheetsTest, ThePadsSheetsLeaveTheTouchControlsAndEachOtherClear) {
-    const auto [players, mode] = GetParam();
-    startSettings = [mode](SettingsSaveData& settings) {
-        settings.splitScreenMode = mode;
-        settings.splitScreenModeFourPlayer = mode;
-    };
-    startInArena("Soldier", {.players = players, .edition = Edition::Phone});
+    const int players = startOnThePhone();
     runFor(0.5s);
     for (int seat = 2; seat <= players; ++seat) {
         gc->mainGUIOf(seat)->ShowCharacterSheet();
@@ -681,12 +679,7 @@ TEST_P(PhoneSheetsTest, ThePadsSheetsLeaveTheTouchControlsAndEachOtherClear) {
     runFor(1s);
     const List<Part> controls = touchControlsShown();
     ASSERT_GT(controls.size(), 8) << "the sticks and buttons stay while the pads read their sheets";
-    List<Part> seats;
-    for (int seat = 1; seat <= players; ++seat) {
-        for (const Part& part : seatParts(seat)) {
-            seats.add(part);
-        }
-    }
+    const List<Part> seats = everySeatsParts(players);
     for (int seat = 2; seat <= players; ++seat) {
         ASSERT_TRUE(gc->mainGUIOf(seat)->openedCharacterSheet);
         for (const Part& part : sheetParts(seat)) {
@@ -709,19 +702,9 @@ TEST_P(PhoneSheetsTest, ThePadsSheetsLeaveTheTouchControlsAndEachOtherClear) {
 /// A pad player who reads his sheet while no other seat's is open gets it at a size whose text can be read, in the
 /// middle, clear of the sticks, buttons and panels; once another seat opens its sheet, his shrinks back to its place.
 TEST_P(PhoneSheetsTest, APadsSheetOpenAloneStandsLargerAndShrinksWhenAnotherOpens) {
-    const auto [players, mode] = GetParam();
-    startSettings = [mode](SettingsSaveData& settings) {
-        settings.splitScreenMode = mode;
-        settings.splitScreenModeFourPlayer = mode;
-    };
-    startInArena("Soldier", {.players = players, .edition = Edition::Phone});
+    const int players = startOnThePhone();
     runFor(0.5s);
-    List<Part> seats;
-    for (int seat = 1; seat <= players; ++seat) {
-        for (const Part& part : seatParts(seat)) {
-            seats.add(part);
-        }
-    }
+    const List<Part> seats = everySeatsParts(players);
     const auto scaleOf = [](int seat) { return gc->mainGUIOf(seat)->characterSheet->localScale().x; };
     for (int seat = 2; seat <= players; ++seat) {
         SCOPED_TRACE(seat);
@@ -771,7 +754,7 @@ TEST_F(GameTest, AFourPlayerSheetsScrollBarStaysInsideItsFrame) {
             ASSERT_TRUE(gui->openedCharacterSheet);
             const Rect frame = gui->characterSheet->get<RectNode>()->screenRect();
             const Rect bar = gui->characterSheetScript->TransRef->screenRect();
-            EXPECT_TRUE(shown(gui->characterSheetScript->TransRef->node())) << seat;
+            EXPECT_TRUE(Canvas::seenOnScreen(gui->characterSheetScript->TransRef->node())) << seat;
             EXPECT_GE(bar.x, frame.x) << seat;
             EXPECT_GE(bar.y, frame.y) << seat;
             EXPECT_LE(bar.max().x, frame.max().x) << seat;
@@ -819,7 +802,7 @@ TEST_F(GameTest, TheSharedQuestSheetStandsOverTheOtherSeatsCharacterSheetsAndToo
                     << "player " << seat + 1 << "'s character sheet covers the sheet that player " << opener + 1
                     << " opened";
                 for (const Ref<InvSlot> slot : guis[seat]->invInterface->Slots) {
-                    if (slot->slotTypeToolbar && shown(slot->node())) {
+                    if (slot->slotTypeToolbar && Canvas::seenOnScreen(slot->node())) {
                         EXPECT_GT(drawOrder(sheet), drawOrder(slot->node()))
                             << "player " << seat + 1 << "'s toolbar covers the sheet that player " << opener + 1
                             << " opened";
@@ -848,7 +831,7 @@ TEST_F(GameTest, TheSharedQuestSheetStandsOverAnotherSeatsToolbar) {
     ASSERT_TRUE(Canvas::shows(gc->mainGUI->questSheet));
     int drawn = 0;
     for (const Ref<InvSlot> slot : gc->mainGUI2->invInterface->Slots) {
-        if (slot->slotTypeToolbar && shown(slot->node())) {
+        if (slot->slotTypeToolbar && Canvas::seenOnScreen(slot->node())) {
             EXPECT_GT(drawOrder(gc->mainGUI->questSheet), drawOrder(slot->node())) << slot->node()->name;
             ++drawn;
         }

@@ -82,6 +82,21 @@ bool Canvas::shows(Ref<Node> node) {
     return root && (!fillsView(*root) || root->camera->isActiveAndEnabled());
 }
 
+bool Canvas::seenOnScreen(Ref<Node> node) {
+    for (Ref<Node> at = node; at; at = at->parent()) {
+        if (!at->activeSelf()) {
+            return false;
+        }
+        if (const Ref<CanvasGroup> group = at->get<CanvasGroup>(); group && group->alpha <= 0) {
+            return false;
+        }
+        if (const Ref<Canvas> canvas = at->get<Canvas>(); canvas && !canvas->enabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Rect Canvas::pixelRect() const {
     const Canvas& root = *rootOf(node());
     return fillsView(root) ? root.camera->pixelRect() : Rect::between({}, Screen::size());

@@ -41,6 +41,9 @@ public:
     static Ref<Canvas> rootOf(Ref<Node> node);
     /// Whether the node is active and below canvases that are all enabled.
     static bool shows(Ref<Node> node);
+    /// Whether neither the node nor one above it is switched off, faded out by a group or below a disabled canvas.
+    /// Unlike `shows`, it asks for no canvas above and no camera behind it.
+    static bool seenOnScreen(Ref<Node> node);
 
     /// Screen pixels to one unit of a screen or view canvas.
     float scaleFactor() const;

@@ -241,22 +241,6 @@ bool curtainsClosed(const MainGUI& gui) {
            gui.curtains->get<Curtains>();
 }
 
-/// Neither it nor a node above it is switched off or faded out.
-bool seenOnScreen(Ref<Node> node) {
-    for (Ref<Node> at = node; at; at = at->parent()) {
-        if (!at->activeSelf()) {
-            return false;
-        }
-        if (const Ref<CanvasGroup> group = at->get<CanvasGroup>(); group && group->alpha <= 0) {
-            return false;
-        }
-        if (const Ref<Canvas> canvas = at->get<Canvas>(); canvas && !canvas->enabled()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool onMenu() {
     return gc->menuGUI && gc->menuGUI->onMenu;
 }
@@ -439,7 +423,8 @@ const List<Rect>& MobileControllerManager::shownControlRects() const {
     _shown_control_rects_frame = Time::frameCount();
     _shown_control_rects.clear();
     for (const Ref<Image> face : node()->getAllInChildren<Image>()) {
-        if ((face->texture || face->sprite) && face->color.a > 0 && face->enabled() && seenOnScreen(face->node())) {
+        if ((face->texture || face->sprite) && face->color.a > 0 && face->enabled() &&
+            Canvas::seenOnScreen(face->node())) {
             _shown_control_rects.add(face->node()->get<RectNode>()->screenRect());
         }
     }
