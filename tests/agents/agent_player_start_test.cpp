@@ -1,4 +1,6 @@
 // What a player gets as it starts: its panels, its marker and its money at the start of a level.
+#include <fmt/format.h>
+
 #include "agents/agent.h"
 #include "core/game_resources.h"
 #include "core/layers.h"
@@ -97,33 +99,44 @@ TEST_F(PlayerStartTest, AnOnlinePlayersMarkerGoesByItsColourWithTheFirstTwoAlike
     }
 }
 
-TEST_F(GameTest, InCoopEachPlayersPanelsAndMarkerAreItsOwn) {
-    startInArena("Soldier", {.players = 2});
-    const struct {
-        int number;
-        Ref<Node> gui;
-        const char* text;
-        Color color;
-        int picture;
-    } cases[] = {
-        {1, gc->worldSpaceGUIP1Tr, "Player1", Color(0, 1, 1, 1), 8},
-        {2, gc->worldSpaceGUIP2Tr, "Player2", Color(0, 1, 0, 1), 10},
-    };
-    for (const auto& row : cases) {
-        const Ref<Agent> player = gc->player(row.number);
-        ASSERT_TRUE(player);
-        const Ref<Node> bar = player->operatingBar->node();
-        const Ref<Node> nest = row.gui->find("Scaler/OperatingBarNest");
+/// What marks each player: its indicator's name and colour, and its picture on the small map.
+struct SeatMark {
+    const char* text;
+    Color color;
+    int picture;
+};
+
+constexpr SeatMark kSeatMarks[] = {
+    {"Player1", Color(0, 1, 1, 1), 8},
+    {"Player2", Color(0, 1, 0, 1), 10},
+    {"Player3", Color(1, 0, 1, 1), 9},
+    {"Player4", Color(1, 0.922F, 0.016F, 1), 7},
+};
+
+/// Each player's operating bar stands in its own world-space interface, and its indicator and marker carry its own
+/// name, colour and pictures.
+void expectEachPlayersOwnBarAndMarker(int players) {
+    for (int number = 1; number <= players; ++number) {
+        SCOPED_TRACE(fmt::format("player {}", number));
+        const SeatMark& mark = kSeatMarks[number - 1];
+        const Ref<Agent> player = gc->player(number);
+        ASSERT_TRUE(player && player->operatingBar && player->playerIndicator);
+        const Ref<Node> nest = gc->worldSpaceHolderOf(number)->find("Scaler/OperatingBarNest");
         ASSERT_TRUE(nest);
-        EXPECT_EQ(bar->parent(), nest) << "player " << row.number;
+        EXPECT_EQ(player->operatingBar->node()->parent(), nest);
         const Ref<Node> indicator = player->playerIndicator->node();
         const Ref<Label> label = indicator->findDeep("Text")->get<Label>();
-        EXPECT_EQ(label->text, gc->nameDB->GetName(row.text, "Interface"));
-        EXPECT_EQ(label->color, row.color);
-        EXPECT_EQ(indicator->findDeep("Image")->get<Image>()->sprite, gc->gameResources->minimapImages()[row.picture]);
+        EXPECT_EQ(label->text, gc->nameDB->GetName(mark.text, "Interface"));
+        EXPECT_EQ(label->color, mark.color);
+        EXPECT_EQ(indicator->findDeep("Image")->get<Image>()->sprite, gc->gameResources->minimapImages()[mark.picture]);
         EXPECT_EQ(player->playerIdentifier->get<SpriteRenderer>()->spriteName(),
-                  "PlayerIdentifier" + std::to_string(row.number));
+                  "PlayerIdentifier" + std::to_string(number));
     }
+}
+
+TEST_F(GameTest, InCoopEachPlayersPanelsAndMarkerAreItsOwn) {
+    startInArena("Soldier", {.players = 2});
+    expectEachPlayersOwnBarAndMarker(2);
 }
 
 TEST_F(GameTest, InFourSplitViewsEachPlayersOperatingBarAndIndicatorAreItsOwn) {
@@ -131,35 +144,12 @@ TEST_F(GameTest, InFourSplitViewsEachPlayersOperatingBarAndIndicatorAreItsOwn) {
     startInArena("Soldier", {.players = 4});
     runFor(0.5s);
     ASSERT_TRUE(gc->fourPlayerMode && gc->splitScreen);
-    const struct {
-        int number;
-        Ref<Node> gui;
-        const char* text;
-        Color color;
-        int picture;
-    } cases[] = {
-        {1, gc->worldSpaceGUIP1Tr, "Player1", Color(0, 1, 1, 1), 8},
-        {2, gc->worldSpaceGUIP2Tr, "Player2", Color(0, 1, 0, 1), 10},
-        {3, gc->worldSpaceGUIP3Tr, "Player3", Color(1, 0, 1, 1), 9},
-        {4, gc->worldSpaceGUIP4Tr, "Player4", Color(1, 0.922F, 0.016F, 1), 7},
-    };
-    for (const auto& row : cases) {
-        const Ref<Agent> player = gc->player(row.number);
-        ASSERT_TRUE(player && player->operatingBar && player->playerIndicator) << "player " << row.number;
-        const Ref<Node> nest = row.gui->find("Scaler/OperatingBarNest");
-        ASSERT_TRUE(nest);
-        const Ref<Node> bar = player->operatingBar->node();
-        EXPECT_EQ(bar->parent(), nest) << "player " << row.number;
-        EXPECT_EQ(bar->layer(), Layer::interfaceOf(row.number)) << "only player " << row.number << "'s view draws it";
-        const Ref<Node> indicator = player->playerIndicator->node();
-        EXPECT_EQ(indicator->parent(), gc->playerIndicatorNest);
-        const Ref<Label> label = indicator->findDeep("Text")->get<Label>();
-        EXPECT_EQ(label->text, gc->nameDB->GetName(row.text, "Interface")) << "player " << row.number;
-        EXPECT_EQ(label->color, row.color) << "player " << row.number;
-        EXPECT_EQ(indicator->findDeep("Image")->get<Image>()->sprite, gc->gameResources->minimapImages()[row.picture])
-            << "player " << row.number;
-        EXPECT_EQ(player->playerIdentifier->get<SpriteRenderer>()->spriteName(),
-                  "PlayerIdentifier" + std::to_string(row.number));
+    expectEachPlayersOwnBarAndMarker(4);
+    for (int number = 1; number <= 4; ++number) {
+        const Ref<Agent> player = gc->player(number);
+        EXPECT_EQ(player->operatingBar->node()->layer(), Layer::interfaceOf(number))
+            << "only player " << number << "'s view draws its bar";
+        EXPECT_EQ(player->playerIndicator->node()->parent(), gc->playerIndicatorNest) << "player " << number;
     }
 }
 
