@@ -70,6 +70,16 @@ protected:
     }
 
     Ref<Node> control(std::string_view name) { return touch()->node()->findDeep(name); }
+
+    /// Empties the player's bag and puts a gun with so many rounds in his hand.
+    Shared<InvItem> holdOnly(Ref<Agent> player, std::string gunName, int rounds) {
+        player->inventory->DestroyAllItems();
+        const Shared<InvItem> gun = give(player, std::move(gunName), rounds);
+        gun->invItemCount = rounds;
+        player->inventory->EquipWeapon(gun, false);
+        runFrames(3);
+        return gun;
+    }
 };
 
 TEST_F(TouchControlsTest, ThePhoneLayerHasOneManagerWithItsSticksAndButtons) {
@@ -115,11 +125,7 @@ TEST_F(TouchControlsTest, DraggingTheLeftStickWalksThePlayerAndLettingGoStopsHim
 
 TEST_F(TouchControlsTest, TappingAttackFiresTheGun) {
     const Ref<Agent> player = startOnPhone("Soldier");
-    player->inventory->DestroyAllItems();
-    const Shared<InvItem> gun = give(player, "Pistol", 10);
-    gun->invItemCount = 10;
-    player->inventory->EquipWeapon(gun, false);
-    runFrames(3);
+    const Shared<InvItem> gun = holdOnly(player, "Pistol", 10);
     const int ammo = gun->invItemCount;
     tap(control("ButtonAttack"));
     runFor(0.5s);
@@ -133,12 +139,7 @@ TEST_F(TouchControlsTest, TappingAToolbarSlotUsesWhatLiesInIt) {
     const Shared<InvItem> gun = give(player, "MachineGun", 50);
     runFrames(3);
     const List<Shared<InvItem>>& held = player->inventory->InvItemList;
-    int number = -1;
-    for (int i = 0; i < static_cast<int>(held.size()); ++i) {
-        if (held[i] == gun) {
-            number = i;
-        }
-    }
+    const int number = held.indexOf(gun);
     ASSERT_GE(number, player->inventory->playerInvSlots) << "a new gun goes on the toolbar";
     ASSERT_NE(player->inventory->equippedWeapon, gun) << "the first gun is still in hand";
     Ref<Node> slot;
@@ -154,11 +155,7 @@ TEST_F(TouchControlsTest, TappingAToolbarSlotUsesWhatLiesInIt) {
 
 TEST_F(TouchControlsTest, TheAimStickFiresOnReleaseButNotFromItsCancelZone) {
     const Ref<Agent> player = startOnPhone("Soldier");
-    player->inventory->DestroyAllItems();
-    const Shared<InvItem> gun = give(player, "Pistol", 10);
-    gun->invItemCount = 10;
-    player->inventory->EquipWeapon(gun, false);
-    runFrames(3);
+    const Shared<InvItem> gun = holdOnly(player, "Pistol", 10);
     const Ref<Node> stick = control("StickAim");
     const Vec2 middle = middleOf(stick);
 
@@ -183,11 +180,7 @@ TEST_F(TouchControlsTest, TheAimStickFiresOnReleaseButNotFromItsCancelZone) {
 
 TEST_F(TouchControlsTest, AMachineGunFiresForAsLongAsTheAimStickIsHeldAndStopsWhenItIsLetGo) {
     const Ref<Agent> player = startOnPhone("Soldier");
-    player->inventory->DestroyAllItems();
-    const Shared<InvItem> gun = give(player, "MachineGun", 100);
-    gun->invItemCount = 100;
-    player->inventory->EquipWeapon(gun, false);
-    runFrames(3);
+    const Shared<InvItem> gun = holdOnly(player, "MachineGun", 100);
     const Vec2 middle = middleOf(control("StickAim"));
     finger(3, TouchPhase::Began, middle);
     runFrames(2);
