@@ -46,6 +46,14 @@ protected:
         return -1;
     }
 
+    /// Player 1 takes up the first pad in place of the keyboard and mouse.
+    static void playWithAPad(Ref<Agent> player) {
+        gc->sessionDataBig->player1Controller = "Gamepad";
+        gc->playerControl->ChangeKeys(1, "Xbox", false);
+        ASSERT_EQ(player->controllerType, "Gamepad");
+        engine::Input::post(engine::PadConnectedEvent{.padId = 1});
+    }
+
     /// Brings the row into view and clicks it, as the mouse does.
     void press(ScrollingMenu& list, int row) {
         ASSERT_GE(row, 0);
@@ -400,10 +408,7 @@ TEST_F(ListPressesTest, AConfigurationIsSavedUnderACutNameAndDeletedInTwoPresses
 // A save opens the list again, and there a pad's delete key still asks first and deletes at the second press.
 TEST_F(ListPressesTest, APadSavesANamedConfigurationAndInTheListOpenedAgainDeletesItInTwoPresses) {
     const Ref<Agent> player = startInArena("Soldier");
-    gc->sessionDataBig->player1Controller = "Gamepad";
-    gc->playerControl->ChangeKeys(1, "Xbox", false);
-    ASSERT_EQ(player->controllerType, "Gamepad");
-    engine::Input::post(engine::PadConnectedEvent{.padId = 1});
+    ASSERT_NO_FATAL_FAILURE(playWithAPad(player));
     open("RewardConfigs", player);
     shared().configInputField->setText("Mine");
     engine::Input::post(engine::PadControlEvent{.padId = 1, .control = engine::PadControl::Y, .value = 1});
@@ -454,10 +459,7 @@ TEST_F(ListPressesTest, TheDetailsOfALockedItemNameItsMissingPrerequisites) {
 
 TEST_F(ListPressesTest, APadMovesDownTheListAndItsSubmitBuysTheSelectedUnlock) {
     const Ref<Agent> player = startInArena("Soldier");
-    gc->sessionDataBig->player1Controller = "Gamepad";
-    gc->playerControl->ChangeKeys(1, "Xbox", false);
-    ASSERT_EQ(player->controllerType, "Gamepad");
-    engine::Input::post(engine::PadConnectedEvent{.padId = 1});
+    ASSERT_NO_FATAL_FAILURE(playWithAPad(player));
     gc->sessionDataBig->nuggets = 50;
     open("Items", player);
     ScrollingMenu& list = shared();
