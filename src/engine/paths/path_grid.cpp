@@ -62,6 +62,59 @@ bool blocks(const Collider& collider) {
     return !collider.isTrigger() && (!body || body->isKinematic());
 }
 
+/// The nodes that a read of an area renews: a node's worth beyond it on every side.
+Bounds renewedOf(Bounds area) {
+    return Bounds{area.center, area.size + Vec2(kPathNodeSize, kPathNodeSize) * 2};
+}
+
+/// A collider that blocks the nodes which its searches found it near. The searches that found it are a chain through
+/// `Found::finds`, newest first.
+struct Obstacle {
+    Ref<Collider> collider;
+    int latestFind = -1;
+};
+
+/// A search's area by its corners, which are compared with many nodes.
+struct Find {
+    Vec2 low;
+    Vec2 high;
+    int earlier = -1;
+};
+
+/// The obstacles that the searches around a read's areas found, each once.
+struct Found {
+    /// Each collider's place in `obstacles`, or -1 for one that does not block.
+    SeenColliders seen;
+    std::vector<Obstacle> obstacles;
+    std::vector<Find> finds;
+    Bounds searched;
+
+    void searchAround(std::span<const Bounds> areas, LayerMask mask) {
+        // Made once for all the searches; holding one pointer, it takes no memory of its own.
+        const std::function<void(Ref<Collider>)> visit = [this](Ref<Collider> collider) { add(collider); };
+        for (const Bounds area : areas) {
+            const Bounds renewed = renewedOf(area);
+            searched = {renewed.center, renewed.size + Vec2(kPathNodeSize, kPathNodeSize)};
+            physics::visitOverlapsOfBox(searched.center, searched.size, mask, visit);
+        }
+    }
+
+    void add(Ref<Collider> collider) {
+        int& entry = seen.entry(collider);
+        if (entry == SeenColliders::kUnseen) {
+            entry = blocks(*collider) ? static_cast<int>(obstacles.size()) : -1;
+            if (entry >= 0) {
+                obstacles.push_back({collider});
+            }
+        }
+        if (entry >= 0) {
+            Obstacle& obstacle = obstacles[entry];
+            finds.push_back({searched.min(), searched.max(), obstacle.latestFind});
+            obstacle.latestFind = static_cast<int>(finds.size()) - 1;
+        }
+    }
+};
+
 }  // namespace
 
 PathGrid::PathGrid(const PathGridSettings& settings)
@@ -155,9 +208,6 @@ void PathGrid::readObstacles(Bounds area) {
 // found it. Neighbouring areas, such as a floor's walls, find the same obstacles again and again; this way each node
 // near an obstacle is tested against it once, however many searches found it.
 void PathGrid::readObstacles(std::span<const Bounds> areas) {
-    const auto renewedOf = [](Bounds area) {
-        return Bounds{area.center, area.size + Vec2(kPathNodeSize, kPathNodeSize) * 2};
-    };
     // A floor's build reads thousands of areas at once, each opening a few dozen nodes, so the cells are reached a
     // row at a time rather than through the checks of each node's lookup.
     for (const Bounds area : areas) {
@@ -169,47 +219,8 @@ void PathGrid::readObstacles(std::span<const Bounds> areas) {
         });
     }
 
-    // Each obstacle's place in `obstacles`, or -1 for a collider that does not block; the searches that found it are
-    // a chain through `finds`, newest first.
-    struct Obstacle {
-        Ref<Collider> collider;
-        int latestFind = -1;
-    };
-    /// A search's area by its corners, which are compared with many nodes.
-    struct Find {
-        Vec2 low;
-        Vec2 high;
-        int earlier = -1;
-    };
-    struct Found {
-        SeenColliders seen;
-        std::vector<Obstacle> obstacles;
-        std::vector<Find> finds;
-        Bounds searched;
-
-        void add(Ref<Collider> collider) {
-            int& entry = seen.entry(collider);
-            if (entry == SeenColliders::kUnseen) {
-                entry = blocks(*collider) ? static_cast<int>(obstacles.size()) : -1;
-                if (entry >= 0) {
-                    obstacles.push_back({collider});
-                }
-            }
-            if (entry >= 0) {
-                Obstacle& obstacle = obstacles[entry];
-                finds.push_back({searched.min(), searched.max(), obstacle.latestFind});
-                obstacle.latestFind = static_cast<int>(finds.size()) - 1;
-            }
-        }
-    };
     Found found;
-    // Made once for all the searches; holding one pointer, it takes no memory of its own.
-    const std::function<void(Ref<Collider>)> visit = [&found](Ref<Collider> collider) { found.add(collider); };
-    for (const Bounds area : areas) {
-        const Bounds renewed = renewedOf(area);
-        found.searched = {renewed.center, renewed.size + Vec2(kPathNodeSize, kPathNodeSize)};
-        physics::visitOverlapsOfBox(found.searched.center, found.searched.size, obstacles_, visit);
-    }
+    found.searchAround(areas, obstacles_);
     const std::vector<Obstacle>& obstacles = found.obstacles;
     const std::vector<Find>& finds = found.finds;
 
