@@ -252,8 +252,8 @@ void ScrollingMenu::ACheckSaveName(std::string text) {
     setConfigFieldText(std::move(text));
 }
 
-// Not a step of the list's routine: a save or a delete opens the list again, which starts a new routine while the
-// old one goes on, and each would take the same press.
+// Not a step of the list's routine: a save or a delete opens the list again, and the routine started then takes its
+// first step at once, in the same frame, where it would take the same press again.
 void ScrollingMenu::onUpdate() {
     configPadKeys();
 }
