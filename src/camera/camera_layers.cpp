@@ -22,8 +22,6 @@
 namespace gorvanth {
 namespace {
 
-/// Player n's own layer in split screen is this plus n: 14 to 17.
-constexpr int kPlayerLayerBase = 13;
 constexpr Vec3 kSmall{0.8f, 0.8f, 1};
 constexpr Vec3 kFace{0.9f, 0.9f, 1};
 constexpr Vec3 kWhole{1, 1, 1};
@@ -44,12 +42,6 @@ int playersShown() {
         return gc->sessionDataBig->threePlayer ? 3 : 4;
     }
     return gc->coopMode ? 2 : 1;
-}
-
-Ref<Node> worldSpaceRoot(int number) {
-    const std::array<Ref<Node>, 4> roots = {gc->worldSpaceGUIP1Tr, gc->worldSpaceGUIP2Tr, gc->worldSpaceGUIP3Tr,
-                                            gc->worldSpaceGUIP4Tr};
-    return roots[number - 1];
 }
 
 /// The root and everything below it, inactive parts too. The nests count as well as the panels: a label or a bar
@@ -102,13 +94,13 @@ Routine CameraScript::ChangeLayers2(bool doChangeInterfaceSizes) {
     if (gc->coopMode || gc->fourPlayerMode) {
         co_await until([] { return gc->loadComplete; });
         if (gc->splitScreen) {
-            for (int number = 1; number <= 4; ++number) {
-                setInterfaceLayer(worldSpaceRoot(number), kPlayerLayerBase + number);
+            for (int number = 1; number <= kMaxPlayers; ++number) {
+                setInterfaceLayer(gc->worldSpaceHolderOf(number), Layer::interfaceOf(number));
             }
             for (int number = 1; number <= playersShown(); ++number) {
                 const Ref<Agent> agent = gc->player(number);
-                setSpriteLayer(agent->targetImage, kPlayerLayerBase + number);
-                setSpriteLayer(agent->targetImageThrow, kPlayerLayerBase + number);
+                setSpriteLayer(agent->targetImage, Layer::interfaceOf(number));
+                setSpriteLayer(agent->targetImageThrow, Layer::interfaceOf(number));
             }
         } else {
             ChangeLayersBack();
@@ -120,8 +112,8 @@ Routine CameraScript::ChangeLayers2(bool doChangeInterfaceSizes) {
 }
 
 void CameraScript::ChangeLayersBack() {
-    for (int number = 1; number <= 4; ++number) {
-        setInterfaceLayer(worldSpaceRoot(number), Layer::Interface);
+    for (int number = 1; number <= kMaxPlayers; ++number) {
+        setInterfaceLayer(gc->worldSpaceHolderOf(number), Layer::Interface);
     }
     for (int number = 1; number <= playersShown(); ++number) {
         if (const Ref<Agent> agent = gc->player(number)) {
