@@ -60,15 +60,46 @@ bool leftAligned(Align align) {
 }
 
 /// Where a line's letters stand on the screen once it rests in its slot, before it steps aside.
+/// Screen pixels to one unit of the rectangle's own.
+float pixelsPerUnit(const RectNode& rect) {
+    return rect.width() > 0 ? rect.screenRect().width / rect.width() : 1.0F;
+}
+
 Rect restingInk(const StatusEffectDisplayPiece& piece, Vec3 rest, float step) {
     const Ref<RectNode> rect = piece.tr->get<RectNode>();
     const Rect box = rect->screenRect();
-    const float scale = rect->width() > 0 ? box.width / rect->width() : 1.0F;
+    const float scale = pixelsPerUnit(*rect);
     const Vec3 now = piece.tr->localPosition();
     const float ink = std::min(piece.myText->preferredWidth() * scale, box.width);
     const float x = box.x + (rest.x - now.x - step) * scale;
     const float y = box.y + (rest.y - now.y) * scale;
     return {leftAligned(piece.myText->align) ? x : x + box.width - ink, y, ink, box.height};
+}
+
+/// How far, in units, the lines must step toward the middle (`toward` is +1 rightward, -1 leftward) to stand a gap
+/// beside every control they would meet. The lines are where they rest, in screen pixels, `scale` to a unit.
+float stepClearOf(const List<Rect>& lines, const List<Rect>& controls, float toward, float scale) {
+    float step = 0;
+    const float gap = kTouchGap * scale;
+    for (int round = 0; round < kMostTouchSteps; round++) {
+        bool moved = false;
+        for (const Rect& line : lines) {
+            const Rect at{line.x + toward * step * scale, line.y, line.width, line.height};
+            for (const Rect& control : controls) {
+                const bool meets = at.x < control.max().x + gap && control.x < at.max().x + gap &&
+                                   at.y < control.max().y && control.y < at.max().y;
+                if (meets) {
+                    const float past = toward > 0 ? control.max().x + gap - line.x : line.max().x - control.x + gap;
+                    step = std::max(step, past / scale);
+                    moved = true;
+                }
+            }
+        }
+        if (!moved) {
+            break;
+        }
+    }
+    return step;
 }
 
 }  // namespace
@@ -368,29 +399,9 @@ void StatusEffectDisplay::StandClearOfTouchControls(bool animate) {
         }
         const Vec3 rest{pieceXPosition2, pieceYPosition - pieceYSeparation * static_cast<float>(i + 1), 0};
         lines.add(restingInk(piece, rest, toward * touchStep));
-        const Ref<RectNode> rect = piece.tr->get<RectNode>();
-        scale = rect->width() > 0 ? rect->screenRect().width / rect->width() : 1.0F;
+        scale = pixelsPerUnit(*piece.tr->get<RectNode>());
     }
-    float step = 0;
-    const float gap = kTouchGap * scale;
-    for (int round = 0; round < kMostTouchSteps; round++) {
-        bool moved = false;
-        for (const Rect& line : lines) {
-            const Rect at{line.x + toward * step * scale, line.y, line.width, line.height};
-            for (const Rect& control : controls) {
-                const bool meets = at.x < control.max().x + gap && control.x < at.max().x + gap &&
-                                   at.y < control.max().y && control.y < at.max().y;
-                if (meets) {
-                    const float past = toward > 0 ? control.max().x + gap - line.x : line.max().x - control.x + gap;
-                    step = std::max(step, past / scale);
-                    moved = true;
-                }
-            }
-        }
-        if (!moved) {
-            break;
-        }
-    }
+    const float step = stepClearOf(lines, controls, toward, scale);
     const float applied = touchStep;
     touchStep = animate ? lerp(touchStep, step, std::min(1.0F, Time::unscaledDeltaTime() * kDisplayLerp)) : step;
     // What stands beyond the step is where the HUD's layout put the mask.
