@@ -126,6 +126,15 @@ int tableSize(int count) {
     }
 }
 
+/// The size of an open table, a power of two, that holds so many entries at most half full.
+std::size_t tableSizeFor(std::size_t entries) {
+    std::size_t size = 64;
+    while (size < 2 * entries + 2) {
+        size *= 2;
+    }
+    return size;
+}
+
 /// The ids of the records met, by address: open addressing, at most half full. A saved run refers to its few thousand
 /// records some ten thousand times, mostly from the bags of its random lists, and each reference asks for an id.
 class RecordIds {
@@ -165,11 +174,7 @@ private:
 
     /// Room for this many records at most half full, with those already met placed again.
     void grow(std::size_t records) {
-        std::size_t size = 64;
-        while (size < 2 * records + 2) {
-            size *= 2;
-        }
-        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(tableSizeFor(records)));
         for (const Slot& slot : old) {
             if (slot.record != nullptr) {
                 std::size_t at = slotOf(slot.record);
@@ -247,11 +252,7 @@ private:
 
     /// Room for this many texts at most half full, with those already met placed again.
     void grow(std::size_t texts) {
-        std::size_t size = 64;
-        while (size < 2 * texts + 2) {
-            size *= 2;
-        }
-        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(tableSizeFor(texts)));
         for (const Slot& slot : old) {
             if (slot.id != 0) {
                 std::size_t at = slotOf(slot.hash);
