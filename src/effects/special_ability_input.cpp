@@ -161,7 +161,7 @@ void pressBite(StatusEffects& effects, Agent& agent, bool cannibalize) {
     }
     if (gc->serverPlayer) {
         effects.start(cannibalize ? effects.Cannibalize(target) : effects.Bite(target),
-                      cannibalize ? "Cannibalize" : "Bite");
+                      cannibalize ? RoutineName("Cannibalize") : RoutineName("Bite"));
     } else {
         agent.objectMult->SpecialAbility(cannibalize ? "Cannibalize" : "Bite", target);
     }

@@ -390,8 +390,8 @@ Routine PlayerControl::analogNEWSUpdate(int playerIndex) {
     const std::array<Routine (PlayerControl::*)(), kPlayers> helpers = {
         &PlayerControl::analogNEWSUpdateHelper, &PlayerControl::analogNEWSUpdateHelper2,
         &PlayerControl::analogNEWSUpdateHelper3, &PlayerControl::analogNEWSUpdateHelper4};
-    const std::array<std::string_view, kPlayers> names = {"analogNEWSUpdateHelper", "analogNEWSUpdateHelper2",
-                                                          "analogNEWSUpdateHelper3", "analogNEWSUpdateHelper4"};
+    const std::array<RoutineName, kPlayers> names = {"analogNEWSUpdateHelper", "analogNEWSUpdateHelper2",
+                                                     "analogNEWSUpdateHelper3", "analogNEWSUpdateHelper4"};
     while (true) {
         co_await endOfFrame();
         const std::string previous = analogNEWSDir[i];

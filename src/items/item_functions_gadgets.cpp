@@ -379,7 +379,7 @@ void ExplosiveStimulator(ItemUse& use) {
         const Shared<AgentInteractions> interactions = use.agent->agentInteractions;
         use.agent->start(trigger ? interactions->UseBombTrigger(use.agent, targets)
                                  : interactions->UseExplosiveStimulator(use.agent, targets),
-                         trigger ? "UseBombTrigger" : "UseExplosiveStimulator");
+                         trigger ? RoutineName("UseBombTrigger") : RoutineName("UseExplosiveStimulator"));
     } else {
         use.askServer();
     }

@@ -309,10 +309,59 @@ Verdict fromBool(bool counts) {
     return counts ? Verdict::Counts : Verdict::NotThis;
 }
 
+/// The big quests that claim things as they are offered; any other asks only whether its choice is made.
+enum class BigQuest {
+    None,
+    Gangbanger,
+    GangbangerB,
+    Gorilla,
+    Thief,
+    RobotPlayer,
+    Soldier,
+    Assassin,
+    Bouncer,
+    Courier,
+    Scientist,
+    MechPilot,
+    Vampire,
+    Firefighter,
+    Athlete,
+    Guard,
+    Other,
+};
+
+constexpr std::pair<std::string_view, BigQuest> kBigQuests[] = {
+    {"Gangbanger", BigQuest::Gangbanger},
+    {"GangbangerB", BigQuest::GangbangerB},
+    {"Gorilla", BigQuest::Gorilla},
+    {"Thief", BigQuest::Thief},
+    {"RobotPlayer", BigQuest::RobotPlayer},
+    {"Soldier", BigQuest::Soldier},
+    {"Assassin", BigQuest::Assassin},
+    {"Bouncer", BigQuest::Bouncer},
+    {"Courier", BigQuest::Courier},
+    {"Scientist", BigQuest::Scientist},
+    {"MechPilot", BigQuest::MechPilot},
+    {"Vampire", BigQuest::Vampire},
+    {"Firefighter", BigQuest::Firefighter},
+    {"Athlete", BigQuest::Athlete},
+    {"Guard", BigQuest::Guard},
+};
+
+/// Every thing of a floor is offered to every player, so the quest's text is read once per offer through this table
+/// instead of being compared with each quest's name in turn.
+BigQuest bigQuestOf(std::string_view quest) {
+    if (quest.empty()) {
+        return BigQuest::None;
+    }
+    const auto* found = std::ranges::find(kBigQuests, quest, &std::pair<std::string_view, BigQuest>::first);
+    return found != std::end(kBigQuests) ? found->second : BigQuest::Other;
+}
+
 /// Whether the thing counts for player P, doing the claim's steps in the order its big quest asks.
 Verdict offer(Quests& quests, Agent& player, const Ref<PlayfieldObject>& thing) {
     const Claim c{quests, player, *thing};
-    const std::string& quest = player.bigQuest;
+    const BigQuest quest = bigQuestOf(player.bigQuest);
     const std::string& kind = thing->objectName();
     // Every thing of the floor is offered as it starts; an agent knows itself by its link, which costs no cast.
     const Ref<Agent> agent = thing->playfieldObjectAgent;
@@ -320,10 +369,11 @@ Verdict offer(Quests& quests, Agent& player, const Ref<PlayfieldObject>& thing) 
     const bool free = !thing->hasOptionalQuest;
     const bool hostOfMany = multiplayerHost();
     const std::string& target1 = player.objectMult->bigQuestTarget1();
-    if (quest.empty()) {
+    if (quest == BigQuest::None) {
         return Verdict::NotThis;
     }
-    if ((quest == "Gangbanger" && kind == "GangbangerB") || (quest == "GangbangerB" && kind == "Gangbanger")) {
+    if ((quest == BigQuest::Gangbanger && kind == "GangbangerB") ||
+        (quest == BigQuest::GangbangerB && kind == "Gangbanger")) {
         if (!npc || !free) {
             return Verdict::NotThis;
         }
@@ -332,7 +382,7 @@ Verdict offer(Quests& quests, Agent& player, const Ref<PlayfieldObject>& thing) 
         c.decideForAll();
         return Verdict::Counts;
     }
-    if (quest == "Gorilla") {
+    if (quest == BigQuest::Gorilla) {
         if (kind != "Gorilla" || !npc || agent->prisoner == 0 || !free) {
             return Verdict::NotThis;
         }
@@ -343,7 +393,7 @@ Verdict offer(Quests& quests, Agent& player, const Ref<PlayfieldObject>& thing) 
         }
         return Verdict::Counts;
     }
-    if (quest == "Thief") {
+    if (quest == BigQuest::Thief) {
         if (!oneOf(kind, {"ChestBasic", "Safe"}) || !free) {
             return Verdict::NotThis;
         }
@@ -354,8 +404,8 @@ Verdict offer(Quests& quests, Agent& player, const Ref<PlayfieldObject>& thing) 
         c.decide();
         return Verdict::Counts;
     }
-    if ((quest == "RobotPlayer" && kind == "PowerBox") ||
-        (quest == "Soldier" && oneOf(kind, {"Generator", "Generator2"}))) {
+    if ((quest == BigQuest::RobotPlayer && kind == "PowerBox") ||
+        (quest == BigQuest::Soldier && oneOf(kind, {"Generator", "Generator2"}))) {
         if (!free) {
             return Verdict::NotThis;
         }
@@ -366,13 +416,13 @@ Verdict offer(Quests& quests, Agent& player, const Ref<PlayfieldObject>& thing) 
         }
         return Verdict::Counts;
     }
-    if (oneOf(quest, {"Gangbanger", "GangbangerB", "RobotPlayer", "Soldier"})) {
+    if (oneOf(quest, {BigQuest::Gangbanger, BigQuest::GangbangerB, BigQuest::RobotPlayer, BigQuest::Soldier})) {
         return Verdict::NotThis;
     }
-    if (quest == "Assassin" || quest == "Bouncer") {
+    if (quest == BigQuest::Assassin || quest == BigQuest::Bouncer) {
         const bool marked =
-            npc && (quest == "Assassin" ? agent->oma->assassinTarget() || agent->oma->assassinTargetExtra()
-                                        : agent->oma->bodyGuarded());
+            npc && (quest == BigQuest::Assassin ? agent->oma->assassinTarget() || agent->oma->assassinTargetExtra()
+                                                : agent->oma->bodyGuarded());
         if (!marked) {
             return Verdict::NotThis;
         }
@@ -382,7 +432,7 @@ Verdict offer(Quests& quests, Agent& player, const Ref<PlayfieldObject>& thing) 
         c.decideForAll();
         return Verdict::Counts;
     }
-    if (quest == "Courier") {
+    if (quest == BigQuest::Courier) {
         if (npc && agent->oma->hasCourierPackage()) {
             c.claim();
             c.showAlways();
@@ -398,7 +448,7 @@ Verdict offer(Quests& quests, Agent& player, const Ref<PlayfieldObject>& thing) 
         }
         return Verdict::NotThis;
     }
-    if (quest == "Scientist") {
+    if (quest == BigQuest::Scientist) {
         const Ref<Crate> crate = thing.as<Crate>();
         if (kind != "Crate" || !crate || crate->supplyCrate() != "Scientist") {
             return Verdict::NotThis;
@@ -406,22 +456,22 @@ Verdict offer(Quests& quests, Agent& player, const Ref<PlayfieldObject>& thing) 
         c.claim();
         return Verdict::Counts;
     }
-    if (quest == "MechPilot") {
+    if (quest == BigQuest::MechPilot) {
         return agent ? fromBool(mechPilotThing(c, *agent)) : Verdict::NotThis;
     }
-    if (quest == "Vampire") {
+    if (quest == BigQuest::Vampire) {
         if (target1.empty() && gc->serverPlayer && !gc->loadLevel->setSecretWerewolf) {
             setUpSecretWerewolf(c);
         }
         return fromBool(agent && agent->oma->secretWerewolf());
     }
-    if (quest == "Firefighter") {
+    if (quest == BigQuest::Firefighter) {
         if (target1.empty() && gc->serverPlayer && !gc->loadLevel->setArsonist) {
             setUpArsonist(c);
         }
         return fromBool(agent && agent->arsonist);
     }
-    if (quest == "Athlete") {
+    if (quest == BigQuest::Athlete) {
         if (player.objectMult->bigQuestTarget1().empty() && gc->serverPlayer) {
             chooseAthleteKind(player);
         }
@@ -432,7 +482,7 @@ Verdict offer(Quests& quests, Agent& player, const Ref<PlayfieldObject>& thing) 
         c.claim();
         return Verdict::Counts;
     }
-    if (quest == "Guard") {
+    if (quest == BigQuest::Guard) {
         return agent ? fromBool(guardThing(c, agent)) : Verdict::NotThis;
     }
     if (target1.empty()) {
@@ -448,8 +498,10 @@ bool Quests::CheckIfBigQuestObject(Ref<PlayfieldObject> myObject) {
     if (!myObject) {
         return false;
     }
-    const List<Ref<Agent>> players = gc->playerAgentList;
-    for (const Ref<Agent>& player : players) {
+    // By position and not by a copy, which every thing of the floor would make; no offer adds or removes a player.
+    const List<Ref<Agent>>& players = gc->playerAgentList;
+    for (int index = 0; index < players.size(); ++index) {
+        const Ref<Agent> player = players[index];
         if (!(player->localPlayer || gc->serverPlayer) || !CanHaveBigQuest(player)) {
             continue;
         }

@@ -436,7 +436,7 @@ void SaveGame::Invalidate(bool isMultiplayer) {
         return;
     }
     pending = true;
-    start(InvalidateLate(isMultiplayer), isMultiplayer ? "InvalidateHost" : "Invalidate");
+    start(InvalidateLate(isMultiplayer), isMultiplayer ? RoutineName("InvalidateHost") : RoutineName("Invalidate"));
 }
 
 Routine SaveGame::InvalidateLate(bool isMultiplayer) {

@@ -188,10 +188,15 @@ std::string NameDB::GetName(std::string_view myName, std::string_view type) cons
         return text != nullptr ? *text : missingText(myName, type, false);
     }
     const bool chinese = language == "schinese";
-    const std::string key =
-        chinese && gc->chineseVersion ? chineseKey(source->chineseOnly, myName) : std::string(myName);
-    const NameRow* row = source->table(nameTables()).findRow(key);
-    return row != nullptr ? textIn(*row, language) : missingText(key, type, chinese);
+    // Every object asks two names as it starts, so the key is looked up as given; only the Chinese edition's own
+    // wordings need a key made anew.
+    if (chinese && gc->chineseVersion) {
+        const std::string key = chineseKey(source->chineseOnly, myName);
+        const NameRow* row = source->table(nameTables()).findRow(key);
+        return row != nullptr ? textIn(*row, language) : missingText(key, type, chinese);
+    }
+    const NameRow* row = source->table(nameTables()).findRow(myName);
+    return row != nullptr ? textIn(*row, language) : missingText(myName, type, chinese);
 }
 
 const NameRow* NameDB::GetRowDialogue(std::string_view key, std::string& errorMessage) const {

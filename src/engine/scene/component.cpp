@@ -11,7 +11,7 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-RoutineHandle Component::start(Routine routine, std::string_view name) {
+RoutineHandle Component::start(Routine routine, RoutineName name) {
     return Scheduler::start(*this, std::move(routine), name);
 }
 

@@ -29,7 +29,7 @@ public:
     }
 
     /// Runs the routine to its first wait. It ends when the node is deactivated, and does not begin on an inactive one.
-    RoutineHandle start(Routine routine, std::string_view name = {});
+    RoutineHandle start(Routine routine, RoutineName name = {});
     /// A routine that stops itself runs on to its next wait.
     void stopRoutine(RoutineHandle routine) { routine.stop(); }
     void stopRoutine(std::string_view name);

@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/block_store.h"
@@ -34,6 +35,21 @@ Wait realSeconds(float duration);
 Wait until(std::function<bool()> condition);
 
 /// Names a started routine. It tests true from its start until it is reset, whether or not the routine still runs.
+/// The name a routine runs under, by which it can be stopped. Only text that lasts as long as the program can be one
+/// (a quoted name, or a constant made of one), so the scheduler keeps a view of it instead of copying it for every
+/// routine that starts.
+class RoutineName {
+public:
+    constexpr RoutineName() = default;
+    consteval RoutineName(const char* text) : text_(text) {}
+    consteval RoutineName(std::string_view text) : text_(text) {}
+
+    constexpr std::string_view text() const { return text_; }
+
+private:
+    std::string_view text_;
+};
+
 struct RoutineHandle {
     std::uint64_t id = 0;
 

@@ -17,7 +17,7 @@ constexpr double kEarlyShare = 0.2;
 struct Task {
     std::uint64_t id = 0;
     Ref<Component> owner;
-    std::string name;
+    std::string_view name;  // static text, see RoutineName
     Routine routine;
     /// The innermost routine, which is the one to resume.
     std::coroutine_handle<> waiter;
@@ -189,18 +189,18 @@ void Routine::promise_type::unhandled_exception() const noexcept {
     reportCaught(fmt::format("Error in routine {} of ", currentTask->name), describe(currentTask->owner));
 }
 
-RoutineHandle Scheduler::start(Component& owner, Routine routine, std::string_view name) {
+RoutineHandle Scheduler::start(Component& owner, Routine routine, RoutineName name) {
     if (!routine.frame()) {
         return {};
     }
     if (owner.finished_ || !owner.node_->activeInHierarchy()) {
-        logInfo("Routine {} was not started: {} is inactive", name, owner.debugName());
+        logInfo("Routine {} was not started: {} is inactive", name.text(), owner.debugName());
         return {};
     }
     Task& task = *tasks.emplace_back(std::make_unique<Task>());
     task.id = ++lastTaskId;
     task.owner = &owner;
-    task.name = name;
+    task.name = name.text();
     task.waiter = routine.frame();
     task.routine = std::move(routine);
     ++owner.routineCount_;

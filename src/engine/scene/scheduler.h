@@ -11,7 +11,7 @@ class Scheduler {
 public:
     enum class Moment { Update, FixedStep, EndOfFrame };
 
-    static RoutineHandle start(Component& owner, Routine routine, std::string_view name);
+    static RoutineHandle start(Component& owner, Routine routine, RoutineName name);
     /// Without a name, all of the owner's.
     static void stop(Component& owner, std::optional<std::string_view> name = {});
     static void resume(Moment moment);
