@@ -1,12 +1,16 @@
 // The strip of HUD slots under a player's health: weapon and money always, then special ability and armour.
 #include "effects/buff_display.h"
 
+#include <optional>
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "hud/inventory/money_slot.h"
+#include "hud/widgets/minimap.h"
 #include "items/equipped_item_slot.h"
 #include "menus/widgets/non_clickable_gui.h"
 
@@ -48,6 +52,18 @@ void buildSlot(Ref<Node> root) {
 }
 
 const Template kSlotTemplate("BuffDisplaySlot", buildSlot);
+
+/// The small map's picture on the screen while it shows, where the row of slots must not reach.
+std::optional<Rect> smallMapOnScreen() {
+    if (!gc->minimap) {
+        return std::nullopt;
+    }
+    const Ref<Node> picture = gc->minimap->node()->find("MinimapImage");
+    if (!picture || !Canvas::seenOnScreen(picture)) {
+        return std::nullopt;
+    }
+    return picture->get<RectNode>()->screenRect();
+}
 
 }  // namespace
 
@@ -191,9 +207,18 @@ void BuffDisplay::LateUpdateBuffDisplay() {
                                    : (rightward ? kTemplateWeaponPlaceLeft : kTemplateWeaponPlaceRight);
     const float apart = gc->localCoop() ? kSharedSlotStep : kSlotStep;
     const float step = rightward ? apart : -apart;
+    const std::optional<Rect> map = smallMapOnScreen();
+    // A slot that would reach the small map turns the rest of the row down: they go on one line lower, from the
+    // first column after the weapon slot, clear of the map and of the other seat's row.
+    int turnedAt = -1;
     for (int i = 0; i < myBuffs.size(); i++) {
-        const float x = weapon.x + step * static_cast<float>(i + 1);
-        myBuffs[i]->setLocalPosition({x, weapon.y, 0});
+        const int column = turnedAt < 0 ? i : i - turnedAt;
+        const float y = turnedAt < 0 ? weapon.y : weapon.y - apart;
+        myBuffs[i]->setLocalPosition({weapon.x + step * static_cast<float>(column + 1), y, 0});
+        if (turnedAt < 0 && map && map->overlaps(myBuffs[i]->get<RectNode>()->screenRect())) {
+            turnedAt = i;
+            myBuffs[i]->setLocalPosition({weapon.x + step, weapon.y - apart, 0});
+        }
     }
 }
 

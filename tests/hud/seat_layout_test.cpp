@@ -1,6 +1,7 @@
 // Every seat's HUD keeps to its own part of the screen, however many players share it.
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -158,7 +159,23 @@ Row rowOf(int seat) {
     return found;
 }
 
-class SeatLayoutTest : public GameTest, public testing::WithParamInterface<int> {};
+class LongRowsTest : public GameTest {
+protected:
+    /// A vest, a hard hat and a special ability give every seat its longest row of slots.
+    void lengthenEveryRow(int players) {
+        for (int seat = 1; seat <= players; ++seat) {
+            const Ref<Agent> player = gc->player(seat);
+            player->inventory->EquipArmor(give(player, "BulletproofVest"), false);
+            player->inventory->EquipArmorHead(give(player, "HardHat"), false);
+            if (!player->inventory->equippedSpecialAbility) {
+                player->statusEffects->GiveSpecialAbility("Bite");
+                player->inventory->buffDisplay->AddSpecialAbility();
+            }
+        }
+    }
+};
+
+class SeatLayoutTest : public LongRowsTest, public testing::WithParamInterface<int> {};
 
 TEST_P(SeatLayoutTest, NoSeatsPanelsOrToolbarTouchAnothersOrLeaveTheScreen) {
     const int players = GetParam();
@@ -197,15 +214,7 @@ TEST_P(SeatLayoutTest, NoSeatsPanelsOrToolbarTouchAnothersOrLeaveTheScreen) {
 TEST_P(SeatLayoutTest, TheLongestRowsOfSlotsKeepClearOfEachOther) {
     const int players = GetParam();
     startInArena("Soldier", {.players = players});
-    for (int seat = 1; seat <= players; ++seat) {
-        const Ref<Agent> player = gc->player(seat);
-        player->inventory->EquipArmor(give(player, "BulletproofVest"), false);
-        player->inventory->EquipArmorHead(give(player, "HardHat"), false);
-        if (!player->inventory->equippedSpecialAbility) {
-            player->statusEffects->GiveSpecialAbility("Bite");
-            player->inventory->buffDisplay->AddSpecialAbility();
-        }
-    }
+    lengthenEveryRow(players);
     runFor(0.5s);
     for (int seat = 1; seat <= players; ++seat) {
         ASSERT_EQ(gc->player(seat)->inventory->buffDisplay->myBuffs.size(), 3) << "player " << seat;
@@ -234,7 +243,33 @@ TEST_P(SeatLayoutTest, TheLongestRowsOfSlotsKeepClearOfEachOther) {
     }
 }
 
+class MapRowsTest : public LongRowsTest, public testing::WithParamInterface<std::tuple<int, Edition>> {};
+
+/// On a city floor the small map stands open among the seats' HUDs, in the middle with two or four players and in the
+/// empty corner with three: no seat's slots, panels or toolbar reach under it, in either edition.
+TEST_P(MapRowsTest, EveryRowOfSlotsKeepsClearOfTheSmallMap) {
+    const auto [players, edition] = GetParam();
+    startSettings = [](SettingsSaveData& settings) {
+        settings.splitScreenMode = "Split";
+        settings.splitScreenModeFourPlayer = "Split";
+    };
+    startGame({.character = "Soldier", .seed = "readme", .players = players, .edition = edition});
+    lengthenEveryRow(players);
+    runFor(0.5s);
+    const Ref<Node> map = gc->minimap->node();
+    ASSERT_TRUE(Canvas::seenOnScreen(map)) << "the small map stays open on a city floor";
+    const Rect picture = map->find("MinimapImage")->get<RectNode>()->screenRect();
+    for (int seat = 1; seat <= players; ++seat) {
+        ASSERT_EQ(gc->player(seat)->inventory->buffDisplay->myBuffs.size(), 3) << "player " << seat;
+        for (const Part& part : seatParts(seat)) {
+            EXPECT_FALSE(crowds(part.rect, picture, 0)) << part.name << " under the small map";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Players, SeatLayoutTest, testing::Values(2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Players, MapRowsTest,
+                         testing::Combine(testing::Values(2, 3, 4), testing::Values(Edition::Desktop, Edition::Phone)));
 
 class PadTooltipTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
