@@ -79,6 +79,12 @@ public:
         return {area_.x + (area_.width - line.width) * align_.x + scroll_.x, top_ - line.bottom, line.width,
                 line.bottom - line.top};
     }
+    /// The box of the line with the blanks that end it, which hang past its aligned edge.
+    Rect reach(const TextLine& line) const {
+        Rect whole = box(line);
+        whole.width = line.advance;
+        return whole;
+    }
     Rect box(const TextLine& line, std::size_t character) const {
         const Rect whole = box(line);
         return {whole.x + layout_.characters[character].x, whole.y, layout_.characters[character].width, whole.height};
@@ -114,7 +120,7 @@ struct TextPainter {
     void eachShownCharacter(Visit visit) const {
         const auto limit = label.visibleCharacters < 0 ? text.characters.size() : std::size_t(label.visibleCharacters);
         for (const TextLine& line : places.shown()) {
-            if (brush.reaches(places.box(line))) {
+            if (brush.reaches(places.reach(line))) {
                 for (std::size_t i = line.first; i < std::min(line.end, limit); ++i) {
                     visit(line, i);
                 }
@@ -364,7 +370,7 @@ Rect Label::caretRect(int position) const {
     const auto index = static_cast<std::size_t>(std::max(position, 0));
     const TextLine& line = *std::find_if(layout.lines.begin(), layout.lines.end() - 1,
                                          [&](const TextLine& candidate) { return index < candidate.end; });
-    Rect caret = index < line.end ? places.box(line, index) : places.box(line);
+    Rect caret = index < line.end ? places.box(line, index) : places.reach(line);
     caret.x += index < line.end ? 0 : caret.width;
     caret.width = 0;
     return caret;

@@ -67,6 +67,48 @@ TEST_F(UiTextTest, TextWrapsAtWordsAndBetweenChineseCharacters) {
     EXPECT_EQ(label->caretRect(2).x, label->caretRect(0).x) << "a full stop must not start a line";
 }
 
+/// The rightmost column of the screen with a lit pixel, or -1.
+int rightmostLitColumn() {
+    const Texture picture = Renderer::capture();
+    int rightmost = -1;
+    for (std::size_t index = 0; index < picture.pixels().size(); ++index) {
+        if (picture.pixels()[index].r > 128) {
+            rightmost = std::max(rightmost, static_cast<int>(index % static_cast<std::size_t>(picture.width())));
+        }
+    }
+    return rightmost;
+}
+
+TEST_F(UiTextTest, BlanksThatEndALineHangPastItsAlignedEdge) {
+    const Ref<Label> label = page.label("Label").size({300, 120}).fontSize(40);
+    const float right = label->rectNode()->rect().max().x;
+    for (const Align align : {Align::Right, Align::Center, Align::Left}) {
+        label->align = align;
+        label->text = "Padded";
+        const float edge = label->caretRect(6).x;
+        const float width = label->preferredWidth();
+        if (align == Align::Right) {
+            EXPECT_NEAR(edge, right, 0.01F);
+        }
+        label->text = "<color=#ff00ff>Padded </color>";
+        EXPECT_NEAR(label->caretRect(6).x, edge, 0.01F) << static_cast<int>(align);
+        EXPECT_GT(label->caretRect(7).x, edge + 1) << "a caret behind a typed blank moves on";
+        EXPECT_NEAR(label->preferredWidth(), width, 0.01F);
+        label->text = "Padded \t\u3000\nPadded  \nPadded";
+        for (const int behindLastLetter : {6, 16, 25}) {
+            EXPECT_NEAR(label->caretRect(behindLastLetter).x, edge, 0.01F) << behindLastLetter;
+        }
+        EXPECT_NEAR(label->preferredWidth(), width, 0.01F);
+    }
+
+    label->align = Align::Right;
+    label->text = "Padded";
+    const int flush = rightmostLitColumn();
+    label->text = "Padded ";
+    EXPECT_EQ(rightmostLitColumn(), flush);
+    EXPECT_GT(flush, 0);
+}
+
 TEST_F(UiTextTest, BestFitTakesTheLargestSizeThatFits) {
     const Ref<Label> label =
         page.label("Label", "Unreasonably long button text").size({150, 60}).fontSize(60).bestFit();

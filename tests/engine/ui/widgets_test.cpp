@@ -139,6 +139,9 @@ TEST_F(UiWidgetTest, AnInputFieldEditsWholeCharactersAndAnnouncesItsEnd) {
     post(TextEvent{std::string(80, 'w')});
     EXPECT_EQ(field->text(), std::string(80, 'w')) << "typing replaces the selection";
     EXPECT_NEAR(field->label->caretRect(80).x, field->label->rectNode()->rect().max().x, 0.1F);
+    post(TextEvent{"  "});
+    EXPECT_NEAR(field->label->caretRect(82).x, field->label->rectNode()->rect().max().x, 0.1F);
+    EXPECT_LT(field->label->caretRect(80).x, field->label->caretRect(82).x - 1) << "the caret follows typed blanks";
     click({1, 1});
     EXPECT_FALSE(field->isFocused());
 }

@@ -91,7 +91,6 @@ private:
     }
 
     void addLine(std::size_t first, std::size_t end) {
-        const bool wrapped = end < characters_.size() && characters_[end - 1].code != U'\n';
         TextLine line{.first = first, .end = end, .top = nextTop_};
         float size = first == end ? format_.size : 0;
         float x = 0;
@@ -99,13 +98,15 @@ private:
             PlacedCharacter& placed = layout_.characters[i];
             placed.x = x;
             x += placed.width;
-            if (!wrapped || !isBlank(characters_[i].code)) {
+            const char32_t code = characters_[i].code;
+            if (!isBlank(code) && !isInvisible(code)) {
                 line.width = x;
             }
-            if (characters_[i].code != U'\n' || i == first) {
+            if (code != U'\n' || i == first) {
                 size = std::max(size, placed.size);
             }
         }
+        line.advance = x;
         line.baseline = line.top + size * Font::kAscent;
         line.bottom = line.top + size * Font::kLineHeight;
         nextTop_ += size * Font::kLineHeight * format_.lineSpacing;

@@ -36,8 +36,11 @@ struct TextLine {
     /// Its characters are those from `first` up to but not including `end`.
     std::size_t first = 0;
     std::size_t end = 0;
-    /// Without the blanks at which the line was wrapped.
+    /// Up to its last character that is not a blank. Alignment and the size of the text go by this, so that a line
+    /// that ends in a space stands in line with the others.
     float width = 0;
+    /// Up to the end of its last character, blanks and all: where a caret behind the line stands.
+    float advance = 0;
     /// Measured down from the top of the text.
     float top = 0;
     float baseline = 0;
