@@ -638,7 +638,9 @@ struct Refresh {
         if (!firstPart.empty()) {
             const std::string text = heading->text;
             heading->text = firstPart;
-            const float firstWidth = heading->preferredWidth() * scale;
+            // The width of a text leaves out the blanks that end it; the run's word starts behind them.
+            const float firstWidth =
+                (heading->caretRect(heading->characterCount()).x - heading->caretRect(0).x) * scale;
             heading->text = text;
             wanted = std::max(wanted, runColumn->worldCorners()[0].x - firstWidth);
         }
