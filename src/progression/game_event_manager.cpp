@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 
 #include "net/fake_server_notice.h"
@@ -13,6 +14,27 @@ namespace {
 
 constexpr float kDriftLimitMs = 300000;
 constexpr std::int64_t kHourMs = 3600000;
+
+/// The skin events of the home base's courier, each running through whole months of the server's year (UTC), from
+/// the first to the last month named: a summer drink from June to August, the first milk tea of autumn from September
+/// to November.
+struct TimedEvent {
+    std::string_view name;
+    unsigned firstMonth;
+    unsigned lastMonth;
+};
+
+constexpr TimedEvent kTimedEvents[] = {
+    {.name = "summerskin", .firstMonth = 6, .lastMonth = 8},
+    {.name = "fallskin", .firstMonth = 9, .lastMonth = 11},
+};
+
+/// The month, 1 to 12, of a server time in milliseconds since 1970, UTC.
+unsigned utcMonth(std::int64_t timestamp) {
+    const auto day = std::chrono::floor<std::chrono::days>(
+        std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(timestamp)));
+    return static_cast<unsigned>(std::chrono::year_month_day(day).month());
+}
 
 /// Clears the handle of the synchronisation in progress however the routine ends, unless a newer one has taken
 /// its place meanwhile.
@@ -94,6 +116,21 @@ RoutineHandle GameEventManager::restart(RoutineHandle& handle, Routine routine) 
         }
     }
     return handle;
+}
+
+bool GameEventManager::IsEventActive(std::string_view eventName) const {
+    // The device's own clock may be set to anything, so without the server's time no event runs.
+    const std::int64_t now = GetServerTimestamp();
+    if (now < 1) {
+        return false;
+    }
+    const unsigned month = utcMonth(now);
+    for (const TimedEvent& event : kTimedEvents) {
+        if (event.name == eventName) {
+            return month >= event.firstMonth && month <= event.lastMonth;
+        }
+    }
+    return false;
 }
 
 void GameEventManager::ForceSync() {

@@ -112,5 +112,45 @@ TEST_F(ServerClockTest, RetryDelaysDoubleUpToTheirCapAndASecondManagerGoesAway) 
     EXPECT_EQ(GameEventManager::Instance(), manager);
 }
 
+// The courier's skin events follow the server's calendar, never the device's, and run in whole months.
+TEST_F(ServerClockTest, SkinEventsRunInTheirMonthsOfTheServersTimeAndNotWithoutIt) {
+    struct Row {
+        const char* utc;
+        std::string timestamp;
+        bool summer;
+        bool fall;
+    };
+    const Row rows[] = {
+        {"2026-05-31 23:59:59.999", "1780271999999", false, false}, {"2026-06-01 00:00", "1780272000000", true, false},
+        {"2026-08-31 23:59:59.999", "1788220799999", true, false},  {"2026-09-01 00:00", "1788220800000", false, true},
+        {"2026-11-30 12:00", "1796040000000", false, true},         {"2026-12-01 00:00", "1796083200000", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.utc);
+        answers = {row.timestamp};
+        next = 0;
+        const Ref<GameEventManager> manager = makeManager();
+        EXPECT_EQ(manager->IsEventActive("summerskin"), row.summer);
+        EXPECT_EQ(manager->IsEventActive("fallskin"), row.fall);
+        EXPECT_FALSE(manager->IsEventActive("winterskin"));
+        EXPECT_FALSE(manager->IsEventActive(""));
+        destroy(manager->node());
+        runFrames(1);
+    }
+
+    // In summer, but with no answer yet and then on a weak network.
+    answers = {""};
+    next = 0;
+    const Ref<GameEventManager> manager = makeManager();
+    EXPECT_FALSE(manager->IsEventActive("summerskin"));
+    answers = {"1780272000000"};
+    next = 0;
+    manager->ForceSync();
+    runFor(5s);
+    ASSERT_TRUE(manager->IsEventActive("summerskin"));
+    NetworkChecker::IsWeakNetwork = true;
+    EXPECT_FALSE(manager->IsEventActive("summerskin"));
+}
+
 }  // namespace
 }  // namespace gorvanth
