@@ -58,6 +58,7 @@ namespace {
 
 Edition sceneEdition = Edition::Desktop;
 bool sceneStreamingWorld = false;
+bool sceneArcade = false;
 
 /// The parents of spawned things.
 constexpr const char* kNests[] = {
@@ -132,6 +133,7 @@ void addController() {
     // The touch edition in a window is played with the mouse as its one finger.
     Input::setMouseActsAsFinger(game.phoneVersion);
     game.streamingWorld = sceneStreamingWorld;
+    game.arcadeMode = sceneArcade;
     game.releaseReady = true;
     game.levelType = "Normal";
     game.basicSpawns = true;
@@ -230,11 +232,16 @@ void buildMainGame() {
         addScreen<CharacterSelect>(panels, "CharacterSelectMenu");
         addScreen<CharacterCreation>(panels, "CharacterCreation");
         addScreen<MenuGUI>(panels, "MainMenu");
+        // The cabinet's title has a menu of its own.
+        const char* const menu = sceneArcade ? "DemoMenu" : "MainMenu";
+        if (sceneArcade) {
+            addScreen<MenuGUI>(panels, menu);
+        }
         addScreen<ArchivesManage>(panels, "ArchivesManage");
         // The panels know their menu from the scene, as the controller does.
         const Ref<MainGUI> gui = panels->get<MainGUI>();
         if (gui && !gui->menuGUI) {
-            gui->menuGUI = panels->findDeep("MainMenu")->get<MenuGUI>();
+            gui->menuGUI = panels->findDeep(menu)->get<MenuGUI>();
         }
     }
 }
@@ -243,6 +250,10 @@ void buildMainGame() {
 
 void setStreamingWorldScene(bool streamingWorld) {
     sceneStreamingWorld = streamingWorld;
+}
+
+void setArcadeScene(bool arcade) {
+    sceneArcade = arcade;
 }
 
 void loadMainGameScene(Edition edition) {

@@ -9,5 +9,8 @@ enum class Edition { Desktop, Phone };
 void loadMainGameScene(Edition edition);
 /// Whether the scenes loaded from now on hold the open world of streamed chunks.
 void setStreamingWorldScene(bool streamingWorld);
+/// Whether the scenes loaded from now on are those of the arcade cabinet, whose four pads drop in and out of a game
+/// that plays by itself between runs.
+void setArcadeScene(bool arcade);
 
 }  // namespace gorvanth

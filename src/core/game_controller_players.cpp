@@ -152,8 +152,10 @@ void bindMainGUIs() {
             continue;
         }
         if (number > 1) {
-            activateCopy(gui->node(), {"Fader", "MainMenu", "DemoMenu", "FPSCounter", "Timer", "FeedbackButton",
-                                       "VersionText", "VersionText2", "Divider", "Curtains"});
+            // The loading screen's tip stands beside the fader here, not inside it, and goes with it: only player 1's
+            // screen shows the tip, and only player 1's is cleared when the level fades in.
+            activateCopy(gui->node(), {"Fader", "ProTip", "MainMenu", "DemoMenu", "FPSCounter", "Timer",
+                                       "FeedbackButton", "VersionText", "VersionText2", "Divider", "Curtains"});
         }
         gc->player(number)->mainGUI = gui;
         gui->agent = gc->player(number);

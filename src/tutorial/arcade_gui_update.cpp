@@ -102,6 +102,10 @@ void ArcadeGUI::TakeTexts() {
     if (gc->mainGUI) {
         bigPressStartText = labelBelow(gc->mainGUI->node(), "PressStart");
     }
+    // The large prompt says what the small ones say.
+    if (bigPressStartText && bigPressStartText->text.empty()) {
+        bigPressStartText->text = pressStartMessage;
+    }
 }
 
 void ArcadeGUI::onUpdate() {

@@ -57,6 +57,14 @@ constexpr Vec2 kDialogueBox{1400, 250};
 constexpr Vec2 kPortraitFrame{88, 88};
 constexpr float kPortraitZoom = 2.5F;
 constexpr Vec3 kPopHidden{0.75F, 0.75F, 1};
+/// The arcade panel stands where its player's number puts it, a little below the middle of that player's quarter of the
+/// screen. Its continue prompt and countdown stand in the quarter's middle, and its join prompt near the quarter's edge
+/// at the top or the foot of the screen, placed by the player's number.
+constexpr float kArcadeQuarterMiddle = 385;
+constexpr float kArcadeJoinPrompt = 470;
+constexpr Vec2 kArcadePrompt{640, 60};
+constexpr float kArcadeCountTextSize = 96;
+constexpr float kArcadeBigPromptSize = 72;
 
 /// The black of the second fader, which flashes over the screen for the giant bombs.
 const engine::ClipSet kFader2Clips{
@@ -203,6 +211,55 @@ void buildPopPanel(const Ref<Node>& panel, Vec2 size, FrameStyle style = FrameSt
     panel->setActive(true);
 }
 
+/// The panel with which an arcade player drops in and out. Its canvas stays on, since the panel works from frame to
+/// frame; outside four-player games the interface switches it off at the start.
+void buildArcadePanel(const Ref<Node>& panel) {
+    if (!panel) {
+        return;
+    }
+    const Widget part = Widget(panel).size({0, 0});
+    part.canvas(hud_order::kOverPanels);
+    const Widget join = part.group("PressStart").size({0, 0});
+    join.rect()->setAnchoredPosition({0, kArcadeJoinPrompt});
+    join.label("PressStartText").size(kArcadePrompt).fontSize(theme::kTextSize).bold().align(Align::Center).outlined();
+    const Widget again = part.group("Continue").size({0, 0});
+    again.rect()->setAnchoredPosition({0, kArcadeQuarterMiddle});
+    again.label("ContinueText")
+        .size(kArcadePrompt)
+        .at(Align::Center, {0, 70})
+        .fontSize(theme::kTextSize)
+        .bold()
+        .align(Align::Center)
+        .outlined();
+    again.label("ContinueCountText", "10")
+        .size({200, 120})
+        .at(Align::Center, {0, -30})
+        .fontSize(kArcadeCountTextSize)
+        .bold()
+        .align(Align::Center)
+        .outlined();
+    part.group("CharacterSelect").size({0, 0});
+    for (const char* holder : {"PressStart", "Continue", "CharacterSelect"}) {
+        panel->find(holder)->setActive(false);
+    }
+    panel->setActive(true);
+}
+
+/// The large prompt of the level that plays by itself behind the cabinet's title, over the middle of the screen.
+void buildBigPressStart(const Widget& root) {
+    if (root.node()->name != "MainGUI") {
+        return;
+    }
+    root.label("PressStart")
+        .size({1200, 120})
+        .at(Align::Center, {0, -200})
+        .fontSize(kArcadeBigPromptSize)
+        .bold()
+        .align(Align::Center)
+        .outlined()
+        .hidden();
+}
+
 void buildOverlays(const Widget& root, const Widget& safe, MainGUI& gui) {
     gui.bigImage->setParent(safe.node(), engine::Keep::Local);
     gui.setSeed->setParent(safe.node(), engine::Keep::Local);
@@ -219,7 +276,7 @@ void buildOverlays(const Widget& root, const Widget& safe, MainGUI& gui) {
     }
     buildPopPanel(gui.statsScreen, kStatsScreen);
     buildStatsScreen(gui.statsScreen);
-    buildPopPanel(gui.arcadeGUI, kOverlay, FrameStyle::None);
+    buildArcadePanel(gui.arcadeGUI);
     buildPopPanel(gui.creditsList, {1200, 1000}, FrameStyle::None);
     buildPopPanel(gui.scrollingMenu, {900, 900});
     buildPopPanel(gui.scrollingMenuPersonal, {900, 900});
@@ -341,6 +398,7 @@ void buildMainGUI(Ref<Node> root) {
     buildOtherStatsScreens(screen);
     buildDialogueBox(gui.dialogueBoxOld, root->get<MainGUI>());
     buildDialogueBox(gui.dialogueBoxMobile, root->get<MainGUI>());
+    buildBigPressStart(screen);
     buildScreenCovers(screen);
     if (root->name == "MainGUI") {
         buildLetterbox(root);

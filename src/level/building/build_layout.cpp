@@ -67,9 +67,15 @@ void setUpAttractMode() {
     gc->playerControl->SetCantPressGameplayButtons("Attract", 1, 0);
     gc->playerControl->SetCantPressGameplayButtons("Attract", 1, 1);
     gc->mainGUI->node()->find("PressStart")->setActive(true);
+    // A game for fewer players has fewer seats' interfaces.
     for (int number = 1; number <= kMaxPlayers; ++number) {
-        gc->mainGUIOf(number)->arcadeGUIScript->pressStartHolder->setActive(false);
-        gc->nonClickableGUIOf(number)->node()->setActive(false);
+        const Ref<MainGUI> hud = gc->mainGUIOf(number);
+        if (hud && hud->arcadeGUIScript && hud->arcadeGUIScript->pressStartHolder) {
+            hud->arcadeGUIScript->pressStartHolder->setActive(false);
+        }
+        if (const Ref<NonClickableGUI> info = gc->nonClickableGUIOf(number)) {
+            info->node()->setActive(false);
+        }
     }
 }
 
