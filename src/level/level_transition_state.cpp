@@ -572,7 +572,7 @@ void resetPathGraph() {
     try {
         const Ref<PathFinder> finder = PathFinder::active();
         if (finder && finder->gridCount() > 0 && finder->grid(0)) {
-            finder->grid(0)->clear();
+            finder->clearGrid(0);
         }
     } catch (const std::exception& error) {
         logError("{}", error.what());

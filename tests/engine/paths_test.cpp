@@ -204,6 +204,23 @@ TEST_F(PathsTest, AnAreaReplacesAndWithdrawsOnlyItsOwnPenalty) {
     EXPECT_EQ(grid->penalty(grid->nodeAt(tile(30, 30))), 0);
 }
 
+TEST_F(PathsTest, AClearedGridForgetsTheGroundThatChangedBeforeItAndReadsWhatChangesAfter) {
+    const auto other = finder->addGrid({.obstacles = Mask::PathObstacles, .width = 40, .height = 40});
+    wall(5, 5);
+    finder->clearGrid(0);
+    wall(9, 5);
+    runFrames(2);
+    EXPECT_TRUE(grid->walkable(grid->nodeAt(tile(5, 5))));
+    EXPECT_FALSE(grid->walkable(grid->nodeAt(tile(9, 5))));
+    EXPECT_FALSE(other->walkable(other->nodeAt(tile(5, 5))));
+    EXPECT_FALSE(other->walkable(other->nodeAt(tile(9, 5))));
+
+    // What the grid reads from then on is read as before.
+    wall(5, 5);
+    runFrames(2);
+    EXPECT_FALSE(grid->walkable(grid->nodeAt(tile(5, 5))));
+}
+
 TEST_F(PathsTest, AnswersComeLaterInOrderAndALongSearchHoldsUpNoShortOne) {
     // The search for a target that is dear to reach floods the whole grid.
     grid->mark(0, {{tile(150, 150), {3, 3}}, 100000});

@@ -17,6 +17,8 @@
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "engine/io/files.h"
+#include "engine/paths/path_finder.h"
+#include "engine/paths/path_grid.h"
 #include "engine/physics/box2d_clock.h"
 #include "engine/physics/collider.h"
 #include "engine/render/texture.h"
@@ -191,6 +193,26 @@ std::uint64_t paintDigest() {
     return hash;
 }
 
+/// Where people can walk on the floor: each node of every path grid, open or blocked, with its tag and penalty. The
+/// floor's digests leave it out, and a faster reading of the obstacles must leave it alone.
+std::uint64_t pathDigest() {
+    std::uint64_t hash = 14695981039346656037ull;
+    const Ref<engine::PathFinder> finder = engine::PathFinder::active();
+    for (int index = 0; finder && index < finder->gridCount(); ++index) {
+        const Shared<engine::PathGrid> grid = finder->grid(index);
+        for (int y = 0; grid && y < grid->height(); ++y) {
+            for (int x = 0; x < grid->width(); ++x) {
+                const Vec2i node{x, y};
+                const std::uint64_t cell =
+                    (grid->walkable(node) ? 1u : 0u) | static_cast<std::uint64_t>(grid->tag(node)) << 1 |
+                    static_cast<std::uint64_t>(static_cast<std::uint32_t>(grid->penalty(node))) << 8;
+                hash = (hash ^ cell) * 1099511628211ull;
+            }
+        }
+    }
+    return hash;
+}
+
 /// Takes the elevator and waits for the next floor.
 bool climb() {
     gc->loadLevel->NextLevel();
@@ -290,6 +312,7 @@ void FloorBuild(benchmark::State& state) {
     const int floor = static_cast<int>(state.range(0));
     std::uint64_t digest = 0;
     std::uint64_t painted = 0;
+    std::uint64_t paths = 0;
     ThreadUsage used;
     for ([[maybe_unused]] auto round : state) {
         state.PauseTiming();
@@ -304,6 +327,7 @@ void FloorBuild(benchmark::State& state) {
         used.addSince(before);
         const std::uint64_t built = floorDigest();
         painted = paintDigest();
+        paths = pathDigest();
         state.ResumeTiming();
         if (digest != 0 && built != digest) {
             state.SkipWithError("the same seed built another floor");
@@ -313,6 +337,7 @@ void FloorBuild(benchmark::State& state) {
     }
     std::fprintf(stderr, "floor %d digest %016llx paint %016llx\n", floor, static_cast<unsigned long long>(digest),
                  static_cast<unsigned long long>(painted));
+    std::fprintf(stderr, "floor %d paths %016llx\n", floor, static_cast<unsigned long long>(paths));
     const auto perBuild = [&](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
     state.counters["user_ms"] = perBuild(used.userMs);
     state.counters["sys_ms"] = perBuild(used.systemMs);

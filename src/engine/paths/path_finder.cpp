@@ -54,6 +54,15 @@ void PathFinder::removeGrid(int index) {
     grids_[index] = {};
 }
 
+void PathFinder::clearGrid(int index) {
+    grids_[index]->clear();
+    // Reading that ground now would only find the obstacles that stand there, which the grid has just forgotten:
+    // a floor's change returns thousands of walls to their pool right before the new floor's grid is cleared.
+    for (ChangedGround& changed : changedGround_) {
+        changed.grids &= ~maskOf(index);
+    }
+}
+
 void PathFinder::scan() {
     for (const Shared<PathGrid>& grid : grids_) {
         if (grid) {
@@ -128,16 +137,23 @@ void PathFinder::applyArea(std::uint64_t owner, const PathMark& mark) {
 }
 
 void PathFinder::readChangedGround() {
-    std::vector<Bounds> areas;
+    std::vector<ChangedGround> changes;
     for (; !changedGround_.empty() && changedGround_.front().frame != Time::frameCount(); changedGround_.pop_front()) {
-        areas.push_back(changedGround_.front().bounds);
+        changes.push_back(changedGround_.front());
     }
-    if (areas.empty()) {
-        return;
-    }
-    for (const Shared<PathGrid>& grid : grids_) {
-        if (grid) {
-            grid->readObstacles(areas);
+    std::vector<Bounds> areas;
+    for (int index = 0; index < grids_.size(); ++index) {
+        if (!grids_[index]) {
+            continue;
+        }
+        areas.clear();
+        for (const ChangedGround& changed : changes) {
+            if ((changed.grids & maskOf(index)) != 0) {
+                areas.push_back(changed.bounds);
+            }
+        }
+        if (!areas.empty()) {
+            grids_[index]->readObstacles(areas);
         }
     }
 }

@@ -29,6 +29,9 @@ public:
     int gridCount() const { return grids_.size(); }
     /// Empty for a removed grid.
     Shared<PathGrid> grid(int index) const { return grids_[index]; }
+    /// Opens every node of the grid, as PathGrid::clear does, and starts it afresh: the ground that changed before
+    /// the call is not read into it again.
+    void clearGrid(int index);
     static GridMask maskOf(int index) { return 1U << index; }
 
     /// Reads all obstacles anew. Tags and penalties stay.
@@ -66,6 +69,8 @@ private:
     struct ChangedGround {
         Bounds bounds;
         int frame = 0;
+        /// The grids that are still to read it.
+        GridMask grids = kAllGrids;
     };
 
     static std::deque<Request>& newRequests();
