@@ -4,6 +4,8 @@
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "effects/status_effects.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -17,6 +19,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "support/game_test.h"
+#include "text/name_db.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
 
@@ -268,6 +271,74 @@ TEST_F(GameTest, OnThePhoneTheShopAndTheChestStandClearOfTheBagAndTheTouchContro
     runFor(1.5s);
     ASSERT_TRUE(player->worldSpaceGUI->openedNPCChest);
     expectClear("NPCChest");
+}
+
+/// On the phone a touch on a shop's ware names it in the bag's tooltip box, where a touch on the player's own item
+/// names that one instead: the shop's tooltip stands whole on the screen, clear of the bag's slots and the touch
+/// controls.
+TEST_F(GameTest, OnThePhoneAWareTouchedInAShopIsNamedInTheBagsTooltipBox) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    const Ref<Agent> seller = spawnAgent("Shopkeeper", player->node()->position().xy() + Vec2(0.9F, 0));
+    runFor(0.5s);
+    player->interactionHelper->TriggerList.addOnce(seller->objectSprite->go);
+    seller->Interact(player);
+    runFor(1s);
+    player->mainGUI->interfaceAnimPlaying = false;
+    player->worldSpaceGUI->PressedButton(1);
+    runFor(1.5s);
+    ASSERT_TRUE(player->worldSpaceGUI->openedNPCChest);
+    const InvInterface& inventory = *player->mainGUI->invInterface;
+    const auto box = [](const Ref<Node>& node) { return node->get<RectNode>()->screenRect(); };
+    const auto filled = [&](std::string_view slotType) {
+        List<Ref<InvSlot>> slots;
+        for (const Ref<InvSlot>& slot : inventory.Slots) {
+            if (slot->slotType == slotType && slot->node()->activeInHierarchy() && slot->item &&
+                !slot->item->invItemName.empty()) {
+                slots.add(slot);
+            }
+        }
+        return slots;
+    };
+    const auto touch = [&](const Ref<InvSlot>& slot) {
+        const Vec2 middle = box(slot->node()).center();
+        for (const engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
+            engine::Input::post(engine::TouchEvent{.finger = 1, .phase = phase, .position = middle});
+            runFrames(3);
+        }
+        runFor(1s);
+    };
+    const auto alphaOf = [](const Ref<Node>& tip) { return tip->getOrAdd<CanvasGroup>()->alpha; };
+    const Ref<Node> shopTip = inventory.tooltipWorldSpace;
+    const Ref<Node> bagTip = inventory.tooltip;
+    // Every ware answers a finger, the one the selection outline stands on and those beyond it among them.
+    const List<Ref<InvSlot>> wares = filled("NPCChest");
+    ASSERT_GT(wares.size(), 2);
+    for (const Ref<InvSlot>& ware : {wares[wares.size() - 1], wares[1], wares[wares.size() - 2]}) {
+        touch(ware);
+        EXPECT_EQ(inventory.tooltipText0[1]->text, gc->nameDB->GetName(ware->item->invItemName, "Item"));
+    }
+    EXPECT_NEAR(alphaOf(shopTip), 1, 0.01);
+    EXPECT_NEAR(alphaOf(bagTip), 0, 0.01);
+    const Rect frame = box(shopTip->find("TooltipFrame"));
+    const Vec2 screen = engine::Screen::size();
+    EXPECT_TRUE(frame.x >= 0 && frame.y >= 0 && frame.max().x <= screen.x && frame.max().y <= screen.y)
+        << "the shop's tooltip stands whole on the screen";
+    for (const Ref<InvSlot>& own : inventory.Slots) {
+        if ((own->slotTypePlayer || own->slotType == "NPCChest") && own->node()->activeInHierarchy()) {
+            EXPECT_FALSE(frame.overlaps(box(own->node()))) << own->node()->name << " under the shop's tooltip";
+        }
+    }
+    for (const Ref<Image> face : MobileControllerManager::Instance()->node()->getAllInChildren<Image>()) {
+        if (face->texture && face->color.a > 0 && face->node()->activeInHierarchy()) {
+            EXPECT_FALSE(frame.overlaps(box(face->node()))) << face->node()->name << " under the shop's tooltip";
+        }
+    }
+
+    const Ref<InvSlot> own = filled("Player").last();
+    touch(own);
+    EXPECT_EQ(inventory.tooltipText0[0]->text, gc->nameDB->GetName(own->item->invItemName, "Item"));
+    EXPECT_NEAR(alphaOf(bagTip), 1, 0.01);
+    EXPECT_NEAR(alphaOf(shopTip), 0, 0.01) << "the shop's tooltip gives the box up to the bag's";
 }
 
 TEST_F(ChestTakingTest, StolenGoodsAreNoLongerStealableOnceTaken) {

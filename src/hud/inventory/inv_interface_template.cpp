@@ -379,7 +379,9 @@ void buildInventoryWorldParts(Ref<Node> worldSpaceGUIRoot) {
         tip->setLocalPosition({0, kWorldTooltipAway, tip->localPosition().z});
     }
     scaler->find("TooltipMobile")->setActive(false);
-    const Widget box = world.image("SelectionBox", nullptr, kSlotSize + Vec2(12, 12)).frame(FrameStyle::Outline);
+    // An outline only: a finger or the mouse on the slots under it reaches them.
+    const Widget box =
+        world.image("SelectionBox", nullptr, kSlotSize + Vec2(12, 12)).frame(FrameStyle::Outline).passive();
     box.get<Image>()->color = theme::kAccent;
     nestedCanvas(box.node(), false);
     box.node()->add<Animator>()->setClips(kSelectionBoxClips);

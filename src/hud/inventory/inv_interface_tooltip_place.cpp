@@ -136,6 +136,23 @@ float slideBeyond(float bottom, float height, const PadTooltipPlace& place, floa
     return beyond * clamp01((localY - place.shown.y) / travel);
 }
 
+/// On the phone a container's tooltip takes the bag's tooltip box, which the bag's own tooltip leaves while a slot of
+/// the container is chosen: the middle of its frame's lower edge stands on the middle of the box, as the bag's does.
+void standWorldTooltipInBagBox(const InvInterface& screen) {
+    const Ref<Node> tip = screen.tooltipWorldSpace;
+    const Ref<Node> frame = tip ? tip->find("TooltipFrame") : Ref<Node>();
+    const Ref<RectNode> frameRect = frame ? frame->get<RectNode>() : Ref<RectNode>();
+    const Ref<RectNode> box = screen.tooltipParentUnder ? screen.tooltipParentUnder->get<RectNode>() : Ref<RectNode>();
+    const Ref<Camera> camera = Camera::main();
+    if (!gc->phoneVersion || !frameRect || !box || !camera) {
+        return;
+    }
+    const Rect now = frameRect->screenRect();
+    const Vec2 shift = (box->screenRect().center() - Vec2(now.center().x, now.y)) / camera->pixelsPerUnit();
+    const Vec3 at = tip->position();
+    tip->setPosition({at.x + shift.x, at.y + shift.y, at.z});
+}
+
 }  // namespace
 
 PadTooltipPlace padTooltipPlace(int player) {
@@ -210,6 +227,7 @@ void InvInterface::SetTooltipPosition(std::string yPos, std::string overUnder) {
                                      Keep::Local);
         tooltipWorldSpace->setLocalPosition({172, -605, 30});
         growTo11(tooltipWorldSpace);
+        standWorldTooltipInBagBox(*this);
         tooltipYPos = kAway;
         if (!gc->phoneVersion) {
             moveToHeight(tooltip, kAway);
@@ -294,6 +312,9 @@ void InvInterface::TooltipUpdate() {
                     }
                 }
                 tooltipRect->setSize({560, lerp(0.0f, 310.0f, _tip_switch_value)});
+                if (worldSpaceGUI && (worldSpaceGUI->openedChest || worldSpaceGUI->openedNPCChest)) {
+                    standWorldTooltipInBagBox(*this);
+                }
                 return;
             }
             if (scale == 0 || keyboard) {

@@ -86,13 +86,13 @@ void setAnimator(Ref<Animator> animator, bool enabled) {
     }
 }
 
-/// A tooltip that has nothing to say draws no empty frame while it waits to slide in.
-void hideWhenEmpty(Ref<Node> tooltip, Ref<Label> title, Ref<Label> description) {
+/// A tooltip that has nothing to say draws no empty frame while it waits to slide in. `shown` is how far it is open.
+void hideWhenEmpty(Ref<Node> tooltip, Ref<Label> title, Ref<Label> description, float shown = 1) {
     if (!tooltip) {
         return;
     }
     const bool empty = (!title || title->text.empty()) && (!description || description->text.empty());
-    tooltip->getOrAdd<CanvasGroup>()->alpha = empty ? 0.0F : 1.0F;
+    tooltip->getOrAdd<CanvasGroup>()->alpha = empty ? 0.0F : shown;
 }
 
 }  // namespace
@@ -116,7 +116,8 @@ void InvInterface::onLateUpdate() {
         Slots[0]->ResetSortedItems();
     }
     hideWhenEmpty(tooltip, tooltipText0[0], tooltipText1[0]);
-    hideWhenEmpty(tooltipWorldSpace, tooltipText0[1], tooltipText1[1]);
+    // On the phone the container's tooltip shares the bag's box with the bag's own, and fades as it gives way to it.
+    hideWhenEmpty(tooltipWorldSpace, tooltipText0[1], tooltipText1[1], gc->phoneVersion ? 1 - _tip_switch_value : 1);
 }
 
 void InvInterface::DirtySlots() {
