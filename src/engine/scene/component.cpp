@@ -49,7 +49,11 @@ void Component::finish() {
     if (std::exchange(finished_, true)) {
         return;
     }
-    refresh();
+    // Once finished, a refresh only disables a live component. Most of what a floor's end destroys already stands on
+    // inactive nodes, such as the agents that the pool gave back.
+    if (live_) {
+        refresh();
+    }
     if (created_) {
         guarded("Error in the destruction of ", this, [&] { onDestroy(); });
     }
