@@ -40,12 +40,11 @@ void startNeutral(Relationship& record) {
         record.relHate = 0;
         return;
     }
-    // Copied from a text made once, which is cheaper than writing the letters in afresh each time.
-    static const std::string kNeutral = "Neutral";
-    record.relType = kNeutral;
+    // A short text made on the spot and moved in is written in place, where copying one over calls into the library.
+    record.relType = std::string("Neutral");
     // As the setter does: the starting name of a record about someone whose relations never change stays as it was.
     if (!(record.agent && record.agent->dontChangeRelationships)) {
-        record.initialRelType = kNeutral;
+        record.initialRelType = std::string("Neutral");
     }
     record.relHate = 0;
 }
@@ -224,9 +223,11 @@ void Relationships::SetupRelationshipList() {
     if (byIds && !byTableFirst) {
         servedIds.emplace(RelList);
     }
-    RelList.reserve(gc->agentListWithBackups.size());
-    for (int index = 0; index < gc->agentListWithBackups.size(); ++index) {
-        const Ref<Agent> other = gc->agentListWithBackups[index];
+    // Read through the controller once: each pass through it checks its handle, and this loop runs for every pair.
+    const List<Ref<Agent>>& everyone = gc->agentListWithBackups;
+    RelList.reserve(everyone.size());
+    for (int index = 0; index < everyone.size(); ++index) {
+        const Ref<Agent> other = everyone[index];
         if (other->agentID == holderID) {
             continue;
         }
@@ -274,12 +275,15 @@ void Relationships::SetupRelationshipList() {
 
 void Relationships::SetupRelationshipList2() {
     // Ids change only where agents are numbered, never while everyone meets this one, so its twins are found once.
-    const List<Ref<Agent>> twins =
-        !gc->streamingWorld && !agent->objectAgent ? livingTwins(*agent) : List<Ref<Agent>>{};
+    // The agent, its kind and the kind of world are read once too, as the loop below runs for every other agent.
+    Agent& holder = *agent;
+    const bool objectAgent = holder.objectAgent;
+    const bool byIds = !gc->streamingWorld && !objectAgent;
+    const List<Ref<Agent>> twins = byIds ? livingTwins(holder) : List<Ref<Agent>>{};
     for (int index = 0; index < RelList.size(); ++index) {
         const Ref<Agent> other = RelList[index]->agent;
         try {
-            if (!other || other->agentID == agent->agentID) {
+            if (!other || other->agentID == holder.agentID) {
                 continue;
             }
             Relationships& theirs = *other->relationships;
@@ -287,13 +291,13 @@ void Relationships::SetupRelationshipList2() {
             const auto logFailure = [&](const Shared<Relationship>&) {
                 logError("Error adding relationship x: {} - {}", who(agent), who(other));
             };
-            if (!gc->streamingWorld && !agent->objectAgent) {
-                if (servesAlready(theirs, *agent, twins, logFailure)) {
+            if (byIds) {
+                if (servesAlready(theirs, holder, twins, logFailure)) {
                     continue;
                 }
-            } else if (!agent->objectAgent) {
+            } else if (!objectAgent) {
                 bool served = false;
-                record = findServing(theirs.RelList, *agent, served, logFailure);
+                record = findServing(theirs.RelList, holder, served, logFailure);
                 if (served) {
                     continue;
                 }
@@ -307,8 +311,8 @@ void Relationships::SetupRelationshipList2() {
             if (reused) {
                 theirs.RelList.agentsChanged();
             }
-            if (!agent->objectAgent) {
-                startRelation(*record, *other, *agent);
+            if (!objectAgent) {
+                startRelation(*record, *other, holder);
             }
             try {
                 if (!reused) {
@@ -322,7 +326,7 @@ void Relationships::SetupRelationshipList2() {
             } catch (const std::exception&) {
                 logError("Error adding relationship: {} - {}", who(agent), who(other));
             }
-            if (!agent->objectAgent) {
+            if (!objectAgent) {
                 try {
                     other->objectMult->SetRel(agent, record->relType);
                 } catch (const std::exception&) {
