@@ -416,6 +416,7 @@ public:
 
     // Relationships, ownership and followers
     void SetRel(Ref<Agent> otherAgent, std::string newRel, bool mustSendToClient = false);
+    void RpcSetRel(std::uint32_t otherAgentID, int relType, bool justHitByAgent3);
     void OwnCheck(Ref<Node> affectedObject, std::string ownCheckType, int strikes, Ref<Fire> fire);
     void OwnCheckPosition(Vec2 myPosition, int strikes);
     void ChangeSlaveOwners(Ref<Agent> myAgent);

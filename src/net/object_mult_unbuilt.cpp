@@ -436,7 +436,7 @@ void ObjectMult::CmdDestroyFire(std::uint32_t fireID, bool puttingOut) NOT_BUILT
 
 void ObjectMult::RpcSpawnParticleEffect(std::string effectName, Vec2 effectPos) NOT_BUILT()
 
-void ObjectMult::SetRel(Ref<Agent> otherAgent, std::string newRel, bool mustSendToClient) NOT_BUILT()
+void ObjectMult::RpcSetRel(std::uint32_t otherAgentID, int relType, bool justHitByAgent3) NOT_BUILT()
 
 void ObjectMult::OwnCheck(Ref<Node> affectedObject, std::string ownCheckType, int strikes, Ref<Fire> fire) NOT_BUILT()
 
