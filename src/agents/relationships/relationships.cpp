@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "agents/agent.h"
@@ -303,7 +304,7 @@ void Relationships::AddToRelList2(Ref<Agent> myAgent, Shared<Relationship> newRe
     if (id >= kTableSlots && id >= RelList2.size()) {
         fillTable(RelList2, id + 1);
     }
-    RelList2[id] = newRel;
+    RelList2[id] = std::move(newRel);
 }
 
 void Relationships::SaveWorldDataRels(Shared<WorldDataAgent> worldData, int elementPosition) {
