@@ -196,6 +196,24 @@ TEST_F(GameTest, StatusTextsStackOverTheirOwnerSaveOverAGiantAndStepApartOnceThe
     second->sprTr->setLocalScale({1, 1, 1});
 }
 
+// The words of a status text stand centred over their owner, a countdown's single digit as well as a long notice.
+TEST_F(GameTest, AStatusTextsWordsStandCentredOverItsOwner) {
+    const Ref<Agent> player = startGame({.character = "Businessman"});
+    runFor(0.5s);
+    for (const std::string words : {"6", "First Aid Kit +40"}) {
+        SCOPED_TRACE(words);
+        const Ref<StatusText> text = gc->spawnerMain->SpawnStatusText(player, "PrivateBuff", words);
+        ASSERT_TRUE(text);
+        runFrames(1);
+        const Label& label = *text->myText;
+        EXPECT_EQ(label.lineCount(), 1);
+        const Rect box = label.rectNode()->rect();
+        const float middle = (label.caretRect(0).x + label.caretRect(label.characterCount()).x) / 2;
+        EXPECT_NEAR(middle, box.x + box.width / 2, 1);
+        EXPECT_NEAR(label.node()->position().x, player->tr->position().x, 1e-3F);
+    }
+}
+
 TEST(OnScreenLogTest, KeepsTheLastSixteenLinesEachOnOneLine) {
     for (int i = 0; i < 20; ++i) {
         OnScreenLog::Add("line " + std::to_string(i) + "\r\nend");

@@ -22,6 +22,8 @@ constexpr float kStackLift = 0.52F;
 constexpr float kSpriteLift = 0.12F;
 constexpr float kSplitScale = 0.8F;
 constexpr float kFinishedShift = 3;
+/// The text stands centred in this box, whose middle is over its owner.
+constexpr Vec2 kBox{240, 40};
 
 /// A rise of `height` that fades out and hands the text back when it ends.
 Clip rise(std::string name, float seconds, float height, float popScale) {
@@ -44,8 +46,8 @@ const ClipSet kRiseClips{
 
 void buildStatusText(Ref<Node> root) {
     root->setLayer(Layer::Interface);
-    const Widget text = Widget(root).size({240, 40}).worldCanvas();
-    text.label("Text").fontSize(20).bold().outlined().passive();
+    const Widget text = Widget(root).size(kBox).worldCanvas();
+    text.label("Text").size(kBox).fontSize(20).bold().outlined().noWrap().align(Align::Center).passive();
     root->add<StatusText>();
     const Ref<Animator> animator = root->add<Animator>();
     animator->setClips(kRiseClips);
