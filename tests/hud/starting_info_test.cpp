@@ -14,6 +14,7 @@
 #include "hud/world_space_gui.h"
 #include "input/player_control.h"
 #include "menus/widgets/non_clickable_gui.h"
+#include "save/settings_save_data.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -112,6 +113,33 @@ TEST_F(GameTest, WithThreePlayersThePanelsBesideTheStartClearTheSmallMap) {
     }
     EXPECT_EQ(shown, 2) << "the keys' panel and the pads' panel";
 }
+
+// The panels beside the start belong to the view that the players share: a split view draws only its own player's
+// interface, so that no quarter of a four-way split shows both panels. Each row is a number of players and how they
+// share the screen.
+class PanelsInSplitViewsTest : public GameTest, public testing::WithParamInterface<std::tuple<int, const char*>> {};
+
+TEST_P(PanelsInSplitViewsTest, ThePanelsBesideTheStartAreDrawnOnlyWhileTheViewIsShared) {
+    const auto [players, mode] = GetParam();
+    const std::string split = mode;
+    startSettings = [split](SettingsSaveData& settings) {
+        settings.splitScreenMode = split;
+        settings.splitScreenModeFourPlayer = split;
+    };
+    startGame({.seed = "9", .floor = 1, .players = players});
+    runFor(0.5s);
+    ASSERT_EQ(gc->splitScreen, split == "Split");
+    const WorldSpaceGUI& gui = *gc->worldSpaceGUI;
+    for (const Ref<Node> panel : {gui.startingInfo, gui.startingInfo2}) {
+        SCOPED_TRACE(panel->name);
+        EXPECT_TRUE(panel->activeInHierarchy()) << "filled and in place all the same";
+        EXPECT_FALSE(line(panel, 1).empty());
+        EXPECT_EQ(Canvas::shows(panel->find("Back")), !gc->splitScreen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, PanelsInSplitViewsTest,
+                         testing::Values(std::tuple{4, "Full"}, std::tuple{4, "Split"}, std::tuple{2, "Split"}));
 
 // A sheet opened near the start would show the hints through its gaps and mix its own lines with theirs: the panel
 // under it stays out of sight until the sheet closes. The inventory is opened through the devices, by keys or a pad.

@@ -34,17 +34,16 @@ Drawn drawn() {
     return {device.picture(), device.quads};
 }
 
-TEST_F(GameTest, FourSplitViewsOfTheFirstFloorLookTheSameWithTheirTextsDrawnFromPictures) {
+TEST_F(GameTest, TheFourPlayersViewOfTheFirstFloorLooksTheSameWithItsTextsDrawnFromPictures) {
     startGame({.seed = "readme", .floor = 1, .players = 4});
-    gc->splitScreenModeFourPlayer = "Split";
     runFor(3s);
     const Drawn glyphByGlyph = drawn();
     for (int paint = 0; paint < 40; ++paint) {
         drawn();
     }
     const Drawn fromPictures = drawn();
-    // The hint boxes alone hold some thousands of glyphs, drawn in every view that sees them.
-    EXPECT_LT(fromPictures.quads, glyphByGlyph.quads - 1000);
+    // The two hint boxes beside the start alone hold most of a thousand glyphs.
+    EXPECT_LT(fromPictures.quads, glyphByGlyph.quads - 600);
     // Where a text's shadow, outline and face overlap, drawing them one by one rounds each to whole levels.
     int differing = 0;
     int largest = 0;

@@ -281,12 +281,14 @@ bool underASheet(const Ref<Node>& panel) {
 }  // namespace
 
 void WorldSpaceGUI::ShadeStartingInfoUnderSheets() {
+    // The panels are the interface of the view that the players share; a split view draws only its own player's.
+    const bool sharedView = !gc->splitScreen;
     for (const Ref<Node>& panel : {startingInfo, startingInfo2}) {
         if (!panel || !panel->activeInHierarchy()) {
             continue;
         }
         if (const Ref<Canvas> canvas = panel->get<Canvas>()) {
-            canvas->setEnabled(!underASheet(panel));
+            canvas->setEnabled(sharedView && !underASheet(panel));
         }
     }
 }
