@@ -222,6 +222,11 @@ Ref<Agent> SpawnerMain::SpawnAgent(Vec3 agentPos, Ref<PlayfieldObject> agentSour
         agent->SetDefaultGoal("Swim");
     }
     agent->SetBrainActive(true);
+    // The body draws its facing in the frame's update, before the after-frame pass first works it out: one that comes
+    // during play faces the way it stands from its first frame. Those of the build are faced as the level fades in.
+    if (gc->loadComplete && !agent->dead()) {
+        agent->SetImageAngle();
+    }
     gc->tileInfo->DirtyWalls(kDirtyWallsSeconds);
     if (gc->multiplayerMode && !options.multPlayer) {
         announceToClients(agent, objectAgent, options.playerColor);

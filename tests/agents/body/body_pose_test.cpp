@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "level/spawner_main.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
@@ -52,6 +53,19 @@ TEST_F(BodyPoseTest, TurningRedrawsTheFaceAndTheNorthernFacingsShowNoEyes) {
         EXPECT_EQ(body->eyes->spriteName(), turn.eyes ? body->eyesStrings[turn.index] : "Clear") << turn.facing;
         EXPECT_EQ(body->eyesClear, !turn.eyes) << turn.facing;
     }
+}
+
+// The body is drawn in the frame's update, before the after-frame pass would first work out the facing: a newcomer
+// during play shows the face, and the hair, of the way it stands in the very frame it appears.
+TEST_F(BodyPoseTest, SomeoneWhoComesDuringPlayFacesTheWayItStandsFromItsFirstFrame) {
+    startInArena();
+    const Ref<Agent> slum = gc->spawnerMain->SpawnAgent(at(2), Ref<PlayfieldObject>(), "Slum");
+    const std::string facing = Movement::FindAngle8Dir(slum->tr->rotation());
+    EXPECT_EQ(slum->playerDir, facing);
+    runFrames(1);
+    const AgentHitbox& body = *slum->agentHitboxScript;
+    EXPECT_EQ(body.head->spriteName(), "Head" + facing);
+    EXPECT_TRUE(body.hair->spriteName().ends_with(facing)) << body.hair->spriteName();
 }
 
 TEST_F(BodyPoseTest, EachStateStrikesItsPoseAndADeadSitterLosesItsSeat) {
