@@ -132,6 +132,16 @@ public:
     Routine WaitToRemovePlayfieldObject(Ref<Node> obj);
 
     // What a client does when the server spawns or removes a thing
+    /// The asset ids under which the server spawns the spawner's templates, filled at the first frame.
+    std::string agentAssetId;
+    std::string itemAssetID;
+    std::string factoryObjectAssetID;
+    std::string fireAssetID;
+    std::string gasAssetID;
+    /// One slot for each world-object template of the resources, in their order; empty for one that has no identity.
+    List<std::string> objectRealAssetId;
+    /// From a world-object template's asset id to the template's name.
+    Map<std::string, std::string> objectRealAssetIDDic;
     void RegisterSpawnHandlers();
     Ref<Node> SpawnAgentClient(Vec3 position, std::string assetId);
     Ref<Node> SpawnItemClient(Vec3 position, std::string assetId);
