@@ -23,12 +23,12 @@ std::string assetIdOf(const Template* prefab) {
     return prefab != nullptr ? prefab->name() : std::string();
 }
 
-/// A spawn that comes while the client leaves, or after it has left the game, makes nothing.
-bool spawnAllowed(std::string_view kind) {
+/// A spawn that comes while the client leaves, or after it has left the game, makes nothing but that error.
+bool spawnAllowed(std::string_view error) {
     if (!gc->loadLevel->quittingToMainMenu && gc->multiplayerMode) {
         return true;
     }
-    logError("Tried to spawn {} after disconnect", kind);
+    logError("{}", error);
     return false;
 }
 
@@ -88,14 +88,14 @@ void PoolsScene::RegisterSpawnHandlers() {
 }
 
 Ref<Node> PoolsScene::SpawnAgentClient(Vec3 position, std::string /*assetId*/) {
-    if (!spawnAllowed("Agent")) {
+    if (!spawnAllowed("Tried to spawn Agent after disconnect")) {
         return {};
     }
     return SpawnAgent({}, position);
 }
 
 Ref<Node> PoolsScene::SpawnItemClient(Vec3 position, std::string /*assetId*/) {
-    if (!spawnAllowed("Item")) {
+    if (!spawnAllowed("Tried to spawn Item after disconnect")) {
         return {};
     }
     const Ref<Node> node = takeFromPool(gc->spawnerMain->itemPrefab, position);
@@ -107,7 +107,7 @@ Ref<Node> PoolsScene::SpawnItemClient(Vec3 position, std::string /*assetId*/) {
 }
 
 Ref<Node> PoolsScene::SpawnFactoryObjectClient(Vec3 position, std::string /*assetId*/) {
-    if (!spawnAllowed("FactoryObject")) {
+    if (!spawnAllowed("Tried to spawn FactoryObject after disconnect")) {
         return {};
     }
     const Ref<Node> node = takeFromPool(gc->spawnerMain->factoryObjectPrefab, position);
@@ -118,7 +118,7 @@ Ref<Node> PoolsScene::SpawnFactoryObjectClient(Vec3 position, std::string /*asse
 }
 
 Ref<Node> PoolsScene::SpawnFireClient(Vec3 position, std::string /*assetId*/) {
-    if (!spawnAllowed("Fire")) {
+    if (!spawnAllowed("Tried to spawn Fire after disconnect")) {
         return {};
     }
     const Ref<Node> node = takeFromPool(gc->spawnerMain->firePrefab, position);
@@ -127,7 +127,7 @@ Ref<Node> PoolsScene::SpawnFireClient(Vec3 position, std::string /*assetId*/) {
 }
 
 Ref<Node> PoolsScene::SpawnGasClient(Vec3 position, std::string /*assetId*/) {
-    if (!spawnAllowed("Gas")) {
+    if (!spawnAllowed("Tried to spawn Gas after disconnect")) {
         return {};
     }
     const Ref<Node> node = takeFromPool(gc->spawnerMain->gasPrefab, position);
@@ -136,7 +136,7 @@ Ref<Node> PoolsScene::SpawnGasClient(Vec3 position, std::string /*assetId*/) {
 }
 
 Ref<Node> PoolsScene::SpawnObjectRealClient(Vec3 position, std::string assetId) {
-    if (!spawnAllowed("ObjectReal")) {
+    if (!spawnAllowed("Tried to spawn ObjectReal after disconnect")) {
         return {};
     }
     const std::string prefab = objectRealAssetIDDic[assetId];
