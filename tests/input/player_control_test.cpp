@@ -698,11 +698,7 @@ TEST_F(PlayerControlTest, TheArcadeDemoStartsOverAfterNinetySecondsWithoutInputB
     runFrames(1);
     EXPECT_TRUE(gc->loadLevel->restartingGame);
     EXPECT_EQ(gc->sessionDataBig->curLevel, 201);
-    // The demo's own floor needs the arcade's four panels, which this single player lacks: start over on floor 1.
-    gc->sessionDataBig->curLevel = 1;
-    gc->sessionDataBig->curLevelEndless = 1;
-    gc->demoMode = false;
-    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    ASSERT_TRUE(runUntil([] { return gc->levelType == "Attract" && levelIsPlayable(); }, 30s));
 }
 
 }  // namespace
