@@ -118,6 +118,11 @@ void InvInterface::onLateUpdate() {
     hideWhenEmpty(tooltip, tooltipText0[0], tooltipText1[0]);
     // On the phone the container's tooltip shares the bag's box with the bag's own, and fades as it gives way to it.
     hideWhenEmpty(tooltipWorldSpace, tooltipText0[1], tooltipText1[1], gc->phoneVersion ? 1 - _tip_switch_value : 1);
+    // The bag's hint lines stand in that box, behind the bag's tooltip; the container's, drawn with the world, would
+    // let them show through, so they give way to it as it comes.
+    if (gc->phoneVersion && instructionText && tooltipWorldSpace && mainGUI && mainGUI->agent == gc->playerAgent) {
+        instructionText->getOrAdd<CanvasGroup>()->alpha = 1 - tooltipWorldSpace->getOrAdd<CanvasGroup>()->alpha;
+    }
 }
 
 void InvInterface::DirtySlots() {
