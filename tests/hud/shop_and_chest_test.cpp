@@ -18,8 +18,10 @@
 #include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "menus/lists/button_helper.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
+#include "world/objects/object_button.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
 
@@ -319,6 +321,7 @@ TEST_F(GameTest, OnThePhoneAWareTouchedInAShopIsNamedInTheBagsTooltipBox) {
     }
     EXPECT_NEAR(alphaOf(shopTip), 1, 0.01);
     EXPECT_NEAR(alphaOf(bagTip), 0, 0.01);
+    EXPECT_NEAR(alphaOf(inventory.instructionText), 0, 0.01) << "the bag's hint lines show through the shop's tooltip";
     const Rect frame = box(shopTip->find("TooltipFrame"));
     const Vec2 screen = engine::Screen::size();
     EXPECT_TRUE(frame.x >= 0 && frame.y >= 0 && frame.max().x <= screen.x && frame.max().y <= screen.y)
@@ -339,6 +342,46 @@ TEST_F(GameTest, OnThePhoneAWareTouchedInAShopIsNamedInTheBagsTooltipBox) {
     EXPECT_EQ(inventory.tooltipText0[0]->text, gc->nameDB->GetName(own->item->invItemName, "Item"));
     EXPECT_NEAR(alphaOf(bagTip), 1, 0.01);
     EXPECT_NEAR(alphaOf(shopTip), 0, 0.01) << "the shop's tooltip gives the box up to the bag's";
+    EXPECT_NEAR(alphaOf(inventory.instructionText), 1, 0.01);
+}
+
+/// On the phone a finger on a talk button is no press of the interact button, so it leaves that button's next press
+/// alone: after shopping, the interact button equips the thing chosen in the bag at the first press.
+TEST_F(GameTest, OnThePhoneAFingerOnATalkButtonLeavesTheNextInteractPressAlone) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    const auto tap = [&](Vec2 at) {
+        for (const engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
+            engine::Input::post(engine::TouchEvent{.finger = 1, .phase = phase, .position = at});
+            runFrames(3);
+        }
+        runFor(1s);
+    };
+    const auto middleOf = [](const Ref<Node>& node) { return node->get<RectNode>()->screenRect().center(); };
+    const auto control = [&](const char* name) {
+        return middleOf(MobileControllerManager::Instance()->node()->findDeep(name));
+    };
+    const Ref<Agent> seller = spawnAgent("Shopkeeper", player->node()->position().xy() + Vec2(0.9F, 0));
+    runFor(0.5s);
+    player->interactionHelper->TriggerList.addOnce(seller->objectSprite->go);
+    tap(control("ButtonInteract"));
+    const WorldSpaceGUI& gui = *player->worldSpaceGUI;
+    ASSERT_TRUE(gui.openedObjectButtons);
+    ASSERT_EQ(gui.ObjectButtonList[0]->buttonName, "Buy");
+    tap(middleOf(gui.ObjectButtonRealList[0]->node()));
+    ASSERT_TRUE(gui.openedNPCChest);
+    tap(control("ButtonCancel"));
+    ASSERT_FALSE(gui.openedNPCChest);
+    tap(control("ButtonInventory"));
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+    const InvInterface& inventory = *player->mainGUI->invInterface;
+    const Ref<InvSlot> grenade = inventory.Slots.find([](const Ref<InvSlot>& slot) {
+        return slot->slotType == "Player" && slot->item && slot->item->invItemName == "Grenade";
+    });
+    ASSERT_TRUE(grenade);
+    tap(middleOf(grenade->node()));
+    tap(control("ButtonInteract"));
+    ASSERT_TRUE(player->inventory->equippedWeapon);
+    EXPECT_EQ(player->inventory->equippedWeapon->invItemName, "Grenade");
 }
 
 TEST_F(ChestTakingTest, StolenGoodsAreNoLongerStealableOnceTaken) {

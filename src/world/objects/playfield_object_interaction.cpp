@@ -6,6 +6,7 @@
 #include "camera/light_real.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "engine/input/input_player.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/label.h"
@@ -181,13 +182,20 @@ void PlayfieldObject::PressedButton(std::string buttonText) {
     PressedButton(std::move(buttonText), 0);
 }
 
-/// The press is used up here, so that the inventory screen does not act on it as well.
+/// The press is used up here, so that the inventory screen does not act on it as well. The phone's touch player
+/// presses a button of the bubble with a finger on it, which is no press of the interact button: only a press of that
+/// button is used up, or the next one would be lost, since only its release clears the mark.
 void PlayfieldObject::PressedButton(std::string, int) {
     const Ref<Agent> agent = interactingAgent;
     if (!agent || !agent->localPlayer) {
         return;
     }
-    if (agent->controllerType != "Keyboard" || gc->playerControl->keyCheck(buttonType::Interact, agent)) {
+    PlayerControl& control = *gc->playerControl;
+    const bool touchPlayer = gc->phoneVersion && agent == gc->playerAgent;
+    const bool interactHeld =
+        touchPlayer && control.inputPlayer[0] && control.inputPlayer[0]->buttonHeld(control.interactStr[0]);
+    if ((agent->controllerType != "Keyboard" && !touchPlayer) || interactHeld ||
+        control.keyCheck(buttonType::Interact, agent)) {
         agent->mainGUI->invInterface->justPressedInteract = true;
     }
 }
