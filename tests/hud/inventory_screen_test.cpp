@@ -17,6 +17,7 @@
 #include "hud/inventory/inv_interface.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
@@ -600,6 +601,42 @@ TEST_F(GameTest, ThePhonesTooltipStandsBesideTheGridAndCoversNoSlot) {
         const bool overlaps = tip.x < slot.x + slot.width && slot.x < tip.x + tip.width &&
                               tip.y < slot.y + slot.height && slot.y < tip.y + tip.height;
         EXPECT_FALSE(overlaps) << "slot " << index;
+    }
+}
+
+/// On the phone the bag's tooltip box forgets a thing that the attack button dropped or the interact button used up,
+/// instead of going on naming it over its emptied slot.
+TEST_F(GameTest, OnThePhoneTheBagsTooltipForgetsAThingDroppedOrUsedUp) {
+    for (const auto& [itemName, button] : {std::pair{"Grenade", "ButtonAttack"}, std::pair{"Fud", "ButtonInteract"}}) {
+        SCOPED_TRACE(itemName);
+        const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+        player->inventory->AddItem("Fud", 1);
+        player->health = 50;
+        runFor(0.5s);
+        const auto tap = [&](Vec2 at) {
+            for (const engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
+                engine::Input::post(engine::TouchEvent{.finger = 1, .phase = phase, .position = at});
+                runFrames(3);
+            }
+            runFor(1s);
+        };
+        const auto middleOf = [](const Ref<Node>& node) { return node->get<RectNode>()->screenRect().center(); };
+        const auto control = [&](const char* name) {
+            return middleOf(MobileControllerManager::Instance()->node()->findDeep(name));
+        };
+        tap(control("ButtonInventory"));
+        ASSERT_TRUE(player->mainGUI->openedInventory);
+        const InvInterface& screen = *player->mainGUI->invInterface;
+        const Ref<InvSlot> slot = screen.Slots.find([&](const Ref<InvSlot>& each) {
+            return each->slotType == "Player" && each->item && each->item->invItemName == itemName;
+        });
+        ASSERT_TRUE(slot);
+        tap(middleOf(slot->node()));
+        ASSERT_EQ(screen.tooltipText0[0]->text, gc->nameDB->GetName(itemName, "Item"));
+        tap(control(button));
+        EXPECT_FALSE(player->inventory->HasItem(itemName));
+        EXPECT_EQ(screen.tooltipText0[0]->text, "");
+        EXPECT_EQ(screen.tooltip->getOrAdd<CanvasGroup>()->alpha, 0) << "an empty frame is left over the bag";
     }
 }
 

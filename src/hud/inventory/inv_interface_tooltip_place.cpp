@@ -381,6 +381,11 @@ Routine InvInterface::SwitchTooltip(Ref<InvSlot> slot) {
     const int index = slot->slotNumber;
     if (index < held.size() && (!held[index] || held[index]->invItemName.empty())) {
         HideTooltip();
+        // The touch player's tooltip is a fixed box that hiding leaves as it is; it is filled anew for the emptied
+        // slot, which leaves it with nothing to say.
+        if (gc->phoneVersion && mainGUI && mainGUI->agent == gc->playerAgent) {
+            ShowTooltip({}, slot);
+        }
     }
 }
 

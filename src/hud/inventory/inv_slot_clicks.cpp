@@ -352,6 +352,8 @@ bool InvSlot::rightClickSlot() {
             } else {
                 database->DropItemAmount(dropped, dropped->invItemCount / 2);
             }
+            // A tooltip left over a slot that the drop emptied goes, as after a use.
+            invInterface->start(invInterface->SwitchTooltip(this), "SwitchTooltip");
             return false;
         }
         return false;
