@@ -12,12 +12,18 @@ Bounds PathArea::bounds() const {
 
 void PathArea::apply() {
     const Ref<PathFinder> finder = PathFinder::active();
-    if (!finder || !get<Collider>()) {
+    if (!finder) {
+        return;
+    }
+    // The collider is looked up once: a floor's build applies some ten thousand areas.
+    const auto collider = get<Collider>();
+    if (!collider) {
         return;
     }
     const std::uint64_t owner = std::uint64_t{objectHandle().generation} << 32 | objectHandle().slot;
-    finder->applyArea(
-        owner, {.bounds = bounds(), .penalty = penaltyDelta, .tag = modifyTag ? std::optional(setTag) : std::nullopt});
+    finder->applyArea(owner, {.bounds = collider->bounds(),
+                              .penalty = penaltyDelta,
+                              .tag = modifyTag ? std::optional(setTag) : std::nullopt});
 }
 
 }  // namespace gorvanth::engine
