@@ -140,14 +140,31 @@ void writePiece(TileInfo& tiles, const PieceRow& piece, int x, int y, borderType
 /// The one pass of PaintedWalls under way.
 PaintedWalls* currentPass = nullptr;
 
+/// The six pieces of a wall top that the pattern rule gives, in the order they are written.
+struct PieceOfTop {
+    const PieceRow& row;
+    borderType TopPieces::* type;
+};
+constexpr PieceOfTop kTopInOrder[] = {
+    {kBorderN, &TopPieces::n}, {kBorderS, &TopPieces::s},   {kBorderE, &TopPieces::e},
+    {kBorderW, &TopPieces::w}, {kOverN, &TopPieces::overN}, {kOverS, &TopPieces::overS},
+};
+
 /// The six pieces written one after another, each finding the tile, the map and the wall below by itself.
 void writePiecesOneByOne(TileInfo& tiles, const TopPieces& pieces, int x, int y) {
-    writePiece(tiles, kBorderN, x, y, pieces.n);
-    writePiece(tiles, kBorderS, x, y, pieces.s);
-    writePiece(tiles, kBorderE, x, y, pieces.e);
-    writePiece(tiles, kBorderW, x, y, pieces.w);
-    writePiece(tiles, kOverN, x, y, pieces.overN);
-    writePiece(tiles, kOverS, x, y, pieces.overS);
+    for (const PieceOfTop& piece : kTopInOrder) {
+        writePiece(tiles, piece.row, x, y, pieces.*piece.type);
+    }
+}
+
+/// The six pieces on (x, y) of the level's wall-top map, whose tile lies inside it, over the wall `below`.
+void writeLevelPieces(TileMap& map, const TopPieces& pieces, int x, int y, const TileData* below) {
+    for (const PieceOfTop& piece : kTopInOrder) {
+        const int offset = piece.row.offsets[static_cast<int>(pieces.*piece.type)];
+        if (offset != kKeep) {
+            writeLevelPiece(map, piece.row.layer, offset, x, y, below);
+        }
+    }
 }
 
 Vec2 chunkOrigin(const Shared<StreamingTileArray>& chunk) {
@@ -202,16 +219,7 @@ void writeTopPieces(TileInfo& tiles, int x, int y, const TopPieces& pieces) {
         return;
     }
     const TileData* below = grid->contains(x, y - 1) ? (*grid)(x, y - 1).get() : nullptr;
-    const std::pair<const PieceRow&, borderType> inOrder[] = {
-        {kBorderN, pieces.n}, {kBorderS, pieces.s},   {kBorderE, pieces.e},
-        {kBorderW, pieces.w}, {kOverN, pieces.overN}, {kOverS, pieces.overS},
-    };
-    for (const auto& [piece, type] : inOrder) {
-        const int offset = piece.offsets[static_cast<int>(type)];
-        if (offset != kKeep) {
-            writeLevelPiece(*map, piece.layer, offset, x, y, below);
-        }
-    }
+    writeLevelPieces(*map, pieces, x, y, below);
 }
 
 namespace {
@@ -308,18 +316,8 @@ void writeWallInPass(TileInfo& tiles, PaintedWalls& pass, int x, int y, int wall
     if (tiles.curTileArrayUnreachable.get() != tiles.tileArray.get()) {
         tiles.curTileArrayUnreachable = tiles.tileArray;
     }
-    if (!tiles.dynamicWallTops) {
-        return;
-    }
-    const std::pair<const PieceRow&, borderType> inOrder[] = {
-        {kBorderN, pieces.n}, {kBorderS, pieces.s},   {kBorderE, pieces.e},
-        {kBorderW, pieces.w}, {kOverN, pieces.overN}, {kOverS, pieces.overS},
-    };
-    for (const auto& [piece, type] : inOrder) {
-        const int offset = piece.offsets[static_cast<int>(type)];
-        if (offset != kKeep) {
-            writeLevelPiece(tops, piece.layer, offset, x, y + 1, &tile);
-        }
+    if (tiles.dynamicWallTops) {
+        writeLevelPieces(tops, pieces, x, y + 1, &tile);
     }
 }
 
