@@ -86,7 +86,9 @@ std::uint64_t TileMap::editsIn(int blockX, int blockY) const {
 }
 
 void TileMap::markEdited(int x, int y) {
-    blockEdited_[(y / kEditBlock) * editBlocksAcross_ + x / kEditBlock] = ++editCount_;
+    // The cell lies inside the map, so the divisions are of numbers that are never negative: unsigned ones are cheaper.
+    const auto block = [](int cell) { return static_cast<int>(static_cast<unsigned>(cell) / kEditBlock); };
+    blockEdited_[block(y) * editBlocksAcross_ + block(x)] = ++editCount_;
 }
 
 void TileMap::markAllEdited() {

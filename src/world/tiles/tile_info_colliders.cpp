@@ -240,9 +240,10 @@ void TileInfo::DetermineDoorLightObstacle(int x, int y, Shared<StreamingTileArra
         }
         return walls;
     };
+    const auto isWall = [](const Collider& hit) { return hit.node()->tag == "Wall"; };
     const auto wallAt = [&](int i, int j) {
         const bool recorded = grid.contains(i, j) ? grid(i, j)->wallMaterial != wallMaterialType::None : false;
-        return recorded || !wallCollidersAt(i, j).empty();
+        return recorded || physics::firstOverlapCircle(at(i, j), 0, LayerMask::all(), kHitsAlloc, isWall);
     };
     if (!wallAt(x, y + 1) || wallAt(x + 1, y) || wallAt(x - 1, y)) {
         return;

@@ -120,12 +120,9 @@ std::string wreckageStyle(std::string_view wallType) {
 }
 
 Ref<Node> wallObjectAt(Vec2 point) {
-    for (const Ref<Collider>& hit : physics::overlapPoint(point, LayerMask::all(), kHitsAlloc)) {
-        if (hit->node()->tag == "Wall") {
-            return hit->node();
-        }
-    }
-    return {};
+    const auto isWall = [](const Collider& hit) { return hit.node()->tag == "Wall"; };
+    const Ref<Collider> wall = physics::firstOverlapCircle(point, 0, LayerMask::all(), kHitsAlloc, isWall);
+    return wall ? wall->node() : Ref<Node>();
 }
 
 void breakArenaFloors(const TileData& tile) {

@@ -86,9 +86,8 @@ int frontTile(int wallCode, int materialOffset) {
 /// of thousands of times a floor. `below` is the wall under the piece; null where that lies outside the grid.
 void writeLevelPiece(TileMap& map, int layer, int offset, int x, int y, const TileData* below) {
     if (offset == kClear) {
-        if (map.tile(x, y, layer) != kNoTile) {
-            map.clearTile(x, y, layer);
-        }
+        // Clearing a cell that is already clear leaves the map as it was, and marks no edit.
+        map.clearTile(x, y, layer);
         return;
     }
     if (below != nullptr) {
@@ -239,17 +238,19 @@ bool paintsInOnePass(const TileInfo& tiles, const PaintedWalls& pass) {
            tiles.tileLogic && !heldByAChunk(tiles.tileArray);
 }
 
-/// A door or window shades the wall west of it where an object on it faces east or west.
+/// A door or window shades the wall west of it where an object on it faces east or west. One such object among the
+/// colliders there is enough, so the search ends at the first.
 void shadeBesideSideDoors(TileInfo& tiles, int x, int y, Vec2 origin) {
     const Vec2 centre = Vec2(static_cast<float>(x), static_cast<float>(y)) * kTileSize + origin;
-    for (const Ref<Collider>& hit : physics::overlapPoint(centre, LayerMask::all(), kHitsAlloc)) {
-        if (hit->node()->tag != "ObjectReal") {
-            continue;
+    const auto facesSideways = [](const Collider& hit) {
+        if (hit.node()->tag != "ObjectReal") {
+            return false;
         }
-        const Ref<ObjectReal> object = hit->node()->get<ObjectReal>();
-        if (object && oneOf(object->direction(), {"W", "E"})) {
-            tiles.setShadow(x, y, kDoorShadow);
-        }
+        const Ref<ObjectReal> object = hit.node()->get<ObjectReal>();
+        return object && oneOf(object->direction(), {"W", "E"});
+    };
+    if (physics::firstOverlapCircle(centre, 0, LayerMask::all(), kHitsAlloc, facesSideways)) {
+        tiles.setShadow(x, y, kDoorShadow);
     }
 }
 
@@ -304,7 +305,7 @@ void writeWallInPass(TileInfo& tiles, PaintedWalls& pass, int x, int y, int wall
     TileGrid& grid = *tiles.tileArray;
     TileData& tile = *grid(x, y);
     tiles.tilemapWalls->setTile(x, y, 0, frontTile(wall, tile.wallMaterialOffset));
-    pass.read(x, y);
+    pass.redrawn(x, y);
     tile.wallTileBeforeOffset = wall;
 
     tiles.justSetWallTop = true;
@@ -487,6 +488,10 @@ void PaintedWalls::read(int x, int y) {
                                         .painted = walls_->tile(x, y) != kNoTile,
                                         .opening = isDoorOrWindow(record->wallMaterial),
                                         .material = record->wallMaterial};
+}
+
+void PaintedWalls::redrawn(int x, int y) {
+    cells_[static_cast<std::size_t>(y) * width_ + x].painted = walls_->tile(x, y) != kNoTile;
 }
 
 WallReader::WallReader(TileInfo& tiles) : tiles_(tiles) {

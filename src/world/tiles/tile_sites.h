@@ -105,6 +105,9 @@ public:
     bool readsEveryTile() const { return grid_ != nullptr && unknownCells_ == 0; }
     /// Reads the cell again after a wall was drawn there; (x, y) must lie inside the grid.
     void read(int x, int y);
+    /// Reads again only whether a wall is drawn at (x, y), after a picture was drawn on a tile whose record stays as
+    /// it was; (x, y) must lie inside the grid, with a `known` cell.
+    void redrawn(int x, int y);
 
 private:
     const TileGrid* grid_ = nullptr;
