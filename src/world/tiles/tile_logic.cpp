@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/game_controller.h"
+#include "engine/tiles/tile_map.h"
 #include "world/tiles/tile_info.h"
 #include "world/tiles/tile_sites.h"
 
@@ -205,6 +206,75 @@ const DoorShape* doorShapeFor(int topBefore, int nearDoor) {
 
 constexpr int kMiddleCode = 1;
 
+bool isDoorOrWindow(wallMaterialType material) {
+    return material == wallMaterialType::Door || material == wallMaterialType::Window;
+}
+
+/// The 3 x 3 tiles around a wall of the level grid, read once for its pattern, as the pass over the whole level keeps
+/// them for every tile: the edits of the build set up walls alone a few thousand times a floor, and each pattern asks
+/// about the same eight neighbours. Nothing is painted on the walls map while one lives.
+class WallsAround {
+public:
+    /// None where the painters work by chunk, where a tile of the square lies outside the grid or has no record, or
+    /// where the tile being set up, which SameType compares with, is not a record of its grid: WallReader answers
+    /// there.
+    static std::optional<WallsAround> read(const TileInfo& tiles, int x, int y) {
+        if (paintingByChunk() || !tiles.tileArray || !tiles.tilemapWalls) {
+            return std::nullopt;
+        }
+        const TileGrid& grid = *tiles.tileArray;
+        const Shared<TileGrid>& originalGrid = tiles.myTileArrayOrig;
+        if (!grid.contains(x - 1, y - 1) || !grid.contains(x + 1, y + 1) || !originalGrid ||
+            !originalGrid->contains(tiles.origX, tiles.origY)) {
+            return std::nullopt;
+        }
+        const TileData* original = (*originalGrid)(tiles.origX, tiles.origY).get();
+        if (original == nullptr) {
+            return std::nullopt;
+        }
+        const TileMap& walls = *tiles.tilemapWalls;
+        WallsAround around;
+        around.original_ = original->wallMaterial;
+        for (int dy = -1; dy <= 1; dy++) {
+            for (int dx = -1; dx <= 1; dx++) {
+                const TileData* record = grid(x + dx, y + dy).get();
+                if (record == nullptr) {
+                    return std::nullopt;
+                }
+                around.cells_.at(indexOf(dx, dy)) = {.known = true,
+                                                     .painted = walls.tile(x + dx, y + dy) != kNoTile,
+                                                     .opening = isDoorOrWindow(record->wallMaterial),
+                                                     .material = record->wallMaterial};
+            }
+        }
+        return around;
+    }
+
+    /// WallExist's answer for the tile (dx, dy) from the middle; ShadowOtherWall also reads the tile west of it, which
+    /// must lie in the square too.
+    bool exists(int dx, int dy, tileExistType type) const {
+        const WallCell& here = cells_.at(indexOf(dx, dy));
+        switch (type) {
+            case tileExistType::Shadow:
+                return here.painted || here.opening;
+            case tileExistType::SameType:
+                return here.painted && here.material == original_;
+            case tileExistType::ShadowOtherWall:
+                return !here.opening && !cells_.at(indexOf(dx - 1, dy)).opening && here.painted &&
+                       here.material != original_;
+            default:
+                return here.painted;
+        }
+    }
+
+private:
+    WallsAround() = default;
+    static std::size_t indexOf(int dx, int dy) { return static_cast<std::size_t>((dy + 1) * 3 + dx + 1); }
+
+    std::array<WallCell, 9> cells_{};  // row by row from the south-west corner
+    wallMaterialType original_ = wallMaterialType::None;
+};
+
 /// The wall code of (x, y); none where no tile is found. In the level grid the record is read without a site.
 std::optional<int> ownCode(TileInfo& tiles, int x, int y) {
     if (!paintingByChunk()) {
@@ -236,6 +306,15 @@ const WallShape& shapeAmong(Same same) {
     const int sides = (east ? kE : 0) | (west ? kW : 0) | (north ? kN : 0) | (south ? kS : 0);
     const int diagonals = (northEast ? kNE : 0) | (northWest ? kNW : 0) | (southEast ? kSE : 0) | (southWest ? kSW : 0);
     return shapeFor(sides, diagonals);
+}
+
+/// The pattern rule's row for the wall at (x, y), among the walls of the kind of the tile being set up.
+const WallShape& shapeOfWallAt(TileInfo& tiles, int x, int y) {
+    if (const std::optional<WallsAround> around = WallsAround::read(tiles, x, y)) {
+        return shapeAmong([&](int dx, int dy) { return around->exists(dx, dy, tileExistType::SameType); });
+    }
+    const WallReader walls(tiles);
+    return shapeAmong([&](int dx, int dy) { return walls.exists(x + dx, y + dy, tileExistType::SameType); });
 }
 
 TopPieces piecesOf(const WallShape& shape) {
@@ -304,9 +383,7 @@ void TileLogic::onCreate() {
 
 void TileLogic::SetupWalls(int x, int y) {
     TileInfo& tiles = *ti;
-    const WallReader walls(tiles);
-    const WallShape& shape =
-        shapeAmong([&](int dx, int dy) { return walls.exists(x + dx, y + dy, tileExistType::SameType); });
+    const WallShape& shape = shapeOfWallAt(tiles, x, y);
     tiles.setWall(x, y, shape.wall);
     tiles.setWallTop(x, y + 1, shape.top);
     writeTopPieces(tiles, x, y + 1, piecesOf(shape));
@@ -346,8 +423,14 @@ void TileLogic::setupWallNearDoor(int x, int y, int nearDoor) {
 
 void TileLogic::SetupShadows(int x, int y) {
     TileInfo& tiles = *ti;
+    const bool middle = ownCode(tiles, x, y) == kMiddleCode;
+    if (const std::optional<WallsAround> around = WallsAround::read(tiles, x, y)) {
+        shadeAround(tiles, x, y, middle,
+                    [&](int dx, int dy, tileExistType type) { return around->exists(dx, dy, type); });
+        return;
+    }
     const WallReader walls(tiles);
-    shadeAround(tiles, x, y, ownCode(tiles, x, y) == kMiddleCode,
+    shadeAround(tiles, x, y, middle,
                 [&](int dx, int dy, tileExistType type) { return walls.exists(x + dx, y + dy, type); });
 }
 
