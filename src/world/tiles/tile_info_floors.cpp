@@ -326,10 +326,12 @@ struct TileBox {
 /// change organic tiles and the tiles beside them only, and leave every other tile as it is, so they walk this box
 /// instead of the whole level: most floors hold a lake or two, or none.
 TileBox organicBox(TileInfo& tiles, int first, int last) {
+    // Every tile of the level is asked, so the grid is found once for all of them.
+    const TileGrid& grid = *tiles.tileArray;
     TileBox box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (int x = first - 1; x <= last + 1; x++) {
         for (int y = first - 1; y <= last + 1; y++) {
-            if (OrganicTile{tiles, x, y}.organic()) {
+            if (grid.contains(x, y) && grid(x, y)->organic) {
                 box = {std::min(box.lowX, x), std::min(box.lowY, y), std::max(box.highX, x), std::max(box.highY, y)};
             }
         }
