@@ -158,7 +158,15 @@ List<Ref<Agent>> livingTwins(const Agent& agent) {
     const List<Ref<Agent>>& everyone = Agent::everyAgent();
     for (int index = 0; index < everyone.size(); ++index) {
         const Ref<Agent>& someone = everyone[index];
-        if (someone && someone->agentID == agent.agentID && someone.get() != &agent) {
+        // As `someone && someone->agentID == agent.agentID`, with the slot read once: every newcomer looks through
+        // every agent there is.
+        const engine::detail::Handle handle = someone.handle();
+        const engine::detail::ObjectSlot& slot = engine::detail::objectSlots[handle.slot];
+        if (slot.generation != handle.generation || !slot.alive) {
+            continue;
+        }
+        const auto* living = static_cast<const Agent*>(slot.object);
+        if (living->agentID == agent.agentID && living != &agent) {
             twins.add(someone);
         }
     }
@@ -499,8 +507,10 @@ void Relationships::SetupInterests() {
     const bool roll = gc->percentChance(50);
     const bool nearOnly = !roll && agent->startingChunkReal && agent->startingChunkReal->chunkSize != "Normal";
     InterestTest ofInterest(*agent, nearOnly);
-    for (int index = 0; index < gc->objectRealList.size(); ++index) {
-        const Ref<ObjectReal> object = gc->objectRealList[index];
+    // Read through the controller once: every agent is asked about every object of the floor.
+    const List<Ref<ObjectReal>>& objects = gc->objectRealList;
+    for (int index = 0; index < objects.size(); ++index) {
+        const Ref<ObjectReal> object = objects[index];
         if (!ofInterest(*object)) {
             continue;
         }
