@@ -2,6 +2,8 @@
 // kept in step with the holder's lists of hated, aligned and loyal agents.
 #include "agents/relationships/relationship.h"
 
+#include <utility>
+
 #include "agents/agent.h"
 #include "agents/relationships/relation_names.h"
 #include "agents/relationships/relationships.h"
@@ -97,8 +99,8 @@ void Relationship::SetRelType(std::string myRelType) {
         myRelType = "Neutral";
     }
     const relStatus old = relTypeCode;
-    relType = myRelType;
     const std::optional<relStatus> code = relationCode(myRelType);
+    relType = std::move(myRelType);
     if (!code) {
         return;
     }

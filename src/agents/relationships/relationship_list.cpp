@@ -27,6 +27,11 @@ int RelationshipList::countOfAgent(const Ref<Agent>& other) const {
     return entry != nullptr ? entry->count : 0;
 }
 
+RelationshipList::AgentRecords RelationshipList::recordsAboutAgent(const Ref<Agent>& other) const {
+    const Entry* entry = entryOf(other);
+    return entry != nullptr ? AgentRecords{.first = entry->first, .count = entry->count} : AgentRecords{};
+}
+
 int RelationshipList::indexOfLivingId(int agentID) const {
     // As `about && about->agentID == agentID`, with the slot read once: every agent looks through every other's list
     // whenever one joins the floor.

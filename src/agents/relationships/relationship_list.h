@@ -23,6 +23,12 @@ public:
     int indexOfAgent(const Ref<Agent>& other) const;
     /// How many records are about `other` itself.
     int countOfAgent(const Ref<Agent>& other) const;
+    /// Both of the above from one look in the table.
+    struct AgentRecords {
+        int first = -1;
+        int count = 0;
+    };
+    AgentRecords recordsAboutAgent(const Ref<Agent>& other) const;
     /// The first record whose agent lives and has this id, or -1.
     int indexOfLivingId(int agentID) const;
     /// Whether a record without a record handle was listed. The searches above then tell nothing, and a caller walks

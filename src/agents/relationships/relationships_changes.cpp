@@ -122,11 +122,13 @@ void Relationships::SetRelInitial(Ref<Agent> otherAgent, std::string newRel, boo
         record->setRelTypeAndInitial(newRel);
     };
     // Nearly always one record is about the other agent, and the list knows where.
-    if (!RelList.holdsEmptyHandles() && RelList.countOfAgent(otherAgent) <= 1) {
-        if (const int index = RelList.indexOfAgent(otherAgent); index >= 0) {
-            setRecord(RelList[index]);
+    if (!RelList.holdsEmptyHandles()) {
+        if (const auto about = RelList.recordsAboutAgent(otherAgent); about.count <= 1) {
+            if (about.first >= 0) {
+                setRecord(RelList[about.first]);
+            }
+            return;
         }
-        return;
     }
     for (int index = 0; index < RelList.size(); ++index) {
         if (RelList[index]->agent != otherAgent) {
