@@ -5,12 +5,15 @@
 #include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/player_indicator.h"
 #include "hud/world_space_gui.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "input/touch/mobile_object_buttons.h"
+#include "input/touch/touch_controls.h"
 #include "menus/lists/button_helper.h"
 #include "world/objects/operating_bar.h"
 #include "world/objects/playfield_object.h"
@@ -29,6 +32,8 @@ constexpr float kEdgeDrop = 0.48F;
 constexpr float kTopAllowance = 1.92F;
 /// A lift that finds no button takes the lowest point as far away.
 constexpr float kNoButtonBottom = 1000;
+/// Between the bubble's lowest button and the attack button under it, in screen pixels.
+constexpr float kAttackGapPixels = 6;
 
 struct ViewBounds {
     float right = 0;
@@ -162,7 +167,16 @@ void keepInView(Ref<Node> widget, const ViewBounds& bounds) {
     widget->setPosition(at);
 }
 
-/// On the phone the bubble rises so that its lowest button stays above the bottom of the screen.
+/// The touch player's attack button where it is seen: the one round button that reaches in toward the middle of the
+/// screen, under the bubble.
+Ref<RectNode> seenAttackButton() {
+    const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+    const Ref<Node> attack = touch && touch->_attack_button ? touch->_attack_button->node() : Ref<Node>();
+    return attack && Canvas::seenOnScreen(attack) ? attack->get<RectNode>() : Ref<RectNode>();
+}
+
+/// On the phone the bubble rises so that its lowest button stays above the bottom of the screen, and above the attack
+/// button where the two would meet, since a finger on that part of the button would fire instead.
 float phoneLift(const WorldSpaceGUI& gui) {
     const Ref<MobileObjectButtons> touch = gui.objectButtons->get<MobileObjectButtons>();
     if (!touch || !gui.objectButtonBottomTR) {
@@ -174,11 +188,24 @@ float phoneLift(const WorldSpaceGUI& gui) {
     }
     // On the screen canvas a position is a point of the screen.
     const Vec3 point = gui.objectButtonBottomTR->position();
-    const float floor = camera->screenToWorld({point.x, point.y}).y;
+    float floor = camera->screenToWorld({point.x, point.y}).y;
     float lowest = kNoButtonBottom;
+    float left = kNoButtonBottom;
+    float right = -kNoButtonBottom;
     for (const Ref<RectNode> button : touch->buttons) {
         if (button && button->node()->activeInHierarchy()) {
-            lowest = std::min(lowest, button->worldCorners()[0].y);
+            const std::array<Vec3, 4> corners = button->worldCorners();
+            lowest = std::min(lowest, corners[0].y);
+            left = std::min(left, corners[0].x);
+            right = std::max(right, corners[2].x);
+        }
+    }
+    if (const Ref<RectNode> attack = seenAttackButton()) {
+        const Rect place = attack->screenRect();
+        const Vec2 low = camera->screenToWorld(place.min());
+        const Vec2 high = camera->screenToWorld(place.max());
+        if (low.x < right && high.x > left) {
+            floor = std::max(floor, high.y + kAttackGapPixels / camera->pixelsPerUnit());
         }
     }
     return std::max(0.0F, floor - lowest);

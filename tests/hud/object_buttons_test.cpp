@@ -15,6 +15,7 @@
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
 #include "input/touch/mobile_controller_manager.h"
+#include "input/touch/touch_controls.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
@@ -22,6 +23,7 @@
 #include "text/name_db.h"
 #include "world/objects/furniture/crate.h"
 #include "world/objects/object_button.h"
+#include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
 
 namespace gorvanth {
@@ -329,6 +331,32 @@ TEST_F(TalkBubbleTest, OnThePhoneTheButtonsSuitAFingerAndStandAboveTheToolbar) {
         shopkeeper->StopInteraction();
         runFor(0.5s);
     }
+}
+
+/// On the phone a bubble long enough to reach down to the attack button rises clear of it, so that a finger on its
+/// lowest button does not fire instead.
+TEST_F(GameTest, OnThePhoneALongBubbleRisesClearOfTheAttackButton) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    const Ref<ObjectReal> machine = spawnObject("SlotMachine", player->node()->position().xy() + Vec2(0, 0.9F));
+    runFor(0.5s);
+    player->interactionHelper->TriggerList.addOnce(machine->objectSprite->go);
+    machine->Interact(player);
+    runFor(1s);
+    const WorldSpaceGUI& gui = *player->worldSpaceGUI;
+    ASSERT_TRUE(gui.openedObjectButtons);
+    const Rect attack = MobileControllerManager::Instance()->_attack_button->node()->get<RectNode>()->screenRect();
+    const Vec2 screen = engine::Screen::size();
+    int shown = 0;
+    for (const Ref<ButtonHelper>& button : gui.ObjectButtonRealList) {
+        if (!button->node()->activeInHierarchy()) {
+            continue;
+        }
+        ++shown;
+        const Rect box = button->node()->get<RectNode>()->screenRect();
+        EXPECT_FALSE(box.overlaps(attack)) << button->node()->name;
+        EXPECT_LE(box.max().y, screen.y) << button->node()->name;
+    }
+    EXPECT_GE(shown, 4) << "a bubble long enough to reach the attack button";
 }
 
 // The first button is the choice when the bubble opens; the interact key, or a pad's A, presses it once a quarter of
