@@ -63,6 +63,15 @@ bool lightingHasLights() {
     return oneOf(gc->lightingType, {"Full", "Med"});
 }
 
+/// The agent's template hands over the components of its root as it makes them; an agent built otherwise looks for
+/// them on its node.
+template <class T>
+void lookUpUnlessHanded(const Agent& agent, Ref<T>& part) {
+    if (!part) {
+        part = agent.get<T>();
+    }
+}
+
 template <class T>
 Ref<T> componentAt(Ref<Node> node, std::string_view path) {
     const Ref<Node> found = node ? node->find(path) : Ref<Node>();
@@ -125,11 +134,11 @@ void takeBodyParts(Agent& agent) {
 }
 
 void takeMindAndHands(Agent& agent) {
-    agent.brain = agent.get<Brain>();
-    agent.brainUpdate = agent.get<BrainUpdate>();
-    agent.combat = agent.get<Combat>();
-    agent.goalDetails = agent.get<GoalDetails>();
-    agent.pathfindingAI = agent.get<PathfindingAI>();
+    lookUpUnlessHanded(agent, agent.brain);
+    lookUpUnlessHanded(agent, agent.brainUpdate);
+    lookUpUnlessHanded(agent, agent.combat);
+    lookUpUnlessHanded(agent, agent.goalDetails);
+    lookUpUnlessHanded(agent, agent.pathfindingAI);
     // The agent's template hands over the weapons; an agent built otherwise looks for them.
     if (!agent.gun) {
         agent.gun = agent.node()->getInChildren<Gun>(Inactive::Include);
@@ -137,8 +146,8 @@ void takeMindAndHands(Agent& agent) {
     if (!agent.melee) {
         agent.melee = agent.node()->getInChildren<Melee>(Inactive::Include);
     }
-    agent.rigidBody2D = agent.get<RigidBody>();
-    agent.pathSeeker = agent.get<Seeker>();
+    lookUpUnlessHanded(agent, agent.rigidBody2D);
+    lookUpUnlessHanded(agent, agent.pathSeeker);
     agent.rotationThreshold = 1;
     agent.lerpRateRot = 15;
 }
@@ -163,20 +172,20 @@ void Agent::onCreate() {
     objectAgent = objectAgent || named(*this, "ObjectAgent");
 
     isAgent = true;
-    relationships = get<Relationships>();
+    lookUpUnlessHanded(*this, relationships);
     hearingRange = 100;
     LOSRange = 13.44F;
     LOSCone = 96;
-    statusEffects = get<StatusEffects>();
-    inventory = get<InvDatabase>();
+    lookUpUnlessHanded(*this, statusEffects);
+    lookUpUnlessHanded(*this, inventory);
     agentInvDatabase = inventory;
-    movement = get<Movement>();
-    skillPoints = get<SkillPoints>();
-    agentCollider = get<CircleCollider>();
-    myCollider2D = get<Collider>();
+    lookUpUnlessHanded(*this, movement);
+    lookUpUnlessHanded(*this, skillPoints);
+    lookUpUnlessHanded(*this, agentCollider);
+    lookUpUnlessHanded(*this, myCollider2D);
     agentInteractions = makeShared<AgentInteractions>();
-    networkVisibility2 = get<NetworkVisibility2>();
-    agentSecurityBeams = get<AgentSecurityBeams>();
+    lookUpUnlessHanded(*this, networkVisibility2);
+    lookUpUnlessHanded(*this, agentSecurityBeams);
     setInteractable(true);
     setFunctional(true);
     wasOnCamera = true;

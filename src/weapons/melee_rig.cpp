@@ -76,9 +76,13 @@ const ClipSet& meleeSwingClips() {
 
 namespace {
 
+/// The names of the sweep boxes by number, written out, since every agent's rig names twenty of them.
+constexpr Array<std::string_view, 11> kSweepBoxNames{
+    {"", "Size1", "Size2", "Size3", "Size4", "Size5", "Size6", "Size7", "Size8", "Size9", "Size10"}};
+
 /// A sweep box of the growing colliders: the longer, the faster the swing moved in one step.
 Ref<Node> addSweepBox(Ref<Node> group, int number, Vec2 size, Vec2 offset) {
-    const Ref<Node> box = group->addChild("Size" + std::to_string(number));
+    const Ref<Node> box = group->addChild(std::string(kSweepBoxNames[number]));
     box->tag = "MeleeHitbox";
     box->setLayer(Layer::Hazard);
     addBoxTrigger(box, size, offset);

@@ -45,7 +45,7 @@ constexpr PhysicsMaterial kPlain{};
 constexpr PhysicsMaterial kKnockedBack{.bounciness = 0.5F};
 constexpr PhysicsMaterial kOnSkates{.bounciness = 0.25F};
 
-void addMovement(Ref<Node> root) {
+Ref<Movement> addMovement(Ref<Node> root) {
     const Ref<Movement> movement = root->add<Movement>();
     movement->normalPhysics = &kPlain;
     movement->bouncyPhysics = &kKnockedBack;
@@ -56,39 +56,44 @@ void addMovement(Ref<Node> root) {
     movement->myLayerMaskAllObjects = Mask::AllObjects;
     movement->myLayerMaskAllObjectsAndDoors = Mask::AllObjectsAndDoors;
     movement->myLayerMaskGlassWall = Mask::GlassWall;
+    return movement;
 }
 
-/// The agent comes first, so that its links are in place when the other components are created.
+/// The agent comes first, so that its links are in place when the other components are created. The components of
+/// the root are handed to it as they are made, which spares its creation a search of the root's score of components
+/// for each.
 void addComponents(Ref<Node> root) {
     root->tag = "Agent";
     root->setLayer(Layer::Agent);
-    root->add<Agent>();
+    const Ref<Agent> agent = root->add<Agent>();
     root->add<ObjectMultAgent>();
     root->add<ObjectMultUnreliable>();
     root->add<ObjectMultReliableFragmented>();
     root->add<NetworkIdentity>();
     root->add<NetworkTransform>();
-    root->add<NetworkVisibility2>();
+    agent->networkVisibility2 = root->add<NetworkVisibility2>();
 
-    addDynamicBody(root, kMass, kDrag);
-    addSolidCircle(root, kRadius);
-    addMovement(root);
+    agent->rigidBody2D = addDynamicBody(root, kMass, kDrag);
+    agent->agentCollider = addSolidCircle(root, kRadius);
+    agent->myCollider2D = agent->agentCollider;
+    agent->movement = addMovement(root);
 
-    root->add<StatusEffects>();
-    root->add<InvDatabase>();
-    root->add<Relationships>();
-    root->add<SkillPoints>();
-    root->add<Combat>();
-    root->add<Seeker>();
-    root->add<Brain>();
-    root->add<BrainUpdate>();
-    root->add<GoalDetails>();
-    root->add<PathfindingAI>();
+    agent->statusEffects = root->add<StatusEffects>();
+    agent->inventory = root->add<InvDatabase>();
+    agent->relationships = root->add<Relationships>();
+    agent->skillPoints = root->add<SkillPoints>();
+    agent->combat = root->add<Combat>();
+    agent->pathSeeker = root->add<Seeker>();
+    agent->brain = root->add<Brain>();
+    agent->brainUpdate = root->add<BrainUpdate>();
+    agent->goalDetails = root->add<GoalDetails>();
+    agent->pathfindingAI = root->add<PathfindingAI>();
 
     const Ref<AgentSecurityBeams> beams = root->add<AgentSecurityBeams>();
     beams->myLayerMask = Mask::BeamStops;
     beams->myLayerMaskEfficient = Mask::Sight;
     beams->setEnabled(false);
+    agent->agentSecurityBeams = beams;
 }
 
 Ref<Node> addChildOn(int layer, Ref<Node> parent, std::string name) {

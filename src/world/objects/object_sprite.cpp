@@ -152,9 +152,12 @@ void findInventoryPanel(ObjectSprite& sprite) {
 
 }  // namespace
 
-ObjectSprite::ObjectSprite() {
-    resetPlayers(*this);
-}
+// A new holder starts as `resetPlayers` leaves one; its texts are made in place rather than assigned, since a floor
+// makes thousands of holders, and its flags are already clear.
+ObjectSprite::ObjectSprite()
+    : curHighlight{{"Off", "Off", "Off", "Off"}},
+      bigHighlight{{"BigHighlightOff", "BigHighlightOff", "BigHighlightOff", "BigHighlightOff"}},
+      curShader{{"Off", "Off", "Off", "Off"}} {}
 
 ObjectSprite::~ObjectSprite() = default;
 

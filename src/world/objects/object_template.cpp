@@ -139,9 +139,10 @@ void addOptionalChildren(const ObjectParts& parts, const ObjectRecipe& recipe, c
     }
 }
 
-void addRootComponents(ObjectParts& parts, const std::string& kind, const ObjectRecipe& recipe) {
+/// `name` is the template's own: the kind, with the letter of any variant.
+void addRootComponents(ObjectParts& parts, const std::string& kind, const std::string& name,
+                       const ObjectRecipe& recipe) {
     const Ref<Node> root = parts.root;
-    const std::string name = parts.variant == kPlainVariant ? kind : kind + parts.variant;
     parts.object->prefabName = name;
     root->add<NetworkIdentity>()->assetId = name;
     root->add<ObjectMultObject>()->setObjectName(kind);
@@ -159,10 +160,11 @@ void addRootComponents(ObjectParts& parts, const std::string& kind, const Object
     parts.pathArea = root->add<PathArea>();
 }
 
-void buildObject(ObjectParts parts, const std::string& kind, const ObjectRecipe& recipe, KindPictures& pictures) {
+void buildObject(ObjectParts parts, const std::string& kind, const std::string& name, const ObjectRecipe& recipe,
+                 KindPictures& pictures) {
     parts.root->tag = "ObjectReal";
     parts.root->setLayer(recipe.layer);
-    addRootComponents(parts, kind, recipe);
+    addRootComponents(parts, kind, name, recipe);
 
     // The sprite has to be the first child.
     pictures.findOnce(recipe.sprite.empty() ? kind : recipe.sprite);
@@ -214,8 +216,9 @@ Ref<ObjectSprite> ObjectParts::addExtraSprite(Ref<Node> parent, std::string name
 void defineObjectTemplates(std::string kind, Ref<ObjectReal> (*addClass)(Ref<Node>), ObjectRecipe recipe) {
     for (const char variant : kPlainVariant + ObjectVars::variantLetters(kind)) {
         auto pictures = std::make_shared<KindPictures>();
-        Template::define(variant == kPlainVariant ? kind : kind + variant, [=](Ref<Node> root) {
-            buildObject({.variant = variant, .root = root, .object = addClass(root)}, kind, recipe, *pictures);
+        const std::string name = variant == kPlainVariant ? kind : kind + variant;
+        Template::define(name, [=](Ref<Node> root) {
+            buildObject({.variant = variant, .root = root, .object = addClass(root)}, kind, name, recipe, *pictures);
         });
     }
 }
