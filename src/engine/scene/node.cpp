@@ -24,20 +24,19 @@ void leave(NodeList& siblings, Node* node) {
 }  // namespace
 
 constinit std::vector<int> detail::activeComponents;
+constinit signed char detail::noVerdicts[kMostComponentClasses] = {};
 
 int detail::newComponentClass() {
+    if (std::ssize(activeComponents) == kMostComponentClasses) {
+        fail("too many classes of component");
+    }
     activeComponents.push_back(0);
     return static_cast<int>(activeComponents.size()) - 1;
 }
 
 void detail::ClassVerdicts::add(int index, bool verdict) {
-    if (index >= size_) {
-        // Room for the classes met so far and as many again.
-        const int grown = std::max(2 * (index + 1), 64);
-        auto* known = new signed char[grown]();
-        std::copy_n(known_, size_, known);
-        delete[] std::exchange(known_, known);
-        size_ = grown;
+    if (known_ == noVerdicts) {
+        known_ = new signed char[kMostComponentClasses]();
     }
     known_[index] = static_cast<signed char>(verdict ? 2 : 1);
 }

@@ -40,18 +40,23 @@ int componentClassOf() {
 int componentClass(const Component& component);
 const std::type_info& typeOf(const Component& component);
 
+/// The classes of component that the program may number. Every table of verdicts has room for all of them, so that a
+/// look-up, which the scene's searches make for every component that they pass, needs no test of the index.
+inline constexpr int kMostComponentClasses = 2048;
+/// The verdicts of a table that has none yet: all unknown. Never written.
+extern constinit signed char noVerdicts[kMostComponentClasses];
+
 /// What is known of each class of component, by its number: whether it is of one class. Constant-initialised, so
 /// that a thread-local one costs no check of its own on each use.
 class ClassVerdicts {
 public:
     /// 1 or 0, or -1 for a class not met yet.
-    int find(int index) const { return index < size_ ? known_[index] - 1 : -1; }
+    int find(int index) const { return known_[index] - 1; }
     void add(int index, bool verdict);
 
 private:
-    /// 0 while unknown, then 1 plus the verdict. Held for the life of the thread.
-    signed char* known_ = nullptr;
-    int size_ = 0;
+    /// 0 while unknown, then 1 plus the verdict. Held for the life of the thread once the first verdict is in.
+    signed char* known_ = noVerdicts;
 };
 
 /// Out of line, so that the search for a known verdict stays a few instructions long.
