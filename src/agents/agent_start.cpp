@@ -400,7 +400,9 @@ Routine Agent::StartReal2() {
 }
 
 void Agent::StartReal3() {
-    if (agentSpriteContainer && !agentSpriteContainer->activeSelf()) {
+    // The cabinet's panels can take a seat out of play before its agent's first frame, as they do on the attract
+    // level; that body stays hidden until its player picks a character.
+    if (agentSpriteContainer && !agentSpriteContainer->activeSelf() && !disappearedArcade) {
         agentSpriteContainer->setActive(true);
     }
     if (!disappeared() && agentHitboxGo) {

@@ -1,7 +1,10 @@
 // The attract level: what the arcade cabinet shows by itself between runs, until somebody presses start.
+#include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "hud/main_gui.h"
@@ -49,6 +52,11 @@ TEST_F(AttractLevelTest, TheCabinetsOwnLevelPlaysWithEverySeatOutAndTheFirstStar
         EXPECT_FALSE(panel.pressStartHolder->activeSelf()) << "the big prompt stands for the seats' own";
         EXPECT_TRUE(gc->player(seat)->inactivePlayer);
         EXPECT_FALSE(gc->sessionData->fourPlayerActive[seat - 1]);
+        const Ref<Agent> player = gc->player(seat);
+        EXPECT_TRUE(player->disappeared());
+        EXPECT_FALSE(player->agentSpriteContainer->activeInHierarchy()) << "a seat that is out shows no body";
+        EXPECT_FALSE(player->agentHitboxScript->shadow->node()->activeInHierarchy());
+        EXPECT_FALSE(player->playerIdentifier->activeInHierarchy());
         // Only player 1's screen holds the loading tip, which went as the level faded in.
         EXPECT_FALSE(Canvas::shows(hud->proTip->node()->find("Panel")));
     }
