@@ -111,7 +111,7 @@ void setIfGiven(int& field, int value, int unset) {
 
 void setIfGiven(std::string& field, std::string_view value) {
     if (!value.empty()) {
-        field = std::string(value);
+        field.assign(value);
     }
 }
 
@@ -123,7 +123,7 @@ void applyEntry(InvItem& item, const ItemGroup& group, const ItemEntry& entry) {
         item.LoadItemSprite(std::string(entry.icon));
     }
     if (!entry.type.empty()) {
-        item.itemType = std::string(entry.type);
+        item.itemType.assign(entry.type);
     } else {
         setIfGiven(item.itemType, group.type);
     }

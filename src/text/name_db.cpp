@@ -119,9 +119,17 @@ bool isTriedOnPurpose(std::string_view dialogueKey) {
     return oneOf(owner, {"Generic", "Custom", "Protip"}) || nameTables().AgentNames.rowId(owner) >= 0;
 }
 
+/// "E_" and the key. Many objects and items have no description, so this is made by hand rather than formatted.
+std::string unknownText(std::string_view key) {
+    std::string text;
+    text.reserve(2 + key.size());
+    text.append("E_").append(key);
+    return text;
+}
+
 std::string missingText(std::string_view key, std::string_view type, bool quietly) {
     if (type != "Dialogue") {
-        return fmt::format("E_{}", key);
+        return unknownText(key);
     }
     if (!quietly && !isTriedOnPurpose(key)) {
         logError("No dialogue for {}", key);
@@ -181,7 +189,7 @@ Routine NameDB::GetCSV(std::string csvFileName, FanTexts* dictionary) {
 std::string NameDB::GetName(std::string_view myName, std::string_view type) const {
     const Source* source = std::ranges::find(kSources, type, &Source::type);
     if (source == std::end(kSources)) {
-        return fmt::format("E_{}", myName);
+        return unknownText(myName);
     }
     if (gc->sessionDataBig && gc->sessionDataBig->fanTranslationsOn) {
         const std::string* text = source->fanTexts->find(myName);
