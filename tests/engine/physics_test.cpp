@@ -738,6 +738,33 @@ TEST(ConvexTest, ACircleTesterAnswersAsOverlapDoes) {
     EXPECT_GT(touching, 10000);
 }
 
+TEST(ConvexTest, AShapeTesterAnswersAsOverlapDoes) {
+    const ConvexShape segment{.points = {Vec2(-0.32F, 0.64F), Vec2(0.64F, -0.32F)}, .count = 2};
+    const std::vector<ConvexShape> obstacles = {
+        boxShape({0.32F, 0}, {0.64F, 0.64F}, 0), boxShape({0, 0}, {0.64F, 0.64F}, 30), segment,
+        circleShape({0.32F, 0.32F}, 0.2F),       circleShape({-0.2F, 0}, 0),
+    };
+    int touching = 0;
+    for (const float degrees : {0.0F, 90.0F, 20.0F}) {
+        // The obstacles stand still and the query box moves over them, as a search's box meets its candidates.
+        for (float x = -1.0F; x <= 1.0F; x += 0.02F) {
+            for (float y = -1.0F; y <= 1.0F; y += 0.02F) {
+                const ConvexShape box = boxShape({x, y}, {0.48F, 0.16F}, degrees);
+                const ShapeTester tester(box);
+                for (const ConvexShape& obstacle : obstacles) {
+                    const bool expected = overlap(Shapes(&box, 1), Shapes(&obstacle, 1));
+                    touching += expected;
+                    ASSERT_EQ(tester.overlaps(Shapes(&obstacle, 1)), expected)
+                        << "box at " << degrees << " degrees at " << x << ", " << y << " against a shape of "
+                        << obstacle.count << " corners";
+                }
+                EXPECT_EQ(tester.overlaps(obstacles), overlap(Shapes(&box, 1), obstacles));
+            }
+        }
+    }
+    EXPECT_GT(touching, 3000);
+}
+
 /// The distance between two shapes as Box2D's own search finds it, radii left out.
 float searchedDistance(const ConvexShape& one, const ConvexShape& other) {
     std::array<b2Vec2, 4> first;

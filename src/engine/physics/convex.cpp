@@ -85,11 +85,13 @@ std::optional<UprightBox> uprightBox(const ConvexShape& shape, Vec2 offset) {
 
 /// Whether a circle's centre at `centre` touches a polygon, when that is plain without the distance search: false
 /// well away from the polygon's box or its edges, true well inside them. Near the edges only the search tells.
-std::optional<bool> plainTouch(Vec2 centre, const ConvexShape& polygon, Vec2 offset, float reach) {
+/// `polygonBox` is the polygon's upright box at `offset`, if it is one.
+std::optional<bool> plainTouch(Vec2 centre, const ConvexShape& polygon, Vec2 offset, float reach,
+                               const std::optional<UprightBox>& polygonBox) {
     // From an upright box the distance is plain without the walk round its edges. It may differ from the walk's in
     // the last bit, which changes nothing: a distance that close to a border of the plain band is decided by the
     // search anyway, and the search agrees with either side of it.
-    if (const std::optional<UprightBox> box = uprightBox(polygon, offset)) {
+    if (const std::optional<UprightBox>& box = polygonBox) {
         const float outsideX = std::max(box->low.x - centre.x, centre.x - box->high.x);
         const float outsideY = std::max(box->low.y - centre.y, centre.y - box->high.y);
         const bool inside = outsideX < 0 && outsideY < 0;
@@ -113,10 +115,13 @@ std::optional<bool> plainTouch(Vec2 centre, const ConvexShape& polygon, Vec2 off
 
 /// The widest gap between the shadows of two polygons on the normals of their edges, less than 0 where they overlap
 /// on every one. Two convex polygons overlap exactly when no such gap is found, and lie at least the gap apart.
-float widestGap(const ConvexShape& one, Vec2 offset, const ConvexShape& other) {
+/// `oneBox` is `one`'s upright box at `offset`, if it is one.
+float widestGap(const ConvexShape& one, Vec2 offset, const ConvexShape& other,
+                const std::optional<UprightBox>& oneBox) {
     // Two upright boxes have only the axes across and up, on which each shadow is the box's own extent: the loop below
     // comes to the very same number, since each unit axis and each projection on it is exact.
-    if (const auto first = uprightBox(one, offset), second = uprightBox(other, {}); first && second) {
+    const std::optional<UprightBox> otherBox = oneBox ? uprightBox(other, {}) : std::nullopt;
+    if (const auto &first = oneBox, &second = otherBox; first && second) {
         return std::max(std::max(second->low.x - first->high.x, first->low.x - second->high.x),
                         std::max(second->low.y - first->high.y, first->low.y - second->high.y));
     }
@@ -147,21 +152,23 @@ float widestGap(const ConvexShape& one, Vec2 offset, const ConvexShape& other) {
     return widest;
 }
 
-/// Whether two shapes that stand still touch, when that is plain without the distance search.
-std::optional<bool> plainOverlap(const ConvexShape& one, Vec2 offset, const ConvexShape& other, float reach) {
+/// Whether two shapes that stand still touch, when that is plain without the distance search. `oneBox` is `one`'s
+/// upright box at `offset`, if it is one.
+std::optional<bool> plainOverlap(const ConvexShape& one, Vec2 offset, const ConvexShape& other, float reach,
+                                 const std::optional<UprightBox>& oneBox) {
     if (one.count == 1 && other.count == 1) {
         return (one.points[0] + offset - other.points[0]).lengthSquared() <= reach * reach;
     }
     if (one.count == 1) {
-        return plainTouch(one.points[0] + offset, other, {}, reach);
+        return plainTouch(one.points[0] + offset, other, {}, reach, uprightBox(other, {}));
     }
     if (other.count == 1) {
-        return plainTouch(other.points[0], one, offset, reach);
+        return plainTouch(other.points[0], one, offset, reach, oneBox);
     }
     if (one.count < 3 || other.count < 3) {
         return std::nullopt;
     }
-    const float gap = widestGap(one, offset, other);
+    const float gap = widestGap(one, offset, other, oneBox);
     if (gap > reach + kClearlyBeyond) {
         return false;
     }
@@ -171,12 +178,14 @@ std::optional<bool> plainOverlap(const ConvexShape& one, Vec2 offset, const Conv
     return std::nullopt;
 }
 
-/// Whether `one`, dragged from the offset `from` to the offset `to`, covers any of `other`.
-bool dragTouches(const ConvexShape& one, Vec2 from, Vec2 to, const ConvexShape& other) {
+/// Whether `one`, dragged from the offset `from` to the offset `to`, covers any of `other`. `oneBox` is `one`'s
+/// upright box at `to`, if it is one; it is read only when `one` stands still.
+bool dragTouches(const ConvexShape& one, Vec2 from, Vec2 to, const ConvexShape& other,
+                 const std::optional<UprightBox>& oneBox) {
     const float reach = one.radius + other.radius + kTouchTolerance;
     const bool dragged = !(from == to);
     if (!dragged) {
-        if (const std::optional<bool> plain = plainOverlap(one, to, other, reach)) {
+        if (const std::optional<bool> plain = plainOverlap(one, to, other, reach, oneBox)) {
             return *plain;
         }
     }
@@ -207,9 +216,11 @@ bool dragTouches(const ConvexShape& one, Vec2 from, Vec2 to, const ConvexShape& 
 }
 
 bool dragTouches(Shapes one, Vec2 from, Vec2 to, Shapes other) {
+    const bool dragged = !(from == to);
     for (const ConvexShape& mine : one) {
+        const std::optional<UprightBox> mineBox = dragged ? std::nullopt : uprightBox(mine, to);
         for (const ConvexShape& theirs : other) {
-            if (dragTouches(mine, from, to, theirs)) {
+            if (dragTouches(mine, from, to, theirs, mineBox)) {
                 return true;
             }
         }
@@ -288,7 +299,7 @@ bool CircleTester::touches(Vec2 center) const {
     const ConvexShape circle = circleShape(center, radius_);
     return std::ranges::any_of(shapes_, [&](const Prepared& prepared) {
         if (!prepared.upright) {
-            return dragTouches(circle, {}, {}, *prepared.shape);
+            return dragTouches(circle, {}, {}, *prepared.shape, std::nullopt);
         }
         const float reach = radius_ + prepared.shape->radius + kTouchTolerance;
         const float outsideX = std::max(prepared.low.x - center.x, center.x - prepared.high.x);
@@ -296,8 +307,22 @@ bool CircleTester::touches(Vec2 center) const {
         const bool inside = outsideX < 0 && outsideY < 0;
         const Vec2 beyond(std::max(outsideX, 0.0F), std::max(outsideY, 0.0F));
         const std::optional<bool> plain = plainlyWithin(inside ? std::max(outsideX, outsideY) : beyond.length(), reach);
-        return plain ? *plain : dragTouches(circle, {}, {}, *prepared.shape);
+        return plain ? *plain : dragTouches(circle, {}, {}, *prepared.shape, std::nullopt);
     });
+}
+
+ShapeTester::ShapeTester(const ConvexShape& shape) : shape_(shape) {
+    if (const std::optional<UprightBox> box = uprightBox(shape, {})) {
+        upright_ = true;
+        low_ = box->low;
+        high_ = box->high;
+    }
+}
+
+bool ShapeTester::overlaps(Shapes other) const {
+    const std::optional<UprightBox> box = upright_ ? std::optional(UprightBox{low_, high_}) : std::nullopt;
+    return std::ranges::any_of(other,
+                               [&](const ConvexShape& theirs) { return dragTouches(shape_, {}, {}, theirs, box); });
 }
 
 ConvexShape circleShape(Vec2 center, float radius) {

@@ -41,6 +41,20 @@ private:
     std::vector<Prepared> shapes_;
 };
 
+/// Tests one shape that stands still against many, as a search tests its candidates, with the answers of `overlap`:
+/// whether the shape is a box that stands upright, and its corners, are found once instead of for every candidate.
+class ShapeTester {
+public:
+    explicit ShapeTester(const ConvexShape& shape);
+    bool overlaps(Shapes other) const;
+
+private:
+    ConvexShape shape_;
+    bool upright_ = false;
+    Vec2 low_;
+    Vec2 high_;
+};
+
 /// `moved` stands at the end of `travel`. How far along the way (0..1) it first touched `other`, if it did.
 std::optional<float> firstTouch(Shapes moved, Vec2 travel, Shapes other);
 /// The direction is a unit vector.

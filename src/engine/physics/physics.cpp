@@ -64,7 +64,8 @@ List<Ref<Collider>> overlapShape(const ConvexShape& shape, LayerMask mask, int l
     }
     auto& near = candidates();
     PhysicsWorld::instance().collect(area, mask, near);
-    std::erase_if(near, [&](const ColliderProxy* proxy) { return !overlap(shapes, proxy->shapes); });
+    const ShapeTester tester(shape);
+    std::erase_if(near, [&](const ColliderProxy* proxy) { return !tester.overlaps(proxy->shapes); });
     std::ranges::sort(near, {}, &ColliderProxy::id);
     List<Ref<Collider>> colliders;
     colliders.items().reserve(std::min(near.size(), static_cast<std::size_t>(std::max(limit, 0))));
@@ -153,8 +154,9 @@ void visitOverlapsOfBox(Vec2 center, Vec2 size, LayerMask mask, const std::funct
     }
     auto& near = candidates();
     PhysicsWorld::instance().collect(area, mask, near);
+    const ShapeTester tester(box);
     for (const ColliderProxy* proxy : near) {
-        if (overlap(shapes, proxy->shapes)) {
+        if (tester.overlaps(proxy->shapes)) {
             visit(proxy->collider);
         }
     }
