@@ -127,6 +127,51 @@ TEST_F(MeleeTest, EveryMeleeWeaponHitsWhatIsInItsArcKnocksItAwayAndWears) {
     }
 }
 
+// What a player beaten by a person records as the cause of death, far from a hole and knocked into one. The blow
+// names itself; the fall takes over only from someone still alive as it lands, whom its damage then finishes.
+TEST_F(MeleeTest, APlayerBeatenIntoAHoleDiesOfTheFallOnlyIfTheBlowLeftItAlive) {
+    const struct {
+        bool hole;
+        float health;  ///< before the blow
+        const char* method;
+        const char* killer;
+    } rows[] = {
+        {false, 1, "Fist", "Cop"},
+        {true, 1, "Fist", "Cop"},
+        {true, 20, "FellInHole", "Self"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << (row.hole ? "by a hole" : "far from holes") << " at " << row.health);
+        const Ref<Agent> player = facingArena();
+        const Vec2 middle = at(-6, 5);
+        const Ref<Agent> npc = fighter(middle);
+        wield(npc, "Fist");
+        npc->tr->setRotation(0);
+        place(player, middle + Vec2::fromAngle(0) * 0.64F);
+        player->melee->meleeHitbox->boxCollider2D->setEnabled(false);
+        runFor(0.5s);
+        if (row.hole) {
+            const Vec2 pit = player->tr->position().xy() + Vec2::fromAngle(0) * 0.9F;
+            gc->spawnerMain->SpawnHole({}, Vec3(pit), {1, 1, 1}, 0, false, false);
+            runFor(0.2s);
+            ASSERT_FALSE(player->FellInHole()) << "the player stands at the edge until the blow";
+        }
+        player->health = row.health;
+        npc->weaponCooldown = 0;
+        npc->melee->Attack(player);
+        swingThrough(npc);
+        if (row.hole) {
+            EXPECT_TRUE(runUntil([&] { return player->FellInHole(); }, 1s)) << "knocked in";
+        }
+        // A player down a hole counts as dead until it climbs out 1.5 s later, hurt by the fall.
+        runFor(2s);
+        EXPECT_TRUE(player->dead());
+        EXPECT_LE(player->health, 0);
+        EXPECT_EQ(player->deathMethod, row.method);
+        EXPECT_EQ(player->deathKiller, row.killer);
+    }
+}
+
 // The contact is reported as the hit box would report it; the sight line through the wall refuses it.
 TEST_F(MeleeTest, ASwingDoesNotReachThroughAWallButDoesInTheOpen) {
     facingArena();
