@@ -2,6 +2,7 @@
 
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "engine/ui/pointer.h"
 
 namespace gorvanth {
 
@@ -153,6 +154,16 @@ private:
     void linkSplitScreenPlayer();
     void moveViewsToOwnScreen();
     void switchSplitScreenViews();
+};
+
+/// Sits on each of a world-space GUI's own panels (the bubble, the chest views, the use-on view) and tells it when the
+/// pointer comes onto or leaves them, so that a click made on arrival lands on the panel and does not close it.
+class WorldSpaceGUIHover : public Component, public engine::HoverHandler {
+public:
+    Ref<WorldSpaceGUI> gui;
+
+    void onPointerEnter(const PointerEvent& event) override;
+    void onPointerExit(const PointerEvent& event) override;
 };
 
 /// Gives the bubble, the name display and the views the canvases in the world by which they open and close, with the

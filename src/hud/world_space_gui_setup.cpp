@@ -381,6 +381,11 @@ void WorldSpaceGUI::RealStart() {
         closeContainersOf(gc->playerAgent3);
         closeContainersOf(gc->playerAgent4);
     }
+    for (const Ref<Node> panel : {chest, npcChest, useOn, objectButtons}) {
+        if (panel) {
+            panel->getOrAdd<WorldSpaceGUIHover>()->gui = this;
+        }
+    }
     if (agent->controllerTypeSpecific != "Keyboard" && !gc->phoneVersion) {
         for (const Ref<Node> panel : {chest, npcChest, useOn, objectButtons}) {
             if (const Ref<CanvasGroup> group = panel ? panel->get<CanvasGroup>() : Ref<CanvasGroup>()) {
@@ -464,6 +469,18 @@ void WorldSpaceGUI::EnterWorldSpaceGUI() {
 
 void WorldSpaceGUI::ExitWorldSpaceGUI() {
     overInterface = false;
+}
+
+void WorldSpaceGUIHover::onPointerEnter(const PointerEvent& /*event*/) {
+    if (gui) {
+        gui->EnterWorldSpaceGUI();
+    }
+}
+
+void WorldSpaceGUIHover::onPointerExit(const PointerEvent& /*event*/) {
+    if (gui) {
+        gui->ExitWorldSpaceGUI();
+    }
 }
 
 void WorldSpaceGUI::ShowObjectNameDisplay() {

@@ -1,9 +1,11 @@
 // The bubble of buttons over an object that a player interacts with.
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
+#include "camera/camera_script.h"
 #include "core/game_controller.h"
 #include "crate_in_reach_fixture.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -459,6 +461,33 @@ TEST_F(TalkBubbleTest, TheChosenButtonStandsOutFromTheOthersForEveryPlayer) {
         }
         shopkeeper->StopInteraction();
         runFor(0.5s);
+    }
+}
+
+TEST_F(GameTest, AClickMadeAsThePointerReachesATalkButtonPressesIt) {
+    // The pointer's last move and the press often come in one frame, and the release may come in it too.
+    for (const bool releasedAtOnce : {true, false}) {
+        const Ref<Agent> player = startInArena("GangbangerB");
+        place(player, at(0, 0));
+        const Ref<Agent> fellow = spawnAgent("GangbangerB", at(0, 0.9f));
+        runFrames(40);
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = true});
+        runFrames(1);
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
+        runFrames(30);
+        WorldSpaceGUI& bubble = *player->worldSpaceGUI;
+        ASSERT_TRUE(bubble.openedObjectButtons);
+        ASSERT_EQ(bubble.ObjectButtonList[0]->buttonName, "JoinMe");
+        const Vec2 joinMe = bubble.ObjectButtonRealList[0]->node()->position().xy();
+        engine::Input::post(engine::MouseMoveEvent{.position = gc->cameraScript->actualCamera->worldToScreen(joinMe)});
+        mouseButton(0, true);
+        if (!releasedAtOnce) {
+            runFrames(1);
+        }
+        mouseButton(0, false);
+        runFrames(10);
+        EXPECT_EQ(fellow->employer, player) << "released at once: " << releasedAtOnce;
+        EXPECT_FALSE(bubble.openedObjectButtons);
     }
 }
 
