@@ -613,18 +613,7 @@ TEST_F(GameTest, OnThePhoneTheBagsTooltipForgetsAThingDroppedOrUsedUp) {
         player->inventory->AddItem("Fud", 1);
         player->health = 50;
         runFor(0.5s);
-        const auto tap = [&](Vec2 at) {
-            for (const engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
-                engine::Input::post(engine::TouchEvent{.finger = 1, .phase = phase, .position = at});
-                runFrames(3);
-            }
-            runFor(1s);
-        };
-        const auto middleOf = [](const Ref<Node>& node) { return node->get<RectNode>()->screenRect().center(); };
-        const auto control = [&](const char* name) {
-            return middleOf(MobileControllerManager::Instance()->node()->findDeep(name));
-        };
-        tap(control("ButtonInventory"));
+        tap(touchControl("ButtonInventory"));
         ASSERT_TRUE(player->mainGUI->openedInventory);
         const InvInterface& screen = *player->mainGUI->invInterface;
         const Ref<InvSlot> slot = screen.Slots.find([&](const Ref<InvSlot>& each) {
@@ -633,7 +622,7 @@ TEST_F(GameTest, OnThePhoneTheBagsTooltipForgetsAThingDroppedOrUsedUp) {
         ASSERT_TRUE(slot);
         tap(middleOf(slot->node()));
         ASSERT_EQ(screen.tooltipText0[0]->text, gc->nameDB->GetName(itemName, "Item"));
-        tap(control(button));
+        tap(touchControl(button));
         EXPECT_FALSE(player->inventory->HasItem(itemName));
         EXPECT_EQ(screen.tooltipText0[0]->text, "");
         EXPECT_EQ(screen.tooltip->getOrAdd<CanvasGroup>()->alpha, 0) << "an empty frame is left over the bag";

@@ -299,17 +299,7 @@ TEST_F(TalkBubbleTest, OnThePhoneTheButtonsSuitAFingerAndStandAboveTheToolbar) {
             spawnAgent("Shopkeeper", player->node()->position().xy() + Vec2(below == 0 ? 0.9F : 0, -below));
         runFor(0.3s);
         player->interactionHelper->TriggerList.addOnce(shopkeeper->objectSprite->go);
-        const Vec2 interact = MobileControllerManager::Instance()
-                                  ->node()
-                                  ->findDeep("ButtonInteract")
-                                  ->get<RectNode>()
-                                  ->screenRect()
-                                  .center();
-        for (const engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
-            engine::Input::post(engine::TouchEvent{.finger = 1, .phase = phase, .position = interact});
-            runFrames(3);
-        }
-        runFor(1s);
+        tap(touchControl("ButtonInteract"));
         const WorldSpaceGUI& gui = *player->worldSpaceGUI;
         ASSERT_TRUE(gui.openedObjectButtons);
         // The phone's taller name still stands over the buttons.

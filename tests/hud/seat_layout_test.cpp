@@ -648,25 +648,14 @@ TEST_P(PhoneBagsTest, TheTouchPlayersTooltipLeavesThePlayerInSight) {
     player->inventory->ClearInventory(true);
     give(player, "Banana");
     runFor(0.5s);
-    const auto tap = [&](Vec2 at) {
-        engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Began, .position = at});
-        runFrames(2);
-        engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Ended, .position = at});
-        runFor(1s);
-    };
-    tap(MobileControllerManager::Instance()
-            ->node()
-            ->findDeep("ButtonInventory")
-            ->get<RectNode>()
-            ->screenRect()
-            .center());
+    tap(touchControl("ButtonInventory"));
     ASSERT_TRUE(gc->mainGUI->openedInventory);
     const InvInterface& inventory = *gc->mainGUI->invInterface;
     const Ref<InvSlot> banana = inventory.Slots.find([](const Ref<InvSlot>& slot) {
         return slot->slotTypePlayer && slot->item && slot->item->invItemName == "Banana";
     });
     ASSERT_TRUE(banana);
-    tap(banana->node()->get<RectNode>()->screenRect().center());
+    tap(middleOf(banana->node()));
 
     ASSERT_TRUE(Canvas::seenOnScreen(inventory.tooltip)) << "the banana's tooltip";
     const Rect tip = inventory.tooltip->get<RectNode>()->screenRect();

@@ -301,14 +301,6 @@ TEST_F(GameTest, OnThePhoneAWareTouchedInAShopIsNamedInTheBagsTooltipBox) {
         }
         return slots;
     };
-    const auto touch = [&](const Ref<InvSlot>& slot) {
-        const Vec2 middle = box(slot->node()).center();
-        for (const engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
-            engine::Input::post(engine::TouchEvent{.finger = 1, .phase = phase, .position = middle});
-            runFrames(3);
-        }
-        runFor(1s);
-    };
     const auto alphaOf = [](const Ref<Node>& tip) { return tip->getOrAdd<CanvasGroup>()->alpha; };
     const Ref<Node> shopTip = inventory.tooltipWorldSpace;
     const Ref<Node> bagTip = inventory.tooltip;
@@ -316,7 +308,7 @@ TEST_F(GameTest, OnThePhoneAWareTouchedInAShopIsNamedInTheBagsTooltipBox) {
     const List<Ref<InvSlot>> wares = filled("NPCChest");
     ASSERT_GT(wares.size(), 2);
     for (const Ref<InvSlot>& ware : {wares[wares.size() - 1], wares[1], wares[wares.size() - 2]}) {
-        touch(ware);
+        tap(middleOf(ware->node()));
         EXPECT_EQ(inventory.tooltipText0[1]->text, gc->nameDB->GetName(ware->item->invItemName, "Item"));
     }
     EXPECT_NEAR(alphaOf(shopTip), 1, 0.01);
@@ -338,7 +330,7 @@ TEST_F(GameTest, OnThePhoneAWareTouchedInAShopIsNamedInTheBagsTooltipBox) {
     }
 
     const Ref<InvSlot> own = filled("Player").last();
-    touch(own);
+    tap(middleOf(own->node()));
     EXPECT_EQ(inventory.tooltipText0[0]->text, gc->nameDB->GetName(own->item->invItemName, "Item"));
     EXPECT_NEAR(alphaOf(bagTip), 1, 0.01);
     EXPECT_NEAR(alphaOf(shopTip), 0, 0.01) << "the shop's tooltip gives the box up to the bag's";
@@ -349,29 +341,18 @@ TEST_F(GameTest, OnThePhoneAWareTouchedInAShopIsNamedInTheBagsTooltipBox) {
 /// alone: after shopping, the interact button equips the thing chosen in the bag at the first press.
 TEST_F(GameTest, OnThePhoneAFingerOnATalkButtonLeavesTheNextInteractPressAlone) {
     const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
-    const auto tap = [&](Vec2 at) {
-        for (const engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
-            engine::Input::post(engine::TouchEvent{.finger = 1, .phase = phase, .position = at});
-            runFrames(3);
-        }
-        runFor(1s);
-    };
-    const auto middleOf = [](const Ref<Node>& node) { return node->get<RectNode>()->screenRect().center(); };
-    const auto control = [&](const char* name) {
-        return middleOf(MobileControllerManager::Instance()->node()->findDeep(name));
-    };
     const Ref<Agent> seller = spawnAgent("Shopkeeper", player->node()->position().xy() + Vec2(0.9F, 0));
     runFor(0.5s);
     player->interactionHelper->TriggerList.addOnce(seller->objectSprite->go);
-    tap(control("ButtonInteract"));
+    tap(touchControl("ButtonInteract"));
     const WorldSpaceGUI& gui = *player->worldSpaceGUI;
     ASSERT_TRUE(gui.openedObjectButtons);
     ASSERT_EQ(gui.ObjectButtonList[0]->buttonName, "Buy");
     tap(middleOf(gui.ObjectButtonRealList[0]->node()));
     ASSERT_TRUE(gui.openedNPCChest);
-    tap(control("ButtonCancel"));
+    tap(touchControl("ButtonCancel"));
     ASSERT_FALSE(gui.openedNPCChest);
-    tap(control("ButtonInventory"));
+    tap(touchControl("ButtonInventory"));
     ASSERT_TRUE(player->mainGUI->openedInventory);
     const InvInterface& inventory = *player->mainGUI->invInterface;
     const Ref<InvSlot> grenade = inventory.Slots.find([](const Ref<InvSlot>& slot) {
@@ -379,7 +360,7 @@ TEST_F(GameTest, OnThePhoneAFingerOnATalkButtonLeavesTheNextInteractPressAlone) 
     });
     ASSERT_TRUE(grenade);
     tap(middleOf(grenade->node()));
-    tap(control("ButtonInteract"));
+    tap(touchControl("ButtonInteract"));
     ASSERT_TRUE(player->inventory->equippedWeapon);
     EXPECT_EQ(player->inventory->equippedWeapon->invItemName, "Grenade");
 }

@@ -11,9 +11,11 @@
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "hud/main_gui.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
@@ -275,6 +277,22 @@ void GameTest::pointAt(Vec2 position) {
 
 void GameTest::mouseButton(int button, bool down) {
     engine::Input::post(engine::MouseButtonEvent{.button = button, .down = down});
+}
+
+void GameTest::tap(Vec2 at) {
+    for (const engine::TouchPhase phase : {engine::TouchPhase::Began, engine::TouchPhase::Ended}) {
+        engine::Input::post(engine::TouchEvent{.finger = 1, .phase = phase, .position = at});
+        runFrames(3);
+    }
+    runFor(1s);
+}
+
+Vec2 GameTest::middleOf(const Ref<Node>& node) {
+    return node->get<RectNode>()->screenRect().center();
+}
+
+Vec2 GameTest::touchControl(std::string_view name) {
+    return middleOf(MobileControllerManager::Instance()->node()->findDeep(name));
 }
 
 void GameTest::changeSettings(const std::function<void(SettingsSaveData&)>& change) {

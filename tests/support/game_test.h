@@ -55,6 +55,12 @@ protected:
     /// Moves the mouse onto that point of the world, as player 1's camera shows it.
     static void pointAt(Vec2 position);
     static void mouseButton(int button, bool down);
+    /// Lays one finger on that point of the screen and lifts it a few frames later, then lets a second pass.
+    void tap(Vec2 at);
+    /// The middle of a screen element, in screen pixels, where a finger would aim at it.
+    static Vec2 middleOf(const Ref<Node>& node);
+    /// The middle of the phone's on-screen control of that name.
+    static Vec2 touchControl(std::string_view name);
 
     /// Changes what the settings file holds and has the game read it back, as it does at start-up. The file lies in
     /// the test's own data folder.

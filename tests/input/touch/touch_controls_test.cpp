@@ -55,8 +55,6 @@ protected:
 
     static Ref<MobileControllerManager> touch() { return MobileControllerManager::Instance(); }
 
-    static Vec2 middleOf(Ref<Node> node) { return node->get<RectNode>()->screenRect().center(); }
-
     static void finger(long long id, TouchPhase phase, Vec2 position) {
         Input::post(TouchEvent{.finger = id, .phase = phase, .position = position});
     }

@@ -65,8 +65,6 @@ protected:
     static Ref<Panel> editor() { return touch()->UISettingPannel; }
     static Ref<UIHandle> handle() { return UIHandle::Instance; }
 
-    static Vec2 middleOf(Ref<Node> node) { return node->get<RectNode>()->screenRect().center(); }
-
     static void finger(TouchPhase phase, Vec2 position) {
         Input::post(TouchEvent{.finger = 4, .phase = phase, .position = position});
     }

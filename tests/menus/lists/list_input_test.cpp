@@ -45,8 +45,6 @@ protected:
         return -1;
     }
 
-    static Vec2 middleOf(Ref<Node> node) { return node->get<engine::RectNode>()->screenRect().center(); }
-
     static Vec2 cellMiddle(int row) {
         const Ref<ListCell> cell = list().scrollerController->myScroller->cellAt(row);
         return cell ? middleOf(cell->node()) : Vec2(-1, -1);
