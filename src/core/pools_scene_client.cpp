@@ -41,6 +41,16 @@ Ref<Node> takeFromPool(const Template* prefab, Vec3 position) {
     return spawning::take(prefab, {.position = position});
 }
 
+/// An item or a factory object: nothing of it shows until its state has come, and it sets itself up at the end of the
+/// frame.
+Ref<Node> takeItemFromPool(PoolsScene& pools, const Template* prefab, Vec3 position) {
+    const Ref<Node> node = takeFromPool(prefab, position);
+    const Ref<Item> item = node->get<Item>();
+    item->itemImage->setSprite("Clear");
+    pools.start(pools.SetupItem(item));
+    return node;
+}
+
 }  // namespace
 
 void PoolsScene::RegisterSpawnHandlers() {
@@ -98,23 +108,14 @@ Ref<Node> PoolsScene::SpawnItemClient(Vec3 position, std::string /*assetId*/) {
     if (!spawnAllowed("Tried to spawn Item after disconnect")) {
         return {};
     }
-    const Ref<Node> node = takeFromPool(gc->spawnerMain->itemPrefab, position);
-    const Ref<Item> item = node->get<Item>();
-    // Nothing shows until the item's state has come.
-    item->itemImage->setSprite("Clear");
-    start(SetupItem(item));
-    return node;
+    return takeItemFromPool(*this, gc->spawnerMain->itemPrefab, position);
 }
 
 Ref<Node> PoolsScene::SpawnFactoryObjectClient(Vec3 position, std::string /*assetId*/) {
     if (!spawnAllowed("Tried to spawn FactoryObject after disconnect")) {
         return {};
     }
-    const Ref<Node> node = takeFromPool(gc->spawnerMain->factoryObjectPrefab, position);
-    const Ref<Item> item = node->get<Item>();
-    item->itemImage->setSprite("Clear");
-    start(SetupItem(item));
-    return node;
+    return takeItemFromPool(*this, gc->spawnerMain->factoryObjectPrefab, position);
 }
 
 Ref<Node> PoolsScene::SpawnFireClient(Vec3 position, std::string /*assetId*/) {
