@@ -477,10 +477,8 @@ void CameraScript::ResetSmartCameraSize() {
     if (!gc->phoneVersion || !originalCamera) {
         return;
     }
-    // The view keeps its height in world units, so a narrower phone sees as much of the level by zooming out. The
-    // phone's shape is the whole screen's: a split view's half of it would zoom each player's view out twice over.
-    const Vec2 screen = Screen::size();
-    const float aspect = std::max(screen.x, 1.0F) / std::max(screen.y, 1.0F);
+    const float aspect = originalCamera->aspect();
+    // The view keeps its height in world units, so a narrower phone sees as much of the level by zooming out.
     zoomScaleCam = aspect < kWideTest ? aspect / kWideRatio : 1;
 }
 

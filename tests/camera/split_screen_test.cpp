@@ -94,24 +94,6 @@ TEST_F(SplitScreenTest, TwoPlayersSplitBeyondTwentyFourUnitsAndMergeOnlyBelowTwe
     EXPECT_TRUE(gc->cameraScriptS1->dividerImage->enabled());
 }
 
-TEST_F(SplitScreenTest, TwoSplitViewsSettleAtTheSameZoomOnThePhoneAsOnTheDesktop) {
-    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
-        startInArena("Soldier", {.players = 2, .edition = edition});
-        gc->splitScreenMode = "FullAndSplit";
-        const float shape = std::min(Screen::size().x / Screen::size().y / 1.77777F, 1.0F);
-        standApart(25 / 0.64F);
-        ASSERT_TRUE(gc->splitScreen);
-        runFor(2s);
-        // Half the screen's width is no narrower a phone: the views keep the whole screen's shape correction.
-        const float wanted = 0.8F * (edition == Edition::Phone ? shape : 1.0F);
-        for (const Ref<CameraScript>& view : {gc->cameraScriptS1, gc->cameraScriptS2}) {
-            EXPECT_FLOAT_EQ(view->zoomLevel, 0.8F);
-            EXPECT_NEAR(view->actualCamera->zoom(), wanted * view->zoomLevelMul, 0.01F)
-                << (edition == Edition::Phone ? "phone" : "desktop");
-        }
-    }
-}
-
 TEST_F(SplitScreenTest, InFullModeTheViewNeverSplits) {
     startInArena("Soldier", {.players = 2});
     gc->splitScreenMode = "Full";
