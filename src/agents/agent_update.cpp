@@ -451,8 +451,8 @@ void Agent::AgentUpdate() {
 
     const float dt = Time::deltaTime();
     timeSinceSpawn += dt;
-    if (pause >= 0) {
-        pause -= dt;
+    if (pause_ >= 0) {
+        pause_ -= dt;
     }
     countDown(recentlyKnockedBack);
     countDown(cantShowHealthBar);

@@ -354,18 +354,18 @@ void GoalGuard::Terminate() {
 
 void GoalPause::Activate() {
     Goal::Activate();
-    agent->pause = pauseTime;
+    agent->pause_ = pauseTime;
 }
 
 void GoalPause::Process() {
     Goal::Process();
-    if (agent->pause <= 0) {
+    if (agent->pause_ <= 0) {
         SetGoalState("Completed");
     }
 }
 
 void GoalPause::Terminate() {
-    agent->pause = 0;
+    agent->pause_ = 0;
 }
 
 void GoalRotate::Activate() {
