@@ -139,16 +139,22 @@ std::string RandomSelection::RandomSelect(std::string rName, std::string rCatego
 }
 
 int RandomSelection::RandomSelectNumber(std::string_view rName, std::string_view rCategory, int fallback) {
-    const Shared<RandomList> list = randomListTable.getOr(rName);
-    const bool itemsOnly = list && rCategory != "Items" && list->rCategory == "Items" && list->rObjectType != "Item";
-    if (!list || itemsOnly || gc->streamingWorld) {
+    // The list is read where the table keeps it: a handle copied for each of thousands of draws costs more than the
+    // look-up itself.
+    const Shared<RandomList>* found = randomListTable.find(rName);
+    RandomList* list = found != nullptr ? found->get() : nullptr;
+    const bool itemsOnly =
+        list != nullptr && rCategory != "Items" && list->rCategory == "Items" && list->rObjectType != "Item";
+    if (list == nullptr || itemsOnly || gc->streamingWorld) {
         return parseInt(RandomSelect(std::string(rName), std::string(rCategory))).value_or(fallback);
     }
     const std::string taken = takeFromBag(*list);
     // What is taken is followed down only when it names a list itself; a plain name is its own answer.
-    const std::string resolved =
-        randomListTable.getOr(taken) ? RandomSelect(taken, std::string(rCategory), taken) : taken;
-    return parseInt(taken.empty() ? rName : std::string_view(resolved)).value_or(fallback);
+    if (randomListTable.contains(taken)) {
+        const std::string resolved = RandomSelect(taken, std::string(rCategory), taken);
+        return parseInt(taken.empty() ? rName : std::string_view(resolved)).value_or(fallback);
+    }
+    return parseInt(taken.empty() ? rName : std::string_view(taken)).value_or(fallback);
 }
 
 Shared<RandomList> RandomSelection::RandomSelectPartial(std::string_view rName, std::string_view /*rCategory*/) {

@@ -45,35 +45,35 @@ void TileMap::clear() {
 }
 
 void TileMap::clearLayer(int layer) {
-    if (!hasLayer(layer)) {
+    if (!hasLayer(layer) || layers_[layer].empty()) {
         return;
     }
-    std::int32_t* const cells = layers_[layer].data();
-    const int count = static_cast<int>(layers_[layer].size());
-    const auto clearCell = [&](int index) {
-        if (cells[index] != kNoTile) {
-            cells[index] = kNoTile;
-            markEdited(index % width_, index / width_);
+    // A square's share of a row at a time: the cells that held a tile take the next numbers of the count in their
+    // order, so the square keeps the last of them, as clearing the cells one by one would leave it. A floor's layers
+    // are mostly empty when it ends, and a share without a tile is passed over with one test.
+    const auto clearShare = [this](std::int32_t* share, int count, std::uint64_t& square) {
+        int held = 0;
+        for (int x = 0; x < count; ++x) {
+            held += share[x] != kNoTile ? 1 : 0;
+        }
+        if (held > 0) {
+            std::fill(share, share + count, kNoTile);
+            editCount_ += held;
+            square = editCount_;
         }
     };
-    // A floor's layers are mostly empty when it ends: a run of cells without a tile is passed over with one test for
-    // the whole run, and the cells that hold one are cleared and marked in their order all the same.
-    constexpr int kRun = 16;
-    int index = 0;
-    for (; index + kRun <= count; index += kRun) {
-        std::uint32_t held = 0;
-        for (int cell = index; cell < index + kRun; ++cell) {
-            held |= static_cast<std::uint32_t>(cells[cell] ^ kNoTile);
+    std::int32_t* const cells = layers_[layer].data();
+    for (int y = 0; y < height_; ++y) {
+        std::int32_t* const row = cells + static_cast<std::ptrdiff_t>(y) * width_;
+        std::uint64_t* const squares =
+            blockEdited_.data() + static_cast<std::ptrdiff_t>(y / kEditBlock) * editBlocksAcross_;
+        int from = 0;
+        for (; from + kEditBlock <= width_; from += kEditBlock) {
+            clearShare(row + from, kEditBlock, squares[from / kEditBlock]);
         }
-        if (held == 0) {
-            continue;
+        if (from < width_) {
+            clearShare(row + from, width_ - from, squares[from / kEditBlock]);
         }
-        for (int cell = index; cell < index + kRun; ++cell) {
-            clearCell(cell);
-        }
-    }
-    for (; index < count; ++index) {
-        clearCell(index);
     }
 }
 

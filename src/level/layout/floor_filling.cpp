@@ -55,9 +55,10 @@ private:
         TileMap* walls = outside || withBorder_ ? &*loader_->tilemapWalls : nullptr;
         TileMap& floors = *loader_->tilemapFloors2;
         const Vec2i first = firstTileOf(at);
+        const OuterRing ring = outerRing();
         for (int x = first.x; x < first.x + kTilesPerChunk; x++) {
             for (int y = first.y + kTilesPerChunk - 1; y >= first.y; y--) {
-                if (outside && onOuterRing(x, y)) {
+                if (outside && ring.holds(x, y)) {
                     continue;
                 }
                 TileData& tile = *tiles(x, y);
@@ -72,11 +73,17 @@ private:
         }
     }
 
-    bool onOuterRing(int x, int y) const {
+    /// The level's outermost tiles, which stay as they are: found once for a chunk's tiles.
+    struct OuterRing {
+        Vec2i low;
+        Vec2i high;
+
+        bool holds(int x, int y) const { return x == low.x || x == high.x || y == low.y || y == high.y; }
+    };
+
+    OuterRing outerRing() const {
         const int last = loader_->levelSizeAxis - 1;
-        const Vec2i low = firstTileOf({0, last});
-        const Vec2i high = firstTileOf({last, 0}) + Vec2i{kTilesPerChunk - 1, kTilesPerChunk - 1};
-        return x == low.x || x == high.x || y == low.y || y == high.y;
+        return {firstTileOf({0, last}), firstTileOf({last, 0}) + Vec2i{kTilesPerChunk - 1, kTilesPerChunk - 1}};
     }
 
     void wallUp(TileMap& walls, TileData& tile, int x, int y) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -190,8 +189,12 @@ public:
     Shared<TileData> GetTileDataInt(int xPosition, int yPosition);
     /// Hands `visit` what GetTileDataInt gives for every tile of the square of `side` tiles from (firstX, firstY), row
     /// by row, with the tile's place in the walk. `visit` must leave the grids alone.
-    void forTilesInSquare(int firstX, int firstY, int side,
-                          const std::function<void(int x, int y, const Shared<TileData>& tile)>& visit);
+    template <class Visit>
+    void forTilesInSquare(int firstX, int firstY, int side, Visit&& visit);
+    /// Whether the finders read the level's own grid in place; in the streaming world each tile is looked up.
+    bool readsLevelGridInPlace() const;
+    /// What GetTileDataInt gives for (x, y) in the level's own grid, without a copy of the handle.
+    static const Shared<TileData>& stampedInPlace(const TileGrid& grid, int x, int y);
     Shared<TileData> GetTileDataAndNearWater(Ref<Agent> myAgent, Vec2 agentPos);
     Shared<TileData> GetTileData32(Vec2 pos);
     Shared<TileGrid> GetTileArray(int x, int y);
@@ -223,7 +226,7 @@ public:
     // Wall colliders and light obstacles
     void SetWallNearFrontY(int x, int y);
     void SetWallNearFrontY2(int x, int y);
-    void SetWallSizeX(int x, int y, Shared<TileGrid> myTileArray);
+    void SetWallSizeX(int x, int y, const Shared<TileGrid>& myTileArray);
     void DetermineDoorLightObstacle(int x, int y, Shared<StreamingTileArray> myTileArray);
     void DetermineDoorLightObstacle(Ref<ObjectReal> myObjectReal);
     Ref<Node> BuildWallObject(Shared<TileData> myTileData, Shared<StreamingTileArray> myStreamingTileArray,
@@ -332,5 +335,28 @@ public:
     void DoWandererRepathSpecific(Ref<Agent> myAgent);
     Routine DoWandererRepathSpecific2(Ref<Agent> myAgent);
 };
+
+inline const Shared<TileData>& TileInfo::stampedInPlace(const TileGrid& grid, int x, int y) {
+    const int column = clamp(x, 0, grid.width() - 1);
+    const int row = clamp(y, 0, grid.height() - 1);
+    const Shared<TileData>& tile = grid(column, row);
+    TileData& record = *tile;
+    record.posX = column;
+    record.posY = row;
+    return tile;
+}
+
+// A template, so that a walk over the whole level calls `visit` in line rather than through a function object a tile.
+template <class Visit>
+void TileInfo::forTilesInSquare(int firstX, int firstY, int side, Visit&& visit) {
+    // The level's own grid is read in place: a walk over the whole level would otherwise copy a handle for every tile.
+    const TileGrid* grid = readsLevelGridInPlace() ? tileArray.get() : nullptr;
+    for (int y = firstY; y < firstY + side; ++y) {
+        for (int x = firstX; x < firstX + side; ++x) {
+            Shared<TileData> looked;  // in the streaming world
+            visit(x, y, grid != nullptr ? stampedInPlace(*grid, x, y) : (looked = GetTileDataInt(x, y)));
+        }
+    }
+}
 
 }  // namespace gorvanth

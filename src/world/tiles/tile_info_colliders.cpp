@@ -73,14 +73,20 @@ bool chunkStillLoading(const TileInfo& tiles) {
     return gc->streamingWorld && chunk && chunk->chunk && !chunk->chunk->streamingLoaded2;
 }
 
-/// The record of (x, y) for an adjustment, clamped into the level grid, or through the chunk edges when streaming.
-TileData* neighbourRecord(TileInfo& tiles, int x, int y) {
-    if (!paintingByChunk()) {
-        const TileGrid& grid = *tiles.tileArray;
-        return (grid)(clamp(x, 0, grid.width() - 1), clamp(y, 0, grid.height() - 1)).get();
-    }
+/// The record of (x, y) through the chunk edges, when streaming.
+[[gnu::noinline]] TileData* neighbourRecordInChunks(TileInfo& tiles, int x, int y) {
     const TileSite site = siteOf(tiles, x, y);
     return site.found ? &site.tile() : nullptr;
+}
+
+/// The record of (x, y) for an adjustment, clamped into the level grid, or through the chunk edges when streaming.
+/// The level grid's is read in line: every wall painted asks for a few of its neighbours.
+TileData* neighbourRecord(TileInfo& tiles, int x, int y) {
+    if (paintingByChunk()) {
+        return neighbourRecordInChunks(tiles, x, y);
+    }
+    const TileGrid& grid = *tiles.tileArray;
+    return grid(clamp(x, 0, grid.width() - 1), clamp(y, 0, grid.height() - 1)).get();
 }
 
 void makeFrontFace(TileInfo& tiles, TileData& record, int x, int y) {
@@ -193,7 +199,7 @@ void TileInfo::SetWallNearFrontY2(int x, int y) {
     }
 }
 
-void TileInfo::SetWallSizeX(int x, int y, Shared<TileGrid> myTileArray) {
+void TileInfo::SetWallSizeX(int x, int y, const Shared<TileGrid>& myTileArray) {
     const bool ok = guarded("", [&] {
         TileData& record = *(*myTileArray)(x, y);
         const int code = record.wallTileBeforeOffset;

@@ -326,12 +326,18 @@ struct TileBox {
 /// change organic tiles and the tiles beside them only, and leave every other tile as it is, so they walk this box
 /// instead of the whole level: most floors hold a lake or two, or none.
 TileBox organicBox(TileInfo& tiles, int first, int last) {
-    // Every tile of the level is asked, so the grid is found once for all of them.
+    // Every tile of the level is asked, so the grid is walked row by row as its records lie in memory: the box is the
+    // same in any order.
     const TileGrid& grid = *tiles.tileArray;
+    const int lowX = std::max(first - 1, 0);
+    const int highX = std::min(last + 1, grid.width() - 1);
+    const int lowY = std::max(first - 1, 0);
+    const int highY = std::min(last + 1, grid.height() - 1);
     TileBox box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (int x = first - 1; x <= last + 1; x++) {
-        for (int y = first - 1; y <= last + 1; y++) {
-            if (grid.contains(x, y) && grid(x, y)->organic) {
+    for (int y = lowY; y <= highY && lowX <= highX; y++) {
+        const Shared<TileData>* const row = &grid(lowX, y);
+        for (int x = lowX; x <= highX; x++) {
+            if (row[x - lowX]->organic) {
                 box = {std::min(box.lowX, x), std::min(box.lowY, y), std::max(box.highX, x), std::max(box.highY, y)};
             }
         }
@@ -360,27 +366,50 @@ public:
         if (grid_ == nullptr) {
             return tiles_.FloorExist(x, y, type, layer_);
         }
-        if (!grid_->contains(x, y)) {
-            return false;
-        }
-        const bool painted = map_ != nullptr && map_->tile(x, y) != kNoTile;
         if (type != tileExistType::SameType) {
-            return painted;
+            return paintedInGrid(x, y);
         }
-        if (!painted || originalOutside_) {
+        return paintedInGrid(x, y) && sameKind(x, y);
+    }
+
+    /// `exists(x, y)` where the level grid answers by itself: small, since the painter asks it of every tile.
+    bool painted(int x, int y) const {
+        return grid_ != nullptr ? paintedInGrid(x, y) : tiles_.FloorExist(x, y, tileExistType::None, layer_);
+    }
+
+private:
+    bool paintedInGrid(int x, int y) const {
+        return grid_->contains(x, y) && map_ != nullptr && map_->tile(x, y) != kNoTile;
+    }
+
+    /// Whether the painted tile (x, y) of the grid is of the kind of the tile being set up.
+    bool sameKind(int x, int y) const {
+        if (originalOutside_) {
             return false;
         }
         const TileData* tile = (*grid_)(x, y).get();
         if (tile == nullptr || original_ == nullptr) {
-            return tiles_.FloorExist(x, y, type, layer_);
+            return tiles_.FloorExist(x, y, tileExistType::SameType, layer_);
         }
-        const bool sameMaterial = materialOf(*tile, layer_) == materialOf(*original_, layer_);
+        const bool sameMaterial = tile->*material_ == original_->*material_;
         return sameMaterial && (layer_ != kOrganicLayer || tile->direction == original_->direction);
     }
 
-private:
+    static floorMaterialType TileData::* materialOn(int layerNum) {
+        switch (layerNum) {
+            case 0:
+                return &TileData::floorMaterial;
+            case 3:
+                return &TileData::floorMaterial3;
+            default:
+                return &TileData::floorMaterial4;
+        }
+    }
+
     TileInfo& tiles_;
     int layer_;
+    /// The layer's material, as materialOf reads it, found once rather than for each of the eight neighbours.
+    floorMaterialType TileData::* material_ = materialOn(layer_);
     /// Null where FloorExist answers.
     const TileGrid* grid_ = nullptr;
     const TileMap* map_ = nullptr;
@@ -432,13 +461,14 @@ void TileInfo::SetupFloorTiles(bool singleChunk, Shared<StreamingTileArray> temp
     // The readers see each tile as painted so far; what they keep, the grid and its maps, stays throughout.
     const std::array<FloorReader, 3> floors{FloorReader(*this, kFloorLayers[0]), FloorReader(*this, kFloorLayers[1]),
                                             FloorReader(*this, kFloorLayers[2])};
+    const bool streamingWorld = gc->streamingWorld;
     for (int x = first; x <= last; x++) {
         for (int y = first; y <= last; y++) {
-            if (gc->streamingWorld) {
+            if (streamingWorld) {
                 lastStreamingTileArray = tempLastStreamingTileArray;
             }
             for (int index = 0; index < std::ssize(kFloorLayers); index++) {
-                if (floors[index].exists(x, y)) {
+                if (floors[index].painted(x, y)) {
                     SetupFloorTile(x, y, kFloorLayers[index]);
                 }
             }
@@ -450,7 +480,10 @@ void TileInfo::SetupFloorTiles(bool singleChunk, Shared<StreamingTileArray> temp
 }
 
 void TileInfo::SetupFloorTile(int x, int y, int layerNum) {
-    Shared<TileGrid> grid = tileArray;
+    // The level's grid is read through its own handle, which nothing here changes: the painter sets up thousands of
+    // tiles a floor, and a copy of the handle for each costs more than reading the tile.
+    Shared<TileGrid> chunkGrid;
+    const Shared<TileGrid>* levelOrChunk = &tileArray;
     if (gc->streamingWorld && lastStreamingTileArray) {
         curStreamingTileArray = lastStreamingTileArray;
         const TileSite site = siteOf(*this, x, y);
@@ -458,11 +491,13 @@ void TileInfo::SetupFloorTile(int x, int y, int layerNum) {
         if (!site.found) {
             return;
         }
-        grid = myTileArrayOrig = site.grid;
+        chunkGrid = myTileArrayOrig = site.grid;
+        levelOrChunk = &chunkGrid;
         lastStreamingTileArray2 = curMyStreamingTileArray;
         x = site.x;
         y = site.y;
     }
+    const Shared<TileGrid>& grid = *levelOrChunk;
     if (!grid->contains(x, y)) {
         return;
     }
@@ -499,14 +534,29 @@ void TileInfo::setFloor(int x, int y, int tileNum, int layerNum) {
     if (layerNum != 0 && layerNum != 3 && layerNum != kOrganicLayer) {
         return;
     }
+    const auto drawnTile = [&](const TileData& tile) {
+        const FloorStyle& style = styleOf(tile, layerNum);
+        const int offset = offsetOf(tile, layerNum);
+        return tileNum == style.drawingCode ? offset + tileNum + variantOf(style) : offset + tileNum;
+    };
+    if (!paintingByChunk()) {
+        // The level grid's own tile on its own map, without a site made for it: every floor tile painted is set here.
+        const TileGrid& grid = *tileArray;
+        if (!grid.contains(x, y)) {
+            return;
+        }
+        TileData& tile = *grid(x, y);
+        const int drawn = drawnTile(tile);
+        floorMap(*this, TileSite{}, layerNum)->setTile(x, y, 0, drawn);
+        codeOf(tile, layerNum) = tileNum;
+        return;
+    }
     const TileSite site = siteOf(*this, x, y, true);
     if (!site.found) {
         return;
     }
     TileData& tile = site.tile();
-    const FloorStyle& style = styleOf(tile, layerNum);
-    const int offset = offsetOf(tile, layerNum);
-    const int drawn = tileNum == style.drawingCode ? offset + tileNum + variantOf(style) : offset + tileNum;
+    const int drawn = drawnTile(tile);
     floorMap(*this, site, layerNum)->setTile(site.x, site.y, 0, drawn);
     codeOf(tile, layerNum) = tileNum;
     if (site.maps && playerBuildingFloor && !endOfFrameSetupFloorTilemaps.contains(site.maps)) {

@@ -249,28 +249,8 @@ Shared<TileData> TileInfo::GetTileDataInt(int xPosition, int yPosition) {
     return stamped(*grid, x, y, x, y);
 }
 
-void TileInfo::forTilesInSquare(int firstX, int firstY, int side,
-                                const std::function<void(int x, int y, const Shared<TileData>& tile)>& visit) {
-    if (streaming()) {
-        for (int y = firstY; y < firstY + side; ++y) {
-            for (int x = firstX; x < firstX + side; ++x) {
-                visit(x, y, GetTileDataInt(x, y));
-            }
-        }
-        return;
-    }
-    // The level's own grid, read in place: a walk over the whole level would otherwise copy a handle for every tile.
-    const TileGrid& grid = *tileArray;
-    for (int y = firstY; y < firstY + side; ++y) {
-        const int row = clamp(y, 0, grid.height() - 1);
-        for (int x = firstX; x < firstX + side; ++x) {
-            const int column = clamp(x, 0, grid.width() - 1);
-            const Shared<TileData>& tile = grid(column, row);
-            tile->posX = column;
-            tile->posY = row;
-            visit(x, y, tile);
-        }
-    }
+bool TileInfo::readsLevelGridInPlace() const {
+    return !streaming();
 }
 
 Shared<TileData> TileInfo::GetTileDataAndNearWater(Ref<Agent> myAgent, Vec2 agentPos) {

@@ -278,7 +278,10 @@ void paintLevelWall(TileInfo& tiles, PaintedWalls& pass, int x, int y) {
         return;
     }
     wallColliderStep(tiles, x, y, grid);
-    tiles.lastStreamingTileArray2 = nullptr;
+    // Outside the streaming world it is hardly ever set, and a handle emptied again costs more than the test.
+    if (tiles.lastStreamingTileArray2) {
+        tiles.lastStreamingTileArray2 = nullptr;
+    }
     tiles.justSetWallTop = false;
 }
 
