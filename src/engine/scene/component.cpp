@@ -62,7 +62,7 @@ void Component::finish() {
 
 void Component::tearDown() {
     finish();
-    if (std::erase(node_->components_, this) > 0 && node_->activeInHierarchy_) {
+    if (node_->components_.removeAll(this) > 0 && node_->activeInHierarchy_) {
         --detail::activeComponents[class_];
     }
     std::erase(node_->transformWatchers_, this);

@@ -49,7 +49,7 @@ const std::type_info& detail::typeOf(const Component& component) {
     return typeid(component);
 }
 
-Node::Node(std::string name, Node* parent) : name(std::move(name)), parent_(parent) {
+Node::Node(std::string name, Node* parent) : parent_(parent), name(std::move(name)) {
     // Most parents get a few children; room for them with the first spares the vector's next growths.
     constexpr std::size_t kFirstChildren = 4;
     NodeList& nodes = siblings();
@@ -284,11 +284,6 @@ void Node::attach(Component* component, detail::FrameHooks hooks, int componentC
     component->node_ = this;
     component->hooks_ = hooks;
     component->class_ = componentClass;
-    // Nodes of the game carry a few components each; room for them at once spares the vector's first growths.
-    constexpr std::size_t kFirstComponents = 4;
-    if (components_.capacity() < kFirstComponents) {
-        components_.reserve(kFirstComponents);
-    }
     components_.push_back(component);
     ++treeGrowth;
     // On a node that is not active yet, as on every node of an object being built, the component is created when the

@@ -11,15 +11,18 @@
 #include "engine/base/list.h"
 #include "engine/base/ref.h"
 #include "engine/math/vector.h"
+#include "engine/scene/short_list.h"
 
 namespace gorvanth::engine {
 
 class Component;
 class Node;
 
-/// The lists inside the tree: short for most nodes, and made and freed with them.
+/// The lists inside the tree: short for most nodes, and made and freed with them. A node's first two components stand
+/// inside it.
 using NodeList = std::vector<Node*, blockStore::Allocator<Node*>>;
-using ComponentList = std::vector<Component*, blockStore::Allocator<Component*>>;
+using ComponentList = ShortList<Component*, 2>;
+using WatcherList = std::vector<Component*, blockStore::Allocator<Component*>>;
 using ComponentRefs = std::vector<Ref<Component>, blockStore::Allocator<Ref<Component>>>;
 
 namespace detail {
@@ -126,6 +129,20 @@ enum class Keep { World, Local };
 enum class Inactive { Skip, Include };
 
 class Node final : public Object {
+    // What every walk of the tree reads of each node it passes, kept together at the front, beside the handle: a
+    // floor's build walks tens of thousands of nodes, and each line of memory that a walk needs of a node costs more
+    // than the walk's own work there.
+    Node* parent_ = nullptr;
+    NodeList children_;
+    ComponentList components_;
+    int layer_ = 0;
+    mutable bool worldStale_ = true;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool underConstruction_ = false;
+    bool tearingDown_ = false;
+    bool persistent_ = false;
+
 public:
     /// A new active root node.
     static Ref<Node> create(std::string name);
@@ -276,21 +293,11 @@ private:
     Component* findInParents(detail::ComponentTest test) const;
     std::vector<Component*> collect(detail::ComponentTest test) const;
 
-    Node* parent_ = nullptr;
-    NodeList children_;
-    ComponentList components_;
-    ComponentList transformWatchers_;
+    WatcherList transformWatchers_;
     Vec3 localPosition_;
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;
     mutable World world_;
-    int layer_ = 0;
-    mutable bool worldStale_ = true;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = false;
-    bool underConstruction_ = false;
-    bool tearingDown_ = false;
-    bool persistent_ = false;
 };
 
 }  // namespace gorvanth::engine
