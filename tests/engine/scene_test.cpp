@@ -46,6 +46,26 @@ struct Actor : Component {
         journal += text;
     }
 
+    Routine noteEach(Wait (*moment)(), int times, std::string text) {
+        for (int time = 0; time < times; ++time) {
+            co_await moment();
+            journal += text;
+        }
+    }
+
+    /// Started as "self": stops itself, which lets it run on to its next wait and no further.
+    Routine stopSelfThenWait(Wait (*moment)()) {
+        stopRoutine("self");
+        co_await moment();
+        journal += "never ";
+    }
+
+    Routine noteAtTheEndOfTheNextFrame(std::string text) {
+        co_await nextFrame();
+        co_await endOfFrame();
+        journal += text;
+    }
+
     Routine raiseAfter(int frames, bool* flag) {
         for (int frame = 0; frame < frames; ++frame) {
             co_await nextFrame();
@@ -417,6 +437,33 @@ TEST_F(EngineTest, WaitsEndAtTheirMoments) {
     EXPECT_EQ(takeJournal(), "game joined ");
 }
 
+// Only routines that wait for the physics step or the frame's end are looked for at those moments; those that stop
+// before it, from outside or by themselves, must not keep the others asleep.
+TEST_F(EngineTest, WaitsForTheStepAndTheFrameEndOutliveStoppedNeighbours) {
+    takeJournal();
+    const Ref<Actor> actor = makeActor();
+    const Ref<Actor> other = makeActor();
+    for (Wait (*moment)() : {endOfFrame, fixedStep}) {
+        other->start(other->noteAfter(moment(), "stopped "));
+        actor->start(actor->stopSelfThenWait(moment), "self");
+    }
+    actor->start(actor->noteEach(endOfFrame, 2, "end "));
+    actor->start(actor->noteEach(fixedStep, 2, "fixed "));
+    other->stopAllRoutines();
+    runFrames(3);
+    EXPECT_EQ(takeJournal(), "fixed end fixed end ");
+    actor->start(actor->noteAfter(endOfFrame(), "late end "));
+    actor->start(actor->noteAfter(fixedStep(), "late fixed "));
+    runFrames(1);
+    EXPECT_EQ(takeJournal(), "late fixed late end ");
+
+    // One that begins to wait for the frame's end later than another still goes first if it was started first.
+    actor->start(actor->noteAtTheEndOfTheNextFrame("first "));
+    actor->start(actor->noteAfter(endOfFrame(), "second "));
+    runFrames(1);
+    EXPECT_EQ(takeJournal(), "first second ");
+}
+
 TEST_F(EngineTest, RoutinesResumeInTheOrderTheyWereStarted) {
     takeJournal();
     const Ref<Actor> one = makeActor();
@@ -574,6 +621,40 @@ TEST_F(EngineTest, ThePoolFillsAheadTakesBackAtTheFrameEndAndDestroysStrangers) 
     runFrames(1);
     EXPECT_FALSE(stranger);
     EXPECT_EQ(pool::waitingCount(kActor), 2);
+}
+
+// The list that holds a node's components keeps its first two inside itself and the rest in a block of its own.
+TEST(ShortListTest, KeepsItsOrderInsideItselfAndOutside) {
+    engine::ShortList<int, 2> list;
+    std::vector<int> expected;
+    for (int value = 0; value < 9; ++value) {
+        list.push_back(value);
+        expected.push_back(value);
+        EXPECT_TRUE(std::ranges::equal(list, expected)) << value;
+    }
+    list.erase(list.begin() + 3);
+    expected.erase(expected.begin() + 3);
+    list.insert(list.begin(), 7);
+    expected.insert(expected.begin(), 7);
+    EXPECT_TRUE(std::ranges::equal(list, expected));
+    EXPECT_EQ(list.removeAll(7), 2U);
+    std::erase(expected, 7);
+    EXPECT_TRUE(std::ranges::equal(list, expected));
+    EXPECT_TRUE(
+        std::ranges::equal(std::vector(list.rbegin(), list.rend()), std::vector(expected.rbegin(), expected.rend())));
+
+    // An insert that outgrows the room inside, and removals down to nothing.
+    engine::ShortList<int, 2> pair;
+    pair.push_back(1);
+    pair.push_back(2);
+    pair.insert(pair.begin() + 1, 5);
+    EXPECT_TRUE(std::ranges::equal(pair, std::vector{1, 5, 2}));
+    EXPECT_EQ(pair.removeAll(9), 0U);
+    pair.erase(pair.begin());
+    pair.erase(pair.end() - 1);
+    EXPECT_TRUE(std::ranges::equal(pair, std::vector{5}));
+    pair.clear();
+    EXPECT_TRUE(pair.empty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/scene/scheduler.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
@@ -15,20 +17,21 @@ using detail::clocks;
 constexpr double kEarlyShare = 0.2;
 
 struct Task {
+    // What the test of whether a task is due reads, at the front: each frame passes every task several times, and
+    // most of them are not due.
+    bool executing = false;
+    bool ended = false;
+    int waitFrame = 0;
+    std::uint64_t waitPass = 0;
+    double deadline = 0;
+    Wait wait;
+
     std::uint64_t id = 0;
     Ref<Component> owner;
     std::string_view name;  // static text, see RoutineName
     Routine routine;
     /// The innermost routine, which is the one to resume.
     std::coroutine_handle<> waiter;
-
-    Wait wait;
-    double deadline = 0;
-    int waitFrame = 0;
-    std::uint64_t waitPass = 0;
-
-    bool executing = false;
-    bool ended = false;
 
     static void* operator new(std::size_t bytes) { return blockStore::take(bytes); }
     static void operator delete(void* task, std::size_t bytes) noexcept { blockStore::giveBack(task, bytes); }
@@ -53,6 +56,38 @@ std::vector<std::unique_ptr<DelayedCall>> calls;
 Task* currentTask = nullptr;
 std::uint64_t lastTaskId = 0;
 std::uint64_t pass = 0;
+/// The tasks that wait for the physics step, and those that wait for the frame's end, in start order. Only they can
+/// be due at those moments, and they are few, where a pass over all the tasks would read thousands of them.
+std::vector<Task*> waitingForStep;
+std::vector<Task*> waitingForFrameEnd;
+
+std::vector<Task*>* waitersOf(Wait::Kind kind) {
+    switch (kind) {
+        case Wait::Kind::FixedStep:
+            return &waitingForStep;
+        case Wait::Kind::EndOfFrame:
+            return &waitingForFrameEnd;
+        default:
+            return nullptr;
+    }
+}
+
+/// Every change of a task's wait goes through here, which keeps the lists above.
+void setWait(Task& task, Wait&& wait) {
+    std::vector<Task*>* const before = waitersOf(task.wait.kind);
+    task.wait = std::move(wait);
+    std::vector<Task*>* const after = waitersOf(task.wait.kind);
+    if (before == after) {
+        return;
+    }
+    if (before != nullptr) {
+        std::erase(*before, &task);
+    }
+    if (after != nullptr) {
+        const auto place = std::ranges::upper_bound(*after, task.id, {}, [](const Task* other) { return other->id; });
+        after->insert(place, &task);
+    }
+}
 
 Task* findTask(std::uint64_t id) {
     const auto found = std::ranges::lower_bound(tasks, id, {}, &Task::id);
@@ -64,7 +99,7 @@ void end(Task& task) {
         --Scheduler::routineCount(*task.owner);
     }
     if (!task.executing) {
-        task.wait = {};
+        setWait(task, Wait{});
         task.routine = {};
     }
 }
@@ -133,7 +168,7 @@ void Wait::await_suspend(std::coroutine_handle<> routine) {
     task.deadline = (kind == Kind::RealTime ? clocks.real : clocks.game) + duration;
     task.waitFrame = clocks.frame;
     task.waitPass = pass;
-    task.wait = std::move(*this);
+    setWait(task, std::move(*this));
 }
 
 Wait nextFrame() {
@@ -218,15 +253,30 @@ void Scheduler::stop(Component& owner, std::optional<std::string_view> name) {
 
 void Scheduler::resume(Moment moment) {
     ++pass;
-    const std::size_t count = tasks.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Task& task = *tasks[i]; isDue(task, moment)) {
-            resumeTask(task);
+    if (moment == Moment::Update) {
+        const std::size_t count = tasks.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (Task& task = *tasks[i]; isDue(task, moment)) {
+                resumeTask(task);
+            }
+        }
+    } else {
+        // Those that begin to wait meanwhile wait for the next pass; none of the tasks is freed before the pass ends.
+        const std::vector<Task*> waiters = moment == Moment::FixedStep ? waitingForStep : waitingForFrameEnd;
+        for (Task* task : waiters) {
+            if (isDue(*task, moment)) {
+                resumeTask(*task);
+            }
         }
     }
     ++pass;
     if (moment == Moment::EndOfFrame) {
-        std::erase_if(tasks, [](const auto& task) { return task->ended; });
+        std::erase_if(tasks, [](const auto& task) {
+            if (task->ended) {
+                setWait(*task, Wait{});
+            }
+            return task->ended;
+        });
     }
 }
 
@@ -247,6 +297,8 @@ void Scheduler::runDueCalls() {
 
 void Scheduler::reset() {
     tasks.clear();
+    waitingForStep.clear();
+    waitingForFrameEnd.clear();
     calls.clear();
 }
 
