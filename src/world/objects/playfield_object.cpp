@@ -2,7 +2,11 @@
 // out again. Also what the base does in the virtual operations that the kinds mostly override.
 #include "world/objects/playfield_object.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "agents/agent.h"
 #include "agents/interactions/playfield_object_interactions.h"
@@ -36,16 +40,66 @@ namespace gorvanth {
 
 namespace {
 
-/// Links the first component of the class, as `get` finds it.
-template <class T>
-void takeFirst(Ref<T>& link, Component* component) {
-    if (!link && detail::isComponent<T>(component)) {
-        link = static_cast<T*>(component);
+/// One of the links that a thing keeps to the components of its node: which class it takes, and how it takes one.
+struct Link {
+    bool (*is)(Component* component);
+    void (*take)(PlayfieldObject& thing, Component* component);
+};
+
+/// Takes the component unless the link has one already, so that each link is the first of its class, as `get` finds.
+template <class T, Ref<T> PlayfieldObject::* link>
+constexpr Link linkTo() {
+    return {[](Component* component) { return dynamic_cast<T*>(component) != nullptr; },
+            [](PlayfieldObject& thing, Component* component) {
+                if (!(thing.*link)) {
+                    thing.*link = static_cast<T*>(component);
+                }
+            }};
+}
+
+constexpr std::array kLinks = {
+    linkTo<NetworkTransform, &PlayfieldObject::networkTransform>(),
+    linkTo<NetworkTransformMod, &PlayfieldObject::networkTransformMod>(),
+    linkTo<NetworkVisibility, &PlayfieldObject::networkVisibility>(),
+    linkTo<NetworkIdentity, &PlayfieldObject::networkIdentity>(),
+    linkTo<ObjectMult, &PlayfieldObject::objectMult>(),
+    linkTo<ObjectMultExtra, &PlayfieldObject::objectMultExtra>(),
+    linkTo<ObjectMultExtraVars, &PlayfieldObject::objectMultExtraVars>(),
+    linkTo<ObjectMultUnreliable, &PlayfieldObject::objectMultUnreliable>(),
+    linkTo<ObjectMultReliableFragmented, &PlayfieldObject::objectMultReliableFragmented>(),
+    linkTo<ObjectMultPlayfield, &PlayfieldObject::objectMultPlayfield>(),
+    linkTo<ObjectMultAgent, &PlayfieldObject::objectMultAgent>(),
+    linkTo<ObjectMultObject, &PlayfieldObject::ora>(),
+    linkTo<ObjectMultItem, &PlayfieldObject::oia>(),
+    linkTo<ObjectMultFire, &PlayfieldObject::ofa>(),
+    linkTo<ObjectMultGas, &PlayfieldObject::osa>(),
+    linkTo<ObjectMultHole, &PlayfieldObject::oha>(),
+    linkTo<ObjectMultGeneric, &PlayfieldObject::oga>(),
+};
+static_assert(kLinks.size() < 32);
+
+constexpr std::uint32_t kClassKnown = 1U << 31;
+
+/// Which links a component fills: a bit for each row of kLinks. Found once for each class of component, as the scene's
+/// own verdicts by class are, and kept by its number with the top bit set once known; a class is what it is for good.
+std::uint32_t linksOf(Component* component) {
+    static std::vector<std::uint32_t> linksByClass;
+    const auto index = static_cast<std::size_t>(detail::componentClass(*component));
+    if (index >= linksByClass.size()) {
+        linksByClass.resize(index + 1);
     }
+    std::uint32_t& links = linksByClass[index];
+    if (links == 0) {
+        links = kClassKnown;
+        for (std::size_t row = 0; row < kLinks.size(); ++row) {
+            links |= kLinks[row].is(component) ? 1U << row : 0;
+        }
+    }
+    return links & ~kClassKnown;
 }
 
 /// Each link is the first component of its class on the node, as `get` would find it, in one pass over the node's
-/// components rather than one for each class: only those of the network can be one of its thirteen kinds.
+/// components. Every thing that is made does this for each of its components, and most of them fill no link.
 void findNetworkComponents(PlayfieldObject& thing) {
     thing.objectMult = {};
     thing.objectMultExtra = {};
@@ -65,26 +119,9 @@ void findNetworkComponents(PlayfieldObject& thing) {
     thing.oha = {};
     thing.oga = {};
     for (Component* component : thing.node()->rawComponents()) {
-        takeFirst(thing.networkTransform, component);
-        takeFirst(thing.networkTransformMod, component);
-        takeFirst(thing.networkVisibility, component);
-        takeFirst(thing.networkIdentity, component);
-        if (!detail::isComponent<NetworkComponent>(component)) {
-            continue;
+        for (std::uint32_t links = linksOf(component); links != 0; links &= links - 1) {
+            kLinks[std::countr_zero(links)].take(thing, component);
         }
-        takeFirst(thing.objectMult, component);
-        takeFirst(thing.objectMultExtra, component);
-        takeFirst(thing.objectMultExtraVars, component);
-        takeFirst(thing.objectMultUnreliable, component);
-        takeFirst(thing.objectMultReliableFragmented, component);
-        takeFirst(thing.objectMultPlayfield, component);
-        takeFirst(thing.objectMultAgent, component);
-        takeFirst(thing.ora, component);
-        takeFirst(thing.oia, component);
-        takeFirst(thing.ofa, component);
-        takeFirst(thing.osa, component);
-        takeFirst(thing.oha, component);
-        takeFirst(thing.oga, component);
     }
     thing.oma = thing.objectMultAgent;
 }
