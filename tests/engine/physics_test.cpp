@@ -503,6 +503,45 @@ TEST_F(PhysicsTest, AQueryOfManyLayersFollowsAColliderThatMovesWithinItsCells) {
     EXPECT_EQ(namesAt({0.8F, 0.3F}), std::vector<std::string>{"Box"});
 }
 
+TEST_F(PhysicsTest, ABoxSearchOfManyLayersVisitsEachOverlapOnceAsThingsMove) {
+    // Walls on cell borders and a field that is held apart, among things that move a little or a long way.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> spread(-3, 3);
+    std::vector<Ref<Collider>> colliders;
+    for (int x = -3; x <= 3; ++x) {
+        colliders.push_back(wall({x * 0.64F, 0}));
+    }
+    colliders.push_back(zone("Field", Layer::Terrain, {1, 1}, {5, 5}));
+    for (int index = 0; index < 30; ++index) {
+        const Ref<Node> node = place("Thing", Layer::Agent, {spread(random), spread(random)});
+        colliders.push_back(index % 2 == 0 ? Ref<Collider>(addCircleTrigger(node, 0.3F))
+                                           : Ref<Collider>(addSolidBox(node, {0.5F, 0.9F})));
+    }
+    for (int round = 0; round < 40; ++round) {
+        for (int move = 0; move < 4; ++move) {
+            const Ref<Node> node = colliders[random() % colliders.size()]->node();
+            const Vec2 nudge{spread(random) / 20, spread(random) / 20};
+            const Vec2 elsewhere{spread(random), spread(random)};
+            node->setPosition(move % 2 == 0 ? node->position().xy() + nudge : elsewhere);
+        }
+        const Vec2 center{spread(random), spread(random)};
+        const Vec2 size{std::abs(spread(random)), std::abs(spread(random))};
+        std::vector<Collider*> visited;
+        physics::visitOverlapsOfBox(center, size, LayerMask::all(),
+                                    [&](Ref<Collider> collider) { visited.push_back(collider.get()); });
+        std::vector<Collider*> expected;
+        const std::array box{boxShape(center, size, 0)};
+        for (const Ref<Collider>& collider : colliders) {
+            std::vector<ConvexShape> shapes;
+            collider->worldShapes(shapes);
+            if (overlap(shapes, box)) {
+                expected.push_back(collider.get());
+            }
+        }
+        EXPECT_THAT(visited, UnorderedElementsAreArray(expected)) << round;
+    }
+}
+
 TEST_F(PhysicsTest, FirstWantedOverlapAgreesWithTheCutList) {
     // A rotated bar whose upright box holds the probe's centre while its shape misses it, and three circles.
     const auto bar = zone("Bar", Layer::Terrain, {0, 0}, {2, 0.2});

@@ -75,8 +75,10 @@ CollidersGrid::CollidersGrid()
       coarseCells_(static_cast<std::size_t>(kCoarseAcross) * kCoarseAcross) {}
 
 CollidersGrid::CellRange CollidersGrid::cellsOf(Bounds bounds) {
+    // Truncation differs from rounding down only below nought, which the clamp makes the first cell either way; it
+    // saves a call to the library for each of the four corners of every search.
     const auto cell = [](float at) {
-        return std::clamp(static_cast<int>(std::floor((at - kGridStart) / kCellSize)), 0, kCellsAcross - 1);
+        return std::clamp(static_cast<int>((at - kGridStart) / kCellSize), 0, kCellsAcross - 1);
     };
     const Vec2 low = bounds.min() - Vec2(kMargin, kMargin);
     const Vec2 high = bounds.max() + Vec2(kMargin, kMargin);
@@ -88,10 +90,24 @@ CollidersGrid::CellRange CollidersGrid::coarseCellsOf(const CellRange& range) {
             range.highY / kCellsToCoarse};
 }
 
+namespace {
+
+/// A cell's column and row in one number, as entries hold them.
+std::uint32_t cellNumber(int x, int y) {
+    return static_cast<std::uint32_t>(x | y << 8);
+}
+
+}  // namespace
+
 void CollidersGrid::addTo(Cells& cells, int across, const CellRange& range, ColliderProxy& proxy) {
+    const Entry entry{.proxy = &proxy,
+                      .low = proxy.bounds.min(),
+                      .high = proxy.bounds.max(),
+                      .firstCell = cellNumber(range.lowX, range.lowY),
+                      .layer = static_cast<std::uint8_t>(proxy.layer)};
     for (int y = range.lowY; y <= range.highY; ++y) {
         for (int x = range.lowX; x <= range.highX; ++x) {
-            cells[static_cast<std::size_t>(y) * across + x].push_back(&proxy);
+            cells[static_cast<std::size_t>(y) * across + x].push_back(entry);
         }
     }
 }
@@ -100,21 +116,32 @@ void CollidersGrid::removeFrom(Cells& cells, int across, const CellRange& range,
     for (int y = range.lowY; y <= range.highY; ++y) {
         for (int x = range.lowX; x <= range.highX; ++x) {
             auto& cell = cells[static_cast<std::size_t>(y) * across + x];
-            const auto held = std::ranges::find(cell, &proxy);
+            const auto held = std::ranges::find(cell, &proxy, &Entry::proxy);
             *held = cell.back();
             cell.pop_back();
         }
     }
 }
 
+void CollidersGrid::follow(Cells& cells, int across, const CellRange& range, const ColliderProxy& proxy) {
+    for (int y = range.lowY; y <= range.highY; ++y) {
+        for (int x = range.lowX; x <= range.highX; ++x) {
+            auto& cell = cells[static_cast<std::size_t>(y) * across + x];
+            const auto held = std::ranges::find(cell, &proxy, &Entry::proxy);
+            held->low = proxy.bounds.min();
+            held->high = proxy.bounds.max();
+        }
+    }
+}
+
 void CollidersGrid::place(ColliderProxy& proxy) {
-    proxy.low = proxy.bounds.min();
-    proxy.high = proxy.bounds.max();
+    static_assert(kCellsAcross <= 256 && kLayerCount <= 256, "an entry holds cells and layers in a byte");
     const CellRange fine = cellsOf(proxy.bounds);
     const bool large = fine.highX - fine.lowX >= kMostCellsSpanned || fine.highY - fine.lowY >= kMostCellsSpanned;
     const CellRange range = large ? coarseCellsOf(fine) : fine;
     const CellRange held{proxy.lowCellX, proxy.lowCellY, proxy.highCellX, proxy.highCellY};
     if (large == proxy.large && held == range) {
+        follow(large ? coarseCells_ : cells_, large ? kCoarseAcross : kCellsAcross, range, proxy);
         return;
     }
     remove(proxy);
@@ -136,32 +163,33 @@ void CollidersGrid::remove(ColliderProxy& proxy) {
     proxy.highCellY = -1;
 }
 
-template <class Visit>
-bool CollidersGrid::visitCell(const std::vector<ColliderProxy*>& cell, std::uint64_t search, Vec2 low, Vec2 high,
-                              LayerMask mask, Visit& visit) {
-    for (ColliderProxy* proxy : cell) {
-        if (proxy->listedBy == search || !mask.has(proxy->layer)) {
-            continue;
-        }
-        proxy->listedBy = search;
-        if (proxy->low.x <= high.x && proxy->high.x >= low.x && proxy->low.y <= high.y && proxy->high.y >= low.y &&
-            visit(proxy)) {
-            return true;
-        }
-    }
-    return false;
+namespace {
+
+/// Whether a cell's entry reaches the area between the corners.
+template <class Entry>
+bool reaches(const Entry& entry, Vec2 low, Vec2 high) {
+    return entry.low.x <= high.x && entry.high.x >= low.x && entry.low.y <= high.y && entry.high.y >= low.y;
 }
+
+}  // namespace
 
 template <class Visit>
 bool CollidersGrid::visitFrom(const Cells& cells, int across, const CellRange& range, Bounds area, LayerMask mask,
                               Visit visit) const {
-    const std::uint64_t search = searches_;
     const Vec2 low = area.min() - Vec2(kMargin, kMargin);
     const Vec2 high = area.max() + Vec2(kMargin, kMargin);
     for (int y = range.lowY; y <= range.highY; ++y) {
         for (int x = range.lowX; x <= range.highX; ++x) {
-            if (visitCell(cells[static_cast<std::size_t>(y) * across + x], search, low, high, mask, visit)) {
-                return true;
+            // Rows and cells are taken in order, so a collider comes first in the cell of its lowest row and column
+            // within the range: its own first cell's, except in the first row or column of the range, where any
+            // row or column it begins at lies before the range.
+            const std::uint32_t here = cellNumber(x, y);
+            const std::uint32_t compared = (x == range.lowX ? 0 : 0x00FF) | (y == range.lowY ? 0 : 0xFF00);
+            for (const Entry& entry : cells[static_cast<std::size_t>(y) * across + x]) {
+                if (((entry.firstCell ^ here) & compared) == 0 && mask.has(entry.layer) && reaches(entry, low, high) &&
+                    visit(entry.proxy)) {
+                    return true;
+                }
             }
         }
     }
@@ -175,8 +203,19 @@ bool CollidersGrid::visitOutwardFrom(const Cells& cells, int across, const CellR
     const Vec2 low = area.min() - Vec2(kMargin, kMargin);
     const Vec2 high = area.max() + Vec2(kMargin, kMargin);
     const auto visitAt = [&](int x, int y) {
-        const bool inRange = x >= range.lowX && x <= range.highX && y >= range.lowY && y <= range.highY;
-        return inRange && visitCell(cells[static_cast<std::size_t>(y) * across + x], search, low, high, mask, visit);
+        if (x < range.lowX || x > range.highX || y < range.lowY || y > range.highY) {
+            return false;
+        }
+        for (const Entry& entry : cells[static_cast<std::size_t>(y) * across + x]) {
+            if (!mask.has(entry.layer) || !reaches(entry, low, high) || entry.proxy->listedBy == search) {
+                continue;
+            }
+            entry.proxy->listedBy = search;
+            if (visit(entry.proxy)) {
+                return true;
+            }
+        }
+        return false;
     };
     // The middle cell of the range holds the area's centre, or lies next to it; the rings around it cover the range.
     const int centreX = (range.lowX + range.highX) / 2;
@@ -199,7 +238,6 @@ bool CollidersGrid::visitOutwardFrom(const Cells& cells, int across, const CellR
 }
 
 void CollidersGrid::collect(Bounds area, LayerMask mask, std::vector<ColliderProxy*>& found) const {
-    ++searches_;
     const CellRange range = cellsOf(area);
     const auto list = [&](ColliderProxy* proxy) {
         found.push_back(proxy);
@@ -219,7 +257,6 @@ bool CollidersGrid::anyListed(Bounds area, LayerMask mask, const std::function<b
 }
 
 int CollidersGrid::countListed(Bounds area, LayerMask mask, int atMost) const {
-    ++searches_;
     const CellRange range = cellsOf(area);
     int count = 0;
     const auto counted = [&](ColliderProxy* /*proxy*/) { return ++count > atMost; };

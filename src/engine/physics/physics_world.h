@@ -69,10 +69,8 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
     int highCellX = -1;
     int highCellY = -1;
     bool large = false;
-    /// The corners of `bounds`, which a search of the grid compares with its area for every collider it meets.
-    Vec2 low;
-    Vec2 high;
-    /// The grid's search that last listed it, so that one spread over several cells is listed once.
+    /// The grid's search from the middle outwards that last listed it, so that one spread over several cells is listed
+    /// once.
     mutable std::uint64_t listedBy = 0;
 
     // What the next refresh and the next step have to see to
@@ -117,6 +115,18 @@ public:
     int countListed(Bounds area, LayerMask mask, int atMost) const;
 
 private:
+    /// A collider as a cell holds it, with what a search compares, so that a search reads no collider that it does not
+    /// list: the cells are read in order, the colliders from all over the memory.
+    struct Entry {
+        ColliderProxy* proxy;
+        /// The corners of its bounds.
+        Vec2 low;
+        Vec2 high;
+        /// The first of the cells that hold it, its column in the low byte and its row in the high one, so that a
+        /// search that meets it in several lists it once.
+        std::uint32_t firstCell;
+        std::uint8_t layer;
+    };
     struct CellRange {
         int lowX;
         int lowY;
@@ -124,11 +134,13 @@ private:
         int highY;
         bool operator==(const CellRange&) const = default;
     };
-    using Cells = std::vector<std::vector<ColliderProxy*>>;
+    using Cells = std::vector<std::vector<Entry>>;
     static CellRange cellsOf(Bounds bounds);
     static CellRange coarseCellsOf(const CellRange& range);
     static void addTo(Cells& cells, int across, const CellRange& range, ColliderProxy& proxy);
     static void removeFrom(Cells& cells, int across, const CellRange& range, const ColliderProxy& proxy);
+    /// Gives the entries of a collider that stays in the same cells its new corners.
+    static void follow(Cells& cells, int across, const CellRange& range, const ColliderProxy& proxy);
     /// Calls `visit` with each collider of the cells that `collect` lists, once each, until it answers true.
     template <class Visit>
     bool visitFrom(const Cells& cells, int across, const CellRange& range, Bounds area, LayerMask mask,
@@ -137,10 +149,6 @@ private:
     template <class Visit>
     bool visitOutwardFrom(const Cells& cells, int across, const CellRange& range, Bounds area, LayerMask mask,
                           Visit visit) const;
-    /// Calls `visit` with the colliders of one cell that `collect` lists and no earlier visit of the search has seen.
-    template <class Visit>
-    static bool visitCell(const std::vector<ColliderProxy*>& cell, std::uint64_t search, Vec2 low, Vec2 high,
-                          LayerMask mask, Visit& visit);
 
     Cells cells_;
     Cells coarseCells_;
