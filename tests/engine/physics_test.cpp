@@ -783,6 +783,13 @@ TEST(ConvexTest, AShapeTesterAnswersAsOverlapDoes) {
         boxShape({0.32F, 0}, {0.64F, 0.64F}, 0), boxShape({0, 0}, {0.64F, 0.64F}, 30), segment,
         circleShape({0.32F, 0.32F}, 0.2F),       circleShape({-0.2F, 0}, 0),
     };
+    // As a collider's are kept: only the first obstacle is an upright box.
+    std::vector<std::optional<UprightBox>> boxes;
+    std::ranges::transform(obstacles, std::back_inserter(boxes), uprightBoxOf);
+    ASSERT_TRUE(boxes[0]);
+    EXPECT_EQ(boxes[0]->low, Vec2(0, -0.32F));
+    EXPECT_EQ(boxes[0]->high, Vec2(0.64F, 0.32F));
+    EXPECT_EQ(std::ranges::count_if(boxes, [](const auto& box) { return !box; }), 4);
     int touching = 0;
     for (const float degrees : {0.0F, 90.0F, 20.0F}) {
         // The obstacles stand still and the query box moves over them, as a search's box meets its candidates.
@@ -790,14 +797,17 @@ TEST(ConvexTest, AShapeTesterAnswersAsOverlapDoes) {
             for (float y = -1.0F; y <= 1.0F; y += 0.02F) {
                 const ConvexShape box = boxShape({x, y}, {0.48F, 0.16F}, degrees);
                 const ShapeTester tester(box);
-                for (const ConvexShape& obstacle : obstacles) {
-                    const bool expected = overlap(Shapes(&box, 1), Shapes(&obstacle, 1));
+                for (std::size_t index = 0; index < obstacles.size(); ++index) {
+                    const Shapes obstacle(&obstacles[index], 1);
+                    const UprightBoxes obstacleBox(&boxes[index], 1);
+                    const bool expected = overlap(Shapes(&box, 1), obstacle);
                     touching += expected;
-                    ASSERT_EQ(tester.overlaps(Shapes(&obstacle, 1)), expected)
+                    ASSERT_EQ(tester.overlaps(obstacle, obstacleBox), expected)
                         << "box at " << degrees << " degrees at " << x << ", " << y << " against a shape of "
-                        << obstacle.count << " corners";
+                        << obstacles[index].count << " corners";
+                    ASSERT_EQ(overlap(Shapes(&box, 1), obstacle, obstacleBox), expected);
                 }
-                EXPECT_EQ(tester.overlaps(obstacles), overlap(Shapes(&box, 1), obstacles));
+                EXPECT_EQ(tester.overlaps(obstacles, boxes), overlap(Shapes(&box, 1), obstacles));
             }
         }
     }

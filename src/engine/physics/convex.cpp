@@ -53,12 +53,6 @@ float distanceToPolygon(Vec2 point, const ConvexShape& polygon, Vec2 offset) {
     return inside ? -nearest : nearest;
 }
 
-/// The corners of a box whose sides all run straight across or straight up, as walls and most queries lie.
-struct UprightBox {
-    Vec2 low;
-    Vec2 high;
-};
-
 /// Sides shorter than this are left to the general test, so that a side's length is always exactly its extent.
 constexpr float kShortestUprightSide = 1e-6F;
 
@@ -115,12 +109,11 @@ std::optional<bool> plainTouch(Vec2 centre, const ConvexShape& polygon, Vec2 off
 
 /// The widest gap between the shadows of two polygons on the normals of their edges, less than 0 where they overlap
 /// on every one. Two convex polygons overlap exactly when no such gap is found, and lie at least the gap apart.
-/// `oneBox` is `one`'s upright box at `offset`, if it is one.
-float widestGap(const ConvexShape& one, Vec2 offset, const ConvexShape& other,
-                const std::optional<UprightBox>& oneBox) {
+/// `oneBox` is `one`'s upright box at `offset` and `otherBox` `other`'s, each if it is one.
+float widestGap(const ConvexShape& one, Vec2 offset, const ConvexShape& other, const std::optional<UprightBox>& oneBox,
+                const std::optional<UprightBox>& otherBox) {
     // Two upright boxes have only the axes across and up, on which each shadow is the box's own extent: the loop below
     // comes to the very same number, since each unit axis and each projection on it is exact.
-    const std::optional<UprightBox> otherBox = oneBox ? uprightBox(other, {}) : std::nullopt;
     if (const auto &first = oneBox, &second = otherBox; first && second) {
         return std::max(std::max(second->low.x - first->high.x, first->low.x - second->high.x),
                         std::max(second->low.y - first->high.y, first->low.y - second->high.y));
@@ -153,14 +146,14 @@ float widestGap(const ConvexShape& one, Vec2 offset, const ConvexShape& other,
 }
 
 /// Whether two shapes that stand still touch, when that is plain without the distance search. `oneBox` is `one`'s
-/// upright box at `offset`, if it is one.
+/// upright box at `offset` and `otherBox` `other`'s, each if it is one.
 std::optional<bool> plainOverlap(const ConvexShape& one, Vec2 offset, const ConvexShape& other, float reach,
-                                 const std::optional<UprightBox>& oneBox) {
+                                 const std::optional<UprightBox>& oneBox, const std::optional<UprightBox>& otherBox) {
     if (one.count == 1 && other.count == 1) {
         return (one.points[0] + offset - other.points[0]).lengthSquared() <= reach * reach;
     }
     if (one.count == 1) {
-        return plainTouch(one.points[0] + offset, other, {}, reach, uprightBox(other, {}));
+        return plainTouch(one.points[0] + offset, other, {}, reach, otherBox);
     }
     if (other.count == 1) {
         return plainTouch(other.points[0], one, offset, reach, oneBox);
@@ -168,7 +161,7 @@ std::optional<bool> plainOverlap(const ConvexShape& one, Vec2 offset, const Conv
     if (one.count < 3 || other.count < 3) {
         return std::nullopt;
     }
-    const float gap = widestGap(one, offset, other, oneBox);
+    const float gap = widestGap(one, offset, other, oneBox, otherBox);
     if (gap > reach + kClearlyBeyond) {
         return false;
     }
@@ -179,13 +172,13 @@ std::optional<bool> plainOverlap(const ConvexShape& one, Vec2 offset, const Conv
 }
 
 /// Whether `one`, dragged from the offset `from` to the offset `to`, covers any of `other`. `oneBox` is `one`'s
-/// upright box at `to`, if it is one; it is read only when `one` stands still.
+/// upright box at `to` and `otherBox` `other`'s, each if it is one; they are read only when `one` stands still.
 bool dragTouches(const ConvexShape& one, Vec2 from, Vec2 to, const ConvexShape& other,
-                 const std::optional<UprightBox>& oneBox) {
+                 const std::optional<UprightBox>& oneBox, const std::optional<UprightBox>& otherBox) {
     const float reach = one.radius + other.radius + kTouchTolerance;
     const bool dragged = !(from == to);
     if (!dragged) {
-        if (const std::optional<bool> plain = plainOverlap(one, to, other, reach, oneBox)) {
+        if (const std::optional<bool> plain = plainOverlap(one, to, other, reach, oneBox, otherBox)) {
             return *plain;
         }
     }
@@ -220,7 +213,8 @@ bool dragTouches(Shapes one, Vec2 from, Vec2 to, Shapes other) {
     for (const ConvexShape& mine : one) {
         const std::optional<UprightBox> mineBox = dragged ? std::nullopt : uprightBox(mine, to);
         for (const ConvexShape& theirs : other) {
-            if (dragTouches(mine, from, to, theirs, mineBox)) {
+            const std::optional<UprightBox> theirBox = dragged ? std::nullopt : uprightBox(theirs, {});
+            if (dragTouches(mine, from, to, theirs, mineBox, theirBox)) {
                 return true;
             }
         }
@@ -299,7 +293,7 @@ bool CircleTester::touches(Vec2 center) const {
     const ConvexShape circle = circleShape(center, radius_);
     return std::ranges::any_of(shapes_, [&](const Prepared& prepared) {
         if (!prepared.upright) {
-            return dragTouches(circle, {}, {}, *prepared.shape, std::nullopt);
+            return dragTouches(circle, {}, {}, *prepared.shape, std::nullopt, std::nullopt);
         }
         const float reach = radius_ + prepared.shape->radius + kTouchTolerance;
         const float outsideX = std::max(prepared.low.x - center.x, center.x - prepared.high.x);
@@ -307,7 +301,9 @@ bool CircleTester::touches(Vec2 center) const {
         const bool inside = outsideX < 0 && outsideY < 0;
         const Vec2 beyond(std::max(outsideX, 0.0F), std::max(outsideY, 0.0F));
         const std::optional<bool> plain = plainlyWithin(inside ? std::max(outsideX, outsideY) : beyond.length(), reach);
-        return plain ? *plain : dragTouches(circle, {}, {}, *prepared.shape, std::nullopt);
+        return plain ? *plain
+                     : dragTouches(circle, {}, {}, *prepared.shape, std::nullopt,
+                                   UprightBox{prepared.low, prepared.high});
     });
 }
 
@@ -319,10 +315,14 @@ ShapeTester::ShapeTester(const ConvexShape& shape) : shape_(shape) {
     }
 }
 
-bool ShapeTester::overlaps(Shapes other) const {
+bool ShapeTester::overlaps(Shapes other, UprightBoxes otherBoxes) const {
     const std::optional<UprightBox> box = upright_ ? std::optional(UprightBox{low_, high_}) : std::nullopt;
-    return std::ranges::any_of(other,
-                               [&](const ConvexShape& theirs) { return dragTouches(shape_, {}, {}, theirs, box); });
+    for (std::size_t index = 0; index < other.size(); ++index) {
+        if (dragTouches(shape_, {}, {}, other[index], box, otherBoxes[index])) {
+            return true;
+        }
+    }
+    return false;
 }
 
 ConvexShape circleShape(Vec2 center, float radius) {
@@ -353,8 +353,24 @@ Bounds boundsOf(Shapes shapes) {
     return Bounds::between(low, high);
 }
 
+std::optional<UprightBox> uprightBoxOf(const ConvexShape& shape) {
+    return uprightBox(shape, {});
+}
+
 bool overlap(Shapes one, Shapes other) {
     return dragTouches(one, {}, {}, other);
+}
+
+bool overlap(Shapes one, Shapes other, UprightBoxes otherBoxes) {
+    for (const ConvexShape& mine : one) {
+        const std::optional<UprightBox> mineBox = uprightBox(mine, {});
+        for (std::size_t index = 0; index < other.size(); ++index) {
+            if (dragTouches(mine, {}, {}, other[index], mineBox, otherBoxes[index])) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::optional<float> firstTouch(Shapes moved, Vec2 travel, Shapes other) {

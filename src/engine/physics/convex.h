@@ -21,7 +21,18 @@ ConvexShape boxShape(Vec2 center, Vec2 size, float degrees);
 /// No size when there are no shapes.
 Bounds boundsOf(Shapes shapes);
 
+/// The corners of a box whose sides all run straight across or straight up, as walls and most queries lie.
+struct UprightBox {
+    Vec2 low;
+    Vec2 high;
+};
+/// For each of a list of shapes, its upright box if it is one.
+using UprightBoxes = std::span<const std::optional<UprightBox>>;
+std::optional<UprightBox> uprightBoxOf(const ConvexShape& shape);
+
 bool overlap(Shapes one, Shapes other);
+/// The same, with the upright boxes of `other` found beforehand, as the world keeps those of each collider.
+bool overlap(Shapes one, Shapes other, UprightBoxes otherBoxes);
 /// Tests many circles of one radius against the same shapes, as the path grid tests its nodes against an obstacle,
 /// with the answers of `overlap`: whether each shape is a box that stands upright, and its corners, are found once.
 class CircleTester {
@@ -46,7 +57,7 @@ private:
 class ShapeTester {
 public:
     explicit ShapeTester(const ConvexShape& shape);
-    bool overlaps(Shapes other) const;
+    bool overlaps(Shapes other, UprightBoxes otherBoxes) const;
 
 private:
     ConvexShape shape_;

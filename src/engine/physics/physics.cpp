@@ -65,7 +65,8 @@ List<Ref<Collider>> overlapShape(const ConvexShape& shape, LayerMask mask, int l
     auto& near = candidates();
     PhysicsWorld::instance().collect(area, mask, near);
     const ShapeTester tester(shape);
-    std::erase_if(near, [&](const ColliderProxy* proxy) { return !tester.overlaps(proxy->shapes); });
+    std::erase_if(near,
+                  [&](const ColliderProxy* proxy) { return !tester.overlaps(proxy->shapes, proxy->uprightBoxes); });
     std::ranges::sort(near, {}, &ColliderProxy::id);
     List<Ref<Collider>> colliders;
     colliders.items().reserve(std::min(near.size(), static_cast<std::size_t>(std::max(limit, 0))));
@@ -156,7 +157,7 @@ void visitOverlapsOfBox(Vec2 center, Vec2 size, LayerMask mask, const std::funct
     PhysicsWorld::instance().collect(area, mask, near);
     const ShapeTester tester(box);
     for (const ColliderProxy* proxy : near) {
-        if (tester.overlaps(proxy->shapes)) {
+        if (tester.overlaps(proxy->shapes, proxy->uprightBoxes)) {
             visit(proxy->collider);
         }
     }
@@ -218,10 +219,11 @@ bool anyOverlapAtOrAround(Vec2 center, float radius, LayerMask mask, int limit,
     PhysicsWorld& world = PhysicsWorld::instance();
     const auto answers = [&](const ColliderProxy& proxy) {
         const Collider& collider = *proxy.collider;
-        if (wantedAround(collider) && overlap(Shapes(&circle, 1), proxy.shapes)) {
+        if (wantedAround(collider) && overlap(Shapes(&circle, 1), proxy.shapes, proxy.uprightBoxes)) {
             return true;
         }
-        return world.mayReach(proxy, pointArea) && wantedAtCenter(collider) && overlap(Shapes(&point, 1), proxy.shapes);
+        return world.mayReach(proxy, pointArea) && wantedAtCenter(collider) &&
+               overlap(Shapes(&point, 1), proxy.shapes, proxy.uprightBoxes);
     };
     // Passed on by reference, so that the search's callback holds no copy of it to allocate.
     const std::optional<bool> found =
@@ -241,7 +243,7 @@ Ref<Collider> firstWanted(Shapes shapes, std::vector<ColliderProxy*>& near, int 
         const ColliderProxy* first = nullptr;
         for (const ColliderProxy* proxy : near) {
             if ((first == nullptr || proxy->id < first->id) && wanted(*proxy->collider) &&
-                overlap(shapes, proxy->shapes)) {
+                overlap(shapes, proxy->shapes, proxy->uprightBoxes)) {
                 first = proxy;
             }
         }
@@ -253,7 +255,7 @@ Ref<Collider> firstWanted(Shapes shapes, std::vector<ColliderProxy*>& near, int 
         if (overlapping == limit) {
             break;
         }
-        if (overlap(shapes, proxy->shapes)) {
+        if (overlap(shapes, proxy->shapes, proxy->uprightBoxes)) {
             ++overlapping;
             if (wanted(*proxy->collider)) {
                 return proxy->collider;

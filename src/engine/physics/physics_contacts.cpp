@@ -101,7 +101,8 @@ float PhysicsWorld::updateTrigger(Contact& contact) const {
         return 0;
     }
 
-    contact.touching = first.bounds.intersects(second.bounds) && overlap(first.shapes, second.shapes);
+    contact.touching =
+        first.bounds.intersects(second.bounds) && overlap(first.shapes, second.shapes, second.uprightBoxes);
     const auto travelOf = [&](const ColliderProxy& proxy) {
         return proxy.changedInStep == step_ ? proxy.travel : Vec2();
     };

@@ -464,6 +464,8 @@ void PhysicsWorld::refresh(ColliderProxy& proxy, bool carriedByStep) {
     const Vec2 oldCenter = proxy.bounds.center;
     noteChange(proxy.bounds);
     proxy.shapes.assign(scratchShapes_.begin(), scratchShapes_.end());
+    proxy.uprightBoxes.resize(proxy.shapes.size());
+    std::ranges::transform(proxy.shapes, proxy.uprightBoxes.begin(), uprightBoxOf);
     proxy.bounds = boundsOf(proxy.shapes);
     noteChange(proxy.bounds);
     proxy.changedInStep = step_;

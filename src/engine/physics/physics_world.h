@@ -59,6 +59,8 @@ struct ColliderProxy : std::enable_shared_from_this<ColliderProxy> {
     Ref<RigidBody> body;
     int layer = 0;
     std::vector<ConvexShape, blockStore::Allocator<ConvexShape>> shapes;
+    /// For each of `shapes`, its upright box if it is one, found here once rather than by every search that meets it.
+    std::vector<std::optional<UprightBox>, blockStore::Allocator<std::optional<UprightBox>>> uprightBoxes;
     Bounds bounds;
     /// Its leaf in the layer's tree; none while it is out of the simulation.
     int leaf = b2_nullNode;
