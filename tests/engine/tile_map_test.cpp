@@ -69,6 +69,24 @@ TEST_F(TileMapTest, ClearingALayerFindsEveryTileAndMarksThemInTheOrderOfTheirCel
     EXPECT_EQ(map->editsIn(4, 0), before + 5);
 }
 
+TEST_F(TileMapTest, ALayersCellsAreItsTilesRowAfterRow) {
+    const auto map = Node::create("Map")->add<TileMap>();
+    map->resize(5, 3, 2);
+    EXPECT_TRUE(map->cells(1).empty());
+    EXPECT_TRUE(map->cells(2).empty());
+    map->setTile(4, 1, 1, 8);
+    map->setTile(0, 2, 1, 3);
+    const std::span<const std::int32_t> cells = map->cells(1);
+    ASSERT_EQ(cells.size(), 15U);
+    map->setTile(2, 0, 1, 6);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            EXPECT_EQ(cells[static_cast<std::size_t>(y) * 5 + x], map->tile(x, y, 1)) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(cells[2], 6);
+}
+
 TEST_F(TileMapTest, EveryCellIsFoundAtItsCornerAndItsCentre) {
     const auto map = Node::create("Map")->add<TileMap>();
     map->node()->setPosition({-0.32, -0.32});

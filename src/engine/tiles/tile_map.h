@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/engine.h"
@@ -37,6 +38,11 @@ public:
     void clearLayer(int layer);
     /// True when nothing was set on the layer since the map was last cleared, so that drawing can skip it.
     bool layerUnused(int layer) const { return !hasLayer(layer) || layers_[layer].empty(); }
+    /// The layer's tiles row after row, `width()` a row, for a pass that reads every cell; empty while the layer is
+    /// unused. It holds until the layer's first tile is set or the map is resized.
+    std::span<const std::int32_t> cells(int layer) const {
+        return hasLayer(layer) ? std::span<const std::int32_t>(layers_[layer]) : std::span<const std::int32_t>();
+    }
 
     /// The world position of the cell's lower-left corner.
     Vec3 cellPosition(int x, int y) const;

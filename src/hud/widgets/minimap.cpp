@@ -114,11 +114,16 @@ void Minimap::UpdateMiniMap() {
     std::vector<Rgba> pixels(static_cast<std::size_t>(kMapSize) * kMapSize);
     TileInfo& tiles = *gc->tileInfo;
     const TileMap* walls = tiles.tilemapWalls.get();
+    // The walls are read from the map's cells where they cover the picture, as every tile is asked.
+    const bool wallsCover = walls != nullptr && walls->width() >= kMapSize && walls->height() >= kMapSize;
+    const std::span<const std::int32_t> wallCells = wallsCover ? walls->cells(0) : std::span<const std::int32_t>();
+    const int wallsWidth = walls != nullptr ? walls->width() : 0;
     // Neighbouring tiles mostly share a colour, so the last one's pixel is kept rather than converted again.
     Color lastColor = blackColor;
     Rgba lastPixel = toRgba(lastColor);
     tiles.forTilesInSquare(0, 0, kMapSize, [&](int x, int y, const Shared<TileData>& tile) {
-        const bool wallTile = walls != nullptr && walls->tile(x, y, 0) != kNoTile;
+        const bool wallTile = wallCells.empty() ? walls != nullptr && walls->tile(x, y, 0) != kNoTile
+                                                : wallCells[static_cast<std::size_t>(y) * wallsWidth + x] != kNoTile;
         const Color color = colorOf(wallTile, *tile);
         if (color != lastColor) {
             lastColor = color;

@@ -356,7 +356,12 @@ public:
             return;
         }
         grid_ = tiles.tileArray.get();
-        map_ = floorMap(tiles, TileSite{}, layerNum).get();
+        if (const TileMap* map = floorMap(tiles, TileSite{}, layerNum).get()) {
+            // The reader's own layer is written only where it is painted already, so its cells stay where they are.
+            cells_ = map->cells(0);
+            mapWidth_ = map->width();
+            mapHeight_ = map->height();
+        }
         const Shared<TileGrid>& original = tiles.myTileArrayOrig;
         originalOutside_ = !original || !original->contains(tiles.origX, tiles.origY);
         original_ = originalOutside_ ? nullptr : (*original)(tiles.origX, tiles.origY).get();
@@ -379,7 +384,8 @@ public:
 
 private:
     bool paintedInGrid(int x, int y) const {
-        return grid_->contains(x, y) && map_ != nullptr && map_->tile(x, y) != kNoTile;
+        return grid_->contains(x, y) && x < mapWidth_ && y < mapHeight_ && !cells_.empty() &&
+               cells_[static_cast<std::size_t>(y) * mapWidth_ + x] != kNoTile;
     }
 
     /// Whether the painted tile (x, y) of the grid is of the kind of the tile being set up.
@@ -412,7 +418,10 @@ private:
     floorMaterialType TileData::* material_ = materialOn(layer_);
     /// Null where FloorExist answers.
     const TileGrid* grid_ = nullptr;
-    const TileMap* map_ = nullptr;
+    // The layer's tiles on its map; none without the map.
+    std::span<const std::int32_t> cells_;
+    int mapWidth_ = 0;
+    int mapHeight_ = 0;
     // The tile being set up, which SameType compares with.
     bool originalOutside_ = false;
     const TileData* original_ = nullptr;

@@ -443,15 +443,17 @@ PaintedWalls::PaintedWalls(const TileInfo& tiles) {
     width_ = grid_->width();
     height_ = grid_->height();
     cells_.resize(static_cast<std::size_t>(width_) * height_);
-    // Every tile of the level, row by row as they lie in memory, straight from the grid: `read` for each would look
-    // each one up through the grid's checks again.
+    // Every tile of the level, row by row as they lie in memory, straight from the grid and, where it matches the grid,
+    // from the walls map's cells: `read` for each would look each one up through the checks again.
     const Shared<TileData>* const records = cells_.empty() ? nullptr : &*grid_->begin();
+    const bool wallsMatch = walls_->width() == width_ && walls_->height() == height_;
+    const std::span<const std::int32_t> walls = wallsMatch ? walls_->cells(0) : std::span<const std::int32_t>();
     std::size_t at = 0;
     for (int y = 0; y < height_; y++) {
         for (int x = 0; x < width_; x++, at++) {
             if (const TileData* record = records[at].get()) {
                 cells_[at] = {.known = true,
-                              .painted = walls_->tile(x, y) != kNoTile,
+                              .painted = walls.empty() ? walls_->tile(x, y) != kNoTile : walls[at] != kNoTile,
                               .opening = isDoorOrWindow(record->wallMaterial),
                               .material = record->wallMaterial};
             } else {

@@ -233,6 +233,13 @@ public:
             return std::nullopt;
         }
         const TileMap& walls = *tiles.tilemapWalls;
+        // The walls map's cells are read straight where the square lies on it.
+        const bool onWalls = walls.contains(x - 1, y - 1) && walls.contains(x + 1, y + 1);
+        const std::span<const std::int32_t> wallCells = onWalls ? walls.cells(0) : std::span<const std::int32_t>();
+        const auto painted = [&](int i, int j) {
+            return wallCells.empty() ? walls.tile(i, j) != kNoTile
+                                     : wallCells[static_cast<std::size_t>(j) * walls.width() + i] != kNoTile;
+        };
         WallsAround around;
         around.original_ = original->wallMaterial;
         for (int dy = -1; dy <= 1; dy++) {
@@ -242,7 +249,7 @@ public:
                     return std::nullopt;
                 }
                 around.cells_.at(indexOf(dx, dy)) = {.known = true,
-                                                     .painted = walls.tile(x + dx, y + dy) != kNoTile,
+                                                     .painted = painted(x + dx, y + dy),
                                                      .opening = isDoorOrWindow(record->wallMaterial),
                                                      .material = record->wallMaterial};
             }
