@@ -71,6 +71,8 @@ Relationships* holderLists(const Relationship& record) {
 
 }  // namespace
 
+Relationship::Relationship() = default;
+
 void Relationship::RevertRelationship(bool revertLight) {
     const Ref<Agent> keptAgent = revertLight ? agent : Ref<Agent>();
     const Ref<Agent> keptHolder = revertLight ? thisAgent : Ref<Agent>();
@@ -143,11 +145,20 @@ void Relationship::setRelTypeAndInitial(const std::string& myRelType) {
         SetInitialRelType(myRelType);
         return;
     }
-    SetRelType(myRelType);
+    // As `SetRelType` and then the starting name and code, with the name copied straight into both fields: every
+    // rule of a pairing on a floor's build passes through here, twice.
+    const relStatus old = relTypeCode;
+    const std::optional<relStatus> code = relationCode(myRelType);
+    relType = myRelType;
     initialRelType = myRelType;
-    if (const std::optional<relStatus> code = relationCode(myRelType)) {
-        initialRelTypeCode = *code;
+    if (!code) {
+        return;
     }
+    relTypeCode = *code;
+    if (Relationships* lists = holderLists(*this)) {
+        keepListsInStep(*lists, agent, old, *code);
+    }
+    initialRelTypeCode = *code;
 }
 
 }  // namespace gorvanth

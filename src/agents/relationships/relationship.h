@@ -12,6 +12,10 @@ namespace gorvanth {
 /// What one agent feels about another and last saw of it.
 class Relationship : public Record {
 public:
+    /// Sets every field to its default below. Written out, so that a new record is not first cleared to zeros: a floor
+    /// makes one for every pair of its agents.
+    Relationship();
+
     void RevertRelationship(bool revertLight);
     Shared<Relationship> CopyRelationship() const;
     /// The remembered line of sight: all round for "360", else within the view cone.

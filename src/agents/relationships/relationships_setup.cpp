@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "agents/agent.h"
@@ -219,9 +220,10 @@ void Relationships::GetRelationship2(Ref<Agent> otherAgent, List<Shared<Relation
 }
 
 void Relationships::SetupRelationshipList() {
-    // The holder's id and kind stay as they are while it meets everyone, so they are read once.
-    const int holderID = agent->agentID;
-    const bool objectAgent = agent->objectAgent;
+    // The holder, its id and kind stay as they are while it meets everyone, so they are read once.
+    Agent& holder = *agent;
+    const int holderID = holder.agentID;
+    const bool objectAgent = holder.objectAgent;
     const bool byIds = !gc->streamingWorld && !objectAgent;
     // The list is set up again for everyone who has met everyone already, and then the record about the other itself,
     // which the list's table finds, tells that it is served; the ids of the listed agents are read only once one is
@@ -263,8 +265,11 @@ void Relationships::SetupRelationshipList() {
         if (!reused) {
             record = makeSharedInBlocks<Relationship>();
         }
-        record->agent = other;
-        record->thisAgent = agent;
+        // The two lists hold the record from here on, so it is handed to the second of them and read in place: every
+        // extra handle on it costs a locked count up and down, for every pair of agents.
+        Relationship& held = *record;
+        held.agent = other;
+        held.thisAgent = agent;
         if (reused) {
             RelList.agentsChanged();
         } else {
@@ -273,10 +278,10 @@ void Relationships::SetupRelationshipList() {
                 servedIds->add(other->agentID);
             }
         }
-        AddToRelList2(other, record);
+        AddToRelList2(other, std::move(record));
         if (!objectAgent) {
-            startRelation(*record, *agent, *other);
-            agent->objectMult->SetRel(other, record->relType);
+            startRelation(held, holder, *other);
+            holder.objectMult->SetRel(other, held.relType);
         }
     }
 }
@@ -314,20 +319,23 @@ void Relationships::SetupRelationshipList2() {
             if (!reused) {
                 record = makeSharedInBlocks<Relationship>();
             }
-            record->agent = agent;
-            record->thisAgent = other;
+            // Read in place and handed on to the table, as in `SetupRelationshipList`. The list holds it by then, or
+            // the handle here still does.
+            Relationship& held = *record;
+            held.agent = agent;
+            held.thisAgent = other;
             if (reused) {
                 theirs.RelList.agentsChanged();
             }
             if (!objectAgent) {
-                startRelation(*record, *other, holder);
+                startRelation(held, *other, holder);
             }
             try {
                 if (!reused) {
                     theirs.RelList.add(record);
                 }
                 try {
-                    theirs.AddToRelList2(agent, record);
+                    theirs.AddToRelList2(agent, std::move(record));
                 } catch (const std::exception&) {
                     logError("Error adding relationship 2: {} - {}", who(agent), who(other));
                 }
@@ -336,7 +344,7 @@ void Relationships::SetupRelationshipList2() {
             }
             if (!objectAgent) {
                 try {
-                    other->objectMult->SetRel(agent, record->relType);
+                    other->objectMult->SetRel(agent, held.relType);
                 } catch (const std::exception&) {
                     logError("Error adding relationship 4: {} - {}", who(agent), who(other));
                 }
