@@ -2,7 +2,9 @@
 // kept in step with the holder's lists of hated, aligned and loyal agents.
 #include "agents/relationships/relationship.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "agents/agent.h"
 #include "agents/relationships/relation_names.h"
@@ -14,6 +16,21 @@ namespace {
 bool relationsFrozen(const Relationship& record) {
     return (record.agent && record.agent->dontChangeRelationships) ||
            (record.thisAgent && record.thisAgent->dontChangeRelationships);
+}
+
+/// Whether `other` is in one of the holder's kind lists. They grow long as a floor's agents meet, and nearly every new
+/// relation asks one whether the other agent is in it yet, so the standard search is used, which takes several at a
+/// step.
+bool listed(const List<Ref<Agent>>& kind, const Ref<Agent>& other) {
+    const std::vector<Ref<Agent>>& items = kind.items();
+    return std::find(items.begin(), items.end(), other) != items.end();
+}
+
+/// Adds `other` to the kind list unless it is there already.
+void listOnce(List<Ref<Agent>>& kind, const Ref<Agent>& other) {
+    if (!listed(kind, other)) {
+        kind.add(other);
+    }
 }
 
 /// Moves the other agent between the holder's kind lists when the relation turns from `old` into `next`.
@@ -34,20 +51,20 @@ void keepListsInStep(Relationships& lists, Ref<Agent> other, relStatus old, relS
     switch (next) {
         case relStatus::Hostile:
             leaveOld(false, true, true);
-            lists.hateList.addOnce(other);
+            listOnce(lists.hateList, other);
             break;
         case relStatus::Loyal:
             lists.alignedList.remove(other);
-            if (!lists.loyalList.contains(other)) {
+            if (!listed(lists.loyalList, other)) {
                 lists.loyalList.add(other);
-                lists.alignedLoyalList.addOnce(other);
+                listOnce(lists.alignedLoyalList, other);
             }
             leaveOld(true, false, false);
             break;
         case relStatus::Aligned:
-            if (!lists.alignedList.contains(other)) {
+            if (!listed(lists.alignedList, other)) {
                 lists.alignedList.add(other);
-                lists.alignedLoyalList.addOnce(other);
+                listOnce(lists.alignedLoyalList, other);
             }
             if (old == relStatus::Hostile) {
                 lists.hateList.remove(other);
@@ -129,12 +146,12 @@ void Relationship::SetInitialRelType(std::string myRelType) {
         return;
     }
     if (*code == relStatus::Hostile) {
-        lists->hateList.addOnce(agent);
+        listOnce(lists->hateList, agent);
     } else if (*code == relStatus::Aligned || *code == relStatus::Loyal) {
         List<Ref<Agent>>& kind = *code == relStatus::Aligned ? lists->alignedList : lists->loyalList;
-        if (!kind.contains(agent)) {
+        if (!listed(kind, agent)) {
             kind.add(agent);
-            lists->alignedLoyalList.addOnce(agent);
+            listOnce(lists->alignedLoyalList, agent);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 #include "agents/agent.h"
 #include "agents/relationships/relationship.h"
@@ -337,6 +338,14 @@ bool noRuleApplies(const Agent& A, const Relationships& ra, Kind kindA, const Ag
            !(A.ownerID >= 1 && A.ownerID == B.ownerID) && !kindsMeetInARule(A, kindA, B, kindB);
 }
 
+/// One agent of a pairing as its caller has already found it: the handle, the agent, its relations and its kind.
+struct PairedAgent {
+    const Ref<Agent>& ref;
+    Agent& agent;
+    Relationships& relations;
+    Kind kind;
+};
+
 /// The two agents of one pairing and the notation of the rule tables.
 struct Pairing {
     Ref<Agent> a;
@@ -353,17 +362,17 @@ struct Pairing {
     Kind kindB;
     bool ownKind = false;  ///< set by the own-kind rule, read by the zombie rules
 
-    Pairing(Ref<Agent> first, Ref<Agent> second)
-        : a(first),
-          b(second),
-          A(*first),
-          B(*second),
-          ra(*first->relationships),
-          rb(*second->relationships),
+    Pairing(const PairedAgent& first, const PairedAgent& second)
+        : a(first.ref),
+          b(second.ref),
+          A(first.agent),
+          B(second.agent),
+          ra(first.relations),
+          rb(second.relations),
           effectsA(*A.statusEffects),
           effectsB(*B.statusEffects),
-          kindA(kindOf(A, ra)),
-          kindB(kindOf(B, rb)) {}
+          kindA(first.kind),
+          kindB(second.kind) {}
 
     bool aIs(Kind kind) const { return kindA == kind; }
     bool bIs(Kind kind) const { return kindB == kind; }
@@ -372,9 +381,9 @@ struct Pairing {
     std::string ba() const { return rb.GetRel(a); }
     void setAB(std::string rel, bool send = false) const { ra.SetRelInitial(b, std::move(rel), send); }
     void setBA(std::string rel) const { rb.SetRelInitial(a, std::move(rel)); }
-    void both(const std::string& rel) const {
+    void both(std::string rel) const {
         setAB(rel);
-        setBA(rel);
+        setBA(std::move(rel));
     }
     void hateAB(int hate) const { ra.SetRelHate(b, hate); }
     void hateBA(int hate) const { rb.SetRelHate(a, hate); }
@@ -989,8 +998,78 @@ void killerRobot(Pairing& p) {
     }
 }
 
-/// The gates and the rules, for a pairing that one of them may be about.
-void applyRuleBook(Ref<Agent> first, Ref<Agent> second) {
+/// Rules 1 to 18. All but the shop keeper's and the drug dealer's are each about one kind of first agent and do
+/// nothing for any other, so of those only the first agent's own kind is asked, in its place among the rest.
+void kindRules(Pairing& p) {
+    switch (p.kindA) {
+        case Kind::Bartender:
+            bartender(p);
+            break;
+        case Kind::Cop:
+            cop(p);
+            break;
+        case Kind::Cop2:
+            supercop(p);
+            break;
+        case Kind::CopBot:
+            copBot(p);
+            break;
+        case Kind::Firefighter:
+            firefighters(p);
+            break;
+        default:
+            break;
+    }
+    shopkeeper(p);
+    switch (p.kindA) {
+        case Kind::OfficeDrone:
+            officeDrone(p);
+            break;
+        case Kind::Clerk:
+            clerk(p);
+            break;
+        case Kind::Scientist:
+            scientist(p);
+            break;
+        case Kind::Gorilla:
+            gorilla(p);
+            break;
+        case Kind::Vampire:
+        case Kind::WerewolfB:
+            vampireAndWerewolf(p);
+            break;
+        case Kind::Slave:
+        case Kind::Slavemaster:
+            slaves(p);
+            break;
+        case Kind::Gangbanger:
+        case Kind::GangbangerB:
+        case Kind::Mafia:
+            gangs(p);
+            break;
+        case Kind::Bouncer:
+        case Kind::Guard:
+        case Kind::Guard2:
+            guards(p);
+            break;
+        case Kind::Robot:
+            robot(p);
+            break;
+        case Kind::Cannibal:
+            cannibal(p);
+            break;
+        case Kind::Soldier:
+            soldier(p);
+            break;
+        default:
+            break;
+    }
+    drugDealer(p);
+}
+
+/// The gates and the rules, for a pairing that one of them may be about. The caller has found both agents, their
+/// relations and kinds, and hands them on: every pair of a floor's agents is asked, twice.
+void applyRuleBook(const PairedAgent& first, const PairedAgent& second) {
     Pairing pairing(first, second);
     if (countsAsPlayer(pairing.A) && countsAsPlayer(pairing.B)) {
         pairing.both("Aligned");
@@ -1004,24 +1083,7 @@ void applyRuleBook(Ref<Agent> first, Ref<Agent> second) {
     }
     // Rules 1 to 44 of the rule book, in the order in which they must run. Called one by one rather than from a
     // table, so that the many that do not apply cost a test each and no call.
-    bartender(pairing);
-    cop(pairing);
-    supercop(pairing);
-    copBot(pairing);
-    firefighters(pairing);
-    shopkeeper(pairing);
-    officeDrone(pairing);
-    clerk(pairing);
-    scientist(pairing);
-    gorilla(pairing);
-    vampireAndWerewolf(pairing);
-    slaves(pairing);
-    gangs(pairing);
-    guards(pairing);
-    robot(pairing);
-    cannibal(pairing);
-    soldier(pairing);
-    drugDealer(pairing);
+    kindRules(pairing);
     naked(pairing);
     copyCopDebt(pairing);
     copDebt(pairing);
@@ -1064,10 +1126,14 @@ void Relationships::SetupRelationshipOriginal(Ref<Agent> otherAgent) {
     }
     // Most pairings are of two agents that no rule is about. While a memo is open they are told apart from a few
     // fields, and left before the pairing is made in full.
+    Agent& A = *agent;
+    const Kind kindA = kindOf(A, *this);
     Agent& B = *otherAgent;
     Relationships& rb = *B.relationships;
-    if (!noRuleApplies(*agent, *this, kindOf(*agent, *this), B, rb, kindOf(B, rb))) {
-        applyRuleBook(agent, otherAgent);
+    const Kind kindB = kindOf(B, rb);
+    if (!noRuleApplies(A, *this, kindA, B, rb, kindB)) {
+        applyRuleBook({.ref = agent, .agent = A, .relations = *this, .kind = kindA},
+                      {.ref = otherAgent, .agent = B, .relations = rb, .kind = kindB});
     }
 }
 
@@ -1084,8 +1150,10 @@ void Relationships::setUpStartingRelationsWith(const List<Ref<Agent>>& others) {
         // As `SetupRelationshipOriginal` does, with the holder's kind read once.
         Agent& B = *other;
         Relationships& rb = *B.relationships;
-        if (!noRuleApplies(holder, *this, holderKind, B, rb, kindOf(B, rb))) {
-            applyRuleBook(agent, other);
+        const Kind kindB = kindOf(B, rb);
+        if (!noRuleApplies(holder, *this, holderKind, B, rb, kindB)) {
+            applyRuleBook({.ref = agent, .agent = holder, .relations = *this, .kind = holderKind},
+                          {.ref = other, .agent = B, .relations = rb, .kind = kindB});
         }
     }
 }

@@ -515,10 +515,9 @@ void Relationships::SetupInterests() {
     const bool roll = gc->percentChance(50);
     const bool nearOnly = !roll && agent->startingChunkReal && agent->startingChunkReal->chunkSize != "Normal";
     InterestTest ofInterest(*agent, nearOnly);
-    // Read through the controller once: every agent is asked about every object of the floor.
-    const List<Ref<ObjectReal>>& objects = gc->objectRealList;
-    for (int index = 0; index < objects.size(); ++index) {
-        const Ref<ObjectReal> object = objects[index];
+    // Read through the controller once: every agent is asked about every object of the floor. No object joins or
+    // leaves the floor while the holder looks, so the objects are walked in place.
+    for (const Ref<ObjectReal>& object : gc->objectRealList.items()) {
         if (!ofInterest(*object)) {
             continue;
         }
