@@ -59,6 +59,9 @@ public:
     void SetupRelationshipOriginal(Ref<Agent> otherAgent);
     /// `SetupRelationshipOriginal` toward each of `others` but itself, in their order, as the start of a level does.
     void setUpStartingRelationsWith(const List<Ref<Agent>>& others);
+    /// For each of `others` but itself, in their order, `SetupRelationshipOriginal` toward it and then its own toward
+    /// this agent, as a newcomer meets the floor.
+    void setUpStartingRelationsBothWays(const List<Ref<Agent>>& others);
     void SetupZombieReaction(std::string zombieReaction, Ref<Agent> otherAgent);
     bool RelForRescueQuestOkay(Ref<Agent> otherAgent);
     bool RelForRescueQuestOkayMult(std::string_view otherAgentName);

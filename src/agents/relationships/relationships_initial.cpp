@@ -1158,6 +1158,31 @@ void Relationships::setUpStartingRelationsWith(const List<Ref<Agent>>& others) {
     }
 }
 
+void Relationships::setUpStartingRelationsBothWays(const List<Ref<Agent>>& others) {
+    if (gc->levelType == "HomeBase") {
+        return;
+    }
+    // As `SetupRelationshipOriginal` both ways for each pair, with the level and the newcomer read once.
+    Agent& holder = *agent;
+    const Kind holderKind = kindOf(holder, *this);
+    for (const auto other : others) {
+        if (other == agent) {
+            continue;
+        }
+        Agent& B = *other;
+        Relationships& rb = *B.relationships;
+        const Kind kindB = kindOf(B, rb);
+        const PairedAgent newcomer{.ref = agent, .agent = holder, .relations = *this, .kind = holderKind};
+        const PairedAgent met{.ref = other, .agent = B, .relations = rb, .kind = kindB};
+        if (!noRuleApplies(holder, *this, holderKind, B, rb, kindB)) {
+            applyRuleBook(newcomer, met);
+        }
+        if (!noRuleApplies(B, rb, kindB, holder, *this, holderKind)) {
+            applyRuleBook(met, newcomer);
+        }
+    }
+}
+
 void Relationships::SetupZombieReaction(std::string zombieReaction, Ref<Agent> otherAgent) {
     Agent& bystander = *otherAgent;
     if (bystander.isPlayer != 0 || hasQuestLink(bystander) ||

@@ -138,12 +138,7 @@ void meetEveryone(Ref<Agent> agent, Ref<Relationships> relationships) {
     relationships->SetupRelationshipList();
     relationships->SetupRelationshipList2();
     const StartingRelationsMemo memo;
-    for (const Ref<Agent> other : gc->agentList) {
-        if (other != agent) {
-            relationships->SetupRelationshipOriginal(other);
-            other->relationships->SetupRelationshipOriginal(agent);
-        }
-    }
+    relationships->setUpStartingRelationsBothWays(gc->agentList);
 }
 
 void removeAllTraits(Ref<StatusEffects> effects) {
