@@ -863,5 +863,46 @@ TEST_F(GameTest, TheSharedQuestSheetStandsOverAnotherSeatsToolbar) {
     EXPECT_GT(drawn, 0) << "the pad player's toolbar went away with the sheet";
 }
 
+class HealthBarLineTest : public GameTest, public testing::WithParamInterface<std::tuple<int, Edition>> {};
+
+/// The health bar and its text stand clear of the portrait and inside their panel in every layout; where the
+/// experience panel shows below, they line up with its bar and text, whether the player has the screen alone or a split
+/// view of it, where the camera gives the bar its resting size back.
+TEST_P(HealthBarLineTest, TheHealthBarStandsBesideThePortraitAndAsWideAsTheExperienceBar) {
+    const auto [players, edition] = GetParam();
+    startSettings = [](SettingsSaveData& settings) {
+        settings.splitScreenMode = "Split";
+        settings.splitScreenModeFourPlayer = "Split";
+    };
+    startGame({.character = "Soldier", .seed = "readme", .players = players, .edition = edition});
+    runFor(0.5s);
+    ASSERT_EQ(gc->splitScreen, players > 1);
+    for (int seat = 1; seat <= players; ++seat) {
+        const Ref<Node> hud = gc->nonClickableGUIOf(seat)->node();
+        const auto rectOf = [&](const char* name) { return hud->findDeep(name)->get<RectNode>()->screenRect(); };
+        const Rect panel = rectOf("HealthBarArea");
+        const Rect face = rectOf("HealthBarFace");
+        for (const char* part : {"HealthBar", "HealthBarText"}) {
+            const Rect mine = rectOf(part);
+            EXPECT_GT(mine.x, face.max().x) << "player " << seat << "'s " << part << " runs into the portrait";
+            EXPECT_LT(mine.max().x, panel.max().x) << "player " << seat << "'s " << part << " leaves its panel";
+        }
+        if (!Canvas::seenOnScreen(hud->findDeep("SkillBarArea"))) {
+            continue;
+        }
+        for (const auto& [health, experience] :
+             {std::pair{"HealthBar", "SkillBar"}, {"HealthBarText", "SkillBarText"}}) {
+            const Rect mine = rectOf(health);
+            const Rect below = rectOf(experience);
+            EXPECT_NEAR(mine.x, below.x, 1) << "player " << seat << "'s " << health;
+            EXPECT_NEAR(mine.width, below.width, 1) << "player " << seat << "'s " << health;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HealthBarLineTest,
+                         testing::Combine(testing::Values(1, 2, 3, 4),
+                                          testing::Values(Edition::Desktop, Edition::Phone)));
+
 }  // namespace
 }  // namespace gorvanth

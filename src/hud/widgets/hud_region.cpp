@@ -57,25 +57,32 @@ void buildFace(const Widget& area) {
     face.node()->add<Canvas>();
 }
 
+/// The bar rests at this scale: the camera's layouts give it back whenever the view changes, so it is built at it, with
+/// its parts that much larger, and stands as wide as the experience bar below it in every layout.
+constexpr float kHealthBarRestScale = 0.9F;
+
 void buildHealthBar(Ref<Node> barNode) {
-    const Widget bar = Widget(barNode).size(kBars + Vec2(0, 40)).at(Align::Right, {-theme::kPadding, 0});
+    const float inner = 1 / kHealthBarRestScale;
+    const Vec2 bars = kBars * inner;
+    barNode->setLocalScale({kHealthBarRestScale, kHealthBarRestScale, 1});
+    const Widget bar = Widget(barNode).size({bars.x, bars.y + 40 * inner}).at(Align::Right, {-theme::kPadding, 0});
     bar.label("HealthBarText")
         .at(Align::Top, {0, 0})
-        .size({kBars.x, 36})
-        .fontSize(theme::kTextSize)
+        .size({bars.x, 36 * inner})
+        .fontSize(theme::kTextSize * inner)
         .noWrap()
         .align(Align::Left)
         .outlined();
-    const Widget bars = bar.group("Bars").size(kBars).at(Align::Bottom, {0, 0});
-    bars.image("Well", nullptr, kBars + Vec2(2 * theme::kLine, 2 * theme::kLine))
+    const Widget group = bar.group("Bars").size(bars).at(Align::Bottom, {0, 0});
+    group.image("Well", nullptr, bars + Vec2(2 * theme::kLine, 2 * theme::kLine) * inner)
         .frame(engine::FrameStyle::Well)
         .passive();
     // Back to front: what was lost, what is being lost, what is left, and the flash of a change.
     for (const char* name : {"HealthBarStatic", "HealthBarDynamic2", "HealthBarDynamic"}) {
-        const Widget image = bars.image(name, nullptr, kBars).at(Align::Left).passive();
+        const Widget image = group.image(name, nullptr, bars).at(Align::Left).passive();
         image.get<Image>()->preserveAspect = false;
     }
-    bars.image("HealthBarFlash", nullptr, kBars).color(Color::white()).alpha(0).passive();
+    group.image("HealthBarFlash", nullptr, bars).color(Color::white()).alpha(0).passive();
     bar.label("PingText").hidden();
 }
 
