@@ -361,6 +361,42 @@ TEST_F(InventoryInputTest, OnThePhoneAGrenadeTakenFromTheBagIsThrownByTheAimStic
     EXPECT_EQ(player->inventory->FindItem("Grenade")->invItemCount, 1) << "the attack button throws the next";
 }
 
+// With the bag sorting itself, as it does by default, the slots show the sorted list: an item picked up and put down
+// on a toolbar slot stands there, and that slot's number key uses it.
+TEST_F(InventoryInputTest, WithTheBagSortedAnItemPutOnTheToolbarShowsThereAndItsKeyUsesIt) {
+    startInArena("Soldier");
+    player = gc->player(1);
+    ASSERT_TRUE(gc->autoSortInventory);
+    player->inventory->ClearInventory(true);
+    give(player, "Wrench");
+    give(player, "Banana", 2);
+    player->health = player->healthMax - 20;
+    tapKey(Key::Q);
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+    const List<Shared<InvItem>>& sorted = player->inventory->sortedItemList;
+    const auto nameOf = [](const Shared<InvItem>& item) { return item ? item->invItemName : std::string(); };
+    for (int index = 0; index < player->inventory->playerInvSlots; ++index) {
+        EXPECT_EQ(nameOf(screen().Slots[index]->item), nameOf(sorted[index]))
+            << "bag slot " << index << " shows the sorted list";
+    }
+    const int banana = sorted.indexOf(player->inventory->FindItem("Banana"));
+    ASSERT_GE(banana, 0);
+    click(slotAt(banana));
+    ASSERT_TRUE(screen().draggedInvItem) << "a left click picks a banana up";
+    const int firstToolbarSlot = player->inventory->playerInvSlots;
+    click(slotAt(firstToolbarSlot));
+    EXPECT_FALSE(screen().draggedInvItem);
+    const Ref<InvSlot> toolbar = screen().Slots[firstToolbarSlot];
+    ASSERT_TRUE(toolbar->item) << "the toolbar slot shows what was put on it";
+    EXPECT_EQ(toolbar->item->invItemName, "Banana");
+    EXPECT_EQ(toolbar->item->invItemCount, 2);
+    tapKey(Key::Q);
+    const float hurt = player->health;
+    tapKey(Key::Alpha1);
+    EXPECT_GT(player->health, hurt) << "its number key eats a banana";
+    EXPECT_EQ(player->inventory->FindItem("Banana")->invItemCount, 1);
+}
+
 // Shift with a number key over a bag slot puts its item on that toolbar slot, and the same key does not also use what
 // now lies there; with two number keys the higher one decides.
 TEST_F(InventoryInputTest, ShiftWithANumberKeyPutsTheItemUnderThePointerOnThatToolbarSlot) {

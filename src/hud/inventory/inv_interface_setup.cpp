@@ -275,6 +275,12 @@ void placeSlot(InvInterface& screen, Ref<InvSlot> slot, const GridSpec& grid) {
     slot->slotTypeChest = grid.slotType == "Chest";
     slot->slotTypeUseOn = grid.slotType == "UseOn";
     slot->slotTypeCharacterSelect = grid.slotType == "CharacterSelect";
+    // A slot made while the game's events run has set itself up already, typeless, and would read the stored list for
+    // good: with its type it chooses again, so that the bag and the toolbar show the sorted list when sorting is on.
+    slot->curItemListKind = InvSlot::ItemList::None;
+    if (slot->realStarted) {
+        slot->SetupCurItemList();
+    }
     slot->node()->setParent(grid.parent, Keep::Local);
     slot->node()->setLocalPosition({static_cast<float>(screen.slotXPos), static_cast<float>(screen.slotYPos), 0});
     slot->node()->setLocalScale({1, 1, 1});
