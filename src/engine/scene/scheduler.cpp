@@ -72,20 +72,24 @@ std::vector<Task*>* waitersOf(Wait::Kind kind) {
     }
 }
 
-/// Every change of a task's wait goes through here, which keeps the lists above.
+/// Moves a task whose wait has changed kind from one of the lists above to the other, or into or out of them.
+[[gnu::noinline]] void relist(Task& task, Wait::Kind before) {
+    if (std::vector<Task*>* const waiters = waitersOf(before)) {
+        std::erase(*waiters, &task);
+    }
+    if (std::vector<Task*>* const waiters = waitersOf(task.wait.kind)) {
+        const auto place = std::ranges::upper_bound(*waiters, task.id, {}, [](const Task* other) { return other->id; });
+        waiters->insert(place, &task);
+    }
+}
+
+/// Every change of a task's wait goes through here, which keeps the lists above. Routines wait tens of thousands of
+/// times a floor, nearly always for a frame, a time or a condition, which no list holds.
 void setWait(Task& task, Wait&& wait) {
-    std::vector<Task*>* const before = waitersOf(task.wait.kind);
+    const Wait::Kind before = task.wait.kind;
     task.wait = std::move(wait);
-    std::vector<Task*>* const after = waitersOf(task.wait.kind);
-    if (before == after) {
-        return;
-    }
-    if (before != nullptr) {
-        std::erase(*before, &task);
-    }
-    if (after != nullptr) {
-        const auto place = std::ranges::upper_bound(*after, task.id, {}, [](const Task* other) { return other->id; });
-        after->insert(place, &task);
+    if (before != task.wait.kind && (waitersOf(before) != nullptr || waitersOf(task.wait.kind) != nullptr)) {
+        relist(task, before);
     }
 }
 
