@@ -236,10 +236,14 @@ std::string slotName(const List<Shared<InvItem>>& slots, int index) {
 
 /// Scans one player's slots for items the object accepts, and marks the object's view slot.
 bool markUsableItems(ObjectReal& object, ObjectSprite& sprite, Agent& player, int view) {
-    const bool door = object.objectName() == "Door";
-    const bool safe = object.objectName() == "Safe";
+    const std::string& name = object.objectName();
+    const bool door = name == "Door";
+    const bool safe = name == "Safe";
     bool any = false;
-    for (const Shared<InvItem>& item : player.inventory->InvItemList) {
+    // By index, which spares a copy of each item's handle: the player's items are asked of every object on the floor.
+    const List<Shared<InvItem>>& items = player.inventory->InvItemList;
+    for (int index = 0; index < items.size(); ++index) {
+        const Shared<InvItem>& item = items[index];
         if (!item || !object.playerHasUsableItem(item)) {
             continue;
         }
