@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <type_traits>
 
 #include "agents/agent.h"
 #include "agents/ai/brain.h"
@@ -77,9 +80,11 @@ SnappedSpot snappedTileDraw(float lowX, float highX, float lowY, float highY) {
 class LevelDraws {
 public:
     explicit LevelDraws(float margin) : margin_(margin), high_(levelSide() - margin) {}
-    SnappedSpot operator()() const {
-        const int x = toInt(generator_.range(margin_, high_) / kTileSize);
-        const int y = toInt(generator_.range(margin_, high_) / kTileSize);
+    SnappedSpot operator()() const { return from(generator_); }
+    /// The same draw from another generator: a copy of the shared one that runs ahead of it.
+    SnappedSpot from(Random& generator) const {
+        const int x = toInt(generator.range(margin_, high_) / kTileSize);
+        const int y = toInt(generator.range(margin_, high_) / kTileSize);
         return {{static_cast<float>(x) * kTileSize, static_cast<float>(y) * kTileSize}, {x, y}};
     }
     /// Whether every spot drawn lies on a tile of a grid of that size. The numbers drawn lie between the margin and
@@ -228,6 +233,35 @@ SpotAnswers& answersFor(SpotTest test, float radius) {
     return *known;
 }
 
+/// The level's spots of one search drawn ahead of their turn, from a copy of the shared generator. The shared one
+/// is moved on as the spots are taken, so it stands where the plain draws would leave it whenever other code runs;
+/// should anything else draw from it between two turns of the search, the spots ahead are dropped and drawn again
+/// from there.
+struct DrawsAhead {
+    static constexpr int kDepth = 16;
+    static constexpr int kMask = kDepth - 1;
+    static constexpr int kHalf = kDepth / 2;
+    static_assert((kDepth & kMask) == 0, "a power of two");
+    // The generator's state is its one number, so equal bytes are equal generators.
+    static_assert(std::has_unique_object_representations_v<Random>);
+
+    void catchUp(const Random& shared) {
+        if (queued == 0 || std::memcmp(&sharedAfterTaken, &shared, sizeof(Random)) != 0) {
+            generator = shared;
+            queued = 0;
+        }
+    }
+
+    /// The tiles of the spots ahead, from `next` on; each spot lies at its tile's centre.
+    std::array<Vec2i, kDepth> tiles;
+    /// Where the generator stands once each of them has been drawn.
+    std::array<Random, kDepth> after;
+    Random generator;
+    Random sharedAfterTaken;
+    int next = 0;
+    int queued = 0;
+};
+
 /// One search of random spots for one test with one radius, which draws as many as it needs without running any other
 /// code between them. It finds the tiles under the spots and marks them, as `GetTileData` does: off the streaming world
 /// the grid is looked up once for the whole search and each tile read straight from it, which keeps the tile, without
@@ -273,12 +307,12 @@ public:
             return std::nullopt;
         }
         // The level's draws never leave its grid, and their tiles need no clamping.
-        if constexpr (requires { draw.staysWithin(0, 0); }) {
+        if constexpr (std::is_same_v<Draw, LevelDraws>) {
             if (draw.staysWithin(grid_->width(), grid_->height())) {
-                return inGridUntilOpenGround<false>(draw, left);
+                return levelUntilOpenGround(draw, left);
             }
         }
-        return inGridUntilOpenGround<true>(draw, left);
+        return inGridUntilOpenGround(draw, left);
     }
 
     /// Whether the colliders leave a drawn spot clear, from memory while a SpotMemo lives.
@@ -304,9 +338,8 @@ public:
     const float radius;
 
 private:
-    /// `untilOpenGround` in a grid that has cells, with the tile numbers clamped to its edges as `tileUnder` does, or
-    /// taken as they come where no draw can leave it.
-    template <bool kClamp, class Draw>
+    /// `untilOpenGround` in a grid that has cells, with the tile numbers clamped to its edges as `tileUnder` does.
+    template <class Draw>
     [[gnu::always_inline]] std::optional<SnappedSpot> inGridUntilOpenGround(Draw& draw, int& left) {
         const int width = grid_->width();
         const int height = grid_->height();
@@ -315,13 +348,9 @@ private:
         while (left > 0) {
             --left;
             const SnappedSpot drawn = draw();
-            int x = drawn.tile.x;
-            int y = drawn.tile.y;
-            if constexpr (kClamp) {
-                // The grid has cells, so the edges are in order.
-                x = std::max(0, std::min(x, width - 1));
-                y = std::max(0, std::min(y, height - 1));
-            }
+            // The grid has cells, so the edges are in order.
+            const int x = std::max(0, std::min(drawn.tile.x, width - 1));
+            const int y = std::max(0, std::min(drawn.tile.y, height - 1));
             TileData* const tile = cells[static_cast<std::ptrdiff_t>(y) * width + x].get();
             if (!tile) {
                 withoutTile = drawn;
@@ -337,6 +366,87 @@ private:
             tileUnder(*withoutTile);
         }
         return withoutTile;
+    }
+
+    /// `untilOpenGround` for the level's draws, which are made a few ahead of their turn. A floor's tiles do not stay
+    /// in the processor's caches, and reading the tile under a spot waited on the memory for most of each draw's time;
+    /// so the cell of a spot is asked for as it is drawn, and its tile half way to its turn. A spot on open ground that
+    /// the memo already knows to be blocked is passed over here, as the test would pass over it, rather than ending
+    /// the run of draws that the spots ahead belong to.
+    std::optional<SnappedSpot> levelUntilOpenGround(const LevelDraws& draws, int& left) {
+        if (!ahead_) {
+            ahead_.emplace();
+        }
+        // Worked on in locals, which the writes to the tiles cannot touch, and put back as the loop ends.
+        DrawsAhead& ahead = *ahead_;
+        Random& shared = rng::shared();
+        ahead.catchUp(shared);
+        Random generator = ahead.generator;
+        int next = ahead.next;
+        int queued = ahead.queued;
+        int remaining = left;
+        // Copied as the spot is taken: the draw that refills the ring may write over its slot.
+        Random afterTaken = shared;
+        const int width = grid_->width();
+        const Shared<TileData>* const cells = &*grid_->begin();
+        const auto cellOf = [&](Vec2i tile) { return cells + (static_cast<std::ptrdiff_t>(tile.y) * width + tile.x); };
+        // Never more spots ahead than draws left, so that none is drawn that the search would not have drawn.
+        const auto drawAhead = [&] {
+            const int slot = (next + queued) & DrawsAhead::kMask;
+            const SnappedSpot drawn = draws.from(generator);
+            ahead.tiles[slot] = drawn.tile;
+            ahead.after[slot] = generator;
+            ++queued;
+            __builtin_prefetch(cellOf(drawn.tile));
+        };
+        while (queued < std::min(remaining, DrawsAhead::kDepth)) {
+            drawAhead();
+        }
+        std::optional<SnappedSpot> found;
+        while (remaining > 0) {
+            --remaining;
+            afterTaken = ahead.after[next];
+            const Vec2i at = ahead.tiles[next];
+            next = (next + 1) & DrawsAhead::kMask;
+            --queued;
+            if (queued < remaining) {
+                drawAhead();
+            }
+            if (queued > DrawsAhead::kHalf) {
+                if (const TileData* coming =
+                        cellOf(ahead.tiles[(next + DrawsAhead::kHalf) & DrawsAhead::kMask])->get()) {
+                    // The line that a draw writes and the one that refuses most spots.
+                    __builtin_prefetch(&coming->posX, 1);
+                    __builtin_prefetch(&coming->wallMaterial);
+                }
+            }
+            const SnappedSpot drawn{{static_cast<float>(at.x) * kTileSize, static_cast<float>(at.y) * kTileSize}, at};
+            TileData* const tile = cellOf(at)->get();
+            if (!tile) {
+                found = drawn;
+                break;
+            }
+            tile->posX = at.x;
+            tile->posY = at.y;
+            if (!openGround(*tile)) {
+                continue;
+            }
+            const std::uint8_t* const known = rememberedAnswer(at);
+            if (!known || *known != kBlocked) {
+                found = drawn;
+                break;
+            }
+        }
+        shared = afterTaken;
+        ahead.sharedAfterTaken = afterTaken;
+        ahead.generator = generator;
+        ahead.next = next;
+        ahead.queued = queued;
+        left = remaining;
+        if (found && !cellOf(found->tile)->get()) {
+            tileUnder(*found);
+        }
+        return found;
     }
 
     // The rare ways are kept out of line, so that the few lines that every draw takes stay in the search's loop.
@@ -367,6 +477,8 @@ private:
     TileGrid* grid_;
     SpotAnswers* answers_ = nullptr;
     std::uint64_t seenListChanges_ = 0;
+    /// Made by the first of the level's draws.
+    std::optional<DrawsAhead> ahead_;
 };
 
 /// With open ground under it, a spot that nothing stands on, and, with a radius, that nothing lies near which is

@@ -1,5 +1,6 @@
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "tile_bench.h"
@@ -149,6 +150,47 @@ TEST_F(LocationFindersTest, ASearchThatFindsNothingTakesAllItsDrawsWhateverRefus
             }
         }
     }
+}
+
+TEST_F(LocationFindersTest, ASearchTakesTheSpotsUpToTheFirstOnOpenGroundAndNoMore) {
+    // On open ground everywhere each search takes one spot, so a run of searches lists the spots in the order drawn,
+    // with the number that the generator gives after each.
+    constexpr int kSpots = 600;
+    constexpr int kSearchDraws = 50;
+    rng::seed(21);
+    std::vector<Vec2> spots;
+    std::vector<std::uint32_t> numberAfter;
+    for (int i = 0; i < kSpots; i++) {
+        spots.push_back(tiles->FindRandLocationGeneral());
+        Random copy = rng::shared();
+        numberAfter.push_back(copy.next());
+    }
+    // Then open ground in one row of twenty: a search finds it after a few draws or many, and now and then not at all.
+    for (int x = 0; x < 160; x++) {
+        for (int y = 0; y < 160; y++) {
+            tile(x, y).owner = y % 20 == 0 ? 0 : 4;
+        }
+    }
+    const auto open = [&](Vec2 spot) { return tiles->GetTileData(spot)->owner == 0; };
+    rng::seed(21);
+    int longSearches = 0;
+    int misses = 0;
+    for (int at = 0; at + kSearchDraws <= kSpots;) {
+        int first = at;
+        while (first < at + kSearchDraws && !open(spots[first])) {
+            ++first;
+        }
+        const bool hit = first < at + kSearchDraws;
+        EXPECT_EQ(tiles->FindRandLocationGeneral(), hit ? spots[first] : Vec2()) << "from spot " << at;
+        const int taken = hit ? first + 1 : at + kSearchDraws;
+        Random copy = rng::shared();
+        EXPECT_EQ(copy.next(), numberAfter[taken - 1]) << "from spot " << at;
+        longSearches += taken - at > 32 ? 1 : 0;
+        misses += hit ? 0 : 1;
+        at = taken;
+    }
+    EXPECT_GT(longSearches, 1);
+    EXPECT_GT(misses, 0);
 }
 
 TEST_F(LocationFindersTest, ASpotMemoAnswersAsTheCollidersDoWhereverTheyComeAndGo) {
