@@ -81,6 +81,8 @@ class LevelDraws {
 public:
     explicit LevelDraws(float margin) : margin_(margin), high_(levelSide() - margin) {}
     SnappedSpot operator()() const { return from(generator_); }
+    /// The low and high ends of both axes' draws.
+    Vec2 bounds() const { return {margin_, high_}; }
     /// The same draw from another generator: a copy of the shared one that runs ahead of it.
     SnappedSpot from(Random& generator) const {
         const int x = toInt(generator.range(margin_, high_) / kTileSize);
@@ -174,6 +176,37 @@ struct SpotAnswers {
     Grid<std::uint8_t> byTile;
 };
 
+/// The level's spots drawn ahead of their turn, from a copy of the shared generator. The shared one is moved on as
+/// the spots are taken, so it stands where the plain draws would leave it whenever other code runs; should anything
+/// else draw from it between two turns of a search, or a search draw between other bounds, the spots ahead are
+/// dropped and drawn again from there.
+struct DrawsAhead {
+    static constexpr int kDepth = 16;
+    static constexpr int kMask = kDepth - 1;
+    static constexpr int kHalf = kDepth / 2;
+    static_assert((kDepth & kMask) == 0, "a power of two");
+    // The generator's state is its one number, so equal bytes are equal generators.
+    static_assert(std::has_unique_object_representations_v<Random>);
+
+    void catchUp(const Random& shared, const LevelDraws& draws) {
+        if (queued == 0 || std::memcmp(&sharedAfterTaken, &shared, sizeof(Random)) != 0 || bounds != draws.bounds()) {
+            generator = shared;
+            bounds = draws.bounds();
+            queued = 0;
+        }
+    }
+
+    /// The tiles of the spots ahead, from `next` on; each spot lies at its tile's centre.
+    std::array<Vec2i, kDepth> tiles;
+    /// Where the generator stands once each of them has been drawn.
+    std::array<Random, kDepth> after;
+    Random generator;
+    Random sharedAfterTaken;
+    Vec2 bounds;
+    int next = 0;
+    int queued = 0;
+};
+
 /// Lasts from one memo to the next, since physics tells what changed between them.
 struct SpotMemory {
     int openMemos = 0;
@@ -185,6 +218,10 @@ struct SpotMemory {
     std::vector<SpotAnswers> answers;
     /// Counts the changes to the list of answers, which may move them: a search keeps its own answers while this stays.
     std::uint64_t listChanges = 0;
+    /// The level's spots drawn ahead while memos live. The scatter of things asks for a hundred spots or so in each
+    /// of its searches, and tests each spot found before it asks for the next: the next search then takes first the
+    /// spots that the last one drew ahead, where a lead of its own would leave them unused.
+    DrawsAhead ahead;
 };
 
 SpotMemory spotMemory;
@@ -232,35 +269,6 @@ SpotAnswers& answersFor(SpotTest test, float radius) {
     }
     return *known;
 }
-
-/// The level's spots of one search drawn ahead of their turn, from a copy of the shared generator. The shared one
-/// is moved on as the spots are taken, so it stands where the plain draws would leave it whenever other code runs;
-/// should anything else draw from it between two turns of the search, the spots ahead are dropped and drawn again
-/// from there.
-struct DrawsAhead {
-    static constexpr int kDepth = 16;
-    static constexpr int kMask = kDepth - 1;
-    static constexpr int kHalf = kDepth / 2;
-    static_assert((kDepth & kMask) == 0, "a power of two");
-    // The generator's state is its one number, so equal bytes are equal generators.
-    static_assert(std::has_unique_object_representations_v<Random>);
-
-    void catchUp(const Random& shared) {
-        if (queued == 0 || std::memcmp(&sharedAfterTaken, &shared, sizeof(Random)) != 0) {
-            generator = shared;
-            queued = 0;
-        }
-    }
-
-    /// The tiles of the spots ahead, from `next` on; each spot lies at its tile's centre.
-    std::array<Vec2i, kDepth> tiles;
-    /// Where the generator stands once each of them has been drawn.
-    std::array<Random, kDepth> after;
-    Random generator;
-    Random sharedAfterTaken;
-    int next = 0;
-    int queued = 0;
-};
 
 /// One search of random spots for one test with one radius, which draws as many as it needs without running any other
 /// code between them. It finds the tiles under the spots and marks them, as `GetTileData` does: off the streaming world
@@ -374,13 +382,13 @@ private:
     /// the memo already knows to be blocked is passed over here, as the test would pass over it, rather than ending
     /// the run of draws that the spots ahead belong to.
     std::optional<SnappedSpot> levelUntilOpenGround(const LevelDraws& draws, int& left) {
-        if (!ahead_) {
+        if (spotMemory.openMemos == 0 && !ahead_) {
             ahead_.emplace();
         }
         // Worked on in locals, which the writes to the tiles cannot touch, and put back as the loop ends.
-        DrawsAhead& ahead = *ahead_;
+        DrawsAhead& ahead = spotMemory.openMemos > 0 ? spotMemory.ahead : *ahead_;
         Random& shared = rng::shared();
-        ahead.catchUp(shared);
+        ahead.catchUp(shared, draws);
         Random generator = ahead.generator;
         int next = ahead.next;
         int queued = ahead.queued;
@@ -477,7 +485,7 @@ private:
     TileGrid* grid_;
     SpotAnswers* answers_ = nullptr;
     std::uint64_t seenListChanges_ = 0;
-    /// Made by the first of the level's draws.
+    /// Made by the first of the level's draws while no memo lives.
     std::optional<DrawsAhead> ahead_;
 };
 
@@ -615,7 +623,9 @@ SpotMemo::SpotMemo() {
 }
 
 SpotMemo::~SpotMemo() {
-    --spotMemory.openMemos;
+    if (--spotMemory.openMemos == 0) {
+        spotMemory.ahead.queued = 0;
+    }
 }
 
 Vec2 TileInfo::GetFleeLocation(Ref<Agent> fleeingAgent, Vec2 dangerPosition, bool fleeAnywhere) {

@@ -1,5 +1,6 @@
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -172,25 +173,56 @@ TEST_F(LocationFindersTest, ASearchTakesTheSpotsUpToTheFirstOnOpenGroundAndNoMor
         }
     }
     const auto open = [&](Vec2 spot) { return tiles->GetTileData(spot)->owner == 0; };
-    rng::seed(21);
-    int longSearches = 0;
-    int misses = 0;
-    for (int at = 0; at + kSearchDraws <= kSpots;) {
-        int first = at;
-        while (first < at + kSearchDraws && !open(spots[first])) {
-            ++first;
+    // A memo carries the spots drawn ahead from one search to the next.
+    for (const bool remembering : {false, true}) {
+        std::optional<SpotMemo> memo;
+        if (remembering) {
+            memo.emplace();
         }
-        const bool hit = first < at + kSearchDraws;
-        EXPECT_EQ(tiles->FindRandLocationGeneral(), hit ? spots[first] : Vec2()) << "from spot " << at;
-        const int taken = hit ? first + 1 : at + kSearchDraws;
-        Random copy = rng::shared();
-        EXPECT_EQ(copy.next(), numberAfter[taken - 1]) << "from spot " << at;
-        longSearches += taken - at > 32 ? 1 : 0;
-        misses += hit ? 0 : 1;
-        at = taken;
+        rng::seed(21);
+        int longSearches = 0;
+        int misses = 0;
+        for (int at = 0; at + kSearchDraws <= kSpots;) {
+            int first = at;
+            while (first < at + kSearchDraws && !open(spots[first])) {
+                ++first;
+            }
+            const bool hit = first < at + kSearchDraws;
+            EXPECT_EQ(tiles->FindRandLocationGeneral(), hit ? spots[first] : Vec2()) << "from spot " << at;
+            const int taken = hit ? first + 1 : at + kSearchDraws;
+            Random copy = rng::shared();
+            EXPECT_EQ(copy.next(), numberAfter[taken - 1]) << "from spot " << at << " " << remembering;
+            longSearches += taken - at > 32 ? 1 : 0;
+            misses += hit ? 0 : 1;
+            at = taken;
+        }
+        EXPECT_GT(longSearches, 1);
+        EXPECT_GT(misses, 0);
     }
-    EXPECT_GT(longSearches, 1);
-    EXPECT_GT(misses, 0);
+}
+
+TEST_F(LocationFindersTest, SearchesUnderAMemoFindTheSameWhenOtherCodeDrawsBetweenThem) {
+    for (int x = 0; x < 160; x++) {
+        for (int y = 0; y < 160; y++) {
+            tile(x, y).owner = y % 20 == 0 ? 0 : 4;
+        }
+    }
+    const auto run = [&](bool remembering) {
+        std::optional<SpotMemo> memo;
+        if (remembering) {
+            memo.emplace();
+        }
+        rng::seed(5);
+        std::vector<Vec2> found;
+        for (int i = 0; i < 12; i++) {
+            found.push_back(tiles->FindRandLocationGeneral());
+            if (i % 3 == 0) {
+                static_cast<void>(rng::range(0, 10));
+            }
+        }
+        return std::pair{found, rng::shared().next()};
+    };
+    EXPECT_EQ(run(true), run(false));
 }
 
 TEST_F(LocationFindersTest, ASpotMemoAnswersAsTheCollidersDoWhereverTheyComeAndGo) {
