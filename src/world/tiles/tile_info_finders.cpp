@@ -85,7 +85,11 @@ public:
     Vec2 bounds() const { return {margin_, high_}; }
     /// The same draw from another generator: a copy of the shared one that runs ahead of it.
     SnappedSpot from(Random& generator) const {
-        const int x = toInt(generator.range(margin_, high_) / kTileSize);
+        int x = toInt(generator.range(margin_, high_) / kTileSize);
+        // An empty statement that takes the first number and may change the generator, so that the second is worked
+        // out after the first: the compiler would otherwise work out both at once in vector registers, whose emulated
+        // 64-bit multiplies take about twice the instructions of plain ones.
+        asm volatile("" : "+m"(generator), "+r"(x));
         const int y = toInt(generator.range(margin_, high_) / kTileSize);
         return {{static_cast<float>(x) * kTileSize, static_cast<float>(y) * kTileSize}, {x, y}};
     }
