@@ -24,6 +24,7 @@
 #include "hud/quests/quest_notification.h"
 #include "hud/quests/quest_sheet.h"
 #include "hud/quests/quest_slot.h"
+#include "hud/quests/quest_text.h"
 #include "hud/widgets/clock.h"
 #include "hud/widgets/minimap.h"
 #include "hud/world_space_gui.h"
@@ -100,6 +101,11 @@ void emptyQuestSlots() {
     } catch (const std::exception& error) {
         DebugTestTime::Log("UpdateQuest:  Fail");
         logError("{}", error.what());
+    }
+    // The phone's list of missions copies the slots only when it is told to. The next floor's missions bring a banner
+    // that tells it; the home base has none, and would go on listing this floor's.
+    if (QuestText::instance) {
+        QuestText::instance->RefreshText();
     }
 }
 

@@ -23,6 +23,7 @@
 #include "hud/quests/quest_text.h"
 #include "hud/widgets/minimap.h"
 #include "hud/widgets/talk_text.h"
+#include "level/load_level.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
@@ -348,6 +349,27 @@ TEST_F(MarkerTest, ThePhoneListsAMissionLinePerSlotAndStrikesOutAFailedOne) {
     gc->chineseVersion = true;
     list->RefreshText();
     EXPECT_EQ(line->text, gc->nameDB->GetName("Kill", "Interface") + "：" + target->realName());
+}
+
+TEST_F(MarkerTest, ThePhonesListForgetsTheLastFloorsMissionsInTheHomeBase) {
+    startGame({.character = "Soldier", .edition = Edition::Phone});
+    const auto listedMissions = [] {
+        int listed = 0;
+        for (const Ref<Label> line : QuestText::instance->m_Lines) {
+            listed += line->node()->activeInHierarchy() ? 1 : 0;
+        }
+        return listed;
+    };
+    ASSERT_TRUE(runUntil([&] { return listedMissions() > 0; }, 20s)) << "the floor's missions are listed";
+
+    // The home base has no missions, and so no banner that would bring news of them.
+    gc->loadLevel->RestartGame(0);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
+    ASSERT_TRUE(runUntil([] { return levelIsPlayable() && gc->levelType == "HomeBase"; }, 30s));
+    runFor(3s);
+    EXPECT_EQ(listedMissions(), 0);
+    EXPECT_TRUE(QuestText::instance->m_LineBig->node()->activeInHierarchy());
+    expectGuards(0);
 }
 
 }  // namespace
