@@ -23,6 +23,7 @@
 #include "input/player_control.h"
 #include "input/touch/mobile_input_widgets.h"
 #include "items/inv_item.h"
+#include "text/name_db.h"
 #include "world/objects/object_real.h"
 
 namespace gorvanth {
@@ -115,6 +116,20 @@ Ref<Node> nearestUnder(const Ref<Node>& cursor, const MainGUI& gui) {
     return nearest;
 }
 
+/// A finger moves the cursor only near its parent's middle, so the parent is kept on the middle of the big map,
+/// wherever the layout has put the map and while the sheet's animation carries it.
+void keepOnTheBigMap(const Ref<Node>& cursor) {
+    const Ref<Node> area = cursor->parent();
+    const Ref<Node> holder = area ? area->parent() : Ref<Node>();
+    const Ref<RectNode> holderRect = holder ? holder->get<RectNode>() : Ref<RectNode>();
+    const Ref<Minimap> map = ::gorvanth::gc->minimapBig;
+    const Ref<RectNode> mapRect = map ? map->node()->get<RectNode>() : Ref<RectNode>();
+    if (!holderRect || !mapRect || !map->node()->activeInHierarchy()) {
+        return;
+    }
+    area->setLocalPosition(Vec3(holderRect->screenToLocal(mapRect->screenRect().center()), 0));
+}
+
 void cantDo(const Ref<Agent>& opener) {
     ::gorvanth::gc->audioHandler->Play(opener, "CantDo");
 }
@@ -157,9 +172,11 @@ Routine InterfaceTarget::InterfaceTargetCoroutine() {
         co_return;
     }
     loadSprites();
+    keepOnTheBigMap(tr);
     const bool offered = mainGUI->questSheetScript && mainGUI->questSheetScript->otherAgent;
     tr->setLocalPosition(offered ? kOfferedMissionPlace : Vec3());
     while (anySheetOpen()) {
+        keepOnTheBigMap(tr);
         bool touched = false;
         if (gc->phoneVersion) {
             std::optional<Vec2> pointer;
@@ -259,7 +276,8 @@ InterfaceTarget::Shown InterfaceTarget::LookUnder(bool act) {
                     if (myImage) {
                         myImage->sprite = negativeSprite;
                     }
-                    name += " " + answer;
+                    // The answer is the key of the reason, which the line under the name says in words.
+                    name += "\n" + gc->nameDB->GetName(answer, "Interface");
                     if (pressed) {
                         cantDo(opener);
                     }

@@ -10,6 +10,7 @@
 #include "hud/main_gui.h"
 #include "hud/quests/quest_marker.h"
 #include "hud/quests/quest_marker_small.h"
+#include "hud/widgets/minimap.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
@@ -55,6 +56,27 @@ TEST_F(InterfaceTargetTest, OnThePhoneAFingerMovesTheMapCursorOnlyInsideTheMap) 
         runFrames(2);
         EXPECT_NEAR(cursor->node()->localPosition().x, moves ? x : 0, 1) << x;
         Input::post(TouchEvent{.finger = 6, .phase = TouchPhase::Ended, .position = screen});
+        runFrames(2);
+    }
+    gc->mainGUI->HideQuestSheet();
+    runFrames(2);
+}
+
+TEST_F(InterfaceTargetTest, OnThePhoneAFingerReachesEveryCornerOfTheBigMap) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    gc->mainGUI->ShowQuestSheet({});
+    runFor(1s);
+    const Ref<InterfaceTarget> cursor = gc->mainGUI->invInterface->interfaceTarget;
+    const Rect map = gc->minimapBig->node()->get<RectNode>()->screenRect();
+    ASSERT_GT(map.width, 0);
+    for (const Vec2 corner : {Vec2(0.1F, 0.1F), Vec2(0.9F, 0.1F), Vec2(0.1F, 0.9F), Vec2(0.9F, 0.9F)}) {
+        const Vec2 finger(map.x + map.width * corner.x, map.y + map.height * corner.y);
+        Input::post(TouchEvent{.finger = 6, .phase = TouchPhase::Began, .position = finger});
+        runFrames(2);
+        const Vec2 there = cursor->node()->get<RectNode>()->localToScreen({});
+        EXPECT_NEAR(there.x, finger.x, 1) << corner.x << " " << corner.y;
+        EXPECT_NEAR(there.y, finger.y, 1) << corner.x << " " << corner.y;
+        Input::post(TouchEvent{.finger = 6, .phase = TouchPhase::Ended, .position = finger});
         runFrames(2);
     }
     gc->mainGUI->HideQuestSheet();

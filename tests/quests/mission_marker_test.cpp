@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_marker.h"
 #include "hud/quests/quest_marker_small.h"
@@ -310,6 +311,31 @@ TEST_F(MarkerTest, TeleportingToAMissionIsRefusedUntilItIsDiscovered) {
     runFor(0.5s);
     EXPECT_TRUE(quest->discovered);
     EXPECT_NE(bigMapMarker->TeleportToMarker(player, true), "CantTeleportNoDiscoveries");
+}
+
+TEST_F(MarkerTest, OnThePhoneAFingerOnAMarkerThatCannotBeTeleportedToSaysWhyInWords) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    const Ref<Agent> target = spawnAgent("Thief", at(3));
+    mission("Kill", target);
+    runFor(0.5s);
+    const Ref<QuestMarkerSmall> bigMapMarker = target->questObjectMarker->questMarkerSmall2;
+    const std::string reason = bigMapMarker->TeleportToMarker(player, true);
+    ASSERT_EQ(reason, "CantTeleportTooCloseObject");
+    gc->mainGUI->ToggleFromButton("QuestSheet");
+    runFor(1s);
+    ASSERT_TRUE(gc->mainGUI->openedQuestSheet);
+    ASSERT_EQ(gc->mainGUI->questSheetScript->teleportMessage, "Yes");
+
+    const Vec2 onMarker = middleOf(bigMapMarker->node());
+    engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Began, .position = onMarker});
+    runFor(0.3s);
+    const InvInterface& screen = *gc->mainGUI->invInterface;
+    const std::string shown = screen.cursorTextString->text + "|" + screen.cursorTextString2->text;
+    EXPECT_EQ(shown.find(reason), std::string::npos) << shown;
+    EXPECT_NE(shown.find(gc->nameDB->GetName(reason, "Interface")), std::string::npos) << shown;
+    EXPECT_NE(shown.find(bigMapMarker->markerName()), std::string::npos) << shown;
+    engine::Input::post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Ended, .position = onMarker});
+    runFor(0.3s);
 }
 
 TEST_F(MarkerTest, ThePhoneListsAMissionLinePerSlotAndStrikesOutAFailedOne) {

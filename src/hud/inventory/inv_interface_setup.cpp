@@ -177,7 +177,7 @@ void chooseSelectionBoxes(InvInterface& screen) {
     screen.selectionBoxMainAnimator = componentOn<Animator>(screen.selectionBoxMain);
     screen.selectionBoxWorldSpaceAnimator = componentOn<Animator>(screen.selectionBoxWorldSpace);
     screen.selectionBoxCharSelectAnimator = componentOn<Animator>(screen.selectionBoxCharSelect);
-    screen.interfaceTarget = componentOn<InterfaceTarget>(first->find("InterfaceTarget"));
+    screen.interfaceTarget = componentOn<InterfaceTarget>(first->find("InterfaceTargetArea/InterfaceTarget"));
 }
 
 void takeTooltipParts(InvInterface& screen) {

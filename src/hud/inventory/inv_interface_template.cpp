@@ -202,7 +202,9 @@ void buildSelectionBoxes(const Widget& gui) {
         nestedCanvas(frame.node(), false);
         frame.node()->add<Animator>()->setClips(kSelectionBoxClips);
     }
-    gui.group("InterfaceTarget").size({0, 0}).node()->add<InterfaceTarget>();
+    // The map's cursor stands in an area of its own that is kept on the middle of the big map, since a finger moves
+    // it only within reach of that middle.
+    gui.group("InterfaceTargetArea").size({0, 0}).group("InterfaceTarget").size({0, 0}).node()->add<InterfaceTarget>();
 }
 
 /// The inventory's grid stands in "Mask"/"InvContent", which has the canvas that opens and closes it.
