@@ -265,12 +265,7 @@ TEST_F(GameTest, OnThePhoneTheShopAndTheChestStandClearOfTheBagAndTheTouchContro
     expectClear("Chest");
     chest->StopInteraction();
     runFor(1s);
-    player->interactionHelper->TriggerList.addOnce(seller->objectSprite->go);
-    seller->Interact(player);
-    runFor(1s);
-    player->mainGUI->interfaceAnimPlaying = false;
-    player->worldSpaceGUI->PressedButton(1);
-    runFor(1.5s);
+    openWares(player, seller);
     ASSERT_TRUE(player->worldSpaceGUI->openedNPCChest);
     expectClear("NPCChest");
 }
@@ -282,12 +277,7 @@ TEST_F(GameTest, OnThePhoneAWareTouchedInAShopIsNamedInTheBagsTooltipBox) {
     const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
     const Ref<Agent> seller = spawnAgent("Shopkeeper", player->node()->position().xy() + Vec2(0.9F, 0));
     runFor(0.5s);
-    player->interactionHelper->TriggerList.addOnce(seller->objectSprite->go);
-    seller->Interact(player);
-    runFor(1s);
-    player->mainGUI->interfaceAnimPlaying = false;
-    player->worldSpaceGUI->PressedButton(1);
-    runFor(1.5s);
+    openWares(player, seller);
     ASSERT_TRUE(player->worldSpaceGUI->openedNPCChest);
     const InvInterface& inventory = *player->mainGUI->invInterface;
     const auto box = [](const Ref<Node>& node) { return node->get<RectNode>()->screenRect(); };

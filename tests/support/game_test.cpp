@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "hud/main_gui.h"
+#include "hud/world_space_gui.h"
 #include "input/touch/mobile_controller_manager.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
@@ -255,6 +256,15 @@ void GameTest::useNear(Ref<Agent> agent, Ref<ObjectReal> machine) {
     agent->interactionHelper->TriggerList.addOnce(machine->objectSprite->go);
     agent->interactionHelper->interactingFar = false;
     machine->Interact(agent);
+}
+
+void GameTest::openWares(Ref<Agent> player, Ref<Agent> seller) {
+    player->interactionHelper->TriggerList.addOnce(seller->objectSprite->go);
+    seller->Interact(player);
+    runFor(1s);
+    player->mainGUI->interfaceAnimPlaying = false;
+    player->worldSpaceGUI->PressedButton(1);
+    runFor(1.5s);
 }
 
 std::string GameTest::lineOf(Ref<Agent> speaker, std::string_view key) {

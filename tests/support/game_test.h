@@ -46,6 +46,8 @@ protected:
     static int cash(Ref<Agent> agent);
     /// The agent walks up to the machine and uses it, as the interaction helper would let it.
     static void useNear(Ref<Agent> agent, Ref<ObjectReal> machine);
+    /// The player walks up to the seller, talks and presses the first button, which opens the seller's wares.
+    void openWares(Ref<Agent> player, Ref<Agent> seller);
     /// The line that the speaker says for that key: its own class's, else the common one.
     static std::string lineOf(Ref<Agent> speaker, std::string_view key);
     /// Sends the object back to its pool, as a streamed chunk that goes does, and hands it out again at that spot.
