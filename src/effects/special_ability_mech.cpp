@@ -5,7 +5,6 @@
 #include "agents/body/agent_health_bar.h"
 #include "agents/body/agent_hitbox.h"
 #include "agents/interactions/interaction_helper.h"
-#include "agents/movement.h"
 #include "agents/relationships/relationships.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
@@ -239,15 +238,9 @@ void StatusEffects::MechTransform(Ref<Agent> chosenMech) {
     logInfo("[Mech] {}", user.health);
 }
 
+/// The suit keeps the facing the way the wolf's body does.
 Routine StatusEffects::MechTransform2(float myAngle) {
-    for (int frame = 0; frame < 2; frame++) {
-        co_await nextFrame();
-        agent->tr->setRotation(myAngle);
-        agent->playerDir = Movement::FindAngle8Dir(myAngle);
-        if (agent->agentHitboxScript) {
-            agent->agentHitboxScript->UpdateAnim();
-        }
-    }
+    co_await WerewolfTransform2(myAngle);
 }
 
 void StatusEffects::MechTransformBackStart(bool isDead) {
