@@ -62,6 +62,25 @@ TEST_F(FurnitureTest, EachKindBreaksAtItsThresholdAndNotBelow) {
     }
 }
 
+TEST_F(FurnitureTest, ABillboardOrTreeStopsBlockingSightOnceItIsDestroyedAndOnlyOnce) {
+    const Ref<Agent> player = startInArena("Soldier");
+    float east = -2;
+    for (const char* kind : {"Billboard", "Tree"}) {
+        const Ref<ObjectReal> object = spawnObject(kind, at(east, 4));
+        east += 4;
+        const Ref<Node> wall = object->node()->find("TreeWall");
+        ASSERT_TRUE(wall) << kind;
+        EXPECT_TRUE(wall->activeSelf()) << kind;
+        object->DestroyMe(player);
+        EXPECT_TRUE(object->destroying) << kind;
+        EXPECT_FALSE(wall->activeSelf()) << kind;
+        // Once it is going, a second blow changes nothing.
+        wall->setActive(true);
+        object->DestroyMe(player);
+        EXPECT_TRUE(wall->activeSelf()) << kind;
+    }
+}
+
 TEST_F(FurnitureTest, TheBigTableLetsBulletsThroughButCannotBeLifted) {
     startInArena("Soldier");
     const Ref<ObjectReal> table = spawnObject("TableBig", at(0, 4));

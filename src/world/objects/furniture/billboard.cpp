@@ -33,13 +33,7 @@ void Billboard::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmou
 }
 
 void Billboard::DestroyMe(Ref<PlayfieldObject> damagerObject) {
-    if (destroying) {
-        return;
-    }
-    ObjectReal::DestroyMe(damagerObject);
-    if (const Ref<Node> wall = node()->find("TreeWall")) {
-        wall->setActive(false);
-    }
+    destroyWithTreeWall(*this, damagerObject);
 }
 
 }  // namespace gorvanth

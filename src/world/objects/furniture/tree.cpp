@@ -26,6 +26,16 @@ void addTreeWall(const ObjectParts& parts) {
     obstacle->offset = kTreeWallOffset;
 }
 
+void destroyWithTreeWall(ObjectReal& object, Ref<PlayfieldObject> damagerObject) {
+    if (object.destroying) {
+        return;
+    }
+    object.ObjectReal::DestroyMe(damagerObject);
+    if (const Ref<Node> wall = object.node()->find("TreeWall")) {
+        wall->setActive(false);
+    }
+}
+
 void Tree::onCreate() {
     ObjectReal::onCreate();
     furniture::SetVars(*this, "Tree");
@@ -47,13 +57,7 @@ void Tree::DamagedObject(Ref<PlayfieldObject> damagerObject, int damageAmount) {
 }
 
 void Tree::DestroyMe(Ref<PlayfieldObject> damagerObject) {
-    if (destroying) {
-        return;
-    }
-    ObjectReal::DestroyMe(damagerObject);
-    if (const Ref<Node> wall = node()->find("TreeWall")) {
-        wall->setActive(false);
-    }
+    destroyWithTreeWall(*this, damagerObject);
 }
 
 }  // namespace gorvanth

@@ -21,5 +21,7 @@ public:
 
 /// The wall-like child "TreeWall" of trees and billboards, which stops sight and light while the object stands.
 void addTreeWall(const ObjectParts& parts);
+/// Destroys a tree or billboard once: the base destruction, after which its "TreeWall" no longer stops sight or light.
+void destroyWithTreeWall(ObjectReal& object, Ref<PlayfieldObject> damagerObject);
 
 }  // namespace gorvanth
