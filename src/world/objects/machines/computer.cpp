@@ -241,12 +241,7 @@ void Computer::ObjectUpdate() {
 
 void Computer::Interact(Ref<Agent> agent) {
     ObjectReal::Interact(agent);
-    if (isBroken()) {
-        return;
-    }
-    if (agent->statusEffects->hasTrait("NoTechSkill")) {
-        agent->SayDialogue("CantUseTech");
-        StopInteraction();
+    if (isBroken() || machines::turnAwayWithoutTechSkill(*this, agent)) {
         return;
     }
     ShowObjectButtons();

@@ -63,6 +63,15 @@ void useUpHack(ObjectReal& object, Ref<Agent> causer) {
     }
 }
 
+bool turnAwayWithoutTechSkill(ObjectReal& machine, Ref<Agent> agent) {
+    if (!agent->statusEffects->hasTrait("NoTechSkill")) {
+        return false;
+    }
+    agent->SayDialogue("CantUseTech");
+    machine.StopInteraction();
+    return true;
+}
+
 Routine WaitForSetupMore(Ref<ObjectReal> object) {
     if (gc->streamingWorld) {
         while (object &&

@@ -33,6 +33,10 @@ void addHackExplode(PlayfieldObject& object);
 /// A hack that changes the machine uses it up, except for an agent that may hack it again to blow it up.
 void useUpHack(ObjectReal& object, Ref<Agent> causer);
 
+/// An agent without the skill for technology says it cannot use the machine, and the interaction ends. Returns whether
+/// the agent was turned away.
+bool turnAwayWithoutTechSkill(ObjectReal& machine, Ref<Agent> agent);
+
 /// Waits until the level's later set-up phase has begun or, in a streaming world, the object's chunk has loaded.
 Routine WaitForSetupMore(Ref<ObjectReal> object);
 

@@ -4,7 +4,6 @@
 #include "agents/agent.h"
 #include "audio/audio_handler.h"
 #include "core/game_controller.h"
-#include "effects/status_effects.h"
 #include "engine/render/sprite_renderer.h"
 #include "hud/quests/quest_marker.h"
 #include "world/objects/hazards/conveyor_belt.h"
@@ -141,12 +140,7 @@ void PowerBox::ObjectUpdate() {
 
 void PowerBox::Interact(Ref<Agent> agent) {
     ObjectReal::Interact(agent);
-    if (isBroken()) {
-        return;
-    }
-    if (agent->statusEffects->hasTrait("NoTechSkill")) {
-        agent->SayDialogue("CantUseTech");
-        StopInteraction();
+    if (isBroken() || machines::turnAwayWithoutTechSkill(*this, agent)) {
         return;
     }
     ShowObjectButtons();

@@ -276,12 +276,7 @@ void SecurityCam::SimulateRb(bool isSimulated, bool changeStatus) {
 
 void SecurityCam::Interact(Ref<Agent> agent) {
     ObjectReal::Interact(agent);
-    if (isBroken()) {
-        return;
-    }
-    if (agent->statusEffects->hasTrait("NoTechSkill")) {
-        agent->SayDialogue("CantUseTech");
-        StopInteraction();
+    if (isBroken() || machines::turnAwayWithoutTechSkill(*this, agent)) {
         return;
     }
     ShowObjectButtons();

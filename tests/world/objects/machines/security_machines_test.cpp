@@ -8,6 +8,7 @@
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/render/particle_system.h"
+#include "hud/world_space_gui.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/load_level.h"
@@ -388,6 +389,35 @@ TEST_F(SecurityMachinesTest, AComputerOffersItsRoomsCommandsAndOpensLockedDoors)
     EXPECT_FALSE(cam->functional());
     computer->DetermineButtons();
     EXPECT_TRUE(computer->buttons.contains("TurnOnSecuritySystem"));
+    computer->StopInteraction();
+    expectGuards(0);
+}
+
+TEST_F(SecurityMachinesTest, APersonWithNoHeadForTechnologyIsTurnedAwayByTheTechnicalMachines) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->statusEffects->AddTrait("NoTechSkill");
+    float east = -4;
+    for (const char* kind : {"Computer", "PowerBox", "SecurityCam"}) {
+        const Ref<ObjectReal> machine = spawnObject(kind, at(east, 3), "S");
+        place(player, at(east, 2));
+        east += 4;
+        runFrames(3);
+        reach(player, machine);
+        machine->Interact(player);
+        runFor(0.5s);
+        EXPECT_FALSE(machine->interactingAgent) << kind;
+        EXPECT_FALSE(player->worldSpaceGUI->openedObjectButtons) << kind;
+    }
+    // With the skill the same machine shows its buttons.
+    player->statusEffects->RemoveTrait("NoTechSkill");
+    const Ref<ObjectReal> computer = spawnObject("Computer", at(8, 3), "S");
+    place(player, at(8, 2));
+    runFrames(3);
+    reach(player, computer);
+    computer->Interact(player);
+    runFor(0.5s);
+    EXPECT_TRUE(computer->interactingAgent == player);
+    EXPECT_TRUE(player->worldSpaceGUI->openedObjectButtons);
     computer->StopInteraction();
     expectGuards(0);
 }
