@@ -498,14 +498,6 @@ bool isHard(bulletStatus kind) {
     return oneOf(kind, {Normal, Shotgun, Revolver, Laser});
 }
 
-Ref<ObjectReal> objectOfSprite(Ref<Node> sprite) {
-    if (sprite->name.find("ExtraSprite") != std::string::npos) {
-        return sprite->parent()->parent()->get<ObjectReal>();
-    }
-    const Ref<ObjectSprite> objectSprite = sprite->get<ObjectSprite>();
-    return objectSprite ? objectSprite->objectReal : Ref<ObjectReal>();
-}
-
 }  // namespace
 
 void Bullet::BulletHitEffect(Ref<Node> hitObject) {

@@ -68,19 +68,6 @@ bool hardKind(bulletStatus kind) {
     return oneOf(kind, {Normal, Shotgun, Revolver, Laser});
 }
 
-Ref<ObjectReal> objectOfSprite(Ref<Node> sprite) {
-    if (sprite->name.find("ExtraSprite") != std::string::npos) {
-        return sprite->parent()->parent()->get<ObjectReal>();
-    }
-    const Ref<ObjectSprite> objectSprite = sprite->get<ObjectSprite>();
-    return objectSprite ? objectSprite->objectReal : Ref<ObjectReal>();
-}
-
-Ref<Agent> agentOfSprite(Ref<Node> sprite) {
-    const Ref<ObjectSprite> objectSprite = sprite->get<ObjectSprite>();
-    return objectSprite ? objectSprite->agent : Ref<Agent>();
-}
-
 bool hasTrait(Ref<Agent> agent, std::string_view trait) {
     return agent && agent->statusEffects->hasTrait(trait);
 }

@@ -49,14 +49,6 @@ constexpr int kWarpDraws = 10;
 constexpr int kDizzyChance = 25;
 constexpr float kKnockToDistance = 10;
 
-Ref<ObjectReal> objectOfSprite(Ref<Node> sprite) {
-    if (sprite->name.find("ExtraSprite") != std::string::npos) {
-        return sprite->parent()->parent()->get<ObjectReal>();
-    }
-    const Ref<ObjectSprite> objectSprite = sprite->get<ObjectSprite>();
-    return objectSprite ? objectSprite->objectReal : Ref<ObjectReal>();
-}
-
 bool isSteel(Ref<Node> wall) {
     return wall->name.find("Steel") != std::string::npos;
 }

@@ -60,23 +60,8 @@ struct WallThresholds {
     int glass = 50;
 };
 
-/// The agent of an object sprite, or of the body hitbox it stands for.
-Ref<Agent> agentOf(Ref<Node> sprite) {
-    const Ref<ObjectSprite> objectSprite = sprite->get<ObjectSprite>();
-    return objectSprite ? objectSprite->agent : Ref<Agent>();
-}
-
 Ref<Node> spriteNodeOf(Ref<Agent> agent) {
     return agent->objectSprite->node();
-}
-
-/// The world object that a touched sprite belongs to.
-Ref<ObjectReal> objectOfSprite(Ref<Node> sprite) {
-    if (sprite->name.find("ExtraSprite") != std::string::npos) {
-        return sprite->parent()->parent()->get<ObjectReal>();
-    }
-    const Ref<ObjectSprite> objectSprite = sprite->get<ObjectSprite>();
-    return objectSprite ? objectSprite->objectReal : Ref<ObjectReal>();
 }
 
 bool controlledRemotely(const Agent& agent) {
@@ -172,7 +157,7 @@ struct Contact {
             return true;
         }
         if (tag == "AgentSprite") {
-            const Ref<Agent> v = agentOf(hitObject);
+            const Ref<Agent> v = agentOfSprite(hitObject);
             if (v != gc->playerAgent && v != a) {
                 fake(hitObject);
                 return true;
@@ -379,7 +364,7 @@ struct Contact {
 
     void hitAgent(Ref<Node> hitObject) {
         hitbox.objectList.add(hitObject);
-        const Ref<Agent> v = agentOf(hitObject);
+        const Ref<Agent> v = agentOfSprite(hitObject);
         if (!v || peaceModeSpares(v)) {
             return;
         }

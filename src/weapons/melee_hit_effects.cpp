@@ -38,19 +38,6 @@ constexpr int kChloroformCooldownCount = 5;
 constexpr int kAngryHate = Consts::defaultHate;
 constexpr int kYoinkChance = 10;
 
-Ref<ObjectReal> objectOfSprite(Ref<Node> sprite) {
-    if (sprite->name.find("ExtraSprite") != std::string::npos) {
-        return sprite->parent()->parent()->get<ObjectReal>();
-    }
-    const Ref<ObjectSprite> objectSprite = sprite->get<ObjectSprite>();
-    return objectSprite ? objectSprite->objectReal : Ref<ObjectReal>();
-}
-
-Ref<Agent> agentOf(Ref<Node> sprite) {
-    const Ref<ObjectSprite> objectSprite = sprite->get<ObjectSprite>();
-    return objectSprite ? objectSprite->agent : Ref<Agent>();
-}
-
 Shared<InvItem> weaponInHand(Ref<Agent> agent) {
     const Shared<InvItem> weapon = agent->inventory->equippedWeapon;
     return (!weapon || weapon->IsEmpty() || weapon->itemType == "WeaponProjectile") ? agent->inventory->fist : weapon;
@@ -115,7 +102,7 @@ void MeleeHitbox::MeleeHitEffect(Ref<Node> hitObject) {
                 a, object->specialDamageSound.empty() ? std::string("BulletHitObject") : object->specialDamageSound);
         }
     } else if (tag == "AgentSprite") {
-        const Ref<Agent> v = agentOf(hitObject);
+        const Ref<Agent> v = agentOfSprite(hitObject);
         if (!v || myMelee->fakeHitAgent || recent.contains(v->node()) || v->ghost || v->hologram || v->objectAgent) {
             return;
         }
@@ -193,7 +180,7 @@ void MeleeHitbox::FakeHit(Ref<Node> hitObject) {
         return;
     }
     if (tag == "AgentSprite") {
-        const Ref<Agent> v = agentOf(hitObject);
+        const Ref<Agent> v = agentOfSprite(hitObject);
         if (!v || !v->DontHitAlignedCheck(a) || !HasLOSMelee(v) || v == a) {
             return;
         }

@@ -17,6 +17,8 @@
 #include "net/object_mult_agent.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
+#include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
 
 namespace gorvanth::weapons {
 
@@ -157,6 +159,19 @@ bool finalAttackChecks(const Agent& agent, bool result) {
         return false;
     }
     return result && !agent.dead();
+}
+
+Ref<ObjectReal> objectOfSprite(Ref<Node> sprite) {
+    if (sprite->name.find("ExtraSprite") != std::string::npos) {
+        return sprite->parent()->parent()->get<ObjectReal>();
+    }
+    const Ref<ObjectSprite> objectSprite = sprite->get<ObjectSprite>();
+    return objectSprite ? objectSprite->objectReal : Ref<ObjectReal>();
+}
+
+Ref<Agent> agentOfSprite(Ref<Node> sprite) {
+    const Ref<ObjectSprite> objectSprite = sprite->get<ObjectSprite>();
+    return objectSprite ? objectSprite->agent : Ref<Agent>();
 }
 
 }  // namespace gorvanth::weapons

@@ -43,6 +43,12 @@ bool finalAttackChecks(const Agent& agent, bool result);
 /// that a quest of the player asks to be killed.
 bool peaceModeAllows(Ref<Agent> player, Ref<Agent> target);
 
+/// The world object that a struck sprite collider belongs to: the object of an object's sprite, or the object that
+/// carries an extra sprite; empty for anything else.
+Ref<ObjectReal> objectOfSprite(Ref<Node> sprite);
+/// The agent whose sprite collider was struck, or none.
+Ref<Agent> agentOfSprite(Ref<Node> sprite);
+
 /// The gun's drawing order against the body: in front when it points down or to the side.
 inline constexpr float kLayerStep = 0.0001f;
 /// Every shot shows the gun this long.
