@@ -10,6 +10,7 @@
 #include "level/spawning/spawn_support.h"
 #include "net/network_server.h"
 #include "world/objects/hazards/conveyor_belt.h"
+#include "world/objects/hazards/hazard_common.h"
 #include "world/objects/hazards/water.h"
 #include "world/tiles/hole.h"
 #include "world/tiles/tile_data.h"
@@ -44,11 +45,6 @@ Ref<Piece> layPiece(const Template* prefab, Vec2 position, Vec2 tiles, float rot
     piece->template get<BoxCollider>()->setSize(turned * kTileSize + margin);
     piece->node()->setPosition({position.x, position.y + kTerrainLift, kTerrainDepth});
     return piece;
-}
-
-/// Zero for anything but the four main directions.
-Vec2 headingOf(std::string_view direction) {
-    return {(direction == "E") - (direction == "W"), (direction == "N") - (direction == "S")};
 }
 
 bool endsInDanger(Ref<ConveyorBelt> belt, Vec2 heading) {
@@ -116,7 +112,7 @@ Ref<ConveyorBelt> SpawnerMain::SpawnConveyorBelt(Ref<PlayfieldObject> playfieldO
     belt->noWalkZone = belt->node()->find("BeltNoWalkZone")->get<BoxCollider>();
 
     bool harmless = false;
-    if (const Vec2 heading = headingOf(myDir); heading != Vec2{}) {
+    if (const Vec2 heading = hazards::stepOf(myDir); heading != Vec2{}) {
         harmless = !endsInDanger(belt, heading);
         if (!harmless) {
             fenceOffFarEnd(belt, heading);

@@ -12,6 +12,7 @@
 #include "level/spawner_main.h"
 #include "net/object_mult_object.h"
 #include "progression/unlocks.h"
+#include "world/objects/hazards/hazard_common.h"
 #include "world/objects/machines/machine_common.h"
 #include "world/objects/object_sprite.h"
 #include "world/objects/object_template.h"
@@ -54,22 +55,6 @@ void setRefrigeratorVars(Refrigerator& fridge) {
     fridge.hasUpdate = true;
     fridge.breakForAthleteQuest = true;
     fridge.itemObjectStatusEffect = "Frozen";
-}
-
-Vec2 stepOf(const std::string& direction) {
-    if (direction == "N") {
-        return {0, 1};
-    }
-    if (direction == "S") {
-        return {0, -1};
-    }
-    if (direction == "E") {
-        return {1, 0};
-    }
-    if (direction == "W") {
-        return {-1, 0};
-    }
-    return {};
 }
 
 bool breaksThrough(wallMaterialType material) {
@@ -221,7 +206,7 @@ void Refrigerator::ObjectUpdate() {
         return;
     }
     const float frame = Time::deltaTime();
-    const Vec2 step = stepOf(direction()) * (frame * kRunSpeed);
+    const Vec2 step = hazards::stepOf(direction()) * (frame * kRunSpeed);
     Vec3 position = tr->position();
     position.x += step.x;
     position.y += step.y;
