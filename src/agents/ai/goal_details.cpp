@@ -4,6 +4,7 @@
 
 #include "agents/agent.h"
 #include "agents/ai/brain.h"
+#include "agents/ai/goals/path_goals.h"
 #include "agents/ai/noise.h"
 #include "agents/interactions/agent_interactions.h"
 #include "agents/interactions/interaction_helper.h"
@@ -32,8 +33,6 @@ constexpr float kOperatingReach = 0.92F;
 constexpr float kErrandReach = 0.92F;
 constexpr float kShopReach = 1.28F;
 constexpr float kWalkingShopkeeperReach = 1.92F;
-constexpr float kCounterNearShopkeeper = 0.84F;
-constexpr float kNoCounterYet = 9999;
 constexpr float kFulfilledWait = 2;
 constexpr float kJokeToLaugh = 2.5F;
 
@@ -93,20 +92,10 @@ bool hasOpenInteraction(const Ref<Agent>& employer) {
 
 /// The counter a shopkeeper stands at, or the shopkeeper itself.
 Ref<PlayfieldObject> shopOf(const Ref<Agent>& shopkeeper) {
-    Ref<PlayfieldObject> best = shopkeeper;
-    float bestDistance = kNoCounterYet;
-    for (int index = 0; index < gc->objectRealList.size(); ++index) {
-        const Ref<ObjectReal> object = gc->objectRealList[index];
-        if (!object || object->objectName() != "Counter") {
-            continue;
-        }
-        const float away = distance(object->curPosition, shopkeeper->curPosition);
-        if (away < kCounterNearShopkeeper && away < bestDistance) {
-            best = object;
-            bestDistance = away;
-        }
+    if (const Ref<ObjectReal> counter = counterBeside(shopkeeper)) {
+        return counter;
     }
-    return best;
+    return shopkeeper;
 }
 
 struct ShopErrand {

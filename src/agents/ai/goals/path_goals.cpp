@@ -48,7 +48,8 @@ Vec3 whereIs(const Ref<PlayfieldObject>& object) {
     return object->tr->position();
 }
 
-/// The counter nearest to a shopkeeper, when one stands within reach of it.
+}  // namespace
+
 Ref<ObjectReal> counterBeside(const Ref<Agent>& shopkeeper) {
     Ref<ObjectReal> best;
     float bestDistance = kNoCounterYet;
@@ -65,8 +66,6 @@ Ref<ObjectReal> counterBeside(const Ref<Agent>& shopkeeper) {
     }
     return best;
 }
-
-}  // namespace
 
 // To a spot
 

@@ -53,4 +53,7 @@ public:
     Ref<PlayfieldObject> pathToObject;  ///< a world object, an item or an agent
 };
 
+/// The counter nearest to a shopkeeper, when one stands within reach of it.
+Ref<ObjectReal> counterBeside(const Ref<Agent>& shopkeeper);
+
 }  // namespace gorvanth
