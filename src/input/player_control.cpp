@@ -282,6 +282,18 @@ void clearState(PlayerControl& control) {
     }
 }
 
+/// Waits until every player that the mode has has an agent.
+Routine waitForPlayers() {
+    co_await until([] { return bool(gc->playerAgent); });
+    if (gc->coopMode || gc->fourPlayerMode) {
+        co_await until([] { return bool(gc->playerAgent2); });
+    }
+    if (gc->fourPlayerMode) {
+        co_await until([] { return bool(gc->playerAgent3); });
+        co_await until([] { return bool(gc->playerAgent4); });
+    }
+}
+
 }  // namespace
 
 PlayerControl::PlayerControl() = default;
@@ -303,14 +315,7 @@ void PlayerControl::RealAwake() {
 }
 
 Routine PlayerControl::RealAwake2() {
-    co_await until([] { return bool(gc->playerAgent); });
-    if (gc->coopMode || gc->fourPlayerMode) {
-        co_await until([] { return bool(gc->playerAgent2); });
-    }
-    if (gc->fourPlayerMode) {
-        co_await until([] { return bool(gc->playerAgent3); });
-        co_await until([] { return bool(gc->playerAgent4); });
-    }
+    co_await waitForPlayers();
     InstallDefaultInputMaps();
     systemPlayer = &engine::InputMapper::systemPlayer();
     for (int k = 0; k < kPlayers; ++k) {
@@ -367,14 +372,7 @@ void PlayerControl::RealAwakeB() {
 }
 
 Routine PlayerControl::RealAwakeB2() {
-    co_await until([] { return bool(gc->playerAgent); });
-    if (gc->coopMode || gc->fourPlayerMode) {
-        co_await until([] { return bool(gc->playerAgent2); });
-    }
-    if (gc->fourPlayerMode) {
-        co_await until([] { return bool(gc->playerAgent3); });
-        co_await until([] { return bool(gc->playerAgent4); });
-    }
+    co_await waitForPlayers();
     player = {gc->playerAgent, gc->playerAgent2, gc->playerAgent3, gc->playerAgent4};
 }
 
