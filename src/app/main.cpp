@@ -1,6 +1,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <stdexcept>
 #include <thread>
 
 #include "agents/agent.h"
@@ -92,6 +93,12 @@ int play(const CommandLine& line) {
     }
     setLogLevel(std::getenv("GORVANTH_LOG") != nullptr ? LogLevel::Info : LogLevel::Warning);
     setBackgroundInStep(line.headless);
+    // Without its assets the game would open a black window and say nothing of why.
+    if (!folderExists(assetPath())) {
+        throw std::runtime_error(
+            "cannot find the game's assets: there is no folder named assets beside the program, "
+            "in a folder above it or in this one");
+    }
     GameController::commandLine = line.launcherArguments;
     for (const int signal : {SIGINT, SIGTERM}) {
         std::signal(signal, [](int) { interrupted = 1; });
