@@ -235,17 +235,21 @@ std::string slotName(const List<Shared<InvItem>>& slots, int index) {
 }
 
 /// Scans one player's slots for items the object accepts, and marks the object's view slot.
+/// Most objects take no item, so their name is read only once one is found usable.
 bool markUsableItems(ObjectReal& object, ObjectSprite& sprite, Agent& player, int view) {
-    const std::string& name = object.objectName();
-    const bool door = name == "Door";
-    const bool safe = name == "Safe";
     bool any = false;
+    bool door = false;
+    bool safe = false;
     // By index, which spares a copy of each item's handle: the player's items are asked of every object on the floor.
     const List<Shared<InvItem>>& items = player.inventory->InvItemList;
     for (int index = 0; index < items.size(); ++index) {
         const Shared<InvItem>& item = items[index];
         if (!item || !object.playerHasUsableItem(item)) {
             continue;
+        }
+        if (!any) {
+            door = object.objectName() == "Door";
+            safe = object.objectName() == "Safe";
         }
         any = true;
         sprite.useWithItem[view] = true;

@@ -442,7 +442,7 @@ bool PlayfieldObject::UseItemOnObject(Shared<InvItem>, int, std::string, std::st
     return false;
 }
 
-bool PlayfieldObject::playerHasUsableItem(Shared<InvItem>) {
+bool PlayfieldObject::playerHasUsableItem(const Shared<InvItem>&) {
     return false;
 }
 

@@ -307,7 +307,7 @@ public:
     virtual void PressedButton(std::string buttonText, int buttonPrice);
     virtual void EnteredButton(std::string buttonText);
     virtual bool UseItemOnObject(Shared<InvItem> item, int slotNum, std::string combineType, std::string useOnType);
-    virtual bool playerHasUsableItem(Shared<InvItem> myItem);
+    virtual bool playerHasUsableItem(const Shared<InvItem>& myItem);
     virtual void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
                               Ref<PlayfieldObject> extraObject);
     bool TargetObject(Ref<PlayfieldObject> otherObject, std::string combineType);

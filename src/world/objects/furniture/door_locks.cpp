@@ -243,7 +243,7 @@ bool Door::UseItemOnObject(Shared<InvItem> item, int slotNum, std::string combin
     return false;
 }
 
-bool Door::playerHasUsableItem(Shared<InvItem> myItem) {
+bool Door::playerHasUsableItem(const Shared<InvItem>& myItem) {
     if (!locked()) {
         return false;
     }

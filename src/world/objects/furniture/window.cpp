@@ -384,7 +384,7 @@ bool Window::UseItemOnObject(Shared<InvItem> item, int slotNum, std::string comb
     return true;
 }
 
-bool Window::playerHasUsableItem(Shared<InvItem> myItem) {
+bool Window::playerHasUsableItem(const Shared<InvItem>& myItem) {
     return myItem->canBeUsedOnWindow;
 }
 

@@ -100,7 +100,7 @@ bool AirConditioner::UseItemOnObject(Shared<InvItem> item, int /*slotNum*/, std:
     return dosing::useItemOn(*this, item, combineType, "Polluting");
 }
 
-bool AirConditioner::playerHasUsableItem(Shared<InvItem> myItem) {
+bool AirConditioner::playerHasUsableItem(const Shared<InvItem>& myItem) {
     return dosing::usable(myItem);
 }
 

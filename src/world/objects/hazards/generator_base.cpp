@@ -23,7 +23,7 @@ void GeneratorBase::PressedButton(std::string buttonText, int buttonPrice) {
     }
 }
 
-bool GeneratorBase::playerHasUsableItem(Shared<InvItem> myItem) {
+bool GeneratorBase::playerHasUsableItem(const Shared<InvItem>& myItem) {
     return generators::usableItem(*this, myItem);
 }
 

@@ -16,7 +16,7 @@ public:
     void DetermineButtons() override;
     using ObjectReal::PressedButton;
     void PressedButton(std::string buttonText, int buttonPrice) override;
-    bool playerHasUsableItem(Shared<InvItem> myItem) override;
+    bool playerHasUsableItem(const Shared<InvItem>& myItem) override;
     void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
                       Ref<PlayfieldObject> extraObject) override;
     void FinishedOperating() override;

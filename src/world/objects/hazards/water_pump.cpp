@@ -129,7 +129,7 @@ bool WaterPump::UseItemOnObject(Shared<InvItem> item, int /*slotNum*/, std::stri
     return dosing::useItemOn(*this, item, combineType, "PollutingWater");
 }
 
-bool WaterPump::playerHasUsableItem(Shared<InvItem> myItem) {
+bool WaterPump::playerHasUsableItem(const Shared<InvItem>& myItem) {
     return dosing::usable(myItem);
 }
 

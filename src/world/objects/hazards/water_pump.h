@@ -20,7 +20,7 @@ public:
     using ObjectReal::PressedButton;
     void PressedButton(std::string buttonText, int buttonPrice) override;
     bool UseItemOnObject(Shared<InvItem> item, int slotNum, std::string combineType, std::string useOnType) override;
-    bool playerHasUsableItem(Shared<InvItem> myItem) override;
+    bool playerHasUsableItem(const Shared<InvItem>& myItem) override;
     void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
                       Ref<PlayfieldObject> extraObject) override;
     void FinishedOperating() override;

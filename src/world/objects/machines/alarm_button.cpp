@@ -228,7 +228,7 @@ void AlarmButton::NPCUseObject(Ref<Agent> interactingNPC, Ref<PlayfieldObject> e
     }
 }
 
-bool AlarmButton::playerHasUsableItem(Shared<InvItem> myItem) {
+bool AlarmButton::playerHasUsableItem(const Shared<InvItem>& myItem) {
     return myItem->canBeUsedOnComputer && functional();
 }
 

@@ -29,7 +29,7 @@ public:
     void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
                       Ref<PlayfieldObject> extraObject) override;
     void NPCUseObject(Ref<Agent> interactingNPC, Ref<PlayfieldObject> extraObject) override;
-    bool playerHasUsableItem(Shared<InvItem> myItem) override;
+    bool playerHasUsableItem(const Shared<InvItem>& myItem) override;
     void AllAccess(Ref<Agent> causerAgent);
 
     // Calling the police

@@ -364,7 +364,7 @@ bool Computer::UseItemOnObject(Shared<InvItem> item, int slotNum, std::string co
     return true;
 }
 
-bool Computer::playerHasUsableItem(Shared<InvItem> myItem) {
+bool Computer::playerHasUsableItem(const Shared<InvItem>& myItem) {
     return myItem->canBeUsedOnComputer && functional();
 }
 

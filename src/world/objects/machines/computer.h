@@ -27,7 +27,7 @@ public:
     void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
                       Ref<PlayfieldObject> extraObject) override;
     bool UseItemOnObject(Shared<InvItem> item, int slotNum, std::string combineType, std::string useOnType) override;
-    bool playerHasUsableItem(Shared<InvItem> myItem) override;
+    bool playerHasUsableItem(const Shared<InvItem>& myItem) override;
     /// Has the trait for it, or a hired hacker works the computer for its employer.
     bool QualifiedHacker(Ref<Agent> agent) const;
 

@@ -127,7 +127,7 @@ void PoliceBox::ObjectAction(std::string myAction, std::string extraString, floa
     noMoreObjectActions = false;
 }
 
-bool PoliceBox::playerHasUsableItem(Shared<InvItem> myItem) {
+bool PoliceBox::playerHasUsableItem(const Shared<InvItem>& myItem) {
     return myItem->invItemName == "Wrench";
 }
 

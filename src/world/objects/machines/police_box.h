@@ -22,7 +22,7 @@ public:
     void FinishedOperating() override;
     void ObjectAction(std::string myAction, std::string extraString, float extraFloat, Ref<Agent> causerAgent,
                       Ref<PlayfieldObject> extraObject) override;
-    bool playerHasUsableItem(Shared<InvItem> myItem) override;
+    bool playerHasUsableItem(const Shared<InvItem>& myItem) override;
 
     void UseWrenchToDeactivate();
     void HackTeleporterParameters();

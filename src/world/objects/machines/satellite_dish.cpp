@@ -203,7 +203,7 @@ void SatelliteDish::ObjectAction(std::string myAction, std::string extraString, 
     noMoreObjectActions = false;
 }
 
-bool SatelliteDish::playerHasUsableItem(Shared<InvItem> myItem) {
+bool SatelliteDish::playerHasUsableItem(const Shared<InvItem>& myItem) {
     return myItem->invItemName == "Wrench";
 }
 
