@@ -130,6 +130,8 @@ void applyEntry(InvItem& item, const ItemGroup& group, const ItemEntry& entry) {
     if (group.weapon != weaponType::None) {
         item.weaponCode = group.weapon;
     }
+    // Room for all of them at once: growing the list a name at a time moved the names already in it.
+    item.Categories.items().reserve(item.Categories.items().size() + entry.categories.size());
     for (const std::string_view category : entry.categories) {
         item.Categories.add(std::string(category));
     }
