@@ -1094,7 +1094,7 @@ public:
 
     // Spawn timing
     float timeSinceSpawn = 0;
-    float pause_ = 0;  ///< seconds left of a pause goal
+    float pause = 0;  ///< seconds left of a pause goal
     bool justSpawned = false;
     bool justSpawnedFourPlayer = false;
     bool justSpawnedMult = false;

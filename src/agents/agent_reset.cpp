@@ -607,7 +607,7 @@ void resetRecord(Agent& agent) {
     agent.lightBrightnessTiming = {};
     agent.previousActiveState = {};
     agent.timeSinceSpawn = {};
-    agent.pause_ = {};
+    agent.pause = {};
     agent.justSpawned = {};
     agent.justSpawnedFourPlayer = {};
     agent.justSpawnedMult = {};

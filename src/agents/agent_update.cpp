@@ -459,8 +459,8 @@ void Agent::AgentUpdate() {
 
     const float dt = Time::deltaTime();
     timeSinceSpawn += dt;
-    if (pause_ >= 0) {
-        pause_ -= dt;
+    if (pause >= 0) {
+        pause -= dt;
     }
     countDown(recentlyKnockedBack);
     countDown(cantShowHealthBar);

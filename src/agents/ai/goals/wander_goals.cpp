@@ -354,18 +354,18 @@ void GoalGuard::Terminate() {
 
 void GoalPause::Activate() {
     Goal::Activate();
-    agent->pause_ = pauseTime;
+    agent->pause = pauseTime;
 }
 
 void GoalPause::Process() {
     Goal::Process();
-    if (agent->pause_ <= 0) {
+    if (agent->pause <= 0) {
         SetGoalState("Completed");
     }
 }
 
 void GoalPause::Terminate() {
-    agent->pause_ = 0;
+    agent->pause = 0;
 }
 
 void GoalRotate::Activate() {
