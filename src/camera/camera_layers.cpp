@@ -27,7 +27,7 @@ constexpr Vec3 kFace{0.9f, 0.9f, 1};
 constexpr Vec3 kWhole{1, 1, 1};
 /// How far the four-way layout moves each player's health bar. Every panel holds its portrait on the left, so the
 /// bars of the right corners stay where they are: moved right, they would run off the screen.
-constexpr float kFourWayBarShift[] = {-42, 0, -42, 0};
+constexpr float kFourWayBarShift[] = {-70, 0, -70, 0};
 
 /// The shrunken buff display stands so that its money counter keeps the place it has beside the health panel.
 Vec3 fourWayBuffPlace(const Ref<Node>& buffs, Vec3 normalPlace) {
