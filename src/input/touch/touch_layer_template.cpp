@@ -52,7 +52,6 @@ constexpr float kLimitAreaWidth = 50;
 // showed it.
 constexpr Vec2 kShiftLeftStick{116, 166};
 constexpr Vec2 kShiftRightStick{-276.5F, 123};
-constexpr Vec2 kShiftConfirm{-443.5F, 131};
 constexpr Vec2 kShiftSkill{-443.8F, 224};
 constexpr Vec2 kShiftBackpack{-112, 19.5F};
 constexpr Vec2 kShiftCancel{-164.5F, 287};
@@ -311,8 +310,8 @@ void buildRightArea(const Widget& layer, MobileControllerManager& touch, UIHandl
     attack->setAnchors({1, 0}, {1, 0});
     attack->setAnchoredPosition({-285, 55});
 
-    handle.BtnA = buildButton(nest(right, "BtnANest", kShiftConfirm), "ButtonInteract", "BtnInteract", "Interact", 50,
-                              kInteractTint)
+    handle.BtnA = buildButton(nest(right, "BtnANest", UIHandle::kConfirmNestShift), "ButtonInteract", "BtnInteract",
+                              "Interact", 50, kInteractTint)
                       ->node();
     // The interact button lights up while something stands within reach; the player's reach shows which face.
     handle.BtnAImage = {engine::Sprites::get("Touch", "InteractButton"),

@@ -185,6 +185,15 @@ void UIHandle::showExtraButtons(bool shown) {
     setActive(Aim, shown);
 }
 
+void UIHandle::placeConfirmNest(bool homeBasePlace) {
+    const Ref<RectNode> nest = BtnA ? rectOf(BtnA->parent()) : Ref<RectNode>();
+    if (!nest) {
+        return;
+    }
+    const Vec2 shift = homeBasePlace ? kConfirmNestShiftHomeBase : kConfirmNestShift;
+    nest->setOffsets(shift, shift);
+}
+
 void UIHandle::onUpdate() {
     const bool homeBase = inHomeBase();
     if (pauseButtonRT) {
@@ -197,6 +206,7 @@ void UIHandle::onUpdate() {
     const bool modeOne = modeStored && prefs::getInt(UISettingPanelWindow::ModeName) == 1;
     const Ref<Node> healthItem = UISettingScript ? UISettingScript->healthItemBtn : Ref<Node>();
     const Ref<Node> cycleWeapon = UISettingScript ? UISettingScript->cycleWeaponBtn : Ref<Node>();
+    placeConfirmNest(homeBase && !skillUp);
     if (!skillUp && homeBase) {
         showTouchButtons(false);
         if (LBase) {

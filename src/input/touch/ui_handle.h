@@ -56,6 +56,13 @@ public:
     Vec2 deltaA;
     Vec2 deltaB;
 
+    /// The confirm button stands in a nest of its own, shifted so that the stored layout's places come out where the
+    /// editor shows them. In the home base, with the skill button down, the button takes a fixed place inside the nest
+    /// instead, and the nest moves to the lower right, clear of the statistics panel that opens over the middle of the
+    /// screen while the button stays up. Both are offsets from the touch canvas, in its units.
+    static constexpr Vec2 kConfirmNestShift{-443.5F, 131};
+    static constexpr Vec2 kConfirmNestShiftHomeBase{-135.65F, 110};
+
     void onCreate() override;
     void onUpdate() override;
 
@@ -71,6 +78,8 @@ private:
                       bool newMode);
     void showTouchButtons(bool shown);
     void showExtraButtons(bool shown);
+    /// Moves the confirm button's nest to the home base's place, or back to the one that the stored layout assumes.
+    void placeConfirmNest(bool homeBasePlace);
 };
 
 }  // namespace gorvanth

@@ -31,6 +31,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "menus/menu_gui.h"
+#include "menus/screens/stats_screen.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
@@ -748,6 +749,34 @@ TEST_F(TouchControlsTest, TheDesktopSheetHasNoCloseButton) {
     runFor(1s);
     ASSERT_TRUE(gc->mainGUI->openedQuestSheet);
     EXPECT_FALSE(Canvas::shows(gc->mainGUI->bigMapCloseButton));
+}
+
+// At the home base the interact button stays up while the statistics panel is open, so it must stand clear of
+// the panel's rows rather than over them.
+TEST_F(TouchControlsTest, TheHomeBasesInteractButtonStandsClearOfTheStatsScreensRows) {
+    startGame({.character = "Soldier", .floor = 0, .edition = Edition::Phone});
+    ASSERT_EQ(gc->levelType, "HomeBase");
+    runFor(1s);
+    // A phone player who is done with a floor gets the panel at once, as the floor's end gives it.
+    gc->mainGUI->HideScrollingMenu();
+    gc->mainGUI->ShowStatsScreen();
+    runFor(2s);
+    const Ref<Node> interact = control("ButtonInteract");
+    ASSERT_TRUE(interact->activeInHierarchy()) << "the button stays up over the panel";
+    const Rect button = interact->get<RectNode>()->screenRect();
+    const Rect screenArea = Rect::between({}, Screen::size());
+    EXPECT_TRUE(screenArea.contains(button.min()) && screenArea.contains(button.max() - Vec2(1, 1)));
+    const StatsScreen& screen = *gc->mainGUI->statsScreenScript;
+    int rows = 0;
+    for (const Ref<Label> label : screen.node()->getAllInChildren<Label>()) {
+        if (!Canvas::shows(label->node()) || label->text.empty()) {
+            continue;
+        }
+        const Rect row = label->node()->get<RectNode>()->screenRect();
+        EXPECT_FALSE(row.overlaps(button)) << label->node()->name << " \"" << label->text << "\" lies under the button";
+        ++rows;
+    }
+    EXPECT_GT(rows, 0);
 }
 
 }  // namespace
