@@ -339,6 +339,12 @@ void StatsScreen::TakeParts() {
 
 void StatsScreen::onStart() {
     SetFourPlayerVals();
+    // A panel of its own takes the phone's touches on its background, which a finger presses to go on.
+    if (gc->phoneVersion && get<Canvas>()) {
+        if (const Ref<engine::Graphic> face = componentAt<engine::Graphic>(backgroundImage)) {
+            face->raycastTarget = true;
+        }
+    }
     if (gc->changeFont) {
         for (const Ref<Label> label : node()->getAllInChildren<Label>(engine::Inactive::Include)) {
             gc->SetFont(label);

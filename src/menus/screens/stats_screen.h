@@ -9,7 +9,7 @@ namespace gorvanth {
 /// One player's figures for the floor and the run: shown when the floor is finished or the run is lost, where its
 /// first showing after a finished floor also hands out the floor's awards. The character sheet holds a copy that shows
 /// the running figures of the floor.
-class StatsScreen : public Component, public engine::WheelHandler {
+class StatsScreen : public Component, public engine::WheelHandler, public engine::PressHandler {
 public:
     Ref<Agent> agent;  ///< whose figures; set by the owning interface or character sheet
     Ref<Canvas> canvas;
@@ -115,6 +115,10 @@ public:
     void onStart() override;
     void onUpdate() override;
     void onWheel(const engine::PointerEvent& event) override;
+    /// On the phone a finger on the touch player's own panel at the floor's end is the continue press.
+    void onPointerDown(const engine::PointerEvent& event) override;
+    void onPointerUp(const engine::PointerEvent& event) override;
+    void onDisable() override;
 
     void ShowStats();
     void DoStatsScreenUnlocks(int agentNum);
@@ -132,6 +136,11 @@ public:
 
     /// Finds the rows and the layout's parts below the panel, and records the normal layout.
     void TakeParts();
+
+private:
+    void releaseContinue();
+
+    bool pressingContinue_ = false;  ///< a finger holds the phone's submit button through this panel
 };
 
 /// A panel of its own at the floor's end, or the narrower copy beside the character sheet.

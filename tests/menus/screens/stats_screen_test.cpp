@@ -155,5 +155,19 @@ TEST_F(GameTest, TheRunsEndShowsWhatKilledThePlayerAndWhoUnlessNoOneDid) {
     }
 }
 
+TEST_F(GameTest, OnThePhoneAFingerOnTheFloorsPanelGoesOn) {
+    const Ref<Agent> player = startGame({.character = "Soldier", .edition = Edition::Phone});
+    finishMissions(player);
+    runFor(3s);
+    gc->exitPoint->TryToExit(player);
+    StatsScreen& screen = *gc->mainGUI->statsScreenScript;
+    ASSERT_TRUE(runUntil([&] { return gc->mainGUI->openedStatsScreen && screen.timeToNextStep > 0.6F; }, 30s));
+    ASSERT_TRUE(screen.instructionText->node()->activeSelf());
+    EXPECT_EQ(screen.instructionText->text, gc->nameDB->GetName("PressA2Continue", "Interface"));
+    tap(middleOf(screen.backgroundImage));
+    EXPECT_TRUE(screen.dontChangeStats) << "the tap is the continue press that the panel asks for";
+    EXPECT_FALSE(screen.instructionText->node()->activeSelf());
+}
+
 }  // namespace
 }  // namespace gorvanth
