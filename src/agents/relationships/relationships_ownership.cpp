@@ -217,18 +217,32 @@ bool blameable(const Ref<Agent>& holder, const Ref<Agent>& someone) {
            !someone->statusEffects->hasTrait("NoOwnCheckOnBreak");
 }
 
-}  // namespace
-
-void Relationships::OwnCheck(Ref<Agent> otherAgent, Ref<Node> affectedObject, int tagType, std::string ownCheckType,
-                             bool extraSprite, int strikes, Ref<Fire> fire) {
-    Agent& holder = *agent;
-    Agent& o = *otherAgent;
-    Affected hit{.strikes = strikes};
-    if (!findAffected(holder, otherAgent, affectedObject, tagType, ownCheckType, extraSprite, fire, hit)) {
-        return;
+/// Follows the culprit while it stays indoors in the building of the act; the holder gives up after a while.
+void followIndoors(Relationships& self, const Ref<Agent>& culprit, int chunk, std::string followType) {
+    Agent& holder = *self.agent;
+    const Shared<TileData> tile = gc->tileInfo->GetTileData(culprit->curPosition);
+    if (gc->tileInfo->IsIndoors(culprit->curPosition) && tile && tile->chunkID == chunk) {
+        holder.job = "Follow";
+        holder.jobCode = jobType::Follow;
+        holder.SetFollowing(culprit);
+        self.start(self.StopFollowing(std::move(followType), culprit), "StopFollowing");
     }
-    const bool hidden = hiddenFromHolder(holder, otherAgent);
-    if (ownCheckType == "Agent") {
+}
+
+/// One holder judging one act of `otherAgent`: what the act touched, and whether the culprit is hidden from it.
+struct OwnCheckPass {
+    Relationships& self;
+    Agent& holder;
+    const Ref<Agent>& otherAgent;
+    Agent& o;
+    Affected& hit;
+    const std::string& type;
+    int strikes;
+    const Ref<Fire>& fire;
+    bool hidden;
+
+    /// Harm to an agent aligned with the holder.
+    void fellowHarmed() const {
         if (!hit.agent || codeOf(holder, hit.agent) != relStatus::Aligned || aligned(codeOf(holder, otherAgent))) {
             return;
         }
@@ -246,7 +260,7 @@ void Relationships::OwnCheck(Ref<Agent> otherAgent, Ref<Node> affectedObject, in
                 holder.movement->InVisionBoundsAgent(otherAgent) && !hearingBlocked(holder)) {
                 sees = true;
             } else {
-                fileReport(*noise, otherAgent, agent, Ref<PlayfieldObject>(hit.agent), 0);
+                fileReport(*noise, otherAgent, self.agent, Ref<PlayfieldObject>(hit.agent), 0);
                 noise->noiseDistance = kBodyNoticeRange;
                 noise->volume = 1;
                 if (strikes == 0) {
@@ -255,16 +269,17 @@ void Relationships::OwnCheck(Ref<Agent> otherAgent, Ref<Node> affectedObject, in
             }
         }
         if (sees) {
-            SetRelHate(otherAgent, kHatred);
+            self.SetRelHate(otherAgent, kHatred);
         }
-        return;
     }
-    if (ownCheckType == "Door") {
+
+    /// Someone coming through a door of the holder's.
+    void doorOpened() const {
         const relStatus code = codeOf(holder, otherAgent);
         const Ref<Door> door = hit.object ? hit.object.as<Door>() : Ref<Door>();
         if (!ownsIt(holder, hit.owner, hit.chunk, {.anyChunkOwner = false}) || aligned(code) ||
             code == relStatus::Submissive || (code == relStatus::Friendly && !deportee(o)) ||
-            (door && door->canComeIn) || GetRelHate(otherAgent) >= kHatred) {
+            (door && door->canComeIn) || self.GetRelHate(otherAgent) >= kHatred) {
             return;
         }
         if (door && door->outsideDoor && o.startingChunk() == holder.startingChunk() && !deportee(o)) {
@@ -291,153 +306,189 @@ void Relationships::OwnCheck(Ref<Agent> otherAgent, Ref<Node> affectedObject, in
             if ((far && !holder.movement->HasLOSAgent(otherAgent)) || hidden || holder.following) {
                 return;
             }
-            const Shared<TileData> tile = gc->tileInfo->GetTileData(o.curPosition);
-            if (gc->tileInfo->IsIndoors(o.curPosition) && tile && tile->chunkID == hit.chunk) {
-                holder.job = "Follow";
-                holder.jobCode = jobType::Follow;
-                holder.SetFollowing(otherAgent);
-                start(StopFollowing("DoorSetHate", otherAgent), "StopFollowing");
-            }
+            followIndoors(self, otherAgent, hit.chunk, "DoorSetHate");
             return;
         }
         if (!hidden && holder.movement->HasLOSObject(Ref<PlayfieldObject>(otherAgent), "Normal") &&
             holder.movement->InVisionBoundsAgent(otherAgent)) {
-            SetRelHate(otherAgent, kHatred);
+            self.SetRelHate(otherAgent, kHatred);
         }
-        return;
     }
-    const relStatus code = codeOf(holder, otherAgent);
-    const bool owner = ownsIt(holder, hit.owner, hit.chunk);
-    bool goesOn = false;
-    if (owner) {
-        goesOn = !aligned(code);
-    } else if (holder.enforcer) {
-        goesOn = !aligned(code) && (!(o.aboveTheLaw || o.upperCrusty) || hit.owner == kCashMachineMoney);
-    }
-    const bool arrestedException = !goesOn && holder.enforcer && arrestedByLaw(o);
-    if (!goesOn && !arrestedException) {
-        return;
-    }
-    const bool seenCone = holder.movement->HasLOSAgent(otherAgent);
-    const bool isDoorObject = hit.object && hit.object->objectName() == "Door";
-    bool sees = false;
-    if (ownCheckType == "Fire") {
-        sees = fire && fire->ownCheckWallHelper && seenCone && withinSight(holder, o) && !hidden &&
-               holder.movement->HasLOSPositionNormal(fire->ownCheckWallHelper->position()) &&
-               holder.movement->InVisionBoundsAgent(otherAgent);
-    } else {
-        sees = seenCone && !hidden && withinSight(holder, o) && holder.movement->InVisionBoundsAgent(otherAgent) &&
-               holder.movement->InVisionBoundsPos(hit.position);
-    }
-    sees = sees || (!hidden && seenCone && holder.movement->InVisionBoundsAgent(otherAgent) && isDoorObject);
-    if (ownCheckType == "Fire" && holder.enforcer && !sees) {
-        return;
-    }
-    for (int index = 0; index < gc->noiseList.size(); ++index) {
-        const Ref<Noise> noise = gc->noiseList[index];
-        if (!noise) {
-            continue;
+
+    /// Harm to what the holder owns, or to anything where the holder keeps the law.
+    void propertyHarmed() const {
+        const relStatus code = codeOf(holder, otherAgent);
+        const bool owner = ownsIt(holder, hit.owner, hit.chunk);
+        bool goesOn = false;
+        if (owner) {
+            goesOn = !aligned(code);
+        } else if (holder.enforcer) {
+            goesOn = !aligned(code) && (!(o.aboveTheLaw || o.upperCrusty) || hit.owner == kCashMachineMoney);
         }
-        const float toNoise = apart(holder.curPosition, noise->curPosition);
-        const float toCulprit = apart(holder.curPosition, o.curPosition);
-        const bool heard =
-            toNoise < noise->noiseDistance || (noise->bulletMadeNoise && toCulprit < kBulletNoiseReach) ||
-            (toCulprit < noise->noiseDistance && apart(o.curPosition, noise->curPosition) < kNoiseNearCulprit);
-        const float atAct = apart(noise->curPosition, hit.position.xy());
-        const bool there = atAct < kNoiseAtAct ||
-                           (ownCheckType == "Explosion" && noise->volume == 3 && atAct < kNoiseAtExplosion) ||
-                           (hit.wall && atAct < kNoiseAtWall) || ownCheckType == "Security";
-        if (!heard || !there || noise->timeTotal != 0) {
-            continue;
+        const bool arrestedException = !goesOn && holder.enforcer && arrestedByLaw(o);
+        if (!goesOn && !arrestedException) {
+            return;
         }
-        if (!hidden && holder.movement->HasLOSObject360(Ref<PlayfieldObject>(otherAgent)) && withinSight(holder, o) &&
-            holder.movement->HasLOSPosition360(hit.position) && holder.movement->InVisionBoundsAgent(otherAgent) &&
-            !hearingBlocked(holder)) {
-            sees = true;
+        const bool sees = seesAct();
+        if (type == "Fire" && holder.enforcer && !sees) {
+            return;
+        }
+        if (hearNoises(code, sees)) {
+            punish(code, arrestedException);
+        }
+    }
+
+    /// Whether the holder sees the culprit at the act.
+    bool seesAct() const {
+        const bool seenCone = holder.movement->HasLOSAgent(otherAgent);
+        const bool isDoorObject = hit.object && hit.object->objectName() == "Door";
+        bool sees = false;
+        if (type == "Fire") {
+            sees = fire && fire->ownCheckWallHelper && seenCone && withinSight(holder, o) && !hidden &&
+                   holder.movement->HasLOSPositionNormal(fire->ownCheckWallHelper->position()) &&
+                   holder.movement->InVisionBoundsAgent(otherAgent);
         } else {
-            const std::string objectName = hit.object ? hit.object->objectName() : std::string();
-            const bool exempt = (holder.guardingSomething && oneOf(objectName, {"PowerBox", "ATMMachine"})) ||
-                                (hit.wall && holder.modVigilant == 3);
-            bool files = true;
-            if (holder.enforcer && !exempt) {
-                gc->EnforcerAlert(otherAgent, noise->noiseDistance, noise->curPosition, strikes);
-                files = code != relStatus::Hostile && holder.ownerID != 0 && holder.ownerID != kEveryOwner &&
-                        (hit.chunk == holder.startingChunk() || holder.startingChunk() == 0);
+            sees = seenCone && !hidden && withinSight(holder, o) && holder.movement->InVisionBoundsAgent(otherAgent) &&
+                   holder.movement->InVisionBoundsPos(hit.position);
+        }
+        sees = sees || (!hidden && seenCone && holder.movement->InVisionBoundsAgent(otherAgent) && isDoorObject);
+        return sees;
+    }
+
+    /// The first noise of the act that the holder hears makes it look, or else it reports what it heard. Tells
+    /// whether the holder has seen the act by the end.
+    bool hearNoises(relStatus code, bool sees) const {
+        for (int index = 0; index < gc->noiseList.size(); ++index) {
+            const Ref<Noise> noise = gc->noiseList[index];
+            if (!noise) {
+                continue;
             }
-            if (files) {
-                int reported = hit.strikes;
-                if (ownCheckType == "AgentBody" && hit.strikes >= 1 && !o.dead()) {
-                    reported = 2;
+            const float toNoise = apart(holder.curPosition, noise->curPosition);
+            const float toCulprit = apart(holder.curPosition, o.curPosition);
+            const bool heard =
+                toNoise < noise->noiseDistance || (noise->bulletMadeNoise && toCulprit < kBulletNoiseReach) ||
+                (toCulprit < noise->noiseDistance && apart(o.curPosition, noise->curPosition) < kNoiseNearCulprit);
+            const float atAct = apart(noise->curPosition, hit.position.xy());
+            const bool there = atAct < kNoiseAtAct ||
+                               (type == "Explosion" && noise->volume == 3 && atAct < kNoiseAtExplosion) ||
+                               (hit.wall && atAct < kNoiseAtWall) || type == "Security";
+            if (!heard || !there || noise->timeTotal != 0) {
+                continue;
+            }
+            if (!hidden && holder.movement->HasLOSObject360(Ref<PlayfieldObject>(otherAgent)) &&
+                withinSight(holder, o) && holder.movement->HasLOSPosition360(hit.position) &&
+                holder.movement->InVisionBoundsAgent(otherAgent) && !hearingBlocked(holder)) {
+                sees = true;
+            } else {
+                const std::string objectName = hit.object ? hit.object->objectName() : std::string();
+                const bool exempt = (holder.guardingSomething && oneOf(objectName, {"PowerBox", "ATMMachine"})) ||
+                                    (hit.wall && holder.modVigilant == 3);
+                bool files = true;
+                if (holder.enforcer && !exempt) {
+                    gc->EnforcerAlert(otherAgent, noise->noiseDistance, noise->curPosition, strikes);
+                    files = code != relStatus::Hostile && holder.ownerID != 0 && holder.ownerID != kEveryOwner &&
+                            (hit.chunk == holder.startingChunk() || holder.startingChunk() == 0);
                 }
-                reportAsHeard(*noise, otherAgent, agent, Ref<PlayfieldObject>(hit.object), reported);
-                if (ownCheckType == "AgentBody") {
-                    const Shared<NoiseCrime> report = noise->noiseCrimes.last();
-                    if (o.hasJustHitByAgent && o.justHitByAgent && o.justHitByAgent != agent &&
-                        !o.justHitByAgent->invisible && !o.justHitByAgent->isDummy) {
-                        report->criminal2 = o.justHitByAgent;
-                    } else if (o.opponent && o.opponent != agent && !o.opponent->invisible) {
-                        report->criminal2 = o.opponent;
+                if (files) {
+                    int reported = hit.strikes;
+                    if (type == "AgentBody" && hit.strikes >= 1 && !o.dead()) {
+                        reported = 2;
                     }
-                    report->hasCriminal2 = static_cast<bool>(report->criminal2);
-                }
-                if (hit.strikes == 0 && !hearingBlocked(holder)) {
-                    holder.cantSleep = true;
+                    reportAsHeard(*noise, otherAgent, self.agent, Ref<PlayfieldObject>(hit.object), reported);
+                    if (type == "AgentBody") {
+                        const Shared<NoiseCrime> report = noise->noiseCrimes.last();
+                        if (o.hasJustHitByAgent && o.justHitByAgent && o.justHitByAgent != self.agent &&
+                            !o.justHitByAgent->invisible && !o.justHitByAgent->isDummy) {
+                            report->criminal2 = o.justHitByAgent;
+                        } else if (o.opponent && o.opponent != self.agent && !o.opponent->invisible) {
+                            report->criminal2 = o.opponent;
+                        }
+                        report->hasCriminal2 = static_cast<bool>(report->criminal2);
+                    }
+                    if (hit.strikes == 0 && !hearingBlocked(holder)) {
+                        holder.cantSleep = true;
+                    }
                 }
             }
+            if (hit.doorFollow && !o.statusEffects->hasStatusEffect("Invisible")) {
+                if (!sees && hearingBlocked(holder)) {
+                    return false;
+                }
+                if (!holder.haunted) {
+                    followIndoors(self, otherAgent, hit.chunk, "Door");
+                    const bool busy =
+                        holder.brain->Goals.size() > 0 && (holder.brain->Goals[0]->goalCode == goalType::Battle ||
+                                                           holder.brain->Goals[0]->goalCode == goalType::Flee);
+                    if (!busy) {
+                        self.start(self.SpawnSearchIndicatorLate(), "SpawnSearchIndicatorLate");
+                    }
+                }
+            }
+            break;
         }
-        if (hit.doorFollow && !o.statusEffects->hasStatusEffect("Invisible")) {
-            if (!sees && hearingBlocked(holder)) {
-                return;
-            }
-            if (!holder.haunted) {
-                const Shared<TileData> tile = gc->tileInfo->GetTileData(o.curPosition);
-                if (gc->tileInfo->IsIndoors(o.curPosition) && tile && tile->chunkID == hit.chunk) {
-                    holder.job = "Follow";
-                    holder.jobCode = jobType::Follow;
-                    holder.SetFollowing(otherAgent);
-                    start(StopFollowing("Door", otherAgent), "StopFollowing");
-                }
-                const bool busy =
-                    holder.brain->Goals.size() > 0 && (holder.brain->Goals[0]->goalCode == goalType::Battle ||
-                                                       holder.brain->Goals[0]->goalCode == goalType::Flee);
-                if (!busy) {
-                    start(SpawnSearchIndicatorLate(), "SpawnSearchIndicatorLate");
-                }
-            }
-        }
-        break;
+        return sees;
     }
-    if (!sees) {
+
+    /// What the holder does to a culprit it saw.
+    void punish(relStatus code, bool arrestedException) const {
+        if (holder.enforcer && !arrestedException &&
+            (!(code == relStatus::Neutral || code == relStatus::Friendly || code == relStatus::Annoyed) || o.enforcer ||
+             o.copsDontCare)) {
+            return;
+        }
+        if (type == "AgentBody") {
+            if (hit.strikes >= 1 && !o.dead() && !o.statusEffects->hasTrait("NoOwnCheckOnBreak")) {
+                self.SetStrikes(otherAgent, 2);
+            }
+            const auto mayBlame = [&](const Ref<Agent>& someone) {
+                return arrestedByLaw(o) || !holder.enforcer || !(someone->enforcer || someone->copsDontCare);
+            };
+            if (o.hasJustHitByAgent && blameable(self.agent, o.justHitByAgent)) {
+                if (mayBlame(o.justHitByAgent)) {
+                    self.SetStrikes(o.justHitByAgent, 2);
+                }
+            } else if (o.opponent && o.opponent != self.agent && blameable(self.agent, o.opponent) &&
+                       mayBlame(o.opponent)) {
+                self.SetStrikes(o.opponent, 2);
+            }
+            return;
+        }
+        if (hit.strikes >= 1) {
+            self.AddStrikes(otherAgent, hit.strikes);
+        } else if (hit.strikes == 0) {
+            if (arrestedByLaw(o) && holder.enforcer) {
+                self.SetRel(otherAgent, "Hateful");
+            }
+            self.SetRelHate(otherAgent, kHatred);
+        }
+    }
+};
+
+}  // namespace
+
+void Relationships::OwnCheck(Ref<Agent> otherAgent, Ref<Node> affectedObject, int tagType, std::string ownCheckType,
+                             bool extraSprite, int strikes, Ref<Fire> fire) {
+    Agent& holder = *agent;
+    Agent& o = *otherAgent;
+    Affected hit{.strikes = strikes};
+    if (!findAffected(holder, otherAgent, affectedObject, tagType, ownCheckType, extraSprite, fire, hit)) {
         return;
     }
-    if (holder.enforcer && !arrestedException &&
-        (!(code == relStatus::Neutral || code == relStatus::Friendly || code == relStatus::Annoyed) || o.enforcer ||
-         o.copsDontCare)) {
-        return;
-    }
-    if (ownCheckType == "AgentBody") {
-        if (hit.strikes >= 1 && !o.dead() && !o.statusEffects->hasTrait("NoOwnCheckOnBreak")) {
-            SetStrikes(otherAgent, 2);
-        }
-        const auto mayBlame = [&](const Ref<Agent>& someone) {
-            return arrestedByLaw(o) || !holder.enforcer || !(someone->enforcer || someone->copsDontCare);
-        };
-        if (o.hasJustHitByAgent && blameable(agent, o.justHitByAgent)) {
-            if (mayBlame(o.justHitByAgent)) {
-                SetStrikes(o.justHitByAgent, 2);
-            }
-        } else if (o.opponent && o.opponent != agent && blameable(agent, o.opponent) && mayBlame(o.opponent)) {
-            SetStrikes(o.opponent, 2);
-        }
-        return;
-    }
-    if (hit.strikes >= 1) {
-        AddStrikes(otherAgent, hit.strikes);
-    } else if (hit.strikes == 0) {
-        if (arrestedByLaw(o) && holder.enforcer) {
-            SetRel(otherAgent, "Hateful");
-        }
-        SetRelHate(otherAgent, kHatred);
+    const OwnCheckPass pass{.self = *this,
+                            .holder = holder,
+                            .otherAgent = otherAgent,
+                            .o = o,
+                            .hit = hit,
+                            .type = ownCheckType,
+                            .strikes = strikes,
+                            .fire = fire,
+                            .hidden = hiddenFromHolder(holder, otherAgent)};
+    if (ownCheckType == "Agent") {
+        pass.fellowHarmed();
+    } else if (ownCheckType == "Door") {
+        pass.doorOpened();
+    } else {
+        pass.propertyHarmed();
     }
 }
 
