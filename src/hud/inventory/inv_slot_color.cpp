@@ -26,6 +26,15 @@ bool sellerTool(const Shared<InvItem>& item) {
     return item && oneOf(item->invItemName, {"PortableSellOMatic", "BombMaker"});
 }
 
+/// Shows the selection box of player `number` on that player's screen, unless it shows already.
+void playSelectionBox(const InvInterface& screen, int number) {
+    const std::string state = "SelectionBoxP" + std::to_string(number);
+    if (screen.selectionBoxMainCanvas && screen.selectionBoxMainCanvas->enabled() && screen.selectionBoxAnimator &&
+        !screen.selectionBoxAnimator->isInState(state)) {
+        screen.selectionBoxAnimator->play(state);
+    }
+}
+
 }  // namespace
 
 void InvSlot::SetColor() {
@@ -223,13 +232,8 @@ void InvSlot::SetColor() {
             if (!gui || gui->curSelected != mySelectable || !gui->invInterface) {
                 continue;
             }
-            InvInterface& screen = *gui->invInterface;
-            screen.OnSelectionBox(slotType, node()->position());
-            const std::string state = "SelectionBoxP" + std::to_string(number);
-            if (screen.selectionBoxMainCanvas && screen.selectionBoxMainCanvas->enabled() &&
-                screen.selectionBoxAnimator && !screen.selectionBoxAnimator->isInState(state)) {
-                screen.selectionBoxAnimator->play(state);
-            }
+            gui->invInterface->OnSelectionBox(slotType, node()->position());
+            playSelectionBox(*gui->invInterface, number);
         }
         skipToEquipped = true;
     } else {
@@ -268,18 +272,11 @@ void InvSlot::SetColor() {
         if (!gui || gui->curSelected != mySelectable || !gui->invInterface) {
             continue;
         }
-        const InvInterface& screen = *gui->invInterface;
-        const std::string state = "SelectionBoxP" + std::to_string(number);
-        if (screen.selectionBoxMainCanvas && screen.selectionBoxMainCanvas->enabled() && screen.selectionBoxAnimator &&
-            !screen.selectionBoxAnimator->isInState(state)) {
-            screen.selectionBoxAnimator->play(state);
-        }
+        playSelectionBox(*gui->invInterface, number);
     }
     const InvInterface& first = *gc->mainGUI->invInterface;
-    if (gc->mainGUI->curSelected == mySelectable && first.selectionBoxMainCanvas &&
-        first.selectionBoxMainCanvas->enabled() && first.selectionBoxAnimator &&
-        !first.selectionBoxAnimator->isInState("SelectionBoxP1")) {
-        first.selectionBoxAnimator->play("SelectionBoxP1");
+    if (gc->mainGUI->curSelected == mySelectable) {
+        playSelectionBox(first, 1);
     }
 }
 
