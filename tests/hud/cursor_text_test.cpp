@@ -79,5 +79,26 @@ TEST_F(GameTest, AWindowOverThePlayerHidesTheirNameAtThePointer) {
     EXPECT_FALSE(plateShows(*inv));
 }
 
+// The final tally of a dead player opens where the pointer rests on the body. The panel in front hides the name of
+// the player beneath it, though the pointer has not moved since it opened.
+TEST_F(GameTest, TheFinalTallyOverTheDeadPlayerHidesTheirNameAtAStillPointer) {
+    const Ref<Agent> player = startGame({.character = "Soldier"});
+    const Ref<InvInterface> inv = player->mainGUI->invInterface;
+    for (int frame = 0; frame < 10; ++frame) {
+        pointAt(player->tr->position().xy() + Vec2(0, frame % 2 == 0 ? 0.05F : 0.1F));
+        runFrames(1);
+    }
+    ASSERT_TRUE(nameShows(*inv));
+
+    player->statusEffects->ChangeHealth(-1000);
+    ASSERT_TRUE(runUntil([&] { return player->mainGUI->openedStatsScreen; }, 10s));
+    runFor(1s);
+    EXPECT_TRUE(engine::UiEvents::isPointerOverUi(engine::kMousePointer));
+    EXPECT_TRUE(player->mainGUI->showingInterface);
+    EXPECT_TRUE(player->mainGUI->overInterface);
+    EXPECT_FALSE(nameShows(*inv));
+    EXPECT_FALSE(plateShows(*inv));
+}
+
 }  // namespace
 }  // namespace gorvanth

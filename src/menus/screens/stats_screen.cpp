@@ -228,7 +228,12 @@ void buildStatsScreen(Ref<Node> panel, StatsLayout layout) {
     if (const Ref<Image> frame = panel->get<Image>()) {
         frame->setEnabled(false);
     }
-    const Widget background = root.group("Image").frame(engine::FrameStyle::Window).passive();
+    const Widget background = root.group("Image").frame(engine::FrameStyle::Window);
+    // Standing on its own, the panel takes the pointer, as the other panels do: the names of the things behind it
+    // give way, and a click on it does not reach the floor. Beside the character sheet, the sheet takes it.
+    if (layout != StatsLayout::Panel) {
+        background.passive();
+    }
     background.rect()->setAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
     background.rect()->setSize(size.panel);
     const Widget edges = root.group("PanelEdges");
