@@ -413,8 +413,10 @@ public:
         // Every rule below wants the object in the holder's own chunk, which most of a floor's objects are not, and
         // the chunk and the prison are read from the same place, so asking the chunk first changes no answer. Only a
         // holder without a transform asks in the full order, since each object that passes the first tests logs it.
-        if (object.noInterest || (holderPlaced_ && object.startingChunk() != holderChunk_) ||
-            object.prisonObject() != holder_.prisoner || (object.objectWall && holder_.prisoner == 0)) {
+        // A wall, which interests only a prisoner, is told by the object itself, before the chunk and the prison are
+        // read from its network component: a floor has hundreds of walls, and every agent asks each of them.
+        if (object.noInterest || (object.objectWall && holder_.prisoner == 0) ||
+            (holderPlaced_ && object.startingChunk() != holderChunk_) || object.prisonObject() != holder_.prisoner) {
             return false;
         }
         if (!holderPlaced_) {
