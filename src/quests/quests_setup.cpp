@@ -99,86 +99,108 @@ void pacifyGiver(const Ref<Agent>& giver) {
     }
 }
 
-}  // namespace
-
-void Quests::SetupQuestType(std::string randQuestType, Ref<Agent> questAgent, Ref<PlayfieldObject> targetObject,
-                            Ref<PlayfieldObject> targetObject2, Ref<PlayfieldObject> targetObject3, bool agentQuest,
-                            std::string questTargetName1, std::string questTargetName2,
-                            std::string /*questTargetName3*/) {
+/// A new mission of the kind, registered as the last of the level's.
+Shared<Quest> newMission(Quests& quests, const std::string& kind, const Ref<Agent>& giver) {
     const Shared<Quest> mission = makeShared<Quest>();
     Quest& quest = *mission;
-    mainQuestList.add(mission);
-    unchangingQuestList.add(mission);
-    quest.questType = randQuestType;
-    quest.questFlavor = randQuestType;
+    quests.mainQuestList.add(mission);
+    quests.unchangingQuestList.add(mission);
+    quest.questType = kind;
+    quest.questFlavor = kind;
     quest.player = gc->playerAgent;
-    quest.questText = "QT" + randQuestType;
-    quest.questGiver = questAgent;
-    quest.hasQuestGiver = static_cast<bool>(questAgent);
-    quest.chosenChunk = chosenChunk;
-    if (chosenChunk) {
-        quest.chosenChunkID = chosenChunk->chunkID;
-        chosenChunk->finalQuest = mission;
+    quest.questText = "QT" + kind;
+    quest.questGiver = giver;
+    quest.hasQuestGiver = static_cast<bool>(giver);
+    quest.chosenChunk = quests.chosenChunk;
+    if (quests.chosenChunk) {
+        quest.chosenChunkID = quests.chosenChunk->chunkID;
+        quests.chosenChunk->finalQuest = mission;
     }
     quest.killedOnQuest.fill(false);
     quest.angeredOnQuest.fill(false);
     quest.playerTally.fill(0);
     quest.itemsDestroyed.fill(0);
-    if (questAgent) {
-        questAgent->questGiverQuest = mission;
-        questAgent->hasQuestGiverQuest = true;
-        for (const Ref<Agent> player : gc->playerAgentList) {
-            if (questAgent->relationships->GetRel(player) == "Annoyed") {
-                questAgent->relationships->SetStrikes(player, 0);
-                questAgent->relationships->SetRel(player, "Neutral");
-            }
-        }
-        pacifyGiver(questAgent);
-    }
-    const Shared<InvItem> targetItem = makeShared<InvItem>();
-    const GameResources& res = *gc->gameResources;
-    const Ref<Agent> agent = agentOf(targetObject);
-    const Ref<ObjectReal> object = objectOf(targetObject);
+    return mission;
+}
 
-    const auto agentPicture = [&](const Ref<Agent>& who) {
+/// The giver takes the mission, forgives the players and stops guarding its property.
+void welcomeGiver(const Ref<Agent>& giver, const Shared<Quest>& mission) {
+    giver->questGiverQuest = mission;
+    giver->hasQuestGiverQuest = true;
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (giver->relationships->GetRel(player) == "Annoyed") {
+            giver->relationships->SetStrikes(player, 0);
+            giver->relationships->SetRel(player, "Neutral");
+        }
+    }
+    pacifyGiver(giver);
+}
+
+/// What each kind of mission sets up: its ender and targets, their pictures, the item asked for and the owners whose
+/// property the mission touches.
+struct KindSetup {
+    Quests& quests;
+    const Shared<Quest>& mission;
+    Quest& quest;
+    const Ref<Agent>& questAgent;
+    const Ref<PlayfieldObject>& targetObject;
+    const Ref<PlayfieldObject>& targetObject2;
+    const Ref<PlayfieldObject>& targetObject3;
+    const std::string& questTargetName1;
+    const std::string& questTargetName2;
+    Shared<InvItem> targetItem;
+    const GameResources& res;
+    Ref<Agent> agent;
+    Ref<ObjectReal> object;
+
+    // Steps that several kinds share
+
+    const Sprite* agentPicture(const Ref<Agent>& who) const {
         return who ? picture(res.bodyDic, who->objectName()) : nullptr;
-    };
-    const auto objectPicture = [&] { quest.targetObjectSprite = picture(res.objectDic, object->objectName()); };
-    const auto itemPicture = [&] { quest.targetItemSprite = picture(res.itemDic, quest.questTargetName1); };
-    const auto name2 = [&] {
-        quest.questTargetName2 = questTargetName2.empty() ? object->objectName() : questTargetName2;
-    };
-    const auto retrieveIn = [&](const Ref<PlayfieldObject>& holder) {
-        const Shared<InvItem> item = GetQuestRetrieveItem(mission, holder, questTargetName1);
+    }
+
+    void objectPicture() const { quest.targetObjectSprite = picture(res.objectDic, object->objectName()); }
+
+    void itemPicture() const { quest.targetItemSprite = picture(res.itemDic, quest.questTargetName1); }
+
+    void name2() const { quest.questTargetName2 = questTargetName2.empty() ? object->objectName() : questTargetName2; }
+
+    void retrieveIn(const Ref<PlayfieldObject>& holder) const {
+        const Shared<InvItem> item = quests.GetQuestRetrieveItem(mission, holder, questTargetName1);
         quest.questTargetName1 = item->invItemName;
-    };
-    const auto setTargetItem = [&](std::string name, int count) {
+    }
+
+    void setTargetItem(std::string name, int count) const {
         targetItem->invItemName = std::move(name);
         targetItem->SetupDetails(false);
         if (count > 0) {
             targetItem->invItemCount = count;
         }
         quest.targetItem = targetItem;
-    };
-    const auto align = [&] {
+    }
+
+    void align() const {
         if (questAgent) {
             questAgent->relationships->SetRel(agent, "Aligned");
             agent->relationships->SetRel(questAgent, "Aligned");
         }
-    };
-    const auto objectTarget = [&] {
+    }
+
+    void objectTarget() const {
         quest.questEnder = questAgent;
         quest.questTarget1 = object;
-    };
-    const auto agentTarget = [&] {
+    }
+
+    void agentTarget() const {
         quest.questEnder = questAgent;
         quest.questTarget1 = agent;
-        GetQuestStartingItems(mission);
+        quests.GetQuestStartingItems(mission);
         quest.targetAgentSprite = agentPicture(agent);
-    };
+    }
 
-    const std::string& kind = quest.questType;
-    if (kind == "Kill") {
+    // The kinds
+
+    void kill() const {
         agentTarget();
         agent->wontFlee = true;
         if (agent->gang != 0) {
@@ -189,27 +211,35 @@ void Quests::SetupQuestType(std::string randQuestType, Ref<Agent> questAgent, Re
             }
         }
         byPrisoner(quest, agent);
-    } else if (kind == "KillAll") {
+    }
+
+    void killAll() const {
         agentTarget();
         quest.ownerID = agent->ownerID;
         addOwner(quest, agent->ownerID);
-    } else if (kind == "KillAndRetrieve") {
+    }
+
+    void killAndRetrieve() const {
         quest.questEnder = questAgent;
         quest.questTarget1 = agent;
         retrieveIn(agent);
-        GetQuestStartingItems(mission);
+        quests.GetQuestStartingItems(mission);
         quest.targetAgentSprite = agentPicture(agent);
         itemPicture();
         setTargetItem(quest.questTargetName1, 0);
         agent->wontFlee = true;
         byPrisoner(quest, agent);
-    } else if (oneOf(kind, {"Retrieve", "RetrieveDontKill", "DestroyAndRetrieve"})) {
+    }
+
+    /// Retrieve, RetrieveDontKill and DestroyAndRetrieve.
+    void retrieve() const {
+        const std::string& kind = quest.questType;
         objectTarget();
         if (kind == "RetrieveDontKill") {
             quest.questTarget2 = agentOf(targetObject2);
         }
         retrieveIn(object);
-        GetQuestStartingItems(mission);
+        quests.GetQuestStartingItems(mission);
         objectPicture();
         if (kind == "RetrieveDontKill") {
             quest.targetAgentSprite = agentPicture(agentOf(targetObject2));
@@ -222,9 +252,13 @@ void Quests::SetupQuestType(std::string randQuestType, Ref<Agent> questAgent, Re
         setTargetItem(quest.questTargetName1, 0);
         object->setQuestChest(true);
         objectOwner(quest, object);
-    } else if (oneOf(kind, {"Destroy", "DestroyAll", "UseObject", "UseAll", "PlantItem"})) {
+    }
+
+    /// Destroy, DestroyAll, UseObject, UseAll and PlantItem.
+    void destroyOrUse() const {
+        const std::string& kind = quest.questType;
         objectTarget();
-        GetQuestStartingItems(mission);
+        quests.GetQuestStartingItems(mission);
         objectPicture();
         name2();
         if (oneOf(kind, {"Destroy", "DestroyAll"})) {
@@ -238,11 +272,14 @@ void Quests::SetupQuestType(std::string randQuestType, Ref<Agent> questAgent, Re
         } else {
             objectOwner(quest, object);
         }
-    } else if (kind == "Rescue" || kind == "FreeSlave") {
+    }
+
+    /// Rescue and FreeSlave.
+    void rescue() const {
         agentTarget();
         align();
         calm(agent);
-        if (kind == "Rescue") {
+        if (quest.questType == "Rescue") {
             if (gc->percentChance(50)) {
                 quest.extraVar = 1;
             }
@@ -254,45 +291,59 @@ void Quests::SetupQuestType(std::string randQuestType, Ref<Agent> questAgent, Re
                 quest.ownerIDs.add(agent->slaveOwners[0]->ownerID);
             }
         }
-    } else if (kind == "Escort") {
+    }
+
+    void escort() const {
         quest.questEnder = agent;
         quest.questTarget1 = questAgent;
-        GetQuestStartingItems(mission);
+        quests.GetQuestStartingItems(mission);
         quest.targetAgentSprite = agentPicture(questAgent);
         quest.targetAgent2Sprite = agentPicture(agent);
         if (questAgent) {
             calm(questAgent);
         }
-    } else if (kind == "PrisonBreak") {
+    }
+
+    void prisonBreak() const {
         agentTarget();
         prisonerOwners(quest, agent);
-    } else if (kind == "RoughUp") {
+    }
+
+    void roughUp() const {
         agentTarget();
         byPrisoner(quest, agent);
-    } else if (kind == "GiveStatusEffect") {
+    }
+
+    void giveStatusEffect() const {
         quest.questEnder = questAgent;
         quest.questTarget1 = agent;
-        quest.questTargetName1 = questTargetName1.empty() ? GetQuestStatusEffect(mission) : questTargetName1;
-        GetQuestStartingItems(mission);
+        quest.questTargetName1 = questTargetName1.empty() ? quests.GetQuestStatusEffect(mission) : questTargetName1;
+        quests.GetQuestStartingItems(mission);
         quest.targetAgentSprite = agentPicture(agent);
         byPrisoner(quest, agent);
-    } else if (kind == "Deliver") {
+    }
+
+    void deliver() const {
         quest.questEnder = agent;
-        GetQuestStartingItems(mission);
+        quests.GetQuestStartingItems(mission);
         quest.questTargetName1 = questTargetName1;
         itemPicture();
         setTargetItem(quest.questTargetName1, 0);
-    } else if (kind == "MayorQuest") {
+    }
+
+    void mayorQuest() const {
         quest.questEnder = questAgent;
         quest.questTarget1 = agent;
         quest.questTargetName1 = "MayorHat";
         quest.targetObjectSprite = picture(res.objectDic, "Podium");
-        GetQuestStartingItems(mission);
+        quests.GetQuestStartingItems(mission);
         setTargetItem("MayorHat", 1);
         quest.discovered = true;
         quest.ownerID = kNoSingleOwner;
         quest.ownerIDs.add(kNoSingleOwner);
-    } else if (kind == "FindBombs") {
+    }
+
+    void findBombs() const {
         quest.questEnder = questAgent;
         const Ref<PlayfieldObject> places[] = {targetObject, targetObject2, targetObject3};
         Ref<PlayfieldObject>* targets[] = {&quest.questTarget1, &quest.questTarget2, &quest.questTarget3};
@@ -305,20 +356,52 @@ void Quests::SetupQuestType(std::string randQuestType, Ref<Agent> questAgent, Re
             }
             *targets[i] = place;
             place->setQuestChest(true);
-            GetQuestRetrieveItem(mission, place, "BigBomb");
+            quests.GetQuestRetrieveItem(mission, place, "BigBomb");
             if (place->startingChunkReal) {
                 place->startingChunkReal->finalQuest = mission;
             }
         }
-        GetQuestStartingItems(mission);
+        quests.GetQuestStartingItems(mission);
         setTargetItem("BigBomb", 3);
         quest.discovered = true;
         quest.ownerID = kNoSingleOwner;
         quest.ownerIDs.add(kNoSingleOwner);
     }
+};
 
+using KindStep = void (KindSetup::*)() const;
+
+const Map<std::string, KindStep>& kindSteps() {
+    static const Map<std::string, KindStep> kSteps{
+        {"Kill", &KindSetup::kill},
+        {"KillAll", &KindSetup::killAll},
+        {"KillAndRetrieve", &KindSetup::killAndRetrieve},
+        {"Retrieve", &KindSetup::retrieve},
+        {"RetrieveDontKill", &KindSetup::retrieve},
+        {"DestroyAndRetrieve", &KindSetup::retrieve},
+        {"Destroy", &KindSetup::destroyOrUse},
+        {"DestroyAll", &KindSetup::destroyOrUse},
+        {"UseObject", &KindSetup::destroyOrUse},
+        {"UseAll", &KindSetup::destroyOrUse},
+        {"PlantItem", &KindSetup::destroyOrUse},
+        {"Rescue", &KindSetup::rescue},
+        {"FreeSlave", &KindSetup::rescue},
+        {"Escort", &KindSetup::escort},
+        {"PrisonBreak", &KindSetup::prisonBreak},
+        {"RoughUp", &KindSetup::roughUp},
+        {"GiveStatusEffect", &KindSetup::giveStatusEffect},
+        {"Deliver", &KindSetup::deliver},
+        {"MayorQuest", &KindSetup::mayorQuest},
+        {"FindBombs", &KindSetup::findBombs},
+    };
+    return kSteps;
+}
+
+/// The ender and the targets learn of the mission, and the mission where each of them starts.
+void linkParticipants(const Shared<Quest>& mission, const Ref<Agent>& giver) {
+    Quest& quest = *mission;
     quest.hasQuestEnder = static_cast<bool>(quest.questEnder);
-    if (questAgent) {
+    if (giver) {
         for (const Ref<PlayfieldObject> target : {quest.questTarget1, quest.questTarget2, quest.questTarget3}) {
             if (target) {
                 target->hasOptionalQuest = true;
@@ -329,7 +412,7 @@ void Quests::SetupQuestType(std::string randQuestType, Ref<Agent> questAgent, Re
             quest.questEnder->hasQuestEnderQuest = true;
             quest.chunkQuestEnder = quest.questEnder->startingChunk();
         }
-        quest.chunkQuestGiver = questAgent->startingChunk();
+        quest.chunkQuestGiver = giver->startingChunk();
     }
     for (const Ref<PlayfieldObject> target : {quest.questTarget1, quest.questTarget2}) {
         if (target) {
@@ -337,6 +420,50 @@ void Quests::SetupQuestType(std::string randQuestType, Ref<Agent> questAgent, Re
             quest.targetIDName = target->objectName();
         }
     }
+}
+
+/// The giver, the ender and the targets that stand in the world show the mission's slot.
+void showSlot(const Quest& quest, const Ref<Agent>& giver, int slot) {
+    for (const Ref<PlayfieldObject> who : {Ref<PlayfieldObject>(giver), Ref<PlayfieldObject>(quest.questEnder)}) {
+        if (who) {
+            who->setQuestNum(slot);
+        }
+    }
+    for (const Ref<PlayfieldObject> target : {quest.questTarget1, quest.questTarget2, quest.questTarget3}) {
+        if (target && oneOf(target->playfieldObjectType, {"Agent", "ObjectReal"})) {
+            target->setQuestNum(slot);
+        }
+    }
+}
+
+}  // namespace
+
+void Quests::SetupQuestType(std::string randQuestType, Ref<Agent> questAgent, Ref<PlayfieldObject> targetObject,
+                            Ref<PlayfieldObject> targetObject2, Ref<PlayfieldObject> targetObject3, bool agentQuest,
+                            std::string questTargetName1, std::string questTargetName2,
+                            std::string /*questTargetName3*/) {
+    const Shared<Quest> mission = newMission(*this, randQuestType, questAgent);
+    Quest& quest = *mission;
+    if (questAgent) {
+        welcomeGiver(questAgent, mission);
+    }
+    const KindSetup setup{.quests = *this,
+                          .mission = mission,
+                          .quest = quest,
+                          .questAgent = questAgent,
+                          .targetObject = targetObject,
+                          .targetObject2 = targetObject2,
+                          .targetObject3 = targetObject3,
+                          .questTargetName1 = questTargetName1,
+                          .questTargetName2 = questTargetName2,
+                          .targetItem = makeShared<InvItem>(),
+                          .res = *gc->gameResources,
+                          .agent = agentOf(targetObject),
+                          .object = objectOf(targetObject)};
+    if (const KindStep* step = kindSteps().find(quest.questType)) {
+        (setup.**step)();
+    }
+    linkParticipants(mission, questAgent);
     if (gc->levelType != "Tutorial") {
         GetQuestRewards(mission);
     }
@@ -353,16 +480,7 @@ void Quests::SetupQuestType(std::string randQuestType, Ref<Agent> questAgent, Re
     if (questSheet) {
         quest.questSlot = questSheet->questSlot[slot];
     }
-    for (const Ref<PlayfieldObject> who : {Ref<PlayfieldObject>(questAgent), Ref<PlayfieldObject>(quest.questEnder)}) {
-        if (who) {
-            who->setQuestNum(slot);
-        }
-    }
-    for (const Ref<PlayfieldObject> target : {quest.questTarget1, quest.questTarget2, quest.questTarget3}) {
-        if (target && oneOf(target->playfieldObjectType, {"Agent", "ObjectReal"})) {
-            target->setQuestNum(slot);
-        }
-    }
+    showSlot(quest, questAgent, slot);
 }
 
 Routine Quests::SetupQuestTypeLate(std::string randQuestType, Ref<Agent> questAgent, Ref<PlayfieldObject> targetObject,
