@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/canvas_contents.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_node.h"
 #include "engine/window/screen.h"
 
@@ -157,6 +158,7 @@ void Canvas::onEnable() {
         overlayId = Renderer::addOverlay(kInterfaceOverlayOrder, paintScreenCanvases);
     }
     enabledCanvases[serial()] = this;
+    detail::canvasesChanged();
     fitToScreen();
 }
 
@@ -166,6 +168,11 @@ void Canvas::onDisable() {
     if (enabledCanvases.empty()) {
         Renderer::removeOverlay(overlayId);
     }
+    detail::canvasesChanged();
+}
+
+void Canvas::onDestroy() {
+    detail::canvasesChanged();
 }
 
 List<Ref<Canvas>> Canvas::allEnabled() {

@@ -58,6 +58,7 @@ public:
     bool touches(Rect area) const override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
 
     /// The enabled canvases, in the order of their making.
     static List<Ref<Canvas>> allEnabled();

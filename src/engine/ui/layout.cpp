@@ -118,17 +118,88 @@ void layOutTree(Node& node, HiddenCanvases hidden) {
     }
 }
 
+/// The layout parts and size fitters that are live (enabled, on an active node), in no order. They are all that a
+/// walk of a canvas can run: a canvas that reaches none of them has nothing to lay out, and most canvases (the bars and
+/// labels over people and things) are such.
+std::vector<Component*> liveParts;
+/// Counts the changes that can bring a live part into a canvas's reach or take it out: a part switched on or off or
+/// moved to another parent, and a canvas switched on or off, made or destroyed.
+std::uint64_t reachChanges = 0;
+
+void setLive(Component& part, bool live) {
+    if (live) {
+        liveParts.push_back(&part);
+    } else {
+        std::erase(liveParts, &part);
+    }
+    ++reachChanges;
+}
+
+/// The outermost canvas whose walk would come to a part on the node: the first canvas of the topmost node that has one,
+/// with no disabled canvas on the way. A live part's node and all above it are active.
+const Canvas* canvasReaching(const Node& partNode) {
+    const Canvas* root = nullptr;
+    for (const Node* at = &partNode; at != nullptr; at = at->parent().get()) {
+        const Canvas* first = nullptr;
+        for (Component* component : at->rawComponents()) {
+            if (kindOf(*component).canvas) {
+                if (!component->enabled()) {
+                    return nullptr;
+                }
+                first = first != nullptr ? first : static_cast<const Canvas*>(component);
+            }
+        }
+        root = first != nullptr ? first : root;
+    }
+    return root;
+}
+
+/// The outermost canvases that reach a live part, found again whenever something could have changed that, also
+/// while the canvases are laid out: a part's work can switch on others.
+class CanvasesWithParts {
+public:
+    bool has(const Canvas& canvas) {
+        if (foundAt_ != reachChanges) {
+            find();
+        }
+        return std::ranges::find(roots_, &canvas) != roots_.end();
+    }
+
+private:
+    void find() {
+        foundAt_ = reachChanges;
+        roots_.clear();
+        for (const Component* part : liveParts) {
+            const Canvas* root = canvasReaching(*part->node());
+            if (root != nullptr && std::ranges::find(roots_, root) == roots_.end()) {
+                roots_.push_back(root);
+            }
+        }
+    }
+
+    std::vector<const Canvas*> roots_;
+    std::uint64_t foundAt_ = 0;
+};
+
 void layOutCanvases() {
     Font::trimGlyphCache();
+    CanvasesWithParts withParts;
     for (const Ref<Canvas> canvas : Canvas::allEnabled()) {
-        if (canvas && Canvas::rootOf(canvas->node()) == canvas) {
+        // A world canvas does not fit itself to the screen, so one that reaches no part has nothing to do at all.
+        if (!canvas || (canvas->space == CanvasSpace::World && !withParts.has(*canvas))) {
+            continue;
+        }
+        if (Canvas::rootOf(canvas->node()) == canvas) {
             canvas->fitToScreen();
-            layOutTree(*canvas->node(), HiddenCanvases::Skip);
+            if (withParts.has(*canvas)) {
+                layOutTree(*canvas->node(), HiddenCanvases::Skip);
+            }
         }
     }
 }
 
 const PhaseHook kLayOut(Phase::Layout, layOutCanvases);
+const PhaseHook kForgetParts(Phase::Reset, [] { liveParts.clear(); });
 
 /// The children that a group places. Stretching anchors would fight with it, so they are drawn together.
 std::vector<RectNode*> itemsOf(const Node& node) {
@@ -167,6 +238,34 @@ float gapsBetween(std::size_t count, float spacing) {
 }
 
 }  // namespace
+
+void detail::canvasesChanged() {
+    ++reachChanges;
+}
+
+void LayoutPart::onEnable() {
+    setLive(*this, true);
+}
+
+void LayoutPart::onDisable() {
+    setLive(*this, false);
+}
+
+void LayoutPart::onParentChanged() {
+    ++reachChanges;
+}
+
+void SizeFitter::onEnable() {
+    setLive(*this, true);
+}
+
+void SizeFitter::onDisable() {
+    setLive(*this, false);
+}
+
+void SizeFitter::onParentChanged() {
+    ++reachChanges;
+}
 
 void layOut(Ref<Node> node) {
     layOutTree(*node, HiddenCanvases::Include);

@@ -9,13 +9,17 @@ namespace gorvanth::engine {
 /// Lays out a node and all that is active below it.
 void layOut(Ref<Node> node);
 
-/// A component that takes part in layout.
+/// A component that takes part in layout. A class that overrides one of its switching hooks calls this one's too.
 class LayoutPart : public Component {
 public:
     /// Before the children are laid out.
     virtual void prepareLayout() {}
     /// Once they and the node itself have their sizes.
     virtual void finishLayout() {}
+
+    void onEnable() override;
+    void onDisable() override;
+    void onParentChanged() override;
 };
 
 /// Places the active children of its node, in sibling order.
@@ -70,7 +74,16 @@ public:
     Vec2 extra;
 
     void fit();
+
+    void onEnable() override;
+    void onDisable() override;
+    void onParentChanged() override;
 };
+
+namespace detail {
+/// Tells the layout that a canvas was switched on or off, made or destroyed, which can change what it reaches.
+void canvasesChanged();
+}  // namespace detail
 
 /// Keeps its node, a child of a screen canvas, on the part of the screen that nothing covers.
 class SafeArea final : public LayoutPart {

@@ -92,5 +92,39 @@ TEST_F(UiLayoutTest, WhatIsDrawnFollowsOrderMasksGroupsAndCanvases) {
     EXPECT_EQ(shown(camera->worldToScreen({3, 2})), Color::black());
 }
 
+TEST_F(UiLayoutTest, AWorldCanvasLaysOutEachRowThatComesWithinItsReach) {
+    struct Row {
+        Widget first;
+        Widget second;
+        /// 50 once the row has placed them, 0 while both stand in the middle where they were made.
+        float gap() const { return second.rect()->anchoredPosition().x - first.rect()->anchoredPosition().x; }
+    };
+    const auto makeRow = [](const Widget& parent) {
+        const Widget row = parent.row("Row", 10);
+        return Row{row.panel("First", {40, 0}), row.panel("Second", {40, 0})};
+    };
+    // A sign of its own for each row, so that no other row's work lays it out.
+    const auto makeSign = [] { return Widget(Node::create("Sign")).size({300, 100}).worldCanvas(); };
+    const Widget shelf = makeSign().group("Shelf").canvas();
+    shelf.get<Canvas>()->setEnabled(false);
+    const Row behindHiddenCanvas = makeRow(shelf);
+    const Widget drawer = makeSign().group("Drawer").hidden();
+    const Row inHiddenNode = makeRow(drawer);
+    const Widget outside = Widget(Node::create("Outside")).size({300, 20});
+    const Row outsideAnyCanvas = makeRow(outside);
+    runFrames(1);
+    EXPECT_EQ(behindHiddenCanvas.gap(), 0);
+    EXPECT_EQ(inHiddenNode.gap(), 0);
+    EXPECT_EQ(outsideAnyCanvas.gap(), 0);
+
+    shelf.get<Canvas>()->setEnabled(true);
+    drawer.node()->setActive(true);
+    outside.node()->setParent(makeSign(), Keep::Local);
+    runFrames(1);
+    EXPECT_NEAR(behindHiddenCanvas.gap(), 50, 0.01F);
+    EXPECT_NEAR(inHiddenNode.gap(), 50, 0.01F);
+    EXPECT_NEAR(outsideAnyCanvas.gap(), 50, 0.01F);
+}
+
 }  // namespace
 }  // namespace gorvanth

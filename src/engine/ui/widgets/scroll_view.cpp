@@ -124,6 +124,7 @@ void ScrollView::onLateUpdate() {
 }
 
 void ScrollView::onDisable() {
+    LayoutPart::onDisable();
     stopMovement();
     if (std::exchange(dragPointer_, std::nullopt)) {
         onDragging(false);
