@@ -107,14 +107,7 @@ void Combat::RecycleStart() {
 
 void Combat::RevertAllVars() {
     inMeleeRange = false;
-    advanceRetreat = 0;
-    strafe = 0;
-    avoidDanger = {};
-    moveAwayFromAgent = {};
-    moveAwayFromInCombatAgent = {};
-    hasAvoidDanger = false;
-    hasMoveAwayFromAgent = false;
-    hasMoveAwayFromInCombatAgent = false;
+    ClearIntentions();
     holdingAttack = 0;
     AIHold = 0;
     meleeStrength = 0;
