@@ -441,6 +441,134 @@ bool lineShows(Ref<Canvas> canvas) {
     return canvas && canvas->enabled();
 }
 
+/// Whether another local player has opened a missions sheet of his own, for which a keyboard player's hidden pointer
+/// still names what it points at.
+bool otherPlayerReadsSheet() {
+    for (int number = 2; number <= gc->localPlayerSlots(); ++number) {
+        const Ref<MainGUI> gui = gc->mainGUIOf(number);
+        if (gui && gui->openedQuestSheet && gui->questSheetScript &&
+            gui->questSheetScript->openedByPlayer == gui->agent) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The colour of the first line, gold for what has an owner other than the players. A person pointed at is marked
+/// as named, and shows its health bar while it is hurt.
+Color markPointedAt(InvInterface& inv, const Ref<PlayfieldObject>& object, const Ref<Agent>& person) {
+    if (object && object->playfieldObjectType == "Agent" && person) {
+        inv.cursorTextAgent = person;
+        person->showingCursorText = true;
+        if (gc->levelType == "Normal" && person->health != 0 && person->health != person->healthMax &&
+            !(person->isPlayer != 0 && person->localPlayer) && person->agentHealthBar) {
+            guarded(fmt::format("Error in AgentHealthBar ChangeHealth: {}", person->agentName()), inv.node(),
+                    [&] { person->agentHealthBar->ChangeHealth(true, false); });
+        }
+        return person->ownerID > 0 ? kGold : Color::white();
+    }
+    if (object && object->playfieldObjectType == "ObjectReal") {
+        const Ref<ObjectReal> real = object.as<ObjectReal>();
+        return real && real->owner() > 0 ? kGold : Color::white();
+    }
+    if (object && object->playfieldObjectType == "Item") {
+        const Ref<Item> thing = object.as<Item>();
+        const Ref<Agent> owner = thing ? thing->owner : Ref<Agent>();
+        return owner && owner->isPlayer == 0 ? kGold : Color::white();
+    }
+    return Color::white();
+}
+
+/// The second line: how the person pointed at regards the player, or a word about the thing, in its colour.
+void showNote(InvInterface& inv, const std::string& note) {
+    const bool noteShown = !note.empty() && note != "\n()";
+    if (!noteShown) {
+        if (inv.cursorTextCanvas2) {
+            inv.cursorTextCanvas2->setEnabled(false);
+        }
+        return;
+    }
+    Color color = Color::white();
+    std::string line = note;
+    for (const NoteRow& row : kNotes) {
+        if (note.find(row.word) == std::string::npos) {
+            continue;
+        }
+        color = row.color;
+        const std::string looked = row.name ? inv.*row.name : gc->nameDB->GetName(note, row.table);
+        line = row.bare ? "\n" + looked : "\n(" + looked + ")";
+        break;
+    }
+    if (line.find("E_") != std::string::npos) {
+        color = Color::white();
+        line = note;
+    }
+    showLine(inv.cursorTextCanvas2, inv.cursorTextString2, line, color);
+    if (note.find("Neutral") != std::string::npos && inv.cursorTextCanvas2) {
+        inv.cursorTextCanvas2->setEnabled(false);
+    }
+}
+
+/// The lines under those about a person pointed at: its first status effect, its guilt to a player of the law, and a
+/// pocket that the player's glove has emptied. Tells whether the emptied pocket went onto the guilt's line after a
+/// break of its own.
+bool showPersonLines(InvInterface& inv, const Ref<Agent>& player, Agent& person, bool secondShows) {
+    const List<Shared<StatusEffect>>& effects = person.statusEffects->StatusEffectList;
+    if (!effects.empty() && !(person.isPlayer != 0 && person.localPlayer)) {
+        const std::string closer =
+            effects.size() > 1 ? (gc->chineseVersion ? "···）" : "...)") : (gc->chineseVersion ? "）" : ")");
+        showLine(inv.cursorTextCanvas4, inv.cursorTextString4,
+                 (secondShows ? "\n\n(" : "\n(") + gc->nameDB->GetName(effects[0]->statusEffectName, "StatusEffect") +
+                     closer,
+                 Color::magenta());
+    }
+    int guiltyLine = 0;
+    const bool lawman = player->enforcer || player->bigQuest == "Cop";
+    if (lawman && !person.statusEffects->IsInnocent(player) && !person.dead()) {
+        guiltyLine = lineShows(inv.cursorTextCanvas4) ? 5 : 4;
+        const std::string prefix =
+            guiltyLine == 4 ? (secondShows ? "\n\n(" : "\n(") : (secondShows ? "\n\n\n(" : "\n\n(");
+        showLine(guiltyLine == 4 ? inv.cursorTextCanvas4 : inv.cursorTextCanvas5,
+                 guiltyLine == 4 ? inv.cursorTextString4 : inv.cursorTextString5, prefix + inv.guiltyName + ")",
+                 kOrange);
+    }
+    const bool emptied = player->specialAbility == "StealingGlove" && person.pickpocketedTimes >= 1 &&
+                         person.isPlayer == 0 && person.objectMultAgent &&
+                         person.objectMultAgent->emptyInventoryPickpocket();
+    if (!emptied) {
+        return false;
+    }
+    if (guiltyLine == 5) {
+        inv.cursorTextString5->text +=
+            (secondShows ? " <color=white>" : "\n<color=white>") + inv.emptyName + "</color>";
+        return !secondShows;
+    }
+    const int lineNumber = guiltyLine == 4 ? 5 : (lineShows(inv.cursorTextCanvas4) ? 5 : 4);
+    const std::string prefix = lineNumber == 4 ? (secondShows ? "\n\n" : "\n") : (secondShows ? "\n\n\n" : "\n\n");
+    showLine(lineNumber == 4 ? inv.cursorTextCanvas4 : inv.cursorTextCanvas5,
+             lineNumber == 4 ? inv.cursorTextString4 : inv.cursorTextString5, prefix + inv.emptyName, Color::white());
+    return false;
+}
+
+/// The plate behind the lines, as wide as the widest and as high as the lines that show.
+void fitPlate(InvInterface& inv, const std::string& myText, bool pickpocketAppended) {
+    inv.cursorTextBackground->setLocalPosition({inv.cursorText->localPosition().x - 17, 8, 0});
+    float width = inv.cursorTextString ? inv.cursorTextString->preferredWidth() : 0;
+    float height = pickpocketAppended ? 98.5f : 54.5f;
+    if (myText.find('\n') != std::string::npos) {
+        height += kLineHeight;
+    }
+    for (const auto& [canvas, label] : {std::pair{inv.cursorTextCanvas2, inv.cursorTextString2},
+                                        {inv.cursorTextCanvas4, inv.cursorTextString4},
+                                        {inv.cursorTextCanvas5, inv.cursorTextString5}}) {
+        if (lineShows(canvas) && label) {
+            width = std::max(width, label->preferredWidth());
+            height += kLineHeight;
+        }
+    }
+    inv.cursorTextBackgroundRect->setSize({width * 0.5f + 30, height});
+}
+
 }  // namespace
 
 void InvInterface::ShowCursorText(std::string myText, CursorTextOptions options) {
@@ -452,16 +580,7 @@ void InvInterface::ShowCursorText(std::string myText, CursorTextOptions options)
         cursorTextAgent = {};
     }
     const Ref<Agent> player = mainGUI->agent;
-    const bool otherSheet = gc->localCoop() && [&] {
-        for (int number = 2; number <= gc->localPlayerSlots(); ++number) {
-            const Ref<MainGUI> gui = gc->mainGUIOf(number);
-            if (gui && gui->openedQuestSheet && gui->questSheetScript &&
-                gui->questSheetScript->openedByPlayer == gui->agent) {
-                return true;
-            }
-        }
-        return false;
-    }();
+    const bool otherSheet = gc->localCoop() && otherPlayerReadsSheet();
     if (!Cursor::visible && player->controllerType == "Keyboard" && !otherSheet) {
         return;
     }
@@ -479,96 +598,19 @@ void InvInterface::ShowCursorText(std::string myText, CursorTextOptions options)
             cursorTextHolder->setPosition({point.x, point.y, 15});
         }
     }
-    Color first = Color::white();
-    const Ref<Agent> hoveredAgent = object ? object.as<Agent>() : Ref<Agent>();
-    if (object && object->playfieldObjectType == "Agent" && hoveredAgent) {
-        cursorTextAgent = hoveredAgent;
-        hoveredAgent->showingCursorText = true;
-        if (gc->levelType == "Normal" && hoveredAgent->health != 0 && hoveredAgent->health != hoveredAgent->healthMax &&
-            !(hoveredAgent->isPlayer != 0 && hoveredAgent->localPlayer) && hoveredAgent->agentHealthBar) {
-            guarded(fmt::format("Error in AgentHealthBar ChangeHealth: {}", hoveredAgent->agentName()), node(),
-                    [&] { hoveredAgent->agentHealthBar->ChangeHealth(true, false); });
-        }
-        first = hoveredAgent->ownerID > 0 ? kGold : Color::white();
-    } else if (object && object->playfieldObjectType == "ObjectReal") {
-        const Ref<ObjectReal> real = object.as<ObjectReal>();
-        first = real && real->owner() > 0 ? kGold : Color::white();
-    } else if (object && object->playfieldObjectType == "Item") {
-        const Ref<Item> thing = object.as<Item>();
-        const Ref<Agent> owner = thing ? thing->owner : Ref<Agent>();
-        first = owner && owner->isPlayer == 0 ? kGold : Color::white();
-    }
+    const Ref<Agent> person = object ? object.as<Agent>() : Ref<Agent>();
+    const Color first = markPointedAt(*this, object, person);
     if (cursorTextString) {
         cursorTextString->color = first;
     }
-    const std::string& note = options.myText2;
-    const bool noteShown = !note.empty() && note != "\n()";
-    if (noteShown) {
-        Color color = Color::white();
-        std::string line = note;
-        for (const NoteRow& row : kNotes) {
-            if (note.find(row.word) == std::string::npos) {
-                continue;
-            }
-            color = row.color;
-            const std::string looked = row.name ? this->*row.name : gc->nameDB->GetName(note, row.table);
-            line = row.bare ? "\n" + looked : "\n(" + looked + ")";
-            break;
-        }
-        if (line.find("E_") != std::string::npos) {
-            color = Color::white();
-            line = note;
-        }
-        showLine(cursorTextCanvas2, cursorTextString2, line, color);
-        if (note.find("Neutral") != std::string::npos && cursorTextCanvas2) {
-            cursorTextCanvas2->setEnabled(false);
-        }
-    } else if (cursorTextCanvas2) {
-        cursorTextCanvas2->setEnabled(false);
-    }
+    showNote(*this, options.myText2);
     const bool secondShows = lineShows(cursorTextCanvas2);
     for (const Ref<Canvas> canvas : {cursorTextCanvas4, cursorTextCanvas5}) {
         if (canvas) {
             canvas->setEnabled(false);
         }
     }
-    bool pickpocketAppended = false;
-    if (hoveredAgent) {
-        const List<Shared<StatusEffect>>& effects = hoveredAgent->statusEffects->StatusEffectList;
-        if (!effects.empty() && !(hoveredAgent->isPlayer != 0 && hoveredAgent->localPlayer)) {
-            const std::string closer =
-                effects.size() > 1 ? (gc->chineseVersion ? "···）" : "...)") : (gc->chineseVersion ? "）" : ")");
-            showLine(cursorTextCanvas4, cursorTextString4,
-                     (secondShows ? "\n\n(" : "\n(") +
-                         gc->nameDB->GetName(effects[0]->statusEffectName, "StatusEffect") + closer,
-                     Color::magenta());
-        }
-        int guiltyLine = 0;
-        const bool lawman = player->enforcer || player->bigQuest == "Cop";
-        if (lawman && !hoveredAgent->statusEffects->IsInnocent(player) && !hoveredAgent->dead()) {
-            guiltyLine = lineShows(cursorTextCanvas4) ? 5 : 4;
-            const std::string prefix =
-                guiltyLine == 4 ? (secondShows ? "\n\n(" : "\n(") : (secondShows ? "\n\n\n(" : "\n\n(");
-            showLine(guiltyLine == 4 ? cursorTextCanvas4 : cursorTextCanvas5,
-                     guiltyLine == 4 ? cursorTextString4 : cursorTextString5, prefix + guiltyName + ")", kOrange);
-        }
-        const bool emptied = player->specialAbility == "StealingGlove" && hoveredAgent->pickpocketedTimes >= 1 &&
-                             hoveredAgent->isPlayer == 0 && hoveredAgent->objectMultAgent &&
-                             hoveredAgent->objectMultAgent->emptyInventoryPickpocket();
-        if (emptied) {
-            if (guiltyLine == 5) {
-                cursorTextString5->text +=
-                    (secondShows ? " <color=white>" : "\n<color=white>") + emptyName + "</color>";
-                pickpocketAppended = !secondShows;
-            } else {
-                const int lineNumber = guiltyLine == 4 ? 5 : (lineShows(cursorTextCanvas4) ? 5 : 4);
-                const std::string prefix =
-                    lineNumber == 4 ? (secondShows ? "\n\n" : "\n") : (secondShows ? "\n\n\n" : "\n\n");
-                showLine(lineNumber == 4 ? cursorTextCanvas4 : cursorTextCanvas5,
-                         lineNumber == 4 ? cursorTextString4 : cursorTextString5, prefix + emptyName, Color::white());
-            }
-        }
-    }
+    const bool pickpocketAppended = person && showPersonLines(*this, player, *person, secondShows);
     if (options.specificColor && cursorTextString) {
         cursorTextString->color = kGold;
     }
@@ -578,21 +620,7 @@ void InvInterface::ShowCursorText(std::string myText, CursorTextOptions options)
         cursorTextBackgroundCanvas->setEnabled(!myText.empty());
     }
     if (cursorTextBackground && cursorText) {
-        cursorTextBackground->setLocalPosition({cursorText->localPosition().x - 17, 8, 0});
-        float width = cursorTextString ? cursorTextString->preferredWidth() : 0;
-        float height = pickpocketAppended ? 98.5f : 54.5f;
-        if (myText.find('\n') != std::string::npos) {
-            height += kLineHeight;
-        }
-        for (const auto& [canvas, label] : {std::pair{cursorTextCanvas2, cursorTextString2},
-                                            {cursorTextCanvas4, cursorTextString4},
-                                            {cursorTextCanvas5, cursorTextString5}}) {
-            if (lineShows(canvas) && label) {
-                width = std::max(width, label->preferredWidth());
-                height += kLineHeight;
-            }
-        }
-        cursorTextBackgroundRect->setSize({width * 0.5f + 30, height});
+        fitPlate(*this, myText, pickpocketAppended);
     }
     if (options.cursorPoint && cursorTextHolder->parent()) {
         const Ref<RectNode> parent = cursorTextHolder->parent()->get<RectNode>();
