@@ -95,6 +95,39 @@ std::string mapName(const Ref<PlayfieldObject>& thing) {
     return {};
 }
 
+/// The target learns what it is to the mission: someone to kill or to rescue, a prisoner to free, a thing to destroy
+/// or to use. A person who gives or ends a mission of its own is not made a target of another.
+void markTarget(const Ref<PlayfieldObject>& myObject, const Shared<Quest>& newQuest) {
+    const std::string& kind = newQuest->questType;
+    const Ref<Agent> agent = agentOf(myObject);
+    const bool bystander = agent && !agent->questGiverQuest && !agent->questEnderQuest;
+    const Ref<ObjectReal> object = objectOf(myObject);
+    if (oneOf(kind, {"Kill", "KillAll", "KillAndRetrieve", "MayorQuest"}) && bystander) {
+        agent->killForQuest = newQuest;
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            if (player->zombified) {
+                player->relationships->SetupZombieReaction("Hateful", agent);
+            }
+        }
+        agent->isQuestObject = true;
+    } else if (oneOf(kind, {"Rescue", "FreeSlave"}) && bystander) {
+        agent->rescueForQuest = newQuest;
+        agent->oma->setRescuingForQuest(true);
+        agent->isQuestObject = true;
+    } else if (kind == "PrisonBreak") {
+        myObject->isQuestObject = true;
+    } else if (oneOf(kind, {"Destroy", "DestroyAll"}) && object) {
+        object->destroyForQuest = newQuest;
+        object->isQuestObject = true;
+    } else if (oneOf(kind, {"DestroyAndRetrieve", "Retrieve", "UseObject", "UseAll", "PlantItem"}) && object) {
+        object->useForQuest = newQuest;
+        object->isQuestObject = true;
+    } else if (kind == "FindBombs" && object && !gc->loadComplete) {
+        object->useForQuest = newQuest;
+        object->isQuestObject = true;
+    }
+}
+
 }  // namespace
 
 void Quests::SetupQuestMarkers(Shared<Quest> newQuest) {
@@ -278,34 +311,7 @@ void Quests::CreateQuestMarker(Ref<PlayfieldObject> myObject, Shared<Quest> newQ
         if (caption->canvasGroup) {
             caption->canvasGroup->alpha = 0;
         }
-        const std::string& kind = newQuest->questType;
-        const Ref<Agent> agent = agentOf(myObject);
-        const bool bystander = agent && !agent->questGiverQuest && !agent->questEnderQuest;
-        const Ref<ObjectReal> object = objectOf(myObject);
-        if (oneOf(kind, {"Kill", "KillAll", "KillAndRetrieve", "MayorQuest"}) && bystander) {
-            agent->killForQuest = newQuest;
-            for (const Ref<Agent> player : gc->playerAgentList) {
-                if (player->zombified) {
-                    player->relationships->SetupZombieReaction("Hateful", agent);
-                }
-            }
-            agent->isQuestObject = true;
-        } else if (oneOf(kind, {"Rescue", "FreeSlave"}) && bystander) {
-            agent->rescueForQuest = newQuest;
-            agent->oma->setRescuingForQuest(true);
-            agent->isQuestObject = true;
-        } else if (kind == "PrisonBreak") {
-            thing.isQuestObject = true;
-        } else if (oneOf(kind, {"Destroy", "DestroyAll"}) && object) {
-            object->destroyForQuest = newQuest;
-            object->isQuestObject = true;
-        } else if (oneOf(kind, {"DestroyAndRetrieve", "Retrieve", "UseObject", "UseAll", "PlantItem"}) && object) {
-            object->useForQuest = newQuest;
-            object->isQuestObject = true;
-        } else if (kind == "FindBombs" && object && !gc->loadComplete) {
-            object->useForQuest = newQuest;
-            object->isQuestObject = true;
-        }
+        markTarget(myObject, newQuest);
         newQuest->lineQuestMarkers.add(marker);
         if (thing.objectName() == "Podium") {
             newQuest->chosenChunkID = thing.startingChunk();
