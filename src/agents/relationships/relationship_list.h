@@ -34,6 +34,11 @@ public:
     /// Whether a record without a record handle was listed. The searches above then tell nothing, and a caller walks
     /// the records as it always did, meeting the failure where it did.
     bool holdsEmptyHandles() const { return emptyHandles_ > 0; }
+    /// The agent of the record at that place, as the record has it, read from the list's own array rather than from
+    /// the record. Empty for an empty handle.
+    const Ref<Agent>& agentAt(int index) const {
+        return agents_[static_cast<std::size_t>(engine::detail::checkedIndex(index, size()))];
+    }
 
     // Changes
     void add(Shared<Relationship> record);

@@ -293,8 +293,11 @@ void Relationships::SetupRelationshipList2() {
     const bool objectAgent = holder.objectAgent;
     const bool byIds = !gc->streamingWorld && !objectAgent;
     const List<Ref<Agent>> twins = byIds ? livingTwins(holder) : List<Ref<Agent>>{};
+    // The agents are read from beside the records, not from the records, each of which is a scattered read of its
+    // own. Nothing here changes the holder's own list. Where an empty handle is listed, the read throws as it did.
+    const bool agentsBeside = !RelList.holdsEmptyHandles();
     for (int index = 0; index < RelList.size(); ++index) {
-        const Ref<Agent> other = RelList[index]->agent;
+        const Ref<Agent> other = agentsBeside ? RelList.agentAt(index) : RelList[index]->agent;
         try {
             if (!other || other->agentID == holder.agentID) {
                 continue;
