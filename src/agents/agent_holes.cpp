@@ -70,6 +70,8 @@ void restoreBody(Agent& agent) {
     agent.rigidBody2D->setKinematic(false);
     agent.EnableBody();
     const Ref<AgentHitbox> hitbox = agent.agentHitboxScript;
+    // The fall hid the container that holds the body; the body alone would come back unseen.
+    agent.agentSpriteContainer->setActive(true);
     agent.agentSpriteTransform->setActive(true);
     hitbox->wholeBodyGo->setActive(false);
     hitbox->shadowGO->setActive(true);

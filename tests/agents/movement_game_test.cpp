@@ -466,6 +466,7 @@ TEST_F(MovementGameTest, APlayerComesBackFromAHoleHurtAndAnNPCDiesDroppingItsKey
     EXPECT_FLOAT_EQ(player->health, playerHealth - 30);
     EXPECT_EQ(player->deathMethod, "FellInHole");
     EXPECT_FALSE(player->dead());
+    EXPECT_TRUE(player->agentSpriteTransform->activeInHierarchy()) << "the player comes back in sight";
 
     ASSERT_TRUE(runUntil([&] { return npc->deathMethod == "FellInHole"; }, 1s));
     EXPECT_TRUE(npc->dead());
