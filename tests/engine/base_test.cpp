@@ -96,6 +96,27 @@ TEST(Random, HasAFixedSequenceAndEveryRangeTakesOneDraw) {
     }
 }
 
+TEST(Random, APairIsTwoRangesInTurnAndAGeneratorCanBeWoundBack) {
+    Random pairs(11);
+    Random singles(11);
+    for (const auto [low, high] : {std::pair{0.0F, 1.0F}, {1.28F, 101.12F}, {-5.0F, 3.5F}, {2.0F, 2.0F}}) {
+        const Vec2 pair = pairs.rangePair(low, high);
+        const float first = singles.range(low, high);
+        const float second = singles.range(low, high);
+        EXPECT_EQ(pair, Vec2(first, second)) << low << " " << high;
+    }
+    EXPECT_EQ(pairs.next(), singles.next());
+
+    const Random start(3);
+    Random moved = start;
+    for (int i = 0; i < 37; ++i) {
+        moved.next();
+    }
+    Random back = moved.before(37);
+    Random fresh = start;
+    EXPECT_EQ(back.next(), fresh.next());
+    EXPECT_EQ(moved.before(0).next(), Random(moved).next());
+}
 TEST(BlockStore, BlocksOfAnySizeStayApartThroughReuse) {
     // Sizes on both sides of each rounding step and of the largest pooled size; every live block keeps its own bytes.
     struct Block {

@@ -19,6 +19,10 @@ public:
     float range(float min, float max);
     float value() { return range(0.0F, 1.0F); }
     Vec2 insideUnitCircle();
+    /// Two numbers from min to max, as two calls of range(min, max) in turn give them.
+    Vec2 rangePair(float min, float max);
+    /// The generator as it stood `numbers` numbers ago: each number moves the state on by the same step.
+    Random before(int numbers) const;
 
 private:
     std::uint64_t state_;

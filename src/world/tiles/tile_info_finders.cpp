@@ -80,18 +80,18 @@ SnappedSpot snappedTileDraw(float lowX, float highX, float lowY, float highY) {
 class LevelDraws {
 public:
     explicit LevelDraws(float margin) : margin_(margin), high_(levelSide() - margin) {}
-    SnappedSpot operator()() const { return from(generator_); }
+    SnappedSpot operator()() const {
+        const int x = toInt(generator_.range(margin_, high_) / kTileSize);
+        const int y = toInt(generator_.range(margin_, high_) / kTileSize);
+        return {{static_cast<float>(x) * kTileSize, static_cast<float>(y) * kTileSize}, {x, y}};
+    }
     /// The low and high ends of both axes' draws.
     Vec2 bounds() const { return {margin_, high_}; }
-    /// The same draw from another generator: a copy of the shared one that runs ahead of it.
-    SnappedSpot from(Random& generator) const {
-        int x = toInt(generator.range(margin_, high_) / kTileSize);
-        // An empty statement that takes the first number and may change the generator, so that the second is worked
-        // out after the first: the compiler would otherwise work out both at once in vector registers, whose emulated
-        // 64-bit multiplies take about twice the instructions of plain ones.
-        asm volatile("" : "+m"(generator), "+r"(x));
-        const int y = toInt(generator.range(margin_, high_) / kTileSize);
-        return {{static_cast<float>(x) * kTileSize, static_cast<float>(y) * kTileSize}, {x, y}};
+    /// The same draw from another generator: a copy of the shared one that runs ahead of it. Only for draws that stay
+    /// within a grid (`staysWithin`), whose numbers are small enough to convert plainly.
+    Vec2i tileFrom(Random& generator) const {
+        const Vec2 drawn = generator.rangePair(margin_, high_);
+        return {static_cast<int>(drawn.x / kTileSize), static_cast<int>(drawn.y / kTileSize)};
     }
     /// Whether every spot drawn lies on a tile of a grid of that size. The numbers drawn lie between the margin and
     /// the far side; one tile more leaves room for the rounding at either end.
@@ -191,22 +191,28 @@ struct DrawsAhead {
     static_assert((kDepth & kMask) == 0, "a power of two");
     // The generator's state is its one number, so equal bytes are equal generators.
     static_assert(std::has_unique_object_representations_v<Random>);
+    /// Each spot takes two numbers.
+    static constexpr int kNumbersASpot = 2;
 
-    void catchUp(const Random& shared, const LevelDraws& draws) {
-        if (queued == 0 || std::memcmp(&sharedAfterTaken, &shared, sizeof(Random)) != 0 || bounds != draws.bounds()) {
+    void catchUp(const Random& shared, const LevelDraws& draws, int gridWidth) {
+        if (queued == 0 || std::memcmp(&sharedAfterTaken, &shared, sizeof(Random)) != 0 || bounds != draws.bounds() ||
+            width != gridWidth) {
             generator = shared;
             bounds = draws.bounds();
+            width = gridWidth;
             queued = 0;
         }
     }
 
     /// The tiles of the spots ahead, from `next` on; each spot lies at its tile's centre.
     std::array<Vec2i, kDepth> tiles;
-    /// Where the generator stands once each of them has been drawn.
-    std::array<Random, kDepth> after;
+    /// Where their cells lie in a grid `width` wide, counted row by row.
+    std::array<int, kDepth> cells;
+    /// Where the generator stands once the last of them has been drawn.
     Random generator;
     Random sharedAfterTaken;
     Vec2 bounds;
+    int width = 0;
     int next = 0;
     int queued = 0;
 };
@@ -385,31 +391,31 @@ private:
     /// so the cell of a spot is asked for as it is drawn, and its tile half way to its turn. A spot on open ground that
     /// the memo already knows to be blocked is passed over here, as the test would pass over it, rather than ending
     /// the run of draws that the spots ahead belong to.
-    std::optional<SnappedSpot> levelUntilOpenGround(const LevelDraws& draws, int& left) {
+    std::optional<SnappedSpot> levelUntilOpenGround(const LevelDraws& levelDraws, int& left) {
         if (spotMemory.openMemos == 0 && !ahead_) {
             ahead_.emplace();
         }
-        // Worked on in locals, which the writes to the tiles cannot touch, and put back as the loop ends.
         DrawsAhead& ahead = spotMemory.openMemos > 0 ? spotMemory.ahead : *ahead_;
         Random& shared = rng::shared();
-        ahead.catchUp(shared, draws);
+        const int width = grid_->width();
+        ahead.catchUp(shared, levelDraws, width);
+        // Worked on in locals, which the writes to the tiles and to the ring cannot touch, and put back as the loop
+        // ends.
+        const LevelDraws draws = levelDraws;
         Random generator = ahead.generator;
         int next = ahead.next;
         int queued = ahead.queued;
         int remaining = left;
-        // Copied as the spot is taken: the draw that refills the ring may write over its slot.
-        Random afterTaken = shared;
-        const int width = grid_->width();
         const Shared<TileData>* const cells = &*grid_->begin();
-        const auto cellOf = [&](Vec2i tile) { return cells + (static_cast<std::ptrdiff_t>(tile.y) * width + tile.x); };
         // Never more spots ahead than draws left, so that none is drawn that the search would not have drawn.
         const auto drawAhead = [&] {
             const int slot = (next + queued) & DrawsAhead::kMask;
-            const SnappedSpot drawn = draws.from(generator);
-            ahead.tiles[slot] = drawn.tile;
-            ahead.after[slot] = generator;
+            const Vec2i tile = draws.tileFrom(generator);
+            const int cell = tile.y * width + tile.x;
+            ahead.tiles[slot] = tile;
+            ahead.cells[slot] = cell;
             ++queued;
-            __builtin_prefetch(cellOf(drawn.tile));
+            __builtin_prefetch(cells + cell);
         };
         while (queued < std::min(remaining, DrawsAhead::kDepth)) {
             drawAhead();
@@ -417,23 +423,21 @@ private:
         std::optional<SnappedSpot> found;
         while (remaining > 0) {
             --remaining;
-            afterTaken = ahead.after[next];
             const Vec2i at = ahead.tiles[next];
+            TileData* const tile = cells[ahead.cells[next]].get();
             next = (next + 1) & DrawsAhead::kMask;
             --queued;
             if (queued < remaining) {
                 drawAhead();
             }
             if (queued > DrawsAhead::kHalf) {
-                if (const TileData* coming =
-                        cellOf(ahead.tiles[(next + DrawsAhead::kHalf) & DrawsAhead::kMask])->get()) {
+                if (const TileData* coming = cells[ahead.cells[(next + DrawsAhead::kHalf) & DrawsAhead::kMask]].get()) {
                     // The line that a draw writes and the one that refuses most spots.
                     __builtin_prefetch(&coming->posX, 1);
                     __builtin_prefetch(&coming->wallMaterial);
                 }
             }
             const SnappedSpot drawn{{static_cast<float>(at.x) * kTileSize, static_cast<float>(at.y) * kTileSize}, at};
-            TileData* const tile = cellOf(at)->get();
             if (!tile) {
                 found = drawn;
                 break;
@@ -449,13 +453,15 @@ private:
                 break;
             }
         }
+        // The spots still ahead are not the search's: the shared generator stands after the last one taken.
+        const Random afterTaken = generator.before(queued * DrawsAhead::kNumbersASpot);
         shared = afterTaken;
         ahead.sharedAfterTaken = afterTaken;
         ahead.generator = generator;
         ahead.next = next;
         ahead.queued = queued;
         left = remaining;
-        if (found && !cellOf(found->tile)->get()) {
+        if (found && !cells[found->tile.y * width + found->tile.x].get()) {
             tileUnder(*found);
         }
         return found;
