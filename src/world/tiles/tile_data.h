@@ -13,6 +13,9 @@ struct TileData : Record {
     // Where it is and whose it is; 0 is none
     int posX = 0;
     int posY = 0;
+    /// Beside the position: the searches for random spots write the position of every tile they draw and refuse most
+    /// of them by their wall, so the two are best read from one line of memory. Kept when the wall is destroyed.
+    wallMaterialType wallMaterial = wallMaterialType::None;
     int chunkID = 0;
     int owner = 0;
     int barsOwner = 0;
@@ -55,7 +58,6 @@ struct TileData : Record {
     bool groundFire = false;
 
     // Wall
-    wallMaterialType wallMaterial = wallMaterialType::None;  // kept when the wall is destroyed
     wallMaterialType wallMaterialOriginal = wallMaterialType::None;
     wallSideType wallSide = wallSideType::None;
     int wallTileBeforeOffset = 0;

@@ -432,7 +432,8 @@ private:
             }
             if (queued > DrawsAhead::kHalf) {
                 if (const TileData* coming = cells[ahead.cells[(next + DrawsAhead::kHalf) & DrawsAhead::kMask]].get()) {
-                    // The line that a draw writes and the one that refuses most spots.
+                    // What a draw writes and what refuses most spots: one line of memory, or two where a line of
+                    // the record ends between them.
                     __builtin_prefetch(&coming->posX, 1);
                     __builtin_prefetch(&coming->wallMaterial);
                 }
