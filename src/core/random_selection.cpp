@@ -30,13 +30,28 @@ const RandomElement& randomEntry(const RandomList& list) {
     return *list.elementList[rng::range(0, list.elementList.size())];
 }
 
+/// Fills an empty bag as `putInBag` would for each element in turn, with the same draws: the inserts are made into a
+/// list of the elements' numbers, whose entries move by the block, and the bag is then filled once in that order.
+void refillBag(RandomList& list) {
+    const std::vector<Shared<RandomElement>>& elements = list.elementListDefinition.items();
+    std::vector<int> order;
+    for (int element = 0; element < static_cast<int>(elements.size()); ++element) {
+        for (int i = 0; i < elements[static_cast<std::size_t>(element)]->rChance; ++i) {
+            const int place = rng::range(0, static_cast<int>(order.size()) + 1);
+            order.insert(order.begin() + place, element);
+        }
+    }
+    list.elementList.items().reserve(order.size());
+    for (const int element : order) {
+        list.elementList.add(elements[static_cast<std::size_t>(element)]);
+    }
+}
+
 std::string takeFromBag(RandomList& list) {
     std::string name = list.elementList.first()->rName;
     list.elementList.removeAt(0);
     if (list.elementList.empty()) {
-        for (const Shared<RandomElement>& element : list.elementListDefinition) {
-            putInBag(list, element);
-        }
+        refillBag(list);
     }
     return name;
 }

@@ -61,6 +61,30 @@ TEST_F(RandomSelectionTest, AWeightOfNothingIsListedButNeverDrawnAndTheLastDrawR
     EXPECT_EQ(tiers->elementList.first()->fastRNameNumber, parseInt(tiers->elementList.first()->rName).value());
 }
 
+TEST_F(RandomSelectionTest, ARefilledBagHoldsItsEntriesAsInsertsOneByOneAtDrawnPlacesLeaveThem) {
+    const Shared<RandomList> machines = gc->rnd->randomListTable["VendingMachine"];
+    while (machines->elementList.size() > 1) {
+        gc->rnd->RandomSelect("VendingMachine", "Objects");
+    }
+    rng::seed(9);
+    gc->rnd->RandomSelect("VendingMachine", "Objects");
+    const Random afterRefill = rng::shared();
+    std::vector<std::string> bag;
+    for (const Shared<RandomElement>& entry : machines->elementList.items()) {
+        bag.push_back(entry->rName);
+    }
+
+    rng::seed(9);
+    std::vector<std::string> inserted;
+    for (const Shared<RandomElement>& element : machines->elementListDefinition.items()) {
+        for (int i = 0; i < element->rChance; ++i) {
+            inserted.insert(inserted.begin() + rng::range(0, static_cast<int>(inserted.size()) + 1), element->rName);
+        }
+    }
+    EXPECT_EQ(bag, inserted);
+    EXPECT_EQ(Random(afterRefill).next(), rng::shared().next());
+}
+
 TEST_F(RandomSelectionTest, OnlyThoseWhoAskForItemsDrawFromTheItemsOfAContainer) {
     const Shared<RandomList> chest = gc->rnd->randomListTable["ChestBasic2"];
     ASSERT_EQ(chest->rCategory, "Items");
