@@ -1,16 +1,39 @@
 #include "engine/base/ref.h"
 
+#include <cstddef>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "engine/base/error.h"
 
 namespace gorvanth::engine {
 
-detail::ObjectSlot detail::objectSlots[kMaxObjects];
+namespace {
+
+/// The size of the system's large pages, to which the slots are aligned.
+constexpr std::size_t kLargePage = std::size_t{1} << 21;
+
+}  // namespace
+
+// Every handle that is followed reads its slot, and a floor's objects hold some hundred thousand slots spread over
+// megabytes, so the look-ups of their pages compete with those of the objects themselves. The table starts on a large
+// page, so that the few megabytes in use can be held in a couple of them.
+alignas(kLargePage) detail::ObjectSlot detail::objectSlots[kMaxObjects];
 
 namespace {
 
 using detail::objectSlots;
+
+/// Asks for large pages before the first slot is written. Where the system refuses them, small pages serve as before.
+struct LargeSlotPages {
+    LargeSlotPages() {
+#ifdef MADV_HUGEPAGE
+        static_cast<void>(madvise(objectSlots, sizeof(objectSlots), MADV_HUGEPAGE));
+#endif
+    }
+};
+[[gnu::init_priority(101)]] const LargeSlotPages kLargeSlotPages;
 
 struct Registry {
     std::uint32_t usedSlots = 1;
