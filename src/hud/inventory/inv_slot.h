@@ -179,6 +179,11 @@ private:
     void stopInteractionAfterDrop(bool worldSpaceOnly);
     void applyStealingRules();
     void drawSelectionBox();
+    // The steps of a press on a slot
+    void putDownDragged(const Shared<InvItem>& shown, const Shared<InvItem>& dragged, bool keyboard);
+    void pickUp(const Shared<InvItem>& shown);
+    void dropFromSlot(const Shared<InvItem>& shown, bool shift);
+    void clickCharacterSlot();
 };
 
 }  // namespace gorvanth

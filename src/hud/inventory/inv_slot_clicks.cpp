@@ -136,56 +136,7 @@ void InvSlot::ClickInvBox(const PointerEvent* /*data*/, bool rightClicked) {
             return;
         }
         if (dragged) {
-            bool putDown = false;
-            if (named(shown) && slotType == "Player") {
-                if (!keyboard) {
-                    int index = slotNumber;
-                    if (autoSort) {
-                        index = database->InvItemList.indexOf(shown);
-                        if (index < 0) {
-                            index = database->InvItemList.size();
-                        }
-                    }
-                    if (dragged->CombineItems(shown, index, "Combine", agent)) {
-                        hideBoth();
-                    } else {
-                        gc->audioHandler->Play(agent, "CantDo");
-                    }
-                } else if (autoSort) {
-                    gc->audioHandler->Play(agent, "CantDo");
-                }
-            } else if (named(shown)) {
-                if (database->MoveItemFromToolbar(slotNumber)) {
-                    shown->autoSortToolbarSlot = -1;
-                    if (slotNumber >= 20) {
-                        dragged->autoSortToolbarSlot = slotNumber - 20;
-                    }
-                    putDown = true;
-                } else {
-                    database->PlayerFullResponse(agent);
-                }
-            } else if (keyboard) {
-                dragged->autoSortToolbarSlot = slotNumber >= 20 ? slotNumber - 20 : -1;
-                putDown = true;
-            }
-            if (putDown) {
-                dragged->agent = agent;
-                dragged->database = database;
-                if (dragged->invItemName == "Money" && database->money == database->moneyEmpty) {
-                    database->money = dragged;
-                }
-                if (autoSort) {
-                    database->AddItemAtEmptySlot(dragged, true, true);
-                } else {
-                    database->AddItem(dragged, slotNumber, true);
-                }
-                invInterface->justPressedAttackOnInterface = true;
-                invInterface->HideDraggedItem();
-                hideBoth();
-            }
-            if (mainGUI->CanSpeedUp()) {
-                gc->mainTimeScale = gc->selectedTimeScale;
-            }
+            putDownDragged(shown, dragged, keyboard);
             return;
         }
         if (!named(shown)) {
@@ -202,40 +153,12 @@ void InvSlot::ClickInvBox(const PointerEvent* /*data*/, bool rightClicked) {
         const bool shift = engine::Input::keyHeld(engine::Key::LeftShift);
         const bool alt = engine::Input::keyHeld(engine::Key::LeftAlt);
         if (!shift && !alt) {
-            if (mainGUI->agent->dead() || gc->mainGUI->openedQuestSheet) {
-                return;
-            }
-            const bool whole = (!shown->stackable && !shown->stackableContents) ||
-                               oneOf(shown->itemType, {"WeaponProjectile", "WeaponMelee"});
-            if (whole) {
-                invInterface->ShowDraggedItem(shown);
-                hideBoth();
-                database->DestroyItem(shown, false);
-            } else {
-                const Shared<InvItem> unit = makeShared<InvItem>();
-                unit->invItemName = shown->invItemName;
-                unit->contents = shown->contents;
-                if (shown->invItemCount == 1) {
-                    unit->chunks = shown->chunks;
-                }
-                unit->SetupDetails(true);
-                unit->invItemCount = 1;
-                invInterface->ShowDraggedItem(unit);
-                hideBoth();
-                database->SubtractFromItemCount(shown, 1, false);
+            if (!mainGUI->agent->dead() && !gc->mainGUI->openedQuestSheet) {
+                pickUp(shown);
             }
             return;
         }
-        const Shared<InvItem> dropped = shown;
-        if (shift) {
-            database->DropItem(dropped);
-        } else if (dropped->CanSplitStack()) {
-            database->DropItemAmount(dropped, dropped->invItemCount / 2);
-        } else {
-            database->DropItem(dropped);
-        }
-        invInterface->HideTooltip();
-        stopInteractionAfterDrop(false);
+        dropFromSlot(shown, shift);
         return;
     }
     if (slotType == "UseOn" && !dragged) {
@@ -259,30 +182,126 @@ void InvSlot::ClickInvBox(const PointerEvent* /*data*/, bool rightClicked) {
         return;
     }
     if (slotType == "CharacterSelect" && Cursor::visible) {
-        const Ref<CharacterSelect> select = mainGUI->characterSelectScript;
-        const List<std::string>& custom = gc->sessionDataBig->customCharacterSlots;
-        const int customIndex = slotNumber - CharacterSelect::agentCount;
-        if (customIndex >= 0 && (customIndex >= custom.size() || custom[customIndex].empty())) {
-            mainGUI->ShowCharacterCreation({}, gc->playerAgent, slotNumber);
-            return;
+        clickCharacterSlot();
+    }
+}
+
+/// An item carried on the pointer goes into the slot, or combines with the item in it.
+void InvSlot::putDownDragged(const Shared<InvItem>& shown, const Shared<InvItem>& dragged, bool keyboard) {
+    bool putDown = false;
+    if (named(shown) && slotType == "Player") {
+        if (!keyboard) {
+            int index = slotNumber;
+            if (autoSort) {
+                index = database->InvItemList.indexOf(shown);
+                if (index < 0) {
+                    index = database->InvItemList.size();
+                }
+            }
+            if (dragged->CombineItems(shown, index, "Combine", agent)) {
+                hideBoth();
+            } else {
+                gc->audioHandler->Play(agent, "CantDo");
+            }
+        } else if (autoSort) {
+            gc->audioHandler->Play(agent, "CantDo");
         }
-        if (!select) {
-            return;
+    } else if (named(shown)) {
+        if (database->MoveItemFromToolbar(slotNumber)) {
+            shown->autoSortToolbarSlot = -1;
+            if (slotNumber >= 20) {
+                dragged->autoSortToolbarSlot = slotNumber - 20;
+            }
+            putDown = true;
+        } else {
+            database->PlayerFullResponse(agent);
         }
-        if (select->selectedInvSlot[0] == this) {
-            select->AcceptChoice();
-            return;
+    } else if (keyboard) {
+        dragged->autoSortToolbarSlot = slotNumber >= 20 ? slotNumber - 20 : -1;
+        putDown = true;
+    }
+    if (putDown) {
+        dragged->agent = agent;
+        dragged->database = database;
+        if (dragged->invItemName == "Money" && database->money == database->moneyEmpty) {
+            database->money = dragged;
         }
-        select->SetupSlotAgent(48, characterSelectType, agent);
-        const int index = playerIndex(*agent);
-        if (!characterSelectType.empty() && index >= 0 && select->slotAgentAnimator[index]) {
-            playState(select->slotAgentAnimator[index], "SlotAgentUp");
+        if (autoSort) {
+            database->AddItemAtEmptySlot(dragged, true, true);
+        } else {
+            database->AddItem(dragged, slotNumber, true);
         }
-        if (index >= 0 && select->choiceAccepted[index]) {
-            select->UnAcceptChoice(index);
-        } else if (!characterSelectType.empty()) {
-            gc->audioHandler->PlayMust(agent, "MenuMove");
+        invInterface->justPressedAttackOnInterface = true;
+        invInterface->HideDraggedItem();
+        hideBoth();
+    }
+    if (mainGUI->CanSpeedUp()) {
+        gc->mainTimeScale = gc->selectedTimeScale;
+    }
+}
+
+/// The item goes onto the pointer: all of it, or one of a stack.
+void InvSlot::pickUp(const Shared<InvItem>& shown) {
+    const bool whole =
+        (!shown->stackable && !shown->stackableContents) || oneOf(shown->itemType, {"WeaponProjectile", "WeaponMelee"});
+    if (whole) {
+        invInterface->ShowDraggedItem(shown);
+        hideBoth();
+        database->DestroyItem(shown, false);
+    } else {
+        const Shared<InvItem> unit = makeShared<InvItem>();
+        unit->invItemName = shown->invItemName;
+        unit->contents = shown->contents;
+        if (shown->invItemCount == 1) {
+            unit->chunks = shown->chunks;
         }
+        unit->SetupDetails(true);
+        unit->invItemCount = 1;
+        invInterface->ShowDraggedItem(unit);
+        hideBoth();
+        database->SubtractFromItemCount(shown, 1, false);
+    }
+}
+
+/// With Shift the item is dropped at the player's feet, with Alt half of a stack that splits.
+void InvSlot::dropFromSlot(const Shared<InvItem>& shown, bool shift) {
+    const Shared<InvItem> dropped = shown;
+    if (shift) {
+        database->DropItem(dropped);
+    } else if (dropped->CanSplitStack()) {
+        database->DropItemAmount(dropped, dropped->invItemCount / 2);
+    } else {
+        database->DropItem(dropped);
+    }
+    invInterface->HideTooltip();
+    stopInteractionAfterDrop(false);
+}
+
+/// A character's slot takes the choice, or opens the making of a custom character in an empty custom slot.
+void InvSlot::clickCharacterSlot() {
+    const Ref<CharacterSelect> select = mainGUI->characterSelectScript;
+    const List<std::string>& custom = gc->sessionDataBig->customCharacterSlots;
+    const int customIndex = slotNumber - CharacterSelect::agentCount;
+    if (customIndex >= 0 && (customIndex >= custom.size() || custom[customIndex].empty())) {
+        mainGUI->ShowCharacterCreation({}, gc->playerAgent, slotNumber);
+        return;
+    }
+    if (!select) {
+        return;
+    }
+    if (select->selectedInvSlot[0] == this) {
+        select->AcceptChoice();
+        return;
+    }
+    select->SetupSlotAgent(48, characterSelectType, agent);
+    const int index = playerIndex(*agent);
+    if (!characterSelectType.empty() && index >= 0 && select->slotAgentAnimator[index]) {
+        playState(select->slotAgentAnimator[index], "SlotAgentUp");
+    }
+    if (index >= 0 && select->choiceAccepted[index]) {
+        select->UnAcceptChoice(index);
+    } else if (!characterSelectType.empty()) {
+        gc->audioHandler->PlayMust(agent, "MenuMove");
     }
 }
 
