@@ -103,6 +103,30 @@ int emptyMechCount() {
     return count;
 }
 
+/// The empty mech that a pilot climbs out of, beside the pilot, or out of a doorway the pilot is stuck in.
+Ref<Agent> leaveEmptyMech(const Ref<Agent>& pilot) {
+    const Agent& user = *pilot;
+    const Vec2 spot =
+        user.doorStuck != 0
+            ? gc->tileInfo->FindLocationNearLocation(user.curPosition, pilot, kStuckMechNear, kStuckMechFar,
+                                                     {.accountForObstacles = true, .notInside = true})
+            : gc->tileInfo->FindLocationNearLocation(user.curPosition, pilot, kLeftMechNear, kLeftMechFar,
+                                                     {.accountForObstacles = true});
+    const Ref<Agent> emptyMech =
+        gc->spawnerMain->SpawnAgent(Vec3{spot.x, spot.y, user.tr->position().z}, pilot, "MechEmpty",
+                                    {.spawnType = "LeftMech", .cameFromAgent = pilot});
+    if (!emptyMech) {
+        logError("SpawnAgent mechEmpty");
+        return {};
+    }
+    emptyMech->usesNewHead = true;
+    refreshBody(*emptyMech);
+    if (emptyMech->agentHitboxScript && emptyMech->agentHitboxScript->hair) {
+        emptyMech->agentHitboxScript->hair->setSprite("Clear");
+    }
+    return emptyMech;
+}
+
 }  // namespace
 
 void StatusEffects::MechTransformStart(Ref<Agent> chosenMech) {
@@ -271,27 +295,10 @@ void StatusEffects::MechTransformBack(bool isDead) {
         resetCharacterSheet(user);
     }
 
-    Ref<Agent> emptyMech;
     const bool leaving = user.finishedLevel || user.finishedLevelImmediate;
-    if (gc->serverPlayer && !leaving && emptyMechCount() < emptyMechAllowance(agent)) {
-        const Vec2 spot =
-            user.doorStuck != 0
-                ? gc->tileInfo->FindLocationNearLocation(user.curPosition, agent, kStuckMechNear, kStuckMechFar,
-                                                         {.accountForObstacles = true, .notInside = true})
-                : gc->tileInfo->FindLocationNearLocation(user.curPosition, agent, kLeftMechNear, kLeftMechFar,
-                                                         {.accountForObstacles = true});
-        emptyMech = gc->spawnerMain->SpawnAgent(Vec3{spot.x, spot.y, user.tr->position().z}, agent, "MechEmpty",
-                                                {.spawnType = "LeftMech", .cameFromAgent = agent});
-        if (!emptyMech) {
-            logError("SpawnAgent mechEmpty");
-        } else {
-            emptyMech->usesNewHead = true;
-            refreshBody(*emptyMech);
-            if (emptyMech->agentHitboxScript && emptyMech->agentHitboxScript->hair) {
-                emptyMech->agentHitboxScript->hair->setSprite("Clear");
-            }
-        }
-    }
+    const Ref<Agent> emptyMech = gc->serverPlayer && !leaving && emptyMechCount() < emptyMechAllowance(agent)
+                                     ? leaveEmptyMech(agent)
+                                     : Ref<Agent>();
     if (!leaving) {
         gc->audioHandler->Play(agent, "ExitMech");
     }
