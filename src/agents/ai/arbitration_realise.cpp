@@ -58,6 +58,18 @@ bool otherMemberDoes(const Agent& agent, std::initializer_list<goalType> codes, 
     return false;
 }
 
+/// A new goal of the class with the scratch goal's `key`, or none while the agent pursues one with the same.
+template <class G, class Key>
+Shared<G> unlessPursued(const Shared<Goal>& current, bool same, const Shared<G>& scratch, Key G::* key) {
+    const Shared<G> kept = current.as<G>();
+    if (same && kept && (*kept).*key == (*scratch).*key) {
+        return {};
+    }
+    const Shared<G> goal = makeShared<G>();
+    (*goal).*key = (*scratch).*key;
+    return goal;
+}
+
 /// The goals that carry no target of their own.
 Shared<Goal> plainGoal(goalType chosen, Busy& busy) {
     switch (chosen) {
@@ -118,25 +130,17 @@ void BrainUpdate::Realise(goalType chosen) {
     bool runBack = false;
     switch (chosen) {
         case goalType::Battle: {
-            const Shared<GoalBattle> kept = current.as<GoalBattle>();
-            if (same && kept && kept->battlingAgent == tempGoalBattle->battlingAgent) {
-                return;
-            }
-            const Shared<GoalBattle> goal = makeShared<GoalBattle>();
-            goal->battlingAgent = tempGoalBattle->battlingAgent;
             opening = Opening::Battle;
             busy = Busy::Active;
             runBack = true;
-            fresh = goal;
+            fresh = unlessPursued(current, same, tempGoalBattle, &GoalBattle::battlingAgent);
             break;
         }
         case goalType::Flee: {
-            const Shared<GoalFlee> kept = current.as<GoalFlee>();
-            if (same && kept && kept->fleeingAgent == tempGoalFlee->fleeingAgent) {
+            const Shared<GoalFlee> goal = unlessPursued(current, same, tempGoalFlee, &GoalFlee::fleeingAgent);
+            if (!goal) {
                 return;
             }
-            const Shared<GoalFlee> goal = makeShared<GoalFlee>();
-            goal->fleeingAgent = tempGoalFlee->fleeingAgent;
             if (!same) {
                 CancelSearchStaticStateIndicator();
             }
@@ -152,15 +156,13 @@ void BrainUpdate::Realise(goalType chosen) {
             return;
         }
         case goalType::FleeDanger: {
-            const Shared<GoalFleeDanger> kept = current.as<GoalFleeDanger>();
-            if (same && kept && kept->danger == tempGoalFleeDanger->danger) {
-                return;
+            const Shared<GoalFleeDanger> goal =
+                unlessPursued(current, same, tempGoalFleeDanger, &GoalFleeDanger::danger);
+            if (goal) {
+                goal->dangerType = tempGoalFleeDanger->dangerType;
+                goal->dangerTypeCode = tempGoalFleeDanger->dangerTypeCode;
+                goal->dangerPos = tempGoalFleeDanger->dangerPos;
             }
-            const Shared<GoalFleeDanger> goal = makeShared<GoalFleeDanger>();
-            goal->danger = tempGoalFleeDanger->danger;
-            goal->dangerType = tempGoalFleeDanger->dangerType;
-            goal->dangerTypeCode = tempGoalFleeDanger->dangerTypeCode;
-            goal->dangerPos = tempGoalFleeDanger->dangerPos;
             opening = Opening::FleeDanger;
             busy = Busy::Active;
             runBack = true;
@@ -168,26 +170,14 @@ void BrainUpdate::Realise(goalType chosen) {
             break;
         }
         case goalType::Follow: {
-            const Shared<GoalFollow> kept = current.as<GoalFollow>();
-            if (same && kept && kept->followingAgent == tempGoalFollow->followingAgent) {
-                return;
-            }
-            const Shared<GoalFollow> goal = makeShared<GoalFollow>();
-            goal->followingAgent = tempGoalFollow->followingAgent;
             busy = Busy::Active;
             runBack = true;
-            fresh = goal;
+            fresh = unlessPursued(current, same, tempGoalFollow, &GoalFollow::followingAgent);
             break;
         }
         case goalType::Interact: {
-            const Shared<GoalInteract> kept = current.as<GoalInteract>();
-            if (same && kept && kept->interactingAgent == tempGoalInteract->interactingAgent) {
-                return;
-            }
-            const Shared<GoalInteract> goal = makeShared<GoalInteract>();
-            goal->interactingAgent = tempGoalInteract->interactingAgent;
             busy = Busy::Active;
-            fresh = goal;
+            fresh = unlessPursued(current, same, tempGoalInteract, &GoalInteract::interactingAgent);
             break;
         }
         case goalType::WalkToExit: {
@@ -223,10 +213,8 @@ void BrainUpdate::Realise(goalType chosen) {
             break;
         }
         case goalType::NoiseReact: {
-            const Shared<GoalNoiseReact> kept = current.as<GoalNoiseReact>();
-            if (!(same && kept && kept->noise == tempGoalNoiseReact->noise)) {
-                const Shared<GoalNoiseReact> goal = makeShared<GoalNoiseReact>();
-                goal->noise = tempGoalNoiseReact->noise;
+            if (const Shared<GoalNoiseReact> goal =
+                    unlessPursued(current, same, tempGoalNoiseReact, &GoalNoiseReact::noise)) {
                 goal->noisePosition = tempGoalNoiseReact->noisePosition;
                 if (!same) {
                     CancelSearchStaticStateIndicator();
@@ -254,83 +242,52 @@ void BrainUpdate::Realise(goalType chosen) {
             break;
         }
         case goalType::Patrol: {
-            const Shared<GoalPatrol> kept = current.as<GoalPatrol>();
-            if (same && kept && kept->patrolPointInterest == tempGoalPatrol->patrolPointInterest) {
-                return;
+            const Shared<GoalPatrol> goal =
+                unlessPursued(current, same, tempGoalPatrol, &GoalPatrol::patrolPointInterest);
+            if (goal) {
+                goal->patrolPoint = tempGoalPatrol->patrolPoint;
             }
-            const Shared<GoalPatrol> goal = makeShared<GoalPatrol>();
-            goal->patrolPoint = tempGoalPatrol->patrolPoint;
-            goal->patrolPointInterest = tempGoalPatrol->patrolPointInterest;
             busy = Busy::Inactive;
             fresh = goal;
             break;
         }
         case goalType::CuriousObject: {
-            const Shared<GoalCuriousObject> kept = current.as<GoalCuriousObject>();
-            if (same && kept && kept->interest == tempGoalCuriousObject->interest) {
-                return;
+            const Shared<GoalCuriousObject> goal =
+                unlessPursued(current, same, tempGoalCuriousObject, &GoalCuriousObject::interest);
+            if (goal) {
+                goal->playfieldObject = tempGoalCuriousObject->playfieldObject;
             }
-            const Shared<GoalCuriousObject> goal = makeShared<GoalCuriousObject>();
-            goal->interest = tempGoalCuriousObject->interest;
-            goal->playfieldObject = tempGoalCuriousObject->playfieldObject;
             busy = Busy::Inactive;
             fresh = goal;
             break;
         }
         case goalType::Investigate: {
-            const Shared<GoalInvestigate> kept = current.as<GoalInvestigate>();
-            if (same && kept && kept->investigatePosition == tempGoalInvestigate->investigatePosition) {
-                return;
-            }
-            const Shared<GoalInvestigate> goal = makeShared<GoalInvestigate>();
-            goal->investigatePosition = tempGoalInvestigate->investigatePosition;
             busy = Busy::Active;
-            fresh = goal;
+            fresh = unlessPursued(current, same, tempGoalInvestigate, &GoalInvestigate::investigatePosition);
             break;
         }
         case goalType::RobotFollow: {
-            const Shared<GoalRobotFollow> kept = current.as<GoalRobotFollow>();
-            if (same && kept && kept->followingAgent == tempGoalRobotFollow->followingAgent) {
-                return;
-            }
-            const Shared<GoalRobotFollow> goal = makeShared<GoalRobotFollow>();
-            goal->followingAgent = tempGoalRobotFollow->followingAgent;
             busy = Busy::Active;
-            fresh = goal;
+            fresh = unlessPursued(current, same, tempGoalRobotFollow, &GoalRobotFollow::followingAgent);
             break;
         }
         case goalType::FindFire: {
-            const Shared<GoalFindFire> kept = current.as<GoalFindFire>();
-            if (same && kept && kept->fire == tempGoalFindFire->fire) {
-                return;
-            }
-            const Shared<GoalFindFire> goal = makeShared<GoalFindFire>();
-            goal->fire = tempGoalFindFire->fire;
             busy = Busy::Active;
-            fresh = goal;
+            fresh = unlessPursued(current, same, tempGoalFindFire, &GoalFindFire::fire);
             break;
         }
         case goalType::RobotClean: {
-            const Shared<GoalRobotClean> kept = current.as<GoalRobotClean>();
-            if (same && kept && kept->cleaningObject == tempGoalRobotClean->cleaningObject) {
+            fresh = unlessPursued(current, same, tempGoalRobotClean, &GoalRobotClean::cleaningObject);
+            if (!fresh) {
                 self.agentActive = true;
                 return;
             }
-            const Shared<GoalRobotClean> goal = makeShared<GoalRobotClean>();
-            goal->cleaningObject = tempGoalRobotClean->cleaningObject;
             busy = Busy::Active;
-            fresh = goal;
             break;
         }
         case goalType::CommitArson: {
-            const Shared<GoalCommitArson> kept = current.as<GoalCommitArson>();
-            if (same && kept && kept->arsonObject == tempGoalCommitArson->arsonObject) {
-                return;
-            }
-            const Shared<GoalCommitArson> goal = makeShared<GoalCommitArson>();
-            goal->arsonObject = tempGoalCommitArson->arsonObject;
             busy = Busy::Active;
-            fresh = goal;
+            fresh = unlessPursued(current, same, tempGoalCommitArson, &GoalCommitArson::arsonObject);
             break;
         }
         case goalType::Steal:
