@@ -17,6 +17,7 @@
 #include "world/objects/furniture/door.h"
 #include "world/objects/machines/machine_common.h"
 #include "world/objects/machines/police_box.h"
+#include "world/objects/named_objects.h"
 #include "world/objects/object_template.h"
 #include "world/tiles/lockdown_wall.h"
 #include "world/tiles/tile_data.h"
@@ -53,6 +54,9 @@ void setButtonVars(AlarmButton& button) {
     AlarmButton::lockdownTimerCooldown = 0;
     button.start(button.RemoveIfNoPoliceBox(), "RemoveIfNoPoliceBox");
 }
+
+/// Every alarm button of a level looks for a police box as the level completes, all of them in the same frame.
+NamedObjects policeBoxes({"PoliceBox"});
 
 bool lockdownsHere() {
     return gc->levelTheme == 4 || gc->loadLevel->hasLockdownWalls;
@@ -139,7 +143,7 @@ Routine AlarmButton::RemoveIfNoPoliceBox() {
         co_await nextFrame();
     }
     const int zone = lockdownZoneAt(tr->position().xy());
-    for (const Ref<ObjectReal>& object : gc->objectRealList) {
+    for (const Ref<ObjectReal>& object : policeBoxes.now()) {
         if (object->objectName() == "PoliceBox" && lockdownZoneAt(object->tr->position().xy()) == zone) {
             co_return;
         }

@@ -14,6 +14,7 @@
 #include "net/object_mult_object.h"
 #include "world/objects/hazards/turret.h"
 #include "world/objects/machines/machine_common.h"
+#include "world/objects/named_objects.h"
 #include "world/objects/object_sprite.h"
 #include "world/objects/object_template.h"
 #include "world/tiles/tile_data.h"
@@ -106,10 +107,13 @@ float placeOnWall(SecurityCam& cam) {
     return angle;
 }
 
+/// Every camera of a level looks for its turrets as it starts, nearly all of them in the same frame.
+NamedObjects turretObjects({"Turret"});
+
 /// Whether the camera's room holds turrets of its own group.
 List<Ref<Turret>> turretsOf(const SecurityCam& cam) {
     List<Ref<Turret>> found;
-    for (const Ref<ObjectReal>& object : gc->objectRealList) {
+    for (const Ref<ObjectReal>& object : turretObjects.now()) {
         if (object->objectName() != "Turret" || object->extraVar != cam.extraVar) {
             continue;
         }
