@@ -323,6 +323,9 @@ TEST_F(ListPressesTest, TheChallengeSetterListsClearAllFirstAndAChallengeTurnsOf
     EXPECT_EQ(*gc->challenges, List<std::string>{"HalfHealth"});
     EXPECT_FALSE(list.buttonsData[rowOf(list, "FullHealth")]->scrollingHighlighted);
     EXPECT_TRUE(list.buttonsData[rowOf(list, "HalfHealth")]->scrollingHighlighted);
+    EXPECT_NE(list.DetailsText().find(gc->nameDB->GetName("D_HalfHealth", "Unlock") + "<color=#00ffff> (On)"),
+              std::string::npos)
+        << "the state stands a space apart from the description: " << list.DetailsText();
     EXPECT_EQ(gc->sessionDataBig->challenges, gc->challenges);
     // A name that no row shows stays through "ClearAll".
     gc->challenges->add("Unlisted");
