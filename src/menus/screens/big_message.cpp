@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widget.h"
+#include "hud/main_gui.h"
 #include "input/player_control.h"
 #include "menus/menu_gui.h"
 #include "text/name_db.h"
@@ -82,13 +83,28 @@ void BigMessage::RealStart() {
     instructionText->setActive(true);
     instructionText1->text = gc->nameDB->GetName("Continue", "Interface");
     setPromptX(instructionText1, kPadPromptX);
+    // The phone has no pad icons: a glyph without a picture would stand as a blank square beside the prompt.
     if (instructionTextImage1) {
-        instructionTextImage1->node()->setActive(true);
+        instructionTextImage1->node()->setActive(instructionTextImage1->sprite != nullptr);
     }
 }
 
 void BigMessage::RealStartB() {
     // The prompt set up at the first start still holds.
+}
+
+void BigMessage::onPointerDown(const engine::PointerEvent& /*event*/) {
+    if (gc->phoneVersion && gc->mainGUI && gc->mainGUI->openedBigMessage) {
+        submitPress_.press();
+    }
+}
+
+void BigMessage::onPointerUp(const engine::PointerEvent& /*event*/) {
+    submitPress_.release();
+}
+
+void BigMessage::onDisable() {
+    submitPress_.release();
 }
 
 }  // namespace gorvanth

@@ -2,11 +2,13 @@
 
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "engine/ui/pointer.h"
+#include "input/touch/submit_press.h"
 
 namespace gorvanth {
 
 /// The panel that shows a long message in front of the game, with a prompt to go on. One serves every player.
-class BigMessage : public Component {
+class BigMessage : public Component, public engine::PressHandler {
 public:
     Ref<Label> myText;
     Ref<Image> myImage;
@@ -17,6 +19,14 @@ public:
 
     void RealStart();
     void RealStartB();
+
+    /// On the phone a finger on the panel is the continue press that its prompt asks for.
+    void onPointerDown(const engine::PointerEvent& event) override;
+    void onPointerUp(const engine::PointerEvent& event) override;
+    void onDisable() override;
+
+private:
+    SubmitPress submitPress_;
 };
 
 /// Fills a big message panel with its picture, its text and the prompt under them.

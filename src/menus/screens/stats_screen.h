@@ -3,6 +3,7 @@
 #include "core/fwd.h"
 #include "engine/engine.h"
 #include "engine/ui/pointer.h"
+#include "input/touch/submit_press.h"
 
 namespace gorvanth {
 
@@ -138,9 +139,7 @@ public:
     void TakeParts();
 
 private:
-    void releaseContinue();
-
-    bool pressingContinue_ = false;  ///< a finger holds the phone's submit button through this panel
+    SubmitPress submitPress_;  ///< a finger on the panel holds the phone's submit button
 };
 
 /// A panel of its own at the floor's end, or the narrower copy beside the character sheet.

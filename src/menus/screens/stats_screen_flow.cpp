@@ -1,8 +1,6 @@
 // Leaving the statistics panel: continue, the trait choice or the level feeling that may come first, the wait for the
 // other players, and the panel's reset and scrolling.
 #include <algorithm>
-#include <string_view>
-#include <utility>
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
@@ -12,7 +10,6 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
 #include "hud/main_gui.h"
-#include "input/touch/mobile_controller_manager.h"
 #include "level/level_feelings.h"
 #include "level/load_level.h"
 #include "menus/screens/ending.h"
@@ -24,9 +21,6 @@
 namespace gorvanth {
 
 namespace {
-
-/// The element of player 1's virtual pad that reads as the submit press.
-constexpr std::string_view kSubmitElement = "BtnSubmit";
 
 /// Continue counts only after the panel has stood this long, so that a held button does not skip it.
 constexpr float kContinueDelay = 0.5F;
@@ -187,33 +181,20 @@ void StatsScreen::RevertValues() {
     }
 }
 
-// The phone has no key to go on with, and the panel says "Tap to continue": a finger on the touch player's own panel
-// presses the submit button of his virtual pad, which the player's input reads as the continue press. Only at the
-// floor's end: at the run's end the death controls, which wait before they take touches, do the continuing.
+// Only the touch player's own panel at the floor's end takes the finger: at the run's end the death controls, which
+// wait before they take touches, do the continuing.
 void StatsScreen::onPointerDown(const engine::PointerEvent& /*event*/) {
-    const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
-    if (!gc->phoneVersion || !touch || pressingContinue_ || !gc->finishedLevel || !agent || agent != gc->playerAgent) {
-        return;
+    if (gc->phoneVersion && gc->finishedLevel && agent && agent == gc->playerAgent) {
+        submitPress_.press();
     }
-    pressingContinue_ = true;
-    touch->SimulateToPressButton(kSubmitElement);
 }
 
 void StatsScreen::onPointerUp(const engine::PointerEvent& /*event*/) {
-    releaseContinue();
+    submitPress_.release();
 }
 
 void StatsScreen::onDisable() {
-    releaseContinue();
-}
-
-void StatsScreen::releaseContinue() {
-    if (!std::exchange(pressingContinue_, false)) {
-        return;
-    }
-    if (const Ref<MobileControllerManager> touch = MobileControllerManager::Instance()) {
-        touch->SimulateToReleaseButton(kSubmitElement);
-    }
+    submitPress_.release();
 }
 
 void StatsScreen::onWheel(const engine::PointerEvent& event) {
