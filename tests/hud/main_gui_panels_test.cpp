@@ -15,6 +15,7 @@
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_sheet.h"
+#include "hud/world_space_gui.h"
 #include "input/player_control.h"
 #include "items/inv_item.h"
 #include "menus/characters/character_creation.h"
@@ -562,6 +563,32 @@ TEST_F(GameTest, AMachinesListClosesWhenItsUserStopsUsingTheMachineOnAFloor) {
     EXPECT_FALSE(player->mainGUI->openedScrollingMenu);
     EXPECT_FALSE(machine->interactingAgent);
     expectGuards(0);
+}
+
+TEST_F(GameTest, OnThePhoneTheToolbarKeepsItsNumbersAfterAMachineHasListedTheBag) {
+    const Ref<Agent> player = startInArena("Soldier", {.edition = Edition::Phone});
+    const Ref<ObjectReal> pawn = spawnObject("PawnShopMachine", at(0, 2));
+    place(player, at(0, 1));
+    runFrames(3);
+    const auto numbered = [&] {
+        int shown = 0;
+        for (const Ref<InvSlot> slot : player->mainGUI->invInterface->Slots) {
+            shown += slot->slotType == "Toolbar" && slot->toolbarNumTextGo->activeSelf() ? 1 : 0;
+        }
+        return shown;
+    };
+    ASSERT_EQ(numbered(), 5) << "the phone numbers its toolbar";
+    useNear(player, pawn);
+    runFor(1s);
+    ASSERT_TRUE(pawn->buttons.contains("SellItems"));
+    player->mainGUI->interfaceAnimPlaying = false;
+    player->worldSpaceGUI->PressedButton(1 + pawn->buttons.indexOf("SellItems"));
+    runFor(1s);
+    ASSERT_TRUE(player->worldSpaceGUI->openedUseOn) << "the pawn machine lists the bag to sell from";
+    player->mainGUI->HideInventory();
+    runFrames(3);
+    EXPECT_FALSE(player->worldSpaceGUI->openedUseOn);
+    EXPECT_EQ(numbered(), 5);
 }
 
 }  // namespace

@@ -448,7 +448,8 @@ void MainGUI::HideUseOnInventory() {
         slot.slotTypeQuestItem = slot.slotType == "QuestItem";
         slot.slotTypePlayer = !oneOf(slot.slotType, {"Toolbar", "NPCChest", "Chest", "CharacterSelect", "QuestItem"});
         slot.slotTypeUseOn = false;
-        if (slot.formerSlotType == "Toolbar" && isKeyboard(agent)) {
+        // The phone numbers its toolbar for every seat, as the keyboard does, from the start.
+        if (slot.formerSlotType == "Toolbar" && (isKeyboard(agent) || gc->phoneVersion)) {
             if (slot.toolbarNumTextGo) {
                 slot.toolbarNumTextGo->setActive(true);
             }
