@@ -495,6 +495,41 @@ TEST_F(EngineTest, AConditionGoesOnInTheSameTurnAsARoutineThatTestsItEachFrame) 
     EXPECT_EQ(takeJournal(), "ab");
 }
 
+// A condition may stop routines while it is asked, its own among them. The ended ones leave at the frame's end, and
+// those between them go on in their order.
+TEST_F(EngineTest, RoutinesStoppedByAConditionLeaveTheOthersInOrder) {
+    takeJournal();
+    const Ref<Actor> actor = makeActor();
+    bool stopNow = false;
+    std::vector<RoutineHandle> handles;
+    RoutineHandle stopper;
+    stopper = actor->start(actor->noteAfter(until([&] {
+                                                if (stopNow) {
+                                                    handles[1].stop();
+                                                    handles[4].stop();
+                                                    stopper.stop();
+                                                }
+                                                return stopNow;
+                                            }),
+                                            "never"));
+    for (const char* text : {"a", "b", "c", "d", "e", "f"}) {
+        handles.push_back(actor->start(actor->noteEach(nextFrame, 3, text)));
+    }
+    runFrames(1);
+    EXPECT_EQ(takeJournal(), "abcdef");
+    stopNow = true;
+    runFrames(1);
+    EXPECT_EQ(takeJournal(), "acdf");
+    EXPECT_FALSE(stopper.running());
+    EXPECT_FALSE(handles[1].running());
+    EXPECT_TRUE(handles[2].running());
+    runFrames(2);
+    EXPECT_EQ(takeJournal(), "acdf");
+    for (const RoutineHandle& handle : handles) {
+        EXPECT_FALSE(handle.running());
+    }
+}
+
 TEST_F(EngineTest, TheTimeScaleAndTheFixedStepChangeWhilePlaying) {
     const Ref<Stepper> stepper = Node::create("stepper")->add<Stepper>();
     runFor(1s);

@@ -16,9 +16,12 @@ using detail::clocks;
 /// The share of a frame by which a wait may end early.
 constexpr double kEarlyShare = 0.2;
 
-struct Task {
-    // What the test of whether a task is due reads, at the front: each frame passes every task several times, and
-    // most of them are not due.
+/// Tasks start on a line of memory of their own, so that the test of whether one is due, its condition included, reads
+/// one line: the frame's update pass reads every task, and most are not due.
+inline constexpr std::size_t kTaskAlignment = 64;
+
+struct alignas(kTaskAlignment) Task {
+    // What the test of whether a task is due reads, at the front.
     bool executing = false;
     bool ended = false;
     int waitFrame = 0;
@@ -33,8 +36,16 @@ struct Task {
     /// The innermost routine, which is the one to resume.
     std::coroutine_handle<> waiter;
 
-    static void* operator new(std::size_t bytes) { return blockStore::take(bytes); }
-    static void operator delete(void* task, std::size_t bytes) noexcept { blockStore::giveBack(task, bytes); }
+    static void* operator new(std::size_t bytes, std::align_val_t alignment) {
+        return ::operator new(bytes, alignment);
+    }
+    static void operator delete(void* task, std::align_val_t alignment) noexcept { ::operator delete(task, alignment); }
+};
+
+/// A task with its id beside it, so that finding a task by its id, or dropping the ended ones, reads no task.
+struct TaskSlot {
+    std::uint64_t id = 0;
+    std::unique_ptr<Task> task;
 };
 
 struct DelayedCall {
@@ -51,7 +62,9 @@ struct DelayedCall {
 };
 
 /// In start order, which is also the order of their ids.
-std::vector<std::unique_ptr<Task>> tasks;
+std::vector<TaskSlot> tasks;
+/// Those that ended since the frame's last end, when they are dropped.
+std::vector<Task*> endedTasks;
 std::vector<std::unique_ptr<DelayedCall>> calls;
 Task* currentTask = nullptr;
 std::uint64_t lastTaskId = 0;
@@ -94,13 +107,14 @@ void setWait(Task& task, Wait&& wait) {
 }
 
 Task* findTask(std::uint64_t id) {
-    const auto found = std::ranges::lower_bound(tasks, id, {}, &Task::id);
-    return found != tasks.end() && (*found)->id == id ? found->get() : nullptr;
+    const auto found = std::ranges::lower_bound(tasks, id, {}, &TaskSlot::id);
+    return found != tasks.end() && found->id == id ? found->task.get() : nullptr;
 }
 
 void end(Task& task) {
     if (!std::exchange(task.ended, true)) {
         --Scheduler::routineCount(*task.owner);
+        endedTasks.push_back(&task);
     }
     if (!task.executing) {
         setWait(task, Wait{});
@@ -126,12 +140,43 @@ void resumeTask(Task& task) {
 
 bool conditionHolds(Task& task) {
     bool holds = false;
-    execute(task, [&] {
-        if (!guarded("Error in a routine's wait: ", task.owner, [&] { holds = task.wait.condition(); })) {
-            end(task);
-        }
-    });
+    Task* const outer = std::exchange(currentTask, &task);
+    task.executing = true;
+    if (!guarded("Error in a routine's wait: ", task.owner, [&] { holds = task.wait.condition(); })) {
+        end(task);
+    }
+    task.executing = false;
+    currentTask = outer;
+    // A condition resumes nothing, so unlike a step it cannot have run the routine to its end; only a stop can end it.
+    if (task.ended) {
+        end(task);
+    }
     return holds && !task.ended;
+}
+
+/// Drops the tasks that ended, keeping the others in order. Both lists go by id, so one walk from the first that ended
+/// finds them all; the tasks before it stay where they are.
+void dropEnded() {
+    if (endedTasks.empty()) {
+        return;
+    }
+    std::vector<std::uint64_t> ids;
+    ids.reserve(endedTasks.size());
+    for (Task* task : std::exchange(endedTasks, {})) {
+        setWait(*task, Wait{});
+        ids.push_back(task->id);
+    }
+    std::ranges::sort(ids);
+    auto ended = ids.begin();
+    auto kept = std::ranges::lower_bound(tasks, *ended, {}, &TaskSlot::id);
+    for (auto slot = kept; slot != tasks.end(); ++slot) {
+        if (ended != ids.end() && *ended == slot->id) {
+            ++ended;
+        } else {
+            *kept++ = std::move(*slot);
+        }
+    }
+    tasks.erase(kept, tasks.end());
 }
 
 bool isDue(Task& task, Scheduler::Moment moment) {
@@ -236,8 +281,9 @@ RoutineHandle Scheduler::start(Component& owner, Routine routine, RoutineName na
         logInfo("Routine {} was not started: {} is inactive", name.text(), owner.debugName());
         return {};
     }
-    Task& task = *tasks.emplace_back(std::make_unique<Task>());
-    task.id = ++lastTaskId;
+    const std::uint64_t id = ++lastTaskId;
+    Task& task = *tasks.emplace_back(id, std::make_unique<Task>()).task;
+    task.id = id;
     task.owner = &owner;
     task.name = name.text();
     task.waiter = routine.frame();
@@ -249,7 +295,7 @@ RoutineHandle Scheduler::start(Component& owner, Routine routine, RoutineName na
 
 void Scheduler::stop(Component& owner, std::optional<std::string_view> name) {
     for (std::size_t i = tasks.size(); i-- > 0 && owner.routineCount_ > 0;) {
-        if (Task& task = *tasks[i]; task.owner == &owner && (!name || task.name == *name)) {
+        if (Task& task = *tasks[i].task; task.owner == &owner && (!name || task.name == *name)) {
             end(task);
         }
     }
@@ -260,7 +306,7 @@ void Scheduler::resume(Moment moment) {
     if (moment == Moment::Update) {
         const std::size_t count = tasks.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (Task& task = *tasks[i]; isDue(task, moment)) {
+            if (Task& task = *tasks[i].task; isDue(task, moment)) {
                 resumeTask(task);
             }
         }
@@ -275,12 +321,7 @@ void Scheduler::resume(Moment moment) {
     }
     ++pass;
     if (moment == Moment::EndOfFrame) {
-        std::erase_if(tasks, [](const auto& task) {
-            if (task->ended) {
-                setWait(*task, Wait{});
-            }
-            return task->ended;
-        });
+        dropEnded();
     }
 }
 
@@ -301,6 +342,7 @@ void Scheduler::runDueCalls() {
 
 void Scheduler::reset() {
     tasks.clear();
+    endedTasks.clear();
     waitingForStep.clear();
     waitingForFrameEnd.clear();
     calls.clear();
