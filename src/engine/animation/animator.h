@@ -56,22 +56,23 @@ private:
     void pose();
     void fire(const std::string& event);
 
-    ClipSet clips_;
+    // What each frame's advance and pose read comes first, beside the component's own flags and the fields above:
+    // many animators advance every frame, and each further line of memory that one takes costs more than its work.
+    bool listed_ = false;
+    bool parametersChanged_ = true;
+    bool posing_ = false;
     const Clip* clip_ = nullptr;
     float time_ = 0;
     int nextEvent_ = 0;
     /// Counts the starts of clips, which tells an event loop that its handler played another.
     int starts_ = 0;
-
+    const Clip* boundClip_ = nullptr;
     /// One for each track of boundClip_.
     std::vector<TrackTarget> targets_;
-    const Clip* boundClip_ = nullptr;
-    ClipSet boundClips_;
-    bool posing_ = false;
 
+    ClipSet clips_;
+    ClipSet boundClips_;
     std::vector<std::pair<std::string, float>> parameters_;
-    bool parametersChanged_ = true;
-    bool listed_ = false;
 
     friend struct RunningAnimators;
 };
