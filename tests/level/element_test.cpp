@@ -1,7 +1,10 @@
 #include "level/spawners/element.h"
 
+#include <optional>
+
 #include "level/content/spawner_basic.h"
 #include "level/layout/cell_plan.h"
+#include "level/spawners/basic_spawn.h"
 #include "level/spawners/scenario.h"
 #include "level/spawners/spawner.h"
 #include "level/spawners/spawner_wall.h"
@@ -156,6 +159,28 @@ TEST_F(ElementTest, AChunkSharesItsPickWithItsOwnMembersAddedSinceToo) {
     for (int i = 1; i < anew.size(); i++) {
         EXPECT_EQ(anew[i]->mustSpawn, "Glass") << i;
     }
+}
+
+// While a pass places the records, the chunk's members come from the one index, and the pass tells as it ends
+// whether the level's records changed meanwhile; once it is over, those added are seen again.
+TEST_F(ElementTest, APassAsksForItsRecordsOnceAndSaysAtItsEndWhetherTheyChanged) {
+    const auto member = [&](std::string name) {
+        const auto element = add("Wall", std::move(name), gc->spawnerBasicList.size());
+        element->multipleInChunk = 1;
+        return element;
+    };
+    const auto first = member("Glass");
+    const auto second = member("Steel");
+    std::optional<RecordsPass> pass(std::in_place);
+    decide({first});
+    EXPECT_EQ(second->mustSpawn, "Glass");
+    EXPECT_NO_THROW(pass->checkUnchanged());
+    const auto latecomer = member("Wood");
+    EXPECT_THROW(pass->checkUnchanged(), Error);
+    pass.reset();
+    decide({member("Cave")});
+    EXPECT_EQ(latecomer->mustSpawn, "Cave");
+    EXPECT_EQ(second->mustSpawn, "Cave");
 }
 
 TEST_F(ElementTest, ADifficultyBringsOutOnlyItsOwnElements) {

@@ -95,6 +95,7 @@ private:
             }
         }
         ShuffleList(elements);
+        const RecordsPass placing;
         for (int i = 0; i < elements.size(); ++i) {
             const ChunkElement& element = elements[i];
             level_.Reseed(i);
@@ -102,6 +103,7 @@ private:
                     [&] { gc->basicSpawn->DetermineSpawnType(element.record, element.chunk); });
             co_await pace_.breathe();
         }
+        placing.checkUnchanged();
         dropPlaced(elements);
     }
 

@@ -23,4 +23,17 @@ public:
     Ref<BasicPatrolPoint> basicPatrolPoint;
 };
 
+/// Lives while a pass of the build places the level's element records, which nothing adds to or takes from meanwhile:
+/// the choices made in it find the records of a chunk from one index, and the pass checks as it ends that the records
+/// stayed the same.
+class RecordsPass {
+public:
+    RecordsPass();
+    RecordsPass(const RecordsPass&) = delete;
+    RecordsPass& operator=(const RecordsPass&) = delete;
+    ~RecordsPass();
+
+    void checkUnchanged() const;
+};
+
 }  // namespace gorvanth

@@ -89,19 +89,35 @@ bool joinsScenario(SpawnerBasic& record, const std::string& scenario) {
 /// The level's element records by the chunk that they start in, in the order of their list: found by one walk and
 /// kept while the list holds the same records. An element that shares its pick with its chunk asks for the chunk's
 /// members, and walking a level's thousands of records for a few dozen took most of the time of the choice. A
-/// record's chunk is set when it is made.
+/// record's chunk is set when it is made. While a pass of the build places the records, nothing adds or takes any:
+/// the kept list is then compared with the level's once as the pass ends, where each question would compare all of it
+/// again.
 class RecordsByChunk {
 public:
     const std::vector<SpawnerBasic*>& of(const List<Shared<SpawnerBasic>>& records, int chunk) {
-        if (!sameRecords(records.items())) {
+        if (!(passes_ > 0 && heldInPass_) && !sameRecords(records.items())) {
             listed_ = records.items();
             byChunk_.clear();
             for (const Shared<SpawnerBasic>& record : listed_) {
                 byChunk_[record->startingChunk].push_back(record.get());
             }
         }
+        heldInPass_ = passes_ > 0;
         const auto found = byChunk_.find(chunk);
         return found != byChunk_.end() ? found->second : kNone;
+    }
+
+    void openPass() { ++passes_; }
+
+    /// A pass that ends early, with its floor, checks nothing.
+    void closePass() {
+        if (--passes_ == 0) {
+            heldInPass_ = false;
+        }
+    }
+
+    bool unchangedInPass(const List<Shared<SpawnerBasic>>& records) const {
+        return !heldInPass_ || sameRecords(records.items());
     }
 
 private:
@@ -118,9 +134,16 @@ private:
     static inline const std::vector<SpawnerBasic*> kNone;
     std::vector<Shared<SpawnerBasic>> listed_;
     std::unordered_map<int, std::vector<SpawnerBasic*>> byChunk_;
+    int passes_ = 0;
+    /// Whether the kept list has served a question of the passes that are open.
+    bool heldInPass_ = false;
 };
 
 RecordsByChunk recordsByChunk;
+
+const List<Shared<SpawnerBasic>>& levelRecords(bool records) {
+    return records && gc->streamingWorld ? gc->streamingWorldController->spawnersBasic : gc->spawnerBasicList;
+}
 
 template <class Element>
 class ElementChoice {
@@ -159,9 +182,7 @@ public:
 private:
     static bool streamed() { return kIsRecord<Element> && gc->streamingWorld; }
 
-    static const List<Shared<SpawnerBasic>>& records() {
-        return streamed() ? gc->streamingWorldController->spawnersBasic : gc->spawnerBasicList;
-    }
+    static const List<Shared<SpawnerBasic>>& records() { return levelRecords(kIsRecord<Element>); }
 
     /// Visits every element of the level, this one included.
     static void forEachElement(const auto& visit) {
@@ -426,6 +447,20 @@ void Spawner::DetermineSpawnType() {
         spawn(pick);
     });
     destroy(node());
+}
+
+RecordsPass::RecordsPass() {
+    recordsByChunk.openPass();
+}
+
+RecordsPass::~RecordsPass() {
+    recordsByChunk.closePass();
+}
+
+void RecordsPass::checkUnchanged() const {
+    if (!recordsByChunk.unchangedInPass(levelRecords(true))) {
+        fail("the level's element records changed while a pass placed them");
+    }
 }
 
 void BasicSpawn::DetermineSpawnType(Shared<SpawnerBasic> spawnerBasic, Ref<Chunk> startingChunkReal) {
