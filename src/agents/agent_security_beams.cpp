@@ -22,6 +22,7 @@
 #include "level/spawner_main.h"
 #include "net/object_mult_agent.h"
 #include "world/objects/object_real.h"
+#include "world/objects/sprite_owner.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -90,18 +91,6 @@ bool nearAnyCamera(const Agent& robot) {
         }
     }
     return false;
-}
-
-/// The world object that a beam met through one of its sprite colliders.
-Ref<ObjectReal> objectBehindSprite(const RayHit& hit) {
-    const Ref<Node> parent = hit.node->parent();
-    if (!parent) {
-        return {};
-    }
-    if (const Ref<ObjectReal> object = parent->get<ObjectReal>()) {
-        return object;
-    }
-    return parent->parent() ? parent->parent()->get<ObjectReal>() : Ref<ObjectReal>();
 }
 
 bool stopsBeam(Ref<ObjectReal> object) {
@@ -263,7 +252,7 @@ Vec3 AgentSecurityBeams::FindStoppingPoint(int beamNum) {
         float measured = 0;
         if (hit.node->tag == "Wall") {
             measured = distance(curAgentPos.xy(), hit.node->position().xy());
-        } else if (hit.node->tag == "ObjectRealSprite" && stopsBeam(objectBehindSprite(hit))) {
+        } else if (hit.node->tag == "ObjectRealSprite" && stopsBeam(spriteOwner(hit.node))) {
             measured = distance(agent->curPosition, hit.node->position().xy());
         } else {
             continue;

@@ -27,6 +27,7 @@
 #include "weapons/melee.h"
 #include "weapons/melee_container.h"
 #include "world/objects/object_real.h"
+#include "world/objects/sprite_owner.h"
 #include "world/tiles/tile_info.h"
 #include "world/tiles/wall_destroy_detector.h"
 
@@ -583,10 +584,7 @@ bool doorInTheWay(Agent& user, Agent& mech) {
         if (!entry || entry->tag != "ObjectRealSprite" || !entry->parent()) {
             continue;
         }
-        Ref<ObjectReal> object = entry->parent()->get<ObjectReal>();
-        if (!object && entry->parent()->parent()) {
-            object = entry->parent()->parent()->get<ObjectReal>();
-        }
+        const Ref<ObjectReal> object = spriteOwner(entry);
         if (object && oneOf(object->objectName(), {"Door", "Window"})) {
             return true;
         }

@@ -18,6 +18,7 @@
 #include "world/objects/hazards/turret.h"
 #include "world/objects/machines/machine_common.h"
 #include "world/objects/machines/security_cam.h"
+#include "world/objects/sprite_owner.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -43,17 +44,6 @@ struct BeamSwing {
 
 constexpr BeamSwing kBeamSwings[] = {{0, 1},     {0, -1},     {1.5f, 1},  {1.5f, -1},
                                      {0.75f, 1}, {0.75f, -1}, {2.25f, 1}, {2.25f, -1}};
-
-Ref<ObjectReal> objectBehindSprite(const RayHit& hit) {
-    const Ref<Node> parent = hit.node->parent();
-    if (!parent) {
-        return {};
-    }
-    if (const Ref<ObjectReal> object = parent->get<ObjectReal>()) {
-        return object;
-    }
-    return parent->parent() ? parent->parent()->get<ObjectReal>() : Ref<ObjectReal>();
-}
 
 bool stopsBeam(Ref<ObjectReal> object) {
     if (!object) {
@@ -155,7 +145,7 @@ void SecurityCam::FindParticleShape(int i) {
     bool stopped = false;
     for (const RayHit& hit : hitsAlloc) {
         const bool counts =
-            hit.node->tag == "Wall" || (hit.node->tag == "ObjectRealSprite" && stopsBeam(objectBehindSprite(hit)));
+            hit.node->tag == "Wall" || (hit.node->tag == "ObjectRealSprite" && stopsBeam(spriteOwner(hit.node)));
         if (!counts) {
             continue;
         }
