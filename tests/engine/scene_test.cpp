@@ -692,5 +692,32 @@ TEST(ShortListTest, KeepsItsOrderInsideItselfAndOutside) {
     EXPECT_TRUE(pair.empty());
 }
 
+// A move hands the items over, from inside or from a block outside, and leaves the source empty and usable.
+TEST(ShortListTest, AMoveHandsTheItemsOverAndLeavesTheSourceEmpty) {
+    for (const int count : {1, 2, 3, 9}) {
+        engine::ShortList<int, 2> source;
+        std::vector<int> expected;
+        for (int value = 0; value < count; ++value) {
+            source.push_back(value);
+            expected.push_back(value);
+        }
+        engine::ShortList<int, 2> moved(std::move(source));
+        EXPECT_TRUE(std::ranges::equal(moved, expected)) << count;
+        EXPECT_TRUE(source.empty()) << count;
+
+        engine::ShortList<int, 2> target;
+        for (int value = 0; value < 5; ++value) {
+            target.push_back(-value);
+        }
+        target = std::move(moved);
+        EXPECT_TRUE(std::ranges::equal(target, expected)) << count;
+        EXPECT_EQ(target.back(), count - 1);
+        source.push_back(4);
+        source.push_back(5);
+        source.push_back(6);
+        EXPECT_TRUE(std::ranges::equal(source, std::vector{4, 5, 6})) << count;
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth

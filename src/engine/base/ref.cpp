@@ -89,8 +89,14 @@ void reclaim() {
     std::vector<Object*> freeing;
     freeing.swap(state.longDead);
     state.longDead.swap(state.newlyDead);
-    for (Object* object : freeing) {
-        delete object;
+    // The objects have gone cold since they died, and each delete begins by reading the object's first line: the
+    // next few are fetched meanwhile, so that their misses overlap rather than come one after the other.
+    constexpr std::size_t kFetchAhead = 8;
+    for (std::size_t i = 0; i < freeing.size(); ++i) {
+        if (i + kFetchAhead < freeing.size()) {
+            __builtin_prefetch(freeing[i + kFetchAhead]);
+        }
+        delete freeing[i];
     }
     // A floor's dead number some hundred thousand: the freed list's room takes the next ones without growing from
     // nothing. Those that the destructors above marked stay where they are.

@@ -26,6 +26,7 @@ void Component::stopAllRoutines() {
 void Component::watchTransform() {
     if (std::ranges::find(node_->transformWatchers_, this) == node_->transformWatchers_.end()) {
         node_->transformWatchers_.push_back(this);
+        node_->watched_ = true;
     }
 }
 
@@ -45,9 +46,9 @@ void Component::refresh() {
     }
 }
 
-void Component::finish() {
+bool Component::finish() {
     if (std::exchange(finished_, true)) {
-        return;
+        return false;
     }
     // Once finished, a refresh only disables a live component. Most of what a floor's end destroys already stands on
     // inactive nodes, such as the agents that the pool gave back.
@@ -58,6 +59,7 @@ void Component::finish() {
         guarded("Error in the destruction of ", this, [&] { onDestroy(); });
     }
     stopAllRoutines();
+    return true;
 }
 
 void Component::tearDown() {

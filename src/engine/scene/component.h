@@ -91,7 +91,8 @@ private:
 
     /// Runs whichever of onCreate, onEnable and onDisable is due.
     void refresh();
-    void finish();
+    /// Runs the last hooks, once; false when it had already run.
+    bool finish();
     void tearDown() override;
 
     Node* node_ = nullptr;

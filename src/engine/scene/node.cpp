@@ -21,6 +21,46 @@ void leave(NodeList& siblings, Node* node) {
     }
 }
 
+/// How many children ahead a walk of the tree asks for. A floor's walks pass tens of thousands of nodes, few of them in
+/// the cache, and a miss that is waited for alone costs more than the walk's work at a node; asked for together, the
+/// misses of siblings overlap.
+constexpr std::size_t kChildrenAhead = 4;
+
+/// What a walk reads of a node lies in its first 88 bytes (see the front of Node), which stand on two or three lines of
+/// memory.
+void fetchFront(const Node* node) {
+    constexpr int kFrontBytes = 88;
+    const char* const front = reinterpret_cast<const char*>(node);
+    __builtin_prefetch(front);
+    __builtin_prefetch(front + 64);
+    __builtin_prefetch(front + kFrontBytes - 1);
+}
+
+/// What the walks read of a component lies in its first 48 bytes.
+void fetchFronts(const ComponentList& components) {
+    for (const Component* component : components) {
+        __builtin_prefetch(component);
+        __builtin_prefetch(reinterpret_cast<const char*>(component) + 40);
+    }
+}
+
+/// Visits the children in order, asking for the next few while one is visited. Like a range-for, it reads where the
+/// list stands once: the walks that use it do not change the tree.
+template <class Visit>
+void visitChildren(const NodeList& children, const Visit& visit) {
+    Node* const* const items = children.data();
+    const std::size_t count = children.size();
+    for (std::size_t i = 0; i < count && i < kChildrenAhead; ++i) {
+        fetchFront(items[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kChildrenAhead < count) {
+            fetchFront(items[i + kChildrenAhead]);
+        }
+        visit(items[i]);
+    }
+}
+
 }  // namespace
 
 constinit std::vector<int> detail::activeComponents;
@@ -50,13 +90,7 @@ const std::type_info& detail::typeOf(const Component& component) {
 }
 
 Node::Node(std::string name, Node* parent) : parent_(parent), name(std::move(name)) {
-    // Most parents get a few children; room for them with the first spares the vector's next growths.
-    constexpr std::size_t kFirstChildren = 4;
-    NodeList& nodes = siblings();
-    if (nodes.capacity() == 0) {
-        nodes.reserve(kFirstChildren);
-    }
-    nodes.push_back(this);
+    siblings().push_back(this);
 }
 
 Ref<Node> Node::create(std::string name) {
@@ -118,6 +152,7 @@ void Node::updateActiveFlags(ComponentRefs& affected) {
     if (affected.capacity() < kFirstAffected) {
         affected.reserve(kFirstAffected);
     }
+    fetchFronts(components_);
     for (Component* component : components_) {
         affected.emplace_back(component);
         detail::activeComponents[component->class_] += active ? 1 : -1;
@@ -125,9 +160,7 @@ void Node::updateActiveFlags(ComponentRefs& affected) {
             component->stopAllRoutines();
         }
     }
-    for (Node* child : children_) {
-        child->updateActiveFlags(affected);
-    }
+    visitChildren(children_, [&](Node* child) { child->updateActiveFlags(affected); });
 }
 
 NodeList& Node::siblings() const {
@@ -231,20 +264,29 @@ void Node::tearDown() {
     // The hooks run while the whole subtree still stands; they may add to it, so look again until none is left.
     // Only a component joining a node or a node changing parent can bring an unfinished one in: when the hooks did
     // neither, the walk that would find nothing is spared.
-    const auto unfinished = [](Component* component) { return !component->finished_; };
-    // A floor's teardown gathers its components node by node, over a hundred thousand in all: one list kept from
-    // call to call spares growing a new one each time. A hook that destroys another node meanwhile finds the kept
-    // list taken and gathers into one of its own.
+    // The walk gathers every component, finished or not, and reads only the nodes; each component is read once, as
+    // finish() comes to it and passes over those already finished. The memory of a floor's objects is cold by now, so
+    // the next few components are fetched while one finishes.
+    // A floor's teardown gathers its components node by node, tens of thousands in all: one list kept from call to
+    // call spares growing a new one each time. A hook that destroys another node meanwhile finds the kept list taken
+    // and gathers into one of its own.
+    constexpr std::size_t kFetchAhead = 8;
     static std::vector<Component*> kept;
     std::vector<Component*> components = std::move(kept);
     for (;;) {
         const std::uint64_t growthBefore = treeGrowth;
         components.clear();
-        collectInChildren(unfinished, Inactive::Include, components);
-        for (Component* component : components) {
-            component->finish();
+        gatherComponents(components);
+        bool finishedAny = false;
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            if (i + kFetchAhead < components.size()) {
+                const Component* next = components[i + kFetchAhead];
+                __builtin_prefetch(next);
+                __builtin_prefetch(&next->finished_);
+            }
+            finishedAny = components[i]->finish() || finishedAny;
         }
-        if (components.empty() || treeGrowth == growthBefore) {
+        if (!finishedAny || treeGrowth == growthBefore) {
             break;
         }
     }
@@ -265,15 +307,21 @@ void Node::tearDown() {
 
 void Node::markTreeDestroyed() {
     const bool wasActive = std::exchange(activeInHierarchy_, false);
-    transformWatchers_.clear();
+    if (watched_) {
+        transformWatchers_.clear();
+    }
+    fetchFronts(components_);
     for (Component* component : components_) {
         detail::activeComponents[component->class_] -= wasActive ? 1 : 0;
         component->markDestroyed();
     }
-    for (Node* child : children_) {
-        child->markTreeDestroyed();
-    }
+    visitChildren(children_, [](Node* child) { child->markTreeDestroyed(); });
     markDestroyed();
+}
+
+void Node::gatherComponents(std::vector<Component*>& found) const {
+    found.insert(found.end(), components_.begin(), components_.end());
+    visitChildren(children_, [&](const Node* child) { child->gatherComponents(found); });
 }
 
 void Node::attach(Component* component, detail::FrameHooks hooks, int componentClass) {
@@ -321,12 +369,13 @@ std::vector<Component*> Node::collect(detail::ComponentTest test) const {
 }
 
 void Node::collectInChildren(detail::ComponentTest test, Inactive inactive, std::vector<Component*>& found) const {
+    fetchFronts(components_);
     std::ranges::copy_if(components_, std::back_inserter(found), test);
-    for (const Node* child : children_) {
+    visitChildren(children_, [&](const Node* child) {
         if (inactive == Inactive::Include || child->activeSelf_) {
             child->collectInChildren(test, inactive, found);
         }
-    }
+    });
 }
 
 }  // namespace gorvanth::engine

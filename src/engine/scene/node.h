@@ -18,9 +18,9 @@ namespace gorvanth::engine {
 class Component;
 class Node;
 
-/// The lists inside the tree: short for most nodes, and made and freed with them. A node's first two components stand
-/// inside it.
-using NodeList = std::vector<Node*, blockStore::Allocator<Node*>>;
+/// The lists inside the tree: short for most nodes, and made and freed with them. A node's first two children and
+/// first two components stand inside it, so that a walk of the tree finds them beside the node's other fields.
+using NodeList = ShortList<Node*, 2>;
 using ComponentList = ShortList<Component*, 2>;
 using WatcherList = std::vector<Component*, blockStore::Allocator<Component*>>;
 using ComponentRefs = std::vector<Ref<Component>, blockStore::Allocator<Ref<Component>>>;
@@ -131,7 +131,7 @@ enum class Inactive { Skip, Include };
 class Node final : public Object {
     // What every walk of the tree reads of each node it passes, kept together at the front, beside the handle: a
     // floor's build walks tens of thousands of nodes, and each line of memory that a walk needs of a node costs more
-    // than the walk's own work there.
+    // than the walk's own work there. The walks ask for the first 88 bytes ahead of their visit.
     Node* parent_ = nullptr;
     NodeList children_;
     ComponentList components_;
@@ -142,6 +142,9 @@ class Node final : public Object {
     bool underConstruction_ = false;
     bool tearingDown_ = false;
     bool persistent_ = false;
+    /// Set when a component first asks to watch the transform: a node without it has none, and a walk need not read
+    /// the list at the back of the node.
+    bool watched_ = false;
 
 public:
     /// A new active root node.
@@ -285,6 +288,8 @@ private:
     void updateActiveFlags(ComponentRefs& affected);
     void notifyParentChanged();
     void tearDown() override;
+    /// Every component of the subtree, depth first, inactive nodes included; reads only the nodes.
+    void gatherComponents(std::vector<Component*>& found) const;
     void markTreeDestroyed();
 
     void attach(Component* component, detail::FrameHooks hooks, int componentClass);

@@ -84,8 +84,10 @@ void Node::invalidateWorld() {
     if (std::exchange(worldStale_, true)) {
         return;
     }
-    for (Component* watcher : transformWatchers_) {
-        watcher->onTransformChanged();
+    if (watched_) {
+        for (Component* watcher : transformWatchers_) {
+            watcher->onTransformChanged();
+        }
     }
     for (Node* child : children_) {
         child->invalidateWorld();

@@ -25,11 +25,16 @@ public:
     ShortList() = default;
     ShortList(const ShortList&) = delete;
     ShortList& operator=(const ShortList&) = delete;
-    ~ShortList() {
-        if (onHeap()) {
-            blockStore::giveBack(heap_, capacity_ * sizeof(T));
+    /// Takes the other's items, which leaves it empty.
+    ShortList(ShortList&& other) noexcept { take(other); }
+    ShortList& operator=(ShortList&& other) noexcept {
+        if (this != &other) {
+            release();
+            take(other);
         }
+        return *this;
     }
+    ~ShortList() { release(); }
 
     T* data() { return onHeap() ? heap_ : inline_; }
     const T* data() const { return onHeap() ? heap_ : inline_; }
@@ -45,6 +50,8 @@ public:
     std::size_t capacity() const { return capacity_; }
     T& operator[](std::size_t index) { return data()[index]; }
     const T& operator[](std::size_t index) const { return data()[index]; }
+    T& back() { return data()[size_ - 1]; }
+    const T& back() const { return data()[size_ - 1]; }
 
     void reserve(std::size_t wanted) {
         if (wanted > capacity_) {
@@ -80,6 +87,18 @@ public:
 
 private:
     bool onHeap() const { return capacity_ > static_cast<std::uint32_t>(kInline); }
+
+    void release() {
+        if (onHeap()) {
+            blockStore::giveBack(heap_, capacity_ * sizeof(T));
+        }
+    }
+    /// The items inside are copied and a block outside changes hands; either way the other is left empty and inside.
+    void take(ShortList& other) {
+        std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(ShortList));
+        other.size_ = 0;
+        other.capacity_ = kInline;
+    }
 
     /// Out of line, so that an add that fits stays a few instructions long.
     [[gnu::noinline]] void grow(std::size_t wanted) {
