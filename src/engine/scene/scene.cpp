@@ -15,12 +15,38 @@ Map<std::string, const Template*>& templates() {
     return all;
 }
 
+/// How many nodes ahead a search of the scene asks for. The scene holds tens of thousands of nodes, few of them in the
+/// cache, and the misses of siblings asked for together overlap rather than come one after the other.
+constexpr std::size_t kNodesAhead = 4;
+
+/// A search reads a node's front and its name or tag, which end within its first 152 bytes.
+void fetchForSearch(const Node* node) {
+    constexpr int kSearchedBytes = 152;
+    const char* const start = reinterpret_cast<const char*>(node);
+    __builtin_prefetch(start);
+    __builtin_prefetch(start + 64);
+    __builtin_prefetch(start + 128);
+    __builtin_prefetch(start + kSearchedBytes - 1);
+}
+
 /// Depth first through the active nodes, until the visitor returns true.
 template <class Visitor>
 bool visitActive(const NodeList& nodes, const Visitor& visit) {
-    return std::ranges::any_of(nodes, [&](Node* node) {
-        return node->activeInHierarchy() && (visit(*node) || visitActive(node->rawChildren(), visit));
-    });
+    Node* const* const items = nodes.data();
+    const std::size_t count = nodes.size();
+    for (std::size_t i = 0; i < count && i < kNodesAhead; ++i) {
+        fetchForSearch(items[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kNodesAhead < count) {
+            fetchForSearch(items[i + kNodesAhead]);
+        }
+        Node* const node = items[i];
+        if (node->activeInHierarchy() && (visit(*node) || visitActive(node->rawChildren(), visit))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
