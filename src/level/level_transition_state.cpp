@@ -346,6 +346,39 @@ List<Ref<CameraScript>> activeCameras() {
     return cameras;
 }
 
+/// Gives every cell of the new floor's grid a record in a new record's state. Every floor needs one for each of its
+/// tens of thousands of tiles, and the last floor's grid holds as many, which were dropped only once the walls were
+/// painted: writing new records while the old ones waited to be freed touched twice the memory. So a record of the same
+/// cell that nothing but the old grid holds any more is set back and moved over. A record that anyone else still holds
+/// stays with the old grid as it was, and so does every record when something besides the tile fields still holds
+/// the old grid, or when the grids differ in size.
+void fillTileGrid(TileGrid& grid, const Shared<TileGrid>& previous, const TileInfo& tiles) {
+    // Once replaced, the old grid may still be held by two fields of the painters. The wall painting's is never read;
+    // the other is read only at the tile being set up, which is the one at the painters' origin now and (0, 0) once
+    // the reset has moved the origin there, until painting points both at the new grid. Those two keep their records.
+    const auto holds = [&](const Shared<TileGrid>& field) { return field.get() == previous.get() ? 1L : 0L; };
+    const long heldByTiles = 1 + holds(tiles.curTileArrayUnreachable) + holds(tiles.myTileArrayOrig);
+    TileGrid* const old = previous && previous.pointer().use_count() == heldByTiles &&
+                                  previous->width() == grid.width() && previous->height() == grid.height()
+                              ? previous.get()
+                              : nullptr;
+    const auto readByPainters = [&](int x, int y) {
+        return (x == 0 && y == 0) || (x == tiles.origX && y == tiles.origY);
+    };
+    const TileData fresh;
+    for (int y = 0; y < grid.height(); ++y) {
+        for (int x = 0; x < grid.width(); ++x) {
+            Shared<TileData>* const before = old != nullptr ? &(*old)(x, y) : nullptr;
+            if (before != nullptr && *before && before->pointer().use_count() == 1 && !readByPainters(x, y)) {
+                **before = fresh;
+                grid(x, y) = std::move(*before);
+            } else {
+                grid(x, y) = makeSharedInBlocks<TileData>();
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void resetMissionsAndFeelings() {
@@ -433,13 +466,11 @@ void resetLoader() {
 void resetTileGrid() {
     TileInfo& tiles = *gc->tileInfo;
     const int side = gc->loadLevel->levelSizeAxis * kTilesPerChunk;
+    const Shared<TileGrid> previous = tiles.tileArray;
     tiles.tileArray = makeShared<TileGrid>(side, side);
-    // Every floor makes and drops a record for each of its tens of thousands of tiles.
-    for (Shared<TileData>& tile : *tiles.tileArray) {
-        tile = makeSharedInBlocks<TileData>();
-    }
     // The streaming code tells the level's own grid from a chunk's by this.
     tiles.tileArrayOriginal = tiles.tileArray;
+    fillTileGrid(*tiles.tileArray, previous, tiles);
     if (gc->streamingWorld) {
         tiles.tilemapWalls = tiles.tilemapWallsOriginal;
     }

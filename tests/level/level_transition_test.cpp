@@ -1,6 +1,8 @@
 // Changing floors in place: the old floor is emptied within the scene, and the next is built in the same scene.
 #include "level/level_transition.h"
 
+#include <set>
+
 #include "agents/ai/danger.h"
 #include "camera/light_real.h"
 #include "core/pools_scene.h"
@@ -11,6 +13,7 @@
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
 #include "items/inv_item.h"
+#include "level/level_transition_steps.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
 #include "quests/quests.h"
@@ -310,6 +313,48 @@ TEST_F(LevelTransitionTest, EveryPlayersBubbleClosesWithTheFloorThoughItsPersonW
     EXPECT_EQ(gc->worldSpaceGUIOf(2), bubble);
     EXPECT_FALSE(bubble->openedObjectButtons);
     EXPECT_FALSE(bubble->interactionObject);
+}
+
+TEST_F(LevelTransitionTest, TheNextFloorsTilesStartBlankWhileATileStillHeldKeepsWhatItHad) {
+    startGame();
+    TileInfo& tiles = *gc->tileInfo;
+    const int width = tiles.tileArray->width();
+    const int height = tiles.tileArray->height();
+    // Every tile as a floor leaves it; one of them is still held by someone.
+    std::set<const TileData*> leftBehind;
+    for (const Shared<TileData>& tile : *tiles.tileArray) {
+        tile->posX = 7;
+        tile->owner = 3;
+        tile->wallMaterial = wallMaterialType::Wood;
+        tile->direction = "N";
+        tile->poisonWaterType.add("Poison");
+        tile->water = true;
+        leftBehind.insert(tile.get());
+    }
+    const Shared<TileData> held = (*tiles.tileArray)(10, 12);
+
+    transition::resetTileGrid();
+    const TileGrid& next = *tiles.tileArray;
+    ASSERT_EQ(next.width(), width);
+    ASSERT_EQ(next.height(), height);
+    int notBlank = 0;
+    int givenOn = 0;
+    int takenOver = 0;
+    for (const Shared<TileData>& tile : next) {
+        ASSERT_TRUE(tile);
+        const bool blank = tile->posX == 0 && tile->owner == 0 && tile->wallMaterial == wallMaterialType::None &&
+                           tile->direction.empty() && tile->poisonWaterType.empty() && !tile->water;
+        notBlank += blank ? 0 : 1;
+        givenOn += tile.get() == held.get() ? 1 : 0;
+        takenOver += leftBehind.contains(tile.get()) ? 1 : 0;
+    }
+    EXPECT_EQ(notBlank, 0) << "tiles that keep something of the last floor";
+    // The last floor's records are taken over where nobody holds them, so the check above covers those too.
+    EXPECT_GT(takenOver, width * height / 2);
+    EXPECT_EQ(givenOn, 0) << "the next floor shares a tile that something still holds";
+    EXPECT_EQ(held->owner, 3) << "a tile that something still holds is left as it was";
+    EXPECT_EQ(held->direction, "N");
+    EXPECT_EQ(held->poisonWaterType.size(), 1);
 }
 
 }  // namespace
