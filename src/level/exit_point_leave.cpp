@@ -87,10 +87,12 @@ void dropLevelBoundState(Ref<Agent> agent) {
 
 }  // namespace
 
-/// A floor that got no mission at all, generated or custom, is open from the start.
+/// Only a custom level without missions is open from the start. The home base has no missions either, and its start
+/// elevator holds an exit point: walking into it must not end the base as if it were a floor, since a run begins
+/// through the character select, which hands out the character's gear.
 bool ExitPoint::DetermineIfCanExit() {
     return gc->quests->floorComplete || gc->debugMode || gc->debugControls || gc->challenges->contains("Sandbox") ||
-           gc->oneTimeVersion || gc->quests->numQuests == 0;
+           gc->oneTimeVersion || (gc->customLevel && gc->quests->numQuests == 0);
 }
 
 bool ExitPoint::DetermineIfCanBodyguardExit(Ref<Agent> myAgent) {

@@ -7,8 +7,12 @@
 #include "effects/status_effects.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/talk_text.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "level/elevator.h"
 #include "level/load_level.h"
 #include "net/object_mult_agent.h"
+#include "progression/skill_points.h"
 #include "progression/unlocks.h"
 #include "quests/quests.h"
 #include "support/game_test.h"
@@ -123,6 +127,35 @@ TEST_F(ExitPointTest, FourPlayersLeaveTogetherOnceEveryoneStillInPlayHasGoneOut)
         ASSERT_TRUE(runUntil([&] { return last->finishedLevel && gc->mainGUIOf(4)->openedStatsScreen; }, 3s));
         leaveStatsScreens();
         EXPECT_TRUE(runUntil([] { return gc->loadLevel->switchingLevel; }, 10s));
+    }
+}
+
+// At the home base the start elevator's exit point only refuses a player who walks into it: the run starts through the
+// elevator's own button, and the character arrives on the first floor with the gear it starts with.
+TEST_F(ExitPointTest, WalkingIntoTheHomeBasesStartElevatorKeepsThePlayerHomeAndItsButtonStartsAFullyEquippedRun) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
+        const Ref<Agent> player = startGame({.character = "Soldier", .floor = kHomeBaseFloor, .edition = edition});
+        ASSERT_EQ(gc->levelType, "HomeBase");
+        ASSERT_TRUE(gc->exitPoint && gc->exitPoint->node()->activeInHierarchy());
+        place(player, gc->exitPoint->tr->position().xy());
+        runFor(3s);
+        EXPECT_FALSE(player->finishedLevelImmediate);
+        EXPECT_EQ(said(player), line("ElevatorWontGoUp"));
+        EXPECT_EQ(gc->levelType, "HomeBase");
+        EXPECT_EQ(player->skillPoints->levelsGained, 0) << "the home base is no floor to be rewarded for";
+
+        const Ref<Elevator> elevator = gc->exitPoint->node()->parent()->get<Elevator>();
+        ASSERT_TRUE(elevator);
+        elevator->Interact(player);
+        ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
+        ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+        ASSERT_EQ(gc->sessionDataBig->curLevel, 1);
+        const Ref<Agent> soldier = gc->playerAgent;
+        EXPECT_TRUE(soldier->inventory->FindItem("MachineGun"));
+        const Shared<InvItem> grenades = soldier->inventory->FindItem("Grenade");
+        ASSERT_TRUE(grenades);
+        EXPECT_EQ(grenades->invItemCount, 5);
     }
 }
 
