@@ -213,10 +213,8 @@ void unloadItem(Item& item) {
         item.stateIndicator->StateIndicatorOff();
     }
     gc->playfieldObjectDic.remove(item.UID);
-    if (!gc->itemDic.contains(item.itemID)) {
-        logError("Error removing itemID: {}", describe(&item));
-    }
-    gc->itemDic.remove(item.itemID);
+    // An item waiting in its pool left the registries when it was sent there, so finding no entry is normal.
+    guarded("Error removing itemID: ", &item, [&] { gc->itemDic.remove(item.itemID); });
     gc->itemList.remove(&item);
     gc->moneyList.remove(&item);
     gc->weaponList.remove(&item);

@@ -437,6 +437,27 @@ TEST_F(PlayfieldObjectTest, ABulletHandedOutAgainEndsWithoutAnError) {
     EXPECT_FALSE(gc->bulletList.contains(again));
 }
 
+// Whatever the engine destroys leaves the registries. An item waiting in its pool left them when it was sent there, so
+// its end with the scene, as the game closes, is no error.
+TEST_F(PlayfieldObjectTest, AnItemTheEngineDestroysLeavesTheListsAndOneInItsPoolEndsQuietly) {
+    // A built floor keeps pools of items; the bare arena has none.
+    const Vec2 near = startGame({.character = "Soldier"})->node()->position().xy();
+    const Ref<Item> pooled = spawnItem("Knife", near + Vec2(0.5f, 0));
+    const Ref<Item> lying = spawnItem("Knife", near - Vec2(0.5f, 0));
+    // It flashes a moment before it goes.
+    pooled->DestroyMe(true);
+    runFor(1s);
+    ASSERT_TRUE(pooled && !pooled->node()->activeSelf()) << "waiting in its pool";
+    const int lyingID = lying->itemID;
+    ASSERT_EQ(gc->itemDic[lyingID], lying);
+    const LoggedErrors logged;
+    destroyNow(pooled->node());
+    destroyNow(lying->node());
+    EXPECT_TRUE(logged.errors.empty()) << join(logged.errors, "\n");
+    EXPECT_FALSE(gc->itemDic.contains(lyingID));
+    EXPECT_FALSE(gc->itemList.contains(lying));
+}
+
 TEST_F(PlayfieldObjectTest, ABarStartedRightAfterTempNoOperatingDoesNothing) {
     const Ref<Agent> player = startInArena("Soldier");
     const Ref<Agent> other = spawnAgent("Thief", at(1));
