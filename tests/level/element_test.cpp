@@ -183,6 +183,27 @@ TEST_F(ElementTest, APassAsksForItsRecordsOnceAndSaysAtItsEndWhetherTheyChanged)
     EXPECT_EQ(second->mustSpawn, "Cave");
 }
 
+// A floor left during its build drops the build's pass only at the frame's end, when the next floor's build may
+// already have opened its own: that one's choices see the records of its own floor, and so does its closing check.
+TEST_F(ElementTest, APassOpenedBeforeAnEndedOneIsDroppedAsksForTheNewRecords) {
+    const auto member = [&](std::string name) {
+        const auto element = add("Wall", std::move(name), gc->spawnerBasicList.size());
+        element->multipleInChunk = 1;
+        return element;
+    };
+    std::optional<RecordsPass> leftFloor(std::in_place);
+    decide({member("Glass")});
+
+    gc->spawnerBasicList.clear();
+    const auto first = member("Steel");
+    const auto second = member("Wood");
+    const RecordsPass nextFloor;
+    decide({first});
+    EXPECT_EQ(second->mustSpawn, "Steel");
+    leftFloor.reset();
+    EXPECT_NO_THROW(nextFloor.checkUnchanged());
+}
+
 TEST_F(ElementTest, ADifficultyBringsOutOnlyItsOwnElements) {
     gc->staticChunk = "TestArena";
     gc->staticChunkDifficulty = 5;

@@ -107,7 +107,12 @@ public:
         return found != byChunk_.end() ? found->second : kNone;
     }
 
-    void openPass() { ++passes_; }
+    /// Each pass asks afresh at its first question: a floor left during its build drops its pass only as the frame
+    /// ends, and the next floor's build may have opened its own by then.
+    void openPass() {
+        ++passes_;
+        heldInPass_ = false;
+    }
 
     /// A pass that ends early, with its floor, checks nothing.
     void closePass() {
@@ -135,7 +140,7 @@ private:
     std::vector<Shared<SpawnerBasic>> listed_;
     std::unordered_map<int, std::vector<SpawnerBasic*>> byChunk_;
     int passes_ = 0;
-    /// Whether the kept list has served a question of the passes that are open.
+    /// Whether the kept list has served a question of the pass opened last.
     bool heldInPass_ = false;
 };
 
