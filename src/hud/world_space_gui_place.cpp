@@ -229,6 +229,21 @@ void placeViews(WorldSpaceGUI& gui, Vec2 anchor) {
     }
 }
 
+/// The name keeps this far inside the top and bottom of its plate, clear of the frame.
+constexpr float kNameBorder = 3;
+
+/// The name's rectangle takes the plate's height, less the frame, and the width of the text as it is drawn: that of
+/// the text at its full size, or less where a best fit has made the lines smaller to fit that height.
+void fitNameInPlate(const WorldSpaceGUI& gui, const Label& text) {
+    RectNode& rect = *gui.objectNameDisplayTextRect;
+    const float scale = text.node()->localScale().y;
+    if (gui.objectNameDisplayBackgroundRect && scale > 0) {
+        rect.setHeight((gui.objectNameDisplayBackgroundRect->height() - 2 * kNameBorder) / scale);
+    }
+    rect.setWidth(text.preferredWidth());
+    rect.setWidth(text.shownSize().x);
+}
+
 void placeNameDisplay(WorldSpaceGUI& gui, Vec2 anchor, float lift, const ViewBounds& bounds) {
     if (!nodeActive(gui.objectNameDisplay)) {
         return;
@@ -239,8 +254,8 @@ void placeNameDisplay(WorldSpaceGUI& gui, Vec2 anchor, float lift, const ViewBou
         return;
     }
     // The name's rectangle fits its text, and the plate fits the rectangle.
-    if (gui.objectNameDisplayText) {
-        gui.objectNameDisplayTextRect->setWidth(gui.objectNameDisplayText->preferredWidth());
+    if (const Ref<Label> text = gui.objectNameDisplayText) {
+        fitNameInPlate(gui, *text);
     }
     const float width = gui.objectNameDisplayTextRect->width();
     ButtonHelper::titleNameWidth = width;

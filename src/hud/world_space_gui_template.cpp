@@ -49,10 +49,14 @@ void buildNameDisplay(WorldSpaceGUI& gui) {
     const Widget back = plate.image("Background", nullptr, kNamePlate).frame(FrameStyle::Panel).passive();
     const Widget edges =
         plate.image("PanelEdges", nullptr, kNamePlate).frame(FrameStyle::Outline).passive().color(theme::kAccent);
-    // The plate is sized from the text's rectangle times a half, so the text is drawn at half its size.
+    // The plate is sized from the text's rectangle times a half, so the text is drawn at half its size. The plate
+    // keeps its height, and the placement keeps the text's rectangle inside its frame: a second line, such as an
+    // elevator's warning, draws both lines smaller to fit.
     const Widget name = plate.label("Text").size({560, 2 * kNamePlate.y});
     name.fontSize(2 * theme::kTextSize).bold().noWrap().align(Align::Center);
     name.node()->setLocalScale({0.5F, 0.5F, 1});
+    name.get<Label>()->bestFit = true;
+    name.get<Label>()->minFontSize = theme::kTextSize;
     plate.node()->setAsFirstSibling();
     // The anchor hangs under the lower of the player and what he deals with, and everything hangs from it: the name
     // on top, level with where the bubble begins, and the buttons below the name. Nothing rises over the people.

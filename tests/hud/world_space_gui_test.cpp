@@ -13,8 +13,10 @@
 #include "engine/ui/rect_node.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
+#include "level/elevator.h"
 #include "level/spawner_main.h"
 #include "menus/lists/button_helper.h"
+#include "quests/quests.h"
 #include "world/objects/furniture/crate.h"
 #include "world/objects/object_sprite.h"
 
@@ -58,6 +60,43 @@ TEST_F(GameTest, ThePhonesNamePlateIsLargerAndStaysWhereTheBubbleBegins) {
         EXPECT_FLOAT_EQ(gui.objectNameDisplayBackgroundRect->height(), row.larger ? 80 : 54);
         EXPECT_FLOAT_EQ(gui.objectNameDisplayPanelEdgesRect->height(), row.larger ? 80 : 54);
         EXPECT_LT(plate->localPosition().y, 20) << "not raised over the one spoken to";
+    }
+}
+
+// The exit elevator of a finished floor warns under its name that the floor's objective is not met. Both lines stand
+// inside the plate, clear of its frame and of the buttons under it, in either edition; a name alone keeps its size.
+TEST_F(GameTest, TheElevatorsWarningStandsInsideTheNamePlate) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        const Ref<Agent> player = startGame({.seed = "1", .edition = edition});
+        const Ref<Elevator> exit = gc->elevatorUp;
+        ASSERT_TRUE(exit);
+        gc->quests->floorComplete = true;
+        place(player, exit->node()->position().xy() - Vec2(0, 0.9f));
+        runFrames(3);
+        // As pressing the interact key opens it.
+        InteractionHelper& reach = *player->interactionHelper;
+        reach.TriggerList.addOnce(exit->objectSprite->go);
+        reach.interactionObject = exit->objectSprite->go;
+        exit->Interact(player);
+        reach.AfterInteract(exit->node());
+        runFor(1s);
+        const WorldSpaceGUI& gui = *player->worldSpaceGUI;
+        const Label& text = *gui.objectNameDisplayText;
+        ASSERT_EQ(text.lineCount(), 2) << text.text;
+        const RectNode& box = *gui.objectNameDisplayTextRect;
+        EXPECT_LE(text.shownSize().x, box.width() + 0.5f);
+        EXPECT_LE(text.shownSize().y, box.height() + 0.5f);
+        const Rect inner = box.screenRect();
+        const Rect plate = gui.objectNameDisplayBackgroundRect->screenRect();
+        EXPECT_TRUE(inner.x > plate.x && inner.max().x < plate.max().x) << static_cast<int>(edition);
+        EXPECT_TRUE(inner.y > plate.y && inner.max().y < plate.max().y) << static_cast<int>(edition);
+        const Rect button = gui.ObjectButtonRealList[0]->node()->get<RectNode>()->screenRect();
+        EXPECT_LE(button.max().y, plate.y + 1) << static_cast<int>(edition);
+
+        gui.objectNameDisplayText->text = exit->objectRealRealName;
+        runFrames(2);
+        EXPECT_EQ(text.shownFontSize(), text.fontSize);
+        EXPECT_NEAR(box.width(), text.preferredWidth(), 0.5f);
     }
 }
 

@@ -345,6 +345,10 @@ int Label::characterCount() const {
     return static_cast<int>(typeset_->text.characters.size());
 }
 
+Vec2 Label::shownSize() const {
+    return text.empty() ? Vec2() : typeset().layout.size;
+}
+
 float Label::shownFontSize() const {
     return typeset().format.size;
 }

@@ -65,6 +65,8 @@ public:
     int characterCount() const;
     /// `fontSize`, or less after a best fit.
     float shownFontSize() const;
+    /// What the lines take up in the rectangle as they are drawn, after a best fit.
+    Vec2 shownSize() const;
 
     /// The id of the link under a screen point.
     std::optional<std::string> linkAt(Vec2 screenPoint, Ref<Camera> camera = {}) const;
