@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/player_indicator.h"
 #include "hud/world_space_gui.h"
@@ -34,6 +35,8 @@ constexpr float kTopAllowance = 1.92F;
 constexpr float kNoButtonBottom = 1000;
 /// Between the bubble's lowest button and the attack button under it, in screen pixels.
 constexpr float kAttackGapPixels = 6;
+/// Between the phone's item tooltip and the name plate right of it, in screen pixels.
+constexpr float kTooltipGapPixels = 6;
 
 struct ViewBounds {
     float right = 0;
@@ -244,6 +247,48 @@ void fitNameInPlate(const WorldSpaceGUI& gui, const Label& text) {
     rect.setWidth(text.shownSize().x);
 }
 
+/// The tooltip of the player's own bag where it is seen: on the phone it stays open beside the bag while a machine
+/// lists the bag, and reaches in toward the name over the machine.
+Ref<RectNode> seenItemTooltip(const WorldSpaceGUI& gui) {
+    const Ref<InvInterface> bag = gui.mainGUI ? gui.mainGUI->invInterface : Ref<InvInterface>();
+    if (!bag || !bag->tooltipRect || !bag->tooltipCanvas || !bag->tooltipCanvas->enabled()) {
+        return {};
+    }
+    return Canvas::seenOnScreen(bag->tooltipRect->node()) ? bag->tooltipRect : Ref<RectNode>();
+}
+
+/// On the phone the plate stands at the middle of the screen, right of the open bag, and a longer name reaches under
+/// the item tooltip that stands over the bag: the plate then moves right until its left edge clears the tooltip, and
+/// comes back to the middle once the tooltip is gone.
+void keepPlateClearOfTooltip(const WorldSpaceGUI& gui) {
+    const Ref<RectNode> back = gui.objectNameDisplayBackgroundRect;
+    const Ref<Node> plateNode = back ? back->node()->parent() : Ref<Node>();
+    const Ref<RectNode> plate = plateNode ? plateNode->get<RectNode>() : Ref<RectNode>();
+    if (!plate || !gc->phoneVersion) {
+        return;
+    }
+    Vec2 at = plate->anchoredPosition();
+    at.x = 0;
+    plate->setAnchoredPosition(at);
+    const Ref<RectNode> tooltip = seenItemTooltip(gui);
+    if (!tooltip || back->width() <= 0) {
+        return;
+    }
+    const Rect shown = back->screenRect();
+    const Rect tip = tooltip->screenRect();
+    const bool level = shown.y < tip.max().y && tip.y < shown.max().y;
+    const float overlap = tip.max().x + kTooltipGapPixels - shown.x;
+    if (!level || overlap <= 0 || shown.x < tip.x) {
+        return;
+    }
+    // The plate's units to screen pixels, from the plate as it is drawn.
+    const float pixelsPerUnit = shown.width / back->width();
+    if (pixelsPerUnit > 0) {
+        at.x = overlap / pixelsPerUnit;
+        plate->setAnchoredPosition(at);
+    }
+}
+
 void placeNameDisplay(WorldSpaceGUI& gui, Vec2 anchor, float lift, const ViewBounds& bounds) {
     if (!nodeActive(gui.objectNameDisplay)) {
         return;
@@ -264,6 +309,7 @@ void placeNameDisplay(WorldSpaceGUI& gui, Vec2 anchor, float lift, const ViewBou
             plate->setSize({width * 0.5F + 50, plate->height()});
         }
     }
+    keepPlateClearOfTooltip(gui);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/window/screen.h"
 #include "hud/inventory/inv_interface.h"
 #include "hud/main_gui.h"
 #include "level/elevator.h"
@@ -18,6 +19,7 @@
 #include "menus/lists/button_helper.h"
 #include "quests/quests.h"
 #include "world/objects/furniture/crate.h"
+#include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
 
 namespace gorvanth {
@@ -97,6 +99,37 @@ TEST_F(GameTest, TheElevatorsWarningStandsInsideTheNamePlate) {
         runFrames(2);
         EXPECT_EQ(text.shownFontSize(), text.fontSize);
         EXPECT_NEAR(box.width(), text.preferredWidth(), 0.5f);
+    }
+}
+
+// On the phone a pawn machine lists the bag, whose item tooltip stays open left of the name over the machine. The
+// plate moves right of the tooltip, so that the name is seen whole; on the desktop it keeps the middle.
+TEST_F(GameTest, ThePawnMachinesNameStandsClearOfThePhonesItemTooltip) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        const Ref<Agent> player = startInArena("Hobo", {.edition = edition});
+        runFor(1s);
+        const Ref<ObjectReal> machine = spawnObject("PawnShopMachine", player->node()->position().xy() + Vec2(0.9f, 0));
+        runFor(0.3s);
+        InteractionHelper& reach = *player->interactionHelper;
+        reach.TriggerList.addOnce(machine->objectSprite->go);
+        reach.interactionObject = machine->objectSprite->go;
+        machine->Interact(player);
+        reach.AfterInteract(machine->node());
+        runFor(1s);
+        const WorldSpaceGUI& gui = *player->worldSpaceGUI;
+        ASSERT_EQ(gui.objectNameDisplayText->text, machine->objectRealRealName);
+        const Rect plate = gui.objectNameDisplayBackgroundRect->screenRect();
+        const Ref<Node> tooltip = player->mainGUI->invInterface->tooltip;
+        if (edition == Edition::Desktop) {
+            EXPECT_EQ(gui.objectNameDisplay->find("Plate")->localPosition().x, 0);
+            continue;
+        }
+        ASSERT_TRUE(Canvas::seenOnScreen(tooltip)) << "the phone keeps the tooltip of the chosen item open";
+        const Rect tip = player->mainGUI->invInterface->tooltipRect->screenRect();
+        EXPECT_FALSE(plate.overlaps(tip)) << plate.x << " is left of the tooltip's edge " << tip.max().x;
+        EXPECT_LT(plate.max().x, Screen::size().x);
+        const Rect inner = gui.objectNameDisplayTextRect->screenRect();
+        EXPECT_TRUE(inner.x > plate.x && inner.max().x < plate.max().x);
     }
 }
 
