@@ -17,6 +17,7 @@
 #include "progression/unlocks.h"
 #include "save/qelv_archives_mono.h"
 #include "save/record_stream.h"
+#include "save/save_files.h"
 
 namespace gorvanth {
 namespace {
@@ -104,11 +105,7 @@ int unlockedCount(const UnlockSaveData& data) {
 
 /// The safe write: the former main file becomes the backup, and the new one never stands half written.
 void writeSafely(const std::string& prefix, std::string_view stream) {
-    const std::string main = root() + mainPath(prefix);
-    if (fileExists(main)) {
-        copyFile(main, root() + backupPath(prefix));
-    }
-    writeFile(main, stream);
+    writeKeepingBackup(mainPath(prefix), backupPath(prefix), stream);
 }
 
 /// Writes the custom characters that the file holds to their own files, one folder each.

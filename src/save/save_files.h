@@ -13,7 +13,8 @@ namespace gorvanth {
 /// The data root followed by a path that begins with "/".
 std::string savePath(std::string_view relative);
 
-/// The former main file, if there is one, becomes the first backup; the new file is never seen half written.
+/// The former main file, if there is one, becomes the first backup; the new file is never seen half written. A former
+/// main file that cannot be read is set aside into "Corrupted" and leaves the backup as it was.
 void writeKeepingBackup(const std::string& relativeMain, const std::string& relativeBackup, std::string_view stream);
 
 /// After the delay, writes the record as it stands then over the first backup, whose former content becomes the

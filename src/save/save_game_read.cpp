@@ -46,6 +46,22 @@ const T& present(const std::optional<T>& member, std::string_view name) {
 }
 #define GORVANTH_PRESENT(data, member) present((data).member, #member)
 
+/// Where a saved run is looked for, in this order: the file itself, the backup from before the last save, and last the
+/// backup of the last save, which after a run's first floor is the only one there is.
+struct RunTry {
+    std::string relative;
+    /// The name of its copy in "Corrupted".
+    std::string corruptedName;
+};
+
+List<RunTry> runTries(const std::string& name) {
+    return {
+        {.relative = "/CloudData/" + prefix() + name + ".dat", .corruptedName = name + ".dat"},
+        {.relative = "/BackupData/" + prefix() + "Backup" + name + "2.dat", .corruptedName = name + "2.dat"},
+        {.relative = "/BackupData/" + prefix() + "Backup" + name + ".dat", .corruptedName = "Backup" + name + ".dat"},
+    };
+}
+
 /// A list of effects, traits or items holds records only: a blank among them is a damaged file, which would
 /// otherwise reach the players.
 template <class T>
@@ -447,21 +463,32 @@ Shared<Record> ThreadFileHelper::ReadFile(const std::string& filePath, std::mute
 
 void SaveGame::IsValid(bool isMultiplayer, bool isClient) {
     const std::string name = runName(isMultiplayer, isClient);
-    const std::string path = savePath("/CloudData/" + prefix() + name + ".dat");
     int result = 1;
-    if (fileExists(path)) {
-        try {
-            const Shared<SaveGameData> data =
-                ThreadFileHelper::ReadFile(path, ThreadFileHelper::lockerGame).as<SaveGameData>();
-            if (!data) {
-                fail("the file holds no saved run");
+    // A missing file is no saved run; a damaged one is set aside, and its backups are asked as Load would ask them.
+    if (fileExists(savePath(runTries(name)[0].relative))) {
+        for (const RunTry& attempt : runTries(name)) {
+            if (!fileExists(savePath(attempt.relative))) {
+                continue;
             }
-            if (name == "SavedGameClient") {
-                myClientData = data;
+            try {
+                const Shared<SaveGameData> data =
+                    ThreadFileHelper::ReadFile(savePath(attempt.relative), ThreadFileHelper::lockerGame)
+                        .as<SaveGameData>();
+                if (!data) {
+                    fail("the file holds no saved run");
+                }
+                if (!data->invalidate) {
+                    checkWhole(*data);
+                }
+                if (name == "SavedGameClient") {
+                    myClientData = data;
+                }
+                result = data->invalidate ? 1 : 2;
+                break;
+            } catch (const std::exception& error) {
+                logError(std::string("Error in IsValid2 ") + error.what());
+                gc->unlocks->CopyToCorrupted(attempt.relative, attempt.corruptedName, prefix());
             }
-            result = data->invalidate ? 1 : 2;
-        } catch (const std::exception& error) {
-            logError(std::string("Error in IsValid2 ") + error.what());
         }
     }
     MenuGUI& menu = *gc->menuGUI;
@@ -476,42 +503,44 @@ void SaveGame::IsValid(bool isMultiplayer, bool isClient) {
 
 void SaveGame::Load(bool secondTry, bool isMultiplayer) {
     const std::string name = runName(isMultiplayer);
-    const std::string relative =
-        secondTry ? "/BackupData/" + prefix() + "Backup" + name + "2.dat" : "/CloudData/" + prefix() + name + ".dat";
-    const std::string path = savePath(relative);
-    if (!fileExists(path)) {
-        if (!secondTry) {
-            logWarning("Failed to Load SavedGame (File Not Found), Trying Backup");
-            Load(true, isMultiplayer);
+    const List<RunTry> tries = runTries(name);
+    for (int index = secondTry ? 1 : 0; index < tries.size(); ++index) {
+        const RunTry& attempt = tries[index];
+        const std::string path = savePath(attempt.relative);
+        if (!fileExists(path)) {
+            logWarning(index == 0 ? "Failed to Load SavedGame (File Not Found), Trying Backup"
+                                  : "The backup " + attempt.relative + " is not there either");
+            continue;
         }
-        return;
-    }
-    try {
-        const Shared<Record> record = ThreadFileHelper::ReadFile(path, ThreadFileHelper::lockerGame);
-        const Shared<SaveGameData> data = record.as<SaveGameData>();
-        if (!data) {
-            fail(record ? "the file holds another record" : "the file cannot be read");
-        }
-        if (data->invalidate) {
-            // A run that is over is no damaged file: there is simply nothing to go on with.
-            logWarning("The saved run is over");
+        try {
+            const Shared<Record> record = ThreadFileHelper::ReadFile(path, ThreadFileHelper::lockerGame);
+            const Shared<SaveGameData> data = record.as<SaveGameData>();
+            if (!data) {
+                fail(record ? "the file holds another record" : "the file cannot be read");
+            }
+            if (data->invalidate) {
+                // A run that is over is no damaged file: there is simply nothing to go on with.
+                logWarning("The saved run is over");
+                return;
+            }
+            // A run is checked whole before any of it goes into the session.
+            checkWhole(*data);
+            applyRun(*this, *data, isMultiplayer);
+            if (index > 0) {
+                logWarning("The saved run was taken from its backup " + attempt.relative);
+            }
             return;
-        }
-        // A run is checked whole before any of it goes into the session.
-        checkWhole(*data);
-        applyRun(*this, *data, isMultiplayer);
-    } catch (const std::exception& error) {
-        if (!secondTry) {
-            logError(std::string("Failed to Load SavedGame. Exception: ") + error.what());
-            // No trace comes with a failure here; the line is where it was caught.
-            logError("Stack Trace: unavailable");
-            logError(fmt::format("Error occurred in {0} method at line {1}", "SaveGame::Load",
-                                 std::source_location::current().line()));
-            gc->unlocks->CopyToCorrupted(relative, name + ".dat", prefix());
-            Load(true, isMultiplayer);
-        } else {
-            logError("Failed to Load Saved Game!");
-            gc->unlocks->CopyToCorrupted(relative, name + "2.dat", prefix());
+        } catch (const std::exception& error) {
+            if (index == 0) {
+                logError(std::string("Failed to Load SavedGame. Exception: ") + error.what());
+                // No trace comes with a failure here; the line is where it was caught.
+                logError("Stack Trace: unavailable");
+                logError(fmt::format("Error occurred in {0} method at line {1}", "SaveGame::Load",
+                                     std::source_location::current().line()));
+            } else {
+                logError("Failed to Load Saved Game!");
+            }
+            gc->unlocks->CopyToCorrupted(attempt.relative, attempt.corruptedName, prefix());
         }
     }
 }

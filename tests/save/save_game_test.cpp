@@ -222,7 +222,49 @@ TEST_F(SaveGameTest, ADamagedRunIsSetAsideAndTheOlderBackupIsLoaded) {
     EXPECT_TRUE(std::exchange(gc->saveGame->loadedGame, false));
     EXPECT_EQ(gc->sessionData->continues, 2) << "the second backup holds the save before the last";
     EXPECT_EQ(readFile(file("/Corrupted/SavedGame.dat")), whole.substr(0, whole.size() / 3));
-    EXPECT_EQ(offlineCheck(), 1) << "a file that cannot be read is never offered";
+    EXPECT_EQ(offlineCheck(), 2) << "the run is offered from the backup that Load takes";
+}
+
+TEST_F(SaveGameTest, ARunCutInHalfAfterItsFirstFloorGoesOnFromItsBackupInANewStart) {
+    Ref<Agent> player = startGame({.character = "Soldier"});
+    give(player, "Banana", 3);
+    player = goToNextFloor();
+    runFor(2s);  // the delayed copy
+    // As after the first save of a run, the last save's backup is the only one.
+    removeFile(file("/BackupData/BackupSavedGame2.dat"));
+    const std::string whole = readFile(file("/CloudData/SavedGame.dat"));
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    writeFile(file("/CloudData/SavedGame.dat"), cut);
+
+    resetEngine();
+    player = startGame({.continueRun = true});
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
+    EXPECT_TRUE(player->inventory->HasItem("Banana"));
+    EXPECT_EQ(readFile(file("/Corrupted/SavedGame.dat")), cut);
+    EXPECT_FALSE(fileExists(file("/CloudData/SavedGame.dat")) && readFile(file("/CloudData/SavedGame.dat")) == cut)
+        << "the damaged file does not stay in place";
+}
+
+TEST_F(SaveGameTest, ADamagedFileIsSetAsideInsteadOfReplacingAGoodBackup) {
+    startInArena();
+    gc->sessionData->continues = 2;
+    gc->saveGame->Save();
+    runFor(2s);
+    const std::string good = readFile(file("/BackupData/BackupSavedGame.dat"));
+    writeFile(file("/CloudData/SavedGame.dat"), "damaged");
+    gc->sessionData->continues = 1;
+    gc->saveGame->Save();
+    EXPECT_EQ(readFile(file("/BackupData/BackupSavedGame.dat")), good);
+    EXPECT_EQ(readFile(file("/Corrupted/SavedGame.dat")), "damaged");
+    EXPECT_EQ(stored()->continues, 1);
+
+    // Pushed down by the delayed copy, a damaged first backup goes aside and leaves the second as it was.
+    writeFile(file("/BackupData/BackupSavedGame.dat"), "damaged backup");
+    writeFile(file("/BackupData/BackupSavedGame2.dat"), good);
+    runFor(2s);
+    EXPECT_EQ(readFile(file("/BackupData/BackupSavedGame2.dat")), good);
+    EXPECT_EQ(readFile(file("/Corrupted/BackupSavedGame.dat")), "damaged backup");
+    EXPECT_EQ(stored("/BackupData/BackupSavedGame.dat")->continues, 1);
 }
 
 TEST_F(SaveGameTest, ARunWithABlankAmongItsTraitsIsRefusedWhole) {
