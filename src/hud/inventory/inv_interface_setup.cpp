@@ -502,7 +502,6 @@ void buildCharacterSelectGrid(InvInterface& screen, int firstTotal) {
             if (select) {
                 const Ref<Node> portrait = instantiate(screen.slotAgent, {.parent = slot->node()});
                 portrait->setPosition(slot->node()->position());
-                portrait->setLocalScale({1, 1, 1});
                 if (index < select->slotAgent.size()) {
                     select->slotAgent[index] = portrait;
                 }

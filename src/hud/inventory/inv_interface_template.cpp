@@ -20,6 +20,7 @@
 #include "hud/main_gui.h"
 #include "hud/world_space_gui.h"
 #include "input/interface_target.h"
+#include "menus/characters/character_figure.h"
 
 namespace gorvanth {
 namespace {
@@ -31,6 +32,8 @@ namespace theme = engine::theme;
 
 constexpr Vec2 kSlotSize{72, 72};
 constexpr Vec2 kIconSize{56, 56};
+/// A figure of a character is about a hundred units high with its hat; so it fits a slot.
+constexpr float kSlotFigureScale = 0.62F;
 /// The grid's frame: five slots of 80 across and up to five rows, with a margin.
 constexpr Vec2 kGridPanelSize{440, 440};
 constexpr Vec2 kGridPanelCentre{32, -10};
@@ -303,8 +306,9 @@ void buildSlot(Ref<Node> root) {
     slot.node()->add<InvSlot>();
 }
 
+/// The character that a slot of the character select screen shows, a little smaller than the slot.
 void buildSlotAgent(Ref<Node> root) {
-    Widget(root).size(kSlotSize).passive();
+    CharacterFigure::build(root, kSlotSize, kSlotFigureScale);
 }
 
 /// The references that the panel manager's set-up takes too, so that the screen works from the first frame.
