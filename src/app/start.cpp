@@ -1,11 +1,16 @@
 #include "app/start.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <random>
 
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "engine/base/base64.h"
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "level/level_theme.h"
 #include "level/load_level.h"
@@ -21,9 +26,62 @@ namespace {
 
 constexpr const char* kUserIdKey = "InstallationUserId";
 
+/// The id whose data folder this is, or nothing for a folder of anything else.
+std::optional<std::string> userIdOfFolder(const std::string& name) {
+    constexpr int kIdDigits = 15;
+    const std::optional<std::string> id = decodeBase64Exactly(name);
+    if (!id || id->size() != kIdDigits || !std::ranges::all_of(*id, [](char c) { return c >= '0' && c <= '9'; }) ||
+        encodeBase64(*id) != name) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+/// When the folder or what lies in it last changed.
+std::filesystem::file_time_type lastUse(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::file_time_type latest = std::filesystem::last_write_time(folder, error);
+    for (const char* inside : {"/CloudData", "/BackupData"}) {
+        const std::filesystem::file_time_type written = std::filesystem::last_write_time(folder + inside, error);
+        latest = error ? latest : std::max(latest, written);
+    }
+    return latest;
+}
+
+/// Preferences that were lost or damaged no longer name the player: their data folder is found again rather than
+/// a new one begun beside it, which would leave their settings, unlocks and saved run unused.
+std::optional<std::string> formerUserId() {
+    std::optional<std::string> found;
+    std::filesystem::file_time_type foundUse;
+    int folders = 0;
+    for (const std::string name : listFolders(dataFolder())) {
+        const std::optional<std::string> id = userIdOfFolder(name);
+        if (!id) {
+            continue;
+        }
+        ++folders;
+        const std::filesystem::file_time_type use = lastUse(dataFolder() + "/" + name);
+        if (!found || use > foundUse) {
+            found = id;
+            foundUse = use;
+        }
+    }
+    if (found) {
+        logWarning(folders == 1 ? "The preferences named no player: going on with the one player folder"
+                                : "The preferences named no player: going on with the player folder used last, of " +
+                                      std::to_string(folders));
+    }
+    return found;
+}
+
 /// Stands for the player until a platform says who is logged in. It names their data folder.
 std::string installationUserId() {
     if (prefs::getString(kUserIdKey).empty()) {
+        if (const std::optional<std::string> former = formerUserId()) {
+            prefs::setString(kUserIdKey, *former);
+            prefs::save();
+            return *former;
+        }
         std::random_device entropy;
         std::uniform_int_distribution<std::uint64_t> fifteenDigits(100'000'000'000'000, 999'999'999'999'999);
         prefs::setString(kUserIdKey, std::to_string(fifteenDigits(entropy)));

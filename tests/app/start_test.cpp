@@ -3,7 +3,11 @@
 
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "engine/scene/frame.h"
 #include "level/level_theme.h"
+#include "progression/unlocks.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
 #include "support/wall_clock.h"
@@ -120,6 +124,26 @@ TEST_F(GameTest, FramesPassOnAFloorWithoutTrippingAGuard) {
     EXPECT_GE(Time::frameCount() - frames, 120);
     EXPECT_TRUE(player);
     EXPECT_TRUE(gc->loadComplete);
+}
+
+TEST_F(GameTest, DamagedPreferencesAreSetAsideAndThePlayerFolderIsFoundAgainWithItsUnlocks) {
+    startInArena("Soldier");
+    const std::string folder = gc->MyDataPath();
+    gc->unlocks->DoUnlockProgress("Shopkeeper", "Agent", 1500);
+    ASSERT_TRUE(gc->unlocks->IsUnlocked("Shopkeeper", "Agent"));
+    gc->unlocks->SaveUnlockData();
+    runFrames(10);
+    finishBackgroundJobs();
+
+    for (const char* damage : {"{", "[1, 2]"}) {
+        resetEngine();
+        writeFile(dataFolder() + "/preferences.json", damage);
+        startInArena("Soldier");
+        EXPECT_EQ(gc->MyDataPath(), folder) << damage;
+        EXPECT_TRUE(gc->unlocks->IsUnlocked("Shopkeeper", "Agent")) << damage;
+        EXPECT_EQ(readFile(dataFolder() + "/Corrupted/preferences.json"), damage);
+    }
+    EXPECT_EQ(readFile(dataFolder() + "/Corrupted/2-preferences.json"), "{") << "an earlier damaged copy is kept too";
 }
 
 }  // namespace

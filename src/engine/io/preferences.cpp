@@ -21,6 +21,23 @@ struct Store {
 
 Store store;
 
+/// A damaged file is kept in "Corrupted" beside it, the copy before it as "2-" followed by the name, so that the
+/// fresh file written next does not wipe out what could still be mended by hand.
+void setAside(const std::string& path) {
+    const std::string folder = dataFolder() + "/Corrupted/";
+    const std::string name = path.substr(path.rfind('/') + 1);
+    try {
+        makeFolder(folder);
+        if (fileExists(folder + name)) {
+            movePath(folder + name, folder + "2-" + name);
+        }
+        movePath(path, folder + name);
+        logWarning("The damaged {} was set aside in {}", name, folder);
+    } catch (const std::exception& error) {
+        logError("The damaged {} could not be set aside: {}", name, error.what());
+    }
+}
+
 Json readValues(const std::string& path) {
     if (!fileExists(path)) {
         return Json::object();
@@ -29,9 +46,11 @@ Json readValues(const std::string& path) {
         if (Json values = Json::parse(readFile(path)); values.is_object()) {
             return values;
         }
+        logWarning("The preferences hold no table and start afresh");
     } catch (const std::exception& error) {
         logWarning("The preferences are unreadable and start afresh: {}", error.what());
     }
+    setAside(path);
     return Json::object();
 }
 
