@@ -1,6 +1,9 @@
 # Debian's libraries, as one target. Their flags are the same for every source, which the precompiled header needs.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(debian REQUIRED sdl2 SDL2_image freetype2 fontconfig openal spdlog fmt icu-i18n libzip pugixml)
+# Online play and the outside services. Their headers lie in the system's folders, so only their libraries are named
+# here, and the flags of the web server's header go to the few sources that include it (see CMakeLists.txt).
+pkg_check_modules(online REQUIRED libcurl libcrypto sqlite3 cpp-httplib)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
@@ -13,4 +16,4 @@ find_library(mimalloc_library mimalloc REQUIRED)
 add_library(libraries INTERFACE)
 target_include_directories(libraries SYSTEM INTERFACE ${debian_INCLUDE_DIRS})
 target_compile_definitions(libraries INTERFACE SPDLOG_SHARED_LIB SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL)
-target_link_libraries(libraries INTERFACE ${mimalloc_library} ${debian_LIBRARIES} ${box2d_library} Threads::Threads)
+target_link_libraries(libraries INTERFACE ${mimalloc_library} ${debian_LIBRARIES} ${online_LIBRARIES} ${box2d_library} Threads::Threads)

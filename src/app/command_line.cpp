@@ -80,6 +80,10 @@ void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
         ->option_text("desktop|phone");
     app.add_option("--data-dir", line.dataFolder, "Where saves and settings are kept")->option_text("DIR");
     app.add_flag("--headless", line.headless, "Run without a window or sound");
+    app.add_option("--services", line.servicesUrl, "The outside services (the stand-in, run in-process)")
+        ->option_text("URL");
+    app.add_option("--settings", line.settingsFile, "The deployment's settings file (Deployment.json in the data dir)")
+        ->option_text("FILE");
     CLI::Option* frames = app.add_option("--frames", line.frames, "Play N frames after the fade-in, report and exit")
                               ->check(CLI::Range(0, std::numeric_limits<int>::max()))
                               ->option_text("N");

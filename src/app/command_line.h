@@ -18,6 +18,10 @@ struct CommandLine {
     std::string screenshot;
     /// What a store client passes: invitations and display wishes. The controller reads these.
     List<std::string> launcherArguments;
+    /// The outside services' address; empty runs the stand-in services in-process.
+    std::string servicesUrl;
+    /// The deployment settings file; empty for the one in the data folder.
+    std::string settingsFile;
     /// The answer to --help or --version: print it and do nothing else.
     std::string reply;
 };

@@ -11,6 +11,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/window/game_window.h"
+#include "platform/deployment_settings.h"
+#include "platform/services_link.h"
 
 namespace gorvanth {
 
@@ -100,6 +102,10 @@ int play(const CommandLine& line) {
             "in a folder above it or in this one");
     }
     GameController::commandLine = line.launcherArguments;
+    ServicesLink::useAddress(line.servicesUrl);
+    if (!line.settingsFile.empty()) {
+        DeploymentSettings::useFile(line.settingsFile);
+    }
     for (const int signal : {SIGINT, SIGTERM}) {
         std::signal(signal, [](int) { interrupted = 1; });
     }

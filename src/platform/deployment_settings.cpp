@@ -1,0 +1,141 @@
+#include "platform/deployment_settings.h"
+
+#include <mutex>
+#include <random>
+
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+
+#include "engine/io/files.h"
+#include "engine/scene/frame.h"
+
+namespace gorvanth {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Fresh = DeploymentSettings::Fresh;
+
+constexpr const char* kDefaultName = "/Deployment.json";
+
+// Endpoints are empty: the services program's own address. The stand-in services check the same keys, so a fresh
+// file serves both sides.
+const List<DeploymentSettings::Entry> kCatalogue = {
+    {.key = "wordFilter.url"},
+    {.key = "wordFilter.appId", .fresh = Fresh::Digits, .length = 6},
+    {.key = "wordFilter.appKey", .fresh = Fresh::Letters, .length = 32},
+    {.key = "audit.url"},
+    {.key = "audit.forumId", .fresh = Fresh::Digits, .length = 5},
+    {.key = "audit.secret", .fresh = Fresh::Letters, .length = 32},
+    {.key = "analytics.url"},
+    {.key = "analytics.appKey", .fresh = Fresh::Letters, .length = 32},
+    {.key = "sdk.demoGameId", .fixed = "1000200030004000"},
+    {.key = "sdk.deviceName", .fixed = "GORVANTH-DEV-PC"},
+    {.key = "sdk.bridgeClass", .fixed = "com.wubr.qnsdk.QNSDKBridge"},
+};
+
+// The in-process services read it from their own threads.
+struct Cache {
+    std::mutex mutex;
+    std::string file;
+    std::optional<Json> values;
+};
+
+Cache& cache() {
+    static Cache instance;
+    return instance;
+}
+
+std::string freshValue(const DeploymentSettings::Entry& entry, std::random_device& device) {
+    constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr std::string_view kDigits = "0123456789";
+    const std::string_view alphabet = entry.fresh == Fresh::Digits ? kDigits : kLetters;
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::string value;
+    for (int i = 0; i < entry.length; ++i) {
+        // A leading zero would make a shorter number of the id.
+        const std::size_t index = i == 0 && entry.fresh == Fresh::Digits ? 1 + pick(device) % 9 : pick(device);
+        value.push_back(alphabet[index]);
+    }
+    return value;
+}
+
+Json newFile() {
+    std::random_device device;
+    Json values = Json::object();
+    for (const DeploymentSettings::Entry& entry : kCatalogue) {
+        values[std::string(entry.key)] =
+            entry.fresh == Fresh::Fixed ? std::string(entry.fixed) : freshValue(entry, device);
+    }
+    return values;
+}
+
+void closeToOthers(const std::string& path) {
+    struct stat status{};
+    if (stat(path.c_str(), &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        logWarning("the deployment settings file could be read by others; it is now its owner's only");
+        chmod(path.c_str(), S_IRUSR | S_IWUSR);
+    }
+}
+
+Json& values() {
+    Cache& kept = cache();
+    if (!kept.values) {
+        DeploymentSettings::prepare();
+        kept.values = Json::parse(readFile(DeploymentSettings::file()), nullptr, false);
+        if (!kept.values->is_object()) {
+            logError("the deployment settings file is damaged; its defaults are used");
+            kept.values = Json::object();
+        }
+    }
+    return *kept.values;
+}
+
+const PhaseHook kForget(Phase::Reset, DeploymentSettings::forget);
+
+}  // namespace
+
+const List<DeploymentSettings::Entry>& DeploymentSettings::catalogue() {
+    return kCatalogue;
+}
+
+void DeploymentSettings::useFile(std::string path) {
+    const std::lock_guard lock(cache().mutex);
+    cache().file = std::move(path);
+    cache().values.reset();
+}
+
+std::string DeploymentSettings::file() {
+    return cache().file.empty() ? dataFolder() + kDefaultName : cache().file;
+}
+
+std::string DeploymentSettings::get(std::string_view key) {
+    const std::lock_guard lock(cache().mutex);
+    const Json& known = values();
+    const auto found = known.find(key);
+    if (found != known.end() && found->is_string()) {
+        return found->get<std::string>();
+    }
+    for (const Entry& entry : kCatalogue) {
+        if (entry.key == key) {
+            return std::string(entry.fixed);
+        }
+    }
+    return {};
+}
+
+void DeploymentSettings::prepare() {
+    const std::string path = file();
+    if (fileExists(path)) {
+        closeToOthers(path);
+        return;
+    }
+    // A private temporary file renamed into place: the file is whole, and its owner's only, from the start.
+    writeFile(path, newFile().dump(2) + "\n");
+}
+
+void DeploymentSettings::forget() {
+    const std::lock_guard lock(cache().mutex);
+    cache().values.reset();
+}
+
+}  // namespace gorvanth

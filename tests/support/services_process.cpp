@@ -1,0 +1,86 @@
+#include "support/services_process.h"
+
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/io/files.h"
+#include "engine/scene/frame.h"
+
+extern char** environ;
+
+namespace gorvanth {
+
+std::string programBeside(std::string_view name) {
+    char path[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    const std::string self(path, length > 0 ? static_cast<std::size_t>(length) : 0);
+    return self.substr(0, self.rfind('/') + 1) + std::string(name);
+}
+
+ServicesProcess::ServicesProcess(std::string folder) : folder_(std::move(folder)) {
+    makeFolder(folder_);
+    const std::string program = programBeside("gorvanth-services");
+    const std::string portFile = folder_ + "/port";
+    const std::string output = folder_ + "/output.txt";
+    // A port file left by an earlier run would be taken for this one's.
+    removeFile(portFile);
+    std::vector<std::string> arguments = {program, "--port", "0", "--data-dir", folder_, "--port-file", portFile};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+        pid_ = 0;
+        fail("cannot start " + program);
+    }
+    const auto due = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fileExists(portFile) || !parseInt(readFile(portFile))) {
+        if (std::chrono::steady_clock::now() > due) {
+            kill();
+            fail("the services program did not report its port");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    port_ = *parseInt(readFile(portFile));
+}
+
+ServicesProcess::~ServicesProcess() {
+    kill();
+}
+
+std::string ServicesProcess::address() const {
+    return "http://127.0.0.1:" + std::to_string(port_);
+}
+
+void ServicesProcess::kill() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+}
+
+bool runFramesUntil(const std::function<bool()>& condition, std::chrono::duration<float> realLimit) {
+    const auto due = std::chrono::steady_clock::now() + realLimit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > due) {
+            return false;
+        }
+        runFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+}  // namespace gorvanth

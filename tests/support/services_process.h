@@ -1,0 +1,43 @@
+// For tests of the outside services: the real stand-in services program as a process of its own on 127.0.0.1, with
+// its own data folder, ended by its pid; and waits that are bounded in real time, for answers that come over sockets.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include <sys/types.h>
+
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+class ServicesProcess {
+public:
+    /// Starts the program with its data in `folder` and waits until it reports its port.
+    explicit ServicesProcess(std::string folder);
+    ~ServicesProcess();
+    ServicesProcess(const ServicesProcess&) = delete;
+    ServicesProcess& operator=(const ServicesProcess&) = delete;
+
+    int port() const { return port_; }
+    std::string address() const;
+    std::string settingsFile() const { return folder_ + "/Deployment.json"; }
+    const std::string& folder() const { return folder_; }
+    /// Ends it at once, as a crash would; nothing is written on the way out.
+    void kill();
+
+private:
+    std::string folder_;
+    pid_t pid_ = 0;
+    int port_ = 0;
+};
+
+/// Runs frames, a little real time apart, until the condition holds; tells whether it did within the limit.
+bool runFramesUntil(const std::function<bool()>& condition,
+                    std::chrono::duration<float> realLimit = std::chrono::seconds(5));
+
+/// Beside the test program, as the build puts them.
+std::string programBeside(std::string_view name);
+
+}  // namespace gorvanth

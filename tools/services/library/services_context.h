@@ -1,0 +1,81 @@
+// What every module of the stand-in services program works with: the web server's routes, the database, the switches
+// of the control path and the request log. Each module installs its own routes at start.
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace gorvanth {
+
+class ServicesDatabase;
+
+/// What a test has switched a service to, through the control path.
+enum class ServiceMode { Up, Down, Slow, Limited };
+
+class ServiceControl {
+public:
+    struct State {
+        ServiceMode mode = ServiceMode::Up;
+        /// How long a slow service holds each request back.
+        float delaySeconds = 0;
+    };
+
+    void set(std::string service, State state);
+    State of(std::string_view service) const;
+
+private:
+    mutable std::mutex mutex_;
+    Map<std::string, State> states_;
+};
+
+/// One line per request, in the data folder's "services.log": when, what, which service and how it ended. Queries
+/// and bodies are never written, since they carry signatures and what players typed.
+class ServicesLog {
+public:
+    ServicesLog(std::string file, bool toConsole);
+    void write(std::string_view line);
+
+private:
+    std::mutex mutex_;
+    std::string file_;
+    bool toConsole_ = false;
+};
+
+struct ServicesContext {
+    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+    httplib::Server& server;
+    ServicesDatabase& database;
+    ServiceControl& control;
+    ServicesLog& log;
+    std::string dataFolder;
+
+    /// A route of the service: logged, and held back or refused as the control path says.
+    void post(std::string path, std::string service, Handler handler);
+    void get(std::string path, std::string service, Handler handler);
+    bool limited(std::string_view service) const { return control.of(service).mode == ServiceMode::Limited; }
+};
+
+struct ServiceModule {
+    std::string_view name;
+    void (*install)(ServicesContext& context);
+};
+
+/// Every module, in the order they install.
+const List<ServiceModule>& serviceModules();
+
+// The modules.
+void installModeration(ServicesContext& context);
+void installAnalytics(ServicesContext& context);
+
+}  // namespace gorvanth

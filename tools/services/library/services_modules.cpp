@@ -1,0 +1,13 @@
+#include "services/library/services_context.h"
+
+namespace gorvanth {
+
+const List<ServiceModule>& serviceModules() {
+    static const List<ServiceModule> kModules = {
+        {.name = "moderation", .install = installModeration},
+        {.name = "analytics", .install = installAnalytics},
+    };
+    return kModules;
+}
+
+}  // namespace gorvanth

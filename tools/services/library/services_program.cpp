@@ -1,0 +1,131 @@
+#include "services/library/services_program.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/io/files.h"
+#include "platform/deployment_settings.h"
+#include "services/library/services_context.h"
+#include "services/library/services_database.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr int kWorkers = 4;
+constexpr float kLongestDelay = 120;
+
+const Map<std::string, ServiceMode> kModes = {
+    {"up", ServiceMode::Up},
+    {"down", ServiceMode::Down},
+    {"slow", ServiceMode::Slow},
+    {"limited", ServiceMode::Limited},
+};
+
+bool knownService(std::string_view name) {
+    for (const ServiceModule& module : serviceModules()) {
+        if (module.name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// "POST /control" with "service", "mode" (up, down, slow or limited) and, for slow, "delay" in seconds. Only this
+/// program has it: it lets a test switch a service as a real one might fail.
+void installControl(ServicesContext& context) {
+    context.server.Post("/control", [&context](const httplib::Request& request, httplib::Response& response) {
+        const std::string service = request.get_param_value("service");
+        const ServiceMode* mode = kModes.find(request.get_param_value("mode"));
+        if (!knownService(service) || mode == nullptr) {
+            response.status = 400;
+            response.set_content(R"({"error":"unknown service or mode"})", "application/json");
+            return;
+        }
+        const float delay = std::clamp(parseFloat(request.get_param_value("delay")).value_or(0), 0.0F, kLongestDelay);
+        context.control.set(service, {.mode = *mode, .delaySeconds = delay});
+        context.log.write(fmt::format("POST /control service={} mode={}", service, request.get_param_value("mode")));
+        response.set_content(nlohmann::json{{"service", service}, {"mode", request.get_param_value("mode")}}.dump(),
+                             "application/json");
+    });
+}
+
+}  // namespace
+
+struct ServicesProgram::Running {
+    ServicesDatabase database;
+    ServiceControl control;
+    ServicesLog log;
+    httplib::Server server;
+    ServicesContext context;
+    std::thread thread;
+    std::atomic<bool> ended = false;
+    int port = 0;
+
+    explicit Running(const Options& options)
+        : database(options.dataFolder + "/services.sqlite3"),
+          log(options.dataFolder + "/services.log", options.logToConsole),
+          context{.server = server,
+                  .database = database,
+                  .control = control,
+                  .log = log,
+                  .dataFolder = options.dataFolder} {}
+};
+
+ServicesProgram::ServicesProgram(Options options) : options_(std::move(options)) {}
+
+ServicesProgram::~ServicesProgram() {
+    stop();
+}
+
+int ServicesProgram::start() {
+    makeFolder(options_.dataFolder);
+    DeploymentSettings::prepare();
+    running_ = std::make_unique<Running>(options_);
+    Running& running = *running_;
+    running.database.execute("CREATE TABLE IF NOT EXISTS starts (at TEXT NOT NULL)");
+    running.database.execute("INSERT INTO starts (at) VALUES (datetime('now'))");
+    running.server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    // One request a connection: a connection kept open would hold a worker, and the program's stop, for seconds.
+    running.server.set_keep_alive_max_count(1);
+    installControl(running.context);
+    for (const ServiceModule& module : serviceModules()) {
+        module.install(running.context);
+    }
+    running.port = options_.port == 0 ? running.server.bind_to_any_port("127.0.0.1")
+                                      : (running.server.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
+    if (running.port <= 0) {
+        running_.reset();
+        fail(fmt::format("the services cannot listen on 127.0.0.1:{}", options_.port));
+    }
+    running.thread = std::thread([&running] {
+        running.server.listen_after_bind();
+        running.ended = true;
+    });
+    running.log.write(fmt::format("listening on 127.0.0.1:{}", running.port));
+    return running.port;
+}
+
+void ServicesProgram::stop() {
+    if (!running_) {
+        return;
+    }
+    // A stop that comes before the server listens would be lost.
+    while (!running_->server.is_running() && !running_->ended) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    running_->server.stop();
+    if (running_->thread.joinable()) {
+        running_->thread.join();
+    }
+    running_.reset();
+}
+
+int ServicesProgram::port() const {
+    return running_ ? running_->port : 0;
+}
+
+}  // namespace gorvanth
