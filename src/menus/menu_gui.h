@@ -80,6 +80,8 @@ public:
     void SetInstructionText();
     void SetupMenuText();
     void MousedOverInstructionText(std::string type);
+    /// Moves the selection among the shown controls with a pad, and presses the selected one.
+    void GamepadNavigation();
     void setCurrentSelect(Ref<Selectable> selection);
     Routine GenericJustClosed();
 
@@ -96,6 +98,7 @@ public:
     void CloseYesNoScreen();
     void PressedYesButton();
     void PressedNoButton();
+    void PressedOKButton();
     void OpenNotification(std::string extraVar = "");
     void OpenNotificationText(std::string text);
     void CloseNotification();

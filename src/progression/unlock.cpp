@@ -2,6 +2,8 @@
 #include "progression/unlock.h"
 
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 #include <unicode/coll.h>
 #include <unicode/translit.h>
@@ -62,8 +64,35 @@ std::string pinyin(const std::string& text) {
     return result;
 }
 
-std::string displayName(const Unlock& unlock) {
+/// The texts by which an entry sorts, looked up once while an `UnlockSortKeys` lives.
+struct SortTexts {
+    std::string display;
+    std::optional<std::string> pinyin;
+    std::optional<std::string> agentName;
+};
+
+int sortKeyScopes = 0;
+std::unordered_map<const Unlock*, SortTexts> sortTexts;
+
+std::string lookUpDisplayName(const Unlock& unlock) {
     return gc->nameDB->GetName(unlock.unlockName, unlock.unlockNameType);
+}
+
+/// Null outside a sort.
+SortTexts* cachedTexts(const Unlock& unlock) {
+    if (sortKeyScopes == 0) {
+        return nullptr;
+    }
+    const auto [found, added] = sortTexts.try_emplace(&unlock);
+    if (added) {
+        found->second.display = lookUpDisplayName(unlock);
+    }
+    return &found->second;
+}
+
+std::string displayName(const Unlock& unlock) {
+    const SortTexts* texts = cachedTexts(unlock);
+    return texts ? texts->display : lookUpDisplayName(unlock);
 }
 
 /// The shown name in the unlock menus, where a challenge that removes a level feeling says so.
@@ -86,13 +115,35 @@ int byNumber(int mine, int theirs, const Unlock& a, const Unlock& b) {
     return compareTexts(displayName(a), displayName(b));
 }
 
+std::string agentName(const Unlock& unlock) {
+    SortTexts* texts = cachedTexts(unlock);
+    if (!texts) {
+        return gc->nameDB->GetName(unlock.unlockName, "Agent");
+    }
+    if (!texts->agentName) {
+        texts->agentName = gc->nameDB->GetName(unlock.unlockName, "Agent");
+    }
+    return *texts->agentName;
+}
+
+std::string pinyinName(const Unlock& unlock) {
+    SortTexts* texts = cachedTexts(unlock);
+    if (!texts) {
+        return pinyin(displayName(unlock));
+    }
+    if (!texts->pinyin) {
+        texts->pinyin = pinyin(texts->display);
+    }
+    return *texts->pinyin;
+}
+
 int inCharacterCreation(const Unlock& a, const Unlock& b) {
     if (a.unlockNameType == "Agent") {
-        return compareTexts(gc->nameDB->GetName(a.unlockName, "Agent"), gc->nameDB->GetName(b.unlockName, "Agent"));
+        return compareTexts(agentName(a), agentName(b));
     }
     const Ref<CharacterCreation> creation = gc->mainGUI->characterCreationScript;
     if (creation && creation->sortByName) {
-        return compareTexts(pinyin(displayName(a)), pinyin(displayName(b)));
+        return compareTexts(pinyinName(a), pinyinName(b));
     }
     // Good traits first, cheapest first; then the free and the bad ones, the least bad first.
     if (a.cost3 >= 1 && b.cost3 >= 1) {
@@ -102,6 +153,16 @@ int inCharacterCreation(const Unlock& a, const Unlock& b) {
 }
 
 }  // namespace
+
+UnlockSortKeys::UnlockSortKeys() {
+    ++sortKeyScopes;
+}
+
+UnlockSortKeys::~UnlockSortKeys() {
+    if (--sortKeyScopes == 0) {
+        sortTexts.clear();
+    }
+}
 
 Unlock::Unlock(std::string myName, std::string myType, bool isUnlocked, int myCost, int myCost2, int myCost3) {
     CreateUnlock(std::move(myName), std::move(myType), isUnlocked, myCost, myCost2, myCost3);

@@ -67,4 +67,14 @@ struct Unlock : Record {
     int CompareTo(Shared<Unlock> otherUnlock) const;
 };
 
+/// While one lives, `Unlock::CompareTo` looks each entry's shown name and its sorting key up once, not at every
+/// comparison. Make one around a sort; the names must not change meanwhile.
+class UnlockSortKeys {
+public:
+    UnlockSortKeys();
+    ~UnlockSortKeys();
+    UnlockSortKeys(const UnlockSortKeys&) = delete;
+    UnlockSortKeys& operator=(const UnlockSortKeys&) = delete;
+};
+
 }  // namespace gorvanth

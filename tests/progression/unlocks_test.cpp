@@ -4,6 +4,7 @@
 #include "engine/io/files.h"
 #include "hud/main_gui.h"
 #include "hud/quests/quest_notification.h"
+#include "menus/characters/character_creation.h"
 #include "progression/unlock.h"
 #include "support/unlocks_test.h"
 #include "text/name_db.h"
@@ -206,6 +207,8 @@ TEST_F(UnlocksTest, ThePurseIsCappedAboveAndNotBelow) {
 TEST_F(UnlocksTest, CharacterCreationListsGoodTraitsCheapestFirstThenTheRestLeastBadFirst) {
     startInArena();
     gc->mainGUI->openedCharacterCreation = true;
+    // The editor lists by name until its sort button is pressed.
+    gc->mainGUI->characterCreationScript->sortByName = false;
     List<Shared<Unlock>> traits;
     for (const int points : {3, -2, 1, 0}) {
         traits.add(makeShared<Unlock>("Trait" + std::to_string(points), "Trait", true, 0, 0, points));

@@ -26,6 +26,8 @@ public:
     Routine SetupFeaturesLate();
     /// Also stores the colour as the tint of `bodyPart`: "Skin", "Hair", "Legs", "Body" or "Eyes".
     Color GetColorFromString(std::string colorChoice, std::string bodyPart);
+    /// The colour of a look's name, white for a name it does not know.
+    static Color ColorFromName(std::string_view colorChoice);
     Color chooseSkinColor(std::string agentName);
     std::string chooseHairType(std::string agentName);
     std::string chooseFacialHairType(std::string agentName);

@@ -153,8 +153,12 @@ void rememberLooks(const Body& body, int player) {
 
 }  // namespace
 
+Color AgentHitbox::ColorFromName(std::string_view colorChoice) {
+    return kColors.getOr(colorChoice, white);
+}
+
 Color AgentHitbox::GetColorFromString(std::string colorChoice, std::string bodyPart) {
-    const Color color = kColors.getOr(colorChoice, white);
+    const Color color = ColorFromName(colorChoice);
     if (kTints.contains(bodyPart)) {
         this->*kTints[bodyPart] = color;
     }

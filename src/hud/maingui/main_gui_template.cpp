@@ -280,6 +280,7 @@ void buildOverlays(const Widget& root, const Widget& safe, MainGUI& gui) {
     buildPopPanel(gui.creditsList, {1200, 1000}, FrameStyle::None);
     buildPopPanel(gui.scrollingMenu, {900, 900});
     buildPopPanel(gui.scrollingMenuPersonal, {900, 900});
+    nestTemplate(gui.characterCreation, "CharacterCreation");
     closedCanvas(root.group("DialogueBox2"));
     const Widget skip =
         root.label("SkipCutscene").size({500, 50}).at(Align::BottomRight, {-kCornerMargin, kCornerMargin});

@@ -1,62 +1,123 @@
 #pragma once
 
+#include <optional>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 
 namespace gorvanth {
 
-/// The screen on which a custom character is built, saved and loaded.
+/// The screen on which a custom character is built, saved and loaded: its name, looks, attributes, traits, items,
+/// special ability and big quest, priced against a budget of points. One component on the editor's panel, kept for
+/// the whole scene; every opening either starts a new character, loads the slot's, or keeps the one under edit.
 class CharacterCreation : public Component {
 public:
+    /// The seven sections, in the order of the tab bar's buttons.
+    static constexpr std::string_view kTabs[] = {"Appearance", "Attributes", "Abilities",   "Traits",
+                                                 "Items",      "BigQuest",   "BasicDetails"};
+    /// The name becomes a folder name.
+    static constexpr int kNameLimit = 40;
+    static constexpr int kDescriptionLimit = 1000;
+    /// The last description that passed the text check.
+    static inline std::string _last_safe_description;
+
     CharacterCreation();
     ~CharacterCreation() override;
 
-    Ref<Agent> agent;
-    Ref<PlayfieldObject> otherObject;
-    int slotNumber = 0;         ///< counted from the first custom slot
-    std::string selectedSpace;  ///< the section or prompt that has the focus
-    float timeOnMenu = 0.0f;
-    bool showingCharacterCreation = false;
+    void onCreate() override;
+    void onUpdate() override;
+
+    // The character under edit
+    std::string nameChosen;
+    std::string descriptionChosen;
+    std::string bodyType;
+    std::string bodyColor;
+    std::string hairType;
+    std::string hairColor;
+    std::string facialHair;
+    std::string skinColor;
+    std::string legsColor;
+    std::string eyesType;
+    std::string eyesColor;
+    std::string startingHeadPiece;  ///< an item name; empty for none
+    // Positions of the looks in their lists, which share codes store
+    int IntbodyType = 0;
+    int IntbodyColor = 0;
+    int InthairType = 0;
+    int InthairColor = 0;
+    int IntfacialHair = 0;
+    int IntskinColor = 0;
+    int IntlegsColor = 0;
+    int InteyesType = 0;
+    int InteyesColor = 0;
+    int IntstartingHeadPiece = 0;
+    // Attribute levels 0 to 3, shown one higher
+    int endurance = 0;
+    int strength = 0;
+    int accuracy = 0;
+    int speed = 0;
+    std::string abilityChosen;
+    std::string bigQuestChosen;
+    List<Shared<Unlock>> traitsChosen;  ///< in the order chosen
+    List<Shared<Unlock>> itemsChosen;
+
+    // Points
+    int usedPoints = 0;
+    int totalPoints = 20;
+    int traitCount = 0;
+    int traitLimit = 8;
+    int itemCount = 0;
+    int itemLimit = 8;
+    int slotNumber = 0;  ///< counted from the first custom slot
     bool loadedCharacter = false;
-    bool refreshing = false;
+    bool needSave = false;  ///< an unlock became available while the lists were filled
+
+    // The choices of each look, filled once; share codes store positions in them, so their order is fixed
+    List<std::string> bodyTypes;
+    List<std::string> bodyColors;
+    List<std::string> hairTypes;
+    List<std::string> facialHairTypes;
+    List<std::string> hairColors;
+    List<std::string> skinColors;
+    List<std::string> legsColors;
+    List<std::string> eyesTypes;
+    List<std::string> eyesColors;
+    List<std::string> startingHeadPieces;
+
+    // Screen state
+    Ref<Agent> agent;  ///< whose controller drives the editor
+    Ref<PlayfieldObject> otherObject;
+    std::string menuType;
+    std::string selectedSpace;  ///< the section or prompt in front; empty while closed
+    std::string previousSelectedSpace;
+    std::string previousSelectedSpaceLoad;
+    float timeOnMenu = 0.0f;  ///< seconds since opening
+    bool showingCharacterCreation = false;
+    bool justOpened = false;
     bool justClosed = false;
-    bool canPressButtons = false;
-    bool cantPressButtons = false;
-    bool sortByName = false;
+    bool canPressButtons = true;
+    bool cantPressButtons = false;  ///< for one frame around a prompt opening or closing
+    bool refreshing = false;
+    bool justPressedSortBy = false;
+    bool sortByName = true;
+    bool usingEfficientScroller = true;
+    bool openedAlready = false;
+    bool deleteMode = false;
+    bool isPressedSave = false;
     bool submittingWorkshopContent = false;
     bool submittedWorkshopContent = false;
-    Ref<InputField> characterNameField;
-    Ref<InputField> descriptionField;
-    Ref<Node> workshopSubmission;
-    Ref<Node> workshopSubmitPrompt;
-    const Sprite* solidObjectButton = nullptr;
+    bool failedWorkshopContent = false;
+    std::string workshopTitle;
+    std::string workshopDescription;
+    std::string curPublishedFileName;
+    std::uint64_t curPublishedFileID = kInvalidPublishedFileID;
+    static constexpr std::uint64_t kInvalidPublishedFileID = ~std::uint64_t{0};
+    List<std::string> removeCustomCharacters;  ///< taken out of character select when the editor closes
 
-    // The five lists
-    List<Shared<ButtonData>> buttonsDataLoad;
-    List<Shared<ButtonData>> buttonsDataTraits;
-    List<Shared<ButtonData>> buttonsDataItems;
-    List<Shared<ButtonData>> buttonsDataAbilities;
-    List<Shared<ButtonData>> buttonsDataBigQuests;
-    float numButtonsLoad = 0.0f;
-    float numButtonsTraits = 0.0f;
-    float numButtonsItems = 0.0f;
-    float numButtonsAbilities = 0.0f;
-    float numButtonsBigQuests = 0.0f;
-    Ref<ScrollBar> scrollBarLoad;
-    Ref<ScrollBar> scrollBarTraits;
-    Ref<ScrollBar> scrollBarItems;
-    Ref<ScrollBar> scrollBarAbilities;
-    Ref<ScrollBar> scrollBarBigQuests;
-    Ref<ScrollView> scrollViewLoad;
-    Ref<ScrollView> scrollViewTraits;
-    Ref<ScrollView> scrollViewItems;
-    Ref<ScrollView> scrollViewAbilities;
-    Ref<ScrollView> scrollViewBigQuests;
-    Ref<ScrollerController> scrollerControllerLoad;
-    Ref<ScrollerController> scrollerControllerTraits;
-    Ref<ScrollerController> scrollerControllerItems;
-    Ref<ScrollerController> scrollerControllerAbilities;
-    Ref<ScrollerController> scrollerControllerBigQuests;
+    // Remembered pad selections, per section and per list row
+    Ref<Selectable> curSelectedBasicDetails;
+    Ref<Selectable> curSelectedAppearance;
+    Ref<Selectable> curSelectedAttributes;
     Ref<Selectable> curSelectedTraits;
     Ref<Selectable> curSelectedItems;
     Ref<Selectable> curSelectedAbilities;
@@ -65,22 +126,292 @@ public:
     int curSelectedChildItems = 0;
     int curSelectedChildAbilities = 0;
     int curSelectedChildBigQuests = 0;
+    Ref<Selectable> previousCurSelectedMenuGUI;
+    Ref<Selectable> previousCurSelectedMainGUI;
+    Ref<Selectable> previousCurSelectedMainGUILoad;
 
-    /// With `resetting` the character under edit is kept.
+    // Stream votes on the rows
+    int twitchButtonNum = 0;
+    bool twitchCountdownOn = false;
+    float twitchCountdown = 0.0f;
+    int twitchCountdownLimit = 0;
+
+    // The preview
+    Ref<Agent> dummyAgent;
+    Ref<Node> slotAgent;
+    Ref<Node> detailsSlotAgent;
+
+    // The five lists: Load, Traits, Items, Abilities, BigQuests
+    List<Shared<ButtonData>> buttonsDataLoad;
+    List<Shared<ButtonData>> buttonsDataTraits;
+    List<Shared<ButtonData>> buttonsDataItems;
+    List<Shared<ButtonData>> buttonsDataAbilities;
+    List<Shared<ButtonData>> buttonsDataBigQuests;
+    List<Shared<Unlock>> listUnlocksTraits;
+    List<Shared<Unlock>> listUnlocksItems;
+    List<Shared<Unlock>> listUnlocksAbilities;
+    List<Shared<Unlock>> listUnlocksBigQuests;
+    float numButtonsLoad = 0.0f;
+    float numButtonsTraits = 0.0f;
+    float numButtonsItems = 0.0f;
+    float numButtonsAbilities = 0.0f;
+    float numButtonsBigQuests = 0.0f;
+    float numButtonsOnScreen = 16.0f;
+    float yOffset = 46.0f;  ///< a row's height
+    float totalSizeLoad = 0.0f;
+    float totalSizeTraits = 0.0f;
+    float totalSizeItems = 0.0f;
+    float totalSizeAbilities = 0.0f;
+    float totalSizeBigQuests = 0.0f;
+    Ref<ScrollView> scrollViewLoad;
+    Ref<ScrollView> scrollViewTraits;
+    Ref<ScrollView> scrollViewItems;
+    Ref<ScrollView> scrollViewAbilities;
+    Ref<ScrollView> scrollViewBigQuests;
+    Ref<RectNode> contentLoad;
+    Ref<RectNode> contentTraits;
+    Ref<RectNode> contentItems;
+    Ref<RectNode> contentAbilities;
+    Ref<RectNode> contentBigQuests;
+    Ref<ScrollBar> scrollBarLoad;
+    Ref<ScrollBar> scrollBarTraits;
+    Ref<ScrollBar> scrollBarItems;
+    Ref<ScrollBar> scrollBarAbilities;
+    Ref<ScrollBar> scrollBarBigQuests;
+    Ref<ScrollerController> scrollerControllerLoad;
+    Ref<ScrollerController> scrollerControllerTraits;
+    Ref<ScrollerController> scrollerControllerItems;
+    Ref<ScrollerController> scrollerControllerAbilities;
+    Ref<ScrollerController> scrollerControllerBigQuests;
+    List<Ref<Node>> buttonCacheLoad;
+    List<Ref<Node>> buttonCacheTraits;
+    List<Ref<Node>> buttonCacheItems;
+    List<Ref<Node>> buttonCacheAbilities;
+    List<Ref<Node>> buttonCacheBigQuests;
+    Ref<ButtonHelper> curSelectedButton;  ///< the row last entered
+    int curSelectedButtonNum = 0;
+    List<Shared<Unlock>> smallTraitList;
+    List<Shared<InvItem>> smallRewardList;
+    List<std::string> smallLevelFeelingList;
+    // Row backgrounds; the plain name is the selected look
+    const Sprite* solidObjectButton = nullptr;
+    const Sprite* solidObjectButton2 = nullptr;
+    const Sprite* solidObjectButtonSelected = nullptr;
+    const Sprite* solidObjectButtonSelected2 = nullptr;
+    const Sprite* solidObjectButtonLocked = nullptr;
+    const Sprite* solidObjectButtonLocked2 = nullptr;
+    const Sprite* solidObjectButtonRed = nullptr;
+    const Sprite* solidObjectButtonRed2 = nullptr;
+    const Sprite* solidObjectButtonGrey = nullptr;
+    const Sprite* solidObjectButtonGrey2 = nullptr;
+
+    // Panels
+    Ref<Label> titleText;
+    Ref<Node> menuSelector;
+    Ref<Label> menuSelectorText;
+    Array<Ref<Node>, 7> SelectMenuSelectorButtons;
+    Ref<Node> basicDetails;
+    Ref<Node> appearance;
+    Ref<Node> attributesMenu;
+    Ref<Node> traitsMenu;
+    Ref<Node> itemsMenu;
+    Ref<Node> abilitiesMenu;
+    Ref<Node> bigQuestsMenu;
+    Ref<Node> loadMenu;
+    Ref<Label> loadMenuTitleText;
+    Ref<Node> pointTally;
+    Ref<Label> pointTallyText;
+    Ref<Node> savePrompt;
+    Ref<Node> workshopSubmitPrompt;
+    Ref<Node> clearCharacterPrompt;
+    Ref<Node> cancelPrompt;
+    Ref<Node> notification;
+    Ref<Node> deletePrompt;
+    Ref<Node> workshopSubmission;
+    Ref<Node> workshopSubmissionOverlay;
+    Ref<Node> ShareCodePannel;
+    Ref<InputField> ShareCodeInputField;
+    Ref<Node> nuggetSlot;
+
+    // Controls
+    Ref<Node> strengthButton;
+    Ref<Node> enduranceButton;
+    Ref<Node> accuracyButton;
+    Ref<Node> speedButton;
+    Ref<Label> strengthTextAmount;
+    Ref<Label> enduranceTextAmount;
+    Ref<Label> accuracyTextAmount;
+    Ref<Label> speedTextAmount;
+    /// Endurance, speed, strength, accuracy.
+    Array<Ref<Slider>, 4> Sliders;
+    Ref<Node> bodyTypeButton;
+    Ref<Node> bodyColorButton;
+    Ref<Node> hairTypeButton;
+    Ref<Node> hairColorButton;
+    Ref<Node> facialHairButton;
+    Ref<Node> skinColorButton;
+    Ref<Node> legsColorButton;
+    Ref<Node> eyesTypeButton;
+    Ref<Node> eyesColorButton;
+    Ref<Node> startingHeadPieceButton;
+    Ref<Node> randomizeButton;
+    Ref<Label> bodyTypeText;
+    Ref<Label> bodyColorText;
+    Ref<Label> hairTypeText;
+    Ref<Label> hairColorText;
+    Ref<Label> facialHairText;
+    Ref<Label> skinColorText;
+    Ref<Label> legsColorText;
+    Ref<Label> eyesTypeText;
+    Ref<Label> eyesColorText;
+    Ref<Label> startingHeadPieceText;
+    Ref<Node> saveCharacterButton;
+    Ref<Node> sortByButton;
+    Ref<Label> sortByText;
+    Ref<Node> clearCharacterButton;
+    Ref<Node> cancelButton;
+    Ref<Node> loadButton;
+    Ref<Node> phoneAcceptButton;  ///< the phone's only
+    Ref<Node> deleteButton;
+    Ref<Node> cancelButton2;
+    Ref<Node> workshopSubmitButton;
+    Ref<Node> characterName;
+    Ref<Node> characterDescription;
+    Ref<InputField> characterNameField;
+    Ref<InputField> descriptionField;
+
+    // Details beside each list
+    Ref<Node> detailsLoad;
+    Ref<Label> detailsTitleLoad;
+    Ref<Label> detailsTextLoad;
+    Ref<Image> detailsImageLoad;
+    Ref<Node> detailsTraits;
+    Ref<Label> detailsTitleTraits;
+    Ref<Label> detailsTextTraits;
+    Ref<Image> detailsImageTraits;
+    Ref<Node> detailsItems;
+    Ref<Label> detailsTitleItems;
+    Ref<Label> detailsTextItems;
+    Ref<Image> detailsImageItems;
+    Ref<Node> detailsAbilities;
+    Ref<Label> detailsTitleAbilities;
+    Ref<Label> detailsTextAbilities;
+    Ref<Image> detailsImageAbilities;
+    Ref<Node> detailsBigQuests;
+    Ref<Label> detailsTitleBigQuests;
+    Ref<Label> detailsTextBigQuests;
+    Ref<Image> detailsImageBigQuests;
+    Ref<Node> detailsAttributes;
+    Ref<Label> detailsTitleAttributes;
+    Ref<Label> detailsTextAttributes;
+    float MinDetailsScroll = 211.0f;
+    float MaxDetailsScroll = 0.0f;
+    float DetailsScrollSpeed = 100.0f;
+
+    // Instruction lines
+    Ref<Node> instructionText;
+    Ref<Label> instructionTextMain;
+    Ref<Label> instructionText1;
+    Ref<Label> instructionText2;
+    Ref<Label> instructionText3;
+    Ref<Image> instructionTextImage1;
+    Ref<Image> instructionTextImage2;
+    Ref<Image> instructionTextImage3;
+    Ref<Image> instructionTextImage4;
+    Ref<Image> instructionTextImageLB;
+    Ref<Image> instructionTextImageRB;
+
+    // The width animations of the tally and of the load list's details
+    RoutineHandle pointTallySizeCoroutine;
+    RoutineHandle loadSelectionSizeCoroutine;
+    float pointTallySizeVelocity = 0.0f;
+
+    // Opening
+    /// With `resetting` the character under edit is kept, and only the screen and lists are rebuilt.
     void OpenCharacterCreation(bool resetting = false);
-    Routine ScrollingMenuCoroutine();
-    void PushedButton(Ref<ButtonHelper> myButton, bool isDelete);
-    void ShowDetails(Ref<ButtonHelper> myButton);
+
+    // Looks
     void IncreaseAppearance(std::string statName);
     void DecreaseAppearance(std::string statName);
     void RandomizeAppearance();
+    /// For the given hair type, or the current one.
+    bool CanHaveFacialHair(std::optional<std::string> OverrideType = std::nullopt) const;
+    bool CanHaveStartingHeadpiece(std::optional<std::string> overrideHairtype = std::nullopt) const;
+    void ShowSlotAgent();
+    void ResetBottomSlotAgent();
+
+    // Texts
+    void RefreshText();
+    void SetInstructionText();
+    void RefreshButtonText(int buttonNum, Ref<ButtonHelper> myButtonHelper, Shared<ButtonData> myButtonData);
+    void SetBasicDetails();
+    /// Drops symbols and punctuation, but keeps the black circle.
+    static std::string cleanName(std::string_view typed);
+
+    // Points
+    void CreatePointTallyText();
+    /// An item's name, how many come with it where that says something, and its cost.
+    static std::string itemLabel(const Unlock& unlock);
+    static std::string bigQuestLine(const std::string& bigQuest);
+    /// A cost with its colour opened: orange with a plus, or green with its minus for a refund.
+    static std::string pointsText(int cost);
+    void ResetPointTallySize(bool havebar);
+    void ResetPointLoadSelection(bool havebar);
+    Routine UptatePointTallySize(bool haveBar);
+    Routine UptatePointLoadSelection(bool haveBar);
+
+    // The choice lists
+    void SortUnlocks(List<Shared<Unlock>>& myUnlockList, std::string unlockType);
+    void SetupTraits(Shared<ButtonData> myButtonData, Shared<Unlock> myUnlock);
+    void SetupItems(Shared<ButtonData> myButtonData, Shared<Unlock> myUnlock);
+    void SetupAbilities(Shared<ButtonData> myButtonData, Shared<Unlock> myUnlock);
+    void SetupBigQuests(Shared<ButtonData> myButtonData, Shared<Unlock> myUnlock);
+    bool HasUnlock(std::string_view listType, std::string_view unlockName) const;
+    void AddToList(std::string listType, std::string unlockName);
+    void RemoveFromList(std::string listType, std::string unlockName);
+    void DoCancellations(Ref<ButtonHelper> myButton);
+    void PushedButton(Ref<ButtonHelper> myButton, bool isDelete);
+    void ClearAllTraits();
+    void ClearAllItem();
+    bool CanHaveTrait(Shared<Unlock> myUnlock) const;
+    Routine ScrollingMenuCoroutine();
+    void ShowDetails(Ref<ButtonHelper> myButton);
+    void DoDetailsScroll(float scrollDelta);
+
+    // Attributes
     void IncreaseStat(std::string statName);
     void DecreaseStat(std::string statName);
+    void SetStat(std::string statName);
+
+    // Navigation
+    void IncreaseMenuSelector();
+    void DecreaseMenuSelector();
+    void SelectMenuSelector(int index);
+    void AcceptSelect();
+    void DelectSelect();
+    void PressedSortBy();
+    void CloseCharacterCreation(bool isOpenAgain);
+    Routine JustOpenedYield();
+    Routine JustClosedYield();
+    Routine CantPressButtons();
+    Routine MakeButtonsVisible();
+    Routine MakeButtonsVisible2();
+    Routine SetPreviousCurSelectedChars(bool isOpenAgain);
+    Routine SortBySelectableWait();
+
+    // Files
+    void LoadCharacter(std::string characterName, bool secondTry);
     void LoadCharacterLight(int slotNum, bool secondTry);
     void SaveCharacter();
+    void DoLoad(std::string characterName);
+    void ToggleDeleteMode();
 
     // Prompts
+    void PressedSave();
+    void PressedLoad();
+    void PressedClearCharacter();
     void OpenCancelPrompt();
+    void OpenDeletePrompt(std::string characterName);
     void DoSave();
     void DoDelete();
     void DoClearCharacter();
@@ -94,6 +425,114 @@ public:
     void CloseWorkshopSubmission();
     void CloseNotification();
     void CloseAll();
+    void CheckInputName(std::string text);
+    void CheckInputDescription(std::string text);
+    void OpenWorkshopSubmission();
+
+    // What the four choice lists share, by list kind ("Traits", "Items", "Abilities", "BigQuest")
+    struct ChoiceList {
+        std::string_view kind;
+        Ref<Node> panel;
+        List<Shared<ButtonData>>* rows;
+        List<Shared<Unlock>>* unlocks;
+        float* count;
+        Ref<ScrollBar> bar;
+        Ref<ScrollerController> controller;
+        Ref<Selectable>* remembered;
+        int* rememberedRow;
+        Ref<Label> detailsTitle;
+        Ref<Label> detailsText;
+        Ref<Image> detailsImage;
+        /// Traits and items have a row past their entries.
+        bool extraRow;
+    };
+    /// One row of the looks: its name, its choices, and the fields and label it sets.
+    struct AppearanceRow {
+        std::string_view name;
+        const List<std::string>* choices;
+        std::string* value;
+        int* position;
+        Ref<Label> text;
+    };
+    /// In the order of the tab's rows, which is also the order of a random draw.
+    List<AppearanceRow> appearanceRows();
+
+    /// The list that pad pages and the wheel move: a choice list or the load list.
+    struct ScrolledList {
+        Ref<ScrollBar> bar;
+        Ref<ScrollerController> controller;
+        float count;
+        bool extraRow;
+        std::optional<ChoiceList> choice;
+    };
+    std::optional<ScrolledList> scrolledList();
+    std::optional<ScrolledList> scrolledListOf(std::string_view kind);
+    static float listPosition(float barValue);
+    static bool isTab(std::string_view space);
+
+    /// In the order traits, items, abilities, big quests.
+    List<ChoiceList> choiceLists();
+    /// Null for a space that is not one of the four lists.
+    std::optional<ChoiceList> choiceList(std::string_view kind);
+    /// The list row of a view, if the view shows one of this editor's lists.
+    Shared<ButtonData> rowOf(Ref<ButtonHelper> view);
+
+private:
+    void takeParts();
+    void takeAttributeParts();
+    void takeAppearanceParts();
+    void takeButtons();
+    void takeListParts();
+    void takeInstructionParts();
+    void fillChoiceLists();
+    void takeListControllers();
+    void takeRowSprites();
+    void hidePanels();
+    void showBasicDetails();
+    void startNewCharacter();
+    void refillUnlockLists();
+    void resetListRows();
+    void createRows();
+    void refreshListViews();
+    void setSortButtonsFor(std::string_view space, bool sortButtonToo);
+    void markTab(int index);
+    Ref<Node> tabPanel(int index);
+    Ref<Selectable>* rememberedSelection(int index);
+    void stepTabs(int step);
+    std::optional<std::pair<int*, Ref<Slider>>> attribute(std::string_view statName);
+    void changeStat(const std::string& statName, const std::function<int(int, Ref<Slider>)>& change, bool moveSlider);
+    void showLockedDetails(Ref<ButtonHelper> myButton, const Unlock& unlock);
+    void showLoadDetails(Ref<ButtonHelper> myButton);
+    void showEntryDetails(Ref<ButtonHelper> myButton, const Unlock& unlock);
+    void followWithPad(Ref<ButtonHelper> myButton);
+    void setBar(Ref<ScrollBar> bar, float value);
+    void readOwnerInput();
+    void readPadInput();
+    void switchTypingField();
+    Routine PageJump(int rows);
+    void scrollByWheel();
+    void trackRowOnPhone();
+    void lookOfListRow(ButtonData& row, Shared<Unlock> myUnlock, bool available, bool choosable, bool chosen,
+                       std::string label);
+    void unmarkRows(List<Shared<ButtonData>>& rows, std::string_view name, bool chosenOnly);
+    void pressLoadRow(Ref<ButtonHelper> myButton, bool isDelete);
+    void pressTraitOrItem(Ref<ButtonHelper> myButton, std::string listType, std::string_view clearAll, bool choosable);
+    void pressSingleChoice(Ref<ButtonHelper> myButton, std::string& chosen, List<Shared<ButtonData>>& rows,
+                           Ref<ScrollerController> controller);
+    void clearAll(List<Shared<ButtonData>>& rows, std::string listType, Ref<ScrollerController> controller);
+    Routine easeWidth(Ref<Node> panel, bool haveBar, RoutineHandle* handle);
+    void stepAppearance(const std::string& statName, int step);
+    Color lookColor(const std::string& colorName, const std::string& bodyPart);
+    void prepareDummyAgent();
+    void dressHeadPiece(Ref<Node> first, Ref<Node> second, bool wholeHead);
+    void resetVotes();
+    void SetFixedLabels();
+    void showAttributeAmounts();
+    void labelControls();
+    void setInstructionLines();
+    void showTab(std::string_view space);
+    void announceSelection(bool logFailure);
+    void selectRowInList(std::string_view kind);
 };
 
 }  // namespace gorvanth

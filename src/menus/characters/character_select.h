@@ -54,6 +54,8 @@ public:
     void UnlockAgent(std::string agentName);
     void AddCustomCharacter(int slotNum);
     void RemoveCustomCharacter(std::string agentName);
+    /// Opens the editor again for the selected custom slot.
+    void OpenCreationForMobile();
     List<std::string> AllAgentNames() const;
     bool OpenedForAWhile() const;
 

@@ -1,0 +1,345 @@
+// Moving about the editor: the ring of tabs, the pad's selection in each, the one-frame guards, re-sorting the lists,
+// and closing.
+#include "agents/agent.h"
+#include "audio/audio_handler.h"
+#include "core/game_controller.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/recycling_list.h"
+#include "engine/ui/widgets/selectable.h"
+#include "hud/main_gui.h"
+#include "menus/characters/character_creation.h"
+#include "menus/characters/character_select.h"
+#include "menus/lists/button_data.h"
+#include "menus/lists/button_helper.h"
+#include "menus/lists/scroller_controller.h"
+#include "menus/menu_gui.h"
+#include "menus/widgets/menu_button_helper.h"
+#include "progression/unlocks.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+
+namespace {
+
+/// The ring that the shoulder buttons step through.
+constexpr std::string_view kRing[] = {"BasicDetails", "Appearance", "Attributes", "Abilities",
+                                      "Traits",       "Items",      "BigQuest"};
+constexpr std::string_view kTitleKeys[] = {
+    "Appearance", "Attributes", "StartingSpecialAbility", "TraitUnlocks", "ItemUnlocks", "BigQuest", "BasicDetails"};
+/// The spaces in which the menu's own pad navigation moves among the controls.
+constexpr std::string_view kFixedSpaces[] = {"Appearance",   "Attributes",           "BasicDetails",
+                                             "CancelPrompt", "DeletePrompt",         "SavePrompt",
+                                             "Notification", "ClearCharacterPrompt", "WorkshopSubmitPrompt"};
+
+template <std::size_t N>
+int indexIn(const std::string_view (&names)[N], std::string_view name) {
+    const auto found = std::ranges::find(names, name);
+    return found == std::end(names) ? -1 : static_cast<int>(found - std::begin(names));
+}
+
+void show(Ref<Node> node, bool shown) {
+    if (node) {
+        node->setActive(shown);
+    }
+}
+
+void playMenuMove() {
+    gc->audioHandler->PlayMust(gc->playerAgent, "MenuMove");
+}
+
+bool isKeyboard(const Ref<Agent>& agent) {
+    return !agent || agent->controllerType == "Keyboard";
+}
+
+}  // namespace
+
+Ref<Node> CharacterCreation::tabPanel(int index) {
+    const Ref<Node> panels[] = {appearance, attributesMenu, abilitiesMenu, traitsMenu,
+                                itemsMenu,  bigQuestsMenu,  basicDetails};
+    return panels[index];
+}
+
+Ref<Selectable>* CharacterCreation::rememberedSelection(int index) {
+    Ref<Selectable>* fields[] = {&curSelectedAppearance,  &curSelectedAttributes, &curSelectedAbilities,
+                                 &curSelectedTraits,      &curSelectedItems,      &curSelectedBigQuests,
+                                 &curSelectedBasicDetails};
+    return fields[index];
+}
+
+void CharacterCreation::markTab(int index) {
+    for (int i = 0; i < SelectMenuSelectorButtons.size(); i++) {
+        show(SelectMenuSelectorButtons[i], i == index);
+    }
+}
+
+void CharacterCreation::IncreaseMenuSelector() {
+    stepTabs(1);
+}
+
+void CharacterCreation::DecreaseMenuSelector() {
+    stepTabs(-1);
+}
+
+void CharacterCreation::stepTabs(int step) {
+    playMenuMove();
+    const int at = indexIn(kRing, selectedSpace);
+    if (at >= 0) {
+        const int count = static_cast<int>(std::size(kRing));
+        const std::string_view next = kRing[(at + step + count) % count];
+        show(tabPanel(static_cast<int>(indexIn(kTabs, selectedSpace))), false);
+        showTab(next);
+        markTab(indexIn(kTabs, next));
+    }
+    setSortButtonsFor(selectedSpace, true);
+    show(clearCharacterButton, true);
+    SetInstructionText();
+    announceSelection(true);
+}
+
+void CharacterCreation::SelectMenuSelector(int index) {
+    markTab(index);
+    playMenuMove();
+    for (int i = 0; i < 7; i++) {
+        show(tabPanel(i), false);
+    }
+    showTab(kTabs[index]);
+    // Choosing the big quests directly shows no sort button, where stepping into them does.
+    setSortButtonsFor(selectedSpace, selectedSpace != "BigQuest");
+    show(clearCharacterButton, true);
+    SetInstructionText();
+    announceSelection(false);
+}
+
+/// Makes the tab current with its title and panel, and puts the pad's selection where the tab left it.
+void CharacterCreation::showTab(std::string_view space) {
+    const int index = indexIn(kTabs, space);
+    selectedSpace = std::string(space);
+    if (menuSelectorText) {
+        menuSelectorText->text = gc->nameDB->GetName(std::string(kTitleKeys[index]), "Interface");
+    }
+    show(tabPanel(index), true);
+    if (const std::optional<ChoiceList> list = choiceList(space)) {
+        if (list->controller && list->controller->myScroller) {
+            list->controller->myScroller->refreshVisibleCells();
+        }
+        if (!isKeyboard(agent) && agent->mainGUI) {
+            agent->mainGUI->curSelected = *list->remembered;
+        }
+    } else if (!isKeyboard(agent) && gc->mainGUI->menuGUI) {
+        gc->mainGUI->menuGUI->curSelected = *rememberedSelection(index);
+    }
+}
+
+void CharacterCreation::setSortButtonsFor(std::string_view space, bool sortButtonToo) {
+    const bool list = oneOf(space, {"Abilities", "Traits", "Items", "BigQuest"});
+    show(sortByButton, list && sortButtonToo);
+    show(sortByText ? sortByText->node() : Ref<Node>(), list && sortButtonToo);
+    show(phoneAcceptButton, list);
+}
+
+/// The first player's selection shows its details, when it is a list row.
+void CharacterCreation::announceSelection(bool logFailure) {
+    const Ref<MainGUI> gui = gc->mainGUI;
+    const Ref<ButtonHelper> row =
+        gui && gui->curSelected ? gui->curSelected->node()->get<ButtonHelper>() : Ref<ButtonHelper>();
+    if (row) {
+        row->EnteredSlot();
+    } else if (logFailure) {
+        logError("Error announcing the character creation selection: it is not a list row");
+    }
+}
+
+void CharacterCreation::AcceptSelect() {
+    if (curSelectedButton) {
+        PushedButton(curSelectedButton, false);
+    }
+}
+
+void CharacterCreation::DelectSelect() {
+    if (curSelectedButton) {
+        PushedButton(curSelectedButton, true);
+    }
+}
+
+void CharacterCreation::PressedSortBy() {
+    playMenuMove();
+    sortByName = !sortByName;
+    if (agent && agent->controllerType == "Gamepad" && agent->mainGUI) {
+        agent->mainGUI->curSelectedChild = 0;
+        if (const std::optional<ChoiceList> list = choiceList(selectedSpace)) {
+            *list->rememberedRow = 0;
+        }
+    }
+    justPressedSortBy = true;
+    OpenCharacterCreation(true);
+    curSelectedButton = {};
+}
+
+void CharacterCreation::onUpdate() {
+    const Ref<Canvas> canvas = node()->get<Canvas>();
+    const Ref<MenuGUI> menu = gc->mainGUI ? gc->mainGUI->menuGUI : Ref<MenuGUI>();
+    if (canvas && canvas->enabled() && indexIn(kFixedSpaces, selectedSpace) >= 0 && menu && !menu->titleScreen) {
+        menu->GamepadNavigation();
+    }
+}
+
+Routine CharacterCreation::JustOpenedYield() {
+    co_await nextFrame();
+    justOpened = false;
+}
+
+Routine CharacterCreation::JustClosedYield() {
+    justClosed = true;
+    co_await nextFrame();
+    justClosed = false;
+}
+
+Routine CharacterCreation::CantPressButtons() {
+    cantPressButtons = true;
+    co_await nextFrame();
+    cantPressButtons = false;
+}
+
+Routine CharacterCreation::MakeButtonsVisible() {
+    co_await nextFrame();
+    for (const ChoiceList& list : choiceLists()) {
+        for (const Shared<ButtonData>& row : *list.rows) {
+            row->canvasGroupAlpha = 1;
+        }
+    }
+    if (usingEfficientScroller) {
+        if (!isKeyboard(agent)) {
+            curSelectedBasicDetails = characterNameField ? Ref<Selectable>(characterNameField) : Ref<Selectable>();
+            curSelectedAppearance = bodyTypeButton ? bodyTypeButton->get<Selectable>() : Ref<Selectable>();
+            curSelectedAttributes = enduranceButton ? enduranceButton->get<Selectable>() : Ref<Selectable>();
+            for (const ChoiceList& list : choiceLists()) {
+                if ((justPressedSortBy && selectedSpace != list.kind) || !list.controller) {
+                    continue;
+                }
+                const Ref<RecyclingList> view = list.controller->myScroller;
+                const int first = view->firstVisibleRow();
+                view->reload(listPosition(1));
+                const Ref<ListCell> cell = first >= 0 ? view->cellAt(first) : Ref<ListCell>();
+                *list.remembered = cell ? cell->node()->getInChildren<Selectable>() : Ref<Selectable>();
+            }
+        }
+        openedAlready = true;
+    }
+    if (agent && agent->controllerType == "Gamepad" && usingEfficientScroller && agent->mainGUI) {
+        if (const std::optional<ChoiceList> list = choiceList(selectedSpace)) {
+            agent->mainGUI->curSelected = *list->remembered;
+        }
+        agent->mainGUI->curSelectedChild = 0;
+    }
+    refreshing = false;
+    justPressedSortBy = false;
+}
+
+Routine CharacterCreation::MakeButtonsVisible2() {
+    co_await nextFrame();
+    for (const Shared<ButtonData>& row : buttonsDataLoad) {
+        row->canvasGroupAlpha = 1;
+    }
+    const Ref<RecyclingList> view = scrollerControllerLoad ? scrollerControllerLoad->myScroller : Ref<RecyclingList>();
+    if (view) {
+        const int first = view->firstVisibleRow();
+        view->reload(listPosition(1));
+        if (agent && agent->controllerType == "Gamepad" && !buttonsDataLoad.empty() && first >= 0) {
+            if (const Ref<ListCell> cell = view->cellAt(first)) {
+                agent->mainGUI->curSelected = cell->node()->getInChildren<Selectable>();
+            }
+        }
+    }
+    if (agent && agent->mainGUI) {
+        agent->mainGUI->curSelectedChild = 0;
+    }
+    refreshing = false;
+}
+
+Routine CharacterCreation::SortBySelectableWait() {
+    co_await nextFrame();
+    for (const ChoiceList& list : choiceLists()) {
+        const Ref<ListCell> cell =
+            list.controller && list.controller->myScroller ? list.controller->myScroller->cellAt(0) : Ref<ListCell>();
+        *list.remembered = cell ? cell->node()->getInChildren<Selectable>() : Ref<Selectable>();
+    }
+}
+
+void CharacterCreation::CloseCharacterCreation(bool isOpenAgain) {
+    if (agent && agent->mainGUI) {
+        agent->mainGUI->curSelectedChild = 0;
+    }
+    for (const ChoiceList& list : choiceLists()) {
+        *list.rememberedRow = 0;
+        if (usingEfficientScroller && list.controller) {
+            list.controller->RefreshMenuData(true);
+            list.controller->myScroller->reload(listPosition(1));
+        }
+    }
+    for (const Ref<Node> panel : {basicDetails, appearance, attributesMenu}) {
+        for (const Ref<Node> child : panel ? panel->children() : List<Ref<Node>>()) {
+            if (const Ref<MenuButtonHelper> button = child->get<MenuButtonHelper>()) {
+                button->mouseEnteredSlot = false;
+            }
+        }
+    }
+    hidePanels();
+    if (gc->mainGUI->characterSelectScript) {
+        gc->mainGUI->characterSelectScript->start(JustClosedYield(), "JustClosedYield");
+    }
+    selectedSpace.clear();
+    if (!isOpenAgain) {
+        gc->mainGUI->HideCharacterCreation();
+    }
+    gc->mainGUI->start(SetPreviousCurSelectedChars(isOpenAgain), "SetPreviousCurSelectedChars");
+}
+
+Routine CharacterCreation::SetPreviousCurSelectedChars(bool isOpenAgain) {
+    co_await nextFrame();
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (player && player->localPlayer && !isKeyboard(player) && player->mainGUI) {
+            player->mainGUI->curSelected = player->mainGUI->previousCurSelectedCharSelect;
+        }
+    }
+    const Ref<CharacterSelect> select = gc->mainGUI->characterSelectScript;
+    bool removed = false;
+    for (const std::string& name : removeCustomCharacters) {
+        if (select) {
+            select->RemoveCustomCharacter(name);
+        }
+        removed = true;
+    }
+    if (removed) {
+        gc->unlocks->SaveUnlockData(true);
+    }
+    removeCustomCharacters.clear();
+    if (isOpenAgain && select) {
+        select->OpenCreationForMobile();
+        SelectMenuSelector(0);
+    }
+}
+
+void CharacterCreation::CloseAll() {
+    const Ref<CharacterCreation> first = gc->mainGUI->characterCreationScript;
+    CharacterCreation& editor = first ? *first : *this;
+    using Close = void (CharacterCreation::*)();
+    const std::pair<std::string_view, Close> overlays[] = {
+        {"CancelPrompt", &CharacterCreation::CloseCancelPrompt},
+        {"SavePrompt", &CharacterCreation::CloseSavePrompt},
+        {"WorkshopSubmitPrompt", &CharacterCreation::CloseWorkshopSubmitPrompt},
+        {"ClearCharacterPrompt", &CharacterCreation::CloseClearCharacterPrompt},
+        {"DeletePrompt", &CharacterCreation::CloseDeletePrompt},
+        {"Notification", &CharacterCreation::CloseNotification},
+        {"Load", &CharacterCreation::CloseLoad},
+    };
+    for (const auto& [space, close] : overlays) {
+        if (editor.selectedSpace == space) {
+            (editor.*close)();
+        }
+    }
+    editor.CloseFromCancelPrompt();
+}
+
+}  // namespace gorvanth

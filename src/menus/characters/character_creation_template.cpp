@@ -1,0 +1,356 @@
+// The editor's screen: the tab bar over one section at a time, the point tally on the right, the buttons along the
+// bottom, and the prompts over it all. The code finds every part by the names given here.
+#include "core/game_controller.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/recycling_list.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/slider.h"
+#include "hud/inventory/inv_slot.h"
+#include "hud/main_gui.h"
+#include "hud/maingui/hud_layout.h"
+#include "menus/characters/character_creation.h"
+#include "menus/lists/button_helper.h"
+#include "menus/lists/scroller_controller.h"
+#include "menus/menu_gui.h"
+#include "menus/widgets/nugget_slot.h"
+
+namespace gorvanth {
+
+namespace {
+
+constexpr Vec2 kSectionSize{1360, 700};
+constexpr Vec2 kSectionCentre{-220, -20};
+constexpr Vec2 kTallySize{400, 821};
+constexpr Vec2 kTabSize{188, 56};
+constexpr Vec2 kBottomButtonSize{220, 56};
+constexpr Vec2 kLookRowSize{660, 52};
+constexpr Vec2 kArrowSize{56, 44};
+constexpr Vec2 kFigureFrame{420, 520};
+constexpr float kFigureZoom = 2.4f;
+constexpr Vec2 kListSize{800, 16 * 46};
+constexpr Vec2 kRowSize{770, 46};
+constexpr Vec2 kDetailsSize{500, 640};
+constexpr Vec2 kPromptSize{820, 340};
+constexpr float kRowTextInset = 14;
+constexpr engine::Insets kRowSlice{3, 3, 3, 3};
+
+/// The editor on the node, looked up when a control is used, since the controls are built before it.
+Ref<CharacterCreation> editorOf(Ref<Node> root) {
+    return root ? root->get<CharacterCreation>() : Ref<CharacterCreation>();
+}
+
+template <class Operation>
+std::function<void()> onEditor(Ref<Node> root, Operation operation) {
+    return [root, operation] {
+        if (const Ref<CharacterCreation> editor = editorOf(root)) {
+            operation(*editor);
+        }
+    };
+}
+
+/// Tells the menu's hover help which control the pointer is on; the attributes answer it with their details.
+class HoverInstructions : public Component, public engine::HoverHandler {
+public:
+    void onPointerEnter(const PointerEvent& /*event*/) override {
+        if (gc && gc->mainGUI && gc->mainGUI->menuGUI) {
+            gc->mainGUI->menuGUI->MousedOverInstructionText(node()->name);
+        }
+    }
+};
+
+/// A list row: its background shows the row's state, its label the row's text; a press chooses or drops the entry.
+void buildRow(Ref<Node> root) {
+    const Widget row = Widget(root).size(kRowSize);
+    const Ref<Image> background = row.add<Image>();
+    background->slice = kRowSlice;
+    const Ref<Button> control = row.add<Button>();
+    control->transition = engine::Transition::SpriteSwap;
+    background->widget = control;
+    const Widget text = row.label("Text").floating().fill({kRowTextInset, 2, kRowTextInset, 2}).bestFit();
+    text.get<Label>()->wraps = false;
+    text.passive();
+    ButtonHelper& helper = *row.add<ButtonHelper>();
+    helper.image = background;
+    helper.button = control;
+    helper.selectable = control;
+    helper.myText = text.get<Label>();
+    control->onClick.add([cell = Ref<ButtonHelper>(&helper)] {
+        if (cell) {
+            cell->PressedCharacterCreationButton();
+        }
+    });
+}
+
+const Template kCreationRow("CharacterCreationButton", buildRow);
+
+/// A button with the pad button's picture at its left, which the instruction lines show or hide.
+Widget padButton(const Widget& parent, std::string name, std::function<void()> press) {
+    const Widget button = parent.button(name, {}, std::move(press));
+    button.image("ButtonImage", nullptr, {32, 32}).at(Align::Left, {10, 0}).passive().hidden();
+    return button;
+}
+
+void buildTabBar(const Widget& root) {
+    const Widget selector = root.group("MenuSelector").size({7 * kTabSize.x + 6 * 8, kTabSize.y});
+    selector.floating().at(Align::Top, {kSectionCentre.x, -96});
+    const Widget tabs = selector.row("Tabs", 8);
+    // The bar follows the ring of the pad's shoulder steps; each button chooses its tab by its index.
+    for (const int index : {6, 0, 1, 2, 3, 4, 5}) {
+        const Widget tab = tabs.button(fmt::format("Tab{}", index), {},
+                                       onEditor(root, [index](CharacterCreation& e) { e.SelectMenuSelector(index); }));
+        tab.weight();
+        tab.image("Selected", nullptr, {kTabSize.x - 12, 6}).at(Align::Bottom, {0, 4}).color(theme::kAccent).hidden();
+    }
+    selector.heading("Text2").floating().size({kSectionSize.x, 48}).at(Align::Bottom, {0, -56}).align(Align::Center);
+}
+
+Widget section(const Widget& root, std::string name) {
+    return root.panel(std::move(name), kSectionSize, FrameStyle::Panel).at(Align::Center, kSectionCentre);
+}
+
+/// A large figure in a sunk frame; the frame carries the inventory slot that the figure's dressing marks.
+void buildFigure(const Widget& parent, std::string frameName, Vec2 offset) {
+    const Widget frame = parent.panel(std::move(frameName), kFigureFrame, FrameStyle::Well).at(Align::Right, offset);
+    frame.node()->add<InvSlot>();
+    const Ref<Node> figure = frame.node()->addChild("SlotAgent");
+    // The figure's own box shows nothing; its parts draw it.
+    Widget(figure).add<Image>()->color = Color::clear();
+    nestTemplate(figure, "InvSlotAgent");
+    figure->setLocalScale({kFigureZoom, kFigureZoom, 1});
+}
+
+void buildBasicDetails(const Widget& root) {
+    const Widget panel = section(root, "BasicDetails");
+    const Widget name = panel.group("CharacterName").size({760, 110}).at(Align::TopLeft, {40, -40});
+    name.label("Text").size({760, 40}).at(Align::TopLeft).bold();
+    const Widget nameField = name.inputField("CharacterNameField").size({760, 60}).at(Align::BottomLeft);
+    nameField.get<InputField>()->characterLimit = CharacterCreation::kNameLimit;
+    // A typed text is checked, then cleaned and stored.
+    nameField.get<InputField>()->onEndEdit.add([root = root.node()](const std::string& typed) {
+        if (const Ref<CharacterCreation> editor = editorOf(root)) {
+            editor->CheckInputName(typed);
+        }
+    });
+    const Widget description = panel.group("CharacterDescription").size({760, 470}).at(Align::TopLeft, {40, -170});
+    description.label("Text").size({760, 40}).at(Align::TopLeft).bold();
+    const Widget text = description.inputField("CharacterDescriptionField").size({760, 420}).at(Align::BottomLeft);
+    text.get<InputField>()->multiLine = true;
+    text.get<InputField>()->characterLimit = CharacterCreation::kDescriptionLimit;
+    text.get<InputField>()->onEndEdit.add([root = root.node()](const std::string& typed) {
+        if (const Ref<CharacterCreation> editor = editorOf(root)) {
+            editor->CheckInputDescription(typed);
+        }
+    });
+    buildFigure(panel, "BasicCharacterCreationBigSlot", {-60, 40});
+    panel.button("WorkshopSubmit", {}, onEditor(root, [](CharacterCreation& e) { e.OpenWorkshopSubmission(); }))
+        .size({kFigureFrame.x, 56})
+        .at(Align::BottomRight, {-60, 30});
+    panel.label("InstructionTextBasicDetails").size({600, 40}).at(Align::BottomLeft, {90, 24}).dim().hidden();
+    panel.image("InstructionTextBasicDetailsImage1", nullptr, {36, 36}).at(Align::BottomLeft, {40, 26}).hidden();
+}
+
+/// A row of values: the name, the value between two arrows that step it back and forth.
+Widget valueRow(const Widget& parent, const Widget& root, std::string name, Vec2 place,
+                void (CharacterCreation::*decrease)(std::string), void (CharacterCreation::*increase)(std::string)) {
+    const Widget row = parent.button(name, {}).size(kLookRowSize).at(Align::TopLeft, place);
+    Widget(row["Text"]).floating().size({320, kLookRowSize.y}).at(Align::Left, {20, 0}).align(Align::Left).bestFit();
+    row.button("Left", "<", onEditor(root, [decrease, name](CharacterCreation& e) { (e.*decrease)(name); }))
+        .size(kArrowSize)
+        .at(Align::Right, {-200, 0});
+    row.label("Text2").size({120, kLookRowSize.y}).at(Align::Right, {-80, 0}).align(Align::Center).bold();
+    row.button("Right", ">", onEditor(root, [increase, name](CharacterCreation& e) { (e.*increase)(name); }))
+        .size(kArrowSize)
+        .at(Align::Right, {-12, 0});
+    return row;
+}
+
+void buildAppearance(const Widget& root) {
+    const Widget panel = section(root, "Appearance");
+    const char* const rows[] = {"BodyType",  "BodyColor", "HairType", "HairColor", "FacialHair",
+                                "SkinColor", "LegsColor", "EyesType", "EyesColor", "StartingHeadPiece"};
+    float y = -24;
+    for (const char* name : rows) {
+        valueRow(panel, root, name, {40, y}, &CharacterCreation::DecreaseAppearance,
+                 &CharacterCreation::IncreaseAppearance);
+        y -= kLookRowSize.y + 8;
+    }
+    panel.button("Randomize", {}, onEditor(root, [](CharacterCreation& e) { e.RandomizeAppearance(); }))
+        .size(kLookRowSize)
+        .at(Align::TopLeft, {40, y - 4})
+        .accent();
+    buildFigure(panel, "CharacterCreationBigSlot", {-60, 50});
+    panel.label("ImportBodyInstructions").size({kFigureFrame.x, 60}).at(Align::BottomRight, {-60, 10}).dim();
+}
+
+void buildAttributes(const Widget& root) {
+    const Widget panel = section(root, "Attributes");
+    float y = -40;
+    for (const char* name : {"Endurance", "Speed", "Strength", "Accuracy"}) {
+        const Widget row =
+            valueRow(panel, root, name, {40, y}, &CharacterCreation::DecreaseStat, &CharacterCreation::IncreaseStat);
+        row.node()->add<HoverInstructions>();
+        Widget(row["Text"]).width(300);
+        const Widget slider = row.slider("Slider", 0, 3, [root = root.node(), name](float) {
+            if (const Ref<CharacterCreation> editor = editorOf(root)) {
+                editor->SetStat(name);
+            }
+        });
+        slider.size({kLookRowSize.x - 60, 28}).at(Align::Bottom, {0, -44});
+        slider.get<Slider>()->wholeNumbers = true;
+        y -= 150;
+    }
+    const Widget details = panel.panel("Details", kDetailsSize, FrameStyle::Well).at(Align::Right, {-40, 0});
+    details.heading("DetailsTitle").floating().dock(Align::Top, 60, {20, 20, 20, 0}).align(Align::Center).bestFit();
+    details.label("DetailsText").floating().fill({24, 100, 24, 24});
+}
+
+/// One of the five lists: the rows in a recycling list fed by its controller, and the details pane beside it.
+void buildList(const Widget& root, std::string panelName, std::string_view kind, bool withImage) {
+    const Widget panel = section(root, std::move(panelName));
+    const Widget list = panel.list("ScrollView", kListSize).at(Align::Left, {20, 0});
+    list.get<ScrollView>()->wheelStep = 0;
+    list.node()->find("Scrollbar")->name = "Scrollbar";
+    const Ref<Node> feeder = panel.node()->addChild("ScrollerController");
+    const Ref<ScrollerController> controller = feeder->add<ScrollerController>();
+    controller->myScroller = list.get<RecyclingList>();
+    controller->cellTemplate = &kCreationRow;
+    controller->menuType = kind;
+    const Widget details = panel.panel("Details", {kSectionSize.x - kListSize.x - 60, kDetailsSize.y}, FrameStyle::Well)
+                               .at(Align::Right, {-20, 0});
+    if (withImage) {
+        details.image("DetailsImage", nullptr, {96, 96}).at(Align::Top, {0, -20}).hidden();
+    }
+    const float top = withImage ? 126 : 24;
+    details.heading("DetailsTitle").floating().dock(Align::Top, 50, {20, top, 20, 0}).align(Align::Center).bestFit();
+    if (kind == "Load") {
+        const Widget image = details.group("Image").floating().fill({24, top + 70, 24, 24});
+        image.label("DetailsText").floating().fill();
+    } else {
+        details.label("DetailsText").floating().fill({24, top + 70, 24, 24});
+    }
+}
+
+void buildLoadList(const Widget& root) {
+    buildList(root, "LoadSelection", "Load", false);
+    const Widget panel = root["LoadSelection"];
+    panel.heading("LoadSelectionTitle").floating().dock(Align::Top, 0).hidden();
+    const Widget buttons = panel.row("LoadButtons").floating().size({460, 56}).at(Align::BottomRight, {-40, 30});
+    padButton(buttons, "DeleteCharacterButton", onEditor(root, [](CharacterCreation& e) { e.ToggleDeleteMode(); }))
+        .weight();
+    padButton(buttons, "Cancel", onEditor(root, [](CharacterCreation& e) { e.CloseLoad(); })).weight();
+}
+
+void buildTally(const Widget& root) {
+    const Widget tally = root.panel("PointTally", kTallySize, FrameStyle::Panel).at(Align::Right, {-40, 10});
+    const Widget view = tally.scrollView("ScrollView", kTallySize - Vec2(24, 24));
+    const Widget image = view.content().group("Image").fitHeight();
+    image.label("DetailsText");
+}
+
+void buildBottomButtons(const Widget& root) {
+    const Widget bar = root.row("Buttons", 16).floating().size({kSectionSize.x, kBottomButtonSize.y});
+    bar.at(Align::Bottom, {kSectionCentre.x, 96});
+    padButton(bar, "SaveCharacterButton", onEditor(root, [](CharacterCreation& e) { e.PressedSave(); }))
+        .accent()
+        .width(kBottomButtonSize.x);
+    padButton(bar, "LoadCharacterButton", onEditor(root, [](CharacterCreation& e) { e.PressedLoad(); }))
+        .width(kBottomButtonSize.x);
+    padButton(bar, "ClearCharacterButton", onEditor(root, [](CharacterCreation& e) { e.PressedClearCharacter(); }))
+        .width(kBottomButtonSize.x);
+    bar.label("SortByText").width(120).align(Align::Right);
+    padButton(bar, "SortByButton", onEditor(root, [](CharacterCreation& e) { e.PressedSortBy(); }))
+        .width(kBottomButtonSize.x);
+    if (buildingForPhone()) {
+        padButton(bar, "AcceptButton", onEditor(root, [](CharacterCreation& e) { e.AcceptSelect(); }))
+            .width(kBottomButtonSize.x);
+    }
+    bar.spacer();
+    padButton(bar, "Cancel", onEditor(root, [](CharacterCreation& e) { e.OpenCancelPrompt(); }))
+        .width(kBottomButtonSize.x);
+}
+
+void buildInstructions(const Widget& root) {
+    root.label("InstructionTextMain").floating().dock(Align::Bottom, 34, {40, 0, 40, 46}).dim().align(Align::Center);
+    const Widget hints = root.group("InstructionText").floating().dock(Align::Bottom, 40, {40, 0, 40, 8});
+    for (int i = 1; i <= 3; i++) {
+        hints.label(fmt::format("InstructionText{}", i))
+            .floating()
+            .size({390, 36})
+            .at(Align::Left, {static_cast<float>(310 + 420 * (i - 1)), 0})
+            .dim();
+    }
+    for (int i = 1; i <= 4; i++) {
+        hints.image(fmt::format("InstructionTextImage{}", i), nullptr, {32, 32})
+            .at(Align::Left, {static_cast<float>(260 + 420 * (i - 1)), 0})
+            .hidden();
+    }
+    hints.image("InstructionTextImageLB", nullptr, {40, 32}).at(Align::Left, {20, 0}).hidden();
+    hints.image("InstructionTextImageRB", nullptr, {40, 32}).at(Align::Left, {70, 0}).hidden();
+}
+
+/// A question over the editor, answered through the menu's shared Yes and No.
+void buildPrompt(const Widget& root, std::string name, bool twoAnswers) {
+    const Widget prompt = root.panel(std::move(name), kPromptSize, FrameStyle::Window).hidden();
+    prompt.label("Text").floating().fill({40, 40, 40, 120}).align(Align::Center);
+    const Widget buttons = prompt.row("Answers", 24).floating().size({kPromptSize.x - 80, 60});
+    buttons.at(Align::Bottom, {0, 36});
+    const auto menu = [] { return gc && gc->mainGUI ? gc->mainGUI->menuGUI : Ref<MenuGUI>(); };
+    if (twoAnswers) {
+        buttons.button("YesButton", "Yes", [menu] { menu()->PressedYesButton(); }).accent().weight();
+        buttons.button("NoButton", "No", [menu] { menu()->PressedNoButton(); }).weight();
+    } else {
+        buttons.button("OKButton", "OK", [menu] { menu()->PressedOKButton(); }).accent().weight();
+    }
+}
+
+void buildOverlays(const Widget& root) {
+    for (const char* name :
+         {"SavePrompt", "WorkshopSubmitPrompt", "ClearCharacterPrompt", "CancelPrompt", "DeletePrompt"}) {
+        buildPrompt(root, name, true);
+    }
+    buildPrompt(root, "Notification", false);
+    const Widget workshop = root.panel("WorkshopSubmission", {1000, 700}, FrameStyle::Window).hidden();
+    workshop.label("Text").floating().fill({40, 40, 40, 40});
+    root.backdrop("WorkshopSubmissionOverlay").hidden();
+    const Widget share = root.panel("ShareCodePannel", {900, 220}, FrameStyle::Window).hidden();
+    const Widget input = share.group("ShareCodeInput").size({820, 60}).at(Align::Center);
+    input.inputField("ShareCodeInputField").fill();
+}
+
+void buildCharacterCreation(Ref<Node> node) {
+    const Widget root = Widget(node).fill();
+    makeClosed(root.canvas(hud_order::kOverPanels));
+    root.frame(FrameStyle::None).color(theme::kInk.withAlpha(0.94f));
+    const Widget title = root.heading("CharacterCreationTitle").floating().dock(Align::Top, 70, {40, 16, 40, 0});
+    title.align(Align::Center).fontSize(theme::kHeadingSize * 1.4f);
+    buildTabBar(root);
+    buildBasicDetails(root);
+    buildAppearance(root);
+    buildAttributes(root);
+    buildList(root, "TraitSelection", "Traits", false);
+    buildList(root, "ItemSelection", "Items", true);
+    buildList(root, "AbilitiesSelection", "Abilities", true);
+    buildList(root, "BigQuestsSelection", "BigQuest", false);
+    buildLoadList(root);
+    buildTally(root);
+    buildBottomButtons(root);
+    buildInstructions(root);
+    const Widget nuggets = root.group("NuggetSlot").size({200, 40}).at(Align::TopRight, {-40, -30});
+    nuggets.node()->add<NuggetSlot>();
+    buildOverlays(root);
+    // The panels' own copy of the screen already carries the editor; it is created once the screen is built.
+    node->getOrAdd<CharacterCreation>();
+    node->setActive(true);
+}
+
+const Template kCharacterCreation("CharacterCreation", buildCharacterCreation);
+
+}  // namespace
+
+}  // namespace gorvanth
