@@ -82,6 +82,8 @@ void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
     app.add_flag("--headless", line.headless, "Run without a window or sound");
     app.add_option("--services", line.servicesUrl, "The outside services (the stand-in, run in-process)")
         ->option_text("URL");
+    app.add_option("--platform", line.platform, "Which stand-in answers for the platform SDK (local)")
+        ->option_text("local|dev");
     app.add_option("--settings", line.settingsFile, "The deployment's settings file (Deployment.json in the data dir)")
         ->option_text("FILE");
     CLI::Option* frames = app.add_option("--frames", line.frames, "Play N frames after the fade-in, report and exit")
@@ -118,6 +120,7 @@ CommandLine parseCommandLine(const List<std::string>& arguments) {
     requireKnownOptions(app, List<std::string>(app.remaining()));
     requireOneOf("character", line.start.character, playableCharacters());
     requireOneOf("edition", edition, {"desktop", "phone"});
+    requireOneOf("platform", line.platform, {"local", "dev"});
     line.start.edition = edition == "phone" ? Edition::Phone : Edition::Desktop;
     return line;
 }

@@ -22,6 +22,8 @@ struct CommandLine {
     std::string servicesUrl;
     /// The deployment settings file; empty for the one in the data folder.
     std::string settingsFile;
+    /// Which stand-in of the platform SDK answers: "local", ours over the services, or "dev", the development fake.
+    std::string platform = "local";
     /// The answer to --help or --version: print it and do nothing else.
     std::string reply;
 };

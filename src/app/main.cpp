@@ -12,6 +12,7 @@
 #include "engine/scene/frame.h"
 #include "engine/window/game_window.h"
 #include "platform/deployment_settings.h"
+#include "platform/qn/qn_sdk.h"
 #include "platform/services_link.h"
 
 namespace gorvanth {
@@ -103,6 +104,7 @@ int play(const CommandLine& line) {
     }
     GameController::commandLine = line.launcherArguments;
     ServicesLink::useAddress(line.servicesUrl);
+    QNSDKClient::platform = line.platform == "dev" ? QNPlatform::Dev : QNPlatform::Local;
     if (!line.settingsFile.empty()) {
         DeploymentSettings::useFile(line.settingsFile);
     }

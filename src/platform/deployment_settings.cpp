@@ -31,6 +31,7 @@ const List<DeploymentSettings::Entry> kCatalogue = {
     {.key = "sdk.demoGameId", .fixed = "1000200030004000"},
     {.key = "sdk.deviceName", .fixed = "GORVANTH-DEV-PC"},
     {.key = "sdk.bridgeClass", .fixed = "com.wubr.qnsdk.QNSDKBridge"},
+    {.key = "sdk.tokenKey", .fresh = Fresh::Letters, .length = 32},
 };
 
 // The in-process services read it from their own threads.

@@ -7,8 +7,9 @@
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "platform/qelv_config.h"
+#include "platform/qn/qn_client_local.h"
+#include "platform/qn/qn_sdk.h"
 #include "platform/quornel_qelv_sdk.h"
-#include "save/qn_sdk.h"
 
 namespace gorvanth {
 namespace {
@@ -30,6 +31,13 @@ void failed(const CloudArchiveManager::OnFailed& onFailed, int code, std::string
     if (onFailed) {
         onFailed(code, std::move(message));
     }
+}
+
+/// The answers read here take an absent message or data as an empty text.
+QNBack textBack(std::function<void(int code, std::string msg, std::string dataStr)> back) {
+    return [back](int code, std::optional<std::string> msg, std::optional<std::string> dataStr) {
+        back(code, msg.value_or(""), dataStr.value_or(""));
+    };
 }
 
 void succeeded(const CloudArchiveManager::OnText& onSuccess, std::string text) {
@@ -226,7 +234,7 @@ void CloudArchiveManager::Initialize() {
         if (appId.empty() || appKey.empty()) {
             fail("no application id or key");
         }
-        const std::string folder = QNSDK::folderOf(QelvConfig::UserId());
+        const std::string folder = QNSDKClientLocal::folderOf(QelvConfig::UserId());
         makeFolder(folder);
         _cloudArchiveManager = folder;
         logInfo(fmt::format(
@@ -269,16 +277,16 @@ void CloudArchiveManager::SaveArchive(std::string uid, std::string archiveFile, 
     parameters.put("archivesTitle", options.customName);
     parameters.put("archivesType", "string");
     parameters.put("archivesContent", archiveFile);
-    QNSDK::invoke("Qelvanar_saveArchive", parameters, [=](int code, std::string msg, std::string dataStr) {
-        logInfo(fmt::format("【回调接收】code:{0} | msg:{1} | dataStr:{2}", code, msg, dataStr));
-        if (code == QNCode::kSuccess) {
-            logInfo("存档成功");
-            succeeded(onSuccess, msg);
-        } else {
-            logInfo("存档失败");
-            failed(onFailed, code, msg);
-        }
-    });
+    QNSDK::invoke("Qelvanar_saveArchive", parameters, textBack([=](int code, std::string msg, std::string dataStr) {
+                      logInfo(fmt::format("【回调接收】code:{0} | msg:{1} | dataStr:{2}", code, msg, dataStr));
+                      if (code == QNCode::kSuccess) {
+                          logInfo("存档成功");
+                          succeeded(onSuccess, msg);
+                      } else {
+                          logInfo("存档失败");
+                          failed(onFailed, code, msg);
+                      }
+                  }));
 }
 
 void CloudArchiveManager::SaveArchiveByQNSDKCommon(std::string uid, std::string archiveFile, std::string saveId,
@@ -316,18 +324,19 @@ void CloudArchiveManager::SaveArchiveByQNSDKCommon(std::string uid, std::string 
             "[CloudArchive][Android][QNSDKCommon] 调用云存保存 api={0} uid={1} saveId={2} roleId={3} title={4} "
             "contentLength={5} filePath={6}",
             kApi, uid, saveId, roleId, customName, archiveFile.size(), tempPath));
-        QNSDK::invoke(kApi, parameters, [=](int code, std::string msg, std::string dataStr) {
-            TryDeleteTempArchiveFile(tempPath);
-            logInfo(fmt::format("[CloudArchive][Android][QNSDKCommon] 云存保存回调 api={0} code={1} msg={2} data={3}",
-                                kApi, code, msg, dataStr));
-            if (!QNCode::isSucc(code)) {
-                failed(onFailed, code, msg);
-                return;
-            }
-            const Json data = Json::parse(dataStr, nullptr, false);
-            const std::string saved = data.is_object() ? text(data, "saveId") : std::string();
-            succeeded(onSuccess, saved.empty() ? saveId : saved);
-        });
+        QNSDK::invoke(kApi, parameters, textBack([=](int code, std::string msg, std::string dataStr) {
+                          TryDeleteTempArchiveFile(tempPath);
+                          logInfo(fmt::format(
+                              "[CloudArchive][Android][QNSDKCommon] 云存保存回调 api={0} code={1} msg={2} data={3}",
+                              kApi, code, msg, dataStr));
+                          if (!QNCode::isSucc(code)) {
+                              failed(onFailed, code, msg);
+                              return;
+                          }
+                          const Json data = Json::parse(dataStr, nullptr, false);
+                          const std::string saved = data.is_object() ? text(data, "saveId") : std::string();
+                          succeeded(onSuccess, saved.empty() ? saveId : saved);
+                      }));
     } catch (const std::exception& error) {
         TryDeleteTempArchiveFile(tempPath);
         logError("[CloudArchive][Android][QNSDKCommon] 云存保存异常 api=Qelvanar_saveGameData saveId=" + saveId +
@@ -359,23 +368,24 @@ void CloudArchiveManager::ReadArchive(std::string archiveId, OnArchive onSuccess
     }
     QNParam parameters;
     parameters.put("archivesId", archiveId);
-    QNSDK::invoke("Qelvanar_readArchive", parameters, [=](int code, std::string msg, std::string dataStr) {
-        logInfo(fmt::format("【回调接收】code:{0} | msg:{1} | dataStr:{2}", code, msg, dataStr));
-        if (code != QNCode::kSuccess) {
-            failed(onFailed, kDeviceFailure, fmt::format("{0} exception: {1} | msg:{2}", kRuntime, code, msg));
-            return;
-        }
-        const Json data = Json::parse(dataStr, nullptr, false);
-        const Json object = data.is_object() ? data : Json::object();
-        const std::optional<std::string> id = member(object, "archivesId");
-        const std::optional<std::string> title = member(object, "archivesTitle");
-        const std::optional<std::string> content = member(object, "archivesContent");
-        logInfo("【存档详情】\nID: " + id.value_or("null") + "\n标题: " + title.value_or("null") + "\n" +
-                fmt::format("内容长度: {0}字符", content ? content->size() : 0));
-        if (onSuccess) {
-            onSuccess(id.value_or(""), title.value_or(""), content.value_or(""));
-        }
-    });
+    QNSDK::invoke("Qelvanar_readArchive", parameters, textBack([=](int code, std::string msg, std::string dataStr) {
+                      logInfo(fmt::format("【回调接收】code:{0} | msg:{1} | dataStr:{2}", code, msg, dataStr));
+                      if (code != QNCode::kSuccess) {
+                          failed(onFailed, kDeviceFailure,
+                                 fmt::format("{0} exception: {1} | msg:{2}", kRuntime, code, msg));
+                          return;
+                      }
+                      const Json data = Json::parse(dataStr, nullptr, false);
+                      const Json object = data.is_object() ? data : Json::object();
+                      const std::optional<std::string> id = member(object, "archivesId");
+                      const std::optional<std::string> title = member(object, "archivesTitle");
+                      const std::optional<std::string> content = member(object, "archivesContent");
+                      logInfo("【存档详情】\nID: " + id.value_or("null") + "\n标题: " + title.value_or("null") + "\n" +
+                              fmt::format("内容长度: {0}字符", content ? content->size() : 0));
+                      if (onSuccess) {
+                          onSuccess(id.value_or(""), title.value_or(""), content.value_or(""));
+                      }
+                  }));
 }
 
 void CloudArchiveManager::ReadArchive(std::string uid, std::string roleId, OnText onSuccess, OnFailed onFailed) {
@@ -405,21 +415,22 @@ void CloudArchiveManager::QueryAllByQNSDKCommon(std::string uid, std::optional<s
         parameters.put("state", QelvConfig::QN_ext);
         logInfo("[CloudArchive][Android][QNSDKCommon] 调用云存读取 api=Qelvanar_getGameData uid=" + uid +
                 " roleId=" + shownRole);
-        QNSDK::invoke(kApi, parameters, [=](int code, std::string msg, std::string dataStr) {
-            logInfo(fmt::format("[CloudArchive][Android][QNSDKCommon] 云存读取回调 api={0} code={1} msg={2} data={3}",
-                                kApi, code, msg, dataStr));
-            if (!QNCode::isSucc(code)) {
-                failed(onFailed, code, msg);
-                return;
-            }
-            const Json data = Json::parse(dataStr, nullptr, false);
-            const std::string result = data.is_object() ? text(data, "result") : std::string();
-            {
-                const std::lock_guard<std::recursive_mutex> held(_syncLock);
-                ArchiveDataList = ParseQNSDKCommonGameDataResult(result);
-            }
-            succeeded(onSuccess, result);
-        });
+        QNSDK::invoke(kApi, parameters, textBack([=](int code, std::string msg, std::string dataStr) {
+                          logInfo(fmt::format(
+                              "[CloudArchive][Android][QNSDKCommon] 云存读取回调 api={0} code={1} msg={2} data={3}",
+                              kApi, code, msg, dataStr));
+                          if (!QNCode::isSucc(code)) {
+                              failed(onFailed, code, msg);
+                              return;
+                          }
+                          const Json data = Json::parse(dataStr, nullptr, false);
+                          const std::string result = data.is_object() ? text(data, "result") : std::string();
+                          {
+                              const std::lock_guard<std::recursive_mutex> held(_syncLock);
+                              ArchiveDataList = ParseQNSDKCommonGameDataResult(result);
+                          }
+                          succeeded(onSuccess, result);
+                      }));
     } catch (const std::exception& error) {
         logError("[CloudArchive][Android][QNSDKCommon] 云存读取异常 api=Qelvanar_getGameData uid=" + uid +
                  " roleId=" + shownRole + " error=" + error.what());
@@ -471,67 +482,67 @@ void CloudArchiveManager::QueryAll(OnText onSuccess, OnFailed onFailed) {
         failed(onFailed, kDeviceFailure, "功能不支持");
         return;
     }
-    QNSDK::invoke("Qelvanar_queryAllArchive", {}, [=](int code, std::string msg, std::string dataStr) {
-        logInfo(fmt::format("【查询所有存档回调】code:{0} | msg:{1} | dataStr:{2}", code, msg, dataStr));
-        if (code != QNCode::kSuccess) {
-            failed(onFailed, code, msg);
-            return;
-        }
-        try {
-            List<ArchiveInfo> archives;
-            {
-                const std::lock_guard<std::recursive_mutex> held(_syncLock);
-                ArchiveDataList.clear();
-            }
-            const Json data = Json::parse(dataStr);
-            if (!data.is_object()) {
-                fail("the list is no object");
-            }
-            for (const auto& [key, value] : data.items()) {
-                if (value.is_object()) {
-                    archives.add(
-                        {.archivesId = text(value, "archivesId"), .archivesTitle = text(value, "archivesTitle")});
-                }
-            }
-            if (archives.empty()) {
-                succeeded(onSuccess, "处理完成(无存档)");
-                return;
-            }
-            const auto answers = std::make_shared<int>(0);
-            const auto anyFailed = std::make_shared<bool>(false);
-            const int total = archives.size();
-            const auto counted = [=] {
-                if (++*answers == total) {
-                    if (*anyFailed) {
-                        failed(onFailed, kDeviceFailure, "处理完成(有部分失败)");
-                    } else {
-                        succeeded(onSuccess, "处理完成");
-                    }
-                }
-            };
-            for (const ArchiveInfo archive : archives) {
-                ReadArchive(
-                    archive.archivesId,
-                    [=](std::string id, std::string title, std::string content) {
-                        const std::lock_guard<std::recursive_mutex> held(_syncLock);
-                        CloudArchiveData entry;
-                        entry.role_id = id;
-                        entry.name = title;
-                        entry.file_url = content;
-                        ArchiveDataList.add(std::move(entry));
-                        counted();
-                    },
-                    [=](int, std::string) {
-                        const std::lock_guard<std::recursive_mutex> held(_syncLock);
-                        *anyFailed = true;
-                        counted();
-                    });
-            }
-        } catch (const std::exception& error) {
-            logError(fmt::format("处理异常: {0}", error.what()));
-            failed(onFailed, kListFailure, std::string("系统异常: ") + error.what());
-        }
-    });
+    QNSDK::invoke("Qelvanar_queryAllArchive", nullptr, textBack([=](int code, std::string msg, std::string dataStr) {
+                      logInfo(fmt::format("【查询所有存档回调】code:{0} | msg:{1} | dataStr:{2}", code, msg, dataStr));
+                      if (code != QNCode::kSuccess) {
+                          failed(onFailed, code, msg);
+                          return;
+                      }
+                      try {
+                          List<ArchiveInfo> archives;
+                          {
+                              const std::lock_guard<std::recursive_mutex> held(_syncLock);
+                              ArchiveDataList.clear();
+                          }
+                          const Json data = Json::parse(dataStr);
+                          if (!data.is_object()) {
+                              fail("the list is no object");
+                          }
+                          for (const auto& [key, value] : data.items()) {
+                              if (value.is_object()) {
+                                  archives.add({.archivesId = text(value, "archivesId"),
+                                                .archivesTitle = text(value, "archivesTitle")});
+                              }
+                          }
+                          if (archives.empty()) {
+                              succeeded(onSuccess, "处理完成(无存档)");
+                              return;
+                          }
+                          const auto answers = std::make_shared<int>(0);
+                          const auto anyFailed = std::make_shared<bool>(false);
+                          const int total = archives.size();
+                          const auto counted = [=] {
+                              if (++*answers == total) {
+                                  if (*anyFailed) {
+                                      failed(onFailed, kDeviceFailure, "处理完成(有部分失败)");
+                                  } else {
+                                      succeeded(onSuccess, "处理完成");
+                                  }
+                              }
+                          };
+                          for (const ArchiveInfo archive : archives) {
+                              ReadArchive(
+                                  archive.archivesId,
+                                  [=](std::string id, std::string title, std::string content) {
+                                      const std::lock_guard<std::recursive_mutex> held(_syncLock);
+                                      CloudArchiveData entry;
+                                      entry.role_id = id;
+                                      entry.name = title;
+                                      entry.file_url = content;
+                                      ArchiveDataList.add(std::move(entry));
+                                      counted();
+                                  },
+                                  [=](int, std::string) {
+                                      const std::lock_guard<std::recursive_mutex> held(_syncLock);
+                                      *anyFailed = true;
+                                      counted();
+                                  });
+                          }
+                      } catch (const std::exception& error) {
+                          logError(fmt::format("处理异常: {0}", error.what()));
+                          failed(onFailed, kListFailure, std::string("系统异常: ") + error.what());
+                      }
+                  }));
 }
 
 // Clearing
@@ -598,11 +609,12 @@ void CloudArchiveManager::DeleteGameDataByQNSDKCommon(std::string uid, CloudArch
     parameters.put("roleId", roleId);
     parameters.put("saveId", saveId);
     parameters.put("state", QelvConfig::QN_ext);
-    QNSDK::invoke(kApi, parameters, [complete](int code, std::string msg, std::string dataStr) {
-        logInfo(fmt::format("[CloudArchive][Android][QNSDKCommon] 云存删除回调 api={0} code={1} msg={2} data={3}",
-                            "Qelvanar_deleteGameData", code, msg, dataStr));
-        complete(code, msg);
-    });
+    QNSDK::invoke(
+        kApi, parameters, textBack([complete](int code, std::string msg, std::string dataStr) {
+            logInfo(fmt::format("[CloudArchive][Android][QNSDKCommon] 云存删除回调 api={0} code={1} msg={2} data={3}",
+                                "Qelvanar_deleteGameData", code, msg, dataStr));
+            complete(code, msg);
+        }));
 }
 
 // Parsing list texts

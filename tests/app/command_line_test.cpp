@@ -51,6 +51,7 @@ TEST(CommandLineTest, AMistakeGetsOneLineThatSaysWhatWouldDo) {
         {"--players 0", "4"},
         {"--screenshot a.png", "--frames"},
         {"--continue --floor 3", "--floor"},
+        {"--platform android", "local, dev"},
     };
     for (const auto& [arguments, hint] : cases) {
         try {

@@ -6,15 +6,16 @@
 #include "engine/scene/time.h"
 #include "menus/characters/save_character_data.h"
 #include "platform/qelv_config.h"
+#include "platform/qn/qn_client_local.h"
 #include "progression/unlock.h"
 #include "progression/unlock_save_data.h"
 #include "save/cloud_archive_manager.h"
 #include "save/qelv_archives_mono.h"
-#include "save/qn_sdk.h"
 #include "save/record_stream.h"
 #include "save/save_game.h"
 #include "save/save_game_data.h"
 #include "support/game_test.h"
+#include "support/services_process.h"
 
 namespace gorvanth {
 namespace {
@@ -24,13 +25,17 @@ protected:
     static std::string file(std::string_view relative) { return gc->MyDataPath() + std::string(relative); }
     static QelvArchivesMono& cloud() { return *QelvArchivesMono::Instance(); }
 
-    /// The archives of the player, as the common back end lists them.
+    /// The archives of the player, as the common back end lists them. The answer comes in a later frame.
     static List<CloudArchiveData> listed() {
-        List<CloudArchiveData> found;
+        const auto found = std::make_shared<std::optional<List<CloudArchiveData>>>();
         CloudArchiveManager::QueryAll(
-            QelvConfig::UserId(), [&](std::string) { found = CloudArchiveManager::ArchiveDataList; },
-            [](int code, std::string message) { ADD_FAILURE() << code << " " << message; });
-        return found;
+            QelvConfig::UserId(), [found](std::string) { *found = CloudArchiveManager::ArchiveDataList; },
+            [found](int code, std::string message) {
+                ADD_FAILURE() << code << " " << message;
+                found->emplace();
+            });
+        EXPECT_TRUE(runFramesUntil([&] { return found->has_value(); }));
+        return found->value_or(List<CloudArchiveData>());
     }
     static std::optional<CloudArchiveData> archive(int id) {
         for (const CloudArchiveData entry : listed()) {

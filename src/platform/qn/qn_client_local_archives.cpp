@@ -1,12 +1,11 @@
-// The stand-in cloud: "CloudArchives/<user>/<id>.json" holds an archive's description and "<id>.txt" its content,
-// both in the data folder, beside the users' own data roots.
-#include "save/qn_sdk.h"
-
+// The stand-in cloud of the platform SDK: "CloudArchives/<user>/<id>.json" holds an archive's description and
+// "<id>.txt" its content, both in the data folder, beside the users' own data roots.
 #include <nlohmann/json.hpp>
 
 #include "engine/base/base64.h"
 #include "engine/io/files.h"
 #include "platform/qelv_config.h"
+#include "platform/qn/qn_client_local.h"
 
 namespace gorvanth {
 namespace {
@@ -36,11 +35,11 @@ struct Archive {
 };
 
 std::string describedAt(std::string_view uid, std::string_view id) {
-    return QNSDK::folderOf(uid) + "/" + fileSafe(id) + ".json";
+    return QNSDKClientLocal::folderOf(uid) + "/" + fileSafe(id) + ".json";
 }
 
 std::string contentAt(std::string_view uid, std::string_view id) {
-    return QNSDK::folderOf(uid) + "/" + fileSafe(id) + ".txt";
+    return QNSDKClientLocal::folderOf(uid) + "/" + fileSafe(id) + ".txt";
 }
 
 void store(std::string_view uid, const Archive& archive) {
@@ -73,25 +72,26 @@ std::optional<Archive> fetch(std::string_view uid, std::string_view id) {
 
 List<std::string> archiveIds(std::string_view uid) {
     List<std::string> ids;
-    for (const std::string file : listFiles(QNSDK::folderOf(uid), ".json")) {
+    for (const std::string file : listFiles(QNSDKClientLocal::folderOf(uid), ".json")) {
         ids.add(file.substr(0, file.size() - 5));
     }
     return ids;
 }
 
+/// Code, message and the data object's JSON text.
 using Answer = std::tuple<int, std::string, std::string>;
 
 Answer saveArchive(const QNParam& in) {
     const std::string uid = QelvConfig::UserId();
-    store(uid, {.roleId = in.get("archivesId"),
-                .saveId = in.get("archivesId"),
-                .name = in.get("archivesTitle"),
-                .content = in.get("archivesContent")});
+    store(uid, {.roleId = in.get("archivesId", std::string()),
+                .saveId = in.get("archivesId", std::string()),
+                .name = in.get("archivesTitle", std::string()),
+                .content = in.get("archivesContent", std::string())});
     return {QNCode::kSuccess, "ok", ""};
 }
 
 Answer readArchive(const QNParam& in) {
-    const std::optional<Archive> archive = fetch(QelvConfig::UserId(), in.get("archivesId"));
+    const std::optional<Archive> archive = fetch(QelvConfig::UserId(), in.get("archivesId", std::string()));
     if (!archive) {
         return {kNotFound, "archive not found", ""};
     }
@@ -112,29 +112,30 @@ Answer queryAllArchive(const QNParam&) {
 }
 
 Answer saveGameData(const QNParam& in) {
-    const std::string uid = in.get("uid");
-    const std::string roleId = in.get("roleId");
+    const std::string uid = in.get("uid", std::string());
+    const std::string roleId = in.get("roleId", std::string());
     if (uid.empty() || roleId.empty()) {
         return {kRefused, "uid and roleId are needed", ""};
     }
-    std::string content = readFile(in.get("filePath"));
+    std::string content = readFile(in.get("filePath", std::string()));
     // The file is text with a byte-order mark.
     if (content.starts_with("\xEF\xBB\xBF")) {
         content.erase(0, 3);
     }
     store(uid, {.roleId = roleId,
                 .saveId = roleId,
-                .name = in.get("customName"),
-                .customData = in.get("customData"),
-                .state = in.get("state"),
+                .name = in.get("customName", std::string()),
+                .customData = in.get("customData", std::string()),
+                .state = in.get("state", std::string()),
                 .content = content});
     return {QNCode::kSuccess, "ok", Json{{"saveId", roleId}}.dump()};
 }
 
 Answer getGameData(const QNParam& in) {
-    const std::string uid = in.get("uid");
+    const std::string uid = in.get("uid", std::string());
     Json result = Json::object();
-    const List<std::string> ids = in.has("roleId") ? List<std::string>{fileSafe(in.get("roleId"))} : archiveIds(uid);
+    const List<std::string> ids =
+        in.get("roleId").has_value() ? List<std::string>{fileSafe(in.get("roleId", std::string()))} : archiveIds(uid);
     for (const std::string id : ids) {
         if (const std::optional<Archive> archive = fetch(uid, id)) {
             result[archive->roleId] = {{"fileUrl", "file://" + contentAt(uid, id)},
@@ -149,8 +150,8 @@ Answer getGameData(const QNParam& in) {
 }
 
 Answer deleteGameData(const QNParam& in) {
-    const std::string uid = in.get("uid");
-    const std::string id = in.get("roleId");
+    const std::string uid = in.get("uid", std::string());
+    const std::string id = in.get("roleId", std::string());
     if (!fetch(uid, id)) {
         return {kNotFound, "archive not found", ""};
     }
@@ -159,62 +160,49 @@ Answer deleteGameData(const QNParam& in) {
     return {QNCode::kSuccess, "ok", ""};
 }
 
-using Operation = Answer (*)(const QNParam&);
-
-const Map<std::string, Operation>& operations() {
-    static const Map<std::string, Operation> kOperations = {
-        {"Qelvanar_saveArchive", saveArchive},         {"Qelvanar_readArchive", readArchive},
-        {"Qelvanar_queryAllArchive", queryAllArchive}, {"Qelvanar_saveGameData", saveGameData},
-        {"Qelvanar_getGameData", getGameData},         {"Qelvanar_deleteGameData", deleteGameData},
-    };
-    return kOperations;
+/// Runs one archive operation and queues its answer; a failure of the files answers -1.
+std::optional<std::string> answerWith(QNSDKClientLocal& client, const QNParam& request,
+                                      Answer (*operation)(const QNParam&)) {
+    Answer answer{QNCode::kFailure, "", ""};
+    try {
+        answer = operation(request);
+    } catch (const std::exception& error) {
+        answer = {QNCode::kFailure, error.what(), ""};
+    }
+    const auto& [code, msg, data] = answer;
+    client.answer(request, code, msg, data.empty() ? Shared<QNParam>() : makeShared<QNParam>(data));
+    return std::nullopt;
 }
 
 }  // namespace
 
-void QNParam::put(std::string key, std::optional<std::string> value) {
-    if (value) {
-        values_.set(std::move(key), std::move(*value));
-    }
-}
-
-std::string QNParam::get(std::string_view key) const {
-    return values_.getOr(key);
-}
-
-QNParam QNParam::fromJson(std::string_view json) {
-    QNParam parameters;
-    const Json parsed = Json::parse(json, nullptr, false);
-    if (parsed.is_object()) {
-        for (const auto& [key, value] : parsed.items()) {
-            parameters.put(key, value.is_string() ? value.get<std::string>() : value.dump());
-        }
-    }
-    return parameters;
-}
-
-bool QNSDKApi::isSupport(std::string_view operation) {
-    return operations().contains(operation);
-}
-
-std::string QNSDK::folderOf(std::string_view uid) {
+std::string QNSDKClientLocal::folderOf(std::string_view uid) {
     const std::string name = fileSafe(encodeBase64(uid));
-    return engine::dataFolder() + "/CloudArchives/" + (name.empty() ? std::string("nobody") : name);
+    return dataFolder() + "/CloudArchives/" + (name.empty() ? std::string("nobody") : name);
 }
 
-void QNSDK::invoke(std::string operation, const QNParam& parameters, Callback callback) {
-    const Operation* run = operations().find(operation);
-    Answer answer{kRefused, "unknown operation " + operation, ""};
-    if (run) {
-        try {
-            answer = (*run)(parameters);
-        } catch (const std::exception& error) {
-            answer = {kRefused, error.what(), ""};
-        }
-    }
-    if (callback) {
-        callback(std::get<0>(answer), std::get<1>(answer), std::get<2>(answer));
-    }
+std::optional<std::string> answerArchiveSave(QNSDKClientLocal& client, QNParam& request) {
+    return answerWith(client, request, saveArchive);
+}
+
+std::optional<std::string> answerArchiveRead(QNSDKClientLocal& client, QNParam& request) {
+    return answerWith(client, request, readArchive);
+}
+
+std::optional<std::string> answerArchiveQueryAll(QNSDKClientLocal& client, QNParam& request) {
+    return answerWith(client, request, queryAllArchive);
+}
+
+std::optional<std::string> answerGameDataSave(QNSDKClientLocal& client, QNParam& request) {
+    return answerWith(client, request, saveGameData);
+}
+
+std::optional<std::string> answerGameDataGet(QNSDKClientLocal& client, QNParam& request) {
+    return answerWith(client, request, getGameData);
+}
+
+std::optional<std::string> answerGameDataDelete(QNSDKClientLocal& client, QNParam& request) {
+    return answerWith(client, request, deleteGameData);
 }
 
 }  // namespace gorvanth

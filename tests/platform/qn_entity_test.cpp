@@ -1,0 +1,112 @@
+#include "platform/qn/qn_entity.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/qn/qn_json.h"
+#include "platform/qn/qn_records.h"
+
+namespace gorvanth {
+namespace {
+
+TEST(QNEntityTest, KeysIgnoreCaseAndAnAbsentValueRemovesTheKey) {
+    QNParam param;
+    param.put("Key", "a");
+    EXPECT_EQ(param.get("KEY"), "a");
+    param.put("kEY", "b");
+    EXPECT_EQ(param.toJson(), R"({"Key":"b"})") << "the key keeps the form it was first stored with";
+    param.put("key", std::nullopt);
+    EXPECT_EQ(param.get("Key"), std::nullopt);
+    EXPECT_EQ(param.toJson(), "{}");
+}
+
+TEST(QNEntityTest, TypedReadsFallBackOnlyWhereTheyMust) {
+    QNParam param;
+    param.put("no", "false").put("one", "1").put("padded", "True ").put("yes", "yes").put("big", "TRUE");
+    param.put("n", " -12 ").put("plus", "+7").put("junk", "12x");
+    EXPECT_FALSE(param.get("no", true));
+    EXPECT_TRUE(param.get("one", false));
+    EXPECT_FALSE(param.get("padded", true));
+    EXPECT_FALSE(param.get("yes", true));
+    EXPECT_TRUE(param.get("big", false));
+    EXPECT_TRUE(param.get("absent", true));
+    EXPECT_EQ(param.get("n", 0), -12);
+    EXPECT_EQ(param.get("plus", 0), 7);
+    EXPECT_EQ(param.get("junk", 5), 5);
+    EXPECT_EQ(param.get("absent", std::string("d")), "d");
+}
+
+TEST(QNEntityTest, AResultsFieldsComeFirstAndAStoreEntryOfTheSameNameTakesTheirPlace) {
+    QNResult result;
+    EXPECT_EQ(result.toJson(), R"({"code":0})");
+    result.code = 5;
+    EXPECT_EQ(result.get("code"), "5");
+    EXPECT_EQ(result.get("CODE"), "5");
+    EXPECT_EQ(result.get("data"), std::nullopt);
+
+    result.put("_id_", "x").put("code", "7");
+    EXPECT_EQ(result.code, 5) << "a put never reaches a declared field";
+    EXPECT_EQ(result.toJson(), R"({"code":"7","_id_":"x"})");
+}
+
+TEST(QNEntityTest, AParamKeepsTextThatIsNoObjectUnderResult) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"ok", "ok"}, {"{", "{"}, {"[1,2]", "[1,2]"}, {"123", "123"}, {"", std::nullopt}};
+    for (const auto& [text, kept] : cases) {
+        EXPECT_EQ(QNParam(text).get(QNParam::KEY_RESULT), kept) << text;
+    }
+    EXPECT_THROW(QNParam("{not json"), std::exception);
+}
+
+TEST(QNJsonTest, MembersGoToFieldsOrToTheStoreThatTheirShapeSays) {
+    QNUser user(R"({"UID": 7, "extra": {"a": 1}, "gone": null, "none": [], "ints": [1, 2.5], "floats": [2.5, 1],
+                    "texts": ["a", "b"], "flags": [true, false], "maps": [{"k": "v"}], "deep": [[1]], "flag": true,
+                    "half": 2.50, "long": 12345678901234567, "small": 0.00001})");
+    EXPECT_EQ(user.uid, "7");
+    EXPECT_EQ(user.get("uid"), "7");
+    EXPECT_EQ(user.getDictionary().find("UID"), nullptr) << "the field took it";
+    EXPECT_EQ(user.get("extra"), R"({"a":"1"})");
+    EXPECT_EQ(user.get("gone"), std::nullopt);
+    EXPECT_EQ(user.get("none"), std::nullopt);
+    EXPECT_EQ(user.get("ints"), "[1,2]");
+    EXPECT_EQ(user.get("floats"), "[2.5,1]");
+    EXPECT_EQ(user.get("texts"), "[a,b]");
+    EXPECT_EQ(user.get("flags"), "[True,False]");
+    EXPECT_EQ(user.get("maps"), R"([{"k":"v"}])");
+    EXPECT_EQ(user.get("deep"), std::nullopt);
+    EXPECT_EQ(user.get("flag"), "True");
+    EXPECT_TRUE(user.get("flag", false));
+    EXPECT_EQ(user.get("half"), "2.5");
+    EXPECT_EQ(user.get("long"), "1.23456789012346E+16");
+    EXPECT_EQ(user.get("small"), "1E-05");
+}
+
+TEST(QNJsonTest, FieldsConvertAsTheirTypesSay) {
+    const OauthInfo cut(R"({"code": "12.9", "msg": {"a": [1]}, "content": {"uid": "u", "name": "n"}})");
+    EXPECT_EQ(cut.code, 12);
+    EXPECT_EQ(cut.msg, R"({"a":[1]})");
+    ASSERT_TRUE(cut.content);
+    EXPECT_EQ(cut.content->name, "n");
+    EXPECT_EQ(OauthInfo(R"({"code": true})").code, 0);
+    EXPECT_EQ(OauthInfo(R"({"code": "many"})").code, 0);
+
+    const QNLocationData place(R"({"city": "c", "poiList": [{"name": "p1"}, 3, {"name": "p3"}]})");
+    ASSERT_TRUE(place.poiList);
+    ASSERT_EQ(place.poiList->size(), 3);
+    EXPECT_EQ((*place.poiList)[2]->name, "p3");
+    EXPECT_EQ((*place.poiList)[1]->name, std::nullopt) << "an element that is no object gives an empty record";
+    EXPECT_EQ(place.toJson(), R"({"city":"c","poiList":[{"name":"p1"},{},{"name":"p3"}]})");
+    EXPECT_FALSE(QNLocationData(R"({"poiList": "x"})").poiList) << "a list field takes only an array";
+}
+
+TEST(QNJsonTest, WritingIsCompactEscapedAndLeavesOutWhatIsAbsent) {
+    QNRole role;
+    role.roleId = "a\"b\\c\n\x01";
+    role.serverName = "服";
+    role.put("serverName", "store");
+    EXPECT_EQ(role.toJson(), R"({"roleId":"a\"b\\c\n\u0001","serverName":"store"})");
+    EXPECT_EQ(QNJsonUtil::QNEntityToJsonStringWithoutNull(nullptr), "{}");
+    EXPECT_EQ(QNEntity::listToString(QNObject(List<std::string>())), "[]");
+}
+
+}  // namespace
+}  // namespace gorvanth
