@@ -375,6 +375,8 @@ public:
     void ClearAllItem();
     bool CanHaveTrait(Shared<Unlock> myUnlock) const;
     Routine ScrollingMenuCoroutine();
+    /// Moves the pad's row in the list in front by so many rows, over two frames.
+    Routine PageJump(int rows);
     void ShowDetails(Ref<ButtonHelper> myButton);
     void DoDetailsScroll(float scrollDelta);
 
@@ -509,7 +511,6 @@ private:
     void readOwnerInput();
     void readPadInput();
     void switchTypingField();
-    Routine PageJump(int rows);
     void scrollByWheel();
     void trackRowOnPhone();
     void lookOfListRow(ButtonData& row, Shared<Unlock> myUnlock, bool available, bool choosable, bool chosen,

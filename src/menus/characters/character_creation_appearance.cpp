@@ -1,7 +1,5 @@
 // The ten looks of a custom character: stepping and randomizing them, and dressing the two preview figures and the
 // dummy agent in them.
-#include <unordered_set>
-
 #include "agents/agent.h"
 #include "agents/body/agent_hitbox.h"
 #include "audio/audio_handler.h"
@@ -17,13 +15,11 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "menus/characters/character_creation.h"
+#include "menus/characters/character_figure.h"
 
 namespace gorvanth {
 
 namespace {
-
-/// Sprites are drawn at 100 canvas units to a world unit.
-constexpr float kCanvasUnitsPerWorldUnit = 100;
 
 /// Hair styles that replace the whole head but still show the head and eyes under them.
 constexpr std::string_view kShowsHeadUnder[] = {"Hoodie", "AssassinMask", "SlavemasterMask"};
@@ -40,17 +36,9 @@ void playMust(std::string clip) {
     gc->audioHandler->PlayMust(gc->playerAgent, std::move(clip));
 }
 
-/// A look that its table lacks draws blank, and says so once per key.
-const Sprite* spriteOf(const Map<std::string, const Sprite*>& table, std::string_view tableName,
-                       const std::string& key) {
-    if (table.contains(key)) {
-        return table[key];
-    }
-    static std::unordered_set<std::string> warned;
-    if (warned.insert(std::string(tableName) + "/" + key).second) {
-        logWarning(fmt::format("The character editor has no sprite \"{}\" in {}", key, tableName));
-    }
-    return nullptr;
+/// A look that its table lacks draws blank, and says so once.
+const Sprite* spriteOf(const Map<std::string, const Sprite*>& table, const std::string& key) {
+    return CharacterFigure::picture(table, key);
 }
 
 bool inStaticList(std::string_view listName, const std::string& member) {
@@ -69,10 +57,7 @@ bool inStaticList(std::string_view listName, const std::string& member) {
 struct Figure {
     Ref<Node> root;
 
-    Ref<Image> image(std::string_view path) const {
-        const Ref<Node> part = root ? root->find(path) : Ref<Node>();
-        return part ? part->get<Image>() : Ref<Image>();
-    }
+    Ref<Image> image(std::string_view path) const { return CharacterFigure::part(root, path); }
     void show(std::string_view path, bool shown) const {
         if (const Ref<Node> part = root ? root->find(path) : Ref<Node>()) {
             part->setActive(shown);
@@ -91,22 +76,10 @@ struct Figure {
     /// Also sizes the image to its sprite.
     void drawSized(std::string_view path, const Sprite* sprite) const {
         draw(path, sprite);
-        const Ref<Node> part = root ? root->find(path) : Ref<Node>();
-        const Ref<RectNode> rect = part ? part->get<RectNode>() : Ref<RectNode>();
-        if (rect && sprite) {
-            rect->setSize(sprite->bounds().size() * kCanvasUnitsPerWorldUnit);
-        }
+        CharacterFigure::fitTo(image(path), sprite);
     }
-    /// Moves the head's part out and back in, so that it is drawn over the others.
-    void toFront(std::string_view part) const {
-        const Ref<Node> head = root ? root->find("Head") : Ref<Node>();
-        const Ref<Node> body = root ? root->find("Body") : Ref<Node>();
-        const Ref<Node> moved = head ? head->find(part) : Ref<Node>();
-        if (moved && body) {
-            moved->setParent(body, engine::Keep::Local);
-            moved->setParent(head, engine::Keep::Local);
-        }
-    }
+    /// Draws the head's part over the others.
+    void toFront(std::string_view part) const { CharacterFigure::raise(root, part); }
 };
 
 }  // namespace
@@ -238,8 +211,7 @@ void CharacterCreation::ShowSlotAgent() {
         }
     }
     const bool greyBody = bodyType.find("G_") != std::string::npos;
-    const Sprite* body =
-        spriteOf(greyBody ? gr.bodyGDic : gr.bodyDic, greyBody ? "bodyGDic" : "bodyDic", bodyType + "S");
+    const Sprite* body = spriteOf(greyBody ? gr.bodyGDic : gr.bodyDic, bodyType + "S");
     const Color skin = lookColor(skinColor, "Skin");
     const Color clothes = lookColor(bodyColor, "Body");
     for (const Figure& figure : figures) {
@@ -253,15 +225,14 @@ void CharacterCreation::ShowSlotAgent() {
         dummyAgent->agentHitboxScript->facialHairColor = hair;
     }
     const bool wholeHead = inStaticList("NotHairStyles", hairType) && !among(hairType, kShowsHeadUnder);
-    const Sprite* hairSprite = spriteOf(gr.hairDic, "hairDic", hairType + "S");
+    const Sprite* hairSprite = spriteOf(gr.hairDic, hairType + "S");
     const std::string shownFacialHair = CanHaveFacialHair() ? facialHair : "None";
     const bool noFacialHair = shownFacialHair.empty() || shownFacialHair == "None";
-    const Sprite* facialHairSprite =
-        noFacialHair ? nullptr : spriteOf(gr.facialHairDic, "facialHairDic", shownFacialHair + "S");
+    const Sprite* facialHairSprite = noFacialHair ? nullptr : spriteOf(gr.facialHairDic, shownFacialHair + "S");
     const Color legs = lookColor(legsColor, "Legs");
     const Color eyes = lookColor(eyesColor, "Eyes");
-    const Sprite* head = spriteOf(gr.headDic, "headDic", eyesType == "EyesCannibal" ? "HeadCannibal" : "Head");
-    const Sprite* eyesSprite = spriteOf(gr.eyesDic, "eyesDic", eyesType + "S");
+    const Sprite* head = spriteOf(gr.headDic, eyesType == "EyesCannibal" ? "HeadCannibal" : "Head");
+    const Sprite* eyesSprite = spriteOf(gr.eyesDic, eyesType + "S");
     for (const Figure& figure : figures) {
         figure.show("Head/Head", !wholeHead);
         figure.show("Head/Eyes", !wholeHead);
@@ -304,7 +275,7 @@ void CharacterCreation::dressHeadPiece(Ref<Node> first, Ref<Node> second, bool w
     }
     const InvItem& piece = *inventory.defaultArmorHead;
     const GameResources& gr = *gc->gameResources;
-    const Sprite* pieceSprite = spriteOf(gr.headPiecesDic, "headPiecesDic", piece.invItemName + "S");
+    const Sprite* pieceSprite = spriteOf(gr.headPiecesDic, piece.invItemName + "S");
     const bool underHeadPiece = inStaticList("CantShowUnderHeadPiece", hairType);
     const bool inFront = !piece.behindHair || wholeHead;
     const std::string_view inFrontOrder[] = {"Head", "Eyes", "Hair", "FacialHair", "HeadPiece"};
@@ -321,7 +292,7 @@ void CharacterCreation::dressHeadPiece(Ref<Node> first, Ref<Node> second, bool w
         if (piece.cantShowHairAtAll) {
             figure.draw("Head/Hair", gr.gui[0]);
         } else if (underHeadPiece && piece.cantShowHair) {
-            figure.draw("Head/Hair", spriteOf(gr.hairDic, "hairDic", hairType + "S_U"));
+            figure.draw("Head/Hair", spriteOf(gr.hairDic, hairType + "S_U"));
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "hud/main_gui.h"
 #include "hud/maingui/hud_layout.h"
 #include "menus/characters/character_creation.h"
+#include "menus/characters/character_figure.h"
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
 #include "menus/menu_gui.h"
@@ -32,7 +33,7 @@ constexpr Vec2 kBottomButtonSize{220, 56};
 constexpr Vec2 kLookRowSize{660, 52};
 constexpr Vec2 kArrowSize{56, 44};
 constexpr Vec2 kFigureFrame{420, 520};
-constexpr float kFigureZoom = 2.4f;
+constexpr float kFigureZoom = 4.0f;
 constexpr Vec2 kListSize{800, 16 * 46};
 constexpr Vec2 kRowSize{770, 46};
 constexpr Vec2 kDetailsSize{500, 640};
@@ -118,11 +119,7 @@ Widget section(const Widget& root, std::string name) {
 void buildFigure(const Widget& parent, std::string frameName, Vec2 offset) {
     const Widget frame = parent.panel(std::move(frameName), kFigureFrame, FrameStyle::Well).at(Align::Right, offset);
     frame.node()->add<InvSlot>();
-    const Ref<Node> figure = frame.node()->addChild("SlotAgent");
-    // The figure's own box shows nothing; its parts draw it.
-    Widget(figure).add<Image>()->color = Color::clear();
-    nestTemplate(figure, "InvSlotAgent");
-    figure->setLocalScale({kFigureZoom, kFigureZoom, 1});
+    CharacterFigure::build(frame.node()->addChild("SlotAgent"), kFigureFrame, kFigureZoom);
 }
 
 void buildBasicDetails(const Widget& root) {
@@ -202,7 +199,6 @@ void buildAttributes(const Widget& root) {
             }
         });
         slider.size({kLookRowSize.x - 60, 28}).at(Align::Bottom, {0, -44});
-        slider.get<Slider>()->wholeNumbers = true;
         y -= 150;
     }
     const Widget details = panel.panel("Details", kDetailsSize, FrameStyle::Well).at(Align::Right, {-40, 0});

@@ -4,6 +4,6 @@ namespace gorvanth {
 
 bool CharacterSelectScrollView::ContainsHeadSkin(std::string_view skin) NOT_BUILT(false)
 
-bool CharacterSelectScrollView::BigHeadSkin(std::string_view skin) NOT_BUILT(false)
+    bool CharacterSelectScrollView::BigHeadSkin(std::string_view skin) NOT_BUILT(false)
 
 }  // namespace gorvanth

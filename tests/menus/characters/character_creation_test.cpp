@@ -4,6 +4,7 @@
 #include "core/game_resources.h"
 #include "core/session_data_big.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/slider.h"
 #include "hud/main_gui.h"
@@ -104,6 +105,210 @@ TEST_F(CharacterCreationTest, ListsHaveTheirRowsAndLeaveOutTheThreeOtherFormsOfC
             gc->sessionDataBig->agentUnlocks.any([&](const Shared<Unlock>& u) { return u->unlockName == name; }));
     }
     EXPECT_EQ(e.scrollBarTraits->node()->activeSelf(), e.numButtonsTraits > 16);
+}
+
+TEST_F(CharacterCreationTest, AttributesStayWithinFourLevelsAndAllAtFourGoOverTheBudget) {
+    CharacterCreation& e = openNew();
+    for (int i = 0; i < 5; i++) {
+        e.IncreaseStat("Endurance");
+    }
+    EXPECT_EQ(e.endurance, 3);
+    EXPECT_EQ(e.enduranceTextAmount->text, "4");
+    EXPECT_NE(tally().find(text("Endurance") + ": 4/4  <color=#ffa500>+6</color>"), std::string::npos) << tally();
+    e.DecreaseStat("Speed");
+    EXPECT_EQ(e.speed, 0);
+    EXPECT_EQ(e.speedTextAmount->text, "1");
+    const std::pair<float, int> slider[] = {{2.9f, 2}, {5, 3}, {-1, 0}};
+    for (const auto& [value, level] : slider) {
+        e.Sliders[2]->setValue(value, Notify::No);
+        e.SetStat("Strength");
+        EXPECT_EQ(e.strength, level) << value;
+    }
+    for (const char* name : {"Speed", "Strength", "Accuracy"}) {
+        for (int i = 0; i < 3; i++) {
+            e.IncreaseStat(name);
+        }
+    }
+    EXPECT_EQ(e.usedPoints, 24);
+    EXPECT_NE(tally().find("<color=red>" + text("TotalPoints") + ": 24 / 20</color>\n"), std::string::npos);
+    EXPECT_NE(tally().find("<color=red>" + text("ExceededPoints") + "</color>"), std::string::npos);
+    EXPECT_EQ(e.Sliders[0]->value(), 3);
+}
+
+TEST_F(CharacterCreationTest, LooksStepAroundTheirListsAndHairRulesRefuseSomeRows) {
+    CharacterCreation& e = openNew();
+    e.DecreaseAppearance("HairType");
+    EXPECT_EQ(e.hairType, "AlienHead");
+    EXPECT_EQ(e.hairTypeText->text, "33");
+    e.IncreaseAppearance("HairType");
+    EXPECT_EQ(e.hairTypeText->text, "0");
+    e.eyesColor = "NotAColour";
+    e.IncreaseAppearance("EyesColor");
+    EXPECT_EQ(e.InteyesColor, 0);
+    e.eyesColor = "NotAColour";
+    e.DecreaseAppearance("EyesColor");
+    EXPECT_EQ(e.InteyesColor, e.eyesColors.size() - 1);
+    gc->audioHandler->soundsPlayingRecently.clear();
+    e.hairType = "RobotHead";
+    e.facialHair = "Beard";
+    e.DecreaseAppearance("FacialHair");
+    EXPECT_EQ(e.facialHair, "Beard");
+    EXPECT_TRUE(gc->audioHandler->soundsPlayingRecently.contains("CantDo"));
+    e.IncreaseAppearance("StartingHeadPiece");
+    EXPECT_EQ(e.startingHeadPiece, "CopHat");
+    EXPECT_FALSE(e.CanHaveStartingHeadpiece("CopBotHead"));
+    EXPECT_TRUE(e.CanHaveFacialHair("CopBotHead"));
+}
+
+TEST_F(CharacterCreationTest, EveryLookOfTheTenListsHasItsPicture) {
+    CharacterCreation& e = openNew();
+    const GameResources& gr = *gc->gameResources;
+    for (const std::string& body : e.bodyTypes) {
+        EXPECT_TRUE((body.find("G_") != std::string::npos ? gr.bodyGDic : gr.bodyDic).contains(body + "S")) << body;
+    }
+    for (const std::string& hair : e.hairTypes) {
+        EXPECT_TRUE(gr.hairDic.contains(hair + "S")) << hair;
+    }
+    for (const std::string& beard : e.facialHairTypes) {
+        EXPECT_TRUE(gr.facialHairDic.contains(beard + "S")) << beard;
+    }
+    for (const std::string& eyes : e.eyesTypes) {
+        EXPECT_TRUE(gr.eyesDic.contains(eyes + "S")) << eyes;
+    }
+    for (const std::string& piece : e.startingHeadPieces) {
+        EXPECT_TRUE(piece.empty() || gr.headPiecesDic.contains(piece + "S")) << piece;
+    }
+    // A file may hold any look: it dresses blank and the editor goes on.
+    e.bodyType = "NoSuchBody";
+    e.hairType = "NoSuchHair";
+    e.ShowSlotAgent();
+    e.CreatePointTallyText();
+    EXPECT_FALSE(tally().empty());
+}
+
+TEST_F(CharacterCreationTest, ByPointsGoodTraitsRiseThenTheRestFallAndRefundsAreGreen) {
+    CharacterCreation& e = openNew();
+    List<Shared<Unlock>>& traits = gc->sessionDataBig->traitUnlocksCharacterCreation;
+    const int costs[] = {3, -2, 1, 0};
+    for (int i = 0; i < 4; i++) {
+        traits[i]->cost3 = costs[i];
+        traits[i]->unlocked = true;
+    }
+    List<Shared<Unlock>> four = {traits[0], traits[1], traits[2], traits[3]};
+    traits.removeIf([&](const Shared<Unlock>& t) { return !four.contains(t); });
+    Unlock::traitCountCharacterCreation = 4;
+    e.selectedSpace = "Traits";
+    e.PressedSortBy();
+    runFrames(2);
+    EXPECT_FALSE(e.sortByName);
+    EXPECT_EQ(e.sortByButton->find("Text")->get<Label>()->text, text("SortByPointValue"));
+    List<int> order;
+    for (const Shared<Unlock>& trait : e.listUnlocksTraits) {
+        order.add(trait->cost3);
+    }
+    EXPECT_EQ(order, (List<int>{1, 3, 0, -2}));
+    EXPECT_NE(e.buttonsDataTraits[3]->buttonText.find("  <color=#00ff00>-2</color>"), std::string::npos)
+        << e.buttonsDataTraits[3]->buttonText;
+    EXPECT_EQ(e.buttonsDataTraits[3]->buttonText.find("+-2"), std::string::npos);
+}
+
+TEST_F(CharacterCreationTest, ACancellingTraitDropsTheOtherAndANinthTraitTurnsItsCountRed) {
+    CharacterCreation& e = openNew();
+    List<Shared<Unlock>>& traits = gc->sessionDataBig->traitUnlocksCharacterCreation;
+    for (const Shared<Unlock>& trait : traits) {
+        trait->unlocked = true;
+        trait->cancellations.clear();
+    }
+    e.OpenCharacterCreation(true);
+    e.selectedSpace = "Traits";
+    const Shared<Unlock> first = e.listUnlocksTraits[0];
+    const Shared<Unlock> second = e.listUnlocksTraits[1];
+    second->cancellations = {first->unlockName};
+    press("Traits", first->unlockName);
+    EXPECT_TRUE(e.HasUnlock("Traits", first->unlockName));
+    EXPECT_TRUE(e.buttonsDataTraits[0]->scrollingHighlighted);
+    const std::string firstLine = text(first->unlockName, "StatusEffect") + "  ";
+    EXPECT_NE(tally().find(firstLine), std::string::npos);
+    press("Traits", second->unlockName);
+    EXPECT_FALSE(e.HasUnlock("Traits", first->unlockName));
+    EXPECT_FALSE(e.buttonsDataTraits[0]->scrollingHighlighted);
+    EXPECT_TRUE(e.buttonsDataTraits[1]->scrollingHighlighted);
+    EXPECT_EQ(tally().find(firstLine), std::string::npos);
+    // Choosing the dropped one again keeps the other, whose cancellations are not asked.
+    press("Traits", first->unlockName);
+    EXPECT_TRUE(e.HasUnlock("Traits", second->unlockName));
+    for (int row = 2; e.traitsChosen.size() < 9; row++) {
+        press("Traits", e.listUnlocksTraits[row]->unlockName);
+    }
+    EXPECT_EQ(e.traitCount, 9);
+    EXPECT_NE(tally().find("<color=red>" + text("TraitUnlocks") + ": 9 / 8</color>"), std::string::npos) << tally();
+    EXPECT_NE(tally().find(text("ExceededPoints")), std::string::npos);
+}
+
+TEST_F(CharacterCreationTest, PadShouldersStepTheRingAndPageJumpsEndOnTheRowPastTheTraits) {
+    CharacterCreation& e = openNew("Gamepad");
+    List<std::string> ring;
+    for (int step = 0; step < 7; step++) {
+        e.IncreaseMenuSelector();
+        ring.add(e.selectedSpace);
+    }
+    EXPECT_EQ(ring, (List<std::string>{"Appearance", "Attributes", "Abilities", "Traits", "Items", "BigQuest",
+                                       "BasicDetails"}));
+    e.DecreaseMenuSelector();
+    EXPECT_EQ(e.selectedSpace, "BigQuest");
+    EXPECT_TRUE(e.sortByButton->activeSelf());
+    e.SelectMenuSelector(5);
+    EXPECT_FALSE(e.sortByButton->activeSelf());
+    List<Shared<Unlock>>& traits = gc->sessionDataBig->traitUnlocksCharacterCreation;
+    while (traits.size() > 50) {
+        traits.removeAt(traits.size() - 1);
+    }
+    Unlock::traitCountCharacterCreation = 50;
+    e.OpenCharacterCreation(true);
+    e.SelectMenuSelector(3);
+    runFrames(2);
+    e.curSelectedButtonNum = 45;
+    e.start(e.PageJump(10));
+    runFrames(3);
+    EXPECT_EQ(e.curSelectedChildTraits, 50);
+    EXPECT_EQ(gc->mainGUI->curSelectedChild, 50);
+    // The row past the entries stands for none: a press or an entering changes nothing.
+    const Ref<ButtonHelper> none = e.scrollerControllerTraits->myScroller->cellAt(50).as<ButtonHelper>();
+    ASSERT_TRUE(none);
+    const std::string before = tally();
+    const Ref<ButtonHelper> previous = e.curSelectedButton;
+    none->EnteredSlot();
+    e.timeOnMenu = 1;
+    none->PressedCharacterCreationButton();
+    EXPECT_EQ(tally(), before);
+    EXPECT_TRUE(e.traitsChosen.empty());
+    EXPECT_EQ(e.curSelectedButton, previous);
+}
+
+TEST_F(CharacterCreationTest, HoveringAnAttributeShowsItsNameAndHelp) {
+    CharacterCreation& e = openNew();
+    e.SelectMenuSelector(1);
+    gc->mainGUI->menuGUI->MousedOverInstructionText("Strength");
+    EXPECT_EQ(e.detailsTitleAttributes->text, text("Strength"));
+    EXPECT_EQ(e.detailsTextAttributes->text, text("Strength_D"));
+    gc->mainGUI->menuGUI->MousedOverInstructionText("Cancel");
+    EXPECT_EQ(e.detailsTitleAttributes->text, text("Strength"));
+}
+
+TEST_F(CharacterCreationTest, ATypedNameLosesItsSymbolsAndPunctuationAndNamesTheTally) {
+    CharacterCreation& e = openNew();
+    e.characterNameField->setText("Mr. Big");
+    e.SetBasicDetails();
+    EXPECT_EQ(e.nameChosen, "Mr Big");
+    EXPECT_EQ(tally().find("<color=yellow>Mr Big</color>"), 0u);
+    const std::pair<std::string, std::string> names[] = {
+        {"Mr. Big & Co!", "Mr Big  Co"},
+        {"●Ace● 42", "●Ace● 42"},
+        {"<Zed>", "Zed"},
+    };
+    for (const auto& [typed, kept] : names) {
+        EXPECT_EQ(CharacterCreation::cleanName(typed), kept) << typed;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+// Opens the character editor over a run and saves a picture of it, to look at its layout without a window:
+//     gorvanth-editor-preview OUT.png [--edition phone] [--tab 0-6] [--pad]
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "agents/agent.h"
+#include "app/start.h"
+#include "core/game_controller.h"
+#include "engine/io/files.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/frame.h"
+#include "hud/main_gui.h"
+#include "menus/characters/character_creation.h"
+#include "menus/characters/character_select.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr int kLongestLoad = 3600;
+constexpr int kSettleFrames = 30;
+
+bool runUntilPlayable() {
+    for (int frame = 0; !levelIsPlayable(); ++frame) {
+        if (frame == kLongestLoad) {
+            return false;
+        }
+        runFrame();
+    }
+    return true;
+}
+
+void runFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        runFrame();
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+int main(int argc, char** argv) {
+    using namespace gorvanth;
+    CLI::App app{"Saves a picture of the character editor"};
+    std::string out;
+    std::string edition = "desktop";
+    int tab = 6;
+    bool pad = false;
+    app.add_option("out", out, "The picture to write")->required();
+    app.add_option("--edition", edition, "desktop or phone");
+    app.add_option("--tab", tab, "The section in front, 0-6 as the tab bar numbers them")->check(CLI::Range(0, 6));
+    app.add_flag("--pad", pad, "Player 1 uses a pad");
+    CLI11_PARSE(app, argc, argv);
+
+    char folder[] = "/tmp/gorvanth-editor-preview-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+        std::fprintf(stderr, "cannot make a data folder\n");
+        return EXIT_FAILURE;
+    }
+    setDataFolder(folder);
+    setBackgroundInStep(true);
+    setLogLevel(LogLevel::Error);
+    launchGame({.floor = 1, .edition = edition == "phone" ? Edition::Phone : Edition::Desktop});
+    bool saved = false;
+    if (runUntilPlayable()) {
+        const Ref<Agent> player = gc->playerAgent;
+        player->controllerType = pad ? "Gamepad" : "Keyboard";
+        player->controllerTypeSpecific = player->controllerType;
+        gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+        runFrames(kSettleFrames);
+        gc->mainGUI->characterCreationScript->SelectMenuSelector(tab);
+        runFrames(kSettleFrames);
+        saved = Renderer::saveScreenshot(out);
+    }
+    resetEngine();
+    removeFolder(folder);
+    return saved ? EXIT_SUCCESS : EXIT_FAILURE;
+}
