@@ -72,6 +72,8 @@ const ClipSet kFaderClips{
     Clip("FadeInFake", 1.25f).alpha({1, 0}).eventAtEnd("FadedIn"),
     Clip("FadeOutFake", 1.25f).alpha({0, 1}).eventAtEnd("FadedOut"),
     Clip("FadeSplit", 0.3f).alpha({0, 1, 0}),
+    // The skip of a cut scene: black, the skip once it is covered, and clear again.
+    Clip("FadeCutscene", 1).alpha({0, 1, 1, 0}).event(0.5f, "SkipCinematic").eventAtEnd("FadedIn"),
 };
 
 template <class T>

@@ -14,7 +14,6 @@
 #include "menus/menu_gui.h"
 #include "menus/screens/credits_list.h"
 #include "menus/screens/ending.h"
-#include "tutorial/cinematics.h"
 
 namespace gorvanth {
 
@@ -62,15 +61,6 @@ void restartAt(int floor) {
     notBuilt();
     gc->mainGUI->HideCharacterSelect();
     restartAt(std::max(gc->sessionDataBig->elevatorLevel, 1));
-}
-
-/// A scripted scene takes the controls, so that its lines can be read on and its people follow the script.
-[[gnu::weak]] void Cinematics::StartCinematic() {
-    notBuilt();
-    gc->cinematic = true;
-    for (int player = 0; player < kMaxPlayers; ++player) {
-        gc->playerControl->SetCantPressGameplayButtons("Cinematics", 1, player);
-    }
 }
 
 /// After an ending the credits would roll and then start a new game from the home base.

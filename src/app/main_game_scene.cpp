@@ -46,6 +46,7 @@
 #include "save/save_load.h"
 #include "text/name_db.h"
 #include "tutorial/cinematics.h"
+#include "tutorial/movie.h"
 #include "tutorial/tutorial.h"
 #include "world/objects/furniture/build_mode.h"
 #include "world/objects/object_vars.h"
@@ -216,6 +217,7 @@ void buildMainGame() {
     addUnlessKept<PermanentStarter>("PermanentStarter");
     addController();
     addManagers();
+    addMovieScreen();
     addUnlessKept<SessionData>("SessionData");
     addUnlessKept<SessionDataBig>("SessionDataBig");
     addUnlessKept<EnvironmentManager>("EnvironmentManager");

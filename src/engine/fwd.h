@@ -39,6 +39,7 @@ class Texture;
 // Sound and input
 class AudioClip;
 class AudioSource;
+class VideoPlayer;
 class InputPlayer;
 
 // Interface

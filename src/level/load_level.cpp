@@ -103,9 +103,13 @@ void LoadLevel::Reseed(int offset) const {
 }
 
 void LoadLevel::SetNewControl(bool isNew) {
+    // A mode that is not a whole number, as a damaged or foreign preference may hold, counts as none.
+    const auto holdsMode = [](const char* key) {
+        return prefs::has(key) && prefs::getInt(key, 0) == prefs::getInt(key, 1);
+    };
     const int mode = isNew ? 1 : 0;
-    if (prefs::has(kControlModeKey)) {
-        const int previous = prefs::has(kPreviousControlModeKey) ? prefs::getInt(kControlModeKey) : mode;
+    if (holdsMode(kControlModeKey)) {
+        const int previous = holdsMode(kPreviousControlModeKey) ? prefs::getInt(kControlModeKey) : mode;
         prefs::setInt(kPreviousControlModeKey, previous);
     }
     prefs::setInt(kControlModeKey, mode);

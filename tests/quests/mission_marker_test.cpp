@@ -394,7 +394,8 @@ TEST_F(MarkerTest, ThePhonesListForgetsTheLastFloorsMissionsInTheHomeBase) {
     ASSERT_TRUE(runUntil([] { return levelIsPlayable() && gc->levelType == "HomeBase"; }, 30s));
     runFor(3s);
     EXPECT_EQ(listedMissions(), 0);
-    EXPECT_TRUE(QuestText::instance->m_LineBig->node()->activeInHierarchy());
+    // The home base runs without the HUD's layer, but the big quest's line is still the list's own.
+    EXPECT_TRUE(QuestText::instance->m_LineBig->node()->activeSelf());
     expectGuards(0);
 }
 

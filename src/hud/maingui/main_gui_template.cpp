@@ -16,6 +16,7 @@
 #include "hud/widgets/dialogue_box.h"
 #include "hud/widgets/dialogue_box_hider.h"
 #include "level/set_seed.h"
+#include "menus/screens/animated_logo.h"
 #include "menus/screens/big_image.h"
 #include "menus/screens/big_message.h"
 #include "menus/screens/character_sheet.h"
@@ -53,6 +54,7 @@ constexpr float kObjectButtonBottom = 130;
 constexpr Vec2 kOverlay{900, 560};
 constexpr Vec2 kStatsScreen{1100, 820};
 constexpr Vec2 kDialogueBox{1400, 250};
+constexpr Vec2 kSmallDialogueBox{1100, 250};
 /// The portrait is drawn at a hundred units to the world unit, and its frame scaled up to be seen.
 constexpr Vec2 kPortraitFrame{88, 88};
 constexpr float kPortraitZoom = 2.5F;
@@ -260,6 +262,15 @@ void buildBigPressStart(const Widget& root) {
         .hidden();
 }
 
+/// How to skip a scene that may be skipped: the key's name and the word, or the pad button's picture beside it.
+void buildSkipHint(const Widget& root) {
+    const Widget skip =
+        root.group("SkipCutscene").size({560, 50}).at(Align::BottomRight, {-kCornerMargin, kCornerMargin});
+    skip.label("InstructionText1").size({500, 50}).at(Align::Right).align(Align::Right).outlined().dim();
+    skip.image("InstructionTextImage1", nullptr, {40, 40}).at(Align::Right).hidden();
+    skip.hidden();
+}
+
 void buildOverlays(const Widget& root, const Widget& safe, MainGUI& gui) {
     gui.bigImage->setParent(safe.node(), engine::Keep::Local);
     gui.setSeed->setParent(safe.node(), engine::Keep::Local);
@@ -281,10 +292,7 @@ void buildOverlays(const Widget& root, const Widget& safe, MainGUI& gui) {
     buildPopPanel(gui.scrollingMenu, {900, 900});
     buildPopPanel(gui.scrollingMenuPersonal, {900, 900});
     nestTemplate(gui.characterCreation, "CharacterCreation");
-    closedCanvas(root.group("DialogueBox2"));
-    const Widget skip =
-        root.label("SkipCutscene").size({500, 50}).at(Align::BottomRight, {-kCornerMargin, kCornerMargin});
-    skip.align(Align::Right).outlined().dim().hidden();
+    buildSkipHint(root);
     // On the phone the bubble of buttons over what a player deals with rises to keep above this point, clear of the
     // toolbar.
     root.group("ObjectButtonBottom").size({0, 0}).at(Align::Bottom, {0, kObjectButtonBottom});
@@ -329,9 +337,9 @@ void typingText(const Widget& box, std::string name, engine::Insets margin) {
 }
 
 /// A line typed out beside the speaker, at the bottom of the screen.
-void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui) {
+void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui, Vec2 size) {
     const Widget box = Widget(node);
-    place(box, {0.5F, 0}, {0.5F, 0}, kDialogueBox, {0, kCornerMargin});
+    place(box, {0.5F, 0}, {0.5F, 0}, size, {0, kCornerMargin});
     closedCanvas(box).frame(FrameStyle::Window);
     const Widget slot = box.panel("BigSlot", kPortraitFrame, FrameStyle::Well);
     slot.at(Align::Left, {theme::kGap, 0});
@@ -353,10 +361,41 @@ void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui) {
     hider->_main_gui = gui;
     hider->_dialogue_box = node->get<gorvanth::DialogueBox>();
     hider->_pos_normal = {0, kCornerMargin};
-    hider->_pos_hide = {0, -kDialogueBox.y - kCornerMargin};
+    hider->_pos_hide = {0, -size.y - kCornerMargin};
     hider->_pos_Tutorial = {0, kCornerMargin};
     node->setLocalScale(kPopHidden);
     node->setActive(true);
+}
+
+/// The tutorial's box for its lessons: as the cut scenes' box, but low enough to leave the level in view.
+Ref<Node> addSmallDialogueBox(const Widget& root) {
+    const Ref<Node> box = root.node()->addChild("DialogueBox2");
+    box->setActive(false);
+    box->add<gorvanth::DialogueBox>();
+    return box;
+}
+
+/// The first tutorial on a device shows which key does what; its button puts it away.
+void buildTutorialPanel(const Widget& root) {
+    if (root.node()->name != "MainGUI") {
+        return;
+    }
+    const Widget panel = root.panel("TutorialPanel", {620, 420}).at(Align::TopRight, {-kCornerMargin, -kCornerMargin});
+    panel.canvas(hud_order::kOverPanels);
+    const Widget lines =
+        panel.column("Lines").padding({theme::kPadding, theme::kPadding, theme::kPadding, theme::kPadding});
+    lines.heading("Title", "Controls");
+    for (const char* line : {"W, A, S, D - Walk", "Mouse - Aim", "Left click - Attack", "E - Interact", "Q - Inventory",
+                             "Tab - Missions", "R - Character", "F - Eat or heal"}) {
+        lines.label(line, line);
+    }
+    const Ref<Node> node = panel.node();
+    lines.button("Close", "OK", [node] {
+        if (node) {
+            node->setActive(false);
+        }
+    });
+    node->setActive(false);
 }
 
 /// The curtains' own canvas, which the fader switches on, starts off; each half folds towards its side of the screen.
@@ -397,10 +436,15 @@ void buildMainGUI(Ref<Node> root) {
     buildSheets(screen, safe, gui);
     buildOverlays(screen, safe, gui);
     buildOtherStatsScreens(screen);
-    buildDialogueBox(gui.dialogueBoxOld, root->get<MainGUI>());
-    buildDialogueBox(gui.dialogueBoxMobile, root->get<MainGUI>());
+    buildDialogueBox(gui.dialogueBoxOld, root->get<MainGUI>(), kDialogueBox);
+    buildDialogueBox(gui.dialogueBoxMobile, root->get<MainGUI>(), kDialogueBox);
+    buildDialogueBox(addSmallDialogueBox(screen), root->get<MainGUI>(), kSmallDialogueBox);
     buildBigPressStart(screen);
     buildScreenCovers(screen);
+    buildTutorialPanel(screen);
+    if (root->name == "MainGUI") {
+        buildAnimatedLogo(root);
+    }
     if (root->name == "MainGUI") {
         buildLetterbox(root);
     }

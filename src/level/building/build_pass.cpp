@@ -38,7 +38,11 @@ bool isFixedMap() {
 void setUpTutorialControls() {
     if (gc->levelType != "Tutorial") {
         gc->tutorial->setEnabled(false);
-    } else if (const auto touch = MobileControllerManager::Instance()) {
+        return;
+    }
+    // The tutorial is a scene of its own, whose component starts at the first step once it is switched on.
+    gc->tutorial->setEnabled(true);
+    if (const auto touch = MobileControllerManager::Instance()) {
         const auto connection = ControllerConnection::instance;
         touch->newControlPannel->SetNewControl(!(connection && connection->hasJoysticksConnect));
     }

@@ -30,6 +30,7 @@
 #include "save/save_game.h"
 #include "text/name_db.h"
 #include "tutorial/cinematics.h"
+#include "tutorial/scene_script.h"
 #include "weapons/bullet.h"
 #include "weapons/fire.h"
 #include "world/objects/object_real.h"
@@ -476,23 +477,7 @@ void Ending::SetMayorTurnover(std::string myTurnover) {
 }
 
 void Ending::SetDialogueBox(std::string boxType) {
-    MainGUI& gui = *gc->mainGUI;
-    Ref<Node> box;
-    if (gc->phoneVersion) {
-        box = gui.dialogueBoxMobile;
-        if (const Ref<gorvanth::DialogueBox> script = box ? box->get<gorvanth::DialogueBox>() : nullptr) {
-            script->HideInstruction(boxType == "Small");
-        }
-    } else {
-        box = boxType == "Small" ? gui.node()->findDeep("DialogueBox2") : gui.dialogueBoxOld;
-    }
-    const Ref<gorvanth::DialogueBox> script = box ? box->get<gorvanth::DialogueBox>() : nullptr;
-    if (!script) {
-        return;
-    }
-    gui.dialogueBox = box;
-    gc->dialogueBox = script;
-    gui.dialogueBoxScript = script;
+    chooseDialogueBox(boxType);
 }
 
 void Ending::CreditsFinished() {

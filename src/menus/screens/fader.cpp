@@ -9,6 +9,7 @@
 #include "hud/main_gui.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
+#include "tutorial/cinematics.h"
 
 namespace gorvanth {
 
@@ -133,6 +134,10 @@ Routine Fader::RecentlyFadedOut() {
     recentlyFadedOut = false;
 }
 
+void Fader::SkipCinematic() {
+    gc->cinematics->SkipCinematic();
+}
+
 void Fader::onAnimationEvent(std::string_view event) {
     if (event == "FadedOut") {
         FadedOut();
@@ -140,6 +145,8 @@ void Fader::onAnimationEvent(std::string_view event) {
         FadedIn();
     } else if (event == "Exploded") {
         Exploded();
+    } else if (event == "SkipCinematic") {
+        SkipCinematic();
     }
 }
 

@@ -20,6 +20,8 @@ public:
     void CurtainsClose();
     void FadeSplit();
     void GiantExplosionFade();
+    /// Cuts the running cut scene short; the skip fade calls it once the screen is covered.
+    void SkipCinematic();
     void AddLetterboxSides();
     void RemoveLetterboxSides();
     Routine RecentlyFadedOut();

@@ -11,6 +11,8 @@ public:
     static inline bool FirstTimeLaunch = true;
 
     bool finishedAnimation = false;
+    /// The black that covers the scene's first frames, where the scene has one.
+    Ref<Image> firstBlackImage;
 
     void HideBlack();
     void FinishAnimationConsole();

@@ -2,8 +2,6 @@
 
 namespace gorvanth {
 
-void LogoMenu::HideBlack() NOT_BUILT()
-
 void LogoMenu::FinishAnimationConsole() NOT_BUILT()
 
 }  // namespace gorvanth

@@ -11,6 +11,7 @@
 #include "level/load_level.h"
 #include "menus/widgets/mono_trigger.h"
 #include "support/game_test.h"
+#include "tutorial/tutorial.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -77,6 +78,12 @@ TEST_F(TouchExtrasTest, TheTutorialsGuidesOpenTheLayoutEditorOrTalkAndThenAskFor
     gc->loadLevel->RestartGame(101);
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
     ASSERT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
+    // The opening's lines are read on until the first lesson.
+    for (int press = 0; press < 200 && !(gc->tutorial->tutorialPart == "FirstMove" && !gc->cinematic); ++press) {
+        touch()->SimulateToTapButton("BtnInteract");
+        runFor(0.3s);
+    }
+    ASSERT_FALSE(gc->cinematic);
     runFor(1s);
     Map<int, Ref<Agent>> guides;
     for (const Ref<Agent> agent : gc->agentList) {

@@ -1,0 +1,268 @@
+// The tutorial level as the home base's leader starts it: its opening scenes, every lesson in order, the guide's
+// reactions to what the player does meanwhile, and the map that the lessons name places on.
+#include "tutorial/tutorial.h"
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "engine/input/input.h"
+#include "hud/main_gui.h"
+#include "hud/widgets/dialogue_box.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "level/load_level.h"
+#include "support/game_test.h"
+#include "support/logged_errors.h"
+#include "tutorial/cinematics.h"
+#include "world/objects/hazards/laser.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr int kTutorialLevel = 101;
+
+class TutorialTest : public GameTest {
+protected:
+    /// From the home base into the tutorial, as its leader's button does, until the move lesson shows.
+    Ref<Agent> startTutorial() {
+        startGame({.character = "Soldier", .floor = 0});
+        return restartTutorial();
+    }
+
+    Ref<Agent> restartTutorial() {
+        gc->loadLevel->RestartGame(kTutorialLevel);
+        EXPECT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
+        EXPECT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
+        EXPECT_TRUE(readUntil([] { return tutorial().tutorialPart == "FirstMove" && !gc->cinematic; }));
+        runFor(1s);
+        return gc->playerAgent;
+    }
+
+    static Tutorial& tutorial() { return *gc->tutorial; }
+
+    /// Lets time pass, pressing interact now and then while a scene waits for its lines to be read.
+    bool readUntil(const std::function<bool()>& done, Duration limit = 60s) {
+        int frame = 0;
+        return runUntil(
+            [&] {
+                if (gc && gc->cinematic) {
+                    engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = frame % 10 == 0});
+                }
+                ++frame;
+                return done();
+            },
+            limit);
+    }
+
+    /// The step moves on to `step` once the lesson's line has been shown.
+    void expectStep(std::string_view step) {
+        EXPECT_TRUE(readUntil([&] { return tutorial().tutorialPart == step && !gc->cinematic; }, 20s))
+            << "still " << tutorial().tutorialPart << ", waiting for " << step;
+        // Some lessons set their step once more after giving their items.
+        runFor(3s);
+    }
+
+    static std::string shownLine() {
+        const Ref<DialogueBox> box = gc->dialogueBox;
+        return box ? box->TextNormal() + box->TextFully() : std::string();
+    }
+
+    /// How many of the item lie in the world.
+    static int countOnFloor(std::string_view itemName) {
+        int count = 0;
+        for (const Ref<Item> item : gc->itemList) {
+            if (item && item->invItem && item->invItem->invItemName == itemName) {
+                count += item->invItem->invItemCount;
+            }
+        }
+        return count;
+    }
+
+    /// A place without a wall inside the area, where a lesson's area can be stood in.
+    static std::optional<Vec2> floorIn(Vec2 from, Vec2 to) {
+        for (float x = from.x + 0.32F; x < to.x; x += 0.64F) {
+            for (float y = from.y + 0.32F; y < to.y; y += 0.64F) {
+                if (gc->tileInfo->GetTileData({x, y})->wallMaterial == wallMaterialType::None) {
+                    return Vec2(x, y);
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    static Ref<Agent> named(std::string_view name) {
+        Ref<Agent> found;
+        for (const Ref<Agent> agent : gc->agentList) {
+            if (agent && agent->agentName() == name && agent->isPlayer == 0) {
+                found = agent;
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(TutorialTest, TheOpeningIsToldOnABlackScreenThenTheGuideTeachesTheFirstSteps) {
+    startGame({.character = "Soldier", .floor = 0});
+    gc->loadLevel->RestartGame(kTutorialLevel);
+    ASSERT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
+    EXPECT_TRUE(gc->tutorial->enabled());
+    List<std::string> narration;
+    ASSERT_TRUE(readUntil([&] {
+        const Ref<DialogueBox> box = gc->dialogueBox;
+        if (tutorial().tutorialPart == "Move" && box && !box->TextFully().empty() &&
+            !narration.contains(box->TextFully())) {
+            EXPECT_FALSE(box->bigSlot->activeSelf()) << "narration has no portrait";
+            EXPECT_FALSE(levelIsPlayable()) << "the level stays dark";
+            narration.add(box->TextFully());
+        }
+        return tutorial().tutorialPart == "FirstMove";
+    }));
+    EXPECT_EQ(narration.size(), 11);
+    EXPECT_TRUE(narration[0].starts_with("The city of Gorvanth ran out of room a long time ago,")) << narration[0];
+    ASSERT_TRUE(readUntil([] { return !gc->cinematic && tutorial().agentInitialPosition != Vec3(); }));
+    runFor(1s);
+    EXPECT_EQ(shownLine(), "Move with W, S, A, D ! Try a few steps.");
+    EXPECT_EQ(gc->dialogueBox->node()->name, "DialogueBox2");
+
+    const Ref<Agent> player = gc->playerAgent;
+    place(player, player->tr->position().xy() + Vec2(0, -2.5F));
+    runFor(1s);
+    EXPECT_EQ(tutorial().tutorialPart, "FirstMove") << "2.56 units is not yet a move";
+    place(player, player->tr->position().xy() + Vec2(0, -0.2F));
+    expectStep("InteractDoor");
+    EXPECT_EQ(shownLine(), "A natural. Now go up to that door and open it with E");
+    expectGuards(0);
+}
+
+TEST_F(TutorialTest, EveryStepFollowsTheLastToTheExit) {
+    const Ref<Agent> player = startTutorial();
+    List<std::string> seen = {"Move", "LogoFinished", "FirstMove"};
+    const auto next = [&](std::string step) {
+        expectStep(step);
+        seen.add(std::move(step));
+    };
+    place(player, player->tr->position().xy() + Vec2(0, -3));
+    next("InteractDoor");
+    tutorial().InteractedDoor();
+    next("RetrieveFromChest");
+    give(player, "Lockpick");
+    next("OpenDoor");
+    const Ref<Agent> firstLeader = tutorial().tutorialAgent;
+    tutorial().OpenedDoor();
+    EXPECT_EQ(gc->cinematics->currentCinematic, "Combustion");
+    next("PurchaseItem");
+    EXPECT_NE(tutorial().tutorialAgent, firstLeader) << "the second leader speaks from now on";
+    EXPECT_EQ(countOnFloor("Money") + cash(player), 50);
+    give(player, "HackingTool");
+    next("TargetSomething");
+    tutorial().TargetSomething();
+    next("OpenQuestSheet");
+    // The guide waits further on for the player.
+    place(player, {38, 49});
+    runFor(1s);
+    gc->mainGUI->openedQuestSheet = true;
+    tutorial().OpenedInterface("QuestSheet");
+    gc->mainGUI->openedQuestSheet = false;
+    next("OpenObjectInfo");
+    tutorial().OpenedInterface("ObjectInfo");
+    next("UseItemInToolbar");
+    place(player, floorIn({30, 50.5F}, {41, 58}).value());
+    next("OpenRedDoor");
+    tutorial().InteractedDoor();
+    EXPECT_EQ(gc->cinematics->currentCinematic, "BeatUpAgent");
+    next("MeleeTarget");
+    const Ref<Agent> bouncer = tutorial().beatUpAgent;
+    ASSERT_TRUE(bouncer);
+    tutorial().MeleeTarget(bouncer);
+    next("MeleeTargetWithWeapon");
+    player->inventory->EquipWeapon(give(player, "BaseballBat", 100), false);
+    tutorial().MeleeTarget(bouncer);
+    next("CycleWeapon");
+    give(player, "TranquilizerGun", 10);
+    tutorial().CycleWeapon();
+    next("TranquilizeTarget");
+    bouncer->statusEffects->ChangeHealth(-1000);
+    next("UseKeyOnDoor");
+    tutorial().UseKeyOnDoor();
+    next("LoseHealth");
+    tutorial().LoseHealth();
+    next("QuickHealth");
+    tutorial().QuickHealth();
+    next("ThrowItemAtTarget");
+    tutorial().ThrowItemAtTarget();
+    next("UseSpecialAbility");
+    tutorial().UsedSpecialAbility();
+    next("OpenCharacterSheet");
+    gc->mainGUI->openedCharacterSheet = true;
+    tutorial().OpenedInterface("CharacterSheet");
+    gc->mainGUI->openedCharacterSheet = false;
+    next("Teleport");
+    place(player, floorIn({52, 28}, {60, 35}).value());
+    next("QuickTeleport");
+    give(player, "Key");
+    place(player, {46, 62.5F});
+    next("CompleteMission");
+    tutorial().CompleteMission();
+    EXPECT_EQ(gc->cinematics->currentCinematic, "ExitTutorial");
+    next("ExitTutorial");
+    EXPECT_TRUE(tutorial().didExitTutorialCinematic);
+    EXPECT_EQ(seen.size(), 26);
+}
+
+TEST_F(TutorialTest, TheMapHoldsTheCastAndEveryPlaceThatTheLessonsName) {
+    startTutorial();
+    int leaders = 0;
+    for (const Ref<Agent> agent : gc->agentList) {
+        leaders += agent && agent->agentName() == "ResistanceLeader" ? 1 : 0;
+    }
+    EXPECT_EQ(leaders, 2);
+    EXPECT_TRUE(tutorial().tutorialAgent2);
+    EXPECT_GT(tutorial().tutorialAgent->tr->position().x, tutorial().tutorialAgent2->tr->position().x);
+    EXPECT_EQ(tutorial().beatUpAgent, named("Bouncer"));
+    EXPECT_EQ(tutorial().shopkeeperAgent, named("Shopkeeper"));
+    EXPECT_TRUE(tutorial().beatUpAgent->inventory->HasItem("Key"));
+    EXPECT_TRUE(tutorial().shopkeeperAgent->inventory->HasItem("HackingTool"));
+
+    const struct {
+        const char* use;
+        Vec2 place;
+    } places[] = {
+        {"the guide's first mark", {56.4F, 37.5F}},
+        {"the player's first mark", {56.4F, 36.2F}},
+        {"the guide at the chest", {55.5F, 38.6F}},
+        {"the guide at the door", {55.5F, 40.5F}},
+        {"the second leader", {48.4F, 40.5F}},
+        {"the player in the combustion", {50, 40.5F}},
+        {"the guide at the quest sheet", {32.4F, 53}},
+        {"the guide at the red door", {32.1F, 55.9F}},
+        {"the guide at the key door", {41.7F, 61.6F}},
+        {"the guide at the lasers", {43.4F, 62.9F}},
+        {"the guide at the generator", {43.4F, 70.4F}},
+        {"the key", {55.3F, 32.8F}},
+        {"the rocks", {47, 62}},
+        {"the cheeseburger", {48, 62}},
+        {"the return from the lasers", {47.4F, 61.7F}},
+        {"the quick teleport's area", {46, 62.5F}},
+    };
+    for (const auto& row : places) {
+        const Shared<TileData> tile = gc->tileInfo->GetTileData(row.place);
+        EXPECT_EQ(tile->wallMaterial, wallMaterialType::None) << row.use;
+    }
+    EXPECT_TRUE(floorIn({30, 50.5F}, {41, 58})) << "the tool-bar lesson's area";
+    EXPECT_TRUE(floorIn({52, 28}, {60, 35})) << "the teleport lesson's area";
+    int lasers = 0;
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        if (object && object->objectName() == "Laser") {
+            ++lasers;
+            EXPECT_GT(object->tr->position().y, 63.26F) << "beyond the lasers' line";
+        }
+    }
+    EXPECT_GT(lasers, 0);
+}
+
+}  // namespace
+}  // namespace gorvanth
