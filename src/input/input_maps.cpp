@@ -59,6 +59,9 @@ constexpr Bound kPadControls[] = {
     {"UIHorizontal2", "Left Stick X"}, {"UIVertical2", "Left Stick Y"},
     {"UISubmit", "A"}, {"UISubmit2", "Start"}, {"UICancel", "B"}, {"UIExtra", "X"}, {"UIExtra2", "Y"},
     {"UIPageUp", "Left Shoulder"}, {"UIPageDown", "Right Shoulder"},
+    // The character editor's tabs: the shoulders where they do not page a list, and the triggers everywhere.
+    {"UILeftMenu", "Left Shoulder"}, {"UIRightMenu", "Right Shoulder"},
+    {"UILeftMenu", "Left Trigger"}, {"UIRightMenu", "Right Trigger"},
 };
 
 // Player 1's virtual pad, which the on-screen touch controls press and move.

@@ -47,7 +47,7 @@ int compareTexts(const std::string& a, const std::string& b) {
 }
 
 /// Chinese characters in their romanised reading, so that Chinese names sort alphabetically; other text is kept.
-std::string pinyin(const std::string& text) {
+std::string transliterated(const std::string& text) {
     static const std::unique_ptr<icu::Transliterator> toLatin = [] {
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::Transliterator> made(
@@ -88,6 +88,16 @@ SortTexts* cachedTexts(const Unlock& unlock) {
         found->second.display = lookUpDisplayName(unlock);
     }
     return &found->second;
+}
+
+/// A text's reading never changes, so each is transliterated once; plain ASCII text reads as itself.
+const std::string& pinyin(const std::string& text) {
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return text;
+    }
+    static std::unordered_map<std::string, std::string> readings;
+    const auto found = readings.find(text);
+    return found != readings.end() ? found->second : readings.emplace(text, transliterated(text)).first->second;
 }
 
 std::string displayName(const Unlock& unlock) {

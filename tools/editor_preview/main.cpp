@@ -1,5 +1,5 @@
 // Opens the character editor over a run and saves a picture of it, to look at its layout without a window:
-//     gorvanth-editor-preview OUT.png [--edition phone] [--tab 0-6] [--pad]
+//     gorvanth-editor-preview OUT.png [--edition phone] [--tab 0-6] [--row N] [--pad]
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,9 +11,12 @@
 #include "engine/io/files.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
+#include "engine/ui/widgets/recycling_list.h"
 #include "hud/main_gui.h"
 #include "menus/characters/character_creation.h"
 #include "menus/characters/character_select.h"
+#include "menus/lists/button_helper.h"
+#include "menus/lists/scroller_controller.h"
 
 namespace gorvanth {
 namespace {
@@ -47,10 +50,12 @@ int main(int argc, char** argv) {
     std::string edition = "desktop";
     int tab = 6;
     bool pad = false;
+    int row = 0;
     app.add_option("out", out, "The picture to write")->required();
     app.add_option("--edition", edition, "desktop or phone");
     app.add_option("--tab", tab, "The section in front, 0-6 as the tab bar numbers them")->check(CLI::Range(0, 6));
     app.add_flag("--pad", pad, "Player 1 uses a pad");
+    app.add_option("--row", row, "The row of a list whose details are shown");
     CLI11_PARSE(app, argc, argv);
 
     char folder[] = "/tmp/gorvanth-editor-preview-XXXXXX";
@@ -69,8 +74,16 @@ int main(int argc, char** argv) {
         player->controllerTypeSpecific = player->controllerType;
         gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
         runFrames(kSettleFrames);
-        gc->mainGUI->characterCreationScript->SelectMenuSelector(tab);
+        CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
+        editor.SelectMenuSelector(tab);
         runFrames(kSettleFrames);
+        // A list shows the details of a row, as the pointer on it would.
+        if (const std::optional<CharacterCreation::ChoiceList> list = editor.choiceList(editor.selectedSpace)) {
+            if (const Ref<ListCell> cell = list->controller->myScroller->cellAt(row)) {
+                cell.as<ButtonHelper>()->EnteredSlot();
+            }
+        }
+        runFrames(2);
         saved = Renderer::saveScreenshot(out);
     }
     resetEngine();

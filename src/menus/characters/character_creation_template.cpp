@@ -25,8 +25,9 @@ namespace gorvanth {
 
 namespace {
 
-constexpr Vec2 kSectionSize{1360, 700};
-constexpr Vec2 kSectionCentre{-220, -20};
+/// A section holds a list of 16 rows with room around it.
+constexpr Vec2 kSectionSize{1360, 764};
+constexpr Vec2 kSectionCentre{-220, -16};
 constexpr Vec2 kTallySize{400, 821};
 constexpr Vec2 kTabSize{188, 56};
 constexpr Vec2 kBottomButtonSize{220, 56};
@@ -36,6 +37,7 @@ constexpr Vec2 kFigureFrame{420, 520};
 constexpr float kFigureZoom = 4.0f;
 constexpr Vec2 kListSize{800, 16 * 46};
 constexpr Vec2 kRowSize{770, 46};
+constexpr float kPhoneRowHeight = 76;
 constexpr Vec2 kDetailsSize{500, 640};
 constexpr Vec2 kPromptSize{820, 340};
 constexpr float kRowTextInset = 14;
@@ -66,8 +68,8 @@ public:
 };
 
 /// A list row: its background shows the row's state, its label the row's text; a press chooses or drops the entry.
-void buildRow(Ref<Node> root) {
-    const Widget row = Widget(root).size(kRowSize);
+void buildRowOfHeight(Ref<Node> root, float height) {
+    const Widget row = Widget(root).size({kRowSize.x, height});
     const Ref<Image> background = row.add<Image>();
     background->slice = kRowSlice;
     const Ref<Button> control = row.add<Button>();
@@ -88,7 +90,10 @@ void buildRow(Ref<Node> root) {
     });
 }
 
-const Template kCreationRow("CharacterCreationButton", buildRow);
+/// The phone's rows are a finger high.
+const Template kCreationRow("CharacterCreationButton", [](Ref<Node> root) { buildRowOfHeight(root, kRowSize.y); });
+const Template kCreationRowPhone("CharacterCreationButtonM",
+                                 [](Ref<Node> root) { buildRowOfHeight(root, kPhoneRowHeight); });
 
 /// A button with the pad button's picture at its left, which the instruction lines show or hide.
 Widget padButton(const Widget& parent, std::string name, std::function<void()> press) {
@@ -99,7 +104,7 @@ Widget padButton(const Widget& parent, std::string name, std::function<void()> p
 
 void buildTabBar(const Widget& root) {
     const Widget selector = root.group("MenuSelector").size({7 * kTabSize.x + 6 * 8, kTabSize.y});
-    selector.floating().at(Align::Top, {kSectionCentre.x, -96});
+    selector.floating().at(Align::Top, {kSectionCentre.x, -76});
     const Widget tabs = selector.row("Tabs", 8);
     // The bar follows the ring of the pad's shoulder steps; each button chooses its tab by its index.
     for (const int index : {6, 0, 1, 2, 3, 4, 5}) {
@@ -108,7 +113,7 @@ void buildTabBar(const Widget& root) {
         tab.weight();
         tab.image("Selected", nullptr, {kTabSize.x - 12, 6}).at(Align::Bottom, {0, 4}).color(theme::kAccent).hidden();
     }
-    selector.heading("Text2").floating().size({kSectionSize.x, 48}).at(Align::Bottom, {0, -56}).align(Align::Center);
+    selector.heading("Text2").floating().size({kSectionSize.x, 36}).at(Align::Bottom, {0, -40}).align(Align::Center);
 }
 
 Widget section(const Widget& root, std::string name) {
@@ -119,7 +124,9 @@ Widget section(const Widget& root, std::string name) {
 void buildFigure(const Widget& parent, std::string frameName, Vec2 offset) {
     const Widget frame = parent.panel(std::move(frameName), kFigureFrame, FrameStyle::Well).at(Align::Right, offset);
     frame.node()->add<InvSlot>();
-    CharacterFigure::build(frame.node()->addChild("SlotAgent"), kFigureFrame, kFigureZoom);
+    const Ref<Node> figure = frame.node()->addChild("SlotAgent");
+    CharacterFigure::build(figure, kFigureFrame, kFigureZoom);
+    Widget(figure).at(Align::Center);
 }
 
 void buildBasicDetails(const Widget& root) {
@@ -203,7 +210,7 @@ void buildAttributes(const Widget& root) {
     }
     const Widget details = panel.panel("Details", kDetailsSize, FrameStyle::Well).at(Align::Right, {-40, 0});
     details.heading("DetailsTitle").floating().dock(Align::Top, 60, {20, 20, 20, 0}).align(Align::Center).bestFit();
-    details.label("DetailsText").floating().fill({24, 100, 24, 24});
+    details.label("DetailsText").floating().fill({24, 100, 24, 24}).align(Align::TopLeft);
 }
 
 /// One of the five lists: the rows in a recycling list fed by its controller, and the details pane beside it.
@@ -216,6 +223,7 @@ void buildList(const Widget& root, std::string panelName, std::string_view kind,
     const Ref<ScrollerController> controller = feeder->add<ScrollerController>();
     controller->myScroller = list.get<RecyclingList>();
     controller->cellTemplate = &kCreationRow;
+    controller->phoneCellTemplate = &kCreationRowPhone;
     controller->menuType = kind;
     const Widget details = panel.panel("Details", {kSectionSize.x - kListSize.x - 60, kDetailsSize.y}, FrameStyle::Well)
                                .at(Align::Right, {-20, 0});
@@ -226,9 +234,9 @@ void buildList(const Widget& root, std::string panelName, std::string_view kind,
     details.heading("DetailsTitle").floating().dock(Align::Top, 50, {20, top, 20, 0}).align(Align::Center).bestFit();
     if (kind == "Load") {
         const Widget image = details.group("Image").floating().fill({24, top + 70, 24, 24});
-        image.label("DetailsText").floating().fill();
+        image.label("DetailsText").floating().fill().align(Align::TopLeft);
     } else {
-        details.label("DetailsText").floating().fill({24, top + 70, 24, 24});
+        details.label("DetailsText").floating().fill({24, top + 70, 24, 24}).align(Align::TopLeft);
     }
 }
 
@@ -245,13 +253,12 @@ void buildLoadList(const Widget& root) {
 void buildTally(const Widget& root) {
     const Widget tally = root.panel("PointTally", kTallySize, FrameStyle::Panel).at(Align::Right, {-40, 10});
     const Widget view = tally.scrollView("ScrollView", kTallySize - Vec2(24, 24));
-    const Widget image = view.content().group("Image").fitHeight();
-    image.label("DetailsText");
+    view.content().column("Image", 0).label("DetailsText");
 }
 
 void buildBottomButtons(const Widget& root) {
     const Widget bar = root.row("Buttons", 16).floating().size({kSectionSize.x, kBottomButtonSize.y});
-    bar.at(Align::Bottom, {kSectionCentre.x, 96});
+    bar.at(Align::Bottom, {kSectionCentre.x, 82});
     padButton(bar, "SaveCharacterButton", onEditor(root, [](CharacterCreation& e) { e.PressedSave(); }))
         .accent()
         .width(kBottomButtonSize.x);
@@ -272,8 +279,8 @@ void buildBottomButtons(const Widget& root) {
 }
 
 void buildInstructions(const Widget& root) {
-    root.label("InstructionTextMain").floating().dock(Align::Bottom, 34, {40, 0, 40, 46}).dim().align(Align::Center);
-    const Widget hints = root.group("InstructionText").floating().dock(Align::Bottom, 40, {40, 0, 40, 8});
+    root.label("InstructionTextMain").floating().dock(Align::Bottom, 30, {40, 0, 40, 48}).dim().align(Align::Center);
+    const Widget hints = root.group("InstructionText").floating().dock(Align::Bottom, 38, {40, 0, 40, 6});
     for (int i = 1; i <= 3; i++) {
         hints.label(fmt::format("InstructionText{}", i))
             .floating()
@@ -322,8 +329,8 @@ void buildOverlays(const Widget& root) {
 void buildCharacterCreation(Ref<Node> node) {
     const Widget root = Widget(node).fill();
     makeClosed(root.canvas(hud_order::kOverPanels));
-    root.frame(FrameStyle::None).color(theme::kInk.withAlpha(0.94f));
-    const Widget title = root.heading("CharacterCreationTitle").floating().dock(Align::Top, 70, {40, 16, 40, 0});
+    root.frame(FrameStyle::None).color(theme::kInk.withAlpha(0.97f));
+    const Widget title = root.heading("CharacterCreationTitle").floating().dock(Align::Top, 60, {40, 8, 40, 0});
     title.align(Align::Center).fontSize(theme::kHeadingSize * 1.4f);
     buildTabBar(root);
     buildBasicDetails(root);

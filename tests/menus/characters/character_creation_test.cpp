@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
 #include "hud/main_gui.h"
 #include "menus/characters/character_select.h"
@@ -42,6 +43,15 @@ protected:
     static Shared<Unlock> trait(std::string_view name) {
         return gc->sessionDataBig->traitUnlocksCharacterCreation.find(
             [&](const Shared<Unlock>& entry) { return entry->unlockName == name; });
+    }
+
+    /// The trait list shortened to its first entries.
+    static void keepTraits(int count) {
+        List<Shared<Unlock>>& traits = gc->sessionDataBig->traitUnlocksCharacterCreation;
+        while (traits.size() > count) {
+            traits.removeAt(traits.size() - 1);
+        }
+        Unlock::traitCountCharacterCreation = count;
     }
 
     /// Presses the row of the list that shows the entry, as a pointer does once the editor has been open a while.
@@ -259,11 +269,7 @@ TEST_F(CharacterCreationTest, PadShouldersStepTheRingAndPageJumpsEndOnTheRowPast
     EXPECT_TRUE(e.sortByButton->activeSelf());
     e.SelectMenuSelector(5);
     EXPECT_FALSE(e.sortByButton->activeSelf());
-    List<Shared<Unlock>>& traits = gc->sessionDataBig->traitUnlocksCharacterCreation;
-    while (traits.size() > 50) {
-        traits.removeAt(traits.size() - 1);
-    }
-    Unlock::traitCountCharacterCreation = 50;
+    keepTraits(50);
     e.OpenCharacterCreation(true);
     e.SelectMenuSelector(3);
     runFrames(2);
@@ -309,6 +315,92 @@ TEST_F(CharacterCreationTest, ATypedNameLosesItsSymbolsAndPunctuationAndNamesThe
     for (const auto& [typed, kept] : names) {
         EXPECT_EQ(CharacterCreation::cleanName(typed), kept) << typed;
     }
+}
+
+TEST_F(CharacterCreationTest, APadKeepsTheEnteredRowInTheMiddleOfTheView) {
+    CharacterCreation& e = openNew("Gamepad");
+    keepTraits(60);
+    e.OpenCharacterCreation(true);
+    e.SelectMenuSelector(3);
+    runFrames(2);
+    const Ref<RecyclingList> list = e.scrollerControllerTraits->myScroller;
+    list->scrollToRow(30);
+    runFrames(1);
+    const Ref<ButtonHelper> row = list->cellAt(30).as<ButtonHelper>();
+    ASSERT_TRUE(row);
+    gc->mainGUI->curSelected = row->selectable;
+    // Outside a page jump, which holds the bar where it puts it.
+    e.refreshing = false;
+    row->EnteredSlot();
+    EXPECT_FLOAT_EQ(e.scrollBarTraits->value(), 0.5f);
+    EXPECT_EQ(e.curSelectedButtonNum, 30);
+    runFrames(2);
+    EXPECT_FLOAT_EQ(e.scrollBarTraits->value(), 0.5f);
+}
+
+TEST_F(CharacterCreationTest, TheAbilityAndTheBigQuestAreOneChoiceEach) {
+    CharacterCreation& e = openNew();
+    e.SelectMenuSelector(2);
+    const std::string first = e.listUnlocksAbilities[0]->unlockName;
+    const std::string second = e.listUnlocksAbilities[1]->unlockName;
+    press("Abilities", first);
+    EXPECT_EQ(e.abilityChosen, first);
+    press("Abilities", second);
+    EXPECT_EQ(e.abilityChosen, second);
+    EXPECT_FALSE(e.buttonsDataAbilities[0]->scrollingHighlighted);
+    EXPECT_NE(tally().find(text("SpecialAbility")), std::string::npos);
+    press("Abilities", second);
+    EXPECT_TRUE(e.abilityChosen.empty());
+    e.SelectMenuSelector(5);
+    const std::string quest = e.listUnlocksBigQuests[0]->unlockName;
+    press("BigQuest", quest);
+    EXPECT_EQ(e.bigQuestChosen, quest);
+    EXPECT_NE(tally().find(text("BigQuestCaps")), std::string::npos);
+    press("BigQuest", quest);
+    EXPECT_TRUE(e.bigQuestChosen.empty());
+}
+
+TEST_F(CharacterCreationTest, ALockedTraitAnswersCantDoAndItsPaneNamesWhatItWaitsFor) {
+    CharacterCreation& e = openNew();
+    const Shared<Unlock> locked = gc->sessionDataBig->traitUnlocksCharacterCreation.find(
+        [](const Shared<Unlock>& t) { return t->prerequisites.empty() && t->unlockName != "ClearAllTraits"; });
+    ASSERT_TRUE(locked);
+    locked->unlocked = false;
+    locked->nowAvailable = false;
+    const Shared<Unlock> other = gc->sessionDataBig->traitUnlocksCharacterCreation.find(
+        [&](const Shared<Unlock>& t) { return t != locked && t->unlockName != "ClearAllTraits"; });
+    other->unlocked = true;
+    other->cancellations = {locked->unlockName, "NoSuchTrait"};
+    e.OpenCharacterCreation(true);
+    e.SelectMenuSelector(3);
+    gc->audioHandler->soundsPlayingRecently.clear();
+    press("Traits", locked->unlockName);
+    EXPECT_FALSE(e.HasUnlock("Traits", locked->unlockName));
+    EXPECT_TRUE(gc->audioHandler->soundsPlayingRecently.contains("CantDo"));
+    const int row = e.buttonsDataTraits.findIndex(
+        [&](const Shared<ButtonData>& r) { return r->scrollingButtonType == other->unlockName; });
+    e.scrollerControllerTraits->myScroller->scrollToRow(row);
+    runFrames(1);
+    e.scrollerControllerTraits->myScroller->cellAt(row).as<ButtonHelper>()->EnteredSlot();
+    const std::string cancels = "<color=#ffa500>" + text("Cancels") + ": </color>" +
+                                text(locked->unlockName, "StatusEffect") + ", " + text("NoSuchTrait", "Item");
+    EXPECT_NE(e.detailsTextTraits->text.find(cancels), std::string::npos) << e.detailsTextTraits->text;
+}
+
+TEST_F(CharacterCreationTest, RechargeableMakesSpeedStrengthAndAimFreeButNotEndurance) {
+    CharacterCreation& e = openNew();
+    for (const char* name : {"Endurance", "Speed", "Strength", "Accuracy"}) {
+        e.IncreaseStat(name);
+    }
+    e.AddToList("Traits", "Rechargeable");
+    ASSERT_EQ(e.traitsChosen.size(), 1);
+    e.CreatePointTallyText();
+    EXPECT_EQ(e.usedPoints, 2 + e.traitsChosen[0]->cost3);
+    const std::string free = text("Rechargeable", "StatusEffect") + "  <color=#ffa500>+0</color>";
+    for (const char* name : {"Speed", "Strength", "Accuracy"}) {
+        EXPECT_NE(tally().find(text(name) + ": " + free), std::string::npos) << name;
+    }
+    EXPECT_NE(tally().find(text("Endurance") + ": 2/4  <color=#ffa500>+2</color>"), std::string::npos);
 }
 
 }  // namespace
