@@ -1,10 +1,17 @@
-// Leaving a cut scene.
+// Entering, leaving and skipping a cut scene, and the home base's scenes.
 #include "tutorial/cinematics.h"
 
+#include "engine/animation/animator.h"
+#include "engine/input/input.h"
+#include "engine/ui/label.h"
 #include "hud/main_gui.h"
+#include "hud/widgets/dialogue_box.h"
 #include "input/player_control.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
+#include "text/name_db.h"
+#include "world/objects/furniture/door.h"
 
 namespace gorvanth {
 namespace {
@@ -16,6 +23,13 @@ protected:
         gc->nonClickableGUI->node()->setActive(false);
         gc->mainGUI->toolbar->setActive(false);
         gc->mainGUI->toolbar->find("PanelEdgesJ")->setActive(false);
+    }
+
+    void pressQ() {
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::Q, .down = true});
+        runFrames(2);
+        engine::Input::post(engine::KeyEvent{.key = engine::Key::Q, .down = false});
+        runFrames(1);
     }
 };
 
@@ -48,6 +62,80 @@ TEST_F(CinematicsTest, EndingASceneFreesTheControlsAndReshowsTheHudOutsideTheHom
             EXPECT_EQ(gc->playerControl->cantPressGameplayButtonsCinematics[number], 0);
         }
     }
+}
+
+TEST_F(CinematicsTest, TheTestSceneNamesItsSkipKeyAndQCutsItShortWithTheDoctorAtItsMark) {
+    const Ref<Agent> player = startInArena("Soldier");
+    ASSERT_EQ(player->controllerType, "Keyboard");
+    const Ref<Agent> doctor = spawnAgent("Doctor", at(3));
+    spawnAgent("Scientist", at(-3));
+    gc->cinematics->TestCinematic();
+    runFrames(2);
+    ASSERT_TRUE(gc->cinematic);
+    const Ref<Node> hint = gc->mainGUI->skipCutscene;
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_EQ(hint->find("InstructionText1")->get<Label>()->text, "Q - Skip");
+
+    pressQ();
+    const Ref<Animator> fader = gc->mainGUI->fader->get<Animator>();
+    EXPECT_EQ(fader->state(), "FadeCutscene");
+    ASSERT_TRUE(runUntil([] { return !gc->cinematic; }, 3s));
+    EXPECT_NEAR(doctor->tr->position().x, 15.85F, 0.01F);
+    EXPECT_NEAR(doctor->tr->position().y, 5.03F, 0.01F);
+    EXPECT_FALSE(doctor->tripped());
+    EXPECT_FALSE(hint->activeSelf());
+    runFor(4s);
+    EXPECT_FALSE(gc->cinematic) << "the scene's routine was stopped";
+}
+
+TEST_F(CinematicsTest, TheLeadersIntroductionPlaysOnceAfterTheTutorialAndCannotBeSkipped) {
+    const Ref<Agent> player = startGame({.character = "Soldier", .floor = 0});
+    gc->justFinishedTutorial = true;
+    Ref<Door> door;
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        if (const Ref<Door> each = object ? object.as<Door>() : Ref<Door>(); each && each->extraVar == 31) {
+            door = each;
+        }
+    }
+    ASSERT_TRUE(door);
+    door->OpenDoor(player);
+    ASSERT_TRUE(gc->cinematic);
+    EXPECT_EQ(gc->cinematics->currentCinematic, "ResistanceLeaderIntro");
+    pressQ();
+    EXPECT_NE(gc->mainGUI->fader->get<Animator>()->state(), "FadeCutscene");
+    List<std::string> lines;
+    int frame = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            const std::string line = gc->dialogueBox->TextNormal();
+            if (!line.empty() && !lines.contains(line)) {
+                lines.add(line);
+            }
+            engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = ++frame % 10 == 0});
+            return !gc->cinematic;
+        },
+        60s));
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines[0], gc->nameDB->GetName("HB_ResistanceLeader_Intro1", "Dialogue"));
+    EXPECT_EQ(lines[16], gc->nameDB->GetName("HB_ResistanceLeader_Intro17", "Dialogue"));
+    EXPECT_TRUE(gc->cinematics->playedResistanceLeaderIntro);
+
+    door->CloseDoor(player);
+    door->OpenDoor(player);
+    EXPECT_FALSE(gc->cinematic) << "opened again, the door starts nothing";
+}
+
+TEST_F(CinematicsTest, AScenesMissingCastIsLoggedAndTheControlsStayFree) {
+    startInArena("Soldier");
+    LoggedErrors logged;
+    gc->cinematics->ResistanceLeaderIntro();
+    gc->cinematics->TestCinematic();
+    EXPECT_FALSE(gc->cinematic);
+    EXPECT_EQ(gc->playerControl->cantPressGameplayButtonsCinematics[0], 0);
+    ASSERT_EQ(logged.errors.size(), 3);
+    EXPECT_TRUE(logged.errors[0].find("ResistanceLeader") != std::string::npos) << logged.errors[0];
+    EXPECT_TRUE(logged.errors[1].find("Doctor") != std::string::npos) << logged.errors[1];
+    EXPECT_TRUE(logged.errors[2].find("Scientist") != std::string::npos) << logged.errors[2];
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
+#include "engine/io/preferences.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/dialogue_box.h"
 #include "items/inv_database.h"
@@ -16,7 +18,9 @@
 #include "support/game_test.h"
 #include "support/logged_errors.h"
 #include "tutorial/cinematics.h"
+#include "tutorial/scene_script.h"
 #include "world/objects/hazards/laser.h"
+#include "world/objects/hazards/laser_emitter.h"
 #include "world/tiles/tile_data.h"
 #include "world/tiles/tile_info.h"
 
@@ -262,6 +266,127 @@ TEST_F(TutorialTest, TheMapHoldsTheCastAndEveryPlaceThatTheLessonsName) {
         }
     }
     EXPECT_GT(lasers, 0);
+}
+
+TEST_F(TutorialTest, PastTheLasersLineThePlayerIsPutBackEveryFrameAndWarnedOnce) {
+    const Ref<Agent> player = startTutorial();
+    tutorial().tutorialPart = "ThrowItemAtTarget";
+    int warnings = 0;
+    std::string last;
+    for (int crossing = 0; crossing < 3; ++crossing) {
+        place(player, {47.4F, 64});
+        runFrames(1);
+        EXPECT_NEAR(player->tr->position().x, 47.4F, 0.01F);
+        EXPECT_NEAR(player->tr->position().y, 61.7F, 0.01F);
+        for (int frame = 0; frame < 120; ++frame) {
+            runFrames(1);
+            const std::string line = shownLine();
+            if (line != last && line == "Not with your body! We've done that one.") {
+                ++warnings;
+            }
+            last = line;
+        }
+    }
+    EXPECT_EQ(warnings, 1);
+
+    // Outside the two lessons of the lasers the line means nothing.
+    tutorial().tutorialPart = "Teleport";
+    place(player, {47.4F, 64});
+    runFrames(2);
+    EXPECT_GT(player->tr->position().y, 63.26F);
+}
+
+TEST_F(TutorialTest, WhenTheRocksAreGoneAndEveryLaserStandsTheGuideTripsThemAll) {
+    const Ref<Agent> player = startTutorial();
+    tutorial().tutorialPart = "ThrowItemAtTarget";
+    const Shared<InvItem> rocks = give(player, "Rock", 10);
+    runFrames(2);
+    EXPECT_TRUE(tutorial().pickedUpRocks);
+    List<Ref<LaserEmitter>> emitters;
+    for (const Ref<ObjectReal> object : gc->objectRealList) {
+        if (const Ref<Laser> laser = object ? object.as<Laser>() : Ref<Laser>(); laser && laser->laserEmitter) {
+            emitters.add(laser->laserEmitter);
+            EXPECT_TRUE(laser->laserEmitter->emittingLaser());
+        }
+    }
+    ASSERT_FALSE(emitters.empty());
+    player->inventory->DestroyItem(rocks);
+    ASSERT_TRUE(readUntil([] { return shownLine() == dialogueText("Tut_DroppedRocks"); }, 5s));
+    EXPECT_EQ(shownLine(), "That was all the rocks. The budget was for ten. Stand back, I'll do it.");
+    EXPECT_EQ(tutorial().tutorialPart, "UseSpecialAbility");
+    for (const Ref<LaserEmitter> emitter : emitters) {
+        EXPECT_FALSE(emitter && emitter->emittingLaser()) << "every laser is tripped";
+    }
+    runFor(5s);
+    EXPECT_TRUE(tutorial().gaveSpecialAbility) << "the special ability's lesson follows";
+}
+
+TEST_F(TutorialTest, KillingTheShopkeeperBeforeTheLockedDoorSkipsTheCombustionAndTheLessonTellsOfIt) {
+    startTutorial();
+    tutorial().tutorialPart = "OpenDoor";
+    const Ref<Agent> firstLeader = tutorial().tutorialAgent;
+    List<std::string> lines;
+    tutorial().shopkeeperAgent->statusEffects->ChangeHealth(-1000);
+    ASSERT_TRUE(readUntil([&] {
+        if (!shownLine().empty() && !lines.contains(shownLine())) {
+            lines.add(shownLine());
+        }
+        return tutorial().didCombustionCinematic && !gc->cinematic;
+    }));
+    EXPECT_TRUE(lines.contains("That was the shopkeeper. The lesson was going to be about paying."));
+    EXPECT_TRUE(tutorial().killedShopkeeper);
+
+    tutorial().OpenedDoor();
+    EXPECT_FALSE(gc->cinematic) << "no combustion follows";
+    expectStep("PurchaseItem");
+    EXPECT_TRUE(shownLine().starts_with(dialogueText("Tut_PurchaseItemB_1"))) << shownLine();
+    EXPECT_EQ(tutorial().tutorialAgent, firstLeader);
+    expectGuards(0);
+}
+
+TEST_F(TutorialTest, ThePurseIsGivenOnceAndASecondTutorialStartsAgainAtTheFirstStep) {
+    Ref<Agent> player = startTutorial();
+    tutorial().tutorialPart = "OpenDoor";
+    tutorial().didCombustionCinematic = true;
+    tutorial().OpenedDoor();
+    // The lesson is shown again while it waits to hand over the money.
+    runFor(0.6s);
+    tutorial().StartCurrentPart();
+    runFor(4s);
+    EXPECT_EQ(countOnFloor("Money") + cash(player), 50);
+
+    gc->loadLevel->RestartGame(0);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
+    ASSERT_TRUE(runUntil([] { return levelIsPlayable() && gc->levelType == "HomeBase"; }, 30s));
+    EXPECT_FALSE(gc->tutorial->enabled());
+    gc->loadLevel->RestartGame(kTutorialLevel);
+    ASSERT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
+    runFrames(2);
+    EXPECT_TRUE(gc->tutorial->enabled());
+    EXPECT_EQ(tutorial().tutorialPart, "Move");
+    EXPECT_FALSE(tutorial().spawnedMoney);
+    EXPECT_FALSE(tutorial().didCombustionCinematic);
+}
+
+TEST_F(TutorialTest, OutsideTheTutorialTheEventsOfEveryLevelFindNoStep) {
+    startInArena("Soldier");
+    Tutorial& idle = tutorial();
+    idle.OpenedInterface("ObjectInfo");
+    idle.UsedSpecialAbility();
+    idle.LogoFinished();
+    runFor(1s);
+    EXPECT_EQ(idle.tutorialPart, "Move");
+    EXPECT_FALSE(gc->cinematic);
+    EXPECT_FALSE(findInScene("Movie")->activeSelf()) << "the film shows only behind the arcade cabinet's title";
+}
+
+TEST_F(TutorialTest, AControlModeThatIsNoWholeNumberCountsAsNone) {
+    startInArena("Soldier");
+    prefs::setString("GameInputSetting_102", "new");
+    prefs::remove("GameInputSetting_103");
+    tutorial().SetNewControl(true);
+    EXPECT_EQ(prefs::getInt("GameInputSetting_102", -1), 1);
+    EXPECT_FALSE(prefs::has("GameInputSetting_103")) << "there was no mode to remember";
 }
 
 }  // namespace

@@ -356,7 +356,8 @@ void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui, Vec2 size) {
     typingText(box, "TextFull", {theme::kPadding, theme::kPadding, theme::kPadding, theme::kPadding + 30});
     const Widget hint = box.group("InstructionText");
     hint.label("InstructionText1").size({600, 30}).at(Align::BottomRight, {-theme::kPadding, theme::kGap}).dim();
-    hint.image("InstructionTextImage1", nullptr, {30, 30}).at(Align::BottomRight, {-theme::kGap, theme::kGap});
+    // The pad button's picture shows only with a pad.
+    hint.image("InstructionTextImage1", nullptr, {30, 30}).at(Align::BottomRight, {-theme::kGap, theme::kGap}).hidden();
     const Ref<DialogueBoxHider> hider = node->add<DialogueBoxHider>();
     hider->_main_gui = gui;
     hider->_dialogue_box = node->get<gorvanth::DialogueBox>();
@@ -380,7 +381,7 @@ void buildTutorialPanel(const Widget& root) {
     if (root.node()->name != "MainGUI") {
         return;
     }
-    const Widget panel = root.panel("TutorialPanel", {620, 420}).at(Align::TopRight, {-kCornerMargin, -kCornerMargin});
+    const Widget panel = root.panel("TutorialPanel", {620, 470}).at(Align::TopRight, {-kCornerMargin, -kCornerMargin});
     panel.canvas(hud_order::kOverPanels);
     const Widget lines =
         panel.column("Lines").padding({theme::kPadding, theme::kPadding, theme::kPadding, theme::kPadding});
