@@ -51,14 +51,14 @@ void spawnEffectAt(Vec3 place) {
 // The warning family
 
 Routine Tutorial::Warn(std::string line, float firstWait, float afterLine) {
-    const std::string snapshot = tutorialPart;
+    const std::string tempTutorialPart = tutorialPart;
     co_await seconds(firstWait);
-    if (tutorialPart != snapshot) {
+    if (tutorialPart != tempTutorialPart) {
         co_return;
     }
     showLesson(std::move(line));
     co_await seconds(afterLine);
-    if (tutorialPart == snapshot) {
+    if (tutorialPart == tempTutorialPart) {
         StartCurrentPart();
     }
 }
@@ -93,16 +93,16 @@ Routine Tutorial::TutorialOutOfMeds() {
 }
 
 Routine Tutorial::TutorialOutOfWallBypassers() {
-    const std::string snapshot = tutorialPart;
+    const std::string tempTutorialPart = tutorialPart;
     co_await seconds(0.6F);
-    if (tutorialPart != snapshot) {
+    if (tutorialPart != tempTutorialPart) {
         co_return;
     }
     showLesson(dialogueText("Tut_OutOfWallBypassers"));
     co_await seconds(1);
     SpawnTutorialItem("WallBypasser", 1);
     co_await seconds(1);
-    if (tutorialPart == snapshot) {
+    if (tutorialPart == tempTutorialPart) {
         StartCurrentPart();
     }
 }
@@ -151,22 +151,22 @@ void Tutorial::tripEveryLaser() {
 }
 
 Routine Tutorial::GiveUpOnLasers(std::string line, std::string lessonStep, bool mindHealth) {
-    std::string snapshot = tutorialPart;
+    std::string tempTutorialPart = tutorialPart;
     co_await seconds(1);
-    if (tutorialPart != snapshot || !everyLaserIntact()) {
+    if (tutorialPart != tempTutorialPart || !everyLaserIntact()) {
         co_return;
     }
     if (mindHealth && agent && agent->health < kLaserHurtHealth) {
         co_return;
     }
     showLesson(std::move(line));
-    if (snapshot == lessonStep) {
-        snapshot = "UseSpecialAbility";
+    if (tempTutorialPart == lessonStep) {
+        tempTutorialPart = "UseSpecialAbility";
         tutorialPart = "UseSpecialAbility";
         tripEveryLaser();
     }
     co_await seconds(4);
-    if (tutorialPart == snapshot) {
+    if (tutorialPart == tempTutorialPart) {
         StartCurrentPart();
     }
 }

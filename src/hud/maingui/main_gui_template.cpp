@@ -376,18 +376,29 @@ Ref<Node> addSmallDialogueBox(const Widget& root) {
     return box;
 }
 
-/// The first tutorial on a device shows which key does what; its button puts it away.
+/// Which control does what, as the first tutorial on a device shows it: keys on the desktop, the touch controls on the
+/// phone.
+const char* const kKeyboardHelp[] = {"W, A, S, D - Walk", "Mouse - Aim",    "Left click - Attack", "E - Interact",
+                                     "Q - Inventory",     "Tab - Missions", "R - Character",       "F - Eat or heal"};
+const char* const kTouchHelp[] = {
+    "Left stick - Walk",        "Right stick - Aim and attack", "Interact - Use, talk, open",
+    "Inventory - The bag",      "Special Ability - Your trick", "Switch weapon - The next weapon",
+    "Mission lines - Missions", "Health bar - Character"};
+
+/// The first tutorial on a device shows which control does what; its button puts it away.
 void buildTutorialPanel(const Widget& root) {
     if (root.node()->name != "MainGUI") {
         return;
     }
-    const Widget panel = root.panel("TutorialPanel", {620, 470}).at(Align::TopRight, {-kCornerMargin, -kCornerMargin});
+    const bool phone = buildingForPhone();
+    const Widget panel = root.panel("TutorialPanel", {phone ? 720.0F : 620.0F, 470})
+                             .at(phone ? Align::Top : Align::TopRight, {phone ? 0 : -kCornerMargin, -kCornerMargin});
     panel.canvas(hud_order::kOverPanels);
     const Widget lines =
         panel.column("Lines").padding({theme::kPadding, theme::kPadding, theme::kPadding, theme::kPadding});
     lines.heading("Title", "Controls");
-    for (const char* line : {"W, A, S, D - Walk", "Mouse - Aim", "Left click - Attack", "E - Interact", "Q - Inventory",
-                             "Tab - Missions", "R - Character", "F - Eat or heal"}) {
+    for (const char* line :
+         phone ? std::span<const char* const>(kTouchHelp) : std::span<const char* const>(kKeyboardHelp)) {
         lines.label(line, line);
     }
     const Ref<Node> node = panel.node();
