@@ -14,6 +14,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "items/item.h"
+#include "level/exit_point.h"
 #include "level/load_level.h"
 #include "support/game_test.h"
 #include "support/logged_errors.h"
@@ -215,6 +216,29 @@ TEST_F(TutorialTest, EveryStepFollowsTheLastToTheExit) {
     next("ExitTutorial");
     EXPECT_TRUE(tutorial().didExitTutorialCinematic);
     EXPECT_EQ(seen.size(), 26);
+}
+
+TEST_F(TutorialTest, TheExitLeadsToTheHomeBaseWhereTheDoctorWaitsForWhoAteTheCheeseburger) {
+    const Ref<Agent> player = startTutorial();
+    tutorial().tutorialPart = "CompleteMission";
+    tutorial().spawnedBaconCheeseburger = true;
+    tutorial().CompleteMission();
+    expectStep("ExitTutorial");
+    EXPECT_TRUE(gc->sessionDataBig->tutorialSeeDoctor);
+    gc->exitPoint->FinishLevel(player);
+    ASSERT_TRUE(runUntil([] { return levelIsPlayable() && gc->levelType == "HomeBase"; }, 30s));
+    EXPECT_TRUE(gc->justFinishedTutorial);
+    EXPECT_TRUE(gc->tutorialSeeDoctor);
+    EXPECT_FALSE(gc->tutorial->enabled());
+    const Ref<Agent> doctor = named("Doctor");
+    ASSERT_TRUE(doctor);
+    place(gc->playerAgent, doctor->tr->position().xy() + Vec2(0.64F, 0));
+    doctor->Interact(gc->playerAgent);
+    runFrames(2);
+    EXPECT_EQ(gc->cinematics->currentCinematic, "DoctorAfterTutorial");
+    ASSERT_TRUE(readUntil([] { return !gc->cinematic; }, 20s));
+    EXPECT_TRUE(gc->cinematics->didDoctorAfterTutorial);
+    expectGuards(0);
 }
 
 TEST_F(TutorialTest, TheMapHoldsTheCastAndEveryPlaceThatTheLessonsName) {
