@@ -160,6 +160,15 @@ void showQuestText(bool shown) {
     }
 }
 
+/// The leader's moment of silence: dots, or on the Chinese edition a few sounds of embarrassment, which the desktop
+/// says in words of its own.
+std::string momentOfSilence() {
+    if (!gc->chineseVersion) {
+        return "............";
+    }
+    return gc->phoneVersion ? "呃……嗯……唉……" : dialogueText("Tut_Combustion_Silence");
+}
+
 void facesEachOther(const Ref<Agent>& one, const Ref<Agent>& other) {
     face(one, other);
     face(other, one);
@@ -572,8 +581,7 @@ Routine Tutorial::CombustionCinematic2() {
     walkTo(first, kPlayerCombustionMark);
     run(PlayerWalkDuringCombustion(), "PlayerWalkDuringCombustion");
     co_await until([] { return !gc->dialogueBox || gc->dialogueBox->finished; });
-    const char* const speechless = gc->chineseVersion ? "呃……嗯……唉……" : "............";
-    co_await speakLine(Ref<Tutorial>(this), tutorialAgent, speechless);
+    co_await speakLine(Ref<Tutorial>(this), tutorialAgent, momentOfSilence());
     co_await GuideLine("Tut_Combustion_7");
     if (gc->musicPlayer) {
         gc->musicPlayer->unpause();

@@ -241,6 +241,35 @@ TEST_F(TutorialTest, TheExitLeadsToTheHomeBaseWhereTheDoctorWaitsForWhoAteTheChe
     expectGuards(0);
 }
 
+TEST_F(TutorialTest, TheCombustionSaysWhatTheBloodAndTheEditionCallFor) {
+    const struct {
+        bool chinese;
+        bool blood;
+        const char* silence;
+        const char* aftermath;
+    } rows[] = {
+        {false, false, "............", "Tut_Combustion_4A"},
+        {true, true, "Er... ahem... hm.", "Tut_Combustion_4B"},
+    };
+    for (const auto& row : rows) {
+        startTutorial();
+        gc->chineseVersion = row.chinese;
+        gc->sessionDataBig->bloodEnabled = row.blood;
+        tutorial().tutorialPart = "OpenDoor";
+        tutorial().OpenedDoor();
+        List<std::string> lines;
+        ASSERT_TRUE(readUntil([&] {
+            if (!shownLine().empty() && !lines.contains(shownLine())) {
+                lines.add(shownLine());
+            }
+            return tutorial().didCombustionCinematic;
+        }));
+        EXPECT_TRUE(lines.contains(row.silence)) << row.silence;
+        EXPECT_TRUE(lines.contains(dialogueText(row.aftermath))) << row.aftermath;
+        EXPECT_EQ(tutorial().tutorialAgent, tutorial().tutorialAgent2) << "the second leader speaks on";
+    }
+}
+
 TEST_F(TutorialTest, TheMapHoldsTheCastAndEveryPlaceThatTheLessonsName) {
     startTutorial();
     int leaders = 0;
