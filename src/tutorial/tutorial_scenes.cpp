@@ -2,6 +2,7 @@
 // by the title, the first dialogue, the leader's combustion and the second leader's arrival, the shopkeeper's death,
 // the beaten-up bouncer, and the closing scene. Every scene runs on this component and none can be skipped.
 #include "agents/agent.h"
+#include "agents/ai/pathfinding_ai.h"
 #include "agents/body/agent_hitbox.h"
 #include "agents/movement.h"
 #include "agents/relationships/relationships.h"
@@ -485,6 +486,9 @@ Routine Tutorial::FirstDialogue2() {
         tutorialAgent->setInteractable(false);
     }
     walkTo(tutorialAgent, kLeaderFirstMark);
+    if (first) {
+        first->pathfindingAI->DoMustChangeDirection();
+    }
     walkTo(first, kPlayerFirstMark);
     co_await seconds(0.5F);
     run(FirstDialogue2AgentWalkAfter(), "FirstDialogue2AgentWalkAfter");
