@@ -54,6 +54,11 @@ void face(const Ref<Agent>& turner, const Ref<Agent>& target) {
     }
 }
 
+void faceEachOther(const Ref<Agent>& one, const Ref<Agent>& other) {
+    face(one, other);
+    face(other, one);
+}
+
 Routine faceAfterWalk(Ref<Agent> walker, Ref<Agent> target, float firstWait) {
     if (firstWait > 0) {
         co_await seconds(firstWait);

@@ -24,6 +24,7 @@ void walkTo(const Ref<Agent>& walker, Vec2 point);
 void releaseWalk(const Ref<Agent>& walker);
 /// `turner` turns to face `target`; either may be gone.
 void face(const Ref<Agent>& turner, const Ref<Agent>& target);
+void faceEachOther(const Ref<Agent>& one, const Ref<Agent>& other);
 /// After `firstWait` seconds, waits while the walker walks and then turns it to `target`; a player is released.
 Routine faceAfterWalk(Ref<Agent> walker, Ref<Agent> target, float firstWait);
 /// The camera of cinematic mode centres on the agent.
