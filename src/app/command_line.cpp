@@ -92,6 +92,9 @@ void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
     app.add_option("--screenshot", line.screenshot, "Save the last of those frames")
         ->needs(frames)
         ->option_text("FILE.png");
+    app.add_option("--log-level", line.logLevel, "What the terminal shows of the log (notices)")
+        ->check(CLI::IsMember({"info", "warning", "error", "notices", "off"}))
+        ->option_text("info|warning|error|notices|off");
     app.set_version_flag("--version", programVersion(), "Print the version and exit");
 }
 

@@ -16,6 +16,9 @@ struct CommandLine {
     /// How many frames to play after the fade-in; none for as long as the player likes.
     std::optional<int> frames;
     std::string screenshot;
+    /// What the terminal shows of the log: "notices" (our own failures and files set aside), or the lines from
+    /// "info", "warning" or "error" up, or "off". The log file in the data folder takes every line.
+    std::string logLevel = "notices";
     /// What a store client passes: invitations and display wishes. The controller reads these.
     List<std::string> launcherArguments;
     /// The outside services' address; empty runs the stand-in services in-process.

@@ -75,6 +75,14 @@ void printUnbuiltByClass(const std::vector<std::string>& functions) {
     }
 }
 
+/// The terminal shows only what the player or a developer must see, unless asked for more.
+void showLog(const std::string& level) {
+    const Map<std::string, LogLevel> kLevels{
+        {"info", LogLevel::Info}, {"warning", LogLevel::Warning}, {"error", LogLevel::Error}};
+    setLogLevel(kLevels.getOr(level, LogLevel::Off));
+    setNoticesPrinted(level != "off");
+}
+
 /// Tells whether the run went well.
 bool report(const CommandLine& line, const FrameCounter& counter) {
     const bool pictureFailed = !line.screenshot.empty() && !Renderer::saveScreenshot(line.screenshot);
@@ -94,7 +102,8 @@ int play(const CommandLine& line) {
     if (!line.dataFolder.empty()) {
         setDataFolder(line.dataFolder);
     }
-    setLogLevel(std::getenv("GORVANTH_LOG") != nullptr ? LogLevel::Info : LogLevel::Warning);
+    showLog(std::getenv("GORVANTH_LOG") != nullptr ? "info" : line.logLevel);
+    openLogFile(dataFolder() + "/gorvanth.log", dataFolder() + "/gorvanth-last.log");
     setBackgroundInStep(line.headless);
     // Without its assets the game would open a black window and say nothing of why.
     if (!folderExists(assetPath())) {
@@ -119,7 +128,9 @@ int play(const CommandLine& line) {
     // However the run ends, the scene goes and pending saves are written while the window's devices still exist.
     struct Shutdown {
         ~Shutdown() {
-            setLogLevel(LogLevel::Error);
+            if (logLevel() < LogLevel::Error) {
+                setLogLevel(LogLevel::Error);
+            }
             resetEngine();
         }
     } const shutdown;

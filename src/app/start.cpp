@@ -67,9 +67,10 @@ std::optional<std::string> formerUserId() {
         }
     }
     if (found) {
-        logWarning(folders == 1 ? "The preferences named no player: going on with the one player folder"
-                                : "The preferences named no player: going on with the player folder used last, of " +
-                                      std::to_string(folders));
+        logNotice(LogLevel::Warning,
+                  folders == 1 ? "The preferences named no player: going on with the one player folder"
+                               : "The preferences named no player: going on with the player folder used last, of " +
+                                     std::to_string(folders));
     }
     return found;
 }

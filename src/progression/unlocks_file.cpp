@@ -375,6 +375,7 @@ void Unlocks::CopyToCorrupted(std::string myFileName, std::string myFileNameOnly
         } else {
             copyFile(root() + myFileName, copy);
         }
+        logNotice(LogLevel::Warning, "The unreadable " + myFileName + " was set aside as " + copy);
     } catch (const std::exception&) {
         logError("Failed to copy to Corrupted folder: " + myFileName + " - " + myFileNameOnly + " - " + saveSlot);
     }

@@ -45,6 +45,7 @@ TEST(CommandLineTest, HelpAndVersionOnlyReply) {
 TEST(CommandLineTest, AMistakeGetsOneLineThatSaysWhatWouldDo) {
     const std::pair<const char*, const char*> cases[] = {
         {"--character Nobody", "Soldier"},
+        {"--log-level loud", "notices"},
         {"--edition tablet", "desktop, phone"},
         {"--flor 2", "--floor"},
         {"--floor 17", "16"},

@@ -120,7 +120,7 @@ void reportCaught(std::string_view message, std::string_view subject) noexcept {
         state.reports.push_back(report);
     }
     lock.unlock();
-    logError(report);
+    logNotice(LogLevel::Error, report);
 }
 
 int guardsTripped() {

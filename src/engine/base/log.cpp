@@ -1,8 +1,10 @@
 #include "engine/base/log.h"
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
+#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -16,6 +18,7 @@ using Listeners = Map<int, std::function<void(LogLevel, std::string_view)>>;
 
 const std::thread::id kMainThread = std::this_thread::get_id();
 std::atomic<LogLevel> printedLevel = LogLevel::Warning;
+std::atomic<bool> noticesPrinted = true;
 
 Listeners& listeners() {
     static Listeners all;
@@ -31,14 +34,44 @@ spdlog::logger& output() {
     return *logger;
 }
 
+/// Empty until a file is opened.
+std::shared_ptr<spdlog::logger>& fileOutput() {
+    static std::shared_ptr<spdlog::logger> logger;
+    return logger;
+}
+
+spdlog::level::level_enum levelOf(LogLevel level) {
+    constexpr Array<spdlog::level::level_enum, 3> kLevels{spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    return kLevels[static_cast<int>(level)];
+}
+
+void writeLine(LogLevel level, std::string_view text, bool printed) {
+    const spdlog::string_view_t line(text.data(), text.size());
+    if (printed) {
+        output().log(levelOf(level), line);
+    }
+    if (const std::shared_ptr<spdlog::logger> file = std::atomic_load(&fileOutput())) {
+        file->log(levelOf(level), line);
+    }
+}
+
+void tellListeners(LogLevel level, std::string_view text);
+
 }  // namespace
 
 void logLine(LogLevel level, std::string_view text) {
-    if (level >= printedLevel) {
-        constexpr Array<spdlog::level::level_enum, 3> kLevels{spdlog::level::info, spdlog::level::warn,
-                                                              spdlog::level::err};
-        output().log(kLevels[static_cast<int>(level)], spdlog::string_view_t(text.data(), text.size()));
-    }
+    writeLine(level, text, level >= printedLevel);
+    tellListeners(level, text);
+}
+
+void logNotice(LogLevel level, std::string_view text) {
+    writeLine(level, text, noticesPrinted || level >= printedLevel);
+    tellListeners(level, text);
+}
+
+namespace {
+
+void tellListeners(LogLevel level, std::string_view text) {
     static bool insideListener = false;
     if (std::this_thread::get_id() != kMainThread || insideListener) {
         return;
@@ -50,8 +83,35 @@ void logLine(LogLevel level, std::string_view text) {
     insideListener = false;
 }
 
+}  // namespace
+
 void setLogLevel(LogLevel level) {
     printedLevel = level;
+    noticesPrinted = level != LogLevel::Off;
+}
+
+LogLevel logLevel() {
+    return printedLevel;
+}
+
+void setNoticesPrinted(bool printed) {
+    noticesPrinted = printed;
+}
+
+void openLogFile(const std::string& path, const std::string& lastPath) {
+    std::error_code error;
+    std::filesystem::rename(path, lastPath, error);
+    try {
+        auto made = std::make_shared<spdlog::logger>("gorvanth-file",
+                                                     std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true));
+        made->set_pattern("%H:%M:%S.%e [%l] %v");
+        made->set_level(spdlog::level::info);
+        // A line is on the disk before the next is logged, so that a crash or a kill leaves the lines up to it.
+        made->flush_on(spdlog::level::info);
+        std::atomic_store(&fileOutput(), made);
+    } catch (const std::exception& failure) {
+        logNotice(LogLevel::Error, std::string("The log file cannot be written: ") + failure.what());
+    }
 }
 
 int addLogListener(std::function<void(LogLevel, std::string_view)> listener) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -11,8 +12,16 @@ namespace gorvanth::engine {
 enum class LogLevel { Info, Warning, Error, Off };
 
 void logLine(LogLevel level, std::string_view text);
-/// Lines below this level are not printed.
+/// A line that the player or a developer must see in the terminal, below the printed level too: a failure of the
+/// game's own, a file set aside.
+void logNotice(LogLevel level, std::string_view text);
+/// Lines below this level are not printed to the terminal; the log file takes them all. Off silences the notices too.
 void setLogLevel(LogLevel level);
+LogLevel logLevel();
+/// Whether notices are printed below the printed level; setLogLevel decides it unless this is called after it.
+void setNoticesPrinted(bool printed);
+/// From now on every line goes to this file as well. A file left by the run before is kept under `lastPath`.
+void openLogFile(const std::string& path, const std::string& lastPath);
 
 /// Listeners get every line that the main thread logs, printed or not. The result removes the listener again.
 int addLogListener(std::function<void(LogLevel, std::string_view)> listener);

@@ -32,9 +32,9 @@ void setAside(const std::string& path) {
             movePath(folder + name, folder + "2-" + name);
         }
         movePath(path, folder + name);
-        logWarning("The damaged {} was set aside in {}", name, folder);
+        logNotice(LogLevel::Warning, fmt::format("The damaged {} was set aside in {}", name, folder));
     } catch (const std::exception& error) {
-        logError("The damaged {} could not be set aside: {}", name, error.what());
+        logNotice(LogLevel::Error, fmt::format("The damaged {} could not be set aside: {}", name, error.what()));
     }
 }
 
@@ -128,7 +128,7 @@ void save() {
     try {
         writeFile(store.path, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
     } catch (const Error& error) {
-        logError("The preferences were not saved: {}", error.what());
+        logNotice(LogLevel::Error, fmt::format("The preferences were not saved: {}", error.what()));
     }
 }
 
