@@ -397,6 +397,45 @@ TEST_F(InventoryInputTest, WithTheBagSortedAnItemPutOnTheToolbarShowsThereAndIts
     EXPECT_EQ(player->inventory->FindItem("Banana")->invItemCount, 1);
 }
 
+// Held down, the left button drags an item: let go over a toolbar slot it lands there, let go away from the slots it
+// falls at the player's feet; a click in place still lifts it for a second click.
+TEST_F(InventoryInputTest, WithTheMouseAnItemDraggedOntoTheToolbarLandsThereAndOneDraggedOutIsDropped) {
+    start();
+    give(player, "Whiskey");
+    give(player, "Wrench");
+    tapKey(Key::Q);
+    ASSERT_TRUE(player->mainGUI->openedInventory);
+    const auto drag = [&](Vec2 from, Vec2 to) {
+        moveMouse(from);
+        mouseButton(0, true);
+        runFrames(2);
+        for (int step = 1; step <= 4; ++step) {
+            moveMouse(from + (to - from) * (static_cast<float>(step) / 4));
+        }
+        mouseButton(0, false);
+        runFrames(3);
+    };
+    const int toolbar = player->inventory->playerInvSlots;
+    drag(slotAt(indexOf("Whiskey")), slotAt(toolbar));
+    EXPECT_FALSE(screen().draggedInvItem) << "nothing stays on the pointer";
+    EXPECT_EQ(indexOf("Whiskey"), toolbar) << "the whiskey lies on toolbar slot 1";
+    ASSERT_TRUE(screen().Slots[toolbar]->item);
+    EXPECT_EQ(screen().Slots[toolbar]->item->invItemName, "Whiskey");
+
+    const int lying = gc->itemList.size();
+    drag(slotAt(indexOf("Wrench")), engine::Screen::size() * Vec2(0.6F, 0.5F));
+    EXPECT_FALSE(screen().draggedInvItem);
+    EXPECT_FALSE(player->inventory->HasItem("Wrench")) << "dragged out of the bag, it leaves it";
+    ASSERT_EQ(gc->itemList.size(), lying + 1);
+    const Vec3 feet = player->node()->position();
+    const Vec3 wrench = gc->itemList.last()->node()->position();
+    EXPECT_LT(distance(Vec2(feet.x, feet.y), Vec2(wrench.x, wrench.y)), 1.0F) << "and falls at the player's feet";
+    EXPECT_TRUE(player->mainGUI->openedInventory) << "a drag is no click outside the bag";
+
+    click(slotAt(indexOf("Whiskey")));
+    EXPECT_TRUE(screen().draggedInvItem) << "a click in place keeps the item on the pointer for the next click";
+}
+
 // Shift with a number key over a bag slot puts its item on that toolbar slot, and the same key does not also use what
 // now lies there; with two number keys the higher one decides.
 TEST_F(InventoryInputTest, ShiftWithANumberKeyPutsTheItemUnderThePointerOnThatToolbarSlot) {

@@ -130,6 +130,11 @@ public:
     const Sprite* target2Sprite = nullptr;
     const Sprite* targetHighlightSprite = nullptr;
     Shared<InvItem> draggedInvItem;
+    /// The slot whose press lifted the dragged item, until the mouse button is let go. A release after the pointer
+    /// left that slot puts the item down where the pointer is, as a second click there would; a click in place
+    /// leaves it on the pointer.
+    Ref<InvSlot> pressedSlot;
+    bool movedOffPressedSlot = false;
     Shared<InvItem> thrownItem;
     Ref<PlayfieldObject> curTargetedObject;
     int itemButtonSlot = 0;  ///< the inventory entry whose buttons were opened last
@@ -293,6 +298,8 @@ public:
     void HideDraggedItem();
     void PutDraggedItemBack();
     void ThrowDraggedItem();
+    /// What a throw does once its click is checked: the dragged item goes to the player's feet.
+    void DropDraggedItem();
     void SetDraggedItemPos();
     void HideThrownItem();
 

@@ -216,6 +216,10 @@ void InvInterface::ThrowDraggedItem() {
     if (!gc->playerControl->mouseButtonDown(0) || !keyboardPlayer() || !draggedInvItem) {
         return;
     }
+    DropDraggedItem();
+}
+
+void InvInterface::DropDraggedItem() {
     const std::string name = draggedInvItem->invItemName;
     const List<std::string> contents = draggedInvItem->contents;
     const int carried = draggedInvItem->invItemCount;
@@ -418,6 +422,35 @@ void hideBoxesOnSplitScreen(InvInterface& screen) {
     }
 }
 
+/// The end of a drag with the mouse: once the pointer has left the slot whose press lifted the item, letting go
+/// puts the item into the slot under the pointer, or drops it at the player's feet outside every slot.
+void finishMouseDrag(InvInterface& screen) {
+    const Ref<InvSlot> origin = screen.pressedSlot;
+    if (!origin) {
+        return;
+    }
+    if (!screen.draggedInvItem) {
+        screen.pressedSlot = {};
+        return;
+    }
+    const Ref<InvSlot> under = screen.Slots.find([](const Ref<InvSlot>& slot) { return slot && slot->overSlot; });
+    if (under != origin) {
+        screen.movedOffPressedSlot = true;
+    }
+    if (!gc->playerControl->mouseButtonUp(0)) {
+        return;
+    }
+    screen.pressedSlot = {};
+    if (!screen.movedOffPressedSlot) {
+        return;
+    }
+    if (under) {
+        under->ReleaseDraggedItem();
+    } else {
+        screen.DropDraggedItem();
+    }
+}
+
 }  // namespace
 
 void InvInterface::UpdateInvInterface() {
@@ -469,6 +502,9 @@ void InvInterface::UpdateInvInterface() {
     showMainSelectionBox(*this);
     showWorldSelectionBox(*this);
     hideBoxesOnSplitScreen(*this);
+    if (keyboard) {
+        finishMouseDrag(*this);
+    }
     if (draggedInvItem) {
         if (Slots.any([](const Ref<InvSlot>& slot) { return slot && slot->overSlot; })) {
             HideCursorText();

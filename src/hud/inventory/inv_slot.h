@@ -141,6 +141,8 @@ public:
 
     // Presses
     void ClickInvBox(const PointerEvent* data, bool rightClicked = false);
+    /// The mouse button was let go over this slot at the end of a drag: the dragged item is put down here.
+    void ReleaseDraggedItem();
     bool rightClickSlot();
     /// The pad use's conditions, one line each, for tracing a use that did not happen.
     void logPadUseConditions(bool pressedInteract, bool pad, bool selected) const;

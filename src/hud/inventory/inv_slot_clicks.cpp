@@ -186,6 +186,21 @@ void InvSlot::ClickInvBox(const PointerEvent* /*data*/, bool rightClicked) {
     }
 }
 
+void InvSlot::ReleaseDraggedItem() {
+    const Shared<InvItem> dragged = invInterface->draggedInvItem;
+    if (!dragged || !agent || gameplayLocked(*agent) || agent->isHoisting || !oneOf(slotType, {"Player", "Toolbar"})) {
+        return;
+    }
+    if (mainGUI->showingTarget && !mainGUI->targetItem) {
+        return;
+    }
+    const Shared<InvItem> shown = entry();
+    if (shown && shown->CantDrop(agent) && keyboardOwner() && !mainGUI->targetItem) {
+        return;
+    }
+    putDownDragged(shown, dragged, keyboardOwner());
+}
+
 /// An item carried on the pointer goes into the slot, or combines with the item in it.
 void InvSlot::putDownDragged(const Shared<InvItem>& shown, const Shared<InvItem>& dragged, bool keyboard) {
     bool putDown = false;
@@ -740,7 +755,12 @@ Routine InvSlot::PreventRightClicksSlot() {
 void InvSlot::onPointerDown(const PointerEvent& event) {
     if (!gc->phoneVersion) {
         if (event.button == engine::PointerButton::Left) {
+            const bool carrying = invInterface && invInterface->draggedInvItem;
             ClickInvBox(&event, false);
+            if (invInterface && !carrying && invInterface->draggedInvItem) {
+                invInterface->pressedSlot = this;
+                invInterface->movedOffPressedSlot = false;
+            }
         }
         return;
     }
