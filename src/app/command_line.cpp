@@ -4,7 +4,9 @@
 
 #include "app/version.h"
 #include "core/consts.h"
+#include "engine/io/files.h"
 #include "menus/characters/character_select.h"
+#include "text/csv.h"
 
 namespace gorvanth {
 
@@ -19,6 +21,45 @@ List<std::string> playableCharacters() {
         names.add(std::string(name));
     }
     return names;
+}
+
+/// The names that the game shows for its agents, by key, as the English column of the agents' name table has them.
+Map<std::string, std::string> shownAgentNames() {
+    Map<std::string, std::string> names;
+    const std::string path = assetPath("text/AgentNameDB.csv");
+    if (!fileExists(path)) {
+        return names;
+    }
+    const std::string text = readFile(path);
+    for (const std::string_view record : csv::splitRecords(text)) {
+        const List<std::string_view> fields = csv::splitFields(record);
+        if (fields.size() >= 2) {
+            names.set(csv::unquote(fields[0]), csv::unquote(fields[1]));
+        }
+    }
+    return names;
+}
+
+/// A character is named by its key ("Hobo") or by the name the game shows for it ("Drifter"), in any case.
+void resolveCharacter(std::string& value) {
+    const Map<std::string, std::string> shown = shownAgentNames();
+    const List<std::string> keys = playableCharacters();
+    const std::string wanted = toLower(value);
+    for (const bool byShownName : {false, true}) {
+        for (const std::string key : keys) {
+            const std::string name = byShownName ? shown.getOr(key) : key;
+            if (!name.empty() && toLower(name) == wanted) {
+                value = key;
+                return;
+            }
+        }
+    }
+    List<std::string> choices;
+    for (const std::string key : keys) {
+        const std::string name = shown.getOr(key);
+        choices.add(name.empty() || name == key ? key : fmt::format("{} ({})", key, name));
+    }
+    throw StartError(fmt::format("unknown character \"{}\"; choose from {}", value, join(choices, ", ")));
 }
 
 void requireOneOf(std::string_view what, const std::string& value, const List<std::string>& choices) {
@@ -58,7 +99,8 @@ List<std::string> takeLauncherArguments(List<std::string>& arguments) {
 void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
     StartOptions& start = line.start;
     CLI::Option* runOptions[] = {
-        app.add_option("--character", start.character, "Who player 1 is (Hobo)")->option_text("NAME"),
+        app.add_option("--character", start.character, "Who player 1 is, by key or shown name (Hobo)")
+            ->option_text("NAME"),
         app.add_option("--seed", start.seed, "The same text builds the same city (random)")->option_text("TEXT"),
         app.add_option("--floor", start.floor, "Where to start; 0 is the home base (1)")
             ->check(CLI::Range(kHomeBaseFloor, kLastFloor))
@@ -121,7 +163,7 @@ CommandLine parseCommandLine(const List<std::string>& arguments) {
         throw StartError(error.what());
     }
     requireKnownOptions(app, List<std::string>(app.remaining()));
-    requireOneOf("character", line.start.character, playableCharacters());
+    resolveCharacter(line.start.character);
     requireOneOf("edition", edition, {"desktop", "phone"});
     requireOneOf("platform", line.platform, {"local", "dev"});
     line.start.edition = edition == "phone" ? Edition::Phone : Edition::Desktop;

@@ -42,9 +42,20 @@ TEST(CommandLineTest, HelpAndVersionOnlyReply) {
     EXPECT_THAT(parse("--version").reply, testing::MatchesRegex("Gorvanth [0-9.]+\n"));
 }
 
+TEST(CommandLineTest, ACharacterIsNamedByItsKeyOrByTheNameTheGameShowsInAnyCase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Hobo", "Hobo"}, {"drifter", "Hobo"}, {"DRIFTER", "Hobo"},
+        {"cop", "Cop"},   {"Heavy", "Guard"},  {"soldier", "Soldier"},
+    };
+    for (const auto& [given, key] : cases) {
+        EXPECT_EQ(parse(std::string("--character ") + given).start.character, key) << given;
+    }
+}
+
 TEST(CommandLineTest, AMistakeGetsOneLineThatSaysWhatWouldDo) {
     const std::pair<const char*, const char*> cases[] = {
         {"--character Nobody", "Soldier"},
+        {"--character Nobody", "Hobo (Drifter)"},
         {"--log-level loud", "notices"},
         {"--edition tablet", "desktop, phone"},
         {"--flor 2", "--floor"},
