@@ -411,6 +411,9 @@ TEST_F(InventoryInputTest, WithTheMouseAnItemDraggedOntoTheToolbarLandsThereAndO
         runFrames(2);
         for (int step = 1; step <= 4; ++step) {
             moveMouse(from + (to - from) * (static_cast<float>(step) / 4));
+            EXPECT_GT(screen().draggedItemCanvas->sortingOrder,
+                      player->mainGUI->node()->get<engine::Canvas>()->sortingOrder)
+                << "the carried item is seen over the bag and the toolbar";
         }
         mouseButton(0, false);
         runFrames(3);

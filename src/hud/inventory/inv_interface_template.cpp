@@ -54,6 +54,8 @@ constexpr Vec2 kPhoneTooltipPlace{52, -193};
 constexpr float kWorldTooltipAway = -1044;
 /// Over the container views that it stands beside.
 constexpr int kWorldTooltipSortingOrder = 3;
+/// An item carried on the pointer is drawn over the bag and the toolbar it is carried across, and under the fades.
+constexpr int kCarriedItemSortingOrder = 5;
 constexpr Vec2 kInventoryPlace{300, 440};
 constexpr Vec2 kViewFrameSize{300, 120};
 /// A person's five slots stand 80 apart from -200, 72 wide, with a margin of 16 on each side.
@@ -173,7 +175,9 @@ void buildItemButtons(const Widget& gui) {
 void buildCarriedItem(const Widget& gui) {
     const Widget icon = gui.image("DraggedItemIcon", nullptr, kIconSize).passive();
     icon.label("DraggedItemText").size({120, 30}).fontSize(theme::kSmallTextSize).passive();
-    nestedCanvas(icon.node(), true)->overrideSorting = true;
+    const Ref<Canvas> canvas = nestedCanvas(icon.node(), true);
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kCarriedItemSortingOrder;
     icon.node()->setActive(false);
     const Widget back = gui.image("InvBackground", nullptr, {0, 0}).passive();
     back.rect()->setAnchors({0, 0}, {1, 1});
