@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "engine/ui/text/utf8.h"
 #include "save/record_fields.h"
 #include "save/record_stream.h"
 #include "save/record_stream_format.h"
@@ -138,6 +139,10 @@ private:
         need(length);
         std::string value(in_.substr(at_, length));
         at_ += length;
+        // Texts of the format are UTF-8: other bytes would be passed on to files that no other reader could read.
+        if (!engine::isValidUtf8(value)) {
+            fail("a text in the record stream is not UTF-8");
+        }
         return value;
     }
     double primitive(Primitive type) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/ui/text/utf8.h"
 #include "save/record_fields.h"
 #include "save/record_stream.h"
 #include "save/record_stream_format.h"
@@ -409,7 +410,12 @@ private:
         std::memcpy(&bits, &value, sizeof bits);
         int32(static_cast<int>(bits));
     }
-    void text(std::string_view value) {
+    void text(std::string_view given) {
+        // What is not UTF-8 (a name that came over the network, a damaged source) goes out as replacement
+        // characters, so that every reader of the format can read the file.
+        const std::string mended =
+            engine::isValidUtf8(given) ? std::string() : engine::encodeUtf8(engine::decodeUtf8(given));
+        const std::string_view value = mended.empty() ? given : std::string_view(mended);
         auto length = static_cast<std::uint32_t>(value.size());
         do {
             const auto low = static_cast<std::uint8_t>(length & 0x7f);

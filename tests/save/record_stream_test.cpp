@@ -237,6 +237,28 @@ TEST(RecordStreamTest, DamagedAndForeignStreamsAreRefused) {
     EXPECT_ANY_THROW(readRecordStream(huge));
 }
 
+TEST(RecordStreamTest, ATextThatIsNotUtf8IsRefusedOnReadingAndNeverWritten) {
+    const std::string valid = "Gr\xc3\xbc\xc3\x9f \xe4\xbd\xa0 \xf0\x9f\x98\x80";
+    const std::string invalid[] = {"\xff", "ab\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\x80x"};
+    const auto withName = [](const std::string& name) {
+        auto data = makeShared<ConfigSaveData>();
+        data->configName = name;
+        return data;
+    };
+    EXPECT_EQ(readRecordStream(writeRecordStream(withName(valid))).as<ConfigSaveData>()->configName, valid);
+    for (const std::string& bad : invalid) {
+        // A file written by another hand, with the bytes as they came.
+        std::string stream = writeRecordStream(withName(std::string(bad.size(), '#')));
+        stream.replace(stream.find(std::string(bad.size(), '#')), bad.size(), bad);
+        EXPECT_ANY_THROW(readRecordStream(stream)) << testing::PrintToString(bad);
+        // What the game writes of such a text is readable, the bytes replaced.
+        const auto back = readRecordStream(writeRecordStream(withName("a" + bad + "b"))).as<ConfigSaveData>();
+        ASSERT_TRUE(back) << testing::PrintToString(bad);
+        EXPECT_TRUE(back->configName.starts_with("a") && back->configName.ends_with("b"));
+        EXPECT_NE(back->configName.find("\xef\xbf\xbd"), std::string::npos) << testing::PrintToString(bad);
+    }
+}
+
 TEST(RecordStreamTest, FlippedBytesNeverCrashTheReader) {
     const std::string good = writeRecordStream(sampleUnlockFile());
     engine::Random random(5);

@@ -1,5 +1,7 @@
 #include "engine/ui/text/utf8.h"
 
+#include <algorithm>
+
 namespace gorvanth::engine {
 namespace {
 
@@ -53,6 +55,14 @@ std::string encodeUtf8(std::u32string_view text) {
         }
     }
     return result;
+}
+
+bool isValidUtf8(std::string_view text) {
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return true;
+    }
+    // Every invalid sequence decodes as the replacement character, which encodes to other bytes.
+    return encodeUtf8(decodeUtf8(text)) == text;
 }
 
 }  // namespace gorvanth::engine

@@ -14,5 +14,7 @@ char32_t takeCharacter(std::string_view& text);
 
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view text);
+/// True when the bytes are UTF-8 throughout: no stray, cut, overlong or surrogate sequence.
+bool isValidUtf8(std::string_view text);
 
 }  // namespace gorvanth::engine
