@@ -350,9 +350,9 @@ TEST_F(MarkerTest, ThePhoneListsAMissionLinePerSlotAndStrikesOutAFailedOne) {
     list->RefreshText();
     const std::string kill = gc->nameDB->GetName("Kill", "Interface") + ":";
     EXPECT_EQ(slot->questInstruction1->text, kill);
-    // Outside the Chinese edition the line is the instruction itself.
+    // Outside the Chinese edition the line is the instruction followed by whom it is about.
     const Ref<Label> line = list->m_Lines[quest->questSlotNum];
-    const std::string named = kill;
+    const std::string named = kill + " " + target->realName();
     ASSERT_FALSE(target->realName().empty());
     EXPECT_TRUE(line->node()->activeSelf());
     EXPECT_EQ(line->text, named);

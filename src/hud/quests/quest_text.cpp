@@ -202,9 +202,16 @@ void QuestText::RefreshText() {
         line->node()->setActive(true);
         const std::string instruction = slot->questInstruction1->text;
         const Shared<Quest> quest = slot->myQuest;
-        // Outside the Chinese edition the line is the instruction as it stands, a trailing colon and all.
         std::string text = withoutFullWidthColons(instruction);
-        if (quest && gc->chineseVersion) {
+        if (quest && !gc->chineseVersion) {
+            // The sheet shows what the instruction is about as a picture beside it, which this short line lacks: the
+            // name follows the instruction instead, so that a line never stops at its colon.
+            const bool ownWords = oneOf(quest->questType, {"KillAll", "PrisonBreak"});
+            const std::string about = ownWords ? targetName(*quest) : subjectOf(*slot, *quest).value_or("");
+            if (!about.empty()) {
+                text += (text.ends_with(":") ? " " : ": ") + about;
+            }
+        } else if (quest) {
             const std::string& kind = quest->questType;
             if (kind == "KillAll") {
                 text = "击败" + targetName(*quest) + "们";
