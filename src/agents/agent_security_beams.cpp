@@ -427,7 +427,7 @@ bool AgentSecurityBeams::CheckAccost(Ref<Agent> myAgent) {
         if (kind == "Laptop") {
             line = myAgent->specialAbility == "Laptop" ? "LaptopDetected" : "LaptopDetected2";
         }
-        agent->SayDialogue(line, {.playerSayToAll = true});
+        agent->SayDialogue(line, {.importantText = true});
         agent->relationships->SetRel(myAgent, "Hateful");
         agent->relationships->SetRelHate(myAgent, Consts::defaultHate);
     }
@@ -468,7 +468,7 @@ void AgentSecurityBeams::DroppedItemReaction(Ref<Agent> otherAgent) {
     }
     agent->objectMult->SetCopBotAccostingOff();
     agent->doingMugging = -1;
-    agent->SayDialogue("DroppedItemAccosting", {.playerSayToAll = true});
+    agent->SayDialogue("DroppedItemAccosting", {.importantText = true});
 }
 
 }  // namespace gorvanth

@@ -2,6 +2,7 @@
 #include "agents/agent.h"
 #include "agents/agent_security_beams.h"
 #include "core/game_controller.h"
+#include "hud/widgets/talk_text.h"
 #include "net/object_mult_agent.h"
 #include "support/game_test.h"
 
@@ -30,6 +31,21 @@ TEST_F(GameTest, AWanderingCopBotSweepsFourBeamsThatGoOutWhenItStopsWandering) {
     runFor(0.2s);
     EXPECT_TRUE(beams->particles.empty());
     EXPECT_FALSE(beams->particlesOn);
+}
+
+// The robot's lines about what it found are said as important ones, which a passing remark does not cover.
+TEST_F(GameTest, ACopBotsLineOnADroppedDrugStandsOverItsLaterRemarks) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> robot = spawnAgent("CopBot", at(0, -2));
+    player->copBotAccosting = robot->agentID;
+    robot->doingMugging = player->agentID;
+    robot->agentSecurityBeams->DroppedItemReaction(player);
+    ASSERT_TRUE(robot->talkText);
+    EXPECT_TRUE(robot->talkText->importantText);
+    const std::string said = robot->talkText->TextString();
+    robot->Say("Beep");
+    EXPECT_EQ(robot->talkText->TextString(), said);
+    EXPECT_EQ(player->copBotAccosting, -1);
 }
 
 }  // namespace
