@@ -2,6 +2,7 @@
 
 #include "agents/agent.h"
 #include "agents/interactions/interaction_helper.h"
+#include "agents/relationships/relationships.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/physics/collider.h"
@@ -140,6 +141,20 @@ TEST_F(DoorTest, OpeningAPrisonDoorFreesItsPrisoners) {
     EXPECT_EQ(Door::freerAgent, player);
     runFrames(2);
     EXPECT_EQ(Door::freedPrisoners, 0);
+}
+
+// A gang member set free by one of its own follows that player, unless it is hostile to them.
+TEST_F(DoorTest, AFreedGangMemberJoinsTheGangbangerWhoFreedItUnlessHostileToThem) {
+    const Ref<Agent> player = startInArena("Gangbanger");
+    const Ref<Door> door = doorBeforePlayer(player);
+    for (const bool hostile : {false, true}) {
+        const Ref<Agent> prisoner = spawnAgent("Gangbanger", at(hostile ? 2 : -2, 4));
+        prisoner->relationships->SetRel(player, hostile ? "Hateful" : "Neutral");
+        Door::freerAgent = player;
+        door->FreeAgent(prisoner, false);
+        EXPECT_EQ(prisoner->employer == player, !hostile) << "hostile " << hostile;
+        runFrames(2);
+    }
 }
 
 class WindowTest : public DoorTest {};

@@ -84,7 +84,7 @@ Routine CreditFreer(Ref<Agent> freer, List<Ref<Agent>> freed) {
 }
 
 void joinLeader(Ref<Agent> agent, Ref<Agent> leader, bool teleporting) {
-    if (!leader || agent->relationships->GetRel(leader) == "Hostile") {
+    if (!leader || agent->relationships->GetRelCode(leader) == relStatus::Hostile) {
         return;
     }
     if (Door::playerFreed && !agent->dead() && agent->isPlayer == 0 && !teleporting) {
