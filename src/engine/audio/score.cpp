@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kScaleLength = 7;
 constexpr float kTailSeconds = 2;
-constexpr float kMusicPeak = 0.8f;
+/// The music stays under the effects: at the default volumes a shot or a punch peaks 6 dB or more above it.
+constexpr float kMusicPeak = 0.3f;
 /// How much a semitone raises a frequency, near enough for a vibrato.
 constexpr float kSemitoneShare = 0.0578f;
 constexpr int kSweepStep = 32;
