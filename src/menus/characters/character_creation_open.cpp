@@ -317,7 +317,7 @@ void CharacterCreation::refreshListViews() {
             list.controller->RefreshMenuData(true);
         }
         if (usingEfficientScroller && (!justPressedSortBy || selectedSpace == list.kind)) {
-            list.controller->myScroller->reload(0);
+            list.controller->myScroller->reload(listPosition(1));
             if (agent && agent->controllerType == "Gamepad" && !list.rows->empty()) {
                 if (const Ref<ListCell> first = list.controller->myScroller->cellAt(0)) {
                     agent->mainGUI->curSelected = first->node()->getInChildren<Selectable>();

@@ -3,13 +3,17 @@
 #include "audio/audio_handler.h"
 #include "core/game_resources.h"
 #include "core/session_data_big.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
 #include "hud/main_gui.h"
+#include "input/player_control.h"
+#include "items/inv_item.h"
 #include "menus/characters/character_select.h"
+#include "menus/characters/save_character_data.h"
 #include "menus/lists/button_data.h"
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
@@ -31,8 +35,8 @@ protected:
     }
 
     /// Opens the editor on the first custom slot, which holds no character.
-    CharacterCreation& openNew(std::string controller = "Keyboard") {
-        const Ref<Agent> player = startInArena();
+    CharacterCreation& openNew(std::string controller = "Keyboard", Edition edition = Edition::Desktop) {
+        const Ref<Agent> player = startInArena("Soldier", {.edition = edition});
         player->controllerType = controller;
         gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
         runFrames(2);
@@ -401,6 +405,137 @@ TEST_F(CharacterCreationTest, RechargeableMakesSpeedStrengthAndAimFreeButNotEndu
         EXPECT_NE(tally().find(text(name) + ": " + free), std::string::npos) << name;
     }
     EXPECT_NE(tally().find(text("Endurance") + ": 2/4  <color=#ffa500>+2</color>"), std::string::npos);
+}
+
+TEST_F(CharacterCreationTest, PadInstructionsShowTheEditorsButtonsAndTheListKeysInALists) {
+    CharacterCreation& e = openNew("Gamepad");
+    e.agent->controllerTypeSpecific = "Gamepad";
+    const PlayerControl& control = *gc->playerControl;
+    const auto picture = [](Ref<Node> button) { return button->find("ButtonImage")->get<Image>(); };
+    e.SetInstructionText();
+    EXPECT_EQ(e.instructionTextMain->text, text("ItemsInstr"));
+    EXPECT_TRUE(e.instructionText2->text.empty());
+    EXPECT_TRUE(picture(e.saveCharacterButton)->node()->activeSelf());
+    const std::pair<Ref<Node>, const Sprite*> pictures[] = {
+        {e.saveCharacterButton, control.buttonStart}, {e.sortByButton, control.buttonY},
+        {e.clearCharacterButton, control.buttonX},    {e.cancelButton, control.buttonB},
+        {e.loadButton, control.buttonBack},
+    };
+    for (const auto& [button, sprite] : pictures) {
+        EXPECT_EQ(picture(button)->sprite, sprite) << button->name;
+    }
+    e.SelectMenuSelector(3);
+    EXPECT_EQ(e.instructionText2->text, text("ScrollingInstr4"));
+    EXPECT_EQ(e.instructionText3->text, text("ScrollingInstr5"));
+    EXPECT_TRUE(e.instructionTextImage3->node()->activeSelf());
+    gc->switchVersion = true;
+    e.SetInstructionText();
+    EXPECT_EQ(picture(e.sortByButton)->sprite, control.buttonX);
+    EXPECT_EQ(picture(e.clearCharacterButton)->sprite, control.buttonY);
+}
+
+TEST_F(CharacterCreationTest, ThePhoneShowsOnlyTheMainInstructionAndNoPadPictures) {
+    CharacterCreation& e = openNew("Gamepad", Edition::Phone);
+    e.agent->controllerTypeSpecific = "Gamepad";
+    e.SelectMenuSelector(3);
+    EXPECT_EQ(e.instructionTextMain->text, text("ItemsInstr"));
+    for (const Ref<Label>& line : {e.instructionText1, e.instructionText2, e.instructionText3}) {
+        EXPECT_TRUE(line->text.empty());
+    }
+    EXPECT_FALSE(e.instructionTextImage2->node()->activeSelf());
+    EXPECT_FALSE(e.saveCharacterButton->find("ButtonImage")->activeSelf());
+    EXPECT_TRUE(e.phoneAcceptButton && e.phoneAcceptButton->activeSelf());
+}
+
+TEST_F(CharacterCreationTest, TheChineseEditionSeparatesWithFullWidthMarks) {
+    CharacterCreation& e = openNew();
+    gc->chineseVersion = true;
+    e.CreatePointTallyText();
+    EXPECT_NE(tally().find(text("TotalPoints") + "：0 / 20"), std::string::npos) << tally();
+    const Shared<Unlock> trait = e.listUnlocksTraits[0];
+    trait->cancellations = {"Rechargeable", "CantAttack"};
+    e.SelectMenuSelector(3);
+    runFrames(1);
+    e.scrollerControllerTraits->myScroller->cellAt(0).as<ButtonHelper>()->EnteredSlot();
+    EXPECT_NE(e.detailsTextTraits->text.find(text("Cancels") + "：</color>" + text("Rechargeable", "StatusEffect") +
+                                             "、" + text("CantAttack", "StatusEffect")),
+              std::string::npos)
+        << e.detailsTextTraits->text;
+}
+
+TEST_F(CharacterCreationTest, AnItemShowsItsCountUnlessItComesAloneOrIsSwung) {
+    CharacterCreation& e = openNew();
+    Shared<Unlock> several;
+    Shared<Unlock> swung;
+    for (const Shared<Unlock>& entry : gc->sessionDataBig->itemUnlocksCharacterCreation) {
+        InvItem item;
+        item.invItemName = entry->unlockName;
+        item.SetupDetails(false);
+        if (!several && item.rewardCount > 1 && !item.isArmor && !item.isArmorHead && item.itemType != "WeaponMelee") {
+            several = entry;
+        }
+        if (!swung && item.itemType == "WeaponMelee" && item.rewardCount != 1) {
+            swung = entry;
+        }
+    }
+    ASSERT_TRUE(several);
+    ASSERT_TRUE(swung);
+    InvItem item;
+    item.invItemName = several->unlockName;
+    item.SetupDetails(false);
+    EXPECT_EQ(CharacterCreation::itemLabel(*several), text(several->unlockName, "Item") + " (" +
+                                                          std::to_string(item.rewardCount) + ")  <color=#ffa500>+" +
+                                                          std::to_string(several->cost3) + "</color>");
+    EXPECT_EQ(CharacterCreation::itemLabel(*swung).find(" ("), std::string::npos);
+    e.itemsChosen = {several};
+    e.CreatePointTallyText();
+    EXPECT_NE(tally().find(text("StartingItems")), std::string::npos);
+    EXPECT_NE(tally().find(CharacterCreation::itemLabel(*several) + "\n"), std::string::npos);
+}
+
+TEST_F(CharacterCreationTest, TheLoadListSummarisesASavedCharacterWithoutCosts) {
+    CharacterCreation& e = openNew();
+    const Shared<SaveCharacterData> saved = makeShared<SaveCharacterData>();
+    saved->characterName = "Vex";
+    saved->endurance = 2;
+    saved->speed = 1;
+    saved->traits = {"Rechargeable"};
+    const Shared<ButtonData> row = makeShared<ButtonData>();
+    row->menuType = "Load";
+    row->characterCreation = &e;
+    row->agent = e.agent;
+    row->saveCharacterData = saved;
+    row->scrollingButtonType = "Vex";
+    e.buttonsDataLoad = {row};
+    e.numButtonsLoad = 1;
+    e.loadMenu->setActive(true);
+    e.selectedSpace = "Load";
+    e.scrollerControllerLoad->RefreshMenuData(true);
+    runFrames(1);
+    e.scrollerControllerLoad->myScroller->cellAt(0).as<ButtonHelper>()->EnteredSlot();
+    const std::string free = text("Rechargeable", "StatusEffect");
+    const std::string expected = "<color=yellow>Vex</color>\n\n<color=yellow>- " + text("Stats") + " - </color>\n" +
+                                 text("Endurance") + ": 3\n" + text("Speed") + ": " + free + "\n" + text("Strength") +
+                                 ": " + free + "\n" + text("Accuracy") + ": " + free + "\n\n<color=yellow>- " +
+                                 text("Traits") + " -</color>\n" + free + "\n\n";
+    EXPECT_EQ(e.detailsTextLoad->text, expected);
+}
+
+TEST_F(CharacterCreationTest, ClosingHidesEveryPanelAndHandsTheSelectionBack) {
+    CharacterCreation& e = openNew("Gamepad");
+    e.SelectMenuSelector(3);
+    e.curSelectedChildTraits = 4;
+    e.showingCharacterCreation = false;
+    e.CloseCharacterCreation(false);
+    EXPECT_TRUE(e.selectedSpace.empty());
+    EXPECT_EQ(e.curSelectedChildTraits, 0);
+    for (const Ref<Node> panel : {e.basicDetails, e.appearance, e.traitsMenu, e.loadMenu, e.cancelPrompt}) {
+        EXPECT_FALSE(panel->activeSelf()) << panel->name;
+    }
+    EXPECT_FALSE(gc->mainGUI->openedCharacterCreation);
+    runFrames(2);
+    EXPECT_FALSE(e.justClosed);
+    EXPECT_EQ(gc->mainGUI->curSelected, gc->mainGUI->previousCurSelectedCharSelect);
 }
 
 }  // namespace
