@@ -49,6 +49,7 @@
 #include "menus/screens/fader.h"
 #include "menus/screens/pro_tip.h"
 #include "menus/screens/stats_screen.h"
+#include "menus/screens/version_manager.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "quests/quest_slot_big.h"
 #include "tutorial/arcade_gui.h"
@@ -66,6 +67,7 @@ constexpr int kDividerSortingOrder = -2;
 
 /// The overlay's black, from clear to covering the screen. The curtains' clips are slowed down to half a second.
 const ClipSet kFaderClips{
+    Clip("FadedIn").alpha({0}),
     Clip("FadedOut").alpha({1}),
     Clip("FadeIn", 1).alpha({1, 0}).eventAtEnd("FadedIn"),
     Clip("FadeOut", 1).alpha({0, 1}).eventAtEnd("FadedOut"),
@@ -74,6 +76,9 @@ const ClipSet kFaderClips{
     Clip("FadeSplit", 0.3f).alpha({0, 1, 0}),
     // The skip of a cut scene: black, the skip once it is covered, and clear again.
     Clip("FadeCutscene", 1).alpha({0, 1, 1, 0}).event(0.5f, "SkipCinematic").eventAtEnd("FadedIn"),
+    // A streaming world's move: the speed of 3.5 makes these about a third of a second.
+    Clip("FadeInStreaming", 1).alpha({1, 0}).eventAtEnd("FadedInStreaming"),
+    Clip("FadeOutStreaming", 1).alpha({0, 1}).eventAtEnd("FadedOutStreaming"),
 };
 
 template <class T>
@@ -192,7 +197,7 @@ void buildBareMainGUI(Ref<Node> root) {
     buildProTip(gui.proTip);
     addPart<Clock>(root, "Clock");
     addPart<Label>(root, "DailyRunText");
-    addPart<Label>(root, "VersionText");
+    addPart<Label>(root, "VersionText")->node()->add<VersionText>();
     addPart<Label>(root, "VersionText2");
     buildInventoryScreen(root);
     buildSplitScreenViews(root);

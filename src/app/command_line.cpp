@@ -96,6 +96,9 @@ List<std::string> takeLauncherArguments(List<std::string>& arguments) {
     return taken;
 }
 
+/// The options that start a run at once instead of opening the title.
+constexpr const char* kRunOptions[] = {"--character", "--seed", "--floor", "--players", "--mutator", "--continue"};
+
 void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
     StartOptions& start = line.start;
     CLI::Option* runOptions[] = {
@@ -120,6 +123,7 @@ void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
         ->option_text(" ");
     app.add_option("--edition", edition, "Keyboard and pads, or touch controls (desktop)")
         ->option_text("desktop|phone");
+    app.add_flag("--chinese", start.chinese, "The Chinese edition's layout and texts")->option_text(" ");
     app.add_option("--data-dir", line.dataFolder, "Where saves and settings are kept")->option_text("DIR");
     app.add_flag("--headless", line.headless, "Run without a window or sound");
     app.add_option("--services", line.servicesUrl, "The outside services (the stand-in, run in-process)")
@@ -167,6 +171,7 @@ CommandLine parseCommandLine(const List<std::string>& arguments) {
     requireOneOf("edition", edition, {"desktop", "phone"});
     requireOneOf("platform", line.platform, {"local", "dev"});
     line.start.edition = edition == "phone" ? Edition::Phone : Edition::Desktop;
+    line.title = std::ranges::none_of(kRunOptions, [&](const char* name) { return app.count(name) > 0; });
     return line;
 }
 

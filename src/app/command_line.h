@@ -10,6 +10,8 @@ namespace gorvanth {
 
 struct CommandLine {
     StartOptions start;
+    /// No option asked for a run: the game opens on its title.
+    bool title = true;
     /// Empty for the usual one.
     std::string dataFolder;
     bool headless = false;

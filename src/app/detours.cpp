@@ -31,13 +31,11 @@ void restartAt(int floor) {
 
 }  // namespace
 
-/// The title screen starts a new run; the pause menu leaves the game running.
-[[gnu::weak]] void MenuGUI::OpenMainMenu() {
+/// The saved characters would be read into the select screen's slots; there are none to read, so the slots are
+/// ready at once for whatever waits on them.
+[[gnu::weak]] void CharacterSelect::LoadCharacters() {
     notBuilt();
-    if (titleScreen) {
-        atFrameEnd(
-            [edition = gc->phoneVersion ? Edition::Phone : Edition::Desktop] { launchGame({.edition = edition}); });
-    }
+    allSlotsLoaded = true;
 }
 
 /// The character select would open; the players keep the characters they have. A game that is over starts a new

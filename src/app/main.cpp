@@ -33,9 +33,10 @@ void logPlayerPosition(std::string_view when) {
     }
 }
 
-/// Counts the frames from the first fade-in on, and says when there have been enough.
+/// Counts the frames from the first fade-in on, of the floor or of the title, and says when there have been enough.
 struct FrameCounter {
     std::optional<int> wanted;
+    bool (*shown)() = levelIsPlayable;
     int loading = 0;
     int played = 0;
     bool fadedIn = false;
@@ -43,7 +44,7 @@ struct FrameCounter {
     /// Asked after each frame.
     bool goOn() {
         ++(fadedIn ? played : loading);
-        if (!fadedIn && levelIsPlayable()) {
+        if (!fadedIn && shown()) {
             fadedIn = true;
             logPlayerPosition("starts");
         }
@@ -87,7 +88,7 @@ void showLog(const std::string& level) {
 bool report(const CommandLine& line, const FrameCounter& counter) {
     const bool pictureFailed = !line.screenshot.empty() && !Renderer::saveScreenshot(line.screenshot);
     if (!counter.fadedIn) {
-        fmt::print(stderr, "gorvanth: the level did not finish loading\n");
+        fmt::print(stderr, "gorvanth: the {} did not finish loading\n", line.title ? "title" : "level");
     }
     logPlayerPosition("ended");
     const std::vector<std::string> unbuilt = notBuiltReached();
@@ -135,8 +136,12 @@ int play(const CommandLine& line) {
         }
     } const shutdown;
 
-    launchGame(line.start);
-    FrameCounter counter{.wanted = line.frames};
+    if (line.title) {
+        openTitle(line.start);
+    } else {
+        launchGame(line.start);
+    }
+    FrameCounter counter{.wanted = line.frames, .shown = line.title ? titleIsShowing : levelIsPlayable};
     if (window) {
         window->run([&] { return counter.goOn(); });
     } else {

@@ -14,6 +14,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/ui/font.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/mouse_cursor_set.h"
 #include "input/player_control.h"
@@ -30,6 +32,8 @@
 #include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/ending.h"
+#include "menus/screens/start_screen.h"
+#include "menus/screens/version_manager.h"
 #include "net/mult_fail_safes.h"
 #include "platform/alien_fx.h"
 #include "platform/analytics_functions.h"
@@ -60,6 +64,7 @@ namespace {
 Edition sceneEdition = Edition::Desktop;
 bool sceneStreamingWorld = false;
 bool sceneArcade = false;
+bool sceneChinese = false;
 
 /// The parents of spawned things.
 constexpr const char* kNests[] = {
@@ -135,6 +140,9 @@ void addController() {
     Input::setMouseActsAsFinger(game.phoneVersion);
     game.streamingWorld = sceneStreamingWorld;
     game.arcadeMode = sceneArcade;
+    game.chineseVersion = sceneChinese;
+    // The title's logo drops in and the menu fades in after it.
+    game.logoAnimationOn = true;
     game.releaseReady = true;
     game.levelType = "Normal";
     game.basicSpawns = true;
@@ -221,6 +229,7 @@ void buildMainGame() {
     addUnlessKept<SessionData>("SessionData");
     addUnlessKept<SessionDataBig>("SessionDataBig");
     addUnlessKept<EnvironmentManager>("EnvironmentManager");
+    addUnlessKept<VersionManager>("VersionManager");
     if (!isKept("ObjectPool2")) {
         addPools();
     }
@@ -254,15 +263,42 @@ void setStreamingWorldScene(bool streamingWorld) {
     sceneStreamingWorld = streamingWorld;
 }
 
+void setChineseScene(bool chinese) {
+    sceneChinese = chinese;
+}
+
 void setArcadeScene(bool arcade) {
     sceneArcade = arcade;
 }
 
-void loadMainGameScene(Edition edition) {
+namespace {
+
+/// A line of dots while the main scene comes.
+void buildStartScreen() {
+    const Ref<Node> root = Node::create("StartScreen");
+    const Widget screen = Widget(root).screenCanvas();
+    screen.frame(FrameStyle::None).color(Color(0, 0, 0, 1));
+    const Ref<StartScreen> start = root->add<StartScreen>();
+    start->loadText = screen.label("LoadText").size({400, 60}).at(Align::BottomRight, {-40, 40}).outlined();
+}
+
+void registerScenes(Edition edition) {
     sceneEdition = edition;
+    registerScene("StartScreen", buildStartScreen);
     registerScene("MainGame", buildMainGame);
     registerScene("BetweenLevels", [] { Node::create("BetweenLevels")->add<BetweenLevels>(); });
+}
+
+}  // namespace
+
+void loadMainGameScene(Edition edition) {
+    registerScenes(edition);
     loadSceneNow("MainGame");
+}
+
+void loadFirstScene(Edition edition) {
+    registerScenes(edition);
+    loadSceneNow(edition == Edition::Phone ? "MainGame" : "StartScreen");
 }
 
 }  // namespace gorvanth

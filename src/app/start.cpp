@@ -15,6 +15,7 @@
 #include "level/level_theme.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
+#include "menus/screens/logo_menu.h"
 #include "platform/qelv_config.h"
 #include "progression/game_event_manager.h"
 #include "progression/unlock.h"
@@ -175,22 +176,42 @@ void seatPlayers(SessionDataBig& session) {
     gc->SetControllersAndLighting();
 }
 
-}  // namespace
-
-void launchGame(const StartOptions& options) {
+/// The records that outlive the scene, and the scene itself.
+Ref<SessionDataBig> prepareSession() {
     QelvConfig::setUserId(installationUserId());
     const Ref<SessionDataBig> session = findOrMake<SessionDataBig>("SessionDataBig");
     session->node()->keepAcrossScenes();
     // The server clock lives as long as the program.
     findOrMake<GameEventManager>("GameEventManager");
-    presetRun(*session, options);
+    return session;
+}
 
-    const int guardsBefore = guardsTripped();
+void setUpScenes(const StartOptions& options) {
     setStreamingWorldScene(options.streamingWorld);
+    setChineseScene(options.chinese);
+}
+
+void loadScene(const StartOptions& options) {
+    const int guardsBefore = guardsTripped();
+    setUpScenes(options);
     loadMainGameScene(options.edition);
     if (!gc || !gc->didWaitForRealStart) {
         fail(fmt::format("the scene did not come up ({} errors)", guardsTripped() - guardsBefore));
     }
+}
+
+}  // namespace
+
+void openTitle(const StartOptions& options) {
+    prepareSession();
+    setUpScenes(options);
+    loadFirstScene(options.edition);
+}
+
+void launchGame(const StartOptions& options) {
+    const Ref<SessionDataBig> session = prepareSession();
+    presetRun(*session, options);
+    loadScene(options);
 
     // The rest comes after the settings and unlock files, which would overwrite it, and before the first player.
     checkMutators(options.mutators);
@@ -214,6 +235,14 @@ void launchGame(const StartOptions& options) {
 
 bool levelIsPlayable() {
     return gc && gc->loadCompleteReally;
+}
+
+bool titleIsShowing() {
+    if (!gc || !gc->menuGUI) {
+        return false;
+    }
+    const MenuGUI& menu = *gc->menuGUI;
+    return menu.titleScreen && menu.onMenuReal && (!menu.logoMenu || menu.logoMenu->finishedAnimation);
 }
 
 }  // namespace gorvanth

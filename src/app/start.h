@@ -22,6 +22,8 @@ struct StartOptions {
     /// Takes up the saved run, which brings its own values for all of the above.
     bool continueRun = false;
     Edition edition = Edition::Desktop;
+    /// The Chinese edition's layout and texts.
+    bool chinese = false;
     /// The floors are one open world whose chunks come and go around the players.
     bool streamingWorld = false;
 };
@@ -35,7 +37,14 @@ public:
 /// Loads the scene and sets the run up. The level is built over the frames that follow.
 void launchGame(const StartOptions& options);
 
+/// Loads the scene as the game first comes up: the title, whose menu opens once the saved runs are checked. Only the
+/// edition, the Chinese layout and the streaming world of the options count.
+void openTitle(const StartOptions& options);
+
 /// Whether the level has faded in.
 bool levelIsPlayable();
+
+/// Whether the title has come up whole: its menu open and the logo's intro over.
+bool titleIsShowing();
 
 }  // namespace gorvanth

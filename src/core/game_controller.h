@@ -113,6 +113,8 @@ public:
     bool noSceneChangeReturn = false;
     bool logoAnimationOn = false;
     bool pauseOnMenus = false;
+    /// The web page of the game's discussion forum; empty while there is none.
+    std::string forumAddress;
 
     // Level settings
     int levelTheme = 0;

@@ -2,27 +2,58 @@
 
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "engine/math/color.h"
+#include "engine/ui/signal.h"
+#include "engine/window/screen.h"
+#include "net/relay_room.h"
 
 namespace gorvanth {
 
 /// The title and pause menus with all their panels: starting and quitting, options, lobbies and popups.
+/// Every panel is a child of the menu object and is open exactly while it is active; there is no stack of panels,
+/// so the back press closes the first open one of a fixed order.
 class MenuGUI : public Component {
 public:
     /// The values of the three `...SaveValid` fields.
     static constexpr int kSaveUnchecked = 0;
     static constexpr int kSaveMissing = 1;
     static constexpr int kSaveValid = 2;
+    /// Rooms on one page of the phone's room browser.
+    static constexpr int countPerPage = 15;
 
+    // Class-wide
     static inline bool DontCheckPre = false;   ///< the current floor is being loaded again
     static inline bool tutorialClose = false;  ///< the tutorial was started from the home base
+    static inline int refreshCommand = 0;      ///< room-list refreshes asked for
 
     MenuGUI();
     ~MenuGUI() override;
+
+    // Set in the scene
+    Ref<Node> btnSettingBtn;
+    List<Ref<Node>> _objects_need_to_hide_on_moblie_platform;
+    Color _menu_color_button_on = Color::white();
+    Color _menu_color_shadow_on = Color::black();
+    Color _menu_color_button_off = Color::white();
+    Color _menu_color_shadow_off = Color::black();
+    std::string gameListingPrefab;
+    std::string gameListingPrefabM;
+    std::string campaignListingPrefab;
+    std::string campaignListingPrefabM;
+    std::string chunkPackListingPrefab;
+    Ref<Label> mutatorList;
+    Ref<gorvanth::IOS_UIAdjust> IOS_UIAdjust;
+    Ref<Label> mulPvpText1;
+    Ref<Label> mulPvpText2;
+    Ref<Label> lightingSelectText;
+    Signal<> OnSkipEndingPrompt;
 
     // State
     bool onMenu = false;  ///< stays set for a moment after closing
     bool onMenuReal = false;
     bool titleScreen = false;
+    bool awoken = false;
+    bool noTitleMusic = false;  ///< the first start shows neither the title music nor the menu's fade-in
     bool firstStartup = false;
     bool onFirstUserSelect = false;
     bool startingGame = false;
@@ -32,76 +63,375 @@ public:
     bool genericJustClosed = false;
     bool closingAllMenus = false;
 
-    // Saved runs
-    int offlineSaveValid = 0;
-    int onlineHostSaveValid = 0;
-    int onlineClientSaveValid = 0;
-    bool canResumeSavedGame = false;
-    bool canResumeSavedMultGame = false;
-
-    // Elements
+    // Panels, found by the set-up below the menu object
+    Ref<Node> startNewGame;
     Ref<Node> resumeGame;
-    Ref<Node> nuggetSlot;
+    Ref<Node> readThis;
+    Ref<Node> feedbackInfo;
+    Ref<Node> settings;
+    Ref<Node> settingsContent;
+    Ref<Node> settingsGraphics;
+    Ref<Node> settingsGraphicsContent;
+    Ref<Node> settingsAudio;
+    Ref<Node> settingsAudioContent;
+    Ref<Node> settingsGameplay;
+    Ref<Node> settingsGameplayContent;
+    Ref<Node> settingsOpration;
+    Ref<Node> settingsOprationContent;
+    Ref<Node> settingsLanguages;
+    Ref<Node> settingsLanguagesContent;
+    Ref<Node> settingsTwitch;
+    Ref<Node> settingsTwitchContent;
+    Ref<Node> yesNoScreen;
+    Ref<Node> notification;
+    Ref<Node> firstControllerSelect;
+    Ref<Node> controlSetup;
+    Ref<Node> controlSetupContent;
+    Ref<Node> controlSetupOld;
+    Ref<Node> screenBlocker;
+    Ref<Node> characterSelect;
+    Ref<Node> gameTypeSelect;
     Ref<Node> blackScreen;
-    Ref<Node> multiplayerMenu;
-    Ref<Node> multiplayerHost;
+    Ref<CanvasGroup> blackScreenCanvasGroup;
+    Ref<Node> feedbackFormGo;
+    Ref<FeedbackForm> feedbackForm;
+    Ref<Node> mainInstructionText;
+    Ref<Label> mainInstructionText1;
+    Ref<Label> mainInstructionText2;
+    Ref<Label> mainInstructionText3;
+    Ref<Image> mainInstructionTextImage1;
+    Ref<Image> mainInstructionTextImage2;
+    Ref<Image> mainInstructionTextImage3;
     Ref<Node> controlMapper;
     Ref<Node> controlMapperCanvas;
     Ref<Node> controlMapper2;
     Ref<Node> controlMapper2Canvas;
-    Ref<CanvasGroup> blackScreenCanvasGroup;
-    Ref<Label> mutatorList;
-    Ref<Label> instructionText;
-    Ref<LogoMenu> logoMenu;
-    Ref<FeedbackForm> feedbackForm;
-    Ref<MailingList> mailingList;
 
-    // Selection and popups
-    Ref<Selectable> curSelected;
-    Ref<Selectable> previousCurSelected;
+    // Panels that the exhibition build leaves out
+    Ref<Node> gameStartMenu;
+    Ref<Node> gameStartMenuContent;
+    Ref<Node> dailyRunScreen;
+    Ref<Node> dailyRunScreenContent;
+    Ref<Node> creditsMenu;
+    Ref<Node> creditsMenuContent;
+    Ref<Node> customContentMenu;
+    Ref<Node> customContentMenuContent;
+    Ref<Node> campaignMenu;
+    Ref<Node> campaignMenuContent;
+    Ref<Node> chunkPackMenu;
+    Ref<Node> chunkPackMenuContent;
+    Ref<Node> multiplayerMenu;
+    Ref<Node> multiplayerMenuContent;
+    Ref<Node> multiplayerHost;
+    Ref<Node> multiplayerHostContent;
+    Ref<Node> multiplayerJoin;
+    Ref<Node> multiplayerJoinContent;
+    Ref<Node> multiplayerLAN;
+    Ref<Node> multiplayerLANContent;
+    Ref<Node> multiplayerSettings;
+    Ref<Node> multiplayerSettingsContent;
+    Ref<Node> gameBrowser;
+    Ref<ScrollView> gameBrowserScroll;
+    Ref<Node> gameBrowserContent;
+    Ref<Label> gameBrowserMessage;
+    Ref<Node> campaignBrowser;
+    Ref<Node> campaignBrowserContent;
+    Ref<Node> chunkPackBrowser;
+    Ref<Node> chunkPackBrowserContent;
+    Ref<Node> multBetaNotification;
+    Ref<Node> passwordEntry;
+    Ref<Node> connecting;
+    Ref<Node> firstLanguageSelect;
+    Ref<MailingList> mailingList;
+    Ref<Node> twitchSignIn;
+    Ref<Node> firstGraphicsSelect;
+    Ref<Node> firstUserSelect;
+    Ref<Node> nuggetSlot;
+    Ref<Node> scrollHelperS;
+    Ref<Node> scrollHelperN;
+    Ref<LogoMenu> logoMenu;
+    Ref<Node> firstSaveNotification;
+    Ref<Node> firstControllerSelectConsole;
+    Ref<Node> websiteCTA;
+    Ref<Node> websiteCTABeta;
+    Ref<Node> devlogCTA;
+    Ref<Node> latestDevlogButton;
+    Ref<Node> soundtrackButton;
+    Ref<Node> creditsTitle;
+    Ref<Label> creditsTitle2;
+    Ref<Label> creditsTitle3;
+    Ref<Label> creditsTitle4;
+    Ref<Label> creditsTitle5;
+    Ref<Label> creditsTitle6;
+    Ref<Node> brindleworkLogo;
+    Ref<Node> followButtons;
+    Ref<Node> steamButton;
+    Ref<Node> pressInteractConsole;
+    Ref<Label> pressInteractConsoleText;
+    Ref<Image> pressInteractConsoleImage;
+
+    // Texts, selection and navigation
+    Ref<Label> instructionText;
     Ref<ScrollBar> curScrollBar;
     float curNumChoices = 0.0f;
+    Ref<Label> controllerSelectText1;
+    Ref<Label> controllerSelectText2;
+    Ref<Label> characterSelectText1;
+    Ref<Label> characterSelectText2;
+    Ref<Selectable> curSelected;
+    Ref<Selectable> prevSelected;
+    Ref<Selectable> previousCurSelected;   ///< where a popup gives the selection back
+    Ref<Selectable> previousCurSelected2;  ///< where the game-type panel gives it back
+    // Per player: the stick was held as the menu opened, and counts only once it is let go.
+    bool blockSelect = false;
+    bool blockSelect2 = false;
+    bool blockSelect3 = false;
+    bool blockSelect4 = false;
+    float selectionBoxBrightnessStart = 0.0f;
+    float selectionBoxBrightness = 0.0f;
+    float timePassed = 0.0f;
     std::string yesNoType;
     std::string notificationType;
-    std::string virtualKeyboardType;
+    // One-frame guards, so that the press that closes a key-binding window is no menu press.
+    bool controlMapperWasJustOpen = false;
+    bool controlMapperJustClosed = false;
+    bool controlMapperWasJustOpen2 = false;
+    bool controlMapperJustClosed2 = false;
+    bool controlMapperWindowWasJustOpen = false;
+    bool controlMapper2WindowWasJustOpen = false;
+    float creditsSize = 0.0f;
 
-    // The room being joined
-    std::string myCurrentLobbyID;
+    // Starting a game
+    float previousTimeScale = 0.0f;
+    bool canResumeSavedGame = false;
+    bool canResumeSavedMultGame = false;
+    int offlineSaveValid = kSaveUnchecked;
+    int onlineHostSaveValid = kSaveUnchecked;
+    int onlineClientSaveValid = kSaveUnchecked;
+    std::string newCharacter;
+    std::string newCharacter2;
+    std::string player1Controller = "Keyboard";
+    std::string player2Controller = "None";
+    std::string lightingType = "Full";
+    std::string fontSelection = "NormalFont";
+    bool coopMode = false;
+    bool fourPlayerMode = false;
+    /// What opened character select: "QuickStart", "HomeBase", "Tutorial", or one of the first two plus
+    /// "CustomChunks".
+    std::string charSelectType;
+    Shared<CampaignData> curCampaignData;
+    Shared<List<Shared<ChunkPackData>>> curChunkPackData = makeShared<List<Shared<ChunkPackData>>>();
+    std::string gameTypeChunkPacks;
+    bool customContentFromMultiplayer = false;
+    List<std::string> selectedChunkPacks;
+    List<Shared<ChunkPackData>> selectedChunkPacksReal;
+    bool chunkPackMode = false;
+    bool chunkPackModeMult = false;
+    bool okWithNoSplitScreen = false;
+    RoutineHandle fadeInCoroutine;
+    bool openedCharacterCreationDisconnect = false;
+
+    // Daily run
+    std::string dailyRunSeed;
+    std::string dailyRunCharacter;
+    std::string dailyRunMutator;
+    std::string dailyRunMutator2;
+    std::string dailyRunMutator3;
+    int dailyRunMutatorCount = 0;
+    std::string dailyRunDate;
+    RoutineHandle dailyRunClockCoroutine;
+
+    // Online lobby
+    bool multFilterSpecificIsHost = false;
+    std::string multFilterSpecificTitle;
+    List<Ref<Node>> matchesGo;
+    List<Ref<MenuButtonHelper>> matchHelpers;
+    List<Ref<MenuButtonHelper>> campaignHelpers;
+    List<Ref<MenuButtonHelper>> chunkPackHelpers;
+    int matchListingYOffset = -30;
+    bool pressedQuickJoin = false;
+    List<RelayRoom> matchListingArray;
+    bool resumingMultGame = false;
+    std::optional<RelayRoom> myCurrentMatch;
     std::string myCurrentPassword;
+    std::string myCurrentLobbyID;
     std::string myRealPassword;
+    std::optional<RelayRoom> _lastLobbyRoom;
+    std::uint64_t myCurrentMatchSteam = 0;
+    int myCurrentMatchConsole = 0;
+    int tryAnotherRegion = 0;
+    std::string currentConnectingType;
+    RoutineHandle checkForHostStartedCoroutine;
+    RoutineHandle checkForLANConnectCoroutine;
+    RoutineHandle checkForInternetConnectCoroutine;
+    std::string matchRegion = "ClosestRegion";
+    std::string multFilter = "MatchRuleAll";
+    std::string prevMultFilter = "MatchRuleAll";
+    bool justFilteredReverse = false;
+    int currentPage = 0;
+    int totalCount = 0;
+    int playerLimitSetting = 4;
+    std::string levelSettingHost = "NewGame";
+    std::string levelSettingLAN = "NewGame";
+    float roomRefreshTimer = 0.0f;
 
+    // Settings panels
+    bool translatedControlMapper = false;
+    bool translatedControlMapper2 = false;
+    bool enteredGamepadBindingsScreen = false;
+    bool dontRevertResolution = false;
+    RoutineHandle resolutionRevertCountdownCoroutine;
+    List<Resolution> resolutions;
+    int resNum = 0;
+    List<std::string> resolutionList;
+    bool fullScreen = false;
+    int musicVol = 100;
+    int SFXVol = 100;
+    std::string startingFontSelection;
+    int startingSaveSlotSetting = 0;
+    int saveSlotSetting = 0;
+    std::string startingLightingType;
+    std::string startingButtonImagesG1Setting;
+    std::string startingButtonImagesG2Setting;
+    std::string startingButtonImagesG3Setting;
+    std::string startingButtonImagesG4Setting;
+    std::string buttonImagesG1Setting;
+    std::string buttonImagesG2Setting;
+    std::string buttonImagesG3Setting;
+    std::string buttonImagesG4Setting;
+    bool stoppedModifyingTwitchField = false;
+    bool changingKey = false;
+    int playerNum = 1;
+    bool justChangedControllerType = false;
+    bool accessingVirtualKeyboard = false;
+    std::string virtualKeyboardType;
+    std::function<void(bool submitted)> gamepadTextInputDismissed;
+
+    // A console user change
+    std::string previousUserName;
+    bool changingUserMidGame = false;
+
+    // Life cycle
+    void onEnable() override;
+    void onStart() override;
+    void onDisable() override;
+    void onUpdate() override;
+
+    // Set-up and texts
     void RealAwake();
+    void SetupMenuText();
+    Routine SetTextLate();
+    void SetupMenuText2();
+    Routine StartDemoInitial();
+    void DisplayNoNewBuildBeta();
+    void DisplayNewBuildBeta();
+    void DisplayLatestDevlog();
+    void PressedReloadCurrentLevel();
+    Routine DelayOpenArchivesManage();
+    void Cancel();
+
+    // Opening, closing and going back
     void OpenMainMenu();
     void CloseMainMenu();
+    Routine PauseCoroutine();
+    void SetInstructionText();
+    Routine GetCreditsTextSize(Ref<Label> creditsTextFake);
     void CloseCurrentMenu();
     void CloseAllMenus();
     void FadeIn();
+    Routine FadeIn2();
     void OpenReadThis();
-    void SetInstructionText();
-    void SetupMenuText();
     void MousedOverInstructionText(std::string type);
-    /// Moves the selection among the shown controls with a pad, and presses the selected one.
-    void GamepadNavigation();
+    /// Moves the menu's one selection, which pointer, touch and pad share.
     void setCurrentSelect(Ref<Selectable> selection);
+    /// The same for the named control below the menu object; nothing when there is none.
+    void selectNamed(std::string_view path);
     Routine GenericJustClosed();
 
-    // Starting and resuming
+    // Starting, resuming and quitting
     void PressedStartGame(int numPlayers);
+    Routine PressedStartOfflineButton(int numPlayers);
+    Routine PressedStartOfflineButton2();
+    void RestoreGame();
+    void RestoreGameM();
+    Routine RestoreGame2();
     void PressedReturnToGame();
     void PressedRestartGame();
+    void PressedQuitGame();
+    Routine QuitGame();
     void WakeUPButtonReturnGame();
     void FindRandomMutators();
     void SetSplitScreen(bool split);
+
+    // The game-start, character and game-type panels
+    void PressedGameStartMenu();
+    void PressedCloseGameStartMenu();
+    void OpenGameStartMenu();
+    void CloseGameStartMenu();
+    void PressedQuickStart();
+    void PressedHomeBase();
+    void OpenCharSelect(std::string menuType, Shared<CampaignData> myCampaignData = {},
+                        Shared<List<Shared<ChunkPackData>>> myChunkPackData = {});
+    void PressedCloseCharSelect();
+    void CloseCharSelect();
+    void PressedCharSelected(std::string charName);
+    void PressedCharSelected2(std::string charName);
+    void OpenGameTypeSelect(std::string menuType, Shared<CampaignData> myCampaignData = {},
+                            Shared<List<Shared<ChunkPackData>>> myChunkPackData = {});
+    void PressedCloseGameTypeSelect();
+    void CloseGameTypeSelect();
+    void PressedGameTypeQuick();
+    void PressedGameTypeHomeBase();
 
     // Popups. The text is chosen by `yesNoType` or `notificationType`.
     void OpenYesNoScreen();
     void CloseYesNoScreen();
     void PressedYesButton();
     void PressedNoButton();
-    void PressedOKButton();
+    Routine FakeDelayPressedYesButton();
     void OpenNotification(std::string extraVar = "");
     void OpenNotificationText(std::string text);
     void CloseNotification();
+    void PressedOKButton();
+    void PressedNoThanksButton();
+
+    // First start, users and pads
+    void FirstStartStuff();
+    void OpenFirstSaveNotification();
+    void CloseFirstSaveNotification();
+    void OpenFirstUserSelect();
+    void ControllerDisconnected();
+    void ChangedUser();
+    void ChangeUser();
+    void ChangeUserMidGame(std::string previousName);
+    void NoUserSelected();
+
+    // Small panels of the title
+    void PressedReadThis();
+    void CloseReadThis();
+    void PressedCloseReadThis();
+    void PressedCreditsMenu();
+    void OpenCreditsMenu();
+    Routine OpenCreditsMenu2();
+    void CloseCreditsMenu();
+    void PressedCloseCreditsMenu();
+    void PressedFeedbackInfo();
+    void OpenFeedbackInfo();
+    void PressedCloseFeedbackInfo();
+    void CloseFeedbackInfo();
+    void PressedFeedbackInfo2();
+    void PressedFeedbackButton();
+    void OpenFeedbackForm();
+    void CloseFeedbackForm();
+    void PressedCloseFeedbackButton();
+    void PressedSendFeedbackButton();
+    void PressedSignUp();
+    void PressedOpenLevelEditor();
+    void PressedLogOut();
+    void PressedRestartDemo();
+    void PressedCloseDailyRunScreen();
+    void TextChangedCharacterName();
+    void TextChangedCharacterDescription();
 
     // Custom content
     List<std::string> GetFullCampaignFileList() const;
@@ -110,20 +440,79 @@ public:
     Shared<ChunkPackData> LoadFileChunkPack(std::string fileName, bool fromDownloads);
     void PressedLoadCampaignReal(Shared<CampaignData> myCampaign);
     void PressedLoadChunkPackReal(Shared<ChunkPackData> myChunkPack);
+    void OpenCustomContentMenu();
+    void CloseCustomContentMenu();
+    void OpenCampaignMenu();
+    void CloseCampaignMenu();
+    void OpenChunkPackMenu();
+    void CloseChunkPackMenu();
+
+    // The daily run
+    void OpenDailyRunScreen();
+    void CloseDailyRunScreen();
+
+    // Settings, of their own panels
+    void PressedSettings();
+    void OpenSettings();
+    void CloseSettings();
+    void OpenSettingsLanguages();
+    void CloseSettingsGraphics();
+    void CloseSettingsAudio();
+    void CloseSettingsGameplay();
+    void CloseSettingsLanguages();
+    void CloseSettingsTwitch();
+    void OpenControlSetup();
+    void CloseControlSetup();
+    void CloseControlSetup2();
+    void CloseControlSetup3();
+    void SaveSettings();
+    void IncreaseControllerType();
+    void SetJoystickAssignments();
+    void PressedFirstControllerSelectGamepad();
+    void PressedFirstControllerSelectConsole();
+    Routine CloseFirstControllerSelectConsole2();
+    void OpenFirstControllerSelect();
+    void OpenFirstGraphicsSelect();
+    Routine CloseFirstGraphicsSelect2();
+    Routine JustCreatedTechSettingsReload();
+    void ResetControls();
+    void OnGamepadTextInputDismissed(bool submitted);
 
     // Devices
     void SetResolution(int width, int height, bool fullScreen);
     void SetResolutionAspect();
-    void ControllerDisconnected();
-    void ChangedUser();
-    void ChangeUserMidGame(std::string previousName);
     void AccessVirtualKeyboard();
     void DismissVirtualKeyboard(bool submitted, std::string returnedText);
     /// The short label and the picture of a key or pad button.
     std::string FixText(std::string_view elementName) const;
     const Sprite* GetButtonSprite(std::string_view elementName) const;
 
-    // Online play
+    // Pad navigation
+    void GamepadNavigation();
+
+    // Online play, of the lobby panels
+    void OpenMultiplayerMenu();
+    void CloseMultiplayerMenu();
+    void OpenMultiplayerJoin();
+    void CloseMultiplayerJoin();
+    void PressedCloseMultiplayerJoin();
+    void OpenMultiplayerHost();
+    void CloseMultiplayerHost();
+    void PressedCloseMultiplayerHost();
+    void OpenMultiplayerLAN();
+    void CloseMultiplayerLAN();
+    void CloseMultiplayerSettings();
+    void CloseMultBetaNotification();
+    void PressedCancelConnectingButton();
+    void PressedSubmitPasswordButtonA();
+    void PressedRefreshMatches();
+    void ListMatches();
+    void PressedJoinMatchUnet(RelayRoom room, std::string password, std::string version, std::string customContent,
+                              std::string lobbyID, std::uint64_t hostID, bool quickJoin = false);
+    void PressedJoinMatchSteam(std::uint64_t lobby, std::string password, std::string version,
+                               std::string customContent);
+    void PressedJoinMatchConsole(int lobby, std::string password, std::string version);
+    Routine JoinMatchGalaxyInvite();
     void OpenConnecting();
     void CloseConnecting();
     void OpenPasswordEntry();

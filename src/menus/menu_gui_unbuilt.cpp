@@ -2,64 +2,11 @@
 
 namespace gorvanth {
 
-MenuGUI::MenuGUI() = default;
+    void MenuGUI::FindRandomMutators() NOT_BUILT()
 
-MenuGUI::~MenuGUI() = default;
+        List<std::string> MenuGUI::GetFullCampaignFileList() const NOT_BUILT({})
 
-void MenuGUI::RealAwake() NOT_BUILT()
-
-    void MenuGUI::CloseMainMenu() NOT_BUILT()
-
-        void MenuGUI::CloseCurrentMenu() NOT_BUILT()
-
-            void MenuGUI::CloseAllMenus() NOT_BUILT()
-
-                void MenuGUI::FadeIn() NOT_BUILT()
-
-                    void MenuGUI::OpenReadThis() NOT_BUILT()
-
-                        void MenuGUI::SetInstructionText() NOT_BUILT()
-
-                            void MenuGUI::SetupMenuText() NOT_BUILT()
-
-                                void MenuGUI::setCurrentSelect(Ref<Selectable> selection) NOT_BUILT()
-
-                                    Routine
-    MenuGUI::GenericJustClosed() NOT_BUILT({})
-
-        void MenuGUI::PressedStartGame(int numPlayers) NOT_BUILT()
-
-            void MenuGUI::PressedReturnToGame() NOT_BUILT()
-
-                void MenuGUI::PressedRestartGame() NOT_BUILT()
-
-                    void MenuGUI::WakeUPButtonReturnGame() NOT_BUILT()
-
-                        void MenuGUI::FindRandomMutators() NOT_BUILT()
-
-                            void MenuGUI::OpenYesNoScreen() NOT_BUILT()
-
-                                void MenuGUI::CloseYesNoScreen() NOT_BUILT()
-
-                                    void MenuGUI::PressedYesButton() NOT_BUILT()
-
-                                        void MenuGUI::PressedNoButton() NOT_BUILT()
-
-                                            void MenuGUI::PressedOKButton() NOT_BUILT()
-
-                                                void MenuGUI::GamepadNavigation() NOT_BUILT()
-
-                                                    void MenuGUI::OpenNotification(std::string extraVar) NOT_BUILT()
-
-                                                        void MenuGUI::OpenNotificationText(std::string text) NOT_BUILT()
-
-                                                            void MenuGUI::CloseNotification() NOT_BUILT()
-
-                                                                List<std::string> MenuGUI::GetFullCampaignFileList()
-                                                                    const
-    NOT_BUILT({})
-
-        List<std::string> MenuGUI::GetFullChunkPackFileList() const
+            List<std::string> MenuGUI::GetFullChunkPackFileList() const
     NOT_BUILT({})
 
         Shared<CampaignData> MenuGUI::LoadFileCampaign(std::string fileName, bool fromDownloads) NOT_BUILT({})
@@ -70,41 +17,168 @@ void MenuGUI::RealAwake() NOT_BUILT()
 
                     void MenuGUI::PressedLoadChunkPackReal(Shared<ChunkPackData> myChunkPack) NOT_BUILT()
 
-                        void MenuGUI::SetResolution(int width, int height, bool fullScreen) NOT_BUILT()
+                        void MenuGUI::OpenCustomContentMenu() NOT_BUILT()
 
-                            void MenuGUI::ControllerDisconnected() NOT_BUILT()
+                            void MenuGUI::CloseCustomContentMenu() NOT_BUILT()
 
-                                void MenuGUI::ChangedUser() NOT_BUILT()
+                                void MenuGUI::OpenCampaignMenu() NOT_BUILT()
 
-                                    void MenuGUI::ChangeUserMidGame(std::string previousName) NOT_BUILT()
+                                    void MenuGUI::CloseCampaignMenu() NOT_BUILT()
 
-                                        void MenuGUI::AccessVirtualKeyboard() NOT_BUILT()
+                                        void MenuGUI::OpenChunkPackMenu() NOT_BUILT()
 
-                                            void MenuGUI::DismissVirtualKeyboard(bool submitted,
-                                                                                 std::string returnedText) NOT_BUILT()
+                                            void MenuGUI::CloseChunkPackMenu() NOT_BUILT()
 
-                                                void MenuGUI::OpenConnecting() NOT_BUILT()
+                                                void MenuGUI::OpenDailyRunScreen() NOT_BUILT()
 
-                                                    void MenuGUI::CloseConnecting() NOT_BUILT()
+                                                    void MenuGUI::CloseDailyRunScreen() NOT_BUILT()
 
-                                                        void MenuGUI::OpenPasswordEntry() NOT_BUILT()
+                                                        void MenuGUI::PressedSettings() NOT_BUILT()
 
-                                                            void MenuGUI::ClosePasswordEntry() NOT_BUILT()
+                                                            void MenuGUI::OpenSettings() NOT_BUILT()
 
-                                                                void MenuGUI::CreateMatchFailed(std::string failReason)
-                                                                    NOT_BUILT()
+                                                                void MenuGUI::CloseSettings() NOT_BUILT()
 
-                                                                        void MenuGUI::JoinMatchFailed(
-                                                                            std::string failReason) NOT_BUILT()
+                                                                    void MenuGUI::OpenSettingsLanguages() NOT_BUILT()
 
-                                                                            void MenuGUI::ListMatchesFailed(
-                                                                                std::string failReason,
-                                                                                bool useDB) NOT_BUILT()
+                                                                        void MenuGUI::CloseSettingsGraphics() NOT_BUILT()
 
-                                                                                void MenuGUI::SetClientPlayerName(
-                                                                                    std::string clientName) NOT_BUILT()
+                                                                            void MenuGUI::CloseSettingsAudio() NOT_BUILT()
 
-                                                                                    void MenuGUI::SetEndLevelTimerText()
-                                                                                        NOT_BUILT()
+                                                                                void MenuGUI::CloseSettingsGameplay() NOT_BUILT()
+
+                                                                                    void MenuGUI::CloseSettingsLanguages() NOT_BUILT()
+
+                                                                                        void MenuGUI::CloseSettingsTwitch() NOT_BUILT()
+
+                                                                                            void MenuGUI::OpenControlSetup() NOT_BUILT()
+
+                                                                                                void MenuGUI::CloseControlSetup() NOT_BUILT()
+
+                                                                                                    void MenuGUI::CloseControlSetup2() NOT_BUILT()
+
+                                                                                                        void MenuGUI::CloseControlSetup3() NOT_BUILT()
+
+                                                                                                            void MenuGUI::SaveSettings() NOT_BUILT()
+
+                                                                                                                void MenuGUI::IncreaseControllerType() NOT_BUILT()
+
+                                                                                                                    void MenuGUI::SetJoystickAssignments()
+                                                                                                                        NOT_BUILT()
+
+                                                                                                                            void MenuGUI::PressedFirstControllerSelectGamepad()
+                                                                                                                                NOT_BUILT()
+
+                                                                                                                                    void MenuGUI::
+                                                                                                                                        PressedFirstControllerSelectConsole()
+                                                                                                                                            NOT_BUILT()
+
+                                                                                                                                                Routine
+    MenuGUI::CloseFirstControllerSelectConsole2() NOT_BUILT({})
+
+        void MenuGUI::OpenFirstControllerSelect() NOT_BUILT()
+
+            void MenuGUI::OpenFirstGraphicsSelect() NOT_BUILT()
+
+                Routine MenuGUI::CloseFirstGraphicsSelect2() NOT_BUILT({})
+
+                    Routine
+    MenuGUI::JustCreatedTechSettingsReload() NOT_BUILT({})
+
+        void MenuGUI::ResetControls() NOT_BUILT()
+
+            void MenuGUI::OnGamepadTextInputDismissed(bool submitted) NOT_BUILT()
+
+                void MenuGUI::SetResolution(int width, int height, bool fullScreen) NOT_BUILT()
+
+                    void MenuGUI::AccessVirtualKeyboard() NOT_BUILT()
+
+                        void MenuGUI::DismissVirtualKeyboard(bool submitted, std::string returnedText) NOT_BUILT()
+
+                            void MenuGUI::GamepadNavigation() NOT_BUILT()
+
+                                void MenuGUI::OpenMultiplayerMenu() NOT_BUILT()
+
+                                    void MenuGUI::CloseMultiplayerMenu() NOT_BUILT()
+
+                                        void MenuGUI::OpenMultiplayerJoin() NOT_BUILT()
+
+                                            void MenuGUI::CloseMultiplayerJoin() NOT_BUILT()
+
+                                                void MenuGUI::PressedCloseMultiplayerJoin() NOT_BUILT()
+
+                                                    void MenuGUI::OpenMultiplayerHost() NOT_BUILT()
+
+                                                        void MenuGUI::CloseMultiplayerHost() NOT_BUILT()
+
+                                                            void MenuGUI::PressedCloseMultiplayerHost() NOT_BUILT()
+
+                                                                void MenuGUI::OpenMultiplayerLAN() NOT_BUILT()
+
+                                                                    void MenuGUI::CloseMultiplayerLAN() NOT_BUILT()
+
+                                                                        void MenuGUI::CloseMultiplayerSettings() NOT_BUILT()
+
+                                                                            void MenuGUI::CloseMultBetaNotification() NOT_BUILT()
+
+                                                                                void MenuGUI::PressedCancelConnectingButton() NOT_BUILT()
+
+                                                                                    void MenuGUI::PressedSubmitPasswordButtonA() NOT_BUILT()
+
+                                                                                        void MenuGUI::PressedRefreshMatches() NOT_BUILT()
+
+                                                                                            void MenuGUI::ListMatches() NOT_BUILT()
+
+                                                                                                void MenuGUI::PressedJoinMatchUnet(
+                                                                                                    RelayRoom room,
+                                                                                                    std::string
+                                                                                                        password,
+                                                                                                    std::string version,
+                                                                                                    std::string
+                                                                                                        customContent,
+                                                                                                    std::string lobbyID,
+                                                                                                    std::uint64_t
+                                                                                                        hostID,
+                                                                                                    bool
+                                                                                                        quickJoin) NOT_BUILT()
+
+                                                                                                    void MenuGUI::PressedJoinMatchSteam(
+                                                                                                        std::uint64_t
+                                                                                                            lobby,
+                                                                                                        std::string
+                                                                                                            password,
+                                                                                                        std::string
+                                                                                                            version,
+                                                                                                        std::string
+                                                                                                            customContent) NOT_BUILT()
+
+                                                                                                        void MenuGUI::PressedJoinMatchConsole(
+                                                                                                            int lobby,
+                                                                                                            std::string
+                                                                                                                password,
+                                                                                                            std::string
+                                                                                                                version)
+                                                                                                            NOT_BUILT()
+
+                                                                                                                Routine
+    MenuGUI::JoinMatchGalaxyInvite() NOT_BUILT({})
+
+        void MenuGUI::OpenConnecting() NOT_BUILT()
+
+            void MenuGUI::CloseConnecting() NOT_BUILT()
+
+                void MenuGUI::OpenPasswordEntry() NOT_BUILT()
+
+                    void MenuGUI::ClosePasswordEntry() NOT_BUILT()
+
+                        void MenuGUI::CreateMatchFailed(std::string failReason) NOT_BUILT()
+
+                            void MenuGUI::JoinMatchFailed(std::string failReason) NOT_BUILT()
+
+                                void MenuGUI::ListMatchesFailed(std::string failReason, bool useDB) NOT_BUILT()
+
+                                    void MenuGUI::SetClientPlayerName(std::string clientName) NOT_BUILT()
+
+                                        void MenuGUI::SetEndLevelTimerText() NOT_BUILT()
 
 }  // namespace gorvanth

@@ -19,6 +19,10 @@ public:
     void RemoveAchievement(std::string achievementName);
     void SetPlayerStat(std::string statName, int statNum);
     void DeleteData(std::string deleteFileName);
+    /// Asks the console to let another user sign in.
+    void ChangeUser();
+    std::string GetLobbyData(int lobbyID, std::string_view key) const;
+    bool LobbyHasFriends(int lobbyID) const;
 };
 
 }  // namespace gorvanth

@@ -16,6 +16,8 @@ public:
     std::string GetPersonaName() const;
     std::string GetCurrentGameLanguage() const;
     std::string GetLobbyData(std::uint64_t id, std::string_view key) const;
+    /// The ping to the lobby's host in milliseconds, as the store measured it.
+    int GetLobbyPing(std::uint64_t id) const;
     /// The answer comes later, through the controller's OnGetLobbyInfo.
     void RequestLobbyData(std::uint64_t lobbyID);
     void SetAchievement(std::string achievementName);

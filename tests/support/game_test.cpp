@@ -29,6 +29,7 @@
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
 #include "menus/lists/scrolling_menu.h"
+#include "menus/menu_gui.h"
 #include "menus/screens/stats_screen.h"
 #include "progression/skill_points.h"
 #include "save/record_stream.h"
@@ -126,6 +127,27 @@ Ref<Agent> GameTest::startOnLevel(Shared<LevelData> level, StartOptions options)
     gc->customLevel = true;
     gc->loadLevel->customLevel = std::move(level);
     return waitForLevel();
+}
+
+void GameTest::startOnTitle(StartOptions options, bool firstStart) {
+    if (startSettings) {
+        const Shared<SettingsSaveData> settings = SettingsSaveData::Defaults(options.edition == Edition::Phone);
+        startSettings(*settings);
+        writeFile(engine::dataFolder() + "/CloudData/GameSettings.dat", writeRecordStream(settings));
+    }
+    openTitle(options);
+    // The desktop comes through its start screen, which loads the main scene at the end of its first frame.
+    if (!runUntil([] { return gc && gc->didWaitForRealStart; }, kLongestLoad)) {
+        fail("the main scene did not come up");
+    }
+    if (!firstStart) {
+        // As the unlock and technical settings files of an earlier start would say.
+        gc->sessionDataBig->finishedTutorial = true;
+        gc->menuGUI->firstStartup = false;
+    }
+    if (!runUntil(titleIsShowing, kLongestLoad)) {
+        fail("the title did not come up");
+    }
 }
 
 Ref<Agent> GameTest::goToNextFloor() {

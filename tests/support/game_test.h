@@ -19,6 +19,10 @@ protected:
     Ref<Agent> startInArena(std::string character = "Soldier", StartOptions options = {});
     /// The same on a hand-made level, as a campaign would hand it to the build.
     Ref<Agent> startOnLevel(Shared<LevelData> level, StartOptions options = {});
+    /// Opens the game as a plain start does, on its title, and runs until the title's menu has come up. The edition
+    /// and the Chinese layout of the options count. Unless it is the first start, the data folder is a returning
+    /// player's: the tutorial is done and the first-start pickers have been through.
+    void startOnTitle(StartOptions options = {}, bool firstStart = false);
     /// Leaves the floor, and returns player 1 of the next one once that has faded in.
     Ref<Agent> goToNextFloor();
 

@@ -65,11 +65,12 @@ TEST_F(AttractLevelTest, TheCabinetsOwnLevelPlaysWithEverySeatOutAndTheFirstStar
     EXPECT_TRUE(Canvas::shows(prompt));
     EXPECT_EQ(prompt->get<Label>()->text, "Press Start - Free Play");
 
-    // The run starts from the menu, which is not built yet; the seat that pressed is remembered for the first floor.
+    // The run starts from the menu; the seat that pressed is remembered for the first floor.
     pressStart();
     EXPECT_GT(gc->sessionDataBig->fourPlayerStarted, 0);
-    EXPECT_EQ(gc->sessionDataBig->nextLevelType, "");
-    EXPECT_TRUE(reachedUnbuilt("MenuGUI::PressedStartGame"));
+    EXPECT_TRUE(gc->sessionDataBig->startedGame);
+    ASSERT_TRUE(runUntil([] { return gc->levelType != "Attract" && levelIsPlayable(); }, 60s));
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
 }
 
 TEST_F(AttractLevelTest, AFloorThatEveryoneHasLeftGoesBackToTheAttractLevelOnce) {

@@ -12,7 +12,6 @@ void CharacterSelect::FakeStart() NOT_BUILT()
 
         void CharacterSelect::RealStartB() NOT_BUILT()
 
-            void CharacterSelect::LoadCharacters() NOT_BUILT()
 
                 void CharacterSelect::SetupCharacters2() NOT_BUILT()
 

@@ -147,6 +147,16 @@ void Fader::onAnimationEvent(std::string_view event) {
         Exploded();
     } else if (event == "SkipCinematic") {
         SkipCinematic();
+    } else if (event == "FadedInStreaming") {
+        FadedInStreaming();
+    } else if (event == "FadedOutStreaming") {
+        FadedOutStreaming();
+    } else if (event == "StopAnim") {
+        StopAnim();
+    } else if (event == "StopFaderAnimLate") {
+        start(StopFaderAnimLate(), "StopFaderAnimLate");
+    } else if (event == "StopCurtainsAnimLate") {
+        start(StopCurtainsAnimLate(), "StopCurtainsAnimLate");
     }
 }
 

@@ -19,6 +19,9 @@ public:
     void CurtainsOpen();
     void CurtainsClose();
     void FadeSplit();
+    /// The streaming world's own fades around a move of the players, slower than a floor's.
+    void FadeInStreaming();
+    void FadeOutStreaming();
     void GiantExplosionFade();
     /// Cuts the running cut scene short; the skip fade calls it once the screen is covered.
     void SkipCinematic();
@@ -31,6 +34,10 @@ public:
     void FadedOut();
     void FadedInStreaming();
     void FadedOutStreaming();
+    /// The curtains go idle at once, or the main fader or the curtains two seconds of game time later.
+    void StopAnim();
+    Routine StopFaderAnimLate();
+    Routine StopCurtainsAnimLate();
     /// The end of the giant bomb's flash: the player it went off on dies.
     void Exploded();
     void onAnimationEvent(std::string_view event) override;

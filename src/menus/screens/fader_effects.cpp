@@ -23,6 +23,10 @@ namespace {
 /// Wider than this, the screen gets its side bars while it is black.
 constexpr float kWideAspect = 1.8f;
 constexpr float kBarWidth = 600;
+/// The streaming fades play their clips at this speed.
+constexpr float kStreamingSpeed = 3.5F;
+/// Seconds of game time before a fader or the curtains go idle after their clip asked them to.
+constexpr float kIdleDelay = 2;
 
 float cameraAspect() {
     const Ref<Camera> camera = gc->cameraScript ? gc->cameraScript->actualCamera : Camera::main();
@@ -95,6 +99,19 @@ Ref<Animator> switchOnOverlay(Fader& fader) {
     return animator;
 }
 
+/// Its animator and canvas go off, so that it costs nothing while it waits.
+void switchOff(Ref<Node> node) {
+    if (!node) {
+        return;
+    }
+    if (const Ref<Animator> animator = node->get<Animator>()) {
+        animator->setEnabled(false);
+    }
+    if (const Ref<Canvas> canvas = node->get<Canvas>()) {
+        canvas->setEnabled(false);
+    }
+}
+
 void switchOffMainFader() {
     const Ref<Node> main = gc->mainGUI->faderReal->node();
     if (const Ref<Animator> animator = main->get<Animator>()) {
@@ -162,6 +179,27 @@ void Fader::RemoveLetterboxSides() {
     setOtherFrames(true);
 }
 
+void Fader::FadeInStreaming() {
+    fadingInStreaming = true;
+    fadedOutStreaming = false;
+    gc->mainGUI->invInterface->noCursorText = false;
+    if (const Ref<Animator> animator = switchOnOverlay(*this)) {
+        animator->speed = kStreamingSpeed;
+        animator->play("FadeInStreaming");
+    }
+}
+
+void Fader::FadeOutStreaming() {
+    fadingOutStreaming = true;
+    InvInterface& screen = *gc->mainGUI->invInterface;
+    screen.HideCursorText();
+    screen.noCursorText = true;
+    if (const Ref<Animator> animator = switchOnOverlay(*this)) {
+        animator->speed = kStreamingSpeed;
+        animator->play("FadeOutStreaming");
+    }
+}
+
 void Fader::FadedInStreaming() {
     fadingInStreaming = false;
     gc->mainGUI->invInterface->noCursorText = false;
@@ -189,6 +227,20 @@ Routine Fader::KeepBlackStreaming() {
     if (fadedOutStreaming && animator && !animator->enabled()) {
         switchOnOverlay(*this);
     }
+}
+
+void Fader::StopAnim() {
+    switchOff(gc->mainGUI->curtains);
+}
+
+Routine Fader::StopFaderAnimLate() {
+    co_await seconds(kIdleDelay);
+    switchOff(gc->mainGUI->faderReal->node());
+}
+
+Routine Fader::StopCurtainsAnimLate() {
+    co_await seconds(kIdleDelay);
+    switchOff(gc->mainGUI->curtains);
 }
 
 void Fader::Exploded() {

@@ -8,6 +8,8 @@ namespace gorvanth {
 /// Sends the player's feedback.
 class FeedbackForm : public Component {
 public:
+    bool isRunning = false;  ///< a message is being sent
+
     void JustOpened();
     void SubmitFeedback();
 };

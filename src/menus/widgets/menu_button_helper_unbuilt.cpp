@@ -2,10 +2,6 @@
 
 namespace gorvanth {
 
-void MenuButtonHelper::SetupText() NOT_BUILT()
-
-void MenuButtonHelper::ChangeLanguage() NOT_BUILT()
-
-void MenuButtonHelper::ExitSlot() NOT_BUILT()
+Routine MenuButtonHelper::FindMatchPing2() NOT_BUILT({})
 
 }  // namespace gorvanth

@@ -674,9 +674,10 @@ TEST_F(TouchControlsTest, TheHomeBaseKeepsTheStickAndInteractButNotTheFightingCo
     for (const char* name : {"ButtonAttack", "StickAim", "ButtonSkill", "ButtonCycleWeapon"}) {
         EXPECT_FALSE(control(name)->activeInHierarchy()) << name;
     }
-    EXPECT_FALSE(reachedUnbuilt("MenuGUI::OpenMainMenu"));
+    EXPECT_FALSE(gc->menuGUI->onMenuReal);
     tap(control("ButtonHallMenu"));
-    EXPECT_TRUE(reachedUnbuilt("MenuGUI::OpenMainMenu")) << "the home base's menu button asks for the menu";
+    EXPECT_TRUE(gc->menuGUI->onMenuReal) << "the home base's menu button opens the menu";
+    gc->menuGUI->CloseMainMenu();
     const Vec2 start = player->tr->position().xy();
     float walked = 0;
     for (const Vec2 push : {Vec2(200, 0), Vec2(-200, 0), Vec2(0, 200), Vec2(0, -200)}) {

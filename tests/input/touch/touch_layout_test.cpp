@@ -11,6 +11,7 @@
 #include "input/touch/ui_setting_panel_window.h"
 #include "input/touch_layout/resize_config.h"
 #include "input/touch_layout/ui_setting_limit_area_object.h"
+#include "menus/menu_gui.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -189,10 +190,10 @@ TEST_F(TouchLayoutTest, AForbiddenCornerSendsListedControlsBackAndResizingKeepsT
     const std::string before = prefs::getString(Panel::NewSaveName);
     editor()->OnBtnRevertClick();
     EXPECT_EQ(view("1008")->ConfigNode()->size, 30);
-    EXPECT_FALSE(reachedUnbuilt("MenuGUI::OpenMainMenu"));
+    EXPECT_FALSE(gc->menuGUI->onMenuReal);
     editor()->OnBtnCancelClick();
     EXPECT_FALSE(Panel::isShowing);
-    EXPECT_TRUE(reachedUnbuilt("MenuGUI::OpenMainMenu")) << "a cancel goes back to the menu";
+    EXPECT_TRUE(gc->menuGUI->onMenuReal) << "a cancel goes back to the menu";
     EXPECT_EQ(prefs::getString(Panel::NewSaveName), before) << "a reset is stored only by a save";
 }
 

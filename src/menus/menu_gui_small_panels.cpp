@@ -1,0 +1,250 @@
+// The small entries of the title and pause menu: credits and read-this, feedback, sign-up, the editor, log-out and
+// the exhibition build's restart.
+#include "agents/agent.h"
+#include "audio/audio_handler.h"
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/slider.h"
+#include "engine/window/web_page.h"
+#include "level/load_level.h"
+#include "menus/menu_gui.h"
+#include "menus/screens/feedback_form.h"
+#include "menus/screens/mailing_list.h"
+#include "menus/widgets/menu_button_helper.h"
+#include "save/archives_manage.h"
+
+namespace gorvanth {
+
+namespace {
+
+void playOpenMenu() {
+    gc->audioHandler->PlayMust(gc->playerAgent, "OpenMenu");
+}
+
+void ask(MenuGUI& menu, std::string type) {
+    menu.yesNoType = std::move(type);
+    menu.OpenYesNoScreen();
+}
+
+void fixLinuxText(std::string_view fieldName) {
+    if (!gc->linuxVersion) {
+        return;
+    }
+    if (const Ref<InputField> field = componentOf<InputField>(findInScene(fieldName))) {
+        field->setText(gc->linuxFixString(field->text()));
+    }
+}
+
+}  // namespace
+
+// Read-this, credits and the cloud archives
+
+void MenuGUI::PressedReadThis() {
+    playOpenMenu();
+    if (titleScreen) {
+        // On the desktop the entry is the credits; the phone's opens its cloud archives.
+        if (gc->phoneVersion) {
+            OpenReadThis();
+        } else {
+            OpenCreditsMenu();
+        }
+    } else if (gc->demoMode) {
+        gc->sessionDataBig->player1Controller = "Gamepad";
+        PressedRestartDemo();
+    } else {
+        OpenSettings();
+    }
+}
+
+void MenuGUI::OpenReadThis() {
+    if (gc->demoMode) {
+        gc->sessionDataBig->player1Controller = "Gamepad";
+        gc->sessionDataBig->player2Controller = "Gamepad";
+        PressedStartGame(2);
+        return;
+    }
+    start(DelayOpenArchivesManage(), "DelayOpenArchivesManage");
+}
+
+/// The cloud archives belong to the phone; the desktop has none to show.
+Routine MenuGUI::DelayOpenArchivesManage() {
+    co_await nextFrame();
+    if (gc->phoneVersion && ArchivesManage::Instance()) {
+        ArchivesManage::Instance()->ShowUp();
+    }
+}
+
+void MenuGUI::CloseReadThis() {
+    setActiveIfPresent(readThis, false);
+    setActiveIfPresent(yesNoScreen, false);
+    selectNamed("ReadThisButton");
+}
+
+void MenuGUI::PressedCloseReadThis() {
+    playOpenMenu();
+    CloseReadThis();
+}
+
+void MenuGUI::PressedCreditsMenu() {
+    playOpenMenu();
+    OpenCreditsMenu();
+}
+
+void MenuGUI::OpenCreditsMenu() {
+    if (gc->phoneVersion || !creditsMenu) {
+        start(DelayOpenArchivesManage(), "DelayOpenArchivesManage");
+        return;
+    }
+    creditsMenu->setActive(true);
+    selectNamed("GoBackButtonCredits");
+    gc->start(OpenCreditsMenu2());
+}
+
+Routine MenuGUI::OpenCreditsMenu2() {
+    co_await endOfFrame();
+    const Ref<RectNode> text = componentOf<RectNode>(findBelow(creditsMenu, "CreditsText"));
+    const Ref<RectNode> content = componentOf<RectNode>(creditsMenuContent);
+    if (text && content) {
+        content->setSize(text->size() * 0.5F);
+        text->node()->setLocalPosition({0, text->height() * 0.25F, 0});
+    }
+    curScrollBar = componentOf<ScrollBar>(findBelow(creditsMenu, "Scrollbar"));
+    for (int frame = 0; frame < 3; ++frame) {
+        if (curScrollBar) {
+            curScrollBar->setValue(1);
+        }
+        if (frame < 2) {
+            co_await nextFrame();
+        }
+    }
+}
+
+void MenuGUI::CloseCreditsMenu() {
+    if (creditsMenu) {
+        creditsMenu->setActive(false);
+        if (const Ref<MenuButtonHelper> done =
+                componentOf<MenuButtonHelper>(findBelow(creditsMenu, "DoneButtonCreditsMenu"))) {
+            done->mouseEnteredSlot = false;
+        }
+    }
+    if (gameStartMenuContent) {
+        selectNamed("ReadThisButton");
+    }
+}
+
+void MenuGUI::PressedCloseCreditsMenu() {
+    playOpenMenu();
+    CloseCreditsMenu();
+}
+
+// Feedback
+
+void MenuGUI::PressedFeedbackInfo() {
+    playOpenMenu();
+    OpenFeedbackInfo();
+}
+
+void MenuGUI::OpenFeedbackInfo() {
+    setActiveIfPresent(feedbackInfo, true);
+}
+
+void MenuGUI::PressedCloseFeedbackInfo() {
+    playOpenMenu();
+    CloseFeedbackInfo();
+}
+
+void MenuGUI::CloseFeedbackInfo() {
+    setActiveIfPresent(feedbackInfo, false);
+}
+
+void MenuGUI::PressedFeedbackInfo2() {
+    if (!openWebPage(gc->forumAddress)) {
+        logInfo("No discussion forum page to open");
+    }
+}
+
+void MenuGUI::PressedFeedbackButton() {
+    playOpenMenu();
+    if (gc->demoMode) {
+        player1Controller = "Keyboard";
+        player2Controller = "Gamepad";
+        PressedStartGame(1);
+    } else if (titleScreen && gc->xboxVersion) {
+        ChangeUser();
+    } else {
+        OpenFeedbackForm();
+    }
+}
+
+void MenuGUI::OpenFeedbackForm() {
+    setActiveIfPresent(feedbackFormGo, true);
+    if (gc->usingUWP || gc->usingUWPFake || gc->usingGDK) {
+        setActiveIfPresent(findBelow(feedbackFormGo, "FeedbackForumButton"), false);
+        setActiveIfPresent(findBelow(feedbackFormGo, "FeedbackInfoButton2"), false);
+        if (const Ref<Node> instruction = findBelow(feedbackFormGo, "FeedbackInstruction")) {
+            instruction->setLocalPosition({0, 276, 0});
+        }
+    }
+    if (feedbackForm) {
+        feedbackForm->JustOpened();
+    }
+}
+
+void MenuGUI::CloseFeedbackForm() {
+    setActiveIfPresent(feedbackFormGo, false);
+}
+
+void MenuGUI::PressedCloseFeedbackButton() {
+    playOpenMenu();
+    CloseFeedbackForm();
+}
+
+void MenuGUI::PressedSendFeedbackButton() {
+    playOpenMenu();
+    if (feedbackForm) {
+        feedbackForm->SubmitFeedback();
+    }
+}
+
+void MenuGUI::PressedSignUp() {
+    playOpenMenu();
+    if (mailingList) {
+        mailingList->SignUp();
+    }
+}
+
+// The editor, the account and the exhibition build
+
+void MenuGUI::PressedOpenLevelEditor() {
+    playOpenMenu();
+    gc->loadLevel->QuitToMainMenu();
+    gc->sessionDataBig->levelEditing = true;
+}
+
+void MenuGUI::PressedLogOut() {
+    ask(*this, "Logout");
+}
+
+void MenuGUI::PressedRestartDemo() {
+    playOpenMenu();
+    ask(*this, "RestartDemo");
+}
+
+void MenuGUI::PressedCloseDailyRunScreen() {
+    playOpenMenu();
+    CloseDailyRunScreen();
+}
+
+void MenuGUI::TextChangedCharacterName() {
+    fixLinuxText("CharacterNameField");
+}
+
+void MenuGUI::TextChangedCharacterDescription() {
+    fixLinuxText("CharacterDescriptionField");
+}
+
+}  // namespace gorvanth

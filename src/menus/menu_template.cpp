@@ -1,0 +1,382 @@
+// The layout of the title and pause menu. Its set-up finds each part by name and moves some of them by edition, so the
+// names, the paths and the order of the children below matter; the positions are only where the moves start from.
+#include "menus/menu_template.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "hud/maingui/hud_layout.h"
+#include "menus/menu_gui.h"
+#include "menus/screens/feedback_form.h"
+#include "menus/screens/logo_menu.h"
+#include "menus/screens/mailing_list.h"
+#include "menus/widgets/menu_button_helper.h"
+#include "menus/widgets/nugget_slot.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr Vec2 kLogoSize{900, 260};
+constexpr float kLogoTop = -150;
+constexpr float kMainButtonsTop = 20;
+constexpr Vec2 kMainButtonsFrame{500, 520};
+constexpr Vec2 kPanelSize{760, 820};
+constexpr Vec2 kSmallPanelSize{760, 420};
+constexpr Vec2 kPopupSize{820, 360};
+constexpr float kContentHeight = 640;
+constexpr float kTitleTop = -50;
+constexpr Vec2 kFollowSize{300, 20};
+constexpr Color kBlack{0, 0, 0, 1};
+constexpr Vec2 kCreditsAt{-940, -50};
+constexpr Vec3 kInstructionsAt{-630, -480, 0};
+constexpr Color kCreditRed = Color::bytes(255, 165, 0);
+
+/// Each control calls the menu through a handle, so that a control outliving it does nothing.
+std::function<void()> onMenu(Ref<MenuGUI> menu, void (MenuGUI::*action)()) {
+    return [menu, action] {
+        if (menu) {
+            ((*menu).*action)();
+        }
+    };
+}
+
+template <class Argument>
+std::function<void()> onMenu(Ref<MenuGUI> menu, void (MenuGUI::*action)(Argument), Argument argument) {
+    return [menu, action, argument] {
+        if (menu) {
+            ((*menu).*action)(argument);
+        }
+    };
+}
+
+/// The rows of a list: each named button at its place, a row's height apart from the top.
+void placeRows(const Widget& content, std::initializer_list<std::pair<const char*, std::function<void()>>> rows) {
+    float y = -kMenuRowStep / 2;
+    for (const auto& [name, onClick] : rows) {
+        menuButton(content, name, onClick).at(Align::Top, {0, y});
+        y -= kMenuRowStep;
+    }
+}
+
+Widget popupButton(const Widget& popup, std::string name, std::function<void()> onClick, float x) {
+    return menuButton(popup, std::move(name), std::move(onClick)).width(260).at(Align::Bottom, {x, 40});
+}
+
+/// "ScrollView" with its "Content", which holds rows placed one by one rather than laid out.
+Widget scrollingList(const Widget& parent) {
+    const Widget list = parent.group("ScrollView").masked();
+    const Ref<ScrollView> view = list.add<ScrollView>();
+    view->viewport = list.rect();
+    view->content = list.group("Content").dock(Align::Top, kContentHeight);
+    return list;
+}
+
+// The title itself
+
+/// The logo rests a little below the top; the intro drops it in from the middle. The blocker hides it until then.
+void buildLogo(const Widget& menu) {
+    const Widget logo = menu.group("GameLogo").size(kLogoSize).at(Align::Top);
+    // It grows and shrinks about its middle.
+    logo.rect()->setPivot({0.5F, 0.5F});
+    logo.rect()->setAnchoredPosition({0, kLogoTop});
+    logo.add<LogoMenu>();
+    logo.label("LogoSprite", "GORVANTH").fill().align(Align::Center).fontSize(140).bold().outlined().passive();
+    logo.label("LogoChinese", "GORVANTH")
+        .fill()
+        .align(Align::Center)
+        .fontSize(140)
+        .bold()
+        .outlined()
+        .passive()
+        .hidden();
+    const Widget blocker = menu.group("LogoBlocker").size(kLogoSize).at(Align::Top);
+    blocker.rect()->setPivot({0.5F, 0.5F});
+    blocker.rect()->setAnchoredPosition({0, kLogoTop});
+    blocker.frame(FrameStyle::None).color(kBlack).passive().hidden();
+}
+
+/// The buttons of the title and pause menu are direct children of the menu, which the edition layouts move together.
+void buildMainButtons(const Widget& menu, Ref<MenuGUI> gui) {
+    const Widget frame =
+        menu.group("MainButtons").size(kMainButtonsFrame).at(Align::Center, {0, kMainButtonsTop - 200});
+    frame.panel("PanelEdges", kMainButtonsFrame + Vec2{10, 10}, FrameStyle::Window).at(Align::Center);
+    frame.panel("Image", kMainButtonsFrame, FrameStyle::Panel).at(Align::Center);
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        {"ResumeGame", onMenu(gui, &MenuGUI::PressedReturnToGame)},
+        {"StartNewGame", onMenu(gui, &MenuGUI::PressedRestartGame)},
+        {"SettingsButton", onMenu(gui, &MenuGUI::PressedSettings)},
+        {"ReadThisButton", onMenu(gui, &MenuGUI::OpenReadThis)},
+        {"GiveFeedback", onMenu(gui, &MenuGUI::OpenFeedbackInfo)},
+        {"Quit", onMenu(gui, &MenuGUI::PressedQuitGame)},
+    };
+    float y = kMainButtonsTop;
+    for (const auto& [name, onClick] : buttons) {
+        menuButton(menu, name, onClick).at(Align::Center, {0, y}).get<MenuButtonHelper>()->isMainButton = true;
+        y -= kMenuRowStep;
+    }
+    menuButton(menu, "ReadThisButton_IOS", onMenu(gui, &MenuGUI::PressedSettings))
+        .at(Align::Center, {0, kMainButtonsTop - 3 * kMenuRowStep})
+        .hidden();
+    menuButton(menu, "ReloadButton", onMenu(gui, &MenuGUI::PressedReloadCurrentLevel))
+        .at(Align::Center, {0, kMainButtonsTop - 6 * kMenuRowStep})
+        .hidden();
+    menuButton(menu, "LogOutButton", onMenu(gui, &MenuGUI::PressedLogOut))
+        .at(Align::Center, {0, kMainButtonsTop - 6 * kMenuRowStep})
+        .hidden();
+    // Over the buttons while the intro plays.
+    menu.group("MainButtonsCover")
+        .size(kMainButtonsFrame + Vec2{10, 10})
+        .at(Align::Center, {0, kMainButtonsTop - 200})
+        .frame(FrameStyle::None)
+        .color(kBlack)
+        .hidden();
+}
+
+/// The key hints in the lower left corner, one above the other.
+void buildInstructionLine(const Widget& menu) {
+    const Widget line = menu.group("InstructionText").size({600, 130});
+    line.node()->setLocalPosition(kInstructionsAt);
+    for (int index = 1; index <= 3; ++index) {
+        const float y = 45 - 45 * static_cast<float>(index - 1);
+        line.label(fmt::format("InstructionText{}", index)).size({520, 40}).at(Align::Center, {30, y}).outlined();
+        line.image(fmt::format("InstructionTextImage{}", index), nullptr, {36, 36}).at(Align::Center, {-260, y});
+    }
+}
+
+/// The web and follow links of the title; the layouts hide or move them, and this game shows none of them.
+void buildLinks(const Widget& menu) {
+    const Widget website = menu.group("Website CTA").size({400, 120}).at(Align::BottomLeft, {220, 200}).hidden();
+    website.label("CTAtext").fill();
+    const Widget beta = menu.group("Website CTA Beta").size({400, 120}).at(Align::BottomLeft, {220, 340}).hidden();
+    beta.label("CTAtext").fill();
+    menuButton(beta, "DownloadBetaButton").at(Align::Bottom).hidden();
+    const Widget devlog = menu.group("Devlog CTA").size({400, 60}).at(Align::BottomLeft, {220, 100});
+    menuButton(devlog, "LatestDevlogButton").hidden();
+    menuButton(menu, "GetSoundtrack").at(Align::BottomRight, {-220, 200}).hidden();
+    const Widget follow = menu.group("FollowButtons").size({320, 200}).at(Align::BottomRight, {-180, 0}).hidden();
+    float y = 60;
+    for (const char* name : {"SteamButton", "WebsiteButton", "Forums", "TwitterButton", "WikiButton", "Discord",
+                             "FacebookButton", "DevlogButton", "Troubleshooting"}) {
+        menuButton(follow, name).size(kFollowSize + Vec2{0, 0}).at(Align::Top, {0, y -= kFollowSize.y});
+    }
+    menu.group("brindleworkLogo").size({200, 80}).at(Align::BottomRight, {-120, 60}).hidden();
+}
+
+/// Who made the game, one role a title, at the left of the title screen; the intro slides it in from further right.
+/// Also the old single credit line, which the layouts hide, and the measure of the credits panel's text.
+void buildCreditLines(const Widget& menu) {
+    menu.label("CreditsTitle").size({600, 60}).at(Align::Bottom, {0, 120}).hidden();
+    const Widget credits = menu.group("Credits").size({360, 620}).at(Align::Center, kCreditsAt);
+    credits.rect()->setPivot({0, 0.5F});
+    credits.rect()->setAnchoredPosition(kCreditsAt);
+    for (int index = 2; index <= 6; ++index) {
+        credits.label(fmt::format("CreditsTitle{}", index))
+            .size({360, 110})
+            .at(Align::Top, {0, -40 - 120.0F * static_cast<float>(index - 2)})
+            .align(Align::Left)
+            .fontSize(22)
+            .outlined()
+            .hidden();
+    }
+    menu.label("CreditsTextFake").width(700).fitHeight().at(Align::Center).color(kCreditRed).hidden();
+}
+
+void buildConsolePrompt(const Widget& menu) {
+    const Widget prompt = menu.group("PressInteractConsole").size({600, 60}).at(Align::Bottom, {0, 200}).hidden();
+    prompt.label("PressInteractConsoleText").size({480, 60}).at(Align::Center, {40, 0}).outlined();
+    prompt.image("PressInteractConsoleImage", nullptr, {48, 48}).at(Align::Center, {-250, 0});
+}
+
+void buildCorner(const Widget& menu) {
+    const Widget safe = menu.safeArea();
+    const Widget nuggets = safe.group("NuggetSlot").size({200, 60}).at(Align::TopRight, {-30, -24}).hidden();
+    nuggets.add<NuggetSlot>();
+    safe.label("MutatorList").size({600, 300}).at(Align::TopRight, {-30, -100}).align(Align::TopRight).outlined();
+    safe.label("CopyrightText", "© The Gorvanth team")
+        .size({400, 30})
+        .at(Align::BottomRight, {-12, 12})
+        .align(Align::Right)
+        .dim()
+        .passive();
+    menu.group("ScrollHelperS").size({10, 10}).at(Align::Bottom, {0, 140});
+    menu.group("ScrollHelperN").size({10, 10}).at(Align::Top, {0, -200});
+}
+
+// Panels and popups
+
+void buildPopups(const Widget& menu, Ref<MenuGUI> gui) {
+    const Widget yesNo = menu.panel("YesNoScreen", kPopupSize, FrameStyle::Window).at(Align::Center).hidden();
+    yesNo.label("Text").fill({40, 110, 40, 40}).align(Align::Center);
+    yesNo.label("CountdownText").size({200, 40}).at(Align::Bottom, {0, 110}).align(Align::Center);
+    popupButton(yesNo, "YesButton", onMenu(gui, &MenuGUI::PressedYesButton), -150);
+    popupButton(yesNo, "NoButton", onMenu(gui, &MenuGUI::PressedNoButton), 150);
+
+    const Widget notice = menu.panel("Notification", kPopupSize, FrameStyle::Window).at(Align::Center).hidden();
+    notice.label("Text").fill({40, 110, 40, 40}).align(Align::Center);
+    popupButton(notice, "OKButton", onMenu(gui, &MenuGUI::PressedOKButton), 0);
+}
+
+void buildSettingsPanels(const Widget& menu) {
+    for (const char* name : {"Settings", "SettingsGraphics", "SettingsAudio", "SettingsGameplay", "SettingsOperation",
+                             "SettingsLanguages", "SettingsTwitch"}) {
+        menuPanel(menu, name, kPanelSize);
+    }
+    const Widget controls = menuPanel(menu, "ControlSetup", kPanelSize);
+    controls.group("ControlSetup2").hidden();
+    const Widget old = menu.group("ControlSetup-Old").fill().hidden();
+    old.backdrop("ScreenBlocker").hidden();
+}
+
+void buildStartPanels(const Widget& menu, Ref<MenuGUI> gui) {
+    const Widget start = panelContent(menuPanel(menu, "GameStartMenu", kPanelSize));
+    placeRows(start, {
+                         {"QuickStartButton", onMenu(gui, &MenuGUI::PressedQuickStart)},
+                         {"HomeBaseButton", onMenu(gui, &MenuGUI::PressedHomeBase)},
+                         {"MultiplayerMenuButton", onMenu(gui, &MenuGUI::OpenMultiplayerMenu)},
+                         {"DailyRunButton", onMenu(gui, &MenuGUI::OpenDailyRunScreen)},
+                         {"CustomContentMenuButton", onMenu(gui, &MenuGUI::OpenCustomContentMenu)},
+                         {"GoBackButtonGameStartMenu", onMenu(gui, &MenuGUI::PressedCloseGameStartMenu)},
+                     });
+    start.node()->find("CustomContentMenuButton")->setActive(false);
+
+    const Widget select = menuPanel(menu, "CharacterSelect", kPanelSize, false);
+    const Widget body = select.group("Body").size({700, 700}).at(Align::Center, {0, -40});
+    for (int player = 1; player <= 2; ++player) {
+        const float y = 260 - 160 * static_cast<float>(player - 1);
+        body.group(fmt::format("ControllerSelect{}", player))
+            .size({600, 40})
+            .at(Align::Top, {0, -y + 300})
+            .label("Text");
+        body.label(fmt::format("CharacterSelectText{}", player))
+            .size({600, 50})
+            .at(Align::Top, {0, -y + 250})
+            .align(Align::Center)
+            .fontSize(32);
+    }
+    placeRows(body.group("StartButtons").size({700, 340}).at(Align::Bottom),
+              {
+                  {"StartButton", onMenu(gui, &MenuGUI::PressedStartGame, 1)},
+                  {"StartButton2", onMenu(gui, &MenuGUI::PressedStartGame, 2)},
+                  {"StartButton3", onMenu(gui, &MenuGUI::PressedStartGame, 3)},
+                  {"StartButton4", onMenu(gui, &MenuGUI::PressedStartGame, 4)},
+              });
+
+    const Widget gameType = panelContent(menuPanel(menu, "GameTypeSelect", kSmallPanelSize));
+    placeRows(gameType, {
+                            {"StartButtonGameType", onMenu(gui, &MenuGUI::PressedGameTypeQuick)},
+                            {"GameTypeHomeBaseButton", onMenu(gui, &MenuGUI::PressedGameTypeHomeBase)},
+                            {"GoBackButtonGameType", onMenu(gui, &MenuGUI::PressedCloseGameTypeSelect)},
+                        });
+}
+
+void buildTitlePanels(const Widget& menu, Ref<MenuGUI> gui) {
+    menuPanel(menu, "DailyRunScreen", kPanelSize);
+    const Widget credits = panelContent(menuPanel(menu, "CreditsMenu", kPanelSize));
+    credits.label("CreditsText").width(700).fitHeight().at(Align::Top).align(Align::Center);
+    credits.label("CreditsText CH").width(700).fitHeight().at(Align::Top).align(Align::Center).hidden();
+    const Widget panel(menu.node()->find("CreditsMenu"));
+    menuButton(panel, "GoBackButtonCredits", onMenu(gui, &MenuGUI::CloseCreditsMenu)).at(Align::Bottom, {0, 40});
+    menuPanel(menu, "CustomContentMenu", kPanelSize);
+    scrollingList(panelContent(menuPanel(menu, "CampaignMenu", kPanelSize)).group("CampaignBrowser").fill());
+    scrollingList(panelContent(menuPanel(menu, "ChunkPackMenu", kPanelSize)).group("ChunkPackBrowser").fill());
+}
+
+void buildLobbyPanels(const Widget& menu) {
+    for (const char* name :
+         {"MultiplayerMenu", "MultiplayerHost", "MultiplayerJoin", "MultiplayerLAN", "MultiplayerSettings"}) {
+        menuPanel(menu, name, kPanelSize);
+    }
+    const Widget browser = panelContent(Widget(menu.node()->find("MultiplayerJoin"))).group("GameBrowser").fill();
+    browser.label("GameBrowserMessage").size({600, 60}).at(Align::Center).align(Align::Center);
+    scrollingList(browser).fill({0, 0, 0, 80});
+    for (const char* name : {"MultBetaNotification", "PasswordEntry", "Connecting", "TwitchSignIn"}) {
+        menuPanel(menu, name, kSmallPanelSize, false);
+    }
+}
+
+void buildFirstStartScreens(const Widget& menu) {
+    for (const char* name : {"FirstControllerSelect", "FirstLanguageSelect", "FirstGraphicsSelect", "FirstUserSelect",
+                             "FirstSaveNotification", "FirstControllerSelectConsole"}) {
+        menuPanel(menu, name, kPanelSize, false).label("Text1").size({680, 120}).at(Align::Top, {0, -110});
+    }
+}
+
+void buildSmallPanels(const Widget& menu, Ref<MenuGUI> gui) {
+    const Widget readThis = menuPanel(menu, "ReadThis", kPanelSize, false);
+    readThis.label("Text").fill({40, 110, 40, 130});
+    menuButton(readThis, "DoneButtonReadThis", onMenu(gui, &MenuGUI::CloseReadThis)).at(Align::Bottom, {0, 40});
+    const Widget info = menuPanel(menu, "FeedbackInfo", kPanelSize, false);
+    info.label("Text").fill({40, 110, 40, 130});
+    menuButton(info, "DoneButtonFeedbackInfo", onMenu(gui, &MenuGUI::CloseFeedbackInfo)).at(Align::Bottom, {0, 40});
+    const Widget feedback = menuPanel(menu, "Feedback", kPanelSize, false);
+    gui->feedbackForm = feedback.add<FeedbackForm>();
+    const Widget mailing = menu.group("MailingList").size({600, 200}).at(Align::Bottom, {0, 100});
+    gui->mailingList = mailing.group("MailChimpBlob").add<MailingList>();
+}
+
+/// Covers everything, for the fades into and out of the menu.
+void buildBlackScreen(const Widget& menu) {
+    const Widget black = menu.group("BlackScreen").fill().alpha(0);
+    black.frame(FrameStyle::None).color(kBlack);
+    black.get<CanvasGroup>()->blocksRaycasts = false;
+}
+
+void buildMainMenu(Ref<Node> root) {
+    const Widget menu = Widget(root).fill();
+    menu.canvas(hud_order::kMenu);
+    menu.add<CanvasGroup>();
+    const Ref<MenuGUI> gui = root->add<MenuGUI>();
+    // The order of the children is the order of drawing: the title below, the panels above, the black screen on top.
+    buildLogo(menu);
+    buildMainButtons(menu, gui);
+    buildInstructionLine(menu);
+    buildLinks(menu);
+    buildCreditLines(menu);
+    buildConsolePrompt(menu);
+    buildCorner(menu);
+    buildStartPanels(menu, gui);
+    buildTitlePanels(menu, gui);
+    buildLobbyPanels(menu);
+    buildSettingsPanels(menu);
+    buildSmallPanels(menu, gui);
+    buildFirstStartScreens(menu);
+    buildPopups(menu, gui);
+    buildSettingsRows(menu);
+    buildLobbyRows(menu);
+    buildDailyRunRows(menu);
+    buildCustomContentRows(menu);
+    buildBlackScreen(menu);
+    // It opens when the title or the pause asks for it.
+    root->setActive(false);
+}
+
+const Template kMainMenuTemplate("MainMenu", buildMainMenu);
+// The arcade cabinet's title has a menu of its own, of the same make.
+const Template kDemoMenuTemplate("DemoMenu", buildMainMenu);
+
+}  // namespace
+
+Widget menuButton(const Widget& parent, std::string name, std::function<void()> onClick) {
+    const Widget button = parent.button(std::move(name), "", std::move(onClick)).size(kMenuRowSize);
+    button.add<MenuButtonHelper>();
+    return button;
+}
+
+Widget menuPanel(const Widget& menu, std::string name, Vec2 size, bool scrolling) {
+    const Widget panel = menu.panel(std::move(name), size, FrameStyle::Window).at(Align::Center).hidden();
+    panel.label("TitleText").size({size.x - 40, 50}).at(Align::Top, {0, kTitleTop}).align(Align::Center).bold();
+    panel.label("InstructionText").size({size.x - 40, 40}).at(Align::Bottom, {0, -50}).align(Align::Center).outlined();
+    if (scrolling) {
+        scrollingList(panel).fill({20, 20, 20, 100});
+    }
+    return panel;
+}
+
+Widget panelContent(const Widget& panel) {
+    return panel["ScrollView/Content"];
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,13 @@
+#include "menus/menu_template.h"
+
+namespace gorvanth {
+
+void buildSettingsRows(const Widget& menu) NOT_BUILT()
+
+    void buildLobbyRows(const Widget& menu) NOT_BUILT()
+
+        void buildDailyRunRows(const Widget& menu) NOT_BUILT()
+
+            void buildCustomContentRows(const Widget& menu) NOT_BUILT()
+
+}  // namespace gorvanth

@@ -1,0 +1,357 @@
+// The title and pause menu as a player meets it: what the title offers, the way into a run, the pause, the back key,
+// the questions and quitting.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data.h"
+#include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/button.h"
+#include "hud/main_gui.h"
+#include "level/load_level.h"
+#include "menus/menu_gui.h"
+#include "menus/menu_template.h"
+#include "menus/screens/pro_tip.h"
+#include "save/save_game.h"
+#include "support/game_test.h"
+#include "support/logged_errors.h"
+
+namespace gorvanth {
+namespace {
+
+class TitleMenuTest : public GameTest {
+protected:
+    static MenuGUI& menu() { return *gc->menuGUI; }
+
+    static Ref<Node> part(std::string_view name) {
+        const Ref<Node> found = findBelow(menu().node(), name);
+        if (!found) {
+            fail(fmt::format("the menu has no {}", name));
+        }
+        return found;
+    }
+
+    static std::string caption(std::string_view button) { return part(button)->find("Text")->get<Label>()->text; }
+
+    static float captionAlpha(std::string_view button) { return part(button)->find("Text")->get<Label>()->color.a; }
+
+    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
+
+    static void press(std::string_view button) { part(button)->get<Button>()->onClick(); }
+
+    /// The back key, held for two frames as a player taps it.
+    void tapEscape() {
+        Input::post(KeyEvent{.key = Key::Escape, .down = true});
+        runFrames(2);
+        Input::post(KeyEvent{.key = Key::Escape, .down = false});
+        runFrames(2);
+    }
+};
+
+TEST_F(TitleMenuTest, TheTitleOffersNoResumeWithoutASavedRunAndStartsOnNewRun) {
+    startOnTitle();
+
+    EXPECT_TRUE(menu().titleScreen);
+    EXPECT_EQ(menu().offlineSaveValid, MenuGUI::kSaveMissing);
+    EXPECT_FALSE(menu().canResumeSavedGame);
+    EXPECT_FALSE(part("ResumeGame")->get<Button>()->interactable);
+    EXPECT_FLOAT_EQ(captionAlpha("ResumeGame"), 0.5F);
+    EXPECT_FLOAT_EQ(captionAlpha("StartNewGame"), 1);
+    EXPECT_EQ(selected(), "StartNewGame");
+    const std::pair<const char*, const char*> captions[] = {
+        {"ResumeGame", "Resume Saved Run"},
+        {"StartNewGame", "New Run"},
+        {"SettingsButton", "Settings"},
+        {"ReadThisButton", "Credits"},
+        {"Quit", "Quit"},
+    };
+    for (const auto& [button, text] : captions) {
+        EXPECT_EQ(caption(button), text) << button;
+    }
+    // The title runs no game: its time goes on, and the players' buttons wait for the menu.
+    EXPECT_FALSE(gc->sessionDataBig->startedGame);
+    EXPECT_EQ(gc->mainTimeScale, 1);
+}
+
+TEST_F(TitleMenuTest, EveryPanelOfTheMenuIsFoundUnderItsName) {
+    startOnTitle();
+    const std::pair<Ref<Node> MenuGUI::*, const char*> panels[] = {
+        {&MenuGUI::startNewGame, "StartNewGame"},
+        {&MenuGUI::settingsContent, "Content"},
+        {&MenuGUI::settingsOprationContent, "Content"},
+        {&MenuGUI::yesNoScreen, "YesNoScreen"},
+        {&MenuGUI::screenBlocker, "ScreenBlocker"},
+        {&MenuGUI::blackScreen, "BlackScreen"},
+        {&MenuGUI::gameStartMenuContent, "Content"},
+        {&MenuGUI::gameBrowserContent, "Content"},
+        {&MenuGUI::campaignBrowserContent, "Content"},
+        {&MenuGUI::chunkPackBrowserContent, "Content"},
+        {&MenuGUI::nuggetSlot, "NuggetSlot"},
+        {&MenuGUI::latestDevlogButton, "LatestDevlogButton"},
+        {&MenuGUI::steamButton, "SteamButton"},
+        {&MenuGUI::firstControllerSelectConsole, "FirstControllerSelectConsole"},
+    };
+    for (const auto& [field, name] : panels) {
+        ASSERT_TRUE(menu().*field) << name;
+        EXPECT_EQ((menu().*field)->name, name);
+    }
+    EXPECT_TRUE(menu().feedbackForm);
+    EXPECT_TRUE(menu().mailingList);
+    EXPECT_TRUE(menu().logoMenu);
+    EXPECT_TRUE(menu().gameBrowserScroll);
+    EXPECT_TRUE(menu().creditsTitle6);
+    // The desktop layout puts the game-start rows in their order, and shows the custom content.
+    EXPECT_EQ(findBelow(menu().gameStartMenuContent, "HomeBaseButton")->localPosition().y, 200);
+    EXPECT_TRUE(findBelow(menu().gameStartMenuContent, "CustomContentMenuButton")->activeSelf());
+}
+
+TEST_F(TitleMenuTest, ASecondSetUpChangesNothing) {
+    startOnTitle();
+    const Vec3 quit = part("Quit")->localPosition();
+    menu().newCharacter = "Cop";
+    menu().RealAwake();
+    EXPECT_EQ(menu().newCharacter, "Cop");
+    EXPECT_EQ(part("Quit")->localPosition(), quit);
+}
+
+TEST_F(TitleMenuTest, TheChineseLayoutMovesTheMainButtonsAndShowsItsLogo) {
+    startOnTitle({.chinese = true});
+    EXPECT_FALSE(part("GiveFeedback")->activeSelf());
+    EXPECT_FALSE(part("GameLogo/LogoSprite")->activeSelf());
+    EXPECT_TRUE(part("GameLogo/LogoChinese")->activeSelf());
+    EXPECT_EQ(part("MainButtons/Image")->get<RectNode>()->size(), Vec2(500, 355));
+    // Every main button went down 35, and the quit button back up 70.
+    EXPECT_FLOAT_EQ(part("Quit")->localPosition().y - part("SettingsButton")->localPosition().y,
+                    -3 * kMenuRowStep + 70);
+}
+
+TEST_F(TitleMenuTest, HomeBaseForThreePlayersGoesBlackAndSeatsThreeOfFour) {
+    startOnTitle();
+    press("StartNewGame");
+    ASSERT_TRUE(menu().gameStartMenu->activeSelf());
+    EXPECT_EQ(selected(), "QuickStartButton");
+    press("HomeBaseButton");
+    ASSERT_TRUE(menu().characterSelect->activeSelf());
+    EXPECT_EQ(selected(), "StartButton");
+    press("StartButton3");
+    // The black comes up at six times the frame time: within a sixth of a second.
+    runFor(0.2s);
+    EXPECT_EQ(menu().blackScreenCanvasGroup->alpha, 1);
+
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    EXPECT_EQ(gc->levelType, "HomeBase");
+    EXPECT_FALSE(menu().titleScreen);
+    EXPECT_TRUE(gc->fourPlayerMode);
+    EXPECT_TRUE(gc->sessionDataBig->threePlayer);
+    const Array<bool, 4>& seats = gc->sessionData->fourPlayerActive;
+    EXPECT_TRUE(seats[0] && seats[1] && seats[2]);
+    EXPECT_FALSE(seats[3]);
+}
+
+TEST_F(TitleMenuTest, ThePhoneStartsOnePlayerAtOnceForTheHomeBase) {
+    startOnTitle({.edition = Edition::Phone});
+    menu().PressedHomeBase();
+    EXPECT_FALSE(menu().characterSelect->activeSelf());
+    EXPECT_TRUE(gc->sessionDataBig->startedGame);
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    EXPECT_EQ(gc->levelType, "HomeBase");
+    EXPECT_FALSE(gc->coopMode || gc->fourPlayerMode);
+}
+
+TEST_F(TitleMenuTest, ASplitScreenThatTheWindowCannotShowIsAskedAboutAndYesPlaysOnOneScreen) {
+    startOnTitle();
+    gc->sessionDataBig->splitScreenMode = "FullAndSplit";
+    Screen::setResolution(1280, 800, false);
+    runFrames(2);
+    menu().OpenCharSelect("HomeBase");
+    press("StartButton2");
+    ASSERT_EQ(menu().yesNoType, "CantDoSplitScreen");
+    EXPECT_FALSE(gc->sessionDataBig->startedGame) << "nothing may change before the answer";
+    EXPECT_EQ(selected(), "NoButton");
+
+    press("YesButton");
+    EXPECT_TRUE(menu().okWithNoSplitScreen);
+    EXPECT_EQ(gc->sessionDataBig->splitScreenMode, "Full");
+    EXPECT_EQ(gc->sessionDataBig->splitScreenModeFourPlayer, "Full");
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    EXPECT_TRUE(gc->coopMode);
+}
+
+TEST_F(TitleMenuTest, EscapePausesASinglePlayerFloorAndAgainResumesAtTheEarlierScale) {
+    startInArena();
+    gc->mainTimeScale = 0.5F;
+    tapEscape();
+    ASSERT_TRUE(menu().onMenuReal);
+    EXPECT_EQ(gc->mainTimeScale, 0);
+    EXPECT_EQ(selected(), "ResumeGame");
+    EXPECT_EQ(caption("StartNewGame"), "End Run");
+    EXPECT_EQ(caption("SettingsButton"), "Main Menu");
+    EXPECT_EQ(caption("ReadThisButton"), "Settings");
+
+    tapEscape();
+    EXPECT_FALSE(menu().onMenuReal);
+    EXPECT_EQ(gc->mainTimeScale, 0.5F);
+}
+
+TEST_F(TitleMenuTest, OpeningOverAStoppedGameResumesAtNormalSpeed) {
+    startInArena();
+    gc->mainTimeScale = 0;
+    menu().OpenMainMenu();
+    EXPECT_EQ(menu().previousTimeScale, 1);
+    menu().CloseMainMenu();
+    EXPECT_EQ(gc->mainTimeScale, 1);
+    EXPECT_FALSE(menu().node()->activeSelf());
+    EXPECT_FALSE(menu().onMenu || menu().onMenuReal);
+}
+
+TEST_F(TitleMenuTest, EachEscapeClosesOnlyTheTopPanelAndTheBareTitleStays) {
+    startOnTitle();
+    press("StartNewGame");
+    menu().yesNoType = "QuitGameDemo";
+    menu().OpenYesNoScreen();
+    tapEscape();
+    EXPECT_FALSE(menu().yesNoScreen->activeSelf());
+    EXPECT_TRUE(menu().gameStartMenu->activeSelf());
+    tapEscape();
+    EXPECT_FALSE(menu().gameStartMenu->activeSelf());
+    EXPECT_EQ(selected(), "StartNewGame");
+    tapEscape();
+    EXPECT_TRUE(menu().onMenuReal) << "the title itself does not close";
+}
+
+TEST_F(TitleMenuTest, ClosingAllStopsAtTheMenuItself) {
+    startInArena();
+    menu().OpenMainMenu();
+    menu().gameStartMenu->setActive(true);
+    menu().creditsMenu->setActive(true);
+    menu().CloseAllMenus();
+    EXPECT_FALSE(menu().gameStartMenu->activeSelf());
+    EXPECT_FALSE(menu().creditsMenu->activeSelf());
+    EXPECT_TRUE(menu().onMenuReal);
+    EXPECT_FALSE(menu().closingAllMenus);
+}
+
+TEST_F(TitleMenuTest, QuitAsksInTheWordsOfWhereThePlayerIs) {
+    startOnTitle();
+    press("Quit");
+    EXPECT_EQ(menu().yesNoType, "QuitGameDemo");
+    EXPECT_EQ(menu().yesNoScreen->find("Text")->get<Label>()->text, "Quit the game?");
+    press("NoButton");
+    EXPECT_TRUE(menu().yesNoType.empty());
+    EXPECT_EQ(selected(), "StartNewGame") << "the selection goes back to where it was";
+
+    startGame({.floor = 0});
+    menu().OpenMainMenu();
+    press("Quit");
+    EXPECT_EQ(menu().yesNoType, "QuitGameNoSave");
+    press("NoButton");
+    startGame({.floor = 2});
+    menu().OpenMainMenu();
+    press("Quit");
+    EXPECT_EQ(menu().yesNoType, "QuitGame");
+    press("YesButton");
+    runFrames(2);
+    EXPECT_TRUE(quitRequested());
+}
+
+TEST_F(TitleMenuTest, ThePhoneHasNoQuitOfItsOwn) {
+    startOnTitle({.edition = Edition::Phone});
+    menu().PressedQuitGame();
+    EXPECT_TRUE(menu().yesNoType.empty());
+    EXPECT_FALSE(menu().yesNoScreen->activeSelf());
+}
+
+TEST_F(TitleMenuTest, MainMenuAsksThenTheTitleResumesTheRunOnThatFloor) {
+    startGame({.floor = 1});
+    // The way down to the second floor saves the run.
+    goToNextFloor();
+    ASSERT_EQ(gc->sessionDataBig->curLevel, 2);
+    menu().OpenMainMenu();
+    menu().yesNoType = "QuitToMainMenu";
+    menu().OpenYesNoScreen();
+    EXPECT_EQ(menu().yesNoScreen->find("Text")->get<Label>()->text,
+              "Quit to the main menu? Your run resumes from the start of this floor.");
+    EXPECT_EQ(selected(), "NoButton");
+    press("YesButton");
+    ASSERT_TRUE(runUntil(titleIsShowing, 30s));
+    EXPECT_TRUE(menu().canResumeSavedGame);
+    EXPECT_EQ(selected(), "ResumeGame");
+
+    press("ResumeGame");
+    ASSERT_TRUE(runUntil(
+        [] { return !menu().titleScreen && contains(gc->mainGUI->proTip->text(), "Building the next floor"); }, 10s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
+    EXPECT_TRUE(gc->sessionDataBig->startedGame);
+}
+
+TEST_F(TitleMenuTest, AnUnreadableSavedRunLeavesTheTitleAsItWasAndSaysSo) {
+    startOnTitle();
+    // The checks found a run, which then cannot be read: neither the file nor its backup holds one.
+    menu().offlineSaveValid = MenuGUI::kSaveValid;
+    menu().canResumeSavedGame = true;
+    menu().RestoreGame();
+    ASSERT_TRUE(runUntil([] { return !menu().yesNoScreen->activeSelf() && menu().notification->activeSelf(); }, 5s));
+    runFrames(10);
+
+    EXPECT_TRUE(menu().titleScreen);
+    EXPECT_FALSE(gc->sessionDataBig->startedGame);
+    EXPECT_FALSE(gc->sessionDataBig->restoringGame);
+    EXPECT_FALSE(levelIsPlayable() && !menu().titleScreen);
+    EXPECT_EQ(menu().blackScreenCanvasGroup->alpha, 0);
+    EXPECT_FALSE(menu().blackScreenCanvasGroup->blocksRaycasts);
+    EXPECT_EQ(menu().offlineSaveValid, MenuGUI::kSaveMissing);
+    EXPECT_FALSE(part("ResumeGame")->get<Button>()->interactable);
+    EXPECT_EQ(menu().notificationType, "SavedRunUnreadable");
+}
+
+TEST_F(TitleMenuTest, ARememberedRoomWithABadNameIsNotJoined) {
+    startOnTitle();
+    for (const char* name : {"Room^1^code^v1^pw", "Room^1^code^v1^pw^host", "Room^1^code^v1^pw^12x"}) {
+        menu()._lastLobbyRoom = RelayRoom{.name = name};
+        menu().yesNoType = "Try2JoinLastMatch";
+        menu().OpenYesNoScreen();
+        const LoggedErrors logged;
+        press("YesButton");
+        EXPECT_FALSE(menu().yesNoScreen->activeSelf()) << name;
+        EXPECT_TRUE(menu().myRealPassword.empty()) << name;
+        EXPECT_FALSE(reachedUnbuilt("MenuGUI::PressedJoinMatchUnet")) << name;
+        EXPECT_TRUE(logged.errors.any([](const std::string& line) { return contains(line, "remembered room"); }))
+            << name;
+    }
+}
+
+TEST_F(TitleMenuTest, AnUnknownQuitReasonOpensNothingAndIsCleared) {
+    startOnTitle();
+    menu().CloseMainMenu();
+    gc->sessionDataBig->quitToMainMenuReason = "SomethingElse";
+    menu().OpenMainMenu();
+    EXPECT_TRUE(gc->sessionDataBig->quitToMainMenuReason.empty());
+    EXPECT_FALSE(menu().notification->activeSelf());
+    EXPECT_FALSE(menu().gameStartMenu->activeSelf());
+
+    menu().CloseMainMenu();
+    gc->sessionDataBig->quitToMainMenuReason = "NotEnoughChunkPack";
+    menu().OpenMainMenu();
+    EXPECT_TRUE(menu().gameStartMenu->activeSelf());
+    EXPECT_EQ(menu().notificationType, "NotEnoughChunkPack");
+}
+
+TEST_F(TitleMenuTest, ReloadingTheFirstFloorBuildsItAgain) {
+    startGame({.floor = 1});
+    menu().PressedReloadCurrentLevel();
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 0);
+    EXPECT_TRUE(MenuGUI::DontCheckPre);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
+}
+
+}  // namespace
+}  // namespace gorvanth
