@@ -7,6 +7,7 @@
 #include "hud/main_gui.h"
 #include "hud/widgets/dialogue_box.h"
 #include "input/player_control.h"
+#include "menus/menu_gui.h"
 #include "menus/widgets/non_clickable_gui.h"
 #include "support/game_test.h"
 #include "support/logged_errors.h"
@@ -136,6 +137,31 @@ TEST_F(CinematicsTest, AScenesMissingCastIsLoggedAndTheControlsStayFree) {
     EXPECT_TRUE(logged.errors[0].find("ResistanceLeader") != std::string::npos) << logged.errors[0];
     EXPECT_TRUE(logged.errors[1].find("Doctor") != std::string::npos) << logged.errors[1];
     EXPECT_TRUE(logged.errors[2].find("Scientist") != std::string::npos) << logged.errors[2];
+}
+
+TEST_F(CinematicsTest, APadPlayerReadsItsButtonsAndTheSkipHintShowsThePadsPicture) {
+    const Ref<Agent> player = startInArena("Soldier");
+    player->controllerType = "Gamepad";
+    Cinematics& cinematics = *gc->cinematics;
+    cinematics.upText = "kept";
+    cinematics.cinematicPlayer = player;
+    cinematics.canSkip = true;
+    cinematics.StartCinematic();
+    const MenuGUI& menu = *gc->menuGUI;
+    EXPECT_EQ(cinematics.interactText, menu.FixText("A"));
+    EXPECT_EQ(cinematics.useHealthText, menu.FixText("B"));
+    EXPECT_EQ(cinematics.cycleWeapon1Text, menu.FixText("Right Shoulder"));
+    EXPECT_EQ(cinematics.attackText, menu.FixText("Joy1 Axis 10+"));
+    EXPECT_EQ(cinematics.specialAbilityText, menu.FixText("Joy1 Axis 9+"));
+    EXPECT_EQ(cinematics.upText, "kept") << "a pad names no walking keys";
+    const Ref<Node> hint = gc->mainGUI->skipCutscene;
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_EQ(hint->find("InstructionText1")->get<Label>()->text, gc->nameDB->GetName("SkipCutscene", "Interface"));
+    EXPECT_TRUE(hint->find("InstructionTextImage1")->activeSelf());
+    for (int number = 0; number < kMaxPlayers; ++number) {
+        EXPECT_EQ(gc->playerControl->cantPressGameplayButtonsCinematics[number], 1);
+    }
+    cinematics.EndCinematic();
 }
 
 }  // namespace
