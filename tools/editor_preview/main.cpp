@@ -1,5 +1,5 @@
 // Opens the character editor over a run and saves a picture of it, to look at its layout without a window:
-//     gorvanth-editor-preview OUT.png [--edition phone] [--tab 0-6] [--row N] [--pad]
+//     gorvanth-editor-preview OUT.png [--edition phone] [--tab 0-6] [--row N] [--looks SEED] [--pad]
 #include <cstdio>
 #include <cstdlib>
 
@@ -51,11 +51,13 @@ int main(int argc, char** argv) {
     int tab = 6;
     bool pad = false;
     int row = 0;
+    int looks = 0;
     app.add_option("out", out, "The picture to write")->required();
     app.add_option("--edition", edition, "desktop or phone");
     app.add_option("--tab", tab, "The section in front, 0-6 as the tab bar numbers them")->check(CLI::Range(0, 6));
     app.add_flag("--pad", pad, "Player 1 uses a pad");
     app.add_option("--row", row, "The row of a list whose details are shown");
+    app.add_option("--looks", looks, "Draws random looks from this seed; 0 keeps a new character's");
     CLI11_PARSE(app, argc, argv);
 
     char folder[] = "/tmp/gorvanth-editor-preview-XXXXXX";
@@ -75,6 +77,10 @@ int main(int argc, char** argv) {
         gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
         runFrames(kSettleFrames);
         CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
+        if (looks != 0) {
+            rng::seed(looks);
+            editor.RandomizeAppearance();
+        }
         editor.SelectMenuSelector(tab);
         runFrames(kSettleFrames);
         // A list shows the details of a row, as the pointer on it would.
