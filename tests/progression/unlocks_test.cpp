@@ -245,6 +245,32 @@ TEST_F(UnlocksTest, AnUnreadableUnlockFileIsSetAsideAndTheDefaultsApply) {
     EXPECT_TRUE(gc->unlocks->IsUnlocked("Floor1", "Floor"));
 }
 
+// A damaged unlock file falls back to its backup, and the next write sets the damaged file aside instead of making it
+// the backup in the good one's place.
+TEST_F(UnlocksTest, ADamagedUnlockFileIsReadFromItsBackupAndNeverReplacesIt) {
+    startInArena();
+    const std::string root = gc->MyDataPath();
+    unlocks().DoUnlockProgress("Shopkeeper", "Agent", 1500);
+    for (int save = 0; save < 2; ++save) {
+        unlocks().SaveUnlockData();
+        runFrames(10);
+        finishBackgroundJobs();
+    }
+    const std::string good = readFile(root + "/BackupData/BackupGameUnlocks.dat");
+    writeFile(root + "/CloudData/GameUnlocks.dat", "damaged");
+    unlocks().tempUnlocks.clear();
+    unlocks().loadedInitialUnlocks = false;
+    unlocks().LoadUnlockData(false);
+    EXPECT_TRUE(unlocks().IsUnlocked("Shopkeeper", "Agent")) << "the backup is read";
+
+    unlocks().SaveUnlockData();
+    runFrames(10);
+    finishBackgroundJobs();
+    EXPECT_EQ(readFile(root + "/BackupData/BackupGameUnlocks.dat"), good);
+    EXPECT_EQ(readFile(root + "/Corrupted/GameUnlocks.dat"), "damaged");
+    EXPECT_NE(readFile(root + "/CloudData/GameUnlocks.dat"), "damaged");
+}
+
 TEST_F(UnlocksTest, UnlockInfoShowsTheProgressMadeAndChallengeNamesSayWhatTheyRemove) {
     startInArena();
     auto floor = makeShared<Unlock>("Floor3", "Floor", false);
