@@ -465,8 +465,10 @@ void SaveGame::IsValid(bool isMultiplayer, bool isClient) {
     const std::string name = runName(isMultiplayer, isClient);
     int result = 1;
     // A missing file is no saved run; a damaged one is set aside, and its backups are asked as Load would ask them.
-    if (fileExists(savePath(runTries(name)[0].relative))) {
-        for (const RunTry& attempt : runTries(name)) {
+    const List<RunTry> tries = runTries(name);
+    if (fileExists(savePath(tries[0].relative))) {
+        for (int index = 0; index < tries.size(); ++index) {
+            const RunTry& attempt = tries[index];
             if (!fileExists(savePath(attempt.relative))) {
                 continue;
             }
@@ -476,6 +478,11 @@ void SaveGame::IsValid(bool isMultiplayer, bool isClient) {
                         .as<SaveGameData>();
                 if (!data) {
                     fail("the file holds no saved run");
+                }
+                if (data->invalidate && index > 0) {
+                    // The run's start gave up the one before it, and that mark went down the backups with the
+                    // first save: an older backup may still hold this run.
+                    continue;
                 }
                 if (!data->invalidate) {
                     checkWhole(*data);
@@ -517,6 +524,10 @@ void SaveGame::Load(bool secondTry, bool isMultiplayer) {
             const Shared<SaveGameData> data = record.as<SaveGameData>();
             if (!data) {
                 fail(record ? "the file holds another record" : "the file cannot be read");
+            }
+            if (data->invalidate && index > 0) {
+                logWarning("The backup " + attempt.relative + " holds the end of an earlier run");
+                continue;
             }
             if (data->invalidate) {
                 // A run that is over is no damaged file: there is simply nothing to go on with.

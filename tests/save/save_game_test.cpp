@@ -230,8 +230,8 @@ TEST_F(SaveGameTest, ARunCutInHalfAfterItsFirstFloorGoesOnFromItsBackupInANewSta
     give(player, "Banana", 3);
     player = goToNextFloor();
     runFor(2s);  // the delayed copy
-    // As after the first save of a run, the last save's backup is the only one.
-    removeFile(file("/BackupData/BackupSavedGame2.dat"));
+    // After the run's first save the older backup holds what the run's start wrote: the end of the run before.
+    ASSERT_TRUE(stored("/BackupData/BackupSavedGame2.dat")->invalidate);
     const std::string whole = readFile(file("/CloudData/SavedGame.dat"));
     const std::string cut = whole.substr(0, whole.size() / 2);
     writeFile(file("/CloudData/SavedGame.dat"), cut);
