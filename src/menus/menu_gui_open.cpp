@@ -42,6 +42,13 @@ void setAlpha(Ref<Node> node, float alpha) {
     }
 }
 
+/// The overlays of the HUD fade by a group of their own, which they are given the first time.
+void fadeHud(Ref<Node> node, float alpha) {
+    if (node) {
+        node->getOrAdd<CanvasGroup>()->alpha = alpha;
+    }
+}
+
 template <class T>
 Ref<Node> nodeOfOrNone(Ref<T> component) {
     return component ? component->node() : Ref<Node>();
@@ -57,7 +64,7 @@ void fadeCoopOverlays(float alpha) {
     if (!game.nonClickableGUI2 || !(game.coopMode || game.fourPlayerMode)) {
         return;
     }
-    setAlpha(game.nonClickableGUI2->node(), alpha);
+    fadeHud(game.nonClickableGUI2->node(), alpha);
     if (game.mainGUI2) {
         game.mainGUI2->setToolbarAlpha(alpha);
     }
@@ -65,12 +72,12 @@ void fadeCoopOverlays(float alpha) {
     if (!game.fourPlayerMode) {
         return;
     }
-    setAlpha(nodeOfOrNone(game.nonClickableGUI3), alpha);
+    fadeHud(nodeOfOrNone(game.nonClickableGUI3), alpha);
     if (game.mainGUI3) {
         game.mainGUI3->setToolbarAlpha(alpha);
     }
     if (!game.sessionDataBig->threePlayer) {
-        setAlpha(nodeOfOrNone(game.nonClickableGUI4), alpha);
+        fadeHud(nodeOfOrNone(game.nonClickableGUI4), alpha);
         if (game.mainGUI4) {
             game.mainGUI4->setToolbarAlpha(alpha);
         }
@@ -79,7 +86,7 @@ void fadeCoopOverlays(float alpha) {
 
 void fadeOverlays(float alpha) {
     GameController& game = *gc;
-    setAlpha(nodeOfOrNone(game.nonClickableGUI), alpha);
+    fadeHud(nodeOfOrNone(game.nonClickableGUI), alpha);
     if (game.gameEventsStarted && game.mainGUI) {
         game.mainGUI->setToolbarAlpha(alpha);
         if (game.phoneVersion) {
@@ -292,6 +299,12 @@ struct Opening {
             game.mainGUI->HideCharacterSelect();
         }
         fadeOverlays(0);
+        if (menu.titleScreen) {
+            // No one plays yet, so no seat's HUD shows behind the title.
+            for (int number = 2; number <= kMaxPlayers; ++number) {
+                fadeHud(nodeOfOrNone(game.nonClickableGUIOf(number)), 0);
+            }
+        }
         refreshVersionText();
         setActiveIfPresent(nodeOfOrNone(game.dailyRunText), false);
     }

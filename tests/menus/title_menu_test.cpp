@@ -1,10 +1,12 @@
 // The title and pause menu as a player meets it: what the title offers, the way into a run, the pause, the back key,
 // the questions and quitting.
 #include "agents/agent.h"
+#include "audio/audio_handler.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/scene/frame.h"
@@ -17,6 +19,7 @@
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "menus/menu_template.h"
+#include "menus/screens/logo_menu.h"
 #include "menus/screens/pro_tip.h"
 #include "save/save_game.h"
 #include "support/game_test.h"
@@ -77,6 +80,24 @@ TEST_F(TitleMenuTest, TheTitleOffersNoResumeWithoutASavedRunAndStartsOnNewRun) {
     // The title runs no game: its time goes on, and the players' buttons wait for the menu.
     EXPECT_FALSE(gc->sessionDataBig->startedGame);
     EXPECT_EQ(gc->mainTimeScale, 1);
+}
+
+TEST_F(TitleMenuTest, TheLogoDropsInFromThreeTimesItsSizeInHalfASecondAndThenTheTitleMusicPlays) {
+    // The first title of a run of the program, whatever other tests in this one did.
+    LogoMenu::FirstTimeLaunch = true;
+    openTitle({});
+    ASSERT_TRUE(
+        runUntil([] { return gc && gc->menuGUI->logoMenu && gc->menuGUI->logoMenu->node()->localScale().x == 3; }));
+    const Ref<Node> logo = gc->menuGUI->logoMenu->node();
+    int frames = 0;
+    while (logo->localScale().x > 1 && frames < 120) {
+        runFrames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 30, 2) << "half a second at 60 frames a second";
+    EXPECT_TRUE(gc->audioHandler->IsPlaying(gc->playerAgent, "TitleScreenLogo"));
+    ASSERT_TRUE(runUntil(titleIsShowing));
+    EXPECT_EQ(gc->musicPlayer->clip, gc->audioHandler->musicTrackRealList[23]);
 }
 
 TEST_F(TitleMenuTest, EveryPanelOfTheMenuIsFoundUnderItsName) {
@@ -193,6 +214,7 @@ TEST_F(TitleMenuTest, EscapePausesASinglePlayerFloorAndAgainResumesAtTheEarlierS
     EXPECT_EQ(caption("StartNewGame"), "End Run");
     EXPECT_EQ(caption("SettingsButton"), "Main Menu");
     EXPECT_EQ(caption("ReadThisButton"), "Settings");
+    EXPECT_FALSE(part("LogoBlocker")->activeSelf()) << "the pause plays no title intro";
 
     tapEscape();
     EXPECT_FALSE(menu().onMenuReal);
@@ -267,7 +289,7 @@ TEST_F(TitleMenuTest, ThePhoneHasNoQuitOfItsOwn) {
     EXPECT_FALSE(menu().yesNoScreen->activeSelf());
 }
 
-TEST_F(TitleMenuTest, MainMenuAsksThenTheTitleResumesTheRunOnThatFloor) {
+TEST_F(TitleMenuTest, MainMenuAsksThenLeadsToTheTitleWithTheRunToResume) {
     startGame({.floor = 1});
     // The way down to the second floor saves the run.
     goToNextFloor();
@@ -282,13 +304,41 @@ TEST_F(TitleMenuTest, MainMenuAsksThenTheTitleResumesTheRunOnThatFloor) {
     ASSERT_TRUE(runUntil(titleIsShowing, 30s));
     EXPECT_TRUE(menu().canResumeSavedGame);
     EXPECT_EQ(selected(), "ResumeGame");
+}
+
+TEST_F(TitleMenuTest, ResumingFromTheTitleBuildsTheSavedFloorAndCountsItsLoad) {
+    startGame({.floor = 1});
+    // The way down to the second floor saves the run; the player then closes the game and comes back.
+    goToNextFloor();
+    restartProgram();
+    startOnTitle();
+    ASSERT_TRUE(menu().canResumeSavedGame);
+    EXPECT_EQ(selected(), "ResumeGame");
 
     press("ResumeGame");
-    ASSERT_TRUE(runUntil(
-        [] { return !menu().titleScreen && contains(gc->mainGUI->proTip->text(), "Building the next floor"); }, 10s));
-    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    List<std::string> shown;
+    for (int frame = 0; frame < 1800 && !levelIsPlayable(); ++frame) {
+        runFrames(1);
+        const std::string text = gc->mainGUI->proTip->text();
+        if (!text.empty() && (shown.empty() || shown.last() != text)) {
+            shown.add(text);
+        }
+    }
+    ASSERT_TRUE(levelIsPlayable());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(shown.first().starts_with("Building the next floor " + gc->floorName)) << shown.first();
+    List<std::string> counts;
+    for (const std::string text : shown) {
+        const std::size_t end = text.find("%<");
+        const std::size_t start = text.rfind('>', end);
+        if (end != std::string::npos && start != std::string::npos) {
+            counts.add(text.substr(start + 1, end - start - 1));
+        }
+    }
+    // The first two steps come in the frame of the press, so 25 % is drawn over at once.
+    EXPECT_EQ(join(counts, " "), "37 50 62 75 87 100");
     EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
-    EXPECT_TRUE(gc->sessionDataBig->startedGame);
+    EXPECT_FALSE(menu().titleScreen);
 }
 
 TEST_F(TitleMenuTest, AnUnreadableSavedRunLeavesTheTitleAsItWasAndSaysSo) {

@@ -36,6 +36,12 @@ EngineTest::~EngineTest() {
     removeFolder(folder_);
 }
 
+void EngineTest::restartProgram() {
+    resetEngine();
+    setDataFolder(folder_);
+    setBackgroundInStep(true);
+}
+
 void EngineTest::runFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         runFrame();

@@ -27,6 +27,8 @@ protected:
 
     /// Checks that just so many guards have tripped, and forgets them.
     void expectGuards(int count);
+    /// Closes the game and lets it start again on the same data folder, as a player quitting and coming back.
+    void restartProgram();
 
 private:
     std::string folder_;

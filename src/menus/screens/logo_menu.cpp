@@ -133,7 +133,9 @@ void LogoMenu::onStart() {
     ageWarning = componentOf<Image>(menu->find("SafeArea/AgeWarning"));
     currentTotalPlayedGameSeconds = prefs::getFloat(kTotalTimeKey, 0);
 
-    const bool noIntro = (!FirstTimeLaunch && gc->sessionDataBig->startedGame) || !gc->logoAnimationOn;
+    // A run started straight from the command line first shows the menu as its pause: no title, so no intro.
+    const bool noIntro =
+        (!FirstTimeLaunch && gc->sessionDataBig->startedGame) || !gc->logoAnimationOn || !gc->menuGUI->titleScreen;
     if (noIntro) {
         if (gc->menuGUI->titleScreen) {
             countTimeSinceLastEntry();
