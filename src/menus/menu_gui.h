@@ -454,7 +454,26 @@ public:
     // Settings, of their own panels
     void PressedSettings();
     void OpenSettings();
+    void PressedCloseSettings();
     void CloseSettings();
+    void PressedSettingsGraphics();
+    void PressedSettingsGameplay();
+    void PressedSettingsTwitch();
+    void PressedSettingsAudio();
+    void OpenSettingsAudio();
+    void PressedCloseSettingsAudio();
+    void PressedResetDefaultsAudio();
+    void ResetDefaultsAudio();
+    void PressedIncreaseMusicVolume();
+    void PressedDecreaseMusicVolume();
+    void PressedIncreaseSFXVolume();
+    void PressedDecreaseSFXVolume();
+    /// Both actions of the row flip the flag.
+    void PressedIncreaseSoundWhenUnfocused();
+    void SetMusicVolText();
+    void SetSFXVolText();
+    void SetSoundWhenUnfocusedText();
+    void PressedMusicSetting();
     void OpenSettingsLanguages();
     void CloseSettingsGraphics();
     void CloseSettingsAudio();
@@ -502,6 +521,8 @@ public:
     void OpenMultiplayerLAN();
     void CloseMultiplayerLAN();
     void CloseMultiplayerSettings();
+    /// The exhibition build's way out of a game in progress.
+    void PressedPlayerLeave();
     void CloseMultBetaNotification();
     void PressedCancelConnectingButton();
     void PressedSubmitPasswordButtonA();

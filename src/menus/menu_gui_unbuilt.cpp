@@ -2,11 +2,11 @@
 
 namespace gorvanth {
 
-    void MenuGUI::FindRandomMutators() NOT_BUILT()
+void MenuGUI::FindRandomMutators() NOT_BUILT()
 
-        List<std::string> MenuGUI::GetFullCampaignFileList() const NOT_BUILT({})
+    List<std::string> MenuGUI::GetFullCampaignFileList() const NOT_BUILT({})
 
-            List<std::string> MenuGUI::GetFullChunkPackFileList() const
+        List<std::string> MenuGUI::GetFullChunkPackFileList() const
     NOT_BUILT({})
 
         Shared<CampaignData> MenuGUI::LoadFileCampaign(std::string fileName, bool fromDownloads) NOT_BUILT({})
@@ -33,47 +33,39 @@ namespace gorvanth {
 
                                                     void MenuGUI::CloseDailyRunScreen() NOT_BUILT()
 
-                                                        void MenuGUI::PressedSettings() NOT_BUILT()
+                                                        void MenuGUI::OpenSettingsLanguages() NOT_BUILT()
 
-                                                            void MenuGUI::OpenSettings() NOT_BUILT()
+                                                            void MenuGUI::CloseSettingsGraphics() NOT_BUILT()
 
-                                                                void MenuGUI::CloseSettings() NOT_BUILT()
+                                                                void MenuGUI::CloseSettingsGameplay() NOT_BUILT()
 
-                                                                    void MenuGUI::OpenSettingsLanguages() NOT_BUILT()
+                                                                    void MenuGUI::CloseSettingsLanguages() NOT_BUILT()
 
-                                                                        void MenuGUI::CloseSettingsGraphics() NOT_BUILT()
+                                                                        void MenuGUI::CloseSettingsTwitch() NOT_BUILT()
 
-                                                                            void MenuGUI::CloseSettingsAudio() NOT_BUILT()
+                                                                            void MenuGUI::OpenControlSetup() NOT_BUILT()
 
-                                                                                void MenuGUI::CloseSettingsGameplay() NOT_BUILT()
+                                                                                void MenuGUI::CloseControlSetup() NOT_BUILT()
 
-                                                                                    void MenuGUI::CloseSettingsLanguages() NOT_BUILT()
+                                                                                    void MenuGUI::CloseControlSetup2() NOT_BUILT()
 
-                                                                                        void MenuGUI::CloseSettingsTwitch() NOT_BUILT()
+                                                                                        void MenuGUI::CloseControlSetup3() NOT_BUILT()
 
-                                                                                            void MenuGUI::OpenControlSetup() NOT_BUILT()
+                                                                                            void MenuGUI::SaveSettings() NOT_BUILT()
 
-                                                                                                void MenuGUI::CloseControlSetup() NOT_BUILT()
+                                                                                                void MenuGUI::IncreaseControllerType() NOT_BUILT()
 
-                                                                                                    void MenuGUI::CloseControlSetup2() NOT_BUILT()
+                                                                                                    void MenuGUI::SetJoystickAssignments()
+                                                                                                        NOT_BUILT()
 
-                                                                                                        void MenuGUI::CloseControlSetup3() NOT_BUILT()
+                                                                                                            void MenuGUI::PressedFirstControllerSelectGamepad()
+                                                                                                                NOT_BUILT()
 
-                                                                                                            void MenuGUI::SaveSettings() NOT_BUILT()
+                                                                                                                    void MenuGUI::
+                                                                                                                        PressedFirstControllerSelectConsole()
+                                                                                                                            NOT_BUILT()
 
-                                                                                                                void MenuGUI::IncreaseControllerType() NOT_BUILT()
-
-                                                                                                                    void MenuGUI::SetJoystickAssignments()
-                                                                                                                        NOT_BUILT()
-
-                                                                                                                            void MenuGUI::PressedFirstControllerSelectGamepad()
-                                                                                                                                NOT_BUILT()
-
-                                                                                                                                    void MenuGUI::
-                                                                                                                                        PressedFirstControllerSelectConsole()
-                                                                                                                                            NOT_BUILT()
-
-                                                                                                                                                Routine
+                                                                                                                                Routine
     MenuGUI::CloseFirstControllerSelectConsole2() NOT_BUILT({})
 
         void MenuGUI::OpenFirstControllerSelect() NOT_BUILT()
@@ -180,5 +172,13 @@ namespace gorvanth {
                                     void MenuGUI::SetClientPlayerName(std::string clientName) NOT_BUILT()
 
                                         void MenuGUI::SetEndLevelTimerText() NOT_BUILT()
+
+                                            void MenuGUI::PressedSettingsGraphics() NOT_BUILT()
+
+                                                void MenuGUI::PressedSettingsGameplay() NOT_BUILT()
+
+                                                    void MenuGUI::PressedSettingsTwitch() NOT_BUILT()
+
+                                                        void MenuGUI::PressedPlayerLeave() NOT_BUILT()
 
 }  // namespace gorvanth

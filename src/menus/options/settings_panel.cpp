@@ -1,0 +1,129 @@
+// The steps that every settings panel takes as it opens and closes, and the layout of its rows.
+#include "menus/options/settings_panel.h"
+
+#include "agents/agent.h"
+#include "audio/audio_handler.h"
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/selectable.h"
+#include "engine/ui/widgets/slider.h"
+#include "menus/menu_gui.h"
+#include "menus/menu_template.h"
+#include "menus/widgets/menu_button_helper.h"
+#include "save/save_load.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace options {
+namespace {
+
+constexpr Vec2 kValueTextSize{180, 60};
+constexpr float kValueTextInset = -20;
+/// A scroll bar's value at the top of its list.
+constexpr float kScrollTop = 1;
+
+void clearHover(Ref<Selectable> selection) {
+    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(selection))) {
+        helper->mouseEnteredSlot = false;
+    }
+}
+
+void clearHoverBelow(Ref<Node> node) {
+    if (!node) {
+        return;
+    }
+    for (const Ref<MenuButtonHelper> helper : node->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
+        helper->mouseEnteredSlot = false;
+    }
+}
+
+void takeInstructionLine(MenuGUI& menu, Ref<Node> panel, bool empty) {
+    menu.instructionText = componentOf<Label>(findBelow(panel, "InstructionText"));
+    if (empty && menu.instructionText) {
+        menu.instructionText->text.clear();
+    }
+}
+
+void scrollToTop(MenuGUI& menu, Ref<Node> panel) {
+    menu.curScrollBar = componentOf<ScrollBar>(findBelow(panel, "Scrollbar"));
+    if (menu.curScrollBar) {
+        menu.curScrollBar->setValue(kScrollTop);
+    }
+}
+
+void setContentHeight(Ref<Node> content, float height) {
+    if (const Ref<RectNode> rect = componentOf<RectNode>(content)) {
+        rect->setSizeDelta({0, height});
+    }
+}
+
+}  // namespace
+
+void playMenuSound(std::string sound) {
+    gc->audioHandler->PlayMust(gc->playerAgent, std::move(sound));
+}
+
+std::string interfaceText(std::string_view key) {
+    return gc->nameDB->GetName(key, "Interface");
+}
+
+std::string onOffText(bool on) {
+    return interfaceText(on ? "On" : "Off");
+}
+
+void openSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, const PanelOpening& opening) {
+    setActiveIfPresent(panel, true);
+    clearHover(menu.curSelected);
+    menu.setCurrentSelect(componentOf<Selectable>(findBelow(content, opening.firstRow)));
+    takeInstructionLine(menu, panel, true);
+    menu.curNumChoices = opening.numChoices;
+    if (opening.contentHeight) {
+        setContentHeight(content, *opening.contentHeight);
+    }
+    scrollToTop(menu, panel);
+}
+
+void closeSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, std::string_view hubRow, bool writesSettings) {
+    if (writesSettings && !gc->debugMode) {
+        gc->saveLoad->SaveSettings();
+        gc->saveLoad->SaveTechSettings();
+    }
+    setActiveIfPresent(panel, false);
+    clearHoverBelow(content);
+    menu.setCurrentSelect(componentOf<Selectable>(findBelow(menu.settingsContent, hubRow)));
+    takeInstructionLine(menu, menu.settings, false);
+}
+
+void setRowText(Ref<Node> content, std::string_view row, std::string text, std::string_view child) {
+    if (const Ref<Label> label = componentOf<Label>(findBelow(findBelow(content, row), child))) {
+        label->text = std::move(text);
+    }
+}
+
+void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const SettingsRow> rows) {
+    float y = -kMenuRowStep / 2;
+    for (const SettingsRow& row : rows) {
+        auto press = row.press;
+        const Widget button = menuButton(content, row.name, [menu, press] {
+                                  if (menu && press) {
+                                      ((*menu).*press)();
+                                  }
+                              }).at(Align::Top, {0, y});
+        if (row.hasValue) {
+            button.label("Text2").size(kValueTextSize).at(Align::Right, {kValueTextInset, 0}).align(Align::Right);
+        }
+        y -= kMenuRowStep;
+    }
+}
+
+}  // namespace options
+
+void buildSettingsRows(const Widget& menu) {
+    const Ref<MenuGUI> gui = menu.node()->get<MenuGUI>();
+    options::buildHubRows(menu, gui);
+    options::buildAudioRows(menu, gui);
+}
+
+}  // namespace gorvanth

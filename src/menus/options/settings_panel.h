@@ -1,0 +1,55 @@
+// What every settings panel shares: opening and closing a sub-panel over the hub, the value texts of its rows, and
+// the table form in which a panel lists its rows for the menu's layout.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/engine.h"
+#include "engine/ui/widget.h"
+
+namespace gorvanth {
+
+class MenuGUI;
+
+namespace options {
+
+/// The look of a sub-panel as it opens: the row selected first, the rows that pad scrolling counts and, where the
+/// panel sets one, the height of its content.
+struct PanelOpening {
+    std::string_view firstRow;
+    float numChoices = 0;
+    std::optional<float> contentHeight;
+};
+
+/// Content height per row of a settings panel, in layout units.
+inline constexpr float kSettingsRowHeight = 80;
+
+void playMenuSound(std::string sound);
+std::string interfaceText(std::string_view key);
+std::string onOffText(bool on);
+
+/// Shows a sub-panel over the hub and selects its first row; the caller then writes the row texts.
+void openSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, const PanelOpening& opening);
+/// Hides a sub-panel and gives the selection back to its hub row; panels that write settings request both files.
+void closeSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, std::string_view hubRow, bool writesSettings);
+
+/// Writes a row's value into its value text ("Text2" unless the row names another).
+void setRowText(Ref<Node> content, std::string_view row, std::string text, std::string_view child = "Text2");
+
+/// A row of a settings panel: its name, and what a click on it does (the right action).
+struct SettingsRow {
+    const char* name = "";
+    void (MenuGUI::*press)() = nullptr;
+    bool hasValue = true;  ///< shows its value in "Text2"
+};
+
+/// Places the rows one below the other in the panel's content.
+void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const SettingsRow> rows);
+
+// The rows of each panel, built into the menu's template.
+void buildHubRows(const Widget& menu, Ref<MenuGUI> gui);
+void buildAudioRows(const Widget& menu, Ref<MenuGUI> gui);
+
+}  // namespace options
+}  // namespace gorvanth
