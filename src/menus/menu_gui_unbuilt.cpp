@@ -37,35 +37,33 @@ void MenuGUI::FindRandomMutators() NOT_BUILT()
 
                                                             void MenuGUI::CloseSettingsGraphics() NOT_BUILT()
 
-                                                                void MenuGUI::CloseSettingsGameplay() NOT_BUILT()
+                                                                void MenuGUI::CloseSettingsLanguages() NOT_BUILT()
 
-                                                                    void MenuGUI::CloseSettingsLanguages() NOT_BUILT()
+                                                                    void MenuGUI::CloseSettingsTwitch() NOT_BUILT()
 
-                                                                        void MenuGUI::CloseSettingsTwitch() NOT_BUILT()
+                                                                        void MenuGUI::OpenControlSetup() NOT_BUILT()
 
-                                                                            void MenuGUI::OpenControlSetup() NOT_BUILT()
+                                                                            void MenuGUI::CloseControlSetup() NOT_BUILT()
 
-                                                                                void MenuGUI::CloseControlSetup() NOT_BUILT()
+                                                                                void MenuGUI::CloseControlSetup2() NOT_BUILT()
 
-                                                                                    void MenuGUI::CloseControlSetup2() NOT_BUILT()
+                                                                                    void MenuGUI::CloseControlSetup3() NOT_BUILT()
 
-                                                                                        void MenuGUI::CloseControlSetup3() NOT_BUILT()
+                                                                                        void MenuGUI::SaveSettings() NOT_BUILT()
 
-                                                                                            void MenuGUI::SaveSettings() NOT_BUILT()
+                                                                                            void MenuGUI::IncreaseControllerType() NOT_BUILT()
 
-                                                                                                void MenuGUI::IncreaseControllerType() NOT_BUILT()
+                                                                                                void MenuGUI::SetJoystickAssignments()
+                                                                                                    NOT_BUILT()
 
-                                                                                                    void MenuGUI::SetJoystickAssignments()
-                                                                                                        NOT_BUILT()
+                                                                                                        void MenuGUI::PressedFirstControllerSelectGamepad()
+                                                                                                            NOT_BUILT()
 
-                                                                                                            void MenuGUI::PressedFirstControllerSelectGamepad()
-                                                                                                                NOT_BUILT()
+                                                                                                                void MenuGUI::
+                                                                                                                    PressedFirstControllerSelectConsole()
+                                                                                                                        NOT_BUILT()
 
-                                                                                                                    void MenuGUI::
-                                                                                                                        PressedFirstControllerSelectConsole()
-                                                                                                                            NOT_BUILT()
-
-                                                                                                                                Routine
+                                                                                                                            Routine
     MenuGUI::CloseFirstControllerSelectConsole2() NOT_BUILT({})
 
         void MenuGUI::OpenFirstControllerSelect() NOT_BUILT()
@@ -171,14 +169,10 @@ void MenuGUI::FindRandomMutators() NOT_BUILT()
 
                                     void MenuGUI::SetClientPlayerName(std::string clientName) NOT_BUILT()
 
-                                        void MenuGUI::SetEndLevelTimerText() NOT_BUILT()
+                                        void MenuGUI::PressedSettingsGraphics() NOT_BUILT()
 
-                                            void MenuGUI::PressedSettingsGraphics() NOT_BUILT()
+                                            void MenuGUI::PressedSettingsTwitch() NOT_BUILT()
 
-                                                void MenuGUI::PressedSettingsGameplay() NOT_BUILT()
-
-                                                    void MenuGUI::PressedSettingsTwitch() NOT_BUILT()
-
-                                                        void MenuGUI::PressedPlayerLeave() NOT_BUILT()
+                                                void MenuGUI::PressedPlayerLeave() NOT_BUILT()
 
 }  // namespace gorvanth

@@ -33,10 +33,19 @@ constexpr options::SettingsRow kHubRows[] = {
     {.name = "DoneButtonSettings", .press = &MenuGUI::PressedCloseSettings, .hasValue = false},
 };
 
+/// The phone's touch settings open from the hub, below its other rows.
+constexpr options::SettingsRow kPhoneHubRows[] = {
+    {.name = "OperationButton", .press = &MenuGUI::PressedSettingsOperation, .hasValue = false},
+};
+
 }  // namespace
 
 void options::buildHubRows(const Widget& menu, Ref<MenuGUI> gui) {
-    placeSettingsRows(menu["Settings/ScrollView/Content"], gui, kHubRows);
+    const Widget content = menu["Settings/ScrollView/Content"];
+    placeSettingsRows(content, gui, kHubRows);
+    if (options::phoneLayout()) {
+        placeSettingsRows(content, gui, kPhoneHubRows, std::ssize(kHubRows));
+    }
 }
 
 void MenuGUI::PressedSettings() {

@@ -39,6 +39,13 @@ void clearHoverBelow(Ref<Node> node) {
     }
 }
 
+Ref<Selectable> firstRow(Ref<Node> content, std::string_view name) {
+    if (const Ref<Selectable> named = componentOf<Selectable>(findBelow(content, name))) {
+        return named;
+    }
+    return content ? content->getInChildren<Selectable>() : Ref<Selectable>();
+}
+
 void takeInstructionLine(MenuGUI& menu, Ref<Node> panel, bool empty) {
     menu.instructionText = componentOf<Label>(findBelow(panel, "InstructionText"));
     if (empty && menu.instructionText) {
@@ -65,6 +72,11 @@ void playMenuSound(std::string sound) {
     gc->audioHandler->PlayMust(gc->playerAgent, std::move(sound));
 }
 
+bool phoneLayout() {
+    const Ref<GameController> game = componentOf<GameController>(findInScene("GameController"));
+    return game && game->phoneVersion;
+}
+
 std::string interfaceText(std::string_view key) {
     return gc->nameDB->GetName(key, "Interface");
 }
@@ -76,7 +88,7 @@ std::string onOffText(bool on) {
 void openSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, const PanelOpening& opening) {
     setActiveIfPresent(panel, true);
     clearHover(menu.curSelected);
-    menu.setCurrentSelect(componentOf<Selectable>(findBelow(content, opening.firstRow)));
+    menu.setCurrentSelect(firstRow(content, opening.firstRow));
     takeInstructionLine(menu, panel, true);
     menu.curNumChoices = opening.numChoices;
     if (opening.contentHeight) {
@@ -102,8 +114,8 @@ void setRowText(Ref<Node> content, std::string_view row, std::string text, std::
     }
 }
 
-void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const SettingsRow> rows) {
-    float y = -kMenuRowStep / 2;
+void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const SettingsRow> rows, int firstIndex) {
+    float y = -kMenuRowStep / 2 - kMenuRowStep * static_cast<float>(firstIndex);
     for (const SettingsRow& row : rows) {
         auto press = row.press;
         const Widget button = menuButton(content, row.name, [menu, press] {
@@ -112,7 +124,10 @@ void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const
                                   }
                               }).at(Align::Top, {0, y});
         if (row.hasValue) {
-            button.label("Text2").size(kValueTextSize).at(Align::Right, {kValueTextInset, 0}).align(Align::Right);
+            button.label(row.valueChild)
+                .size(kValueTextSize)
+                .at(Align::Right, {kValueTextInset, 0})
+                .align(Align::Right);
         }
         y -= kMenuRowStep;
     }
@@ -124,6 +139,10 @@ void buildSettingsRows(const Widget& menu) {
     const Ref<MenuGUI> gui = menu.node()->get<MenuGUI>();
     options::buildHubRows(menu, gui);
     options::buildAudioRows(menu, gui);
+    options::buildGameplayRows(menu, gui);
+    if (options::phoneLayout()) {
+        options::buildPhoneRows(menu, gui);
+    }
 }
 
 }  // namespace gorvanth

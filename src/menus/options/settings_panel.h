@@ -26,10 +26,13 @@ struct PanelOpening {
 inline constexpr float kSettingsRowHeight = 80;
 
 void playMenuSound(std::string sound);
+/// The menu is being built for the phone; the rows are laid out before the controller is reachable as `gc`.
+bool phoneLayout();
 std::string interfaceText(std::string_view key);
 std::string onOffText(bool on);
 
-/// Shows a sub-panel over the hub and selects its first row; the caller then writes the row texts.
+/// Shows a sub-panel over the hub and selects its first row (the first shown row where an edition lacks it); the
+/// caller then writes the row texts.
 void openSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, const PanelOpening& opening);
 /// Hides a sub-panel and gives the selection back to its hub row; panels that write settings request both files.
 void closeSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, std::string_view hubRow, bool writesSettings);
@@ -41,15 +44,22 @@ void setRowText(Ref<Node> content, std::string_view row, std::string text, std::
 struct SettingsRow {
     const char* name = "";
     void (MenuGUI::*press)() = nullptr;
-    bool hasValue = true;  ///< shows its value in "Text2"
+    bool hasValue = true;  ///< shows its value
+    const char* valueChild = "Text2";
 };
 
-/// Places the rows one below the other in the panel's content.
-void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const SettingsRow> rows);
+/// Places the rows one below the other in the panel's content, the first at the given row.
+void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const SettingsRow> rows, int firstIndex = 0);
 
 // The rows of each panel, built into the menu's template.
 void buildHubRows(const Widget& menu, Ref<MenuGUI> gui);
 void buildAudioRows(const Widget& menu, Ref<MenuGUI> gui);
+void buildGameplayRows(const Widget& menu, Ref<MenuGUI> gui);
+/// The touch-button size of the gameplay panel and the operation panel, which only the phone has.
+void buildPhoneRows(const Widget& menu, Ref<MenuGUI> gui);
+
+/// The phone's part of the gameplay reset: the fixed stick, full-size buttons and pvp.
+void resetPhoneGameplayRows(MenuGUI& menu);
 
 }  // namespace options
 }  // namespace gorvanth
