@@ -51,7 +51,12 @@ constexpr options::SettingsRow kAudioRows[] = {
 }  // namespace
 
 void options::buildAudioRows(const Widget& menu, Ref<MenuGUI> gui) {
-    placeSettingsRows(menu["SettingsAudio/ScrollView/Content"], gui, kAudioRows);
+    const Widget content = menu["SettingsAudio/ScrollView/Content"];
+    placeSettingsRows(content, gui, kAudioRows);
+    if (options::phoneLayout()) {
+        // A phone's game is silent while another app is in front.
+        hideOnPhone(content, gui, {"SoundWhenUnfocusedButton"});
+    }
 }
 
 // Opening, closing and reset

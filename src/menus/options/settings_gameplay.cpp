@@ -127,11 +127,18 @@ void actOnPendingChanges(MenuGUI& menu) {
 
 void options::buildGameplayRows(const Widget& menu, Ref<MenuGUI> gui) {
     const Widget content = menu["SettingsGameplay/ScrollView/Content"];
+    int firstIndex = 0;
+    // The phone's rows come first; its menu set-up stacks the rows in this order.
     if (options::phoneLayout()) {
         placeSettingsRows(content, gui, kPhoneRows);
+        buildTouchSizeRow(content, std::ssize(kPhoneRows));
+        firstIndex = std::ssize(kPhoneRows) + 1;
     }
-    // The touch-button size row stands below the phone's three.
-    placeSettingsRows(content, gui, kGameplayRows, options::phoneLayout() ? std::ssize(kPhoneRows) + 1 : 0);
+    placeSettingsRows(content, gui, kGameplayRows, firstIndex);
+    if (options::phoneLayout()) {
+        // One player on one screen, and no lighting keyboard.
+        hideOnPhone(content, gui, {"AlienFXButton", "CoopCameraButton", "FourPlayerCameraButton"});
+    }
 }
 
 // Opening, closing and reset

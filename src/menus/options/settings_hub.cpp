@@ -30,6 +30,9 @@ constexpr options::SettingsRow kHubRows[] = {
     {.name = "AudioButton", .press = &MenuGUI::PressedSettingsAudio, .hasValue = false},
     {.name = "LanguagesButton", .press = &MenuGUI::OpenSettingsLanguages, .hasValue = false},
     {.name = "TwitchButton", .press = &MenuGUI::PressedSettingsTwitch, .hasValue = false},
+};
+
+constexpr options::SettingsRow kHubDoneRow[] = {
     {.name = "DoneButtonSettings", .press = &MenuGUI::PressedCloseSettings, .hasValue = false},
 };
 
@@ -43,9 +46,13 @@ constexpr options::SettingsRow kPhoneHubRows[] = {
 void options::buildHubRows(const Widget& menu, Ref<MenuGUI> gui) {
     const Widget content = menu["Settings/ScrollView/Content"];
     placeSettingsRows(content, gui, kHubRows);
+    int doneIndex = std::ssize(kHubRows);
     if (options::phoneLayout()) {
-        placeSettingsRows(content, gui, kPhoneHubRows, std::ssize(kHubRows));
+        placeSettingsRows(content, gui, kPhoneHubRows, doneIndex++);
+        // The phone has no window, key bindings or stream of its own.
+        hideOnPhone(content, gui, {"ControlSetupButton", "GraphicsButton", "TwitchButton"});
     }
+    placeSettingsRows(content, gui, kHubDoneRow, doneIndex);
 }
 
 void MenuGUI::PressedSettings() {

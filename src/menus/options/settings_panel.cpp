@@ -21,6 +21,10 @@ namespace {
 
 constexpr Vec2 kValueTextSize{180, 60};
 constexpr float kValueTextInset = -20;
+/// A row with a value keeps its caption to the left of the value.
+constexpr Insets kCaptionBesideValue{20, 5, 200, 5};
+/// The lists start below the panel's title.
+constexpr Insets kListBelowTitle{20, 90, 20, 100};
 /// A scroll bar's value at the top of its list.
 constexpr float kScrollTop = 1;
 
@@ -114,6 +118,12 @@ void setRowText(Ref<Node> content, std::string_view row, std::string text, std::
     }
 }
 
+void hideOnPhone(const Widget& content, Ref<MenuGUI> menu, std::initializer_list<const char*> rows) {
+    for (const char* row : rows) {
+        menu->_objects_need_to_hide_on_moblie_platform.add(content.node()->find(row));
+    }
+}
+
 void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const SettingsRow> rows, int firstIndex) {
     float y = -kMenuRowStep / 2 - kMenuRowStep * static_cast<float>(firstIndex);
     for (const SettingsRow& row : rows) {
@@ -124,6 +134,7 @@ void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const
                                   }
                               }).at(Align::Top, {0, y});
         if (row.hasValue) {
+            button["Text"].fill(kCaptionBesideValue).align(Align::Left);
             button.label(row.valueChild)
                 .size(kValueTextSize)
                 .at(Align::Right, {kValueTextInset, 0})
@@ -137,6 +148,10 @@ void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const
 
 void buildSettingsRows(const Widget& menu) {
     const Ref<MenuGUI> gui = menu.node()->get<MenuGUI>();
+    for (const char* panel : {"Settings", "SettingsGraphics", "SettingsAudio", "SettingsGameplay", "SettingsOperation",
+                              "SettingsLanguages", "SettingsTwitch"}) {
+        menu[std::string(panel) + "/ScrollView"].fill(options::kListBelowTitle);
+    }
     options::buildHubRows(menu, gui);
     options::buildAudioRows(menu, gui);
     options::buildGameplayRows(menu, gui);

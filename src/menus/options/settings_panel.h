@@ -48,6 +48,9 @@ struct SettingsRow {
     const char* valueChild = "Text2";
 };
 
+/// The named rows of a panel's content, which the phone's layout leaves out.
+void hideOnPhone(const Widget& content, Ref<MenuGUI> menu, std::initializer_list<const char*> rows);
+
 /// Places the rows one below the other in the panel's content, the first at the given row.
 void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const SettingsRow> rows, int firstIndex = 0);
 
@@ -55,8 +58,10 @@ void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const
 void buildHubRows(const Widget& menu, Ref<MenuGUI> gui);
 void buildAudioRows(const Widget& menu, Ref<MenuGUI> gui);
 void buildGameplayRows(const Widget& menu, Ref<MenuGUI> gui);
-/// The touch-button size of the gameplay panel and the operation panel, which only the phone has.
+/// The operation panel, which only the phone has.
 void buildPhoneRows(const Widget& menu, Ref<MenuGUI> gui);
+/// The phone's touch-button size, a slider row of the gameplay panel at the given row.
+void buildTouchSizeRow(const Widget& content, int index);
 
 /// The phone's part of the gameplay reset: the fixed stick, full-size buttons and pvp.
 void resetPhoneGameplayRows(MenuGUI& menu);

@@ -25,6 +25,7 @@ namespace {
 constexpr int kThirtyFrames = 30;
 constexpr int kSixtyFrames = 60;
 constexpr float kOperationContentHeight = 400;
+constexpr Insets kCaptionBesideBar{20, 5, 230, 5};
 
 /// Writes the flipped value, flushes the store and reads it back, as the next start will.
 int storeAndReread(const std::string& key, int value) {
@@ -49,9 +50,10 @@ Ref<MobileConcrollerScaler> touchScaler() {
 
 }  // namespace
 
-void options::buildPhoneRows(const Widget& menu, Ref<MenuGUI> gui) {
-    const Widget gameplay = menu["SettingsGameplay/ScrollView/Content"];
-    const Widget size = menuButton(gameplay, "MobileButtonsSize").at(Align::Top, {0, -kMenuRowStep * 3.5F});
+void options::buildTouchSizeRow(const Widget& content, int index) {
+    const float y = -kMenuRowStep / 2 - kMenuRowStep * static_cast<float>(index);
+    const Widget size = menuButton(content, "MobileButtonsSize").at(Align::Top, {0, y});
+    size["Text"].fill(kCaptionBesideBar).align(Align::Left);
     const Widget bar = size.slider("UI Scale Bar", 0, 1,
                                    [](float value) {
                                        if (const Ref<MobileConcrollerScaler> scaler = touchScaler()) {
@@ -61,6 +63,9 @@ void options::buildPhoneRows(const Widget& menu, Ref<MenuGUI> gui) {
                            .size({200, 30})
                            .at(Align::Right, {-20, 0});
     bar.get<Slider>()->setValue(1, Notify::No);
+}
+
+void options::buildPhoneRows(const Widget& menu, Ref<MenuGUI> gui) {
     const Widget operation = menu["SettingsOperation/ScrollView/Content"];
     placeSettingsRows(operation, gui, kOperationRows);
     gui->btnSettingBtn = operation.node()->find("ControlPanel");

@@ -11,6 +11,7 @@
 #include "engine/window/screen.h"
 #include "menus/menu_gui.h"
 #include "platform/quornel_qelv_sdk.h"
+#include "save/save_load.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
 
@@ -189,6 +190,22 @@ TEST_F(SettingsGameplayTest, ThePhoneRowsLiveInPreferencesAndActAtOnce) {
     EXPECT_TRUE(QuornelQELVSDK::IsPeaceMode);
     press("peace");
     EXPECT_FALSE(QuornelQELVSDK::IsPeaceMode);
+    press("DoneButtonGameplay");
+    runFrames(2);
+
+    prefs::remove("MoveInertia");
+    press("OperationButton");
+    ASSERT_TRUE(menu().settingsOpration->activeSelf());
+    EXPECT_EQ(selected(), "MoveInertia");
+    EXPECT_FALSE(menu().btnSettingBtn->activeSelf()) << "the layout editor is for play";
+    EXPECT_EQ(valueOf("MoveInertia"), "On");
+    press("MoveInertia");
+    EXPECT_EQ(prefs::getInt("MoveInertia", 0), 1);
+    EXPECT_TRUE(QuornelQELVSDK::IsMoveInertiaOff);
+    EXPECT_EQ(valueOf("MoveInertia"), "Off");
+    menu().CloseSettingsOperation();
+    EXPECT_EQ(selected(), "GameplayButton");
+    EXPECT_FALSE(gc->saveLoad->savingSettings) << "its rows are preferences, written at once";
 }
 
 }  // namespace
