@@ -459,6 +459,27 @@ public:
     void PressedSettingsGraphics();
     void PressedSettingsGameplay();
     void PressedSettingsTwitch();
+    void OpenSettingsGraphics();
+    void PressedCloseSettingsGraphics();
+    void PressedResetDefaultsGraphics();
+    void ResetDefaultsGraphics();
+    void PressedIncreaseResolution();
+    void PressedDecreaseResolution();
+    void SetResolutionText();
+    /// Both actions of the row flip full screen, which the panel's close applies.
+    void PressedIncreaseFullScreen();
+    void SetFullScreenText();
+    void PressedIncreaseMonitorNum();
+    void PressedDecreaseMonitorNum();
+    void SetMonitorNumText();
+    void PressedIncreaseLightingType();
+    void PressedDecreaseLightingType();
+    void SetLightingTypeText();
+    /// The game keeps vertical sync off, so the row always reads "Off".
+    void PressedIncreaseVSync();
+    void SetVSyncText();
+    void PressedIncreaseSoftwareCursor();
+    void SetSoftwareCursorText();
     void PressedSettingsAudio();
     void OpenSettingsAudio();
     void PressedCloseSettingsAudio();
@@ -581,6 +602,8 @@ public:
     // Devices
     void SetResolution(int width, int height, bool fullScreen);
     void SetResolutionAspect();
+    Routine SetResolutionAspectWait();
+    Routine SwitchMonitor(int resWidth, int resHeight);
     void AccessVirtualKeyboard();
     void DismissVirtualKeyboard(bool submitted, std::string returnedText);
     /// The short label and the picture of a key or pad button.

@@ -153,6 +153,7 @@ void buildSettingsRows(const Widget& menu) {
         menu[std::string(panel) + "/ScrollView"].fill(options::kListBelowTitle);
     }
     options::buildHubRows(menu, gui);
+    options::buildGraphicsRows(menu, gui);
     options::buildAudioRows(menu, gui);
     options::buildGameplayRows(menu, gui);
     if (options::phoneLayout()) {

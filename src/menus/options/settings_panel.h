@@ -56,6 +56,7 @@ void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const
 
 // The rows of each panel, built into the menu's template.
 void buildHubRows(const Widget& menu, Ref<MenuGUI> gui);
+void buildGraphicsRows(const Widget& menu, Ref<MenuGUI> gui);
 void buildAudioRows(const Widget& menu, Ref<MenuGUI> gui);
 void buildGameplayRows(const Widget& menu, Ref<MenuGUI> gui);
 /// The operation panel, which only the phone has.
