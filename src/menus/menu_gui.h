@@ -454,7 +454,128 @@ public:
     // Settings, of their own panels
     void PressedSettings();
     void OpenSettings();
+    void PressedCloseSettings();
     void CloseSettings();
+    void PressedSettingsGraphics();
+    void PressedSettingsGameplay();
+    void PressedSettingsTwitch();
+    void OpenSettingsGraphics();
+    void PressedCloseSettingsGraphics();
+    void PressedResetDefaultsGraphics();
+    void ResetDefaultsGraphics();
+    void PressedIncreaseResolution();
+    void PressedDecreaseResolution();
+    void SetResolutionText();
+    /// Both actions of the row flip full screen, which the panel's close applies.
+    void PressedIncreaseFullScreen();
+    void SetFullScreenText();
+    void PressedIncreaseMonitorNum();
+    void PressedDecreaseMonitorNum();
+    void SetMonitorNumText();
+    void PressedIncreaseLightingType();
+    void PressedDecreaseLightingType();
+    void SetLightingTypeText();
+    /// The game keeps vertical sync off, so the row always reads "Off".
+    void PressedIncreaseVSync();
+    void SetVSyncText();
+    void PressedIncreaseSoftwareCursor();
+    void SetSoftwareCursorText();
+    void PressedSettingsAudio();
+    void OpenSettingsAudio();
+    void PressedCloseSettingsAudio();
+    void PressedResetDefaultsAudio();
+    void ResetDefaultsAudio();
+    void PressedIncreaseMusicVolume();
+    void PressedDecreaseMusicVolume();
+    void PressedIncreaseSFXVolume();
+    void PressedDecreaseSFXVolume();
+    /// Both actions of the row flip the flag.
+    void PressedIncreaseSoundWhenUnfocused();
+    void SetMusicVolText();
+    void SetSFXVolText();
+    void SetSoundWhenUnfocusedText();
+    void PressedMusicSetting();
+    // The gameplay panel
+    void OpenSettingsGameplay();
+    void PressedCloseSettingsGameplay();
+    void PressedResetDefaultsGameplay();
+    void ResetDefaultsGameplay();
+    void PressedIncreaseScreenShake();
+    void PressedDecreaseScreenShake();
+    void SetScreenShakeText();
+    void PressedIncreaseBloodType();
+    void PressedDecreaseBloodType();
+    void SetBloodTypeText();
+    void PressedIncreaseAlienFX();
+    void PressedDecreaseAlienFX();
+    void SetAlienFXText();
+    void PressedIncreaseFontSelection();
+    void PressedDecreaseFontSelection();
+    void SetFontSelectionText();
+    void PressedIncreaseEndLevelTimer();
+    void PressedIncrease2PlayerCamera();
+    void PressedDecrease2PlayerCamera();
+    void Set2PlayerCameraText();
+    void PressedIncrease4PlayerCamera();
+    void PressedDecrease4PlayerCamera();
+    void Set4PlayerCameraText();
+    void PressedIncreaseFreezeFrame();
+    void PressedDecreaseFreezeFrames();
+    void SetFreezeFrameText();
+    void PressedIncreaseDamageNumbers();
+    void PressedDecreaseDamageNumbers();
+    void SetDamageNumbersText();
+    void PressedIncreaseObjectGlow();
+    void PressedDecreaseObjectGlow();
+    void SetObjectGlowText();
+    void PressedIncreaseMinimap();
+    void PressedDecreaseMinimap();
+    void SetMinimapText();
+    void PressedIncreaseAutoAim();
+    void SetAutoAimText();
+    /// The right action sounds before it checks, the left one only once the change goes ahead.
+    void PressedIncreaseAutoSortInventory();
+    void PressedDecreaseAutoSortInventory();
+    void SetAutoSortInventoryText();
+    void PressedIncreaseAutoEquipWeapons();
+    void SetAutoEquipWeaponsText();
+    /// Also the host panel's pvp row; its text writer fills the host panel's two notes.
+    void PressedIncreasePvp();
+    void SetPvpText();
+    void PressedIncreaseSlowMotionMenus();
+    void SetSlowMotionMenusText();
+    void PressedIncreaseSlowMotionCinematic();
+    void SetSlowMotionCinematicText();
+    void PressedIncreaseShowPlayerIdentifier();
+    void SetShowPlayerIdentifierText();
+    void PressedIncreaseShowNPCIdentifier();
+    void SetShowNPCIdentifierText();
+    void PressedIncreaseTimerOn();
+    void SetTimerOnText();
+    void PressedIncreaseProfanityFilter();
+    void SetProfanityFilterText();
+    void PressedIncreaseSaveSlot();
+    void PressedDecreaseSaveSlot();
+    void SetSaveSlotText();
+    void PressedDeleteSaveData();
+    void DeleteSaveData();
+    void PressedDeleteSaveData2();
+    void DeleteSaveData2();
+
+    // The phone's rows and its operation panel
+    void PressedFrameUpdateMenus();
+    void SetFrameUpdate();
+    void PressedPeaceMenus();
+    void PressedFriendButtonMenus();
+    void SetFriendButton();
+    void PressedSettingsOperation();
+    void OpenSettingsOperation();
+    void CloseSettingsOperation();
+    void PressedMoveInertiaMenus();
+    void SetMoveInertia();
+    void pressedChangeDraggableLeftStick();
+    void SetDraggableLeftStickText();
+    void PressedButtonSetting();
     void OpenSettingsLanguages();
     void CloseSettingsGraphics();
     void CloseSettingsAudio();
@@ -481,6 +602,8 @@ public:
     // Devices
     void SetResolution(int width, int height, bool fullScreen);
     void SetResolutionAspect();
+    Routine SetResolutionAspectWait();
+    Routine SwitchMonitor(int resWidth, int resHeight);
     void AccessVirtualKeyboard();
     void DismissVirtualKeyboard(bool submitted, std::string returnedText);
     /// The short label and the picture of a key or pad button.
@@ -502,6 +625,8 @@ public:
     void OpenMultiplayerLAN();
     void CloseMultiplayerLAN();
     void CloseMultiplayerSettings();
+    /// The exhibition build's way out of a game in progress.
+    void PressedPlayerLeave();
     void CloseMultBetaNotification();
     void PressedCancelConnectingButton();
     void PressedSubmitPasswordButtonA();

@@ -2,11 +2,11 @@
 
 namespace gorvanth {
 
-    void MenuGUI::FindRandomMutators() NOT_BUILT()
+void MenuGUI::FindRandomMutators() NOT_BUILT()
 
-        List<std::string> MenuGUI::GetFullCampaignFileList() const NOT_BUILT({})
+    List<std::string> MenuGUI::GetFullCampaignFileList() const NOT_BUILT({})
 
-            List<std::string> MenuGUI::GetFullChunkPackFileList() const
+        List<std::string> MenuGUI::GetFullChunkPackFileList() const
     NOT_BUILT({})
 
         Shared<CampaignData> MenuGUI::LoadFileCampaign(std::string fileName, bool fromDownloads) NOT_BUILT({})
@@ -33,47 +33,35 @@ namespace gorvanth {
 
                                                     void MenuGUI::CloseDailyRunScreen() NOT_BUILT()
 
-                                                        void MenuGUI::PressedSettings() NOT_BUILT()
+                                                        void MenuGUI::OpenSettingsLanguages() NOT_BUILT()
 
-                                                            void MenuGUI::OpenSettings() NOT_BUILT()
+                                                            void MenuGUI::CloseSettingsLanguages() NOT_BUILT()
 
-                                                                void MenuGUI::CloseSettings() NOT_BUILT()
+                                                                void MenuGUI::CloseSettingsTwitch() NOT_BUILT()
 
-                                                                    void MenuGUI::OpenSettingsLanguages() NOT_BUILT()
+                                                                    void MenuGUI::OpenControlSetup() NOT_BUILT()
 
-                                                                        void MenuGUI::CloseSettingsGraphics() NOT_BUILT()
+                                                                        void MenuGUI::CloseControlSetup() NOT_BUILT()
 
-                                                                            void MenuGUI::CloseSettingsAudio() NOT_BUILT()
+                                                                            void MenuGUI::CloseControlSetup2() NOT_BUILT()
 
-                                                                                void MenuGUI::CloseSettingsGameplay() NOT_BUILT()
+                                                                                void MenuGUI::CloseControlSetup3() NOT_BUILT()
 
-                                                                                    void MenuGUI::CloseSettingsLanguages() NOT_BUILT()
+                                                                                    void MenuGUI::SaveSettings() NOT_BUILT()
 
-                                                                                        void MenuGUI::CloseSettingsTwitch() NOT_BUILT()
+                                                                                        void MenuGUI::IncreaseControllerType() NOT_BUILT()
 
-                                                                                            void MenuGUI::OpenControlSetup() NOT_BUILT()
+                                                                                            void MenuGUI::SetJoystickAssignments()
+                                                                                                NOT_BUILT()
 
-                                                                                                void MenuGUI::CloseControlSetup() NOT_BUILT()
+                                                                                                    void MenuGUI::PressedFirstControllerSelectGamepad()
+                                                                                                        NOT_BUILT()
 
-                                                                                                    void MenuGUI::CloseControlSetup2() NOT_BUILT()
+                                                                                                            void MenuGUI::
+                                                                                                                PressedFirstControllerSelectConsole()
+                                                                                                                    NOT_BUILT()
 
-                                                                                                        void MenuGUI::CloseControlSetup3() NOT_BUILT()
-
-                                                                                                            void MenuGUI::SaveSettings() NOT_BUILT()
-
-                                                                                                                void MenuGUI::IncreaseControllerType() NOT_BUILT()
-
-                                                                                                                    void MenuGUI::SetJoystickAssignments()
-                                                                                                                        NOT_BUILT()
-
-                                                                                                                            void MenuGUI::PressedFirstControllerSelectGamepad()
-                                                                                                                                NOT_BUILT()
-
-                                                                                                                                    void MenuGUI::
-                                                                                                                                        PressedFirstControllerSelectConsole()
-                                                                                                                                            NOT_BUILT()
-
-                                                                                                                                                Routine
+                                                                                                                        Routine
     MenuGUI::CloseFirstControllerSelectConsole2() NOT_BUILT({})
 
         void MenuGUI::OpenFirstControllerSelect() NOT_BUILT()
@@ -89,70 +77,65 @@ namespace gorvanth {
 
             void MenuGUI::OnGamepadTextInputDismissed(bool submitted) NOT_BUILT()
 
-                void MenuGUI::SetResolution(int width, int height, bool fullScreen) NOT_BUILT()
+                void MenuGUI::AccessVirtualKeyboard() NOT_BUILT()
 
-                    void MenuGUI::AccessVirtualKeyboard() NOT_BUILT()
+                    void MenuGUI::DismissVirtualKeyboard(bool submitted, std::string returnedText) NOT_BUILT()
 
-                        void MenuGUI::DismissVirtualKeyboard(bool submitted, std::string returnedText) NOT_BUILT()
+                        void MenuGUI::GamepadNavigation() NOT_BUILT()
 
-                            void MenuGUI::GamepadNavigation() NOT_BUILT()
+                            void MenuGUI::OpenMultiplayerMenu() NOT_BUILT()
 
-                                void MenuGUI::OpenMultiplayerMenu() NOT_BUILT()
+                                void MenuGUI::CloseMultiplayerMenu() NOT_BUILT()
 
-                                    void MenuGUI::CloseMultiplayerMenu() NOT_BUILT()
+                                    void MenuGUI::OpenMultiplayerJoin() NOT_BUILT()
 
-                                        void MenuGUI::OpenMultiplayerJoin() NOT_BUILT()
+                                        void MenuGUI::CloseMultiplayerJoin() NOT_BUILT()
 
-                                            void MenuGUI::CloseMultiplayerJoin() NOT_BUILT()
+                                            void MenuGUI::PressedCloseMultiplayerJoin() NOT_BUILT()
 
-                                                void MenuGUI::PressedCloseMultiplayerJoin() NOT_BUILT()
+                                                void MenuGUI::OpenMultiplayerHost() NOT_BUILT()
 
-                                                    void MenuGUI::OpenMultiplayerHost() NOT_BUILT()
+                                                    void MenuGUI::CloseMultiplayerHost() NOT_BUILT()
 
-                                                        void MenuGUI::CloseMultiplayerHost() NOT_BUILT()
+                                                        void MenuGUI::PressedCloseMultiplayerHost() NOT_BUILT()
 
-                                                            void MenuGUI::PressedCloseMultiplayerHost() NOT_BUILT()
+                                                            void MenuGUI::OpenMultiplayerLAN() NOT_BUILT()
 
-                                                                void MenuGUI::OpenMultiplayerLAN() NOT_BUILT()
+                                                                void MenuGUI::CloseMultiplayerLAN() NOT_BUILT()
 
-                                                                    void MenuGUI::CloseMultiplayerLAN() NOT_BUILT()
+                                                                    void MenuGUI::CloseMultiplayerSettings() NOT_BUILT()
 
-                                                                        void MenuGUI::CloseMultiplayerSettings() NOT_BUILT()
+                                                                        void MenuGUI::CloseMultBetaNotification() NOT_BUILT()
 
-                                                                            void MenuGUI::CloseMultBetaNotification() NOT_BUILT()
+                                                                            void MenuGUI::PressedCancelConnectingButton() NOT_BUILT()
 
-                                                                                void MenuGUI::PressedCancelConnectingButton() NOT_BUILT()
+                                                                                void MenuGUI::PressedSubmitPasswordButtonA() NOT_BUILT()
 
-                                                                                    void MenuGUI::PressedSubmitPasswordButtonA() NOT_BUILT()
+                                                                                    void MenuGUI::PressedRefreshMatches() NOT_BUILT()
 
-                                                                                        void MenuGUI::PressedRefreshMatches() NOT_BUILT()
+                                                                                        void MenuGUI::ListMatches() NOT_BUILT()
 
-                                                                                            void MenuGUI::ListMatches() NOT_BUILT()
+                                                                                            void MenuGUI::PressedJoinMatchUnet(
+                                                                                                RelayRoom room,
+                                                                                                std::string password,
+                                                                                                std::string version,
+                                                                                                std::string
+                                                                                                    customContent,
+                                                                                                std::string lobbyID,
+                                                                                                std::uint64_t hostID,
+                                                                                                bool
+                                                                                                    quickJoin) NOT_BUILT()
 
-                                                                                                void MenuGUI::PressedJoinMatchUnet(
-                                                                                                    RelayRoom room,
+                                                                                                void MenuGUI::PressedJoinMatchSteam(
+                                                                                                    std::uint64_t lobby,
                                                                                                     std::string
                                                                                                         password,
                                                                                                     std::string version,
                                                                                                     std::string
-                                                                                                        customContent,
-                                                                                                    std::string lobbyID,
-                                                                                                    std::uint64_t
-                                                                                                        hostID,
-                                                                                                    bool
-                                                                                                        quickJoin) NOT_BUILT()
+                                                                                                        customContent) NOT_BUILT()
 
-                                                                                                    void MenuGUI::PressedJoinMatchSteam(
-                                                                                                        std::uint64_t
-                                                                                                            lobby,
-                                                                                                        std::string
-                                                                                                            password,
-                                                                                                        std::string
-                                                                                                            version,
-                                                                                                        std::string
-                                                                                                            customContent) NOT_BUILT()
-
-                                                                                                        void MenuGUI::PressedJoinMatchConsole(
+                                                                                                    void MenuGUI::
+                                                                                                        PressedJoinMatchConsole(
                                                                                                             int lobby,
                                                                                                             std::string
                                                                                                                 password,
@@ -179,6 +162,8 @@ namespace gorvanth {
 
                                     void MenuGUI::SetClientPlayerName(std::string clientName) NOT_BUILT()
 
-                                        void MenuGUI::SetEndLevelTimerText() NOT_BUILT()
+                                        void MenuGUI::PressedSettingsTwitch() NOT_BUILT()
+
+                                            void MenuGUI::PressedPlayerLeave() NOT_BUILT()
 
 }  // namespace gorvanth

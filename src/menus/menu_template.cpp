@@ -108,7 +108,7 @@ void buildMainButtons(const Widget& menu, Ref<MenuGUI> gui) {
         {"ResumeGame", onMenu(gui, &MenuGUI::PressedReturnToGame)},
         {"StartNewGame", onMenu(gui, &MenuGUI::PressedRestartGame)},
         {"SettingsButton", onMenu(gui, &MenuGUI::PressedSettings)},
-        {"ReadThisButton", onMenu(gui, &MenuGUI::OpenReadThis)},
+        {"ReadThisButton", onMenu(gui, &MenuGUI::PressedReadThis)},
         {"GiveFeedback", onMenu(gui, &MenuGUI::OpenFeedbackInfo)},
         {"Quit", onMenu(gui, &MenuGUI::PressedQuitGame)},
     };

@@ -2,12 +2,10 @@
 
 namespace gorvanth {
 
-void buildSettingsRows(const Widget& menu) NOT_BUILT()
+void buildLobbyRows(const Widget& menu) NOT_BUILT()
 
-    void buildLobbyRows(const Widget& menu) NOT_BUILT()
+    void buildDailyRunRows(const Widget& menu) NOT_BUILT()
 
-        void buildDailyRunRows(const Widget& menu) NOT_BUILT()
-
-            void buildCustomContentRows(const Widget& menu) NOT_BUILT()
+        void buildCustomContentRows(const Widget& menu) NOT_BUILT()
 
 }  // namespace gorvanth

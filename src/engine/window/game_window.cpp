@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/io/preferences.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/window/screen.h"
@@ -59,6 +60,19 @@ SDL_Window* createWindow(const WindowOptions& options) {
     }
     SDL_SetWindowMinimumSize(window, kSmallestWindow.width, kSmallestWindow.height);
     return window;
+}
+
+std::vector<Resolution> nativeSizes(int displays) {
+    std::vector<Resolution> sizes;
+    for (int display = 0; display < displays; ++display) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDesktopDisplayMode(display, &mode) == 0) {
+            sizes.push_back({mode.w, mode.h});
+        } else {
+            sizes.push_back({Screen::width(), Screen::height()});
+        }
+    }
+    return sizes;
 }
 
 std::vector<Resolution> resolutionsOf(int monitor) {
@@ -143,6 +157,8 @@ GameWindow::GameWindow(const WindowOptions& options) {
     Screen::setResolution(options.width, options.height, options.fullScreen);
     Screen::hasWindow_ = true;
     Screen::monitorCount = std::max(SDL_GetNumVideoDisplays(), 1);
+    Screen::nativeSizes = nativeSizes(Screen::monitorCount);
+    Screen::monitor = prefs::getInt(Screen::kMonitorPreference, Screen::monitor);
     Screen::resolutions = resolutionsOf(0);
     applyScreenSettings();
     if (options.sound) {

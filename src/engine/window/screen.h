@@ -40,6 +40,14 @@ public:
     /// Smallest first.
     static inline std::vector<Resolution> resolutions = {{1280, 720}, {1600, 900}, {1920, 1080}};
     static inline int monitorCount = 1;
+    /// The desktop size of each display, in display order.
+    static inline std::vector<Resolution> nativeSizes = {{1920, 1080}};
+    /// The display's desktop size; the screen's own size for a display that is not known.
+    static Resolution nativeSize(int display) {
+        return display >= 0 && display < static_cast<int>(nativeSizes.size()) ? nativeSizes[display] : size_;
+    }
+    /// The preference under which the display to open on at start-up is kept.
+    static constexpr const char* kMonitorPreference = "ScreenMonitor";
 
 private:
     friend class GameWindow;

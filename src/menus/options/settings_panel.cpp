@@ -1,0 +1,164 @@
+// The steps that every settings panel takes as it opens and closes, and the layout of its rows.
+#include "menus/options/settings_panel.h"
+
+#include "agents/agent.h"
+#include "audio/audio_handler.h"
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/selectable.h"
+#include "engine/ui/widgets/slider.h"
+#include "menus/menu_gui.h"
+#include "menus/menu_template.h"
+#include "menus/widgets/menu_button_helper.h"
+#include "save/save_load.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace options {
+namespace {
+
+constexpr Vec2 kValueTextSize{180, 60};
+constexpr float kValueTextInset = -20;
+/// A row with a value keeps its caption to the left of the value.
+constexpr Insets kCaptionBesideValue{20, 5, 200, 5};
+/// The lists start below the panel's title.
+constexpr Insets kListBelowTitle{20, 90, 20, 100};
+/// A scroll bar's value at the top of its list.
+constexpr float kScrollTop = 1;
+
+void clearHover(Ref<Selectable> selection) {
+    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(selection))) {
+        helper->mouseEnteredSlot = false;
+    }
+}
+
+void clearHoverBelow(Ref<Node> node) {
+    if (!node) {
+        return;
+    }
+    for (const Ref<MenuButtonHelper> helper : node->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
+        helper->mouseEnteredSlot = false;
+    }
+}
+
+Ref<Selectable> firstRow(Ref<Node> content, std::string_view name) {
+    if (const Ref<Selectable> named = componentOf<Selectable>(findBelow(content, name))) {
+        return named;
+    }
+    return content ? content->getInChildren<Selectable>() : Ref<Selectable>();
+}
+
+void takeInstructionLine(MenuGUI& menu, Ref<Node> panel, bool empty) {
+    menu.instructionText = componentOf<Label>(findBelow(panel, "InstructionText"));
+    if (empty && menu.instructionText) {
+        menu.instructionText->text.clear();
+    }
+}
+
+void scrollToTop(MenuGUI& menu, Ref<Node> panel) {
+    menu.curScrollBar = componentOf<ScrollBar>(findBelow(panel, "Scrollbar"));
+    if (menu.curScrollBar) {
+        menu.curScrollBar->setValue(kScrollTop);
+    }
+}
+
+void setContentHeight(Ref<Node> content, float height) {
+    if (const Ref<RectNode> rect = componentOf<RectNode>(content)) {
+        rect->setSizeDelta({0, height});
+    }
+}
+
+}  // namespace
+
+void playMenuSound(std::string sound) {
+    gc->audioHandler->PlayMust(gc->playerAgent, std::move(sound));
+}
+
+bool phoneLayout() {
+    const Ref<GameController> game = componentOf<GameController>(findInScene("GameController"));
+    return game && game->phoneVersion;
+}
+
+std::string interfaceText(std::string_view key) {
+    return gc->nameDB->GetName(key, "Interface");
+}
+
+std::string onOffText(bool on) {
+    return interfaceText(on ? "On" : "Off");
+}
+
+void openSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, const PanelOpening& opening) {
+    setActiveIfPresent(panel, true);
+    clearHover(menu.curSelected);
+    menu.setCurrentSelect(firstRow(content, opening.firstRow));
+    takeInstructionLine(menu, panel, true);
+    menu.curNumChoices = opening.numChoices;
+    if (opening.contentHeight) {
+        setContentHeight(content, *opening.contentHeight);
+    }
+    scrollToTop(menu, panel);
+}
+
+void closeSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, std::string_view hubRow, bool writesSettings) {
+    if (writesSettings && !gc->debugMode) {
+        gc->saveLoad->SaveSettings();
+        gc->saveLoad->SaveTechSettings();
+    }
+    setActiveIfPresent(panel, false);
+    clearHoverBelow(content);
+    menu.setCurrentSelect(componentOf<Selectable>(findBelow(menu.settingsContent, hubRow)));
+    takeInstructionLine(menu, menu.settings, false);
+}
+
+void setRowText(Ref<Node> content, std::string_view row, std::string text, std::string_view child) {
+    if (const Ref<Label> label = componentOf<Label>(findBelow(findBelow(content, row), child))) {
+        label->text = std::move(text);
+    }
+}
+
+void hideOnPhone(const Widget& content, Ref<MenuGUI> menu, std::initializer_list<const char*> rows) {
+    for (const char* row : rows) {
+        menu->_objects_need_to_hide_on_moblie_platform.add(content.node()->find(row));
+    }
+}
+
+void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const SettingsRow> rows, int firstIndex) {
+    float y = -kMenuRowStep / 2 - kMenuRowStep * static_cast<float>(firstIndex);
+    for (const SettingsRow& row : rows) {
+        auto press = row.press;
+        const Widget button = menuButton(content, row.name, [menu, press] {
+                                  if (menu && press) {
+                                      ((*menu).*press)();
+                                  }
+                              }).at(Align::Top, {0, y});
+        if (row.hasValue) {
+            button["Text"].fill(kCaptionBesideValue).align(Align::Left);
+            button.label(row.valueChild)
+                .size(kValueTextSize)
+                .at(Align::Right, {kValueTextInset, 0})
+                .align(Align::Right);
+        }
+        y -= kMenuRowStep;
+    }
+}
+
+}  // namespace options
+
+void buildSettingsRows(const Widget& menu) {
+    const Ref<MenuGUI> gui = menu.node()->get<MenuGUI>();
+    for (const char* panel : {"Settings", "SettingsGraphics", "SettingsAudio", "SettingsGameplay", "SettingsOperation",
+                              "SettingsLanguages", "SettingsTwitch"}) {
+        menu[std::string(panel) + "/ScrollView"].fill(options::kListBelowTitle);
+    }
+    options::buildHubRows(menu, gui);
+    options::buildGraphicsRows(menu, gui);
+    options::buildAudioRows(menu, gui);
+    options::buildGameplayRows(menu, gui);
+    if (options::phoneLayout()) {
+        options::buildPhoneRows(menu, gui);
+    }
+}
+
+}  // namespace gorvanth

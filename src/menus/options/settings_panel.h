@@ -1,0 +1,71 @@
+// What every settings panel shares: opening and closing a sub-panel over the hub, the value texts of its rows, and
+// the table form in which a panel lists its rows for the menu's layout.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/engine.h"
+#include "engine/ui/widget.h"
+
+namespace gorvanth {
+
+class MenuGUI;
+
+namespace options {
+
+/// The look of a sub-panel as it opens: the row selected first, the rows that pad scrolling counts and, where the
+/// panel sets one, the height of its content.
+struct PanelOpening {
+    std::string_view firstRow;
+    float numChoices = 0;
+    std::optional<float> contentHeight;
+};
+
+/// Content height per row of a settings panel, in layout units.
+inline constexpr float kSettingsRowHeight = 80;
+
+void playMenuSound(std::string sound);
+/// The menu is being built for the phone; the rows are laid out before the controller is reachable as `gc`.
+bool phoneLayout();
+std::string interfaceText(std::string_view key);
+std::string onOffText(bool on);
+
+/// Shows a sub-panel over the hub and selects its first row (the first shown row where an edition lacks it); the
+/// caller then writes the row texts.
+void openSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, const PanelOpening& opening);
+/// Hides a sub-panel and gives the selection back to its hub row; panels that write settings request both files.
+void closeSubPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, std::string_view hubRow, bool writesSettings);
+
+/// Writes a row's value into its value text ("Text2" unless the row names another).
+void setRowText(Ref<Node> content, std::string_view row, std::string text, std::string_view child = "Text2");
+
+/// A row of a settings panel: its name, and what a click on it does (the right action).
+struct SettingsRow {
+    const char* name = "";
+    void (MenuGUI::*press)() = nullptr;
+    bool hasValue = true;  ///< shows its value
+    const char* valueChild = "Text2";
+};
+
+/// The named rows of a panel's content, which the phone's layout leaves out.
+void hideOnPhone(const Widget& content, Ref<MenuGUI> menu, std::initializer_list<const char*> rows);
+
+/// Places the rows one below the other in the panel's content, the first at the given row.
+void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const SettingsRow> rows, int firstIndex = 0);
+
+// The rows of each panel, built into the menu's template.
+void buildHubRows(const Widget& menu, Ref<MenuGUI> gui);
+void buildGraphicsRows(const Widget& menu, Ref<MenuGUI> gui);
+void buildAudioRows(const Widget& menu, Ref<MenuGUI> gui);
+void buildGameplayRows(const Widget& menu, Ref<MenuGUI> gui);
+/// The operation panel, which only the phone has.
+void buildPhoneRows(const Widget& menu, Ref<MenuGUI> gui);
+/// The phone's touch-button size, a slider row of the gameplay panel at the given row.
+void buildTouchSizeRow(const Widget& content, int index);
+
+/// The phone's part of the gameplay reset: the fixed stick, full-size buttons and pvp.
+void resetPhoneGameplayRows(MenuGUI& menu);
+
+}  // namespace options
+}  // namespace gorvanth

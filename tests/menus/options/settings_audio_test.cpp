@@ -1,0 +1,158 @@
+// The settings hub and its audio panel as a player meets them: from the title and from the pause menu, the volume
+// steps and their bounds, and what the settings file keeps of them.
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
+#include "engine/io/files.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/selectable.h"
+#include "menus/menu_gui.h"
+#include "save/save_load.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class SettingsAudioTest : public GameTest {
+protected:
+    static MenuGUI& menu() { return *gc->menuGUI; }
+
+    static Ref<Node> part(std::string_view name) {
+        const Ref<Node> found = findBelow(menu().node(), name);
+        if (!found) {
+            fail(fmt::format("the menu has no {}", name));
+        }
+        return found;
+    }
+
+    static void press(std::string_view button) { part(button)->get<Button>()->onClick(); }
+    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
+    static std::string valueOf(std::string_view row) { return part(row)->find("Text2")->get<Label>()->text; }
+    static std::string settingsFile() { return gc->MyDataPath() + "/CloudData/GameSettings.dat"; }
+
+    void tapEscape() {
+        Input::post(KeyEvent{.key = Key::Escape, .down = true});
+        runFrames(2);
+        Input::post(KeyEvent{.key = Key::Escape, .down = false});
+        runFrames(2);
+    }
+
+    void openAudioFromTitle() {
+        startOnTitle();
+        press("SettingsButton");
+        ASSERT_TRUE(menu().settings->activeSelf());
+        press("AudioButton");
+        ASSERT_TRUE(menu().settingsAudio->activeSelf());
+    }
+};
+
+TEST_F(SettingsAudioTest, TheTitleOpensTheHubAndTheAudioPanelOnItsFirstRow) {
+    openAudioFromTitle();
+    EXPECT_TRUE(menu().settings->activeSelf()) << "the hub stays behind the panel";
+    EXPECT_EQ(selected(), "MusicVolumeButton");
+    EXPECT_EQ(menu().curNumChoices, 4);
+    EXPECT_EQ(valueOf("MusicVolumeButton"), "60");
+    EXPECT_EQ(valueOf("SFXVolumeButton"), "70");
+    EXPECT_EQ(valueOf("SoundWhenUnfocusedButton"), "Off");
+
+    tapEscape();
+    EXPECT_FALSE(menu().settingsAudio->activeSelf());
+    EXPECT_TRUE(menu().settings->activeSelf());
+    EXPECT_EQ(selected(), "AudioButton");
+    tapEscape();
+    EXPECT_FALSE(menu().settings->activeSelf());
+    EXPECT_EQ(selected(), "SettingsButton");
+}
+
+TEST_F(SettingsAudioTest, VolumesStepByFiveWithinTheirBoundsAndReachTheSound) {
+    openAudioFromTitle();
+    struct Case {
+        int from;
+        bool right;
+        int to;
+    };
+    const Case cases[] = {{100, true, 100}, {60, false, 55}, {0, false, 0}, {98, true, 103}, {3, false, -2}};
+    for (const Case& row : cases) {
+        menu().musicVol = row.from;
+        row.right ? menu().PressedIncreaseMusicVolume() : menu().PressedDecreaseMusicVolume();
+        EXPECT_EQ(menu().musicVol, row.to) << row.from;
+        EXPECT_EQ(gc->sessionDataBig->musicVolume, row.to);
+        EXPECT_EQ(gc->musicVolume, static_cast<float>(row.to));
+        EXPECT_EQ(valueOf("MusicVolumeButton"), std::to_string(row.to));
+    }
+    menu().SFXVol = 70;
+    menu().PressedDecreaseSFXVolume();
+    EXPECT_EQ(gc->sessionDataBig->SFXVolume, 65);
+    EXPECT_EQ(valueOf("SFXVolumeButton"), "65");
+
+    menu().musicVol = 60;
+    menu().PressedDecreaseMusicVolume();
+    EXPECT_FLOAT_EQ(gc->musicPlayer->volume, 0.55F * 0.55F);
+}
+
+TEST_F(SettingsAudioTest, ClosingWritesTheSettingsOnceAndANewStartReadsThem) {
+    openAudioFromTitle();
+    menu().PressedDecreaseMusicVolume();
+    menu().PressedIncreaseSoundWhenUnfocused();
+    EXPECT_EQ(valueOf("SoundWhenUnfocusedButton"), "On");
+    EXPECT_TRUE(gc->soundWhenUnfocused);
+    press("DoneButtonAudio");
+    EXPECT_TRUE(gc->saveLoad->savingSettings);
+    EXPECT_TRUE(gc->saveLoad->savingTechSettings);
+    runFrames(2);
+    ASSERT_TRUE(fileExists(settingsFile()));
+    // A second write would bring the file back.
+    removeFile(settingsFile());
+    runFrames(5);
+    EXPECT_FALSE(fileExists(settingsFile()));
+
+    press("AudioButton");
+    press("DoneButtonAudio");
+    runFrames(2);
+    startOnTitle();
+    EXPECT_EQ(gc->sessionDataBig->musicVolume, 55);
+    EXPECT_TRUE(gc->sessionDataBig->soundWhenUnfocused);
+    press("SettingsButton");
+    press("AudioButton");
+    EXPECT_EQ(valueOf("MusicVolumeButton"), "55");
+}
+
+TEST_F(SettingsAudioTest, ResetPutsBackTheDefaultsWithoutWriting) {
+    openAudioFromTitle();
+    menu().musicVol = 20;
+    menu().PressedIncreaseMusicVolume();
+    menu().PressedIncreaseSFXVolume();
+    menu().PressedIncreaseSoundWhenUnfocused();
+    press("ResetDefaultsButtonAudio");
+    EXPECT_EQ(gc->sessionDataBig->musicVolume, 60);
+    EXPECT_EQ(gc->sessionDataBig->SFXVolume, 70);
+    EXPECT_FALSE(gc->sessionDataBig->soundWhenUnfocused);
+    EXPECT_EQ(valueOf("MusicVolumeButton"), "60");
+    EXPECT_EQ(valueOf("SoundWhenUnfocusedButton"), "Off");
+    EXPECT_FALSE(gc->saveLoad->savingSettings);
+}
+
+TEST_F(SettingsAudioTest, ThePauseMenuReachesTheHubThroughItsSettingsButtonAndAsksToQuitOnItsMainMenuButton) {
+    startInArena();
+    menu().OpenMainMenu();
+    press("SettingsButton");
+    EXPECT_EQ(menu().yesNoType, "QuitToMainMenu");
+    press("NoButton");
+    press("ReadThisButton");
+    ASSERT_TRUE(menu().settings->activeSelf());
+    EXPECT_EQ(selected(), "GameplayButton");
+    press("AudioButton");
+    menu().PressedIncreaseMusicVolume();
+    EXPECT_EQ(gc->sessionDataBig->musicVolume, 65);
+    menu().CloseSettingsAudio();
+    press("DoneButtonSettings");
+    EXPECT_FALSE(menu().settings->activeSelf());
+    EXPECT_EQ(selected(), "ReadThisButton");
+}
+
+}  // namespace
+}  // namespace gorvanth

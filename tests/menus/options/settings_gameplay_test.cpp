@@ -1,0 +1,212 @@
+// The gameplay panel: its cycles and toggles, the changes that wait for its close (font, save slot), its reset, and
+// the phone's rows that live in preferences.
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/selectable.h"
+#include "engine/window/screen.h"
+#include "menus/menu_gui.h"
+#include "platform/quornel_qelv_sdk.h"
+#include "save/save_load.h"
+#include "save/settings_save_data.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class SettingsGameplayTest : public GameTest {
+protected:
+    static MenuGUI& menu() { return *gc->menuGUI; }
+    static SessionDataBig& session() { return *gc->sessionDataBig; }
+
+    static Ref<Node> part(std::string_view name) {
+        const Ref<Node> found = findBelow(menu().node(), name);
+        if (!found) {
+            fail(fmt::format("the menu has no {}", name));
+        }
+        return found;
+    }
+
+    static void press(std::string_view button) { part(button)->get<Button>()->onClick(); }
+    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
+    static std::string valueOf(std::string_view row, std::string_view child = "Text2") {
+        return part(row)->find(child)->get<Label>()->text;
+    }
+    static std::string popupText(Ref<Node> popup) { return popup->find("Text")->get<Label>()->text; }
+
+    void openGameplay() {
+        press(menu().titleScreen ? "SettingsButton" : "ReadThisButton");
+        press("GameplayButton");
+        ASSERT_TRUE(menu().settingsGameplay->activeSelf());
+    }
+};
+
+TEST_F(SettingsGameplayTest, ScreenShakeCyclesBothWaysAndEveryRowShowsItsValue) {
+    startOnTitle();
+    openGameplay();
+    EXPECT_EQ(selected(), "ScreenShakeButton") << "the desktop has no frame-rate row";
+    EXPECT_EQ(menu().curNumChoices, 25);
+    const std::pair<const char*, const char*> shown[] = {
+        {"ScreenShakeButton", "High"}, {"BloodButton", "On"},       {"FontSelectionButton", "Standard"},
+        {"CoopCameraButton", ""},      {"FreezeFrameButton", "On"}, {"MinimapButton", "On"},
+        {"AutoAimButton", "On"},       {"TimerOnButton", "Off"},    {"ChangeSaveSlotButton", "1"},
+    };
+    for (const auto& [row, text] : shown) {
+        if (*text != '\0') {
+            EXPECT_EQ(valueOf(row), text) << row;
+        }
+    }
+    std::vector<std::string> cycle;
+    for (int step = 0; step < 3; ++step) {
+        press("ScreenShakeButton");
+        cycle.push_back(valueOf("ScreenShakeButton"));
+    }
+    EXPECT_EQ(cycle, (std::vector<std::string>{"Off", "Low", "High"}));
+    EXPECT_TRUE(gc->screenShakeHalved == session().screenShakeHalved);
+    menu().PressedDecreaseScreenShake();
+    EXPECT_EQ(valueOf("ScreenShakeButton"), "Low");
+    EXPECT_TRUE(gc->screenShakeHalved && session().screenShakeHalved);
+
+    press("FreezeFrameButton");
+    EXPECT_TRUE(gc->freezeFramesDisabled && session().freezeFramesDisabled);
+    EXPECT_EQ(valueOf("FreezeFrameButton"), "Off");
+}
+
+TEST_F(SettingsGameplayTest, AStrangeStoredValueKeepsItsTextUntilAPressMapsIt) {
+    startSettings = [](SettingsSaveData& settings) {
+        settings.autoAim = "Sometimes";
+        settings.fontSelection = "ComicFont";
+    };
+    startOnTitle();
+    menu().fontSelection = session().fontSelection;
+    openGameplay();
+    EXPECT_EQ(session().fontSelection, "NormalFont") << "an unknown font is replaced";
+    const std::string before = valueOf("AutoAimButton");
+    EXPECT_EQ(session().autoAim, "Sometimes");
+    EXPECT_NE(before, "Off");
+    press("AutoAimButton");
+    EXPECT_EQ(session().autoAim, "On");
+    EXPECT_EQ(valueOf("AutoAimButton"), "On");
+}
+
+TEST_F(SettingsGameplayTest, SaveSlotsWrapAndANewSlotIsAskedAboutThenLoaded) {
+    startOnTitle();
+    openGameplay();
+    menu().saveSlotSetting = 5;
+    press("ChangeSaveSlotButton");
+    EXPECT_EQ(menu().saveSlotSetting, 1);
+    menu().PressedDecreaseSaveSlot();
+    EXPECT_EQ(menu().saveSlotSetting, 5);
+    menu().saveSlotSetting = 1;
+    press("ChangeSaveSlotButton");
+    EXPECT_EQ(valueOf("ChangeSaveSlotButton"), "2");
+    press("DoneButtonGameplay");
+    ASSERT_TRUE(menu().yesNoScreen->activeSelf());
+    EXPECT_EQ(popupText(menu().yesNoScreen), "Changing the save slot returns you to the title screen. Go ahead?");
+    press("YesButton");
+    ASSERT_TRUE(runUntil(titleIsShowing, 30s));
+    EXPECT_EQ(session().saveSlot, 2);
+    EXPECT_EQ(session().GetSaveSlotText(), "2_");
+}
+
+TEST_F(SettingsGameplayTest, TheFontChangeOnTheTitleReloadsItWithTheHubOpen) {
+    startOnTitle();
+    openGameplay();
+    press("FontSelectionButton");
+    EXPECT_EQ(session().fontSelection, "AlternateFont");
+    EXPECT_EQ(valueOf("FontSelectionButton"), "Plain");
+    press("DoneButtonGameplay");
+    ASSERT_TRUE(runUntil([] { return titleIsShowing() && menu().settings->activeSelf(); }, 30s));
+    EXPECT_EQ(menu().fontSelection, "AlternateFont");
+}
+
+TEST_F(SettingsGameplayTest, DuringARunTheFontAndTheSlotAreRefused) {
+    startInArena();
+    session().startedGame = true;
+    menu().OpenMainMenu();
+    openGameplay();
+    press("FontSelectionButton");
+    EXPECT_EQ(session().fontSelection, "NormalFont");
+    ASSERT_TRUE(menu().notification->activeSelf());
+    EXPECT_EQ(popupText(menu().notification), "The font can only be changed from the title screen.");
+    press("OKButton");
+    press("ChangeSaveSlotButton");
+    EXPECT_EQ(menu().notificationType, "SaveSlotCantChange");
+    EXPECT_EQ(menu().saveSlotSetting, 1);
+}
+
+TEST_F(SettingsGameplayTest, ClosingAllMenusPutsBackAPendingSlotAndFontWithoutAsking) {
+    startOnTitle();
+    openGameplay();
+    press("ChangeSaveSlotButton");
+    press("FontSelectionButton");
+    menu().closingAllMenus = true;
+    menu().CloseSettingsGameplay();
+    menu().closingAllMenus = false;
+    EXPECT_EQ(menu().saveSlotSetting, 1);
+    EXPECT_FALSE(menu().yesNoScreen->activeSelf());
+    runFrames(5);
+    EXPECT_TRUE(titleIsShowing());
+}
+
+TEST_F(SettingsGameplayTest, ResetRestoresTheDefaultsButKeepsTheSlot) {
+    startOnTitle();
+    openGameplay();
+    for (const char* row : {"ScreenShakeButton", "BloodButton", "MinimapButton", "TimerOnButton", "PvpButton",
+                            "ShowNPCIdentifierButton", "ChangeSaveSlotButton"}) {
+        press(row);
+    }
+    session().splitScreenMode = "Split";
+    press("ResetDefaultsButtonGameplay");
+    EXPECT_FALSE(session().screenShakeDisabled || session().screenShakeHalved);
+    EXPECT_TRUE(session().bloodEnabled);
+    EXPECT_EQ(session().minimapSetting, "AlwaysOn");
+    EXPECT_FALSE(session().timerOn);
+    EXPECT_TRUE(session().pvp);
+    EXPECT_FALSE(session().noShowNPCIdentifier);
+    EXPECT_EQ(session().splitScreenMode, "FullAndSplit");
+    EXPECT_EQ(menu().saveSlotSetting, 2) << "the reset leaves the slot alone";
+    EXPECT_EQ(valueOf("ScreenShakeButton"), "High");
+}
+
+TEST_F(SettingsGameplayTest, ThePhoneRowsLiveInPreferencesAndActAtOnce) {
+    prefs::remove("FrameUpdate");
+    prefs::setInt("peace", 2);
+    startOnTitle({.edition = Edition::Phone});
+    openGameplay();
+    EXPECT_EQ(selected(), "FrameUpdate");
+    EXPECT_EQ(valueOf("FrameUpdate", "Text2 (1)"), "30");
+    press("FrameUpdate");
+    EXPECT_EQ(prefs::getInt("FrameUpdate", 1), 0);
+    EXPECT_EQ(valueOf("FrameUpdate", "Text2 (1)"), "60");
+    EXPECT_EQ(Screen::targetFrameRate, 60);
+    press("peace");
+    EXPECT_EQ(prefs::getInt("peace", 0), 1);
+    EXPECT_EQ(valueOf("peace", "Text2 (1)"), "On");
+    EXPECT_TRUE(QuornelQELVSDK::IsPeaceMode);
+    press("peace");
+    EXPECT_FALSE(QuornelQELVSDK::IsPeaceMode);
+    press("DoneButtonGameplay");
+    runFrames(2);
+
+    prefs::remove("MoveInertia");
+    press("OperationButton");
+    ASSERT_TRUE(menu().settingsOpration->activeSelf());
+    EXPECT_EQ(selected(), "MoveInertia");
+    EXPECT_FALSE(menu().btnSettingBtn->activeSelf()) << "the layout editor is for play";
+    EXPECT_EQ(valueOf("MoveInertia"), "On");
+    press("MoveInertia");
+    EXPECT_EQ(prefs::getInt("MoveInertia", 0), 1);
+    EXPECT_TRUE(QuornelQELVSDK::IsMoveInertiaOff);
+    EXPECT_EQ(valueOf("MoveInertia"), "Off");
+    menu().CloseSettingsOperation();
+    EXPECT_EQ(selected(), "GameplayButton");
+    EXPECT_FALSE(gc->saveLoad->savingSettings) << "its rows are preferences, written at once";
+}
+
+}  // namespace
+}  // namespace gorvanth
