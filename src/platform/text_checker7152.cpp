@@ -38,18 +38,26 @@ void tell(const Notice& notice) {
     ToastUtils::showToast(text);
 }
 
+std::string textOf(const Json& object, const char* key) {
+    const Json value = object.value(key, Json());
+    return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
+}
+
 std::optional<TextChecker7152::JsonResponse> responseOf(const std::string& body) {
     const Json parsed = Json::parse(body, nullptr, false);
     if (!parsed.is_object() || !parsed.value("code", Json()).is_number_integer()) {
         return std::nullopt;
     }
-    TextChecker7152::JsonResponse response{.code = parsed["code"].get<int>(),
-                                           .message = parsed.value("message", Json("")).is_string()
-                                                          ? parsed["message"].get<std::string>()
-                                                          : ""};
+    TextChecker7152::JsonResponse response{.code = parsed["code"].get<int>(), .message = textOf(parsed, "message")};
     const Json result = parsed.value("result", Json());
     if (result.is_object() && result.value("result", Json()).is_number_integer()) {
-        response.result.result = result["result"].get<int>();
+        response.result = {
+            .result = result["result"].get<int>(),
+            .riskType = result.value("riskType", Json()).is_number_integer() ? result["riskType"].get<int>() : 0,
+            .reason = textOf(result, "reason"),
+            .detail = textOf(result, "detail"),
+            .task_id = textOf(result, "task_id"),
+            .uuid = textOf(result, "uuid")};
     } else if (response.code == kAnswered) {
         return std::nullopt;
     }
@@ -65,10 +73,16 @@ std::string verdict(const std::optional<TextChecker7152::JsonResponse>& response
     }
     if (response->code == kAnswered) {
         switch (response->result.result) {
-            case 0: return text;
-            case 1: tell(kRisky); return text;
-            case 2: tell(kRejected); return placeHolder;
-            default: break;
+            case 0:
+                return text;
+            case 1:
+                tell(kRisky);
+                return text;
+            case 2:
+                tell(kRejected);
+                return placeHolder;
+            default:
+                break;
         }
         // Neither passed nor refused: the caller still hears back once.
         tell(kFailed);
@@ -112,14 +126,12 @@ void TextChecker7152::DoCheck(std::string text, Callback callback) {
     start(WordFilter::Filt(std::move(text), std::move(callback), std::string(kMask), kRetries), "Filt");
 }
 
-void TextChecker7152::DoCheck(std::string text, Callback2 callback2, std::string placeHolder,
-                              bool scrollToBottomdif) {
+void TextChecker7152::DoCheck(std::string text, Callback2 callback2, std::string placeHolder, bool scrollToBottomdif) {
     logInfo("DoCheck");
     start(WordFilter::Filt(std::move(text), std::move(callback2), std::string(kMask), kRetries, true), "Filt");
 }
 
-void TextChecker7152::DoCheck2(std::string text, std::function<void(std::string)> callback,
-                               std::string placeHolder) {
+void TextChecker7152::DoCheck2(std::string text, std::function<void(std::string)> callback, std::string placeHolder) {
     start(CheckBoth(std::move(text), std::move(callback), std::move(placeHolder)), "DoCheck2");
 }
 
@@ -143,7 +155,8 @@ Routine TextChecker7152::CheckBoth(std::string text, std::function<void(std::str
 Routine TextChecker7152::CheckRequest(std::optional<std::string> text, std::function<void(std::string)> callback,
                                       std::string placeHolder) {
     const std::string ts = std::to_string(WordFilter::GetTimeStamp(std::chrono::system_clock::now()));
-    const Json body = {{"content", text.value_or("")}, {"forumsId", DeploymentSettings::get("audit.forumId")}};
+    const JsonContent sent{.content = text.value_or(""), .forumsId = DeploymentSettings::get("audit.forumId")};
+    const Json body = {{"content", sent.content}, {"forumsId", sent.forumsId}};
     const HttpRequest request{
         .method = "POST",
         .url = url,

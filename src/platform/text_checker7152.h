@@ -23,6 +23,12 @@ public:
     static constexpr std::string_view kMask = "●";
     static constexpr int kRetries = 3;
 
+    /// What the audit is sent.
+    struct JsonContent {
+        std::string content;
+        /// The game's forum at the platform.
+        std::string forumsId;
+    };
     /// The audit's answer.
     struct JsonResult {
         /// 0 passed, 1 risky, 2 rejected.

@@ -9,6 +9,7 @@
 #include "platform/services_link.h"
 #include "platform/text_checker7152.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 #include "support/services_process.h"
 
 namespace gorvanth {
@@ -124,6 +125,17 @@ TEST_F(ModerationTest, RequestsWithoutTheRightSignatureAreRefused) {
     ASSERT_TRUE(runFramesUntil([&] { return filter->finished() && audit->finished(); }));
     EXPECT_EQ(filter->response.status, 403);
     EXPECT_EQ(audit->response.status, 401);
+}
+
+TEST_F(GameTest, OnTheDesktopTheAuditsNoticesAreEnglishTextsOfTheNameTable) {
+    startInArena();
+    Http::send({.method = "POST", .url = ServicesLink::url("/control"), .body = "service=moderation&mode=limited"});
+    ASSERT_TRUE(runFramesUntil([] { return Http::pending() == 0; }));
+    std::optional<std::string> answer;
+    TextChecker7152::Instance()->DoCheck2("host", [&](std::string result) { answer = result; }, "last");
+    ASSERT_TRUE(runFramesUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer, "last");
+    EXPECT_EQ(engine::Toast::pending().last(), "Too many messages at once. Wait a moment.");
 }
 
 TEST(DirtyWordTest, AListedWordIsFoundAnywhereExactlyAsWritten) {

@@ -31,12 +31,14 @@ void HasDirtyWordOnALongMessage(benchmark::State& state) {
     component.LoadDirtyWord();
     std::u16string message;
     for (int i = 0; static_cast<int>(message.size()) < kMessageLength; ++i) {
-        message.push_back(static_cast<char16_t>(0x6000 + i * 13 % 500));
+        // From the same characters as the words, so that many starts walk a little way into the tree.
+        message.push_back(static_cast<char16_t>(0x4E00 + i * 37 % 2000));
     }
     const std::string text = fromUtf16(message);
     for (auto _ : state) {
         benchmark::DoNotOptimize(component.HasDirtyWord(text));
     }
+    state.SetLabel(component.HasDirtyWord(text) ? "a word found" : "no word found");
 }
 BENCHMARK(HasDirtyWordOnALongMessage)->Unit(benchmark::kMicrosecond);
 
