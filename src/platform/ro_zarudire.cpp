@@ -4,7 +4,6 @@
 #include <chrono>
 
 #include <fmt/chrono.h>
-
 #include <nlohmann/json.hpp>
 
 #include "agents/agent.h"
@@ -35,7 +34,7 @@ std::string clearTime() {
         const std::string_view text = trim(stored);
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         return error == std::errc() && end == text.data() + text.size() && !text.empty() ? std::optional(value)
-                                                                                          : std::nullopt;
+                                                                                         : std::nullopt;
     }();
     if (!start || *start == -1) {
         return "-1";
@@ -165,10 +164,14 @@ ROZarudire::GameState ROZarudire::GetCurrentGameMode() {
 
 std::string ROZarudire::ConvertGameModeToString(GameState mode) {
     switch (mode) {
-        case GameState::DIY: return "DIY";
-        case GameState::Daily: return "daily";
-        case GameState::Multiplay: return "multiplay";
-        case GameState::Battle: return "battle";
+        case GameState::DIY:
+            return "DIY";
+        case GameState::Daily:
+            return "daily";
+        case GameState::Multiplay:
+            return "multiplay";
+        case GameState::Battle:
+            return "battle";
     }
     return {};
 }

@@ -100,8 +100,8 @@ std::optional<std::string> WordFilter::Masked(std::string_view text, const List<
 Routine WordFilter::Filt(std::string str, Callback callback, std::string errorFlag, int retryCount) {
     const auto cacher = std::make_shared<StringCacher>();
     for (int attempt = 0; attempt <= retryCount; ++attempt) {
-        co_await FiltOnce(str, [cacher](std::optional<std::string> text) { cacher->cache = std::move(text); },
-                          errorFlag);
+        co_await FiltOnce(
+            str, [cacher](std::optional<std::string> text) { cacher->cache = std::move(text); }, errorFlag);
         if (cacher->cache) {
             answer(callback, cacher->cache);
             co_return;
