@@ -5,10 +5,10 @@
 #include "engine/web/digest.h"
 #include "engine/web/http.h"
 #include "platform/deployment_settings.h"
-#include "platform/moderation/word_filter.h"
 #include "platform/platform_texts.h"
 #include "platform/services_link.h"
 #include "platform/toast_utils.h"
+#include "platform/word_filter.h"
 
 namespace gorvanth {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/moderation/word_filter.h"
+#include "platform/word_filter.h"
 
 #include <nlohmann/json.hpp>
 
