@@ -7,6 +7,8 @@
 
 namespace gorvanth {
 
+class PlatformInfo;
+
 /// The bridge to the mobile platform: start-up, login, cloud archives and the options that are kept beside them.
 class QuornelQELVSDK : public Component {
 public:
@@ -18,6 +20,8 @@ public:
     static inline bool IsMoveInertiaOff = false;
     static inline bool CloseFriendButtonOnGame = false;
     static inline bool isQNInitialized = false;
+    /// The platform's record of this build, from "getPlatformInfo"; none until the SDK has started.
+    static inline Shared<gorvanth::PlatformInfo> PlatformInfo;
 
     // The sales channel
     static bool isqelv();

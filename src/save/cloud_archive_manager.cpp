@@ -482,7 +482,7 @@ void CloudArchiveManager::QueryAll(OnText onSuccess, OnFailed onFailed) {
         failed(onFailed, kDeviceFailure, "功能不支持");
         return;
     }
-    QNSDK::invoke("Qelvanar_queryAllArchive", nullptr, textBack([=](int code, std::string msg, std::string dataStr) {
+    QNSDK::invoke("Qelvanar_queryAllArchive", {}, textBack([=](int code, std::string msg, std::string dataStr) {
                       logInfo(fmt::format("【查询所有存档回调】code:{0} | msg:{1} | dataStr:{2}", code, msg, dataStr));
                       if (code != QNCode::kSuccess) {
                           failed(onFailed, code, msg);

@@ -108,5 +108,24 @@ TEST(QNJsonTest, WritingIsCompactEscapedAndLeavesOutWhatIsAbsent) {
     EXPECT_EQ(QNEntity::listToString(QNObject(List<std::string>())), "[]");
 }
 
+TEST(JsonWriterExtendTest, VectorsFloatsAndTypeNamesGoOutAndComeBack) {
+    JsonWriterExtend::Register();
+    JsonWriterExtend::Register();
+    EXPECT_EQ(JsonWriterExtend::registered().size(), 5);
+    EXPECT_EQ(JsonWriterExtend::write(Vec2{1, 2.5F}), R"({"x":1.0,"y":2.5})");
+    EXPECT_EQ(std::any_cast<Vec3>(JsonWriterExtend::read(typeid(Vec3), R"({"x":1,"y":2,"z":3})")), (Vec3{1, 2, 3}));
+    const auto turned = std::any_cast<JsonWriterExtend::Quaternion>(
+        JsonWriterExtend::read(typeid(JsonWriterExtend::Quaternion), R"({"w":0.5})"));
+    EXPECT_FLOAT_EQ(turned.w, 0.5F);
+    EXPECT_EQ(JsonWriterExtend::write(std::string("no conversion")), std::nullopt);
+
+    // A name that two types share reads back as the game's own.
+    JsonWriterExtend::knowType(typeid(int), "Thing", false);
+    JsonWriterExtend::knowType(typeid(QNParam), "Thing", true);
+    EXPECT_EQ(JsonWriterExtend::write(std::type_index(typeid(QNParam))), R"("Thing")");
+    EXPECT_EQ(std::any_cast<std::type_index>(JsonWriterExtend::read(typeid(std::type_index), R"("Thing")")),
+              std::type_index(typeid(QNParam)));
+}
+
 }  // namespace
 }  // namespace gorvanth

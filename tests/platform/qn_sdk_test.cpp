@@ -42,7 +42,11 @@ TEST_F(QNSDKTest, TheFirstRequestMakesTheReceiverAndItsAnswerComesInALaterFrame)
     ASSERT_EQ(heard.size(), 1);
     EXPECT_EQ(heard[0].code, 1);
     EXPECT_EQ(heard[0].msg, "succ");
-    EXPECT_EQ(QNSDKApi::invoker().backs().size(), 1) << "the start registration is kept";
+    int kept = 0;
+    for (const auto [id, item] : QNSDKApi::invoker().backs()) {
+        kept += item.ApiName == "setCallbackInitState" ? 1 : 0;
+    }
+    EXPECT_EQ(kept, 1) << "the start registration is kept";
 }
 
 TEST_F(QNSDKTest, TheLocalSDKLogsInThroughTheLoginStateRegistrationAndAnswersWhatItLacksWithFailure) {

@@ -31,8 +31,9 @@ struct FieldText {
     }
 };
 
+/// A decimal text as a number of that type; blanks around it and a sign are allowed.
 template <class T>
-std::optional<T> parseNumber(std::string_view text) {
+std::optional<T> parseValue(std::string_view text) {
     text = trim(text);
     if (text.starts_with('+')) {
         text.remove_prefix(1);
@@ -107,7 +108,7 @@ T QNEntity::get(std::string_view key, T defaultValue) const {
     } else if constexpr (std::is_same_v<T, bool>) {
         return *text == "1" || toLower(*text) == "true";
     } else {
-        return parseNumber<T>(*text).value_or(defaultValue);
+        return parseValue<T>(*text).value_or(defaultValue);
     }
 }
 

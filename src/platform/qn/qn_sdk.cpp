@@ -62,7 +62,7 @@ void QNSDK::QNCallbackHolder::OnCallbackQN(std::string text) {
     }
 }
 
-std::optional<std::string> QNSDK::invoke(std::string_view apiName, QNParam* param, QNBack callback) {
+std::optional<std::string> QNSDK::send(std::string_view apiName, QNParam* param, QNBack callback) {
     if (!hasInit) {
         QNCallbackHolder::Init();
         hasInit = true;

@@ -49,10 +49,7 @@ public:
     static std::optional<std::string> invoke(std::string_view apiName, QNParam&& param, QNBack callback = {}) {
         return invoker().invoke(apiName, &param, std::move(callback));
     }
-    static std::optional<std::string> invoke(std::string_view apiName, std::nullptr_t = nullptr, QNBack callback = {}) {
-        return invoker().invoke(apiName, nullptr, std::move(callback));
-    }
-    static std::optional<std::string> invoke(std::string_view apiName, QNBack callback) {
+    static std::optional<std::string> invoke(std::string_view apiName, QNBack callback = {}) {
         return invoker().invoke(apiName, nullptr, std::move(callback));
     }
     static bool setCallbackDefault(std::string_view callbackFunc, std::string_view callbackObjectName) {
@@ -92,16 +89,18 @@ public:
     static inline bool hasInit = false;
 
     /// Makes the receiver first, once a run.
-    static std::optional<std::string> invoke(std::string_view apiName, QNParam* param, QNBack callback);
     static std::optional<std::string> invoke(std::string_view apiName, QNParam& param, QNBack callback = {}) {
-        return invoke(apiName, &param, std::move(callback));
+        return send(apiName, &param, std::move(callback));
     }
     static std::optional<std::string> invoke(std::string_view apiName, QNParam&& param, QNBack callback = {}) {
-        return invoke(apiName, &param, std::move(callback));
+        return send(apiName, &param, std::move(callback));
     }
-    static std::optional<std::string> invoke(std::string_view apiName, std::nullptr_t = nullptr, QNBack callback = {}) {
-        return invoke(apiName, static_cast<QNParam*>(nullptr), std::move(callback));
+    static std::optional<std::string> invoke(std::string_view apiName, QNBack callback = {}) {
+        return send(apiName, nullptr, std::move(callback));
     }
+
+private:
+    static std::optional<std::string> send(std::string_view apiName, QNParam* param, QNBack callback);
 };
 
 }  // namespace gorvanth

@@ -1,14 +1,19 @@
 // The end of a run: the record of how the mayor lost office, the speech with and without a crowd, and the dark end.
 #include "menus/screens/ending.h"
 
+#include <regex>
+
 #include "engine/input/input.h"
+#include "engine/io/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "hud/main_gui.h"
 #include "hud/widgets/dialogue_box.h"
 #include "net/object_mult_agent.h"
+#include "platform/services_link.h"
 #include "progression/unlocks.h"
 #include "support/game_test.h"
+#include "support/services_process.h"
 #include "text/name_db.h"
 #include "tutorial/cinematics.h"
 #include "world/objects/machines/podium.h"
@@ -143,6 +148,22 @@ TEST_F(EndingTest, TheDarkEndBlacksOutTheScreenTellsFiveLinesAndUnlocksItself) {
     EXPECT_TRUE(gc->unlocks->IsUnlocked("BadEnding", "Extra"));
     EXPECT_EQ(ending().endingState, 2);
     EXPECT_FALSE(ending().readyForDancing) << "the dark end has no dancing";
+}
+
+TEST_F(EndingTest, TheCreditsReportTheFinishedGameOnceWithNoStartRecorded) {
+    const Ref<Agent> player = speakAtPodium("Soldier");
+    ending().setEnabled(true);
+    ending().StartCinematics(player);
+    readLines();
+    const std::string file = ServicesLink::embeddedFolder() + "/analytics.log";
+    ASSERT_TRUE(runFramesUntil([&] { return fileExists(file); }));
+    const List<std::string> lines = split(trim(readFile(file)), '\n');
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(
+        std::regex_match(lines[0], std::regex(R"(\{"eventName":"finish_game","match_id":"battle_[-0-9 :]+_[0-9]*",)"
+                                              R"("character_id":"Soldier","player_number":"1",)"
+                                              R"("clear_time":"-1","mode_type":"battle"\})")))
+        << lines[0];
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ Json hitsIn(const Moderation& moderation, const std::string& text) {
     return hits;
 }
 
+/// A limited moderation service limits its audits, which have an answer for it; the filter goes on.
 void filter(Moderation& moderation, ServicesContext& context, const httplib::Request& request,
             httplib::Response& response) {
     const std::string appId = request.get_param_value("appid");
@@ -98,10 +99,6 @@ void filter(Moderation& moderation, ServicesContext& context, const httplib::Req
     if (appId != DeploymentSettings::get("wordFilter.appId") || !freshTime(ts) ||
         !sameSignature(expected, request.get_param_value("sign"))) {
         answer(response, 403, {{"error", "bad signature"}});
-        return;
-    }
-    if (context.limited(kService)) {
-        answer(response, 429, {{"error", "too many requests"}});
         return;
     }
     answer(response, 200, hitsIn(moderation, request.get_param_value("toCheck")));

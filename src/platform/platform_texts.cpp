@@ -1,0 +1,15 @@
+#include "platform/platform_texts.h"
+
+#include "core/game_controller.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+
+std::string platformNotice(std::string_view interfaceKey, std::string_view phoneText) {
+    if (!gc || gc->phoneVersion || !gc->nameDB) {
+        return std::string(phoneText);
+    }
+    return gc->nameDB->GetName(interfaceKey, "Interface");
+}
+
+}  // namespace gorvanth
