@@ -233,7 +233,7 @@ public:
     Ref<Label> detailsText;
     Ref<Image> detailsImage;
     Ref<Image> colorImage;
-    Ref<Node> chunkPreviewImageLoad;
+    Ref<Node> chunkPreviewImage;
     Ref<Node> loadChunkCancelButton;
     Ref<Node> loadChunkExtraButton;
     Ref<Node> levelEditorLoadInstructions;
@@ -310,7 +310,7 @@ public:
     Ref<InputField> directionYChunk;
     Ref<InputField> specificQuestChunk;
     Ref<Label> chunkShapeText;
-    Ref<Node> chunkPreviewImage;
+    Ref<Node> chunkPreviewImageEditor;
     List<Ref<Node>> questSelectionBoxes;
 
     // The canvas

@@ -226,7 +226,7 @@ void resetLevelCellFields(LevelEditor& editor) {
         setTextOf(box, "0");
         editor.SetCheckbox(box, "0");
     }
-    setShown(editor.chunkPreviewImage, false);
+    setShown(editor.chunkPreviewImageEditor, false);
 }
 
 void resetLevelSettings(LevelEditor& editor) {

@@ -197,7 +197,7 @@ void takeLoadWindow(LevelEditor& editor) {
     editor.detailsText = partBelow<Label>(editor.detailsLoad, "DetailsText");
     editor.detailsImage = partBelow<Image>(editor.detailsLoad, "DetailsImage");
     editor.colorImage = partBelow<Image>(editor.detailsLoad, "ColorImage");
-    editor.chunkPreviewImageLoad = findBelow(load, "ChunkPreviewImage");
+    editor.chunkPreviewImage = findBelow(load, "ChunkPreviewImage");
     editor.loadChunkCancelButton = findBelow(load, "LoadChunkCancelButton");
     editor.loadChunkExtraButton = findBelow(load, "LoadChunkExtraButton");
     editor.levelEditorLoadInstructions = findBelow(load, "LevelEditorLoadInstructions");
@@ -205,7 +205,7 @@ void takeLoadWindow(LevelEditor& editor) {
     editor.detailsText->text.clear();
     editor.detailsImage->setEnabled(false);
     editor.colorImage->setEnabled(false);
-    editor.chunkPreviewImageLoad->setActive(false);
+    editor.chunkPreviewImage->setActive(false);
     editor.scrollerControllerLoad->menuType = "LevelEditorLoad";
 }
 
@@ -302,7 +302,7 @@ void takeFields(LevelEditor& editor) {
         editor.inputFieldList.add(editor.*part.field);
     }
     editor.chunkShapeText = partBelow<Label>(editor.chunkInterface, "ChunkShapeText");
-    editor.chunkPreviewImage = findBelow(editor.chunkInterface, "ChunkPreviewImage");
+    editor.chunkPreviewImageEditor = findBelow(editor.chunkInterface, "ChunkPreviewImage");
 }
 
 /// Every caption holds its key; "-" and empty texts are left as they are.

@@ -195,6 +195,13 @@ void buildModeButtons(Widget typeButtons, Ref<LevelEditor> editor) {
     }
 }
 
+/// A framed square whose "ChunkPreviewImageMap" shows a chunk's walls.
+Widget previewBox(Widget parent, Vec2 size) {
+    const Widget box = parent.panel("ChunkPreviewImage", size, FrameStyle::Well);
+    box.image("ChunkPreviewImageMap", nullptr, size).fill({theme::kGap / 2}).passive();
+    return box;
+}
+
 // The property panel
 
 struct FieldRow {
@@ -357,7 +364,7 @@ void buildPanel(Widget root, Widget otherText, Ref<LevelEditor> editor) {
     }
     const Widget chunk = panel["LevelEditorChunkInterface"];
     chunk.label("ChunkShapeText", "-").size({kPanelWidth - 2 * theme::kGap, kRowHeight}).at(Align::Bottom, {0, 290});
-    chunk.image("ChunkPreviewImage", nullptr, {256, 256}).at(Align::Bottom, {0, theme::kGap}).hidden();
+    previewBox(chunk, {256, 256}).at(Align::Bottom, {0, theme::kGap}).hidden();
     const Widget help = smallButton(panel, "LayerHelpButton", "HelpButton", {}, {kFieldWidth, kRowHeight});
     help.at(Align::BottomRight, {-theme::kGap, theme::kGap});
     help.get<engine::Button>()->onClick.add([editor] { editor->OpenHelpScreen("Layer"); });
@@ -446,7 +453,7 @@ void buildLoadWindow(Widget root, Ref<LevelEditor> editor) {
     column.label("DetailsText").fontSize(kSmallText).weight();
     details.image("DetailsImage", nullptr, {96, 96}).at(Align::TopRight, {-theme::kGap, -theme::kGap});
     details.image("ColorImage", nullptr, {32, 32}).at(Align::TopLeft, {theme::kGap, -theme::kGap});
-    window.image("ChunkPreviewImage", nullptr, {300, 300}).at(Align::BottomRight, {-170, 90});
+    previewBox(window, {300, 300}).at(Align::BottomRight, {-170, 90});
     window.button("LoadChunkCancelButton", "Cancel", call(editor, &LevelEditor::PressedCancelLoad))
         .size({200, 48})
         .at(Align::BottomRight, {-theme::kGap, theme::kGap});

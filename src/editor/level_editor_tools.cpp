@@ -145,7 +145,7 @@ void LevelEditor::EnterSelectMode() {
     for (const Ref<InputField> field : {tileNameChunk, directionXChunk, directionYChunk, rotationChunk}) {
         setShown(field->node()->parent(), false);
     }
-    setShown(chunkPreviewImage, false);
+    setShown(chunkPreviewImageEditor, false);
 }
 
 void LevelEditor::SwitchDrawSelect() {

@@ -1,6 +1,11 @@
 #include "camera/camera_script.h"
+#include "core/scene_lookup.h"
 #include "editor/level_editor_grid.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "level/content/chunk_data.h"
+#include "level/content/spawner_basic.h"
 #include "level_editor_test.h"
 #include "menus/characters/save_character_data.h"
 #include "text/name_db.h"
@@ -137,6 +142,61 @@ TEST_F(LevelEditorTest, ChunkFramesStepTenPointTwoUnits) {
     EXPECT_FLOAT_EQ(lying.spriteSize.x, 1.28F);
     EXPECT_FLOAT_EQ(lying.spriteSize.y, 0.64F);
     EXPECT_FLOAT_EQ(lying.centre.y, 5.0F);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+class LevelEditorPreview : public LevelEditorTest {
+protected:
+    static Shared<ChunkData> chunkWithWalls(int shape, std::initializer_list<Vec2> places) {
+        const Shared<ChunkData> chunk = makeShared<ChunkData>();
+        chunk->shape = shape;
+        for (const Vec2 place : places) {
+            const Shared<SpawnerBasic> wall = makeShared<SpawnerBasic>();
+            wall->spawnerType = "Wall";
+            wall->myPosX = place.x;
+            wall->myPosY = place.y;
+            wall->myScaleX = 1;
+            wall->myScaleY = 1;
+            chunk->spawnerList.add(wall);
+        }
+        return chunk;
+    }
+
+    /// Row 0 is the picture's bottom row.
+    bool black(bool editorPreview, int x, int y) const {
+        const Ref<Node> box = editorPreview ? editor->chunkPreviewImageEditor : editor->chunkPreviewImage;
+        const auto& picture = componentOf<Image>(box->find("ChunkPreviewImageMap"))->texture;
+        return picture->pixel(x, picture->height() - 1 - y) == toRgba(Color::black());
+    }
+};
+
+TEST_F(LevelEditorPreview, APictureShowsTheWallsOfAChunkTurnedAsItWillBePlaced) {
+    editor->FillChunkPreviewWindow(chunkWithWalls(0, {{-480, -480}, {480, 480}}), false);
+    const auto& small = componentOf<Image>(editor->chunkPreviewImage->find("ChunkPreviewImageMap"))->texture;
+    EXPECT_EQ(small->width(), 16);
+    EXPECT_TRUE(black(false, 0, 0));
+    EXPECT_TRUE(black(false, 15, 15));
+    EXPECT_FALSE(black(false, 1, 0));
+
+    // An upright 1 x 2 chunk stands in columns 8 to 23; turned, it lies across rows 8 to 23.
+    const Shared<ChunkData> tall = chunkWithWalls(5, {{-480, -960}});
+    editor->FillChunkPreviewWindow(tall, true);
+    EXPECT_TRUE(editor->chunkPreviewImageEditor->activeSelf());
+    EXPECT_TRUE(black(true, 8, 1));
+    setTextOf(editor->rotationChunk, "1");
+    editor->FillChunkPreviewWindow(tall, true);
+    EXPECT_TRUE(black(true, 30, 8));
+    // The list's picture pays no heed to the panel's turn.
+    editor->FillChunkPreviewWindow(tall, false);
+    EXPECT_TRUE(black(false, 8, 1));
+
+    editor->FillChunkPreviewWindow({}, true);
+    EXPECT_FALSE(editor->chunkPreviewImageEditor->activeSelf());
 }
 
 }  // namespace
