@@ -457,7 +457,7 @@ public:
     void PressedNewButton();
     void SaveFilesToPrefab();
     /// The chunk preview of the chunk panel.
-    void FillChunkPreviewWindow(Shared<ChunkData> myChunkData, bool show);
+    void FillChunkPreviewWindow(Shared<ChunkData> myChunkData, bool editorPreview);
 
     // Levels, packs and campaigns
     bool CanSaveCampaign();

@@ -90,13 +90,13 @@ void paintWall(Texture& picture, const SpawnerBasic& wall, int shift) {
 
 }  // namespace
 
-void LevelEditor::FillChunkPreviewWindow(Shared<ChunkData> myChunkData, bool show) {
-    const Ref<Node> target = show ? chunkPreviewImageEditor : chunkPreviewImage;
+void LevelEditor::FillChunkPreviewWindow(Shared<ChunkData> myChunkData, bool editorPreview) {
+    const Ref<Node> target = editorPreview ? chunkPreviewImageEditor : chunkPreviewImage;
     if (!myChunkData) {
         setShown(target, false);
         return;
     }
-    if (show) {
+    if (editorPreview) {
         setShown(chunkPreviewImageEditor, true);
     }
     const PreviewShape space = previewShapeOf(myChunkData->shape);
@@ -110,7 +110,7 @@ void LevelEditor::FillChunkPreviewWindow(Shared<ChunkData> myChunkData, bool sho
             continue;
         }
         placeWall(*wall, space);
-        if (show) {
+        if (editorPreview) {
             turnAndMirror(*wall, myChunkData->shape, turn);
         }
         paintWall(*picture, *wall, myChunkData->shape == 5 ? 8 : 0);

@@ -33,9 +33,9 @@ constexpr float kLayerColumnWidth = 210;
 constexpr Vec2 kLayerButton{190, 48};
 constexpr float kPanelWidth = 500;
 constexpr float kRowHeight = 40;
-constexpr float kCaptionWidth = 190;
+constexpr float kCaptionWidth = 170;
 constexpr float kFieldWidth = 120;
-constexpr float kNameWidth = 150;
+constexpr float kNameWidth = 130;
 constexpr float kSmallText = 20;
 /// The chunk's name, description and type above the property panel.
 constexpr float kHeaderHeight = 3 * (kRowHeight + 2) + 2 * theme::kGap;
@@ -363,7 +363,7 @@ void buildPanel(Widget root, Widget otherText, Ref<LevelEditor> editor) {
         part.hidden();
     }
     const Widget chunk = panel["LevelEditorChunkInterface"];
-    chunk.label("ChunkShapeText", "-").size({kPanelWidth - 2 * theme::kGap, kRowHeight}).at(Align::Bottom, {0, 290});
+    chunk.label("ChunkShapeText", "").size({kPanelWidth - 2 * theme::kGap, kRowHeight}).at(Align::Bottom, {0, 290});
     previewBox(chunk, {256, 256}).at(Align::Bottom, {0, theme::kGap}).hidden();
     const Widget help = smallButton(panel, "LayerHelpButton", "HelpButton", {}, {kFieldWidth, kRowHeight});
     help.at(Align::BottomRight, {-theme::kGap, theme::kGap});
