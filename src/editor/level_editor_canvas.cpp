@@ -97,9 +97,9 @@ const LayerRow* layerNamed(std::string_view name) {
 }
 
 void emptyElement(LevelEditorTile& tile) {
-    for (std::string* text : {&tile.tileName, &tile.extraVarString, &tile.extraVarString2, &tile.extraVarString3,
-                              &tile.extraVarString4, &tile.oneOfEachScene, &tile.direction, &tile.defaultGoal,
-                              &tile.scenarioChunk, &tile.scenarioChoice, &tile.specificQuest}) {
+    for (TileText* text : {&tile.tileName, &tile.extraVarString, &tile.extraVarString2, &tile.extraVarString3,
+                           &tile.extraVarString4, &tile.oneOfEachScene, &tile.direction, &tile.defaultGoal,
+                           &tile.scenarioChunk, &tile.scenarioChoice, &tile.specificQuest}) {
         text->clear();
     }
     for (int* number :
@@ -316,7 +316,7 @@ void LevelEditor::ClearAllTiles() {
     for (const Tile& tile : levelEditorTiles) {
         emptyElement(*tile);
         if (tile->tileFilled) {
-            guarded("ERR: " + tile->tileType, [&] {
+            guarded("ERR: " + tile->tileType.str(), [&] {
                 tile->tileFilled = false;
                 if (tile->tileMap) {
                     tile->tileMap->clearTile(toInt(tile->posX), toInt(tile->posY));

@@ -214,8 +214,8 @@ void LevelEditor::ClearTileRange(TileList& tileList, bool inBetweenTiles, int xP
     const Vec2i low = inBetweenTiles ? Vec2i{2 * left, 2 * bottom} : Vec2i{left, bottom};
     const Vec2i high = inBetweenTiles ? Vec2i{2 * (left + lastColumn), 2 * (bottom + lastRow)}
                                       : Vec2i{left + lastColumn, bottom + lastRow};
-    const Vec2i size =
-        levelEditorLayerSize(tileList.empty() ? "Walls" : tileList.first()->tileTypeSpecific, levelMode, chunkShape);
+    const Vec2i size = levelEditorLayerSize(tileList.empty() ? "Walls" : tileList.first()->tileTypeSpecific.str(),
+                                            levelMode, chunkShape);
     const int border = wallSprites->spriteIdByName("NewWallsBorder/1");
     for (int y = std::max(low.y, 0); y <= std::min(high.y, size.y - 1); ++y) {
         for (int x = std::max(low.x, 0); x <= std::min(high.x, size.x - 1); ++x) {

@@ -29,7 +29,7 @@ struct Shown {
 };
 
 #define SHOW_NUMBER(member) [](const LevelEditorTile& tile) { return std::to_string(tile.member); }
-#define SHOW_TEXT(member) [](const LevelEditorTile& tile) { return tile.member; }
+#define SHOW_TEXT(member) [](const LevelEditorTile& tile) -> std::string { return tile.member; }
 
 using E = LevelEditor;
 

@@ -16,7 +16,7 @@ namespace {
 
 using Field = Ref<InputField> LevelEditor::*;
 using IntMember = int LevelEditorTile::*;
-using TextMember = std::string LevelEditorTile::*;
+using TextMember = TileText LevelEditorTile::*;
 
 /// The field of a setter on one panel.
 struct PanelField {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/fwd.h"
 #include "engine/engine.h"
@@ -8,6 +9,30 @@
 namespace gorvanth {
 
 class LevelEditorSprites;
+
+/// A text of a cell. A level's canvas holds 614,500 cells, nearly all of them empty, so a text is one pointer into a
+/// pool of the texts in use: the same text is one entry, and equal texts are equal pointers. The pool lives as long as
+/// the program, so a text never dangles.
+class TileText {
+public:
+    TileText() = default;
+    TileText(std::string_view text);
+    TileText(const std::string& text) : TileText(std::string_view(text)) {}
+    TileText(const char* text) : TileText(std::string_view(text)) {}
+
+    const std::string& str() const;
+    operator const std::string&() const { return str(); }
+    bool empty() const { return text_ == nullptr; }
+    void clear() { text_ = nullptr; }
+
+    bool operator==(const TileText& other) const { return text_ == other.text_; }
+    bool operator==(const std::string& other) const { return str() == other; }
+    bool operator==(std::string_view other) const { return str() == other; }
+    bool operator==(const char* other) const { return str() == other; }
+
+private:
+    const std::string* text_ = nullptr;
+};
 
 /// What one cell of one editor layer holds: the element drawn there and every property it is saved with. On the
 /// "Level" layer a cell stands for a chunk placed on the level.
@@ -22,8 +47,8 @@ public:
 
     // Where the cell is
     bool tileFilled = false;
-    std::string tileType;          ///< the layer's kind: "Floors" for all three floor layers
-    std::string tileTypeSpecific;  ///< the layer's own name
+    TileText tileType;          ///< the layer's kind: "Floors" for all three floor layers
+    TileText tileTypeSpecific;  ///< the layer's own name
     float posX = 0;
     float posY = 0;
     int totalNum = 0;  ///< row * columns + column: the record's index in its layer's list
@@ -31,7 +56,7 @@ public:
     const LevelEditorSprites* spriteCollectionData = nullptr;
 
     // The element
-    std::string tileName;
+    TileText tileName;
     int spawnChance = 0;  ///< percent, for difficulties 1, 2 and 3
     int spawnChance2 = 0;
     int spawnChance3 = 0;
@@ -39,10 +64,10 @@ public:
     int ownedByID = 0;
     int ownerID = 0;
     int extraVar = 0;
-    std::string extraVarString;
-    std::string extraVarString2;
-    std::string extraVarString3;
-    std::string extraVarString4;
+    TileText extraVarString;
+    TileText extraVarString2;
+    TileText extraVarString3;
+    TileText extraVarString4;
     int multipleInChunk = 0;
     int prison = 0;
     int floorLayer = 0;
@@ -50,9 +75,9 @@ public:
     int patrolNum = 0;
     int pointNum = 0;
     int objectCount = 0;
-    std::string oneOfEachScene;
-    std::string direction;  ///< a compass letter
-    std::string defaultGoal;
+    TileText oneOfEachScene;
+    TileText direction;  ///< a compass letter
+    TileText defaultGoal;
     int lightSize = 0;
     int lightSizeMedX = 0;
     int lightSizeMedY = 0;
@@ -63,14 +88,14 @@ public:
     int rotation = 0;
     int directionX = 0;
     int directionY = 0;
-    std::string scenarioChunk;
-    std::string scenarioChoice;
+    TileText scenarioChunk;
+    TileText scenarioChoice;
     bool spawnDifficulty1 = false;
     int chunkID = 0;  ///< 0 for none
     int chunkShape = 0;
     bool chunkMainTile = false;
-    std::string description;
-    std::string specificQuest;
+    TileText description;
+    TileText specificQuest;
 
     /// For the chunk saver's merging of like neighbours.
     int groupNum = 0;
