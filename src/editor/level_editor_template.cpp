@@ -33,9 +33,9 @@ constexpr float kLayerColumnWidth = 210;
 constexpr Vec2 kLayerButton{190, 48};
 constexpr float kPanelWidth = 500;
 constexpr float kRowHeight = 40;
-constexpr float kCaptionWidth = 170;
+constexpr float kCaptionWidth = 180;
 constexpr float kFieldWidth = 120;
-constexpr float kNameWidth = 130;
+constexpr float kNameWidth = 150;
 constexpr float kSmallText = 20;
 /// The chunk's name, description and type above the property panel.
 constexpr float kHeaderHeight = 3 * (kRowHeight + 2) + 2 * theme::kGap;
@@ -346,7 +346,7 @@ const FieldRow kChunkHeader[] = {
 void buildPanel(Widget root, Widget otherText, Ref<LevelEditor> editor) {
     const Widget header = catching(otherText.panel("ChunkHeader", {kPanelWidth, kHeaderHeight}), editor);
     header.at(Align::TopRight, {0, -kBarHeight});
-    const Widget headerColumn = header.column("Fields", 2).padding({theme::kGap}).align(Align::Top);
+    const Widget headerColumn = header.column("Fields", 2).padding({theme::kGap}).align(Align::TopLeft);
     for (const FieldRow& row : kChunkHeader) {
         addField(headerColumn, row, editor);
     }
@@ -356,7 +356,7 @@ void buildPanel(Widget root, Widget otherText, Ref<LevelEditor> editor) {
     for (const SubPanel& sub : kSubPanels) {
         const Widget part = panel.group(std::string(sub.name));
         const Widget column = part.column("Fields", 2).padding({theme::kGap, 0, theme::kGap, theme::kGap});
-        column.align(Align::Top);
+        column.align(Align::TopLeft);
         for (const FieldRow& row : sub.fields) {
             addField(column, row, editor);
         }
