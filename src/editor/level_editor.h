@@ -218,7 +218,8 @@ public:
     Ref<Label> helpScreenText;
     Ref<ScrollBar> scrollBarHelp;
     Ref<Node> longDescriptionLevelEditor;
-    Ref<Label> longDescriptionText;
+    /// Where a sign's or a person's long text is typed.
+    Ref<InputField> longDescriptionText;
     Ref<Node> workshopSubmission;
     Ref<Node> workshopSubmissionOverlay;
 

@@ -180,7 +180,7 @@ void takeWindows(LevelEditor& editor) {
     editor.helpScreenText = partBelow<Label>(findBelow(editor.helpScreen, "ScrollView"), "HelpScreenText");
     editor.scrollBarHelp = partBelow<ScrollBar>(editor.helpScreen, "Scrollbar");
     editor.longDescriptionLevelEditor = findBelow(root, "LongDescriptionLevelEditor");
-    editor.longDescriptionText = partBelow<Label>(editor.longDescriptionLevelEditor, "LongDescriptionText");
+    editor.longDescriptionText = partBelow<InputField>(editor.longDescriptionLevelEditor, "LongDescriptionText");
     editor.workshopSubmission = findBelow(root, "WorkshopSubmission");
     editor.workshopSubmissionOverlay = findBelow(root, "WorkshopSubmissionOverlay");
 }

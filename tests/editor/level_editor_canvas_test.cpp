@@ -201,3 +201,49 @@ TEST_F(LevelEditorPreview, APictureShowsTheWallsOfAChunkTurnedAsItWillBePlaced) 
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(LevelEditorTest, TheScreenHoldsEveryPartThatTheEditorTakesByName) {
+    for (const Ref<Node> part : {editor->levelEditorTileMaps,
+                                 editor->loadingBlocker,
+                                 editor->fileButtons,
+                                 editor->playSettingsButtons,
+                                 editor->modeButtons,
+                                 editor->chunkEditingButtons,
+                                 editor->levelEditingButtons,
+                                 editor->campaignEditingButtons,
+                                 editor->chunkPackEditingButtons,
+                                 editor->wallInterface,
+                                 editor->chunkInterface,
+                                 editor->initialSelection,
+                                 editor->yesNoSelection,
+                                 editor->notification,
+                                 editor->helpScreen,
+                                 editor->longDescriptionLevelEditor,
+                                 editor->workshopSubmission,
+                                 editor->workshopSubmissionOverlay,
+                                 editor->loadMenu,
+                                 editor->detailsLoad,
+                                 editor->chunkPreviewImage,
+                                 editor->chunkPreviewImageEditor,
+                                 editor->tilemapWallRenderData,
+                                 editor->tilemapSelectionBoxRenderData}) {
+        EXPECT_TRUE(part);
+    }
+    // The chunk's own four fields come first, then every field of the panel.
+    EXPECT_EQ(editor->inputFieldList.size(), 4 + 61);
+    EXPECT_FALSE(editor->inputFieldList.any([](const Ref<InputField>& field) { return !field; }));
+    EXPECT_TRUE(editor->rotationChunk->node()->find("Checkbox/CheckedBox2"));
+    EXPECT_TRUE(editor->squareSelect && editor->squareSelect2 && editor->longDescriptionText);
+    EXPECT_EQ(editor->scrollPositions.size(), 100);
+    EXPECT_EQ(editor->testingCharacter, "Hobo");
+    // Every caption was a key of the "Interface" table.
+    for (const Ref<Label> label : editor->node()->getAllInChildren<Label>(Inactive::Include)) {
+        EXPECT_FALSE(label->text.starts_with("E_")) << label->node()->name << ": " << label->text;
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
