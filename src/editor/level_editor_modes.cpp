@@ -157,13 +157,13 @@ void refreshCustomCharacters(LevelEditor& editor) {
     const std::string folder = levelEditorDataRoot() + "/CloudData/Characters/";
     guarded("Couldn't create the folder of characters", [&] { engine::makeFolder(folder); });
     for (const std::string& name : engine::listFolders(folder)) {
-        const std::string path = folder + name + "/" + name + ".dat";
-        if (contains(name, "Backup") || !isPlainFileName(name) || !engine::fileExists(path)) {
+        const std::optional<std::string> path = levelEditorFolderFilePath("/CloudData/Characters/", name);
+        if (contains(name, "Backup") || !path || !engine::fileExists(*path)) {
             continue;
         }
         Shared<SaveCharacterData> character;
         guarded("Couldn't load chunks data: " + name,
-                [&] { character = readRecordStream(engine::readFile(path)).as<SaveCharacterData>(); });
+                [&] { character = readRecordStream(engine::readFile(*path)).as<SaveCharacterData>(); });
         if (!character) {
             continue;
         }

@@ -22,6 +22,14 @@ std::optional<std::string> levelEditorFilePath(std::string_view folder, std::str
     return levelEditorDataRoot() + std::string(folder) + std::string(name) + ".dat";
 }
 
+std::optional<std::string> levelEditorFolderFilePath(std::string_view folder, std::string_view name) {
+    const std::optional<std::string> own = levelEditorFilePath(folder, name);
+    if (!own) {
+        return std::nullopt;
+    }
+    return levelEditorDataRoot() + std::string(folder) + std::string(name) + "/" + std::string(name) + ".dat";
+}
+
 std::optional<std::string> findLevelEditorChunkFile(std::string_view name) {
     std::string spaced(name);
     std::ranges::replace(spaced, '_', ' ');

@@ -15,6 +15,9 @@ bool isPlainFileName(std::string_view name);
 std::string levelEditorDataRoot();
 /// Root + `folder` ("/Chunks/") + name + ".dat"; none when the name is not plain.
 std::optional<std::string> levelEditorFilePath(std::string_view folder, std::string_view name);
+/// Root + `folder` ("/ChunkPacks/") + name + "/" + name + ".dat": a pack, a campaign or a character has a folder of its
+/// own. None when the name is not plain.
+std::optional<std::string> levelEditorFolderFilePath(std::string_view folder, std::string_view name);
 /// The chunk file of that name, or else of the name with "_" for " ", or else with " " for "_"; none when none is
 /// there.
 std::optional<std::string> findLevelEditorChunkFile(std::string_view name);

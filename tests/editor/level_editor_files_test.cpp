@@ -4,6 +4,7 @@
 #include "level/content/chunk_data.h"
 #include "level/content/spawner_basic.h"
 #include "level_editor_test.h"
+#include "menus/characters/save_character_data.h"
 #include "save/record_stream.h"
 #include "support/logged_errors.h"
 #include "text/name_db.h"
@@ -179,6 +180,26 @@ TEST_F(LevelEditorFiles, AFileThatCannotBeReadLeavesTheCanvasAsItWas) {
     EXPECT_TRUE(
         errors.errors.any([](const std::string& line) { return line.starts_with("Couldn't load chunks data: "); }));
     EXPECT_TRUE(cell(editor->wallTiles, 4, 4)->tileFilled);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(LevelEditorFiles, ChunkModeLearnsTheCustomCharactersOnceEach) {
+    const Shared<SaveCharacterData> rook = makeShared<SaveCharacterData>();
+    rook->characterName = "Rook";
+    const std::string folder = gc->MyDataPath() + "/CloudData/Characters/";
+    engine::writeFile(folder + "Rook/Rook.dat", writeRecordStream(rook));
+    engine::writeFile(folder + "BackupRook/BackupRook.dat", writeRecordStream(rook));
+    newChunk("0");
+    newChunk("0");
+    ASSERT_EQ(editor->customCharacterList.size(), 1);
+    EXPECT_EQ(editor->customCharacterList[0]->characterName, "Rook");
+    EXPECT_EQ(levelEditorFolderFilePath("/ChunkPacks/", "Vaults"), gc->MyDataPath() + "/ChunkPacks/Vaults/Vaults.dat");
+    EXPECT_FALSE(levelEditorFolderFilePath("/ChunkPacks/", ".."));
 }
 
 }  // namespace
