@@ -98,12 +98,12 @@ constexpr DropGroup kPlaySettingsGroup[] = {
 /// A column of buttons hanging under the bar's button at `left`; closed until that button opens it.
 Widget dropGroup(Widget parent, std::string name, float left, std::span<const DropGroup> rows,
                  Ref<LevelEditor> editor) {
-    const float height = rows.size() * (kDropButton.y + theme::kGap / 2) + theme::kGap;
-    const Widget group = parent.panel(std::move(name), {kDropButton.x + theme::kGap * 2, height});
+    // A column fits the buttons that show, so that a group whose mode hides one has no gap.
+    const Widget group = parent.column(std::move(name), theme::kGap / 2).padding({theme::kGap / 2});
+    group.frame(FrameStyle::Panel).width(kDropButton.x + theme::kGap).fitHeight();
     group.at(Align::TopLeft, {left, -kBarHeight});
-    const Widget column = group.column("Column", theme::kGap / 2).padding({theme::kGap / 2});
     for (const DropGroup& row : rows) {
-        smallButton(column, std::string(row.name), std::string(row.key),
+        smallButton(group, std::string(row.name), std::string(row.key),
                     row.onClick ? call(editor, row.onClick) : std::function<void()>(), kDropButton);
     }
     catching(group, editor);
@@ -128,8 +128,7 @@ void buildTopBar(Widget otherText, Widget typeButtons, Ref<LevelEditor> editor) 
     dropGroup(typeButtons, "ModeButtons", kBarButton.x + theme::kGap, kModeGroup, editor);
     const Widget settings =
         dropGroup(otherText, "PlaySettingsButtons", kBarButton.x * 2 + theme::kGap * 1.5F, kPlaySettingsGroup, editor);
-    settings["Column/HelpScreenButtonPlay"].get<engine::Button>()->onClick.add(
-        [editor] { editor->OpenHelpScreen("Play"); });
+    settings["HelpScreenButtonPlay"].get<engine::Button>()->onClick.add([editor] { editor->OpenHelpScreen("Play"); });
 }
 
 // The layer buttons and the mode's own buttons
