@@ -97,7 +97,8 @@ List<std::string> takeLauncherArguments(List<std::string>& arguments) {
 }
 
 /// The options that start a run at once instead of opening the title.
-constexpr const char* kRunOptions[] = {"--character", "--seed", "--floor", "--players", "--mutator", "--continue"};
+constexpr const char* kRunOptions[] = {"--character", "--seed", "--floor",   "--players",
+                                       "--mutator",   "--continue", "--editor"};
 
 void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
     StartOptions& start = line.start;
@@ -121,6 +122,11 @@ void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
     }
     app.add_flag("--streaming-world", start.streamingWorld, "One open world whose chunks stream around the players")
         ->option_text(" ");
+    CLI::Option* editor = app.add_flag("--editor", start.editor, "Open the level editor")->option_text(" ");
+    for (CLI::Option* option : runOptions) {
+        editor->excludes(option);
+    }
+    editor->excludes(resume);
     app.add_option("--edition", edition, "Keyboard and pads, or touch controls (desktop)")
         ->option_text("desktop|phone");
     app.add_flag("--chinese", start.chinese, "The Chinese edition's layout and texts")->option_text(" ");

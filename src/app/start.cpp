@@ -211,6 +211,7 @@ void openTitle(const StartOptions& options) {
 void launchGame(const StartOptions& options) {
     const Ref<SessionDataBig> session = prepareSession();
     presetRun(*session, options);
+    session->levelEditing = options.editor;
     loadScene(options);
 
     // The rest comes after the settings and unlock files, which would overwrite it, and before the first player.

@@ -26,6 +26,8 @@ struct StartOptions {
     bool chinese = false;
     /// The floors are one open world whose chunks come and go around the players.
     bool streamingWorld = false;
+    /// Opens the level editor instead of a run.
+    bool editor = false;
 };
 
 /// The options ask for something that is not there. The message is for the player.

@@ -323,9 +323,9 @@ void keepInLevel(CameraScript& camera) {
 /// the view's edge meets the middle of the grid's outermost ring of tiles: that ring is never filled (outside the
 /// level it is left bare, and a wall on it draws only its upper half), so nothing past its middle is ever drawn.
 /// An axis in which the grid is narrower than the view is left alone, and so is the streaming world, whose grid
-/// moves with the players.
+/// moves with the players. The level editor draws its own canvas over the grid and its beyond.
 void keepViewOnGrid(CameraScript& camera) {
-    if (gc->streamingWorld || !gc->loadLevel) {
+    if (gc->streamingWorld || !gc->loadLevel || gc->levelEditing) {
         return;
     }
     const Camera& view = *camera.originalCamera;

@@ -23,6 +23,7 @@ struct WireType {
     Kind kind = Kind::Int32;
     std::string name;                         // the record's, the enumeration's or the value's class name
     std::string member;                       // the one member of a value class (Wide)
+    std::string library;                      // a value class's library, when it is not the game's own (Wide)
     std::shared_ptr<const WireType> element;  // of a list or an array
     int length = 0;                           // of an array
 };

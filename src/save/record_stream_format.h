@@ -60,7 +60,7 @@ enum class Primitive : std::uint8_t {
     String = 18,
 };
 
-inline constexpr const char* kGameLibrary = "Gorvanth, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr const char* kGameLibrary = "Gorvanth, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 inline constexpr const char* kCoreLibrary =
     "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 inline constexpr const char* kListPrefix = "System.Collections.Generic.List`1[[";

@@ -432,6 +432,27 @@ private:
     static bool formerlyNamed(const RecordClass& recordClass, const std::string& name) {
         return std::ranges::find(recordClass.formerNames, name) != recordClass.formerNames.end();
     }
+    /// A generic list names its element's library, and builds of the game have named their own library with other
+    /// versions: lists are told apart by their classes alone.
+    static std::string withoutVersions(std::string_view name) {
+        constexpr std::string_view kVersion = ", Version=";
+        std::string plain;
+        while (!name.empty()) {
+            const std::size_t at = name.find(kVersion);
+            plain += name.substr(0, at);
+            if (at == std::string_view::npos) {
+                break;
+            }
+            const std::size_t end = name.find_first_of(",]", at + kVersion.size());
+            name.remove_prefix(end == std::string_view::npos ? name.size() : end);
+        }
+        return plain;
+    }
+
+    static bool isSameList(const std::string& name, const WireType& element) {
+        return name == listClassName(element) || withoutVersions(name) == withoutVersions(listClassName(element));
+    }
+
     static bool isFormerList(const std::string& name, const WireType& element) {
         if (element.kind != WireType::Kind::Record) {
             return false;
@@ -443,7 +464,7 @@ private:
         WireType former = element;
         for (const std::string& formerName : recordClass->formerNames) {
             former.name = formerName;
-            if (name == listClassName(former)) {
+            if (isSameList(name, former)) {
                 return true;
             }
         }
@@ -615,7 +636,7 @@ private:
     WireValue list(int id, const WireType& element, int depth) {
         const Parsed& parsed = object(id);
         if (parsed.is != Parsed::Is::Class ||
-            (parsed.shape->name != listClassName(element) && !isFormerList(parsed.shape->name, element))) {
+            (!isSameList(parsed.shape->name, element) && !isFormerList(parsed.shape->name, element))) {
             fail("the record stream holds another list where " + listClassName(element) + " belongs");
         }
         const Slot* items = nullptr;

@@ -35,7 +35,7 @@ std::string qualifiedName(const WireType& type) {
         case WireType::Kind::Record:
         case WireType::Kind::Enum:
         case WireType::Kind::Wide:
-            return type.name + ", " + kGameLibrary;
+            return type.name + ", " + (type.library.empty() ? std::string(kGameLibrary) : type.library);
         case WireType::Kind::List:
             return listClassName(*type.element) + ", " + kCoreLibrary;
         case WireType::Kind::Dictionary:
@@ -480,7 +480,7 @@ private:
         } else if (type.kind == WireType::Kind::Record || type.kind == WireType::Kind::Enum ||
                    type.kind == WireType::Kind::Wide) {
             text(type.name);
-            int32(kLibraryId);
+            int32(libraryOf(type));
         } else if (type.kind == WireType::Kind::List) {
             text(listClassOf(*type.element).name);
         } else if (type.kind == WireType::Kind::Dictionary) {
@@ -488,6 +488,23 @@ private:
         } else if (type.kind == WireType::Kind::Array) {
             arrayAdditionalInfo(*type.element);
         }
+    }
+
+    /// A value class of another library names that library in a record of its own, before the first class whose
+    /// members hold one. Its records then refer to the library by its id.
+    void declareLibrary(const WireType& type) {
+        if (type.kind != WireType::Kind::Wide || type.library.empty() || libraryIds_.contains(type.library)) {
+            return;
+        }
+        const int id = nextId_++;
+        libraryIds_.emplace(type.library, id);
+        byte(Kind::Library);
+        int32(id);
+        text(type.library);
+    }
+    int libraryOf(const WireType& type) const {
+        const auto found = type.library.empty() ? libraryIds_.end() : libraryIds_.find(type.library);
+        return found != libraryIds_.end() ? found->second : kLibraryId;
     }
 
     /// Writes the class's member list the first time, and refers to it from then on. Returns false if referred.
@@ -540,6 +557,9 @@ private:
         if (seenClass.headId != 0) {
             referToClass(id, seenClass.headId);
         } else if (classHead(id, recordClass.name)) {
+            for (const WireType& type : types) {
+                declareLibrary(type);
+            }
             byte(Kind::ClassWithMembersAndTypes);
             std::vector<std::string> names;
             for (const RecordField& field : recordClass.fields) {
@@ -638,7 +658,7 @@ private:
             classInfo(id, type.name, {type.member});
             raw(static_cast<std::uint8_t>(BinaryType::Primitive));
             raw(static_cast<std::uint8_t>(Primitive::UInt64));
-            int32(kLibraryId);
+            int32(libraryOf(type));
         }
         member(kWideMember, {.wide = number});
     }
@@ -922,6 +942,7 @@ private:
     std::optional<RecordIds> recordIds_;
     std::optional<TextIds> textIds_;
     std::pmr::unordered_map<std::string, int> classIds_{&entries_};
+    std::map<std::string, int, std::less<>> libraryIds_;
     // Worked out once per stream; the pending lists point into them
     std::unordered_map<const RecordClass*, SeenClass> classTypes_;
     std::unordered_map<const WireType*, ListClass> listClasses_;

@@ -18,7 +18,8 @@ TEST(CommandLineTest, WithoutOptionsOnePlayerStartsOnFloorOneInAWindow) {
     EXPECT_EQ(line.start.floor, 1);
     EXPECT_EQ(line.start.players, 1);
     EXPECT_EQ(line.start.seed, "");
-    EXPECT_FALSE(line.headless || line.frames || line.start.continueRun);
+    EXPECT_FALSE(line.headless || line.frames || line.start.continueRun || line.start.editor);
+    EXPECT_TRUE(parse("--editor --edition phone").start.editor);
 }
 
 TEST(CommandLineTest, OptionsAndLauncherArgumentsMayBeMixed) {
@@ -64,6 +65,8 @@ TEST(CommandLineTest, AMistakeGetsOneLineThatSaysWhatWouldDo) {
         {"--screenshot a.png", "--frames"},
         {"--continue --floor 3", "--floor"},
         {"--platform android", "local, dev"},
+        {"--editor --seed fog", "--seed"},
+        {"--editor --continue", "--continue"},
     };
     for (const auto& [arguments, hint] : cases) {
         try {

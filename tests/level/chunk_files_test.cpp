@@ -142,6 +142,8 @@ TEST_F(ChunkFilesTest, ACampaignComesBackWholeWithItsLevelsPacksAndCharacters) {
     const std::string stream = writeRecordStream(campaign);
     EXPECT_NE(stream.find("Steamworks.PublishedFileId_t"), std::string::npos);
     EXPECT_NE(stream.find("m_PublishedFileId"), std::string::npos);
+    EXPECT_NE(stream.find("SteamWorks, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"), std::string::npos);
+    EXPECT_NE(stream.find("Gorvanth, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"), std::string::npos);
     const Shared<CampaignData> back = readRecordStream(stream).as<CampaignData>();
     ASSERT_TRUE(back);
     EXPECT_EQ(back->campaignName, "Heist");

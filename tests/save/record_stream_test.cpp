@@ -52,7 +52,7 @@ TEST(RecordStreamTest, AConfigurationIsWrittenInTheStandardLayout) {
     // The empty type and the empty item are one text, written once and referred to again.
     const std::string expected =
         std::string("\x00", 1) + int32(1) + int32(-1) + int32(1) + int32(0) +  // header
-        "\x0c" + int32(2) + lengthPrefixed("Gorvanth, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null") +  //
+        "\x0c" + int32(2) + lengthPrefixed("Gorvanth, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null") +  //
         "\x05" + int32(1) + lengthPrefixed("ConfigSaveData") + int32(3) + lengthPrefixed("configName") +
         lengthPrefixed("configType") + lengthPrefixed("activeElements") + "\x01\x01\x03" + lengthPrefixed(list) +
         int32(2) +  // the root's members
@@ -103,7 +103,7 @@ TEST(RecordStreamTest, SkinQuestsAreNamedAsTheNestedClassTheyAreAndOldFilesStill
     quest->Currentunlockcount = 12;
     data->skinQuests = {quest};
     const std::string stream = writeRecordStream(data);
-    const std::string library = "Gorvanth, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    const std::string library = "Gorvanth, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     const auto listOf = [&](std::string_view name) {
         return lengthPrefixed("System.Collections.Generic.List`1[[" + std::string(name) + ", " + library + "]]");
     };

@@ -125,7 +125,7 @@ std::vector<std::uint64_t> coverSources(std::span<TileMapRenderer* const> maps, 
         add(renderer->serial());
         add(renderer->layer);
         add(renderer->color.a);
-        const Ref<TileMap> map = renderer->get<TileMap>();
+        const Ref<TileMap> map = renderer->shownMap();
         if (!map) {
             continue;
         }

@@ -73,8 +73,12 @@ TileMapRenderer::TileMapRenderer() {
 
 TileMapRenderer::~TileMapRenderer() = default;
 
+Ref<TileMap> TileMapRenderer::shownMap() const {
+    return source ? source : get<TileMap>();
+}
+
 void TileMapRenderer::draw(Painter& painter, const View& view) {
-    const Ref<TileMap> map = get<TileMap>();
+    const Ref<TileMap> map = shownMap();
     if (!map || map->sheet == nullptr) {
         return;
     }
@@ -313,7 +317,7 @@ void TileMapRenderer::drawBlock(Painter& painter, const View& view, const TileMa
 
 TileCover::TileCover(std::span<TileMapRenderer* const> inDrawingOrder, const View& view) {
     for (const TileMapRenderer* renderer : inDrawingOrder) {
-        const Ref<TileMap> map = renderer->get<TileMap>();
+        const Ref<TileMap> map = renderer->shownMap();
         if (!map || map->sheet == nullptr || std::abs(pixelsPerCell(*map) - kTileCellPixels) > kSameGrid) {
             continue;
         }

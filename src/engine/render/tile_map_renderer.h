@@ -18,6 +18,8 @@ public:
 
     /// To sort other things between a map's layers, give each layer a renderer.
     int layer = kAllLayers;
+    /// Draws this map in place of its node's own, so that a map's picture can be switched off on its own node.
+    Ref<TileMap> source;
     Color color;
     bool isLit = true;
 
@@ -26,6 +28,8 @@ public:
 
     void draw(Painter& painter, const View& view) override;
     bool lit() const override { return isLit; }
+    /// The map that it draws.
+    Ref<TileMap> shownMap() const;
 
 private:
     /// Draws the part of a block of cells that shows, from its picture, but for the cells already `drawn`, and only

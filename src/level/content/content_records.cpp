@@ -14,34 +14,36 @@
 namespace gorvanth {
 namespace {
 
-/// A shared pack or campaign names its workshop item in a nested record of its own, as the store's files have it.
-class PublishedFileId_t : public Record {
-public:
+/// A shared pack or campaign names its workshop item in a value of the store's own library, written in place.
+struct WorkshopFileId {
     std::uint64_t m_PublishedFileId = 0;
 };
 
-/// One record per id, kept for good: the stream tells records apart by where they live, so a record made for one
-/// write must not die and hand its place to the next.
-Shared<PublishedFileId_t> storeWorkshopId(const std::uint64_t& id) {
-    static Map<std::uint64_t, Shared<PublishedFileId_t>> made;
-    Shared<PublishedFileId_t>& stored = made.getOrAdd(id);
-    if (!stored) {
-        stored = makeShared<PublishedFileId_t>();
-        stored->m_PublishedFileId = id;
-    }
-    return stored;
+WorkshopFileId storeWorkshopId(const std::uint64_t& id) {
+    return {.m_PublishedFileId = id};
 }
 
-std::uint64_t restoreWorkshopId(const Shared<PublishedFileId_t>& stored) {
-    return stored ? stored->m_PublishedFileId : 0;
+std::uint64_t restoreWorkshopId(const WorkshopFileId& stored) {
+    return stored.m_PublishedFileId;
 }
 
 }  // namespace
 
+template <>
+struct WireCodec<WorkshopFileId> {
+    static WireType type() {
+        return {.kind = WireType::Kind::Wide,
+                .name = "Steamworks.PublishedFileId_t",
+                .member = "m_PublishedFileId",
+                .library = "SteamWorks, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"};
+    }
+    static WireValue get(const WorkshopFileId& value) { return {.wide = value.m_PublishedFileId}; }
+    static void set(WorkshopFileId& to, const WireValue& value) { to.m_PublishedFileId = value.wide; }
+};
+
 void enterLevelContentRecords(RecordRegistry& registry) {
-    RecordFields<PublishedFileId_t>("Steamworks.PublishedFileId_t")
-        .add("m_PublishedFileId", &PublishedFileId_t::m_PublishedFileId)
-        .enter(registry);
+    // A value class of one member is accepted in a stream like an enumeration.
+    registry.addEnum(typeid(WorkshopFileId), "Steamworks.PublishedFileId_t");
     RecordFields<SpawnerBasic>("SpawnerBasic")
         .add("spawnerName", &SpawnerBasic::spawnerName)
         .add("spawnerType", &SpawnerBasic::spawnerType)

@@ -1,0 +1,438 @@
+// The canvas: the ten layers of records behind the maps, building and clearing them, the picture of each record and
+// which layers show.
+#include "core/game_controller.h"
+#include "editor/level_editor.h"
+#include "editor/level_editor_grid.h"
+#include "editor/level_editor_sprites.h"
+#include "editor/level_editor_tile.h"
+#include "engine/render/tile_map_renderer.h"
+#include "engine/tiles/tile_map.h"
+#include "menus/characters/save_character_data.h"
+
+namespace gorvanth {
+namespace {
+
+/// Wall and floor cells are whole tiles; the other layers' cells are half tiles.
+constexpr float kTile = 0.64F;
+constexpr float kHalfTile = 0.32F;
+/// The size of every map: a level's 160 tiles a side.
+constexpr int kMapTiles = 160;
+constexpr int kMapHalfTiles = 320;
+constexpr int kLevelChunks = 10;
+
+struct MapRow {
+    std::string_view name;
+    bool halfTiles;
+    const LevelEditorSprites& (*sprites)();
+};
+
+/// From the bottom of the stack up.
+constexpr MapRow kMapRows[] = {
+    {"LevelEditorBackgroundTiles", false, &LevelEditorSprites::floors},
+    {"LevelEditorFloorTiles", false, &LevelEditorSprites::floors},
+    {"LevelEditorFloor2Tiles", false, &LevelEditorSprites::floors},
+    {"LevelEditorFloor3Tiles", false, &LevelEditorSprites::floors},
+    {"LevelEditorWallTiles", false, &LevelEditorSprites::walls},
+    {"LevelEditorPatrolPointTiles", true, &LevelEditorSprites::interface},
+    {"LevelEditorItemTiles", true, &LevelEditorSprites::items},
+    {"LevelEditorLightTiles", true, &LevelEditorSprites::interface},
+    {"LevelEditorObjectTiles", true, &LevelEditorSprites::objects},
+    {"LevelEditorAgentTiles", true, &LevelEditorSprites::agents},
+    {"LevelEditorDividerTiles", false, &LevelEditorSprites::interface},
+    {"LevelEditorSelectionBoxTiles", true, &LevelEditorSprites::interface},
+};
+
+/// Each map's cell (x, y) is centred on its cell size times (x, y); the map's own corner lies half a cell below.
+void buildTileMaps(Ref<Node> root) {
+    int order = 0;
+    for (const MapRow& row : kMapRows) {
+        const Ref<Node> mapNode = Node::create(std::string(row.name));
+        mapNode->setParent(root);
+        const float cell = row.halfTiles ? kHalfTile : kTile;
+        mapNode->setLocalPosition({-cell / 2, -cell / 2, 0});
+        const Ref<TileMap> map = mapNode->add<TileMap>();
+        map->cellSize = cell;
+        map->sheet = row.sprites().sheet;
+        const int side = row.halfTiles ? kMapHalfTiles : kMapTiles;
+        map->resize(side, side);
+        const Ref<Node> renderData = Node::create(std::string(row.name) + " Render Data");
+        renderData->setParent(mapNode, engine::Keep::Local);
+        const Ref<TileMapRenderer> renderer = renderData->add<TileMapRenderer>();
+        renderer->source = map;
+        renderer->sortingLayer = SortingLayer::Floors;
+        renderer->sortingOrder = order++;
+        renderer->isLit = false;
+    }
+}
+
+struct LayerRow {
+    std::string_view name;
+    LevelEditor::TileList LevelEditor::* tiles;
+    Ref<TileMap> LevelEditor::* map;
+    const LevelEditorSprites* LevelEditor::* sprites;
+    bool halfTiles;
+};
+
+constexpr LayerRow kLayers[] = {
+    {"Walls", &LevelEditor::wallTiles, &LevelEditor::tilemapWall, &LevelEditor::wallSprites, false},
+    {"Floors", &LevelEditor::floorTiles, &LevelEditor::tilemapFloor, &LevelEditor::floorSprites, false},
+    {"Floors2", &LevelEditor::floorTiles2, &LevelEditor::tilemapFloor2, &LevelEditor::floorSprites, false},
+    {"Floors3", &LevelEditor::floorTiles3, &LevelEditor::tilemapFloor3, &LevelEditor::floorSprites, false},
+    {"Objects", &LevelEditor::objectTiles, &LevelEditor::tilemapObject, &LevelEditor::objectSprites, true},
+    {"Agents", &LevelEditor::agentTiles, &LevelEditor::tilemapAgent, &LevelEditor::agentSprites, true},
+    {"Lights", &LevelEditor::lightTiles, &LevelEditor::tilemapLight, &LevelEditor::interfaceSprites, true},
+    {"PatrolPoints", &LevelEditor::patrolPointTiles, &LevelEditor::tilemapPatrolPoint, &LevelEditor::interfaceSprites,
+     true},
+    {"Items", &LevelEditor::itemTiles, &LevelEditor::tilemapItem, &LevelEditor::itemSprites, true},
+    {"Level", &LevelEditor::chunkTiles, nullptr, nullptr, false},
+};
+
+const LayerRow* layerNamed(std::string_view name) {
+    for (const LayerRow& row : kLayers) {
+        if (row.name == name) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+void emptyElement(LevelEditorTile& tile) {
+    for (TileText* text : {&tile.tileName, &tile.extraVarString, &tile.extraVarString2, &tile.extraVarString3,
+                           &tile.extraVarString4, &tile.oneOfEachScene, &tile.direction, &tile.defaultGoal,
+                           &tile.scenarioChunk, &tile.scenarioChoice, &tile.specificQuest}) {
+        text->clear();
+    }
+    for (int* number :
+         {&tile.spawnChance,      &tile.spawnChance2,  &tile.spawnChance3,    &tile.important,   &tile.ownedByID,
+          &tile.ownerID,          &tile.extraVar,      &tile.multipleInChunk, &tile.prison,      &tile.floorLayer,
+          &tile.protectsProperty, &tile.patrolNum,     &tile.pointNum,        &tile.objectCount, &tile.lightSize,
+          &tile.lightSizeMedX,    &tile.lightSizeMedY, &tile.onlyFull,        &tile.onlyMed,     &tile.rotation,
+          &tile.directionX,       &tile.directionY}) {
+        *number = 0;
+    }
+    tile.spawnDifficulty1 = false;
+}
+
+// The pictures of the element kinds
+
+struct Swap {
+    std::string_view name;
+    std::string_view sprite;
+};
+
+constexpr Swap kObjectSwaps[] = {
+    {"SwitchFloor", "SwitchFloorEditor"}, {"EventTriggerFloor", "SwitchFloorEditor"},
+    {"MovieScreen", "MovieScreenEW"},     {"Bars", "BarsEW"},
+    {"LaserEmitter", "LaserEmitterS"},    {"Window", "Window2"},
+    {"BarbedWire", "BarbedWireEW"},       {"Counter", "CounterEW"},
+};
+
+struct Names {
+    std::initializer_list<std::string_view> names;
+    std::string_view sprite;
+};
+
+const Names kWallSprites[] = {
+    {{"Normal", "WallNormal"}, "WallTileMap1-Alt-Large-Desat/1"},
+    {{"Wood", "WallWood", "WallsWood"}, "NewWallsWood/1"},
+    {{"Border", "WallBorder", "WallsBorder"}, "NewWallsBorder/1"},
+    {{"Glass", "WallGlass", "WallsGlass"}, "WallsGlass/1"},
+    {{"Steel", "WallSteel", "WallsSteel"}, "WallTilesSteel/1"},
+    {{"Cave"}, "WallsCave/1"},
+    {{"Hedge"}, "WallsHedge/1"},
+    {{"WallsNormal", "WallsHideout"}, "Extras/2"},
+    {{"WallsStrong"}, "Extras/4"},
+    {{"WallsWeak"}, "Extras/3"},
+    {{"Bars"}, "Extras/1"},
+    {{"BarbedWire"}, "Extras/0"},
+};
+
+const Names kFloorSprites[] = {
+    {{""}, "GreyTile/1"},
+    {{"Normal", "SpawnerFloor"}, "T_WoodFloor/1"},
+    {{"HideoutFloor", "ArmoryFloor", "BankFloor", "PoliceStationFloor"}, "T_HideoutFloor/1"},
+    {{"CasinoFloor"}, "T_OfficeFloor/1"},
+    {{"OfficeFloor"}, "T_OfficeFloor2/1"},
+    {{"DrugDenFloor"}, "T_DrugDen_Floor/1"},
+    {{"FactoryFloor"}, "T_Factory_Floor/1"},
+    {{"HospitalFloor"}, "T_Hospital_Floor/1"},
+    {{"PrisonFloor"}, "T_Prison_Floor/1"},
+    {{"MetalFloor"}, "T_MetalFloor/1"},
+    {{"ConveyorBelt"}, "T_ConveyorBelt/1"},
+    {{"FlamePit"}, "T_Industrial/2"},
+    {{"Hole"}, "T_Hole1/2"},
+    {{"Ice"}, "T_IceLake/15"},
+    {{"Water"}, "T_Lake/16"},
+    {{"WoodSlats"}, "WoodSlats/1"},
+    {{"ArenaFloor", "ClearFloor", "ClearFloor2"}, "Extras/2"},
+    {{"Rug"}, "Extras/0"},
+    {{"Disposal"}, "Extras/1"},
+    {{"GreyTile", "Bridge"}, ""},
+};
+
+const Names kAgentGroups[] = {
+    {{"SlumsAgent", "IndustrialAgent", "ParkAgent", "ParkHomeAgent", "DowntownAgent", "UptownAgent"}, "HoboS"},
+    {{"UptownHomeAgent"}, "UpperCrusterS"},
+    {{"Hooligans"}, "GangbangerS"},
+    {{"HooligansNoGangbangers", "HideoutAgent"}, "ThiefS"},
+    {{"LabSpecimens", "CaveAgent"}, "GorillaS"},
+    {{"Kidnapped"}, "HackerS"},
+    {{"GuardType"}, "GuardS"},
+    {{"CopB"}, "Cop2"},
+};
+
+const std::string_view* lookUp(std::span<const Names> table, std::string_view name) {
+    for (const Names& row : table) {
+        if (std::ranges::find(row.names, name) != row.names.end()) {
+            return &row.sprite;
+        }
+    }
+    return nullptr;
+}
+
+std::string objectSprite(const LevelEditorSprites& sprites, const std::string& name) {
+    std::string sprite = name;
+    for (const Swap& swap : kObjectSwaps) {
+        if (swap.name == name) {
+            sprite = swap.sprite;
+        }
+    }
+    // Index 0 is "Safe", so a zero answer means missing for every other name.
+    if (sprites.spriteIdByName(sprite) == 0 && sprite != "Safe") {
+        sprite = "TrashCan-Old";
+    }
+    return sprite;
+}
+
+std::string wallSprite(const std::string& name) {
+    const std::string_view* sprite = lookUp(kWallSprites, name);
+    return std::string(sprite != nullptr ? *sprite : "WallsNormalDowntown/0");
+}
+
+std::string floorSprite(const LevelEditorSprites& sprites, const std::string& name) {
+    if (const std::string_view* sprite = lookUp(kFloorSprites, name)) {
+        return std::string(*sprite);
+    }
+    const std::string own = "T_" + name + "/1";
+    return sprites.has(own) ? own : "GreyTile/1";
+}
+
+std::string agentSprite(const LevelEditor& editor, const LevelEditorSprites& sprites, const std::string& name) {
+    std::string sprite = name + "S";
+    if (!sprites.has(sprite)) {
+        sprite = "G_ResistanceLeaderS";
+        for (const Shared<SaveCharacterData>& custom : editor.customCharacterList) {
+            if (custom->characterName == name) {
+                sprite = custom->bodyType + "S";
+                break;
+            }
+        }
+    }
+    if (const std::string_view* group = lookUp(kAgentGroups, name)) {
+        sprite = *group;
+    }
+    return sprite;
+}
+
+}  // namespace
+
+const Template kLevelEditorTileMapsTemplate("LevelEditorTileMaps", buildTileMaps);
+
+Vec2i levelEditorLayerSize(std::string_view layer, bool levelMode, int chunkShape) {
+    if (layer == "Level") {
+        return {kLevelChunks, kLevelChunks};
+    }
+    const LayerRow* row = layerNamed(layer);
+    const bool half = row != nullptr && row->halfTiles;
+    if (levelMode) {
+        return half ? Vec2i{kMapHalfTiles, kMapHalfTiles} : Vec2i{kMapTiles, kMapTiles};
+    }
+    const Vec2i tiles = levelEditorChunkTiles(chunkShape);
+    return half ? Vec2i{tiles.x * 2, tiles.y * 2} : tiles;
+}
+
+Vec2i levelEditorChunkTiles(int chunkShape) {
+    constexpr int kChunkTiles = 16;
+    if (chunkShape == 5) {
+        return {kChunkTiles, 2 * kChunkTiles};
+    }
+    if (chunkShape == 6) {
+        return {2 * kChunkTiles, 2 * kChunkTiles};
+    }
+    return {kChunkTiles, kChunkTiles};
+}
+
+LevelEditor::TileList* LevelEditor::layerTiles(std::string_view layer) {
+    const LayerRow* row = layerNamed(layer);
+    return row != nullptr ? &(this->*row->tiles) : nullptr;
+}
+
+void LevelEditor::CreateTiles() {
+    levelEditorTiles.clear();
+    for (const LayerRow& row : kLayers) {
+        (this->*row.tiles).clear();
+    }
+    for (const LayerRow& row : kLayers) {
+        CreateTileLayer(std::string(row.name));
+    }
+    ClearAllTiles();
+    ShowAllLayers();
+    if (levelMode) {
+        EnterDrawMode();
+    } else {
+        EnterSelectMode();
+        PressedWallsButton();
+    }
+    UpdateInterface(true);
+}
+
+void LevelEditor::CreateTileLayer(std::string tileLayerName) {
+    const LayerRow* row = layerNamed(tileLayerName);
+    if (row == nullptr) {
+        return;
+    }
+    const Vec2i size = levelEditorLayerSize(tileLayerName, levelMode, chunkShape);
+    const std::string type = tileLayerName.starts_with("Floors") ? "Floors" : tileLayerName;
+    TileList& list = this->*row->tiles;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Tile tile = makeShared<LevelEditorTile>();
+            if (row->map != nullptr) {
+                tile->tileMap = this->*row->map;
+                tile->spriteCollectionData = this->*row->sprites;
+            }
+            tile->tileType = type;
+            tile->tileTypeSpecific = tileLayerName;
+            tile->totalNum = y * size.x + x;
+            tile->posX = static_cast<float>(x);
+            tile->posY = static_cast<float>(y);
+            levelEditorTiles.add(tile);
+            list.add(tile);
+        }
+    }
+}
+
+void LevelEditor::ClearAllTiles() {
+    for (const Tile& tile : levelEditorTiles) {
+        emptyElement(*tile);
+        if (tile->tileFilled) {
+            guarded("ERR: " + tile->tileType.str(), [&] {
+                tile->tileFilled = false;
+                if (tile->tileMap) {
+                    tile->tileMap->clearTile(toInt(tile->posX), toInt(tile->posY));
+                }
+                SetTileImage(tile);
+            });
+        }
+    }
+    ClearQuests();
+    drawBackdrop();
+    for (const Ref<TileMap> map :
+         {tilemapPatrolPoint, tilemapItem, tilemapLight, tilemapObject, tilemapAgent, tilemapSelectionBox}) {
+        map->clearLayer(0);
+    }
+    chunkDataLevelList.clear();
+    BuildAllMaps();
+}
+
+/// Inside the area that can be drawn on, the backdrop and the cell grid; outside it, plain grey. A new level is
+/// border wall everywhere until chunks are placed.
+void LevelEditor::drawBackdrop() {
+    const Vec2i area = levelMode ? Vec2i{kMapTiles, kMapTiles} : levelEditorChunkTiles(chunkShape);
+    const int inside = floorSprites->spriteIdByName("Extras/3");
+    const int outside = floorSprites->spriteIdByName("GreyTile/0");
+    const int grid = interfaceSprites->spriteIdByName("SelectionBoxBlackSmall");
+    const int border = wallSprites->spriteIdByName("NewWallsBorder/1");
+    for (const Ref<TileMap> map : {tilemapFloor, tilemapFloor2, tilemapFloor3}) {
+        map->clearLayer(0);
+    }
+    for (int y = 0; y < kMapTiles; ++y) {
+        for (int x = 0; x < kMapTiles; ++x) {
+            const bool drawable = x < area.x && y < area.y;
+            tilemapBackground->setTile(x, y, 0, drawable ? inside : outside);
+            tilemapDivider->setTile(x, y, 0, drawable ? grid : engine::kNoTile);
+            tilemapWall->setTile(x, y, 0, levelMode ? border : engine::kNoTile);
+        }
+    }
+}
+
+void LevelEditor::SetTileImage(Tile myTile) {
+    const LevelEditorSprites* sprites = myTile->spriteCollectionData;
+    if (sprites == nullptr || !myTile->tileMap) {
+        return;
+    }
+    const std::string& type = myTile->tileType;
+    std::string sprite;
+    if (type == "Objects") {
+        sprite = objectSprite(*sprites, myTile->tileName);
+    } else if (type == "Walls") {
+        sprite = wallSprite(myTile->tileName);
+    } else if (type == "Floors") {
+        sprite = floorSprite(*sprites, myTile->tileName);
+    } else if (type == "Items") {
+        sprite = myTile->tileName;
+    } else if (type == "Agents") {
+        sprite = agentSprite(*this, *sprites, myTile->tileName);
+    } else if (type == "Lights") {
+        sprite = "PlayerPosition4";
+    } else if (type == "PatrolPoints") {
+        sprite = "PlayerIdentifier1";
+    } else {
+        return;
+    }
+    myTile->tileMap->setTile(toInt(myTile->posX), toInt(myTile->posY), 0, sprites->spriteIdByName(sprite));
+}
+
+void LevelEditor::BuildAllMaps() {
+    for (const Ref<TileMap> map :
+         {tilemapBackground, tilemapFloor, tilemapFloor2, tilemapFloor3, tilemapWall, tilemapPatrolPoint, tilemapItem,
+          tilemapLight, tilemapObject, tilemapAgent, tilemapDivider, tilemapSelectionBox}) {
+        map->build();
+    }
+}
+
+void LevelEditor::BuildAllTiles() {
+    for (const Ref<TileMap> map : {tilemapFloor, tilemapFloor2, tilemapFloor3, tilemapWall, tilemapPatrolPoint,
+                                   tilemapItem, tilemapLight, tilemapObject, tilemapAgent, tilemapSelectionBox}) {
+        map->build();
+    }
+    UpdateInterface(false);
+}
+
+List<Ref<Node>> LevelEditor::elementRenderData() const {
+    return {tilemapFloorRenderData, tilemapFloor2RenderData,      tilemapFloor3RenderData,
+            tilemapWallRenderData,  tilemapPatrolPointRenderData, tilemapItemRenderData,
+            tilemapLightRenderData, tilemapObjectRenderData,      tilemapAgentRenderData};
+}
+
+void LevelEditor::ShowAllLayers() {
+    showingOneLayer = false;
+    for (const Ref<Node> renderData : elementRenderData()) {
+        renderData->setActive(true);
+    }
+}
+
+void LevelEditor::ShowOneLayer() {
+    showingOneLayer = true;
+    for (const Ref<Node> renderData : elementRenderData()) {
+        renderData->setActive(false);
+    }
+    static constexpr std::pair<std::string_view, Ref<Node> LevelEditor::*> kShown[] = {
+        {"Walls", &LevelEditor::tilemapWallRenderData},
+        {"Floors", &LevelEditor::tilemapFloorRenderData},
+        {"Floors2", &LevelEditor::tilemapFloor2RenderData},
+        {"Floors3", &LevelEditor::tilemapFloor3RenderData},
+        {"Objects", &LevelEditor::tilemapObjectRenderData},
+        {"Agents", &LevelEditor::tilemapAgentRenderData},
+        {"Lights", &LevelEditor::tilemapLightRenderData},
+        {"PatrolPoints", &LevelEditor::tilemapPatrolPointRenderData},
+        {"Items", &LevelEditor::tilemapItemRenderData},
+    };
+    for (const auto& [layer, renderData] : kShown) {
+        if (layer == currentLayer) {
+            (this->*renderData)->setActive(true);
+        }
+    }
+}
+
+}  // namespace gorvanth

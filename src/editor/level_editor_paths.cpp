@@ -1,0 +1,47 @@
+#include "editor/level_editor_paths.h"
+
+#include <algorithm>
+
+#include "core/game_controller.h"
+#include "engine/io/files.h"
+
+namespace gorvanth {
+
+bool isPlainFileName(std::string_view name) {
+    return name.empty() || engine::isPathComponent(name);
+}
+
+std::string levelEditorDataRoot() {
+    return gc->MyDataPath();
+}
+
+std::optional<std::string> levelEditorFilePath(std::string_view folder, std::string_view name) {
+    if (name.empty() || !engine::isPathComponent(name)) {
+        return std::nullopt;
+    }
+    return levelEditorDataRoot() + std::string(folder) + std::string(name) + ".dat";
+}
+
+std::optional<std::string> levelEditorFolderFilePath(std::string_view folder, std::string_view name) {
+    const std::optional<std::string> own = levelEditorFilePath(folder, name);
+    if (!own) {
+        return std::nullopt;
+    }
+    return levelEditorDataRoot() + std::string(folder) + std::string(name) + "/" + std::string(name) + ".dat";
+}
+
+std::optional<std::string> findLevelEditorChunkFile(std::string_view name) {
+    std::string spaced(name);
+    std::ranges::replace(spaced, '_', ' ');
+    std::string underscored = spaced;
+    std::ranges::replace(underscored, ' ', '_');
+    for (const std::string& candidate : {std::string(name), spaced, underscored}) {
+        if (const std::optional<std::string> path = levelEditorFilePath("/Chunks/", candidate);
+            path && engine::fileExists(*path)) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace gorvanth

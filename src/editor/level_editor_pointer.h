@@ -1,0 +1,20 @@
+// Tells the editor when the pointer is over one of its panels, so that a click there does not draw on the canvas.
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+#include "engine/ui/pointer.h"
+
+namespace gorvanth {
+
+class LevelEditorPointer final : public Component, public engine::HoverHandler, public engine::PressHandler {
+public:
+    Ref<LevelEditor> editor;
+
+    void onPointerEnter(const engine::PointerEvent& event) override;
+    void onPointerExit(const engine::PointerEvent& event) override;
+    void onPointerDown(const engine::PointerEvent& event) override;
+    void onPointerUp(const engine::PointerEvent& event) override;
+};
+
+}  // namespace gorvanth

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+class LevelEditorSprites;
+
+/// A text of a cell. A level's canvas holds 614,500 cells, nearly all of them empty, so a text is one pointer into a
+/// pool of the texts in use: the same text is one entry, and equal texts are equal pointers. The pool lives as long as
+/// the program, so a text never dangles.
+class TileText {
+public:
+    TileText() = default;
+    TileText(std::string_view text);
+    TileText(const std::string& text) : TileText(std::string_view(text)) {}
+    TileText(const char* text) : TileText(std::string_view(text)) {}
+
+    const std::string& str() const;
+    operator const std::string&() const { return str(); }
+    bool empty() const { return text_ == nullptr; }
+    void clear() { text_ = nullptr; }
+
+    bool operator==(const TileText& other) const { return text_ == other.text_; }
+    bool operator==(const std::string& other) const { return str() == other; }
+    bool operator==(std::string_view other) const { return str() == other; }
+    bool operator==(const char* other) const { return str() == other; }
+
+private:
+    const std::string* text_ = nullptr;
+};
+
+/// What one cell of one editor layer holds: the element drawn there and every property it is saved with. On the
+/// "Level" layer a cell stands for a chunk placed on the level.
+class LevelEditorTile : public Record {
+public:
+    // Parts of a list cell that the canvas never sets
+    Ref<Image> icon;
+    Ref<Image> selectionBox;
+    Ref<Image> selectionIcon;
+    Ref<Label> text1;
+    Ref<Label> text2;
+
+    // Where the cell is
+    bool tileFilled = false;
+    TileText tileType;          ///< the layer's kind: "Floors" for all three floor layers
+    TileText tileTypeSpecific;  ///< the layer's own name
+    float posX = 0;
+    float posY = 0;
+    int totalNum = 0;  ///< row * columns + column: the record's index in its layer's list
+    Ref<TileMap> tileMap;
+    const LevelEditorSprites* spriteCollectionData = nullptr;
+
+    // The element
+    TileText tileName;
+    int spawnChance = 0;  ///< percent, for difficulties 1, 2 and 3
+    int spawnChance2 = 0;
+    int spawnChance3 = 0;
+    int important = 0;
+    int ownedByID = 0;
+    int ownerID = 0;
+    int extraVar = 0;
+    TileText extraVarString;
+    TileText extraVarString2;
+    TileText extraVarString3;
+    TileText extraVarString4;
+    int multipleInChunk = 0;
+    int prison = 0;
+    int floorLayer = 0;
+    int protectsProperty = 0;
+    int patrolNum = 0;
+    int pointNum = 0;
+    int objectCount = 0;
+    TileText oneOfEachScene;
+    TileText direction;  ///< a compass letter
+    TileText defaultGoal;
+    int lightSize = 0;
+    int lightSizeMedX = 0;
+    int lightSizeMedY = 0;
+    int onlyFull = 0;
+    int onlyMed = 0;
+
+    // A chunk placed on the level
+    int rotation = 0;
+    int directionX = 0;
+    int directionY = 0;
+    TileText scenarioChunk;
+    TileText scenarioChoice;
+    bool spawnDifficulty1 = false;
+    int chunkID = 0;  ///< 0 for none
+    int chunkShape = 0;
+    bool chunkMainTile = false;
+    TileText description;
+    TileText specificQuest;
+
+    /// For the chunk saver's merging of like neighbours.
+    int groupNum = 0;
+};
+
+}  // namespace gorvanth

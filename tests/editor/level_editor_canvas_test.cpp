@@ -1,0 +1,249 @@
+#include "camera/camera_script.h"
+#include "core/scene_lookup.h"
+#include "editor/level_editor_grid.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "level/content/chunk_data.h"
+#include "level/content/spawner_basic.h"
+#include "level_editor_test.h"
+#include "menus/characters/save_character_data.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+using Sprites = LevelEditorSprites;
+
+TEST_F(LevelEditorTest, OpensOnCampaignsAndANewTwoByTwoChunkFillsItsCanvas) {
+    EXPECT_EQ(editor->interfaceTypeText->text, gc->nameDB->GetName("CampaignMode", "Interface"));
+    EXPECT_TRUE(editor->campaignMode);
+
+    editor->PressedChunksButton();
+    EXPECT_TRUE(editor->yesNoSelection->activeSelf());
+    EXPECT_EQ(editor->yesNoText->text, gc->nameDB->GetName("AreYouSure", "Interface"));
+    editor->PressedYesButton();
+    EXPECT_TRUE(editor->initialSelection->activeSelf());
+    editor->PressedInitialSelectionOKButton("6");
+    runFrames(30);
+
+    EXPECT_FALSE(editor->initialSelection->activeSelf());
+    EXPECT_EQ(editor->wallTiles.size(), 32 * 32);
+    EXPECT_EQ(editor->objectTiles.size(), 64 * 64);
+    EXPECT_EQ(editor->chunkTiles.size(), 100);
+    EXPECT_EQ(textOf(editor->chunkSpecialTypeField), "6");
+    EXPECT_EQ(textOf(editor->chunkDescriptionField), "None");
+    const Sprites& floors = Sprites::floors();
+    for (const auto& [x, y, name] :
+         {std::tuple{0, 0, "Extras/3"}, std::tuple{31, 31, "Extras/3"}, std::tuple{32, 0, "GreyTile/0"},
+          std::tuple{0, 32, "GreyTile/0"}, std::tuple{159, 159, "GreyTile/0"}}) {
+        EXPECT_EQ(spriteAt(editor->tilemapBackground, floors, x, y), name) << x << ", " << y;
+    }
+    EXPECT_EQ(spriteAt(editor->tilemapDivider, Sprites::interface(), 31, 31), "SelectionBoxBlackSmall");
+    EXPECT_EQ(editor->tilemapDivider->tile(32, 31), engine::kNoTile);
+    const Vec3 anchor = gc->playerAgent->node()->position();
+    EXPECT_NEAR(anchor.x, 20.12F, 1e-4F);
+    EXPECT_NEAR(anchor.y, 10.06F, 1e-4F);
+    EXPECT_FLOAT_EQ(gc->cameraScript->zoomLevel, 0.4F);
+}
+
+TEST_F(LevelEditorTest, EveryShapeButOneByTwoAndTwoByTwoIsOneChunk) {
+    struct Row {
+        std::string shape;
+        Vec2i walls;
+        Vec2i objects;
+    };
+    for (const Row& row :
+         {Row{"0", {16, 16}, {32, 32}}, Row{"5", {16, 32}, {32, 64}}, Row{"6", {32, 32}, {64, 64}},
+          Row{"3", {16, 16}, {32, 32}}, Row{"7", {16, 16}, {32, 32}}, Row{"abc", {16, 16}, {32, 32}}}) {
+        newChunk(row.shape);
+        EXPECT_EQ(editor->wallTiles.size(), row.walls.x * row.walls.y) << row.shape;
+        EXPECT_EQ(editor->floorTiles3.size(), row.walls.x * row.walls.y) << row.shape;
+        EXPECT_EQ(editor->itemTiles.size(), row.objects.x * row.objects.y) << row.shape;
+        const LevelEditor::Tile last = editor->wallTiles.last();
+        EXPECT_EQ(last->totalNum, editor->wallTiles.size() - 1);
+        EXPECT_EQ(toInt(last->posX), row.walls.x - 1);
+        EXPECT_EQ(toInt(last->posY), row.walls.y - 1);
+    }
+    // Rebuilding many times leaves one canvas worth of records.
+    EXPECT_EQ(editor->levelEditorTiles.size(), 4 * 16 * 16 + 5 * 32 * 32 + 100);
+}
+
+TEST_F(LevelEditorTest, EachKindOfElementShowsItsPictureOrItsFallback) {
+    newChunk("0");
+    const auto shown = [&](LevelEditor::TileList& tiles, std::string name) {
+        const LevelEditor::Tile tile = tiles.first();
+        tile->tileName = std::move(name);
+        editor->SetTileImage(tile);
+        return tile->spriteCollectionData->nameOf(tile->tileMap->tile(0, 0));
+    };
+    EXPECT_EQ(shown(editor->objectTiles, "Safe"), "Safe");
+    EXPECT_EQ(editor->objectTiles.first()->tileMap->tile(0, 0), 0);
+    EXPECT_EQ(shown(editor->objectTiles, "NoSuchThing"), "TrashCan-Old");
+    EXPECT_EQ(shown(editor->objectTiles, "Window"), "Window2");
+    EXPECT_EQ(shown(editor->wallTiles, "WallsWood"), "NewWallsWood/1");
+    EXPECT_EQ(shown(editor->wallTiles, ""), "WallsNormalDowntown/0");
+    EXPECT_EQ(shown(editor->floorTiles, "Normal"), "T_WoodFloor/1");
+    EXPECT_EQ(shown(editor->floorTiles, "RedRug"), "T_RedRug/1");
+    EXPECT_EQ(shown(editor->floorTiles, "NoSuchFloor"), "GreyTile/1");
+    EXPECT_EQ(shown(editor->agentTiles, "CopB"), "Cop2");
+    EXPECT_EQ(shown(editor->agentTiles, "Nobody"), "G_ResistanceLeaderS");
+    const Shared<SaveCharacterData> custom = makeShared<SaveCharacterData>();
+    custom->characterName = "Mildred";
+    custom->bodyType = "Hobo";
+    editor->customCharacterList.add(custom);
+    EXPECT_EQ(shown(editor->agentTiles, "Mildred"), "HoboS");
+    EXPECT_EQ(shown(editor->lightTiles, "Anything"), "PlayerPosition4");
+}
+
+TEST_F(LevelEditorTest, ALevelStartsAsBorderWallWithItsEntranceAndExitPlaced) {
+    enterLevelMode();
+    EXPECT_EQ(editor->levelEditorTiles.size(), 614'500);
+    const LevelEditor::Tile start = cell(editor->chunkTiles, 4, 1);
+    const LevelEditor::Tile exit = cell(editor->chunkTiles, 4, 8);
+    ASSERT_TRUE(start->chunkMainTile);
+    ASSERT_TRUE(exit->chunkMainTile);
+    EXPECT_EQ(start->directionY, 1);
+    EXPECT_EQ(exit->directionY, 0);
+    EXPECT_FALSE(editor->loadedChunkData);
+    EXPECT_EQ(spriteAt(editor->tilemapWall, Sprites::walls(), 0, 0), "NewWallsBorder/1");
+    EXPECT_EQ(spriteAt(editor->tilemapWall, Sprites::walls(), 159, 159), "NewWallsBorder/1");
+    EXPECT_FLOAT_EQ(gc->cameraScript->zoomLevel, 0.1F);
+}
+
+TEST_F(LevelEditorTest, ATwoByTwoChunkOverTheCornerOfAnotherRemovesItWhole) {
+    enterLevelMode();
+    setTextOf(editor->tileNameChunk, "Empty22");
+    editor->chunkShapelevelMode = 6;
+    editor->LeftClickAction(cell(editor->chunkTiles, 2, 3));
+    for (const auto& [x, y] : {std::pair{2, 3}, std::pair{3, 3}, std::pair{2, 4}, std::pair{3, 4}}) {
+        EXPECT_TRUE(cell(editor->chunkTiles, x, y)->tileFilled);
+    }
+    EXPECT_EQ(cell(editor->floorTiles, 32, 48)->tileName, "RedRug");
+    EXPECT_EQ(cell(editor->floorTiles, 40, 60)->tileName, "GreenRug");
+    EXPECT_FALSE(cell(editor->wallTiles, 40, 60)->tileFilled);
+
+    editor->LeftClickAction(cell(editor->chunkTiles, 3, 4));
+    for (const auto& [x, y] : {std::pair{2, 3}, std::pair{3, 3}, std::pair{2, 4}}) {
+        EXPECT_FALSE(cell(editor->chunkTiles, x, y)->tileFilled) << x << ", " << y;
+    }
+    EXPECT_TRUE(cell(editor->chunkTiles, 3, 4)->chunkMainTile);
+    EXPECT_EQ(spriteAt(editor->tilemapWall, Sprites::walls(), 35, 50), "NewWallsBorder/1");
+    EXPECT_FALSE(cell(editor->floorTiles, 35, 50)->tileFilled);
+    EXPECT_TRUE(cell(editor->floorTiles, 48, 64)->tileFilled);
+}
+
+TEST_F(LevelEditorTest, ChunkFramesStepTenPointTwoUnits) {
+    const ChunkFrame big = levelEditorChunkFrame(3, 4, 6, 0);
+    EXPECT_FLOAT_EQ(big.spriteSize.x, 1.28F);
+    EXPECT_FLOAT_EQ(big.centre.x, 40.8F);
+    EXPECT_FLOAT_EQ(big.centre.y, 51.0F);
+    const ChunkFrame lying = levelEditorChunkFrame(0, 0, 5, 1);
+    EXPECT_FLOAT_EQ(lying.spriteSize.x, 1.28F);
+    EXPECT_FLOAT_EQ(lying.spriteSize.y, 0.64F);
+    EXPECT_FLOAT_EQ(lying.centre.y, 5.0F);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+class LevelEditorPreview : public LevelEditorTest {
+protected:
+    static Shared<ChunkData> chunkWithWalls(int shape, std::initializer_list<Vec2> places) {
+        const Shared<ChunkData> chunk = makeShared<ChunkData>();
+        chunk->shape = shape;
+        for (const Vec2 place : places) {
+            const Shared<SpawnerBasic> wall = makeShared<SpawnerBasic>();
+            wall->spawnerType = "Wall";
+            wall->myPosX = place.x;
+            wall->myPosY = place.y;
+            wall->myScaleX = 1;
+            wall->myScaleY = 1;
+            chunk->spawnerList.add(wall);
+        }
+        return chunk;
+    }
+
+    /// Row 0 is the picture's bottom row.
+    bool black(bool editorPreview, int x, int y) const {
+        const Ref<Node> box = editorPreview ? editor->chunkPreviewImageEditor : editor->chunkPreviewImage;
+        const auto& picture = componentOf<Image>(box->find("ChunkPreviewImageMap"))->texture;
+        return picture->pixel(x, picture->height() - 1 - y) == toRgba(Color::black());
+    }
+};
+
+TEST_F(LevelEditorPreview, APictureShowsTheWallsOfAChunkTurnedAsItWillBePlaced) {
+    editor->FillChunkPreviewWindow(chunkWithWalls(0, {{-480, -480}, {480, 480}}), false);
+    const auto& small = componentOf<Image>(editor->chunkPreviewImage->find("ChunkPreviewImageMap"))->texture;
+    EXPECT_EQ(small->width(), 16);
+    EXPECT_TRUE(black(false, 0, 0));
+    EXPECT_TRUE(black(false, 15, 15));
+    EXPECT_FALSE(black(false, 1, 0));
+
+    // An upright 1 x 2 chunk stands in columns 8 to 23; turned, it lies across rows 8 to 23.
+    const Shared<ChunkData> tall = chunkWithWalls(5, {{-480, -960}});
+    editor->FillChunkPreviewWindow(tall, true);
+    EXPECT_TRUE(editor->chunkPreviewImageEditor->activeSelf());
+    EXPECT_TRUE(black(true, 8, 1));
+    setTextOf(editor->rotationChunk, "1");
+    editor->FillChunkPreviewWindow(tall, true);
+    EXPECT_TRUE(black(true, 30, 8));
+    // The list's picture pays no heed to the panel's turn.
+    editor->FillChunkPreviewWindow(tall, false);
+    EXPECT_TRUE(black(false, 8, 1));
+
+    editor->FillChunkPreviewWindow({}, true);
+    EXPECT_FALSE(editor->chunkPreviewImageEditor->activeSelf());
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(LevelEditorTest, TheScreenHoldsEveryPartThatTheEditorTakesByName) {
+    for (const Ref<Node> part : {editor->levelEditorTileMaps,
+                                 editor->loadingBlocker,
+                                 editor->fileButtons,
+                                 editor->playSettingsButtons,
+                                 editor->modeButtons,
+                                 editor->chunkEditingButtons,
+                                 editor->levelEditingButtons,
+                                 editor->campaignEditingButtons,
+                                 editor->chunkPackEditingButtons,
+                                 editor->wallInterface,
+                                 editor->chunkInterface,
+                                 editor->initialSelection,
+                                 editor->yesNoSelection,
+                                 editor->notification,
+                                 editor->helpScreen,
+                                 editor->longDescriptionLevelEditor,
+                                 editor->workshopSubmission,
+                                 editor->workshopSubmissionOverlay,
+                                 editor->loadMenu,
+                                 editor->detailsLoad,
+                                 editor->chunkPreviewImage,
+                                 editor->chunkPreviewImageEditor,
+                                 editor->tilemapWallRenderData,
+                                 editor->tilemapSelectionBoxRenderData}) {
+        EXPECT_TRUE(part);
+    }
+    // The chunk's own four fields come first, then every field of the panel.
+    EXPECT_EQ(editor->inputFieldList.size(), 4 + 61);
+    EXPECT_FALSE(editor->inputFieldList.any([](const Ref<InputField>& field) { return !field; }));
+    EXPECT_TRUE(editor->rotationChunk->node()->find("Checkbox/CheckedBox2"));
+    EXPECT_TRUE(editor->squareSelect && editor->squareSelect2 && editor->longDescriptionText);
+    EXPECT_EQ(editor->scrollPositions.size(), 100);
+    EXPECT_EQ(editor->testingCharacter, "Hobo");
+    // Every caption was a key of the "Interface" table.
+    for (const Ref<Label> label : editor->node()->getAllInChildren<Label>(Inactive::Include)) {
+        EXPECT_FALSE(label->text.starts_with("E_")) << label->node()->name << ": " << label->text;
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth

@@ -1,0 +1,206 @@
+#include "editor/level_editor_paths.h"
+#include "engine/io/files.h"
+#include "engine/ui/label.h"
+#include "level/content/chunk_data.h"
+#include "level/content/spawner_basic.h"
+#include "level_editor_test.h"
+#include "menus/characters/save_character_data.h"
+#include "save/record_stream.h"
+#include "support/logged_errors.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+class LevelEditorFiles : public LevelEditorTest {
+protected:
+    /// The wall panel, in Draw mode, with a wall of that name.
+    void drawWalls(std::string name) {
+        newChunk("0");
+        editor->EnterDrawMode();
+        type(editor->tileNameWall, std::move(name));
+    }
+
+    void saveAs(std::string name) {
+        type(editor->chunkNameField, std::move(name));
+        editor->PressedSave();
+    }
+
+    static Shared<ChunkData> readChunk(const std::string& name) {
+        return readRecordStream(engine::readFile(gc->MyDataPath() + "/Chunks/" + name + ".dat")).as<ChunkData>();
+    }
+};
+
+TEST_F(LevelEditorFiles, ADraggedWallSavesAsOneRectangle) {
+    drawWalls("Wood");
+    drag(tileCentre(2, 3), tileCentre(5, 1));
+    int walls = 0;
+    for (int x = 0; x < 16; ++x) {
+        for (int y = 0; y < 16; ++y) {
+            const bool inside = x >= 2 && x <= 5 && y >= 1 && y <= 3;
+            EXPECT_EQ(cell(editor->wallTiles, x, y)->tileFilled, inside) << x << ", " << y;
+            walls += inside ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(walls, 12);
+    EXPECT_EQ(spriteAt(editor->tilemapWall, LevelEditorSprites::walls(), 3, 2), "NewWallsWood/1");
+
+    saveAs("Hut");
+    ASSERT_TRUE(editor->yesNoSelection->activeSelf());
+    const std::string question = editor->yesNoText->text;
+    EXPECT_NE(question.find(gc->nameDB->GetName("AreYouSureSave", "Interface") + " Hut.dat"), std::string::npos);
+    EXPECT_NE(question.find("/Chunks/"), std::string::npos);
+    EXPECT_FALSE(editor->yesNoWarningText->node()->activeSelf());
+    editor->PressedYesButton();
+
+    const Shared<ChunkData> hut = readChunk("Hut");
+    ASSERT_TRUE(hut);
+    ASSERT_EQ(hut->spawnerList.size(), 1);
+    const SpawnerBasic& wall = *hut->spawnerList[0];
+    EXPECT_EQ(wall.spawnerType, "Wall");
+    EXPECT_EQ(wall.spawnerName, "Wood");
+    EXPECT_EQ(wall.myScaleX, 4);
+    EXPECT_EQ(wall.myScaleY, 3);
+    EXPECT_EQ(wall.leftPos, 2);
+    EXPECT_EQ(wall.topPos, 1);
+    EXPECT_EQ(wall.rightPos, 5);
+    EXPECT_EQ(wall.bottomPos, 3);
+    EXPECT_EQ(wall.myPosX, -256);
+    EXPECT_EQ(wall.myPosY, -352);
+    EXPECT_TRUE(wall.levelEditorSpawner);
+    EXPECT_TRUE(hut->userCreated);
+}
+
+TEST_F(LevelEditorFiles, AWallOnTheChunksEdgeIsWarnedOf) {
+    drawWalls("Wood");
+    editor->LeftClickAction(cell(editor->wallTiles, 0, 7));
+    saveAs("Edge");
+    EXPECT_TRUE(editor->yesNoWarningText->node()->activeSelf());
+    EXPECT_EQ(editor->yesNoWarningText->text, gc->nameDB->GetName("ChunkEdgeWarning", "Interface"));
+}
+
+TEST_F(LevelEditorFiles, ASavedChunkLoadsBackCellForCell) {
+    drawWalls("Wood");
+    drag(tileCentre(2, 3), tileCentre(5, 1));
+    editor->PressedObjectsButton();
+    editor->EnterDrawMode();
+    type(editor->tileNameObject, "Safe");
+    editor->LeftClickAction(cell(editor->objectTiles, 9, 20));
+    saveAs("Hut");
+    editor->PressedYesButton();
+
+    newChunk("0");
+    editor->LoadData("Hut");
+    EXPECT_TRUE(cell(editor->wallTiles, 5, 3)->tileFilled);
+    EXPECT_FALSE(cell(editor->wallTiles, 6, 3)->tileFilled);
+    EXPECT_EQ(cell(editor->objectTiles, 9, 20)->tileName, "Safe");
+    EXPECT_EQ(editor->chunkName, "Hut");
+    // A name with blanks where the file has underscores is found.
+    engine::copyFile(gc->MyDataPath() + "/Chunks/Hut.dat", gc->MyDataPath() + "/Chunks/Big_Hut.dat");
+    newChunk("0");
+    editor->LoadData("Big Hut");
+    EXPECT_TRUE(cell(editor->wallTiles, 2, 1)->tileFilled);
+}
+
+TEST_F(LevelEditorFiles, EveryCellOfAFullLayerIsSaved) {
+    // A chequer of two materials over a 2 x 2 chunk is 1,024 rectangles, past any count that stopped early.
+    newChunk("6");
+    for (const LevelEditor::Tile& tile : editor->wallTiles) {
+        tile->tileFilled = true;
+        tile->tileType = "Walls";
+        tile->tileName = (toInt(tile->posX) + toInt(tile->posY)) % 2 == 0 ? "Wood" : "Steel";
+    }
+    const Shared<ChunkData> chunk = editor->SaveChunkData(false, false);
+    EXPECT_EQ(chunk->spawnerList.size(), 32 * 32);
+}
+
+TEST_F(LevelEditorFiles, NamesThatAreNoPlainFileNamesAreRefused) {
+    newChunk("0");
+    struct Row {
+        std::string name;
+        std::string refusal;
+    };
+    for (const Row& row : {Row{"", "NeedFileName"}, Row{"../Escape", "FileNameCantBeUsed"},
+                           Row{"a\\b", "FileNameCantBeUsed"}, Row{"..", "FileNameCantBeUsed"}}) {
+        saveAs(row.name);
+        EXPECT_FALSE(editor->yesNoSelection->activeSelf()) << row.name;
+        EXPECT_EQ(editor->curNotificationType, row.refusal) << row.name;
+        editor->CloseNotification();
+    }
+    EXPECT_FALSE(levelEditorFilePath("/Chunks/", "../x"));
+    EXPECT_EQ(levelEditorFilePath("/Chunks/", "Hut"), gc->MyDataPath() + "/Chunks/Hut.dat");
+}
+
+TEST_F(LevelEditorFiles, AFailedWriteIsReportedAndNoChunkComesBack) {
+    newChunk("0");
+    engine::makeFolder(gc->MyDataPath() + "/Chunks/Hut.dat");
+    type(editor->chunkNameField, "Hut");
+    LoggedErrors errors;
+    EXPECT_FALSE(editor->SaveChunkData(true, false));
+    EXPECT_TRUE(errors.errors.contains("Couldn't save: " + gc->MyDataPath() + "/Chunks/Hut.dat"));
+    EXPECT_TRUE(engine::folderExists(gc->MyDataPath() + "/Chunks/Hut.dat"));
+}
+
+TEST_F(LevelEditorFiles, WhatAFileHoldsOutsideTheCanvasIsLeftOut) {
+    const Shared<ChunkData> odd = makeShared<ChunkData>();
+    odd->chunkName = "Odd";
+    const auto wall = [&](float x, float y, float width, float height) {
+        const Shared<SpawnerBasic> spawner = makeShared<SpawnerBasic>();
+        spawner->spawnerType = "Wall";
+        spawner->spawnerName = "Wood";
+        spawner->myPosX = x;
+        spawner->myPosY = y;
+        spawner->myScaleX = width;
+        spawner->myScaleY = height;
+        odd->spawnerList.add(spawner);
+    };
+    wall(64 * 15 - 480, 64 * 2 - 480, 4, 1);                 // reaches two cells past the right edge
+    wall(0, 0, 1e30F, 1);                                    // wider than any canvas
+    wall(std::numeric_limits<float>::quiet_NaN(), 0, 1, 1);  // no place at all
+    const Shared<SpawnerBasic> item = makeShared<SpawnerBasic>();
+    item->spawnerType = "Item";
+    item->spawnerName = "Pistol";
+    item->myPosX = 32 * 40 - 480;  // past the last half-tile column
+    odd->spawnerList.add(item);
+    engine::writeFile(gc->MyDataPath() + "/Chunks/Odd.dat", writeRecordStream(odd));
+
+    newChunk("0");
+    editor->LoadData("Odd");
+    EXPECT_TRUE(cell(editor->wallTiles, 15, 2)->tileFilled);
+    EXPECT_FALSE(cell(editor->wallTiles, 0, 3)->tileFilled) << "wrapped onto the next row";
+    EXPECT_FALSE(editor->itemTiles.any([](const LevelEditor::Tile& tile) { return tile->tileFilled; }));
+}
+
+TEST_F(LevelEditorFiles, AFileThatCannotBeReadLeavesTheCanvasAsItWas) {
+    drawWalls("Wood");
+    editor->LeftClickAction(cell(editor->wallTiles, 4, 4));
+    engine::writeFile(gc->MyDataPath() + "/Chunks/Broken.dat", "not a chunk");
+    LoggedErrors errors;
+    editor->LoadData("Broken");
+    EXPECT_TRUE(
+        errors.errors.any([](const std::string& line) { return line.starts_with("Couldn't load chunks data: "); }));
+    EXPECT_TRUE(cell(editor->wallTiles, 4, 4)->tileFilled);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(LevelEditorFiles, ChunkModeLearnsTheCustomCharactersOnceEach) {
+    const Shared<SaveCharacterData> rook = makeShared<SaveCharacterData>();
+    rook->characterName = "Rook";
+    const std::string folder = gc->MyDataPath() + "/CloudData/Characters/";
+    engine::writeFile(folder + "Rook/Rook.dat", writeRecordStream(rook));
+    engine::writeFile(folder + "BackupRook/BackupRook.dat", writeRecordStream(rook));
+    newChunk("0");
+    newChunk("0");
+    ASSERT_EQ(editor->customCharacterList.size(), 1);
+    EXPECT_EQ(editor->customCharacterList[0]->characterName, "Rook");
+    EXPECT_EQ(levelEditorFolderFilePath("/ChunkPacks/", "Vaults"), gc->MyDataPath() + "/ChunkPacks/Vaults/Vaults.dat");
+    EXPECT_FALSE(levelEditorFolderFilePath("/ChunkPacks/", ".."));
+}
+
+}  // namespace
+}  // namespace gorvanth

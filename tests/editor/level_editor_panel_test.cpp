@@ -1,0 +1,182 @@
+#include "camera/camera_script.h"
+#include "core/scene_lookup.h"
+#include "engine/ui/label.h"
+#include "level_editor_test.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+class LevelEditorPanel : public LevelEditorTest {
+protected:
+    /// Two agents of the chunk, both selected.
+    void selectTwoAgents(int chance1, int chance2) {
+        newChunk("0");
+        editor->PressedAgentsButton();
+        for (const auto& [x, chance] : {std::pair{3, chance1}, std::pair{6, chance2}}) {
+            const LevelEditor::Tile agent = cell(editor->agentTiles, x, 4);
+            agent->tileFilled = true;
+            agent->tileName = "Cop";
+            agent->spawnChance = chance;
+            editor->SelectTile(agent, true);
+        }
+    }
+
+    int chanceOf(int x) const { return cell(editor->agentTiles, x, 4)->spawnChance; }
+};
+
+TEST_F(LevelEditorPanel, AChanceOnWhichTheSelectionDiffersShowsBlankAndIsKept) {
+    selectTwoAgents(50, 60);
+    EXPECT_EQ(textOf(editor->spawnChanceAgent), "");
+    EXPECT_EQ(textOf(editor->tileNameAgent), "Cop");
+    type(editor->spawnChanceAgent, "");
+    EXPECT_EQ(chanceOf(3), 50);
+    EXPECT_EQ(chanceOf(6), 60);
+
+    struct Row {
+        std::string typed;
+        int stored;
+        std::string shown;
+    };
+    for (const Row& row : {Row{"150", 100, "100"}, Row{"70", 70, "70"}, Row{"-5", 0, "0"}, Row{"abc", 0, "abc"},
+                           Row{"99999999999", 0, "99999999999"}, Row{" 7", 0, " 7"}}) {
+        type(editor->spawnChanceAgent, row.typed);
+        EXPECT_EQ(chanceOf(3), row.stored) << row.typed;
+        EXPECT_EQ(chanceOf(6), row.stored) << row.typed;
+        EXPECT_EQ(textOf(editor->spawnChanceAgent), row.shown) << row.typed;
+    }
+}
+
+TEST_F(LevelEditorPanel, FloorsAndLightsShowTheirOwnDefaultsAndLimits) {
+    newChunk("0");
+    editor->PressedFloors2Button();
+    EXPECT_EQ(textOf(editor->layerFloor), "1");
+    EXPECT_EQ(textOf(editor->ownedByIDFloor), "1");
+    EXPECT_FALSE(editor->ownedByIDFloor->node()->parent()->activeSelf());
+    const LevelEditor::Tile floor = cell(editor->floorTiles2, 1, 1);
+    floor->tileFilled = true;
+    floor->tileName = "Normal";
+    editor->SelectTile(floor, true);
+    type(editor->layerFloor, "3");
+    EXPECT_EQ(floor->floorLayer, 2);
+    EXPECT_EQ(textOf(editor->layerFloor), "2");
+    editor->PressedFloorsButton();
+    EXPECT_TRUE(editor->ownedByIDFloor->node()->parent()->activeSelf());
+    EXPECT_EQ(textOf(editor->layerFloor), "0");
+
+    editor->PressedLightsButton();
+    const LevelEditor::Tile light = cell(editor->lightTiles, 2, 2);
+    light->tileFilled = true;
+    light->tileName = "Lamp";
+    editor->SelectTile(light, true);
+    EXPECT_EQ(textOf(editor->lightSizeLight), "2");
+    type(editor->lightSizeLight, "0");
+    EXPECT_EQ(light->lightSize, 1);
+}
+
+TEST_F(LevelEditorPanel, ADoorsVariantIsNamedAndAnUnnamedOneShowsADash) {
+    newChunk("0");
+    editor->PressedObjectsButton();
+    const LevelEditor::Tile door = cell(editor->objectTiles, 2, 2);
+    door->tileFilled = true;
+    door->tileName = "Door";
+    door->extraVar = 10;
+    editor->SelectTile(door, true);
+    const auto label = [&] {
+        return componentOf<Label>(editor->extraVarObject->node()->parent()->find("NameText"))->text;
+    };
+    EXPECT_EQ(label(), gc->nameDB->GetName("PanicRoom", "Interface"));
+    EXPECT_TRUE(editor->extraVarObject->node()->parent()->activeSelf());
+    EXPECT_FALSE(editor->extraVarStringObject->node()->parent()->activeSelf());
+    door->extraVar = 6;
+    editor->UpdateInterface(false);
+    EXPECT_EQ(label(), "-");
+}
+
+TEST_F(LevelEditorPanel, DrawingStampsThePanelAndOnlyWallsAndFloorsAreDrawnOver) {
+    newChunk("0");
+    editor->EnterDrawMode();
+    type(editor->tileNameWall, "Wood");
+    type(editor->spawnChanceWall, "40");
+    const LevelEditor::Tile wall = cell(editor->wallTiles, 1, 1);
+    editor->LeftClickAction(wall);
+    EXPECT_EQ(wall->tileName, "Wood");
+    EXPECT_EQ(wall->spawnChance, 40);
+    type(editor->tileNameWall, "Steel");
+    editor->LeftClickAction(wall);
+    EXPECT_EQ(wall->tileName, "Steel");
+
+    editor->PressedObjectsButton();
+    editor->EnterDrawMode();
+    type(editor->tileNameObject, "Safe");
+    const LevelEditor::Tile object = cell(editor->objectTiles, 4, 4);
+    editor->LeftClickAction(object);
+    type(editor->tileNameObject, "Door");
+    editor->LeftClickAction(object);
+    EXPECT_EQ(object->tileName, "Safe");
+    EXPECT_TRUE(editor->selectedTiles.empty());
+
+    editor->PressedPatrolPointsButton();
+    editor->EnterDrawMode();
+    const LevelEditor::Tile point = cell(editor->patrolPointTiles, 5, 5);
+    editor->LeftClickAction(point);
+    EXPECT_TRUE(point->tileFilled);
+    EXPECT_EQ(point->patrolNum, 1);
+
+    editor->RightClickAction(point);
+    EXPECT_FALSE(point->tileFilled);
+}
+
+TEST_F(LevelEditorPanel, KeysSwitchToolsShowOneLayerZoomAndCloseTheTopWindow) {
+    newChunk("0");
+    EXPECT_EQ(editor->mode, "Select");
+    press(engine::Key::Space);
+    EXPECT_EQ(editor->mode, "Draw");
+    EXPECT_EQ(editor->modeText->text, gc->nameDB->GetName("DrawMode", "Interface"));
+    press(engine::Key::Space);
+    EXPECT_EQ(editor->mode, "Select");
+
+    key(engine::Key::LeftShift, true);
+    runFrames(1);
+    EXPECT_TRUE(editor->showingOneLayer);
+    EXPECT_TRUE(editor->tilemapWallRenderData->activeSelf());
+    EXPECT_FALSE(editor->tilemapObjectRenderData->activeSelf());
+    key(engine::Key::LeftShift, false);
+    runFrames(1);
+    EXPECT_FALSE(editor->showingOneLayer);
+    EXPECT_TRUE(editor->tilemapObjectRenderData->activeSelf());
+
+    gc->cameraScript->zoomLevel = 0.45F;
+    press(engine::Key::Z);
+    EXPECT_FLOAT_EQ(gc->cameraScript->zoomLevel, 0.4F);
+    gc->cameraScript->zoomLevel = 0.95F;
+    press(engine::Key::X);
+    EXPECT_FLOAT_EQ(gc->cameraScript->zoomLevel, 1);
+
+    editor->OpenHelpScreen("Mode");
+    editor->PressedLevelsButton();
+    press(engine::Key::Escape);
+    EXPECT_FALSE(editor->yesNoSelection->activeSelf());
+    EXPECT_FALSE(editor->recentYesNoChoice);
+    EXPECT_TRUE(editor->helpScreen->activeSelf());
+    EXPECT_FALSE(editor->levelMode);
+    press(engine::Key::Escape);
+    EXPECT_FALSE(editor->helpScreen->activeSelf());
+}
+
+TEST_F(LevelEditorPanel, TheChunkHelpPageNamesTheKeys) {
+    newChunk("0");
+    editor->OpenHelpScreen("Mode");
+    const std::string& page = editor->helpScreenText->text;
+    EXPECT_TRUE(page.starts_with("<color=#00ffff>" + gc->nameDB->GetName("Chunks", "Interface") + "</color>"));
+    EXPECT_NE(page.find("<color=yellow>A, S, D, W:</color> " + gc->nameDB->GetName("Help_ASDW", "Interface")),
+              std::string::npos);
+    editor->OpenHelpScreen("Layer");
+    EXPECT_TRUE(
+        editor->helpScreenText->text.starts_with("<color=#00ffff>" + gc->nameDB->GetName("Walls", "Interface")));
+    editor->OpenHelpScreen("Play");
+    EXPECT_NE(editor->helpScreenText->text.find(gc->nameDB->GetName("Help_Lighting", "Interface")), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gorvanth

@@ -1,0 +1,116 @@
+// The level editor's level mode: its 614,500 records made and emptied, the entrance and exit placed, and a frame of
+// the whole level drawn at the farthest zoom, in a real window (`xvfb-run -a gorvanth-bench
+// --benchmark_filter=Editor`). Reports the time of the switch, the memory it holds and the frame time.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "app/start.h"
+#include "camera/camera_script.h"
+#include "core/game_controller.h"
+#include "editor/level_editor.h"
+#include "engine/io/files.h"
+#include "engine/scene/frame.h"
+#include "engine/window/game_window.h"
+#include "engine/window/screen.h"
+
+namespace gorvanth {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLongestLoad = 3600;
+constexpr float kFarthestLevelZoom = 0.1F;
+constexpr int kZoomFrames = 120;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double residentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+/// A data folder of its own and quiet logs, as the tests have; then the editor, as `--editor` opens it.
+bool openEditor(GameWindow& window) {
+    static const std::string folder = [] {
+        std::string path = "/tmp/gorvanth-editor-bench-XXXXXX";
+        if (mkdtemp(path.data()) == nullptr) {
+            fail("cannot make a data folder for the benchmark");
+        }
+        std::atexit([] { removeFolder(folder); });
+        return path;
+    }();
+    setDataFolder(folder);
+    setBackgroundInStep(true);
+    setLogLevel(LogLevel::Off);
+    rng::fixFreshSeeds(1);
+    resetGuards();
+    launchGame({.seed = "bench", .editor = true});
+    for (int frame = 0; !levelIsPlayable(); ++frame) {
+        if (frame == kLongestLoad) {
+            return false;
+        }
+        window.pumpEvents();
+        runFrame();
+    }
+    return static_cast<bool>(gc->levelEditor);
+}
+
+void EditorLevelMode(benchmark::State& state) {
+    resetEngine();
+    std::optional<GameWindow> window;
+    Screen::vSync = false;
+    if (!guarded("The editor's benchmark cannot run", [&] { window.emplace(WindowOptions{.sound = false}); })) {
+        state.SkipWithError("no window");
+        return;
+    }
+    if (!openEditor(*window)) {
+        state.SkipWithError("the editor did not come up");
+        return;
+    }
+    double switchSeconds = 0;
+    double frameSeconds = 0;
+    for ([[maybe_unused]] auto round : state) {
+        const double before = residentMegabytes();
+        const Clock::time_point start = Clock::now();
+        gc->levelEditor->PressedLevelsButton2();
+        switchSeconds = secondsSince(start);
+        state.counters["switch_mb"] = residentMegabytes() - before;
+        gc->cameraScript->zoomLevel = kFarthestLevelZoom;
+        // The view takes some frames to reach the zoom.
+        for (int frame = 0; frame < kZoomFrames; ++frame) {
+            window->pumpEvents();
+            runFrame();
+        }
+        const Clock::time_point frameStart = Clock::now();
+        window->pumpEvents();
+        runFrame();
+        frameSeconds = secondsSince(frameStart);
+        state.counters["drawn_mb"] = residentMegabytes() - before;
+    }
+    state.counters["switch_ms"] = switchSeconds * 1000;
+    state.counters["frame_ms"] = frameSeconds * 1000;
+    state.counters["resident_mb"] = residentMegabytes();
+    state.counters["records"] = gc->levelEditor->levelEditorTiles.size();
+    state.counters["errors"] = guardsTripped();
+    resetEngine();
+}
+BENCHMARK(EditorLevelMode)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace gorvanth
