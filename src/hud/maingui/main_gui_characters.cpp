@@ -161,8 +161,11 @@ void MainGUI::ReSelect() {
     }
 }
 
-// Opening character select itself waits for the character select screen to have set up its characters, which it
-// cannot do yet; until it can, the opening goes on by the way round of app/detours.cpp.
+void MainGUI::ShowCharacterSelect() {
+    if (!openedCharacterSelect) {
+        start(ShowCharacterSelect1(), "ShowCharacterSelect1");
+    }
+}
 
 Routine MainGUI::ShowCharacterSelect1() {
     co_await until([this] { return characterSelectScript->didSetupCharacters2; });

@@ -11,7 +11,12 @@ public:
     static inline Ref<CharacterSelectScrollView> instance;
     static inline std::string PreSkinName;  ///< the skin worn when the screen opened
 
-    std::string skinName;
+    std::string skinName;  ///< the picked skin; empty for the character's own look
+    Ref<CharacterSelect> characterSelect;
+    Ref<Node> lockSkinButton;  ///< shown while the picked skin is still locked
+
+    /// Starts again on the character's own look, with the character's skin to page to, if it has one.
+    void InitSkin(std::string characterName);
 
     static bool ContainsHeadSkin(std::string_view skin);
     static bool BigHeadSkin(std::string_view skin);

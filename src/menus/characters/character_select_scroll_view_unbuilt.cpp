@@ -6,4 +6,6 @@ bool CharacterSelectScrollView::ContainsHeadSkin(std::string_view skin) NOT_BUIL
 
     bool CharacterSelectScrollView::BigHeadSkin(std::string_view skin) NOT_BUILT(false)
 
+void CharacterSelectScrollView::InitSkin(std::string characterName) NOT_BUILT()
+
 }  // namespace gorvanth
