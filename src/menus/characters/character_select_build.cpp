@@ -452,6 +452,19 @@ void CharacterSelect::takePhoneParts() {
     if (const Ref<Node> picker = first->find("Scroll View")) {
         mobileScrollView = picker->get<CharacterSelectScrollView>();
     }
+    static constexpr std::pair<std::string_view, std::string_view> kButtonTexts[] = {
+        {"TouchButtonAccept", "Accept"},
+        {"TouchButtonUnaccept", "UnAccept"},
+        {"TouchButtonRandom", "CharacterSelectInstr10"},
+        {"TouchButtonRandomStyle", "CharacterSelectInstr12"},
+        {"TouchButtonCreation", "EditCharacter"},
+        {"TouchButtonExit", "MainMenuInstr4"}};
+    for (const auto& [button, key] : kButtonTexts) {
+        if (const Ref<Label> label = firstLabel(first->find(button))) {
+            label->text = interfaceText(key);
+        }
+    }
+    RefreashMobileAcceptButton();
     const Ref<Node> stats = panelOf(first, "CharacterSelectStats");
     if (const Ref<Node> scrolling = stats->find("Scrolling")) {
         for (const std::string_view part : {"Image", "Text", "PanelEdges"}) {

@@ -40,6 +40,7 @@ constexpr float kGridTopRow = 150;
 constexpr float kTextScale = 0.5F;
 constexpr float kPanelTextSize = 44;
 constexpr float kPreviewFigureScale = 2.6F;
+constexpr float kPhoneStatsTextSize = 22;
 constexpr Vec2 kLookRowSize{360, 36};
 constexpr float kLookRowPitch = 40;
 constexpr Vec2 kArrowSize{40, 32};
@@ -51,6 +52,14 @@ constexpr float kInstructionScale = 0.75F;
 constexpr float kInstructionTextSize = 30;
 /// Of the two texts that the one-player layout moves to 372 left of their panel's middle.
 constexpr float kMovedTextPivotX = -0.627F;
+/// Where the phone's single player sees the large preview, on the screen.
+constexpr Vec2 kPhonePreview{0, 320};
+constexpr Vec2 kPickerPage{250, 200};
+constexpr float kPickerPageStep = 200;
+constexpr Vec2 kPickerPicture{96, 186};
+constexpr Vec2 kPickerArrow{44, 64};
+constexpr Vec2 kTouchButton{190, 60};
+constexpr Color kSkinTitleBand = Color::bytes(30, 90, 200, 200);
 constexpr Color kBackdrop = Color::bytes(8, 8, 18, 225);
 constexpr Color kPanelFill = Color::bytes(12, 14, 28, 210);
 constexpr Color kPanelEdges = Color::bytes(120, 130, 170, 255);
@@ -67,7 +76,7 @@ struct PanelPlace {
 };
 
 constexpr PanelPlace kPanelPlaces[] = {
-    {.name = "CharacterSelectStats", .middle = {-400, 0}, .size = {250, 340}, .mirror = 747},
+    {.name = "CharacterSelectStats", .middle = {-400, 0}, .size = {250, 240}, .mirror = 747},
     {.name = "CharacterSelectDescription", .middle = {-750, 195}, .size = {360, 300}, .mirror = 748},
     {.name = "CharacterSelectBigSlot", .middle = {-400, 320}, .size = {250, 200}, .mirror = 0},
     {.name = "CharacterSelectQuestBig", .middle = {-400, -280}, .size = {250, 180}, .mirror = 748},
@@ -122,10 +131,14 @@ void buildTextPanel(const Widget& panel, float textPivotX = 0.5F) {
 }
 
 /// The phone's stats scroll in a masked box of their own.
+/// The phone's stats scroll in a masked box of their own, which keeps its frame as the panel's is hidden.
 void buildStats(const Widget& panel) {
     buildTextPanel(panel);
     const Widget scrolling = panel.group("Scrolling").hidden();
-    panelText(scrolling.group("Mask").masked(), "Text");
+    backing(scrolling);
+    const Widget mask = scrolling.group("Mask").fill(theme::kPadding);
+    mask.masked();
+    mask.label("Text").fill().fontSize(kPhoneStatsTextSize).align(Align::TopLeft).passive();
 }
 
 void buildBigSlot(const Widget& panel) {
@@ -203,26 +216,80 @@ void buildPlayerGroup(const Widget& screen, int number) {
         number == 1 ? kPlayer1Edges : kPanelEdges;
 }
 
-/// The phone's skin picker beside player 1's large preview.
-void buildSkinPicker(const Widget& picker) {
-    picker.add<CharacterSelectScrollView>();
+/// The phone's skin picker over player 1's large preview: its pages, the picture of the skin, the buttons to page
+/// between the character's own look and the skin, the skin's title and the lock of a skin not yet earned.
+void buildSkinPicker(const Widget& picker, Ref<Node> screen) {
+    const Ref<CharacterSelectScrollView> skins = picker.add<CharacterSelectScrollView>();
+    const Vec2 middle = kPhonePreview - Vec2(kGroupOrigin, 0);
+    const Widget pages = Widget(picker.node()->addChild("SkinPages")).size(kPickerPage).masked();
+    pages.rect()->setAnchoredPosition(middle);
+    const Widget strip = Widget(pages.node()->addChild("Pages")).size(kPickerPage);
+    skins->contentRT = strip.rect();
+    const Widget picture = strip.image("SkinImage", nullptr, kPickerPicture).passive();
+    picture.get<Image>()->preserveAspect = true;
+    picture.rect()->setAnchoredPosition({kPickerPageStep, 0});
+    skins->characterSlotImage = picture.get<Image>();
+    const auto pickerButton = [&](std::string name, std::string text, Vec2 at,
+                                  void (CharacterSelectScrollView::*press)()) {
+        const Widget button = picker.button(std::move(name), std::move(text), [skins, press] {
+            if (skins) {
+                (skins.operator->()->*press)();
+            }
+        });
+        button.size(kPickerArrow).rect()->setAnchoredPosition(middle + at);
+        return button.node();
+    };
+    skins->lastBtn =
+        pickerButton("LastButton", "<", {-kPickerPage.x / 2 - 28, 0}, &CharacterSelectScrollView::LastBtnOnClick);
+    skins->nextBtn =
+        pickerButton("NextButton", ">", {kPickerPage.x / 2 + 28, 0}, &CharacterSelectScrollView::NextBtnOnClick);
+    const Widget lock = picker.image("LockImage", Sprites::get("CharacterSelect", "Lock"), {64, 64}).passive();
+    lock.rect()->setAnchoredPosition(middle);
+    skins->lockImage = lock.node();
+    skins->lockSkinButton =
+        pickerButton("LockButton", "?", {0, -kPickerPage.y / 2 + 30}, &CharacterSelectScrollView::LockButtonOnClick);
+    const Widget band = picker.image("BlueBackground", nullptr, {kPickerPage.x, 34}).color(kSkinTitleBand).passive();
+    band.rect()->setAnchoredPosition(middle + Vec2(0, -kPickerPage.y / 2 + 70));
+    skins->blueBackGroud = band.node();
+    const Widget skinTitle =
+        picker.label("SkinTitle").size({kPickerPage.x, 34}).align(Align::Center).outlined().passive();
+    skinTitle.rect()->setAnchoredPosition(middle + Vec2(0, -kPickerPage.y / 2 + 70));
+    skins->skinNameTextUI1 = skinTitle.get<Label>();
+    const Widget title =
+        picker.label("Title").size({kPickerPage.x - 16, 34}).bold().align(Align::Center).outlined().passive();
+    title.rect()->setAnchoredPosition(middle + Vec2(0, kPickerPage.y / 2 - 22));
+    skins->title = title.node();
+    skins->titleTextUI = title.get<Label>();
+    skins->originTitle = screen->find("Player1/CharacterSelectBigSlot/Text");
+    for (const Ref<Node>& hidden : {skins->lastBtn, skins->nextBtn, skins->lockImage, skins->lockSkinButton,
+                                    skins->blueBackGroud, skinTitle.node(), title.node(), picture.node()}) {
+        hidden->setActive(false);
+    }
 }
 
 /// Player 1's phone buttons, and the skin picker. The picker's "Scroll View/Viewport/Content" stands on the group's
 /// origin, untransformed, so that the large preview keeps its place and layout when the screen moves it in there.
-void buildPlayer1Extras(const Widget& group) {
+void buildPlayer1Extras(const Widget& group, Ref<Node> screen) {
     const Widget picker = Widget(group.node()->addChild("Scroll View")).size({0, 0});
     Widget(picker.node()->addChild("Viewport")).size({0, 0}).node()->addChild("Content");
     Widget(picker.node()->find("Viewport/Content")).size({0, 0});
-    buildSkinPicker(picker);
-    constexpr std::pair<std::string_view, Vec2> kButtons[] = {
-        {"TouchButtonAccept", {-590, -440}}, {"TouchButtonUnaccept", {-590, -440}},
-        {"TouchButtonRandom", {-400, -440}}, {"TouchButtonRandomStyle", {-210, -440}},
-        {"TouchButtonExit", {-1020, 460}},   {"TouchButtonCreation", {-210, -370}},
+    buildSkinPicker(picker, screen);
+    using Press = void (CharacterSelect::*)();
+    const std::tuple<std::string_view, Vec2, Press> kButtons[] = {
+        {"TouchButtonAccept", {-100, -370}, &CharacterSelect::AcceptChoiceMobile},
+        {"TouchButtonUnaccept", {-100, -370}, &CharacterSelect::AcceptChoiceMobile},
+        {"TouchButtonRandom", {110, -370}, &CharacterSelect::RandomForMobile},
+        {"TouchButtonRandomStyle", {110, -450}, &CharacterSelect::RandomStyleForMobile},
+        {"TouchButtonCreation", {-100, -450}, &CharacterSelect::OpenCreationForMobile},
+        {"TouchButtonExit", {-860, 490}, &CharacterSelect::ExitForMobile},
     };
-    for (const auto& [name, at] : kButtons) {
-        const Widget button = group.button(std::string(name), "").size({170, 60});
-        button.node()->setLocalPosition({at.x, at.y, 0});
+    for (const auto& [name, at, press] : kButtons) {
+        const Widget button = group.button(std::string(name), "", [screen, press] {
+            if (const Ref<CharacterSelect> select = screen ? screen->get<CharacterSelect>() : Ref<CharacterSelect>()) {
+                (select.operator->()->*press)();
+            }
+        });
+        button.size(kTouchButton).rect()->setAnchoredPosition(at - Vec2(kGroupOrigin, 0));
         button.node()->setActive(false);
     }
 }
@@ -267,7 +334,7 @@ void buildCharacterSelectMenu(Ref<Node> root) {
     for (int number = 1; number <= 4; ++number) {
         buildPlayerGroup(screen, number);
     }
-    buildPlayer1Extras(Widget(root->find("Player1")));
+    buildPlayer1Extras(Widget(root->find("Player1")), root);
     buildMarks(screen);
     root->add<CharacterSelect>();
 }

@@ -192,6 +192,9 @@ void CharacterSelect::writeTexts(int p) {
             dummyAgent->setAgentSkinName(mobileScrollView->skinName);
         }
         setText(characterSelectDescriptionText[p], text(dummy.agentName(), "Description") + "\n");
+        if (mobileRandomButton) {
+            mobileRandomButton->setActive(!oneOf(dummy.agentName(), {"Gorilla", "Alien", "RobotPlayer"}));
+        }
         CheckCreation(false);
     }
     setText(characterSelectQuestBigText[p], bigQuestText(dummy));

@@ -9,6 +9,7 @@
 #include "core/session_data_big.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -20,6 +21,8 @@
 #include "level/exit_point.h"
 #include "level/load_level.h"
 #include "menus/characters/character_figure.h"
+#include "menus/characters/character_select_scroll_view.h"
+#include "menus/characters/save_character_data.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
 
@@ -171,6 +174,71 @@ TEST_F(CharacterSelectTest, TwoPlayersGetMirroredGreenPanelsAndTheRunWaitsForBot
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 3s));
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
     EXPECT_EQ(gc->playerAgent2->agentName(), "Soldier");
+}
+
+TEST_F(CharacterSelectTest, AWithdrawalAndANewAcceptDuringThePauseHandTheChoiceOverOnce) {
+    CharacterSelect& select = openAtHomeBase();
+    int handOvers = 0;
+    const int listener = engine::addLogListener([&](engine::LogLevel, std::string_view line) {
+        handOvers += line.starts_with("Player 1 Chose Character") ? 1 : 0;
+    });
+    runFor(1.1s);
+    select.AcceptChoice(0);
+    runFor(0.5s);
+    select.UnAcceptChoice(0);
+    select.AcceptChoice(0);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 3s));
+    runFrames(10);
+    engine::removeLogListener(listener);
+    EXPECT_EQ(handOvers, 1) << "the pause of the first accept ended with the new one";
+}
+
+TEST_F(CharacterSelectTest, ASavedCustomCharacterStandsAfterTheBuiltInOnesWithItsLooksFixed) {
+    CharacterSelect& select = openAtHomeBase();
+    SessionDataBig& session = *gc->sessionDataBig;
+    const auto record = makeShared<SaveCharacterData>();
+    record->characterName = "Quill";
+    record->characterDescription = "Writes everything down.";
+    record->bodyType = "G_Generic";
+    record->hairType = "Mohawk";
+    record->hairColorName = "Green";
+    record->skinColorName = "PinkSkin";
+    record->eyesType = "NoSuchEyes";
+    record->exceededPoints = true;
+    session.customCharacterSlots[0] = "Quill";
+    session.customCharacterSlotsDetails[0] = record;
+    select.SetupCharacters2();
+    const Ref<InvSlot> slot = select.slotAgent[32]->parent()->get<InvSlot>();
+    EXPECT_EQ(slot->characterSelectType, "Quill");
+    EXPECT_TRUE(select.slotAgent[32]->activeSelf());
+    EXPECT_TRUE(select.slotAgent[33]->parent()->find("PlusImage")->activeSelf()) << "the plus moves on";
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Quill", gc->playerAgent);
+    EXPECT_EQ(select.curSelectedNum[0], 32);
+    EXPECT_EQ(select.characterSelectDescriptionText[0]->text, "Writes everything down.");
+    EXPECT_TRUE(select.characterSelectStatsText[0]->text.starts_with("<color=red>" + text("ExceededPoints")));
+    const Ref<Node> arrow = select.selectableHairType[0]->node()->parent()->find("ButtonHairTypeDown");
+    EXPECT_FALSE(arrow->get<Selectable>()->interactable) << "a custom character keeps the looks of its file";
+    EXPECT_TRUE(CharacterFigure::part(select.slotAgent[48], "Head/Eyes")->sprite->empty())
+        << "eyes that no picture shows are drawn blank";
+}
+
+TEST_F(CharacterSelectTest, OnThePhoneAcceptWaitsHalfASecondAndALockedSkinRefusesIt) {
+    CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
+    select.gamePadTimer = 0;
+    select.AcceptChoiceMobile();
+    EXPECT_FALSE(select.choiceAccepted[0]) << "the touch that opened the screen is no accept";
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Gorilla", gc->playerAgent);
+    CharacterSelectScrollView& skins = *select.mobileScrollView;
+    skins.NextBtnOnClick();
+    EXPECT_EQ(skins.skinName, "Wukong");
+    EXPECT_TRUE(skins.lockSkinButton->activeSelf());
+    runFor(0.6s);
+    select.AcceptChoiceMobile();
+    EXPECT_FALSE(select.choiceAccepted[0]) << "a skin still to be earned cannot be taken";
+    skins.LastBtnOnClick();
+    EXPECT_FALSE(skins.lockSkinButton->activeSelf());
+    select.AcceptChoiceMobile();
+    EXPECT_TRUE(select.choiceAccepted[0]);
 }
 
 }  // namespace
