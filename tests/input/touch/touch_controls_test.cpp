@@ -30,6 +30,7 @@
 #include "input/touch/ui_setting_panel_window.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
+#include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/stats_screen.h"
 #include "menus/widgets/non_clickable_gui.h"
@@ -431,6 +432,12 @@ TEST_F(TouchControlsTest, TheDeathControlsLeaveForTheHomeBaseOrANewRunAndGoAwayW
         runFor(1.6s);  // shown, then unlocked and faded in
         ASSERT_TRUE(touch()->ShowingDied());
         tap(touch()->_ui_died_area->find(row.button));
+        if (row.floor == 1) {
+            // A new run starts once a character is chosen for it.
+            CharacterSelect& select = *gc->mainGUI->characterSelectScript;
+            ASSERT_TRUE(runUntil([&] { return gc->mainGUI->openedCharacterSelect && select.selectedInvSlot[0]; }, 10s));
+            select.AcceptChoice(0);
+        }
         ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
         ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
         EXPECT_EQ(gc->sessionDataBig->curLevel, row.floor);
