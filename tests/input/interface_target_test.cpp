@@ -99,15 +99,9 @@ TEST_F(InterfaceTargetTest, OnThePhoneALongTouchOnAFoundMissionsMarkerTeleportsT
     runFor(0.7s);
     Input::post(TouchEvent{.finger = 2, .phase = TouchPhase::Ended, .position = there});
     EXPECT_FALSE(gc->mainGUI->openedQuestSheet);
-    // The player lands on a free spot round the thief, which goes on about its business; so the player is looked for
-    // beside it as the second passes, a few units from it rather than the thirty it stood away.
-    float nearest = distance(player->tr->position().xy(), marker->questMarker->myObject->tr->position().xy());
-    for (int frame = 0; frame < 60; ++frame) {
-        runFrames(1);
-        nearest = std::min(nearest,
-                           distance(player->tr->position().xy(), marker->questMarker->myObject->tr->position().xy()));
-    }
-    EXPECT_LT(nearest, 4) << "a long one takes the player to the thief";
+    runFor(1s);
+    EXPECT_LT(distance(player->tr->position().xy(), marker->questMarker->myObject->tr->position().xy()), 2)
+        << "a long one takes the player to the thief";
 }
 
 TEST_F(InterfaceTargetTest, TheTeleportButtonRefusesAMarkerWhoseMissionIsNotFound) {

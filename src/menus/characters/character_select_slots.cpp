@@ -4,7 +4,10 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/random_list.h"
+#include "core/random_selection.h"
 #include "core/session_data_big.h"
+#include "engine/math/random.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "menus/characters/character_creation.h"
@@ -31,6 +34,29 @@ Ref<InvSlot> gridSlotOf(const Ref<Node>& preview) {
     const Ref<Node> holder = preview ? preview->parent() : Ref<Node>();
     return holder ? holder->get<InvSlot>() : Ref<InvSlot>();
 }
+
+/// The slots' looks are drawn for the screen to show, which leaves the game's random numbers and the bags of its random
+/// lists as they stood: the set-up runs as the level's people are being drawn, and would otherwise change who they are.
+class KeptRandomness {
+public:
+    KeptRandomness() : generator_(rng::shared()) {
+        for (const Shared<RandomList>& list : gc->randomSelection->randomListTable.values()) {
+            bags_.add({list, list->elementList});
+        }
+    }
+    ~KeptRandomness() {
+        rng::shared() = generator_;
+        for (const auto& [list, bag] : bags_) {
+            list->elementList = bag;
+        }
+    }
+    KeptRandomness(const KeptRandomness&) = delete;
+    KeptRandomness& operator=(const KeptRandomness&) = delete;
+
+private:
+    engine::Random generator_;
+    List<std::pair<Shared<RandomList>, List<Shared<RandomElement>>>> bags_;
+};
 
 std::string agentText(const Ref<Agent>& agent) {
     return agent ? agent->node()->name : std::string("None");
@@ -60,6 +86,7 @@ void CharacterSelect::SetupCharacters2() {
     agentCount = slotAgentTypes.size();
     dummyAgent = gc->dummyAgent ? gc->dummyAgent : dummyAgent;
     agent = agent ? agent : gc->playerAgent;
+    const KeptRandomness kept;
     for (int slot = 0; slot < AgentDisplayCount; ++slot) {
         if (slot < slotAgentTypes.size()) {
             setupBuiltInSlot(slot);

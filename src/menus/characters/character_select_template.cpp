@@ -298,7 +298,6 @@ void buildGrid(const Widget& screen) {
     const Widget boxes = Widget(screen.node()->addChild("CharacterBoxes")).size({0, 0});
     boxes.node()->setLocalPosition({0, kGridTopRow, 0});
     boxes.node()->setLocalScale({kGridScale, kGridScale, 1});
-    boxes.canvas();
 }
 
 void buildMarks(const Widget& screen) {
@@ -320,7 +319,10 @@ void buildCharacterSelectMenu(Ref<Node> root) {
     screen.image("Backdrop", nullptr, {}).fill().color(kBackdrop);
     const Widget black = screen.image("BlackBackground", nullptr, {}).fill().color(Color::black()).passive();
     black.node()->setActive(false);
-    screen.canvas().node()->get<Canvas>()->setEnabled(false);
+    // Closed until the panels show it; closed, it must not catch the pointer over the game either.
+    const Ref<Canvas> canvas = screen.canvas().node()->get<Canvas>();
+    canvas->setEnabled(false);
+    canvas->raycasts = false;
     screen.label("TitleText")
         .size({900, 60})
         .at(Align::Top, {0, -8})

@@ -30,7 +30,6 @@
 #include "input/touch/ui_setting_panel_window.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
-#include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/stats_screen.h"
 #include "menus/widgets/non_clickable_gui.h"
@@ -433,10 +432,7 @@ TEST_F(TouchControlsTest, TheDeathControlsLeaveForTheHomeBaseOrANewRunAndGoAwayW
         ASSERT_TRUE(touch()->ShowingDied());
         tap(touch()->_ui_died_area->find(row.button));
         if (row.floor == 1) {
-            // A new run starts once a character is chosen for it.
-            CharacterSelect& select = *gc->mainGUI->characterSelectScript;
-            ASSERT_TRUE(runUntil([&] { return gc->mainGUI->openedCharacterSelect && select.selectedInvSlot[0]; }, 10s));
-            select.AcceptChoice(0);
+            acceptCharacterSelect();  // a new run starts once a character is chosen for it
         }
         ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
         ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
