@@ -188,6 +188,7 @@ void CharacterSelect::takePanels() {
             }
         });
     }
+    descriptionTextPro = componentAt<Label>(panelOf(first, "CharacterSelectDescription"), "TextPro");
     const Ref<Node> fake = node()->find("FakeSlot");
     fakeSlot = fake ? fake->get<InvSlot>() : Ref<InvSlot>();
     blocker2 = node()->find("Blocker2");

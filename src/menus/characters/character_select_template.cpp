@@ -56,7 +56,7 @@ constexpr float kMovedTextPivotX = -0.627F;
 constexpr Vec2 kPhonePreview{0, 320};
 constexpr Vec2 kPickerPage{250, 200};
 constexpr float kPickerPageStep = 200;
-constexpr Vec2 kPickerPicture{96, 186};
+constexpr Vec2 kPickerPicture{66, 128};
 constexpr Vec2 kPickerArrow{44, 64};
 constexpr Vec2 kTouchButton{190, 60};
 constexpr Color kSkinTitleBand = Color::bytes(30, 90, 200, 200);
@@ -211,6 +211,10 @@ void buildPlayerGroup(const Widget& screen, int number) {
         } else {
             buildTextPanel(panel, kMovedTextPivotX);
         }
+        if (place.name == "CharacterSelectDescription") {
+            // The phone's copy of the description, which also tells a skin's story; it fills the panel as it grows.
+            panel.label("TextPro").fill(theme::kPadding).fontSize(kPhoneStatsTextSize).align(Align::TopLeft).passive();
+        }
     }
     group.node()->find("CharacterSelectStats/PanelEdges")->get<Image>()->color =
         number == 1 ? kPlayer1Edges : kPanelEdges;
@@ -227,7 +231,7 @@ void buildSkinPicker(const Widget& picker, Ref<Node> screen) {
     skins->contentRT = strip.rect();
     const Widget picture = strip.image("SkinImage", nullptr, kPickerPicture).passive();
     picture.get<Image>()->preserveAspect = true;
-    picture.rect()->setAnchoredPosition({kPickerPageStep, 0});
+    picture.rect()->setAnchoredPosition({kPickerPageStep, -4});
     skins->characterSlotImage = picture.get<Image>();
     const auto pickerButton = [&](std::string name, std::string text, Vec2 at,
                                   void (CharacterSelectScrollView::*press)()) {
@@ -243,17 +247,17 @@ void buildSkinPicker(const Widget& picker, Ref<Node> screen) {
         pickerButton("LastButton", "<", {-kPickerPage.x / 2 - 28, 0}, &CharacterSelectScrollView::LastBtnOnClick);
     skins->nextBtn =
         pickerButton("NextButton", ">", {kPickerPage.x / 2 + 28, 0}, &CharacterSelectScrollView::NextBtnOnClick);
-    const Widget lock = picker.image("LockImage", Sprites::get("CharacterSelect", "Lock"), {64, 64}).passive();
-    lock.rect()->setAnchoredPosition(middle);
+    const Widget lock = picker.image("LockImage", Sprites::get("CharacterSelect", "Lock"), {40, 40}).passive();
+    lock.rect()->setAnchoredPosition(middle + Vec2(kPickerPage.x / 2 - 30, kPickerPage.y / 2 - 50));
     skins->lockImage = lock.node();
     skins->lockSkinButton =
-        pickerButton("LockButton", "?", {0, -kPickerPage.y / 2 + 30}, &CharacterSelectScrollView::LockButtonOnClick);
+        pickerButton("LockButton", "?", {kPickerPage.x / 2 + 28, -70}, &CharacterSelectScrollView::LockButtonOnClick);
     const Widget band = picker.image("BlueBackground", nullptr, {kPickerPage.x, 34}).color(kSkinTitleBand).passive();
-    band.rect()->setAnchoredPosition(middle + Vec2(0, -kPickerPage.y / 2 + 70));
+    band.rect()->setAnchoredPosition(middle + Vec2(0, -kPickerPage.y / 2 + 20));
     skins->blueBackGroud = band.node();
     const Widget skinTitle =
         picker.label("SkinTitle").size({kPickerPage.x, 34}).align(Align::Center).outlined().passive();
-    skinTitle.rect()->setAnchoredPosition(middle + Vec2(0, -kPickerPage.y / 2 + 70));
+    skinTitle.rect()->setAnchoredPosition(middle + Vec2(0, -kPickerPage.y / 2 + 20));
     skins->skinNameTextUI1 = skinTitle.get<Label>();
     const Widget title =
         picker.label("Title").size({kPickerPage.x - 16, 34}).bold().align(Align::Center).outlined().passive();

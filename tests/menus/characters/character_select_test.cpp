@@ -232,6 +232,8 @@ TEST_F(CharacterSelectTest, OnThePhoneAcceptWaitsHalfASecondAndALockedSkinRefuse
     skins.NextBtnOnClick();
     EXPECT_EQ(skins.skinName, "Wukong");
     EXPECT_TRUE(skins.lockSkinButton->activeSelf());
+    EXPECT_FALSE(skins.GetSkinDetail().empty());
+    EXPECT_EQ(select.descriptionTextPro->text, skins.GetSkinDetail()) << "the skin's story stands in the description";
     runFor(0.6s);
     select.AcceptChoiceMobile();
     EXPECT_FALSE(select.choiceAccepted[0]) << "a skin still to be earned cannot be taken";
