@@ -133,12 +133,21 @@ struct Dresser {
         return picture(gr.bodyDic, name() + "S");
     }
 
+    /// A skin's torso, which the skins' art names after the clothes: "Cloth" and the skin.
+    const Sprite* skinTorso(const std::string& skin) const {
+        if (gr.bodyDic.contains(skin + "S")) {
+            return picture(gr.bodyDic, skin + "S");
+        }
+        const Sprite* clothes = Sprites::collection("Bodies")->find("Cloth" + skin + "S");
+        return clothes ? clothes : picture(gr.bodyDic, skin + "S");
+    }
+
     /// The torso shows the character's skin when it has one, sized as the plain torso.
     void dressBody() {
         const Ref<Image> torso = partOf(figure, "Body");
         const Sprite* base = baseBodySprite();
         const std::string& skin = dummy.agentSkinName();
-        torso->sprite = custom || skin.empty() ? base : picture(gr.bodyDic, skin + "S");
+        torso->sprite = custom || skin.empty() ? base : skinTorso(skin);
         fitTo(torso, base);
     }
 
