@@ -20,6 +20,7 @@
 #include "level/elevator.h"
 #include "level/exit_point.h"
 #include "level/load_level.h"
+#include "menus/characters/character_creation.h"
 #include "menus/characters/character_figure.h"
 #include "menus/characters/character_select_scroll_view.h"
 #include "menus/characters/save_character_data.h"
@@ -241,6 +242,30 @@ TEST_F(CharacterSelectTest, OnThePhoneAcceptWaitsHalfASecondAndALockedSkinRefuse
     EXPECT_FALSE(skins.lockSkinButton->activeSelf());
     select.AcceptChoiceMobile();
     EXPECT_TRUE(select.choiceAccepted[0]);
+}
+
+TEST_F(CharacterSelectTest, APadsYPicksAnotherCharacterAndItsXOpensTheEditorOnACustomSlot) {
+    constexpr int kPad = 5;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    CharacterSelect& select = openAtHomeBase({.players = 2});
+    runFor(1.5s);
+    const Ref<Agent> second = gc->playerAgent2;
+    const auto press = [&](engine::PadControl control) {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
+        runFrames(2);
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFrames(2);
+    };
+    const int before = select.selectedInvSlot[1]->slotNumber;
+    press(engine::PadControl::Y);
+    EXPECT_NE(select.selectedInvSlot[1]->slotNumber, before) << "never the character it stood on";
+    EXPECT_EQ(second->mainGUI->curSelected, select.selectedInvSlot[1]->mySelectable);
+
+    second->mainGUI->FakeSelectNewSelection(select.slotAgent[33]->parent()->get<InvSlot>()->mySelectable);
+    runFrames(2);
+    press(engine::PadControl::X);
+    EXPECT_TRUE(gc->mainGUI->openedCharacterCreation);
+    EXPECT_EQ(gc->mainGUI->characterCreationScript->agent, second);
 }
 
 }  // namespace
