@@ -24,11 +24,11 @@ bool pressed(std::string_view action, const Ref<Agent>& player) {
 }
 
 /// The control under a player's cursor: a slot of the grid, something else (the look rows), or nothing.
-struct Cursor {
+struct SelectCursor {
     Ref<Selectable> control;
     Ref<InvSlot> slot;
 
-    explicit Cursor(const Ref<Agent>& player) {
+    explicit SelectCursor(const Ref<Agent>& player) {
         control = player && player->mainGUI ? player->mainGUI->curSelected : Ref<Selectable>();
         slot = control ? control->get<InvSlot>() : Ref<InvSlot>();
     }
@@ -59,7 +59,7 @@ bool emptyCustomSlot(const CharacterSelect& select, const Ref<InvSlot>& slot) {
     return custom >= 0 && (custom >= names.size() || names[custom].empty());
 }
 
-void submit(CharacterSelect& select, int playerNum, const Cursor& cursor) {
+void submit(CharacterSelect& select, int playerNum, const SelectCursor& cursor) {
     if (cursor.onLooks()) {
         select.MoveBackFromCosmeticChoices(playerNum);
     } else if (emptyCustomSlot(select, cursor.slot)) {
@@ -72,7 +72,7 @@ void submit(CharacterSelect& select, int playerNum, const Cursor& cursor) {
 }
 
 /// The first extra button: the editor on a custom slot, else in or out of the look rows.
-void extra(CharacterSelect& select, int playerNum, const Cursor& cursor) {
+void extra(CharacterSelect& select, int playerNum, const SelectCursor& cursor) {
     if (cursor.slotNumber() >= select.slotAgentTypes.size()) {
         select.OpenCreation(playerNum, cursor.slotNumber());
     } else if (select.choiceAccepted[playerNum]) {
@@ -85,7 +85,7 @@ void extra(CharacterSelect& select, int playerNum, const Cursor& cursor) {
 }
 
 /// The second extra button: something random, for the look rows or for the slot.
-void extra2(CharacterSelect& select, int playerNum, const Cursor& cursor) {
+void extra2(CharacterSelect& select, int playerNum, const SelectCursor& cursor) {
     if (select.choiceAccepted[playerNum]) {
         select.UnAcceptChoice(playerNum);
     } else if (cursor.onLooks()) {
@@ -127,7 +127,7 @@ void CharacterSelect::onUpdate() {
 void CharacterSelect::updatePlayer1() {
     const Ref<Agent> player = gc->playerAgent;
     SetInstructionText(0);
-    const Cursor cursor(player);
+    const SelectCursor cursor(player);
     if (!gc->phoneVersion && (pressed("UISubmit", player) || pressed("UISubmit2", player))) {
         if (!cursor.onNothing()) {
             submit(*this, 0, cursor);
@@ -156,7 +156,7 @@ void CharacterSelect::updatePlayer1() {
 void CharacterSelect::updateOtherPlayer(int playerNum) {
     const Ref<Agent> player = gc->player(playerNum + 1);
     SetInstructionText(playerNum);
-    const Cursor cursor(player);
+    const SelectCursor cursor(player);
     if (cursor.onNothing()) {
         return;
     }
