@@ -89,6 +89,18 @@ Ref<T> addPanel(Ref<Node> parent, std::string name) {
     return panel;
 }
 
+/// Player 1's panels hold the one character select screen, laid out by its template where there is one. It is
+/// awake from the start, with its canvas off, since it builds its list of characters as it is created.
+Ref<CharacterSelect> addCharacterSelect(Ref<Node> root) {
+    const Template* layout = Template::find("CharacterSelectMenu");
+    if (root->name != "MainGUI" || layout == nullptr) {
+        return addPanel<CharacterSelect>(root, "CharacterSelectMenu");
+    }
+    const Ref<Node> node = root->addChild("CharacterSelectMenu");
+    layout->buildInto(node);
+    return node->get<CharacterSelect>();
+}
+
 /// World units per unit of a world-space canvas.
 constexpr float kCanvasUnit = 0.01F;
 
@@ -152,7 +164,7 @@ void buildBareMainGUI(Ref<Node> root) {
     gui.arcadeGUIScript = addPanel<ArcadeGUI>(root, "ArcadeGUI");
     gui.statsScreenScript = addPanel<StatsScreen>(root, "StatsScreen");
     // Every player picks a character on their own panels.
-    gui.characterSelectScript = addPanel<CharacterSelect>(root, "CharacterSelectMenu");
+    gui.characterSelectScript = addCharacterSelect(root);
     gui.characterCreationScript = addPanel<CharacterCreation>(root, "CharacterCreation");
     gui.characterSelect = gui.characterSelectScript->node();
     gui.characterCreation = gui.characterCreationScript->node();

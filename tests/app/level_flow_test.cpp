@@ -80,6 +80,7 @@ TEST_F(GameTest, ADeathStartsANewRunOnTheFirstFloorWithTheSameCharacter) {
     engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = true});
     runFrames(2);
     engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = false});
+    acceptCharacterSelect();
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
 
@@ -129,6 +130,7 @@ TEST_F(GameTest, TheHomeBaseElevatorStartsARunOnTheFirstFloor) {
     }
     ASSERT_TRUE(elevator) << "the home base has an elevator to the character select";
     elevator->Interact(player);
+    acceptCharacterSelect();
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
     EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
@@ -264,7 +266,8 @@ TEST_F(GameTest, InCoopTheDeathBannersKeyWaitsUntilBothPlayersAreOut) {
     gc->playerAgent2->statusEffects->ChangeHealth(-1000);
     ASSERT_TRUE(runUntil([] { return gc->questNotification->deathAnimationComplete; }, 20s));
     pressE();
-    EXPECT_FALSE(levelIsPlayable());
+    acceptCharacterSelect();
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
     EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
     EXPECT_FALSE(gc->playerAgent->dead());

@@ -214,6 +214,7 @@ TEST_F(QuestNotificationTest, ADeathShowsTheDeathBannerThenTheStatsAndItsKeyStar
     ASSERT_TRUE(runUntil([] { return banner().deathAnimationComplete; }, 5s));
     EXPECT_TRUE(gc->mainGUI->openedStatsScreen);
     tapKey(engine::Key::Return);
+    acceptCharacterSelect();
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
     player = gc->playerAgent;

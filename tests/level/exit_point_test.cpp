@@ -11,6 +11,7 @@
 #include "items/inv_item.h"
 #include "level/elevator.h"
 #include "level/load_level.h"
+#include "menus/characters/character_select.h"
 #include "net/object_mult_agent.h"
 #include "progression/skill_points.h"
 #include "progression/unlocks.h"
@@ -148,6 +149,11 @@ TEST_F(ExitPointTest, WalkingIntoTheHomeBasesStartElevatorKeepsThePlayerHomeAndI
         const Ref<Elevator> elevator = gc->exitPoint->node()->parent()->get<Elevator>();
         ASSERT_TRUE(elevator);
         elevator->Interact(player);
+        // The button opens the character select, on the character played.
+        CharacterSelect& select = *gc->mainGUI->characterSelectScript;
+        ASSERT_TRUE(runUntil([&] { return gc->mainGUI->openedCharacterSelect && select.selectedInvSlot[0]; }, 10s));
+        EXPECT_EQ(select.curSelected[0], "Soldier");
+        select.AcceptChoice(0);
         ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
         ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
         ASSERT_EQ(gc->sessionDataBig->curLevel, 1);

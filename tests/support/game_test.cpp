@@ -26,6 +26,7 @@
 #include "level/content/spawner_basic.h"
 #include "level/load_level.h"
 #include "level/spawner_main.h"
+#include "menus/characters/character_select.h"
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
 #include "menus/lists/scrolling_menu.h"
@@ -147,6 +148,20 @@ void GameTest::startOnTitle(StartOptions options, bool firstStart) {
     }
     if (!runUntil(titleIsShowing, kLongestLoad)) {
         fail("the title did not come up");
+    }
+}
+
+void GameTest::acceptCharacterSelect() {
+    const auto opened = [] {
+        const CharacterSelect& select = *gc->mainGUI->characterSelectScript;
+        return gc->mainGUI->openedCharacterSelect && static_cast<bool>(select.selectedInvSlot[0]);
+    };
+    ASSERT_TRUE(runUntil(opened, 10s)) << "the character select opens";
+    CharacterSelect& select = *gc->mainGUI->characterSelectScript;
+    for (int player = 0; player < gc->localPlayerSlots(); ++player) {
+        if (player < 3 || !gc->sessionDataBig->threePlayer) {
+            select.AcceptChoice(player);
+        }
     }
 }
 

@@ -25,6 +25,8 @@ protected:
     void startOnTitle(StartOptions options = {}, bool firstStart = false);
     /// Leaves the floor, and returns player 1 of the next one once that has faded in.
     Ref<Agent> goToNextFloor();
+    /// Waits for the character select to open, and accepts for each local player the character it opened on.
+    void acceptCharacterSelect();
 
     /// After a floor is finished: waits for each local player's statistics panel and goes on from it as the players
     /// would, pressing continue on each and then taking the first trait offered for every level gained.

@@ -206,7 +206,8 @@ void Agent::SetupAgentStats(std::string transformationType) {
     if (agentHitboxScript) {
         agentHitboxScript->GetColorFromString("White", "Eyes");
     }
-    if (newCharacterEveryLevel()) {
+    // The hidden preview of the character select is dressed as every character in turn, and takes none of them away.
+    if (newCharacterEveryLevel() && !isDummy) {
         keepCharacterPool(*this);
     }
 

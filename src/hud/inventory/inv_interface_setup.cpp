@@ -9,6 +9,7 @@
 #include "core/game_resources.h"
 #include "core/session_data_big.h"
 #include "engine/animation/animator.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -469,9 +470,20 @@ void buildContainerGrid(InvInterface& screen, const GridSpec& grid, std::string_
     }
 }
 
+/// The plus that marks the first empty slot, where a new custom character can be made.
+void addPlusMark(const Ref<InvSlot>& slot) {
+    const Ref<Node> plus = slot->node()->addChild("PlusImage");
+    const Ref<RectNode> rect = plus->add<RectNode>();
+    rect->setSize({kSlotSize / 2, kSlotSize / 2});
+    const Ref<Image> image = plus->add<Image>();
+    image->sprite = Sprites::get("CharacterSelect", "Plus");
+    image->raycastTarget = false;
+    plus->setActive(false);
+}
+
 void buildCharacterSelectGrid(InvInterface& screen, int firstTotal) {
-    const Ref<Node> menu = findNode("CharacterSelectMenu");
-    const Ref<CharacterSelect> select = componentOn<CharacterSelect>(menu);
+    // The screen waits inactive until it is first shown, where a search of the scene would pass it by.
+    const Ref<CharacterSelect> select = gc->mainGUI ? gc->mainGUI->characterSelectScript : Ref<CharacterSelect>();
     if (select) {
         select->FakeStart();
     }
@@ -489,6 +501,7 @@ void buildCharacterSelectGrid(InvInterface& screen, int firstTotal) {
             slot->slotNumber = index;
             slot->totalSlotNumber = firstTotal + index;
             placeSlot(screen, slot, {"CharacterSelect", boxes, true});
+            addPlusMark(slot);
             for (const char* child : {"ToolbarSlotNum", "InvItemIcon", "InvItemCount"}) {
                 setChildActive(slot, child, false);
             }

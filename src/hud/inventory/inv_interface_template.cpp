@@ -33,7 +33,7 @@ namespace theme = engine::theme;
 constexpr Vec2 kSlotSize{72, 72};
 constexpr Vec2 kIconSize{56, 56};
 /// A figure of a character is about a hundred units high with its hat; so it fits a slot.
-constexpr float kSlotFigureScale = 0.62F;
+constexpr float kSlotFigureScale = 0.63F;
 /// The grid's frame: five slots of 80 across and up to five rows, with a margin.
 constexpr Vec2 kGridPanelSize{440, 440};
 constexpr Vec2 kGridPanelCentre{32, -10};

@@ -781,7 +781,7 @@ void InvSlot::onPointerDown(const PointerEvent& event) {
     if (slotType == "Player" && SlotDragLayer::Instance) {
         SlotDragLayer::Instance->PressedSlot(this, event.position);
     } else if (slotType == "CharacterSelect" && first->characterSelectScript) {
-        first->characterSelectScript->CheckCreation(this);
+        first->characterSelectScript->CheckCreation(Ref<InvSlot>(this));
     }
     first->FakeSelectNewSelection(mySelectable);
 }

@@ -161,8 +161,22 @@ void MainGUI::ReSelect() {
     }
 }
 
-// Opening character select itself waits for the character select screen to have set up its characters, which it
-// cannot do yet; until it can, the opening goes on by the way round of app/detours.cpp.
+/// A local run taken up on one of its floors, such as a co-op run continued from its save, already has its characters:
+/// a choice would start a new run and give the saved one up, so the players play on, and one hidden for the choice
+/// comes back as it was.
+void MainGUI::ShowCharacterSelect() {
+    const bool over = questNotification && questNotification->gameIsOver;
+    if (!gc->multiplayerMode && !homeBase() && !over && gc->sessionData->gotData) {
+        if (agent && agent->disappeared()) {
+            agent->SetInvisible(false);
+            agent->statusEffects->Reappear();
+        }
+        return;
+    }
+    if (!openedCharacterSelect) {
+        start(ShowCharacterSelect1(), "ShowCharacterSelect1");
+    }
+}
 
 Routine MainGUI::ShowCharacterSelect1() {
     co_await until([this] { return characterSelectScript->didSetupCharacters2; });

@@ -18,7 +18,7 @@ using namespace BodyLayout;
 
 /// The parts stand round the middle of the body, below which the legs reach less far than the hair and hats rise above
 /// it; lowered by this much, a figure with a hat sits in the middle of its box.
-constexpr float kDrop = 15;
+constexpr float kDrop = 16;
 /// Every picture of a person's part lies on a canvas of this many pixels a side, with its pivot in the middle.
 constexpr float kPartPixels = 16;
 constexpr float kHeadPiecePixels = 20;

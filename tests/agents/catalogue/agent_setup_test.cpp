@@ -337,6 +337,8 @@ TEST_F(GameTest, TheListMenuPreviewGetsItsHeadPieceOverHeadArmourButNoGoalOrLine
     startInArena("Soldier");
     const Ref<Agent> dummy = gc->dummyAgent;
     ASSERT_TRUE(dummy);
+    // The character select has dressed the preview as every character, and its goal is left from the last of them.
+    dummy->defaultGoal = "";
     dummy->inventory->AddStartingHeadPiece("HardHat");
     ASSERT_TRUE(dummy->inventory->equippedArmorHead);
     dummy->setAgentName("Soldier");

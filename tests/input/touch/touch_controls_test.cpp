@@ -431,6 +431,9 @@ TEST_F(TouchControlsTest, TheDeathControlsLeaveForTheHomeBaseOrANewRunAndGoAwayW
         runFor(1.6s);  // shown, then unlocked and faded in
         ASSERT_TRUE(touch()->ShowingDied());
         tap(touch()->_ui_died_area->find(row.button));
+        if (row.floor == 1) {
+            acceptCharacterSelect();  // a new run starts once a character is chosen for it
+        }
         ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 10s));
         ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
         EXPECT_EQ(gc->sessionDataBig->curLevel, row.floor);

@@ -1,0 +1,479 @@
+// The screen's build, once a scene: it takes its panels, labels and controls by name, lays the panels out for one,
+// two, or three and four local players and colours each player's group, writes the fixed labels, creates the look
+// grids (or adopts those that the last run kept) and fills the lists that the look rows step through.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/selectable.h"
+#include "engine/ui/widgets/slider.h"
+#include "hud/inventory/inv_slot.h"
+#include "hud/main_gui.h"
+#include "menus/characters/character_select.h"
+#include "menus/characters/character_select_scroll_view.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+
+namespace {
+
+constexpr std::string_view kLookRows[] = {"SelectableHairType", "SelectableHairColor", "SelectableFacialHairType",
+                                          "SelectableSkinColor"};
+constexpr std::string_view kLookCaptions[] = {"HairType", "HairColor", "FacialHairType", "SkinColor"};
+
+std::string interfaceText(std::string_view key) {
+    return gc->nameDB->GetName(key, "Interface");
+}
+
+/// A panel of a group; player 1's large preview may have moved into the skin picker.
+Ref<Node> panelOf(const Ref<Node>& group, std::string_view name) {
+    if (const Ref<Node> direct = group->find(name)) {
+        return direct;
+    }
+    return group->findDeep(name);
+}
+
+Ref<Label> firstLabel(const Ref<Node>& node) {
+    return node ? node->getInChildren<Label>(engine::Inactive::Include) : Ref<Label>();
+}
+
+template <class T>
+Ref<T> componentAt(const Ref<Node>& node, std::string_view path) {
+    const Ref<Node> found = node ? node->find(path) : Ref<Node>();
+    return found ? found->get<T>() : Ref<T>();
+}
+
+void moveX(const Ref<Node>& node, float x) {
+    if (node) {
+        const Vec3 at = node->localPosition();
+        node->setLocalPosition({x, at.y, at.z});
+    }
+}
+
+void moveXY(const Ref<Node>& node, Vec2 to) {
+    if (node) {
+        node->setLocalPosition({to.x, to.y, node->localPosition().z});
+    }
+}
+
+/// As a pair: the depth becomes 0.
+void placeAt(const Ref<Node>& node, Vec2 to) {
+    if (node) {
+        node->setLocalPosition({to.x, to.y, 0});
+    }
+}
+
+void setSize(const Ref<Node>& node, Vec2 size) {
+    if (const Ref<RectNode> rect = node ? node->get<RectNode>() : Ref<RectNode>()) {
+        rect->setSize(size);
+    }
+}
+
+void tint(const Ref<Node>& node, Color color) {
+    if (const Ref<Image> image = node ? node->get<Image>() : Ref<Image>()) {
+        image->color = color;
+    }
+}
+
+void setActive(const Ref<Node>& node, bool active) {
+    if (node) {
+        node->setActive(active);
+    }
+}
+
+Color colorOf(const Ref<Node>& node) {
+    const Ref<Image> image = node ? node->get<Image>() : Ref<Image>();
+    return image ? image->color : Color::white();
+}
+
+/// Player 2's panels mirror player 1's: each by its own constant, x -> c - x.
+struct Mirror {
+    std::string_view panel;
+    float constant;
+};
+
+constexpr Mirror kTwoPlayerMirrors[] = {
+    {.panel = "CharacterSelectStats", .constant = 747},
+    {.panel = "CharacterSelectDescription", .constant = 748},
+    {.panel = "CharacterSelectBigSlot", .constant = 0},
+    {.panel = "CharacterSelectQuestBig", .constant = 748},
+    {.panel = "CharacterSelectUnlockInfo", .constant = 792},
+    {.panel = "CharacterSelectSelectables", .constant = 0},
+    {.panel = "AcceptButton", .constant = 0},
+    {.panel = "InstructionText", .constant = -38},
+};
+
+/// The colours of each player's group with three or four players: fill, then edges.
+struct GroupColours {
+    Color fill;
+    Color edges;
+};
+
+constexpr GroupColours kGroupColours[] = {
+    {.fill = Color::bytes(0, 20, 53, 192), .edges = Color::bytes(0, 181, 255, 255)},
+    {.fill = Color::bytes(0, 36, 9, 192), .edges = Color::bytes(0, 189, 9, 255)},
+    {.fill = Color::bytes(53, 0, 29, 192), .edges = Color::bytes(255, 0, 111, 255)},
+    {.fill = Color::bytes(53, 38, 0, 192), .edges = Color::bytes(255, 195, 0, 255)},
+};
+
+}  // namespace
+
+void CharacterSelect::FakeStart() {
+    agent = gc->playerAgent;
+    invInterface = agent && agent->mainGUI ? agent->mainGUI->invInterface : Ref<InvInterface>();
+    takePanels();
+    const SessionDataBig& session = *gc->sessionDataBig;
+    if (session.gameLanguage == "schinese" || session.specialCharacterSizeFitting) {
+        for (int p = 0; p < kPlayers; ++p) {
+            for (const Ref<Label>& label :
+                 {characterSelectStatsText[p], characterSelectDescriptionText[p], characterSelectQuestBigText[p]}) {
+                if (label) {
+                    label->bestFit = false;
+                }
+            }
+        }
+    }
+    recordOrRestoreLayout();
+    if (gc->fourPlayerMode) {
+        layOutFourPlayers();
+    } else if (gc->coopMode) {
+        layOutTwoPlayers();
+    } else {
+        layOutOnePlayer();
+    }
+    for (int number = 1; number <= kPlayers; ++number) {
+        acceptBox[number - 1] = node()->find("AcceptBox" + std::to_string(number));
+    }
+    if (const Ref<Label> title = componentAt<Label>(node(), "TitleText")) {
+        title->text = interfaceText("CharacterSelectTitle");
+    }
+    for (int p = 0; p < kPlayers; ++p) {
+        for (int row = 0; row < 4; ++row) {
+            const Ref<Node> holder = panelOf(playerTr[p], "CharacterSelectSelectables")->find(kLookRows[row]);
+            if (const Ref<Label> caption = componentAt<Label>(holder, "Text")) {
+                caption->text = interfaceText(kLookCaptions[row]);
+            }
+        }
+    }
+    createLookGrids();
+    fillOptionLists();
+    if (gc->phoneVersion) {
+        takePhoneParts();
+    }
+    start(SetInstructionTextWhenPossible(), "SetInstructionTextWhenPossible");
+}
+
+void CharacterSelect::takePanels() {
+    for (int p = 0; p < kPlayers; ++p) {
+        playerTr[p] = node()->find("Player" + std::to_string(p + 1));
+    }
+    const Ref<Node> first = playerTr[0];
+    characterSelectSelectables1 = panelOf(first, "CharacterSelectSelectables");
+    acceptButton = panelOf(first, "AcceptButton");
+    for (int p = 1; p < kPlayers; ++p) {
+        setActive(panelOf(playerTr[p], "AcceptButton"), false);
+    }
+    if (const Ref<Label> label = firstLabel(acceptButton)) {
+        label->text = interfaceText("Accept") + (gc->phoneVersion ? "" : " <color=yellow>(E)</color>");
+    }
+    if (const Ref<Button> button = acceptButton ? acceptButton->get<Button>() : Ref<Button>()) {
+        button->onClick.clear();
+        button->onClick.add([select = Ref<CharacterSelect>(this)] {
+            if (select && !select->justAcceptedChoice[0]) {
+                select->AcceptChoice();
+            }
+        });
+    }
+    descriptionTextPro = componentAt<Label>(panelOf(first, "CharacterSelectDescription"), "TextPro");
+    const Ref<Node> fake = node()->find("FakeSlot");
+    fakeSlot = fake ? fake->get<InvSlot>() : Ref<InvSlot>();
+    blocker2 = node()->find("Blocker2");
+    for (int p = 0; p < kPlayers; ++p) {
+        const Ref<Node>& group = playerTr[p];
+        characterSelectStatsText[p] = firstLabel(panelOf(group, "CharacterSelectStats"));
+        characterSelectDescriptionText[p] = firstLabel(panelOf(group, "CharacterSelectDescription"));
+        characterSelectQuestBigText[p] = firstLabel(panelOf(group, "CharacterSelectQuestBig"));
+        characterSelectUnlockInfoText[p] = firstLabel(panelOf(group, "CharacterSelectUnlockInfo"));
+        const Ref<Node> rows = panelOf(group, "CharacterSelectSelectables");
+        const auto rowSelectable = [&](std::string_view row) {
+            const Ref<Node> holder = rows ? rows->find(row) : Ref<Node>();
+            return holder && holder->childCount() > 0 ? holder->childAt(0)->get<Selectable>() : Ref<Selectable>();
+        };
+        selectableHairType[p] = rowSelectable("SelectableHairType");
+        selectableHairColor[p] = rowSelectable("SelectableHairColor");
+        selectableFacialHairType[p] = rowSelectable("SelectableFacialHairType");
+        selectableSkinColor[p] = rowSelectable("SelectableSkinColor");
+        instructionText[p] = panelOf(group, "InstructionText");
+        instructionText1[p] = componentAt<Label>(instructionText[p], "InstructionText1");
+        instructionText2[p] = componentAt<Label>(instructionText[p], "InstructionText2");
+        instructionText3[p] = componentAt<Label>(instructionText[p], "InstructionText3");
+        instructionText4[p] = componentAt<Label>(instructionText[p], "InstructionText4");
+        instructionTextImage1[p] = componentAt<Image>(instructionText[p], "InstructionTextImage1");
+        instructionTextImage2[p] = componentAt<Image>(instructionText[p], "InstructionTextImage2");
+        instructionTextImage3[p] = componentAt<Image>(instructionText[p], "InstructionTextImage3");
+        instructionTextImage4[p] = componentAt<Image>(instructionText[p], "InstructionTextImage4");
+        bigSlot[p] = panelOf(group, "CharacterSelectBigSlot");
+        bigSlotText[p] = componentAt<Label>(bigSlot[p], "Text");
+    }
+}
+
+void CharacterSelect::recordOrRestoreLayout() {
+    const Ref<Node> boxes = node()->find("CharacterBoxes");
+    const auto statsPart = [this](int p, std::string_view part) {
+        return panelOf(playerTr[p], "CharacterSelectStats")->find(part);
+    };
+    if (!setOriginalPositions) {
+        setOriginalPositions = true;
+        for (int p = 0; p < kPlayers; ++p) {
+            for (int panel = 0; panel < 8; ++panel) {
+                originalPositions[p][panel] = panelOf(playerTr[p], kPanels[panel])->localPosition();
+            }
+        }
+        content = playerTr[0]->find("Scroll View/Viewport/Content");
+        characterBoxesOP = boxes->localPosition();
+        characterSelectStatsImageOP = colorOf(statsPart(0, "Image"));
+        characterSelectStatsPanelEdgesOP = colorOf(statsPart(0, "PanelEdges"));
+        characterSelectStatsImage2OP = colorOf(statsPart(1, "Image"));
+        characterSelectStatsPanelEdges2OP = colorOf(statsPart(1, "PanelEdges"));
+        return;
+    }
+    for (int p = 0; p < kPlayers; ++p) {
+        for (int panel = 0; panel < 8; ++panel) {
+            panelOf(playerTr[p], kPanels[panel])->setLocalPosition(originalPositions[p][panel]);
+        }
+    }
+    boxes->setLocalPosition(characterBoxesOP);
+    setActive(node()->find("TitleText"), true);
+    for (int p = 0; p < 2; ++p) {
+        for (const std::string_view panel : {"CharacterSelectDescription", "CharacterSelectQuestBig",
+                                             "CharacterSelectUnlockInfo", "InstructionText"}) {
+            setActive(panelOf(playerTr[p], panel), true);
+        }
+    }
+    tint(statsPart(0, "Image"), characterSelectStatsImageOP);
+    tint(statsPart(0, "PanelEdges"), characterSelectStatsPanelEdgesOP);
+    tint(statsPart(1, "Image"), characterSelectStatsImage2OP);
+    tint(statsPart(1, "PanelEdges"), characterSelectStatsPanelEdges2OP);
+}
+
+void CharacterSelect::layOutTwoPlayers() {
+    for (const Mirror& mirror : kTwoPlayerMirrors) {
+        const Ref<Node> panel = panelOf(playerTr[1], mirror.panel);
+        moveX(panel, mirror.constant - panel->localPosition().x);
+    }
+    moveX(panelOf(playerTr[0], "InstructionText"), -315);
+    const GroupColours& green = kGroupColours[1];
+    for (const std::string_view panel : {"InstructionText", "CharacterSelectBigSlot"}) {
+        tint(panelOf(playerTr[1], panel)->find("Image"), green.fill);
+        tint(panelOf(playerTr[1], panel)->find("PanelEdges"), green.edges);
+    }
+    colourLookRows(1, green.edges);
+}
+
+void CharacterSelect::colourLookRows(int p, Color edges) {
+    for (const Ref<Selectable>& row :
+         {selectableHairType[p], selectableHairColor[p], selectableFacialHairType[p], selectableSkinColor[p]}) {
+        if (row) {
+            tint(row->node(), edges);
+            tint(row->node()->parent()->find("ButtonEdges"), edges);
+        }
+    }
+}
+
+void CharacterSelect::layOutFourPlayers() {
+    setActive(node()->find("TitleText"), false);
+    const Ref<Node> boxes = node()->find("CharacterBoxes");
+    moveXY(boxes, {boxes->localPosition().x, 104});
+    const int players = gc->sessionDataBig->threePlayer ? 3 : 4;
+    for (int p = 0; p < players; ++p) {
+        const Ref<Node>& group = playerTr[p];
+        const auto x = [&](std::string_view panel) { return panelOf(group, panel)->localPosition().x; };
+        const float statsX[] = {x("CharacterSelectStats"), 747 - x("CharacterSelectStats"),
+                                x("CharacterSelectStats") - 263, 1010 - x("CharacterSelectStats")};
+        const bool left = p % 2 == 0;
+        const bool top = p < 2;
+        moveXY(panelOf(group, "CharacterSelectStats"), {statsX[p], 24});
+        const float bigX = x("CharacterSelectBigSlot");
+        const float rowsX = x("CharacterSelectSelectables");
+        moveXY(panelOf(group, "CharacterSelectBigSlot"), {left ? bigX : -bigX, top ? 350.0F : -436.0F});
+        moveXY(panelOf(group, "CharacterSelectSelectables"), {left ? rowsX : -rowsX, top ? 386.0F : -400.0F});
+        const Ref<Node> accept = panelOf(group, "AcceptButton");
+        if (p == 0) {
+            moveXY(accept, {accept->localPosition().x, 173});
+        } else {
+            moveX(accept, -accept->localPosition().x);
+        }
+        for (const std::string_view hidden : {"CharacterSelectDescription", "CharacterSelectQuestBig",
+                                              "CharacterSelectUnlockInfo", "InstructionText"}) {
+            setActive(panelOf(group, hidden), false);
+        }
+        colourGroup(p, kGroupColours[p].fill, kGroupColours[p].edges, p == 0);
+    }
+}
+
+/// Player 1 colours only the stats panel, the others their large preview, stats and look rows too.
+void CharacterSelect::colourGroup(int p, Color fill, Color edges, bool statsEdgesOnly) {
+    const Ref<Node> stats = panelOf(playerTr[p], "CharacterSelectStats");
+    tint(stats->find("Image"), fill);
+    tint(stats->find("PanelEdges"), edges);
+    if (statsEdgesOnly) {
+        return;
+    }
+    const Ref<Node> preview = panelOf(playerTr[p], "CharacterSelectBigSlot");
+    tint(preview->find("Image"), fill);
+    tint(preview->find("PanelEdges"), edges);
+    colourLookRows(p, edges);
+}
+
+void CharacterSelect::layOutOnePlayer() {
+    const Ref<Node> group = playerTr[0];
+    const Ref<Node> stats = panelOf(group, "CharacterSelectStats");
+    const Ref<Node> description = panelOf(group, "CharacterSelectDescription");
+    const Ref<Node> quest = panelOf(group, "CharacterSelectQuestBig");
+    setSize(stats->find("PanelEdges"), {375, 954.88F});
+    setSize(stats->find("Image"), {375, 954.43F});
+    setSize(stats->find("Text"), {680, 1845.7F});
+    setSize(stats, {375, 954.88F});
+    for (const Ref<Node>& panel : {stats, description, quest}) {
+        if (const Ref<Label> text = componentAt<Label>(panel, "Text")) {
+            // Best fit shrinks from this size.
+            text->fontSize = 60;
+        }
+    }
+    const auto sizes = [](const Ref<Node>& panel, Vec2 frame, Vec2 fill, Vec2 text) {
+        setSize(panel, frame);
+        setSize(panel->find("PanelEdges"), frame);
+        setSize(panel->find("Image"), fill);
+        setSize(panel->find("Text"), text);
+    };
+    const auto y = [](const Ref<Node>& node) { return node->localPosition().y; };
+    if (gc->multiplayerMode) {
+        sizes(description, {500, 420}, {500, 420}, {920, 764});
+        sizes(quest, {500, 228}, {500, 228}, {920, 378});
+        placeAt(stats, {-187.5F, y(stats)});
+        placeAt(description, {1000, 128});
+        placeAt(quest, {1000, 280});
+        placeAt(description->find("Text"), {-374, 16});
+        placeAt(quest->find("Text"), {-374, -467});
+    } else {
+        sizes(description, {375, 637}, {375, 636.5F}, {660, 1220});
+        sizes(quest, {375, 306}, {375, 306}, {660, 535.9F});
+        placeAt(stats, {-250, y(stats)});
+        placeAt(description, {1000, y(description) + 20});
+        placeAt(quest, {1000, y(quest) + 20});
+        placeAt(description->find("Text"), {-372, y(description->find("Text"))});
+        placeAt(quest->find("Text"), {-372, y(quest->find("Text"))});
+    }
+    for (const auto& [panel, x] : {std::pair{"InstructionText", -112.0F},
+                                   {"CharacterSelectBigSlot", 0.0F},
+                                   {"CharacterSelectSelectables", -190.0F},
+                                   {"AcceptButton", -110.6F}}) {
+        const Ref<Node> moved = panelOf(group, panel);
+        placeAt(moved, {x, y(moved)});
+    }
+}
+
+void CharacterSelect::createLookGrids() {
+    slotAgent = {};
+    unlocked = {};
+    setSlotAgent = {};
+    armorBehindHair = {};
+    cantShowHair = {};
+    hairType = hairColor = facialHairColor = facialHairType = skinColor = Grid<std::string>(kPlayers, kSlots);
+    hairColor32 = facialHairColor32 = skinColor32 = Grid<Color>(kPlayers, kSlots, Color::clear());
+    for (int p = 0; p < kPlayers; ++p) {
+        const Ref<Node> preview = bigSlot[p] ? bigSlot[p]->find("SlotAgent") : Ref<Node>();
+        slotAgentAnimator[p] = preview ? preview->get<Animator>() : Ref<Animator>();
+    }
+    const SessionDataBig& session = *gc->sessionDataBig;
+    if (!session.CShairType.contains(0, 0) || session.CShairType(0, 0).empty()) {
+        return;
+    }
+    adoptKeptLooks(session);
+}
+
+void CharacterSelect::adoptKeptLooks(const SessionDataBig& session) {
+    const auto adopt = [](auto& mine, const auto& kept) {
+        for (int p = 0; p < std::min(mine.width(), kept.width()); ++p) {
+            for (int slot = 0; slot < std::min(mine.height(), kept.height()); ++slot) {
+                mine(p, slot) = kept(p, slot);
+            }
+        }
+    };
+    adopt(hairType, session.CShairType);
+    adopt(hairColor, session.CShairColor);
+    adopt(facialHairColor, session.CSfacialHairColor);
+    adopt(facialHairType, session.CSfacialHairType);
+    adopt(skinColor, session.CSskinColor);
+    adopt(hairColor32, session.CShairColor32);
+    adopt(facialHairColor32, session.CSfacialHairColor32);
+    adopt(skinColor32, session.CSskinColor32);
+    for (int slot = 0; slot < session.CSarmorBehindHair.size(); ++slot) {
+        armorBehindHair[slot] = session.CSarmorBehindHair[slot];
+        cantShowHair[slot] = session.CScantShowHair[slot];
+    }
+}
+
+void CharacterSelect::fillOptionLists() {
+    static constexpr std::string_view kSkinColors[] = {"SuperPaleSkin", "PaleSkin",  "WhiteSkin",      "PinkSkin",
+                                                       "GoldSkin",      "MixedSkin", "LightBlackSkin", "BlackSkin"};
+    static constexpr std::string_view kZombieSkinColors[] = {"ZombieSkin1", "ZombieSkin2"};
+    static constexpr std::string_view kHairTypes[] = {
+        "Afro",     "Bald",      "Balding",    "BangsLong",  "BangsMedium", "Curtains",   "Cutoff",     "FlatLong",
+        "Leia",     "HoboBeard", "MessyLong",  "Military",   "Mohawk",      "Normal",     "NormalHigh", "Pompadour",
+        "Ponytail", "PuffyLong", "PuffyShort", "Sidewinder", "Spiky",       "SpikyShort", "Suave",      "Wave"};
+    static constexpr std::string_view kFacialHairTypes[] = {"None", "Mustache", "MustacheCircus", "MustacheRedneck",
+                                                            "Beard"};
+    static constexpr std::string_view kHairColors[] = {"Brown", "Black", "Blonde", "Orange", "Grey",
+                                                       "Red",   "Green", "Purple", "Pink",   "Blue"};
+    const auto fill = [](List<std::string>& list, const auto& names) {
+        for (const std::string_view name : names) {
+            list.add(std::string(name));
+        }
+    };
+    fill(skinColors, kSkinColors);
+    fill(skinColorsZombie, kZombieSkinColors);
+    fill(hairTypes, kHairTypes);
+    fill(facialHairTypes, kFacialHairTypes);
+    fill(hairColors, kHairColors);
+}
+
+void CharacterSelect::takePhoneParts() {
+    const Ref<Node> first = playerTr[0];
+    setActive(panelOf(first, "AcceptButton"), false);
+    setActive(panelOf(first, "InstructionText"), false);
+    setActive(first->find("TouchButtonRandom"), true);
+    setActive(first->find("TouchButtonExit"), true);
+    mobileCreationButton = first->find("TouchButtonCreation");
+    mobileRandomButton = first->find("TouchButtonRandomStyle");
+    if (const Ref<Node> picker = first->find("Scroll View")) {
+        mobileScrollView = picker->get<CharacterSelectScrollView>();
+    }
+    static constexpr std::pair<std::string_view, std::string_view> kButtonTexts[] = {
+        {"TouchButtonAccept", "Accept"},
+        {"TouchButtonUnaccept", "UnAccept"},
+        {"TouchButtonRandom", "CharacterSelectInstr10"},
+        {"TouchButtonRandomStyle", "CharacterSelectInstr12"},
+        {"TouchButtonCreation", "EditCharacter"},
+        {"TouchButtonExit", "MainMenuInstr4"}};
+    for (const auto& [button, key] : kButtonTexts) {
+        if (const Ref<Label> label = firstLabel(first->find(button))) {
+            label->text = interfaceText(key);
+        }
+    }
+    RefreashMobileAcceptButton();
+    const Ref<Node> stats = panelOf(first, "CharacterSelectStats");
+    if (const Ref<Node> scrolling = stats->find("Scrolling")) {
+        for (const std::string_view part : {"Image", "Text", "PanelEdges"}) {
+            setActive(stats->find(part), false);
+        }
+        scrolling->setActive(true);
+        characterSelectStatsText[0] = componentAt<Label>(scrolling, "Mask/Text");
+    }
+}
+
+}  // namespace gorvanth

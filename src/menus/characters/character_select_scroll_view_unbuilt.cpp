@@ -1,9 +1,0 @@
-#include "menus/characters/character_select_scroll_view.h"
-
-namespace gorvanth {
-
-bool CharacterSelectScrollView::ContainsHeadSkin(std::string_view skin) NOT_BUILT(false)
-
-    bool CharacterSelectScrollView::BigHeadSkin(std::string_view skin) NOT_BUILT(false)
-
-}  // namespace gorvanth

@@ -1,0 +1,351 @@
+// The character select screen's layout: the grid's box, the title, the accept frames, and for each of four players a
+// panel group with the large preview, the stats, description, big-quest and unlock texts, the four look rows, the
+// accept button and the instruction box. The build of the screen moves and colours these panels for the number of
+// players; the positions here are those of two players, player 1's half of the screen.
+//
+// Each player's group stands left of the screen's middle by half of 747 units. The build mirrors a panel of player 2
+// by x -> c - x about that origin, with a constant c of each panel's own; a panel hangs from a pivot that lies so far
+// from its middle that this mirror is true about the screen's middle, and the one-player positions that the build
+// sets then place it as the table says.
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/selectable.h"
+#include "hud/inventory/inv_slot.h"
+#include "menus/characters/character_figure.h"
+#include "menus/characters/character_select.h"
+#include "menus/characters/character_select_scroll_view.h"
+
+namespace gorvanth {
+namespace {
+
+using engine::Align;
+using engine::FrameStyle;
+using engine::Widget;
+namespace theme = engine::theme;
+
+/// Where each player's group has its origin, from the screen's middle.
+constexpr float kGroupOrigin = -747.0F / 2;
+/// The grid's slots stand 80 apart; drawn smaller, the six rows leave room for the large preview above them.
+constexpr float kGridScale = 0.7F;
+constexpr float kGridTopRow = 150;
+/// A panel's texts are laid out at twice their size and drawn at half, as the build's sizes expect.
+constexpr float kTextScale = 0.5F;
+constexpr float kPanelTextSize = 44;
+constexpr float kPreviewFigureScale = 2.6F;
+constexpr float kPhoneStatsTextSize = 22;
+constexpr Vec2 kLookRowSize{360, 36};
+constexpr float kLookRowPitch = 40;
+constexpr Vec2 kArrowSize{40, 32};
+/// The instruction lines as the build sizes and places them, drawn at three quarters.
+constexpr Vec2 kInstructionLine{623.9F, 71};
+constexpr float kInstructionLineX = 143.7F;
+constexpr float kInstructionPitch = 30;
+constexpr float kInstructionScale = 0.75F;
+constexpr float kInstructionTextSize = 30;
+/// Of the two texts that the one-player layout moves to 372 left of their panel's middle.
+constexpr float kMovedTextPivotX = -0.627F;
+/// Where the phone's single player sees the large preview, on the screen.
+constexpr Vec2 kPhonePreview{0, 320};
+constexpr Vec2 kPickerPage{250, 200};
+constexpr float kPickerPageStep = 200;
+constexpr Vec2 kPickerPicture{66, 128};
+constexpr Vec2 kPickerArrow{44, 64};
+constexpr Vec2 kTouchButton{190, 60};
+constexpr Color kSkinTitleBand = Color::bytes(30, 90, 200, 200);
+constexpr Color kBackdrop = Color::bytes(8, 8, 18, 225);
+constexpr Color kPanelFill = Color::bytes(12, 14, 28, 210);
+constexpr Color kPanelEdges = Color::bytes(120, 130, 170, 255);
+constexpr Color kPlayer1Edges = Color::bytes(0, 181, 255, 255);
+constexpr Color kAcceptedFrame = Color::bytes(255, 226, 70, 255);
+
+/// A panel of a player's group: where player 1's middle stands on the screen with two players, its size, and the
+/// constant by which the build mirrors it for player 2.
+struct PanelPlace {
+    std::string_view name;
+    Vec2 middle;
+    Vec2 size;
+    float mirror;
+};
+
+constexpr PanelPlace kPanelPlaces[] = {
+    {.name = "CharacterSelectStats", .middle = {-400, 0}, .size = {250, 240}, .mirror = 747},
+    {.name = "CharacterSelectDescription", .middle = {-750, 195}, .size = {360, 300}, .mirror = 748},
+    {.name = "CharacterSelectBigSlot", .middle = {-400, 320}, .size = {250, 200}, .mirror = 0},
+    {.name = "CharacterSelectQuestBig", .middle = {-400, -280}, .size = {250, 180}, .mirror = 748},
+    {.name = "CharacterSelectUnlockInfo", .middle = {-750, -470}, .size = {360, 40}, .mirror = 792},
+    {.name = "CharacterSelectSelectables", .middle = {-750, -250}, .size = {360, 160}, .mirror = 0},
+    {.name = "AcceptButton", .middle = {-750, -360}, .size = {260, 50}, .mirror = 0},
+    {.name = "InstructionText", .middle = {-296, -465}, .size = {577.6F, 150}, .mirror = -38},
+};
+
+/// The rows of looks, top to bottom, with their arrows.
+constexpr std::string_view kLookRows[][3] = {
+    {"SelectableHairType", "ButtonHairTypeDown", "ButtonHairTypeUp"},
+    {"SelectableHairColor", "ButtonHairColorDown", "ButtonHairColorUp"},
+    {"SelectableFacialHairType", "ButtonFacialHairTypeDown", "ButtonFacialHairTypeUp"},
+    {"SelectableSkinColor", "ButtonSkinColorDown", "ButtonSkinColorUp"},
+};
+
+/// The hop of a large preview as another character comes into it.
+const ClipSet kPreviewClips{
+    Clip("SlotAgentUp", 0.25F).smooth().scale({1, 1.08F, 1}),
+};
+
+Widget placePanel(const Widget& group, const PanelPlace& place) {
+    const Widget panel = Widget(group.node()->addChild(std::string(place.name))).size(place.size);
+    const float pivotX = 0.5F + (2 * kGroupOrigin + place.mirror) / (2 * place.size.x);
+    panel.rect()->setPivot({pivotX, 0.5F});
+    const Vec2 local{place.middle.x + place.mirror / 2, place.middle.y};
+    panel.node()->setLocalPosition({local.x, local.y, 0});
+    return panel;
+}
+
+/// The "Image" fill and "PanelEdges" frame that the build recolours for each player.
+void backing(const Widget& panel) {
+    panel.image("Image", nullptr, {}).fill().color(kPanelFill).passive();
+    panel.image("PanelEdges", nullptr, {}).fill().frame(FrameStyle::Outline).color(kPanelEdges).passive();
+}
+
+/// A text at twice its size inside a panel, drawn at half, its middle on the panel's. It hangs from a point
+/// `pivotX` of its width, so that the one-player layout's position for it puts it inside its wider panel.
+Widget panelText(const Widget& panel, std::string name, Align align = Align::TopLeft, float pivotX = 0.5F) {
+    const Vec2 inner = (panel.rect()->size() - Vec2(2 * theme::kPadding, 2 * theme::kPadding)) / kTextScale;
+    const Widget text = panel.label(std::move(name)).size(inner).fontSize(kPanelTextSize).align(align).passive();
+    text.node()->setLocalScale({kTextScale, kTextScale, 1});
+    text.rect()->setPivot({pivotX, 0.5F});
+    text.rect()->setAnchoredPosition({-(0.5F - pivotX) * inner.x * kTextScale, 0});
+    return text;
+}
+
+void buildTextPanel(const Widget& panel, float textPivotX = 0.5F) {
+    backing(panel);
+    panelText(panel, "Text", Align::TopLeft, textPivotX).bestFit(20);
+}
+
+/// The phone's stats scroll in a masked box of their own.
+/// The phone's stats scroll in a masked box of their own, which keeps its frame as the panel's is hidden.
+void buildStats(const Widget& panel) {
+    buildTextPanel(panel);
+    const Widget scrolling = panel.group("Scrolling").hidden();
+    backing(scrolling);
+    const Widget mask = scrolling.group("Mask").fill(theme::kPadding);
+    mask.masked();
+    mask.label("Text").fill().fontSize(kPhoneStatsTextSize).align(Align::TopLeft).passive();
+}
+
+void buildBigSlot(const Widget& panel) {
+    backing(panel);
+    const Vec2 box = panel.rect()->size();
+    const Widget name = panel.label("Text").size({box.x - 16, 34}).fontSize(theme::kTextSize).bold().outlined();
+    name.align(Align::Center).passive().rect()->setAnchoredPosition({0, box.y / 2 - 22});
+    const Ref<Node> figure = panel.node()->addChild("SlotAgent");
+    CharacterFigure::build(figure, box - Vec2(0, 40), kPreviewFigureScale);
+    Widget(figure).rect()->setAnchoredPosition({0, -14});
+    figure->add<Animator>()->setClips(kPreviewClips);
+}
+
+void buildLookRow(const Widget& rows, const std::string_view (&row)[3], int index) {
+    const Widget holder = Widget(rows.node()->addChild(std::string(row[0]))).size(kLookRowSize);
+    holder.rect()->setAnchors({0.5F, 1}, {0.5F, 1});
+    holder.rect()->setAnchoredPosition({0, -kLookRowSize.y / 2 - static_cast<float>(index) * kLookRowPitch});
+    // First: the row itself, which a pad's cursor rests on.
+    const Widget focus = holder.image(std::string(row[0]), nullptr, kLookRowSize).frame(FrameStyle::Outline);
+    focus.color(kPanelEdges).add<Selectable>();
+    holder.label("Text").size({kLookRowSize.x - 2 * kArrowSize.x - 16, kLookRowSize.y}).align(Align::Center).passive();
+    holder.image("ButtonEdges", nullptr, kLookRowSize).frame(FrameStyle::Panel).color(kPanelFill).passive();
+    holder.node()->find("ButtonEdges")->setAsFirstSibling();
+    holder.node()->find(row[0])->setAsFirstSibling();
+    holder.button(std::string(row[1]), ">").size(kArrowSize).at(Align::Right, {-2, 0});
+    holder.button(std::string(row[2]), "<").size(kArrowSize).at(Align::Left, {2, 0});
+}
+
+/// The build writes the lines' positions from the panel's pivot: they start 143.7 right of it, which is also where
+/// the mirror of the layout wants the box to begin, so the box reaches that far to the right of the pivot.
+void buildInstructions(const Widget& panel) {
+    backing(panel);
+    for (int line = 1; line <= 4; ++line) {
+        const float y = 57.25F - kInstructionPitch * static_cast<float>(line - 1);
+        const Widget text = panel.label("InstructionText" + std::to_string(line))
+                                .size(kInstructionLine)
+                                .fontSize(kInstructionTextSize)
+                                .align(Align::Left)
+                                .outlined()
+                                .passive();
+        text.rect()->setPivot({0, 0.5F});
+        text.node()->setLocalScale({kInstructionScale, kInstructionScale, 1});
+        text.node()->setLocalPosition({kInstructionLineX, y, 0});
+        panel.image("InstructionTextImage" + std::to_string(line), nullptr, {26, 26})
+            .passive()
+            .node()
+            ->setLocalPosition({kInstructionLineX - 24, y, 0});
+    }
+}
+
+void buildPlayerGroup(const Widget& screen, int number) {
+    const Widget group = Widget(screen.node()->addChild("Player" + std::to_string(number))).size({0, 0});
+    group.rect()->setAnchoredPosition({kGroupOrigin, 0});
+    for (const PanelPlace& place : kPanelPlaces) {
+        const Widget panel = placePanel(group, place);
+        if (place.name == "CharacterSelectStats") {
+            buildStats(panel);
+        } else if (place.name == "CharacterSelectBigSlot") {
+            buildBigSlot(panel);
+        } else if (place.name == "CharacterSelectSelectables") {
+            for (int row = 0; row < 4; ++row) {
+                buildLookRow(panel, kLookRows[row], row);
+            }
+        } else if (place.name == "AcceptButton") {
+            panel.asButton("").accent();
+        } else if (place.name == "InstructionText") {
+            buildInstructions(panel);
+        } else if (place.name == "CharacterSelectUnlockInfo") {
+            panelText(panel, "Text", Align::Center).outlined();
+        } else {
+            buildTextPanel(panel, kMovedTextPivotX);
+        }
+        if (place.name == "CharacterSelectDescription") {
+            // The phone's copy of the description, which also tells a skin's story; it fills the panel as it grows.
+            panel.label("TextPro").fill(theme::kPadding).fontSize(kPhoneStatsTextSize).align(Align::TopLeft).passive();
+        }
+    }
+    group.node()->find("CharacterSelectStats/PanelEdges")->get<Image>()->color =
+        number == 1 ? kPlayer1Edges : kPanelEdges;
+}
+
+/// The phone's skin picker over player 1's large preview: its pages, the picture of the skin, the buttons to page
+/// between the character's own look and the skin, the skin's title and the lock of a skin not yet earned.
+void buildSkinPicker(const Widget& picker, Ref<Node> screen) {
+    const Ref<CharacterSelectScrollView> skins = picker.add<CharacterSelectScrollView>();
+    const Vec2 middle = kPhonePreview - Vec2(kGroupOrigin, 0);
+    const Widget pages = Widget(picker.node()->addChild("SkinPages")).size(kPickerPage).masked();
+    pages.rect()->setAnchoredPosition(middle);
+    const Widget strip = Widget(pages.node()->addChild("Pages")).size(kPickerPage);
+    skins->contentRT = strip.rect();
+    const Widget picture = strip.image("SkinImage", nullptr, kPickerPicture).passive();
+    picture.get<Image>()->preserveAspect = true;
+    picture.rect()->setAnchoredPosition({kPickerPageStep, -4});
+    skins->characterSlotImage = picture.get<Image>();
+    const auto pickerButton = [&](std::string name, std::string text, Vec2 at,
+                                  void (CharacterSelectScrollView::*press)()) {
+        const Widget button = picker.button(std::move(name), std::move(text), [skins, press] {
+            if (skins) {
+                (skins.operator->()->*press)();
+            }
+        });
+        button.size(kPickerArrow).rect()->setAnchoredPosition(middle + at);
+        return button.node();
+    };
+    skins->lastBtn =
+        pickerButton("LastButton", "<", {-kPickerPage.x / 2 - 28, 0}, &CharacterSelectScrollView::LastBtnOnClick);
+    skins->nextBtn =
+        pickerButton("NextButton", ">", {kPickerPage.x / 2 + 28, 0}, &CharacterSelectScrollView::NextBtnOnClick);
+    const Widget lock = picker.image("LockImage", Sprites::get("CharacterSelect", "Lock"), {40, 40}).passive();
+    lock.rect()->setAnchoredPosition(middle + Vec2(kPickerPage.x / 2 - 30, kPickerPage.y / 2 - 50));
+    skins->lockImage = lock.node();
+    skins->lockSkinButton =
+        pickerButton("LockButton", "?", {kPickerPage.x / 2 + 28, -70}, &CharacterSelectScrollView::LockButtonOnClick);
+    const Widget band = picker.image("BlueBackground", nullptr, {kPickerPage.x, 34}).color(kSkinTitleBand).passive();
+    band.rect()->setAnchoredPosition(middle + Vec2(0, -kPickerPage.y / 2 + 20));
+    skins->blueBackGroud = band.node();
+    const Widget skinTitle =
+        picker.label("SkinTitle").size({kPickerPage.x, 34}).align(Align::Center).outlined().passive();
+    skinTitle.rect()->setAnchoredPosition(middle + Vec2(0, -kPickerPage.y / 2 + 20));
+    skins->skinNameTextUI1 = skinTitle.get<Label>();
+    const Widget title =
+        picker.label("Title").size({kPickerPage.x - 16, 34}).bold().align(Align::Center).outlined().passive();
+    title.rect()->setAnchoredPosition(middle + Vec2(0, kPickerPage.y / 2 - 22));
+    skins->title = title.node();
+    skins->titleTextUI = title.get<Label>();
+    skins->originTitle = screen->find("Player1/CharacterSelectBigSlot/Text");
+    for (const Ref<Node>& hidden : {skins->lastBtn, skins->nextBtn, skins->lockImage, skins->lockSkinButton,
+                                    skins->blueBackGroud, skinTitle.node(), title.node(), picture.node()}) {
+        hidden->setActive(false);
+    }
+}
+
+/// Player 1's phone buttons, and the skin picker. The picker's "Scroll View/Viewport/Content" stands on the group's
+/// origin, untransformed, so that the large preview keeps its place and layout when the screen moves it in there.
+void buildPlayer1Extras(const Widget& group, Ref<Node> screen) {
+    const Widget picker = Widget(group.node()->addChild("Scroll View")).size({0, 0});
+    Widget(picker.node()->addChild("Viewport")).size({0, 0}).node()->addChild("Content");
+    Widget(picker.node()->find("Viewport/Content")).size({0, 0});
+    buildSkinPicker(picker, screen);
+    using Press = void (CharacterSelect::*)();
+    const std::tuple<std::string_view, Vec2, Press> kButtons[] = {
+        {"TouchButtonAccept", {-100, -370}, &CharacterSelect::AcceptChoiceMobile},
+        {"TouchButtonUnaccept", {-100, -370}, &CharacterSelect::AcceptChoiceMobile},
+        {"TouchButtonRandom", {110, -370}, &CharacterSelect::RandomForMobile},
+        {"TouchButtonRandomStyle", {110, -450}, &CharacterSelect::RandomStyleForMobile},
+        {"TouchButtonCreation", {-100, -450}, &CharacterSelect::OpenCreationForMobile},
+        {"TouchButtonExit", {-860, 490}, &CharacterSelect::ExitForMobile},
+    };
+    for (const auto& [name, at, press] : kButtons) {
+        const Widget button = group.button(std::string(name), "", [screen, press] {
+            if (const Ref<CharacterSelect> select = screen ? screen->get<CharacterSelect>() : Ref<CharacterSelect>()) {
+                (select.operator->()->*press)();
+            }
+        });
+        button.size(kTouchButton).rect()->setAnchoredPosition(at - Vec2(kGroupOrigin, 0));
+        button.node()->setActive(false);
+    }
+}
+
+void buildGrid(const Widget& screen) {
+    const Widget boxes = Widget(screen.node()->addChild("CharacterBoxes")).size({0, 0});
+    boxes.node()->setLocalPosition({0, kGridTopRow, 0});
+    boxes.node()->setLocalScale({kGridScale, kGridScale, 1});
+}
+
+void buildMarks(const Widget& screen) {
+    for (int number = 1; number <= 4; ++number) {
+        const Widget box = screen.image("AcceptBox" + std::to_string(number), nullptr, {62, 62});
+        box.frame(FrameStyle::Outline).color(kAcceptedFrame).passive().hidden();
+    }
+    const Ref<Node> fake = instantiate("InvSlot", {.parent = screen.node()});
+    fake->name = "FakeSlot";
+    for (const Ref<Image> drawn : fake->getAllInChildren<Image>(engine::Inactive::Include)) {
+        drawn->setEnabled(false);
+    }
+    fake->get<InvSlot>()->slotType = "CharacterSelect";
+}
+
+void buildCharacterSelectMenu(Ref<Node> root) {
+    const Widget screen = Widget(root).fill();
+    // The floor behind stays faintly in sight, too dim to pull the eye from the panels.
+    screen.image("Backdrop", nullptr, {}).fill().color(kBackdrop);
+    const Widget black = screen.image("BlackBackground", nullptr, {}).fill().color(Color::black()).passive();
+    black.node()->setActive(false);
+    // Closed until the panels show it; closed, it must not catch the pointer over the game either.
+    const Ref<Canvas> canvas = screen.canvas().node()->get<Canvas>();
+    canvas->setEnabled(false);
+    canvas->raycasts = false;
+    screen.label("TitleText")
+        .size({900, 60})
+        .at(Align::Top, {0, -8})
+        .fontSize(theme::kHeadingSize)
+        .bold()
+        .outlined()
+        .align(Align::Center);
+    buildGrid(screen);
+    // Over the grid while a choice is accepted, so that the pointer picks nothing there; the panels stay in reach.
+    screen.image("Blocker2", nullptr, {}).fill().color(Color::clear()).hidden();
+    for (int number = 1; number <= 4; ++number) {
+        buildPlayerGroup(screen, number);
+    }
+    buildPlayer1Extras(Widget(root->find("Player1")), root);
+    buildMarks(screen);
+    root->add<CharacterSelect>();
+}
+
+const Template kCharacterSelectMenu("CharacterSelectMenu", buildCharacterSelectMenu);
+
+}  // namespace
+}  // namespace gorvanth

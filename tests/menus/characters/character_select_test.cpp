@@ -1,0 +1,272 @@
+// The character select screen, reached as a player reaches it: by the button of the home base's start elevator.
+#include "menus/characters/character_select.h"
+
+#include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
+#include "app/start.h"
+#include "audio/audio_handler.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/selectable.h"
+#include "hud/inventory/inv_slot.h"
+#include "hud/main_gui.h"
+#include "level/elevator.h"
+#include "level/exit_point.h"
+#include "level/load_level.h"
+#include "menus/characters/character_creation.h"
+#include "menus/characters/character_figure.h"
+#include "menus/characters/character_select_scroll_view.h"
+#include "menus/characters/save_character_data.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+class CharacterSelectTest : public GameTest {
+protected:
+    /// Starts in the home base and presses the start elevator's button, which opens the screen.
+    CharacterSelect& openAtHomeBase(StartOptions options = {}) {
+        options.floor = kHomeBaseFloor;
+        const Ref<Agent> player = startGame(options);
+        const Ref<Elevator> elevator = gc->exitPoint->node()->parent()->get<Elevator>();
+        elevator->Interact(player);
+        CharacterSelect& select = *gc->mainGUI->characterSelectScript;
+        EXPECT_TRUE(runUntil([&] { return gc->mainGUI->openedCharacterSelect && select.selectedInvSlot[0]; }, 10s));
+        runFrames(5);
+        if (const char* shot = std::getenv("CHARACTER_SELECT_SHOT")) {
+            engine::Renderer::saveScreenshot(shot);
+        }
+        return select;
+    }
+
+    void press(engine::Key key) {
+        engine::Input::post(engine::KeyEvent{.key = key, .down = true});
+        runFrames(1);
+        engine::Input::post(engine::KeyEvent{.key = key, .down = false});
+        runFrames(1);
+    }
+
+    static std::string text(std::string_view key) { return gc->nameDB->GetName(key, "Interface"); }
+};
+
+TEST_F(CharacterSelectTest, TheElevatorOpensFortyEightSlotsWithTheBuiltInCharactersFirst) {
+    CharacterSelect& select = openAtHomeBase();
+    EXPECT_EQ(select.slotAgentTypes.size(), 32);
+    EXPECT_EQ(select.slotAgentTypes[0], "Hobo");
+    EXPECT_EQ(select.slotAgentTypes[1], "Soldier");
+    EXPECT_EQ(select.slotAgentTypes[2], "Gangbanger");
+    EXPECT_EQ(select.slotAgentTypes[31], "MechPilot");
+    for (int slot = 0; slot < CharacterSelect::AgentDisplayCount; ++slot) {
+        ASSERT_TRUE(select.slotAgent[slot]) << slot;
+    }
+    EXPECT_EQ(select.curSelected[0], "Hobo");
+    EXPECT_EQ(select.selectedInvSlot[0]->slotNumber, 0);
+    const Ref<Node> plus = select.slotAgent[32]->parent()->find("PlusImage");
+    ASSERT_TRUE(plus);
+    EXPECT_TRUE(plus->activeSelf()) << "the first empty custom slot invites a new character";
+    EXPECT_FALSE(select.slotAgent[33]->parent()->find("PlusImage")->activeSelf());
+}
+
+TEST_F(CharacterSelectTest, EAcceptsAndASecondLaterTheRunStartsWithThatCharacter) {
+    CharacterSelect& select = openAtHomeBase();
+    press(engine::Key::E);
+    EXPECT_TRUE(select.choiceAccepted[0]);
+    EXPECT_EQ(select.acceptButton->getInChildren<Label>()->text, text("UnAccept") + " <color=yellow>(E)</color>");
+    runFor(0.5s);
+    EXPECT_EQ(gc->levelType, "HomeBase") << "the start waits a second, in which the choice may be withdrawn";
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 3s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
+    EXPECT_EQ(gc->playerAgent->agentName(), "Hobo");
+}
+
+TEST_F(CharacterSelectTest, EWithinTheSecondWithdrawsAndNothingStartsAndASecondQuickWithdrawalIsRefused) {
+    CharacterSelect& select = openAtHomeBase();
+    runFor(1.1s);
+    press(engine::Key::E);
+    press(engine::Key::E);
+    EXPECT_FALSE(select.choiceAccepted[0]);
+    EXPECT_EQ(select.acceptButton->getInChildren<Label>()->text, text("Accept") + " <color=yellow>(E)</color>");
+    press(engine::Key::E);
+    EXPECT_TRUE(select.choiceAccepted[0]) << "accepting again is not held back";
+    press(engine::Key::E);
+    EXPECT_TRUE(select.choiceAccepted[0]) << "a second withdrawal within a second is refused";
+    EXPECT_TRUE(reachedUnbuilt("ToastUtils::showToast"));
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 3s)) << "the choice that stands starts the run";
+}
+
+TEST_F(CharacterSelectTest, TheLookRowsStepThroughTheirListsAndAGorillasLooksStayFixed) {
+    CharacterSelect& select = openAtHomeBase();
+    const Ref<Agent> player = gc->playerAgent;
+    const int hobo = select.slotAgentTypes.indexOf("Hobo");
+    select.hairType(0, hobo) = "Wave";
+    select.ChangeHairType("Down", player);
+    EXPECT_EQ(select.hairType(0, hobo), "Afro");
+    select.ChangeHairType("Up", player);
+    EXPECT_EQ(select.hairType(0, hobo), "Wave");
+    select.hairColor(0, hobo) = "Black";
+    select.ChangeHairColor("Random", player);
+    EXPECT_EQ(select.hairColor(0, hobo), "Brown") << "a random step from any but the first colour steps back";
+    EXPECT_EQ(select.facialHairColor32(0, hobo), AgentHitbox::brown);
+
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Gorilla", player);
+    const int gorilla = select.slotAgentTypes.indexOf("Gorilla");
+    const std::string before = select.hairType(0, gorilla);
+    select.ChangeHairType("Down", player);
+    EXPECT_EQ(select.hairType(0, gorilla), before);
+    EXPECT_TRUE(gc->audioHandler->soundsPlayingRecently.contains("CantDo"));
+}
+
+TEST_F(CharacterSelectTest, TheChosenHairGoesWithTheCharacterOntoTheFirstFloor) {
+    CharacterSelect& select = openAtHomeBase({.character = "Soldier"});
+    EXPECT_EQ(select.curSelected[0], "Soldier") << "a player opens the screen on the character played";
+    const int soldier = select.slotAgentTypes.indexOf("Soldier");
+    select.hairType(0, soldier) = "Military";
+    select.ChangeHairType("Down", gc->playerAgent);
+    select.hairColor(0, soldier) = "Pink";
+    select.ChangeHairColor("Down", gc->playerAgent);
+    press(engine::Key::E);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 3s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    const AgentHitbox& body = *gc->playerAgent->agentHitboxScript;
+    EXPECT_EQ(body.hairType, "Mohawk");
+    EXPECT_EQ(body.hairColorName, "Blue");
+}
+
+TEST_F(CharacterSelectTest, ARandomCharacterIsNeverTheCurrentOneAndWithNoOtherToDrawNothingHappens) {
+    CharacterSelect& select = openAtHomeBase();
+    for (int draw = 0; draw < 5; ++draw) {
+        const int before = select.selectedInvSlot[0]->slotNumber;
+        select.RandomCharacter(0);
+        EXPECT_NE(select.selectedInvSlot[0]->slotNumber, before);
+        runFrames(2);
+    }
+    for (int slot = 0; slot < CharacterSelect::AgentDisplayCount; ++slot) {
+        select.unlocked[slot] = slot == select.selectedInvSlot[0]->slotNumber;
+    }
+    const int alone = select.selectedInvSlot[0]->slotNumber;
+    select.RandomCharacter(0);
+    EXPECT_EQ(select.selectedInvSlot[0]->slotNumber, alone);
+    EXPECT_TRUE(gc->audioHandler->soundsPlayingRecently.contains("CantDo"));
+}
+
+TEST_F(CharacterSelectTest, TwoPlayersGetMirroredGreenPanelsAndTheRunWaitsForBoth) {
+    CharacterSelect& select = openAtHomeBase({.players = 2});
+    EXPECT_EQ(select.curSelected[1], "Soldier");
+    const float first = select.playerTr[0]->find("CharacterSelectStats")->localPosition().x;
+    const float second = select.playerTr[1]->find("CharacterSelectStats")->localPosition().x;
+    EXPECT_FLOAT_EQ(second, 747 - first);
+    const Color edges = select.playerTr[1]->find("CharacterSelectBigSlot/PanelEdges")->get<Image>()->color;
+    EXPECT_EQ(edges, Color::bytes(0, 189, 9, 255));
+    press(engine::Key::E);
+    EXPECT_FALSE(select.isChoiceAccepted());
+    runFor(2s);
+    EXPECT_EQ(gc->levelType, "HomeBase");
+    select.AcceptChoice(1);
+    EXPECT_TRUE(select.isChoiceAccepted());
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 3s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    EXPECT_EQ(gc->playerAgent2->agentName(), "Soldier");
+}
+
+TEST_F(CharacterSelectTest, AWithdrawalAndANewAcceptDuringThePauseHandTheChoiceOverOnce) {
+    CharacterSelect& select = openAtHomeBase();
+    int handOvers = 0;
+    const int listener = engine::addLogListener([&](engine::LogLevel, std::string_view line) {
+        handOvers += line.starts_with("Player 1 Chose Character") ? 1 : 0;
+    });
+    runFor(1.1s);
+    select.AcceptChoice(0);
+    runFor(0.5s);
+    select.UnAcceptChoice(0);
+    select.AcceptChoice(0);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 3s));
+    runFrames(10);
+    engine::removeLogListener(listener);
+    EXPECT_EQ(handOvers, 1) << "the pause of the first accept ended with the new one";
+}
+
+TEST_F(CharacterSelectTest, ASavedCustomCharacterStandsAfterTheBuiltInOnesWithItsLooksFixed) {
+    CharacterSelect& select = openAtHomeBase();
+    SessionDataBig& session = *gc->sessionDataBig;
+    const auto record = makeShared<SaveCharacterData>();
+    record->characterName = "Quill";
+    record->characterDescription = "Writes everything down.";
+    record->bodyType = "G_Generic";
+    record->hairType = "Mohawk";
+    record->hairColorName = "Green";
+    record->skinColorName = "PinkSkin";
+    record->eyesType = "NoSuchEyes";
+    record->exceededPoints = true;
+    session.customCharacterSlots[0] = "Quill";
+    session.customCharacterSlotsDetails[0] = record;
+    select.SetupCharacters2();
+    const Ref<InvSlot> slot = select.slotAgent[32]->parent()->get<InvSlot>();
+    EXPECT_EQ(slot->characterSelectType, "Quill");
+    EXPECT_TRUE(select.slotAgent[32]->activeSelf());
+    EXPECT_TRUE(select.slotAgent[33]->parent()->find("PlusImage")->activeSelf()) << "the plus moves on";
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Quill", gc->playerAgent);
+    EXPECT_EQ(select.curSelectedNum[0], 32);
+    EXPECT_EQ(select.characterSelectDescriptionText[0]->text, "Writes everything down.");
+    EXPECT_TRUE(select.characterSelectStatsText[0]->text.starts_with("<color=red>" + text("ExceededPoints")));
+    const Ref<Node> arrow = select.selectableHairType[0]->node()->parent()->find("ButtonHairTypeDown");
+    EXPECT_FALSE(arrow->get<Selectable>()->interactable) << "a custom character keeps the looks of its file";
+    EXPECT_TRUE(CharacterFigure::part(select.slotAgent[48], "Head/Eyes")->sprite->empty())
+        << "eyes that no picture shows are drawn blank";
+}
+
+TEST_F(CharacterSelectTest, OnThePhoneAcceptWaitsHalfASecondAndALockedSkinRefusesIt) {
+    CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
+    select.gamePadTimer = 0;
+    select.AcceptChoiceMobile();
+    EXPECT_FALSE(select.choiceAccepted[0]) << "the touch that opened the screen is no accept";
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, "Gorilla", gc->playerAgent);
+    CharacterSelectScrollView& skins = *select.mobileScrollView;
+    skins.NextBtnOnClick();
+    EXPECT_EQ(skins.skinName, "Wukong");
+    EXPECT_TRUE(skins.lockSkinButton->activeSelf());
+    EXPECT_FALSE(skins.GetSkinDetail().empty());
+    EXPECT_EQ(select.descriptionTextPro->text, skins.GetSkinDetail()) << "the skin's story stands in the description";
+    runFor(0.6s);
+    select.AcceptChoiceMobile();
+    EXPECT_FALSE(select.choiceAccepted[0]) << "a skin still to be earned cannot be taken";
+    skins.LastBtnOnClick();
+    EXPECT_FALSE(skins.lockSkinButton->activeSelf());
+    select.AcceptChoiceMobile();
+    EXPECT_TRUE(select.choiceAccepted[0]);
+}
+
+TEST_F(CharacterSelectTest, APadsYPicksAnotherCharacterAndItsXOpensTheEditorOnACustomSlot) {
+    constexpr int kPad = 5;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    CharacterSelect& select = openAtHomeBase({.players = 2});
+    runFor(1.5s);
+    const Ref<Agent> second = gc->playerAgent2;
+    const auto press = [&](engine::PadControl control) {
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 1});
+        runFrames(2);
+        engine::Input::post(engine::PadControlEvent{.padId = kPad, .control = control, .value = 0});
+        runFrames(2);
+    };
+    const int before = select.selectedInvSlot[1]->slotNumber;
+    press(engine::PadControl::Y);
+    EXPECT_NE(select.selectedInvSlot[1]->slotNumber, before) << "never the character it stood on";
+    EXPECT_EQ(second->mainGUI->curSelected, select.selectedInvSlot[1]->mySelectable);
+
+    second->mainGUI->FakeSelectNewSelection(select.slotAgent[33]->parent()->get<InvSlot>()->mySelectable);
+    runFrames(2);
+    press(engine::PadControl::X);
+    EXPECT_TRUE(gc->mainGUI->openedCharacterCreation);
+    EXPECT_EQ(gc->mainGUI->characterCreationScript->agent, second);
+}
+
+}  // namespace
+}  // namespace gorvanth
