@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/selectable.h"
+#include "engine/ui/widgets/toast.h"
 #include "hud/inventory/inv_slot.h"
 #include "hud/main_gui.h"
 #include "level/elevator.h"
@@ -99,7 +100,7 @@ TEST_F(CharacterSelectTest, EWithinTheSecondWithdrawsAndNothingStartsAndASecondQ
     EXPECT_TRUE(select.choiceAccepted[0]) << "accepting again is not held back";
     press(engine::Key::E);
     EXPECT_TRUE(select.choiceAccepted[0]) << "a second withdrawal within a second is refused";
-    EXPECT_TRUE(reachedUnbuilt("ToastUtils::showToast"));
+    EXPECT_FALSE(engine::Toast::pending().empty()) << "the refusal is told in a notice";
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 3s)) << "the choice that stands starts the run";
 }
 
