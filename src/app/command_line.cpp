@@ -97,7 +97,7 @@ List<std::string> takeLauncherArguments(List<std::string>& arguments) {
 }
 
 /// The options that start a run at once instead of opening the title.
-constexpr const char* kRunOptions[] = {"--character", "--seed", "--floor",   "--players",
+constexpr const char* kRunOptions[] = {"--character", "--seed",     "--floor", "--players",
                                        "--mutator",   "--continue", "--editor"};
 
 void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
