@@ -8,6 +8,7 @@
 #include "engine/base/base64.h"
 #include "engine/io/files.h"
 #include "level/load_level.h"
+#include "menus/characters/character_files.h"
 #include "menus/characters/save_character_data.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "progression/high_score.h"
@@ -110,7 +111,7 @@ void writeSafely(const std::string& prefix, std::string_view stream) {
 
 /// Writes the custom characters that the file holds to their own files, one folder each.
 void writeOutCharacters(const UnlockSaveData& data, const std::string& prefix) {
-    const std::string folder = root() + "/CloudData/" + prefix + "Characters/";
+    const std::string folder = root() + charactersFolder();
     try {
         for (const Shared<SaveCharacterData>& character : data.customCharacterSlotsDetails) {
             if (!character || character->characterName.empty() || !isPathComponent(character->characterName)) {

@@ -407,6 +407,16 @@ public:
     void SaveCharacter();
     void DoLoad(std::string characterName);
     void ToggleDeleteMode();
+    /// The second stage of a load: with the record a save service handed over, or read from the file.
+    void LoadCharacter2(std::string characterName, bool secondTry, bool foundFile, Shared<Record> mySaveObject);
+    void LoadCharacterLight2(int slotNum, bool secondTry, bool foundFile, Shared<Record> mySaveObject);
+    /// A second later, the first backup takes the saved record and hands its former content to the second.
+    Routine BackupCharacter(std::string nameChosen, Shared<SaveCharacterData> data);
+    /// Deletes the folder and files of the character named in `curDeleting`; its backups stay.
+    void DeleteCharacterData();
+    /// The position of the first entry equal to the text, or 0.
+    static int SetInt(const List<std::string>& myList, std::string_view myString);
+    std::string curDeleting;  ///< the saved character that the delete prompt asks about
 
     // Prompts
     void PressedSave();
@@ -427,6 +437,9 @@ public:
     void CloseWorkshopSubmission();
     void CloseNotification();
     void CloseAll();
+    void OpenNotification(std::string notificationType);
+    void OpenSavePrompt();
+    void OpenClearCharacterPrompt();
     void CheckInputName(std::string text);
     void CheckInputDescription(std::string text);
     void OpenWorkshopSubmission();
@@ -480,6 +493,20 @@ public:
     Shared<ButtonData> rowOf(Ref<ButtonHelper> view);
 
 private:
+    Shared<SaveCharacterData> recordOfCharacter() const;
+    bool writeCharacter(const Shared<SaveCharacterData>& record);
+    void putIntoSlot(const Shared<SaveCharacterData>& record);
+    void applyRecord(const SaveCharacterData& data);
+    void applyLookPositions();
+    void applySavedTraits(const List<std::string>& traits);
+    void applySavedItems(const List<std::string>& items);
+    void markChosenRows();
+    bool openPrompt(Ref<Node> prompt, std::string_view space, std::string_view key);
+    void closePrompt(Ref<Node> prompt, bool forDelete);
+    void rememberSelections(bool forDelete);
+    void giveSelectionsBack(bool forDelete);
+    void enterPrompt(std::string_view space, Ref<Node> prompt, std::string_view selected);
+    void leaveThroughPrompt(Ref<Node> prompt);
     void takeParts();
     void takeAttributeParts();
     void takeAppearanceParts();

@@ -1,0 +1,210 @@
+#include "menus/characters/character_files.h"
+
+#include <chrono>
+
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/io/files.h"
+#include "engine/ui/label.h"
+#include "hud/main_gui.h"
+#include "input/player_control.h"
+#include "menus/characters/character_creation.h"
+#include "menus/characters/character_select.h"
+#include "menus/characters/save_character_data.h"
+#include "progression/unlock.h"
+#include "progression/unlocks.h"
+#include "save/record_stream.h"
+#include "save/save_files.h"
+#include "support/game_test.h"
+#include "support/logged_errors.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+class CharacterFilesTest : public GameTest {
+protected:
+    static CharacterCreation& editor() { return *gc->mainGUI->characterCreationScript; }
+
+    /// Opens the editor on the first custom slot and names the new character.
+    CharacterCreation& openAs(std::string name) {
+        const Ref<Agent> player = startInArena("Soldier");
+        player->controllerType = "Keyboard";
+        gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+        runFrames(2);
+        CharacterCreation& e = editor();
+        e.nameChosen = std::move(name);
+        return e;
+    }
+
+    static Shared<SaveCharacterData> onDisk(const std::string& relative) { return readCharacterFile(relative); }
+
+    static Shared<Unlock> firstOf(const List<Shared<Unlock>>& unlocks, bool plain = true) {
+        return unlocks.find([&](const Shared<Unlock>& u) { return !plain || (!u->removal && u->replacing.empty()); });
+    }
+};
+
+TEST_F(CharacterFilesTest, AFirstSaveWritesOnlyTheFileAndASecondOnePushesTheBackupsDown) {
+    CharacterCreation& e = openAs("Rex");
+    e.endurance = 1;
+    e.SaveCharacter();
+    EXPECT_TRUE(fileExists(savePath("/CloudData/Characters/Rex/Rex.dat")));
+    EXPECT_EQ(listFiles(savePath("/CloudData/Characters/Rex")), List<std::string>{"Rex.dat"});
+    EXPECT_FALSE(fileExists(savePath(characterBackup("Rex", false))));
+    EXPECT_EQ(gc->sessionDataBig->customCharacterSlots[0], "Rex");
+    EXPECT_EQ(gc->sessionDataBig->customCharacterSlotsDetails[0]->endurance, 1);
+
+    e.endurance = 2;
+    e.SaveCharacter();
+    EXPECT_EQ(onDisk(characterFile("Rex"))->endurance, 2);
+    EXPECT_EQ(onDisk(characterBackup("Rex", false))->endurance, 1);
+    runFor(1.2s);
+    EXPECT_EQ(onDisk("/BackupData/BackupRex.dat")->endurance, 2);
+    EXPECT_EQ(onDisk("/BackupData/BackupRex2.dat")->endurance, 1);
+}
+
+TEST_F(CharacterFilesTest, TheRecordHoldsWhatTheLooksAllowAndWhetherTheBudgetWasExceeded) {
+    CharacterCreation& e = openAs("Rex");
+    e.hairType = "Bald";
+    e.facialHair = "Beard";
+    e.startingHeadPiece = "Fedora";
+    const bool beard = e.CanHaveFacialHair();
+    const bool hat = e.CanHaveStartingHeadpiece();
+    struct Case {
+        int used, traits, items;
+        bool exceeded;
+    };
+    for (const Case c : {Case{20, 8, 8, false}, Case{21, 0, 0, true}, Case{0, 9, 0, true}, Case{0, 0, 9, true}}) {
+        e.usedPoints = c.used;
+        e.traitCount = c.traits;
+        e.itemCount = c.items;
+        e.SaveCharacter();
+        const Shared<SaveCharacterData> saved = onDisk(characterFile("Rex"));
+        EXPECT_EQ(saved->exceededPoints, c.exceeded) << c.used << " " << c.traits << " " << c.items;
+        EXPECT_EQ(saved->facialHair, beard ? "Beard" : "None");
+        EXPECT_EQ(saved->startingHeadPiece, hat ? "Fedora" : "");
+    }
+}
+
+TEST_F(CharacterFilesTest, LoadingPutsTheSavedCharacterBackDroppingWhatNoLongerExists) {
+    CharacterCreation& e = openAs("Rex");
+    const List<Shared<Unlock>>& traits = gc->sessionDataBig->traitUnlocksCharacterCreation;
+    const Shared<Unlock> trait = firstOf(traits);
+    const Shared<Unlock> item = firstOf(gc->sessionDataBig->itemUnlocksCharacterCreation, false);
+    ASSERT_TRUE(trait && item);
+    e.descriptionChosen = "Kept";
+    e.speed = 3;
+    e.eyesType.clear();
+    e.bodyType = "NoSuchBody";
+    e.curPublishedFileID = 77;
+    e.SaveCharacter();
+
+    Shared<SaveCharacterData> stored = onDisk(characterFile("Rex"));
+    stored->traits = {"NoSuchTrait", trait->unlockName, trait->unlockName};
+    stored->items = {item->unlockName, "NoSuchItem", item->unlockName};
+    stored->specialAbility = "NoSuchAbility";
+    stored->eyesColorName.clear();
+    writeFile(savePath(characterFile("Rex")), writeRecordStream(stored));
+
+    e.nameChosen = "Other";
+    e.speed = 0;
+    e.descriptionChosen.clear();
+    e.LoadCharacter("Rex", false);
+    EXPECT_EQ(e.nameChosen, "Rex");
+    EXPECT_EQ(e.descriptionChosen, "Kept");
+    EXPECT_EQ(e.speed, 3);
+    EXPECT_EQ(e.speedTextAmount->text, "4");
+    EXPECT_EQ(e.bodyType, "NoSuchBody");
+    EXPECT_EQ(e.IntbodyType, 0);
+    EXPECT_EQ(e.eyesType, "Eyes");
+    EXPECT_EQ(e.eyesColor, "White");
+    EXPECT_EQ(e.curPublishedFileID, 77u);
+    ASSERT_EQ(e.traitsChosen.size(), 1);
+    EXPECT_EQ(e.traitsChosen[0]->unlockName, trait->unlockName);
+    EXPECT_EQ(e.itemsChosen.size(), 2);
+    EXPECT_EQ(e.abilityChosen, "");
+    EXPECT_EQ(CharacterCreation::_last_safe_description, "Kept");
+}
+
+TEST_F(CharacterFilesTest, ADamagedFileIsSetAsideAndTheNewestBackupLoadsInstead) {
+    CharacterCreation& e = openAs("Rex");
+    e.strength = 1;
+    e.SaveCharacter();
+    e.strength = 2;
+    e.SaveCharacter();
+    runFor(1.2s);
+    writeFile(savePath(characterFile("Rex")), "not a character at all");
+    e.strength = 0;
+    {
+        LoggedErrors logged;
+        e.LoadCharacter("Rex", false);
+        EXPECT_TRUE(logged.errors.contains("Failed to Load Character Data for Rex, Trying Backup"));
+    }
+    EXPECT_EQ(e.strength, 2) << "the first backup, the newest good copy, is read";
+    EXPECT_TRUE(fileExists(savePath("/Corrupted/Rex.dat")));
+    EXPECT_NE(e.selectedSpace, "Notification");
+
+    writeFile(savePath(characterBackup("Rex", false)), "damaged too");
+    e.strength = 0;
+    e.cantPressButtons = false;
+    LoggedErrors logged;
+    e.LoadCharacter("Rex", false);
+    EXPECT_TRUE(logged.errors.contains("Failed to Load Character Data for Rex!"));
+    EXPECT_EQ(e.strength, 0);
+    EXPECT_TRUE(fileExists(savePath("/Corrupted/Rex2.dat")));
+    EXPECT_EQ(e.selectedSpace, "Notification");
+}
+
+TEST_F(CharacterFilesTest, CharacterSelectsLightLoadFillsTheSlotAndRefusesNamesThatLeaveTheFolder) {
+    CharacterCreation& e = openAs("Rex");
+    e.accuracy = 3;
+    e.SaveCharacter();
+    SessionDataBig& session = *gc->sessionDataBig;
+    session.customCharacterSlotsDetails[0] = makeShared<SaveCharacterData>();
+    session.customCharacterSlots[1] = "..";
+    session.customCharacterSlots[2] = "Nobody";
+    for (int slot : {0, 1, 2}) {
+        e.LoadCharacterLight(slot, false);
+    }
+    const CharacterSelect& select = *gc->mainGUI->characterSelectScript;
+    EXPECT_EQ(session.customCharacterSlotsDetails[0]->accuracy, 3);
+    EXPECT_TRUE(select.characterLoaded[0]);
+    for (int slot : {1, 2}) {
+        EXPECT_TRUE(select.attemptedCharacterLoad[slot]);
+        EXPECT_FALSE(select.characterLoaded[slot]) << slot;
+    }
+}
+
+TEST_F(CharacterFilesTest, DeletingRemovesTheFolderButKeepsTheBackupsAndRefusesAPathName) {
+    CharacterCreation& e = openAs("Rex");
+    e.SaveCharacter();
+    e.SaveCharacter();
+    writeFile(savePath("/CloudData/Characters/Rex.dat"), "old flat file");
+    e.curDeleting = "Rex";
+    e.DeleteCharacterData();
+    EXPECT_FALSE(folderExists(savePath(characterFolder("Rex"))));
+    EXPECT_FALSE(fileExists(savePath("/CloudData/Characters/Rex.dat")));
+    EXPECT_TRUE(fileExists(savePath(characterBackup("Rex", false))));
+
+    writeFile(savePath("/CloudData/GameUnlocks.dat"), "x");
+    e.curDeleting = "..";
+    e.DeleteCharacterData();
+    EXPECT_TRUE(fileExists(savePath("/CloudData/GameUnlocks.dat")));
+}
+
+TEST_F(CharacterFilesTest, SavingFromThePromptClosesTheEditorAndClearingQueuesTheSlotsCharacter) {
+    CharacterCreation& e = openAs("Rex");
+    e.timeOnMenu = 1;
+    e.OpenSavePrompt();
+    runFrames(2);
+    EXPECT_EQ(e.selectedSpace, "SavePrompt");
+    e.DoSave();
+    EXPECT_TRUE(fileExists(savePath(characterFile("Rex"))));
+    EXPECT_FALSE(e.showingCharacterCreation);
+    EXPECT_FALSE(e.savePrompt->activeSelf());
+    EXPECT_TRUE(gc->unlocks->GetUnlock("CreateCustomCharacter", "Extra")->unlocked);
+}
+
+}  // namespace
+}  // namespace gorvanth
