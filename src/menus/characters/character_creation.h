@@ -418,6 +418,16 @@ public:
     static int SetInt(const List<std::string>& myList, std::string_view myString);
     std::string curDeleting;  ///< the saved character that the delete prompt asks about
 
+    // The load list
+    void OpenLoad();
+    void OpenLoadExtra(List<Shared<SaveCharacterData>> dataList);
+    /// Waits for the load, then closes the list unless the load failed.
+    Routine DoLoad2();
+    void SetDeleteMode(bool myMode);
+    Routine JustDeleted();
+    void PressedImport();
+    bool justDeleted = false;  ///< from a delete until the next frame
+
     // Prompts
     void PressedSave();
     void PressedLoad();
@@ -507,6 +517,11 @@ private:
     void giveSelectionsBack(bool forDelete);
     void enterPrompt(std::string_view space, Ref<Node> prompt, std::string_view selected);
     void leaveThroughPrompt(Ref<Node> prompt);
+    static void clearHoverUnder(const Ref<Node>& panel);
+    List<Shared<SaveCharacterData>> savedCharacters();
+    Shared<ButtonData> loadRow(const Shared<SaveCharacterData>& data, int position);
+    void scrollLoadListToTop();
+    void hoverPhoneRow();
     void takeParts();
     void takeAttributeParts();
     void takeAppearanceParts();

@@ -35,14 +35,6 @@ Ref<Selectable> selectableUnder(const Ref<Node>& panel, std::string_view name) {
     return child ? child->get<Selectable>() : Ref<Selectable>();
 }
 
-void clearHoverUnder(const Ref<Node>& panel) {
-    for (const Ref<Node>& child : panel ? panel->children() : List<Ref<Node>>()) {
-        if (const Ref<MenuButtonHelper> button = child->get<MenuButtonHelper>()) {
-            button->mouseEnteredSlot = false;
-        }
-    }
-}
-
 void writeMessage(const Ref<Node>& panel, std::string_view key) {
     const Ref<Node> text = panel ? panel->find("Text") : Ref<Node>();
     if (const Ref<Label> label = text ? text->get<Label>() : Ref<Label>()) {
@@ -63,6 +55,14 @@ bool loadListShown(const Ref<Node>& loadMenu) {
 }  // namespace
 
 // Opening and closing
+
+void CharacterCreation::clearHoverUnder(const Ref<Node>& panel) {
+    for (const Ref<Node>& child : panel ? panel->children() : List<Ref<Node>>()) {
+        if (const Ref<MenuButtonHelper> button = child->get<MenuButtonHelper>()) {
+            button->mouseEnteredSlot = false;
+        }
+    }
+}
 
 void CharacterCreation::OpenNotification(std::string notificationType) {
     if (cantPressButtons) {

@@ -11,6 +11,7 @@
 #include "menus/characters/character_creation.h"
 #include "menus/characters/character_select.h"
 #include "menus/characters/save_character_data.h"
+#include "menus/lists/button_data.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
 #include "save/record_stream.h"
@@ -204,6 +205,51 @@ TEST_F(CharacterFilesTest, SavingFromThePromptClosesTheEditorAndClearingQueuesTh
     EXPECT_FALSE(e.showingCharacterCreation);
     EXPECT_FALSE(e.savePrompt->activeSelf());
     EXPECT_TRUE(gc->unlocks->GetUnlock("CreateCustomCharacter", "Extra")->unlocked);
+}
+
+TEST_F(CharacterFilesTest, TheLoadListOffersOnlyCharactersWhoseFileNamesTheirOwnFolder) {
+    CharacterCreation& e = openAs("Rex");
+    e.SaveCharacter();
+    const auto plant = [](const std::string& folder, const std::string& name, const std::string& hair) {
+        const auto data = makeShared<SaveCharacterData>();
+        data->characterName = name;
+        data->hairType = hair;
+        writeFile(savePath(characterFile(folder)), writeRecordStream(data));
+    };
+    plant("Evil", "..", "");
+    plant("Bob", "Alice", "");
+    plant("Kid", "Kid", "Boy");
+    makeFolder(savePath(characterFolder("Empty")));
+    e.timeOnMenu = 1;
+    e.PressedLoad();
+    EXPECT_EQ(e.selectedSpace, "Load");
+    EXPECT_EQ(e.numButtonsLoad, 5.0f);
+    ASSERT_EQ(e.buttonsDataLoad.size(), 1);
+    EXPECT_EQ(e.buttonsDataLoad[0]->scrollingButtonType, "Rex");
+    EXPECT_EQ(e.buttonsDataLoad[0]->menuType, "Load");
+}
+
+TEST_F(CharacterFilesTest, DeletingFromTheListKeepsTheBackupsAndStaysInDeleteMode) {
+    CharacterCreation& e = openAs("Rex");
+    e.SaveCharacter();
+    e.SaveCharacter();
+    e.PressedLoad();
+    runFrames(2);
+    e.ToggleDeleteMode();
+    e.OpenDeletePrompt("Rex");
+    EXPECT_EQ(e.selectedSpace, "DeletePrompt");
+    runFrames(2);
+    e.DoDelete();
+    EXPECT_FALSE(folderExists(savePath(characterFolder("Rex"))));
+    EXPECT_TRUE(fileExists(savePath(characterBackup("Rex", false))));
+    EXPECT_TRUE(e.deleteMode);
+    EXPECT_EQ(e.selectedSpace, "Load");
+    EXPECT_TRUE(e.buttonsDataLoad.empty());
+    EXPECT_TRUE(e.removeCustomCharacters.contains("Rex"));
+    runFrames(2);
+    e.CloseLoad();
+    EXPECT_FALSE(e.deleteMode);
+    EXPECT_FALSE(e.loadMenu->activeSelf());
 }
 
 }  // namespace
