@@ -449,6 +449,10 @@ public:
     void CloseAll();
     void OpenNotification(std::string notificationType);
     void OpenSavePrompt();
+    /// Moderation of both fields, the name checks, then the save prompt.
+    Routine PressedSaveCoroutine();
+    /// Whether the character may be saved under the name in the field, which it cleans first.
+    bool CheckCanSave();
     void OpenClearCharacterPrompt();
     void CheckInputName(std::string text);
     void CheckInputDescription(std::string text);
@@ -518,6 +522,9 @@ private:
     void enterPrompt(std::string_view space, Ref<Node> prompt, std::string_view selected);
     void leaveThroughPrompt(Ref<Node> prompt);
     static void clearHoverUnder(const Ref<Node>& panel);
+    void nameCheckFailed();
+    void descriptionCheckFailed();
+    void refuseName(std::string_view notificationType);
     List<Shared<SaveCharacterData>> savedCharacters();
     Shared<ButtonData> loadRow(const Shared<SaveCharacterData>& data, int position);
     void scrollLoadListToTop();

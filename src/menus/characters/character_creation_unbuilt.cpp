@@ -3,10 +3,7 @@
 namespace gorvanth {
 
 // clang-format off
-void CharacterCreation::PressedSave() NOT_BUILT()
 void CharacterCreation::OpenWorkshopSubmission() NOT_BUILT()
-void CharacterCreation::CheckInputName(std::string text) NOT_BUILT()
-void CharacterCreation::CheckInputDescription(std::string text) NOT_BUILT()
 void CharacterCreation::CloseWorkshopSubmission() NOT_BUILT()
 // clang-format on
 

@@ -18,6 +18,7 @@
 #include "save/save_files.h"
 #include "support/game_test.h"
 #include "support/logged_errors.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -38,6 +39,8 @@ protected:
         e.nameChosen = std::move(name);
         return e;
     }
+
+    static std::string text(std::string_view key) { return gc->nameDB->GetName(std::string(key), "Interface"); }
 
     static Shared<SaveCharacterData> onDisk(const std::string& relative) { return readCharacterFile(relative); }
 
@@ -250,6 +253,32 @@ TEST_F(CharacterFilesTest, DeletingFromTheListKeepsTheBackupsAndStaysInDeleteMod
     e.CloseLoad();
     EXPECT_FALSE(e.deleteMode);
     EXPECT_FALSE(e.loadMenu->activeSelf());
+}
+
+TEST_F(CharacterFilesTest, TheNameChecksRefuseEmptyBuiltInAndOtherSlotsNames) {
+    CharacterCreation& e = openAs("Rex");
+    e.SaveCharacter();
+    struct Case {
+        std::string typed;
+        int slot;
+        std::string refusal;
+    };
+    for (const Case& c : {Case{"   ", 0, "CharacterCreationNoName"}, Case{"Soldier", 0, "CharacterCreationNameTaken"},
+                          Case{"Rex", 1, "CharacterCreationHasSlot"}, Case{"R!e?x", 0, ""}}) {
+        e.slotNumber = c.slot;
+        e.CheckInputName(c.typed);
+        runFrames(2);
+        const bool allowed = e.CheckCanSave();
+        EXPECT_EQ(allowed, c.refusal.empty()) << c.typed;
+        EXPECT_EQ(e.selectedSpace == "Notification", !c.refusal.empty()) << c.typed;
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(e.notification->find("Text")->get<Label>()->text, text(c.refusal)) << c.typed;
+            EXPECT_EQ(e.previousSelectedSpace, "BasicDetails") << c.typed;
+            runFrames(2);
+            e.CloseNotification();
+        }
+    }
+    EXPECT_EQ(e.nameChosen, "Rex");
 }
 
 }  // namespace
