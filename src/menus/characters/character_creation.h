@@ -418,6 +418,14 @@ public:
     static int SetInt(const List<std::string>& myList, std::string_view myString);
     std::string curDeleting;  ///< the saved character that the delete prompt asks about
 
+    // Share codes
+    void ShareCodePannel_OnClick();
+    /// Puts the code of the character under edit on the clipboard.
+    void GetShareCode();
+    /// Applies a code, by default the one in the panel's field; a code that cannot be read changes nothing.
+    void SetShareCode(std::string baseString = {});
+    std::string shareCode();
+
     // The load list
     void OpenLoad();
     void OpenLoadExtra(List<Shared<SaveCharacterData>> dataList);
@@ -523,6 +531,10 @@ private:
     void leaveThroughPrompt(Ref<Node> prompt);
     static void clearHoverUnder(const Ref<Node>& panel);
     void nameCheckFailed();
+    void showNameAndDescription();
+    List<AppearanceRow> shareCodeRows();
+    void checkLookPositions(const std::string& bytes);
+    void applyShareCode(const List<std::string>& fields);
     void descriptionCheckFailed();
     void refuseName(std::string_view notificationType);
     List<Shared<SaveCharacterData>> savedCharacters();

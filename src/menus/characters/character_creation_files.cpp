@@ -263,6 +263,14 @@ void CharacterCreation::applyRecord(const SaveCharacterData& data) {
     if (eyesColor.empty()) {
         eyesColor = "White";
     }
+    showNameAndDescription();
+    showAttributeAmounts();
+    ShowSlotAgent();
+    markChosenRows();
+    CreatePointTallyText();
+}
+
+void CharacterCreation::showNameAndDescription() {
     _last_safe_description = descriptionChosen;
     if (characterNameField) {
         characterNameField->setText(nameChosen);
@@ -270,10 +278,6 @@ void CharacterCreation::applyRecord(const SaveCharacterData& data) {
     if (descriptionField) {
         descriptionField->setText(descriptionChosen);
     }
-    showAttributeAmounts();
-    ShowSlotAgent();
-    markChosenRows();
-    CreatePointTallyText();
 }
 
 void CharacterCreation::applyLookPositions() {

@@ -4,6 +4,8 @@
 
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/base/base64.h"
+#include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
 #include "hud/main_gui.h"
@@ -279,6 +281,50 @@ TEST_F(CharacterFilesTest, TheNameChecksRefuseEmptyBuiltInAndOtherSlotsNames) {
         }
     }
     EXPECT_EQ(e.nameChosen, "Rex");
+}
+
+constexpr std::string_view kCopCode =
+    "BwAAAAAAAAAAAAECAAM=-UmVjaGFyZ2VhYmxl-UmV2b2x2ZXIsU2hvdGd1bg==-Qml0ZQ==-U29sZGllcg==";
+
+TEST_F(CharacterFilesTest, AShareCodeCarriesTheLooksAttributesAndChoicesBothWays) {
+    CharacterCreation& e = openAs("Rex");
+    EXPECT_EQ(e.shareCode(), "AAAAAAAAAAAAAAAAAAA=----");
+    e.descriptionChosen = "Mine";
+    e.SetShareCode(std::string(kCopCode) + "\r\n");
+    EXPECT_EQ(e.bodyType, "Cop");
+    EXPECT_EQ(e.IntbodyType, 7);
+    const List<std::string> shown{e.enduranceTextAmount->text, e.speedTextAmount->text, e.strengthTextAmount->text,
+                                  e.accuracyTextAmount->text};
+    EXPECT_EQ(shown, (List<std::string>{"2", "3", "1", "4"}));
+    ASSERT_EQ(e.traitsChosen.size(), 1);
+    EXPECT_EQ(e.traitsChosen[0]->unlockName, "Rechargeable");
+    ASSERT_EQ(e.itemsChosen.size(), 2);
+    EXPECT_EQ(e.itemsChosen[1]->unlockName, "Shotgun");
+    EXPECT_EQ(e.abilityChosen, "Bite");
+    EXPECT_EQ(e.bigQuestChosen, "Soldier");
+    EXPECT_EQ(e.nameChosen, "Rex");
+    EXPECT_EQ(e.descriptionChosen, "Mine");
+    e.GetShareCode();
+    EXPECT_EQ(Input::clipboard(), kCopCode);
+}
+
+TEST_F(CharacterFilesTest, AShareCodeThatCannotBeReadChangesNothing) {
+    CharacterCreation& e = openAs("Rex");
+    e.SetShareCode(std::string(kCopCode));
+    const std::string before = e.shareCode();
+    // The body comes first and is a good one; the head piece, further on, is past its list.
+    std::string bytes(14, '\0');
+    bytes[9] = static_cast<char>(e.startingHeadPieces.size());
+    const std::string pastTheHeadPieces = encodeBase64(bytes);
+    for (const std::string& code : {pastTheHeadPieces + "----", std::string("AAAAAAAAAAAAAAAAAAA=---"),
+                                    std::string("AAAAAAAAAAAAAAAAAA==----"), std::string("AA!A----")}) {
+        LoggedErrors logged;
+        e.SetShareCode(code);
+        EXPECT_EQ(e.shareCode(), before) << code;
+        EXPECT_EQ(e.bodyType, "Cop") << code;
+        ASSERT_EQ(logged.errors.size(), 1) << code;
+        EXPECT_TRUE(logged.errors[0].ends_with("读取失败,分享码错误")) << code;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,204 @@
+// Share codes: a line of text that carries a custom character's looks, attributes, traits, items, special ability and
+// big quest, so that players can pass characters to each other. The name and the description stay out of it.
+#include <stdexcept>
+
+#include "core/game_controller.h"
+#include "engine/base/base64.h"
+#include "engine/base/strings.h"
+#include "engine/input/input.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/slider.h"
+#include "menus/characters/character_creation.h"
+#include "platform/toast_utils.h"
+#include "progression/unlock.h"
+#include "progression/unlocks.h"
+
+namespace gorvanth {
+
+namespace {
+
+constexpr int kLookBytes = 10;
+constexpr int kFirstFieldBytes = 14;
+constexpr int kFields = 5;
+/// A code is far shorter; the field takes no more than this.
+constexpr int kShareCodeLimit = 2000;
+
+/// The fixed texts of the toasts, in Chinese on the Chinese edition and in English elsewhere.
+struct ToastText {
+    std::string_view chinese;
+    std::string_view english;
+};
+constexpr ToastText kCopied{"已复制分享码", "Share code copied"};
+constexpr ToastText kCopyFailed{"复制分享码失败", "Couldn't copy the share code"};
+constexpr ToastText kApplied{"读取分享码成功", "Share code applied"};
+constexpr ToastText kBadCode{"读取失败,分享码错误", "Couldn't read the share code: it is not a valid code"};
+
+void toast(const ToastText& text) {
+    ToastUtils::showToast(std::string(gc->chineseVersion ? text.chinese : text.english));
+}
+
+List<std::string> unlockNames(const List<Shared<Unlock>>& unlocks) {
+    List<std::string> names;
+    for (const Shared<Unlock>& unlock : unlocks) {
+        names.add(unlock->unlockName);
+    }
+    return names;
+}
+
+/// Blanks and line breaks inside a field are skipped, so that a pasted code with a closing line break still reads.
+std::string decodedField(std::string_view field) {
+    std::string letters;
+    for (const char c : field) {
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
+            letters += c;
+        }
+    }
+    const std::optional<std::string> bytes = decodeBase64Exactly(letters);
+    if (!bytes) {
+        throw std::runtime_error("a field of the share code is not Base64");
+    }
+    return *bytes;
+}
+
+List<std::string> decodedFields(std::string_view code) {
+    const List<std::string> parts = split(code, '-');
+    if (parts.size() < kFields) {
+        throw std::runtime_error("the share code has fewer than five fields");
+    }
+    List<std::string> fields;
+    for (int i = 0; i < kFields; ++i) {
+        fields.add(decodedField(parts[i]));
+    }
+    if (fields[0].size() < kFirstFieldBytes) {
+        throw std::runtime_error("the share code's first field is too short");
+    }
+    return fields;
+}
+
+int byteAt(const std::string& bytes, int index) {
+    return static_cast<unsigned char>(bytes[index]);
+}
+
+}  // namespace
+
+void CharacterCreation::ShareCodePannel_OnClick() {
+    if (ShareCodeInputField) {
+        ShareCodeInputField->characterLimit = kShareCodeLimit;
+    }
+    if (ShareCodePannel) {
+        ShareCodePannel->setActive(!ShareCodePannel->activeSelf());
+    }
+}
+
+std::string CharacterCreation::shareCode() {
+    std::string bytes;
+    for (const AppearanceRow& row : shareCodeRows()) {
+        bytes += static_cast<char>(*row.position & 0xFF);
+    }
+    for (const int level : {endurance, speed, strength, accuracy}) {
+        bytes += static_cast<char>(level & 0xFF);
+    }
+    const std::string fields[] = {bytes, join(unlockNames(traitsChosen), ","), join(unlockNames(itemsChosen), ","),
+                                  abilityChosen, bigQuestChosen};
+    std::string code;
+    for (const std::string& field : fields) {
+        code += (code.empty() ? "" : "-") + encodeBase64(field);
+    }
+    return code;
+}
+
+void CharacterCreation::GetShareCode() {
+    try {
+        Input::setClipboard(shareCode());
+        toast(kCopied);
+    } catch (const std::exception& error) {
+        logError(std::string("Couldn't copy the share code: ") + error.what());
+        toast(kCopyFailed);
+    }
+}
+
+void CharacterCreation::SetShareCode(std::string baseString) {
+    if (baseString.empty() && ShareCodeInputField) {
+        baseString = ShareCodeInputField->text();
+    }
+    try {
+        const List<std::string> fields = decodedFields(baseString);
+        checkLookPositions(fields[0]);
+        applyShareCode(fields);
+        toast(kApplied);
+    } catch (const std::exception& error) {
+        logError(std::string(error.what()) + " 读取失败,分享码错误");
+        toast(kBadCode);
+    }
+}
+
+/// The ten looks in the order of the code's bytes, which is not the order of the tab's rows.
+List<CharacterCreation::AppearanceRow> CharacterCreation::shareCodeRows() {
+    return {
+        {"BodyType", &bodyTypes, &bodyType, &IntbodyType, bodyTypeText},
+        {"BodyColor", &bodyColors, &bodyColor, &IntbodyColor, bodyColorText},
+        {"HairType", &hairTypes, &hairType, &InthairType, hairTypeText},
+        {"HairColor", &hairColors, &hairColor, &InthairColor, hairColorText},
+        {"FacialHair", &facialHairTypes, &facialHair, &IntfacialHair, facialHairText},
+        {"SkinColor", &skinColors, &skinColor, &IntskinColor, skinColorText},
+        {"LegsColor", &legsColors, &legsColor, &IntlegsColor, legsColorText},
+        {"EyesType", &eyesTypes, &eyesType, &InteyesType, eyesTypeText},
+        {"EyesColor", &eyesColors, &eyesColor, &InteyesColor, eyesColorText},
+        {"StartingHeadPiece", &startingHeadPieces, &startingHeadPiece, &IntstartingHeadPiece, startingHeadPieceText},
+    };
+}
+
+/// A code that fails at a look changes nothing, so every position is checked before any is taken.
+void CharacterCreation::checkLookPositions(const std::string& bytes) {
+    const List<AppearanceRow> rows = shareCodeRows();
+    for (int i = 0; i < kLookBytes; ++i) {
+        if (byteAt(bytes, i) >= rows[i].choices->size()) {
+            throw std::runtime_error("the share code names a look past the end of " + std::string(rows[i].name));
+        }
+    }
+}
+
+void CharacterCreation::applyShareCode(const List<std::string>& fields) {
+    const std::string& bytes = fields[0];
+    const List<AppearanceRow> rows = shareCodeRows();
+    for (int i = 0; i < kLookBytes; ++i) {
+        *rows[i].position = byteAt(bytes, i);
+        *rows[i].value = (*rows[i].choices)[byteAt(bytes, i)];
+    }
+    RefreshText();
+    endurance = byteAt(bytes, 10);
+    speed = byteAt(bytes, 11);
+    strength = byteAt(bytes, 12);
+    accuracy = byteAt(bytes, 13);
+    const int levels[] = {endurance, speed, strength, accuracy};
+    for (int i = 0; i < 4; ++i) {
+        if (Sliders[i]) {
+            Sliders[i]->setValue(static_cast<float>(levels[i]));
+        }
+    }
+    abilityChosen = gc->unlocks->GetUnlock(fields[3], "Ability") ? fields[3] : "";
+    bigQuestChosen.clear();
+    try {
+        if (gc->unlocks->GetUnlock(fields[4] + "_BQ", "BigQuest")) {
+            bigQuestChosen = fields[4];
+        }
+    } catch (const std::exception&) {
+    }
+    if (eyesType.empty()) {
+        eyesType = "Eyes";
+    }
+    if (eyesColor.empty()) {
+        eyesColor = "White";
+    }
+    showNameAndDescription();
+    showAttributeAmounts();
+    traitsChosen.clear();
+    itemsChosen.clear();
+    applySavedTraits(split(fields[1], ','));
+    applySavedItems(split(fields[2], ','));
+    ShowSlotAgent();
+    markChosenRows();
+    CreatePointTallyText();
+}
+
+}  // namespace gorvanth
