@@ -499,6 +499,9 @@ TEST_F(GameTest, ClosingCharacterCreationClosesItsOpenPromptFirst) {
     gui.HideCharacterCreation();
     EXPECT_TRUE(gui.openedCharacterCreation) << "only the prompt closes";
     EXPECT_FALSE(gui.justClosedCharacterCreation);
+    EXPECT_NE(gui.characterCreationScript->selectedSpace, "CancelPrompt");
+    // The prompt's own closing sound has faded by the time the screen is closed.
+    runFor(1s);
 
     gui.characterCreationScript->selectedSpace = "Traits";
     gui.characterCreationScript->showingCharacterCreation = false;

@@ -6,12 +6,14 @@
 #include "engine/base/base64.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/slider.h"
 #include "menus/characters/character_creation.h"
 #include "platform/toast_utils.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 
@@ -79,9 +81,25 @@ int byteAt(const std::string& bytes, int index) {
     return static_cast<unsigned char>(bytes[index]);
 }
 
+void labelShareCodeButtons(const Ref<Node>& bar, const Ref<Node>& panel) {
+    const std::pair<Ref<Node>, std::string_view> buttons[] = {
+        {bar, "ShareCodeButton"},
+        {panel, "ShareCodeAnswers/CopyShareCodeButton"},
+        {panel, "ShareCodeAnswers/ApplyShareCodeButton"},
+        {panel, "ShareCodeAnswers/CloseShareCodeButton"},
+    };
+    for (const auto& [under, path] : buttons) {
+        const Ref<Node> text = under ? under->find(std::string(path) + "/Text") : Ref<Node>();
+        if (const Ref<Label> label = text ? text->get<Label>() : Ref<Label>()) {
+            label->text = gc->nameDB->GetName(std::string(path.substr(path.rfind('/') + 1)), "Interface");
+        }
+    }
+}
+
 }  // namespace
 
 void CharacterCreation::ShareCodePannel_OnClick() {
+    labelShareCodeButtons(saveCharacterButton ? saveCharacterButton->parent() : Ref<Node>(), ShareCodePannel);
     if (ShareCodeInputField) {
         ShareCodeInputField->characterLimit = kShareCodeLimit;
     }

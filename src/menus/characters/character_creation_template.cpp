@@ -266,6 +266,8 @@ void buildBottomButtons(const Widget& root) {
         .width(kBottomButtonSize.x);
     padButton(bar, "ClearCharacterButton", onEditor(root, [](CharacterCreation& e) { e.PressedClearCharacter(); }))
         .width(kBottomButtonSize.x);
+    padButton(bar, "ShareCodeButton", onEditor(root, [](CharacterCreation& e) { e.ShareCodePannel_OnClick(); }))
+        .width(kBottomButtonSize.x);
     bar.label("SortByText").width(120).align(Align::Right);
     padButton(bar, "SortByButton", onEditor(root, [](CharacterCreation& e) { e.PressedSortBy(); }))
         .width(kBottomButtonSize.x);
@@ -324,6 +326,15 @@ void buildOverlays(const Widget& root) {
     const Widget share = root.panel("ShareCodePannel", {900, 220}, FrameStyle::Window).hidden();
     const Widget input = share.group("ShareCodeInput").size({820, 60}).at(Align::Center);
     input.inputField("ShareCodeInputField").fill();
+    const Widget answers = share.row("ShareCodeAnswers", 24).floating().size({820, 50});
+    answers.at(Align::Bottom, {0, 20});
+    answers.button("CopyShareCodeButton", {}, onEditor(root, [](CharacterCreation& e) { e.GetShareCode(); })).weight();
+    answers.button("ApplyShareCodeButton", {}, onEditor(root, [](CharacterCreation& e) { e.SetShareCode(); }))
+        .accent()
+        .weight();
+    answers
+        .button("CloseShareCodeButton", {}, onEditor(root, [](CharacterCreation& e) { e.ShareCodePannel_OnClick(); }))
+        .weight();
 }
 
 void buildCharacterCreation(Ref<Node> node) {
