@@ -244,7 +244,9 @@ void CharacterCreation::applyRecord(const SaveCharacterData& data) {
             Sliders[i]->setValue(static_cast<float>(levels[i]));
         }
     }
-    curPublishedFileID = data.publishedFileID.m_PublishedFileId;
+    // The file keeps the store's invalid id, 0; the editor its own mark for none.
+    curPublishedFileID =
+        data.publishedFileID.m_PublishedFileId == 0 ? kInvalidPublishedFileID : data.publishedFileID.m_PublishedFileId;
     traitsChosen.clear();
     itemsChosen.clear();
     applySavedTraits(data.traits);

@@ -126,6 +126,11 @@ TEST_F(CharacterFilesTest, LoadingPutsTheSavedCharacterBackDroppingWhatNoLongerE
     EXPECT_EQ(e.eyesType, "Eyes");
     EXPECT_EQ(e.eyesColor, "White");
     EXPECT_EQ(e.curPublishedFileID, 77u);
+    e.curPublishedFileID = CharacterCreation::kInvalidPublishedFileID;
+    e.SaveCharacter();
+    EXPECT_EQ(onDisk(characterFile("Rex"))->publishedFileID.m_PublishedFileId, 0u) << "the store's invalid id";
+    e.LoadCharacter("Rex", false);
+    EXPECT_EQ(e.curPublishedFileID, CharacterCreation::kInvalidPublishedFileID);
     ASSERT_EQ(e.traitsChosen.size(), 1);
     EXPECT_EQ(e.traitsChosen[0]->unlockName, trait->unlockName);
     EXPECT_EQ(e.itemsChosen.size(), 2);
