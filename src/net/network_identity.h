@@ -16,6 +16,13 @@ public:
     bool hasAuthority = false;
     Shared<NetworkConnection> connectionToClient;
     List<Shared<NetworkConnection>> observers;  ///< the players who are sent its changes
+
+    /// Its object's network components in component order, as spawning found them; calls and states name them by
+    /// their place here.
+    List<Ref<NetworkComponent>> networkComponents;
+    /// The last position and rotation sent by its network transform.
+    Vec3 sentPosition;
+    float sentRotation = 0;
 };
 
 }  // namespace gorvanth

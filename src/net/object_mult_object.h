@@ -12,7 +12,7 @@ class ObjectMultObject : public ObjectMultPlayfield {
 public:
     ObjectMultObject();
 
-    NumberWord intsPack6 = {6};
+    SYNCED_WORD(6, NumberWord, intsPack6)
     SYNCED_FIELD(0, float, objectFloat1, setObjectFloat1)
     SYNCED_FIELD(1, float, objectFloat2, setObjectFloat2)
     SYNCED_FIELD(2, std::string, objectString1, setObjectString1)

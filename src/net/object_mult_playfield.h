@@ -19,6 +19,9 @@ struct CommonFieldPositions {
 /// The network component of anything on the playfield. It stores the state that all things share, offline too, and
 /// online it smooths positions after a hit and lets a client drive an NPC.
 class ObjectMultPlayfield : public NetworkComponent {
+    /// First, since the common fields below are placed by it as they are built.
+    CommonFieldPositions positions_;
+
 public:
     ~ObjectMultPlayfield() override;
 
@@ -64,9 +67,9 @@ public:
     bool clearObservers = false;
 
     // Replicated state
-    NumberWord intsPack;
-    NumberWord intsPack5;
-    FlagWord boolsPack2;
+    SYNCED_WORD(positions_.intsPack, NumberWord, intsPack)
+    SYNCED_WORD(positions_.intsPack5, NumberWord, intsPack5)
+    SYNCED_WORD(positions_.boolsPack2, FlagWord, boolsPack2)
     SYNCED_FIELD(positions_.objectName, std::string, objectName, setObjectName)
     SYNCED_FIELD(positions_.startingChunkRealDescription, std::string, startingChunkRealDescription,
                  setStartingChunkRealDescription)
@@ -134,8 +137,6 @@ protected:
 
 private:
     void copyReferencesFromThing();
-
-    CommonFieldPositions positions_;
 };
 
 }  // namespace gorvanth
