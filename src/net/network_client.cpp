@@ -31,6 +31,11 @@ bool onHost() {
     return connection && connection->isLocal();
 }
 
+/// What a report gives for a copy: its state as received; on a host, the state itself.
+std::uint32_t digestOf(const NetworkIdentity& identity) {
+    return onHost() ? stateDigest(identity) : identity.receivedDigest;
+}
+
 void becomeOwner(NetworkIdentity& identity) {
     identity.isLocalPlayer = true;
     identity.hasAuthority = true;
@@ -87,6 +92,7 @@ void takeSpawn(WireReader& body) {
     identity->node()->setPosition(position);
     identity->node()->setRotation(rotation);
     readStates(*identity, body);
+    identity->receivedDigest = stateDigest(*identity);
     if (pendingOwner == netId) {
         becomeOwner(*identity);
     }
@@ -122,6 +128,7 @@ void takeState(WireReader& body) {
     }
     identity->networkComponents[index]->readState(body, false);
     body.expectEnd();
+    identity->receivedDigest = stateDigest(*identity);
 }
 
 void takeTransform(WireReader& body) {
@@ -241,7 +248,7 @@ List<CopyRecord> copyRecords() {
     if (NetworkClient::active || NetworkServer::active) {
         List<CopyRecord> records;
         for (const Ref<NetworkIdentity> identity : clientObjects()) {
-            records.add({.netId = identity->netId, .assetId = identity->assetId, .digest = stateDigest(*identity)});
+            records.add({.netId = identity->netId, .assetId = identity->assetId, .digest = digestOf(*identity)});
         }
         return records;
     }
@@ -252,7 +259,7 @@ void forgetClientObjects() {
     if (!copies.empty()) {
         lastCopies.clear();
         for (const Ref<NetworkIdentity> identity : clientObjects()) {
-            lastCopies.add({.netId = identity->netId, .assetId = identity->assetId, .digest = stateDigest(*identity)});
+            lastCopies.add({.netId = identity->netId, .assetId = identity->assetId, .digest = digestOf(*identity)});
         }
     }
     copies.clear();

@@ -48,6 +48,14 @@ std::uint64_t NetworkComponent::allFields() const {
     return fields_.size() >= kMostSyncedFields ? ~std::uint64_t{0} : (std::uint64_t{1} << fields_.size()) - 1;
 }
 
+const NetworkComponent::Slot& NetworkComponent::slotAt(int position) const {
+    const Slot& slot = fields_[position];
+    if (slot.codec == nullptr) {
+        fail(fmt::format("{} has no synchronized field at position {}", debugName(), position));
+    }
+    return slot;
+}
+
 bool NetworkComponent::writeState(WireWriter& writer, bool initialState) const {
     const std::uint64_t mask = initialState ? allFields() : changeMask & allFields();
     if (!initialState) {
@@ -55,7 +63,7 @@ bool NetworkComponent::writeState(WireWriter& writer, bool initialState) const {
     }
     for (int position = 0; position < fields_.size(); ++position) {
         if ((mask >> position & 1U) != 0) {
-            const Slot& slot = fields_[position];
+            const Slot& slot = slotAt(position);
             slot.codec->write(writer, slot.field);
         }
     }
@@ -68,7 +76,7 @@ void NetworkComponent::checkFields(WireReader reader, std::uint64_t mask) const 
     }
     for (int position = 0; position < fields_.size(); ++position) {
         if ((mask >> position & 1U) != 0) {
-            fields_[position].codec->skip(reader);
+            slotAt(position).codec->skip(reader);
         }
     }
 }
@@ -76,7 +84,7 @@ void NetworkComponent::checkFields(WireReader reader, std::uint64_t mask) const 
 void NetworkComponent::readFields(WireReader& reader, std::uint64_t mask) {
     for (int position = 0; position < fields_.size(); ++position) {
         if ((mask >> position & 1U) != 0) {
-            const Slot& slot = fields_[position];
+            const Slot& slot = slotAt(position);
             slot.codec->read(reader, slot.field);
         }
     }
@@ -86,7 +94,6 @@ void NetworkComponent::readState(WireReader& reader, bool initialState) {
     const std::uint64_t mask = initialState ? allFields() : reader.u64();
     checkFields(reader, mask);
     readFields(reader, mask);
-    onStateRead();
 }
 
 namespace synced {

@@ -43,8 +43,9 @@ public:
     /// A full state holds every field in order; a change set the mask, then the fields whose bit is set. Tells
     /// whether a field was written.
     bool writeState(WireWriter& writer, bool initialState) const;
-    /// Takes the whole block or, when it is damaged, throws a WireError and leaves every field as it was.
-    void readState(WireReader& reader, bool initialState);
+    /// Takes the whole block or, when it is damaged, throws a WireError and leaves every field as it was. A
+    /// component that reacts to new values overrides it.
+    virtual void readState(WireReader& reader, bool initialState);
     int syncedFieldCount() const { return fields_.size(); }
 
     /// Real time of the last change set sent; the server's pass keeps it.
@@ -58,9 +59,6 @@ public:
     void registerField(int position, T* field);
 
 protected:
-    /// After a state has been read; a component that reacts to new values overrides it.
-    virtual void onStateRead() {}
-
     void markChanged(int position) { changeMask |= std::uint64_t{1} << position; }
 
     template <class T>
@@ -86,6 +84,8 @@ private:
     };
 
     void addSlot(int position, void* field, const SyncedFieldCodec* codec);
+    /// Throws for a position that no field has taken, which would leave a gap in the wire order.
+    const Slot& slotAt(int position) const;
     void readFields(WireReader& reader, std::uint64_t mask);
     void checkFields(WireReader reader, std::uint64_t mask) const;
     std::uint64_t allFields() const;

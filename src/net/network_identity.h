@@ -20,6 +20,8 @@ public:
     /// Its object's network components in component order, as spawning found them; calls and states name them by
     /// their place here.
     List<Ref<NetworkComponent>> networkComponents;
+    /// On a client, the digest of its state as the server last sent it, before this client's own writes.
+    std::uint32_t receivedDigest = 0;
     /// The last position and rotation sent by its network transform.
     Vec3 sentPosition;
     float sentRotation = 0;

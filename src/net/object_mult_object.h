@@ -87,7 +87,10 @@ public:
     /// Asks the server for a fresh state and waits for it, at most `timeOut` seconds.
     Routine RequireANewSync(float timeOut);
 
-    // Remote calls
+    /// Notes that a state came, and shows a sprite that it changed.
+    void readState(WireReader& reader, bool initialState) override;
+
+    // Remote calls: the send stubs, then their receivers
     void CmdForceSyncAllVariables();
     void RpcDestroyLightReal();
     void RpcPlayObjectSpriteEffect(int effectNum);
@@ -95,6 +98,13 @@ public:
     void RpcAddAttachmentImage(std::string newSprite, Vec3 position);
     void RpcRemoveAttachmentImage();
     void RpcSayDialogueObject(std::string dialogueKey, bool important);
+    void OnCmdForceSyncAllVariables();
+    void OnRpcDestroyLightReal();
+    void OnRpcPlayObjectSpriteEffect(int effectNum);
+    void OnRpcSetObjectSprite(std::string newSprite);
+    void OnRpcAddAttachmentImage(std::string newSprite, Vec3 position);
+    void OnRpcRemoveAttachmentImage();
+    void OnRpcSayDialogueObject(std::string dialogueKey, bool important);
 
 private:
     int fullDamageThreshold_ = 0;

@@ -113,24 +113,61 @@ public:
     void SpawnStatusText(std::string textType, std::string myText, std::string textDB, std::uint32_t cameFromClient,
                          std::string extraText1, std::string extraText2);
 
-    // Client to server
+    // Client to server: each send stub, then its receiver on the server
+    void CmdDestroyKeyItem(std::uint32_t myPlayfieldObjectID, std::string myItemType);
+    void CmdDestroySlaveHelmetRemote(std::uint32_t myPlayfieldObjectID, int helmetItemCode);
     void CmdPlayAudioPlayer(int clipNum, std::uint32_t cameFromClient);
     void CmdStopAudio(std::uint32_t playfieldObjectID, int clipNum);
     void CmdFadeAudio(std::uint32_t playfieldObjectID, int clipNum);
+    void CmdSpawnParticleEffect(std::uint8_t effectTypeByte, Vec2 particlePosition, int myAngle, bool doParent);
+    void CmdSpawnStatusText(std::string textType, std::string myText, std::string textDB, std::uint32_t cameFromClient,
+                            std::string extraText1, std::string extraText2);
     void CmdSetMultPos(std::uint32_t myAgentID, Vec2 agentPos);
     void CmdSetMultPosAndAngle(std::uint32_t myAgentID, Vec2 agentPos, float rot);
     void CmdStopCombat(std::uint32_t myAgentID);
+    void OnCmdDestroyKeyItem(std::uint32_t myPlayfieldObjectID, std::string myItemType);
+    void OnCmdDestroySlaveHelmetRemote(std::uint32_t myPlayfieldObjectID, int helmetItemCode);
+    void OnCmdPlayAudioPlayer(int clipNum, std::uint32_t cameFromClient);
+    void OnCmdStopAudio(std::uint32_t playfieldObjectID, int clipNum);
+    void OnCmdFadeAudio(std::uint32_t playfieldObjectID, int clipNum);
+    void OnCmdSpawnParticleEffect(std::uint8_t effectTypeByte, Vec2 particlePosition, int myAngle, bool doParent);
+    void OnCmdSpawnStatusText(std::string textType, std::string myText, std::string textDB,
+                              std::uint32_t cameFromClient, std::string extraText1, std::string extraText2);
+    void OnCmdSetMultPos(std::uint32_t myAgentID, Vec2 agentPos);
+    void OnCmdSetMultPosAndAngle(std::uint32_t myAgentID, Vec2 agentPos, float rot);
+    void OnCmdStopCombat(std::uint32_t myAgentID);
 
-    // Server to clients
+    // Server to clients: each send stub, then its receiver on every client
     void RpcDestroy(bool destroyingDisappear);
     void RpcDestroyAtPosition(Vec3 myPos, bool destroyingDisappear);
     void RpcDisappearWarZoneSpecial();
+    void RpcDestroyKeyItem(std::uint32_t myPlayfieldObjectID, std::string myItemType);
+    void RpcDestroySlaveHelmetRemote(std::uint32_t myPlayfieldObjectID, int helmetItemCode);
     void RpcPlayAudioPlayer(int clipNum, std::uint32_t cameFromClient);
     void RpcPlayAudioObject(std::uint32_t playfieldObjectID, int clipNum, std::uint32_t cameFromClient);
     void RpcStopAudio(std::uint32_t playfieldObjectID, int clipNum);
     void RpcFadeAudio(std::uint32_t playfieldObjectID, int clipNum);
+    void RpcSpawnParticleEffect(std::uint8_t effectTypeByte, Vec2 particlePosition, int myAngle, bool doParent,
+                                std::uint32_t cameFromClient);
+    void RpcSpawnStateIndicator(std::uint8_t indicatorTypeByte);
+    void RpcStateIndicatorOff();
     void RpcSpawnStatusText(std::string textType, std::string myText, std::string textDB, std::uint32_t cameFromClient,
                             std::string extraText1, std::string extraText2);
+    void OnRpcDestroy(bool destroyingDisappear);
+    void OnRpcDestroyAtPosition(Vec3 myPos, bool destroyingDisappear);
+    void OnRpcDisappearWarZoneSpecial();
+    void OnRpcDestroyKeyItem(std::uint32_t myPlayfieldObjectID, std::string myItemType);
+    void OnRpcDestroySlaveHelmetRemote(std::uint32_t myPlayfieldObjectID, int helmetItemCode);
+    void OnRpcPlayAudioPlayer(int clipNum, std::uint32_t cameFromClient);
+    void OnRpcPlayAudioObject(std::uint32_t playfieldObjectID, int clipNum, std::uint32_t cameFromClient);
+    void OnRpcStopAudio(std::uint32_t playfieldObjectID, int clipNum);
+    void OnRpcFadeAudio(std::uint32_t playfieldObjectID, int clipNum);
+    void OnRpcSpawnParticleEffect(std::uint8_t effectTypeByte, Vec2 particlePosition, int myAngle, bool doParent,
+                                  std::uint32_t cameFromClient);
+    void OnRpcSpawnStateIndicator(std::uint8_t indicatorTypeByte);
+    void OnRpcStateIndicatorOff();
+    void OnRpcSpawnStatusText(std::string textType, std::string myText, std::string textDB,
+                              std::uint32_t cameFromClient, std::string extraText1, std::string extraText2);
 
 protected:
     explicit ObjectMultPlayfield(const CommonFieldPositions& positions);

@@ -184,13 +184,21 @@ struct Wire<std::optional<std::string>> {
     static std::optional<std::string> read(WireReader& reader) { return reader.optionalText(); }
 };
 
+/// An array or list argument, and what it holds.
 template <class T>
-concept IsList = requires { typename T::value_type; } && std::is_same_v<T, List<typename T::value_type>>;
+struct ListOf : std::false_type {};
+template <class E>
+struct ListOf<List<E>> : std::true_type {
+    using Element = E;
+};
 
+/// One that may also be absent, which travels as the count -1.
 template <class T>
-struct IsOptionalList : std::false_type {};
-template <class T>
-struct IsOptionalList<std::optional<List<T>>> : std::true_type {};
+struct OptionalListOf : std::false_type {};
+template <class E>
+struct OptionalListOf<std::optional<List<E>>> : std::true_type {
+    using Element = E;
+};
 
 /// Reads the arguments of one call, and knows the caps of its arrays.
 struct ArgumentReader {
@@ -207,16 +215,16 @@ struct ArgumentReader {
 
 template <class T>
 T ArgumentReader::read() {
-    if constexpr (IsList<T>) {
-        using Element = typename T::value_type;
+    if constexpr (ListOf<T>::value) {
+        using Element = typename ListOf<T>::Element;
         const std::optional<int> count = arrayCount(Wire<Element>::leastBytes);
         T values;
         for (int index = 0; index < count.value_or(0); ++index) {
             values.add(Wire<Element>::read(reader));
         }
         return values;
-    } else if constexpr (IsOptionalList<T>::value) {
-        using Element = typename T::value_type::value_type;
+    } else if constexpr (OptionalListOf<T>::value) {
+        using Element = typename OptionalListOf<T>::Element;
         const std::optional<int> count = arrayCount(Wire<Element>::leastBytes);
         if (!count) {
             return std::nullopt;
@@ -233,12 +241,12 @@ T ArgumentReader::read() {
 
 template <class T>
 void writeArgument(WireWriter& writer, const T& value) {
-    if constexpr (IsList<T>) {
+    if constexpr (ListOf<T>::value) {
         writer.count(value.size());
         for (const auto& element : value.items()) {
-            Wire<typename T::value_type>::write(writer, element);
+            Wire<typename ListOf<T>::Element>::write(writer, element);
         }
-    } else if constexpr (IsOptionalList<T>::value) {
+    } else if constexpr (OptionalListOf<T>::value) {
         if (!value) {
             writer.count(-1);
             return;
@@ -251,10 +259,10 @@ void writeArgument(WireWriter& writer, const T& value) {
 
 template <class T>
 std::string typeName() {
-    if constexpr (IsList<T>) {
-        return typeName<typename T::value_type>() + "[]";
-    } else if constexpr (IsOptionalList<T>::value) {
-        return typeName<typename T::value_type::value_type>() + "[]";
+    if constexpr (ListOf<T>::value) {
+        return typeName<typename ListOf<T>::Element>() + "[]";
+    } else if constexpr (OptionalListOf<T>::value) {
+        return typeName<typename OptionalListOf<T>::Element>() + "[]";
     } else if constexpr (std::is_same_v<T, Shared<NetworkConnection>>) {
         return "NetworkConnection";
     } else {
@@ -264,7 +272,7 @@ std::string typeName() {
 
 template <class T>
 constexpr bool isArray() {
-    return IsList<T> || IsOptionalList<T>::value;
+    return ListOf<T>::value || OptionalListOf<T>::value;
 }
 
 template <class Member>
@@ -275,6 +283,12 @@ struct Receiver<void (Class_::*)(Parameters...)> {
     using Class = Class_;
     using Arguments = std::tuple<std::decay_t<Parameters>...>;
 };
+
+/// Whether a receiver's first parameter is the connection of a target call.
+template <class Arguments>
+struct TakesConnection : std::false_type {};
+template <class... Rest>
+struct TakesConnection<std::tuple<Shared<NetworkConnection>, Rest...>> : std::true_type {};
 
 /// Where a receiver's row is found once it is registered.
 template <auto Member>
@@ -299,8 +313,7 @@ void invoke(NetworkComponent& component, WireReader& reader, const CallRow& row,
     using Arguments = typename Traits::Arguments;
     auto& target = dynamic_cast<typename Traits::Class&>(component);
     ArgumentReader arguments{.reader = reader, .row = row};
-    if constexpr (std::tuple_size_v<Arguments> > 0 &&
-                  std::is_same_v<std::tuple_element_t<0, Arguments>, Shared<NetworkConnection>>) {
+    if constexpr (TakesConnection<Arguments>::value) {
         // Braces read the arguments left to right.
         Arguments values{ownConnection(), arguments.read<std::tuple_element_t<Index + 1, Arguments>>()...};
         reader.expectEnd();
@@ -316,7 +329,7 @@ template <auto Member>
 void invokeRow(const CallRow& row, NetworkComponent& component, WireReader& reader) {
     using Arguments = typename Receiver<decltype(Member)>::Arguments;
     constexpr std::size_t kCount = std::tuple_size_v<Arguments>;
-    if constexpr (kCount > 0 && std::is_same_v<std::tuple_element_t<0, Arguments>, Shared<NetworkConnection>>) {
+    if constexpr (TakesConnection<Arguments>::value) {
         invoke<Member>(component, reader, row, std::make_index_sequence<kCount - 1>{});
     } else {
         invoke<Member>(component, reader, row, std::make_index_sequence<kCount>{});
@@ -394,10 +407,8 @@ void sendCall(Component* component, Given&&... given) {
         calls::failUnregistered(typeid(Member).name());
     }
     Shared<NetworkConnection> target;
-    if constexpr (sizeof...(Given) > 0) {
-        if constexpr (std::is_same_v<std::tuple_element_t<0, Arguments>, Shared<NetworkConnection>>) {
-            target = std::get<0>(std::forward_as_tuple(given...));
-        }
+    if constexpr (calls::TakesConnection<Arguments>::value) {
+        target = std::get<0>(std::forward_as_tuple(given...));
     }
     if (!calls::maySend(*row, *component, target)) {
         return;

@@ -52,8 +52,9 @@ bool senderOwns(const CallRow& row, const NetworkComponent& component, const Sha
     if (row.kind != CallKind::Command || !row.requiresAuthority) {
         return true;
     }
+    // The host's own client speaks for everything that no client owns.
     const Ref<NetworkIdentity> identity = component.get<NetworkIdentity>();
-    if (identity && identity->connectionToClient == from) {
+    if (identity && (identity->connectionToClient == from || (!identity->connectionToClient && from->isLocal()))) {
         return true;
     }
     logWarning("Command {} on {} from connection {}, which does not own it, is dropped.", row.name,
