@@ -174,6 +174,18 @@ protected:
 
 private:
     void copyReferencesFromThing();
+
+    // The steps of the position pass
+    bool wantsToPublish() const;
+    void serverPositionStep();
+    void clientPositionStep();
+    void reportDeadPosition();
+    /// (lerpingA x current + lerpingB x published) / 10.
+    Vec2 blended(Vec2 current, Vec2 published) const;
+    void pullToward(Vec2 target, float factor);
+    void setNetworkTransform(bool on);
+    /// 0-9999 once the level has loaded, and 0 before.
+    int drawRunId() const;
 };
 
 }  // namespace gorvanth
