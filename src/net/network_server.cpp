@@ -47,6 +47,15 @@ std::string idMessage(std::uint32_t netId) {
     return body.take();
 }
 
+/// The connection no longer sees what is spawned.
+void forgetObserver(const Shared<NetworkConnection>& connection) {
+    for (const auto [netId, identity] : spawned) {
+        if (identity) {
+            identity->observers.remove(connection);
+        }
+    }
+}
+
 /// The client sends its own player's position, which the server takes and passes on.
 void takeOwnTransform(const Shared<NetworkConnection>& from, WireReader& body) {
     const std::uint32_t netId = body.u32();
@@ -94,6 +103,12 @@ void NetworkServer::Spawn(Ref<Node> object) {
     identity->netId = nextNetId++;
     identity->hasAuthority = !identity->connectionToClient || identity->connectionToClient->isLocal();
     identity->networkComponents = object->getAll<NetworkComponent>();
+    identity->observers.clear();
+    for (const Shared<NetworkConnection> connection : connections) {
+        if (connection && connection->isReady) {
+            identity->observers.add(connection);
+        }
+    }
     spawned.set(identity->netId, identity);
     netSession::sendToReadyClients(Channel::Reliable, MessageKind::Spawn, spawnMessage(*identity), false);
 }
@@ -147,6 +162,9 @@ void NetworkServer::SetClientReady(Shared<NetworkConnection> connection) {
         return;
     }
     connection->isReady = true;
+    for (const Ref<NetworkIdentity> identity : spawnedObjects()) {
+        identity->observers.addOnce(connection);
+    }
     if (connection->isLocal()) {
         return;
     }
@@ -160,6 +178,7 @@ void NetworkServer::SetClientNotReady(Shared<NetworkConnection> connection) {
         return;
     }
     connection->isReady = false;
+    forgetObserver(connection);
     WireWriter body;
     body.u8(0);
     netSession::sendToClient(connection, Channel::Reliable, MessageKind::Ready, body.bytes());
@@ -204,6 +223,7 @@ void serverConnected(const Shared<NetworkConnection>& connection) {
 }
 
 void serverDisconnected(const Shared<NetworkConnection>& connection) {
+    forgetObserver(connection);
     logInfo("Connection {} has gone", connection->connectionId);
     connection->isReady = false;
     if (NetworkManager::active) {

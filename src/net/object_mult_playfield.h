@@ -65,6 +65,10 @@ public:
     List<Shared<NetworkConnection>> playersObserving;
     bool isPlayer = false;
     bool clearObservers = false;
+    /// The connections of every player agent, unless `clearObservers` is set.
+    bool DoRebuildObservers(List<Shared<NetworkConnection>>& observers, bool initial);
+    /// True for a player's object, which it then marks as one.
+    bool DoCheckObserver(Shared<NetworkConnection> connection);
 
     // Replicated state
     SYNCED_WORD(positions_.intsPack, NumberWord, intsPack)
