@@ -4,15 +4,11 @@
 #include <cstdint>
 
 #include "core/session_data_big.h"
+#include "net/network_component.h"
 #include "net/remote_call.h"
 #include "world/tiles/tile_enums.h"
 
 namespace gorvanth {
-
-/// One 64-bit value of the list that carries fields beyond a component's 64.
-struct LongWrapper {
-    std::int64_t value = 0;
-};
 
 namespace calls {
 

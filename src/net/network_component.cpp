@@ -174,6 +174,14 @@ void read(WireReader& reader, Color& value) {
     value = reader.color();
 }
 
+void write(WireWriter& writer, LongWrapper value) {
+    writer.i64(value.value);
+}
+
+void read(WireReader& reader, LongWrapper& value) {
+    value.value = reader.i64();
+}
+
 }  // namespace synced
 
 }  // namespace gorvanth

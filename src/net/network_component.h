@@ -103,6 +103,13 @@ private:
     List<Slot> fields_;
 };
 
+/// One 64-bit value of the list that carries fields beyond a component's 64.
+struct LongWrapper {
+    std::int64_t value = 0;
+
+    bool operator==(const LongWrapper&) const = default;
+};
+
 namespace synced {
 
 // The byte form of each type of field. A field that holds no text travels as an absent one.
@@ -124,6 +131,29 @@ void read(WireReader& reader, std::string& value);
 void read(WireReader& reader, Vec2& value);
 void read(WireReader& reader, Vec3& value);
 void read(WireReader& reader, Color& value);
+void write(WireWriter& writer, LongWrapper value);
+void read(WireReader& reader, LongWrapper& value);
+
+/// A synchronized list: its count, then its entries.
+template <class T>
+void write(WireWriter& writer, const List<T>& values) {
+    writer.count(values.size());
+    for (const T value : values.items()) {
+        write(writer, value);
+    }
+}
+
+template <class T>
+void read(WireReader& reader, List<T>& values) {
+    const int count = reader.count().value_or(0);
+    List<T> entries;
+    for (int index = 0; index < count; ++index) {
+        T entry{};
+        read(reader, entry);
+        entries.add(std::move(entry));
+    }
+    values = std::move(entries);
+}
 
 template <class T>
 inline constexpr SyncedFieldCodec kCodec{

@@ -9,6 +9,7 @@
 #include "net/object_mult_item.h"
 #include "net/object_mult_object.h"
 #include "net/object_mult_unreliable.h"
+#include "net/sync_var_limit_workaround.h"
 #include "support/engine_test.h"
 
 namespace gorvanth {
@@ -130,6 +131,21 @@ TEST_F(SyncedStateTest, AChangeSetTakesOnlyItsFieldsAndADamagedOneChangesNothing
     EXPECT_EQ(client->damageTotal(), 12.5f);
     EXPECT_EQ(client->objectString1(), "Left alone");
     EXPECT_TRUE(client->isSynced);
+}
+
+TEST_F(SyncedStateTest, WithNoMarkedFieldTheSixListsTravelEmptyAndChangeNothing) {
+    const Ref<SyncVarLimitWorkaround> workaround = dormant<SyncVarLimitWorkaround>();
+    workaround->OnStartServer();
+    EXPECT_EQ(workaround->changeMask, 0U);
+    EXPECT_EQ(hex(state(*workaround, true)), "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+
+    workaround->setInts({4, -1});
+    const std::string changes = state(*workaround, false);
+    EXPECT_EQ(hex(changes), "04 00 00 00 00 00 00 00 02 00 00 00 04 00 00 00 ff ff ff ff");
+    const Ref<SyncVarLimitWorkaround> copy = dormant<SyncVarLimitWorkaround>();
+    WireReader reader(changes);
+    copy->readState(reader, false);
+    EXPECT_EQ(copy->ints(), (List<int>{4, -1}));
 }
 
 }  // namespace
