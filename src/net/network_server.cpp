@@ -30,6 +30,8 @@ bool isSpawned(const NetworkIdentity& identity) {
     return known != nullptr && *known == Ref<NetworkIdentity>(const_cast<NetworkIdentity*>(&identity));
 }
 
+std::int64_t changeBytes = 0;
+
 std::string spawnMessage(const NetworkIdentity& identity) {
     WireWriter body;
     const Ref<Node> node = identity.node();
@@ -83,6 +85,7 @@ void sendChangesOf(const NetworkIdentity& identity, double now) {
         body.u32(identity.netId);
         body.u8(static_cast<std::uint8_t>(index));
         component->writeState(body, false);
+        changeBytes += body.size() + kMessageHeaderBytes;
         netSession::sendToReadyClients(Channel::Reliable, MessageKind::State, body.bytes(), false);
         component->changeMask = 0;
         component->lastSyncTime = now;
@@ -205,6 +208,18 @@ List<Ref<NetworkIdentity>> NetworkServer::spawnedObjects() {
         }
     }
     return objects;
+}
+
+std::int64_t NetworkServer::changeSetBytes() {
+    return changeBytes;
+}
+
+int NetworkServer::spawnBurstBytes() {
+    int bytes = 0;
+    for (const Ref<NetworkIdentity> identity : spawnedObjects()) {
+        bytes += static_cast<int>(spawnMessage(*identity).size()) + kMessageHeaderBytes;
+    }
+    return bytes;
 }
 
 void NetworkServer::reset() {

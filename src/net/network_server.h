@@ -31,6 +31,11 @@ public:
     /// Marks the connection ready and sends it every spawned object, in spawn order.
     static void SetClientReady(Shared<NetworkConnection> connection);
 
+    /// What a client that joins now is sent of the spawned objects, in bytes.
+    static int spawnBurstBytes();
+    /// The change sets that each ready client has been sent so far, in bytes.
+    static std::int64_t changeSetBytes();
+
     /// Forgets the spawned objects and starts the ids again at 1.
     static void reset();
 };

@@ -39,8 +39,6 @@ struct Session {
 
 Session session;
 
-constexpr int kHeaderBytes = 5;
-
 void append(List<Outgoing>& packets, Transport& device, int peer, Channel channel, std::string_view message) {
     if (message.size() > kLargestPacket) {
         logError("a message of {} bytes is over the largest packet and is not sent", message.size());
@@ -86,7 +84,7 @@ void eachMessage(std::string_view packet, std::string_view from, Handle&& handle
     WireReader reader(packet);
     while (!reader.atEnd()) {
         try {
-            if (reader.left() < kHeaderBytes) {
+            if (reader.left() < kMessageHeaderBytes) {
                 throw WireError("a message header is cut short");
             }
             const auto kind = static_cast<MessageKind>(reader.u8());

@@ -27,6 +27,8 @@ enum class MessageKind : std::uint8_t {
     SceneChange,  ///< scene name
 };
 
+/// A message's kind byte and length.
+inline constexpr int kMessageHeaderBytes = 5;
 /// The host's own client, which reaches its server without a device.
 inline constexpr int kLocalConnectionId = 0;
 /// How often a network transform is sent, per second.
