@@ -32,17 +32,6 @@ bool isSpawned(const NetworkIdentity& identity) {
 
 std::int64_t changeBytes = 0;
 
-std::string spawnMessage(const NetworkIdentity& identity) {
-    WireWriter body;
-    const Ref<Node> node = identity.node();
-    body.u32(identity.netId);
-    body.text(identity.assetId);
-    body.vec3(node->position());
-    body.f32(node->rotation());
-    writeFullStates(body, identity);
-    return body.take();
-}
-
 std::string idMessage(std::uint32_t netId) {
     WireWriter body;
     body.u32(netId);
@@ -320,6 +309,17 @@ void sendTransforms() {
 }
 
 }  // namespace netSession
+
+std::string spawnMessage(const NetworkIdentity& identity) {
+    WireWriter body;
+    const Ref<Node> node = identity.node();
+    body.u32(identity.netId);
+    body.text(identity.assetId);
+    body.vec3(node->position());
+    body.f32(node->rotation());
+    writeFullStates(body, identity);
+    return body.take();
+}
 
 void writeCallHeader(WireWriter& writer, std::uint32_t netId, int componentIndex, std::uint32_t callId) {
     writer.u32(netId);

@@ -284,6 +284,16 @@ Shared<NetworkConnection> clientConnection() {
     return session.clientConnection;
 }
 
+void receivePacket(const Shared<NetworkConnection>& from, bool onServer, std::string_view packet) {
+    eachMessage(packet, "a test", [&](MessageKind kind, WireReader& body) {
+        if (onServer) {
+            serverReceive(from, kind, body);
+        } else {
+            clientReceive(kind, body);
+        }
+    });
+}
+
 void pump() {
     if (!session.server && !session.client && session.loopback.empty()) {
         return;

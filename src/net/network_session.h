@@ -70,6 +70,8 @@ List<CopyRecord> copyRecords();
 /// The connection of this client to its server.
 Shared<NetworkConnection> clientConnection();
 
+/// Takes one packet from a connection, on the server's side or the client's, as the device hands it over.
+void receivePacket(const Shared<NetworkConnection>& from, bool onServer, std::string_view packet);
 /// Handles a received call: who sent it, for which component, and whether it may run here.
 void receiveCall(const Shared<NetworkConnection>& from, bool onServer, WireReader& body);
 
@@ -97,6 +99,8 @@ void writeCallHeader(WireWriter& writer, std::uint32_t netId, int componentIndex
 int networkComponentIndex(const NetworkComponent& component);
 /// The full states of an object's network components, as a spawn carries them.
 void writeFullStates(WireWriter& writer, const NetworkIdentity& identity);
+/// What a client is sent of a spawned object: its id, asset id, place and full states.
+std::string spawnMessage(const NetworkIdentity& identity);
 /// FNV-1a of those states, for reports.
 std::uint32_t stateDigest(const NetworkIdentity& identity);
 
