@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "items/item.h"
 #include "level/load_level.h"
+#include "net/network_client.h"
 #include "support/game_test.h"
 #include "support/logged_errors.h"
 #include "world/objects/object_real.h"
@@ -41,7 +42,9 @@ TEST_F(ClientSpawnTest, EveryWorldObjectTemplateHasItsSlotAndTheThingsTheirAsset
          {scene.agentAssetId, scene.itemAssetID, scene.factoryObjectAssetID, scene.fireAssetID, scene.gasAssetID}) {
         EXPECT_FALSE(id.empty());
     }
-    EXPECT_TRUE(reachedUnbuilt("NetworkClient::RegisterSpawnHandler")) << "the handlers go to the network client";
+    // The handlers go to the network client.
+    EXPECT_NE(NetworkClient::spawnHandler(scene.agentAssetId), nullptr);
+    EXPECT_NE(NetworkClient::unspawnHandler(scene.objectRealAssetId.first()), nullptr);
 }
 
 TEST_F(ClientSpawnTest, ASpawnAfterLeavingTheGameMakesNothing) {
