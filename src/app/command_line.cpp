@@ -12,6 +12,8 @@ namespace gorvanth {
 
 namespace {
 
+constexpr int kHighestPort = 65535;
+
 List<std::string> playableCharacters() {
     List<std::string> names;
     for (const std::string_view name : CharacterSelect::kBuiltInCharacters) {
@@ -97,8 +99,35 @@ List<std::string> takeLauncherArguments(List<std::string>& arguments) {
 }
 
 /// The options that start a run at once instead of opening the title.
-constexpr const char* kRunOptions[] = {"--character", "--seed",     "--floor", "--players",
-                                       "--mutator",   "--continue", "--editor"};
+constexpr const char* kRunOptions[] = {"--character", "--seed",   "--floor",    "--players", "--mutator",
+                                       "--continue",  "--editor", "--host-lan", "--join-lan"};
+
+void declareNetworkOptions(CLI::App& app, CommandLine& line) {
+    StartOptions& start = line.start;
+    CLI::Option* host = app.add_option("--host-lan", start.hostLan, "Host a game on the LAN; 0 picks a free port")
+                            ->check(CLI::Range(0, kHighestPort))
+                            ->option_text("PORT");
+    CLI::Option* join =
+        app.add_option("--join-lan", start.joinLan, "Join the LAN game at that address")->option_text("ADDRESS:PORT");
+    host->excludes(join);
+    app.add_option("--port-file", line.portFile, "Where the host writes the port it listens on")
+        ->needs(host)
+        ->option_text("FILE");
+    app.add_option("--report", line.reportFile, "Write what the online session did to this file at the end")
+        ->option_text("FILE.json");
+}
+
+void requireLanAddress(const std::string& joinLan) {
+    if (joinLan.empty()) {
+        return;
+    }
+    const std::size_t colon = joinLan.rfind(':');
+    const std::optional<int> port =
+        colon == std::string::npos ? std::nullopt : parseInt(std::string_view(joinLan).substr(colon + 1));
+    if (colon == 0 || !port || *port < 1 || *port > kHighestPort) {
+        throw StartError(fmt::format("\"{}\" is not an address and port such as 192.168.1.20:7777", joinLan));
+    }
+}
 
 void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
     StartOptions& start = line.start;
@@ -147,6 +176,7 @@ void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
     app.add_option("--log-level", line.logLevel, "What the terminal shows of the log (notices)")
         ->check(CLI::IsMember({"info", "warning", "error", "notices", "off"}))
         ->option_text("info|warning|error|notices|off");
+    declareNetworkOptions(app, line);
     app.set_version_flag("--version", programVersion(), "Print the version and exit");
 }
 
@@ -176,6 +206,7 @@ CommandLine parseCommandLine(const List<std::string>& arguments) {
     resolveCharacter(line.start.character);
     requireOneOf("edition", edition, {"desktop", "phone"});
     requireOneOf("platform", line.platform, {"local", "dev"});
+    requireLanAddress(line.start.joinLan);
     line.start.edition = edition == "phone" ? Edition::Phone : Edition::Desktop;
     line.title = std::ranges::none_of(kRunOptions, [&](const char* name) { return app.count(name) > 0; });
     return line;

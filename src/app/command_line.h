@@ -21,6 +21,10 @@ struct CommandLine {
     /// What the terminal shows of the log: "notices" (our own failures and files set aside), or the lines from
     /// "info", "warning" or "error" up, or "off". The log file in the data folder takes every line.
     std::string logLevel = "notices";
+    /// Where a host writes the port that it listens on.
+    std::string portFile;
+    /// Where an online run writes what its session did, as JSON, when it ends.
+    std::string reportFile;
     /// What a store client passes: invitations and display wishes. The controller reads these.
     List<std::string> launcherArguments;
     /// The outside services' address; empty runs the stand-in services in-process.

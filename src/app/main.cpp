@@ -11,6 +11,10 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/frame.h"
 #include "engine/window/game_window.h"
+#include "net/network_client.h"
+#include "net/network_report.h"
+#include "net/network_server.h"
+#include "net/network_session.h"
 #include "platform/deployment_settings.h"
 #include "platform/qn/qn_sdk.h"
 #include "platform/services_link.h"
@@ -37,27 +41,34 @@ void logPlayerPosition(std::string_view when) {
 struct FrameCounter {
     std::optional<int> wanted;
     bool (*shown)() = levelIsPlayable;
+    /// A client that joins counts from its start, since its level comes from the host.
+    bool fromStart = false;
     int loading = 0;
     int played = 0;
     bool fadedIn = false;
 
     /// Asked after each frame.
     bool goOn() {
-        ++(fadedIn ? played : loading);
+        ++(fadedIn || fromStart ? played : loading);
         if (!fadedIn && shown()) {
             fadedIn = true;
             logPlayerPosition("starts");
         }
-        return interrupted == 0 && (!wanted || (fadedIn ? played < *wanted : loading < kLongestLoad));
+        return interrupted == 0 && (!wanted || (fadedIn || fromStart ? played < *wanted : loading < kLongestLoad));
     }
 };
 
-/// A counted run goes as fast as it can; an open-ended one keeps real time.
+/// Online, the other games and the session's waits keep time by the wall clock.
+bool networkActive() {
+    return NetworkServer::active || NetworkClient::active;
+}
+
+/// A counted run goes as fast as it can, unless it is online; an open-ended one keeps real time.
 void runHeadless(FrameCounter& counter) {
     auto due = std::chrono::steady_clock::now();
     do {
         runFrame();
-        if (!counter.wanted) {
+        if (!counter.wanted || networkActive()) {
             due += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(kStandardFrame));
             std::this_thread::sleep_until(due);
         }
@@ -141,11 +152,19 @@ int play(const CommandLine& line) {
     } else {
         launchGame(line.start);
     }
-    FrameCounter counter{.wanted = line.frames, .shown = line.title ? titleIsShowing : levelIsPlayable};
+    if (!line.portFile.empty()) {
+        writeFile(line.portFile, fmt::format("{}\n", netSession::serverPort()));
+    }
+    FrameCounter counter{.wanted = line.frames,
+                         .shown = line.title ? titleIsShowing : levelIsPlayable,
+                         .fromStart = !line.start.joinLan.empty()};
     if (window) {
         window->run([&] { return counter.goOn(); });
     } else {
         runHeadless(counter);
+    }
+    if (!line.reportFile.empty()) {
+        writeFile(line.reportFile, networkReport());
     }
     const bool reports = line.frames || line.headless;
     return !reports || report(line, counter) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -230,6 +230,7 @@ void launchGame(const StartOptions& options) {
         presetDistrictTheme(options);
     }
     seatPlayers(*session);
+    startLanGame(options);
     // The level fades in only once the menu is out of the way.
     gc->menuGUI->node()->setActive(false);
 }

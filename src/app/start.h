@@ -1,6 +1,7 @@
 // Starting a run without going through the menus. The program and the tests both come in here.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +29,10 @@ struct StartOptions {
     bool streamingWorld = false;
     /// Opens the level editor instead of a run.
     bool editor = false;
+    /// Hosts a game on the LAN on this port; 0 lets the system pick one.
+    std::optional<int> hostLan;
+    /// Joins the LAN game at "ADDRESS:PORT".
+    std::string joinLan;
 };
 
 /// The options ask for something that is not there. The message is for the player.
@@ -42,6 +47,9 @@ void launchGame(const StartOptions& options);
 /// Loads the scene as the game first comes up: the title, whose menu opens once the saved runs are checked. Only the
 /// edition, the Chinese layout and the streaming world of the options count.
 void openTitle(const StartOptions& options);
+
+/// Hosts or joins the LAN game that the options name, if any. Throws a StartError when that cannot start.
+void startLanGame(const StartOptions& options);
 
 /// Whether the level has faded in.
 bool levelIsPlayable();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "core/fwd.h"
@@ -15,11 +16,25 @@ public:
 
     static inline bool active = false;
     static inline bool isConnected = false;
+    /// The server has this client's objects coming.
+    static inline bool ready = false;
 
     /// Lets a pool supply and take back the copies of one template.
     static void RegisterSpawnHandler(std::string assetId, SpawnHandler spawn, UnspawnHandler unspawn);
     /// The measured time for a message to the host and back, in seconds.
     static float GetRoundTripTime();
+
+    /// Tells the server to send its objects.
+    static void Ready();
+    /// Asks the server for this client's player object.
+    static void AddPlayer();
+    /// This client's copy of the object with that id, or none; on a host, the server's object.
+    static Ref<NetworkIdentity> FindLocalObject(std::uint32_t netId);
+    static Shared<NetworkConnection> connection();
+
+    /// The pool's handlers for that template, or none.
+    static const SpawnHandler* spawnHandler(std::string_view assetId);
+    static const UnspawnHandler* unspawnHandler(std::string_view assetId);
 };
 
 }  // namespace gorvanth

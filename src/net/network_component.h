@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "engine/net/wire.h"
 
 namespace gorvanth {
 
@@ -17,16 +19,44 @@ struct PackedWord {
 using FlagWord = PackedWord<std::uint32_t>;
 using NumberWord = PackedWord<std::uint64_t>;
 
-/// Base of every component with replicated state. That state is declared with the three macros below, one table row
-/// for each getter and setter, and a write that changes a value is noted in `changeMask` until it has been sent.
+/// How one synchronized field is written, read, and read without being stored.
+struct SyncedFieldCodec {
+    void (*write)(WireWriter& writer, const void* field) = nullptr;
+    void (*read)(WireReader& reader, void* field) = nullptr;
+    void (*skip)(WireReader& reader) = nullptr;
+};
+
+/// Base of every component with replicated state. That state is declared with the macros below, one table row
+/// for each getter and setter; a write that changes a value is noted in `changeMask` until it has been sent. The
+/// same rows give the component its state writer and reader, in the order of the positions.
 class NetworkComponent : public Component {
 public:
+    static constexpr int kMostSyncedFields = 64;
+
     float syncInterval = 0.1f;     ///< least time between two sends, in seconds
     std::uint64_t changeMask = 0;  ///< bit p is set while the field at position p waits to be sent
 
     std::uint32_t netId() const;
     bool isLocalPlayer() const;
     bool hasAuthority() const;
+
+    /// A full state holds every field in order; a change set the mask, then the fields whose bit is set. Tells
+    /// whether a field was written.
+    bool writeState(WireWriter& writer, bool initialState) const;
+    /// Takes the whole block or, when it is damaged, throws a WireError and leaves every field as it was. A
+    /// component that reacts to new values overrides it.
+    virtual void readState(WireReader& reader, bool initialState);
+    int syncedFieldCount() const { return fields_.size(); }
+
+    /// Real time of the last change set sent; the server's pass keeps it.
+    double lastSyncTime = -1.0e9;
+
+    /// Its object has become this peer's own player.
+    virtual void onStartLocalPlayer() {}
+
+    /// Where a macro's field stands. Called as the component is built, once for each field.
+    template <class T>
+    void registerField(int position, T* field);
 
 protected:
     void markChanged(int position) { changeMask |= std::uint64_t{1} << position; }
@@ -48,6 +78,18 @@ protected:
     void writeLane(NumberWord& word, int lane, int value);
 
 private:
+    struct Slot {
+        void* field = nullptr;
+        const SyncedFieldCodec* codec = nullptr;
+    };
+
+    void addSlot(int position, void* field, const SyncedFieldCodec* codec);
+    /// Throws for a position that no field has taken, which would leave a gap in the wire order.
+    const Slot& slotAt(int position) const;
+    void readFields(WireReader& reader, std::uint64_t mask);
+    void checkFields(WireReader reader, std::uint64_t mask) const;
+    std::uint64_t allFields() const;
+
     template <class T>
     static bool identical(const T& a, const T& b) {
         return a == b;
@@ -57,21 +99,107 @@ private:
     static bool identical(const Color& a, const Color& b) {
         return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     }
+
+    List<Slot> fields_;
 };
+
+/// One 64-bit value of the list that carries fields beyond a component's 64.
+struct LongWrapper {
+    std::int64_t value = 0;
+
+    bool operator==(const LongWrapper&) const = default;
+};
+
+namespace synced {
+
+// The byte form of each type of field. A field that holds no text travels as an absent one.
+void write(WireWriter& writer, float value);
+void write(WireWriter& writer, int value);
+void write(WireWriter& writer, std::uint32_t value);
+void write(WireWriter& writer, std::uint64_t value);
+void write(WireWriter& writer, bool value);
+void write(WireWriter& writer, const std::string& value);
+void write(WireWriter& writer, Vec2 value);
+void write(WireWriter& writer, Vec3 value);
+void write(WireWriter& writer, Color value);
+void read(WireReader& reader, float& value);
+void read(WireReader& reader, int& value);
+void read(WireReader& reader, std::uint32_t& value);
+void read(WireReader& reader, std::uint64_t& value);
+void read(WireReader& reader, bool& value);
+void read(WireReader& reader, std::string& value);
+void read(WireReader& reader, Vec2& value);
+void read(WireReader& reader, Vec3& value);
+void read(WireReader& reader, Color& value);
+void write(WireWriter& writer, LongWrapper value);
+void read(WireReader& reader, LongWrapper& value);
+
+/// A synchronized list: its count, then its entries.
+template <class T>
+void write(WireWriter& writer, const List<T>& values) {
+    writer.count(values.size());
+    for (const T value : values.items()) {
+        write(writer, value);
+    }
+}
+
+template <class T>
+void read(WireReader& reader, List<T>& values) {
+    const int count = reader.count().value_or(0);
+    List<T> entries;
+    for (int index = 0; index < count; ++index) {
+        T entry{};
+        read(reader, entry);
+        entries.add(std::move(entry));
+    }
+    values = std::move(entries);
+}
+
+template <class T>
+inline constexpr SyncedFieldCodec kCodec{
+    .write = [](WireWriter& writer, const void* field) { synced::write(writer, *static_cast<const T*>(field)); },
+    .read = [](WireReader& reader, void* field) { synced::read(reader, *static_cast<T*>(field)); },
+    .skip =
+        [](WireReader& reader) {
+            T scratch{};
+            synced::read(reader, scratch);
+        },
+};
+
+/// Takes no room: it only tells the component where its field stands, as the component is built.
+struct Mark {
+    template <class T>
+    Mark(NetworkComponent* owner, int position, T* field) {
+        owner->registerField(position, field);
+    }
+};
+
+}  // namespace synced
+
+template <class T>
+void NetworkComponent::registerField(int position, T* field) {
+    addSlot(position, field, &synced::kCodec<T>);
+}
 
 // Positions, bits and lanes are wire format: every peer must agree on them.
 
-#define SYNCED_FIELD(position, Type, getter, setter)  \
-private:                                              \
-    Type getter##_{};                                 \
-                                                      \
-public:                                               \
-    const Type& getter() const {                      \
-        return getter##_;                             \
-    }                                                 \
-    void setter(Type value) {                         \
-        store(getter##_, std::move(value), position); \
+#define SYNCED_FIELD(position, Type, getter, setter)                                          \
+private:                                                                                      \
+    Type getter##_{};                                                                         \
+    [[no_unique_address]] ::gorvanth::synced::Mark getter##Mark_{this, position, &getter##_}; \
+                                                                                              \
+public:                                                                                       \
+    const Type& getter() const {                                                              \
+        return getter##_;                                                                     \
+    }                                                                                         \
+    void setter(Type value) {                                                                 \
+        store(getter##_, std::move(value), position);                                         \
     }
+
+/// A packed word as a synchronized field of its own.
+#define SYNCED_WORD(place, Word, name) \
+    Word name{place};                  \
+    [[no_unique_address]] ::gorvanth::synced::Mark name##Mark_{this, name.position, &name.value};
 
 #define PACKED_FLAG(word, bit, getter, setter) \
     bool getter() const {                      \

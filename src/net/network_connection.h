@@ -1,16 +1,24 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 
 namespace gorvanth {
 
-/// The server's end of the link to one client.
+/// The server's end of the link to one client; on a client, its end of the link to the server.
 class NetworkConnection : public Record {
 public:
+    /// The device's peer; 0 for a host's own client.
     int connectionId = 0;
     bool isReady = false;
     Ref<NetworkIdentity> identity;  ///< the player object that this client controls
+
+    bool isLocal() const { return connectionId == 0; }
+
+    /// The calls whose damaged arguments from this connection were logged already, so that each is logged once.
+    List<std::uint32_t> reportedCalls;
 };
 
 }  // namespace gorvanth

@@ -16,6 +16,15 @@ public:
     bool hasAuthority = false;
     Shared<NetworkConnection> connectionToClient;
     List<Shared<NetworkConnection>> observers;  ///< the players who are sent its changes
+
+    /// Its object's network components in component order, as spawning found them; calls and states name them by
+    /// their place here.
+    List<Ref<NetworkComponent>> networkComponents;
+    /// On a client, the digest of its state as the server last sent it, before this client's own writes.
+    std::uint32_t receivedDigest = 0;
+    /// The last position and rotation sent by its network transform.
+    Vec3 sentPosition;
+    float sentRotation = 0;
 };
 
 }  // namespace gorvanth

@@ -2,16 +2,6 @@
 
 namespace gorvanth {
 
-void NetworkManagerB::StartHost() NOT_BUILT()
-
-void NetworkManagerB::StopHost() NOT_BUILT()
-
-void NetworkManagerB::StartClient() NOT_BUILT()
-
-void NetworkManagerB::StopClient() NOT_BUILT()
-
-bool NetworkManagerB::IsClientConnected() const NOT_BUILT(false)
-
 void NetworkManagerB::CreateMatch(std::string matchName, std::string hostName, int matchSize, std::string matchPassword)
     NOT_BUILT()
 

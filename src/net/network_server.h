@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -11,11 +13,31 @@ public:
     static inline bool active = false;
     static inline List<Shared<NetworkConnection>> connections;
 
-    /// Gives the object a network id and has every client build a copy.
+    /// Gives the object a network id and has every client build a copy. Ids count up from 1 and are never given
+    /// twice in a session.
     static void Spawn(Ref<Node> object);
     /// Takes the copies away and keeps the object, for its pool.
     static void UnSpawn(Ref<Node> object);
     static void Destroy(Ref<Node> object);
+    /// Makes the object that connection's player and spawns it.
+    static void AddPlayerForConnection(Shared<NetworkConnection> connection, Ref<Node> player);
+    static void SetClientNotReady(Shared<NetworkConnection> connection);
+    static void SetAllClientsNotReady();
+
+    /// The spawned object with that id, or none.
+    static Ref<NetworkIdentity> FindLocalObject(std::uint32_t netId);
+    /// Every spawned object, in spawn order.
+    static List<Ref<NetworkIdentity>> spawnedObjects();
+    /// Marks the connection ready and sends it every spawned object, in spawn order.
+    static void SetClientReady(Shared<NetworkConnection> connection);
+
+    /// What a client that joins now is sent of the spawned objects, in bytes.
+    static int spawnBurstBytes();
+    /// The change sets that each ready client has been sent so far, in bytes.
+    static std::int64_t changeSetBytes();
+
+    /// Forgets the spawned objects and starts the ids again at 1.
+    static void reset();
 };
 
 }  // namespace gorvanth

@@ -5,13 +5,23 @@
 
 namespace gorvanth {
 
-/// Carries a scene object's position from the server to the clients for as long as it is enabled.
+/// Carries a scene object's position from the server to the clients for as long as it is enabled. A client eases
+/// its copy toward the last position that came.
 class NetworkTransform : public Component {
 public:
     /// Forgets what it was easing toward, so that the next update starts from where the object is.
     void Reset();
+    /// A position from the network.
+    void receive(Vec3 position, float rotation);
+
+    void onUpdate() override;
 
     float sendInterval = 0;  ///< seconds between sends; 0 sends continuously
+
+private:
+    Vec3 target_;
+    float targetRotation_ = 0;
+    bool easing_ = false;
 };
 
 }  // namespace gorvanth

@@ -26,11 +26,11 @@ public:
     ~ObjectMult() override;
 
     // Replicated state. The flags and numbers inside the words are named by ObjectMultAgent.
-    NumberWord intsPack2 = {6};
-    NumberWord intsPack3 = {7};
-    NumberWord intsPack4 = {8};
-    NumberWord intsPack6 = {9};
-    FlagWord boolsPack = {10};
+    SYNCED_WORD(6, NumberWord, intsPack2)
+    SYNCED_WORD(7, NumberWord, intsPack3)
+    SYNCED_WORD(8, NumberWord, intsPack4)
+    SYNCED_WORD(9, NumberWord, intsPack6)
+    SYNCED_WORD(10, FlagWord, boolsPack)
     SYNCED_FIELD(11, std::string, equippedWeapon, setEquippedWeapon)
     SYNCED_FIELD(12, std::uint32_t, employerID, setEmployerID)
     SYNCED_FIELD(13, std::uint32_t, followingID, setFollowingID)

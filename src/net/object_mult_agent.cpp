@@ -15,12 +15,6 @@ void ObjectMultAgent::onCreate() {
     doRefresh = true;
 }
 
-void ObjectMultAgent::RefreshAll() {
-    for (const auto player : gc->playerAgentList) {
-        player->oma->doRefresh = true;
-    }
-}
-
 bool ObjectMultAgent::clientOwns(int bit) const {
     if (gc->serverPlayer || !agent) {
         return false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "net/interest_record.h"
 #include "net/object_mult.h"
 
 namespace gorvanth {
@@ -17,7 +18,7 @@ namespace gorvanth {
 
 /// The one network component of an agent: `oma`, `objectMult` and `objectMultPlayfield` all name it.
 /// It names the flags and the one-byte numbers inside the hub's packed words.
-class ObjectMultAgent : public ObjectMult {
+class ObjectMultAgent : public ObjectMult, public InterestRecord {
 public:
     ObjectMultAgent();
     ~ObjectMultAgent() override;
@@ -163,12 +164,10 @@ public:
     static int convertSpecialAbilityToInt(std::string_view name);
     static const std::string& convertIntToSpecialAbility(int code);
 
-    // What this player's connection is shown
+    // What this player's connection has been brought up to date on
     Ref<Agent> netAgent;  ///< whose surroundings: normally the player's own agent
-    bool doRefresh = false;
-    int visRadius = 18;
-    float visUpdateInterval = 1000.0f;  ///< milliseconds
     static inline List<Shared<NetworkConnection>> primaryObserversList;
+    Shared<NetworkConnection> prevConnectionToClient;
 
     void onCreate() override;
     void OnStartLocalPlayer();
@@ -177,6 +176,11 @@ public:
     void SetIdentity();
     void RefreshAll();
     void UpdateNetworkVisibilityPlayer();
+    Routine RebuildChangedObjectsOverTime();
+    void HasEntered(Ref<Collider> collider);
+    void HasExited(Ref<Collider> collider);
+    void TargetCompletedRebuildChangedObjectsOverTime(Shared<NetworkConnection> target);
+    void OnTargetCompletedRebuildChangedObjectsOverTime(Shared<NetworkConnection> target);
 
 private:
     static constexpr int kDeadBit = 12;

@@ -11,6 +11,4 @@ void ObjectMultAgent::GetNetIdentity() NOT_BUILT()
 
 void ObjectMultAgent::SetIdentity() NOT_BUILT()
 
-void ObjectMultAgent::UpdateNetworkVisibilityPlayer() NOT_BUILT()
-
 }  // namespace gorvanth

@@ -27,6 +27,7 @@ public:
 
     void onCreate() override;
     void RpcFallInHole();
+    void OnRpcFallInHole();
 };
 
 }  // namespace gorvanth

@@ -12,7 +12,7 @@ class ObjectMultObject : public ObjectMultPlayfield {
 public:
     ObjectMultObject();
 
-    NumberWord intsPack6 = {6};
+    SYNCED_WORD(6, NumberWord, intsPack6)
     SYNCED_FIELD(0, float, objectFloat1, setObjectFloat1)
     SYNCED_FIELD(1, float, objectFloat2, setObjectFloat2)
     SYNCED_FIELD(2, std::string, objectString1, setObjectString1)
@@ -87,7 +87,10 @@ public:
     /// Asks the server for a fresh state and waits for it, at most `timeOut` seconds.
     Routine RequireANewSync(float timeOut);
 
-    // Remote calls
+    /// Notes that a state came, and shows a sprite that it changed.
+    void readState(WireReader& reader, bool initialState) override;
+
+    // Remote calls: the send stubs, then their receivers
     void CmdForceSyncAllVariables();
     void RpcDestroyLightReal();
     void RpcPlayObjectSpriteEffect(int effectNum);
@@ -95,6 +98,13 @@ public:
     void RpcAddAttachmentImage(std::string newSprite, Vec3 position);
     void RpcRemoveAttachmentImage();
     void RpcSayDialogueObject(std::string dialogueKey, bool important);
+    void OnCmdForceSyncAllVariables();
+    void OnRpcDestroyLightReal();
+    void OnRpcPlayObjectSpriteEffect(int effectNum);
+    void OnRpcSetObjectSprite(std::string newSprite);
+    void OnRpcAddAttachmentImage(std::string newSprite, Vec3 position);
+    void OnRpcRemoveAttachmentImage();
+    void OnRpcSayDialogueObject(std::string dialogueKey, bool important);
 
 private:
     int fullDamageThreshold_ = 0;

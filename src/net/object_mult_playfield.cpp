@@ -10,11 +10,7 @@
 
 namespace gorvanth {
 
-ObjectMultPlayfield::ObjectMultPlayfield(const CommonFieldPositions& positions)
-    : intsPack{positions.intsPack},
-      intsPack5{positions.intsPack5},
-      boolsPack2{positions.boolsPack2},
-      positions_(positions) {}
+ObjectMultPlayfield::ObjectMultPlayfield(const CommonFieldPositions& positions) : positions_(positions) {}
 
 ObjectMultPlayfield::~ObjectMultPlayfield() = default;
 

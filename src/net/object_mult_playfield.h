@@ -19,6 +19,9 @@ struct CommonFieldPositions {
 /// The network component of anything on the playfield. It stores the state that all things share, offline too, and
 /// online it smooths positions after a hit and lets a client drive an NPC.
 class ObjectMultPlayfield : public NetworkComponent {
+    /// First, since the common fields below are placed by it as they are built.
+    CommonFieldPositions positions_;
+
 public:
     ~ObjectMultPlayfield() override;
 
@@ -62,11 +65,15 @@ public:
     List<Shared<NetworkConnection>> playersObserving;
     bool isPlayer = false;
     bool clearObservers = false;
+    /// The connections of every player agent, unless `clearObservers` is set.
+    bool DoRebuildObservers(List<Shared<NetworkConnection>>& observers, bool initial);
+    /// True for a player's object, which it then marks as one.
+    bool DoCheckObserver(Shared<NetworkConnection> connection);
 
     // Replicated state
-    NumberWord intsPack;
-    NumberWord intsPack5;
-    FlagWord boolsPack2;
+    SYNCED_WORD(positions_.intsPack, NumberWord, intsPack)
+    SYNCED_WORD(positions_.intsPack5, NumberWord, intsPack5)
+    SYNCED_WORD(positions_.boolsPack2, FlagWord, boolsPack2)
     SYNCED_FIELD(positions_.objectName, std::string, objectName, setObjectName)
     SYNCED_FIELD(positions_.startingChunkRealDescription, std::string, startingChunkRealDescription,
                  setStartingChunkRealDescription)
@@ -110,24 +117,61 @@ public:
     void SpawnStatusText(std::string textType, std::string myText, std::string textDB, std::uint32_t cameFromClient,
                          std::string extraText1, std::string extraText2);
 
-    // Client to server
+    // Client to server: each send stub, then its receiver on the server
+    void CmdDestroyKeyItem(std::uint32_t myPlayfieldObjectID, std::string myItemType);
+    void CmdDestroySlaveHelmetRemote(std::uint32_t myPlayfieldObjectID, int helmetItemCode);
     void CmdPlayAudioPlayer(int clipNum, std::uint32_t cameFromClient);
     void CmdStopAudio(std::uint32_t playfieldObjectID, int clipNum);
     void CmdFadeAudio(std::uint32_t playfieldObjectID, int clipNum);
+    void CmdSpawnParticleEffect(std::uint8_t effectTypeByte, Vec2 particlePosition, int myAngle, bool doParent);
+    void CmdSpawnStatusText(std::string textType, std::string myText, std::string textDB, std::uint32_t cameFromClient,
+                            std::string extraText1, std::string extraText2);
     void CmdSetMultPos(std::uint32_t myAgentID, Vec2 agentPos);
     void CmdSetMultPosAndAngle(std::uint32_t myAgentID, Vec2 agentPos, float rot);
     void CmdStopCombat(std::uint32_t myAgentID);
+    void OnCmdDestroyKeyItem(std::uint32_t myPlayfieldObjectID, std::string myItemType);
+    void OnCmdDestroySlaveHelmetRemote(std::uint32_t myPlayfieldObjectID, int helmetItemCode);
+    void OnCmdPlayAudioPlayer(int clipNum, std::uint32_t cameFromClient);
+    void OnCmdStopAudio(std::uint32_t playfieldObjectID, int clipNum);
+    void OnCmdFadeAudio(std::uint32_t playfieldObjectID, int clipNum);
+    void OnCmdSpawnParticleEffect(std::uint8_t effectTypeByte, Vec2 particlePosition, int myAngle, bool doParent);
+    void OnCmdSpawnStatusText(std::string textType, std::string myText, std::string textDB,
+                              std::uint32_t cameFromClient, std::string extraText1, std::string extraText2);
+    void OnCmdSetMultPos(std::uint32_t myAgentID, Vec2 agentPos);
+    void OnCmdSetMultPosAndAngle(std::uint32_t myAgentID, Vec2 agentPos, float rot);
+    void OnCmdStopCombat(std::uint32_t myAgentID);
 
-    // Server to clients
+    // Server to clients: each send stub, then its receiver on every client
     void RpcDestroy(bool destroyingDisappear);
     void RpcDestroyAtPosition(Vec3 myPos, bool destroyingDisappear);
     void RpcDisappearWarZoneSpecial();
+    void RpcDestroyKeyItem(std::uint32_t myPlayfieldObjectID, std::string myItemType);
+    void RpcDestroySlaveHelmetRemote(std::uint32_t myPlayfieldObjectID, int helmetItemCode);
     void RpcPlayAudioPlayer(int clipNum, std::uint32_t cameFromClient);
     void RpcPlayAudioObject(std::uint32_t playfieldObjectID, int clipNum, std::uint32_t cameFromClient);
     void RpcStopAudio(std::uint32_t playfieldObjectID, int clipNum);
     void RpcFadeAudio(std::uint32_t playfieldObjectID, int clipNum);
+    void RpcSpawnParticleEffect(std::uint8_t effectTypeByte, Vec2 particlePosition, int myAngle, bool doParent,
+                                std::uint32_t cameFromClient);
+    void RpcSpawnStateIndicator(std::uint8_t indicatorTypeByte);
+    void RpcStateIndicatorOff();
     void RpcSpawnStatusText(std::string textType, std::string myText, std::string textDB, std::uint32_t cameFromClient,
                             std::string extraText1, std::string extraText2);
+    void OnRpcDestroy(bool destroyingDisappear);
+    void OnRpcDestroyAtPosition(Vec3 myPos, bool destroyingDisappear);
+    void OnRpcDisappearWarZoneSpecial();
+    void OnRpcDestroyKeyItem(std::uint32_t myPlayfieldObjectID, std::string myItemType);
+    void OnRpcDestroySlaveHelmetRemote(std::uint32_t myPlayfieldObjectID, int helmetItemCode);
+    void OnRpcPlayAudioPlayer(int clipNum, std::uint32_t cameFromClient);
+    void OnRpcPlayAudioObject(std::uint32_t playfieldObjectID, int clipNum, std::uint32_t cameFromClient);
+    void OnRpcStopAudio(std::uint32_t playfieldObjectID, int clipNum);
+    void OnRpcFadeAudio(std::uint32_t playfieldObjectID, int clipNum);
+    void OnRpcSpawnParticleEffect(std::uint8_t effectTypeByte, Vec2 particlePosition, int myAngle, bool doParent,
+                                  std::uint32_t cameFromClient);
+    void OnRpcSpawnStateIndicator(std::uint8_t indicatorTypeByte);
+    void OnRpcStateIndicatorOff();
+    void OnRpcSpawnStatusText(std::string textType, std::string myText, std::string textDB,
+                              std::uint32_t cameFromClient, std::string extraText1, std::string extraText2);
 
 protected:
     explicit ObjectMultPlayfield(const CommonFieldPositions& positions);
@@ -135,7 +179,17 @@ protected:
 private:
     void copyReferencesFromThing();
 
-    CommonFieldPositions positions_;
+    // The steps of the position pass
+    bool wantsToPublish() const;
+    void serverPositionStep();
+    void clientPositionStep();
+    void reportDeadPosition();
+    /// (lerpingA x current + lerpingB x published) / 10.
+    Vec2 blended(Vec2 current, Vec2 published) const;
+    void pullToward(Vec2 target, float factor);
+    void setNetworkTransform(bool on);
+    /// 0-9999 once the level has loaded, and 0 before.
+    int drawRunId() const;
 };
 
 }  // namespace gorvanth

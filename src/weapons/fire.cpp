@@ -702,7 +702,7 @@ void buildFire(Ref<Node> root) {
     root->setLayer(Layer::Hazard);
     addCircleTrigger(root, 0.24f);
     root->add<ObjectMultFire>();
-    root->add<NetworkIdentity>();
+    root->add<NetworkIdentity>()->assetId = "Fire";
     addParticleChild(root, "Fire");
     root->addChild("OwnCheckWallHelper");
     const Ref<Node> helper = root->addChild("PathingHelper");

@@ -287,7 +287,7 @@ void buildGas(Ref<Node> root) {
     root->setLayer(Layer::Projectile);
     addCircleTrigger(root, kCloudRadius);
     root->add<ObjectMultGas>();
-    root->add<NetworkIdentity>();
+    root->add<NetworkIdentity>()->assetId = "Gas";
     addParticleChild(root, "Gas");
     root->add<Gas>();
 }

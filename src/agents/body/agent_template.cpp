@@ -69,7 +69,8 @@ void addComponents(Ref<Node> root) {
     root->add<ObjectMultAgent>();
     root->add<ObjectMultUnreliable>();
     root->add<ObjectMultReliableFragmented>();
-    root->add<NetworkIdentity>();
+    // Every agent is built on a client from the one pooled template.
+    root->add<NetworkIdentity>()->assetId = "Agent";
     root->add<NetworkTransform>();
     agent->networkVisibility2 = root->add<NetworkVisibility2>();
 

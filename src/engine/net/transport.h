@@ -1,0 +1,60 @@
+// The network device: datagrams between this game and others, in two channels. UDP for real games; an in-process
+// pair for tests that need two ends without a socket. Nothing here knows what the bytes mean.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/base/list.h"
+
+namespace gorvanth::engine {
+
+enum class Channel : std::uint8_t {
+    Reliable = 0,    ///< reliable and in order
+    Unreliable = 1,  ///< may be lost; an older packet never follows a newer one
+};
+
+/// The largest packet that either end sends or takes.
+inline constexpr int kLargestPacket = 4 * 1024 * 1024;
+/// A peer that says nothing for this long is dropped, in milliseconds.
+inline constexpr int kDefaultPeerTimeout = 5000;
+
+struct TransportEvent {
+    enum class Kind { Connected, Disconnected, Received };
+    Kind kind = Kind::Received;
+    int peer = 0;
+    Channel channel = Channel::Reliable;
+    std::string bytes;
+    /// What the other end gave as its reason for a disconnect; 0 when it gave none or timed out.
+    std::uint32_t reason = 0;
+};
+
+class Transport {
+public:
+    virtual ~Transport() = default;
+
+    /// Queues the packet; nothing leaves before the next poll.
+    virtual void send(int peer, Channel channel, std::string_view bytes) = 0;
+    /// Asks the peer to go; its Disconnected event follows.
+    virtual void disconnect(int peer, std::uint32_t reason) = 0;
+    /// Sends what is queued and takes what has arrived, in arrival order.
+    virtual List<TransportEvent> poll() = 0;
+    /// The measured time for a packet there and back, in seconds; 0 before anything was measured.
+    virtual float roundTripTime(int peer) const = 0;
+    /// How long a silent peer is kept, in milliseconds.
+    virtual void setPeerTimeout(int peer, int milliseconds) = 0;
+    /// The local port, which a listener started on port 0 chose.
+    virtual int port() const = 0;
+};
+
+/// Listens for up to `maxPeers` games on every local address. Port 0 picks a free one. Throws an Error on failure.
+std::unique_ptr<Transport> listenUdp(int port, int maxPeers);
+/// Starts to connect to one game; the Connected event, or a Disconnected one, follows.
+std::unique_ptr<Transport> connectUdp(const std::string& address, int port);
+/// Two ends joined in memory: the first listens and the second connects, as peer 1 of each other.
+std::pair<std::unique_ptr<Transport>, std::unique_ptr<Transport>> makeTransportPair();
+
+}  // namespace gorvanth::engine

@@ -1,0 +1,168 @@
+// The UDP device, on ENet. It is used only from the main thread.
+#include <enet/enet.h>
+
+#include "engine/base/error.h"
+#include "engine/base/log.h"
+#include "engine/net/transport.h"
+
+namespace gorvanth::engine {
+
+namespace {
+
+constexpr int kChannels = 2;
+constexpr enet_uint32 kTimeoutLimit = 32;
+
+void startEnet() {
+    static const bool started = [] {
+        if (enet_initialize() != 0) {
+            fail("the network library could not start");
+        }
+        return true;
+    }();
+    (void)started;
+}
+
+class UdpTransport final : public Transport {
+public:
+    explicit UdpTransport(ENetHost* host) : host_(host) { host_->maximumPacketSize = kLargestPacket; }
+    UdpTransport(const UdpTransport&) = delete;
+    UdpTransport& operator=(const UdpTransport&) = delete;
+
+    ~UdpTransport() override {
+        for (ENetPeer* peer : peers_) {
+            if (peer != nullptr) {
+                enet_peer_disconnect_now(peer, 0);
+            }
+        }
+        enet_host_flush(host_);
+        enet_host_destroy(host_);
+    }
+
+    void send(int peer, Channel channel, std::string_view bytes) override {
+        ENetPeer* target = peerOf(peer);
+        if (target == nullptr) {
+            return;
+        }
+        const enet_uint32 flags = channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
+        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+        if (enet_peer_send(target, static_cast<enet_uint8>(channel), packet) != 0) {
+            enet_packet_destroy(packet);
+            logWarning("a packet of {} bytes to peer {} could not be queued", bytes.size(), peer);
+        }
+    }
+
+    void disconnect(int peer, std::uint32_t reason) override {
+        if (ENetPeer* target = peerOf(peer)) {
+            enet_peer_disconnect_later(target, reason);
+        }
+    }
+
+    List<TransportEvent> poll() override {
+        List<TransportEvent> events;
+        ENetEvent event;
+        while (enet_host_service(host_, &event, 0) > 0) {
+            take(event, events);
+        }
+        enet_host_flush(host_);
+        return events;
+    }
+
+    float roundTripTime(int peer) const override {
+        const ENetPeer* target = peerOf(peer);
+        return target != nullptr ? static_cast<float>(target->roundTripTime) / 1000 : 0;
+    }
+
+    void setPeerTimeout(int peer, int milliseconds) override {
+        if (ENetPeer* target = peerOf(peer)) {
+            const auto limit = static_cast<enet_uint32>(milliseconds);
+            enet_peer_timeout(target, kTimeoutLimit, limit, limit);
+        }
+    }
+
+    int port() const override {
+        ENetAddress address{};
+        if (enet_socket_get_address(host_->socket, &address) != 0) {
+            return 0;
+        }
+        return address.port;
+    }
+
+    /// The peer that a connecting end will talk to.
+    void remember(ENetPeer* peer) { idOf(peer); }
+
+private:
+    ENetPeer* peerOf(int peer) const { return peer >= 1 && peer <= peers_.size() ? peers_[peer - 1] : nullptr; }
+
+    int idOf(ENetPeer* peer) {
+        if (peer->data != nullptr) {
+            return static_cast<int>(reinterpret_cast<std::intptr_t>(peer->data));
+        }
+        peers_.add(peer);
+        peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(peers_.size()));
+        return peers_.size();
+    }
+
+    void take(ENetEvent& event, List<TransportEvent>& events) {
+        const int peer = idOf(event.peer);
+        switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT:
+                setPeerTimeout(peer, kDefaultPeerTimeout);
+                events.add({.kind = TransportEvent::Kind::Connected, .peer = peer});
+                break;
+            case ENET_EVENT_TYPE_DISCONNECT:
+                peers_[peer - 1] = nullptr;
+                event.peer->data = nullptr;
+                events.add({.kind = TransportEvent::Kind::Disconnected, .peer = peer, .reason = event.data});
+                break;
+            case ENET_EVENT_TYPE_RECEIVE:
+                events.add({.kind = TransportEvent::Kind::Received,
+                            .peer = peer,
+                            .channel = static_cast<Channel>(event.channelID),
+                            .bytes = std::string(reinterpret_cast<const char*>(event.packet->data),
+                                                 event.packet->dataLength)});
+                enet_packet_destroy(event.packet);
+                break;
+            case ENET_EVENT_TYPE_NONE:
+                break;
+        }
+    }
+
+    ENetHost* host_;
+    /// By peer id - 1; a peer that went is null, and its id is not given again.
+    List<ENetPeer*> peers_;
+};
+
+}  // namespace
+
+std::unique_ptr<Transport> listenUdp(int port, int maxPeers) {
+    startEnet();
+    ENetAddress address{.host = ENET_HOST_ANY, .port = static_cast<enet_uint16>(port)};
+    ENetHost* host = enet_host_create(&address, static_cast<std::size_t>(maxPeers), kChannels, 0, 0);
+    if (host == nullptr) {
+        fail(fmt::format("cannot listen on port {}", port));
+    }
+    return std::make_unique<UdpTransport>(host);
+}
+
+std::unique_ptr<Transport> connectUdp(const std::string& address, int port) {
+    startEnet();
+    ENetHost* host = enet_host_create(nullptr, 1, kChannels, 0, 0);
+    if (host == nullptr) {
+        fail("cannot open a socket");
+    }
+    ENetAddress target{.host = 0, .port = static_cast<enet_uint16>(port)};
+    if (enet_address_set_host(&target, address.c_str()) != 0) {
+        enet_host_destroy(host);
+        fail(fmt::format("cannot find the address {}", address));
+    }
+    ENetPeer* peer = enet_host_connect(host, &target, kChannels, 0);
+    if (peer == nullptr) {
+        enet_host_destroy(host);
+        fail(fmt::format("cannot connect to {}:{}", address, port));
+    }
+    auto transport = std::make_unique<UdpTransport>(host);
+    transport->remember(peer);
+    return transport;
+}
+
+}  // namespace gorvanth::engine

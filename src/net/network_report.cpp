@@ -1,0 +1,105 @@
+#include "net/network_report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "net/network_client.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
+#include "net/network_manager_b.h"
+#include "net/network_server.h"
+#include "net/network_session.h"
+#include "net/remote_call.h"
+
+namespace gorvanth {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string role() {
+    if (NetworkServer::active) {
+        return "host";
+    }
+    return NetworkClient::active ? "client" : "offline";
+}
+
+Json connections() {
+    Json list = Json::array();
+    for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
+        if (connection) {
+            list.push_back({{"id", connection->connectionId},
+                            {"ready", connection->isReady},
+                            {"player", connection->identity ? connection->identity->netId : 0}});
+        }
+    }
+    return list;
+}
+
+Json spawned() {
+    Json list = Json::array();
+    for (const netSession::CopyRecord& copy : netSession::copyRecords()) {
+        list.push_back(
+            {{"netId", copy.netId}, {"assetId", copy.assetId}, {"digest", fmt::format("{:08x}", copy.digest)}});
+    }
+    return list;
+}
+
+Json slots() {
+    Json list = Json::array();
+    const Ref<NetworkManagerB> session = gc ? gc->networkManagerB : Ref<NetworkManagerB>();
+    if (!session) {
+        return list;
+    }
+    for (int slot = 0; slot < session->colorsAvailable.size(); ++slot) {
+        const Shared<NetworkConnection> connection =
+            slot < session->networkConnectionList.size() ? session->networkConnectionList[slot] : nullptr;
+        list.push_back({{"slot", slot},
+                        {"free", session->colorsAvailable[slot]},
+                        {"connection", connection ? connection->connectionId : -1},
+                        {"verified", slot < session->verifiedList.size() && session->verifiedList[slot]}});
+    }
+    return list;
+}
+
+Json playerAgents() {
+    Json list = Json::array();
+    if (!gc) {
+        return list;
+    }
+    for (const Ref<Agent> agent : gc->playerAgentList) {
+        if (agent) {
+            const Vec3 position = agent->node()->position();
+            list.push_back({{"name", agent->agentName()},
+                            {"object", agent->node()->name},
+                            {"color", agent->playerColor()},
+                            {"netId", agent->objectNetID},
+                            {"localPlayer", agent->localPlayer},
+                            {"position", {position.x, position.y}}});
+        }
+    }
+    return list;
+}
+
+}  // namespace
+
+std::string networkReport() {
+    const CallCounts& calls = callCounts();
+    const Json report = {
+        {"role", role()},
+        {"port", netSession::serverPort()},
+        {"connected", NetworkClient::isConnected},
+        {"connections", connections()},
+        {"spawned", spawned()},
+        {"slots", slots()},
+        {"playerAgents", playerAgents()},
+        {"quitReason", gc && gc->sessionDataBig ? gc->sessionDataBig->quitToMainMenuReason : std::string()},
+        {"errors", guardsTripped()},
+        {"calls", {{"sent", calls.sent}, {"received", calls.received}, {"dropped", calls.dropped}}},
+    };
+    return report.dump(1);
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace gorvanth {
+
+/// What this run's online session did, as JSON: its role and port, its connections, the objects it spawned or
+/// copied with the digests of their states, the player slots and agents, why it ended, and the calls it sent, took
+/// and dropped.
+std::string networkReport();
+
+}  // namespace gorvanth

@@ -1,0 +1,318 @@
+#include "net/network_session.h"
+
+#include <memory>
+
+#include "engine/scene/frame.h"
+#include "net/network_client.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
+#include "net/network_server.h"
+
+namespace gorvanth {
+
+namespace {
+
+/// A message that waits for the next pump.
+struct Queued {
+    Shared<NetworkConnection> connection;  ///< the server's end, or none for a message to the server
+    Channel channel = Channel::Reliable;
+    std::string bytes;
+};
+
+/// The packet being gathered for one peer and channel.
+struct Outgoing {
+    int peer = 0;
+    Channel channel = Channel::Reliable;
+    WireWriter packet;
+};
+
+struct Session {
+    std::unique_ptr<Transport> server;
+    std::unique_ptr<Transport> client;
+    Shared<NetworkConnection> clientConnection;
+    /// A host's messages between its own server and client, in send order.
+    List<Queued> loopback;
+    List<Outgoing> toClients;
+    List<Outgoing> toServer;
+    int maxConnections = 0;
+};
+
+Session session;
+
+void append(List<Outgoing>& packets, Transport& device, int peer, Channel channel, std::string_view message) {
+    if (message.size() > kLargestPacket) {
+        logError("a message of {} bytes is over the largest packet and is not sent", message.size());
+        return;
+    }
+    Outgoing* open = nullptr;
+    for (Outgoing& packet : packets.items()) {
+        if (packet.peer == peer && packet.channel == channel) {
+            open = &packet;
+        }
+    }
+    if (open != nullptr && open->packet.size() + static_cast<int>(message.size()) > kLargestPacket) {
+        device.send(peer, channel, open->packet.bytes());
+        open->packet.clear();
+    }
+    if (open == nullptr) {
+        packets.add({.peer = peer, .channel = channel});
+        open = &packets.items().back();
+    }
+    open->packet.raw(message);
+}
+
+std::string frame(MessageKind kind, std::string_view body) {
+    WireWriter message;
+    message.u8(static_cast<std::uint8_t>(kind));
+    message.u32(static_cast<std::uint32_t>(body.size()));
+    message.raw(body);
+    return message.take();
+}
+
+void flush(List<Outgoing>& packets, Transport* device) {
+    for (Outgoing& packet : packets.items()) {
+        if (device != nullptr && packet.packet.size() > 0) {
+            device->send(packet.peer, packet.channel, packet.packet.bytes());
+        }
+    }
+    packets.clear();
+}
+
+/// Splits a packet into its messages. A damaged packet is dropped from the damage on, with one line.
+template <class Handle>
+void eachMessage(std::string_view packet, std::string_view from, Handle&& handle) {
+    WireReader reader(packet);
+    while (!reader.atEnd()) {
+        try {
+            if (reader.left() < kMessageHeaderBytes) {
+                throw WireError("a message header is cut short");
+            }
+            const auto kind = static_cast<MessageKind>(reader.u8());
+            WireReader body = reader.sized();
+            handle(kind, body);
+        } catch (const WireError& error) {
+            logWarning("A damaged packet from {} is dropped: {}", from, error.what());
+            return;
+        }
+    }
+}
+
+Shared<NetworkConnection> connectionOfPeer(int peer) {
+    for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
+        if (connection && connection->connectionId == peer) {
+            return connection;
+        }
+    }
+    return {};
+}
+
+void handleServerEvent(TransportEvent& event) {
+    using Kind = TransportEvent::Kind;
+    if (event.kind == Kind::Connected) {
+        auto connection = makeShared<NetworkConnection>();
+        connection->connectionId = event.peer;
+        netSession::serverConnected(connection);
+        return;
+    }
+    const Shared<NetworkConnection> connection = connectionOfPeer(event.peer);
+    if (!connection) {
+        return;
+    }
+    if (event.kind == Kind::Disconnected) {
+        netSession::serverDisconnected(connection);
+        return;
+    }
+    eachMessage(event.bytes, fmt::format("connection {}", event.peer),
+                [&](MessageKind kind, WireReader& body) { netSession::serverReceive(connection, kind, body); });
+}
+
+void handleClientEvent(TransportEvent& event) {
+    using Kind = TransportEvent::Kind;
+    if (event.kind == Kind::Connected) {
+        netSession::clientConnected();
+    } else if (event.kind == Kind::Disconnected) {
+        netSession::clientDisconnected(event.reason);
+    } else {
+        eachMessage(event.bytes, "the server",
+                    [](MessageKind kind, WireReader& body) { netSession::clientReceive(kind, body); });
+    }
+}
+
+void deliverLoopback() {
+    const List<Queued> queued = std::exchange(session.loopback, {});
+    for (const Queued& message : queued.items()) {
+        eachMessage(message.bytes, "this host", [&](MessageKind kind, WireReader& body) {
+            if (message.connection) {
+                netSession::clientReceive(kind, body);
+            } else if (const Shared<NetworkConnection> local = connectionOfPeer(kLocalConnectionId)) {
+                netSession::serverReceive(local, kind, body);
+            }
+        });
+    }
+}
+
+void pollDevices() {
+    if (session.server) {
+        List<TransportEvent> events = session.server->poll();
+        for (TransportEvent& event : events.items()) {
+            handleServerEvent(event);
+        }
+    }
+    if (session.client) {
+        List<TransportEvent> events = session.client->poll();
+        for (TransportEvent& event : events.items()) {
+            handleClientEvent(event);
+        }
+    }
+}
+
+const PhaseHook kPump(Phase::Input, netSession::pump);
+const PhaseHook kForget(Phase::Reset, [] {
+    netSession::stopClient();
+    netSession::stopServer();
+});
+
+}  // namespace
+
+namespace netSession {
+
+void listen(int port, int maxConnections) {
+    // One more than the room holds, so that a full server can still answer the one who knocks.
+    session.server = listenUdp(port, maxConnections + 1);
+    session.maxConnections = maxConnections;
+    NetworkServer::reset();
+    NetworkServer::active = true;
+}
+
+void connectLocalClient() {
+    auto connection = makeShared<NetworkConnection>();
+    connection->connectionId = kLocalConnectionId;
+    session.clientConnection = connection;
+    NetworkClient::active = true;
+    serverConnected(connection);
+    clientConnected();
+}
+
+void connect(const std::string& address, int port) {
+    session.client = connectUdp(address, port);
+    session.clientConnection = makeShared<NetworkConnection>();
+    session.clientConnection->connectionId = 1;
+    NetworkClient::active = true;
+    NetworkClient::isConnected = false;
+}
+
+void stopServer() {
+    if (session.server) {
+        for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
+            if (connection && !connection->isLocal()) {
+                session.server->disconnect(connection->connectionId, 0);
+            }
+        }
+        session.server->poll();
+    }
+    session.server.reset();
+    session.toClients.clear();
+    session.loopback.clear();
+    NetworkServer::connections.clear();
+    NetworkServer::active = false;
+    NetworkServer::reset();
+}
+
+void stopClient() {
+    if (session.client) {
+        session.client->disconnect(1, 0);
+        session.client->poll();
+    }
+    session.client.reset();
+    session.toServer.clear();
+    session.clientConnection = {};
+    forgetClientObjects();
+    NetworkClient::active = false;
+    NetworkClient::isConnected = false;
+    NetworkClient::ready = false;
+}
+
+int serverPort() {
+    return session.server ? session.server->port() : 0;
+}
+
+void sendToClient(const Shared<NetworkConnection>& connection, Channel channel, MessageKind kind,
+                  std::string_view body) {
+    if (!connection) {
+        return;
+    }
+    if (connection->isLocal()) {
+        session.loopback.add({.connection = connection, .channel = channel, .bytes = frame(kind, body)});
+    } else if (session.server) {
+        append(session.toClients, *session.server, connection->connectionId, channel, frame(kind, body));
+    }
+}
+
+void sendToReadyClients(Channel channel, MessageKind kind, std::string_view body, bool withLocal) {
+    for (const Shared<NetworkConnection> connection : NetworkServer::connections) {
+        if (connection && connection->isReady && (withLocal || !connection->isLocal())) {
+            sendToClient(connection, channel, kind, body);
+        }
+    }
+}
+
+void sendToServer(Channel channel, MessageKind kind, std::string_view body) {
+    if (session.clientConnection && session.clientConnection->isLocal()) {
+        session.loopback.add({.channel = channel, .bytes = frame(kind, body)});
+    } else if (session.client) {
+        append(session.toServer, *session.client, 1, channel, frame(kind, body));
+    }
+}
+
+void disconnect(const Shared<NetworkConnection>& connection, std::uint32_t reason) {
+    if (connection && !connection->isLocal() && session.server) {
+        session.server->disconnect(connection->connectionId, reason);
+    }
+}
+
+float roundTripTime() {
+    return session.client ? session.client->roundTripTime(1) : 0;
+}
+
+void setServerTimeout(int milliseconds) {
+    if (session.client) {
+        session.client->setPeerTimeout(1, milliseconds);
+    }
+}
+
+Shared<NetworkConnection> clientConnection() {
+    return session.clientConnection;
+}
+
+void receivePacket(const Shared<NetworkConnection>& from, bool onServer, std::string_view packet) {
+    eachMessage(packet, "a test", [&](MessageKind kind, WireReader& body) {
+        if (onServer) {
+            serverReceive(from, kind, body);
+        } else {
+            clientReceive(kind, body);
+        }
+    });
+}
+
+void pump() {
+    if (!session.server && !session.client && session.loopback.empty()) {
+        return;
+    }
+    deliverLoopback();
+    pollDevices();
+    if (NetworkServer::active) {
+        sendChanges();
+        sendTransforms();
+    }
+    if (NetworkClient::active && NetworkClient::isConnected) {
+        sendOwnTransform();
+    }
+    flush(session.toClients, session.server.get());
+    flush(session.toServer, session.client.get());
+    // What the flush queued leaves now rather than a frame later.
+    pollDevices();
+}
+
+}  // namespace netSession
+
+}  // namespace gorvanth

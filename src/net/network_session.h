@@ -1,0 +1,107 @@
+// The network under the game's server and client: the devices, the messages between them and the loopback of a host,
+// pumped once a frame on the main thread before the agents' pass. Each message is a kind byte, a 32-bit length and a
+// body, and all the messages to one connection on one channel in one pump travel as one packet.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+#include "engine/net/transport.h"
+#include "engine/net/wire.h"
+
+namespace gorvanth {
+
+enum class MessageKind : std::uint8_t {
+    Ready = 1,    ///< client: ready for objects; server: 1 ready, 0 not ready
+    AddPlayer,    ///< client: asks for its player object
+    Owner,        ///< server: net id of the client's own player object
+    Spawn,        ///< net id, asset id, position, rotation, then each network component's full state
+    Unspawn,      ///< net id; the copy goes back to its pool
+    Destroy,      ///< net id
+    State,        ///< net id, component index, change set
+    Call,         ///< net id, component index, call id, arguments
+    Transform,    ///< net id, position, rotation; on the unreliable channel
+    SceneChange,  ///< scene name
+};
+
+/// A message's kind byte and length.
+inline constexpr int kMessageHeaderBytes = 5;
+/// The host's own client, which reaches its server without a device.
+inline constexpr int kLocalConnectionId = 0;
+/// How often a network transform is sent, per second.
+inline constexpr float kTransformSendRate = 20;
+
+namespace netSession {
+
+/// Throws an Error when the port cannot be had.
+void listen(int port, int maxConnections);
+/// The host's own client, as connection 0.
+void connectLocalClient();
+void connect(const std::string& address, int port);
+void stopServer();
+void stopClient();
+/// The port the server listens on; a start on port 0 learns it here.
+int serverPort();
+
+/// Queues a message for one connection; nothing is delivered before the next pump.
+void sendToClient(const Shared<NetworkConnection>& connection, Channel channel, MessageKind kind,
+                  std::string_view body);
+void sendToReadyClients(Channel channel, MessageKind kind, std::string_view body, bool withLocal);
+void sendToServer(Channel channel, MessageKind kind, std::string_view body);
+/// Drops the connection, giving the reason to its other end.
+void disconnect(const Shared<NetworkConnection>& connection, std::uint32_t reason);
+float roundTripTime();
+void setServerTimeout(int milliseconds);
+
+/// What the client's table holds for that id; on a host, the server's.
+Ref<NetworkIdentity> clientObject(std::uint32_t netId);
+/// The client's copies, by id in spawn order.
+List<Ref<NetworkIdentity>> clientObjects();
+/// What a client had copied when its session last ended, for the run's report: id, asset id and state digest.
+struct CopyRecord {
+    std::uint32_t netId = 0;
+    std::string assetId;
+    std::uint32_t digest = 0;
+};
+List<CopyRecord> copyRecords();
+/// The connection of this client to its server.
+Shared<NetworkConnection> clientConnection();
+
+/// Takes one packet from a connection, on the server's side or the client's, as the device hands it over.
+void receivePacket(const Shared<NetworkConnection>& from, bool onServer, std::string_view packet);
+/// Handles a received call: who sent it, for which component, and whether it may run here.
+void receiveCall(const Shared<NetworkConnection>& from, bool onServer, WireReader& body);
+
+/// Takes what has arrived, runs it, and sends what is queued. The frame loop calls it.
+void pump();
+
+// What each side does with its messages and its connections, called by the pump.
+void serverConnected(const Shared<NetworkConnection>& connection);
+void serverDisconnected(const Shared<NetworkConnection>& connection);
+void serverReceive(const Shared<NetworkConnection>& from, MessageKind kind, WireReader& body);
+void clientConnected();
+void clientDisconnected(std::uint32_t reason);
+void clientReceive(MessageKind kind, WireReader& body);
+/// The server's passes over its spawned objects: change sets, then positions.
+void sendChanges();
+void sendTransforms();
+void sendOwnTransform();
+void forgetClientObjects();
+
+}  // namespace netSession
+
+/// The net id, component index and call id of a call message.
+void writeCallHeader(WireWriter& writer, std::uint32_t netId, int componentIndex, std::uint32_t callId);
+/// Where the component stands among the network components of its object.
+int networkComponentIndex(const NetworkComponent& component);
+/// The full states of an object's network components, as a spawn carries them.
+void writeFullStates(WireWriter& writer, const NetworkIdentity& identity);
+/// What a client is sent of a spawned object: its id, asset id, place and full states.
+std::string spawnMessage(const NetworkIdentity& identity);
+/// FNV-1a of those states, for reports.
+std::uint32_t stateDigest(const NetworkIdentity& identity);
+
+}  // namespace gorvanth

@@ -1,7 +1,0 @@
-#include "net/network_transform.h"
-
-namespace gorvanth {
-
-void NetworkTransform::Reset() NOT_BUILT()
-
-}  // namespace gorvanth

@@ -1,8 +1,0 @@
-#include "net/object_mult_item.h"
-#include "engine/engine.h"
-
-namespace gorvanth {
-
-void ObjectMultItem::RpcFallInHole() NOT_BUILT()
-
-}  // namespace gorvanth

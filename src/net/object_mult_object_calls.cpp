@@ -1,0 +1,167 @@
+// The remote calls of a world object's network component: a light removed, a sprite changed or flashed, an
+// attachment image, a line of dialogue, and a client's request for a fresh state.
+#include "core/game_controller.h"
+#include "level/spawner_main.h"
+#include "net/object_mult_object.h"
+#include "net/remote_call.h"
+#include "text/name_db.h"
+#include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
+
+namespace gorvanth {
+
+namespace {
+
+using Self = ObjectMultObject;
+
+/// The one sprite effect that exists, which is what every effect number stands for.
+constexpr int kFlashingRepeatedly = 0;
+
+const CallTable kCalls{
+    callRow<&Self::OnCmdForceSyncAllVariables>("CmdForceSyncAllVariables", {.sender = SenderClass::Any}),
+    callRow<&Self::OnRpcDestroyLightReal>("RpcDestroyLightReal"),
+    callRow<&Self::OnRpcPlayObjectSpriteEffect>("RpcPlayObjectSpriteEffect"),
+    callRow<&Self::OnRpcSetObjectSprite>("RpcSetObjectSprite"),
+    callRow<&Self::OnRpcAddAttachmentImage>("RpcAddAttachmentImage"),
+    callRow<&Self::OnRpcRemoveAttachmentImage>("RpcRemoveAttachmentImage"),
+    callRow<&Self::OnRpcSayDialogueObject>("RpcSayDialogueObject"),
+};
+
+bool onlineServer() {
+    return gc->multiplayerMode && gc->serverPlayer;
+}
+
+}  // namespace
+
+// Senders, called once the object has made the change itself
+
+void ObjectMultObject::PlayObjectSpriteEffect(std::string /*effectType*/) {
+    if (onlineServer()) {
+        RpcPlayObjectSpriteEffect(kFlashingRepeatedly);
+    }
+}
+
+void ObjectMultObject::SetObjectSprite(std::string newSprite) {
+    if (onlineServer() && gc->loadComplete) {
+        RpcSetObjectSprite(std::move(newSprite));
+    }
+}
+
+void ObjectMultObject::AddAttachmentImage(std::string newSprite, Vec3 position) {
+    if (onlineServer()) {
+        RpcAddAttachmentImage(std::move(newSprite), position);
+    }
+}
+
+void ObjectMultObject::RemoveAttachmentImage() {
+    if (onlineServer()) {
+        RpcRemoveAttachmentImage();
+    }
+}
+
+void ObjectMultObject::SyncAllVariables() {
+    CmdForceSyncAllVariables();
+}
+
+Routine ObjectMultObject::RequireANewSync(float timeOut) {
+    CmdForceSyncAllVariables();
+    isSynced = false;
+    float left = timeOut;
+    while (true) {
+        co_await nextFrame();
+        left -= Time::unscaledDeltaTime();
+        if (left <= 0 || isSynced) {
+            co_return;
+        }
+    }
+}
+
+void ObjectMultObject::readState(WireReader& reader, bool initialState) {
+    const std::string sprite = startingObjectSprite();
+    NetworkComponent::readState(reader, initialState);
+    if (startingObjectSprite() != sprite && isActiveAndEnabled()) {
+        if (const Ref<ObjectSprite> shown = node()->getInChildren<ObjectSprite>(Inactive::Include)) {
+            shown->originalSprite = startingObjectSprite();
+            shown->Refresh();
+        }
+    }
+    isSynced = true;
+}
+
+// Send stubs
+
+void ObjectMultObject::CmdForceSyncAllVariables() {
+    sendCall<&Self::OnCmdForceSyncAllVariables>(this);
+}
+
+void ObjectMultObject::RpcDestroyLightReal() {
+    sendCall<&Self::OnRpcDestroyLightReal>(this);
+}
+
+void ObjectMultObject::RpcPlayObjectSpriteEffect(int effectNum) {
+    sendCall<&Self::OnRpcPlayObjectSpriteEffect>(this, effectNum);
+}
+
+void ObjectMultObject::RpcSetObjectSprite(std::string newSprite) {
+    sendCall<&Self::OnRpcSetObjectSprite>(this, std::move(newSprite));
+}
+
+void ObjectMultObject::RpcAddAttachmentImage(std::string newSprite, Vec3 position) {
+    sendCall<&Self::OnRpcAddAttachmentImage>(this, std::move(newSprite), position);
+}
+
+void ObjectMultObject::RpcRemoveAttachmentImage() {
+    sendCall<&Self::OnRpcRemoveAttachmentImage>(this);
+}
+
+void ObjectMultObject::RpcSayDialogueObject(std::string dialogueKey, bool important) {
+    sendCall<&Self::OnRpcSayDialogueObject>(this, std::move(dialogueKey), important);
+}
+
+// Receivers
+
+/// The four words go out in the next change set even though they have not changed.
+void ObjectMultObject::OnCmdForceSyncAllVariables() {
+    markChanged(intsPack.position);
+    markChanged(intsPack5.position);
+    markChanged(intsPack6.position);
+    markChanged(boolsPack2.position);
+}
+
+void ObjectMultObject::OnRpcDestroyLightReal() {
+    if (!gc->serverPlayer && objectReal) {
+        objectReal->DestroyLightReal();
+    }
+}
+
+void ObjectMultObject::OnRpcPlayObjectSpriteEffect(int effectNum) {
+    if (!gc->serverPlayer && objectReal) {
+        objectReal->PlayObjectSpriteEffect(effectNum == kFlashingRepeatedly ? "FlashingRepeatedly" : "");
+    }
+}
+
+void ObjectMultObject::OnRpcSetObjectSprite(std::string newSprite) {
+    if (!gc->serverPlayer && objectReal && objectReal->objectName() != "Counter") {
+        objectReal->SetObjectSprite(std::move(newSprite));
+    }
+}
+
+void ObjectMultObject::OnRpcAddAttachmentImage(std::string newSprite, Vec3 position) {
+    if (!gc->serverPlayer && objectReal) {
+        objectReal->AddAttachmentImage(std::move(newSprite), position);
+    }
+}
+
+void ObjectMultObject::OnRpcRemoveAttachmentImage() {
+    if (!gc->serverPlayer && objectReal) {
+        objectReal->RemoveAttachmentImage();
+    }
+}
+
+void ObjectMultObject::OnRpcSayDialogueObject(std::string dialogueKey, bool important) {
+    if (!gc->serverPlayer) {
+        gc->spawnerMain->SpawnTalkText(playfieldObject, gc->nameDB->GetName(dialogueKey, "Dialogue"), important);
+    }
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,78 @@
+#include "net/object_mult_unreliable.h"
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "items/item.h"
+#include "net/object_mult_playfield.h"
+#include "net/remote_call.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+
+namespace {
+
+using Self = ObjectMultUnreliable;
+
+constexpr float kStreamInterval = 0.0625f;
+
+const CallTable kCalls{
+    callRow<&Self::OnCmdSendPosition>("CmdSendPosition"),
+};
+
+}  // namespace
+
+void ObjectMultUnreliable::onCreate() {
+    playfieldObject = get<PlayfieldObject>();
+    agent = get<Agent>();
+    objectReal = get<ObjectReal>();
+    item = get<Item>();
+    objectMultPlayfield = get<ObjectMultPlayfield>();
+    sendInterval = kStreamInterval;
+    syncInterval = kStreamInterval;
+}
+
+bool ObjectMultUnreliable::streaming() const {
+    return gc->multiplayerMode && objectMultPlayfield && !objectMultPlayfield->usingNetworkTransform &&
+           !objectMultPlayfield->usingNetworkTransformMod;
+}
+
+void ObjectMultUnreliable::onUpdate() {
+    if (!streaming() || !agent || agent->localPlayer) {
+        return;
+    }
+    const bool follows = !gc->serverPlayer || agent->isPlayer != 0;
+    if (follows && objectMultPlayfield->justGotKnockedBackTimer <= 0 && !objectMultPlayfield->lerpingPosition) {
+        InterpolatePosition();
+    }
+}
+
+void ObjectMultUnreliable::onFixedUpdate() {
+    if (!streaming() || !agent) {
+        return;
+    }
+    const bool sender = agent->isPlayer != 0 ? agent->localPlayer : gc->serverPlayer;
+    if (sender && IsPositionChanged()) {
+        const Vec3 position = node()->position();
+        CmdSendPosition(position);
+        setLastPosition(position.xy());
+    }
+}
+
+void ObjectMultUnreliable::InterpolatePosition() {
+    const Vec3 position = node()->position();
+    node()->setPosition(lerp(position, Vec3(lastPosition(), 0), Time::deltaTime() * posLerpRate));
+}
+
+bool ObjectMultUnreliable::IsPositionChanged() const {
+    return (node()->position() - Vec3(lastPosition(), 0)).length() > posThreshold;
+}
+
+void ObjectMultUnreliable::CmdSendPosition(Vec3 pos) {
+    sendCall<&Self::OnCmdSendPosition>(this, pos);
+}
+
+void ObjectMultUnreliable::OnCmdSendPosition(Vec3 pos) {
+    setLastPosition(pos.xy());
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,427 @@
+// Remote calls. Each call is one row of the call table, made from its receiver: `callRow<&Class::OnCmdX>("CmdX")`.
+// The row's kind comes from the name's prefix, and its signature, from which the wire id is made, from the class,
+// the name and the receiver's parameter types. The send stub of the call is one line, `sendCall<&Class::OnCmdX>(this,
+// args...)`, and the receiver runs on the other side with the same arguments.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+#include "engine/net/wire.h"
+#include "net/network_component.h"
+
+namespace gorvanth {
+
+enum class CallKind : std::uint8_t {
+    Command,     ///< `Cmd...`: a client to the server
+    ClientCall,  ///< `Rpc...`: the server to every ready client, the host's own among them
+    TargetCall,  ///< `Target...`: the server to one client, named by the first argument, which does not travel
+};
+
+/// Whose commands the server runs on a component.
+enum class SenderClass : std::uint8_t {
+    Own,  ///< the connection that owns the component's object
+    Any,  ///< any connection
+};
+
+struct CallRow;
+using CallInvoker = void (*)(const CallRow& row, NetworkComponent& component, WireReader& reader);
+
+struct CallRow {
+    CallKind kind = CallKind::Command;
+    std::string name;       ///< as it is called: "CmdStopCombat"
+    std::string signature;  ///< "ObjectMultPlayfield.CmdStopCombat(uint)"
+    std::uint32_t id = 0;   ///< the signature's 32-bit FNV-1a, which is what travels
+    bool requiresAuthority = true;
+    SenderClass sender = SenderClass::Own;
+    /// The most elements that each array or list parameter may hold, in parameter order.
+    List<int> arrayCaps;
+    /// Tells whether the component is of the receiver's class.
+    bool (*accepts)(const NetworkComponent& component) = nullptr;
+    CallInvoker invoke = nullptr;
+    /// Where the receiver's send stubs find the row once it is registered.
+    const CallRow** link = nullptr;
+};
+
+/// What a row may say beyond what its receiver gives.
+struct CallOptions {
+    SenderClass sender = SenderClass::Own;
+    List<int> arrayCaps;
+};
+
+/// A group of rows, registered as the program starts.
+class CallTable {
+public:
+    CallTable(std::initializer_list<CallRow> rows);
+};
+
+/// Every registered row, in registration order.
+const std::deque<CallRow>& allCalls();
+const CallRow* findCall(std::uint32_t id);
+/// Stops the start, naming both signatures, when two calls have one id.
+void checkCallTable();
+
+/// The connection whose command is running on this server; none outside a command.
+Shared<NetworkConnection> currentSender();
+
+/// The calls that crossed this process's network, for the run's report.
+struct CallCounts {
+    int sent = 0;
+    int received = 0;
+    int dropped = 0;
+};
+CallCounts& callCounts();
+
+namespace calls {
+
+// The byte form of each type of argument. A game record or enumeration that travels adds its own specialization.
+template <class T>
+struct Wire;
+
+template <>
+struct Wire<bool> {
+    static constexpr std::string_view name = "bool";
+    static constexpr int leastBytes = 1;
+    static void write(WireWriter& writer, bool value) { writer.boolean(value); }
+    static bool read(WireReader& reader) { return reader.boolean(); }
+};
+
+template <>
+struct Wire<std::uint8_t> {
+    static constexpr std::string_view name = "byte";
+    static constexpr int leastBytes = 1;
+    static void write(WireWriter& writer, std::uint8_t value) { writer.u8(value); }
+    static std::uint8_t read(WireReader& reader) { return reader.u8(); }
+};
+
+template <>
+struct Wire<std::int16_t> {
+    static constexpr std::string_view name = "short";
+    static constexpr int leastBytes = 2;
+    static void write(WireWriter& writer, std::int16_t value) { writer.i16(value); }
+    static std::int16_t read(WireReader& reader) { return reader.i16(); }
+};
+
+template <>
+struct Wire<int> {
+    static constexpr std::string_view name = "int";
+    static constexpr int leastBytes = 4;
+    static void write(WireWriter& writer, int value) { writer.i32(value); }
+    static int read(WireReader& reader) { return reader.i32(); }
+};
+
+template <>
+struct Wire<std::uint32_t> {
+    static constexpr std::string_view name = "uint";
+    static constexpr int leastBytes = 4;
+    static void write(WireWriter& writer, std::uint32_t value) { writer.u32(value); }
+    static std::uint32_t read(WireReader& reader) { return reader.u32(); }
+};
+
+template <>
+struct Wire<std::uint64_t> {
+    static constexpr std::string_view name = "ulong";
+    static constexpr int leastBytes = 8;
+    static void write(WireWriter& writer, std::uint64_t value) { writer.u64(value); }
+    static std::uint64_t read(WireReader& reader) { return reader.u64(); }
+};
+
+template <>
+struct Wire<std::int64_t> {
+    static constexpr std::string_view name = "long";
+    static constexpr int leastBytes = 8;
+    static void write(WireWriter& writer, std::int64_t value) { writer.i64(value); }
+    static std::int64_t read(WireReader& reader) { return reader.i64(); }
+};
+
+template <>
+struct Wire<float> {
+    static constexpr std::string_view name = "float";
+    static constexpr int leastBytes = 4;
+    static void write(WireWriter& writer, float value) { writer.f32(value); }
+    static float read(WireReader& reader) { return reader.f32(); }
+};
+
+template <>
+struct Wire<Vec2> {
+    static constexpr std::string_view name = "Vector2";
+    static constexpr int leastBytes = 8;
+    static void write(WireWriter& writer, Vec2 value) { writer.vec2(value); }
+    static Vec2 read(WireReader& reader) { return reader.vec2(); }
+};
+
+template <>
+struct Wire<Vec3> {
+    static constexpr std::string_view name = "Vector3";
+    static constexpr int leastBytes = 12;
+    static void write(WireWriter& writer, Vec3 value) { writer.vec3(value); }
+    static Vec3 read(WireReader& reader) { return reader.vec3(); }
+};
+
+/// An empty text travels as one, apart from a missing one.
+template <>
+struct Wire<std::string> {
+    static constexpr std::string_view name = "string";
+    static constexpr int leastBytes = 2;
+    static void write(WireWriter& writer, const std::string& value) { writer.text(value); }
+    static std::string read(WireReader& reader) { return reader.text(); }
+};
+
+template <>
+struct Wire<std::optional<std::string>> {
+    static constexpr std::string_view name = "string";
+    static constexpr int leastBytes = 2;
+    static void write(WireWriter& writer, const std::optional<std::string>& value) { writer.optionalText(value); }
+    static std::optional<std::string> read(WireReader& reader) { return reader.optionalText(); }
+};
+
+/// An array or list argument, and what it holds.
+template <class T>
+struct ListOf : std::false_type {};
+template <class E>
+struct ListOf<List<E>> : std::true_type {
+    using Element = E;
+};
+
+/// One that may also be absent, which travels as the count -1.
+template <class T>
+struct OptionalListOf : std::false_type {};
+template <class E>
+struct OptionalListOf<std::optional<List<E>>> : std::true_type {
+    using Element = E;
+};
+
+/// Reads the arguments of one call, and knows the caps of its arrays.
+struct ArgumentReader {
+    WireReader& reader;
+    const CallRow& row;
+    int nextArray = 0;
+
+    template <class T>
+    T read();
+
+    /// An array's count, checked against the bytes left and the parameter's cap.
+    std::optional<int> arrayCount(int leastBytes);
+};
+
+template <class T>
+T ArgumentReader::read() {
+    if constexpr (ListOf<T>::value) {
+        using Element = typename ListOf<T>::Element;
+        const std::optional<int> count = arrayCount(Wire<Element>::leastBytes);
+        T values;
+        for (int index = 0; index < count.value_or(0); ++index) {
+            values.add(Wire<Element>::read(reader));
+        }
+        return values;
+    } else if constexpr (OptionalListOf<T>::value) {
+        using Element = typename OptionalListOf<T>::Element;
+        const std::optional<int> count = arrayCount(Wire<Element>::leastBytes);
+        if (!count) {
+            return std::nullopt;
+        }
+        List<Element> values;
+        for (int index = 0; index < *count; ++index) {
+            values.add(Wire<Element>::read(reader));
+        }
+        return values;
+    } else {
+        return Wire<T>::read(reader);
+    }
+}
+
+template <class T>
+void writeArgument(WireWriter& writer, const T& value) {
+    if constexpr (ListOf<T>::value) {
+        writer.count(value.size());
+        for (const auto& element : value.items()) {
+            Wire<typename ListOf<T>::Element>::write(writer, element);
+        }
+    } else if constexpr (OptionalListOf<T>::value) {
+        if (!value) {
+            writer.count(-1);
+            return;
+        }
+        writeArgument(writer, *value);
+    } else {
+        Wire<T>::write(writer, value);
+    }
+}
+
+template <class T>
+std::string typeName() {
+    if constexpr (ListOf<T>::value) {
+        return typeName<typename ListOf<T>::Element>() + "[]";
+    } else if constexpr (OptionalListOf<T>::value) {
+        return typeName<typename OptionalListOf<T>::Element>() + "[]";
+    } else if constexpr (std::is_same_v<T, Shared<NetworkConnection>>) {
+        return "NetworkConnection";
+    } else {
+        return std::string(Wire<T>::name);
+    }
+}
+
+template <class T>
+constexpr bool isArray() {
+    return ListOf<T>::value || OptionalListOf<T>::value;
+}
+
+template <class Member>
+struct Receiver;
+
+template <class Class_, class... Parameters>
+struct Receiver<void (Class_::*)(Parameters...)> {
+    using Class = Class_;
+    using Arguments = std::tuple<std::decay_t<Parameters>...>;
+};
+
+/// Whether a receiver's first parameter is the connection of a target call.
+template <class Arguments>
+struct TakesConnection : std::false_type {};
+template <class... Rest>
+struct TakesConnection<std::tuple<Shared<NetworkConnection>, Rest...>> : std::true_type {};
+
+/// Where a receiver's row is found once it is registered.
+template <auto Member>
+struct RowOf {
+    static inline const CallRow* row = nullptr;
+};
+
+CallKind kindOf(std::string_view name);
+/// "ObjectMultPlayfield" for gorvanth::ObjectMultPlayfield.
+std::string className(const std::type_info& type);
+std::string signatureOf(const std::type_info& type, std::string_view name, const List<std::string>& parameters);
+
+/// The client's own connection, which a target call's receiver is given.
+Shared<NetworkConnection> ownConnection();
+
+/// Runs a receiver whose arguments were read whole; an error in it is logged and counted like any other.
+void runReceiver(const CallRow& row, const std::function<void()>& body);
+
+template <auto Member, std::size_t... Index>
+void invoke(NetworkComponent& component, WireReader& reader, const CallRow& row, std::index_sequence<Index...>) {
+    using Traits = Receiver<decltype(Member)>;
+    using Arguments = typename Traits::Arguments;
+    auto& target = dynamic_cast<typename Traits::Class&>(component);
+    ArgumentReader arguments{.reader = reader, .row = row};
+    if constexpr (TakesConnection<Arguments>::value) {
+        // Braces read the arguments left to right.
+        Arguments values{ownConnection(), arguments.read<std::tuple_element_t<Index + 1, Arguments>>()...};
+        reader.expectEnd();
+        runReceiver(row, [&] { std::apply([&](auto&... value) { (target.*Member)(std::move(value)...); }, values); });
+    } else {
+        Arguments values{arguments.read<std::tuple_element_t<Index, Arguments>>()...};
+        reader.expectEnd();
+        runReceiver(row, [&] { std::apply([&](auto&... value) { (target.*Member)(std::move(value)...); }, values); });
+    }
+}
+
+template <auto Member>
+void invokeRow(const CallRow& row, NetworkComponent& component, WireReader& reader) {
+    using Arguments = typename Receiver<decltype(Member)>::Arguments;
+    constexpr std::size_t kCount = std::tuple_size_v<Arguments>;
+    if constexpr (TakesConnection<Arguments>::value) {
+        invoke<Member>(component, reader, row, std::make_index_sequence<kCount - 1>{});
+    } else {
+        invoke<Member>(component, reader, row, std::make_index_sequence<kCount>{});
+    }
+}
+
+template <class Arguments, std::size_t... Index>
+List<std::string> parameterNames(std::index_sequence<Index...>) {
+    return List<std::string>{typeName<std::tuple_element_t<Index, Arguments>>()...};
+}
+
+template <class Arguments, std::size_t... Index>
+int arrayParameters(std::index_sequence<Index...>) {
+    return (0 + ... + (isArray<std::tuple_element_t<Index, Arguments>>() ? 1 : 0));
+}
+
+/// Whether this peer may send the call on that component; logs why not.
+bool maySend(const CallRow& row, const NetworkComponent& component, const Shared<NetworkConnection>& target);
+/// Hands the written arguments to the network.
+void deliver(const CallRow& row, const NetworkComponent& component, const Shared<NetworkConnection>& target,
+             std::string_view arguments);
+[[noreturn]] void failUnregistered(std::string_view receiver);
+
+template <class Parameter, class Argument>
+void writeOne(WireWriter& writer, Argument&& argument) {
+    if constexpr (!std::is_same_v<Parameter, Shared<NetworkConnection>>) {
+        writeArgument<Parameter>(writer, Parameter(std::forward<Argument>(argument)));
+    }
+}
+
+template <class Arguments, std::size_t... Index, class... Given>
+void writeAll(WireWriter& writer, std::index_sequence<Index...>, Given&&... given) {
+    (writeOne<std::tuple_element_t<Index, Arguments>>(writer, std::forward<Given>(given)), ...);
+}
+
+WireWriter& pooledWriter();
+
+}  // namespace calls
+
+template <auto Member>
+CallRow callRow(std::string name, CallOptions options = {}) {
+    using Traits = calls::Receiver<decltype(Member)>;
+    using Arguments = typename Traits::Arguments;
+    constexpr auto kIndexes = std::make_index_sequence<std::tuple_size_v<Arguments>>{};
+    const List<std::string> parameters = calls::parameterNames<Arguments>(kIndexes);
+    const int arrays = calls::arrayParameters<Arguments>(kIndexes);
+    if (options.arrayCaps.size() != arrays) {
+        fail(fmt::format("{} has {} array parameters and {} caps", name, arrays, options.arrayCaps.size()));
+    }
+    CallRow row{
+        .kind = calls::kindOf(name),
+        .name = name,
+        .signature = calls::signatureOf(typeid(typename Traits::Class), name, parameters),
+        .requiresAuthority = options.sender != SenderClass::Any,
+        .sender = options.sender,
+        .arrayCaps = std::move(options.arrayCaps),
+        .accepts =
+            [](const NetworkComponent& component) {
+                return dynamic_cast<const typename Traits::Class*>(&component) != nullptr;
+            },
+        .invoke = &calls::invokeRow<Member>,
+        .link = &calls::RowOf<Member>::row,
+    };
+    row.id = fnv1a(row.signature);
+    return row;
+}
+
+/// The send stub's one line. A target call's connection comes first, as in the receiver.
+template <auto Member, class Component, class... Given>
+void sendCall(Component* component, Given&&... given) {
+    using Arguments = typename calls::Receiver<decltype(Member)>::Arguments;
+    static_assert(sizeof...(Given) == std::tuple_size_v<Arguments>, "a send stub passes every argument");
+    const CallRow* row = calls::RowOf<Member>::row;
+    if (row == nullptr) {
+        calls::failUnregistered(typeid(Member).name());
+    }
+    Shared<NetworkConnection> target;
+    if constexpr (calls::TakesConnection<Arguments>::value) {
+        target = std::get<0>(std::forward_as_tuple(given...));
+    }
+    if (!calls::maySend(*row, *component, target)) {
+        return;
+    }
+    WireWriter& writer = calls::pooledWriter();
+    writer.clear();
+    try {
+        calls::writeAll<Arguments>(writer, std::make_index_sequence<sizeof...(Given)>{}, std::forward<Given>(given)...);
+    } catch (const WireError& error) {
+        logError("{} is not sent: {}", row->name, error.what());
+        return;
+    }
+    calls::deliver(*row, *component, target, writer.bytes());
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,79 @@
+#include "engine/net/transport.h"
+
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace gorvanth::engine {
+namespace {
+
+using Kind = TransportEvent::Kind;
+
+/// Two ends, each with what it has taken and not yet looked at.
+struct Ends {
+    std::unique_ptr<Transport> server;
+    std::unique_ptr<Transport> client;
+    List<TransportEvent> arrived[2];
+
+    /// Polls both until the end (0 the server, 1 the client) has an event of that kind, for at most two seconds.
+    TransportEvent await(int end, Kind kind) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < limit) {
+            arrived[0].addAll(server->poll());
+            arrived[1].addAll(client->poll());
+            for (int index = 0; index < arrived[end].size(); ++index) {
+                if (arrived[end][index].kind == kind) {
+                    const TransportEvent event = arrived[end][index];
+                    arrived[end].removeAt(index);
+                    return event;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ADD_FAILURE() << "no event of kind " << static_cast<int>(kind);
+        return {};
+    }
+};
+
+TEST(Transport, UdpEndsOnLoopbackConnectCarryBothChannelsAndPartWithAReason) {
+    Ends ends{.server = listenUdp(0, 2)};
+    ASSERT_GT(ends.server->port(), 0);
+    ends.client = connectUdp("127.0.0.1", ends.server->port());
+    const TransportEvent joined = ends.await(0, Kind::Connected);
+    ends.await(1, Kind::Connected);
+
+    ends.client->send(1, Channel::Reliable, "ordered");
+    const TransportEvent reliable = ends.await(0, Kind::Received);
+    EXPECT_EQ(reliable.bytes, "ordered");
+    EXPECT_EQ(reliable.channel, Channel::Reliable);
+    ends.server->send(joined.peer, Channel::Unreliable, std::string("\0\1", 2));
+    const TransportEvent unreliable = ends.await(1, Kind::Received);
+    EXPECT_EQ(unreliable.bytes, std::string("\0\1", 2));
+    EXPECT_EQ(unreliable.channel, Channel::Unreliable);
+
+    ends.server->disconnect(joined.peer, 7);
+    EXPECT_EQ(ends.await(1, Kind::Disconnected).reason, 7U);
+}
+
+TEST(Transport, ThePairDeliversInOrderAfterTheSendersPollAndTellsWhenAnEndGoes) {
+    auto [server, client] = makeTransportPair();
+    EXPECT_EQ(server->poll().first().kind, Kind::Connected);
+    EXPECT_EQ(client->poll().first().kind, Kind::Connected);
+
+    client->send(1, Channel::Reliable, "one");
+    client->send(1, Channel::Unreliable, "two");
+    EXPECT_TRUE(server->poll().empty());
+    client->poll();
+    const List<TransportEvent> arrived = server->poll();
+    ASSERT_EQ(arrived.size(), 2);
+    EXPECT_EQ(arrived[0].bytes, "one");
+    EXPECT_EQ(arrived[1].bytes, "two");
+    EXPECT_EQ(arrived[1].channel, Channel::Unreliable);
+
+    client.reset();
+    EXPECT_EQ(server->poll().first().kind, Kind::Disconnected);
+}
+
+}  // namespace
+}  // namespace gorvanth::engine

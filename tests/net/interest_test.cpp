@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "items/item.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
+#include "net/object_mult_agent.h"
+#include "net/remote_call.h"
+#include "support/game_test.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+/// A host in this process with a second player whose client is connection 7.
+class InterestTest : public GameTest {
+protected:
+    void SetUp() override {
+        startInArena("Soldier", {.hostLan = 0});
+        runFrames(2);
+        remote = spawnAgent("Hobo", at(0, 3));
+        remote->setPlayerColor(2);
+        gc->playerAgentList.add(remote);
+        connection = makeShared<NetworkConnection>();
+        connection->connectionId = 7;
+        remote->objectMultPlayfield->networkIdentity->connectionToClient = connection;
+        record = remote->oma;
+    }
+
+    /// Runs a pass now, whatever the time since the last.
+    void pass() {
+        record->visUpdateTime = -1.0e6f;
+        record->UpdateNetworkVisibilityPlayer();
+    }
+
+    /// How many things count the remote player's connection among those that see them.
+    int observations() const {
+        int seen = 0;
+        for (const Ref<ObjectReal> object : gc->objectRealListWithDestroyed) {
+            seen += object && object->objectMultPlayfield->playersObserving.contains(connection) ? 1 : 0;
+        }
+        for (const Ref<Agent> agent : gc->agentList) {
+            seen += agent->objectMultPlayfield->playersObserving.contains(connection) ? 1 : 0;
+        }
+        for (const Ref<Item> item : gc->itemList) {
+            seen += item->objectMultPlayfield->playersObserving.contains(connection) ? 1 : 0;
+        }
+        return seen;
+    }
+
+    Ref<Agent> remote;
+    Shared<NetworkConnection> connection;
+    Ref<ObjectMultAgent> record;
+};
+
+TEST_F(InterestTest, AReadyPlayerCountsTheLevelOnceAndThenOnlyWhatIsNew) {
+    pass();
+    EXPECT_EQ(observations(), 0) << "not ready for objects yet";
+    EXPECT_TRUE(record->doRefresh);
+
+    remote->readyForObjects = true;
+    pass();
+    EXPECT_FALSE(record->doRefresh);
+    const int counted = observations();
+    EXPECT_GE(counted, 2) << "both players at least";
+    EXPECT_EQ(counted, record->currentObjects.size() + record->currentAgents.size() + record->currentItems.size());
+
+    const Ref<Item> item = spawnItem("Banana", at(2));
+    EXPECT_TRUE(record->doRefresh) << "a spawn on the server asks every player to count again";
+    pass();
+    EXPECT_EQ(observations(), counted + 1);
+    EXPECT_TRUE(item->objectMultPlayfield->playersObserving.contains(connection));
+    EXPECT_TRUE(gc->playerAgent->oma->currentObjects.empty()) << "the host's own player follows itself";
+}
+
+TEST_F(InterestTest, NewlySeenThingsAreWorkedOffInBatchesOfFiftyBeforeTheClientIsTold) {
+    for (int index = 0; index < 120; ++index) {
+        record->changedObjects.add(gc->playerAgent->objectMultPlayfield);
+    }
+    const int sent = callCounts().sent;
+    record->start(record->RebuildChangedObjectsOverTime(), "RebuildChangedObjectsOverTime");
+    EXPECT_EQ(record->changedObjects.size(), 70);
+    runFor(0.12s);
+    EXPECT_EQ(record->changedObjects.size(), 20);
+    runFor(0.1s);
+    EXPECT_TRUE(record->changedObjects.empty());
+    EXPECT_EQ(callCounts().sent, sent) << "the last batch is followed by one more wait";
+    runFor(0.1s);
+    EXPECT_EQ(callCounts().sent, sent + 1);
+}
+
+}  // namespace
+}  // namespace gorvanth

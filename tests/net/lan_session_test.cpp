@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "support/game_processes.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// What a report lists of the objects on the network: asset id and state digest by net id.
+std::map<int, std::pair<std::string, std::string>> objectsOf(const nlohmann::json& report) {
+    std::map<int, std::pair<std::string, std::string>> objects;
+    for (const auto& object : report["spawned"]) {
+        objects[object["netId"].get<int>()] = {object["assetId"], object["digest"]};
+    }
+    return objects;
+}
+
+TEST(LanSession, AClientThatJoinsGetsEveryObjectOfTheHostWithItsIdsAndState) {
+    GameProcesses games;
+    const int port = games.startHost("host", {"--frames", "420", "--seed", "first"});
+    ASSERT_GT(port, 0);
+    games.start("client", {"--frames", "150", "--join-lan", "127.0.0.1:" + std::to_string(port)});
+    ASSERT_TRUE(games.wait("client", 30s));
+    ASSERT_TRUE(games.wait("host", 30s));
+
+    const nlohmann::json host = games.report("host");
+    const nlohmann::json client = games.report("client");
+    EXPECT_EQ(host["errors"], 0);
+    EXPECT_EQ(client["errors"], 0);
+    const auto hosted = objectsOf(host);
+    const auto copied = objectsOf(client);
+    ASSERT_GT(hosted.size(), 100U);
+    ASSERT_EQ(copied.size(), hosted.size());
+    int sameState = 0;
+    for (const auto& [netId, object] : copied) {
+        ASSERT_TRUE(hosted.contains(netId)) << netId;
+        EXPECT_EQ(object.first, hosted.at(netId).first) << netId;
+        sameState += object.second == hosted.at(netId).second ? 1 : 0;
+    }
+    // What the host changed after the client had left differs; the floor's furniture does not.
+    EXPECT_GT(sameState, static_cast<int>(hosted.size()) * 9 / 10);
+    EXPECT_EQ(client["connected"], true);
+    EXPECT_GT(client["calls"]["received"].get<int>(), 0);
+}
+
+}  // namespace
+}  // namespace gorvanth

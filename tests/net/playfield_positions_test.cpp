@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "net/network_transform.h"
+#include "net/object_mult_agent.h"
+#include "net/object_mult_playfield.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+/// An NPC of the arena, as a client or the server of an online game sees it.
+class PlayfieldPositionsTest : public GameTest {
+protected:
+    void SetUp() override {
+        startInArena();
+        cop = spawnAgent("Cop", at(0));
+        base = cop->objectMultPlayfield;
+        origin = at(0);
+        place(cop, origin);
+    }
+    void TearDown() override { gc->multiplayerMode = false; }
+
+    void online(bool server) {
+        gc->multiplayerMode = true;
+        gc->serverPlayer = server;
+    }
+
+    /// Where the cop stands, from the middle of the arena.
+    Vec2 position() const { return cop->node()->position().xy() - origin; }
+    Vec2 from(float east) const { return origin + Vec2(east, 0); }
+    bool transformOn() const { return cop->node()->get<NetworkTransform>()->enabled(); }
+
+    Ref<Agent> cop;
+    Ref<ObjectMultPlayfield> base;
+    Vec2 origin;
+};
+
+TEST_F(PlayfieldPositionsTest, AClientEasesTowardThePublishedPositionAndGivesUpFarFromIt) {
+    online(false);
+    base->lerpingPosition = true;
+    base->lerpingA = 9;
+    base->lerpingB = 1;
+    cop->oma->setMultPos(from(1));
+    base->UpdateObjectMultPlayfield();
+    EXPECT_NEAR(position().x, 0.03f, 1e-5f);
+
+    cop->node()->get<NetworkTransform>()->setEnabled(false);
+    cop->oma->setMultPos(from(20));
+    base->UpdateObjectMultPlayfield();
+    EXPECT_FALSE(base->lerpingPosition);
+    EXPECT_TRUE(transformOn());
+    EXPECT_NEAR(position().x, 0.03f, 1e-5f);
+}
+
+TEST_F(PlayfieldPositionsTest, AHitSwitchesTheTransformOffUntilTenStepsHaveEasedItBack) {
+    online(false);
+    gc->playerAgent->clientPing = 100;
+    gc->playerAgent->objectMultPlayfield->TempDisableNetworkTransform(cop);
+    EXPECT_FLOAT_EQ(base->justGotKnockedBackTimer, 0.425f);
+    EXPECT_FALSE(transformOn());
+
+    cop->oma->setMultPos(cop->node()->position().xy());
+    runFor(0.5s);
+    EXPECT_TRUE(base->lerpingPosition) << "the timer ran out and the easing began";
+    runFor(1s);
+    EXPECT_FALSE(base->lerpingPosition);
+    EXPECT_EQ(base->lerpingA, 0);
+    EXPECT_EQ(base->lerpingB, 10);
+    EXPECT_TRUE(transformOn());
+}
+
+TEST_F(PlayfieldPositionsTest, AStopRequestEndsOnlyTheRunItNames) {
+    online(false);
+    cop->oma->setMultPos(origin);
+    base->start(base->StartLerpingPosition(false), "StartLerpingPosition");
+    EXPECT_EQ(base->lerpingA, 9) << "the first step comes at once";
+    base->StopLerpingPosition();
+    runFor(0.2s);
+    EXPECT_TRUE(base->stoppingLerp.empty());
+    EXPECT_GT(base->lerpingA, 0) << "the run stopped early";
+    EXPECT_TRUE(base->lerpingPosition) << "an early stop leaves the flag to whoever stopped it";
+}
+
+TEST_F(PlayfieldPositionsTest, TheServerFollowsTheClientThatDrivesAnNPC) {
+    online(true);
+    cop->oma->setMultPos(from(20));
+    base->start(base->GiveClientControl(gc->playerAgent), "GiveClientControl");
+    runFrames(2);
+    EXPECT_FALSE(base->clientHasControl) << "the client's position is too far away to take over";
+    cop->oma->setMultPos(from(2));
+    runFor(1.2s);
+    EXPECT_TRUE(base->clientHasControl);
+    EXPECT_EQ(base->lerpingB, 10);
+    place(cop, origin);
+    base->UpdateObjectMultPlayfield();
+    EXPECT_NEAR(position().x, 0.2f, 1e-5f) << "a tenth of the way each frame";
+
+    base->StopGiveClientControl(false);
+    EXPECT_FALSE(base->clientHasControl);
+}
+
+}  // namespace
+}  // namespace gorvanth

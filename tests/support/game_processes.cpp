@@ -1,0 +1,113 @@
+#include "support/game_processes.h"
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/error.h"
+#include "engine/base/strings.h"
+
+namespace gorvanth {
+
+namespace {
+
+/// The game beside the test program.
+std::string gameProgram() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gorvanth").string();
+}
+
+std::string readWhole(const std::string& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+GameProcesses::GameProcesses() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gorvanth-online-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        fail("cannot make a temporary folder");
+    }
+    root_ = pattern;
+}
+
+GameProcesses::~GameProcesses() {
+    for (const Game& game : games_.items()) {
+        if (game.pid > 0 && kill(game.pid, SIGKILL) == 0) {
+            waitpid(game.pid, nullptr, 0);
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+std::string GameProcesses::folder(const std::string& name) const {
+    return root_ + "/" + name;
+}
+
+void GameProcesses::start(const std::string& name, const List<std::string>& options) {
+    std::filesystem::create_directories(folder(name));
+    std::vector<std::string> arguments{gameProgram(),          "--headless", "--data-dir",
+                                       folder(name) + "/data", "--report",   folder(name) + "/report.json"};
+    arguments.insert(arguments.end(), options.items().begin(), options.items().end());
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int log = ::open((folder(name) + "/log.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(log, STDOUT_FILENO);
+        dup2(log, STDERR_FILENO);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    games_.add({.name = name, .pid = pid});
+}
+
+int GameProcesses::startHost(const std::string& name, const List<std::string>& options) {
+    List<std::string> hosting = options;
+    hosting.addAll({"--host-lan", "0", "--port-file", folder(name) + "/port"});
+    start(name, hosting);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < limit) {
+        if (const std::optional<int> port = parseInt(readWhole(folder(name) + "/port"))) {
+            return *port;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return 0;
+}
+
+bool GameProcesses::wait(const std::string& name, std::chrono::seconds limit) {
+    for (Game& game : games_.items()) {
+        if (game.name != name || game.pid <= 0) {
+            continue;
+        }
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            if (waitpid(game.pid, nullptr, WNOHANG) == game.pid) {
+                game.pid = 0;
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        kill(game.pid, SIGKILL);
+        waitpid(game.pid, nullptr, 0);
+        game.pid = 0;
+    }
+    return false;
+}
+
+nlohmann::json GameProcesses::report(const std::string& name) const {
+    const std::string text = readWhole(folder(name) + "/report.json");
+    return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,43 @@
+// Real games in processes of their own, for tests of online play: each on 127.0.0.1 with a data folder of its own
+// under one fresh temporary folder, bounded by its frame count and a time limit, and ended by its pid if it outlives
+// the test.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include <nlohmann/json.hpp>
+#include <sys/types.h>
+
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+class GameProcesses {
+public:
+    GameProcesses();
+    ~GameProcesses();
+    GameProcesses(const GameProcesses&) = delete;
+    GameProcesses& operator=(const GameProcesses&) = delete;
+
+    /// Starts a headless game named `name` with these options, a data folder and a report file of its own.
+    void start(const std::string& name, const List<std::string>& options);
+    /// Hosts on port 0 and returns the port that the host wrote, or 0 when none came within the limit.
+    int startHost(const std::string& name, const List<std::string>& options);
+    /// Waits for the game to end by itself; false when it did not within the limit, after which it is ended.
+    bool wait(const std::string& name, std::chrono::seconds limit);
+    /// What the game wrote as it ended.
+    nlohmann::json report(const std::string& name) const;
+    std::string folder(const std::string& name) const;
+
+private:
+    struct Game {
+        std::string name;
+        pid_t pid = 0;
+    };
+
+    std::string root_;
+    List<Game> games_;
+};
+
+}  // namespace gorvanth

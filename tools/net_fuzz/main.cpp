@@ -1,0 +1,107 @@
+// Feeds the network's message reader damaged packets, on a host of a LAN game in the arena: the first byte picks the
+// server's side or the client's, and the rest is the packet. A crash or a stall is a finding. Built with the fuzzing
+// engine of clang; its corpus starts from packets that real games sent each other.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include <unistd.h>
+
+#include "app/start.h"
+#include "engine/io/files.h"
+#include "engine/scene/frame.h"
+#include "net/network_client.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
+#include "net/network_server.h"
+#include "net/network_session.h"
+#include "net/remote_call.h"
+
+namespace {
+
+using namespace gorvanth;
+
+constexpr int kLongestLoad = 3600;
+
+Shared<NetworkConnection> stranger;
+
+void hostTheArena() {
+    static std::string folder = "/tmp/gorvanth-net-fuzz-XXXXXX";
+    if (mkdtemp(folder.data()) == nullptr) {
+        std::abort();
+    }
+    setDataFolder(folder);
+    setBackgroundInStep(true);
+    setLogLevel(LogLevel::Off);
+    launchGame({.seed = "fuzz", .floor = 1, .hostLan = 0});
+    for (int frame = 0; frame < kLongestLoad && !levelIsPlayable(); ++frame) {
+        runFrame();
+    }
+    runFrame();
+    stranger = makeShared<NetworkConnection>();
+    stranger->connectionId = 99;
+    stranger->isReady = true;
+}
+
+/// A packet as the fuzzer takes it: the side byte, then messages as the device carries them.
+std::string packetOf(bool onServer, MessageKind kind, std::string_view body) {
+    WireWriter packet;
+    packet.u8(onServer ? 1 : 0);
+    packet.u8(static_cast<std::uint8_t>(kind));
+    packet.u32(static_cast<std::uint32_t>(body.size()));
+    packet.raw(body);
+    return packet.take();
+}
+
+/// Seeds the corpus with what the host really sends a client that joins: each object's spawn, a change set and a
+/// call, into the first folder that the fuzzer was given.
+void recordTraffic(const std::string& corpus) {
+    int count = 0;
+    const auto keep = [&](const std::string& packet) {
+        writeFile(fmt::format("{}/host-{:04}", corpus, count++), packet);
+    };
+    for (const Ref<NetworkIdentity> identity : NetworkServer::spawnedObjects()) {
+        keep(packetOf(false, MessageKind::Spawn, spawnMessage(*identity)));
+        if (!identity->networkComponents.empty()) {
+            WireWriter changes;
+            changes.u32(identity->netId);
+            changes.u8(0);
+            identity->networkComponents.first()->writeState(changes, true);
+            keep(packetOf(false, MessageKind::State, changes.bytes()));
+        }
+    }
+    for (const CallRow& row : allCalls()) {
+        WireWriter call;
+        writeCallHeader(call, 1, 0, row.id);
+        call.u32(1);
+        keep(packetOf(row.kind == CallKind::Command, MessageKind::Call, call.bytes()));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    hostTheArena();
+    for (int index = 1; index < *argc; ++index) {
+        const std::string argument = (*argv)[index];
+        if (!argument.starts_with("-")) {
+            makeFolder(argument);
+            recordTraffic(argument);
+            break;
+        }
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const bool onServer = (data[0] & 1U) != 0;
+    const std::string_view packet(reinterpret_cast<const char*>(data + 1), size - 1);
+    netSession::receivePacket(onServer ? stranger : NetworkClient::connection(), onServer, packet);
+    // What the messages started runs, as between two frames.
+    runFrame();
+    return 0;
+}
