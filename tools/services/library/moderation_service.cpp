@@ -59,7 +59,10 @@ void answer(httplib::Response& response, int status, const Json& body) {
 /// The first listed word that starts at `at`, as its length; the longest when several do.
 int wordAt(const Moderation& moderation, std::u16string_view text, std::size_t at) {
     int longest = 0;
-    for (const std::u16string& word : moderation.words) {
+    // Requests are served on several threads at once, and a range-for over a List notes itself in the list; an index
+    // walk only reads it.
+    for (int index = 0; index < moderation.words.size(); ++index) {
+        const std::u16string& word = moderation.words[index];
         if (static_cast<int>(word.size()) > longest && text.substr(at).starts_with(word)) {
             longest = static_cast<int>(word.size());
         }
