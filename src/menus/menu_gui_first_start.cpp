@@ -9,7 +9,10 @@
 #include "hud/main_gui.h"
 #include "level/load_level.h"
 #include "menus/characters/character_creation.h"
+#include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
+#include "menus/screens/logo_menu.h"
+#include "menus/screens/pro_tip.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "platform/console_functions.h"
 #include "save/save_load.h"
@@ -50,6 +53,24 @@ void MenuGUI::FirstStartStuff() {
     } else {
         start(JustCreatedTechSettingsReload());
     }
+}
+
+/// The end of the first start where no panel asks anything: the phone waits until the character slots are built,
+/// since the tutorial that follows needs them.
+Routine MenuGUI::CloseFirstControllerSelectConsole2() {
+    const bool phone = gc->phoneVersion;
+    if (phone && gc->chineseVersion && !gc->sessionDataBig->finishedTutorial) {
+        gc->mainGUI->proTip->setText("正在初始化用户数据，请稍等<sprite=\"ProTip\" name=\"e6\">");
+        LogoMenu::FirstTimeLaunch = false;
+    }
+    if (!phone) {
+        co_await seconds(1);
+        FirstStartStuff();
+        co_return;
+    }
+    co_await until([] { return gc->mainGUI->characterSelectScript->allSlotsLoaded; });
+    co_await seconds(0.5F);
+    FirstStartStuff();
 }
 
 void MenuGUI::OpenFirstSaveNotification() {

@@ -61,8 +61,6 @@ void MenuGUI::FindRandomMutators() NOT_BUILT()
                                                                                                                 PressedFirstControllerSelectConsole()
                                                                                                                     NOT_BUILT()
 
-                                                                                                                        Routine
-    MenuGUI::CloseFirstControllerSelectConsole2() NOT_BUILT({})
 
         void MenuGUI::OpenFirstControllerSelect() NOT_BUILT()
 

@@ -321,6 +321,16 @@ TEST_F(TutorialTest, TheMapHoldsTheCastAndEveryPlaceThatTheLessonsName) {
     EXPECT_GT(lasers, 0);
 }
 
+TEST_F(TutorialTest, TheTouchControlGuidesStayOffTheDesktopsMap) {
+    startTutorial();
+    int guides = 0;
+    for (const Ref<Agent> agent : gc->agentList) {
+        guides += agent && agent->extraVar > 1000 ? 1 : 0;
+    }
+    EXPECT_EQ(guides, 0) << "the phone's tutorial has five of them";
+    expectGuards(0);
+}
+
 TEST_F(TutorialTest, PastTheLasersLineThePlayerIsPutBackEveryFrameAndWarnedOnce) {
     const Ref<Agent> player = startTutorial();
     tutorial().tutorialPart = "ThrowItemAtTarget";

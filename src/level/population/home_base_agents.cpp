@@ -205,10 +205,16 @@ void LoadLevel::HomeBaseAgentSpawns() {
 
 void LoadLevel::TutorialAgentSpawns() {
     for (const auto agent : gc->agentList) {
-        if (isNPC(*agent) && agent->extraVar >= kControlsGuide) {
-            mark(agent, agent->extraVar == kControlsGuide ? "操作说明" : "TutorialMobileJoy");
-            agent->health = agent->healthMax = kInfinity;
+        if (!isNPC(*agent) || agent->extraVar < kControlsGuide) {
+            continue;
         }
+        // These guides teach the touch controls, which the desktop has not: there they stay off the map.
+        if (!gc->phoneVersion) {
+            agent->DestroyMe(true);
+            continue;
+        }
+        mark(agent, agent->extraVar == kControlsGuide ? "操作说明" : "TutorialMobileJoy");
+        agent->health = agent->healthMax = kInfinity;
     }
 }
 

@@ -127,6 +127,11 @@ std::string withSoon(std::string caption) {
     return gc->allowLevelEditor ? caption : caption + " (" + interfaceText("Soon") + ")";
 }
 
+/// The mark of a new entry: the phone's own, and on the desktop ours in words.
+std::string newMark() {
+    return gc->phoneVersion ? "(新)" : " (" + interfaceText("New") + ")";
+}
+
 /// The caption by the rules in order; empty when the caption is left as it is.
 std::optional<std::string> caption(MenuButtonHelper& helper) {
     const GameController& game = *gc;
@@ -198,7 +203,7 @@ std::optional<std::string> caption(MenuButtonHelper& helper) {
         return interfaceText(lettered ? replaceAll(name, "G", "B") : name);
     }
     if (name == "CustomContentMenuButton") {
-        return withSoon(interfaceText(name) + "(新)");
+        return withSoon(interfaceText(name) + newMark());
     }
     if (const auto native = lookUp(kLanguageNames, name)) {
         return std::string(*native);

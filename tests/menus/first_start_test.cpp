@@ -1,0 +1,24 @@
+// A new player's very first start, where no panel asks anything before play begins.
+#include "app/start.h"
+#include "core/game_controller.h"
+#include "level/load_level.h"
+#include "menus/menu_gui.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class FirstStartTest : public GameTest {};
+
+TEST_F(FirstStartTest, ThePhonesFirstStartGoesFromTheBlackScreenIntoTheTutorial) {
+    // A fresh data folder: no settings, no unlocks, the tutorial never played.
+    openTitle({.edition = Edition::Phone});
+    ASSERT_TRUE(runUntil([] { return gc && gc->didWaitForRealStart; }, 30s));
+    EXPECT_TRUE(gc->menuGUI->firstStartup);
+    EXPECT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "Tutorial"; }, 30s))
+        << "the menu's black screen stays up until the tutorial begins";
+    expectGuards(0);
+}
+
+}  // namespace
+}  // namespace gorvanth

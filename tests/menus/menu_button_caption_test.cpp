@@ -1,0 +1,34 @@
+// The captions that the menu's buttons write for themselves, as each edition shows them.
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "menus/menu_gui.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class MenuButtonCaptionTest : public GameTest {};
+
+TEST_F(MenuButtonCaptionTest, TheCustomContentEntryIsMarkedNewInTheEditionsOwnWords) {
+    const struct {
+        Edition edition;
+        const char* caption;
+    } rows[] = {
+        {Edition::Desktop, "Custom Content (New)"},
+        {Edition::Phone, "Custom Content(新)"},
+    };
+    for (const auto& row : rows) {
+        startOnTitle({.edition = row.edition});
+        // New Run opens the list of ways to start, whose buttons write their captions as they show.
+        findBelow(gc->menuGUI->node(), "StartNewGame")->get<Button>()->onClick();
+        runFrames(3);
+        const Ref<Node> button = findBelow(gc->menuGUI->gameStartMenuContent, "CustomContentMenuButton");
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->find("Text")->get<Label>()->text, row.caption);
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth
