@@ -32,7 +32,7 @@ protected:
         const std::string file = ServicesLink::embeddedFolder() + "/analytics.log";
         List<std::string> lines;
         EXPECT_TRUE(runFramesUntil([&] {
-            lines = fileExists(file) ? split(trim(readFile(file)), '\n') : List<std::string>();
+            lines = writtenLines(file);
             return lines.size() >= expected;
         }));
         return lines;

@@ -83,4 +83,18 @@ bool runFramesUntil(const std::function<bool()>& condition, std::chrono::duratio
     return true;
 }
 
+List<std::string> writtenLines(const std::string& file) {
+    List<std::string> lines;
+    if (!fileExists(file)) {
+        return lines;
+    }
+    const std::string text = readFile(file);
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        lines.add(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 }  // namespace gorvanth

@@ -37,6 +37,10 @@ private:
 bool runFramesUntil(const std::function<bool()>& condition,
                     std::chrono::duration<float> realLimit = std::chrono::seconds(5));
 
+/// The lines a stand-in service has finished writing to `file`: a line still being written, which has no end yet, is
+/// left out, and so is a file that has only been created.
+List<std::string> writtenLines(const std::string& file);
+
 /// Beside the test program, as the build puts them.
 std::string programBeside(std::string_view name);
 

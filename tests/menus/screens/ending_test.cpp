@@ -156,8 +156,8 @@ TEST_F(EndingTest, TheCreditsReportTheFinishedGameOnceWithNoStartRecorded) {
     ending().StartCinematics(player);
     readLines();
     const std::string file = ServicesLink::embeddedFolder() + "/analytics.log";
-    ASSERT_TRUE(runFramesUntil([&] { return fileExists(file); }));
-    const List<std::string> lines = split(trim(readFile(file)), '\n');
+    ASSERT_TRUE(runFramesUntil([&] { return !writtenLines(file).empty(); }));
+    const List<std::string> lines = writtenLines(file);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(
         std::regex_match(lines[0], std::regex(R"(\{"eventName":"finish_game","match_id":"battle_[-0-9 :]+_[0-9]*",)"
