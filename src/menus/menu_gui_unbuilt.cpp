@@ -4,164 +4,136 @@ namespace gorvanth {
 
 void MenuGUI::FindRandomMutators() NOT_BUILT()
 
-    List<std::string> MenuGUI::GetFullCampaignFileList() const NOT_BUILT({})
+List<std::string> MenuGUI::GetFullCampaignFileList() const NOT_BUILT({})
 
-        List<std::string> MenuGUI::GetFullChunkPackFileList() const
-    NOT_BUILT({})
+List<std::string> MenuGUI::GetFullChunkPackFileList() const NOT_BUILT({})
 
-        Shared<CampaignData> MenuGUI::LoadFileCampaign(std::string fileName, bool fromDownloads) NOT_BUILT({})
+Shared<CampaignData> MenuGUI::LoadFileCampaign(std::string fileName, bool fromDownloads) NOT_BUILT({})
 
-            Shared<ChunkPackData> MenuGUI::LoadFileChunkPack(std::string fileName, bool fromDownloads) NOT_BUILT({})
+Shared<ChunkPackData> MenuGUI::LoadFileChunkPack(std::string fileName, bool fromDownloads) NOT_BUILT({})
 
-                void MenuGUI::PressedLoadCampaignReal(Shared<CampaignData> myCampaign) NOT_BUILT()
+void MenuGUI::PressedLoadCampaignReal(Shared<CampaignData> myCampaign) NOT_BUILT()
 
-                    void MenuGUI::PressedLoadChunkPackReal(Shared<ChunkPackData> myChunkPack) NOT_BUILT()
+void MenuGUI::PressedLoadChunkPackReal(Shared<ChunkPackData> myChunkPack) NOT_BUILT()
 
-                        void MenuGUI::OpenCustomContentMenu() NOT_BUILT()
+void MenuGUI::OpenCustomContentMenu() NOT_BUILT()
 
-                            void MenuGUI::CloseCustomContentMenu() NOT_BUILT()
+void MenuGUI::CloseCustomContentMenu() NOT_BUILT()
 
-                                void MenuGUI::OpenCampaignMenu() NOT_BUILT()
+void MenuGUI::OpenCampaignMenu() NOT_BUILT()
 
-                                    void MenuGUI::CloseCampaignMenu() NOT_BUILT()
+void MenuGUI::CloseCampaignMenu() NOT_BUILT()
 
-                                        void MenuGUI::OpenChunkPackMenu() NOT_BUILT()
+void MenuGUI::OpenChunkPackMenu() NOT_BUILT()
 
-                                            void MenuGUI::CloseChunkPackMenu() NOT_BUILT()
+void MenuGUI::CloseChunkPackMenu() NOT_BUILT()
 
-                                                void MenuGUI::OpenDailyRunScreen() NOT_BUILT()
+void MenuGUI::OpenDailyRunScreen() NOT_BUILT()
 
-                                                    void MenuGUI::CloseDailyRunScreen() NOT_BUILT()
+void MenuGUI::CloseDailyRunScreen() NOT_BUILT()
 
-                                                        void MenuGUI::OpenSettingsLanguages() NOT_BUILT()
+void MenuGUI::OpenSettingsLanguages() NOT_BUILT()
 
-                                                            void MenuGUI::CloseSettingsLanguages() NOT_BUILT()
+void MenuGUI::CloseSettingsLanguages() NOT_BUILT()
 
-                                                                void MenuGUI::CloseSettingsTwitch() NOT_BUILT()
+void MenuGUI::CloseSettingsTwitch() NOT_BUILT()
 
-                                                                    void MenuGUI::OpenControlSetup() NOT_BUILT()
+void MenuGUI::OpenControlSetup() NOT_BUILT()
 
-                                                                        void MenuGUI::CloseControlSetup() NOT_BUILT()
+void MenuGUI::CloseControlSetup() NOT_BUILT()
 
-                                                                            void MenuGUI::CloseControlSetup2() NOT_BUILT()
+void MenuGUI::CloseControlSetup2() NOT_BUILT()
 
-                                                                                void MenuGUI::CloseControlSetup3() NOT_BUILT()
+void MenuGUI::CloseControlSetup3() NOT_BUILT()
 
-                                                                                    void MenuGUI::SaveSettings() NOT_BUILT()
+void MenuGUI::SaveSettings() NOT_BUILT()
 
-                                                                                        void MenuGUI::IncreaseControllerType() NOT_BUILT()
+void MenuGUI::IncreaseControllerType() NOT_BUILT()
 
-                                                                                            void MenuGUI::SetJoystickAssignments()
-                                                                                                NOT_BUILT()
+void MenuGUI::SetJoystickAssignments() NOT_BUILT()
 
-                                                                                                    void MenuGUI::PressedFirstControllerSelectGamepad()
-                                                                                                        NOT_BUILT()
+void MenuGUI::PressedFirstControllerSelectGamepad() NOT_BUILT()
 
-                                                                                                            void MenuGUI::
-                                                                                                                PressedFirstControllerSelectConsole()
-                                                                                                                    NOT_BUILT()
+void MenuGUI::PressedFirstControllerSelectConsole() NOT_BUILT()
 
+void MenuGUI::OpenFirstControllerSelect() NOT_BUILT()
 
-        void MenuGUI::OpenFirstControllerSelect() NOT_BUILT()
+void MenuGUI::OpenFirstGraphicsSelect() NOT_BUILT()
 
-            void MenuGUI::OpenFirstGraphicsSelect() NOT_BUILT()
+Routine MenuGUI::CloseFirstGraphicsSelect2() NOT_BUILT({})
 
-                Routine MenuGUI::CloseFirstGraphicsSelect2() NOT_BUILT({})
+Routine MenuGUI::JustCreatedTechSettingsReload() NOT_BUILT({})
 
-                    Routine
-    MenuGUI::JustCreatedTechSettingsReload() NOT_BUILT({})
+void MenuGUI::ResetControls() NOT_BUILT()
 
-        void MenuGUI::ResetControls() NOT_BUILT()
+void MenuGUI::OnGamepadTextInputDismissed(bool submitted) NOT_BUILT()
 
-            void MenuGUI::OnGamepadTextInputDismissed(bool submitted) NOT_BUILT()
+void MenuGUI::AccessVirtualKeyboard() NOT_BUILT()
 
-                void MenuGUI::AccessVirtualKeyboard() NOT_BUILT()
+void MenuGUI::DismissVirtualKeyboard(bool submitted, std::string returnedText) NOT_BUILT()
 
-                    void MenuGUI::DismissVirtualKeyboard(bool submitted, std::string returnedText) NOT_BUILT()
+void MenuGUI::GamepadNavigation() NOT_BUILT()
 
-                        void MenuGUI::GamepadNavigation() NOT_BUILT()
+void MenuGUI::OpenMultiplayerMenu() NOT_BUILT()
 
-                            void MenuGUI::OpenMultiplayerMenu() NOT_BUILT()
+void MenuGUI::CloseMultiplayerMenu() NOT_BUILT()
 
-                                void MenuGUI::CloseMultiplayerMenu() NOT_BUILT()
+void MenuGUI::OpenMultiplayerJoin() NOT_BUILT()
 
-                                    void MenuGUI::OpenMultiplayerJoin() NOT_BUILT()
+void MenuGUI::CloseMultiplayerJoin() NOT_BUILT()
 
-                                        void MenuGUI::CloseMultiplayerJoin() NOT_BUILT()
+void MenuGUI::PressedCloseMultiplayerJoin() NOT_BUILT()
 
-                                            void MenuGUI::PressedCloseMultiplayerJoin() NOT_BUILT()
+void MenuGUI::OpenMultiplayerHost() NOT_BUILT()
 
-                                                void MenuGUI::OpenMultiplayerHost() NOT_BUILT()
+void MenuGUI::CloseMultiplayerHost() NOT_BUILT()
 
-                                                    void MenuGUI::CloseMultiplayerHost() NOT_BUILT()
+void MenuGUI::PressedCloseMultiplayerHost() NOT_BUILT()
 
-                                                        void MenuGUI::PressedCloseMultiplayerHost() NOT_BUILT()
+void MenuGUI::OpenMultiplayerLAN() NOT_BUILT()
 
-                                                            void MenuGUI::OpenMultiplayerLAN() NOT_BUILT()
+void MenuGUI::CloseMultiplayerLAN() NOT_BUILT()
 
-                                                                void MenuGUI::CloseMultiplayerLAN() NOT_BUILT()
+void MenuGUI::CloseMultiplayerSettings() NOT_BUILT()
 
-                                                                    void MenuGUI::CloseMultiplayerSettings() NOT_BUILT()
+void MenuGUI::CloseMultBetaNotification() NOT_BUILT()
 
-                                                                        void MenuGUI::CloseMultBetaNotification() NOT_BUILT()
+void MenuGUI::PressedCancelConnectingButton() NOT_BUILT()
 
-                                                                            void MenuGUI::PressedCancelConnectingButton() NOT_BUILT()
+void MenuGUI::PressedSubmitPasswordButtonA() NOT_BUILT()
 
-                                                                                void MenuGUI::PressedSubmitPasswordButtonA() NOT_BUILT()
+void MenuGUI::PressedRefreshMatches() NOT_BUILT()
 
-                                                                                    void MenuGUI::PressedRefreshMatches() NOT_BUILT()
+void MenuGUI::ListMatches() NOT_BUILT()
 
-                                                                                        void MenuGUI::ListMatches() NOT_BUILT()
+void MenuGUI::PressedJoinMatchUnet(RelayRoom room, std::string password, std::string version, std::string customContent,
+    std::string lobbyID, std::uint64_t hostID, bool quickJoin) NOT_BUILT()
 
-                                                                                            void MenuGUI::PressedJoinMatchUnet(
-                                                                                                RelayRoom room,
-                                                                                                std::string password,
-                                                                                                std::string version,
-                                                                                                std::string
-                                                                                                    customContent,
-                                                                                                std::string lobbyID,
-                                                                                                std::uint64_t hostID,
-                                                                                                bool
-                                                                                                    quickJoin) NOT_BUILT()
+void MenuGUI::PressedJoinMatchSteam(std::uint64_t lobby, std::string password, std::string version,
+    std::string customContent) NOT_BUILT()
 
-                                                                                                void MenuGUI::PressedJoinMatchSteam(
-                                                                                                    std::uint64_t lobby,
-                                                                                                    std::string
-                                                                                                        password,
-                                                                                                    std::string version,
-                                                                                                    std::string
-                                                                                                        customContent) NOT_BUILT()
+void MenuGUI::PressedJoinMatchConsole(int lobby, std::string password, std::string version) NOT_BUILT()
 
-                                                                                                    void MenuGUI::
-                                                                                                        PressedJoinMatchConsole(
-                                                                                                            int lobby,
-                                                                                                            std::string
-                                                                                                                password,
-                                                                                                            std::string
-                                                                                                                version)
-                                                                                                            NOT_BUILT()
+Routine MenuGUI::JoinMatchGalaxyInvite() NOT_BUILT({})
 
-                                                                                                                Routine
-    MenuGUI::JoinMatchGalaxyInvite() NOT_BUILT({})
+void MenuGUI::OpenConnecting() NOT_BUILT()
 
-        void MenuGUI::OpenConnecting() NOT_BUILT()
+void MenuGUI::CloseConnecting() NOT_BUILT()
 
-            void MenuGUI::CloseConnecting() NOT_BUILT()
+void MenuGUI::OpenPasswordEntry() NOT_BUILT()
 
-                void MenuGUI::OpenPasswordEntry() NOT_BUILT()
+void MenuGUI::ClosePasswordEntry() NOT_BUILT()
 
-                    void MenuGUI::ClosePasswordEntry() NOT_BUILT()
+void MenuGUI::CreateMatchFailed(std::string failReason) NOT_BUILT()
 
-                        void MenuGUI::CreateMatchFailed(std::string failReason) NOT_BUILT()
+void MenuGUI::JoinMatchFailed(std::string failReason) NOT_BUILT()
 
-                            void MenuGUI::JoinMatchFailed(std::string failReason) NOT_BUILT()
+void MenuGUI::ListMatchesFailed(std::string failReason, bool useDB) NOT_BUILT()
 
-                                void MenuGUI::ListMatchesFailed(std::string failReason, bool useDB) NOT_BUILT()
+void MenuGUI::SetClientPlayerName(std::string clientName) NOT_BUILT()
 
-                                    void MenuGUI::SetClientPlayerName(std::string clientName) NOT_BUILT()
+void MenuGUI::PressedSettingsTwitch() NOT_BUILT()
 
-                                        void MenuGUI::PressedSettingsTwitch() NOT_BUILT()
-
-                                            void MenuGUI::PressedPlayerLeave() NOT_BUILT()
+void MenuGUI::PressedPlayerLeave() NOT_BUILT()
 
 }  // namespace gorvanth

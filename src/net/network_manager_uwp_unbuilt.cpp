@@ -10,17 +10,13 @@ void NetworkManagerUWP::ServerChangeScene(std::string sceneName) NOT_BUILT()
 
 void NetworkManagerUWP::DestroyNetworkManager(bool managerIsHost) NOT_BUILT()
 
-void NetworkManagerUWP::OnServerConnect(Shared<NetworkConnection> connection)
-    NOT_BUILT(NetworkManager::OnServerConnect(connection))
+void NetworkManagerUWP::OnServerConnect(Shared<NetworkConnection> connection) NOT_BUILT(NetworkManager::OnServerConnect(connection))
 
-void NetworkManagerUWP::OnServerDisconnect(Shared<NetworkConnection> connection)
-    NOT_BUILT(NetworkManager::OnServerDisconnect(connection))
+void NetworkManagerUWP::OnServerDisconnect(Shared<NetworkConnection> connection) NOT_BUILT(NetworkManager::OnServerDisconnect(connection))
 
-void NetworkManagerUWP::OnServerAddPlayer(Shared<NetworkConnection> connection)
-    NOT_BUILT(NetworkManager::OnServerAddPlayer(connection))
+void NetworkManagerUWP::OnServerAddPlayer(Shared<NetworkConnection> connection) NOT_BUILT(NetworkManager::OnServerAddPlayer(connection))
 
-void NetworkManagerUWP::OnServerSceneChanged(std::string sceneName)
-    NOT_BUILT(NetworkManager::OnServerSceneChanged(sceneName))
+void NetworkManagerUWP::OnServerSceneChanged(std::string sceneName) NOT_BUILT(NetworkManager::OnServerSceneChanged(sceneName))
 
 void NetworkManagerUWP::OnClientConnect() NOT_BUILT(NetworkManager::OnClientConnect())
 

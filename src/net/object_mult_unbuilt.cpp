@@ -146,8 +146,8 @@ void ObjectMult::CmdAddBigQuestPoints(std::string pointsType) NOT_BUILT()
 
 void ObjectMult::RpcUpdateQuest(std::string newState) NOT_BUILT()
 
-void ObjectMult::RpcCreateBigQuestMarker(std::uint32_t myPlayerID, std::string questMarkerType, bool extraVar)
-    NOT_BUILT()
+void ObjectMult::RpcCreateBigQuestMarker(std::uint32_t myPlayerID, std::string questMarkerType,
+    bool extraVar) NOT_BUILT()
 
 void ObjectMult::RpcRecreateQuestMarker(std::uint32_t objectID) NOT_BUILT()
 
@@ -227,8 +227,8 @@ void ObjectMult::SendHoldAttackAimPoint(Vec2 myAimPoint) NOT_BUILT()
 
 void ObjectMult::ThrowItem(Ref<PlayfieldObject> aimObject, bool noMoreLeft, Shared<InvItem> myItem) NOT_BUILT()
 
-void ObjectMult::SpecialAbility(std::string myAction, Ref<PlayfieldObject> affectedObject, std::string extraString)
-    NOT_BUILT()
+void ObjectMult::SpecialAbility(std::string myAction, Ref<PlayfieldObject> affectedObject,
+    std::string extraString) NOT_BUILT()
 
 void ObjectMult::RpcStopSpecialAbility(std::string myAction) NOT_BUILT()
 
@@ -287,8 +287,8 @@ void ObjectMult::CmdBulletHitAgentTickEndNPC(std::uint32_t myAgentID, std::uint3
 
 void ObjectMult::CmdBulletHitObjectReal(std::uint32_t otherObjectNetID, int bulletNetID) NOT_BUILT()
 
-void ObjectMult::CmdBulletHitObjectRealNPC(std::uint32_t myAgentID, std::uint32_t otherObjectNetID, int bulletNetID)
-    NOT_BUILT()
+void ObjectMult::CmdBulletHitObjectRealNPC(std::uint32_t myAgentID, std::uint32_t otherObjectNetID,
+    int bulletNetID) NOT_BUILT()
 
 void ObjectMult::CmdBulletHitItem(std::uint32_t itemNetID, int bulletNetID) NOT_BUILT()
 
@@ -345,8 +345,8 @@ void ObjectMult::AddTraitsPlayerStart() NOT_BUILT()
 void ObjectMult::AddStatusEffect(std::string statusEffectName, bool showText, Ref<Agent> causingAgent,
     std::uint32_t cameFromClient, bool dontPrevent, int specificTime) NOT_BUILT()
 
-void ObjectMult::RemoveStatusEffect(std::string statusEffectName, bool showText, std::uint32_t cameFromClient)
-    NOT_BUILT()
+void ObjectMult::RemoveStatusEffect(std::string statusEffectName, bool showText,
+    std::uint32_t cameFromClient) NOT_BUILT()
 
 void ObjectMult::BecomeHidden() NOT_BUILT()
 
@@ -488,8 +488,8 @@ void ObjectMult::PlayObjectAnim(Ref<ObjectReal> myObject, std::string animType) 
 
 void ObjectMult::ModifyStreamingObjectRealBool(Ref<ObjectReal> myObject, int valueCode) NOT_BUILT()
 
-void ObjectMult::CmdObjectActionExtraObjectID(std::uint32_t objectID, std::string myAction, std::uint32_t extraObjectID)
-    NOT_BUILT()
+void ObjectMult::CmdObjectActionExtraObjectID(std::uint32_t objectID, std::string myAction,
+    std::uint32_t extraObjectID) NOT_BUILT()
 
 void ObjectMult::CmdInteract(std::uint32_t myNetID) NOT_BUILT()
 
@@ -566,8 +566,8 @@ void ObjectMult::RpcIdentifySyringe(std::string myEffect) NOT_BUILT()
 
 void ObjectMult::RpcFillWaterPistol(std::string myStatusEffect) NOT_BUILT()
 
-void ObjectMult::DestroyWall(Vec2 wallPos, Vec3 objectPos, bool burntDown, bool makeNoise, Ref<Agent> agentBody)
-    NOT_BUILT()
+void ObjectMult::DestroyWall(Vec2 wallPos, Vec3 objectPos, bool burntDown, bool makeNoise,
+    Ref<Agent> agentBody) NOT_BUILT()
 
 void ObjectMult::ChangeLakeColor(Ref<Water> myLake, std::string lakeColor) NOT_BUILT()
 

@@ -4,6 +4,6 @@ namespace gorvanth {
 
 void TwitchChatClient::JoinChannel(std::string channel) NOT_BUILT()
 
-    void TwitchChatClient::SendMessage(std::string channel, std::string text) NOT_BUILT()
+void TwitchChatClient::SendMessage(std::string channel, std::string text) NOT_BUILT()
 
 }  // namespace gorvanth
