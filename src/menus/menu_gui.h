@@ -446,10 +446,33 @@ public:
     void CloseCampaignMenu();
     void OpenChunkPackMenu();
     void CloseChunkPackMenu();
+    void PressedCustomContentMenu();
+    void PressedCloseCustomContentMenu();
+    void PressedLoadCampaign();
+    void PressedCloseCampaignMenu();
+    void PressedLoadChunkPack();
+    void PressedCloseChunkPackMenu();
+    void PressedQuickStartCustom();
+    void PressedHomeBaseCustom();
+    /// The data folder's folder of that kind of content, ending in "/".
+    std::string GetCustomContentDir(std::string_view dirType) const;
+    Routine SetCampaignListingScrolling(bool doYield);
+    Routine SetChunkPackListingScrolling(bool doYield);
+    void PressedStartSelectedCampaignMenu();
+    void SetChunkPackModeText();
+    void PressedIncreaseChunkPackMode();
+    void PressedStartChunkPackGame();
 
     // The daily run
+    void PressedDailyRunScreen();
+    Routine IE_PressedDailyRunScreen();
     void OpenDailyRunScreen();
+    Routine DailyRunClock();
+    void RestartDailyRun();
     void CloseDailyRunScreen();
+    void PressedStartDailyRun();
+    Routine IE_PressedStartDailyRun();
+    void PressedDailyRunLeaderboards();
 
     // Settings, of their own panels
     void PressedSettings();
@@ -610,8 +633,88 @@ public:
     std::string FixText(std::string_view elementName) const;
     const Sprite* GetButtonSprite(std::string_view elementName) const;
 
-    // Pad navigation
+    // Pad navigation. The moves and presses follow tables keyed by the selected control's name.
     void GamepadNavigation();
+    void SelectUp();
+    void SelectDown();
+    void SelectRight();
+    void SelectLeft();
+    void SelectButton();
+
+    // The rows of the settings panels that the pad's tables reach
+    void PressedSettingsLanguages();
+    void PressedCloseSettingsLanguages();
+    void PressedChangeLanguage(std::string language);
+    void PressedIncreaseFanTranslationsOn();
+    void PressedCloseSettingsTwitch();
+    void PressedResetDefaultsTwitch();
+    void PressedIncreaseTwitchOn();
+    void PressedIncreaseTwitchTraits();
+    void PressedIncreaseTwitchLevelFeelings();
+    void PressedIncreaseTwitchRewards();
+    void PressedIncreaseTwitchVoteDuration();
+    void PressedDecreaseTwitchVoteDuration();
+    void PressedControlSetup();
+    void PressedControlSetup2();
+    void PressedControlSetup3();
+    void PressedControlBindings();
+    void PressedCloseControlSetup();
+    void PressedResetDefaultsControlSetup();
+    void PressedResetControls();
+    void PressedChangeKey(std::string action);
+    void PressedIncreaseControllerType();
+    void PressedIncreaseTrackpadMode();
+    void PressedIncreasePlayerNum();
+    void PressedIncreaseCameraSpeedKeyboard();
+    void PressedDecreaseCameraSpeedKeyboard();
+    void PressedIncreaseCameraSpeedG1();
+    void PressedDecreaseCameraSpeedG1();
+    void PressedIncreaseCameraSpeedG2();
+    void PressedDecreaseCameraSpeedG2();
+    void PressedIncreaseCameraSpeedG3();
+    void PressedDecreaseCameraSpeedG3();
+    void PressedIncreaseCameraSpeedG4();
+    void PressedDecreaseCameraSpeedG4();
+    void PressedIncreaseVibrationG1();
+    void PressedDecreaseVibrationG1();
+    void PressedIncreaseVibrationG2();
+    void PressedDecreaseVibrationG2();
+    void PressedIncreaseVibrationG3();
+    void PressedDecreaseVibrationG3();
+    void PressedIncreaseVibrationG4();
+    void PressedDecreaseVibrationG4();
+    void PressedIncreaseButtonImagesG1();
+    void PressedDecreaseButtonImagesG1();
+    void PressedIncreaseButtonImagesG2();
+    void PressedDecreaseButtonImagesG2();
+    void PressedIncreaseButtonImagesG3();
+    void PressedDecreaseButtonImagesG3();
+    void PressedIncreaseButtonImagesG4();
+    void PressedDecreaseButtonImagesG4();
+    void CloseFirstGraphicsSelect();
+
+    // The rows of the lobby panels that the pad's tables reach
+    void PressedMultiplayerMenu();
+    void PressedCloseMultiplayerMenu();
+    void PressedMultiplayerHost();
+    void PressedStartHostMatch();
+    void PressedMultiplayerJoin();
+    void PressedMultiplayerLAN();
+    void PressedCloseMultiplayerLAN();
+    void PressedStartLANHostButton();
+    void PressedStartLANClientButton();
+    void PressedCloseMultiplayerSettings();
+    void PressedIncreaseRegion();
+    void PressedDecreaseRegion();
+    void PressedIncreaseFilter();
+    void PressedDecreaseFilter();
+    void PressedIncreaseMultFilterSpecific();
+    void PressedIncreasePlayerLimit();
+    void PressedDecreasePlayerLimit();
+    void PressedIncreaseLevelHost();
+    void PressedDecreaseLevelHost();
+    void PressedIncreaseLevelLAN();
+    void PressedDecreaseLevelLAN();
 
     // Online play, of the lobby panels
     void OpenMultiplayerMenu();

@@ -72,8 +72,6 @@ void MenuGUI::AccessVirtualKeyboard() NOT_BUILT()
 
 void MenuGUI::DismissVirtualKeyboard(bool submitted, std::string returnedText) NOT_BUILT()
 
-void MenuGUI::GamepadNavigation() NOT_BUILT()
-
 void MenuGUI::OpenMultiplayerMenu() NOT_BUILT()
 
 void MenuGUI::CloseMultiplayerMenu() NOT_BUILT()
@@ -135,5 +133,191 @@ void MenuGUI::SetClientPlayerName(std::string clientName) NOT_BUILT()
 void MenuGUI::PressedSettingsTwitch() NOT_BUILT()
 
 void MenuGUI::PressedPlayerLeave() NOT_BUILT()
+
+void MenuGUI::PressedSettingsLanguages() NOT_BUILT()
+
+void MenuGUI::PressedCloseSettingsLanguages() NOT_BUILT()
+
+void MenuGUI::PressedChangeLanguage(std::string language) NOT_BUILT()
+
+void MenuGUI::PressedIncreaseFanTranslationsOn() NOT_BUILT()
+
+void MenuGUI::PressedCloseSettingsTwitch() NOT_BUILT()
+
+void MenuGUI::PressedResetDefaultsTwitch() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseTwitchOn() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseTwitchTraits() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseTwitchLevelFeelings() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseTwitchRewards() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseTwitchVoteDuration() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseTwitchVoteDuration() NOT_BUILT()
+
+void MenuGUI::PressedControlSetup() NOT_BUILT()
+
+void MenuGUI::PressedControlSetup2() NOT_BUILT()
+
+void MenuGUI::PressedControlSetup3() NOT_BUILT()
+
+void MenuGUI::PressedControlBindings() NOT_BUILT()
+
+void MenuGUI::PressedCloseControlSetup() NOT_BUILT()
+
+void MenuGUI::PressedResetDefaultsControlSetup() NOT_BUILT()
+
+void MenuGUI::PressedResetControls() NOT_BUILT()
+
+void MenuGUI::PressedChangeKey(std::string action) NOT_BUILT()
+
+void MenuGUI::PressedIncreaseControllerType() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseTrackpadMode() NOT_BUILT()
+
+void MenuGUI::PressedIncreasePlayerNum() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseCameraSpeedKeyboard() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseCameraSpeedKeyboard() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseCameraSpeedG1() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseCameraSpeedG1() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseCameraSpeedG2() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseCameraSpeedG2() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseCameraSpeedG3() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseCameraSpeedG3() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseCameraSpeedG4() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseCameraSpeedG4() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseVibrationG1() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseVibrationG1() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseVibrationG2() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseVibrationG2() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseVibrationG3() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseVibrationG3() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseVibrationG4() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseVibrationG4() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseButtonImagesG1() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseButtonImagesG1() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseButtonImagesG2() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseButtonImagesG2() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseButtonImagesG3() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseButtonImagesG3() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseButtonImagesG4() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseButtonImagesG4() NOT_BUILT()
+
+void MenuGUI::CloseFirstGraphicsSelect() NOT_BUILT()
+
+void MenuGUI::PressedMultiplayerMenu() NOT_BUILT()
+
+void MenuGUI::PressedCloseMultiplayerMenu() NOT_BUILT()
+
+void MenuGUI::PressedMultiplayerHost() NOT_BUILT()
+
+void MenuGUI::PressedStartHostMatch() NOT_BUILT()
+
+void MenuGUI::PressedMultiplayerJoin() NOT_BUILT()
+
+void MenuGUI::PressedMultiplayerLAN() NOT_BUILT()
+
+void MenuGUI::PressedCloseMultiplayerLAN() NOT_BUILT()
+
+void MenuGUI::PressedStartLANHostButton() NOT_BUILT()
+
+void MenuGUI::PressedStartLANClientButton() NOT_BUILT()
+
+void MenuGUI::PressedCloseMultiplayerSettings() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseRegion() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseRegion() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseFilter() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseFilter() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseMultFilterSpecific() NOT_BUILT()
+
+void MenuGUI::PressedIncreasePlayerLimit() NOT_BUILT()
+
+void MenuGUI::PressedDecreasePlayerLimit() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseLevelHost() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseLevelHost() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseLevelLAN() NOT_BUILT()
+
+void MenuGUI::PressedDecreaseLevelLAN() NOT_BUILT()
+
+void MenuGUI::PressedDailyRunScreen() NOT_BUILT()
+
+Routine MenuGUI::IE_PressedDailyRunScreen() NOT_BUILT({})
+
+Routine MenuGUI::DailyRunClock() NOT_BUILT({})
+
+void MenuGUI::RestartDailyRun() NOT_BUILT()
+
+void MenuGUI::PressedStartDailyRun() NOT_BUILT()
+
+Routine MenuGUI::IE_PressedStartDailyRun() NOT_BUILT({})
+
+void MenuGUI::PressedDailyRunLeaderboards() NOT_BUILT()
+
+void MenuGUI::PressedCustomContentMenu() NOT_BUILT()
+
+void MenuGUI::PressedCloseCustomContentMenu() NOT_BUILT()
+
+void MenuGUI::PressedLoadCampaign() NOT_BUILT()
+
+void MenuGUI::PressedCloseCampaignMenu() NOT_BUILT()
+
+void MenuGUI::PressedLoadChunkPack() NOT_BUILT()
+
+void MenuGUI::PressedCloseChunkPackMenu() NOT_BUILT()
+
+void MenuGUI::PressedQuickStartCustom() NOT_BUILT()
+
+void MenuGUI::PressedHomeBaseCustom() NOT_BUILT()
+
+std::string MenuGUI::GetCustomContentDir(std::string_view dirType) const NOT_BUILT({})
+
+Routine MenuGUI::SetCampaignListingScrolling(bool doYield) NOT_BUILT({})
+
+Routine MenuGUI::SetChunkPackListingScrolling(bool doYield) NOT_BUILT({})
+
+void MenuGUI::PressedStartSelectedCampaignMenu() NOT_BUILT()
+
+void MenuGUI::SetChunkPackModeText() NOT_BUILT()
+
+void MenuGUI::PressedIncreaseChunkPackMode() NOT_BUILT()
+
+void MenuGUI::PressedStartChunkPackGame() NOT_BUILT()
 
 }  // namespace gorvanth

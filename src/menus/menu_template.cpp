@@ -256,19 +256,20 @@ void buildStartPanels(const Widget& menu, Ref<MenuGUI> gui) {
             .align(Align::Center)
             .fontSize(32);
     }
-    placeRows(body.group("StartButtons").size({700, 340}).at(Align::Bottom),
+    placeRows(body.group("StartButtons").size({700, 420}).at(Align::Bottom),
               {
                   {"StartButton", onMenu(gui, &MenuGUI::PressedStartGame, 1)},
                   {"StartButton2", onMenu(gui, &MenuGUI::PressedStartGame, 2)},
                   {"StartButton3", onMenu(gui, &MenuGUI::PressedStartGame, 3)},
                   {"StartButton4", onMenu(gui, &MenuGUI::PressedStartGame, 4)},
+                  {"StartBackButton", onMenu(gui, &MenuGUI::PressedCloseCharSelect)},
               });
 
     const Widget gameType = panelContent(menuPanel(menu, "GameTypeSelect", kSmallPanelSize));
     placeRows(gameType, {
                             {"StartButtonGameType", onMenu(gui, &MenuGUI::PressedGameTypeQuick)},
-                            {"GameTypeHomeBaseButton", onMenu(gui, &MenuGUI::PressedGameTypeHomeBase)},
-                            {"GoBackButtonGameType", onMenu(gui, &MenuGUI::PressedCloseGameTypeSelect)},
+                            {"StartButtonGameType2", onMenu(gui, &MenuGUI::PressedGameTypeHomeBase)},
+                            {"StartBackButtonGameType", onMenu(gui, &MenuGUI::PressedCloseGameTypeSelect)},
                         });
 }
 

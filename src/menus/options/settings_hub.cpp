@@ -28,8 +28,9 @@ constexpr options::SettingsRow kHubRows[] = {
     {.name = "ControlSetupButton", .press = &MenuGUI::OpenControlSetup, .hasValue = false},
     {.name = "GraphicsButton", .press = &MenuGUI::PressedSettingsGraphics, .hasValue = false},
     {.name = "AudioButton", .press = &MenuGUI::PressedSettingsAudio, .hasValue = false},
-    {.name = "LanguagesButton", .press = &MenuGUI::OpenSettingsLanguages, .hasValue = false},
+    // The pad's order: the stream's settings above the languages.
     {.name = "TwitchButton", .press = &MenuGUI::PressedSettingsTwitch, .hasValue = false},
+    {.name = "LanguagesButton", .press = &MenuGUI::OpenSettingsLanguages, .hasValue = false},
 };
 
 constexpr options::SettingsRow kHubDoneRow[] = {
