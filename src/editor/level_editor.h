@@ -150,6 +150,21 @@ public:
     std::uint64_t curPublishedFileID = 0;  ///< 0: not shared yet
     std::string curPublishedFileName;
     int curVersionNum = 0;
+    Shared<SaveCharacterData> curCustomCharacterData;
+    Shared<SaveCharacterData> curCustomCharacterData2;
+    Shared<SaveCharacterData> curCustomCharacterData3;
+    Shared<SaveCharacterData> curCustomCharacterData4;
+    /// The campaign's floor that the level list fills, from 0.
+    int curStackNum = 0;
+    /// A custom character to test-play with; none for `testingCharacter`.
+    Shared<SaveCharacterData> testingCustomCharacterData;
+    /// The music row under the pointer.
+    std::string tempLevelMusic;
+
+    // Sharing
+    std::string workshopTitle;
+    std::string workshopDescription;
+    bool submittingWorkshopContent = false;
 
     // Parts of the screen
     Ref<LevelEditorMenus> levelEditorMenus;
@@ -230,18 +245,18 @@ public:
     Ref<Node> contentLoad;
     Ref<ScrollerController> scrollerControllerLoad;
     Ref<Node> detailsLoad;
-    Ref<Label> detailsTitle;
-    Ref<Label> detailsText;
-    Ref<Image> detailsImage;
-    Ref<Image> colorImage;
+    Ref<Label> detailsTextTitleLoad;
+    Ref<Label> detailsTextDescriptionLoad;
+    Ref<Image> detailsTextImageLoad;
+    Ref<Image> detailsTextImageColor;
     Ref<Node> chunkPreviewImage;
-    Ref<Node> loadChunkCancelButton;
-    Ref<Node> loadChunkExtraButton;
-    Ref<Node> levelEditorLoadInstructions;
+    Ref<Node> loadMenuCancelButton;
+    Ref<Node> loadMenuExtraButton;
+    Ref<Label> loadInstructions;
     List<Shared<ButtonData>> buttonsDataLoad;
     int numButtonsLoad = 0;
     /// Where each list of the load window was scrolled to.
-    List<float> scrollPositions;
+    List<float> loadScrollbarPosAll;
 
     // The property panel's fields; all of them are in `inputFieldList` too
     List<Ref<InputField>> inputFieldList;
@@ -464,9 +479,17 @@ public:
     bool CanSaveCampaign();
     bool CanSaveLevel();
     bool CanSaveChunkPack();
+    /// Builds the record from the editor; writes it, or hands it to the level builder for a test play.
     Shared<CampaignData> SaveCampaign(bool saveToFile);
     Shared<LevelData> SaveLevel(bool saveToFile);
     Shared<ChunkPackData> SaveChunkPack(bool saveToFile);
+    /// Reads a level file without touching the editor; empty when there is none or it cannot be read.
+    Shared<LevelData> LoadFileLevel(std::string fileName);
+    /// Opens a level in the editor, or with `lightLoad` adds it to the open campaign.
+    void LoadLevelData(std::string myFileName, bool lightLoad);
+    /// Opens a pack in the editor, or with `lightLoad` adds it to the open campaign.
+    void LoadChunkPack(std::string myFileName, bool lightLoad);
+    void LoadCampaignData(std::string myFileName);
     void PressedLoadLevelButton(Ref<ButtonHelper> cell);
     void PressedLoadCampaignButton(Ref<ButtonHelper> cell);
     void PressedLoadChunkPackButton(Ref<ButtonHelper> cell);
@@ -483,6 +506,94 @@ public:
     void PressedExtraLoad();
     void DeactivateLoadMenu();
     void CloseLongDescription();
+    void PressedLoadChunksPrefab();
+    void PressedLoadChunksFile();
+    void PressedLoadChunkPackChunks();
+    void PressedLoadChunkPackDownloads();
+    void PressedLoadChunkPacksToCampaign();
+    void PressedLoadCampaignStack();
+    /// Prepares and shows the window for the current list; every list builder calls it first.
+    void ActivateLoadMenu();
+    /// The slot of the current list in `loadScrollbarPosAll`, or -1.
+    int GetScrollBarNum() const;
+    Routine SetScrollBarPlacement();
+    Routine MakeButtonsVisible2();
+    void OpenLoadCampaign();
+    void OpenLoadLevel();
+    void OpenLoadChunkPack();
+    void OpenLoadLevelListCampaign();
+    void CreateLoadList();
+    void CreateLoadListPrefab();
+    void CreateCampaignStack();
+    void OpenLoadExtra(List<Shared<ChunkData>> myChunkList);
+    /// Loads the chunk of a picked row into the chunk canvas, asking first unless a new chunk's shape is being chosen.
+    void PressedChunkButton(Ref<ButtonHelper> cell);
+
+    // The value lists
+    void PressedLoadObjects();
+    void PressedLoadAgents();
+    void PressedLoadItems();
+    void PressedLoadWalls();
+    void PressedLoadFloors();
+    void PressedLoadLights();
+    void PressedLoadLevelFeatures();
+    void PressedLoadLevelThemes();
+    void PressedLoadDisasters();
+    void PressedLoadMusic();
+    void PressedLoadDifficulty();
+    void PressedLoadQuests();
+    void PressedLoadMutatorsLevel();
+    void PressedLoadMutatorsCampaign();
+    void PressedLoadCharactersCampaign();
+    void PressedLoadCharactersCampaign2();
+    void PressedLoadCharactersCampaign3();
+    void PressedLoadCharactersCampaign4();
+    void PressedLoadCharactersTesting();
+    void PressedLoadGoalList();
+    void PressedLoadDirectionList();
+    void PressedLoadProtectsProperty();
+    void PressedChunkDescriptionButton();
+    void PressedChunkSpecialTypeButton();
+    void PressedLoadExtraVarList();
+    void PressedLoadExtraVarStringList();
+    void PressedLoadExtraVarString2List();
+    void PressedLoadExtraVarString3List();
+    void PressedLoadExtraVarString4List();
+    void CreateObjectList();
+    void CreateAgentList();
+    void CreateItemList();
+    void CreateWallList();
+    void CreateFloorList();
+    void CreateLightList();
+    void CreateLevelFeatureList();
+    void CreateLevelThemeList();
+    void CreateDisasterList();
+    void CreateMusicList();
+    void CreateDifficultyList();
+    void CreateQuestList();
+    void CreateMutatorListLevel();
+    void CreateMutatorListCampaign();
+    void CreateCharacterList();
+    void CreateGoalList();
+    void CreateDirectionList();
+    void CreateProtectsPropertyList();
+    void CreateChunkDescriptionList();
+    void CreateChunkSpecialTypeList();
+    void CreateExtraVarsDoorList();
+    void CreateExtraVarsFlameGrateList();
+    void CreateExtraVarsLaserEmitterList();
+    void CreateExtraVarsElevatorList();
+    void CreateExtraVarsStringChestList();
+    /// The rows of a value list: group 1 sorted, group 2 sorted after it, group 3 as given.
+    void OpenObjectLoad(List<std::string> group1, List<std::string> group2, List<std::string> group3);
+    static List<std::string> CreateLevelFeatureListSlums();
+    static List<std::string> CreateLevelFeatureListIndustrial();
+    static List<std::string> CreateLevelFeatureListPark();
+    static List<std::string> CreateLevelFeatureListDowntown();
+    static List<std::string> CreateLevelFeatureListUptown();
+    static List<std::string> CreateLevelFeatureListMayorVillage();
+    void OpenLongDescription(std::string descriptionType);
+    void PressedLongDescriptionOK();
 
     // Refreshing copies inside containers, extracting them, and sharing
     void ExtractChunks();
@@ -500,8 +611,36 @@ public:
     void RefreshChunksInChunkPacks();
     void RefreshLevelsInCampaigns();
     void RefreshChunkPacksInCampaigns();
+    void PressedRefreshChunksInLevels();
+    void PressedRefreshChunksInCampaigns();
+    void PressedRefreshChunksInChunkPacks();
+    void PressedRefreshLevelsInCampaigns();
+    void PressedRefreshChunkPacksInCampaigns();
+    void PressedRefreshChunks();
+    void PressedRefreshChunksPack();
+    void PressedRefreshLevels();
+    void PressedRefreshChunkPacks();
+    void PressedRefreshCustomCharacters();
+    void PressedExtractChunks();
+    void PressedExtractChunksPack();
+    void PressedExtractLevels();
+    void PressedExtractChunkPacks();
+    void PressedExtractCustomCharacters();
+    Routine ExtractChunks2(List<Shared<ChunkData>> myChunkList, std::string myDataPath);
+    Routine ExtractLevels2(List<Shared<LevelData>> myLevelList, std::string myDataPath);
+    Routine ExtractChunkPacks2(List<Shared<ChunkPackData>> myChunkPackList, std::string myDataPath);
+    Routine ExtractCustomCharacters2(List<Shared<SaveCharacterData>> myCustomCharacterList, std::string myDataPath);
     void OpenWorkshopSubmission();
+    void CloseWorkshopSubmission();
+    void PressSubmitWorkshopContent();
+    void PressSubmitWorkshopTosButton();
     void SubmitWorkshopContent();
+    Routine SubmitWorkshopContentWait();
+    void SubmitWorkshopContent2();
+    /// The store has opened the item's update: fills it and sends it.
+    void SubmitWorkshopContent3();
+    void FinishedWorkshopSubmit();
+    void WorkshopFail(std::string failReason);
     void PressedPlayButton();
 
     // Menus and play settings

@@ -9,6 +9,7 @@
 #include "engine/io/files.h"
 #include "level/chunk_load_basic.h"
 #include "level/content/chunk_data.h"
+#include "level/content/content_files.h"
 #include "level/content/spawner_basic.h"
 #include "menus/characters/save_character_data.h"
 #include "menus/lists/button_helper.h"
@@ -285,16 +286,8 @@ void LevelEditor::LoadData(std::string myFileName) {
     if (!path) {
         return;
     }
-    Shared<ChunkData> data;
-    try {
-        data = readRecordStream(engine::readFile(*path)).as<ChunkData>();
-    } catch (const std::exception& error) {
-        logError("Couldn't load chunks data: " + *path);
-        logInfo(error.what());
-        return;
-    }
+    const Shared<ChunkData> data = loadContentFile<ChunkData>(*path, "Couldn't load chunks data: ", *path);
     if (!data) {
-        logError("Couldn't load chunks data: " + *path);
         return;
     }
     LoadChunkData(data, 0, 0, true, {});

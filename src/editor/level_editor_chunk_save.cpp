@@ -10,6 +10,7 @@
 #include "engine/io/files.h"
 #include "level/chunk_load_basic.h"
 #include "level/content/chunk_data.h"
+#include "level/content/content_files.h"
 #include "level/content/spawner_basic.h"
 #include "menus/characters/save_character_data.h"
 #include "save/record_stream.h"
@@ -136,12 +137,8 @@ void replaceOrAdd(List<Shared<ChunkData>>& list, const Shared<ChunkData>& chunk)
     list.add(chunk);
 }
 
-/// Through a private temporary file and a rename, so that a failed write leaves the old file whole.
 bool writeChunkFile(const Shared<ChunkData>& chunk) {
-    const std::string folder = levelEditorDataRoot() + "/Chunks/";
-    guarded("Could not create directory", [&] { engine::makeFolder(folder); });
-    if (!engine::folderExists(folder)) {
-        logError("Could not create directory");
+    if (!ensureContentFolder(levelEditorDataRoot() + "/Chunks/")) {
         return false;
     }
     const std::optional<std::string> path = levelEditorFilePath("/Chunks/", chunk->chunkName);
@@ -149,14 +146,7 @@ bool writeChunkFile(const Shared<ChunkData>& chunk) {
         logError("Couldn't save: " + chunk->chunkName);
         return false;
     }
-    try {
-        engine::writeFile(*path, writeRecordStream(chunk));
-    } catch (const std::exception& error) {
-        logError("Couldn't save: " + *path);
-        logInfo(error.what());
-        return false;
-    }
-    return true;
+    return writeContentFile(*path, chunk, "Couldn't save: ");
 }
 
 struct TypeWord {
@@ -308,14 +298,11 @@ void LevelEditor::PressedNewButton() {
 void LevelEditor::SaveFilesToPrefab() {
     const Ref<ChunkLoadBasic> chunks = componentOf<ChunkLoadBasic>(findInScene("ChunkLoadBasic"));
     const std::string folder = levelEditorDataRoot() + "/Chunks/";
-    guarded("Could not create directory", [&] { engine::makeFolder(folder); });
-    for (const std::string& file : engine::listFiles(folder, ".dat")) {
-        if (contains(file, "Backup")) {
-            continue;
-        }
-        Shared<ChunkData> chunk;
-        guarded("Couldn't load chunks data: " + file,
-                [&] { chunk = readRecordStream(engine::readFile(folder + file)).as<ChunkData>(); });
+    if (!ensureContentFolder(folder)) {
+        return;
+    }
+    for (const std::string& file : contentFilesIn(folder)) {
+        const Shared<ChunkData> chunk = loadContentFile<ChunkData>(folder + file, "Couldn't load chunks data: ", file);
         if (!chunk) {
             continue;
         }

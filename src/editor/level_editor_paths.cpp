@@ -31,13 +31,18 @@ std::optional<std::string> levelEditorFolderFilePath(std::string_view folder, st
 }
 
 std::optional<std::string> findLevelEditorChunkFile(std::string_view name) {
+    return findLevelEditorFile("/Chunks/", name, false);
+}
+
+std::optional<std::string> findLevelEditorFile(std::string_view folder, std::string_view name, bool ownFolder) {
     std::string spaced(name);
     std::ranges::replace(spaced, '_', ' ');
     std::string underscored = spaced;
     std::ranges::replace(underscored, ' ', '_');
     for (const std::string& candidate : {std::string(name), spaced, underscored}) {
-        if (const std::optional<std::string> path = levelEditorFilePath("/Chunks/", candidate);
-            path && engine::fileExists(*path)) {
+        const std::optional<std::string> path =
+            ownFolder ? levelEditorFolderFilePath(folder, candidate) : levelEditorFilePath(folder, candidate);
+        if (path && engine::fileExists(*path)) {
             return path;
         }
     }

@@ -21,5 +21,7 @@ std::optional<std::string> levelEditorFolderFilePath(std::string_view folder, st
 /// The chunk file of that name, or else of the name with "_" for " ", or else with " " for "_"; none when none is
 /// there.
 std::optional<std::string> findLevelEditorChunkFile(std::string_view name);
+/// The same lookup for any kind of file; `ownFolder` for those that lie in a folder of their own name.
+std::optional<std::string> findLevelEditorFile(std::string_view folder, std::string_view name, bool ownFolder);
 
 }  // namespace gorvanth

@@ -193,18 +193,18 @@ void takeLoadWindow(LevelEditor& editor) {
     editor.contentLoad = findBelow(editor.scrollViewLoad, "Content");
     editor.scrollerControllerLoad = partBelow<ScrollerController>(load, "ScrollerController");
     editor.detailsLoad = findBelow(load, "Details");
-    editor.detailsTitle = partBelow<Label>(editor.detailsLoad, "DetailsTitle");
-    editor.detailsText = partBelow<Label>(editor.detailsLoad, "DetailsText");
-    editor.detailsImage = partBelow<Image>(editor.detailsLoad, "DetailsImage");
-    editor.colorImage = partBelow<Image>(editor.detailsLoad, "ColorImage");
+    editor.detailsTextTitleLoad = partBelow<Label>(editor.detailsLoad, "DetailsTitle");
+    editor.detailsTextDescriptionLoad = partBelow<Label>(editor.detailsLoad, "DetailsText");
+    editor.detailsTextImageLoad = partBelow<Image>(editor.detailsLoad, "DetailsImage");
+    editor.detailsTextImageColor = partBelow<Image>(editor.detailsLoad, "ColorImage");
     editor.chunkPreviewImage = findBelow(load, "ChunkPreviewImage");
-    editor.loadChunkCancelButton = findBelow(load, "LoadChunkCancelButton");
-    editor.loadChunkExtraButton = findBelow(load, "LoadChunkExtraButton");
-    editor.levelEditorLoadInstructions = findBelow(load, "LevelEditorLoadInstructions");
-    editor.detailsTitle->text.clear();
-    editor.detailsText->text.clear();
-    editor.detailsImage->setEnabled(false);
-    editor.colorImage->setEnabled(false);
+    editor.loadMenuCancelButton = findBelow(load, "LoadChunkCancelButton");
+    editor.loadMenuExtraButton = findBelow(load, "LoadChunkExtraButton");
+    editor.loadInstructions = partBelow<Label>(load, "LevelEditorLoadInstructions");
+    editor.detailsTextTitleLoad->text.clear();
+    editor.detailsTextDescriptionLoad->text.clear();
+    editor.detailsTextImageLoad->setEnabled(false);
+    editor.detailsTextImageColor->setEnabled(false);
     editor.chunkPreviewImage->setActive(false);
     editor.scrollerControllerLoad->menuType = "LevelEditorLoad";
 }
@@ -349,9 +349,9 @@ void LevelEditor::onStart() {
     interfaceTypeText->text = gc->nameDB->GetName("CampaignMode", "Interface");
     takeFields(*this);
     chunkLoadBasic = componentOf<ChunkLoadBasic>(findInScene("ChunkLoadBasic"));
-    scrollPositions.clear();
+    loadScrollbarPosAll.clear();
     for (int row = 0; row < kScrollPositionRows; ++row) {
-        scrollPositions.add(1.0F);
+        loadScrollbarPosAll.add(1.0F);
     }
     testingCharacter = "Hobo";
     translateCaptions(*this);

@@ -442,10 +442,14 @@ void buildWorkshop(Widget root, Ref<LevelEditor> editor) {
 
 void buildLoadWindow(Widget root, Ref<LevelEditor> editor) {
     const Widget window = windowOver(root, "LevelEditorLoadChunk", "LoadFile", {1300, 900}, editor);
-    const Widget list = window.scrollView("ScrollView", {620, 0});
+    const Widget list = window.list("ScrollView", {620, 0});
     list.rect()->setOffsets({theme::kGap, theme::kGap + 60}, {theme::kGap + 620, -theme::kHeaderHeight - theme::kGap});
     list.rect()->setAnchors({0, 0}, {0, 1});
-    window.group("ScrollerController").add<ScrollerController>();
+    list.node()->find("Scrollbar")->name = "Scrollbar";
+    const Ref<ScrollerController> controller = window.group("ScrollerController").add<ScrollerController>();
+    controller->myScroller = list.get<RecyclingList>();
+    controller->cellTemplate = &kScrollingMenuRow;
+    controller->phoneCellTemplate = &kScrollingMenuRowPhone;
     const Widget details = window.panel("Details", {620, 470}).at(Align::TopRight, {-theme::kGap, -80});
     const Widget column = details.column("Column").padding({theme::kGap});
     column.heading("DetailsTitle");

@@ -3,46 +3,6 @@
 
 namespace gorvanth {
 
-bool LevelEditor::CanSaveCampaign() NOT_BUILT(false)
-
-bool LevelEditor::CanSaveLevel() NOT_BUILT(false)
-
-bool LevelEditor::CanSaveChunkPack() NOT_BUILT(false)
-
-Shared<CampaignData> LevelEditor::SaveCampaign(bool saveToFile) NOT_BUILT({})
-
-Shared<LevelData> LevelEditor::SaveLevel(bool saveToFile) NOT_BUILT({})
-
-Shared<ChunkPackData> LevelEditor::SaveChunkPack(bool saveToFile) NOT_BUILT({})
-
-void LevelEditor::PressedLoadLevelButton(Ref<ButtonHelper> cell) NOT_BUILT()
-
-void LevelEditor::PressedLoadCampaignButton(Ref<ButtonHelper> cell) NOT_BUILT()
-
-void LevelEditor::PressedLoadChunkPackButton(Ref<ButtonHelper> cell) NOT_BUILT()
-
-void LevelEditor::PressedLoad() NOT_BUILT()
-
-void LevelEditor::PressedLoadPrefab() NOT_BUILT()
-
-void LevelEditor::PressedLoadDownloads() NOT_BUILT()
-
-void LevelEditor::PressedLoadLevels() NOT_BUILT()
-
-void LevelEditor::PressedLoadCampaigns() NOT_BUILT()
-
-void LevelEditor::PressedLoadLevelListCampaign() NOT_BUILT()
-
-void LevelEditor::PressedLoadLevelThemesChunk() NOT_BUILT()
-
-void LevelEditor::PressedCancelLoad() NOT_BUILT()
-
-void LevelEditor::PressedExtraLoad() NOT_BUILT()
-
-void LevelEditor::DeactivateLoadMenu() NOT_BUILT()
-
-void LevelEditor::CloseLongDescription() NOT_BUILT()
-
 void LevelEditor::ExtractChunks() NOT_BUILT()
 
 void LevelEditor::ExtractChunksPack() NOT_BUILT()
@@ -79,17 +39,7 @@ void LevelEditor::SubmitWorkshopContent() NOT_BUILT()
 
 void LevelEditor::PressedPlayButton() NOT_BUILT()
 
-void LevelEditor::CreateRandomizeLevelContentList() NOT_BUILT()
-
-void LevelEditor::CreateRandomizeQuestsList() NOT_BUILT()
-
-void LevelEditor::CreateAllowTeleportList() NOT_BUILT()
-
-void LevelEditor::CreateUseOnlyChunkPacksList() NOT_BUILT()
-
 void LevelEditor::ReturnToLevelEditor() NOT_BUILT()
-
-void LevelEditor::PressedScrollingMenuButton(Ref<ButtonHelper> myButtonHelper) NOT_BUILT()
 
 void LevelEditor::ShowDetails(Ref<ButtonHelper> myButtonHelper) NOT_BUILT()
 

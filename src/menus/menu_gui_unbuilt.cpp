@@ -4,14 +4,6 @@ namespace gorvanth {
 
 void MenuGUI::FindRandomMutators() NOT_BUILT()
 
-List<std::string> MenuGUI::GetFullCampaignFileList() const NOT_BUILT({})
-
-List<std::string> MenuGUI::GetFullChunkPackFileList() const NOT_BUILT({})
-
-Shared<CampaignData> MenuGUI::LoadFileCampaign(std::string fileName, bool fromDownloads) NOT_BUILT({})
-
-Shared<ChunkPackData> MenuGUI::LoadFileChunkPack(std::string fileName, bool fromDownloads) NOT_BUILT({})
-
 void MenuGUI::PressedLoadCampaignReal(Shared<CampaignData> myCampaign) NOT_BUILT()
 
 void MenuGUI::PressedLoadChunkPackReal(Shared<ChunkPackData> myChunkPack) NOT_BUILT()

@@ -237,7 +237,7 @@ TEST_F(LevelEditorTest, TheScreenHoldsEveryPartThatTheEditorTakesByName) {
     EXPECT_FALSE(editor->inputFieldList.any([](const Ref<InputField>& field) { return !field; }));
     EXPECT_TRUE(editor->rotationChunk->node()->find("Checkbox/CheckedBox2"));
     EXPECT_TRUE(editor->squareSelect && editor->squareSelect2 && editor->longDescriptionText);
-    EXPECT_EQ(editor->scrollPositions.size(), 100);
+    EXPECT_EQ(editor->loadScrollbarPosAll.size(), 100);
     EXPECT_EQ(editor->testingCharacter, "Hobo");
     // Every caption was a key of the "Interface" table.
     for (const Ref<Label> label : editor->node()->getAllInChildren<Label>(Inactive::Include)) {

@@ -151,6 +151,13 @@ void findCampaignLevel(LoadLevel& level) {
         return;
     }
 
+    // A campaign's "Random" floor is generated like any other floor; its level in the file is only a placeholder.
+    if (campaign->levelNameList[floor - 1] == "Random") {
+        level.customLevel = {};
+        gc->customLevel = false;
+        logInfo("Loaded Custom Level: {} - Random", floor);
+        return;
+    }
     bool found = false;
     for (const auto candidate : campaign->levelList) {
         if (!candidate || candidate->levelName != campaign->levelNameList[floor - 1]) {

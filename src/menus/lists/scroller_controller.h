@@ -25,4 +25,8 @@ public:
     Ref<ListCell> GetCellView(Ref<RecyclingList> listView, int dataIndex, int cellIndex) override;
 };
 
+/// The rows of the lists that show one text a row.
+extern const Template kScrollingMenuRow;
+extern const Template kScrollingMenuRowPhone;
+
 }  // namespace gorvanth

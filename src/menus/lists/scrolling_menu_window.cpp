@@ -74,8 +74,12 @@ void buildPhoneRow(Ref<Node> root) {
     helper->myTextPro->fontSize = kPhoneRowTextSize;
 }
 
+}  // namespace
+
 const Template kScrollingMenuRow("ScrollingMenuButton", buildRow);
 const Template kScrollingMenuRowPhone("ScrollingMenuButtonM", buildPhoneRow);
+
+namespace {
 
 void buildList(const Widget& window) {
     const Widget list =

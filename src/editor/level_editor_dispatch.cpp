@@ -1,0 +1,408 @@
+// What a pick in the load window does: by the list that is open, it writes a value and closes the window, toggles
+// the row in a list of several choices, asks before loading a file, chooses a chunk for a level cell, or moves through
+// a campaign's floors.
+#include "audio/audio_handler.h"
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "editor/level_editor.h"
+#include "editor/level_editor_paths.h"
+#include "editor/level_editor_rows.h"
+#include "editor/level_editor_ui.h"
+#include "engine/io/files.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
+#include "level/chunk_load_basic.h"
+#include "level/content/chunk_data.h"
+#include "level/content/chunk_pack_data.h"
+#include "level/content/content_files.h"
+#include "level/content/level_data.h"
+#include "menus/characters/save_character_data.h"
+#include "menus/lists/button_data.h"
+#include "menus/lists/button_helper.h"
+#include "menus/menu_gui.h"
+
+namespace gorvanth {
+namespace {
+
+struct Code {
+    std::string_view key;
+    std::string_view value;
+};
+
+/// There is no door code 6.
+constexpr Code kDoorCodes[] = {
+    {"Normal", "0"},          {"LockedMaterialRandom", "1"}, {"DoorNoEntry", "2"}, {"LockDetonatorNoRandom", "3"},
+    {"DetonatorRandom", "4"}, {"LockDetonator", "5"},        {"LockedSteel", "7"}, {"LockedNormal", "8"},
+    {"Arena", "9"},           {"PanicRoom", "10"},
+};
+constexpr Code kFlameGrateCodes[] = {{"Intermittent", "0"}, {"Constant", "1"}};
+constexpr Code kLaserEmitterCodes[] = {{"Normal", "0"}, {"WeaponDetector", "1"}, {"Explosive", "2"}, {"Alarm", "3"}};
+constexpr Code kElevatorCodes[] = {{"LevelStart", "0"}, {"LevelEnd", "1"}};
+constexpr Code kProtectsPropertyCodes[] = {{"None", "0"}, {"Hostile", "1"}, {"Annoyed", "2"}};
+
+/// The key's code, or "0" for a key the table lacks.
+std::string codeOf(std::span<const Code> table, std::string_view key) {
+    for (const Code& row : table) {
+        if (row.key == key) {
+            return std::string(row.value);
+        }
+    }
+    return "0";
+}
+
+std::string directionCode(std::string_view key) {
+    constexpr Code kDirections[] = {{"North", "N"}, {"South", "S"}, {"East", "E"}, {"West", "W"}};
+    for (const Code& row : kDirections) {
+        if (row.key == key) {
+            return std::string(row.value);
+        }
+    }
+    return key.empty() || key == "None" ? "None" : "";
+}
+
+constexpr std::string_view kThemes[] = {"Slums", "Industrial", "Park", "Downtown", "Uptown", "MayorVillage"};
+
+void write(LevelEditor& editor, Ref<InputField> field, std::string value, std::string table) {
+    setTextOf(field, value);
+    field->onEndEdit(field->text());
+    editor.SetNameText(field, std::move(value), std::move(table));
+}
+
+void pickObject(LevelEditor& editor, const std::string& key) {
+    write(editor, editor.tileNameObject, key, "Object");
+    write(editor, editor.extraVarObject, "0", "Interface");
+    if (key != "Sign") {
+        write(editor, editor.extraVarStringObject, "", "Item");
+    }
+    write(editor, editor.extraVarString2Object, "", "Item");
+    write(editor, editor.extraVarString3Object, "", "Item");
+    const auto show = [](Ref<InputField> field, bool shown) { setShown(field->node()->parent(), shown); };
+    const bool coded = oneOf(key, {"Door", "FlameGrate", "LaserEmitter", "Elevator"});
+    const bool container = oneOf(key, {"ChestBasic", "Safe"});
+    const bool sign = key == "Sign";
+    show(editor.extraVarObject, coded);
+    show(editor.extraVarStringObject, container || sign);
+    show(editor.extraVarString2Object, container);
+    show(editor.extraVarString3Object, container);
+    if (coded) {
+        editor.SetNameText(editor.extraVarObject, textOf(editor.extraVarObject), "Interface");
+    }
+    if (container) {
+        for (const Ref<InputField> field :
+             {editor.extraVarStringObject, editor.extraVarString2Object, editor.extraVarString3Object}) {
+            editor.SetNameText(field, textOf(field), "Item");
+        }
+    }
+    if (sign) {
+        editor.SetNameText(editor.extraVarStringObject, textOf(editor.extraVarStringObject), "Interface");
+    }
+}
+
+void pickCharacter(LevelEditor& editor, std::string& character, Shared<SaveCharacterData>& custom,
+                   const std::string& key) {
+    character = key;
+    custom = {};
+    for (const Shared<SaveCharacterData>& known : editor.customCharacterList) {
+        if (known->characterName == key) {
+            custom = known;
+        }
+    }
+}
+
+/// The single choices: each writes its value; the window closes after.
+bool pickSingle(LevelEditor& editor, const std::string& type, const std::string& key) {
+    if (type == "LoadObject") {
+        pickObject(editor, key);
+    } else if (type == "LoadAgent") {
+        write(editor, editor.tileNameAgent, key, "Agent");
+    } else if (type == "LoadItem") {
+        write(editor, editor.tileNameItem, key, "Item");
+    } else if (type == "LoadWall") {
+        write(editor, editor.tileNameWall, key, "Object");
+    } else if (type == "LoadLight") {
+        write(editor, editor.tileNameLight, key, "Object");
+    } else if (type == "LoadFloor") {
+        write(editor, editor.tileNameFloor, key, "Object");
+        editor.DeactivateLoadMenu();
+        setShown(editor.directionFloor->node()->parent(), key == "ConveyorBelt");
+        if (key == "ConveyorBelt") {
+            write(editor, editor.directionFloor, "", "Interface");
+        }
+        return true;
+    } else if (type == "LoadGoal") {
+        write(editor, editor.defaultGoalAgent, key, "Interface");
+    } else if (type == "LoadQuests") {
+        write(editor, editor.specificQuestChunk, key, "Interface");
+    } else if (type == "LoadDirection") {
+        const Ref<InputField> field = editor.currentInterface == "Objects"  ? editor.directionObject
+                                      : editor.currentInterface == "Floors" ? editor.directionFloor
+                                                                            : editor.directionAgent;
+        write(editor, field, directionCode(key), "Interface");
+    } else if (type == "LoadExtraVarsDoor") {
+        write(editor, editor.extraVarObject, codeOf(kDoorCodes, key), "Interface");
+    } else if (type == "LoadExtraVarsFlameGrate") {
+        write(editor, editor.extraVarObject, codeOf(kFlameGrateCodes, key), "Interface");
+    } else if (type == "LoadExtraVarsLaserEmitter") {
+        write(editor, editor.extraVarObject, codeOf(kLaserEmitterCodes, key), "Interface");
+    } else if (type == "LoadExtraVarsElevator") {
+        write(editor, editor.extraVarObject, codeOf(kElevatorCodes, key), "Interface");
+    } else if (type == "LoadProtectsProperty") {
+        write(editor, editor.protectsPropertyAgent, codeOf(kProtectsPropertyCodes, key), "Interface");
+    } else if (oneOf(type, {"LoadExtraVarsStringChest", "LoadExtraVarsString2Chest", "LoadExtraVarsString3Chest"})) {
+        const Ref<InputField> field = type == "LoadExtraVarsStringChest"    ? editor.extraVarStringObject
+                                      : type == "LoadExtraVarsString2Chest" ? editor.extraVarString2Object
+                                                                            : editor.extraVarString3Object;
+        write(editor, field, key == "None" ? "" : key, "Item");
+    } else if (oneOf(type, {"LoadExtraVarsStringAgentItems", "LoadExtraVarsStringAgentItems2",
+                            "LoadExtraVarsStringAgentItems3"})) {
+        const Ref<InputField> field = type == "LoadExtraVarsStringAgentItems"    ? editor.extraVarStringAgent
+                                      : type == "LoadExtraVarsStringAgentItems2" ? editor.extraVarString2Agent
+                                                                                 : editor.extraVarString3Agent;
+        write(editor, field, key == "Randomized" ? "" : key, "Item");
+    } else if (type == "LoadChunkDescription") {
+        write(editor, editor.chunkDescriptionField, key, key == "None" ? "Interface" : "Object");
+    } else if (type == "LoadChunkSpecialType") {
+        const std::string number = key == "None" ? "0" : replaceAll(key, "ChunkType", "");
+        editor.chunkShape = plainInteger(number).value_or(0);
+        setTextOf(editor.chunkSpecialTypeField, std::to_string(editor.chunkShape));
+        editor.SetNameText(editor.chunkSpecialTypeField, std::to_string(editor.chunkShape), "Interface");
+    } else if (type == "LoadLevelThemes" || type == "LoadLevelThemesChunk") {
+        for (int theme = 0; theme < static_cast<int>(std::size(kThemes)); ++theme) {
+            if (kThemes[theme] == key) {
+                editor.curLevelTheme = theme;
+            }
+        }
+    } else if (type == "LoadDisasters") {
+        editor.curLevelDisaster = key;
+    } else if (type == "LoadDifficulty") {
+        editor.curLevelDifficulty =
+            contains(key, "Difficulty") ? plainInteger(replaceAll(key, "Difficulty", "")).value_or(0) : 0;
+    } else if (type == "LoadRandomizeLevelContent") {
+        editor.curRandomizeLevelContent = key == "YesButton";
+    } else if (type == "LoadRandomizeQuests") {
+        editor.curRandomizeQuests = key == "YesButton";
+    } else if (type == "LoadUseOnlyChunkPacks") {
+        editor.curUseOnlyChunkPacks = key == "YesButton";
+    } else if (type == "LoadAllowTeleport") {
+        editor.curAllowTeleport = key != "YesButton";
+    } else if (type == "LoadCharactersCampaign") {
+        pickCharacter(editor, editor.curCampaignCharacter, editor.curCustomCharacterData, key);
+    } else if (type == "LoadCharactersCampaign2") {
+        pickCharacter(editor, editor.curCampaignCharacter2, editor.curCustomCharacterData2, key);
+    } else if (type == "LoadCharactersCampaign3") {
+        pickCharacter(editor, editor.curCampaignCharacter3, editor.curCustomCharacterData3, key);
+    } else if (type == "LoadCharactersCampaign4") {
+        pickCharacter(editor, editor.curCampaignCharacter4, editor.curCustomCharacterData4, key);
+    } else if (type == "LoadCharactersTesting") {
+        pickCharacter(editor, editor.testingCharacter, editor.testingCustomCharacterData, key);
+    } else {
+        return false;
+    }
+    editor.DeactivateLoadMenu();
+    return true;
+}
+
+const Sprite* cellSprite(const ButtonHelper& cell, bool marked) {
+    return marked ? cell.solidObjectButtonSelected : cell.solidObjectButton;
+}
+
+void markCell(LevelEditor& editor, ButtonHelper& cell, bool marked) {
+    cell.scrollingHighlighted = marked;
+    if (cell.button) {
+        cell.button->sprites = {.highlighted = cellSprite(cell, marked)};
+    }
+    const int index = cell.scrollingButtonNum;
+    if (index >= 0 && index < editor.buttonsDataLoad.size()) {
+        markLoadRow(*editor.buttonsDataLoad[index], marked);
+    }
+}
+
+void addToPack(LevelEditor& editor, const Shared<ChunkData>& chunk) {
+    if (chunk) {
+        editor.curChunkPackList.add(chunk);
+    }
+}
+
+void removeFromPack(LevelEditor& editor, const Shared<ChunkData>& chunk) {
+    if (!chunk) {
+        return;
+    }
+    const int first = editor.curChunkPackList.findIndex(
+        [&](const Shared<ChunkData>& held) { return held->chunkName == chunk->chunkName; });
+    if (first >= 0) {
+        editor.curChunkPackList.removeAt(first);
+    }
+    editor.curChunkPackList.remove(chunk);
+}
+
+/// The lists of several choices: a pick marks or unmarks its row; false for the lists that are not.
+bool toggle(LevelEditor& editor, ButtonHelper& cell, const std::string& type, const std::string& key) {
+    if (!oneOf(type, {"LoadLevelFeatures", "LoadMutatorsLevel", "LoadMutatorsCampaign", "LoadChunkPackChunks",
+                      "LoadChunkPacksToCampaign", "LoadMusic"})) {
+        return false;
+    }
+    const bool marking = !cell.scrollingHighlighted;
+    markCell(editor, cell, marking);
+    if (type == "LoadLevelFeatures") {
+        marking ? editor.curLevelFeatures.add(key) : void(editor.curLevelFeatures.remove(key));
+    } else if (type == "LoadMutatorsLevel") {
+        marking ? editor.curLevelMutators.add(key) : void(editor.curLevelMutators.remove(key));
+    } else if (type == "LoadMutatorsCampaign") {
+        marking ? editor.curCampaignMutatorList.add(key) : void(editor.curCampaignMutatorList.remove(key));
+    } else if (type == "LoadChunkPackChunks") {
+        marking ? addToPack(editor, cell.chunkData) : removeFromPack(editor, cell.chunkData);
+    } else if (type == "LoadChunkPacksToCampaign") {
+        if (marking) {
+            const Shared<ChunkPackData> pack = gc->menuGUI->LoadFileChunkPack(key, false);
+            if (pack) {
+                editor.LoadChunkPack(pack->chunkPackName, true);
+            } else {
+                // Nothing could be read for the pack, so the campaign does not hold it.
+                logError("Couldn't load chunk pack data: " + key);
+                markCell(editor, cell, false);
+            }
+        } else {
+            const int first = editor.curChunkPackToCampaignList.findIndex(
+                [&](const Shared<ChunkPackData>& pack) { return pack->chunkPackName == key; });
+            if (first >= 0) {
+                editor.curChunkPackToCampaignList.removeAt(first);
+            }
+        }
+    } else if (type == "LoadMusic") {
+        if (marking) {
+            editor.curLevelMusic = key;
+            editor.DeactivateLoadMenu();
+            editor.PressedLoadMusic();
+        } else {
+            editor.curLevelMusic = "None";
+            gc->audioHandler->MusicStop();
+        }
+    }
+    return true;
+}
+
+void chunkForCell(LevelEditor& editor, ButtonHelper& cell, const std::string& key, bool builtIn) {
+    setTextOf(editor.tileNameChunk, key);
+    if (const Ref<Label> label = componentOf<Label>(findBelow(editor.tileNameChunk->node()->parent(), "NameText"))) {
+        label->text = cell.ButtonText();
+    }
+    if (builtIn) {
+        const int shape = oneOf(key, {"Empty11", "Randomized11"})   ? 0
+                          : oneOf(key, {"Empty12", "Randomized12"}) ? 5
+                          : oneOf(key, {"Empty22", "Randomized22"}) ? 6
+                                                                    : -1;
+        if (shape >= 0) {
+            editor.chunkShapelevelMode = shape;
+            editor.loadedChunkData = {};
+            setShown(editor.chunkPreviewImageEditor, false);
+        } else {
+            Shared<ChunkData> found;
+            if (const ChunkLoadBasic* library = editor.chunkLoadBasic.get()) {
+                for (const List<Shared<ChunkData>>* list :
+                     {&library->chunkListBasic, &library->chunkListBasic2, &library->chunkListBasicTemp}) {
+                    if (!found) {
+                        found = list->find([&](const Shared<ChunkData>& chunk) { return chunk->chunkName == key; });
+                    }
+                }
+            }
+            if (found) {
+                editor.chunkShapelevelMode = found->shape;
+                editor.loadedChunkData = found;
+                if (editor.levelMode) {
+                    editor.FillChunkPreviewWindow(found, true);
+                }
+            }
+            setShown(editor.chunkPreviewImageEditor, true);
+        }
+    } else {
+        const std::optional<std::string> path = findLevelEditorChunkFile(key);
+        const Shared<ChunkData> chunk =
+            path ? loadContentFile<ChunkData>(*path, "Couldn't load chunks data: ", key) : Shared<ChunkData>();
+        if (chunk) {
+            editor.loadedChunkData = chunk;
+            editor.chunkShapelevelMode = chunk->shape;
+            if (editor.levelMode) {
+                editor.FillChunkPreviewWindow(chunk, true);
+            }
+        }
+    }
+    editor.DeactivateLoadMenu();
+}
+
+void levelForFloor(LevelEditor& editor, const std::string& key) {
+    const int floor = editor.curStackNum;
+    if (floor < 0 || floor >= editor.curLevelNameList.size()) {
+        return;
+    }
+    const std::string old = editor.curLevelNameList[floor];
+    if (key == "None" || (key != old && old != "None")) {
+        int uses = 0;
+        for (const std::string& name : editor.curLevelNameList) {
+            uses += name == old ? 1 : 0;
+        }
+        if (uses <= 1) {
+            const int first =
+                editor.curLevelList.findIndex([&](const Shared<LevelData>& level) { return level->levelName == old; });
+            if (first >= 0) {
+                editor.curLevelList.removeAt(first);
+            }
+        }
+    }
+    if (key != "None" && key != "Random") {
+        if (const Shared<LevelData> level = editor.LoadFileLevel(key)) {
+            editor.LoadLevelData(level->levelName, true);
+        }
+    }
+    editor.curLevelNameList[floor] = key;
+    editor.scrollingMenuType = "LoadCampaignStack";
+    editor.CreateCampaignStack();
+}
+
+}  // namespace
+
+void LevelEditor::PressedScrollingMenuButton(Ref<ButtonHelper> myButtonHelper) {
+    if (!myButtonHelper) {
+        return;
+    }
+    ButtonHelper& cell = *myButtonHelper;
+    const std::string key = cell.scrollingButtonType;
+    if (contains(key, kInertMark)) {
+        return;
+    }
+    const std::string type = scrollingMenuType;
+    if (pickSingle(*this, type, key) || toggle(*this, cell, type, key)) {
+    } else if (oneOf(type, {"LoadLevels", "LoadCampaigns", "LoadCampaignDownloads", "LoadChunkPacks",
+                            "LoadChunkPackDownloads"})) {
+        OpenYesNoSelection(type, {}, myButtonHelper);
+    } else if (type == "LoadFile" || type == "LoadPrefab") {
+        PressedChunkButton(myButtonHelper);
+    } else if (type == "LoadChunksPrefab") {
+        chunkForCell(*this, cell, key, true);
+    } else if (type == "LoadChunksFile") {
+        chunkForCell(*this, cell, key, false);
+    } else if (type == "LoadCampaignStack") {
+        curStackNum = cell.scrollingButtonNum;
+        scrollingMenuType = "LoadLevelListCampaign";
+        OpenLoadLevel();
+    } else if (type == "LoadLevelListCampaign") {
+        levelForFloor(*this, key);
+    }
+    refreshLoadCells(*this);
+}
+
+void LevelEditor::PressedChunkButton(Ref<ButtonHelper> cell) {
+    const std::string name = cell && cell->chunkData ? cell->chunkData->chunkName : std::string();
+    if (initialSelection && initialSelection->activeSelf()) {
+        if (loadingPrefab) {
+            LoadChunkFromPrefab(name, cell);
+        } else {
+            LoadChunkFromFile(name, cell);
+        }
+        setShown(initialSelection, false);
+        return;
+    }
+    OpenYesNoSelection(loadingPrefab ? "LoadChunkFromPrefab" : "LoadChunkFromFile", name, cell);
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,352 @@
+#include "editor/level_editor_paths.h"
+#include "editor/level_editor_rows.h"
+#include "engine/io/files.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/recycling_list.h"
+#include "engine/ui/widgets/slider.h"
+#include "level/chunk_load_basic.h"
+#include "level/content/campaign_data.h"
+#include "level/content/chunk_data.h"
+#include "level/content/chunk_pack_data.h"
+#include "level/content/level_data.h"
+#include "level/content/level_editor_tile_chunk.h"
+#include "level/content/spawner_basic.h"
+#include "level_editor_test.h"
+#include "menus/lists/button_data.h"
+#include "menus/lists/button_helper.h"
+#include "menus/lists/scroller_controller.h"
+#include "save/record_stream.h"
+#include "support/logged_errors.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+/// The editor's level, pack and campaign files, made and read back through its own buttons and lists.
+class LevelEditorContainers : public LevelEditorTest {
+protected:
+    static std::string root() { return gc->MyDataPath(); }
+
+    template <class T>
+    static Shared<T> readFile(const std::string& relative) {
+        return readRecordStream(engine::readFile(root() + relative)).as<T>();
+    }
+
+    /// A chunk file of that name with one wooden wall, made through the chunk canvas.
+    void saveHut(std::string name = "Hut") {
+        newChunk("0");
+        editor->EnterDrawMode();
+        type(editor->tileNameWall, "Wood");
+        editor->LeftClickAction(cell(editor->wallTiles, 3, 3));
+        type(editor->chunkNameField, std::move(name));
+        editor->PressedSave();
+        editor->PressedYesButton();
+    }
+
+    /// Writes a chunk file directly, for lists that need many.
+    static void writeChunk(const std::string& name) {
+        const Shared<ChunkData> chunk = makeShared<ChunkData>();
+        chunk->chunkName = name;
+        chunk->userCreated = true;
+        engine::writeFile(root() + "/Chunks/" + name + ".dat", writeRecordStream(chunk));
+    }
+
+    int rowIndex(std::string_view key) const {
+        return editor->buttonsDataLoad.findIndex(
+            [&](const Shared<ButtonData>& row) { return row->scrollingButtonType == key; });
+    }
+
+    /// Picks the row of that key as the pointer would: through the cell that shows it.
+    void pick(std::string_view key) {
+        const int index = rowIndex(key);
+        ASSERT_GE(index, 0) << key;
+        const Ref<RecyclingList> view = editor->scrollerControllerLoad->myScroller;
+        view->scrollToRow(index);
+        runFrames(2);
+        const Ref<ButtonHelper> shown = view->cellAt(index).as<ButtonHelper>();
+        ASSERT_TRUE(shown) << key;
+        editor->PressedScrollingMenuButton(shown);
+        runFrames(1);
+    }
+
+    bool marked(std::string_view key) const {
+        const int index = rowIndex(key);
+        return index >= 0 && editor->buttonsDataLoad[index]->scrollingHighlighted;
+    }
+
+    void enterCampaignMode() {
+        editor->PressedLevelsButton();
+        editor->PressedYesButton();
+        editor->PressedCampaignsButton();
+        editor->PressedYesButton();
+        runFrames(2);
+    }
+
+    /// Level mode with "Hut" from its file in cell (2, 2), saved as "Town".
+    void saveTown() {
+        saveHut();
+        enterLevelMode();
+        editor->PressedLoadChunksFile();
+        runFrames(2);
+        pick("Hut");
+        ASSERT_TRUE(editor->loadedChunkData);
+        editor->EnterDrawMode();
+        editor->LeftClickAction(cell(editor->chunkTiles, 2, 2));
+        type(editor->chunkNameField, "Town");
+        editor->PressedSave();
+        editor->PressedYesButton();
+    }
+};
+
+TEST_F(LevelEditorContainers, AChunkFromItsFileGoesIntoALevelThatSavesAndLoadsAgain) {
+    saveTown();
+    const Shared<LevelData> town = readFile<LevelData>("/Levels/Town.dat");
+    ASSERT_TRUE(town);
+    EXPECT_EQ(town->chunkTiles.size(), 100);
+    ASSERT_EQ(town->chunkList.size(), 1);
+    EXPECT_EQ(town->chunkList[0]->chunkName, "Hut");
+    const Shared<LevelEditorTileChunk> stored =
+        town->chunkTiles.find([](const Shared<LevelEditorTileChunk>& c) { return c->posX == 2 && c->posY == 2; });
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->tileName, "Hut");
+    EXPECT_TRUE(stored->chunkMainTile);
+    EXPECT_EQ(town->levelMusic, "None");
+
+    // A new level, then "Town" again from the level list, asked for first.
+    editor->PressedNewButton();
+    editor->PressedYesButton();
+    runFrames(2);
+    EXPECT_NE(cell(editor->chunkTiles, 2, 2)->tileName, "Hut");
+    editor->PressedLoad();
+    runFrames(2);
+    EXPECT_EQ(editor->scrollingMenuType, "LoadLevels");
+    pick("Town");
+    ASSERT_TRUE(editor->yesNoSelection->activeSelf());
+    editor->PressedYesButton();
+    runFrames(2);
+    EXPECT_EQ(textOf(editor->chunkNameField), "Town");
+    EXPECT_EQ(cell(editor->chunkTiles, 2, 2)->tileName, "Hut");
+    EXPECT_TRUE(editor->chunkDataLevelList.any([](const Shared<ChunkData>& c) { return c->chunkName == "Hut"; }));
+    EXPECT_FALSE(editor->loadMenu->activeSelf());
+}
+
+TEST_F(LevelEditorContainers, ALevelWithoutItsStartCannotBeSavedUnlessItsContentIsRandom) {
+    enterLevelMode();
+    editor->ClearTileLevelMode(cell(editor->chunkTiles, 4, 1));
+    type(editor->chunkNameField, "Empty");
+    editor->PressedSave();
+    EXPECT_TRUE(editor->notification->activeSelf());
+    EXPECT_EQ(editor->notificationText->text,
+              gc->nameDB->GetName("NeedElevator", "Interface") + " " + gc->nameDB->GetName("LevelStart", "Interface"));
+    editor->CloseNotification();
+    editor->curRandomizeLevelContent = true;
+    editor->PressedSave();
+    EXPECT_TRUE(editor->yesNoSelection->activeSelf());
+}
+
+TEST_F(LevelEditorContainers, ACampaignKeepsItsFloorsAndOneRandomLevelAndCountsItsSaves) {
+    saveTown();
+    enterCampaignMode();
+    editor->PressedLoadCampaignStack();
+    runFrames(2);
+    EXPECT_EQ(editor->buttonsDataLoad.size(), 100);
+    for (const auto& [floor, level] : {std::pair{0, "Random"}, std::pair{1, "Town"}}) {
+        editor->PressedLoadCampaignStack();
+        runFrames(2);
+        editor->curStackNum = floor;
+        editor->scrollingMenuType = "LoadLevelListCampaign";
+        editor->OpenLoadLevel();
+        runFrames(2);
+        if (std::string_view(level) == "Random") {
+            editor->buttonsDataLoad.add(newLoadRow("Random"));
+            editor->scrollerControllerLoad->RefreshMenuData(false);
+        }
+        pick(level);
+        EXPECT_EQ(editor->scrollingMenuType, "LoadCampaignStack");
+    }
+    EXPECT_EQ(editor->curLevelList.size(), 1);
+    type(editor->chunkNameField, "Tour");
+    const int version = editor->curVersionNum;
+    for (int save = 1; save <= 2; ++save) {
+        editor->PressedSave();
+        editor->PressedYesButton();
+        const Shared<CampaignData> tour = readFile<CampaignData>("/Campaigns/Tour/Tour.dat");
+        ASSERT_TRUE(tour);
+        EXPECT_EQ(tour->levelNameList, (List<std::string>{"Random", "Town"}));
+        EXPECT_EQ(tour->numLevels, 0);
+        EXPECT_EQ(tour->versionNum, version + save);
+        EXPECT_EQ(tour->levelList.count([](const Shared<LevelData>& l) { return l->levelName == "Random"; }), 1);
+        EXPECT_TRUE(tour->levelList.any([](const Shared<LevelData>& l) { return l->levelName == "Town"; }));
+    }
+
+    enterCampaignMode();
+    EXPECT_EQ(editor->curLevelNameList.count([](const std::string& n) { return n == "None"; }), 100);
+    editor->PressedLoad();
+    runFrames(2);
+    pick("Tour");
+    editor->PressedYesButton();
+    ASSERT_EQ(editor->curLevelNameList.size(), 100);
+    EXPECT_EQ(editor->curLevelNameList[1], "Town");
+    EXPECT_EQ(editor->curLevelNameList[2], "None");
+    EXPECT_EQ(editor->curVersionNum, version + 2);
+}
+
+TEST_F(LevelEditorContainers, ReplacingACampaignFloorDropsItsLevelOnlyWhenNoOtherFloorUsesIt) {
+    saveTown();
+    enterCampaignMode();
+    for (const int floor : {0, 1}) {
+        editor->curStackNum = floor;
+        editor->scrollingMenuType = "LoadLevelListCampaign";
+        editor->OpenLoadLevel();
+        runFrames(2);
+        pick("Town");
+    }
+    EXPECT_EQ(editor->curLevelList.size(), 1);
+    for (const int floor : {0, 1}) {
+        editor->curStackNum = floor;
+        editor->scrollingMenuType = "LoadLevelListCampaign";
+        editor->OpenLoadLevel();
+        runFrames(2);
+        EXPECT_TRUE(marked("Town"));
+        pick("None");
+        EXPECT_EQ(editor->curLevelList.size(), floor == 0 ? 1 : 0) << floor;
+    }
+}
+
+TEST_F(LevelEditorContainers, APackTakesEveryChunkFileAndRaisesItsVersionOnEveryBuild) {
+    for (const char* name : {"Alpha", "Beta"}) {
+        writeChunk(name);
+    }
+    editor->PressedChunkPacksButton();
+    editor->PressedYesButton();
+    runFrames(2);
+    editor->PressedLoadChunkPackChunks();
+    runFrames(2);
+    EXPECT_EQ(editor->loadMenuExtraButton->activeSelf(), true);
+    editor->PressedExtraLoad();
+    ASSERT_EQ(editor->curChunkPackList.size(), 2);
+    EXPECT_TRUE(marked("Alpha") && marked("Beta"));
+    pick("Beta");
+    EXPECT_FALSE(marked("Beta"));
+    EXPECT_EQ(editor->curChunkPackList.size(), 1);
+
+    const int version = editor->curVersionNum;
+    EXPECT_EQ(editor->SaveChunkPack(false)->versionNum, version + 1);
+    type(editor->chunkNameField, "Set");
+    editor->PressedSave();
+    editor->PressedYesButton();
+    const Shared<ChunkPackData> pack = readFile<ChunkPackData>("/ChunkPacks/Set/Set.dat");
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->versionNum, version + 2);
+    ASSERT_EQ(pack->chunkList.size(), 1);
+    EXPECT_EQ(pack->chunkList[0]->chunkName, "Alpha");
+}
+
+TEST_F(LevelEditorContainers, AnUnreadableLevelLeavesTheEditorAsItWas) {
+    saveTown();
+    engine::writeFile(root() + "/Levels/Bad.dat", "not a level");
+    LoggedErrors errors;
+    editor->PressedLoad();
+    runFrames(2);
+    pick("Bad");
+    editor->PressedYesButton();
+    runFrames(1);
+    EXPECT_EQ(cell(editor->chunkTiles, 2, 2)->tileName, "Hut");
+    EXPECT_EQ(textOf(editor->chunkNameField), "Town");
+    EXPECT_TRUE(errors.errors.contains("Couldn't load level data: Bad"));
+}
+
+TEST_F(LevelEditorContainers, StoredCellsOffTheGridAreDroppedAndTheRestLand) {
+    enterLevelMode();
+    const Shared<LevelData> level = makeShared<LevelData>();
+    level->levelName = "Odd";
+    level->randomizeLevelContent = true;
+    for (const auto& [x, y] : {std::pair{3.0F, 3.0F}, std::pair{12.0F, 1.0F}, std::pair{1.5F, 0.0F}}) {
+        const Shared<LevelEditorTileChunk> stored = makeShared<LevelEditorTileChunk>();
+        stored->posX = x;
+        stored->posY = y;
+        stored->tileName = "Empty11";
+        stored->tileFilled = true;
+        stored->chunkMainTile = true;
+        stored->chunkID = 1;
+        level->chunkTiles.add(stored);
+    }
+    engine::writeFile(root() + "/Levels/Odd.dat", writeRecordStream(level));
+    LoggedErrors errors;
+    editor->LoadLevelData("Odd", false);
+    EXPECT_EQ(editor->chunkTiles.size(), 100);
+    EXPECT_EQ(cell(editor->chunkTiles, 3, 3)->tileName, "Empty11");
+    EXPECT_FALSE(cell(editor->chunkTiles, 4, 1)->tileFilled);
+    EXPECT_EQ(errors.errors.count([](const std::string& e) { return contains(e, "off the grid"); }), 2);
+    EXPECT_EQ(editor->chunkIDCount, 1);
+}
+
+TEST_F(LevelEditorContainers, TheChunkListNamesItsFolderAndShowsItsScrollBarPastSixteenRows) {
+    newChunk("0");
+    for (int count = 1; count <= 16; ++count) {
+        writeChunk("Room" + std::to_string(count));
+    }
+    engine::writeFile(root() + "/Chunks/BackupRoom1.dat", "old");
+    editor->PressedLoad();
+    runFrames(2);
+    EXPECT_EQ(editor->scrollingMenuType, "LoadFile");
+    EXPECT_EQ(editor->buttonsDataLoad.size(), 16);
+    EXPECT_FALSE(editor->scrollBarLoad->node()->activeSelf());
+    EXPECT_EQ(editor->loadInstructions->text,
+              gc->nameDB->GetName("Help_LoadFile", "Interface") + "\n" + root() + "/Chunks/");
+    EXPECT_FALSE(editor->loadMenuExtraButton->activeSelf());
+    editor->DeactivateLoadMenu();
+    writeChunk("Room17");
+    editor->PressedLoad();
+    runFrames(2);
+    EXPECT_EQ(editor->buttonsDataLoad.size(), 17);
+    EXPECT_TRUE(editor->scrollBarLoad->node()->activeSelf());
+}
+
+TEST_F(LevelEditorContainers, EachListRemembersWhereItWasScrolled) {
+    EXPECT_EQ(editor->loadScrollbarPosAll.size(), 100);
+    for (const auto& [menuType, slot] : {std::pair{"LoadCampaigns", 0}, std::pair{"LoadMusic", 17},
+                                         std::pair{"LoadItem", 51}, std::pair{"LoadNothing", -1}}) {
+        editor->scrollingMenuType = menuType;
+        EXPECT_EQ(editor->GetScrollBarNum(), slot) << menuType;
+    }
+    newChunk("0");
+    for (int count = 1; count <= 30; ++count) {
+        writeChunk("Room" + std::to_string(count));
+    }
+    editor->PressedLoad();
+    runFrames(2);
+    editor->scrollBarLoad->setValue(0.25F);
+    editor->PressedCancelLoad();
+    EXPECT_FLOAT_EQ(editor->loadScrollbarPosAll[2], 0.25F);
+    editor->PressedLoad();
+    runFrames(3);
+    EXPECT_FLOAT_EQ(editor->scrollBarLoad->value(), 0.25F);
+}
+
+TEST_F(LevelEditorContainers, BuiltInChunksForALevelCellComeAfterTheSixPlaceholdersAndTheSeparator) {
+    enterLevelMode();
+    editor->PressedLoadChunksPrefab();
+    runFrames(2);
+    ASSERT_GT(editor->buttonsDataLoad.size(), 7);
+    List<std::string> fixed;
+    for (int index = 0; index < 6; ++index) {
+        fixed.add(editor->buttonsDataLoad[index]->scrollingButtonType);
+    }
+    for (const char* key : {"Empty11", "Empty12", "Empty22", "Randomized11", "Randomized12", "Randomized22"}) {
+        EXPECT_TRUE(fixed.contains(key)) << key;
+    }
+    EXPECT_EQ(editor->buttonsDataLoad[6]->scrollingButtonType, kSeparatorKey);
+    pick("Empty12");
+    EXPECT_EQ(editor->chunkShapelevelMode, 5);
+    EXPECT_FALSE(editor->loadedChunkData);
+
+    newChunk("0");
+    editor->PressedLoadPrefab();
+    runFrames(2);
+    EXPECT_FALSE(editor->buttonsDataLoad.any(
+        [](const Shared<ButtonData>& row) { return row->scrollingButtonType == "Empty11"; }));
+}
+
+}  // namespace
+}  // namespace gorvanth
