@@ -374,11 +374,14 @@ void MenuGUI::OpenYesNoScreen() {
     previousCurSelected = curSelected;
     yesNoScreen->setActive(true);
     clearHover(curSelected);
-    std::string text =
-        contains(yesNoType, "Try2JoinLastMatch") ? "你有一场未完成的游戏是否继续" : interfaceText(yesNoType);
-    if (yesNoType == "EndGame") {
+    // The phone asks some questions in words of its own; the desktop asks them in the table's words.
+    const bool phone = gc->phoneVersion;
+    std::string text = interfaceText(yesNoType);
+    if (contains(yesNoType, "Try2JoinLastMatch")) {
+        text = phone ? "你有一场未完成的游戏是否继续" : interfaceText("Try2JoinLastMatch");
+    } else if (yesNoType == "EndGame" && phone) {
         text = "确定要结束当前游戏吗？";
-    } else if (yesNoType == "Logout") {
+    } else if (yesNoType == "Logout" && phone) {
         text = "是否确认退出账号登录？\n（需要重启游戏）";
     }
     setText(yesNoScreen, std::move(text));

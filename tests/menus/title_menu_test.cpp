@@ -21,6 +21,7 @@
 #include "menus/menu_template.h"
 #include "menus/screens/logo_menu.h"
 #include "menus/screens/pro_tip.h"
+#include "menus/widgets/menu_button_helper.h"
 #include "save/save_game.h"
 #include "support/game_test.h"
 #include "support/logged_errors.h"
@@ -77,9 +78,40 @@ TEST_F(TitleMenuTest, TheTitleOffersNoResumeWithoutASavedRunAndStartsOnNewRun) {
     for (const auto& [button, text] : captions) {
         EXPECT_EQ(caption(button), text) << button;
     }
+    EXPECT_TRUE(menu().creditsTitle2->node()->activeInHierarchy());
     // The title runs no game: its time goes on, and the players' buttons wait for the menu.
     EXPECT_FALSE(gc->sessionDataBig->startedGame);
     EXPECT_EQ(gc->mainTimeScale, 1);
+}
+
+TEST_F(TitleMenuTest, NoToolbarFrameStandsEmptyOnTheTitle) {
+    startOnTitle();
+    const Ref<Node> frame = gc->mainGUI->toolbar->find("ToolbarBack");
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(frame->activeInHierarchy());
+
+    startGame({.floor = 1});
+    EXPECT_TRUE(gc->mainGUI->toolbar->find("ToolbarBack")->activeInHierarchy());
+    EXPECT_TRUE(gc->mainGUI->toolbar->find("ToolbarSlot (0)"));
+}
+
+TEST_F(TitleMenuTest, OnlyTheRowUnderThePointerLooksLit) {
+    startOnTitle();
+    ASSERT_EQ(selected(), "StartNewGame");
+    const auto lit = [](std::string_view button) { return part(button)->get<MenuButtonHelper>()->mouseEnteredSlot; };
+    EXPECT_TRUE(lit("StartNewGame"));
+    for (const char* button : {"ResumeGame", "SettingsButton"}) {
+        const Rect row = part(button)->get<RectNode>()->screenRect();
+        Input::post(MouseMoveEvent{{row.x + row.width / 2, row.y + row.height / 2}});
+        runFrames(3);
+        EXPECT_TRUE(lit(button)) << button;
+        for (const char* other : {"ResumeGame", "StartNewGame", "SettingsButton", "Quit"}) {
+            if (other != std::string_view(button)) {
+                EXPECT_FALSE(lit(other)) << other << " beside " << button;
+            }
+        }
+    }
+    EXPECT_EQ(selected(), "StartNewGame") << "the pointer lights a row without moving the selection";
 }
 
 TEST_F(TitleMenuTest, TheLogoDropsInFromThreeTimesItsSizeInHalfASecondAndThenTheTitleMusicPlays) {
@@ -215,6 +247,7 @@ TEST_F(TitleMenuTest, EscapePausesASinglePlayerFloorAndAgainResumesAtTheEarlierS
     EXPECT_EQ(caption("SettingsButton"), "Main Menu");
     EXPECT_EQ(caption("ReadThisButton"), "Settings");
     EXPECT_FALSE(part("LogoBlocker")->activeSelf()) << "the pause plays no title intro";
+    EXPECT_FALSE(menu().creditsTitle2->node()->activeInHierarchy()) << "the title's credits stay off the floor";
 
     tapEscape();
     EXPECT_FALSE(menu().onMenuReal);
@@ -282,6 +315,30 @@ TEST_F(TitleMenuTest, QuitAsksInTheWordsOfWhereThePlayerIs) {
     EXPECT_TRUE(quitRequested());
 }
 
+TEST_F(TitleMenuTest, TheQuestionsThePhoneAsksInItsOwnWordsReadFromTheTableOnTheDesktop) {
+    struct Row {
+        const char* type;
+        const char* desktop;
+        const char* phone;
+    };
+    const Row rows[] = {
+        {"EndGame", "End this run? There's no coming back from it.", "确定要结束当前游戏吗？"},
+        {"Try2JoinLastMatch", "You left a game unfinished. Go back to it?", "你有一场未完成的游戏是否继续"},
+        {"Logout", "Log out? The game restarts to finish it.", "是否确认退出账号登录？\n（需要重启游戏）"},
+    };
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        startOnTitle({.edition = edition});
+        for (const Row& row : rows) {
+            menu().yesNoType = row.type;
+            menu().OpenYesNoScreen();
+            EXPECT_EQ(menu().yesNoScreen->find("Text")->get<Label>()->text,
+                      edition == Edition::Phone ? row.phone : row.desktop)
+                << row.type;
+            menu().CloseYesNoScreen();
+        }
+    }
+}
+
 TEST_F(TitleMenuTest, ThePhoneHasNoQuitOfItsOwn) {
     startOnTitle({.edition = Edition::Phone});
     menu().PressedQuitGame();
@@ -304,6 +361,12 @@ TEST_F(TitleMenuTest, MainMenuAsksThenLeadsToTheTitleWithTheRunToResume) {
     ASSERT_TRUE(runUntil(titleIsShowing, 30s));
     EXPECT_TRUE(menu().canResumeSavedGame);
     EXPECT_EQ(selected(), "ResumeGame");
+
+    // The title that the quit led to takes the run up again on that floor.
+    press("ResumeGame");
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s)) << gc->mainGUI->proTip->text();
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 2);
+    EXPECT_FALSE(menu().titleScreen);
 }
 
 TEST_F(TitleMenuTest, ResumingFromTheTitleBuildsTheSavedFloorAndCountsItsLoad) {

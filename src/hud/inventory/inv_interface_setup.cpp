@@ -656,6 +656,7 @@ void InvInterface::RealAwake() {
         } else {
             buildPadToolbar(*this, toolbar, playerSlots);
         }
+        setActiveIfThere(toolbar->find("ToolbarBack"), true);
         placeToolbarOnSeatSide(toolbar);
     }
     database->toolbarSlots = Consts::toolbarSlots;

@@ -261,11 +261,10 @@ void buildToolbar(MainGUI& gui) {
         Widget(gui.safLeftBottom->addChild("Toolbar")).size({420, 100}).at(Align::BottomLeft, kToolbarPlace);
     // The slots stand from -128 to 192 of the toolbar's own origin, its bottom left corner, so the frame is centred on
     // 32 of it: counted from the anchor in the middle, that is left of the middle by the rest of half the width.
-    toolbar.image("ToolbarBack", nullptr, {420, 100})
-        .frame(FrameStyle::Panel)
-        .passive()
-        .node()
-        ->setLocalPosition({32, 0, 0});
+    const Ref<Node> frame = toolbar.image("ToolbarBack", nullptr, {420, 100}).frame(FrameStyle::Panel).passive().node();
+    frame->setLocalPosition({32, 0, 0});
+    // An empty frame stands for no one: it shows once a player's slots are laid in it, so the title has none.
+    frame->setActive(false);
     toolbar.node()->add<Image>()->color = Color::clear();
     nestedCanvas(toolbar.node(), true);
     toolbar.group("Mask").group("PanelEdgesJ");

@@ -303,11 +303,15 @@ void MenuButtonHelper::ChangeLanguage() {
 
 void MenuButtonHelper::onPointerEnter(const PointerEvent& /*event*/) {
     MenuGUI& menu = *gc->menuGUI;
+    const Ref<MenuButtonHelper> previous = componentOf<MenuButtonHelper>(nodeOf(menu.curSelected));
     if (gc->phoneVersion) {
-        if (const Ref<MenuButtonHelper> previous = componentOf<MenuButtonHelper>(nodeOf(menu.curSelected))) {
+        if (previous) {
             previous->mouseEnteredSlot = false;
         }
         menu.curSelected = selectable;
+    } else if (previous && previous != Ref<MenuButtonHelper>(this)) {
+        // The selection keeps its place, but only the row under the pointer looks lit.
+        previous->mouseEnteredSlot = false;
     }
     AudioHandler& audio = *gc->audioHandler;
     if (!audio.JustStartedPlaying(gc->playerAgent, "OpenMenu") &&
