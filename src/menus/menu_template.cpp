@@ -323,8 +323,10 @@ void buildSmallPanels(const Widget& menu, Ref<MenuGUI> gui) {
     menuButton(info, "DoneButtonFeedbackInfo", onMenu(gui, &MenuGUI::CloseFeedbackInfo)).at(Align::Bottom, {0, 40});
     const Widget feedback = menuPanel(menu, "Feedback", kPanelSize, false);
     gui->feedbackForm = feedback.add<FeedbackForm>();
+    buildFeedbackForm(feedback, gui);
     const Widget mailing = menu.group("MailingList").size({600, 200}).at(Align::Bottom, {0, 100});
-    gui->mailingList = mailing.group("MailChimpBlob").add<MailingList>();
+    gui->mailingList = mailing.group("MailingListBlob").add<MailingList>();
+    buildMailingList(gui->mailingList->node(), gui);
 }
 
 /// Covers everything, for the fades into and out of the menu.
