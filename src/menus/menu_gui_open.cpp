@@ -480,6 +480,14 @@ struct Opening {
         if (fake && credits) {
             fake->node()->setActive(true);
             fake->text = credits->GetCreditsList();
+            // The page shows the same text that it is sized by, and the Chinese edition's own.
+            if (const Ref<Label> page = componentOf<Label>(findBelow(menu.creditsMenu, "CreditsText"))) {
+                page->text = fake->text;
+            }
+            const Ref<Label> chinese = componentOf<Label>(findBelow(menu.creditsMenu, "CreditsText CH"));
+            if (chinese && credits->myTextC1) {
+                chinese->text = credits->myTextC1->text;
+            }
             menu.start(menu.GetCreditsTextSize(fake));
         }
     }

@@ -215,7 +215,7 @@ struct MenuParts {
         panel(menu.passwordEntry, "PasswordEntry");
         panel(menu.connecting, "Connecting");
         panel(menu.firstLanguageSelect, "FirstLanguageSelect");
-        menu.mailingList = componentOf<MailingList>(at("MailingList/MailChimpBlob"));
+        menu.mailingList = componentOf<MailingList>(at("MailingList/MailingListBlob"));
         panel(menu.twitchSignIn, "TwitchSignIn");
         panel(menu.firstGraphicsSelect, "FirstGraphicsSelect");
         panel(menu.firstUserSelect, "FirstUserSelect");

@@ -31,6 +31,8 @@ constexpr float kTitleTop = -50;
 constexpr Vec2 kFollowSize{300, 20};
 constexpr Color kBlack{0, 0, 0, 1};
 constexpr Vec2 kCreditsAt{-940, -50};
+constexpr float kCreditsPageWidth = 700;
+constexpr float kCreditsPageScale = 0.5F;
 constexpr Vec3 kInstructionsAt{-630, -480, 0};
 constexpr Color kCreditRed = Color::bytes(255, 165, 0);
 
@@ -276,8 +278,15 @@ void buildStartPanels(const Widget& menu, Ref<MenuGUI> gui) {
 void buildTitlePanels(const Widget& menu, Ref<MenuGUI> gui) {
     menuPanel(menu, "DailyRunScreen", kPanelSize);
     const Widget credits = panelContent(menuPanel(menu, "CreditsMenu", kPanelSize));
-    credits.label("CreditsText").width(700).fitHeight().at(Align::Top).align(Align::Center);
-    credits.label("CreditsText CH").width(700).fitHeight().at(Align::Top).align(Align::Center).hidden();
+    // The page's texts are laid out at twice their size and shown at half, and the page's opening places them by a
+    // quarter of that height above the top of the content: the pivot makes that their top edge.
+    for (const char* name : {"CreditsText", "CreditsText CH"}) {
+        const Widget text = credits.label(name).width(kCreditsPageWidth / kCreditsPageScale).fitHeight().at(Align::Top);
+        text.fontSize(theme::kTextSize / kCreditsPageScale).align(Align::Center);
+        text.rect()->setPivot({0.5F, 1.5F});
+        text.node()->setLocalScale({kCreditsPageScale, kCreditsPageScale, 1});
+    }
+    credits.node()->find("CreditsText CH")->setActive(false);
     const Widget panel(menu.node()->find("CreditsMenu"));
     menuButton(panel, "GoBackButtonCredits", onMenu(gui, &MenuGUI::CloseCreditsMenu)).at(Align::Bottom, {0, 40});
     menuPanel(menu, "CustomContentMenu", kPanelSize);
@@ -314,8 +323,10 @@ void buildSmallPanels(const Widget& menu, Ref<MenuGUI> gui) {
     menuButton(info, "DoneButtonFeedbackInfo", onMenu(gui, &MenuGUI::CloseFeedbackInfo)).at(Align::Bottom, {0, 40});
     const Widget feedback = menuPanel(menu, "Feedback", kPanelSize, false);
     gui->feedbackForm = feedback.add<FeedbackForm>();
+    buildFeedbackForm(feedback, gui);
     const Widget mailing = menu.group("MailingList").size({600, 200}).at(Align::Bottom, {0, 100});
-    gui->mailingList = mailing.group("MailChimpBlob").add<MailingList>();
+    gui->mailingList = mailing.group("MailingListBlob").add<MailingList>();
+    buildMailingList(gui->mailingList->node(), gui);
 }
 
 /// Covers everything, for the fades into and out of the menu.

@@ -20,6 +20,7 @@
 #include "menus/screens/big_image.h"
 #include "menus/screens/big_message.h"
 #include "menus/screens/character_sheet.h"
+#include "menus/screens/credits_list.h"
 #include "menus/screens/fader.h"
 #include "menus/screens/stats_screen.h"
 #include "menus/widgets/increasing_text_pro.h"
@@ -289,6 +290,9 @@ void buildOverlays(const Widget& root, const Widget& safe, MainGUI& gui) {
     buildStatsScreen(gui.statsScreen);
     buildArcadePanel(gui.arcadeGUI);
     buildPopPanel(gui.creditsList, {1200, 1000}, FrameStyle::None);
+    if (gui.creditsList) {
+        buildCreditsList(gui.creditsList);
+    }
     buildPopPanel(gui.scrollingMenu, {900, 900});
     buildPopPanel(gui.scrollingMenuPersonal, {900, 900});
     nestTemplate(gui.characterCreation, "CharacterCreation");

@@ -1,0 +1,146 @@
+// The credits: the text that their rows make, and its roll at the end of a run.
+#include "menus/screens/credits_list.h"
+
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "hud/main_gui.h"
+#include "level/load_level.h"
+#include "menus/menu_gui.h"
+#include "menus/screens/ending.h"
+#include "progression/skin_quests.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+using Kind = CreditsRow::Kind;
+
+class CreditsListTest : public GameTest {
+protected:
+    static CreditsList& credits() { return *gc->mainGUI->creditsListScript; }
+    static float textY() { return credits().textTr->anchoredPosition().y; }
+    static void holdInteract(bool down) { engine::Input::post(engine::KeyEvent{.key = engine::Key::E, .down = down}); }
+    /// Puts the text just short of the point where its last line leaves the screen.
+    static void nearTheEnd() {
+        const float shown = credits().textTr->height() * credits().textTr->node()->localScale().x;
+        credits().textTr->setAnchoredPosition({372, 540 + shown - 6});
+    }
+};
+
+TEST_F(CreditsListTest, EveryKindOfRowHasItsOwnFormAndConsolesInOtherLanguagesStopBeforeTheThanks) {
+    startOnTitle();
+    const List<CreditsRow> rows = {
+        {.kind = Kind::Title, .text = "GAME"},
+        {.kind = Kind::Role, .text = "GameDevelopment", .names = {"Ann", "Bo"}},
+        {.kind = Kind::Firm, .text = "Firm"},
+        {.kind = Kind::NameHeading, .text = "Cy"},
+        {.kind = Kind::Role, .text = "EnvironmentalArt"},
+        {.kind = Kind::ConsoleCut},
+        {.kind = Kind::Thanks},
+        {.kind = Kind::ThankYou, .text = "Thanks & more"},
+    };
+    const std::string role = gc->nameDB->GetName("GameDevelopment", "Interface");
+    const std::string art = gc->nameDB->GetName("EnvironmentalArt", "Interface");
+    const std::string thanks = gc->nameDB->GetName("SpecialThanks", "Interface");
+    const std::string head = "<color=#00ffff>- GAME -</color>\n\n<color=yellow>" + role + "</color>\nAnn\nBo" +
+                             "\n\n\n<color=#00ff00>- Firm -</color>\n\n<color=yellow>Cy</color>\nCy" +
+                             "\n\n<color=yellow>" + art + "</color>";
+    EXPECT_EQ(CreditsList::CreditsText(rows, false),
+              head + "\n\n\n<color=#00ff00>- " + thanks + " -</color>\n\nThanks & more");
+    EXPECT_EQ(CreditsList::CreditsText(rows, true), head);
+
+    const std::string game = credits().GetCreditsList();
+    EXPECT_TRUE(game.starts_with("<color=#00ffff>- GORVANTH -</color>\n\n<color=yellow>")) << game;
+    EXPECT_NE(game.find(thanks), std::string::npos);
+    EXPECT_EQ(game.find("E_"), std::string::npos) << "every role key has its text";
+    gc->consoleVersion = true;
+    gc->sessionDataBig->gameLanguage = "english";
+    EXPECT_EQ(credits().GetCreditsList(), game);
+    gc->sessionDataBig->gameLanguage = "german";
+    EXPECT_EQ(credits().GetCreditsList().find(thanks), std::string::npos);
+    gc->consoleVersion = false;
+
+    // The title's credits page shows the same text.
+    gc->menuGUI->OpenCreditsMenu();
+    runFrames(3);
+    const Ref<Label> page = componentOf<Label>(findBelow(gc->menuGUI->creditsMenu, "CreditsText"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->text, game);
+}
+
+TEST_F(CreditsListTest, TheTextRisesInRealTimeSixTimesFasterWhileInteractIsHeldAndOutsideTheEndingNeverStops) {
+    startGame({.character = "Soldier"});
+    gc->SetTimeScaleZero();
+    gc->mainGUI->ShowCreditsList();
+    runFrames(3);
+    ASSERT_TRUE(credits().rollingCredits);
+    EXPECT_TRUE(credits().myText->text.starts_with("<color=#00ffff>- GORVANTH -</color>"));
+    float before = textY();
+    runFor(1s);
+    EXPECT_NEAR(textY() - before, 60, 2) << "a stopped game does not stop the credits";
+
+    holdInteract(true);
+    runFrames(2);
+    before = textY();
+    runFor(1s);
+    holdInteract(false);
+    EXPECT_NEAR(textY() - before, 360, 7);
+
+    gc->menuGUI->onMenu = true;
+    holdInteract(true);
+    runFrames(2);
+    before = textY();
+    runFor(1s);
+    holdInteract(false);
+    gc->menuGUI->onMenu = false;
+    EXPECT_NEAR(textY() - before, 60, 2) << "no speed-up with the menu open";
+
+    // With no ending running, the text scrolls on past its end and nothing restarts.
+    ASSERT_EQ(gc->ending->endingState, 0);
+    nearTheEnd();
+    runFor(3s);
+    EXPECT_TRUE(credits().rollingCredits);
+    EXPECT_NE(gc->menuGUI->yesNoType, "SkipEndingPrompt");
+    EXPECT_FALSE(gc->loadLevel->restartingGame);
+    expectGuards(0);
+}
+
+TEST_F(CreditsListTest, AtTheEndingTheRunGoesBackToTheHomeBaseASecondAfterTheLastLineHasGone) {
+    startGame({.character = "Soldier", .floor = 2});
+    SkinQuests::isEntered = false;
+    gc->ending->endingState = 2;
+    gc->mainGUI->ShowCreditsList();
+    runFrames(3);
+    nearTheEnd();
+    runFor(0.5s);
+    EXPECT_FALSE(credits().rollingCredits) << "the last line has left the screen";
+    EXPECT_FALSE(gc->loadLevel->restartingGame) << "the return waits a second";
+    const bool home = runUntil([] { return gc->sessionDataBig->curLevel == kHomeBaseFloor && levelIsPlayable(); }, 20s);
+    EXPECT_TRUE(home) << "floor " << gc->sessionDataBig->curLevel;
+    EXPECT_TRUE(SkinQuests::isEntered);
+    SkinQuests::isEntered = false;
+}
+
+TEST_F(CreditsListTest, ARollCutShortByALevelChangeSendsNoConfirmation) {
+    startGame({.character = "Soldier", .floor = 2});
+    SkinQuests::isEntered = false;
+    gc->ending->endingState = 2;
+    gc->mainGUI->ShowCreditsList();
+    runFrames(3);
+    gc->levelTransitioning = true;
+    runFor(2s);
+    EXPECT_FALSE(credits().rollingCredits);
+    EXPECT_FALSE(gc->loadLevel->restartingGame);
+    EXPECT_NE(gc->menuGUI->yesNoType, "SkipEndingPrompt");
+    gc->levelTransitioning = false;
+    gc->ending->endingState = 0;
+}
+
+}  // namespace
+}  // namespace gorvanth
