@@ -24,12 +24,6 @@ void MenuGUI::OpenDailyRunScreen() NOT_BUILT()
 
 void MenuGUI::CloseDailyRunScreen() NOT_BUILT()
 
-void MenuGUI::OpenSettingsLanguages() NOT_BUILT()
-
-void MenuGUI::CloseSettingsLanguages() NOT_BUILT()
-
-void MenuGUI::CloseSettingsTwitch() NOT_BUILT()
-
 void MenuGUI::OpenControlSetup() NOT_BUILT()
 
 void MenuGUI::CloseControlSetup() NOT_BUILT()
@@ -121,8 +115,6 @@ void MenuGUI::JoinMatchFailed(std::string failReason) NOT_BUILT()
 void MenuGUI::ListMatchesFailed(std::string failReason, bool useDB) NOT_BUILT()
 
 void MenuGUI::SetClientPlayerName(std::string clientName) NOT_BUILT()
-
-void MenuGUI::PressedSettingsTwitch() NOT_BUILT()
 
 void MenuGUI::PressedPlayerLeave() NOT_BUILT()
 

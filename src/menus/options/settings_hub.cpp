@@ -30,7 +30,7 @@ constexpr options::SettingsRow kHubRows[] = {
     {.name = "AudioButton", .press = &MenuGUI::PressedSettingsAudio, .hasValue = false},
     // The pad's order: the stream's settings above the languages.
     {.name = "TwitchButton", .press = &MenuGUI::PressedSettingsTwitch, .hasValue = false},
-    {.name = "LanguagesButton", .press = &MenuGUI::OpenSettingsLanguages, .hasValue = false},
+    {.name = "LanguagesButton", .press = &MenuGUI::PressedSettingsLanguages, .hasValue = false},
 };
 
 constexpr options::SettingsRow kHubDoneRow[] = {
