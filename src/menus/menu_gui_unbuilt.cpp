@@ -24,20 +24,6 @@ void MenuGUI::OpenDailyRunScreen() NOT_BUILT()
 
 void MenuGUI::CloseDailyRunScreen() NOT_BUILT()
 
-void MenuGUI::OpenControlSetup() NOT_BUILT()
-
-void MenuGUI::CloseControlSetup() NOT_BUILT()
-
-void MenuGUI::CloseControlSetup2() NOT_BUILT()
-
-void MenuGUI::CloseControlSetup3() NOT_BUILT()
-
-void MenuGUI::SaveSettings() NOT_BUILT()
-
-void MenuGUI::IncreaseControllerType() NOT_BUILT()
-
-void MenuGUI::SetJoystickAssignments() NOT_BUILT()
-
 void MenuGUI::PressedFirstControllerSelectGamepad() NOT_BUILT()
 
 void MenuGUI::PressedFirstControllerSelectConsole() NOT_BUILT()
@@ -49,8 +35,6 @@ void MenuGUI::OpenFirstGraphicsSelect() NOT_BUILT()
 Routine MenuGUI::CloseFirstGraphicsSelect2() NOT_BUILT({})
 
 Routine MenuGUI::JustCreatedTechSettingsReload() NOT_BUILT({})
-
-void MenuGUI::ResetControls() NOT_BUILT()
 
 void MenuGUI::OnGamepadTextInputDismissed(bool submitted) NOT_BUILT()
 

@@ -8,6 +8,7 @@
 #include "menus/menu_gui.h"
 #include "menus/options/settings_panel.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "save/save_load.h"
 
 namespace gorvanth {
 namespace {
@@ -25,7 +26,7 @@ std::string quitQuestion() {
 
 constexpr options::SettingsRow kHubRows[] = {
     {.name = "GameplayButton", .press = &MenuGUI::PressedSettingsGameplay, .hasValue = false},
-    {.name = "ControlSetupButton", .press = &MenuGUI::OpenControlSetup, .hasValue = false},
+    {.name = "ControlSetupButton", .press = &MenuGUI::PressedControlSetup, .hasValue = false},
     {.name = "GraphicsButton", .press = &MenuGUI::PressedSettingsGraphics, .hasValue = false},
     {.name = "AudioButton", .press = &MenuGUI::PressedSettingsAudio, .hasValue = false},
     // The pad's order: the stream's settings above the languages.
@@ -84,6 +85,11 @@ void MenuGUI::OpenSettings() {
         helper->mouseEnteredSlot = false;
     }
     setCurrentSelect(componentOf<Selectable>(findBelow(settingsContent, "GameplayButton")));
+}
+
+/// The files follow at the end of the frame, once however often it is asked.
+void MenuGUI::SaveSettings() {
+    gc->saveLoad->SaveSettings();
 }
 
 void MenuGUI::PressedCloseSettings() {

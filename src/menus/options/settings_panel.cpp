@@ -153,7 +153,7 @@ void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const
 void buildSettingsRows(const Widget& menu) {
     const Ref<MenuGUI> gui = menu.node()->get<MenuGUI>();
     for (const char* panel : {"Settings", "SettingsGraphics", "SettingsAudio", "SettingsGameplay", "SettingsOperation",
-                              "SettingsLanguages", "SettingsTwitch"}) {
+                              "SettingsLanguages", "SettingsTwitch", "ControlSetup"}) {
         menu[std::string(panel) + "/ScrollView"].fill(options::kListBelowTitle);
     }
     options::buildHubRows(menu, gui);
@@ -162,6 +162,8 @@ void buildSettingsRows(const Widget& menu) {
     options::buildGameplayRows(menu, gui);
     options::buildLanguageRows(menu, gui);
     options::buildStreamVoteRows(menu, gui);
+    options::buildControlRows(menu, gui);
+    options::buildOldControlRows(menu, gui);
     if (options::phoneLayout()) {
         options::buildPhoneRows(menu, gui);
     }

@@ -67,6 +67,7 @@ void buildGameplayRows(const Widget& menu, Ref<MenuGUI> gui);
 void buildLanguageRows(const Widget& menu, Ref<MenuGUI> gui);
 void buildStreamVoteRows(const Widget& menu, Ref<MenuGUI> gui);
 void buildControlRows(const Widget& menu, Ref<MenuGUI> gui);
+void buildOldControlRows(const Widget& menu, Ref<MenuGUI> gui);
 void buildFirstStartRows(const Widget& menu, Ref<MenuGUI> gui);
 /// The operation panel, which only the phone has.
 void buildPhoneRows(const Widget& menu, Ref<MenuGUI> gui);
