@@ -623,15 +623,11 @@ public:
     void OnGamepadTextInputDismissed(bool submitted);
 
     // The languages panel and the first start's language select
-    void PressedSettingsLanguages();
-    void PressedChangeLanguage(std::string myLanguage);
-    void PressedIncreaseFanTranslationsOn();
     void IncreaseFanTranslationsOn();
     Routine IncreaseFanTranslationsOn2();
     void SetFanTranslationsOnText();
     Routine SetFanTranslationsOnText2();
     void PressedFanTranslationsButton();
-    void PressedCloseSettingsLanguages();
     void OpenFirstLanguageSelect();
     void PressedFirstLanguageSelectEnglish();
     void PressedFirstLanguageSelectTranslationFiles();
@@ -640,15 +636,7 @@ public:
 
     // The stream-vote panel and its sign-in popup
     void OpenSettingsTwitch();
-    void PressedCloseSettingsTwitch();
-    void PressedResetDefaultsTwitch();
     void ResetDefaultsTwitch();
-    void PressedIncreaseTwitchOn();
-    void PressedIncreaseTwitchVoteDuration();
-    void PressedDecreaseTwitchVoteDuration();
-    void PressedIncreaseTwitchTraits();
-    void PressedIncreaseTwitchLevelFeelings();
-    void PressedIncreaseTwitchRewards();
     void SetTwitchOnText();
     void SetTwitchVoteDurationText();
     void SetTwitchTraitsText();
@@ -661,8 +649,6 @@ public:
     void CloseTwitchSignIn();
 
     // The control setup panel and its key-binding windows. Camera speeds, vibration and glyph sets are per pad.
-    void PressedControlSetup();
-    void PressedCloseControlSetup();
     void SetControllerTypeText();
     void SetTrackpadModeText();
     void SetCameraSpeedKeyboardText();
@@ -678,41 +664,8 @@ public:
     void SetButtonImagesG2Text();
     void SetButtonImagesG3Text();
     void SetButtonImagesG4Text();
-    void PressedIncreaseControllerType();
-    /// Both actions flip it.
-    void PressedIncreaseTrackpadMode();
-    void PressedIncreaseCameraSpeedKeyboard();
-    void PressedDecreaseCameraSpeedKeyboard();
-    void PressedIncreaseCameraSpeedG1();
-    void PressedDecreaseCameraSpeedG1();
-    void PressedIncreaseCameraSpeedG2();
-    void PressedDecreaseCameraSpeedG2();
-    void PressedIncreaseCameraSpeedG3();
-    void PressedDecreaseCameraSpeedG3();
-    void PressedIncreaseCameraSpeedG4();
-    void PressedDecreaseCameraSpeedG4();
-    void PressedIncreaseVibrationG1();
-    void PressedDecreaseVibrationG1();
-    void PressedIncreaseVibrationG2();
-    void PressedDecreaseVibrationG2();
-    void PressedIncreaseVibrationG3();
-    void PressedDecreaseVibrationG3();
-    void PressedIncreaseVibrationG4();
-    void PressedDecreaseVibrationG4();
-    void PressedIncreaseButtonImagesG1();
-    void PressedDecreaseButtonImagesG1();
-    void PressedIncreaseButtonImagesG2();
-    void PressedDecreaseButtonImagesG2();
-    void PressedIncreaseButtonImagesG3();
-    void PressedDecreaseButtonImagesG3();
-    void PressedIncreaseButtonImagesG4();
-    void PressedDecreaseButtonImagesG4();
     Routine ChangeControllerTypeReload();
-    void PressedResetDefaultsControlSetup();
     void ResetDefaultsControlSetup();
-    void PressedControlSetup2();
-    void PressedControlSetup3();
-    void PressedControlBindings();
     void OpenControlSetup2();
     void OpenControlSetup3();
     void MousedOffInstructionText();
@@ -721,15 +674,11 @@ public:
     void OpenControlSetupOld();
     void CloseControlSetupOld();
     void SetPlayerNumText();
-    void PressedIncreasePlayerNum();
     void SetControlText();
-    void PressedChangeKey(std::string keyName);
-    void PressedResetControls();
 
     // The first start's selects
     void PressedFirstControllerSelectKeyboard();
     void CloseFirstControllerSelect();
-    void CloseFirstGraphicsSelect();
     Routine ResolutionRevertCountdown();
     Routine FakeDelayCloseFirstGraphicsSelect();
     void OpenFirstControllerSelectConsole();
