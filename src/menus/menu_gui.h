@@ -622,6 +622,71 @@ public:
     void ResetControls();
     void OnGamepadTextInputDismissed(bool submitted);
 
+    // The languages panel and the first start's language select
+    void IncreaseFanTranslationsOn();
+    Routine IncreaseFanTranslationsOn2();
+    void SetFanTranslationsOnText();
+    Routine SetFanTranslationsOnText2();
+    void PressedFanTranslationsButton();
+    void OpenFirstLanguageSelect();
+    void PressedFirstLanguageSelectEnglish();
+    void PressedFirstLanguageSelectTranslationFiles();
+    void CloseFirstLanguageSelect();
+    Routine CloseFirstLanguageSelect2();
+
+    // The stream-vote panel and its sign-in popup
+    void OpenSettingsTwitch();
+    void ResetDefaultsTwitch();
+    void SetTwitchOnText();
+    void SetTwitchVoteDurationText();
+    void SetTwitchTraitsText();
+    void SetTwitchLevelFeelingsText();
+    void SetTwitchRewardsText();
+    void PressedTwitchOAuthButton();
+    void StoppedModifyingTwitchField();
+    void OpenTwitchSignIn();
+    void PressedTwitchAccept();
+    void CloseTwitchSignIn();
+
+    // The control setup panel and its key-binding windows. Camera speeds, vibration and glyph sets are per pad.
+    void SetControllerTypeText();
+    void SetTrackpadModeText();
+    void SetCameraSpeedKeyboardText();
+    void SetCameraSpeedG1Text();
+    void SetCameraSpeedG2Text();
+    void SetCameraSpeedG3Text();
+    void SetCameraSpeedG4Text();
+    void SetVibrationG1Text();
+    void SetVibrationG2Text();
+    void SetVibrationG3Text();
+    void SetVibrationG4Text();
+    void SetButtonImagesG1Text();
+    void SetButtonImagesG2Text();
+    void SetButtonImagesG3Text();
+    void SetButtonImagesG4Text();
+    Routine ChangeControllerTypeReload();
+    void ResetDefaultsControlSetup();
+    void OpenControlSetup2();
+    void OpenControlSetup3();
+    void MousedOffInstructionText();
+
+    // The old list of key bindings, which only a control of the scene opens
+    void OpenControlSetupOld();
+    void CloseControlSetupOld();
+    void SetPlayerNumText();
+    void SetControlText();
+
+    // The first start's selects
+    void PressedFirstControllerSelectKeyboard();
+    void CloseFirstControllerSelect();
+    Routine ResolutionRevertCountdown();
+    Routine FakeDelayCloseFirstGraphicsSelect();
+    void OpenFirstControllerSelectConsole();
+    void CloseFirstControllerSelectConsole();
+    /// Two selects that no menu opens any more.
+    void PressedControllerSelect(int playerNum);
+    void PressedLightingSelect();
+
     // Devices
     void SetResolution(int width, int height, bool fullScreen);
     void SetResolutionAspect();

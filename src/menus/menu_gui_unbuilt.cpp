@@ -24,26 +24,6 @@ void MenuGUI::OpenDailyRunScreen() NOT_BUILT()
 
 void MenuGUI::CloseDailyRunScreen() NOT_BUILT()
 
-void MenuGUI::OpenSettingsLanguages() NOT_BUILT()
-
-void MenuGUI::CloseSettingsLanguages() NOT_BUILT()
-
-void MenuGUI::CloseSettingsTwitch() NOT_BUILT()
-
-void MenuGUI::OpenControlSetup() NOT_BUILT()
-
-void MenuGUI::CloseControlSetup() NOT_BUILT()
-
-void MenuGUI::CloseControlSetup2() NOT_BUILT()
-
-void MenuGUI::CloseControlSetup3() NOT_BUILT()
-
-void MenuGUI::SaveSettings() NOT_BUILT()
-
-void MenuGUI::IncreaseControllerType() NOT_BUILT()
-
-void MenuGUI::SetJoystickAssignments() NOT_BUILT()
-
 void MenuGUI::PressedFirstControllerSelectGamepad() NOT_BUILT()
 
 void MenuGUI::PressedFirstControllerSelectConsole() NOT_BUILT()
@@ -55,8 +35,6 @@ void MenuGUI::OpenFirstGraphicsSelect() NOT_BUILT()
 Routine MenuGUI::CloseFirstGraphicsSelect2() NOT_BUILT({})
 
 Routine MenuGUI::JustCreatedTechSettingsReload() NOT_BUILT({})
-
-void MenuGUI::ResetControls() NOT_BUILT()
 
 void MenuGUI::OnGamepadTextInputDismissed(bool submitted) NOT_BUILT()
 
@@ -122,107 +100,7 @@ void MenuGUI::ListMatchesFailed(std::string failReason, bool useDB) NOT_BUILT()
 
 void MenuGUI::SetClientPlayerName(std::string clientName) NOT_BUILT()
 
-void MenuGUI::PressedSettingsTwitch() NOT_BUILT()
-
 void MenuGUI::PressedPlayerLeave() NOT_BUILT()
-
-void MenuGUI::PressedSettingsLanguages() NOT_BUILT()
-
-void MenuGUI::PressedCloseSettingsLanguages() NOT_BUILT()
-
-void MenuGUI::PressedChangeLanguage(std::string language) NOT_BUILT()
-
-void MenuGUI::PressedIncreaseFanTranslationsOn() NOT_BUILT()
-
-void MenuGUI::PressedCloseSettingsTwitch() NOT_BUILT()
-
-void MenuGUI::PressedResetDefaultsTwitch() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseTwitchOn() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseTwitchTraits() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseTwitchLevelFeelings() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseTwitchRewards() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseTwitchVoteDuration() NOT_BUILT()
-
-void MenuGUI::PressedDecreaseTwitchVoteDuration() NOT_BUILT()
-
-void MenuGUI::PressedControlSetup() NOT_BUILT()
-
-void MenuGUI::PressedControlSetup2() NOT_BUILT()
-
-void MenuGUI::PressedControlSetup3() NOT_BUILT()
-
-void MenuGUI::PressedControlBindings() NOT_BUILT()
-
-void MenuGUI::PressedCloseControlSetup() NOT_BUILT()
-
-void MenuGUI::PressedResetDefaultsControlSetup() NOT_BUILT()
-
-void MenuGUI::PressedResetControls() NOT_BUILT()
-
-void MenuGUI::PressedChangeKey(std::string action) NOT_BUILT()
-
-void MenuGUI::PressedIncreaseControllerType() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseTrackpadMode() NOT_BUILT()
-
-void MenuGUI::PressedIncreasePlayerNum() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseCameraSpeedKeyboard() NOT_BUILT()
-
-void MenuGUI::PressedDecreaseCameraSpeedKeyboard() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseCameraSpeedG1() NOT_BUILT()
-
-void MenuGUI::PressedDecreaseCameraSpeedG1() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseCameraSpeedG2() NOT_BUILT()
-
-void MenuGUI::PressedDecreaseCameraSpeedG2() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseCameraSpeedG3() NOT_BUILT()
-
-void MenuGUI::PressedDecreaseCameraSpeedG3() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseCameraSpeedG4() NOT_BUILT()
-
-void MenuGUI::PressedDecreaseCameraSpeedG4() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseVibrationG1() NOT_BUILT()
-
-void MenuGUI::PressedDecreaseVibrationG1() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseVibrationG2() NOT_BUILT()
-
-void MenuGUI::PressedDecreaseVibrationG2() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseVibrationG3() NOT_BUILT()
-
-void MenuGUI::PressedDecreaseVibrationG3() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseVibrationG4() NOT_BUILT()
-
-void MenuGUI::PressedDecreaseVibrationG4() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseButtonImagesG1() NOT_BUILT()
-
-void MenuGUI::PressedDecreaseButtonImagesG1() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseButtonImagesG2() NOT_BUILT()
-
-void MenuGUI::PressedDecreaseButtonImagesG2() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseButtonImagesG3() NOT_BUILT()
-
-void MenuGUI::PressedDecreaseButtonImagesG3() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseButtonImagesG4() NOT_BUILT()
-
-void MenuGUI::PressedDecreaseButtonImagesG4() NOT_BUILT()
 
 void MenuGUI::CloseFirstGraphicsSelect() NOT_BUILT()
 

@@ -45,6 +45,9 @@ const List<DeploymentSettings::Entry> kCatalogue = {
     {.key = "sdk.deviceName", .fixed = "GORVANTH-DEV-PC"},
     {.key = "sdk.bridgeClass", .fixed = "com.wubr.qnsdk.QNSDKBridge"},
     {.key = "sdk.tokenKey", .fresh = Fresh::Letters, .length = 32},
+    // Web pages that menus open; empty opens none.
+    {.key = "streamChat.tokenPage"},
+    {.key = "community.translationsForum"},
 };
 
 // The in-process services read it from their own threads.

@@ -25,7 +25,14 @@ TEST_F(GameTest, RussianAndTheAlternateFontSwitchEveryInterfaceTextWhileEnglishL
         gc->sessionDataBig->gameLanguage = each.language;
         gc->sessionDataBig->fontSelection = each.fontSelection;
         gc->ChangeFont();
-        const List<Ref<Label>> labels = gc->mainGUI->node()->getAllInChildren<Label>(Inactive::Include);
+        // The languages panel writes each language's name in that language's own font.
+        const Ref<Node> languages = gc->menuGUI->settingsLanguages;
+        List<Ref<Label>> labels;
+        for (const Ref<Label> label : gc->mainGUI->node()->getAllInChildren<Label>(Inactive::Include)) {
+            if (!languages || !label->node()->isChildOf(languages)) {
+                labels.add(label);
+            }
+        }
         ASSERT_GT(labels.size(), 10);
         const int inRussianFont = labels.count([](Ref<Label> label) { return label->font == gc->russianFont; });
         EXPECT_EQ(inRussianFont, each.switched ? labels.size() : 0) << each.language << " " << each.fontSelection;

@@ -163,6 +163,7 @@ void MenuGUI::OpenSettingsGameplay() {
     startingFontSelection = fontSelection;
     if (gc->phoneVersion) {
         SetFrameUpdate();
+        options::writePeaceText(*this);
         SetMoveInertia();
         SetFriendButton();
     }

@@ -8,6 +8,7 @@
 #include "menus/menu_gui.h"
 #include "menus/options/settings_panel.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "save/save_load.h"
 
 namespace gorvanth {
 namespace {
@@ -25,12 +26,12 @@ std::string quitQuestion() {
 
 constexpr options::SettingsRow kHubRows[] = {
     {.name = "GameplayButton", .press = &MenuGUI::PressedSettingsGameplay, .hasValue = false},
-    {.name = "ControlSetupButton", .press = &MenuGUI::OpenControlSetup, .hasValue = false},
+    {.name = "ControlSetupButton", .press = &MenuGUI::PressedControlSetup, .hasValue = false},
     {.name = "GraphicsButton", .press = &MenuGUI::PressedSettingsGraphics, .hasValue = false},
     {.name = "AudioButton", .press = &MenuGUI::PressedSettingsAudio, .hasValue = false},
     // The pad's order: the stream's settings above the languages.
     {.name = "TwitchButton", .press = &MenuGUI::PressedSettingsTwitch, .hasValue = false},
-    {.name = "LanguagesButton", .press = &MenuGUI::OpenSettingsLanguages, .hasValue = false},
+    {.name = "LanguagesButton", .press = &MenuGUI::PressedSettingsLanguages, .hasValue = false},
 };
 
 constexpr options::SettingsRow kHubDoneRow[] = {
@@ -84,6 +85,11 @@ void MenuGUI::OpenSettings() {
         helper->mouseEnteredSlot = false;
     }
     setCurrentSelect(componentOf<Selectable>(findBelow(settingsContent, "GameplayButton")));
+}
+
+/// The files follow at the end of the frame, once however often it is asked.
+void MenuGUI::SaveSettings() {
+    gc->saveLoad->SaveSettings();
 }
 
 void MenuGUI::PressedCloseSettings() {

@@ -21,8 +21,7 @@ namespace {
 
 constexpr Vec2 kValueTextSize{180, 60};
 constexpr float kValueTextInset = -20;
-/// A row with a value keeps its caption to the left of the value.
-constexpr Insets kCaptionBesideValue{20, 5, 200, 5};
+constexpr Vec2 kNoteTextSize{300, 24};
 /// The lists start below the panel's title.
 constexpr Insets kListBelowTitle{20, 90, 20, 100};
 /// A scroll bar's value at the top of its list.
@@ -118,6 +117,11 @@ void setRowText(Ref<Node> content, std::string_view row, std::string text, std::
     }
 }
 
+void addNoteText(const Widget& content, std::string_view row) {
+    const Widget button(content.node()->find(row));
+    button.label("Text3").size(kNoteTextSize).at(Align::Bottom, {0, 4}).fontSize(16).dim().align(Align::Center);
+}
+
 void hideOnPhone(const Widget& content, Ref<MenuGUI> menu, std::initializer_list<const char*> rows) {
     for (const char* row : rows) {
         menu->_objects_need_to_hide_on_moblie_platform.add(content.node()->find(row));
@@ -149,13 +153,17 @@ void placeSettingsRows(const Widget& content, Ref<MenuGUI> menu, std::span<const
 void buildSettingsRows(const Widget& menu) {
     const Ref<MenuGUI> gui = menu.node()->get<MenuGUI>();
     for (const char* panel : {"Settings", "SettingsGraphics", "SettingsAudio", "SettingsGameplay", "SettingsOperation",
-                              "SettingsLanguages", "SettingsTwitch"}) {
+                              "SettingsLanguages", "SettingsTwitch", "ControlSetup"}) {
         menu[std::string(panel) + "/ScrollView"].fill(options::kListBelowTitle);
     }
     options::buildHubRows(menu, gui);
     options::buildGraphicsRows(menu, gui);
     options::buildAudioRows(menu, gui);
     options::buildGameplayRows(menu, gui);
+    options::buildLanguageRows(menu, gui);
+    options::buildStreamVoteRows(menu, gui);
+    options::buildControlRows(menu, gui);
+    options::buildOldControlRows(menu, gui);
     if (options::phoneLayout()) {
         options::buildPhoneRows(menu, gui);
     }

@@ -24,6 +24,8 @@ struct PanelOpening {
 
 /// Content height per row of a settings panel, in layout units.
 inline constexpr float kSettingsRowHeight = 80;
+/// A row with a value keeps its caption to the left of the value.
+inline constexpr Insets kCaptionBesideValue{20, 5, 200, 5};
 
 void playMenuSound(std::string sound);
 /// The menu is being built for the phone; the rows are laid out before the controller is reachable as `gc`.
@@ -48,6 +50,9 @@ struct SettingsRow {
     const char* valueChild = "Text2";
 };
 
+/// Gives a row a second, smaller text below its caption, "Text3", for a note on it.
+void addNoteText(const Widget& content, std::string_view row);
+
 /// The named rows of a panel's content, which the phone's layout leaves out.
 void hideOnPhone(const Widget& content, Ref<MenuGUI> menu, std::initializer_list<const char*> rows);
 
@@ -59,6 +64,11 @@ void buildHubRows(const Widget& menu, Ref<MenuGUI> gui);
 void buildGraphicsRows(const Widget& menu, Ref<MenuGUI> gui);
 void buildAudioRows(const Widget& menu, Ref<MenuGUI> gui);
 void buildGameplayRows(const Widget& menu, Ref<MenuGUI> gui);
+void buildLanguageRows(const Widget& menu, Ref<MenuGUI> gui);
+void buildStreamVoteRows(const Widget& menu, Ref<MenuGUI> gui);
+void buildControlRows(const Widget& menu, Ref<MenuGUI> gui);
+void buildOldControlRows(const Widget& menu, Ref<MenuGUI> gui);
+void buildFirstStartRows(const Widget& menu, Ref<MenuGUI> gui);
 /// The operation panel, which only the phone has.
 void buildPhoneRows(const Widget& menu, Ref<MenuGUI> gui);
 /// The phone's touch-button size, a slider row of the gameplay panel at the given row.
@@ -66,6 +76,8 @@ void buildTouchSizeRow(const Widget& content, int index);
 
 /// The phone's part of the gameplay reset: the fixed stick, full-size buttons and pvp.
 void resetPhoneGameplayRows(MenuGUI& menu);
+/// The phone's peace row as the preference stands; it changes nothing.
+void writePeaceText(MenuGUI& menu);
 
 }  // namespace options
 }  // namespace gorvanth

@@ -26,6 +26,7 @@ constexpr int kThirtyFrames = 30;
 constexpr int kSixtyFrames = 60;
 constexpr float kOperationContentHeight = 400;
 constexpr Insets kCaptionBesideBar{20, 5, 230, 5};
+constexpr const char* kTouchSizeKey = "MobileUISize";
 
 /// Writes the flipped value, flushes the store and reads it back, as the next start will.
 int storeAndReread(const std::string& key, int value) {
@@ -59,10 +60,12 @@ void options::buildTouchSizeRow(const Widget& content, int index) {
                                        if (const Ref<MobileConcrollerScaler> scaler = touchScaler()) {
                                            scaler->setCurrentScale(value);
                                        }
+                                       // The touch controls read their size from here as they start.
+                                       prefs::setFloat(kTouchSizeKey, value);
                                    })
                            .size({200, 30})
                            .at(Align::Right, {-20, 0});
-    bar.get<Slider>()->setValue(1, Notify::No);
+    bar.get<Slider>()->setValue(prefs::getFloat(kTouchSizeKey, 1), Notify::No);
 }
 
 void options::buildPhoneRows(const Widget& menu, Ref<MenuGUI> gui) {
@@ -117,6 +120,13 @@ void MenuGUI::PressedPeaceMenus() {
     if (stored == 0 || stored == 1) {
         options::setRowText(settingsGameplayContent, "peace", options::onOffText(stored == 1), "Text2 (1)");
         QuornelQELVSDK::IsPeaceMode = stored == 1;
+    }
+}
+
+void options::writePeaceText(MenuGUI& menu) {
+    const int stored = prefs::getInt("peace", 0);
+    if (stored == 0 || stored == 1) {
+        options::setRowText(menu.settingsGameplayContent, "peace", options::onOffText(stored == 1), "Text2 (1)");
     }
 }
 

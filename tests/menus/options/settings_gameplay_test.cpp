@@ -8,9 +8,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/selectable.h"
+#include "engine/ui/widgets/slider.h"
 #include "engine/window/screen.h"
 #include "menus/menu_gui.h"
 #include "platform/quornel_qelv_sdk.h"
+#include "progression/unlocks.h"
 #include "save/save_load.h"
 #include "save/settings_save_data.h"
 #include "support/game_test.h"
@@ -206,6 +208,44 @@ TEST_F(SettingsGameplayTest, ThePhoneRowsLiveInPreferencesAndActAtOnce) {
     menu().CloseSettingsOperation();
     EXPECT_EQ(selected(), "GameplayButton");
     EXPECT_FALSE(gc->saveLoad->savingSettings) << "its rows are preferences, written at once";
+}
+
+TEST_F(SettingsGameplayTest, ThePhoneShowsPeaceAndTheButtonSizeAsStoredAndTheBarStoresItsSize) {
+    prefs::setInt("peace", 1);
+    prefs::setFloat("MobileUISize", 0.6F);
+    startOnTitle({.edition = Edition::Phone});
+    openGameplay();
+    EXPECT_EQ(valueOf("peace", "Text2 (1)"), "On") << "before any press";
+    const Ref<Slider> bar = part("UI Scale Bar")->get<Slider>();
+    EXPECT_FLOAT_EQ(bar->value(), 0.6F);
+    bar->setValue(0.85F);
+    EXPECT_FLOAT_EQ(prefs::getFloat("MobileUISize", 0), 0.85F);
+    press("ResetDefaultsButtonGameplay");
+    EXPECT_FLOAT_EQ(prefs::getFloat("MobileUISize", 0), 1);
+}
+
+TEST_F(SettingsGameplayTest, DeletingTheSaveDataRemovesTheSlotsFilesAndKeepsTheSettings) {
+    startOnTitle();
+    const std::string root = gc->MyDataPath() + "/CloudData/";
+    gc->unlocks->SaveUnlockData();
+    gc->saveLoad->SaveSettings();
+    ASSERT_TRUE(
+        runUntil([&] { return fileExists(root + "GameUnlocks.dat") && fileExists(root + "GameSettings.dat"); }, 5s));
+    openGameplay();
+
+    press("DeleteSaveDataButton");
+    EXPECT_EQ(menu().yesNoType, "DeleteSaveDataWarning2");
+    press("NoButton");
+    EXPECT_FALSE(menu().yesNoScreen->activeSelf());
+    EXPECT_EQ(selected(), "DeleteSaveDataButton");
+    EXPECT_TRUE(fileExists(root + "GameUnlocks.dat"));
+
+    press("DeleteSaveDataButton");
+    press("YesButton");
+    EXPECT_FALSE(fileExists(root + "GameUnlocks.dat"));
+    EXPECT_TRUE(fileExists(root + "GameSettings.dat")) << "the settings stay";
+    EXPECT_EQ(gc->sessionDataBig->quitToMainMenuReason, "DeleteUnlockData");
+    EXPECT_TRUE(reachedUnbuilt("QuornelQELVSDK::QuitGameNeedUnregister")) << "then the account signs out";
 }
 
 }  // namespace

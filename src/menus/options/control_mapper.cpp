@@ -1,0 +1,307 @@
+#include "menus/options/control_mapper.h"
+
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "engine/input/input.h"
+#include "engine/scene/time.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widgets/button.h"
+#include "menus/menu_gui.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+using engine::Binding;
+using engine::ControllerType;
+
+// clang-format off
+const List<ControlMapper::Row> kKeyboardRows = {
+    {"MoveUpK", "MoveUp", ControllerType::Keyboard}, {"MoveDownK", "MoveDown", ControllerType::Keyboard},
+    {"MoveLeftK", "MoveLeft", ControllerType::Keyboard}, {"MoveRightK", "MoveRight", ControllerType::Keyboard},
+    {"InteractK", "Interact", ControllerType::Keyboard}, {"InventoryK", "Inventory", ControllerType::Keyboard},
+    {"QuestsK", "Quests", ControllerType::Keyboard}, {"StatsK", "Stats", ControllerType::Keyboard},
+    {"UseHealthK", "UseHealth", ControllerType::Keyboard}, {"Item1K", "Item1", ControllerType::Keyboard},
+    {"Item2K", "Item2", ControllerType::Keyboard}, {"Item3K", "Item3", ControllerType::Keyboard},
+    {"Item4K", "Item4", ControllerType::Keyboard}, {"Item5K", "Item5", ControllerType::Keyboard},
+    {"ChatK", "Chat", ControllerType::Keyboard},
+    {"AttackK", "Attack", ControllerType::Mouse}, {"CancelK", "Cancel", ControllerType::Mouse},
+    {"SpecialAbilityK", "SpecialAbility", ControllerType::Mouse},
+    {"SelectNextK", "SelectNext", ControllerType::Mouse}, {"SelectPrevK", "SelectPrev", ControllerType::Mouse},
+};
+
+const List<ControlMapper::Row> kPadRows = {
+    {"AttackTriggerJ", "Attack", ControllerType::Joystick},
+    {"SpecialAbilityJ", "SpecialAbility", ControllerType::Joystick},
+    {"InteractJ", "Interact", ControllerType::Joystick}, {"CancelJ", "Cancel", ControllerType::Joystick},
+    {"InventoryJ", "Inventory", ControllerType::Joystick}, {"QuestsJ", "Quests", ControllerType::Joystick},
+    {"StatsJ", "Stats", ControllerType::Joystick}, {"UseHealthJ", "UseHealth", ControllerType::Joystick},
+    {"SelectNextJ", "SelectNext", ControllerType::Joystick}, {"SelectPrevJ", "SelectPrev", ControllerType::Joystick},
+    {"SelectUpJ", "SelectUp", ControllerType::Joystick}, {"SelectDownJ", "SelectDown", ControllerType::Joystick},
+    {"SelectLeftJ", "SelectLeft", ControllerType::Joystick},
+    {"SelectRightJ", "SelectRight", ControllerType::Joystick},
+    {"MenuJJ", "Menu", ControllerType::Joystick}, {"ChatAJ", "Chat", ControllerType::Joystick},
+};
+// clang-format on
+
+// Over the menus, which draw at 8.
+constexpr int kOverTheMenus = 20;
+constexpr Vec2 kWindowSize{980, 1000};
+constexpr Vec2 kRowSize{430, 44};
+constexpr float kRowStep = 48;
+constexpr int kRowsPerColumn = 10;
+constexpr Vec2 kSmallButton{200, 50};
+/// Shown while a row waits for its element.
+constexpr const char* kWaitingText = "...";
+
+std::string rowName(const ControlMapper::Row& row, std::string_view part) {
+    return std::string(row.action) + std::string(part);
+}
+
+Ref<Node> canvasOf(const ControlMapper& mapper) {
+    return mapper.node()->find("Canvas");
+}
+
+void buildWindow(Ref<Node> root, bool padWindow) {
+    const Widget screen(root);
+    screen.canvas(kOverTheMenus);
+    screen.rect()->setAnchors({0, 0}, {1, 1});
+    const Ref<ControlMapper> mapper = root->add<ControlMapper>();
+    mapper->padWindow = padWindow;
+    const Widget canvas = screen.group("Canvas").fill().hidden();
+    canvas.backdrop("Blocker");
+    canvas.panel("Window", kWindowSize, FrameStyle::Window).at(Align::Center);
+    const Widget page = canvas.group("MainPageGroup").size(kWindowSize).at(Align::Center);
+    page.label("TitleText", padWindow ? "Gamepad" : "Keyboard")
+        .size({kWindowSize.x - 40, 50})
+        .at(Align::Top, {0, -20})
+        .align(Align::Center)
+        .bold();
+    const Widget inner = page.group("MainContent").fill().group("MainContentInner").fill();
+
+    const Widget players = inner.group("PlayersGroup").size({kWindowSize.x, 60}).at(Align::Top, {0, -80});
+    const Widget playerButtons = players.group("ButtonLayoutGroup").fill();
+    for (int player = 0; player < kMaxPlayers; ++player) {
+        const float x = (static_cast<float>(player) - 1.5F) * (kSmallButton.x + 20);
+        playerButtons
+            .button(fmt::format("Player{}Button", player), fmt::format("Player {}", player + 1),
+                    [mapper, player] {
+                        if (mapper) {
+                            mapper->selectPlayer(player);
+                        }
+                    })
+            .size(kSmallButton)
+            .at(Align::Center, {x, 0});
+    }
+    const Widget controller = inner.group("ControllerGroup").size({kWindowSize.x, 60}).at(Align::Top, {0, -150});
+    const Widget controllerButtons =
+        controller.group("ControllerSettingsGroup").fill().group("ButtonLayoutGroup").fill();
+    const std::pair<const char*, const char*> controllerRows[] = {{"AssignControllerButton", "Assign Pad"},
+                                                                  {"CalibrateButton", "Default Buttons"},
+                                                                  {"RemoveButton", "Remove Pad"}};
+    float x = -(kSmallButton.x + 20);
+    for (const auto& [name, text] : controllerRows) {
+        const std::string which = name;
+        controllerButtons
+            .button(name, text,
+                    [mapper, which] {
+                        if (!mapper) {
+                            return;
+                        }
+                        engine::InputPlayer& player = engine::InputMapper::player(mapper->editedPlayer);
+                        if (which == "AssignControllerButton") {
+                            // The next connected pad that this player does not hold yet.
+                            for (const auto& pad : Input::pads()) {
+                                if (std::ranges::find(player.pads(), pad) == player.pads().end()) {
+                                    player.assignPad(pad);
+                                    break;
+                                }
+                            }
+                        } else if (which == "CalibrateButton") {
+                            player.loadDefaultMaps(ControllerType::Joystick);
+                        } else {
+                            player.clearPads();
+                        }
+                        mapper->refresh();
+                    })
+            .size(kSmallButton)
+            .at(Align::Center, {x, 0});
+        x += kSmallButton.x + 20;
+    }
+    if (!padWindow) {
+        players.hidden();
+        controller.hidden();
+    }
+
+    const Widget grid =
+        inner.group("InputGrid").size({kWindowSize.x - 40, kWindowSize.y - 320}).at(Align::Top, {0, -220});
+    const List<ControlMapper::Row>& rows = padWindow ? kPadRows : kKeyboardRows;
+    for (int index = 0; index < rows.size(); ++index) {
+        const ControlMapper::Row& row = rows[index];
+        const float column = index < kRowsPerColumn ? -1.0F : 1.0F;
+        const float y = -kRowStep * static_cast<float>(index % kRowsPerColumn);
+        const Widget line = grid.group(rowName(row, "Row")).size(kRowSize).at(Align::Top, {column * 240, y});
+        line.label(rowName(row, "InputGridLabel"), row.label).size({230, 44}).at(Align::Left).align(Align::Left);
+        line.button(rowName(row, "InputGridButton"), "",
+                    [mapper, index] {
+                        if (mapper) {
+                            mapper->pressRow(index);
+                        }
+                    })
+            .size({190, 44})
+            .at(Align::Right);
+    }
+    page.button("DoneButton", "Done",
+                [mapper] {
+                    if (mapper) {
+                        mapper->close();
+                    }
+                })
+        .size(kSmallButton)
+        .at(Align::Bottom, {0, 30});
+}
+
+const Template kKeyboardWindow("ControlMapper", [](Ref<Node> root) { buildWindow(root, false); });
+const Template kPadWindow("ControlMapper2", [](Ref<Node> root) { buildWindow(root, true); });
+
+}  // namespace
+
+const List<ControlMapper::Row>& ControlMapper::rows() const {
+    return padWindow ? kPadRows : kKeyboardRows;
+}
+
+engine::InputPlayer& ControlMapper::edited() const {
+    return engine::InputMapper::player(padWindow ? editedPlayer : 0);
+}
+
+void ControlMapper::open() {
+    waitingRow.reset();
+    setActiveIfPresent(canvasOf(*this), true);
+    refresh();
+}
+
+void ControlMapper::close() {
+    waitingRow.reset();
+    engine::InputMapper::saveBindings();
+    setActiveIfPresent(canvasOf(*this), false);
+}
+
+bool ControlMapper::isOpen() const {
+    const Ref<Node> canvas = canvasOf(*this);
+    return canvas && canvas->activeSelf();
+}
+
+void ControlMapper::selectPlayer(int player) {
+    editedPlayer = clamp(player, 0, engine::InputMapper::kPlayerCount - 1);
+    waitingRow.reset();
+    refresh();
+}
+
+void ControlMapper::pressRow(int row) {
+    if (row < 0 || row >= rows().size()) {
+        return;
+    }
+    waitingRow = row;
+    waitingSince = Time::frameCount();
+    refresh();
+}
+
+engine::Binding* ControlMapper::bindingOf(int row, bool makeMissing) {
+    const Row& entry = rows()[row];
+    engine::ControllerMap* map = edited().map(entry.type);
+    if (map == nullptr) {
+        return nullptr;
+    }
+    for (Binding& binding : map->bindings) {
+        if (binding.action == entry.action) {
+            return &binding;
+        }
+    }
+    if (!makeMissing) {
+        return nullptr;
+    }
+    map->bindings.push_back({.action = entry.action});
+    return &map->bindings.back();
+}
+
+/// An element that another row of the same map had is taken from it.
+void ControlMapper::bind(int row, const engine::Binding& pressed) {
+    const Row& entry = rows()[row];
+    engine::ControllerMap* map = edited().map(entry.type);
+    if (map == nullptr) {
+        return;
+    }
+    for (const Row& other : rows()) {
+        if (other.action == std::string_view(entry.action) || other.type != entry.type) {
+            continue;
+        }
+        for (Binding& binding : map->bindings) {
+            if (binding.action == other.action && binding.element == pressed.element &&
+                binding.range == pressed.range) {
+                binding.element.clear();
+            }
+        }
+    }
+    if (Binding* binding = bindingOf(row, true)) {
+        binding->element = pressed.element;
+        binding->range = pressed.range;
+    }
+}
+
+void ControlMapper::onUpdate() {
+    const bool waited = waitingRow.has_value();
+    updateRows();
+    // A pad's cancel button may be what the row waits for, and then it is no back press of the menu.
+    if (gc && gc->menuGUI) {
+        (padWindow ? gc->menuGUI->controlMapper2WindowWasJustOpen : gc->menuGUI->controlMapperWindowWasJustOpen) =
+            waited || waitingRow.has_value();
+    }
+}
+
+void ControlMapper::updateRows() {
+    if (!isOpen()) {
+        return;
+    }
+    if (!waitingRow) {
+        if (Input::keyDown(Key::Escape)) {
+            close();
+        }
+        return;
+    }
+    if (Time::frameCount() <= waitingSince) {
+        return;
+    }
+    if (Input::keyDown(Key::Escape)) {
+        waitingRow.reset();
+        refresh();
+        return;
+    }
+    const int row = *waitingRow;
+    if (const std::optional<Binding> pressed = engine::InputMapper::pollElement(edited(), rows()[row].type)) {
+        bind(row, *pressed);
+        waitingRow.reset();
+        refresh();
+    }
+}
+
+void ControlMapper::refresh() {
+    const MenuGUI* menu = gc && gc->menuGUI ? &*gc->menuGUI : nullptr;
+    for (int index = 0; index < rows().size(); ++index) {
+        const Ref<Node> button = node()->findDeep(rowName(rows()[index], "InputGridButton"));
+        const Ref<Label> text = button ? componentOf<Label>(button->find("Text")) : Ref<Label>();
+        if (!text) {
+            continue;
+        }
+        if (waitingRow == index) {
+            text->text = kWaitingText;
+            continue;
+        }
+        const Binding* binding = bindingOf(index, false);
+        const std::string element = binding ? binding->elementName() : std::string();
+        text->text = menu ? menu->FixText(element) : element;
+    }
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,268 @@
+// The control setup panel: its cycles, player 1's switch between keyboard and pad with the pad list that follows it,
+// the key-binding windows, the reloads that its close asks for, and the old key list's prompts.
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
+#include "engine/input/input_player.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/selectable.h"
+#include "menus/menu_gui.h"
+#include "menus/options/control_mapper.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+using engine::ControllerType;
+
+class SettingsControlsTest : public GameTest {
+protected:
+    static MenuGUI& menu() { return *gc->menuGUI; }
+    static SessionDataBig& session() { return *gc->sessionDataBig; }
+
+    static Ref<Node> part(Ref<Node> below, std::string_view name) {
+        const Ref<Node> found = findBelow(below, name);
+        if (!found) {
+            fail(fmt::format("there is no {}", name));
+        }
+        return found;
+    }
+    static Ref<Node> part(std::string_view name) { return part(menu().node(), name); }
+
+    static void press(Ref<Node> button) { button->get<Button>()->onClick(); }
+    static void press(std::string_view button) { press(part(button)); }
+    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
+    static std::string text(std::string_view key) { return gc->nameDB->GetName(key, "Interface"); }
+    static std::string valueOf(std::string_view row) { return part(row)->find("Text2")->get<Label>()->text; }
+
+    void tap(Key key) {
+        Input::post(KeyEvent{.key = key, .down = true});
+        runFrames(2);
+        Input::post(KeyEvent{.key = key, .down = false});
+        runFrames(2);
+    }
+
+    void openControls() {
+        press(menu().titleScreen ? "SettingsButton" : "ReadThisButton");
+        press("ControlSetupButton");
+        ASSERT_TRUE(menu().controlSetup->activeSelf());
+    }
+
+    static std::string boundTo(std::string_view action) {
+        const engine::ControllerMap* map = engine::InputMapper::player(0).map(ControllerType::Keyboard);
+        const engine::Binding* binding = map ? map->firstBinding(action) : nullptr;
+        return binding ? binding->element : std::string("(none)");
+    }
+};
+
+TEST_F(SettingsControlsTest, RowsCycleBothWaysAndAValueOutsideTheCycleStays) {
+    startOnTitle();
+    openControls();
+    EXPECT_EQ(selected(), "ControllerTypeButton");
+    EXPECT_EQ(menu().curNumChoices, 16);
+    EXPECT_EQ(valueOf("ControllerTypeButton"), "Keyboard");
+    EXPECT_EQ(valueOf("CameraSpeedKeyboardButton"), "Normal");
+    EXPECT_EQ(valueOf("VibrationG1Button"), "High");
+    EXPECT_FALSE(part("ButtonImagesG2Button")->activeSelf()) << "the desktop has one glyph row";
+
+    // Keyboard camera speed: 0.1, 0.3, 0, 0.025.
+    const std::pair<float, const char*> speeds[] = {{0.3F, "Fast"}, {0, "DontFollowTarget"}, {0.025F, "Slow"}};
+    for (const auto& [speed, key] : speeds) {
+        press("CameraSpeedKeyboardButton");
+        EXPECT_EQ(session().cameraSpeedKeyboard, speed);
+        EXPECT_EQ(valueOf("CameraSpeedKeyboardButton"), text(key));
+    }
+    session().cameraSpeedG2 = 0.2F;
+    menu().PressedIncreaseCameraSpeedG2();
+    menu().PressedDecreaseCameraSpeedG2();
+    EXPECT_EQ(session().cameraSpeedG2, 0.2F);
+    EXPECT_EQ(valueOf("CameraSpeedG2Button"), "Slow") << "the text is left as it was";
+
+    struct Vibration {
+        int from;
+        bool right;
+        int to;
+    };
+    for (const Vibration& row : {Vibration{100, true, 0}, Vibration{0, false, 100}, Vibration{50, false, 0}}) {
+        session().vibrationG3 = row.from;
+        row.right ? menu().PressedIncreaseVibrationG3() : menu().PressedDecreaseVibrationG3();
+        EXPECT_EQ(session().vibrationG3, row.to) << row.from;
+    }
+    session().buttonImagesG1 = "Xbox";
+    menu().PressedIncreaseButtonImagesG1();
+    EXPECT_EQ(session().buttonImagesG1, "Recommended");
+    session().buttonImagesG1 = "Xbox360";
+    menu().PressedDecreaseButtonImagesG1();
+    EXPECT_EQ(session().buttonImagesG1, "Recommended");
+    menu().PressedDecreaseButtonImagesG1();
+    EXPECT_EQ(session().buttonImagesG1, "NintendoSwitch");
+    EXPECT_EQ(menu().buttonImagesG1Setting, "NintendoSwitch");
+
+    press("ResetDefaultsButtonControlSetup");
+    EXPECT_EQ(session().cameraSpeedKeyboard, 0.1F);
+    EXPECT_EQ(session().cameraSpeedG2, 0.025F);
+    EXPECT_EQ(session().vibrationG3, 100);
+    EXPECT_EQ(session().buttonImagesG1, "Recommended");
+}
+
+TEST_F(SettingsControlsTest, PlayerOneTakingUpAPadMovesThePadListAlongAndTheTitleComesBackOnThePanel) {
+    startOnTitle();
+    openControls();
+    session().joystickAssignments = {0, 0, 1, 2, 3};
+    press("ControllerTypeButton");
+    EXPECT_EQ(session().player1Controller, "Gamepad");
+    EXPECT_EQ(session().player2Controller, "Gamepad");
+    EXPECT_EQ(session().joystickAssignments, (List<int>{0, 1, 2, 3, 3}));
+    EXPECT_EQ(valueOf("ControllerTypeButton"), "Gamepad");
+    ASSERT_TRUE(runUntil([] { return titleIsShowing() && menu().controlSetup->activeSelf(); }, 30s))
+        << "the title is built again for the new controller, with the panel open";
+    EXPECT_EQ(session().player1Controller, "Gamepad");
+
+    session().joystickAssignments = {0, 1, 2, 3, 3};
+    menu().IncreaseControllerType();
+    EXPECT_EQ(session().player1Controller, "Keyboard");
+    EXPECT_EQ(session().joystickAssignments, (List<int>{0, 0, 1, 2, 3}));
+
+    // Before the tutorial is done the list stays, and nothing reloads.
+    ASSERT_TRUE(runUntil([] { return titleIsShowing() && menu().controlSetup->activeSelf(); }, 30s));
+    session().finishedTutorial = false;
+    menu().IncreaseControllerType();
+    session().joystickAssignments = {0, 1, 2, 3, 3};
+    menu().IncreaseControllerType();
+    EXPECT_EQ(session().joystickAssignments, (List<int>{0, 1, 2, 3, 3}));
+}
+
+TEST_F(SettingsControlsTest, APadServesOnePlayerExceptThatPlayerTwoSharesWithAKeyboardPlayerOne) {
+    startOnTitle();
+    struct Case {
+        std::string playerOne;
+        List<int> before;
+        List<int> after;
+    };
+    const Case cases[] = {
+        {"Gamepad", {0, 0, 1, 5, 5}, {0, 5, 1, 5, 5}},
+        {"Keyboard", {0, 0, 1, 5, 5}, {0, 0, 1, 5, 5}},
+        {"Keyboard", {0, 1, 0, 5, 5}, {0, 1, 5, 5, 5}},
+    };
+    for (const Case& row : cases) {
+        menu().player1Controller = row.playerOne;
+        session().joystickAssignments = row.before;
+        menu().SetJoystickAssignments();
+        EXPECT_EQ(session().joystickAssignments, row.after) << row.playerOne;
+    }
+}
+
+TEST_F(SettingsControlsTest, DuringARunTheControllerStaysAndTheCoopPadWindowIsRefused) {
+    startInArena();
+    session().startedGame = true;
+    menu().OpenMainMenu();
+    openControls();
+    press("ControllerTypeButton");
+    EXPECT_EQ(session().player1Controller, "Keyboard");
+    EXPECT_EQ(menu().notificationType, "CantChangeControls");
+    press("OKButton");
+    EXPECT_EQ(selected(), "ControllerTypeButton");
+    gc->coopMode = true;
+    press("ControlSetup3Button");
+    EXPECT_EQ(menu().notificationType, "CantChangeControls2");
+    EXPECT_FALSE(menu().controlMapper2Canvas->activeSelf());
+}
+
+TEST_F(SettingsControlsTest, AKeyBoundInTheWindowTakesTheActionAndKeepsItAfterARestart) {
+    startOnTitle();
+    openControls();
+    press("ControlSetup2Button");
+    ASSERT_TRUE(menu().controlMapperCanvas->activeSelf());
+    EXPECT_TRUE(part(menu().controlMapperCanvas, "Window")->activeSelf());
+    EXPECT_EQ(part(menu().controlMapper, "InteractKInputGridLabel")->get<Label>()->text, "Interact");
+    const Ref<Node> interact = part(menu().controlMapper, "InteractKInputGridButton");
+    EXPECT_EQ(interact->find("Text")->get<Label>()->text, "E");
+    ASSERT_EQ(boundTo("UseHealthK"), "F");
+
+    press(interact);
+    tap(Key::Escape);
+    EXPECT_EQ(boundTo("InteractK"), "E") << "Escape gives up";
+    EXPECT_TRUE(menu().controlMapperCanvas->activeSelf());
+    press(interact);
+    tap(Key::F);
+    EXPECT_EQ(boundTo("InteractK"), "F");
+    EXPECT_EQ(boundTo("UseHealthK"), "(none)") << "the key moved from the action that had it";
+    EXPECT_EQ(interact->find("Text")->get<Label>()->text, "F");
+
+    tap(Key::Escape);
+    EXPECT_FALSE(menu().controlMapperCanvas->activeSelf());
+    runFrames(2);
+    EXPECT_TRUE(menu().controlSetup->activeSelf()) << "Escape closed the window only";
+    EXPECT_FALSE(part(menu().controlSetup, "ControlSetup2")->activeSelf());
+
+    startInArena();
+    EXPECT_EQ(boundTo("InteractK"), "F");
+    Input::post(KeyEvent{.key = Key::F, .down = true});
+    runFrames(2);
+    EXPECT_TRUE(engine::InputMapper::player(0).buttonHeld("InteractK"));
+    Input::post(KeyEvent{.key = Key::F, .down = false});
+    runFrames(2);
+}
+
+TEST_F(SettingsControlsTest, ThePadWindowOnTheTitleReloadsItAsThePanelClosesAndStartsAtPlayerTwo) {
+    startOnTitle();
+    openControls();
+    press("ControlSetup3Button");
+    ASSERT_TRUE(menu().controlMapper2Canvas->activeSelf());
+    const Ref<ControlMapper> window = menu().controlMapper2->get<ControlMapper>();
+    EXPECT_EQ(window->editedPlayer, 1) << "player 1 is on the keyboard";
+    EXPECT_FALSE(part(menu().controlMapper2, "Player0Button")->activeSelf());
+    EXPECT_EQ(part(menu().controlMapper2, "Player1Button")->localPosition(),
+              part(menu().controlMapper2, "Player0Button")->localPosition());
+    menu().CloseControlSetup3();
+    EXPECT_EQ(selected(), "ControlSetup3Button");
+    press("DoneButtonControlSetup");
+    EXPECT_EQ(selected(), "ControlSetupButton");
+    EXPECT_EQ(session().quitToMainMenuReason, "ChangeButtonImages");
+    ASSERT_TRUE(runUntil([] { return titleIsShowing() && menu().settings->activeSelf(); }, 30s));
+}
+
+TEST_F(SettingsControlsTest, AGlyphChangeInThePauseMenuReloadsNothing) {
+    startInArena();
+    menu().OpenMainMenu();
+    openControls();
+    menu().PressedIncreaseButtonImagesG1();
+    press("DoneButtonControlSetup");
+    runFrames(3);
+    EXPECT_TRUE(levelIsPlayable());
+    EXPECT_TRUE(session().quitToMainMenuReason.empty());
+}
+
+TEST_F(SettingsControlsTest, TheOldListShowsThePlayersKeysAndPromptsByPlayer) {
+    startOnTitle();
+    menu().OpenControlSetupOld();
+    EXPECT_TRUE(part(menu().controlSetup, "KeyboardControls")->activeSelf());
+    // The rows show the map's elements by their place in it.
+    EXPECT_EQ(part(part(menu().controlSetup, "KeyboardControls"), "KeyLeft")->find("Text2")->get<Label>()->text, "S");
+    EXPECT_EQ(part(part(menu().controlSetup, "KeyboardControls"), "KeyAttack")->find("Text2")->get<Label>()->text,
+              "Left Mouse");
+    menu().PressedIncreasePlayerNum();
+    EXPECT_EQ(menu().playerNum, 2);
+    EXPECT_FALSE(part(menu().controlSetup, "KeyboardControls")->activeSelf());
+    EXPECT_TRUE(part(menu().controlSetup, "GamepadControls")->activeSelf()) << "player 2 always has a pad";
+    EXPECT_FALSE(part(part(menu().controlSetupContent, "ControllerTypeButton"), "Button")->activeSelf());
+
+    press(part(part(menu().controlSetup, "GamepadControls"), "KeyInteract"));
+    EXPECT_TRUE(menu().changingKey);
+    EXPECT_EQ(menu().screenBlocker->find("Text")->get<Label>()->text, text("ChangeButton1"));
+    menu().SetControlText();
+    EXPECT_FALSE(menu().changingKey);
+    EXPECT_FALSE(menu().screenBlocker->activeSelf());
+
+    session().player1Controller = "Gamepad";
+    menu().PressedChangeKey("Attack");
+    EXPECT_EQ(menu().notificationType, "CantChangeControlsSpecific");
+    EXPECT_FALSE(menu().changingKey);
+}
+
+}  // namespace
+}  // namespace gorvanth

@@ -1,0 +1,148 @@
+// The languages panel and the stream-vote panel: a language chosen on the title or during a run, the players'
+// translations, and the chat account that the vote panel keeps.
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/selectable.h"
+#include "menus/menu_gui.h"
+#include "save/save_load.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class SettingsLanguagesTest : public GameTest {
+protected:
+    static MenuGUI& menu() { return *gc->menuGUI; }
+    static SessionDataBig& session() { return *gc->sessionDataBig; }
+
+    static Ref<Node> part(std::string_view name) {
+        const Ref<Node> found = findBelow(menu().node(), name);
+        if (!found) {
+            fail(fmt::format("the menu has no {}", name));
+        }
+        return found;
+    }
+
+    static void press(std::string_view button) { part(button)->get<Button>()->onClick(); }
+    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
+    static std::string textOf(std::string_view row, std::string_view child) {
+        return part(row)->find(child)->get<Label>()->text;
+    }
+    static Ref<InputField> field(std::string_view name) { return part(name)->get<InputField>(); }
+
+    void openFromHub(std::string_view hubRow) {
+        press(menu().titleScreen ? "SettingsButton" : "ReadThisButton");
+        press(hubRow);
+    }
+};
+
+TEST_F(SettingsLanguagesTest, ALanguageChosenOnTheTitleBuildsItAgainWithThePanelOpen) {
+    startOnTitle();
+    openFromHub("LanguagesButton");
+    ASSERT_TRUE(menu().settingsLanguages->activeSelf());
+    EXPECT_EQ(selected(), "EnglishButton");
+    EXPECT_EQ(menu().curNumChoices, 10);
+    runFrames(2);
+    EXPECT_EQ(textOf("FanTranslationsOnButton", "Text2"), "Off");
+    EXPECT_EQ(textOf("GermanButton", "Text"), "Deutsch");
+
+    press("GermanButton");
+    EXPECT_EQ(session().gameLanguage, "german");
+    EXPECT_TRUE(session().newLanguageNextLevel);
+    ASSERT_TRUE(runUntil([] { return titleIsShowing() && menu().settingsLanguages->activeSelf(); }, 30s));
+    EXPECT_TRUE(menu().settings->activeSelf());
+    EXPECT_EQ(session().gameLanguage, "german");
+
+    // The current language again still goes round.
+    press("GermanButton");
+    ASSERT_TRUE(runUntil([] { return titleIsShowing() && menu().settingsLanguages->activeSelf(); }, 30s));
+    press("DoneButtonLanguages");
+    EXPECT_EQ(selected(), "LanguagesButton");
+    EXPECT_TRUE(gc->saveLoad->savingSettings);
+}
+
+TEST_F(SettingsLanguagesTest, DuringARunTheChangeWaitsForTheNextFloor) {
+    startInArena();
+    menu().OpenMainMenu();
+    openFromHub("LanguagesButton");
+    session().gameLanguage = "german";
+    press("EnglishButton");
+    EXPECT_EQ(session().gameLanguage, "english");
+    ASSERT_TRUE(menu().notification->activeSelf());
+    EXPECT_EQ(menu().notification->find("Text")->get<Label>()->text, "Takes effect on the next floor.");
+    EXPECT_TRUE(gc->saveLoad->savingSettings);
+    runFrames(3);
+    EXPECT_TRUE(levelIsPlayable()) << "no return to the title";
+    press("OKButton");
+
+    press("FanTranslationsOnButton");
+    EXPECT_TRUE(session().fanTranslationsOn);
+    EXPECT_FALSE(menu().notification->activeSelf()) << "it waits a frame";
+    runFrames(3);
+    EXPECT_TRUE(menu().notification->activeSelf());
+    EXPECT_EQ(menu().notificationType, "TakesEffectNextLevel");
+    EXPECT_TRUE(session().newLanguageNextLevel);
+}
+
+TEST_F(SettingsLanguagesTest, TheVotePanelStoresTheAccountInLowerCaseAndTheTokenAsTyped) {
+    startOnTitle();
+    openFromHub("TwitchButton");
+    ASSERT_TRUE(menu().settingsTwitch->activeSelf());
+    EXPECT_EQ(selected(), "TwitchOnButton");
+    EXPECT_EQ(menu().curNumChoices, 10);
+    EXPECT_EQ(field("TwitchOAuthField")->contentType, ContentType::Password);
+    EXPECT_EQ(field("TwitchNameField")->placeholder->text, "Account name");
+    field("TwitchNameField")->setText("StreamerOne");
+    field("TwitchChannelField")->setText("MyChannel");
+    field("TwitchOAuthField")->setText("AbC123");
+    press("DoneButtonTwitch");
+    EXPECT_EQ(session().twitchName, "streamerone");
+    EXPECT_EQ(session().twitchChannel, "mychannel");
+    EXPECT_EQ(session().twitchOAuth, "AbC123");
+    EXPECT_EQ(selected(), "TwitchButton");
+    EXPECT_TRUE(gc->saveLoad->savingSettings);
+    EXPECT_FALSE(reachedUnbuilt("TwitchChatClient::JoinChannel")) << "voting is off";
+}
+
+TEST_F(SettingsLanguagesTest, VoteRowsStepWithinTheirBoundsAndTheResetKeepsTheFields) {
+    startOnTitle();
+    openFromHub("TwitchButton");
+    struct Case {
+        int from;
+        bool right;
+        int to;
+    };
+    for (const Case& row :
+         {Case{190, true, 190}, Case{10, false, 10}, Case{30, false, 20}, Case{179, true, 189}, Case{180, true, 180}}) {
+        session().twitchVoteDuration = row.from;
+        row.right ? menu().PressedIncreaseTwitchVoteDuration() : menu().PressedDecreaseTwitchVoteDuration();
+        EXPECT_EQ(session().twitchVoteDuration, row.to) << row.from;
+        EXPECT_EQ(textOf("TwitchVoteDurationButton", "Text2"), std::to_string(row.to));
+    }
+    press("TwitchOnButton");
+    press("TwitchTraitsButton");
+    EXPECT_EQ(textOf("TwitchOnButton", "Text2"), "On");
+    EXPECT_EQ(textOf("TwitchTraitsButton", "Text2"), "Off");
+    field("TwitchNameField")->setText("viewer");
+    press("ResetDefaultsButtonTwitch");
+    EXPECT_FALSE(session().twitchOn);
+    EXPECT_TRUE(session().twitchTraits);
+    EXPECT_EQ(session().twitchVoteDuration, 30);
+    EXPECT_TRUE(session().twitchName.empty());
+    press("DoneButtonTwitch");
+    EXPECT_EQ(session().twitchName, "viewer") << "the field still shows it";
+
+    // Voting on but no token: nothing signs in.
+    press("TwitchButton");
+    press("TwitchOnButton");
+    field("TwitchChannelField")->setText("somewhere");
+    press("DoneButtonTwitch");
+    EXPECT_FALSE(reachedUnbuilt("TwitchChatClient::JoinChannel"));
+}
+
+}  // namespace
+}  // namespace gorvanth
