@@ -8,6 +8,8 @@
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "items/item.h"
+#include "net/call_records.h"
+#include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/object_mult_playfield.h"
 #include "weapons/melee.h"
@@ -231,7 +233,8 @@ void Movement::KnockBackBullet(float rotation, float strength, bool offset, Ref<
     BouncyPhysics(strength);
     if (isAgent && gc->multiplayerMode && gc->serverPlayer && agent->oma->mindControlled() && !agent->localPlayer &&
         knockerObject) {
-        agent->objectMult->RpcKnockBack(rotation, strength, offset, knockerObject->objectNetID, rb->velocity());
+        agent->objectMult->RpcKnockBack(Quaternion::aroundZ(rotation), strength, offset, knockerObject->objectNetID,
+                                        rb->velocity());
     }
 }
 

@@ -10,6 +10,25 @@
 
 namespace gorvanth {
 
+/// A byte array argument, which may also be absent.
+struct ByteArray {
+    std::optional<std::string> bytes;
+    bool operator==(const ByteArray&) const = default;
+};
+
+/// A rotation as it travels: x, y, z, w.
+struct Quaternion {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 1.0f;
+    /// The rotation by that many degrees about the axis out of the screen.
+    static Quaternion aroundZ(float degrees);
+    /// Back to the angle about that axis, in degrees.
+    float zDegrees() const;
+    bool operator==(const Quaternion&) const = default;
+};
+
 namespace calls {
 
 /// A ban-list entry is a value: it has no absent form.
@@ -51,6 +70,35 @@ struct Wire<LongWrapper> {
     static constexpr int leastBytes = 8;
     static void write(WireWriter& writer, LongWrapper value) { writer.i64(value.value); }
     static LongWrapper read(WireReader& reader) { return {.value = reader.i64()}; }
+};
+
+/// A byte count plus 1 in 32 bits (0 for an absent array), then the bytes.
+template <>
+struct Wire<ByteArray> {
+    static constexpr std::string_view name = "byte[]";
+    static constexpr int leastBytes = 4;
+    static void write(WireWriter& writer, const ByteArray& value);
+    static ByteArray read(WireReader& reader);
+};
+
+template <>
+struct Wire<Quaternion> {
+    static constexpr std::string_view name = "Quaternion";
+    static constexpr int leastBytes = 16;
+    static void write(WireWriter& writer, Quaternion value) {
+        writer.f32(value.x);
+        writer.f32(value.y);
+        writer.f32(value.z);
+        writer.f32(value.w);
+    }
+    static Quaternion read(WireReader& reader) {
+        Quaternion value;
+        value.x = reader.f32();
+        value.y = reader.f32();
+        value.z = reader.f32();
+        value.w = reader.f32();
+        return value;
+    }
 };
 
 }  // namespace calls

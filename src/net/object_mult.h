@@ -7,6 +7,11 @@
 namespace gorvanth {
 
 enum class jobType;
+enum class wallMaterialType;
+enum class floorMaterialType;
+struct BannedPlayerInfo;
+struct ByteArray;
+struct Quaternion;
 
 constexpr float kNoExtraFloat = -999.0f;
 
@@ -297,7 +302,7 @@ public:
     void CmdGoUnderwater();
     void CmdLandOnLand();
     void RpcStartedFireGhostBlaster();
-    void RpcKnockBack(float myAngle, float strength, bool offset, std::uint32_t otherAgentNetID, Vec2 myVelocity);
+    void RpcKnockBack(Quaternion myAngle, float strength, bool offset, std::uint32_t otherAgentNetID, Vec2 myVelocity);
 
     // Hits that a client reports. The NPC forms are for an NPC that it drives.
     void CmdMeleeHitAgent(std::uint32_t otherAgentNetID, Vec2 knockToPosition, int knockBackStrength,
@@ -516,6 +521,1059 @@ public:
     void RpcBuildObject(Vec2 pos, std::string objectName);
     void CmdRemoveObject(std::uint32_t objectNetID);
     void RpcRemoveObject(std::uint32_t objectNetID);
+
+    // The call table. Each send stub is one line through the template; the receiver of `X` is `OnX`.
+    // Flag and text channels
+    void CmdSetBool(std::uint8_t boolType, bool setting);
+    void CmdSetString(std::uint8_t stringType, std::string setting);
+    void RpcSetBool(std::uint8_t boolType, bool setting);
+    void RpcSetString(std::uint8_t stringType, std::string setting);
+    void OnCmdSetBool(std::uint8_t boolType, bool setting);
+    void OnCmdSetString(std::uint8_t stringType, std::string setting);
+    void OnRpcSetBool(std::uint8_t boolType, bool setting);
+    void OnRpcSetString(std::uint8_t stringType, std::string setting);
+    // Connection start, keep-alive and disconnect notices
+    void CmdDontDisconnectMe(std::string playerUniqueID);
+    void CmdPingServer();
+    void RpcDisconnectNotify(std::string playerUniqueID);
+    void RpcDisconnectNotify2(std::string playerUniqueID);
+    void RpcSuccessfulReconnect(std::string playerUniqueID, int methodUsed);
+    void RpcDoOnStartHost();
+    void RpcDoOnStartClient(Vec3 spawnPosition);
+    void OnCmdDontDisconnectMe(std::string playerUniqueID);
+    void OnCmdPingServer();
+    void OnRpcCantPressGameplayButtons(bool cantPress, std::string myType);
+    void OnRpcClearPlayerData(int playerColor);
+    void OnRpcDisconnectNotify(std::string playerUniqueID);
+    void OnRpcDisconnectNotify2(std::string playerUniqueID);
+    void OnRpcSuccessfulReconnect(std::string playerUniqueID, int methodUsed);
+    void OnRpcServerQuit();
+    void OnRpcDoOnStartHost();
+    void OnRpcDoOnStartClient(Vec3 spawnPosition);
+    // Skins, device ids and skin quests
+    void RpcDevicelD(std::string ID);
+    void RpcNeedSkin(List<std::string> keys, List<std::string> values);
+    void RpcBroadcastAddQuest(std::string agentName, int questPoint, std::string questDescription, int extraParam);
+    void RpcAddSkinQuestPoint(std::string questType, int level, int points, std::string description);
+    void OnCmdDeviceID(std::string ID);
+    void OnCmdSkin(std::string name, std::string UniqueId);
+    void OnCmdNeedSkin();
+    void OnCmdHandleAddQuest(std::string questAgentName, int questPoint, std::string questDescription, int extraParam);
+    void OnCmdHandleAddQuest(std::string questType, int level, int points, std::string description);
+    void OnRpcDevicelD(std::string ID);
+    void OnRpcNeedSkin(List<std::string> keys, List<std::string> values);
+    void OnRpcBroadcastAddQuest(std::string agentName, int questPoint, std::string questDescription, int extraParam);
+    void OnRpcAddSkinQuestPoint(std::string questType, int level, int points, std::string description);
+    // Chat announcements
+    void OnCmdSendChatAnnouncement(std::string myMessage, std::string myMessage2, std::string myMessage3,
+                                   int myMessage4);
+    void OnRpcSendChatAnnouncement(std::string myMessage, std::string myMessage2, std::string myMessage3,
+                                   int myMessage4);
+    // Chat messages
+    void CmdSendChatMessage(std::string myMessage);
+    void CmdSendChatMessageEmote(std::string myMessage);
+    void RpcSendChatMessage(std::string myMessage);
+    void RpcSendChatMessageEmote(std::string myMessage);
+    void OnCmdSayDialogue(std::string type, bool importantText, std::uint32_t agentNetID);
+    void OnCmdSendChatMessage(std::string myMessage);
+    void OnCmdSendChatMessageEmote(std::string myMessage);
+    void OnRpcSay(std::string myDialogue, bool importantText);
+    void OnRpcSayDialogue(std::string type, bool importantText, std::uint32_t myNetID);
+    void OnRpcSendChatMessage(std::string myMessage);
+    void OnRpcSendChatMessageEmote(std::string myMessage);
+    // Host administration
+    void CmdTellEveryoneHostID(std::uint64_t hostId);
+    void CmdTellEveryonePVPMode(bool pvpOn);
+    void CmdKickPlayerUID(std::uint64_t userId, bool isBanned);
+    void CmdUnbanPlayerUID(std::uint64_t userId);
+    void CmdTellEveryoneBanList(List<BannedPlayerInfo> banList);
+    void CmdHostDoSuicide();
+    void RpcTellEveryoneHostID(std::uint64_t hostId);
+    void RpcTellEveryonePVPMode(bool pvpOn);
+    void RpcKickPlayerUID(std::uint64_t userId, bool isBanned);
+    void RpcUnbanPlayerUID(std::uint64_t userId);
+    void RpcTellEveryoneBanList(List<BannedPlayerInfo> banList);
+    void RpcHostDoSuicide();
+    void OnCmdTellEveryoneHostID(std::uint64_t hostId);
+    void OnCmdTellEveryonePVPMode(bool pvpOn);
+    void OnCmdKickPlayerUID(std::uint64_t userId, bool isBanned);
+    void OnCmdUnbanPlayerUID(std::uint64_t userId);
+    void OnCmdTellEveryoneBanList(List<BannedPlayerInfo> banList);
+    void OnCmdHostDoSuicide();
+    void OnRpcTellEveryoneHostID(std::uint64_t hostId);
+    void OnRpcTellEveryonePVPMode(bool pvpOn);
+    void OnRpcKickPlayerUID(std::uint64_t userId, bool isBanned);
+    void OnRpcUnbanPlayerUID(std::uint64_t userId);
+    void OnRpcTellEveryoneBanList(List<BannedPlayerInfo> banList);
+    void OnRpcHostDoSuicide();
+    // Bringing a joining level up to date
+    void CmdRetrieveLoadLevelStuff3();
+    void CmdRetrieveLoadLevelStuff4();
+    void CmdRetrieveLoadLevelStuff5();
+    void TargetRetrieveUsedChunks(Shared<NetworkConnection> connection, List<std::int16_t> usedChunksArray);
+    void TargetRetrieveLoadLevelStuff(Shared<NetworkConnection> connection, int gameState,
+                                      List<Vec2> destroyedWallArray, List<Vec2> lakeArray, List<Vec2> lakeLightArray,
+                                      List<Vec2> changedLakeColorArray, ByteArray changedLakeColorByteArray,
+                                      List<Vec2> waterArray, List<Vec2> oilArray, List<Vec2> oozeArray,
+                                      List<Vec2> doorPositionsArray, List<Vec2> windowPositionsNSArray,
+                                      List<Vec2> windowPositionsEWArray, List<std::string> simpleObjectArray,
+                                      List<Vec2> simpleObjectPositionArray, List<Vec2> bushShakingArray,
+                                      List<int> lightsOffArray, List<std::string> challengesArray,
+                                      std::string userSetSeed, bool charactersExceed, float stockPrice, bool hasLakes);
+    void TargetRetrieveLoadLevelStuff3(Shared<NetworkConnection> connection, int gameState,
+                                       List<Vec2> destroyedWallArray, List<Vec2> lakeArray, List<Vec2> lakeLightArray,
+                                       List<Vec2> changedLakeColorArray, ByteArray changedLakeColorByteArray);
+    void TargetRetrieveLoadLevelStuff4(Shared<NetworkConnection> connection, List<Vec2> waterArray, List<Vec2> oilArray,
+                                       List<Vec2> oozeArray, List<Vec2> doorPositionsArray,
+                                       List<Vec2> windowPositionsNSArray, List<Vec2> windowPositionsEWArray);
+    void TargetRetrieveLoadLevelStuff5(Shared<NetworkConnection> connection, List<std::string> simpleObjectArray,
+                                       List<Vec2> simpleObjectPositionArray, List<Vec2> bushShakingArray,
+                                       List<int> lightsOffArray, List<std::string> challengesArray,
+                                       std::string userSetSeed, bool charactersExceed, float stockPrice, bool hasLakes);
+    void TargetRetrieveLoadLevelStuff5Streaming(Shared<NetworkConnection> connection,
+                                                List<std::string> simpleObjectArray,
+                                                List<Vec2> simpleObjectPositionArray, List<Vec2> bushShakingArray,
+                                                List<int> lightsOffArray, List<std::string> challengesArray,
+                                                std::string userSetSeed, bool charactersExceed, float stockPrice,
+                                                bool hasLakes, List<int> chunkIDArray, List<Vec2> worldChunkPosArray);
+    void OnCmdRetrieveUsedChunks();
+    void OnCmdRetrieveLoadLevelStuff();
+    void OnCmdRetrieveLoadLevelStuff3();
+    void OnCmdRetrieveLoadLevelStuff4();
+    void OnCmdRetrieveLoadLevelStuff5();
+    void OnTargetRetrieveUsedChunks(Shared<NetworkConnection> connection, List<std::int16_t> usedChunksArray);
+    void OnTargetRetrieveLoadLevelStuff(Shared<NetworkConnection> connection, int gameState,
+                                        List<Vec2> destroyedWallArray, List<Vec2> lakeArray, List<Vec2> lakeLightArray,
+                                        List<Vec2> changedLakeColorArray, ByteArray changedLakeColorByteArray,
+                                        List<Vec2> waterArray, List<Vec2> oilArray, List<Vec2> oozeArray,
+                                        List<Vec2> doorPositionsArray, List<Vec2> windowPositionsNSArray,
+                                        List<Vec2> windowPositionsEWArray, List<std::string> simpleObjectArray,
+                                        List<Vec2> simpleObjectPositionArray, List<Vec2> bushShakingArray,
+                                        List<int> lightsOffArray, List<std::string> challengesArray,
+                                        std::string userSetSeed, bool charactersExceed, float stockPrice,
+                                        bool hasLakes);
+    void OnTargetRetrieveLoadLevelStuff3(Shared<NetworkConnection> connection, int gameState,
+                                         List<Vec2> destroyedWallArray, List<Vec2> lakeArray, List<Vec2> lakeLightArray,
+                                         List<Vec2> changedLakeColorArray, ByteArray changedLakeColorByteArray);
+    void OnTargetRetrieveLoadLevelStuff4(Shared<NetworkConnection> connection, List<Vec2> waterArray,
+                                         List<Vec2> oilArray, List<Vec2> oozeArray, List<Vec2> doorPositionsArray,
+                                         List<Vec2> windowPositionsNSArray, List<Vec2> windowPositionsEWArray);
+    void OnTargetRetrieveLoadLevelStuff5(Shared<NetworkConnection> connection, List<std::string> simpleObjectArray,
+                                         List<Vec2> simpleObjectPositionArray, List<Vec2> bushShakingArray,
+                                         List<int> lightsOffArray, List<std::string> challengesArray,
+                                         std::string userSetSeed, bool charactersExceed, float stockPrice,
+                                         bool hasLakes);
+    void OnTargetRetrieveLoadLevelStuff5Streaming(Shared<NetworkConnection> connection,
+                                                  List<std::string> simpleObjectArray,
+                                                  List<Vec2> simpleObjectPositionArray, List<Vec2> bushShakingArray,
+                                                  List<int> lightsOffArray, List<std::string> challengesArray,
+                                                  std::string userSetSeed, bool charactersExceed, float stockPrice,
+                                                  bool hasLakes, List<int> chunkIDArray, List<Vec2> worldChunkPosArray);
+    // Missions on joining
+    void TargetGotAllQuests(Shared<NetworkConnection> connection);
+    void TargetRetrieveQuests(Shared<NetworkConnection> connection, int totalNumQuests, std::string questType,
+                              std::uint32_t questGiverID, std::uint32_t questEnderID, std::uint32_t questTarget1ID,
+                              std::uint32_t questTarget2ID, std::uint32_t questTarget3ID, std::string questTargetName1,
+                              std::string questTargetName2, std::string questTargetName3, std::string startingItemName,
+                              std::string rewardItemName, std::string targetItemName, int questSlotNum,
+                              int startingItemCount, int rewardItemCount, int chunkTarget, int chosenChunkID,
+                              int triggerPoint, int extraVar);
+    void OnTargetGotAllQuests(Shared<NetworkConnection> connection);
+    void OnTargetRetrieveQuests(Shared<NetworkConnection> connection, int totalNumQuests, std::string questType,
+                                std::uint32_t questGiverID, std::uint32_t questEnderID, std::uint32_t questTarget1ID,
+                                std::uint32_t questTarget2ID, std::uint32_t questTarget3ID,
+                                std::string questTargetName1, std::string questTargetName2,
+                                std::string questTargetName3, std::string startingItemName, std::string rewardItemName,
+                                std::string targetItemName, int questSlotNum, int startingItemCount,
+                                int rewardItemCount, int chunkTarget, int chosenChunkID, int triggerPoint,
+                                int extraVar);
+    // Ready and level transition
+    void CmdSwitchCameraAtExit();
+    void RpcPlayerReady();
+    void RpcRealAwake();
+    void RpcSwitchCameraAtExit();
+    void TargetPlayerReady(Shared<NetworkConnection> connection);
+    void TargetReadyForObjects(Shared<NetworkConnection> connection);
+    void OnCmdPlayerReady(float myHealth, bool myGhost);
+    void OnCmdReadyForObjects();
+    void OnCmdSwitchCameraAtExit();
+    void OnCmdSwitchCameraForNetworkVisibility(int myPlayerColor);
+    void OnRpcLevelTransition();
+    void OnRpcPlayerReady();
+    void OnRpcRealAwake();
+    void OnRpcSwitchCameraAtExit();
+    void OnTargetPlayerReady(Shared<NetworkConnection> connection);
+    void OnTargetReadyForObjects(Shared<NetworkConnection> connection);
+    // Level end
+    void CmdFinishLevel();
+    void CmdResetLevelStatsRealMult(std::string floorName, bool finishedLevel, bool finishedLevelImmediate);
+    void RpcTellServerEndLevelTimer(bool isOn);
+    void RpcWaitForEveryoneToFinishLevelTimeout();
+    void RpcFinishLevel();
+    void RpcResetLevelStatsRealMult(std::string floorName, bool finishedLevel, bool finishedLevelImmediate);
+    void RpcResetLevelStatsRealMult2(std::string floorName, bool finishedLevel, bool finishedLevelImmediate,
+                                     std::uint32_t myAgentID);
+    void OnCmdTellServerEndLevelTimer(bool isOn);
+    void OnCmdFinishLevel();
+    void OnCmdFinishLevelRealMult();
+    void OnCmdResetLevelStatsRealMult(std::string floorName, bool finishedLevel, bool finishedLevelImmediate);
+    void OnRpcTellServerEndLevelTimer(bool isOn);
+    void OnRpcWaitForEveryoneToFinishLevelTimeout();
+    void OnRpcFinishLevel();
+    void OnRpcFinishLevelAll();
+    void OnRpcResetLevelStatsRealMult(std::string floorName, bool finishedLevel, bool finishedLevelImmediate);
+    void OnRpcResetLevelStatsRealMult2(std::string floorName, bool finishedLevel, bool finishedLevelImmediate,
+                                       std::uint32_t myAgentID);
+    // Deaths, continues, restart and quit
+    void CmdDoRestartGame(int levelCode);
+    void CmdQuitToMainMenu();
+    void RpcAllDead(bool suicided);
+    void RpcDoRestartGame(int levelCode);
+    void RpcGiveContinues(int setContinues);
+    void RpcFadeOut();
+    void RpcNextLevel();
+    void RpcContinueGame();
+    void RpcRestartGame(int myLevel);
+    void RpcQuitToMainMenu();
+    void RpcQuitToMainMenuThisAgent();
+    void OnCmdDoRestartGame(int levelCode);
+    void OnCmdGetContinues();
+    void OnCmdQuitToMainMenu();
+    void OnCmdExitLevel();
+    void OnRpcAllDead(bool suicided);
+    void OnRpcDoRestartGame(int levelCode);
+    void OnRpcSuicide(bool demoOver);
+    void OnRpcGiveContinues(int setContinues);
+    void OnRpcFadeOut();
+    void OnRpcNextLevel();
+    void OnRpcContinueGame();
+    void OnRpcFloorComplete();
+    void OnRpcRestartGame(int myLevel);
+    void OnRpcQuitToMainMenu();
+    void OnRpcQuitToMainMenuThisAgent();
+    // Level events, seeds and endings
+    void CmdTellEveryoneNewSeed(std::string seed);
+    void RpcTellEveryoneNewSeed(std::string seed);
+    void RpcLevelFeelingEvent(int eventNum);
+    void RpcStopClock();
+    void OnCmdTellEveryoneNewSeed(std::string seed);
+    void OnCmdSetMayorTurnover(std::string myTurnover);
+    void OnRpcTellEveryoneNewSeed(std::string seed);
+    void OnRpcLevelFeelingEvent(int eventNum);
+    void OnRpcSpawnBombFalling(Vec3 bombPos);
+    void OnRpcEndLevelFeeling();
+    void OnRpcStopClock();
+    void OnRpcStartEndingCinematic();
+    void OnRpcStartEndingCinematic2();
+    // Mission progress
+    void CmdAcceptQuest();
+    void CmdCompleteQuest();
+    void CmdCloseQuestSheet();
+    void RpcAcceptQuest();
+    void RpcPlayQuestNotification(std::string notificationType, int myQuestNum, std::uint32_t myPlayerID,
+                                  std::string extraString);
+    void OnCmdAcceptQuest();
+    void OnCmdCompleteQuest();
+    void OnCmdOpenQuestSheet();
+    void OnCmdCloseQuestSheet();
+    void OnRpcDestroyQuestMarker(std::uint32_t questMarkerObjectID);
+    void OnRpcAcceptQuest();
+    void OnRpcPlayQuestNotification(std::string notificationType, int myQuestNum, std::uint32_t myPlayerID,
+                                    std::string extraString);
+    void OnRpcUpdateQuest(std::string newState);
+    void OnRpcCreateBigQuestMarker(std::uint32_t myPlayerID, std::string questMarkerType, bool extraVar);
+    void OnRpcRecreateQuestMarker(std::uint32_t objectID);
+    // Character selection
+    void CmdLoadedMutators(List<std::string> challengesArray);
+    void CmdLoadSavedClient(std::string characterName, List<std::string> traitArray,
+                            List<std::string> statusEffectArray, List<std::string> invItemArray, bool superSpecial);
+    void CmdCharacterSelected(std::string characterName, bool finishedBigQuest);
+    void CmdCharacterSelectedCustom(std::string characterName, std::string realName, std::string bodyType,
+                                    std::string bodyColorName, std::string myHairType, std::string hairColorName,
+                                    std::string facialHair, std::string skinColorName, std::string legsColorName,
+                                    std::string eyesType, std::string eyesColorName, std::string startingHeadPiece,
+                                    bool exceededPoints, List<std::string> traitArray,
+                                    std::optional<List<std::string>> statusEffectArray, int strength, int endurance,
+                                    int accuracy, int speed, std::string bigQuest);
+    void CmdCharacterSelectedInitial(std::string characterName, bool finishedBigQuest);
+    void CmdCharacterSelectedInitialCustom(std::string characterName, std::string realName, std::string bodyType,
+                                           std::string bodyColorName, std::string myHairType, std::string hairColorName,
+                                           std::string facialHair, std::string skinColorName, std::string legsColorName,
+                                           std::string eyesType, std::string eyesColorName,
+                                           std::string startingHeadPiece, bool exceededPoints,
+                                           List<std::string> traitArray, int strength, int endurance, int accuracy,
+                                           int speed, std::string bigQuest);
+    void CmdFinalCheckBeforSceneChange();
+    void RpcLoadedMutators(List<std::string> challengesArray);
+    void RpcLoadSavedClient(std::string characterName, List<std::string> traitArray,
+                            List<std::string> statusEffectArray, List<std::string> invItemArray);
+    void RpcCharacterSelected(std::string characterName, bool finishedBigQuest, std::string skinName);
+    void RpcCharacterSelectedCustom(std::string characterName, std::string realName, std::string bodyType,
+                                    std::string bodyColorName, std::string myHairType, std::string hairColorName,
+                                    std::string facialHair, std::string skinColorName, std::string legsColorName,
+                                    std::string eyesType, std::string eyesColorName, std::string startingHeadPiece,
+                                    bool exceededPoints, List<std::string> traitArray,
+                                    std::optional<List<std::string>> statusEffectArray, int strength, int endurance,
+                                    int accuracy, int speed, std::string bigQuest);
+    void RpcCharactersExceed(bool exceeds);
+    void TargetCheckIfOnHomeBaseCharacterSelect(Shared<NetworkConnection> connection);
+    void OnCmdLoadedMutators(List<std::string> challengesArray);
+    void OnCmdLoadSavedClient(std::string characterName, List<std::string> traitArray,
+                              List<std::string> statusEffectArray, List<std::string> invItemArray, bool superSpecial);
+    void OnCmdCharacterSelected(std::string characterName, bool finishedBigQuest);
+    void OnCmdCharacterSelectedCustom(std::string characterName, std::string realName, std::string bodyType,
+                                      std::string bodyColorName, std::string myHairType, std::string hairColorName,
+                                      std::string facialHair, std::string skinColorName, std::string legsColorName,
+                                      std::string eyesType, std::string eyesColorName, std::string startingHeadPiece,
+                                      bool exceededPoints, List<std::string> traitArray,
+                                      std::optional<List<std::string>> statusEffectArray, int strength, int endurance,
+                                      int accuracy, int speed, std::string bigQuest);
+    void OnCmdCharacterSelectedInitial(std::string characterName, bool finishedBigQuest);
+    void OnCmdCharacterSelectedInitialCustom(std::string characterName, std::string realName, std::string bodyType,
+                                             std::string bodyColorName, std::string myHairType,
+                                             std::string hairColorName, std::string facialHair,
+                                             std::string skinColorName, std::string legsColorName, std::string eyesType,
+                                             std::string eyesColorName, std::string startingHeadPiece,
+                                             bool exceededPoints, List<std::string> traitArray, int strength,
+                                             int endurance, int accuracy, int speed, std::string bigQuest);
+    void OnCmdForceShowCharacterSelect(std::string floorName);
+    void OnCmdForceHideCharacterSelect();
+    void OnCmdCheckIfOnHomeBaseCharacterSelect();
+    void OnCmdFinalCheckBeforSceneChange();
+    void OnRpcLoadedMutators(List<std::string> challengesArray);
+    void OnRpcLoadSavedClient(std::string characterName, List<std::string> traitArray,
+                              List<std::string> statusEffectArray, List<std::string> invItemArray);
+    void OnRpcCharacterSelected(std::string characterName, bool finishedBigQuest, std::string skinName);
+    void OnRpcCharacterSelectedCustom(std::string characterName, std::string realName, std::string bodyType,
+                                      std::string bodyColorName, std::string myHairType, std::string hairColorName,
+                                      std::string facialHair, std::string skinColorName, std::string legsColorName,
+                                      std::string eyesType, std::string eyesColorName, std::string startingHeadPiece,
+                                      bool exceededPoints, List<std::string> traitArray,
+                                      std::optional<List<std::string>> statusEffectArray, int strength, int endurance,
+                                      int accuracy, int speed, std::string bigQuest);
+    void OnRpcCharactersExceed(bool exceeds);
+    void OnRpcForceShowCharacterSelect();
+    void OnRpcForceHideCharacterSelect();
+    void OnRpcFinalCheckBeforSceneChange();
+    void OnRpcCancelFinalCheckBeforeSceneChange();
+    void OnTargetCheckIfOnHomeBaseCharacterSelect(Shared<NetworkConnection> connection);
+    // Starting followers
+    void CmdStartWithFollowers();
+    void CmdStartWithFollowers2();
+    void CmdStartWithFollowersBodyguard();
+    void CmdStartWithFollowersMech();
+    void TargetSetNewCharacterEveryLevel(Shared<NetworkConnection> connection, std::string player1Char,
+                                         std::string player2Char, std::string player3Char, std::string player4Char);
+    void OnCmdStartWithFollowers();
+    void OnCmdStartWithFollowers2();
+    void OnCmdStartWithFollowersBodyguard();
+    void OnCmdStartWithFollowersMech();
+    void OnTargetSetNewCharacterEveryLevel(Shared<NetworkConnection> connection, std::string player1Char,
+                                           std::string player2Char, std::string player3Char, std::string player4Char);
+    // Unlocks, points and statistics
+    void OnCmdAddBigQuestPoints(std::string pointsType);
+    void OnRpcUnlock(std::string unlockName, std::string unlockType);
+    void OnRpcUnlockEarly(std::string unlockName, std::string unlockType);
+    void OnRpcUnlockAll(std::string unlockName, std::string unlockType);
+    void OnRpcUnlockAllEarly(std::string unlockName, std::string unlockType);
+    void OnRpcUnlockProgressAll(std::string unlockName, std::string unlockType);
+    void OnRpcAddNuggets(int nuggetNum);
+    void OnRpcAddSkillPoints(std::string pointsType, int extraNum);
+    void OnRpcAddToStatInt(std::string statName, int numPoints);
+    void OnRpcAddToStatBool(std::string statName, bool trueFalse);
+    void OnRpcChangeElectionPoints(std::uint32_t myAgentID);
+    void OnRpcChangeMainElectionScore(int numPoints);
+    void OnRpcGiveMissionElectionBonus();
+    // Movement hints and attacks
+    void CmdProvideWalkingToServer(bool isWalking);
+    void CmdProvideRotationToServer(int myRotation);
+    void CmdProvideInfluenceAngleToServer(int myInfluence);
+    void CmdAttackMeleeObject(std::uint32_t attackObjectID, bool specialAbility, bool specialLunge);
+    void CmdNPCAttackMeleeObject(std::uint32_t myAgentID, std::uint32_t attackObjectID, bool specialLunge);
+    void CmdAttackMeleePos(Vec2 aimPosition, bool specialAbility, bool specialLunge);
+    void CmdNPCAttackMeleePos(std::uint32_t myAgentID, Vec2 aimPosition, bool specialLunge);
+    void CmdAttackProjectileObject(std::uint32_t attackObjectID, bool specialAbility, bool silenced, bool rubber,
+                                   int bulletNetID, std::string bulletStatusEffect);
+    void CmdAttackProjectileObjectNPC(std::uint32_t myAgentID, std::uint32_t attackObjectID, bool specialAbility,
+                                      bool silenced, bool rubber, int bulletNetID, std::string bulletStatusEffect);
+    void CmdAttackProjectilePos(Vec2 aimPosition, bool specialAbility, bool silenced, bool rubber, int bulletNetID,
+                                std::string bulletStatusEffect);
+    void CmdNPCAttackProjectilePos(std::uint32_t myAgentID, Vec2 aimPosition, bool specialAbility, bool silenced,
+                                   bool rubber, int bulletNetID, std::string bulletStatusEffect);
+    void CmdNPCAttackProjectilePosMore(std::uint32_t myAgentID, List<Vec2> aimPosition, bool specialAbility,
+                                       bool silenced, bool rubber, List<int> bulletNetID);
+    void CmdAttackProjectilePosMore(List<Vec2> aimPosition, bool specialAbility, bool silenced, bool rubber,
+                                    List<int> bulletNetID);
+    void CmdStopHoldAttack();
+    void CmdSendHoldAttackAimPoint(Vec2 myAimPoint);
+    void CmdThrowItem(std::string itemName, Vec2 aimPosition, int itemNetID, bool noMoreLeft, float throwDist);
+    void CmdNPCThrowItem(std::uint32_t myAgentID, std::string itemName, Vec2 aimPosition, int itemNetID,
+                         bool noMoreLeft, float throwDist);
+    void RpcAttackMeleeObject(std::uint32_t attackObjectID, bool specialAbility, bool specialLunge);
+    void RpcAttackMeleePos(Vec2 aimPosition, bool specialAbility, bool specialLunge);
+    void RpcAttackProjectileObject(std::uint32_t attackObjectID, bool specialAbility, bool silenced, bool rubber,
+                                   int bulletNetID, std::string bulletStatusEffect, int NPCAngle);
+    void RpcAttackProjectilePos(Vec2 aimPosition, bool specialAbility, bool silenced, bool rubber, int bulletNetID,
+                                std::string bulletStatusEffect);
+    void RpcAttackProjectilePosMore(List<Vec2> aimPosition, bool specialAbility, bool silenced, bool rubber,
+                                    List<int> bulletNetID);
+    void RpcStopHoldAttack();
+    void RpcSendHoldAttackAimPoint(Vec2 myAimPoint);
+    void RpcThrowItemAtObject(std::uint32_t attackObjectID);
+    void RpcThrowItemAtPos(Vec2 aimPosition);
+    void OnCmdProvideWalkingToServer(bool isWalking);
+    void OnCmdProvideRotationToServer(int myRotation);
+    void OnCmdProvideInfluenceAngleToServer(int myInfluence);
+    void OnCmdAttackMeleeObject(std::uint32_t attackObjectID, bool specialAbility, bool specialLunge);
+    void OnCmdNPCAttackMeleeObject(std::uint32_t myAgentID, std::uint32_t attackObjectID, bool specialLunge);
+    void OnCmdAttackMeleePos(Vec2 aimPosition, bool specialAbility, bool specialLunge);
+    void OnCmdNPCAttackMeleePos(std::uint32_t myAgentID, Vec2 aimPosition, bool specialLunge);
+    void OnCmdAttackProjectileObject(std::uint32_t attackObjectID, bool specialAbility, bool silenced, bool rubber,
+                                     int bulletNetID, std::string bulletStatusEffect);
+    void OnCmdAttackProjectileObjectNPC(std::uint32_t myAgentID, std::uint32_t attackObjectID, bool specialAbility,
+                                        bool silenced, bool rubber, int bulletNetID, std::string bulletStatusEffect);
+    void OnCmdAttackProjectilePos(Vec2 aimPosition, bool specialAbility, bool silenced, bool rubber, int bulletNetID,
+                                  std::string bulletStatusEffect);
+    void OnCmdNPCAttackProjectilePos(std::uint32_t myAgentID, Vec2 aimPosition, bool specialAbility, bool silenced,
+                                     bool rubber, int bulletNetID, std::string bulletStatusEffect);
+    void OnCmdNPCAttackProjectilePosMore(std::uint32_t myAgentID, List<Vec2> aimPosition, bool specialAbility,
+                                         bool silenced, bool rubber, List<int> bulletNetID);
+    void OnCmdAttackProjectilePosMore(List<Vec2> aimPosition, bool specialAbility, bool silenced, bool rubber,
+                                      List<int> bulletNetID);
+    void OnCmdStopHoldAttack();
+    void OnCmdSendHoldAttackAimPoint(Vec2 myAimPoint);
+    void OnCmdThrowItem(std::string itemName, Vec2 aimPosition, int itemNetID, bool noMoreLeft, float throwDist);
+    void OnCmdNPCThrowItem(std::uint32_t myAgentID, std::string itemName, Vec2 aimPosition, int itemNetID,
+                           bool noMoreLeft, float throwDist);
+    void OnRpcAttackMeleeObject(std::uint32_t attackObjectID, bool specialAbility, bool specialLunge);
+    void OnRpcAttackMeleePos(Vec2 aimPosition, bool specialAbility, bool specialLunge);
+    void OnRpcAttackProjectileObject(std::uint32_t attackObjectID, bool specialAbility, bool silenced, bool rubber,
+                                     int bulletNetID, std::string bulletStatusEffect, int NPCAngle);
+    void OnRpcAttackProjectilePos(Vec2 aimPosition, bool specialAbility, bool silenced, bool rubber, int bulletNetID,
+                                  std::string bulletStatusEffect);
+    void OnRpcStartedFireGhostBlaster();
+    void OnRpcAttackProjectilePosMore(List<Vec2> aimPosition, bool specialAbility, bool silenced, bool rubber,
+                                      List<int> bulletNetID);
+    void OnRpcStopHoldAttack();
+    void OnRpcSendHoldAttackAimPoint(Vec2 myAimPoint);
+    void OnRpcThrowItemAtObject(std::uint32_t attackObjectID);
+    void OnRpcThrowItemAtPos(Vec2 aimPosition);
+    // Hits
+    void CmdBulletHitWall(std::uint32_t wallNetID, int bulletNetID);
+    void OnCmdMeleeHitAgent(std::uint32_t otherAgentNetID, Vec2 knockToPosition, int knockBackStrength,
+                            Vec2 otherAgentPos, Vec2 myVelocity);
+    void OnCmdMeleeHitAgentNPC(std::uint32_t myAgentNetID, std::uint32_t otherAgentNetID, Vec2 knockToPosition,
+                               int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity);
+    void OnCmdMeleeHitMelee(std::uint32_t otherAgentNetID, Vec2 knockToPosition, int knockBackStrength,
+                            Vec2 otherAgentPos, Vec2 myVelocity);
+    void OnCmdMeleeHitMeleeNPC(std::uint32_t myAgentNetID, std::uint32_t otherAgentNetID, Vec2 knockToPosition,
+                               int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity);
+    void OnCmdMeleeHitObjectReal(std::uint32_t otherObjectNetID);
+    void OnCmdMeleeHitObjectRealNPC(std::uint32_t myAgentNetID, std::uint32_t otherObjectNetID);
+    void OnCmdMeleeHitItem(std::uint32_t itemNetID, Vec2 knockToPosition, int knockBackStrength, Vec2 itemPos,
+                           Vec2 myVelocity);
+    void OnCmdMeleeHitItemNPC(std::uint32_t myAgentNetID, std::uint32_t itemNetID, Vec2 knockToPosition,
+                              int knockBackStrength, Vec2 itemPos, Vec2 myVelocity);
+    void OnCmdMeleeHitWall(Vec2 wallPos);
+    void OnCmdMeleeHitWallNPC(std::uint32_t myAgentNetID, Vec2 wallPos);
+    void OnCmdMeleeHitAftermath(std::uint32_t otherAgentNetID, std::string meleeType);
+    void OnCmdBulletHitAgent(std::uint32_t otherAgentNetID, int bulletNetID, Vec2 knockToPosition,
+                             int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity);
+    void OnCmdBulletHitAgentNPC(std::uint32_t myAgentID, std::uint32_t otherAgentNetID, int bulletNetID,
+                                Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity);
+    void OnCmdBulletHitAgentTickEnd(std::uint32_t otherAgentNetID, int bulletNetID, int tickEndDamage,
+                                    Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos);
+    void OnCmdBulletHitAgentTickEndNPC(std::uint32_t myAgentID, std::uint32_t otherAgentNetID, int bulletNetID,
+                                       int tickEndDamage, Vec2 knockToPosition, int knockBackStrength,
+                                       Vec2 otherAgentPos);
+    void OnCmdBulletHitObjectReal(std::uint32_t otherObjectNetID, int bulletNetID);
+    void OnCmdBulletHitObjectRealNPC(std::uint32_t myAgentID, std::uint32_t otherObjectNetID, int bulletNetID);
+    void OnCmdBulletHitItem(std::uint32_t itemNetID, int bulletNetID);
+    void OnCmdBulletHitItemNPC(std::uint32_t myAgentID, std::uint32_t itemNetID, int bulletNetID);
+    void OnCmdBulletHitFire(std::uint32_t fireNetID, int bulletNetID);
+    void OnCmdBulletHitFireNPC(std::uint32_t myAgentID, std::uint32_t fireNetID, int bulletNetID);
+    void OnCmdBulletHitWall(std::uint32_t wallNetID, int bulletNetID);
+    void OnCmdAgentTouchAgent(std::uint32_t otherAgentID);
+    void OnCmdAgentTouchAgent2(std::uint32_t otherAgentID, Vec2 knockToPosition, int knockBackStrength,
+                               Vec2 otherAgentPos, Vec2 myVelocity);
+    void OnCmdAgentTouchAgent3(std::uint32_t otherAgentID, Vec2 knockToPosition, int knockBackStrength,
+                               Vec2 otherAgentPos, float specificAngle, Vec2 myVelocity);
+    void OnRpcMeleeHitObjectFake(std::uint32_t objectID);
+    void OnRpcMeleeHitAftermath(std::uint32_t otherAgentNetID, std::string meleeType);
+    // Knock-backs, jumps and water
+    void CmdAgentJump(bool stomping);
+    void CmdAgentJumpBattle(std::uint32_t myAgentID);
+    void CmdKnockBack(std::uint32_t otherAgentNetID, Quaternion myAngle, int damageAmount, Vec2 myVelocity);
+    void RpcAgentJump(bool stomping);
+    void OnCmdAgentJump(bool stomping);
+    void OnCmdAgentJumpBattle(std::uint32_t myAgentID);
+    void OnCmdGoUnderwater();
+    void OnCmdLandOnLand();
+    void OnCmdKnockBack(std::uint32_t otherAgentNetID, Quaternion myAngle, int damageAmount, Vec2 myVelocity);
+    void OnRpcAgentJump(bool stomping);
+    void OnRpcKnockBack(Quaternion myAngle, float strength, bool offset, std::uint32_t otherAgentNetID,
+                        Vec2 myVelocity);
+    // Stats, health and damage
+    void CmdSetStrength(int strengthNum);
+    void CmdSetStrengthBackup(int strengthNum);
+    void CmdSetAccuracy(int accuracyNum);
+    void CmdSetAccuracyBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void CmdSetEndurance(int enduranceNum);
+    void CmdSetEnduranceBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void CmdSetSpeed(int speedNum);
+    void CmdSetSpeedBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void CmdChangeHealth(int healthNum, std::string damagerObjectName, int finalHealthNum, std::uint8_t extraVar);
+    void CmdChangeHealthNPC(std::uint32_t agentID, int healthNum, std::string damagerObjectName, int finalHealthNum,
+                            std::uint8_t extraVar, std::uint32_t justHitByID, std::string deathMethod);
+    void CmdChangePlayerHealthBar(float myHealth);
+    void CmdChangeHealthMax(int healthMax);
+    void RpcSetStrength(int strengthNum);
+    void RpcSetStrengthBackup(int strengthNum);
+    void RpcSetAccuracy(int accuracyNum);
+    void RpcSetAccuracyBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void RpcSetEndurance(int enduranceNum);
+    void RpcSetEnduranceBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void RpcSetSpeed(int speedNum);
+    void RpcSetSpeedBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void RpcChangePlayerHealthBar(float myHealth);
+    void RpcChangeHealth(float healthMax);
+    void RpcChangeHealthMax(int healthMax);
+    void OnCmdSetStrength(int strengthNum);
+    void OnCmdSetStrengthBackup(int strengthNum);
+    void OnCmdSetAccuracy(int accuracyNum);
+    void OnCmdSetAccuracyBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void OnCmdSetEndurance(int enduranceNum);
+    void OnCmdSetEnduranceBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void OnCmdSetSpeed(int speedNum);
+    void OnCmdSetSpeedBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void OnCmdChangeHealth(int healthNum, std::string damagerObjectName, int finalHealthNum, std::uint8_t extraVar);
+    void OnCmdChangeHealthNPC(std::uint32_t agentID, int healthNum, std::string damagerObjectName, int finalHealthNum,
+                              std::uint8_t extraVar, std::uint32_t justHitByID, std::string deathMethod);
+    void OnCmdChangePlayerHealthBar(float myHealth);
+    void OnCmdChangeHealthMax(int healthMax);
+    void OnCmdDamageObject(std::uint32_t objectID, int damageVal);
+    void OnCmdDamageObjectNPC(std::uint32_t agentID, std::uint32_t objectID, int damageVal);
+    void OnCmdDamageSimpleObject(Vec2 objectPos, int damageVal);
+    void OnRpcSetStrength(int strengthNum);
+    void OnRpcSetStrengthBackup(int strengthNum);
+    void OnRpcSetAccuracy(int accuracyNum);
+    void OnRpcSetAccuracyBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void OnRpcSetEndurance(int enduranceNum);
+    void OnRpcSetEnduranceBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void OnRpcSetSpeed(int speedNum);
+    void OnRpcSetSpeedBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void OnRpcChangePlayerHealthBar(float myHealth);
+    void OnRpcChangeHealth(float healthMax);
+    void OnRpcChangeHealthFromServer(int healthNum);
+    void OnRpcChangeHealthMax(int healthMax);
+    void OnRpcDamageSimpleObject(Vec2 objectPos, int damageVal);
+    // Traits, status effects, hiding and shakedowns
+    void CmdBecomeHidden();
+    void CmdBecomeNotHidden();
+    void CmdAddTraitsPlayerStart(List<std::string> traitArray, int strength, int endurance, int accuracy, int speed);
+    void CmdAddTrait(std::string traitName);
+    void CmdRemoveTrait(std::string traitName);
+    void CmdAddStatusEffect(std::string statusEffectName, std::uint32_t causingAgentID, bool showText, bool dontPrevent,
+                            int specificTime);
+    void CmdRemoveStatusEffect(std::string statusEffectName, bool showText);
+    void CmdEnterBox();
+    void CmdExitBox();
+    void RpcBecomeHidden();
+    void RpcAddTrait(std::string traitName);
+    void RpcRemoveTrait(std::string traitName);
+    void RpcAddStatusEffect(std::string statusEffectName, std::uint32_t causingAgentID, bool showText,
+                            std::uint32_t cameFromClient, bool dontPrevent, int specificTime);
+    void RpcRemoveStatusEffect(std::string statusEffectName, bool showText, std::uint32_t cameFromClient);
+    void RpcEnterBox();
+    void RpcExitBox();
+    void TargetRetrieveTraits(Shared<NetworkConnection> connection, std::uint32_t myAgentID,
+                              List<std::string> traitArray);
+    void OnCmdBecomeHidden();
+    void OnCmdBecomeNotHidden();
+    void OnCmdAddTraitsPlayerStart(List<std::string> traitArray, int strength, int endurance, int accuracy, int speed);
+    void OnCmdAddSpecialAbility(std::string abilityName);
+    void OnCmdAddTrait(std::string traitName);
+    void OnCmdRemoveTrait(std::string traitName);
+    void OnCmdRetrieveTraits(std::uint32_t myAgentID);
+    void OnCmdAddStatusEffect(std::string statusEffectName, std::uint32_t causingAgentID, bool showText,
+                              bool dontPrevent, int specificTime);
+    void OnCmdAddStatusEffectNPC(std::uint32_t agentID, std::string statusEffectName, std::uint32_t causingAgentID,
+                                 bool showText, bool dontPrevent, int specificTime);
+    void OnCmdRemoveStatusEffect(std::string statusEffectName, bool showText);
+    void OnCmdBecomeSuperSpecial();
+    void OnCmdSetSuperSpecial(bool isSuperSpecial);
+    void OnCmdEnterBox();
+    void OnCmdExitBox();
+    void OnRpcBecomeHidden();
+    void OnRpcAddTrait(std::string traitName);
+    void OnRpcRemoveTrait(std::string traitName);
+    void OnRpcAddStatusEffect(std::string statusEffectName, std::uint32_t causingAgentID, bool showText,
+                              std::uint32_t cameFromClient, bool dontPrevent, int specificTime);
+    void OnRpcAddStatusEffectSpecial(std::string statusEffectName, std::uint32_t causingAgentID, bool showText,
+                                     std::uint32_t cameFromClient, bool dontPrevent);
+    void OnRpcRemoveStatusEffect(std::string statusEffectName, bool showText, std::uint32_t cameFromClient);
+    void OnRpcAddShakedownPerson(std::uint32_t myAgentID, int shookDownNum, bool playSound);
+    void OnRpcRemoveShakedownPerson(std::uint32_t myAgentID, int shakedownAmount);
+    void OnRpcEnterBox();
+    void OnRpcExitBox();
+    void OnTargetRetrieveTraits(Shared<NetworkConnection> connection, std::uint32_t myAgentID,
+                                List<std::string> traitArray);
+    // Teleports, deaths, ghosts and resurrection
+    void CmdTeleport(Vec3 pos, Vec3 oldPos, bool bringOthers, bool enteringBuilding);
+    void CmdTeleportEffects(Vec3 pos);
+    void CmdTeleportReturnEffects(Vec3 pos);
+    void CmdGib(int gibType);
+    void CmdDisappearEndOfLevel();
+    void CmdDisappear();
+    void CmdDisappearNoDead();
+    void CmdSetupDeath(bool knockedOut, bool arrested, bool resurrect);
+    void CmdSetupDeathNPC(std::uint32_t myAgentID, bool knockedOut, bool arrested, bool resurrect);
+    void CmdRespawnAsGhost();
+    void CmdReturnFromGhost(int myHealth);
+    void CmdReturnFromGhost2(std::uint32_t myAgentID, int myHealth);
+    void CmdResurrectFromKnockout(std::uint32_t myAgentID);
+    void CmdResurrect(bool wasKnockedOut, int agentHealth, bool isZombie);
+    void CmdFellInHole();
+    void RpcTeleportEffects(Vec3 pos);
+    void RpcTeleportReturnEffects(Vec3 pos);
+    void RpcGib(int gibType);
+    void RpcDisappear();
+    void RpcDisappearWarZoneSpecial();
+    void RpcSetupDeath(bool knockedOut, bool arrested, bool resurrect, bool noSFX);
+    void RpcRespawnAsGhost();
+    void RpcReturnFromGhost(int myHealth);
+    void RpcResurrectFromKnockout(std::uint32_t myAgentID);
+    void RpcResurrect(bool wasKnockedOut, int agentHealth, bool isZombie);
+    void RpcFellInHole();
+    void OnCmdTeleport(Vec3 pos, Vec3 oldPos, bool bringOthers, bool enteringBuilding);
+    void OnCmdTeleportEffects(Vec3 pos);
+    void OnCmdTeleportReturnEffects(Vec3 pos);
+    void OnCmdGib(int gibType);
+    void OnCmdDisappearEndOfLevel();
+    void OnCmdDisappear();
+    void OnCmdDisappearNoDead();
+    void OnCmdMechDisappear();
+    void OnCmdSetupDeath(bool knockedOut, bool arrested, bool resurrect);
+    void OnCmdSetupDeathNPC(std::uint32_t myAgentID, bool knockedOut, bool arrested, bool resurrect);
+    void OnCmdDieAfterKnockout();
+    void OnCmdRespawnAsGhost();
+    void OnCmdReturnFromGhost(int myHealth);
+    void OnCmdReturnFromGhost2(std::uint32_t myAgentID, int myHealth);
+    void OnCmdResurrectFromKnockout(std::uint32_t myAgentID);
+    void OnCmdResurrect(bool wasKnockedOut, int agentHealth, bool isZombie);
+    void OnCmdFellInHole();
+    void OnCmdFreeSlave(std::uint32_t myAgentID);
+    void OnRpcTeleportEffects(Vec3 pos);
+    void OnRpcTeleportReturnEffects(Vec3 pos);
+    void OnRpcTeleportToLocation(Vec3 pos);
+    void OnRpcGib(int gibType);
+    void OnRpcDisappear();
+    void OnRpcDisappearNoDead();
+    void OnRpcDisappearWarZoneSpecial();
+    void OnRpcSetupDeath(bool knockedOut, bool arrested, bool resurrect, bool noSFX);
+    void OnRpcRespawnAsGhost();
+    void OnRpcReturnFromGhost(int myHealth);
+    void OnRpcResurrectFromKnockout(std::uint32_t myAgentID);
+    void OnRpcResurrect(bool wasKnockedOut, int agentHealth, bool isZombie);
+    void OnRpcFellInHole();
+    void OnRpcFellInHoleReturnNPC();
+    // Explosions, fire, gas, noise and screen effects
+    void CmdSpawnExplosion(std::uint32_t agentID, Vec2 explosionPos, std::uint8_t explosionTypeByte, bool immediateHit,
+                           int explosionNetID, bool mustHitOnServer);
+    void CmdSpawnFire(Vec2 firePos, std::uint32_t burningObjectID, bool noObject, int fireNetID, bool oilFire,
+                      bool neverGoOut);
+    void CmdSpawnFireSimple(Vec2 firePos, int fireNetID);
+    void CmdSpawnGas(std::uint32_t gasObjectID, Vec2 gasPos, List<std::string> gasContentsArray);
+    void CmdSpawnNoise(Vec2 noisePos, float noiseVolume, std::uint32_t sourceObjectID, std::string noiseType,
+                       std::uint32_t searchAgentSourceID, bool dontAttract, std::uint32_t targetAgentID);
+    void CmdAgentFlash();
+    void CmdScreenEffect(std::uint8_t effectNameByte);
+    void RpcSpawnExplosion(std::uint32_t agentID, Vec2 explosionPos, std::uint8_t explosionTypeByte, bool immediateHit,
+                           int explosionNetID, bool mustHitOnServer, bool mustSpawnOnClients);
+    void RpcAgentFlash();
+    void RpcScreenEffect(std::uint8_t effectNameByte);
+    void OnCmdSpawnExplosion(std::uint32_t agentID, Vec2 explosionPos, std::uint8_t explosionTypeByte,
+                             bool immediateHit, int explosionNetID, bool mustHitOnServer);
+    void OnCmdExplosionHitObject(std::uint32_t objectID, int explosionNetID);
+    void OnCmdExplosionHitObject2(std::uint32_t objectID, int explosionNetID, Vec3 knockToPosition,
+                                  int knockBackStrength, Vec3 otherObjectPos, Vec2 myVelocity);
+    void OnCmdFireAddTimesDamaged(std::uint32_t fireID, int myTimes);
+    void OnCmdDestroyFire(std::uint32_t fireID, bool puttingOut);
+    void OnCmdSpawnFire(Vec2 firePos, std::uint32_t burningObjectID, bool noObject, int fireNetID, bool oilFire,
+                        bool neverGoOut);
+    void OnCmdSpawnFireSimple(Vec2 firePos, int fireNetID);
+    void OnCmdSpawnGas(std::uint32_t gasObjectID, Vec2 gasPos, List<std::string> gasContentsArray);
+    void OnCmdSpawnNoise(Vec2 noisePos, float noiseVolume, std::uint32_t sourceObjectID, std::string noiseType,
+                         std::uint32_t searchAgentSourceID, bool dontAttract, std::uint32_t targetAgentID);
+    void OnCmdSpawnAgent(Vec2 spawnLocation, std::uint32_t cameFromAgentID, std::string agentType,
+                         std::string spawnType);
+    void OnCmdSpawnAssassins(int myDebt);
+    void OnCmdAgentFlash();
+    void OnCmdScreenEffect(std::uint8_t effectNameByte);
+    void OnRpcSpawnExplosion(std::uint32_t agentID, Vec2 explosionPos, std::uint8_t explosionTypeByte,
+                             bool immediateHit, int explosionNetID, bool mustHitOnServer, bool mustSpawnOnClients);
+    void OnRpcSpawnParticleEffect(std::string effectName, Vec2 effectPos);
+    void OnRpcAgentFlash();
+    void OnRpcScreenEffect(std::uint8_t effectNameByte);
+    // Relationships, ownership, control and followers
+    void CmdOwnCheckPosition(Vec2 myPosition, int strikes);
+    void CmdOwnCheck(std::uint32_t affectedObjectID, int ownCheckNum, int strikes, int fireID);
+    void CmdOwnCheckWall(Vec2 wallPos, int ownCheckNum, int strikes, int fireID);
+    void RpcChangeSlaveOwners(std::uint32_t myAgentID, List<std::uint32_t> slaveOwnerArray);
+    void RpcSetGangMugging(int myGang);
+    void RpcSetGangMuggingOff();
+    void RpcSetCopBotAccosting();
+    void RpcSetCopBotAccostingOff();
+    void RpcSetMindControlOpponent(std::uint32_t agentID);
+    void RpcSetMindControlOpponentNull();
+    void TargetRetrieveAllSlaveOwners(Shared<NetworkConnection> connection, std::uint32_t myAgentID,
+                                      List<std::uint32_t> slaveOwnerArray);
+    void OnCmdEnslaveAnnoy(std::uint32_t agentNetID, bool legallyEnslaving);
+    void OnCmdGiveFollowersHealth(int healthNum);
+    void OnCmdAgentGoHere(std::uint32_t agentID, Vec2 goPos, std::string jobType);
+    void OnCmdAgentAttack(std::uint32_t agentID, std::uint32_t enemyID);
+    void OnCmdOwnCheckPosition(Vec2 myPosition, int strikes);
+    void OnCmdOwnCheck(std::uint32_t affectedObjectID, int ownCheckNum, int strikes, int fireID);
+    void OnCmdOwnCheckWall(Vec2 wallPos, int ownCheckNum, int strikes, int fireID);
+    void OnCmdOwnCheckSlaveOwners(std::uint32_t slaveID);
+    void OnCmdFollowerAlert(std::uint32_t otherAgentID);
+    void OnCmdMindControl(std::uint32_t otherAgentID);
+    void OnCmdStopMindControl(std::uint32_t otherAgentID);
+    void OnCmdStopAgentsUnderMindControl();
+    void OnCmdBodyguardedDialogue();
+    void OnRpcChangeSlaveOwners(std::uint32_t myAgentID, List<std::uint32_t> slaveOwnerArray);
+    void OnRpcSetRel(std::uint32_t otherAgentID, int relType, bool justHitByAgent3);
+    void OnRpcStopMindControl(std::uint32_t otherAgentID);
+    void OnRpcSetGangMugging(int myGang);
+    void OnRpcSetGangMuggingOff();
+    void OnRpcSetCopBotAccosting();
+    void OnRpcSetCopBotAccostingOff();
+    void OnRpcBodyguardedDialogue(std::string bodyguardedNeed);
+    void OnRpcSetMindControlOpponent(std::uint32_t agentID);
+    void OnRpcSetMindControlOpponentNull();
+    void OnTargetRetrieveAllSlaveOwners(Shared<NetworkConnection> connection, std::uint32_t myAgentID,
+                                        List<std::uint32_t> slaveOwnerArray);
+    // Special abilities
+    void CmdSpecialAbility(std::string myAction, std::uint32_t affectedObjectID);
+    void RpcSpecialAbility(std::string myAction, std::uint32_t affectedObjectID, std::string extraString);
+    void OnCmdSpecialAbility(std::string myAction, std::uint32_t affectedObjectID);
+    void OnRpcSpecialAbility(std::string myAction, std::uint32_t affectedObjectID, std::string extraString);
+    void OnRpcStopSpecialAbility(std::string myAction);
+    // Items, interactions and world edits
+    void CmdObjectAction(std::uint32_t objectID, std::string myAction);
+    void CmdObjectActionExtraString(std::uint32_t objectID, std::string myAction, std::string extraString);
+    void CmdObjectActionExtraFloat(std::uint32_t objectID, std::string myAction, float extraFloat);
+    void CmdForceSyncBoolsPack();
+    void CmdTakeItemFromChest(std::uint32_t chestID, std::string itemName);
+    void CmdTakeItemFromShop(std::uint32_t agentID, std::string itemName, bool specialDatabase);
+    void CmdTakeItemFromAgent(std::uint32_t agentID, std::string itemName);
+    void CmdAddItemsPlayerStart(List<std::string> itemArray, List<int> itemNetIDArray);
+    void CmdAddItem(int itemNetID, std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray,
+                    List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
+                    std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk,
+                    int specificSector, bool canHaveExtraAmmo);
+    void CmdGiveItem(int amountAfterDrop, int itemNetID, std::string itemName, int itemCount,
+                     List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray,
+                     int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon,
+                     int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector,
+                     std::uint32_t otherAgentID, bool canHaveExtraAmmo);
+    void CmdTakeItemFromPlayer(int amountAfterDrop, int itemNetID, std::string itemName, int itemCount,
+                               List<std::optional<std::string>> contentsArray, List<int> chunksArray,
+                               List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
+                               std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
+                               int specificChunk, int specificSector, std::uint32_t otherAgentID, int stoleItemCount,
+                               bool canHaveExtraAmmo);
+    void CmdDropItem(int amountToDrop, int amountAfterDrop, bool actionsAfterDrop, int itemNetID, std::string itemName,
+                     int itemCount, List<std::optional<std::string>> contentsArray, List<int> chunksArray,
+                     List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack, std::string itemType,
+                     bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector,
+                     Vec2 teleportingItemLocation, bool canHaveExtraAmmo);
+    void CmdSpillItem(int itemNetID, std::string itemName, int itemCount,
+                      List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray,
+                      int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon,
+                      int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector,
+                      bool canHaveExtraAmmo);
+    void CmdSpillMultipleItems(List<int> itemNetID, List<std::string> itemName, List<int> itemCount,
+                               List<std::optional<std::string>> contentsArray,
+                               List<std::optional<std::string>> contentsArray2,
+                               List<std::optional<std::string>> contentsArray3, List<int> chunksArray,
+                               List<int> sectorsArray, List<int> slotNumber, bool notNew, bool puttingBack,
+                               List<std::string> itemType, List<bool> isWeapon, List<int> tiedToItemCode,
+                               List<bool> identifiedContents, List<int> specificChunk, List<int> specificSector,
+                               List<bool> canHaveExtraAmmo);
+    void CmdDestroyInvItem(int itemNetID);
+    void CmdDestroyInvItemByName(std::string invItemName);
+    void CmdEquipItem(std::string itemName, bool sfx);
+    void CmdEquipItemWithContent(std::string itemName, List<std::optional<std::string>> itemContent, bool sfx);
+    void CmdEquipTossItem(std::string itemName, std::string spriteName, std::uint32_t hoistingObjectID);
+    void CmdUnequipArmor();
+    void CmdUnequipArmorHead();
+    void CmdHideGun();
+    void CmdDestroyWall(List<Vec2> wallPos, List<Vec2> objectPos, bool burntDown, bool makeNoise,
+                        std::uint32_t myAgentID);
+    void CmdPlayObjectAnim(std::uint32_t objectID, int animNum);
+    void CmdRetrieveSyringes();
+    void RpcDestroyObjectSimple(Vec2 objectPos, bool destroyingDisappear);
+    void RpcInteractSuccess(std::uint32_t myNetID, int teamSize, int otherTeamSize, std::string talkString);
+    void RpcInteractSuccessSimpleObject(Vec2 objectPos);
+    void RpcInteractSuccessLoadItemsFromChest(std::uint32_t myNetID, int teamSize, int otherTeamSize,
+                                              List<std::string> itemArray, List<bool> stealableArray,
+                                              List<bool> questItemArray, List<int> invItemCountArray,
+                                              List<std::string> contentsArray, List<std::string> invContentsArray,
+                                              std::string talkString);
+    void RpcInteractSuccessLoadItemsFromInventory(std::uint32_t myNetID, int teamSize, int otherTeamSize,
+                                                  List<std::string> itemArray, List<bool> stealableArray,
+                                                  List<bool> questItemArray, List<int> invItemCountArray,
+                                                  List<std::string> contentsArray, List<std::string> invContentsArray,
+                                                  std::string talkString);
+    void RpcInteractSuccessLoadItemsFromChestAndInventory(std::uint32_t myNetID, int teamSize, int otherTeamSize,
+                                                          List<std::string> itemArray, List<bool> stealableArray,
+                                                          List<bool> questItemArray, List<std::string> invItemArray,
+                                                          List<bool> invStealableArray, List<bool> invQuestItemArray,
+                                                          List<int> invItemCountArray, List<std::string> contentsArray,
+                                                          List<std::string> invContentsArray, std::string talkString);
+    void RpcInteractFail(std::uint32_t myNetID);
+    void RpcObjectActionAll(std::uint32_t objectID, std::string myAction, std::string extraString, float extraFloat,
+                            std::uint32_t extraObjectID);
+    void RpcObjectAction(std::uint32_t objectID, std::string myAction);
+    void RpcObjectActionExtraString(std::uint32_t objectID, std::string myAction, std::string extraString);
+    void RpcObjectActionExtraFloat(std::uint32_t objectID, std::string myAction, float extraFloat);
+    void RpcObjectActionExtraFloatAndString(std::uint32_t objectID, std::string myAction, float extraFloat,
+                                            std::string extraString);
+    void RpcObjectActionExtraObjectID(std::uint32_t objectID, std::string myAction, std::uint32_t extraObjectID);
+    void RpcObjectActionExtraObjectIDAndFloat(std::uint32_t objectID, std::string myAction, std::uint32_t extraObjectID,
+                                              float extraFloat);
+    void RpcTakeItemFromChest(std::uint32_t chestID, std::string itemName);
+    void RpcTakeItemFromShop(std::uint32_t agentID, std::string itemName, bool specialDatabase);
+    void RpcTakeItemFromAgent(std::uint32_t agentID, std::string itemName);
+    void RpcAddItem(int itemNetID, std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray,
+                    List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
+                    std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk,
+                    int specificSector, bool fromClient, bool canHaveExtraAmmo);
+    void RpcTakeItemFromPlayer(int amountAfterDrop, int itemNetID, std::string itemName, int itemCount,
+                               List<std::optional<std::string>> contentsArray, List<int> chunksArray,
+                               List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
+                               std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
+                               int specificChunk, int specificSector, std::uint32_t otherAgentID, int stoleItemCount,
+                               bool canHaveExtraAmmo);
+    void RpcDestroyInvItem(int itemNetID);
+    void RpcDestroyInvItemByName(std::string invItemName);
+    void RpcEquipItem(std::string itemName, bool sfx);
+    void RpcEquipItemWithContent(std::string itemName, List<std::optional<std::string>> itemContent, bool sfx);
+    void RpcEquipTossItem(std::string itemName, std::string spriteName, std::uint32_t hoistingObjectID);
+    void RpcUnequipArmor();
+    void RpcUnequipArmorHead();
+    void RpcHideGun();
+    void RpcDestroyWall(List<Vec2> wallPos, List<Vec2> objectPos, bool burntDown, bool makeNoise,
+                        std::uint32_t myAgentID);
+    void RpcPlayObjectAnim(std::uint32_t objectID, int animNum);
+    void RpcChangeLakeColor(List<Vec2> lakeArray, std::string lakeColor);
+    void RpcChangeLakeColor2(List<Vec2> lakeArray, ByteArray lakeArrayByte);
+    void RpcStreamingLoadChunkWorldDataWallObject(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray,
+                                                  List<int> yArray, List<bool> destroyedArray,
+                                                  List<wallMaterialType> wallTypeArray, List<float> xArray2,
+                                                  List<float> yArray2, List<bool> destroyedArray2,
+                                                  List<int> damageTotalArray2);
+    void RpcStreamingLoadChunkWorldDataWall(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray,
+                                            List<int> yArray, List<bool> destroyedArray,
+                                            List<wallMaterialType> wallTypeArray);
+    void RpcStreamingLoadChunkWorldDataFloor(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray,
+                                             List<int> yArray, List<bool> destroyedArray,
+                                             List<floorMaterialType> floorTypeArray);
+    void RpcStreamingLoadChunkWorldDataObject(int chunkPosX, int chunkPosY, int chunkID, List<float> xArray,
+                                              List<float> yArray, List<bool> destroyedArray,
+                                              List<int> damageTotalArray);
+    void RpcStreamingLoadChunkWorldDataAgent(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray,
+                                             List<int> yArray, List<bool> deadArray);
+    void RpcStreamingLoadChunkWorldDataItem(int chunkPosX, int chunkPosY, int chunkID, List<float> xArray,
+                                            List<float> yArray, List<std::string> itemNameArray);
+    void RpcStreamingLoadChunkWorldDataLight(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray,
+                                             List<int> yArray, List<bool> destroyedArray);
+    void RpcStreamingLoadChunkWorldDataUnmodified(int chunkPosX, int chunkPosY, int chunkID);
+    void RpcModifyStreamingObjectRealBool(int streamingChunkObjectID, int valueCode, bool newVal);
+    void TargetRetrieveSyringes(Shared<NetworkConnection> connection, List<std::string> colorArray,
+                                List<std::string> effectArray);
+    void OnCmdDestroyObjectSimple(Vec2 objectPos, bool destroyingDisappear);
+    void OnCmdDestroyHoistingObject(std::uint32_t myObjectID, bool doDisappear);
+    void OnCmdInteract(std::uint32_t myNetID);
+    void OnCmdInteractSimpleObject(Vec2 objectPos);
+    void OnCmdInteractFar(std::uint32_t myNetID);
+    void OnCmdStopInteract(std::uint32_t myNetID);
+    void OnCmdStopInteractSimpleObject(Vec2 objectPos);
+    void OnCmdNPCPickUp(std::uint32_t agentID, std::uint32_t itemID);
+    void OnCmdStartOperating();
+    void OnCmdStopOperating();
+    void OnCmdObjectAction(std::uint32_t objectID, std::string myAction);
+    void OnCmdObjectActionExtraString(std::uint32_t objectID, std::string myAction, std::string extraString);
+    void OnCmdObjectActionExtraFloat(std::uint32_t objectID, std::string myAction, float extraFloat);
+    void OnCmdObjectActionExtraObjectID(std::uint32_t objectID, std::string myAction, std::uint32_t extraObjectID);
+    void OnCmdClientUseItem(int itemNetID, std::string itemName);
+    void OnCmdForceSyncBoolsPack();
+    void OnCmdTakeItemFromChest(std::uint32_t chestID, std::string itemName);
+    void OnCmdTakeItemFromShop(std::uint32_t agentID, std::string itemName, bool specialDatabase);
+    void OnCmdTakeItemFromAgent(std::uint32_t agentID, std::string itemName);
+    void OnCmdMakeNonFunctional(std::uint32_t objectID);
+    void OnCmdDestroyItemFromClient(std::uint32_t itemID);
+    void OnCmdAddItemsPlayerStart(List<std::string> itemArray, List<int> itemNetIDArray);
+    void OnCmdAddItem(int itemNetID, std::string itemName, int itemCount,
+                      List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray,
+                      int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon,
+                      int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector,
+                      bool canHaveExtraAmmo);
+    void OnCmdGiveItem(int amountAfterDrop, int itemNetID, std::string itemName, int itemCount,
+                       List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray,
+                       int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon,
+                       int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector,
+                       std::uint32_t otherAgentID, bool canHaveExtraAmmo);
+    void OnCmdTakeItemFromPlayer(int amountAfterDrop, int itemNetID, std::string itemName, int itemCount,
+                                 List<std::optional<std::string>> contentsArray, List<int> chunksArray,
+                                 List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
+                                 std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
+                                 int specificChunk, int specificSector, std::uint32_t otherAgentID, int stoleItemCount,
+                                 bool canHaveExtraAmmo);
+    void OnCmdTakeItemFromPlayerFail(std::uint32_t otherAgentID);
+    void OnCmdDropItem(int amountToDrop, int amountAfterDrop, bool actionsAfterDrop, int itemNetID,
+                       std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray,
+                       List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
+                       std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
+                       int specificChunk, int specificSector, Vec2 teleportingItemLocation, bool canHaveExtraAmmo);
+    void OnCmdSpillItem(int itemNetID, std::string itemName, int itemCount,
+                        List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray,
+                        int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon,
+                        int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector,
+                        bool canHaveExtraAmmo);
+    void OnCmdSpillMultipleItems(List<int> itemNetID, List<std::string> itemName, List<int> itemCount,
+                                 List<std::optional<std::string>> contentsArray,
+                                 List<std::optional<std::string>> contentsArray2,
+                                 List<std::optional<std::string>> contentsArray3, List<int> chunksArray,
+                                 List<int> sectorsArray, List<int> slotNumber, bool notNew, bool puttingBack,
+                                 List<std::string> itemType, List<bool> isWeapon, List<int> tiedToItemCode,
+                                 List<bool> identifiedContents, List<int> specificChunk, List<int> specificSector,
+                                 List<bool> canHaveExtraAmmo);
+    void OnCmdDestroyInvItem(int itemNetID);
+    void OnCmdDestroyInvItemByName(std::string invItemName);
+    void OnCmdDepleteMelee(std::uint32_t agentID, int amount);
+    void OnCmdEquipItem(std::string itemName, bool sfx);
+    void OnCmdEquipItemWithContent(std::string itemName, List<std::optional<std::string>> itemContent, bool sfx);
+    void OnCmdEquipTossItem(std::string itemName, std::string spriteName, std::uint32_t hoistingObjectID);
+    void OnCmdUnequipArmor();
+    void OnCmdUnequipArmorHead();
+    void OnCmdHideGun();
+    void OnCmdDestroyWall(List<Vec2> wallPos, List<Vec2> objectPos, bool burntDown, bool makeNoise,
+                          std::uint32_t myAgentID);
+    void OnCmdBuildWall(Vec2 pos);
+    void OnCmdRemoveWall(Vec2 pos);
+    void OnCmdBuildFloor(Vec2 pos);
+    void OnCmdRemoveFloor(Vec2 pos);
+    void OnCmdBuildObject(Vec2 pos, std::string objectName);
+    void OnCmdRemoveObject(std::uint32_t objectNetID);
+    void OnCmdPlayObjectAnim(std::uint32_t objectID, int animNum);
+    void OnCmdRetrieveSyringes();
+    void OnRpcDestroyObjectSimple(Vec2 objectPos, bool destroyingDisappear);
+    void OnRpcStopBushShaking(Vec2 objectPos);
+    void OnRpcTurnOffLights(int chunkID, bool onlyIndoors);
+    void OnRpcInteractSuccess(std::uint32_t myNetID, int teamSize, int otherTeamSize, std::string talkString);
+    void OnRpcStopInteract();
+    void OnRpcInteractSuccessSimpleObject(Vec2 objectPos);
+    void OnRpcInteractSuccessLoadItemsFromChest(std::uint32_t myNetID, int teamSize, int otherTeamSize,
+                                                List<std::string> itemArray, List<bool> stealableArray,
+                                                List<bool> questItemArray, List<int> invItemCountArray,
+                                                List<std::string> contentsArray, List<std::string> invContentsArray,
+                                                std::string talkString);
+    void OnRpcInteractSuccessLoadItemsFromInventory(std::uint32_t myNetID, int teamSize, int otherTeamSize,
+                                                    List<std::string> itemArray, List<bool> stealableArray,
+                                                    List<bool> questItemArray, List<int> invItemCountArray,
+                                                    List<std::string> contentsArray, List<std::string> invContentsArray,
+                                                    std::string talkString);
+    void OnRpcInteractSuccessLoadItemsFromChestAndInventory(std::uint32_t myNetID, int teamSize, int otherTeamSize,
+                                                            List<std::string> itemArray, List<bool> stealableArray,
+                                                            List<bool> questItemArray, List<std::string> invItemArray,
+                                                            List<bool> invStealableArray, List<bool> invQuestItemArray,
+                                                            List<int> invItemCountArray,
+                                                            List<std::string> contentsArray,
+                                                            List<std::string> invContentsArray, std::string talkString);
+    void OnRpcInteractFail(std::uint32_t myNetID);
+    void OnRpcInteractFar(std::uint32_t myNetID, bool tempNoOperating);
+    void OnRpcObjectActionAll(std::uint32_t objectID, std::string myAction, std::string extraString, float extraFloat,
+                              std::uint32_t extraObjectID);
+    void OnRpcObjectAction(std::uint32_t objectID, std::string myAction);
+    void OnRpcObjectActionExtraString(std::uint32_t objectID, std::string myAction, std::string extraString);
+    void OnRpcObjectActionExtraFloat(std::uint32_t objectID, std::string myAction, float extraFloat);
+    void OnRpcObjectActionExtraFloatAndString(std::uint32_t objectID, std::string myAction, float extraFloat,
+                                              std::string extraString);
+    void OnRpcObjectActionExtraObjectID(std::uint32_t objectID, std::string myAction, std::uint32_t extraObjectID);
+    void OnRpcObjectActionExtraObjectIDAndFloat(std::uint32_t objectID, std::string myAction,
+                                                std::uint32_t extraObjectID, float extraFloat);
+    void OnRpcItemFunction(std::string myItemName);
+    void OnRpcTakeItemFromChest(std::uint32_t chestID, std::string itemName);
+    void OnRpcMakeChestNonInteractable(std::uint32_t chestID);
+    void OnRpcTakeItemFromShop(std::uint32_t agentID, std::string itemName, bool specialDatabase);
+    void OnRpcTakeItemFromAgent(std::uint32_t agentID, std::string itemName);
+    void OnRpcSubtractFromItemCount(std::string itemName, int amount);
+    void OnRpcAddItem(int itemNetID, std::string itemName, int itemCount,
+                      List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray,
+                      int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon,
+                      int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector,
+                      bool fromClient, bool canHaveExtraAmmo);
+    void OnRpcTakeItemFromPlayer(int amountAfterDrop, int itemNetID, std::string itemName, int itemCount,
+                                 List<std::optional<std::string>> contentsArray, List<int> chunksArray,
+                                 List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
+                                 std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
+                                 int specificChunk, int specificSector, std::uint32_t otherAgentID, int stoleItemCount,
+                                 bool canHaveExtraAmmo);
+    void OnRpcDestroyInvItem(int itemNetID);
+    void OnRpcDestroyInvItemByName(std::string invItemName);
+    void OnRpcEquipItem(std::string itemName, bool sfx);
+    void OnRpcEquipItemWithContent(std::string itemName, List<std::optional<std::string>> itemContent, bool sfx);
+    void OnRpcEquipTossItem(std::string itemName, std::string spriteName, std::uint32_t hoistingObjectID);
+    void OnRpcUnequipArmor();
+    void OnRpcUnequipArmorHead();
+    void OnRpcIdentifySyringe(std::string myEffect);
+    void OnRpcHideGun();
+    void OnRpcFillWaterPistol(std::string myStatusEffect);
+    void OnRpcDestroyExtraLight();
+    void OnRpcDestroyWall(List<Vec2> wallPos, List<Vec2> objectPos, bool burntDown, bool makeNoise,
+                          std::uint32_t myAgentID);
+    void OnRpcBuildWall(Vec2 pos);
+    void OnRpcRemoveWall(Vec2 pos);
+    void OnRpcBuildFloor(Vec2 pos);
+    void OnRpcRemoveFloor(Vec2 pos);
+    void OnRpcBuildObject(Vec2 pos, std::string objectName);
+    void OnRpcRemoveObject(std::uint32_t objectNetID);
+    void OnRpcSpillLiquid(Vec2 pos, std::string liquidType);
+    void OnRpcSpillOoze(Vec2 pos);
+    void OnRpcAgentSpillOil(Vec2 pos);
+    void OnRpcDestroyWindow(int posX, int posY);
+    void OnRpcPlayObjectAnim(std::uint32_t objectID, int animNum);
+    void OnRpcChangeLakeColor(List<Vec2> lakeArray, std::string lakeColor);
+    void OnRpcChangeLakeColor2(List<Vec2> lakeArray, ByteArray lakeArrayByte);
+    void OnRpcStreamingLoadChunkWorldDataWallObject(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray,
+                                                    List<int> yArray, List<bool> destroyedArray,
+                                                    List<wallMaterialType> wallTypeArray, List<float> xArray2,
+                                                    List<float> yArray2, List<bool> destroyedArray2,
+                                                    List<int> damageTotalArray2);
+    void OnRpcStreamingLoadChunkWorldDataWall(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray,
+                                              List<int> yArray, List<bool> destroyedArray,
+                                              List<wallMaterialType> wallTypeArray);
+    void OnRpcStreamingLoadChunkWorldDataFloor(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray,
+                                               List<int> yArray, List<bool> destroyedArray,
+                                               List<floorMaterialType> floorTypeArray);
+    void OnRpcStreamingLoadChunkWorldDataObject(int chunkPosX, int chunkPosY, int chunkID, List<float> xArray,
+                                                List<float> yArray, List<bool> destroyedArray,
+                                                List<int> damageTotalArray);
+    void OnRpcStreamingLoadChunkWorldDataAgent(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray,
+                                               List<int> yArray, List<bool> deadArray);
+    void OnRpcStreamingLoadChunkWorldDataItem(int chunkPosX, int chunkPosY, int chunkID, List<float> xArray,
+                                              List<float> yArray, List<std::string> itemNameArray);
+    void OnRpcStreamingLoadChunkWorldDataLight(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray,
+                                               List<int> yArray, List<bool> destroyedArray);
+    void OnRpcStreamingLoadChunkWorldDataUnmodified(int chunkPosX, int chunkPosY, int chunkID);
+    void OnRpcStreamingLoadedChunk(int chunkID, Vec2 chunkWorldPos);
+    void OnRpcStreamingDestroyedChunk(int chunkID, Vec2 chunkWorldPos);
+    void OnRpcModifyStreamingObjectRealBool(int streamingChunkObjectID, int valueCode, bool newVal);
+    void OnTargetRetrieveSyringes(Shared<NetworkConnection> connection, List<std::string> colorArray,
+                                  List<std::string> effectArray);
+    void OnCmdRunOver();
 
 private:
     void resetReplicatedFields();

@@ -1,3 +1,5 @@
+#include "net/call_records.h"
+#include "net/network_connection.h"
 #include "net/object_mult.h"
 #include "engine/engine.h"
 
@@ -8,8 +10,6 @@ void ObjectMult::UpdateObjectMult() NOT_BUILT()
 void ObjectMult::PingServerRegularly() NOT_BUILT()
 
 void ObjectMult::CheckTimeSinceLastPing() NOT_BUILT()
-
-void ObjectMult::CmdDeviceID(std::string id) NOT_BUILT()
 
 void ObjectMult::SetCustomAgentData(Ref<Agent> otherAgent) NOT_BUILT()
 
@@ -24,21 +24,6 @@ void ObjectMult::UnbanPlayerUID(std::uint64_t userId) NOT_BUILT()
 void ObjectMult::TellEveryoneHostID(std::uint64_t hostId) NOT_BUILT()
 
 void ObjectMult::HostDoSuicide() NOT_BUILT()
-
-void ObjectMult::CmdSkin(std::string name, std::string uniqueId) NOT_BUILT()
-
-void ObjectMult::CmdNeedSkin() NOT_BUILT()
-
-void ObjectMult::CmdHandleAddQuest(std::string questAgentName, int questPoint, std::string questDescription,
-    int extraParam) NOT_BUILT()
-
-void ObjectMult::CmdHandleAddQuest(std::string questType, int level, int points, std::string description) NOT_BUILT()
-
-void ObjectMult::RpcServerQuit() NOT_BUILT()
-
-void ObjectMult::RpcClearPlayerData(int playerColor) NOT_BUILT()
-
-void ObjectMult::RpcCantPressGameplayButtons(bool cantPress, std::string myType) NOT_BUILT()
 
 void ObjectMult::SendChatAnnouncement(std::string myMessage, std::string myMessage2, std::string myMessage3,
     int myMessage4) NOT_BUILT()
@@ -55,49 +40,13 @@ void ObjectMult::ShowChatCommand(std::string myMessage) NOT_BUILT()
 
 std::string ObjectMult::GetChatPlayerColor(int myPlayerColor) NOT_BUILT({})
 
-void ObjectMult::CmdSendChatAnnouncement(std::string myMessage, std::string myMessage2, std::string myMessage3,
-    int myMessage4) NOT_BUILT()
-
-void ObjectMult::RpcSendChatAnnouncement(std::string myMessage, std::string myMessage2, std::string myMessage3,
-    int myMessage4) NOT_BUILT()
-
-void ObjectMult::CmdSayDialogue(std::string type, bool importantText, std::uint32_t agentNetID) NOT_BUILT()
-
-void ObjectMult::RpcSayDialogue(std::string type, bool importantText, std::uint32_t myNetID) NOT_BUILT()
-
-void ObjectMult::RpcSay(std::string myDialogue, bool importantText) NOT_BUILT()
-
-void ObjectMult::CmdRetrieveUsedChunks() NOT_BUILT()
-
-void ObjectMult::CmdRetrieveLoadLevelStuff() NOT_BUILT()
-
-void ObjectMult::CmdReadyForObjects() NOT_BUILT()
-
-void ObjectMult::CmdPlayerReady(float myHealth, bool myGhost) NOT_BUILT()
-
-void ObjectMult::RpcLevelTransition() NOT_BUILT()
-
 void ObjectMult::SwitchCameraAtExit() NOT_BUILT()
 
-void ObjectMult::CmdSwitchCameraForNetworkVisibility(int myPlayerColor) NOT_BUILT()
-
 void ObjectMult::FinishLevel() NOT_BUILT()
-
-void ObjectMult::CmdRunOver() NOT_BUILT()
 
 Routine ObjectMult::WaitForEveryoneToFinishLevel() NOT_BUILT({})
 
 void ObjectMult::ResetLevelStatsRealMult(std::string floorName) NOT_BUILT()
-
-void ObjectMult::CmdFinishLevelRealMult() NOT_BUILT()
-
-void ObjectMult::CmdTellServerEndLevelTimer(bool isOn) NOT_BUILT()
-
-void ObjectMult::CmdExitLevel() NOT_BUILT()
-
-void ObjectMult::RpcFinishLevelAll() NOT_BUILT()
-
-void ObjectMult::RpcFloorComplete() NOT_BUILT()
 
 void ObjectMult::NextLevel() NOT_BUILT()
 
@@ -113,23 +62,9 @@ void ObjectMult::WaitForEveryoneToDie() NOT_BUILT()
 
 void ObjectMult::AllDead(bool suicided) NOT_BUILT()
 
-void ObjectMult::RpcSuicide(bool demoOver) NOT_BUILT()
-
-void ObjectMult::CmdGetContinues() NOT_BUILT()
-
 void ObjectMult::LevelFeelingEvent(int eventNum) NOT_BUILT()
 
 void ObjectMult::StopClock() NOT_BUILT()
-
-void ObjectMult::RpcEndLevelFeeling() NOT_BUILT()
-
-void ObjectMult::RpcSpawnBombFalling(Vec3 bombPos) NOT_BUILT()
-
-void ObjectMult::RpcStartEndingCinematic() NOT_BUILT()
-
-void ObjectMult::RpcStartEndingCinematic2() NOT_BUILT()
-
-void ObjectMult::CmdSetMayorTurnover(std::string myTurnover) NOT_BUILT()
 
 void ObjectMult::AcceptQuest() NOT_BUILT()
 
@@ -139,19 +74,6 @@ void ObjectMult::CheckForQuestMarkerTransition(Shared<Quest> quest) NOT_BUILT()
 
 void ObjectMult::PlayQuestNotification(std::string notificationType, Shared<Quest> myQuest, Ref<Agent> myPlayer,
     std::string extraString) NOT_BUILT()
-
-void ObjectMult::CmdOpenQuestSheet() NOT_BUILT()
-
-void ObjectMult::CmdAddBigQuestPoints(std::string pointsType) NOT_BUILT()
-
-void ObjectMult::RpcUpdateQuest(std::string newState) NOT_BUILT()
-
-void ObjectMult::RpcCreateBigQuestMarker(std::uint32_t myPlayerID, std::string questMarkerType,
-    bool extraVar) NOT_BUILT()
-
-void ObjectMult::RpcRecreateQuestMarker(std::uint32_t objectID) NOT_BUILT()
-
-void ObjectMult::RpcDestroyQuestMarker(std::uint32_t questMarkerObjectID) NOT_BUILT()
 
 void ObjectMult::CharacterSelected(std::string characterName) NOT_BUILT()
 
@@ -168,44 +90,6 @@ void ObjectMult::StartWithFollowers2() NOT_BUILT()
 void ObjectMult::StartWithFollowersBodyguard() NOT_BUILT()
 
 void ObjectMult::StartWithFollowersMech() NOT_BUILT()
-
-void ObjectMult::CmdForceShowCharacterSelect(std::string floorName) NOT_BUILT()
-
-void ObjectMult::RpcForceShowCharacterSelect() NOT_BUILT()
-
-void ObjectMult::CmdForceHideCharacterSelect() NOT_BUILT()
-
-void ObjectMult::RpcForceHideCharacterSelect() NOT_BUILT()
-
-void ObjectMult::CmdCheckIfOnHomeBaseCharacterSelect() NOT_BUILT()
-
-void ObjectMult::RpcFinalCheckBeforSceneChange() NOT_BUILT()
-
-void ObjectMult::RpcCancelFinalCheckBeforeSceneChange() NOT_BUILT()
-
-void ObjectMult::RpcUnlock(std::string unlockName, std::string unlockType) NOT_BUILT()
-
-void ObjectMult::RpcUnlockEarly(std::string unlockName, std::string unlockType) NOT_BUILT()
-
-void ObjectMult::RpcUnlockAll(std::string unlockName, std::string unlockType) NOT_BUILT()
-
-void ObjectMult::RpcUnlockAllEarly(std::string unlockName, std::string unlockType) NOT_BUILT()
-
-void ObjectMult::RpcUnlockProgressAll(std::string unlockName, std::string unlockType) NOT_BUILT()
-
-void ObjectMult::RpcAddNuggets(int nuggetNum) NOT_BUILT()
-
-void ObjectMult::RpcAddSkillPoints(std::string pointsType, int extraNum) NOT_BUILT()
-
-void ObjectMult::RpcAddToStatInt(std::string statName, int numPoints) NOT_BUILT()
-
-void ObjectMult::RpcAddToStatBool(std::string statName, bool trueFalse) NOT_BUILT()
-
-void ObjectMult::RpcChangeElectionPoints(std::uint32_t myAgentID) NOT_BUILT()
-
-void ObjectMult::RpcChangeMainElectionScore(int numPoints) NOT_BUILT()
-
-void ObjectMult::RpcGiveMissionElectionBonus() NOT_BUILT()
 
 void ObjectMult::ProvideWalkingToServer() NOT_BUILT()
 
@@ -229,95 +113,6 @@ void ObjectMult::ThrowItem(Ref<PlayfieldObject> aimObject, bool noMoreLeft, Shar
 
 void ObjectMult::SpecialAbility(std::string myAction, Ref<PlayfieldObject> affectedObject,
     std::string extraString) NOT_BUILT()
-
-void ObjectMult::RpcStopSpecialAbility(std::string myAction) NOT_BUILT()
-
-void ObjectMult::CmdGoUnderwater() NOT_BUILT()
-
-void ObjectMult::CmdLandOnLand() NOT_BUILT()
-
-void ObjectMult::RpcStartedFireGhostBlaster() NOT_BUILT()
-
-void ObjectMult::RpcKnockBack(float myAngle, float strength, bool offset, std::uint32_t otherAgentNetID,
-    Vec2 myVelocity) NOT_BUILT()
-
-void ObjectMult::CmdMeleeHitAgent(std::uint32_t otherAgentNetID, Vec2 knockToPosition, int knockBackStrength,
-    Vec2 otherAgentPos, Vec2 myVelocity) NOT_BUILT()
-
-void ObjectMult::CmdMeleeHitAgentNPC(std::uint32_t myAgentNetID, std::uint32_t otherAgentNetID, Vec2 knockToPosition,
-    int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity) NOT_BUILT()
-
-void ObjectMult::CmdMeleeHitMelee(std::uint32_t otherAgentNetID, Vec2 knockToPosition, int knockBackStrength,
-    Vec2 otherAgentPos, Vec2 myVelocity) NOT_BUILT()
-
-void ObjectMult::CmdMeleeHitMeleeNPC(std::uint32_t myAgentNetID, std::uint32_t otherAgentNetID, Vec2 knockToPosition,
-    int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity) NOT_BUILT()
-
-void ObjectMult::CmdMeleeHitObjectReal(std::uint32_t otherObjectNetID) NOT_BUILT()
-
-void ObjectMult::CmdMeleeHitObjectRealNPC(std::uint32_t myAgentNetID, std::uint32_t otherObjectNetID) NOT_BUILT()
-
-void ObjectMult::CmdMeleeHitItem(std::uint32_t itemNetID, Vec2 knockToPosition, int knockBackStrength, Vec2 itemPos,
-    Vec2 myVelocity) NOT_BUILT()
-
-void ObjectMult::CmdMeleeHitItemNPC(std::uint32_t myAgentNetID, std::uint32_t itemNetID, Vec2 knockToPosition,
-    int knockBackStrength, Vec2 itemPos, Vec2 myVelocity) NOT_BUILT()
-
-void ObjectMult::CmdMeleeHitWall(Vec2 wallPos) NOT_BUILT()
-
-void ObjectMult::CmdMeleeHitWallNPC(std::uint32_t myAgentNetID, Vec2 wallPos) NOT_BUILT()
-
-void ObjectMult::CmdMeleeHitAftermath(std::uint32_t otherAgentNetID, std::string meleeType) NOT_BUILT()
-
-void ObjectMult::RpcMeleeHitAftermath(std::uint32_t otherAgentNetID, std::string meleeType) NOT_BUILT()
-
-void ObjectMult::RpcMeleeHitObjectFake(std::uint32_t objectID) NOT_BUILT()
-
-void ObjectMult::CmdBulletHitAgent(std::uint32_t otherAgentNetID, int bulletNetID, Vec2 knockToPosition,
-    int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity) NOT_BUILT()
-
-void ObjectMult::CmdBulletHitAgentNPC(std::uint32_t myAgentID, std::uint32_t otherAgentNetID, int bulletNetID,
-    Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity) NOT_BUILT()
-
-void ObjectMult::CmdBulletHitAgentTickEnd(std::uint32_t otherAgentNetID, int bulletNetID, int tickEndDamage,
-    Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos) NOT_BUILT()
-
-void ObjectMult::CmdBulletHitAgentTickEndNPC(std::uint32_t myAgentID, std::uint32_t otherAgentNetID, int bulletNetID,
-    int tickEndDamage, Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos) NOT_BUILT()
-
-void ObjectMult::CmdBulletHitObjectReal(std::uint32_t otherObjectNetID, int bulletNetID) NOT_BUILT()
-
-void ObjectMult::CmdBulletHitObjectRealNPC(std::uint32_t myAgentID, std::uint32_t otherObjectNetID,
-    int bulletNetID) NOT_BUILT()
-
-void ObjectMult::CmdBulletHitItem(std::uint32_t itemNetID, int bulletNetID) NOT_BUILT()
-
-void ObjectMult::CmdBulletHitItemNPC(std::uint32_t myAgentID, std::uint32_t itemNetID, int bulletNetID) NOT_BUILT()
-
-void ObjectMult::CmdBulletHitFire(std::uint32_t fireNetID, int bulletNetID) NOT_BUILT()
-
-void ObjectMult::CmdBulletHitFireNPC(std::uint32_t myAgentID, std::uint32_t fireNetID, int bulletNetID) NOT_BUILT()
-
-void ObjectMult::CmdAgentTouchAgent(std::uint32_t otherAgentID) NOT_BUILT()
-
-void ObjectMult::CmdAgentTouchAgent2(std::uint32_t otherAgentID, Vec2 knockToPosition, int knockBackStrength,
-    Vec2 otherAgentPos, Vec2 myVelocity) NOT_BUILT()
-
-void ObjectMult::CmdAgentTouchAgent3(std::uint32_t otherAgentID, Vec2 knockToPosition, int knockBackStrength,
-    Vec2 otherAgentPos, float specificAngle, Vec2 myVelocity) NOT_BUILT()
-
-void ObjectMult::CmdExplosionHitObject(std::uint32_t objectID, int explosionNetID) NOT_BUILT()
-
-void ObjectMult::CmdExplosionHitObject2(std::uint32_t objectID, int explosionNetID, Vec3 knockToPosition,
-    int knockBackStrength, Vec3 otherObjectPos, Vec2 myVelocity) NOT_BUILT()
-
-void ObjectMult::CmdDamageObject(std::uint32_t objectID, int damageVal) NOT_BUILT()
-
-void ObjectMult::CmdDamageObjectNPC(std::uint32_t agentID, std::uint32_t objectID, int damageVal) NOT_BUILT()
-
-void ObjectMult::CmdDamageSimpleObject(Vec2 objectPos, int damageVal) NOT_BUILT()
-
-void ObjectMult::RpcDamageSimpleObject(Vec2 objectPos, int damageVal) NOT_BUILT()
 
 void ObjectMult::SetStrength(int strengthNum) NOT_BUILT()
 
@@ -356,28 +151,6 @@ void ObjectMult::EnterBox() NOT_BUILT()
 
 void ObjectMult::ExitBox() NOT_BUILT()
 
-void ObjectMult::CmdAddSpecialAbility(std::string abilityName) NOT_BUILT()
-
-void ObjectMult::CmdRetrieveTraits(std::uint32_t myAgentID) NOT_BUILT()
-
-void ObjectMult::CmdAddStatusEffectNPC(std::uint32_t agentID, std::string statusEffectName,
-    std::uint32_t causingAgentID, bool showText, bool dontPrevent, int specificTime) NOT_BUILT()
-
-void ObjectMult::CmdBecomeSuperSpecial() NOT_BUILT()
-
-void ObjectMult::CmdSetSuperSpecial(bool isSuperSpecial) NOT_BUILT()
-
-void ObjectMult::CmdGiveFollowersHealth(int healthNum) NOT_BUILT()
-
-void ObjectMult::RpcChangeHealthFromServer(int healthNum) NOT_BUILT()
-
-void ObjectMult::RpcAddStatusEffectSpecial(std::string statusEffectName, std::uint32_t causingAgentID, bool showText,
-    std::uint32_t cameFromClient, bool dontPrevent) NOT_BUILT()
-
-void ObjectMult::RpcAddShakedownPerson(std::uint32_t shookDownAgentID, int shakedownAmount, bool playSound) NOT_BUILT()
-
-void ObjectMult::RpcRemoveShakedownPerson(std::uint32_t shookDownAgentID, int shakedownAmount) NOT_BUILT()
-
 void ObjectMult::Teleport(Vec3 pos, Vec3 oldPos, bool bringOthers, bool enteringBuilding) NOT_BUILT()
 
 void ObjectMult::TeleportEffects(Vec3 pos) NOT_BUILT()
@@ -400,18 +173,6 @@ void ObjectMult::Resurrect() NOT_BUILT()
 
 void ObjectMult::FellInHole() NOT_BUILT()
 
-void ObjectMult::CmdDieAfterKnockout() NOT_BUILT()
-
-void ObjectMult::CmdMechDisappear() NOT_BUILT()
-
-void ObjectMult::RpcTeleportToLocation(Vec3 pos) NOT_BUILT()
-
-void ObjectMult::RpcFellInHoleReturnNPC() NOT_BUILT()
-
-void ObjectMult::RpcDisappearNoDead() NOT_BUILT()
-
-void ObjectMult::RpcDestroyExtraLight() NOT_BUILT()
-
 void ObjectMult::SpawnExplosion(Ref<Explosion> myExplosion) NOT_BUILT()
 
 void ObjectMult::SpawnFire(Ref<Fire> myFire, Ref<Agent> fireAgent, Vec2 firePos, Ref<Node> burningObject, bool noObject,
@@ -424,19 +185,6 @@ void ObjectMult::SpawnNoise(Vec3 noisePos, float noiseVolume, std::uint32_t sour
     std::uint32_t searchAgentSourceID, bool dontAttract, std::uint32_t targetAgentID) NOT_BUILT()
 
 void ObjectMult::SpawnScreenEffect(std::string effectName) NOT_BUILT()
-
-void ObjectMult::CmdSpawnAgent(Vec2 spawnLocation, std::uint32_t cameFromAgentID, std::string agentType,
-    std::string spawnType) NOT_BUILT()
-
-void ObjectMult::CmdSpawnAssassins(int myDebt) NOT_BUILT()
-
-void ObjectMult::CmdFireAddTimesDamaged(std::uint32_t fireID, int myTimes) NOT_BUILT()
-
-void ObjectMult::CmdDestroyFire(std::uint32_t fireID, bool puttingOut) NOT_BUILT()
-
-void ObjectMult::RpcSpawnParticleEffect(std::string effectName, Vec2 effectPos) NOT_BUILT()
-
-void ObjectMult::RpcSetRel(std::uint32_t otherAgentID, int relType, bool justHitByAgent3) NOT_BUILT()
 
 void ObjectMult::OwnCheck(Ref<Node> affectedObject, std::string ownCheckType, int strikes, Ref<Fire> fire) NOT_BUILT()
 
@@ -452,30 +200,6 @@ void ObjectMult::SetCopBotAccosting() NOT_BUILT()
 
 void ObjectMult::SetCopBotAccostingOff() NOT_BUILT()
 
-void ObjectMult::CmdOwnCheckSlaveOwners(std::uint32_t slaveID) NOT_BUILT()
-
-void ObjectMult::CmdFreeSlave(std::uint32_t myAgentID) NOT_BUILT()
-
-void ObjectMult::CmdEnslaveAnnoy(std::uint32_t agentNetID, bool legallyEnslaving) NOT_BUILT()
-
-void ObjectMult::CmdFollowerAlert(std::uint32_t otherAgentID) NOT_BUILT()
-
-void ObjectMult::CmdAgentGoHere(std::uint32_t agentID, Vec2 goPos, std::string jobType) NOT_BUILT()
-
-void ObjectMult::CmdAgentAttack(std::uint32_t agentID, std::uint32_t enemyID) NOT_BUILT()
-
-void ObjectMult::CmdMindControl(std::uint32_t otherAgentID) NOT_BUILT()
-
-void ObjectMult::CmdStopMindControl(std::uint32_t otherAgentID) NOT_BUILT()
-
-void ObjectMult::CmdStopAgentsUnderMindControl() NOT_BUILT()
-
-void ObjectMult::CmdBodyguardedDialogue() NOT_BUILT()
-
-void ObjectMult::RpcStopMindControl(std::uint32_t otherAgentID) NOT_BUILT()
-
-void ObjectMult::RpcBodyguardedDialogue(std::string bodyguardedNeed) NOT_BUILT()
-
 void ObjectMult::ObjectAction(std::uint32_t objectID, std::string myAction, ObjectActionExtras extras) NOT_BUILT()
 
 void ObjectMult::InteractSuccess(Ref<PlayfieldObject> myObject) NOT_BUILT()
@@ -487,37 +211,6 @@ void ObjectMult::DestroyObjectSimple(Ref<ObjectReal> myObjectReal) NOT_BUILT()
 void ObjectMult::PlayObjectAnim(Ref<ObjectReal> myObject, std::string animType) NOT_BUILT()
 
 void ObjectMult::ModifyStreamingObjectRealBool(Ref<ObjectReal> myObject, int valueCode) NOT_BUILT()
-
-void ObjectMult::CmdObjectActionExtraObjectID(std::uint32_t objectID, std::string myAction,
-    std::uint32_t extraObjectID) NOT_BUILT()
-
-void ObjectMult::CmdInteract(std::uint32_t myNetID) NOT_BUILT()
-
-void ObjectMult::CmdInteractSimpleObject(Vec2 objectPos) NOT_BUILT()
-
-void ObjectMult::CmdInteractFar(std::uint32_t myNetID) NOT_BUILT()
-
-void ObjectMult::CmdStopInteract(std::uint32_t myNetID) NOT_BUILT()
-
-void ObjectMult::CmdStopInteractSimpleObject(Vec2 objectPos) NOT_BUILT()
-
-void ObjectMult::CmdStartOperating() NOT_BUILT()
-
-void ObjectMult::CmdStopOperating() NOT_BUILT()
-
-void ObjectMult::CmdDestroyObjectSimple(Vec2 objectPos, bool destroyingDisappear) NOT_BUILT()
-
-void ObjectMult::CmdDestroyHoistingObject(std::uint32_t myObjectID, bool doDisappear) NOT_BUILT()
-
-void ObjectMult::CmdMakeNonFunctional(std::uint32_t objectID) NOT_BUILT()
-
-void ObjectMult::RpcInteractFar(std::uint32_t myNetID, bool tempNoOperating) NOT_BUILT()
-
-void ObjectMult::RpcStopInteract() NOT_BUILT()
-
-void ObjectMult::RpcStopBushShaking(Vec2 objectPos) NOT_BUILT()
-
-void ObjectMult::RpcMakeChestNonInteractable(std::uint32_t chestID) NOT_BUILT()
 
 void ObjectMult::AddItem(Shared<InvItem> invItem, int fromClientOrServer) NOT_BUILT()
 
@@ -548,24 +241,6 @@ void ObjectMult::TakeItemFromShop(Ref<Agent> myAgent, std::string itemName, bool
 
 void ObjectMult::TakeItemFromAgent(Ref<Agent> myAgent, std::string itemName) NOT_BUILT()
 
-void ObjectMult::CmdTakeItemFromPlayerFail(std::uint32_t otherAgentID) NOT_BUILT()
-
-void ObjectMult::CmdDestroyItemFromClient(std::uint32_t itemID) NOT_BUILT()
-
-void ObjectMult::CmdNPCPickUp(std::uint32_t agentID, std::uint32_t itemID) NOT_BUILT()
-
-void ObjectMult::CmdDepleteMelee(std::uint32_t agentID, int amount) NOT_BUILT()
-
-void ObjectMult::CmdClientUseItem(int itemNetID, std::string itemName) NOT_BUILT()
-
-void ObjectMult::RpcSubtractFromItemCount(std::string itemName, int amount) NOT_BUILT()
-
-void ObjectMult::RpcItemFunction(std::string myItemName) NOT_BUILT()
-
-void ObjectMult::RpcIdentifySyringe(std::string myEffect) NOT_BUILT()
-
-void ObjectMult::RpcFillWaterPistol(std::string myStatusEffect) NOT_BUILT()
-
 void ObjectMult::DestroyWall(Vec2 wallPos, Vec3 objectPos, bool burntDown, bool makeNoise,
     Ref<Agent> agentBody) NOT_BUILT()
 
@@ -573,42 +248,904 @@ void ObjectMult::ChangeLakeColor(Ref<Water> myLake, std::string lakeColor) NOT_B
 
 void ObjectMult::ChangeLakeColor2() NOT_BUILT()
 
-void ObjectMult::RpcSpillLiquid(Vec2 pos, std::string liquidType) NOT_BUILT()
+void ObjectMult::OnCmdSetBool(std::uint8_t boolType, bool setting) NOT_BUILT()
 
-void ObjectMult::RpcSpillOoze(Vec2 pos) NOT_BUILT()
+void ObjectMult::OnCmdSetString(std::uint8_t stringType, std::string setting) NOT_BUILT()
 
-void ObjectMult::RpcAgentSpillOil(Vec2 pos) NOT_BUILT()
+void ObjectMult::OnRpcSetBool(std::uint8_t boolType, bool setting) NOT_BUILT()
 
-void ObjectMult::RpcDestroyWindow(int posX, int posY) NOT_BUILT()
+void ObjectMult::OnRpcSetString(std::uint8_t stringType, std::string setting) NOT_BUILT()
 
-void ObjectMult::RpcTurnOffLights(int chunkID, bool onlyIndoors) NOT_BUILT()
+void ObjectMult::OnCmdDontDisconnectMe(std::string playerUniqueID) NOT_BUILT()
 
-void ObjectMult::RpcStreamingLoadedChunk(int chunkID, Vec2 chunkWorldPos) NOT_BUILT()
+void ObjectMult::OnCmdPingServer() NOT_BUILT()
 
-void ObjectMult::RpcStreamingDestroyedChunk(int chunkID, Vec2 chunkWorldPos) NOT_BUILT()
+void ObjectMult::OnRpcCantPressGameplayButtons(bool cantPress, std::string myType) NOT_BUILT()
 
-void ObjectMult::CmdBuildWall(Vec2 pos) NOT_BUILT()
+void ObjectMult::OnRpcClearPlayerData(int playerColor) NOT_BUILT()
 
-void ObjectMult::RpcBuildWall(Vec2 pos) NOT_BUILT()
+void ObjectMult::OnRpcDisconnectNotify(std::string playerUniqueID) NOT_BUILT()
 
-void ObjectMult::CmdRemoveWall(Vec2 pos) NOT_BUILT()
+void ObjectMult::OnRpcDisconnectNotify2(std::string playerUniqueID) NOT_BUILT()
 
-void ObjectMult::RpcRemoveWall(Vec2 pos) NOT_BUILT()
+void ObjectMult::OnRpcSuccessfulReconnect(std::string playerUniqueID, int methodUsed) NOT_BUILT()
 
-void ObjectMult::CmdBuildFloor(Vec2 pos) NOT_BUILT()
+void ObjectMult::OnRpcServerQuit() NOT_BUILT()
 
-void ObjectMult::RpcBuildFloor(Vec2 pos) NOT_BUILT()
+void ObjectMult::OnRpcDoOnStartHost() NOT_BUILT()
 
-void ObjectMult::CmdRemoveFloor(Vec2 pos) NOT_BUILT()
+void ObjectMult::OnRpcDoOnStartClient(Vec3 spawnPosition) NOT_BUILT()
 
-void ObjectMult::RpcRemoveFloor(Vec2 pos) NOT_BUILT()
+void ObjectMult::OnCmdDeviceID(std::string ID) NOT_BUILT()
 
-void ObjectMult::CmdBuildObject(Vec2 pos, std::string objectName) NOT_BUILT()
+void ObjectMult::OnCmdSkin(std::string name, std::string UniqueId) NOT_BUILT()
 
-void ObjectMult::RpcBuildObject(Vec2 pos, std::string objectName) NOT_BUILT()
+void ObjectMult::OnCmdNeedSkin() NOT_BUILT()
 
-void ObjectMult::CmdRemoveObject(std::uint32_t objectNetID) NOT_BUILT()
+void ObjectMult::OnCmdHandleAddQuest(std::string questAgentName, int questPoint, std::string questDescription, int extraParam) NOT_BUILT()
 
-void ObjectMult::RpcRemoveObject(std::uint32_t objectNetID) NOT_BUILT()
+void ObjectMult::OnCmdHandleAddQuest(std::string questType, int level, int points, std::string description) NOT_BUILT()
+
+void ObjectMult::OnRpcDevicelD(std::string ID) NOT_BUILT()
+
+void ObjectMult::OnRpcNeedSkin(List<std::string> keys, List<std::string> values) NOT_BUILT()
+
+void ObjectMult::OnRpcBroadcastAddQuest(std::string agentName, int questPoint, std::string questDescription, int extraParam) NOT_BUILT()
+
+void ObjectMult::OnRpcAddSkinQuestPoint(std::string questType, int level, int points, std::string description) NOT_BUILT()
+
+void ObjectMult::OnCmdSendChatAnnouncement(std::string myMessage, std::string myMessage2, std::string myMessage3, int myMessage4) NOT_BUILT()
+
+void ObjectMult::OnRpcSendChatAnnouncement(std::string myMessage, std::string myMessage2, std::string myMessage3, int myMessage4) NOT_BUILT()
+
+void ObjectMult::OnCmdSayDialogue(std::string type, bool importantText, std::uint32_t agentNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdSendChatMessage(std::string myMessage) NOT_BUILT()
+
+void ObjectMult::OnCmdSendChatMessageEmote(std::string myMessage) NOT_BUILT()
+
+void ObjectMult::OnRpcSay(std::string myDialogue, bool importantText) NOT_BUILT()
+
+void ObjectMult::OnRpcSayDialogue(std::string type, bool importantText, std::uint32_t myNetID) NOT_BUILT()
+
+void ObjectMult::OnRpcSendChatMessage(std::string myMessage) NOT_BUILT()
+
+void ObjectMult::OnRpcSendChatMessageEmote(std::string myMessage) NOT_BUILT()
+
+void ObjectMult::OnCmdTellEveryoneHostID(std::uint64_t hostId) NOT_BUILT()
+
+void ObjectMult::OnCmdTellEveryonePVPMode(bool pvpOn) NOT_BUILT()
+
+void ObjectMult::OnCmdKickPlayerUID(std::uint64_t userId, bool isBanned) NOT_BUILT()
+
+void ObjectMult::OnCmdUnbanPlayerUID(std::uint64_t userId) NOT_BUILT()
+
+void ObjectMult::OnCmdTellEveryoneBanList(List<BannedPlayerInfo> banList) NOT_BUILT()
+
+void ObjectMult::OnCmdHostDoSuicide() NOT_BUILT()
+
+void ObjectMult::OnRpcTellEveryoneHostID(std::uint64_t hostId) NOT_BUILT()
+
+void ObjectMult::OnRpcTellEveryonePVPMode(bool pvpOn) NOT_BUILT()
+
+void ObjectMult::OnRpcKickPlayerUID(std::uint64_t userId, bool isBanned) NOT_BUILT()
+
+void ObjectMult::OnRpcUnbanPlayerUID(std::uint64_t userId) NOT_BUILT()
+
+void ObjectMult::OnRpcTellEveryoneBanList(List<BannedPlayerInfo> banList) NOT_BUILT()
+
+void ObjectMult::OnRpcHostDoSuicide() NOT_BUILT()
+
+void ObjectMult::OnCmdRetrieveUsedChunks() NOT_BUILT()
+
+void ObjectMult::OnCmdRetrieveLoadLevelStuff() NOT_BUILT()
+
+void ObjectMult::OnCmdRetrieveLoadLevelStuff3() NOT_BUILT()
+
+void ObjectMult::OnCmdRetrieveLoadLevelStuff4() NOT_BUILT()
+
+void ObjectMult::OnCmdRetrieveLoadLevelStuff5() NOT_BUILT()
+
+void ObjectMult::OnTargetRetrieveUsedChunks(Shared<NetworkConnection> connection, List<std::int16_t> usedChunksArray) NOT_BUILT()
+
+void ObjectMult::OnTargetRetrieveLoadLevelStuff(Shared<NetworkConnection> connection, int gameState, List<Vec2> destroyedWallArray, List<Vec2> lakeArray, List<Vec2> lakeLightArray, List<Vec2> changedLakeColorArray, ByteArray changedLakeColorByteArray, List<Vec2> waterArray, List<Vec2> oilArray, List<Vec2> oozeArray, List<Vec2> doorPositionsArray, List<Vec2> windowPositionsNSArray, List<Vec2> windowPositionsEWArray, List<std::string> simpleObjectArray, List<Vec2> simpleObjectPositionArray, List<Vec2> bushShakingArray, List<int> lightsOffArray, List<std::string> challengesArray, std::string userSetSeed, bool charactersExceed, float stockPrice, bool hasLakes) NOT_BUILT()
+
+void ObjectMult::OnTargetRetrieveLoadLevelStuff3(Shared<NetworkConnection> connection, int gameState, List<Vec2> destroyedWallArray, List<Vec2> lakeArray, List<Vec2> lakeLightArray, List<Vec2> changedLakeColorArray, ByteArray changedLakeColorByteArray) NOT_BUILT()
+
+void ObjectMult::OnTargetRetrieveLoadLevelStuff4(Shared<NetworkConnection> connection, List<Vec2> waterArray, List<Vec2> oilArray, List<Vec2> oozeArray, List<Vec2> doorPositionsArray, List<Vec2> windowPositionsNSArray, List<Vec2> windowPositionsEWArray) NOT_BUILT()
+
+void ObjectMult::OnTargetRetrieveLoadLevelStuff5(Shared<NetworkConnection> connection, List<std::string> simpleObjectArray, List<Vec2> simpleObjectPositionArray, List<Vec2> bushShakingArray, List<int> lightsOffArray, List<std::string> challengesArray, std::string userSetSeed, bool charactersExceed, float stockPrice, bool hasLakes) NOT_BUILT()
+
+void ObjectMult::OnTargetRetrieveLoadLevelStuff5Streaming(Shared<NetworkConnection> connection, List<std::string> simpleObjectArray, List<Vec2> simpleObjectPositionArray, List<Vec2> bushShakingArray, List<int> lightsOffArray, List<std::string> challengesArray, std::string userSetSeed, bool charactersExceed, float stockPrice, bool hasLakes, List<int> chunkIDArray, List<Vec2> worldChunkPosArray) NOT_BUILT()
+
+void ObjectMult::OnTargetGotAllQuests(Shared<NetworkConnection> connection) NOT_BUILT()
+
+void ObjectMult::OnTargetRetrieveQuests(Shared<NetworkConnection> connection, int totalNumQuests, std::string questType, std::uint32_t questGiverID, std::uint32_t questEnderID, std::uint32_t questTarget1ID, std::uint32_t questTarget2ID, std::uint32_t questTarget3ID, std::string questTargetName1, std::string questTargetName2, std::string questTargetName3, std::string startingItemName, std::string rewardItemName, std::string targetItemName, int questSlotNum, int startingItemCount, int rewardItemCount, int chunkTarget, int chosenChunkID, int triggerPoint, int extraVar) NOT_BUILT()
+
+void ObjectMult::OnCmdPlayerReady(float myHealth, bool myGhost) NOT_BUILT()
+
+void ObjectMult::OnCmdReadyForObjects() NOT_BUILT()
+
+void ObjectMult::OnCmdSwitchCameraAtExit() NOT_BUILT()
+
+void ObjectMult::OnCmdSwitchCameraForNetworkVisibility(int myPlayerColor) NOT_BUILT()
+
+void ObjectMult::OnRpcLevelTransition() NOT_BUILT()
+
+void ObjectMult::OnRpcPlayerReady() NOT_BUILT()
+
+void ObjectMult::OnRpcRealAwake() NOT_BUILT()
+
+void ObjectMult::OnRpcSwitchCameraAtExit() NOT_BUILT()
+
+void ObjectMult::OnTargetPlayerReady(Shared<NetworkConnection> connection) NOT_BUILT()
+
+void ObjectMult::OnTargetReadyForObjects(Shared<NetworkConnection> connection) NOT_BUILT()
+
+void ObjectMult::OnCmdTellServerEndLevelTimer(bool isOn) NOT_BUILT()
+
+void ObjectMult::OnCmdFinishLevel() NOT_BUILT()
+
+void ObjectMult::OnCmdFinishLevelRealMult() NOT_BUILT()
+
+void ObjectMult::OnCmdResetLevelStatsRealMult(std::string floorName, bool finishedLevel, bool finishedLevelImmediate) NOT_BUILT()
+
+void ObjectMult::OnRpcTellServerEndLevelTimer(bool isOn) NOT_BUILT()
+
+void ObjectMult::OnRpcWaitForEveryoneToFinishLevelTimeout() NOT_BUILT()
+
+void ObjectMult::OnRpcFinishLevel() NOT_BUILT()
+
+void ObjectMult::OnRpcFinishLevelAll() NOT_BUILT()
+
+void ObjectMult::OnRpcResetLevelStatsRealMult(std::string floorName, bool finishedLevel, bool finishedLevelImmediate) NOT_BUILT()
+
+void ObjectMult::OnRpcResetLevelStatsRealMult2(std::string floorName, bool finishedLevel, bool finishedLevelImmediate, std::uint32_t myAgentID) NOT_BUILT()
+
+void ObjectMult::OnCmdDoRestartGame(int levelCode) NOT_BUILT()
+
+void ObjectMult::OnCmdGetContinues() NOT_BUILT()
+
+void ObjectMult::OnCmdQuitToMainMenu() NOT_BUILT()
+
+void ObjectMult::OnCmdExitLevel() NOT_BUILT()
+
+void ObjectMult::OnRpcAllDead(bool suicided) NOT_BUILT()
+
+void ObjectMult::OnRpcDoRestartGame(int levelCode) NOT_BUILT()
+
+void ObjectMult::OnRpcSuicide(bool demoOver) NOT_BUILT()
+
+void ObjectMult::OnRpcGiveContinues(int setContinues) NOT_BUILT()
+
+void ObjectMult::OnRpcFadeOut() NOT_BUILT()
+
+void ObjectMult::OnRpcNextLevel() NOT_BUILT()
+
+void ObjectMult::OnRpcContinueGame() NOT_BUILT()
+
+void ObjectMult::OnRpcFloorComplete() NOT_BUILT()
+
+void ObjectMult::OnRpcRestartGame(int myLevel) NOT_BUILT()
+
+void ObjectMult::OnRpcQuitToMainMenu() NOT_BUILT()
+
+void ObjectMult::OnRpcQuitToMainMenuThisAgent() NOT_BUILT()
+
+void ObjectMult::OnCmdTellEveryoneNewSeed(std::string seed) NOT_BUILT()
+
+void ObjectMult::OnCmdSetMayorTurnover(std::string myTurnover) NOT_BUILT()
+
+void ObjectMult::OnRpcTellEveryoneNewSeed(std::string seed) NOT_BUILT()
+
+void ObjectMult::OnRpcLevelFeelingEvent(int eventNum) NOT_BUILT()
+
+void ObjectMult::OnRpcSpawnBombFalling(Vec3 bombPos) NOT_BUILT()
+
+void ObjectMult::OnRpcEndLevelFeeling() NOT_BUILT()
+
+void ObjectMult::OnRpcStopClock() NOT_BUILT()
+
+void ObjectMult::OnRpcStartEndingCinematic() NOT_BUILT()
+
+void ObjectMult::OnRpcStartEndingCinematic2() NOT_BUILT()
+
+void ObjectMult::OnCmdAcceptQuest() NOT_BUILT()
+
+void ObjectMult::OnCmdCompleteQuest() NOT_BUILT()
+
+void ObjectMult::OnCmdOpenQuestSheet() NOT_BUILT()
+
+void ObjectMult::OnCmdCloseQuestSheet() NOT_BUILT()
+
+void ObjectMult::OnRpcDestroyQuestMarker(std::uint32_t questMarkerObjectID) NOT_BUILT()
+
+void ObjectMult::OnRpcAcceptQuest() NOT_BUILT()
+
+void ObjectMult::OnRpcPlayQuestNotification(std::string notificationType, int myQuestNum, std::uint32_t myPlayerID, std::string extraString) NOT_BUILT()
+
+void ObjectMult::OnRpcUpdateQuest(std::string newState) NOT_BUILT()
+
+void ObjectMult::OnRpcCreateBigQuestMarker(std::uint32_t myPlayerID, std::string questMarkerType, bool extraVar) NOT_BUILT()
+
+void ObjectMult::OnRpcRecreateQuestMarker(std::uint32_t objectID) NOT_BUILT()
+
+void ObjectMult::OnCmdLoadedMutators(List<std::string> challengesArray) NOT_BUILT()
+
+void ObjectMult::OnCmdLoadSavedClient(std::string characterName, List<std::string> traitArray, List<std::string> statusEffectArray, List<std::string> invItemArray, bool superSpecial) NOT_BUILT()
+
+void ObjectMult::OnCmdCharacterSelected(std::string characterName, bool finishedBigQuest) NOT_BUILT()
+
+void ObjectMult::OnCmdCharacterSelectedCustom(std::string characterName, std::string realName, std::string bodyType, std::string bodyColorName, std::string myHairType, std::string hairColorName, std::string facialHair, std::string skinColorName, std::string legsColorName, std::string eyesType, std::string eyesColorName, std::string startingHeadPiece, bool exceededPoints, List<std::string> traitArray, std::optional<List<std::string>> statusEffectArray, int strength, int endurance, int accuracy, int speed, std::string bigQuest) NOT_BUILT()
+
+void ObjectMult::OnCmdCharacterSelectedInitial(std::string characterName, bool finishedBigQuest) NOT_BUILT()
+
+void ObjectMult::OnCmdCharacterSelectedInitialCustom(std::string characterName, std::string realName, std::string bodyType, std::string bodyColorName, std::string myHairType, std::string hairColorName, std::string facialHair, std::string skinColorName, std::string legsColorName, std::string eyesType, std::string eyesColorName, std::string startingHeadPiece, bool exceededPoints, List<std::string> traitArray, int strength, int endurance, int accuracy, int speed, std::string bigQuest) NOT_BUILT()
+
+void ObjectMult::OnCmdForceShowCharacterSelect(std::string floorName) NOT_BUILT()
+
+void ObjectMult::OnCmdForceHideCharacterSelect() NOT_BUILT()
+
+void ObjectMult::OnCmdCheckIfOnHomeBaseCharacterSelect() NOT_BUILT()
+
+void ObjectMult::OnCmdFinalCheckBeforSceneChange() NOT_BUILT()
+
+void ObjectMult::OnRpcLoadedMutators(List<std::string> challengesArray) NOT_BUILT()
+
+void ObjectMult::OnRpcLoadSavedClient(std::string characterName, List<std::string> traitArray, List<std::string> statusEffectArray, List<std::string> invItemArray) NOT_BUILT()
+
+void ObjectMult::OnRpcCharacterSelected(std::string characterName, bool finishedBigQuest, std::string skinName) NOT_BUILT()
+
+void ObjectMult::OnRpcCharacterSelectedCustom(std::string characterName, std::string realName, std::string bodyType, std::string bodyColorName, std::string myHairType, std::string hairColorName, std::string facialHair, std::string skinColorName, std::string legsColorName, std::string eyesType, std::string eyesColorName, std::string startingHeadPiece, bool exceededPoints, List<std::string> traitArray, std::optional<List<std::string>> statusEffectArray, int strength, int endurance, int accuracy, int speed, std::string bigQuest) NOT_BUILT()
+
+void ObjectMult::OnRpcCharactersExceed(bool exceeds) NOT_BUILT()
+
+void ObjectMult::OnRpcForceShowCharacterSelect() NOT_BUILT()
+
+void ObjectMult::OnRpcForceHideCharacterSelect() NOT_BUILT()
+
+void ObjectMult::OnRpcFinalCheckBeforSceneChange() NOT_BUILT()
+
+void ObjectMult::OnRpcCancelFinalCheckBeforeSceneChange() NOT_BUILT()
+
+void ObjectMult::OnTargetCheckIfOnHomeBaseCharacterSelect(Shared<NetworkConnection> connection) NOT_BUILT()
+
+void ObjectMult::OnCmdStartWithFollowers() NOT_BUILT()
+
+void ObjectMult::OnCmdStartWithFollowers2() NOT_BUILT()
+
+void ObjectMult::OnCmdStartWithFollowersBodyguard() NOT_BUILT()
+
+void ObjectMult::OnCmdStartWithFollowersMech() NOT_BUILT()
+
+void ObjectMult::OnTargetSetNewCharacterEveryLevel(Shared<NetworkConnection> connection, std::string player1Char, std::string player2Char, std::string player3Char, std::string player4Char) NOT_BUILT()
+
+void ObjectMult::OnCmdAddBigQuestPoints(std::string pointsType) NOT_BUILT()
+
+void ObjectMult::OnRpcUnlock(std::string unlockName, std::string unlockType) NOT_BUILT()
+
+void ObjectMult::OnRpcUnlockEarly(std::string unlockName, std::string unlockType) NOT_BUILT()
+
+void ObjectMult::OnRpcUnlockAll(std::string unlockName, std::string unlockType) NOT_BUILT()
+
+void ObjectMult::OnRpcUnlockAllEarly(std::string unlockName, std::string unlockType) NOT_BUILT()
+
+void ObjectMult::OnRpcUnlockProgressAll(std::string unlockName, std::string unlockType) NOT_BUILT()
+
+void ObjectMult::OnRpcAddNuggets(int nuggetNum) NOT_BUILT()
+
+void ObjectMult::OnRpcAddSkillPoints(std::string pointsType, int extraNum) NOT_BUILT()
+
+void ObjectMult::OnRpcAddToStatInt(std::string statName, int numPoints) NOT_BUILT()
+
+void ObjectMult::OnRpcAddToStatBool(std::string statName, bool trueFalse) NOT_BUILT()
+
+void ObjectMult::OnRpcChangeElectionPoints(std::uint32_t myAgentID) NOT_BUILT()
+
+void ObjectMult::OnRpcChangeMainElectionScore(int numPoints) NOT_BUILT()
+
+void ObjectMult::OnRpcGiveMissionElectionBonus() NOT_BUILT()
+
+void ObjectMult::OnCmdProvideWalkingToServer(bool isWalking) NOT_BUILT()
+
+void ObjectMult::OnCmdProvideRotationToServer(int myRotation) NOT_BUILT()
+
+void ObjectMult::OnCmdProvideInfluenceAngleToServer(int myInfluence) NOT_BUILT()
+
+void ObjectMult::OnCmdAttackMeleeObject(std::uint32_t attackObjectID, bool specialAbility, bool specialLunge) NOT_BUILT()
+
+void ObjectMult::OnCmdNPCAttackMeleeObject(std::uint32_t myAgentID, std::uint32_t attackObjectID, bool specialLunge) NOT_BUILT()
+
+void ObjectMult::OnCmdAttackMeleePos(Vec2 aimPosition, bool specialAbility, bool specialLunge) NOT_BUILT()
+
+void ObjectMult::OnCmdNPCAttackMeleePos(std::uint32_t myAgentID, Vec2 aimPosition, bool specialLunge) NOT_BUILT()
+
+void ObjectMult::OnCmdAttackProjectileObject(std::uint32_t attackObjectID, bool specialAbility, bool silenced, bool rubber, int bulletNetID, std::string bulletStatusEffect) NOT_BUILT()
+
+void ObjectMult::OnCmdAttackProjectileObjectNPC(std::uint32_t myAgentID, std::uint32_t attackObjectID, bool specialAbility, bool silenced, bool rubber, int bulletNetID, std::string bulletStatusEffect) NOT_BUILT()
+
+void ObjectMult::OnCmdAttackProjectilePos(Vec2 aimPosition, bool specialAbility, bool silenced, bool rubber, int bulletNetID, std::string bulletStatusEffect) NOT_BUILT()
+
+void ObjectMult::OnCmdNPCAttackProjectilePos(std::uint32_t myAgentID, Vec2 aimPosition, bool specialAbility, bool silenced, bool rubber, int bulletNetID, std::string bulletStatusEffect) NOT_BUILT()
+
+void ObjectMult::OnCmdNPCAttackProjectilePosMore(std::uint32_t myAgentID, List<Vec2> aimPosition, bool specialAbility, bool silenced, bool rubber, List<int> bulletNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdAttackProjectilePosMore(List<Vec2> aimPosition, bool specialAbility, bool silenced, bool rubber, List<int> bulletNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdStopHoldAttack() NOT_BUILT()
+
+void ObjectMult::OnCmdSendHoldAttackAimPoint(Vec2 myAimPoint) NOT_BUILT()
+
+void ObjectMult::OnCmdThrowItem(std::string itemName, Vec2 aimPosition, int itemNetID, bool noMoreLeft, float throwDist) NOT_BUILT()
+
+void ObjectMult::OnCmdNPCThrowItem(std::uint32_t myAgentID, std::string itemName, Vec2 aimPosition, int itemNetID, bool noMoreLeft, float throwDist) NOT_BUILT()
+
+void ObjectMult::OnRpcAttackMeleeObject(std::uint32_t attackObjectID, bool specialAbility, bool specialLunge) NOT_BUILT()
+
+void ObjectMult::OnRpcAttackMeleePos(Vec2 aimPosition, bool specialAbility, bool specialLunge) NOT_BUILT()
+
+void ObjectMult::OnRpcAttackProjectileObject(std::uint32_t attackObjectID, bool specialAbility, bool silenced, bool rubber, int bulletNetID, std::string bulletStatusEffect, int NPCAngle) NOT_BUILT()
+
+void ObjectMult::OnRpcAttackProjectilePos(Vec2 aimPosition, bool specialAbility, bool silenced, bool rubber, int bulletNetID, std::string bulletStatusEffect) NOT_BUILT()
+
+void ObjectMult::OnRpcStartedFireGhostBlaster() NOT_BUILT()
+
+void ObjectMult::OnRpcAttackProjectilePosMore(List<Vec2> aimPosition, bool specialAbility, bool silenced, bool rubber, List<int> bulletNetID) NOT_BUILT()
+
+void ObjectMult::OnRpcStopHoldAttack() NOT_BUILT()
+
+void ObjectMult::OnRpcSendHoldAttackAimPoint(Vec2 myAimPoint) NOT_BUILT()
+
+void ObjectMult::OnRpcThrowItemAtObject(std::uint32_t attackObjectID) NOT_BUILT()
+
+void ObjectMult::OnRpcThrowItemAtPos(Vec2 aimPosition) NOT_BUILT()
+
+void ObjectMult::OnCmdMeleeHitAgent(std::uint32_t otherAgentNetID, Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity) NOT_BUILT()
+
+void ObjectMult::OnCmdMeleeHitAgentNPC(std::uint32_t myAgentNetID, std::uint32_t otherAgentNetID, Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity) NOT_BUILT()
+
+void ObjectMult::OnCmdMeleeHitMelee(std::uint32_t otherAgentNetID, Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity) NOT_BUILT()
+
+void ObjectMult::OnCmdMeleeHitMeleeNPC(std::uint32_t myAgentNetID, std::uint32_t otherAgentNetID, Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity) NOT_BUILT()
+
+void ObjectMult::OnCmdMeleeHitObjectReal(std::uint32_t otherObjectNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdMeleeHitObjectRealNPC(std::uint32_t myAgentNetID, std::uint32_t otherObjectNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdMeleeHitItem(std::uint32_t itemNetID, Vec2 knockToPosition, int knockBackStrength, Vec2 itemPos, Vec2 myVelocity) NOT_BUILT()
+
+void ObjectMult::OnCmdMeleeHitItemNPC(std::uint32_t myAgentNetID, std::uint32_t itemNetID, Vec2 knockToPosition, int knockBackStrength, Vec2 itemPos, Vec2 myVelocity) NOT_BUILT()
+
+void ObjectMult::OnCmdMeleeHitWall(Vec2 wallPos) NOT_BUILT()
+
+void ObjectMult::OnCmdMeleeHitWallNPC(std::uint32_t myAgentNetID, Vec2 wallPos) NOT_BUILT()
+
+void ObjectMult::OnCmdMeleeHitAftermath(std::uint32_t otherAgentNetID, std::string meleeType) NOT_BUILT()
+
+void ObjectMult::OnCmdBulletHitAgent(std::uint32_t otherAgentNetID, int bulletNetID, Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity) NOT_BUILT()
+
+void ObjectMult::OnCmdBulletHitAgentNPC(std::uint32_t myAgentID, std::uint32_t otherAgentNetID, int bulletNetID, Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity) NOT_BUILT()
+
+void ObjectMult::OnCmdBulletHitAgentTickEnd(std::uint32_t otherAgentNetID, int bulletNetID, int tickEndDamage, Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos) NOT_BUILT()
+
+void ObjectMult::OnCmdBulletHitAgentTickEndNPC(std::uint32_t myAgentID, std::uint32_t otherAgentNetID, int bulletNetID, int tickEndDamage, Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos) NOT_BUILT()
+
+void ObjectMult::OnCmdBulletHitObjectReal(std::uint32_t otherObjectNetID, int bulletNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdBulletHitObjectRealNPC(std::uint32_t myAgentID, std::uint32_t otherObjectNetID, int bulletNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdBulletHitItem(std::uint32_t itemNetID, int bulletNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdBulletHitItemNPC(std::uint32_t myAgentID, std::uint32_t itemNetID, int bulletNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdBulletHitFire(std::uint32_t fireNetID, int bulletNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdBulletHitFireNPC(std::uint32_t myAgentID, std::uint32_t fireNetID, int bulletNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdBulletHitWall(std::uint32_t wallNetID, int bulletNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdAgentTouchAgent(std::uint32_t otherAgentID) NOT_BUILT()
+
+void ObjectMult::OnCmdAgentTouchAgent2(std::uint32_t otherAgentID, Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity) NOT_BUILT()
+
+void ObjectMult::OnCmdAgentTouchAgent3(std::uint32_t otherAgentID, Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos, float specificAngle, Vec2 myVelocity) NOT_BUILT()
+
+void ObjectMult::OnRpcMeleeHitObjectFake(std::uint32_t objectID) NOT_BUILT()
+
+void ObjectMult::OnRpcMeleeHitAftermath(std::uint32_t otherAgentNetID, std::string meleeType) NOT_BUILT()
+
+void ObjectMult::OnCmdAgentJump(bool stomping) NOT_BUILT()
+
+void ObjectMult::OnCmdAgentJumpBattle(std::uint32_t myAgentID) NOT_BUILT()
+
+void ObjectMult::OnCmdGoUnderwater() NOT_BUILT()
+
+void ObjectMult::OnCmdLandOnLand() NOT_BUILT()
+
+void ObjectMult::OnCmdKnockBack(std::uint32_t otherAgentNetID, Quaternion myAngle, int damageAmount, Vec2 myVelocity) NOT_BUILT()
+
+void ObjectMult::OnRpcAgentJump(bool stomping) NOT_BUILT()
+
+void ObjectMult::OnRpcKnockBack(Quaternion myAngle, float strength, bool offset, std::uint32_t otherAgentNetID, Vec2 myVelocity) NOT_BUILT()
+
+void ObjectMult::OnCmdSetStrength(int strengthNum) NOT_BUILT()
+
+void ObjectMult::OnCmdSetStrengthBackup(int strengthNum) NOT_BUILT()
+
+void ObjectMult::OnCmdSetAccuracy(int accuracyNum) NOT_BUILT()
+
+void ObjectMult::OnCmdSetAccuracyBackup(int accuracyNum, int enduranceNum, int speedNum) NOT_BUILT()
+
+void ObjectMult::OnCmdSetEndurance(int enduranceNum) NOT_BUILT()
+
+void ObjectMult::OnCmdSetEnduranceBackup(int accuracyNum, int enduranceNum, int speedNum) NOT_BUILT()
+
+void ObjectMult::OnCmdSetSpeed(int speedNum) NOT_BUILT()
+
+void ObjectMult::OnCmdSetSpeedBackup(int accuracyNum, int enduranceNum, int speedNum) NOT_BUILT()
+
+void ObjectMult::OnCmdChangeHealth(int healthNum, std::string damagerObjectName, int finalHealthNum, std::uint8_t extraVar) NOT_BUILT()
+
+void ObjectMult::OnCmdChangeHealthNPC(std::uint32_t agentID, int healthNum, std::string damagerObjectName, int finalHealthNum, std::uint8_t extraVar, std::uint32_t justHitByID, std::string deathMethod) NOT_BUILT()
+
+void ObjectMult::OnCmdChangePlayerHealthBar(float myHealth) NOT_BUILT()
+
+void ObjectMult::OnCmdChangeHealthMax(int healthMax) NOT_BUILT()
+
+void ObjectMult::OnCmdDamageObject(std::uint32_t objectID, int damageVal) NOT_BUILT()
+
+void ObjectMult::OnCmdDamageObjectNPC(std::uint32_t agentID, std::uint32_t objectID, int damageVal) NOT_BUILT()
+
+void ObjectMult::OnCmdDamageSimpleObject(Vec2 objectPos, int damageVal) NOT_BUILT()
+
+void ObjectMult::OnRpcSetStrength(int strengthNum) NOT_BUILT()
+
+void ObjectMult::OnRpcSetStrengthBackup(int strengthNum) NOT_BUILT()
+
+void ObjectMult::OnRpcSetAccuracy(int accuracyNum) NOT_BUILT()
+
+void ObjectMult::OnRpcSetAccuracyBackup(int accuracyNum, int enduranceNum, int speedNum) NOT_BUILT()
+
+void ObjectMult::OnRpcSetEndurance(int enduranceNum) NOT_BUILT()
+
+void ObjectMult::OnRpcSetEnduranceBackup(int accuracyNum, int enduranceNum, int speedNum) NOT_BUILT()
+
+void ObjectMult::OnRpcSetSpeed(int speedNum) NOT_BUILT()
+
+void ObjectMult::OnRpcSetSpeedBackup(int accuracyNum, int enduranceNum, int speedNum) NOT_BUILT()
+
+void ObjectMult::OnRpcChangePlayerHealthBar(float myHealth) NOT_BUILT()
+
+void ObjectMult::OnRpcChangeHealth(float healthMax) NOT_BUILT()
+
+void ObjectMult::OnRpcChangeHealthFromServer(int healthNum) NOT_BUILT()
+
+void ObjectMult::OnRpcChangeHealthMax(int healthMax) NOT_BUILT()
+
+void ObjectMult::OnRpcDamageSimpleObject(Vec2 objectPos, int damageVal) NOT_BUILT()
+
+void ObjectMult::OnCmdBecomeHidden() NOT_BUILT()
+
+void ObjectMult::OnCmdBecomeNotHidden() NOT_BUILT()
+
+void ObjectMult::OnCmdAddTraitsPlayerStart(List<std::string> traitArray, int strength, int endurance, int accuracy, int speed) NOT_BUILT()
+
+void ObjectMult::OnCmdAddSpecialAbility(std::string abilityName) NOT_BUILT()
+
+void ObjectMult::OnCmdAddTrait(std::string traitName) NOT_BUILT()
+
+void ObjectMult::OnCmdRemoveTrait(std::string traitName) NOT_BUILT()
+
+void ObjectMult::OnCmdRetrieveTraits(std::uint32_t myAgentID) NOT_BUILT()
+
+void ObjectMult::OnCmdAddStatusEffect(std::string statusEffectName, std::uint32_t causingAgentID, bool showText, bool dontPrevent, int specificTime) NOT_BUILT()
+
+void ObjectMult::OnCmdAddStatusEffectNPC(std::uint32_t agentID, std::string statusEffectName, std::uint32_t causingAgentID, bool showText, bool dontPrevent, int specificTime) NOT_BUILT()
+
+void ObjectMult::OnCmdRemoveStatusEffect(std::string statusEffectName, bool showText) NOT_BUILT()
+
+void ObjectMult::OnCmdBecomeSuperSpecial() NOT_BUILT()
+
+void ObjectMult::OnCmdSetSuperSpecial(bool isSuperSpecial) NOT_BUILT()
+
+void ObjectMult::OnCmdEnterBox() NOT_BUILT()
+
+void ObjectMult::OnCmdExitBox() NOT_BUILT()
+
+void ObjectMult::OnRpcBecomeHidden() NOT_BUILT()
+
+void ObjectMult::OnRpcAddTrait(std::string traitName) NOT_BUILT()
+
+void ObjectMult::OnRpcRemoveTrait(std::string traitName) NOT_BUILT()
+
+void ObjectMult::OnRpcAddStatusEffect(std::string statusEffectName, std::uint32_t causingAgentID, bool showText, std::uint32_t cameFromClient, bool dontPrevent, int specificTime) NOT_BUILT()
+
+void ObjectMult::OnRpcAddStatusEffectSpecial(std::string statusEffectName, std::uint32_t causingAgentID, bool showText, std::uint32_t cameFromClient, bool dontPrevent) NOT_BUILT()
+
+void ObjectMult::OnRpcRemoveStatusEffect(std::string statusEffectName, bool showText, std::uint32_t cameFromClient) NOT_BUILT()
+
+void ObjectMult::OnRpcAddShakedownPerson(std::uint32_t myAgentID, int shookDownNum, bool playSound) NOT_BUILT()
+
+void ObjectMult::OnRpcRemoveShakedownPerson(std::uint32_t myAgentID, int shakedownAmount) NOT_BUILT()
+
+void ObjectMult::OnRpcEnterBox() NOT_BUILT()
+
+void ObjectMult::OnRpcExitBox() NOT_BUILT()
+
+void ObjectMult::OnTargetRetrieveTraits(Shared<NetworkConnection> connection, std::uint32_t myAgentID, List<std::string> traitArray) NOT_BUILT()
+
+void ObjectMult::OnCmdTeleport(Vec3 pos, Vec3 oldPos, bool bringOthers, bool enteringBuilding) NOT_BUILT()
+
+void ObjectMult::OnCmdTeleportEffects(Vec3 pos) NOT_BUILT()
+
+void ObjectMult::OnCmdTeleportReturnEffects(Vec3 pos) NOT_BUILT()
+
+void ObjectMult::OnCmdGib(int gibType) NOT_BUILT()
+
+void ObjectMult::OnCmdDisappearEndOfLevel() NOT_BUILT()
+
+void ObjectMult::OnCmdDisappear() NOT_BUILT()
+
+void ObjectMult::OnCmdDisappearNoDead() NOT_BUILT()
+
+void ObjectMult::OnCmdMechDisappear() NOT_BUILT()
+
+void ObjectMult::OnCmdSetupDeath(bool knockedOut, bool arrested, bool resurrect) NOT_BUILT()
+
+void ObjectMult::OnCmdSetupDeathNPC(std::uint32_t myAgentID, bool knockedOut, bool arrested, bool resurrect) NOT_BUILT()
+
+void ObjectMult::OnCmdDieAfterKnockout() NOT_BUILT()
+
+void ObjectMult::OnCmdRespawnAsGhost() NOT_BUILT()
+
+void ObjectMult::OnCmdReturnFromGhost(int myHealth) NOT_BUILT()
+
+void ObjectMult::OnCmdReturnFromGhost2(std::uint32_t myAgentID, int myHealth) NOT_BUILT()
+
+void ObjectMult::OnCmdResurrectFromKnockout(std::uint32_t myAgentID) NOT_BUILT()
+
+void ObjectMult::OnCmdResurrect(bool wasKnockedOut, int agentHealth, bool isZombie) NOT_BUILT()
+
+void ObjectMult::OnCmdFellInHole() NOT_BUILT()
+
+void ObjectMult::OnCmdFreeSlave(std::uint32_t myAgentID) NOT_BUILT()
+
+void ObjectMult::OnRpcTeleportEffects(Vec3 pos) NOT_BUILT()
+
+void ObjectMult::OnRpcTeleportReturnEffects(Vec3 pos) NOT_BUILT()
+
+void ObjectMult::OnRpcTeleportToLocation(Vec3 pos) NOT_BUILT()
+
+void ObjectMult::OnRpcGib(int gibType) NOT_BUILT()
+
+void ObjectMult::OnRpcDisappear() NOT_BUILT()
+
+void ObjectMult::OnRpcDisappearNoDead() NOT_BUILT()
+
+void ObjectMult::OnRpcDisappearWarZoneSpecial() NOT_BUILT()
+
+void ObjectMult::OnRpcSetupDeath(bool knockedOut, bool arrested, bool resurrect, bool noSFX) NOT_BUILT()
+
+void ObjectMult::OnRpcRespawnAsGhost() NOT_BUILT()
+
+void ObjectMult::OnRpcReturnFromGhost(int myHealth) NOT_BUILT()
+
+void ObjectMult::OnRpcResurrectFromKnockout(std::uint32_t myAgentID) NOT_BUILT()
+
+void ObjectMult::OnRpcResurrect(bool wasKnockedOut, int agentHealth, bool isZombie) NOT_BUILT()
+
+void ObjectMult::OnRpcFellInHole() NOT_BUILT()
+
+void ObjectMult::OnRpcFellInHoleReturnNPC() NOT_BUILT()
+
+void ObjectMult::OnCmdSpawnExplosion(std::uint32_t agentID, Vec2 explosionPos, std::uint8_t explosionTypeByte, bool immediateHit, int explosionNetID, bool mustHitOnServer) NOT_BUILT()
+
+void ObjectMult::OnCmdExplosionHitObject(std::uint32_t objectID, int explosionNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdExplosionHitObject2(std::uint32_t objectID, int explosionNetID, Vec3 knockToPosition, int knockBackStrength, Vec3 otherObjectPos, Vec2 myVelocity) NOT_BUILT()
+
+void ObjectMult::OnCmdFireAddTimesDamaged(std::uint32_t fireID, int myTimes) NOT_BUILT()
+
+void ObjectMult::OnCmdDestroyFire(std::uint32_t fireID, bool puttingOut) NOT_BUILT()
+
+void ObjectMult::OnCmdSpawnFire(Vec2 firePos, std::uint32_t burningObjectID, bool noObject, int fireNetID, bool oilFire, bool neverGoOut) NOT_BUILT()
+
+void ObjectMult::OnCmdSpawnFireSimple(Vec2 firePos, int fireNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdSpawnGas(std::uint32_t gasObjectID, Vec2 gasPos, List<std::string> gasContentsArray) NOT_BUILT()
+
+void ObjectMult::OnCmdSpawnNoise(Vec2 noisePos, float noiseVolume, std::uint32_t sourceObjectID, std::string noiseType, std::uint32_t searchAgentSourceID, bool dontAttract, std::uint32_t targetAgentID) NOT_BUILT()
+
+void ObjectMult::OnCmdSpawnAgent(Vec2 spawnLocation, std::uint32_t cameFromAgentID, std::string agentType, std::string spawnType) NOT_BUILT()
+
+void ObjectMult::OnCmdSpawnAssassins(int myDebt) NOT_BUILT()
+
+void ObjectMult::OnCmdAgentFlash() NOT_BUILT()
+
+void ObjectMult::OnCmdScreenEffect(std::uint8_t effectNameByte) NOT_BUILT()
+
+void ObjectMult::OnRpcSpawnExplosion(std::uint32_t agentID, Vec2 explosionPos, std::uint8_t explosionTypeByte, bool immediateHit, int explosionNetID, bool mustHitOnServer, bool mustSpawnOnClients) NOT_BUILT()
+
+void ObjectMult::OnRpcSpawnParticleEffect(std::string effectName, Vec2 effectPos) NOT_BUILT()
+
+void ObjectMult::OnRpcAgentFlash() NOT_BUILT()
+
+void ObjectMult::OnRpcScreenEffect(std::uint8_t effectNameByte) NOT_BUILT()
+
+void ObjectMult::OnCmdEnslaveAnnoy(std::uint32_t agentNetID, bool legallyEnslaving) NOT_BUILT()
+
+void ObjectMult::OnCmdGiveFollowersHealth(int healthNum) NOT_BUILT()
+
+void ObjectMult::OnCmdAgentGoHere(std::uint32_t agentID, Vec2 goPos, std::string jobType) NOT_BUILT()
+
+void ObjectMult::OnCmdAgentAttack(std::uint32_t agentID, std::uint32_t enemyID) NOT_BUILT()
+
+void ObjectMult::OnCmdOwnCheckPosition(Vec2 myPosition, int strikes) NOT_BUILT()
+
+void ObjectMult::OnCmdOwnCheck(std::uint32_t affectedObjectID, int ownCheckNum, int strikes, int fireID) NOT_BUILT()
+
+void ObjectMult::OnCmdOwnCheckWall(Vec2 wallPos, int ownCheckNum, int strikes, int fireID) NOT_BUILT()
+
+void ObjectMult::OnCmdOwnCheckSlaveOwners(std::uint32_t slaveID) NOT_BUILT()
+
+void ObjectMult::OnCmdFollowerAlert(std::uint32_t otherAgentID) NOT_BUILT()
+
+void ObjectMult::OnCmdMindControl(std::uint32_t otherAgentID) NOT_BUILT()
+
+void ObjectMult::OnCmdStopMindControl(std::uint32_t otherAgentID) NOT_BUILT()
+
+void ObjectMult::OnCmdStopAgentsUnderMindControl() NOT_BUILT()
+
+void ObjectMult::OnCmdBodyguardedDialogue() NOT_BUILT()
+
+void ObjectMult::OnRpcChangeSlaveOwners(std::uint32_t myAgentID, List<std::uint32_t> slaveOwnerArray) NOT_BUILT()
+
+void ObjectMult::OnRpcSetRel(std::uint32_t otherAgentID, int relType, bool justHitByAgent3) NOT_BUILT()
+
+void ObjectMult::OnRpcStopMindControl(std::uint32_t otherAgentID) NOT_BUILT()
+
+void ObjectMult::OnRpcSetGangMugging(int myGang) NOT_BUILT()
+
+void ObjectMult::OnRpcSetGangMuggingOff() NOT_BUILT()
+
+void ObjectMult::OnRpcSetCopBotAccosting() NOT_BUILT()
+
+void ObjectMult::OnRpcSetCopBotAccostingOff() NOT_BUILT()
+
+void ObjectMult::OnRpcBodyguardedDialogue(std::string bodyguardedNeed) NOT_BUILT()
+
+void ObjectMult::OnRpcSetMindControlOpponent(std::uint32_t agentID) NOT_BUILT()
+
+void ObjectMult::OnRpcSetMindControlOpponentNull() NOT_BUILT()
+
+void ObjectMult::OnTargetRetrieveAllSlaveOwners(Shared<NetworkConnection> connection, std::uint32_t myAgentID, List<std::uint32_t> slaveOwnerArray) NOT_BUILT()
+
+void ObjectMult::OnCmdSpecialAbility(std::string myAction, std::uint32_t affectedObjectID) NOT_BUILT()
+
+void ObjectMult::OnRpcSpecialAbility(std::string myAction, std::uint32_t affectedObjectID, std::string extraString) NOT_BUILT()
+
+void ObjectMult::OnRpcStopSpecialAbility(std::string myAction) NOT_BUILT()
+
+void ObjectMult::OnCmdDestroyObjectSimple(Vec2 objectPos, bool destroyingDisappear) NOT_BUILT()
+
+void ObjectMult::OnCmdDestroyHoistingObject(std::uint32_t myObjectID, bool doDisappear) NOT_BUILT()
+
+void ObjectMult::OnCmdInteract(std::uint32_t myNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdInteractSimpleObject(Vec2 objectPos) NOT_BUILT()
+
+void ObjectMult::OnCmdInteractFar(std::uint32_t myNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdStopInteract(std::uint32_t myNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdStopInteractSimpleObject(Vec2 objectPos) NOT_BUILT()
+
+void ObjectMult::OnCmdNPCPickUp(std::uint32_t agentID, std::uint32_t itemID) NOT_BUILT()
+
+void ObjectMult::OnCmdStartOperating() NOT_BUILT()
+
+void ObjectMult::OnCmdStopOperating() NOT_BUILT()
+
+void ObjectMult::OnCmdObjectAction(std::uint32_t objectID, std::string myAction) NOT_BUILT()
+
+void ObjectMult::OnCmdObjectActionExtraString(std::uint32_t objectID, std::string myAction, std::string extraString) NOT_BUILT()
+
+void ObjectMult::OnCmdObjectActionExtraFloat(std::uint32_t objectID, std::string myAction, float extraFloat) NOT_BUILT()
+
+void ObjectMult::OnCmdObjectActionExtraObjectID(std::uint32_t objectID, std::string myAction, std::uint32_t extraObjectID) NOT_BUILT()
+
+void ObjectMult::OnCmdClientUseItem(int itemNetID, std::string itemName) NOT_BUILT()
+
+void ObjectMult::OnCmdForceSyncBoolsPack() NOT_BUILT()
+
+void ObjectMult::OnCmdTakeItemFromChest(std::uint32_t chestID, std::string itemName) NOT_BUILT()
+
+void ObjectMult::OnCmdTakeItemFromShop(std::uint32_t agentID, std::string itemName, bool specialDatabase) NOT_BUILT()
+
+void ObjectMult::OnCmdTakeItemFromAgent(std::uint32_t agentID, std::string itemName) NOT_BUILT()
+
+void ObjectMult::OnCmdMakeNonFunctional(std::uint32_t objectID) NOT_BUILT()
+
+void ObjectMult::OnCmdDestroyItemFromClient(std::uint32_t itemID) NOT_BUILT()
+
+void ObjectMult::OnCmdAddItemsPlayerStart(List<std::string> itemArray, List<int> itemNetIDArray) NOT_BUILT()
+
+void ObjectMult::OnCmdAddItem(int itemNetID, std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector, bool canHaveExtraAmmo) NOT_BUILT()
+
+void ObjectMult::OnCmdGiveItem(int amountAfterDrop, int itemNetID, std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector, std::uint32_t otherAgentID, bool canHaveExtraAmmo) NOT_BUILT()
+
+void ObjectMult::OnCmdTakeItemFromPlayer(int amountAfterDrop, int itemNetID, std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector, std::uint32_t otherAgentID, int stoleItemCount, bool canHaveExtraAmmo) NOT_BUILT()
+
+void ObjectMult::OnCmdTakeItemFromPlayerFail(std::uint32_t otherAgentID) NOT_BUILT()
+
+void ObjectMult::OnCmdDropItem(int amountToDrop, int amountAfterDrop, bool actionsAfterDrop, int itemNetID, std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector, Vec2 teleportingItemLocation, bool canHaveExtraAmmo) NOT_BUILT()
+
+void ObjectMult::OnCmdSpillItem(int itemNetID, std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector, bool canHaveExtraAmmo) NOT_BUILT()
+
+void ObjectMult::OnCmdSpillMultipleItems(List<int> itemNetID, List<std::string> itemName, List<int> itemCount, List<std::optional<std::string>> contentsArray, List<std::optional<std::string>> contentsArray2, List<std::optional<std::string>> contentsArray3, List<int> chunksArray, List<int> sectorsArray, List<int> slotNumber, bool notNew, bool puttingBack, List<std::string> itemType, List<bool> isWeapon, List<int> tiedToItemCode, List<bool> identifiedContents, List<int> specificChunk, List<int> specificSector, List<bool> canHaveExtraAmmo) NOT_BUILT()
+
+void ObjectMult::OnCmdDestroyInvItem(int itemNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdDestroyInvItemByName(std::string invItemName) NOT_BUILT()
+
+void ObjectMult::OnCmdDepleteMelee(std::uint32_t agentID, int amount) NOT_BUILT()
+
+void ObjectMult::OnCmdEquipItem(std::string itemName, bool sfx) NOT_BUILT()
+
+void ObjectMult::OnCmdEquipItemWithContent(std::string itemName, List<std::optional<std::string>> itemContent, bool sfx) NOT_BUILT()
+
+void ObjectMult::OnCmdEquipTossItem(std::string itemName, std::string spriteName, std::uint32_t hoistingObjectID) NOT_BUILT()
+
+void ObjectMult::OnCmdUnequipArmor() NOT_BUILT()
+
+void ObjectMult::OnCmdUnequipArmorHead() NOT_BUILT()
+
+void ObjectMult::OnCmdHideGun() NOT_BUILT()
+
+void ObjectMult::OnCmdDestroyWall(List<Vec2> wallPos, List<Vec2> objectPos, bool burntDown, bool makeNoise, std::uint32_t myAgentID) NOT_BUILT()
+
+void ObjectMult::OnCmdBuildWall(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::OnCmdRemoveWall(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::OnCmdBuildFloor(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::OnCmdRemoveFloor(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::OnCmdBuildObject(Vec2 pos, std::string objectName) NOT_BUILT()
+
+void ObjectMult::OnCmdRemoveObject(std::uint32_t objectNetID) NOT_BUILT()
+
+void ObjectMult::OnCmdPlayObjectAnim(std::uint32_t objectID, int animNum) NOT_BUILT()
+
+void ObjectMult::OnCmdRetrieveSyringes() NOT_BUILT()
+
+void ObjectMult::OnRpcDestroyObjectSimple(Vec2 objectPos, bool destroyingDisappear) NOT_BUILT()
+
+void ObjectMult::OnRpcStopBushShaking(Vec2 objectPos) NOT_BUILT()
+
+void ObjectMult::OnRpcTurnOffLights(int chunkID, bool onlyIndoors) NOT_BUILT()
+
+void ObjectMult::OnRpcInteractSuccess(std::uint32_t myNetID, int teamSize, int otherTeamSize, std::string talkString) NOT_BUILT()
+
+void ObjectMult::OnRpcStopInteract() NOT_BUILT()
+
+void ObjectMult::OnRpcInteractSuccessSimpleObject(Vec2 objectPos) NOT_BUILT()
+
+void ObjectMult::OnRpcInteractSuccessLoadItemsFromChest(std::uint32_t myNetID, int teamSize, int otherTeamSize, List<std::string> itemArray, List<bool> stealableArray, List<bool> questItemArray, List<int> invItemCountArray, List<std::string> contentsArray, List<std::string> invContentsArray, std::string talkString) NOT_BUILT()
+
+void ObjectMult::OnRpcInteractSuccessLoadItemsFromInventory(std::uint32_t myNetID, int teamSize, int otherTeamSize, List<std::string> itemArray, List<bool> stealableArray, List<bool> questItemArray, List<int> invItemCountArray, List<std::string> contentsArray, List<std::string> invContentsArray, std::string talkString) NOT_BUILT()
+
+void ObjectMult::OnRpcInteractSuccessLoadItemsFromChestAndInventory(std::uint32_t myNetID, int teamSize, int otherTeamSize, List<std::string> itemArray, List<bool> stealableArray, List<bool> questItemArray, List<std::string> invItemArray, List<bool> invStealableArray, List<bool> invQuestItemArray, List<int> invItemCountArray, List<std::string> contentsArray, List<std::string> invContentsArray, std::string talkString) NOT_BUILT()
+
+void ObjectMult::OnRpcInteractFail(std::uint32_t myNetID) NOT_BUILT()
+
+void ObjectMult::OnRpcInteractFar(std::uint32_t myNetID, bool tempNoOperating) NOT_BUILT()
+
+void ObjectMult::OnRpcObjectActionAll(std::uint32_t objectID, std::string myAction, std::string extraString, float extraFloat, std::uint32_t extraObjectID) NOT_BUILT()
+
+void ObjectMult::OnRpcObjectAction(std::uint32_t objectID, std::string myAction) NOT_BUILT()
+
+void ObjectMult::OnRpcObjectActionExtraString(std::uint32_t objectID, std::string myAction, std::string extraString) NOT_BUILT()
+
+void ObjectMult::OnRpcObjectActionExtraFloat(std::uint32_t objectID, std::string myAction, float extraFloat) NOT_BUILT()
+
+void ObjectMult::OnRpcObjectActionExtraFloatAndString(std::uint32_t objectID, std::string myAction, float extraFloat, std::string extraString) NOT_BUILT()
+
+void ObjectMult::OnRpcObjectActionExtraObjectID(std::uint32_t objectID, std::string myAction, std::uint32_t extraObjectID) NOT_BUILT()
+
+void ObjectMult::OnRpcObjectActionExtraObjectIDAndFloat(std::uint32_t objectID, std::string myAction, std::uint32_t extraObjectID, float extraFloat) NOT_BUILT()
+
+void ObjectMult::OnRpcItemFunction(std::string myItemName) NOT_BUILT()
+
+void ObjectMult::OnRpcTakeItemFromChest(std::uint32_t chestID, std::string itemName) NOT_BUILT()
+
+void ObjectMult::OnRpcMakeChestNonInteractable(std::uint32_t chestID) NOT_BUILT()
+
+void ObjectMult::OnRpcTakeItemFromShop(std::uint32_t agentID, std::string itemName, bool specialDatabase) NOT_BUILT()
+
+void ObjectMult::OnRpcTakeItemFromAgent(std::uint32_t agentID, std::string itemName) NOT_BUILT()
+
+void ObjectMult::OnRpcSubtractFromItemCount(std::string itemName, int amount) NOT_BUILT()
+
+void ObjectMult::OnRpcAddItem(int itemNetID, std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector, bool fromClient, bool canHaveExtraAmmo) NOT_BUILT()
+
+void ObjectMult::OnRpcTakeItemFromPlayer(int amountAfterDrop, int itemNetID, std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector, std::uint32_t otherAgentID, int stoleItemCount, bool canHaveExtraAmmo) NOT_BUILT()
+
+void ObjectMult::OnRpcDestroyInvItem(int itemNetID) NOT_BUILT()
+
+void ObjectMult::OnRpcDestroyInvItemByName(std::string invItemName) NOT_BUILT()
+
+void ObjectMult::OnRpcEquipItem(std::string itemName, bool sfx) NOT_BUILT()
+
+void ObjectMult::OnRpcEquipItemWithContent(std::string itemName, List<std::optional<std::string>> itemContent, bool sfx) NOT_BUILT()
+
+void ObjectMult::OnRpcEquipTossItem(std::string itemName, std::string spriteName, std::uint32_t hoistingObjectID) NOT_BUILT()
+
+void ObjectMult::OnRpcUnequipArmor() NOT_BUILT()
+
+void ObjectMult::OnRpcUnequipArmorHead() NOT_BUILT()
+
+void ObjectMult::OnRpcIdentifySyringe(std::string myEffect) NOT_BUILT()
+
+void ObjectMult::OnRpcHideGun() NOT_BUILT()
+
+void ObjectMult::OnRpcFillWaterPistol(std::string myStatusEffect) NOT_BUILT()
+
+void ObjectMult::OnRpcDestroyExtraLight() NOT_BUILT()
+
+void ObjectMult::OnRpcDestroyWall(List<Vec2> wallPos, List<Vec2> objectPos, bool burntDown, bool makeNoise, std::uint32_t myAgentID) NOT_BUILT()
+
+void ObjectMult::OnRpcBuildWall(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::OnRpcRemoveWall(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::OnRpcBuildFloor(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::OnRpcRemoveFloor(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::OnRpcBuildObject(Vec2 pos, std::string objectName) NOT_BUILT()
+
+void ObjectMult::OnRpcRemoveObject(std::uint32_t objectNetID) NOT_BUILT()
+
+void ObjectMult::OnRpcSpillLiquid(Vec2 pos, std::string liquidType) NOT_BUILT()
+
+void ObjectMult::OnRpcSpillOoze(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::OnRpcAgentSpillOil(Vec2 pos) NOT_BUILT()
+
+void ObjectMult::OnRpcDestroyWindow(int posX, int posY) NOT_BUILT()
+
+void ObjectMult::OnRpcPlayObjectAnim(std::uint32_t objectID, int animNum) NOT_BUILT()
+
+void ObjectMult::OnRpcChangeLakeColor(List<Vec2> lakeArray, std::string lakeColor) NOT_BUILT()
+
+void ObjectMult::OnRpcChangeLakeColor2(List<Vec2> lakeArray, ByteArray lakeArrayByte) NOT_BUILT()
+
+void ObjectMult::OnRpcStreamingLoadChunkWorldDataWallObject(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray, List<int> yArray, List<bool> destroyedArray, List<wallMaterialType> wallTypeArray, List<float> xArray2, List<float> yArray2, List<bool> destroyedArray2, List<int> damageTotalArray2) NOT_BUILT()
+
+void ObjectMult::OnRpcStreamingLoadChunkWorldDataWall(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray, List<int> yArray, List<bool> destroyedArray, List<wallMaterialType> wallTypeArray) NOT_BUILT()
+
+void ObjectMult::OnRpcStreamingLoadChunkWorldDataFloor(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray, List<int> yArray, List<bool> destroyedArray, List<floorMaterialType> floorTypeArray) NOT_BUILT()
+
+void ObjectMult::OnRpcStreamingLoadChunkWorldDataObject(int chunkPosX, int chunkPosY, int chunkID, List<float> xArray, List<float> yArray, List<bool> destroyedArray, List<int> damageTotalArray) NOT_BUILT()
+
+void ObjectMult::OnRpcStreamingLoadChunkWorldDataAgent(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray, List<int> yArray, List<bool> deadArray) NOT_BUILT()
+
+void ObjectMult::OnRpcStreamingLoadChunkWorldDataItem(int chunkPosX, int chunkPosY, int chunkID, List<float> xArray, List<float> yArray, List<std::string> itemNameArray) NOT_BUILT()
+
+void ObjectMult::OnRpcStreamingLoadChunkWorldDataLight(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray, List<int> yArray, List<bool> destroyedArray) NOT_BUILT()
+
+void ObjectMult::OnRpcStreamingLoadChunkWorldDataUnmodified(int chunkPosX, int chunkPosY, int chunkID) NOT_BUILT()
+
+void ObjectMult::OnRpcStreamingLoadedChunk(int chunkID, Vec2 chunkWorldPos) NOT_BUILT()
+
+void ObjectMult::OnRpcStreamingDestroyedChunk(int chunkID, Vec2 chunkWorldPos) NOT_BUILT()
+
+void ObjectMult::OnRpcModifyStreamingObjectRealBool(int streamingChunkObjectID, int valueCode, bool newVal) NOT_BUILT()
+
+void ObjectMult::OnTargetRetrieveSyringes(Shared<NetworkConnection> connection, List<std::string> colorArray, List<std::string> effectArray) NOT_BUILT()
+
+void ObjectMult::OnCmdRunOver() NOT_BUILT()
 
 }  // namespace gorvanth

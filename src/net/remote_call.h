@@ -29,12 +29,19 @@ enum class CallKind : std::uint8_t {
 
 /// Whose commands the server runs on a component.
 enum class SenderClass : std::uint8_t {
-    Own,  ///< the connection that owns the component's object
-    Any,  ///< any connection
+    Own,        ///< the connection that owns the component's object
+    Any,        ///< any connection
+    Join,       ///< the owner, also before its identity is verified
+    RoomOwner,  ///< the owner, whose verified platform user id is the room owner's
+    Never,      ///< nothing in the game sends it, so no connection may
+    Npc,        ///< the owner, naming a non-player agent by the first argument
+    DrivenNpc,  ///< the owner, naming a non-player agent that its player drives
 };
 
 struct CallRow;
 using CallInvoker = void (*)(const CallRow& row, NetworkComponent& component, WireReader& reader);
+/// Reads a call's arguments as its invoker does and writes them again as its send stub does.
+using CallEcho = std::string (*)(const CallRow& row, WireReader& reader);
 
 struct CallRow {
     CallKind kind = CallKind::Command;
@@ -48,6 +55,7 @@ struct CallRow {
     /// Tells whether the component is of the receiver's class.
     bool (*accepts)(const NetworkComponent& component) = nullptr;
     CallInvoker invoke = nullptr;
+    CallEcho echo = nullptr;
     /// Where the receiver's send stubs find the row once it is registered.
     const CallRow** link = nullptr;
 };
@@ -336,6 +344,26 @@ void invokeRow(const CallRow& row, NetworkComponent& component, WireReader& read
     }
 }
 
+template <auto Member, std::size_t... Index>
+std::string echo(const CallRow& row, WireReader& reader, std::index_sequence<Index...>) {
+    using Arguments = typename Receiver<decltype(Member)>::Arguments;
+    constexpr std::size_t kSkip = TakesConnection<Arguments>::value ? 1 : 0;
+    ArgumentReader arguments{.reader = reader, .row = row};
+    std::tuple<std::tuple_element_t<Index + kSkip, Arguments>...> values{
+        arguments.read<std::tuple_element_t<Index + kSkip, Arguments>>()...};
+    reader.expectEnd();
+    WireWriter writer;
+    std::apply([&](const auto&... value) { (writeArgument(writer, value), ...); }, values);
+    return writer.take();
+}
+
+template <auto Member>
+std::string echoRow(const CallRow& row, WireReader& reader) {
+    using Arguments = typename Receiver<decltype(Member)>::Arguments;
+    constexpr std::size_t kCount = std::tuple_size_v<Arguments> - (TakesConnection<Arguments>::value ? 1 : 0);
+    return echo<Member>(row, reader, std::make_index_sequence<kCount>{});
+}
+
 template <class Arguments, std::size_t... Index>
 List<std::string> parameterNames(std::index_sequence<Index...>) {
     return List<std::string>{typeName<std::tuple_element_t<Index, Arguments>>()...};
@@ -391,6 +419,7 @@ CallRow callRow(std::string name, CallOptions options = {}) {
                 return dynamic_cast<const typename Traits::Class*>(&component) != nullptr;
             },
         .invoke = &calls::invokeRow<Member>,
+        .echo = &calls::echoRow<Member>,
         .link = &calls::RowOf<Member>::row,
     };
     row.id = fnv1a(row.signature);

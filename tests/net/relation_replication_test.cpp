@@ -18,6 +18,11 @@ TEST_F(RelationReplicationTest, TheServerSendsAChangedRelationOnlyWhereAPlayerIs
     const Ref<Agent> second = spawnAgent("Hobo", at(0, 3));
     second->setPlayerColor(2);
     ObjectMult& hub = *cop->objectMult;
+    // Without a network the send stub says that it sent nothing, and names its call.
+    bool sentSetRel = false;
+    const auto listener = addLogListener([&](LogLevel, std::string_view text) {
+        sentSetRel = sentSetRel || text.find("RpcSetRel") != std::string_view::npos;
+    });
     const int laneBefore = cop->oma->relPlayer2();
 
     // Offline nothing travels, not even in the lane of player 2.
@@ -27,18 +32,19 @@ TEST_F(RelationReplicationTest, TheServerSendsAChangedRelationOnlyWhereAPlayerIs
 
     gc->multiplayerMode = true;
     hub.SetRel(bystander, "Hateful");
-    EXPECT_FALSE(reachedUnbuilt("ObjectMult::RpcSetRel")) << "two plain people of the floor";
+    EXPECT_FALSE(sentSetRel) << "two plain people of the floor";
     hub.SetRel(second, cop->relationships->GetRel(second));
     EXPECT_FALSE(hub.didSetRelPlayer2) << "the relation it already has";
 
     hub.SetRel(second, "Hateful");
     EXPECT_TRUE(hub.didSetRelPlayer2);
     EXPECT_EQ(cop->oma->relPlayer2(), 6);
-    EXPECT_TRUE(reachedUnbuilt("ObjectMult::RpcSetRel"));
+    EXPECT_TRUE(sentSetRel);
     hub.SetRel(second, "Sulky", true);
     EXPECT_EQ(cop->oma->relPlayer2(), 0) << "a name outside the table goes as the first code";
     gc->multiplayerMode = false;
     second->setPlayerColor(0);
+    removeLogListener(listener);
 }
 
 }  // namespace

@@ -78,9 +78,18 @@ TEST_F(BuildModeTest, AnUnknownKindOrAPlaceOffTheGridBuildsNothing) {
 TEST_F(BuildModeTest, AnEditTravelsFromAClientsOwnPlayerToTheHostAndFromTheHostToEveryClient) {
     const Ref<Agent> player = startInArena("Soldier");
     BuildMode& build = *gc->buildMode;
-    const auto sent = [&] {
-        return std::pair(reachedUnbuilt("ObjectMult::CmdBuildFloor"), reachedUnbuilt("ObjectMult::RpcBuildFloor"));
+    // Without a network each send stub says that it sent nothing, and names its call.
+    List<std::string> lines;
+    const auto listener = addLogListener([&](LogLevel, std::string_view text) { lines.add(std::string(text)); });
+    const auto said = [&](std::string_view call) {
+        for (const std::string& line : lines.items()) {
+            if (line.find(call) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
     };
+    const auto sent = [&] { return std::pair(said("CmdBuildFloor"), said("RpcBuildFloor")); };
     build.BuildFloor(at(2, 2), player);
     EXPECT_EQ(sent(), std::pair(false, false));
 
@@ -97,6 +106,7 @@ TEST_F(BuildModeTest, AnEditTravelsFromAClientsOwnPlayerToTheHostAndFromTheHostT
     EXPECT_EQ(sent(), std::pair(true, true));
     EXPECT_EQ(gc->tileInfo->GetTileData(at(2, 5))->floorMaterial, floorMaterialType::Normal);
     gc->multiplayerMode = false;
+    removeLogListener(listener);
 }
 
 }  // namespace
