@@ -24,18 +24,6 @@ void MenuGUI::OpenDailyRunScreen() NOT_BUILT()
 
 void MenuGUI::CloseDailyRunScreen() NOT_BUILT()
 
-void MenuGUI::PressedFirstControllerSelectGamepad() NOT_BUILT()
-
-void MenuGUI::PressedFirstControllerSelectConsole() NOT_BUILT()
-
-void MenuGUI::OpenFirstControllerSelect() NOT_BUILT()
-
-void MenuGUI::OpenFirstGraphicsSelect() NOT_BUILT()
-
-Routine MenuGUI::CloseFirstGraphicsSelect2() NOT_BUILT({})
-
-Routine MenuGUI::JustCreatedTechSettingsReload() NOT_BUILT({})
-
 void MenuGUI::OnGamepadTextInputDismissed(bool submitted) NOT_BUILT()
 
 void MenuGUI::AccessVirtualKeyboard() NOT_BUILT()
@@ -101,8 +89,6 @@ void MenuGUI::ListMatchesFailed(std::string failReason, bool useDB) NOT_BUILT()
 void MenuGUI::SetClientPlayerName(std::string clientName) NOT_BUILT()
 
 void MenuGUI::PressedPlayerLeave() NOT_BUILT()
-
-void MenuGUI::CloseFirstGraphicsSelect() NOT_BUILT()
 
 void MenuGUI::PressedMultiplayerMenu() NOT_BUILT()
 

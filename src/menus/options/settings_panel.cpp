@@ -164,6 +164,7 @@ void buildSettingsRows(const Widget& menu) {
     options::buildStreamVoteRows(menu, gui);
     options::buildControlRows(menu, gui);
     options::buildOldControlRows(menu, gui);
+    options::buildFirstStartRows(menu, gui);
     if (options::phoneLayout()) {
         options::buildPhoneRows(menu, gui);
     }

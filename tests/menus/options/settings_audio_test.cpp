@@ -154,5 +154,39 @@ TEST_F(SettingsAudioTest, ThePauseMenuReachesTheHubThroughItsSettingsButtonAndAs
     EXPECT_EQ(selected(), "ReadThisButton");
 }
 
+TEST_F(SettingsAudioTest, EscapeWalksBackThroughTheSettingsToThePauseMenuAndThenToPlay) {
+    startInArena();
+    tapEscape();
+    ASSERT_TRUE(menu().onMenuReal);
+    press("ReadThisButton");
+    press("AudioButton");
+    ASSERT_TRUE(menu().settingsAudio->activeSelf());
+    tapEscape();
+    EXPECT_FALSE(menu().settingsAudio->activeSelf());
+    EXPECT_TRUE(menu().settings->activeSelf());
+    tapEscape();
+    EXPECT_FALSE(menu().settings->activeSelf());
+    EXPECT_TRUE(menu().onMenuReal) << "back on the pause menu";
+    EXPECT_EQ(selected(), "ReadThisButton");
+    tapEscape();
+    EXPECT_FALSE(menu().onMenuReal);
+    EXPECT_EQ(gc->mainTimeScale, 1);
+}
+
+TEST_F(SettingsAudioTest, OnTheTitleEscapeClosesAQuestionThenTheHubAndThenNothing) {
+    startOnTitle();
+    press("SettingsButton");
+    menu().yesNoType = "ResetControlsWarning";
+    menu().OpenYesNoScreen();
+    tapEscape();
+    EXPECT_FALSE(menu().yesNoScreen->activeSelf());
+    EXPECT_TRUE(menu().settings->activeSelf());
+    tapEscape();
+    EXPECT_FALSE(menu().settings->activeSelf());
+    EXPECT_EQ(selected(), "SettingsButton");
+    tapEscape();
+    EXPECT_TRUE(menu().onMenuReal) << "the title stays";
+}
+
 }  // namespace
 }  // namespace gorvanth

@@ -1,0 +1,120 @@
+// A new player's first start on a computer: the controller and screen selects, and the confirmation of the screen
+// size that takes itself back after ten seconds.
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/io/files.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/selectable.h"
+#include "engine/window/screen.h"
+#include "menus/menu_gui.h"
+#include "save/save_load.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class FirstRunSelectsTest : public GameTest {
+protected:
+    static MenuGUI& menu() { return *gc->menuGUI; }
+    static SessionDataBig& session() { return *gc->sessionDataBig; }
+
+    static Ref<Node> part(Ref<Node> below, std::string_view name) {
+        const Ref<Node> found = findBelow(below, name);
+        if (!found) {
+            fail(fmt::format("there is no {}", name));
+        }
+        return found;
+    }
+
+    static void press(Ref<Node> button) { button->get<Button>()->onClick(); }
+    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
+    static std::string countdown() { return part(menu().yesNoScreen, "CountdownText")->get<Label>()->text; }
+
+    /// A fresh data folder and no pad: the screen select is the first thing asked.
+    void firstStart() {
+        Screen::resolutions = {{1280, 720}, {1600, 900}, {1920, 1080}};
+        openTitle({});
+        ASSERT_TRUE(runUntil(
+            [] {
+                return gc && gc->menuGUI && gc->menuGUI->firstGraphicsSelect &&
+                       gc->menuGUI->firstGraphicsSelect->activeSelf();
+            },
+            30s));
+    }
+};
+
+TEST_F(FirstRunSelectsTest, WithoutAnAnswerTheScreenGoesBackToAWindowAndTheSelectStays) {
+    firstStart();
+    EXPECT_TRUE(menu().firstStartup);
+    EXPECT_EQ(session().player1Controller, "Keyboard");
+    EXPECT_EQ(selected(), "ControlBindingsButton");
+    EXPECT_EQ(menu().resNum, 2) << "the last entry of the list";
+    EXPECT_EQ(part(menu().firstGraphicsSelect, "ResolutionButton")->find("Text2")->get<Label>()->text, "1920x1080");
+    EXPECT_TRUE(session().fullScreen);
+
+    press(part(menu().firstGraphicsSelect, "DoneButtonGraphics"));
+    EXPECT_EQ(Screen::width(), 1920);
+    EXPECT_TRUE(Screen::fullScreen);
+    ASSERT_TRUE(menu().yesNoScreen->activeSelf());
+    EXPECT_EQ(menu().yesNoType, "ResolutionRevert");
+    EXPECT_EQ(countdown(), "10");
+    List<std::string> shown = {"10"};
+    EXPECT_TRUE(runUntil(
+        [&] {
+            if (!menu().yesNoScreen->activeSelf()) {
+                return true;
+            }
+            if (countdown() != shown[shown.size() - 1]) {
+                shown.add(countdown());
+            }
+            return false;
+        },
+        12s));
+    EXPECT_EQ(shown, (List<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+    EXPECT_EQ(Screen::width(), 1024);
+    EXPECT_EQ(Screen::height(), 768);
+    EXPECT_FALSE(Screen::fullScreen);
+    EXPECT_TRUE(menu().firstGraphicsSelect->activeSelf()) << "another choice may be made";
+    EXPECT_EQ(selected(), "DoneButtonGraphics");
+}
+
+TEST_F(FirstRunSelectsTest, YesKeepsTheScreenStoresTheSetUpAndGoesOnToTheTutorial) {
+    firstStart();
+    press(part(menu().firstGraphicsSelect, "ResolutionButton"));
+    EXPECT_EQ(menu().resNum, 0);
+    press(part(menu().firstGraphicsSelect, "DoneButtonGraphics"));
+    ASSERT_TRUE(runUntil([] { return countdown() == "3"; }, 10s));
+    press(part(menu().yesNoScreen, "YesButton"));
+    EXPECT_TRUE(countdown().empty());
+    runFrames(3);
+    EXPECT_EQ(Screen::width(), 1280);
+    EXPECT_FALSE(menu().firstGraphicsSelect->activeSelf());
+    EXPECT_TRUE(fileExists(gc->MyDataPath() + "/TechSettings.dat"));
+    EXPECT_TRUE(runUntil([] { return gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
+}
+
+TEST_F(FirstRunSelectsTest, TheControllerSelectLeadsToTheScreenSelectAndTheKeyboardIsSetUpAfresh) {
+    firstStart();
+    menu().CloseYesNoScreen();
+    setActiveIfPresent(menu().firstGraphicsSelect, false);
+    menu().OpenFirstControllerSelect();
+    const Ref<Node> panel = menu().firstControllerSelect;
+    EXPECT_EQ(part(panel, "KeyboardButton")->find("Text")->get<Label>()->text, "Keyboard");
+    session().joystickAssignments = {0, 1, 2, 3, 3};
+    press(part(panel, "KeyboardButton"));
+    EXPECT_EQ(session().player1Controller, "Keyboard") << "the switch runs even from the keyboard";
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(menu().firstGraphicsSelect->activeSelf());
+
+    setActiveIfPresent(menu().firstGraphicsSelect, false);
+    menu().OpenFirstControllerSelect();
+    press(part(panel, "GamepadButton"));
+    EXPECT_EQ(session().player1Controller, "Gamepad");
+    EXPECT_TRUE(menu().firstGraphicsSelect->activeSelf());
+    EXPECT_TRUE(gc->saveLoad->savingTechSettings);
+}
+
+}  // namespace
+}  // namespace gorvanth
