@@ -37,10 +37,6 @@ void LevelEditor::OpenWorkshopSubmission() NOT_BUILT()
 
 void LevelEditor::SubmitWorkshopContent() NOT_BUILT()
 
-void LevelEditor::PressedPlayButton() NOT_BUILT()
-
-void LevelEditor::ReturnToLevelEditor() NOT_BUILT()
-
 void LevelEditor::ShowDetails(Ref<ButtonHelper> myButtonHelper) NOT_BUILT()
 
 }  // namespace gorvanth
