@@ -93,6 +93,7 @@ constexpr DropGroup kPlaySettingsGroup[] = {
     {.name = "StaticChunkDifficultyButton",
      .key = "Difficulty",
      .onClick = &LevelEditor::PressedStaticChunkDifficultyButton},
+    {.name = "TestingCharacterButton", .key = "Character", .onClick = &LevelEditor::PressedLoadCharactersTesting},
 };
 
 /// A column of buttons hanging under the bar's button at `left`; closed until that button opens it.
@@ -133,6 +134,71 @@ void buildTopBar(Widget otherText, Widget typeButtons, Ref<LevelEditor> editor) 
 
 // The layer buttons and the mode's own buttons
 
+/// The lists, refreshes and extractions of each mode, under its own settings.
+constexpr DropGroup kChunkModeButtons[] = {
+    {.name = "RefreshChunksInLevelsButton",
+     .key = "RefreshChunksInLevels",
+     .onClick = &LevelEditor::PressedRefreshChunksInLevels},
+    {.name = "RefreshChunksInCampaignsButton",
+     .key = "RefreshChunksInCampaigns",
+     .onClick = &LevelEditor::PressedRefreshChunksInCampaigns},
+    {.name = "RefreshChunksInChunkPacksButton",
+     .key = "RefreshChunksInChunkPacks",
+     .onClick = &LevelEditor::PressedRefreshChunksInChunkPacks},
+};
+
+constexpr DropGroup kLevelModeButtons[] = {
+    {.name = "LevelFeaturesButton", .key = "Features", .onClick = &LevelEditor::PressedLoadLevelFeatures},
+    {.name = "LevelThemesButton", .key = "LevelThemes", .onClick = &LevelEditor::PressedLoadLevelThemes},
+    {.name = "DisastersButton", .key = "Disaster", .onClick = &LevelEditor::PressedLoadDisasters},
+    {.name = "MusicButton", .key = "Music", .onClick = &LevelEditor::PressedLoadMusic},
+    {.name = "DifficultyButton", .key = "Difficulty", .onClick = &LevelEditor::PressedLoadDifficulty},
+    {.name = "MutatorsLevelButton", .key = "Mutators", .onClick = &LevelEditor::PressedLoadMutatorsLevel},
+    {.name = "LoadChunksFileButton", .key = "LoadFile", .onClick = &LevelEditor::PressedLoadChunksFile},
+    {.name = "RefreshChunksButton", .key = "RefreshChunks", .onClick = &LevelEditor::PressedRefreshChunks},
+    {.name = "ExtractChunksButton", .key = "ExtractChunks", .onClick = &LevelEditor::PressedExtractChunks},
+    {.name = "RefreshLevelsInCampaignsButton",
+     .key = "RefreshLevelsInCampaigns",
+     .onClick = &LevelEditor::PressedRefreshLevelsInCampaigns},
+};
+
+constexpr DropGroup kCampaignModeButtons[] = {
+    {.name = "CampaignStackButton", .key = "LevelList", .onClick = &LevelEditor::PressedLoadCampaignStack},
+    {.name = "ChunkPacksToCampaignButton",
+     .key = "ChunkPacks",
+     .onClick = &LevelEditor::PressedLoadChunkPacksToCampaign},
+    {.name = "MutatorsCampaignButton", .key = "Mutators", .onClick = &LevelEditor::PressedLoadMutatorsCampaign},
+    {.name = "CharactersCampaignButton", .key = "Player1", .onClick = &LevelEditor::PressedLoadCharactersCampaign},
+    {.name = "CharactersCampaign2Button", .key = "Player2", .onClick = &LevelEditor::PressedLoadCharactersCampaign2},
+    {.name = "CharactersCampaign3Button", .key = "Player3", .onClick = &LevelEditor::PressedLoadCharactersCampaign3},
+    {.name = "CharactersCampaign4Button", .key = "Player4", .onClick = &LevelEditor::PressedLoadCharactersCampaign4},
+    {.name = "RefreshLevelsButton", .key = "RefreshLevels", .onClick = &LevelEditor::PressedRefreshLevels},
+    {.name = "RefreshChunkPacksButton", .key = "RefreshChunkPacks", .onClick = &LevelEditor::PressedRefreshChunkPacks},
+    {.name = "RefreshCustomCharactersButton",
+     .key = "RefreshCustomCharacters",
+     .onClick = &LevelEditor::PressedRefreshCustomCharacters},
+    {.name = "ExtractLevelsButton", .key = "ExtractLevels", .onClick = &LevelEditor::PressedExtractLevels},
+    {.name = "ExtractChunkPacksButton", .key = "ExtractChunkPacks", .onClick = &LevelEditor::PressedExtractChunkPacks},
+    {.name = "ExtractCustomCharactersButton",
+     .key = "ExtractCustomCharacters",
+     .onClick = &LevelEditor::PressedExtractCustomCharacters},
+};
+
+constexpr DropGroup kChunkPackModeButtons[] = {
+    {.name = "ChunkPackChunksButton", .key = "Chunks", .onClick = &LevelEditor::PressedLoadChunkPackChunks},
+    {.name = "RefreshChunksPackButton", .key = "RefreshChunks", .onClick = &LevelEditor::PressedRefreshChunksPack},
+    {.name = "ExtractChunksPackButton", .key = "ExtractChunks", .onClick = &LevelEditor::PressedExtractChunksPack},
+    {.name = "RefreshChunkPacksInCampaignsButton",
+     .key = "RefreshChunkPacksInCampaigns",
+     .onClick = &LevelEditor::PressedRefreshChunkPacksInCampaigns},
+};
+
+void addModeButtons(Widget column, std::span<const DropGroup> rows, Ref<LevelEditor> editor) {
+    for (const DropGroup& row : rows) {
+        smallButton(column, std::string(row.name), std::string(row.key), call(editor, row.onClick), kLayerButton);
+    }
+}
+
 constexpr DropGroup kLayerButtons[] = {
     {.name = "WallsButton", .key = "Walls", .onClick = &LevelEditor::PressedWallsButton},
     {.name = "FloorsButton", .key = "Floors1", .onClick = &LevelEditor::PressedFloorsButton},
@@ -161,6 +227,7 @@ void buildLayerButtons(Widget typeButtons, Ref<LevelEditor> editor) {
             smallButton(column, std::string(row.name), std::string(row.key), call(editor, row.onClick), kLayerButton);
         button.image("ButtonEdges", nullptr, kLayerButton).frame(FrameStyle::Outline).passive().fill();
     }
+    addModeButtons(column, kChunkModeButtons, editor);
 }
 
 void buildModeButtons(Widget typeButtons, Ref<LevelEditor> editor) {
@@ -177,16 +244,19 @@ void buildModeButtons(Widget typeButtons, Ref<LevelEditor> editor) {
          }) {
         smallButton(levelColumn, name, key, call(editor, action), kLayerButton);
     }
+    addModeButtons(levelColumn, kLevelModeButtons, editor);
     const Widget campaign = buttonColumn(typeButtons, "CampaignEditingButtons", editor).hidden();
     const Widget campaignColumn = campaign.column("Column", theme::kGap / 2).padding({theme::kGap}).align(Align::Top);
     smallButton(campaignColumn, "UseOnlyChunkPacksButton", "UseOnlyChunkPacks",
                 call(editor, &LevelEditor::PressedUseOnlyChunkPacks), kLayerButton);
     smallButton(campaignColumn, "CampaignWorkshopSubmit", "WorkshopSubmit",
                 call(editor, &LevelEditor::OpenWorkshopSubmission), kLayerButton);
+    addModeButtons(campaignColumn, kCampaignModeButtons, editor);
     const Widget pack = buttonColumn(typeButtons, "ChunkPackEditingButtons", editor).hidden();
     const Widget packColumn = pack.column("Column", theme::kGap / 2).padding({theme::kGap}).align(Align::Top);
     smallButton(packColumn, "ChunkPackWorkshopSubmit", "WorkshopSubmit",
                 call(editor, &LevelEditor::OpenWorkshopSubmission), kLayerButton);
+    addModeButtons(packColumn, kChunkPackModeButtons, editor);
     for (const char* backdrop : {"CampaignBackground", "ChunkPackBackground"}) {
         const Widget back = typeButtons.panel(backdrop, {}, FrameStyle::Window);
         back.fill({0, kBarHeight, kPanelWidth + kLayerColumnWidth, 0});
@@ -210,13 +280,19 @@ struct FieldRow {
     Action onEndEdit;
     /// The type that the checkbox passes to `CheckedCheckbox`; none for a field without one.
     std::string_view checkbox = {};
+    /// Opens the list of values to pick from; the caption is then its button.
+    Action picker = nullptr;
 };
 
 /// A caption, the field, the field's readable "NameText" beside it and, for an on/off value, the "Checkbox" over it.
 void addField(Widget column, const FieldRow& row, Ref<LevelEditor> editor) {
     const Widget line =
         column.row(std::string(row.name) + "Row", theme::kGap / 2).height(kRowHeight).align(Align::Left);
-    line.label("Caption", std::string(row.caption)).width(kCaptionWidth).fontSize(kSmallText).bestFit().noWrap();
+    if (row.picker != nullptr) {
+        smallButton(line, "Caption", std::string(row.caption), call(editor, row.picker), {kCaptionWidth, kRowHeight});
+    } else {
+        line.label("Caption", std::string(row.caption)).width(kCaptionWidth).fontSize(kSmallText).bestFit().noWrap();
+    }
     const Widget field = line.inputField(std::string(row.name)).width(kFieldWidth);
     field.fontSize(kSmallText);
     const Ref<InputField> input = field.get<InputField>();
@@ -239,7 +315,7 @@ void addField(Widget column, const FieldRow& row, Ref<LevelEditor> editor) {
 using E = LevelEditor;
 
 const FieldRow kWallFields[] = {
-    {"TileNameWall", "Walls", &E::tileNameWall, &E::SetTileName},
+    {"TileNameWall", "Walls", &E::tileNameWall, &E::SetTileName, {}, &E::PressedLoadWalls},
     {"SpawnChanceWall", "SpawnChance", &E::spawnChanceWall, &E::SetSpawnChance},
     {"OwnedByIDWall", "OwnedByID", &E::ownedByIDWall, &E::SetOwnedByID},
     {"ExtraVarWall", "WallSpawnSometimes", &E::extraVarWall, &E::SetExtraVar, "ExtraVarWall"},
@@ -247,51 +323,91 @@ const FieldRow kWallFields[] = {
 };
 
 const FieldRow kFloorFields[] = {
-    {"TileNameFloor", "Floors", &E::tileNameFloor, &E::SetTileName},
+    {"TileNameFloor", "Floors", &E::tileNameFloor, &E::SetTileName, {}, &E::PressedLoadFloors},
     {"SpawnChanceFloor", "SpawnChance", &E::spawnChanceFloor, &E::SetSpawnChance},
     {"OwnedByIDFloor", "OwnedByID", &E::ownedByIDFloor, &E::SetOwnedByID},
     {"ExtraVarFloor", "ExtraVar", &E::extraVarFloor, &E::SetExtraVar},
     {"MultipleInChunkFloor", "MultipleInChunk", &E::multipleInChunkFloor, &E::SetMultipleInChunk},
     {"PrisonFloor", "PrisonID", &E::prisonFloor, &E::SetPrison},
     {"LayerFloor", "Layer", &E::layerFloor, &E::SetFloorLayer},
-    {"DirectionFloor", "Direction", &E::directionFloor, &E::SetDirection},
+    {"DirectionFloor", "Direction", &E::directionFloor, &E::SetDirection, {}, &E::PressedLoadDirectionList},
 };
 
 const FieldRow kObjectFields[] = {
-    {"TileNameObject", "Objects", &E::tileNameObject, &E::SetTileName},
+    {"TileNameObject", "Objects", &E::tileNameObject, &E::SetTileName, {}, &E::PressedLoadObjects},
     {"SpawnChanceObject", "SpawnChance", &E::spawnChanceObject, &E::SetSpawnChance},
     {"ImportantObject", "Important", &E::importantObject, &E::SetImportant, "ImportantObject"},
     {"OwnedByIDObject", "OwnedByID", &E::ownedByIDObject, &E::SetOwnedByID},
-    {"ExtraVarObject", "ExtraVar", &E::extraVarObject, &E::SetExtraVar},
-    {"ExtraVarStringObject", "ExtraVarString", &E::extraVarStringObject, &E::SetExtraVarString},
-    {"ExtraVarString2Object", "ExtraVarString2", &E::extraVarString2Object, &E::SetExtraVarString2},
-    {"ExtraVarString3Object", "ExtraVarString3", &E::extraVarString3Object, &E::SetExtraVarString3},
-    {"DirectionObject", "Direction", &E::directionObject, &E::SetDirection},
+    {"ExtraVarObject", "ExtraVar", &E::extraVarObject, &E::SetExtraVar, {}, &E::PressedLoadExtraVarList},
+    {"ExtraVarStringObject",
+     "ExtraVarString",
+     &E::extraVarStringObject,
+     &E::SetExtraVarString,
+     {},
+     &E::PressedLoadExtraVarStringList},
+    {"ExtraVarString2Object",
+     "ExtraVarString2",
+     &E::extraVarString2Object,
+     &E::SetExtraVarString2,
+     {},
+     &E::PressedLoadExtraVarString2List},
+    {"ExtraVarString3Object",
+     "ExtraVarString3",
+     &E::extraVarString3Object,
+     &E::SetExtraVarString3,
+     {},
+     &E::PressedLoadExtraVarString3List},
+    {"DirectionObject", "Direction", &E::directionObject, &E::SetDirection, {}, &E::PressedLoadDirectionList},
     {"OneOfEachSceneObject", "OneOfEachScene", &E::oneOfEachSceneObject, &E::SetOneOfEachScene},
 };
 
 const FieldRow kAgentFields[] = {
-    {"TileNameAgent", "NPCs", &E::tileNameAgent, &E::SetTileName},
+    {"TileNameAgent", "NPCs", &E::tileNameAgent, &E::SetTileName, {}, &E::PressedLoadAgents},
     {"SpawnChanceAgent", "SpawnChance", &E::spawnChanceAgent, &E::SetSpawnChance},
     {"SpawnChance2Agent", "SpawnChance2", &E::spawnChance2Agent, &E::SetSpawnChance2},
     {"SpawnChance3Agent", "SpawnChance3", &E::spawnChance3Agent, &E::SetSpawnChance3},
     {"ImportantAgent", "Important", &E::importantAgent, &E::SetImportant, "ImportantAgent"},
     {"OwnerIDAgent", "OwnerID", &E::ownerIDAgent, &E::SetOwnerID},
     {"ExtraVarAgent", "ExtraVar", &E::extraVarAgent, &E::SetExtraVar},
-    {"ItemsAgent", "ExtraVarString", &E::extraVarStringAgent, &E::SetExtraVarString},
-    {"ItemsAgent2", "ExtraVarString2", &E::extraVarString2Agent, &E::SetExtraVarString2},
-    {"ItemsAgent3", "ExtraVarString3", &E::extraVarString3Agent, &E::SetExtraVarString3},
-    {"TalkAgent", "TalkAgent", &E::extraVarString4Agent, &E::SetExtraVarString4},
-    {"DefaultGoalAgent", "DefaultGoal", &E::defaultGoalAgent, &E::SetDefaultGoal},
-    {"ProtectsPropertyAgent", "ProtectsProperty", &E::protectsPropertyAgent, &E::SetProtectsProperty},
+    {"ItemsAgent",
+     "ExtraVarString",
+     &E::extraVarStringAgent,
+     &E::SetExtraVarString,
+     {},
+     &E::PressedLoadExtraVarStringList},
+    {"ItemsAgent2",
+     "ExtraVarString2",
+     &E::extraVarString2Agent,
+     &E::SetExtraVarString2,
+     {},
+     &E::PressedLoadExtraVarString2List},
+    {"ItemsAgent3",
+     "ExtraVarString3",
+     &E::extraVarString3Agent,
+     &E::SetExtraVarString3,
+     {},
+     &E::PressedLoadExtraVarString3List},
+    {"TalkAgent",
+     "TalkAgent",
+     &E::extraVarString4Agent,
+     &E::SetExtraVarString4,
+     {},
+     &E::PressedLoadExtraVarString4List},
+    {"DefaultGoalAgent", "DefaultGoal", &E::defaultGoalAgent, &E::SetDefaultGoal, {}, &E::PressedLoadGoalList},
+    {"ProtectsPropertyAgent",
+     "ProtectsProperty",
+     &E::protectsPropertyAgent,
+     &E::SetProtectsProperty,
+     {},
+     &E::PressedLoadProtectsProperty},
     {"PatrolNumAgent", "PatrolNum", &E::patrolNumAgent, &E::SetPatrolNum},
-    {"DirectionAgent", "Direction", &E::directionAgent, &E::SetDirection},
+    {"DirectionAgent", "Direction", &E::directionAgent, &E::SetDirection, {}, &E::PressedLoadDirectionList},
     {"ScenarioChunkAgent", "ScenarioChunk", &E::scenarioChunkAgent, &E::SetScenarioChunk},
     {"ScenarioChoiceAgent", "ScenarioChoice", &E::scenarioChoiceAgent, &E::SetScenarioChoice},
 };
 
 const FieldRow kLightFields[] = {
-    {"TileNameLight", "Lights", &E::tileNameLight, &E::SetTileName},
+    {"TileNameLight", "Lights", &E::tileNameLight, &E::SetTileName, {}, &E::PressedLoadLights},
     {"SpawnChanceLight", "SpawnChance", &E::spawnChanceLight, &E::SetSpawnChance},
     {"LightSizeLight", "LightSize", &E::lightSizeLight, &E::SetLightSize},
     {"LightSizeMedXLight", "LightSizeMedX", &E::lightSizeMedXLight, &E::SetLightSizeMedX},
@@ -308,19 +424,19 @@ const FieldRow kPatrolPointFields[] = {
 };
 
 const FieldRow kItemFields[] = {
-    {"TileNameItem", "Items", &E::tileNameItem, &E::SetTileName},
+    {"TileNameItem", "Items", &E::tileNameItem, &E::SetTileName, {}, &E::PressedLoadItems},
     {"SpawnChanceItem", "SpawnChance", &E::spawnChanceItem, &E::SetSpawnChance},
     {"OwnedByIDItem", "OwnedByID", &E::ownedByIDItem, &E::SetOwnedByID},
     {"ObjectCountItem", "ItemCount", &E::objectCountItem, &E::SetObjectCountNum},
 };
 
 const FieldRow kChunkFields[] = {
-    {"TileNameChunk", "Chunks", &E::tileNameChunk, nullptr},
+    {"TileNameChunk", "Chunks", &E::tileNameChunk, nullptr, {}, &E::PressedLoadChunksPrefab},
     {"TileNameChunkSelect", "Chunks", &E::tileNameChunkSelect, &E::SetTileName},
     {"RotationChunk", "Rotation", &E::rotationChunk, &E::SetRotation, "Rotation"},
     {"DirectionXChunk", "DirectionX", &E::directionXChunk, &E::SetDirectionX, "DirectionX"},
     {"DirectionYChunk", "DirectionY", &E::directionYChunk, &E::SetDirectionY, "DirectionY"},
-    {"QuestChunk", "Quest", &E::specificQuestChunk, &E::SetQuest},
+    {"QuestChunk", "Quest", &E::specificQuestChunk, &E::SetQuest, {}, &E::PressedLoadQuests},
 };
 
 struct SubPanel {
@@ -337,8 +453,13 @@ const SubPanel kSubPanels[] = {
 
 const FieldRow kChunkHeader[] = {
     {"ChunkName", "EnterFileName", &E::chunkNameField, &E::SetChunkName},
-    {"ChunkDescription", "xDescription", &E::chunkDescriptionField, &E::SetChunkDescription},
-    {"ChunkSpecialType", "SpecialType", &E::chunkSpecialTypeField, nullptr},
+    {"ChunkDescription",
+     "xDescription",
+     &E::chunkDescriptionField,
+     &E::SetChunkDescription,
+     {},
+     &E::PressedChunkDescriptionButton},
+    {"ChunkSpecialType", "SpecialType", &E::chunkSpecialTypeField, nullptr, {}, &E::PressedChunkSpecialTypeButton},
 };
 
 /// Right of the canvas: the name, description and type of what is edited, and under them the property panel.
@@ -429,11 +550,16 @@ void buildWorkshop(Widget root, Ref<LevelEditor> editor) {
     const Widget body = window.column("Body").fillWindow().padding({theme::kPadding});
     body.label("WorkshopContentNameCaption", "WorkshopContentName").fontSize(kSmallText);
     body.inputField("WorkshopContentName").height(kRowHeight);
+    body.label("WorkshopContentDescriptionCaption", "xDescription").fontSize(kSmallText);
+    body.inputField("WorkshopContentDescription").height(kRowHeight * 2).get<InputField>()->multiLine = true;
     body.toggle("WorkshopPublishAsNew", "WorkshopPublishAsNew");
-    body.toggle("WorkshopTosAgreement", "WorkshopTosAgreement");
+    body.group("WorkshopContentImage").height(kRowHeight * 2).label("Text", "-").fontSize(kSmallText).dim();
     body.spacer();
-    body.row("Buttons")
-        .button("SubmitButton", "WorkshopSubmit", [editor] { editor->OpenYesNoSelection("SubmitWorkshopContent"); })
+    const Widget buttons = body.row("Buttons");
+    buttons.button("CloseButton", "Close", call(editor, &LevelEditor::CloseWorkshopSubmission)).weight();
+    buttons.button("WorkshopTosButton", "WorkshopTos", call(editor, &LevelEditor::PressSubmitWorkshopTosButton))
+        .weight();
+    buttons.button("SubmitButton", "WorkshopSubmit", call(editor, &LevelEditor::PressSubmitWorkshopContent))
         .accent()
         .weight();
     const Widget overlay = catching(root.backdrop("WorkshopSubmissionOverlay"), editor).hidden();

@@ -48,6 +48,8 @@ const List<DeploymentSettings::Entry> kCatalogue = {
     // Web pages that menus open; empty opens none.
     {.key = "streamChat.tokenPage"},
     {.key = "community.translationsForum"},
+    // The store's page of the workshop's terms; empty hides its button.
+    {.key = "workshop.agreementUrl"},
 };
 
 // The in-process services read it from their own threads.

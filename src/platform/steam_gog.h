@@ -28,6 +28,23 @@ public:
     void CopyWorkshopItems();
     /// From then on the store reports accepted invitations and lobby data to the controller.
     void RegisterLobbyCallbacks();
+
+    // The workshop: one upload at a time, whose owner (the level editor or character creation) the store calls back
+    /// The item being created or updated; 0 is none.
+    std::uint64_t myFileId = 0;
+    void CreateItem();
+    void StartItemUpdate();
+    void SubmitItemUpdate();
+    void SetItemTitle(std::string myTitle);
+    void SetItemDescription(std::string myDescription);
+    void SetItemContent(std::string myFolder);
+    void SetItemPreview(std::string myPreviewFile);
+    void SetItemTags(std::string myTag);
+    void OpenWorkshopItemPage();
 };
+
+/// The preview picture of a workshop item: the first file of its folder, in listing order, whose extension is ".png",
+/// ".jpg" or ".gif" in any case; empty when there is none.
+std::string workshopPreviewIn(const std::string& folder);
 
 }  // namespace gorvanth

@@ -11,7 +11,7 @@
 #include "level/content/level_data.h"
 #include "level/content/level_editor_tile_chunk.h"
 #include "level/content/spawner_basic.h"
-#include "level_editor_test.h"
+#include "level_editor_content_test.h"
 #include "menus/lists/button_data.h"
 #include "menus/lists/button_helper.h"
 #include "menus/lists/scroller_controller.h"
@@ -21,82 +21,6 @@
 
 namespace gorvanth {
 namespace {
-
-/// The editor's level, pack and campaign files, made and read back through its own buttons and lists.
-class LevelEditorContainers : public LevelEditorTest {
-protected:
-    static std::string root() { return gc->MyDataPath(); }
-
-    template <class T>
-    static Shared<T> readFile(const std::string& relative) {
-        return readRecordStream(engine::readFile(root() + relative)).as<T>();
-    }
-
-    /// A chunk file of that name with one wooden wall, made through the chunk canvas.
-    void saveHut(std::string name = "Hut") {
-        newChunk("0");
-        editor->EnterDrawMode();
-        type(editor->tileNameWall, "Wood");
-        editor->LeftClickAction(cell(editor->wallTiles, 3, 3));
-        type(editor->chunkNameField, std::move(name));
-        editor->PressedSave();
-        editor->PressedYesButton();
-    }
-
-    /// Writes a chunk file directly, for lists that need many.
-    static void writeChunk(const std::string& name) {
-        const Shared<ChunkData> chunk = makeShared<ChunkData>();
-        chunk->chunkName = name;
-        chunk->userCreated = true;
-        engine::writeFile(root() + "/Chunks/" + name + ".dat", writeRecordStream(chunk));
-    }
-
-    int rowIndex(std::string_view key) const {
-        return editor->buttonsDataLoad.findIndex(
-            [&](const Shared<ButtonData>& row) { return row->scrollingButtonType == key; });
-    }
-
-    /// Picks the row of that key as the pointer would: through the cell that shows it.
-    void pick(std::string_view key) {
-        const int index = rowIndex(key);
-        ASSERT_GE(index, 0) << key;
-        const Ref<RecyclingList> view = editor->scrollerControllerLoad->myScroller;
-        view->scrollToRow(index);
-        runFrames(2);
-        const Ref<ButtonHelper> shown = view->cellAt(index).as<ButtonHelper>();
-        ASSERT_TRUE(shown) << key;
-        editor->PressedScrollingMenuButton(shown);
-        runFrames(1);
-    }
-
-    bool marked(std::string_view key) const {
-        const int index = rowIndex(key);
-        return index >= 0 && editor->buttonsDataLoad[index]->scrollingHighlighted;
-    }
-
-    void enterCampaignMode() {
-        editor->PressedLevelsButton();
-        editor->PressedYesButton();
-        editor->PressedCampaignsButton();
-        editor->PressedYesButton();
-        runFrames(2);
-    }
-
-    /// Level mode with "Hut" from its file in cell (2, 2), saved as "Town".
-    void saveTown() {
-        saveHut();
-        enterLevelMode();
-        editor->PressedLoadChunksFile();
-        runFrames(2);
-        pick("Hut");
-        ASSERT_TRUE(editor->loadedChunkData);
-        editor->EnterDrawMode();
-        editor->LeftClickAction(cell(editor->chunkTiles, 2, 2));
-        type(editor->chunkNameField, "Town");
-        editor->PressedSave();
-        editor->PressedYesButton();
-    }
-};
 
 TEST_F(LevelEditorContainers, AChunkFromItsFileGoesIntoALevelThatSavesAndLoadsAgain) {
     saveTown();

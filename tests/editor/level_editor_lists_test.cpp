@@ -1,0 +1,290 @@
+#include "core/game_resources.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "level/content/campaign_data.h"
+#include "level/content/chunk_pack_data.h"
+#include "level/content/level_data.h"
+#include "level_editor_content_test.h"
+#include "platform/steam_gog.h"
+#include "support/logged_errors.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+using LevelEditorLists = LevelEditorContainers;
+
+std::string interface(std::string_view key) {
+    return gc->nameDB->GetName(std::string(key), "Interface");
+}
+
+TEST_F(LevelEditorLists, CodedPicksStoreTheirNumbers) {
+    newChunk("0");
+    editor->PressedObjectsButton();
+    struct Row {
+        const char* menuType;
+        const char* key;
+        Ref<InputField> LevelEditor::* field;
+        const char* stored;
+    };
+    const Row rows[] = {
+        {"LoadExtraVarsDoor", "LockedSteel", &LevelEditor::extraVarObject, "7"},
+        {"LoadExtraVarsDoor", "LockedNormal", &LevelEditor::extraVarObject, "8"},
+        {"LoadExtraVarsDoor", "PanicRoom", &LevelEditor::extraVarObject, "10"},
+        {"LoadExtraVarsFlameGrate", "Constant", &LevelEditor::extraVarObject, "1"},
+        {"LoadExtraVarsLaserEmitter", "Alarm", &LevelEditor::extraVarObject, "3"},
+        {"LoadExtraVarsElevator", "LevelEnd", &LevelEditor::extraVarObject, "1"},
+        {"LoadProtectsProperty", "No", &LevelEditor::protectsPropertyAgent, "0"},
+        {"LoadProtectsProperty", "Annoyed", &LevelEditor::protectsPropertyAgent, "2"},
+        {"LoadDirection", "West", &LevelEditor::directionObject, "W"},
+        {"LoadDirection", "None", &LevelEditor::directionObject, "None"},
+    };
+    for (const Row& row : rows) {
+        editor->currentInterface = "Objects";
+        editor->scrollingMenuType = row.menuType;
+        if (std::string_view(row.menuType) == "LoadExtraVarsDoor") {
+            editor->CreateExtraVarsDoorList();
+        } else if (std::string_view(row.menuType) == "LoadExtraVarsFlameGrate") {
+            editor->CreateExtraVarsFlameGrateList();
+        } else if (std::string_view(row.menuType) == "LoadExtraVarsLaserEmitter") {
+            editor->CreateExtraVarsLaserEmitterList();
+        } else if (std::string_view(row.menuType) == "LoadExtraVarsElevator") {
+            editor->CreateExtraVarsElevatorList();
+        } else if (std::string_view(row.menuType) == "LoadProtectsProperty") {
+            editor->CreateProtectsPropertyList();
+        } else {
+            editor->CreateDirectionList();
+        }
+        runFrames(2);
+        pick(row.key);
+        EXPECT_EQ(textOf(editor.get()->*row.field), row.stored) << row.menuType << " " << row.key;
+        EXPECT_FALSE(editor->loadMenu->activeSelf());
+    }
+}
+
+TEST_F(LevelEditorLists, LevelSettingsAreMarkedAndPickedAsTheyAreStored) {
+    enterLevelMode();
+    editor->curLevelDifficulty = 7;
+    editor->PressedLoadDifficulty();
+    runFrames(2);
+    EXPECT_TRUE(marked("Difficulty7"));
+    EXPECT_FALSE(marked("Automatic"));
+    EXPECT_EQ(editor->buttonsDataLoad[7]->buttonText, interface("Difficulty") + " 7");
+    pick("Automatic");
+    EXPECT_EQ(editor->curLevelDifficulty, 0);
+
+    // Allowing teleports stores false: the stored flag forbids them.
+    editor->PressedAllowTeleport();
+    runFrames(2);
+    EXPECT_TRUE(marked("YesButton"));
+    pick("NoButton");
+    EXPECT_TRUE(editor->curAllowTeleport);
+    editor->PressedAllowTeleport();
+    runFrames(2);
+    pick("YesButton");
+    EXPECT_FALSE(editor->curAllowTeleport);
+
+    editor->curLevelTheme = 2;
+    editor->PressedLoadLevelFeatures();
+    runFrames(2);
+    EXPECT_EQ(editor->buttonsDataLoad.size(), 32 + 1 + 7);
+    pick("Tree");
+    EXPECT_TRUE(editor->curLevelFeatures.contains("Tree"));
+    pick("Tree");
+    EXPECT_FALSE(editor->curLevelFeatures.contains("Tree"));
+    EXPECT_FALSE(marked("Tree"));
+    editor->PressedExtraLoad();
+    EXPECT_EQ(editor->curLevelFeatures.size(), 15);
+    EXPECT_TRUE(marked("BearTrap") && marked("Gangbanger") && !marked("Cop"));
+}
+
+TEST_F(LevelEditorLists, TheObjectListPutsItsGroupsAboveTheSeparatorAndASeparatorPickDoesNothing) {
+    newChunk("0");
+    editor->PressedLoadObjects();
+    runFrames(2);
+    ASSERT_EQ(editor->buttonsDataLoad.size(), 4 + 1 + 76);
+    EXPECT_EQ(editor->buttonsDataLoad[4]->scrollingButtonType, "------------------------");
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_TRUE(oneOf(editor->buttonsDataLoad[index]->scrollingButtonType,
+                          {"ChestGood", "ImportantObject", "ImportantObjectNoChests", "VendingMachine"}));
+    }
+    pick("------------------------");
+    EXPECT_TRUE(editor->loadMenu->activeSelf());
+    pick("Door");
+    EXPECT_EQ(textOf(editor->tileNameObject), "Door");
+    EXPECT_EQ(textOf(editor->extraVarObject), "0");
+    EXPECT_FALSE(editor->loadMenu->activeSelf());
+
+    editor->PressedLoadItems();
+    runFrames(2);
+    EXPECT_EQ(editor->buttonsDataLoad.size(), gc->sessionDataBig->freeItemUnlocks.size() + 1);
+    EXPECT_GE(rowIndex("Money"), 0);
+}
+
+TEST_F(LevelEditorLists, HoveringARowDescribesIt) {
+    newChunk("0");
+    editor->PressedLoadAgents();
+    runFrames(2);
+    const Ref<RecyclingList> view = editor->scrollerControllerLoad->myScroller;
+    const auto hover = [&](std::string_view key) {
+        const int index = rowIndex(key);
+        view->scrollToRow(index);
+        runFrames(2);
+        editor->ShowDetails(view->cellAt(index).as<ButtonHelper>());
+    };
+    hover("Cop");
+    EXPECT_EQ(editor->detailsTextTitleLoad->text, gc->nameDB->GetName("Cop", "Agent"));
+    EXPECT_EQ(editor->detailsTextImageLoad->sprite, gc->gameResources->bodyDic["CopS"]);
+    EXPECT_TRUE(editor->detailsTextImageLoad->enabled());
+    hover("------------------------");
+    EXPECT_TRUE(editor->detailsTextTitleLoad->text.empty());
+    EXPECT_FALSE(editor->detailsTextImageLoad->enabled());
+
+    editor->PressedLoadLights();
+    runFrames(2);
+    hover("RedLight");
+    EXPECT_TRUE(editor->detailsTextImageColor->enabled());
+    EXPECT_FALSE(editor->detailsTextImageLoad->enabled());
+
+    writeChunk("Shed");
+    editor->PressedLoad();
+    runFrames(2);
+    hover("Shed");
+    EXPECT_TRUE(editor->chunkPreviewImage->activeSelf());
+    EXPECT_NE(editor->detailsTextDescriptionLoad->text.find("\n1x1"), std::string::npos);
+}
+
+TEST_F(LevelEditorLists, AnEditedChunkIsPushedIntoTheLevelsThatHoldItAndExtractedBackOut) {
+    saveTown();
+    newChunk("0");
+    editor->LoadData("Hut");
+    editor->EnterDrawMode();
+    type(editor->tileNameWall, "Steel");
+    editor->LeftClickAction(cell(editor->wallTiles, 8, 8));
+    type(editor->chunkNameField, "Hut");
+    editor->PressedRefreshChunksInLevels();
+    editor->PressedYesButton();
+    EXPECT_EQ(editor->notificationText->text, interface("RefreshedChunksInLevels") + "\nTown.dat");
+    const Shared<LevelData> town = readFile<LevelData>("/Levels/Town.dat");
+    ASSERT_EQ(town->chunkList.size(), 1);
+    EXPECT_EQ(town->chunkList[0]->spawnerList.size(), 2);
+    editor->CloseNotification();
+
+    // Extracting "Hut" from "Town" asks before overwriting its file; no keeps the file as it was.
+    enterLevelMode();
+    editor->LoadLevelData("Town", false);
+    const std::string before = engine::readFile(root() + "/Chunks/Hut.dat");
+    editor->PressedExtractChunks();
+    editor->PressedYesButton();
+    runFrames(2);
+    ASSERT_TRUE(editor->yesNoSelection->activeSelf());
+    EXPECT_EQ(editor->yesNoText->text, interface("OverwriteFile") + "\nHut.dat");
+    editor->PressedNoButton();
+    runFrames(3);
+    EXPECT_EQ(editor->notificationText->text, interface("ExtractedNoChunks"));
+    EXPECT_EQ(engine::readFile(root() + "/Chunks/Hut.dat"), before);
+
+    engine::removeFile(root() + "/Chunks/Hut.dat");
+    editor->CloseNotification();
+    editor->PressedExtractChunks();
+    editor->PressedYesButton();
+    runFrames(3);
+    EXPECT_EQ(editor->notificationText->text, interface("ExtractedChunks") + "\nHut.dat");
+    EXPECT_TRUE(engine::fileExists(root() + "/Chunks/Hut.dat"));
+}
+
+TEST_F(LevelEditorLists, ALevelOfBuiltInChunksHasNothingToExtract) {
+    enterLevelMode();
+    editor->PressedExtractChunks();
+    editor->PressedYesButton();
+    runFrames(3);
+    EXPECT_EQ(editor->notificationText->text, interface("NoChunksToExtract"));
+}
+
+TEST_F(LevelEditorLists, PushingAPackIntoCampaignsRaisesItsVersionThereOnly) {
+    writeChunk("Alpha");
+    editor->PressedChunkPacksButton();
+    editor->PressedYesButton();
+    runFrames(2);
+    editor->PressedLoadChunkPackChunks();
+    runFrames(2);
+    pick("Alpha");
+    type(editor->chunkNameField, "Set");
+    editor->PressedSave();
+    editor->PressedYesButton();
+    const int saved = readFile<ChunkPackData>("/ChunkPacks/Set/Set.dat")->versionNum;
+
+    const Shared<CampaignData> campaign = makeShared<CampaignData>();
+    campaign->campaignName = "Tour";
+    campaign->levelNameList = {"Random"};
+    campaign->chunkPackToCampaignList.add(readFile<ChunkPackData>("/ChunkPacks/Set/Set.dat"));
+    engine::writeFile(root() + "/Campaigns/Tour/Tour.dat", writeRecordStream(campaign));
+    engine::makeFolder(root() + "/Campaigns/BackupTour");
+    engine::writeFile(root() + "/Campaigns/BackupTour/BackupTour.dat", writeRecordStream(campaign));
+
+    editor->PressedRefreshChunkPacksInCampaigns();
+    editor->PressedYesButton();
+    EXPECT_EQ(editor->notificationText->text, interface("RefreshedChunkPacksInCampaigns") + "\nTour.dat");
+    EXPECT_EQ(readFile<CampaignData>("/Campaigns/Tour/Tour.dat")->chunkPackToCampaignList[0]->versionNum, saved + 1);
+    EXPECT_EQ(readFile<ChunkPackData>("/ChunkPacks/Set/Set.dat")->versionNum, saved);
+    EXPECT_EQ(readFile<CampaignData>("/Campaigns/BackupTour/BackupTour.dat")->chunkPackToCampaignList[0]->versionNum,
+              saved);
+}
+
+TEST_F(LevelEditorLists, SharingNeedsTheStoreAndAName) {
+    gc->sessionDataBig->usingSteam = false;
+    editor->OpenWorkshopSubmission();
+    EXPECT_EQ(editor->notificationText->text, interface("NotLoggedIntoSteam"));
+    EXPECT_FALSE(editor->workshopSubmission->activeSelf());
+    editor->CloseNotification();
+
+    writeChunk("Alpha");
+    editor->PressedChunkPacksButton();
+    editor->PressedYesButton();
+    runFrames(2);
+    editor->PressedLoadChunkPackChunks();
+    runFrames(2);
+    pick("Alpha");
+    editor->DeactivateLoadMenu();
+    type(editor->chunkNameField, "Set");
+    gc->sessionDataBig->usingSteam = true;
+    editor->OpenWorkshopSubmission();
+    ASSERT_TRUE(editor->workshopSubmission->activeSelf());
+    const Ref<Toggle> asNew = componentOf<Toggle>(findBelow(editor->workshopSubmission, "WorkshopPublishAsNew"));
+    ASSERT_TRUE(asNew);
+    EXPECT_TRUE(asNew->isOn());
+    EXPECT_FALSE(asNew->interactable);
+    editor->SubmitWorkshopContent();
+    EXPECT_EQ(editor->notificationText->text, interface("NeedWorkshopContentName"));
+    EXPECT_FALSE(editor->submittingWorkshopContent);
+}
+
+TEST_F(LevelEditorLists, TheUploadFillsTheItemFromThePacksFolder) {
+    writeChunk("Alpha");
+    editor->PressedChunkPacksButton();
+    editor->PressedYesButton();
+    runFrames(2);
+    type(editor->chunkNameField, "Set");
+    engine::makeFolder(root() + "/ChunkPacks/Set");
+    engine::writeFile(root() + "/ChunkPacks/Set/b.PNG", "picture");
+    engine::writeFile(root() + "/ChunkPacks/Set/c.jpg", "picture");
+    EXPECT_EQ(workshopPreviewIn(root() + "/ChunkPacks/Set/"), "b.PNG");
+    engine::removeFile(root() + "/ChunkPacks/Set/b.PNG");
+    engine::removeFile(root() + "/ChunkPacks/Set/c.jpg");
+    EXPECT_EQ(workshopPreviewIn(root() + "/ChunkPacks/Set/"), "");
+
+    editor->submittingWorkshopContent = true;
+    editor->start(editor->SubmitWorkshopContentWait());
+    runFrames(1);
+    EXPECT_TRUE(editor->workshopSubmissionOverlay->activeSelf());
+    editor->WorkshopFail("GenericWorkshopFail");
+    runFrames(2);
+    EXPECT_EQ(editor->notificationText->text, interface("GenericWorkshopFail"));
+    EXPECT_FALSE(editor->workshopSubmissionOverlay->activeSelf());
+}
+
+}  // namespace
+}  // namespace gorvanth

@@ -1,0 +1,61 @@
+#include "core/session_data_big.h"
+#include "engine/ui/label.h"
+#include "level/chunk_load_basic.h"
+#include "level/content/chunk_data.h"
+#include "level/load_level.h"
+#include "level_editor_test.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+using LevelEditorTestPlay = LevelEditorTest;
+
+TEST_F(LevelEditorTestPlay, AnUnnamedChunkPlaysAsTestingAndTheEditorComesBackWithItsDrawing) {
+    newChunk("0");
+    editor->EnterDrawMode();
+    type(editor->tileNameWall, "Wood");
+    editor->LeftClickAction(cell(editor->wallTiles, 5, 5));
+    editor->testingCharacter = "None";
+    editor->PressedPlayButton();
+    EXPECT_FALSE(gc->levelEditing);
+    EXPECT_TRUE(gc->wasLevelEditing && gc->wasLevelEditingChunk);
+    EXPECT_EQ(gc->staticChunk, "Testing");
+    EXPECT_EQ(gc->sessionDataBig->newCharacter, "");
+    EXPECT_TRUE(gc->chunkLoadBasic->chunkListBasicTemp.any(
+        [](const Shared<ChunkData>& chunk) { return chunk->chunkName == "Testing"; }));
+    EXPECT_FALSE(editor->node()->activeSelf());
+    ASSERT_TRUE(runUntil([] { return !gc->loadComplete; }, 10s));
+    ASSERT_TRUE(runUntil([] { return gc->loadComplete; }, 60s));
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
+    EXPECT_TRUE(gc->chunksNest->find("ChunkStatic"));
+    EXPECT_TRUE(gc->playerAgent->node()->activeSelf());
+
+    editor->ReturnToLevelEditor();
+    EXPECT_TRUE(gc->levelEditing);
+    EXPECT_FALSE(gc->wasLevelEditing || gc->wasLevelEditingChunk);
+    EXPECT_EQ(gc->staticChunk, "TestChunk");
+    EXPECT_TRUE(gc->chunkLoadBasic->chunkListBasicTemp.empty());
+    ASSERT_TRUE(runUntil([] { return !gc->loadComplete; }, 10s));
+    ASSERT_TRUE(runUntil([] { return gc->loadComplete; }, 60s));
+    EXPECT_FALSE(gc->chunksNest->find("ChunkStatic"));
+    runFrames(5);
+    EXPECT_TRUE(editor->node()->activeSelf());
+    EXPECT_TRUE(cell(editor->wallTiles, 5, 5)->tileFilled);
+    EXPECT_EQ(cell(editor->wallTiles, 5, 5)->tileName, "Wood");
+    EXPECT_FALSE(gc->playerAgent->node()->activeSelf());
+}
+
+TEST_F(LevelEditorTestPlay, ACampaignWithoutFloorsIsNotPlayedAndChangesNothingButThePackFlags) {
+    gc->sessionDataBig->useCustomLevelChunks = true;
+    editor->PressedPlayButton();
+    EXPECT_TRUE(editor->notification->activeSelf());
+    EXPECT_EQ(editor->notificationText->text, gc->nameDB->GetName("NeedCampaignLevel", "Interface"));
+    EXPECT_TRUE(gc->levelEditing);
+    EXPECT_FALSE(gc->wasLevelEditing || gc->customCampaign);
+    EXPECT_FALSE(gc->sessionDataBig->useCustomLevelChunks);
+    EXPECT_TRUE(editor->node()->activeSelf());
+}
+
+}  // namespace
+}  // namespace gorvanth
