@@ -110,12 +110,19 @@ bool report(const CommandLine& line, const FrameCounter& counter) {
     return counter.fadedIn && !pictureFailed && guardsTripped() == 0;
 }
 
+/// A temporary file that has not changed for this long belongs to no write still going on (seconds).
+constexpr int kUnfinishedWriteAge = 60;
+
 int play(const CommandLine& line) {
     if (!line.dataFolder.empty()) {
         setDataFolder(line.dataFolder);
     }
     showLog(std::getenv("GORVANTH_LOG") != nullptr ? "info" : line.logLevel);
     openLogFile(dataFolder() + "/gorvanth.log", dataFolder() + "/gorvanth-last.log");
+    // A game killed while it wrote a file leaves that write's temporary file behind; the file itself is whole.
+    if (const int removed = removeStaleTemporaryFiles(dataFolder(), kUnfinishedWriteAge); removed > 0) {
+        logInfo("Removed {} temporary files of writes that were never finished", removed);
+    }
     setBackgroundInStep(line.headless);
     // Without its assets the game would open a black window and say nothing of why.
     if (!folderExists(assetPath())) {

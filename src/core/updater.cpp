@@ -88,9 +88,19 @@ void refreshVisibleLayers(Agent& agent) {
     }
 }
 
+/// Whether anyone sees the agent. One whose view cannot be judged, such as a body half torn down, counts as seen,
+/// so that it is drawn and animated rather than left frozen; that is no fault of the frame, and nothing is logged.
+void judgeView(Agent& agent) {
+    try {
+        agent.AgentOnCamera();
+    } catch (const std::exception&) {
+        agent.onCamera = true;
+    }
+}
+
 /// Only agents that somebody can see are animated.
 void cullAgent(Agent& agent) {
-    agent.AgentOnCamera();
+    judgeView(agent);
     if (agent.onCamera && !agent.wasOnCamera) {
         agent.wasOnCamera = true;
         setBodyAnimated(*agent.agentHitboxScript, true);

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <filesystem>
 
 #include "engine/base/block_store.h"
 #include "engine/io/files.h"
@@ -156,6 +157,26 @@ TEST_F(EngineTest, AFailedWriteLeavesNoTemporaryFile) {
     EXPECT_THROW(writeFile(folder + "/taken", "x"), Error);
     EXPECT_EQ(readFile(folder + "/run"), "new");
     EXPECT_EQ(join(listFiles(folder), " "), "run");
+}
+
+TEST_F(EngineTest, OnlyTheStaleTemporaryFilesOfUnfinishedWritesAreRemoved) {
+    const std::string folder = dataFolder() + "/user";
+    const auto age = [&](const std::string& name, std::chrono::minutes old) {
+        writeFile(folder + "/" + name, "x");
+        std::filesystem::last_write_time(folder + "/" + name, std::filesystem::file_time_type::clock::now() - old);
+    };
+    age("CloudData/SavedGame.dat.tmp-a1B2c3", std::chrono::minutes(5));
+    age("GameUnlocks.dat.tmp-Zz9Yy8", std::chrono::minutes(5));
+    // Another program's write going on now, a kept file, and names that only look alike.
+    age("GameSettings.dat.tmp-Qq1Ww2", std::chrono::minutes(0));
+    age("CloudData/SavedGame.dat", std::chrono::minutes(5));
+    age("notes.tmp-toolong", std::chrono::minutes(5));
+    age(".tmp-abcdef", std::chrono::minutes(5));
+
+    EXPECT_EQ(removeStaleTemporaryFiles(dataFolder(), 60), 2);
+    EXPECT_EQ(join(listFiles(folder), " "), ".tmp-abcdef GameSettings.dat.tmp-Qq1Ww2 notes.tmp-toolong");
+    EXPECT_EQ(join(listFiles(folder + "/CloudData"), " "), "SavedGame.dat");
+    EXPECT_EQ(removeStaleTemporaryFiles(dataFolder() + "/missing", 60), 0);
 }
 
 TEST_F(EngineTest, BackgroundJobsReportOnTheMainThreadInOrder) {

@@ -82,6 +82,33 @@ TEST_F(InventoryScreenTest, AKeyboardPlayerGetsTwentySlotsAndAToolbarOfFiveNumbe
     EXPECT_EQ(screen().ItemButtonList.size(), 4);
 }
 
+TEST_F(GameTest, ThePadsSelectionBoxFramesTheBagSlotItStandsOn) {
+    // The phone's touch acts as a pad for player 1; on the desktop player 2 plays with a pad.
+    for (const auto& [options, seat] :
+         {std::pair{StartOptions{.edition = Edition::Phone}, 1}, std::pair{StartOptions{.players = 2}, 2}}) {
+        startGame(options);
+        MainGUI& gui = *gc->mainGUIOf(seat);
+        gui.ShowInventory({});
+        runFor(1s);
+        InvInterface& screen = *gui.invInterface;
+        ASSERT_TRUE(screen.selectionBoxMain && screen.selectionBoxMain->activeInHierarchy()) << seat;
+        Ref<InvSlot> framed;
+        for (const Ref<InvSlot> slot : screen.Slots) {
+            if (slot->slotType == "Player" && slot->node()->activeInHierarchy() &&
+                distance(slot->node()->position().xy(), screen.selectionBoxMainTr->position().xy()) < 0.01F) {
+                framed = slot;
+            }
+        }
+        ASSERT_TRUE(framed) << "the box stands on a slot of the bag";
+        const Rect box = screen.selectionBoxMain->get<RectNode>()->screenRect();
+        const Rect slot = framed->node()->get<RectNode>()->screenRect();
+        EXPECT_GE(box.width, slot.width) << seat;
+        EXPECT_LE(box.width, slot.width * 1.3F) << "the box hugs the slot rather than standing off it";
+        EXPECT_NEAR(box.x + box.width / 2, slot.x + slot.width / 2, 1);
+        EXPECT_NEAR(box.y + box.height / 2, slot.y + slot.height / 2, 1);
+    }
+}
+
 TEST_F(InventoryScreenTest, ASlotDrawsItsItemsIconAndCount) {
     gc->autoSortInventory = false;
     player->inventory->ClearInventory(true);

@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -127,6 +128,37 @@ void writeFile(const std::string& path, std::string_view bytes) {
         unlink(temporary.c_str());
         failOn("write", path, error);
     }
+}
+
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+/// The characters that mkostemp puts in place of its six X.
+constexpr std::size_t kTemporaryTail = 6;
+
+bool isTemporaryName(const std::string& name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    return mark != std::string::npos && mark > 0 && name.size() == mark + kTemporaryMark.size() + kTemporaryTail;
+}
+
+}  // namespace
+
+int removeStaleTemporaryFiles(const std::string& folder, int seconds) {
+    std::error_code error;
+    const auto oldest = fs::file_time_type::clock::now() - std::chrono::seconds(seconds);
+    int removed = 0;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        std::error_code each;
+        if (!entry->is_regular_file(each) || !isTemporaryName(entry->path().filename().string())) {
+            continue;
+        }
+        const auto changed = entry->last_write_time(each);
+        if (!each && changed < oldest && fs::remove(entry->path(), each)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 void copyFile(const std::string& from, const std::string& to) {

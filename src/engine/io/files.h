@@ -12,6 +12,10 @@ namespace gorvanth::engine {
 std::string readFile(const std::string& path);
 /// Goes through a private temporary file and a rename, so the file is always whole. Makes the folder if need be.
 void writeFile(const std::string& path, std::string_view bytes);
+/// Removes, anywhere below the folder, the temporary files of writes that a killed program never finished: those
+/// that have not changed for `seconds`, so that a write another program is making meanwhile keeps its own. Returns
+/// how many went.
+int removeStaleTemporaryFiles(const std::string& folder, int seconds);
 void copyFile(const std::string& from, const std::string& to);
 /// Moves a file or a folder.
 void movePath(const std::string& from, const std::string& to);

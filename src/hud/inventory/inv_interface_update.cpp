@@ -24,7 +24,6 @@
 #include "input/interface_target.h"
 #include "input/player_control.h"
 #include "input/target_image.h"
-#include "input/touch/mobile_concroller_scaler.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/load_level.h"
@@ -279,12 +278,10 @@ bool InvInterface::RightClickInvInterface() {
 
 void InvInterface::OnSelectionBox(std::string_view slotType, Vec3 pos) {
     if (selectionBoxMainTr) {
-        const bool grown = slotType == "Player" || slotType == "UseOn";
-        float scale = grown ? 1.5f * MobileConcrollerScaler::uiScale : 1.0f;
-        // A backpack drawn smaller, where four share the screen, has smaller slots to frame.
-        if (slotType == "Player") {
-            scale *= mainGUI->inventoryRestScale;
-        }
+        // The box is made to frame a toolbar slot. The backpack's and the use-on panel's slots are drawn at that same
+        // size, and neither grows with the touch controls' scale, so the box frames them at its own size too; a
+        // backpack drawn smaller, where four share the screen, has smaller slots to frame.
+        const float scale = slotType == "Player" ? mainGUI->inventoryRestScale : 1.0F;
         selectionBoxMainTr->setLocalScale({scale, scale, scale});
     }
     if (mainGUI->noInterfaceControl) {
