@@ -166,7 +166,8 @@ void addManagers() {
     addEach<SaveLoad, SaveGame, SaveConfigs, Unlocks, Stats, BuildMode, MouseCursorSet, Cinematics, DebugTestTime>(
         node);
     addEach<StreamingWorld, StreamingGen, PathStreaming, SaveLoadStreaming>(node);
-    addEach<MultFailSafes, SteamGog, UWPFunctions, GDKFunctions, AlienFX, AnalyticsFunctions, TwitchFunctions>(node);
+    addEach<MultFailSafes, SteamGog, UWPFunctions, GDKFunctions, XboxServicesWrapper, AlienFX, AnalyticsFunctions,
+            TwitchFunctions>(node);
     node->add<AudioSource>()->isMusic = true;
     // These two are switched on when their moment comes.
     node->add<Tutorial>()->setEnabled(false);
