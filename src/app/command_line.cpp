@@ -167,6 +167,8 @@ void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
         ->option_text("local|dev");
     app.add_option("--settings", line.settingsFile, "The deployment's settings file (Deployment.json in the data dir)")
         ->option_text("FILE");
+    app.add_option("--store-stand-in", line.storeStandIn, "A folder that stands in for the desktop store")
+        ->option_text("DIR");
     CLI::Option* frames = app.add_option("--frames", line.frames, "Play N frames after the fade-in, report and exit")
                               ->check(CLI::Range(0, std::numeric_limits<int>::max()))
                               ->option_text("N");

@@ -31,6 +31,8 @@ struct CommandLine {
     std::string servicesUrl;
     /// The deployment settings file; empty for the one in the data folder.
     std::string settingsFile;
+    /// A folder that stands in for the desktop store: its sub-folders are the workshop items subscribed to.
+    std::string storeStandIn;
     /// Which stand-in of the platform SDK answers: "local", ours over the services, or "dev", the development fake.
     std::string platform = "local";
     /// The answer to --help or --version: print it and do nothing else.

@@ -18,6 +18,7 @@
 #include "platform/deployment_settings.h"
 #include "platform/qn/qn_sdk.h"
 #include "platform/services_link.h"
+#include "platform/store_service.h"
 
 namespace gorvanth {
 
@@ -135,6 +136,9 @@ int play(const CommandLine& line) {
     QNSDKClient::platform = line.platform == "dev" ? QNPlatform::Dev : QNPlatform::Local;
     if (!line.settingsFile.empty()) {
         DeploymentSettings::useFile(line.settingsFile);
+    }
+    if (!line.storeStandIn.empty()) {
+        StoreService::install(std::make_unique<StandInStore>(line.storeStandIn));
     }
     for (const int signal : {SIGINT, SIGTERM}) {
         std::signal(signal, [](int) { interrupted = 1; });

@@ -39,6 +39,7 @@
 #include "platform/analytics_functions.h"
 #include "platform/gdk_functions.h"
 #include "platform/steam_gog.h"
+#include "platform/steam_script.h"
 #include "platform/twitch_functions.h"
 #include "platform/uwp_functions.h"
 #include "progression/stats.h"
@@ -166,7 +167,8 @@ void addManagers() {
     addEach<SaveLoad, SaveGame, SaveConfigs, Unlocks, Stats, BuildMode, MouseCursorSet, Cinematics, DebugTestTime>(
         node);
     addEach<StreamingWorld, StreamingGen, PathStreaming, SaveLoadStreaming>(node);
-    addEach<MultFailSafes, SteamGog, UWPFunctions, GDKFunctions, AlienFX, AnalyticsFunctions, TwitchFunctions>(node);
+    addEach<MultFailSafes, SteamGog, SteamScript, UWPFunctions, GDKFunctions, XboxServicesWrapper, AlienFX,
+            AnalyticsFunctions, TwitchFunctions>(node);
     node->add<AudioSource>()->isMusic = true;
     // These two are switched on when their moment comes.
     node->add<Tutorial>()->setEnabled(false);

@@ -213,6 +213,9 @@ void wakeStores(GameController& game) {
             game.sessionDataBig->usingSteamReal = true;
             logInfo("Using Steam");
         }
+        // The store may be used in this run only where it really started, and not in a free or demo build.
+        game.sessionDataBig->usingSteam =
+            !game.phoneVersion && game.sessionDataBig->usingSteamReal && !game.freeVersion && !game.demoMode;
     }
     game.usingGog = false;
     if (game.usingUWP) {

@@ -41,6 +41,8 @@ const List<DeploymentSettings::Entry> kCatalogue = {
     {.key = "mailingList.dataCenter", .fixed = "local"},
     {.key = "mailingList.groupingsName"},
     {.key = "mailingList.groupValue"},
+    // The game's number in the desktop store, for the workshop's calls.
+    {.key = "store.appId"},
     {.key = "sdk.demoGameId", .fixed = "1000200030004000"},
     {.key = "sdk.deviceName", .fixed = "GORVANTH-DEV-PC"},
     {.key = "sdk.bridgeClass", .fixed = "com.wubr.qnsdk.QNSDKBridge"},

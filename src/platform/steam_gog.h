@@ -7,9 +7,31 @@
 
 namespace gorvanth {
 
-/// The desktop stores: the account, achievements, lobbies and the workshop.
+/// The desktop stores: the account, achievements, lobbies and the workshop. Each operation looks at the build's
+/// flags first and either asks the store, answers a neutral value or does nothing; the phone gets the neutral answers.
 class SteamGog : public Component {
 public:
+    // Declared for a filter of the lobby list, which no store call uses
+    std::string lobbyListKeyFilter;
+    std::string lobbyListValueFilter;
+    /// The store's notice of installed workshop items is listened to.
+    bool Callback_ItemInstalled = false;
+    /// The open update of a workshop item; 0 when none.
+    std::uint64_t ugcUpdateHandle = 0;
+    bool startedWorkshopHandlers = false;
+
+    void onEnable() override;
+    void onStart() override;
+    void CreateLobby(int maxMembers);
+    void SetLobbyData(std::uint64_t id, std::string key, std::string value);
+    std::uint64_t GetLobbyByIndex(int indexNum) const;
+    void LeaveLobby(std::uint64_t id);
+    void AddRequestLobbyListStringFilter(std::string key, std::string value);
+    void RequestLobbyList();
+    int GetPingWith(std::uint64_t id) const;
+    void ShowOverlayInviteDialog();
+    void OnItemInstalled(std::string appId, std::uint64_t publishedFileId);
+
     bool Initialized() const;
     bool LoggedOn() const;
     std::uint64_t GetID() const;

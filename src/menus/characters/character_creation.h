@@ -465,6 +465,8 @@ public:
     void CheckInputName(std::string text);
     void CheckInputDescription(std::string text);
     void OpenWorkshopSubmission();
+    /// A console's answer to the request for every stored character.
+    void ConsoleCharacterDirectoryLoadCompleted(List<Shared<Record>> objectList);
 
     // What the four choice lists share, by list kind ("Traits", "Items", "Abilities", "BigQuest")
     struct ChoiceList {

@@ -5,6 +5,7 @@ namespace gorvanth {
 // clang-format off
 void CharacterCreation::OpenWorkshopSubmission() NOT_BUILT()
 void CharacterCreation::CloseWorkshopSubmission() NOT_BUILT()
+void CharacterCreation::ConsoleCharacterDirectoryLoadCompleted(List<Shared<Record>> objectList) NOT_BUILT()
 // clang-format on
 
 }  // namespace gorvanth

@@ -1,6 +1,7 @@
 #include "engine/ui/text/text_layout.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/ui/font.h"
 
@@ -122,7 +123,18 @@ private:
 
 }  // namespace
 
+namespace {
+
+std::atomic<long long> layoutsMade{0};
+
+}  // namespace
+
+long long TextLayout::made() {
+    return layoutsMade.load();
+}
+
 TextLayout TextLayout::of(const RichText& text, const TextFormat& format) {
+    ++layoutsMade;
     TextLayout layout;
     layout.characters.reserve(text.characters.size());
     for (const RichCharacter& character : text.characters) {

@@ -57,6 +57,8 @@ struct TextLayout {
     bool splitsWord = false;
 
     static TextLayout of(const RichText& text, const TextFormat& format);
+    /// How many layouts have been made since the program started, for the benchmarks.
+    static long long made();
 };
 
 }  // namespace gorvanth::engine

@@ -1,0 +1,325 @@
+// The desktop store facade: each operation by the build's flags, and the copy of subscribed workshop items into the
+// data folder.
+#include "platform/steam_gog.h"
+
+#include <filesystem>
+
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/io/files.h"
+#include "level/content/campaign_data.h"
+#include "level/content/chunk_pack_data.h"
+#include "menus/characters/save_character_data.h"
+#include "platform/gdk_functions.h"
+#include "platform/steam_script.h"
+#include "platform/store_service.h"
+#include "save/record_stream.h"
+
+namespace gorvanth {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPublicLobby = 2;
+
+StoreService& store() {
+    return StoreService::current();
+}
+
+bool usingSteam() {
+    return gc->sessionDataBig->usingSteam;
+}
+
+/// The desktop store may be asked: this run uses it, and the other store's client is not in its place.
+bool storeInUse() {
+    return usingSteam() && !gc->usingGalaxy;
+}
+
+/// The other store's build with its client running.
+bool galaxyGog() {
+    return gc->usingGalaxy && gc->usingGog;
+}
+
+std::string withoutDat(std::string name) {
+    for (std::size_t at = name.find(".dat"); at != std::string::npos; at = name.find(".dat")) {
+        name.erase(at, 4);
+    }
+    return name;
+}
+
+/// Where a downloaded item of that record's kind goes, below the data folder; empty for a record of no such kind.
+std::string destinationOf(const Shared<Record>& record) {
+    if (record.as<CampaignData>()) {
+        return "/CampaignDownloads/";
+    }
+    if (record.as<ChunkPackData>()) {
+        return "/ChunkPackDownloads/";
+    }
+    if (record.as<SaveCharacterData>()) {
+        return "/CloudData/Characters/";
+    }
+    return {};
+}
+
+std::string writeTimeText(const fs::file_time_type& time) {
+    return std::to_string(time.time_since_epoch().count());
+}
+
+/// Copies every file of an installed item whose copy in the destination is missing or was written at another time.
+void copyItemFiles(const std::string& source, const std::string& destination) {
+    for (const std::string& file : listFiles(source)) {
+        const fs::path from = source + "/" + file;
+        const fs::path to = destination + file;
+        const fs::file_time_type sourceTime = fs::last_write_time(from);
+        if (fs::exists(to) && fs::last_write_time(to) == sourceTime) {
+            logInfo("Files Match: " + source + "/" + file + " and " + destination + file);
+            continue;
+        }
+        fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+        // The copy keeps the source's time, so that a later start sees the two as the same.
+        fs::last_write_time(to, sourceTime);
+        logInfo("Copied " + source + "/" + file + " to " + destination + file);
+        logInfo(writeTimeText(sourceTime) + " - " + writeTimeText(fs::last_write_time(to)));
+    }
+}
+
+void copyItem(std::uint64_t item, const std::string& dataPath) {
+    logInfo("Workshop File Info: " + std::to_string(item) + " - " + std::to_string(store().itemState(item)));
+    const StoreService::InstallInfo info = store().installInfo(item);
+    logInfo("Workshop File Info 2: " + std::to_string(info.sizeOnDisk) + " - " + info.folder + " - " +
+            std::to_string(info.timeStamp));
+    const List<std::string> files = listFiles(info.folder);
+    if (files.empty()) {
+        return;
+    }
+    std::string datFile;
+    for (const std::string& file : files) {
+        if (file.find(".dat") != std::string::npos) {
+            datFile = file;
+            break;
+        }
+    }
+    if (datFile.empty()) {
+        logError("Couldn't find .dat file");
+        return;
+    }
+    std::string destination;
+    try {
+        destination = destinationOf(readRecordStream(readFile(info.folder + "/" + datFile)));
+    } catch (const std::exception&) {
+        destination.clear();
+    }
+    // The item's name becomes a folder of the data folder: it must be one plain name, or the copies would land
+    // elsewhere.
+    const std::string name = withoutDat(datFile);
+    if (destination.empty() || name.empty() || !isPathComponent(name)) {
+        logError("Couldn't figure out file type");
+        return;
+    }
+    const std::string folder = dataPath + destination + name + "/";
+    makeFolder(folder);
+    copyItemFiles(info.folder, folder);
+}
+
+}  // namespace
+
+void SteamGog::onEnable() {
+    // The controller may not be there yet when the scene's objects are made; the start tries again.
+    if (!gc || gc->usingUWP || gc->usingGDK || gc->phoneVersion || Callback_ItemInstalled) {
+        return;
+    }
+    const Ref<SteamGog> self(this);
+    store().onItemInstalled([self](std::string app, std::uint64_t item) {
+        if (self) {
+            self->OnItemInstalled(std::move(app), item);
+        }
+    });
+    Callback_ItemInstalled = true;
+}
+
+void SteamGog::onStart() {
+    onEnable();
+}
+
+void SteamGog::OnItemInstalled(std::string app, std::uint64_t publishedFileId) {
+    logInfo("OnItemInstalled: " + app + " - " + std::to_string(publishedFileId));
+}
+
+bool SteamGog::Initialized() const {
+    if (gc->phoneVersion || gc->usingUWP || gc->usingGDK) {
+        return true;
+    }
+    try {
+        return store().initialized();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool SteamGog::LoggedOn() const {
+    if (gc->usingUWP) {
+        return false;
+    }
+    if (gc->usingGDK) {
+        const Ref<XboxServicesWrapper> wrapper =
+            gc->gdkFunctions ? gc->gdkFunctions->xboxSdk : Ref<XboxServicesWrapper>();
+        return wrapper && !wrapper->gamerTag.empty();
+    }
+    try {
+        return store().initialized();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string SteamGog::GetPersonaName() const {
+    if (gc->usingUWP) {
+        return {};
+    }
+    if (gc->usingGDK) {
+        const Ref<XboxServicesWrapper> wrapper =
+            gc->gdkFunctions ? gc->gdkFunctions->xboxSdk : Ref<XboxServicesWrapper>();
+        return wrapper ? wrapper->gamerTag : std::string();
+    }
+    return usingSteam() ? store().personaName() : std::string();
+}
+
+void SteamGog::CreateLobby(int maxMembers) {
+    if (storeInUse()) {
+        store().createLobby(kPublicLobby, maxMembers);
+    }
+}
+
+void SteamGog::SetLobbyData(std::uint64_t id, std::string key, std::string value) {
+    if (storeInUse()) {
+        store().setLobbyData(id, std::move(key), std::move(value));
+    }
+}
+
+std::string SteamGog::GetLobbyData(std::uint64_t id, std::string_view key) const {
+    if ((gc->usingGalaxy && !gc->usingUWP && !gc->usingUWPFake && !gc->usingLegacyMatchmaking) || !usingSteam() ||
+        gc->usingGDK) {
+        return {};
+    }
+    try {
+        return store().lobbyData(id, key);
+    } catch (const std::exception&) {
+        logError("GetLobbyData Error 2: " + std::to_string(id) + " - " + std::string(key));
+        return {};
+    }
+}
+
+std::uint64_t SteamGog::GetLobbyByIndex(int indexNum) const {
+    return storeInUse() ? store().lobbyByIndex(indexNum) : 0;
+}
+
+void SteamGog::RequestLobbyData(std::uint64_t lobbyID) {
+    if (storeInUse()) {
+        store().requestLobbyData(lobbyID);
+    }
+}
+
+void SteamGog::LeaveLobby(std::uint64_t id) {
+    if (storeInUse()) {
+        store().leaveLobby(id);
+    }
+}
+
+void SteamGog::AddRequestLobbyListStringFilter(std::string /*key*/, std::string /*value*/) {}
+
+void SteamGog::RequestLobbyList() {
+    if (storeInUse()) {
+        store().requestLobbyList();
+    }
+}
+
+std::string SteamGog::GetCurrentGameLanguage() const {
+    // The phone has no desktop store to ask.
+    if (galaxyGog() || gc->usingUWP || gc->usingGDK || gc->consoleVersion || gc->phoneVersion) {
+        return {};
+    }
+    return store().gameLanguage();
+}
+
+std::uint64_t SteamGog::GetID() const {
+    if (galaxyGog() || gc->usingUWP) {
+        return 0;
+    }
+    if (gc->usingGDK) {
+        try {
+            return gc->gdkFunctions ? gc->gdkFunctions->GetUserID() : 0;
+        } catch (const std::exception&) {
+            logError("Failed to GetID 2");
+            return 0;
+        }
+    }
+    if (usingSteam()) {
+        try {
+            return store().userId();
+        } catch (const std::exception&) {
+            logError("Failed to GetID 3");
+            return 0;
+        }
+    }
+    return 0;
+}
+
+void SteamGog::SetAchievement(std::string achievementName) {
+    if (galaxyGog() || gc->usingUWP) {
+        return;
+    }
+    if (gc->usingGDK) {
+        if (gc->gdkFunctions) {
+            gc->gdkFunctions->SetAchievement(std::move(achievementName));
+        }
+    } else if (usingSteam()) {
+        store().setAchievement(std::move(achievementName));
+    }
+}
+
+void SteamGog::ClearAchievement(std::string achievementName) {
+    if (usingSteam() && !galaxyGog() && !gc->usingUWP && !gc->usingGDK) {
+        store().clearAchievement(std::move(achievementName));
+    }
+}
+
+void SteamGog::StoreStats() {
+    if (usingSteam() && !galaxyGog() && !gc->usingUWP && !gc->usingGDK) {
+        store().storeStats();
+    }
+}
+
+void SteamGog::RequestUserStatsAndAchievements() {}
+
+int SteamGog::GetPingWith(std::uint64_t /*id*/) const {
+    return -1;
+}
+
+void SteamGog::ShowOverlayInviteDialog() {}
+
+void SteamGog::CloudSave(std::string /*absoluteInputPath*/) {}
+
+void SteamGog::CopyWorkshopItems() {
+    if (gc->usingGog || !gc->sessionDataBig->usingSteamReal) {
+        return;
+    }
+    try {
+        const List<std::uint64_t> items = store().subscribedItems();
+        logInfo("Got Workshop Items: " + std::to_string(items.size()));
+        const std::string dataPath = gc->MyDataPath();
+        for (const std::uint64_t item : items) {
+            copyItem(item, dataPath);
+        }
+        gc->sessionDataBig->copiedWorkshopItems = true;
+    } catch (const std::exception&) {
+        logError("Error: Couldn't Copy Workshop Items");
+    }
+}
+
+void SteamScript::onStart() {
+    if (StoreService::current().initialized()) {
+        logInfo("Store persona: " + StoreService::current().personaName());
+    }
+}
+
+}  // namespace gorvanth

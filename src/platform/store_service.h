@@ -1,0 +1,101 @@
+// The desktop store beneath the game's store facade: the account, lobbies, achievements and statistics, and the
+// workshop's items. No store runs here, so the default service is absent: it reports itself not initialised and
+// answers every question with nothing. A stand-in store, kept in a folder, can take its place.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+class StoreService {
+public:
+    /// The store's answer for a call that went through.
+    static constexpr int kResultOK = 1;
+    static constexpr int kResultFail = 2;
+
+    struct InstallInfo {
+        std::uint64_t sizeOnDisk = 0;
+        std::string folder;
+        std::uint32_t timeStamp = 0;
+    };
+
+    virtual ~StoreService() = default;
+
+    // The account
+    virtual bool initialized() { return false; }
+    virtual std::string personaName() { return {}; }
+    virtual std::uint64_t userId() { return 0; }
+    virtual std::string gameLanguage() { return {}; }
+
+    // Lobbies
+    virtual void createLobby(int lobbyType, int maxMembers) {}
+    virtual void setLobbyData(std::uint64_t lobby, std::string key, std::string value) {}
+    virtual std::string lobbyData(std::uint64_t lobby, std::string_view key) { return {}; }
+    virtual std::uint64_t lobbyByIndex(int index) { return 0; }
+    virtual void requestLobbyData(std::uint64_t lobby) {}
+    virtual void leaveLobby(std::uint64_t lobby) {}
+    virtual void requestLobbyList() {}
+
+    // Achievements and statistics
+    virtual void setAchievement(std::string name) {}
+    virtual void clearAchievement(std::string name) {}
+    virtual void storeStats() {}
+
+    // The workshop's items that the player has subscribed to
+    virtual List<std::uint64_t> subscribedItems() { return {}; }
+    virtual std::uint32_t itemState(std::uint64_t item) { return 0; }
+    virtual InstallInfo installInfo(std::uint64_t item) { return {}; }
+    /// Called with the application number and the item whenever the store has installed one.
+    virtual void onItemInstalled(std::function<void(std::string appId, std::uint64_t item)> listener) {}
+    virtual void openOverlayPage(std::string url) {}
+
+    /// The one service of the program; the absent one until another is installed.
+    static StoreService& current();
+    static void install(std::unique_ptr<StoreService> service);
+};
+
+/// A store of our own in a folder: each sub-folder of it is a subscribed item, and what the account earns is kept in
+/// lists that a test can read. It counts every call it is given.
+class StandInStore final : public StoreService {
+public:
+    explicit StandInStore(std::string folder) : folder_(std::move(folder)) {}
+
+    bool initialized() override;
+    std::string personaName() override;
+    std::uint64_t userId() override;
+    std::string gameLanguage() override;
+    void createLobby(int lobbyType, int maxMembers) override;
+    void setLobbyData(std::uint64_t lobby, std::string key, std::string value) override;
+    std::string lobbyData(std::uint64_t lobby, std::string_view key) override;
+    std::uint64_t lobbyByIndex(int index) override;
+    void requestLobbyData(std::uint64_t lobby) override;
+    void leaveLobby(std::uint64_t lobby) override;
+    void requestLobbyList() override;
+    void setAchievement(std::string name) override;
+    void clearAchievement(std::string name) override;
+    void storeStats() override;
+    List<std::uint64_t> subscribedItems() override;
+    std::uint32_t itemState(std::uint64_t item) override;
+    InstallInfo installInfo(std::uint64_t item) override;
+    void onItemInstalled(std::function<void(std::string appId, std::uint64_t item)> listener) override;
+    void openOverlayPage(std::string url) override;
+
+    /// Achievements in the order they were set; a cleared one is taken out.
+    List<std::string> achievements;
+    List<std::string> cleared;
+    int statsStored = 0;
+    List<std::string> pagesOpened;
+    /// Every call of every kind.
+    int calls = 0;
+
+private:
+    std::string folder_;
+    Map<std::string, std::string> lobbies_;
+    List<std::uint64_t> lobbyIds_;
+};
+
+}  // namespace gorvanth

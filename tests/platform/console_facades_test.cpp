@@ -1,0 +1,76 @@
+// The console, Windows store and desktop console account facades of this build.
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "menus/characters/save_character_data.h"
+#include "platform/console_functions.h"
+#include "platform/gdk_functions.h"
+#include "platform/uwp_functions.h"
+#include "save/record_stream.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+TEST_F(GameTest, TheDesktopConsoleAccountsKeepDeviceFilesInTheFirstContainerAndOthersInTheSaveSlots) {
+    startOnTitle();
+    GDKFunctions& gdk = *gc->gdkFunctions;
+    const std::pair<std::string_view, std::string_view> device[] = {
+        {"TechSettings", "playerSlot_1"},   {"LoadTechSettings", "playerSlot_1"}, {"Ch_Ann.dat", "playerSlot_1"},
+        {"LoadCharacter", "playerSlot_1"},  {"RewardConfigs", "playerSlot_1"},    {"RC_Mine", "playerSlot_1"},
+        {"MutatorConfigs", "playerSlot_1"}, {"TraitConfigs", "playerSlot_1"},
+    };
+    for (const int slot : {0, 2}) {
+        gc->sessionDataBig->saveSlot = slot;
+        for (const auto& [file, container] : device) {
+            EXPECT_EQ(gdk.GetSaveSlot(file), container) << file << " in slot " << slot;
+        }
+        EXPECT_EQ(gdk.GetSaveSlot("LoadGame"), slot == 0 ? "playerSlot_1" : "playerSlot_2");
+    }
+    gc->sessionDataBig->saveSlot = 0;
+}
+
+TEST_F(GameTest, ALoadAnswerThatComesTwiceInAMultiFileLoadCountsOnceAndThePlatformIdsFollowTheirTable) {
+    startOnTitle();
+    GDKFunctions& gdk = *gc->gdkFunctions;
+    gc->usingGDK = true;
+    gdk.didEstablish = false;
+    gdk.RealAwake();
+    gc->usingGDK = false;
+    ASSERT_EQ(gdk.achievementList.size(), 50);
+    EXPECT_EQ(gdk.GetAchievementId("CompleteTutorial"), "1");
+    EXPECT_EQ(gdk.GetAchievementId("GiveCyanideCocktail"), "44");
+    EXPECT_EQ(gdk.GetAchievementId("CompleteLevel6"), "45");
+    EXPECT_EQ(gdk.GetAchievementId("CompleteAnyBigQuest"), "50");
+    EXPECT_EQ(gdk.GetUserID(), 0U);
+
+    const std::string bytes = writeRecordStream(makeShared<SaveCharacterData>());
+    gdk.loadingMultipleData = 2;
+    gdk.curLoadFileName = "Ch_Ann";
+    gdk.curPurposeName = "LoadCharacter";
+    gdk.OnGameSaveLoaded({}, bytes);
+    gdk.OnGameSaveLoaded({}, bytes);
+    EXPECT_EQ(gdk.loadingMultipleData, 1);
+    EXPECT_EQ(gdk.fileNamesMultiple, List<std::string>{"Ch_Ann"});
+    EXPECT_EQ(gdk.fileObjectsMultiple.size(), 1);
+    EXPECT_TRUE(reachedUnbuilt("SaveLoad::ConsoleDataLoadCompleted")) << "the answer goes on to the save code";
+
+    UWPFunctions& uwp = *gc->uwpFunctions;
+    uwp.FillAchievementList();
+    EXPECT_EQ(uwp.achievementList.size(), 50);
+    EXPECT_EQ(uwp.GetAchievementId("Floor_Floor3"), "9");
+    EXPECT_TRUE(uwp.ConvertBytesToObject(bytes).as<SaveCharacterData>());
+
+    // Only console builds make it; here it stands alone.
+    ASSERT_FALSE(gc->consoleFunctions);
+    ConsoleFunctions& console =
+        *buildNode("ConsoleFunctions", [](Ref<Node> node) { node->add<ConsoleFunctions>(); })->get<ConsoleFunctions>();
+    EXPECT_EQ(console.GetLanguage(), "english");
+    EXPECT_EQ(console.GetUserName(), "");
+    EXPECT_FALSE(console.CanPlayOnline());
+    EXPECT_FALSE(console.AccessVirtualKeyboard("Name", 20, "Ann"));
+    EXPECT_EQ(console.GetLobbyData(3, "version"), "");
+    EXPECT_FALSE(console.LobbyHasFriends(3));
+}
+
+}  // namespace
+}  // namespace gorvanth
