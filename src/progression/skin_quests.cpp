@@ -261,6 +261,10 @@ void SkinQuests::OnBeginNewLevel(bool isonelevel) {
 }
 
 bool SkinQuests::GetQuestUnlockStateFromName(std::string_view SkinName) const {
+    // A skin that no quest earns has no record here, and is open from the start.
+    if (CharacterSelectScrollView::SkinFreeFromStart(SkinName)) {
+        return true;
+    }
     bool state = false;
     for (const Shared<SkinQuest>& quest : CurrentSkinQuests) {
         if (normalised(quest->Name) == SkinName) {

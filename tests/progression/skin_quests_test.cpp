@@ -76,6 +76,18 @@ TEST_F(SkinQuestsTest, StoredProgressIsMergedUnderTheCurrentDefinition) {
     EXPECT_EQ(quest("Mafia")->Currentunlockcount, 0) << "another title is another quest";
 }
 
+TEST_F(SkinQuestsTest, TheSkinsThatNoQuestEarnsAreOpenFromTheStartAndTheOthersWaitForTheirQuests) {
+    startInArena();
+    // The titles that the picker shows, reverse-filtered as it asks.
+    for (const std::string_view title : {"引福童子", "招财童子", "图薇", "夏日特调", "冰萃柠檬", "vuzi", "柯曼德",
+                                         CharacterSelectScrollView::kPellwynTitle.data()}) {
+        EXPECT_TRUE(quests().GetQuestUnlockStateFromName(title)) << title;
+    }
+    for (const std::string_view title : {"斗战胜佛", "街谭噩梦", "缚僵艾艾", ""}) {
+        EXPECT_FALSE(quests().GetQuestUnlockStateFromName(title)) << title;
+    }
+}
+
 // Every channel's title of the hacker's mascot skin leads to the one quest title; other titles stay as they are.
 TEST(SkinTitlesTest, TheMascotTitlesOfEveryChannelLeadToThePlatformsTitle) {
     using View = CharacterSelectScrollView;

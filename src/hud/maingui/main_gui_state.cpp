@@ -432,8 +432,10 @@ void MainGUI::GamepadNavPass() {
     if (openedCharacterCreation && characterCreationScript->refreshing) {
         noInterfaceControl = true;
     }
+    // The character editor's flag is held only by its own page jumps and re-sorts, which clear it again: raised here
+    // every frame, it would take the pad's control away from the editor from the next frame on, and stop its lists
+    // from following the pad.
     if (!noInterfaceControl && !noInterfaceControlExternal) {
-        characterCreationScript->refreshing = true;
         GamepadNav();
     }
 }

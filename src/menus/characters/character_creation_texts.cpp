@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/widgets/input_field.h"
 #include "input/player_control.h"
 #include "menus/characters/character_creation.h"
@@ -25,6 +26,21 @@ namespace {
 constexpr std::string_view kLevelCostSuffix = "  <color=#ffa500>+2</color>";
 constexpr float kPadLineWidth = 390;
 constexpr float kPadLineX = 310;
+/// A button's caption keeps this far from its left edge, as every button's does; with a pad's glyph at that edge it
+/// keeps this far right of the glyph instead.
+constexpr float kCaptionInset = engine::theme::kGap * 1.5F;
+constexpr float kGlyphGap = 4;
+
+/// A pad's glyph stands at the left end of its button, and the caption makes room for it while it shows.
+void roomForGlyph(Ref<Node> button, bool shown) {
+    const Ref<Node> glyph = button ? button->find("ButtonImage") : Ref<Node>();
+    const Ref<Node> text = button ? button->find("Text") : Ref<Node>();
+    const Ref<RectNode> caption = text ? text->get<RectNode>() : Ref<RectNode>();
+    const Ref<RectNode> picture = glyph ? glyph->get<RectNode>() : Ref<RectNode>();
+    if (caption && picture) {
+        caption->setOffsetMin({shown ? picture->offsetMax().x + kGlyphGap : kCaptionInset, caption->offsetMin().y});
+    }
+}
 /// The black circle, which stays in a name although it is a symbol.
 constexpr UChar32 kKeptSymbol = 0x25CF;
 
@@ -123,6 +139,10 @@ void CharacterCreation::labelControls() {
     for (const Ref<Node> button : {cancelButton, cancelButton2}) {
         setText(button, "Text", interfaceText("Cancel"));
     }
+    // The share-code button stands in the bar from the start, before its panel is first opened.
+    if (saveCharacterButton) {
+        setText(saveCharacterButton->parent(), "ShareCodeButton/Text", interfaceText("ShareCodeButton"));
+    }
     setText(phoneAcceptButton, "Text", interfaceText("ScrollingInstr4"));
     setText(workshopSubmitButton, "Text", interfaceText("WorkshopSubmit"));
 }
@@ -178,6 +198,7 @@ void CharacterCreation::setInstructionLines() {
         }
         for (const Ref<Node>& button : buttons) {
             show(buttonImage(button), false);
+            roomForGlyph(button, false);
         }
         return;
     }
@@ -212,6 +233,7 @@ void CharacterCreation::setInstructionLines() {
     for (const auto& [button, sprite] : pictures) {
         show(buttonImage(button), true);
         showSprite(buttonImage(button), sprite);
+        roomForGlyph(button, true);
     }
     showSprite(instructionTextImageLB, control.buttonLB);
     showSprite(instructionTextImageRB, control.buttonRB);

@@ -202,6 +202,10 @@ const ChannelSkin kHackerSkins[] = {
      .story = kPopcornStory},
 };
 
+/// The skins that no quest of the game advances; the hacker's, in every channel's form, is one of them too.
+constexpr std::string_view kFreeSkins[] = {"Yinfu",    "Zhaocai",      "Tulvie",   "Viruve",
+                                           "Ningmeng", "Dazavureveru", "Corrimand"};
+
 constexpr std::string_view kHeadSkins[] = {"Wukong",   "Grinner", "Reaper",   "Robot",        "Zuriz",
                                            "Tulvie",   "Pellwyn", "Morvatte", "Skelgin",      "Draskol",
                                            "Jiangshi", "Viruve",  "Ningmeng", "Dazavureveru", "Corrimand"};
@@ -300,6 +304,23 @@ void CharacterSelectScrollView::Hide() {
     setActive(lastBtn, false);
     setActive(characterSlotImage ? characterSlotImage->node() : Ref<Node>(), false);
     setActive(characterSelectSelectables, true);
+}
+
+bool CharacterSelectScrollView::SkinFreeFromStart(std::string_view title) {
+    if (title.empty()) {
+        return false;
+    }
+    for (const ChannelSkin& skin : kHackerSkins) {
+        if (skin.title == title) {
+            return true;
+        }
+    }
+    for (const Skin& skin : kSkins) {
+        if (skin.title == title && std::ranges::find(kFreeSkins, skin.key) != std::end(kFreeSkins)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CharacterSelectScrollView::SelectSkin(int index) {

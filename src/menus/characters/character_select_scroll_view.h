@@ -69,6 +69,8 @@ public:
     static std::string PellwynSkinCNNameReverseFilter(std::string_view title);
     static std::string IOSQuestFix(std::string input);
     static void AdjustWidthBasedOnOther(Ref<RectNode> sourceRect, Ref<RectNode> targetRect);
+    /// Whether the skin of that title is worn from the start, since no quest of the game earns it.
+    static bool SkinFreeFromStart(std::string_view title);
 };
 
 }  // namespace gorvanth

@@ -5,6 +5,8 @@
 #include "core/session_data_big.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/scroll_view.h"
@@ -333,13 +335,45 @@ TEST_F(CharacterCreationTest, APadKeepsTheEnteredRowInTheMiddleOfTheView) {
     const Ref<ButtonHelper> row = list->cellAt(30).as<ButtonHelper>();
     ASSERT_TRUE(row);
     gc->mainGUI->curSelected = row->selectable;
-    // Outside a page jump, which holds the bar where it puts it.
-    e.refreshing = false;
+    // Outside a page jump, which holds the bar where it puts it, the pad has the screen and the bar follows it.
+    runFrames(2);
+    EXPECT_FALSE(e.refreshing);
+    EXPECT_FALSE(gc->mainGUI->noInterfaceControl);
     row->EnteredSlot();
     EXPECT_FLOAT_EQ(e.scrollBarTraits->value(), 0.5f);
     EXPECT_EQ(e.curSelectedButtonNum, 30);
     runFrames(2);
     EXPECT_FLOAT_EQ(e.scrollBarTraits->value(), 0.5f);
+}
+
+TEST_F(CharacterCreationTest, EveryButtonOfTheBottomBarReadsItsCaptionFromTheStart) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        CharacterCreation& e = openNew("Keyboard", edition);
+        const Ref<Node> bar = e.saveCharacterButton->parent();
+        for (const Ref<Node> button : bar->children()) {
+            if (button->activeSelf() && button->get<Button>()) {
+                EXPECT_FALSE(button->find("Text")->get<Label>()->text.empty()) << button->name;
+            }
+        }
+    }
+}
+
+TEST_F(CharacterCreationTest, APadsButtonGlyphsStandClearOfTheCaptions) {
+    CharacterCreation& e = openNew("Gamepad");
+    const auto clear = [](Ref<Node> button) {
+        const Rect glyph = button->find("ButtonImage")->get<RectNode>()->screenRect();
+        const Rect caption = button->find("Text")->get<RectNode>()->screenRect();
+        return glyph.x + glyph.width <= caption.x;
+    };
+    for (const std::string controller : {"Gamepad", "Keyboard", "Gamepad"}) {
+        e.agent->controllerTypeSpecific = controller;
+        e.SetInstructionText();
+        runFrames(1);
+        for (const Ref<Node> button : {e.saveCharacterButton, e.loadButton, e.clearCharacterButton, e.cancelButton}) {
+            EXPECT_EQ(button->find("ButtonImage")->activeSelf(), controller == "Gamepad") << button->name;
+            EXPECT_EQ(clear(button), controller == "Gamepad") << button->name << " with " << controller;
+        }
+    }
 }
 
 TEST_F(CharacterCreationTest, TheAbilityAndTheBigQuestAreOneChoiceEach) {

@@ -224,6 +224,37 @@ TEST_F(CharacterSelectTest, ASavedCustomCharacterStandsAfterTheBuiltInOnesWithIt
         << "eyes that no picture shows are drawn blank";
 }
 
+TEST_F(CharacterSelectTest, ACustomCharacterFromItsFileInSlot32PlaysTheFirstFloor) {
+    {
+        const Ref<Agent> player = startInArena("Soldier");
+        player->controllerType = "Keyboard";
+        gc->mainGUI->ShowCharacterCreation({}, player, CharacterSelect::agentCount);
+        runFrames(2);
+        CharacterCreation& editor = *gc->mainGUI->characterCreationScript;
+        editor.nameChosen = "Rex";
+        editor.hairType = "Mohawk";
+        editor.endurance = 2;
+        editor.SaveCharacter();
+        // The unlock file, which names the slot's character, is written over a few frames.
+        runFor(0.5s);
+    }
+    // The next start finds him only in the files.
+    restartProgram();
+    CharacterSelect& select = openAtHomeBase();
+    const std::string slotType = select.slotAgent[32]->parent()->get<InvSlot>()->characterSelectType;
+    ASSERT_EQ(slotType, "Rex");
+    select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, slotType, gc->playerAgent);
+    press(engine::Key::E);
+    ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 3s));
+    ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
+    const Ref<Agent> rex = gc->playerAgent;
+    EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
+    EXPECT_EQ(rex->agentName(), "Custom");
+    EXPECT_EQ(rex->agentRealName, "Rex");
+    EXPECT_EQ(rex->agentHitboxScript->hairType, "Mohawk");
+    EXPECT_EQ(rex->enduranceStatMod, 2);
+}
+
 TEST_F(CharacterSelectTest, OnThePhoneAcceptWaitsHalfASecondAndALockedSkinRefusesIt) {
     CharacterSelect& select = openAtHomeBase({.edition = Edition::Phone});
     select.gamePadTimer = 0;
