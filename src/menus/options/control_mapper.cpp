@@ -179,7 +179,25 @@ engine::InputPlayer& ControlMapper::edited() const {
 void ControlMapper::open() {
     waitingRow.reset();
     setActiveIfPresent(canvasOf(*this), true);
+    writeCaptions();
     refresh();
+}
+
+/// The window's own words, in the language of the moment.
+void ControlMapper::writeCaptions() {
+    const auto text = [](std::string_view key) { return gc->nameDB->GetName(key, "Interface"); };
+    if (const Ref<Label> title = componentOf<Label>(node()->findDeep("TitleText"))) {
+        title->text = text(padWindow ? "ControlSetup3Button" : "ControlSetup2Button");
+    }
+    for (int player = 0; player < kMaxPlayers; ++player) {
+        const Ref<Node> button = node()->findDeep(fmt::format("Player{}Button", player));
+        if (const Ref<Label> caption = button ? componentOf<Label>(button->find("Text")) : Ref<Label>()) {
+            caption->text = text(fmt::format("Player{}", player + 1));
+        }
+    }
+    if (const Ref<Label> done = componentOf<Label>(findBelow(node()->findDeep("DoneButton"), "Text"))) {
+        done->text = text("Done");
+    }
 }
 
 void ControlMapper::close() {

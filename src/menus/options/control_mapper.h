@@ -48,6 +48,7 @@ public:
 private:
     engine::InputPlayer& edited() const;
     void updateRows();
+    void writeCaptions();
     void bind(int row, const engine::Binding& pressed);
 };
 

@@ -178,6 +178,7 @@ TEST_F(SettingsControlsTest, AKeyBoundInTheWindowTakesTheActionAndKeepsItAfterAR
     press("ControlSetup2Button");
     ASSERT_TRUE(menu().controlMapperCanvas->activeSelf());
     EXPECT_TRUE(part(menu().controlMapperCanvas, "Window")->activeSelf());
+    EXPECT_EQ(part(menu().controlMapper, "TitleText")->get<Label>()->text, "Keyboard Controls");
     EXPECT_EQ(part(menu().controlMapper, "InteractKInputGridLabel")->get<Label>()->text, "Interact");
     const Ref<Node> interact = part(menu().controlMapper, "InteractKInputGridButton");
     EXPECT_EQ(interact->find("Text")->get<Label>()->text, "E");
