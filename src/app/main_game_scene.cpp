@@ -40,6 +40,7 @@
 #include "platform/gdk_functions.h"
 #include "platform/steam_gog.h"
 #include "platform/steam_script.h"
+#include "platform/twitch_chat_client.h"
 #include "platform/twitch_functions.h"
 #include "platform/uwp_functions.h"
 #include "progression/stats.h"
@@ -168,7 +169,7 @@ void addManagers() {
         node);
     addEach<StreamingWorld, StreamingGen, PathStreaming, SaveLoadStreaming>(node);
     addEach<MultFailSafes, SteamGog, SteamScript, UWPFunctions, GDKFunctions, XboxServicesWrapper, AlienFX,
-            AnalyticsFunctions, TwitchFunctions>(node);
+            AnalyticsFunctions, TwitchFunctions, TwitchChatClient>(node);
     node->add<AudioSource>()->isMusic = true;
     // These two are switched on when their moment comes.
     node->add<Tutorial>()->setEnabled(false);

@@ -43,6 +43,7 @@ const List<DeploymentSettings::Entry> kCatalogue = {
     {.key = "mailingList.groupValue"},
     // The game's number in the desktop store, for the workshop's calls.
     {.key = "store.appId"},
+    {.key = "chat.url"},
     {.key = "sdk.demoGameId", .fixed = "1000200030004000"},
     {.key = "sdk.deviceName", .fixed = "GORVANTH-DEV-PC"},
     {.key = "sdk.bridgeClass", .fixed = "com.wubr.qnsdk.QNSDKBridge"},

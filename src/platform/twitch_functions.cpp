@@ -83,6 +83,9 @@ bool TwitchFunctions::twitchIsOn() const {
 }
 
 void TwitchFunctions::onStart() {
+    if (!chatClient) {
+        chatClient = node()->get<TwitchChatClient>();
+    }
     twitchVote = findRoot("TwitchVote");
     if (twitchVote) {
         const auto part = [&](std::string_view name) { return twitchVote->findDeep(name); };

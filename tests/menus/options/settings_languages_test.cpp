@@ -8,6 +8,8 @@
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
+#include "platform/twitch_chat_client.h"
+#include "platform/twitch_functions.h"
 #include "save/save_load.h"
 #include "support/game_test.h"
 
@@ -105,7 +107,7 @@ TEST_F(SettingsLanguagesTest, TheVotePanelStoresTheAccountInLowerCaseAndTheToken
     EXPECT_EQ(session().twitchOAuth, "AbC123");
     EXPECT_EQ(selected(), "TwitchButton");
     EXPECT_TRUE(gc->saveLoad->savingSettings);
-    EXPECT_FALSE(reachedUnbuilt("TwitchChatClient::JoinChannel")) << "voting is off";
+    EXPECT_TRUE(gc->twitchFunctions->chatClient->joinedChannel.empty()) << "voting is off";
 }
 
 TEST_F(SettingsLanguagesTest, VoteRowsStepWithinTheirBoundsAndTheResetKeepsTheFields) {
@@ -141,7 +143,7 @@ TEST_F(SettingsLanguagesTest, VoteRowsStepWithinTheirBoundsAndTheResetKeepsTheFi
     press("TwitchOnButton");
     field("TwitchChannelField")->setText("somewhere");
     press("DoneButtonTwitch");
-    EXPECT_FALSE(reachedUnbuilt("TwitchChatClient::JoinChannel"));
+    EXPECT_TRUE(gc->twitchFunctions->chatClient->joinedChannel.empty());
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ struct ServiceModule {
 const List<ServiceModule>& serviceModules();
 
 // The modules.
+void installChat(ServicesContext& context);
 void installForms(ServicesContext& context);
 void installModeration(ServicesContext& context);
 void installAnalytics(ServicesContext& context);

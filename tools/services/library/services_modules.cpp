@@ -4,6 +4,7 @@ namespace gorvanth {
 
 const List<ServiceModule>& serviceModules() {
     static const List<ServiceModule> kModules = {
+        {.name = "chat", .install = installChat},
         {.name = "forms", .install = installForms},
         {.name = "moderation", .install = installModeration},
         {.name = "analytics", .install = installAnalytics},
