@@ -10,10 +10,23 @@ enum class CustomGameType { CampaignData, ChunkPackData };
 /// The list of the custom maps that come with the game, and the player's choice among them.
 class CustomMapDataGroups : public Record {
 public:
+    /// One campaign or chunk-pack file of the list.
+    struct DataUnit {
+        std::string fileName;
+        CustomGameType dataType = CustomGameType::CampaignData;
+
+        /// Reads one campaign or chunk-pack file and takes its kind from the record; false when there is none.
+        bool LoadFile(const std::string& filePath, Shared<Record>& record);
+    };
+
     static inline std::string SelectedKeyCampaign;
     static inline std::string SelectedKeyChunkPack;
+    /// The choice started a game and is not stored yet.
+    static inline bool _keyIsDirtyCampaign = false;
+    static inline bool _keyIsDirtyChunkPack = false;
 
-    List<std::string> campaignNames;
+    List<DataUnit> dataUnits;
+    List<std::string> campaignNames;  ///< in menu order
     List<std::string> chunkPackNames;
 
     /// Empty when there is no such list.

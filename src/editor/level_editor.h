@@ -232,7 +232,7 @@ public:
     Ref<Node> helpScreen;
     Ref<Label> helpScreenText;
     Ref<ScrollBar> scrollBarHelp;
-    Ref<Node> longDescriptionLevelEditor;
+    Ref<Node> longDescription;
     /// Where a sign's or a person's long text is typed.
     Ref<InputField> longDescriptionText;
     Ref<Node> workshopSubmission;

@@ -399,7 +399,7 @@ void answerEscape(LevelEditor& editor) {
         editor.PressedCancelLoad();
     } else if (isOpen(editor.notification)) {
         editor.CloseNotification();
-    } else if (isOpen(editor.longDescriptionLevelEditor)) {
+    } else if (isOpen(editor.longDescription)) {
         editor.CloseLongDescription();
     } else if (isOpen(editor.yesNoSelection)) {
         editor.PressedNoButton();
@@ -476,7 +476,7 @@ void scrollWindows(LevelEditor& editor) {
 
 bool anyWindowBlocksTools(const LevelEditor& editor) {
     return isOpen(editor.loadMenu) || isOpen(editor.initialSelection) || isOpen(editor.workshopSubmission) ||
-           isOpen(editor.longDescriptionLevelEditor);
+           isOpen(editor.longDescription);
 }
 
 }  // namespace
@@ -506,7 +506,7 @@ void LevelEditor::onUpdate() {
 void LevelEditor::onFixedUpdate() {
     if (!gc || !gc->levelEditing || !loadingBlocker || !gc->loadCompleteReally || gc->loadLevel->restartingGame ||
         gc->menuGUI->onMenu || isOpen(loadMenu) || isOpen(helpScreen) || isOpen(initialSelection) ||
-        isOpen(workshopSubmission) || isOpen(longDescriptionLevelEditor)) {
+        isOpen(workshopSubmission) || isOpen(longDescription)) {
         return;
     }
     if (!InputFieldFocused()) {

@@ -179,8 +179,8 @@ void takeWindows(LevelEditor& editor) {
     editor.helpScreen = findBelow(root, "HelpScreenLevelEditor");
     editor.helpScreenText = partBelow<Label>(findBelow(editor.helpScreen, "ScrollView"), "HelpScreenText");
     editor.scrollBarHelp = partBelow<ScrollBar>(editor.helpScreen, "Scrollbar");
-    editor.longDescriptionLevelEditor = findBelow(root, "LongDescriptionLevelEditor");
-    editor.longDescriptionText = partBelow<InputField>(editor.longDescriptionLevelEditor, "LongDescriptionText");
+    editor.longDescription = findBelow(root, "LongDescriptionLevelEditor");
+    editor.longDescriptionText = partBelow<InputField>(editor.longDescription, "LongDescriptionField");
     editor.workshopSubmission = findBelow(root, "WorkshopSubmission");
     editor.workshopSubmissionOverlay = findBelow(root, "WorkshopSubmissionOverlay");
 }
@@ -338,6 +338,16 @@ void LevelEditor::onStart() {
     }
     takeTileMaps(*this);
     customCharacterList.clear();
+    curCustomCharacterData = {};
+    curCustomCharacterData2 = {};
+    curCustomCharacterData3 = {};
+    curCustomCharacterData4 = {};
+    testingCustomCharacterData = {};
+    curPublishedFileID = 0;
+    curPublishedFileName.clear();
+    workshopTitle.clear();
+    workshopDescription.clear();
+    submittingWorkshopContent = false;
     loadingBlocker = findBelow(node(), "LoadingBlocker");
     loadingBlocker->setActive(true);
     takeTopParts(*this);

@@ -1026,7 +1026,7 @@ void LevelEditor::OpenLongDescription(std::string descriptionType) {
     if (longDescriptionText) {
         longDescriptionText->setText(textOf(source), Notify::No);
     }
-    setShown(longDescriptionLevelEditor, true);
+    setShown(longDescription, true);
 }
 
 void LevelEditor::PressedLongDescriptionOK() {
@@ -1043,7 +1043,7 @@ void LevelEditor::CloseLongDescription() {
         SetExtraVarString();
     }
     SetNameText(target, typed.empty() ? "" : "HasText", "Interface");
-    setShown(longDescriptionLevelEditor, false);
+    setShown(longDescription, false);
 }
 
 }  // namespace gorvanth

@@ -221,7 +221,7 @@ TEST_F(LevelEditorTest, TheScreenHoldsEveryPartThatTheEditorTakesByName) {
                                  editor->yesNoSelection,
                                  editor->notification,
                                  editor->helpScreen,
-                                 editor->longDescriptionLevelEditor,
+                                 editor->longDescription,
                                  editor->workshopSubmission,
                                  editor->workshopSubmissionOverlay,
                                  editor->loadMenu,

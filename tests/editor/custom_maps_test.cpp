@@ -1,0 +1,125 @@
+#include "core/game_controller.h"
+#include "editor/custom_campaign_config.h"
+#include "editor/custom_chunk_pack_config.h"
+#include "editor/custom_game_info_config.h"
+#include "editor/custom_game_info_pad.h"
+#include "editor/custom_map_data_groups.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/widgets/button.h"
+#include "level/content/campaign_data.h"
+#include "level/content/chunk_data.h"
+#include "level/content/chunk_pack_data.h"
+#include "menus/menu_gui.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+namespace prefs = engine::prefs;
+
+class CustomMaps : public GameTest {
+protected:
+    void SetUp() override {
+        startGame({.edition = Edition::Phone});
+        runFrames(2);
+        CustomMapDataGroups::SelectedKeyCampaign.clear();
+        CustomMapDataGroups::SelectedKeyChunkPack.clear();
+        CustomMapDataGroups::_keyIsDirtyCampaign = false;
+        CustomMapDataGroups::_keyIsDirtyChunkPack = false;
+        for (const char* key : {"qelv.custom.campaign", "qelv.custom.chunk.pack", "qelv.custom.game.key"}) {
+            prefs::remove(key);
+        }
+    }
+
+    Ref<CustomGameInfoPad> makePad() {
+        const Ref<Node> node = instantiate("CustomGameInfoPad");
+        return node->get<CustomGameInfoPad>();
+    }
+};
+
+TEST_F(CustomMaps, TheGameShipsTwoCampaignsAndTwoPacksMadeOfItsOwnChunks) {
+    const Shared<CustomMapDataGroups> groups = CustomMapDataGroups::Try2GetConfig();
+    ASSERT_TRUE(groups);
+    EXPECT_EQ(groups->campaignNames, (List<std::string>{"NightShift", "CountryRoads"}));
+    EXPECT_EQ(groups->chunkPackNames, (List<std::string>{"Backstreets", "GreenBelt"}));
+    for (const std::string& key : groups->chunkPackNames) {
+        const Shared<CustomChunkPackConfig> pack = CustomChunkPackConfig::Try2GetConfig(key);
+        ASSERT_TRUE(pack && pack->data && pack->info) << key;
+        EXPECT_EQ(pack->data->chunkList.size(), 8) << key;
+        EXPECT_EQ(pack->info->author, "Gorvanth");
+    }
+    const Shared<CustomCampaignConfig> night = CustomCampaignConfig::Try2GetConfig("NightShift");
+    ASSERT_TRUE(night && night->data);
+    EXPECT_EQ(night->data->levelNameList, (List<std::string>{"Random", "Random", "Random"}));
+    ASSERT_EQ(night->data->chunkPackToCampaignList.size(), 1);
+    EXPECT_EQ(night->data->chunkPackToCampaignList[0]->chunkPackName, "Backstreets");
+    EXPECT_FALSE(CustomCampaignConfig::Try2GetConfig("../custom_map_config"));
+    EXPECT_FALSE(CustomCampaignConfig::Try2GetConfig("Nowhere"));
+
+    // The phone's menus read these, whatever folder they ask for.
+    EXPECT_EQ(gc->menuGUI->LoadFileCampaign("CountryRoads", true)->campaignName, "CountryRoads");
+    EXPECT_FALSE(gc->menuGUI->LoadFileChunkPack("Nowhere", false));
+    EXPECT_EQ(gc->menuGUI->GetFullChunkPackFileList(), groups->chunkPackNames);
+}
+
+TEST_F(CustomMaps, TheChoiceIsStoredOnlyOnceAGameStartedWithIt) {
+    prefs::setString("qelv.custom.game.key", "CountryRoads");
+    EXPECT_EQ(CustomMapDataGroups::LoadCustomKeyCampaign(), "CountryRoads");
+    CustomMapDataGroups::SelectedKeyCampaign = "NightShift";
+    CustomMapDataGroups::SaveCustomKeyCampaign();
+    EXPECT_FALSE(prefs::has("qelv.custom.campaign"));
+    CustomMapDataGroups::SetCustomKeyDirty(CustomGameType::CampaignData);
+    EXPECT_EQ(CustomMapDataGroups::LoadCustomKeyCampaign(), "NightShift");
+    CustomMapDataGroups::SaveCustomKeyCampaign();
+    EXPECT_EQ(prefs::getString("qelv.custom.campaign"), "NightShift");
+    EXPECT_FALSE(CustomMapDataGroups::_keyIsDirtyCampaign);
+    EXPECT_EQ(CustomMapDataGroups::LoadCustomKeyCampaign(), "NightShift");
+    EXPECT_EQ(CustomMapDataGroups::LoadCustomKeyChunkPack(), "CountryRoads");
+}
+
+TEST_F(CustomMaps, AnEntrySwitchedOffClearsTheChoiceOnlyWhenItWasTheChoice) {
+    const Ref<Node> first = instantiate("CustomGameToggle");
+    const Ref<Node> second = instantiate("CustomGameToggle");
+    const Ref<CustomGameToggle> a = first->get<CustomGameToggle>();
+    const Ref<CustomGameToggle> b = second->get<CustomGameToggle>();
+    a->SetKey("NightShift", CustomGameType::CampaignData, 0);
+    b->SetKey("CountryRoads", CustomGameType::CampaignData, 1);
+    EXPECT_EQ(a->nameLabel->text, "Night Shift");
+    a->OnToggleValueChanged(true);
+    b->OnToggleValueChanged(false);
+    EXPECT_EQ(CustomMapDataGroups::SelectedKeyCampaign, "NightShift");
+    a->OnToggleValueChanged(false);
+    EXPECT_EQ(CustomMapDataGroups::SelectedKeyCampaign, "");
+}
+
+TEST_F(CustomMaps, ThePadShowsTheAuthorAndPagesThroughThePictures) {
+    const Ref<CustomGameInfoPad> pad = makePad();
+    ASSERT_EQ(CustomGameInfoPad::Instance, pad);
+    pad->SetInfo("NightShift", CustomGameType::CampaignData, 0);
+    EXPECT_TRUE(pad->node()->activeSelf());
+    EXPECT_EQ(pad->authorLabel->text, "作者：Gorvanth");
+    EXPECT_EQ(pad->nameLabel->text, "Night Shift");
+    int dots = 0;
+    for (const Ref<Toggle>& dot : pad->previewToggles) {
+        dots += dot->node()->activeSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(dots, 3);
+
+    pad->SetTouchingPreview(true);
+    pad->previewContent->setAnchoredPosition({-1100, pad->previewContent->anchoredPosition().y});
+    runFrames(1);
+    EXPECT_EQ(pad->previewIndex, 2);
+    EXPECT_TRUE(pad->previewToggles[2]->isOn());
+    pad->SetTouchingPreview(false);
+    runFor(1s);
+    EXPECT_NEAR(pad->previewContent->anchoredPosition().x, -1440, 1);
+
+    pad->ChangeDataIndex(-1);
+    EXPECT_EQ(pad->dataId, 1);
+    EXPECT_EQ(pad->dataKey, "CountryRoads");
+}
+
+}  // namespace
+}  // namespace gorvanth
