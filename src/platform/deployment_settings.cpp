@@ -44,6 +44,9 @@ const List<DeploymentSettings::Entry> kCatalogue = {
     // The game's number in the desktop store, for the workshop's calls.
     {.key = "store.appId"},
     {.key = "chat.url"},
+    // The developers' own channel and name, which a debug build joins without a token.
+    {.key = "chat.developerChannel"},
+    {.key = "chat.developerName"},
     {.key = "sdk.demoGameId", .fixed = "1000200030004000"},
     {.key = "sdk.deviceName", .fixed = "GORVANTH-DEV-PC"},
     {.key = "sdk.bridgeClass", .fixed = "com.wubr.qnsdk.QNSDKBridge"},

@@ -6,10 +6,15 @@
 
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "editor/level_editor.h"
 #include "engine/io/files.h"
+#include "hud/main_gui.h"
 #include "level/content/campaign_data.h"
 #include "level/content/chunk_pack_data.h"
+#include "menus/characters/character_creation.h"
+#include "menus/characters/character_select.h"
 #include "menus/characters/save_character_data.h"
+#include "platform/deployment_settings.h"
 #include "platform/gdk_functions.h"
 #include "platform/steam_script.h"
 #include "platform/store_service.h"
@@ -39,6 +44,63 @@ bool storeInUse() {
 bool galaxyGog() {
     return gc->usingGalaxy && gc->usingGog;
 }
+
+bool workshopUsable() {
+    return !gc->usingGog && usingSteam();
+}
+
+std::string appId() {
+    return DeploymentSettings::get("store.appId");
+}
+
+/// An ordinary item that a player made.
+constexpr int kCommunityItem = 0;
+constexpr std::uint64_t kNoItem = 0;
+
+bool validItem(std::uint64_t item) {
+    return item != kNoItem && item != CharacterCreation::kInvalidPublishedFileID;
+}
+
+/// Whose upload this is: the level editor's while it is open, else character creation's.
+struct Owner {
+    Ref<LevelEditor> editor;
+    Ref<CharacterCreation> creation;
+
+    static Owner now() {
+        if (gc->levelEditing) {
+            return {.editor = gc->levelEditor};
+        }
+        return {.creation = gc->mainGUI ? gc->mainGUI->characterCreationScript : Ref<CharacterCreation>()};
+    }
+    void fail(std::string reason) const {
+        if (editor) {
+            editor->WorkshopFail(std::move(reason));
+        } else if (creation) {
+            creation->WorkshopFail(std::move(reason));
+        }
+    }
+    void submit2() const {
+        if (editor) {
+            editor->SubmitWorkshopContent2();
+        } else if (creation) {
+            creation->SubmitWorkshopContent2();
+        }
+    }
+    void submit3() const {
+        if (editor) {
+            editor->SubmitWorkshopContent3();
+        } else if (creation) {
+            creation->SubmitWorkshopContent3();
+        }
+    }
+    void finished() const {
+        if (editor) {
+            editor->FinishedWorkshopSubmit();
+        } else if (creation) {
+            creation->FinishedWorkshopSubmit();
+        }
+    }
+};
 
 std::string withoutDat(std::string name) {
     for (std::size_t at = name.find(".dat"); at != std::string::npos; at = name.find(".dat")) {
@@ -135,6 +197,8 @@ void SteamGog::onEnable() {
         }
     });
     Callback_ItemInstalled = true;
+    Callresult_createItemResult = true;
+    Callresult_submitItemUpdateResult = true;
 }
 
 void SteamGog::onStart() {
@@ -313,6 +377,146 @@ void SteamGog::CopyWorkshopItems() {
         gc->sessionDataBig->copiedWorkshopItems = true;
     } catch (const std::exception&) {
         logError("Error: Couldn't Copy Workshop Items");
+    }
+}
+
+void SteamGog::onUpdate() {
+    if (usingSteam()) {
+        store().poll();
+    }
+}
+
+// Sharing through the workshop
+
+void SteamGog::CreateItem() {
+    if (gc->usingGog || !usingSteam()) {
+        Owner::now().fail("NotLoggedIntoSteam");
+        return;
+    }
+    startedWorkshopHandlers = true;
+    logError("CREATEITEM");
+    const Ref<SteamGog> self(this);
+    store().createItem(appId(), kCommunityItem, [self](int result, std::uint64_t item, bool needsAgreement) {
+        if (self) {
+            self->OnCreateItemResult(result, item, needsAgreement);
+        }
+    });
+}
+
+void SteamGog::OnCreateItemResult(int result, std::uint64_t publishedFileId, bool needsAgreement) {
+    const Owner owner = Owner::now();
+    if (result != StoreService::kResultOK) {
+        logInfo("Item created -- failure ...");
+        owner.fail("GenericWorkshopFail");
+        return;
+    }
+    logInfo("Item created -- SUCCESS!");
+    myFileId = publishedFileId;
+    if (needsAgreement) {
+        owner.fail("NeedWorkshopAgreeTos");
+        return;
+    }
+    if (owner.editor) {
+        owner.editor->curPublishedFileID = myFileId;
+        if (owner.editor->campaignMode) {
+            owner.editor->SaveCampaign(true);
+        } else if (owner.editor->chunkPacksMode) {
+            owner.editor->SaveChunkPack(true);
+        }
+    } else if (owner.creation) {
+        owner.creation->curPublishedFileID = myFileId;
+        owner.creation->SaveCharacter();
+        if (gc->mainGUI && gc->mainGUI->characterSelectScript) {
+            gc->mainGUI->characterSelectScript->AddCustomCharacter(owner.creation->slotNumber);
+        }
+    }
+    owner.submit2();
+}
+
+void SteamGog::StartItemUpdate() {
+    const Owner owner = Owner::now();
+    if (gc->usingGog || !usingSteam()) {
+        owner.fail("NotLoggedIntoSteam");
+        return;
+    }
+    if (!validItem(myFileId)) {
+        owner.fail("GenericWorkshopFail");
+        return;
+    }
+    ugcUpdateHandle = store().startItemUpdate(appId(), myFileId);
+    owner.submit3();
+}
+
+void SteamGog::SubmitItemUpdate() {
+    if (!workshopUsable() || !validItem(myFileId) || ugcUpdateHandle == 0) {
+        return;
+    }
+    const Ref<SteamGog> self(this);
+    store().submitItemUpdate(ugcUpdateHandle, "", [self](int result) {
+        if (self) {
+            self->OnSubmitItemUpdateResult(result);
+        }
+    });
+}
+
+void SteamGog::OnSubmitItemUpdateResult(int result) {
+    if (result == StoreService::kResultOK) {
+        logInfo("Item submitted -- SUCCESS!");
+        Owner::now().finished();
+    } else {
+        logInfo("Item submitted -- failure ...");
+        Owner::now().fail("GenericWorkshopFail");
+    }
+}
+
+void SteamGog::GetItemUpdateProgress() {
+    if (ugcUpdateHandle != 0) {
+        [[maybe_unused]] const std::uint64_t sent = store().itemUpdateProgress(ugcUpdateHandle);
+    }
+}
+
+namespace {
+
+/// A property of the open update, when there is one to give it to.
+void setProperty(const SteamGog& facade, std::string property, std::string value) {
+    if (workshopUsable() && validItem(facade.myFileId) && facade.ugcUpdateHandle != 0) {
+        store().setItemProperty(facade.ugcUpdateHandle, std::move(property), std::move(value));
+    }
+}
+
+}  // namespace
+
+void SteamGog::SetItemTitle(std::string myTitle) {
+    setProperty(*this, "title", std::move(myTitle));
+}
+
+void SteamGog::SetItemDescription(std::string myDescription) {
+    setProperty(*this, "description", std::move(myDescription));
+}
+
+void SteamGog::SetItemUpdateLanguage(std::string myLanguage) {
+    setProperty(*this, "language", std::move(myLanguage));
+}
+
+void SteamGog::SetItemContent(std::string myFolder) {
+    setProperty(*this, "content", std::move(myFolder));
+}
+
+void SteamGog::SetItemPreview(std::string myPreviewFile) {
+    setProperty(*this, "preview", std::move(myPreviewFile));
+}
+
+void SteamGog::SetItemPreviewVideo(std::string myPreviewVideo) {
+    setProperty(*this, "previewVideo", std::move(myPreviewVideo));
+}
+
+void SteamGog::SetItemTags(std::string myTag) {
+    setProperty(*this, "tags", std::move(myTag));
+}
+
+void SteamGog::OpenWorkshopItemPage() {
+    if (workshopUsable()) {
+        store().openOverlayPage(store().itemPageAddress() + std::to_string(myFileId));
     }
 }
 

@@ -16,12 +16,22 @@ public:
     std::string lobbyListValueFilter;
     /// The store's notice of installed workshop items is listened to.
     bool Callback_ItemInstalled = false;
+    /// The store's results of creating an item and of submitting its update are listened to.
+    bool Callresult_createItemResult = false;
+    bool Callresult_submitItemUpdateResult = false;
     /// The open update of a workshop item; 0 when none.
     std::uint64_t ugcUpdateHandle = 0;
     bool startedWorkshopHandlers = false;
 
     void onEnable() override;
     void onStart() override;
+    /// Lets the store deliver its answers, on the main thread.
+    void onUpdate() override;
+    void OnCreateItemResult(int result, std::uint64_t publishedFileId, bool needsAgreement);
+    void OnSubmitItemUpdateResult(int result);
+    void GetItemUpdateProgress();
+    void SetItemUpdateLanguage(std::string myLanguage);
+    void SetItemPreviewVideo(std::string myPreviewVideo);
     void CreateLobby(int maxMembers);
     void SetLobbyData(std::uint64_t id, std::string key, std::string value);
     std::uint64_t GetLobbyByIndex(int indexNum) const;

@@ -19,6 +19,8 @@ const PhaseHook kAbsentAgain(Phase::Reset, [] { StoreService::install({}); });
 /// A stand-in's subscribed item is its sub-folder; its id is the folder's place in the sorted list, from 1.
 constexpr std::uint64_t kFirstItem = 1;
 constexpr std::uint32_t kInstalledState = 4;
+/// Items shared through the stand-in are numbered from here, and their folders named by the number.
+constexpr std::uint64_t kFirstShared = 1000;
 
 }  // namespace
 
@@ -101,14 +103,20 @@ void StandInStore::storeStats() {
     ++statsStored;
 }
 
+Map<std::uint64_t, std::string> StandInStore::folders() {
+    Map<std::uint64_t, std::string> byId;
+    std::uint64_t next = kFirstItem;
+    for (const std::string& name : engine::listFolders(folder_)) {
+        const std::optional<int> shared = parseInt(name);
+        byId.set(shared && *shared >= static_cast<int>(kFirstShared) ? static_cast<std::uint64_t>(*shared) : next++,
+                 name);
+    }
+    return byId;
+}
+
 List<std::uint64_t> StandInStore::subscribedItems() {
     ++calls;
-    List<std::uint64_t> items;
-    const List<std::string> folders = engine::listFolders(folder_);
-    for (int index = 0; index < folders.size(); ++index) {
-        items.add(kFirstItem + static_cast<std::uint64_t>(index));
-    }
-    return items;
+    return folders().keys();
 }
 
 std::uint32_t StandInStore::itemState(std::uint64_t /*item*/) {
@@ -118,12 +126,11 @@ std::uint32_t StandInStore::itemState(std::uint64_t /*item*/) {
 
 StoreService::InstallInfo StandInStore::installInfo(std::uint64_t item) {
     ++calls;
-    const List<std::string> folders = engine::listFolders(folder_);
-    const auto index = static_cast<int>(item - kFirstItem);
-    if (item < kFirstItem || index >= folders.size()) {
+    const Map<std::uint64_t, std::string> byId = folders();
+    if (!byId.contains(item)) {
         return {};
     }
-    InstallInfo info{.folder = folder_ + "/" + folders[index]};
+    InstallInfo info{.folder = folder_ + "/" + byId[item]};
     for (const std::string& file : engine::listFiles(info.folder)) {
         info.sizeOnDisk += engine::readFile(info.folder + "/" + file).size();
     }
@@ -137,6 +144,73 @@ void StandInStore::onItemInstalled(std::function<void(std::string appId, std::ui
 void StandInStore::openOverlayPage(std::string url) {
     ++calls;
     pagesOpened.add(std::move(url));
+}
+
+}  // namespace gorvanth
+
+namespace gorvanth {
+
+std::string StandInStore::itemPageAddress() {
+    ++calls;
+    return "standin-store://item/";
+}
+
+void StandInStore::createItem(std::string /*appId*/, int /*fileType*/, CreateDone done) {
+    ++calls;
+    const std::uint64_t item = nextItem_++;
+    items.set(item, {});
+    const bool agreement = askForAgreement;
+    answers_.add([done, item, agreement] { done(kResultOK, item, agreement); });
+}
+
+std::uint64_t StandInStore::startItemUpdate(std::string /*appId*/, std::uint64_t item) {
+    ++calls;
+    if (!items.contains(item)) {
+        items.set(item, {});
+    }
+    const std::uint64_t handle = static_cast<std::uint64_t>(updates_.size()) + 1;
+    updates_.set(handle, item);
+    return handle;
+}
+
+void StandInStore::setItemProperty(std::uint64_t handle, std::string property, std::string value) {
+    ++calls;
+    if (const std::uint64_t* item = updates_.find(handle)) {
+        items[*item].set(std::move(property), std::move(value));
+    }
+}
+
+void StandInStore::submitItemUpdate(std::uint64_t handle, std::string /*changeNote*/,
+                                    std::function<void(int result)> done) {
+    ++calls;
+    const std::uint64_t* item = updates_.find(handle);
+    int result = kResultFail;
+    if (item != nullptr) {
+        const std::string content = items[*item].getOr("content");
+        const std::string copy = folder_ + "/" + std::to_string(*item);
+        if (!content.empty() && engine::folderExists(content)) {
+            engine::makeFolder(copy);
+            for (const std::string& file : engine::listFiles(content)) {
+                engine::copyFile(content + "/" + file, copy + "/" + file);
+            }
+            result = kResultOK;
+        }
+    }
+    answers_.add([done, result] { done(result); });
+}
+
+std::uint64_t StandInStore::itemUpdateProgress(std::uint64_t /*handle*/) {
+    ++calls;
+    return 0;
+}
+
+void StandInStore::poll() {
+    // Answers given while answering wait for the next poll.
+    const List<std::function<void()>> due = std::move(answers_);
+    answers_ = {};
+    for (int index = 0; index < due.size(); ++index) {
+        due[index]();
+    }
 }
 
 }  // namespace gorvanth

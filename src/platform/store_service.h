@@ -52,14 +52,28 @@ public:
     /// Called with the application number and the item whenever the store has installed one.
     virtual void onItemInstalled(std::function<void(std::string appId, std::uint64_t item)> listener) {}
     virtual void openOverlayPage(std::string url) {}
+    /// The address of an item's page, up to its decimal id.
+    virtual std::string itemPageAddress() { return {}; }
+
+    // Sharing an item. The answers come through `poll`, which the facade calls once a frame.
+    using CreateDone = std::function<void(int result, std::uint64_t item, bool needsAgreement)>;
+    virtual void createItem(std::string appId, int fileType, CreateDone done) {}
+    /// The handle of the update; 0 when none could be opened.
+    virtual std::uint64_t startItemUpdate(std::string appId, std::uint64_t item) { return 0; }
+    /// One of "title", "description", "language", "content", "preview", "previewVideo" and "tags".
+    virtual void setItemProperty(std::uint64_t handle, std::string property, std::string value) {}
+    virtual void submitItemUpdate(std::uint64_t handle, std::string changeNote, std::function<void(int result)> done) {}
+    /// Bytes sent of the update so far.
+    virtual std::uint64_t itemUpdateProgress(std::uint64_t handle) { return 0; }
+    virtual void poll() {}
 
     /// The one service of the program; the absent one until another is installed.
     static StoreService& current();
     static void install(std::unique_ptr<StoreService> service);
 };
 
-/// A store of our own in a folder: each sub-folder of it is a subscribed item, and what the account earns is kept in
-/// lists that a test can read. It counts every call it is given.
+/// A store of our own in a folder: each sub-folder of it is a subscribed item, a shared item is copied into a new
+/// sub-folder, and what the account earns is kept in lists that a test can read. It counts every call it is given.
 class StandInStore final : public StoreService {
 public:
     explicit StandInStore(std::string folder) : folder_(std::move(folder)) {}
@@ -83,6 +97,18 @@ public:
     InstallInfo installInfo(std::uint64_t item) override;
     void onItemInstalled(std::function<void(std::string appId, std::uint64_t item)> listener) override;
     void openOverlayPage(std::string url) override;
+    std::string itemPageAddress() override;
+    void createItem(std::string appId, int fileType, CreateDone done) override;
+    std::uint64_t startItemUpdate(std::string appId, std::uint64_t item) override;
+    void setItemProperty(std::uint64_t handle, std::string property, std::string value) override;
+    void submitItemUpdate(std::uint64_t handle, std::string changeNote, std::function<void(int result)> done) override;
+    std::uint64_t itemUpdateProgress(std::uint64_t handle) override;
+    void poll() override;
+
+    /// Makes the next created item ask for the workshop's terms first.
+    bool askForAgreement = false;
+    /// The properties that each shared item was given, by item.
+    Map<std::uint64_t, Map<std::string, std::string>> items;
 
     /// Achievements in the order they were set; a cleared one is taken out.
     List<std::string> achievements;
@@ -93,7 +119,13 @@ public:
     int calls = 0;
 
 private:
+    /// The items by id: a shared item's folder is named by its id, the others count from 1 in sorted order.
+    Map<std::uint64_t, std::string> folders();
+
     std::string folder_;
+    List<std::function<void()>> answers_;
+    std::uint64_t nextItem_ = 1000;
+    Map<std::uint64_t, std::uint64_t> updates_;
     Map<std::string, std::string> lobbies_;
     List<std::uint64_t> lobbyIds_;
 };

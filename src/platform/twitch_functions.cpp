@@ -4,7 +4,6 @@
 
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
-#include "engine/io/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -14,6 +13,7 @@
 #include "menus/lists/button_data.h"
 #include "menus/lists/scroller_controller.h"
 #include "menus/lists/scrolling_menu.h"
+#include "platform/deployment_settings.h"
 #include "platform/twitch_chat_client.h"
 #include "text/name_db.h"
 
@@ -107,9 +107,9 @@ void TwitchFunctions::onStart() {
                 self->OnChatMessage(msg);
             }
         });
-        chatClient->userName = prefs::getString("TwitchDeveloperName", "");
+        chatClient->userName = DeploymentSettings::get("chat.developerName");
         chatClient->oAuth = "";
-        chatClient->JoinChannel(prefs::getString("TwitchDeveloperChannel", ""));
+        chatClient->JoinChannel(DeploymentSettings::get("chat.developerChannel"));
     }
     voteCount = {};
     numOptions = 0;

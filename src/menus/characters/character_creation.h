@@ -467,6 +467,11 @@ public:
     void OpenWorkshopSubmission();
     /// A console's answer to the request for every stored character.
     void ConsoleCharacterDirectoryLoadCompleted(List<Shared<Record>> objectList);
+    // The store's steps of sharing the character, after the item exists and after its update is open
+    void SubmitWorkshopContent2();
+    void SubmitWorkshopContent3();
+    void FinishedWorkshopSubmit();
+    void WorkshopFail(std::string failReason);
 
     // What the four choice lists share, by list kind ("Traits", "Items", "Abilities", "BigQuest")
     struct ChoiceList {
