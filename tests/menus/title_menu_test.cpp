@@ -359,9 +359,13 @@ TEST_F(TitleMenuTest, TheQuestionsThePhoneAsksInItsOwnWordsReadFromTheTableOnThe
 
 TEST_F(TitleMenuTest, ThePhoneHasNoQuitOfItsOwn) {
     startOnTitle({.edition = Edition::Phone});
+    EXPECT_FALSE(part("Quit")->activeSelf()) << "the phone's layout has no quit button";
     menu().PressedQuitGame();
     EXPECT_TRUE(menu().yesNoType.empty());
     EXPECT_FALSE(menu().yesNoScreen->activeSelf());
+    startInArena("Soldier", {.edition = Edition::Phone});
+    menu().OpenMainMenu();
+    EXPECT_FALSE(part("Quit")->activeSelf()) << "nor has its pause menu";
 }
 
 TEST_F(TitleMenuTest, MainMenuAsksThenLeadsToTheTitleWithTheRunToResume) {
