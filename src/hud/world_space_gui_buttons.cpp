@@ -80,14 +80,15 @@ constexpr std::array<std::string_view, 35> kCloseSoundSilencers{"DoorKnock",
                                                                 "Success",
                                                                 "CantDo"};
 
-/// Labels replaced whole for the summer event's keys.
+/// Labels replaced whole for the summer event's keys: the phone's own words, and the table's key of the desktop's.
 struct FixedLabel {
     std::string_view key;
     std::string_view label;
+    std::string_view desktopKey;
 };
 constexpr std::array<FixedLabel, 2> kFixedLabels{{
-    {"夏日活动", "你也喜欢在夏日来一杯嘛?"},
-    {"夏日活动1", "秋天的第一杯奶茶也可以加冰哦！"},
+    {"夏日活动", "你也喜欢在夏日来一杯嘛?", "SummerEventOffer"},
+    {"夏日活动1", "秋天的第一杯奶茶也可以加冰哦！", "SummerEventOffer1"},
 }};
 
 std::string priceText(int price) {
@@ -268,7 +269,8 @@ void WorldSpaceGUI::ShowObjectButtons(Ref<Node> object, List<std::string>& butto
         }
         for (const FixedLabel& fixed : kFixedLabels) {
             if (key == fixed.key) {
-                label = fixed.label;
+                label = gc->phoneVersion ? std::string(fixed.label)
+                                         : gc->nameDB->GetName(std::string(fixed.desktopKey), "Interface");
             }
         }
         objectButtonLabels[i]->text = label;

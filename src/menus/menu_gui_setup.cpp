@@ -745,14 +745,16 @@ void writeCredits(MenuGUI& menu) {
     const bool latin = !oneOf(session.gameLanguage, {"schinese", "koreana"}) && !session.specialCharacterSizeFitting;
     const std::string gap = latin ? "</color>\n" : "</color>\n\n";
     if (!latin) {
-        const float x = titles[0] ? titles[0]->node()->localPosition().x : 0;
+        // The rows stand from the top of the credits, as the layout places every title.
+        const auto rectOf = [](Ref<Label> title) { return title ? title->node()->get<RectNode>() : Ref<RectNode>(); };
+        const float x = rectOf(titles[0]) ? rectOf(titles[0])->anchoredPosition().x : 0;
         const float rows[] = {-40, -160, -280, -400};
         for (int index = 0; index < 5; ++index) {
             if (titles[index]) {
                 titles[index]->font = gc->aansaFont;
             }
-            if (index < 4 && titles[index]) {
-                titles[index]->node()->setLocalPosition({x, rows[index], 0});
+            if (index < 4 && rectOf(titles[index])) {
+                rectOf(titles[index])->setAnchoredPosition({x, rows[index]});
             }
         }
     }

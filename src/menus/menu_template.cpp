@@ -119,6 +119,8 @@ void buildMainButtons(const Widget& menu, Ref<MenuGUI> gui) {
         menuButton(menu, name, onClick).at(Align::Center, {0, y}).get<MenuButtonHelper>()->isMainButton = true;
         y -= kMenuRowStep;
     }
+    // A phone's app is left by the system, not from the game's menu.
+    gui->_objects_need_to_hide_on_moblie_platform.add(menu.node()->find("Quit"));
     menuButton(menu, "ReadThisButton_IOS", onMenu(gui, &MenuGUI::PressedSettings))
         .at(Align::Center, {0, kMainButtonsTop - 3 * kMenuRowStep})
         .hidden();

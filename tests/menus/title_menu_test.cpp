@@ -184,6 +184,24 @@ TEST_F(TitleMenuTest, TheChineseLayoutMovesTheMainButtonsAndShowsItsLogo) {
                     -3 * kMenuRowStep + 70);
 }
 
+TEST_F(TitleMenuTest, TheCreditTitlesStandApartAndOnTheScreenInBothLayouts) {
+    for (const bool chinese : {false, true}) {
+        startOnTitle({.chinese = chinese});
+        runFrames(2);
+        const Ref<Label> titles[] = {menu().creditsTitle2, menu().creditsTitle3, menu().creditsTitle4,
+                                     menu().creditsTitle5, menu().creditsTitle6};
+        const Rect screen = menu().node()->get<RectNode>()->screenRect();
+        for (int index = 0; index < 5; ++index) {
+            const Rect title = titles[index]->node()->get<RectNode>()->screenRect();
+            EXPECT_GE(title.y, screen.y) << index + 2 << (chinese ? " in the Chinese layout" : "");
+            for (int other = index + 1; other < 5; ++other) {
+                EXPECT_FALSE(title.overlaps(titles[other]->node()->get<RectNode>()->screenRect()))
+                    << index + 2 << " and " << other + 2 << (chinese ? " in the Chinese layout" : "");
+            }
+        }
+    }
+}
+
 TEST_F(TitleMenuTest, HomeBaseForThreePlayersGoesBlackAndSeatsThreeOfFour) {
     startOnTitle();
     press("StartNewGame");
@@ -341,9 +359,13 @@ TEST_F(TitleMenuTest, TheQuestionsThePhoneAsksInItsOwnWordsReadFromTheTableOnThe
 
 TEST_F(TitleMenuTest, ThePhoneHasNoQuitOfItsOwn) {
     startOnTitle({.edition = Edition::Phone});
+    EXPECT_FALSE(part("Quit")->activeSelf()) << "the phone's layout has no quit button";
     menu().PressedQuitGame();
     EXPECT_TRUE(menu().yesNoType.empty());
     EXPECT_FALSE(menu().yesNoScreen->activeSelf());
+    startInArena("Soldier", {.edition = Edition::Phone});
+    menu().OpenMainMenu();
+    EXPECT_FALSE(part("Quit")->activeSelf()) << "nor has its pause menu";
 }
 
 TEST_F(TitleMenuTest, MainMenuAsksThenLeadsToTheTitleWithTheRunToResume) {

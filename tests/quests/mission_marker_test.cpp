@@ -24,6 +24,7 @@
 #include "hud/quests/quest_text.h"
 #include "hud/widgets/minimap.h"
 #include "hud/widgets/talk_text.h"
+#include "hud/world_space_gui.h"
 #include "level/load_level.h"
 #include "quests/quest.h"
 #include "quests/quests.h"
@@ -238,6 +239,29 @@ TEST_F(MarkerTest, TheHomeBasesCaptionsStandClearAboveTheirArrows) {
         EXPECT_GE(lowest, marker->mySprite->worldBounds().max().y) << caption.MarkerText();
     }
     EXPECT_GT(captions, 3) << "the home base labels its spots";
+}
+
+TEST_F(MarkerTest, TheCouriersEventWordsAreThePhonesOwnAndTheTablesOnTheDesktop) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        SCOPED_TRACE(edition == Edition::Phone ? "phone" : "desktop");
+        const Ref<Agent> player = startInArena("Soldier", {.edition = edition});
+        const bool phone = edition == Edition::Phone;
+        for (const auto& [label, desktop] :
+             {std::pair{"夏日活动", "Summer Drinks"}, std::pair{"皮肤活动", "New Looks"}}) {
+            const Ref<Agent> courier = spawnAgent("Courier", at(3));
+            gc->quests->CreateQuestMarker(courier, {}, "HomeBaseMarker", label);
+            runFrames(2);
+            const Ref<QuestMarker> marker = gc->questMarkerList.find(
+                [&](const Ref<QuestMarker>& m) { return m->isHomeBaseMarker && m->myObject == courier; });
+            ASSERT_TRUE(marker && marker->questMarkerText);
+            EXPECT_EQ(marker->questMarkerText->MarkerText(), phone ? label : desktop);
+        }
+        // The drink the courier offers in its bubble.
+        List<std::string> buttons{"夏日活动"};
+        player->worldSpaceGUI->ShowObjectButtons(spawnAgent("Courier", at(-3))->node(), buttons, {}, {});
+        EXPECT_EQ(player->worldSpaceGUI->objectButtonLabels[0]->text,
+                  phone ? "你也喜欢在夏日来一杯嘛?" : "Cool off with a summer drink?");
+    }
 }
 
 TEST_F(MarkerTest, OnlyABigQuestThingThatShowsItsMarkerIsMarkedAndNamedAsABigQuestTarget) {

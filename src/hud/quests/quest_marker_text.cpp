@@ -18,6 +18,26 @@
 namespace gorvanth {
 namespace {
 
+/// The home base's captions that the phone shows in words of its own, with the table's key of the desktop's words.
+struct OwnWordsCaption {
+    std::string_view label;
+    std::string_view desktopKey;
+};
+constexpr OwnWordsCaption kOwnWordsCaptions[] = {
+    {"操作说明", "ControlsGuideMarker"},
+    {"夏日活动", "SummerEventMarker"},
+    {"皮肤活动", "SkinEventMarker"},
+};
+
+std::string_view ownWordsKey(std::string_view label) {
+    for (const OwnWordsCaption& caption : kOwnWordsCaptions) {
+        if (caption.label == label) {
+            return caption.desktopKey;
+        }
+    }
+    return {};
+}
+
 constexpr Vec2 kCaptionSize{220, 30};
 constexpr float kFourPlayerScale = 0.8F;
 constexpr float kIdPollPeriod = 0.1F;
@@ -155,10 +175,10 @@ void QuestMarkerText::StartReal() {
         }
         return;
     }
-    if (oneOf(label, {"操作说明", "夏日活动", "皮肤活动"})) {
-        setMarkerText(label);
-    } else {
+    if (const std::string_view desktopKey = ownWordsKey(label); desktopKey.empty()) {
         setMarkerText(gc->nameDB->GetName(label, "Interface"));
+    } else {
+        setMarkerText(gc->phoneVersion ? label : gc->nameDB->GetName(desktopKey, "Interface"));
     }
     guarded("Error while colouring a ghost's caption: ", this, [&] {
         const Ref<Agent> agent = playfieldObject ? playfieldObject.as<Agent>() : Ref<Agent>();
