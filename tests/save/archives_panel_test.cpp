@@ -16,6 +16,8 @@
 #include "save/save_game.h"
 #include "save/save_game_data.h"
 #include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -25,27 +27,33 @@ class ArchivesPanelTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        startInArena("Soldier");
+        startInArena("Soldier", {.edition = Edition::Phone});
+        logInToPlatform();
         ASSERT_TRUE(ArchivesManage::instance);
     }
     static ArchivesManage& panel() { return *ArchivesManage::instance; }
     static std::string file(std::string_view relative) { return gc->MyDataPath() + std::string(relative); }
-    static void putArchive(int id, std::string title, std::string content = "x") {
-        CloudArchiveManager::SaveArchive(QelvConfig::UserId(), std::move(content), std::to_string(id), {}, {},
-                                         {.customName = std::move(title)});
+    /// Stores an archive in the cloud, and waits until the cloud has it.
+    void putArchive(int id, std::string title, std::string content = "x") {
+        const auto stored = std::make_shared<bool>(false);
+        CloudArchiveManager::SaveArchive(
+            QelvConfig::UserId(), std::move(content), std::to_string(id), [stored](std::string) { *stored = true; },
+            [](int code, std::string message) { ADD_FAILURE() << code << " " << message; },
+            {.customName = std::move(title)});
+        ASSERT_TRUE(runFramesUntil([stored] { return *stored; }));
     }
     /// Opens the panel and waits for its listing.
     void openPanel() {
         panel().ShowUp();
         // Behind any other cloud operation, three seconds apart.
-        ASSERT_TRUE(runUntil([] { return !panel().loadingMask->activeSelf(); }, 15s));
+        ASSERT_TRUE(runFramesUntil([] { return !panel().loadingMask->activeSelf(); }, wallClockLimit(15s)));
     }
     /// Confirms what the window asks.
     void confirm() {
         ASSERT_TRUE(panel().yesOrNo->node()->activeSelf());
         panel().yesOrNo->buttonYes->onClick();
         runFor(1s);
-        ASSERT_TRUE(runUntil([] { return !panel().loadingMask->activeSelf(); }, 15s));
+        ASSERT_TRUE(runFramesUntil([] { return !panel().loadingMask->activeSelf(); }, wallClockLimit(15s)));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
+#include "engine/web/http.h"
 #include "menus/characters/save_character_data.h"
 #include "platform/qelv_config.h"
 #include "platform/qn/qn_client_local.h"
@@ -45,6 +46,29 @@ protected:
         }
         return std::nullopt;
     }
+    void startInPhoneArena() {
+        startInArena("Soldier", {.edition = Edition::Phone});
+        logInToPlatform();
+    }
+    /// What a download address of the cloud hands out.
+    std::string download(const std::string& url) {
+        const Shared<HttpExchange> exchange = Http::send({.url = url});
+        EXPECT_TRUE(runUntil([exchange] { return exchange->finished(); }));
+        EXPECT_TRUE(exchange->response.succeeded()) << exchange->response.status;
+        return exchange->response.body;
+    }
+    /// Waits for the cloud's answer to a change.
+    void waitFor(const std::function<void(CloudArchiveManager::OnText)>& change) {
+        const auto answered = std::make_shared<bool>(false);
+        change([answered](std::string) { *answered = true; });
+        EXPECT_TRUE(runUntil([answered] { return *answered; }));
+    }
+    void forgetUnlockArchive() {
+        const auto answered = std::make_shared<bool>(false);
+        CloudArchiveManager::DeleteGameDataByQNSDKCommon(QelvConfig::UserId(), {.role_id = "300"},
+                                                         [answered](int, std::string) { *answered = true; });
+        EXPECT_TRUE(runUntil([answered] { return *answered; }));
+    }
     static Shared<UnlockSaveData> unlockRecord(int unlocked) {
         const auto data = makeShared<UnlockSaveData>();
         for (int i = 0; i < unlocked + 1; ++i) {
@@ -55,7 +79,7 @@ protected:
 };
 
 TEST_F(CloudArchiveTest, ASavedRunGetsALastPlayCopyAndGoesToArchive200WithTheSameTitle) {
-    startInArena("Soldier");
+    startInPhoneArena();
     gc->sessionData->continues = 7;
     gc->saveGame->Save();
     runFrames(8);
@@ -72,8 +96,7 @@ TEST_F(CloudArchiveTest, ASavedRunGetsALastPlayCopyAndGoesToArchive200WithTheSam
     const std::optional<CloudArchiveData> run = archive(QelvArchivesMono::kRunArchive);
     ASSERT_TRUE(run);
     EXPECT_EQ(run->name, title);
-    const std::string content = readFile(run->file_url->substr(std::string_view("file://").size()));
-    const std::optional<std::string> bytes = decodeBase64Exactly(content);
+    const std::optional<std::string> bytes = decodeBase64Exactly(download(run->file_url.value_or("")));
     ASSERT_TRUE(bytes);
     const Shared<SaveGameData> uploaded = readRecordStream(*bytes).as<SaveGameData>();
     ASSERT_TRUE(uploaded);
@@ -96,7 +119,7 @@ TEST_F(CloudArchiveTest, ACustomCharactersTitleCarriesTheFirstFourLettersOfItsNa
 }
 
 TEST_F(CloudArchiveTest, TheUnlockFileGoesUpOnlyWithTenQuietSecondsAndNoFewerUnlocksThanTheCloudKnows) {
-    startInArena();
+    startInPhoneArena();
     const struct {
         float sinceLastOperation;
         int cloudCount;
@@ -109,7 +132,7 @@ TEST_F(CloudArchiveTest, TheUnlockFileGoesUpOnlyWithTenQuietSecondsAndNoFewerUnl
         {11, 2, 2, true},
     };
     for (const auto& row : cases) {
-        CloudArchiveManager::DeleteGameDataByQNSDKCommon(QelvConfig::UserId(), {.role_id = "300"}, {});
+        forgetUnlockArchive();
         cloud()._last_saving_time = Time::realTime() - row.sinceLastOperation;
         cloud()._cloud_unlocks = row.cloudCount;
         cloud().Upload(1, unlockRecord(row.localCount), "GameUnlocks");
@@ -123,15 +146,18 @@ TEST_F(CloudArchiveTest, TheUnlockFileGoesUpOnlyWithTenQuietSecondsAndNoFewerUnl
 }
 
 TEST_F(CloudArchiveTest, TheCloudUnlockCountIsLearnedFromTheArchivesTitle) {
-    startInArena();
+    startInPhoneArena();
     const struct {
         std::optional<std::string> title;
         int count;
     } cases[] = {{std::nullopt, 0}, {"7", 7}, {"None", 0}, {"many", 0}};
     for (const auto& row : cases) {
-        CloudArchiveManager::DeleteGameDataByQNSDKCommon(QelvConfig::UserId(), {.role_id = "300"}, {});
+        forgetUnlockArchive();
         if (row.title) {
-            CloudArchiveManager::SaveArchive(QelvConfig::UserId(), "x", "300", {}, {}, {.customName = *row.title});
+            waitFor([&](CloudArchiveManager::OnText done) {
+                CloudArchiveManager::SaveArchive(QelvConfig::UserId(), "x", "300", done, {},
+                                                 {.customName = *row.title});
+            });
         }
         cloud()._cloud_unlocks = QelvArchivesMono::kNotLearned;
         cloud().TryLoadCloudUnlocks();

@@ -1,0 +1,101 @@
+#include "engine/io/preferences.h"
+#include "engine/scene/frame.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "platform/account_screens.h"
+#include "platform/mobile_start_screen.h"
+#include "platform/qelv_config.h"
+#include "platform/qelv_login.h"
+#include "platform/quornel_qelv_sdk.h"
+#include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
+
+namespace gorvanth {
+namespace {
+
+class MobileStartTest : public GameTest {
+protected:
+    static Ref<MobileStartScreen> screen() { return findOfType<MobileStartScreen>(); }
+    static Ref<QelvLogin> login() { return findOfType<QelvLogin>(); }
+    static Ref<QelvAgreement> agreement() { return findOfType<QelvAgreement>(Inactive::Include); }
+    static bool mainSceneUp() { return gc && gc->didWaitForRealStart; }
+
+    void openPhone() {
+        openTitle({.edition = Edition::Phone});
+        runFrames(3);
+        ASSERT_TRUE(screen());
+    }
+    /// Runs as the player would wait, with the services answering in real time.
+    bool waitFor(const std::function<bool()>& condition) { return runFramesUntil(condition, wallClockLimit(20s)); }
+};
+
+TEST_F(MobileStartTest, AFreshStartWaitsForTheAgreementAndTheLoginThenTheNextStartNeedsNoTap) {
+    openPhone();
+    EXPECT_EQ(screen()->mainText->text, "正在加载场景");
+    runFor(0.5s);
+    EXPECT_TRUE(screen()->startInfo->node()->activeSelf()) << "the advisory fades in";
+    EXPECT_GT(screen()->startInfo->alpha, 0);
+    ASSERT_TRUE(waitFor([] { return login()->ButtonParent->activeSelf(); }));
+    const Ref<QelvAgreement> panel = agreement();
+    EXPECT_FALSE(panel->_start_button->interactable) << "not agreed yet";
+    EXPECT_FALSE(panel->qelv_button->activeSelf());
+    EXPECT_TRUE(panel->_tip_text->enabled());
+    runFor(2s);
+    EXPECT_FALSE(mainSceneUp()) << "nobody has logged in";
+
+    panel->_toggle->setOn(true);
+    EXPECT_TRUE(panel->_start_button->interactable);
+    EXPECT_TRUE(panel->qelv_button->activeSelf());
+    EXPECT_EQ(prefs::getInt("QelvAgreementToggle"), 1);
+    login()->qelvButton->onClick();
+    ASSERT_TRUE(waitFor([] { return mainSceneUp() || screen()->mainText->text == "请稍等……"; }));
+    EXPECT_FALSE(mainSceneUp()) << "the start screen says so before the main scene takes over";
+    ASSERT_TRUE(waitFor(mainSceneUp)) << "the main scene takes over";
+
+    restartProgram();
+    openPhone();
+    EXPECT_TRUE(waitFor(mainSceneUp)) << "logged in without a tap";
+}
+
+TEST_F(MobileStartTest, AfterALogoutTheNextStartOffersTheLoginButton) {
+    prefs::setInt("QelvAgreementToggle", 1);
+    prefs::setInt("HavaLoginCatch", 1);
+    openPhone();
+    ASSERT_TRUE(waitFor(mainSceneUp));
+    QuornelQELVSDK::QuitGameNeedUnregister();
+    runFrames(3);
+    EXPECT_EQ(prefs::getInt("HavaLoginCatch"), -1);
+    EXPECT_TRUE(quitRequested());
+
+    restartProgram();
+    openPhone();
+    ASSERT_TRUE(waitFor([] { return login()->ButtonParent->activeSelf(); }));
+    runFor(2s);
+    EXPECT_TRUE(agreement()->qelv_button->activeSelf()) << "the player has to press it";
+    EXPECT_FALSE(mainSceneUp());
+}
+
+TEST_F(MobileStartTest, TheUserBannerShowsWhoIsLoggedInByChannel) {
+    prefs::setInt("QelvAgreementToggle", 1);
+    prefs::setInt("HavaLoginCatch", 1);
+    openPhone();
+    ASSERT_TRUE(waitFor([] { return QelvLogin::isReady; }));
+    const Ref<QELVUserBanner> banner = findOfType<QELVUserBanner>(Inactive::Include);
+    ASSERT_TRUE(banner);
+    runFrames(2);
+    EXPECT_TRUE(banner->node()->activeSelf()) << "it comes once the player is in";
+    EXPECT_EQ(banner->uidText->text, "UID:" + QelvConfig::UserId());
+    EXPECT_EQ(banner->userNameText->text, QelvConfig::userNick());
+    EXPECT_TRUE(banner->bg1->activeSelf());
+    EXPECT_FALSE(banner->info->node()->activeSelf());
+    QuornelQELVSDK::Changeisqelv();
+    banner->Refresh();
+    EXPECT_EQ(banner->info->text, "UID:" + QelvConfig::UserId());
+    EXPECT_TRUE(banner->info->node()->activeSelf());
+    EXPECT_EQ(QelvConfig::userNick(), QelvConfig::UserId());
+}
+
+}  // namespace
+}  // namespace gorvanth
