@@ -19,7 +19,7 @@ namespace {
 constexpr Vec2 kScreen{1920, 1080};
 constexpr Vec2 kPanelSize{900, 330};
 constexpr Vec2 kBannerSize{520, 120};
-constexpr Vec2 kAgeSize{300, 170};
+constexpr Vec2 kAgeSize{420, 170};
 constexpr Vec2 kLinksSize{560, 420};
 constexpr float kAgeFadeTime = 0.3F;
 
@@ -41,7 +41,7 @@ void buildAdvisory(const Widget& canvas, MobileStartScreen& screen) {
     const Widget cover = canvas.image("BlackImage", nullptr, kScreen).fill().color(Color(0, 0, 0, 1));
     screen.blackImage = cover;
     const Widget advisory = canvas.column("StartInfo").align(Align::Center).alpha(0).hidden();
-    advisory.heading("Title", kAdvisoryTitle).fontSize(56).align(Align::Center);
+    advisory.heading("Title", kAdvisoryTitle).fontSize(56).align(Align::Center).width(1400);
     advisory.label("Text", kAdvisory).fontSize(34).align(Align::Center).width(1400);
     screen.startInfo = advisory.get<CanvasGroup>();
 }
@@ -84,7 +84,8 @@ void buildPanel(const Widget& canvas, Parts& parts) {
     agreement->_start_button = login;
     agreement->_start_text = login["Text"];
     agreement->qelv_button = login;
-    agreement->_tip_text = buttons.label("TipText", "请先阅读并勾选同意用户协议与隐私政策").dim().align(Align::Center);
+    agreement->_tip_text =
+        buttons.label("TipText", "请先阅读并勾选同意用户协议与隐私政策").dim().align(Align::Center).width(820);
     const Widget switchUser = buttons.button("UserSwitch", "切换账号").width(420);
     switchUser.add<UserSwitch>();
     parts.login->text = canvas.label("StatusText").at(Align::Bottom, {0, 60}).size({1400, 50}).align(Align::Center);

@@ -4,8 +4,11 @@
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/toast.h"
+#include "engine/web/http.h"
 #include "menus/widgets/yes_no_window.h"
 #include "platform/qelv_config.h"
+#include "platform/services_link.h"
 #include "progression/unlock.h"
 #include "progression/unlock_save_data.h"
 #include "progression/unlocks.h"
@@ -135,6 +138,19 @@ TEST_F(ArchivesPanelTest, ASlotThatHoldsNoSavedRunLeavesTheSavedRunAndTheLastPla
     confirm();
     EXPECT_EQ(readFile(file("/CloudData/SavedGame.dat")), savedRun);
     EXPECT_EQ(readFile(file("/GamePlayLast.1.dat")), lastPlay);
+}
+
+TEST_F(ArchivesPanelTest, AnUnlockUploadThatTheCloudDoesNotTakeSaysSoAndChangesNothingHere) {
+    const std::string unlocks = file("/CloudData/GameUnlocks.dat");
+    const std::string before = fileExists(unlocks) ? readFile(unlocks) : "";
+    openPanel();
+    const Shared<HttpExchange> down =
+        Http::send({.method = "POST", .url = ServicesLink::url("/control?service=archives&mode=down")});
+    ASSERT_TRUE(runFramesUntil([down] { return down->finished(); }));
+    panel().PressedUploadUnlock();
+    confirm();
+    EXPECT_TRUE(Toast::pending().contains("上传失败，请稍后重试……"));
+    EXPECT_EQ(fileExists(unlocks) ? readFile(unlocks) : "", before);
 }
 
 TEST_F(ArchivesPanelTest, DownloadedUnlocksKeepWhatTheDeviceUnlockedAndTheLargerPurse) {

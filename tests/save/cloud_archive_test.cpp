@@ -8,6 +8,7 @@
 #include "menus/characters/save_character_data.h"
 #include "platform/qelv_config.h"
 #include "platform/qn/qn_client_local.h"
+#include "platform/services_link.h"
 #include "progression/unlock.h"
 #include "progression/unlock_save_data.h"
 #include "save/cloud_archive_manager.h"
@@ -17,6 +18,7 @@
 #include "save/save_game_data.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
+#include "support/wall_clock.h"
 
 namespace gorvanth {
 namespace {
@@ -45,6 +47,24 @@ protected:
             }
         }
         return std::nullopt;
+    }
+    /// Every line logged during the test.
+    struct Logged {
+        Logged()
+            : listener(addLogListener([this](LogLevel, std::string_view text) { lines.add(std::string(text)); })) {}
+        ~Logged() { removeLogListener(listener); }
+        bool anyHolds(std::string_view piece) const {
+            return lines.any([&](const std::string& line) { return line.find(piece) != std::string::npos; });
+        }
+        List<std::string> lines;
+        int listener;
+    } logged;
+
+    void switchArchives(std::string_view mode) {
+        const Shared<HttpExchange> exchange = Http::send(
+            {.method = "POST", .url = ServicesLink::url(fmt::format("/control?service=archives&mode={}", mode))});
+        EXPECT_TRUE(runFramesUntil([exchange] { return exchange->finished(); }));
+        EXPECT_TRUE(exchange->response.succeeded());
     }
     void startInPhoneArena() {
         startInArena("Soldier", {.edition = Edition::Phone});
@@ -163,6 +183,60 @@ TEST_F(CloudArchiveTest, TheCloudUnlockCountIsLearnedFromTheArchivesTitle) {
         cloud().TryLoadCloudUnlocks();
         runFor(4s);
         EXPECT_EQ(cloud().CloudUnlocks(), row.count) << row.title.value_or("no archive");
+    }
+}
+
+TEST_F(CloudArchiveTest, AListThatCannotBeReadLeavesTheCloudCountUnknownSoNoUploadReplacesALargerCopy) {
+    startInPhoneArena();
+    waitFor([&](CloudArchiveManager::OnText done) {
+        CloudArchiveManager::SaveArchive(QelvConfig::UserId(), "x", "300", done, {}, {.customName = "57"});
+    });
+    switchArchives("down");
+    cloud()._cloud_unlocks = QelvArchivesMono::kNotLearned;
+    logged.lines.clear();
+    cloud().TryLoadCloudUnlocks();
+    ASSERT_TRUE(runFramesUntil([&] { return logged.anyHolds("Read archive failed"); }, wallClockLimit(10s)));
+    runFrames(2);
+    EXPECT_EQ(cloud().CloudUnlocks(), QelvArchivesMono::kNotLearned) << "not taken for an empty cloud";
+
+    switchArchives("up");
+    cloud()._last_saving_time = Time::realTime() - 11;
+    logged.lines.clear();
+    cloud().Upload(1, unlockRecord(2), "GameUnlocks");
+    // An upload would be on its way within a few seconds.
+    EXPECT_FALSE(runFramesUntil([&] { return logged.anyHolds("Save archive"); }, wallClockLimit(3s)));
+    EXPECT_FALSE(logged.anyHolds("申请云存"));
+    const std::optional<CloudArchiveData> kept = archive(QelvArchivesMono::kUnlockArchive);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->name, "57");
+}
+
+TEST_F(CloudArchiveTest, TheDesktopMirrorsNothing) {
+    startInArena();
+    gc->saveGame->Save();
+    cloud()._last_saving_time = Time::realTime() - 11;
+    cloud()._cloud_unlocks = 0;
+    cloud().Upload(1, unlockRecord(2), "GameUnlocks");
+    bool able = true;
+    int known = 0;
+    cloud().CheckUnlocAble(able, known);
+    EXPECT_FALSE(able);
+    runFor(5s);
+    EXPECT_FALSE(fileExists(file("/GamePlayLast.1.dat")));
+    EXPECT_FALSE(logged.anyHolds("[CloudArchive]"));
+    EXPECT_FALSE(logged.anyHolds("申请云存"));
+}
+
+TEST_F(CloudArchiveTest, OnlyThePhonesHomeBaseOffersTheCloudArchives) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        resetEngine();
+        const Ref<Agent> player = startGame({.floor = 0, .edition = edition});
+        ASSERT_EQ(gc->levelType, "HomeBase");
+        const Vec3 at = player->node()->position();
+        const Ref<Agent> alien = spawnAgent("Alien", {at.x + 0.64F, at.y});
+        alien->Interact(player);
+        EXPECT_EQ(alien->buttons.contains("QelvArchivesManage"), edition == Edition::Phone);
+        alien->StopInteraction();
     }
 }
 
