@@ -2,12 +2,14 @@
 // second device takes the first one's unlocks and saved run from the cloud.
 #include "core/session_data.h"
 #include "core/session_data_big.h"
+#include "engine/base/strings.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toast.h"
+#include "engine/web/digest.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/yes_no_window.h"
 #include "platform/deployment_settings.h"
@@ -133,6 +135,22 @@ TEST_F(TwoDevicesTest, TheSecondDeviceChecksTheCloudOnItsFirstStartAndTakesTheFi
     EXPECT_EQ(run->continues, 4) << "the first device's run";
     gc->saveGame->IsValid(false, false);
     EXPECT_EQ(gc->menuGUI->offlineSaveValid, MenuGUI::kSaveValid) << "the menu's resume button continues it";
+
+    // Neither the game's log nor the services' holds a session, a login's token or a download address.
+    const std::string session = QelvConfig::servicesSession;
+    ASSERT_FALSE(session.empty());
+    const std::string token = md5Hex(std::string(kPlayer) + QNLocalUser::current().name);
+    for (const std::string line : toasts.lines) {
+        EXPECT_EQ(line.find(session), std::string::npos) << line;
+        EXPECT_EQ(line.find(token), std::string::npos) << line;
+        EXPECT_EQ(line.find("/archives/file/"), std::string::npos) << line;
+    }
+    for (const std::string line : split(readFile(services->folder() + "/services.log"), '\n')) {
+        EXPECT_EQ(line.find(session), std::string::npos) << line;
+        EXPECT_TRUE(line.find("/archives/file/") == std::string::npos ||
+                    line.find("/archives/file/([0-9a-f]+)") != std::string::npos)
+            << line;
+    }
 }
 
 }  // namespace
