@@ -6,8 +6,11 @@
 #include "engine/scene/time.h"
 #include "engine/web/http.h"
 #include "menus/characters/save_character_data.h"
+#include "platform/deployment_settings.h"
 #include "platform/qelv_config.h"
+#include "platform/qelv_ios.h"
 #include "platform/qn/qn_client_local.h"
+#include "platform/quornel_qelv_sdk.h"
 #include "platform/services_link.h"
 #include "progression/unlock.h"
 #include "progression/unlock_save_data.h"
@@ -225,6 +228,35 @@ TEST_F(CloudArchiveTest, TheDesktopMirrorsNothing) {
     EXPECT_FALSE(fileExists(file("/GamePlayLast.1.dat")));
     EXPECT_FALSE(logged.anyHolds("[CloudArchive]"));
     EXPECT_FALSE(logged.anyHolds("申请云存"));
+}
+
+TEST_F(CloudArchiveTest, ThePlatformsOwnChannelCarriesTheContentItselfAndNamesThePlayerByTheSdk) {
+    const std::string settings = engine::dataFolder() + "/PlatformChannel.json";
+    writeFile(settings, R"({"sdk.platformId": "1314"})");
+    DeploymentSettings::useFile(settings);
+    struct Restore {
+        ~Restore() { DeploymentSettings::useFile(""); }
+    } const restore;
+    startInPhoneArena();
+    ASSERT_TRUE(QuornelQELVSDK::isqelv());
+    EXPECT_EQ(QelvConfig::userNick(), QNLocalUser::current().name) << "the nickname comes from the SDK";
+
+    const auto run = [](Routine routine) {
+        const RoutineHandle handle = QELV_IOS::Instance()->start(std::move(routine), "CloudCall");
+        EXPECT_TRUE(runFramesUntil([handle] { return !handle.running(); }, wallClockLimit(10s)));
+    };
+    run(QuornelQELVSDK::SaveArchive(QelvArchivesMono::kUnlockArchive, "7", "QUJD"));
+    std::optional<std::string> listed;
+    run(QuornelQELVSDK::SyncArchiveList_QELV([&](std::string text) { listed = text; }, {}));
+    EXPECT_EQ(listed, "处理完成");
+    ASSERT_EQ(QuornelQELVSDK::CurrentArchives().size(), 1);
+    EXPECT_EQ(QuornelQELVSDK::CurrentArchives()[0].name, "7");
+    EXPECT_EQ(QuornelQELVSDK::CurrentArchives()[0].file_url, "QUJD") << "the content itself";
+    std::string read;
+    run(QuornelQELVSDK::ReadArchive_QELV(
+        QelvArchivesMono::kUnlockArchive,
+        [&](std::string id, std::string title, std::string content) { read = id + "|" + title + "|" + content; }, {}));
+    EXPECT_EQ(read, "300|7|QUJD");
 }
 
 TEST_F(CloudArchiveTest, OnlyThePhonesHomeBaseOffersTheCloudArchives) {
