@@ -2,7 +2,6 @@
 // names, the paths and the order of the children below matter; the positions are only where the moves start from.
 #include "menus/menu_template.h"
 
-#include "core/game_controller.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -194,7 +193,7 @@ void buildConsolePrompt(const Widget& menu) {
     prompt.image("PressInteractConsoleImage", nullptr, {48, 48}).at(Align::Center, {-250, 0});
 }
 
-/// The phone's announcement board: a button with an unread badge at the top left.
+/// The phone's announcement board: a button with an unread badge at the top left. It hides itself on the desktop.
 void buildBoardButton(const Widget& safe) {
     const Widget board = safe.button("QelvBoardButton", "公告").size({180, 64}).at(Align::TopLeft, {30, -24});
     const Ref<Qelv_Board> component = board.add<Qelv_Board>();
@@ -208,9 +207,7 @@ void buildBoardButton(const Widget& safe) {
 
 void buildCorner(const Widget& menu) {
     const Widget safe = menu.safeArea();
-    if (gc && gc->phoneVersion) {
-        buildBoardButton(safe);
-    }
+    buildBoardButton(safe);
     const Widget nuggets = safe.group("NuggetSlot").size({200, 60}).at(Align::TopRight, {-30, -24}).hidden();
     nuggets.add<NuggetSlot>();
     safe.label("MutatorList").size({600, 300}).at(Align::TopRight, {-30, -100}).align(Align::TopRight).outlined();

@@ -1,6 +1,7 @@
 #include "platform/qelv_board.h"
 
 #include "camera/quornel_looping_background.h"
+#include "core/game_controller.h"
 #include "engine/scene/time.h"
 #include "menus/screens/version_manager.h"
 #include "platform/account_screens.h"
@@ -25,6 +26,11 @@ void setShown(const Ref<Node>& node, bool shown) {
 // The announcement board.
 
 void Qelv_Board::onCreate() {
+    // The board is the phone platform's; the desktop has none.
+    if (gc && !gc->phoneVersion) {
+        node()->setActive(false);
+        return;
+    }
     if (QNSDKApi::isSupport("Qelvanar_gtsOpenBillboard")) {
         logInfo("QNSDK support 打开公告版");
         setShown(imageContent, false);

@@ -1,3 +1,4 @@
+#include "camera/quornel_looping_background.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
@@ -5,6 +6,7 @@
 #include "engine/ui/widgets/button.h"
 #include "platform/account_screens.h"
 #include "platform/mobile_start_screen.h"
+#include "platform/qelv_board.h"
 #include "platform/qelv_config.h"
 #include "platform/qelv_login.h"
 #include "platform/quornel_qelv_sdk.h"
@@ -95,6 +97,41 @@ TEST_F(MobileStartTest, TheUserBannerShowsWhoIsLoggedInByChannel) {
     EXPECT_EQ(banner->info->text, "UID:" + QelvConfig::UserId());
     EXPECT_TRUE(banner->info->node()->activeSelf());
     EXPECT_EQ(QelvConfig::userNick(), QelvConfig::UserId());
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+class BoardTest : public GameTest {};
+
+TEST_F(BoardTest, ThePhonesMenuHasTheBoardWhichOpensByItselfOncePerVersion) {
+    List<std::string> lines;
+    const int listener = addLogListener([&](LogLevel, std::string_view text) { lines.add(std::string(text)); });
+    startOnTitle({.edition = Edition::Phone});
+    const Ref<Qelv_Board> board = findOfType<Qelv_Board>();
+    ASSERT_TRUE(board);
+    const auto opened = [&] { return lines.count([](const std::string& line) { return line == "打开面板成功"; }); };
+    runFor(0.5s);
+    EXPECT_FALSE(board->imageContent->activeSelf()) << "nothing unread";
+    // As the menu's background reports once the main menu shows: a whole second of it opens the board.
+    QuornelLoopingBackground::isInMainMenu = true;
+    runFor(0.5s);
+    EXPECT_EQ(opened(), 0);
+    runFor(1s);
+    EXPECT_EQ(opened(), 1);
+    board->node()->setActive(false);
+    board->node()->setActive(true);
+    runFor(2s);
+    EXPECT_LE(opened(), 1) << "once per app version";
+    removeLogListener(listener);
+    QuornelLoopingBackground::isInMainMenu = false;
+
+    restartProgram();
+    startOnTitle();
+    EXPECT_FALSE(findOfType<Qelv_Board>()) << "the desktop shows no board";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/web/digest.h"
 #include "engine/web/http.h"
 #include "engine/window/screen.h"
+#include "platform/account_screens.h"
 #include "platform/qelv_config.h"
 #include "platform/qelv_ios.h"
 #include "platform/qn/qn_client_local.h"
@@ -141,6 +142,17 @@ TEST_F(PlatformLoginTest, ArchivesAreTheSessionsUsersWhateverUserARequestNames) 
     const std::string url = first["file_url"].get<std::string>();
     EXPECT_EQ(ask({.url = url}).body, "QUJD");
     EXPECT_EQ(ask({.url = url}).status, 404);
+}
+
+TEST_F(PlatformLoginTest, AnAccountSwitchLogsInAgainAndAsksForANewStart) {
+    logInToPlatform();
+    const std::string session = QelvConfig::servicesSession;
+    ASSERT_TRUE(QuornelQELVSDK::HasSwitchUserApi());
+    QuornelQELVSDK::SwitchUser();
+    ASSERT_TRUE(runFramesUntil([] { return ReloginScreen::instance && ReloginScreen::instance->node()->activeSelf(); },
+                               wallClockLimit(10s)));
+    EXPECT_NE(QelvConfig::servicesSession, session) << "a new login";
+    EXPECT_EQ(QelvConfig::UserId(), QNLocalUser::current().uid);
 }
 
 TEST_F(PlatformLoginTest, TheSdkStartsAndFailsAsItsResultSays) {
