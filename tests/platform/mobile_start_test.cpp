@@ -1,15 +1,24 @@
+#include <nlohmann/json.hpp>
+
 #include "camera/quornel_looping_background.h"
+#include "engine/base/base64.h"
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/web/http.h"
 #include "platform/account_screens.h"
 #include "platform/mobile_start_screen.h"
 #include "platform/qelv_board.h"
 #include "platform/qelv_config.h"
 #include "platform/qelv_login.h"
 #include "platform/quornel_qelv_sdk.h"
+#include "platform/services_link.h"
+#include "progression/unlock_save_data.h"
+#include "save/record_stream.h"
+#include "save/save_game_data.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
@@ -132,6 +141,86 @@ TEST_F(BoardTest, ThePhonesMenuHasTheBoardWhichOpensByItselfOncePerVersion) {
     restartProgram();
     startOnTitle();
     EXPECT_FALSE(findOfType<Qelv_Board>()) << "the desktop shows no board";
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+/// The first start on a device whose cloud list, read a moment before, did not yet hold the unlock archive that
+/// the read after it finds: the restore takes the archive only when it holds an unlock record.
+class FirstRunRestoreTest : public GameTest {
+protected:
+    struct Outcome {
+        std::string toast;
+        bool unlockFile = false;
+    };
+
+    /// The archive service answers a second late; the content reaches it between the list and the read.
+    Outcome startWithLateArchive(std::string content) {
+        List<std::string> lines;
+        bool listing = false;
+        const int listener = addLogListener([&](LogLevel, std::string_view text) {
+            lines.add(std::string(text));
+            if (text.find("调用云存读取 api=Qelvanar_getGameData") != std::string_view::npos &&
+                text.ends_with("roleId=")) {
+                listing = true;
+            }
+        });
+        const Shared<HttpExchange> slow =
+            Http::send({.method = "POST", .url = ServicesLink::url("/control?service=archives&mode=slow&delay=1")});
+        EXPECT_TRUE(runFramesUntil([slow] { return slow->finished(); }));
+        prefs::setInt("QelvAgreementToggle", 1);
+        prefs::setInt("HavaLoginCatch", 1);
+        openTitle({.edition = Edition::Phone});
+        EXPECT_TRUE(runFramesUntil([&] { return listing; }, wallClockLimit(20s)));
+        // Long enough for the list's request to be on the server, held back there, and well short of its answer.
+        EXPECT_FALSE(runFramesUntil([] { return false; }, std::chrono::milliseconds(300)));
+        const nlohmann::json body = {{"roleId", "300"}, {"name", "9"}, {"content", std::move(content)}};
+        const Shared<HttpExchange> save =
+            Http::send({.method = "POST",
+                        .url = ServicesLink::url("/archives/save"),
+                        .headers = {{"Authorization", "Bearer " + QelvConfig::servicesSession},
+                                    {"Content-Type", "application/json"}},
+                        .body = body.dump()});
+        EXPECT_TRUE(runFramesUntil([] { return QelvLogin::isReady; }, wallClockLimit(20s)));
+        EXPECT_TRUE(save->response.succeeded()) << save->response.status << " " << save->response.body;
+        removeLogListener(listener);
+        Outcome outcome;
+        for (const std::string line : lines) {
+            if (line.starts_with("toast: ")) {
+                outcome.toast = line.substr(7);
+            }
+        }
+        outcome.unlockFile = fileExists(GameController::PhoneRootPath() + "/CloudData/GameUnlocks.dat");
+        return outcome;
+    }
+};
+
+TEST_F(FirstRunRestoreTest, AnArchiveThatIsNoRecordChangesNothing) {
+    const Outcome noBase64 = startWithLateArchive("not Base64 at all");
+    EXPECT_EQ(noBase64.toast, "云端数据下载错误，解析失败！");
+    EXPECT_FALSE(noBase64.unlockFile) << "no empty unlock file is left behind";
+}
+
+TEST_F(FirstRunRestoreTest, AnArchiveOfAnotherRecordChangesNothing) {
+    const Outcome otherRecord = startWithLateArchive(encodeBase64(writeRecordStream(makeShared<SaveGameData>())));
+    EXPECT_EQ(otherRecord.toast, "云端数据下载错误，解析失败！");
+    EXPECT_FALSE(otherRecord.unlockFile);
+}
+
+TEST_F(FirstRunRestoreTest, AnUnlockRecordBecomesTheUnlockFile) {
+    const auto record = makeShared<UnlockSaveData>();
+    record->nuggets = 7;
+    const Outcome restored = startWithLateArchive(encodeBase64(writeRecordStream(record)));
+    EXPECT_EQ(restored.toast, "已成功下载云端存档！");
+    ASSERT_TRUE(restored.unlockFile);
+    const Shared<UnlockSaveData> written =
+        readRecordStream(readFile(GameController::PhoneRootPath() + "/CloudData/GameUnlocks.dat")).as<UnlockSaveData>();
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->nuggets, 7);
 }
 
 }  // namespace
