@@ -165,6 +165,8 @@ void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
         ->option_text("URL");
     app.add_option("--platform", line.platform, "Which stand-in answers for the platform SDK (local)")
         ->option_text("local|dev");
+    app.add_option("--platform-user", line.platformUser,
+                   "Log in to the platform as this user instead of this installation's own (for development)");
     app.add_option("--settings", line.settingsFile, "The deployment's settings file (Deployment.json in the data dir)")
         ->option_text("FILE");
     app.add_option("--store-stand-in", line.storeStandIn, "A folder that stands in for the desktop store")

@@ -35,6 +35,8 @@ struct CommandLine {
     std::string storeStandIn;
     /// Which stand-in of the platform SDK answers: "local", ours over the services, or "dev", the development fake.
     std::string platform = "local";
+    /// Who our stand-in SDK logs in; empty for this installation's own user.
+    std::string platformUser;
     /// The answer to --help or --version: print it and do nothing else.
     std::string reply;
 };

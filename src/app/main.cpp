@@ -16,6 +16,7 @@
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "platform/deployment_settings.h"
+#include "platform/qn/qn_client_local.h"
 #include "platform/qn/qn_sdk.h"
 #include "platform/services_link.h"
 #include "platform/store_service.h"
@@ -134,6 +135,7 @@ int play(const CommandLine& line) {
     GameController::commandLine = line.launcherArguments;
     ServicesLink::useAddress(line.servicesUrl);
     QNSDKClient::platform = line.platform == "dev" ? QNPlatform::Dev : QNPlatform::Local;
+    QNSDKClientLocal::platformUser = line.platformUser;
     if (!line.settingsFile.empty()) {
         DeploymentSettings::useFile(line.settingsFile);
     }

@@ -38,6 +38,7 @@
 #include "platform/alien_fx.h"
 #include "platform/analytics_functions.h"
 #include "platform/gdk_functions.h"
+#include "platform/mobile_start_scene.h"
 #include "platform/steam_gog.h"
 #include "platform/steam_script.h"
 #include "platform/twitch_chat_client.h"
@@ -288,6 +289,7 @@ void buildStartScreen() {
 void registerScenes(Edition edition) {
     sceneEdition = edition;
     registerScene("StartScreen", buildStartScreen);
+    registerScene("MobileStartScreen", buildMobileStartScene);
     registerScene("MainGame", buildMainGame);
     registerScene("BetweenLevels", [] { Node::create("BetweenLevels")->add<BetweenLevels>(); });
 }
@@ -301,7 +303,7 @@ void loadMainGameScene(Edition edition) {
 
 void loadFirstScene(Edition edition) {
     registerScenes(edition);
-    loadSceneNow(edition == Edition::Phone ? "MainGame" : "StartScreen");
+    loadSceneNow(edition == Edition::Phone ? "MobileStartScreen" : "StartScreen");
 }
 
 }  // namespace gorvanth

@@ -15,6 +15,7 @@
 #include "menus/screens/mailing_list.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "menus/widgets/nugget_slot.h"
+#include "platform/qelv_board.h"
 
 namespace gorvanth {
 namespace {
@@ -194,8 +195,21 @@ void buildConsolePrompt(const Widget& menu) {
     prompt.image("PressInteractConsoleImage", nullptr, {48, 48}).at(Align::Center, {-250, 0});
 }
 
+/// The phone's announcement board: a button with an unread badge at the top left. It hides itself on the desktop.
+void buildBoardButton(const Widget& safe) {
+    const Widget board = safe.button("QelvBoardButton", "公告").size({180, 64}).at(Align::TopLeft, {30, -24});
+    const Ref<Qelv_Board> component = board.add<Qelv_Board>();
+    component->imageContent = board.image("Badge", nullptr, {20, 20}).at(Align::TopRight, {6, 6}).color(theme::kBad);
+    board.get<Button>()->onClick.add([component] {
+        if (component) {
+            component->OnClick();
+        }
+    });
+}
+
 void buildCorner(const Widget& menu) {
     const Widget safe = menu.safeArea();
+    buildBoardButton(safe);
     const Widget nuggets = safe.group("NuggetSlot").size({200, 60}).at(Align::TopRight, {-30, -24}).hidden();
     nuggets.add<NuggetSlot>();
     safe.label("MutatorList").size({600, 300}).at(Align::TopRight, {-30, -100}).align(Align::TopRight).outlined();

@@ -9,4 +9,6 @@ Routine FakeServerNotice::TryToGetNotice_JustNotice(std::function<void (const Js
 
 void FakeServerNotice::SetIgnoreNoticeOnce() NOT_BUILT()
 
+Routine FakeServerNotice::TryToGetNoticeWithRelayConnection(Ref<Node> scrollView, std::function<void (bool, bool, std::string, bool, bool)> callback) NOT_BUILT({})
+
 }  // namespace gorvanth

@@ -56,6 +56,29 @@ const List<DeploymentSettings::Entry> kCatalogue = {
     {.key = "community.translationsForum"},
     // The store's page of the workshop's terms; empty hides its button.
     {.key = "workshop.agreementUrl"},
+    // The platform id that our stand-in SDK reports: "0" for the common back end, "1314" for the platform's own
+    // channel.
+    {.key = "sdk.platformId", .fixed = "0"},
+    // Who the player is before a login names them.
+    {.key = "sdk.placeholderUserId", .fixed = "100000000000000"},
+    {.key = "login.url"},
+    // The cloud-archive module's application id and key, as the shipped configuration has them.
+    {.key = "cloudArchive.appId", .fixed = "c2d9e0a7341b6f8e2c5d09a7e3b1f46c"},
+    {.key = "cloudArchive.appKey", .fixed = "9e3a7c1d5b20f84e6d1c3a9b70e52f18"},
+    // What the messaging ids of three sales channels begin with.
+    {.key = "im.prefixPlatform", .fixed = "qv"},
+    {.key = "im.prefixVideoSite", .fixed = "m"},
+    {.key = "im.prefixGameBox", .fixed = "kb"},
+    {.key = "crash.appId", .fresh = Fresh::Digits, .length = 10},
+    // The web sites that the platform's pages link to; a button whose site is empty is hidden.
+    {.key = "links.portSite"},
+    {.key = "links.platformSite"},
+    {.key = "links.filingSite"},
+    {.key = "links.privacy"},
+    {.key = "links.userAgreement"},
+    {.key = "links.ageRating"},
+    // What the start screen shows once the game is ready, such as a registration number.
+    {.key = "startup.registrationNotice"},
 };
 
 // The in-process services read it from their own threads.

@@ -1,14 +1,13 @@
 // The platform bridge's cloud-archive calls: each hands its request to the cloud-archive bridge and waits for the
-// answer, and a pending save that the unlock writer leaves is sent once the write is done.
-#include <algorithm>
+// answer, a lookup finds one archive in an index and downloads it, and a pending save that the unlock writer leaves
+// is sent once the write is done.
 #include <memory>
 #include <mutex>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/base64.h"
-#include "engine/io/files.h"
+#include "engine/web/http.h"
 #include "platform/qelv_config.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "save/cloud_archive_manager.h"
@@ -32,86 +31,65 @@ std::mutex& pendingLock() {
     return lock;
 }
 
-/// Both callbacks of one request mark it answered, then pass the answer on.
-struct Answered {
-    std::shared_ptr<bool> flag = std::make_shared<bool>(false);
+/// What one call heard back; both callbacks mark it answered and pass the answer on at once.
+struct CallRecord {
+    bool isCompleted = false;
+    bool isSuccess = false;
+    std::string result;
+    int errorCode = 0;
+    std::string errorMessage;
+};
 
-    CloudArchiveManager::OnText text(QuornelQELVSDK::OnText then) const {
-        return [flag = flag, then](std::string value) {
-            *flag = true;
+struct Call {
+    std::shared_ptr<CallRecord> record = std::make_shared<CallRecord>();
+
+    CloudArchiveManager::OnText success(QuornelQELVSDK::OnText then) const {
+        return [record = record, then](std::string value) {
+            record->isCompleted = true;
+            record->isSuccess = true;
+            record->result = value;
             if (then) {
                 then(value);
             }
         };
     }
     CloudArchiveManager::OnFailed failure(QuornelQELVSDK::OnFailed then) const {
-        return [flag = flag, then](int code, std::string message) {
-            *flag = true;
+        return [record = record, then](int code, std::string message) {
+            record->isCompleted = true;
+            record->isSuccess = false;
+            record->errorCode = code;
+            record->errorMessage = message;
             if (then) {
                 then(code, message);
             }
         };
     }
-    Wait wait() const {
-        return until([flag = flag] { return *flag; });
+    Wait completed() const {
+        return until([record = record] { return record->isCompleted; });
+    }
+    /// The outcome's log lines. A result may hold download addresses, so only its length is written.
+    void logOutcome(std::string_view successLead) const {
+        if (record->isSuccess) {
+            logInfo(fmt::format("{}length={}", successLead, record->result.size()));
+            logInfo(fmt::format("Read archive succeeded: length={}", record->result.size()));
+        } else {
+            logError(fmt::format("Read archive failed: {0} - {1}", record->errorCode, record->errorMessage));
+        }
     }
 };
 
-std::string trimmedText(std::string_view text) {
-    constexpr std::string_view kMark = "\xEF\xBB\xBF";
-    constexpr std::string_view kBlanks = " \t\r\n";
-    for (bool again = true; again;) {
-        again = false;
-        if (text.starts_with(kMark)) {
-            text.remove_prefix(kMark.size());
-            again = true;
-        }
-        while (!text.empty() && kBlanks.find(text.front()) != std::string_view::npos) {
-            text.remove_prefix(1);
-            again = true;
-        }
-        while (!text.empty() && kBlanks.find(text.back()) != std::string_view::npos) {
-            text.remove_suffix(1);
-        }
-    }
-    return std::string(text);
+std::string trimmedLower(std::string_view text) {
+    return toLower(trim(text));
 }
 
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-bool isBase64Letter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=';
-}
-
-/// The longest run of Base64 letters in a text, cut to whole groups.
-std::string longestBase64Run(std::string_view text) {
-    std::string_view best;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = at;
-        while (end < text.size() && isBase64Letter(text[end])) {
-            ++end;
-        }
-        if (end - at > best.size()) {
-            best = text.substr(at, end - at);
-        }
-        at = end + 1;
-    }
-    return std::string(best.substr(0, best.size() - best.size() % 4));
-}
-
-/// Only local files can be fetched here: the stand-in cloud hands out their addresses.
-std::string download(const std::string& url) {
-    constexpr std::string_view kFile = "file://";
-    if (!url.starts_with(kFile)) {
-        fail("no way to fetch " + url);
-    }
-    return readFile(url.substr(kFile.size()));
-}
+constexpr std::string_view kAndroid = "[ArchiveManager][Android] ";
+constexpr std::string_view kIos = "[ArchiveManager] ";
 
 }  // namespace
+
+const List<CloudArchiveData>& QuornelQELVSDK::CurrentArchives() {
+    return CloudArchiveManager::ArchiveDataList;
+}
 
 void QuornelQELVSDK::CacheSave(int id, std::string title, std::string content) {
     const std::lock_guard<std::mutex> held(pendingLock());
@@ -136,174 +114,233 @@ Routine QuornelQELVSDK::FlushCacheSave() {
 
 Routine QuornelQELVSDK::SaveArchive(int id, std::string title, std::string content, OnText onSuccess,
                                     OnFailed onFailed) {
-    const Answered answered;
-    CloudArchiveManager::SaveArchive(QelvConfig::UserId(), content, std::to_string(id),
-                                     answered.text([onSuccess](std::string result) {
-                                         logInfo("Save archive succeeded: " + result);
-                                         if (onSuccess) {
-                                             onSuccess(result);
-                                         }
-                                     }),
-                                     answered.failure([onFailed](int code, std::string message) {
-                                         logWarning(fmt::format("Save archive failed: {0} - {1}", code, message));
-                                         if (onFailed) {
-                                             onFailed(code, message);
-                                         }
-                                     }),
-                                     {.customName = title, .fileLocalName = title});
-    co_await answered.wait();
+    const Call call;
+    logInfo(fmt::format("Try save = id = {0}, title = {1}, contentLength = {2}", id, title, content.size()));
+    CloudArchiveManager::SaveArchive(QelvConfig::UserId(), content, std::to_string(id), call.success(onSuccess),
+                                     call.failure(onFailed), {.customName = title, .fileLocalName = title});
+    co_await call.completed();
+    if (call.record->isSuccess) {
+        logInfo("Save archive succeeded: " + call.record->result);
+    } else {
+        logError(fmt::format("Save archive failed: {0} - {1}", call.record->errorCode, call.record->errorMessage));
+    }
 }
 
 Routine QuornelQELVSDK::ReadArchive(int id, OnText onSuccess, OnFailed onFailed) {
-    const Answered answered;
-    CloudArchiveManager::ReadArchive(QelvConfig::UserId(), std::to_string(id), answered.text(onSuccess),
-                                     answered.failure(onFailed));
-    co_await answered.wait();
+    const Call call;
+    CloudArchiveManager::ReadArchive(QelvConfig::UserId(), std::to_string(id), call.success(onSuccess),
+                                     call.failure(onFailed));
+    co_await call.completed();
+    call.logOutcome("Read archive Normal: ");
 }
 
 Routine QuornelQELVSDK::ReadArchive_QELV(int id, OnArchive onSuccess, OnFailed onFailed) {
-    const Answered answered;
+    const Call call;
+    logInfo("调取qelv的存档");
     CloudArchiveManager::ReadArchive(
         std::to_string(id),
-        [flag = answered.flag, onSuccess](std::string archiveId, std::string title, std::string content) {
-            *flag = true;
+        [record = call.record, onSuccess](std::string archiveId, std::string title, std::string content) {
+            record->isCompleted = true;
+            record->isSuccess = true;
+            // The content itself stays out of the log.
+            record->result = fmt::format("{}{}length={}", archiveId, title, content.size());
             if (onSuccess) {
                 onSuccess(archiveId, title, content);
             }
         },
-        answered.failure(onFailed));
-    co_await answered.wait();
+        call.failure(onFailed));
+    co_await call.completed();
+    if (call.record->isSuccess) {
+        logInfo("Read archive Normal: " + call.record->result);
+        logInfo("Read archive succeeded: " + call.record->result);
+    } else {
+        logError(fmt::format("Read archive failed: {0} - {1}", call.record->errorCode, call.record->errorMessage));
+    }
+}
+
+Routine QuornelQELVSDK::ReadArchive_IOS(int id, OnText onSuccess, OnFailed onFailed) {
+    const Call call;
+    CloudArchiveManager::ReadArchive_IOS(std::to_string(id), call.success(onSuccess), call.failure(onFailed));
+    co_await call.completed();
+    call.logOutcome("Read archive Normal: ");
 }
 
 Routine QuornelQELVSDK::SyncArchiveList(OnText onSuccess, OnFailed onFailed) {
-    const Answered answered;
-    CloudArchiveManager::QueryAll(QelvConfig::UserId(), answered.text(onSuccess), answered.failure(onFailed));
-    co_await answered.wait();
+    const Call call;
+    CloudArchiveManager::QueryAll(QelvConfig::UserId(), call.success(onSuccess), call.failure(onFailed));
+    co_await call.completed();
+    call.logOutcome("SyncArchiveList: ");
 }
 
 Routine QuornelQELVSDK::SyncArchiveList_QELV(OnText onSuccess, OnFailed onFailed) {
-    const Answered answered;
-    CloudArchiveManager::QueryAll(answered.text(onSuccess), answered.failure(onFailed));
-    co_await answered.wait();
+    const Call call;
+    CloudArchiveManager::QueryAll(call.success([onSuccess](std::string text) {
+        logInfo(fmt::format("当前存档 数量为{}", CurrentArchives().size()));
+        if (onSuccess) {
+            onSuccess(std::move(text));
+        }
+    }),
+                                  call.failure(onFailed));
+    co_await call.completed();
+    call.logOutcome("SyncArchiveList: ");
 }
 
-/// The iOS bridge asks and never hears back in this edition.
 Routine QuornelQELVSDK::SyncArchiveList_IOS(OnText onSuccess, OnFailed onFailed) {
-    CloudArchiveManager::QueryAll_IOS(QelvConfig::UserId(), std::move(onSuccess), std::move(onFailed));
-    co_await until([] { return false; });
+    const Call call;
+    CloudArchiveManager::QueryAll_IOS(QelvConfig::UserId(), call.success(onSuccess), call.failure(onFailed));
+    co_await call.completed();
+    call.logOutcome("SyncArchiveList: ");
 }
 
-std::string QuornelQELVSDK::GetSafeLogPreview(std::string_view content, int maxLength) {
-    if (content.empty()) {
-        return "empty";
-    }
-    std::string preview(content);
-    std::replace(preview.begin(), preview.end(), '\n', ' ');
-    std::replace(preview.begin(), preview.end(), '\r', ' ');
-    const auto length = static_cast<std::size_t>(std::max(0, maxLength));
-    if (preview.size() > length) {
-        preview = preview.substr(0, length) + "...";
-    }
-    return preview;
-}
-
-}  // namespace gorvanth
-
-namespace gorvanth {
-
-Routine QuornelQELVSDK::ReadArchive_IOS(int id, OnText onSuccess, OnFailed onFailed) {
-    CloudArchiveManager::ReadArchive_IOS(std::to_string(id), std::move(onSuccess), std::move(onFailed));
-    co_await until([] { return false; });
-}
-
-Routine QuornelQELVSDK::FindArchiveByRoleId(std::string text, std::string targetRoleId, OnFound callback) {
-    const auto answer = [&callback](bool found, std::string content, std::string title) {
+Routine QuornelQELVSDK::FindArchiveByRoleIdCoroutine(std::string jsonContent, std::string targetRoleId,
+                                                     OnFound callback) {
+    const auto answer = [callback](bool found, std::string text, std::string title) {
         if (callback) {
-            callback(found, std::move(content), std::move(title));
+            callback(found, std::move(text), std::move(title));
         }
     };
-    if (trimmedText(text).empty()) {
+    const std::string prefix(kAndroid);
+    logInfo(prefix + "开始查找存档，目标role_id: " + targetRoleId);
+    if (trim(jsonContent).empty()) {
+        logWarning(prefix + "JSON内容为空");
         answer(false, "JSON内容为空", {});
         co_return;
     }
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) {
-        answer(false, "JSON解析失败: the index is no JSON", {});
-        co_return;
-    }
-    const List<CloudArchiveData> archives = CloudArchiveManager::ParseQNSDKCommonGameDataResult(text);
-    if (archives.empty()) {
-        answer(false, "没有解析到有效的存档数据", {});
-        co_return;
-    }
-    const std::string wanted = lowered(trimmedText(targetRoleId));
-    for (const CloudArchiveData archive : archives) {
-        if (lowered(trimmedText(archive.role_id.value_or(""))) != wanted &&
-            lowered(trimmedText(archive.save_id.value_or(""))) != wanted) {
-            continue;
-        }
-        const std::string url = archive.file_url.value_or("");
-        if (url.empty()) {
-            answer(false, "存档file_url为空: role_id=" + targetRoleId, {});
+    std::optional<CloudArchiveData> match;
+    std::string matchedBy;
+    try {
+        logInfo(prefix + "开始解析云存索引 targetRoleId=" + targetRoleId);
+        const List<CloudArchiveData> entries = ParseAndroidCloudArchiveIndex(jsonContent);
+        if (entries.empty()) {
+            logWarning(prefix + "没有解析到有效的存档数据");
+            answer(false, "没有解析到有效的存档数据", {});
             co_return;
         }
-        try {
-            answer(true, download(url), archive.name.value_or(""));
-        } catch (const std::exception& error) {
-            answer(false, std::string("下载失败: ") + error.what(), {});
-        }
-        co_return;
-    }
-    answer(false, "未找到role_id=" + targetRoleId + "的存档", {});
-}
-
-Routine QuornelQELVSDK::FindArchiveByRoleId_IOS(std::string text, std::string targetRoleId, OnFound callback) {
-    for (const CloudArchiveData archive : CloudArchiveManager::ParseToList_IOS(text)) {
-        if (archive.role_id.value_or("") == targetRoleId) {
-            try {
-                callback(true, download(archive.file_url.value_or("")), archive.name.value_or(""));
-            } catch (const std::exception& error) {
-                callback(false, std::string("下载失败: ") + error.what(), {});
+        logInfo(fmt::format("{}成功解析到 {} 个存档", prefix, entries.size()));
+        logInfo(prefix + "开始查找匹配的role_id/save_id: " + targetRoleId);
+        const std::string wanted = trimmedLower(targetRoleId);
+        for (const CloudArchiveData entry : entries) {
+            const std::string roleId = entry.role_id.value_or("");
+            const std::string saveId = entry.save_id.value_or("");
+            if (!roleId.empty() && trimmedLower(roleId) == wanted) {
+                match = entry;
+                matchedBy = "role_id";
+            } else if (trimmedLower(saveId) == wanted) {
+                match = entry;
+                matchedBy = "save_id";
             }
-            co_return;
-        }
-    }
-    callback(false, "未找到role_id=" + targetRoleId + "的存档", {});
-}
-
-bool QuornelQELVSDK::TryDecodeBase64ArchiveContent(std::string content, std::string source, std::string& bytes) {
-    std::string text = trimmedText(content);
-    if (text.empty()) {
-        logError("[" + source + "] the archive's content is empty");
-        return false;
-    }
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_object()) {
-        for (const char* key : {"archivesContent", "content", "data", "file"}) {
-            const auto found = parsed.find(key);
-            if (found != parsed.end() && found->is_string()) {
-                text = trimmedText(found->get<std::string>());
+            if (match) {
+                logInfo(fmt::format("{}命中存档 matchBy={} saveId={} roleId={} fileUrlExists={}", prefix, matchedBy,
+                                    saveId, roleId, entry.file_url.value_or("").empty() ? "False" : "True"));
                 break;
             }
         }
-    } else if (!parsed.is_discarded() && parsed.is_string()) {
-        text = trimmedText(parsed.get<std::string>());
+        if (!match) {
+            logWarning(prefix + "未找到role_id/save_id=" + targetRoleId + "的存档");
+            LogAndroidCloudArchiveCandidates(entries, "MatchFailed");
+            answer(false, "未找到role_id=" + targetRoleId + "的存档", {});
+            co_return;
+        }
+    } catch (const std::exception& error) {
+        logError(prefix + "处理失败: " + error.what());
+        logError(prefix + "堆栈跟踪: (none)");
+        answer(false, std::string("JSON解析失败: ") + error.what(), {});
+        co_return;
     }
-    if (const std::optional<std::string> plain = decodeBase64Exactly(text)) {
-        bytes = *plain;
-        return true;
+    const std::string url = match->file_url.value_or("");
+    if (url.empty()) {
+        logWarning(prefix + "命中存档但file_url为空 saveId=" + match->save_id.value_or("") +
+                   " roleId=" + match->role_id.value_or(""));
+        answer(false, "存档file_url为空: role_id=" + targetRoleId, {});
+        co_return;
     }
-    if (const std::optional<std::string> pulled = decodeBase64Exactly(longestBase64Run(text));
-        pulled && !pulled->empty()) {
-        bytes = *pulled;
-        return true;
+    // The address itself carries a one-time token: only its host and length are logged.
+    logInfo(fmt::format("{}开始下载存档文件 saveId={} roleId={} fileUrlHost={} urlLength={}", prefix,
+                        match->save_id.value_or(""), match->role_id.value_or(""), GetUrlHostForLog(url), url.size()));
+    const Shared<HttpExchange> download = Http::send({.url = url});
+    co_await Http::finished(download);
+    const HttpResponse& response = download->response;
+    if (response.succeeded()) {
+        const std::string resolved =
+            ResolveDownloadedArchiveContent(response.body, response.body, "FindArchiveByRoleIdCoroutine");
+        logInfo(fmt::format("{}下载文件成功 byteLength={} stringLength={} resolvedLength={} responseHeaders={}", prefix,
+                            response.body.size(), response.body.size(), resolved.size(), 0));
+        answer(true, resolved, match->name.value_or(""));
+    } else {
+        const std::string error = response.outcome == HttpResponse::Outcome::Answered
+                                      ? fmt::format("HTTP {}", response.status)
+                                      : response.error;
+        logError(fmt::format("{}下载失败 error={} responseHeaders={}", prefix, error, 0));
+        logError(fmt::format("{}失败URL host={} urlLength={}", prefix, GetUrlHostForLog(url), url.size()));
+        answer(false, "下载失败: " + error, {});
     }
-    if (text.starts_with("{") || text.starts_with("[")) {
-        bytes = text;
-        return true;
+    logInfo(prefix + "下载请求已释放");
+}
+
+Routine QuornelQELVSDK::FindArchiveByRoleIdCoroutine_IOS(std::string jsonContent, std::string targetRoleId,
+                                                         OnFound callback) {
+    const auto answer = [callback](bool found, std::string text, std::string title) {
+        if (callback) {
+            callback(found, std::move(text), std::move(title));
+        }
+    };
+    const std::string prefix(kIos);
+    if (trim(jsonContent).empty()) {
+        logWarning(prefix + "JSON内容为空");
+        answer(false, "JSON内容为空", {});
+        co_return;
     }
-    logError("[" + source + "] the archive's content cannot be decoded");
-    return false;
+    std::optional<CloudArchiveData> match;
+    try {
+        const nlohmann::json root = nlohmann::json::parse(jsonContent);
+        if (!root.is_array()) {
+            fail("the index is no array");
+        }
+        List<CloudArchiveData> entries;
+        for (const nlohmann::json& item : root) {
+            if (item.is_null()) {
+                fail("an entry of the index is missing");
+            }
+            entries.add(CloudArchiveData::FromJson(item.dump()));
+        }
+        if (entries.empty()) {
+            logWarning(prefix + "没有解析到有效的存档数据");
+            answer(false, "没有解析到有效的存档数据", {});
+            co_return;
+        }
+        const std::string wanted = trimmedLower(targetRoleId);
+        for (const CloudArchiveData entry : entries) {
+            if (trimmedLower(entry.role_id.value_or("")) == wanted) {
+                match = entry;
+                break;
+            }
+        }
+    } catch (const std::exception& error) {
+        logError(prefix + "处理失败: " + error.what());
+        answer(false, std::string("JSON解析失败: ") + error.what(), {});
+        co_return;
+    }
+    if (!match) {
+        answer(false, "未找到role_id=" + targetRoleId + "的存档", {});
+        co_return;
+    }
+    const std::string url = match->file_url.value_or("");
+    const Shared<HttpExchange> download = Http::send({.url = url});
+    co_await Http::finished(download);
+    const HttpResponse& response = download->response;
+    if (response.succeeded()) {
+        logInfo(fmt::format("{}下载成功，字节数组长度: {}", prefix, response.body.size()));
+        logInfo(prefix + "下载成功1，文件内容预览: " + GetContentPreviewForLog(response.body));
+        logInfo(fmt::format("{}下载成功1，str长度+ {}", prefix, response.body.size()));
+        answer(true, response.body, match->name.value_or(""));
+    } else {
+        const std::string error = response.outcome == HttpResponse::Outcome::Answered
+                                      ? fmt::format("HTTP {}", response.status)
+                                      : response.error;
+        logError(prefix + "下载失败: " + error);
+        logError(fmt::format("{}失败URL host={} urlLength={}", prefix, GetUrlHostForLog(url), url.size()));
+        answer(false, "下载失败: " + error, {});
+    }
 }
 
 }  // namespace gorvanth

@@ -65,9 +65,9 @@ Routine ReadOneArchive(int id, std::shared_ptr<Downloaded> result, std::string s
         *result = {.success = success, .content = content, .title = title};
     };
     if (ios) {
-        co_await QuornelQELVSDK::FindArchiveByRoleId_IOS(index, std::to_string(id), found);
+        co_await QuornelQELVSDK::FindArchiveByRoleIdCoroutine_IOS(index, std::to_string(id), found);
     } else {
-        co_await QuornelQELVSDK::FindArchiveByRoleId(index, std::to_string(id), found);
+        co_await QuornelQELVSDK::FindArchiveByRoleIdCoroutine(index, std::to_string(id), found);
         if (!source.empty()) {
             logWarning(fmt::format("[FindArchive - {}] succeed:{}, dataLength={}, dataPreview={}, title:{}", source,
                                    result->success, result->success ? result->content.size() : 0,

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/files.h"
-#include "engine/io/preferences.h"
+#include "platform/deployment_settings.h"
 #include "platform/qelv_config.h"
-#include "platform/qn/qn_client_local.h"
+#include "platform/qn/qn_records.h"
 #include "platform/qn/qn_sdk.h"
 #include "platform/quornel_qelv_sdk.h"
 
@@ -20,8 +20,19 @@ using Json = nlohmann::json;
 constexpr const char* kRuntime = "Native";
 constexpr const char* kNamespace = "GorvanthTarselArchive";
 constexpr const char* kTempFolder = "TempCloudArchive";
-constexpr const char* kShippedAppId = "c2d9e0a7341b6f8e2c5d09a7e3b1f46c";
-constexpr const char* kShippedAppKey = "9e3a7c1d5b20f84e6d1c3a9b70e52f18";
+
+/// What the log may say of an answer's data: its length and member names. Answers carry contents and download
+/// addresses, which stay out of the log.
+std::string dataForLog(std::string_view dataStr) {
+    const Json parsed = Json::parse(dataStr, nullptr, false);
+    std::string fields;
+    if (parsed.is_object()) {
+        for (const auto& [key, value] : parsed.items()) {
+            fields += (fields.empty() ? "" : ",") + key;
+        }
+    }
+    return fmt::format("length={} fields={}", dataStr.size(), fields.empty() ? "none" : fields);
+}
 
 std::string deviceFailure(std::string_view message) {
     return std::string(kRuntime) + " exception: " + std::string(message);
@@ -228,15 +239,15 @@ void CloudArchiveManager::Initialize() {
         return;
     }
     try {
-        // The plugin here is the folder that stands for the service; the id and key only select it.
-        appId = prefs::getString("CloudArchiveAppId", kShippedAppId);
-        appKey = prefs::getString("CloudArchiveAppKey", kShippedAppKey);
+        appId = DeploymentSettings::get("cloudArchive.appId");
+        appKey = DeploymentSettings::get("cloudArchive.appKey");
         if (appId.empty() || appKey.empty()) {
             fail("no application id or key");
         }
-        const std::string folder = QNSDKClientLocal::folderOf(QelvConfig::UserId());
-        makeFolder(folder);
-        _cloudArchiveManager = folder;
+        // The plug-in's own object lives on the Java side, which this build has not; its calls are never used, so
+        // only the set-up is marked as done.
+        logInfo("[CloudArchive] the plug-in's Java side is not part of this build; its set-up is skipped");
+        _cloudArchiveManager = "set up";
         logInfo(fmt::format(
             "[CloudArchive][Android][CloudModuleInit] 已初始化云存档appId/appKey source=CloudArchiveManager.Initialize "
             "qnsdkInitialized={0} runtimeApi=QNSDKCommon legacyBusinessApi=disabled",
@@ -250,9 +261,13 @@ void CloudArchiveManager::Initialize() {
     }
 }
 
-/// No platform record is known on this machine.
 std::string CloudArchiveManager::GetPlatformDebugInfo() {
-    return "PlatformInfo=null";
+    const Shared<PlatformInfo> platform = QuornelQELVSDK::PlatformInfo;
+    if (!platform) {
+        return "PlatformInfo=null";
+    }
+    return "qnpid=" + platform->qnpid.value_or("") + ", qnptag=" + platform->qnptag.value_or("") +
+           ", channelQN=" + platform->channelQN.value_or("");
 }
 
 // Saving
@@ -277,16 +292,17 @@ void CloudArchiveManager::SaveArchive(std::string uid, std::string archiveFile, 
     parameters.put("archivesTitle", options.customName);
     parameters.put("archivesType", "string");
     parameters.put("archivesContent", archiveFile);
-    QNSDK::invoke("Qelvanar_saveArchive", parameters, textBack([=](int code, std::string msg, std::string dataStr) {
-                      logInfo(fmt::format("【回调接收】code:{0} | msg:{1} | dataStr:{2}", code, msg, dataStr));
-                      if (code == QNCode::kSuccess) {
-                          logInfo("存档成功");
-                          succeeded(onSuccess, msg);
-                      } else {
-                          logInfo("存档失败");
-                          failed(onFailed, code, msg);
-                      }
-                  }));
+    QNSDK::invoke(
+        "Qelvanar_saveArchive", parameters, textBack([=](int code, std::string msg, std::string dataStr) {
+            logInfo(fmt::format("【回调接收】code:{0} | msg:{1} | dataStr:{2}", code, msg, dataForLog(dataStr)));
+            if (code == QNCode::kSuccess) {
+                logInfo("存档成功");
+                succeeded(onSuccess, msg);
+            } else {
+                logInfo("存档失败");
+                failed(onFailed, code, msg);
+            }
+        }));
 }
 
 void CloudArchiveManager::SaveArchiveByQNSDKCommon(std::string uid, std::string archiveFile, std::string saveId,
@@ -328,7 +344,7 @@ void CloudArchiveManager::SaveArchiveByQNSDKCommon(std::string uid, std::string 
                           TryDeleteTempArchiveFile(tempPath);
                           logInfo(fmt::format(
                               "[CloudArchive][Android][QNSDKCommon] 云存保存回调 api={0} code={1} msg={2} data={3}",
-                              kApi, code, msg, dataStr));
+                              kApi, code, msg, dataForLog(dataStr)));
                           if (!QNCode::isSucc(code)) {
                               failed(onFailed, code, msg);
                               return;
@@ -368,24 +384,24 @@ void CloudArchiveManager::ReadArchive(std::string archiveId, OnArchive onSuccess
     }
     QNParam parameters;
     parameters.put("archivesId", archiveId);
-    QNSDK::invoke("Qelvanar_readArchive", parameters, textBack([=](int code, std::string msg, std::string dataStr) {
-                      logInfo(fmt::format("【回调接收】code:{0} | msg:{1} | dataStr:{2}", code, msg, dataStr));
-                      if (code != QNCode::kSuccess) {
-                          failed(onFailed, kDeviceFailure,
-                                 fmt::format("{0} exception: {1} | msg:{2}", kRuntime, code, msg));
-                          return;
-                      }
-                      const Json data = Json::parse(dataStr, nullptr, false);
-                      const Json object = data.is_object() ? data : Json::object();
-                      const std::optional<std::string> id = member(object, "archivesId");
-                      const std::optional<std::string> title = member(object, "archivesTitle");
-                      const std::optional<std::string> content = member(object, "archivesContent");
-                      logInfo("【存档详情】\nID: " + id.value_or("null") + "\n标题: " + title.value_or("null") + "\n" +
-                              fmt::format("内容长度: {0}字符", content ? content->size() : 0));
-                      if (onSuccess) {
-                          onSuccess(id.value_or(""), title.value_or(""), content.value_or(""));
-                      }
-                  }));
+    QNSDK::invoke(
+        "Qelvanar_readArchive", parameters, textBack([=](int code, std::string msg, std::string dataStr) {
+            logInfo(fmt::format("【回调接收】code:{0} | msg:{1} | dataStr:{2}", code, msg, dataForLog(dataStr)));
+            if (code != QNCode::kSuccess) {
+                failed(onFailed, kDeviceFailure, fmt::format("{0} exception: {1} | msg:{2}", kRuntime, code, msg));
+                return;
+            }
+            const Json data = Json::parse(dataStr, nullptr, false);
+            const Json object = data.is_object() ? data : Json::object();
+            const std::optional<std::string> id = member(object, "archivesId");
+            const std::optional<std::string> title = member(object, "archivesTitle");
+            const std::optional<std::string> content = member(object, "archivesContent");
+            logInfo("【存档详情】\nID: " + id.value_or("null") + "\n标题: " + title.value_or("null") + "\n" +
+                    fmt::format("内容长度: {0}字符", content ? content->size() : 0));
+            if (onSuccess) {
+                onSuccess(id.value_or(""), title.value_or(""), content.value_or(""));
+            }
+        }));
 }
 
 void CloudArchiveManager::ReadArchive(std::string uid, std::string roleId, OnText onSuccess, OnFailed onFailed) {
@@ -418,7 +434,7 @@ void CloudArchiveManager::QueryAllByQNSDKCommon(std::string uid, std::optional<s
         QNSDK::invoke(kApi, parameters, textBack([=](int code, std::string msg, std::string dataStr) {
                           logInfo(fmt::format(
                               "[CloudArchive][Android][QNSDKCommon] 云存读取回调 api={0} code={1} msg={2} data={3}",
-                              kApi, code, msg, dataStr));
+                              kApi, code, msg, dataForLog(dataStr)));
                           if (!QNCode::isSucc(code)) {
                               failed(onFailed, code, msg);
                               return;
@@ -472,7 +488,7 @@ List<CloudArchiveData> CloudArchiveManager::ParseQNSDKCommonGameDataResult(std::
         logInfo(fmt::format("[CloudArchive][Android][QNSDKCommon] 解析云存列表 count={0}", list.size()));
     } catch (const std::exception& error) {
         logError("[CloudArchive][Android][QNSDKCommon] 解析云存列表失败 error=" + std::string(error.what()) +
-                 " json=" + std::string(jsonString));
+                 fmt::format(" json={}", dataForLog(jsonString)));
     }
     return list;
 }
@@ -483,7 +499,8 @@ void CloudArchiveManager::QueryAll(OnText onSuccess, OnFailed onFailed) {
         return;
     }
     QNSDK::invoke("Qelvanar_queryAllArchive", {}, textBack([=](int code, std::string msg, std::string dataStr) {
-                      logInfo(fmt::format("【查询所有存档回调】code:{0} | msg:{1} | dataStr:{2}", code, msg, dataStr));
+                      logInfo(fmt::format("【查询所有存档回调】code:{0} | msg:{1} | dataStr:{2}", code, msg,
+                                          dataForLog(dataStr)));
                       if (code != QNCode::kSuccess) {
                           failed(onFailed, code, msg);
                           return;
@@ -612,7 +629,7 @@ void CloudArchiveManager::DeleteGameDataByQNSDKCommon(std::string uid, CloudArch
     QNSDK::invoke(
         kApi, parameters, textBack([complete](int code, std::string msg, std::string dataStr) {
             logInfo(fmt::format("[CloudArchive][Android][QNSDKCommon] 云存删除回调 api={0} code={1} msg={2} data={3}",
-                                "Qelvanar_deleteGameData", code, msg, dataStr));
+                                "Qelvanar_deleteGameData", code, msg, dataForLog(dataStr)));
             complete(code, msg);
         }));
 }
@@ -621,7 +638,7 @@ void CloudArchiveManager::DeleteGameDataByQNSDKCommon(std::string uid, CloudArch
 
 List<CloudArchiveData> CloudArchiveManager::ParseToList(std::string_view jsonString) {
     logInfo("[CloudArchive] Starting JSON parsing");
-    logInfo("[CloudArchive] Raw JSON: " + std::string(jsonString));
+    logInfo(fmt::format("[CloudArchive] Raw JSON: length={}", jsonString.size()));
     if (blank(jsonString) || jsonString == "[]") {
         logWarning("[CloudArchive] Received empty JSON string");
         return {};
@@ -685,7 +702,7 @@ List<CloudArchiveData> CloudArchiveManager::ParseToList_IOS(std::string_view jso
         }
     } catch (const std::exception& error) {
         logError(std::string("[CloudArchive] JSON解析异常: ") + error.what());
-        logError("JSON内容片段: " + std::string(jsonString.substr(0, 100)) + "...");
+        logError("JSON内容片段: " + dataForLog(jsonString));
         return {};
     }
     return list;

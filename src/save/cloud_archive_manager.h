@@ -80,13 +80,12 @@ public:
     static constexpr int kDeviceFailure = -1;
     static constexpr int kListFailure = -2;
 
-    // The plugin's application id and key: the settings "CloudArchiveAppId" and "CloudArchiveAppKey", which fall
-    // back to the shipped configuration's values
+    // The plugin's application id and key, from the deployment settings
     static inline std::string appId;
     static inline std::string appKey;
 
     static inline Ref<CloudArchiveManager> _instance;
-    /// The plugin, once set up: here the folder that stands for the platform's service.
+    /// Marks the plug-in as set up.
     static inline std::optional<std::string> _cloudArchiveManager;
     static inline List<CloudArchiveData> ArchiveDataList;  // as last read
     /// Guards the list and the answer counters while answers come in.

@@ -1,6 +1,7 @@
 #include "save/qelv_archives_mono.h"
 
 #include <ctime>
+#include <memory>
 
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
@@ -20,6 +21,10 @@
 
 namespace gorvanth {
 namespace {
+
+bool phoneEdition() {
+    return gc && gc->phoneVersion;
+}
 
 constexpr float kUnlockUploadGap = 10;
 constexpr float kUnlockWriterGap = 30;
@@ -123,7 +128,8 @@ std::string QelvArchivesMono::RunTitle(const SaveGameData& run) {
 
 void QelvArchivesMono::Upload(int saveSlot, Shared<Record> dataObject, std::string saveName) {
     const int id = GetArchivesId(saveName);
-    if (id < 0 || !dataObject) {
+    // Only the phone edition has a platform, and with it cloud archives.
+    if (id < 0 || !dataObject || !phoneEdition()) {
         return;
     }
     std::string title;
@@ -150,7 +156,7 @@ void QelvArchivesMono::Upload(int saveSlot, Shared<Record> dataObject, std::stri
 }
 
 void QelvArchivesMono::CheckUnlocAble(bool& able, int& cloudUnlocks) {
-    able = now() > _last_saving_time + kUnlockWriterGap;
+    able = phoneEdition() && now() > _last_saving_time + kUnlockWriterGap;
     cloudUnlocks = _cloud_unlocks;
     if (able) {
         _last_saving_time = now();
@@ -219,18 +225,29 @@ Routine QelvArchivesMono::DelaySaveGamePlay(Shared<Record> dataObject, int saveS
 }
 
 void QelvArchivesMono::TryLoadCloudUnlocks() {
+    if (!phoneEdition()) {
+        return;
+    }
     start(DelayLoadCloudUnlocks(), "DelayLoadCloudUnlocks");
 }
 
 Routine QelvArchivesMono::DelayLoadCloudUnlocks() {
     co_await nextFrame();
     co_await WaitForTimeAllow(kSpacing);
+    const auto listed = std::make_shared<bool>(false);
+    const QuornelQELVSDK::OnText succeeded = [listed](std::string) { *listed = true; };
     if (QuornelQELVSDK::isqelv()) {
-        co_await QuornelQELVSDK::SyncArchiveList_QELV({}, {});
+        co_await QuornelQELVSDK::SyncArchiveList_QELV(succeeded, {});
     } else if (QuornelQELVSDK::isqelv_ios()) {
-        co_await QuornelQELVSDK::SyncArchiveList_IOS({}, {});
+        co_await QuornelQELVSDK::SyncArchiveList_IOS(succeeded, {});
     } else {
-        co_await QuornelQELVSDK::SyncArchiveList({}, {});
+        co_await QuornelQELVSDK::SyncArchiveList(succeeded, {});
+    }
+    // A list that could not be read says nothing of the cloud copy: taking it for none would let the next upload
+    // replace a larger one. The count stays unknown, and the next build of the unlock table asks again.
+    if (!*listed) {
+        _cloud_unlocks = kNotLearned;
+        co_return;
     }
     for (const CloudArchiveData archive : CloudArchiveManager::ArchiveDataList) {
         if (archive.GetArchivesId() == kUnlockArchive) {

@@ -9,6 +9,11 @@ namespace gorvanth {
 class IMComponent : public Component {
 public:
     bool isFinishLoad = false;
+
+    /// Starts the messaging service's client once the platform SDK is up.
+    void Init();
+    /// Logs in to the messaging service as the platform's user.
+    void Login(std::string userId);
 };
 
 }  // namespace gorvanth

@@ -1,9 +1,12 @@
 // A new player's very first start, where no panel asks anything before play begins.
 #include "app/start.h"
 #include "core/game_controller.h"
+#include "engine/io/preferences.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
 
 namespace gorvanth {
 namespace {
@@ -11,9 +14,12 @@ namespace {
 class FirstStartTest : public GameTest {};
 
 TEST_F(FirstStartTest, ThePhonesFirstStartGoesFromTheBlackScreenIntoTheTutorial) {
-    // A fresh data folder: no settings, no unlocks, the tutorial never played.
+    // A fresh data folder: no settings, no unlocks, the tutorial never played. Only the platform's login is one that
+    // the player agreed to before, so that it needs no tap.
+    prefs::setInt("QelvAgreementToggle", 1);
+    prefs::setInt("HavaLoginCatch", 1);
     openTitle({.edition = Edition::Phone});
-    ASSERT_TRUE(runUntil([] { return gc && gc->didWaitForRealStart; }, 30s));
+    ASSERT_TRUE(runFramesUntil([] { return gc && gc->didWaitForRealStart; }, wallClockLimit(30s)));
     EXPECT_TRUE(gc->menuGUI->firstStartup);
     EXPECT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "Tutorial"; }, 30s))
         << "the menu's black screen stays up until the tutorial begins";

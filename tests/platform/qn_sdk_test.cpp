@@ -71,7 +71,7 @@ TEST_F(QNSDKTest, TheLocalSDKLogsInThroughTheLoginStateRegistrationAndAnswersWha
     EXPECT_TRUE(QNSDKApi::isSupport("Qelvanar_logCustomEvent"));
 
     const PlatformInfo platform(QNSDKApi::invoke("getPlatformInfo"));
-    EXPECT_EQ(platform.qnpid, "1314");
+    EXPECT_EQ(platform.qnpid, "0") << "the common back end, unless the settings say otherwise";
     EXPECT_EQ(platform.qngid->size(), 16U);
 }
 

@@ -4,8 +4,11 @@
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/toast.h"
+#include "engine/web/http.h"
 #include "menus/widgets/yes_no_window.h"
 #include "platform/qelv_config.h"
+#include "platform/services_link.h"
 #include "progression/unlock.h"
 #include "progression/unlock_save_data.h"
 #include "progression/unlocks.h"
@@ -16,6 +19,8 @@
 #include "save/save_game.h"
 #include "save/save_game_data.h"
 #include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -25,27 +30,33 @@ class ArchivesPanelTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        startInArena("Soldier");
+        startInArena("Soldier", {.edition = Edition::Phone});
+        logInToPlatform();
         ASSERT_TRUE(ArchivesManage::instance);
     }
     static ArchivesManage& panel() { return *ArchivesManage::instance; }
     static std::string file(std::string_view relative) { return gc->MyDataPath() + std::string(relative); }
-    static void putArchive(int id, std::string title, std::string content = "x") {
-        CloudArchiveManager::SaveArchive(QelvConfig::UserId(), std::move(content), std::to_string(id), {}, {},
-                                         {.customName = std::move(title)});
+    /// Stores an archive in the cloud, and waits until the cloud has it.
+    void putArchive(int id, std::string title, std::string content = "x") {
+        const auto stored = std::make_shared<bool>(false);
+        CloudArchiveManager::SaveArchive(
+            QelvConfig::UserId(), std::move(content), std::to_string(id), [stored](std::string) { *stored = true; },
+            [](int code, std::string message) { ADD_FAILURE() << code << " " << message; },
+            {.customName = std::move(title)});
+        ASSERT_TRUE(runFramesUntil([stored] { return *stored; }));
     }
     /// Opens the panel and waits for its listing.
     void openPanel() {
         panel().ShowUp();
         // Behind any other cloud operation, three seconds apart.
-        ASSERT_TRUE(runUntil([] { return !panel().loadingMask->activeSelf(); }, 15s));
+        ASSERT_TRUE(runFramesUntil([] { return !panel().loadingMask->activeSelf(); }, wallClockLimit(15s)));
     }
     /// Confirms what the window asks.
     void confirm() {
         ASSERT_TRUE(panel().yesOrNo->node()->activeSelf());
         panel().yesOrNo->buttonYes->onClick();
         runFor(1s);
-        ASSERT_TRUE(runUntil([] { return !panel().loadingMask->activeSelf(); }, 15s));
+        ASSERT_TRUE(runFramesUntil([] { return !panel().loadingMask->activeSelf(); }, wallClockLimit(15s)));
     }
 };
 
@@ -127,6 +138,19 @@ TEST_F(ArchivesPanelTest, ASlotThatHoldsNoSavedRunLeavesTheSavedRunAndTheLastPla
     confirm();
     EXPECT_EQ(readFile(file("/CloudData/SavedGame.dat")), savedRun);
     EXPECT_EQ(readFile(file("/GamePlayLast.1.dat")), lastPlay);
+}
+
+TEST_F(ArchivesPanelTest, AnUnlockUploadThatTheCloudDoesNotTakeSaysSoAndChangesNothingHere) {
+    const std::string unlocks = file("/CloudData/GameUnlocks.dat");
+    const std::string before = fileExists(unlocks) ? readFile(unlocks) : "";
+    openPanel();
+    const Shared<HttpExchange> down =
+        Http::send({.method = "POST", .url = ServicesLink::url("/control?service=archives&mode=down")});
+    ASSERT_TRUE(runFramesUntil([down] { return down->finished(); }));
+    panel().PressedUploadUnlock();
+    confirm();
+    EXPECT_TRUE(Toast::pending().contains("上传失败，请稍后重试……"));
+    EXPECT_EQ(fileExists(unlocks) ? readFile(unlocks) : "", before);
 }
 
 TEST_F(ArchivesPanelTest, DownloadedUnlocksKeepWhatTheDeviceUnlockedAndTheLargerPurse) {

@@ -4,9 +4,14 @@
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
+#include "engine/web/http.h"
 #include "menus/characters/save_character_data.h"
+#include "platform/deployment_settings.h"
 #include "platform/qelv_config.h"
+#include "platform/qelv_ios.h"
 #include "platform/qn/qn_client_local.h"
+#include "platform/quornel_qelv_sdk.h"
+#include "platform/services_link.h"
 #include "progression/unlock.h"
 #include "progression/unlock_save_data.h"
 #include "save/cloud_archive_manager.h"
@@ -16,6 +21,7 @@
 #include "save/save_game_data.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
+#include "support/wall_clock.h"
 
 namespace gorvanth {
 namespace {
@@ -45,6 +51,47 @@ protected:
         }
         return std::nullopt;
     }
+    /// Every line logged during the test.
+    struct Logged {
+        Logged()
+            : listener(addLogListener([this](LogLevel, std::string_view text) { lines.add(std::string(text)); })) {}
+        ~Logged() { removeLogListener(listener); }
+        bool anyHolds(std::string_view piece) const {
+            return lines.any([&](const std::string& line) { return line.find(piece) != std::string::npos; });
+        }
+        List<std::string> lines;
+        int listener;
+    } logged;
+
+    void switchArchives(std::string_view mode) {
+        const Shared<HttpExchange> exchange = Http::send(
+            {.method = "POST", .url = ServicesLink::url(fmt::format("/control?service=archives&mode={}", mode))});
+        EXPECT_TRUE(runFramesUntil([exchange] { return exchange->finished(); }));
+        EXPECT_TRUE(exchange->response.succeeded());
+    }
+    void startInPhoneArena() {
+        startInArena("Soldier", {.edition = Edition::Phone});
+        logInToPlatform();
+    }
+    /// What a download address of the cloud hands out.
+    std::string download(const std::string& url) {
+        const Shared<HttpExchange> exchange = Http::send({.url = url});
+        EXPECT_TRUE(runUntil([exchange] { return exchange->finished(); }));
+        EXPECT_TRUE(exchange->response.succeeded()) << exchange->response.status;
+        return exchange->response.body;
+    }
+    /// Waits for the cloud's answer to a change.
+    void waitFor(const std::function<void(CloudArchiveManager::OnText)>& change) {
+        const auto answered = std::make_shared<bool>(false);
+        change([answered](std::string) { *answered = true; });
+        EXPECT_TRUE(runUntil([answered] { return *answered; }));
+    }
+    void forgetUnlockArchive() {
+        const auto answered = std::make_shared<bool>(false);
+        CloudArchiveManager::DeleteGameDataByQNSDKCommon(QelvConfig::UserId(), {.role_id = "300"},
+                                                         [answered](int, std::string) { *answered = true; });
+        EXPECT_TRUE(runUntil([answered] { return *answered; }));
+    }
     static Shared<UnlockSaveData> unlockRecord(int unlocked) {
         const auto data = makeShared<UnlockSaveData>();
         for (int i = 0; i < unlocked + 1; ++i) {
@@ -55,7 +102,7 @@ protected:
 };
 
 TEST_F(CloudArchiveTest, ASavedRunGetsALastPlayCopyAndGoesToArchive200WithTheSameTitle) {
-    startInArena("Soldier");
+    startInPhoneArena();
     gc->sessionData->continues = 7;
     gc->saveGame->Save();
     runFrames(8);
@@ -72,8 +119,7 @@ TEST_F(CloudArchiveTest, ASavedRunGetsALastPlayCopyAndGoesToArchive200WithTheSam
     const std::optional<CloudArchiveData> run = archive(QelvArchivesMono::kRunArchive);
     ASSERT_TRUE(run);
     EXPECT_EQ(run->name, title);
-    const std::string content = readFile(run->file_url->substr(std::string_view("file://").size()));
-    const std::optional<std::string> bytes = decodeBase64Exactly(content);
+    const std::optional<std::string> bytes = decodeBase64Exactly(download(run->file_url.value_or("")));
     ASSERT_TRUE(bytes);
     const Shared<SaveGameData> uploaded = readRecordStream(*bytes).as<SaveGameData>();
     ASSERT_TRUE(uploaded);
@@ -96,7 +142,7 @@ TEST_F(CloudArchiveTest, ACustomCharactersTitleCarriesTheFirstFourLettersOfItsNa
 }
 
 TEST_F(CloudArchiveTest, TheUnlockFileGoesUpOnlyWithTenQuietSecondsAndNoFewerUnlocksThanTheCloudKnows) {
-    startInArena();
+    startInPhoneArena();
     const struct {
         float sinceLastOperation;
         int cloudCount;
@@ -109,7 +155,7 @@ TEST_F(CloudArchiveTest, TheUnlockFileGoesUpOnlyWithTenQuietSecondsAndNoFewerUnl
         {11, 2, 2, true},
     };
     for (const auto& row : cases) {
-        CloudArchiveManager::DeleteGameDataByQNSDKCommon(QelvConfig::UserId(), {.role_id = "300"}, {});
+        forgetUnlockArchive();
         cloud()._last_saving_time = Time::realTime() - row.sinceLastOperation;
         cloud()._cloud_unlocks = row.cloudCount;
         cloud().Upload(1, unlockRecord(row.localCount), "GameUnlocks");
@@ -123,20 +169,106 @@ TEST_F(CloudArchiveTest, TheUnlockFileGoesUpOnlyWithTenQuietSecondsAndNoFewerUnl
 }
 
 TEST_F(CloudArchiveTest, TheCloudUnlockCountIsLearnedFromTheArchivesTitle) {
-    startInArena();
+    startInPhoneArena();
     const struct {
         std::optional<std::string> title;
         int count;
     } cases[] = {{std::nullopt, 0}, {"7", 7}, {"None", 0}, {"many", 0}};
     for (const auto& row : cases) {
-        CloudArchiveManager::DeleteGameDataByQNSDKCommon(QelvConfig::UserId(), {.role_id = "300"}, {});
+        forgetUnlockArchive();
         if (row.title) {
-            CloudArchiveManager::SaveArchive(QelvConfig::UserId(), "x", "300", {}, {}, {.customName = *row.title});
+            waitFor([&](CloudArchiveManager::OnText done) {
+                CloudArchiveManager::SaveArchive(QelvConfig::UserId(), "x", "300", done, {},
+                                                 {.customName = *row.title});
+            });
         }
         cloud()._cloud_unlocks = QelvArchivesMono::kNotLearned;
         cloud().TryLoadCloudUnlocks();
         runFor(4s);
         EXPECT_EQ(cloud().CloudUnlocks(), row.count) << row.title.value_or("no archive");
+    }
+}
+
+TEST_F(CloudArchiveTest, AListThatCannotBeReadLeavesTheCloudCountUnknownSoNoUploadReplacesALargerCopy) {
+    startInPhoneArena();
+    waitFor([&](CloudArchiveManager::OnText done) {
+        CloudArchiveManager::SaveArchive(QelvConfig::UserId(), "x", "300", done, {}, {.customName = "57"});
+    });
+    switchArchives("down");
+    cloud()._cloud_unlocks = QelvArchivesMono::kNotLearned;
+    logged.lines.clear();
+    cloud().TryLoadCloudUnlocks();
+    ASSERT_TRUE(runFramesUntil([&] { return logged.anyHolds("Read archive failed"); }, wallClockLimit(10s)));
+    runFrames(2);
+    EXPECT_EQ(cloud().CloudUnlocks(), QelvArchivesMono::kNotLearned) << "not taken for an empty cloud";
+
+    switchArchives("up");
+    cloud()._last_saving_time = Time::realTime() - 11;
+    logged.lines.clear();
+    cloud().Upload(1, unlockRecord(2), "GameUnlocks");
+    // An upload would be on its way within a few seconds.
+    EXPECT_FALSE(runFramesUntil([&] { return logged.anyHolds("Save archive"); }, wallClockLimit(3s)));
+    EXPECT_FALSE(logged.anyHolds("申请云存"));
+    const std::optional<CloudArchiveData> kept = archive(QelvArchivesMono::kUnlockArchive);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->name, "57");
+}
+
+TEST_F(CloudArchiveTest, TheDesktopMirrorsNothing) {
+    startInArena();
+    gc->saveGame->Save();
+    cloud()._last_saving_time = Time::realTime() - 11;
+    cloud()._cloud_unlocks = 0;
+    cloud().Upload(1, unlockRecord(2), "GameUnlocks");
+    bool able = true;
+    int known = 0;
+    cloud().CheckUnlocAble(able, known);
+    EXPECT_FALSE(able);
+    runFor(5s);
+    EXPECT_FALSE(fileExists(file("/GamePlayLast.1.dat")));
+    EXPECT_FALSE(logged.anyHolds("[CloudArchive]"));
+    EXPECT_FALSE(logged.anyHolds("申请云存"));
+}
+
+TEST_F(CloudArchiveTest, ThePlatformsOwnChannelCarriesTheContentItselfAndNamesThePlayerByTheSdk) {
+    const std::string settings = engine::dataFolder() + "/PlatformChannel.json";
+    writeFile(settings, R"({"sdk.platformId": "1314"})");
+    DeploymentSettings::useFile(settings);
+    struct Restore {
+        ~Restore() { DeploymentSettings::useFile(""); }
+    } const restore;
+    startInPhoneArena();
+    ASSERT_TRUE(QuornelQELVSDK::isqelv());
+    EXPECT_EQ(QelvConfig::userNick(), QNLocalUser::current().name) << "the nickname comes from the SDK";
+
+    const auto run = [](Routine routine) {
+        const RoutineHandle handle = QELV_IOS::Instance()->start(std::move(routine), "CloudCall");
+        EXPECT_TRUE(runFramesUntil([handle] { return !handle.running(); }, wallClockLimit(10s)));
+    };
+    run(QuornelQELVSDK::SaveArchive(QelvArchivesMono::kUnlockArchive, "7", "QUJD"));
+    std::optional<std::string> listed;
+    run(QuornelQELVSDK::SyncArchiveList_QELV([&](std::string text) { listed = text; }, {}));
+    EXPECT_EQ(listed, "处理完成");
+    ASSERT_EQ(QuornelQELVSDK::CurrentArchives().size(), 1);
+    EXPECT_EQ(QuornelQELVSDK::CurrentArchives()[0].name, "7");
+    EXPECT_EQ(QuornelQELVSDK::CurrentArchives()[0].file_url, "QUJD") << "the content itself";
+    std::string read;
+    run(QuornelQELVSDK::ReadArchive_QELV(
+        QelvArchivesMono::kUnlockArchive,
+        [&](std::string id, std::string title, std::string content) { read = id + "|" + title + "|" + content; }, {}));
+    EXPECT_EQ(read, "300|7|QUJD");
+}
+
+TEST_F(CloudArchiveTest, OnlyThePhonesHomeBaseOffersTheCloudArchives) {
+    for (const Edition edition : {Edition::Desktop, Edition::Phone}) {
+        resetEngine();
+        const Ref<Agent> player = startGame({.floor = 0, .edition = edition});
+        ASSERT_EQ(gc->levelType, "HomeBase");
+        const Vec3 at = player->node()->position();
+        const Ref<Agent> alien = spawnAgent("Alien", {at.x + 0.64F, at.y});
+        alien->Interact(player);
+        EXPECT_EQ(alien->buttons.contains("QelvArchivesManage"), edition == Edition::Phone);
+        alien->StopInteraction();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "effects/status_effects.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/io/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -32,10 +33,16 @@
 #include "menus/lists/scrolling_menu.h"
 #include "menus/menu_gui.h"
 #include "menus/screens/stats_screen.h"
+#include "platform/qelv_config.h"
+#include "platform/qelv_ios.h"
+#include "platform/quornel_qelv_sdk.h"
 #include "progression/skill_points.h"
+#include "save/cloud_archive_manager.h"
 #include "save/record_stream.h"
 #include "save/save_load.h"
 #include "save/settings_save_data.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
 #include "text/name_db.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
@@ -136,9 +143,17 @@ void GameTest::startOnTitle(StartOptions options, bool firstStart) {
         startSettings(*settings);
         writeFile(engine::dataFolder() + "/CloudData/GameSettings.dat", writeRecordStream(settings));
     }
+    if (options.edition == Edition::Phone) {
+        // A returning player, who agreed to the platform's terms and did not log out: the login needs no tap.
+        prefs::setInt("QelvAgreementToggle", 1);
+        prefs::setInt("HavaLoginCatch", 1);
+    }
     openTitle(options);
-    // The desktop comes through its start screen, which loads the main scene at the end of its first frame.
-    if (!runUntil([] { return gc && gc->didWaitForRealStart; }, kLongestLoad)) {
+    // The desktop comes through its start screen, which loads the main scene at the end of its first frame; the
+    // phone through its start-up login, which waits on the services in real time.
+    const auto mainSceneUp = [] { return gc && gc->didWaitForRealStart; };
+    if (options.edition == Edition::Phone ? !runFramesUntil(mainSceneUp, wallClockLimit(kLongestLoad))
+                                          : !runUntil(mainSceneUp, kLongestLoad)) {
         fail("the main scene did not come up");
     }
     if (!firstStart) {
@@ -149,6 +164,17 @@ void GameTest::startOnTitle(StartOptions options, bool firstStart) {
     if (!runUntil(titleIsShowing, kLongestLoad)) {
         fail("the title did not come up");
     }
+}
+
+void GameTest::logInToPlatform() {
+    prefs::setInt("peace", 0);
+    QELV_IOS::Instance()->start(QuornelQELVSDK::InitSDK({}, {}, {}, {}), "InitSDK");
+    ASSERT_TRUE(runUntil([] { return QuornelQELVSDK::isQNInitialized; }));
+    QuornelQELVSDK::SetQNLoginCallBack([] { QuornelQELVSDK::isQNLogging = true; }, {});
+    QuornelQELVSDK::QNLogin();
+    ASSERT_TRUE(runFramesUntil([] { return QuornelQELVSDK::isQNLogging && !QelvConfig::servicesSession.empty(); },
+                               wallClockLimit(10s)));
+    CloudArchiveManager::Initialize();
 }
 
 void GameTest::acceptCharacterSelect() {

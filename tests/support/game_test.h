@@ -28,6 +28,10 @@ protected:
     /// Waits for the character select to open, and accepts for each local player the character it opened on.
     void acceptCharacterSelect();
 
+    /// Logs the player in to the phone platform as the start-up does, and sets the cloud archives up. The fight
+    /// rules stay those of a direct start: the platform's peace mode is left off.
+    void logInToPlatform();
+
     /// After a floor is finished: waits for each local player's statistics panel and goes on from it as the players
     /// would, pressing continue on each and then taking the first trait offered for every level gained.
     void leaveStatsScreens();

@@ -78,7 +78,8 @@ void addCoopButtons(const MenuBuild& b) {
 void addHomeBaseMenu(const MenuBuild& b) {
     Agent& agent = *b.agent;
     const std::string type = agent.agentName();
-    if (type == "Alien" && !gc->multiplayerMode) {
+    // The cloud archives are the phone platform's: the desktop has none to manage.
+    if (type == "Alien" && !gc->multiplayerMode && gc->phoneVersion) {
         b.add("QelvArchivesManage");
     }
     if (type == "Gangbanger") {

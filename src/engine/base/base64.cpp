@@ -1,5 +1,6 @@
 #include "engine/base/base64.h"
 
+#include <array>
 #include <cstdint>
 
 namespace gorvanth::engine {
@@ -53,11 +54,21 @@ std::string decodeBase64(std::string_view text) {
 }
 
 std::optional<std::string> decodeBase64Exactly(std::string_view text) {
-    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    // Each character's value, or 64 for one outside the alphabet: cloud archives run to megabytes.
+    static const std::array<std::uint8_t, 256> kValues = [] {
+        constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        std::array<std::uint8_t, 256> values{};
+        values.fill(64);
+        for (std::size_t i = 0; i < kAlphabet.size(); ++i) {
+            values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::uint8_t>(i);
+        }
+        return values;
+    }();
     if (text.size() % 4 != 0) {
         return std::nullopt;
     }
     std::string bytes;
+    bytes.reserve(text.size() / 4 * 3);
     for (std::size_t start = 0; start < text.size(); start += 4) {
         std::uint32_t bits = 0;
         int padding = 0;
@@ -69,8 +80,8 @@ std::optional<std::string> decodeBase64Exactly(std::string_view text) {
                 bits <<= 6;
                 continue;
             }
-            const std::size_t value = kAlphabet.find(c);
-            if (value == std::string_view::npos || padding > 0) {
+            const std::uint8_t value = kValues[static_cast<unsigned char>(c)];
+            if (value == 64 || padding > 0) {
                 return std::nullopt;
             }
             bits = bits << 6 | static_cast<std::uint32_t>(value);

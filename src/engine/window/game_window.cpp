@@ -141,6 +141,7 @@ struct GameWindow::Parts {
     int monitor = 0;
     bool fullScreen = false;
     bool vSync = false;
+    int sleepTimeout = Screen::kSystemSleep;
     std::shared_ptr<const SpriteImage> cursorPicture;
     bool cursorVisible = true;
     bool cursorConfined = false;
@@ -227,6 +228,13 @@ void GameWindow::applyScreenSettings() {
     }
     if (changes(parts_->vSync, Screen::vSync)) {
         parts_->device.setVSync(parts_->vSync);
+    }
+    if (changes(parts_->sleepTimeout, Screen::sleepTimeout)) {
+        if (parts_->sleepTimeout == Screen::kNeverSleep) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
     }
     measureScreen();
 }

@@ -33,6 +33,11 @@ public:
     static inline bool vSync = true;
     /// Frames a second at most; 0 or less for no limit but the display's.
     static inline int targetFrameRate = 60;
+    /// Seconds without input before the display may sleep: kNeverSleep keeps it awake, kSystemSleep leaves it to the
+    /// system.
+    static constexpr int kNeverSleep = -1;
+    static constexpr int kSystemSleep = -2;
+    static inline int sleepTimeout = kSystemSleep;
     static inline int monitor = 0;
 
     // Reported by the window.

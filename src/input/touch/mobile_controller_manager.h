@@ -235,6 +235,14 @@ public:
     void SwitchCameraMult();
     void TryQuickStartGame();
 
+    // The server notice before online play
+    void CheckServerNotice();
+    void CheckServerNotice2(Ref<Node> scrollView);
+    void DealServerNotice(bool opened, bool allowChat, std::string notice, bool doNotShow);
+    bool FakeServerOpend() const { return _fake_server_opend; }
+    void setFakeServerOpend(bool opened) { _fake_server_opend = opened; }
+    bool _fake_server_opend = false;
+
     // A player out of a multiplayer level
     bool checkAllAgentsHaveLeft(Ref<Agent> myAgent);
     void ServerCharacterSheet();

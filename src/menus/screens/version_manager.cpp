@@ -78,6 +78,11 @@ void VersionManager::onStart() {
         return;
     }
     logInfo("当前版本: {}", GetFullVersionString());
+    if (gc && !gc->phoneVersion) {
+        // The desktop has no phone builds to number.
+        logInfo("Version code: {}", versionData->androidVersionCode);
+        return;
+    }
     logInfo("Android VersionCode: {}", versionData->androidVersionCode);
     logInfo("iOS Build Number: {}", versionData->iosBuildNumber);
 }

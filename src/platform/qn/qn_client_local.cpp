@@ -18,8 +18,7 @@ namespace {
 using Local = QNSDKClientLocal;
 using Answer = std::optional<std::string>;
 
-/// The platform's own Android channel: the channel whose paths the game takes on the phone.
-constexpr const char* kPlatformId = "1314";
+constexpr const char* kInstallationUserKey = "InstallationUserId";
 constexpr const char* kUserKey = "QNLocalUid";
 constexpr int kUidDigits = 15;
 
@@ -66,14 +65,16 @@ Answer showExitDialog(Local& client, QNParam& request) {
 }
 
 Answer getPlatformInfo(Local&, QNParam&) {
+    // "0" is the common back end; the settings may make it the platform's own channel.
+    const std::string platformId = DeploymentSettings::get("sdk.platformId");
     QNParam info;
     info.put("qngid", DeploymentSettings::get("sdk.demoGameId"))
-        .put("qnpid", kPlatformId)
-        .put("qnpidraw", kPlatformId)
+        .put("qnpid", platformId)
+        .put("qnpidraw", platformId)
         .put("qnptag", "gorvanth")
         .put("qnptagraw", "gorvanth")
         .put("channelQN", "gorvanth_local")
-        .put("channelSY", kPlatformId);
+        .put("channelSY", platformId);
     return info.toJson();
 }
 
@@ -284,7 +285,11 @@ void QNSDKClientLocal::deliverQueued() {
 }
 
 QNLocalUser QNLocalUser::current() {
-    std::string uid = prefs::getString(kUserKey);
+    std::string uid = !QNSDKClientLocal::platformUser.empty() ? QNSDKClientLocal::platformUser
+                                                              : prefs::getString(kInstallationUserKey);
+    if (uid.empty()) {
+        uid = prefs::getString(kUserKey);
+    }
     if (uid.empty()) {
         uid = freshUid();
         prefs::setString(kUserKey, uid);
@@ -295,8 +300,9 @@ QNLocalUser QNLocalUser::current() {
 Shared<QNParam> QNLocalUser::loginData() const {
     const auto ext = makeShared<QNParam>();
     ext->put("uid", uid).put("name", name);
-    ext->put("token", hmacMd5Hex(DeploymentSettings::get("sdk.tokenKey"), uid + name));
-    ext->put("qnpid", kPlatformId).put("qngid", DeploymentSettings::get("sdk.demoGameId"));
+    ext->put("token", md5Hex(uid + name));
+    ext->put("qnpid", DeploymentSettings::get("sdk.platformId"))
+        .put("qngid", DeploymentSettings::get("sdk.demoGameId"));
     const auto data = makeShared<QNParam>();
     data->put("uid", uid).put("name", name).put("ext", ext->toJson());
     return data;

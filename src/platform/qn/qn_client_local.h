@@ -26,8 +26,8 @@ public:
     /// The last login-state registration, which login, switch and logout answer.
     std::optional<QNParam> loginState;
 
-    // The stand-in cloud: each user's archives are files of their own in the data folder.
-    static std::string folderOf(std::string_view uid);
+    /// Who logs in: the developer option's user, or else this installation's.
+    static inline std::string platformUser;
 
 private:
     static const Operation* find(std::string_view apiName);
@@ -39,7 +39,7 @@ struct QNLocalUser {
     std::string name;
 
     static QNLocalUser current();
-    /// The login's "ext": who logged in, with a token that the login service can check.
+    /// The login's "ext": who logged in, with a token that the login back end checks: the MD5 of uid and name.
     Shared<QNParam> loginData() const;
 };
 

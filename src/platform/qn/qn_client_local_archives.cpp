@@ -1,208 +1,160 @@
-// The stand-in cloud of the platform SDK: "CloudArchives/<user>/<id>.json" holds an archive's description and
-// "<id>.txt" its content, both in the data folder, beside the users' own data roots.
+// The stand-in SDK's cloud archives, which the stand-in services keep. Each operation is one request to the
+// services' archive module, with the session of the current login; the answer reaches the game when the request
+// has ended, as the native side's answer would. A request that fails answers -1.
 #include <nlohmann/json.hpp>
 
-#include "engine/base/base64.h"
 #include "engine/io/files.h"
+#include "engine/web/http.h"
 #include "platform/qelv_config.h"
 #include "platform/qn/qn_client_local.h"
+#include "platform/services_link.h"
 
 namespace gorvanth {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
+using Answer = std::optional<std::string>;
 
-constexpr int kNotFound = 404;
-constexpr int kRefused = 400;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-/// Archive ids and user ids become file names, so only letters, digits, "-" and "_" stay.
-std::string fileSafe(std::string_view id) {
-    std::string name;
-    for (const char c : id) {
-        const bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
-        name.push_back(plain ? c : '_');
+/// What the services' answer becomes: a code, a message and the data object, if any.
+using Translate = std::function<void(QNSDKClientLocal& client, const QNParam& request, const Json& answer)>;
+
+std::string messageOf(const Json& answer, std::string_view fallback) {
+    return answer.is_object() && answer.value("msg", Json()).is_string() ? answer["msg"].get<std::string>()
+                                                                         : std::string(fallback);
+}
+
+/// Sends one request to the archive module and answers the SDK request once it has ended.
+void ask(QNSDKClientLocal& client, const QNParam& request, std::string method, std::string path, std::string body,
+         Translate translate) {
+    HttpRequest sent{.method = std::move(method), .url = ServicesLink::url(path), .body = std::move(body)};
+    if (!QelvConfig::servicesSession.empty()) {
+        sent.headers.add({"Authorization", "Bearer " + QelvConfig::servicesSession});
     }
-    return name;
-}
-
-struct Archive {
-    std::string roleId;
-    std::string saveId;
-    std::string name;
-    std::string customData;
-    std::string state;
-    std::string content;
-};
-
-std::string describedAt(std::string_view uid, std::string_view id) {
-    return QNSDKClientLocal::folderOf(uid) + "/" + fileSafe(id) + ".json";
-}
-
-std::string contentAt(std::string_view uid, std::string_view id) {
-    return QNSDKClientLocal::folderOf(uid) + "/" + fileSafe(id) + ".txt";
-}
-
-void store(std::string_view uid, const Archive& archive) {
-    writeFile(contentAt(uid, archive.roleId), archive.content);
-    const Json described = {{"role_id", archive.roleId},
-                            {"save_id", archive.saveId},
-                            {"name", archive.name},
-                            {"custom_data", archive.customData},
-                            {"state", archive.state}};
-    writeFile(describedAt(uid, archive.roleId), described.dump());
-}
-
-std::optional<Archive> fetch(std::string_view uid, std::string_view id) {
-    if (id.empty() || !fileExists(describedAt(uid, id))) {
-        return std::nullopt;
+    if (sent.method == "POST") {
+        sent.headers.add({"Content-Type", "application/json"});
     }
-    const Json described = Json::parse(readFile(describedAt(uid, id)));
-    Archive archive{
-        .roleId = described.value("role_id", std::string()),
-        .saveId = described.value("save_id", std::string()),
-        .name = described.value("name", std::string()),
-        .customData = described.value("custom_data", std::string()),
-        .state = described.value("state", std::string()),
-    };
-    if (fileExists(contentAt(uid, id))) {
-        archive.content = readFile(contentAt(uid, id));
-    }
-    return archive;
-}
-
-List<std::string> archiveIds(std::string_view uid) {
-    List<std::string> ids;
-    for (const std::string file : listFiles(QNSDKClientLocal::folderOf(uid), ".json")) {
-        ids.add(file.substr(0, file.size() - 5));
-    }
-    return ids;
-}
-
-/// Code, message and the data object's JSON text.
-using Answer = std::tuple<int, std::string, std::string>;
-
-Answer saveArchive(const QNParam& in) {
-    const std::string uid = QelvConfig::UserId();
-    store(uid, {.roleId = in.get("archivesId", std::string()),
-                .saveId = in.get("archivesId", std::string()),
-                .name = in.get("archivesTitle", std::string()),
-                .content = in.get("archivesContent", std::string())});
-    return {QNCode::kSuccess, "ok", ""};
-}
-
-Answer readArchive(const QNParam& in) {
-    const std::optional<Archive> archive = fetch(QelvConfig::UserId(), in.get("archivesId", std::string()));
-    if (!archive) {
-        return {kNotFound, "archive not found", ""};
-    }
-    const Json data = {
-        {"archivesId", archive->roleId}, {"archivesTitle", archive->name}, {"archivesContent", archive->content}};
-    return {QNCode::kSuccess, "ok", data.dump()};
-}
-
-Answer queryAllArchive(const QNParam&) {
-    const std::string uid = QelvConfig::UserId();
-    Json data = Json::object();
-    for (const std::string id : archiveIds(uid)) {
-        if (const std::optional<Archive> archive = fetch(uid, id)) {
-            data[archive->roleId] = {{"archivesId", archive->roleId}, {"archivesTitle", archive->name}};
+    Http::send(std::move(sent), [&client, request, translate](const HttpResponse& response) {
+        const Json answer = Json::parse(response.body, nullptr, false);
+        if (!response.succeeded()) {
+            const int code =
+                response.outcome == HttpResponse::Outcome::Answered && response.status == 404 ? 404 : QNCode::kFailure;
+            const std::string why = response.outcome == HttpResponse::Outcome::Answered
+                                        ? messageOf(answer, "the archive service refused")
+                                        : "the archive service cannot be reached: " + response.error;
+            client.answer(request, code, why);
+            return;
         }
-    }
-    return {QNCode::kSuccess, "ok", data.dump()};
-}
-
-Answer saveGameData(const QNParam& in) {
-    const std::string uid = in.get("uid", std::string());
-    const std::string roleId = in.get("roleId", std::string());
-    if (uid.empty() || roleId.empty()) {
-        return {kRefused, "uid and roleId are needed", ""};
-    }
-    std::string content = readFile(in.get("filePath", std::string()));
-    // The file is text with a byte-order mark.
-    if (content.starts_with("\xEF\xBB\xBF")) {
-        content.erase(0, 3);
-    }
-    store(uid, {.roleId = roleId,
-                .saveId = roleId,
-                .name = in.get("customName", std::string()),
-                .customData = in.get("customData", std::string()),
-                .state = in.get("state", std::string()),
-                .content = content});
-    return {QNCode::kSuccess, "ok", Json{{"saveId", roleId}}.dump()};
-}
-
-Answer getGameData(const QNParam& in) {
-    const std::string uid = in.get("uid", std::string());
-    Json result = Json::object();
-    const List<std::string> ids =
-        in.get("roleId").has_value() ? List<std::string>{fileSafe(in.get("roleId", std::string()))} : archiveIds(uid);
-    for (const std::string id : ids) {
-        if (const std::optional<Archive> archive = fetch(uid, id)) {
-            result[archive->roleId] = {{"fileUrl", "file://" + contentAt(uid, id)},
-                                       {"customName", archive->name},
-                                       {"customData", archive->customData},
-                                       {"uid", uid},
-                                       {"roleId", archive->roleId},
-                                       {"saveId", archive->saveId}};
+        if (!answer.is_object()) {
+            client.answer(request, QNCode::kFailure, "the archive service's answer is no JSON");
+            return;
         }
-    }
-    return {QNCode::kSuccess, "ok", Json{{"result", result.dump()}}.dump()};
+        translate(client, request, answer);
+    });
 }
 
-Answer deleteGameData(const QNParam& in) {
-    const std::string uid = in.get("uid", std::string());
-    const std::string id = in.get("roleId", std::string());
-    if (!fetch(uid, id)) {
-        return {kNotFound, "archive not found", ""};
-    }
-    removeFile(describedAt(uid, id));
-    removeFile(contentAt(uid, id));
-    return {QNCode::kSuccess, "ok", ""};
+void answerOk(QNSDKClientLocal& client, const QNParam& request, const Json& data = Json()) {
+    client.answer(request, QNCode::kSuccess, "ok",
+                  data.is_null() ? Shared<QNParam>() : makeShared<QNParam>(data.dump()));
 }
 
-/// Runs one archive operation and queues its answer; a failure of the files answers -1.
-std::optional<std::string> answerWith(QNSDKClientLocal& client, const QNParam& request,
-                                      Answer (*operation)(const QNParam&)) {
-    Answer answer{QNCode::kFailure, "", ""};
-    try {
-        answer = operation(request);
-    } catch (const std::exception& error) {
-        answer = {QNCode::kFailure, error.what(), ""};
-    }
-    const auto& [code, msg, data] = answer;
-    client.answer(request, code, msg, data.empty() ? Shared<QNParam>() : makeShared<QNParam>(data));
-    return std::nullopt;
+const Json& archivesOf(const Json& answer) {
+    static const Json kNone = Json::array();
+    const auto found = answer.find("archives");
+    return found != answer.end() && found->is_array() ? *found : kNone;
+}
+
+std::string textOf(const Json& object, const char* key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
 }  // namespace
 
-std::string QNSDKClientLocal::folderOf(std::string_view uid) {
-    const std::string name = fileSafe(encodeBase64(uid));
-    return dataFolder() + "/CloudArchives/" + (name.empty() ? std::string("nobody") : name);
-}
-
 std::optional<std::string> answerArchiveSave(QNSDKClientLocal& client, QNParam& request) {
-    return answerWith(client, request, saveArchive);
+    const std::string id = request.get("archivesId", std::string());
+    const Json body = {{"roleId", id},
+                       {"saveId", id},
+                       {"name", request.get("archivesTitle", std::string())},
+                       {"content", request.get("archivesContent", std::string())}};
+    ask(client, request, "POST", "/archives/save", body.dump(),
+        [](QNSDKClientLocal& answering, const QNParam& asked, const Json&) { answerOk(answering, asked); });
+    return std::nullopt;
 }
 
 std::optional<std::string> answerArchiveRead(QNSDKClientLocal& client, QNParam& request) {
-    return answerWith(client, request, readArchive);
+    ask(client, request, "GET", "/archives/read?roleId=" + Http::escape(request.get("archivesId", std::string())), {},
+        [](QNSDKClientLocal& answering, const QNParam& asked, const Json& answer) {
+            const Json archive = answer.value("archive", Json::object());
+            answerOk(answering, asked,
+                     {{"archivesId", textOf(archive, "role_id")},
+                      {"archivesTitle", textOf(archive, "name")},
+                      {"archivesContent", textOf(archive, "content")}});
+        });
+    return std::nullopt;
 }
 
 std::optional<std::string> answerArchiveQueryAll(QNSDKClientLocal& client, QNParam& request) {
-    return answerWith(client, request, queryAllArchive);
+    ask(client, request, "GET", "/archives/list", {},
+        [](QNSDKClientLocal& answering, const QNParam& asked, const Json& answer) {
+            Json data = Json::object();
+            for (const Json& archive : archivesOf(answer)) {
+                data[textOf(archive, "role_id")] = {{"archivesId", textOf(archive, "role_id")},
+                                                    {"archivesTitle", textOf(archive, "name")}};
+            }
+            answerOk(answering, asked, data);
+        });
+    return std::nullopt;
 }
 
 std::optional<std::string> answerGameDataSave(QNSDKClientLocal& client, QNParam& request) {
-    return answerWith(client, request, saveGameData);
+    std::string content;
+    try {
+        content = readFile(request.get("filePath", std::string()));
+    } catch (const std::exception& error) {
+        client.answer(request, QNCode::kFailure, std::string("the archive's file cannot be read: ") + error.what());
+        return std::nullopt;
+    }
+    if (content.starts_with(kByteOrderMark)) {
+        content.erase(0, kByteOrderMark.size());
+    }
+    const std::string roleId = request.get("roleId", std::string());
+    const Json body = {{"roleId", roleId},
+                       {"saveId", roleId},
+                       {"name", request.get("customName", std::string())},
+                       {"customData", request.get("customData", std::string())},
+                       {"namespace", request.get("namespace", std::string())},
+                       {"state", request.get("state", std::string())},
+                       {"content", content}};
+    ask(client, request, "POST", "/archives/save", body.dump(),
+        [](QNSDKClientLocal& answering, const QNParam& asked, const Json& answer) {
+            answerOk(answering, asked, {{"saveId", textOf(answer, "saveId")}});
+        });
+    return std::nullopt;
 }
 
 std::optional<std::string> answerGameDataGet(QNSDKClientLocal& client, QNParam& request) {
-    return answerWith(client, request, getGameData);
+    const std::optional<std::string> roleId = request.get("roleId");
+    const std::string path = roleId ? "/archives/list?roleId=" + Http::escape(*roleId) : "/archives/list";
+    ask(client, request, "GET", path, {}, [](QNSDKClientLocal& answering, const QNParam& asked, const Json& answer) {
+        Json result = Json::object();
+        for (const Json& archive : archivesOf(answer)) {
+            result[textOf(archive, "role_id")] = {
+                {"fileUrl", textOf(archive, "file_url")},       {"customName", textOf(archive, "name")},
+                {"customData", textOf(archive, "custom_data")}, {"uid", textOf(archive, "uid")},
+                {"roleId", textOf(archive, "role_id")},         {"saveId", textOf(archive, "save_id")}};
+        }
+        answerOk(answering, asked, {{"result", result.dump()}});
+    });
+    return std::nullopt;
 }
 
 std::optional<std::string> answerGameDataDelete(QNSDKClientLocal& client, QNParam& request) {
-    return answerWith(client, request, deleteGameData);
+    const Json body = {{"roleId", request.get("roleId", std::string())}};
+    ask(client, request, "POST", "/archives/delete", body.dump(),
+        [](QNSDKClientLocal& answering, const QNParam& asked, const Json&) { answerOk(answering, asked); });
+    return std::nullopt;
 }
 
 }  // namespace gorvanth

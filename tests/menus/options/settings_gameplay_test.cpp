@@ -5,6 +5,7 @@
 #include "core/session_data_big.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "engine/scene/frame.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/selectable.h"
@@ -245,7 +246,9 @@ TEST_F(SettingsGameplayTest, DeletingTheSaveDataRemovesTheSlotsFilesAndKeepsTheS
     EXPECT_FALSE(fileExists(root + "GameUnlocks.dat"));
     EXPECT_TRUE(fileExists(root + "GameSettings.dat")) << "the settings stay";
     EXPECT_EQ(gc->sessionDataBig->quitToMainMenuReason, "DeleteUnlockData");
-    EXPECT_TRUE(reachedUnbuilt("QuornelQELVSDK::QuitGameNeedUnregister")) << "then the account signs out";
+    EXPECT_EQ(prefs::getInt("HavaLoginCatch"), -1) << "then the account signs out";
+    runFrames(2);
+    EXPECT_TRUE(quitRequested()) << "and the game ends once the platform has let go";
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ std::string now() {
 }
 
 /// The route's handler runs unless the service is down; a slow one first holds the request back.
-ServicesContext::Handler gated(ServicesContext& context, std::string method, std::string service,
+ServicesContext::Handler gated(ServicesContext& context, std::string method, std::string route, std::string service,
                                ServicesContext::Handler handler) {
-    return [&context, method, service, handler](const httplib::Request& request, httplib::Response& response) {
+    return [&context, method, route, service, handler](const httplib::Request& request, httplib::Response& response) {
         const ServiceControl::State state = context.control.of(service);
         if (state.mode == ServiceMode::Slow) {
             std::this_thread::sleep_for(std::chrono::duration<float>(state.delaySeconds));
@@ -35,7 +35,8 @@ ServicesContext::Handler gated(ServicesContext& context, std::string method, std
                 context.log.write("error in " + service + ": " + error.what());
             }
         }
-        context.log.write(fmt::format("{} {} service={} status={}", method, request.path, service, response.status));
+        // The route, not the path: a path may carry a download's one-time token.
+        context.log.write(fmt::format("{} {} service={} status={}", method, route, service, response.status));
     };
 }
 
@@ -64,11 +65,11 @@ void ServicesLog::write(std::string_view line) {
 }
 
 void ServicesContext::post(std::string path, std::string service, Handler handler) {
-    server.Post(path, gated(*this, "POST", std::move(service), std::move(handler)));
+    server.Post(path, gated(*this, "POST", path, std::move(service), std::move(handler)));
 }
 
 void ServicesContext::get(std::string path, std::string service, Handler handler) {
-    server.Get(path, gated(*this, "GET", std::move(service), std::move(handler)));
+    server.Get(path, gated(*this, "GET", path, std::move(service), std::move(handler)));
 }
 
 }  // namespace gorvanth

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,12 @@ struct ServicesContext {
     void post(std::string path, std::string service, Handler handler);
     void get(std::string path, std::string service, Handler handler);
     bool limited(std::string_view service) const { return control.of(service).mode == ServiceMode::Limited; }
+
+    // Sessions, which the login module opens.
+    /// The user whose live session the request carries as "Authorization: Bearer TOKEN"; none without one.
+    std::optional<std::string> sessionUser(const httplib::Request& request) const;
+    /// Whether a login's "ext" is one that the platform made for that user: its token is the MD5 of uid and name.
+    static bool genuineLogin(std::string_view ext, std::string_view uid);
 };
 
 struct ServiceModule {
@@ -79,5 +86,7 @@ void installChat(ServicesContext& context);
 void installForms(ServicesContext& context);
 void installModeration(ServicesContext& context);
 void installAnalytics(ServicesContext& context);
+void installLogin(ServicesContext& context);
+void installArchives(ServicesContext& context);
 
 }  // namespace gorvanth

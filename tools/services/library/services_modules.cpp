@@ -8,6 +8,8 @@ const List<ServiceModule>& serviceModules() {
         {.name = "forms", .install = installForms},
         {.name = "moderation", .install = installModeration},
         {.name = "analytics", .install = installAnalytics},
+        {.name = "login", .install = installLogin},
+        {.name = "archives", .install = installArchives},
     };
     return kModules;
 }

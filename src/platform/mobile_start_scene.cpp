@@ -1,0 +1,183 @@
+// The phone edition's first scene: the start screen with its advisory and age rating, the start-up panel with the
+// agreement switch, the login and account-switch buttons and the user banner, and the platform bridge itself.
+#include "platform/mobile_start_scene.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "engine/ui/widgets/button.h"
+#include "platform/account_screens.h"
+#include "platform/deployment_settings.h"
+#include "platform/mobile_start_screen.h"
+#include "platform/qelv_login.h"
+#include "platform/quornel_qelv_sdk.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr Vec2 kScreen{1920, 1080};
+constexpr Vec2 kPanelSize{900, 330};
+constexpr Vec2 kBannerSize{520, 120};
+constexpr Vec2 kAgeSize{420, 170};
+constexpr Vec2 kLinksSize{560, 420};
+constexpr float kAgeFadeTime = 0.3F;
+
+// Our own wording of the advisory and of the age rating.
+constexpr const char* kAdvisoryTitle = "健康游戏提示";
+constexpr const char* kAdvisory =
+    "游戏之余，请记得起身活动、放松双眼。\n请合理安排游戏时间，不熬夜，保持良好作息。\n"
+    "未成年玩家请在监护人的陪伴下适度游戏。";
+constexpr const char* kAgeTitle = "12+";
+constexpr const char* kAgeText = "适龄提示\n本游戏适合12周岁及以上的玩家";
+
+struct Parts {
+    Ref<Node> root;
+    Ref<MobileStartScreen> screen;
+    Ref<QelvLogin> login;
+};
+
+void buildAdvisory(const Widget& canvas, MobileStartScreen& screen) {
+    const Widget cover = canvas.image("BlackImage", nullptr, kScreen).fill().color(Color(0, 0, 0, 1));
+    screen.blackImage = cover;
+    const Widget advisory = canvas.column("StartInfo").align(Align::Center).alpha(0).hidden();
+    advisory.heading("Title", kAdvisoryTitle).fontSize(56).align(Align::Center).width(1400);
+    advisory.label("Text", kAdvisory).fontSize(34).align(Align::Center).width(1400);
+    screen.startInfo = advisory.get<CanvasGroup>();
+}
+
+void buildAgeRating(const Widget& canvas, MobileStartScreen& screen) {
+    const Widget age = canvas.panel("AgeInfo", kAgeSize).at(Align::TopRight, {-40, -40}).alpha(0).hidden();
+    const Widget column = age.column("Body").fill({16, 12});
+    column.heading("Rating", kAgeTitle).fontSize(44).align(Align::Center);
+    column.label("Text", kAgeText).fontSize(20).align(Align::Center);
+    screen.ageInfo = age.get<CanvasGroup>();
+}
+
+void buildBanner(const Widget& canvas) {
+    const Widget banner = canvas.panel("QELVUserBanner", kBannerSize).at(Align::TopLeft, {40, -40}).alpha(1);
+    const Ref<QELVUserBanner> component = banner.add<QELVUserBanner>();
+    component->group = banner.get<CanvasGroup>();
+    const Widget both = banner.group("Bg1");
+    component->bg1 = both;
+    component->uidText = both.label("UidText").at(Align::TopLeft, {20, -16}).size({480, 40}).fontSize(26);
+    component->userNameText = both.label("UserNameText").at(Align::BottomLeft, {20, 16}).size({480, 40}).fontSize(26);
+    const Widget single = banner.group("Bg2");
+    component->bg2 = single;
+    component->info = banner.label("Info").fill({20, 16}).fontSize(28).align(Align::Left);
+}
+
+void buildPanel(const Widget& canvas, Parts& parts) {
+    const Widget panel = canvas.panel("StartPanel", kPanelSize).at(Align::Bottom, {0, 150});
+    const Widget buttons = panel.column("ButtonParent").fill().align(Align::Center);
+    parts.login->ButtonParent = buttons;
+    const Ref<QelvAgreement> agreement = buttons.add<QelvAgreement>();
+    const Widget toggle = buttons
+                              .toggle("AgreementToggle", "我已阅读并同意用户协议与隐私政策",
+                                      [agreement](bool on) { agreement->SwitchAgreement(on); })
+                              .alpha(1)
+                              .width(820);
+    agreement->_toggle = toggle;
+    agreement->_toggle_canvas = toggle.get<CanvasGroup>();
+    const Widget login = buttons.button("QelvLoginButton", "登录游戏").width(420);
+    parts.login->qelvButton = login;
+    agreement->_start_button = login;
+    agreement->_start_text = login["Text"];
+    agreement->qelv_button = login;
+    agreement->_tip_text =
+        buttons.label("TipText", "请先阅读并勾选同意用户协议与隐私政策").dim().align(Align::Center).width(820);
+    const Widget switchUser = buttons.button("UserSwitch", "切换账号").width(420);
+    switchUser.add<UserSwitch>();
+    parts.login->text = canvas.label("StatusText").at(Align::Bottom, {0, 60}).size({1400, 50}).align(Align::Center);
+}
+
+void buildLinks(const Widget& canvas) {
+    const Widget opener = canvas.button("LinksButton", "更多游戏").at(Align::BottomLeft, {40, 40}).width(260);
+    const Widget panel = canvas.window("LinksPanel", "更多游戏", kLinksSize).hidden();
+    const Widget body = panel.column("Body").fillWindow();
+    const Ref<QELVTestMenu> menu = canvas.add<QELVTestMenu>();
+    menu->button = opener;
+    menu->panel = panel;
+    menu->game1 = body.button("Game1", "游戏一");
+    menu->game2 = body.button("Game2", "游戏二");
+    menu->game3 = body.button("Game3", "游戏三");
+    menu->gameall = body.button("GameAll", "全部游戏");
+    menu->filingButton = body.button("Filing", "备案查询");
+    menu->closeButton = body.button("Close", "关闭");
+    // A site that the settings leave empty has nothing to open.
+    if (DeploymentSettings::get("links.platformSite").empty()) {
+        opener.hidden();
+    }
+}
+
+void buildPrivacyAndDialog(const Widget& canvas, QelvLogin& login) {
+    const Widget privacy = canvas.window("PrivacyWindow", "隐私保护提示", {900, 520}).hidden();
+    const Widget body = privacy.column("Body").fillWindow();
+    body.label("Text", "我们会依据隐私政策保护您的个人信息。请阅读并同意后开始游戏。").weight();
+    const Widget links = body.row("Links");
+    login.privacyWindow.root = privacy;
+    login.privacyWindow.buttonAgreement = links.button("Agreement", "用户协议").weight();
+    login.privacyWindow.buttonPrivacy = links.button("Privacy", "隐私政策").weight();
+    login.privacyWindow.buttonAge = links.button("Age", "适龄提示").weight();
+    const Widget answers = body.row("Answers");
+    login.privacyWindow.reject = answers.button("Reject", "不同意").weight();
+    login.privacyWindow.agree = answers.button("Agree", "同意").accent().weight();
+    login.privacyWindow.privacyURL = DeploymentSettings::get("links.privacy");
+    login.privacyWindow.userAgreementURL = DeploymentSettings::get("links.userAgreement");
+    login.privacyWindow.ageURL = DeploymentSettings::get("links.ageRating");
+
+    const Widget dialog = canvas.window("DialogWindow", "提示", {760, 360}).hidden();
+    const Widget dialogBody = dialog.column("Body").fillWindow();
+    login.dialogWindow.root = dialog;
+    login.dialogWindow.message = dialogBody.label("Message").weight();
+    const Widget row = dialogBody.row("Answers");
+    const Widget no = row.button("No", "否").weight();
+    const Widget yes = row.button("Yes", "是").accent().weight();
+    login.dialogWindow.noButton = no;
+    login.dialogWindow.yesButton = yes;
+    login.dialogWindow.no = no["Text"];
+    login.dialogWindow.yes = yes["Text"];
+}
+
+}  // namespace
+
+void buildMobileStartScene() {
+    Parts parts;
+    parts.root = Node::create("MobileStartScreen");
+    parts.root->add<QuornelQELVSDK>();
+    const Widget canvas = Widget(parts.root).screenCanvas();
+    canvas.image("Background", nullptr, kScreen).fill().color(theme::kInk);
+    canvas.heading("GameTitle", "GORVANTH")
+        .at(Align::Top, {0, -220})
+        .size({1400, 160})
+        .fontSize(120)
+        .align(Align::Center);
+    parts.screen = parts.root->add<MobileStartScreen>();
+    parts.login = parts.root->add<QelvLogin>();
+    buildBanner(canvas);
+    buildPanel(canvas, parts);
+    buildLinks(canvas);
+    buildPrivacyAndDialog(canvas, *parts.login);
+    parts.screen->mainText =
+        canvas.label("MainText").at(Align::BottomRight, {-40, 40}).size({560, 50}).align(Align::Right);
+    parts.screen->progress =
+        canvas.label("Progress").at(Align::BottomRight, {-40, 90}).size({560, 40}).align(Align::Right);
+    buildAgeRating(canvas, *parts.screen);
+    buildAdvisory(canvas, *parts.screen);
+
+    // The scene's own wiring: the age rating follows the advisory, and the banner comes once the player is in.
+    const Ref<MobileStartScreen> screen = parts.screen;
+    screen->onHealthyFinished.add([screen] {
+        if (screen) {
+            screen->DisplayAge(kAgeFadeTime);
+        }
+    });
+    const Ref<Node> banner = canvas["QELVUserBanner"];
+    parts.login->onReady.add([banner] {
+        if (banner) {
+            banner->setActive(true);
+        }
+    });
+}
+
+}  // namespace gorvanth

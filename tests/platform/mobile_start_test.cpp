@@ -1,0 +1,227 @@
+#include <nlohmann/json.hpp>
+
+#include "camera/quornel_looping_background.h"
+#include "engine/base/base64.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "engine/scene/frame.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/web/http.h"
+#include "platform/account_screens.h"
+#include "platform/mobile_start_screen.h"
+#include "platform/qelv_board.h"
+#include "platform/qelv_config.h"
+#include "platform/qelv_login.h"
+#include "platform/quornel_qelv_sdk.h"
+#include "platform/services_link.h"
+#include "progression/unlock_save_data.h"
+#include "save/record_stream.h"
+#include "save/save_game_data.h"
+#include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
+
+namespace gorvanth {
+namespace {
+
+class MobileStartTest : public GameTest {
+protected:
+    static Ref<MobileStartScreen> screen() { return findOfType<MobileStartScreen>(); }
+    static Ref<QelvLogin> login() { return findOfType<QelvLogin>(); }
+    static Ref<QelvAgreement> agreement() { return findOfType<QelvAgreement>(Inactive::Include); }
+    static bool mainSceneUp() { return gc && gc->didWaitForRealStart; }
+
+    void openPhone() {
+        openTitle({.edition = Edition::Phone});
+        runFrames(3);
+        ASSERT_TRUE(screen());
+    }
+    /// Runs as the player would wait, with the services answering in real time.
+    bool waitFor(const std::function<bool()>& condition) { return runFramesUntil(condition, wallClockLimit(20s)); }
+};
+
+TEST_F(MobileStartTest, AFreshStartWaitsForTheAgreementAndTheLoginThenTheNextStartNeedsNoTap) {
+    openPhone();
+    EXPECT_EQ(screen()->mainText->text, "正在加载场景");
+    runFor(0.5s);
+    EXPECT_TRUE(screen()->startInfo->node()->activeSelf()) << "the advisory fades in";
+    EXPECT_GT(screen()->startInfo->alpha, 0);
+    ASSERT_TRUE(waitFor([] { return login()->ButtonParent->activeSelf(); }));
+    const Ref<QelvAgreement> panel = agreement();
+    EXPECT_FALSE(panel->_start_button->interactable) << "not agreed yet";
+    EXPECT_FALSE(panel->qelv_button->activeSelf());
+    EXPECT_TRUE(panel->_tip_text->enabled());
+    runFor(2s);
+    EXPECT_FALSE(mainSceneUp()) << "nobody has logged in";
+
+    panel->_toggle->setOn(true);
+    EXPECT_TRUE(panel->_start_button->interactable);
+    EXPECT_TRUE(panel->qelv_button->activeSelf());
+    EXPECT_EQ(prefs::getInt("QelvAgreementToggle"), 1);
+    login()->qelvButton->onClick();
+    ASSERT_TRUE(waitFor([] { return mainSceneUp() || screen()->mainText->text == "请稍等……"; }));
+    EXPECT_FALSE(mainSceneUp()) << "the start screen says so before the main scene takes over";
+    ASSERT_TRUE(waitFor(mainSceneUp)) << "the main scene takes over";
+
+    restartProgram();
+    openPhone();
+    EXPECT_TRUE(waitFor(mainSceneUp)) << "logged in without a tap";
+}
+
+TEST_F(MobileStartTest, AfterALogoutTheNextStartOffersTheLoginButton) {
+    prefs::setInt("QelvAgreementToggle", 1);
+    prefs::setInt("HavaLoginCatch", 1);
+    openPhone();
+    ASSERT_TRUE(waitFor(mainSceneUp));
+    QuornelQELVSDK::QuitGameNeedUnregister();
+    runFrames(3);
+    EXPECT_EQ(prefs::getInt("HavaLoginCatch"), -1);
+    EXPECT_TRUE(quitRequested());
+
+    restartProgram();
+    openPhone();
+    ASSERT_TRUE(waitFor([] { return login()->ButtonParent->activeSelf(); }));
+    runFor(2s);
+    EXPECT_TRUE(agreement()->qelv_button->activeSelf()) << "the player has to press it";
+    EXPECT_FALSE(mainSceneUp());
+}
+
+TEST_F(MobileStartTest, TheUserBannerShowsWhoIsLoggedInByChannel) {
+    prefs::setInt("QelvAgreementToggle", 1);
+    prefs::setInt("HavaLoginCatch", 1);
+    openPhone();
+    ASSERT_TRUE(waitFor([] { return QelvLogin::isReady; }));
+    const Ref<QELVUserBanner> banner = findOfType<QELVUserBanner>(Inactive::Include);
+    ASSERT_TRUE(banner);
+    runFrames(2);
+    EXPECT_TRUE(banner->node()->activeSelf()) << "it comes once the player is in";
+    EXPECT_EQ(banner->uidText->text, "UID:" + QelvConfig::UserId());
+    EXPECT_EQ(banner->userNameText->text, QelvConfig::userNick());
+    EXPECT_TRUE(banner->bg1->activeSelf());
+    EXPECT_FALSE(banner->info->node()->activeSelf());
+    QuornelQELVSDK::Changeisqelv();
+    banner->Refresh();
+    EXPECT_EQ(banner->info->text, "UID:" + QelvConfig::UserId());
+    EXPECT_TRUE(banner->info->node()->activeSelf());
+    EXPECT_EQ(QelvConfig::userNick(), QelvConfig::UserId());
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+class BoardTest : public GameTest {};
+
+TEST_F(BoardTest, ThePhonesMenuHasTheBoardWhichOpensByItselfOncePerVersion) {
+    List<std::string> lines;
+    const int listener = addLogListener([&](LogLevel, std::string_view text) { lines.add(std::string(text)); });
+    startOnTitle({.edition = Edition::Phone});
+    const Ref<Qelv_Board> board = findOfType<Qelv_Board>();
+    ASSERT_TRUE(board);
+    const auto opened = [&] { return lines.count([](const std::string& line) { return line == "打开面板成功"; }); };
+    runFor(0.5s);
+    EXPECT_FALSE(board->imageContent->activeSelf()) << "nothing unread";
+    // As the menu's background reports once the main menu shows: a whole second of it opens the board.
+    QuornelLoopingBackground::isInMainMenu = true;
+    runFor(0.5s);
+    EXPECT_EQ(opened(), 0);
+    runFor(1s);
+    EXPECT_EQ(opened(), 1);
+    board->node()->setActive(false);
+    board->node()->setActive(true);
+    runFor(2s);
+    EXPECT_LE(opened(), 1) << "once per app version";
+    removeLogListener(listener);
+    QuornelLoopingBackground::isInMainMenu = false;
+
+    restartProgram();
+    startOnTitle();
+    EXPECT_FALSE(findOfType<Qelv_Board>()) << "the desktop shows no board";
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+/// The first start on a device whose cloud list, read a moment before, did not yet hold the unlock archive that
+/// the read after it finds: the restore takes the archive only when it holds an unlock record.
+class FirstRunRestoreTest : public GameTest {
+protected:
+    struct Outcome {
+        std::string toast;
+        bool unlockFile = false;
+    };
+
+    /// The archive service answers a second late; the content reaches it between the list and the read.
+    Outcome startWithLateArchive(std::string content) {
+        List<std::string> lines;
+        bool listing = false;
+        const int listener = addLogListener([&](LogLevel, std::string_view text) {
+            lines.add(std::string(text));
+            if (text.find("调用云存读取 api=Qelvanar_getGameData") != std::string_view::npos &&
+                text.ends_with("roleId=")) {
+                listing = true;
+            }
+        });
+        const Shared<HttpExchange> slow =
+            Http::send({.method = "POST", .url = ServicesLink::url("/control?service=archives&mode=slow&delay=1")});
+        EXPECT_TRUE(runFramesUntil([slow] { return slow->finished(); }));
+        prefs::setInt("QelvAgreementToggle", 1);
+        prefs::setInt("HavaLoginCatch", 1);
+        openTitle({.edition = Edition::Phone});
+        EXPECT_TRUE(runFramesUntil([&] { return listing; }, wallClockLimit(20s)));
+        // Long enough for the list's request to be on the server, held back there, and well short of its answer.
+        EXPECT_FALSE(runFramesUntil([] { return false; }, std::chrono::milliseconds(300)));
+        const nlohmann::json body = {{"roleId", "300"}, {"name", "9"}, {"content", std::move(content)}};
+        const Shared<HttpExchange> save =
+            Http::send({.method = "POST",
+                        .url = ServicesLink::url("/archives/save"),
+                        .headers = {{"Authorization", "Bearer " + QelvConfig::servicesSession},
+                                    {"Content-Type", "application/json"}},
+                        .body = body.dump()});
+        EXPECT_TRUE(runFramesUntil([] { return QelvLogin::isReady; }, wallClockLimit(20s)));
+        EXPECT_TRUE(save->response.succeeded()) << save->response.status << " " << save->response.body;
+        removeLogListener(listener);
+        Outcome outcome;
+        for (const std::string line : lines) {
+            if (line.starts_with("toast: ")) {
+                outcome.toast = line.substr(7);
+            }
+        }
+        outcome.unlockFile = fileExists(GameController::PhoneRootPath() + "/CloudData/GameUnlocks.dat");
+        return outcome;
+    }
+};
+
+TEST_F(FirstRunRestoreTest, AnArchiveThatIsNoRecordChangesNothing) {
+    const Outcome noBase64 = startWithLateArchive("not Base64 at all");
+    EXPECT_EQ(noBase64.toast, "云端数据下载错误，解析失败！");
+    EXPECT_FALSE(noBase64.unlockFile) << "no empty unlock file is left behind";
+}
+
+TEST_F(FirstRunRestoreTest, AnArchiveOfAnotherRecordChangesNothing) {
+    const Outcome otherRecord = startWithLateArchive(encodeBase64(writeRecordStream(makeShared<SaveGameData>())));
+    EXPECT_EQ(otherRecord.toast, "云端数据下载错误，解析失败！");
+    EXPECT_FALSE(otherRecord.unlockFile);
+}
+
+TEST_F(FirstRunRestoreTest, AnUnlockRecordBecomesTheUnlockFile) {
+    const auto record = makeShared<UnlockSaveData>();
+    record->nuggets = 7;
+    const Outcome restored = startWithLateArchive(encodeBase64(writeRecordStream(record)));
+    EXPECT_EQ(restored.toast, "已成功下载云端存档！");
+    ASSERT_TRUE(restored.unlockFile);
+    const Shared<UnlockSaveData> written =
+        readRecordStream(readFile(GameController::PhoneRootPath() + "/CloudData/GameUnlocks.dat")).as<UnlockSaveData>();
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->nuggets, 7);
+}
+
+}  // namespace
+}  // namespace gorvanth

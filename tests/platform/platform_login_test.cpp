@@ -1,0 +1,177 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/base/strings.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/widgets/toast.h"
+#include "engine/web/digest.h"
+#include "engine/web/http.h"
+#include "engine/window/screen.h"
+#include "platform/account_screens.h"
+#include "platform/qelv_config.h"
+#include "platform/qelv_ios.h"
+#include "platform/qn/qn_client_local.h"
+#include "platform/qn/qn_records.h"
+#include "platform/quornel_qelv_sdk.h"
+#include "platform/services_link.h"
+#include "save/cloud_archive_manager.h"
+#include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
+
+namespace gorvanth {
+namespace {
+
+/// Every line logged while it lives.
+class LoggedLines {
+public:
+    LoggedLines()
+        : listener_(addLogListener([this](LogLevel, std::string_view text) { lines.add(std::string(text)); })) {}
+    ~LoggedLines() { removeLogListener(listener_); }
+    LoggedLines(const LoggedLines&) = delete;
+    LoggedLines& operator=(const LoggedLines&) = delete;
+
+    bool anyHolds(std::string_view piece) const {
+        return !piece.empty() &&
+               lines.any([&](const std::string& line) { return line.find(piece) != std::string::npos; });
+    }
+    List<std::string> lines;
+
+private:
+    int listener_;
+};
+
+class PlatformLoginTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        startInArena("Soldier", {.edition = Edition::Phone});
+    }
+    /// The answer of one request to the services.
+    HttpResponse ask(HttpRequest request) {
+        const Shared<HttpExchange> exchange = Http::send(std::move(request));
+        EXPECT_TRUE(runFramesUntil([exchange] { return exchange->finished(); }, wallClockLimit(10s)));
+        return exchange->response;
+    }
+    void switchService(std::string_view service, std::string_view mode) {
+        EXPECT_TRUE(
+            ask({.method = "POST", .url = ServicesLink::url(fmt::format("/control?service={}&mode={}", service, mode))})
+                .succeeded());
+    }
+    /// Runs the oauth exchange with these login data, and tells how it ended.
+    std::string exchange(std::string data) {
+        const auto outcome = std::make_shared<std::string>();
+        QELV_IOS::Instance()->start(
+            QuornelQELVSDK::LoginOauthCoroutine(
+                std::move(data), "{}", [outcome] { *outcome = "success"; }, [outcome] { *outcome = "failed"; }),
+            "LoginOauthCoroutine");
+        EXPECT_TRUE(runFramesUntil([outcome] { return !outcome->empty(); }, wallClockLimit(10s)));
+        return *outcome;
+    }
+    static std::string loginData(const std::string& uid, const std::string& name, const std::string& token) {
+        const nlohmann::json ext = {{"uid", uid}, {"name", name}, {"token", token}};
+        return nlohmann::json{{"uid", uid}, {"name", name}, {"ext", ext.dump()}}.dump();
+    }
+};
+
+TEST_F(PlatformLoginTest, ALoginOpensASessionAndReportsTheRoleOnlyOncePerDevice) {
+    const LoggedLines logged;
+    logInToPlatform();
+    const QNLocalUser user = QNLocalUser::current();
+    EXPECT_EQ(QelvConfig::UserId(), user.uid);
+    EXPECT_EQ(QelvConfig::userNick(), user.name);
+    EXPECT_EQ(QelvConfig::role_QN()->roleId, user.uid);
+    EXPECT_EQ(QelvConfig::role_QN()->roleLevel, "1");
+    EXPECT_EQ(QelvConfig::servicesSession.size(), 32U);
+    EXPECT_EQ(prefs::getInt("HavaLoginCatch"), 1);
+    EXPECT_EQ(prefs::getInt("SDK_INIT"), 1);
+    EXPECT_FALSE(logged.anyHolds(QelvConfig::servicesSession)) << "the session stays out of the log";
+    EXPECT_FALSE(logged.anyHolds(md5Hex(user.uid + user.name))) << "so does the login's token";
+    EXPECT_TRUE(logged.anyHolds("[LoginOauth] 登录验证成功走到成功调用"));
+}
+
+TEST_F(PlatformLoginTest, ALoginThatThePlatformDidNotMakeIsRefusedAndChangesNoIdentity) {
+    logInToPlatform();
+    const std::string uid = QelvConfig::UserId();
+    const std::string session = QelvConfig::servicesSession;
+    EXPECT_EQ(exchange(loginData("900000000000001", "someone", "not the token")), "failed");
+    EXPECT_TRUE(Toast::pending().contains("登录失败"));
+    EXPECT_EQ(exchange("no JSON at all"), "failed");
+    switchService("login", "down");
+    EXPECT_EQ(exchange(loginData(uid, "x", md5Hex(uid + "x"))), "failed");
+    EXPECT_TRUE(Toast::pending().contains("登录失败，请检查网络"));
+    EXPECT_EQ(QelvConfig::UserId(), uid);
+    EXPECT_EQ(QelvConfig::servicesSession, session);
+
+    switchService("login", "up");
+    EXPECT_EQ(exchange(loginData("900000000000001", "someone", md5Hex("900000000000001someone"))), "success");
+    EXPECT_EQ(QelvConfig::UserId(), "900000000000001");
+    EXPECT_NE(QelvConfig::servicesSession, session);
+}
+
+TEST_F(PlatformLoginTest, ArchivesAreTheSessionsUsersWhateverUserARequestNames) {
+    logInToPlatform();
+    const std::string mine = QelvConfig::servicesSession;
+    const auto bearer = [](const std::string& session) {
+        return List<std::pair<std::string, std::string>>{{"Authorization", "Bearer " + session}};
+    };
+    const HttpResponse saved = ask({.method = "POST",
+                                    .url = ServicesLink::url("/archives/save"),
+                                    .headers = bearer(mine),
+                                    .body = R"({"roleId":"300","name":"5","content":"QUJD"})"});
+    ASSERT_TRUE(saved.succeeded()) << saved.body;
+    EXPECT_EQ(exchange(loginData("900000000000002", "other", md5Hex("900000000000002other"))), "success");
+    const std::string theirs = QelvConfig::servicesSession;
+
+    const auto listedFor = [&](const std::string& session) {
+        const HttpResponse listed = ask(
+            {.url = ServicesLink::url("/archives/list?uid=" + QNLocalUser::current().uid), .headers = bearer(session)});
+        return nlohmann::json::parse(listed.body, nullptr, false).value("archives", nlohmann::json::array()).size();
+    };
+    EXPECT_EQ(listedFor(mine), 1U);
+    EXPECT_EQ(listedFor(theirs), 0U) << "another user's session sees none of them";
+    EXPECT_EQ(ask({.url = ServicesLink::url("/archives/list")}).status, 401);
+    const HttpResponse forged = ask({.method = "POST",
+                                     .url = ServicesLink::url("/archives/save"),
+                                     .headers = bearer(theirs),
+                                     .body = R"({"roleId":"1","state":"{\"uid\":\"1\",\"token\":\"x\"}"})"});
+    EXPECT_EQ(forged.status, 403) << "a state that is not the session's login";
+
+    // A download address works once.
+    const auto first = nlohmann::json::parse(
+        ask({.url = ServicesLink::url("/archives/list"), .headers = bearer(mine)}).body)["archives"][0];
+    const std::string url = first["file_url"].get<std::string>();
+    EXPECT_EQ(ask({.url = url}).body, "QUJD");
+    EXPECT_EQ(ask({.url = url}).status, 404);
+}
+
+TEST_F(PlatformLoginTest, AnAccountSwitchLogsInAgainAndAsksForANewStart) {
+    logInToPlatform();
+    const std::string session = QelvConfig::servicesSession;
+    ASSERT_TRUE(QuornelQELVSDK::HasSwitchUserApi());
+    QuornelQELVSDK::SwitchUser();
+    ASSERT_TRUE(runFramesUntil([] { return ReloginScreen::instance && ReloginScreen::instance->node()->activeSelf(); },
+                               wallClockLimit(10s)));
+    EXPECT_NE(QelvConfig::servicesSession, session) << "a new login";
+    EXPECT_EQ(QelvConfig::UserId(), QNLocalUser::current().uid);
+}
+
+TEST_F(PlatformLoginTest, TheSdkStartsAndFailsAsItsResultSays) {
+    prefs::remove("peace");
+    prefs::remove("FrameUpdate");
+    QELV_IOS::Instance()->start(QuornelQELVSDK::InitSDK({}, {}, {}, {}), "InitSDK");
+    EXPECT_TRUE(QuornelQELVSDK::IsPeaceMode) << "no preference stored: peace";
+    EXPECT_EQ(Screen::targetFrameRate, 30);
+    EXPECT_FALSE(QuornelQELVSDK::IsMoveInertiaOff);
+    EXPECT_FALSE(QuornelQELVSDK::isQNInitialized) << "the SDK answers in a later frame";
+    runFrames(2);
+    EXPECT_TRUE(QuornelQELVSDK::isQNInitialized);
+    ASSERT_TRUE(QuornelQELVSDK::PlatformInfo);
+    EXPECT_EQ(QuornelQELVSDK::PlatformInfo->qnpid, "0");
+    QuornelQELVSDK::CheckIfShouldQuit(5);
+    EXPECT_FALSE(QuornelQELVSDK::shouldKillSelf);
+    QuornelQELVSDK::CheckIfShouldQuit(2005);
+    EXPECT_TRUE(QuornelQELVSDK::shouldKillSelf);
+}
+
+}  // namespace
+}  // namespace gorvanth
