@@ -26,4 +26,39 @@ bool NetworkManagerB::IsClientConnected() const {
     return gc->networkManagerUWP && gc->networkManagerUWP->IsClientConnected();
 }
 
+void NetworkManagerB::StopHostingExtra() {
+    gc->networkManagerUWP->StopHostingExtra();
+}
+
+void NetworkManagerB::StopClientingExtra() {
+    gc->networkManagerUWP->StopClientingExtra();
+}
+
+void NetworkManagerB::DestroyNetworkManager(bool managerIsHost) {
+    gc->networkManagerUWP->DestroyNetworkManager(managerIsHost);
+}
+
+int NetworkManagerB::FindNumPlayers() const {
+    return gc->networkManagerUWP->FindNumPlayers();
+}
+
+void NetworkManagerB::StartNewLevel() {
+    gc->networkManagerUWP->StartNewLevel();
+}
+
+void NetworkManagerB::AddPlayersNewLevel() {
+    gc->networkManagerUWP->AddPlayersNewLevel();
+}
+
+void NetworkManagerB::WaitForClientsToExitLevel() {
+    gc->networkManagerUWP->WaitForClientsToExitLevel();
+}
+
+void NetworkManagerB::DisconnectReal(int slot) {
+    gc->networkManagerUWP->DisconnectReal(slot);
+}
+
+// Players leave one by one, as each connection ends; nothing sends them all away at once.
+void NetworkManagerB::DisconnectEveryone() {}
+
 }  // namespace gorvanth
