@@ -36,8 +36,8 @@ constexpr float kGetOutDelay = 5;
 constexpr float kKickDelay = 1;
 
 const CallTable kCalls{
-    callRow<&Self::OnCmdTellServerMyIdentity>("CmdTellServerMyIdentity"),
-    callRow<&Self::OnCmdTellServerMyIMID>("CmdTellServerMyIMID"),
+    callRow<&Self::OnCmdTellServerMyIdentity>("CmdTellServerMyIdentity", {.sender = SenderClass::Join}),
+    callRow<&Self::OnCmdTellServerMyIMID>("CmdTellServerMyIMID", {.sender = SenderClass::Join}),
     callRow<&Self::OnRpcSetSteamID>("RpcSetSteamID"),
     callRow<&Self::OnRpcSetIMID>("RpcSetIMID"),
     callRow<&Self::OnTargetVerify>("TargetVerify"),

@@ -62,9 +62,10 @@ bool senderOwns(const CallRow& row, const NetworkComponent& component, const Sha
     return false;
 }
 
-/// The commands that a connection may send before the server knows who it is: who it is, and that it is there.
+/// The commands that a connection may send before the server knows who it is: those of the join, which say who it
+/// is and that it is still there.
 bool allowedUnverified(const CallRow& row) {
-    return oneOf(row.name, {"CmdTellServerMyIdentity", "CmdTellServerMyIMID", "CmdPingServer", "CmdDontDisconnectMe"});
+    return row.sender == SenderClass::Join;
 }
 
 bool senderVerified(const CallRow& row, const Shared<NetworkConnection>& from, bool onServer) {
