@@ -12,6 +12,7 @@
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/network_manager_b.h"
+#include "net/network_match.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
 #include "net/object_mult_agent.h"
@@ -153,12 +154,20 @@ void NetworkManagerUWP::StopHostingExtra() {
         NetworkServer::SetAllClientsNotReady();
     }
     StopHost();
+    RenewMatchMaker();
     DestroyNetworkManager(true);
+}
+
+void NetworkManagerUWP::RenewMatchMaker() {
+    if ((nmB->usingNATTraversal || gc->consoleVersion) && !matchMaker && !gc->debugMode) {
+        matchMaker = node()->add<NetworkMatch>();
+    }
 }
 
 void NetworkManagerUWP::StopClientingExtra() {
     logInfo("StopClientingExtra");
     StopClient();
+    RenewMatchMaker();
     guarded("Error leaving the lobby: ", [&] {
         if (gc->sessionDataBig->usingSteam && gc->steamGog->Initialized()) {
             nmB->myLobby = 0;

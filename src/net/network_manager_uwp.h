@@ -33,7 +33,7 @@ public:
     List<std::string> myCoroutineNames;
 
     // Rooms and the desktop store's lobbies, which this edition does not use
-    Ref<Component> matchMaker;
+    Ref<NetworkMatch> matchMaker;
     std::uint64_t current_lobbyID = 0;
     List<std::uint64_t> lobbyIDS;
     List<std::uint64_t> matchesSteam;
@@ -53,6 +53,8 @@ public:
     void StopClient();
     void StopServer();
     void DestroyMatch();
+    /// A room shim for the next room, where the relay is in use.
+    void RenewMatchMaker();
     int FindNumPlayers() const;
     int FindNumPlayersMethod2() const;
     /// Names the custom campaign or chunk packs of the run, or is empty; it follows the version that guests are given.

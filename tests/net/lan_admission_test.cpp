@@ -130,5 +130,24 @@ TEST(LanAdmission, AGuestThatVanishesKeepsItsSlotForTenSecondsAndTheNextOneGetsI
     EXPECT_EQ(games.report("host")["errors"], 0);
 }
 
+TEST(LanAdmission, AGuestBeyondTheRoomsFourPlayersIsToldTheServerIsFull) {
+    GameProcesses games;
+    const int port = games.startHost("host", hosting({"--frames", "1800"}));
+    ASSERT_GT(port, 0);
+    for (const std::string guest : {"guest1", "guest2", "guest3"}) {
+        games.start(guest, joining(port, {"--player-name", guest}));
+    }
+    for (const std::string guest : {"guest1", "guest2", "guest3"}) {
+        ASSERT_TRUE(logShows(games, guest, "Did OnStartLocalPlayer", 90s)) << guest;
+    }
+    games.start("fifth", joining(port, {"--frames", "300"}));
+    ASSERT_TRUE(logShows(games, "fifth", "Connected to the server", 30s));
+    const auto connected = std::chrono::steady_clock::now();
+    ASSERT_TRUE(logShows(games, "fifth", "The server is full", 10s));
+    EXPECT_LE(std::chrono::steady_clock::now() - connected, 5s);
+    ASSERT_TRUE(games.wait("fifth", 30s));
+    EXPECT_EQ(games.report("fifth")["quitReason"], "ServerFull");
+}
+
 }  // namespace
 }  // namespace gorvanth
