@@ -35,6 +35,8 @@ struct StartOptions {
     std::string joinLan;
     /// The name that the player goes by in a LAN game; empty for the one used last.
     std::optional<std::string> playerName;
+    /// How many players a hosted LAN game holds, the host among them: 2 to 8.
+    int maxPlayers = 4;
     /// The room's password: the one the host sets, or the one a client gives.
     std::string password;
 };

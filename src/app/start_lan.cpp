@@ -88,6 +88,7 @@ void startLanGame(const StartOptions& options) {
         .hosting = options.hostLan.has_value()};
     if (options.hostLan) {
         gc->serverPlayer = true;
+        gc->networkManagerUWP->maxConnections = options.maxPlayers;
         gc->menuGUI->levelSettingLAN = levelSetting(options.floor);
         gc->networkManagerB->savedMatchPassword = options.password;
         lan.port = std::to_string(*options.hostLan);

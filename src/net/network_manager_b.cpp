@@ -7,6 +7,8 @@
 namespace gorvanth {
 
 void NetworkManagerB::StartHost() {
+    // The room may hold more players than the manager's template, and host mode fills a slot for each.
+    gc->networkManagerUWP->FitSlotTables();
     gc->networkManagerUWP->StartHost();
 }
 

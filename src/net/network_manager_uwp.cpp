@@ -71,16 +71,7 @@ void NetworkManagerUWP::RealAwake() {
         nmB->nextCharacter.clear();
         nmB->currentCharacter.clear();
         nmB->nextCharacterSuperSpecial.clear();
-        for (int slot = 0; slot < maxConnections; ++slot) {
-            nmB->colorsAvailable.add(true);
-            nmB->networkConnectionList.add(nullptr);
-            nmB->agentListSolid.add({});
-            nmB->verifiedList.add(false);
-            nmB->timeSinceLastPing.add(-1);
-            nmB->nextCharacter.add("");
-            nmB->currentCharacter.add("");
-            nmB->nextCharacterSuperSpecial.add(false);
-        }
+        FitSlotTables();
     } else if (networkManagerUWP != Ref<NetworkManagerUWP>(this)) {
         logInfo("NetworkManager Destroy");
         if (!destroyed) {
@@ -92,6 +83,20 @@ void NetworkManagerUWP::RealAwake() {
     awoken = true;
     if (!destroyed && session.usingSteam) {
         lobbyIDS.clear();
+    }
+}
+
+void NetworkManagerUWP::FitSlotTables() {
+    NetworkManagerB& session = *nmB;
+    while (session.colorsAvailable.size() < maxConnections) {
+        session.colorsAvailable.add(true);
+        session.networkConnectionList.add(nullptr);
+        session.agentListSolid.add({});
+        session.verifiedList.add(false);
+        session.timeSinceLastPing.add(-1);
+        session.nextCharacter.add("");
+        session.currentCharacter.add("");
+        session.nextCharacterSuperSpecial.add(false);
     }
 }
 

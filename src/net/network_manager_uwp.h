@@ -43,6 +43,8 @@ public:
     bool awoken = false;
 
     void RealAwake();
+    /// Gives each slot table one entry for each player that the room holds, keeping the slots already there.
+    void FitSlotTables();
     void StartNewLevel();
     void AddPlayersNewLevel();
     void ServerChangeScene(std::string sceneName);

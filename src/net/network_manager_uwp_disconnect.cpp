@@ -227,24 +227,27 @@ void NetworkManagerUWP::DisconnectReal(Shared<NetworkConnection> connection) {
 }
 
 void NetworkManagerUWP::DisconnectReal(int slot) {
-    Ref<Agent> agent;
-    const bool released = guarded("Error in DisconnectReal: ", [&] {
-        agent = nmB->agentListSolid[slot];
-        logInfo("DisconnectReal {} - {}", agentText(agent), slot);
-        if (agent == gc->playerAgent || agent->node()->name == "Playerr" || agent->isPlayer == 1 ||
-            agent->localPlayer) {
-            logInfo("Host Disconnect Attempt? {} - {} - {} - {}", agentText(agent), agentText(gc->playerAgent),
-                    agent->isPlayer, word(agent->localPlayer));
-            releaseUnusedGuestSlots();
-            agent = {};
-            return;
-        }
-        releaseSlot(slot, agent);
-    });
-    if (!released) {
+    const bool inTables = slot >= 0 && slot < nmB->agentListSolid.size() && slot < nmB->networkConnectionList.size() &&
+                          slot < nmB->colorsAvailable.size();
+    const Ref<Agent> agent = inTables ? nmB->agentListSolid[slot] : Ref<Agent>();
+    logInfo("DisconnectReal {} - {}", agentText(agent), slot);
+    // A slot beyond the tables, or one whose agent is gone already, is released step by step.
+    if (!agent || !agent->oma) {
         releaseSlotStepByStep(slot);
-    } else if (!agent) {
+        start(ExceedCheckLate());
         return;
+    }
+    if (agent == gc->playerAgent || agent->node()->name == "Playerr" || agent->isPlayer == 1 || agent->localPlayer) {
+        logInfo("Host Disconnect Attempt? {} - {} - {} - {}", agentText(agent), agentText(gc->playerAgent),
+                agent->isPlayer, word(agent->localPlayer));
+        releaseUnusedGuestSlots();
+        return;
+    }
+    const int color = agent->playerColor();
+    if (color < 1 || color > nmB->colorsAvailable.size()) {
+        releaseSlotStepByStep(slot);
+    } else {
+        releaseSlot(slot, agent);
     }
     start(ExceedCheckLate());
 }
@@ -287,41 +290,55 @@ void NetworkManagerUWP::releaseSlot(int slot, Ref<Agent> agent) {
     }
     nmB->colorsAvailable[agent->playerColor() - 1] = true;
     logInfo("Destroy Agent: {}", agentText(agent));
-    guarded("Error destroying a player: ", [&] { NetworkServer::Destroy(agent->node()); });
+    NetworkServer::Destroy(agent->node());
 }
 
 void NetworkManagerUWP::releaseSlotStepByStep(int slot) {
-    guarded(fmt::format("networkConnectionList error: {}", slot), [&] {
+    // Each step stands by itself: one that cannot be done is logged, and the next one is done all the same.
+    const auto step = [slot](const auto& table, std::string_view name) {
+        if (slot >= 0 && slot < table.size()) {
+            return true;
+        }
+        logError("{} error: {}", name, slot);
+        return false;
+    };
+    Ref<Agent> agent;
+    if (step(nmB->networkConnectionList, "networkConnectionList")) {
         nmB->networkConnectionList[slot] = nullptr;
         logInfo("Player {} = null", slot);
-    });
-    Ref<Agent> agent;
-    guarded(fmt::format("agentListSolid error: {}", slot), [&] {
+    }
+    if (step(nmB->agentListSolid, "agentListSolid")) {
         agent = nmB->agentListSolid[slot];
         nmB->agentListSolid[slot] = {};
         logInfo("Player {} = null", slot);
-    });
-    guarded(fmt::format("verifiedList error: {}", slot), [&] {
+    }
+    if (step(nmB->verifiedList, "verifiedList")) {
         nmB->verifiedList[slot] = false;
         logInfo("verifiedList {} = false", slot);
-    });
-    guarded(fmt::format("timeSinceLastPing error: {}", slot), [&] { nmB->timeSinceLastPing[slot] = -1; });
-    guarded(fmt::format("RpcClearPlayerData error: {}", slot), [&] { hostHub()->RpcClearPlayerData(slot + 1); });
-    guarded(fmt::format("colorsAvailable error: {}", slot), [&] { nmB->colorsAvailable[slot] = true; });
-    guarded(fmt::format("agentList error: {}", slot), [&] {
-        logInfo("Remove Null");
-        if (!agent) {
-            for (int index = nmB->agentList.size() - 1; index >= 0; --index) {
-                if (!nmB->agentList[index]) {
-                    logInfo("Remove {}", index);
-                    nmB->agentList.removeAt(index);
-                }
+    }
+    if (step(nmB->timeSinceLastPing, "timeSinceLastPing")) {
+        nmB->timeSinceLastPing[slot] = -1;
+    }
+    if (const Ref<ObjectMultAgent> hub = hostHub()) {
+        hub->RpcClearPlayerData(slot + 1);
+    } else {
+        logError("RpcClearPlayerData error: {}", slot);
+    }
+    if (step(nmB->colorsAvailable, "colorsAvailable")) {
+        nmB->colorsAvailable[slot] = true;
+    }
+    logInfo("Remove Null");
+    if (!agent) {
+        for (int index = nmB->agentList.size() - 1; index >= 0; --index) {
+            if (!nmB->agentList[index]) {
+                logInfo("Remove {}", index);
+                nmB->agentList.removeAt(index);
             }
-        } else {
-            logInfo("Destroy Agent in DisconnectReal: {} - {}", agentText(agent), agent->playerColor());
-            NetworkServer::Destroy(agent->node());
         }
-    });
+    } else {
+        logInfo("Destroy Agent in DisconnectReal: {} - {}", agentText(agent), agent->playerColor());
+        NetworkServer::Destroy(agent->node());
+    }
     logInfo("{} - Disconnected on Catch", slot + 1);
 }
 
