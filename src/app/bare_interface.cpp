@@ -51,6 +51,7 @@
 #include "menus/screens/stats_screen.h"
 #include "menus/screens/version_manager.h"
 #include "menus/widgets/non_clickable_gui.h"
+#include "net/mobile_lan_host_info.h"
 #include "quests/quest_slot_big.h"
 #include "tutorial/arcade_gui.h"
 
@@ -204,6 +205,10 @@ void buildBareMainGUI(Ref<Node> root) {
     timer->myText = timer->node()->add<Label>();
     buildChatlog(addPart<Chatlog>(root, "Chatlog")->node());
     buildChatlog(addPart<Chatlog>(gui.safArea, "Chatlog Mobile")->node());
+    // Shown once a LAN game's level has come up; it stays empty for anyone but the phone's host.
+    const Ref<Label> lanHostText = addPart<Label>(gui.safArea, "MobileLanHostInfo");
+    lanHostText->node()->setActive(false);
+    lanHostText->node()->add<MobileLanHostInfo>()->_info_text = lanHostText;
     buildQuestNotification(addPart<QuestNotification>(root, "QuestNotification")->node());
     gui.proTip = addPart<ProTip>(root, "ProTip");
     buildProTip(gui.proTip);

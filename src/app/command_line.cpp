@@ -110,6 +110,13 @@ void declareNetworkOptions(CLI::App& app, CommandLine& line) {
     CLI::Option* join =
         app.add_option("--join-lan", start.joinLan, "Join the LAN game at that address")->option_text("ADDRESS:PORT");
     host->excludes(join);
+    app.add_option("--player-name", start.playerName, "The name to go by in a LAN game")->option_text("NAME");
+    app.add_option("--max-players", start.maxPlayers, "How many players the hosted LAN game holds")
+        ->check(CLI::Range(2, 8))
+        ->needs(host)
+        ->option_text("2-8");
+    app.add_option("--password", start.password, "The LAN game's password: the host's, or the one to join with")
+        ->option_text("TEXT");
     app.add_option("--port-file", line.portFile, "Where the host writes the port it listens on")
         ->needs(host)
         ->option_text("FILE");

@@ -48,9 +48,15 @@ struct FrameCounter {
     int loading = 0;
     int played = 0;
     bool fadedIn = false;
+    /// Where the port goes once the server listens.
+    std::string portFile;
 
     /// Asked after each frame.
     bool goOn() {
+        if (!portFile.empty() && netSession::serverPort() != 0) {
+            writeFile(portFile, fmt::format("{}\n", netSession::serverPort()));
+            portFile.clear();
+        }
         ++(fadedIn || fromStart ? played : loading);
         if (!fadedIn && shown()) {
             fadedIn = true;
@@ -165,12 +171,10 @@ int play(const CommandLine& line) {
     } else {
         launchGame(line.start);
     }
-    if (!line.portFile.empty()) {
-        writeFile(line.portFile, fmt::format("{}\n", netSession::serverPort()));
-    }
     FrameCounter counter{.wanted = line.frames,
                          .shown = line.title ? titleIsShowing : levelIsPlayable,
-                         .fromStart = !line.start.joinLan.empty()};
+                         .fromStart = !line.start.joinLan.empty(),
+                         .portFile = line.portFile};
     if (window) {
         window->run([&] { return counter.goOn(); });
     } else {

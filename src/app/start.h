@@ -33,6 +33,12 @@ struct StartOptions {
     std::optional<int> hostLan;
     /// Joins the LAN game at "ADDRESS:PORT".
     std::string joinLan;
+    /// The name that the player goes by in a LAN game; empty for the one used last.
+    std::optional<std::string> playerName;
+    /// How many players a hosted LAN game holds, the host among them: 2 to 8.
+    int maxPlayers = 4;
+    /// The room's password: the one the host sets, or the one a client gives.
+    std::string password;
 };
 
 /// The options ask for something that is not there. The message is for the player.

@@ -1,21 +1,28 @@
-// A LAN game started from the command line: this program hosts it, or joins the host at an address.
-#include "agents/agent.h"
+// A LAN game started from the command line: this program hosts it, or joins the host at an address. Each goes the way
+// that the LAN panels go once the game has come up, with the name, port, address and password given here.
 #include "app/start.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
-#include "net/network_client.h"
-#include "net/network_identity.h"
+#include "menus/menu_gui.h"
 #include "net/network_manager_b.h"
 #include "net/network_manager_uwp.h"
-#include "net/network_server.h"
 
 namespace gorvanth {
 
 namespace {
 
+/// What the LAN panels would have been given.
+struct LanStart {
+    std::string name;
+    std::string port;
+    std::string address;
+    std::string character;
+    bool hosting = false;
+};
+
 /// A run started from the title makes the manager there; one started here makes it now.
-NetworkManagerUWP& manager() {
+void makeManager() {
     if (!gc->networkManagerUWP) {
         gc->InstantiateNetworkManager();
         const Ref<Node> node = findNode("NetworkManager");
@@ -25,39 +32,41 @@ NetworkManagerUWP& manager() {
     if (!gc->networkManagerUWP || !gc->networkManagerB) {
         throw StartError("there is no network manager to start a LAN game with");
     }
-    return *gc->networkManagerUWP;
 }
 
-/// Until players are admitted into a level as it is built, the host builds its level as one player would, and
-/// then puts the level and its own player on the network.
-Routine spawnLevelOnceLoaded() {
-    co_await until([] { return gc->loadCompleteReally; });
-    gc->multiplayerMode = true;
-    NetworkServer::AddPlayerForConnection(NetworkClient::connection(), gc->playerAgent->node());
-    for (const Ref<NetworkIdentity> identity : findAllOfType<NetworkIdentity>()) {
-        NetworkServer::Spawn(identity->node());
+/// The floor of the start options as the LAN panel names it.
+std::string levelSetting(int floor) {
+    switch (floor) {
+        case kHomeBaseFloor:
+            return "HomeBase";
+        case 4:
+            return "Floor2";
+        case 7:
+            return "Floor3";
+        case 10:
+            return "Floor4";
+        case 13:
+            return "Floor5";
+        default:
+            return "NewGame";
     }
 }
 
-void host(int port) {
-    NetworkManagerUWP& lan = manager();
-    lan.networkPort = port;
-    lan.autoCreatePlayer = false;
-    gc->serverPlayer = true;
-    gc->networkManagerB->StartHost();
-    if (!NetworkServer::active) {
-        throw StartError(fmt::format("cannot host a LAN game on port {}", port));
+/// The player presses the panel's start once the game has come up, as they would from the title.
+Routine pressStartOnceUp(LanStart lan) {
+    co_await until([] { return gc->RealStartDone() && gc->menuGUI; });
+    MenuGUI& menu = *gc->menuGUI;
+    if (!lan.hosting) {
+        menu.StartLANClient(lan.name, lan.port, lan.address);
+        co_return;
     }
-    gc->start(spawnLevelOnceLoaded(), "SpawnLevelOnceLoaded");
-}
-
-void join(const std::string& addressAndPort) {
-    const std::size_t colon = addressAndPort.rfind(':');
-    manager().networkAddress = addressAndPort.substr(0, colon);
-    manager().networkPort = parseInt(std::string_view(addressAndPort).substr(colon + 1)).value_or(0);
-    gc->multiplayerMode = true;
-    gc->serverPlayer = false;
-    gc->networkManagerB->StartClient();
+    if (!menu.LANHostFormAccepted(lan.name, lan.port)) {
+        co_return;
+    }
+    co_await menu.PressedStartLANHostButton2(lan.name, lan.port);
+    // The host's character is the one of the start options, as if chosen in the character select.
+    gc->networkManagerB->nextCharacter[0] = lan.character;
+    gc->sessionDataBig->newCharacter = lan.character;
 }
 
 }  // namespace
@@ -66,12 +75,31 @@ void startLanGame(const StartOptions& options) {
     if (!options.hostLan && options.joinLan.empty()) {
         return;
     }
-    gc->sessionDataBig->multGameType = "LAN";
+    SessionDataBig& session = *gc->sessionDataBig;
+    session.multGameType = "LAN";
+    // Online, the network adds the players, so the controller must not make one of its own as it comes up.
+    gc->multiplayerMode = true;
+    session.multiplayerMode = true;
+    makeManager();
+
+    LanStart lan{
+        .name = options.playerName.value_or(session.multLANPlayerName.empty() ? "Player" : session.multLANPlayerName),
+        .character = options.character,
+        .hosting = options.hostLan.has_value()};
     if (options.hostLan) {
-        host(*options.hostLan);
+        gc->serverPlayer = true;
+        gc->networkManagerUWP->maxConnections = options.maxPlayers;
+        gc->menuGUI->levelSettingLAN = levelSetting(options.floor);
+        gc->networkManagerB->savedMatchPassword = options.password;
+        lan.port = std::to_string(*options.hostLan);
     } else {
-        join(options.joinLan);
+        gc->serverPlayer = false;
+        gc->xID = options.password;
+        const std::size_t colon = options.joinLan.rfind(':');
+        lan.address = options.joinLan.substr(0, colon);
+        lan.port = options.joinLan.substr(colon + 1);
     }
+    gc->start(pressStartOnceUp(std::move(lan)));
 }
 
 }  // namespace gorvanth

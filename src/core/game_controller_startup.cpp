@@ -24,6 +24,7 @@
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "menus/widgets/non_clickable_gui.h"
+#include "net/matchmaking.h"
 #include "net/network_manager_b.h"
 #include "net/network_manager_uwp.h"
 #include "platform/console_functions.h"
@@ -346,6 +347,7 @@ void GameController::InstantiateNetworkManager() {
     if (!consoleVersion) {
         const Ref<NetworkManagerUWP> manager = findOrMake<NetworkManagerUWP>("NetworkManager");
         manager->node()->getOrAdd<NetworkManagerB>();
+        manager->node()->getOrAdd<Matchmaking>();
         manager->RealAwake();
     }
 }

@@ -22,6 +22,7 @@
 #include "net/multi_play_manager.h"
 #include "net/network_manager_b.h"
 #include "net/network_manager_uwp.h"
+#include "net/network_report.h"
 #include "net/object_mult.h"
 #include "platform/alien_fx.h"
 #include "progression/unlocks.h"
@@ -95,7 +96,10 @@ void storeClientPlayer() {
 void LoadLevel::QuitToMainMenu(std::string quitReason) {
     if (gc->multiplayerMode) {
         logInfo("多人模式已终止！！！");
-        MultiPlayManager::Instance()->OnMultiplayerModeEnded();
+        // A LAN game has no room manager to tell.
+        if (const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance()) {
+            rooms->OnMultiplayerModeEnded();
+        }
     }
     if (quittingToMainMenu) {
         logInfo("Want to quit, but no need for multiple time");
@@ -156,6 +160,7 @@ void LoadLevel::QuitToMainMenu(std::string quitReason) {
     }
     session.levelEditing = false;
     session.quitToMainMenuReason = quitReason;
+    noteQuitReason(quitReason);
     session.useCustomLevelChunks = false;
     session.useOnlyChunkPackChunks = false;
     if (!session.finishedTutorial) {

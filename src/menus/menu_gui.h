@@ -814,6 +814,23 @@ public:
     void JoinMatchFailed(std::string failReason);
     void ListMatchesFailed(std::string failReason, bool useDB);
     void SetClientPlayerName(std::string clientName);
+
+    // Into an online game: the begin step of a hosted game, the LAN host, and a client's way in
+    void BeginHostMatch2();
+    Routine BeginHostMatch3();
+    /// The LAN host panel's check of its name and port; a refusal is shown.
+    bool LANHostFormAccepted(const std::string& name, const std::string& port);
+    /// That check, then the start.
+    void StartLANHost(std::string name, std::string port);
+    Routine PressedStartLANHostButton2(std::string myHostPlayerName, std::string myHostPort);
+    void BeginLANHostMatch();
+    Routine CheckForInternetConnect();
+    void BeginJoinMatch();
+    void BeginLANJoinMatch();
+    void BeginJoinMatch2();
+    /// The LAN client panel's checks of its fields, then the connection to that address and port.
+    void StartLANClient(std::string name, std::string port, std::string address);
+    Routine CheckForLANConnect();
     void SetEndLevelTimerText();
 };
 

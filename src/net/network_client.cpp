@@ -279,6 +279,7 @@ void clientConnected() {
 void clientDisconnected(std::uint32_t reason) {
     logInfo("The link to the server ended (reason {})", reason);
     NetworkClient::isConnected = false;
+    NetworkClient::disconnectReason = reason;
     if (NetworkManager::active) {
         NetworkManager::active->OnClientDisconnect();
     }

@@ -18,6 +18,8 @@ public:
     static inline bool isConnected = false;
     /// The server has this client's objects coming.
     static inline bool ready = false;
+    /// What the server gave as its reason when it last let this client go; 0 for none.
+    static inline std::uint32_t disconnectReason = 0;
 
     /// Lets a pool supply and take back the copies of one template.
     static void RegisterSpawnHandler(std::string assetId, SpawnHandler spawn, UnspawnHandler unspawn);

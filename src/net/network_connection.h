@@ -13,12 +13,16 @@ public:
     /// The device's peer; 0 for a host's own client.
     int connectionId = 0;
     bool isReady = false;
+    /// The server has checked who this client is. Until then it runs only the commands that prove it.
+    bool verified = false;
     Ref<NetworkIdentity> identity;  ///< the player object that this client controls
 
     bool isLocal() const { return connectionId == 0; }
 
     /// The calls whose damaged arguments from this connection were logged already, so that each is logged once.
     List<std::uint32_t> reportedCalls;
+    /// The calls refused before the client was verified, each logged once.
+    List<std::uint32_t> refusedUnverified;
 };
 
 }  // namespace gorvanth

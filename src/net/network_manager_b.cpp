@@ -7,6 +7,8 @@
 namespace gorvanth {
 
 void NetworkManagerB::StartHost() {
+    // The room may hold more players than the manager's template, and host mode fills a slot for each.
+    gc->networkManagerUWP->FitSlotTables();
     gc->networkManagerUWP->StartHost();
 }
 
@@ -25,5 +27,40 @@ void NetworkManagerB::StopClient() {
 bool NetworkManagerB::IsClientConnected() const {
     return gc->networkManagerUWP && gc->networkManagerUWP->IsClientConnected();
 }
+
+void NetworkManagerB::StopHostingExtra() {
+    gc->networkManagerUWP->StopHostingExtra();
+}
+
+void NetworkManagerB::StopClientingExtra() {
+    gc->networkManagerUWP->StopClientingExtra();
+}
+
+void NetworkManagerB::DestroyNetworkManager(bool managerIsHost) {
+    gc->networkManagerUWP->DestroyNetworkManager(managerIsHost);
+}
+
+int NetworkManagerB::FindNumPlayers() const {
+    return gc->networkManagerUWP->FindNumPlayers();
+}
+
+void NetworkManagerB::StartNewLevel() {
+    gc->networkManagerUWP->StartNewLevel();
+}
+
+void NetworkManagerB::AddPlayersNewLevel() {
+    gc->networkManagerUWP->AddPlayersNewLevel();
+}
+
+void NetworkManagerB::WaitForClientsToExitLevel() {
+    gc->networkManagerUWP->WaitForClientsToExitLevel();
+}
+
+void NetworkManagerB::DisconnectReal(int slot) {
+    gc->networkManagerUWP->DisconnectReal(slot);
+}
+
+// Players leave one by one, as each connection ends; nothing sends them all away at once.
+void NetworkManagerB::DisconnectEveryone() {}
 
 }  // namespace gorvanth

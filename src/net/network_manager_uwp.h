@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 #include "net/network_manager.h"
@@ -10,15 +12,79 @@ namespace gorvanth {
 class NetworkManagerUWP : public NetworkManager {
 public:
     static inline Ref<NetworkManagerUWP> networkManagerUWP;
+    /// A room was just created and the first admission has not yet waited its extra frame.
+    static inline bool CreateRoomPendingMark = false;
     static inline std::string heartName = "未命名";  ///< the local player's coloured name
 
     Ref<NetworkManagerB> nmB;
+
+    // Admission
+    int playerNum = 0;   ///< 0: the next admission makes the host's own player
+    int currentNum = 0;  ///< players admitted, counted up to maxConnections
+    bool isServerTest = false;
+    bool addingPlayersNewLevel = false;
+    bool dontNeedVerification = false;
+    /// Pairs of a dropped connection and the one that replaces it, at the same index.
+    List<Shared<NetworkConnection>> replacedDisconnects;
+    List<Shared<NetworkConnection>> replacementConnections;
+
+    // The routines started for connections and for the level, which a level start stops
+    List<RoutineHandle> myCoroutineList;
+    List<std::string> myCoroutineNames;
+
+    // Rooms and the desktop store's lobbies, which this edition does not use
+    Ref<NetworkMatch> matchMaker;
+    std::uint64_t current_lobbyID = 0;
+    List<std::uint64_t> lobbyIDS;
+    List<std::uint64_t> matchesSteam;
+    bool hasCreatedMatchInfo = false;
+
+    float timeInLevel = 0;  ///< seconds
     bool awoken = false;
 
     void RealAwake();
+    /// Gives each slot table one entry for each player that the room holds, keeping the slots already there.
+    void FitSlotTables();
     void StartNewLevel();
+    void AddPlayersNewLevel();
     void ServerChangeScene(std::string sceneName);
     void DestroyNetworkManager(bool managerIsHost);
+    void StopHostingExtra();
+    void StopClientingExtra();
+    void StopHost();
+    void StopClient();
+    void StopServer();
+    void DestroyMatch();
+    /// A room shim for the next room, where the relay is in use.
+    void RenewMatchMaker();
+    int FindNumPlayers() const;
+    int FindNumPlayersMethod2() const;
+    /// Names the custom campaign or chunk packs of the run, or is empty; it follows the version that guests are given.
+    std::string CustomContentText() const;
+    Routine SetDRunningTest();
+
+    // Admission of a joining player, and of the host's own
+    Routine OnServerAddPlayer2(Shared<NetworkConnection> connection, bool verifyPlayer);
+    Routine OnServerAddPlayer3(Shared<NetworkConnection> connection, bool verifyPlayer);
+    void OnServerAddPlayer3_2(Shared<NetworkConnection> connection, bool foundPreviousConnection, int myPlayerNum,
+                              bool verifyPlayer);
+    Routine WaitUntilLoadComplete(Shared<NetworkConnection> connection, bool foundPreviousConnection, int myPlayerNum,
+                                  bool verifyPlayer);
+
+    // Lost connections and the end of a level
+    Routine CheckIfClientConnected();
+    void MyClientDisconnect(bool isTimeOut);
+    void ShowDisconnectedChatLogs();
+    std::string GetDisconnectedChatLogs() const;
+    Routine DisconnectWait(Shared<NetworkConnection> connection);
+    void DisconnectReal(int slot);
+    void DisconnectReal(Shared<NetworkConnection> connection);
+    Routine ExceedCheckLate();
+    void WaitForClientsToExitLevel();
+    Routine WaitForClientsToExitLevel2();
+    void SceneChange();
+    /// Drops a connection that has not proved who it is in time.
+    Routine VerifyDeadline(Shared<NetworkConnection> connection);
 
     // The session's hooks, as this game handles them
     void OnServerConnect(Shared<NetworkConnection> connection) override;
@@ -30,6 +96,16 @@ public:
     void OnClientNotReady() override;
     void OnClientSceneChanged() override;
     void OnStopServer() override;
+
+    /// Starts a routine for a connection or the level, under its name, so that a level start stops it.
+    void startRecorded(Routine routine, std::string name);
+
+private:
+    void makeHostPlayer(const Shared<NetworkConnection>& connection);
+    Routine HostPlayerStarts(Ref<Agent> agent, Shared<NetworkConnection> connection);
+    void releaseSlot(int slot, Ref<Agent> agent);
+    void releaseSlotStepByStep(int slot);
+    void releaseUnusedGuestSlots();
 };
 
 }  // namespace gorvanth

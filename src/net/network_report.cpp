@@ -5,6 +5,7 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "level/starting_point.h"
 #include "net/network_client.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
@@ -18,6 +19,8 @@ namespace gorvanth {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+std::string lastQuitReason;
 
 std::string role() {
     if (NetworkServer::active) {
@@ -77,13 +80,28 @@ Json playerAgents() {
                             {"color", agent->playerColor()},
                             {"netId", agent->objectNetID},
                             {"localPlayer", agent->localPlayer},
+                            {"playerUniqueID", agent->playerUniqueID()},
+                            {"verified", agent->verifiedAgent},
                             {"position", {position.x, position.y}}});
         }
     }
     return list;
 }
 
+/// Where the level's players start, which a guest's place is measured from.
+Json startingPoint() {
+    if (!gc || !gc->startingPoint) {
+        return nullptr;
+    }
+    const Vec3 position = gc->startingPoint->node()->position();
+    return {position.x, position.y};
+}
+
 }  // namespace
+
+void noteQuitReason(std::string reason) {
+    lastQuitReason = std::move(reason);
+}
 
 std::string networkReport() {
     const CallCounts& calls = callCounts();
@@ -95,7 +113,9 @@ std::string networkReport() {
         {"spawned", spawned()},
         {"slots", slots()},
         {"playerAgents", playerAgents()},
-        {"quitReason", gc && gc->sessionDataBig ? gc->sessionDataBig->quitToMainMenuReason : std::string()},
+        {"startingPoint", startingPoint()},
+        {"clientVerified", gc && gc->networkManagerB && gc->networkManagerB->clientVerified},
+        {"quitReason", lastQuitReason},
         {"errors", guardsTripped()},
         {"calls", {{"sent", calls.sent}, {"received", calls.received}, {"dropped", calls.dropped}}},
     };

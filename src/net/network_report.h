@@ -9,4 +9,7 @@ namespace gorvanth {
 /// and dropped.
 std::string networkReport();
 
+/// Remembers why the game last left for the main menu, which the menus consume as they reopen.
+void noteQuitReason(std::string reason);
+
 }  // namespace gorvanth

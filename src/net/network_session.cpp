@@ -199,6 +199,7 @@ void connect(const std::string& address, int port) {
     session.clientConnection->connectionId = 1;
     NetworkClient::active = true;
     NetworkClient::isConnected = false;
+    NetworkClient::disconnectReason = kDisconnectNoReason;
 }
 
 void stopServer() {

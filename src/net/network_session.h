@@ -31,6 +31,9 @@ enum class MessageKind : std::uint8_t {
 inline constexpr int kMessageHeaderBytes = 5;
 /// The host's own client, which reaches its server without a device.
 inline constexpr int kLocalConnectionId = 0;
+/// The reasons that a server gives as it lets a client go. Any other is only logged.
+inline constexpr std::uint32_t kDisconnectNoReason = 0;
+inline constexpr std::uint32_t kDisconnectServerFull = 1;
 /// How often a network transform is sent, per second.
 inline constexpr float kTransformSendRate = 20;
 

@@ -170,10 +170,30 @@ public:
     Shared<NetworkConnection> prevConnectionToClient;
 
     void onCreate() override;
+    void onStartLocalPlayer() override;
     void OnStartLocalPlayer();
     void OnStartLocalPlayer2();
+
+    // Who the player is, and the server's check of it
     void GetNetIdentity();
+    std::string MakeUniqueIdentity() const;
     void SetIdentity();
+    void CmdTellServerMyIdentity(std::string myName, int myNum, std::string myX, std::uint64_t other, bool usingGDK,
+                                 std::string deviceid);
+    void CmdTellServerMyIMID(std::string IMID);
+    void RpcSetSteamID(std::uint64_t other, bool usingGDK);
+    void RpcSetIMID(std::string other);
+    void TargetVerify(Shared<NetworkConnection> target);
+    void TargetGetOut(Shared<NetworkConnection> target, bool doBan);
+    void OnCmdTellServerMyIdentity(std::string myName, int myNum, std::string myX, std::uint64_t other, bool usingGDK,
+                                   std::string deviceid);
+    void OnCmdTellServerMyIMID(std::string IMID);
+    void OnRpcSetSteamID(std::uint64_t other, bool usingGDK);
+    void OnRpcSetIMID(std::string other);
+    void OnTargetVerify(Shared<NetworkConnection> target);
+    void OnTargetGetOut(Shared<NetworkConnection> target, bool doBan);
+    Routine GetOut2(bool doBan);
+    Routine KickLate(bool doBan);
     void RefreshAll();
     void UpdateNetworkVisibilityPlayer();
     Routine RebuildChangedObjectsOverTime();

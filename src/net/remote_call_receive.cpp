@@ -62,6 +62,25 @@ bool senderOwns(const CallRow& row, const NetworkComponent& component, const Sha
     return false;
 }
 
+/// The commands that a connection may send before the server knows who it is: those of the join, which say who it
+/// is and that it is still there.
+bool allowedUnverified(const CallRow& row) {
+    return row.sender == SenderClass::Join;
+}
+
+bool senderVerified(const CallRow& row, const Shared<NetworkConnection>& from, bool onServer) {
+    if (!onServer || row.kind != CallKind::Command || !from || from->isLocal() || from->verified ||
+        allowedUnverified(row)) {
+        return true;
+    }
+    if (!from->refusedUnverified.contains(row.id)) {
+        from->refusedUnverified.add(row.id);
+        logWarning("Command {} from connection {}, which has not said who it is, is dropped.", row.name,
+                   from->connectionId);
+    }
+    return false;
+}
+
 void reportMalformed(const CallRow& row, const Shared<NetworkConnection>& from, std::string_view why) {
     if (from && from->reportedCalls.contains(row.id)) {
         return;
@@ -94,8 +113,9 @@ void netSession::receiveCall(const Shared<NetworkConnection>& from, bool onServe
         ++counts.dropped;
         return;
     }
-    const Ref<NetworkComponent> component =
-        rightSide(*row, onServer) ? addressed(*row, netId, index, onServer) : Ref<NetworkComponent>();
+    const Ref<NetworkComponent> component = rightSide(*row, onServer) && senderVerified(*row, from, onServer)
+                                                ? addressed(*row, netId, index, onServer)
+                                                : Ref<NetworkComponent>();
     if (!component || !senderOwns(*row, *component, from)) {
         ++counts.dropped;
         return;

@@ -10,6 +10,7 @@ class CoreEntry : public Component {
 public:
     static inline Ref<UIComponent> UI;
     static inline Ref<IMComponent> IM;
+    static inline Ref<ManagerComponent> Manager;
 };
 
 }  // namespace gorvanth

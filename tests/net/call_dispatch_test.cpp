@@ -29,9 +29,11 @@ protected:
     }
     void TearDown() override { removeLogListener(listener_); }
 
+    /// A client that the server has admitted.
     static Shared<NetworkConnection> connection(int id) {
         const auto made = makeShared<NetworkConnection>();
         made->connectionId = id;
+        made->verified = true;
         return made;
     }
 
@@ -88,6 +90,23 @@ TEST_F(CallDispatchTest, ACommandOnAnotherPlayersAgentIsDroppedAndItsReceiverDoe
     EXPECT_EQ(loggedWith("does not own it"), 1);
 
     receive(owner, true, stopCombat);
+    EXPECT_TRUE(cop->combat->clientSaysStop);
+}
+
+TEST_F(CallDispatchTest, UntilAClientIsVerifiedItsCommandsAreDroppedOnceLoggedAndNotRun) {
+    const Shared<NetworkConnection> stranger = connection(44);
+    stranger->verified = false;
+    cop->objectMultPlayfield->networkIdentity->connectionToClient = stranger;
+    cop->mostRecentGoal = "Battle";
+    const std::string stopCombat = message("ObjectMultPlayfield.CmdStopCombat(", copsId());
+
+    receive(stranger, true, stopCombat);
+    receive(stranger, true, stopCombat);
+    EXPECT_FALSE(cop->combat->clientSaysStop);
+    EXPECT_EQ(loggedWith("which has not said who it is"), 1);
+
+    stranger->verified = true;
+    receive(stranger, true, stopCombat);
     EXPECT_TRUE(cop->combat->clientSaysStop);
 }
 

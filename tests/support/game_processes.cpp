@@ -105,6 +105,20 @@ bool GameProcesses::wait(const std::string& name, std::chrono::seconds limit) {
     return false;
 }
 
+void GameProcesses::killNow(const std::string& name) {
+    for (Game& game : games_.items()) {
+        if (game.name == name && game.pid > 0) {
+            kill(game.pid, SIGKILL);
+            waitpid(game.pid, nullptr, 0);
+            game.pid = 0;
+        }
+    }
+}
+
+std::string GameProcesses::log(const std::string& name) const {
+    return readWhole(folder(name) + "/log.txt");
+}
+
 nlohmann::json GameProcesses::report(const std::string& name) const {
     const std::string text = readWhole(folder(name) + "/report.json");
     return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);

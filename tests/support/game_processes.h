@@ -26,8 +26,12 @@ public:
     int startHost(const std::string& name, const List<std::string>& options);
     /// Waits for the game to end by itself; false when it did not within the limit, after which it is ended.
     bool wait(const std::string& name, std::chrono::seconds limit);
+    /// Ends the game at once, as a crash or a pulled cable would.
+    void killNow(const std::string& name);
     /// What the game wrote as it ended.
     nlohmann::json report(const std::string& name) const;
+    /// What the game has logged so far.
+    std::string log(const std::string& name) const;
     std::string folder(const std::string& name) const;
 
 private:

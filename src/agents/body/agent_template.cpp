@@ -204,6 +204,8 @@ void buildAgent(Ref<Node> root) {
 void buildPlayer(Ref<Node> root) {
     buildAgent(root);
     root->add<NetworkVisibilityPlayer>();
+    // A client builds its copy of a player with the player's own parts.
+    root->get<NetworkIdentity>()->assetId = "AgentPlayer";
 }
 
 /// It stands inside the object that it acts for, so nothing may push it out.

@@ -5,6 +5,7 @@
 #include "camera/camera_script.h"
 #include "core/debug_test_time.h"
 #include "core/game_controller.h"
+#include "core/scene_lookup.h"
 #include "core/session_data_big.h"
 #include "core/timer.h"
 #include "editor/level_editor.h"
@@ -327,6 +328,7 @@ void enterSharedLevel() {
     player->SetInvisible(false);
     player->statusEffects->Reappear();
     if (gc->serverPlayer) {
+        setActiveIfPresent(findBelow(findBelow(gc->mainGUI->node(), "SafeArea"), "MobileLanHostInfo"), true);
         return;
     }
     player->agentHitboxScript->SetupBodyStrings();

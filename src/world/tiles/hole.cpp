@@ -281,8 +281,9 @@ void Hole::onStart() {
     originalLocation = node()->position();
     curPosition = originalLocation.xy();
     tileInfo = gc->tileInfo;
-    if (gc->multiplayerMode) {
-        guarded("", [&] { objectNetID = get<NetworkIdentity>()->netId; });
+    // Only the holes that travel have a network identity; the others keep no id.
+    if (const Ref<NetworkIdentity> identity = get<NetworkIdentity>(); gc->multiplayerMode && identity) {
+        objectNetID = identity->netId;
     }
     guarded("", [&] {
         if (objectMultHole && !objectHoleType().empty()) {

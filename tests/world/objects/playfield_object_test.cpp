@@ -53,15 +53,18 @@ protected:
     void hostWithTwoGuests() {
         startInArena("Soldier", {.players = 3});
         ASSERT_EQ(gc->playerAgentList.size(), 3);
-        // The arena is played offline and has no network manager of its own.
+        // The arena is played offline and has no network manager of its own. The guests sit in their slots.
+        gc->multiplayerMode = true;
         gc->InstantiateNetworkManager();
         gc->networkManagerB = findNode("NetworkManager")->get<NetworkManagerB>();
-        gc->multiplayerMode = true;
         for (int guest = 1; guest <= 2; ++guest) {
             const Ref<Agent> agent = gc->playerAgentList[guest];
             agent->localPlayer = false;
             agent->verifiedAgent = true;
             agent->setPlayerUniqueID(fmt::format("Guest#{}", guest));
+            agent->setPlayerColor(guest + 1);
+            gc->networkManagerB->agentListSolid[guest] = agent;
+            gc->networkManagerB->colorsAvailable[guest] = false;
         }
     }
 

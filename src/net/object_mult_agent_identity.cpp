@@ -1,0 +1,305 @@
+// Who a player is. The agent that becomes this peer's own player tells the server its name, the room's password as
+// typed, its user ids and its device; the server checks the password and its ban list, marks the player verified and
+// answers, and spreads every player's user ids to all clients.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "hud/widgets/skill_bar.h"
+#include "level/load_level.h"
+#include "net/mult_fail_safes.h"
+#include "net/network_client.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
+#include "net/network_manager_b.h"
+#include "net/network_server.h"
+#include "net/network_session.h"
+#include "net/object_mult_agent.h"
+#include "net/remote_call.h"
+#include "platform/device_id.h"
+#include "platform/qelv_config.h"
+#include "platform/steam_gog.h"
+#include "save/save_game.h"
+#include "social/core_entry.h"
+#include "social/friend_mgr.h"
+#include "social/im_user_info.h"
+#include "social/manager_component.h"
+
+namespace gorvanth {
+
+namespace {
+
+using Self = ObjectMultAgent;
+
+/// The longest name that a player may go by; longer ones are cut.
+constexpr int kLongestPlayerName = 32;
+constexpr float kGetOutDelay = 5;
+constexpr float kKickDelay = 1;
+
+const CallTable kCalls{
+    callRow<&Self::OnCmdTellServerMyIdentity>("CmdTellServerMyIdentity", {.sender = SenderClass::Join}),
+    callRow<&Self::OnCmdTellServerMyIMID>("CmdTellServerMyIMID", {.sender = SenderClass::Join}),
+    callRow<&Self::OnRpcSetSteamID>("RpcSetSteamID"),
+    callRow<&Self::OnRpcSetIMID>("RpcSetIMID"),
+    callRow<&Self::OnTargetVerify>("TargetVerify"),
+    callRow<&Self::OnTargetGetOut>("TargetGetOut"),
+};
+
+const char* word(bool value) {
+    return value ? "True" : "False";
+}
+
+Shared<NetworkConnection> connectionOf(const NetworkComponent& component) {
+    const Ref<NetworkIdentity> identity = component.get<NetworkIdentity>();
+    return identity ? identity->connectionToClient : Shared<NetworkConnection>();
+}
+
+std::string trimmedLower(std::string_view text) {
+    return toLower(trim(text));
+}
+
+/// The local user's id with the messaging service, or empty before it has logged in.
+std::string localMessagingId() {
+    const Ref<ManagerComponent> manager = CoreEntry::Manager;
+    if (!manager || !manager->FriendMgr || !manager->FriendMgr->MyInfo) {
+        return "";
+    }
+    return manager->FriendMgr->MyInfo->UID;
+}
+
+/// A name as the server lets it stand: no characters that the room names or the rich text of the player list
+/// reserve, no longer than a name may be, and never the name that marks the host's own player.
+std::string admittedName(std::string_view name, std::uint32_t netId) {
+    std::string safe = QelvConfig::SafeName(name);
+    // Cut after whole characters, never inside one.
+    int characters = 0;
+    for (std::size_t at = 0; at < safe.size(); ++at) {
+        const bool starts = (static_cast<unsigned char>(safe[at]) & 0xC0U) != 0x80U;
+        if (starts && ++characters > kLongestPlayerName) {
+            safe.resize(at);
+            break;
+        }
+    }
+    if (safe == "Playerr") {
+        safe += std::to_string(netId);
+    }
+    return safe;
+}
+
+}  // namespace
+
+void ObjectMultAgent::onStartLocalPlayer() {
+    OnStartLocalPlayer();
+}
+
+void ObjectMultAgent::OnStartLocalPlayer() {
+    OnStartLocalPlayer2();
+}
+
+void ObjectMultAgent::OnStartLocalPlayer2() {
+    if (!agent || agent->startedLocalPlayer) {
+        return;
+    }
+    GetNetIdentity();
+    SetIdentity();
+    if (!gc->serverPlayer) {
+        gc->CreateMultPlayerAgent(node(), 1);
+        PingServerRegularly();
+    }
+    agent->startedLocalPlayer = true;
+    const Vec3 position = node()->position();
+    logInfo("Did OnStartLocalPlayer: {} - {} - {} - {} - {} - ({}, {}, {})", describe(agent->node()),
+            agent->playerUniqueID(), word(gc->serverPlayer), word(agent->localPlayer), agent->playerColor(), position.x,
+            position.y, position.z);
+    if (gc->clientRestoringCharacter) {
+        if (!gc->loadedClientData) {
+            gc->saveGame->LoadClient3();
+        }
+        agent->skillBar->RealStartB();
+    } else {
+        gc->loadedClientData = true;
+    }
+}
+
+void ObjectMultAgent::GetNetIdentity() {
+    if (!NetworkClient::active) {
+        logWarning("GetNetIdentity with no client running");
+        return;
+    }
+    agent->setAgentDivceID(deviceUniqueIdentifier());
+    agent->objectNetID = netId();
+    agent->setPlayerUniqueID(MakeUniqueIdentity());
+    agent->playerUniqueIDLocal = agent->playerUniqueID();
+    agent->setPlayerUniqueNum(static_cast<int>(netId()));
+    const std::string device = agent->agentDivceID();
+    if (gc->sessionDataBig->usingSteam || gc->usingGDK) {
+        const bool sent = guarded("Error reading the store's user id: ", [&] {
+            agent->steamID = gc->steamGog->GetID();
+            agent->gdkPlayer = gc->usingGDK;
+            CmdTellServerMyIdentity(agent->playerUniqueID(), agent->playerUniqueNum(), gc->xID, agent->steamID,
+                                    gc->usingGDK, device);
+            CmdTellServerMyIMID(localMessagingId());
+        });
+        if (!sent) {
+            CmdTellServerMyIdentity(agent->playerUniqueID(), agent->playerUniqueNum(), gc->xID, 0, gc->usingGDK,
+                                    device);
+            CmdTellServerMyIMID(localMessagingId());
+        }
+    } else {
+        agent->steamID = QelvConfig::IntUserID();
+        CmdTellServerMyIdentity(agent->playerUniqueID(), agent->playerUniqueNum(), gc->xID, agent->steamID, false,
+                                device);
+        CmdTellServerMyIMID(localMessagingId());
+    }
+    if (!gc->serverPlayer) {
+        gc->multFailSafes->start(gc->multFailSafes->RetryVerifyCheck(agent));
+    }
+}
+
+std::string ObjectMultAgent::MakeUniqueIdentity() const {
+    const std::string& chosen = gc->sessionDataBig->multPlayerName;
+    return chosen.empty() ? "Playerr" + std::to_string(netId()) : chosen;
+}
+
+void ObjectMultAgent::SetIdentity() {
+    node()->name = isLocalPlayer() ? "Playerr" : agent->playerUniqueID();
+}
+
+void ObjectMultAgent::CmdTellServerMyIdentity(std::string myName, int myNum, std::string myX, std::uint64_t other,
+                                              bool usingGDK, std::string deviceid) {
+    sendCall<&Self::OnCmdTellServerMyIdentity>(this, std::move(myName), myNum, std::move(myX), other, usingGDK,
+                                               std::move(deviceid));
+}
+
+void ObjectMultAgent::OnCmdTellServerMyIdentity(std::string myName, int myNum, std::string myX, std::uint64_t other,
+                                                bool usingGDK, std::string deviceid) {
+    const Shared<NetworkConnection> sender = currentSender();
+    const bool host = agent == gc->playerAgent;
+    if (!host) {
+        myName = admittedName(myName, netId());
+    }
+    // Once a player is known, a second identity must be the same one: a resend, not a change of who they are.
+    if (!host && agent->verifiedAgent && (myName != agent->playerUniqueID() || other != agent->steamID)) {
+        logWarning("A second identity for {} differs from the first and is refused", describe(agent->node()));
+        netSession::disconnect(sender, kDisconnectNoReason);
+        return;
+    }
+    agent->setPlayerUniqueID(myName);
+    agent->playerUniqueIDLocal = myName;
+    agent->setPlayerUniqueNum(myNum);
+    agent->steamID = other;
+    agent->gdkPlayer = usingGDK;
+    agent->setAgentDivceID(deviceid);
+    logError("玩家设备ID为");
+
+    NetworkManagerB& session = *gc->networkManagerB;
+    bool rejected = false;
+    if (!host) {
+        if (!session.savedMatchPassword.empty() && !gc->consoleVersion &&
+            trimmedLower(session.savedMatchPassword) != trimmedLower(myX)) {
+            netSession::disconnect(sender, kDisconnectNoReason);
+            logInfo("Password Disconnect: {}", describe(agent->node()));
+            rejected = true;
+        }
+        if (const std::string* banned = gc->sessionDataBig->banDictionary.find(agent->steamID)) {
+            netSession::disconnect(sender, kDisconnectNoReason);
+            logInfo("Ban Disconnect Form Linux Server  |  uid:{}  |  nick:{}", agent->steamID, *banned);
+            rejected = true;
+        }
+    }
+    if (!rejected) {
+        agent->verifiedAgent = true;
+        const int colorSlot = agent->playerColor() - 1;
+        if (colorSlot < 0 || colorSlot >= session.verifiedList.size()) {
+            logError("Error verifying player: {}", agent->playerColor());
+        } else {
+            session.verifiedList[colorSlot] = true;
+            if (!host) {
+                TargetVerify(connectionOf(*this));
+            }
+        }
+        const int slot = session.networkConnectionList.indexOf(connectionOf(*this));
+        if (slot >= 0) {
+            session.verifiedList[slot] = true;
+        }
+        if (sender) {
+            sender->verified = true;
+        }
+    }
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (player && player->steamID != 0) {
+            player->oma->RpcSetSteamID(player->steamID, usingGDK);
+        }
+    }
+}
+
+void ObjectMultAgent::CmdTellServerMyIMID(std::string IMID) {
+    sendCall<&Self::OnCmdTellServerMyIMID>(this, std::move(IMID));
+}
+
+void ObjectMultAgent::OnCmdTellServerMyIMID(std::string IMID) {
+    logInfo("Tell IMID: {} - {}", describe(node()), IMID);
+    agent->IMID = IMID;
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (player && player->steamID != 0) {
+            player->oma->RpcSetIMID(player->IMID);
+        }
+    }
+}
+
+void ObjectMultAgent::RpcSetSteamID(std::uint64_t other, bool usingGDK) {
+    sendCall<&Self::OnRpcSetSteamID>(this, other, usingGDK);
+}
+
+void ObjectMultAgent::OnRpcSetSteamID(std::uint64_t other, bool usingGDK) {
+    if (gc->serverPlayer || agent->localPlayer) {
+        return;
+    }
+    logInfo("Set Multiplayer ID: {} - {}", describe(node()), other);
+    agent->steamID = other;
+    agent->gdkPlayer = usingGDK;
+}
+
+void ObjectMultAgent::RpcSetIMID(std::string other) {
+    sendCall<&Self::OnRpcSetIMID>(this, std::move(other));
+}
+
+void ObjectMultAgent::OnRpcSetIMID(std::string other) {
+    if (gc->serverPlayer || agent->localPlayer) {
+        return;
+    }
+    logInfo("Set IMID ID: {} - {}", describe(node()), other);
+    agent->IMID = std::move(other);
+}
+
+void ObjectMultAgent::TargetVerify(Shared<NetworkConnection> target) {
+    sendCall<&Self::OnTargetVerify>(this, std::move(target));
+}
+
+void ObjectMultAgent::OnTargetVerify(Shared<NetworkConnection> /*target*/) {
+    gc->networkManagerB->clientVerified = true;
+    CmdRetrieveLoadLevelStuff();
+    if (!gc->serverPlayer) {
+        gc->multFailSafes->start(gc->multFailSafes->RetryRetrieveLoadLevelStuffCheck(agent));
+    }
+}
+
+void ObjectMultAgent::TargetGetOut(Shared<NetworkConnection> target, bool doBan) {
+    sendCall<&Self::OnTargetGetOut>(this, std::move(target), doBan);
+}
+
+void ObjectMultAgent::OnTargetGetOut(Shared<NetworkConnection> /*target*/, bool doBan) {
+    logError("GET OUT");
+    start(GetOut2(doBan));
+}
+
+Routine ObjectMultAgent::GetOut2(bool doBan) {
+    co_await seconds(kGetOutDelay);
+    gc->loadLevel->QuitToMainMenu(doBan ? "Kicked" : "WrongPassword");
+}
+
+Routine ObjectMultAgent::KickLate(bool doBan) {
+    co_await seconds(kKickDelay);
+    gc->playerAgent->objectMult->KickPlayer(agent->playerUniqueID(), doBan);
+}
+
+}  // namespace gorvanth

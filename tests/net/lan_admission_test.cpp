@@ -1,0 +1,153 @@
+#include <cmath>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/qelv_config.h"
+#include "support/game_processes.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+const List<std::string> kLogged = {"--log-level", "info"};
+
+List<std::string> joining(int port, const List<std::string>& more) {
+    List<std::string> options = {"--join-lan", "127.0.0.1:" + std::to_string(port)};
+    options.addAll(kLogged);
+    options.addAll(more);
+    return options;
+}
+
+List<std::string> hosting(const List<std::string>& more) {
+    List<std::string> options = kLogged;
+    options.addAll(more);
+    return options;
+}
+
+/// The player agent of that colour in a report, or null.
+nlohmann::json playerOfColor(const nlohmann::json& report, int color) {
+    for (const auto& player : report["playerAgents"]) {
+        if (player["color"] == color) {
+            return player;
+        }
+    }
+    return nullptr;
+}
+
+/// Waits until the game's log holds the text, or the limit has passed.
+bool logShows(const GameProcesses& games, const std::string& name, std::string_view text, std::chrono::seconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        if (contains(games.log(name), text)) {
+            return true;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+TEST(LanAdmission, AGuestGetsColourTwoBesideTheStartIsVerifiedAndIsItsOwnPlayerr) {
+    GameProcesses games;
+    const int port = games.startHost("host", hosting({"--frames", "700", "--seed", "admit"}));
+    ASSERT_GT(port, 0);
+    games.start("guest", joining(port, {"--frames", "600", "--player-name", "Ana"}));
+    ASSERT_TRUE(games.wait("guest", 60s));
+    ASSERT_TRUE(games.wait("host", 60s));
+
+    const nlohmann::json host = games.report("host");
+    const nlohmann::json guest = games.report("guest");
+    EXPECT_EQ(host["errors"], 0);
+    EXPECT_EQ(guest["errors"], 0);
+    EXPECT_EQ(host["slots"][1]["free"], false);
+    EXPECT_EQ(host["slots"][1]["verified"], true);
+    const nlohmann::json admitted = playerOfColor(host, 2);
+    ASSERT_FALSE(admitted.is_null());
+    EXPECT_EQ(admitted["verified"], true);
+    EXPECT_EQ(admitted["playerUniqueID"], QelvConfig::SafeName("Ana"));
+    // Colour 2 stands at 2 × 45 degrees on the ring around the start.
+    const float dx = admitted["position"][0].get<float>() - host["startingPoint"][0].get<float>();
+    const float dy = admitted["position"][1].get<float>() - host["startingPoint"][1].get<float>();
+    EXPECT_NEAR(std::hypot(dx, dy), 1.333F, 0.01F);
+    EXPECT_NEAR(std::atan2(dy, dx) * 180 / 3.14159265F, 90.0F, 0.5F);
+
+    EXPECT_EQ(guest["clientVerified"], true);
+    const nlohmann::json own = playerOfColor(guest, 2);
+    ASSERT_FALSE(own.is_null());
+    EXPECT_EQ(own["object"], "Playerr");
+    EXPECT_EQ(own["playerUniqueID"], "Ana");
+    EXPECT_EQ(own["localPlayer"], true);
+}
+
+TEST(LanAdmission, TheRoomPasswordLetsInOnlyTheRightOneWhateverItsCaseAndBlanks) {
+    GameProcesses games;
+    const int port = games.startHost("host", hosting({"--frames", "1500", "--password", "123"}));
+    ASSERT_GT(port, 0);
+    games.start("wrong", joining(port, {"--frames", "1400", "--password", "124"}));
+    games.start("right", joining(port, {"--frames", "600", "--password", " 123 "}));
+    ASSERT_TRUE(games.wait("right", 90s));
+    ASSERT_TRUE(games.wait("wrong", 90s));
+    ASSERT_TRUE(games.wait("host", 90s));
+
+    EXPECT_EQ(games.report("right")["clientVerified"], true);
+    const nlohmann::json wrong = games.report("wrong");
+    EXPECT_EQ(wrong["clientVerified"], false);
+    EXPECT_EQ(wrong["quitReason"], "WrongPassword");
+    const std::string log = games.log("host");
+    EXPECT_TRUE(contains(log, "Password Disconnect: "));
+    for (const std::string line : split(log, '\n')) {
+        if (contains(line, "Password") || contains(line, "设备")) {
+            EXPECT_FALSE(contains(line, "123") || contains(line, "124")) << line;
+        }
+    }
+}
+
+TEST(LanAdmission, AGuestThatVanishesKeepsItsSlotForTenSecondsAndTheNextOneGetsItsColour) {
+    GameProcesses games;
+    const int port = games.startHost("host", hosting({"--frames", "2400"}));
+    ASSERT_GT(port, 0);
+    games.start("first", joining(port, {"--player-name", "First"}));
+    ASSERT_TRUE(logShows(games, "first", "Did OnStartLocalPlayer", 60s));
+    ASSERT_TRUE(logShows(games, "host", "Tell IMID: Playerr", 30s));
+    games.killNow("first");
+
+    ASSERT_TRUE(logShows(games, "host", "Disconnecting Agent: ", 20s));
+    const auto dropped = std::chrono::steady_clock::now();
+    EXPECT_TRUE(logShows(games, "host", "Disconnecting Agent (2): ", 10s));
+    ASSERT_TRUE(logShows(games, "host", "About to DisconnectReal: ", 20s));
+    EXPECT_GE(std::chrono::steady_clock::now() - dropped, 9s);
+    EXPECT_TRUE(contains(games.log("host"), "Player 1 = null"));
+
+    games.start("second", joining(port, {"--frames", "600", "--player-name", "Second"}));
+    ASSERT_TRUE(games.wait("second", 60s));
+    ASSERT_TRUE(games.wait("host", 90s));
+    const nlohmann::json second = games.report("second");
+    EXPECT_EQ(second["clientVerified"], true);
+    const nlohmann::json own = playerOfColor(second, 2);
+    ASSERT_FALSE(own.is_null());
+    EXPECT_EQ(own["playerUniqueID"], "Second");
+    EXPECT_EQ(games.report("host")["errors"], 0);
+}
+
+TEST(LanAdmission, AGuestBeyondTheRoomsFourPlayersIsToldTheServerIsFull) {
+    GameProcesses games;
+    const int port = games.startHost("host", hosting({"--frames", "1800"}));
+    ASSERT_GT(port, 0);
+    for (const std::string guest : {"guest1", "guest2", "guest3"}) {
+        games.start(guest, joining(port, {"--player-name", guest}));
+    }
+    for (const std::string guest : {"guest1", "guest2", "guest3"}) {
+        ASSERT_TRUE(logShows(games, guest, "Did OnStartLocalPlayer", 90s)) << guest;
+    }
+    games.start("fifth", joining(port, {"--frames", "300"}));
+    ASSERT_TRUE(logShows(games, "fifth", "Connected to the server", 30s));
+    const auto connected = std::chrono::steady_clock::now();
+    ASSERT_TRUE(logShows(games, "fifth", "The server is full", 10s));
+    EXPECT_LE(std::chrono::steady_clock::now() - connected, 5s);
+    ASSERT_TRUE(games.wait("fifth", 30s));
+    EXPECT_EQ(games.report("fifth")["quitReason"], "ServerFull");
+}
+
+}  // namespace
+}  // namespace gorvanth
