@@ -148,12 +148,20 @@ void ObjectMult::OnRpcDisconnectNotify2(std::string playerUniqueID) {
 void ObjectMult::answerDisconnectNotice(std::string id, bool second) {
     const Ref<Agent> own = gc->playerAgent;
     if (own && own->playerUniqueID() == id) {
-        logInfo("{} Called: {}", second ? "RpcDisconnectNotify2" : "RpcDisconnectNotify", id);
+        if (second) {
+            logInfo("RpcDisconnectNotify2 Called: {}", id);
+        } else {
+            logInfo("RpcDisconnectNotify Called: {}", id);
+        }
     }
     if (!aboutOwnPlayerOnClient(id)) {
         return;
     }
-    logInfo("{}: {}", second ? "Disconnect Notification 2" : "Disconnect Notification", id);
+    if (second) {
+        logInfo("Disconnect Notification 2: {}", id);
+    } else {
+        logInfo("Disconnect Notification: {}", id);
+    }
     const std::string& reason = gc->sessionDataBig->quitToMainMenuReason;
     if (reason.empty() || reason == "Disconnect") {
         logInfo(second ? "Sending back Reconnect notification (2)" : "Sending back Reconnect notification");

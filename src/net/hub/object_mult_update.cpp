@@ -281,7 +281,9 @@ struct Pass {
             }
         }
         if (own && gc->loadComplete) {
-            if (packed.combatMeleeOpponentNum() == own->oma->playerColor()) {
+            // 0 hands the agent to nobody, even before this client's player has its colour.
+            const int handedTo = packed.combatMeleeOpponentNum();
+            if (handedTo != 0 && handedTo == own->oma->playerColor()) {
                 if (!packed.mindControlled()) {
                     self.SetOpponent(own);
                     self.combat->ClientMelee();

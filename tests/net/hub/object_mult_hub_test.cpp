@@ -13,15 +13,18 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "menus/characters/save_character_data.h"
+#include "net/network_client.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/network_manager_b.h"
+#include "net/network_session.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/remote_call.h"
 #include "progression/stats.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
+#include "support/logged_errors.h"
 #include "world/objects/object_sprite.h"
 
 namespace gorvanth {
@@ -172,6 +175,22 @@ TEST_F(HubTest, AGhostStaysOnItsLayerAndADiminutiveAgentIsDrawnSmaller) {
     EXPECT_FLOAT_EQ(scale.y, 0.666666f);
 }
 
+TEST_F(HubTest, AClientTakesOverOnlyTheFightThatTheServerHandedToItsPlayersColour) {
+    gc->serverPlayer = false;
+    player->oma->setPlayerColor(0);
+    cop->oma->setCombatMeleeOpponentNum(0);
+    hub().UpdateObjectMult();
+    EXPECT_FALSE(cop->opponent) << "0 hands the cop to nobody, even to a player without a colour yet";
+    player->oma->setPlayerColor(2);
+    cop->oma->setCombatMeleeOpponentNum(2);
+    hub().UpdateObjectMult();
+    EXPECT_EQ(cop->opponent, player);
+    cop->oma->setCombatMeleeOpponentNum(0);
+    hub().UpdateObjectMult();
+    EXPECT_FALSE(cop->opponent) << "taken back";
+    gc->serverPlayer = true;
+}
+
 TEST_F(HubTest, APingResetsThePlayersSilenceAndANoticeAboutAnotherPlayerIsIgnored) {
     NetworkManagerB& manager = *gc->networkManagerB;
     ObjectMult& own = *player->objectMult;
@@ -314,6 +333,50 @@ TEST_F(HubTest, ANumberThatIsNotFiniteFromAClientDropsTheCall) {
     writer.f32(std::numeric_limits<float>::infinity());
     WireReader reader(writer.bytes());
     EXPECT_NO_THROW(rpc.echo(rpc, reader)) << "the server is trusted";
+}
+
+TEST_F(HubTest, EveryCallThatArrivesOnTheWrongSideIsRefusedWithItsOwnLine) {
+    const NetworkComponent& component = *cop->objectMult;
+    int refused = 0;
+    for (const CallRow& row : allCalls()) {
+        if (!row.signature.starts_with("ObjectMult.")) {
+            continue;
+        }
+        SCOPED_TRACE(row.signature);
+        // A command reaches a client, a client or target call the server.
+        const bool onServer = row.kind != CallKind::Command;
+        const std::string expected = fmt::format("{} {} called on {}.",
+                                                 row.kind == CallKind::Command      ? "Command"
+                                                 : row.kind == CallKind::ClientCall ? "RPC"
+                                                                                    : "TargetRPC",
+                                                 row.name, onServer ? "server" : "client");
+        WireWriter message;
+        writeCallHeader(message, component.netId(), networkComponentIndex(component), row.id);
+        WireReader reader(message.bytes());
+        const LoggedErrors logged;
+        if (onServer) {
+            // The host's client is active, so refuse as a peer that is only a server would.
+            const bool wasActive = NetworkClient::active;
+            NetworkClient::active = false;
+            netSession::receiveCall(ownerOf(player), true, reader);
+            NetworkClient::active = wasActive;
+        } else {
+            netSession::receiveCall(ownerOf(player), false, reader);
+        }
+        EXPECT_TRUE(logged.errors.contains(expected)) << join(logged.errors, " | ");
+        ++refused;
+    }
+    EXPECT_EQ(refused, 450);
+}
+
+TEST_F(HubTest, ATextOfTheLongestLengthTravelsAndOneByteMoreIsNotSent) {
+    const int sent = callCounts().sent;
+    hub().RpcSetString(0, std::string(kLongestWireText, 'a'));
+    EXPECT_EQ(callCounts().sent, sent + 1);
+    const LoggedErrors logged;
+    hub().RpcSetString(0, std::string(kLongestWireText + 1, 'a'));
+    EXPECT_EQ(callCounts().sent, sent + 1);
+    EXPECT_EQ(logged.errors.size(), 1);
 }
 
 /// The synchronized fields of an agent's hub, without a running level.
