@@ -1,6 +1,7 @@
 // The byte forms of the game's own records and enumerations in call arguments, beside those of remote_call.h.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "core/session_data_big.h"
@@ -28,6 +29,10 @@ struct Quaternion {
     float zDegrees() const;
     bool operator==(const Quaternion&) const = default;
 };
+
+inline bool finiteValue(const Quaternion& value) {
+    return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z) && std::isfinite(value.w);
+}
 
 namespace calls {
 

@@ -169,9 +169,21 @@ public:
     void SetRelPlayer(int myPlayerNum, int myRel);
     static std::string GetRelFromInt(int relType);
 
+    // Flag and text channels: a byte index with a flag or a text, applied on this peer
+    void SetBool(std::uint8_t boolType, bool setting);
+    void SetString(std::uint8_t stringType, std::string setting);
+    /// The character name of the text channel, and what a custom record takes with it.
+    void applyCharacterName(std::string name);
+
     // Connection, skins and administration
     void PingServerRegularly();
+    Routine PingServerRegularly2();
     void CheckTimeSinceLastPing();
+    /// Counts a client's silence up to `timeLimitForPing` and drops it then. Nothing starts it: the transport's own
+    /// time-out finds a dropped link.
+    Routine CheckTimeSinceLastPing2();
+    Routine DoOnStartHost2();
+    Routine DoOnStartClient2(Vec3 spawnPosition);
     void DeviceIDChange();
     void CmdDeviceID(std::string id);
     void SetCustomAgentData(Ref<Agent> otherAgent);
@@ -466,6 +478,9 @@ public:
     void RpcMakeChestNonInteractable(std::uint32_t chestID);
 
     // Items and equipment
+    /// Equips a fresh record of that name, as the peer that equipped it says.
+    void EquipItem2(std::string itemName, List<std::string> itemContent, std::string spriteName,
+                    std::uint32_t hoistingObjectID, bool sfx);
     void AddItem(Shared<InvItem> invItem, int fromClientOrServer);
     void GiveItem(Shared<InvItem> invItem, Ref<Agent> otherAgent);
     void TakeItemFromPlayer(Shared<InvItem> invItem, int stoleItemCount, Ref<Agent> otherAgent);
@@ -1576,6 +1591,8 @@ public:
     void OnCmdRunOver();
 
 private:
+    /// The client's answer to the server's first or second notice that its link dropped.
+    void answerDisconnectNotice(std::string id, bool second);
     void resetReplicatedFields();
     void resetChangeDetectors();
     void resetSessionProgress();

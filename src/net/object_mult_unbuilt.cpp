@@ -5,14 +5,6 @@
 
 namespace gorvanth {
 
-void ObjectMult::UpdateObjectMult() NOT_BUILT()
-
-void ObjectMult::PingServerRegularly() NOT_BUILT()
-
-void ObjectMult::CheckTimeSinceLastPing() NOT_BUILT()
-
-void ObjectMult::SetCustomAgentData(Ref<Agent> otherAgent) NOT_BUILT()
-
 void ObjectMult::KickPlayer(std::string myMessage, bool isBanned) NOT_BUILT()
 
 void ObjectMult::KickPlayerNum(int myNum, bool isBanned) NOT_BUILT()
@@ -247,52 +239,6 @@ void ObjectMult::DestroyWall(Vec2 wallPos, Vec3 objectPos, bool burntDown, bool 
 void ObjectMult::ChangeLakeColor(Ref<Water> myLake, std::string lakeColor) NOT_BUILT()
 
 void ObjectMult::ChangeLakeColor2() NOT_BUILT()
-
-void ObjectMult::OnCmdSetBool(std::uint8_t boolType, bool setting) NOT_BUILT()
-
-void ObjectMult::OnCmdSetString(std::uint8_t stringType, std::string setting) NOT_BUILT()
-
-void ObjectMult::OnRpcSetBool(std::uint8_t boolType, bool setting) NOT_BUILT()
-
-void ObjectMult::OnRpcSetString(std::uint8_t stringType, std::string setting) NOT_BUILT()
-
-void ObjectMult::OnCmdDontDisconnectMe(std::string playerUniqueID) NOT_BUILT()
-
-void ObjectMult::OnCmdPingServer() NOT_BUILT()
-
-void ObjectMult::OnRpcCantPressGameplayButtons(bool cantPress, std::string myType) NOT_BUILT()
-
-void ObjectMult::OnRpcClearPlayerData(int playerColor) NOT_BUILT()
-
-void ObjectMult::OnRpcDisconnectNotify(std::string playerUniqueID) NOT_BUILT()
-
-void ObjectMult::OnRpcDisconnectNotify2(std::string playerUniqueID) NOT_BUILT()
-
-void ObjectMult::OnRpcSuccessfulReconnect(std::string playerUniqueID, int methodUsed) NOT_BUILT()
-
-void ObjectMult::OnRpcServerQuit() NOT_BUILT()
-
-void ObjectMult::OnRpcDoOnStartHost() NOT_BUILT()
-
-void ObjectMult::OnRpcDoOnStartClient(Vec3 spawnPosition) NOT_BUILT()
-
-void ObjectMult::OnCmdDeviceID(std::string ID) NOT_BUILT()
-
-void ObjectMult::OnCmdSkin(std::string name, std::string UniqueId) NOT_BUILT()
-
-void ObjectMult::OnCmdNeedSkin() NOT_BUILT()
-
-void ObjectMult::OnCmdHandleAddQuest(std::string questAgentName, int questPoint, std::string questDescription, int extraParam) NOT_BUILT()
-
-void ObjectMult::OnCmdHandleAddQuest(std::string questType, int level, int points, std::string description) NOT_BUILT()
-
-void ObjectMult::OnRpcDevicelD(std::string ID) NOT_BUILT()
-
-void ObjectMult::OnRpcNeedSkin(List<std::string> keys, List<std::string> values) NOT_BUILT()
-
-void ObjectMult::OnRpcBroadcastAddQuest(std::string agentName, int questPoint, std::string questDescription, int extraParam) NOT_BUILT()
-
-void ObjectMult::OnRpcAddSkinQuestPoint(std::string questType, int level, int points, std::string description) NOT_BUILT()
 
 void ObjectMult::OnCmdSendChatAnnouncement(std::string myMessage, std::string myMessage2, std::string myMessage3, int myMessage4) NOT_BUILT()
 
@@ -1147,5 +1093,7 @@ void ObjectMult::OnRpcModifyStreamingObjectRealBool(int streamingChunkObjectID, 
 void ObjectMult::OnTargetRetrieveSyringes(Shared<NetworkConnection> connection, List<std::string> colorArray, List<std::string> effectArray) NOT_BUILT()
 
 void ObjectMult::OnCmdRunOver() NOT_BUILT()
+
+void ObjectMult::EquipItem2(std::string itemName, List<std::string> itemContent, std::string spriteName, std::uint32_t hoistingObjectID, bool sfx) NOT_BUILT()
 
 }  // namespace gorvanth

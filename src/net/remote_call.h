@@ -4,6 +4,7 @@
 // args...)`, and the receiver runs on the other side with the same arguments.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -80,6 +81,11 @@ void checkCallTable();
 
 /// The connection whose command is running on this server; none outside a command.
 Shared<NetworkConnection> currentSender();
+
+/// Whether the server runs that command from that connection, by the sender class of its row; logs each refusal
+/// with the call's name. `arguments` are the command's own, of which a class that names an agent reads the first.
+bool senderMayRun(const CallRow& row, const NetworkComponent& component, const Shared<NetworkConnection>& from,
+                  std::string_view arguments);
 
 /// The calls that crossed this process's network, for the run's report.
 struct CallCounts {
@@ -208,6 +214,21 @@ struct OptionalListOf<std::optional<List<E>>> : std::true_type {
     using Element = E;
 };
 
+/// A number from a client that is not finite is refused; every other value passes.
+inline bool finiteValue(float value) {
+    return std::isfinite(value);
+}
+inline bool finiteValue(Vec2 value) {
+    return std::isfinite(value.x) && std::isfinite(value.y);
+}
+inline bool finiteValue(Vec3 value) {
+    return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
+}
+template <class T>
+bool finiteValue(const T&) {
+    return true;
+}
+
 /// Reads the arguments of one call, and knows the caps of its arrays.
 struct ArgumentReader {
     WireReader& reader;
@@ -216,10 +237,21 @@ struct ArgumentReader {
 
     template <class T>
     T read();
+    template <class T>
+    T readOne();
 
     /// An array's count, checked against the bytes left and the parameter's cap.
     std::optional<int> arrayCount(int leastBytes);
 };
+
+template <class T>
+T ArgumentReader::readOne() {
+    T value = Wire<T>::read(reader);
+    if (row.kind == CallKind::Command && !finiteValue(value)) {
+        throw WireError("a number that is not finite");
+    }
+    return value;
+}
 
 template <class T>
 T ArgumentReader::read() {
@@ -228,7 +260,7 @@ T ArgumentReader::read() {
         const std::optional<int> count = arrayCount(Wire<Element>::leastBytes);
         T values;
         for (int index = 0; index < count.value_or(0); ++index) {
-            values.add(Wire<Element>::read(reader));
+            values.add(readOne<Element>());
         }
         return values;
     } else if constexpr (OptionalListOf<T>::value) {
@@ -239,11 +271,11 @@ T ArgumentReader::read() {
         }
         List<Element> values;
         for (int index = 0; index < *count; ++index) {
-            values.add(Wire<Element>::read(reader));
+            values.add(readOne<Element>());
         }
         return values;
     } else {
-        return Wire<T>::read(reader);
+        return readOne<T>();
     }
 }
 

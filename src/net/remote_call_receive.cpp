@@ -1,9 +1,13 @@
 // A call as it arrives: the checks that it may run here, on that component, from that sender, then its receiver.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "net/multi_play_manager.h"
 #include "net/network_client.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
+#include "net/object_mult_playfield.h"
 #include "net/remote_call.h"
 
 namespace gorvanth {
@@ -48,17 +52,31 @@ Ref<NetworkComponent> addressed(const CallRow& row, std::uint32_t netId, int ind
     return component;
 }
 
-bool senderOwns(const CallRow& row, const NetworkComponent& component, const Shared<NetworkConnection>& from) {
-    if (row.kind != CallKind::Command || !row.requiresAuthority) {
-        return true;
-    }
+bool ownsComponent(const NetworkComponent& component, const Shared<NetworkConnection>& from) {
     // The host's own client speaks for everything that no client owns.
     const Ref<NetworkIdentity> identity = component.get<NetworkIdentity>();
-    if (identity && (identity->connectionToClient == from || (!identity->connectionToClient && from->isLocal()))) {
-        return true;
+    return identity && (identity->connectionToClient == from || (!identity->connectionToClient && from->isLocal()));
+}
+
+/// The player agent that the connection plays; none for one that has no player yet.
+Ref<Agent> playerOf(const Shared<NetworkConnection>& from) {
+    return from && from->identity ? from->identity->get<Agent>() : Ref<Agent>();
+}
+
+/// The agent that a command's first argument names, as the server knows it.
+Ref<Agent> namedAgent(std::string_view arguments) {
+    WireReader reader(arguments);
+    if (reader.left() < 4) {
+        return {};
     }
-    logWarning("Command {} on {} from connection {}, which does not own it, is dropped.", row.name,
-               component.debugName(), from ? from->connectionId : -1);
+    const Ref<NetworkIdentity> identity = NetworkServer::FindLocalObject(reader.u32());
+    return identity ? identity->get<Agent>() : Ref<Agent>();
+}
+
+bool refuse(const CallRow& row, const NetworkComponent& component, const Shared<NetworkConnection>& from,
+            std::string_view why) {
+    logWarning("Command {} on {} from connection {} is dropped: {}.", row.name, component.debugName(),
+               from ? from->connectionId : -1, why);
     return false;
 }
 
@@ -97,6 +115,47 @@ void calls::runReceiver(const CallRow& row, const std::function<void()>& body) {
     guarded("Error in remote call ", row.name, body);
 }
 
+bool senderMayRun(const CallRow& row, const NetworkComponent& component, const Shared<NetworkConnection>& from,
+                  std::string_view arguments) {
+    if (row.kind != CallKind::Command || row.sender == SenderClass::Any) {
+        return true;
+    }
+    if (row.sender == SenderClass::Never) {
+        return refuse(row, component, from, "nothing in the game sends it");
+    }
+    if (!ownsComponent(component, from)) {
+        return refuse(row, component, from, "it does not own it");
+    }
+    switch (row.sender) {
+        case SenderClass::RoomOwner: {
+            const Ref<Agent> player = playerOf(from);
+            // Until the room service is there, no room has a known owner.
+            const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance();
+            const std::uint64_t owner = rooms ? rooms->HostUserID : 0;
+            if (!from->isLocal() && !(player && player->verifiedAgent && owner != 0 && player->steamID == owner)) {
+                return refuse(row, component, from, "only the room's owner may");
+            }
+            return true;
+        }
+        case SenderClass::Npc:
+        case SenderClass::DrivenNpc: {
+            const Ref<Agent> named = namedAgent(arguments);
+            if (!named || named->isPlayer != 0) {
+                return refuse(row, component, from, "it names no agent that is not a player");
+            }
+            if (row.sender == SenderClass::Npc || from->isLocal()) {
+                return true;
+            }
+            const Ref<Agent> player = playerOf(from);
+            const bool drives = player && (named->mindControlAgent == player ||
+                                           named->objectMultPlayfield->clientWithControl == player);
+            return drives ? true : refuse(row, component, from, "its player does not drive that agent");
+        }
+        default:
+            return true;
+    }
+}
+
 Shared<NetworkConnection> currentSender() {
     return runningSender;
 }
@@ -116,7 +175,7 @@ void netSession::receiveCall(const Shared<NetworkConnection>& from, bool onServe
     const Ref<NetworkComponent> component = rightSide(*row, onServer) && senderVerified(*row, from, onServer)
                                                 ? addressed(*row, netId, index, onServer)
                                                 : Ref<NetworkComponent>();
-    if (!component || !senderOwns(*row, *component, from)) {
+    if (!component || (onServer && !senderMayRun(*row, *component, from, body.rest()))) {
         ++counts.dropped;
         return;
     }

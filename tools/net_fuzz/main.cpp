@@ -1,6 +1,7 @@
 // Feeds the network's message reader damaged packets, on a host of a LAN game in the arena: the first byte picks the
-// server's side or the client's, and the rest is the packet. A crash or a stall is a finding. Built with the fuzzing
-// engine of clang; its corpus starts from packets that real games sent each other.
+// server's side or the client's, and on the server's a stranger or the host's own client, and the rest is the packet. A
+// crash or a stall is a finding. Built with the fuzzing engine of clang; its corpus starts from packets that real games
+// sent each other.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,7 +9,9 @@
 
 #include <unistd.h>
 
+#include "agents/agent.h"
 #include "app/start.h"
+#include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
 #include "net/network_client.h"
@@ -16,6 +19,7 @@
 #include "net/network_identity.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
+#include "net/object_mult.h"
 #include "net/remote_call.h"
 
 namespace {
@@ -25,6 +29,8 @@ using namespace gorvanth;
 constexpr int kLongestLoad = 3600;
 
 Shared<NetworkConnection> stranger;
+/// The host's own client as the server sees it, which owns every agent that no other client owns.
+Shared<NetworkConnection> hostsOwn;
 
 void hostTheArena() {
     static std::string folder = "/tmp/gorvanth-net-fuzz-XXXXXX";
@@ -42,12 +48,15 @@ void hostTheArena() {
     stranger = makeShared<NetworkConnection>();
     stranger->connectionId = 99;
     stranger->isReady = true;
+    hostsOwn = makeShared<NetworkConnection>();
+    hostsOwn->isReady = true;
 }
 
-/// A packet as the fuzzer takes it: the side byte, then messages as the device carries them.
-std::string packetOf(bool onServer, MessageKind kind, std::string_view body) {
+/// A packet as the fuzzer takes it: the side byte (the server's side, and whether the host's own client sent it),
+/// then messages as the device carries them.
+std::string packetOf(bool onServer, MessageKind kind, std::string_view body, bool fromOwner = false) {
     WireWriter packet;
-    packet.u8(onServer ? 1 : 0);
+    packet.u8(static_cast<std::uint8_t>((onServer ? 1 : 0) | (fromOwner ? 2 : 0)));
     packet.u8(static_cast<std::uint8_t>(kind));
     packet.u32(static_cast<std::uint32_t>(body.size()));
     packet.raw(body);
@@ -77,6 +86,18 @@ void recordTraffic(const std::string& corpus) {
         call.u32(1);
         keep(packetOf(row.kind == CallKind::Command, MessageKind::Call, call.bytes()));
     }
+    // The agent hub's calls on the host's own player, from the connection that owns it, so that they reach their
+    // bodies.
+    const NetworkComponent& hub = *gc->playerAgent->objectMult;
+    for (const CallRow& row : allCalls()) {
+        if (!row.signature.starts_with("ObjectMult.")) {
+            continue;
+        }
+        WireWriter call;
+        writeCallHeader(call, hub.netId(), networkComponentIndex(hub), row.id);
+        call.u32(gc->playerAgent->objectNetID);
+        keep(packetOf(row.kind == CallKind::Command, MessageKind::Call, call.bytes(), true));
+    }
 }
 
 }  // namespace
@@ -99,8 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const bool onServer = (data[0] & 1U) != 0;
+    const bool fromOwner = (data[0] & 2U) != 0;
     const std::string_view packet(reinterpret_cast<const char*>(data + 1), size - 1);
-    netSession::receivePacket(onServer ? stranger : NetworkClient::connection(), onServer, packet);
+    const Shared<NetworkConnection> from = !onServer ? NetworkClient::connection() : fromOwner ? hostsOwn : stranger;
+    netSession::receivePacket(from, onServer, packet);
     // What the messages started runs, as between two frames.
     runFrame();
     return 0;

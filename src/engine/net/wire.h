@@ -95,6 +95,8 @@ public:
     WireReader sized();
 
     int left() const { return static_cast<int>(bytes_.size() - at_); }
+    /// What is left to read, without reading it.
+    std::string_view rest() const { return bytes_.substr(at_); }
     bool atEnd() const { return at_ == bytes_.size(); }
     /// Throws unless everything has been read.
     void expectEnd() const;

@@ -1,0 +1,301 @@
+// The hub's two small channels, a byte index with a flag or with a text, for the agent state that its owner decides
+// and that has no synchronized field of its own or that only the server may write there: charging abilities, falls,
+// and a player's own looks and character name.
+#include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
+#include "camera/light_real.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "effects/trait.h"
+#include "engine/render/sprite_renderer.h"
+#include "input/player_control.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "menus/characters/save_character_data.h"
+#include "net/object_mult.h"
+#include "net/object_mult_agent.h"
+#include "world/objects/object_sprite.h"
+
+namespace gorvanth {
+
+namespace {
+
+using Packed = ObjectMultAgent;
+
+bool isCustom(const Agent& agent) {
+    return agent.agentName() == "Custom";
+}
+
+/// Colours marked for re-applying, then the body redrawn.
+void refreshColors(Agent& agent) {
+    agent.objectSprite->agentColorDirty = true;
+    agent.agentHitboxScript->MustRefresh();
+    agent.agentHitboxScript->UpdateAnim();
+}
+
+void refreshRenderers(Agent& agent) {
+    agent.objectSprite->spriteRendererDirty = true;
+    agent.agentHitboxScript->MustRefresh();
+    agent.agentHitboxScript->UpdateAnim();
+}
+
+/// The record of a custom character: absent on an agent that has none.
+SaveCharacterData* record(Agent& agent) {
+    return agent.customCharacterData ? &*agent.customCharacterData : nullptr;
+}
+
+/// A received look is stored as its code, and everything after uses the name that the code reads back as.
+std::string storedColor(Packed& packed, void (Packed::*set)(int), int (Packed::*get)() const, std::string_view name) {
+    (packed.*set)(Packed::convertColorToInt(name));
+    return Packed::convertIntToColor((packed.*get)());
+}
+
+void appendMissingTraits(Agent& agent, SaveCharacterData& data) {
+    const TraitRecords& traits = agent.statusEffects->TraitList;
+    for (int index = 0; index < traits.size(); ++index) {
+        const std::string& name = traits[index]->traitName;
+        if (!data.traits.contains(name)) {
+            data.traits.add(name);
+        }
+    }
+}
+
+}  // namespace
+
+void ObjectMult::SetBool(std::uint8_t boolType, bool setting) {
+    Agent& self = *agent;
+    switch (boolType) {
+        case 0:
+            chargingSpecialLunge = setting;
+            break;
+        case 1:
+            chargingSpecialCharge = setting;
+            break;
+        case 2:
+            self.setTripped(setting);
+            if (!self.tripped() && self.localPlayer) {
+                gc->playerControl->SetCantPressGameplayButtons("Trip", 0, self.isPlayer - 1);
+            }
+            break;
+        case 3:
+            self.setFellInHole(setting);
+            if (!self.fellInHole()) {
+                if (self.isPlayer >= 1 && self.playerIdentifier) {
+                    self.playerIdentifier->setActive(true);
+                }
+                self.agentHitboxScript->shadowGO->setActive(true);
+                if (self.lightReal) {
+                    self.lightReal->node()->setActive(true);
+                }
+            }
+            break;
+        case 4:
+            self.setKnockedOut(setting);
+            break;
+        default:
+            break;
+    }
+}
+
+void ObjectMult::SetString(std::uint8_t stringType, std::string setting) {
+    Agent& self = *agent;
+    Packed& packed = *oma;
+    AgentHitbox& body = *self.agentHitboxScript;
+    SaveCharacterData* data = record(self);
+    // The body colours, hair and eyes follow the custom record only where there is one.
+    const bool custom = isCustom(self) && data != nullptr;
+    switch (stringType) {
+        case 0: {
+            const std::string name = storedColor(packed, &Packed::setSkinColor, &Packed::skinColor, setting);
+            body.skinColorName = name;
+            if (custom) {
+                data->skinColorName = name;
+            }
+            body.GetColorFromString(name, "Skin");
+            refreshColors(self);
+            break;
+        }
+        case 1: {
+            const std::string name = storedColor(packed, &Packed::setHairColor, &Packed::hairColor, setting);
+            body.hairColorName = name;
+            if (custom) {
+                data->hairColorName = name;
+            }
+            body.facialHairColorName = name;
+            body.GetColorFromString(name, "Hair");
+            body.facialHairColor = body.hairColor;
+            refreshColors(self);
+            break;
+        }
+        case 2: {
+            packed.setHairType(Packed::convertHairTypeToInt(setting));
+            const std::string name = Packed::convertIntToHairType(packed.hairType());
+            body.hairType = name;
+            if (custom) {
+                data->hairType = name;
+            }
+            body.SetUsesNewHead();
+            body.MustRefresh();
+            self.objectSprite->spriteRendererDirty = true;
+            body.SetCantShowHairUnderHeadPiece();
+            body.UpdateAnim();
+            break;
+        }
+        case 3: {
+            packed.setFacialHairType(Packed::convertFacialHairTypeToInt(setting));
+            const std::string name = Packed::convertIntToFacialHairType(packed.facialHairType());
+            body.facialHairType = name;
+            if (custom) {
+                data->facialHair = name;
+            }
+            refreshRenderers(self);
+            const bool shown = packed.facialHairType() != Packed::convertFacialHairTypeToInt("None");
+            body.facialHair->node()->setActive(shown);
+            body.facialHairWB->node()->setActive(shown);
+            break;
+        }
+        case 4: {
+            const std::string name = storedColor(packed, &Packed::setBodyColor, &Packed::bodyColor, setting);
+            if (data != nullptr) {
+                data->bodyColorName = name;
+            }
+            body.GetColorFromString(name, "Body");
+            refreshColors(self);
+            break;
+        }
+        case 5:
+            setBodyType(setting);
+            if (data != nullptr) {
+                data->bodyType = bodyType();
+            }
+            body.SetupBodyStrings();
+            refreshRenderers(self);
+            break;
+        case 6: {
+            const std::string name = storedColor(packed, &Packed::setLegsColor, &Packed::legsColor, setting);
+            if (data != nullptr) {
+                data->legsColorName = name;
+            }
+            body.GetColorFromString(name, "Legs");
+            refreshColors(self);
+            break;
+        }
+        case 7: {
+            packed.setEyesType(Packed::convertEyesTypeToInt(setting));
+            const std::string name = Packed::convertIntToEyesType(packed.eyesType());
+            if (data != nullptr) {
+                data->eyesType = name;
+            }
+            body.SetupBodyStrings();
+            refreshRenderers(self);
+            break;
+        }
+        case 8: {
+            const std::string name = storedColor(packed, &Packed::setEyesColor, &Packed::eyesColor, setting);
+            if (data != nullptr) {
+                data->eyesColorName = name;
+            }
+            body.GetColorFromString(name, "Eyes");
+            refreshColors(self);
+            break;
+        }
+        case 9: {
+            packed.setStartingHeadPiece(Packed::convertArmorHeadToInt(setting));
+            const std::string name = Packed::convertIntToArmorHead(packed.startingHeadPiece());
+            // A shape-shifter has no record, and still puts on the head piece.
+            if (data != nullptr) {
+                data->startingHeadPiece = name;
+            }
+            self.inventory->AddStartingHeadPiece(name);
+            refreshRenderers(self);
+            break;
+        }
+        case 10:
+            applyCharacterName(std::move(setting));
+            break;
+        default:
+            break;
+    }
+}
+
+void ObjectMult::applyCharacterName(std::string name) {
+    Agent& self = *agent;
+    setRealName(std::move(name));
+    SaveCharacterData* data = record(self);
+    if (data != nullptr) {
+        data->characterName = realName();
+    }
+    self.agentRealName = realName();
+    if (self.isDummy || data == nullptr) {
+        return;
+    }
+    if (self.isPlayer != 0) {
+        if (self.inventory->equippedSpecialAbility) {
+            data->specialAbility = self.inventory->equippedSpecialAbility->invItemName;
+        }
+        data->bigQuest = self.bigQuest;
+        data->strength = self.strengthStatMod;
+        data->endurance = self.enduranceStatMod;
+        data->accuracy = self.accuracyStatMod;
+        data->speed = self.speedStatMod;
+        appendMissingTraits(self, *data);
+        return;
+    }
+    const List<Ref<Agent>> players = gc->playerAgentList;
+    for (int index = 0; index < players.size(); ++index) {
+        bool matched = false;
+        try {
+            const Ref<Agent>& player = players[index];
+            matched = player->customCharacterData->characterName == data->characterName;
+            if (matched) {
+                SetCustomAgentData(player);
+            }
+        } catch (const std::exception& error) {
+            logError("{}", error.what());
+        }
+        if (matched) {
+            return;
+        }
+    }
+}
+
+void ObjectMult::SetCustomAgentData(Ref<Agent> otherAgent) {
+    Agent& self = *agent;
+    self.customCharacterData = otherAgent->customCharacterData;
+    SaveCharacterData& data = *self.customCharacterData;
+    self.agentRealName = data.characterName;
+    self.SetStrength(data.strength);
+    self.SetEndurance(data.endurance);
+    self.SetAccuracy(data.accuracy);
+    self.SetSpeed(data.speed);
+    if (!data.specialAbility.empty()) {
+        self.statusEffects->GiveSpecialAbility(data.specialAbility);
+    }
+    const List<std::string> traits = data.traits;
+    for (const std::string& trait : traits.items()) {
+        self.statusEffects->AddTrait(trait);
+    }
+}
+
+void ObjectMult::OnCmdSetBool(std::uint8_t boolType, bool setting) {
+    SetBool(boolType, setting);
+}
+
+void ObjectMult::OnRpcSetBool(std::uint8_t boolType, bool setting) {
+    if (!gc->serverPlayer && !agent->localPlayer) {
+        SetBool(boolType, setting);
+    }
+}
+
+void ObjectMult::OnCmdSetString(std::uint8_t stringType, std::string setting) {
+    SetString(stringType, setting);
+    RpcSetString(stringType, std::move(setting));
+}
+
+void ObjectMult::OnRpcSetString(std::uint8_t stringType, std::string setting) {
+    if (!gc->serverPlayer && !agent->localPlayer) {
+        SetString(stringType, std::move(setting));
+    }
+}
+
+}  // namespace gorvanth

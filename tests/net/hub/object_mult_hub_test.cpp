@@ -1,0 +1,420 @@
+// The agent hub on a host in this process: its channels, its pass each frame, its connection notices and skins,
+// and the sender classes of its commands.
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
+#include "core/session_data.h"
+#include "effects/status_effects.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/label.h"
+#include "hud/widgets/chatlog.h"
+#include "input/player_control.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "menus/characters/save_character_data.h"
+#include "net/network_client.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
+#include "net/network_manager_b.h"
+#include "net/network_session.h"
+#include "net/object_mult.h"
+#include "net/object_mult_agent.h"
+#include "net/remote_call.h"
+#include "progression/stats.h"
+#include "support/engine_test.h"
+#include "support/game_test.h"
+#include "support/logged_errors.h"
+#include "world/objects/object_sprite.h"
+
+namespace gorvanth {
+namespace {
+
+/// A host in this process, its player, and a cop of the floor.
+class HubTest : public GameTest {
+protected:
+    void SetUp() override {
+        player = startInArena("Soldier", {.hostLan = 0});
+        runFrames(2);
+        cop = spawnAgent("Cop", at(3));
+    }
+
+    ObjectMult& hub() const { return *cop->objectMult; }
+
+    static Shared<SaveCharacterData> customRecord(std::string name) {
+        const auto data = makeShared<SaveCharacterData>();
+        data->characterName = std::move(name);
+        data->strength = 3;
+        data->traits = {"Strong"};
+        return data;
+    }
+
+    Ref<Agent> player;
+    Ref<Agent> cop;
+};
+
+TEST_F(HubTest, EachFlagIndexSetsItsOwnStateAndTheRestDoNothing) {
+    ObjectMult& channel = hub();
+    channel.SetBool(0, true);
+    channel.SetBool(1, true);
+    EXPECT_TRUE(channel.chargingSpecialLunge);
+    EXPECT_TRUE(channel.chargingSpecialCharge);
+    channel.SetBool(2, true);
+    EXPECT_TRUE(cop->tripped());
+    channel.SetBool(4, true);
+    EXPECT_TRUE(cop->knockedOut());
+    cop->agentHitboxScript->shadowGO->setActive(false);
+    channel.SetBool(3, false);
+    EXPECT_TRUE(cop->agentHitboxScript->shadowGO->activeSelf()) << "out of the hole, the shadow comes back";
+    channel.SetBool(5, false);
+    channel.SetBool(255, false);
+    EXPECT_TRUE(channel.chargingSpecialLunge);
+    EXPECT_TRUE(cop->knockedOut());
+}
+
+TEST_F(HubTest, ALookArrivesAsItsCodeAndTakesTheNameThatTheCodeReadsBackAs) {
+    ObjectMult& channel = hub();
+    AgentHitbox& body = *cop->agentHitboxScript;
+    channel.SetString(1, "Red");
+    EXPECT_EQ(body.hairColorName, "Red");
+    EXPECT_EQ(body.facialHairColorName, "Red");
+    EXPECT_EQ(body.facialHairColor, body.hairColor);
+
+    channel.SetString(0, "NoSuchColour");
+    EXPECT_EQ(cop->oma->skinColor(), 0);
+    EXPECT_EQ(body.skinColorName, ObjectMultAgent::convertIntToColor(0));
+
+    struct Row {
+        const char* facialHair;
+        bool shown;
+    };
+    for (const Row row : {Row{"None", false}, Row{"Beard", true}, Row{"NoSuchBeard", false}}) {
+        SCOPED_TRACE(row.facialHair);
+        channel.SetString(3, row.facialHair);
+        EXPECT_EQ(body.facialHair->node()->activeSelf(), row.shown);
+        EXPECT_EQ(body.facialHairWB->node()->activeSelf(), row.shown);
+    }
+}
+
+TEST_F(HubTest, TheCustomIndexesOfAnAgentWithoutARecordLeaveTheRecordOutAndStillGiveTheHeadPiece) {
+    ASSERT_FALSE(cop->customCharacterData);
+    ObjectMult& channel = hub();
+    EXPECT_NO_THROW(channel.SetString(7, "Eyes2"));
+    EXPECT_NO_THROW(channel.SetString(4, "Blue"));
+    EXPECT_NO_THROW(channel.SetString(10, "Zed"));
+    EXPECT_EQ(cop->agentRealName, "Zed");
+    channel.SetString(9, "HardHat");
+    EXPECT_EQ(cop->oma->startingHeadPiece(), ObjectMultAgent::convertArmorHeadToInt("HardHat"));
+    EXPECT_TRUE(cop->inventory->addingStartingHeadPiece) << "the inventory puts it on";
+    channel.SetString(11, "Anything");
+    expectGuards(0);
+}
+
+TEST_F(HubTest, ACopyOfACustomCharacterSharesTheRecordOfThePlayerWhoPlaysIt) {
+    player->customCharacterData = customRecord("Vera");
+    cop->customCharacterData = customRecord("Other");
+    cop->customCharacterData->characterName = "Other";
+    hub().SetString(10, "Vera");
+    EXPECT_EQ(&*cop->customCharacterData, &*player->customCharacterData);
+    EXPECT_EQ(cop->agentRealName, "Vera");
+    EXPECT_TRUE(cop->statusEffects->hasTrait("Strong"));
+
+    const Ref<Agent> stranger = spawnAgent("Cop", at(-3));
+    stranger->customCharacterData = customRecord("Nobody");
+    stranger->objectMult->SetString(10, "Nobody Known");
+    EXPECT_NE(&*stranger->customCharacterData, &*player->customCharacterData);
+}
+
+TEST_F(HubTest, TheHostsOwnClientReceivesAClientCallAndLeavesTheActionToTheServer) {
+    const int received = callCounts().received;
+    hub().RpcSetBool(0, true);
+    runFrames(2);
+    EXPECT_GT(callCounts().received, received);
+    EXPECT_FALSE(hub().chargingSpecialLunge) << "the server did it already, or not at all";
+}
+
+TEST_F(HubTest, TheServerWritesAnAgentsStateIntoItsLanesOnceAndAnUnchangedAgentSendsNothing) {
+    cop->ownerID = 7;
+    cop->frozen = true;
+    cop->health = 12.7f;
+    hub().UpdateObjectMult();
+    EXPECT_EQ(cop->oma->ownerID(), 7);
+    EXPECT_TRUE(cop->oma->frozen());
+    EXPECT_EQ(hub().currentHealth(), 12);
+
+    hub().chargingSpecialLunge = true;
+    const int sent = callCounts().sent;
+    hub().UpdateObjectMult();
+    EXPECT_EQ(callCounts().sent, sent + 1) << "the flag channel's RpcSetBool";
+    EXPECT_TRUE(hub().previousChargingSpecialLunge);
+
+    hub().changeMask = 0;
+    cop->oma->changeMask = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        hub().UpdateObjectMult();
+    }
+    EXPECT_EQ(callCounts().sent, sent + 1);
+    EXPECT_EQ(hub().changeMask, 0U);
+}
+
+TEST_F(HubTest, AGhostStaysOnItsLayerAndADiminutiveAgentIsDrawnSmaller) {
+    cop->ghost = true;
+    hub().UpdateObjectMult();
+    EXPECT_EQ(cop->node()->layer(), 17);
+    cop->node()->setLayer(20);
+    hub().UpdateObjectMult();
+    EXPECT_EQ(cop->node()->layer(), 17) << "put back in any frame that moved it";
+    cop->ghost = false;
+    hub().UpdateObjectMult();
+    EXPECT_EQ(cop->node()->layer(), 20);
+
+    cop->oma->setDiminutive(true);
+    hub().UpdateObjectMult();
+    const Vec3 scale = cop->agentSpriteTransform->localScale();
+    EXPECT_FLOAT_EQ(scale.x, 0.666666f);
+    EXPECT_FLOAT_EQ(scale.y, 0.666666f);
+}
+
+TEST_F(HubTest, AClientTakesOverOnlyTheFightThatTheServerHandedToItsPlayersColour) {
+    gc->serverPlayer = false;
+    player->oma->setPlayerColor(0);
+    cop->oma->setCombatMeleeOpponentNum(0);
+    hub().UpdateObjectMult();
+    EXPECT_FALSE(cop->opponent) << "0 hands the cop to nobody, even to a player without a colour yet";
+    player->oma->setPlayerColor(2);
+    cop->oma->setCombatMeleeOpponentNum(2);
+    hub().UpdateObjectMult();
+    EXPECT_EQ(cop->opponent, player);
+    cop->oma->setCombatMeleeOpponentNum(0);
+    hub().UpdateObjectMult();
+    EXPECT_FALSE(cop->opponent) << "taken back";
+    gc->serverPlayer = true;
+}
+
+TEST_F(HubTest, APingResetsThePlayersSilenceAndANoticeAboutAnotherPlayerIsIgnored) {
+    NetworkManagerB& manager = *gc->networkManagerB;
+    ObjectMult& own = *player->objectMult;
+    player->oma->setPlayerColor(1);
+    manager.timeSinceLastPing = {-1.0f, -1.0f, -1.0f, -1.0f};
+    const int slot = 0;
+    manager.timeSinceLastPing[slot] = 3.0f;
+    own.OnCmdPingServer();
+    EXPECT_EQ(manager.timeSinceLastPing[slot], 0.0f);
+    EXPECT_EQ(own.timeLimitForPing, 20);
+
+    manager.disconnectingIDs = {"someone else", player->playerUniqueID()};
+    own.OnCmdDontDisconnectMe("someone else");
+    EXPECT_FALSE(manager.dontDisconnectIDs.contains("someone else")) << "a client speaks only for itself";
+    own.OnCmdDontDisconnectMe(player->playerUniqueID());
+    own.OnCmdDontDisconnectMe(player->playerUniqueID());
+    EXPECT_EQ(manager.dontDisconnectIDs, List<std::string>{player->playerUniqueID()});
+}
+
+TEST_F(HubTest, AClientThatWasKeptSeesTheRedLineWithItsCode) {
+    gc->serverPlayer = false;
+    player->objectMult->OnRpcSuccessfulReconnect(player->playerUniqueID(), 2);
+    gc->serverPlayer = true;
+    runFrames(3);
+    const std::string& text = gc->chatLog->chatlogText->text;
+    EXPECT_NE(text.find("<color=red>Code #2: If you see this message, does your game get 'weird' in any way?  Let us "
+                        "know in the feedback form.</color> "),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(HubTest, AGameplayLockTravelsOnlyToALocalPlayer) {
+    PlayerControl& control = *gc->playerControl;
+    const int index = player->isPlayer - 1;
+    player->objectMult->OnRpcCantPressGameplayButtons(true, "Bite");
+    EXPECT_EQ(control.cantPressGameplayButtonsBite[index], 1);
+    cop->objectMult->OnRpcCantPressGameplayButtons(false, "Bite");
+    EXPECT_EQ(control.cantPressGameplayButtonsBite[index], 1) << "the cop is nobody's player";
+    player->objectMult->OnRpcCantPressGameplayButtons(false, "Bite");
+    EXPECT_EQ(control.cantPressGameplayButtonsBite[index], 0);
+}
+
+TEST_F(HubTest, ASkinIsFiledUnderTheSendersOwnUserIdAndComesBackByIt) {
+    player->steamID = 4242;
+    player->objectMult->OnCmdSkin("vovo", "9999");
+    EXPECT_EQ(player->agentSkinName(), "vovo");
+    EXPECT_EQ(gc->sessionData->skinNameDic.getOr("4242"), "vovo");
+    EXPECT_FALSE(gc->sessionData->skinNameDic.contains("9999")) << "no player may set another's skin";
+    EXPECT_EQ(gc->stats->skinName[player->isPlayer], "vovo");
+    player->objectMult->OnCmdSkin("videz", "4242");
+    EXPECT_EQ(gc->stats->skinName[player->isPlayer], "vovo") << "the first skin of a player number stays";
+
+    gc->stats->tempSkinNameDic.set("17", "old");
+    player->objectMult->OnRpcNeedSkin({"17", "4242", "17"}, {"a", "videz", "b"});
+    EXPECT_EQ(gc->stats->tempSkinNameDic.getOr("17"), "b");
+    EXPECT_EQ(player->agentSkinName(), "videz");
+}
+
+/// A connection that owns nothing of the floor.
+Shared<NetworkConnection> stranger() {
+    const auto connection = makeShared<NetworkConnection>();
+    connection->connectionId = 7;
+    return connection;
+}
+
+/// The connection that owns the agent: the host's own client for the host's player.
+Shared<NetworkConnection> ownerOf(const Ref<Agent>& agent) {
+    const Shared<NetworkConnection> connection = agent->get<NetworkIdentity>()->connectionToClient;
+    return connection ? connection : makeShared<NetworkConnection>();
+}
+
+std::string idOf(const Ref<Agent>& agent) {
+    WireWriter writer;
+    writer.u32(agent->objectNetID);
+    return writer.take();
+}
+
+TEST_F(HubTest, EveryCommandFromAConnectionThatDoesNotOwnTheAgentIsRefusedUnlessAnyMaySendIt) {
+    int commands = 0;
+    for (const CallRow& row : allCalls()) {
+        if (row.kind != CallKind::Command || !row.signature.starts_with("ObjectMult.")) {
+            continue;
+        }
+        SCOPED_TRACE(row.signature);
+        ++commands;
+        const bool anyone = row.sender == SenderClass::Any;
+        EXPECT_EQ(senderMayRun(row, *player->objectMult, stranger(), idOf(cop)), anyone);
+        if (row.sender == SenderClass::Own || row.sender == SenderClass::Join || anyone) {
+            EXPECT_TRUE(senderMayRun(row, *player->objectMult, ownerOf(player), idOf(cop)));
+        }
+    }
+    EXPECT_EQ(commands, 226);
+}
+
+TEST_F(HubTest, TheNarrowSenderClassesLetThroughOnlyWhomTheyName) {
+    // A client's connection that owns the second player's agent.
+    const Ref<Agent> second = spawnAgent("Hobo", at(0, 3));
+    second->isPlayer = 2;
+    const auto client = stranger();
+    second->get<NetworkIdentity>()->connectionToClient = client;
+    client->identity = second->get<NetworkIdentity>();
+    const ObjectMult& component = *second->objectMult;
+
+    CallRow row = *findCall(fnv1a("ObjectMult.CmdSetBool(byte,bool)"));
+    row.sender = SenderClass::Never;
+    EXPECT_FALSE(senderMayRun(row, component, client, {}));
+
+    row.sender = SenderClass::Npc;
+    EXPECT_TRUE(senderMayRun(row, component, client, idOf(cop)));
+    EXPECT_FALSE(senderMayRun(row, component, client, idOf(player))) << "a player is no NPC";
+    EXPECT_FALSE(senderMayRun(row, component, client, {})) << "no id at all";
+
+    row.sender = SenderClass::DrivenNpc;
+    EXPECT_FALSE(senderMayRun(row, component, client, idOf(cop)));
+    cop->mindControlAgent = second;
+    EXPECT_TRUE(senderMayRun(row, component, client, idOf(cop)));
+    cop->mindControlAgent = {};
+    cop->objectMultPlayfield->clientWithControl = second;
+    EXPECT_TRUE(senderMayRun(row, component, client, idOf(cop)));
+
+    row.sender = SenderClass::RoomOwner;
+    EXPECT_FALSE(senderMayRun(row, component, client, {}));
+    // Without the room service no room has a known owner, so nobody counts as it; the host's own client does.
+    second->verifiedAgent = true;
+    EXPECT_FALSE(senderMayRun(row, component, client, {}));
+    EXPECT_TRUE(senderMayRun(row, *player->objectMult, ownerOf(player), {}));
+}
+
+TEST_F(HubTest, ANumberThatIsNotFiniteFromAClientDropsTheCall) {
+    const CallRow& row = *findCall(fnv1a("ObjectMult.CmdPlayerReady(float,bool)"));
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        WireWriter writer;
+        writer.f32(bad);
+        writer.boolean(false);
+        WireReader reader(writer.bytes());
+        EXPECT_THROW(row.echo(row, reader), WireError);
+    }
+    const CallRow& rpc = *findCall(fnv1a("ObjectMult.RpcChangeHealth(float)"));
+    WireWriter writer;
+    writer.f32(std::numeric_limits<float>::infinity());
+    WireReader reader(writer.bytes());
+    EXPECT_NO_THROW(rpc.echo(rpc, reader)) << "the server is trusted";
+}
+
+TEST_F(HubTest, EveryCallThatArrivesOnTheWrongSideIsRefusedWithItsOwnLine) {
+    const NetworkComponent& component = *cop->objectMult;
+    int refused = 0;
+    for (const CallRow& row : allCalls()) {
+        if (!row.signature.starts_with("ObjectMult.")) {
+            continue;
+        }
+        SCOPED_TRACE(row.signature);
+        // A command reaches a client, a client or target call the server.
+        const bool onServer = row.kind != CallKind::Command;
+        const std::string expected = fmt::format("{} {} called on {}.",
+                                                 row.kind == CallKind::Command      ? "Command"
+                                                 : row.kind == CallKind::ClientCall ? "RPC"
+                                                                                    : "TargetRPC",
+                                                 row.name, onServer ? "server" : "client");
+        WireWriter message;
+        writeCallHeader(message, component.netId(), networkComponentIndex(component), row.id);
+        WireReader reader(message.bytes());
+        const LoggedErrors logged;
+        if (onServer) {
+            // The host's client is active, so refuse as a peer that is only a server would.
+            const bool wasActive = NetworkClient::active;
+            NetworkClient::active = false;
+            netSession::receiveCall(ownerOf(player), true, reader);
+            NetworkClient::active = wasActive;
+        } else {
+            netSession::receiveCall(ownerOf(player), false, reader);
+        }
+        EXPECT_TRUE(logged.errors.contains(expected)) << join(logged.errors, " | ");
+        ++refused;
+    }
+    EXPECT_EQ(refused, 450);
+}
+
+TEST_F(HubTest, ATextOfTheLongestLengthTravelsAndOneByteMoreIsNotSent) {
+    const int sent = callCounts().sent;
+    hub().RpcSetString(0, std::string(kLongestWireText, 'a'));
+    EXPECT_EQ(callCounts().sent, sent + 1);
+    const LoggedErrors logged;
+    hub().RpcSetString(0, std::string(kLongestWireText + 1, 'a'));
+    EXPECT_EQ(callCounts().sent, sent + 1);
+    EXPECT_EQ(logged.errors.size(), 1);
+}
+
+/// The synchronized fields of an agent's hub, without a running level.
+class HubWireTest : public EngineTest {
+protected:
+    void SetUp() override {
+        const auto node = Node::create("Dormant");
+        node->setActive(false);
+        gc = node->add<GameController>();
+        const auto agentNode = Node::create("Dormant agent");
+        agentNode->setActive(false);
+        packed = agentNode->add<ObjectMultAgent>();
+    }
+    Ref<ObjectMultAgent> packed;
+};
+
+TEST_F(HubWireTest, ADeltaCarriesItsSixtyFourBitMaskAndOnlyTheMarkedFields) {
+    packed->changeMask = 0;
+    WireWriter none;
+    EXPECT_FALSE(packed->writeState(none, false));
+    EXPECT_EQ(none.size(), 8) << "only the mask";
+
+    packed->setPantsless(true);
+    EXPECT_EQ(packed->changeMask, 0x400U);
+    WireWriter flags;
+    EXPECT_TRUE(packed->writeState(flags, false));
+    EXPECT_EQ(flags.size(), 12);
+
+    packed->changeMask = 0;
+    packed->setBigQuestObjectCount(3);
+    EXPECT_EQ(packed->changeMask, 0x100000000ULL);
+    WireWriter high;
+    packed->writeState(high, false);
+    const auto other = Node::create("Other")->add<ObjectMultAgent>();
+    WireReader reader(high.bytes());
+    other->readState(reader, false);
+    EXPECT_EQ(other->bigQuestObjectCount(), 3);
+}
+
+}  // namespace
+}  // namespace gorvanth
