@@ -1,4 +1,6 @@
 // The desktop store facade, against the stand-in store of a folder.
+#include <filesystem>
+
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "engine/io/files.h"
@@ -123,6 +125,10 @@ TEST_F(StoreFacadeTest, SubscribedItemsAreCopiedByTheirRecordsKindAndOnlyWhatCha
     // A second start leaves the same files alone and takes the one that changed.
     writeFile(data + "/CampaignDownloads/City Tour/preview.png", "edited here");
     writeFile(folder_ + "/1-campaign/preview.png", "new picture");
+    // Two writes in a row may share a time stamp on a coarse clock; the store's copy is a second newer.
+    namespace fs = std::filesystem;
+    const std::string copy = data + "/CampaignDownloads/City Tour/preview.png";
+    fs::last_write_time(folder_ + "/1-campaign/preview.png", fs::last_write_time(copy) + std::chrono::seconds(1));
     gc->steamGog->CopyWorkshopItems();
     EXPECT_EQ(readFile(data + "/CampaignDownloads/City Tour/preview.png"), "new picture");
     expectGuards(0);
