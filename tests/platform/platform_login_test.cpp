@@ -6,6 +6,8 @@
 #include "engine/web/digest.h"
 #include "engine/web/http.h"
 #include "engine/window/screen.h"
+#include "input/touch/disable_input_by_notice.h"
+#include "input/touch/mobile_controller_manager.h"
 #include "platform/account_screens.h"
 #include "platform/qelv_config.h"
 #include "platform/qelv_ios.h"
@@ -153,6 +155,17 @@ TEST_F(PlatformLoginTest, AnAccountSwitchLogsInAgainAndAsksForANewStart) {
                                wallClockLimit(10s)));
     EXPECT_NE(QelvConfig::servicesSession, session) << "a new login";
     EXPECT_EQ(QelvConfig::UserId(), QNLocalUser::current().uid);
+}
+
+TEST_F(PlatformLoginTest, AServerNoticeOpensPlayAndLocksChatAsItSays) {
+    const Ref<MobileControllerManager> touch = findOfType<MobileControllerManager>();
+    ASSERT_TRUE(touch);
+    touch->DealServerNotice(true, false, "维护中", true);
+    EXPECT_TRUE(touch->FakeServerOpend());
+    EXPECT_TRUE(DisableInputByNotice::ShouldDisableByNotice) << "chat is not allowed";
+    touch->DealServerNotice(false, true, "", false);
+    EXPECT_FALSE(touch->FakeServerOpend());
+    EXPECT_FALSE(DisableInputByNotice::ShouldDisableByNotice);
 }
 
 TEST_F(PlatformLoginTest, TheSdkStartsAndFailsAsItsResultSays) {
