@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
 #include "hud/main_gui.h"
 #include "level/content/campaign_data.h"
 #include "level/content/chunk_pack_data.h"
@@ -60,6 +61,16 @@ int utf16Length(std::string_view text) {
         }
     }
     return units;
+}
+
+/// What the player typed into the panel's field of that name; empty when the panel has none.
+std::string fieldText(std::string_view name) {
+    const Ref<InputField> field = componentOf<InputField>(findInScene(name));
+    if (!field) {
+        logWarning("There is no field {}", name);
+        return "";
+    }
+    return field->text();
 }
 
 std::string loadingText(std::string_view key) {
@@ -286,6 +297,10 @@ bool MenuGUI::LANHostFormAccepted(const std::string& name, const std::string& po
     return false;
 }
 
+void MenuGUI::PressedStartLANHostButton() {
+    StartLANHost(fieldText("LANPlayerNameField"), fieldText("LANHostPortField"));
+}
+
 void MenuGUI::StartLANHost(std::string name, std::string port) {
     if (LANHostFormAccepted(name, port)) {
         // The menu closes on the way; the controller carries the start.
@@ -433,6 +448,11 @@ void MenuGUI::BeginJoinMatch2() {
     relabelPauseEntries(*this);
     showNuggetsAndChallenges(*this);
     gc->SetVersionText();
+}
+
+void MenuGUI::PressedStartLANClientButton() {
+    StartLANClient(fieldText("LANPlayerNameField"), fieldText("LANClientPortField"),
+                   fieldText("LANClientAddressField"));
 }
 
 void MenuGUI::StartLANClient(std::string name, std::string port, std::string address) {

@@ -104,10 +104,6 @@ void MenuGUI::PressedMultiplayerLAN() NOT_BUILT()
 
 void MenuGUI::PressedCloseMultiplayerLAN() NOT_BUILT()
 
-void MenuGUI::PressedStartLANHostButton() NOT_BUILT()
-
-void MenuGUI::PressedStartLANClientButton() NOT_BUILT()
-
 void MenuGUI::PressedCloseMultiplayerSettings() NOT_BUILT()
 
 void MenuGUI::PressedIncreaseRegion() NOT_BUILT()

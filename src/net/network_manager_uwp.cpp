@@ -230,6 +230,39 @@ Routine NetworkManagerUWP::SetDRunningTest() {
     co_await nextFrame();
 }
 
+void NetworkManagerUWP::OnConnected(std::string /*message*/) {
+    logInfo("Connected!");
+}
+
+void NetworkManagerUWP::OnTestMessage(std::string /*message*/) {
+    logInfo("Received test message");
+}
+
+void NetworkManagerUWP::OnDestroyMatch(bool success, std::string extendedInfo) {
+    if (success) {
+        logInfo("Destroy match succeeded");
+    } else {
+        logError("Destroy match failed {}", extendedInfo);
+    }
+}
+
+void NetworkManagerUWP::OnSetMatchAttributes(bool success, std::string extendedInfo) {
+    logInfo("success:{} extendedInfo:{}", success ? "True" : "False", extendedInfo);
+}
+
+void NetworkManagerUWP::SetMatchHost(std::string /*newHost*/, int /*port*/, bool /*https*/) {
+    logInfo("Set Matchmaking host");
+}
+
+// The relay keeps the room open or closed by itself; the server's own flag stays as the session set it.
+void NetworkManagerUWP::SetAllowJoin(bool /*allow*/) {}
+
+// The relay finds its own way through the players' routers.
+void NetworkManagerUWP::SetupNewNatHelper() {}
+
+// The room shim stays with the manager until the manager goes.
+void NetworkManagerUWP::StopMatchMaker() {}
+
 void NetworkManagerUWP::ServerChangeScene(std::string sceneName) {
     NetworkManager::ServerChangeScene(std::move(sceneName));
 }

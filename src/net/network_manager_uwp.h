@@ -63,6 +63,16 @@ public:
     std::string CustomContentText() const;
     Routine SetDRunningTest();
 
+    // What the room service reports, and the steps that this edition leaves to it
+    void OnConnected(std::string message);
+    void OnTestMessage(std::string message);
+    void OnDestroyMatch(bool success, std::string extendedInfo);
+    void OnSetMatchAttributes(bool success, std::string extendedInfo);
+    void SetMatchHost(std::string newHost, int port, bool https);
+    void SetAllowJoin(bool allow);
+    void SetupNewNatHelper();
+    void StopMatchMaker();
+
     // Admission of a joining player, and of the host's own
     Routine OnServerAddPlayer2(Shared<NetworkConnection> connection, bool verifyPlayer);
     Routine OnServerAddPlayer3(Shared<NetworkConnection> connection, bool verifyPlayer);

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "core/session_data_big.h"
+#include "net/network_manager_b.h"
+#include "net/object_mult_agent.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+/// A host whose room has the password "123", and a cop that stands in for a joining player of colour 2.
+class JoinCheckTest : public GameTest {
+protected:
+    void SetUp() override {
+        startInArena("Soldier", {.hostLan = 0});
+        gc->networkManagerB->savedMatchPassword = "123";
+        guest = spawnAgent("Cop", at(3));
+        guest->setPlayerColor(2);
+        guest->verifiedAgent = false;
+        gc->networkManagerB->verifiedList[1] = false;
+    }
+
+    void tell(std::string name, std::string password, std::uint64_t userId) {
+        guest->oma->OnCmdTellServerMyIdentity(std::move(name), 7, std::move(password), userId, false, "device");
+    }
+
+    Ref<Agent> guest;
+};
+
+TEST_F(JoinCheckTest, ThePasswordAndTheBanListDecideWhoIsVerified) {
+    const struct {
+        std::string password;
+        std::uint64_t userId;
+        bool banned;
+        bool verified;
+    } cases[] = {
+        {" 123 ", 5, false, true}, {"124", 5, false, false}, {"", 5, false, false},
+        {"123", 5, true, false},   {"123", 6, false, true},
+    };
+    for (const auto& row : cases) {
+        guest->verifiedAgent = false;
+        gc->networkManagerB->verifiedList[1] = false;
+        gc->sessionDataBig->banDictionary = {};
+        if (row.banned) {
+            gc->sessionDataBig->banDictionary.set(row.userId, "Cheat");
+        }
+        tell("Ana", row.password, row.userId);
+        EXPECT_EQ(guest->verifiedAgent, row.verified) << row.password << " " << row.banned;
+        EXPECT_EQ(gc->networkManagerB->verifiedList[1], row.verified) << row.password << " " << row.banned;
+        EXPECT_EQ(guest->steamID, row.userId);
+    }
+}
+
+TEST_F(JoinCheckTest, OnceVerifiedAPlayerCannotBecomeSomeoneElseButMaySayItAgain) {
+    tell("Ana", "123", 5);
+    ASSERT_TRUE(guest->verifiedAgent);
+    const std::string admitted = guest->playerUniqueID();
+    tell("Ana", "123", 5);
+    EXPECT_EQ(guest->playerUniqueID(), admitted);
+    EXPECT_EQ(guest->steamID, 5U);
+    tell("Bob", "123", 5);
+    tell("Ana", "123", 99);
+    EXPECT_EQ(guest->playerUniqueID(), admitted);
+    EXPECT_EQ(guest->steamID, 5U);
+}
+
+}  // namespace
+}  // namespace gorvanth
