@@ -396,6 +396,11 @@ void LevelEditor::PressedLoadLevelButton(Ref<ButtonHelper> cell) {
         }
         return;
     }
+    // The level is opened by the name it holds; a file renamed by hand has none under that name, and loads nothing.
+    if (!findLevelEditorFile("/Levels/", level->levelName, false)) {
+        logError("Couldn't load level data: " + level->levelName);
+        return;
+    }
     CreateTiles();
     LoadLevelData(level->levelName, false);
     DeactivateLoadMenu();

@@ -325,6 +325,12 @@ void chunkForCell(LevelEditor& editor, ButtonHelper& cell, const std::string& ke
             if (editor.levelMode) {
                 editor.FillChunkPreviewWindow(chunk, true);
             }
+        } else {
+            // A file that cannot be read chooses no chunk, rather than leaving the last one under another name.
+            if (path) {
+                editor.loadedChunkData = {};
+                setTextOf(editor.tileNameChunk, "");
+            }
         }
     }
     editor.DeactivateLoadMenu();

@@ -5,7 +5,6 @@
 #include <optional>
 #include <unordered_map>
 
-#include <unicode/coll.h>
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
@@ -14,6 +13,7 @@
 #include "menus/characters/character_creation.h"
 #include "menus/lists/scrolling_menu.h"
 #include "text/name_db.h"
+#include "text/text_order.h"
 
 namespace gorvanth {
 namespace {
@@ -30,21 +30,6 @@ constexpr KindTables kKindTables[] = {
     {"Ability", "Item", "Description"},       {"Agent", "Agent", "Description"}, {"BigQuest", "Unlock", "Description"},
     {"Floor", "Interface", "Unlock"},         {"Challenge", "Unlock", "Unlock"},
 };
-
-/// The language-aware order of two texts: negative, zero or positive.
-int compareTexts(const std::string& a, const std::string& b) {
-    static const std::unique_ptr<icu::Collator> collator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(icu::Locale::getRoot(), status));
-        return U_SUCCESS(status) ? std::move(made) : nullptr;
-    }();
-    if (!collator) {
-        return a.compare(b);
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult result = collator->compareUTF8(a, b, status);
-    return U_SUCCESS(status) ? static_cast<int>(result) : a.compare(b);
-}
 
 /// Chinese characters in their romanised reading, so that Chinese names sort alphabetically; other text is kept.
 std::string transliterated(const std::string& text) {

@@ -4,6 +4,7 @@
 #include "editor/custom_game_info_config.h"
 #include "editor/custom_game_info_pad.h"
 #include "editor/custom_map_data_groups.h"
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -11,8 +12,10 @@
 #include "level/content/campaign_data.h"
 #include "level/content/chunk_data.h"
 #include "level/content/chunk_pack_data.h"
+#include "level_editor_content_test.h"
 #include "menus/menu_gui.h"
-#include "support/game_test.h"
+#include "support/logged_errors.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -119,6 +122,37 @@ TEST_F(CustomMaps, ThePadShowsTheAuthorAndPagesThroughThePictures) {
     pad->ChangeDataIndex(-1);
     EXPECT_EQ(pad->dataId, 1);
     EXPECT_EQ(pad->dataKey, "CountryRoads");
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+class CustomMapsInTheEditor : public LevelEditorContainers {
+protected:
+    void SetUp() override {
+        startGame({.edition = Edition::Phone, .editor = true});
+        editor = gc->levelEditor;
+        runFrames(2);
+    }
+};
+
+TEST_F(CustomMapsInTheEditor, OnThePhoneAPlayersOwnPackHasNoRecordAndStaysUnmarked) {
+    engine::makeFolder(root() + "/ChunkPacks/Mine");
+    engine::writeFile(root() + "/ChunkPacks/Mine/Mine.dat", writeRecordStream(makeShared<ChunkPackData>()));
+    editor->PressedLoadChunkPacksToCampaign();
+    runFrames(2);
+    LoggedErrors errors;
+    pick("Mine");
+    EXPECT_FALSE(marked("Mine"));
+    EXPECT_TRUE(editor->curChunkPackToCampaignList.empty());
+    EXPECT_TRUE(errors.errors.contains("Couldn't load chunk pack data: Mine"));
+
+    editor->DeactivateLoadMenu();
+    editor->OpenWorkshopSubmission();
+    EXPECT_EQ(editor->notificationText->text, gc->nameDB->GetName("NotLoggedIntoSteam", "Interface"));
 }
 
 }  // namespace

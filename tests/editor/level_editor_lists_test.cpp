@@ -288,3 +288,49 @@ TEST_F(LevelEditorLists, TheUploadFillsTheItemFromThePacksFolder) {
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST(ButtonDataOrder, RowsSortAsTheirReadersExpectWithTheSeparatorFirst) {
+    List<Shared<ButtonData>> rows;
+    for (const char* label : {"Banana", "apple", "------------------------", "Éclair", "cherry"}) {
+        const Shared<ButtonData> row = makeShared<ButtonData>();
+        row->buttonText = label;
+        rows.add(row);
+    }
+    rows.sort([](const Shared<ButtonData>& a, const Shared<ButtonData>& b) { return a->CompareTo(*b) < 0; });
+    List<std::string> order;
+    for (const Shared<ButtonData>& row : rows) {
+        order.add(row->buttonText);
+    }
+    EXPECT_EQ(order, (List<std::string>{"------------------------", "apple", "Banana", "cherry", "Éclair"}));
+}
+
+TEST_F(LevelEditorLists, AnUnreadableChunkForALevelCellChoosesNone) {
+    saveHut();
+    enterLevelMode();
+    editor->PressedLoadChunksFile();
+    runFrames(2);
+    engine::writeFile(root() + "/Chunks/Hut.dat", "damaged");
+    LoggedErrors errors;
+    pick("Hut");
+    EXPECT_FALSE(editor->loadedChunkData);
+    EXPECT_EQ(textOf(editor->tileNameChunk), "");
+    EXPECT_TRUE(errors.errors.contains("Couldn't load chunks data: Hut"));
+}
+
+TEST_F(LevelEditorLists, ALevelFileRenamedByHandLoadsNothingAndKeepsTheCanvas) {
+    saveTown();
+    engine::movePath(root() + "/Levels/Town.dat", root() + "/Levels/Village.dat");
+    editor->PressedLoad();
+    runFrames(2);
+    pick("Village");
+    editor->PressedYesButton();
+    runFrames(1);
+    EXPECT_EQ(cell(editor->chunkTiles, 2, 2)->tileName, "Hut");
+    EXPECT_EQ(textOf(editor->chunkNameField), "Town");
+}
+
+}  // namespace
+}  // namespace gorvanth

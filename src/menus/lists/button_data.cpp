@@ -1,14 +1,11 @@
 #include "menus/lists/button_data.h"
 
-#include <locale>
+#include "text/text_order.h"
 
 namespace gorvanth {
 
 int ButtonData::CompareTo(const ButtonData& otherData) const {
-    const auto& collate = std::use_facet<std::collate<char>>(std::locale());
-    const int order =
-        collate.compare(buttonText.data(), buttonText.data() + buttonText.size(), otherData.buttonText.data(),
-                        otherData.buttonText.data() + otherData.buttonText.size());
+    const int order = compareTexts(buttonText, otherData.buttonText);
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
