@@ -700,6 +700,8 @@ public:
 
     // Pad navigation. The moves and presses follow tables keyed by the selected control's name.
     void GamepadNavigation();
+    /// The keyboard player's arrows and Return on the menus, as the window's own controls take them.
+    void keyboardNavigation();
     void SelectUp();
     void SelectDown();
     void SelectRight();

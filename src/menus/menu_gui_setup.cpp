@@ -153,6 +153,7 @@ void MenuGUI::onDisable() {
 
 void MenuGUI::onUpdate() {
     GamepadNavigation();
+    keyboardNavigation();
 }
 
 void MenuGUI::Cancel() {}

@@ -3,6 +3,8 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/button.h"
@@ -30,6 +32,13 @@ protected:
 
     static void press(Ref<Node> button) { button->get<Button>()->onClick(); }
     static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
+    /// What the window hands over: a press and its release a few frames apart.
+    void typeKey(engine::Key key) {
+        engine::Input::post(engine::KeyEvent{.key = key, .down = true});
+        runFrames(2);
+        engine::Input::post(engine::KeyEvent{.key = key, .down = false});
+        runFrames(2);
+    }
     static std::string countdown() { return part(menu().yesNoScreen, "CountdownText")->get<Label>()->text; }
 
     /// A fresh data folder and no pad: the screen select is the first thing asked.
@@ -91,6 +100,39 @@ TEST_F(FirstRunSelectsTest, YesKeepsTheScreenStoresTheSetUpAndGoesOnToTheTutoria
     runFrames(3);
     EXPECT_EQ(Screen::width(), 1280);
     EXPECT_FALSE(menu().firstGraphicsSelect->activeSelf());
+    EXPECT_TRUE(fileExists(gc->MyDataPath() + "/TechSettings.dat"));
+    EXPECT_TRUE(runUntil([] { return gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
+}
+
+TEST_F(FirstRunSelectsTest, ThePlayerAnswersWithTheKeyboardAndWithTheMouse) {
+    firstStart();
+    // Down from the key bindings to "Done", and Return asks the question.
+    typeKey(engine::Key::DownArrow);
+    EXPECT_EQ(selected(), "DoneButtonGraphics");
+    typeKey(engine::Key::Return);
+    ASSERT_TRUE(menu().yesNoScreen->activeSelf()) << "the question is asked";
+    EXPECT_EQ(countdown(), "10");
+    typeKey(engine::Key::UpArrow);
+    EXPECT_EQ(selected(), "NoButton") << "the steps stay inside the question";
+    // No is the default answer: Return takes it and the select stays for another choice.
+    typeKey(engine::Key::Return);
+    EXPECT_FALSE(menu().yesNoScreen->activeSelf());
+    EXPECT_TRUE(menu().firstGraphicsSelect->activeSelf());
+    EXPECT_EQ(selected(), "DoneButtonGraphics");
+    typeKey(engine::Key::Return);
+    ASSERT_TRUE(menu().yesNoScreen->activeSelf()) << "Return on Done asks again";
+    typeKey(engine::Key::LeftArrow);
+    EXPECT_EQ(selected(), "YesButton");
+    typeKey(engine::Key::RightArrow);
+    EXPECT_EQ(selected(), "NoButton");
+
+    // The mouse: a press and a release on "Yes".
+    engine::Input::post(engine::MouseMoveEvent{.position = middleOf(part(menu().yesNoScreen, "YesButton"))});
+    runFrames(2);
+    mouseButton(0, true);
+    runFrames(2);
+    mouseButton(0, false);
+    EXPECT_TRUE(runUntil([] { return !menu().firstGraphicsSelect->activeSelf(); }, 2s));
     EXPECT_TRUE(fileExists(gc->MyDataPath() + "/TechSettings.dat"));
     EXPECT_TRUE(runUntil([] { return gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
 }

@@ -1,0 +1,127 @@
+// The keyboard on the menus. A pad has its own driver; a player on the keyboard steps with the arrow keys to the
+// nearest control in that direction and presses the selected one with Return, as the window's controls are used
+// everywhere else. The steps stay inside the panel of the selected control, or inside a question or notice that is
+// up.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/ui_events.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/selectable.h"
+#include "menus/menu_gui.h"
+#include "menus/screens/logo_menu.h"
+
+namespace gorvanth {
+namespace {
+
+bool shown(const Ref<Node>& node) {
+    return node && node->activeInHierarchy();
+}
+
+bool usable(const Ref<Selectable>& selectable) {
+    return selectable && selectable->isActiveAndEnabled() && selectable->isInteractable();
+}
+
+bool keyboardDrives(const MenuGUI& menu) {
+    if (gc->phoneVersion || (gc->playerAgent && gc->playerAgent->controllerType == "Gamepad")) {
+        return false;
+    }
+    const bool black = menu.blackScreenCanvasGroup && menu.blackScreenCanvasGroup->blocksRaycasts;
+    // The title's intro waits behind the first start's selects, which are answered before it plays.
+    const bool firstSelects = shown(menu.firstGraphicsSelect) || shown(menu.firstControllerSelect);
+    const bool logoPlaying = menu.logoMenu && !menu.logoMenu->finishedAnimation && !firstSelects;
+    return !(black || logoPlaying || shown(menu.screenBlocker) || shown(menu.feedbackFormGo) ||
+             shown(menu.controlMapperCanvas) || shown(menu.controlMapper2Canvas) || menu.controlMapperJustClosed ||
+             menu.genericJustClosed || menu.accessingVirtualKeyboard || menu.changingKey);
+}
+
+/// The popup that holds the keys while it is up, if one is.
+Ref<Node> openPopup(const MenuGUI& menu) {
+    if (shown(menu.yesNoScreen)) {
+        return menu.yesNoScreen;
+    }
+    return shown(menu.notification) ? menu.notification : Ref<Node>();
+}
+
+/// The panel of the menu that holds the node: steps do not leave it for a control that stands behind.
+Ref<Node> panelOf(const MenuGUI& menu, Ref<Node> node) {
+    while (node->parent() && node->parent() != menu.node()) {
+        node = node->parent();
+    }
+    return node;
+}
+
+Vec2 middleOf(const Ref<Selectable>& selectable) {
+    const Ref<RectNode> rect = selectable->node()->get<RectNode>();
+    return rect ? rect->screenRect().center() : Vec2{};
+}
+
+/// The usable control of the panel nearest to `from` in that direction, straight ahead counting for more than aside.
+Ref<Selectable> nearestInPanel(Ref<Node> panel, const Ref<Selectable>& from, Vec2 direction) {
+    const Vec2 origin = middleOf(from);
+    Ref<Selectable> best;
+    float bestScore = 0;
+    for (const Ref<Selectable> candidate : panel->getAllInChildren<Selectable>()) {
+        if (candidate == from || !usable(candidate) || candidate->navigation == engine::Navigation::None) {
+            continue;
+        }
+        const Vec2 offset = middleOf(candidate) - origin;
+        const float ahead = offset.x * direction.x + offset.y * direction.y;
+        if (ahead <= 0) {
+            continue;
+        }
+        // Closer in line and closer straight ahead wins; the score falls with distance.
+        const float score = ahead / (offset.x * offset.x + offset.y * offset.y);
+        if (score > bestScore) {
+            bestScore = score;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+struct Step {
+    engine::Key key;
+    Vec2 direction;
+};
+
+constexpr Step kSteps[] = {
+    {.key = engine::Key::UpArrow, .direction = {0, 1}},
+    {.key = engine::Key::DownArrow, .direction = {0, -1}},
+    {.key = engine::Key::LeftArrow, .direction = {-1, 0}},
+    {.key = engine::Key::RightArrow, .direction = {1, 0}},
+};
+
+}  // namespace
+
+void MenuGUI::keyboardNavigation() {
+    if (!gc || !keyboardDrives(*this)) {
+        return;
+    }
+    const Ref<Node> popup = openPopup(*this);
+    if (popup && !(curSelected && curSelected->node()->isChildOf(popup))) {
+        return;
+    }
+    if (!usable(curSelected)) {
+        return;
+    }
+    // A typing field keeps its own Return.
+    if (Input::buttonDown("Submit") && !curSelected.as<InputField>()) {
+        engine::UiEvents::submit(curSelected->node());
+        return;
+    }
+    for (const Step& step : kSteps) {
+        if (!Input::keyDown(step.key)) {
+            continue;
+        }
+        const Ref<Node> panel = popup ? popup : panelOf(*this, curSelected->node());
+        if (const Ref<Selectable> next = nearestInPanel(panel, curSelected, step.direction)) {
+            setCurrentSelect(next);
+        }
+        return;
+    }
+}
+
+}  // namespace gorvanth
