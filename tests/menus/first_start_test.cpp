@@ -33,6 +33,8 @@ TEST_F(FirstStartTest, ThePhonesFirstPauseInTheTutorialShowsTheMenuAndNotTheTitl
     prefs::setInt("QelvAgreementToggle", 1);
     prefs::setInt("HavaLoginCatch", 1);
     openTitle({.edition = Edition::Phone});
+    // The login answers from the services in real time.
+    ASSERT_TRUE(runFramesUntil([] { return gc && gc->didWaitForRealStart; }, wallClockLimit(30s)));
     ASSERT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
     gc->menuGUI->OpenMainMenu();
     runFor(1s);
