@@ -23,7 +23,10 @@ namespace {
 constexpr Vec2 kLogoSize{900, 260};
 constexpr float kLogoTop = -150;
 constexpr float kMainButtonsTop = 20;
-constexpr Vec2 kMainButtonsFrame{500, 520};
+/// Six rows and a little room, the frame that the edition layouts resize for fewer.
+constexpr Vec2 kMainButtonsFrame{500, 425};
+/// The middle of the six rows, where the frame stands.
+constexpr float kMainButtonsMiddle = kMainButtonsTop - 2.5F * kMainButtonStep;
 constexpr Vec2 kPanelSize{760, 820};
 constexpr Vec2 kSmallPanelSize{760, 420};
 constexpr Vec2 kPopupSize{820, 360};
@@ -103,8 +106,7 @@ void buildLogo(const Widget& menu) {
 
 /// The buttons of the title and pause menu are direct children of the menu, which the edition layouts move together.
 void buildMainButtons(const Widget& menu, Ref<MenuGUI> gui) {
-    const Widget frame =
-        menu.group("MainButtons").size(kMainButtonsFrame).at(Align::Center, {0, kMainButtonsTop - 200});
+    const Widget frame = menu.group("MainButtons").size(kMainButtonsFrame).at(Align::Center, {0, kMainButtonsMiddle});
     frame.panel("PanelEdges", kMainButtonsFrame + Vec2{10, 10}, FrameStyle::Window).at(Align::Center);
     frame.panel("Image", kMainButtonsFrame, FrameStyle::Panel).at(Align::Center);
     const std::pair<const char*, std::function<void()>> buttons[] = {
@@ -118,23 +120,23 @@ void buildMainButtons(const Widget& menu, Ref<MenuGUI> gui) {
     float y = kMainButtonsTop;
     for (const auto& [name, onClick] : buttons) {
         menuButton(menu, name, onClick).at(Align::Center, {0, y}).get<MenuButtonHelper>()->isMainButton = true;
-        y -= kMenuRowStep;
+        y -= kMainButtonStep;
     }
     // A phone's app is left by the system, not from the game's menu.
     gui->_objects_need_to_hide_on_moblie_platform.add(menu.node()->find("Quit"));
     menuButton(menu, "ReadThisButton_IOS", onMenu(gui, &MenuGUI::PressedSettings))
-        .at(Align::Center, {0, kMainButtonsTop - 3 * kMenuRowStep})
+        .at(Align::Center, {0, kMainButtonsTop - 3 * kMainButtonStep})
         .hidden();
     menuButton(menu, "ReloadButton", onMenu(gui, &MenuGUI::PressedReloadCurrentLevel))
-        .at(Align::Center, {0, kMainButtonsTop - 6 * kMenuRowStep})
+        .at(Align::Center, {0, kMainButtonsTop - 6 * kMainButtonStep})
         .hidden();
     menuButton(menu, "LogOutButton", onMenu(gui, &MenuGUI::PressedLogOut))
-        .at(Align::Center, {0, kMainButtonsTop - 6 * kMenuRowStep})
+        .at(Align::Center, {0, kMainButtonsTop - 6 * kMainButtonStep})
         .hidden();
     // Over the buttons while the intro plays.
     menu.group("MainButtonsCover")
         .size(kMainButtonsFrame + Vec2{10, 10})
-        .at(Align::Center, {0, kMainButtonsTop - 200})
+        .at(Align::Center, {0, kMainButtonsMiddle})
         .frame(FrameStyle::None)
         .color(kBlack)
         .hidden();

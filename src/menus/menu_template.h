@@ -10,6 +10,8 @@ namespace gorvanth {
 /// The standard size of a row of a menu list; lists step by its height.
 inline constexpr Vec2 kMenuRowSize{500, 70};
 inline constexpr float kMenuRowStep = 80;
+/// The title and pause buttons stand closer, a row's height apart, so that each edition's frame holds its rows.
+inline constexpr float kMainButtonStep = kMenuRowSize.y;
 
 /// A menu button: its caption comes from its name, through the button helper.
 Widget menuButton(const Widget& parent, std::string name, std::function<void()> onClick = {});

@@ -1,9 +1,11 @@
 // A new player's very first start, where no panel asks anything before play begins.
 #include "app/start.h"
 #include "core/game_controller.h"
+#include "core/scene_lookup.h"
 #include "engine/io/preferences.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
+#include "menus/screens/logo_menu.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
@@ -24,6 +26,23 @@ TEST_F(FirstStartTest, ThePhonesFirstStartGoesFromTheBlackScreenIntoTheTutorial)
     EXPECT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "Tutorial"; }, 30s))
         << "the menu's black screen stays up until the tutorial begins";
     expectGuards(0);
+}
+
+TEST_F(FirstStartTest, ThePhonesFirstPauseInTheTutorialShowsTheMenuAndNotTheTitlesIntro) {
+    LogoMenu::FirstTimeLaunch = true;
+    prefs::setInt("QelvAgreementToggle", 1);
+    prefs::setInt("HavaLoginCatch", 1);
+    openTitle({.edition = Edition::Phone});
+    // The login answers from the services in real time.
+    ASSERT_TRUE(runFramesUntil([] { return gc && gc->didWaitForRealStart; }, wallClockLimit(30s)));
+    ASSERT_TRUE(runUntil([] { return gc && gc->loadComplete && gc->levelType == "Tutorial"; }, 30s));
+    gc->menuGUI->OpenMainMenu();
+    runFor(1s);
+    const LogoMenu& logo = *gc->menuGUI->logoMenu;
+    EXPECT_TRUE(logo.finishedAnimation);
+    EXPECT_FLOAT_EQ(logo.node()->localScale().x, 1);
+    EXPECT_FALSE(findBelow(gc->menuGUI->node(), "MainButtonsCover")->activeSelf()) << "the buttons can be pressed";
+    EXPECT_FALSE(findBelow(gc->menuGUI->node(), "LogoBlocker")->activeSelf());
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(TitleMenuTest, TheChineseLayoutMovesTheMainButtonsAndShowsItsLogo) {
     EXPECT_EQ(part("MainButtons/Image")->get<RectNode>()->size(), Vec2(500, 355));
     // Every main button went down 35, and the quit button back up 70.
     EXPECT_FLOAT_EQ(part("Quit")->localPosition().y - part("SettingsButton")->localPosition().y,
-                    -3 * kMenuRowStep + 70);
+                    -3 * kMainButtonStep + 70);
 }
 
 TEST_F(TitleMenuTest, TheCreditTitlesStandApartAndOnTheScreenInBothLayouts) {
@@ -198,6 +198,27 @@ TEST_F(TitleMenuTest, TheCreditTitlesStandApartAndOnTheScreenInBothLayouts) {
                 EXPECT_FALSE(title.overlaps(titles[other]->node()->get<RectNode>()->screenRect()))
                     << index + 2 << " and " << other + 2 << (chinese ? " in the Chinese layout" : "");
             }
+        }
+    }
+}
+
+TEST_F(TitleMenuTest, EveryEditionsFrameHoldsItsMainButtons) {
+    for (const StartOptions& options :
+         {StartOptions{}, StartOptions{.chinese = true}, StartOptions{.edition = Edition::Phone},
+          StartOptions{.edition = Edition::Phone, .chinese = true}}) {
+        startOnTitle(options);
+        runFrames(2);
+        const Rect frame = part("MainButtons/Image")->get<RectNode>()->screenRect();
+        for (const char* name :
+             {"ResumeGame", "StartNewGame", "SettingsButton", "ReadThisButton", "GiveFeedback", "Quit"}) {
+            if (!part(name)->activeInHierarchy()) {
+                continue;
+            }
+            const Rect button = part(name)->get<RectNode>()->screenRect();
+            constexpr float kSlack = 0.5F;
+            EXPECT_TRUE(button.x >= frame.x - kSlack && button.y >= frame.y - kSlack &&
+                        button.max().x <= frame.max().x + kSlack && button.max().y <= frame.max().y + kSlack)
+                << name << (options.chinese ? ", Chinese" : "") << (options.edition == Edition::Phone ? ", phone" : "");
         }
     }
 }

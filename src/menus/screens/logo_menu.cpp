@@ -29,6 +29,12 @@ constexpr float kShrinkTime = 0.5F;
 constexpr float kShakeTime = 0.75F;
 constexpr Vec2 kShakeReach{30, 20};
 constexpr float kLogoRestY = -150;
+// Where the title's corners rest once the intro has slid them in
+constexpr Vec2 kCreditsRest{-940, -50};
+constexpr Vec2 kPublisherLogoRest{-308, -362};
+constexpr Vec2 kCopyrightRest{-12, 12};
+constexpr Vec3 kFollowButtonsRest{-656, -99, 0};
+constexpr Vec3 kInstructionsRest{-630, -480, 0};
 /// Slides of the scaled clock move this share of the way in a sixtieth of a second; those of the real clock 12 times
 /// the frame time.
 constexpr float kScaledSlide = 0.2F * 60;
@@ -152,6 +158,44 @@ void LogoMenu::onStart() {
     start(LogoAnimation2(), "LogoAnimation2");
 }
 
+/// An intro that the menu's closing cuts short, as a first start that goes straight into the tutorial does, would
+/// stay as it stood, with the logo large and the buttons covered, at the next opening of the menu as a pause. It
+/// ends at once instead, as it would have ended.
+void LogoMenu::onDisable() {
+    if (finishedAnimation || !gc) {
+        return;
+    }
+    finishedAnimation = true;
+    gc->hideCursor = false;
+    setActiveIfPresent(logoBlockerTr, false);
+    coverButtons(mainButtonsCover, false);
+    node()->setLocalScale({1, 1, 1});
+    node()->setLocalPosition({});
+    if (tr) {
+        tr->setAnchoredPosition({tr->anchoredPosition().x, kLogoRestY});
+    }
+    for (const Ref<Node> part : {nodeOrNone(creditsTr), nodeOrNone(brindleworkLogoTr), followButtonsTr,
+                                 nodeOrNone(copyrightTr), versionNumberTr, instructionTextTr}) {
+        setGroupAlpha(part, 1);
+    }
+    for (const auto& [part, rest] :
+         {std::pair{creditsTr, kCreditsRest}, std::pair{brindleworkLogoTr, kPublisherLogoRest},
+          std::pair{copyrightTr, kCopyrightRest}}) {
+        if (part) {
+            part->setAnchoredPosition(rest);
+        }
+    }
+    for (const auto& [part, rest] :
+         {std::pair{followButtonsTr, kFollowButtonsRest}, std::pair{instructionTextTr, kInstructionsRest}}) {
+        if (part) {
+            part->setLocalPosition(rest);
+        }
+    }
+    if (ageWarning) {
+        ageWarning->color.a = 1;
+    }
+}
+
 void LogoMenu::LogoAnimation() {
     start(LogoAnimation2(), "LogoAnimation2");
 }
@@ -263,11 +307,11 @@ Routine LogoMenu::FinishAnimation2() {
                                  nodeOrNone(copyrightTr), versionNumberTr, instructionTextTr}) {
         setGroupAlpha(part, 1);
     }
-    start(slideAnchored(creditsTr, {-940, -50}, true, [](Vec2 at) { return at.x <= -939.5F; }));
+    start(slideAnchored(creditsTr, kCreditsRest, true, [](Vec2 at) { return at.x <= kCreditsRest.x + 0.5F; }));
     start(MoveBrindleworkLogo());
-    start(slideAnchored(copyrightTr, {-12, 12}, true, [](Vec2 at) { return at.x <= -12.5F; }));
-    start(slideLocal(followButtonsTr, {-656, -99, 0}, -657));
-    start(slideLocal(instructionTextTr, {-630, -480, 0}, -631));
+    start(slideAnchored(copyrightTr, kCopyrightRest, true, [](Vec2 at) { return at.x <= kCopyrightRest.x - 0.5F; }));
+    start(slideLocal(followButtonsTr, kFollowButtonsRest, kFollowButtonsRest.x - 1));
+    start(slideLocal(instructionTextTr, kInstructionsRest, kInstructionsRest.x - 1));
     start(uncoverButtons(mainButtonsCover));
     if (ageWarning) {
         start(RevealAgeWarning());
@@ -283,7 +327,8 @@ Routine LogoMenu::FinishAnimation2() {
 }
 
 Routine LogoMenu::MoveBrindleworkLogo() {
-    co_await slideAnchored(brindleworkLogoTr, {-308, -362}, true, [](Vec2 at) { return at.x <= -307.5F; });
+    co_await slideAnchored(brindleworkLogoTr, kPublisherLogoRest, true,
+                           [](Vec2 at) { return at.x <= kPublisherLogoRest.x + 0.5F; });
 }
 
 Routine LogoMenu::RevealAgeWarning() {

@@ -36,6 +36,7 @@ public:
     static inline bool FirstTimeLaunch = true;
 
     void onStart() override;
+    void onDisable() override;
 
     void LogoAnimation();
     Routine LogoAnimation2();
