@@ -243,6 +243,46 @@ public:
     void AllDead(bool suicided);
     void RpcSuicide(bool demoOver);
     void CmdGetContinues();
+    /// The server's answer to a client's first request for the floor's state: step 3, slave owners, missions.
+    void RetrieveLoadLevelStuff(Shared<NetworkConnection> connection);
+    /// A client hands the floor back to its loader once the state is known and its build waits.
+    Routine WaitToSetupMore2();
+    /// A client replays whether the floor was lost, finished, completed or is ending, once it has loaded.
+    Routine RetrieveGameState2(int gameState);
+    // The end of a floor for all players
+    void WaitForEveryoneToFinishLevelTimeout(bool fullTime);
+    Routine WaitForEveryoneToFinishLevelTimeout2(bool fullTime);
+    Routine FinishLevelAll2();
+    void LevelEndTimeout(bool fullTime);
+    Routine LevelEndTimeout2(bool fullTime);
+    /// Five seconds after a player announced its choice, the countdown no longer waits for it.
+    Routine DoPauseLevelEndCountdowns();
+    void DoResetLevelStatsRealMult(std::string floorName, bool finishedLevel, bool finishedLevelImmediate);
+
+    // Missions while the floor is played
+    /// Marks a guard target on this client in the first frame in which it exists here.
+    Routine RpcCreateBigQuestMarker2(std::uint32_t myPlayerID, std::string questMarkerType, bool extraVar);
+    /// Moves the mission's target marker onto the first item of the floor that is the mission's target.
+    Routine CheckForQuestMarkerTransition2(Shared<Quest> quest);
+
+    // Deaths of all players, give-ups and continues
+    Routine WaitForEveryoneToDie2();
+    Routine AllDead2(bool suicided);
+    /// Whether a player gave up; the server then ends the run for everyone.
+    bool CheckIfSuicided();
+    Routine ClientSuicide2();
+    void ClientSuicide3();
+    /// The server's answer to a client's question for its continues, once the server's own number is known.
+    Routine GiveContinuesWhenKnown();
+    /// After 10 s a player counts as ready for the world's objects. Nothing starts it.
+    Routine ReadyForObjects2();
+    /// Makes a remote player appear on this peer once this peer's own floor has loaded far enough.
+    Routine PlayerReadyWait();
+    /// The host sends the agent's equipped weapon again with what is loaded into it.
+    void LoadEquippedWeaponContent();
+    /// Recolours the listed lake tiles with their colour bytes once the floor has loaded.
+    Routine ChangeLakeColorClientWait2(List<Vec2> changedLakeColorArray, ByteArray changedLakeColorByteArray,
+                                       bool setAtStart);
 
     // Level events and endings
     void LevelFeelingEvent(int eventNum);

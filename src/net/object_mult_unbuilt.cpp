@@ -32,40 +32,9 @@ void ObjectMult::ShowChatCommand(std::string myMessage) NOT_BUILT()
 
 std::string ObjectMult::GetChatPlayerColor(int myPlayerColor) NOT_BUILT({})
 
-void ObjectMult::SwitchCameraAtExit() NOT_BUILT()
-
-void ObjectMult::FinishLevel() NOT_BUILT()
-
-Routine ObjectMult::WaitForEveryoneToFinishLevel() NOT_BUILT({})
-
-void ObjectMult::ResetLevelStatsRealMult(std::string floorName) NOT_BUILT()
-
-void ObjectMult::NextLevel() NOT_BUILT()
-
-void ObjectMult::ContinueGame() NOT_BUILT()
-
-void ObjectMult::RestartGame(int myLevel) NOT_BUILT()
-
-void ObjectMult::HostDoRestartGame(int levelCode) NOT_BUILT()
-
-void ObjectMult::QuitToMainMenu() NOT_BUILT()
-
-void ObjectMult::WaitForEveryoneToDie() NOT_BUILT()
-
-void ObjectMult::AllDead(bool suicided) NOT_BUILT()
-
 void ObjectMult::LevelFeelingEvent(int eventNum) NOT_BUILT()
 
 void ObjectMult::StopClock() NOT_BUILT()
-
-void ObjectMult::AcceptQuest() NOT_BUILT()
-
-void ObjectMult::CompleteQuest() NOT_BUILT()
-
-void ObjectMult::CheckForQuestMarkerTransition(Shared<Quest> quest) NOT_BUILT()
-
-void ObjectMult::PlayQuestNotification(std::string notificationType, Shared<Quest> myQuest, Ref<Agent> myPlayer,
-    std::string extraString) NOT_BUILT()
 
 void ObjectMult::CharacterSelected(std::string characterName) NOT_BUILT()
 
@@ -240,6 +209,8 @@ void ObjectMult::ChangeLakeColor(Ref<Water> myLake, std::string lakeColor) NOT_B
 
 void ObjectMult::ChangeLakeColor2() NOT_BUILT()
 
+Routine ObjectMult::ChangeLakeColorClientWait2(List<Vec2> changedLakeColorArray, ByteArray changedLakeColorByteArray, bool setAtStart) NOT_BUILT({})
+
 void ObjectMult::OnCmdSendChatAnnouncement(std::string myMessage, std::string myMessage2, std::string myMessage3, int myMessage4) NOT_BUILT()
 
 void ObjectMult::OnRpcSendChatAnnouncement(std::string myMessage, std::string myMessage2, std::string myMessage3, int myMessage4) NOT_BUILT()
@@ -282,102 +253,6 @@ void ObjectMult::OnRpcTellEveryoneBanList(List<BannedPlayerInfo> banList) NOT_BU
 
 void ObjectMult::OnRpcHostDoSuicide() NOT_BUILT()
 
-void ObjectMult::OnCmdRetrieveUsedChunks() NOT_BUILT()
-
-void ObjectMult::OnCmdRetrieveLoadLevelStuff() NOT_BUILT()
-
-void ObjectMult::OnCmdRetrieveLoadLevelStuff3() NOT_BUILT()
-
-void ObjectMult::OnCmdRetrieveLoadLevelStuff4() NOT_BUILT()
-
-void ObjectMult::OnCmdRetrieveLoadLevelStuff5() NOT_BUILT()
-
-void ObjectMult::OnTargetRetrieveUsedChunks(Shared<NetworkConnection> connection, List<std::int16_t> usedChunksArray) NOT_BUILT()
-
-void ObjectMult::OnTargetRetrieveLoadLevelStuff(Shared<NetworkConnection> connection, int gameState, List<Vec2> destroyedWallArray, List<Vec2> lakeArray, List<Vec2> lakeLightArray, List<Vec2> changedLakeColorArray, ByteArray changedLakeColorByteArray, List<Vec2> waterArray, List<Vec2> oilArray, List<Vec2> oozeArray, List<Vec2> doorPositionsArray, List<Vec2> windowPositionsNSArray, List<Vec2> windowPositionsEWArray, List<std::string> simpleObjectArray, List<Vec2> simpleObjectPositionArray, List<Vec2> bushShakingArray, List<int> lightsOffArray, List<std::string> challengesArray, std::string userSetSeed, bool charactersExceed, float stockPrice, bool hasLakes) NOT_BUILT()
-
-void ObjectMult::OnTargetRetrieveLoadLevelStuff3(Shared<NetworkConnection> connection, int gameState, List<Vec2> destroyedWallArray, List<Vec2> lakeArray, List<Vec2> lakeLightArray, List<Vec2> changedLakeColorArray, ByteArray changedLakeColorByteArray) NOT_BUILT()
-
-void ObjectMult::OnTargetRetrieveLoadLevelStuff4(Shared<NetworkConnection> connection, List<Vec2> waterArray, List<Vec2> oilArray, List<Vec2> oozeArray, List<Vec2> doorPositionsArray, List<Vec2> windowPositionsNSArray, List<Vec2> windowPositionsEWArray) NOT_BUILT()
-
-void ObjectMult::OnTargetRetrieveLoadLevelStuff5(Shared<NetworkConnection> connection, List<std::string> simpleObjectArray, List<Vec2> simpleObjectPositionArray, List<Vec2> bushShakingArray, List<int> lightsOffArray, List<std::string> challengesArray, std::string userSetSeed, bool charactersExceed, float stockPrice, bool hasLakes) NOT_BUILT()
-
-void ObjectMult::OnTargetRetrieveLoadLevelStuff5Streaming(Shared<NetworkConnection> connection, List<std::string> simpleObjectArray, List<Vec2> simpleObjectPositionArray, List<Vec2> bushShakingArray, List<int> lightsOffArray, List<std::string> challengesArray, std::string userSetSeed, bool charactersExceed, float stockPrice, bool hasLakes, List<int> chunkIDArray, List<Vec2> worldChunkPosArray) NOT_BUILT()
-
-void ObjectMult::OnTargetGotAllQuests(Shared<NetworkConnection> connection) NOT_BUILT()
-
-void ObjectMult::OnTargetRetrieveQuests(Shared<NetworkConnection> connection, int totalNumQuests, std::string questType, std::uint32_t questGiverID, std::uint32_t questEnderID, std::uint32_t questTarget1ID, std::uint32_t questTarget2ID, std::uint32_t questTarget3ID, std::string questTargetName1, std::string questTargetName2, std::string questTargetName3, std::string startingItemName, std::string rewardItemName, std::string targetItemName, int questSlotNum, int startingItemCount, int rewardItemCount, int chunkTarget, int chosenChunkID, int triggerPoint, int extraVar) NOT_BUILT()
-
-void ObjectMult::OnCmdPlayerReady(float myHealth, bool myGhost) NOT_BUILT()
-
-void ObjectMult::OnCmdReadyForObjects() NOT_BUILT()
-
-void ObjectMult::OnCmdSwitchCameraAtExit() NOT_BUILT()
-
-void ObjectMult::OnCmdSwitchCameraForNetworkVisibility(int myPlayerColor) NOT_BUILT()
-
-void ObjectMult::OnRpcLevelTransition() NOT_BUILT()
-
-void ObjectMult::OnRpcPlayerReady() NOT_BUILT()
-
-void ObjectMult::OnRpcRealAwake() NOT_BUILT()
-
-void ObjectMult::OnRpcSwitchCameraAtExit() NOT_BUILT()
-
-void ObjectMult::OnTargetPlayerReady(Shared<NetworkConnection> connection) NOT_BUILT()
-
-void ObjectMult::OnTargetReadyForObjects(Shared<NetworkConnection> connection) NOT_BUILT()
-
-void ObjectMult::OnCmdTellServerEndLevelTimer(bool isOn) NOT_BUILT()
-
-void ObjectMult::OnCmdFinishLevel() NOT_BUILT()
-
-void ObjectMult::OnCmdFinishLevelRealMult() NOT_BUILT()
-
-void ObjectMult::OnCmdResetLevelStatsRealMult(std::string floorName, bool finishedLevel, bool finishedLevelImmediate) NOT_BUILT()
-
-void ObjectMult::OnRpcTellServerEndLevelTimer(bool isOn) NOT_BUILT()
-
-void ObjectMult::OnRpcWaitForEveryoneToFinishLevelTimeout() NOT_BUILT()
-
-void ObjectMult::OnRpcFinishLevel() NOT_BUILT()
-
-void ObjectMult::OnRpcFinishLevelAll() NOT_BUILT()
-
-void ObjectMult::OnRpcResetLevelStatsRealMult(std::string floorName, bool finishedLevel, bool finishedLevelImmediate) NOT_BUILT()
-
-void ObjectMult::OnRpcResetLevelStatsRealMult2(std::string floorName, bool finishedLevel, bool finishedLevelImmediate, std::uint32_t myAgentID) NOT_BUILT()
-
-void ObjectMult::OnCmdDoRestartGame(int levelCode) NOT_BUILT()
-
-void ObjectMult::OnCmdGetContinues() NOT_BUILT()
-
-void ObjectMult::OnCmdQuitToMainMenu() NOT_BUILT()
-
-void ObjectMult::OnCmdExitLevel() NOT_BUILT()
-
-void ObjectMult::OnRpcAllDead(bool suicided) NOT_BUILT()
-
-void ObjectMult::OnRpcDoRestartGame(int levelCode) NOT_BUILT()
-
-void ObjectMult::OnRpcSuicide(bool demoOver) NOT_BUILT()
-
-void ObjectMult::OnRpcGiveContinues(int setContinues) NOT_BUILT()
-
-void ObjectMult::OnRpcFadeOut() NOT_BUILT()
-
-void ObjectMult::OnRpcNextLevel() NOT_BUILT()
-
-void ObjectMult::OnRpcContinueGame() NOT_BUILT()
-
-void ObjectMult::OnRpcFloorComplete() NOT_BUILT()
-
-void ObjectMult::OnRpcRestartGame(int myLevel) NOT_BUILT()
-
-void ObjectMult::OnRpcQuitToMainMenu() NOT_BUILT()
-
-void ObjectMult::OnRpcQuitToMainMenuThisAgent() NOT_BUILT()
-
 void ObjectMult::OnCmdTellEveryoneNewSeed(std::string seed) NOT_BUILT()
 
 void ObjectMult::OnCmdSetMayorTurnover(std::string myTurnover) NOT_BUILT()
@@ -395,26 +270,6 @@ void ObjectMult::OnRpcStopClock() NOT_BUILT()
 void ObjectMult::OnRpcStartEndingCinematic() NOT_BUILT()
 
 void ObjectMult::OnRpcStartEndingCinematic2() NOT_BUILT()
-
-void ObjectMult::OnCmdAcceptQuest() NOT_BUILT()
-
-void ObjectMult::OnCmdCompleteQuest() NOT_BUILT()
-
-void ObjectMult::OnCmdOpenQuestSheet() NOT_BUILT()
-
-void ObjectMult::OnCmdCloseQuestSheet() NOT_BUILT()
-
-void ObjectMult::OnRpcDestroyQuestMarker(std::uint32_t questMarkerObjectID) NOT_BUILT()
-
-void ObjectMult::OnRpcAcceptQuest() NOT_BUILT()
-
-void ObjectMult::OnRpcPlayQuestNotification(std::string notificationType, int myQuestNum, std::uint32_t myPlayerID, std::string extraString) NOT_BUILT()
-
-void ObjectMult::OnRpcUpdateQuest(std::string newState) NOT_BUILT()
-
-void ObjectMult::OnRpcCreateBigQuestMarker(std::uint32_t myPlayerID, std::string questMarkerType, bool extraVar) NOT_BUILT()
-
-void ObjectMult::OnRpcRecreateQuestMarker(std::uint32_t objectID) NOT_BUILT()
 
 void ObjectMult::OnCmdLoadedMutators(List<std::string> challengesArray) NOT_BUILT()
 

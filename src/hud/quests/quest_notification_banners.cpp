@@ -261,7 +261,8 @@ Routine QuestNotification::MissionComplete(Shared<InvItem> reward1, Shared<InvIt
     if (gc->multiplayerMode) {
         co_await nextFrame();
         if (!gameIsOver && completedAgent) {
-            completedAgent->objectMult->SendChatAnnouncement("CompletedQuest", myQuest->questType,
+            // A banner for a mission that this peer does not know names none.
+            completedAgent->objectMult->SendChatAnnouncement("CompletedQuest", myQuest ? myQuest->questType : "",
                                                              reward1 ? reward1->invItemName : "",
                                                              reward1 ? reward1->invItemCount : 0);
             gc->audioHandler->Play(completedAgent, "QuestComplete");
@@ -328,7 +329,8 @@ Routine QuestNotification::MissionFailed(std::string failureReason, Shared<Quest
     if (gc->multiplayerMode) {
         co_await nextFrame();
         if (!gameIsOver && gc->playerAgent) {
-            gc->playerAgent->objectMult->SendChatAnnouncement("FailedQuest", myQuest->questType, failureReason);
+            gc->playerAgent->objectMult->SendChatAnnouncement("FailedQuest", myQuest ? myQuest->questType : "",
+                                                              failureReason);
         }
         endOnlineQuestBanner(*this);
         co_return;

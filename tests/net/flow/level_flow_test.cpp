@@ -1,0 +1,146 @@
+// Play online around a floor, on a host in this process: readiness, missions on joining and their banners, and the
+// server's watch over the deaths of all players. For a client's side the host stops counting as the server.
+#include <gtest/gtest.h>
+
+#include "effects/status_effects.h"
+#include "hud/main_gui.h"
+#include "hud/quests/quest_sheet.h"
+#include "hud/quests/quest_slot.h"
+#include "items/inv_item.h"
+#include "net/object_mult.h"
+#include "net/object_mult_agent.h"
+#include "net/remote_call.h"
+#include "quests/quest.h"
+#include "quests/quests.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+class LevelFlowTest : public GameTest {
+protected:
+    void SetUp() override {
+        listener_ = addLogListener([this](LogLevel, std::string_view text) { logged.add(std::string(text)); });
+        player = startInArena("Soldier", {.hostLan = 0});
+        runFrames(2);
+    }
+    void TearDown() override {
+        gc->serverPlayer = true;
+        removeLogListener(listener_);
+    }
+
+    ObjectMult& hub() const { return *player->objectMult; }
+
+    int loggedWith(std::string_view part) const {
+        return logged.count([&](const std::string& line) { return contains(line, part); });
+    }
+
+    /// A mission record as the server sends it, with every agent and object id 0 unless given.
+    void receiveMission(int total, int slot, std::string type, std::uint32_t giverID = 0) {
+        hub().OnTargetRetrieveQuests({}, total, std::move(type), giverID, 0, 0, 0, 0, "", "", "", "", "Banana", "",
+                                     slot, 0, 2, 0, 0, 0, 0);
+    }
+
+    Ref<Agent> player;
+    List<std::string> logged;
+
+private:
+    int listener_ = 0;
+};
+
+TEST_F(LevelFlowTest, APlayersFirstReadyTakesItsHealthAndGhostStateAndALaterOneIsOnlyAnswered) {
+    player->ghost = true;
+    const int sent = callCounts().sent;
+    hub().OnCmdPlayerReady(140, false);
+    EXPECT_FLOAT_EQ(player->health, 140) << "even above what the server had";
+    EXPECT_FALSE(player->ghost);
+    EXPECT_TRUE(hub().gotPlayerReady);
+    const int firstAnswer = callCounts().sent - sent;
+    EXPECT_GE(firstAnswer, 1);
+
+    hub().OnCmdPlayerReady(20, true);
+    EXPECT_FLOAT_EQ(player->health, 140);
+    EXPECT_FALSE(player->ghost);
+    EXPECT_EQ(callCounts().sent - sent, firstAnswer + firstAnswer - 1) << "answered again, appearing only once";
+}
+
+TEST_F(LevelFlowTest, MissionsOnJoiningTakeTheirSlotsAndAMissionWithNothingToWaitForCountsAtOnce) {
+    gc->quests->mainQuestList.clear();
+    gc->quests->unchangingQuestList.clear();
+    gc->serverPlayer = false;
+    receiveMission(3, 1, "FindBombs");
+    receiveMission(3, 3, "Retrieve");
+    receiveMission(3, 7, "Retrieve");
+    receiveMission(3, 0, "Retrieve");
+    runFrames(3);
+
+    const List<Shared<Quest>>& missions = gc->quests->unchangingQuestList;
+    ASSERT_EQ(missions.size(), 3) << "the record for a slot the sheet does not have is dropped";
+    EXPECT_EQ(loggedWith("Mission record dropped"), 1);
+    EXPECT_EQ(missions[0]->questNum, 0);
+    EXPECT_EQ(missions[2]->questNum, 2) << "numbers follow the order of arrival";
+    EXPECT_EQ(missions[0]->questStatus, "Accepted");
+    EXPECT_TRUE(missions[0]->discovered);
+    EXPECT_EQ(missions[1]->questStatus, "NotAccepted") << "the giver's slot waits for an acceptance";
+    const QuestSheet& sheet = *gc->mainGUI->questSheetScript;
+    EXPECT_EQ(&*sheet.questSlot[1]->myQuest, &*missions[0]);
+    EXPECT_EQ(&*sheet.questSlot[0]->myQuest, &*missions[2]);
+    ASSERT_TRUE(missions[0]->reward1);
+    EXPECT_EQ(missions[0]->reward1->invItemName, "Banana");
+    EXPECT_EQ(missions[0]->reward1->invItemCount, 2);
+    EXPECT_FALSE(missions[0]->startingItem1);
+    EXPECT_EQ(hub().questsRetrieved, 3);
+    EXPECT_TRUE(hub().gotAllQuests);
+}
+
+TEST_F(LevelFlowTest, AMissionWaitsForItsGiverAndCountsOnceItIsThere) {
+    gc->quests->unchangingQuestList.clear();
+    gc->serverPlayer = false;
+    const std::uint32_t giver = player->objectMult->netId();
+    receiveMission(1, 3, "Retrieve", giver);
+    runFrames(2);
+    EXPECT_FALSE(hub().gotAllQuests);
+    runFor(0.5s);
+    const Shared<Quest> mission = gc->quests->unchangingQuestList[0];
+    EXPECT_EQ(mission->questGiver, player);
+    EXPECT_TRUE(mission->hasQuestGiver);
+    EXPECT_TRUE(player->hasQuestGiverQuest);
+    EXPECT_TRUE(hub().gotAllQuests);
+}
+
+TEST_F(LevelFlowTest, ABannerForAMissionNumberOutsideTheListShowsWithoutAMission) {
+    gc->quests->unchangingQuestList.clear();
+    gc->serverPlayer = false;
+    EXPECT_NO_THROW(hub().OnRpcPlayQuestNotification("MissionComplete", 5, 0, ""));
+    EXPECT_NO_THROW(hub().OnRpcPlayQuestNotification("MissionFailed", -7, 0, "Dead"));
+    runFrames(2);
+    expectGuards(0);
+}
+
+TEST_F(LevelFlowTest, TheDeathOfAllKillsALocalPlayerStillAliveSoThatEveryPeerAgrees) {
+    ASSERT_FALSE(player->dead());
+    hub().OnRpcAllDead(true);
+    runFrames(2);
+    EXPECT_EQ(loggedWith("AllDead Failsafe"), 1);
+    EXPECT_TRUE(player->dead());
+    EXPECT_TRUE(player->stopTime);
+    EXPECT_FALSE(player->fakeDead);
+    EXPECT_TRUE(hub().allDead);
+}
+
+TEST_F(LevelFlowTest, WhenTheOnlyPlayerFinishesTheServerEndsTheFloorForAllOnce) {
+    // This host goes online after its floor is built, so its player's online set-up starts the watch here.
+    hub().start(hub().WaitForEveryoneToFinishLevel(), "WaitForEveryoneToFinishLevel");
+    hub().FinishLevel();
+    EXPECT_TRUE(player->finishedLevel);
+    runFor(0.5s);
+    EXPECT_TRUE(player->oma->finishedLevel()) << "the finish travels with the player's flags";
+    EXPECT_TRUE(hub().finishedLevelAll);
+    EXPECT_TRUE(player->finishedLevelImmediateMult);
+    EXPECT_EQ(loggedWith("not sent"), 0);
+}
+
+}  // namespace
+}  // namespace gorvanth
