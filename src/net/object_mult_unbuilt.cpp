@@ -42,8 +42,6 @@ void ObjectMult::LoadSavedClient() NOT_BUILT()
 
 void ObjectMult::LoadedMutators() NOT_BUILT()
 
-void ObjectMult::SetNewCharacterEveryLevel() NOT_BUILT()
-
 void ObjectMult::StartWithFollowers() NOT_BUILT()
 
 void ObjectMult::StartWithFollowers2() NOT_BUILT()
@@ -57,8 +55,6 @@ void ObjectMult::ProvideWalkingToServer() NOT_BUILT()
 void ObjectMult::ProvideRotationToServer() NOT_BUILT()
 
 void ObjectMult::Jump(bool stomping) NOT_BUILT()
-
-void ObjectMult::MultAttackMelee(Ref<PlayfieldObject> aimObject, bool specialAbility, bool specialLunge) NOT_BUILT()
 
 void ObjectMult::MultAttackProjectile(Ref<PlayfieldObject> aimObject, Ref<Bullet> bullet, bool specialAbility,
     bool silenced, bool rubber, int NPCAngle) NOT_BUILT()
@@ -83,11 +79,6 @@ void ObjectMult::SetEndurance(int enduranceNum) NOT_BUILT()
 
 void ObjectMult::SetSpeed(int speedNum) NOT_BUILT()
 
-void ObjectMult::ChangeHealth(float healthNum, Ref<PlayfieldObject> damagerObject, std::uint32_t cameFromClient,
-    float finalHealthNum) NOT_BUILT()
-
-void ObjectMult::ChangeHealthMax() NOT_BUILT()
-
 void ObjectMult::ChangePlayerHealthBar() NOT_BUILT()
 
 void ObjectMult::AgentFlash() NOT_BUILT()
@@ -97,12 +88,6 @@ void ObjectMult::AddTrait(std::string traitName) NOT_BUILT()
 void ObjectMult::RemoveTrait(std::string traitName) NOT_BUILT()
 
 void ObjectMult::AddTraitsPlayerStart() NOT_BUILT()
-
-void ObjectMult::AddStatusEffect(std::string statusEffectName, bool showText, Ref<Agent> causingAgent,
-    std::uint32_t cameFromClient, bool dontPrevent, int specificTime) NOT_BUILT()
-
-void ObjectMult::RemoveStatusEffect(std::string statusEffectName, bool showText,
-    std::uint32_t cameFromClient) NOT_BUILT()
 
 void ObjectMult::BecomeHidden() NOT_BUILT()
 
