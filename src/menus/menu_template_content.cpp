@@ -1,13 +1,13 @@
 // The rows of the daily-run panel and of the custom-content panels, and the templates of the campaign and chunk-pack
 // list entries. The menu finds each part by its name, so the names and parents below matter.
 #include "core/scene_lookup.h"
-#include "editor/custom_game_info_pad.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
 #include "menus/menu_gui.h"
 #include "menus/menu_template.h"
+#include "menus/options/settings_panel.h"
 #include "menus/widgets/menu_button_helper.h"
 
 namespace gorvanth {
@@ -62,18 +62,8 @@ void buildChunkPackListing(Ref<Node> root) {
     buildListing(root, "ChunkPackName", &MenuButtonHelper::PressedLoadChunkPack, true);
 }
 
-/// The phone's entry of the built-in maps: a toggle of the list's group with the entry's title.
-void buildCustomMapListing(Ref<Node> root) {
-    const Widget row = Widget(root).size(kListingSize).at(Align::Top, {0, -kListingSize.y / 2});
-    const Widget toggle = row.toggle("Toggle", "").fill();
-    const Ref<CustomGameToggle> entry = root->add<CustomGameToggle>();
-    entry->toggle = toggle.get<Toggle>();
-    entry->nameLabel = componentOf<Label>(toggle.node()->find("Label"));
-}
-
 const Template kCampaignListing("CampaignListing", buildCampaignListing);
 const Template kChunkPackListing("ChunkPackListing", buildChunkPackListing);
-const Template kCustomMapListing("CustomMapListing", buildCustomMapListing);
 
 /// A list of a browser: its message, its scroll bar, and room below for the panel's buttons.
 void shapeBrowser(const Widget& content, const char* browserName, const char* messageName) {
@@ -104,7 +94,7 @@ void buildCustomContentRows(const Widget& menu) {
     const Ref<MenuGUI> gui = menu.node()->get<MenuGUI>();
     gui->campaignListingPrefab = "CampaignListing";
     gui->chunkPackListingPrefab = "ChunkPackListing";
-    gui->campaignListingPrefabM = "CustomMapListing";
+    gui->campaignListingPrefabM = "CustomGameToggle";
 
     const Widget custom = panelContent(Widget(menu.node()->find("CustomContentMenu")));
     float y = -kMenuRowStep / 2;
@@ -119,6 +109,11 @@ void buildCustomContentRows(const Widget& menu) {
     }
     // The store's workshop has no downloads here.
     menuButton(custom, "WorkshopButtonButton").at(Align::Top, {0, y}).hidden();
+
+    // The phone's built-in maps tell of themselves on a pad of their own, over the lists.
+    if (options::phoneLayout()) {
+        instantiate("CustomGameInfoPad", {.parent = menu.node()})->setActive(false);
+    }
 
     const Widget campaignPanel(menu.node()->find("CampaignMenu"));
     const Widget campaigns = panelContent(campaignPanel);

@@ -207,8 +207,8 @@ void ButtonJoySelectionBox::follow(float step) {
         return;
     }
     const Vec2 to = currentSelect->RectPosition();
-    node()->setPosition(
-        {originPosition.x + (to.x - originPosition.x) * lerpTimer, originPosition.y + (to.y - originPosition.y) * lerpTimer, 0});
+    node()->setPosition({originPosition.x + (to.x - originPosition.x) * lerpTimer,
+                         originPosition.y + (to.y - originPosition.y) * lerpTimer, 0});
     const Vec3 scale = node()->worldScale();
     const Vec2 size = Vec2{currentSelect->RectSize().x / scale.x, currentSelect->RectSize().y / scale.y} + additiveSize;
     rectTransform->setSize(originSize + (size - originSize) * lerpTimer);

@@ -108,8 +108,8 @@ void TextWithImage::UpdateQuadImage() {
 std::string TextWithImage::shownMarkup() const {
     std::string shown;
     std::size_t from = 0;
-    for (auto match = std::sregex_iterator(text_.begin(), text_.end(), quadPattern());
-         match != std::sregex_iterator(); ++match) {
+    for (auto match = std::sregex_iterator(text_.begin(), text_.end(), quadPattern()); match != std::sregex_iterator();
+         ++match) {
         const auto position = static_cast<std::size_t>(match->position(0));
         shown.append(text_, from, position - from);
         const bool readable = tagNumber(match->str(2)) && tagNumber(match->str(3)) &&

@@ -30,7 +30,10 @@ TEST_F(EngineTest, EachPictureStandsOnItsOwnGlyphWithItsSizeAndLift) {
          .firstSize = {167, 167},
          .firstOffset = 20},
         // The space takes no glyph.
-        {.text = "a b<quad name=Icon/Coin size=10 width=2 />", .vertices = {11}, .firstSize = {20, 10}, .firstOffset = 0},
+        {.text = "a b<quad name=Icon/Coin size=10 width=2 />",
+         .vertices = {11},
+         .firstSize = {20, 10},
+         .firstOffset = 0},
         // An earlier tag is one glyph.
         {.text = "<quad name=Icon/Coin size=10 width=1 /><quad name=Icon/Coin size=10 width=1 offset=-4 />",
          .vertices = {3, 7},
@@ -41,7 +44,10 @@ TEST_F(EngineTest, EachPictureStandsOnItsOwnGlyphWithItsSizeAndLift) {
          .vertices = {11},
          .firstSize = {10, 10},
          .firstOffset = 0},
-        {.text = "x\n<quad name=Icon/Coin size=8 width=1.5 offset=2.5 />", .vertices = {7}, .firstSize = {12, 8}, .firstOffset = 2.5F},
+        {.text = "x\n<quad name=Icon/Coin size=8 width=1.5 offset=2.5 />",
+         .vertices = {7},
+         .firstSize = {12, 8},
+         .firstOffset = 2.5F},
     };
     for (const QuadCase& quad : cases) {
         const Ref<TextWithImage> shown = pictureText(quad.text);
