@@ -79,8 +79,8 @@ void buildDailyRunRows(const Widget& menu) {
     const Ref<MenuGUI> gui = menu.node()->get<MenuGUI>();
     const Widget content = panelContent(Widget(menu.node()->find("DailyRunScreen")));
     content.label("DailyRunInfoText").size({700, 90}).at(Align::Top, {0, -60}).align(Align::Center).fontSize(26);
-    content.label("DailyRunMutatorDetailsText").size({700, 260}).at(Align::Top, {0, -240}).align(Align::Center);
-    content.label("DailyRunClockText").size({700, 40}).at(Align::Top, {0, -400}).align(Align::Center);
+    content.label("DailyRunMutatorDetailsText").size({700, 220}).at(Align::Top, {0, -140}).align(Align::Center);
+    content.label("DailyRunClockText").size({700, 40}).at(Align::Top, {0, -370}).align(Align::Center);
     footButtons(content, gui,
                 {{"StartDailyRunButton", &MenuGUI::PressedStartDailyRun},
                  {"GoBackButtonDailyRun", &MenuGUI::PressedCloseDailyRunScreen}});
@@ -132,9 +132,10 @@ void buildCustomContentRows(const Widget& menu) {
     shapeBrowser(packs, "ChunkPackBrowser", "ChunkPackBrowserMessage");
     // The mode button and the way back stand about the middle of the foot, where the menu moves them up by half a
     // row when it was opened from the lobby.
-    menuButton(packs, "StartChunkPackGame", onMenu(gui, &MenuGUI::PressedStartChunkPackGame))
-        .at(Align::Bottom, {0, kButtonsFromBottom + 2 * kMenuRowStep});
     const Widget foot = packs.group("ChunkPackFoot").size({700, 150}).at(Align::Bottom, {0, 100});
+    menuButton(foot, "StartChunkPackGame", onMenu(gui, &MenuGUI::PressedStartChunkPackGame))
+        .size(kFootButtonSize)
+        .at(Align::Center, {0, 50});
     const Widget mode = menuButton(foot, "ChunkPackModeButton", onMenu(gui, &MenuGUI::PressedIncreaseChunkPackMode))
                             .size(kFootButtonSize)
                             .at(Align::Center);
