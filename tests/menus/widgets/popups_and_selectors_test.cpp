@@ -26,14 +26,15 @@ protected:
         const Widget no = popup.button("No", "");
         const Ref<Label> message = popup.label("Message").get<Label>();
         // The scene's references are in place before the popup wakes.
-        return buildNode("Popup", [&](Ref<Node> node) {
-                   const Ref<YesNoPopup> made = node->add<YesNoPopup>();
-                   made->messageText = message;
-                   made->yesButton = yes.get<Button>();
-                   made->noButton = no.get<Button>();
-                   made->yesButtonText = componentOf(yes);
-                   made->noButtonText = componentOf(no);
-               })
+        return buildNode("Popup",
+                         [&](Ref<Node> node) {
+                             const Ref<YesNoPopup> made = node->add<YesNoPopup>();
+                             made->messageText = message;
+                             made->yesButton = yes.get<Button>();
+                             made->noButton = no.get<Button>();
+                             made->yesButtonText = componentOf(yes);
+                             made->noButtonText = componentOf(no);
+                         })
             ->get<YesNoPopup>();
     }
 
@@ -56,7 +57,10 @@ TEST_F(PopupsTest, AnAnswerIsToldOnceAndTheCaptionsFallBackToTheDefaults) {
 
     // A second question replaces the first, and closing tells nobody.
     popup->Show("First", [&](bool yes) { answers.add(yes); });
-    popup->Show("Second", [&](bool) { answers.add(true); answers.add(true); });
+    popup->Show("Second", [&](bool) {
+        answers.add(true);
+        answers.add(true);
+    });
     popup->Close();
     popup->yesButton->onClick();
     EXPECT_EQ(answers, List<bool>({false}));
