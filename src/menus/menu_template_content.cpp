@@ -15,6 +15,7 @@ namespace {
 
 constexpr Vec2 kListingSize{600, 56};
 constexpr float kButtonsFromBottom = 40;
+constexpr float kBrowserTop = 60;
 constexpr float kBrowserBottom = 190;
 constexpr Vec2 kScrollbarSize{24, 420};
 /// The chunk-pack menu's foot steps by 50, so its buttons are lower than a menu row.
@@ -68,7 +69,8 @@ const Template kChunkPackListing("ChunkPackListing", buildChunkPackListing);
 /// A list of a browser: its message, its scroll bar, and room below for the panel's buttons.
 void shapeBrowser(const Widget& content, const char* browserName, const char* messageName) {
     const Widget browser(content.node()->find(browserName));
-    browser.fill({20, 20, 20, kBrowserBottom});
+    // Below the panel's title, and above its buttons.
+    browser.fill({20, kBrowserTop, 20, kBrowserBottom});
     browser.label(messageName).size({600, 60}).at(Align::Center).align(Align::Center);
     browser.scrollBar("Scrollbar").size(kScrollbarSize).at(Align::Right);
 }

@@ -4,11 +4,13 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "editor/level_editor_paths.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/selectable.h"
 #include "level/content/campaign_data.h"
 #include "level/content/chunk_pack_data.h"
+#include "level/content/content_files.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "support/game_test.h"
@@ -131,6 +133,33 @@ TEST_F(CustomContentTest, OverTheLobbyTheChoicesGoToTheOnlineGame) {
     EXPECT_TRUE(session.multChunkPackData.empty());
     EXPECT_FALSE(menu().customContentMenu->activeSelf());
     EXPECT_FALSE(menu().customContentFromMultiplayer);
+}
+
+TEST_F(CustomContentTest, TheDesktopListsThePlayersOwnPacksAndAPadPressChoosesOne) {
+    openOnTitle();
+    for (const auto& [name, version] : {std::pair{"Towers", 2}, std::pair{"Yards", 5}}) {
+        const std::string path = *levelEditorFolderFilePath("/ChunkPacks/", name);
+        ASSERT_TRUE(ensureContentFolder(path.substr(0, path.rfind('/'))));
+        ASSERT_TRUE(writeContentFile(path, pack(name, version), "Couldn't save chunk pack data: "));
+    }
+    menu().OpenChunkPackMenu();
+    ASSERT_EQ(menu().chunkPackHelpers.size(), 2);
+    EXPECT_EQ(selected(), "StartChunkPackGame");
+    const Ref<Node> first = menu().chunkPackHelpers[0]->node();
+    EXPECT_EQ(first->name, "ChunkPackListing0");
+    EXPECT_EQ(textOf(first, "ChunkPackName"), "Towers");
+    EXPECT_EQ(textOf(first, "VersionNum"), "2");
+    EXPECT_EQ(textOf(menu().chunkPackHelpers[1]->node(), "ChunkPackName"), "Yards");
+    EXPECT_EQ(textOf(menu().chunkPackBrowser, "ChunkPackBrowserMessage"), "");
+
+    menu().SelectUp();
+    EXPECT_EQ(selected(), "ChunkPackListing1");
+    menu().SelectButton();
+    EXPECT_EQ(chosenNames(), List<std::string>({"Yards"}));
+    menu().SelectButton();
+    EXPECT_TRUE(chosenNames().empty()) << "the same pack twice leaves it out";
+    menu().SelectButton();
+    EXPECT_EQ(chosenNames(), List<std::string>({"Yards"}));
 }
 
 TEST_F(CustomContentTest, ThePadWalksThroughTheRowsOfTheChunkPackList) {
