@@ -15,6 +15,7 @@
 #include "menus/menu_gui.h"
 #include "net/fake_server_notice.h"
 #include "progression/unlock.h"
+#include "progression/unlocks.h"
 #include "support/game_test.h"
 
 namespace gorvanth {
@@ -219,6 +220,15 @@ TEST_F(DailyRunTest, RandomMutatorsReplaceTheFloorsMutatorsOnTheServerOnly) {
     EXPECT_EQ(now[2], "NoD_Thing");
     EXPECT_EQ(now[3], "Kept");
     EXPECT_EQ(*gc->sessionDataBig->challenges, now);
+}
+
+TEST_F(DailyRunTest, RandomMutatorsWithoutAnyChallengeToDrawChangeNothing) {
+    startOnTitle();
+    gc->sessionDataBig->unlocks.clear();
+    *gc->challenges = {"RandomMutators", "NoGuns"};
+    gc->serverPlayer = true;
+    gc->menuGUI->FindRandomMutators();
+    EXPECT_EQ(*gc->challenges, List<std::string>({"RandomMutators", "NoGuns"}));
 }
 
 }  // namespace
