@@ -224,7 +224,8 @@ public:
     std::string gameTypeChunkPacks;
     bool customContentFromMultiplayer = false;
     List<std::string> selectedChunkPacks;
-    List<Shared<ChunkPackData>> selectedChunkPacksReal;
+    /// The chosen packs in the order of choice; the game-type panel and character select hold the same list.
+    Shared<List<Shared<ChunkPackData>>> selectedChunkPacksReal = makeShared<List<Shared<ChunkPackData>>>();
     bool chunkPackMode = false;
     bool chunkPackModeMult = false;
     bool okWithNoSplitScreen = false;
@@ -464,6 +465,8 @@ public:
     void PressedStartChunkPackGame();
 
     // The daily run
+    /// The seed of the run of a date "yyyy-MM-dd", the same on every device.
+    static int dailyRunSeedHash(std::string_view date);
     void PressedDailyRunScreen();
     Routine IE_PressedDailyRunScreen();
     void OpenDailyRunScreen();
@@ -782,6 +785,8 @@ public:
     void PressedDecreaseLevelHost();
     void PressedIncreaseLevelLAN();
     void PressedDecreaseLevelLAN();
+    /// The multiplayer menu's line on the online game's campaign or chunk packs.
+    void SetMultCustomContentText();
 
     // Online play, of the lobby panels
     void OpenMultiplayerMenu();

@@ -284,8 +284,10 @@ struct SidewaysMove {
     bool bindingColumn() const {
         for (const auto& [first, second] : kBindingColumns) {
             if (name == (right ? first : second)) {
-                const Ref<Node> page =
-                    menu.controlSetupContent ? menu.controlSetupContent->find("GamepadControls") : Ref<Node>();
+                Ref<Node> page = findBelow(menu.controlSetupContent, "GamepadControls");
+                if (!page) {
+                    page = findBelow(menu.node(), "GamepadControls");
+                }
                 const Ref<Selectable> partner = componentOf<Selectable>(findBelow(page, right ? second : first));
                 if (partner) {
                     clearHover(menu.curSelected);

@@ -578,7 +578,9 @@ struct VerticalMove {
             return menu.node();
         }
         if (key == "Gamepad") {
-            return menu.controlSetupContent ? menu.controlSetupContent->find("GamepadControls") : Ref<Node>();
+            // Our layout keeps the pad's bindings with the key-binding page rather than in the set-up's content.
+            const Ref<Node> page = findBelow(menu.controlSetupContent, "GamepadControls");
+            return page ? page : findBelow(menu.node(), "GamepadControls");
         }
         if (const Ref<CharacterCreation> editor = this->editor(); editor && key.starts_with("CharacterCreation")) {
             const Ref<Node> pages[] = {editor->appearance, editor->attributesMenu, editor->basicDetails};

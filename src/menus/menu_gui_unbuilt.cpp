@@ -2,28 +2,6 @@
 
 namespace gorvanth {
 
-void MenuGUI::FindRandomMutators() NOT_BUILT()
-
-void MenuGUI::PressedLoadCampaignReal(Shared<CampaignData> myCampaign) NOT_BUILT()
-
-void MenuGUI::PressedLoadChunkPackReal(Shared<ChunkPackData> myChunkPack) NOT_BUILT()
-
-void MenuGUI::OpenCustomContentMenu() NOT_BUILT()
-
-void MenuGUI::CloseCustomContentMenu() NOT_BUILT()
-
-void MenuGUI::OpenCampaignMenu() NOT_BUILT()
-
-void MenuGUI::CloseCampaignMenu() NOT_BUILT()
-
-void MenuGUI::OpenChunkPackMenu() NOT_BUILT()
-
-void MenuGUI::CloseChunkPackMenu() NOT_BUILT()
-
-void MenuGUI::OpenDailyRunScreen() NOT_BUILT()
-
-void MenuGUI::CloseDailyRunScreen() NOT_BUILT()
-
 void MenuGUI::OnGamepadTextInputDismissed(bool submitted) NOT_BUILT()
 
 void MenuGUI::AccessVirtualKeyboard() NOT_BUILT()
@@ -128,48 +106,6 @@ void MenuGUI::PressedIncreaseLevelLAN() NOT_BUILT()
 
 void MenuGUI::PressedDecreaseLevelLAN() NOT_BUILT()
 
-void MenuGUI::PressedDailyRunScreen() NOT_BUILT()
-
-Routine MenuGUI::IE_PressedDailyRunScreen() NOT_BUILT({})
-
-Routine MenuGUI::DailyRunClock() NOT_BUILT({})
-
-void MenuGUI::RestartDailyRun() NOT_BUILT()
-
-void MenuGUI::PressedStartDailyRun() NOT_BUILT()
-
-Routine MenuGUI::IE_PressedStartDailyRun() NOT_BUILT({})
-
-void MenuGUI::PressedDailyRunLeaderboards() NOT_BUILT()
-
-void MenuGUI::PressedCustomContentMenu() NOT_BUILT()
-
-void MenuGUI::PressedCloseCustomContentMenu() NOT_BUILT()
-
-void MenuGUI::PressedLoadCampaign() NOT_BUILT()
-
-void MenuGUI::PressedCloseCampaignMenu() NOT_BUILT()
-
-void MenuGUI::PressedLoadChunkPack() NOT_BUILT()
-
-void MenuGUI::PressedCloseChunkPackMenu() NOT_BUILT()
-
-void MenuGUI::PressedQuickStartCustom() NOT_BUILT()
-
-void MenuGUI::PressedHomeBaseCustom() NOT_BUILT()
-
-std::string MenuGUI::GetCustomContentDir(std::string_view dirType) const NOT_BUILT({})
-
-Routine MenuGUI::SetCampaignListingScrolling(bool doYield) NOT_BUILT({})
-
-Routine MenuGUI::SetChunkPackListingScrolling(bool doYield) NOT_BUILT({})
-
-void MenuGUI::PressedStartSelectedCampaignMenu() NOT_BUILT()
-
-void MenuGUI::SetChunkPackModeText() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseChunkPackMode() NOT_BUILT()
-
-void MenuGUI::PressedStartChunkPackGame() NOT_BUILT()
+void MenuGUI::SetMultCustomContentText() NOT_BUILT()
 
 }  // namespace gorvanth

@@ -256,8 +256,8 @@ void buildStartPanels(const Widget& menu, Ref<MenuGUI> gui) {
                          {"QuickStartButton", onMenu(gui, &MenuGUI::PressedQuickStart)},
                          {"HomeBaseButton", onMenu(gui, &MenuGUI::PressedHomeBase)},
                          {"MultiplayerMenuButton", onMenu(gui, &MenuGUI::OpenMultiplayerMenu)},
-                         {"DailyRunButton", onMenu(gui, &MenuGUI::OpenDailyRunScreen)},
-                         {"CustomContentMenuButton", onMenu(gui, &MenuGUI::OpenCustomContentMenu)},
+                         {"DailyRunButton", onMenu(gui, &MenuGUI::PressedDailyRunScreen)},
+                         {"CustomContentMenuButton", onMenu(gui, &MenuGUI::PressedCustomContentMenu)},
                          {"GoBackButtonGameStartMenu", onMenu(gui, &MenuGUI::PressedCloseGameStartMenu)},
                      });
     start.node()->find("CustomContentMenuButton")->setActive(false);

@@ -132,6 +132,28 @@ TEST_F(PadNavigationTest, EveryPanelsRingGoesRoundBothWays) {
          .panel = &MenuGUI::settingsAudioContent,
          .ring = {"MusicVolumeButton", "SFXVolumeButton", "SoundWhenUnfocusedButton", "ResetDefaultsButtonAudio",
                   "DoneButtonAudio"}},
+        {.label = "languages",
+         .edition = Edition::Desktop,
+         .open = [](MenuGUI& menu) { menu.OpenSettingsLanguages(); },
+         .panel = &MenuGUI::settingsLanguagesContent,
+         .ring = {"EnglishButton", "ChineseButton", "GermanButton", "SpanishButton", "BrazilianButton", "RussianButton",
+                  "FrenchButton", "KoreanButton", "FanTranslationsOnButton", "DoneButtonLanguages"}},
+        {.label = "stream votes",
+         .edition = Edition::Desktop,
+         .open = [](MenuGUI& menu) { menu.settingsTwitch->setActive(true); },
+         .panel = &MenuGUI::settingsTwitchContent,
+         .ring = {"TwitchOnButton", "TwitchNameButton", "TwitchChannelButton", "TwitchOAuthButton",
+                  "TwitchVoteDurationButton", "TwitchTraitsButton", "TwitchLevelFeelingsButton", "TwitchRewardsButton",
+                  "ResetDefaultsButtonTwitch", "DoneButtonTwitch"}},
+        {.label = "control set-up",
+         .edition = Edition::Desktop,
+         .open = [](MenuGUI& menu) { menu.OpenControlSetup(); },
+         .panel = &MenuGUI::controlSetupContent,
+         .ring = {"ControllerTypeButton", "ControlSetup2Button", "ControlSetup3Button", "TrackpadModeButton",
+                  "ButtonImagesG1Button", "CameraSpeedKeyboardButton", "CameraSpeedG1Button", "VibrationG1Button",
+                  "CameraSpeedG2Button", "VibrationG2Button", "CameraSpeedG3Button", "VibrationG3Button",
+                  "CameraSpeedG4Button", "VibrationG4Button", "ResetDefaultsButtonControlSetup",
+                  "DoneButtonControlSetup"}},
         {.label = "game type",
          .edition = Edition::Desktop,
          .open = [](MenuGUI& menu) { menu.OpenGameTypeSelect("QuickStartCustomChunks"); },
@@ -153,16 +175,11 @@ TEST_F(PadNavigationTest, EveryPanelsRingGoesRoundBothWays) {
 
 TEST_F(PadNavigationTest, TheLanguagesRingPutsTheBarAtTheTopAndTheBottomWhereItWraps) {
     startOnTitle();
-    // The panel's own rows come with its builder; here the ring's two ends stand in the content.
-    const Ref<Node> content = menu().settingsLanguagesContent;
-    for (const char* name : {"EnglishButton", "DoneButtonLanguages"}) {
-        content->addChild(name)->add<Selectable>();
-    }
-    menu().settingsLanguages->setActive(true);
-    const Ref<Node> barNode = content->addChild("Bar");
-    menu().curScrollBar = barNode->add<ScrollBar>();
+    menu().OpenSettingsLanguages();
+    // The bar that the pad scrolls, whichever the panel hands it.
+    menu().curScrollBar = menu().settingsLanguagesContent->addChild("Bar")->add<ScrollBar>();
     menu().curScrollBar->setValue(0.5F);
-    select(content, "DoneButtonLanguages");
+    select(menu().settingsLanguagesContent, "DoneButtonLanguages");
     menu().SelectDown();
     EXPECT_EQ(selected(), "EnglishButton");
     EXPECT_EQ(menu().curScrollBar->value(), 1);
@@ -253,6 +270,28 @@ TEST_F(PadNavigationTest, SidewaysChangesTheSettingUnderTheSelection) {
     EXPECT_NE(gc->sessionDataBig->fullScreen, full) << "left toggles too";
     menu().SelectRight();
     EXPECT_EQ(gc->sessionDataBig->fullScreen, full);
+}
+
+TEST_F(PadNavigationTest, ThePadsBindingsAreTwoColumnsWithTheirEndsLeadingOut) {
+    startOnTitle();
+    menu().OpenControlSetup();
+    const Ref<Node> page = findBelow(menu().node(), "GamepadControls");
+    ASSERT_TRUE(page);
+    select(page, "KeyStats");
+    menu().SelectRight();
+    EXPECT_EQ(selected(), "KeyMenuJ");
+    menu().SelectRight();
+    EXPECT_EQ(selected(), "KeyMenuJ") << "right on the second column does nothing";
+    menu().SelectLeft();
+    EXPECT_EQ(selected(), "KeyStats");
+    menu().SelectUp();
+    EXPECT_EQ(selected(), "KeyQuests");
+    menu().SelectDown();
+    menu().SelectDown();
+    EXPECT_EQ(selected(), "DoneButtonControlSetup");
+    select(page, "KeySelectUp");
+    menu().SelectUp();
+    EXPECT_EQ(selected(), "ResetControlsButton");
 }
 
 TEST_F(PadNavigationTest, SidewaysOnAQuestionMovesBetweenItsAnswers) {

@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/slider.h"
 #include "menus/menu_gui.h"
+#include "menus/widgets/ui_smooth_mover.h"
 
 namespace gorvanth {
 namespace {
@@ -39,7 +40,8 @@ void MenuScrollingHelper::onUpdate() {
     if (std::abs(selectionPosition.y) > smoothLimit) {
         target = std::clamp(scrollbar->value() + selectionPosition.y * smoothScale, 0.0F, 1.0F);
     }
-    scrollbar->setValue(smoothDamp(scrollbar->value(), target, smoothVelocity, smoothTime, Time::unscaledDeltaTime()));
+    scrollbar->setValue(
+        UISmoothMover::SpringStep(scrollbar->value(), target, smoothVelocity, smoothTime, Time::unscaledDeltaTime()));
 }
 
 }  // namespace gorvanth

@@ -1,0 +1,202 @@
+// The two popups that any part of the game can raise, and the confirmation window that fades in.
+#include "menus/widgets/yes_no_popup.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "menus/widgets/yes_no_popup_one_btn.h"
+#include "menus/widgets/yes_no_window.h"
+
+namespace gorvanth {
+namespace {
+
+/// Seconds of the window's fade and growth, and the scale it grows from.
+constexpr float kShowUpTime = 0.133F;
+constexpr float kShowUpScale = 0.75F;
+
+template <class T>
+Ref<T> firstInScene() {
+    for (const Ref<Node>& root : rootNodes()) {
+        if (const Ref<T> found = root->getInChildren<T>(Inactive::Include)) {
+            return found;
+        }
+    }
+    return {};
+}
+
+void setCaption(const Ref<Label>& label, const std::string& text, const std::string& fallback) {
+    if (label) {
+        label->text = text.empty() ? fallback : text;
+    }
+}
+
+/// Calls the answer at most once.
+void answer(std::function<void(bool)>& callback, bool yes) {
+    const std::function<void(bool)> told = std::move(callback);
+    callback = {};
+    if (told) {
+        told(yes);
+    }
+}
+
+}  // namespace
+
+// The popup with two answers
+
+Ref<YesNoPopup> YesNoPopup::GetInstance() {
+    if (!Instance) {
+        Instance = firstInScene<YesNoPopup>();
+    }
+    return Instance;
+}
+
+void YesNoPopup::onCreate() {
+    if (Instance && Instance != Ref<YesNoPopup>(this)) {
+        destroy(node());
+        return;
+    }
+    Instance = Ref<YesNoPopup>(this);
+    InitializeUI();
+}
+
+void YesNoPopup::InitializeUI() {
+    node()->setActive(false);
+    const Ref<YesNoPopup> self(this);
+    if (yesButton) {
+        yesButton->onClick.add([self] {
+            if (self) {
+                self->OnYesClicked();
+            }
+        });
+    }
+    if (noButton) {
+        noButton->onClick.add([self] {
+            if (self) {
+                self->OnNoClicked();
+            }
+        });
+    }
+}
+
+void YesNoPopup::Show(std::string message, std::function<void(bool)> callback, std::string yesText,
+                      std::string noText) {
+    if (messageText) {
+        messageText->text = std::move(message);
+    }
+    setCaption(yesButtonText, yesText, defaultYesText);
+    setCaption(noButtonText, noText, defaultNoText);
+    responseCallback = std::move(callback);
+    node()->setActive(true);
+}
+
+void YesNoPopup::ShowPopup(std::string message, std::function<void(bool)> callback) {
+    if (const Ref<YesNoPopup> popup = GetInstance()) {
+        popup->Show(std::move(message), std::move(callback), "", "");
+    }
+}
+
+void YesNoPopup::OnYesClicked() {
+    answer(responseCallback, true);
+    node()->setActive(false);
+}
+
+void YesNoPopup::OnNoClicked() {
+    answer(responseCallback, false);
+    node()->setActive(false);
+}
+
+void YesNoPopup::Close() {
+    node()->setActive(false);
+    responseCallback = {};
+}
+
+// The popup with one button
+
+Ref<YesNoPopupOneBtn> YesNoPopupOneBtn::GetInstance() {
+    if (!Instance) {
+        Instance = firstInScene<YesNoPopupOneBtn>();
+    }
+    return Instance;
+}
+
+void YesNoPopupOneBtn::onCreate() {
+    if (Instance && Instance != Ref<YesNoPopupOneBtn>(this)) {
+        destroy(node());
+        return;
+    }
+    Instance = Ref<YesNoPopupOneBtn>(this);
+    InitializeUI();
+}
+
+void YesNoPopupOneBtn::InitializeUI() {
+    node()->setActive(false);
+    const Ref<YesNoPopupOneBtn> self(this);
+    if (yesButton) {
+        yesButton->onClick.add([self] {
+            if (self) {
+                self->OnYesClicked();
+            }
+        });
+    }
+}
+
+void YesNoPopupOneBtn::Show(std::string message, std::function<void(bool)> callback, std::string yesText,
+                            std::string /*noText*/) {
+    if (messageText) {
+        messageText->text = std::move(message);
+    }
+    setCaption(yesButtonText, yesText, defaultYesText);
+    responseCallback = std::move(callback);
+    node()->setActive(true);
+}
+
+void YesNoPopupOneBtn::ShowPopup(std::string message, std::function<void(bool)> callback) {
+    if (const Ref<YesNoPopupOneBtn> popup = GetInstance()) {
+        popup->Show(std::move(message), std::move(callback), "", "");
+    }
+}
+
+void YesNoPopupOneBtn::OnYesClicked() {
+    answer(responseCallback, true);
+    node()->setActive(false);
+}
+
+void YesNoPopupOneBtn::Close() {
+    node()->setActive(false);
+    responseCallback = {};
+}
+
+// The confirmation window
+
+void YesNoWindow::onEnable() {
+    if (canvasGroup) {
+        canvasGroup->alpha = 0;
+    }
+    start(ShowUpSmooth(), "ShowUpSmooth");
+}
+
+Routine YesNoWindow::ShowUpSmooth() {
+    if (canvasGroup) {
+        canvasGroup->alpha = 0;
+    }
+    node()->setLocalScale(Vec3(kShowUpScale, kShowUpScale, kShowUpScale));
+    const float from = Time::realTime();
+    float t = 0;
+    co_await nextFrame();
+    while (t < 1) {
+        t = (Time::realTime() - from) / kShowUpTime;
+        const float shown = std::clamp(t, 0.0F, 1.0F);
+        if (canvasGroup) {
+            canvasGroup->alpha = shown;
+        }
+        const float scale = kShowUpScale + (1 - kShowUpScale) * shown;
+        node()->setLocalScale(Vec3(scale, scale, scale));
+        co_await nextFrame();
+    }
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,190 @@
+// The custom-content panels of the title: the way in, the empty lists, choosing chunk packs, the choices made for an
+// online game, and the pad over the rows of a list.
+#include "audio/audio_handler.h"
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "editor/level_editor_paths.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/selectable.h"
+#include "level/content/campaign_data.h"
+#include "level/content/chunk_pack_data.h"
+#include "level/content/content_files.h"
+#include "menus/menu_gui.h"
+#include "menus/widgets/menu_button_helper.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class CustomContentTest : public GameTest {
+protected:
+    static MenuGUI& menu() { return *gc->menuGUI; }
+
+    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
+
+    static std::string textOf(const Ref<Node>& parent, std::string_view name) {
+        return componentOf<Label>(findBelow(parent, name))->text;
+    }
+
+    static Shared<ChunkPackData> pack(std::string name, int version) {
+        const Shared<ChunkPackData> made = makeShared<ChunkPackData>();
+        made->chunkPackName = std::move(name);
+        made->versionNum = version;
+        return made;
+    }
+
+    static List<std::string> chosenNames() { return menu().selectedChunkPacks; }
+
+    /// Rows as the desktop lists them, so that the pad has something to walk through.
+    static void addRows(int count) {
+        for (int index = 0; index < count; ++index) {
+            const Ref<Node> row = instantiate("ChunkPackListing", {.parent = menu().chunkPackBrowserContent});
+            row->name = fmt::format("ChunkPackListing{}", index);
+            menu().chunkPackHelpers.add(row->get<MenuButtonHelper>());
+        }
+    }
+
+    void openOnTitle() {
+        startOnTitle();
+        gc->allowLevelEditor = true;
+        menu().OpenGameStartMenu();
+    }
+};
+
+TEST_F(CustomContentTest, WithoutTheLevelEditorTheButtonOnlyRefuses) {
+    startOnTitle();
+    gc->allowLevelEditor = false;
+    menu().PressedCustomContentMenu();
+    EXPECT_FALSE(menu().customContentMenu->activeSelf());
+    EXPECT_TRUE(gc->audioHandler->IsPlaying(gc->playerAgent, "CantDo"));
+}
+
+TEST_F(CustomContentTest, EmptyListsSayThereIsNothingAndSelectTheWayBack) {
+    openOnTitle();
+    menu().PressedCustomContentMenu();
+    ASSERT_TRUE(menu().customContentMenu->activeSelf());
+    EXPECT_EQ(selected(), "LoadCampaignButton");
+
+    menu().PressedLoadCampaign();
+    ASSERT_TRUE(menu().campaignMenu->activeSelf());
+    EXPECT_EQ(textOf(menu().campaignBrowser, "CampaignBrowserMessage"), "No campaigns found.");
+    EXPECT_EQ(selected(), "GoBackCampaignMenu");
+    EXPECT_TRUE(textOf(menu().campaignMenu, "CampaignMenuInstructions").starts_with("Campaigns are read from "));
+    menu().PressedCloseCampaignMenu();
+    EXPECT_EQ(selected(), "LoadCampaignButton");
+
+    menu().PressedLoadChunkPack();
+    ASSERT_TRUE(menu().chunkPackMenu->activeSelf());
+    EXPECT_EQ(textOf(menu().chunkPackBrowser, "ChunkPackBrowserMessage"), "No chunk packs found.");
+    EXPECT_EQ(selected(), "GoBackChunkPackMenu");
+    EXPECT_EQ(textOf(findBelow(menu().chunkPackMenuContent, "ChunkPackModeButton"), "Text2"), "Off");
+    menu().PressedIncreaseChunkPackMode();
+    EXPECT_TRUE(menu().chunkPackMode);
+    EXPECT_EQ(textOf(findBelow(menu().chunkPackMenuContent, "ChunkPackModeButton"), "Text2"), "On");
+    menu().PressedCloseChunkPackMenu();
+    EXPECT_FALSE(menu().chunkPackMode);
+    EXPECT_EQ(selected(), "LoadChunkPackButton");
+    menu().PressedCloseCustomContentMenu();
+    EXPECT_EQ(selected(), "CustomContentMenuButton");
+}
+
+TEST_F(CustomContentTest, ChoosingAPackAgainTakesItOutAndAThirdTimeBackIn) {
+    openOnTitle();
+    menu().OpenChunkPackMenu();
+    menu().chunkPackMode = true;
+    const Shared<ChunkPackData> houses = pack("Houses", 3);
+    menu().PressedLoadChunkPackReal(houses);
+    EXPECT_FALSE(menu().chunkPackMode) << "every choice resets the only-packs switch";
+    EXPECT_EQ(chosenNames(), List<std::string>({"Houses"}));
+    menu().PressedLoadChunkPackReal(pack("Houses", 3));
+    EXPECT_TRUE(chosenNames().empty());
+    EXPECT_TRUE(menu().selectedChunkPacksReal->empty());
+    menu().PressedLoadChunkPackReal(houses);
+    EXPECT_EQ(chosenNames(), List<std::string>({"Houses"}));
+    menu().PressedLoadChunkPackReal(pack("Houses", 4));
+    EXPECT_EQ(menu().selectedChunkPacksReal->size(), 2) << "another version is another choice";
+
+    // The game-type panel holds the same list: backing out of it empties the choice.
+    menu().PressedStartChunkPackGame();
+    ASSERT_TRUE(menu().gameTypeSelect->activeSelf());
+    menu().PressedCloseGameTypeSelect();
+    EXPECT_TRUE(menu().selectedChunkPacksReal->empty());
+}
+
+TEST_F(CustomContentTest, OverTheLobbyTheChoicesGoToTheOnlineGame) {
+    openOnTitle();
+    menu().customContentFromMultiplayer = true;
+    menu().OpenChunkPackMenu();
+    EXPECT_FALSE(findBelow(menu().chunkPackMenuContent, "StartChunkPackGame")->activeSelf());
+    EXPECT_EQ(findBelow(menu().chunkPackMenuContent, "ChunkPackModeButton")->localPosition().y, 25);
+    EXPECT_EQ(findBelow(menu().chunkPackMenuContent, "GoBackChunkPackMenu")->localPosition().y, -25);
+    SessionDataBig& session = *gc->sessionDataBig;
+    session.multCampaignData = makeShared<CampaignData>();
+    menu().PressedLoadChunkPackReal(pack("Towers", 1));
+    EXPECT_FALSE(session.multCampaignData);
+    ASSERT_EQ(session.multChunkPackData.size(), 1);
+    EXPECT_EQ(session.multChunkPackData[0]->chunkPackName, "Towers");
+
+    const Shared<CampaignData> campaign = makeShared<CampaignData>();
+    menu().PressedLoadCampaignReal(campaign);
+    EXPECT_EQ(session.multCampaignData, campaign);
+    EXPECT_TRUE(session.multChunkPackData.empty());
+    EXPECT_FALSE(menu().customContentMenu->activeSelf());
+    EXPECT_FALSE(menu().customContentFromMultiplayer);
+}
+
+TEST_F(CustomContentTest, TheDesktopListsThePlayersOwnPacksAndAPadPressChoosesOne) {
+    openOnTitle();
+    for (const auto& [name, version] : {std::pair{"Towers", 2}, std::pair{"Yards", 5}}) {
+        const std::string path = *levelEditorFolderFilePath("/ChunkPacks/", name);
+        ASSERT_TRUE(ensureContentFolder(path.substr(0, path.rfind('/'))));
+        ASSERT_TRUE(writeContentFile(path, pack(name, version), "Couldn't save chunk pack data: "));
+    }
+    menu().OpenChunkPackMenu();
+    ASSERT_EQ(menu().chunkPackHelpers.size(), 2);
+    EXPECT_EQ(selected(), "StartChunkPackGame");
+    const Ref<Node> first = menu().chunkPackHelpers[0]->node();
+    EXPECT_EQ(first->name, "ChunkPackListing0");
+    EXPECT_EQ(textOf(first, "ChunkPackName"), "Towers");
+    EXPECT_EQ(textOf(first, "VersionNum"), "2");
+    EXPECT_EQ(textOf(menu().chunkPackHelpers[1]->node(), "ChunkPackName"), "Yards");
+    EXPECT_EQ(textOf(menu().chunkPackBrowser, "ChunkPackBrowserMessage"), "");
+
+    menu().SelectUp();
+    EXPECT_EQ(selected(), "ChunkPackListing1");
+    menu().SelectButton();
+    EXPECT_EQ(chosenNames(), List<std::string>({"Yards"}));
+    menu().SelectButton();
+    EXPECT_TRUE(chosenNames().empty()) << "the same pack twice leaves it out";
+    menu().SelectButton();
+    EXPECT_EQ(chosenNames(), List<std::string>({"Yards"}));
+}
+
+TEST_F(CustomContentTest, ThePadWalksThroughTheRowsOfTheChunkPackList) {
+    openOnTitle();
+    menu().OpenChunkPackMenu();
+    addRows(3);
+    menu().curSelected = componentOf<Selectable>(findBelow(menu().chunkPackMenuContent, "GoBackChunkPackMenu"));
+    menu().SelectDown();
+    EXPECT_EQ(selected(), "ChunkPackListing0");
+    menu().SelectDown();
+    EXPECT_EQ(selected(), "ChunkPackListing1");
+    menu().SelectDown();
+    menu().SelectDown();
+    EXPECT_EQ(selected(), "StartChunkPackGame") << "down from the last row";
+    menu().SelectUp();
+    EXPECT_EQ(selected(), "ChunkPackListing2") << "up from the start goes to the last row";
+    menu().SelectUp();
+    menu().SelectUp();
+    menu().SelectUp();
+    EXPECT_EQ(selected(), "GoBackChunkPackMenu") << "up from the first row";
+    menu().SelectUp();
+    EXPECT_EQ(selected(), "ChunkPackModeButton");
+    menu().SelectUp();
+    EXPECT_EQ(selected(), "StartChunkPackGame");
+}
+
+}  // namespace
+}  // namespace gorvanth
