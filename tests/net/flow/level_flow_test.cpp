@@ -7,6 +7,8 @@
 #include "hud/quests/quest_sheet.h"
 #include "hud/quests/quest_slot.h"
 #include "items/inv_item.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/remote_call.h"
@@ -140,6 +142,24 @@ TEST_F(LevelFlowTest, WhenTheOnlyPlayerFinishesTheServerEndsTheFloorForAllOnce) 
     EXPECT_TRUE(hub().finishedLevelAll);
     EXPECT_TRUE(player->finishedLevelImmediateMult);
     EXPECT_EQ(loggedWith("not sent"), 0);
+}
+
+TEST_F(LevelFlowTest, OnlyTheRoomsOwnerMayAskForARestartAndNobodyClosesTheServersMissionSheet) {
+    const Ref<Agent> second = spawnAgent("Hobo", at(0, 3));
+    second->isPlayer = 2;
+    second->verifiedAgent = true;
+    const auto client = makeShared<NetworkConnection>();
+    client->connectionId = 7;
+    second->get<NetworkIdentity>()->connectionToClient = client;
+    client->identity = second->get<NetworkIdentity>();
+    for (const char* signature : {"ObjectMult.CmdDoRestartGame(int)", "ObjectMult.CmdCloseQuestSheet()"}) {
+        SCOPED_TRACE(signature);
+        const CallRow* row = findCall(fnv1a(signature));
+        ASSERT_NE(row, nullptr);
+        EXPECT_FALSE(senderMayRun(*row, *second->objectMult, client, {}));
+    }
+    const CallRow& ready = *findCall(fnv1a("ObjectMult.CmdPlayerReady(float,bool)"));
+    EXPECT_TRUE(senderMayRun(ready, *second->objectMult, client, {})) << "a player's own steps stay open to it";
 }
 
 }  // namespace
