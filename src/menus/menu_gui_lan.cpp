@@ -16,6 +16,7 @@
 #include "level/load_level.h"
 #include "level/streaming/path_streaming.h"
 #include "menus/menu_gui.h"
+#include "menus/menu_gui_resume.h"
 #include "menus/screens/pro_tip.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "menus/widgets/non_clickable_gui.h"
@@ -81,30 +82,6 @@ void showNuggets() {
     if (gc->nuggetDisplay) {
         if (const Ref<CanvasGroup> group = gc->nuggetDisplay->node()->get<CanvasGroup>()) {
             group->alpha = 1;
-        }
-    }
-}
-
-void enableResume(MenuGUI& menu) {
-    if (const Ref<Button> button = componentOf<Button>(menu.resumeGame)) {
-        button->interactable = true;
-    }
-    if (const Ref<Label> text = componentOf<Label>(findBelow(menu.resumeGame, "Text"))) {
-        if (gc->phoneVersion) {
-            text->color = menu._menu_color_button_on;
-            text->outlineColor = menu._menu_color_shadow_on;
-            text->shadowColor = menu._menu_color_shadow_on;
-        } else {
-            text->color.a = 1;
-        }
-    }
-    setActiveIfPresent(menu.resumeGame, true);
-}
-
-void relabelPauseEntries(MenuGUI& menu) {
-    for (const char* name : {"SettingsButton", "ReadThisButton"}) {
-        if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(findBelow(menu.node(), name))) {
-            helper->SetupText();
         }
     }
 }

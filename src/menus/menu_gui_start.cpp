@@ -24,6 +24,7 @@
 #include "level/streaming/path_streaming.h"
 #include "menus/characters/save_character_data.h"
 #include "menus/menu_gui.h"
+#include "menus/menu_gui_resume.h"
 #include "menus/screens/pro_tip.h"
 #include "menus/widgets/menu_button_helper.h"
 #include "menus/widgets/non_clickable_gui.h"
@@ -353,30 +354,6 @@ struct OfflineStart {
         tip.IncreaseLoadAmount();
     }
 
-    void enableResume() const {
-        if (const Ref<Button> button = componentOf<Button>(menu.resumeGame)) {
-            button->interactable = true;
-        }
-        if (const Ref<Label> text = componentOf<Label>(findBelow(menu.resumeGame, "Text"))) {
-            if (gc->phoneVersion) {
-                text->color = menu._menu_color_button_on;
-                text->outlineColor = menu._menu_color_shadow_on;
-                text->shadowColor = menu._menu_color_shadow_on;
-            } else {
-                text->color.a = 1;
-            }
-        }
-        setActiveIfPresent(menu.resumeGame, true);
-    }
-
-    void relabelPauseEntries() const {
-        for (const char* name : {"SettingsButton", "ReadThisButton"}) {
-            if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(findBelow(menu.node(), name))) {
-                helper->SetupText();
-            }
-        }
-    }
-
     void handOver() const {
         SessionDataBig& session = *gc->sessionDataBig;
         session.player2Controller = "Gamepad";
@@ -386,12 +363,12 @@ struct OfflineStart {
         closePanels();
         seatPlayers();
         showLoading();
-        enableResume();
+        enableResume(menu);
         gc->SetControllersAndLighting();
         logInfo("CURLEVEL_2: {}", session.curLevel);
         logInfo("STARTING GAME");
         session.startedFirstGame = true;
-        relabelPauseEntries();
+        relabelPauseEntries(menu);
         if (!gc->demoMode && !gc->levelEditing && !gc->wasLevelEditing) {
             setActiveIfPresent(menu.nuggetSlot, true);
             setActiveIfPresent(menu.mutatorList ? menu.mutatorList->node() : Ref<Node>(), true);
@@ -615,7 +592,7 @@ Routine MenuGUI::PressedStartOfflineButton2() {
 /// A saved run has come in, as from the cloud: the resume button takes it up.
 void MenuGUI::WakeUPButtonReturnGame() {
     canResumeSavedGame = true;
-    OfflineStart{.menu = *this, .numPlayers = kRestoreSaved}.enableResume();
+    enableResume(*this);
 }
 
 void MenuGUI::RestoreGame() {

@@ -6,6 +6,7 @@
 
 #include "agents/agent.h"
 #include "app/start.h"
+#include "bench_start.h"
 #include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
@@ -16,27 +17,11 @@
 namespace gorvanth {
 namespace {
 
-constexpr int kLongestLoad = 3600;
-
 /// A run on the first floor in a data folder of its own, with the editor open on a new character.
 CharacterCreation& openEditor() {
-    static const std::string folder = [] {
-        std::string path = "/tmp/gorvanth-bench-editor-XXXXXX";
-        if (mkdtemp(path.data()) == nullptr) {
-            fail("cannot make a data folder for the benchmark");
-        }
-        std::atexit([] { removeFolder(folder); });
-        return path;
-    }();
-    resetEngine();
-    setDataFolder(folder);
-    setBackgroundInStep(true);
-    setLogLevel(LogLevel::Off);
-    rng::fixFreshSeeds(1);
+    bench::prepareRun("character-creation");
     launchGame({.seed = "bench"});
-    for (int frame = 0; !levelIsPlayable() && frame < kLongestLoad; ++frame) {
-        runFrame();
-    }
+    bench::runUntil(levelIsPlayable);
     gc->mainGUI->ShowCharacterCreation({}, gc->playerAgent, CharacterSelect::agentCount);
     runFrame();
     return *gc->mainGUI->characterCreationScript;

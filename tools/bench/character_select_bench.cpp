@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/start.h"
+#include "bench_start.h"
 #include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
@@ -18,49 +19,19 @@
 namespace gorvanth {
 namespace {
 
-constexpr int kLongestLoad = 3600;
-
-/// A data folder of its own, quiet logs and the same fresh seeds in every run, as the tests have.
-void prepareRun() {
-    static const std::string folder = [] {
-        std::string path = "/tmp/gorvanth-bench-XXXXXX";
-        if (mkdtemp(path.data()) == nullptr) {
-            fail("cannot make a data folder for the benchmark");
-        }
-        std::atexit([] { removeFolder(folder); });
-        return path;
-    }();
-    resetEngine();
-    setDataFolder(folder);
-    setBackgroundInStep(true);
-    setLogLevel(LogLevel::Off);
-    rng::fixFreshSeeds(1);
-    resetGuards();
-}
-
-bool runUntil(bool (*condition)()) {
-    for (int frame = 0; !condition(); ++frame) {
-        if (frame == kLongestLoad) {
-            return false;
-        }
-        runFrame();
-    }
-    return true;
-}
-
 bool screenOpen() {
     return gc->mainGUI->openedCharacterSelect && gc->mainGUI->characterSelectScript->selectedInvSlot[0];
 }
 
 /// In the home base, with the start elevator's button pressed.
 bool openScreen() {
-    prepareRun();
+    bench::prepareRun("character-select");
     launchGame({.seed = "bench", .floor = kHomeBaseFloor});
-    if (!runUntil(levelIsPlayable)) {
+    if (!bench::runUntil(levelIsPlayable)) {
         return false;
     }
     gc->exitPoint->node()->parent()->get<Elevator>()->Interact(gc->playerAgent);
-    return runUntil(screenOpen);
+    return bench::runUntil(screenOpen);
 }
 
 void BM_SetUpTheSlots(benchmark::State& state) {

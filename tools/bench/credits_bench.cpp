@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/start.h"
+#include "bench_start.h"
 #include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
@@ -19,32 +20,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLongestLoad = 3600;
 constexpr int kRollFrames = 600;
 
 bool startFloorForBench() {
-    static const std::string folder = [] {
-        std::string path = "/tmp/gorvanth-credits-bench-XXXXXX";
-        if (mkdtemp(path.data()) == nullptr) {
-            fail("cannot make a data folder for the benchmark");
-        }
-        std::atexit([] { removeFolder(folder); });
-        return path;
-    }();
-    resetEngine();
-    setDataFolder(folder);
-    setBackgroundInStep(true);
-    setLogLevel(LogLevel::Off);
-    rng::fixFreshSeeds(1);
-    resetGuards();
+    bench::prepareRun("credits");
     launchGame({.character = "Soldier", .seed = "credits", .floor = 1});
-    for (int frame = 0; !levelIsPlayable(); ++frame) {
-        if (frame == kLongestLoad) {
-            return false;
-        }
-        runFrame();
-    }
-    return true;
+    return bench::runUntil(levelIsPlayable);
 }
 
 /// The mean frame, in milliseconds, and the text layouts made in a stretch of frames.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/start.h"
+#include "bench_start.h"
 #include "core/game_controller.h"
 #include "editor/level_editor.h"
 #include "engine/io/files.h"
@@ -22,7 +23,6 @@
 namespace gorvanth {
 namespace {
 
-constexpr int kLongestLoad = 3600;
 constexpr int kLevels = 200;
 constexpr int kCampaigns = 50;
 constexpr int kLevelsPerCampaign = 4;
@@ -51,25 +51,10 @@ Shared<LevelData> benchLevel(const std::string& name, const Shared<ChunkData>& c
 
 /// The editor in a data folder of its own, in chunk mode on a chunk named "Hut", and the containers that hold it.
 LevelEditor* openEditorWithContainers() {
-    static const std::string folder = [] {
-        std::string path = "/tmp/gorvanth-refresh-bench-XXXXXX";
-        if (mkdtemp(path.data()) == nullptr) {
-            fail("cannot make a data folder for the benchmark");
-        }
-        std::atexit([] { removeFolder(folder); });
-        return path;
-    }();
-    resetEngine();
-    setDataFolder(folder);
-    setBackgroundInStep(true);
-    setLogLevel(LogLevel::Off);
-    resetGuards();
+    bench::prepareRun("editor-refresh");
     launchGame({.seed = "bench", .editor = true});
-    for (int frame = 0; !levelIsPlayable(); ++frame) {
-        if (frame == kLongestLoad) {
-            return nullptr;
-        }
-        runFrame();
+    if (!bench::runUntil(levelIsPlayable)) {
+        return nullptr;
     }
     LevelEditor& editor = *gc->levelEditor;
     const std::string root = gc->MyDataPath();

@@ -13,6 +13,7 @@
 
 #include "agents/agent.h"
 #include "app/start.h"
+#include "bench_start.h"
 #include "core/game_controller.h"
 #include "core/session_data.h"
 #include "core/session_data_big.h"
@@ -40,8 +41,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kSeed = "bench";
-/// Frames, at 60 a second, that a floor is given before a launch or a floor change counts as stuck.
-constexpr int kLongestLoad = 3600;
 /// Game time after the fade-in before the frames are counted, so that the opening's banners and first goals are over.
 constexpr int kSettleFrames = 180;
 constexpr int kMeasuredFrames = 3600;
@@ -52,42 +51,15 @@ double secondsSince(Clock::time_point start) {
 }
 
 /// A data folder of its own, quiet logs and the same fresh seeds in every run, as the tests have.
-void prepareRun() {
-    static const std::string folder = [] {
-        std::string path = "/tmp/gorvanth-bench-XXXXXX";
-        if (mkdtemp(path.data()) == nullptr) {
-            fail("cannot make a data folder for the benchmark");
-        }
-        std::atexit([] { removeFolder(folder); });
-        return path;
-    }();
-    resetEngine();
-    setDataFolder(folder);
-    setBackgroundInStep(true);
-    setLogLevel(LogLevel::Off);
-    rng::fixFreshSeeds(1);
-    resetGuards();
-}
-
-bool runUntil(bool (*condition)()) {
-    for (int frame = 0; !condition(); ++frame) {
-        if (frame == kLongestLoad) {
-            return false;
-        }
-        runFrame();
-    }
-    return true;
-}
-
 bool levelIsGone() {
     return !levelIsPlayable();
 }
 
 /// Launches a run there and plays until its first playable frame. Tells whether that came.
 bool startOn(int floor) {
-    prepareRun();
+    bench::prepareRun("floor");
     launchGame({.seed = kSeed, .floor = floor});
-    return runUntil(levelIsPlayable);
+    return bench::runUntil(levelIsPlayable);
 }
 
 /// What a floor was built as: its tiles, the people, the things, the items lying about and where the random numbers
@@ -216,7 +188,7 @@ std::uint64_t pathDigest() {
 /// Takes the elevator and waits for the next floor.
 bool climb() {
     gc->loadLevel->NextLevel();
-    return runUntil(levelIsGone) && runUntil(levelIsPlayable);
+    return bench::runUntil(levelIsGone) && bench::runUntil(levelIsPlayable);
 }
 
 /// Frame times of a floor that plays on by itself, with what share of them Box2D took.
@@ -370,7 +342,7 @@ double peakMegabytes() {
 /// Starts the run over on the first floor, as the game does after the last one, and waits for it.
 bool startOver() {
     gc->loadLevel->RestartGame(1);
-    return runUntil(levelIsGone) && runUntil(levelIsPlayable);
+    return bench::runUntil(levelIsGone) && bench::runUntil(levelIsPlayable);
 }
 
 /// Three whole runs in one program, every floor torn down in place: what it holds after the first run and after the

@@ -7,6 +7,7 @@
 
 #include "agents/agent.h"
 #include "app/start.h"
+#include "bench_start.h"
 #include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
@@ -17,31 +18,12 @@
 namespace gorvanth {
 namespace {
 
-constexpr int kLongestLoad = 3600;
 constexpr int kCrowd = 300;
 
 bool hostTheArena() {
-    static const std::string folder = [] {
-        std::string path = "/tmp/gorvanth-hub-bench-XXXXXX";
-        if (mkdtemp(path.data()) == nullptr) {
-            std::abort();
-        }
-        std::atexit([] { removeFolder(folder); });
-        return path;
-    }();
-    resetEngine();
-    setDataFolder(folder);
-    setBackgroundInStep(true);
-    setLogLevel(LogLevel::Off);
-    rng::fixFreshSeeds(1);
+    bench::prepareRun("hub");
     launchGame({.seed = "bench", .floor = 1, .hostLan = 0});
-    for (int frame = 0; frame < kLongestLoad; ++frame) {
-        runFrame();
-        if (levelIsPlayable()) {
-            return true;
-        }
-    }
-    return false;
+    return bench::runUntil(levelIsPlayable);
 }
 
 /// The pass of 300 agents once they have settled: each compares and sends nothing.

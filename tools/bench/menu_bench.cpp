@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/start.h"
+#include "bench_start.h"
 #include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
@@ -15,31 +16,12 @@ namespace gorvanth {
 namespace {
 
 /// Frames, at 60 a second, that the title is given to come up.
-constexpr int kLongestLoad = 3600;
 
 /// A data folder of its own and quiet logs, then the title as a plain start opens it.
 bool openTitleForBench() {
-    static const std::string folder = [] {
-        std::string path = "/tmp/gorvanth-menu-bench-XXXXXX";
-        if (mkdtemp(path.data()) == nullptr) {
-            fail("cannot make a data folder for the benchmark");
-        }
-        std::atexit([] { removeFolder(folder); });
-        return path;
-    }();
-    resetEngine();
-    setDataFolder(folder);
-    setBackgroundInStep(true);
-    setLogLevel(LogLevel::Off);
-    resetGuards();
+    bench::prepareRun("menu");
     openTitle({});
-    for (int frame = 0; !titleIsShowing(); ++frame) {
-        if (frame == kLongestLoad) {
-            return false;
-        }
-        runFrame();
-    }
-    return true;
+    return bench::runUntil(titleIsShowing);
 }
 
 /// The template's whole object with every panel, and the set-up that finds them and lays them out (under 30 ms).

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/start.h"
+#include "bench_start.h"
 #include "engine/io/files.h"
 #include "engine/scene/frame.h"
 #include "net/network_server.h"
@@ -16,33 +17,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLongestLoad = 3600;
 constexpr int kPlayedFrames = 600;
 constexpr float kFrameSeconds = 1.0f / 60;
 
 /// A data folder of its own and quiet logs, then the host of a LAN game on floor 1 up to its first playable frames.
 bool hostFloorOne() {
-    static const std::string folder = [] {
-        std::string path = "/tmp/gorvanth-net-bench-XXXXXX";
-        if (mkdtemp(path.data()) == nullptr) {
-            std::abort();
-        }
-        std::atexit([] { removeFolder(folder); });
-        return path;
-    }();
-    resetEngine();
-    setDataFolder(folder);
-    setBackgroundInStep(true);
-    setLogLevel(LogLevel::Off);
-    rng::fixFreshSeeds(1);
+    bench::prepareRun("net");
     launchGame({.seed = "bench", .floor = 1, .hostLan = 0});
-    for (int frame = 0; frame < kLongestLoad; ++frame) {
-        runFrame();
-        if (levelIsPlayable() && !NetworkServer::spawnedObjects().empty()) {
-            return true;
-        }
-    }
-    return false;
+    return bench::runUntil([] { return levelIsPlayable() && !NetworkServer::spawnedObjects().empty(); });
 }
 
 /// The floor's every spawned object with its full state, as a joining client gets them, and the time to write them.

@@ -11,35 +11,15 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
+#include "menus/options/options_menu_test.h"
 #include "save/save_load.h"
-#include "support/game_test.h"
 
 namespace gorvanth {
 namespace {
 
-class SettingsAudioTest : public GameTest {
+class SettingsAudioTest : public OptionsMenuTest {
 protected:
-    static MenuGUI& menu() { return *gc->menuGUI; }
-
-    static Ref<Node> part(std::string_view name) {
-        const Ref<Node> found = findBelow(menu().node(), name);
-        if (!found) {
-            fail(fmt::format("the menu has no {}", name));
-        }
-        return found;
-    }
-
-    static void press(std::string_view button) { part(button)->get<Button>()->onClick(); }
-    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
-    static std::string valueOf(std::string_view row) { return part(row)->find("Text2")->get<Label>()->text; }
     static std::string settingsFile() { return gc->MyDataPath() + "/CloudData/GameSettings.dat"; }
-
-    void tapEscape() {
-        Input::post(KeyEvent{.key = Key::Escape, .down = true});
-        runFrames(2);
-        Input::post(KeyEvent{.key = Key::Escape, .down = false});
-        runFrames(2);
-    }
 
     void openAudioFromTitle() {
         startOnTitle();
@@ -59,11 +39,11 @@ TEST_F(SettingsAudioTest, TheTitleOpensTheHubAndTheAudioPanelOnItsFirstRow) {
     EXPECT_EQ(valueOf("SFXVolumeButton"), "70");
     EXPECT_EQ(valueOf("SoundWhenUnfocusedButton"), "Off");
 
-    tapEscape();
+    tap(Key::Escape);
     EXPECT_FALSE(menu().settingsAudio->activeSelf());
     EXPECT_TRUE(menu().settings->activeSelf());
     EXPECT_EQ(selected(), "AudioButton");
-    tapEscape();
+    tap(Key::Escape);
     EXPECT_FALSE(menu().settings->activeSelf());
     EXPECT_EQ(selected(), "SettingsButton");
 }
@@ -156,19 +136,19 @@ TEST_F(SettingsAudioTest, ThePauseMenuReachesTheHubThroughItsSettingsButtonAndAs
 
 TEST_F(SettingsAudioTest, EscapeWalksBackThroughTheSettingsToThePauseMenuAndThenToPlay) {
     startInArena();
-    tapEscape();
+    tap(Key::Escape);
     ASSERT_TRUE(menu().onMenuReal);
     press("ReadThisButton");
     press("AudioButton");
     ASSERT_TRUE(menu().settingsAudio->activeSelf());
-    tapEscape();
+    tap(Key::Escape);
     EXPECT_FALSE(menu().settingsAudio->activeSelf());
     EXPECT_TRUE(menu().settings->activeSelf());
-    tapEscape();
+    tap(Key::Escape);
     EXPECT_FALSE(menu().settings->activeSelf());
     EXPECT_TRUE(menu().onMenuReal) << "back on the pause menu";
     EXPECT_EQ(selected(), "ReadThisButton");
-    tapEscape();
+    tap(Key::Escape);
     EXPECT_FALSE(menu().onMenuReal);
     EXPECT_EQ(gc->mainTimeScale, 1);
 }
@@ -178,13 +158,13 @@ TEST_F(SettingsAudioTest, OnTheTitleEscapeClosesAQuestionThenTheHubAndThenNothin
     press("SettingsButton");
     menu().yesNoType = "ResetControlsWarning";
     menu().OpenYesNoScreen();
-    tapEscape();
+    tap(Key::Escape);
     EXPECT_FALSE(menu().yesNoScreen->activeSelf());
     EXPECT_TRUE(menu().settings->activeSelf());
-    tapEscape();
+    tap(Key::Escape);
     EXPECT_FALSE(menu().settings->activeSelf());
     EXPECT_EQ(selected(), "SettingsButton");
-    tapEscape();
+    tap(Key::Escape);
     EXPECT_TRUE(menu().onMenuReal) << "the title stays";
 }
 

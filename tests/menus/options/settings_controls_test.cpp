@@ -11,7 +11,7 @@
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
 #include "menus/options/control_mapper.h"
-#include "support/game_test.h"
+#include "menus/options/options_menu_test.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -19,32 +19,9 @@ namespace {
 
 using engine::ControllerType;
 
-class SettingsControlsTest : public GameTest {
+class SettingsControlsTest : public OptionsMenuTest {
 protected:
-    static MenuGUI& menu() { return *gc->menuGUI; }
-    static SessionDataBig& session() { return *gc->sessionDataBig; }
-
-    static Ref<Node> part(Ref<Node> below, std::string_view name) {
-        const Ref<Node> found = findBelow(below, name);
-        if (!found) {
-            fail(fmt::format("there is no {}", name));
-        }
-        return found;
-    }
-    static Ref<Node> part(std::string_view name) { return part(menu().node(), name); }
-
-    static void press(Ref<Node> button) { button->get<Button>()->onClick(); }
-    static void press(std::string_view button) { press(part(button)); }
-    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
     static std::string text(std::string_view key) { return gc->nameDB->GetName(key, "Interface"); }
-    static std::string valueOf(std::string_view row) { return part(row)->find("Text2")->get<Label>()->text; }
-
-    void tap(Key key) {
-        Input::post(KeyEvent{.key = key, .down = true});
-        runFrames(2);
-        Input::post(KeyEvent{.key = key, .down = false});
-        runFrames(2);
-    }
 
     void openControls() {
         press(menu().titleScreen ? "SettingsButton" : "ReadThisButton");

@@ -12,33 +12,17 @@
 #include "engine/ui/widgets/slider.h"
 #include "engine/window/screen.h"
 #include "menus/menu_gui.h"
+#include "menus/options/options_menu_test.h"
 #include "platform/quornel_qelv_sdk.h"
 #include "progression/unlocks.h"
 #include "save/save_load.h"
 #include "save/settings_save_data.h"
-#include "support/game_test.h"
 
 namespace gorvanth {
 namespace {
 
-class SettingsGameplayTest : public GameTest {
+class SettingsGameplayTest : public OptionsMenuTest {
 protected:
-    static MenuGUI& menu() { return *gc->menuGUI; }
-    static SessionDataBig& session() { return *gc->sessionDataBig; }
-
-    static Ref<Node> part(std::string_view name) {
-        const Ref<Node> found = findBelow(menu().node(), name);
-        if (!found) {
-            fail(fmt::format("the menu has no {}", name));
-        }
-        return found;
-    }
-
-    static void press(std::string_view button) { part(button)->get<Button>()->onClick(); }
-    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
-    static std::string valueOf(std::string_view row, std::string_view child = "Text2") {
-        return part(row)->find(child)->get<Label>()->text;
-    }
     static std::string popupText(Ref<Node> popup) { return popup->find("Text")->get<Label>()->text; }
 
     void openGameplay() {

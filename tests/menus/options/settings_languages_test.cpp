@@ -8,29 +8,16 @@
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
+#include "menus/options/options_menu_test.h"
 #include "platform/twitch_chat_client.h"
 #include "platform/twitch_functions.h"
 #include "save/save_load.h"
-#include "support/game_test.h"
 
 namespace gorvanth {
 namespace {
 
-class SettingsLanguagesTest : public GameTest {
+class SettingsLanguagesTest : public OptionsMenuTest {
 protected:
-    static MenuGUI& menu() { return *gc->menuGUI; }
-    static SessionDataBig& session() { return *gc->sessionDataBig; }
-
-    static Ref<Node> part(std::string_view name) {
-        const Ref<Node> found = findBelow(menu().node(), name);
-        if (!found) {
-            fail(fmt::format("the menu has no {}", name));
-        }
-        return found;
-    }
-
-    static void press(std::string_view button) { part(button)->get<Button>()->onClick(); }
-    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
     static std::string textOf(std::string_view row, std::string_view child) {
         return part(row)->find(child)->get<Label>()->text;
     }
