@@ -58,13 +58,17 @@ Vec2 middleOf(const Ref<Selectable>& selectable) {
     return rect ? rect->screenRect().center() : Vec2{};
 }
 
-/// The usable control of the panel nearest to `from` in that direction, straight ahead counting for more than aside.
-Ref<Selectable> nearestInPanel(Ref<Node> panel, const Ref<Selectable>& from, Vec2 direction) {
+/// The usable control nearest to `from` in that direction, straight ahead counting for more than aside. The
+/// candidates are those of `panel`; the menu's own buttons, which stand in no panel, see only each other.
+Ref<Selectable> nearestInPanel(const MenuGUI& menu, Ref<Node> panel, const Ref<Selectable>& from, Vec2 direction) {
+    const bool loose = panel == from->node();
+    const Ref<Node> scope = loose ? menu.node() : panel;
     const Vec2 origin = middleOf(from);
     Ref<Selectable> best;
     float bestScore = 0;
-    for (const Ref<Selectable> candidate : panel->getAllInChildren<Selectable>()) {
-        if (candidate == from || !usable(candidate) || candidate->navigation == engine::Navigation::None) {
+    for (const Ref<Selectable> candidate : scope->getAllInChildren<Selectable>()) {
+        if (candidate == from || !usable(candidate) || candidate->navigation == engine::Navigation::None ||
+            (loose && candidate->node()->parent() != menu.node())) {
             continue;
         }
         const Vec2 offset = middleOf(candidate) - origin;
@@ -117,7 +121,7 @@ void MenuGUI::keyboardNavigation() {
             continue;
         }
         const Ref<Node> panel = popup ? popup : panelOf(*this, curSelected->node());
-        if (const Ref<Selectable> next = nearestInPanel(panel, curSelected, step.direction)) {
+        if (const Ref<Selectable> next = nearestInPanel(*this, panel, curSelected, step.direction)) {
             setCurrentSelect(next);
         }
         return;

@@ -229,7 +229,8 @@ void buildCorner(const Widget& menu) {
 
 void buildPopups(const Widget& menu, Ref<MenuGUI> gui) {
     const Widget yesNo = menu.panel("YesNoScreen", kPopupSize, FrameStyle::Window).at(Align::Center).hidden();
-    yesNo.label("Text").fill({40, 110, 40, 40}).align(Align::Center);
+    // The question stands above the countdown, which stands above the answers.
+    yesNo.label("Text").fill({40, 60, 40, 170}).align(Align::Center);
     yesNo.label("CountdownText").size({200, 40}).at(Align::Bottom, {0, 110}).align(Align::Center);
     popupButton(yesNo, "YesButton", onMenu(gui, &MenuGUI::PressedYesButton), -150);
     popupButton(yesNo, "NoButton", onMenu(gui, &MenuGUI::PressedNoButton), 150);

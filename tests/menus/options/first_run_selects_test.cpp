@@ -112,6 +112,15 @@ TEST_F(FirstRunSelectsTest, ThePlayerAnswersWithTheKeyboardAndWithTheMouse) {
     typeKey(engine::Key::Return);
     ASSERT_TRUE(menu().yesNoScreen->activeSelf()) << "the question is asked";
     EXPECT_EQ(countdown(), "10");
+    {
+        // The count can be read: its line stands clear of the question's, both centred in their own spaces.
+        const auto band = [](std::string_view name) {
+            const Ref<Node> label = part(menu().yesNoScreen, name);
+            const float half = label->get<Label>()->shownSize().y / 2;
+            return std::pair{middleOf(label).y - half, middleOf(label).y + half};
+        };
+        EXPECT_LT(band("CountdownText").second, band("Text").first);
+    }
     typeKey(engine::Key::UpArrow);
     EXPECT_EQ(selected(), "NoButton") << "the steps stay inside the question";
     // No is the default answer: Return takes it and the select stays for another choice.
