@@ -79,8 +79,6 @@ void ObjectMult::SetEndurance(int enduranceNum) NOT_BUILT()
 
 void ObjectMult::SetSpeed(int speedNum) NOT_BUILT()
 
-void ObjectMult::ChangePlayerHealthBar() NOT_BUILT()
-
 void ObjectMult::AgentFlash() NOT_BUILT()
 
 void ObjectMult::AddTrait(std::string traitName) NOT_BUILT()
@@ -470,14 +468,6 @@ void ObjectMult::OnCmdSetSpeed(int speedNum) NOT_BUILT()
 
 void ObjectMult::OnCmdSetSpeedBackup(int accuracyNum, int enduranceNum, int speedNum) NOT_BUILT()
 
-void ObjectMult::OnCmdChangeHealth(int healthNum, std::string damagerObjectName, int finalHealthNum, std::uint8_t extraVar) NOT_BUILT()
-
-void ObjectMult::OnCmdChangeHealthNPC(std::uint32_t agentID, int healthNum, std::string damagerObjectName, int finalHealthNum, std::uint8_t extraVar, std::uint32_t justHitByID, std::string deathMethod) NOT_BUILT()
-
-void ObjectMult::OnCmdChangePlayerHealthBar(float myHealth) NOT_BUILT()
-
-void ObjectMult::OnCmdChangeHealthMax(int healthMax) NOT_BUILT()
-
 void ObjectMult::OnCmdDamageObject(std::uint32_t objectID, int damageVal) NOT_BUILT()
 
 void ObjectMult::OnCmdDamageObjectNPC(std::uint32_t agentID, std::uint32_t objectID, int damageVal) NOT_BUILT()
@@ -499,14 +489,6 @@ void ObjectMult::OnRpcSetEnduranceBackup(int accuracyNum, int enduranceNum, int 
 void ObjectMult::OnRpcSetSpeed(int speedNum) NOT_BUILT()
 
 void ObjectMult::OnRpcSetSpeedBackup(int accuracyNum, int enduranceNum, int speedNum) NOT_BUILT()
-
-void ObjectMult::OnRpcChangePlayerHealthBar(float myHealth) NOT_BUILT()
-
-void ObjectMult::OnRpcChangeHealth(float healthMax) NOT_BUILT()
-
-void ObjectMult::OnRpcChangeHealthFromServer(int healthNum) NOT_BUILT()
-
-void ObjectMult::OnRpcChangeHealthMax(int healthMax) NOT_BUILT()
 
 void ObjectMult::OnRpcDamageSimpleObject(Vec2 objectPos, int damageVal) NOT_BUILT()
 

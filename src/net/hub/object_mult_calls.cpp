@@ -127,7 +127,7 @@ const CallTable kCalls{
     callRow<&Self::OnCmdSetSpeed>("CmdSetSpeed"),
     callRow<&Self::OnCmdSetSpeedBackup>("CmdSetSpeedBackup"),
     callRow<&Self::OnCmdChangeHealth>("CmdChangeHealth"),
-    callRow<&Self::OnCmdChangeHealthNPC>("CmdChangeHealthNPC"),
+    callRow<&Self::OnCmdChangeHealthNPC>("CmdChangeHealthNPC", {.sender = SenderClass::Npc}),
     callRow<&Self::OnCmdChangePlayerHealthBar>("CmdChangePlayerHealthBar"),
     callRow<&Self::OnCmdChangeHealthMax>("CmdChangeHealthMax"),
     callRow<&Self::OnCmdDamageObject>("CmdDamageObject"),
