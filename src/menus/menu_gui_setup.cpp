@@ -489,8 +489,11 @@ struct Layout {
             {"QuickStartButton", 280}, {"HomeBaseButton", 200},          {"MultiplayerMenuButton", 120},
             {"DailyRunButton", 40},    {"CustomContentMenuButton", -40}, {"GoBackButtonGameStartMenu", -120},
         };
+        // The heights count from the middle of the panel, which stands this far below the top of its list of rows,
+        // to which the rows are pinned.
+        constexpr float kPanelMiddleBelowListTop = 390;
         for (const auto& [name, y] : rows) {
-            placeLocal(findBelow(start, name), {0, y, -100});
+            placeAnchored(findBelow(start, name), {0, y - kPanelMiddleBelowListTop});
         }
         computerControlRows();
         const Ref<Node> audio = menu.settingsAudioContent;

@@ -159,9 +159,23 @@ TEST_F(TitleMenuTest, EveryPanelOfTheMenuIsFoundUnderItsName) {
     EXPECT_TRUE(menu().logoMenu);
     EXPECT_TRUE(menu().gameBrowserScroll);
     EXPECT_TRUE(menu().creditsTitle6);
-    // The desktop layout puts the game-start rows in their order, and shows the custom content.
-    EXPECT_EQ(findBelow(menu().gameStartMenuContent, "HomeBaseButton")->localPosition().y, 200);
     EXPECT_TRUE(findBelow(menu().gameStartMenuContent, "CustomContentMenuButton")->activeSelf());
+}
+
+TEST_F(TitleMenuTest, TheDesktopsGameStartRowsStandInTheirOrderWithinThePanelsList) {
+    startOnTitle();
+    menu().gameStartMenu->setActive(true);
+    runFrames(2);
+    const Rect list = componentOf<RectNode>(menu().gameStartMenuContent->parent())->screenRect();
+    // Screen heights grow upwards.
+    float above = list.max().y + 1;
+    for (const char* name : {"QuickStartButton", "HomeBaseButton", "MultiplayerMenuButton", "DailyRunButton",
+                             "CustomContentMenuButton", "GoBackButtonGameStartMenu"}) {
+        const Rect row = componentOf<RectNode>(findBelow(menu().gameStartMenuContent, name))->screenRect();
+        EXPECT_TRUE(list.contains(row.min()) && list.contains(row.max())) << name << " stands outside the list";
+        EXPECT_LT(row.max().y, above) << name << " is not below the row before it";
+        above = row.min().y + 1;
+    }
 }
 
 TEST_F(TitleMenuTest, ASecondSetUpChangesNothing) {
