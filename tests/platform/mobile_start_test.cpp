@@ -176,8 +176,9 @@ protected:
         prefs::setInt("HavaLoginCatch", 1);
         openTitle({.edition = Edition::Phone});
         EXPECT_TRUE(runFramesUntil([&] { return listing; }, wallClockLimit(20s)));
-        // Long enough for the list's request to be on the server, held back there, and well short of its answer.
-        EXPECT_FALSE(runFramesUntil([] { return false; }, std::chrono::milliseconds(300)));
+        // Frames for 300 ms of real time: long enough for the list's request to be on the server, held back there,
+        // and well short of its answer.
+        runFramesUntil([] { return false; }, std::chrono::milliseconds(300));
         const nlohmann::json body = {{"roleId", "300"}, {"name", "9"}, {"content", std::move(content)}};
         const Shared<HttpExchange> save =
             Http::send({.method = "POST",
