@@ -55,7 +55,8 @@ Ref<NetworkComponent> addressed(const CallRow& row, std::uint32_t netId, int ind
 bool ownsComponent(const NetworkComponent& component, const Shared<NetworkConnection>& from) {
     // The host's own client speaks for everything that no client owns.
     const Ref<NetworkIdentity> identity = component.get<NetworkIdentity>();
-    return identity && (identity->connectionToClient == from || (!identity->connectionToClient && from->isLocal()));
+    return identity && from &&
+           (identity->connectionToClient == from || (!identity->connectionToClient && from->isLocal()));
 }
 
 /// The player agent that the connection plays; none for one that has no player yet.

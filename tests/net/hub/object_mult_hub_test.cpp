@@ -278,6 +278,7 @@ TEST_F(HubTest, EveryCommandFromAConnectionThatDoesNotOwnTheAgentIsRefusedUnless
         ++commands;
         const bool anyone = row.sender == SenderClass::Any;
         EXPECT_EQ(senderMayRun(row, *player->objectMult, stranger(), idOf(cop)), anyone);
+        EXPECT_EQ(senderMayRun(row, *player->objectMult, nullptr, idOf(cop)), anyone) << "a call from no connection";
         if (row.sender == SenderClass::Own || row.sender == SenderClass::Join || anyone) {
             EXPECT_TRUE(senderMayRun(row, *player->objectMult, ownerOf(player), idOf(cop)));
         }
