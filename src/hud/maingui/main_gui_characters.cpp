@@ -186,7 +186,7 @@ Routine MainGUI::ShowCharacterSelect1() {
     if (!gc->serverPlayer) {
         characterSelectScript->UnAcceptChoice(0, false, false);
     }
-    characterSelectScript->start(ShowCharacterSelect2());
+    start(ShowCharacterSelect2(), "ShowCharacterSelect2");
     switchNonClickableGUIs(false);
     if (homeBase() && gc->nuggetDisplay) {
         gc->nuggetDisplay->node()->setActive(false);

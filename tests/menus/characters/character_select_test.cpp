@@ -76,6 +76,16 @@ TEST_F(CharacterSelectTest, TheElevatorOpensFortyEightSlotsWithTheBuiltInCharact
     EXPECT_FALSE(select.slotAgent[33]->parent()->find("PlusImage")->activeSelf());
 }
 
+TEST_F(CharacterSelectTest, TheScreenTakesNoKeyOnTheFrameItOpens) {
+    const Ref<Agent> player = startGame({.floor = kHomeBaseFloor});
+    gc->exitPoint->node()->parent()->get<Elevator>()->Interact(player);
+    CharacterSelect& select = *gc->mainGUI->characterSelectScript;
+    ASSERT_TRUE(runUntil([] { return gc->mainGUI->openedCharacterSelect; }, 10s));
+    EXPECT_TRUE(select.justOpened) << "the key that opened the screen must not also act on it";
+    runFrames(1);
+    EXPECT_FALSE(select.justOpened) << "from the next frame on the screen takes keys";
+}
+
 TEST_F(CharacterSelectTest, EAcceptsAndASecondLaterTheRunStartsWithThatCharacter) {
     CharacterSelect& select = openAtHomeBase();
     press(engine::Key::E);
