@@ -81,20 +81,6 @@ void ObjectMult::SetSpeed(int speedNum) NOT_BUILT()
 
 void ObjectMult::AgentFlash() NOT_BUILT()
 
-void ObjectMult::AddTrait(std::string traitName) NOT_BUILT()
-
-void ObjectMult::RemoveTrait(std::string traitName) NOT_BUILT()
-
-void ObjectMult::AddTraitsPlayerStart() NOT_BUILT()
-
-void ObjectMult::BecomeHidden() NOT_BUILT()
-
-void ObjectMult::BecomeNotHidden() NOT_BUILT()
-
-void ObjectMult::EnterBox() NOT_BUILT()
-
-void ObjectMult::ExitBox() NOT_BUILT()
-
 void ObjectMult::Teleport(Vec3 pos, Vec3 oldPos, bool bringOthers, bool enteringBuilding) NOT_BUILT()
 
 void ObjectMult::TeleportEffects(Vec3 pos) NOT_BUILT()
@@ -491,56 +477,6 @@ void ObjectMult::OnRpcSetSpeed(int speedNum) NOT_BUILT()
 void ObjectMult::OnRpcSetSpeedBackup(int accuracyNum, int enduranceNum, int speedNum) NOT_BUILT()
 
 void ObjectMult::OnRpcDamageSimpleObject(Vec2 objectPos, int damageVal) NOT_BUILT()
-
-void ObjectMult::OnCmdBecomeHidden() NOT_BUILT()
-
-void ObjectMult::OnCmdBecomeNotHidden() NOT_BUILT()
-
-void ObjectMult::OnCmdAddTraitsPlayerStart(List<std::string> traitArray, int strength, int endurance, int accuracy, int speed) NOT_BUILT()
-
-void ObjectMult::OnCmdAddSpecialAbility(std::string abilityName) NOT_BUILT()
-
-void ObjectMult::OnCmdAddTrait(std::string traitName) NOT_BUILT()
-
-void ObjectMult::OnCmdRemoveTrait(std::string traitName) NOT_BUILT()
-
-void ObjectMult::OnCmdRetrieveTraits(std::uint32_t myAgentID) NOT_BUILT()
-
-void ObjectMult::OnCmdAddStatusEffect(std::string statusEffectName, std::uint32_t causingAgentID, bool showText, bool dontPrevent, int specificTime) NOT_BUILT()
-
-void ObjectMult::OnCmdAddStatusEffectNPC(std::uint32_t agentID, std::string statusEffectName, std::uint32_t causingAgentID, bool showText, bool dontPrevent, int specificTime) NOT_BUILT()
-
-void ObjectMult::OnCmdRemoveStatusEffect(std::string statusEffectName, bool showText) NOT_BUILT()
-
-void ObjectMult::OnCmdBecomeSuperSpecial() NOT_BUILT()
-
-void ObjectMult::OnCmdSetSuperSpecial(bool isSuperSpecial) NOT_BUILT()
-
-void ObjectMult::OnCmdEnterBox() NOT_BUILT()
-
-void ObjectMult::OnCmdExitBox() NOT_BUILT()
-
-void ObjectMult::OnRpcBecomeHidden() NOT_BUILT()
-
-void ObjectMult::OnRpcAddTrait(std::string traitName) NOT_BUILT()
-
-void ObjectMult::OnRpcRemoveTrait(std::string traitName) NOT_BUILT()
-
-void ObjectMult::OnRpcAddStatusEffect(std::string statusEffectName, std::uint32_t causingAgentID, bool showText, std::uint32_t cameFromClient, bool dontPrevent, int specificTime) NOT_BUILT()
-
-void ObjectMult::OnRpcAddStatusEffectSpecial(std::string statusEffectName, std::uint32_t causingAgentID, bool showText, std::uint32_t cameFromClient, bool dontPrevent) NOT_BUILT()
-
-void ObjectMult::OnRpcRemoveStatusEffect(std::string statusEffectName, bool showText, std::uint32_t cameFromClient) NOT_BUILT()
-
-void ObjectMult::OnRpcAddShakedownPerson(std::uint32_t myAgentID, int shookDownNum, bool playSound) NOT_BUILT()
-
-void ObjectMult::OnRpcRemoveShakedownPerson(std::uint32_t myAgentID, int shakedownAmount) NOT_BUILT()
-
-void ObjectMult::OnRpcEnterBox() NOT_BUILT()
-
-void ObjectMult::OnRpcExitBox() NOT_BUILT()
-
-void ObjectMult::OnTargetRetrieveTraits(Shared<NetworkConnection> connection, std::uint32_t myAgentID, List<std::string> traitArray) NOT_BUILT()
 
 void ObjectMult::OnCmdTeleport(Vec3 pos, Vec3 oldPos, bool bringOthers, bool enteringBuilding) NOT_BUILT()
 

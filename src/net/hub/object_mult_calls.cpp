@@ -141,7 +141,7 @@ const CallTable kCalls{
     callRow<&Self::OnCmdRemoveTrait>("CmdRemoveTrait"),
     callRow<&Self::OnCmdRetrieveTraits>("CmdRetrieveTraits"),
     callRow<&Self::OnCmdAddStatusEffect>("CmdAddStatusEffect"),
-    callRow<&Self::OnCmdAddStatusEffectNPC>("CmdAddStatusEffectNPC"),
+    callRow<&Self::OnCmdAddStatusEffectNPC>("CmdAddStatusEffectNPC", {.sender = SenderClass::Npc}),
     callRow<&Self::OnCmdRemoveStatusEffect>("CmdRemoveStatusEffect"),
     callRow<&Self::OnCmdBecomeSuperSpecial>("CmdBecomeSuperSpecial"),
     callRow<&Self::OnCmdSetSuperSpecial>("CmdSetSuperSpecial"),
