@@ -1,9 +1,12 @@
 // A LAN game started from the command line: this program hosts it, or joins the host at an address. Each goes the way
 // that the LAN panels go once the game has come up, with the name, port, address and password given here.
+#include "agents/agent.h"
 #include "app/start.h"
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "hud/main_gui.h"
+#include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
 #include "net/network_manager_b.h"
 #include "net/network_manager_uwp.h"
@@ -52,12 +55,30 @@ std::string levelSetting(int floor) {
     }
 }
 
+/// A guest joins without a character and is asked for one as the host's floor comes up: the player picks the
+/// character of the start options on the screen and accepts it.
+Routine chooseOnceAsked(std::string character) {
+    const auto asked = [] {
+        const Ref<MainGUI> gui = gc->mainGUI;
+        return gui && gui->doingInitialCharacterSelect && gui->openedCharacterSelect && gui->characterSelectScript &&
+               gui->characterSelectScript->selectedInvSlot[0] && gui->characterSelectScript->OpenedForAWhile() &&
+               gc->playerAgent;
+    };
+    co_await until(asked);
+    CharacterSelect& select = *gc->mainGUI->characterSelectScript;
+    if (!select.choiceAccepted[0]) {
+        select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, character, gc->playerAgent);
+        select.AcceptChoice(0);
+    }
+}
+
 /// The player presses the panel's start once the game has come up, as they would from the title.
 Routine pressStartOnceUp(LanStart lan) {
     co_await until([] { return gc->RealStartDone() && gc->menuGUI; });
     MenuGUI& menu = *gc->menuGUI;
     if (!lan.hosting) {
         menu.StartLANClient(lan.name, lan.port, lan.address);
+        co_await chooseOnceAsked(lan.character);
         co_return;
     }
     if (!menu.LANHostFormAccepted(lan.name, lan.port)) {

@@ -215,6 +215,12 @@ public:
     void CmdSayDialogue(std::string type, bool importantText, std::uint32_t agentNetID);
     void RpcSayDialogue(std::string type, bool importantText, std::uint32_t myNetID);
     void RpcSay(std::string myDialogue, bool importantText);
+    static std::string GetChatPlayerColor(const std::string& playerName);
+    void ShowChatMessage_MulCheck(std::string myMessage);
+    void AfterShowChatMessageCheck(std::string myMessage);
+    Routine GdkShowChatMessage(std::string myMessage, bool emote);
+    /// Re-seeds from the clock and draws a new seed number on the server. Nothing calls it.
+    void TellEveryoneNewSeed();
 
     // Entering and leaving levels
     void CmdRetrieveUsedChunks();
@@ -322,6 +328,22 @@ public:
     void CmdCheckIfOnHomeBaseCharacterSelect();
     void RpcFinalCheckBeforSceneChange();
     void RpcCancelFinalCheckBeforeSceneChange();
+    /// One frame after a character arrived: what it brought that the agent lacks.
+    Routine AddTraitsLate(List<std::string> traitArray);
+    Routine AddStatusEffectsLate(List<std::string> statusEffectArray);
+    Routine AddItemsLate(List<std::string> invItemArray);
+    /// The server tells every peer when a custom character over the point limit starts or stops playing.
+    Routine ExceedCheckLate();
+    /// A client takes the server's four characters for the next floor once its own floor has loaded.
+    Routine WaitToSetNewCharacter(std::string player1Char, std::string player2Char, std::string player3Char,
+                                  std::string player4Char);
+    Routine StartWithFollowersA();
+    Routine StartWithFollowers2A();
+    Routine StartWithFollowersBodyguardA();
+    Routine StartWithFollowersMechA();
+    /// Which companion routines ran on this server for this player on this floor, so that each runs once.
+    int companionsStartedLevel = -1;
+    Array<bool, 4> companionsStarted = {};
 
     // Unlocks, points and statistics
     void RpcUnlock(std::string unlockName, std::string unlockType);

@@ -36,12 +36,6 @@ void ObjectMult::LevelFeelingEvent(int eventNum) NOT_BUILT()
 
 void ObjectMult::StopClock() NOT_BUILT()
 
-void ObjectMult::CharacterSelected(std::string characterName) NOT_BUILT()
-
-void ObjectMult::LoadSavedClient() NOT_BUILT()
-
-void ObjectMult::LoadedMutators() NOT_BUILT()
-
 void ObjectMult::StartWithFollowers() NOT_BUILT()
 
 void ObjectMult::StartWithFollowers2() NOT_BUILT()
@@ -239,46 +233,6 @@ void ObjectMult::OnRpcStopClock() NOT_BUILT()
 void ObjectMult::OnRpcStartEndingCinematic() NOT_BUILT()
 
 void ObjectMult::OnRpcStartEndingCinematic2() NOT_BUILT()
-
-void ObjectMult::OnCmdLoadedMutators(List<std::string> challengesArray) NOT_BUILT()
-
-void ObjectMult::OnCmdLoadSavedClient(std::string characterName, List<std::string> traitArray, List<std::string> statusEffectArray, List<std::string> invItemArray, bool superSpecial) NOT_BUILT()
-
-void ObjectMult::OnCmdCharacterSelected(std::string characterName, bool finishedBigQuest) NOT_BUILT()
-
-void ObjectMult::OnCmdCharacterSelectedCustom(std::string characterName, std::string realName, std::string bodyType, std::string bodyColorName, std::string myHairType, std::string hairColorName, std::string facialHair, std::string skinColorName, std::string legsColorName, std::string eyesType, std::string eyesColorName, std::string startingHeadPiece, bool exceededPoints, List<std::string> traitArray, std::optional<List<std::string>> statusEffectArray, int strength, int endurance, int accuracy, int speed, std::string bigQuest) NOT_BUILT()
-
-void ObjectMult::OnCmdCharacterSelectedInitial(std::string characterName, bool finishedBigQuest) NOT_BUILT()
-
-void ObjectMult::OnCmdCharacterSelectedInitialCustom(std::string characterName, std::string realName, std::string bodyType, std::string bodyColorName, std::string myHairType, std::string hairColorName, std::string facialHair, std::string skinColorName, std::string legsColorName, std::string eyesType, std::string eyesColorName, std::string startingHeadPiece, bool exceededPoints, List<std::string> traitArray, int strength, int endurance, int accuracy, int speed, std::string bigQuest) NOT_BUILT()
-
-void ObjectMult::OnCmdForceShowCharacterSelect(std::string floorName) NOT_BUILT()
-
-void ObjectMult::OnCmdForceHideCharacterSelect() NOT_BUILT()
-
-void ObjectMult::OnCmdCheckIfOnHomeBaseCharacterSelect() NOT_BUILT()
-
-void ObjectMult::OnCmdFinalCheckBeforSceneChange() NOT_BUILT()
-
-void ObjectMult::OnRpcLoadedMutators(List<std::string> challengesArray) NOT_BUILT()
-
-void ObjectMult::OnRpcLoadSavedClient(std::string characterName, List<std::string> traitArray, List<std::string> statusEffectArray, List<std::string> invItemArray) NOT_BUILT()
-
-void ObjectMult::OnRpcCharacterSelected(std::string characterName, bool finishedBigQuest, std::string skinName) NOT_BUILT()
-
-void ObjectMult::OnRpcCharacterSelectedCustom(std::string characterName, std::string realName, std::string bodyType, std::string bodyColorName, std::string myHairType, std::string hairColorName, std::string facialHair, std::string skinColorName, std::string legsColorName, std::string eyesType, std::string eyesColorName, std::string startingHeadPiece, bool exceededPoints, List<std::string> traitArray, std::optional<List<std::string>> statusEffectArray, int strength, int endurance, int accuracy, int speed, std::string bigQuest) NOT_BUILT()
-
-void ObjectMult::OnRpcCharactersExceed(bool exceeds) NOT_BUILT()
-
-void ObjectMult::OnRpcForceShowCharacterSelect() NOT_BUILT()
-
-void ObjectMult::OnRpcForceHideCharacterSelect() NOT_BUILT()
-
-void ObjectMult::OnRpcFinalCheckBeforSceneChange() NOT_BUILT()
-
-void ObjectMult::OnRpcCancelFinalCheckBeforeSceneChange() NOT_BUILT()
-
-void ObjectMult::OnTargetCheckIfOnHomeBaseCharacterSelect(Shared<NetworkConnection> connection) NOT_BUILT()
 
 void ObjectMult::OnCmdStartWithFollowers() NOT_BUILT()
 
