@@ -839,6 +839,41 @@ public:
     void StartLANClient(std::string name, std::string port, std::string address);
     Routine CheckForLANConnect();
     void SetEndLevelTimerText();
+
+    // The multiplayer menu, the host panel and their rows
+    void PressedMultiplayerSettings();
+    void OpenMultiplayerSettings();
+    void OpenMultBetaNotification();
+    void SetPlayerLimitText();
+    void SetLevelTextHost();
+    void SetLevelTextLAN();
+    /// The start level's text on that row's value text.
+    void SetLevelTextGeneral(std::string myText, std::string mySetting);
+    /// Offers the game that the player last joined, when it is still open.
+    void Try2JoinLastMatch();
+    Routine FindExternalIP();
+    // The end of editing of the host and LAN name fields, and moderation's answers
+    void AfterInputNick();
+    void AfterInputNick2(Ref<InputField> inputField);
+    void AfterInputNickLan(Ref<InputField> inputField);
+    void AfterInputHostName();
+    void CheckWordsAfterInputNick(std::string nick);
+    void CheckWordsAfterInputNickLan(std::string nick);
+    void CheckWordsAfterInputHost(std::string host);
+    void TextChangedHostName();
+    void TextChangedHostPlayerName();
+    void TextChangedHostPassword();
+    void TextChangedLANPlayerName();
+    void PressedResumeLANHostButton();
+    /// The client lost its link while the connecting popup showed.
+    void AutoCloseConnectingIfExist();
+    // The host panel's start
+    void PressedResumeHostMatch();
+    /// Asks before a game of more than four players.
+    void PressedStartHostMatchCheck();
+    /// Orders the room's server with the host panel's values.
+    void PressedStartHostMatch1();
+    Routine PressedStartHostMatchPrivilegeCheck();
 };
 
 }  // namespace gorvanth

@@ -8,31 +8,11 @@ void MenuGUI::AccessVirtualKeyboard() NOT_BUILT()
 
 void MenuGUI::DismissVirtualKeyboard(bool submitted, std::string returnedText) NOT_BUILT()
 
-void MenuGUI::OpenMultiplayerMenu() NOT_BUILT()
-
-void MenuGUI::CloseMultiplayerMenu() NOT_BUILT()
-
 void MenuGUI::OpenMultiplayerJoin() NOT_BUILT()
 
 void MenuGUI::CloseMultiplayerJoin() NOT_BUILT()
 
 void MenuGUI::PressedCloseMultiplayerJoin() NOT_BUILT()
-
-void MenuGUI::OpenMultiplayerHost() NOT_BUILT()
-
-void MenuGUI::CloseMultiplayerHost() NOT_BUILT()
-
-void MenuGUI::PressedCloseMultiplayerHost() NOT_BUILT()
-
-void MenuGUI::OpenMultiplayerLAN() NOT_BUILT()
-
-void MenuGUI::CloseMultiplayerLAN() NOT_BUILT()
-
-void MenuGUI::CloseMultiplayerSettings() NOT_BUILT()
-
-void MenuGUI::CloseMultBetaNotification() NOT_BUILT()
-
-void MenuGUI::PressedCancelConnectingButton() NOT_BUILT()
 
 void MenuGUI::PressedSubmitPasswordButtonA() NOT_BUILT()
 
@@ -50,10 +30,6 @@ void MenuGUI::PressedJoinMatchConsole(int lobby, std::string password, std::stri
 
 Routine MenuGUI::JoinMatchGalaxyInvite() NOT_BUILT({})
 
-void MenuGUI::OpenConnecting() NOT_BUILT()
-
-void MenuGUI::CloseConnecting() NOT_BUILT()
-
 void MenuGUI::OpenPasswordEntry() NOT_BUILT()
 
 void MenuGUI::ClosePasswordEntry() NOT_BUILT()
@@ -66,24 +42,6 @@ void MenuGUI::ListMatchesFailed(std::string failReason, bool useDB) NOT_BUILT()
 
 void MenuGUI::SetClientPlayerName(std::string clientName) NOT_BUILT()
 
-void MenuGUI::PressedPlayerLeave() NOT_BUILT()
-
-void MenuGUI::PressedMultiplayerMenu() NOT_BUILT()
-
-void MenuGUI::PressedCloseMultiplayerMenu() NOT_BUILT()
-
-void MenuGUI::PressedMultiplayerHost() NOT_BUILT()
-
-void MenuGUI::PressedStartHostMatch() NOT_BUILT()
-
-void MenuGUI::PressedMultiplayerJoin() NOT_BUILT()
-
-void MenuGUI::PressedMultiplayerLAN() NOT_BUILT()
-
-void MenuGUI::PressedCloseMultiplayerLAN() NOT_BUILT()
-
-void MenuGUI::PressedCloseMultiplayerSettings() NOT_BUILT()
-
 void MenuGUI::PressedIncreaseRegion() NOT_BUILT()
 
 void MenuGUI::PressedDecreaseRegion() NOT_BUILT()
@@ -94,18 +52,6 @@ void MenuGUI::PressedDecreaseFilter() NOT_BUILT()
 
 void MenuGUI::PressedIncreaseMultFilterSpecific() NOT_BUILT()
 
-void MenuGUI::PressedIncreasePlayerLimit() NOT_BUILT()
-
-void MenuGUI::PressedDecreasePlayerLimit() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseLevelHost() NOT_BUILT()
-
-void MenuGUI::PressedDecreaseLevelHost() NOT_BUILT()
-
-void MenuGUI::PressedIncreaseLevelLAN() NOT_BUILT()
-
-void MenuGUI::PressedDecreaseLevelLAN() NOT_BUILT()
-
-void MenuGUI::SetMultCustomContentText() NOT_BUILT()
+void MenuGUI::PressedStartHostMatch1() NOT_BUILT()
 
 }  // namespace gorvanth

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "net/relay_room.h"
 
 namespace gorvanth {
 
@@ -18,6 +20,9 @@ public:
     void OnCreateServer(std::string roomName, std::string hostPlayer, std::string mapName, std::string password,
                         int playerCount, bool allowPVP);
     void OnMultiplayerModeEnded();
+    /// Looks for the room that the player last joined, forgetting it at once; tells `onSuccess` when it is listed
+    /// and not full.
+    void Try2JoinLastMatch(std::function<void(RelayRoom)> onSuccess);
 };
 
 }  // namespace gorvanth

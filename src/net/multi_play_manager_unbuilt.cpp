@@ -9,4 +9,6 @@ void MultiPlayManager::OnCreateServer(std::string roomName, std::string hostPlay
 
 void MultiPlayManager::OnMultiplayerModeEnded() NOT_BUILT()
 
+void MultiPlayManager::Try2JoinLastMatch(std::function<void(RelayRoom)> onSuccess) NOT_BUILT()
+
 }  // namespace gorvanth

@@ -283,6 +283,9 @@ void clientDisconnected(std::uint32_t reason) {
     if (NetworkManager::active) {
         NetworkManager::active->OnClientDisconnect();
     }
+    if (const std::function<void()> listener = NetworkClient::onDisconnectedFromServer) {
+        listener();
+    }
 }
 
 void clientReceive(MessageKind kind, WireReader& body) {

@@ -20,6 +20,8 @@ public:
     static inline bool ready = false;
     /// What the server gave as its reason when it last let this client go; 0 for none.
     static inline std::uint32_t disconnectReason = 0;
+    /// Told when the link to the server ends, after the network manager; the connecting popup listens while it shows.
+    static inline std::function<void()> onDisconnectedFromServer;
 
     /// Lets a pool supply and take back the copies of one template.
     static void RegisterSpawnHandler(std::string assetId, SpawnHandler spawn, UnspawnHandler unspawn);

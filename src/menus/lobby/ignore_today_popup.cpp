@@ -1,0 +1,125 @@
+#include "menus/lobby/ignore_today_popup.h"
+
+#include <unistd.h>
+
+#include "engine/io/calendar.h"
+#include "engine/io/preferences.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr std::string_view kKeyPrefix = "Ignore_";
+constexpr long kBytesPerMB = 1024L * 1024L;
+
+std::string today() {
+    const CalendarTime now = localTime();
+    return fmt::format("{:04}-{:02}-{:02}", now.year, now.month, now.day);
+}
+
+}  // namespace
+
+Ref<IgnoreTodayPopup> IgnoreTodayPopup::Instance() {
+    if (!_instance) {
+        for (const Ref<Node>& root : rootNodes()) {
+            if (const Ref<IgnoreTodayPopup> found = root->getInChildren<IgnoreTodayPopup>(Inactive::Include)) {
+                _instance = found;
+                break;
+            }
+        }
+    }
+    return _instance;
+}
+
+void IgnoreTodayPopup::ShowPopup(std::string message, std::string uniqueKey, std::function<void()> confirmAction) {
+    if (const Ref<IgnoreTodayPopup> popup = Instance()) {
+        popup->Show(std::move(message), std::move(uniqueKey), std::move(confirmAction));
+    }
+}
+
+int IgnoreTodayPopup::SystemMemoryMB() {
+    if (memoryOverrideMB) {
+        return *memoryOverrideMB;
+    }
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0) {
+        return kLowMemoryMB;
+    }
+    return static_cast<int>(pages / (kBytesPerMB / pageSize));
+}
+
+bool IgnoreTodayPopup::IsLowMemoryDevice() {
+    return SystemMemoryMB() < kLowMemoryMB;
+}
+
+void IgnoreTodayPopup::onCreate() {
+    if (_instance && _instance != Ref<IgnoreTodayPopup>(this)) {
+        destroy(node());
+        return;
+    }
+    _instance = Ref<IgnoreTodayPopup>(this);
+    node()->setActive(false);
+    ConnectButtons();
+}
+
+void IgnoreTodayPopup::ConnectButtons() {
+    if (connected_ || !confirmButton || !ignoreButton) {
+        return;
+    }
+    connected_ = true;
+    const Ref<IgnoreTodayPopup> self(this);
+    confirmButton->onClick.add([self] {
+        if (self) {
+            self->OnConfirm();
+        }
+    });
+    ignoreButton->onClick.add([self] {
+        if (self) {
+            self->OnIgnore();
+        }
+    });
+}
+
+void IgnoreTodayPopup::Show(std::string message, std::string uniqueKey, std::function<void()> confirmAction) {
+    saveKey = std::string(kKeyPrefix) + uniqueKey;
+    if (prefs::getString(saveKey) == today()) {
+        return;
+    }
+    if (messageText) {
+        messageText->text = std::move(message);
+    }
+    if (confirmButtonText) {
+        confirmButtonText->text = defaultConfirmText;
+    }
+    if (ignoreButtonText) {
+        ignoreButtonText->text = defaultIgnoreText;
+    }
+    onConfirm = std::move(confirmAction);
+    node()->setActive(true);
+}
+
+void IgnoreTodayPopup::OnConfirm() {
+    if (const std::function<void()> action = std::move(onConfirm)) {
+        action();
+    }
+    Close();
+}
+
+void IgnoreTodayPopup::OnIgnore() {
+    if (!saveKey.empty()) {
+        prefs::setString(saveKey, today());
+        prefs::save();
+    }
+    Close();
+}
+
+void IgnoreTodayPopup::Close() {
+    node()->setActive(false);
+    onConfirm = {};
+    saveKey.clear();
+}
+
+}  // namespace gorvanth

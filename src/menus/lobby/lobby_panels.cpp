@@ -1,0 +1,95 @@
+#include "menus/lobby/lobby_panels.h"
+
+#include "agents/agent.h"
+#include "audio/audio_handler.h"
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/selectable.h"
+#include "menus/menu_gui.h"
+#include "menus/widgets/menu_button_helper.h"
+#include "text/name_db.h"
+
+namespace gorvanth::lobby {
+namespace {
+
+void clearHover(const Ref<Selectable>& selected) {
+    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(selected))) {
+        helper->mouseEnteredSlot = false;
+    }
+}
+
+}  // namespace
+
+void playSound(std::string_view sound) {
+    gc->audioHandler->PlayMust(gc->playerAgent, std::string(sound));
+}
+
+std::string interfaceText(std::string_view key) {
+    return gc->nameDB->GetName(key, "Interface");
+}
+
+Ref<Node> named(const MenuGUI& menu, std::string_view name) {
+    const Ref<Node> below = findBelow(menu.node(), name);
+    return below ? below : findInScene(name);
+}
+
+Ref<InputField> fieldNamed(const MenuGUI& menu, std::string_view name) {
+    return componentOf<InputField>(named(menu, name));
+}
+
+std::string fieldText(const MenuGUI& menu, std::string_view name) {
+    const Ref<InputField> field = fieldNamed(menu, name);
+    return field ? field->text() : std::string();
+}
+
+void setFieldText(const MenuGUI& menu, std::string_view name, std::string text) {
+    if (const Ref<InputField> field = fieldNamed(menu, name)) {
+        field->setText(std::move(text));
+    } else {
+        logWarning("There is no field {}", name);
+    }
+}
+
+void setPlaceholder(const MenuGUI& menu, std::string_view field, std::string text) {
+    if (const Ref<InputField> input = fieldNamed(menu, field); input && input->placeholder) {
+        input->placeholder->text = std::move(text);
+    }
+}
+
+void openPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, std::string_view firstControl) {
+    if (!panel) {
+        logWarning("A lobby panel is missing; {} is not selected", firstControl);
+        return;
+    }
+    panel->setActive(true);
+    menu.instructionText = componentOf<Label>(findBelow(panel, "InstructionText"));
+    if (menu.instructionText) {
+        menu.instructionText->text.clear();
+    }
+    clearHover(menu.curSelected);
+    if (!firstControl.empty()) {
+        menu.setCurrentSelect(componentOf<Selectable>(findBelow(content, firstControl)));
+    }
+}
+
+void closePanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, Ref<Node> from, std::string_view openedBy) {
+    if (panel) {
+        panel->setActive(false);
+    }
+    if (content) {
+        for (const Ref<MenuButtonHelper> helper : content->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
+            helper->mouseEnteredSlot = false;
+        }
+    }
+    if (from) {
+        menu.setCurrentSelect(componentOf<Selectable>(findBelow(from, openedBy)));
+    }
+}
+
+bool blank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace gorvanth::lobby

@@ -1,0 +1,29 @@
+// What the lobby panels share: finding their controls, the opening and closing of a panel, and the menu's sounds.
+#pragma once
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth::lobby {
+
+void playSound(std::string_view sound);
+std::string interfaceText(std::string_view key);
+
+/// A control of the menu, found anywhere below it; the text fields are found this way too.
+Ref<Node> named(const MenuGUI& menu, std::string_view name);
+Ref<InputField> fieldNamed(const MenuGUI& menu, std::string_view name);
+/// The text of that field, or empty when there is none.
+std::string fieldText(const MenuGUI& menu, std::string_view name);
+void setFieldText(const MenuGUI& menu, std::string_view name, std::string text);
+void setPlaceholder(const MenuGUI& menu, std::string_view field, std::string text);
+
+/// Shows the panel, makes its instruction line the menu's and clears it, clears the hover of the selected control and
+/// selects `firstControl` below `content` where it is given.
+void openPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, std::string_view firstControl);
+/// Hides the panel, clears the hover of every control below its content and selects `openedBy` below `from`.
+void closePanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, Ref<Node> from, std::string_view openedBy);
+
+/// Only spaces, or nothing.
+bool blank(std::string_view text);
+
+}  // namespace gorvanth::lobby

@@ -1,0 +1,173 @@
+// The way into a LAN game through the menus: the multiplayer menu, the LAN panel's fields, hosting from it and
+// joining a game that another process hosts, and the back key through the panels.
+#include <gtest/gtest.h>
+
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/selectable.h"
+#include "menus/menu_gui.h"
+#include "net/network_client.h"
+#include "net/network_server.h"
+#include "net/network_session.h"
+#include "support/game_processes.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+using namespace std::chrono_literals;
+
+class LanPanelTest : public GameTest {
+protected:
+    static MenuGUI& menu() { return *gc->menuGUI; }
+
+    static Ref<Node> part(std::string_view name) {
+        const Ref<Node> found = findBelow(menu().node(), name);
+        if (!found) {
+            fail(fmt::format("the menu has no {}", name));
+        }
+        return found;
+    }
+
+    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
+    static void press(std::string_view button) { part(button)->get<Button>()->onClick(); }
+    static std::string field(std::string_view name) { return part(name)->get<InputField>()->text(); }
+    static void type(std::string_view name, std::string text) {
+        part(name)->get<InputField>()->setText(std::move(text));
+    }
+    static bool shown(std::string_view panel) { return part(panel)->activeInHierarchy(); }
+    static std::string notification() {
+        return shown("Notification") ? part("Notification")->find("Text")->get<Label>()->text : std::string();
+    }
+
+    /// From the title through the start menu into the LAN panel, as a player clicks there.
+    void openLanPanel() {
+        startOnTitle();
+        menu().OpenGameStartMenu();
+        press("MultiplayerMenuButton");
+        ASSERT_TRUE(shown("MultiplayerMenu"));
+        press("MultiplayerLANButton");
+        ASSERT_TRUE(shown("MultiplayerLAN"));
+    }
+
+    void tapEscape() {
+        Input::post(KeyEvent{.key = Key::Escape, .down = true});
+        runFrames(2);
+        Input::post(KeyEvent{.key = Key::Escape, .down = false});
+        runFrames(2);
+    }
+};
+
+TEST_F(LanPanelTest, TheLanPanelOpensOnItsNameWithThePortsOfferedAndTheBackKeyWalksOutAgain) {
+    openLanPanel();
+    EXPECT_EQ(selected(), "LANPlayerNameButton");
+    EXPECT_EQ(field("LANHostPortField"), "7777");
+    EXPECT_EQ(field("LANClientPortField"), "7777");
+    EXPECT_EQ(field("LANClientAddressField"), gc->sessionDataBig->multIPAddress);
+    EXPECT_EQ(part("LevelLANButton")->find("Text2")->get<Label>()->text, "1-1");
+
+    tapEscape();
+    EXPECT_FALSE(shown("MultiplayerLAN"));
+    EXPECT_TRUE(shown("MultiplayerMenu"));
+    EXPECT_EQ(selected(), "MultiplayerLANButton");
+    gc->multiplayerMode = true;
+    tapEscape();
+    EXPECT_FALSE(shown("MultiplayerMenu"));
+    EXPECT_FALSE(gc->multiplayerMode);
+    EXPECT_EQ(selected(), "MultiplayerMenuButton");
+}
+
+TEST_F(LanPanelTest, AFormThatCannotStartSaysWhyAndStaysOpen) {
+    struct Case {
+        std::string name, port, address;
+        const char* button;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"", "", "", "StartLANHostButton", "You need a name."},
+        {std::string(21, 'a'), "7777", "", "StartLANHostButton", "Player names can have up to 20 characters."},
+        {"Ana", "", "", "StartLANHostButton", "Enter a port number."},
+        {"Ana", "7777", "", "StartLANClientButton", "Enter the address of the host."},
+        {"Ana", "", "127.0.0.1", "StartLANClientButton", "Enter a port number."},
+    };
+    openLanPanel();
+    for (const Case& row : cases) {
+        type("LANPlayerNameField", row.name);
+        type("LANHostPortField", row.port);
+        type("LANClientPortField", row.port);
+        type("LANClientAddressField", row.address);
+        press(row.button);
+        runFrames(1);
+        EXPECT_EQ(notification(), row.says) << row.name << " " << row.button;
+        EXPECT_TRUE(shown("MultiplayerLAN"));
+        EXPECT_FALSE(NetworkServer::active);
+        EXPECT_FALSE(NetworkClient::active);
+        menu().PressedOKButton();
+    }
+}
+
+TEST_F(LanPanelTest, HostingFromThePanelStartsTheServerAndTheFloorWithTheTypedValues) {
+    openLanPanel();
+    type("LANPlayerNameField", "Ana");
+    type("LANHostPortField", "0");
+    press("StartLANHostButton");
+    runFor(3s);
+    EXPECT_TRUE(NetworkServer::active);
+    EXPECT_GT(netSession::serverPort(), 0);
+    EXPECT_FALSE(shown("MultiplayerLAN"));
+    EXPECT_FALSE(shown("MultiplayerMenu"));
+    const SessionDataBig& session = *gc->sessionDataBig;
+    EXPECT_EQ(session.multGameType, "LAN");
+    EXPECT_EQ(session.multLANPlayerName, "Ana");
+    EXPECT_EQ(session.multHostPort, "0");
+    EXPECT_TRUE(gc->multiplayerMode);
+    EXPECT_TRUE(gc->serverPlayer);
+}
+
+TEST_F(LanPanelTest, JoiningFromThePanelConnectsToTheHostAtTheTypedAddressAndGoesIntoTheGame) {
+    GameProcesses games;
+    const int port = games.startHost("host", {"--frames", "1200"});
+    ASSERT_GT(port, 0);
+    openLanPanel();
+    type("LANPlayerNameField", "Bea");
+    type("LANClientAddressField", "127.0.0.1");
+    type("LANClientPortField", std::to_string(port));
+    press("StartLANClientButton");
+    runFrames(1);
+    EXPECT_TRUE(shown("Connecting"));
+    EXPECT_EQ(selected(), "CancelConnectingButton");
+    runFor(4s);
+    EXPECT_TRUE(NetworkClient::isConnected);
+    EXPECT_FALSE(shown("Connecting"));
+    EXPECT_FALSE(shown("MultiplayerLAN"));
+    EXPECT_TRUE(gc->multiplayerMode);
+    EXPECT_FALSE(gc->serverPlayer);
+    EXPECT_EQ(gc->sessionDataBig->multIPAddress, "127.0.0.1");
+    games.killNow("host");
+}
+
+TEST_F(LanPanelTest, CancellingAJoinStopsTheClientAndComesBackToTheLanPanel) {
+    openLanPanel();
+    type("LANPlayerNameField", "Bea");
+    type("LANClientAddressField", "127.0.0.1");
+    // Nobody listens there.
+    type("LANClientPortField", "9");
+    press("StartLANClientButton");
+    runFrames(2);
+    ASSERT_TRUE(shown("Connecting"));
+    press("CancelConnectingButton");
+    runFor(3s);
+    EXPECT_FALSE(NetworkClient::active);
+    EXPECT_TRUE(shown("MultiplayerLAN"));
+    EXPECT_FALSE(shown("Connecting"));
+    EXPECT_EQ(notification(), "");
+}
+
+}  // namespace
+}  // namespace gorvanth
