@@ -470,6 +470,8 @@ public:
     void RespawnAsGhost();
     void ReturnFromGhost(int myHealth);
     void Resurrect();
+    /// Wakes an agent from its knock-out on every peer; nothing in the game calls it yet.
+    void ResurrectFromKnockout(Ref<Agent> myAgent);
     void FellInHole();
     void CmdDieAfterKnockout();
     void CmdMechDisappear();

@@ -75,28 +75,6 @@ void ObjectMult::SetSpeed(int speedNum) NOT_BUILT()
 
 void ObjectMult::AgentFlash() NOT_BUILT()
 
-void ObjectMult::Teleport(Vec3 pos, Vec3 oldPos, bool bringOthers, bool enteringBuilding) NOT_BUILT()
-
-void ObjectMult::TeleportEffects(Vec3 pos) NOT_BUILT()
-
-void ObjectMult::TeleportReturnEffects(Vec3 pos) NOT_BUILT()
-
-void ObjectMult::Gib(int gibType) NOT_BUILT()
-
-void ObjectMult::Disappear() NOT_BUILT()
-
-void ObjectMult::DisappearEndOfLevel() NOT_BUILT()
-
-void ObjectMult::SetupDeath(bool knockedOut, bool arrested, bool resurrect, bool noSFX) NOT_BUILT()
-
-void ObjectMult::RespawnAsGhost() NOT_BUILT()
-
-void ObjectMult::ReturnFromGhost(int myHealth) NOT_BUILT()
-
-void ObjectMult::Resurrect() NOT_BUILT()
-
-void ObjectMult::FellInHole() NOT_BUILT()
-
 void ObjectMult::SpawnExplosion(Ref<Explosion> myExplosion) NOT_BUILT()
 
 void ObjectMult::SpawnFire(Ref<Fire> myFire, Ref<Agent> fireAgent, Vec2 firePos, Ref<Node> burningObject, bool noObject,
@@ -431,70 +409,6 @@ void ObjectMult::OnRpcSetSpeed(int speedNum) NOT_BUILT()
 void ObjectMult::OnRpcSetSpeedBackup(int accuracyNum, int enduranceNum, int speedNum) NOT_BUILT()
 
 void ObjectMult::OnRpcDamageSimpleObject(Vec2 objectPos, int damageVal) NOT_BUILT()
-
-void ObjectMult::OnCmdTeleport(Vec3 pos, Vec3 oldPos, bool bringOthers, bool enteringBuilding) NOT_BUILT()
-
-void ObjectMult::OnCmdTeleportEffects(Vec3 pos) NOT_BUILT()
-
-void ObjectMult::OnCmdTeleportReturnEffects(Vec3 pos) NOT_BUILT()
-
-void ObjectMult::OnCmdGib(int gibType) NOT_BUILT()
-
-void ObjectMult::OnCmdDisappearEndOfLevel() NOT_BUILT()
-
-void ObjectMult::OnCmdDisappear() NOT_BUILT()
-
-void ObjectMult::OnCmdDisappearNoDead() NOT_BUILT()
-
-void ObjectMult::OnCmdMechDisappear() NOT_BUILT()
-
-void ObjectMult::OnCmdSetupDeath(bool knockedOut, bool arrested, bool resurrect) NOT_BUILT()
-
-void ObjectMult::OnCmdSetupDeathNPC(std::uint32_t myAgentID, bool knockedOut, bool arrested, bool resurrect) NOT_BUILT()
-
-void ObjectMult::OnCmdDieAfterKnockout() NOT_BUILT()
-
-void ObjectMult::OnCmdRespawnAsGhost() NOT_BUILT()
-
-void ObjectMult::OnCmdReturnFromGhost(int myHealth) NOT_BUILT()
-
-void ObjectMult::OnCmdReturnFromGhost2(std::uint32_t myAgentID, int myHealth) NOT_BUILT()
-
-void ObjectMult::OnCmdResurrectFromKnockout(std::uint32_t myAgentID) NOT_BUILT()
-
-void ObjectMult::OnCmdResurrect(bool wasKnockedOut, int agentHealth, bool isZombie) NOT_BUILT()
-
-void ObjectMult::OnCmdFellInHole() NOT_BUILT()
-
-void ObjectMult::OnCmdFreeSlave(std::uint32_t myAgentID) NOT_BUILT()
-
-void ObjectMult::OnRpcTeleportEffects(Vec3 pos) NOT_BUILT()
-
-void ObjectMult::OnRpcTeleportReturnEffects(Vec3 pos) NOT_BUILT()
-
-void ObjectMult::OnRpcTeleportToLocation(Vec3 pos) NOT_BUILT()
-
-void ObjectMult::OnRpcGib(int gibType) NOT_BUILT()
-
-void ObjectMult::OnRpcDisappear() NOT_BUILT()
-
-void ObjectMult::OnRpcDisappearNoDead() NOT_BUILT()
-
-void ObjectMult::OnRpcDisappearWarZoneSpecial() NOT_BUILT()
-
-void ObjectMult::OnRpcSetupDeath(bool knockedOut, bool arrested, bool resurrect, bool noSFX) NOT_BUILT()
-
-void ObjectMult::OnRpcRespawnAsGhost() NOT_BUILT()
-
-void ObjectMult::OnRpcReturnFromGhost(int myHealth) NOT_BUILT()
-
-void ObjectMult::OnRpcResurrectFromKnockout(std::uint32_t myAgentID) NOT_BUILT()
-
-void ObjectMult::OnRpcResurrect(bool wasKnockedOut, int agentHealth, bool isZombie) NOT_BUILT()
-
-void ObjectMult::OnRpcFellInHole() NOT_BUILT()
-
-void ObjectMult::OnRpcFellInHoleReturnNPC() NOT_BUILT()
 
 void ObjectMult::OnCmdSpawnExplosion(std::uint32_t agentID, Vec2 explosionPos, std::uint8_t explosionTypeByte, bool immediateHit, int explosionNetID, bool mustHitOnServer) NOT_BUILT()
 

@@ -41,11 +41,4 @@ bool knownAbilityName(std::string_view callName, std::string_view name) {
     return false;
 }
 
-std::string describe(const Ref<Agent>& agent) {
-    if (!agent) {
-        return "none";
-    }
-    return fmt::format("{} ({})", agent->node()->name, agent->objectNetID);
-}
-
 }  // namespace gorvanth::agentcalls

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "core/fwd.h"
@@ -27,9 +26,6 @@ bool madeHere(const ObjectMult& hub);
 bool knownStatusName(std::string_view callName, std::string_view name);
 /// Whether a special ability of this name exists; an unknown one is logged with the call's name.
 bool knownAbilityName(std::string_view callName, std::string_view name);
-
-/// "Cop (1234)": how the trace lines name an agent.
-std::string describe(const Ref<Agent>& agent);
 
 }  // namespace agentcalls
 }  // namespace gorvanth

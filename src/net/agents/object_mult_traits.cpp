@@ -35,7 +35,7 @@ List<std::string> traitSlots(const Ref<Agent>& agent, bool guardEachSlot) {
             }
         };
         if (guardEachSlot) {
-            guarded("CmdRetrieveTraits Error ", agentcalls::describe(agent), fill);
+            guarded("CmdRetrieveTraits Error ", describe(agent), fill);
         } else {
             fill();
         }

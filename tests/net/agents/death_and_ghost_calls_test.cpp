@@ -1,0 +1,204 @@
+// Deaths, ghosts and resurrections as the agent hub sends and receives them, on a host and as a client would.
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "audio/audio_handler.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "engine/net/wire.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
+#include "net/object_mult.h"
+#include "net/object_mult_agent.h"
+#include "net/remote_call.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr int kGhostLayer = 17;
+constexpr int kAgentLayer = 20;
+
+/// A host in this process, its player, a cop of the floor and the agent of another client's player.
+class DeathCallsTest : public GameTest {
+protected:
+    void SetUp() override {
+        player = startInArena("Soldier", {.hostLan = 0});
+        runFrames(2);
+        cop = spawnAgent("Cop", at(3));
+        other = spawnAgent("Hobo", at(0, 3));
+        other->isPlayer = 2;
+        runFrames(1);
+    }
+
+    static int sends(const std::function<void()>& step) {
+        const int before = callCounts().sent;
+        step();
+        return callCounts().sent - before;
+    }
+
+    static void asClient(const std::function<void()>& step) {
+        gc->serverPlayer = false;
+        step();
+        gc->serverPlayer = true;
+    }
+
+    static int sendsAsClient(const std::function<void()>& step) {
+        int sent = 0;
+        asClient([&] { sent = sends(step); });
+        return sent;
+    }
+
+    static const CallRow& row(std::string_view name) {
+        for (const CallRow& candidate : allCalls()) {
+            if (candidate.signature.starts_with("ObjectMult.") && candidate.name == name) {
+                return candidate;
+            }
+        }
+        throw std::runtime_error("no row");
+    }
+
+    static std::string idOf(const Ref<Agent>& agent) {
+        WireWriter writer;
+        writer.u32(agent->objectNetID);
+        return writer.take();
+    }
+
+    Ref<Agent> player;
+    Ref<Agent> cop;
+    Ref<Agent> other;
+};
+
+TEST_F(DeathCallsTest, ADeathIsReportedByThePeerThatDecidedIt) {
+    EXPECT_EQ(sends([&] { cop->objectMult->SetupDeath(false, false, false); }), 1);
+    EXPECT_EQ(sends([&] { player->objectMult->SetupDeath(false, false, false); }), 1);
+    EXPECT_EQ(sends([&] { other->objectMult->SetupDeath(false, false, false); }), 0) << "its own client reports it";
+
+    EXPECT_EQ(sendsAsClient([&] { player->objectMult->SetupDeath(false, false, false); }), 1);
+    EXPECT_EQ(sendsAsClient([&] { cop->objectMult->SetupDeath(false, false, false); }), 0) << "nobody here hit it";
+    cop->justHitByAgent2 = player;
+    EXPECT_EQ(sendsAsClient([&] { cop->objectMult->SetupDeath(true, false, false); }), 0) << "a knock-out stays";
+    EXPECT_EQ(sendsAsClient([&] { cop->objectMult->SetupDeath(false, false, false); }), 1) << "this client's kill";
+    const Ref<Agent> puppet = spawnAgent("Cop", at(-3));
+    runFrames(1);
+    puppet->mindControlAgent = player;
+    cop->justHitByAgent2 = puppet;
+    EXPECT_EQ(sendsAsClient([&] { cop->objectMult->SetupDeath(false, false, false); }), 1)
+        << "killed by an agent that this client's player mind-controls";
+}
+
+TEST_F(DeathCallsTest, TheHostSetsUpAClientPlayersDeathButNotAnNpcsAndAClientsOwnKillOnlyOnce) {
+    other->objectMult->OnRpcSetupDeath(false, false, false, false);
+    EXPECT_TRUE(other->dead());
+    EXPECT_TRUE(gc->audioHandler->IsPlaying(other, "AgentDie"));
+    EXPECT_TRUE(gc->audioHandler->IsPlaying(other, "PlayerDeath"));
+
+    cop->objectMult->OnRpcSetupDeath(false, false, false, false);
+    EXPECT_FALSE(cop->dead()) << "the server killed its npcs itself";
+
+    cop->killedOnClient = true;
+    asClient([&] { cop->objectMult->OnRpcSetupDeath(false, false, false, false); });
+    EXPECT_FALSE(cop->dead()) << "this client set the death up already";
+    EXPECT_FALSE(cop->killedOnClient);
+    asClient([&] { cop->objectMult->OnRpcSetupDeath(false, false, true, false); });
+    EXPECT_TRUE(cop->dead());
+    EXPECT_TRUE(cop->resurrect);
+    runFrames(2);
+}
+
+TEST_F(DeathCallsTest, AClientsKillOfAnNpcKillsItOnTheServerOnce) {
+    player->objectMult->OnCmdSetupDeathNPC(cop->objectNetID, false, false, false);
+    runFrames(1);
+    EXPECT_TRUE(cop->dead());
+    EXPECT_LE(cop->health, 0);
+    player->objectMult->OnCmdSetupDeathNPC(987654, false, false, false);
+
+    const Shared<NetworkConnection> owner = player->get<NetworkIdentity>()->connectionToClient;
+    ASSERT_TRUE(owner);
+    EXPECT_FALSE(senderMayRun(row("CmdSetupDeathNPC"), *player->objectMult, owner, idOf(other)));
+    EXPECT_FALSE(senderMayRun(row("CmdResurrectFromKnockout"), *player->objectMult, owner, idOf(cop)))
+        << "nothing in the game sends it";
+    runFrames(2);
+}
+
+TEST_F(DeathCallsTest, GibsOfAnUnknownKindTearNothingButArePassedOn) {
+    EXPECT_EQ(sends([&] { cop->objectMult->OnCmdGib(7); }), 1);
+    EXPECT_FALSE(cop->gibbed);
+    EXPECT_EQ(sends([&] { cop->objectMult->Teleport({1, 1, 0}, {}, false, false); }), 0)
+        << "the server's teleports are its own";
+}
+
+TEST_F(DeathCallsTest, AClientPlayersGhostShowsOnTheHostAndLeavesWhenItReturns) {
+    other->objectMult->OnRpcSetupDeath(false, false, false, false);
+    other->objectMult->OnRpcRespawnAsGhost();
+    EXPECT_TRUE(other->ghost);
+    EXPECT_FALSE(other->dead());
+    EXPECT_EQ(other->go->layer(), kGhostLayer);
+    EXPECT_TRUE(other->statusEffects->hasStatusEffect("Ghost"));
+    EXPECT_FLOAT_EQ(other->health, 0);
+
+    cop->objectMult->OnRpcRespawnAsGhost();
+    EXPECT_FALSE(cop->ghost) << "the server decides about its npcs";
+
+    other->objectMult->OnRpcReturnFromGhost(30);
+    EXPECT_FALSE(other->ghost);
+    EXPECT_EQ(other->go->layer(), kAgentLayer);
+    EXPECT_FALSE(other->statusEffects->hasStatusEffect("Ghost"));
+    runFrames(2);
+}
+
+TEST_F(DeathCallsTest, AGhostRevivedForAClientComesBackWithHealthItCanHold) {
+    EXPECT_EQ(sends([&] { other->objectMult->OnCmdReturnFromGhost2(player->objectNetID, 50); }), 0)
+        << "the player is no ghost";
+    EXPECT_EQ(sends([&] { other->objectMult->OnCmdReturnFromGhost2(cop->objectNetID, 50); }), 0) << "nor an npc";
+
+    struct Row {
+        int asked;
+        float expected;
+    };
+    for (const Row r : {Row{100000, player->healthMax}, Row{-40, 1}}) {
+        SCOPED_TRACE(r.asked);
+        player->ghost = true;
+        EXPECT_EQ(sends([&] { other->objectMult->OnCmdReturnFromGhost2(player->objectNetID, r.asked); }), 1);
+        runFrames(3);
+        EXPECT_FALSE(player->ghost);
+        EXPECT_FLOAT_EQ(player->health, r.expected);
+    }
+}
+
+TEST_F(DeathCallsTest, AResurrectionReplaysOnOtherPeersWithItsHealthAndZombieTraitsOnlyOnClients) {
+    asClient([&] { cop->objectMult->OnRpcSetupDeath(false, false, true, false); });
+    ASSERT_TRUE(cop->dead());
+    const float health = cop->health;
+    asClient([&] { cop->objectMult->OnRpcResurrect(false, 0, false); });
+    EXPECT_FALSE(cop->dead());
+    EXPECT_FLOAT_EQ(cop->health, health) << "no health given keeps it";
+
+    asClient([&] { other->objectMult->OnRpcSetupDeath(false, false, true, false); });
+    asClient([&] { other->objectMult->OnRpcResurrect(false, 49, true); });
+    EXPECT_FALSE(other->dead());
+    EXPECT_FLOAT_EQ(other->health, 49);
+    EXPECT_TRUE(other->zombified);
+    EXPECT_TRUE(other->statusEffects->hasTrait("Zombify"));
+    EXPECT_TRUE(other->statusEffects->hasTrait("CantUseGuns"));
+
+    const Ref<Agent> third = spawnAgent("Hobo", at(-3, 3));
+    runFrames(1);
+    third->isPlayer = 3;
+    third->objectMult->OnRpcSetupDeath(false, false, true, false);
+    third->finishedLevel = true;
+    third->objectMult->OnRpcResurrect(false, 20, false);
+    EXPECT_TRUE(third->dead()) << "it has left the level";
+    third->finishedLevel = false;
+    third->objectMult->OnRpcResurrect(false, 20, true);
+    EXPECT_FALSE(third->dead());
+    EXPECT_FALSE(third->statusEffects->hasTrait("Zombify")) << "the host gives zombie traits by its own rules";
+
+    EXPECT_EQ(sendsAsClient([&] { other->objectMult->Resurrect(); }), 0) << "another client's player";
+    player->health = 49.7f;
+    EXPECT_EQ(sendsAsClient([&] { player->objectMult->Resurrect(); }), 1);
+    runFrames(2);
+}
+
+}  // namespace
+}  // namespace gorvanth
