@@ -350,9 +350,17 @@ TEST_F(TitleMenuTest, QuitAsksInTheWordsOfWhereThePlayerIs) {
     press("Quit");
     EXPECT_EQ(menu().yesNoType, "QuitGameDemo");
     EXPECT_EQ(menu().yesNoScreen->find("Text")->get<Label>()->text, "Quit the game?");
+    const auto lit = [](std::string_view button) { return part(button)->get<MenuButtonHelper>()->mouseEnteredSlot; };
+    EXPECT_EQ(selected(), "NoButton");
+    EXPECT_TRUE(lit("NoButton")) << "the default answer is lit before any key moves";
+    EXPECT_FALSE(lit("YesButton"));
     press("NoButton");
     EXPECT_TRUE(menu().yesNoType.empty());
     EXPECT_EQ(selected(), "StartNewGame") << "the selection goes back to where it was";
+    menu().notificationType = "SavedRunUnreadable";
+    menu().OpenNotification();
+    EXPECT_TRUE(lit("OKButton")) << "so is a notice's only answer";
+    menu().CloseNotification();
 
     startGame({.floor = 0});
     menu().OpenMainMenu();
