@@ -31,6 +31,8 @@ constexpr Vec2 kPanelSize{760, 820};
 constexpr Vec2 kSmallPanelSize{760, 420};
 constexpr Vec2 kPopupSize{820, 360};
 constexpr float kContentHeight = 640;
+/// Where the lines of the logo end, measured from the top of the screen.
+constexpr float kPanelTopBelowLogo = 240;
 constexpr float kTitleTop = -50;
 constexpr Vec2 kFollowSize{300, 20};
 constexpr Color kBlack{0, 0, 0, 1};
@@ -397,7 +399,9 @@ Widget menuButton(const Widget& parent, std::string name, std::function<void()> 
 }
 
 Widget menuPanel(const Widget& menu, std::string name, Vec2 size, bool scrolling) {
-    const Widget panel = menu.panel(std::move(name), size, FrameStyle::Window).at(Align::Center).hidden();
+    // A tall panel stands lower than the middle, so that the logo above it stays whole.
+    const float drop = std::max(0.0F, kPanelTopBelowLogo - (kReferenceCanvasSize.y - size.y) / 2);
+    const Widget panel = menu.panel(std::move(name), size, FrameStyle::Window).at(Align::Center, {0, -drop}).hidden();
     panel.label("TitleText").size({size.x - 40, 50}).at(Align::Top, {0, kTitleTop}).align(Align::Center).bold();
     panel.label("InstructionText").size({size.x - 40, 40}).at(Align::Bottom, {0, -50}).align(Align::Center).outlined();
     if (scrolling) {

@@ -216,6 +216,30 @@ TEST_F(TitleMenuTest, TheCreditTitlesStandApartAndOnTheScreenInBothLayouts) {
     }
 }
 
+TEST_F(TitleMenuTest, NoPanelOfTheTitleCoversTheLettersOfTheLogo) {
+    for (const bool chinese : {false, true}) {
+        startOnTitle({.chinese = chinese});
+        const auto atRest = [] {
+            const Ref<Node> logo = menu().logoMenu->node();
+            return logo->localScale().x == 1 && menu().logoMenu->tr->anchoredPosition().y > -150.5F;
+        };
+        ASSERT_TRUE(runUntil(atRest, 10s)) << "the logo comes to rest";
+        const Ref<Label> logo = part(chinese ? "GameLogo/LogoChinese" : "GameLogo/LogoSprite")->get<Label>();
+        const Rect box = logo->node()->get<RectNode>()->screenRect();
+        const float scale = box.height / logo->node()->get<RectNode>()->size().y;
+        // The lines stand in the middle of the logo's box; the screen counts up from its bottom.
+        const float lettersBottom = box.center().y - logo->shownSize().y * scale / 2;
+        const Rect screen = menu().node()->get<RectNode>()->screenRect();
+        for (const char* name : {"FirstGraphicsSelect", "FirstControllerSelect", "GameStartMenu", "Settings",
+                                 "CreditsMenu", "MultiplayerMenu", "CustomContentMenu"}) {
+            const Rect panel = part(name)->get<RectNode>()->screenRect();
+            const std::string where = std::string(name) + (chinese ? " in the Chinese layout" : "");
+            EXPECT_LE(panel.max().y, lettersBottom) << where;
+            EXPECT_GE(panel.y, screen.y) << where << " stays on the screen";
+        }
+    }
+}
+
 TEST_F(TitleMenuTest, EveryEditionsFrameHoldsItsMainButtons) {
     for (const StartOptions& options :
          {StartOptions{}, StartOptions{.chinese = true}, StartOptions{.edition = Edition::Phone},
