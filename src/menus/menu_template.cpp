@@ -267,15 +267,16 @@ void buildStartPanels(const Widget& menu, Ref<MenuGUI> gui) {
 
     const Widget select = menuPanel(menu, "CharacterSelect", kPanelSize, false);
     const Widget body = select.group("Body").size({700, 700}).at(Align::Center, {0, -40});
+    // Each player's controller and character, the first player's on top, above the start buttons.
     for (int player = 1; player <= 2; ++player) {
-        const float y = 260 - 160 * static_cast<float>(player - 1);
+        const float down = 160 * static_cast<float>(player - 1);
         body.group(fmt::format("ControllerSelect{}", player))
             .size({600, 40})
-            .at(Align::Top, {0, -y + 300})
+            .at(Align::Top, {0, 40 - down})
             .label("Text");
         body.label(fmt::format("CharacterSelectText{}", player))
             .size({600, 50})
-            .at(Align::Top, {0, -y + 250})
+            .at(Align::Top, {0, -10 - down})
             .align(Align::Center)
             .fontSize(32);
     }

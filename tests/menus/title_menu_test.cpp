@@ -294,6 +294,23 @@ TEST_F(TitleMenuTest, ThePhoneStartsOnePlayerAtOnceForTheHomeBase) {
     EXPECT_FALSE(gc->coopMode || gc->fourPlayerMode);
 }
 
+TEST_F(TitleMenuTest, TheStartPanelsPlayerLinesStandInItsFrameInOrderAboveTheButtons) {
+    startOnTitle();
+    menu().OpenCharSelect("Quick");
+    runFrames(2);
+    const Rect panel = part("CharacterSelect")->get<RectNode>()->screenRect();
+    const Rect buttons = part("StartButtons")->get<RectNode>()->screenRect();
+    const char* lines[] = {"ControllerSelect1", "CharacterSelectText1", "ControllerSelect2", "CharacterSelectText2"};
+    float above = panel.max().y;
+    for (const char* name : lines) {
+        const Rect line = part(name)->get<RectNode>()->screenRect();
+        // The screen counts up from its bottom: each line stands below the one before.
+        EXPECT_LE(line.max().y, above) << name;
+        EXPECT_GE(line.y, buttons.max().y) << name << " stays above the start buttons";
+        above = line.y;
+    }
+}
+
 TEST_F(TitleMenuTest, ASplitScreenThatTheWindowCannotShowIsAskedAboutAndYesPlaysOnOneScreen) {
     startOnTitle();
     gc->sessionDataBig->splitScreenMode = "FullAndSplit";
