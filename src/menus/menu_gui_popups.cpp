@@ -55,6 +55,17 @@ void clearHoverBelow(Ref<Node> node) {
     }
 }
 
+/// A popup opens on its default answer, which a player on the keyboard or a pad sees lit at once; the pointer
+/// still lights only the row under it once it moves.
+Ref<Selectable> litDefault(Ref<Selectable> answer) {
+    if (!gc->phoneVersion) {
+        if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(answer))) {
+            helper->EnteredSlot();
+        }
+    }
+    return answer;
+}
+
 Ref<Selectable> selectableBelow(Ref<Node> parent, std::string_view name) {
     return componentOf<Selectable>(findBelow(parent, name));
 }
@@ -385,7 +396,7 @@ void MenuGUI::OpenYesNoScreen() {
         text = "是否确认退出账号登录？\n（需要重启游戏）";
     }
     setText(yesNoScreen, std::move(text));
-    curSelected = selectableBelow(yesNoScreen, "NoButton");
+    curSelected = litDefault(selectableBelow(yesNoScreen, "NoButton"));
 }
 
 void MenuGUI::PressedYesButton() {
@@ -453,14 +464,14 @@ void MenuGUI::OpenNotification(std::string extraVar) {
         text += " (" + extraVar + ")";
     }
     setText(notification, std::move(text));
-    curSelected = selectableBelow(notification, "OKButton");
+    curSelected = litDefault(selectableBelow(notification, "OKButton"));
 }
 
 void MenuGUI::OpenNotificationText(std::string text) {
     notification->setActive(true);
     clearHover(curSelected);
     setText(notification, std::move(text));
-    curSelected = selectableBelow(notification, "OKButton");
+    curSelected = litDefault(selectableBelow(notification, "OKButton"));
 }
 
 void MenuGUI::CloseNotification() {

@@ -31,6 +31,8 @@ constexpr Vec2 kPanelSize{760, 820};
 constexpr Vec2 kSmallPanelSize{760, 420};
 constexpr Vec2 kPopupSize{820, 360};
 constexpr float kContentHeight = 640;
+/// Where the lines of the logo end, measured from the top of the screen.
+constexpr float kPanelTopBelowLogo = 240;
 constexpr float kTitleTop = -50;
 constexpr Vec2 kFollowSize{300, 20};
 constexpr Color kBlack{0, 0, 0, 1};
@@ -265,15 +267,16 @@ void buildStartPanels(const Widget& menu, Ref<MenuGUI> gui) {
 
     const Widget select = menuPanel(menu, "CharacterSelect", kPanelSize, false);
     const Widget body = select.group("Body").size({700, 700}).at(Align::Center, {0, -40});
+    // Each player's controller and character, the first player's on top, above the start buttons.
     for (int player = 1; player <= 2; ++player) {
-        const float y = 260 - 160 * static_cast<float>(player - 1);
+        const float down = 160 * static_cast<float>(player - 1);
         body.group(fmt::format("ControllerSelect{}", player))
             .size({600, 40})
-            .at(Align::Top, {0, -y + 300})
+            .at(Align::Top, {0, 40 - down})
             .label("Text");
         body.label(fmt::format("CharacterSelectText{}", player))
             .size({600, 50})
-            .at(Align::Top, {0, -y + 250})
+            .at(Align::Top, {0, -10 - down})
             .align(Align::Center)
             .fontSize(32);
     }
@@ -397,7 +400,9 @@ Widget menuButton(const Widget& parent, std::string name, std::function<void()> 
 }
 
 Widget menuPanel(const Widget& menu, std::string name, Vec2 size, bool scrolling) {
-    const Widget panel = menu.panel(std::move(name), size, FrameStyle::Window).at(Align::Center).hidden();
+    // A tall panel stands lower than the middle, so that the logo above it stays whole.
+    const float drop = std::max(0.0F, kPanelTopBelowLogo - (kReferenceCanvasSize.y - size.y) / 2);
+    const Widget panel = menu.panel(std::move(name), size, FrameStyle::Window).at(Align::Center, {0, -drop}).hidden();
     panel.label("TitleText").size({size.x - 40, 50}).at(Align::Top, {0, kTitleTop}).align(Align::Center).bold();
     panel.label("InstructionText").size({size.x - 40, 40}).at(Align::Bottom, {0, -50}).align(Align::Center).outlined();
     if (scrolling) {

@@ -216,6 +216,30 @@ TEST_F(TitleMenuTest, TheCreditTitlesStandApartAndOnTheScreenInBothLayouts) {
     }
 }
 
+TEST_F(TitleMenuTest, NoPanelOfTheTitleCoversTheLettersOfTheLogo) {
+    for (const bool chinese : {false, true}) {
+        startOnTitle({.chinese = chinese});
+        const auto atRest = [] {
+            const Ref<Node> logo = menu().logoMenu->node();
+            return logo->localScale().x == 1 && menu().logoMenu->tr->anchoredPosition().y > -150.5F;
+        };
+        ASSERT_TRUE(runUntil(atRest, 10s)) << "the logo comes to rest";
+        const Ref<Label> logo = part(chinese ? "GameLogo/LogoChinese" : "GameLogo/LogoSprite")->get<Label>();
+        const Rect box = logo->node()->get<RectNode>()->screenRect();
+        const float scale = box.height / logo->node()->get<RectNode>()->size().y;
+        // The lines stand in the middle of the logo's box; the screen counts up from its bottom.
+        const float lettersBottom = box.center().y - logo->shownSize().y * scale / 2;
+        const Rect screen = menu().node()->get<RectNode>()->screenRect();
+        for (const char* name : {"FirstGraphicsSelect", "FirstControllerSelect", "GameStartMenu", "Settings",
+                                 "CreditsMenu", "MultiplayerMenu", "CustomContentMenu"}) {
+            const Rect panel = part(name)->get<RectNode>()->screenRect();
+            const std::string where = std::string(name) + (chinese ? " in the Chinese layout" : "");
+            EXPECT_LE(panel.max().y, lettersBottom) << where;
+            EXPECT_GE(panel.y, screen.y) << where << " stays on the screen";
+        }
+    }
+}
+
 TEST_F(TitleMenuTest, EveryEditionsFrameHoldsItsMainButtons) {
     for (const StartOptions& options :
          {StartOptions{}, StartOptions{.chinese = true}, StartOptions{.edition = Edition::Phone},
@@ -268,6 +292,23 @@ TEST_F(TitleMenuTest, ThePhoneStartsOnePlayerAtOnceForTheHomeBase) {
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
     EXPECT_EQ(gc->levelType, "HomeBase");
     EXPECT_FALSE(gc->coopMode || gc->fourPlayerMode);
+}
+
+TEST_F(TitleMenuTest, TheStartPanelsPlayerLinesStandInItsFrameInOrderAboveTheButtons) {
+    startOnTitle();
+    menu().OpenCharSelect("Quick");
+    runFrames(2);
+    const Rect panel = part("CharacterSelect")->get<RectNode>()->screenRect();
+    const Rect buttons = part("StartButtons")->get<RectNode>()->screenRect();
+    const char* lines[] = {"ControllerSelect1", "CharacterSelectText1", "ControllerSelect2", "CharacterSelectText2"};
+    float above = panel.max().y;
+    for (const char* name : lines) {
+        const Rect line = part(name)->get<RectNode>()->screenRect();
+        // The screen counts up from its bottom: each line stands below the one before.
+        EXPECT_LE(line.max().y, above) << name;
+        EXPECT_GE(line.y, buttons.max().y) << name << " stays above the start buttons";
+        above = line.y;
+    }
 }
 
 TEST_F(TitleMenuTest, ASplitScreenThatTheWindowCannotShowIsAskedAboutAndYesPlaysOnOneScreen) {
@@ -350,9 +391,17 @@ TEST_F(TitleMenuTest, QuitAsksInTheWordsOfWhereThePlayerIs) {
     press("Quit");
     EXPECT_EQ(menu().yesNoType, "QuitGameDemo");
     EXPECT_EQ(menu().yesNoScreen->find("Text")->get<Label>()->text, "Quit the game?");
+    const auto lit = [](std::string_view button) { return part(button)->get<MenuButtonHelper>()->mouseEnteredSlot; };
+    EXPECT_EQ(selected(), "NoButton");
+    EXPECT_TRUE(lit("NoButton")) << "the default answer is lit before any key moves";
+    EXPECT_FALSE(lit("YesButton"));
     press("NoButton");
     EXPECT_TRUE(menu().yesNoType.empty());
     EXPECT_EQ(selected(), "StartNewGame") << "the selection goes back to where it was";
+    menu().notificationType = "SavedRunUnreadable";
+    menu().OpenNotification();
+    EXPECT_TRUE(lit("OKButton")) << "so is a notice's only answer";
+    menu().CloseNotification();
 
     startGame({.floor = 0});
     menu().OpenMainMenu();
