@@ -12,6 +12,7 @@ enum class floorMaterialType;
 struct BannedPlayerInfo;
 struct ByteArray;
 struct Quaternion;
+struct ItemWire;
 
 constexpr float kNoExtraFloat = -999.0f;
 
@@ -1653,6 +1654,50 @@ public:
     void OnTargetRetrieveSyringes(Shared<NetworkConnection> connection, List<std::string> colorArray,
                                   List<std::string> effectArray);
     void OnCmdRunOver();
+
+    // Items, interactions and world edits: the steps of the wrappers and receivers above
+    /// A fresh record of the catalogue with the values that travelled laid over it; it belongs to no inventory yet.
+    Shared<InvItem> ReCreateItem(int itemNetID, std::string itemName, int itemCount,
+                                 List<std::optional<std::string>> contentsArray, List<int> chunksArray,
+                                 List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
+                                 std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
+                                 int specificChunk, int specificSector, bool canHaveExtraAmmo);
+    /// Entry `k` of a call of many items, whose chunks and sectors are the whole 250-entry arrays.
+    Shared<InvItem> ReCreateItem(int k, int itemNetID, std::string itemName, int itemCount,
+                                 List<std::optional<std::string>> contentsArray, List<int> chunksArray,
+                                 List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
+                                 std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
+                                 int specificChunk, int specificSector, bool canHaveExtraAmmo);
+    Shared<InvItem> ReCreateItem(const ItemWire& wire);
+    /// Rebuilds an inventory from the slot arrays of an interaction's success.
+    void LoadItems(Ref<InvDatabase> myInvDatabase, const List<std::string>& itemArray, const List<bool>& stealableArray,
+                   const List<bool>& questItemArray, const std::optional<List<int>>& invItemCountArray,
+                   const List<std::string>& contentsArray);
+    /// Clears the operating flag of a client's player whose stop never came.
+    Routine OperatingFailSafe();
+    void SpillItem(Shared<InvItem> invItem);
+    /// Destroys the first item of this agent with that network id.
+    void DestroyItem(int itemNetID);
+    void SubtractFromItemCount(int itemNetID, int amount);
+    Routine EquipItemB();
+    void EquipItemC(Shared<InvItem> invItem);
+    void SyncBools();
+    Routine DestroyWallsEndOfFrame();
+    static std::string GetAnimType(int animNum);
+    void ChangeLakeColorClient(const List<Vec2>& lakeArray, const std::string& lakeColor);
+    void ChangeLakeColorClient2(const List<Vec2>& lakeArray, const ByteArray& changedLakeColorByteArray);
+    Routine ChangeLakeColorClientWait(List<Vec2> changedLakeColorArray, std::string lakeColor, bool setAtStart);
+    void LoadChunkWorldDataWall(int chunkPosX, int chunkPosY, int chunkID, const List<int>& xArray,
+                                const List<int>& yArray, const List<bool>& destroyedArray,
+                                const List<wallMaterialType>& wallTypeArray);
+    void LoadChunkWorldDataFloor(int chunkPosX, int chunkPosY, int chunkID, const List<int>& xArray,
+                                 const List<int>& yArray, const List<bool>& destroyedArray,
+                                 const List<floorMaterialType>& floorTypeArray);
+    void LoadChunkWorldDataObject(int chunkPosX, int chunkPosY, int chunkID, const List<float>& xArray,
+                                  const List<float>& yArray, const List<bool>& destroyedArray,
+                                  const List<int>& damageTotalArray);
+    void LoadChunkWorldDataAgent(int chunkPosX, int chunkPosY, int chunkID, const List<int>& xArray,
+                                 const List<int>& yArray, const List<bool>& deadArray);
 
 private:
     /// The client's answer to the server's first or second notice that its link dropped.

@@ -102,14 +102,6 @@ void ObjectMult::SetCopBotAccosting() NOT_BUILT()
 
 void ObjectMult::SetCopBotAccostingOff() NOT_BUILT()
 
-void ObjectMult::ObjectAction(std::uint32_t objectID, std::string myAction, ObjectActionExtras extras) NOT_BUILT()
-
-void ObjectMult::InteractSuccess(Ref<PlayfieldObject> myObject) NOT_BUILT()
-
-void ObjectMult::InteractFail(Ref<PlayfieldObject> myObject) NOT_BUILT()
-
-void ObjectMult::DestroyObjectSimple(Ref<ObjectReal> myObjectReal) NOT_BUILT()
-
 void ObjectMult::PlayObjectAnim(Ref<ObjectReal> myObject, std::string animType) NOT_BUILT()
 
 void ObjectMult::ModifyStreamingObjectRealBool(Ref<ObjectReal> myObject, int valueCode) NOT_BUILT()
@@ -498,34 +490,6 @@ void ObjectMult::OnRpcSpecialAbility(std::string myAction, std::uint32_t affecte
 
 void ObjectMult::OnRpcStopSpecialAbility(std::string myAction) NOT_BUILT()
 
-void ObjectMult::OnCmdDestroyObjectSimple(Vec2 objectPos, bool destroyingDisappear) NOT_BUILT()
-
-void ObjectMult::OnCmdDestroyHoistingObject(std::uint32_t myObjectID, bool doDisappear) NOT_BUILT()
-
-void ObjectMult::OnCmdInteract(std::uint32_t myNetID) NOT_BUILT()
-
-void ObjectMult::OnCmdInteractSimpleObject(Vec2 objectPos) NOT_BUILT()
-
-void ObjectMult::OnCmdInteractFar(std::uint32_t myNetID) NOT_BUILT()
-
-void ObjectMult::OnCmdStopInteract(std::uint32_t myNetID) NOT_BUILT()
-
-void ObjectMult::OnCmdStopInteractSimpleObject(Vec2 objectPos) NOT_BUILT()
-
-void ObjectMult::OnCmdNPCPickUp(std::uint32_t agentID, std::uint32_t itemID) NOT_BUILT()
-
-void ObjectMult::OnCmdStartOperating() NOT_BUILT()
-
-void ObjectMult::OnCmdStopOperating() NOT_BUILT()
-
-void ObjectMult::OnCmdObjectAction(std::uint32_t objectID, std::string myAction) NOT_BUILT()
-
-void ObjectMult::OnCmdObjectActionExtraString(std::uint32_t objectID, std::string myAction, std::string extraString) NOT_BUILT()
-
-void ObjectMult::OnCmdObjectActionExtraFloat(std::uint32_t objectID, std::string myAction, float extraFloat) NOT_BUILT()
-
-void ObjectMult::OnCmdObjectActionExtraObjectID(std::uint32_t objectID, std::string myAction, std::uint32_t extraObjectID) NOT_BUILT()
-
 void ObjectMult::OnCmdClientUseItem(int itemNetID, std::string itemName) NOT_BUILT()
 
 void ObjectMult::OnCmdForceSyncBoolsPack() NOT_BUILT()
@@ -535,8 +499,6 @@ void ObjectMult::OnCmdTakeItemFromChest(std::uint32_t chestID, std::string itemN
 void ObjectMult::OnCmdTakeItemFromShop(std::uint32_t agentID, std::string itemName, bool specialDatabase) NOT_BUILT()
 
 void ObjectMult::OnCmdTakeItemFromAgent(std::uint32_t agentID, std::string itemName) NOT_BUILT()
-
-void ObjectMult::OnCmdMakeNonFunctional(std::uint32_t objectID) NOT_BUILT()
 
 void ObjectMult::OnCmdDestroyItemFromClient(std::uint32_t itemID) NOT_BUILT()
 
@@ -591,42 +553,6 @@ void ObjectMult::OnCmdRemoveObject(std::uint32_t objectNetID) NOT_BUILT()
 void ObjectMult::OnCmdPlayObjectAnim(std::uint32_t objectID, int animNum) NOT_BUILT()
 
 void ObjectMult::OnCmdRetrieveSyringes() NOT_BUILT()
-
-void ObjectMult::OnRpcDestroyObjectSimple(Vec2 objectPos, bool destroyingDisappear) NOT_BUILT()
-
-void ObjectMult::OnRpcStopBushShaking(Vec2 objectPos) NOT_BUILT()
-
-void ObjectMult::OnRpcTurnOffLights(int chunkID, bool onlyIndoors) NOT_BUILT()
-
-void ObjectMult::OnRpcInteractSuccess(std::uint32_t myNetID, int teamSize, int otherTeamSize, std::string talkString) NOT_BUILT()
-
-void ObjectMult::OnRpcStopInteract() NOT_BUILT()
-
-void ObjectMult::OnRpcInteractSuccessSimpleObject(Vec2 objectPos) NOT_BUILT()
-
-void ObjectMult::OnRpcInteractSuccessLoadItemsFromChest(std::uint32_t myNetID, int teamSize, int otherTeamSize, List<std::string> itemArray, List<bool> stealableArray, List<bool> questItemArray, List<int> invItemCountArray, List<std::string> contentsArray, List<std::string> invContentsArray, std::string talkString) NOT_BUILT()
-
-void ObjectMult::OnRpcInteractSuccessLoadItemsFromInventory(std::uint32_t myNetID, int teamSize, int otherTeamSize, List<std::string> itemArray, List<bool> stealableArray, List<bool> questItemArray, List<int> invItemCountArray, List<std::string> contentsArray, List<std::string> invContentsArray, std::string talkString) NOT_BUILT()
-
-void ObjectMult::OnRpcInteractSuccessLoadItemsFromChestAndInventory(std::uint32_t myNetID, int teamSize, int otherTeamSize, List<std::string> itemArray, List<bool> stealableArray, List<bool> questItemArray, List<std::string> invItemArray, List<bool> invStealableArray, List<bool> invQuestItemArray, List<int> invItemCountArray, List<std::string> contentsArray, List<std::string> invContentsArray, std::string talkString) NOT_BUILT()
-
-void ObjectMult::OnRpcInteractFail(std::uint32_t myNetID) NOT_BUILT()
-
-void ObjectMult::OnRpcInteractFar(std::uint32_t myNetID, bool tempNoOperating) NOT_BUILT()
-
-void ObjectMult::OnRpcObjectActionAll(std::uint32_t objectID, std::string myAction, std::string extraString, float extraFloat, std::uint32_t extraObjectID) NOT_BUILT()
-
-void ObjectMult::OnRpcObjectAction(std::uint32_t objectID, std::string myAction) NOT_BUILT()
-
-void ObjectMult::OnRpcObjectActionExtraString(std::uint32_t objectID, std::string myAction, std::string extraString) NOT_BUILT()
-
-void ObjectMult::OnRpcObjectActionExtraFloat(std::uint32_t objectID, std::string myAction, float extraFloat) NOT_BUILT()
-
-void ObjectMult::OnRpcObjectActionExtraFloatAndString(std::uint32_t objectID, std::string myAction, float extraFloat, std::string extraString) NOT_BUILT()
-
-void ObjectMult::OnRpcObjectActionExtraObjectID(std::uint32_t objectID, std::string myAction, std::uint32_t extraObjectID) NOT_BUILT()
-
-void ObjectMult::OnRpcObjectActionExtraObjectIDAndFloat(std::uint32_t objectID, std::string myAction, std::uint32_t extraObjectID, float extraFloat) NOT_BUILT()
 
 void ObjectMult::OnRpcItemFunction(std::string myItemName) NOT_BUILT()
 

@@ -81,6 +81,11 @@ CallCounts& callCounts() {
     return counts;
 }
 
+SentCalls& sentCalls() {
+    static SentCalls sent;
+    return sent;
+}
+
 namespace calls {
 
 CallKind kindOf(std::string_view name) {
@@ -165,6 +170,10 @@ void deliver(const CallRow& row, const NetworkComponent& component, const Shared
     writeCallHeader(message, component.netId(), networkComponentIndex(component), row.id);
     message.raw(arguments);
     ++callCounts().sent;
+    if (SentCalls& sent = sentCalls(); sent.keep) {
+        sent.names.add(row.name);
+        sent.arguments.add(std::string(arguments));
+    }
     switch (row.kind) {
         case CallKind::Command:
             netSession::sendToServer(Channel::Reliable, MessageKind::Call, message.bytes());

@@ -94,6 +94,13 @@ struct CallCounts {
     int dropped = 0;
 };
 CallCounts& callCounts();
+/// While `keep` is set, the name and written arguments of every call that this process sends, in order.
+struct SentCalls {
+    bool keep = false;
+    List<std::string> names;
+    List<std::string> arguments;
+};
+SentCalls& sentCalls();
 
 namespace calls {
 

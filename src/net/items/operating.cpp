@@ -1,0 +1,142 @@
+// Operating bars, world objects without a network id of their own, carried objects, bushes, chunk lights and
+// objects made useless by a client's explosion, kept the same on every peer.
+#include "agents/agent.h"
+#include "agents/body/agent_hitbox.h"
+#include "core/game_controller.h"
+#include "net/items/item_calls.h"
+#include "net/object_mult.h"
+#include "world/objects/furniture/bush.h"
+#include "world/objects/object_real.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr float kOperatingFailSafeSeconds = 10;
+
+/// The world objects of the level that stand at that position, in list order.
+List<Ref<ObjectReal>> objectsAt(Vec2 position) {
+    List<Ref<ObjectReal>> found;
+    for (const Ref<ObjectReal>& object : gc->objectRealList) {
+        if (object && item_calls::samePosition(object->tr->position().xy(), position)) {
+            found.add(object);
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+void ObjectMult::OnCmdStartOperating() {
+    agent->setIsOperating(true);
+    if (operatingFailSafe) {
+        operatingFailSafe.stop();
+        operatingFailSafe = {};
+    }
+    operatingFailSafe = start(OperatingFailSafe(), "OperatingFailSafe");
+}
+
+Routine ObjectMult::OperatingFailSafe() {
+    co_await seconds(kOperatingFailSafeSeconds);
+    if (agent->isOperating()) {
+        logError("OperatingFailSafe: {}", item_calls::describe(agent));
+        agent->setIsOperating(false);
+    }
+}
+
+void ObjectMult::OnCmdStopOperating() {
+    agent->setIsOperating(false);
+}
+
+void ObjectMult::DestroyObjectSimple(Ref<ObjectReal> myObjectReal) {
+    const Vec2 position = myObjectReal->tr->position().xy();
+    if (gc->serverPlayer) {
+        RpcDestroyObjectSimple(position, myObjectReal->destroyingDisappear);
+    } else {
+        CmdDestroyObjectSimple(position, myObjectReal->destroyingDisappear);
+    }
+}
+
+void ObjectMult::OnCmdDestroyObjectSimple(Vec2 objectPos, bool destroyingDisappear) {
+    for (const Ref<ObjectReal>& object : objectsAt(objectPos)) {
+        if (destroyingDisappear) {
+            object->destroyingDisappear = true;
+        }
+        object->DestroyMe(true);
+    }
+}
+
+void ObjectMult::OnRpcDestroyObjectSimple(Vec2 objectPos, bool destroyingDisappear) {
+    if (gc->serverPlayer) {
+        return;
+    }
+    for (const Ref<ObjectReal>& object : objectsAt(objectPos)) {
+        if (object->destroyed()) {
+            continue;
+        }
+        object->destroyedSimpleObject = true;
+        if (destroyingDisappear) {
+            object->destroyingDisappear = true;
+        }
+        object->DestroyMe(true);
+    }
+}
+
+void ObjectMult::OnCmdDestroyHoistingObject(std::uint32_t myObjectID, bool doDisappear) {
+    if (!gc->serverPlayer) {
+        return;
+    }
+    const Ref<PlayfieldObject> found = item_calls::serverObject(*this, myObjectID);
+    const Ref<ObjectReal> object = found ? found.as<ObjectReal>() : Ref<ObjectReal>();
+    if (!object) {
+        return;
+    }
+    logInfo("CmdDestroyHoistingObject - {}", item_calls::describe(object));
+    object->tr->setPosition(agent->tr->position());
+    agent->hoistingObject = {};
+    agent->isHoisting = false;
+    if (agent->agentHitboxScript && agent->agentHitboxScript->heldItem2TR) {
+        if (const Ref<Node> lamp = agent->agentHitboxScript->heldItem2TR->find("LampLight")) {
+            lamp->setActive(false);
+        }
+    }
+    if (doDisappear) {
+        object->destroyingDisappear = true;
+    }
+    object->DestroyMe(true);
+}
+
+void ObjectMult::OnRpcStopBushShaking(Vec2 objectPos) {
+    if (gc->serverPlayer) {
+        return;
+    }
+    for (const Ref<ObjectReal>& object : objectsAt(objectPos)) {
+        if (object->destroyed()) {
+            continue;
+        }
+        if (const Ref<Bush> bush = object->node()->get<Bush>()) {
+            bush->TurnOffShake();
+        }
+    }
+}
+
+void ObjectMult::OnRpcTurnOffLights(int chunkID, bool onlyIndoors) {
+    if (!gc->serverPlayer) {
+        gc->tileInfo->TurnOffLights(chunkID, onlyIndoors);
+    }
+}
+
+void ObjectMult::OnCmdMakeNonFunctional(std::uint32_t objectID) {
+    if (objectID == 0) {
+        return;
+    }
+    const Ref<PlayfieldObject> found = item_calls::serverObject(*this, objectID);
+    const Ref<ObjectReal> object = found ? found.as<ObjectReal>() : Ref<ObjectReal>();
+    if (!object) {
+        return;
+    }
+    object->lastHitByAgent = agent;
+    object->MakeNonFunctional(agent);
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,106 @@
+// Interactions online: the server's answer to a client's request, and what the client does with it.
+#include "agents/interactions/interaction_helper.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "net/items/items_online_fixture.h"
+#include "world/objects/object_real.h"
+#include "world/objects/object_sprite.h"
+
+namespace gorvanth {
+namespace {
+
+class InteractionsOnlineTest : public ItemsOnlineTest {
+protected:
+    void SetUp() override {
+        ItemsOnlineTest::SetUp();
+        chest = spawnObject("ChestBasic", at(0, 2));
+        place(player, at(0, 1.3f));
+        runFrames(3);
+        chest->objectInvDatabase->ClearInventory(true);
+        chest->objectInvDatabase->AddItem("Banana", 3);
+        chest->objectInvDatabase->AddItem("Wrench", 1);
+        player->interactionHelper->TriggerList.addOnce(chest->objectSprite->go);
+        forgetSent();
+    }
+
+    Ref<ObjectReal> chest;
+};
+
+TEST_F(InteractionsOnlineTest, AFreeChestIsTakenByTheAskingPlayerAndItsSlotsTravel) {
+    player->objectMult->OnCmdInteract(chest->objectNetID);
+    EXPECT_EQ(chest->interactingAgent, player);
+    EXPECT_TRUE(chest->someoneInteracting());
+    EXPECT_TRUE(sent().contains("RpcInteractSuccessLoadItemsFromChest")) << join(sent(), ",");
+    EXPECT_TRUE(logged("InteractSuccess "));
+}
+
+TEST_F(InteractionsOnlineTest, AChestThatSomeoneUsesIsRefusedAndTheClientOpensNothing) {
+    const Ref<Agent> other = spawnAgent("Cop", at(4));
+    chest->interactingAgent = other;
+    forgetSent();
+    player->objectMult->OnCmdInteract(chest->objectNetID);
+    EXPECT_EQ(sent(), List<std::string>{"RpcInteractFail"});
+    EXPECT_TRUE(logged("InteractFAIL "));
+
+    player->interactionHelper->interactionObject = chest->objectSprite->go;
+    asClient([&] { player->objectMult->OnRpcInteractFail(chest->objectNetID); });
+    EXPECT_TRUE(logged("RPCFAIL "));
+    EXPECT_FALSE(player->interactionHelper->interactionObject);
+    EXPECT_EQ(chest->interactingAgent, other);
+}
+
+TEST_F(InteractionsOnlineTest, WhatTheServerDoesNotHoldIsRefusedWithItsIdOrWithZero) {
+    player->objectMult->OnCmdInteract(987654);
+    player->objectMult->OnCmdInteractSimpleObject(at(-10, -10));
+    player->objectMult->OnCmdInteractFar(987654);
+    EXPECT_EQ(sent(), (List<std::string>{"RpcInteractFail", "RpcInteractFail", "RpcInteractFail"}));
+    ASSERT_EQ(sentCalls().arguments.size(), 3);
+    EXPECT_EQ(sentCalls().arguments[1], std::string(4, '\0'));
+}
+
+TEST_F(InteractionsOnlineTest, LoadingSlotsEmptiesTheRestAndTakesCatalogueCountsWhereNoneCame) {
+    const Ref<InvDatabase> inventory = chest->objectInvDatabase;
+    player->objectMult->LoadItems(inventory, {"Banana", "", "Wrench"}, {true, false, false}, {false, false, true},
+                                  List<int>{5}, {"", "", ""});
+    ASSERT_GE(inventory->InvItemList.size(), 3);
+    EXPECT_EQ(inventory->InvItemList[0]->invItemName, "Banana");
+    EXPECT_EQ(inventory->InvItemList[0]->invItemCount, 5);
+    EXPECT_TRUE(inventory->InvItemList[0]->stealable);
+    EXPECT_TRUE(inventory->InvItemList[1]->IsEmpty());
+    EXPECT_EQ(inventory->InvItemList[2]->invItemName, "Wrench");
+    EXPECT_EQ(inventory->InvItemList[2]->invItemCount, inventory->InvItemList[2]->initCount);
+    EXPECT_TRUE(inventory->InvItemList[2]->questItem);
+    for (int i = 3; i < inventory->InvItemList.size(); ++i) {
+        EXPECT_TRUE(inventory->InvItemList[i]->IsEmpty());
+    }
+}
+
+TEST_F(InteractionsOnlineTest, ASuccessForTheLocalPlayerInReachInteractsAndOutOfReachFreesAnImmediateObject) {
+    asClient([&] { player->objectMult->OnRpcInteractSuccess(chest->objectNetID, 2, 3, ""); });
+    EXPECT_TRUE(player->interactionHelper->clientInteracting);
+    EXPECT_EQ(chest->interactingAgent, player);
+    chest->StopInteraction(true);
+
+    player->interactionHelper->TriggerList.clear();
+    player->interactionHelper->clientInteracting = false;
+    chest->immediateInteractions = true;
+    forgetSent();
+    asClient([&] { player->objectMult->OnRpcInteractSuccess(chest->objectNetID, 2, 3, ""); });
+    EXPECT_FALSE(player->interactionHelper->clientInteracting);
+    EXPECT_EQ(sent(), List<std::string>{"CmdStopInteract"});
+}
+
+TEST_F(InteractionsOnlineTest, OnlyThePlayerWhoHoldsAnObjectMayLetGoOfIt) {
+    const Ref<Agent> other = spawnAgent("Cop", at(4));
+    chest->interactingAgent = other;
+    chest->setSomeoneInteracting(true);
+    player->objectMult->OnCmdStopInteract(chest->objectNetID);
+    EXPECT_EQ(chest->interactingAgent, other);
+    EXPECT_TRUE(chest->someoneInteracting());
+    chest->interactingAgent = player;
+    player->objectMult->OnCmdStopInteract(chest->objectNetID);
+    EXPECT_FALSE(chest->interactingAgent);
+}
+
+}  // namespace
+}  // namespace gorvanth

@@ -1,0 +1,66 @@
+// Operating bars and world objects without a network id, as the server keeps them for its clients.
+#include "net/items/items_online_fixture.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+using OperatingOnlineTest = ItemsOnlineTest;
+
+TEST_F(OperatingOnlineTest, AStopThatNeverComesIsMadeGoodTenSecondsAfterTheLastStart) {
+    player->objectMult->OnCmdStartOperating();
+    EXPECT_TRUE(player->isOperating());
+    player->objectMult->OnCmdStopOperating();
+    EXPECT_FALSE(player->isOperating());
+    runFor(10.5s);
+    EXPECT_FALSE(logged("OperatingFailSafe: "));
+
+    player->objectMult->OnCmdStartOperating();
+    runFor(6s);
+    player->objectMult->OnCmdStartOperating();
+    runFor(9.5s);
+    EXPECT_TRUE(player->isOperating()) << "the second start has its own ten seconds";
+    runFor(1s);
+    EXPECT_FALSE(player->isOperating());
+    int errors = 0;
+    for (const std::string& line : lines) {
+        errors += line.starts_with("OperatingFailSafe: ") ? 1 : 0;
+    }
+    EXPECT_EQ(errors, 1);
+}
+
+TEST_F(OperatingOnlineTest, EveryObjectAtThePositionFallsAndOnlyAtThatVeryPosition) {
+    const Ref<ObjectReal> first = spawnObject("Plant", at(2));
+    const Ref<ObjectReal> second = spawnObject("Plant", at(2));
+    const Ref<ObjectReal> beside = spawnObject("Plant", at(5));
+    runFrames(2);
+    const Vec2 where = first->tr->position().xy();
+    beside->tr->setPosition(Vec3(where.x + 0.001f, where.y, 0));
+    second->tr->setPosition(Vec3(where.x + 1e-7f, where.y, 0));
+    player->objectMult->OnCmdDestroyObjectSimple(where, true);
+    runFrames(2);
+    EXPECT_TRUE(first->destroying);
+    EXPECT_TRUE(second->destroying);
+    EXPECT_TRUE(first->destroyingDisappear);
+    EXPECT_FALSE(beside->destroying);
+
+    player->objectMult->OnRpcDestroyObjectSimple(beside->tr->position().xy(), false);
+    runFrames(2);
+    EXPECT_FALSE(beside->destroying) << "the host's client side leaves it to the server";
+    asClient([&] { player->objectMult->OnRpcDestroyObjectSimple(beside->tr->position().xy(), false); });
+    EXPECT_TRUE(beside->destroyedSimpleObject);
+}
+
+TEST_F(OperatingOnlineTest, AClientsPowerSapNeedsAnObjectThatTheServerHolds) {
+    const Ref<ObjectReal> machine = spawnObject("Television", at(3));
+    runFrames(2);
+    player->objectMult->OnCmdMakeNonFunctional(0);
+    player->objectMult->OnCmdMakeNonFunctional(987654);
+    EXPECT_TRUE(machine->functional());
+    player->objectMult->OnCmdMakeNonFunctional(machine->objectNetID);
+    EXPECT_FALSE(machine->functional());
+    EXPECT_EQ(machine->lastHitByAgent, player);
+}
+
+}  // namespace
+}  // namespace gorvanth
