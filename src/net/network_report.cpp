@@ -5,6 +5,8 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/ui/label.h"
+#include "hud/widgets/chatlog.h"
 #include "level/starting_point.h"
 #include "net/network_client.h"
 #include "net/network_connection.h"
@@ -97,6 +99,22 @@ Json startingPoint() {
     return {position.x, position.y};
 }
 
+/// What this peer's chat log shows, its player-versus-player mode, its challenges and its copy of the ban list.
+Json sharedSettings() {
+    if (!gc) {
+        return nullptr;
+    }
+    Json bans = Json::array();
+    for (const BannedPlayerInfo& banned : gc->sessionDataBig->BannedPlayerList()) {
+        bans.push_back({{"uid", banned.uid}, {"nick", banned.nick}});
+    }
+    const bool logShown = gc->chatLog && gc->chatLog->chatlogText;
+    return {{"chat", logShown ? gc->chatLog->chatlogText->text : std::string()},
+            {"pvp", gc->pvp},
+            {"challenges", gc->challenges->items()},
+            {"bans", bans}};
+}
+
 }  // namespace
 
 void noteQuitReason(std::string reason) {
@@ -116,6 +134,7 @@ std::string networkReport() {
         {"startingPoint", startingPoint()},
         {"clientVerified", gc && gc->networkManagerB && gc->networkManagerB->clientVerified},
         {"quitReason", lastQuitReason},
+        {"shared", sharedSettings()},
         {"errors", guardsTripped()},
         {"calls", {{"sent", calls.sent}, {"received", calls.received}, {"dropped", calls.dropped}}},
     };

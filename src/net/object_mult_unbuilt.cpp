@@ -5,33 +5,6 @@
 
 namespace gorvanth {
 
-void ObjectMult::KickPlayer(std::string myMessage, bool isBanned) NOT_BUILT()
-
-void ObjectMult::KickPlayerNum(int myNum, bool isBanned) NOT_BUILT()
-
-void ObjectMult::KickPlayerUID(std::uint64_t userId, bool isBanned) NOT_BUILT()
-
-void ObjectMult::UnbanPlayerUID(std::uint64_t userId) NOT_BUILT()
-
-void ObjectMult::TellEveryoneHostID(std::uint64_t hostId) NOT_BUILT()
-
-void ObjectMult::HostDoSuicide() NOT_BUILT()
-
-void ObjectMult::SendChatAnnouncement(std::string myMessage, std::string myMessage2, std::string myMessage3,
-    int myMessage4) NOT_BUILT()
-
-void ObjectMult::SendChatMessage(std::string myMessage) NOT_BUILT()
-
-void ObjectMult::SendChatMessageEmote(std::string myMessage) NOT_BUILT()
-
-void ObjectMult::JustSendMessage(std::string myMessage) NOT_BUILT()
-
-void ObjectMult::ShowChatMessagePersonal(std::string myMessage) NOT_BUILT()
-
-void ObjectMult::ShowChatCommand(std::string myMessage) NOT_BUILT()
-
-std::string ObjectMult::GetChatPlayerColor(int myPlayerColor) NOT_BUILT({})
-
 void ObjectMult::LevelFeelingEvent(int eventNum) NOT_BUILT()
 
 void ObjectMult::StopClock() NOT_BUILT()
@@ -143,48 +116,6 @@ void ObjectMult::ChangeLakeColor(Ref<Water> myLake, std::string lakeColor) NOT_B
 void ObjectMult::ChangeLakeColor2() NOT_BUILT()
 
 Routine ObjectMult::ChangeLakeColorClientWait2(List<Vec2> changedLakeColorArray, ByteArray changedLakeColorByteArray, bool setAtStart) NOT_BUILT({})
-
-void ObjectMult::OnCmdSendChatAnnouncement(std::string myMessage, std::string myMessage2, std::string myMessage3, int myMessage4) NOT_BUILT()
-
-void ObjectMult::OnRpcSendChatAnnouncement(std::string myMessage, std::string myMessage2, std::string myMessage3, int myMessage4) NOT_BUILT()
-
-void ObjectMult::OnCmdSayDialogue(std::string type, bool importantText, std::uint32_t agentNetID) NOT_BUILT()
-
-void ObjectMult::OnCmdSendChatMessage(std::string myMessage) NOT_BUILT()
-
-void ObjectMult::OnCmdSendChatMessageEmote(std::string myMessage) NOT_BUILT()
-
-void ObjectMult::OnRpcSay(std::string myDialogue, bool importantText) NOT_BUILT()
-
-void ObjectMult::OnRpcSayDialogue(std::string type, bool importantText, std::uint32_t myNetID) NOT_BUILT()
-
-void ObjectMult::OnRpcSendChatMessage(std::string myMessage) NOT_BUILT()
-
-void ObjectMult::OnRpcSendChatMessageEmote(std::string myMessage) NOT_BUILT()
-
-void ObjectMult::OnCmdTellEveryoneHostID(std::uint64_t hostId) NOT_BUILT()
-
-void ObjectMult::OnCmdTellEveryonePVPMode(bool pvpOn) NOT_BUILT()
-
-void ObjectMult::OnCmdKickPlayerUID(std::uint64_t userId, bool isBanned) NOT_BUILT()
-
-void ObjectMult::OnCmdUnbanPlayerUID(std::uint64_t userId) NOT_BUILT()
-
-void ObjectMult::OnCmdTellEveryoneBanList(List<BannedPlayerInfo> banList) NOT_BUILT()
-
-void ObjectMult::OnCmdHostDoSuicide() NOT_BUILT()
-
-void ObjectMult::OnRpcTellEveryoneHostID(std::uint64_t hostId) NOT_BUILT()
-
-void ObjectMult::OnRpcTellEveryonePVPMode(bool pvpOn) NOT_BUILT()
-
-void ObjectMult::OnRpcKickPlayerUID(std::uint64_t userId, bool isBanned) NOT_BUILT()
-
-void ObjectMult::OnRpcUnbanPlayerUID(std::uint64_t userId) NOT_BUILT()
-
-void ObjectMult::OnRpcTellEveryoneBanList(List<BannedPlayerInfo> banList) NOT_BUILT()
-
-void ObjectMult::OnRpcHostDoSuicide() NOT_BUILT()
 
 void ObjectMult::OnCmdTellEveryoneNewSeed(std::string seed) NOT_BUILT()
 

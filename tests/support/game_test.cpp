@@ -113,6 +113,14 @@ Ref<Agent> GameTest::startGame(StartOptions options) {
     return waitForLevel();
 }
 
+Ref<Agent> GameTest::startOnline(StartOptions options, std::chrono::seconds limit) {
+    launch(std::move(options));
+    if (!runFramesUntil(levelIsPlayable, wallClockLimit(limit))) {
+        fail("the level did not finish loading");
+    }
+    return gc->playerAgent;
+}
+
 Ref<Agent> GameTest::startInArena(std::string character, StartOptions options) {
     options.character = std::move(character);
     launch(std::move(options));

@@ -19,6 +19,8 @@ protected:
     Ref<Agent> startInArena(std::string character = "Soldier", StartOptions options = {});
     /// The same on a hand-made level, as a campaign would hand it to the build.
     Ref<Agent> startOnLevel(Shared<LevelData> level, StartOptions options = {});
+    /// Starts a game whose floor comes over the network, such as a guest's, waiting in real time for it to play.
+    Ref<Agent> startOnline(StartOptions options, std::chrono::seconds limit = std::chrono::seconds(60));
     /// Opens the game as a plain start does, on its title, and runs until the title's menu has come up. The edition
     /// and the Chinese layout of the options count. Unless it is the first start, the data folder is a returning
     /// player's: the tutorial is done and the first-start pickers have been through.

@@ -1,6 +1,7 @@
 #include "net/chat/chat_lines.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/game_controller.h"
 #include "engine/ui/widgets/slider.h"
@@ -19,6 +20,15 @@ bool chatShouldScroll() {
 std::string withoutTags(std::string text) {
     std::erase_if(text, [](char c) { return c == '<' || c == '>'; });
     return text;
+}
+
+std::optional<int> wholeNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 void addChatLine(const std::string& line) {

@@ -2,7 +2,9 @@
 // characters that would let a peer's text open rich-text tags of its own.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace gorvanth {
 
@@ -10,6 +12,8 @@ namespace gorvanth {
 bool chatShouldScroll();
 /// The text without any '<' or '>'.
 std::string withoutTags(std::string text);
+/// A whole decimal number and nothing else, or none.
+std::optional<int> wholeNumber(std::string_view text);
 /// Adds a line to the chat log by the scroll rule; nothing before the log exists.
 void addChatLine(const std::string& line);
 

@@ -245,6 +245,7 @@ TEST_F(AgentMenuTest, TheHostsKickAndBanButtonsTurnItsOwnMenuIntoAListOfTheOther
 
     gc->sessionDataBig->multGameType = "Internet";
     for (const PlayerListCase row : {PlayerListCase{"KickEmote", "Kick"}, PlayerListCase{"BanEmote", "Ban"}}) {
+        guest->clientQuitting = false;
         openEmotes();
         ASSERT_TRUE(host->buttons.contains(row.key));
         host->PressedButton(row.key, 0);
@@ -254,7 +255,7 @@ TEST_F(AgentMenuTest, TheHostsKickAndBanButtonsTurnItsOwnMenuIntoAListOfTheOther
         EXPECT_EQ(listed(host), List<std::string>{"Guest#2"}) << "the host itself is never listed";
         EXPECT_EQ(host->worldSpaceGUI->objectNameDisplayText->text, gc->nameDB->GetName(row.key, "Interface"));
         host->PressedButton("Guest#2", 0);
-        EXPECT_TRUE(reachedUnbuilt("ObjectMult::KickPlayer"));
+        EXPECT_TRUE(guest->clientQuitting) << "the named player is on its way out";
         EXPECT_EQ(host->personalObjectButtonsType, "") << "choosing an entry closes the list";
     }
 

@@ -1,0 +1,480 @@
+// Typed chat lines and emotes between the peers, moderated and shown under the speaker's name in its colour and in
+// its speech bubble; the chat commands that a desktop player types, which run only where they were typed; the chat
+// colours of the players; and the speech bubbles and dialogue lines that the server shows on every peer.
+#include "agents/agent.h"
+#include "audio/audio_handler.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "hud/widgets/chatlog.h"
+#include "menus/screens/ending.h"
+#include "net/chat/bad_word_filter.h"
+#include "net/chat/chat_lines.h"
+#include "net/chat/store_friends.h"
+#include "net/network_client.h"
+#include "net/network_connection.h"
+#include "net/network_manager_b.h"
+#include "net/network_manager_uwp.h"
+#include "net/network_server.h"
+#include "net/object_mult.h"
+#include "net/object_mult_agent.h"
+#include "platform/gdk_functions.h"
+#include "platform/steam_gog.h"
+#include "platform/text_checker7152.h"
+#include "save/save_load.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+
+namespace {
+
+std::string T(std::string_view key) {
+    return gc->nameDB->GetName(key, "Interface");
+}
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+/// " (real name)" when the player has one worth showing.
+std::string nameSuffix(const Agent& player) {
+    const std::string& real = player.agentRealName;
+    return real.empty() || real == "E_" ? std::string() : " (" + real + ")";
+}
+
+std::string nameOf(const Agent& player) {
+    return player.objectMult ? player.objectMult->playerUniqueID() : std::string();
+}
+
+/// The list that "/kick" and "/ban" show: every other player by colour number.
+std::string kickList(const Ref<Agent>& self, std::string_view which, std::string_view nobody) {
+    std::string text = T(which);
+    bool listed = false;
+    const List<Ref<Agent>>& players = gc->playerAgentList;
+    for (int index = 0; index < players.size(); ++index) {
+        const Ref<Agent> player = players[index];
+        if (!player || player == self) {
+            continue;
+        }
+        listed = true;
+        text += (index == 0 ? "" : "\n");
+        text += "<color=" + ObjectMult::GetChatPlayerColor(player->playerColor()) + ">" +
+                std::to_string(player->playerColor()) + ". " + nameOf(*player) + "</color>" + nameSuffix(*player);
+    }
+    if (!listed) {
+        text += "\n" + T(nobody);
+    }
+    return text;
+}
+
+std::string whoList() {
+    std::string text;
+    const List<Ref<Agent>>& players = gc->playerAgentList;
+    for (int index = 0; index < players.size(); ++index) {
+        const Ref<Agent> player = players[index];
+        if (!player) {
+            continue;
+        }
+        text += (index == 0 ? "" : "\n");
+        text += "<color=" + ObjectMult::GetChatPlayerColor(player->playerColor()) + ">" + nameOf(*player) + "</color>" +
+                nameSuffix(*player);
+    }
+    return text;
+}
+
+std::string welcomeText() {
+    std::string base;
+    if (gc->consoleVersion) {
+        base = gc->switchVersion ? "Chat_Welcome_Switch"
+               : gc->xboxVersion ? "Chat_Welcome_Xbox"
+               : gc->ps4Version  ? "Chat_Welcome_PS4"
+                                 : "";
+    } else {
+        base = gc->usingUWP || gc->usingGDK || gc->usingUWPFake ? "Chat_Welcome_UWP" : "Chat_Welcome";
+    }
+    std::string text = base.empty() ? std::string() : T(base);
+    if (gc->phoneVersion) {
+        if (gc->serverPlayer) {
+            text += "\n" + T("MulHostWelcome");
+            if (gc->sessionDataBig->multGameType == "LAN") {
+                std::string lan = replaceAll(T("LANHostWelcome"), "[port]", gc->sessionDataBig->multHostPort);
+                text += "\n" + replaceAll(lan, "[ip]", SaveLoad::FindIPAddress());
+            }
+        }
+        text += "\n" + T(gc->pvp ? "MultMsg_ChangedPVP_on" : "MultMsg_ChangedPVP_off");
+    }
+    const bool transportUp = NetworkServer::active || (NetworkClient::active && NetworkClient::isConnected);
+    if (!transportUp && gc->networkManagerUWP) {
+        text += "\n" + gc->networkManagerUWP->GetDisconnectedChatLogs();
+    }
+    return text;
+}
+
+bool storeInviteBuild() {
+    return gc->usingGalaxy && !gc->usingGog && !gc->usingUWP && !gc->usingUWPFake && !gc->usingGDK;
+}
+
+std::string invitedLine(const std::string& name) {
+    return "<color=yellow>" + T("Invited") + " " + name + "</color>";
+}
+
+std::string connectText() {
+    const std::uint64_t lobby = gc->networkManagerB ? gc->networkManagerB->myLobby : 0;
+    return "lobby_" + std::to_string(lobby);
+}
+
+/// Bare "/invite": the store's own dialog, or the list of friends who are on.
+std::string inviteList(ObjectMult& self) {
+    const SessionDataBig& session = *gc->sessionDataBig;
+    const bool store = session.usingSteam && session.multGameType == "Internet" && !gc->usingUWP && !gc->usingUWPFake &&
+                       !gc->usingGDK && gc->steamGog && gc->steamGog->Initialized();
+    if (!store) {
+        return {};
+    }
+    if (!gc->usingGalaxy) {
+        StoreFriends::OpenOverlay("LobbyInvite");
+        return {};
+    }
+    if (gc->usingGog) {
+        gc->steamGog->ShowOverlayInviteDialog();
+        return {};
+    }
+    self.steamFriendList.clear();
+    std::string text;
+    for (const StoreFriend& friendEntry : StoreFriends::All()) {
+        if (friendEntry.online) {
+            self.steamFriendList.add(friendEntry.id);
+        }
+    }
+    for (int index = 0; index < self.steamFriendList.size(); ++index) {
+        text += std::to_string(index + 1) + ". " + StoreFriends::NameOf(self.steamFriendList[index]) + " ";
+    }
+    return text + "\n* " + T("WhichPlayerInvite");
+}
+
+/// "/invite " and a name or a number of the last list.
+std::string inviteByNameOrNumber(ObjectMult& self, const std::string& message) {
+    if (!storeInviteBuild()) {
+        return {};
+    }
+    const std::string wanted = lowered(message);
+    for (const StoreFriend& friendEntry : StoreFriends::All()) {
+        if (!friendEntry.name.empty() && contains(wanted, lowered(friendEntry.name))) {
+            StoreFriends::Invite(friendEntry.id, connectText());
+            logInfo("Invite: " + friendEntry.name + " - " + connectText());
+            return invitedLine(friendEntry.name);
+        }
+    }
+    List<std::string> parts;
+    for (const std::string part : split(message, ' ')) {
+        if (!part.empty() && parts.size() < 2) {
+            parts.add(part);
+        }
+    }
+    const std::optional<int> number = parts.size() == 2 ? wholeNumber(parts[1]) : std::nullopt;
+    if (!number || *number < 1 || *number > self.steamFriendList.size()) {
+        return "<color=yellow>" + T("InviteNotSent") + "</color>";
+    }
+    const std::uint64_t id = self.steamFriendList[*number - 1];
+    const std::string name = StoreFriends::NameOf(id);
+    StoreFriends::Invite(id, connectText());
+    logInfo("Invite: " + name + " - " + connectText() + " - " + std::to_string(id));
+    return invitedLine(name);
+}
+
+}  // namespace
+
+// Colours -----------------------------------------------------------------------------------------------------------
+
+std::string ObjectMult::GetChatPlayerColor(int myPlayerColor) {
+    switch (myPlayerColor) {
+        case 3:
+            return "#32cd32";
+        case 4:
+            return "#ff00ff";
+        case 5:
+            return "#ff7f00";
+        case 6:
+            return "#c8c8c8";
+        case 7:
+            return "#00aaff";
+        case 8:
+            return "#f44c7b";
+        default:
+            return "#00ffff";
+    }
+}
+
+std::string ObjectMult::GetChatPlayerColor(const std::string& playerName) {
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (player && nameOf(*player) == playerName) {
+            return GetChatPlayerColor(player->playerColor());
+        }
+    }
+    return "white";
+}
+
+// Sending -----------------------------------------------------------------------------------------------------------
+
+void ObjectMult::SendChatMessage(std::string myMessage) {
+    if (gc->usingGDK) {
+        logInfo("SendChatMessage: {} - {} - {}", myMessage, agent->node()->name, gc->serverPlayer);
+    }
+    if (!myMessage.empty() && myMessage.front() == '/' && !gc->phoneVersion) {
+        ShowChatCommand(myMessage);
+        return;
+    }
+    const std::string cleaned = withoutTags(myMessage);
+    ShowChatMessage_MulCheck(cleaned);
+    if (!gc->multiplayerMode || !gc->playerAgent) {
+        return;
+    }
+    ObjectMult& own = *gc->playerAgent->objectMult;
+    if (gc->serverPlayer) {
+        own.RpcSendChatMessage(cleaned);
+    } else {
+        own.CmdSendChatMessage(cleaned);
+    }
+}
+
+void ObjectMult::SendChatMessageEmote(std::string myMessage) {
+    if (gc->usingGDK) {
+        logInfo("SendChatMessageEmote: {} - {} - {}", myMessage, agent->node()->name, gc->serverPlayer);
+    }
+    ShowChatMessage_MulCheck(T(myMessage));
+    if (!gc->multiplayerMode || !gc->playerAgent) {
+        return;
+    }
+    ObjectMult& own = *gc->playerAgent->objectMult;
+    if (gc->serverPlayer) {
+        own.RpcSendChatMessageEmote(myMessage);
+    } else {
+        own.CmdSendChatMessageEmote(myMessage);
+    }
+}
+
+void ObjectMult::JustSendMessage(std::string myMessage) {
+    if (!gc->multiplayerMode || !gc->playerAgent) {
+        return;
+    }
+    ObjectMult& own = *gc->playerAgent->objectMult;
+    if (gc->serverPlayer) {
+        own.RpcSendChatMessage(myMessage);
+    } else {
+        own.CmdSendChatMessage(myMessage);
+    }
+}
+
+// Receiving ---------------------------------------------------------------------------------------------------------
+
+void ObjectMult::OnCmdSendChatMessage(std::string myMessage) {
+    // A client that skipped its own cleaning still cannot open tags on anyone's screen.
+    myMessage = withoutTags(myMessage);
+    if (gc->usingGDK) {
+        start(GdkShowChatMessage(myMessage, false), "GdkShowChatMessage");
+    } else {
+        ShowChatMessage_MulCheck(myMessage);
+    }
+    RpcSendChatMessage(myMessage);
+}
+
+void ObjectMult::OnRpcSendChatMessage(std::string myMessage) {
+    if (gc->serverPlayer || agent == gc->playerAgent) {
+        return;
+    }
+    if (gc->usingGDK) {
+        start(GdkShowChatMessage(myMessage, false), "GdkShowChatMessage");
+    } else {
+        ShowChatMessage_MulCheck(myMessage);
+    }
+}
+
+void ObjectMult::OnCmdSendChatMessageEmote(std::string myMessage) {
+    myMessage = withoutTags(myMessage);
+    if (gc->usingGDK) {
+        start(GdkShowChatMessage(myMessage, true), "GdkShowChatMessage");
+    } else {
+        ShowChatMessage_MulCheck(T(myMessage));
+    }
+    RpcSendChatMessageEmote(myMessage);
+}
+
+void ObjectMult::OnRpcSendChatMessageEmote(std::string myMessage) {
+    if (gc->serverPlayer || agent == gc->playerAgent) {
+        return;
+    }
+    if (gc->usingGDK) {
+        start(GdkShowChatMessage(myMessage, true), "GdkShowChatMessage");
+    } else {
+        ShowChatMessage_MulCheck(T(myMessage));
+    }
+}
+
+// Showing -----------------------------------------------------------------------------------------------------------
+
+void ObjectMult::ShowChatMessage_MulCheck(std::string myMessage) {
+    if (!gc->multiplayerMode) {
+        AfterShowChatMessageCheck(myMessage);
+        return;
+    }
+    const Ref<ObjectMult> self(this);
+    TextChecker7152::Instance()->DoCheck(myMessage, [self](std::optional<std::string> moderated) {
+        // A line whose speaker has gone by the time its check answers is never shown.
+        if (self) {
+            self->AfterShowChatMessageCheck(moderated.value_or(""));
+        }
+    });
+}
+
+void ObjectMult::AfterShowChatMessageCheck(std::string myMessage) {
+    const bool scroll = chatShouldScroll();
+    const std::string colour = GetChatPlayerColor(agent->playerColor());
+    std::string shown = myMessage;
+    if (agent != gc->playerAgent && gc->sessionDataBig->profanityFilter) {
+        shown = BadWordFilter::ReplaceAll(shown, gc->bwfMask, gc->bwfSources);
+    }
+    const std::string separator = gc->chineseVersion ? "：" : ": ";
+    const std::string line = "<color=" + colour + ">" + playerUniqueID() + "</color>" + separator + shown;
+    if (gc->playerAgent) {
+        gc->audioHandler->PlayMust(gc->playerAgent, "ChatMessage");
+    }
+    if (const Ref<Chatlog> log = gc->chatLog) {
+        const bool bigView = gc->phoneVersion && log->IsBigView();
+        log->AddChatlogText_MulCheck(line, scroll);
+        if (gc->phoneVersion) {
+            log->setIsBigView(bigView);
+        }
+    }
+    const bool endingShows = gc->ending && gc->ending->enabled();
+    if (endingShows || (oma && oma->notReadyToEnterLevel())) {
+        return;
+    }
+    const Ref<Agent> speaker = agent;
+    TextChecker7152::Instance()->DoCheck(myMessage, [speaker](std::optional<std::string> moderated) {
+        if (speaker) {
+            speaker->Say(moderated.value_or(""), false);
+        }
+    });
+}
+
+void ObjectMult::ShowChatMessagePersonal(std::string myMessage) {
+    if (gc->playerAgent) {
+        gc->audioHandler->PlayMust(gc->playerAgent, "ChatMessage");
+    }
+    addChatLine(myMessage);
+}
+
+Routine ObjectMult::GdkShowChatMessage(std::string myMessage, bool emote) {
+    const Ref<GDKFunctions> gdk = gc->gdkFunctions;
+    const auto fields = [&] {
+        return fmt::format("{} - {} - {} - {}", myMessage, agent->node()->name, gc->serverPlayer,
+                           gdk && gdk->gettingCommunicationsPrivilege);
+    };
+    logInfo("GdkShowChatMessage: " + fields());
+    co_await until([gdk] { return !gdk || gdk->gettingMuteList == 0; });
+    if (agent->gdkPlayer && gdk) {
+        co_await until([gdk] { return !gdk->gettingCommunicationsPrivilege; });
+        gdk->CheckCommunicationsPrivilege(agent->steamID);
+        logInfo("GdkShowChatMessage2: " + fields());
+        co_await until([gdk] { return !gdk->gettingCommunicationsPrivilege; });
+        if (!gdk->hasCommunicationsPrivilege) {
+            co_return;
+        }
+        logInfo("hasCommunicationsPrivilege: " + fields());
+    }
+    const NetworkManagerB* manager = gc->networkManagerB ? &*gc->networkManagerB : nullptr;
+    if (manager && manager->muteList.contains(agent->steamID)) {
+        co_return;
+    }
+    if (gdk) {
+        co_await until([gdk] { return gdk->gettingMuteList == 0; });
+        gdk->GetMuteList();
+        co_await until([gdk] { return gdk->gettingMuteList == 0; });
+    }
+    if (gc->networkManagerB && gc->networkManagerB->muteList.contains(agent->steamID)) {
+        co_return;
+    }
+    ShowChatMessage_MulCheck(emote ? T(myMessage) : myMessage);
+}
+
+// Commands ----------------------------------------------------------------------------------------------------------
+
+void ObjectMult::ShowChatCommand(std::string myMessage) {
+    const Ref<Agent> self = agent;
+    const std::string colour = GetChatPlayerColor(agent->playerColor());
+    const bool host = gc->serverPlayer;
+    std::string result;
+    if (myMessage == "/who") {
+        result = whoList();
+    } else if (myMessage == "/ping") {
+        result = std::to_string(agent->clientPing);
+    } else if (myMessage == "/help") {
+        result = T("Chat_HelpKick") + "\n" + T("Chat_HelpBan") + "\n" + T("Chat_HelpMe") + "\n" + T("Chat_HelpWho") +
+                 "\n" + T("Chat_HelpInvite");
+    } else if (myMessage == "/kick") {
+        result = host ? kickList(self, "WhichPlayerKick", "NoPlayersToKick") : std::string();
+    } else if (myMessage == "/ban") {
+        result = host ? kickList(self, "WhichPlayerBan", "NoPlayersToBan") : std::string();
+    } else if (myMessage == "/invite") {
+        result = inviteList(*this);
+    } else if (myMessage == "Welcome") {
+        result = welcomeText();
+    } else {
+        for (int number = 1; number <= 4; ++number) {
+            if (!host) {
+                break;
+            }
+            if (myMessage == "/kick " + std::to_string(number)) {
+                KickPlayerNum(number, false);
+            } else if (myMessage == "/ban " + std::to_string(number)) {
+                KickPlayerNum(number, true);
+            }
+        }
+    }
+
+    if (contains(myMessage, "/me ")) {
+        result =
+            "<color=" + colour + ">" + playerUniqueID() + " </color><color=yellow>" + myMessage.substr(4) + "</color>";
+    } else if (contains(myMessage, "/kick ") && host) {
+        KickPlayer(myMessage, false);
+    } else if (contains(myMessage, "/ban ") && host) {
+        KickPlayer(myMessage, true);
+    } else if (contains(myMessage, "/invite ")) {
+        result = inviteByNameOrNumber(*this, myMessage);
+    }
+
+    if (!result.empty()) {
+        gc->audioHandler->PlayMust(agent, "ChatCommand");
+        addChatLine(result);
+    }
+}
+
+// Speech bubbles and dialogue ---------------------------------------------------------------------------------------
+
+void ObjectMult::OnRpcSay(std::string myDialogue, bool importantText) {
+    if (gc->serverPlayer) {
+        return;
+    }
+    agent->Say(myDialogue, importantText);
+}
+
+void ObjectMult::OnRpcSayDialogue(std::string type, bool importantText, std::uint32_t myNetID) {
+    if (gc->serverPlayer) {
+        return;
+    }
+    if (gc->playerAgent && gc->playerAgent->objectMult && gc->playerAgent->objectMult->netId() == myNetID) {
+        return;
+    }
+    agent->SayDialogue(type, {.importantText = importantText, .myNetID = myNetID});
+}
+
+void ObjectMult::OnCmdSayDialogue(std::string type, bool importantText, std::uint32_t agentNetID) {
+    const Ref<Node> found = FindServerLocalObject(agentNetID);
+    const Ref<Agent> speaker = found ? found->get<Agent>() : Ref<Agent>();
+    if (!speaker) {
+        return;
+    }
+    speaker->SayDialogue(type, {.importantText = importantText, .myNetID = netId()});
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,238 @@
+// What the host may do to the other players: kick them, ban them and lift a ban, with the ban list mirrored to every
+// peer; and what the server tells everyone of the room's owner: its platform user id, the player-versus-player mode
+// and its request to end the game. A room server's owner is a client, so each of these also comes as a command.
+#include "agents/agent.h"
+#include "core/coroutine_runner_singleton.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "level/load_level.h"
+#include "menus/menu_gui.h"
+#include "net/multi_play_manager.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
+#include "net/network_manager_b.h"
+#include "net/object_mult.h"
+#include "net/remote_call.h"
+#include "platform/qelv_config.h"
+
+namespace gorvanth {
+
+namespace {
+
+constexpr float kEndLevelTimerAnswerDelay = 0.25f;  ///< seconds
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+}  // namespace
+
+// Kicks and bans ----------------------------------------------------------------------------------------------------
+
+void ObjectMult::KickPlayerNum(int myNum, bool isBanned) {
+    Ref<Agent> kicked;
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (player && player != gc->playerAgent && player->playerColor() == myNum) {
+            kicked = player;
+            break;
+        }
+    }
+    if (!kicked) {
+        return;
+    }
+    kicked->clientQuitting = true;
+    if (isBanned) {
+        gc->sessionDataBig->banDictionary.set(kicked->steamID, kicked->objectMult->playerUniqueID());
+        RpcTellEveryoneBanList(gc->sessionDataBig->BannedPlayerList());
+        kicked->clientBeingBanned = true;
+    } else {
+        kicked->clientBeingKicked = true;
+    }
+    if (!gc->networkManagerB) {
+        return;
+    }
+    const List<Ref<Agent>>& slots = gc->networkManagerB->agentListSolid;
+    for (int slot = 0; slot < slots.size(); ++slot) {
+        if (slots[slot] == kicked) {
+            gc->networkManagerB->DisconnectReal(slot);
+            return;
+        }
+    }
+}
+
+/// The named forms ("/kick Ana") go on as the numbered ones for the named player's colour.
+void ObjectMult::KickPlayer(std::string myMessage, bool isBanned) {
+    const std::string message = lowered(myMessage);
+    Ref<Agent> named;
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (!player || !player->objectMult) {
+            continue;
+        }
+        const std::string name = lowered(player->objectMult->playerUniqueID());
+        if (!name.empty() && contains(message, name)) {
+            named = player;
+        }
+    }
+    if (!named || named == gc->playerAgent) {
+        return;
+    }
+    named->clientQuitting = true;
+    KickPlayerNum(named->playerColor(), isBanned);
+}
+
+void ObjectMult::KickPlayerUID(std::uint64_t userId, bool isBanned) {
+    if (!gc->multiplayerMode) {
+        return;
+    }
+    if (gc->serverPlayer) {
+        RpcKickPlayerUID(userId, isBanned);
+    } else {
+        CmdKickPlayerUID(userId, isBanned);
+    }
+}
+
+void ObjectMult::OnCmdKickPlayerUID(std::uint64_t userId, bool isBanned) {
+    RpcKickPlayerUID(userId, isBanned);
+}
+
+void ObjectMult::OnRpcKickPlayerUID(std::uint64_t userId, bool isBanned) {
+    if (!gc->serverPlayer) {
+        return;
+    }
+    for (const Ref<Agent> player : List<Ref<Agent>>(gc->playerAgentList)) {
+        if (player && player->steamID == userId) {
+            KickPlayerNum(player->playerColor(), isBanned);
+        }
+    }
+}
+
+void ObjectMult::UnbanPlayerUID(std::uint64_t userId) {
+    if (!gc->multiplayerMode) {
+        return;
+    }
+    if (gc->serverPlayer) {
+        RpcUnbanPlayerUID(userId);
+    } else {
+        CmdUnbanPlayerUID(userId);
+    }
+}
+
+void ObjectMult::OnCmdUnbanPlayerUID(std::uint64_t userId) {
+    RpcUnbanPlayerUID(userId);
+}
+
+void ObjectMult::OnRpcUnbanPlayerUID(std::uint64_t userId) {
+    if (!gc->serverPlayer) {
+        return;
+    }
+    try {
+        gc->sessionDataBig->banDictionary.remove(userId);
+    } catch (const std::exception& error) {
+        logWarning("Could not lift the ban of {}: {}", userId, error.what());
+    }
+    RpcTellEveryoneBanList(gc->sessionDataBig->BannedPlayerList());
+}
+
+void ObjectMult::OnCmdTellEveryoneBanList(List<BannedPlayerInfo> banList) {
+    RpcTellEveryoneBanList(std::move(banList));
+}
+
+void ObjectMult::OnRpcTellEveryoneBanList(List<BannedPlayerInfo> banList) {
+    logInfo("刷新黑名单 Ban List Count : {}", banList.size());
+    gc->sessionDataBig->setBannedPlayerList(std::move(banList));
+}
+
+// The room's owner --------------------------------------------------------------------------------------------------
+
+void ObjectMult::TellEveryoneHostID(std::uint64_t hostId) {
+    if (!gc->multiplayerMode) {
+        return;
+    }
+    if (!gc->serverPlayer) {
+        CmdTellEveryoneHostID(hostId);
+        return;
+    }
+    RpcTellEveryoneHostID(hostId);
+    RpcTellEveryoneBanList(gc->sessionDataBig->BannedPlayerList());
+    RpcTellEveryonePVPMode(gc->pvp);
+}
+
+void ObjectMult::OnCmdTellEveryoneHostID(std::uint64_t hostId) {
+    // A client may name itself as the owner, and only of a room that has none yet or was made for it.
+    const Shared<NetworkConnection> from = currentSender();
+    if (from && !from->isLocal()) {
+        const Ref<Agent> player = from->identity ? from->identity->get<Agent>() : Ref<Agent>();
+        const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance();
+        const std::uint64_t owner = rooms ? rooms->HostUserID : 0;
+        const bool itself = player && player->verifiedAgent && player->steamID == hostId;
+        if (!itself || (owner != 0 && owner != hostId)) {
+            logWarning(
+                "Command CmdTellEveryoneHostID from connection {} is dropped: a client may only name itself "
+                "as the owner of a room without one.",
+                from->connectionId);
+            return;
+        }
+    }
+    RpcTellEveryoneHostID(hostId);
+}
+
+void ObjectMult::OnRpcTellEveryoneHostID(std::uint64_t hostId) {
+    logInfo("新房主 ID : {}", hostId);
+    MultiPlayManager::Instance()->HostUserID = hostId;
+    if (hostId != QelvConfig::IntUserID()) {
+        return;
+    }
+    logWarning("房主需要告知服务器退出计时器的设定");
+    CoroutineRunnerSingleton::Instance()->DelayCall(kEndLevelTimerAnswerDelay, [] {
+        if (gc && gc->isHostPlayer() && gc->playerAgent && gc->playerAgent->objectMult) {
+            gc->playerAgent->objectMult->CmdTellServerEndLevelTimer(gc->sessionDataBig->endLevelTimer);
+        }
+    });
+}
+
+void ObjectMult::OnCmdTellEveryonePVPMode(bool pvpOn) {
+    RpcTellEveryonePVPMode(pvpOn);
+}
+
+void ObjectMult::OnRpcTellEveryonePVPMode(bool pvpOn) {
+    gc->pvp = pvpOn;
+}
+
+// Ending the game for everyone -------------------------------------------------------------------------------------
+
+void ObjectMult::HostDoSuicide() {
+    if (!gc->multiplayerMode) {
+        return;
+    }
+    if (gc->serverPlayer) {
+        RpcHostDoSuicide();
+    } else {
+        CmdHostDoSuicide();
+    }
+}
+
+void ObjectMult::OnCmdHostDoSuicide() {
+    RpcHostDoSuicide();
+}
+
+void ObjectMult::OnRpcHostDoSuicide() {
+    if (!gc->serverPlayer) {
+        return;
+    }
+    logInfo("管理员申请集体自裁");
+    const Ref<Agent> own = gc->playerAgent;
+    if (!own || (own->dead() && !own->finishedLevel)) {
+        return;
+    }
+    if (gc->levelType == "HomeBase") {
+        logWarning("大本营不允许自杀");
+        return;
+    }
+    if (gc->menuGUI) {
+        gc->menuGUI->endedGame = true;
+    }
+    own->Suicide();
+}
+
+}  // namespace gorvanth

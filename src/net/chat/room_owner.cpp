@@ -1,0 +1,22 @@
+#include "net/chat/room_owner.h"
+
+#include "agents/agent.h"
+#include "net/multi_play_manager.h"
+#include "net/network_connection.h"
+#include "net/network_identity.h"
+#include "net/remote_call.h"
+
+namespace gorvanth {
+
+bool senderIsRoomOwner() {
+    const Shared<NetworkConnection> from = currentSender();
+    if (!from || from->isLocal()) {
+        return true;
+    }
+    const Ref<Agent> player = from->identity ? from->identity->get<Agent>() : Ref<Agent>();
+    const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance();
+    const std::uint64_t owner = rooms ? rooms->HostUserID : 0;
+    return player && player->verifiedAgent && owner != 0 && player->steamID == owner;
+}
+
+}  // namespace gorvanth

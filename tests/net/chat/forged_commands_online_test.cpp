@@ -1,0 +1,79 @@
+// A guest in this process sends what the game itself never would: a kick of another player, a change of the
+// player-versus-player mode, the host's announcement of a new challenge, and a chat line with rich-text tags. The
+// host refuses the first three and strips the tags, and the other guest sees none of it change.
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "app/start.h"
+#include "core/game_controller.h"
+#include "net/object_mult.h"
+#include "support/game_processes.h"
+#include "support/game_test.h"
+#include "support/services_process.h"
+
+namespace gorvanth {
+namespace {
+
+nlohmann::json playerOfColor(const nlohmann::json& report, int color) {
+    for (const auto& player : report["playerAgents"]) {
+        if (player["color"] == color) {
+            return player;
+        }
+    }
+    return nullptr;
+}
+
+class ForgedCommandsOnline : public GameTest {};
+
+TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndStripsTagsFromItsLine) {
+    GameProcesses games;
+    const int port = games.startHost("host", {"--frames", "1500", "--seed", "forged", "--log-level", "info"});
+    ASSERT_GT(port, 0);
+    const std::string address = "127.0.0.1:" + std::to_string(port);
+    games.start("Bo", {"--join-lan", address, "--frames", "1200", "--player-name", "Bo", "--log-level", "info"});
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "LoadLevel.Fade"); }, 60s));
+
+    // This guest's floor comes over the network, in real time.
+    const Ref<Agent> me = startOnline({.character = "Soldier", .joinLan = address, .playerName = "Mallory"});
+    ASSERT_TRUE(me);
+    ASSERT_TRUE(runFramesUntil([] { return gc->playerAgentList.size() >= 3; }, 30s));
+    std::uint64_t boId = 0;
+    for (const Ref<Agent> player : gc->playerAgentList) {
+        if (player && player->objectMult->playerUniqueID() == "Bo") {
+            boId = player->steamID;
+        }
+    }
+    const bool pvpBefore = gc->pvp;
+    ObjectMult& own = *me->objectMult;
+    own.CmdKickPlayerUID(boId, false);
+    own.CmdTellEveryonePVPMode(!pvpBefore);
+    own.CmdSendChatAnnouncement("AddedChallenge", "QuickGame", "", 0);
+    own.CmdSendChatMessage("a<b>c");
+    ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("host"), "Announcement AddedChallenge"); }, 20s));
+    runFor(2s);
+    EXPECT_EQ(gc->pvp, pvpBefore);
+    EXPECT_FALSE(gc->challenges->contains("QuickGame"));
+
+    ASSERT_TRUE(runFramesUntil([&] { return !games.report("Bo").is_null(); }, 90s));
+    ASSERT_TRUE(runFramesUntil([&] { return !games.report("host").is_null(); }, 90s));
+    const std::string hostLog = games.log("host");
+    EXPECT_TRUE(contains(hostLog, "Command CmdKickPlayerUID on ")) << hostLog;
+    EXPECT_TRUE(contains(hostLog, "is dropped: only the room's owner may."));
+    EXPECT_TRUE(contains(hostLog, "Command CmdTellEveryonePVPMode on "));
+    EXPECT_TRUE(contains(hostLog, "Announcement AddedChallenge from connection "));
+
+    const nlohmann::json bo = games.report("Bo");
+    const nlohmann::json host = games.report("host");
+    EXPECT_FALSE(playerOfColor(host, 2).is_null()) << "the guest named in the forged kick is still there";
+    EXPECT_EQ(bo["quitReason"], "");
+    for (const nlohmann::json& peer : {bo, host}) {
+        EXPECT_EQ(peer["shared"]["pvp"], pvpBefore);
+        EXPECT_EQ(peer["shared"]["challenges"], nlohmann::json::array());
+        const std::string chat = peer["shared"]["chat"];
+        EXPECT_TRUE(contains(chat, "Mallory</color>: abc")) << chat;
+        EXPECT_FALSE(contains(chat, "a<b>c"));
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth

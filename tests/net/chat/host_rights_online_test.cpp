@@ -1,0 +1,135 @@
+// The host's chat commands, played by a host in this process and guests in processes of their own: "/who" lists the
+// players in their colours, "/kick 2" sends the second player away, and after "/ban 2" it cannot come back.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/input_field.h"
+#include "hud/widgets/chatlog.h"
+#include "net/network_session.h"
+#include "net/object_mult.h"
+#include "support/game_processes.h"
+#include "support/game_test.h"
+#include "support/services_process.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+class HostRightsOnline : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        listener_ = addLogListener([this](LogLevel, std::string_view text) { logged.add(std::string(text)); });
+        host = startGame({.character = "Hobo", .seed = "rights", .hostLan = 0, .playerName = "Hostess"});
+        ASSERT_TRUE(host);
+        port = netSession::serverPort();
+        ASSERT_GT(port, 0);
+    }
+    void TearDown() override {
+        removeLogListener(listener_);
+        GameTest::TearDown();
+    }
+
+    /// A guest process named after its player, which comes back with the same data folder, and so as the same user.
+    void join(const std::string& player, const std::string& frames) {
+        std::filesystem::remove(games.folder(player) + "/report.json");
+        games.start(player, {"--join-lan", "127.0.0.1:" + std::to_string(port), "--frames", frames, "--character",
+                             "Soldier", "--player-name", player, "--log-level", "info"});
+    }
+
+    static Ref<Agent> playerOfColour(int colour) {
+        for (const Ref<Agent> player : gc->playerAgentList) {
+            if (player && player->playerColor() == colour) {
+                return player;
+            }
+        }
+        return {};
+    }
+
+    /// The guest of that colour is in the game and has its character.
+    [[nodiscard]] bool arrives(int colour) {
+        return runFramesUntil(
+            [colour] {
+                const Ref<Agent> guest = playerOfColour(colour);
+                return guest && guest->verifiedAgent && guest->agentName() == "Soldier";
+            },
+            90s);
+    }
+
+    [[nodiscard]] bool leaves(int colour) {
+        return runFramesUntil([colour] { return !playerOfColour(colour); }, 30s);
+    }
+
+    /// Types a line into the chat and sends it, as the host's player does.
+    static void type(const std::string& line) {
+        gc->chatLog->inputField->setText(line);
+        gc->chatLog->AfterInputChat();
+    }
+
+    static std::string chat() { return gc->chatLog->chatlogText->text; }
+
+    /// Keeps this host running while a guest plays out its frames.
+    [[nodiscard]] bool ends(const std::string& name) {
+        return runFramesUntil([&] { return !games.report(name).is_null(); }, 120s);
+    }
+
+    Ref<Agent> host;
+    int port = 0;
+    GameProcesses games;
+    List<std::string> logged;
+
+private:
+    int listener_ = 0;
+};
+
+TEST_F(HostRightsOnline, WhoListsTheColoursKickSendsAPlayerAwayAndBanKeepsItOut) {
+    join("Ana", "1500");
+    ASSERT_TRUE(arrives(2));
+    join("Bo", "9000");
+    ASSERT_TRUE(arrives(3));
+
+    type("/who");
+    ASSERT_TRUE(runFramesUntil([] { return contains(chat(), "\n<color=#00ffff>Hostess</color>"); }, 10s)) << chat();
+    EXPECT_TRUE(contains(chat(), "\n<color=#00ffff>Ana</color>")) << "players 1 and 2 share a colour";
+    EXPECT_TRUE(contains(chat(), "\n<color=#32cd32>Bo</color>"));
+
+    type("/kick 2");
+    ASSERT_TRUE(leaves(2));
+    EXPECT_TRUE(gc->sessionDataBig->banDictionary.empty()) << "a kick bans nobody";
+    const std::string kickedLine =
+        "<color=#00ffff>Ana </color><color=yellow>" + gc->nameDB->GetName("MultMsg_KickedPlayer", "Interface");
+    EXPECT_TRUE(runFramesUntil([&] { return contains(chat(), kickedLine); }, 10s)) << chat();
+    ASSERT_TRUE(ends("Ana"));
+    EXPECT_EQ(games.report("Ana")["quitReason"], "Kicked");
+
+    join("Ana", "600");
+    ASSERT_TRUE(arrives(2)) << "a kicked player may come back";
+    const std::uint64_t anaId = playerOfColour(2)->steamID;
+    type("/ban 2");
+    ASSERT_TRUE(leaves(2));
+    ASSERT_TRUE(gc->sessionDataBig->banDictionary.contains(anaId));
+    EXPECT_EQ(gc->sessionDataBig->banDictionary[anaId], "Ana");
+    ASSERT_TRUE(ends("Ana"));
+    EXPECT_EQ(games.report("Ana")["quitReason"], "Banned");
+
+    join("Ana", "600");
+    ASSERT_TRUE(ends("Ana"));
+    EXPECT_FALSE(playerOfColour(2));
+    EXPECT_EQ(games.report("Ana")["clientVerified"], false) << "the banned player's rejoin is refused";
+
+    // The other guest read both departures and took the host's ban list.
+    const std::string bo = games.log("Bo");
+    EXPECT_TRUE(contains(bo, kickedLine)) << bo;
+    EXPECT_TRUE(contains(
+        bo, "<color=#00ffff>Ana </color><color=yellow>" + gc->nameDB->GetName("MultMsg_BannedPlayer", "Interface")));
+    EXPECT_TRUE(contains(bo, "Ban List Count : 1"));
+    games.killNow("Bo");
+}
+
+}  // namespace
+}  // namespace gorvanth
