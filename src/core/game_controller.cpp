@@ -147,8 +147,10 @@ bool GameController::SpecialDate(std::string_view dateType) const {
     return dateType == "HalloweenWeek" && today.month() == October && today.day() >= day(23);
 }
 
+/// A game with no room manager, such as a LAN game, knows no room owner.
 std::uint64_t GameController::hostUserID() const {
-    return MultiPlayManager::Instance()->HostUserID;
+    const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance();
+    return rooms ? rooms->HostUserID : 0;
 }
 
 bool GameController::isHostPlayer() const {

@@ -133,6 +133,10 @@ void applyLayout(LevelEditor& editor, const ModeLayout& layout) {
     setTextOf(editor.chunkDescriptionField, chunkMode ? "None" : "");
     editor.SetNameText(editor.chunkDescriptionField, chunkMode ? "None" : "", chunkMode ? "Interface" : "Object");
     editor.interfaceTypeText->text = interfaceText(layout.caption);
+    // A chunk's own buttons: its description's, its special type's, and the help on its layers.
+    setShown(findBelow(findBelow(editor.node(), "ChunkDescriptionRow"), "Caption"), chunkMode);
+    setShown(findBelow(editor.node(), "ChunkSpecialTypeRow"), chunkMode);
+    setShown(findBelow(editor.node(), "LayerHelpButton"), chunkMode);
     setShown(editor.drawSelectButton, layout.drawSelectButton);
     setShown(editor.playButton, layout.playButtons);
     setShown(editor.playSettingsButton, layout.playButtons);

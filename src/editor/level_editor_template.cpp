@@ -612,8 +612,9 @@ void buildLevelEditor(Ref<Node> root) {
     const Ref<LevelEditor> editor = root->getOrAdd<LevelEditor>();
     root->getOrAdd<LevelEditorMenus>();
     const Widget screen = Widget(root).canvas(hud_order::kOverPanels).fill();
-    const Widget otherText = screen.group("OtherText");
+    // The mode's buttons and backgrounds come first, so that the bar's drop-down groups hang over them.
     const Widget typeButtons = screen.group("ObjectTypeButtons");
+    const Widget otherText = screen.group("OtherText");
     buildLayerButtons(typeButtons, editor);
     buildModeButtons(typeButtons, editor);
     buildPanel(screen, otherText, editor);

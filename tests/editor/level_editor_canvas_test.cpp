@@ -47,6 +47,40 @@ TEST_F(LevelEditorTest, OpensOnCampaignsAndANewTwoByTwoChunkFillsItsCanvas) {
     EXPECT_FLOAT_EQ(gc->cameraScript->zoomLevel, 0.4F);
 }
 
+TEST_F(LevelEditorTest, OnlyChunkModeShowsTheChunksOwnButtons) {
+    const auto shown = [&](std::string_view row, std::string_view part) {
+        const Ref<Node> holder = findBelow(editor->node(), row);
+        return findBelow(holder, part)->activeInHierarchy();
+    };
+    const auto chunkButtons = [&] {
+        return std::tuple{shown("ChunkDescriptionRow", "Caption"), shown("ChunkSpecialTypeRow", "Caption"),
+                          findBelow(editor->node(), "LayerHelpButton")->activeInHierarchy()};
+    };
+    EXPECT_EQ(chunkButtons(), std::tuple(false, false, false)) << "campaign mode";
+    EXPECT_TRUE(shown("ChunkDescriptionRow", "ChunkDescription")) << "a campaign has a description too";
+    newChunk("0");
+    EXPECT_EQ(chunkButtons(), std::tuple(true, true, true)) << "chunk mode";
+    enterLevelMode();
+    EXPECT_EQ(chunkButtons(), std::tuple(false, false, false)) << "level mode";
+}
+
+TEST_F(LevelEditorTest, TheFileMenuHangsOverTheCampaignsBackgroundAndTakesClicks) {
+    ASSERT_TRUE(editor->campaignMode);
+    const auto click = [&](std::string_view name) {
+        engine::Input::post(engine::MouseMoveEvent{.position = middleOf(findBelow(editor->node(), name))});
+        runFrames(2);
+        mouseButton(0, true);
+        runFrames(2);
+        mouseButton(0, false);
+        runFrames(2);
+    };
+    click("FileButton");
+    ASSERT_TRUE(editor->fileButtons->activeInHierarchy());
+    click("NewButton");
+    EXPECT_TRUE(editor->yesNoSelection->activeSelf()) << "the press reached the menu's row, not the background";
+    EXPECT_EQ(editor->yesNoType, "NewCampaign");
+}
+
 TEST_F(LevelEditorTest, EveryShapeButOneByTwoAndTwoByTwoIsOneChunk) {
     struct Row {
         std::string shape;

@@ -348,6 +348,18 @@ TEST_F(TitleMenuTest, EscapePausesASinglePlayerFloorAndAgainResumesAtTheEarlierS
     EXPECT_EQ(gc->mainTimeScale, 0.5F);
 }
 
+TEST_F(TitleMenuTest, AGuestOfALanGamePausesWithTheEndOfTheRunGreyed) {
+    startInArena();
+    // A guest of a LAN game, which has no room manager.
+    gc->multiplayerMode = true;
+    gc->serverPlayer = false;
+    menu().OpenMainMenu();
+    EXPECT_TRUE(menu().onMenu);
+    EXPECT_FALSE(part("StartNewGame")->get<Button>()->interactable) << "only the host ends the run";
+    gc->multiplayerMode = false;
+    gc->serverPlayer = true;
+}
+
 TEST_F(TitleMenuTest, OpeningOverAStoppedGameResumesAtNormalSpeed) {
     startInArena();
     gc->mainTimeScale = 0;

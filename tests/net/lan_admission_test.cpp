@@ -149,5 +149,32 @@ TEST(LanAdmission, AGuestBeyondTheRoomsFourPlayersIsToldTheServerIsFull) {
     EXPECT_EQ(games.report("fifth")["quitReason"], "ServerFull");
 }
 
+TEST(LanAdmission, AGuestWhoseHostIsGoneGoesBackToTheTitleWithoutAFault) {
+    GameProcesses games;
+    const int port = games.startHost("host", hosting({"--frames", "300"}));
+    ASSERT_GT(port, 0);
+    games.start("guest", joining(port, {"--player-name", "Guest"}));
+    ASSERT_TRUE(logShows(games, "guest", "Did OnStartLocalPlayer", 60s));
+    ASSERT_TRUE(games.wait("host", 60s));
+    ASSERT_TRUE(logShows(games, "guest", "QuitToMainMenu", 30s));
+    const auto scenes = [&] {
+        const std::string log = games.log("guest");
+        int count = 0;
+        for (std::size_t at = log.find("LOADED SCENE"); at != std::string::npos;
+             at = log.find("LOADED SCENE", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    for (const auto until = std::chrono::steady_clock::now() + 30s;
+         scenes() < 2 && std::chrono::steady_clock::now() < until;) {
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(scenes(), 2) << "the title comes up again";
+    games.killNow("guest");
+    const std::string log = games.log("guest");
+    EXPECT_FALSE(contains(log, "Error darkening the screen")) << "the screen goes black and the sound stops";
+}
+
 }  // namespace
 }  // namespace gorvanth

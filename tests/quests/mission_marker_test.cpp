@@ -362,6 +362,28 @@ TEST_F(MarkerTest, OnThePhoneAFingerOnAMarkerThatCannotBeTeleportedToSaysWhyInWo
     runFor(0.3s);
 }
 
+TEST_F(MarkerTest, OnTheDesktopThePointerOnAMarkerTooCloseToTeleportToSaysWhyOnALineOfItsOwn) {
+    const Ref<Agent> player = startInArena("Soldier");
+    const Ref<Agent> target = spawnAgent("Thief", at(3));
+    mission("Kill", target);
+    runFor(0.5s);
+    const Ref<QuestMarkerSmall> bigMapMarker = target->questObjectMarker->questMarkerSmall2;
+    const std::string reason = bigMapMarker->TeleportToMarker(player, true);
+    ASSERT_EQ(reason, "CantTeleportTooCloseObject");
+    gc->mainGUI->ToggleQuestSheet();
+    runFor(1s);
+    ASSERT_EQ(gc->mainGUI->questSheetScript->teleportMessage, "Yes");
+
+    engine::Input::post(engine::MouseMoveEvent{middleOf(bigMapMarker->node())});
+    runFrames(3);
+    const InvInterface& screen = *gc->mainGUI->invInterface;
+    EXPECT_EQ(screen.cursorTextString->text, bigMapMarker->markerName());
+    ASSERT_TRUE(screen.cursorTextCanvas2->enabled());
+    EXPECT_EQ(screen.cursorTextString2->text, "\n" + gc->nameDB->GetName(reason, "Interface"))
+        << "the reason stands under the name, not over it";
+    EXPECT_EQ(screen.cursorTextString2->color, Color::red());
+}
+
 TEST_F(MarkerTest, ThePhoneListsAMissionLinePerSlotAndStrikesOutAFailedOne) {
     startInArena("Soldier", {.edition = Edition::Phone});
     const Ref<QuestText> list = QuestText::instance;

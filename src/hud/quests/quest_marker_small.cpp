@@ -389,7 +389,8 @@ void QuestMarkerSmall::onPointerEnter(const PointerEvent& /*event*/) {
     if (questSheet->teleportMessage == "Yes") {
         const std::string answer = TeleportToMarker(opener, true);
         if (answer != "Yes") {
-            options.myText2 = gc->nameDB->GetName(answer, "Interface");
+            // The key itself: the cursor text puts its words on a line of their own, in red.
+            options.myText2 = answer;
         }
     }
     invInterface->ShowCursorText(markerName(), options);
