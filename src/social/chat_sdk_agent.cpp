@@ -80,9 +80,10 @@ void ChatSDKAgent::HandleNewMsg(const Shared<ImMessage>& message) {
     const std::string text = GetMessageText(*message);
     const bool read = message->isRead.value_or(false);
     if (IMBizMessageUtil::IsBizMessage(text)) {
-        // Business messages carry room passwords: the log names their sender only.
-        logInfo("收到新消息：senderId:{0} content:<业务消息> sendTime:{1} isReaded:{2}", message->sender,
-                message->serverTime.value_or(0), read);
+        // Business messages carry room passwords: the log names their code and sender only.
+        logInfo("收到新消息：senderId:{0} content:{1} sendTime:{2} isReaded:{3}", message->sender,
+                bizMessageCodeName(IMBizMessageUtil::UnwrapBizMessage(text).first), message->serverTime.value_or(0),
+                read);
         HandleReceiveBizMessage(text, message);
         return;
     }
@@ -146,7 +147,8 @@ void ChatSDKAgent::MsgReportReaded(std::string convId) {
             continue;
         }
         const bool business = message->BizMessageCode != BizMessageCode::None;
-        logInfo("标记当前消息已读！convId=" + convId + " msg=" + (business ? "<业务消息>" : message->Message));
+        logInfo("标记当前消息已读！convId=" + convId +
+                " msg=" + (business ? std::string(bizMessageCodeName(message->BizMessageCode)) : message->Message));
         IMEntry::MsgReportReaded(convId, message->MessageRaw,
                                  [message](bool, const std::string&) { message->IsReaded = true; });
     }
@@ -154,8 +156,9 @@ void ChatSDKAgent::MsgReportReaded(std::string convId) {
 
 void ChatSDKAgent::MsgReportReaded(std::string convId, Shared<ImMessage> msgRaw) {
     const std::string text = msgRaw ? GetMessageText(*msgRaw) : std::string();
-    logInfo("标记当前对话已读！convId=" + convId +
-            " msgContent=" + (IMBizMessageUtil::IsBizMessage(text) ? "<业务消息>" : text));
+    const bool business = IMBizMessageUtil::IsBizMessage(text);
+    logInfo("标记当前对话已读！convId=" + convId + " msgContent=" +
+            (business ? std::string(bizMessageCodeName(IMBizMessageUtil::UnwrapBizMessage(text).first)) : text));
     IMEntry::MsgReportReaded(std::move(convId), std::move(msgRaw), [](bool, const std::string&) {});
 }
 

@@ -66,9 +66,9 @@ Shared<IMUserInfo> FriendSDKAgent::ToUserInfo(const ImUserProfile& profile) {
     const auto info = makeShared<IMUserInfo>();
     info->UID = profile.userId;
     info->Name = profile.nickname;
-    info->AvatarIndex = numberOf<int>(customOf(profile.customs, "Tag_Profile_Custom_Avatar"));
-    info->RenameTimeStamp = numberOf<std::int64_t>(customOf(profile.customs, "Tag_Profile_Custom_RenameTS"));
-    if (const ImCustomString* status = customOf(profile.customs, "Tag_Profile_Custom_Status")) {
+    info->AvatarIndex = numberOf<int>(customOf(profile.customs, IMConfig::IM_CUSTOM_KEY_AVATAR_INDEX));
+    info->RenameTimeStamp = numberOf<std::int64_t>(customOf(profile.customs, IMConfig::IM_CUSTOM_KEY_RENAME_TIMESTAMP));
+    if (const ImCustomString* status = customOf(profile.customs, IMConfig::IM_CUSTOM_KEY_USER_STATUS)) {
         info->RoomState = status->value;
     }
     return info;
@@ -78,12 +78,12 @@ Shared<IMUserInfo> FriendSDKAgent::ToUserInfo(const ImFriendSearchResult& result
     const auto info = makeShared<IMUserInfo>();
     info->UID = result.userId;
     info->Name = result.friendProfile.profile.nickname;
-    info->AvatarIndex = numberOf<int>(customOf(result.friendProfile.customs, "Tag_Profile_Custom_Avatar"));
+    info->AvatarIndex = numberOf<int>(customOf(result.friendProfile.customs, IMConfig::IM_CUSTOM_KEY_AVATAR_INDEX));
     return info;
 }
 
 IMUserState FriendSDKAgent::ToUserState(const ImUserStatus& status) {
-    if (status.customText == "IM_CUSTOM_VALUE_GAMING") {
+    if (status.customText == IMConfig::IM_CUSTOM_VALUE_STATUS_GAMING) {
         return IMUserState::Gaming;
     }
     if (!status.statusType) {
@@ -112,7 +112,7 @@ ImUserStatus FriendSDKAgent::ToUserStatus(const IMUserInfo& myInfo) {
             break;
         case IMUserState::Gaming:
             status.statusType = im::StatusType::Unknown;
-            status.customText = "IM_CUSTOM_VALUE_GAMING";
+            status.customText = IMConfig::IM_CUSTOM_VALUE_STATUS_GAMING;
             break;
         case IMUserState::None:
         case IMUserState::InRoom:
@@ -148,7 +148,8 @@ void FriendSDKAgent::InitName(std::string newName, DoneCallback callback) {
 
 void FriendSDKAgent::SendRename(std::string newName, DoneCallback callback) {
     ImProfileChange change{.nickname = std::move(newName)};
-    change.customs.add({.key = "RenameTS", .value = std::to_string(IMEntry::GetServerTime())});
+    change.customs.add(
+        {.key = IMConfig::IM_CUSTOM_KEY_RENAME_TIMESTAMP_SHORT, .value = std::to_string(IMEntry::GetServerTime())});
     IMEntry::ModifySelfUserProfile(std::move(change), [callback](bool success, const std::string&) {
         if (callback) {
             callback(success);
@@ -158,7 +159,7 @@ void FriendSDKAgent::SendRename(std::string newName, DoneCallback callback) {
 
 void FriendSDKAgent::SendChangeAvatar(int avatarIndex, DoneCallback callback) {
     ImProfileChange change;
-    change.customs.add({.key = "Tag_Profile_Custom_Avatar", .value = std::to_string(avatarIndex)});
+    change.customs.add({.key = IMConfig::IM_CUSTOM_KEY_AVATAR_INDEX, .value = std::to_string(avatarIndex)});
     IMEntry::ModifySelfUserProfile(std::move(change), [callback](bool success, const std::string&) {
         if (callback) {
             callback(success);
@@ -495,7 +496,7 @@ void FriendSDKAgent::SetSelfStatus(Shared<IMUserInfo> myInfo, DoneCallback callb
 
 void FriendSDKAgent::SetRoomState(std::string value, std::function<void()> callback) {
     ImProfileChange change;
-    change.customs.add({.key = "Tag_Profile_Custom_Status", .value = std::move(value)});
+    change.customs.add({.key = IMConfig::IM_CUSTOM_KEY_USER_STATUS, .value = std::move(value)});
     IMEntry::ModifySelfUserProfile(std::move(change), [callback](bool success, const std::string& message) {
         logInfo(message);
         if (success && callback) {

@@ -171,7 +171,7 @@ void IMEntry::Pump() {
 namespace {
 
 /// Login and logout: the user data and the completion's data text go into the line too.
-ImClient::Plain commonCallback(IMEntry::Callback callback) {
+ImClient::Plain CommonCallback(IMEntry::Callback callback) {
     return [callback](int code, const std::string& desc) {
         logInfo(fmt::format("IM => 收到回调=>  return: code: {0} desc:{1} json_param:  ", code, desc));
         if (callback) {
@@ -185,12 +185,12 @@ ImClient::Plain commonCallback(IMEntry::Callback callback) {
 void IMEntry::Login(std::string userID, std::string userSign, Callback callback) {
     // The signature is a password: it never reaches the log.
     logInfo("IM => 登录：userID=" + userID);
-    start(client().login(std::move(userID), std::move(userSign), commonCallback(std::move(callback))), "登录");
+    start(client().login(std::move(userID), std::move(userSign), CommonCallback(std::move(callback))), "登录");
 }
 
 void IMEntry::Logout(Callback callback) {
     logInfo("IM => 登出");
-    start(client().logout(commonCallback(std::move(callback))), "登出");
+    start(client().logout(CommonCallback(std::move(callback))), "登出");
 }
 
 std::string IMEntry::GetLoginUserID() {
