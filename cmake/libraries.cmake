@@ -3,7 +3,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(debian REQUIRED sdl2 SDL2_image freetype2 fontconfig openal spdlog fmt icu-i18n libzip pugixml)
 # Online play and the outside services. Their headers lie in the system's folders, so only their libraries are named
 # here, and the flags of the web server's header go to the few sources that include it (see CMakeLists.txt).
-pkg_check_modules(online REQUIRED libcurl libcrypto sqlite3 cpp-httplib libenet)
+# Friends and chat speak XMPP to the messaging server.
+pkg_check_modules(online REQUIRED libcurl libcrypto sqlite3 cpp-httplib libenet libstrophe)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -23,6 +23,12 @@ public:
     /// Looks for the room that the player last joined, forgetting it at once; tells `onSuccess` when it is listed
     /// and not full.
     void Try2JoinLastMatch(std::function<void(RelayRoom)> onSuccess);
+    /// Looks for the room whose lobby id is `lobbyID`; calls back only when it is there and not full.
+    void Try2JoinFriendMatch(std::string lobbyID, std::function<void(RelayRoom)> onSuccess);
+    /// Joins a friend's room once the network manager is there, behind the friends' black screen.
+    void WaitUntilCanjoin(RelayRoom myMatch, std::string myMatchPassword, std::string myMatchVersion,
+                          std::string myCustomContent, std::string myLobbyID, std::uint64_t myHostID,
+                          std::uint64_t memorySize);
 };
 
 }  // namespace gorvanth

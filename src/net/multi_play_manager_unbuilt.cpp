@@ -11,4 +11,8 @@ void MultiPlayManager::OnMultiplayerModeEnded() NOT_BUILT()
 
 void MultiPlayManager::Try2JoinLastMatch(std::function<void(RelayRoom)> onSuccess) NOT_BUILT()
 
+void MultiPlayManager::Try2JoinFriendMatch(std::string lobbyID, std::function<void(RelayRoom)> onSuccess) NOT_BUILT()
+
+void MultiPlayManager::WaitUntilCanjoin(RelayRoom myMatch, std::string myMatchPassword, std::string myMatchVersion, std::string myCustomContent, std::string myLobbyID, std::uint64_t myHostID, std::uint64_t memorySize) NOT_BUILT()
+
 }  // namespace gorvanth

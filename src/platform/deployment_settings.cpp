@@ -69,6 +69,18 @@ const List<DeploymentSettings::Entry> kCatalogue = {
     {.key = "im.prefixPlatform", .fixed = "qv"},
     {.key = "im.prefixVideoSite", .fixed = "m"},
     {.key = "im.prefixGameBox", .fixed = "kb"},
+    // The messaging server of friends and chat, and the application's id with it. Plain sign-in is allowed only on
+    // loopback; anywhere else the link is encrypted.
+    {.key = "im.appId", .fresh = Fresh::Digits, .length = 10},
+    {.key = "im.host", .fixed = "127.0.0.1"},
+    {.key = "im.port", .fixed = "5222"},
+    {.key = "im.domain", .fixed = "localhost"},
+    // The back end that hands out messaging signatures; empty is the services' own address.
+    {.key = "tcb.url"},
+    // What the services sign the messaging passwords with, and the configuration of the messaging server on this
+    // machine whose accounts they keep; empty when there is none.
+    {.key = "im.signatureKey", .fresh = Fresh::Letters, .length = 32},
+    {.key = "im.serverConfig"},
     {.key = "crash.appId", .fresh = Fresh::Digits, .length = 10},
     // The web sites that the platform's pages link to; a button whose site is empty is hidden.
     {.key = "links.portSite"},

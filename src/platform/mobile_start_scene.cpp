@@ -12,6 +12,7 @@
 #include "platform/mobile_start_screen.h"
 #include "platform/qelv_login.h"
 #include "platform/quornel_qelv_sdk.h"
+#include "social/core_entry.h"
 
 namespace gorvanth {
 namespace {
@@ -143,6 +144,8 @@ void buildPrivacyAndDialog(const Widget& canvas, QelvLogin& login) {
 
 void buildMobileStartScene() {
     Parts parts;
+    // Friends and chat live for the whole run: the SDK's start and the login below reach them.
+    CoreEntry::ensureRoot();
     parts.root = Node::create("MobileStartScreen");
     parts.root->add<QuornelQELVSDK>();
     const Widget canvas = Widget(parts.root).screenCanvas();

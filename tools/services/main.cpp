@@ -2,12 +2,14 @@
 // and writes it to a file when asked, then serves until it is told to stop.
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/io/files.h"
 #include "platform/deployment_settings.h"
+#include "services/library/im_server.h"
 #include "services/library/services_program.h"
 
 namespace {
@@ -27,11 +29,20 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataFolder, "Where the state, the request log and the settings file are kept");
     app.add_option("--settings", settings, "The deployment settings file (Deployment.json in the data folder)");
     app.add_option("--port-file", portFile, "Also write the port there");
+    bool withIm = false;
+    app.add_flag("--with-im", withIm, "Also run a messaging server for friends and chat, on loopback");
     CLI11_PARSE(app, argc, argv);
 
     try {
         setDataFolder(dataFolder);
         DeploymentSettings::useFile(settings.empty() ? dataFolder + "/Deployment.json" : settings);
+        std::unique_ptr<ImServer> imServer;
+        if (withIm) {
+            DeploymentSettings::prepare();
+            imServer = std::make_unique<ImServer>(dataFolder + "/im");
+            imServer->publish(DeploymentSettings::file());
+            fmt::print("im-port={}\n", imServer->port());
+        }
         ServicesProgram program({.dataFolder = dataFolder, .port = port, .logToConsole = true});
         const int bound = program.start();
         if (!portFile.empty()) {

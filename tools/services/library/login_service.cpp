@@ -71,6 +71,7 @@ void logIn(ServicesContext& context, const httplib::Request& request, httplib::R
                              {uid, name});
     context.database.execute("INSERT INTO sessions (digest, uid, opened) VALUES (?, ?, datetime('now'))",
                              {md5Hex(token), uid});
+    ensureImAccount(context, uid, request.get_param_value("channel"));
     reply(response, {{"code", 1}, {"msg", "ok"}, {"content", {{"uid", uid}, {"name", name}}}, {"session", token}});
 }
 

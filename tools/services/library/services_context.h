@@ -88,5 +88,10 @@ void installModeration(ServicesContext& context);
 void installAnalytics(ServicesContext& context);
 void installLogin(ServicesContext& context);
 void installArchives(ServicesContext& context);
+void installIm(ServicesContext& context);
+
+/// At a login: the user's messaging account, made at the first and given a fresh signature as its password once the
+/// last has lived a day.
+void ensureImAccount(ServicesContext& context, const std::string& uid, const std::string& channel);
 
 }  // namespace gorvanth

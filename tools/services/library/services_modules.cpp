@@ -10,6 +10,7 @@ const List<ServiceModule>& serviceModules() {
         {.name = "analytics", .install = installAnalytics},
         {.name = "login", .install = installLogin},
         {.name = "archives", .install = installArchives},
+        {.name = "im", .install = installIm},
     };
     return kModules;
 }

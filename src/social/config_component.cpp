@@ -1,0 +1,191 @@
+#include "social/config_component.h"
+
+#include <stdexcept>
+
+#include "engine/base/strings.h"
+#include "engine/ui/font.h"
+#include "engine/ui/text/utf8.h"
+
+namespace gorvanth {
+namespace {
+
+// Titles (#T_), buttons (#B_) and descriptions (#D_) of friends and chat.
+const List<LocalizeConfigItem> kTexts = {
+    {.Key = "#T_NOTICE", .Chinese = "提示", .English = "Notice"},
+    {.Key = "#T_CHAT", .Chinese = "聊天", .English = "Chat"},
+    {.Key = "#T_ADD_FRIEND", .Chinese = "添加好友", .English = "Add a friend"},
+    {.Key = "#T_BLACK_LIST", .Chinese = "黑名单", .English = "Blocked"},
+    {.Key = "#T_FRIEND_LIST", .Chinese = "好友列表", .English = "Friends"},
+    {.Key = "#T_FRIEND_REQUEST", .Chinese = "好友申请", .English = "Friend requests"},
+    {.Key = "#T_RENAME", .Chinese = "修改昵称", .English = "Rename"},
+    {.Key = "#T_SELECT_AVATAR", .Chinese = "选择头像", .English = "Choose a picture"},
+    {.Key = "#B_BLACK", .Chinese = "拉黑", .English = "Block"},
+    {.Key = "#B_SEND", .Chinese = "发送", .English = "Send"},
+    {.Key = "#B_SHORT_SEND", .Chinese = "快捷", .English = "Quick"},
+    {.Key = "#B_ADD", .Chinese = "添加", .English = "Add"},
+    {.Key = "#B_SEARCH", .Chinese = "搜索", .English = "Search"},
+    {.Key = "#B_INVITE", .Chinese = "邀请", .English = "Invite"},
+    {.Key = "#B_SEND_MESSAGE", .Chinese = "发消息", .English = "Message"},
+    {.Key = "#B_DELETE", .Chinese = "删除", .English = "Remove"},
+    {.Key = "#B_FRIEND_ALL_ACCEPT", .Chinese = "全部同意", .English = "Accept all"},
+    {.Key = "#B_FRIEND_ALL_REJECT", .Chinese = "全部拒绝", .English = "Decline all"},
+    {.Key = "#B_CONFIRM_RENAME", .Chinese = "确认修改", .English = "Rename"},
+    {.Key = "#B_CONFIRM", .Chinese = "确定", .English = "OK"},
+    {.Key = "#D_NOT_YOUR_FRIEND", .Chinese = "对方还不是你的好友", .English = "This player is not your friend yet"},
+    {.Key = "#D_CHAT_PLACEHOLDER", .Chinese = "请输入聊天内容", .English = "Type a message"},
+    {.Key = "#D_INPUT_USER_ID", .Chinese = "请输入对方的ID", .English = "Enter the player's id"},
+    {.Key = "#D_SEARCH_FRIEND_PLACEHOLDER", .Chinese = "输入ID搜索", .English = "Search by id"},
+    {.Key = "#D_EMPTY_REQUEST", .Chinese = "暂无好友申请", .English = "No friend requests"},
+    {.Key = "#D_RENAME_RULES",
+     .Chinese = "昵称最多12个字，每30天可修改一次",
+     .English = "Up to 12 characters; one rename every 30 days"},
+    {.Key = "#D_RENAME_PLACEHOLDER", .Chinese = "请输入新昵称", .English = "New name"},
+    {.Key = "#D_STATE_ONLINE", .Chinese = "在线", .English = "Online"},
+    {.Key = "#D_STATE_INROOM", .Chinese = "房间中", .English = "In a room"},
+    {.Key = "#D_STATE_GAMING", .Chinese = "联机中", .English = "Playing online"},
+    {.Key = "#D_STATE_OFFLINE", .Chinese = "离线", .English = "Offline"},
+};
+
+const List<ShortMessageItemConfig> kShortMessages = {
+    {.MessageType = ShortMessageType::First, .Message = "你好！"},
+    {.MessageType = ShortMessageType::CanHelp, .Message = "需要帮忙吗？"},
+    {.MessageType = ShortMessageType::Waite, .Message = "等我一下！"},
+    {.MessageType = ShortMessageType::Come, .Message = "快过来！"},
+    {.MessageType = ShortMessageType::Help, .Message = "救救我！"},
+    {.MessageType = ShortMessageType::Rest, .Message = "休息一下吧。"},
+    {.MessageType = ShortMessageType::Stronger, .Message = "你太强了！"},
+    {.MessageType = ShortMessageType::Thanks, .Message = "谢谢！"},
+    {.MessageType = ShortMessageType::Sorry, .Message = "对不起！"},
+    {.MessageType = ShortMessageType::RunAway, .Message = "快跑！"},
+    {.MessageType = ShortMessageType::FightBoss, .Message = "一起打头目！"},
+    {.MessageType = ShortMessageType::AtkLeftEnemy, .Message = "打左边的敌人！"},
+    {.MessageType = ShortMessageType::AtkMiddleEnemy, .Message = "打中间的敌人！"},
+    {.MessageType = ShortMessageType::AtkRightEnemy, .Message = "打右边的敌人！"},
+};
+
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view kDigitsAndPunctuation = "0123456789!@#$%^&*()_+-=`~,.{}|[];:'\"?<>";
+
+void addGlyphs(std::string_view text) {
+    const Font* font = Font::standard();
+    while (!text.empty()) {
+        static_cast<void>(font->advance(takeCharacter(text), false));
+    }
+}
+
+}  // namespace
+
+std::string LocalizeConfig::GetLocalStringByLanguage(std::string_view key, SystemLanguage language) const {
+    for (const LocalizeConfigItem& item : Items.items()) {
+        if (item.Key == key) {
+            const bool chinese = language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified;
+            return chinese ? item.Chinese : item.English;
+        }
+    }
+    return "<NoKey>" + std::string(key);
+}
+
+Shared<LocalizeConfig> LocalizeConfig::shipped() {
+    const Shared<LocalizeConfig> config = makeShared<LocalizeConfig>();
+    config->Items = kTexts;
+    return config;
+}
+
+Color ThemeConfig::GetColorByState(IMUserState state) const {
+    switch (state) {
+        case IMUserState::None:
+            return Color::white();
+        case IMUserState::Online:
+            return OnlineColor;
+        case IMUserState::InRoom:
+            return InRoomColor;
+        case IMUserState::Gaming:
+            return GamingColor;
+        case IMUserState::Offline:
+            return OfflineColor;
+    }
+    throw std::out_of_range("state");
+}
+
+Color ThemeConfig::GetColorByMenuType(FriendMenuType menuType) const {
+    switch (menuType) {
+        case FriendMenuType::JOIN_REQUEST:
+            return JoinRequestColor;
+        case FriendMenuType::DELETE:
+            return DeleteColor;
+        case FriendMenuType::BLACK:
+            return BlackColor;
+        case FriendMenuType::REPORT:
+            return ReportColor;
+    }
+    throw std::out_of_range("menuType");
+}
+
+Shared<ThemeConfig> ThemeConfig::shipped() {
+    const Shared<ThemeConfig> theme = makeShared<ThemeConfig>();
+    theme->OnlineColor = Color::hex(0x4CD964);
+    theme->OfflineColor = Color::hex(0x9A9A9A);
+    theme->InRoomColor = Color::hex(0x5AC8FA);
+    theme->GamingColor = Color::hex(0xFFB340);
+    theme->JoinRequestColor = Color::hex(0x34C759);
+    theme->DeleteColor = Color::hex(0xFF3B30);
+    theme->BlackColor = Color::hex(0x3A3A3C);
+    theme->ReportColor = Color::hex(0xFF9500);
+    return theme;
+}
+
+Shared<AvatarConfig> AvatarConfig::shipped() {
+    const Shared<AvatarConfig> avatars = makeShared<AvatarConfig>();
+    for (int index = 0; index < 8; ++index) {
+        avatars->Avatars.add("FriendAvatar" + std::to_string(index));
+    }
+    return avatars;
+}
+
+std::string ShortMessageConfig::GetMessageByShortMessageType(ShortMessageType type) const {
+    for (const ShortMessageItemConfig& item : ItemConfigs.items()) {
+        if (item.MessageType == type) {
+            return item.Message;
+        }
+    }
+    return "";
+}
+
+Shared<ShortMessageConfig> ShortMessageConfig::shipped() {
+    const Shared<ShortMessageConfig> config = makeShared<ShortMessageConfig>();
+    config->ItemConfigs = kShortMessages;
+    return config;
+}
+
+void ConfigComponent::onCreate() {
+    const auto missing = [this](std::string_view field) {
+        logError(node()->name + " 配置" + std::string(field) + "为空！请检查引用！");
+    };
+    if (!localizeConfig) {
+        return missing("localizeConfig");
+    }
+    if (!themeConfig) {
+        return missing("themeConfig");
+    }
+    if (!avatarConfig) {
+        return missing("avatarConfig");
+    }
+    if (!shortMessageConfig) {
+        return missing("shortMessageConfig");
+    }
+    LocalizeConfig = localizeConfig;
+    ThemeConfig = themeConfig;
+    AvatarConfig = avatarConfig;
+    ShortMessageConfig = shortMessageConfig;
+}
+
+void FontComponent::PreloadNormalCharacters() {
+    addGlyphs(kLetters);
+    addGlyphs(kDigitsAndPunctuation);
+}
+
+void FontComponent::OnTextChanged(std::string_view text) {
+    addGlyphs(text);
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,91 @@
+#include "social/core_entry.h"
+
+#include "engine/scene/frame.h"
+#include "platform/moderation/dirty_word.h"
+#include "social/biz_message.h"
+#include "social/chat_mgr.h"
+#include "social/config_component.h"
+#include "social/friend_mgr.h"
+#include "social/im_component.h"
+#include "social/manager_component.h"
+#include "social/sdk_agent_component.h"
+#include "social/social_events.h"
+#include "social/ui_component.h"
+
+namespace gorvanth {
+namespace {
+
+template <class T>
+Ref<T> firstOf(const Ref<Node>& root) {
+    if (const Ref<T> own = root->get<T>()) {
+        return own;
+    }
+    return root->getInChildren<T>();
+}
+
+void buildRoot(Ref<Node> root) {
+    const Ref<ConfigComponent> config = root->add<ConfigComponent>();
+    config->localizeConfig = LocalizeConfig::shipped();
+    config->themeConfig = ThemeConfig::shipped();
+    config->avatarConfig = AvatarConfig::shipped();
+    config->shortMessageConfig = ShortMessageConfig::shipped();
+    root->add<UIComponent>();
+    root->add<ManagerComponent>();
+    root->add<FontComponent>();
+    root->add<EventComponent>();
+    root->add<DirtyWordComponent>();
+    const Ref<Node> session = root->addChild("IM");
+    session->add<SDKAgentComponent>();
+    session->add<IMComponent>();
+    root->add<CoreEntry>();
+}
+
+const PhaseHook kForget(Phase::Reset, CoreEntry::forget);
+
+}  // namespace
+
+void CoreEntry::InitComponents() {
+    const Ref<Node> root = node();
+    Config = firstOf<ConfigComponent>(root);
+    UI = firstOf<UIComponent>(root);
+    Manager = firstOf<ManagerComponent>(root);
+    Font = firstOf<FontComponent>(root);
+    SDKAgent = firstOf<SDKAgentComponent>(root);
+    Event = firstOf<EventComponent>(root);
+    DirtyWord = firstOf<DirtyWordComponent>(root);
+    IM = firstOf<IMComponent>(root);
+    root->keepAcrossScenes();
+}
+
+Ref<CoreEntry> CoreEntry::ensureRoot() {
+    if (IM) {
+        return IM->node()->root()->get<CoreEntry>();
+    }
+    return buildNode("FriendChatRoot", buildRoot)->get<CoreEntry>();
+}
+
+void CoreEntry::forget() {
+    Config = {};
+    UI = {};
+    Manager = {};
+    Font = {};
+    SDKAgent = {};
+    Event = {};
+    DirtyWord = {};
+    IM = {};
+    EventPool::forget();
+}
+
+void ManagerComponent::onStart() {
+    ChatMgr = makeShared<gorvanth::ChatMgr>();
+    FriendMgr = makeShared<gorvanth::FriendMgr>();
+    BizMessageMgr = makeShared<BizMessageManager>();
+}
+
+void ManagerComponent::onUpdate() {
+    if (BizMessageMgr) {
+        BizMessageMgr->OnUpdate();
+    }
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,228 @@
+// Friends and chat against a real messaging server on loopback: the game, logged in to the platform through the
+// services, makes friends with a second user and answers join requests; the other users speak the same protocol
+// through a client of their own.
+#include <nlohmann/json.hpp>
+
+#include "core/game_controller.h"
+#include "engine/io/files.h"
+#include "engine/web/digest.h"
+#include "engine/web/http.h"
+#include "menus/menu_gui.h"
+#include "platform/deployment_settings.h"
+#include "platform/qelv_config.h"
+#include "platform/qn/qn_client_local.h"
+#include "platform/services_link.h"
+#include "services/library/im_server.h"
+#include "social/biz_message.h"
+#include "social/chat_sdk_agent.h"
+#include "social/core_entry.h"
+#include "social/friend_mgr.h"
+#include "social/friend_sdk_agent.h"
+#include "social/im_client.h"
+#include "social/im_component.h"
+#include "social/manager_component.h"
+#include "social/sdk_agent_component.h"
+#include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr const char* kGame = "811111111111111";
+constexpr const char* kFriend = "822222222222222";
+constexpr const char* kStranger = "833333333333333";
+constexpr const char* kRoomPassword = "Kx7RoomSecret";
+
+/// Another user, signed in through the services as a game would be, with a messaging client of its own.
+struct Peer {
+    std::string uid;
+    std::string name;
+    ImClient client;
+    List<ImPendency> requests;
+    List<Shared<ImMessage>> received;
+    std::string signature;
+
+    void pump() { client.pump(); }
+};
+
+class FriendsOnlineTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        const std::string servicesFolder = dataFolder() + "/services";
+        makeFolder(servicesFolder);
+        DeploymentSettings::useFile(servicesFolder + "/Deployment.json");
+        DeploymentSettings::prepare();
+        server.emplace(dataFolder() + "/im");
+        server->publish(DeploymentSettings::file());
+        services.emplace(servicesFolder);
+        ServicesLink::useAddress(services->address());
+        QNSDKClientLocal::platformUser = kGame;
+        listener = addLogListener([this](LogLevel, std::string_view line) { lines.add(std::string(line)); });
+    }
+    void TearDown() override {
+        removeLogListener(listener);
+        peers.clear();
+        ServicesLink::useAddress("");
+        DeploymentSettings::useFile("");
+        QNSDKClientLocal::platformUser.clear();
+        services.reset();
+        server.reset();
+        GameTest::TearDown();
+    }
+
+    bool waitFor(const std::function<bool()>& condition, std::chrono::seconds limit = 10s) {
+        return runFramesUntil(
+            [&] {
+                for (const std::unique_ptr<Peer>& peer : peers) {
+                    peer->pump();
+                }
+                return condition();
+            },
+            wallClockLimit(limit));
+    }
+    /// The services' answer to a request, once it came.
+    HttpResponse ask(HttpRequest request) {
+        const Shared<HttpExchange> exchange = Http::send(std::move(request));
+        EXPECT_TRUE(waitFor([&] { return exchange->finished(); }));
+        return exchange->response;
+    }
+    Peer& signIn(std::string uid, std::string name) {
+        peers.push_back(std::make_unique<Peer>());
+        Peer& peer = *peers.back();
+        peer.uid = uid;
+        peer.name = name;
+        const nlohmann::json ext = {{"uid", uid}, {"name", name}, {"token", md5Hex(uid + name)}};
+        const HttpResponse login =
+            ask({.method = "POST",
+                 .url = services->address() + "/login?channel=0",
+                 .body = nlohmann::json{{"uid", uid}, {"name", name}, {"ext", ext.dump()}}.dump()});
+        const std::string session = nlohmann::json::parse(login.body).value("session", "");
+        const HttpResponse signature = ask({.url = services->address() + "/ImAuth?UserId=" + uid,
+                                            .headers = {{"Authorization", "Bearer " + session}}});
+        EXPECT_EQ(signature.status, 200) << signature.body;
+        peer.signature = signature.body;
+        peer.client.events.friendRequests = [&peer](const List<ImPendency>& list) { peer.requests.addAll(list); };
+        peer.client.events.newMessages = [&peer](const List<Shared<ImMessage>>& list) { peer.received.addAll(list); };
+        peer.client.init(1, dataFolder() + "/" + uid + "-config", dataFolder() + "/" + uid + "-log");
+        bool loggedIn = false;
+        peer.client.login(uid, peer.signature, [&](int code, const std::string&) { loggedIn = code == 0; });
+        EXPECT_TRUE(waitFor([&] { return loggedIn; })) << uid;
+        bool named = false;
+        peer.client.modifySelfProfile({.nickname = name}, [&](int code, const std::string&) { named = code == 0; });
+        EXPECT_TRUE(waitFor([&] { return named; }));
+        return peer;
+    }
+    void say(Peer& peer, std::string to, std::string text) {
+        ImMessage message;
+        message.elements.add({.text = std::move(text)});
+        peer.client.sendMessage(std::move(to), message, {});
+    }
+    bool said(std::string_view text) const {
+        return lines.any([&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+    static FriendMgr& friends() { return *CoreEntry::Manager->FriendMgr; }
+    /// What the archive of `peer`'s conversation with the game holds, newest first.
+    List<Shared<ImMessage>> archiveOf(Peer& peer) {
+        List<Shared<ImMessage>> messages;
+        bool done = false;
+        peer.client.getMessageList(kGame, 1000, [&](int, const std::string&, const List<Shared<ImMessage>>& list) {
+            messages = list;
+            done = true;
+        });
+        EXPECT_TRUE(waitFor([&] { return done; }));
+        return messages;
+    }
+
+    std::optional<ImServer> server;
+    std::optional<ServicesProcess> services;
+    std::vector<std::unique_ptr<Peer>> peers;
+    List<std::string> lines;
+    int listener = 0;
+};
+
+TEST_F(FriendsOnlineTest, TheGameBefriendsAPlayerAndAnswersOnlyAFriendsOwnJoinRequest) {
+    startInArena("Soldier", {.edition = Edition::Phone});
+    CoreEntry::ensureRoot();
+    logInToPlatform();
+    ASSERT_TRUE(waitFor([] { return CoreEntry::IM->isFinishLoad; })) << "the game's messaging session loads";
+    ASSERT_TRUE(friends().MyInfo);
+    EXPECT_EQ(friends().MyInfo->UID, kGame);
+    EXPECT_FALSE(friends().MyInfo->Name.empty()) << "a first login names the user";
+
+    // The game asks; the friend's client sees the request in the game's words, and accepts it.
+    Peer& pal = signIn(kFriend, "Bea");
+    CoreEntry::SDKAgent->FriendSDKAgent->SendAddFriendRequest(kFriend, kGame);
+    ASSERT_TRUE(waitFor([&] { return !pal.requests.empty(); }));
+    EXPECT_EQ(pal.requests.first().userId, kGame);
+    EXPECT_EQ(pal.requests.first().addWording, kGame);
+    pal.client.handleFriendRequest(kGame, im::kResponseAgreeAndAdd, {});
+    ASSERT_TRUE(waitFor([] { return friends().GetMyFriendInfos().size() == 1; }, 15s));
+    EXPECT_EQ(friends().GetMyFriendInfos().first()->UID, kFriend);
+    EXPECT_TRUE(waitFor([&] { return said("toast: Bea已和你成为好友！"); }));
+    EXPECT_FALSE(said("向你发出好友申请！")) << "the answer to the game's own request is taken at once";
+
+    // In a network game, the game publishes its room; the friend reads it as a full room text.
+    gc->multiplayerMode = true;
+    gc->menuGUI->myCurrentLobbyID = "L-77";
+    gc->menuGUI->myCurrentPassword = kRoomPassword;
+    gc->menuGUI->myCurrentMatch = RelayRoom{.maxPlayers = 4};
+    std::optional<ImUserProfile> published;
+    bool asking = false;
+    ASSERT_TRUE(waitFor([&] {
+        if (!asking) {
+            asking = true;
+            pal.client.getUserProfiles({kGame},
+                                       [&](int, const std::string&, const std::optional<List<ImUserProfile>>& list) {
+                                           asking = false;
+                                           if (list && !list->empty()) {
+                                               published = list->first();
+                                           }
+                                       });
+        }
+        return published && FriendSDKAgent::ToUserInfo(*published)->RoomState == "1_3";
+    }));
+    const Shared<IMUserInfo> seen = FriendSDKAgent::ToUserInfo(*published);
+    seen->State = IMUserState::Gaming;
+    EXPECT_EQ(seen->GetStateString(), "联机中(1/3)");
+
+    // A stranger's join request, and one that a friend writes in the stranger's name, get no answer; the friend's
+    // own does, at once.
+    Peer& stranger = signIn(kStranger, "Cal");
+    const auto join = [](std::string sender) {
+        return IMBizMessageUtil::WrapBizMessage(SendJoinMessage(sender, unixSecondsNow(), kGame));
+    };
+    say(stranger, kGame, join(kStranger));
+    say(pal, kGame, join(kStranger));
+    runFor(1s);
+    say(pal, kGame, join(kFriend));
+    ASSERT_TRUE(waitFor([&] {
+        return pal.received.any([](const Shared<ImMessage>& message) {
+            return IMBizMessageUtil::UnwrapBizMessage(ChatSDKAgent::GetMessageText(*message)).first ==
+                   BizMessageCode::ResponseJoin;
+        });
+    }));
+    const auto [code, fields] = IMBizMessageUtil::UnwrapBizMessage(ChatSDKAgent::GetMessageText(*pal.received.last()));
+    EXPECT_EQ(fields[2], "L-77");
+    EXPECT_EQ(pal.received.size(), 1) << "one answer, to the friend's own request";
+    for (const Shared<ImMessage>& message : archiveOf(stranger)) {
+        EXPECT_NE(message->sender, kGame) << "the game sent the stranger nothing";
+    }
+
+    // Neither a room password nor a signature reaches the game's log.
+    const HttpResponse own = ask({.url = services->address() + "/ImAuth?UserId=" + std::string(kGame),
+                                  .headers = {{"Authorization", "Bearer " + QelvConfig::servicesSession}}});
+    ASSERT_EQ(own.status, 200);
+    for (const std::string& secret : {std::string(kRoomPassword), own.body, pal.signature}) {
+        EXPECT_FALSE(said(secret)) << "a secret in the log";
+    }
+    // And a session hands out no one else's signature.
+    const HttpResponse other = ask({.url = services->address() + "/ImAuth?UserId=" + std::string(kFriend),
+                                    .headers = {{"Authorization", "Bearer " + QelvConfig::servicesSession}}});
+    EXPECT_EQ(other.status, 403);
+    EXPECT_EQ(ask({.url = services->address() + "/ImAuth?UserId=" + std::string(kGame)}).status, 401);
+}
+
+}  // namespace
+}  // namespace gorvanth
