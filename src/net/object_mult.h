@@ -1676,8 +1676,6 @@ public:
     /// Clears the operating flag of a client's player whose stop never came.
     Routine OperatingFailSafe();
     void SpillItem(Shared<InvItem> invItem);
-    /// Destroys the first item of this agent with that network id.
-    void DestroyItem(int itemNetID);
     void SubtractFromItemCount(int itemNetID, int amount);
     Routine EquipItemB();
     void EquipItemC(Shared<InvItem> invItem);

@@ -75,47 +75,25 @@ void ObjectMult::SetCopBotAccosting() NOT_BUILT()
 
 void ObjectMult::SetCopBotAccostingOff() NOT_BUILT()
 
-void ObjectMult::PlayObjectAnim(Ref<ObjectReal> myObject, std::string animType) NOT_BUILT()
 
-void ObjectMult::ModifyStreamingObjectRealBool(Ref<ObjectReal> myObject, int valueCode) NOT_BUILT()
 
-void ObjectMult::AddItem(Shared<InvItem> invItem, int fromClientOrServer) NOT_BUILT()
 
-void ObjectMult::GiveItem(Shared<InvItem> invItem, Ref<Agent> otherAgent) NOT_BUILT()
 
-void ObjectMult::TakeItemFromPlayer(Shared<InvItem> invItem, int stoleItemCount, Ref<Agent> otherAgent) NOT_BUILT()
 
-void ObjectMult::DropItem(Shared<InvItem> invItem, int amountToDrop, bool actionsAfterDrop,
-    Vec2 teleportingItemLocation) NOT_BUILT()
 
-void ObjectMult::SpillMultipleItems(List<Shared<InvItem>> items) NOT_BUILT()
 
-void ObjectMult::DestroyInvItem(Shared<InvItem> myItem) NOT_BUILT()
 
-void ObjectMult::DestroyInvItemByName(Shared<InvItem> myItem) NOT_BUILT()
 
-void ObjectMult::AddItemsPlayerStart() NOT_BUILT()
 
-void ObjectMult::EquipItem(Shared<InvItem> invItem, bool sfx) NOT_BUILT()
 
-void ObjectMult::UnequipItem(Shared<InvItem> invItem) NOT_BUILT()
 
-void ObjectMult::HideGun() NOT_BUILT()
 
-void ObjectMult::TakeItemFromChest(Ref<ObjectReal> myChest, std::string itemName) NOT_BUILT()
 
-void ObjectMult::TakeItemFromShop(Ref<Agent> myAgent, std::string itemName, bool specialDatabase) NOT_BUILT()
 
-void ObjectMult::TakeItemFromAgent(Ref<Agent> myAgent, std::string itemName) NOT_BUILT()
 
-void ObjectMult::DestroyWall(Vec2 wallPos, Vec3 objectPos, bool burntDown, bool makeNoise,
-    Ref<Agent> agentBody) NOT_BUILT()
 
-void ObjectMult::ChangeLakeColor(Ref<Water> myLake, std::string lakeColor) NOT_BUILT()
 
-void ObjectMult::ChangeLakeColor2() NOT_BUILT()
 
-Routine ObjectMult::ChangeLakeColorClientWait2(List<Vec2> changedLakeColorArray, ByteArray changedLakeColorByteArray, bool setAtStart) NOT_BUILT({})
 
 void ObjectMult::OnCmdTellEveryoneNewSeed(std::string seed) NOT_BUILT()
 
@@ -421,162 +399,84 @@ void ObjectMult::OnRpcSpecialAbility(std::string myAction, std::uint32_t affecte
 
 void ObjectMult::OnRpcStopSpecialAbility(std::string myAction) NOT_BUILT()
 
-void ObjectMult::OnCmdClientUseItem(int itemNetID, std::string itemName) NOT_BUILT()
 
-void ObjectMult::OnCmdForceSyncBoolsPack() NOT_BUILT()
 
-void ObjectMult::OnCmdTakeItemFromChest(std::uint32_t chestID, std::string itemName) NOT_BUILT()
 
-void ObjectMult::OnCmdTakeItemFromShop(std::uint32_t agentID, std::string itemName, bool specialDatabase) NOT_BUILT()
 
-void ObjectMult::OnCmdTakeItemFromAgent(std::uint32_t agentID, std::string itemName) NOT_BUILT()
 
-void ObjectMult::OnCmdDestroyItemFromClient(std::uint32_t itemID) NOT_BUILT()
 
-void ObjectMult::OnCmdAddItemsPlayerStart(List<std::string> itemArray, List<int> itemNetIDArray) NOT_BUILT()
 
-void ObjectMult::OnCmdAddItem(int itemNetID, std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector, bool canHaveExtraAmmo) NOT_BUILT()
 
-void ObjectMult::OnCmdGiveItem(int amountAfterDrop, int itemNetID, std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector, std::uint32_t otherAgentID, bool canHaveExtraAmmo) NOT_BUILT()
 
-void ObjectMult::OnCmdTakeItemFromPlayer(int amountAfterDrop, int itemNetID, std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector, std::uint32_t otherAgentID, int stoleItemCount, bool canHaveExtraAmmo) NOT_BUILT()
 
-void ObjectMult::OnCmdTakeItemFromPlayerFail(std::uint32_t otherAgentID) NOT_BUILT()
 
-void ObjectMult::OnCmdDropItem(int amountToDrop, int amountAfterDrop, bool actionsAfterDrop, int itemNetID, std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector, Vec2 teleportingItemLocation, bool canHaveExtraAmmo) NOT_BUILT()
 
-void ObjectMult::OnCmdSpillItem(int itemNetID, std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector, bool canHaveExtraAmmo) NOT_BUILT()
 
-void ObjectMult::OnCmdSpillMultipleItems(List<int> itemNetID, List<std::string> itemName, List<int> itemCount, List<std::optional<std::string>> contentsArray, List<std::optional<std::string>> contentsArray2, List<std::optional<std::string>> contentsArray3, List<int> chunksArray, List<int> sectorsArray, List<int> slotNumber, bool notNew, bool puttingBack, List<std::string> itemType, List<bool> isWeapon, List<int> tiedToItemCode, List<bool> identifiedContents, List<int> specificChunk, List<int> specificSector, List<bool> canHaveExtraAmmo) NOT_BUILT()
 
-void ObjectMult::OnCmdDestroyInvItem(int itemNetID) NOT_BUILT()
 
-void ObjectMult::OnCmdDestroyInvItemByName(std::string invItemName) NOT_BUILT()
 
-void ObjectMult::OnCmdDepleteMelee(std::uint32_t agentID, int amount) NOT_BUILT()
 
-void ObjectMult::OnCmdEquipItem(std::string itemName, bool sfx) NOT_BUILT()
 
-void ObjectMult::OnCmdEquipItemWithContent(std::string itemName, List<std::optional<std::string>> itemContent, bool sfx) NOT_BUILT()
 
-void ObjectMult::OnCmdEquipTossItem(std::string itemName, std::string spriteName, std::uint32_t hoistingObjectID) NOT_BUILT()
 
-void ObjectMult::OnCmdUnequipArmor() NOT_BUILT()
 
-void ObjectMult::OnCmdUnequipArmorHead() NOT_BUILT()
 
-void ObjectMult::OnCmdHideGun() NOT_BUILT()
 
-void ObjectMult::OnCmdDestroyWall(List<Vec2> wallPos, List<Vec2> objectPos, bool burntDown, bool makeNoise, std::uint32_t myAgentID) NOT_BUILT()
 
-void ObjectMult::OnCmdBuildWall(Vec2 pos) NOT_BUILT()
 
-void ObjectMult::OnCmdRemoveWall(Vec2 pos) NOT_BUILT()
 
-void ObjectMult::OnCmdBuildFloor(Vec2 pos) NOT_BUILT()
 
-void ObjectMult::OnCmdRemoveFloor(Vec2 pos) NOT_BUILT()
 
-void ObjectMult::OnCmdBuildObject(Vec2 pos, std::string objectName) NOT_BUILT()
 
-void ObjectMult::OnCmdRemoveObject(std::uint32_t objectNetID) NOT_BUILT()
 
-void ObjectMult::OnCmdPlayObjectAnim(std::uint32_t objectID, int animNum) NOT_BUILT()
 
-void ObjectMult::OnCmdRetrieveSyringes() NOT_BUILT()
 
-void ObjectMult::OnRpcItemFunction(std::string myItemName) NOT_BUILT()
 
-void ObjectMult::OnRpcTakeItemFromChest(std::uint32_t chestID, std::string itemName) NOT_BUILT()
 
-void ObjectMult::OnRpcMakeChestNonInteractable(std::uint32_t chestID) NOT_BUILT()
 
-void ObjectMult::OnRpcTakeItemFromShop(std::uint32_t agentID, std::string itemName, bool specialDatabase) NOT_BUILT()
 
-void ObjectMult::OnRpcTakeItemFromAgent(std::uint32_t agentID, std::string itemName) NOT_BUILT()
 
-void ObjectMult::OnRpcSubtractFromItemCount(std::string itemName, int amount) NOT_BUILT()
 
-void ObjectMult::OnRpcAddItem(int itemNetID, std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector, bool fromClient, bool canHaveExtraAmmo) NOT_BUILT()
 
-void ObjectMult::OnRpcTakeItemFromPlayer(int amountAfterDrop, int itemNetID, std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray, List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents, int specificChunk, int specificSector, std::uint32_t otherAgentID, int stoleItemCount, bool canHaveExtraAmmo) NOT_BUILT()
 
-void ObjectMult::OnRpcDestroyInvItem(int itemNetID) NOT_BUILT()
 
-void ObjectMult::OnRpcDestroyInvItemByName(std::string invItemName) NOT_BUILT()
 
-void ObjectMult::OnRpcEquipItem(std::string itemName, bool sfx) NOT_BUILT()
 
-void ObjectMult::OnRpcEquipItemWithContent(std::string itemName, List<std::optional<std::string>> itemContent, bool sfx) NOT_BUILT()
 
-void ObjectMult::OnRpcEquipTossItem(std::string itemName, std::string spriteName, std::uint32_t hoistingObjectID) NOT_BUILT()
 
-void ObjectMult::OnRpcUnequipArmor() NOT_BUILT()
 
-void ObjectMult::OnRpcUnequipArmorHead() NOT_BUILT()
 
-void ObjectMult::OnRpcIdentifySyringe(std::string myEffect) NOT_BUILT()
 
-void ObjectMult::OnRpcHideGun() NOT_BUILT()
 
-void ObjectMult::OnRpcFillWaterPistol(std::string myStatusEffect) NOT_BUILT()
 
-void ObjectMult::OnRpcDestroyExtraLight() NOT_BUILT()
 
-void ObjectMult::OnRpcDestroyWall(List<Vec2> wallPos, List<Vec2> objectPos, bool burntDown, bool makeNoise, std::uint32_t myAgentID) NOT_BUILT()
 
-void ObjectMult::OnRpcBuildWall(Vec2 pos) NOT_BUILT()
 
-void ObjectMult::OnRpcRemoveWall(Vec2 pos) NOT_BUILT()
 
-void ObjectMult::OnRpcBuildFloor(Vec2 pos) NOT_BUILT()
 
-void ObjectMult::OnRpcRemoveFloor(Vec2 pos) NOT_BUILT()
 
-void ObjectMult::OnRpcBuildObject(Vec2 pos, std::string objectName) NOT_BUILT()
 
-void ObjectMult::OnRpcRemoveObject(std::uint32_t objectNetID) NOT_BUILT()
 
-void ObjectMult::OnRpcSpillLiquid(Vec2 pos, std::string liquidType) NOT_BUILT()
 
-void ObjectMult::OnRpcSpillOoze(Vec2 pos) NOT_BUILT()
 
-void ObjectMult::OnRpcAgentSpillOil(Vec2 pos) NOT_BUILT()
 
-void ObjectMult::OnRpcDestroyWindow(int posX, int posY) NOT_BUILT()
 
-void ObjectMult::OnRpcPlayObjectAnim(std::uint32_t objectID, int animNum) NOT_BUILT()
 
-void ObjectMult::OnRpcChangeLakeColor(List<Vec2> lakeArray, std::string lakeColor) NOT_BUILT()
 
-void ObjectMult::OnRpcChangeLakeColor2(List<Vec2> lakeArray, ByteArray lakeArrayByte) NOT_BUILT()
 
-void ObjectMult::OnRpcStreamingLoadChunkWorldDataWallObject(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray, List<int> yArray, List<bool> destroyedArray, List<wallMaterialType> wallTypeArray, List<float> xArray2, List<float> yArray2, List<bool> destroyedArray2, List<int> damageTotalArray2) NOT_BUILT()
 
-void ObjectMult::OnRpcStreamingLoadChunkWorldDataWall(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray, List<int> yArray, List<bool> destroyedArray, List<wallMaterialType> wallTypeArray) NOT_BUILT()
 
-void ObjectMult::OnRpcStreamingLoadChunkWorldDataFloor(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray, List<int> yArray, List<bool> destroyedArray, List<floorMaterialType> floorTypeArray) NOT_BUILT()
 
-void ObjectMult::OnRpcStreamingLoadChunkWorldDataObject(int chunkPosX, int chunkPosY, int chunkID, List<float> xArray, List<float> yArray, List<bool> destroyedArray, List<int> damageTotalArray) NOT_BUILT()
 
-void ObjectMult::OnRpcStreamingLoadChunkWorldDataAgent(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray, List<int> yArray, List<bool> deadArray) NOT_BUILT()
 
-void ObjectMult::OnRpcStreamingLoadChunkWorldDataItem(int chunkPosX, int chunkPosY, int chunkID, List<float> xArray, List<float> yArray, List<std::string> itemNameArray) NOT_BUILT()
 
-void ObjectMult::OnRpcStreamingLoadChunkWorldDataLight(int chunkPosX, int chunkPosY, int chunkID, List<int> xArray, List<int> yArray, List<bool> destroyedArray) NOT_BUILT()
 
-void ObjectMult::OnRpcStreamingLoadChunkWorldDataUnmodified(int chunkPosX, int chunkPosY, int chunkID) NOT_BUILT()
 
-void ObjectMult::OnRpcStreamingLoadedChunk(int chunkID, Vec2 chunkWorldPos) NOT_BUILT()
 
-void ObjectMult::OnRpcStreamingDestroyedChunk(int chunkID, Vec2 chunkWorldPos) NOT_BUILT()
 
-void ObjectMult::OnRpcModifyStreamingObjectRealBool(int streamingChunkObjectID, int valueCode, bool newVal) NOT_BUILT()
 
-void ObjectMult::OnTargetRetrieveSyringes(Shared<NetworkConnection> connection, List<std::string> colorArray, List<std::string> effectArray) NOT_BUILT()
 
 void ObjectMult::OnCmdRunOver() NOT_BUILT()
 
-void ObjectMult::EquipItem2(std::string itemName, List<std::string> itemContent, std::string spriteName, std::uint32_t hoistingObjectID, bool sfx) NOT_BUILT()
 
 }  // namespace gorvanth

@@ -1,0 +1,222 @@
+// Equipment online: what an agent holds and wears shows the same on every peer. The equips of one frame leave
+// together at its end, at most one per kind; the receiving peer equips a fresh copy of the catalogue's item.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "net/items/item_calls.h"
+#include "net/items/item_wire.h"
+#include "net/object_mult.h"
+#include "weapons/gun.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr int kCopyCount = 1000;
+constexpr int kWaterPistolCharges = 100;
+
+List<std::optional<std::string>> tenContents(const InvItem& item) {
+    return ItemWire::of(item).contentsArray;
+}
+
+List<std::string> presentEntries(const List<std::optional<std::string>>& entries) {
+    List<std::string> kept;
+    for (const std::optional<std::string>& entry : entries) {
+        if (entry && !entry->empty()) {
+            kept.add(*entry);
+        }
+    }
+    return kept;
+}
+
+/// The owner client and the server know the equip already.
+bool knownHere(const ObjectMult& hub) {
+    return gc->serverPlayer || hub.agent->localPlayer;
+}
+
+}  // namespace
+
+void ObjectMult::EquipItem(Shared<InvItem> invItem, bool sfx) {
+    if (!gc->multiplayerMode) {
+        return;
+    }
+    equipSfx = sfx && gc->loadComplete;
+    if (!endOfFrameWeapon && !endOfFrameArmor && !endOfFrameArmorHead) {
+        start(EquipItemB(), "EquipItemB");
+    }
+    if (invItem->isWeapon) {
+        endOfFrameWeapon = invItem;
+    } else if (invItem->isArmor) {
+        endOfFrameArmor = invItem;
+    } else if (invItem->isArmorHead) {
+        endOfFrameArmorHead = invItem;
+    }
+}
+
+Routine ObjectMult::EquipItemB() {
+    co_await endOfFrame();
+    for (const Shared<InvItem>& item : {endOfFrameWeapon, endOfFrameArmor, endOfFrameArmorHead}) {
+        if (item) {
+            EquipItemC(item);
+        }
+    }
+    endOfFrameWeapon = {};
+    endOfFrameArmor = {};
+    endOfFrameArmorHead = {};
+}
+
+void ObjectMult::EquipItemC(Shared<InvItem> invItem) {
+    if (invItem->invItemName == "TossItem") {
+        return;
+    }
+    if (invItem->contents.empty()) {
+        if (gc->serverPlayer) {
+            if (agent->localPlayer || gc->loadComplete) {
+                RpcEquipItem(invItem->invItemName, equipSfx);
+            }
+        } else if (agent->localPlayer) {
+            CmdEquipItem(invItem->invItemName, equipSfx);
+        }
+        return;
+    }
+    if (gc->serverPlayer) {
+        RpcEquipItemWithContent(invItem->invItemName, tenContents(*invItem), equipSfx);
+    } else if (agent->localPlayer) {
+        logInfo("CmdEquipItemWithContents {} - {}", invItem->invItemName, item_calls::describe(agent));
+        CmdEquipItemWithContent(invItem->invItemName, tenContents(*invItem), equipSfx);
+    }
+}
+
+void ObjectMult::EquipItem2(std::string itemName, List<std::string> itemContent, std::string spriteName,
+                            std::uint32_t hoistingObjectID, bool sfx) {
+    const Shared<InvItem> copy = makeShared<InvItem>();
+    copy->invItemName = std::move(itemName);
+    copy->invItemCount = kCopyCount;
+    for (const std::string& content : itemContent) {
+        if (!content.empty()) {
+            copy->contents.add(content);
+        }
+    }
+    copy->SetupDetails(false);
+    if (!spriteName.empty()) {
+        copy->spriteName = spriteName;
+    }
+    if (hoistingObjectID != 0) {
+        const Ref<PlayfieldObject> found = item_calls::serverObject(*this, hoistingObjectID);
+        if (const Ref<ObjectReal> object = found ? found.as<ObjectReal>() : Ref<ObjectReal>()) {
+            agent->hoistingObject = object;
+            agent->isHoisting = true;
+        }
+    }
+    InvDatabase& inventory = *agent->inventory;
+    if (copy->invItemName == "WaterPistol") {
+        copy->isWeapon = true;
+        copy->invItemCount = kWaterPistolCharges;
+        copy->itemType = "WeaponProjectile";
+        inventory.EquipWeapon(copy, sfx);
+    } else if (copy->isWeapon) {
+        inventory.EquipWeapon(copy, sfx);
+    } else if (copy->isArmor) {
+        inventory.EquipArmor(copy, sfx);
+    } else if (copy->isArmorHead) {
+        inventory.EquipArmorHead(copy, sfx);
+    }
+}
+
+void ObjectMult::UnequipItem(Shared<InvItem> invItem) {
+    const bool server = gc->serverPlayer;
+    if (!server && !agent->localPlayer) {
+        return;
+    }
+    if (invItem->isArmor) {
+        server ? RpcUnequipArmor() : CmdUnequipArmor();
+    } else if (invItem->isArmorHead) {
+        server ? RpcUnequipArmorHead() : CmdUnequipArmorHead();
+    }
+}
+
+void ObjectMult::HideGun() {
+    if (!gc->multiplayerMode) {
+        return;
+    }
+    if (gc->serverPlayer) {
+        if (agent->localPlayer || gc->loadComplete) {
+            RpcHideGun();
+        }
+    } else if (agent->localPlayer) {
+        CmdHideGun();
+    }
+}
+
+void ObjectMult::OnCmdEquipItem(std::string itemName, bool sfx) {
+    EquipItem2(std::move(itemName), {}, "", 0, sfx);
+}
+
+void ObjectMult::OnCmdEquipItemWithContent(std::string itemName, List<std::optional<std::string>> itemContent,
+                                           bool sfx) {
+    EquipItem2(std::move(itemName), presentEntries(itemContent), "", 0, sfx);
+}
+
+void ObjectMult::OnRpcEquipItem(std::string itemName, bool sfx) {
+    if (!knownHere(*this)) {
+        EquipItem2(std::move(itemName), {}, "", 0, sfx);
+    }
+}
+
+void ObjectMult::OnRpcEquipItemWithContent(std::string itemName, List<std::optional<std::string>> itemContent,
+                                           bool sfx) {
+    if (!knownHere(*this)) {
+        EquipItem2(std::move(itemName), presentEntries(itemContent), "", 0, sfx);
+    }
+}
+
+void ObjectMult::OnCmdEquipTossItem(std::string itemName, std::string spriteName, std::uint32_t hoistingObjectID) {
+    EquipItem2(std::move(itemName), {}, std::move(spriteName), hoistingObjectID, true);
+}
+
+void ObjectMult::OnRpcEquipTossItem(std::string itemName, std::string spriteName, std::uint32_t hoistingObjectID) {
+    if (!knownHere(*this)) {
+        EquipItem2(std::move(itemName), {}, std::move(spriteName), hoistingObjectID, true);
+    }
+}
+
+void ObjectMult::OnCmdUnequipArmor() {
+    agent->inventory->UnequipArmor();
+}
+
+void ObjectMult::OnCmdUnequipArmorHead() {
+    agent->inventory->UnequipArmorHead();
+}
+
+void ObjectMult::OnRpcUnequipArmor() {
+    if (!knownHere(*this)) {
+        agent->inventory->UnequipArmor();
+    }
+}
+
+void ObjectMult::OnRpcUnequipArmorHead() {
+    if (!knownHere(*this)) {
+        agent->inventory->UnequipArmorHead();
+    }
+}
+
+void ObjectMult::OnCmdDepleteMelee(std::uint32_t agentID, int amount) {
+    if (const Ref<Agent> fighter = item_calls::serverAgent(*this, agentID); fighter && fighter->inventory) {
+        fighter->inventory->DepleteMelee(amount);
+    }
+}
+
+void ObjectMult::OnCmdHideGun() {
+    if (agent->gun) {
+        agent->gun->HideGun();
+    }
+}
+
+void ObjectMult::OnRpcHideGun() {
+    if (!knownHere(*this) && agent->gun) {
+        agent->gun->HideGun();
+    }
+}
+
+}  // namespace gorvanth

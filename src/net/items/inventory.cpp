@@ -1,0 +1,481 @@
+// Inventories online: every peer holds a copy of every agent's inventory, and these calls keep the copies in step as
+// items are added, given, stolen, dropped, spilled at a death, destroyed or used up.
+#include "agents/agent.h"
+#include "agents/relationships/relationships.h"
+#include "core/game_controller.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "level/spawner_main.h"
+#include "net/items/item_calls.h"
+#include "net/items/item_wire.h"
+#include "net/object_mult.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+constexpr int kPlayerStartIdEnd = 10000;  // a player's starting items take ids 0 to 9999 on a client
+constexpr int kHateOnTheft = 5;
+constexpr float kSpillNear = 0.96f;
+constexpr float kSpillFar = 1.6f;
+
+Shared<InvItem> firstNamed(const Agent& agent, std::string_view name) {
+    if (!agent.inventory) {
+        return {};
+    }
+    for (const Shared<InvItem>& item : agent.inventory->InvItemList) {
+        if (item && !item->IsEmpty() && item->invItemName == name) {
+            return item;
+        }
+    }
+    return {};
+}
+
+Shared<InvItem> firstWithId(const Agent& agent, int itemNetID) {
+    if (!agent.inventory) {
+        return {};
+    }
+    for (const Shared<InvItem>& item : agent.inventory->InvItemList) {
+        if (item && !item->IsEmpty() && item->itemNetID == itemNetID) {
+            return item;
+        }
+    }
+    return {};
+}
+
+/// The first item of the agent with that network id goes; nothing when none has it.
+void destroyWithId(const Ref<Agent>& agent, int itemNetID) {
+    if (const Shared<InvItem> item = firstWithId(*agent, itemNetID)) {
+        agent->inventory->DestroyItem(item);
+    }
+}
+
+void turnOnVictim(const Ref<Agent>& thief, const Ref<Agent>& victim) {
+    thief->SetStealingFromAgent(victim);
+    if (thief->relationships->GetRel(victim) != "Hateful") {
+        thief->relationships->SetRel(victim, "Hateful");
+        thief->relationships->AddRelHate(victim, kHateOnTheft);
+    }
+}
+
+/// Where a dying agent's things land: where it stands, or beside its last footing when it fell into a hole.
+Vec3 spillPoint(const Agent& agent) {
+    if (agent.FellInHole()) {
+        const Vec2 near =
+            gc->tileInfo->FindLocationNearLocation(agent.mostRecentLandPos2.xy(), {}, kSpillNear, kSpillFar, {});
+        return Vec3(near.x, near.y, 0);
+    }
+    return agent.tr->position();
+}
+
+void spill(const Ref<Agent>& agent, const Shared<InvItem>& item, bool dontStealFromGround) {
+    if (item->invItemName.empty() || item->CantDrop(agent)) {
+        return;
+    }
+    if (const Ref<Item> spilled = gc->spawnerMain->SpillItem(spillPoint(*agent), item)) {
+        spilled->SetCantPickUp(false);
+        spilled->source = agent;
+        if (dontStealFromGround) {
+            spilled->dontStealFromGround = true;
+        }
+    }
+}
+
+}  // namespace
+
+// Wrappers
+
+void ObjectMult::AddItem(Shared<InvItem> invItem, int fromClientOrServer) {
+    if (!gc->multiplayerMode || agent->isDummy) {
+        return;
+    }
+    const ItemWire w = ItemWire::of(*invItem);
+    if (gc->serverPlayer) {
+        RpcAddItem(w.itemNetID, w.itemName, w.itemCount, w.contentsArray, w.chunksArray, w.sectorsArray, w.slotNumber,
+                   w.notNew, w.puttingBack, w.itemType, w.isWeapon, w.tiedToItemCode, w.identifiedContents,
+                   w.specificChunk, w.specificSector, fromClientOrServer == 1, w.canHaveExtraAmmo);
+    } else {
+        CmdAddItem(w.itemNetID, w.itemName, w.itemCount, w.contentsArray, w.chunksArray, w.sectorsArray, w.slotNumber,
+                   w.notNew, w.puttingBack, w.itemType, w.isWeapon, w.tiedToItemCode, w.identifiedContents,
+                   w.specificChunk, w.specificSector, w.canHaveExtraAmmo);
+    }
+}
+
+void ObjectMult::GiveItem(Shared<InvItem> invItem, Ref<Agent> otherAgent) {
+    logInfo("CmdGiveItem (Client): {} - {} - {}", invItem->itemNetID, invItem->invItemName, invItem->invItemCount);
+    const ItemWire w = ItemWire::of(*invItem);
+    CmdGiveItem(w.itemCount, w.itemNetID, w.itemName, w.itemCount, w.contentsArray, w.chunksArray, w.sectorsArray,
+                w.slotNumber, w.notNew, w.puttingBack, w.itemType, w.isWeapon, w.tiedToItemCode, w.identifiedContents,
+                w.specificChunk, w.specificSector, otherAgent ? otherAgent->objectNetID : 0, w.canHaveExtraAmmo);
+}
+
+void ObjectMult::TakeItemFromPlayer(Shared<InvItem> invItem, int stoleItemCount, Ref<Agent> otherAgent) {
+    const ItemWire w = ItemWire::of(*invItem);
+    const std::uint32_t thief = otherAgent ? otherAgent->objectNetID : 0;
+    if (gc->serverPlayer) {
+        RpcTakeItemFromPlayer(w.itemCount, w.itemNetID, w.itemName, w.itemCount, w.contentsArray, w.chunksArray,
+                              w.sectorsArray, w.slotNumber, w.notNew, w.puttingBack, w.itemType, w.isWeapon,
+                              w.tiedToItemCode, w.identifiedContents, w.specificChunk, w.specificSector, thief,
+                              stoleItemCount, w.canHaveExtraAmmo);
+        return;
+    }
+    logInfo("CmdTakeItemFromPlayer: {} - {} - {}", invItem->itemNetID, invItem->invItemName, invItem->invItemCount);
+    CmdTakeItemFromPlayer(w.itemCount, w.itemNetID, w.itemName, w.itemCount, w.contentsArray, w.chunksArray,
+                          w.sectorsArray, w.slotNumber, w.notNew, w.puttingBack, w.itemType, w.isWeapon,
+                          w.tiedToItemCode, w.identifiedContents, w.specificChunk, w.specificSector, thief,
+                          stoleItemCount, w.canHaveExtraAmmo);
+}
+
+void ObjectMult::DropItem(Shared<InvItem> invItem, int amountToDrop, bool actionsAfterDrop,
+                          Vec2 teleportingItemLocation) {
+    const ItemWire w = ItemWire::of(*invItem);
+    CmdDropItem(amountToDrop, w.itemCount - amountToDrop, actionsAfterDrop, w.itemNetID, w.itemName, w.itemCount,
+                w.contentsArray, w.chunksArray, w.sectorsArray, w.slotNumber, w.notNew, w.puttingBack, w.itemType,
+                w.isWeapon, w.tiedToItemCode, w.identifiedContents, w.specificChunk, w.specificSector,
+                teleportingItemLocation, w.canHaveExtraAmmo);
+}
+
+void ObjectMult::SpillItem(Shared<InvItem> invItem) {
+    const ItemWire w = ItemWire::of(*invItem);
+    CmdSpillItem(w.itemNetID, w.itemName, w.itemCount, w.contentsArray, w.chunksArray, w.sectorsArray, w.slotNumber,
+                 w.notNew, w.puttingBack, w.itemType, w.isWeapon, w.tiedToItemCode, w.identifiedContents,
+                 w.specificChunk, w.specificSector, w.canHaveExtraAmmo);
+}
+
+void ObjectMult::SpillMultipleItems(List<Shared<InvItem>> items) {
+    for (const ItemWireBatch& b : ItemWireBatch::of(items)) {
+        CmdSpillMultipleItems(b.itemNetID, b.itemName, b.itemCount, b.contentsArray, b.contentsArray2, b.contentsArray3,
+                              b.chunksArray, b.sectorsArray, b.slotNumber, b.notNew, b.puttingBack, b.itemType,
+                              b.isWeapon, b.tiedToItemCode, b.identifiedContents, b.specificChunk, b.specificSector,
+                              b.canHaveExtraAmmo);
+    }
+}
+
+void ObjectMult::DestroyInvItem(Shared<InvItem> myItem) {
+    if (!gc->multiplayerMode) {
+        return;
+    }
+    if (gc->serverPlayer) {
+        RpcDestroyInvItem(myItem->itemNetID);
+    } else if (agent->localPlayer) {
+        CmdDestroyInvItem(myItem->itemNetID);
+    }
+}
+
+void ObjectMult::DestroyInvItemByName(Shared<InvItem> myItem) {
+    if (!gc->multiplayerMode) {
+        return;
+    }
+    if (gc->serverPlayer) {
+        RpcDestroyInvItemByName(myItem->invItemName);
+    } else if (agent->localPlayer) {
+        CmdDestroyInvItemByName(myItem->invItemName);
+    }
+}
+
+void ObjectMult::AddItemsPlayerStart() {
+    if (!gc->multiplayerMode || agent->isDummy || gc->serverPlayer || !agent->inventory) {
+        return;
+    }
+    auto names = List<std::string>::filled(ItemWire::kBatchItems, "");
+    auto ids = List<int>::filled(ItemWire::kBatchItems, 0);
+    const List<Shared<InvItem>>& slots = agent->inventory->InvItemList;
+    for (int i = 0; i < slots.size() && i < ItemWire::kBatchItems; ++i) {
+        names[i] = slots[i]->invItemName;
+        slots[i]->itemNetID = rng::range(0, kPlayerStartIdEnd);
+        ids[i] = slots[i]->itemNetID;
+    }
+    if (agent->localPlayer) {
+        CmdAddItemsPlayerStart(names, ids);
+    }
+}
+
+void ObjectMult::SubtractFromItemCount(int itemNetID, int amount) {
+    const Shared<InvItem> item = firstWithId(*agent, itemNetID);
+    if (!item) {
+        return;
+    }
+    if (item->hasCharges && item->invItemCount == 1) {
+        item->invItemCount = 0;
+    } else {
+        agent->inventory->SubtractFromItemCount(item, amount);
+    }
+}
+
+// Receivers
+
+void ObjectMult::OnCmdAddItem(int itemNetID, std::string itemName, int itemCount,
+                              List<std::optional<std::string>> contentsArray, List<int> chunksArray,
+                              List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
+                              std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
+                              int specificChunk, int specificSector, bool canHaveExtraAmmo) {
+    if (!ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray) || !agent->inventory) {
+        return;
+    }
+    const Shared<InvItem> item =
+        ReCreateItem(itemNetID, std::move(itemName), itemCount, std::move(contentsArray), std::move(chunksArray),
+                     std::move(sectorsArray), slotNumber, notNew, puttingBack, std::move(itemType), isWeapon,
+                     tiedToItemCode, identifiedContents, specificChunk, specificSector, canHaveExtraAmmo);
+    agent->inventory->AddItem(item, 1);
+    item->agent = agent;
+    item->database = agent->inventory;
+}
+
+void ObjectMult::OnRpcAddItem(int itemNetID, std::string itemName, int itemCount,
+                              List<std::optional<std::string>> contentsArray, List<int> chunksArray,
+                              List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
+                              std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
+                              int specificChunk, int specificSector, bool fromClient, bool canHaveExtraAmmo) {
+    if (gc->serverPlayer || (fromClient && agent->localPlayer) || !agent->inventory ||
+        !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
+        return;
+    }
+    const Shared<InvItem> item =
+        ReCreateItem(itemNetID, std::move(itemName), itemCount, std::move(contentsArray), std::move(chunksArray),
+                     std::move(sectorsArray), slotNumber, notNew, puttingBack, std::move(itemType), isWeapon,
+                     tiedToItemCode, identifiedContents, specificChunk, specificSector, canHaveExtraAmmo);
+    agent->inventory->AddItemOrDrop(item, 2);
+    item->agent = agent;
+    item->database = agent->inventory;
+}
+
+void ObjectMult::OnCmdGiveItem(int amountAfterDrop, int itemNetID, std::string itemName, int itemCount,
+                               List<std::optional<std::string>> contentsArray, List<int> chunksArray,
+                               List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
+                               std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
+                               int specificChunk, int specificSector, std::uint32_t otherAgentID,
+                               bool canHaveExtraAmmo) {
+    (void)amountAfterDrop;
+    const Ref<Agent> receiver = item_calls::serverAgent(*this, otherAgentID);
+    if (!receiver || !agent->inventory || !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
+        return;
+    }
+    const Shared<InvItem> item =
+        ReCreateItem(itemNetID, std::move(itemName), itemCount, std::move(contentsArray), std::move(chunksArray),
+                     std::move(sectorsArray), slotNumber, notNew, puttingBack, std::move(itemType), isWeapon,
+                     tiedToItemCode, identifiedContents, specificChunk, specificSector, canHaveExtraAmmo);
+    logInfo("CmdGiveItem {}", item->invItemName);
+    agent->inventory->GiveItem(item, receiver);
+}
+
+void ObjectMult::OnCmdTakeItemFromPlayer(int amountAfterDrop, int itemNetID, std::string itemName, int itemCount,
+                                         List<std::optional<std::string>> contentsArray, List<int> chunksArray,
+                                         List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
+                                         std::string itemType, bool isWeapon, int tiedToItemCode,
+                                         bool identifiedContents, int specificChunk, int specificSector,
+                                         std::uint32_t otherAgentID, int stoleItemCount, bool canHaveExtraAmmo) {
+    (void)amountAfterDrop;
+    const Ref<Agent> thief = item_calls::serverAgent(*this, otherAgentID);
+    if (!thief || !thief->inventory || !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
+        return;
+    }
+    const Shared<InvItem> item =
+        ReCreateItem(itemNetID, itemName, itemCount, std::move(contentsArray), std::move(chunksArray),
+                     std::move(sectorsArray), slotNumber, notNew, puttingBack, std::move(itemType), isWeapon,
+                     tiedToItemCode, identifiedContents, specificChunk, specificSector, canHaveExtraAmmo);
+    item->invItemCount = stoleItemCount;
+    item->ShowPickingUpText(thief);
+    thief->inventory->AddItem(item);
+    if (const Shared<InvItem> stack = firstNamed(*agent, itemName)) {
+        // The victim's copy loses what was stolen; an emptied stack goes.
+        if (stack->invItemCount - stoleItemCount < 1) {
+            agent->inventory->DestroyItem(stack);
+        } else {
+            agent->inventory->SubtractFromItemCount(stack, stoleItemCount);
+        }
+    }
+    if (thief->isPlayer == 0) {
+        turnOnVictim(thief, agent);
+    }
+}
+
+void ObjectMult::OnRpcTakeItemFromPlayer(int amountAfterDrop, int itemNetID, std::string itemName, int itemCount,
+                                         List<std::optional<std::string>> contentsArray, List<int> chunksArray,
+                                         List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
+                                         std::string itemType, bool isWeapon, int tiedToItemCode,
+                                         bool identifiedContents, int specificChunk, int specificSector,
+                                         std::uint32_t otherAgentID, int stoleItemCount, bool canHaveExtraAmmo) {
+    (void)amountAfterDrop;
+    if (!gc->serverPlayer || !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
+        return;
+    }
+    const Ref<Agent> thief = item_calls::serverAgent(*this, otherAgentID);
+    if (!thief) {
+        return;
+    }
+    const Shared<InvItem> item =
+        ReCreateItem(itemNetID, std::move(itemName), itemCount, std::move(contentsArray), std::move(chunksArray),
+                     std::move(sectorsArray), slotNumber, notNew, puttingBack, std::move(itemType), isWeapon,
+                     tiedToItemCode, identifiedContents, specificChunk, specificSector, canHaveExtraAmmo);
+    item->invItemCount = stoleItemCount;
+    item->ShowPickingUpText(thief);
+}
+
+void ObjectMult::OnCmdTakeItemFromPlayerFail(std::uint32_t otherAgentID) {
+    if (const Ref<Agent> thief = item_calls::serverAgent(*this, otherAgentID)) {
+        turnOnVictim(thief, agent);
+    }
+}
+
+void ObjectMult::OnCmdDropItem(int amountToDrop, int amountAfterDrop, bool actionsAfterDrop, int itemNetID,
+                               std::string itemName, int itemCount, List<std::optional<std::string>> contentsArray,
+                               List<int> chunksArray, List<int> sectorsArray, int slotNumber, bool notNew,
+                               bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode,
+                               bool identifiedContents, int specificChunk, int specificSector,
+                               Vec2 teleportingItemLocation, bool canHaveExtraAmmo) {
+    if (!agent->inventory || !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
+        return;
+    }
+    const Shared<InvItem> item =
+        ReCreateItem(itemNetID, std::move(itemName), itemCount, std::move(contentsArray), std::move(chunksArray),
+                     std::move(sectorsArray), slotNumber, notNew, puttingBack, std::move(itemType), isWeapon,
+                     tiedToItemCode, identifiedContents, specificChunk, specificSector, canHaveExtraAmmo);
+    logInfo("CmdDropItem");
+    const DropOptions options{.actionsAfterDrop = actionsAfterDrop,
+                              .teleportingItemLocation = teleportingItemLocation,
+                              .specialCaseDrop = true};
+    if (amountToDrop != 0) {
+        if (amountAfterDrop < 1) {
+            destroyWithId(agent, itemNetID);
+        }
+        const Ref<Item> dropped = agent->inventory->DropItemAmount(item, amountToDrop, options);
+        logInfo("Item: {} - {} - {}", itemNetID, dropped ? dropped->node()->name : std::string(), amountToDrop);
+        return;
+    }
+    destroyWithId(agent, itemNetID);
+    const Ref<Item> dropped = agent->inventory->DropItem(item, options);
+    logInfo("Item: {} - {}", itemNetID, dropped ? dropped->node()->name : std::string());
+}
+
+void ObjectMult::OnCmdSpillItem(int itemNetID, std::string itemName, int itemCount,
+                                List<std::optional<std::string>> contentsArray, List<int> chunksArray,
+                                List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
+                                std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
+                                int specificChunk, int specificSector, bool canHaveExtraAmmo) {
+    if (!ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
+        return;
+    }
+    const Shared<InvItem> item =
+        ReCreateItem(itemNetID, std::move(itemName), itemCount, std::move(contentsArray), std::move(chunksArray),
+                     std::move(sectorsArray), slotNumber, notNew, puttingBack, std::move(itemType), isWeapon,
+                     tiedToItemCode, identifiedContents, specificChunk, specificSector, canHaveExtraAmmo);
+    logInfo("CmdSpillItem {}", item->invItemName);
+    destroyWithId(agent, itemNetID);
+    spill(agent, item, false);
+}
+
+void ObjectMult::OnCmdSpillMultipleItems(List<int> itemNetID, List<std::string> itemName, List<int> itemCount,
+                                         List<std::optional<std::string>> contentsArray,
+                                         List<std::optional<std::string>> contentsArray2,
+                                         List<std::optional<std::string>> contentsArray3, List<int> chunksArray,
+                                         List<int> sectorsArray, List<int> slotNumber, bool notNew, bool puttingBack,
+                                         List<std::string> itemType, List<bool> isWeapon, List<int> tiedToItemCode,
+                                         List<bool> identifiedContents, List<int> specificChunk,
+                                         List<int> specificSector, List<bool> canHaveExtraAmmo) {
+    const ItemWireBatch batch{
+        .itemNetID = std::move(itemNetID),
+        .itemName = std::move(itemName),
+        .itemCount = std::move(itemCount),
+        .contentsArray = std::move(contentsArray),
+        .contentsArray2 = std::move(contentsArray2),
+        .contentsArray3 = std::move(contentsArray3),
+        .chunksArray = std::move(chunksArray),
+        .sectorsArray = std::move(sectorsArray),
+        .slotNumber = std::move(slotNumber),
+        .notNew = notNew,
+        .puttingBack = puttingBack,
+        .itemType = std::move(itemType),
+        .isWeapon = std::move(isWeapon),
+        .tiedToItemCode = std::move(tiedToItemCode),
+        .identifiedContents = std::move(identifiedContents),
+        .specificChunk = std::move(specificChunk),
+        .specificSector = std::move(specificSector),
+        .canHaveExtraAmmo = std::move(canHaveExtraAmmo),
+    };
+    if (!batch.wellFormed()) {
+        logWarning("CmdSpillMultipleItems is dropped: its arrays are not of 25 and 250 entries.");
+        return;
+    }
+    for (int k = 0; k < batch.itemNetID.size(); ++k) {
+        const Shared<InvItem> item =
+            ReCreateItem(k, batch.itemNetID[k], batch.itemName[k], batch.itemCount[k], batch.contentsOf(k),
+                         batch.chunksArray, batch.sectorsArray, batch.slotNumber[k], batch.notNew, batch.puttingBack,
+                         batch.itemType[k], batch.isWeapon[k], batch.tiedToItemCode[k], batch.identifiedContents[k],
+                         batch.specificChunk[k], batch.specificSector[k], batch.canHaveExtraAmmo[k]);
+        destroyWithId(agent, batch.itemNetID[k]);
+        spill(agent, item, true);
+    }
+}
+
+void ObjectMult::OnCmdDestroyInvItem(int itemNetID) {
+    destroyWithId(agent, itemNetID);
+}
+
+void ObjectMult::OnRpcDestroyInvItem(int itemNetID) {
+    if (!gc->serverPlayer && !agent->localPlayer) {
+        destroyWithId(agent, itemNetID);
+    }
+}
+
+void ObjectMult::OnCmdDestroyInvItemByName(std::string invItemName) {
+    if (const Shared<InvItem> item = firstNamed(*agent, invItemName)) {
+        agent->inventory->DestroyItem(item);
+    }
+}
+
+void ObjectMult::OnRpcDestroyInvItemByName(std::string invItemName) {
+    if (gc->serverPlayer) {
+        return;
+    }
+    if (const Shared<InvItem> item = firstNamed(*agent, invItemName)) {
+        agent->inventory->DestroyItem(item);
+    }
+}
+
+void ObjectMult::OnRpcSubtractFromItemCount(std::string itemName, int amount) {
+    if (gc->serverPlayer) {
+        return;
+    }
+    const Shared<InvItem> item = firstNamed(*agent, itemName);
+    if (!item) {
+        return;
+    }
+    if (item->hasCharges && item->invItemCount == 1) {
+        item->invItemCount = 0;
+    } else {
+        agent->inventory->SubtractFromItemCount(item, amount);
+    }
+}
+
+void ObjectMult::OnCmdAddItemsPlayerStart(List<std::string> itemArray, List<int> itemNetIDArray) {
+    if (itemArray.size() != ItemWire::kBatchItems || itemNetIDArray.size() != ItemWire::kBatchItems) {
+        logWarning("CmdAddItemsPlayerStart is dropped: it needs two arrays of 25 entries.");
+        return;
+    }
+    InvDatabase& inventory = *agent->inventory;
+    if (!inventory.createdInventory) {
+        inventory.CreateInventory();
+    }
+    for (int i = 0; i < itemArray.size(); ++i) {
+        if (itemArray[i].empty() || i >= inventory.InvItemList.size()) {
+            continue;
+        }
+        const Shared<InvItem> item = makeShared<InvItem>();
+        item->invItemName = itemArray[i];
+        item->SetupDetails(false);
+        item->invItemCount = item->initCount;
+        item->startingItem = true;
+        item->itemNetID = itemNetIDArray[i];
+        inventory.InvItemList[i] = item;
+    }
+}
+
+void ObjectMult::OnCmdDestroyItemFromClient(std::uint32_t itemID) {
+    const Ref<PlayfieldObject> found = item_calls::serverObject(*this, itemID);
+    if (const Ref<Item> item = found ? found.as<Item>() : Ref<Item>()) {
+        item->DestroyMe(true);
+    }
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,86 @@
+// Equipment online: the equips of a frame leave together at its end, and the receiving peer equips a fresh copy.
+#include "engine/net/wire.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "net/items/items_online_fixture.h"
+
+namespace gorvanth {
+namespace {
+
+class EquipmentOnlineTest : public ItemsOnlineTest {
+protected:
+    /// The name and the sound flag of each plain equip sent.
+    List<std::string> announced() const {
+        List<std::string> out;
+        for (int i = 0; i < sentCalls().names.size(); ++i) {
+            if (sentCalls().names[i] == "RpcEquipItem" || sentCalls().names[i] == "CmdEquipItem") {
+                WireReader reader(sentCalls().arguments[i]);
+                const std::string name = reader.text();
+                out.add(fmt::format("{}:{}", name, reader.boolean() ? "sfx" : "quiet"));
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(EquipmentOnlineTest, OneFramesEquipsLeaveAtItsEndTheLastOfEachKindAndTheLastSoundForAll) {
+    gc->loadComplete = true;
+    player->objectMult->EquipItem(InvItem::Create("Pistol", 1), true);
+    player->objectMult->EquipItem(InvItem::Create("MachineGun", 1), true);
+    player->objectMult->EquipItem(InvItem::Create("CopHat", 1), false);
+    EXPECT_TRUE(announced().empty()) << "nothing before the frame's end";
+    runFrames(1);
+    EXPECT_EQ(announced(), (List<std::string>{"MachineGun:quiet", "CopHat:quiet"}));
+
+    forgetSent();
+    player->objectMult->EquipItem(InvItem::Create("TossItem", 1), true);
+    runFrames(1);
+    EXPECT_TRUE(sent().empty()) << "a tossed thing never travels";
+
+    forgetSent();
+    gc->loadComplete = false;
+    player->objectMult->EquipItem(InvItem::Create("Pistol", 1), true);
+    runFrames(1);
+    EXPECT_EQ(announced(), List<std::string>{"Pistol:quiet"}) << "no sound while a level loads";
+    gc->loadComplete = true;
+}
+
+TEST_F(EquipmentOnlineTest, AWeaponWithContentsTravelsWithThemAndTheCopyHasAThousandRounds) {
+    const Shared<InvItem> gun = InvItem::Create("Pistol", 1);
+    gun->contents = {"AmmoCapacityMod"};
+    player->objectMult->EquipItem(gun, false);
+    runFrames(1);
+    EXPECT_TRUE(sent().contains("RpcEquipItemWithContent"));
+
+    const Ref<Agent> cop = spawnAgent("Cop", at(3));
+    runFrames(2);
+    List<std::optional<std::string>> contents = List<std::optional<std::string>>::filled(10, std::nullopt);
+    contents[0] = "AmmoCapacityMod";
+    asClient([&] { cop->objectMult->OnRpcEquipItemWithContent("Pistol", contents, false); });
+    const Shared<InvItem> equipped = cop->inventory->equippedWeapon;
+    ASSERT_TRUE(equipped);
+    EXPECT_EQ(equipped->invItemName, "Pistol");
+    EXPECT_EQ(equipped->contents, List<std::string>{"AmmoCapacityMod"});
+    EXPECT_EQ(equipped->invItemCount, 1000);
+
+    asClient([&] { cop->objectMult->OnRpcEquipItem("WaterPistol", false); });
+    EXPECT_EQ(cop->inventory->equippedWeapon->invItemName, "WaterPistol");
+    EXPECT_EQ(cop->inventory->equippedWeapon->invItemCount, 100);
+    EXPECT_EQ(cop->inventory->equippedWeapon->itemType, "WeaponProjectile");
+}
+
+TEST_F(EquipmentOnlineTest, TheOwnerIgnoresItsOwnEquipAndAClientsWeaponUnequipSendsNoUnequip) {
+    const Shared<InvItem> before = player->inventory->equippedWeapon;
+    asClient([&] { player->objectMult->OnRpcEquipItem("MachineGun", false); });
+    EXPECT_EQ(player->inventory->equippedWeapon, before);
+
+    asClient([&] {
+        player->objectMult->UnequipItem(InvItem::Create("BulletproofVest", 1));
+        player->objectMult->UnequipItem(InvItem::Create("CopHat", 1));
+        player->objectMult->UnequipItem(InvItem::Create("Pistol", 1));
+    });
+    EXPECT_EQ(sent(), (List<std::string>{"CmdUnequipArmor", "CmdUnequipArmorHead"}));
+}
+
+}  // namespace
+}  // namespace gorvanth

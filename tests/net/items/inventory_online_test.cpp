@@ -1,0 +1,166 @@
+// Inventories online: adds, drops, spills at a death, thefts and starting items, on the server and on a client.
+#include "agents/relationships/relationships.h"
+#include "items/inv_database.h"
+#include "items/inv_item.h"
+#include "items/item.h"
+#include "net/items/item_wire.h"
+#include "net/items/items_online_fixture.h"
+
+namespace gorvanth {
+namespace {
+
+class InventoryOnlineTest : public ItemsOnlineTest {
+protected:
+    static int countOf(const Ref<Agent>& agent, std::string_view name) {
+        int total = 0;
+        for (const Shared<InvItem>& item : agent->inventory->InvItemList) {
+            total += item && item->invItemName == name ? item->invItemCount : 0;
+        }
+        return total;
+    }
+
+    static List<Ref<Item>> itemsOnTheFloor(std::string_view name) {
+        List<Ref<Item>> found;
+        for (const Ref<Item>& item : gc->itemList) {
+            if (item && item->node()->activeInHierarchy() && item->invItem && item->invItem->invItemName == name) {
+                found.add(item);
+            }
+        }
+        return found;
+    }
+
+    void sendAdd(const Ref<Agent>& to, const Shared<InvItem>& item, bool fromClient) {
+        const ItemWire w = ItemWire::of(*item);
+        to->objectMult->OnRpcAddItem(w.itemNetID, w.itemName, w.itemCount, w.contentsArray, w.chunksArray,
+                                     w.sectorsArray, w.slotNumber, w.notNew, w.puttingBack, w.itemType, w.isWeapon,
+                                     w.tiedToItemCode, w.identifiedContents, w.specificChunk, w.specificSector,
+                                     fromClient, w.canHaveExtraAmmo);
+    }
+};
+
+TEST_F(InventoryOnlineTest, AClientsOwnAddReachesTheServerAndEveryoneButItself) {
+    const Shared<InvItem> banana = InvItem::Create("Banana", 2);
+    asClient([&] { player->objectMult->AddItem(banana, 0); });
+    EXPECT_EQ(sent(), List<std::string>{"CmdAddItem"});
+
+    forgetSent();
+    const ItemWire w = ItemWire::of(*banana);
+    const int before = countOf(player, "Banana");
+    player->objectMult->OnCmdAddItem(w.itemNetID, w.itemName, w.itemCount, w.contentsArray, w.chunksArray,
+                                     w.sectorsArray, w.slotNumber, w.notNew, w.puttingBack, w.itemType, w.isWeapon,
+                                     w.tiedToItemCode, w.identifiedContents, w.specificChunk, w.specificSector,
+                                     w.canHaveExtraAmmo);
+    EXPECT_EQ(countOf(player, "Banana"), before + 2);
+    EXPECT_TRUE(sent().contains("RpcAddItem")) << "the server's add tells the other clients";
+
+    asClient([&] { sendAdd(player, banana, true); });
+    EXPECT_EQ(countOf(player, "Banana"), before + 2) << "the client that added it has it already";
+    asClient([&] { sendAdd(player, banana, false); });
+    EXPECT_EQ(countOf(player, "Banana"), before + 4) << "an add that the server made reaches the owner too";
+
+    player->objectMult->OnCmdAddItem(1, "Banana", 1, {}, {}, {}, 0, true, false, "", false, 0, false, 0, 0, false);
+    EXPECT_EQ(countOf(player, "Banana"), before + 4) << "arrays that are not of ten are dropped";
+}
+
+TEST_F(InventoryOnlineTest, APartOfAStackDropsWithoutTheServerLosingItsCopyAndAllOfItAsAPartTakesTheCopy) {
+    const Shared<InvItem> stack = give(player, "Banana", 5);
+    const ItemWire w = ItemWire::of(*stack);
+    auto drop = [&](int amount, int after) {
+        player->objectMult->OnCmdDropItem(amount, after, false, w.itemNetID, w.itemName, 5, w.contentsArray,
+                                          w.chunksArray, w.sectorsArray, w.slotNumber, true, false, w.itemType,
+                                          w.isWeapon, w.tiedToItemCode, w.identifiedContents, w.specificChunk,
+                                          w.specificSector, {}, w.canHaveExtraAmmo);
+        runFrames(2);
+    };
+    drop(3, 2);
+    EXPECT_EQ(countOf(player, "Banana"), 5);
+    ASSERT_EQ(itemsOnTheFloor("Banana").size(), 1);
+    EXPECT_EQ(itemsOnTheFloor("Banana")[0]->invItem->invItemCount, 3);
+    drop(5, 0);
+    EXPECT_EQ(countOf(player, "Banana"), 0);
+
+    const Shared<InvItem> other = give(player, "Banana", 5);
+    forgetSent();
+    asClient([&] { player->objectMult->DropItem(other, 3, false, {}); });
+    ASSERT_EQ(sentCalls().arguments.size(), 1);
+    WireReader reader(sentCalls().arguments[0]);
+    EXPECT_EQ(reader.i32(), 3) << "the amount dropped";
+    EXPECT_EQ(reader.i32(), 2) << "what is left";
+}
+
+TEST_F(InventoryOnlineTest, ADeadClientsThingsAreSpilledPickableAndMarkedAndNoneIsLostPastTwentyFive) {
+    List<Shared<InvItem>> carried;
+    for (int i = 0; i < 6; ++i) {
+        const Shared<InvItem> item = InvItem::Create("Banana", 1);
+        item->itemNetID = 500 + i;
+        carried.add(item);
+    }
+    for (const ItemWireBatch& b : ItemWireBatch::of(carried)) {
+        player->objectMult->OnCmdSpillMultipleItems(
+            b.itemNetID, b.itemName, b.itemCount, b.contentsArray, b.contentsArray2, b.contentsArray3, b.chunksArray,
+            b.sectorsArray, b.slotNumber, true, false, b.itemType, b.isWeapon, b.tiedToItemCode, b.identifiedContents,
+            b.specificChunk, b.specificSector, b.canHaveExtraAmmo);
+    }
+    runFrames(2);
+    const List<Ref<Item>> spilled = itemsOnTheFloor("Banana");
+    ASSERT_EQ(spilled.size(), 6);
+    for (const Ref<Item>& item : spilled) {
+        EXPECT_TRUE(item->dontStealFromGround);
+        EXPECT_EQ(item->source, player);
+    }
+
+    player->objectMult->OnCmdSpillMultipleItems({1}, {"Banana"}, {1}, {}, {}, {}, {}, {}, {}, true, false, {}, {}, {},
+                                                {}, {}, {}, {});
+    runFrames(2);
+    EXPECT_EQ(itemsOnTheFloor("Banana").size(), 6) << "arrays that are not full length are dropped";
+
+    for (int i = 0; i < 24; ++i) {
+        carried.add(InvItem::Create("Banana", 1));
+    }
+    forgetSent();
+    asClient([&] { player->objectMult->SpillMultipleItems(carried); });
+    EXPECT_EQ(sent(), (List<std::string>{"CmdSpillMultipleItems", "CmdSpillMultipleItems"}));
+}
+
+TEST_F(InventoryOnlineTest, StartingItemsNeedTwoFullArraysAndLeaveABlankSlotAsItWas) {
+    const Shared<InvItem> kept = player->inventory->InvItemList[3];
+    auto names = List<std::string>::filled(25, "");
+    auto ids = List<int>::filled(25, 0);
+    names[0] = "Banana";
+    ids[0] = 77;
+    names[4] = "Wrench";
+    ids[4] = 78;
+    player->objectMult->OnCmdAddItemsPlayerStart({"Banana"}, {77});
+    EXPECT_NE(player->inventory->InvItemList[0]->itemNetID, 77);
+    player->objectMult->OnCmdAddItemsPlayerStart(names, ids);
+    EXPECT_EQ(player->inventory->InvItemList[0]->invItemName, "Banana");
+    EXPECT_EQ(player->inventory->InvItemList[0]->itemNetID, 77);
+    EXPECT_TRUE(player->inventory->InvItemList[0]->startingItem);
+    EXPECT_EQ(player->inventory->InvItemList[4]->itemNetID, 78);
+    EXPECT_EQ(player->inventory->InvItemList[3], kept);
+}
+
+TEST_F(InventoryOnlineTest, ATheftMovesTheStolenCountAndTurnsTheThiefAgainstItsVictim) {
+    const Ref<Agent> thief = spawnAgent("Thief", at(3));
+    runFrames(2);
+    const Shared<InvItem> stack = give(player, "Banana", 5);
+    const ItemWire w = ItemWire::of(*stack);
+    player->objectMult->OnCmdTakeItemFromPlayer(5, w.itemNetID, w.itemName, 5, w.contentsArray, w.chunksArray,
+                                                w.sectorsArray, w.slotNumber, true, false, w.itemType, w.isWeapon,
+                                                w.tiedToItemCode, w.identifiedContents, w.specificChunk,
+                                                w.specificSector, thief->objectNetID, 2, w.canHaveExtraAmmo);
+    EXPECT_EQ(countOf(thief, "Banana"), 2);
+    EXPECT_EQ(countOf(player, "Banana"), 3);
+    EXPECT_EQ(thief->relationships->GetRel(player), "Hateful");
+}
+
+TEST_F(InventoryOnlineTest, ALastChargeStaysInItsSlotAtZero) {
+    const Shared<InvItem> item = give(player, "Banana", 1);
+    item->hasCharges = true;
+    asClient([&] { player->objectMult->OnRpcSubtractFromItemCount("Banana", 1); });
+    EXPECT_EQ(item->invItemCount, 0);
+    EXPECT_TRUE(player->inventory->InvItemList.contains(item));
+}
+
+}  // namespace
+}  // namespace gorvanth

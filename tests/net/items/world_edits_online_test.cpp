@@ -1,0 +1,149 @@
+// Walls, windows and build-mode edits online: broken walls travel in one call a frame, and each peer breaks them once.
+#include <iostream>
+
+#include "engine/net/wire.h"
+#include "net/items/items_online_fixture.h"
+#include "world/objects/furniture/build_mode.h"
+#include "world/tiles/tile_data.h"
+#include "world/tiles/tile_info.h"
+
+namespace gorvanth {
+namespace {
+
+class WorldEditsOnlineTest : public ItemsOnlineTest {
+protected:
+    static bool wallAt(Vec2 pos) { return static_cast<bool>(gc->tileInfo->IsOverlapping(pos, "Wall")); }
+
+    /// The walls and the make-noise flag of each wall call sent.
+    struct Batch {
+        int walls = 0;
+        bool makeNoise = false;
+    };
+    static List<Batch> wallCalls() {
+        List<Batch> out;
+        for (int i = 0; i < sentCalls().names.size(); ++i) {
+            if (sentCalls().names[i] == "RpcDestroyWall" || sentCalls().names[i] == "CmdDestroyWall") {
+                WireReader reader(sentCalls().arguments[i]);
+                const int walls = reader.count(8).value_or(0);
+                for (int w = 0; w < walls; ++w) {
+                    reader.f32();
+                    reader.f32();
+                }
+                const int objects = reader.count(8).value_or(0);
+                for (int o = 0; o < objects; ++o) {
+                    reader.f32();
+                    reader.f32();
+                }
+                reader.boolean();
+                out.add({.walls = walls, .makeNoise = reader.boolean()});
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(WorldEditsOnlineTest, WallsQueuedTogetherTravelInOneCallAtTheNextFramesEndWithTheLastWallsFlags) {
+    ObjectMult& hub = *player->objectMult;
+    hub.DestroyWall(at(1, 5), {}, false, true, {});
+    hub.DestroyWall(at(2, 5), {}, false, false, {});
+    EXPECT_TRUE(hub.destroyingWallsEndOfFrame);
+    EXPECT_TRUE(wallCalls().empty());
+    runFrames(1);
+    ASSERT_EQ(wallCalls().size(), 1) << join(sent(), ",");
+    EXPECT_EQ(wallCalls()[0].walls, 2);
+    EXPECT_FALSE(wallCalls()[0].makeNoise);
+    EXPECT_TRUE(hub.destroyingWallsPos.empty());
+    EXPECT_FALSE(hub.destroyingWallsEndOfFrame);
+}
+
+TEST_F(WorldEditsOnlineTest, ARocketsThirtyWallsBreakOnTheServerAndOnAClientAndTravelOnce) {
+    List<Vec2> walls;
+    for (int i = 0; i < 30; ++i) {
+        walls.add(at(-7.0f + static_cast<float>(i % 15), i < 15 ? 6.0f : 7.0f));
+        gc->buildMode->BuildWall(walls.last(), player);
+    }
+    runFrames(3);
+    ASSERT_TRUE(wallAt(walls[0]));
+    forgetSent();
+    player->objectMult->OnCmdDestroyWall(walls, List<Vec2>::filled(30, Vec2()), false, true, 0);
+    runFrames(3);
+    for (const Vec2 wall : walls) {
+        EXPECT_FALSE(wallAt(wall));
+    }
+    ASSERT_EQ(wallCalls().size(), 1) << join(sent(), ",");
+    EXPECT_EQ(wallCalls()[0].walls, 30) << "the server's own breaking tells every client in one call";
+
+    for (const Vec2 wall : walls) {
+        gc->buildMode->BuildWall(wall, player);
+    }
+    runFrames(3);
+    forgetSent();
+    asClient([&] {
+        player->objectMult->OnRpcDestroyWall(walls, {}, false, true, 0);
+        EXPECT_TRUE(player->objectMult->destroyingWallsPos.empty()) << "a client sends back nothing it was told";
+    });
+    runFrames(3);
+    for (const Vec2 wall : walls) {
+        EXPECT_FALSE(wallAt(wall)) << "arrays of different lengths break every wall with no object position";
+    }
+    EXPECT_FALSE(gc->tileInfo->destroyingWallRpc);
+}
+
+TEST_F(WorldEditsOnlineTest, AStalledServerBatchIsReplacedOnlyPastThreeUpdates) {
+    ObjectMult& hub = *player->objectMult;
+    hub.destroyingWallsEndOfFrame = true;
+    hub.timeDestroyingWallsEndOfFrame = 3;
+    hub.DestroyWall(at(1, 5), {}, false, false, {});
+    runFrames(3);
+    EXPECT_TRUE(wallCalls().empty()) << "a counter of exactly 3 waits for the routine it has";
+    hub.timeDestroyingWallsEndOfFrame = 4;
+    hub.DestroyWall(at(2, 5), {}, false, false, {});
+    runFrames(3);
+    ASSERT_EQ(wallCalls().size(), 1);
+    EXPECT_EQ(wallCalls()[0].walls, 2);
+}
+
+TEST_F(WorldEditsOnlineTest, TheWallCallOfTwoHundredWallsIsMeasured) {
+    List<Vec2> walls;
+    for (int i = 0; i < 200; ++i) {
+        walls.add(at(static_cast<float>(i % 20), static_cast<float>(i / 20)));
+    }
+    player->objectMult->RpcDestroyWall(walls, walls, false, true, player->objectNetID);
+    ASSERT_EQ(sentCalls().arguments.size(), 1);
+    const int bytes = static_cast<int>(sentCalls().arguments[0].size());
+    std::cout << "RpcDestroyWall with 200 walls: " << bytes << " bytes of arguments\n";
+    EXPECT_EQ(bytes, 2 * (4 + 200 * 8) + 1 + 1 + 4);
+}
+
+TEST_F(WorldEditsOnlineTest, ABrokenWindowMarksItsTileAndTheTwoBesideItThatLieOnTheGrid) {
+    TileGrid& grid = *gc->tileInfo->tileArray;
+    player->objectMult->OnRpcDestroyWindow(10, 10);
+    EXPECT_TRUE(grid(10, 9)->destroyedWindow);
+    EXPECT_TRUE(grid(10, 10)->destroyedWindow);
+    EXPECT_TRUE(grid(10, 11)->destroyedWindow);
+    EXPECT_FALSE(grid(10, 12)->destroyedWindow);
+    player->objectMult->OnRpcDestroyWindow(3, 0);
+    EXPECT_TRUE(grid(3, 0)->destroyedWindow);
+    player->objectMult->OnRpcDestroyWindow(-5, grid.height() + 3);
+    expectGuards(0);
+}
+
+TEST_F(WorldEditsOnlineTest, AClientsBuildEditRunsOnTheServerAndAnotherPlayersOnTheClient) {
+    const Vec2 spot = at(5, -5);
+    player->objectMult->OnCmdBuildWall(spot);
+    runFrames(2);
+    EXPECT_TRUE(wallAt(spot));
+
+    const Vec2 other = at(6, -5);
+    asClient([&] { player->objectMult->OnRpcBuildWall(other); });
+    runFrames(2);
+    EXPECT_FALSE(wallAt(other)) << "the client that built it has it already";
+    const Ref<Agent> cop = spawnAgent("Cop", at(-4));
+    runFrames(2);
+    asClient([&] { cop->objectMult->OnRpcBuildWall(other); });
+    runFrames(2);
+    EXPECT_TRUE(wallAt(other));
+}
+
+}  // namespace
+}  // namespace gorvanth
