@@ -35,9 +35,6 @@ void ObjectMult::SendHoldAttackAimPoint(Vec2 myAimPoint) NOT_BUILT()
 
 void ObjectMult::ThrowItem(Ref<PlayfieldObject> aimObject, bool noMoreLeft, Shared<InvItem> myItem) NOT_BUILT()
 
-void ObjectMult::SpecialAbility(std::string myAction, Ref<PlayfieldObject> affectedObject,
-    std::string extraString) NOT_BUILT()
-
 void ObjectMult::SetStrength(int strengthNum) NOT_BUILT()
 
 void ObjectMult::SetAccuracy(int accuracyNum) NOT_BUILT()
@@ -352,12 +349,6 @@ void ObjectMult::OnRpcSpawnParticleEffect(std::string effectName, Vec2 effectPos
 void ObjectMult::OnRpcAgentFlash() NOT_BUILT()
 
 void ObjectMult::OnRpcScreenEffect(std::uint8_t effectNameByte) NOT_BUILT()
-
-void ObjectMult::OnCmdSpecialAbility(std::string myAction, std::uint32_t affectedObjectID) NOT_BUILT()
-
-void ObjectMult::OnRpcSpecialAbility(std::string myAction, std::uint32_t affectedObjectID, std::string extraString) NOT_BUILT()
-
-void ObjectMult::OnRpcStopSpecialAbility(std::string myAction) NOT_BUILT()
 
 void ObjectMult::OnCmdClientUseItem(int itemNetID, std::string itemName) NOT_BUILT()
 

@@ -150,5 +150,20 @@ TEST_F(RelationCallsTest, GangMuggingsAndCopBotsReachEveryPlayerOnClientsOnly) {
     EXPECT_EQ(player->gangMugging, 0) << "the host's client side ignores it";
 }
 
+TEST_F(RelationCallsTest, AMindControlledNpcGoesToItsControllersClientOnlyWithinFiveUnits) {
+    cop->oma->setMindControlled(true);
+    cop->mindControlAgent = other;
+    struct Row {
+        float offset;
+        bool handed;
+    };
+    for (const Row r : {Row{5.0f, false}, Row{4.99f, true}}) {
+        SCOPED_TRACE(r.offset);
+        cop->objectMult->setMultPos(cop->tr->position().xy() + Vec2{r.offset, 0});
+        runFrames(1);
+        EXPECT_EQ(cop->objectMult->givingClientControl || cop->objectMult->clientHasControl, r.handed);
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth
