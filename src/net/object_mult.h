@@ -518,6 +518,13 @@ public:
     void CmdBodyguardedDialogue();
     void RpcStopMindControl(std::uint32_t otherAgentID);
     void RpcBodyguardedDialogue(std::string bodyguardedNeed);
+    /// On a client: applies a relation from the server once the other agent exists, waiting at most 5 s of game time.
+    Routine SetRelWhenAgentSpawned(std::uint32_t otherAgentID, std::string newRel, bool justHitByAgent3);
+    /// On the server: judges an act that a client reported, as if it had happened here.
+    void CmdOwnCheck2(Ref<Node> affectedObject, int ownCheckNum, int strikes, int fireID);
+    /// On a joining client: link slaves and owners once both have arrived, looking every 0.1 s.
+    Routine WaitForSlaveToSpawn(std::uint32_t myAgentID, List<std::uint32_t> slaveOwnerArray);
+    Routine WaitForSlaveOwnerToSpawn(Ref<Agent> myAgent, std::uint32_t mySlaveOwnerID);
 
     // Objects and interactions
     void ObjectAction(std::uint32_t objectID, std::string myAction, ObjectActionExtras extras = {});

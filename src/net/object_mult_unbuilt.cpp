@@ -35,8 +35,6 @@ void ObjectMult::SendHoldAttackAimPoint(Vec2 myAimPoint) NOT_BUILT()
 
 void ObjectMult::ThrowItem(Ref<PlayfieldObject> aimObject, bool noMoreLeft, Shared<InvItem> myItem) NOT_BUILT()
 
-void ObjectMult::SpecialAbility(std::string myAction, Ref<PlayfieldObject> affectedObject,
-    std::string extraString) NOT_BUILT()
 
 void ObjectMult::SetStrength(int strengthNum) NOT_BUILT()
 
@@ -61,19 +59,12 @@ void ObjectMult::SpawnNoise(Vec3 noisePos, float noiseVolume, std::uint32_t sour
 
 void ObjectMult::SpawnScreenEffect(std::string effectName) NOT_BUILT()
 
-void ObjectMult::OwnCheck(Ref<Node> affectedObject, std::string ownCheckType, int strikes, Ref<Fire> fire) NOT_BUILT()
 
-void ObjectMult::OwnCheckPosition(Vec2 myPosition, int strikes) NOT_BUILT()
 
-void ObjectMult::ChangeSlaveOwners(Ref<Agent> myAgent) NOT_BUILT()
 
-void ObjectMult::SetGangMugging() NOT_BUILT()
 
-void ObjectMult::SetGangMuggingOff() NOT_BUILT()
 
-void ObjectMult::SetCopBotAccosting() NOT_BUILT()
 
-void ObjectMult::SetCopBotAccostingOff() NOT_BUILT()
 
 
 
@@ -345,59 +336,32 @@ void ObjectMult::OnRpcAgentFlash() NOT_BUILT()
 
 void ObjectMult::OnRpcScreenEffect(std::uint8_t effectNameByte) NOT_BUILT()
 
-void ObjectMult::OnCmdEnslaveAnnoy(std::uint32_t agentNetID, bool legallyEnslaving) NOT_BUILT()
 
-void ObjectMult::OnCmdGiveFollowersHealth(int healthNum) NOT_BUILT()
 
-void ObjectMult::OnCmdAgentGoHere(std::uint32_t agentID, Vec2 goPos, std::string jobType) NOT_BUILT()
 
-void ObjectMult::OnCmdAgentAttack(std::uint32_t agentID, std::uint32_t enemyID) NOT_BUILT()
 
-void ObjectMult::OnCmdOwnCheckPosition(Vec2 myPosition, int strikes) NOT_BUILT()
 
-void ObjectMult::OnCmdOwnCheck(std::uint32_t affectedObjectID, int ownCheckNum, int strikes, int fireID) NOT_BUILT()
 
-void ObjectMult::OnCmdOwnCheckWall(Vec2 wallPos, int ownCheckNum, int strikes, int fireID) NOT_BUILT()
 
-void ObjectMult::OnCmdOwnCheckSlaveOwners(std::uint32_t slaveID) NOT_BUILT()
 
-void ObjectMult::OnCmdFollowerAlert(std::uint32_t otherAgentID) NOT_BUILT()
 
-void ObjectMult::OnCmdMindControl(std::uint32_t otherAgentID) NOT_BUILT()
 
-void ObjectMult::OnCmdStopMindControl(std::uint32_t otherAgentID) NOT_BUILT()
 
-void ObjectMult::OnCmdStopAgentsUnderMindControl() NOT_BUILT()
 
-void ObjectMult::OnCmdBodyguardedDialogue() NOT_BUILT()
 
-void ObjectMult::OnRpcChangeSlaveOwners(std::uint32_t myAgentID, List<std::uint32_t> slaveOwnerArray) NOT_BUILT()
 
-void ObjectMult::OnRpcSetRel(std::uint32_t otherAgentID, int relType, bool justHitByAgent3) NOT_BUILT()
 
-void ObjectMult::OnRpcStopMindControl(std::uint32_t otherAgentID) NOT_BUILT()
 
-void ObjectMult::OnRpcSetGangMugging(int myGang) NOT_BUILT()
 
-void ObjectMult::OnRpcSetGangMuggingOff() NOT_BUILT()
 
-void ObjectMult::OnRpcSetCopBotAccosting() NOT_BUILT()
 
-void ObjectMult::OnRpcSetCopBotAccostingOff() NOT_BUILT()
 
-void ObjectMult::OnRpcBodyguardedDialogue(std::string bodyguardedNeed) NOT_BUILT()
 
-void ObjectMult::OnRpcSetMindControlOpponent(std::uint32_t agentID) NOT_BUILT()
 
-void ObjectMult::OnRpcSetMindControlOpponentNull() NOT_BUILT()
 
-void ObjectMult::OnTargetRetrieveAllSlaveOwners(Shared<NetworkConnection> connection, std::uint32_t myAgentID, List<std::uint32_t> slaveOwnerArray) NOT_BUILT()
 
-void ObjectMult::OnCmdSpecialAbility(std::string myAction, std::uint32_t affectedObjectID) NOT_BUILT()
 
-void ObjectMult::OnRpcSpecialAbility(std::string myAction, std::uint32_t affectedObjectID, std::string extraString) NOT_BUILT()
 
-void ObjectMult::OnRpcStopSpecialAbility(std::string myAction) NOT_BUILT()
 
 
 

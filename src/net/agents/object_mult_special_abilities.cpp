@@ -1,0 +1,367 @@
+// Special abilities as the network hub passes them on. A client asks the server for a step of its player's ability;
+// the server runs it when that player really has the ability, and the steps it runs announce their stages to every
+// client, which replays them on its copy of the agent.
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/pools_scene.h"
+#include "effects/status_effects.h"
+#include "items/inv_database.h"
+#include "net/object_mult.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+struct Step {
+    ObjectMult& hub;
+    Agent& user;
+    StatusEffects& effects;
+    Ref<PlayfieldObject> target;
+
+    Ref<Agent> targetAgent() const { return target.as<Agent>(); }
+    bool holds(std::string_view ability) const { return effects.hasSpecialAbility(ability); }
+    bool beingArrestedOrBitten(const Agent& victim) const {
+        return victim.gettingArrestedByAgent || victim.objectMult->gettingBitByAgent;
+    }
+    void announce(std::string action, bool withTarget = false) const {
+        hub.SpecialAbility(std::move(action), withTarget ? target : Ref<PlayfieldObject>());
+    }
+};
+
+/// Whom the server lets ask for a step: the holder of the ability it comes from, or an agent in the state it ends.
+using Allowed = bool (*)(const Step&);
+using Run = void (*)(const Step&);
+
+bool anyone(const Step&) {
+    return true;
+}
+bool mechPilot(const Step& s) {
+    return s.holds("MechTransform");
+}
+bool inMech(const Step& s) {
+    return s.user.mechFilled;
+}
+bool werewolfHolder(const Step& s) {
+    return s.holds("WerewolfTransform");
+}
+bool inWerewolfForm(const Step& s) {
+    return s.user.agentName() == "WerewolfB";
+}
+bool possessing(const Step& s) {
+    return s.user.possessing;
+}
+
+struct ServerRow {
+    std::string_view action;
+    Allowed allowed;
+    bool needsTarget = false;
+    Run run;
+};
+
+/// The steps that a client may ask for, and what the server does for each.
+const ServerRow kServerSteps[] = {
+    {"MechTransformStart", mechPilot, true,
+     [](const Step& s) {
+         if (!s.user.transforming) {
+             s.effects.MechTransformStart(s.targetAgent());
+         }
+     }},
+    {"MechTransform", mechPilot, false,
+     [](const Step& s) {
+         s.effects.MechTransform(s.targetAgent());
+         s.announce("MechTransform");
+     }},
+    {"MechTransformBack", inMech, false,
+     [](const Step& s) {
+         s.effects.MechTransformBack(false);
+         s.announce("MechTransformBack");
+     }},
+    {"MechTransformBackDead", inMech, false,
+     [](const Step& s) {
+         s.effects.MechTransformBack(true);
+         s.announce("MechTransformBackDead");
+     }},
+    {"MechTransformBackStart", inMech, false,
+     [](const Step& s) {
+         s.effects.MechTransformBackStart(false);
+         s.announce("MechTransformBack");
+     }},
+    {"MechTransformBackStartDead", inMech, false,
+     [](const Step& s) {
+         s.effects.MechTransformBackStart(true);
+         s.announce("MechTransformBackDead");
+     }},
+    {"MechTransformBackStartExit", inMech, false,
+     [](const Step& s) {
+         s.user.finishedLevelImmediate = true;
+         s.effects.MechTransformBackStart(false);
+         s.announce("MechTransformBack");
+     }},
+    {"WerewolfTransformStart", werewolfHolder, false,
+     [](const Step& s) {
+         if (!s.user.transforming) {
+             s.effects.WerewolfTransformStart();
+         }
+     }},
+    {"WerewolfTransform", werewolfHolder, false,
+     [](const Step& s) {
+         s.effects.WerewolfTransform();
+         s.announce("WerewolfTransform");
+     }},
+    {"WerewolfTransformBack", inWerewolfForm, false,
+     [](const Step& s) {
+         s.effects.WerewolfTransformBack(false);
+         s.announce("WerewolfTransformBack");
+     }},
+    {"WerewolfTransformBackDead", inWerewolfForm, false,
+     [](const Step& s) {
+         s.effects.WerewolfTransformBack(true);
+         s.announce("WerewolfTransformBackDead");
+     }},
+    {"WerewolfTransformBackStart", inWerewolfForm, false,
+     [](const Step& s) {
+         s.effects.WerewolfTransformBackStart(false);
+         s.announce("WerewolfTransformBack");
+     }},
+    {"WerewolfTransformBackStartDead", inWerewolfForm, false,
+     [](const Step& s) {
+         s.effects.WerewolfTransformBackStart(true);
+         s.announce("WerewolfTransformBackDead");
+     }},
+    // A promotion through an interaction sends these; no ability stands behind them.
+    {"SupercopTransformStart", anyone, false,
+     [](const Step& s) {
+         if (!s.user.transforming) {
+             s.effects.SupercopTransformStart();
+         }
+     }},
+    {"SupercopTransform", anyone, false,
+     [](const Step& s) {
+         s.effects.SupercopTransform();
+         s.announce("SupercopTransform");
+     }},
+    {"PossessStart", [](const Step& s) { return s.holds("Possess"); }, true,
+     [](const Step& s) {
+         if (!s.user.possessing) {
+             s.effects.PossessStart(s.targetAgent());
+         }
+     }},
+    {"DepossessStart", possessing, false,
+     [](const Step& s) {
+         s.effects.DepossessStart({}, false);
+         s.announce("Depossess", true);
+     }},
+    {"DepossessStartDead", possessing, false,
+     [](const Step& s) {
+         s.effects.DepossessStart({}, true);
+         s.announce("DepossessDead", true);
+     }},
+    {"DepossessDead", possessing, false,
+     [](const Step& s) {
+         s.effects.Depossess({}, true);
+         s.announce("DepossessDead", true);
+     }},
+    {"InvisibleLimited", [](const Step& s) { return s.holds("InvisibleLimitedItem"); }, false,
+     [](const Step& s) {
+         if (!s.user.invisible) {
+             s.effects.StartInvisibleLimited();
+         }
+     }},
+    {"Joke", [](const Step& s) { return s.holds("Joke"); }, false,
+     [](const Step& s) {
+         if (!s.effects.makingJoke) {
+             s.effects.start(s.effects.Joke(), "Joke");
+         }
+     }},
+    {"Toss", [](const Step& s) { return s.holds("Toss") || s.holds("Joke"); }, true,
+     [](const Step& s) {
+         if (!s.user.hoistingObject) {
+             s.effects.Toss(s.target.as<ObjectReal>());
+         }
+     }},
+    {"Bite", [](const Step& s) { return s.holds("Bite"); }, true,
+     [](const Step& s) {
+         const Ref<Agent> victim = s.targetAgent();
+         if (s.user.bitingAgent || !victim) {
+             return;
+         }
+         if (victim->dead() || s.beingArrestedOrBitten(*victim)) {
+             s.hub.RpcStopSpecialAbility("Bite");
+             return;
+         }
+         s.effects.StartBiting(victim);
+         s.effects.start(s.effects.Bite(victim), "Bite");
+     }},
+    {"Cannibalize", [](const Step& s) { return s.holds("Cannibalize"); }, true,
+     [](const Step& s) {
+         const Ref<Agent> body = s.targetAgent();
+         if (s.user.bitingAgent || !body) {
+             return;
+         }
+         if (body->disappeared()) {
+             s.hub.RpcStopSpecialAbility("Cannibalize");
+             return;
+         }
+         s.effects.StartCannibalizing(body);
+         s.effects.start(s.effects.Cannibalize(body), "Cannibalize");
+     }},
+    {"Arrest", [](const Step& s) { return s.holds("Handcuffs"); }, true,
+     [](const Step& s) {
+         const Ref<Agent> suspect = s.targetAgent();
+         if (s.user.arrestingAgent || !suspect) {
+             return;
+         }
+         if (suspect->arrested() || s.beingArrestedOrBitten(*suspect)) {
+             s.hub.RpcStopSpecialAbility("Arrest");
+             return;
+         }
+         s.effects.StartArrest(suspect);
+         s.effects.start(s.effects.Arrest(), "Arrest");
+     }},
+    {"Enslave", [](const Step& s) { return s.holds("Enslave"); }, true,
+     [](const Step& s) {
+         const Ref<Agent> victim = s.targetAgent();
+         if (s.user.arrestingAgent || !victim || !victim->slaveOwners.empty()) {
+             return;
+         }
+         if (s.beingArrestedOrBitten(*victim)) {
+             s.hub.RpcStopSpecialAbility("Enslave");
+             return;
+         }
+         s.effects.StartEnslave(victim);
+         s.effects.start(s.effects.Enslave(), "Enslave");
+     }},
+};
+
+enum class Where { Everywhere, OwnPlayer, OthersOnly };
+
+struct ClientRow {
+    std::string_view action;
+    Where where;
+    Run run;
+};
+
+/// The stages that the server announces, and what each client does with them.
+const ClientRow kClientSteps[] = {
+    {"MechTransform", Where::Everywhere, [](const Step& s) { s.effects.MechTransform(s.targetAgent()); }},
+    {"MechTransformBack", Where::Everywhere, [](const Step& s) { s.effects.MechTransformBack(false); }},
+    {"MechTransformBackDead", Where::Everywhere, [](const Step& s) { s.effects.MechTransformBack(true); }},
+    {"WerewolfTransform", Where::Everywhere, [](const Step& s) { s.effects.WerewolfTransform(); }},
+    {"WerewolfTransformBack", Where::Everywhere, [](const Step& s) { s.effects.WerewolfTransformBack(false); }},
+    {"WerewolfTransformBackDead", Where::Everywhere, [](const Step& s) { s.effects.WerewolfTransformBack(true); }},
+    {"SupercopTransform", Where::Everywhere, [](const Step& s) { s.effects.SupercopTransform(); }},
+    {"Possess", Where::Everywhere, [](const Step& s) { s.effects.Possess(s.targetAgent()); }},
+    {"CantPossess", Where::OwnPlayer, [](const Step& s) { s.effects.CantPossess(); }},
+    {"Depossess", Where::Everywhere, [](const Step& s) { s.effects.Depossess({}, false); }},
+    {"DepossessDead", Where::Everywhere, [](const Step& s) { s.effects.Depossess({}, true); }},
+    {"ZombieSwitch", Where::Everywhere, [](const Step& s) { s.effects.ZombieSwitch(s.targetAgent()); }},
+    {"Toss", Where::Everywhere, [](const Step& s) { s.effects.Toss(s.target.as<ObjectReal>()); }},
+    {"StartBiting", Where::OthersOnly, [](const Step& s) { s.effects.StartBiting(s.targetAgent()); }},
+    {"StopBiting", Where::Everywhere, [](const Step& s) { s.effects.StopBiting(s.targetAgent()); }},
+    {"StopCannibalizing", Where::Everywhere, [](const Step& s) { s.effects.StopCannibalizing(s.targetAgent(), true); }},
+    {"StopCannibalizingNoGibs", Where::Everywhere,
+     [](const Step& s) { s.effects.StopCannibalizing(s.targetAgent(), false); }},
+    {"StartArrest", Where::OthersOnly, [](const Step& s) { s.effects.StartArrest(s.targetAgent()); }},
+    {"StartEnslave", Where::OthersOnly, [](const Step& s) { s.effects.StartEnslave(s.targetAgent()); }},
+    {"Bloodlust", Where::OwnPlayer, [](const Step& s) { s.effects.ActivateBloodlust(10); }},
+    {"Bloodlust2", Where::OwnPlayer, [](const Step& s) { s.effects.ActivateBloodlust(15); }},
+    {"CanGoInvisible", Where::Everywhere, [](const Step& s) { s.effects.CanGoInvisible(); }},
+    {"CantGoInvisible", Where::Everywhere, [](const Step& s) { s.effects.CantGoInvisible(); }},
+};
+
+Ref<PlayfieldObject> pooledAgent(std::uint32_t id) {
+    const List<Ref<Agent>>& pool = gc->poolsScene->agentList;
+    for (int i = 0; i < pool.size(); i++) {
+        if (pool[i] && pool[i]->objectNetID == id) {
+            return pool[i];
+        }
+    }
+    return {};
+}
+
+Ref<PlayfieldObject> thingOf(const Ref<Node>& node) {
+    return node ? node->get<PlayfieldObject>() : Ref<PlayfieldObject>();
+}
+
+}  // namespace
+
+void ObjectMult::SpecialAbility(std::string myAction, Ref<PlayfieldObject> affectedObject, std::string extraString) {
+    logInfo("SpecialAbility {}", myAction);
+    if (!gc->multiplayerMode) {
+        return;
+    }
+    const std::uint32_t targetID = affectedObject ? affectedObject->objectNetID : 0;
+    if (gc->serverPlayer) {
+        RpcSpecialAbility(myAction, targetID, extraString);
+    } else {
+        CmdSpecialAbility(myAction, targetID);
+    }
+}
+
+void ObjectMult::OnCmdSpecialAbility(std::string myAction, std::uint32_t affectedObjectID) {
+    const auto row = std::ranges::find(kServerSteps, myAction, &ServerRow::action);
+    if (row == std::end(kServerSteps)) {
+        logWarning("CmdSpecialAbility \"{}\" from {} is no step a client may ask for; it is dropped.", myAction,
+                   describe(agent));
+        return;
+    }
+    Ref<PlayfieldObject> target;
+    if (affectedObjectID != 0) {
+        target = thingOf(FindServerLocalObject(affectedObjectID));
+        if (!target) {
+            return;
+        }
+    } else if (row->needsTarget) {
+        logWarning("CmdSpecialAbility \"{}\" from {} names no target; it is dropped.", myAction, describe(agent));
+        return;
+    }
+    const Step step{*this, *agent, *agent->statusEffects, target};
+    if (!row->allowed(step)) {
+        logWarning("CmdSpecialAbility \"{}\" from {}, whose ability does not allow it; it is dropped.", myAction,
+                   describe(agent));
+        return;
+    }
+    row->run(step);
+}
+
+void ObjectMult::OnRpcSpecialAbility(std::string myAction, std::uint32_t affectedObjectID, std::string extraString) {
+    if (gc->serverPlayer) {
+        return;
+    }
+    Ref<PlayfieldObject> target;
+    if (affectedObjectID != 0) {
+        target = thingOf(FindClientLocalObject(affectedObjectID));
+        if (!target) {
+            target = pooledAgent(affectedObjectID);
+        }
+        if (!target) {
+            if (myAction == "Possess") {
+                agent->statusEffects->PossessClientLight(extraString);
+            }
+            return;
+        }
+    }
+    const auto row = std::ranges::find(kClientSteps, myAction, &ClientRow::action);
+    if (row == std::end(kClientSteps)) {
+        return;
+    }
+    if ((row->where == Where::OwnPlayer && !agent->localPlayer) ||
+        (row->where == Where::OthersOnly && agent->localPlayer)) {
+        return;
+    }
+    row->run(Step{*this, *agent, *agent->statusEffects, target});
+}
+
+void ObjectMult::OnRpcStopSpecialAbility(std::string myAction) {
+    if (gc->serverPlayer || !agent->localPlayer) {
+        return;
+    }
+    if (myAction == "Bite") {
+        agent->SetBitingAgent({});
+    } else if (myAction == "Arrest" || myAction == "Enslave") {
+        agent->start(agent->ServerSaysStopOperating(), "ServerSaysStopOperating");
+        agent->SetArrestingAgent({});
+    }
+}
+
+}  // namespace gorvanth

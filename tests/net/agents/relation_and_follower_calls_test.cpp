@@ -1,0 +1,169 @@
+// Relations, orders to followers, mind control, slave owners, gangs and cop bots where their calls arrive, on a host
+// and as a client would.
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "agents/relationships/relationships.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "net/object_mult.h"
+#include "net/object_mult_agent.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+/// A host in this process, its player, two people of the floor and the agent of another client's player.
+class RelationCallsTest : public GameTest {
+protected:
+    void SetUp() override {
+        player = startInArena("Soldier", {.hostLan = 0});
+        runFrames(2);
+        cop = spawnAgent("Cop", at(3));
+        hobo = spawnAgent("Hobo", at(-3));
+        other = spawnAgent("Hobo", at(0, 3));
+        other->isPlayer = 2;
+        runFrames(1);
+    }
+
+    /// Runs the frames as this peer would if it were a client.
+    void framesAsClient(int frames, const std::function<void()>& step = {}) {
+        gc->serverPlayer = false;
+        if (step) {
+            step();
+        }
+        runFrames(frames);
+        gc->serverPlayer = true;
+    }
+
+    Ref<Agent> player;
+    Ref<Agent> cop;
+    Ref<Agent> hobo;
+    Ref<Agent> other;
+};
+
+TEST_F(RelationCallsTest, AClientTakesTheServersRelationByItsCodeOnceBothAgentsAreThere) {
+    struct Row {
+        int code;
+        const char* relation;
+    };
+    for (const Row r : {Row{6, "Hateful"}, Row{0, "Aligned"}, Row{7, "Neutral"}, Row{-1, "Neutral"}}) {
+        SCOPED_TRACE(r.code);
+        cop->relationships->SetRel(hobo, "Loyal");
+        cop->justHitByAgent3 = true;
+        framesAsClient(0, [&] { cop->objectMult->OnRpcSetRel(hobo->objectNetID, r.code, false); });
+        EXPECT_EQ(cop->relationships->GetRel(hobo), "Loyal") << "it waits for a frame at least";
+        framesAsClient(2);
+        EXPECT_EQ(cop->relationships->GetRel(hobo), r.relation);
+        EXPECT_FALSE(cop->justHitByAgent3) << "cleared after the change, whatever it was";
+    }
+    cop->objectMult->OnRpcSetRel(hobo->objectNetID, 6, false);
+    runFrames(2);
+    EXPECT_EQ(cop->relationships->GetRel(hobo), "Neutral") << "the host's client side ignores it";
+}
+
+TEST_F(RelationCallsTest, ARelationForAnAgentThatNeverComesIsDroppedAfterFiveSecondsOfGameTime) {
+    RoutineHandle wait;
+    framesAsClient(
+        0, [&] { wait = cop->objectMult->start(cop->objectMult->SetRelWhenAgentSpawned(987654, "Hateful", false)); });
+    EXPECT_TRUE(wait.running());
+    gc->mainTimeScale = 0;
+    framesAsClient(400);
+    EXPECT_TRUE(wait.running()) << "standing time does not run the wait out";
+    gc->mainTimeScale = 1;
+    framesAsClient(200);
+    EXPECT_TRUE(wait.running()) << "not yet five seconds";
+    framesAsClient(200);
+    EXPECT_FALSE(wait.running());
+}
+
+TEST_F(RelationCallsTest, AnNpcTurningHatefulTowardPlayerThreeFillsItsLane) {
+    other->setPlayerColor(3);
+    cop->objectMult->SetRel(other, "Hateful");
+    EXPECT_EQ(cop->oma->relPlayer3(), 6);
+    EXPECT_TRUE(cop->objectMult->didSetRelPlayer3);
+}
+
+TEST_F(RelationCallsTest, AClientsPlayerOrdersOnlyItsOwnFollowers) {
+    cop->objectMult->OnCmdAgentGoHere(hobo->objectNetID, {1, 2}, "GoHere");
+    EXPECT_NE(hobo->jobBig, "GoHere") << "the host's player does not employ the hobo";
+
+    hobo->employer = player;
+    player->objectMult->OnCmdAgentGoHere(hobo->objectNetID, {1, 2}, "Dance");
+    EXPECT_NE(hobo->jobBig, "GoHere") << "an unknown order only writes its line";
+    player->objectMult->OnCmdAgentGoHere(hobo->objectNetID, {1, 2}, "StandGuard");
+    EXPECT_EQ(hobo->jobBig, "GoHere");
+    EXPECT_FLOAT_EQ(hobo->assignedPos.x, 1);
+    EXPECT_FLOAT_EQ(hobo->assignedPos.z, 0);
+
+    const Ref<Agent> before = hobo->opponent;
+    other->objectMult->OnCmdAgentAttack(hobo->objectNetID, cop->objectNetID);
+    EXPECT_EQ(hobo->opponent, before) << "another player's follower ignores the order";
+    runFrames(2);
+}
+
+TEST_F(RelationCallsTest, MindControlStartsOnlyFromItsHolderAndStopsOnlyForItsController) {
+    other->objectMult->OnCmdMindControl(cop->objectNetID);
+    EXPECT_FALSE(cop->oma->mindControlled()) << "the sender has no mind control";
+
+    cop->oma->setMindControlled(true);
+    cop->mindControlAgent = player;
+    other->objectMult->OnCmdStopMindControl(cop->objectNetID);
+    EXPECT_TRUE(cop->oma->mindControlled()) << "only the controller may let go";
+    EXPECT_EQ(cop->mindControlAgent, player);
+    player->objectMult->OnCmdStopMindControl(cop->objectNetID);
+    EXPECT_FALSE(cop->oma->mindControlled());
+    runFrames(2);
+}
+
+TEST_F(RelationCallsTest, AClientRebuildsASlavesOwnersFromTheServersList) {
+    framesAsClient(0, [&] { hobo->objectMult->OnRpcChangeSlaveOwners(hobo->objectNetID, {cop->objectNetID, 987654}); });
+    ASSERT_EQ(hobo->slaveOwners.size(), 1) << "an owner this client does not hold is skipped";
+    EXPECT_EQ(hobo->slaveOwners[0], cop);
+    EXPECT_TRUE(cop->slavesOwned.contains(hobo));
+
+    framesAsClient(0, [&] { hobo->objectMult->OnRpcChangeSlaveOwners(hobo->objectNetID, {}); });
+    EXPECT_TRUE(hobo->slaveOwners.empty());
+    EXPECT_FALSE(cop->slavesOwned.contains(hobo));
+
+    framesAsClient(
+        0, [&] { hobo->objectMult->OnTargetRetrieveAllSlaveOwners({}, hobo->objectNetID, {cop->objectNetID}); });
+    EXPECT_TRUE(hobo->slaveOwners.empty()) << "the first look is 0.1 s away";
+    framesAsClient(30);
+    EXPECT_EQ(hobo->slaveOwners.size(), 1);
+}
+
+TEST_F(RelationCallsTest, GangMuggingsAndCopBotsReachEveryPlayerOnClientsOnly) {
+    framesAsClient(0, [&] { hobo->objectMult->OnRpcSetGangMugging(3); });
+    EXPECT_EQ(hobo->gang, 3);
+    EXPECT_EQ(player->gangMugging, 3);
+    framesAsClient(0, [&] { cop->objectMult->OnRpcSetCopBotAccosting(); });
+    EXPECT_EQ(player->copBotAccosting, cop->agentID);
+    framesAsClient(0, [&] {
+        hobo->objectMult->OnRpcSetGangMuggingOff();
+        hobo->objectMult->OnRpcSetCopBotAccostingOff();
+    });
+    EXPECT_EQ(player->gangMugging, 0);
+    EXPECT_EQ(player->copBotAccosting, -1);
+
+    hobo->objectMult->OnRpcSetGangMugging(5);
+    EXPECT_EQ(player->gangMugging, 0) << "the host's client side ignores it";
+}
+
+TEST_F(RelationCallsTest, AMindControlledNpcGoesToItsControllersClientOnlyWithinFiveUnits) {
+    cop->oma->setMindControlled(true);
+    cop->mindControlAgent = other;
+    struct Row {
+        float offset;
+        bool handed;
+    };
+    for (const Row r : {Row{5.0f, false}, Row{4.99f, true}}) {
+        SCOPED_TRACE(r.offset);
+        cop->objectMult->setMultPos(cop->tr->position().xy() + Vec2{r.offset, 0});
+        runFrames(1);
+        EXPECT_EQ(cop->objectMult->givingClientControl || cop->objectMult->clientHasControl, r.handed);
+    }
+}
+
+}  // namespace
+}  // namespace gorvanth

@@ -1,0 +1,125 @@
+// Special abilities as the agent hub sends and receives them: the server runs a client's step only for an agent that
+// has the ability, and clients replay the announced stages.
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "effects/status_effects.h"
+#include "net/object_mult.h"
+#include "net/remote_call.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+/// A host in this process, its player, a cop of the floor and the agent of another client's player.
+class SpecialAbilityCallsTest : public GameTest {
+protected:
+    void SetUp() override {
+        player = startInArena("Soldier", {.hostLan = 0});
+        runFrames(2);
+        cop = spawnAgent("Cop", at(1));
+        other = spawnAgent("Hobo", at(0, 1));
+        other->isPlayer = 2;
+        runFrames(1);
+    }
+
+    static int sends(const std::function<void()>& step) {
+        const int before = callCounts().sent;
+        step();
+        return callCounts().sent - before;
+    }
+
+    static void asClient(const std::function<void()>& step) {
+        gc->serverPlayer = false;
+        step();
+        gc->serverPlayer = true;
+    }
+
+    Ref<Agent> player;
+    Ref<Agent> cop;
+    Ref<Agent> other;
+};
+
+TEST_F(SpecialAbilityCallsTest, TheStepIsLoggedOfflineTooAndTravelsOnlyOnline) {
+    List<std::string> lines;
+    const int listener = addLogListener([&](LogLevel, std::string_view text) { lines.add(std::string(text)); });
+    gc->multiplayerMode = false;
+    EXPECT_EQ(sends([&] { player->objectMult->SpecialAbility("Joke", {}); }), 0);
+    gc->multiplayerMode = true;
+    removeLogListener(listener);
+    EXPECT_TRUE(lines.contains("SpecialAbility Joke"));
+    EXPECT_EQ(sends([&] { player->objectMult->SpecialAbility("Joke", {}); }), 1);
+}
+
+TEST_F(SpecialAbilityCallsTest, AClientBitesOnlyWithTheBiteAndOnlyALivingUnbittenVictim) {
+    other->objectMult->OnCmdSpecialAbility("Bite", cop->objectNetID);
+    EXPECT_FALSE(other->bitingAgent) << "a hobo has no bite";
+    EXPECT_FALSE(cop->objectMult->gettingBitByAgent);
+
+    other->statusEffects->GiveSpecialAbility("Bite");
+    other->objectMult->OnCmdSpecialAbility("Bite", 0);
+    EXPECT_FALSE(other->bitingAgent) << "a bite needs a victim";
+    other->objectMult->OnCmdSpecialAbility("Bite", 987654);
+    EXPECT_FALSE(other->bitingAgent) << "a victim the server does not hold";
+
+    cop->setDead(true);
+    EXPECT_EQ(sends([&] { other->objectMult->OnCmdSpecialAbility("Bite", cop->objectNetID); }), 1)
+        << "the refusal goes back";
+    EXPECT_FALSE(other->bitingAgent);
+    cop->setDead(false);
+    other->health = other->healthMax - 20;  // a player feeds only while hurt
+
+    EXPECT_GE(sends([&] { other->objectMult->OnCmdSpecialAbility("Bite", cop->objectNetID); }), 1)
+        << "the start is announced";
+    EXPECT_EQ(other->bitingAgent, cop);
+    EXPECT_EQ(cop->objectMult->gettingBitByAgent, other);
+    runFrames(2);
+}
+
+TEST_F(SpecialAbilityCallsTest, StepsThatNoClientMayAskForChangeNothing) {
+    for (const char* action : {"ZombieSwitchStart", "Possess", "StopBiting", "Dance"}) {
+        SCOPED_TRACE(action);
+        EXPECT_EQ(sends([&] { other->objectMult->OnCmdSpecialAbility(action, cop->objectNetID); }), 0);
+    }
+    EXPECT_EQ(sends([&] { other->objectMult->OnCmdSpecialAbility("MechTransformBackStart", 0); }), 0)
+        << "not in a mech";
+    EXPECT_EQ(sends([&] { other->objectMult->OnCmdSpecialAbility("DepossessStart", 0); }), 0) << "possessing nobody";
+}
+
+TEST_F(SpecialAbilityCallsTest, AClientReplaysAStartedBiteOnOthersButNotOnItsOwnPlayer) {
+    asClient([&] { other->objectMult->OnRpcSpecialAbility("StartBiting", cop->objectNetID, ""); });
+    EXPECT_EQ(other->bitingAgent, cop);
+
+    const Ref<Agent> second = spawnAgent("Cop", at(-1));
+    runFrames(1);
+    asClient([&] { player->objectMult->OnRpcSpecialAbility("StartBiting", second->objectNetID, ""); });
+    EXPECT_FALSE(player->bitingAgent) << "the own client started it itself";
+
+    asClient([&] { player->objectMult->OnRpcSpecialAbility("Bloodlust2", 0, ""); });
+    asClient([&] { other->objectMult->OnRpcSpecialAbility("StartBiting", 987654, ""); });
+    player->objectMult->OnRpcSpecialAbility("StartBiting", second->objectNetID, "");
+    EXPECT_FALSE(player->bitingAgent) << "not on the server";
+    runFrames(2);
+}
+
+TEST_F(SpecialAbilityCallsTest, ARefusedBiteOrArrestEndsOnlyOnTheAskingClient) {
+    player->SetBitingAgent(cop);
+    other->SetBitingAgent(cop);
+    asClient([&] {
+        player->objectMult->OnRpcStopSpecialAbility("Bite");
+        other->objectMult->OnRpcStopSpecialAbility("Bite");
+    });
+    EXPECT_FALSE(player->bitingAgent);
+    EXPECT_EQ(other->bitingAgent, cop) << "another client's player";
+
+    player->SetArrestingAgent(cop);
+    asClient([&] { player->objectMult->OnRpcStopSpecialAbility("Cannibalize"); });
+    EXPECT_EQ(player->arrestingAgent, cop);
+    asClient([&] { player->objectMult->OnRpcStopSpecialAbility("Arrest"); });
+    EXPECT_FALSE(player->arrestingAgent);
+    runFrames(2);
+}
+
+}  // namespace
+}  // namespace gorvanth
