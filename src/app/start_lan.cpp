@@ -55,20 +55,21 @@ std::string levelSetting(int floor) {
     }
 }
 
-/// A guest joins without a character and is asked for one as the host's floor comes up: the player picks the
-/// character of the start options on the screen and accepts it.
-Routine chooseOnceAsked(std::string character) {
+/// Whenever the character select asks player 1 for a choice, as a guest's first floor and a trip from the home base
+/// do, the player picks the character of the start options on the screen and accepts it.
+Routine chooseWhenAsked(std::string character) {
     const auto asked = [] {
         const Ref<MainGUI> gui = gc->mainGUI;
-        return gui && gui->doingInitialCharacterSelect && gui->openedCharacterSelect && gui->characterSelectScript &&
-               gui->characterSelectScript->selectedInvSlot[0] && gui->characterSelectScript->OpenedForAWhile() &&
-               gc->playerAgent;
+        const Ref<CharacterSelect> select = gui ? gui->characterSelectScript : Ref<CharacterSelect>();
+        return select && gui->openedCharacterSelect && select->selectedInvSlot[0] && !select->choiceAccepted[0] &&
+               select->OpenedForAWhile() && gc->playerAgent;
     };
-    co_await until(asked);
-    CharacterSelect& select = *gc->mainGUI->characterSelectScript;
-    if (!select.choiceAccepted[0]) {
+    while (true) {
+        co_await until(asked);
+        CharacterSelect& select = *gc->mainGUI->characterSelectScript;
         select.SetupSlotAgent(CharacterSelect::AgentDisplayCount, character, gc->playerAgent);
         select.AcceptChoice(0);
+        co_await until([] { return !gc->mainGUI || !gc->mainGUI->openedCharacterSelect; });
     }
 }
 
@@ -78,7 +79,7 @@ Routine pressStartOnceUp(LanStart lan) {
     MenuGUI& menu = *gc->menuGUI;
     if (!lan.hosting) {
         menu.StartLANClient(lan.name, lan.port, lan.address);
-        co_await chooseOnceAsked(lan.character);
+        co_await chooseWhenAsked(lan.character);
         co_return;
     }
     if (!menu.LANHostFormAccepted(lan.name, lan.port)) {
@@ -88,6 +89,7 @@ Routine pressStartOnceUp(LanStart lan) {
     // The host's character is the one of the start options, as if chosen in the character select.
     gc->networkManagerB->nextCharacter[0] = lan.character;
     gc->sessionDataBig->newCharacter = lan.character;
+    co_await chooseWhenAsked(lan.character);
 }
 
 }  // namespace

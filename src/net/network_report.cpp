@@ -14,6 +14,7 @@
 #include "net/network_manager_b.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
+#include "net/object_mult.h"
 #include "net/remote_call.h"
 
 namespace gorvanth {
@@ -99,7 +100,17 @@ Json startingPoint() {
     return {position.x, position.y};
 }
 
-/// What this peer's chat log shows, its player-versus-player mode, its challenges and its copy of the ban list.
+/// The characters drawn for the next floor, as this peer's own player's component holds them.
+Json nextFloorCharacters() {
+    const Ref<ObjectMult> hub = gc->playerAgent ? gc->playerAgent->objectMult : Ref<ObjectMult>();
+    if (!hub) {
+        return Json::array();
+    }
+    return {hub->setNewChar1, hub->setNewChar2, hub->setNewChar3, hub->setNewChar4};
+}
+
+/// What this peer's chat log shows, its player-versus-player mode, its challenges, its copy of the ban list, its floor
+/// and the floor that the home base's elevator is set to.
 Json sharedSettings() {
     if (!gc) {
         return nullptr;
@@ -112,7 +123,10 @@ Json sharedSettings() {
     return {{"chat", logShown ? gc->chatLog->chatlogText->text : std::string()},
             {"pvp", gc->pvp},
             {"challenges", gc->challenges->items()},
-            {"bans", bans}};
+            {"bans", bans},
+            {"curLevel", gc->sessionDataBig->curLevel},
+            {"elevatorLevel", gc->sessionDataBig->elevatorLevel},
+            {"nextFloorCharacters", nextFloorCharacters()}};
 }
 
 }  // namespace

@@ -5,17 +5,11 @@
 
 namespace gorvanth {
 
-void ObjectMult::LevelFeelingEvent(int eventNum) NOT_BUILT()
 
-void ObjectMult::StopClock() NOT_BUILT()
 
-void ObjectMult::StartWithFollowers() NOT_BUILT()
 
-void ObjectMult::StartWithFollowers2() NOT_BUILT()
 
-void ObjectMult::StartWithFollowersBodyguard() NOT_BUILT()
 
-void ObjectMult::StartWithFollowersMech() NOT_BUILT()
 
 void ObjectMult::ProvideWalkingToServer() NOT_BUILT()
 
@@ -86,59 +80,32 @@ void ObjectMult::SpawnScreenEffect(std::string effectName) NOT_BUILT()
 
 
 
-void ObjectMult::OnCmdTellEveryoneNewSeed(std::string seed) NOT_BUILT()
 
-void ObjectMult::OnCmdSetMayorTurnover(std::string myTurnover) NOT_BUILT()
 
-void ObjectMult::OnRpcTellEveryoneNewSeed(std::string seed) NOT_BUILT()
 
-void ObjectMult::OnRpcLevelFeelingEvent(int eventNum) NOT_BUILT()
 
-void ObjectMult::OnRpcSpawnBombFalling(Vec3 bombPos) NOT_BUILT()
 
-void ObjectMult::OnRpcEndLevelFeeling() NOT_BUILT()
 
-void ObjectMult::OnRpcStopClock() NOT_BUILT()
 
-void ObjectMult::OnRpcStartEndingCinematic() NOT_BUILT()
 
-void ObjectMult::OnRpcStartEndingCinematic2() NOT_BUILT()
 
-void ObjectMult::OnCmdStartWithFollowers() NOT_BUILT()
 
-void ObjectMult::OnCmdStartWithFollowers2() NOT_BUILT()
 
-void ObjectMult::OnCmdStartWithFollowersBodyguard() NOT_BUILT()
 
-void ObjectMult::OnCmdStartWithFollowersMech() NOT_BUILT()
 
-void ObjectMult::OnTargetSetNewCharacterEveryLevel(Shared<NetworkConnection> connection, std::string player1Char, std::string player2Char, std::string player3Char, std::string player4Char) NOT_BUILT()
 
-void ObjectMult::OnCmdAddBigQuestPoints(std::string pointsType) NOT_BUILT()
 
-void ObjectMult::OnRpcUnlock(std::string unlockName, std::string unlockType) NOT_BUILT()
 
-void ObjectMult::OnRpcUnlockEarly(std::string unlockName, std::string unlockType) NOT_BUILT()
 
-void ObjectMult::OnRpcUnlockAll(std::string unlockName, std::string unlockType) NOT_BUILT()
 
-void ObjectMult::OnRpcUnlockAllEarly(std::string unlockName, std::string unlockType) NOT_BUILT()
 
-void ObjectMult::OnRpcUnlockProgressAll(std::string unlockName, std::string unlockType) NOT_BUILT()
 
-void ObjectMult::OnRpcAddNuggets(int nuggetNum) NOT_BUILT()
 
-void ObjectMult::OnRpcAddSkillPoints(std::string pointsType, int extraNum) NOT_BUILT()
 
-void ObjectMult::OnRpcAddToStatInt(std::string statName, int numPoints) NOT_BUILT()
 
-void ObjectMult::OnRpcAddToStatBool(std::string statName, bool trueFalse) NOT_BUILT()
 
-void ObjectMult::OnRpcChangeElectionPoints(std::uint32_t myAgentID) NOT_BUILT()
 
-void ObjectMult::OnRpcChangeMainElectionScore(int numPoints) NOT_BUILT()
 
-void ObjectMult::OnRpcGiveMissionElectionBonus() NOT_BUILT()
 
 void ObjectMult::OnCmdProvideWalkingToServer(bool isWalking) NOT_BUILT()
 

@@ -34,6 +34,12 @@ void ObjectMult::SetNewCharacterEveryLevel() {
         }
     }
     if (candidates.empty()) {
+        // Nobody can be drawn: the players keep their characters.
+        static bool told = false;
+        if (!told) {
+            told = true;
+            logWarning("No unlocked character is left to hand out on the next floor.");
+        }
         return;
     }
     for (std::string* newCharacter : {&setNewChar1, &setNewChar2, &setNewChar3, &setNewChar4}) {

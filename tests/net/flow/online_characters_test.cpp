@@ -1,7 +1,18 @@
 // Characters chosen online, played by a host and a guest in processes of their own.
 #include <gtest/gtest.h>
 
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "hud/main_gui.h"
+#include "menus/characters/save_character_data.h"
+#include "net/network_manager_b.h"
+#include "net/object_mult.h"
 #include "support/game_processes.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
@@ -42,6 +53,104 @@ TEST(OnlineCharacters, AGuestsPickReachesTheHostAndTheGuestPlaysTheFloor) {
     EXPECT_EQ(playerOfColor(guest, 1)["name"], "Hobo");
     EXPECT_TRUE(contains(games.log("guest"), "Player 1 Chose Character: Soldier"));
     EXPECT_TRUE(contains(games.log("guest"), "LoadLevel.Fade"));
+}
+
+TEST(OnlineCharacters, AJoiningGuestHoldsTheHostsDrawOfTheNextFloorsCharacters) {
+    GameProcesses games;
+    const int port = games.startHost(
+        "host", {"--frames", "1500", "--seed", "draw", "--mutator", "NewCharacterEveryLevel", "--log-level", "info"});
+    ASSERT_GT(port, 0);
+    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(port), "--frames", "1200", "--player-name", "Ana",
+                          "--log-level", "info"});
+    ASSERT_TRUE(games.wait("host", 120s));
+    ASSERT_TRUE(games.wait("guest", 120s));
+    const nlohmann::json drawn = games.report("host")["shared"]["nextFloorCharacters"];
+    ASSERT_EQ(drawn.size(), 4);
+    EXPECT_NE(drawn[0], "") << "the host drew the characters";
+    EXPECT_EQ(games.report("guest")["shared"]["nextFloorCharacters"], drawn);
+}
+
+class CharacterChoiceTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        player = startInArena("Soldier", {.hostLan = 0});
+        other = spawnAgent("Gangbanger", at(3));
+        other->objectMult->firstCharacter = "Gangbanger";
+    }
+
+    Ref<Agent> player;
+    Ref<Agent> other;
+};
+
+TEST_F(CharacterChoiceTest, ABuiltInChoiceRebuildsAnotherPlayersAgentButNeverPlayerOne) {
+    other->objectMult->OnRpcCharacterSelected("Doctor", true, "");
+    EXPECT_EQ(other->agentName(), "Doctor");
+    EXPECT_EQ(other->agentRealName, gc->nameDB->GetName("Doctor", "Agent"));
+    EXPECT_TRUE(other->canHaveSuperSpecialAbility);
+    EXPECT_FALSE(other->justStartedGameClient);
+
+    other->objectMult->OnRpcCharacterSelected("", false, "");
+    EXPECT_EQ(other->agentName(), "Gangbanger") << "a withdrawn choice brings the first character back";
+
+    player->objectMult->OnRpcCharacterSelected("Doctor", false, "");
+    EXPECT_EQ(player->agentName(), "Soldier");
+}
+
+TEST_F(CharacterChoiceTest, TheServerRecordsAChoiceAndAFirstSelectionLeavesTheNextCharacter) {
+    NetworkManagerB& manager = *gc->networkManagerB;
+    const int index = player->playerColor() - 1;
+    player->multNextCharacter = "";
+    player->objectMult->OnCmdCharacterSelectedInitial("Hacker", true);
+    EXPECT_EQ(manager.nextCharacter[index], "Hacker");
+    EXPECT_TRUE(manager.nextCharacterSuperSpecial[index]);
+    EXPECT_EQ(player->multNextCharacter, "");
+    player->objectMult->OnCmdCharacterSelected("Thief", false);
+    EXPECT_EQ(player->multNextCharacter, "Thief");
+    EXPECT_EQ(manager.nextCharacter[index], "Thief");
+    EXPECT_FALSE(manager.nextCharacterSuperSpecial[index]);
+}
+
+TEST_F(CharacterChoiceTest, ACustomChoiceBringsItsLooksAndStatsAndItsTraitsAFrameLater) {
+    ObjectMult& hub = *other->objectMult;
+    hub.OnRpcCharacterSelectedCustom("Custom", "<b>Zed</b>", "Normal", "Blue", "Mohawk", "Red", "None", "Pale", "Black",
+                                     "Normal", "Green", "", true, {"Strong", ""}, std::nullopt, 3, 2, 1, 4, "");
+    ASSERT_TRUE(other->customCharacterData);
+    const SaveCharacterData& record = *other->customCharacterData;
+    EXPECT_EQ(other->agentRealName, "bZed/b") << "a peer's name opens no tags";
+    EXPECT_EQ(record.characterName, "bZed/b");
+    EXPECT_EQ(record.hairType, "Mohawk");
+    EXPECT_TRUE(record.exceededPoints);
+    EXPECT_EQ(record.strength, 3);
+    EXPECT_EQ(record.speed, 4);
+    EXPECT_TRUE(record.specialAbility.empty());
+    EXPECT_TRUE(record.items.empty());
+    EXPECT_FALSE(other->statusEffects->hasTrait("Strong")) << "traits come one frame later";
+    runFrames(2);
+    EXPECT_TRUE(other->statusEffects->hasTrait("Strong"));
+    EXPECT_EQ(record.traits, List<std::string>{"Strong"}) << "the empty name is skipped";
+}
+
+TEST_F(CharacterChoiceTest, ACustomCharacterOverTheLimitIsToldToEveryPeerOnAFloor) {
+    EXPECT_FALSE(gc->sessionData->charactersExceed);
+    player->objectMult->OnRpcCharacterSelectedCustom("Custom", "Zed", "Normal", "Blue", "Mohawk", "Red", "None", "Pale",
+                                                     "Black", "Normal", "Green", "", true, {}, std::nullopt, 3, 2, 1, 4,
+                                                     "");
+    EXPECT_EQ(player->agentName(), "Soldier") << "player 1 keeps its body";
+    EXPECT_EQ(player->agentRealName, "Zed");
+    EXPECT_TRUE(runUntil([] { return gc->sessionData->charactersExceed; }, 2s))
+        << "the server's check tells every peer, its own client too";
+}
+
+TEST_F(CharacterChoiceTest, AHomeBaseCharacterSelectIsForcedOpenOnEveryPeerButTheOneWhoBackedOut) {
+    player->objectMult->OnRpcForceShowCharacterSelect();
+    EXPECT_TRUE(runUntil([] { return gc->mainGUI->openedCharacterSelect; }, 2s));
+    gc->serverPlayer = false;
+    player->objectMult->OnRpcForceHideCharacterSelect();
+    EXPECT_TRUE(gc->mainGUI->openedCharacterSelect) << "player 1 backed out and closed it already";
+    gc->serverPlayer = true;
+    other->objectMult->OnRpcForceHideCharacterSelect();
+    EXPECT_TRUE(gc->mainGUI->openedCharacterSelect) << "the server closes nothing";
 }
 
 }  // namespace

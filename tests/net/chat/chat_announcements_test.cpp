@@ -1,0 +1,194 @@
+// Announcements, chat commands and colours on a host in this process: the lines that the keys build, what the keys
+// change, and what the host's commands show.
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "engine/ui/label.h"
+#include "hud/widgets/chatlog.h"
+#include "net/chat/bad_word_filter.h"
+#include "net/object_mult.h"
+#include "support/game_test.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+namespace {
+
+class ChatAnnouncementsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        player = startInArena("Soldier", {.hostLan = 0, .playerName = "Hostess"});
+        runFrames(2);
+    }
+    void TearDown() override {
+        gc->serverPlayer = true;
+        gc->chineseVersion = false;
+    }
+
+    ObjectMult& hub() const { return *player->objectMult; }
+
+    static std::string T(std::string_view key) { return gc->nameDB->GetName(key, "Interface"); }
+
+    /// The line that the key adds on this peer, as its client side receives it.
+    std::string announce(const std::string& key, const std::string& first = "", const std::string& second = "",
+                         int number = 0) const {
+        const std::string before = gc->chatLog->chatlogText->text;
+        hub().OnRpcSendChatAnnouncement(key, first, second, number);
+        const std::string after = gc->chatLog->chatlogText->text;
+        return after.size() > before.size() ? after.substr(before.size() + 1) : std::string();
+    }
+
+    std::string lastLine() const {
+        const std::string& text = gc->chatLog->chatlogText->text;
+        return text.substr(text.rfind('\n') + 1);
+    }
+
+    Ref<Agent> player;
+};
+
+TEST_F(ChatAnnouncementsTest, EachKeyBuildsItsLine) {
+    const std::string head = "<color=#00ffff>Hostess </color><color=yellow>";
+    const std::string quest = T("KillPerson");
+    const struct {
+        std::string key, first, second;
+        int number;
+        std::string line;
+    } rows[] = {
+        {"WaitingForCharacterSelections", "", "", 0,
+         "<color=yellow>" + T("MultMsg_WaitingForCharacterSelections") + "</color> "},
+        {"FinishedLevel", "", "", 0, head + T("MultMsg_FinishedLevel") + "</color>"},
+        {"CompletedQuest", "KillPerson", "Beer", 1,
+         head + T("MultMsg_CompletedQuest") + "</color><color=white> \"" + quest + "\"</color><color=yellow> " +
+             T("MultMsg_CompletedQuest2") + " </color><color=white>" + gc->nameDB->GetName("Beer", "Item") +
+             "</color>"},
+        {"CompletedQuest", "KillPerson", "Nugget", 3,
+         head + T("MultMsg_CompletedQuest") + "</color><color=white> \"" + quest + "\"</color><color=yellow> " +
+             T("MultMsg_CompletedQuest2Everyone") + " </color><color=white>" + gc->nameDB->GetName("Nugget", "Item") +
+             "</color> (3)"},
+        {"SelectedCharacter", "NoSuchCharacter", "", 0,
+         head + T("MultMsg_SelectedCharacter") + "</color><color=white> \"NoSuchCharacter\"</color>"},
+        {"DiedSelf", "Shotgun", "", 1,
+         head + T("MultMsg_DiedSelf") + "</color><color=white> " + gc->nameDB->GetName("Shotgun", "Item") + "</color>"},
+        {"KickedPlayer2", "Ana", "3", 0,
+         "<color=#32cd32>Ana </color><color=yellow>" + T("MultMsg_KickedPlayer") + "</color>"},
+        {"WantsToGo", "Floor2", "", 0, head + T("MultMsg_WantsToGo") + "</color> (" + T("Floor2Name") + ")"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(announce(row.key, row.first, row.second, row.number), row.line) << row.key;
+    }
+}
+
+TEST_F(ChatAnnouncementsTest, TheChineseFormFillsThePlaceholders) {
+    gc->chineseVersion = true;
+    const std::string line = announce("CompletedQuest", "KillPerson", "Beer", 3);
+    std::string expected = replaceAll(T("MultMsg_CompletedQuest_cn"), "[quest]", T("KillPerson"));
+    expected = replaceAll(expected, "[reward]", gc->nameDB->GetName("Beer", "Item") + "(3)");
+    expected = replaceAll(replaceAll(expected, "[color]", "#00ffff"), "[agent1]", "Hostess");
+    EXPECT_EQ(line, expected);
+    EXPECT_FALSE(contains(line, "["));
+    EXPECT_EQ(announce("ChangedPVPMode", "关"), T("MultMsg_ChangedPVP_off"));
+    EXPECT_FALSE(gc->pvp);
+}
+
+TEST_F(ChatAnnouncementsTest, KeysChangeTheSharedSettingsOnlyAsTheyShould) {
+    gc->pvp = true;
+    announce("ChangedPVPMode", "Off");
+    EXPECT_FALSE(gc->pvp);
+    announce("ChangedPVPMode", "On");
+    EXPECT_TRUE(gc->pvp);
+
+    announce("WantsToGo", "Floor3");
+    EXPECT_EQ(gc->sessionDataBig->elevatorLevel, 7);
+    gc->challenges->add("QuickGame");
+    announce("WantsToGo", "Floor3");
+    EXPECT_EQ(gc->sessionDataBig->elevatorLevel, 5);
+    announce("WantsToGo", "");
+    EXPECT_EQ(gc->sessionDataBig->elevatorLevel, 5) << "an empty floor leaves the target";
+    gc->serverPlayer = false;
+    announce("WantsToGo", "Floor5");
+    EXPECT_EQ(gc->sessionDataBig->elevatorLevel, 5) << "a client changes nothing but its chat";
+    gc->serverPlayer = true;
+
+    gc->challenges->clear();
+    gc->originalChallenges->clear();
+    EXPECT_FALSE(announce("AddedChallenge", "NoGuns").empty());
+    EXPECT_FALSE(announce("AddedChallenge", "NoGuns").empty()) << "a repeat still shows its line";
+    EXPECT_EQ(*gc->challenges, List<std::string>{"NoGuns"});
+    EXPECT_EQ(*gc->sessionDataBig->challenges, List<std::string>{"NoGuns"});
+    EXPECT_NE(gc->sessionDataBig->challenges, gc->challenges) << "the record takes a copy";
+    announce("RemovedChallenge", "NoGuns");
+    EXPECT_TRUE(gc->challenges->empty());
+    EXPECT_TRUE(gc->sessionDataBig->challenges->empty());
+
+    announce("AddedSeed", "abc");
+    EXPECT_EQ(gc->sessionDataBig->userSetSeed, "abc");
+    announce("RemovedSeed");
+    EXPECT_EQ(gc->sessionDataBig->userSetSeed, "");
+}
+
+TEST_F(ChatAnnouncementsTest, AServerPassesOnlyWhatAClientMaySend) {
+    // Keys that no client sends are dropped, even from the host's own client.
+    hub().OnCmdSendChatAnnouncement("LeftGame", "Hostess", "1", 0);
+    hub().OnCmdSendChatAnnouncement("NoSuchKey", "", "", 0);
+    runFrames(2);
+    EXPECT_FALSE(contains(gc->chatLog->chatlogText->text, T("MultMsg_LeftGame")));
+    EXPECT_FALSE(contains(gc->chatLog->chatlogText->text, T("MultMsg_NoSuchKey")));
+}
+
+TEST_F(ChatAnnouncementsTest, ChatColoursFollowThePlayersColourOrName) {
+    for (const auto& [colour, chat] : {std::pair{0, "#00ffff"},
+                                       {1, "#00ffff"},
+                                       {2, "#00ffff"},
+                                       {3, "#32cd32"},
+                                       {4, "#ff00ff"},
+                                       {5, "#ff7f00"},
+                                       {6, "#c8c8c8"},
+                                       {7, "#00aaff"},
+                                       {8, "#f44c7b"},
+                                       {9, "#00ffff"}}) {
+        EXPECT_EQ(ObjectMult::GetChatPlayerColor(colour), chat) << colour;
+    }
+    EXPECT_EQ(ObjectMult::GetChatPlayerColor(std::string("Hostess")), "#00ffff");
+    EXPECT_EQ(ObjectMult::GetChatPlayerColor(std::string("Nobody")), "white");
+}
+
+TEST_F(ChatAnnouncementsTest, CommandsShowTheirTextHereAndSendNothing) {
+    hub().SendChatMessage("/me waves");
+    EXPECT_EQ(lastLine(), "<color=#00ffff>Hostess </color><color=yellow>waves</color>");
+    hub().SendChatMessage("/kick");
+    EXPECT_TRUE(contains(gc->chatLog->chatlogText->text, T("WhichPlayerKick") + "\n" + T("NoPlayersToKick")));
+    hub().SendChatMessage("/help");
+    EXPECT_EQ(lastLine(), T("Chat_HelpInvite"));
+
+    const std::string before = gc->chatLog->chatlogText->text;
+    hub().SendChatMessage("/nonsense");
+    gc->serverPlayer = false;
+    hub().SendChatMessage("/kick");
+    hub().SendChatMessage("/invite 2");
+    gc->serverPlayer = true;
+    EXPECT_EQ(gc->chatLog->chatlogText->text, before) << "no store stands beside this build";
+}
+
+TEST_F(ChatAnnouncementsTest, TheHostsEndOfTheGameSparesTheHomeBase) {
+    gc->levelType = "HomeBase";
+    hub().OnRpcHostDoSuicide();
+    EXPECT_FALSE(player->dead());
+    gc->levelType = "Normal";
+    hub().OnRpcHostDoSuicide();
+    runFrames(2);
+    EXPECT_TRUE(player->dead());
+}
+
+TEST(BadWordFilter, MasksWholeListedWordsOfTheChosenLanguagesOnly) {
+    const List<std::string> english = {"english"};
+    EXPECT_EQ(BadWordFilter::ReplaceAll("Damn, that crap!", WordFilterMask::BadWords, english), "****, that ****!");
+    EXPECT_EQ(BadWordFilter::ReplaceAll("damnation", WordFilterMask::BadWords, english), "damnation");
+    EXPECT_EQ(BadWordFilter::ReplaceAll("damn", WordFilterMask::None, english), "damn");
+    EXPECT_EQ(BadWordFilter::ReplaceAll("damn", WordFilterMask::BadWords, {"german"}), "damn");
+    EXPECT_EQ(BadWordFilter::ReplaceAll("ты дурак", WordFilterMask::BadWords, {"russian"}), "ты *****");
+}
+
+}  // namespace
+}  // namespace gorvanth

@@ -1,0 +1,57 @@
+// Starting companions that a client asks the server for, and the progress calls that only a client applies.
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data.h"
+#include "effects/status_effects.h"
+#include "net/object_mult.h"
+#include "support/game_test.h"
+
+namespace gorvanth {
+namespace {
+
+class CompanionsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        player = startInArena("Soldier", {.hostLan = 0});
+        runFrames(2);
+    }
+    void TearDown() override { gc->serverPlayer = true; }
+
+    static int soldiersBesides(const Ref<Agent>& player) {
+        return gc->agentList.count([&](const Ref<Agent>& agent) {
+            return agent && agent != player && agent->agentName() == "Soldier" && agent->canGoBetweenLevels;
+        });
+    }
+
+    Ref<Agent> player;
+};
+
+TEST_F(CompanionsTest, AFollowerComesOnlyForThePlayerWithTheTraitAndOnceAFloor) {
+    player->objectMult->OnCmdStartWithFollowers();
+    runFrames(3);
+    EXPECT_EQ(soldiersBesides(player), 0) << "without the trait the request is refused";
+
+    player->statusEffects->AddTrait("StartWithFollowers");
+    player->objectMult->OnCmdStartWithFollowers();
+    runFrames(3);
+    EXPECT_EQ(soldiersBesides(player), 1);
+    player->objectMult->OnCmdStartWithFollowers();
+    runFrames(3);
+    EXPECT_EQ(soldiersBesides(player), 1) << "a second request on the same floor is refused";
+}
+
+TEST_F(CompanionsTest, ProgressCallsActOnAClientOnlyAndPassOnlyTheKnownPairs) {
+    const int before = gc->sessionData->gangbangersKilled;
+    player->objectMult->OnRpcUnlockProgressAll("GangbangerB", "Agent");
+    EXPECT_EQ(gc->sessionData->gangbangersKilled, before) << "the server counted it already";
+    gc->serverPlayer = false;
+    player->objectMult->OnRpcUnlockProgressAll("GangbangerB", "Agent");
+    player->objectMult->OnRpcUnlockProgressAll("GangbangerB", "Challenge");
+    EXPECT_EQ(gc->sessionData->gangbangersKilled, before + 1);
+}
+
+}  // namespace
+}  // namespace gorvanth
