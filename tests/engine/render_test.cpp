@@ -5,6 +5,7 @@
 #include "engine/render/render_device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/tile_blocks.h"
 #include "engine/render/tile_map_renderer.h"
 #include "engine/tiles/tile_map.h"
 #include "engine/window/screen.h"
@@ -420,6 +421,21 @@ TEST_F(RenderTest, TilesDrawnFromTheirBlocksPictureLookAsTheyDoOneByOne) {
     }
     EXPECT_EQ(farApart, 0);
     EXPECT_LE(apart, 0);
+}
+
+TEST_F(RenderTest, ABlockWithoutATileKeepsNoPicture) {
+    const int before = TileBlocks::picturesKept();
+    const Ref<TileMap> sparse = Node::create("Sparse")->add<TileMap>();
+    sparse->node()->add<TileMapRenderer>();
+    sparse->node()->setPosition({-7.68f, -7.68f});
+    sparse->sheet = testSprites();
+    // Four blocks across and down, of which one holds a tile.
+    sparse->resize(32, 32);
+    sparse->setTile(20, 20, 0, 0);
+    camera->orthographicSize = 12;
+    Renderer::capture();
+    EXPECT_EQ(TileBlocks::picturesKept() - before, 1);
+    EXPECT_EQ(colorAt(sparse->node()->position().xy() + Vec2{20.5f, 20.5f} * 0.64f), kWhite) << "the tile still shows";
 }
 
 /// Keeps every corner that it is given.

@@ -11,6 +11,7 @@
 #include "level/load_level.h"
 #include "menus/widgets/increasing_text_pro.h"
 #include "support/game_test.h"
+#include "tutorial/cinematics.h"
 
 namespace gorvanth {
 namespace {
@@ -107,6 +108,30 @@ TEST_F(GameTest, ANewLineCutsTheOldOneShortAndANewSpeakerZoomsIn) {
     gui.start(box.ShowText(worker, "Again."));
     runFrames(2);
     EXPECT_FALSE(box.agentZoom) << "the same speaker again";
+}
+
+TEST_F(GameTest, TheContinueHintStandsAtTheRightOfTheBoxWithTheKeysAndWithAPad) {
+    const Ref<Agent> player = startInArena("Soldier");
+    MainGUI& gui = *gc->mainGUI;
+    DialogueBox& box = *gui.dialogueBoxScript;
+    gui.ShowDialogueBox();
+    runFrames(30);
+    const Rect frame = gui.dialogueBox->get<RectNode>()->screenRect();
+    gc->cinematics->cinematicPlayer = player;
+    for (const char* controller : {"Keyboard", "Gamepad"}) {
+        player->controllerType = controller;
+        box.SetupInstructionText();
+        runFrames(2);
+        const Rect hint = box.instructionText1->node()->get<RectNode>()->screenRect();
+        // The hint is aligned to its right edge, which stands in the right quarter of the box.
+        EXPECT_LE(hint.max().x, frame.max().x) << controller;
+        EXPECT_GT(hint.max().x, frame.x + frame.width * 3 / 4) << controller;
+        if (std::string_view(controller) == "Gamepad") {
+            const Rect button = box.instructionTextImage1->node()->get<RectNode>()->screenRect();
+            EXPECT_GE(button.x, hint.max().x) << "the pad's button stands right of the words";
+            EXPECT_LE(button.max().x, frame.max().x);
+        }
+    }
 }
 
 TEST_F(GameTest, AGhostsPortraitIsGhostlyFromHeadToFoot) {

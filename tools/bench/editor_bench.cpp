@@ -15,6 +15,7 @@
 #include "core/game_controller.h"
 #include "editor/level_editor.h"
 #include "engine/io/files.h"
+#include "engine/render/tile_blocks.h"
 #include "engine/scene/frame.h"
 #include "engine/window/game_window.h"
 #include "engine/window/screen.h"
@@ -102,6 +103,7 @@ void EditorLevelMode(benchmark::State& state) {
         runFrame();
         frameSeconds = secondsSince(frameStart);
         state.counters["drawn_mb"] = residentMegabytes() - before;
+        state.counters["block_pictures"] = engine::TileBlocks::picturesKept();
     }
     state.counters["switch_ms"] = switchSeconds * 1000;
     state.counters["frame_ms"] = frameSeconds * 1000;

@@ -49,6 +49,14 @@ public:
 
     void giveBack(int slot) { free_[slot / kPerPage].push_back(slot); }
 
+    int inUse() const {
+        int used = 0;
+        for (const std::vector<int>& slots : free_) {
+            used += kPerPage - 1 - static_cast<int>(slots.size());
+        }
+        return used;
+    }
+
     Texture& page(int slot) { return pages_[slot / kPerPage]; }
 
     PixelRect area(int slot) const {
@@ -238,6 +246,10 @@ void TileBlocks::forgetUnused() {
     }
     lastSweep_ = now;
     forget([&](const Block& block) { return now - block.lastUsed > kUnusedFrames; });
+}
+
+int TileBlocks::picturesKept() {
+    return blockPages().inUse();
 }
 
 }  // namespace gorvanth::engine

@@ -60,6 +60,8 @@ public:
     TextureRegion pictureOf(Block& found, const TileMap& map, Vec2i block);
     /// Lets go of the pictures that no view has drawn for a while.
     void forgetUnused();
+    /// How many block pictures all the maps keep now.
+    static int picturesKept();
 
 private:
     void read(Block& block, const TileMap& map, int first, int end, Vec2i place) const;

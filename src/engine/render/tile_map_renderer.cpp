@@ -123,7 +123,11 @@ void TileMapRenderer::draw(Painter& painter, const View& view) {
             const Vec2i block = firstBlock + place;
             pictured[index] = true;
             TileBlocks::Block& cells = blocks_->at(*map, firstLayer, endLayer, block);
-            toDraw.emplace_back(blocks_->pictureOf(cells, *map, block), block);
+            // A block without a tile has nothing to draw, and keeps no picture of nothing: most blocks of a large,
+            // sparse map, such as an editor's layer of a whole level, are empty.
+            if (cells.filled.any()) {
+                toDraw.emplace_back(blocks_->pictureOf(cells, *map, block), block);
+            }
         }
     }
     std::ranges::stable_sort(toDraw, std::less<const Texture*>(),

@@ -56,6 +56,11 @@ constexpr Vec2 kOverlay{900, 560};
 constexpr Vec2 kStatsScreen{1100, 820};
 constexpr Vec2 kDialogueBox{1400, 250};
 constexpr Vec2 kSmallDialogueBox{1100, 250};
+/// The continue hint of the dialogue box: its words, which the box places with their middle 214 left of the hint's
+/// point, reach this far right of it.
+constexpr float kHintWidth = 600;
+constexpr float kHintHeight = 30;
+constexpr float kHintWordsReach = kHintWidth / 2 - 214;
 /// The portrait is drawn at a hundred units to the world unit, and its frame scaled up to be seen.
 constexpr Vec2 kPortraitFrame{88, 88};
 constexpr float kPortraitZoom = 2.5F;
@@ -358,10 +363,18 @@ void buildDialogueBox(const Ref<Node>& node, Ref<MainGUI> gui, Vec2 size) {
     const float textLeft = kPortraitFrame.x * kPortraitZoom + 2 * theme::kGap + theme::kPadding;
     typingText(box, "Text", {textLeft, theme::kPadding, theme::kPadding, theme::kPadding + 30});
     typingText(box, "TextFull", {theme::kPadding, theme::kPadding, theme::kPadding, theme::kPadding + 30});
-    const Widget hint = box.group("InstructionText");
-    hint.label("InstructionText1").size({600, 30}).at(Align::BottomRight, {-theme::kPadding, theme::kGap}).dim();
+    // The box moves the hint's words to a fixed place left of this point, right-aligned: with the keys their right
+    // edge lands on it, and with a pad the button's picture takes the room between the words and it.
+    const Widget hint = box.group("InstructionText").size({0, 0});
+    hint.at(Align::BottomRight, {-theme::kPadding - kHintWordsReach, theme::kGap + kHintHeight / 2});
+    hint.label("InstructionText1")
+        .size({kHintWidth, kHintHeight})
+        .at(Align::Center, {kHintWordsReach - kHintWidth / 2, 0})
+        .dim();
     // The pad button's picture shows only with a pad.
-    hint.image("InstructionTextImage1", nullptr, {30, 30}).at(Align::BottomRight, {-theme::kGap, theme::kGap}).hidden();
+    hint.image("InstructionTextImage1", nullptr, {kHintHeight, kHintHeight})
+        .at(Align::Center, {kHintWordsReach - kHintHeight / 2, 0})
+        .hidden();
     const Ref<DialogueBoxHider> hider = node->add<DialogueBoxHider>();
     hider->_main_gui = gui;
     hider->_dialogue_box = node->get<gorvanth::DialogueBox>();
