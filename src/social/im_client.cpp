@@ -1,6 +1,7 @@
 #include "social/im_client.h"
 
 #include <filesystem>
+#include <random>
 
 #include <strophe.h>
 
@@ -566,7 +567,10 @@ int ImClient::login(std::string userId, std::string userSign, Plain done) {
     connection.ownProfile = ImUserProfile{.userId = userId};
     connection.ownStatus = ImUserStatus{.userId = userId};
     connection.conn = xmpp_conn_new(connection.ctx);
-    xmpp_conn_set_jid(connection.conn, (connection.jidOf(userId) + "/game").c_str());
+    // Each device of a player signs in beside the others, under a name of its own.
+    std::random_device device;
+    const std::string resource = fmt::format("game-{:08x}", device());
+    xmpp_conn_set_jid(connection.conn, (connection.jidOf(userId) + "/" + resource).c_str());
     xmpp_conn_set_pass(connection.conn, userSign.c_str());
     // Plain sign-in only on this machine's own loopback; anywhere else the link must be encrypted.
     xmpp_conn_set_flags(connection.conn, loopback(host) ? XMPP_CONN_FLAG_DISABLE_TLS : XMPP_CONN_FLAG_MANDATORY_TLS);

@@ -3,6 +3,7 @@
 
 #include "engine/io/calendar.h"
 #include "menus/menu_gui.h"
+#include "net/relay_room.h"
 #include "social/core_entry.h"
 #include "social/friend_mgr.h"
 #include "social/im_component.h"
@@ -153,6 +154,26 @@ TEST_F(BizMessageManagerTest, OnlyAFriendAskingForThemselvesOfThisPlayerInAGameG
                               from("pal"));
     EXPECT_TRUE(biz().HasInviteMessage());
     EXPECT_EQ(said("Zq9RoomPass"), 0) << "no password reaches the log";
+}
+
+TEST_F(BizMessageManagerTest, AJoinAnswersRoomWithAnotherPasswordOpensThePasswordEntryFirst) {
+    gc->menuGUI->myCurrentPassword = "ours";
+    const auto roomWith = [](std::string password) {
+        return RelayRoom{.name = "Host^x^L-9^1.0^" + password + "^812345678901234"};
+    };
+    BizMessageManager::NoPasswordFromJoinMessage = false;
+    for (const std::string password : {"", "ours"}) {
+        BizMessageManager::JoinFoundRoom(roomWith(password));
+        EXPECT_FALSE(BizMessageManager::NoPasswordFromJoinMessage) << "joins at once: '" << password << "'";
+        EXPECT_EQ(BizMessageManager::TargetPassword, password);
+    }
+    BizMessageManager::JoinFoundRoom(roomWith("theirs"));
+    EXPECT_TRUE(BizMessageManager::NoPasswordFromJoinMessage);
+    EXPECT_EQ(BizMessageManager::TargetPassword, "theirs");
+    ASSERT_TRUE(BizMessageManager::OnClickButtonTrigger);
+    BizMessageManager::OnClickButtonTrigger(false);
+    EXPECT_FALSE(gc->menuGUI->node()->activeSelf()) << "a wrong password puts the menu away again";
+    BizMessageManager::NoPasswordFromJoinMessage = false;
 }
 
 }  // namespace

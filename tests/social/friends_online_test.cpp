@@ -22,6 +22,7 @@
 #include "social/im_component.h"
 #include "social/manager_component.h"
 #include "social/sdk_agent_component.h"
+#include "support/game_processes.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
@@ -109,9 +110,11 @@ protected:
         bool loggedIn = false;
         peer.client.login(uid, peer.signature, [&](int code, const std::string&) { loggedIn = code == 0; });
         EXPECT_TRUE(waitFor([&] { return loggedIn; })) << uid;
-        bool named = false;
-        peer.client.modifySelfProfile({.nickname = name}, [&](int code, const std::string&) { named = code == 0; });
-        EXPECT_TRUE(waitFor([&] { return named; }));
+        if (!name.empty()) {
+            bool named = false;
+            peer.client.modifySelfProfile({.nickname = name}, [&](int code, const std::string&) { named = code == 0; });
+            EXPECT_TRUE(waitFor([&] { return named; }));
+        }
         return peer;
     }
     void say(Peer& peer, std::string to, std::string text) {
@@ -222,6 +225,66 @@ TEST_F(FriendsOnlineTest, TheGameBefriendsAPlayerAndAnswersOnlyAFriendsOwnJoinRe
                                     .headers = {{"Authorization", "Bearer " + QelvConfig::servicesSession}}});
     EXPECT_EQ(other.status, 403);
     EXPECT_EQ(ask({.url = services->address() + "/ImAuth?UserId=" + std::string(kGame)}).status, 401);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+/// Two phone games in processes of their own, logged in through the services to the same messaging server. Each
+/// player's presses, which the windows of friends and chat will make, come from a second client on that player's
+/// own account, as a second device of theirs would.
+TEST_F(FriendsOnlineTest, TwoPhoneGamesBecomeFriendsAndNeitherAnswersAStrangersJoinRequest) {
+    GameProcesses games;
+    const auto startGame = [&](const std::string& name, const std::string& user) {
+        makeFolder(games.folder(name) + "/data");
+        writeFile(games.folder(name) + "/data/preferences.json", R"({"QelvAgreementToggle": 1, "HavaLoginCatch": 1})");
+        games.start(name, {"--edition", "phone", "--services", services->address(), "--settings",
+                           DeploymentSettings::file(), "--platform-user", user});
+    };
+    const auto logOf = [&](const std::string& name) {
+        const std::string file = games.folder(name) + "/data/gorvanth.log";
+        return fileExists(file) ? readFile(file) : std::string();
+    };
+    const auto logged = [&](const std::string& name, std::string_view text) {
+        return logOf(name).find(text) != std::string::npos;
+    };
+    startGame("A", kGame);
+    startGame("B", kFriend);
+    ASSERT_TRUE(waitFor([&] { return logged("A", "登录成功！") && logged("B", "登录成功！"); }, 30s));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return logged("A", "获取好友申请列表(别人发给我的)回调") &&
+                   logged("B", "获取好友申请列表(别人发给我的)回调");
+        },
+        15s));
+
+    // A adds B by id: B's game shows the request.
+    Peer& handOfA = signIn(kGame, "");
+    Peer& handOfB = signIn(kFriend, "");
+    handOfA.client.addFriend(kFriend, kGame, {});
+    ASSERT_TRUE(waitFor([&] { return logged("B", "向你发出好友申请！"); }));
+    // B accepts: A's game takes the answer to its own request at once, and both games have one friend.
+    handOfB.client.handleFriendRequest(kGame, im::kResponseAgreeAndAdd, {});
+    ASSERT_TRUE(waitFor([&] { return logged("A", "已和你成为好友！") && logged("B", "已和你成为好友！"); }, 15s));
+    EXPECT_TRUE(logged("A", "我收到自己发出去的好友申请了！立即同意！"));
+    EXPECT_TRUE(waitFor([&] { return logged("A", "这里设置列表1"); })) << "the friend list of one";
+
+    // A stranger's join request in A's name gets no answer from A's game.
+    Peer& stranger = signIn(kStranger, "Cal");
+    say(stranger, kGame, IMBizMessageUtil::WrapBizMessage(SendJoinMessage(kStranger, unixSecondsNow(), kGame)));
+    ASSERT_TRUE(waitFor([&] { return logged("A", "不回应加入请求"); }));
+    runFor(1s);
+    for (const Shared<ImMessage>& message : archiveOf(stranger)) {
+        EXPECT_NE(message->sender, kGame);
+    }
+    for (const std::string name : {"A", "B"}) {
+        for (const std::unique_ptr<Peer>& peer : peers) {
+            EXPECT_EQ(logOf(name).find(peer->signature), std::string::npos) << "a signature in the log of " << name;
+        }
+    }
 }
 
 }  // namespace
