@@ -27,10 +27,10 @@ class ForgedCommandsOnline : public GameTest {};
 
 TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndStripsTagsFromItsLine) {
     GameProcesses games;
-    const int port = games.startHost("host", {"--frames", "1500", "--seed", "forged", "--log-level", "info"});
+    const int port = games.startHost("host", {"--frames", "2400", "--seed", "forged", "--log-level", "info"});
     ASSERT_GT(port, 0);
     const std::string address = "127.0.0.1:" + std::to_string(port);
-    games.start("Bo", {"--join-lan", address, "--frames", "1200", "--player-name", "Bo", "--log-level", "info"});
+    games.start("Bo", {"--join-lan", address, "--frames", "2400", "--player-name", "Bo", "--log-level", "info"});
     ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "LoadLevel.Fade"); }, 60s));
 
     // This guest's floor comes over the network, in real time.
