@@ -57,6 +57,13 @@ TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndStripsT
     ASSERT_TRUE(runFramesUntil([&] { return !games.report("Bo").is_null(); }, 90s));
     ASSERT_TRUE(runFramesUntil([&] { return !games.report("host").is_null(); }, 90s));
     const std::string hostLog = games.log("host");
+    std::string refusals;
+    for (const std::string line : split(hostLog, '\n')) {
+        if (contains(line, "is dropped")) {
+            refusals += line + "\n";
+        }
+    }
+    RecordProperty("refusals", refusals);
     EXPECT_TRUE(contains(hostLog, "Command CmdKickPlayerUID on ")) << hostLog;
     EXPECT_TRUE(contains(hostLog, "is dropped: only the room's owner may."));
     EXPECT_TRUE(contains(hostLog, "Command CmdTellEveryonePVPMode on "));
