@@ -1,6 +1,7 @@
 // A guest in this process sends what the game itself never would: a kick of another player, a change of the
-// player-versus-player mode, the host's announcement of a new challenge, and a chat line with rich-text tags. The
-// host refuses the first three and strips the tags, and the other guest sees none of it change.
+// player-versus-player mode, the host's announcement of a new challenge, a chat line with rich-text tags, a claim to
+// own the room, a seed, an ending outcome, big-quest points and companions it is not due. The host refuses all but
+// the line, whose tags it strips, and the other guest sees none of it change.
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
@@ -49,6 +50,11 @@ TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndStripsT
     own.CmdTellEveryonePVPMode(!pvpBefore);
     own.CmdSendChatAnnouncement("AddedChallenge", "QuickGame", "", 0);
     own.CmdSendChatMessage("a<b>c");
+    own.CmdTellEveryoneHostID(12345);
+    own.CmdTellEveryoneNewSeed("forged");
+    own.CmdSetMayorTurnover("Assassinated");
+    own.CmdAddBigQuestPoints("Anything");
+    own.CmdStartWithFollowers();
     ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("host"), "Announcement AddedChallenge"); }, 20s));
     runFor(2s);
     EXPECT_EQ(gc->pvp, pvpBefore);
@@ -59,7 +65,7 @@ TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndStripsT
     const std::string hostLog = games.log("host");
     std::string refusals;
     for (const std::string line : split(hostLog, '\n')) {
-        if (contains(line, "is dropped")) {
+        if (contains(line, "dropped")) {
             refusals += line + "\n";
         }
     }
@@ -68,6 +74,11 @@ TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndStripsT
     EXPECT_TRUE(contains(hostLog, "is dropped: only the room's owner may."));
     EXPECT_TRUE(contains(hostLog, "Command CmdTellEveryonePVPMode on "));
     EXPECT_TRUE(contains(hostLog, "Announcement AddedChallenge from connection "));
+    EXPECT_TRUE(contains(hostLog, "Command CmdTellEveryoneHostID from connection "));
+    EXPECT_TRUE(contains(hostLog, "Command CmdTellEveryoneNewSeed on "));
+    EXPECT_TRUE(contains(hostLog, "A client's mayor turnover Assassinated is dropped"));
+    EXPECT_TRUE(contains(hostLog, "Big-quest points of the kind Anything from "));
+    EXPECT_TRUE(contains(hostLog, "A request for starting companions from "));
 
     const nlohmann::json bo = games.report("Bo");
     const nlohmann::json host = games.report("host");
