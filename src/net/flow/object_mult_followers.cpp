@@ -41,10 +41,7 @@ Ref<Agent> spawnCompanion(const Ref<Agent>& player, const std::string& type, Mon
     if (effects.hasTrait("MoneyAtLevelStart") || effects.hasTrait("MoneyAtLevelStart2")) {
         follower->AddMoneyAtPlayerStart();
     }
-    if (effects.hasStatusEffect("Revenue")) {
-        // A follower has no revenue of its own: the amounts are kept by player number.
-        follower->AddRevenueAtPlayerStart();
-    }
+    // "Revenue" gives a follower nothing: its amounts are kept by player number, and a follower is no player.
     return follower;
 }
 

@@ -1,6 +1,7 @@
 // A guest in this process sends what the game itself never would: a kick of another player, a change of the
-// player-versus-player mode, the host's announcement of a new challenge, and a chat line with rich-text tags. The
-// host refuses the first three and strips the tags, and the other guest sees none of it change.
+// player-versus-player mode, the host's announcement of a new challenge, a chat line with rich-text tags, a claim to
+// own the room, a seed, an ending outcome, big-quest points and companions it is not due. The host refuses all but
+// the line, whose tags it strips, and the other guest sees none of it change.
 #include <gtest/gtest.h>
 
 #include "agents/agent.h"
@@ -27,10 +28,10 @@ class ForgedCommandsOnline : public GameTest {};
 
 TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndStripsTagsFromItsLine) {
     GameProcesses games;
-    const int port = games.startHost("host", {"--frames", "1500", "--seed", "forged", "--log-level", "info"});
+    const int port = games.startHost("host", {"--frames", "2400", "--seed", "forged", "--log-level", "info"});
     ASSERT_GT(port, 0);
     const std::string address = "127.0.0.1:" + std::to_string(port);
-    games.start("Bo", {"--join-lan", address, "--frames", "1200", "--player-name", "Bo", "--log-level", "info"});
+    games.start("Bo", {"--join-lan", address, "--frames", "2400", "--player-name", "Bo", "--log-level", "info"});
     ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("Bo"), "LoadLevel.Fade"); }, 60s));
 
     // This guest's floor comes over the network, in real time.
@@ -49,6 +50,11 @@ TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndStripsT
     own.CmdTellEveryonePVPMode(!pvpBefore);
     own.CmdSendChatAnnouncement("AddedChallenge", "QuickGame", "", 0);
     own.CmdSendChatMessage("a<b>c");
+    own.CmdTellEveryoneHostID(12345);
+    own.CmdTellEveryoneNewSeed("forged");
+    own.CmdSetMayorTurnover("Assassinated");
+    own.CmdAddBigQuestPoints("Anything");
+    own.CmdStartWithFollowers();
     ASSERT_TRUE(runFramesUntil([&] { return contains(games.log("host"), "Announcement AddedChallenge"); }, 20s));
     runFor(2s);
     EXPECT_EQ(gc->pvp, pvpBefore);
@@ -57,10 +63,22 @@ TEST_F(ForgedCommandsOnline, TheHostRefusesAGuestsKickModeAndChallengeAndStripsT
     ASSERT_TRUE(runFramesUntil([&] { return !games.report("Bo").is_null(); }, 90s));
     ASSERT_TRUE(runFramesUntil([&] { return !games.report("host").is_null(); }, 90s));
     const std::string hostLog = games.log("host");
+    std::string refusals;
+    for (const std::string line : split(hostLog, '\n')) {
+        if (contains(line, "dropped")) {
+            refusals += line + "\n";
+        }
+    }
+    RecordProperty("refusals", refusals);
     EXPECT_TRUE(contains(hostLog, "Command CmdKickPlayerUID on ")) << hostLog;
     EXPECT_TRUE(contains(hostLog, "is dropped: only the room's owner may."));
     EXPECT_TRUE(contains(hostLog, "Command CmdTellEveryonePVPMode on "));
     EXPECT_TRUE(contains(hostLog, "Announcement AddedChallenge from connection "));
+    EXPECT_TRUE(contains(hostLog, "Command CmdTellEveryoneHostID from connection "));
+    EXPECT_TRUE(contains(hostLog, "Command CmdTellEveryoneNewSeed on "));
+    EXPECT_TRUE(contains(hostLog, "A client's mayor turnover Assassinated is dropped"));
+    EXPECT_TRUE(contains(hostLog, "Big-quest points of the kind Anything from "));
+    EXPECT_TRUE(contains(hostLog, "A request for starting companions from "));
 
     const nlohmann::json bo = games.report("Bo");
     const nlohmann::json host = games.report("host");

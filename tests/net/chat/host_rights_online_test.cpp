@@ -124,6 +124,18 @@ TEST_F(HostRightsOnline, WhoListsTheColoursKickSendsAPlayerAwayAndBanKeepsItOut)
 
     // The other guest read both departures and took the host's ban list.
     const std::string bo = games.log("Bo");
+    std::string seen;
+    for (const std::string line : split(bo, '\n')) {
+        if (contains(line, "Ana </color>") || contains(line, "Ban List Count")) {
+            seen += line + "\n";
+        }
+    }
+    for (const std::string& line : logged) {
+        if (contains(line, "Ban Disconnect")) {
+            seen += "host: " + line + "\n";
+        }
+    }
+    RecordProperty("seen", seen);
     EXPECT_TRUE(contains(bo, kickedLine)) << bo;
     EXPECT_TRUE(contains(
         bo, "<color=#00ffff>Ana </color><color=yellow>" + gc->nameDB->GetName("MultMsg_BannedPlayer", "Interface")));

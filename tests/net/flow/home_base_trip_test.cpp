@@ -23,7 +23,7 @@ class HomeBaseTrip : public GameTest {};
 TEST_F(HomeBaseTrip, AGuestsFloorChoiceOpensEveryCharacterSelectAndTheRunStartsThereOnBoth) {
     GameProcesses games;
     const int port = games.startHost(
-        "host", {"--floor", "0", "--frames", "2400", "--seed", "trip", "--character", "Hobo", "--log-level", "info"});
+        "host", {"--floor", "0", "--frames", "3600", "--seed", "trip", "--character", "Hobo", "--log-level", "info"});
     ASSERT_GT(port, 0);
     const Ref<Agent> me =
         startOnline({.character = "Soldier", .joinLan = "127.0.0.1:" + std::to_string(port), .playerName = "Ana"});

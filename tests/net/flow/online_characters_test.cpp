@@ -31,9 +31,9 @@ nlohmann::json playerOfColor(const nlohmann::json& report, int color) {
 TEST(OnlineCharacters, AGuestsPickReachesTheHostAndTheGuestPlaysTheFloor) {
     GameProcesses games;
     const int port =
-        games.startHost("host", {"--frames", "1500", "--seed", "picks", "--character", "Hobo", "--log-level", "info"});
+        games.startHost("host", {"--frames", "2400", "--seed", "picks", "--character", "Hobo", "--log-level", "info"});
     ASSERT_GT(port, 0);
-    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(port), "--frames", "1200", "--character",
+    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(port), "--frames", "2400", "--character",
                           "Soldier", "--player-name", "Ana", "--log-level", "info"});
     // The host reports while the guest still plays.
     ASSERT_TRUE(games.wait("host", 120s));
@@ -58,9 +58,9 @@ TEST(OnlineCharacters, AGuestsPickReachesTheHostAndTheGuestPlaysTheFloor) {
 TEST(OnlineCharacters, AJoiningGuestHoldsTheHostsDrawOfTheNextFloorsCharacters) {
     GameProcesses games;
     const int port = games.startHost(
-        "host", {"--frames", "1500", "--seed", "draw", "--mutator", "NewCharacterEveryLevel", "--log-level", "info"});
+        "host", {"--frames", "2400", "--seed", "draw", "--mutator", "NewCharacterEveryLevel", "--log-level", "info"});
     ASSERT_GT(port, 0);
-    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(port), "--frames", "1200", "--player-name", "Ana",
+    games.start("guest", {"--join-lan", "127.0.0.1:" + std::to_string(port), "--frames", "600", "--player-name", "Ana",
                           "--log-level", "info"});
     ASSERT_TRUE(games.wait("host", 120s));
     ASSERT_TRUE(games.wait("guest", 120s));
