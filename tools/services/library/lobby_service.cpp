@@ -1,7 +1,8 @@
 // The stand-in lobby of online rooms. A game that serves a room creates it here, then beats its heart every few
 // seconds with the address that its relay listens on, its player count and, when they changed, its properties; the
 // first beat makes the room ready to join. A room whose server has been silent for 15 s is dropped. Every request
-// carries the lobby's key.
+// carries the lobby's key. A room's password is kept only as a digest, against which a joining player's entry is
+// checked; a room's name shows only that it has one.
 #include <chrono>
 #include <random>
 
@@ -100,6 +101,10 @@ std::optional<Json> boundedProperties(const Json& given) {
         }
     }
     return given;
+}
+
+std::string passwordDigest(const std::string& id, const std::string& password) {
+    return password.empty() ? std::string() : md5Hex(id + ":" + password);
 }
 
 void createRoom(ServicesContext& context, const httplib::Request& request, httplib::Response& response) {
@@ -218,6 +223,21 @@ void beat(ServicesContext& context, const httplib::Request& request, httplib::Re
     reply(response, 200, {{"suc", true}});
 }
 
+/// Whether "password" is the room's: always for a room without one.
+void checkPassword(ServicesContext& context, const httplib::Request& request, httplib::Response& response) {
+    const Json body = request.body.size() <= kLongestBody ? Json::parse(request.body, nullptr, false) : Json();
+    const std::string id = request.matches[1];
+    const List<ServicesDatabase::Row> rows =
+        context.database.rows("SELECT password_digest FROM rooms WHERE id = ?", {id});
+    if (rows.empty() || !body.is_object()) {
+        reply(response, rows.empty() ? 404 : 400, {{"suc", false}, {"msg", "no such room"}});
+        return;
+    }
+    const std::string& digest = rows.first().first();
+    const bool match = digest.empty() || sameSignature(passwordDigest(id, textOf(body, "password")), digest);
+    reply(response, 200, {{"suc", true}, {"match", match}});
+}
+
 ServicesContext::Handler keyedHandler(ServicesContext& context,
                                       void (*handle)(ServicesContext&, const httplib::Request&, httplib::Response&)) {
     return [&context, handle](const httplib::Request& request, httplib::Response& response) {
@@ -233,12 +253,13 @@ void installLobby(ServicesContext& context) {
     context.database.execute(
         "CREATE TABLE IF NOT EXISTS rooms (id TEXT PRIMARY KEY, namespace TEXT, name TEXT, max_players INTEGER, "
         "visibility TEXT, status TEXT, player_count INTEGER, properties TEXT, data TEXT, owner TEXT, created REAL, "
-        "last_beat REAL)");
+        "last_beat REAL, password_digest TEXT)");
     context.post("/lobby/api/rooms", kService, keyedHandler(context, createRoom));
     context.get("/lobby/api/rooms", kService, keyedHandler(context, listRooms));
     context.get("/lobby/api/rooms/available", kService, keyedHandler(context, listAvailable));
     context.get(R"(/lobby/api/rooms/([0-9a-f\-]+))", kService, keyedHandler(context, queryRoom));
     context.post(R"(/lobby/api/rooms/([0-9a-f\-]+)/heartbeat)", kService, keyedHandler(context, beat));
+    context.post(R"(/lobby/api/rooms/([0-9a-f\-]+)/password)", kService, keyedHandler(context, checkPassword));
 }
 
 }  // namespace gorvanth
