@@ -277,7 +277,7 @@ void MenuGUI::PressedSubmitPasswordButtonA() {
     myRealPassword = field ? field->text() : std::string();
     gc->sessionDataBig->quitToMainMenuReason.clear();
     if (myCurrentPassword == kPasswordMark && myCurrentMatch) {
-        start(checkEntry(Ref<MenuGUI>(this), myCurrentMatch->uuid, myRealPassword));
+        gc->start(checkEntry(Ref<MenuGUI>(this), myCurrentMatch->uuid, myRealPassword));
         return;
     }
     if (myRealPassword == myCurrentPassword) {

@@ -125,9 +125,9 @@ void createRoom(ServicesContext& context, const httplib::Request& request, httpl
     const std::string stamp = fmt::format("{:.3f}", now());
     context.database.execute(
         "INSERT INTO rooms (id, namespace, name, max_players, visibility, status, player_count, properties, data, "
-        "owner, created, last_beat) VALUES (?, ?, ?, ?, ?, 'Created', 0, ?, '', ?, ?, ?)",
+        "owner, created, last_beat, password_digest) VALUES (?, ?, ?, ?, ?, 'Created', 0, ?, '', ?, ?, ?, ?)",
         {id, space, name, std::to_string(maxPlayers), visibility, properties->dump(), textOf(body, "playerId"), stamp,
-         stamp});
+         stamp, passwordDigest(id, textOf(body, "password"))});
     const List<ServicesDatabase::Row> rows =
         context.database.rows(fmt::format("SELECT {} FROM rooms WHERE id = ?", kColumns), {id});
     reply(response, 200, roomJson(rows.first()));
