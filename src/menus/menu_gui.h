@@ -838,7 +838,6 @@ public:
     void DisconnectMirror();
 
     // Hosting online: the cloud room server for the player, or this game as a room's server
-    void PressedStartHostMatch1();
     Routine PressedStartHostMatch2(std::string myHostPlayerName, std::string myHostName, std::string myHostPassword);
     /// Waits for the room's server, and here for its own client, then begins the game.
     Routine CheckForHostStarted();

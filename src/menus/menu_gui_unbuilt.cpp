@@ -14,14 +14,15 @@ void MenuGUI::CloseMultiplayerJoin() NOT_BUILT()
 
 void MenuGUI::PressedCloseMultiplayerJoin() NOT_BUILT()
 
-
 void MenuGUI::PressedRefreshMatches() NOT_BUILT()
 
 void MenuGUI::ListMatches() NOT_BUILT()
-Routine MenuGUI::PressedJoinMatchUnet2(RelayRoom room, std::string password, std::string version, std::string customContent, std::string lobbyID, std::uint64_t hostID) NOT_BUILT({})
-void MenuGUI::SetFilterText() NOT_BUILT()
-void MenuGUI::ListRelayMatches(List<RelayRoom> rooms) NOT_BUILT()
 
+Routine MenuGUI::PressedJoinMatchUnet2(RelayRoom room, std::string password, std::string version, std::string customContent, std::string lobbyID, std::uint64_t hostID) NOT_BUILT({})
+
+void MenuGUI::SetFilterText() NOT_BUILT()
+
+void MenuGUI::ListRelayMatches(List<RelayRoom> rooms) NOT_BUILT()
 
 void MenuGUI::PressedJoinMatchSteam(std::uint64_t lobby, std::string password, std::string version,
     std::string customContent) NOT_BUILT()
@@ -30,13 +31,9 @@ void MenuGUI::PressedJoinMatchConsole(int lobby, std::string password, std::stri
 
 Routine MenuGUI::JoinMatchGalaxyInvite() NOT_BUILT({})
 
-
-
 void MenuGUI::CreateMatchFailed(std::string failReason) NOT_BUILT()
 
-
 void MenuGUI::ListMatchesFailed(std::string failReason, bool useDB) NOT_BUILT()
-
 
 void MenuGUI::PressedIncreaseRegion() NOT_BUILT()
 
@@ -47,7 +44,5 @@ void MenuGUI::PressedIncreaseFilter() NOT_BUILT()
 void MenuGUI::PressedDecreaseFilter() NOT_BUILT()
 
 void MenuGUI::PressedIncreaseMultFilterSpecific() NOT_BUILT()
-
-void MenuGUI::PressedStartHostMatch1() NOT_BUILT()
 
 }  // namespace gorvanth

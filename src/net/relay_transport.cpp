@@ -57,11 +57,9 @@ void RelayTransport::SetRoomProperty(std::string key, std::string value) {
 }
 
 void RelayTransport::SetHeartbeat(int seconds, std::function<void()> acknowledged) {
+    heartbeat = seconds;
     acknowledged_ = std::move(acknowledged);
     lastAcknowledged_ = -1;
-    if (isConnected()) {
-        netSession::setServerTimeout(seconds * 1000);
-    }
 }
 
 void RelayTransport::ForgetRoom() {
@@ -146,6 +144,7 @@ void RelayTransport::forget() {
     acknowledged_ = {};
     lastAcknowledged_ = -1;
     lastBeatTaken = -1;
+    heartbeat = 0;
 }
 
 }  // namespace gorvanth

@@ -25,6 +25,8 @@ public:
     static inline std::string joinCode;
     /// Seconds that the first connection may stay silent.
     static inline int firstConnectionHeartbeat = 0;
+    /// The heartbeat that the loading of levels last set, in seconds.
+    static inline int heartbeat = 0;
     /// Who this player is, as the notice check gave it.
     static inline std::string playerId;
     static inline std::string playerName;
@@ -39,7 +41,7 @@ public:
     static void SetJoinCode(std::string code);
     static void SetPlayerData(std::string id, std::string name);
     static void SetRoomProperty(std::string key, std::string value);
-    /// How long a loading game may stay silent, and what hears each answer of the server meanwhile.
+    /// The heartbeat, and what hears the server's answers meanwhile; none hears them without a listener.
     static void SetHeartbeat(int seconds, std::function<void()> acknowledged);
     /// The room is left: a LAN game afterwards asks for no code.
     static void ForgetRoom();

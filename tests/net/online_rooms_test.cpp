@@ -111,6 +111,7 @@ protected:
 TEST_F(OnlineRoomsTest, TheHostOrdersARoomServerFindsItsRoomByNumberAndMarkAndJoinsIt) {
     useServices();
     startOnTitle({.edition = Edition::Phone});
+    logInToPlatform();
     int found = 0;
     const int listener = addLogListener(
         [&](LogLevel, std::string_view line) { found += line.starts_with("已发现房间！") && !contains(line, "4711"); });
@@ -140,6 +141,10 @@ TEST_F(OnlineRoomsTest, TheHostOrdersARoomServerFindsItsRoomByNumberAndMarkAndJo
         },
         wallClockLimit(10s)));
     EXPECT_FALSE(contains(readFile(services->folder() + "/services.log"), "4711"));
+    // The room's server had the services vouch for the owner's login, which the owner's rights rest on.
+    const std::string serverLog =
+        services->folder() + "/rooms/" + listFolders(services->folder() + "/rooms").first() + "/gorvanth.log";
+    EXPECT_TRUE(runFramesUntil([&] { return contains(readFile(serverLog), "is proven"); }, wallClockLimit(10s)));
 
     // The player leaves; the room is offered again by its number, once.
     gc->networkManagerB->StopClient();
