@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <cstdlib>
+
 #include <CLI/CLI.hpp>
 
 #include "app/version.h"
@@ -99,8 +101,8 @@ List<std::string> takeLauncherArguments(List<std::string>& arguments) {
 }
 
 /// The options that start a run at once instead of opening the title.
-constexpr const char* kRunOptions[] = {"--character", "--seed",   "--floor",    "--players", "--mutator",
-                                       "--continue",  "--editor", "--host-lan", "--join-lan"};
+constexpr const char* kRunOptions[] = {"--character", "--seed",   "--floor",    "--players",  "--mutator",
+                                       "--continue",  "--editor", "--host-lan", "--join-lan", "--room-server"};
 
 void declareNetworkOptions(CLI::App& app, CommandLine& line) {
     StartOptions& start = line.start;
@@ -122,6 +124,28 @@ void declareNetworkOptions(CLI::App& app, CommandLine& line) {
         ->option_text("FILE");
     app.add_option("--report", line.reportFile, "Write what the online session did to this file at the end")
         ->option_text("FILE.json");
+}
+
+/// What the cloud function passes a room server; its password comes in the environment, out of others' sight.
+void declareRoomServerOptions(CLI::App& app, bool& serving, RoomServerRequest& room) {
+    CLI::Option* serve =
+        app.add_flag("--room-server", serving, "Serve one online room, as the cloud function asks")->option_text(" ");
+    app.add_option("--room-name", room.roomName, "The room's name")->needs(serve)->option_text("TEXT");
+    app.add_option("--room-host-player", room.hostPlayer, "The name of the player who ordered the room")
+        ->needs(serve)
+        ->option_text("NAME");
+    app.add_option("--room-map", room.mapName, "Where the game starts (NewGame)")->needs(serve)->option_text("LEVEL");
+    app.add_option("--room-players", room.playerCount, "How many players the room holds")
+        ->check(CLI::Range(1, 8))
+        ->needs(serve)
+        ->option_text("1-8");
+    app.add_option("--room-pvp", room.allowPvp, "Whether players may fight each other")
+        ->needs(serve)
+        ->option_text("True|False");
+    app.add_option("--room-lobby", room.lobbyCode, "The room's lobby number")->needs(serve)->option_text("NUMBER");
+    app.add_option("--room-owner", room.ownerId, "The user id of the player who ordered the room")
+        ->needs(serve)
+        ->option_text("NUMBER");
 }
 
 void requireLanAddress(const std::string& joinLan) {
@@ -199,6 +223,9 @@ CommandLine parseCommandLine(const List<std::string>& arguments) {
     CLI::App app("Gorvanth: fight, sneak, bribe and hack your way to the top of the city.", "gorvanth");
     app.allow_extras();
     declareOptions(app, line, edition);
+    RoomServerRequest room;
+    bool serving = false;
+    declareRoomServerOptions(app, serving, room);
 
     List<std::string> ours = arguments;
     line.launcherArguments = takeLauncherArguments(ours);
@@ -220,6 +247,12 @@ CommandLine parseCommandLine(const List<std::string>& arguments) {
     requireLanAddress(line.start.joinLan);
     line.start.edition = edition == "phone" ? Edition::Phone : Edition::Desktop;
     line.title = std::ranges::none_of(kRunOptions, [&](const char* name) { return app.count(name) > 0; });
+    if (serving) {
+        if (const char* password = std::getenv("GORVANTH_ROOM_PASSWORD")) {
+            room.password = password;
+        }
+        line.start.roomServer = room;
+    }
     return line;
 }
 

@@ -231,6 +231,7 @@ void launchGame(const StartOptions& options) {
     }
     seatPlayers(*session);
     startLanGame(options);
+    startRoomServer(options);
     // The level fades in only once the menu is out of the way.
     gc->menuGUI->node()->setActive(false);
 }

@@ -7,6 +7,7 @@
 
 #include "app/main_game_scene.h"
 #include "engine/engine.h"
+#include "net/room_server.h"
 
 namespace gorvanth {
 
@@ -39,6 +40,8 @@ struct StartOptions {
     int maxPlayers = 4;
     /// The room's password: the one the host sets, or the one a client gives.
     std::string password;
+    /// Serves one online room, with the values of the request that ordered it, instead of playing.
+    std::optional<RoomServerRequest> roomServer;
 };
 
 /// The options ask for something that is not there. The message is for the player.
@@ -56,6 +59,9 @@ void openTitle(const StartOptions& options);
 
 /// Hosts or joins the LAN game that the options name, if any. Throws a StartError when that cannot start.
 void startLanGame(const StartOptions& options);
+
+/// Serves the online room that the options name, if any.
+void startRoomServer(const StartOptions& options);
 
 /// Whether the level has faded in.
 bool levelIsPlayable();

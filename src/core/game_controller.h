@@ -73,7 +73,8 @@ public:
     bool usingGog = false;
     bool usingGalaxy = false;
     bool usingMyDocuments = false;
-    bool usingLegacyMatchmaking = false;
+    /// The relay browser and its custom-content texts, split on '#', in both editions.
+    bool usingLegacyMatchmaking = true;
 
     // Mode of the running game
     bool multiplayerMode = false;

@@ -821,6 +821,27 @@ public:
     void JoinMatchFailed(std::string failReason);
     void ListMatchesFailed(std::string failReason, bool useDB);
     void SetClientPlayerName(std::string clientName);
+    /// The browser's total of the rooms that match its filter, shown above its list.
+    void SetFilterText();
+    void ListRelayMatches(List<RelayRoom> rooms);
+    /// The platform's multiplayer privilege, asked before a relay join on the builds that need it.
+    Routine PressedJoinMatchUnet2(RelayRoom room, std::string password, std::string version, std::string customContent,
+                                  std::string lobbyID, std::uint64_t hostID);
+    /// A listed room's join: the room is remembered, its password taken from its name, then the join decided.
+    void PressedJoinMatchUnet3(RelayRoom room, std::string password, std::string version, std::string customContent,
+                               std::string lobbyID);
+    /// The player's name, the room's custom content and its password decide whether the join goes ahead.
+    void PressedJoinMatch(std::string password, std::string version, std::string customContent);
+    void PressedJoinMatch2(std::string unused);
+    void TextChangedPasswordEntry();
+    void TextChangedClientName();
+    void DisconnectMirror();
+
+    // Hosting online: the cloud room server for the player, or this game as a room's server
+    Routine PressedStartHostMatch2(std::string myHostPlayerName, std::string myHostName, std::string myHostPassword);
+    /// Waits for the room's server, and here for its own client, then begins the game.
+    Routine CheckForHostStarted();
+    void BeginHostMatch();
 
     // Into an online game: the begin step of a hosted game, the LAN host, and a client's way in
     void BeginHostMatch2();

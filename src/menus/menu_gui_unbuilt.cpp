@@ -14,14 +14,15 @@ void MenuGUI::CloseMultiplayerJoin() NOT_BUILT()
 
 void MenuGUI::PressedCloseMultiplayerJoin() NOT_BUILT()
 
-void MenuGUI::PressedSubmitPasswordButtonA() NOT_BUILT()
-
 void MenuGUI::PressedRefreshMatches() NOT_BUILT()
 
 void MenuGUI::ListMatches() NOT_BUILT()
 
-void MenuGUI::PressedJoinMatchUnet(RelayRoom room, std::string password, std::string version, std::string customContent,
-    std::string lobbyID, std::uint64_t hostID, bool quickJoin) NOT_BUILT()
+Routine MenuGUI::PressedJoinMatchUnet2(RelayRoom room, std::string password, std::string version, std::string customContent, std::string lobbyID, std::uint64_t hostID) NOT_BUILT({})
+
+void MenuGUI::SetFilterText() NOT_BUILT()
+
+void MenuGUI::ListRelayMatches(List<RelayRoom> rooms) NOT_BUILT()
 
 void MenuGUI::PressedJoinMatchSteam(std::uint64_t lobby, std::string password, std::string version,
     std::string customContent) NOT_BUILT()
@@ -30,17 +31,9 @@ void MenuGUI::PressedJoinMatchConsole(int lobby, std::string password, std::stri
 
 Routine MenuGUI::JoinMatchGalaxyInvite() NOT_BUILT({})
 
-void MenuGUI::OpenPasswordEntry() NOT_BUILT()
-
-void MenuGUI::ClosePasswordEntry() NOT_BUILT()
-
 void MenuGUI::CreateMatchFailed(std::string failReason) NOT_BUILT()
 
-void MenuGUI::JoinMatchFailed(std::string failReason) NOT_BUILT()
-
 void MenuGUI::ListMatchesFailed(std::string failReason, bool useDB) NOT_BUILT()
-
-void MenuGUI::SetClientPlayerName(std::string clientName) NOT_BUILT()
 
 void MenuGUI::PressedIncreaseRegion() NOT_BUILT()
 
@@ -51,7 +44,5 @@ void MenuGUI::PressedIncreaseFilter() NOT_BUILT()
 void MenuGUI::PressedDecreaseFilter() NOT_BUILT()
 
 void MenuGUI::PressedIncreaseMultFilterSpecific() NOT_BUILT()
-
-void MenuGUI::PressedStartHostMatch1() NOT_BUILT()
 
 }  // namespace gorvanth

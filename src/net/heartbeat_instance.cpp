@@ -2,15 +2,15 @@
 // as lost, and the usual time again once the level has faded in.
 #include "net/heartbeat_instance.h"
 
-#include "net/network_client.h"
 #include "net/network_session.h"
+#include "net/relay_transport.h"
 
 namespace gorvanth {
 
 namespace {
 
-/// How long the server may be silent while a level loads, in milliseconds.
-constexpr int kLoadingPeerTimeout = 30'000;
+/// The relay's heartbeat, and how long the server may be silent while a level loads, in seconds.
+constexpr int kLoadingHeartbeat = 30;
 
 bool _is_loading = false;
 
@@ -33,8 +33,14 @@ void HeartbeatInstance::setIsLoading(bool value) {
         return;
     }
     _is_loading = value;
-    if (NetworkClient::active && NetworkClient::isConnected) {
-        netSession::setServerTimeout(value ? kLoadingPeerTimeout : kDefaultPeerTimeout);
+    if (RelayTransport::isActive() && RelayTransport::isConnected()) {
+        // While loading, each answer of the server is noted; afterwards the beat goes on without a listener.
+        std::function<void()> acknowledged;
+        if (value) {
+            acknowledged = [tag] { logInfo("HeartBeat ===服务器收到消息+id{}", tag); };
+        }
+        RelayTransport::SetHeartbeat(kLoadingHeartbeat, std::move(acknowledged));
+        netSession::setServerTimeout(value ? kLoadingHeartbeat * 1000 : kDefaultPeerTimeout);
     }
 }
 

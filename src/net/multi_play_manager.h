@@ -1,7 +1,14 @@
+// The cloud room manager: it orders a room server for the hosting player, waits until that server's room is listed
+// and joins it, finds a room again by its lobby number for a rejoin or a friend's invitation, and keeps the platform
+// user id of the current room's owner. It lives for the whole process.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/fwd.h"
 #include "engine/engine.h"
@@ -9,26 +16,51 @@
 
 namespace gorvanth {
 
-/// Creates, finds and rejoins the rooms that run on a cloud server. It outlives scene changes.
+/// The cloud function's answer to an order for a room server.
+struct CreateRoomResponse {
+    bool suc = false;
+    std::string uuid;            ///< logged only
+    std::string gameServerName;  ///< logged only
+    std::string msg;             ///< why it failed
+};
+
 class MultiPlayManager : public Component {
 public:
+    using CreateCallback = std::function<void(CreateRoomResponse)>;
+    using WaitCallback = std::function<void(bool, std::optional<RelayRoom>)>;
+
     std::uint64_t HostUserID = 0;  ///< platform user id of the room's owner; 0 until known
+    /// The lobby number of the latest order, 1000000 to 9999998.
+    static inline std::uint64_t _lobbyCode = 0;
 
     /// Made on first use.
     static Ref<MultiPlayManager> Instance();
+    /// The cloud function's address, with its deployment in the path.
+    static std::string urlCreateRoom();
 
     void OnCreateServer(std::string roomName, std::string hostPlayer, std::string mapName, std::string password,
                         int playerCount, bool allowPVP);
-    void OnMultiplayerModeEnded();
+    Routine SendRequestCreateServer(std::string roomName, std::string hostPlayer, std::string mapName,
+                                    std::string password, int playerCount, bool allowPVP, CreateCallback callback);
+    /// Looks for the room with the latest lobby number and that password mark, again and again.
+    Routine SendRequestWaitServer(std::string roomName, std::string hostPlayer, std::string password, int repeat,
+                                  float delay, WaitCallback callback);
     /// Looks for the room that the player last joined, forgetting it at once; tells `onSuccess` when it is listed
     /// and not full.
     void Try2JoinLastMatch(std::function<void(RelayRoom)> onSuccess);
-    /// Looks for the room whose lobby id is `lobbyID`; calls back only when it is there and not full.
     void Try2JoinFriendMatch(std::string lobbyID, std::function<void(RelayRoom)> onSuccess);
-    /// Joins a friend's room once the network manager is there, behind the friends' black screen.
-    void WaitUntilCanjoin(RelayRoom myMatch, std::string myMatchPassword, std::string myMatchVersion,
-                          std::string myCustomContent, std::string myLobbyID, std::uint64_t myHostID,
-                          std::uint64_t memorySize);
+    void WaitUntilCanjoin(RelayRoom room, std::string password, std::string version, std::string customContent,
+                          std::string lobbyID, std::uint64_t hostID, std::uint64_t memorySize);
+    Routine IE_WaitUntilCanjoin(RelayRoom room, std::string password, std::string version, std::string customContent,
+                                std::string lobbyID, std::uint64_t hostID);
+    void OnMultiplayerModeEnded();
+
+    /// Whole seconds since 1970 UTC.
+    static std::int64_t GetTimeStamp(std::chrono::system_clock::time_point when);
+    static std::string ComputeContentMd5(std::string_view bytes);
+
+private:
+    Routine SearchByLobby(std::string lobbyID, bool friendSearch, std::function<void(RelayRoom)> onSuccess);
 };
 
 }  // namespace gorvanth

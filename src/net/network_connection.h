@@ -16,6 +16,8 @@ public:
     /// The server has checked who this client is. Until then it runs only the commands that prove it.
     bool verified = false;
     Ref<NetworkIdentity> identity;  ///< the player object that this client controls
+    /// The platform user id that the services vouched for from the client's login; 0 until they have.
+    std::uint64_t provenUserId = 0;
 
     bool isLocal() const { return connectionId == 0; }
 

@@ -5,6 +5,7 @@
 #include "net/network_identity.h"
 #include "net/network_server.h"
 #include "net/network_session.h"
+#include "net/relay_transport.h"
 #include "net/remote_call.h"
 
 namespace gorvanth {
@@ -13,7 +14,7 @@ bool NetworkManager::StartServer() {
     checkCallTable();
     active = Ref<NetworkManager>(this);
     try {
-        netSession::listen(networkPort, maxConnections);
+        netSession::listen(networkPort, maxConnections, RelayTransport::sessionJoinCode());
     } catch (const Error& error) {
         logError("The server could not start: {}", error.what());
         return false;
@@ -38,7 +39,15 @@ void NetworkManager::StartClient() {
     active = Ref<NetworkManager>(this);
     OnStartClient();
     try {
-        netSession::connect(networkAddress, networkPort);
+        // A room of the relay names its server's address; a LAN game is given it.
+        if (const auto server = RelayTransport::serverAddress()) {
+            netSession::connect(server->first, server->second, RelayTransport::sessionJoinCode());
+            if (RelayTransport::firstConnectionHeartbeat > 0) {
+                netSession::setServerTimeout(RelayTransport::firstConnectionHeartbeat * 1000);
+            }
+        } else {
+            netSession::connect(networkAddress, networkPort);
+        }
     } catch (const Error& error) {
         logError("The client could not start: {}", error.what());
         OnClientDisconnect();
@@ -51,6 +60,7 @@ void NetworkManager::StopServer() {
     }
     OnStopServer();
     netSession::stopServer();
+    RelayTransport::ForgetRoom();
 }
 
 void NetworkManager::StopHost() {
@@ -65,6 +75,7 @@ void NetworkManager::StopClient() {
     }
     OnStopClient();
     netSession::stopClient();
+    RelayTransport::ForgetRoom();
 }
 
 bool NetworkManager::IsClientConnected() const {

@@ -64,3 +64,26 @@ void NetworkManagerB::DisconnectReal(int slot) {
 void NetworkManagerB::DisconnectEveryone() {}
 
 }  // namespace gorvanth
+
+namespace gorvanth {
+
+void NetworkManagerB::CreateMatch(std::string matchName, std::string hostName, int matchSize,
+                                  std::string matchPassword) {
+    gc->networkManagerUWP->CreateMatch(std::move(matchName), std::move(hostName), matchSize, std::move(matchPassword));
+}
+
+void NetworkManagerB::CreateMatchSteam(std::string matchName, std::string hostName, int matchSize,
+                                       std::string matchPassword) {
+    gc->networkManagerUWP->CreateMatchSteam(std::move(matchName), std::move(hostName), matchSize,
+                                            std::move(matchPassword));
+}
+
+void NetworkManagerB::ListMatches() {
+    gc->networkManagerUWP->ListMatches();
+}
+
+void NetworkManagerB::JoinMatch(RelayRoom room, std::string xID) {
+    gc->networkManagerUWP->JoinMatch(std::move(room), std::move(xID));
+}
+
+}  // namespace gorvanth

@@ -4,6 +4,7 @@
 
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "net/relay_room.h"
 
 namespace gorvanth {
 
@@ -45,7 +46,9 @@ public:
     void StopClient();
     bool IsClientConnected() const;
     void CreateMatch(std::string matchName, std::string hostName, int matchSize, std::string matchPassword);
+    void CreateMatchSteam(std::string matchName, std::string hostName, int matchSize, std::string matchPassword);
     void ListMatches();
+    void JoinMatch(RelayRoom room, std::string xID);
     void StopHostingExtra();
     void StopClientingExtra();
     void DestroyNetworkManager(bool managerIsHost);

@@ -5,6 +5,8 @@
 #include "core/fwd.h"
 #include "engine/engine.h"
 #include "net/network_manager.h"
+#include "net/network_match.h"
+#include "net/relay_room.h"
 
 namespace gorvanth {
 
@@ -39,6 +41,9 @@ public:
     List<std::uint64_t> matchesSteam;
     bool hasCreatedMatchInfo = false;
 
+    /// The placeholder record of the room that this process created.
+    std::optional<MatchInfo> currentCreatedMatchInfo;
+
     float timeInLevel = 0;  ///< seconds
     bool awoken = false;
 
@@ -72,6 +77,20 @@ public:
     void SetAllowJoin(bool allow);
     void SetupNewNatHelper();
     void StopMatchMaker();
+
+    // Relay rooms: creating one and serving it, joining one, listing them, and the properties that describe it
+    void CreateMatch(std::string matchName, std::string hostPlayerName, int matchSize, std::string matchPassword);
+    /// The desktop store's room: always public, without a password; the store's lobby follows its creation.
+    void CreateMatchSteam(std::string matchName, std::string hostPlayerName, int matchSize, std::string matchPassword);
+    void OnMatchCreate(bool success, std::string extendedInfo, std::optional<MatchInfo> matchInfo);
+    void JoinMatch(RelayRoom room, std::string xID);
+    void OnMatchJoined(bool success, std::string extendedInfo, std::optional<MatchInfo> matchInfo);
+    void ListMatches();
+    void OnRelayMatchList(std::optional<List<RelayRoom>> rooms);
+    void SetLobbyData(std::string myKey, std::string myVal);
+    void CreatedRelayLobby();
+    /// The room shim, made where an operation needs one.
+    Ref<NetworkMatch> MatchMaker();
 
     // Admission of a joining player, and of the host's own
     Routine OnServerAddPlayer2(Shared<NetworkConnection> connection, bool verifyPlayer);

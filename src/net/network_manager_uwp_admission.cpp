@@ -147,10 +147,13 @@ std::string NetworkManagerUWP::CustomContentText() const {
     if (!gc->sessionDataBig->useCustomLevelChunks) {
         return "";
     }
-    std::string text = "Cpk" + separator + (gc->sessionDataBig->useOnlyChunkPackChunks ? "Y" : "N");
+    // With no pack the text still ends with the separator after the rule.
+    std::string text = "Cpk" + separator + (gc->sessionDataBig->useOnlyChunkPackChunks ? "Y" : "N") + separator;
+    bool first = true;
     for (const Shared<ChunkPackData> pack : level.chunkPacks) {
         if (pack) {
-            text += separator + pack->chunkPackName + separator + std::to_string(pack->versionNum);
+            text += (first ? "" : separator) + pack->chunkPackName + separator + std::to_string(pack->versionNum);
+            first = false;
         }
     }
     return text;

@@ -7,6 +7,7 @@
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/network_server.h"
+#include "net/relay_transport.h"
 
 namespace gorvanth {
 
@@ -133,6 +134,7 @@ void handleClientEvent(TransportEvent& event) {
     } else if (event.kind == Kind::Disconnected) {
         netSession::clientDisconnected(event.reason);
     } else {
+        RelayTransport::heardServer();
         eachMessage(event.bytes, "the server",
                     [](MessageKind kind, WireReader& body) { netSession::clientReceive(kind, body); });
     }
@@ -176,9 +178,9 @@ const PhaseHook kForget(Phase::Reset, [] {
 
 namespace netSession {
 
-void listen(int port, int maxConnections) {
+void listen(int port, int maxConnections, std::uint32_t joinCode) {
     // One more than the room holds, so that a full server can still answer the one who knocks.
-    session.server = listenUdp(port, maxConnections + 1);
+    session.server = listenUdp(port, maxConnections + 1, joinCode);
     session.maxConnections = maxConnections;
     NetworkServer::reset();
     NetworkServer::active = true;
@@ -193,8 +195,8 @@ void connectLocalClient() {
     clientConnected();
 }
 
-void connect(const std::string& address, int port) {
-    session.client = connectUdp(address, port);
+void connect(const std::string& address, int port, std::uint32_t joinCode) {
+    session.client = connectUdp(address, port, joinCode);
     session.clientConnection = makeShared<NetworkConnection>();
     session.clientConnection->connectionId = 1;
     NetworkClient::active = true;

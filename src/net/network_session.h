@@ -39,11 +39,11 @@ inline constexpr float kTransformSendRate = 20;
 
 namespace netSession {
 
-/// Throws an Error when the port cannot be had.
-void listen(int port, int maxConnections);
+/// Throws an Error when the port cannot be had. A join code other than 0 lets in only the games that give it.
+void listen(int port, int maxConnections, std::uint32_t joinCode = 0);
 /// The host's own client, as connection 0.
 void connectLocalClient();
-void connect(const std::string& address, int port);
+void connect(const std::string& address, int port, std::uint32_t joinCode = 0);
 void stopServer();
 void stopClient();
 /// The port the server listens on; a start on port 0 learns it here.

@@ -181,6 +181,8 @@ public:
     void CmdTellServerMyIdentity(std::string myName, int myNum, std::string myX, std::uint64_t other, bool usingGDK,
                                  std::string deviceid);
     void CmdTellServerMyIMID(std::string IMID);
+    /// The services' token of the player's login, which the server has the services vouch for.
+    void CmdProveMyLogin(std::string token);
     void RpcSetSteamID(std::uint64_t other, bool usingGDK);
     void RpcSetIMID(std::string other);
     void TargetVerify(Shared<NetworkConnection> target);
@@ -188,6 +190,8 @@ public:
     void OnCmdTellServerMyIdentity(std::string myName, int myNum, std::string myX, std::uint64_t other, bool usingGDK,
                                    std::string deviceid);
     void OnCmdTellServerMyIMID(std::string IMID);
+    void OnCmdProveMyLogin(std::string token);
+    Routine CheckLoginProof(std::string token, Shared<NetworkConnection> sender);
     void OnRpcSetSteamID(std::uint64_t other, bool usingGDK);
     void OnRpcSetIMID(std::string other);
     void OnTargetVerify(Shared<NetworkConnection> target);

@@ -1,9 +1,14 @@
 // Who a player is. The agent that becomes this peer's own player tells the server its name, the room's password as
 // typed, its user ids and its device; the server checks the password and its ban list, marks the player verified and
 // answers, and spreads every player's user ids to all clients.
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/web/http.h"
 #include "hud/widgets/skill_bar.h"
 #include "level/load_level.h"
 #include "net/mult_fail_safes.h"
@@ -17,6 +22,7 @@
 #include "net/remote_call.h"
 #include "platform/device_id.h"
 #include "platform/qelv_config.h"
+#include "platform/services_link.h"
 #include "platform/steam_gog.h"
 #include "save/save_game.h"
 #include "social/core_entry.h"
@@ -33,11 +39,15 @@ using Self = ObjectMultAgent;
 /// The longest name that a player may go by; longer ones are cut.
 constexpr int kLongestPlayerName = 32;
 constexpr float kGetOutDelay = 5;
+constexpr std::size_t kLongestLoginToken = 128;
+/// Seconds that the services may take to vouch for a login.
+constexpr float kLoginProofLimit = 10;
 constexpr float kKickDelay = 1;
 
 const CallTable kCalls{
     callRow<&Self::OnCmdTellServerMyIdentity>("CmdTellServerMyIdentity", {.sender = SenderClass::Join}),
     callRow<&Self::OnCmdTellServerMyIMID>("CmdTellServerMyIMID", {.sender = SenderClass::Join}),
+    callRow<&Self::OnCmdProveMyLogin>("CmdProveMyLogin", {.sender = SenderClass::Join}),
     callRow<&Self::OnRpcSetSteamID>("RpcSetSteamID"),
     callRow<&Self::OnRpcSetIMID>("RpcSetIMID"),
     callRow<&Self::OnTargetVerify>("TargetVerify"),
@@ -46,6 +56,20 @@ const CallTable kCalls{
 
 const char* word(bool value) {
     return value ? "True" : "False";
+}
+
+/// The user id that the services' answer names; none when it names none.
+std::optional<std::uint64_t> vouchedUser(std::string_view body) {
+    const nlohmann::json answer = nlohmann::json::parse(body, nullptr, false);
+    const std::string uid = answer.is_object() && answer.contains("uid") && answer["uid"].is_string()
+                                ? answer["uid"].get<std::string>()
+                                : "";
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(uid.data(), uid.data() + uid.size(), value);
+    if (uid.empty() || error != std::errc() || end != uid.data() + uid.size()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 Shared<NetworkConnection> connectionOf(const NetworkComponent& component) {
@@ -149,6 +173,9 @@ void ObjectMultAgent::GetNetIdentity() {
         CmdTellServerMyIdentity(agent->playerUniqueID(), agent->playerUniqueNum(), gc->xID, agent->steamID, false,
                                 device);
         CmdTellServerMyIMID(localMessagingId());
+        if (!QelvConfig::servicesSession.empty() && !gc->serverPlayer) {
+            CmdProveMyLogin(QelvConfig::servicesSession);
+        }
     }
     if (!gc->serverPlayer) {
         gc->multFailSafes->start(gc->multFailSafes->RetryVerifyCheck(agent));
@@ -244,6 +271,40 @@ void ObjectMultAgent::OnCmdTellServerMyIMID(std::string IMID) {
             player->oma->RpcSetIMID(player->IMID);
         }
     }
+}
+
+void ObjectMultAgent::CmdProveMyLogin(std::string token) {
+    sendCall<&Self::OnCmdProveMyLogin>(this, std::move(token));
+}
+
+void ObjectMultAgent::OnCmdProveMyLogin(std::string token) {
+    const Shared<NetworkConnection> sender = currentSender();
+    if (!sender || sender->isLocal() || token.empty() || token.size() > kLongestLoginToken) {
+        logWarning("A login proof that cannot be one is dropped");
+        return;
+    }
+    start(CheckLoginProof(std::move(token), sender));
+}
+
+/// The services name the user whose login the token is; a player who claimed another id is let go.
+Routine ObjectMultAgent::CheckLoginProof(std::string token, Shared<NetworkConnection> sender) {
+    const Shared<engine::HttpExchange> exchange =
+        engine::Http::send({.url = ServicesLink::endpoint("login.url", "/login/session"),
+                            .headers = {{"Authorization", "Bearer " + token}},
+                            .timeoutSeconds = kLoginProofLimit});
+    co_await engine::Http::finished(exchange);
+    if (!exchange->response.succeeded()) {
+        logWarning("The services did not vouch for a player's login: {}", exchange->response.status);
+        co_return;
+    }
+    const std::optional<std::uint64_t> vouched = vouchedUser(exchange->response.body);
+    if (vouched && *vouched == agent->steamID && *vouched != 0) {
+        sender->provenUserId = *vouched;
+        logInfo("The login of {} is proven", describe(agent->node()));
+        co_return;
+    }
+    logWarning("{} claimed a user id that is not its login's, and is let go", describe(agent->node()));
+    netSession::disconnect(sender, kDisconnectNoReason);
 }
 
 void ObjectMultAgent::RpcSetSteamID(std::uint64_t other, bool usingGDK) {

@@ -17,6 +17,8 @@ struct RelayRoom {
     unsigned maxPlayers = 0;
     RoomVisibility visibility = RoomVisibility::Unspecified;
     Map<std::string, std::string> properties;
+    /// Where the room's server listens, "ADDRESS:PORT", as its relay gives it.
+    std::string data;
 };
 
 }  // namespace gorvanth

@@ -130,10 +130,11 @@ bool senderMayRun(const CallRow& row, const NetworkComponent& component, const S
     switch (row.sender) {
         case SenderClass::RoomOwner: {
             const Ref<Agent> player = playerOf(from);
-            // Until the room service is there, no room has a known owner.
+            // The owner is the connection whose login the services vouched for as the room's owner's, never one
+            // that only claims the owner's id.
             const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance();
             const std::uint64_t owner = rooms ? rooms->HostUserID : 0;
-            if (!from->isLocal() && !(player && player->verifiedAgent && owner != 0 && player->steamID == owner)) {
+            if (!from->isLocal() && !(player && player->verifiedAgent && owner != 0 && from->provenUserId == owner)) {
                 return refuse(row, component, from, "only the room's owner may");
             }
             return true;

@@ -82,6 +82,22 @@ const List<DeploymentSettings::Entry> kCatalogue = {
     {.key = "im.signatureKey", .fresh = Fresh::Letters, .length = 32},
     {.key = "im.serverConfig"},
     {.key = "crash.appId", .fresh = Fresh::Digits, .length = 10},
+    // Online rooms: the lobby and its key, the cloud function that starts room servers and its signing text in two
+    // parts, and the code that every room's relay asks of a joining game.
+    {.key = "rooms.lobbyUrl"},
+    {.key = "rooms.lobbyKey", .fixed = "b6f04e19c2a87d35e0f1a9c4d27b83e6"},
+    {.key = "rooms.cloudUrl"},
+    {.key = "rooms.deploymentId", .fixed = "gv-rooms-7d31"},
+    {.key = "rooms.createSignHead", .fixed = "Wq4tNc8LzR2vKp6YhB0sXe3J"},
+    {.key = "rooms.createSignTail", .fixed = "mG5uD9aQ1fT7iL3oZr8Vy2Hk4E"},
+    {.key = "rooms.joinCode", .fixed = "350417"},
+    // The notice service and its signing text in four parts, and the page whose fetch times the network.
+    {.key = "notice.url"},
+    {.key = "notice.signLabel1", .fixed = "gvNoticeTs=:"},
+    {.key = "notice.signLabel2", .fixed = "&gvUser=:"},
+    {.key = "notice.signLabel3", .fixed = "&gvDevice=::"},
+    {.key = "notice.signTail", .fixed = "#k7Pq2Rw9Xs4Tz1Ub6Vc3m"},
+    {.key = "network.pingUrl"},
     // The web sites that the platform's pages link to; a button whose site is empty is hidden.
     {.key = "links.portSite"},
     {.key = "links.platformSite"},

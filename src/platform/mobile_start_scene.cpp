@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widgets/button.h"
+#include "net/network_checker.h"
 #include "platform/account_screens.h"
 #include "platform/deployment_settings.h"
 #include "platform/mobile_start_screen.h"
@@ -147,6 +148,8 @@ void buildMobileStartScene() {
     // Friends and chat live for the whole run: the SDK's start and the login below reach them.
     CoreEntry::ensureRoot();
     parts.root = Node::create("MobileStartScreen");
+    // It grades the network from the first scene on, and stays for the rest of the run.
+    Node::create("NetworkChecker")->add<NetworkChecker>();
     parts.root->add<QuornelQELVSDK>();
     const Widget canvas = Widget(parts.root).screenCanvas();
     canvas.image("Background", nullptr, kScreen).fill().color(theme::kInk);

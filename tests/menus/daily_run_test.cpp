@@ -11,9 +11,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/selectable.h"
 #include "engine/ui/widgets/toast.h"
+#include "engine/web/http.h"
 #include "menus/characters/character_select.h"
 #include "menus/menu_gui.h"
 #include "net/fake_server_notice.h"
+#include "platform/services_link.h"
 #include "progression/unlock.h"
 #include "progression/unlocks.h"
 #include "support/game_test.h"
@@ -33,6 +35,7 @@ protected:
     void TearDown() override {
         engine::setCalendarNow(std::nullopt);
         FakeServerNotice::lastNotice.reset();
+        ServicesLink::useAddress("");
         GameTest::TearDown();
     }
 
@@ -59,6 +62,13 @@ protected:
     }
 
     static void noticeServes() { FakeServerNotice::lastNotice = JsonNotice{.msg = "ok"}; }
+
+    /// Until the notice's request, which every opening and start makes, has ended.
+    void waitForTheNotice() {
+        runFrames(1);
+        ASSERT_TRUE(runUntil([] { return engine::Http::pending() == 0; }, 5s));
+        runFrames(1);
+    }
 
     static std::string todayKey() {
         const engine::CalendarTime today = engine::localTime();
@@ -144,8 +154,10 @@ TEST_F(DailyRunTest, APoolWithoutACompatibleSecondMutatorStopsAtTheFirst) {
 
 TEST_F(DailyRunTest, WithoutTheServersNoticeNeitherThePanelNorTheRunStarts) {
     startOnTitle();
+    // Nothing listens there: the notice service cannot be reached.
+    ServicesLink::useAddress("http://127.0.0.1:1");
     menu().start(menu().IE_PressedDailyRunScreen());
-    runFrames(2);
+    waitForTheNotice();
     EXPECT_FALSE(menu().dailyRunScreen->activeSelf());
     ASSERT_FALSE(engine::Toast::pending().empty());
     EXPECT_EQ(engine::Toast::pending().last(),
@@ -153,7 +165,7 @@ TEST_F(DailyRunTest, WithoutTheServersNoticeNeitherThePanelNorTheRunStarts) {
 
     FakeServerNotice::lastNotice = JsonNotice{.msg = "请校准时间"};
     menu().start(menu().IE_PressedStartDailyRun());
-    runFrames(2);
+    waitForTheNotice();
     EXPECT_FALSE(gc->sessionDataBig->dailyRun);
     EXPECT_EQ(prefs::getInt(todayKey(), 0), 0);
 }
@@ -164,7 +176,7 @@ TEST_F(DailyRunTest, TheThirdStartOfALocalDayIsRefused) {
     menu().OpenDailyRunScreen();
     prefs::setInt(todayKey(), 2);
     menu().start(menu().IE_PressedStartDailyRun());
-    runFrames(2);
+    waitForTheNotice();
     EXPECT_EQ(engine::Toast::pending().last(), "今日挑战次数已用完，请明日再来！");
     EXPECT_EQ(prefs::getInt(todayKey(), 0), 2);
     EXPECT_FALSE(gc->sessionDataBig->dailyRun);
@@ -177,7 +189,7 @@ TEST_F(DailyRunTest, AStartHandsTheDaysRunToTheSessionAndCountsIt) {
     menu().OpenDailyRunScreen();
     const DrawnRun run = drawn();
     menu().start(menu().IE_PressedStartDailyRun());
-    runFrames(2);
+    waitForTheNotice();
     EXPECT_EQ(engine::Toast::pending().last(), "Today's run, attempt 1");
     EXPECT_EQ(prefs::getInt(todayKey(), 0), 1);
     const SessionDataBig& session = *gc->sessionDataBig;

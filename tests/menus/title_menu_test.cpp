@@ -552,7 +552,7 @@ TEST_F(TitleMenuTest, ARememberedRoomWithABadNameIsNotJoined) {
         press("YesButton");
         EXPECT_FALSE(menu().yesNoScreen->activeSelf()) << name;
         EXPECT_TRUE(menu().myRealPassword.empty()) << name;
-        EXPECT_FALSE(reachedUnbuilt("MenuGUI::PressedJoinMatchUnet")) << name;
+        EXPECT_FALSE(menu().myCurrentMatch.has_value()) << name;
         EXPECT_TRUE(logged.errors.any([](const std::string& line) { return contains(line, "remembered room"); }))
             << name;
     }

@@ -160,10 +160,10 @@ TEST_F(PlatformLoginTest, AnAccountSwitchLogsInAgainAndAsksForANewStart) {
 TEST_F(PlatformLoginTest, AServerNoticeOpensPlayAndLocksChatAsItSays) {
     const Ref<MobileControllerManager> touch = findOfType<MobileControllerManager>();
     ASSERT_TRUE(touch);
-    touch->DealServerNotice(true, false, "维护中", true);
+    touch->DealServerNotice(true, false, "维护中", true, false);
     EXPECT_TRUE(touch->FakeServerOpend());
     EXPECT_TRUE(DisableInputByNotice::ShouldDisableByNotice) << "chat is not allowed";
-    touch->DealServerNotice(false, true, "", false);
+    touch->DealServerNotice(false, true, "", false, false);
     EXPECT_FALSE(touch->FakeServerOpend());
     EXPECT_FALSE(DisableInputByNotice::ShouldDisableByNotice);
 }

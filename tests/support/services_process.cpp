@@ -22,7 +22,7 @@ std::string programBeside(std::string_view name) {
     return self.substr(0, self.rfind('/') + 1) + std::string(name);
 }
 
-ServicesProcess::ServicesProcess(std::string folder) : folder_(std::move(folder)) {
+ServicesProcess::ServicesProcess(std::string folder, List<std::string> options) : folder_(std::move(folder)) {
     makeFolder(folder_);
     const std::string program = programBeside("gorvanth-services");
     const std::string portFile = folder_ + "/port";
@@ -30,6 +30,9 @@ ServicesProcess::ServicesProcess(std::string folder) : folder_(std::move(folder)
     // A port file left by an earlier run would be taken for this one's.
     removeFile(portFile);
     std::vector<std::string> arguments = {program, "--port", "0", "--data-dir", folder_, "--port-file", portFile};
+    for (std::string& option : options.items()) {
+        arguments.push_back(std::move(option));
+    }
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());

@@ -15,7 +15,7 @@ namespace gorvanth {
 class ServicesProcess {
 public:
     /// Starts the program with its data in `folder` and waits until it reports its port.
-    explicit ServicesProcess(std::string folder);
+    explicit ServicesProcess(std::string folder, List<std::string> options = {});
     ~ServicesProcess();
     ServicesProcess(const ServicesProcess&) = delete;
     ServicesProcess& operator=(const ServicesProcess&) = delete;

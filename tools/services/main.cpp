@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     std::string dataFolder = "services-data";
     std::string settings;
     std::string portFile;
+    std::string gameProgram;
+    std::string noticeFile;
     int port = 0;
     CLI::App app("The stand-in services of Gorvanth, on 127.0.0.1.", "gorvanth-services");
     app.add_option("--port", port, "Where to listen; 0 for any free port (0)")->check(CLI::Range(0, 65535));
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
     app.add_option("--port-file", portFile, "Also write the port there");
     bool withIm = false;
     app.add_flag("--with-im", withIm, "Also run a messaging server for friends and chat, on loopback");
+    app.add_option("--game", gameProgram, "The game program that serves rooms (gorvanth beside this program)");
+    app.add_option("--notice-file", noticeFile, "Answer every notice request with this file's text");
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -43,7 +47,11 @@ int main(int argc, char** argv) {
             imServer->publish(DeploymentSettings::file());
             fmt::print("im-port={}\n", imServer->port());
         }
-        ServicesProgram program({.dataFolder = dataFolder, .port = port, .logToConsole = true});
+        ServicesProgram program({.dataFolder = dataFolder,
+                                 .port = port,
+                                 .logToConsole = true,
+                                 .gameProgram = gameProgram,
+                                 .noticeFile = noticeFile});
         const int bound = program.start();
         if (!portFile.empty()) {
             writeFile(portFile, std::to_string(bound) + "\n");

@@ -21,6 +21,8 @@ enum class Channel : std::uint8_t {
 inline constexpr int kLargestPacket = 4 * 1024 * 1024;
 /// A peer that says nothing for this long is dropped, in milliseconds.
 inline constexpr int kDefaultPeerTimeout = 5000;
+/// The reason a listener gives a game that connected without the code it asks for.
+inline constexpr std::uint32_t kWrongJoinCode = 2;
 
 struct TransportEvent {
     enum class Kind { Connected, Disconnected, Received };
@@ -51,9 +53,11 @@ public:
 };
 
 /// Listens for up to `maxPeers` games on every local address. Port 0 picks a free one. Throws an Error on failure.
-std::unique_ptr<Transport> listenUdp(int port, int maxPeers);
-/// Starts to connect to one game; the Connected event, or a Disconnected one, follows.
-std::unique_ptr<Transport> connectUdp(const std::string& address, int port);
+/// With a join code other than 0, a game that connects with another code is let go at once, with `kWrongJoinCode`,
+/// and never becomes a peer.
+std::unique_ptr<Transport> listenUdp(int port, int maxPeers, std::uint32_t joinCode = 0);
+/// Starts to connect to one game, giving it the join code; the Connected event, or a Disconnected one, follows.
+std::unique_ptr<Transport> connectUdp(const std::string& address, int port, std::uint32_t joinCode = 0);
 /// Two ends joined in memory: the first listens and the second connects, as peer 1 of each other.
 std::pair<std::unique_ptr<Transport>, std::unique_ptr<Transport>> makeTransportPair();
 

@@ -24,7 +24,9 @@ void startEnet() {
 
 class UdpTransport final : public Transport {
 public:
-    explicit UdpTransport(ENetHost* host) : host_(host) { host_->maximumPacketSize = kLargestPacket; }
+    UdpTransport(ENetHost* host, std::uint32_t joinCode) : host_(host), joinCode_(joinCode) {
+        host_->maximumPacketSize = kLargestPacket;
+    }
     UdpTransport(const UdpTransport&) = delete;
     UdpTransport& operator=(const UdpTransport&) = delete;
 
@@ -103,6 +105,14 @@ private:
     }
 
     void take(ENetEvent& event, List<TransportEvent>& events) {
+        if (event.type == ENET_EVENT_TYPE_CONNECT && joinCode_ != 0 && event.data != joinCode_) {
+            logWarning("A game that gave the wrong join code is let go");
+            enet_peer_disconnect_now(event.peer, kWrongJoinCode);
+            return;
+        }
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT && event.peer->data == nullptr && joinCode_ != 0) {
+            return;
+        }
         const int peer = idOf(event.peer);
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
@@ -128,23 +138,25 @@ private:
     }
 
     ENetHost* host_;
+    /// What a connecting game must give; 0 asks for nothing.
+    std::uint32_t joinCode_ = 0;
     /// By peer id - 1; a peer that went is null, and its id is not given again.
     List<ENetPeer*> peers_;
 };
 
 }  // namespace
 
-std::unique_ptr<Transport> listenUdp(int port, int maxPeers) {
+std::unique_ptr<Transport> listenUdp(int port, int maxPeers, std::uint32_t joinCode) {
     startEnet();
     ENetAddress address{.host = ENET_HOST_ANY, .port = static_cast<enet_uint16>(port)};
     ENetHost* host = enet_host_create(&address, static_cast<std::size_t>(maxPeers), kChannels, 0, 0);
     if (host == nullptr) {
         fail(fmt::format("cannot listen on port {}", port));
     }
-    return std::make_unique<UdpTransport>(host);
+    return std::make_unique<UdpTransport>(host, joinCode);
 }
 
-std::unique_ptr<Transport> connectUdp(const std::string& address, int port) {
+std::unique_ptr<Transport> connectUdp(const std::string& address, int port, std::uint32_t joinCode) {
     startEnet();
     ENetHost* host = enet_host_create(nullptr, 1, kChannels, 0, 0);
     if (host == nullptr) {
@@ -155,12 +167,12 @@ std::unique_ptr<Transport> connectUdp(const std::string& address, int port) {
         enet_host_destroy(host);
         fail(fmt::format("cannot find the address {}", address));
     }
-    ENetPeer* peer = enet_host_connect(host, &target, kChannels, 0);
+    ENetPeer* peer = enet_host_connect(host, &target, kChannels, joinCode);
     if (peer == nullptr) {
         enet_host_destroy(host);
         fail(fmt::format("cannot connect to {}:{}", address, port));
     }
-    auto transport = std::make_unique<UdpTransport>(host);
+    auto transport = std::make_unique<UdpTransport>(host, 0);
     transport->remember(peer);
     return transport;
 }

@@ -238,7 +238,8 @@ public:
     // The server notice before online play
     void CheckServerNotice();
     void CheckServerNotice2(Ref<Node> scrollView);
-    void DealServerNotice(bool opened, bool allowChat, std::string notice, bool doNotShow);
+    /// The last flag is the platform's gift flag, which nothing here uses.
+    void DealServerNotice(bool opened, bool allowChat, std::string notice, bool doNotShow, bool allowLiwu);
     bool FakeServerOpend() const { return _fake_server_opend; }
     void setFakeServerOpend(bool opened) { _fake_server_opend = opened; }
     bool _fake_server_opend = false;

@@ -21,15 +21,16 @@ void MobileControllerManager::CheckServerNotice2(Ref<Node> scrollView) {
     const Ref<MobileControllerManager> self(this);
     start(FakeServerNotice::TryToGetNoticeWithRelayConnection(
               scrollView,
-              [self](bool opened, bool allowChat, std::string notice, bool doNotShow, bool /*giftsAllowed*/) {
+              [self](bool opened, bool allowChat, std::string notice, bool doNotShow, bool allowLiwu) {
                   if (self) {
-                      self->DealServerNotice(opened, allowChat, std::move(notice), doNotShow);
+                      self->DealServerNotice(opened, allowChat, std::move(notice), doNotShow, allowLiwu);
                   }
               }),
           "TryToGetNoticeWithRelayConnection");
 }
 
-void MobileControllerManager::DealServerNotice(bool opened, bool allowChat, std::string notice, bool doNotShow) {
+void MobileControllerManager::DealServerNotice(bool opened, bool allowChat, std::string notice, bool doNotShow,
+                                               bool /*allowLiwu*/) {
     setFakeServerOpend(opened);
     DisableInputByNotice::ShouldDisableByNotice = !allowChat;
     if (!fakeServerNotice) {

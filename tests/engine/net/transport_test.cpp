@@ -77,3 +77,20 @@ TEST(Transport, ThePairDeliversInOrderAfterTheSendersPollAndTellsWhenAnEndGoes) 
 
 }  // namespace
 }  // namespace gorvanth::engine
+
+namespace gorvanth::engine {
+namespace {
+
+TEST(Transport, AListenerWithAJoinCodeLetsGoAGameThatGivesAnotherAndNeverCountsItAsAPeer) {
+    Ends wrong{.server = listenUdp(0, 2, 350417)};
+    wrong.client = connectUdp("127.0.0.1", wrong.server->port(), 350418);
+    EXPECT_EQ(wrong.await(1, Kind::Disconnected).reason, kWrongJoinCode);
+    EXPECT_FALSE(wrong.arrived[0].any([](const TransportEvent& event) { return event.kind == Kind::Connected; }));
+
+    Ends right{.server = listenUdp(0, 2, 350417)};
+    right.client = connectUdp("127.0.0.1", right.server->port(), 350417);
+    EXPECT_EQ(right.await(0, Kind::Connected).peer, 1);
+}
+
+}  // namespace
+}  // namespace gorvanth::engine

@@ -13,6 +13,7 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "menus/characters/save_character_data.h"
+#include "net/multi_play_manager.h"
 #include "net/network_client.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
@@ -314,10 +315,19 @@ TEST_F(HubTest, TheNarrowSenderClassesLetThroughOnlyWhomTheyName) {
 
     row.sender = SenderClass::RoomOwner;
     EXPECT_FALSE(senderMayRun(row, component, client, {}));
-    // Without the room service no room has a known owner, so nobody counts as it; the host's own client does.
+    // While the room has no known owner nobody counts as it; the host's own client does.
     second->verifiedAgent = true;
     EXPECT_FALSE(senderMayRun(row, component, client, {}));
     EXPECT_TRUE(senderMayRun(row, *player->objectMult, ownerOf(player), {}));
+    // The owner is the connection whose login is proven to be the owner's, never one that only claims the id.
+    MultiPlayManager::Instance()->HostUserID = 42;
+    second->steamID = 42;
+    EXPECT_FALSE(senderMayRun(row, component, client, {})) << "a claim alone";
+    client->provenUserId = 42;
+    EXPECT_TRUE(senderMayRun(row, component, client, {}));
+    client->provenUserId = 43;
+    EXPECT_FALSE(senderMayRun(row, component, client, {}));
+    MultiPlayManager::Instance()->HostUserID = 0;
 }
 
 TEST_F(HubTest, ANumberThatIsNotFiniteFromAClientDropsTheCall) {

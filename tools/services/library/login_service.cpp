@@ -108,6 +108,16 @@ void installLogin(ServicesContext& context) {
     context.post("/login", kService, [&context](const httplib::Request& request, httplib::Response& response) {
         logIn(context, request, response);
     });
+    // Whose login a session token is: a room's server asks it of a joining player's token.
+    context.get("/login/session", kService, [&context](const httplib::Request& request, httplib::Response& response) {
+        const std::optional<std::string> user = context.sessionUser(request);
+        if (!user) {
+            response.status = 401;
+            reply(response, {{"code", -1}, {"msg", "no such session"}});
+            return;
+        }
+        reply(response, {{"code", 1}, {"uid", *user}});
+    });
 }
 
 }  // namespace gorvanth

@@ -60,6 +60,12 @@ struct ServicesContext {
     ServiceControl& control;
     ServicesLog& log;
     std::string dataFolder;
+    /// Where the program listens, once it does: what the room servers that it starts are told to reach.
+    int port = 0;
+    /// The game program that serves a room; empty for "gorvanth" beside this program.
+    std::string gameProgram;
+    /// A file whose text is the notice's answer, for tests; empty for the usual answer.
+    std::string noticeFile;
 
     /// A route of the service: logged, and held back or refused as the control path says.
     void post(std::string path, std::string service, Handler handler);
@@ -93,5 +99,8 @@ void installIm(ServicesContext& context);
 /// At a login: the user's messaging account, made at the first and given a fresh signature as its password once the
 /// last has lived a day.
 void ensureImAccount(ServicesContext& context, const std::string& uid, const std::string& channel);
+void installLobby(ServicesContext& context);
+void installRoomServers(ServicesContext& context);
+void installNotice(ServicesContext& context);
 
 }  // namespace gorvanth

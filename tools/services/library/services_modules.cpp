@@ -11,6 +11,9 @@ const List<ServiceModule>& serviceModules() {
         {.name = "login", .install = installLogin},
         {.name = "archives", .install = installArchives},
         {.name = "im", .install = installIm},
+        {.name = "lobby", .install = installLobby},
+        {.name = "roomServers", .install = installRoomServers},
+        {.name = "notice", .install = installNotice},
     };
     return kModules;
 }

@@ -72,7 +72,9 @@ struct ServicesProgram::Running {
                   .database = database,
                   .control = control,
                   .log = log,
-                  .dataFolder = options.dataFolder} {}
+                  .dataFolder = options.dataFolder,
+                  .gameProgram = options.gameProgram,
+                  .noticeFile = options.noticeFile} {}
 };
 
 ServicesProgram::ServicesProgram(Options options) : options_(std::move(options)) {}
@@ -101,6 +103,7 @@ int ServicesProgram::start() {
         running_.reset();
         fail(fmt::format("the services cannot listen on 127.0.0.1:{}", options_.port));
     }
+    running.context.port = running.port;
     running.thread = std::thread([&running] {
         running.server.listen_after_bind();
         running.ended = true;

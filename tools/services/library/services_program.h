@@ -17,6 +17,10 @@ public:
         int port = 0;
         /// The request log also goes to standard output.
         bool logToConsole = false;
+        /// The game program that serves a room; empty for "gorvanth" beside this program.
+        std::string gameProgram;
+        /// Its text answers every notice request, for tests.
+        std::string noticeFile;
     };
 
     explicit ServicesProgram(Options options);

@@ -1,0 +1,36 @@
+// A room server started from the command line: the game comes up headless and serves the room that its options
+// name, as the cloud function asked.
+#include "app/start.h"
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "net/network_manager_b.h"
+#include "net/network_manager_uwp.h"
+#include "net/room_server.h"
+
+namespace gorvanth {
+
+void startRoomServer(const StartOptions& options) {
+    if (!options.roomServer) {
+        return;
+    }
+    RoomServer::request = *options.roomServer;
+    SessionDataBig& session = *gc->sessionDataBig;
+    session.multGameType = "Internet";
+    // Online, the network adds the players, so the controller must not make one of its own as it comes up.
+    gc->multiplayerMode = true;
+    session.multiplayerMode = true;
+    gc->serverPlayer = true;
+    if (!gc->networkManagerUWP) {
+        gc->InstantiateNetworkManager();
+        const Ref<Node> node = findNode("NetworkManager");
+        gc->networkManagerUWP = componentOf<NetworkManagerUWP>(node);
+        gc->networkManagerB = componentOf<NetworkManagerB>(node);
+    }
+    if (!gc->networkManagerUWP || !gc->networkManagerB) {
+        throw StartError("there is no network manager to serve a room with");
+    }
+    gc->start(RoomServer::Serve(), "ServeRoom");
+}
+
+}  // namespace gorvanth

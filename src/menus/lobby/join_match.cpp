@@ -1,0 +1,362 @@
+// Joining a relay room from the menus: the room is remembered, the player's name and the room's custom content are
+// checked, the password prompt asks where the room has one, the join goes out under the connecting popup, and a
+// refused join is retried or shown. A room's name carries only a mark for its password; the lobby checks an entry,
+// and the room's server checks the password that the player's identity brings.
+#include <nlohmann/json.hpp>
+
+#include "agents/agent.h"
+#include "audio/audio_handler.h"
+#include "core/game_controller.h"
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/web/http.h"
+#include "menus/menu_gui.h"
+#include "menus/widgets/menu_button_helper.h"
+#include "net/lobby_client.h"
+#include "net/network_manager_b.h"
+#include "platform/qelv_config.h"
+#include "text/name_db.h"
+
+namespace gorvanth {
+
+namespace {
+
+/// What field 4 of a room's name holds for a room with a password.
+constexpr std::string_view kPasswordMark = "x";
+/// The longest name that the name checks let through, in characters.
+constexpr int kLongestPlayerName = 20;
+/// Retries of a refused join before the player is told.
+constexpr int kJoinRetries = 3;
+/// Pack names and versions of a custom-content text are read up to this part.
+constexpr int kLastContentPart = 999;
+
+void play(std::string clip) {
+    gc->audioHandler->PlayMust(gc->playerAgent, std::move(clip));
+}
+
+void refuse(MenuGUI& menu, std::string type, std::string extra = "") {
+    play("CantDo");
+    menu.notificationType = std::move(type);
+    menu.OpenNotification(std::move(extra));
+}
+
+int characterCount(std::string_view text) {
+    int count = 0;
+    for (const char byte : text) {
+        count += (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U ? 1 : 0;
+    }
+    return count;
+}
+
+/// The join panel's phone name field.
+Ref<InputField> joinNameField(const MenuGUI& menu) {
+    Ref<Node> node = menu.multiplayerJoin;
+    for (const std::string_view step :
+         {"ScrollView", "Content", "MobileSwitch", "HostPlayerNameButton", "HostPlayerNameField"}) {
+        node = findBelow(node, step);
+    }
+    return componentOf<InputField>(node);
+}
+
+Ref<InputField> passwordField(const MenuGUI& menu) {
+    return componentOf<InputField>(findBelow(menu.passwordEntry, "PasswordEntryField"));
+}
+
+void clearHoverMarks(const Ref<Node>& parent) {
+    if (!parent) {
+        return;
+    }
+    for (const Ref<MenuButtonHelper> helper : parent->getAllInChildren<MenuButtonHelper>(Inactive::Include)) {
+        helper->mouseEnteredSlot = false;
+    }
+}
+
+void clearHoverMark(const Ref<Selectable>& selection) {
+    if (const Ref<MenuButtonHelper> helper = componentOf<MenuButtonHelper>(nodeOf(selection))) {
+        helper->mouseEnteredSlot = false;
+    }
+}
+
+/// The campaigns or chunk packs that this device has, by name, the download mark taken off.
+bool have(const List<std::string>& files, const std::string& name) {
+    return files.any([&](const std::string& file) { return replaceAll(file, "_xxD", "") == name; });
+}
+
+std::string part(const List<std::string>& parts, int index) {
+    return index < parts.size() ? parts[index] : std::string();
+}
+
+/// The room's custom content that this device lacks, as "name vVERSION"; empty when it has all of it.
+std::string missingContent(MenuGUI& menu, const std::string& customContent) {
+    const List<std::string> parts = split(customContent, gc->usingLegacyMatchmaking ? '#' : '^');
+    if (part(parts, 1).empty()) {
+        return "";
+    }
+    if (parts[0] == "Cmp") {
+        return have(menu.GetFullCampaignFileList(), parts[1]) ? "" : parts[1] + " v" + part(parts, 2);
+    }
+    if (parts[0] != "Cpk") {
+        return "";
+    }
+    gc->sessionDataBig->useOnlyChunkPackChunks = parts[1] == "Y";
+    const List<std::string> packs = menu.GetFullChunkPackFileList();
+    for (int at = 2; at + 1 < std::min(parts.size(), kLastContentPart + 1); at += 2) {
+        if (parts[at].empty()) {
+            break;
+        }
+        if (!have(packs, parts[at])) {
+            return parts[at] + " v" + parts[at + 1];
+        }
+    }
+    return "";
+}
+
+/// The lobby checks the entry against the room's password; without an answer the room's server checks it.
+Routine checkEntry(Ref<MenuGUI> menu, std::string roomId, std::string entry) {
+    const nlohmann::json body = {{"password", entry}};
+    const Shared<HttpExchange> exchange =
+        Http::send(lobby::request("POST", "/lobby/api/rooms/" + Http::escape(roomId) + "/password", body.dump()));
+    co_await Http::finished(exchange);
+    if (!menu) {
+        co_return;
+    }
+    const nlohmann::json answer = nlohmann::json::parse(exchange->response.body, nullptr, false);
+    const bool refused = exchange->response.succeeded() && answer.is_object() && !answer.value("match", true);
+    if (refused) {
+        play("CantDo");
+        menu->ClosePasswordEntry();
+        menu->notificationType = "PasswordIncorrect";
+        menu->OpenNotification();
+        co_return;
+    }
+    if (!exchange->response.succeeded()) {
+        logWarning("The lobby did not check the room's password; the room's server will");
+    }
+    menu->PressedJoinMatch2("");
+}
+
+}  // namespace
+
+void MenuGUI::PressedJoinMatchUnet(RelayRoom room, std::string password, std::string version, std::string customContent,
+                                   std::string lobbyID, std::uint64_t hostID, bool /*quickJoin*/) {
+    if (gc->usingGDK) {
+        gc->start(PressedJoinMatchUnet2(std::move(room), std::move(password), std::move(version),
+                                        std::move(customContent), std::move(lobbyID), hostID));
+        return;
+    }
+    PressedJoinMatchUnet3(std::move(room), std::move(password), std::move(version), std::move(customContent),
+                          std::move(lobbyID));
+}
+
+void MenuGUI::PressedJoinMatchUnet3(RelayRoom room, std::string /*password*/, std::string /*version*/,
+                                    std::string customContent, std::string lobbyID) {
+    const List<std::string> fields = split(room.name, '^');
+    prefs::setString("lastJoinedLobbyID", lobbyID);
+    prefs::setString("lastJoinedLobbyName", fields[0]);
+    prefs::save();
+    logInfo("Joining room {} of lobby {}", fields[0], lobbyID);
+    myCurrentMatch = room;
+    myCurrentLobbyID = lobbyID;
+    // Whatever the caller passed, the room's own name says whether it has a password.
+    const std::string roomPassword = fields.size() >= 6 ? fields[4] : "";
+    previousCurSelected = curSelected;
+    PressedJoinMatch(roomPassword, "", std::move(customContent));
+}
+
+void MenuGUI::PressedJoinMatch(std::string password, std::string /*version*/, std::string customContent) {
+    std::string name;
+    if (const Ref<InputField> field = joinNameField(*this)) {
+        name = field->text();
+    } else {
+        logWarning("There is no name field in the join panel; the platform's nickname is used");
+    }
+    if (trim(name).empty()) {
+        name = QelvConfig::userNick();
+    }
+    myCurrentPassword = password;
+
+    if (!gc->sessionDataBig->usingSteam && !gc->consoleVersion && !gc->usingLegacyMatchmaking) {
+        const int length = characterCount(name);
+        if (length > kLongestPlayerName) {
+            refuse(*this, "PlayerNameTooLong");
+            return;
+        }
+        if (length == 0) {
+            refuse(*this, "PlayerNameBlank");
+            return;
+        }
+        if (name.find_first_of("^|:#") != std::string::npos) {
+            refuse(*this, "NamesCantContainChar");
+            return;
+        }
+    }
+    if (!customContent.empty()) {
+        if (const std::string missing = missingContent(*this, customContent); !missing.empty()) {
+            refuse(*this, "DifferentCustomContent", missing);
+            return;
+        }
+    }
+    play("OpenMenu");
+
+    SessionDataBig& session = *gc->sessionDataBig;
+    session.multPlayerName = name;
+    session.multGameType = "Internet";
+    if (!password.empty()) {
+        session.passwordProtection = true;
+        // The name holds only a mark: a password given beforehand stands, and the room's server checks it.
+        const bool given = password == kPasswordMark ? !myRealPassword.empty() && myRealPassword != kPasswordMark
+                                                     : password == myRealPassword;
+        if (!given) {
+            OpenPasswordEntry();
+            return;
+        }
+        session.quitToMainMenuReason.clear();
+    } else {
+        session.passwordProtection = false;
+    }
+    PressedJoinMatch2("");
+}
+
+void MenuGUI::PressedJoinMatch2(std::string /*unused*/) {
+    play("OpenMenu");
+    ClosePasswordEntry();
+    currentConnectingType = "Client";
+    OpenConnecting();
+    NetworkManagerB& network = *gc->networkManagerB;
+    if (network.usingNATTraversal) {
+        checkForInternetConnectCoroutine = gc->start(CheckForInternetConnect(), "CheckForInternetConnect");
+    }
+    if (gc->consoleVersion) {
+        return;
+    }
+    if (gc->sessionDataBig->usingSteam && !gc->usingLegacyMatchmaking) {
+        PressedJoinMatchSteam(myCurrentMatchSteam, myRealPassword, "", "");
+        return;
+    }
+    std::uint64_t lobby = 0;
+    for (const char digit : myCurrentLobbyID) {
+        if (digit < '0' || digit > '9') {
+            lobby = 0;
+            break;
+        }
+        lobby = lobby * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    network.myLobby = lobby;
+    if (!myCurrentMatch) {
+        JoinMatchFailed("no room");
+        return;
+    }
+    network.JoinMatch(*myCurrentMatch, myRealPassword);
+}
+
+void MenuGUI::OpenPasswordEntry() {
+    previousCurSelected = curSelected;
+    if (!passwordEntry) {
+        logWarning("There is no password prompt to show");
+        return;
+    }
+    passwordEntry->setActive(true);
+    clearHoverMark(curSelected);
+    if (const Ref<Label> text = componentOf<Label>(passwordEntry->find("Text"))) {
+        text->text = gc->nameDB->GetName("EnterPassword", "Interface");
+    }
+    setCurrentSelect(componentOf<Selectable>(findBelow(passwordEntry, "SubmitPasswordButton")));
+    if (const Ref<InputField> field = passwordField(*this)) {
+        field->contentType = ContentType::Integer;
+        field->focus();
+    }
+    virtualKeyboardType = "EnterPassword";
+    AccessVirtualKeyboard();
+}
+
+void MenuGUI::PressedSubmitPasswordButtonA() {
+    const Ref<InputField> field = passwordField(*this);
+    myRealPassword = field ? field->text() : std::string();
+    gc->sessionDataBig->quitToMainMenuReason.clear();
+    if (myCurrentPassword == kPasswordMark && myCurrentMatch) {
+        gc->start(checkEntry(Ref<MenuGUI>(this), myCurrentMatch->uuid, myRealPassword));
+        return;
+    }
+    if (myRealPassword == myCurrentPassword) {
+        PressedJoinMatch2("");
+        return;
+    }
+    play("CantDo");
+    ClosePasswordEntry();
+    notificationType = "PasswordIncorrect";
+    OpenNotification();
+}
+
+void MenuGUI::ClosePasswordEntry() {
+    if (passwordEntry) {
+        passwordEntry->setActive(false);
+        clearHoverMarks(passwordEntry);
+    }
+    setCurrentSelect(previousCurSelected);
+    gc->sessionDataBig->quitToMainMenuReason.clear();
+}
+
+void MenuGUI::JoinMatchFailed(std::string failReason) {
+    if (const Ref<InputField> field =
+            componentOf<InputField>(findBelow(findBelow(node(), "PasswordEntry"), "PasswordEntryField"))) {
+        field->setText("");
+    }
+    myRealPassword.clear();
+    gc->sessionDataBig->multPassword.clear();
+    logInfo("JoinMatchFailed {}", failReason);
+    const bool retries = gc->sessionDataBig->usingSteam || gc->usingUWP || gc->usingGDK || gc->usingLegacyMatchmaking ||
+                         gc->consoleVersion;
+    if (tryAnotherRegion < kJoinRetries && retries) {
+        ++tryAnotherRegion;
+        static constexpr Array<std::string_view, kJoinRetries> kRegions = {{"us", "eu", "ap"}};
+        logInfo("Trying the matchmaker of region {}", kRegions[tryAnotherRegion - 1]);
+        if (gc->usingLegacyMatchmaking && myCurrentMatch) {
+            gc->networkManagerB->JoinMatch(*myCurrentMatch, myRealPassword);
+        } else if (gc->sessionDataBig->usingSteam && !gc->consoleVersion) {
+            PressedJoinMatchSteam(myCurrentMatchSteam, myRealPassword, "", "");
+        }
+        return;
+    }
+    play("CantDo");
+    CloseConnecting();
+    if (checkForInternetConnectCoroutine) {
+        checkForInternetConnectCoroutine.stop();
+    }
+    notificationType = contains(failReason, "serverId=Invalid")        ? "ServerIdInvalid"
+                       : contains(failReason, "match is already full") ? "ServerFull"
+                                                                       : "JoinMatchFailed";
+    OpenNotification();
+    tryAnotherRegion = 0;
+}
+
+void MenuGUI::SetClientPlayerName(std::string clientName) {
+    QelvConfig::setUserNick(clientName);
+    if (const Ref<InputField> field = joinNameField(*this)) {
+        field->setText(std::move(clientName));
+    } else {
+        logWarning("There is no name field in the join panel to show the player's name");
+    }
+}
+
+void MenuGUI::TextChangedPasswordEntry() {
+    if (const Ref<InputField> field = passwordField(*this); field && gc->linuxVersion) {
+        field->setText(gc->linuxFixString(field->text()), Notify::No);
+    }
+}
+
+void MenuGUI::TextChangedClientName() {
+    const Ref<InputField> field =
+        componentOf<InputField>(findBelow(findBelow(node(), "ClientPlayerNameButton"), "ClientPlayerNameField"));
+    if (field && gc->linuxVersion) {
+        field->setText(gc->linuxFixString(field->text()), Notify::No);
+    }
+}
+
+void MenuGUI::DisconnectMirror() {
+    logInfo("DisconnectMirror");
+}
+
+}  // namespace gorvanth

@@ -1,0 +1,46 @@
+// A headless game that serves one online room for the player who ordered it: it hosts the room as a game that
+// serves its own room would, with the request's values, gives the owner's rights to that player, and ends once its
+// players have gone.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/fwd.h"
+#include "engine/engine.h"
+
+namespace gorvanth {
+
+/// What the cloud function was asked for.
+struct RoomServerRequest {
+    std::string roomName;
+    std::string hostPlayer;
+    std::string mapName = "NewGame";
+    /// Kept from the environment, never from the command line.
+    std::string password;
+    int playerCount = 4;
+    bool allowPvp = false;
+    std::uint64_t lobbyCode = 0;
+    /// The platform user id of the player who ordered the room, its owner.
+    std::uint64_t ownerId = 0;
+};
+
+class RoomServer {
+public:
+    /// The platform user id of a room server's own player, by which the game leaves that player out.
+    static constexpr std::uint64_t kServerUserId = 100000000000001ULL;
+    /// Seconds that a room server waits for its first player, and after its last one left.
+    static constexpr float kWaitForFirst = 120;
+    static constexpr float kWaitAfterLast = 60;
+
+    /// Set in a room server's process only.
+    static inline std::optional<RoomServerRequest> request;
+
+    /// Hosts the room once the game has come up, then watches its players until it is time to end.
+    static Routine Serve();
+    /// Whether this agent is a room server's own player, which stays out of sight and out of play.
+    static bool IsServerPlayer(const Agent& agent);
+};
+
+}  // namespace gorvanth

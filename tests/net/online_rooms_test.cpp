@@ -1,0 +1,345 @@
+// Online rooms against the real stand-in services in a process of their own: the host orders a room server, which
+// is the real game in a process of its own, finds its room and joins it; the browser's list; joining a room with a
+// password or with custom content; the failures of an order; and the notice before online play.
+#include <csignal>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/scene_lookup.h"
+#include "core/session_data_big.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/web/http.h"
+#include "menus/menu_gui.h"
+#include "menus/widgets/yes_no_popup_one_btn.h"
+#include "net/fake_server_notice.h"
+#include "net/lobby_client.h"
+#include "net/multi_play_manager.h"
+#include "net/network_checker.h"
+#include "net/network_client.h"
+#include "net/network_manager_b.h"
+#include "net/network_manager_uwp.h"
+#include "net/network_match.h"
+#include "net/relay_transport.h"
+#include "platform/deployment_settings.h"
+#include "platform/qelv_config.h"
+#include "platform/services_link.h"
+#include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
+
+namespace gorvanth {
+namespace {
+
+using Json = nlohmann::json;
+
+class OnlineRoomsTest : public GameTest {
+protected:
+    void TearDown() override {
+        for (const int pid : roomServers()) {
+            ::kill(pid, SIGKILL);
+        }
+        ServicesLink::useAddress("");
+        DeploymentSettings::useFile("");
+        GameTest::TearDown();
+    }
+
+    void useServices(List<std::string> options = {}) {
+        services.emplace(dataFolder() + "/services", std::move(options));
+        ServicesLink::useAddress(services->address());
+    }
+
+    /// The room servers that the services started, by the pid in each one's folder.
+    List<int> roomServers() const {
+        List<int> pids;
+        const std::string rooms = services ? services->folder() + "/rooms" : "";
+        for (const std::string& room :
+             rooms.empty() || !folderExists(rooms) ? List<std::string>() : listFolders(rooms)) {
+            if (const std::optional<int> pid = parseInt(readFile(rooms + "/" + room + "/pid"))) {
+                pids.add(*pid);
+            }
+        }
+        return pids;
+    }
+
+    static MenuGUI& menu() { return *gc->menuGUI; }
+
+    static std::string notificationText() { return componentOf<Label>(findBelow(menu().notification, "Text"))->text; }
+
+    HttpResponse lobbyCall(std::string method, std::string path, std::string body = "") {
+        const Shared<HttpExchange> exchange = Http::send(lobby::request(std::move(method), std::move(path), body));
+        EXPECT_TRUE(runFramesUntil([&] { return exchange->finished(); }));
+        return exchange->response;
+    }
+
+    /// A room in the lobby as its server would make it, ready once it has beaten with that player count.
+    RelayRoom makeRoom(std::string name, bool isPublic, int maxPlayers, int players, std::string password = "") {
+        const HttpResponse made =
+            lobbyCall("POST", "/lobby/api/rooms",
+                      lobby::createBody(name, maxPlayers, isPublic, "350417", {}, "42", std::move(password)));
+        const std::optional<RelayRoom> room = lobby::readRoom(made.body);
+        EXPECT_TRUE(room) << made.body;
+        if (players > 0) {
+            lobbyCall("POST", "/lobby/api/rooms/" + room->uuid + "/heartbeat",
+                      Json{{"address", "127.0.0.1:9"}, {"playerCount", players}}.dump());
+        }
+        return *room;
+    }
+
+    /// The prompt's parts, as the lobby panels hold them.
+    void givePasswordPrompt() {
+        const Ref<Node> prompt = buildNode("PasswordEntry", [](Ref<Node> root) {
+            root->addChild("Text")->add<Label>();
+            root->addChild("PasswordEntryField")->add<InputField>();
+            root->addChild("SubmitPasswordButton")->add<Button>();
+        });
+        menu().passwordEntry = prompt;
+        prompt->setActive(false);
+    }
+
+    static void type(std::string text) {
+        componentOf<InputField>(findBelow(menu().passwordEntry, "PasswordEntryField"))->setText(std::move(text));
+    }
+
+    std::optional<ServicesProcess> services;
+};
+
+TEST_F(OnlineRoomsTest, TheHostOrdersARoomServerFindsItsRoomByNumberAndMarkAndJoinsIt) {
+    useServices();
+    startOnTitle({.edition = Edition::Phone});
+    logInToPlatform();
+    int found = 0;
+    const int listener = addLogListener(
+        [&](LogLevel, std::string_view line) { found += line.starts_with("已发现房间！") && !contains(line, "4711"); });
+    MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "4711", 4, false);
+    ASSERT_TRUE(runFramesUntil([] { return gc->networkManagerB->clientVerified; }, wallClockLimit(45s)));
+    removeLogListener(listener);
+    EXPECT_EQ(found, 2);
+    EXPECT_EQ(roomServers().size(), 1);
+    EXPECT_EQ(MultiPlayManager::Instance()->HostUserID, QelvConfig::IntUserID());
+    EXPECT_EQ(gc->xID, "4711");
+
+    const std::optional<lobby::RoomPage> listed =
+        lobby::readRooms(lobbyCall("GET", "/lobby/api/rooms?" + lobby::listQuery(0, 15, "Ready", "")).body);
+    ASSERT_TRUE(listed && listed->rooms.size() == 1);
+    const RelayRoom room = listed->rooms.first();
+    const List<std::string> fields = split(room.name, '^');
+    ASSERT_EQ(fields.size(), 11);
+    EXPECT_EQ(fields[0], "Den");
+    EXPECT_EQ(fields[2], std::to_string(MultiPlayManager::_lobbyCode));
+    EXPECT_EQ(fields[4], "x");
+    EXPECT_EQ(room.maxPlayers, 5U);
+    EXPECT_TRUE(runFramesUntil(
+        [&] {
+            const auto page =
+                lobby::readRooms(lobbyCall("GET", "/lobby/api/rooms?" + lobby::listQuery(0, 15, "", "")).body);
+            return page && !page->rooms.empty() && page->rooms.first().playerCount == 2;
+        },
+        wallClockLimit(10s)));
+    EXPECT_FALSE(contains(readFile(services->folder() + "/services.log"), "4711"));
+    // The room's server had the services vouch for the owner's login, which the owner's rights rest on.
+    const std::string serverLog =
+        services->folder() + "/rooms/" + listFolders(services->folder() + "/rooms").first() + "/gorvanth.log";
+    EXPECT_TRUE(runFramesUntil([&] { return contains(readFile(serverLog), "is proven"); }, wallClockLimit(10s)));
+
+    // The player leaves; the room is offered again by its number, once.
+    gc->networkManagerB->StopClient();
+    List<std::string> offered;
+    MultiPlayManager::Instance()->Try2JoinLastMatch([&](RelayRoom again) { offered.add(again.name); });
+    EXPECT_TRUE(runFramesUntil([&] { return !offered.empty(); }, wallClockLimit(5s)));
+    EXPECT_EQ(offered, List<std::string>{room.name});
+    MultiPlayManager::Instance()->Try2JoinLastMatch([&](RelayRoom again) { offered.add(again.name); });
+    runFor(0.5s);
+    EXPECT_EQ(offered.size(), 1);
+}
+
+TEST_F(OnlineRoomsTest, AnOrderWithATamperedConstantFailsAndTheWaitGivesUpWhenTheLobbyIsGone) {
+    useServices();
+    startOnTitle({.edition = Edition::Phone});
+    Json tampered = Json::parse(readFile(services->settingsFile()));
+    tampered["rooms.createSignHead"] = "000000000000000000000000";
+    const std::string file = dataFolder() + "/Tampered.json";
+    writeFile(file, tampered.dump());
+    DeploymentSettings::useFile(file);
+    MultiPlayManager::Instance()->OnCreateServer("Den", "Ann", "NewGame", "", 4, false);
+    ASSERT_TRUE(runFramesUntil([] { return menu().notification->activeSelf(); }, wallClockLimit(10s)));
+    EXPECT_EQ(notificationText(), "网络异常，请检查您的网络");
+    EXPECT_TRUE(roomServers().empty());
+
+    services->kill();
+    int looks = 0;
+    const int listener =
+        addLogListener([&](LogLevel, std::string_view line) { looks += line.starts_with("list room on lobby fail!"); });
+    std::optional<bool> outcome;
+    gc->start(MultiPlayManager::Instance()->SendRequestWaitServer(
+        "Den", "Ann", "", 2, 0, [&](bool success, std::optional<RelayRoom>) { outcome = success; }));
+    ASSERT_TRUE(runFramesUntil([&] { return outcome.has_value(); }, wallClockLimit(15s)));
+    removeLogListener(listener);
+    EXPECT_FALSE(*outcome);
+    EXPECT_EQ(looks, 3);
+}
+
+TEST_F(OnlineRoomsTest, TheBrowsersListKeepsRoomsWithFieldsAndPlayersAndPutsTheEmptierPublicOnesFirst) {
+    useServices();
+    startOnTitle();
+    makeRoom("Full^A^1000001^3^^1^1^^^^", true, 4, 3);
+    makeRoom("Open^B^1000002^3^^1^1^^^^", true, 4, 1);
+    makeRoom("Locked^C^1000003^3^x^1^1^^^^", false, 4, 1);
+    makeRoom("^NoFields", true, 4, 1);
+    makeRoom("Nobody^D^1000004^3^^1^1^^^^", true, 4, 0);
+    const Ref<NetworkMatch> shim = gc->networkManagerUWP->MatchMaker();
+    std::optional<List<RelayRoom>> first;
+    std::optional<List<RelayRoom>> second;
+    shim->ListMatches(0, 15, "", false, false, [&](std::optional<List<RelayRoom>> rooms) { first = rooms; });
+    shim->ListMatches(0, 15, "", false, false, [&](std::optional<List<RelayRoom>> rooms) { second = rooms; });
+    ASSERT_TRUE(runFramesUntil([&] { return second.has_value(); }));
+    runFor(0.3s);
+    EXPECT_FALSE(first.has_value()) << "the first request was stopped";
+    List<std::string> names;
+    for (const RelayRoom& room : *second) {
+        names.add(split(room.name, '^')[0]);
+    }
+    EXPECT_EQ(names, (List<std::string>{"Open", "Full", "Locked"}));
+    EXPECT_EQ(menu().totalCount, 4) << "the lobby counts every ready room";
+
+    std::optional<List<RelayRoom>> quick;
+    shim->ListMatches(0, 15, "", false, true, [&](std::optional<List<RelayRoom>> rooms) { quick = rooms; });
+    ASSERT_TRUE(runFramesUntil([&] { return quick.has_value(); }));
+    EXPECT_EQ(quick->size(), 2) << "public rooms with a free place and players";
+}
+
+TEST_F(OnlineRoomsTest, APasswordRoomAsksForTheEntryWhichTheLobbyChecksAndMissingContentRefusesTheJoin) {
+    useServices();
+    startOnTitle({.edition = Edition::Phone});
+    givePasswordPrompt();
+    const RelayRoom room = makeRoom("Den^Ann^1234567^3^x^42^1^^^^", false, 5, 2, "4711");
+
+    menu().myRealPassword.clear();
+    menu().PressedJoinMatchUnet(room, "4711", "3", "", "1234567", 42);
+    EXPECT_TRUE(menu().passwordEntry->activeSelf());
+    EXPECT_EQ(menu().myCurrentPassword, "x");
+    EXPECT_EQ(prefs::getString("lastJoinedLobbyID"), "1234567");
+    EXPECT_EQ(prefs::getString("lastJoinedLobbyName"), "Den");
+
+    type("1111");
+    menu().PressedSubmitPasswordButtonA();
+    ASSERT_TRUE(runFramesUntil([] { return menu().notification->activeSelf(); }));
+    EXPECT_EQ(menu().notificationType, "PasswordIncorrect");
+    EXPECT_FALSE(menu().passwordEntry->activeSelf());
+    menu().CloseNotification();
+
+    menu().PressedJoinMatchUnet(room, "", "3", "", "1234567", 42);
+    type("4711");
+    menu().PressedSubmitPasswordButtonA();
+    ASSERT_TRUE(runFramesUntil([] { return gc->xID == "4711"; }));
+    EXPECT_EQ(menu().currentConnectingType, "Client");
+    EXPECT_EQ(gc->networkManagerB->myLobby, 1234567U);
+    gc->networkManagerB->StopClient();
+
+    const RelayRoom packs = makeRoom("Packs^Ann^7654321^3^^42^1^^^^Cpk#N#A#2#", true, 5, 2);
+    menu().PressedJoinMatchUnet(packs, "", "3", "Cpk#N#A#2#", "7654321", 42);
+    EXPECT_EQ(menu().notificationType, "DifferentCustomContent");
+    EXPECT_TRUE(notificationText().ends_with(" (A v2)")) << notificationText();
+}
+
+TEST_F(OnlineRoomsTest, TheNoticeCheckHandsOnWhatTheServiceSaysAndABrokenAnswerAsAFailure) {
+    const std::string noticeFile = dataFolder() + "/notice.json";
+    writeFile(noticeFile, R"({"allow_play":false,"allow_chat":true,"allow_liwu":true,"notice":"维护中","extra":1})");
+    useServices({"--notice-file", noticeFile});
+    startOnTitle({.edition = Edition::Phone});
+    struct Heard {
+        bool play = true;
+        bool chat = false;
+        std::string text;
+        bool cached = true;
+        bool liwu = false;
+    };
+    std::optional<Heard> heard;
+    const auto listen = [&](bool play, bool chat, std::string text, bool cached, bool liwu) {
+        heard = Heard{play, chat, std::move(text), cached, liwu};
+    };
+    gc->start(FakeServerNotice::TryToGetNoticeWithRelayConnection({}, listen));
+    ASSERT_TRUE(runFramesUntil([&] { return heard.has_value(); }));
+    EXPECT_FALSE(heard->play);
+    EXPECT_TRUE(heard->chat);
+    EXPECT_EQ(heard->text, "维护中");
+    EXPECT_FALSE(heard->cached);
+    EXPECT_TRUE(heard->liwu);
+
+    // Once more from what was kept, without asking.
+    FakeServerNotice::SetIgnoreNoticeOnce();
+    heard.reset();
+    gc->start(FakeServerNotice::TryToGetNoticeWithRelayConnection({}, listen));
+    ASSERT_TRUE(runFramesUntil([&] { return heard.has_value(); }));
+    EXPECT_TRUE(heard->cached);
+
+    writeFile(noticeFile, "<html>busy</html>");
+    std::optional<JsonNotice> broken;
+    gc->start(FakeServerNotice::TryToGetNotice([&](const JsonNotice& notice) { broken = notice; }));
+    ASSERT_TRUE(runFramesUntil([&] { return broken.has_value(); }));
+    EXPECT_EQ(broken->code, 505);
+    EXPECT_TRUE(broken->hasError);
+    heard.reset();
+    gc->start(FakeServerNotice::TryToGetNoticeWithRelayConnection({}, listen));
+    ASSERT_TRUE(runFramesUntil([&] { return heard.has_value(); }));
+    EXPECT_FALSE(heard->play);
+    EXPECT_TRUE(heard->text.starts_with("与服务器之间的通信发生了异常！")) << heard->text;
+    EXPECT_FALSE(FakeServerNotice::lastNotice.has_value());
+}
+
+TEST_F(OnlineRoomsTest, VersionsAreOrderedByTheirFirstDifferingPartAndTheLastGoodServerEntryWins) {
+    startOnTitle();
+    gc->version = "1.2.0";
+    struct Case {
+        const char* entry;
+        const char* best;
+        bool newEnough;
+    };
+    for (const Case& row : {Case{"1.2.0", "0.0.0", true}, Case{"1.1.5", "0.0.0", true}, Case{"1.3.0", "0.0.0", false},
+                            Case{"1.1.5", "1.2.0", false}, Case{"1.2", "0.0.0", false}, Case{"1.x.0", "0.0.0", false},
+                            Case{"1.0.0", "0.0", false}}) {
+        EXPECT_EQ(FakeServerNotice::VersionIsNewEnough(row.entry, row.best), row.newEnough)
+            << row.entry << " against " << row.best;
+    }
+    gc->version = "1.0.0";
+    const List<std::string> servers = {"1.0.0;10.0.0.1;7777;7778", "1.0.0;10.0.0.2;7779;7780",
+                                       "1.0.0;10.0.0.3;70000;7780", "1.0.0;host;7781;7782", "broken"};
+    std::string ip = "unset";
+    std::uint16_t port = 0;
+    std::uint16_t endpoint = 0;
+    FakeServerNotice::GetBestIpPort(&servers, ip, port, endpoint);
+    EXPECT_EQ(ip, "10.0.0.2");
+    EXPECT_EQ(port, 7779);
+    EXPECT_EQ(endpoint, 7780);
+}
+
+TEST_F(OnlineRoomsTest, TheProbeGradesResponseTimesAndOnlyATippedRefusalShowsItsPopup) {
+    struct Case {
+        float seconds;
+        NetworkQualityLevel grade;
+    };
+    for (const Case& row : {Case{0.5F, NetworkQualityLevel::Low}, Case{0.49F, NetworkQualityLevel::Middle},
+                            Case{0.1F, NetworkQualityLevel::Middle}, Case{0.09F, NetworkQualityLevel::High}}) {
+        EXPECT_EQ(NetworkChecker::gradeOf(row.seconds), row.grade) << row.seconds;
+    }
+    useServices();
+    startOnTitle({.edition = Edition::Phone});
+    const Ref<NetworkChecker> checker = NetworkChecker::Instance();
+    ASSERT_TRUE(checker);
+    NetworkChecker::IsWeakNetwork = true;
+    gc->start(checker->CheckNetworkLatency());
+    EXPECT_TRUE(runFramesUntil([] { return !NetworkChecker::IsWeakNetwork; }));
+    EXPECT_NE(NetworkChecker::NetworkQualityLevel(), NetworkQualityLevel::Low);
+
+    NetworkChecker::IsWeakNetwork = true;
+    EXPECT_FALSE(NetworkChecker::CanContinue(false));
+    EXPECT_FALSE(YesNoPopupOneBtn::Instance && YesNoPopupOneBtn::Instance->node()->activeSelf());
+    EXPECT_FALSE(NetworkChecker::CanContinue(true));
+}
+
+}  // namespace
+}  // namespace gorvanth
