@@ -383,9 +383,9 @@ void loadSettingsOnFirstStart(GameController& game) {
         game.doLoadUnlockDataDebug = true;
         return;
     }
-    if (game.levelEditing || game.wasLevelEditing) {
-        return;
-    }
+    // The editor reached from a running game keeps the settings that the game read at its start. A first start that
+    // opens the editor at once, as the start option does, reads them too: the editor saves the settings as its
+    // canvas starts, and would otherwise write the defaults over the player's.
     if (game.usingMyDocuments && (!game.consoleVersion || game.fakeConsole)) {
         makeDocumentFolders();
     }

@@ -1,3 +1,4 @@
+#include "core/session_data_big.h"
 #include "editor/level_editor_paths.h"
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
@@ -6,11 +7,27 @@
 #include "level_editor_test.h"
 #include "menus/characters/save_character_data.h"
 #include "save/record_stream.h"
+#include "save/settings_save_data.h"
 #include "support/logged_errors.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
+
+TEST_F(GameTest, TheEditorOpenedAtStartUpKeepsThePlayersSettings) {
+    startSettings = [](SettingsSaveData& settings) {
+        settings.musicVolume = 20;
+        settings.splitScreenMode = "Split";
+    };
+    startGame({.editor = true});
+    runFor(2s);
+    EXPECT_EQ(gc->sessionDataBig->musicVolume, 20) << "the editor plays with the player's settings";
+    const Shared<SettingsSaveData> saved =
+        readRecordStream(engine::readFile(gc->MyDataPath() + "/CloudData/GameSettings.dat")).as<SettingsSaveData>();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->musicVolume, 20) << "and writes them back as they were";
+    EXPECT_EQ(saved->splitScreenMode, "Split");
+}
 
 class LevelEditorFiles : public LevelEditorTest {
 protected:

@@ -73,6 +73,8 @@ struct PanelPlace {
     Vec2 middle;
     Vec2 size;
     float mirror;
+    /// How far the panel reaches further left of the point that its contents are placed from, and less far right.
+    float reachLeft = 0;
 };
 
 constexpr PanelPlace kPanelPlaces[] = {
@@ -83,7 +85,8 @@ constexpr PanelPlace kPanelPlaces[] = {
     {.name = "CharacterSelectUnlockInfo", .middle = {-750, -470}, .size = {360, 40}, .mirror = 792},
     {.name = "CharacterSelectSelectables", .middle = {-750, -250}, .size = {360, 160}, .mirror = 0},
     {.name = "AcceptButton", .middle = {-750, -360}, .size = {260, 50}, .mirror = 0},
-    {.name = "InstructionText", .middle = {-296, -465}, .size = {577.6F, 150}, .mirror = -38},
+    // The first line of a pad's look rows starts 90 right of the point, left of where the other lines start.
+    {.name = "InstructionText", .middle = {-296, -465}, .size = {577.6F, 150}, .mirror = -38, .reachLeft = 40},
 };
 
 /// The rows of looks, top to bottom, with their arrows.
@@ -101,7 +104,7 @@ const ClipSet kPreviewClips{
 
 Widget placePanel(const Widget& group, const PanelPlace& place) {
     const Widget panel = Widget(group.node()->addChild(std::string(place.name))).size(place.size);
-    const float pivotX = 0.5F + (2 * kGroupOrigin + place.mirror) / (2 * place.size.x);
+    const float pivotX = 0.5F + (2 * kGroupOrigin + place.mirror) / (2 * place.size.x) + place.reachLeft / place.size.x;
     panel.rect()->setPivot({pivotX, 0.5F});
     const Vec2 local{place.middle.x + place.mirror / 2, place.middle.y};
     panel.node()->setLocalPosition({local.x, local.y, 0});

@@ -310,5 +310,22 @@ TEST_F(CharacterSelectTest, APadsYPicksAnotherCharacterAndItsXOpensTheEditorOnAC
     EXPECT_EQ(gc->mainGUI->characterCreationScript->agent, second);
 }
 
+TEST_F(CharacterSelectTest, APadsHintsInTheLookRowsStandInsideTheirBox) {
+    constexpr int kPad = 5;
+    engine::Input::post(engine::PadConnectedEvent{.padId = kPad});
+    CharacterSelect& select = openAtHomeBase({.players = 2});
+    runFor(1.5s);
+    select.MoveToCosmeticChoices(1);
+    runFrames(3);
+    ASSERT_EQ(select.instructionText1[1]->text, text("CharacterSelectInstr5"));
+    const auto rect = [](const Ref<Node>& node) { return node->get<RectNode>()->screenRect(); };
+    const Rect box = rect(select.instructionText[1]);
+    for (const Ref<Label>& line : {select.instructionText1[1], select.instructionText3[1]}) {
+        // The lines hang from their left edge, where their words begin.
+        EXPECT_GE(rect(line->node()).x, box.x) << line->text;
+    }
+    EXPECT_FALSE(box.overlaps(rect(select.instructionText[0]))) << "the two players' boxes stand apart";
+}
+
 }  // namespace
 }  // namespace gorvanth
