@@ -193,6 +193,12 @@ TEST_F(FriendsOnlineTest, TheGameBefriendsAPlayerAndAnswersOnlyAFriendsOwnJoinRe
     // A stranger's join request, and one that a friend writes in the stranger's name, get no answer; the friend's
     // own does, at once.
     Peer& stranger = signIn(kStranger, "Cal");
+    // A request in the game's own words from someone the game never asked is an ordinary request.
+    stranger.client.addFriend(kGame, kGame, {});
+    ASSERT_TRUE(waitFor([&] { return said("toast: Cal向你发出好友申请！"); }));
+    runFor(1s);
+    EXPECT_EQ(friends().GetMyFriendInfos().size(), 1);
+    EXPECT_TRUE(waitFor([] { return friends().RequestFriendCollection.Contains(kStranger); }));
     const auto join = [](std::string sender) {
         return IMBizMessageUtil::WrapBizMessage(SendJoinMessage(sender, unixSecondsNow(), kGame));
     };
