@@ -339,12 +339,13 @@ void ObjectMult::OnRpcInteractFail(std::uint32_t myNetID) {
 
 namespace {
 
-/// Only the player who holds an object may let go of it.
+/// Nobody may let go of an object that another agent holds; one that nobody holds any more is let go of.
 bool heldBy(const PlayfieldObject& object, const Ref<Agent>& player, std::string_view call) {
-    if (object.interactingAgent == player) {
+    if (!object.interactingAgent || object.interactingAgent == player) {
         return true;
     }
-    logWarning("{} refused: {} is not held by {}.", call, item_calls::describe(&object), item_calls::describe(player));
+    logWarning("{} refused: {} is held by {}, not by {}.", call, item_calls::describe(&object),
+               item_calls::describe(object.interactingAgent), item_calls::describe(player));
     return false;
 }
 

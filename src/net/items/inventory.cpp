@@ -210,7 +210,7 @@ void ObjectMult::OnCmdAddItem(int itemNetID, std::string itemName, int itemCount
                               List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
                               std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
                               int specificChunk, int specificSector, bool canHaveExtraAmmo) {
-    if (!ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray) || !agent->inventory) {
+    if (!ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray) || !agent->inventory || itemName.empty()) {
         return;
     }
     const Shared<InvItem> item =
@@ -227,7 +227,7 @@ void ObjectMult::OnRpcAddItem(int itemNetID, std::string itemName, int itemCount
                               List<int> sectorsArray, int slotNumber, bool notNew, bool puttingBack,
                               std::string itemType, bool isWeapon, int tiedToItemCode, bool identifiedContents,
                               int specificChunk, int specificSector, bool fromClient, bool canHaveExtraAmmo) {
-    if (gc->serverPlayer || (fromClient && agent->localPlayer) || !agent->inventory ||
+    if (gc->serverPlayer || (fromClient && agent->localPlayer) || !agent->inventory || itemName.empty() ||
         !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
         return;
     }
@@ -248,7 +248,8 @@ void ObjectMult::OnCmdGiveItem(int amountAfterDrop, int itemNetID, std::string i
                                bool canHaveExtraAmmo) {
     (void)amountAfterDrop;
     const Ref<Agent> receiver = item_calls::serverAgent(*this, otherAgentID);
-    if (!receiver || !agent->inventory || !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
+    if (!receiver || !agent->inventory || itemName.empty() ||
+        !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
         return;
     }
     const Shared<InvItem> item =
@@ -267,7 +268,8 @@ void ObjectMult::OnCmdTakeItemFromPlayer(int amountAfterDrop, int itemNetID, std
                                          std::uint32_t otherAgentID, int stoleItemCount, bool canHaveExtraAmmo) {
     (void)amountAfterDrop;
     const Ref<Agent> thief = item_calls::serverAgent(*this, otherAgentID);
-    if (!thief || !thief->inventory || !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
+    if (!thief || !thief->inventory || itemName.empty() ||
+        !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
         return;
     }
     const Shared<InvItem> item =
@@ -324,7 +326,7 @@ void ObjectMult::OnCmdDropItem(int amountToDrop, int amountAfterDrop, bool actio
                                bool puttingBack, std::string itemType, bool isWeapon, int tiedToItemCode,
                                bool identifiedContents, int specificChunk, int specificSector,
                                Vec2 teleportingItemLocation, bool canHaveExtraAmmo) {
-    if (!agent->inventory || !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
+    if (!agent->inventory || itemName.empty() || !ItemWire::wellFormed(contentsArray, chunksArray, sectorsArray)) {
         return;
     }
     const Shared<InvItem> item =

@@ -130,9 +130,10 @@ void runOnClient(ObjectMult& hub, std::uint32_t objectID, const std::string& act
         }
     }
     if (logPrefix == "RpcObjectActionExtraFloatAndString") {
-        logInfo("{} - {} - {} - {} - {}", logPrefix, item_calls::describe(target), action, number, text);
+        logInfo("RpcObjectActionExtraFloatAndString - {} - {} - {} - {}", item_calls::describe(target), action, number,
+                text);
     } else if (logPrefix == "RpcObjectActionAll") {
-        logInfo("{} - {} - {} - {}", logPrefix, item_calls::describe(extra), action, *extraObjectID);
+        logInfo("RpcObjectActionAll - {} - {} - {}", item_calls::describe(extra), action, *extraObjectID);
     }
     target->ObjectAction(action, text, number, hub.agent, extra);
 }

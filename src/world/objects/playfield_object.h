@@ -320,6 +320,8 @@ public:
     void ShowChest();
     void HideChest();
     void MakeChestNonInteractable();
+    /// Does nothing: a client's container is filled by the interaction's success instead.
+    void LoadItemsFromChest();
     void ShowNPCChest();
     void ShowNPCChest(Ref<InvDatabase> myDatabase, bool isSpecialDatabase);
     void HideNPCChest();

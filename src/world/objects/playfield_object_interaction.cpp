@@ -234,6 +234,8 @@ void PlayfieldObject::HideChest() {
     }
 }
 
+void PlayfieldObject::LoadItemsFromChest() {}
+
 void PlayfieldObject::MakeChestNonInteractable() {
     ObjectReal& object = *playfieldObjectReal;
     object.setNoLight(true);

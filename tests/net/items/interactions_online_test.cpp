@@ -1,8 +1,10 @@
 // Interactions online: the server's answer to a client's request, and what the client does with it.
 #include "agents/interactions/interaction_helper.h"
+#include "engine/net/wire.h"
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "net/items/items_online_fixture.h"
+#include "net/network_identity.h"
 #include "world/objects/object_real.h"
 #include "world/objects/object_sprite.h"
 
@@ -100,6 +102,39 @@ TEST_F(InteractionsOnlineTest, OnlyThePlayerWhoHoldsAnObjectMayLetGoOfIt) {
     chest->interactingAgent = player;
     player->objectMult->OnCmdStopInteract(chest->objectNetID);
     EXPECT_FALSE(chest->interactingAgent);
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+const CallRow& hubRow(std::string_view name) {
+    for (const CallRow& candidate : allCalls()) {
+        if (candidate.signature.starts_with("ObjectMult.") && candidate.name == name) {
+            return candidate;
+        }
+    }
+    throw std::runtime_error("no row");
+}
+
+std::string idOf(const Ref<Agent>& agent) {
+    WireWriter writer;
+    writer.u32(agent->objectNetID);
+    writer.u32(0);
+    return writer.take();
+}
+
+TEST_F(InteractionsOnlineTest, AClientNamesOnlyAnNpcForItsPickUpsAndItsWornDownWeapons) {
+    const Ref<Agent> cop = spawnAgent("Cop", at(4));
+    runFrames(2);
+    const Shared<NetworkConnection> owner = player->get<NetworkIdentity>()->connectionToClient;
+    ASSERT_TRUE(owner);
+    for (const char* call : {"CmdNPCPickUp", "CmdDepleteMelee"}) {
+        EXPECT_FALSE(senderMayRun(hubRow(call), *player->objectMult, owner, idOf(player))) << call;
+        EXPECT_TRUE(senderMayRun(hubRow(call), *player->objectMult, owner, idOf(cop))) << call;
+    }
 }
 
 }  // namespace
