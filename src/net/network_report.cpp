@@ -4,6 +4,7 @@
 
 #include "agents/agent.h"
 #include "core/game_controller.h"
+#include "core/session_data.h"
 #include "core/session_data_big.h"
 #include "engine/ui/label.h"
 #include "hud/widgets/chatlog.h"
@@ -84,6 +85,8 @@ Json playerAgents() {
                             {"netId", agent->objectNetID},
                             {"localPlayer", agent->localPlayer},
                             {"playerUniqueID", agent->playerUniqueID()},
+                            {"realName", agent->agentRealName},
+                            {"strength", agent->strengthStatMod},
                             {"verified", agent->verifiedAgent},
                             {"position", {position.x, position.y}}});
         }
@@ -125,6 +128,7 @@ Json sharedSettings() {
             {"challenges", gc->challenges->items()},
             {"bans", bans},
             {"curLevel", gc->sessionDataBig->curLevel},
+            {"charactersExceed", gc->sessionData->charactersExceed},
             {"elevatorLevel", gc->sessionDataBig->elevatorLevel},
             {"nextFloorCharacters", nextFloorCharacters()}};
 }
