@@ -84,6 +84,15 @@ TEST_F(TitleMenuTest, TheTitleOffersNoResumeWithoutASavedRunAndStartsOnNewRun) {
     EXPECT_EQ(gc->mainTimeScale, 1);
 }
 
+TEST_F(TitleMenuTest, TheServerClocksFirstAskWaitsForTheGameInsteadOfFailing) {
+    const LoggedErrors logged;
+    startOnTitle({}, true);
+    runFor(1s);
+    for (const std::string& error : logged.errors) {
+        EXPECT_FALSE(contains(error, "notice request")) << error;
+    }
+}
+
 TEST_F(TitleMenuTest, NoToolbarFrameStandsEmptyOnTheTitle) {
     startOnTitle();
     const Ref<Node> frame = gc->mainGUI->toolbar->find("ToolbarBack");
