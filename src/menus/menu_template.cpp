@@ -41,6 +41,11 @@ constexpr float kCreditsPageWidth = 700;
 constexpr float kCreditsPageScale = 0.5F;
 constexpr Vec3 kInstructionsAt{-630, -480, 0};
 constexpr Color kCreditRed = Color::bytes(255, 165, 0);
+/// What the feedback form's help says about a message.
+constexpr std::string_view kFeedbackInfo =
+    "A message goes to the Gorvanth team with the version of the game, so that we can tell what happened where.\n\n"
+    "Leave a name or an e-mail address only if you would like an answer. The Forum button opens the players' forum, "
+    "where others may have met the same thing.";
 
 /// Each control calls the menu through a handle, so that a control outliving it does nothing.
 std::function<void()> onMenu(Ref<MenuGUI> menu, void (MenuGUI::*action)()) {
@@ -116,7 +121,7 @@ void buildMainButtons(const Widget& menu, Ref<MenuGUI> gui) {
         {"StartNewGame", onMenu(gui, &MenuGUI::PressedRestartGame)},
         {"SettingsButton", onMenu(gui, &MenuGUI::PressedSettings)},
         {"ReadThisButton", onMenu(gui, &MenuGUI::PressedReadThis)},
-        {"GiveFeedback", onMenu(gui, &MenuGUI::OpenFeedbackInfo)},
+        {"GiveFeedback", onMenu(gui, &MenuGUI::PressedFeedbackButton)},
         {"Quit", onMenu(gui, &MenuGUI::PressedQuitGame)},
     };
     float y = kMainButtonsTop;
@@ -340,12 +345,13 @@ void buildSmallPanels(const Widget& menu, Ref<MenuGUI> gui) {
     const Widget readThis = menuPanel(menu, "ReadThis", kPanelSize, false);
     readThis.label("Text").fill({40, 110, 40, 130});
     menuButton(readThis, "DoneButtonReadThis", onMenu(gui, &MenuGUI::CloseReadThis)).at(Align::Bottom, {0, 40});
-    const Widget info = menuPanel(menu, "FeedbackInfo", kPanelSize, false);
-    info.label("Text").fill({40, 110, 40, 130});
-    menuButton(info, "DoneButtonFeedbackInfo", onMenu(gui, &MenuGUI::CloseFeedbackInfo)).at(Align::Bottom, {0, 40});
     const Widget feedback = menuPanel(menu, "Feedback", kPanelSize, false);
     gui->feedbackForm = feedback.add<FeedbackForm>();
     buildFeedbackForm(feedback, gui);
+    // The form's help opens over the form.
+    const Widget info = menuPanel(menu, "FeedbackInfo", kPanelSize, false);
+    info.label("Text", std::string(kFeedbackInfo)).fill({40, 110, 40, 130}).align(Align::Center);
+    menuButton(info, "DoneButtonFeedbackInfo", onMenu(gui, &MenuGUI::CloseFeedbackInfo)).at(Align::Bottom, {0, 40});
     const Widget mailing = menu.group("MailingList").size({600, 200}).at(Align::Bottom, {0, 100});
     gui->mailingList = mailing.group("MailingListBlob").add<MailingList>();
     buildMailingList(gui->mailingList->node(), gui);

@@ -95,6 +95,12 @@ HttpRequest noticeRequest(std::string& shownUrl) {
 
 /// The request on its way; none when it could not be started, which is logged.
 Shared<HttpExchange> sendNoticeRequest() {
+    // The request is signed with the device's id, which is kept under the player's folder: before the game is up,
+    // as when the server clock first asks at start-up, it cannot be read yet, and the clock asks again later.
+    if (!gc) {
+        logInfo("The notice waits for the game to start");
+        return {};
+    }
     try {
         std::string shownUrl;
         HttpRequest request = noticeRequest(shownUrl);

@@ -84,6 +84,15 @@ TEST_F(TitleMenuTest, TheTitleOffersNoResumeWithoutASavedRunAndStartsOnNewRun) {
     EXPECT_EQ(gc->mainTimeScale, 1);
 }
 
+TEST_F(TitleMenuTest, TheServerClocksFirstAskWaitsForTheGameInsteadOfFailing) {
+    const LoggedErrors logged;
+    startOnTitle({}, true);
+    runFor(1s);
+    for (const std::string& error : logged.errors) {
+        EXPECT_FALSE(contains(error, "notice request")) << error;
+    }
+}
+
 TEST_F(TitleMenuTest, NoToolbarFrameStandsEmptyOnTheTitle) {
     startOnTitle();
     const Ref<Node> frame = gc->mainGUI->toolbar->find("ToolbarBack");
@@ -396,6 +405,25 @@ TEST_F(TitleMenuTest, ClosingAllStopsAtTheMenuItself) {
     EXPECT_FALSE(menu().creditsMenu->activeSelf());
     EXPECT_TRUE(menu().onMenuReal);
     EXPECT_FALSE(menu().closingAllMenus);
+}
+
+TEST_F(TitleMenuTest, SendFeedbackOpensTheFeedbackFormByPointerAsByPad) {
+    startOnTitle();
+    press("GiveFeedback");
+    EXPECT_TRUE(menu().feedbackFormGo->activeInHierarchy()) << "the form to write in";
+    EXPECT_FALSE(menu().feedbackInfo->activeInHierarchy());
+    press("FeedbackInfoButton2");
+    ASSERT_TRUE(menu().feedbackInfo->activeInHierarchy());
+    EXPECT_FALSE(menu().feedbackInfo->find("Text")->get<Label>()->text.empty()) << "its help says something";
+    // The help stands over the form: a click on its Done reaches it, and not the form's buttons below.
+    Input::post(MouseMoveEvent{middleOf(part("DoneButtonFeedbackInfo"))});
+    runFrames(2);
+    Input::post(MouseButtonEvent{.button = 0, .down = true});
+    runFrames(2);
+    Input::post(MouseButtonEvent{.button = 0, .down = false});
+    runFrames(2);
+    EXPECT_FALSE(menu().feedbackInfo->activeInHierarchy());
+    EXPECT_TRUE(menu().feedbackFormGo->activeInHierarchy());
 }
 
 TEST_F(TitleMenuTest, QuitAsksInTheWordsOfWhereThePlayerIs) {
