@@ -39,6 +39,19 @@ std::string layoutText(std::string_view chinese, std::string_view english) {
     return std::string(chineseTexts() ? chinese : english);
 }
 
+void listenToDataUpdates(const void* target, std::function<void(DataUpdatedEvent&)> call) {
+    if (CoreEntry::Event) {
+        CoreEntry::Event->RegisterEvent(
+            EventAction<DataUpdatedEvent>{.target = target, .method = "OnDataUpdated", .call = std::move(call)});
+    }
+}
+
+void stopDataUpdates(const void* target) {
+    if (CoreEntry::Event) {
+        CoreEntry::Event->UnregisterEvent(EventAction<DataUpdatedEvent>{.target = target, .method = "OnDataUpdated"});
+    }
+}
+
 void AlphaTween::start(Ref<CanvasGroup> group, float toAlpha, float seconds, float after) {
     target = std::move(group);
     from = target ? target->alpha : 1;

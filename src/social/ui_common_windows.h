@@ -20,6 +20,10 @@ bool chineseTexts();
 /// A fixed text of a layout, in the module's language.
 std::string layoutText(std::string_view chinese, std::string_view english);
 
+/// Subscribes a window's handler of data changes, by the window, on the module's bus.
+void listenToDataUpdates(const void* target, std::function<void(DataUpdatedEvent&)> call);
+void stopDataUpdates(const void* target);
+
 /// The tip window's title and content, in that order.
 class UITipWindowData : public Record {
 public:
