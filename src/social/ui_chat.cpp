@@ -40,7 +40,9 @@ Ref<FriendSDKAgent> friendAgent() {
     return CoreEntry::SDKAgent ? CoreEntry::SDKAgent->FriendSDKAgent : Ref<FriendSDKAgent>();
 }
 
-Ref<ChatSDKAgent> chatAgent() { return CoreEntry::SDKAgent ? CoreEntry::SDKAgent->ChatSDKAgent : Ref<ChatSDKAgent>(); }
+Ref<ChatSDKAgent> chatAgent() {
+    return CoreEntry::SDKAgent ? CoreEntry::SDKAgent->ChatSDKAgent : Ref<ChatSDKAgent>();
+}
 
 template <class Owner>
 std::function<void()> onOwner(Ref<Owner> owner, void (Owner::*action)()) {
@@ -59,16 +61,22 @@ Color stateColor(const IMUserInfo& user) {
 
 // View model
 
-Shared<IMUserInfo> UIChatViewModel::MyInfo() const { return friends() ? friends()->MyInfo : nullptr; }
+Shared<IMUserInfo> UIChatViewModel::MyInfo() const {
+    return friends() ? friends()->MyInfo : nullptr;
+}
 
-Shared<ChatInfo> UIChatViewModel::CurrentChatInfo() const { return chats() ? chats()->CurrentChatInfo : nullptr; }
+Shared<ChatInfo> UIChatViewModel::CurrentChatInfo() const {
+    return chats() ? chats()->CurrentChatInfo : nullptr;
+}
 
 Shared<IMUserInfo> UIChatViewModel::TargetFriend() const {
     const Shared<ChatInfo> chat = CurrentChatInfo();
     return chat ? chat->TargetInfo : nullptr;
 }
 
-bool UIChatViewModel::HasChatTarget() const { return static_cast<bool>(TargetFriend()); }
+bool UIChatViewModel::HasChatTarget() const {
+    return static_cast<bool>(TargetFriend());
+}
 
 const List<Shared<IMUserInfo>>& UIChatViewModel::GetLatestChatFriendInfos() {
     latestChatFriendInfos.clear();
@@ -125,7 +133,9 @@ void UIChatViewModel::SetCurrentChatInfoMsgReportReaded() {
     }
 }
 
-void UIChatViewModel::OnChatDataUpdated() { SetCurrentChatInfoMsgReportReaded(); }
+void UIChatViewModel::OnChatDataUpdated() {
+    SetCurrentChatInfoMsgReportReaded();
+}
 
 void UIChatViewModel::SendMessage(const std::string& msg, std::function<void(bool)> callback) {
     const Shared<IMUserInfo> target = TargetFriend();
@@ -174,8 +184,9 @@ std::string UIChatViewModel::GetShortMessage(ShortMessageType type) {
 }
 
 List<ShortMessageItemConfig> UIChatViewModel::GetShortMessageConfigs() {
-    return CoreEntry::Config && CoreEntry::Config->shortMessageConfig ? CoreEntry::Config->shortMessageConfig->ItemConfigs
-                                                                      : List<ShortMessageItemConfig>();
+    return CoreEntry::Config && CoreEntry::Config->shortMessageConfig
+               ? CoreEntry::Config->shortMessageConfig->ItemConfigs
+               : List<ShortMessageItemConfig>();
 }
 
 void UIChatViewModel::SendBlackTarget() {
@@ -210,7 +221,9 @@ int UIChatViewModel::GetChatUnreadMessageCount(const Shared<IMUserInfo>& userInf
     return chat ? chat->UnreadMessageCount : 0;
 }
 
-std::string UIChatViewModel::GetUnreadMessageCountString(int count) { return unreadCountString(count); }
+std::string UIChatViewModel::GetUnreadMessageCountString(int count) {
+    return unreadCountString(count);
+}
 
 std::string UIChatViewModel::GetMessageShowString(std::string_view message) {
     return BizMessageManager::GetBizMessageShowString(message);
@@ -237,8 +250,7 @@ void acceptInvitation(const std::string& senderUid, const std::string& senderNam
     const Shared<IMUserInfo> me = friends() ? friends()->MyInfo : nullptr;
     if (CoreEntry::Manager && CoreEntry::Manager->BizMessageMgr) {
         CoreEntry::Manager->BizMessageMgr->SendAcceptInviteMessage(
-            senderUid,
-            makeShared<AcceptInviteMessage>(me ? me->Name : std::string(), me ? me->UID : std::string()),
+            senderUid, makeShared<AcceptInviteMessage>(me ? me->Name : std::string(), me ? me->UID : std::string()),
             std::move(sentHandler));
     }
     if (const Ref<MultiPlayManager> rooms = MultiPlayManager::Instance()) {
@@ -264,7 +276,9 @@ void acceptInvitation(const std::string& senderUid, const std::string& senderNam
 
 // Window
 
-UIWindowId UIChatWindow::WindowId() const { return UIWindowId::UIChatWindow; }
+UIWindowId UIChatWindow::WindowId() const {
+    return UIWindowId::UIChatWindow;
+}
 
 bool UIChatWindow::CheckRequire() {
     return allPresent({CheckNullReference(TextTitle, "TextTitle"), CheckNullReference(TextTargetName, "TextTargetName"),
@@ -277,7 +291,9 @@ bool UIChatWindow::CheckRequire() {
                        CheckNullReference(ChatShortMessagePopUp, "ChatShortMessagePopUp")});
 }
 
-void UIChatWindow::OnStart() { ChatShortMessagePopUp->Hide(); }
+void UIChatWindow::OnStart() {
+    ChatShortMessagePopUp->Hide();
+}
 
 void UIChatWindow::AddEventListeners() {
     const Ref<UIChatWindow> self(this);
@@ -491,7 +507,8 @@ void UIChatWindow::OnClickBlack() {
     }
     const Weak<UIChatViewModel> weak = winViewModel;
     UIExtension::ShowConfirm(
-        CoreEntry::UI, 2, "提示", " 是否将玩家【" + target->Name + "】添加至黑名单？\n（拉黑后可在黑名单列表中查看/移除黑名单）",
+        CoreEntry::UI, 2, "提示",
+        " 是否将玩家【" + target->Name + "】添加至黑名单？\n（拉黑后可在黑名单列表中查看/移除黑名单）",
         [weak] {
             if (const Shared<UIChatViewModel> model = weak.lock()) {
                 model->SendBlackTarget();
@@ -669,8 +686,7 @@ void UIChatInviteMessageItem::SetInfo(bool mine, Shared<ChatMessageInfo> message
     messageInfo = std::move(message);
     speakerInfo = messageInfo->SpeakerInfo;
     chatViewModel = std::move(viewModel);
-    sendInviteMessage =
-        makeShared<SendInviteMessage>(IMBizMessageUtil::UnwrapBizMessage(messageInfo->Message).second);
+    sendInviteMessage = makeShared<SendInviteMessage>(IMBizMessageUtil::UnwrapBizMessage(messageInfo->Message).second);
     RefreshCellView();
 }
 
@@ -703,7 +719,9 @@ void UIChatShortMessageItem::AddEventListeners() {
     });
 }
 
-void UIChatShortMessageItem::RemoveEventListeners() { Button->onClick.clear(); }
+void UIChatShortMessageItem::RemoveEventListeners() {
+    Button->onClick.clear();
+}
 
 void UIChatShortMessageItem::SetInfo(ShortMessageType messageType, Shared<UIChatViewModel> viewModel) {
     type = messageType;
@@ -725,9 +743,13 @@ void UIChatShortMessagePopUp::AddEventListeners() {
     });
 }
 
-void UIChatShortMessagePopUp::RemoveEventListeners() { BtnMask->onClick.clear(); }
+void UIChatShortMessagePopUp::RemoveEventListeners() {
+    BtnMask->onClick.clear();
+}
 
-void UIChatShortMessagePopUp::SetInfo(Shared<UIChatViewModel> viewModel) { chatViewModel = std::move(viewModel); }
+void UIChatShortMessagePopUp::SetInfo(Shared<UIChatViewModel> viewModel) {
+    chatViewModel = std::move(viewModel);
+}
 
 void UIChatShortMessagePopUp::RefreshItems() {
     Extensions::ClearChildren(ListContainer);
@@ -765,7 +787,9 @@ void UIAcceptInviteViewModel::AcceptInvite() {
         false);
 }
 
-UIWindowId UIAcceptInviteWindow::WindowId() const { return UIWindowId::UIAcceptInviteWindow; }
+UIWindowId UIAcceptInviteWindow::WindowId() const {
+    return UIWindowId::UIAcceptInviteWindow;
+}
 
 bool UIAcceptInviteWindow::CheckRequire() {
     return allPresent({CheckNullReference(WindowTrans, "WindowTrans"), CheckNullReference(BtnReject, "BtnReject"),

@@ -1,5 +1,6 @@
 // The layouts of the shared windows of friends and chat, one template for each under "UI/Theme1/". The windows find
 // their parts through the references set here; the names of the children are what the layouts are read by.
+#include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 #include "social/ui_common_windows.h"
 #include "social/ui_entry_window.h"
@@ -59,7 +60,7 @@ const Template kEntry("UI/Theme1/UIEntryWindow", [](Ref<Node> root) {
     const Widget position = Widget(root).group("Position").size(kEntryButtonSize).at(Align::Right, {-60, 200});
     window->Position = position.rect();
     const Widget button = position.button("BtnFriendList", "").size(kEntryButtonSize);
-    button.image("Icon", nullptr, {64, 52}).color(theme::kText).passive();
+    button.image("Icon", Sprites::get("FriendAvatars", "FriendAvatar0"), {80, 80}).passive();
     window->BtnFriendList = button;
     window->RedPoint = button.image("RedPoint", nullptr, kRedPointSize)
                            .color(theme::kBad)

@@ -18,9 +18,12 @@ namespace {
 
 Align alignOf(TextAlignment alignment) {
     switch (alignment) {
-    case TextAlignment::Left: return Align::Left;
-    case TextAlignment::Right: return Align::Right;
-    case TextAlignment::Center: break;
+        case TextAlignment::Left:
+            return Align::Left;
+        case TextAlignment::Right:
+            return Align::Right;
+        case TextAlignment::Center:
+            break;
     }
     return Align::Center;
 }
@@ -89,7 +92,9 @@ void AlphaTween::advance(float seconds) {
 // Confirm
 
 bool UIConfirmWindow::CheckRequire() {
-    return allPresent({CheckNullReference(TextTitle, "TextTitle"), CheckNullReference(TextContent, "TextContent"), CheckNullReference(BtnNo, "BtnNo"), CheckNullReference(BtnYes, "BtnYes"), CheckNullReference(BtnClose, "BtnClose")});
+    return allPresent({CheckNullReference(TextTitle, "TextTitle"), CheckNullReference(TextContent, "TextContent"),
+                       CheckNullReference(BtnNo, "BtnNo"), CheckNullReference(BtnYes, "BtnYes"),
+                       CheckNullReference(BtnClose, "BtnClose")});
 }
 
 void UIConfirmWindow::AddEventListeners() {
@@ -162,7 +167,8 @@ void UIConfirmWindow::OnClickNo() {
 // Tip
 
 bool UITipWindow::CheckRequire() {
-    return allPresent({CheckNullReference(title, "title"), CheckNullReference(content, "content"), CheckNullReference(button, "button")});
+    return allPresent({CheckNullReference(title, "title"), CheckNullReference(content, "content"),
+                       CheckNullReference(button, "button")});
 }
 
 void UITipWindow::AddEventListeners() {
@@ -174,7 +180,9 @@ void UITipWindow::AddEventListeners() {
     });
 }
 
-void UITipWindow::RemoveEventListeners() { button->onClick.clear(); }
+void UITipWindow::RemoveEventListeners() {
+    button->onClick.clear();
+}
 
 void UITipWindow::OnOpen(Shared<Record> openData) {
     UIWindowBase::OnOpen(openData);
@@ -185,7 +193,9 @@ void UITipWindow::OnOpen(Shared<Record> openData) {
 
 // Dark mask
 
-bool UIDarkMaskWindow::CheckRequire() { return CheckNullReference(tipTxt, "tipTxt"); }
+bool UIDarkMaskWindow::CheckRequire() {
+    return CheckNullReference(tipTxt, "tipTxt");
+}
 
 void UIDarkMaskWindow::OnOpen(Shared<Record> openData) {
     UIWindowBase::OnOpen(openData);
@@ -196,7 +206,8 @@ void UIDarkMaskWindow::OnOpen(Shared<Record> openData) {
 // Toast
 
 bool UIToastWindow::CheckRequire() {
-    return allPresent({CheckNullReference(TipsNode, "TipsNode"), CheckNullReference(TextTips, "TextTips"), CheckNullReference(TipsCanvasGroup, "TipsCanvasGroup")});
+    return allPresent({CheckNullReference(TipsNode, "TipsNode"), CheckNullReference(TextTips, "TextTips"),
+                       CheckNullReference(TipsCanvasGroup, "TipsCanvasGroup")});
 }
 
 void UIToastWindow::AddEventListeners() {
@@ -204,13 +215,12 @@ void UIToastWindow::AddEventListeners() {
         return;
     }
     const Ref<UIToastWindow> self = Ref<UIToastWindow>(this);
-    const EventAction<ToastUpdatedEvent> action{.target = this,
-                                                .method = "OnReceiveToast",
-                                                .call = [self](ToastUpdatedEvent& evt) {
-                                                    if (self) {
-                                                        self->OnReceiveToast(evt);
-                                                    }
-                                                }};
+    const EventAction<ToastUpdatedEvent> action{
+        .target = this, .method = "OnReceiveToast", .call = [self](ToastUpdatedEvent& evt) {
+            if (self) {
+                self->OnReceiveToast(evt);
+            }
+        }};
     CoreEntry::Event->UnregisterEvent(action);
     CoreEntry::Event->RegisterEvent(action);
 }
@@ -228,7 +238,9 @@ void UIToastWindow::OnReceiveToast(ToastUpdatedEvent& evt) {
     tweener.start(TipsCanvasGroup, 0, kFadeSeconds, kHoldSeconds);
 }
 
-void UIToastWindow::OnUpdate() { tweener.advance(Time::unscaledDeltaTime()); }
+void UIToastWindow::OnUpdate() {
+    tweener.advance(Time::unscaledDeltaTime());
+}
 
 // Toast item
 
@@ -236,7 +248,9 @@ bool UIToastItem::CheckRequire() {
     return allPresent({CheckNullReference(Text, "Text"), CheckNullReference(CanvasGroup, "CanvasGroup")});
 }
 
-void UIToastItem::SetInfo(std::string msg) { Text->text = std::move(msg); }
+void UIToastItem::SetInfo(std::string msg) {
+    Text->text = std::move(msg);
+}
 
 void UIToastItem::ResetShow() {
     node()->setLocalPosition({});
@@ -246,7 +260,8 @@ void UIToastItem::ResetShow() {
 // Fold button
 
 bool UIButtonFold::CheckRequire() {
-    return allPresent({CheckNullReference(StateFold, "StateFold"), CheckNullReference(StateUnfold, "StateUnfold"), CheckNullReference(Btn, "Btn")});
+    return allPresent({CheckNullReference(StateFold, "StateFold"), CheckNullReference(StateUnfold, "StateUnfold"),
+                       CheckNullReference(Btn, "Btn")});
 }
 
 void UIButtonFold::AddEventListeners() {
@@ -258,7 +273,9 @@ void UIButtonFold::AddEventListeners() {
     });
 }
 
-void UIButtonFold::RemoveEventListeners() { Btn->onClick.clear(); }
+void UIButtonFold::RemoveEventListeners() {
+    Btn->onClick.clear();
+}
 
 void UIButtonFold::ShowFold() {
     IsFold = true;
@@ -274,7 +291,9 @@ void UIButtonFold::ShowUnfold() {
 
 // Waiting mask
 
-bool UIWaitingMask::CheckRequire() { return CheckNullReference(m_IconTrans, "m_IconTrans"); }
+bool UIWaitingMask::CheckRequire() {
+    return CheckNullReference(m_IconTrans, "m_IconTrans");
+}
 
 void UIWaitingMask::OnUpdate() {
     // Clockwise on the screen.
@@ -283,7 +302,9 @@ void UIWaitingMask::OnUpdate() {
 
 // Entry
 
-UIWindowId UIEntryWindow::WindowId() const { return UIWindowId::UIEntryWindow; }
+UIWindowId UIEntryWindow::WindowId() const {
+    return UIWindowId::UIEntryWindow;
+}
 
 bool UIEntryWindow::CheckRequire() {
     return allPresent({CheckNullReference(BtnFriendList, "BtnFriendList"), CheckNullReference(RedPoint, "RedPoint")});
@@ -298,13 +319,12 @@ void UIEntryWindow::AddEventListeners() {
     });
     if (CoreEntry::Event) {
         const Ref<UIEntryWindow> self = Ref<UIEntryWindow>(this);
-        CoreEntry::Event->RegisterEvent(EventAction<DataUpdatedEvent>{.target = this,
-                                                                      .method = "OnDataUpdated",
-                                                                      .call = [self](DataUpdatedEvent& evt) {
-                                                                          if (self) {
-                                                                              self->OnDataUpdated(evt);
-                                                                          }
-                                                                      }});
+        CoreEntry::Event->RegisterEvent(EventAction<DataUpdatedEvent>{
+            .target = this, .method = "OnDataUpdated", .call = [self](DataUpdatedEvent& evt) {
+                if (self) {
+                    self->OnDataUpdated(evt);
+                }
+            }});
     }
 }
 

@@ -89,7 +89,9 @@ Ref<UIWindowBase> UIComponent::LoadUIWindow(UIWindowId uiWindowId) {
     return window;
 }
 
-void UIComponent::OpenWindow(UIWindowId uiWindowId) { OpenWindow(uiWindowId, {}); }
+void UIComponent::OpenWindow(UIWindowId uiWindowId) {
+    OpenWindow(uiWindowId, {});
+}
 
 void UIComponent::OpenWindow(UIWindowId uiWindowId, Shared<Record> data) {
     if (GetWindowVisible(uiWindowId)) {
@@ -130,6 +132,8 @@ bool UIComponent::GetWindowVisible(UIWindowId uiWindowId) const {
     return window && window->Visible();
 }
 
-Ref<Component> UIComponent::GetWindow(UIWindowId uiWindowId) const { return registered(uiWindowId); }
+Ref<Component> UIComponent::GetWindow(UIWindowId uiWindowId) const {
+    return registered(uiWindowId);
+}
 
 }  // namespace gorvanth

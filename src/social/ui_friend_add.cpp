@@ -29,7 +29,9 @@ Ref<FriendSDKAgent> friendAgent() {
     return CoreEntry::SDKAgent ? CoreEntry::SDKAgent->FriendSDKAgent : Ref<FriendSDKAgent>();
 }
 
-bool blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+bool blank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
 
 std::string trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
@@ -61,7 +63,8 @@ Routine requestSteps(std::string uid, std::function<void(std::string)> toast, st
         co_return;
     }
     auto pending = std::make_shared<bool>(false);
-    co_await UIFriendAddUserByInputViewModel::QueryIsInMySendOutRequest(uid, [pending](bool found) { *pending = found; });
+    co_await UIFriendAddUserByInputViewModel::QueryIsInMySendOutRequest(uid,
+                                                                        [pending](bool found) { *pending = found; });
     if (*pending) {
         toast("已发送过好友申请，请等待对方通过申请！");
         co_return;
@@ -95,7 +98,8 @@ bool UIFriendAddUserByInputViewModel::IsInBlackList(std::string_view uid) {
 Routine UIFriendAddUserByInputViewModel::QueryUserIsExist(std::string uid, std::function<void(bool)> callback) {
     auto found = std::make_shared<bool>(false);
     if (const Ref<FriendSDKAgent> agent = friendAgent()) {
-        co_await agent->IE_GetOrQueryFriendInfo(uid, [found](Shared<IMUserInfo> user) { *found = static_cast<bool>(user); });
+        co_await agent->IE_GetOrQueryFriendInfo(uid,
+                                                [found](Shared<IMUserInfo> user) { *found = static_cast<bool>(user); });
     }
     if (callback) {
         callback(*found);
@@ -115,9 +119,13 @@ Routine UIFriendAddUserByInputViewModel::QueryIsInMySendOutRequest(std::string u
     }
 }
 
-void UIFriendAddUserByInputViewModel::SendAddFriend(const std::string& uid) { sendFriendRequest(uid); }
+void UIFriendAddUserByInputViewModel::SendAddFriend(const std::string& uid) {
+    sendFriendRequest(uid);
+}
 
-UIWindowId UIFriendAddUserByInputWindow::WindowId() const { return UIWindowId::UIFriendAddUserByInputWindow; }
+UIWindowId UIFriendAddUserByInputWindow::WindowId() const {
+    return UIWindowId::UIFriendAddUserByInputWindow;
+}
 
 bool UIFriendAddUserByInputWindow::CheckRequire() {
     return allPresent({CheckNullReference(TextTitle, "TextTitle"), CheckNullReference(UserIdInput, "UserIdInput"),
@@ -188,12 +196,13 @@ void UIFriendAddUserByInputWindow::OnClickAdd() {
 
 Routine UIFriendAddUserByInputWindow::request(std::string uid) {
     const Ref<UIFriendAddUserByInputWindow> self(this);
-    co_await requestSteps(std::move(uid), [](std::string text) { showSocialToast(std::move(text)); },
-                          [self] {
-                              if (self) {
-                                  self->Close();
-                              }
-                          });
+    co_await requestSteps(
+        std::move(uid), [](std::string text) { showSocialToast(std::move(text)); },
+        [self] {
+            if (self) {
+                self->Close();
+            }
+        });
 }
 
 Routine UIFriendAddUserByInputWindow::staticRequest(std::string uid) {
@@ -277,7 +286,9 @@ void UIFriendAddViewModel::ExcludeCantAddFriend(List<Shared<IMUserInfo>> list,
     });
 }
 
-void UIFriendAddViewModel::SendAddFriend(const std::string& uid) { sendFriendRequest(uid); }
+void UIFriendAddViewModel::SendAddFriend(const std::string& uid) {
+    sendFriendRequest(uid);
+}
 
 bool UIFriendAddItem::CheckRequire() {
     return allPresent({CheckNullReference(AvatarLoader, "AvatarLoader"), CheckNullReference(TextName, "TextName"),
@@ -294,7 +305,9 @@ void UIFriendAddItem::AddEventListeners() {
     });
 }
 
-void UIFriendAddItem::RemoveEventListeners() { BtnAdd->onClick.clear(); }
+void UIFriendAddItem::RemoveEventListeners() {
+    BtnAdd->onClick.clear();
+}
 
 void UIFriendAddItem::SetInfo(Shared<IMUserInfo> user, Shared<UIFriendAddViewModel> viewModel) {
     UserInfo = std::move(user);
@@ -310,7 +323,9 @@ void UIFriendAddItem::RefreshUI() {
     AvatarLoader->SetIconByIndex(UserInfo->AvatarIndex);
 }
 
-UIWindowId UIFriendAddWindow::WindowId() const { return UIWindowId::UIFriendAddWindow; }
+UIWindowId UIFriendAddWindow::WindowId() const {
+    return UIWindowId::UIFriendAddWindow;
+}
 
 bool UIFriendAddWindow::CheckRequire() {
     return allPresent({CheckNullReference(TextTitle, "TextTitle"), CheckNullReference(SearchInput, "SearchInput"),
@@ -482,7 +497,9 @@ void UIFriendRequestItem::RefreshUI() {
     AvatarLoader->SetIconByIndex(UserInfo->AvatarIndex);
 }
 
-UIWindowId UIFriendRequestWindow::WindowId() const { return UIWindowId::UIFriendRequestWindow; }
+UIWindowId UIFriendRequestWindow::WindowId() const {
+    return UIWindowId::UIFriendRequestWindow;
+}
 
 bool UIFriendRequestWindow::CheckRequire() {
     return allPresent({CheckNullReference(ListContainer, "ListContainer"),

@@ -43,7 +43,9 @@ Ref<FriendSDKAgent> friendAgent() {
     return CoreEntry::SDKAgent ? CoreEntry::SDKAgent->FriendSDKAgent : Ref<FriendSDKAgent>();
 }
 
-Ref<ChatSDKAgent> chatAgent() { return CoreEntry::SDKAgent ? CoreEntry::SDKAgent->ChatSDKAgent : Ref<ChatSDKAgent>(); }
+Ref<ChatSDKAgent> chatAgent() {
+    return CoreEntry::SDKAgent ? CoreEntry::SDKAgent->ChatSDKAgent : Ref<ChatSDKAgent>();
+}
 
 template <class Owner>
 std::function<void()> onOwner(Ref<Owner> owner, void (Owner::*action)()) {
@@ -68,7 +70,9 @@ std::string unreadCountString(int count) {
 
 // View model
 
-Shared<IMUserInfo> UIFriendListViewModel::MyInfo() const { return friends() ? friends()->MyInfo : nullptr; }
+Shared<IMUserInfo> UIFriendListViewModel::MyInfo() const {
+    return friends() ? friends()->MyInfo : nullptr;
+}
 
 const List<Shared<IMUserInfo>>* UIFriendListViewModel::MyFriendInfos() const {
     return friends() ? &friends()->GetMyFriendInfos() : nullptr;
@@ -143,7 +147,9 @@ int UIFriendListViewModel::GetTotalUnreadMessageCount() const {
     return chats() ? chats()->GetTotalUnreadMessageCount() : 0;
 }
 
-int UIFriendListViewModel::GetUnreadRequestCount() const { return friends() ? friends()->requestUnreadCount : 0; }
+int UIFriendListViewModel::GetUnreadRequestCount() const {
+    return friends() ? friends()->requestUnreadCount : 0;
+}
 
 List<FriendMenuType> UIFriendListViewModel::GetFriendMenuTypes(const Shared<IMUserInfo>& /*user*/) const {
     return {FriendMenuType::DELETE};
@@ -165,7 +171,9 @@ void UIFriendListViewModel::RefreshPopUp() {
     }
 }
 
-void UIFriendListViewModel::OpenChat(Shared<IMUserInfo> user) { OpenChatCmd(std::move(user)); }
+void UIFriendListViewModel::OpenChat(Shared<IMUserInfo> user) {
+    OpenChatCmd(std::move(user));
+}
 
 bool UIFriendListViewModel::TryOpenChat() {
     const std::string convId = GetDefaultChatConvId();
@@ -235,9 +243,8 @@ void UIFriendListViewModel::SendInvite(const std::string& uid) {
     }
     logInfo("调用 => 发送组队邀请");
     const Shared<IMUserInfo> me = MyInfo();
-    const auto invitation =
-        makeShared<SendInviteMessage>(me ? me->UID : std::string(), me ? me->Name : std::string(), GetRoomUid(),
-                                      GetRoomPassword(), unixSecondsNow(), uid);
+    const auto invitation = makeShared<SendInviteMessage>(me ? me->UID : std::string(), me ? me->Name : std::string(),
+                                                          GetRoomUid(), GetRoomPassword(), unixSecondsNow(), uid);
     OpenWaitingCmd();
     if (BizMessageManager* manager = invitations()) {
         const Weak<UIFriendListViewModel> weak = Weak<UIFriendListViewModel>(this);
@@ -335,22 +342,22 @@ void UIFriendListViewModel::Clear() {
 
 // Window
 
-UIWindowId UIFriendListWindow::WindowId() const { return UIWindowId::UIFriendListWindow; }
+UIWindowId UIFriendListWindow::WindowId() const {
+    return UIWindowId::UIFriendListWindow;
+}
 
 bool UIFriendListWindow::CheckRequire() {
-    return allPresent({CheckNullReference(UIMyInfo, "UIMyInfo"), CheckNullReference(BtnClose, "BtnClose"),
-                       CheckNullReference(BtnRequest, "BtnRequest"), CheckNullReference(BtnAdd, "BtnAdd"),
-                       CheckNullReference(TextListTitle1, "TextListTitle1"),
-                       CheckNullReference(TextListTitle2, "TextListTitle2"),
-                       CheckNullReference(SearchInput, "SearchInput"),
-                       CheckNullReference(MyFriendContainer, "MyFriendContainer"),
-                       CheckNullReference(BlackContianer, "BlackContianer"),
-                       CheckNullReference(UIFriendMenuPopUp, "UIFriendMenuPopUp"),
-                       CheckNullReference(TextTotalMessageCount, "TextTotalMessageCount"),
-                       CheckNullReference(UnreadMessageRedGo, "UnreadMessageRedGo"),
-                       CheckNullReference(RequestRed, "RequestRed"),
-                       CheckNullReference(TextRequestRed, "TextRequestRed"),
-                       CheckNullReference(BtnMessage, "BtnMessage"), CheckNullReference(WaitingMask, "WaitingMask")});
+    return allPresent(
+        {CheckNullReference(UIMyInfo, "UIMyInfo"), CheckNullReference(BtnClose, "BtnClose"),
+         CheckNullReference(BtnRequest, "BtnRequest"), CheckNullReference(BtnAdd, "BtnAdd"),
+         CheckNullReference(TextListTitle1, "TextListTitle1"), CheckNullReference(TextListTitle2, "TextListTitle2"),
+         CheckNullReference(SearchInput, "SearchInput"), CheckNullReference(MyFriendContainer, "MyFriendContainer"),
+         CheckNullReference(BlackContianer, "BlackContianer"),
+         CheckNullReference(UIFriendMenuPopUp, "UIFriendMenuPopUp"),
+         CheckNullReference(TextTotalMessageCount, "TextTotalMessageCount"),
+         CheckNullReference(UnreadMessageRedGo, "UnreadMessageRedGo"), CheckNullReference(RequestRed, "RequestRed"),
+         CheckNullReference(TextRequestRed, "TextRequestRed"), CheckNullReference(BtnMessage, "BtnMessage"),
+         CheckNullReference(WaitingMask, "WaitingMask")});
 }
 
 void UIFriendListWindow::AddEventListeners() {
@@ -374,13 +381,12 @@ void UIFriendListWindow::AddEventListeners() {
         }
     });
     if (CoreEntry::Event) {
-        CoreEntry::Event->RegisterEvent(EventAction<DataUpdatedEvent>{.target = this,
-                                                                      .method = "OnDataUpdated",
-                                                                      .call = [self](DataUpdatedEvent& evt) {
-                                                                          if (self) {
-                                                                              self->OnDataUpdated(evt);
-                                                                          }
-                                                                      }});
+        CoreEntry::Event->RegisterEvent(EventAction<DataUpdatedEvent>{
+            .target = this, .method = "OnDataUpdated", .call = [self](DataUpdatedEvent& evt) {
+                if (self) {
+                    self->OnDataUpdated(evt);
+                }
+            }});
     }
 }
 
@@ -401,7 +407,9 @@ void UIFriendListWindow::OnOpen(Shared<Record> data) {
     RefreshUI();
 }
 
-void UIFriendListWindow::OnClose() { ClearData(); }
+void UIFriendListWindow::OnClose() {
+    ClearData();
+}
 
 void UIFriendListWindow::BindData() {
     viewModel = makeShared<UIFriendListViewModel>();
@@ -517,7 +525,8 @@ void UIFriendListWindow::rebuild(Ref<Node> container, const List<Shared<IMUserIn
                                  List<Ref<gorvanth::UIFriendListItem>>& items) {
     items.clear();
     Extensions::ClearChildren(container);
-    const Template* rowTemplate = isBlack && UIFriendBlackListItem != nullptr ? UIFriendBlackListItem : UIFriendListItem;
+    const Template* rowTemplate =
+        isBlack && UIFriendBlackListItem != nullptr ? UIFriendBlackListItem : UIFriendListItem;
     if (rowTemplate == nullptr) {
         return;
     }
@@ -584,7 +593,8 @@ Routine UIFriendListWindow::openChat(Shared<IMUserInfo> user) {
 
 bool UIFriendListItem::CheckRequire() {
     return allPresent({CheckNullReference(TextName, "TextName"), CheckNullReference(TextState, "TextState"),
-                       CheckNullReference(TextBtnSend, "TextBtnSend"), CheckNullReference(TextBtnInvite, "TextBtnInvite"),
+                       CheckNullReference(TextBtnSend, "TextBtnSend"),
+                       CheckNullReference(TextBtnInvite, "TextBtnInvite"),
                        CheckNullReference(TextBtnDelete, "TextBtnDelete"), CheckNullReference(BtnSend, "BtnSend"),
                        CheckNullReference(BtnInvite, "BtnInvite"), CheckNullReference(BtnDelete, "BtnDelete"),
                        CheckNullReference(BtnMenu, "BtnMenu"), CheckNullReference(BtnJoin, "BtnJoin"),
@@ -748,7 +758,9 @@ void UIFriendMenuPopUp::AddEventListeners() {
     });
 }
 
-void UIFriendMenuPopUp::RemoveEventListeners() { BtnMask->onClick.clear(); }
+void UIFriendMenuPopUp::RemoveEventListeners() {
+    BtnMask->onClick.clear();
+}
 
 const UIFriendMenuPopUpConfig* UIFriendMenuPopUp::GetMenuConfig(FriendMenuType menuType) const {
     for (const UIFriendMenuPopUpConfig& config : MenuConfigs.items()) {
@@ -798,7 +810,9 @@ void UIFriendMenuPopUpItem::AddEventListeners() {
     Button->onClick.add(onOwner(Ref<UIFriendMenuPopUpItem>(this), &UIFriendMenuPopUpItem::OnClick));
 }
 
-void UIFriendMenuPopUpItem::RemoveEventListeners() { Button->onClick.clear(); }
+void UIFriendMenuPopUpItem::RemoveEventListeners() {
+    Button->onClick.clear();
+}
 
 void UIFriendMenuPopUpItem::SetInfo(Shared<UIFriendListViewModel> model, Shared<IMUserInfo> user,
                                     UIFriendMenuPopUpConfig config) {
@@ -831,21 +845,24 @@ void UIFriendMenuPopUpItem::OnClick() {
         };
     };
     switch (menuConfig.MenuType) {
-    case FriendMenuType::REPORT:
-        UIExtension::ShowConfirm(CoreEntry::UI, 2, "", "是否举报好友？", answer(&UIFriendListViewModel::SendReportMyFriend),
-                                 {}, TextAlignment::Center, false);
-        break;
-    case FriendMenuType::BLACK:
-        UIExtension::ShowConfirm(CoreEntry::UI, 2, "",
-                                 " 是否将玩家【" + friendInfo->Name + "】添加至黑名单？\n（拉黑后可在黑名单列表中查看/移除黑名单）",
-                                 answer(&UIFriendListViewModel::SendBlackMyFriend), {}, TextAlignment::Left, false);
-        break;
-    case FriendMenuType::DELETE:
-        UIExtension::ShowConfirm(CoreEntry::UI, 2, "", "是否移除好友？", answer(&UIFriendListViewModel::SendDeleteMyFriend),
-                                 {}, TextAlignment::Center, false);
-        break;
-    default:
-        throw std::out_of_range("menuType");
+        case FriendMenuType::REPORT:
+            UIExtension::ShowConfirm(CoreEntry::UI, 2, "", "是否举报好友？",
+                                     answer(&UIFriendListViewModel::SendReportMyFriend), {}, TextAlignment::Center,
+                                     false);
+            break;
+        case FriendMenuType::BLACK:
+            UIExtension::ShowConfirm(
+                CoreEntry::UI, 2, "",
+                " 是否将玩家【" + friendInfo->Name + "】添加至黑名单？\n（拉黑后可在黑名单列表中查看/移除黑名单）",
+                answer(&UIFriendListViewModel::SendBlackMyFriend), {}, TextAlignment::Left, false);
+            break;
+        case FriendMenuType::DELETE:
+            UIExtension::ShowConfirm(CoreEntry::UI, 2, "", "是否移除好友？",
+                                     answer(&UIFriendListViewModel::SendDeleteMyFriend), {}, TextAlignment::Center,
+                                     false);
+            break;
+        default:
+            throw std::out_of_range("menuType");
     }
     viewModel->ClosePopUp();
 }

@@ -42,8 +42,7 @@ public:
     void RefreshDataByFilter();
     void FilterShowInfos();
     void SortShowInfos();
-    static List<Shared<IMUserInfo>> GetFilterFriendInfos(const List<Shared<IMUserInfo>>& list,
-                                                         std::string_view text);
+    static List<Shared<IMUserInfo>> GetFilterFriendInfos(const List<Shared<IMUserInfo>>& list, std::string_view text);
     std::string GetFriendListTitle() const;
     static int GetOnlineCountFromList(const List<Shared<IMUserInfo>>& list);
     std::string GetBlackListTitle() const;

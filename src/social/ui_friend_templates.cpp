@@ -23,7 +23,9 @@ constexpr Vec2 kPartnerSize{400, 108};
 constexpr float kMessageWidth = 1120;
 constexpr Vec2 kAcceptSize{760, 300};
 
-Ref<Label> captionOf(const Widget& button) { return button["Text"].get<Label>(); }
+Ref<Label> captionOf(const Widget& button) {
+    return button["Text"].get<Label>();
+}
 
 /// A red badge with a count, at the top right of its parent.
 Widget badge(const Widget& parent, std::string name) {
@@ -136,11 +138,14 @@ const Template kFriendListWindow("UI/Theme1/UIFriendListWindow", [](Ref<Node> ro
 
     const Widget tools = panel.group("Tools").size({1040, 72}).at(Align::Top, {0, -244});
     window->SearchInput = tools.inputField("SearchInput").size({520, 64}).at(Align::Left);
-    const Widget message = tools.button("BtnMessage", layoutText("消息", "Chats")).size({150, 64}).at(Align::Right, {-340, 0});
+    const Widget message =
+        tools.button("BtnMessage", layoutText("消息", "Chats")).size({150, 64}).at(Align::Right, {-340, 0});
     window->BtnMessage = message;
     window->UnreadMessageRedGo = badge(message, "UnreadMessageRedGo").node();
-    window->TextTotalMessageCount = Widget(window->UnreadMessageRedGo).label("Count").align(Align::Center).fill().fontSize(20);
-    const Widget request = tools.button("BtnRequest", layoutText("申请", "Requests")).size({150, 64}).at(Align::Right, {-170, 0});
+    window->TextTotalMessageCount =
+        Widget(window->UnreadMessageRedGo).label("Count").align(Align::Center).fill().fontSize(20);
+    const Widget request =
+        tools.button("BtnRequest", layoutText("申请", "Requests")).size({150, 64}).at(Align::Right, {-170, 0});
     window->BtnRequest = request;
     window->RequestRed = badge(request, "RequestRed").node();
     window->TextRequestRed = Widget(window->RequestRed).label("Count").align(Align::Center).fill().fontSize(20);
@@ -163,7 +168,7 @@ const Template kFriendListWindow("UI/Theme1/UIFriendListWindow", [](Ref<Node> ro
 
     const Widget popUp = Widget(root).group("UIFriendMenuPopUp");
     const Ref<UIFriendMenuPopUp> menu = popUp.add<UIFriendMenuPopUp>();
-    menu->BtnMask = popUp.button("BtnMask", "").fill().frame(FrameStyle::None);
+    menu->BtnMask = popUp.button("BtnMask", "").fill().frame(FrameStyle::None).color(Color{0, 0, 0, 0.01F});
     menu->Container = popUp.panel("Container", {260, 90}).node();
     Widget(menu->Container).column("Entries", 4).padding(12);
     menu->PopUpItem = &kMenuEntry;
@@ -179,7 +184,8 @@ const Template kRename("UI/Theme1/UIRenameWindow", [](Ref<Node> root) {
     window->TextTitle = panel.heading("TextTitle").align(Align::Center).width(600).at(Align::Top, {0, -40});
     window->BtnClose = closeButton(panel);
     window->InputField = panel.inputField("InputField").size({560, 72}).at(Align::Center, {0, 60});
-    window->TextDesc = panel.label("TextDesc").dim().align(Align::Center).width(600).height(80).at(Align::Center, {-0, -40});
+    window->TextDesc =
+        panel.label("TextDesc").dim().align(Align::Center).width(600).height(80).at(Align::Center, {-0, -40});
     const Widget confirm = panel.button("BtnConfirm", "").accent().size({300, 80}).at(Align::Bottom, {0, 40});
     window->BtnConfirm = confirm;
     window->TextBtnConfirm = captionOf(confirm);
@@ -199,7 +205,8 @@ const Template kSelectAvatar("UI/Theme1/UISelectAvatarWindow", [](Ref<Node> root
     const Widget panel = windowPanel(root, {760, 560});
     window->TextTitle = panel.heading("TextTitle").align(Align::Center).width(600).at(Align::Top, {0, -40});
     window->BtnClose = closeButton(panel);
-    window->ListContainer = panel.grid("ListContainer", {140, 140}, 4, 16).size({620, 300}).at(Align::Center, {0, 10}).node();
+    window->ListContainer =
+        panel.grid("ListContainer", {140, 140}, 4, 16).size({620, 300}).at(Align::Center, {0, 10}).node();
     window->SelectAvatarItem = &kAvatarItem;
     const Widget confirm = panel.button("BtnConfirm", "").accent().size({300, 80}).at(Align::Bottom, {0, 36});
     window->BtnConfirm = confirm;
@@ -337,7 +344,8 @@ const Template kChatWindow("UI/Theme1/UIChatWindow", [](Ref<Node> root) {
     window->TextTitle = panel.heading("TextTitle").align(Align::Center).width(600).at(Align::Top, {0, -28});
     window->BtnClose = closeButton(panel);
 
-    const Widget partners = panel.scrollView("Partners", {kPartnerColumnWidth + 20, 820}).at(Align::BottomLeft, {20, 24});
+    const Widget partners =
+        panel.scrollView("Partners", {kPartnerColumnWidth + 20, 820}).at(Align::BottomLeft, {20, 24});
     window->TargetListContainer = partners.content().node();
     window->ChatTargetItem = &kPartner;
 
@@ -369,7 +377,7 @@ const Template kChatWindow("UI/Theme1/UIChatWindow", [](Ref<Node> root) {
 
     const Widget popUpRoot = Widget(root).group("ChatShortMessagePopUp");
     const Ref<UIChatShortMessagePopUp> popUp = popUpRoot.add<UIChatShortMessagePopUp>();
-    popUp->BtnMask = popUpRoot.button("BtnMask", "").fill().frame(FrameStyle::None);
+    popUp->BtnMask = popUpRoot.button("BtnMask", "").fill().frame(FrameStyle::None).color(Color{0, 0, 0, 0.01F});
     const Widget box = popUpRoot.scrollView("Box", {400, 520}).at(Align::BottomRight, {-250, 170});
     popUp->ListContainer = box.content().node();
     popUp->ShortMessageItem = &kShortMessage;
@@ -380,10 +388,12 @@ const Template kAcceptInvite("UI/Theme1/UIAcceptInviteWindow", [](Ref<Node> root
     const Ref<UIAcceptInviteWindow> window = root->add<UIAcceptInviteWindow>();
     const Widget panel = Widget(root).panel("WindowTrans", kAcceptSize, FrameStyle::Window).at(Align::Top);
     window->WindowTrans = panel.rect();
-    window->TextContent = panel.label("TextContent").align(Align::Center).width(680).height(100).at(Align::Top, {0, -30});
+    window->TextContent =
+        panel.label("TextContent").align(Align::Center).width(680).height(100).at(Align::Top, {0, -30});
     window->Slider = panel.slider("Slider", 0, 1).size({640, 24}).at(Align::Center, {0, -10});
     window->Slider->interactable = false;
-    window->BtnReject = panel.button("BtnReject", layoutText("拒绝", "Decline")).size({260, 72}).at(Align::Bottom, {-150, 28});
+    window->BtnReject =
+        panel.button("BtnReject", layoutText("拒绝", "Decline")).size({260, 72}).at(Align::Bottom, {-150, 28});
     window->BtnAccept =
         panel.button("BtnAccept", layoutText("前往", "Join")).accent().size({260, 72}).at(Align::Bottom, {150, 28});
     window->WaitingMask = waitingMask(panel);

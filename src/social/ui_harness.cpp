@@ -46,7 +46,9 @@ Shared<IMUserInfo> fixtureUser(std::string uid, std::string name, int avatarInde
     return user;
 }
 
-void TestComponent::onStart() { start(startUp()); }
+void TestComponent::onStart() {
+    start(startUp());
+}
 
 Routine TestComponent::startUp() {
     if (CoreEntry::IM) {
@@ -59,9 +61,13 @@ Routine TestComponent::startUp() {
     open(UIWindowId::UIEntryWindow);
 }
 
-void TestComponent::onDestroy() { IMEntry::Uninit(); }
+void TestComponent::onDestroy() {
+    IMEntry::Uninit();
+}
 
-UIWindowId TestUILoginWindow::WindowId() const { return UIWindowId::TestUILoginWindow; }
+UIWindowId TestUILoginWindow::WindowId() const {
+    return UIWindowId::TestUILoginWindow;
+}
 
 bool TestUILoginWindow::CheckRequire() {
     return allPresent({CheckNullReference(InputId, "InputId"), CheckNullReference(BtnLogin, "BtnLogin")});
@@ -76,7 +82,9 @@ void TestUILoginWindow::AddEventListeners() {
     });
 }
 
-void TestUILoginWindow::RemoveEventListeners() { BtnLogin->onClick.clear(); }
+void TestUILoginWindow::RemoveEventListeners() {
+    BtnLogin->onClick.clear();
+}
 
 void TestUILoginWindow::LoginIM() {
     if (CoreEntry::IM) {
@@ -85,7 +93,9 @@ void TestUILoginWindow::LoginIM() {
     CloseLoginUI();
 }
 
-void TestUILoginWindow::CloseLoginUI() { CoreEntry::UI->CloseWindow(UIWindowId::TestUILoginWindow); }
+void TestUILoginWindow::CloseLoginUI() {
+    CoreEntry::UI->CloseWindow(UIWindowId::TestUILoginWindow);
+}
 
 void TestAddFriends::onUpdate() {
     FriendMgr* data = friends();
@@ -93,7 +103,8 @@ void TestAddFriends::onUpdate() {
         return;
     }
     if (Input::keyDown(Key::F1)) {
-        data->SetAddSearchFriends({fixtureUser("4001", "陌生人1", 0, kOnline), fixtureUser("4002", "陌生人2", 1, kOffline)});
+        data->SetAddSearchFriends(
+            {fixtureUser("4001", "陌生人1", 0, kOnline), fixtureUser("4002", "陌生人2", 1, kOffline)});
         open(UIWindowId::UIFriendAddWindow);
     }
     if (Input::keyDown(Key::F2)) {
@@ -162,7 +173,8 @@ void TestRequestFriends::onUpdate() {
         return;
     }
     if (Input::keyDown(Key::F1)) {
-        data->SetFriendRequests({fixtureUser("4001", "陌生人1", 0, kOnline), fixtureUser("4002", "陌生人2", 1, kOffline)});
+        data->SetFriendRequests(
+            {fixtureUser("4001", "陌生人1", 0, kOnline), fixtureUser("4002", "陌生人2", 1, kOffline)});
         open(UIWindowId::UIFriendRequestWindow);
     }
     if (Input::keyDown(Key::F2)) {
@@ -196,11 +208,21 @@ Ref<Node> buildImHarness(HarnessFixture fixture) {
         root->add<TestComponent>();
         root->add<TestChat>();
         switch (fixture) {
-        case HarnessFixture::MyFriends: root->add<TestMyFriends>(); break;
-        case HarnessFixture::BlackFriends: root->add<TestBlackFriends>(); break;
-        case HarnessFixture::AddFriends: root->add<TestAddFriends>(); break;
-        case HarnessFixture::RequestFriends: root->add<TestRequestFriends>(); break;
-        case HarnessFixture::SelectAvatar: root->add<TestSelectAvatar>(); break;
+            case HarnessFixture::MyFriends:
+                root->add<TestMyFriends>();
+                break;
+            case HarnessFixture::BlackFriends:
+                root->add<TestBlackFriends>();
+                break;
+            case HarnessFixture::AddFriends:
+                root->add<TestAddFriends>();
+                break;
+            case HarnessFixture::RequestFriends:
+                root->add<TestRequestFriends>();
+                break;
+            case HarnessFixture::SelectAvatar:
+                root->add<TestSelectAvatar>();
+                break;
         }
     });
 }

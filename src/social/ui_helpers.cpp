@@ -44,7 +44,9 @@ void AvatarLoader::SetIconByTexture(std::shared_ptr<const Texture> texture) {
     }
 }
 
-void AvatarLoader::SetIconByURL(std::string url) { start(download(std::move(url))); }
+void AvatarLoader::SetIconByURL(std::string url) {
+    start(download(std::move(url)));
+}
 
 Routine AvatarLoader::download(std::string url) {
     const Shared<HttpExchange> exchange = Http::send({.url = url});
@@ -123,7 +125,9 @@ void LabelLink::onCreate() {
     }
 }
 
-std::string LabelLink::text() const { return linkLabel ? linkLabel->text : std::string(); }
+std::string LabelLink::text() const {
+    return linkLabel ? linkLabel->text : std::string();
+}
 
 void LabelLink::setText(std::string value) {
     if (linkLabel) {
@@ -131,9 +135,13 @@ void LabelLink::setText(std::string value) {
     }
 }
 
-float LabelLink::preferredWidth() const { return linkLabel ? linkLabel->preferredWidth() : 0; }
+float LabelLink::preferredWidth() const {
+    return linkLabel ? linkLabel->preferredWidth() : 0;
+}
 
-float LabelLink::preferredHeight() const { return linkLabel ? linkLabel->preferredHeight() : 0; }
+float LabelLink::preferredHeight() const {
+    return linkLabel ? linkLabel->preferredHeight() : 0;
+}
 
 void LabelLink::BindLink(std::string tag, std::function<void()> action) {
     for (int index = 0; index < linkActionDict.size(); ++index) {
@@ -161,6 +169,8 @@ void LabelLink::clickAt(Vec2 screenPoint, Ref<Camera> camera) {
     }
 }
 
-void LabelLink::onPointerClick(const PointerEvent& event) { clickAt(event.position, event.camera); }
+void LabelLink::onPointerClick(const PointerEvent& event) {
+    clickAt(event.position, event.camera);
+}
 
 }  // namespace gorvanth

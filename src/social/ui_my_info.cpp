@@ -150,7 +150,9 @@ void UIRenameViewModel::ConfirmRename(std::function<void(bool)> callback) {
     }
 }
 
-UIWindowId UIRenameWindow::WindowId() const { return UIWindowId::UIRenameWindow; }
+UIWindowId UIRenameWindow::WindowId() const {
+    return UIWindowId::UIRenameWindow;
+}
 
 bool UIRenameWindow::CheckRequire() {
     return allPresent({CheckNullReference(TextTitle, "TextTitle"), CheckNullReference(TextDesc, "TextDesc"),
@@ -268,7 +270,8 @@ void UIRenameWindow::OnModerated(std::optional<std::string> checked) {
 // Avatar
 
 UISelectAvatarViewModel::UISelectAvatarViewModel() {
-    const int count = CoreEntry::Config && CoreEntry::Config->avatarConfig ? CoreEntry::Config->avatarConfig->Avatars.size() : 0;
+    const int count =
+        CoreEntry::Config && CoreEntry::Config->avatarConfig ? CoreEntry::Config->avatarConfig->Avatars.size() : 0;
     for (int index = 0; index < count; ++index) {
         AvatarCollection.add(index);
     }
@@ -291,7 +294,9 @@ void UISelectAvatarViewModel::ConfirmChange(std::function<void(bool)> callback) 
     }
 }
 
-bool UISelectAvatarItem::CheckRequire() { return CheckNullReference(AvatarLoader, "AvatarLoader"); }
+bool UISelectAvatarItem::CheckRequire() {
+    return CheckNullReference(AvatarLoader, "AvatarLoader");
+}
 
 void UISelectAvatarItem::AddEventListeners() {
     if (!BtnSelect) {
@@ -317,7 +322,9 @@ void UISelectAvatarItem::SetInfo(int index, Shared<UISelectAvatarViewModel> view
     AvatarLoader->SetIconByIndex(index);
 }
 
-UIWindowId UISelectAvatarWindow::WindowId() const { return UIWindowId::UISelectAvatarWindow; }
+UIWindowId UISelectAvatarWindow::WindowId() const {
+    return UIWindowId::UISelectAvatarWindow;
+}
 
 bool UISelectAvatarWindow::CheckRequire() {
     return allPresent({CheckNullReference(BtnClose, "BtnClose"), CheckNullReference(BtnConfirm, "BtnConfirm"),
@@ -338,13 +345,12 @@ void UISelectAvatarWindow::AddEventListeners() {
         }
     });
     if (CoreEntry::Event) {
-        CoreEntry::Event->RegisterEvent(EventAction<DataUpdatedEvent>{.target = this,
-                                                                      .method = "OnDataUpdated",
-                                                                      .call = [self](DataUpdatedEvent& evt) {
-                                                                          if (self) {
-                                                                              self->OnDataUpdated(evt);
-                                                                          }
-                                                                      }});
+        CoreEntry::Event->RegisterEvent(EventAction<DataUpdatedEvent>{
+            .target = this, .method = "OnDataUpdated", .call = [self](DataUpdatedEvent& evt) {
+                if (self) {
+                    self->OnDataUpdated(evt);
+                }
+            }});
     }
 }
 

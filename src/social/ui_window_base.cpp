@@ -10,20 +10,34 @@ namespace gorvanth {
 
 std::string_view windowIdName(UIWindowId id) {
     switch (id) {
-    case UIWindowId::TestUILoginWindow: return "TestUILoginWindow";
-    case UIWindowId::UIConfirmWindow: return "UIConfirmWindow";
-    case UIWindowId::UIToastWindow: return "UIToastWindow";
-    case UIWindowId::UIEntryWindow: return "UIEntryWindow";
-    case UIWindowId::UIRenameWindow: return "UIRenameWindow";
-    case UIWindowId::UIChatWindow: return "UIChatWindow";
-    case UIWindowId::UIFriendListWindow: return "UIFriendListWindow";
-    case UIWindowId::UIFriendRequestWindow: return "UIFriendRequestWindow";
-    case UIWindowId::UIFriendAddWindow: return "UIFriendAddWindow";
-    case UIWindowId::UIFriendAddUserByInputWindow: return "UIFriendAddUserByInputWindow";
-    case UIWindowId::UISelectAvatarWindow: return "UISelectAvatarWindow";
-    case UIWindowId::UIAcceptInviteWindow: return "UIAcceptInviteWindow";
-    case UIWindowId::UITipWindow: return "UITipWindow";
-    case UIWindowId::UIDarkMaskWindow: return "UIDarkMaskWindow";
+        case UIWindowId::TestUILoginWindow:
+            return "TestUILoginWindow";
+        case UIWindowId::UIConfirmWindow:
+            return "UIConfirmWindow";
+        case UIWindowId::UIToastWindow:
+            return "UIToastWindow";
+        case UIWindowId::UIEntryWindow:
+            return "UIEntryWindow";
+        case UIWindowId::UIRenameWindow:
+            return "UIRenameWindow";
+        case UIWindowId::UIChatWindow:
+            return "UIChatWindow";
+        case UIWindowId::UIFriendListWindow:
+            return "UIFriendListWindow";
+        case UIWindowId::UIFriendRequestWindow:
+            return "UIFriendRequestWindow";
+        case UIWindowId::UIFriendAddWindow:
+            return "UIFriendAddWindow";
+        case UIWindowId::UIFriendAddUserByInputWindow:
+            return "UIFriendAddUserByInputWindow";
+        case UIWindowId::UISelectAvatarWindow:
+            return "UISelectAvatarWindow";
+        case UIWindowId::UIAcceptInviteWindow:
+            return "UIAcceptInviteWindow";
+        case UIWindowId::UITipWindow:
+            return "UITipWindow";
+        case UIWindowId::UIDarkMaskWindow:
+            return "UIDarkMaskWindow";
     }
     return "Unknown";
 }
@@ -79,7 +93,9 @@ void UIWindowBase::OnInit(Shared<Record> /*data*/) {
     InitGraphicRaycaster();
 }
 
-void UIWindowBase::OnOpen(Shared<Record> /*data*/) { CheckRequire(); }
+void UIWindowBase::OnOpen(Shared<Record> /*data*/) {
+    CheckRequire();
+}
 
 void UIWindowBase::InitCanvas() {
     m_Canvas = Extensions::GetOrAddComponent<Canvas>(node());
@@ -95,7 +111,9 @@ void UIWindowBase::InitCanvasScaler() {
     m_Canvas->matchHeight.reset();
 }
 
-void UIWindowBase::InitGraphicRaycaster() { m_Canvas->raycasts = true; }
+void UIWindowBase::InitGraphicRaycaster() {
+    m_Canvas->raycasts = true;
+}
 
 void UICellViewBase::onCreate() {
     if (CheckRequire()) {

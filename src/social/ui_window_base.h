@@ -15,8 +15,12 @@ enum class UIGroupId { Base = 3, First = 500, Second = 600, Third = 700, Tips = 
 
 /// Every value in ascending order, with its name.
 inline constexpr std::pair<UIGroupId, std::string_view> kUIGroups[] = {
-    {UIGroupId::Base, "Base"},       {UIGroupId::First, "First"}, {UIGroupId::Second, "Second"},
-    {UIGroupId::Third, "Third"},     {UIGroupId::Tips, "Tips"},   {UIGroupId::Loading, "Loading"},
+    {UIGroupId::Base, "Base"},
+    {UIGroupId::First, "First"},
+    {UIGroupId::Second, "Second"},
+    {UIGroupId::Third, "Third"},
+    {UIGroupId::Tips, "Tips"},
+    {UIGroupId::Loading, "Loading"},
     {UIGroupId::FatalError, "FatalError"},
 };
 

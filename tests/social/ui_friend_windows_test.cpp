@@ -1,9 +1,9 @@
 // The friend list, my card, the rename, chat and invitation windows and the developer scene's fixtures, on the
 // module's in-memory data; and a sweep that opens every window in both languages.
 #include "engine/input/input.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 #include "net/network_checker.h"
-#include "engine/render/sprite.h"
 #include "social/biz_message.h"
 #include "social/chat_mgr.h"
 #include "social/config_component.h"
@@ -13,9 +13,9 @@
 #include "social/manager_component.h"
 #include "social/social_events.h"
 #include "social/ui_chat.h"
-#include "social/ui_entry_window.h"
 #include "social/ui_common_windows.h"
 #include "social/ui_component.h"
+#include "social/ui_entry_window.h"
 #include "social/ui_friend_add.h"
 #include "social/ui_friend_list.h"
 #include "social/ui_harness.h"
@@ -61,7 +61,6 @@ protected:
     ChatMgr* chats = nullptr;
     List<std::string> toasts;
 };
-
 
 TEST_F(UIFriendWindowsTest, FriendsAreListedByPresenceAndTheSearchKeepsIdsOrNamesThatHoldIt) {
     data->SetMyInfo(fixtureUser("100000000000123", "Me", 0, State::Online));
@@ -310,7 +309,7 @@ TEST_F(UIFriendWindowsTest, AnAvatarOutsideTheListIsLoggedAndKeepsThePicture) {
     loader->SetIconByIndex(-1);
     EXPECT_EQ(loader->icon->sprite, shown);
     EXPECT_EQ(logged.errors, (List<std::string>{"头像索引index=8,不在头像配置区间!请检查配置！",
-                                                 "头像索引index=-1,不在头像配置区间!请检查配置！"}));
+                                                "头像索引index=-1,不在头像配置区间!请检查配置！"}));
 }
 
 TEST_F(UIFriendWindowsTest, TheFixturesFillTheListsOnTheFunctionKeys) {
@@ -353,7 +352,8 @@ TEST_F(UIFriendWindowsTest, EveryWindowOpensInBothLanguagesWithEveryTextAndRefer
             runFrames(2);
             ASSERT_TRUE(ui->GetWindowVisible(window)) << windowIdName(window);
             for (const Ref<Label>& label : ui->GetWindow(window)->node()->getAllInChildren<Label>(Inactive::Include)) {
-                EXPECT_EQ(label->text.find("<NoKey>"), std::string::npos) << windowIdName(window) << ": " << label->text;
+                EXPECT_EQ(label->text.find("<NoKey>"), std::string::npos)
+                    << windowIdName(window) << ": " << label->text;
             }
             ui->CloseWindow(window);
         }
