@@ -211,6 +211,10 @@ void declareOptions(CLI::App& app, CommandLine& line, std::string& edition) {
     app.add_option("--log-level", line.logLevel, "What the terminal shows of the log (notices)")
         ->check(CLI::IsMember({"info", "warning", "error", "notices", "off"}))
         ->option_text("info|warning|error|notices|off");
+    app.add_option("--scene", line.scene,
+                   "Open a developer scene instead of the game: im-harness (friends and chat; F1-F5 fill the lists), "
+                   "im-harness-black, im-harness-add, im-harness-requests, im-harness-avatar")
+        ->option_text("NAME");
     declareNetworkOptions(app, line);
     app.set_version_flag("--version", programVersion(), "Print the version and exit");
 }

@@ -37,6 +37,8 @@ struct CommandLine {
     std::string platform = "local";
     /// Who our stand-in SDK logs in; empty for this installation's own user.
     std::string platformUser;
+    /// A developer scene to open instead of the game, such as "im-harness".
+    std::string scene;
     /// The answer to --help or --version: print it and do nothing else.
     std::string reply;
 };

@@ -6,6 +6,7 @@
 
 #include "agents/agent.h"
 #include "app/command_line.h"
+#include "app/developer_scenes.h"
 #include "core/game_controller.h"
 #include "engine/io/files.h"
 #include "engine/render/renderer.h"
@@ -166,13 +167,17 @@ int play(const CommandLine& line) {
         }
     } const shutdown;
 
-    if (line.title) {
+    if (!line.scene.empty()) {
+        openDeveloperScene(line.scene, line.start);
+    } else if (line.title) {
         openTitle(line.start);
     } else {
         launchGame(line.start);
     }
     FrameCounter counter{.wanted = line.frames,
-                         .shown = line.title ? titleIsShowing : levelIsPlayable,
+                         .shown = !line.scene.empty() ? developerSceneIsShowing
+                                  : line.title        ? titleIsShowing
+                                                      : levelIsPlayable,
                          .fromStart = !line.start.joinLan.empty(),
                          .portFile = line.portFile};
     if (window) {

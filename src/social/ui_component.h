@@ -2,6 +2,7 @@
 
 #include "core/fwd.h"
 #include "engine/engine.h"
+#include "social/ui_window_base.h"
 
 namespace gorvanth {
 
@@ -34,6 +35,28 @@ public:
     bool GetWindowVisible(UIWindowId uiWindowId) const;
     /// The window of that id once it has been opened, or none.
     Ref<Component> GetWindow(UIWindowId uiWindowId) const;
+
+    /// The parent of the group roots, and the camera of the interface.
+    Ref<Node> m_GUIRoot;
+    Ref<Camera> m_GUICamera;
+    List<std::pair<UIGroupId, Ref<Node>>> m_UIGroupDict;
+    /// A window once loaded stays here, shown or hidden, for the manager's life.
+    List<std::pair<UIWindowId, Ref<UIWindowBase>>> m_WindowDict;
+
+    Ref<Camera> GUICamera() const { return m_GUICamera; }
+    bool HasWindow(UIWindowId uiWindowId) const;
+    /// The first window registered under an id stays.
+    void ResisterWindow(Ref<UIWindowBase> window);
+    /// Builds the window from the layout "UI/<theme>/<id name>" under its group's root; empty without a layout.
+    Ref<UIWindowBase> LoadUIWindow(UIWindowId uiWindowId);
+    Ref<Node> GetUIGroupTransform(UIGroupId groupId) const;
+    void CreateUIGroup();
+
+    void onCreate() override;
+
+private:
+    Ref<UIWindowBase> registered(UIWindowId uiWindowId) const;
+    Routine OpenAtEndOfFrame(Ref<UIWindowBase> window, Shared<Record> data);
 };
 
 }  // namespace gorvanth

@@ -1,0 +1,139 @@
+#include "social/ui_component.h"
+
+#include "core/layers.h"
+#include "engine/ui/rect_node.h"
+#include "social/config_component.h"
+#include "social/core_entry.h"
+#include "social/social_extensions.h"
+
+namespace gorvanth {
+
+void UIComponent::onCreate() {
+    if (!m_GUIRoot) {
+        m_GUIRoot = node()->addChild("GUIRoot");
+        m_GUIRoot->setLayer(Layer::Interface);
+    }
+    CreateUIGroup();
+}
+
+void UIComponent::CreateUIGroup() {
+    m_UIGroupDict.clear();
+    Extensions::ClearChildren(m_GUIRoot);
+    for (const auto& [groupId, name] : kUIGroups) {
+        const Ref<Node> group = Node::create(std::string(name));
+        group->setLayer(Layer::Interface);
+        group->setParent(m_GUIRoot, Keep::Local);
+        group->setLocalPosition({});
+        group->setLocalScale({1, 1, 1});
+        const Ref<RectNode> rect = Extensions::GetOrAddComponent<RectNode>(group);
+        rect->setAnchors({0, 0}, {1, 1});
+        rect->setOffsets({0, 0}, {0, 0});
+        rect->setAnchoredPosition({0, 0});
+        m_UIGroupDict.add({groupId, group});
+    }
+}
+
+Ref<Node> UIComponent::GetUIGroupTransform(UIGroupId groupId) const {
+    for (const auto& [id, group] : m_UIGroupDict.items()) {
+        if (id == groupId) {
+            return group;
+        }
+    }
+    return {};
+}
+
+Ref<UIWindowBase> UIComponent::registered(UIWindowId uiWindowId) const {
+    for (const auto& [id, window] : m_WindowDict.items()) {
+        if (id == uiWindowId) {
+            return window;
+        }
+    }
+    return {};
+}
+
+bool UIComponent::HasWindow(UIWindowId uiWindowId) const {
+    for (const auto& entry : m_WindowDict.items()) {
+        if (entry.first == uiWindowId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void UIComponent::ResisterWindow(Ref<UIWindowBase> window) {
+    if (window && !HasWindow(window->WindowId())) {
+        m_WindowDict.add({window->WindowId(), window});
+    }
+}
+
+Ref<UIWindowBase> UIComponent::LoadUIWindow(UIWindowId uiWindowId) {
+    const std::string theme =
+        CoreEntry::Config && CoreEntry::Config->themeConfig ? CoreEntry::Config->themeConfig->CurrentTheme : "Theme1";
+    const std::string path = "UI/" + theme + "/" + std::string(windowIdName(uiWindowId));
+    const Template* layout = Template::find(path);
+    if (layout == nullptr) {
+        logError("加载UI预制体失败, uiWindowId = " + std::string(windowIdName(uiWindowId)));
+        return {};
+    }
+    const Ref<Node> instance = instantiate(*layout);
+    const Ref<UIWindowBase> window = instance->get<UIWindowBase>();
+    if (!window) {
+        logError("加载UI预制体失败, uiWindowId = " + std::string(windowIdName(uiWindowId)));
+        destroy(instance);
+        return {};
+    }
+    instance->setParent(GetUIGroupTransform(window->GroupId()), Keep::Local);
+    instance->setActive(true);
+    instance->setLocalScale({1, 1, 1});
+    instance->setLocalPosition({});
+    return window;
+}
+
+void UIComponent::OpenWindow(UIWindowId uiWindowId) {
+    OpenWindow(uiWindowId, {});
+}
+
+void UIComponent::OpenWindow(UIWindowId uiWindowId, Shared<Record> data) {
+    if (GetWindowVisible(uiWindowId)) {
+        CloseWindow(uiWindowId);
+    }
+    if (!HasWindow(uiWindowId)) {
+        const Ref<UIWindowBase> window = LoadUIWindow(uiWindowId);
+        if (!window) {
+            return;
+        }
+        window->OnInit(data);
+        ResisterWindow(window);
+    }
+    const Ref<UIWindowBase> window = registered(uiWindowId);
+    if (window) {
+        window->Show();
+        start(OpenAtEndOfFrame(window, std::move(data)));
+    }
+}
+
+Routine UIComponent::OpenAtEndOfFrame(Ref<UIWindowBase> window, Shared<Record> data) {
+    co_await endOfFrame();
+    if (window) {
+        window->OnOpen(std::move(data));
+    }
+}
+
+void UIComponent::CloseWindow(UIWindowId uiWindowId) {
+    const Ref<UIWindowBase> window = registered(uiWindowId);
+    if (window && window->Visible()) {
+        window->OnClose();
+        window->Hide();
+    }
+}
+
+bool UIComponent::GetWindowVisible(UIWindowId uiWindowId) const {
+    const Ref<UIWindowBase> window = registered(uiWindowId);
+    return window && window->Visible();
+}
+
+Ref<Component> UIComponent::GetWindow(UIWindowId uiWindowId) const {
+    return registered(uiWindowId);
+}
+
+}  // namespace gorvanth
