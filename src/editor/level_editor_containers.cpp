@@ -25,13 +25,6 @@ constexpr int kLevelCells = 10;
 /// While a campaign is edited it always has this many floors, "None" for an empty one.
 constexpr int kCampaignFloors = 100;
 
-constexpr std::string_view kPlaceholders[] = {"Empty11",      "Randomized11", "Empty12",
-                                              "Randomized12", "Empty22",      "Randomized22"};
-
-bool isPlaceholderName(std::string_view name) {
-    return std::ranges::find(kPlaceholders, name) != std::end(kPlaceholders);
-}
-
 std::string nameOr(const LevelEditor& editor, std::string_view fallback) {
     const std::string name = textOf(editor.chunkNameField);
     return name.empty() ? std::string(fallback) : name;
@@ -121,7 +114,7 @@ void drawStoredCells(LevelEditor& editor) {
         const std::string name = cell->tileName;
         const int column = toInt(cell->posX);
         const int row = toInt(cell->posY);
-        if (isPlaceholderName(name)) {
+        if (isPlaceholderChunk(name)) {
             logInfo(fmt::format("LOAD: {} - {} - {}", name, cell->posX, cell->posY));
             editor.CreateRandomizedChunk(name, cell->chunkShape, column, row, false);
             continue;

@@ -110,96 +110,146 @@ void pickCharacter(LevelEditor& editor, std::string& character, Shared<SaveChara
     }
 }
 
-/// The single choices: each writes its value; the window closes after.
+/// A single choice that writes the picked key into a field: through its table of codes where it has one, and as the
+/// empty text for the key that stands for nothing.
+struct FieldChoice {
+    std::string_view type;
+    Ref<InputField> LevelEditor::* field;
+    std::string_view nameTable;
+    std::span<const Code> codes = {};
+    std::string_view emptyKey = {};
+};
+
+const FieldChoice kFieldChoices[] = {
+    {"LoadAgent", &LevelEditor::tileNameAgent, "Agent"},
+    {"LoadItem", &LevelEditor::tileNameItem, "Item"},
+    {"LoadWall", &LevelEditor::tileNameWall, "Object"},
+    {"LoadLight", &LevelEditor::tileNameLight, "Object"},
+    {"LoadGoal", &LevelEditor::defaultGoalAgent, "Interface"},
+    {"LoadQuests", &LevelEditor::specificQuestChunk, "Interface"},
+    {"LoadExtraVarsDoor", &LevelEditor::extraVarObject, "Interface", kDoorCodes},
+    {"LoadExtraVarsFlameGrate", &LevelEditor::extraVarObject, "Interface", kFlameGrateCodes},
+    {"LoadExtraVarsLaserEmitter", &LevelEditor::extraVarObject, "Interface", kLaserEmitterCodes},
+    {"LoadExtraVarsElevator", &LevelEditor::extraVarObject, "Interface", kElevatorCodes},
+    {"LoadProtectsProperty", &LevelEditor::protectsPropertyAgent, "Interface", kProtectsPropertyCodes},
+    {"LoadExtraVarsStringChest", &LevelEditor::extraVarStringObject, "Item", {}, "None"},
+    {"LoadExtraVarsString2Chest", &LevelEditor::extraVarString2Object, "Item", {}, "None"},
+    {"LoadExtraVarsString3Chest", &LevelEditor::extraVarString3Object, "Item", {}, "None"},
+    {"LoadExtraVarsStringAgentItems", &LevelEditor::extraVarStringAgent, "Item", {}, "Randomized"},
+    {"LoadExtraVarsStringAgentItems2", &LevelEditor::extraVarString2Agent, "Item", {}, "Randomized"},
+    {"LoadExtraVarsStringAgentItems3", &LevelEditor::extraVarString3Agent, "Item", {}, "Randomized"},
+};
+
+void pickField(LevelEditor& editor, const FieldChoice& choice, const std::string& key) {
+    std::string value = !choice.codes.empty()                                ? codeOf(choice.codes, key)
+                        : !choice.emptyKey.empty() && key == choice.emptyKey ? std::string()
+                                                                             : key;
+    write(editor, editor.*choice.field, std::move(value), std::string(choice.nameTable));
+}
+
+/// The floor closes the window before it shows the direction row, which only a conveyor belt has.
+void pickFloor(LevelEditor& editor, const std::string& key) {
+    write(editor, editor.tileNameFloor, key, "Object");
+    editor.DeactivateLoadMenu();
+    setShown(editor.directionFloor->node()->parent(), key == "ConveyorBelt");
+    if (key == "ConveyorBelt") {
+        write(editor, editor.directionFloor, "", "Interface");
+    }
+}
+
+void pickDirection(LevelEditor& editor, const std::string& key) {
+    const Ref<InputField> field = editor.currentInterface == "Objects"  ? editor.directionObject
+                                  : editor.currentInterface == "Floors" ? editor.directionFloor
+                                                                        : editor.directionAgent;
+    write(editor, field, directionCode(key), "Interface");
+}
+
+void pickChunkSpecialType(LevelEditor& editor, const std::string& key) {
+    const std::string number = key == "None" ? "0" : replaceAll(key, "ChunkType", "");
+    editor.chunkShape = plainInteger(number).value_or(0);
+    setTextOf(editor.chunkSpecialTypeField, std::to_string(editor.chunkShape));
+    editor.SetNameText(editor.chunkSpecialTypeField, std::to_string(editor.chunkShape), "Interface");
+}
+
+void pickTheme(LevelEditor& editor, const std::string& key) {
+    for (int theme = 0; theme < static_cast<int>(std::size(kThemes)); ++theme) {
+        if (kThemes[theme] == key) {
+            editor.curLevelTheme = theme;
+        }
+    }
+}
+
+/// A single choice that does more than write one field.
+struct ActionChoice {
+    std::string_view type;
+    void (*pick)(LevelEditor& editor, const std::string& key);
+    /// False for the choice that closes the window itself.
+    bool closeAfter = true;
+};
+
+const ActionChoice kActionChoices[] = {
+    {"LoadObject", pickObject},
+    {"LoadFloor", pickFloor, false},
+    {"LoadDirection", pickDirection},
+    {"LoadChunkDescription",
+     [](LevelEditor& editor, const std::string& key) {
+         write(editor, editor.chunkDescriptionField, key, key == "None" ? "Interface" : "Object");
+     }},
+    {"LoadChunkSpecialType", pickChunkSpecialType},
+    {"LoadLevelThemes", pickTheme},
+    {"LoadLevelThemesChunk", pickTheme},
+    {"LoadDisasters", [](LevelEditor& editor, const std::string& key) { editor.curLevelDisaster = key; }},
+    {"LoadDifficulty",
+     [](LevelEditor& editor, const std::string& key) {
+         editor.curLevelDifficulty =
+             contains(key, "Difficulty") ? plainInteger(replaceAll(key, "Difficulty", "")).value_or(0) : 0;
+     }},
+    {"LoadRandomizeLevelContent",
+     [](LevelEditor& editor, const std::string& key) { editor.curRandomizeLevelContent = key == "YesButton"; }},
+    {"LoadRandomizeQuests",
+     [](LevelEditor& editor, const std::string& key) { editor.curRandomizeQuests = key == "YesButton"; }},
+    {"LoadUseOnlyChunkPacks",
+     [](LevelEditor& editor, const std::string& key) { editor.curUseOnlyChunkPacks = key == "YesButton"; }},
+    {"LoadAllowTeleport",
+     [](LevelEditor& editor, const std::string& key) { editor.curAllowTeleport = key != "YesButton"; }},
+    {"LoadCharactersCampaign",
+     [](LevelEditor& editor, const std::string& key) {
+         pickCharacter(editor, editor.curCampaignCharacter, editor.curCustomCharacterData, key);
+     }},
+    {"LoadCharactersCampaign2",
+     [](LevelEditor& editor, const std::string& key) {
+         pickCharacter(editor, editor.curCampaignCharacter2, editor.curCustomCharacterData2, key);
+     }},
+    {"LoadCharactersCampaign3",
+     [](LevelEditor& editor, const std::string& key) {
+         pickCharacter(editor, editor.curCampaignCharacter3, editor.curCustomCharacterData3, key);
+     }},
+    {"LoadCharactersCampaign4",
+     [](LevelEditor& editor, const std::string& key) {
+         pickCharacter(editor, editor.curCampaignCharacter4, editor.curCustomCharacterData4, key);
+     }},
+    {"LoadCharactersTesting",
+     [](LevelEditor& editor, const std::string& key) {
+         pickCharacter(editor, editor.testingCharacter, editor.testingCustomCharacterData, key);
+     }},
+};
+
+/// The single choices: each writes its value, and the window closes after; false for a list of another kind.
 bool pickSingle(LevelEditor& editor, const std::string& type, const std::string& key) {
-    if (type == "LoadObject") {
-        pickObject(editor, key);
-    } else if (type == "LoadAgent") {
-        write(editor, editor.tileNameAgent, key, "Agent");
-    } else if (type == "LoadItem") {
-        write(editor, editor.tileNameItem, key, "Item");
-    } else if (type == "LoadWall") {
-        write(editor, editor.tileNameWall, key, "Object");
-    } else if (type == "LoadLight") {
-        write(editor, editor.tileNameLight, key, "Object");
-    } else if (type == "LoadFloor") {
-        write(editor, editor.tileNameFloor, key, "Object");
+    if (const auto field = std::ranges::find(kFieldChoices, type, &FieldChoice::type);
+        field != std::end(kFieldChoices)) {
+        pickField(editor, *field, key);
         editor.DeactivateLoadMenu();
-        setShown(editor.directionFloor->node()->parent(), key == "ConveyorBelt");
-        if (key == "ConveyorBelt") {
-            write(editor, editor.directionFloor, "", "Interface");
-        }
         return true;
-    } else if (type == "LoadGoal") {
-        write(editor, editor.defaultGoalAgent, key, "Interface");
-    } else if (type == "LoadQuests") {
-        write(editor, editor.specificQuestChunk, key, "Interface");
-    } else if (type == "LoadDirection") {
-        const Ref<InputField> field = editor.currentInterface == "Objects"  ? editor.directionObject
-                                      : editor.currentInterface == "Floors" ? editor.directionFloor
-                                                                            : editor.directionAgent;
-        write(editor, field, directionCode(key), "Interface");
-    } else if (type == "LoadExtraVarsDoor") {
-        write(editor, editor.extraVarObject, codeOf(kDoorCodes, key), "Interface");
-    } else if (type == "LoadExtraVarsFlameGrate") {
-        write(editor, editor.extraVarObject, codeOf(kFlameGrateCodes, key), "Interface");
-    } else if (type == "LoadExtraVarsLaserEmitter") {
-        write(editor, editor.extraVarObject, codeOf(kLaserEmitterCodes, key), "Interface");
-    } else if (type == "LoadExtraVarsElevator") {
-        write(editor, editor.extraVarObject, codeOf(kElevatorCodes, key), "Interface");
-    } else if (type == "LoadProtectsProperty") {
-        write(editor, editor.protectsPropertyAgent, codeOf(kProtectsPropertyCodes, key), "Interface");
-    } else if (oneOf(type, {"LoadExtraVarsStringChest", "LoadExtraVarsString2Chest", "LoadExtraVarsString3Chest"})) {
-        const Ref<InputField> field = type == "LoadExtraVarsStringChest"    ? editor.extraVarStringObject
-                                      : type == "LoadExtraVarsString2Chest" ? editor.extraVarString2Object
-                                                                            : editor.extraVarString3Object;
-        write(editor, field, key == "None" ? "" : key, "Item");
-    } else if (oneOf(type, {"LoadExtraVarsStringAgentItems", "LoadExtraVarsStringAgentItems2",
-                            "LoadExtraVarsStringAgentItems3"})) {
-        const Ref<InputField> field = type == "LoadExtraVarsStringAgentItems"    ? editor.extraVarStringAgent
-                                      : type == "LoadExtraVarsStringAgentItems2" ? editor.extraVarString2Agent
-                                                                                 : editor.extraVarString3Agent;
-        write(editor, field, key == "Randomized" ? "" : key, "Item");
-    } else if (type == "LoadChunkDescription") {
-        write(editor, editor.chunkDescriptionField, key, key == "None" ? "Interface" : "Object");
-    } else if (type == "LoadChunkSpecialType") {
-        const std::string number = key == "None" ? "0" : replaceAll(key, "ChunkType", "");
-        editor.chunkShape = plainInteger(number).value_or(0);
-        setTextOf(editor.chunkSpecialTypeField, std::to_string(editor.chunkShape));
-        editor.SetNameText(editor.chunkSpecialTypeField, std::to_string(editor.chunkShape), "Interface");
-    } else if (type == "LoadLevelThemes" || type == "LoadLevelThemesChunk") {
-        for (int theme = 0; theme < static_cast<int>(std::size(kThemes)); ++theme) {
-            if (kThemes[theme] == key) {
-                editor.curLevelTheme = theme;
-            }
-        }
-    } else if (type == "LoadDisasters") {
-        editor.curLevelDisaster = key;
-    } else if (type == "LoadDifficulty") {
-        editor.curLevelDifficulty =
-            contains(key, "Difficulty") ? plainInteger(replaceAll(key, "Difficulty", "")).value_or(0) : 0;
-    } else if (type == "LoadRandomizeLevelContent") {
-        editor.curRandomizeLevelContent = key == "YesButton";
-    } else if (type == "LoadRandomizeQuests") {
-        editor.curRandomizeQuests = key == "YesButton";
-    } else if (type == "LoadUseOnlyChunkPacks") {
-        editor.curUseOnlyChunkPacks = key == "YesButton";
-    } else if (type == "LoadAllowTeleport") {
-        editor.curAllowTeleport = key != "YesButton";
-    } else if (type == "LoadCharactersCampaign") {
-        pickCharacter(editor, editor.curCampaignCharacter, editor.curCustomCharacterData, key);
-    } else if (type == "LoadCharactersCampaign2") {
-        pickCharacter(editor, editor.curCampaignCharacter2, editor.curCustomCharacterData2, key);
-    } else if (type == "LoadCharactersCampaign3") {
-        pickCharacter(editor, editor.curCampaignCharacter3, editor.curCustomCharacterData3, key);
-    } else if (type == "LoadCharactersCampaign4") {
-        pickCharacter(editor, editor.curCampaignCharacter4, editor.curCustomCharacterData4, key);
-    } else if (type == "LoadCharactersTesting") {
-        pickCharacter(editor, editor.testingCharacter, editor.testingCustomCharacterData, key);
-    } else {
+    }
+    const auto action = std::ranges::find(kActionChoices, type, &ActionChoice::type);
+    if (action == std::end(kActionChoices)) {
         return false;
     }
-    editor.DeactivateLoadMenu();
+    action->pick(editor, key);
+    if (action->closeAfter) {
+        editor.DeactivateLoadMenu();
+    }
     return true;
 }
 

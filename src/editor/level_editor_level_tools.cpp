@@ -16,13 +16,6 @@ namespace {
 
 constexpr int kLevelChunks = 10;
 constexpr int kChunkTiles = 16;
-constexpr std::string_view kPlaceholders[] = {"Empty11",      "Empty12",      "Empty22",
-                                              "Randomized11", "Randomized12", "Randomized22"};
-
-bool isPlaceholder(std::string_view name) {
-    return std::ranges::find(kPlaceholders, name) != std::end(kPlaceholders);
-}
-
 Vec2i cellOf(const LevelEditorTile& tile) {
     return {toInt(tile.posX), toInt(tile.posY)};
 }
@@ -119,7 +112,7 @@ void frameBox(Ref<Node> box, const ChunkFrame& frame) {
 void LevelEditor::placeChunk(Tile myTile) {
     const std::string name = textOf(tileNameChunk);
     const Vec2i main = cellOf(*myTile);
-    if ((!loadedChunkData && !isPlaceholder(name)) || main.x < 0 || main.x >= kLevelChunks) {
+    if ((!loadedChunkData && !isPlaceholderChunk(name)) || main.x < 0 || main.x >= kLevelChunks) {
         return;
     }
     const int rotation = checkboxNumber(rotationChunk);

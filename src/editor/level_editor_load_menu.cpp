@@ -7,6 +7,7 @@
 #include "editor/level_editor.h"
 #include "editor/level_editor_paths.h"
 #include "editor/level_editor_rows.h"
+#include "editor/level_editor_tile.h"
 #include "editor/level_editor_ui.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
@@ -463,8 +464,8 @@ void LevelEditor::OpenLoadExtra(List<Shared<ChunkData>> myChunkList) {
     List<Shared<ButtonData>> fixedRows;
     List<Shared<ButtonData>> chunkRows;
     if (cellEntries) {
-        for (const char* key : {"Empty11", "Empty12", "Empty22", "Randomized11", "Randomized12", "Randomized22"}) {
-            fixedRows.add(newLoadRow(key, gc->nameDB->GetName(key, "Object")));
+        for (const std::string_view key : kPlaceholderChunks) {
+            fixedRows.add(newLoadRow(std::string(key), gc->nameDB->GetName(std::string(key), "Object")));
         }
         chunkRows.add(newLoadRow(std::string(kSeparatorKey)));
     }

@@ -4,6 +4,7 @@
 
 #include "core/game_controller.h"
 #include "engine/io/files.h"
+#include "level/content/content_files.h"
 
 namespace gorvanth {
 
@@ -27,7 +28,7 @@ std::optional<std::string> levelEditorFolderFilePath(std::string_view folder, st
     if (!own) {
         return std::nullopt;
     }
-    return levelEditorDataRoot() + std::string(folder) + std::string(name) + "/" + std::string(name) + ".dat";
+    return contentFileInOwnFolder(levelEditorDataRoot() + std::string(folder), name);
 }
 
 std::optional<std::string> findLevelEditorChunkFile(std::string_view name) {

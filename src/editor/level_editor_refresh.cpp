@@ -46,7 +46,7 @@ List<Container<C>> containersHolding(std::string_view folder, bool ownFolders, s
     }
     const List<std::string> names = ownFolders ? contentFoldersIn(root) : contentFilesIn(root);
     for (const std::string& name : names) {
-        const std::string path = ownFolders ? root + name + "/" + name + ".dat" : root + name;
+        const std::string path = ownFolders ? contentFileInOwnFolder(root, name) : root + name;
         const Shared<C> record = loadContentFile<C>(path, failure, name);
         if (record && holds(*record)) {
             found.add({.path = path, .record = record});
@@ -106,7 +106,7 @@ List<Shared<T>> readAll(std::string_view folder, bool ownFolders, std::string_vi
         return records;
     }
     for (const std::string& name : ownFolders ? contentFoldersIn(root) : contentFilesIn(root)) {
-        const std::string path = ownFolders ? root + name + "/" + name + ".dat" : root + name;
+        const std::string path = ownFolders ? contentFileInOwnFolder(root, name) : root + name;
         if (const Shared<T> record = loadContentFile<T>(path, failure, name)) {
             records.add(record);
         }
@@ -127,14 +127,11 @@ List<std::string> pull(List<Shared<T>>& held, const List<Shared<T>>& records, Na
     return names;
 }
 
-constexpr std::string_view kPlaceholders[] = {"Empty11",      "Randomized11", "Empty12",
-                                              "Randomized12", "Empty22",      "Randomized22"};
-
 void redrawLevel(LevelEditor& editor) {
     const ChunkLoadBasic* library = editor.chunkLoadBasic.get();
     for (const LevelEditor::Tile& cell : editor.chunkTiles) {
         const std::string name = cell->tileName;
-        if (std::ranges::find(kPlaceholders, name) != std::end(kPlaceholders) || !cell->chunkMainTile) {
+        if (isPlaceholderChunk(name) || !cell->chunkMainTile) {
             continue;
         }
         const int column = toInt(cell->posX);
@@ -413,8 +410,7 @@ Routine extractParts(Ref<LevelEditor> editor, List<Part> parts, std::string fold
         if (!isPlainFileName(part.name) || part.name.empty()) {
             continue;
         }
-        const std::string path =
-            ownFolders ? folder + part.name + "/" + part.name + ".dat" : folder + part.name + ".dat";
+        const std::string path = ownFolders ? contentFileInOwnFolder(folder, part.name) : folder + part.name + ".dat";
         if (engine::fileExists(path)) {
             setShown(editor->extraBackground, false);
             editor->OpenYesNoSelection("OverwriteFile", part.name);

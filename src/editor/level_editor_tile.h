@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,15 @@
 namespace gorvanth {
 
 class LevelEditorSprites;
+
+/// The entries a level's cell can hold in place of a chunk of a file: an empty or a randomised space of one by one,
+/// one by two or two by two chunks, in the order the load list offers them.
+inline constexpr std::string_view kPlaceholderChunks[] = {"Empty11",      "Empty12",      "Empty22",
+                                                          "Randomized11", "Randomized12", "Randomized22"};
+
+inline bool isPlaceholderChunk(std::string_view name) {
+    return std::ranges::find(kPlaceholderChunks, name) != std::end(kPlaceholderChunks);
+}
 
 /// A text of a cell. A level's canvas holds 614,500 cells, nearly all of them empty, so a text is one pointer into a
 /// pool of the texts in use: the same text is one entry, and equal texts are equal pointers. The pool lives as long as

@@ -600,7 +600,7 @@ void readCustomCharacters(LevelEditor& editor) {
     editor.customCharacterList.clear();
     for (const std::string& name : contentFoldersIn(folder)) {
         if (const Shared<SaveCharacterData> character = loadContentFile<SaveCharacterData>(
-                folder + name + "/" + name + ".dat", "Couldn't load chunks data: ", name)) {
+                contentFileInOwnFolder(folder, name), "Couldn't load chunks data: ", name)) {
             editor.customCharacterList.add(character);
         }
     }

@@ -137,8 +137,9 @@ StoreService::InstallInfo StandInStore::installInfo(std::uint64_t item) {
     return info;
 }
 
-void StandInStore::onItemInstalled(std::function<void(std::string appId, std::uint64_t item)> /*listener*/) {
+void StandInStore::onItemInstalled(std::function<void(std::string appId, std::uint64_t item)> listener) {
     ++calls;
+    installed_ = std::move(listener);
 }
 
 void StandInStore::openOverlayPage(std::string url) {
@@ -163,13 +164,14 @@ void StandInStore::createItem(std::string /*appId*/, int /*fileType*/, CreateDon
     answers_.add([done, item, agreement] { done(kResultOK, item, agreement); });
 }
 
-std::uint64_t StandInStore::startItemUpdate(std::string /*appId*/, std::uint64_t item) {
+std::uint64_t StandInStore::startItemUpdate(std::string appId, std::uint64_t item) {
     ++calls;
     if (!items.contains(item)) {
         items.set(item, {});
     }
     const std::uint64_t handle = static_cast<std::uint64_t>(updates_.size()) + 1;
     updates_.set(handle, item);
+    updateApps_.set(handle, std::move(appId));
     return handle;
 }
 
@@ -197,6 +199,15 @@ void StandInStore::submitItemUpdate(std::uint64_t handle, std::string /*changeNo
         }
     }
     answers_.add([done, result] { done(result); });
+    // The copy is an installed item of the store's folder, and whoever listens for installs hears of it after the
+    // answer.
+    if (result == kResultOK) {
+        answers_.add([this, app = updateApps_.getOr(handle), item = *item] {
+            if (installed_) {
+                installed_(app, item);
+            }
+        });
+    }
 }
 
 std::uint64_t StandInStore::itemUpdateProgress(std::uint64_t /*handle*/) {

@@ -73,7 +73,8 @@ public:
 };
 
 /// A store of our own in a folder: each sub-folder of it is a subscribed item, a shared item is copied into a new
-/// sub-folder, and what the account earns is kept in lists that a test can read. It counts every call it is given.
+/// sub-folder and announced to the install listener as installed, and what the account earns is kept in lists that a
+/// test can read. It counts every call it is given.
 class StandInStore final : public StoreService {
 public:
     explicit StandInStore(std::string folder) : folder_(std::move(folder)) {}
@@ -123,6 +124,9 @@ private:
     Map<std::uint64_t, std::string> folders();
 
     std::string folder_;
+    std::function<void(std::string appId, std::uint64_t item)> installed_;
+    /// The application each open update was started for, by handle.
+    Map<std::uint64_t, std::string> updateApps_;
     List<std::function<void()>> answers_;
     std::uint64_t nextItem_ = 1000;
     Map<std::uint64_t, std::uint64_t> updates_;

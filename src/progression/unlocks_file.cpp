@@ -7,6 +7,7 @@
 #include "core/session_data_big.h"
 #include "engine/base/base64.h"
 #include "engine/io/files.h"
+#include "level/content/content_files.h"
 #include "level/load_level.h"
 #include "menus/characters/character_files.h"
 #include "menus/characters/save_character_data.h"
@@ -119,7 +120,7 @@ void writeOutCharacters(const UnlockSaveData& data, const std::string& prefix) {
             }
             const std::string& name = character->characterName;
             makeFolder(folder + name);
-            writeFile(folder + name + "/" + name + ".dat", writeRecordStream(character));
+            writeFile(contentFileInOwnFolder(folder, name), writeRecordStream(character));
             logInfo("创建自定义角色" + name);
         }
     } catch (const std::exception& error) {

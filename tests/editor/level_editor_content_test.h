@@ -42,6 +42,19 @@ protected:
         engine::writeFile(root() + "/Chunks/" + name + ".dat", writeRecordStream(chunk));
     }
 
+    /// Pack mode with the written chunk "Alpha" picked into the pack, the load window closed and the pack named "Set".
+    void packOfOneChunk() {
+        writeChunk("Alpha");
+        editor->PressedChunkPacksButton();
+        editor->PressedYesButton();
+        runFrames(2);
+        editor->PressedLoadChunkPackChunks();
+        runFrames(2);
+        pick("Alpha");
+        editor->DeactivateLoadMenu();
+        type(editor->chunkNameField, "Set");
+    }
+
     int rowIndex(std::string_view key) const {
         return editor->buttonsDataLoad.findIndex(
             [&](const Shared<ButtonData>& row) { return row->scrollingButtonType == key; });

@@ -241,15 +241,7 @@ TEST_F(LevelEditorLists, SharingNeedsTheStoreAndAName) {
     EXPECT_FALSE(editor->workshopSubmission->activeSelf());
     editor->CloseNotification();
 
-    writeChunk("Alpha");
-    editor->PressedChunkPacksButton();
-    editor->PressedYesButton();
-    runFrames(2);
-    editor->PressedLoadChunkPackChunks();
-    runFrames(2);
-    pick("Alpha");
-    editor->DeactivateLoadMenu();
-    type(editor->chunkNameField, "Set");
+    packOfOneChunk();
     gc->sessionDataBig->usingSteam = true;
     editor->OpenWorkshopSubmission();
     ASSERT_TRUE(editor->workshopSubmission->activeSelf());

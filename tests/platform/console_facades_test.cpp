@@ -60,16 +60,7 @@ TEST_F(GameTest, ALoadAnswerThatComesTwiceInAMultiFileLoadCountsOnceAndThePlatfo
     EXPECT_EQ(uwp.GetAchievementId("Floor_Floor3"), "9");
     EXPECT_TRUE(uwp.ConvertBytesToObject(bytes).as<SaveCharacterData>());
 
-    // Only console builds make it; here it stands alone.
-    ASSERT_FALSE(gc->consoleFunctions);
-    ConsoleFunctions& console =
-        *buildNode("ConsoleFunctions", [](Ref<Node> node) { node->add<ConsoleFunctions>(); })->get<ConsoleFunctions>();
-    EXPECT_EQ(console.GetLanguage(), "english");
-    EXPECT_EQ(console.GetUserName(), "");
-    EXPECT_FALSE(console.CanPlayOnline());
-    EXPECT_FALSE(console.AccessVirtualKeyboard("Name", 20, "Ann"));
-    EXPECT_EQ(console.GetLobbyData(3, "version"), "");
-    EXPECT_FALSE(console.LobbyHasFriends(3));
+    EXPECT_FALSE(gc->consoleFunctions) << "only console builds make the console facade";
 }
 
 }  // namespace

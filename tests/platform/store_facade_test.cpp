@@ -100,6 +100,38 @@ TEST_F(StoreFacadeTest, UnlocksRaiseTheirAchievementsAndTheStoredOnesAreRaisedAg
     EXPECT_EQ(gc->steamGog->GetPersonaName(), "Stand-in Player");
 }
 
+TEST_F(StoreFacadeTest, AnItemTheStoreTookInIsAnnouncedToTheFacadeAfterItsAnswerAndAFailedOneIsNot) {
+    startInArena("Soldier");
+    StandInStore& store = standIn();
+    // The facade listens once it is enabled with the store in place, as it is when the store is installed at start.
+    gc->steamGog->Callback_ItemInstalled = false;
+    gc->steamGog->onEnable();
+    // The store's answers and the facade's notices, in the order they come.
+    List<std::string> events;
+    const int listener = addLogListener([&](LogLevel, std::string_view text) {
+        if (text.starts_with("OnItemInstalled")) {
+            events.add(std::string(text));
+        }
+    });
+    const std::string content = dataFolder() + "/Shared";
+    makeFolder(content);
+    writeFile(content + "/Set.dat", "pack");
+    const auto submit = [&](std::uint64_t item, std::string folder) {
+        const std::uint64_t handle = store.startItemUpdate("4711", item);
+        store.setItemProperty(handle, "content", std::move(folder));
+        store.submitItemUpdate(handle, "", [&](int result) { events.add(fmt::format("answer {}", result)); });
+    };
+    submit(1000, content);
+    EXPECT_TRUE(events.empty()) << "nothing before the store's answers are delivered";
+    runFrames(2);
+    EXPECT_EQ(events, (List<std::string>{"answer 1", "OnItemInstalled: 4711 - 1000"}));
+    events.clear();
+    submit(1001, dataFolder() + "/Missing");
+    runFrames(2);
+    EXPECT_EQ(events, List<std::string>{"answer 2"}) << "nothing was installed";
+    removeLogListener(listener);
+}
+
 TEST_F(StoreFacadeTest, SubscribedItemsAreCopiedByTheirRecordsKindAndOnlyWhatChangedIsCopiedAgain) {
     startInArena("Soldier");
     standIn();

@@ -26,15 +26,7 @@ protected:
     }
     /// The pack "Set" of one chunk, named for the workshop and sent off as a new item.
     void share(std::string title) {
-        writeChunk("Alpha");
-        editor->PressedChunkPacksButton();
-        editor->PressedYesButton();
-        runFrames(2);
-        editor->PressedLoadChunkPackChunks();
-        runFrames(2);
-        pick("Alpha");
-        editor->DeactivateLoadMenu();
-        type(editor->chunkNameField, "Set");
+        packOfOneChunk();
         editor->OpenWorkshopSubmission();
         ASSERT_TRUE(editor->workshopSubmission->activeSelf());
         type(componentOf<InputField>(findBelow(editor->workshopSubmission, "WorkshopContentName")), std::move(title));

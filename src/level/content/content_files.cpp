@@ -50,6 +50,12 @@ constexpr std::string_view kTemporaryMark = ".tmp-";
 
 }  // namespace
 
+std::string contentFileInOwnFolder(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    path.append(name).append("/").append(name).append(".dat");
+    return path;
+}
+
 List<std::string> contentFilesIn(const std::string& folder) {
     List<std::string> files;
     for (const std::string& file : engine::listFiles(folder)) {
@@ -63,7 +69,7 @@ List<std::string> contentFilesIn(const std::string& folder) {
 List<std::string> contentFoldersIn(const std::string& folder) {
     List<std::string> folders;
     for (const std::string& name : engine::listFolders(folder)) {
-        if (!contains(name, "Backup") && engine::fileExists(folder + name + "/" + name + ".dat")) {
+        if (!contains(name, "Backup") && engine::fileExists(contentFileInOwnFolder(folder, name))) {
             folders.add(name);
         }
     }

@@ -40,6 +40,10 @@ bool writeContentFile(const std::string& path, const Shared<Record>& record, std
 /// Makes a folder when it is missing; false, after logging "Could not create directory", when it cannot be made.
 bool ensureContentFolder(const std::string& path);
 
+/// The file of a record kept in a folder of its own name below `folder` (which ends in "/"): `folder` + name + "/" +
+/// name + ".dat". Packs, campaigns and characters are kept so.
+std::string contentFileInOwnFolder(std::string_view folder, std::string_view name);
+
 /// The files of a folder that are no backup copies, and no temporary files of the writer, in name order.
 List<std::string> contentFilesIn(const std::string& folder);
 /// The sub-folders of a folder that are no backups and that hold a file of their own name, in name order.

@@ -64,12 +64,8 @@ Ref<Node> canvasOf(const ControlMapper& mapper) {
     return mapper.node()->find("Canvas");
 }
 
-void buildWindow(Ref<Node> root, bool padWindow) {
-    const Widget screen(root);
-    screen.canvas(kOverTheMenus);
-    screen.rect()->setAnchors({0, 0}, {1, 1});
-    const Ref<ControlMapper> mapper = root->add<ControlMapper>();
-    mapper->padWindow = padWindow;
+/// The screen-wide blocker and the centred window, up to its titled page.
+Widget buildPage(const Widget& screen, bool padWindow) {
     const Widget canvas = screen.group("Canvas").fill().hidden();
     canvas.backdrop("Blocker");
     canvas.panel("Window", kWindowSize, FrameStyle::Window).at(Align::Center);
@@ -79,8 +75,11 @@ void buildWindow(Ref<Node> root, bool padWindow) {
         .at(Align::Top, {0, -20})
         .align(Align::Center)
         .bold();
-    const Widget inner = page.group("MainContent").fill().group("MainContentInner").fill();
+    return page;
+}
 
+/// A button for each player, choosing whose pad the window edits.
+Widget addPlayerButtons(const Widget& inner, const Ref<ControlMapper>& mapper) {
     const Widget players = inner.group("PlayersGroup").size({kWindowSize.x, 60}).at(Align::Top, {0, -80});
     const Widget playerButtons = players.group("ButtonLayoutGroup").fill();
     for (int player = 0; player < kMaxPlayers; ++player) {
@@ -95,6 +94,30 @@ void buildWindow(Ref<Node> root, bool padWindow) {
             .size(kSmallButton)
             .at(Align::Center, {x, 0});
     }
+    return players;
+}
+
+/// What a button of the pad row does to the edited player's pads, after which the window shows them again.
+void pressControllerButton(ControlMapper& mapper, std::string_view which) {
+    engine::InputPlayer& player = engine::InputMapper::player(mapper.editedPlayer);
+    if (which == "AssignControllerButton") {
+        // The next connected pad that this player does not hold yet.
+        for (const auto& pad : Input::pads()) {
+            if (std::ranges::find(player.pads(), pad) == player.pads().end()) {
+                player.assignPad(pad);
+                break;
+            }
+        }
+    } else if (which == "CalibrateButton") {
+        player.loadDefaultMaps(ControllerType::Joystick);
+    } else {
+        player.clearPads();
+    }
+    mapper.refresh();
+}
+
+/// The row that assigns a pad, gives it the default buttons or takes the pads away.
+Widget addControllerButtons(const Widget& inner, const Ref<ControlMapper>& mapper) {
     const Widget controller = inner.group("ControllerGroup").size({kWindowSize.x, 60}).at(Align::Top, {0, -150});
     const Widget controllerButtons =
         controller.group("ControllerSettingsGroup").fill().group("ButtonLayoutGroup").fill();
@@ -107,34 +130,19 @@ void buildWindow(Ref<Node> root, bool padWindow) {
         controllerButtons
             .button(name, text,
                     [mapper, which] {
-                        if (!mapper) {
-                            return;
+                        if (mapper) {
+                            pressControllerButton(*mapper, which);
                         }
-                        engine::InputPlayer& player = engine::InputMapper::player(mapper->editedPlayer);
-                        if (which == "AssignControllerButton") {
-                            // The next connected pad that this player does not hold yet.
-                            for (const auto& pad : Input::pads()) {
-                                if (std::ranges::find(player.pads(), pad) == player.pads().end()) {
-                                    player.assignPad(pad);
-                                    break;
-                                }
-                            }
-                        } else if (which == "CalibrateButton") {
-                            player.loadDefaultMaps(ControllerType::Joystick);
-                        } else {
-                            player.clearPads();
-                        }
-                        mapper->refresh();
                     })
             .size(kSmallButton)
             .at(Align::Center, {x, 0});
         x += kSmallButton.x + 20;
     }
-    if (!padWindow) {
-        players.hidden();
-        controller.hidden();
-    }
+    return controller;
+}
 
+/// A line for each action, in two columns: its name, and the button that shows its element and waits for a new one.
+void addInputGrid(const Widget& inner, const Ref<ControlMapper>& mapper, bool padWindow) {
     const Widget grid =
         inner.group("InputGrid").size({kWindowSize.x - 40, kWindowSize.y - 320}).at(Align::Top, {0, -220});
     const List<ControlMapper::Row>& rows = padWindow ? kPadRows : kKeyboardRows;
@@ -153,6 +161,24 @@ void buildWindow(Ref<Node> root, bool padWindow) {
             .size({190, 44})
             .at(Align::Right);
     }
+}
+
+void buildWindow(Ref<Node> root, bool padWindow) {
+    const Widget screen(root);
+    screen.canvas(kOverTheMenus);
+    screen.rect()->setAnchors({0, 0}, {1, 1});
+    const Ref<ControlMapper> mapper = root->add<ControlMapper>();
+    mapper->padWindow = padWindow;
+    const Widget page = buildPage(screen, padWindow);
+    const Widget inner = page.group("MainContent").fill().group("MainContentInner").fill();
+    const Widget players = addPlayerButtons(inner, mapper);
+    const Widget controller = addControllerButtons(inner, mapper);
+    // The keyboard window edits the first player's keys only, and has no pads to manage.
+    if (!padWindow) {
+        players.hidden();
+        controller.hidden();
+    }
+    addInputGrid(inner, mapper, padWindow);
     page.button("DoneButton", "Done",
                 [mapper] {
                     if (mapper) {

@@ -44,10 +44,39 @@ SaveCharacterData* record(Agent& agent) {
     return agent.customCharacterData ? &*agent.customCharacterData : nullptr;
 }
 
-/// A received look is stored as its code, and everything after uses the name that the code reads back as.
-std::string storedColor(Packed& packed, void (Packed::*set)(int), int (Packed::*get)() const, std::string_view name) {
-    (packed.*set)(Packed::convertColorToInt(name));
-    return Packed::convertIntToColor((packed.*get)());
+/// One colour of the looks: where its code is kept, the record's field for it, the part of the body it tints, and the
+/// body's own name for it where the body keeps one.
+struct ColorChannel {
+    void (Packed::*set)(int);
+    int (Packed::*get)() const;
+    std::string SaveCharacterData::* recordField;
+    std::string_view part;
+    std::string AgentHitbox::* bodyName = nullptr;
+};
+
+const ColorChannel kSkinColor{&Packed::setSkinColor, &Packed::skinColor, &SaveCharacterData::skinColorName, "Skin",
+                              &AgentHitbox::skinColorName};
+const ColorChannel kHairColor{&Packed::setHairColor, &Packed::hairColor, &SaveCharacterData::hairColorName, "Hair",
+                              &AgentHitbox::hairColorName};
+const ColorChannel kBodyColor{&Packed::setBodyColor, &Packed::bodyColor, &SaveCharacterData::bodyColorName, "Body"};
+const ColorChannel kLegsColor{&Packed::setLegsColor, &Packed::legsColor, &SaveCharacterData::legsColorName, "Legs"};
+const ColorChannel kEyesColor{&Packed::setEyesColor, &Packed::eyesColor, &SaveCharacterData::eyesColorName, "Eyes"};
+
+/// A received colour is kept as its code, and everything after uses the name that the code reads back as: the body's
+/// name for it, the record's field when a record is given, and the body part's tint. The name.
+std::string applyColor(Agent& agent, Packed& packed, const ColorChannel& channel, std::string_view setting,
+                       SaveCharacterData* data) {
+    AgentHitbox& body = *agent.agentHitboxScript;
+    (packed.*channel.set)(Packed::convertColorToInt(setting));
+    const std::string name = Packed::convertIntToColor((packed.*channel.get)());
+    if (channel.bodyName != nullptr) {
+        body.*channel.bodyName = name;
+    }
+    if (data != nullptr) {
+        data->*channel.recordField = name;
+    }
+    body.GetColorFromString(name, std::string(channel.part));
+    return name;
 }
 
 void appendMissingTraits(Agent& agent, SaveCharacterData& data) {
@@ -102,31 +131,20 @@ void ObjectMult::SetString(std::uint8_t stringType, std::string setting) {
     Packed& packed = *oma;
     AgentHitbox& body = *self.agentHitboxScript;
     SaveCharacterData* data = record(self);
-    // The body colours, hair and eyes follow the custom record only where there is one.
-    const bool custom = isCustom(self) && data != nullptr;
+    // Skin, hair colour, hair and facial hair are written into the record of a custom character only; the body and
+    // legs colours, the body type, the eyes and the head piece into any record the agent has.
+    SaveCharacterData* customData = isCustom(self) ? data : nullptr;
+    const bool custom = customData != nullptr;
     switch (stringType) {
-        case 0: {
-            const std::string name = storedColor(packed, &Packed::setSkinColor, &Packed::skinColor, setting);
-            body.skinColorName = name;
-            if (custom) {
-                data->skinColorName = name;
-            }
-            body.GetColorFromString(name, "Skin");
+        case 0:
+            applyColor(self, packed, kSkinColor, setting, customData);
             refreshColors(self);
             break;
-        }
-        case 1: {
-            const std::string name = storedColor(packed, &Packed::setHairColor, &Packed::hairColor, setting);
-            body.hairColorName = name;
-            if (custom) {
-                data->hairColorName = name;
-            }
-            body.facialHairColorName = name;
-            body.GetColorFromString(name, "Hair");
+        case 1:
+            body.facialHairColorName = applyColor(self, packed, kHairColor, setting, customData);
             body.facialHairColor = body.hairColor;
             refreshColors(self);
             break;
-        }
         case 2: {
             packed.setHairType(Packed::convertHairTypeToInt(setting));
             const std::string name = Packed::convertIntToHairType(packed.hairType());
@@ -154,15 +172,10 @@ void ObjectMult::SetString(std::uint8_t stringType, std::string setting) {
             body.facialHairWB->node()->setActive(shown);
             break;
         }
-        case 4: {
-            const std::string name = storedColor(packed, &Packed::setBodyColor, &Packed::bodyColor, setting);
-            if (data != nullptr) {
-                data->bodyColorName = name;
-            }
-            body.GetColorFromString(name, "Body");
+        case 4:
+            applyColor(self, packed, kBodyColor, setting, data);
             refreshColors(self);
             break;
-        }
         case 5:
             setBodyType(setting);
             if (data != nullptr) {
@@ -171,15 +184,10 @@ void ObjectMult::SetString(std::uint8_t stringType, std::string setting) {
             body.SetupBodyStrings();
             refreshRenderers(self);
             break;
-        case 6: {
-            const std::string name = storedColor(packed, &Packed::setLegsColor, &Packed::legsColor, setting);
-            if (data != nullptr) {
-                data->legsColorName = name;
-            }
-            body.GetColorFromString(name, "Legs");
+        case 6:
+            applyColor(self, packed, kLegsColor, setting, data);
             refreshColors(self);
             break;
-        }
         case 7: {
             packed.setEyesType(Packed::convertEyesTypeToInt(setting));
             const std::string name = Packed::convertIntToEyesType(packed.eyesType());
@@ -190,15 +198,10 @@ void ObjectMult::SetString(std::uint8_t stringType, std::string setting) {
             refreshRenderers(self);
             break;
         }
-        case 8: {
-            const std::string name = storedColor(packed, &Packed::setEyesColor, &Packed::eyesColor, setting);
-            if (data != nullptr) {
-                data->eyesColorName = name;
-            }
-            body.GetColorFromString(name, "Eyes");
+        case 8:
+            applyColor(self, packed, kEyesColor, setting, data);
             refreshColors(self);
             break;
-        }
         case 9: {
             packed.setStartingHeadPiece(Packed::convertArmorHeadToInt(setting));
             const std::string name = Packed::convertIntToArmorHead(packed.startingHeadPiece());

@@ -1,44 +1,15 @@
 // A new player's first start on a computer: the controller and screen selects, and the confirmation of the screen
 // size that takes itself back after ten seconds.
-#include "core/game_controller.h"
-#include "core/scene_lookup.h"
-#include "core/session_data_big.h"
-#include "engine/input/input.h"
-#include "engine/input/input_event.h"
 #include "engine/io/files.h"
-#include "engine/ui/label.h"
-#include "engine/ui/widgets/button.h"
-#include "engine/ui/widgets/selectable.h"
 #include "engine/window/screen.h"
-#include "menus/menu_gui.h"
+#include "menus/options/options_menu_test.h"
 #include "save/save_load.h"
-#include "support/game_test.h"
 
 namespace gorvanth {
 namespace {
 
-class FirstRunSelectsTest : public GameTest {
+class FirstRunSelectsTest : public OptionsMenuTest {
 protected:
-    static MenuGUI& menu() { return *gc->menuGUI; }
-    static SessionDataBig& session() { return *gc->sessionDataBig; }
-
-    static Ref<Node> part(Ref<Node> below, std::string_view name) {
-        const Ref<Node> found = findBelow(below, name);
-        if (!found) {
-            fail(fmt::format("there is no {}", name));
-        }
-        return found;
-    }
-
-    static void press(Ref<Node> button) { button->get<Button>()->onClick(); }
-    static std::string selected() { return menu().curSelected ? menu().curSelected->node()->name : std::string(); }
-    /// What the window hands over: a press and its release a few frames apart.
-    void typeKey(engine::Key key) {
-        engine::Input::post(engine::KeyEvent{.key = key, .down = true});
-        runFrames(2);
-        engine::Input::post(engine::KeyEvent{.key = key, .down = false});
-        runFrames(2);
-    }
     static std::string countdown() { return part(menu().yesNoScreen, "CountdownText")->get<Label>()->text; }
 
     /// A fresh data folder and no pad: the screen select is the first thing asked.
@@ -107,9 +78,9 @@ TEST_F(FirstRunSelectsTest, YesKeepsTheScreenStoresTheSetUpAndGoesOnToTheTutoria
 TEST_F(FirstRunSelectsTest, ThePlayerAnswersWithTheKeyboardAndWithTheMouse) {
     firstStart();
     // Down from the key bindings to "Done", and Return asks the question.
-    typeKey(engine::Key::DownArrow);
+    tap(engine::Key::DownArrow);
     EXPECT_EQ(selected(), "DoneButtonGraphics");
-    typeKey(engine::Key::Return);
+    tap(engine::Key::Return);
     ASSERT_TRUE(menu().yesNoScreen->activeSelf()) << "the question is asked";
     EXPECT_EQ(countdown(), "10");
     {
@@ -121,18 +92,18 @@ TEST_F(FirstRunSelectsTest, ThePlayerAnswersWithTheKeyboardAndWithTheMouse) {
         };
         EXPECT_LT(band("CountdownText").second, band("Text").first);
     }
-    typeKey(engine::Key::UpArrow);
+    tap(engine::Key::UpArrow);
     EXPECT_EQ(selected(), "NoButton") << "the steps stay inside the question";
     // No is the default answer: Return takes it and the select stays for another choice.
-    typeKey(engine::Key::Return);
+    tap(engine::Key::Return);
     EXPECT_FALSE(menu().yesNoScreen->activeSelf());
     EXPECT_TRUE(menu().firstGraphicsSelect->activeSelf());
     EXPECT_EQ(selected(), "DoneButtonGraphics");
-    typeKey(engine::Key::Return);
+    tap(engine::Key::Return);
     ASSERT_TRUE(menu().yesNoScreen->activeSelf()) << "Return on Done asks again";
-    typeKey(engine::Key::LeftArrow);
+    tap(engine::Key::LeftArrow);
     EXPECT_EQ(selected(), "YesButton");
-    typeKey(engine::Key::RightArrow);
+    tap(engine::Key::RightArrow);
     EXPECT_EQ(selected(), "NoButton");
 
     // The mouse: a press and a release on "Yes".

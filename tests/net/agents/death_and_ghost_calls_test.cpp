@@ -6,12 +6,12 @@
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
 #include "engine/net/wire.h"
+#include "net/agents/agent_calls_test.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/remote_call.h"
-#include "support/game_test.h"
 
 namespace gorvanth {
 namespace {
@@ -19,55 +19,7 @@ namespace {
 constexpr int kGhostLayer = 17;
 constexpr int kAgentLayer = 20;
 
-/// A host in this process, its player, a cop of the floor and the agent of another client's player.
-class DeathCallsTest : public GameTest {
-protected:
-    void SetUp() override {
-        player = startInArena("Soldier", {.hostLan = 0});
-        runFrames(2);
-        cop = spawnAgent("Cop", at(3));
-        other = spawnAgent("Hobo", at(0, 3));
-        other->isPlayer = 2;
-        runFrames(1);
-    }
-
-    static int sends(const std::function<void()>& step) {
-        const int before = callCounts().sent;
-        step();
-        return callCounts().sent - before;
-    }
-
-    static void asClient(const std::function<void()>& step) {
-        gc->serverPlayer = false;
-        step();
-        gc->serverPlayer = true;
-    }
-
-    static int sendsAsClient(const std::function<void()>& step) {
-        int sent = 0;
-        asClient([&] { sent = sends(step); });
-        return sent;
-    }
-
-    static const CallRow& row(std::string_view name) {
-        for (const CallRow& candidate : allCalls()) {
-            if (candidate.signature.starts_with("ObjectMult.") && candidate.name == name) {
-                return candidate;
-            }
-        }
-        throw std::runtime_error("no row");
-    }
-
-    static std::string idOf(const Ref<Agent>& agent) {
-        WireWriter writer;
-        writer.u32(agent->objectNetID);
-        return writer.take();
-    }
-
-    Ref<Agent> player;
-    Ref<Agent> cop;
-    Ref<Agent> other;
-};
+using DeathCallsTest = AgentCallsTest;
 
 TEST_F(DeathCallsTest, ADeathIsReportedByThePeerThatDecidedIt) {
     EXPECT_EQ(sends([&] { cop->objectMult->SetupDeath(false, false, false); }), 1);

@@ -5,40 +5,17 @@
 #include "agents/agent.h"
 #include "core/game_controller.h"
 #include "effects/status_effects.h"
+#include "net/agents/agent_calls_test.h"
 #include "net/object_mult.h"
 #include "net/remote_call.h"
-#include "support/game_test.h"
 
 namespace gorvanth {
 namespace {
 
-/// A host in this process, its player, a cop of the floor and the agent of another client's player.
-class SpecialAbilityCallsTest : public GameTest {
+/// The cop and the other player's agent stand one tile away, in reach of the abilities.
+class SpecialAbilityCallsTest : public AgentCallsTest {
 protected:
-    void SetUp() override {
-        player = startInArena("Soldier", {.hostLan = 0});
-        runFrames(2);
-        cop = spawnAgent("Cop", at(1));
-        other = spawnAgent("Hobo", at(0, 1));
-        other->isPlayer = 2;
-        runFrames(1);
-    }
-
-    static int sends(const std::function<void()>& step) {
-        const int before = callCounts().sent;
-        step();
-        return callCounts().sent - before;
-    }
-
-    static void asClient(const std::function<void()>& step) {
-        gc->serverPlayer = false;
-        step();
-        gc->serverPlayer = true;
-    }
-
-    Ref<Agent> player;
-    Ref<Agent> cop;
-    Ref<Agent> other;
+    SpecialAbilityCallsTest() : AgentCallsTest(1) {}
 };
 
 TEST_F(SpecialAbilityCallsTest, TheStepIsLoggedOfflineTooAndTravelsOnlyOnline) {

@@ -8,67 +8,18 @@
 #include "effects/status_effects.h"
 #include "effects/trait.h"
 #include "engine/net/wire.h"
+#include "net/agents/agent_calls_test.h"
 #include "net/network_connection.h"
 #include "net/network_identity.h"
 #include "net/network_manager_b.h"
 #include "net/object_mult.h"
 #include "net/object_mult_agent.h"
 #include "net/remote_call.h"
-#include "support/game_test.h"
 
 namespace gorvanth {
 namespace {
 
-/// A host in this process, its player, a cop of the floor and the agent of another client's player.
-class TraitCallsTest : public GameTest {
-protected:
-    void SetUp() override {
-        player = startInArena("Soldier", {.hostLan = 0});
-        runFrames(2);
-        cop = spawnAgent("Cop", at(3));
-        other = spawnAgent("Hobo", at(0, 3));
-        other->isPlayer = 2;
-        runFrames(1);
-    }
-
-    static int sends(const std::function<void()>& step) {
-        const int before = callCounts().sent;
-        step();
-        return callCounts().sent - before;
-    }
-
-    /// Runs the step as this peer would if it were a client.
-    static void asClient(const std::function<void()>& step) {
-        gc->serverPlayer = false;
-        step();
-        gc->serverPlayer = true;
-    }
-
-    static int sendsAsClient(const std::function<void()>& step) {
-        int sent = 0;
-        asClient([&] { sent = sends(step); });
-        return sent;
-    }
-
-    static const CallRow& row(std::string_view name) {
-        for (const CallRow& candidate : allCalls()) {
-            if (candidate.signature.starts_with("ObjectMult.") && candidate.name == name) {
-                return candidate;
-            }
-        }
-        throw std::runtime_error("no row");
-    }
-
-    static std::string idOf(const Ref<Agent>& agent) {
-        WireWriter writer;
-        writer.u32(agent->objectNetID);
-        return writer.take();
-    }
-
-    Ref<Agent> player;
-    Ref<Agent> cop;
-    Ref<Agent> other;
-};
+using TraitCallsTest = AgentCallsTest;
 
 TEST_F(TraitCallsTest, TraitChangesTravelFromThePeerThatPlaysTheAgent) {
     struct Row {
