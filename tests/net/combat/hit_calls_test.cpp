@@ -122,7 +122,9 @@ TEST_F(HitCallsTest, AClientMayReportTheHitsOfAnNpcOnlyWhileItDrivesIt) {
     client->identity = other->get<NetworkIdentity>();
     WireWriter arguments;
     arguments.u32(cop->objectNetID);
+    LoggedLines log;
     EXPECT_FALSE(senderMayRun(*row, *other->objectMult, client, std::string(arguments.bytes())));
+    EXPECT_TRUE(log.has("Command CmdMeleeHitAgentNPC on")) << "the server logs the refusal";
     cop->mindControlAgent = other;
     EXPECT_TRUE(senderMayRun(*row, *other->objectMult, client, std::string(arguments.bytes())));
     cop->mindControlAgent = {};

@@ -5,8 +5,11 @@
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
 #include "effects/status_effects.h"
+#include "engine/animation/animator.h"
 #include "engine/base/log.h"
+#include "hud/main_gui.h"
 #include "level/spawner_main.h"
+#include "menus/screens/fader.h"
 #include "net/object_mult.h"
 #include "net/remote_call.h"
 #include "support/game_test.h"
@@ -118,6 +121,18 @@ TEST_F(StatsAndSpawnsTest, ExplosionTypesAndScreenEffectsTravelAsTheirBytes) {
     EXPECT_EQ(ObjectMult::GetExplosionType(1), "Normal");
     EXPECT_EQ(sent([&] { player->objectMult->SpawnScreenEffect("Blindenizer"); }), "RpcScreenEffect");
     EXPECT_EQ(sentAsClient([&] { player->objectMult->SpawnScreenEffect("Nothing"); }), "CmdScreenEffect");
+}
+
+TEST_F(StatsAndSpawnsTest, AScreenEffectShowsOnEveryPeerButTheOneWhosePlayerMadeIt) {
+    const Ref<Animator> fader = gc->mainGUI->faderReal->node()->get<Animator>();
+    ASSERT_TRUE(fader);
+    player->objectMult->OnRpcScreenEffect(2);
+    EXPECT_FALSE(fader->isInState("FadeSplit")) << "this screen showed its own already";
+    other->objectMult->OnRpcScreenEffect(4);
+    EXPECT_FALSE(fader->isInState("FadeSplit")) << "a code past the table shows nothing";
+    other->objectMult->OnRpcScreenEffect(2);
+    EXPECT_TRUE(fader->isInState("FadeSplit")) << "the host shows another player's, with no test for the server";
+    runFrames(2);
 }
 
 TEST_F(StatsAndSpawnsTest, AClientsExplosionIsSpawnedOnceOnTheServerAndNotAgainByItsEcho) {
