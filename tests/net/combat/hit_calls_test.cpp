@@ -99,6 +99,10 @@ TEST_F(HitCallsTest, ABulletThatIsGoneHitsNothingButStillPutsOutAFire) {
     const Ref<Fire> fire = gc->spawnerMain->SpawnFire(player, Vec3{at(1, 1).x, at(1, 1).y, 0}, {});
     runFrames(1);
     ASSERT_TRUE(fire);
+    ASSERT_NE(fire->objectNetID, 0u);
+    const int damaged = fire->timesDamaged();
+    other->objectMult->OnCmdFireAddTimesDamaged(fire->objectNetID, -3);
+    EXPECT_EQ(fire->timesDamaged(), damaged) << "a negative count would feed the fire";
     other->objectMult->BulletHitFire(other, fire, 5556);
     EXPECT_TRUE(fire->puttingOutFire);
 }
