@@ -1055,6 +1055,8 @@ public:
                              std::string bulletStatusEffect);
     void AttackProjectilePosMore(List<Vec2> aimPosition, bool specialAbility, bool silenced, bool rubber,
                                  List<int> bulletNetID);
+    /// Destroys the first item of this agent's inventory with that id; nothing when none has it.
+    void DestroyItem(int itemNetID);
     // The server's side of a hit that a client reports
     void MeleeHitAgent(Ref<Agent> myAgent, Ref<Agent> otherAgent, Vec2 knockToPosition, int knockBackStrength,
                        Vec2 otherAgentPos, Vec2 myVelocity);
