@@ -40,7 +40,6 @@ struct Session {
     netSession::Traffic closed;
 };
 
-
 Session session;
 
 void keepTraffic(const std::unique_ptr<Transport>& device) {
