@@ -155,6 +155,7 @@ std::string networkReport() {
         {"shared", sharedSettings()},
         {"errors", guardsTripped()},
         {"calls", {{"sent", calls.sent}, {"received", calls.received}, {"dropped", calls.dropped}}},
+        {"bytes", {{"sent", netSession::traffic().sent}, {"received", netSession::traffic().received}}},
     };
     return report.dump(1);
 }

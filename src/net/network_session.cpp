@@ -36,9 +36,18 @@ struct Session {
     List<Outgoing> toClients;
     List<Outgoing> toServer;
     int maxConnections = 0;
+    /// What the devices already closed had sent and received.
+    netSession::Traffic closed;
 };
 
 Session session;
+
+void keepTraffic(const std::unique_ptr<Transport>& device) {
+    if (device) {
+        session.closed.sent += device->bytesSent();
+        session.closed.received += device->bytesReceived();
+    }
+}
 
 void append(List<Outgoing>& packets, Transport& device, int peer, Channel channel, std::string_view message) {
     if (message.size() > kLargestPacket) {
@@ -213,6 +222,7 @@ void stopServer() {
         }
         session.server->poll();
     }
+    keepTraffic(session.server);
     session.server.reset();
     session.toClients.clear();
     session.loopback.clear();
@@ -226,6 +236,7 @@ void stopClient() {
         session.client->disconnect(1, 0);
         session.client->poll();
     }
+    keepTraffic(session.client);
     session.client.reset();
     session.toServer.clear();
     session.clientConnection = {};
@@ -233,6 +244,17 @@ void stopClient() {
     NetworkClient::active = false;
     NetworkClient::isConnected = false;
     NetworkClient::ready = false;
+}
+
+Traffic traffic() {
+    Traffic total = session.closed;
+    for (const std::unique_ptr<Transport>* device : {&session.server, &session.client}) {
+        if (*device) {
+            total.sent += (*device)->bytesSent();
+            total.received += (*device)->bytesReceived();
+        }
+    }
+    return total;
 }
 
 int serverPort() {

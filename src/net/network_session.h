@@ -49,6 +49,13 @@ void stopClient();
 /// The port the server listens on; a start on port 0 learns it here.
 int serverPort();
 
+/// The bytes that this game's network devices sent and received, headers included.
+struct Traffic {
+    std::uint64_t sent = 0;
+    std::uint64_t received = 0;
+};
+Traffic traffic();
+
 /// Queues a message for one connection; nothing is delivered before the next pump.
 void sendToClient(const Shared<NetworkConnection>& connection, Channel channel, MessageKind kind,
                   std::string_view body);

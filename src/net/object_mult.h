@@ -94,6 +94,7 @@ public:
     Ref<Agent> gettingBitByAgent;
     Vec3 tempTeleportOldPos;
     int provideRotationCount = 0;
+    int assassinsSentOnFloor = -1;  ///< the floor on which the server last sent this player's assassins
     bool didSetRelPlayer2 = false;
     bool didSetRelPlayer3 = false;
     bool didSetRelPlayer4 = false;
@@ -1045,6 +1046,36 @@ public:
     void OnRpcSendHoldAttackAimPoint(Vec2 myAimPoint);
     void OnRpcThrowItemAtObject(std::uint32_t attackObjectID);
     void OnRpcThrowItemAtPos(Vec2 aimPosition);
+    // Replays of an attack that another peer made, run on the attacker's hub with this peer's own weapon code
+    void AttackMeleeObject(std::uint32_t attackObjectID, bool specialAbility, bool specialLunge);
+    void AttackMeleePos(Vec2 aimPosition, bool specialAbility, bool specialLunge);
+    void AttackProjectileObject(std::uint32_t attackObjectID, bool specialAbility, bool silenced, bool rubber,
+                                int bulletNetID, std::string bulletStatusEffect, int NPCAngle);
+    void AttackProjectilePos(Vec2 aimPosition, bool specialAbility, bool silenced, bool rubber, int bulletNetID,
+                             std::string bulletStatusEffect);
+    void AttackProjectilePosMore(List<Vec2> aimPosition, bool specialAbility, bool silenced, bool rubber,
+                                 List<int> bulletNetID);
+    /// Destroys the first item of this agent's inventory with that id; nothing when none has it.
+    void DestroyItem(int itemNetID);
+    // The server's side of a hit that a client reports
+    void MeleeHitAgent(Ref<Agent> myAgent, Ref<Agent> otherAgent, Vec2 knockToPosition, int knockBackStrength,
+                       Vec2 otherAgentPos, Vec2 myVelocity);
+    void MeleeHitMelee(Ref<Agent> myAgent, Ref<Agent> otherAgent, Vec2 knockToPosition, int knockBackStrength,
+                       Vec2 otherAgentPos, Vec2 myVelocity);
+    void MeleeHitItem(Ref<Agent> myAgent, Ref<Item> item, Vec2 knockToPosition, int knockBackStrength, Vec2 itemPos,
+                      Vec2 myVelocity);
+    void BulletHitAgent(Ref<Agent> myAgent, Ref<Agent> otherAgent, int bulletNetID, Vec2 knockToPosition,
+                        int knockBackStrength, Vec2 otherAgentPos, Vec2 myVelocity);
+    void BulletHitAgentTickEnd(Ref<Agent> myAgent, Ref<Agent> otherAgent, int bulletNetID, int tickEndDamage,
+                               Vec2 knockToPosition, int knockBackStrength, Vec2 otherAgentPos);
+    void BulletHitObjectReal(Ref<Agent> myAgent, Ref<ObjectReal> otherObject, int bulletNetID);
+    void BulletHitItemNPC(Ref<Agent> myAgent, Ref<Item> item, int bulletNetID);
+    void BulletHitFire(Ref<Agent> myAgent, Ref<Fire> fire, int bulletNetID);
+    // Stats of the off-map backup agents, which travel on the hub of the player of the same number
+    Ref<Agent> GetFromBackupAgent();
+    Ref<Agent> GetBackupAgent();
+    /// The explosion type that a byte of the wire stands for; "" for none.
+    static std::string GetExplosionType(std::uint8_t explosionTypeByte);
     // Hits
     void CmdBulletHitWall(std::uint32_t wallNetID, int bulletNetID);
     void OnCmdMeleeHitAgent(std::uint32_t otherAgentNetID, Vec2 knockToPosition, int knockBackStrength,
@@ -1104,11 +1135,11 @@ public:
     void CmdSetStrength(int strengthNum);
     void CmdSetStrengthBackup(int strengthNum);
     void CmdSetAccuracy(int accuracyNum);
-    void CmdSetAccuracyBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void CmdSetAccuracyBackup(int accuracyNum);
     void CmdSetEndurance(int enduranceNum);
-    void CmdSetEnduranceBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void CmdSetEnduranceBackup(int enduranceNum);
     void CmdSetSpeed(int speedNum);
-    void CmdSetSpeedBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void CmdSetSpeedBackup(int speedNum);
     void CmdChangeHealth(int healthNum, std::string damagerObjectName, int finalHealthNum, std::uint8_t extraVar);
     void CmdChangeHealthNPC(std::uint32_t agentID, int healthNum, std::string damagerObjectName, int finalHealthNum,
                             std::uint8_t extraVar, std::uint32_t justHitByID, std::string deathMethod);
@@ -1117,22 +1148,22 @@ public:
     void RpcSetStrength(int strengthNum);
     void RpcSetStrengthBackup(int strengthNum);
     void RpcSetAccuracy(int accuracyNum);
-    void RpcSetAccuracyBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void RpcSetAccuracyBackup(int accuracyNum);
     void RpcSetEndurance(int enduranceNum);
-    void RpcSetEnduranceBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void RpcSetEnduranceBackup(int enduranceNum);
     void RpcSetSpeed(int speedNum);
-    void RpcSetSpeedBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void RpcSetSpeedBackup(int speedNum);
     void RpcChangePlayerHealthBar(float myHealth);
     void RpcChangeHealth(float healthMax);
     void RpcChangeHealthMax(int healthMax);
     void OnCmdSetStrength(int strengthNum);
     void OnCmdSetStrengthBackup(int strengthNum);
     void OnCmdSetAccuracy(int accuracyNum);
-    void OnCmdSetAccuracyBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void OnCmdSetAccuracyBackup(int accuracyNum);
     void OnCmdSetEndurance(int enduranceNum);
-    void OnCmdSetEnduranceBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void OnCmdSetEnduranceBackup(int enduranceNum);
     void OnCmdSetSpeed(int speedNum);
-    void OnCmdSetSpeedBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void OnCmdSetSpeedBackup(int speedNum);
     void OnCmdChangeHealth(int healthNum, std::string damagerObjectName, int finalHealthNum, std::uint8_t extraVar);
     void OnCmdChangeHealthNPC(std::uint32_t agentID, int healthNum, std::string damagerObjectName, int finalHealthNum,
                               std::uint8_t extraVar, std::uint32_t justHitByID, std::string deathMethod);
@@ -1144,11 +1175,11 @@ public:
     void OnRpcSetStrength(int strengthNum);
     void OnRpcSetStrengthBackup(int strengthNum);
     void OnRpcSetAccuracy(int accuracyNum);
-    void OnRpcSetAccuracyBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void OnRpcSetAccuracyBackup(int accuracyNum);
     void OnRpcSetEndurance(int enduranceNum);
-    void OnRpcSetEnduranceBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void OnRpcSetEnduranceBackup(int enduranceNum);
     void OnRpcSetSpeed(int speedNum);
-    void OnRpcSetSpeedBackup(int accuracyNum, int enduranceNum, int speedNum);
+    void OnRpcSetSpeedBackup(int speedNum);
     void OnRpcChangePlayerHealthBar(float myHealth);
     void OnRpcChangeHealth(float healthMax);
     void OnRpcChangeHealthFromServer(int healthNum);

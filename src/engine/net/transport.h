@@ -50,6 +50,9 @@ public:
     virtual void setPeerTimeout(int peer, int milliseconds) = 0;
     /// The local port, which a listener started on port 0 chose.
     virtual int port() const = 0;
+    /// The bytes that went out and came in on the device so far, headers included; 0 where nothing is counted.
+    virtual std::uint64_t bytesSent() const { return 0; }
+    virtual std::uint64_t bytesReceived() const { return 0; }
 };
 
 /// Listens for up to `maxPeers` games on every local address. Port 0 picks a free one. Throws an Error on failure.

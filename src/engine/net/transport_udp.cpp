@@ -69,6 +69,9 @@ public:
         return events;
     }
 
+    std::uint64_t bytesSent() const override { return host_->totalSentData; }
+    std::uint64_t bytesReceived() const override { return host_->totalReceivedData; }
+
     float roundTripTime(int peer) const override {
         const ENetPeer* target = peerOf(peer);
         return target != nullptr ? static_cast<float>(target->roundTripTime) / 1000 : 0;

@@ -313,24 +313,24 @@ void ObjectMult::CmdSetAccuracy(int accuracyNum) {
     sendCall<&Self::OnCmdSetAccuracy>(this, accuracyNum);
 }
 
-void ObjectMult::CmdSetAccuracyBackup(int accuracyNum, int enduranceNum, int speedNum) {
-    sendCall<&Self::OnCmdSetAccuracyBackup>(this, accuracyNum, enduranceNum, speedNum);
+void ObjectMult::CmdSetAccuracyBackup(int accuracyNum) {
+    sendCall<&Self::OnCmdSetAccuracyBackup>(this, accuracyNum);
 }
 
 void ObjectMult::CmdSetEndurance(int enduranceNum) {
     sendCall<&Self::OnCmdSetEndurance>(this, enduranceNum);
 }
 
-void ObjectMult::CmdSetEnduranceBackup(int accuracyNum, int enduranceNum, int speedNum) {
-    sendCall<&Self::OnCmdSetEnduranceBackup>(this, accuracyNum, enduranceNum, speedNum);
+void ObjectMult::CmdSetEnduranceBackup(int enduranceNum) {
+    sendCall<&Self::OnCmdSetEnduranceBackup>(this, enduranceNum);
 }
 
 void ObjectMult::CmdSetSpeed(int speedNum) {
     sendCall<&Self::OnCmdSetSpeed>(this, speedNum);
 }
 
-void ObjectMult::CmdSetSpeedBackup(int accuracyNum, int enduranceNum, int speedNum) {
-    sendCall<&Self::OnCmdSetSpeedBackup>(this, accuracyNum, enduranceNum, speedNum);
+void ObjectMult::CmdSetSpeedBackup(int speedNum) {
+    sendCall<&Self::OnCmdSetSpeedBackup>(this, speedNum);
 }
 
 void ObjectMult::CmdChangeHealth(int healthNum, std::string damagerObjectName, int finalHealthNum,
@@ -377,24 +377,24 @@ void ObjectMult::RpcSetAccuracy(int accuracyNum) {
     sendCall<&Self::OnRpcSetAccuracy>(this, accuracyNum);
 }
 
-void ObjectMult::RpcSetAccuracyBackup(int accuracyNum, int enduranceNum, int speedNum) {
-    sendCall<&Self::OnRpcSetAccuracyBackup>(this, accuracyNum, enduranceNum, speedNum);
+void ObjectMult::RpcSetAccuracyBackup(int accuracyNum) {
+    sendCall<&Self::OnRpcSetAccuracyBackup>(this, accuracyNum);
 }
 
 void ObjectMult::RpcSetEndurance(int enduranceNum) {
     sendCall<&Self::OnRpcSetEndurance>(this, enduranceNum);
 }
 
-void ObjectMult::RpcSetEnduranceBackup(int accuracyNum, int enduranceNum, int speedNum) {
-    sendCall<&Self::OnRpcSetEnduranceBackup>(this, accuracyNum, enduranceNum, speedNum);
+void ObjectMult::RpcSetEnduranceBackup(int enduranceNum) {
+    sendCall<&Self::OnRpcSetEnduranceBackup>(this, enduranceNum);
 }
 
 void ObjectMult::RpcSetSpeed(int speedNum) {
     sendCall<&Self::OnRpcSetSpeed>(this, speedNum);
 }
 
-void ObjectMult::RpcSetSpeedBackup(int accuracyNum, int enduranceNum, int speedNum) {
-    sendCall<&Self::OnRpcSetSpeedBackup>(this, accuracyNum, enduranceNum, speedNum);
+void ObjectMult::RpcSetSpeedBackup(int speedNum) {
+    sendCall<&Self::OnRpcSetSpeedBackup>(this, speedNum);
 }
 
 void ObjectMult::RpcChangePlayerHealthBar(float myHealth) {

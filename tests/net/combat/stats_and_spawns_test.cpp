@@ -1,0 +1,199 @@
+// Stats, damage to world objects, explosions, fires, gas, spawn requests and screen effects online.
+#include <gtest/gtest.h>
+
+#include "agents/agent.h"
+#include "core/game_controller.h"
+#include "core/session_data_big.h"
+#include "effects/status_effects.h"
+#include "engine/animation/animator.h"
+#include "engine/base/log.h"
+#include "hud/main_gui.h"
+#include "level/spawner_main.h"
+#include "menus/screens/fader.h"
+#include "net/object_mult.h"
+#include "net/remote_call.h"
+#include "support/game_test.h"
+#include "weapons/explosion.h"
+#include "weapons/gas.h"
+#include "world/objects/object_real.h"
+
+namespace gorvanth {
+namespace {
+
+class StatsAndSpawnsTest : public GameTest {
+protected:
+    void SetUp() override {
+        player = startInArena("Soldier", {.hostLan = 0});
+        runFrames(2);
+        cop = spawnAgent("Cop", at(3));
+        other = spawnAgent("Hobo", at(-3));
+        runFrames(1);
+        other->isPlayer = 2;
+        other->setPlayerColor(2);
+        gc->playerAgentList.add(other);
+    }
+
+    static std::string sent(const std::function<void()>& step) {
+        SentCalls& calls = sentCalls();
+        calls = {.keep = true};
+        step();
+        const List<std::string> names = calls.names;
+        calls = {};
+        return names.empty() ? "" : names.size() > 1 ? "several" : names[0];
+    }
+
+    static std::string sentAsClient(const std::function<void()>& step) {
+        gc->serverPlayer = false;
+        std::string name = sent(step);
+        gc->serverPlayer = true;
+        return name;
+    }
+
+    static int agentsNamed(std::string_view name) {
+        int count = 0;
+        for (const Ref<Agent>& agent : gc->agentList) {
+            count += agent && agent->agentName() == name && !agent->dead() ? 1 : 0;
+        }
+        return count;
+    }
+
+    static int explosionsWith(int id) {
+        int count = 0;
+        for (const Ref<Explosion>& explosion : gc->explosionList) {
+            count += explosion && explosion->explosionNetID == id ? 1 : 0;
+        }
+        return count;
+    }
+
+    Ref<Agent> player;
+    Ref<Agent> cop;
+    Ref<Agent> other;
+};
+
+TEST_F(StatsAndSpawnsTest, AStatOfABackupAgentTravelsOnItsPlayersHubAndLandsOnTheBackupOfThatNumber) {
+    ASSERT_TRUE(gc->backupAgent2);
+    EXPECT_EQ(gc->backupAgent2->objectMult->GetFromBackupAgent(), other);
+    EXPECT_EQ(other->objectMult->GetBackupAgent(), gc->backupAgent2);
+    EXPECT_EQ(sent([&] { gc->backupAgent2->objectMult->SetSpeed(3); }), "RpcSetSpeedBackup");
+    EXPECT_EQ(sentAsClient([&] { gc->backupAgent2->objectMult->SetStrength(3); }), "CmdSetStrengthBackup");
+    EXPECT_EQ(sent([&] { gc->backupAgent4->objectMult->SetSpeed(3); }), "") << "no player of number 4";
+
+    other->objectMult->OnCmdSetEnduranceBackup(4);
+    EXPECT_EQ(gc->backupAgent2->enduranceStatMod, 4);
+    EXPECT_FLOAT_EQ(gc->backupAgent2->healthMax, 160) << "endurance works out the maximum health";
+    other->setPlayerColor(7);
+    EXPECT_EQ(sent([&] { other->objectMult->OnCmdSetEnduranceBackup(2); }), "") << "no backup for that number";
+
+    other->objectMult->OnCmdSetSpeed(4);
+    EXPECT_EQ(other->speedStatMod, 4);
+    gc->serverPlayer = false;
+    player->objectMult->OnRpcSetAccuracy(1);
+    cop->objectMult->OnRpcSetAccuracy(1);
+    gc->serverPlayer = true;
+    EXPECT_NE(player->accuracyStatMod, 1) << "a client keeps its own player's stats";
+    EXPECT_EQ(cop->accuracyStatMod, 1);
+}
+
+TEST_F(StatsAndSpawnsTest, DamageFromAClientCannotBeNegativeAndAnObjectThatAccumulatesAddsItUp) {
+    const Ref<ObjectReal> box = gc->spawnerMain->spawnObjectReal(Vec3{at(0, 3).x, at(0, 3).y, 0}, {}, "Crate", {});
+    runFrames(1);
+    ASSERT_TRUE(box);
+    box->setDamageAccumulates(true);
+    box->setDamageTotal(0);
+    other->objectMult->OnCmdDamageObject(box->objectNetID, -40);
+    EXPECT_FLOAT_EQ(box->damageTotal(), 0) << "a negative amount would repair it";
+    other->objectMult->OnCmdDamageObject(box->objectNetID, 3);
+    other->objectMult->OnCmdDamageObject(box->objectNetID, 4);
+    EXPECT_FLOAT_EQ(box->damageTotal(), 7);
+    EXPECT_EQ(box->lastHitByAgent, other);
+    other->objectMult->OnCmdDamageObjectNPC(cop->objectNetID, box->objectNetID, -5);
+    other->objectMult->OnCmdDamageSimpleObject(box->node()->position().xy(), -5);
+    EXPECT_FLOAT_EQ(box->damageTotal(), 7);
+    EXPECT_EQ(box->lastHitByAgent, other);
+}
+
+TEST_F(StatsAndSpawnsTest, ExplosionTypesAndScreenEffectsTravelAsTheirBytes) {
+    for (std::uint8_t code = 0; code < 20; ++code) {
+        const std::string type = ObjectMult::GetExplosionType(code);
+        EXPECT_EQ(type.empty(), code == 0 || code > 14) << int(code);
+    }
+    EXPECT_EQ(ObjectMult::GetExplosionType(14), "Stomp");
+    EXPECT_EQ(ObjectMult::GetExplosionType(1), "Normal");
+    EXPECT_EQ(sent([&] { player->objectMult->SpawnScreenEffect("Blindenizer"); }), "RpcScreenEffect");
+    EXPECT_EQ(sentAsClient([&] { player->objectMult->SpawnScreenEffect("Nothing"); }), "CmdScreenEffect");
+}
+
+TEST_F(StatsAndSpawnsTest, AScreenEffectShowsOnEveryPeerButTheOneWhosePlayerMadeIt) {
+    const Ref<Animator> fader = gc->mainGUI->faderReal->node()->get<Animator>();
+    ASSERT_TRUE(fader);
+    player->objectMult->OnRpcScreenEffect(2);
+    EXPECT_FALSE(fader->isInState("FadeSplit")) << "this screen showed its own already";
+    other->objectMult->OnRpcScreenEffect(4);
+    EXPECT_FALSE(fader->isInState("FadeSplit")) << "a code past the table shows nothing";
+    other->objectMult->OnRpcScreenEffect(2);
+    EXPECT_TRUE(fader->isInState("FadeSplit")) << "the host shows another player's, with no test for the server";
+    runFrames(2);
+}
+
+TEST_F(StatsAndSpawnsTest, AClientsExplosionIsSpawnedOnceOnTheServerAndNotAgainByItsEcho) {
+    const Vec2 where = at(0, 2);
+    other->objectMult->OnCmdSpawnExplosion(other->objectNetID, where, 1, true, 4242, false);
+    EXPECT_EQ(explosionsWith(4242), 1);
+    gc->serverPlayer = false;
+    player->objectMult->OnRpcSpawnExplosion(other->objectNetID, where, 1, true, 4242, false, false);
+    player->objectMult->OnRpcSpawnExplosion(other->objectNetID, where, 1, true, 4243, false, false);
+    player->objectMult->OnRpcSpawnExplosion(other->objectNetID, where, 1, true, 4243, false, false);
+    gc->serverPlayer = true;
+    EXPECT_EQ(explosionsWith(4242), 1) << "a client holds it already";
+    EXPECT_EQ(explosionsWith(4243), 1) << "the same id twice is one explosion";
+    other->objectMult->OnCmdSpawnExplosion(other->objectNetID, {-1000, -1000}, 1, true, 4244, false);
+    EXPECT_EQ(explosionsWith(4244), 0) << "off the floor";
+
+    const float before = cop->health;
+    other->objectMult->OnCmdExplosionHitObject(cop->objectNetID, 31337);
+    EXPECT_FLOAT_EQ(cop->health, before) << "an explosion the server does not hold hits nothing";
+    runFrames(30);
+}
+
+TEST_F(StatsAndSpawnsTest, AGasFromAClientKeepsOnlyStatusEffects) {
+    List<std::string> slots = {"Poisoned", "", "NoSuchEffect", "Confused"};
+    while (slots.size() < 10) {
+        slots.add("");
+    }
+    const int gases = gc->gasesList.size();
+    other->objectMult->OnCmdSpawnGas(0, at(0, -2), slots);
+    EXPECT_EQ(gc->gasesList.size(), gases) << "a gas comes from something";
+    other->objectMult->OnCmdSpawnGas(cop->objectNetID, at(0, -2), slots);
+    ASSERT_EQ(gc->gasesList.size(), gases + 1);
+    EXPECT_EQ(gc->gasesList.last()->contents, (List<std::string>{"Poisoned", "Confused"}));
+    EXPECT_EQ(gc->gasesList.last()->agent, other);
+}
+
+TEST_F(StatsAndSpawnsTest, AssassinsComeOnlyForADebtTheServerSeesAndOncePerFloor) {
+    const int before = agentsNamed("Assassin");
+    other->objectMult->OnCmdSpawnAssassins(51);
+    EXPECT_EQ(agentsNamed("Assassin"), before) << "the server's copy owes nothing";
+    other->statusEffects->AddStatusEffect("InDebt3");
+    other->objectMult->OnCmdSpawnAssassins(51);
+    EXPECT_EQ(agentsNamed("Assassin"), before + 2);
+    other->objectMult->OnCmdSpawnAssassins(51);
+    EXPECT_EQ(agentsNamed("Assassin"), before + 2) << "once a floor";
+
+    player->statusEffects->AddStatusEffect("InDebt3");
+    player->objectMult->OnCmdSpawnAssassins(2000000000);
+    EXPECT_LE(agentsNamed("Assassin"), before + 2 + 10) << "a forged debt brings ten at most";
+}
+
+TEST_F(StatsAndSpawnsTest, AClientMayAskForAgentsOfTheCatalogueOnly) {
+    const int cops = agentsNamed("Cop");
+    other->objectMult->OnCmdSpawnAgent(at(1, -1), 0, "NoSuchAgent", "");
+    other->objectMult->OnCmdSpawnAgent(at(1, -1), 987654, "Cop", "");
+    runFrames(1);
+    EXPECT_EQ(agentsNamed("Cop"), cops + 1) << "one spawned, with no origin";
+    other->objectMult->OnCmdSpawnAgent({1e6f, 0}, 0, "Cop", "");
+    runFrames(1);
+    EXPECT_EQ(agentsNamed("Cop"), cops + 1) << "off the floor";
+}
+
+}  // namespace
+}  // namespace gorvanth
