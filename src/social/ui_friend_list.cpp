@@ -415,28 +415,28 @@ void UIFriendListWindow::BindData() {
     viewModel = makeShared<UIFriendListViewModel>();
     const Ref<UIFriendListWindow> self(this);
     viewModel->OpenPopUpCmd.add([self](Shared<IMUserInfo> user, Ref<Node> target) {
-        if (self && self->viewModel) {
-            self->UIFriendMenuPopUp->Open(self->viewModel, std::move(user), std::move(target));
+        if (self) {
+            self->OpenPopUp(std::move(user), std::move(target));
         }
     });
     viewModel->ClosePopUpCmd.add([self] {
         if (self) {
-            self->UIFriendMenuPopUp->Close();
+            self->ClosePopUp();
         }
     });
     viewModel->OpenChatCmd.add([self](Shared<IMUserInfo> user) {
         if (self) {
-            self->start(self->openChat(std::move(user)));
+            self->OpenChatWindow(std::move(user));
         }
     });
     viewModel->OpenWaitingCmd.add([self] {
         if (self) {
-            self->WaitingMask->Show();
+            self->OpenWaiting();
         }
     });
     viewModel->CloseWaitingCmd.add([self] {
         if (self) {
-            self->WaitingMask->Hide();
+            self->CloseWaiting();
         }
     });
     if (BtnFoldMyFriends) {
@@ -454,6 +454,20 @@ void UIFriendListWindow::BindData() {
         };
     }
 }
+
+void UIFriendListWindow::OpenPopUp(Shared<IMUserInfo> user, Ref<Node> target) {
+    if (viewModel) {
+        UIFriendMenuPopUp->Open(viewModel, std::move(user), std::move(target));
+    }
+}
+
+void UIFriendListWindow::ClosePopUp() { UIFriendMenuPopUp->Close(); }
+
+void UIFriendListWindow::OpenChatWindow(Shared<IMUserInfo> user) { start(openChat(std::move(user))); }
+
+void UIFriendListWindow::OpenWaiting() { WaitingMask->Show(); }
+
+void UIFriendListWindow::CloseWaiting() { WaitingMask->Hide(); }
 
 void UIFriendListWindow::ClearData() {
     if (viewModel) {
