@@ -461,13 +461,21 @@ void UIFriendListWindow::OpenPopUp(Shared<IMUserInfo> user, Ref<Node> target) {
     }
 }
 
-void UIFriendListWindow::ClosePopUp() { UIFriendMenuPopUp->Close(); }
+void UIFriendListWindow::ClosePopUp() {
+    UIFriendMenuPopUp->Close();
+}
 
-void UIFriendListWindow::OpenChatWindow(Shared<IMUserInfo> user) { start(openChat(std::move(user))); }
+void UIFriendListWindow::OpenChatWindow(Shared<IMUserInfo> user) {
+    start(openChat(std::move(user)));
+}
 
-void UIFriendListWindow::OpenWaiting() { WaitingMask->Show(); }
+void UIFriendListWindow::OpenWaiting() {
+    WaitingMask->Show();
+}
 
-void UIFriendListWindow::CloseWaiting() { WaitingMask->Hide(); }
+void UIFriendListWindow::CloseWaiting() {
+    WaitingMask->Hide();
+}
 
 void UIFriendListWindow::ClearData() {
     if (viewModel) {
