@@ -417,3 +417,42 @@ TEST_F(UIFriendWindowsTest, AnAvatarFromAnAddressShowsTheDownloadedPictureAndAFa
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(UIFriendWindowsTest, ALinkRunsItsBoundActionAndAnUnboundLinkDoesNothing) {
+    const Ref<Node> holder = buildNode("Text", [](Ref<Node> root) {
+        Widget(root)
+            .screenCanvas()
+            .label("Line", "<link=SendInvite><b>join me</b></link> and <link=Other>more</link>")
+            .size({600, 60});
+    });
+    const Ref<LabelLink> link = holder->find("Line")->add<LabelLink>();
+    runFrames(1);
+    int joined = 0;
+    link->BindLink("SendInvite", [&joined] { ++joined; });
+    link->BindLink("SendInvite", [&joined] { joined += 10; });
+    const Ref<Label> label = link->linkLabel;
+    const Rect area = label->get<RectNode>()->screenRect();
+    // The first word and the last one, on the one line of the text.
+    const auto pointAt = [&](std::string_view id) -> std::optional<Vec2> {
+        for (float x = area.x; x < area.x + area.width; x += 4) {
+            const Vec2 point{x, area.y + area.height / 2};
+            if (label->linkAt(point) == std::optional<std::string>(id)) {
+                return point;
+            }
+        }
+        return std::nullopt;
+    };
+    const std::optional<Vec2> invite = pointAt("SendInvite");
+    const std::optional<Vec2> other = pointAt("Other");
+    ASSERT_TRUE(invite && other);
+    link->clickAt(*other);
+    EXPECT_EQ(joined, 0) << "no action is bound to that link";
+    link->clickAt(*invite);
+    EXPECT_EQ(joined, 10) << "binding again replaces the action";
+}
+
+}  // namespace
+}  // namespace gorvanth
