@@ -140,7 +140,7 @@ void UIChatViewModel::OnChatDataUpdated() {
 void UIChatViewModel::SendMessage(const std::string& msg, std::function<void(bool)> callback) {
     const Shared<IMUserInfo> target = TargetFriend();
     if (!target) {
-        showSocialToast("发送消息失败，聊天对象不存在！");
+        showSocialToast(layoutText("发送消息失败，聊天对象不存在！", "The message was not sent: nobody to send it to"));
         if (callback) {
             callback(false);
         }
@@ -272,6 +272,13 @@ void acceptInvitation(const std::string& senderUid, const std::string& senderNam
             ui->CloseWindow(UIWindowId::UIAcceptInviteWindow);
         }
     }
+}
+
+std::string blockQuestion(const std::string& name) {
+    if (!chineseTexts()) {
+        return "Block [" + name + "]?\n(Blocked players are listed in the blocked list, where you can remove them)";
+    }
+    return " 是否将玩家【" + name + "】添加至黑名单？\n（拉黑后可在黑名单列表中查看/移除黑名单）";
 }
 
 // Window
@@ -468,7 +475,7 @@ void UIChatWindow::OnClickSend() {
     }
     const std::string typed = InputField->text();
     if (typed.find_first_not_of(" \t\r\n") == std::string::npos) {
-        showSocialToast("发送消息不能为空！");
+        showSocialToast(layoutText("发送消息不能为空！", "Type a message first"));
         return;
     }
     const Ref<UIChatWindow> self(this);
@@ -485,7 +492,7 @@ void UIChatWindow::OnClickSend() {
 void UIChatWindow::OnFiltered(std::optional<std::string> filtered) {
     if (!filtered) {
         // The filter could not be reached: the typed text stays for another try, and nothing is sent.
-        showSocialToast("文本检测失败，请检查网络！");
+        showSocialToast(layoutText("文本检测失败，请检查网络！", "The text could not be checked; check the network"));
         return;
     }
     if (winViewModel) {
@@ -507,8 +514,7 @@ void UIChatWindow::OnClickBlack() {
     }
     const Weak<UIChatViewModel> weak = winViewModel;
     UIExtension::ShowConfirm(
-        CoreEntry::UI, 2, "提示",
-        " 是否将玩家【" + target->Name + "】添加至黑名单？\n（拉黑后可在黑名单列表中查看/移除黑名单）",
+        CoreEntry::UI, 2, layoutText("提示", "Notice"), blockQuestion(target->Name),
         [weak] {
             if (const Shared<UIChatViewModel> model = weak.lock()) {
                 model->SendBlackTarget();
@@ -839,7 +845,8 @@ void UIAcceptInviteWindow::OnOpen(Shared<Record> data) {
     waitTimer = WaitDuration;
     isStartTimer = true;
     Slider->setValue(1, Notify::No);
-    TextContent->text = "[" + winData->SenderNickName + "]邀请你加入游戏，是否前往？";
+    TextContent->text = chineseTexts() ? "[" + winData->SenderNickName + "]邀请你加入游戏，是否前往？"
+                                       : "[" + winData->SenderNickName + "] invites you to their game. Join?";
     WaitingMask->Hide();
     WindowTrans->setAnchoredPosition(kMoveFrom);
     moveTime = 0;

@@ -56,6 +56,9 @@ public:
     void AcceptInvite(const SendInviteMessage& sendInviteMessage);
 };
 
+/// The question before blocking a player.
+std::string blockQuestion(const std::string& name);
+
 /// What accepting an invitation does, from a bubble or from the accept window.
 void acceptInvitation(const std::string& senderUid, const std::string& senderName, const std::string& roomUid,
                       const std::string& version, std::function<void()> openWaiting,

@@ -13,7 +13,8 @@ constexpr float kConfirmTextWidth = 600;
 constexpr Vec2 kTipSize{720, 420};
 constexpr Vec2 kToastSize{720, 90};
 constexpr float kToastFromBottom = 180;
-constexpr Vec2 kEntryButtonSize{120, 120};
+constexpr Vec2 kEntryButtonSize{96, 96};
+constexpr Vec2 kEntryButtonAt{40, -150};
 constexpr Vec2 kRedPointSize{26, 26};
 
 const Template kConfirm("UI/Theme1/UIConfirmWindow", [](Ref<Node> root) {
@@ -57,10 +58,14 @@ const Template kToast("UI/Theme1/UIToastWindow", [](Ref<Node> root) {
 
 const Template kEntry("UI/Theme1/UIEntryWindow", [](Ref<Node> root) {
     const Ref<UIEntryWindow> window = root->add<UIEntryWindow>();
-    const Widget position = Widget(root).group("Position").size(kEntryButtonSize).at(Align::Right, {-60, 200});
+    // The touch controls move it by its anchored position, from the top left corner as their places are.
+    const Widget position = Widget(root).group("Position").size(kEntryButtonSize);
+    position.rect()->setAnchors({0, 1}, {0, 1});
+    position.rect()->setPivot({0, 1});
+    position.rect()->setAnchoredPosition(kEntryButtonAt);
     window->Position = position.rect();
     const Widget button = position.button("BtnFriendList", "").size(kEntryButtonSize);
-    button.image("Icon", Sprites::get("FriendAvatars", "FriendAvatar0"), {80, 80}).passive();
+    button.image("Icon", Sprites::get("FriendAvatars", "FriendAvatar0"), {68, 68}).passive();
     window->BtnFriendList = button;
     window->RedPoint = button.image("RedPoint", nullptr, kRedPointSize)
                            .color(theme::kBad)

@@ -59,21 +59,21 @@ Routine requestSteps(std::string uid, std::function<void(std::string)> toast, st
     auto exists = std::make_shared<bool>(false);
     co_await UIFriendAddUserByInputViewModel::QueryUserIsExist(uid, [exists](bool found) { *exists = found; });
     if (!*exists) {
-        toast("用户不存在，不能添加！");
+        toast(layoutText("用户不存在，不能添加！", "There is no such player"));
         co_return;
     }
     auto pending = std::make_shared<bool>(false);
     co_await UIFriendAddUserByInputViewModel::QueryIsInMySendOutRequest(uid,
                                                                         [pending](bool found) { *pending = found; });
     if (*pending) {
-        toast("已发送过好友申请，请等待对方通过申请！");
+        toast(layoutText("已发送过好友申请，请等待对方通过申请！", "Your request is waiting for their answer"));
         co_return;
     }
     if (!UIFriendAddUserByInputWindow::winViewModel) {
         UIFriendAddUserByInputWindow::winViewModel = makeShared<UIFriendAddUserByInputViewModel>();
     }
     UIFriendAddUserByInputWindow::winViewModel->SendAddFriend(uid);
-    toast("已成功发送好友申请！");
+    toast(layoutText("已成功发送好友申请！", "Friend request sent"));
     if (sent) {
         sent();
     }
@@ -175,20 +175,20 @@ void UIFriendAddUserByInputWindow::OnClickAdd() {
     }
     const std::string& typed = UserIdInput->text();
     if (blank(typed)) {
-        showSocialToast("输入不能为空！");
+        showSocialToast(layoutText("输入不能为空！", "Enter an id first"));
         return;
     }
     const std::string uid = trimmed(typed);
     if (uid == UIFriendAddUserByInputViewModel::GetMyId()) {
-        showSocialToast("不能添加自己为好友！");
+        showSocialToast(layoutText("不能添加自己为好友！", "You cannot add yourself"));
         return;
     }
     if (UIFriendAddUserByInputViewModel::IsMyFriend(uid)) {
-        showSocialToast("对方已经是你的好友，不能重复添加！");
+        showSocialToast(layoutText("对方已经是你的好友，不能重复添加！", "You are friends already"));
         return;
     }
     if (UIFriendAddUserByInputViewModel::IsInBlackList(uid)) {
-        showSocialToast("对方在你的黑名单中，不能添加！");
+        showSocialToast(layoutText("对方在你的黑名单中，不能添加！", "This player is on your blocked list"));
         return;
     }
     start(request(uid));
@@ -300,7 +300,7 @@ void UIFriendAddItem::AddEventListeners() {
     BtnAdd->onClick.add([self] {
         if (self && self->winViewModel && self->UserInfo) {
             self->winViewModel->SendAddFriend(self->UserInfo->UID);
-            showSocialToast("已经成功发送好友申请");
+            showSocialToast(layoutText("已经成功发送好友申请", "Friend request sent"));
         }
     });
 }

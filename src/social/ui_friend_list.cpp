@@ -19,6 +19,7 @@
 #include "social/sdk_agent_component.h"
 #include "social/social_events.h"
 #include "social/social_extensions.h"
+#include "social/ui_chat.h"
 #include "social/ui_common_windows.h"
 #include "social/ui_component.h"
 #include "social/ui_helpers.h"
@@ -178,7 +179,7 @@ void UIFriendListViewModel::OpenChat(Shared<IMUserInfo> user) {
 bool UIFriendListViewModel::TryOpenChat() {
     const std::string convId = GetDefaultChatConvId();
     if (convId.empty()) {
-        showSocialToast("当前没有任何对话！");
+        showSocialToast(layoutText("当前没有任何对话！", "No chats yet"));
         return false;
     }
     const Weak<UIFriendListViewModel> self(this);
@@ -253,7 +254,7 @@ void UIFriendListViewModel::SendInvite(const std::string& uid) {
                 model->CloseWaitingCmd();
             }
             if (success) {
-                showSocialToast("已发送邀请对方组队！");
+                showSocialToast(layoutText("已发送邀请对方组队！", "Invitation sent"));
             }
         });
     }
@@ -415,28 +416,28 @@ void UIFriendListWindow::BindData() {
     viewModel = makeShared<UIFriendListViewModel>();
     const Ref<UIFriendListWindow> self(this);
     viewModel->OpenPopUpCmd.add([self](Shared<IMUserInfo> user, Ref<Node> target) {
-        if (self && self->viewModel) {
-            self->UIFriendMenuPopUp->Open(self->viewModel, std::move(user), std::move(target));
+        if (self) {
+            self->OpenPopUp(std::move(user), std::move(target));
         }
     });
     viewModel->ClosePopUpCmd.add([self] {
         if (self) {
-            self->UIFriendMenuPopUp->Close();
+            self->ClosePopUp();
         }
     });
     viewModel->OpenChatCmd.add([self](Shared<IMUserInfo> user) {
         if (self) {
-            self->start(self->openChat(std::move(user)));
+            self->OpenChatWindow(std::move(user));
         }
     });
     viewModel->OpenWaitingCmd.add([self] {
         if (self) {
-            self->WaitingMask->Show();
+            self->OpenWaiting();
         }
     });
     viewModel->CloseWaitingCmd.add([self] {
         if (self) {
-            self->WaitingMask->Hide();
+            self->CloseWaiting();
         }
     });
     if (BtnFoldMyFriends) {
@@ -453,6 +454,28 @@ void UIFriendListWindow::BindData() {
             }
         };
     }
+}
+
+void UIFriendListWindow::OpenPopUp(Shared<IMUserInfo> user, Ref<Node> target) {
+    if (viewModel) {
+        UIFriendMenuPopUp->Open(viewModel, std::move(user), std::move(target));
+    }
+}
+
+void UIFriendListWindow::ClosePopUp() {
+    UIFriendMenuPopUp->Close();
+}
+
+void UIFriendListWindow::OpenChatWindow(Shared<IMUserInfo> user) {
+    start(openChat(std::move(user)));
+}
+
+void UIFriendListWindow::OpenWaiting() {
+    WaitingMask->Show();
+}
+
+void UIFriendListWindow::CloseWaiting() {
+    WaitingMask->Hide();
 }
 
 void UIFriendListWindow::ClearData() {
@@ -734,7 +757,7 @@ void UIFriendListItem::OnClickDelete() {
     const std::string uid = UserInfo->UID;
     const Weak<UIFriendListViewModel> weak = winViewModel;
     UIExtension::ShowConfirm(
-        CoreEntry::UI, 2, "", "确认将玩家从黑名单中移除？",
+        CoreEntry::UI, 2, "", layoutText("确认将玩家从黑名单中移除？", "Take this player off your blocked list?"),
         [weak, uid] {
             if (const Shared<UIFriendListViewModel> model = weak.lock()) {
                 model->SendRemoveFromBlack(uid);
@@ -846,18 +869,16 @@ void UIFriendMenuPopUpItem::OnClick() {
     };
     switch (menuConfig.MenuType) {
         case FriendMenuType::REPORT:
-            UIExtension::ShowConfirm(CoreEntry::UI, 2, "", "是否举报好友？",
+            UIExtension::ShowConfirm(CoreEntry::UI, 2, "", layoutText("是否举报好友？", "Report this friend?"),
                                      answer(&UIFriendListViewModel::SendReportMyFriend), {}, TextAlignment::Center,
                                      false);
             break;
         case FriendMenuType::BLACK:
-            UIExtension::ShowConfirm(
-                CoreEntry::UI, 2, "",
-                " 是否将玩家【" + friendInfo->Name + "】添加至黑名单？\n（拉黑后可在黑名单列表中查看/移除黑名单）",
-                answer(&UIFriendListViewModel::SendBlackMyFriend), {}, TextAlignment::Left, false);
+            UIExtension::ShowConfirm(CoreEntry::UI, 2, "", blockQuestion(friendInfo->Name),
+                                     answer(&UIFriendListViewModel::SendBlackMyFriend), {}, TextAlignment::Left, false);
             break;
         case FriendMenuType::DELETE:
-            UIExtension::ShowConfirm(CoreEntry::UI, 2, "", "是否移除好友？",
+            UIExtension::ShowConfirm(CoreEntry::UI, 2, "", layoutText("是否移除好友？", "Remove this friend?"),
                                      answer(&UIFriendListViewModel::SendDeleteMyFriend), {}, TextAlignment::Center,
                                      false);
             break;

@@ -117,6 +117,11 @@ public:
     void RefreshMyInfoUI();
     void RefreshList();
     void OnDataUpdated(DataUpdatedEvent& evt);
+    void OpenPopUp(Shared<IMUserInfo> user, Ref<Node> target);
+    void ClosePopUp();
+    void OpenChatWindow(Shared<IMUserInfo> user);
+    void OpenWaiting();
+    void CloseWaiting();
     void OnBtnFoldMyFriendsClick(bool isFold);
     void OnBtnFoldBlackListClick(bool isFold);
 

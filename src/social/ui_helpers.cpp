@@ -120,9 +120,6 @@ void LabelLink::onCreate() {
     if (!linkLabel) {
         linkLabel = get<Label>();
     }
-    if (linkLabel) {
-        linkLabel->raycastTarget = true;
-    }
 }
 
 std::string LabelLink::text() const {
@@ -144,6 +141,10 @@ float LabelLink::preferredHeight() const {
 }
 
 void LabelLink::BindLink(std::string tag, std::function<void()> action) {
+    // A text with links takes the pointer; one without lets it through to what lies behind, such as its bubble.
+    if (linkLabel) {
+        linkLabel->raycastTarget = true;
+    }
     for (int index = 0; index < linkActionDict.size(); ++index) {
         if (linkActionDict[index].first == tag) {
             linkActionDict[index].second = std::move(action);

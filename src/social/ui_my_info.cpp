@@ -15,6 +15,7 @@
 #include "social/sdk_agent_component.h"
 #include "social/social_events.h"
 #include "social/social_extensions.h"
+#include "social/ui_common_windows.h"
 #include "social/ui_component.h"
 #include "social/ui_friend_list.h"
 #include "social/ui_helpers.h"
@@ -60,7 +61,7 @@ void UIMyInfo::AddEventListeners() {
     BtnCopy->onClick.add([self] {
         if (self && self->winViewModel) {
             self->winViewModel->CopyMyID();
-            showSocialToast("ID已复制");
+            showSocialToast(layoutText("ID已复制", "Id copied"));
         }
     });
     BtnRename->onClick.add([self] {
@@ -130,10 +131,11 @@ std::pair<bool, std::string> UIRenameViewModel::CanRename() const {
     const Shared<IMUserInfo> me = myInfo();
     if (!me) {
         logError("我的信息为空！");
-        return {false, "我的信息为空！"};
+        return {false, layoutText("我的信息为空！", "Your profile has not loaded")};
     }
     if (unixSecondsNow() - me->RenameTimeStamp < kRenameWaitSeconds) {
-        return {false, "修改昵称7天后才可以重新修改昵称"};
+        return {false,
+                layoutText("修改昵称7天后才可以重新修改昵称", "You can rename again 7 days after the last rename")};
     }
     return {true, ""};
 }
@@ -212,7 +214,8 @@ void UIRenameWindow::OnInputEndEdit(const std::string& text) {
     }
     winViewModel->Name = text;
     if (UIRenameViewModel::HasDirtyWord(text)) {
-        showSocialToast("输入内容存在敏感字，请修改后重试！");
+        showSocialToast(layoutText("输入内容存在敏感字，请修改后重试！",
+                                   "That contains words that are not allowed; change it and try again"));
     }
 }
 
@@ -221,7 +224,7 @@ void UIRenameWindow::OnClickConfirm() {
         return;
     }
     if (InputField->text().empty() || winViewModel->Name.empty()) {
-        showSocialToast("昵称不能为空！");
+        showSocialToast(layoutText("昵称不能为空！", "Enter a name first"));
         return;
     }
     const Ref<UIRenameWindow> self(this);
@@ -241,24 +244,26 @@ void UIRenameWindow::OnModerated(std::optional<std::string> checked) {
     }
     if (!checked) {
         // The check could not be made: the old name stays and nothing is sent.
-        showSocialToast("文本检测失败，请检查网络！");
+        showSocialToast(layoutText("文本检测失败，请检查网络！", "The text could not be checked; check the network"));
         return;
     }
     InputField->setText(*checked, Notify::No);
     winViewModel->Name = *checked;
     if (winViewModel->Name.find(TextChecker7152::kMask) != std::string::npos) {
-        showSocialToast("输入内容存在敏感字，请修改后重试！");
+        showSocialToast(layoutText("输入内容存在敏感字，请修改后重试！",
+                                   "That contains words that are not allowed; change it and try again"));
         winViewModel->Name.clear();
         return;
     }
     if (InputField->text().find(TextChecker7152::kMask) != std::string::npos) {
-        showSocialToast("输入内容存在敏感字，请修改后重试！");
+        showSocialToast(layoutText("输入内容存在敏感字，请修改后重试！",
+                                   "That contains words that are not allowed; change it and try again"));
         InputField->setText("", Notify::No);
         return;
     }
     const Ref<UIRenameWindow> self(this);
     winViewModel->ConfirmRename([self](bool success) {
-        showSocialToast(success ? "改名成功！" : "改名失败！");
+        showSocialToast(success ? layoutText("改名成功！", "Renamed") : layoutText("改名失败！", "The rename failed"));
         if (self) {
             const std::string typed = self->InputField->text();
             self->Close();
@@ -424,7 +429,10 @@ void UISelectAvatarWindow::OnClickConfirm() {
     if (!NetworkChecker::CanContinue(true) || !winViewModel) {
         return;
     }
-    winViewModel->ConfirmChange([](bool success) { showSocialToast(success ? "修改头像成功！" : "修改头像失败！"); });
+    winViewModel->ConfirmChange([](bool success) {
+        showSocialToast(success ? layoutText("修改头像成功！", "Picture changed")
+                                : layoutText("修改头像失败！", "The picture could not be changed"));
+    });
     Close();
 }
 

@@ -1,7 +1,15 @@
 // The friend list, my card, the rename, chat and invitation windows and the developer scene's fixtures, on the
 // module's in-memory data; and a sweep that opens every window in both languages.
+#include <atomic>
+#include <thread>
+
+#include <httplib.h>
+#include <stdlib.h>
+
 #include "engine/input/input.h"
+#include "engine/io/files.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/ui.h"
 #include "net/network_checker.h"
 #include "social/biz_message.h"
@@ -23,6 +31,7 @@
 #include "social/ui_my_info.h"
 #include "support/engine_test.h"
 #include "support/logged_errors.h"
+#include "support/services_process.h"
 
 namespace gorvanth {
 namespace {
@@ -359,6 +368,90 @@ TEST_F(UIFriendWindowsTest, EveryWindowOpensInBothLanguagesWithEveryTextAndRefer
         }
         EXPECT_TRUE(logged.errors.empty()) << logged.errors.first();
     }
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+/// A picture served on loopback, as an avatar address would give it.
+TEST_F(UIFriendWindowsTest, AnAvatarFromAnAddressShowsTheDownloadedPictureAndAFailureKeepsTheOldOne) {
+    Texture picture(6, 4);
+    picture.fill(toRgba(Color{1, 0, 0, 1}));
+    char pattern[] = "/tmp/avatar-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    ASSERT_TRUE(picture.savePng(folder + "/face.png"));
+    const std::string png = readFile(folder + "/face.png");
+    httplib::Server server;
+    std::atomic<bool> missingAsked = false;
+    server.Get("/missing.png", [&missingAsked](const httplib::Request&, httplib::Response& response) {
+        response.status = 404;
+        missingAsked = true;
+    });
+    server.Get("/face.png", [&png](const httplib::Request&, httplib::Response& response) {
+        response.set_content(png, "image/png");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&server] { server.listen_after_bind(); });
+    const std::string base = "http://127.0.0.1:" + std::to_string(port);
+
+    const Ref<Node> holder = buildNode("Avatar", [](Ref<Node> root) { Widget(root).image("Icon", nullptr, {10, 10}); });
+    const Ref<AvatarLoader> loader = holder->find("Icon")->add<AvatarLoader>();
+    loader->SetIconByIndex(1);
+    const Sprite* configured = loader->icon->sprite;
+    loader->SetIconByURL(base + "/missing.png");
+    EXPECT_TRUE(runFramesUntil([&] { return missingAsked.load(); }));
+    runFor(0.5s);
+    EXPECT_EQ(loader->icon->sprite, configured);
+    EXPECT_FALSE(loader->icon->texture) << "a failed download keeps the picture";
+    EXPECT_TRUE(loader->icon->sprite);
+    loader->SetIconByURL(base + "/face.png");
+    EXPECT_TRUE(runFramesUntil([&] { return static_cast<bool>(loader->icon->texture); }));
+    EXPECT_EQ(loader->icon->texture->width(), 6);
+    EXPECT_EQ(toColor(loader->icon->texture->pixel(2, 2)), (Color{1, 0, 0, 1}));
+    server.stop();
+    serving.join();
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(UIFriendWindowsTest, ALinkRunsItsBoundActionAndAnUnboundLinkDoesNothing) {
+    const Ref<Node> holder = buildNode("Text", [](Ref<Node> root) {
+        Widget(root)
+            .screenCanvas()
+            .label("Line", "<link=SendInvite><b>join me</b></link> and <link=Other>more</link>")
+            .size({600, 60});
+    });
+    const Ref<LabelLink> link = holder->find("Line")->add<LabelLink>();
+    runFrames(1);
+    int joined = 0;
+    link->BindLink("SendInvite", [&joined] { ++joined; });
+    link->BindLink("SendInvite", [&joined] { joined += 10; });
+    const Ref<Label> label = link->linkLabel;
+    const Rect area = label->get<RectNode>()->screenRect();
+    // The first word and the last one, on the one line of the text.
+    const auto pointAt = [&](std::string_view id) -> std::optional<Vec2> {
+        for (float x = area.x; x < area.x + area.width; x += 4) {
+            const Vec2 point{x, area.y + area.height / 2};
+            if (label->linkAt(point) == std::optional<std::string>(id)) {
+                return point;
+            }
+        }
+        return std::nullopt;
+    };
+    const std::optional<Vec2> invite = pointAt("SendInvite");
+    const std::optional<Vec2> other = pointAt("Other");
+    ASSERT_TRUE(invite && other);
+    link->clickAt(*other);
+    EXPECT_EQ(joined, 0) << "no action is bound to that link";
+    link->clickAt(*invite);
+    EXPECT_EQ(joined, 10) << "binding again replaces the action";
 }
 
 }  // namespace

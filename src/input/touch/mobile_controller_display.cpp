@@ -285,6 +285,10 @@ void MobileControllerManager::onUpdate() {
     if (!gc || !_main_gui) {
         return;
     }
+    // The friends button stands while the map does.
+    if (!mapGameObject && gc->minimap) {
+        mapGameObject = gc->minimap->node();
+    }
     placeFriendsButton(*this);
     keepClearOfTheRightSeats(*this);
     const bool holding = stickTouched(_right_stick_controller) || _holding_skill_stick;

@@ -1,0 +1,35 @@
+// The friends button in a phone game: it comes once the messaging session has loaded, reports its press and opens
+// the friend list.
+#include "engine/io/files.h"
+#include "engine/ui/ui.h"
+#include "platform/services_link.h"
+#include "social/core_entry.h"
+#include "social/im_component.h"
+#include "social/ui_component.h"
+#include "social/ui_entry_window.h"
+#include "support/game_test.h"
+#include "support/services_process.h"
+
+namespace gorvanth {
+namespace {
+
+class UIEntryInGameTest : public GameTest {};
+
+TEST_F(UIEntryInGameTest, TheFriendsButtonComesOnceLoadedReportsItsPressAndOpensTheFriendList) {
+    startGame({.edition = Edition::Phone});
+    CoreEntry::ensureRoot();
+    runFrames(5);
+    EXPECT_FALSE(CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow)) << "not before the session has loaded";
+    CoreEntry::IM->isFinishLoad = true;
+    ASSERT_TRUE(runFramesUntil([] { return CoreEntry::UI->GetWindowVisible(UIWindowId::UIEntryWindow); }));
+    const Ref<UIEntryWindow> entry = CoreEntry::UI->GetWindow(UIWindowId::UIEntryWindow).as<UIEntryWindow>();
+    entry->BtnFriendList->onClick();
+    runFrames(1);
+    EXPECT_TRUE(CoreEntry::UI->GetWindowVisible(UIWindowId::UIFriendListWindow));
+    const std::string file = ServicesLink::embeddedFolder() + "/analytics.log";
+    EXPECT_TRUE(
+        runFramesUntil([&] { return fileExists(file) && readFile(file).find("click_friend") != std::string::npos; }));
+}
+
+}  // namespace
+}  // namespace gorvanth
