@@ -56,6 +56,8 @@ const List<DeploymentSettings::Entry> kCatalogue = {
     {.key = "community.translationsForum"},
     // The store's page of the workshop's terms; empty hides its button.
     {.key = "workshop.agreementUrl"},
+    // The desktop store's web site, below which its page of the workshop's terms lies; empty opens none.
+    {.key = "store.webSite"},
     // The platform id that our stand-in SDK reports: "0" for the common back end, "1314" for the platform's own
     // channel.
     {.key = "sdk.platformId", .fixed = "0"},

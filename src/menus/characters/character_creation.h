@@ -472,6 +472,18 @@ public:
     void SubmitWorkshopContent3();
     void FinishedWorkshopSubmit();
     void WorkshopFail(std::string failReason);
+    void PressedCloseWorkshopSubmission();
+    void PressSubmitWorkshopContent();
+    void OpenWorkshopSubmitPrompt();
+    void PressSubmitWorkshopTosButton();
+    /// The confirmation's answer: creates the item, or updates the one the character was shared as.
+    void SubmitWorkshopContent();
+    /// Shows the overlay until the submission's result has been dismissed.
+    Routine SubmitWorkshopContentWait();
+    void endWorkshopSubmission();
+    /// The store's answer can arrive within the frame in which the prompt closes, whose guard would swallow it.
+    Routine OpenWorkshopResult(std::string notificationType);
+    std::string workshopFolder() const;
 
     // What the four choice lists share, by list kind ("Traits", "Items", "Abilities", "BigQuest")
     struct ChoiceList {

@@ -116,6 +116,17 @@ List<Shared<SaveCharacterData>> CharacterCreation::savedCharacters() {
     return kept;
 }
 
+void CharacterCreation::ConsoleCharacterDirectoryLoadCompleted(List<Shared<Record>> objectList) {
+    List<Shared<SaveCharacterData>> characters;
+    for (const Shared<Record>& object : objectList) {
+        if (Shared<SaveCharacterData> character =
+                object ? object.as<SaveCharacterData>() : Shared<SaveCharacterData>()) {
+            characters.add(std::move(character));
+        }
+    }
+    OpenLoadExtra(std::move(characters));
+}
+
 void CharacterCreation::OpenLoadExtra(List<Shared<SaveCharacterData>> dataList) {
     if (scrollBarLoad) {
         scrollBarLoad->node()->setActive(static_cast<float>(dataList.size()) > numButtonsOnScreen);

@@ -85,8 +85,8 @@ void CharacterCreation::CloseNotification() {
     selectedSpace = loadListShown(loadMenu) ? previousSelectedSpaceLoad : previousSelectedSpace;
     giveSelectionsBack(false);
     start(CantPressButtons(), "CantPressButtons");
-    if (submittingWorkshopContent || submittedWorkshopContent || failedWorkshopContent) {
-        CloseWorkshopSubmission();
+    if (submittingWorkshopContent) {
+        endWorkshopSubmission();
     }
 }
 

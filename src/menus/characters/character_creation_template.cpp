@@ -299,15 +299,18 @@ void buildInstructions(const Widget& root) {
     hints.image("InstructionTextImageRB", nullptr, {40, 32}).at(Align::Left, {70, 0}).hidden();
 }
 
-/// A question over the editor, answered through the menu's shared Yes and No.
-void buildPrompt(const Widget& root, std::string name, bool twoAnswers) {
+/// A question over the editor, answered through the menu's shared Yes and No unless it answers Yes itself.
+void buildPrompt(const Widget& root, std::string name, bool twoAnswers, std::function<void()> yes = {}) {
     const Widget prompt = root.panel(std::move(name), kPromptSize, FrameStyle::Window).hidden();
     prompt.label("Text").floating().fill({40, 40, 40, 120}).align(Align::Center);
     const Widget buttons = prompt.row("Answers", 24).floating().size({kPromptSize.x - 80, 60});
     buttons.at(Align::Bottom, {0, 36});
     const auto menu = [] { return gc && gc->mainGUI ? gc->mainGUI->menuGUI : Ref<MenuGUI>(); };
     if (twoAnswers) {
-        buttons.button("YesButton", "Yes", [menu] { menu()->PressedYesButton(); }).accent().weight();
+        if (!yes) {
+            yes = [menu] { menu()->PressedYesButton(); };
+        }
+        buttons.button("YesButton", "Yes", std::move(yes)).accent().weight();
         buttons.button("NoButton", "No", [menu] { menu()->PressedNoButton(); }).weight();
     } else {
         buttons.button("OKButton", "OK", [menu] { menu()->PressedOKButton(); }).accent().weight();
@@ -315,14 +318,40 @@ void buildPrompt(const Widget& root, std::string name, bool twoAnswers) {
 }
 
 void buildOverlays(const Widget& root) {
-    for (const char* name :
-         {"SavePrompt", "WorkshopSubmitPrompt", "ClearCharacterPrompt", "CancelPrompt", "DeletePrompt"}) {
+    const Widget workshop = root.panel("WorkshopSubmission", {1000, 700}, FrameStyle::Window).hidden();
+    const Widget body = workshop.column("Body").fill().padding({40});
+    body.inputField("WorkshopContentName").height(60);
+    const Widget description = body.inputField("WorkshopContentDescription").height(200);
+    description.get<InputField>()->multiLine = true;
+    const Widget asNew = body.group("WorkshopPublishAsNew").height(50);
+    asNew.toggle("Checkbox", {}).size({50, 50}).at(Align::Left);
+    asNew.label("Text").floating().fill({70, 0, 0, 0});
+    body.group("WorkshopContentImage").height(90).label("Text").fill().fontSize(22).dim();
+    body.spacer();
+    body.group("TosInstructionsRoom").height(40);
+    const Widget buttons = body.row("Buttons", 24).height(60);
+    const Widget tos = buttons
+                           .button("WorkshopTosButton", {},
+                                   onEditor(root, [](CharacterCreation& e) { e.PressSubmitWorkshopTosButton(); }))
+                           .weight();
+    tos.label("TextInstructions").floating().size({920, 40}).at(Align::TopLeft, {0, 48}).fontSize(22).dim();
+    buttons
+        .button("WorkshopCancelButton", {},
+                onEditor(root, [](CharacterCreation& e) { e.PressedCloseWorkshopSubmission(); }))
+        .weight();
+    buttons
+        .button("WorkshopSubmitButton", {},
+                onEditor(root, [](CharacterCreation& e) { e.PressSubmitWorkshopContent(); }))
+        .accent()
+        .weight();
+    for (const char* name : {"SavePrompt", "ClearCharacterPrompt", "CancelPrompt", "DeletePrompt"}) {
         buildPrompt(root, name, true);
     }
+    buildPrompt(root, "WorkshopSubmitPrompt", true,
+                onEditor(root, [](CharacterCreation& e) { e.SubmitWorkshopContent(); }));
     buildPrompt(root, "Notification", false);
-    const Widget workshop = root.panel("WorkshopSubmission", {1000, 700}, FrameStyle::Window).hidden();
-    workshop.label("Text").floating().fill({40, 40, 40, 40});
-    root.backdrop("WorkshopSubmissionOverlay").hidden();
+    const Widget overlay = root.backdrop("WorkshopSubmissionOverlay").hidden();
+    overlay.label("WorkshopSubmissionOverlayText").fill().align(Align::Center).fontSize(48).bold();
     const Widget share = root.panel("ShareCodePannel", {900, 220}, FrameStyle::Window).hidden();
     const Widget input = share.group("ShareCodeInput").size({820, 60}).at(Align::Center);
     input.inputField("ShareCodeInputField").fill();
