@@ -28,6 +28,7 @@
 #include "platform/deployment_settings.h"
 #include "platform/qelv_config.h"
 #include "platform/services_link.h"
+#include "social/biz_message.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
@@ -239,6 +240,21 @@ TEST_F(OnlineRoomsTest, APasswordRoomAsksForTheEntryWhichTheLobbyChecksAndMissin
     EXPECT_EQ(menu().currentConnectingType, "Client");
     EXPECT_EQ(gc->networkManagerB->myLobby, 1234567U);
     gc->networkManagerB->StopClient();
+
+    // A friend's invitation brings the room's password, against which the entry is checked here.
+    List<bool> told;
+    BizMessageManager::OnClickButtonTrigger = [&](bool join) { told.add(join); };
+    BizMessageManager::TargetPassword = "4711";
+    for (const char* entry : {"1111", "4711"}) {
+        BizMessageManager::NoPasswordFromJoinMessage = true;
+        menu().OpenPasswordEntry();
+        type(entry);
+        menu().PressedSubmitPasswordButtonA();
+        EXPECT_FALSE(BizMessageManager::NoPasswordFromJoinMessage);
+    }
+    EXPECT_EQ(told, (List<bool>{false, true}));
+    BizMessageManager::OnClickButtonTrigger = {};
+    menu().ClosePasswordEntry();
 
     const RelayRoom packs = makeRoom("Packs^Ann^7654321^3^^42^1^^^^Cpk#N#A#2#", true, 5, 2);
     menu().PressedJoinMatchUnet(packs, "", "3", "Cpk#N#A#2#", "7654321", 42);
