@@ -359,3 +359,41 @@ TEST_F(OnlineRoomsTest, TheProbeGradesResponseTimesAndOnlyATippedRefusalShowsIts
 
 }  // namespace
 }  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(OnlineRoomsTest, ACreatedRoomDescribesItselfWithItsPasswordOnlyAsAMarkAndKeepsAnEarlierRoomsContent) {
+    startOnTitle();
+    NetworkManagerUWP& manager = *gc->networkManagerUWP;
+    NetworkManagerB& session = *gc->networkManagerB;
+    session.savedMatchName = "Den";
+    session.savedHostPlayerName = "Ann";
+    session.savedMatchSize = 5;
+    session.savedMatchPassword = "4711";
+    gc->sessionDataBig->useCustomLevelChunks = true;
+    manager.OnLobbyCreated(true, 77);
+    const Map<std::string, std::string>& properties = RelayTransport::cachedRoomProperties;
+    EXPECT_EQ(session.myLobby, 77U);
+    EXPECT_EQ(properties["password"], "x");
+    EXPECT_EQ(properties["maxPlayers"], "5");
+    EXPECT_EQ(properties["curPlayers"], "1");
+    EXPECT_EQ(properties["customContent"], "Cpk#N#") << "a chunk-pack run without packs";
+    EXPECT_TRUE(properties.contains("matchID"));
+    List<std::string> keys;
+    for (const auto& [key, value] : properties) {
+        keys.add(key);
+    }
+    EXPECT_EQ(keys, (List<std::string>{"ping", "name", "hostName", "version", "curPlayers", "maxPlayers", "memorySize",
+                                       "password", "levelName", "mutator1", "mutator2", "mutator3", "customContent",
+                                       "matchID"}));
+
+    session.savedMatchPassword.clear();
+    gc->sessionDataBig->useCustomLevelChunks = false;
+    manager.CreatedRelayLobby();
+    EXPECT_EQ(properties["password"], "");
+    EXPECT_EQ(properties["customContent"], "Cpk#N#") << "a later room without custom content keeps the key";
+}
+
+}  // namespace
+}  // namespace gorvanth
