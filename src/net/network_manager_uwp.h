@@ -93,7 +93,8 @@ public:
     Ref<NetworkMatch> MatchMaker();
 
     // The desktop store's and the consoles' lobbies, which this edition does not use
-    void CreateMatchConsole(std::string matchName, std::string hostPlayerName, int matchSize, std::string matchPassword);
+    void CreateMatchConsole(std::string matchName, std::string hostPlayerName, int matchSize,
+                            std::string matchPassword);
     void OnLobbyCreated(bool success, std::uint64_t lobbyID);
     void OnLobbyCreatedGog(std::uint64_t lobbyID);
     /// The relay room's properties, then the created match's id, as the store's lobby data.
