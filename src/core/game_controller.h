@@ -635,6 +635,8 @@ public:
     void OnGameLobbyJoinRequested(std::uint64_t lobbyID, std::uint64_t friendID);
     /// The store calls this for every lobby whose data has arrived.
     void OnGetLobbyInfo(std::uint64_t lobbyID);
+    /// The store's join of a lobby readies the network test of the desktop edition.
+    void SetDTest();
 
 private:
     static int chooseIndex(int count);

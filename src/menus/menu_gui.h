@@ -824,6 +824,10 @@ public:
     /// The browser's total of the rooms that match its filter, shown above its list.
     void SetFilterText();
     void ListRelayMatches(List<RelayRoom> rooms);
+    /// A row of the store's browser for the lobby at that place of the list.
+    void ListIndividualMatchSteam(std::uint64_t lobbyID, int index);
+    /// The older matchmaking's rows.
+    void ListMatches(List<RelayRoom> rooms);
     /// The platform's multiplayer privilege, asked before a relay join on the builds that need it.
     Routine PressedJoinMatchUnet2(RelayRoom room, std::string password, std::string version, std::string customContent,
                                   std::string lobbyID, std::uint64_t hostID);

@@ -24,6 +24,10 @@ void MenuGUI::SetFilterText() NOT_BUILT()
 
 void MenuGUI::ListRelayMatches(List<RelayRoom> rooms) NOT_BUILT()
 
+void MenuGUI::ListIndividualMatchSteam(std::uint64_t lobbyID, int index) NOT_BUILT()
+
+void MenuGUI::ListMatches(List<RelayRoom> rooms) NOT_BUILT()
+
 void MenuGUI::PressedJoinMatchSteam(std::uint64_t lobby, std::string password, std::string version,
     std::string customContent) NOT_BUILT()
 

@@ -92,6 +92,26 @@ public:
     /// The room shim, made where an operation needs one.
     Ref<NetworkMatch> MatchMaker();
 
+    // The desktop store's and the consoles' lobbies, which this edition does not use
+    void CreateMatchConsole(std::string matchName, std::string hostPlayerName, int matchSize,
+                            std::string matchPassword);
+    void OnLobbyCreated(bool success, std::uint64_t lobbyID);
+    void OnLobbyCreatedGog(std::uint64_t lobbyID);
+    /// The relay room's properties, then the created match's id, as the store's lobby data.
+    void CreatedLobby();
+    void OnGetLobbiesList(int count);
+    void OnGetLobbiesListGog(int count);
+    void OnGetLobbyInfo(std::uint64_t lobbyID);
+    void OnGetLobbyInfoGog(std::uint64_t lobbyID);
+    void JoinMatchSteam(std::uint64_t lobby, std::string xID);
+    void JoinMatchConsole(int lobbyID, std::string password);
+    void OnLobbyEntered(bool success, std::uint64_t lobbyID);
+    void OnLobbyEnteredGog(std::uint64_t lobbyID);
+    /// The older matchmaking's list.
+    void OnMatchList(bool success, std::string extendedInfo, List<RelayRoom> rooms);
+    /// The older matchmaking's join, which joins nothing.
+    void JoinMatch(MatchInfo oldMatch, std::string xID);
+
     // Admission of a joining player, and of the host's own
     Routine OnServerAddPlayer2(Shared<NetworkConnection> connection, bool verifyPlayer);
     Routine OnServerAddPlayer3(Shared<NetworkConnection> connection, bool verifyPlayer);

@@ -2,6 +2,7 @@
 // the browser, and the properties that describe a created room.
 #include "core/game_controller.h"
 #include "core/session_data_big.h"
+#include "engine/ui/label.h"
 #include "level/load_level.h"
 #include "menus/menu_gui.h"
 #include "net/network_manager_b.h"
@@ -10,8 +11,10 @@
 #include "net/relay_transport.h"
 #include "platform/console_functions.h"
 #include "platform/device_info.h"
+#include "platform/platform_texts.h"
 #include "platform/ro_zarudire.h"
 #include "platform/steam_gog.h"
+#include "text/name_db.h"
 
 namespace gorvanth {
 
@@ -24,6 +27,21 @@ std::string generalFormat(float value) {
 
 std::string challengeAt(int index) {
     return index < gc->challenges->size() ? (*gc->challenges)[index] : std::string();
+}
+
+/// The store's lobbies near enough by the player's region setting; the answer comes through OnGetLobbiesList.
+void listStoreLobbies(MenuGUI& menu) {
+    if (!gc->steamGog || !gc->steamGog->Initialized()) {
+        if (menu.gameBrowserMessage) {
+            menu.gameBrowserMessage->text = gc->nameDB->GetName("NotLoggedIntoSteam", "Interface");
+        }
+        return;
+    }
+    const std::string& region = gc->sessionDataBig->regionSetting;
+    if (!gc->usingGalaxy && oneOf(region, {"Far", "Worldwide", "Close"})) {
+        gc->steamGog->AddRequestLobbyListDistanceFilter(region);
+    }
+    gc->steamGog->RequestLobbyList();
 }
 
 }  // namespace
@@ -155,10 +173,11 @@ void NetworkManagerUWP::ListMatches() {
         gc->consoleFunctions->RequestLobbyList(gc->sessionDataBig->regionSetting);
         return;
     }
+    MenuGUI& menu = *gc->menuGUI;
     if (!nmB->usingNATTraversal) {
+        listStoreLobbies(menu);
         return;
     }
-    MenuGUI& menu = *gc->menuGUI;
     shim->ListMatches(menu.currentPage * NetworkMatch::kPageSize, NetworkMatch::kPageSize, menu.multFilterSpecificTitle,
                       gc->sessionDataBig->multFilter == "MatchRuleNoPass", menu.pressedQuickJoin,
                       [self = Ref<NetworkManagerUWP>(this)](std::optional<List<RelayRoom>> rooms) {
@@ -173,7 +192,8 @@ void NetworkManagerUWP::OnRelayMatchList(std::optional<List<RelayRoom>> rooms) {
         gc->menuGUI->ListRelayMatches(*rooms);
     } else {
         logError("List match failed: ");
-        gc->menuGUI->ListMatchesFailed("短时间内无法查询房间列表，请手动刷新。", false);
+        gc->menuGUI->ListMatchesFailed(platformNotice("RoomListUnavailable", "短时间内无法查询房间列表，请手动刷新。"),
+                                       false);
     }
     gc->menuGUI->pressedQuickJoin = false;
 }

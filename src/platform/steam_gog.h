@@ -37,6 +37,8 @@ public:
     std::uint64_t GetLobbyByIndex(int indexNum) const;
     void LeaveLobby(std::uint64_t id);
     void AddRequestLobbyListStringFilter(std::string key, std::string value);
+    /// "Far", "Worldwide" or "Close": how far away the listed lobbies' hosts may be.
+    void AddRequestLobbyListDistanceFilter(std::string distance);
     void RequestLobbyList();
     int GetPingWith(std::uint64_t id) const;
     void ShowOverlayInviteDialog();

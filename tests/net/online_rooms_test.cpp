@@ -28,6 +28,7 @@
 #include "platform/deployment_settings.h"
 #include "platform/qelv_config.h"
 #include "platform/services_link.h"
+#include "social/biz_message.h"
 #include "support/game_test.h"
 #include "support/services_process.h"
 #include "support/wall_clock.h"
@@ -240,6 +241,21 @@ TEST_F(OnlineRoomsTest, APasswordRoomAsksForTheEntryWhichTheLobbyChecksAndMissin
     EXPECT_EQ(gc->networkManagerB->myLobby, 1234567U);
     gc->networkManagerB->StopClient();
 
+    // A friend's invitation brings the room's password, against which the entry is checked here.
+    List<bool> told;
+    BizMessageManager::OnClickButtonTrigger = [&](bool join) { told.add(join); };
+    BizMessageManager::TargetPassword = "4711";
+    for (const char* entry : {"1111", "4711"}) {
+        BizMessageManager::NoPasswordFromJoinMessage = true;
+        menu().OpenPasswordEntry();
+        type(entry);
+        menu().PressedSubmitPasswordButtonA();
+        EXPECT_FALSE(BizMessageManager::NoPasswordFromJoinMessage);
+    }
+    EXPECT_EQ(told, (List<bool>{false, true}));
+    BizMessageManager::OnClickButtonTrigger = {};
+    menu().ClosePasswordEntry();
+
     const RelayRoom packs = makeRoom("Packs^Ann^7654321^3^^42^1^^^^Cpk#N#A#2#", true, 5, 2);
     menu().PressedJoinMatchUnet(packs, "", "3", "Cpk#N#A#2#", "7654321", 42);
     EXPECT_EQ(menu().notificationType, "DifferentCustomContent");
@@ -339,6 +355,44 @@ TEST_F(OnlineRoomsTest, TheProbeGradesResponseTimesAndOnlyATippedRefusalShowsIts
     EXPECT_FALSE(NetworkChecker::CanContinue(false));
     EXPECT_FALSE(YesNoPopupOneBtn::Instance && YesNoPopupOneBtn::Instance->node()->activeSelf());
     EXPECT_FALSE(NetworkChecker::CanContinue(true));
+}
+
+}  // namespace
+}  // namespace gorvanth
+
+namespace gorvanth {
+namespace {
+
+TEST_F(OnlineRoomsTest, ACreatedRoomDescribesItselfWithItsPasswordOnlyAsAMarkAndKeepsAnEarlierRoomsContent) {
+    startOnTitle();
+    NetworkManagerUWP& manager = *gc->networkManagerUWP;
+    NetworkManagerB& session = *gc->networkManagerB;
+    session.savedMatchName = "Den";
+    session.savedHostPlayerName = "Ann";
+    session.savedMatchSize = 5;
+    session.savedMatchPassword = "4711";
+    gc->sessionDataBig->useCustomLevelChunks = true;
+    manager.OnLobbyCreated(true, 77);
+    const Map<std::string, std::string>& properties = RelayTransport::cachedRoomProperties;
+    EXPECT_EQ(session.myLobby, 77U);
+    EXPECT_EQ(properties["password"], "x");
+    EXPECT_EQ(properties["maxPlayers"], "5");
+    EXPECT_EQ(properties["curPlayers"], "1");
+    EXPECT_EQ(properties["customContent"], "Cpk#N#") << "a chunk-pack run without packs";
+    EXPECT_TRUE(properties.contains("matchID"));
+    List<std::string> keys;
+    for (const auto& [key, value] : properties) {
+        keys.add(key);
+    }
+    EXPECT_EQ(keys, (List<std::string>{"ping", "name", "hostName", "version", "curPlayers", "maxPlayers", "memorySize",
+                                       "password", "levelName", "mutator1", "mutator2", "mutator3", "customContent",
+                                       "matchID"}));
+
+    session.savedMatchPassword.clear();
+    gc->sessionDataBig->useCustomLevelChunks = false;
+    manager.CreatedRelayLobby();
+    EXPECT_EQ(properties["password"], "");
+    EXPECT_EQ(properties["customContent"], "Cpk#N#") << "a later room without custom content keeps the key";
 }
 
 }  // namespace

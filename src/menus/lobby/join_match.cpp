@@ -15,9 +15,12 @@
 #include "engine/web/http.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "menus/widgets/yes_no_popup_one_btn.h"
 #include "net/lobby_client.h"
 #include "net/network_manager_b.h"
+#include "platform/platform_texts.h"
 #include "platform/qelv_config.h"
+#include "social/biz_message.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
@@ -136,6 +139,25 @@ Routine checkEntry(Ref<MenuGUI> menu, std::string roomId, std::string entry) {
         logWarning("The lobby did not check the room's password; the room's server will");
     }
     menu->PressedJoinMatch2("");
+}
+
+void tellFriendFlow(bool join) {
+    if (const std::function<void(bool)> told = BizMessageManager::OnClickButtonTrigger) {
+        told(join);
+    }
+}
+
+/// A friend's room: its password came with the invitation, so the entry is checked here.
+void submitForFriend(MenuGUI& menu) {
+    if (menu.myRealPassword == BizMessageManager::TargetPassword) {
+        tellFriendFlow(true);
+        return;
+    }
+    play("CantDo");
+    BizMessageManager::NoPasswordFromJoinMessage = false;
+    menu.ClosePasswordEntry();
+    tellFriendFlow(false);
+    YesNoPopupOneBtn::ShowPopup(platformNotice("FriendPasswordWrong", "抱歉，密码错误"));
 }
 
 }  // namespace
@@ -276,6 +298,11 @@ void MenuGUI::PressedSubmitPasswordButtonA() {
     const Ref<InputField> field = passwordField(*this);
     myRealPassword = field ? field->text() : std::string();
     gc->sessionDataBig->quitToMainMenuReason.clear();
+    if (BizMessageManager::NoPasswordFromJoinMessage) {
+        submitForFriend(*this);
+        BizMessageManager::NoPasswordFromJoinMessage = false;
+        return;
+    }
     if (myCurrentPassword == kPasswordMark && myCurrentMatch) {
         gc->start(checkEntry(Ref<MenuGUI>(this), myCurrentMatch->uuid, myRealPassword));
         return;
@@ -297,6 +324,10 @@ void MenuGUI::ClosePasswordEntry() {
     }
     setCurrentSelect(previousCurSelected);
     gc->sessionDataBig->quitToMainMenuReason.clear();
+    if (BizMessageManager::NoPasswordFromJoinMessage) {
+        BizMessageManager::NoPasswordFromJoinMessage = false;
+        tellFriendFlow(false);
+    }
 }
 
 void MenuGUI::JoinMatchFailed(std::string failReason) {
