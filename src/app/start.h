@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "app/main_game_scene.h"
 #include "engine/engine.h"
@@ -59,6 +60,10 @@ void openTitle(const StartOptions& options);
 
 /// Hosts or joins the LAN game that the options name, if any. Throws a StartError when that cannot start.
 void startLanGame(const StartOptions& options);
+
+/// Makes the network manager when the title has not made it yet. Throws a StartError when there is none after, saying
+/// that there is none to do `what` with ("serve a room").
+void makeNetworkManager(std::string_view what);
 
 /// Serves the online room that the options name, if any.
 void startRoomServer(const StartOptions& options);

@@ -24,19 +24,6 @@ struct LanStart {
     bool hosting = false;
 };
 
-/// A run started from the title makes the manager there; one started here makes it now.
-void makeManager() {
-    if (!gc->networkManagerUWP) {
-        gc->InstantiateNetworkManager();
-        const Ref<Node> node = findNode("NetworkManager");
-        gc->networkManagerUWP = componentOf<NetworkManagerUWP>(node);
-        gc->networkManagerB = componentOf<NetworkManagerB>(node);
-    }
-    if (!gc->networkManagerUWP || !gc->networkManagerB) {
-        throw StartError("there is no network manager to start a LAN game with");
-    }
-}
-
 /// The floor of the start options as the LAN panel names it.
 std::string levelSetting(int floor) {
     switch (floor) {
@@ -94,6 +81,19 @@ Routine pressStartOnceUp(LanStart lan) {
 
 }  // namespace
 
+// A run started from the title makes the manager there; one started from the command line makes it now.
+void makeNetworkManager(std::string_view what) {
+    if (!gc->networkManagerUWP) {
+        gc->InstantiateNetworkManager();
+        const Ref<Node> node = findNode("NetworkManager");
+        gc->networkManagerUWP = componentOf<NetworkManagerUWP>(node);
+        gc->networkManagerB = componentOf<NetworkManagerB>(node);
+    }
+    if (!gc->networkManagerUWP || !gc->networkManagerB) {
+        throw StartError("there is no network manager to " + std::string(what) + " with");
+    }
+}
+
 void startLanGame(const StartOptions& options) {
     if (!options.hostLan && options.joinLan.empty()) {
         return;
@@ -103,7 +103,7 @@ void startLanGame(const StartOptions& options) {
     // Online, the network adds the players, so the controller must not make one of its own as it comes up.
     gc->multiplayerMode = true;
     session.multiplayerMode = true;
-    makeManager();
+    makeNetworkManager("start a LAN game");
 
     LanStart lan{
         .name = options.playerName.value_or(session.multLANPlayerName.empty() ? "Player" : session.multLANPlayerName),

@@ -21,15 +21,7 @@ void startRoomServer(const StartOptions& options) {
     gc->multiplayerMode = true;
     session.multiplayerMode = true;
     gc->serverPlayer = true;
-    if (!gc->networkManagerUWP) {
-        gc->InstantiateNetworkManager();
-        const Ref<Node> node = findNode("NetworkManager");
-        gc->networkManagerUWP = componentOf<NetworkManagerUWP>(node);
-        gc->networkManagerB = componentOf<NetworkManagerB>(node);
-    }
-    if (!gc->networkManagerUWP || !gc->networkManagerB) {
-        throw StartError("there is no network manager to serve a room with");
-    }
+    makeNetworkManager("serve a room");
     gc->start(RoomServer::Serve(), "ServeRoom");
 }
 

@@ -302,13 +302,7 @@ struct DeathStep {
         if (isPlayer(agent) && agent.interactionHelper) {
             agent.interactionHelper->ExitRangeAll();
         }
-        for (int i = 0; i < gc->playerAgentList.size(); i++) {
-            const Ref<Agent> player = gc->playerAgentList[i];
-            const Ref<InteractionHelper> helper = player->interactionHelper;
-            if (player->localPlayer && helper && helper->isActiveAndEnabled()) {
-                helper->RefreshMe();
-            }
-        }
+        InteractionHelper::RefreshLocalPlayers();
     }
 
     void bananaPeel() {

@@ -101,6 +101,15 @@ struct ImClient::Connection {
     List<Shared<ImMessage>> conversationOf(const List<Archived>& archived, std::string_view partner) const;
 };
 
+/// What a call that needs the server is refused with: 0 when the client is initialised and logged in, else the code of
+/// what is missing.
+inline int unreadyCode(const ImClient::Connection* connection) {
+    if (connection == nullptr) {
+        return im::kNotInitialised;
+    }
+    return connection->loggedIn() ? 0 : im::kNotLoggedIn;
+}
+
 /// The code of an error answer: not found, refused or failed.
 int errorCode(xmpp_stanza_t* answer);
 std::string errorText(xmpp_stanza_t* answer);

@@ -87,13 +87,10 @@ void ImClient::Connection::fetchProfiles(List<std::string> users,
 }
 
 int ImClient::addFriend(std::string userId, std::string addWording, Plain done) {
-    if (!connection_) {
-        return im::kNotInitialised;
+    if (const int refused = unreadyCode(connection_.get())) {
+        return refused;
     }
     Connection& connection = *connection_;
-    if (!connection.loggedIn()) {
-        return im::kNotLoggedIn;
-    }
     if (userId.empty() || userId == connection.userId) {
         return im::kBadParameter;
     }
@@ -107,13 +104,10 @@ int ImClient::addFriend(std::string userId, std::string addWording, Plain done) 
 }
 
 int ImClient::deleteFriends(List<std::string> userIds, Plain done) {
-    if (!connection_) {
-        return im::kNotInitialised;
+    if (const int refused = unreadyCode(connection_.get())) {
+        return refused;
     }
     Connection& connection = *connection_;
-    if (!connection.loggedIn()) {
-        return im::kNotLoggedIn;
-    }
     if (userIds.empty()) {
         return im::kBadParameter;
     }
@@ -135,11 +129,8 @@ namespace {
 
 int changeBlocks(ImClient::Connection* connection, const List<std::string>& userIds, const char* verb,
                  ImClient::Plain done) {
-    if (!connection) {
-        return im::kNotInitialised;
-    }
-    if (!connection->loggedIn()) {
-        return im::kNotLoggedIn;
+    if (const int refused = unreadyCode(connection)) {
+        return refused;
     }
     if (userIds.empty()) {
         return im::kBadParameter;
@@ -161,11 +152,8 @@ int changeBlocks(ImClient::Connection* connection, const List<std::string>& user
 
 template <class Data>
 int answerFromState(ImClient::Connection* connection, ImClient::Done<Data> done, std::function<Data()> read) {
-    if (!connection) {
-        return im::kNotInitialised;
-    }
-    if (!connection->loggedIn()) {
-        return im::kNotLoggedIn;
+    if (const int refused = unreadyCode(connection)) {
+        return refused;
     }
     Data data = read();
     if (done) {
@@ -235,13 +223,10 @@ int ImClient::getPendencies(int type, Done<List<ImPendency>> done) {
 }
 
 int ImClient::handleFriendRequest(std::string userId, int action, Plain done) {
-    if (!connection_) {
-        return im::kNotInitialised;
+    if (const int refused = unreadyCode(connection_.get())) {
+        return refused;
     }
     Connection& connection = *connection_;
-    if (!connection.loggedIn()) {
-        return im::kNotLoggedIn;
-    }
     if (userId.empty() || (action != im::kResponseAgreeAndAdd && action != im::kResponseReject)) {
         return im::kBadParameter;
     }
@@ -274,13 +259,10 @@ int ImClient::handleFriendRequest(std::string userId, int action, Plain done) {
 }
 
 int ImClient::modifyFriendProfile(std::string userId, ImFriendChange change, Plain done) {
-    if (!connection_) {
-        return im::kNotInitialised;
+    if (const int refused = unreadyCode(connection_.get())) {
+        return refused;
     }
     Connection& connection = *connection_;
-    if (!connection.loggedIn()) {
-        return im::kNotLoggedIn;
-    }
     if (!connection.roster.contains(userId)) {
         return im::kBadParameter;
     }
@@ -297,13 +279,10 @@ int ImClient::modifyFriendProfile(std::string userId, ImFriendChange change, Pla
 }
 
 int ImClient::searchFriends(List<std::string> keywords, List<int> fields, Done<List<ImFriendSearchResult>> done) {
-    if (!connection_) {
-        return im::kNotInitialised;
+    if (const int refused = unreadyCode(connection_.get())) {
+        return refused;
     }
     Connection& connection = *connection_;
-    if (!connection.loggedIn()) {
-        return im::kNotLoggedIn;
-    }
     if (keywords.empty()) {
         return im::kBadParameter;
     }
@@ -344,13 +323,10 @@ int ImClient::checkFriendType(List<std::string> userIds, Done<List<ImRelationRes
 }
 
 int ImClient::getUserProfiles(List<std::string> userIds, Done<std::optional<List<ImUserProfile>>> done) {
-    if (!connection_) {
-        return im::kNotInitialised;
+    if (const int refused = unreadyCode(connection_.get())) {
+        return refused;
     }
     Connection& connection = *connection_;
-    if (!connection.loggedIn()) {
-        return im::kNotLoggedIn;
-    }
     if (userIds.empty()) {
         return im::kBadParameter;
     }
@@ -383,13 +359,10 @@ int ImClient::getUserStatuses(List<std::string> userIds, Done<std::optional<List
 }
 
 int ImClient::modifySelfProfile(ImProfileChange change, Plain done) {
-    if (!connection_) {
-        return im::kNotInitialised;
+    if (const int refused = unreadyCode(connection_.get())) {
+        return refused;
     }
     Connection& connection = *connection_;
-    if (!connection.loggedIn()) {
-        return im::kNotLoggedIn;
-    }
     ImUserProfile merged = connection.ownProfile;
     if (change.nickname) {
         merged.nickname = *change.nickname;
@@ -433,13 +406,10 @@ int ImClient::modifySelfProfile(ImProfileChange change, Plain done) {
 }
 
 int ImClient::setSelfStatus(ImUserStatus status, Plain done) {
-    if (!connection_) {
-        return im::kNotInitialised;
+    if (const int refused = unreadyCode(connection_.get())) {
+        return refused;
     }
     Connection& connection = *connection_;
-    if (!connection.loggedIn()) {
-        return im::kNotLoggedIn;
-    }
     connection.ownStatus = std::move(status);
     connection.ownStatus.userId = connection.userId;
     connection.sendOwnPresence();

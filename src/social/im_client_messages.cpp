@@ -123,13 +123,10 @@ List<Shared<ImMessage>> ImClient::Connection::conversationOf(const List<Archived
 }
 
 int ImClient::sendMessage(std::string convId, const ImMessage& message, Plain done) {
-    if (!connection_) {
-        return im::kNotInitialised;
+    if (const int refused = unreadyCode(connection_.get())) {
+        return refused;
     }
     Connection& connection = *connection_;
-    if (!connection.loggedIn()) {
-        return im::kNotLoggedIn;
-    }
     if (convId.empty() || message.convType != im::kConvTypeC2C) {
         return im::kBadParameter;
     }
@@ -143,13 +140,10 @@ int ImClient::sendMessage(std::string convId, const ImMessage& message, Plain do
 }
 
 int ImClient::getMessageList(std::string convId, int count, Done<List<Shared<ImMessage>>> done) {
-    if (!connection_) {
-        return im::kNotInitialised;
+    if (const int refused = unreadyCode(connection_.get())) {
+        return refused;
     }
     Connection& connection = *connection_;
-    if (!connection.loggedIn()) {
-        return im::kNotLoggedIn;
-    }
     if (convId.empty() || count <= 0) {
         return im::kBadParameter;
     }
@@ -178,13 +172,10 @@ int ImClient::getMessageList(std::string convId, int count, Done<List<Shared<ImM
 }
 
 int ImClient::getConvList(Done<List<ImConvInfo>> done) {
-    if (!connection_) {
-        return im::kNotInitialised;
+    if (const int refused = unreadyCode(connection_.get())) {
+        return refused;
     }
     Connection& connection = *connection_;
-    if (!connection.loggedIn()) {
-        return im::kNotLoggedIn;
-    }
     const std::string id = "g" + std::to_string(connection.nextId + 1);
     connection.archiveQueries.set(id, {});
     connection.request(archiveQuery("", kConversationScan), [&connection, id, done](xmpp_stanza_t* answer) {
@@ -215,13 +206,10 @@ int ImClient::getConvList(Done<List<ImConvInfo>> done) {
 }
 
 int ImClient::deleteConv(std::string convId, Plain done) {
-    if (!connection_) {
-        return im::kNotInitialised;
+    if (const int refused = unreadyCode(connection_.get())) {
+        return refused;
     }
     Connection& connection = *connection_;
-    if (!connection.loggedIn()) {
-        return im::kNotLoggedIn;
-    }
     if (convId.empty()) {
         return im::kBadParameter;
     }
@@ -234,13 +222,10 @@ int ImClient::deleteConv(std::string convId, Plain done) {
 }
 
 int ImClient::reportRead(std::string convId, Shared<ImMessage> message, Plain done) {
-    if (!connection_) {
-        return im::kNotInitialised;
+    if (const int refused = unreadyCode(connection_.get())) {
+        return refused;
     }
     Connection& connection = *connection_;
-    if (!connection.loggedIn()) {
-        return im::kNotLoggedIn;
-    }
     if (convId.empty() || !message || message->id.empty()) {
         return im::kBadParameter;
     }

@@ -42,8 +42,8 @@ protected:
         engine::writeFile(root() + "/Chunks/" + name + ".dat", writeRecordStream(chunk));
     }
 
-    /// Pack mode with the written chunk "Alpha" picked into the pack, the load window closed and the pack named "Set".
-    void packOfOneChunk() {
+    /// Pack mode with the written chunk "Alpha" picked into the pack from the load window, which stays open.
+    void pickOneChunkIntoPack() {
         writeChunk("Alpha");
         editor->PressedChunkPacksButton();
         editor->PressedYesButton();
@@ -51,6 +51,11 @@ protected:
         editor->PressedLoadChunkPackChunks();
         runFrames(2);
         pick("Alpha");
+    }
+
+    /// The pack of the chunk "Alpha", its load window closed, named "Set".
+    void packOfOneChunk() {
+        pickOneChunkIntoPack();
         editor->DeactivateLoadMenu();
         type(editor->chunkNameField, "Set");
     }

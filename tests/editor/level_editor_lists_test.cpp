@@ -205,13 +205,7 @@ TEST_F(LevelEditorLists, ALevelOfBuiltInChunksHasNothingToExtract) {
 }
 
 TEST_F(LevelEditorLists, PushingAPackIntoCampaignsRaisesItsVersionThereOnly) {
-    writeChunk("Alpha");
-    editor->PressedChunkPacksButton();
-    editor->PressedYesButton();
-    runFrames(2);
-    editor->PressedLoadChunkPackChunks();
-    runFrames(2);
-    pick("Alpha");
+    pickOneChunkIntoPack();
     type(editor->chunkNameField, "Set");
     editor->PressedSave();
     editor->PressedYesButton();

@@ -212,6 +212,16 @@ void InteractionHelper::RefreshMe() {
     refreashFrame = Time::frameCount();
 }
 
+void InteractionHelper::RefreshLocalPlayers() {
+    for (int i = 0; i < gc->playerAgentList.size(); i++) {
+        const Ref<Agent> player = gc->playerAgentList[i];
+        const Ref<InteractionHelper> helper = player->interactionHelper;
+        if (player->localPlayer && helper && helper->isActiveAndEnabled()) {
+            helper->RefreshMe();
+        }
+    }
+}
+
 void InteractionHelper::RevertAllVars() {
     TriggerList.clear();
     justThrewItem = false;

@@ -24,6 +24,8 @@ public:
     void ExitRangeAll();
     void ExitRangeStopInteract();
     void RefreshMe();
+    /// Refreshes the reach of every player of this peer whose helper is active and enabled.
+    static void RefreshLocalPlayers();
 
     // Starting an interaction
     bool canInteractCounter(Ref<Node> myObject);

@@ -57,16 +57,6 @@ void gib(StatusEffects& effects, int gibType) {
     }
 }
 
-void refreshOwnInteractionButtons() {
-    for (int i = 0; i < gc->playerAgentList.size(); i++) {
-        const Ref<Agent> player = gc->playerAgentList[i];
-        const Ref<InteractionHelper> helper = player->interactionHelper;
-        if (player->localPlayer && helper && helper->isActiveAndEnabled()) {
-            helper->RefreshMe();
-        }
-    }
-}
-
 /// Steps of the death as a peer that did not decide it sets it up.
 struct RemoteDeath {
     Agent& agent;
@@ -264,7 +254,7 @@ void ObjectMult::OnRpcSetupDeath(bool knockedOut, bool arrested, bool resurrect,
         RemoteDeath{*agent, agent, knockedOut, arrested, resurrect, noSFX}.run();
     }
     agent->killedOnClient = false;
-    refreshOwnInteractionButtons();
+    InteractionHelper::RefreshLocalPlayers();
 }
 
 void ObjectMult::OnCmdDieAfterKnockout() {

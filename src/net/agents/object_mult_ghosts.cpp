@@ -75,16 +75,6 @@ void setShadowShown(Agent& agent, bool shown) {
     }
 }
 
-void refreshOwnInteractionButtons() {
-    for (int i = 0; i < gc->playerAgentList.size(); i++) {
-        const Ref<Agent> player = gc->playerAgentList[i];
-        const Ref<InteractionHelper> helper = player->interactionHelper;
-        if (player->localPlayer && helper && helper->isActiveAndEnabled()) {
-            helper->RefreshMe();
-        }
-    }
-}
-
 /// The dead agent stands again as a ghost, as the peer that plays it has made it already.
 void becomeRemoteGhost(Agent& agent) {
     agent.setDead(false);
@@ -194,7 +184,7 @@ struct RemoteRevival {
         agent.setKnockedOut(false);
         agent.knockedOutLocal = false;
         gc->tileInfo->DirtyWalls();
-        refreshOwnInteractionButtons();
+        InteractionHelper::RefreshLocalPlayers();
     }
 
     void clearDeath() {
