@@ -598,8 +598,11 @@ struct Refresh {
     }
 
     void deathRows() const {
-        write(screen.deathMethod, label("StatsDeathMethod"));
-        write(screen.deathMethod2, deathMethodText());
+        // A cause that no name table knows would show the tables' missing-key mark; the row stays empty instead.
+        const std::string method = deathMethodText();
+        const bool unknown = method.find("E_") != std::string::npos;
+        write(screen.deathMethod, unknown ? "" : label("StatsDeathMethod"));
+        write(screen.deathMethod2, unknown ? "" : method);
         const std::string& killer = agent.deathKiller;
         const bool nobody = killer.find("Playerr") != std::string::npos || oneOf(killer, {"Nature", "Self", ""}) ||
                             killer.find("ObjectAgent") != std::string::npos;

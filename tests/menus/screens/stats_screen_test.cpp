@@ -153,6 +153,23 @@ TEST_F(GameTest, TheRunsEndShowsWhatKilledThePlayerAndWhoUnlessNoOneDid) {
         EXPECT_EQ(screen.deathKiller2->text, row.shown) << row.killer;
         EXPECT_EQ(screen.deathKiller->text.empty(), row.shown.empty()) << row.killer;
     }
+    const struct {
+        const char* method;
+        std::string shown;
+    } causes[] = {
+        {"Fire", gc->nameDB->GetName("DeathMethod_Fire", "Interface")},
+        {"", ""},
+        {"NoSuchCause", ""},
+    };
+    for (const auto& cause : causes) {
+        player->deathMethod = cause.method;
+        player->deathMethodItem = "";
+        player->deathMethodObject = "";
+        runFrames(1);
+        EXPECT_EQ(screen.deathMethod2->text, cause.shown) << cause.method;
+        EXPECT_EQ(screen.deathMethod->text.empty(), cause.shown.empty()) << cause.method;
+        EXPECT_EQ(screen.deathMethod2->text.find("E_"), std::string::npos) << cause.method;
+    }
 }
 
 TEST_F(GameTest, OnThePhoneAFingerOnTheFloorsPanelGoesOn) {
