@@ -109,11 +109,14 @@ TEST_F(TitleMenuTest, OnlyTheRowUnderThePointerLooksLit) {
     ASSERT_EQ(selected(), "StartNewGame");
     const auto lit = [](std::string_view button) { return part(button)->get<MenuButtonHelper>()->mouseEnteredSlot; };
     EXPECT_TRUE(lit("StartNewGame"));
-    for (const char* button : {"ResumeGame", "SettingsButton"}) {
+    // Without a saved run the resume row is greyed out: it cannot be pressed, so it never lights.
+    ASSERT_FALSE(part("ResumeGame")->get<Button>()->interactable);
+    const std::pair<const char*, bool> rows[] = {{"SettingsButton", true}, {"ResumeGame", false}, {"Quit", true}};
+    for (const auto& [button, lights] : rows) {
         const Rect row = part(button)->get<RectNode>()->screenRect();
         Input::post(MouseMoveEvent{{row.x + row.width / 2, row.y + row.height / 2}});
         runFrames(3);
-        EXPECT_TRUE(lit(button)) << button;
+        EXPECT_EQ(lit(button), lights) << button;
         for (const char* other : {"ResumeGame", "StartNewGame", "SettingsButton", "Quit"}) {
             if (other != std::string_view(button)) {
                 EXPECT_FALSE(lit(other)) << other << " beside " << button;
