@@ -615,5 +615,18 @@ TEST_F(TitleMenuTest, ReloadingTheFirstFloorBuildsItAgain) {
     EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
 }
 
+TEST_F(TitleMenuTest, TheCreditsScrollBetweenThePagesTitleAndItsBackButton) {
+    startOnTitle();
+    press("ReadThisButton");
+    runFor(1s);
+    const Ref<Node> page = menu().creditsMenu;
+    ASSERT_TRUE(page && page->activeInHierarchy());
+    const auto rectOf = [&](std::string_view name) { return findBelow(page, name)->get<RectNode>()->screenRect(); };
+    const Rect view = rectOf("ScrollView");
+    EXPECT_FALSE(view.overlaps(rectOf("TitleText"))) << "the first credits stand under the page's title";
+    EXPECT_FALSE(view.overlaps(rectOf("GoBackButtonCredits"))) << "the credits never run under the Back button";
+    EXPECT_GT(view.height, rectOf("GoBackButtonCredits").height * 4) << "the page still shows a good part of them";
+}
+
 }  // namespace
 }  // namespace gorvanth
