@@ -39,6 +39,7 @@ constexpr Color kBlack{0, 0, 0, 1};
 constexpr Vec2 kCreditsAt{-940, -50};
 constexpr float kCreditsPageWidth = 700;
 constexpr float kCreditsPageScale = 0.5F;
+constexpr Insets kCreditsViewMargin{20, 100, 20, 130};
 constexpr Vec3 kInstructionsAt{-630, -480, 0};
 constexpr Color kCreditRed = Color::bytes(255, 165, 0);
 /// What the feedback form's help says about a message.
@@ -304,7 +305,10 @@ void buildStartPanels(const Widget& menu, Ref<MenuGUI> gui) {
 
 void buildTitlePanels(const Widget& menu, Ref<MenuGUI> gui) {
     menuPanel(menu, "DailyRunScreen", kPanelSize);
-    const Widget credits = panelContent(menuPanel(menu, "CreditsMenu", kPanelSize));
+    // The credits scroll between the page's title and its Back button, and never under either.
+    const Widget creditsPanel = menuPanel(menu, "CreditsMenu", kPanelSize);
+    creditsPanel["ScrollView"].fill(kCreditsViewMargin);
+    const Widget credits = panelContent(creditsPanel);
     // The page's texts are laid out at twice their size and shown at half, and the page's opening places them by a
     // quarter of that height above the top of the content: the pivot makes that their top edge.
     for (const char* name : {"CreditsText", "CreditsText CH"}) {

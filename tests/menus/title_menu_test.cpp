@@ -109,11 +109,14 @@ TEST_F(TitleMenuTest, OnlyTheRowUnderThePointerLooksLit) {
     ASSERT_EQ(selected(), "StartNewGame");
     const auto lit = [](std::string_view button) { return part(button)->get<MenuButtonHelper>()->mouseEnteredSlot; };
     EXPECT_TRUE(lit("StartNewGame"));
-    for (const char* button : {"ResumeGame", "SettingsButton"}) {
+    // Without a saved run the resume row is greyed out: it cannot be pressed, so it never lights.
+    ASSERT_FALSE(part("ResumeGame")->get<Button>()->interactable);
+    const std::pair<const char*, bool> rows[] = {{"SettingsButton", true}, {"ResumeGame", false}, {"Quit", true}};
+    for (const auto& [button, lights] : rows) {
         const Rect row = part(button)->get<RectNode>()->screenRect();
         Input::post(MouseMoveEvent{{row.x + row.width / 2, row.y + row.height / 2}});
         runFrames(3);
-        EXPECT_TRUE(lit(button)) << button;
+        EXPECT_EQ(lit(button), lights) << button;
         for (const char* other : {"ResumeGame", "StartNewGame", "SettingsButton", "Quit"}) {
             if (other != std::string_view(button)) {
                 EXPECT_FALSE(lit(other)) << other << " beside " << button;
@@ -610,6 +613,19 @@ TEST_F(TitleMenuTest, ReloadingTheFirstFloorBuildsItAgain) {
     ASSERT_TRUE(runUntil([] { return !levelIsPlayable(); }, 30s));
     ASSERT_TRUE(runUntil(levelIsPlayable, 30s));
     EXPECT_EQ(gc->sessionDataBig->curLevel, 1);
+}
+
+TEST_F(TitleMenuTest, TheCreditsScrollBetweenThePagesTitleAndItsBackButton) {
+    startOnTitle();
+    press("ReadThisButton");
+    runFor(1s);
+    const Ref<Node> page = menu().creditsMenu;
+    ASSERT_TRUE(page && page->activeInHierarchy());
+    const auto rectOf = [&](std::string_view name) { return findBelow(page, name)->get<RectNode>()->screenRect(); };
+    const Rect view = rectOf("ScrollView");
+    EXPECT_FALSE(view.overlaps(rectOf("TitleText"))) << "the first credits stand under the page's title";
+    EXPECT_FALSE(view.overlaps(rectOf("GoBackButtonCredits"))) << "the credits never run under the Back button";
+    EXPECT_GT(view.height, rectOf("GoBackButtonCredits").height * 4) << "the page still shows a good part of them";
 }
 
 }  // namespace

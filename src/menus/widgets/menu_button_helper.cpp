@@ -302,6 +302,10 @@ void MenuButtonHelper::ChangeLanguage() {
 // Hover and selection
 
 void MenuButtonHelper::onPointerEnter(const PointerEvent& /*event*/) {
+    // A greyed-out button cannot be pressed, so it neither lights nor sounds under the pointer.
+    if (button && !button->interactable) {
+        return;
+    }
     MenuGUI& menu = *gc->menuGUI;
     const Ref<MenuButtonHelper> previous = componentOf<MenuButtonHelper>(nodeOf(menu.curSelected));
     if (gc->phoneVersion) {
