@@ -42,6 +42,31 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+/// A user's row shows the name, the id and the avatar; nothing when the row has no user yet.
+void showUser(const Shared<IMUserInfo>& user, const Ref<Label>& name, const Ref<Label>& id,
+              const Ref<AvatarLoader>& avatar) {
+    if (!user) {
+        return;
+    }
+    name->text = user->Name;
+    id->text = user->UID;
+    avatar->SetIconByIndex(user->AvatarIndex);
+}
+
+/// One shown row of the template for each user, told its user and the window's view model, and kept in rows.
+template <typename Item, typename ViewModel>
+void addUserRows(const Template& rowTemplate, const Ref<Node>& container, const List<Shared<IMUserInfo>>& users,
+                 const Shared<ViewModel>& viewModel, List<Ref<Item>>& rows) {
+    for (const Shared<IMUserInfo>& user : users) {
+        const Ref<Node> row = instantiate(rowTemplate, {.parent = container});
+        row->setActive(true);
+        const Ref<Item> item = row->get<Item>();
+        item->SetInfo(user, viewModel);
+        item->RefreshUI();
+        rows.add(item);
+    }
+}
+
 /// Sends a request and drops the user from the search results, as both add windows do.
 void sendFriendRequest(const std::string& uid) {
     logInfo("向SDK发送添加好友信息！uid=" + uid);
@@ -315,12 +340,7 @@ void UIFriendAddItem::SetInfo(Shared<IMUserInfo> user, Shared<UIFriendAddViewMod
 }
 
 void UIFriendAddItem::RefreshUI() {
-    if (!UserInfo) {
-        return;
-    }
-    TextName->text = UserInfo->Name;
-    TextID->text = UserInfo->UID;
-    AvatarLoader->SetIconByIndex(UserInfo->AvatarIndex);
+    showUser(UserInfo, TextName, TextID, AvatarLoader);
 }
 
 UIWindowId UIFriendAddWindow::WindowId() const {
@@ -382,14 +402,7 @@ void UIFriendAddWindow::RefreshItems() {
     if (!winViewModel) {
         return;
     }
-    for (const Shared<IMUserInfo>& user : winViewModel->SearchCollection()) {
-        const Ref<Node> row = instantiate(*FriendAddItem, {.parent = ListContainer});
-        row->setActive(true);
-        const Ref<UIFriendAddItem> item = row->get<UIFriendAddItem>();
-        item->SetInfo(user, winViewModel);
-        item->RefreshUI();
-        addItems.add(item);
-    }
+    addUserRows(*FriendAddItem, ListContainer, winViewModel->SearchCollection(), winViewModel, addItems);
 }
 
 void UIFriendAddWindow::OnDataUpdated(DataUpdatedEvent& evt) {
@@ -489,12 +502,7 @@ void UIFriendRequestItem::SetInfo(Shared<IMUserInfo> user, Shared<UIFriendReques
 }
 
 void UIFriendRequestItem::RefreshUI() {
-    if (!UserInfo) {
-        return;
-    }
-    TextName->text = UserInfo->Name;
-    TextID->text = UserInfo->UID;
-    AvatarLoader->SetIconByIndex(UserInfo->AvatarIndex);
+    showUser(UserInfo, TextName, TextID, AvatarLoader);
 }
 
 UIWindowId UIFriendRequestWindow::WindowId() const {
@@ -575,14 +583,7 @@ void UIFriendRequestWindow::RefreshItems() {
     Extensions::ClearChildren(ListContainer);
     const List<Shared<IMUserInfo>>* requests = winViewModel ? winViewModel->RequestFriends() : nullptr;
     if (requests != nullptr) {
-        for (const Shared<IMUserInfo>& user : *requests) {
-            const Ref<Node> row = instantiate(*FriendRequestItem, {.parent = ListContainer});
-            row->setActive(true);
-            const Ref<UIFriendRequestItem> item = row->get<UIFriendRequestItem>();
-            item->SetInfo(user, winViewModel);
-            item->RefreshUI();
-            requestItems.add(item);
-        }
+        addUserRows(*FriendRequestItem, ListContainer, *requests, winViewModel, requestItems);
     }
     layOut(ListContainer);
 }

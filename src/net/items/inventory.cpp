@@ -20,34 +20,51 @@ constexpr int kHateOnTheft = 5;
 constexpr float kSpillNear = 0.96f;
 constexpr float kSpillFar = 1.6f;
 
-Shared<InvItem> firstNamed(const Agent& agent, std::string_view name) {
+/// The agent's first filled slot that the test accepts; nothing when none does or it has no inventory.
+template <typename Test>
+Shared<InvItem> firstWhere(const Agent& agent, Test test) {
     if (!agent.inventory) {
         return {};
     }
     for (const Shared<InvItem>& item : agent.inventory->InvItemList) {
-        if (item && !item->IsEmpty() && item->invItemName == name) {
+        if (item && !item->IsEmpty() && test(*item)) {
             return item;
         }
     }
     return {};
 }
 
+Shared<InvItem> firstNamed(const Agent& agent, std::string_view name) {
+    return firstWhere(agent, [name](const InvItem& item) { return item.invItemName == name; });
+}
+
 Shared<InvItem> firstWithId(const Agent& agent, int itemNetID) {
-    if (!agent.inventory) {
-        return {};
-    }
-    for (const Shared<InvItem>& item : agent.inventory->InvItemList) {
-        if (item && !item->IsEmpty() && item->itemNetID == itemNetID) {
-            return item;
-        }
-    }
-    return {};
+    return firstWhere(agent, [itemNetID](const InvItem& item) { return item.itemNetID == itemNetID; });
 }
 
 /// The first item of the agent with that network id goes; nothing when none has it.
 void destroyWithId(const Ref<Agent>& agent, int itemNetID) {
     if (const Shared<InvItem> item = firstWithId(*agent, itemNetID)) {
         agent->inventory->DestroyItem(item);
+    }
+}
+
+/// The first item of the agent by that name goes; nothing when none has it.
+void destroyNamed(const Ref<Agent>& agent, std::string_view name) {
+    if (const Shared<InvItem> item = firstNamed(*agent, name)) {
+        agent->inventory->DestroyItem(item);
+    }
+}
+
+/// Takes the amount off the item's count; an item with charges that is down to its last one is emptied instead.
+void subtractFrom(const Ref<Agent>& agent, const Shared<InvItem>& item, int amount) {
+    if (!item) {
+        return;
+    }
+    if (item->hasCharges && item->invItemCount == 1) {
+        item->invItemCount = 0;
+    } else {
+        agent->inventory->SubtractFromItemCount(item, amount);
     }
 }
 
@@ -192,15 +209,7 @@ void ObjectMult::AddItemsPlayerStart() {
 }
 
 void ObjectMult::SubtractFromItemCount(int itemNetID, int amount) {
-    const Shared<InvItem> item = firstWithId(*agent, itemNetID);
-    if (!item) {
-        return;
-    }
-    if (item->hasCharges && item->invItemCount == 1) {
-        item->invItemCount = 0;
-    } else {
-        agent->inventory->SubtractFromItemCount(item, amount);
-    }
+    subtractFrom(agent, firstWithId(*agent, itemNetID), amount);
 }
 
 // Receivers
@@ -421,33 +430,21 @@ void ObjectMult::OnRpcDestroyInvItem(int itemNetID) {
 }
 
 void ObjectMult::OnCmdDestroyInvItemByName(std::string invItemName) {
-    if (const Shared<InvItem> item = firstNamed(*agent, invItemName)) {
-        agent->inventory->DestroyItem(item);
-    }
+    destroyNamed(agent, invItemName);
 }
 
 void ObjectMult::OnRpcDestroyInvItemByName(std::string invItemName) {
     if (gc->serverPlayer) {
         return;
     }
-    if (const Shared<InvItem> item = firstNamed(*agent, invItemName)) {
-        agent->inventory->DestroyItem(item);
-    }
+    destroyNamed(agent, invItemName);
 }
 
 void ObjectMult::OnRpcSubtractFromItemCount(std::string itemName, int amount) {
     if (gc->serverPlayer) {
         return;
     }
-    const Shared<InvItem> item = firstNamed(*agent, itemName);
-    if (!item) {
-        return;
-    }
-    if (item->hasCharges && item->invItemCount == 1) {
-        item->invItemCount = 0;
-    } else {
-        agent->inventory->SubtractFromItemCount(item, amount);
-    }
+    subtractFrom(agent, firstNamed(*agent, itemName), amount);
 }
 
 void ObjectMult::OnCmdAddItemsPlayerStart(List<std::string> itemArray, List<int> itemNetIDArray) {
