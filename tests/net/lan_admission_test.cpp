@@ -118,6 +118,10 @@ TEST(LanAdmission, AGuestThatVanishesKeepsItsSlotForTenSecondsAndTheNextOneGetsI
     ASSERT_TRUE(logShows(games, "host", "About to DisconnectReal: ", 20s));
     EXPECT_GE(std::chrono::steady_clock::now() - dropped, 9s);
     EXPECT_TRUE(contains(games.log("host"), "Player 1 = null"));
+    // Its agent goes in order: announced as leaving, with no alarm and no second release of a slot it no longer has.
+    ASSERT_TRUE(logShows(games, "host", "LeftGame", 10s));
+    EXPECT_FALSE(contains(games.log("host"), "AgentDestory"));
+    EXPECT_FALSE(contains(games.log("host"), "Disconnected on Catch"));
 
     games.start("second", joining(port, {"--frames", "600", "--player-name", "Second"}));
     ASSERT_TRUE(games.wait("second", 60s));

@@ -43,6 +43,11 @@ bool isRemotePlayer(const Agent& agent) {
     return !agent.localPlayer && !agent.playerUniqueID().empty();
 }
 
+/// The player still stands in its slot: its slot has not been released by DisconnectReal.
+bool holdsSlot(Agent& agent) {
+    return gc->networkManagerB && gc->networkManagerB->agentListSolid.contains(Ref<Agent>(&agent));
+}
+
 bool verified(const Agent& agent) {
     const List<bool>& slots = gc->networkManagerB ? gc->networkManagerB->verifiedList : List<bool>();
     const int slot = agent.playerColor() - 1;
@@ -178,7 +183,10 @@ void disconnectPlayer(Agent& agent) {
     agent.clientQuitting = true;
     const int slot = gc->networkManagerB->agentListSolid.indexOf(Ref<Agent>(&agent));
     logInfo("Destroy Player DisconnectReal: {}", slot);
-    gc->networkManagerB->DisconnectReal(slot);
+    // A player who left through DisconnectReal has no slot any more; releasing "slot -1" would only log failures.
+    if (slot >= 0) {
+        gc->networkManagerB->DisconnectReal(slot);
+    }
 }
 
 void unloadAgent(Agent& agent) {
@@ -258,7 +266,9 @@ void PlayfieldObject::onDestroy() {
     }
     if (const Ref<Agent> agent = playfieldObjectAgent; agent && gc->serverPlayer && isRemotePlayer(*agent) &&
                                                        !levelChanging() && verified(*agent) &&
-                                                       !inOrJustAfterTransition()) {
+                                                       !inOrJustAfterTransition() && holdsSlot(*agent)) {
+        // Only a player destroyed while it still holds its slot vanished unexpectedly; one whose slot was released
+        // is leaving in order.
         logError("AgentDestory:!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
     }
     if (gc->loadLevel->restartingGame) {
