@@ -4,10 +4,16 @@
 #include "core/session_data_big.h"
 #include "engine/ui/label.h"
 #include "hud/widgets/chatlog.h"
+#include "net/network_session.h"
 #include "save/save_load.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
+
+std::string lanHostPortShown() {
+    const int listening = netSession::serverPort();
+    return listening != 0 ? std::to_string(listening) : gc->sessionDataBig->multHostPort;
+}
 
 void MobileLanHostInfo::onEnable() {
     if (!_info_text) {
@@ -20,7 +26,7 @@ void MobileLanHostInfo::onEnable() {
         return;
     }
     std::string text = gc->nameDB->GetName("LANHostWelcome", "Interface");
-    text = replaceAll(text, "[port]", gc->sessionDataBig->multHostPort);
+    text = replaceAll(text, "[port]", lanHostPortShown());
     text = replaceAll(text, "[ip]", SaveLoad::FindIPAddress());
     _info_text->text = text;
     if (gc->chatLog) {

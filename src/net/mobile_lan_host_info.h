@@ -13,4 +13,8 @@ public:
     void onEnable() override;
 };
 
+/// The port that others join on: the one the server listens on once it does (a host asked for port 0 gets one
+/// chosen by the system), else the one the host asked for.
+std::string lanHostPortShown();
+
 }  // namespace gorvanth

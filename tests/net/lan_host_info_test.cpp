@@ -4,6 +4,7 @@
 #include "core/session_data_big.h"
 #include "engine/ui/label.h"
 #include "hud/main_gui.h"
+#include "net/network_session.h"
 #include "save/save_load.h"
 #include "support/game_test.h"
 
@@ -20,7 +21,10 @@ TEST_P(LanHostInfoTest, OnlyThePhonesLanHostIsToldWhereOthersCanJoin) {
     const std::string shown = info->get<Label>()->text;
     if (GetParam() == Edition::Phone) {
         EXPECT_TRUE(contains(shown, SaveLoad::FindIPAddress())) << shown;
-        EXPECT_TRUE(contains(shown, gc->sessionDataBig->multHostPort)) << shown;
+        // Asked for port 0, the host tells the port the system chose.
+        ASSERT_NE(netSession::serverPort(), 0);
+        EXPECT_TRUE(contains(shown, std::to_string(netSession::serverPort()))) << shown;
+        EXPECT_FALSE(contains(shown, "port 0.")) << shown;
         EXPECT_FALSE(contains(shown, "[ip]") || contains(shown, "[port]")) << shown;
     } else {
         EXPECT_EQ(shown, "");

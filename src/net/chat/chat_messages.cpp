@@ -10,6 +10,7 @@
 #include "net/chat/bad_word_filter.h"
 #include "net/chat/chat_lines.h"
 #include "net/chat/store_friends.h"
+#include "net/mobile_lan_host_info.h"
 #include "net/network_client.h"
 #include "net/network_connection.h"
 #include "net/network_manager_b.h"
@@ -97,7 +98,7 @@ std::string welcomeText() {
         if (gc->serverPlayer) {
             text += "\n" + T("MulHostWelcome");
             if (gc->sessionDataBig->multGameType == "LAN") {
-                std::string lan = replaceAll(T("LANHostWelcome"), "[port]", gc->sessionDataBig->multHostPort);
+                std::string lan = replaceAll(T("LANHostWelcome"), "[port]", lanHostPortShown());
                 text += "\n" + replaceAll(lan, "[ip]", SaveLoad::FindIPAddress());
             }
         }
