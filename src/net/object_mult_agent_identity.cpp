@@ -100,6 +100,7 @@ std::string admittedName(std::string_view name, std::uint32_t netId) {
         const bool starts = (static_cast<unsigned char>(safe[at]) & 0xC0U) != 0x80U;
         if (starts && ++characters > kLongestPlayerName) {
             safe.resize(at);
+            logWarning("A player name longer than {} characters is cut to \"{}\"", kLongestPlayerName, safe);
             break;
         }
     }

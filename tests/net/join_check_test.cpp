@@ -64,5 +64,29 @@ TEST_F(JoinCheckTest, OnceVerifiedAPlayerCannotBecomeSomeoneElseButMaySayItAgain
     EXPECT_EQ(guest->steamID, 5U);
 }
 
+// A joining player's name is cut after 32 whole characters, and the cut is logged; a name of 32 stays whole.
+TEST_F(JoinCheckTest, AJoiningPlayersNameIsCutAfterThirtyTwoWholeCharacters) {
+    List<std::string> warnings;
+    const int listener = addLogListener([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning) {
+            warnings.add(std::string(text));
+        }
+    });
+    std::string exact;
+    for (int index = 0; index < 32; ++index) {
+        exact += "é";
+    }
+    tell(exact, "123", 5);
+    EXPECT_EQ(guest->playerUniqueID(), exact);
+    EXPECT_FALSE(warnings.any([](const std::string& line) { return contains(line, "player name"); }));
+
+    guest->verifiedAgent = false;
+    gc->networkManagerB->verifiedList[1] = false;
+    tell(exact + "ab", "123", 6);
+    removeLogListener(listener);
+    EXPECT_EQ(guest->playerUniqueID(), exact);
+    EXPECT_TRUE(warnings.any([](const std::string& line) { return contains(line, "player name longer than 32"); }));
+}
+
 }  // namespace
 }  // namespace gorvanth
