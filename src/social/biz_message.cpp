@@ -111,6 +111,14 @@ void joinRoom(const RelayRoom& room, std::string password) {
     }
 }
 
+/// A message read off the wire keeps the raw message and its fields, padded or cut to the count its code has.
+List<std::string> takeFields(BizMessage& message, List<std::string> fields, int count, Shared<ImMessage> raw) {
+    message.MsgRaw = std::move(raw);
+    fields.resize(count);
+    message.Params = fields;
+    return fields;
+}
+
 }  // namespace
 
 std::int64_t unixSecondsNow() {
@@ -178,9 +186,7 @@ bool BizMessage::WellFormed(BizMessageCode code, const List<std::string>& fields
 }
 
 SendInviteMessage::SendInviteMessage(List<std::string> fields, Shared<ImMessage> raw) {
-    MsgRaw = std::move(raw);
-    fields.resize(8);
-    Params = fields;
+    fields = takeFields(*this, std::move(fields), 8, std::move(raw));
     SenderPersonaId = fields[0];
     SenderName = fields[1];
     RoomId = fields[2];
@@ -200,9 +206,7 @@ RejectInviteMessage::RejectInviteMessage(std::string senderName, std::string sen
     : RejectInviteMessage(List<std::string>{senderName, senderPersonaId}) {}
 
 RejectInviteMessage::RejectInviteMessage(List<std::string> fields, Shared<ImMessage> raw) {
-    MsgRaw = std::move(raw);
-    fields.resize(2);
-    Params = fields;
+    fields = takeFields(*this, std::move(fields), 2, std::move(raw));
     SenderName = fields[0];
     SenderPersonaId = fields[1];
 }
@@ -211,9 +215,7 @@ AcceptInviteMessage::AcceptInviteMessage(std::string senderName, std::string sen
     : AcceptInviteMessage(List<std::string>{senderName, senderPersonaId}) {}
 
 AcceptInviteMessage::AcceptInviteMessage(List<std::string> fields, Shared<ImMessage> raw) {
-    MsgRaw = std::move(raw);
-    fields.resize(2);
-    Params = fields;
+    fields = takeFields(*this, std::move(fields), 2, std::move(raw));
     SenderName = fields[0];
     SenderPersonaId = fields[1];
 }
@@ -222,9 +224,7 @@ SendJoinMessage::SendJoinMessage(std::string senderPersonaId, std::int64_t times
     : SendJoinMessage(List<std::string>{senderPersonaId, std::to_string(timestamp), targetPersonId}) {}
 
 SendJoinMessage::SendJoinMessage(List<std::string> fields, Shared<ImMessage> raw) {
-    MsgRaw = std::move(raw);
-    fields.resize(3);
-    Params = fields;
+    fields = takeFields(*this, std::move(fields), 3, std::move(raw));
     SenderPersonaId = fields[0];
     Timestamp = timeField(fields, 1);
     TargetPersonId = fields[2];
@@ -236,9 +236,7 @@ ResponseJoinMessage::ResponseJoinMessage(std::string senderPersonaId, std::strin
                                             targetPersonId, std::string(kVersion), ""}) {}
 
 ResponseJoinMessage::ResponseJoinMessage(List<std::string> fields, Shared<ImMessage> raw) {
-    MsgRaw = std::move(raw);
-    fields.resize(8);
-    Params = fields;
+    fields = takeFields(*this, std::move(fields), 8, std::move(raw));
     SenderPersonaId = fields[0];
     SenderName = fields[1];
     RoomId = fields[2];

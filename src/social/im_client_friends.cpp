@@ -44,6 +44,16 @@ im::Relation relationOf(std::string_view subscription) {
     return im::Relation::None;
 }
 
+/// Hands the server's answer to a request that only succeeds or fails to the caller's callback.
+std::function<void(xmpp_stanza_t*)> plainAnswer(ImClient::Plain done) {
+    return [done = std::move(done)](xmpp_stanza_t* answer) {
+        if (done) {
+            const bool ok = answer && attribute(answer, "type") == "result";
+            done(ok ? 0 : errorCode(answer), ok ? "" : errorText(answer));
+        }
+    };
+}
+
 }  // namespace
 
 void ImClient::Connection::fetchProfiles(List<std::string> users,
@@ -116,12 +126,7 @@ int ImClient::deleteFriends(List<std::string> userIds, Plain done) {
         items += "<item jid=\"" + xmlEscape(connection.jidOf(user)) + "\" subscription=\"remove\"/>";
     }
     connection.request("<iq type=\"set\" id=\"@ID@\"><query xmlns=\"jabber:iq:roster\">" + items + "</query></iq>",
-                       [done](xmpp_stanza_t* answer) {
-                           if (done) {
-                               const bool ok = answer && attribute(answer, "type") == "result";
-                               done(ok ? 0 : errorCode(answer), ok ? "" : errorText(answer));
-                           }
-                       });
+                       plainAnswer(done));
     return 0;
 }
 
@@ -141,12 +146,7 @@ int changeBlocks(ImClient::Connection* connection, const List<std::string>& user
     }
     connection->request(std::string("<iq type=\"set\" id=\"@ID@\"><") + verb + " xmlns=\"urn:xmpp:blocking\">" + items +
                             "</" + verb + "></iq>",
-                        [done](xmpp_stanza_t* answer) {
-                            if (done) {
-                                const bool ok = answer && attribute(answer, "type") == "result";
-                                done(ok ? 0 : errorCode(answer), ok ? "" : errorText(answer));
-                            }
-                        });
+                        plainAnswer(done));
     return 0;
 }
 
@@ -269,12 +269,7 @@ int ImClient::modifyFriendProfile(std::string userId, ImFriendChange change, Pla
     connection.request("<iq type=\"set\" id=\"@ID@\"><query xmlns=\"jabber:iq:roster\"><item jid=\"" +
                            xmlEscape(connection.jidOf(userId)) + "\" name=\"" + xmlEscape(change.remark.value_or("")) +
                            "\"/></query></iq>",
-                       [done](xmpp_stanza_t* answer) {
-                           if (done) {
-                               const bool ok = answer && attribute(answer, "type") == "result";
-                               done(ok ? 0 : errorCode(answer), ok ? "" : errorText(answer));
-                           }
-                       });
+                       plainAnswer(done));
     return 0;
 }
 

@@ -28,30 +28,10 @@
 namespace gorvanth {
 namespace {
 
-FriendMgr* friends() {
-    return CoreEntry::Manager && CoreEntry::Manager->FriendMgr ? CoreEntry::Manager->FriendMgr.get() : nullptr;
-}
-
-ChatMgr* chats() {
-    return CoreEntry::Manager && CoreEntry::Manager->ChatMgr ? CoreEntry::Manager->ChatMgr.get() : nullptr;
-}
-
-Ref<FriendSDKAgent> friendAgent() {
-    return CoreEntry::SDKAgent ? CoreEntry::SDKAgent->FriendSDKAgent : Ref<FriendSDKAgent>();
-}
-
-Ref<ChatSDKAgent> chatAgent() {
-    return CoreEntry::SDKAgent ? CoreEntry::SDKAgent->ChatSDKAgent : Ref<ChatSDKAgent>();
-}
-
-template <class Owner>
-std::function<void()> onOwner(Ref<Owner> owner, void (Owner::*action)()) {
-    return [owner, action] {
-        if (owner) {
-            ((*owner).*action)();
-        }
-    };
-}
+using social_core::chatAgent;
+using social_core::chats;
+using social_core::friendAgent;
+using social_core::friends;
 
 Color stateColor(const IMUserInfo& user) {
     return CoreEntry::Config && CoreEntry::Config->themeConfig ? user.GetStateColor() : Color::white();

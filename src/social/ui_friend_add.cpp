@@ -21,13 +21,8 @@
 namespace gorvanth {
 namespace {
 
-FriendMgr* friends() {
-    return CoreEntry::Manager && CoreEntry::Manager->FriendMgr ? CoreEntry::Manager->FriendMgr.get() : nullptr;
-}
-
-Ref<FriendSDKAgent> friendAgent() {
-    return CoreEntry::SDKAgent ? CoreEntry::SDKAgent->FriendSDKAgent : Ref<FriendSDKAgent>();
-}
+using social_core::friendAgent;
+using social_core::friends;
 
 bool blank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;

@@ -28,34 +28,11 @@
 namespace gorvanth {
 namespace {
 
-FriendMgr* friends() {
-    return CoreEntry::Manager && CoreEntry::Manager->FriendMgr ? CoreEntry::Manager->FriendMgr.get() : nullptr;
-}
-
-ChatMgr* chats() {
-    return CoreEntry::Manager && CoreEntry::Manager->ChatMgr ? CoreEntry::Manager->ChatMgr.get() : nullptr;
-}
-
-BizMessageManager* invitations() {
-    return CoreEntry::Manager && CoreEntry::Manager->BizMessageMgr ? CoreEntry::Manager->BizMessageMgr.get() : nullptr;
-}
-
-Ref<FriendSDKAgent> friendAgent() {
-    return CoreEntry::SDKAgent ? CoreEntry::SDKAgent->FriendSDKAgent : Ref<FriendSDKAgent>();
-}
-
-Ref<ChatSDKAgent> chatAgent() {
-    return CoreEntry::SDKAgent ? CoreEntry::SDKAgent->ChatSDKAgent : Ref<ChatSDKAgent>();
-}
-
-template <class Owner>
-std::function<void()> onOwner(Ref<Owner> owner, void (Owner::*action)()) {
-    return [owner, action] {
-        if (owner) {
-            ((*owner).*action)();
-        }
-    };
-}
+using social_core::chatAgent;
+using social_core::chats;
+using social_core::friendAgent;
+using social_core::friends;
+using social_core::invitations;
 
 }  // namespace
 

@@ -9,13 +9,12 @@
 #include "social/manager_component.h"
 #include "social/ui_common_windows.h"
 #include "social/ui_component.h"
+#include "social/ui_helpers.h"
 
 namespace gorvanth {
 namespace {
 
-FriendMgr* friends() {
-    return CoreEntry::Manager && CoreEntry::Manager->FriendMgr ? CoreEntry::Manager->FriendMgr.get() : nullptr;
-}
+using social_core::friends;
 
 void open(UIWindowId id) {
     if (CoreEntry::UI) {

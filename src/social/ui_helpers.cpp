@@ -9,8 +9,34 @@
 #include "engine/web/http.h"
 #include "social/config_component.h"
 #include "social/core_entry.h"
+#include "social/manager_component.h"
+#include "social/sdk_agent_component.h"
 
 namespace gorvanth {
+
+namespace social_core {
+
+FriendMgr* friends() {
+    return CoreEntry::Manager && CoreEntry::Manager->FriendMgr ? CoreEntry::Manager->FriendMgr.get() : nullptr;
+}
+
+ChatMgr* chats() {
+    return CoreEntry::Manager && CoreEntry::Manager->ChatMgr ? CoreEntry::Manager->ChatMgr.get() : nullptr;
+}
+
+BizMessageManager* invitations() {
+    return CoreEntry::Manager && CoreEntry::Manager->BizMessageMgr ? CoreEntry::Manager->BizMessageMgr.get() : nullptr;
+}
+
+Ref<FriendSDKAgent> friendAgent() {
+    return CoreEntry::SDKAgent ? CoreEntry::SDKAgent->FriendSDKAgent : Ref<FriendSDKAgent>();
+}
+
+Ref<ChatSDKAgent> chatAgent() {
+    return CoreEntry::SDKAgent ? CoreEntry::SDKAgent->ChatSDKAgent : Ref<ChatSDKAgent>();
+}
+
+}  // namespace social_core
 
 Ref<Image> AvatarLoader::image() {
     if (!icon) {

@@ -10,6 +10,31 @@
 
 namespace gorvanth {
 
+class ChatMgr;
+class BizMessageManager;
+class FriendSDKAgent;
+class ChatSDKAgent;
+
+/// What the windows of friends and chat reach of the social core: its managers and service agents, or none before
+/// the core has started.
+namespace social_core {
+FriendMgr* friends();
+ChatMgr* chats();
+BizMessageManager* invitations();
+Ref<FriendSDKAgent> friendAgent();
+Ref<ChatSDKAgent> chatAgent();
+}  // namespace social_core
+
+/// A button's action that runs the owner's member only while the owner is alive.
+template <class Owner>
+std::function<void()> onOwner(Ref<Owner> owner, void (Owner::*action)()) {
+    return [owner, action] {
+        if (owner) {
+            ((*owner).*action)();
+        }
+    };
+}
+
 /// Shows a player's picture on the image of its node: one of the configured avatars, or one downloaded.
 class AvatarLoader : public Component {
 public:

@@ -23,11 +23,9 @@
 namespace gorvanth {
 namespace {
 
-constexpr Color kGreyTint{0.45F, 0.45F, 0.45F, 1};
+using social_core::friendAgent;
 
-Ref<FriendSDKAgent> friendAgent() {
-    return CoreEntry::SDKAgent ? CoreEntry::SDKAgent->FriendSDKAgent : Ref<FriendSDKAgent>();
-}
+constexpr Color kGreyTint{0.45F, 0.45F, 0.45F, 1};
 
 Shared<IMUserInfo> myInfo() {
     return CoreEntry::Manager && CoreEntry::Manager->FriendMgr ? CoreEntry::Manager->FriendMgr->MyInfo : nullptr;

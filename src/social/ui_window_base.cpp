@@ -49,35 +49,43 @@ bool checkNullReference(const Component& element, bool present, std::string_view
     return present;
 }
 
-void UIElementBase::onCreate() {
+template <class Base>
+void UILifecycle<Base>::onCreate() {
     if (CheckRequire()) {
         OnAwake();
     }
 }
 
-void UIElementBase::onEnable() {
+template <class Base>
+void UILifecycle<Base>::onEnable() {
     if (CheckRequire()) {
         AddEventListeners();
     }
 }
 
-void UIElementBase::onStart() {
+template <class Base>
+void UILifecycle<Base>::onStart() {
     if (CheckRequire()) {
         OnStart();
     }
 }
 
-void UIElementBase::onUpdate() {
+template <class Base>
+void UILifecycle<Base>::onUpdate() {
     if (CheckRequire()) {
         OnUpdate();
     }
 }
 
-void UIElementBase::onDisable() {
+template <class Base>
+void UILifecycle<Base>::onDisable() {
     if (CheckRequire()) {
         RemoveEventListeners();
     }
 }
+
+template class UILifecycle<Component>;
+template class UILifecycle<ListCell>;
 
 void UIWindowBase::Close() {
     if (CoreEntry::UI) {
@@ -113,36 +121,6 @@ void UIWindowBase::InitCanvasScaler() {
 
 void UIWindowBase::InitGraphicRaycaster() {
     m_Canvas->raycasts = true;
-}
-
-void UICellViewBase::onCreate() {
-    if (CheckRequire()) {
-        OnAwake();
-    }
-}
-
-void UICellViewBase::onEnable() {
-    if (CheckRequire()) {
-        AddEventListeners();
-    }
-}
-
-void UICellViewBase::onStart() {
-    if (CheckRequire()) {
-        OnStart();
-    }
-}
-
-void UICellViewBase::onUpdate() {
-    if (CheckRequire()) {
-        OnUpdate();
-    }
-}
-
-void UICellViewBase::onDisable() {
-    if (CheckRequire()) {
-        RemoveEventListeners();
-    }
 }
 
 }  // namespace gorvanth

@@ -38,7 +38,10 @@ inline bool allPresent(std::initializer_list<bool> checks) {
     return all;
 }
 
-class UIElementBase : public Component {
+/// The lifecycle that the elements of the social windows and the cells of their lists share: each step of the
+/// engine runs its hook only while every reference the element needs is set.
+template <class Base>
+class UILifecycle : public Base {
 public:
     virtual void OnUpdate() {}
     virtual bool CheckRequire() { return true; }
@@ -47,8 +50,8 @@ public:
     virtual void OnAwake() {}
     virtual void OnStart() {}
 
-    void Show() { node()->setActive(true); }
-    void Hide() { node()->setActive(false); }
+    void Show() { this->node()->setActive(true); }
+    void Hide() { this->node()->setActive(false); }
     /// False, with the error logged, when the reference is empty.
     template <class T>
     bool CheckNullReference(const Ref<T>& behaviour, std::string_view name) const {
@@ -61,6 +64,11 @@ public:
     void onUpdate() override;
     void onDisable() override;
 };
+
+extern template class UILifecycle<Component>;
+extern template class UILifecycle<ListCell>;
+
+class UIElementBase : public UILifecycle<Component> {};
 
 class UIWindowBase : public UIElementBase {
 public:
@@ -81,27 +89,6 @@ public:
 };
 
 /// A cell of a recycling list, with the same lifecycle as the elements above.
-class UICellViewBase : public ListCell {
-public:
-    virtual void OnUpdate() {}
-    virtual bool CheckRequire() { return true; }
-    virtual void AddEventListeners() {}
-    virtual void RemoveEventListeners() {}
-    virtual void OnAwake() {}
-    virtual void OnStart() {}
-
-    void Show() { node()->setActive(true); }
-    void Hide() { node()->setActive(false); }
-    template <class T>
-    bool CheckNullReference(const Ref<T>& behaviour, std::string_view name) const {
-        return checkNullReference(*this, static_cast<bool>(behaviour), name);
-    }
-
-    void onCreate() override;
-    void onEnable() override;
-    void onStart() override;
-    void onUpdate() override;
-    void onDisable() override;
-};
+class UICellViewBase : public UILifecycle<ListCell> {};
 
 }  // namespace gorvanth

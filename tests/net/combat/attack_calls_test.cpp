@@ -8,10 +8,10 @@
 #include "items/inv_database.h"
 #include "items/inv_item.h"
 #include "level/spawner_main.h"
+#include "net/combat/combat_online_fixture.h"
 #include "net/network_identity.h"
 #include "net/object_mult.h"
 #include "net/remote_call.h"
-#include "support/game_test.h"
 #include "weapons/bullet.h"
 #include "weapons/gun.h"
 #include "weapons/melee.h"
@@ -19,35 +19,8 @@
 namespace gorvanth {
 namespace {
 
-/// A host in this process, its player, a second player whose client is elsewhere, and a cop.
-class AttackCallsTest : public GameTest {
+class AttackCallsTest : public CombatOnlineTest {
 protected:
-    void SetUp() override {
-        player = startInArena("Soldier", {.hostLan = 0});
-        runFrames(2);
-        cop = spawnAgent("Cop", at(3));
-        other = spawnAgent("Hobo", at(-3));
-        runFrames(1);
-        other->isPlayer = 2;
-    }
-
-    /// The call that the step sends: "" for none, "several" for more than one.
-    static std::string sent(const std::function<void()>& step) {
-        SentCalls& calls = sentCalls();
-        calls = {.keep = true};
-        step();
-        const List<std::string> names = calls.names;
-        calls = {};
-        return names.empty() ? "" : names.size() > 1 ? "several" : names[0];
-    }
-
-    static std::string sentAsClient(const std::function<void()>& step) {
-        gc->serverPlayer = false;
-        std::string name = sent(step);
-        gc->serverPlayer = true;
-        return name;
-    }
-
     static List<Ref<Bullet>> bulletsWith(const List<int>& ids) {
         List<Ref<Bullet>> found;
         for (const Ref<Bullet>& bullet : gc->bulletList) {
@@ -63,10 +36,6 @@ protected:
         agent->inventory->EquipWeapon(item, false);
         runFrames(1);
     }
-
-    Ref<Agent> player;
-    Ref<Agent> cop;
-    Ref<Agent> other;
 };
 
 TEST_F(AttackCallsTest, ALoadingClientFacesSouthAndSaysSoOnceInTenCalls) {

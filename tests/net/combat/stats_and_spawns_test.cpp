@@ -10,9 +10,9 @@
 #include "hud/main_gui.h"
 #include "level/spawner_main.h"
 #include "menus/screens/fader.h"
+#include "net/combat/combat_online_fixture.h"
 #include "net/object_mult.h"
 #include "net/remote_call.h"
-#include "support/game_test.h"
 #include "weapons/explosion.h"
 #include "weapons/gas.h"
 #include "world/objects/object_real.h"
@@ -20,33 +20,13 @@
 namespace gorvanth {
 namespace {
 
-class StatsAndSpawnsTest : public GameTest {
+/// The combat fixture, with the second player in the list of players and wearing its colour.
+class StatsAndSpawnsTest : public CombatOnlineTest {
 protected:
     void SetUp() override {
-        player = startInArena("Soldier", {.hostLan = 0});
-        runFrames(2);
-        cop = spawnAgent("Cop", at(3));
-        other = spawnAgent("Hobo", at(-3));
-        runFrames(1);
-        other->isPlayer = 2;
+        CombatOnlineTest::SetUp();
         other->setPlayerColor(2);
         gc->playerAgentList.add(other);
-    }
-
-    static std::string sent(const std::function<void()>& step) {
-        SentCalls& calls = sentCalls();
-        calls = {.keep = true};
-        step();
-        const List<std::string> names = calls.names;
-        calls = {};
-        return names.empty() ? "" : names.size() > 1 ? "several" : names[0];
-    }
-
-    static std::string sentAsClient(const std::function<void()>& step) {
-        gc->serverPlayer = false;
-        std::string name = sent(step);
-        gc->serverPlayer = true;
-        return name;
     }
 
     static int agentsNamed(std::string_view name) {
@@ -64,10 +44,6 @@ protected:
         }
         return count;
     }
-
-    Ref<Agent> player;
-    Ref<Agent> cop;
-    Ref<Agent> other;
 };
 
 TEST_F(StatsAndSpawnsTest, AStatOfABackupAgentTravelsOnItsPlayersHubAndLandsOnTheBackupOfThatNumber) {
