@@ -18,9 +18,12 @@
 namespace gorvanth {
 namespace {
 
-/// The lists start below the panel's title and end above its notes.
-constexpr Insets kListBelowTitle{20, 90, 20, 90};
-constexpr Vec2 kFieldSize{300, 50};
+/// The lists start below the panel's title; the host panel's end above its notes.
+constexpr Insets kListBelowTitle{20, 90, 20, 40};
+constexpr Insets kListAboveNotes{20, 90, 20, 90};
+/// A field row keeps its caption to the left of its field.
+constexpr Insets kCaptionBesideField{20, 5, 260, 5};
+constexpr Vec2 kFieldSize{240, 50};
 constexpr float kFieldInset = -20;
 constexpr Vec2 kValueSize{180, 60};
 constexpr Vec2 kNoteSize{700, 26};
@@ -46,16 +49,17 @@ struct LobbyRow {
     RowKind kind = RowKind::Plain;
     /// The text field of a field row, or the value text of a value row.
     const char* child = "Text2";
-    bool hidden = false;
 };
 
-/// The rows one below the other, from the top of the panel's list; hidden rows keep their place.
+/// The rows one below the other, from the top of the panel's list.
 void placeLobbyRows(const Widget& content, Ref<MenuGUI> menu, std::initializer_list<LobbyRow> rows) {
     float y = -kMenuRowStep / 2;
     for (const LobbyRow& row : rows) {
         const Widget button = menuButton(content, row.name, onMenu(menu, row.press)).at(Align::Top, {0, y});
         if (row.kind != RowKind::Plain) {
-            button["Text"].fill(options::kCaptionBesideValue).align(Align::Left);
+            button["Text"]
+                .fill(row.kind == RowKind::Field ? kCaptionBesideField : options::kCaptionBesideValue)
+                .align(Align::Left);
         }
         if (row.kind == RowKind::Field) {
             const Widget field = button.inputField(row.child).size(kFieldSize).at(Align::Right, {kFieldInset, 0});
@@ -63,9 +67,6 @@ void placeLobbyRows(const Widget& content, Ref<MenuGUI> menu, std::initializer_l
             field["Placeholder"].dim();
         } else if (row.kind == RowKind::Value) {
             button.label(row.child).size(kValueSize).at(Align::Right, {kFieldInset, 0}).align(Align::Right);
-        }
-        if (row.hidden) {
-            button.hidden();
         }
         y -= kMenuRowStep;
     }
@@ -80,8 +81,8 @@ Widget below(const Widget& content, std::string_view name) {
     return Widget(found);
 }
 
-Widget listOf(const Widget& menu, std::string_view panel) {
-    menu[std::string(panel) + "/ScrollView"].fill(kListBelowTitle);
+Widget listOf(const Widget& menu, std::string_view panel, Insets insets = kListBelowTitle) {
+    menu[std::string(panel) + "/ScrollView"].fill(insets);
     return panelContent(menu[std::string(panel)]);
 }
 
@@ -114,7 +115,7 @@ void buildMultiplayerMenu(const Widget& menu, Ref<MenuGUI> gui) {
 }
 
 void buildHostPanel(const Widget& menu, Ref<MenuGUI> gui) {
-    const Widget content = listOf(menu, "MultiplayerHost");
+    const Widget content = listOf(menu, "MultiplayerHost", kListAboveNotes);
     placeLobbyRows(
         content, gui,
         {
@@ -124,9 +125,12 @@ void buildHostPanel(const Widget& menu, Ref<MenuGUI> gui) {
             {.name = "PlayerLimitButton", .press = &MenuGUI::PressedIncreasePlayerLimit, .kind = RowKind::Value},
             {.name = "LevelHostButton", .press = &MenuGUI::PressedIncreaseLevelHost, .kind = RowKind::Value},
             {.name = "StartHostMatchButton", .press = &MenuGUI::PressedStartHostMatch},
-            {.name = "ResumeHostMatchButton", .press = &MenuGUI::PressedResumeHostMatch, .hidden = true},
             {.name = "GoBackButtonMultiplayerHost", .press = &MenuGUI::PressedCloseMultiplayerHost},
         });
+    // Shown only where a saved online run may be resumed; it stands over the start button.
+    menuButton(content, "ResumeHostMatchButton", onMenu(gui, &MenuGUI::PressedResumeHostMatch))
+        .at(Align::Top, {0, -kMenuRowStep / 2 - 5 * kMenuRowStep})
+        .hidden();
     below(content, "HostNameField").get<InputField>()->characterLimit = 12;
     const Widget panel = menu["MultiplayerHost"];
     gui->mulPvpText1 = panel.label("MulPvpText1").size(kNoteSize).at(Align::Bottom, {0, 55}).fontSize(20).get<Label>();
@@ -207,7 +211,7 @@ void buildSmallLobbyPanels(const Widget& menu, Ref<MenuGUI> gui) {
 
     const Widget password = menu["PasswordEntry"];
     const Widget row = menuButton(password, "EnterPassword").at(Align::Center, {0, 30});
-    row["Text"].fill(options::kCaptionBesideValue).align(Align::Left);
+    row["Text"].fill(kCaptionBesideField).align(Align::Left);
     const Widget field = row.inputField("PasswordEntryField").size(kFieldSize).at(Align::Right, {kFieldInset, 0});
     field.get<InputField>()->contentType = ContentType::Integer;
     field.get<InputField>()->characterLimit = 32;
@@ -226,7 +230,8 @@ struct TwoButtonPopup {
 };
 
 TwoButtonPopup twoButtonPopup(const Widget& menu, std::string name, const char* firstName, const char* secondName) {
-    const Widget popup = menu.panel(std::move(name), kPopupSize, FrameStyle::Window).at(Align::Center).hidden();
+    // Left shown: each popup hides itself as it is first set up, and takes its buttons then.
+    const Widget popup = menu.panel(std::move(name), kPopupSize, FrameStyle::Window).at(Align::Center);
     popup.canvas(hud_order::kMenu + 1);
     TwoButtonPopup parts{.popup = popup};
     parts.message = popup.label("Message").fill({40, 40, 40, 130}).align(Align::Center).get<Label>();
