@@ -8,13 +8,9 @@ void MenuGUI::AccessVirtualKeyboard() NOT_BUILT()
 
 void MenuGUI::DismissVirtualKeyboard(bool submitted, std::string returnedText) NOT_BUILT()
 
-void MenuGUI::OpenMultiplayerJoin() NOT_BUILT()
 
-void MenuGUI::CloseMultiplayerJoin() NOT_BUILT()
 
-void MenuGUI::PressedCloseMultiplayerJoin() NOT_BUILT()
 
-void MenuGUI::PressedRefreshMatches() NOT_BUILT()
 
 void MenuGUI::ListMatches() NOT_BUILT()
 
@@ -36,17 +32,12 @@ void MenuGUI::PressedJoinMatchConsole(int lobby, std::string password, std::stri
 Routine MenuGUI::JoinMatchGalaxyInvite() NOT_BUILT({})
 
 void MenuGUI::CreateMatchFailed(std::string failReason) NOT_BUILT()
+void MenuGUI::TextChangedClientName() NOT_BUILT()
 
-void MenuGUI::ListMatchesFailed(std::string failReason, bool useDB) NOT_BUILT()
 
-void MenuGUI::PressedIncreaseRegion() NOT_BUILT()
 
-void MenuGUI::PressedDecreaseRegion() NOT_BUILT()
 
-void MenuGUI::PressedIncreaseFilter() NOT_BUILT()
 
-void MenuGUI::PressedDecreaseFilter() NOT_BUILT()
 
-void MenuGUI::PressedIncreaseMultFilterSpecific() NOT_BUILT()
 
 }  // namespace gorvanth

@@ -23,6 +23,15 @@ void openPanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, std::string_vi
 /// Hides the panel, clears the hover of every control below its content and selects `openedBy` below `from`.
 void closePanel(MenuGUI& menu, Ref<Node> panel, Ref<Node> content, Ref<Node> from, std::string_view openedBy);
 
+// The store and console builds' room browser
+/// Step 1.6 of the browser's opening on store and console builds.
+void storeBrowserLayout(MenuGUI& menu);
+/// The sort column's name on the filter row, then the rows in that order.
+void storeFilterText(MenuGUI& menu);
+void stepSortColumn(MenuGUI& menu, bool increase);
+/// Orders the rows by the sort column, reversing them as the column is chosen again.
+void sortMatchRows(MenuGUI& menu);
+
 /// Only spaces, or nothing.
 bool blank(std::string_view text);
 

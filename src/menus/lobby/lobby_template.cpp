@@ -1,6 +1,8 @@
 // The rows of the lobby panels: the multiplayer menu, the host panel, the LAN panel, the small multiplayer settings
 // panel, the beta notice, the connecting popup and the password entry, and the two popups that the lobby asks
 // through. The menu finds every part by name; the pad's tables name the rows in the order laid out here.
+#include "menus/lobby/lobby_template.h"
+
 #include "core/scene_lookup.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -70,15 +72,6 @@ void placeLobbyRows(const Widget& content, Ref<MenuGUI> menu, std::initializer_l
         }
         y -= kMenuRowStep;
     }
-}
-
-/// A part of a panel's content, however deep it stands.
-Widget below(const Widget& content, std::string_view name) {
-    const Ref<Node> found = findBelow(content.node(), name);
-    if (!found) {
-        fail(fmt::format("The lobby's rows have no {}", name));
-    }
-    return Widget(found);
 }
 
 Widget listOf(const Widget& menu, std::string_view panel, Insets insets = kListBelowTitle) {
@@ -270,12 +263,21 @@ void buildPopups(const Widget& menu) {
 
 }  // namespace
 
+Widget below(const Widget& content, std::string_view name) {
+    const Ref<Node> found = findBelow(content.node(), name);
+    if (!found) {
+        fail(fmt::format("The lobby's rows have no {}", name));
+    }
+    return Widget(found);
+}
+
 void buildLobbyRows(const Widget& menu) {
     const Ref<MenuGUI> gui = menu.node()->get<MenuGUI>();
     buildMultiplayerMenu(menu, gui);
     buildHostPanel(menu, gui);
     buildLanPanel(menu, gui);
     buildSmallLobbyPanels(menu, gui);
+    buildGameBrowserRows(menu, gui);
     buildPopups(menu);
 }
 
