@@ -945,6 +945,11 @@ public:
     void ListIndividualMatchConsole(int lobby, int index);
     void ListMatchesSteam(List<std::uint64_t> lobbies);
     void TextChangedClientName();
+    // The platform's on-screen keyboard
+    /// One frame after a keyboard closed, the menu takes input again.
+    Routine StopAccessingVirtualKeyboard();
+    /// Store builds hear when the overlay's text entry closes.
+    void ListenToOverlayKeyboard();
 };
 
 }  // namespace gorvanth

@@ -2,11 +2,8 @@
 
 namespace gorvanth {
 
-void MenuGUI::OnGamepadTextInputDismissed(bool submitted) NOT_BUILT()
 
-void MenuGUI::AccessVirtualKeyboard() NOT_BUILT()
 
-void MenuGUI::DismissVirtualKeyboard(bool submitted, std::string returnedText) NOT_BUILT()
 
 
 
