@@ -944,6 +944,16 @@ public:
     void ListIndividualMatchSteam(std::uint64_t lobby, int index);
     void ListIndividualMatchConsole(int lobby, int index);
     void ListMatchesSteam(List<std::uint64_t> lobbies);
+    /// A room as the older matchmaker listed it.
+    struct MatchmakerListing {
+        bool isPrivate = false;
+        int currentSize = 0;
+        int maxSize = 0;
+    };
+    /// The older matchmaker's list: the phone orders it; it makes no rows of its own.
+    void ListMatches(List<MatchmakerListing> matches);
+    /// Whether the first listing should stand after the second.
+    static bool ShouldExchangeMatch(const MatchmakerListing& first, const MatchmakerListing& second);
     void TextChangedClientName();
     // The platform's on-screen keyboard
     /// One frame after a keyboard closed, the menu takes input again.

@@ -9,7 +9,6 @@ namespace gorvanth {
 
 
 
-void MenuGUI::ListMatches() NOT_BUILT()
 
 Routine MenuGUI::PressedJoinMatchUnet2(RelayRoom room, std::string password, std::string version, std::string customContent, std::string lobbyID, std::uint64_t hostID) NOT_BUILT({})
 
@@ -28,7 +27,6 @@ void MenuGUI::PressedJoinMatchConsole(int lobby, std::string password, std::stri
 
 Routine MenuGUI::JoinMatchGalaxyInvite() NOT_BUILT({})
 
-void MenuGUI::CreateMatchFailed(std::string failReason) NOT_BUILT()
 void MenuGUI::TextChangedClientName() NOT_BUILT()
 
 

@@ -11,6 +11,8 @@
 #include "menus/lobby/lobby_panels.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/menu_button_helper.h"
+#include "net/game_listing.h"
+#include "net/network_manager_b.h"
 #include "platform/console_functions.h"
 #include "platform/steam_gog.h"
 #include "save/save_load.h"
@@ -239,6 +241,52 @@ void MenuGUI::ListMatchesSteam(List<std::uint64_t> lobbies) {
     if (!lobbies.empty()) {
         start(SetGameListingScrolling(true));
     }
+}
+
+// The older matchmaker's listings
+
+void MenuGUI::ListMatches() {
+    gc->networkManagerB->ListMatches();
+}
+
+void MenuGUI::ListMatches(List<MatchmakerListing> matches) {
+    logInfo("Listing Matches...");
+    if (!gc->phoneVersion) {
+        matchListingYOffset = -40;
+    }
+    if (matches.empty()) {
+        if (gameBrowserMessage) {
+            gameBrowserMessage->text = interfaceText("NoGamesFound");
+        }
+        return;
+    }
+    if (gameBrowserMessage) {
+        gameBrowserMessage->text.clear();
+    }
+    if (gc->phoneVersion) {
+        for (int at = 0; at < matches.size(); ++at) {
+            for (int later = at + 1; later < matches.size(); ++later) {
+                if (ShouldExchangeMatch(matches[at], matches[later])) {
+                    std::swap(matches[at], matches[later]);
+                }
+            }
+        }
+    }
+    for (const Ref<GameListing> row : matchListingArray) {
+        row->node()->setActive(true);
+    }
+    start(SetGameListingScrolling(true));
+    pressedQuickJoin = false;
+}
+
+bool MenuGUI::ShouldExchangeMatch(const MatchmakerListing& first, const MatchmakerListing& second) {
+    if (first.isPrivate != second.isPrivate) {
+        return first.isPrivate;
+    }
+    if (first.currentSize == first.maxSize) {
+        return second.currentSize != second.maxSize || first.currentSize < second.currentSize;
+    }
+    return first.currentSize < second.currentSize;
 }
 
 }  // namespace gorvanth

@@ -78,4 +78,13 @@ Routine MenuGUI::PressedStartHostMatchPrivilegeCheck() {
     OpenNotification();
 }
 
+void MenuGUI::CreateMatchFailed(std::string failReason) {
+    // The reason is the relay's, for the log only.
+    logWarning("The room could not be created: {}", failReason);
+    playSound("CantDo");
+    CloseConnecting();
+    notificationType = "CreateMatchFailed";
+    OpenNotification();
+}
+
 }  // namespace gorvanth

@@ -49,7 +49,8 @@ Ref<InputField> entryField(const MenuGUI& menu, std::string_view kind) {
         {"CharacterDescription", "CharacterDescriptionField"},
     };
     if (kind == "ClientPlayerNameButton") {
-        return componentOf<InputField>(findBelow(findBelow(menu.multiplayerJoinContent, kind), "ClientPlayerNameField"));
+        return componentOf<InputField>(
+            findBelow(findBelow(menu.multiplayerJoinContent, kind), "ClientPlayerNameField"));
     }
     for (const auto& [entry, field] : kFields) {
         if (entry == kind) {

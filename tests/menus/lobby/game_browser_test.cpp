@@ -224,5 +224,28 @@ TEST_F(GameBrowserTest, AMemoryClassIconShowsForEachSizeOfHostDevice) {
     }
 }
 
+TEST(MatchmakerListings, PrivateRoomsGoLastThenFullOnesAndOtherwiseTheFullerFirst) {
+    using Listing = MenuGUI::MatchmakerListing;
+    struct Case {
+        Listing first, second;
+        bool exchange;
+    };
+    const Case cases[] = {
+        {{.isPrivate = true, .currentSize = 3, .maxSize = 4}, {.currentSize = 1, .maxSize = 4}, true},
+        {{.currentSize = 1, .maxSize = 4}, {.isPrivate = true, .currentSize = 3, .maxSize = 4}, false},
+        {{.currentSize = 4, .maxSize = 4}, {.currentSize = 1, .maxSize = 4}, true},
+        {{.currentSize = 2, .maxSize = 2}, {.currentSize = 4, .maxSize = 4}, true},
+        {{.currentSize = 4, .maxSize = 4}, {.currentSize = 2, .maxSize = 2}, false},
+        {{.currentSize = 1, .maxSize = 4}, {.currentSize = 3, .maxSize = 4}, true},
+        {{.currentSize = 3, .maxSize = 4}, {.currentSize = 1, .maxSize = 4}, false},
+        {{.currentSize = 2, .maxSize = 4}, {.currentSize = 2, .maxSize = 4}, false},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(MenuGUI::ShouldExchangeMatch(row.first, row.second), row.exchange)
+            << row.first.currentSize << "/" << row.first.maxSize << " against " << row.second.currentSize << "/"
+            << row.second.maxSize;
+    }
+}
+
 }  // namespace
 }  // namespace gorvanth

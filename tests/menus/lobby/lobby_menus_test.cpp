@@ -218,6 +218,31 @@ TEST_F(LobbyMenusTest, AcceptedNamesAreMadeSafeAndRememberedAndABlankNameFallsBa
     EXPECT_EQ(part("HostPasswordField")->get<InputField>()->contentType, ContentType::Integer);
 }
 
+TEST_F(LobbyMenusTest, AHostWhoCancelsWhileConnectingIsBackAtTheTitleWithTheHostPanelOpen) {
+    openHostPanel();
+    menu().currentConnectingType = "Host";
+    menu().startingGame = true;
+    gc->multiplayerMode = true;
+    menu().OpenConnecting();
+    ASSERT_TRUE(part("Connecting")->activeSelf());
+    EXPECT_EQ(selected(), "CancelConnectingButton");
+    part("CancelConnectingButton")->get<Button>()->onClick();
+    EXPECT_FALSE(part("Connecting")->activeSelf());
+    EXPECT_FALSE(menu().startingGame);
+    ASSERT_TRUE(runUntil([] { return gc->menuGUI->titleScreen && gc->menuGUI->multiplayerHost->activeSelf(); }, 30s));
+    EXPECT_TRUE(menu().multiplayerMenu->activeSelf());
+    EXPECT_FALSE(gc->multiplayerMode);
+}
+
+TEST_F(LobbyMenusTest, AFailedRoomSaysSoAndClosesTheConnectingPopup) {
+    openHostPanel();
+    menu().OpenConnecting();
+    menu().CreateMatchFailed("relay says no");
+    EXPECT_FALSE(part("Connecting")->activeSelf());
+    ASSERT_TRUE(part("Notification")->activeSelf());
+    EXPECT_EQ(part("Notification")->find("Text")->get<Label>()->text, "The game couldn't be created.");
+}
+
 TEST_F(LobbyMenusTest, PlayOnlineAtTheHomeBaseLeadsToTheMultiplayerMenu) {
     startGame({.floor = 0});
     gc->loadLevel->QuitToMainMenu("OpenOnline");
