@@ -450,8 +450,12 @@ void MultiplayerAgentsGUI::CheckDuplicate() {
                 hub->SendChatMessage(
                     platformNotice("DuplicateLogin", "发现有重复登录的玩家！稍后将会尝试踢出其中一人！"));
             }
-            if (const Ref<MobileControllerManager> touch = MobileControllerManager::Instance()) {
+            // On the touch layer, which outlives this panel; a game without one waits on its controller.
+            const Ref<MobileControllerManager> touch = MobileControllerManager::Instance();
+            if (touch && touch->node()->activeInHierarchy()) {
                 touch->start(DelayKickById(first->steamID));
+            } else {
+                gc->start(DelayKickById(first->steamID));
             }
             return;
         }

@@ -6,6 +6,7 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_node.h"
@@ -13,10 +14,14 @@
 #include "net/multiplayer_agents_gui.h"
 #include "net/object_mult.h"
 #include "support/game_test.h"
+#include "support/services_process.h"
+#include "support/wall_clock.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
 namespace {
+
+using namespace std::chrono_literals;
 
 class PlayerListTest : public GameTest {
 protected:
@@ -139,6 +144,27 @@ TEST_F(PlayerListTest, TheRoomServersOwnPlayerIsListedOnlyOnALan) {
     EXPECT_FALSE(panel.agentGirdList[1]->hostRoot->activeSelf());
     // The host's own row tells the others where to join.
     EXPECT_NE(panel.agentGirdList[0]->agentName->text.find("port 7777"), std::string::npos);
+}
+
+TEST_F(PlayerListTest, TwoPlayersOfOneUserAreWarnedAboutAndOneIsKickedFiveSecondsLater) {
+    MultiplayerAgentsGUI& panel = showAsHost();
+    gc->player(2)->steamID = kAnaId;
+    const float started = Time::realTime();
+    panel.CheckDuplicate();
+    EXPECT_FALSE(gc->player(2)->clientBeingKicked);
+    ASSERT_TRUE(runFramesUntil([] { return gc->player(2)->clientBeingKicked; }, wallClockLimit(8s)));
+    EXPECT_GE(Time::realTime() - started, 5.0F);
+    // The host's own player is never the one kicked.
+    EXPECT_FALSE(gc->player(1)->clientBeingKicked);
+}
+
+TEST_F(PlayerListTest, ALanGameIsNotCheckedForOneUserTwice) {
+    MultiplayerAgentsGUI& panel = showAsHost();
+    gc->sessionDataBig->multGameType = "LAN";
+    gc->player(2)->steamID = kAnaId;
+    panel.CheckDuplicate();
+    runFor(7s);
+    EXPECT_FALSE(gc->player(2)->clientBeingKicked);
 }
 
 TEST_F(PlayerListTest, HidingFadesThePanelOutAndSwitchesItOff) {
