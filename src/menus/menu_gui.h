@@ -955,6 +955,8 @@ public:
     /// Whether the first listing should stand after the second.
     static bool ShouldExchangeMatch(const MatchmakerListing& first, const MatchmakerListing& second);
     void TextChangedClientName();
+    /// Decides whether a join goes ahead: the player's name, the room's custom content and its password.
+    void PressedJoinMatch(std::string password, std::string version, std::string customContent);
     // The platform's on-screen keyboard
     /// One frame after a keyboard closed, the menu takes input again.
     Routine StopAccessingVirtualKeyboard();

@@ -20,14 +20,11 @@ void MenuGUI::ListIndividualMatchSteam(std::uint64_t lobbyID, int index) NOT_BUI
 
 void MenuGUI::ListMatches(List<RelayRoom> rooms) NOT_BUILT()
 
-void MenuGUI::PressedJoinMatchSteam(std::uint64_t lobby, std::string password, std::string version,
-    std::string customContent) NOT_BUILT()
 
-void MenuGUI::PressedJoinMatchConsole(int lobby, std::string password, std::string version) NOT_BUILT()
 
-Routine MenuGUI::JoinMatchGalaxyInvite() NOT_BUILT({})
 
 void MenuGUI::TextChangedClientName() NOT_BUILT()
+void MenuGUI::PressedJoinMatch(std::string password, std::string version, std::string customContent) NOT_BUILT()
 
 
 

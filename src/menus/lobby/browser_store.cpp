@@ -289,4 +289,72 @@ bool MenuGUI::ShouldExchangeMatch(const MatchmakerListing& first, const Matchmak
     return first.currentSize < second.currentSize;
 }
 
+// Joins through the store's and the console's lobbies
+
+void MenuGUI::PressedJoinMatchSteam(std::uint64_t lobby, std::string password, std::string version,
+                                    std::string customContent) {
+    previousCurSelected = curSelected;
+    myCurrentMatchSteam = lobby;
+    PressedJoinMatch(std::move(password), "", std::move(customContent));
+}
+
+void MenuGUI::PressedJoinMatchConsole(int lobby, std::string password, std::string version) {
+    myCurrentMatchConsole = lobby;
+    previousCurSelected = curSelected;
+    PressedJoinMatch(std::move(password), "", "");
+}
+
+namespace {
+
+/// The invitation's lobby as the browser sees it: a relay row that names it, or the store lobby's password.
+bool invitedLobbyListed(const MenuGUI& menu, std::uint64_t lobby) {
+    if (gc->usingLegacyMatchmaking) {
+        const std::string id = std::to_string(lobby);
+        for (const Ref<MenuButtonHelper> row : menu.matchHelpers) {
+            if (row && row->myMatch && contains(row->myMatch->name, id)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return gc->steamGog && !gc->steamGog->GetLobbyData(lobby, "password").empty();
+}
+
+}  // namespace
+
+Routine MenuGUI::JoinMatchGalaxyInvite() {
+    constexpr int kTries = 50;
+    constexpr float kTryEvery = 0.1F;
+    const std::uint64_t invited = gc->sessionDataBig->inviteLobby;
+    for (int tries = 0; tries < kTries;) {
+        const bool canConnect = invitedLobbyListed(*this, invited);
+        co_await seconds(kTryEvery);
+        ++tries;
+        if (!canConnect) {
+            continue;
+        }
+        const auto value = [invited](std::string_view key) {
+            return gc->steamGog ? gc->steamGog->GetLobbyData(invited, key) : std::string();
+        };
+        const std::string password = value("password");
+        const std::string version = value("version");
+        const std::string customContent = value("customContent");
+        if (gc->usingLegacyMatchmaking) {
+            const std::string id = std::to_string(invited);
+            for (const Ref<MenuButtonHelper> row : matchHelpers) {
+                if (row && row->myMatch && contains(row->myMatch->name, id)) {
+                    PressedJoinMatchUnet(*row->myMatch, row->myMatchPassword, row->myMatchVersionNum,
+                                         row->myCustomContent, row->myLobbyID, 0);
+                    break;
+                }
+            }
+        }
+        gc->sessionDataBig->inviteLobby = 0;
+        if (!gc->usingLegacyMatchmaking) {
+            PressedJoinMatchSteam(invited, password, version, customContent);
+        }
+        co_return;
+    }
+}
+
 }  // namespace gorvanth
