@@ -23,6 +23,8 @@ namespace {
 /// The lists start below the panel's title; the host panel's end above its notes.
 constexpr Insets kListBelowTitle{20, 90, 20, 40};
 constexpr Insets kListAboveNotes{20, 90, 20, 90};
+/// The phone lays the multiplayer menu's rows out again from the middle of a short list top, a row apart.
+constexpr float kPhoneMenuContentHeight = 160;
 /// A field row keeps its caption to the left of its field.
 constexpr Insets kCaptionBesideField{20, 5, 260, 5};
 constexpr Vec2 kFieldSize{240, 50};
@@ -93,6 +95,12 @@ void buildMultiplayerMenu(const Widget& menu, Ref<MenuGUI> gui) {
     menuButton(content, "MultiplayerSettingsButton", onMenu(gui, &MenuGUI::PressedMultiplayerSettings))
         .at(Align::Top, {0, -kMenuRowStep / 2 - 5 * kMenuRowStep})
         .hidden();
+    if (options::phoneLayout()) {
+        content.dock(Align::Top, kPhoneMenuContentHeight);
+        for (const Ref<Node>& row : content.node()->children()) {
+            Widget(row).at(Align::Center);
+        }
+    }
     const Ref<MultiplayerMenuButton> selector = menu["MultiplayerMenu"].add<MultiplayerMenuButton>();
     selector->menuGUI = gui;
     for (const char* name : {"MultiplayerHostButton", "MultiplayerJoinButton", "MultiplayerLANButton"}) {
