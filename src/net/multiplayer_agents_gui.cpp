@@ -15,6 +15,8 @@
 #include "net/object_mult.h"
 #include "platform/platform_texts.h"
 #include "save/save_load.h"
+#include "social/core_entry.h"
+#include "social/social_events.h"
 #include "social/ui_friend_add_user_by_input_window.h"
 #include "text/name_db.h"
 
@@ -492,8 +494,30 @@ void MultiplayerAgentsGUI::DebugTestAddBan() {
 
 // The rows
 
+namespace {
+
+EventAction<DataUpdatedEvent> friendsChanged(Ref<MultiplayerAgentsGUIGird> row) {
+    return {.target = row.get(), .method = "FriendInit", .call = [row](DataUpdatedEvent& event) {
+                if (row && (event.ContainsDataMask(DataMask::FriendRequestInfo) ||
+                            event.ContainsDataMask(DataMask::FriendListInfo))) {
+                    row->FriendInit();
+                }
+            }};
+}
+
+}  // namespace
+
 void MultiplayerAgentsGUIGird::onEnable() {
+    if (const Ref<EventComponent> events = CoreEntry::Event) {
+        events->RegisterEvent(friendsChanged(Ref<MultiplayerAgentsGUIGird>(this)));
+    }
     FriendInit();
+}
+
+void MultiplayerAgentsGUIGird::onDisable() {
+    if (const Ref<EventComponent> events = CoreEntry::Event) {
+        events->UnregisterEvent(friendsChanged(Ref<MultiplayerAgentsGUIGird>(this)));
+    }
 }
 
 void MultiplayerAgentsGUIGird::ClickKickPlayer() {

@@ -112,7 +112,9 @@ public:
     Ref<Agent> cachedAgent;
     int agentIndex = 0;
 
+    /// While enabled it hears of changes to the friends and their requests.
     void onEnable() override;
+    void onDisable() override;
     void ClickKickPlayer();
     void ClickBanPlayer();
     void AddFriend();
