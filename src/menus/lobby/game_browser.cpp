@@ -649,7 +649,13 @@ void MenuGUI::SetRegionText() {
     if (relayBuild()) {
         setValueText(*this, "RegionButton", matchRegion == "ClosestRegion" ? interfaceText(matchRegion) : matchRegion);
     } else {
-        setValueText(*this, "RegionButton", interfaceText("Region" + matchRegion));
+        constexpr std::pair<std::string_view, std::string_view> kStoreRegions[] = {
+            {"Far", "RegionFar"}, {"Worldwide", "RegionWorldwide"}, {"Close", "RegionClose"}};
+        for (const auto& [region, key] : kStoreRegions) {
+            if (matchRegion == region) {
+                setValueText(*this, "RegionButton", interfaceText(key));
+            }
+        }
     }
 }
 
