@@ -107,6 +107,20 @@ TEST_F(StoreBrowserTest, AColumnChosenAgainThroughItsHeadingReversesTheRowsAndAT
               gc->nameDB->GetName("GameNameHeading", "Interface"));
 }
 
+TEST_F(StoreBrowserTest, TheStoreOffersItsOwnRegionsFarthestFirst) {
+    openStoreBrowser();
+    const Ref<Label> region =
+        findBelow(findBelow(menu().multiplayerJoinContent, "RegionButton"), "Text2")->get<Label>();
+    EXPECT_EQ(menu().matchRegion, "Far");
+    EXPECT_EQ(region->text, gc->nameDB->GetName("RegionFar", "Interface"));
+    for (const char* next : {"Worldwide", "Close", "Far"}) {
+        menu().PressedIncreaseRegion();
+        EXPECT_EQ(menu().matchRegion, next);
+    }
+    menu().PressedDecreaseRegion();
+    EXPECT_EQ(region->text, gc->nameDB->GetName("RegionClose", "Interface"));
+}
+
 TEST_F(StoreBrowserTest, ALobbyWithoutPlayersBeyondItsHostGetsNoRow) {
     StandInStore& store = openStoreBrowser();
     lobby(store, 3, {{"name", "Empty"}, {"curPlayers", "1"}, {"maxPlayers", "4"}, {"version", "8"}});
