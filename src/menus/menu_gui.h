@@ -915,9 +915,6 @@ public:
     /// Moderates the title search first, then refreshes.
     void RefreshMatchesWith7152Check();
     void AddMultFilterSpecific();
-    /// The page counter or the sort column, stored with the settings.
-    void SetFilterText();
-    void ListRelayMatches(List<RelayRoom> rooms);
     void ListIndividualMatchUnet(RelayRoom room, int index);
     /// Fills and places one row; a room of fewer than two players gets none.
     void ListIndividualMatch(Ref<Node> row, int index, std::string port, std::string gameName, std::string hostName,
@@ -954,9 +951,6 @@ public:
     void ListMatches(List<MatchmakerListing> matches);
     /// Whether the first listing should stand after the second.
     static bool ShouldExchangeMatch(const MatchmakerListing& first, const MatchmakerListing& second);
-    void TextChangedClientName();
-    /// Decides whether a join goes ahead: the player's name, the room's custom content and its password.
-    void PressedJoinMatch(std::string password, std::string version, std::string customContent);
     // The platform's on-screen keyboard
     /// One frame after a keyboard closed, the menu takes input again.
     Routine StopAccessingVirtualKeyboard();

@@ -10,11 +10,8 @@ namespace gorvanth {
 
 
 
-Routine MenuGUI::PressedJoinMatchUnet2(RelayRoom room, std::string password, std::string version, std::string customContent, std::string lobbyID, std::uint64_t hostID) NOT_BUILT({})
 
-void MenuGUI::SetFilterText() NOT_BUILT()
 
-void MenuGUI::ListRelayMatches(List<RelayRoom> rooms) NOT_BUILT()
 
 void MenuGUI::ListIndividualMatchSteam(std::uint64_t lobbyID, int index) NOT_BUILT()
 
@@ -23,8 +20,6 @@ void MenuGUI::ListMatches(List<RelayRoom> rooms) NOT_BUILT()
 
 
 
-void MenuGUI::TextChangedClientName() NOT_BUILT()
-void MenuGUI::PressedJoinMatch(std::string password, std::string version, std::string customContent) NOT_BUILT()
 
 
 

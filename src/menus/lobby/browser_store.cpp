@@ -357,4 +357,19 @@ Routine MenuGUI::JoinMatchGalaxyInvite() {
     }
 }
 
+// The console account's privilege before a relay join
+
+Routine MenuGUI::PressedJoinMatchUnet2(RelayRoom room, std::string password, std::string version,
+                                       std::string customContent, std::string lobbyID, std::uint64_t hostID) {
+    const Ref<MenuGUI> self(this);
+    return askMultiplayerPrivilege(
+        self, fmt::format("CHECK HOST ID: {}", hostID),
+        [self, room = std::move(room), password = std::move(password), version = std::move(version),
+         customContent = std::move(customContent), lobbyID = std::move(lobbyID)] {
+            if (self) {
+                self->PressedJoinMatchUnet3(room, password, version, customContent, lobbyID);
+            }
+        });
+}
+
 }  // namespace gorvanth

@@ -1,6 +1,8 @@
 // What the lobby panels share: finding their controls, the opening and closing of a panel, and the menu's sounds.
 #pragma once
 
+#include <functional>
+
 #include "core/fwd.h"
 #include "engine/engine.h"
 
@@ -31,6 +33,9 @@ void storeFilterText(MenuGUI& menu);
 void stepSortColumn(MenuGUI& menu, bool increase);
 /// Orders the rows by the sort column, reversing them as the column is chosen again.
 void sortMatchRows(MenuGUI& menu);
+
+/// Asks the console account services for the multiplayer privilege, then runs `granted`; a refusal is shown.
+Routine askMultiplayerPrivilege(Ref<MenuGUI> menu, std::string logLine, std::function<void()> granted);
 
 /// Only spaces, or nothing.
 bool blank(std::string_view text);

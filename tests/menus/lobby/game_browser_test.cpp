@@ -5,6 +5,7 @@
 #include "core/game_controller.h"
 #include "core/scene_lookup.h"
 #include "core/session_data_big.h"
+#include "engine/io/preferences.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets/selectable.h"
 #include "menus/menu_gui.h"
@@ -145,27 +146,26 @@ TEST_F(GameBrowserTest, QuickJoinTakesAnOpenRoomOrThePlayersOwnLoneServerAndOthe
     const std::string own = std::to_string(QelvConfig::IntUserID());
     struct Case {
         List<RelayRoom> rooms;
-        std::string joinedWith;
+        std::string joined;
     };
     const Case cases[] = {
-        {{room("Full", 5, 5, "1"), room("Lone", 1, 5, "2"), room("Open", 2, 5, "3")}, "3"},
-        {{room("Full", 5, 5, "1"), room("Mine", 1, 5, "4", "1", own)}, "4"},
-        {{room("Full", 5, 5, "1"), room("Lone", 1, 5, "2")}, ""},
+        {{room("Full", 5, 5, "x"), room("Lone", 1, 5), room("Open", 2, 5)}, "Open"},
+        {{room("Full", 5, 5, "x"), room("Mine", 1, 5, "", "1", own)}, "Mine"},
+        {{room("Full", 5, 5, "x"), room("Lone", 1, 5)}, ""},
     };
     for (const Case& row : cases) {
-        menu().myRealPassword = "unset";
+        prefs::setString("lastJoinedLobbyName", "");
         menu().PressedQuickJoin();
         EXPECT_TRUE(menu().APressedQuickJoin());
         answer(static_cast<int>(row.rooms.size()), row.rooms);
         EXPECT_FALSE(menu().APressedQuickJoin());
-        if (row.joinedWith.empty()) {
-            EXPECT_EQ(menu().myRealPassword, "unset");
+        // The join remembers the room that it went for.
+        EXPECT_EQ(prefs::getString("lastJoinedLobbyName"), row.joined);
+        if (row.joined.empty()) {
             EXPECT_EQ(notification(), "There's no open game to join.");
-            menu().PressedOKButton();
-        } else {
-            EXPECT_EQ(menu().myRealPassword, row.joinedWith);
-            EXPECT_TRUE(reachedUnbuilt("MenuGUI::PressedJoinMatchUnet"));
         }
+        menu().CloseConnecting();
+        menu().PressedOKButton();
     }
     menu().PressedQuickJoin();
     answer(0, {});

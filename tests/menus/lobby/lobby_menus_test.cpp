@@ -15,6 +15,7 @@
 #include "menus/lobby/ignore_today_popup.h"
 #include "menus/menu_gui.h"
 #include "menus/widgets/yes_no_popup.h"
+#include "platform/gdk_functions.h"
 #include "platform/qelv_config.h"
 #include "support/game_test.h"
 #include "text/name_db.h"
@@ -114,7 +115,9 @@ TEST_F(LobbyMenusTest, AGameOfFourPlayersStartsWithoutAQuestion) {
     part("HostNameField")->get<InputField>()->setText("Den");
     part("HostPasswordField")->get<InputField>()->setText("42");
     menu().PressedStartHostMatch();
-    EXPECT_TRUE(reachedUnbuilt("MenuGUI::PressedStartHostMatch1"));
+    // The start orders the room's server and waits for it as the host.
+    EXPECT_EQ(menu().currentConnectingType, "Host");
+    EXPECT_EQ(gc->sessionDataBig->multGameTitle, "Den");
 }
 
 TEST_F(LobbyMenusTest, TheQuestionBeforeALargeGameStartsItOnlyOnContinue) {
@@ -135,7 +138,7 @@ TEST_F(LobbyMenusTest, TheQuestionBeforeALargeGameStartsItOnlyOnContinue) {
     popup->noButton->onClick();
     runFrames(1);
     EXPECT_FALSE(popup->node()->activeInHierarchy());
-    EXPECT_FALSE(reachedUnbuilt("MenuGUI::PressedStartHostMatch1"));
+    EXPECT_EQ(menu().currentConnectingType, "");
     EXPECT_EQ(field("HostNameField"), "Den");
     EXPECT_EQ(field("HostPasswordField"), "42");
     EXPECT_EQ(value("PlayerLimitButton"), "8");
@@ -143,7 +146,8 @@ TEST_F(LobbyMenusTest, TheQuestionBeforeALargeGameStartsItOnlyOnContinue) {
 
     menu().PressedStartHostMatch();
     popup->yesButton->onClick();
-    EXPECT_TRUE(reachedUnbuilt("MenuGUI::PressedStartHostMatch1"));
+    EXPECT_EQ(menu().currentConnectingType, "Host");
+    EXPECT_EQ(gc->sessionDataBig->multPlayerLimit, 8);
 }
 
 TEST_F(LobbyMenusTest, ThePhoneAsksAboutALargeGameInItsOwnWords) {
@@ -241,6 +245,21 @@ TEST_F(LobbyMenusTest, AFailedRoomSaysSoAndClosesTheConnectingPopup) {
     EXPECT_FALSE(part("Connecting")->activeSelf());
     ASSERT_TRUE(part("Notification")->activeSelf());
     EXPECT_EQ(part("Notification")->find("Text")->get<Label>()->text, "The game couldn't be created.");
+}
+
+TEST_F(LobbyMenusTest, AConsoleAccountWithoutTheMultiplayerPrivilegeIsToldSoAndStartsNothing) {
+    openHostPanel();
+    gc->usingGDK = true;
+    menu().PressedStartHostMatch();
+    runFrames(10);
+    // The routine waits for the account services, which answer here without the second privilege.
+    ASSERT_TRUE(gc->gdkFunctions);
+    EXPECT_FALSE(part("Notification")->activeSelf());
+    gc->gdkFunctions->gettingMultiplayerPrivilege = 0;
+    runFrames(2);
+    ASSERT_TRUE(part("Notification")->activeSelf());
+    EXPECT_EQ(menu().notificationType, "JoinXboxLiveMultiplayerBlocked");
+    EXPECT_EQ(menu().currentConnectingType, "");
 }
 
 TEST_F(LobbyMenusTest, PlayOnlineAtTheHomeBaseLeadsToTheMultiplayerMenu) {
