@@ -17,7 +17,7 @@
 #include "save/save_load.h"
 #include "social/core_entry.h"
 #include "social/social_events.h"
-#include "social/ui_friend_add_user_by_input_window.h"
+#include "social/ui_friend_add.h"
 #include "text/name_db.h"
 
 namespace gorvanth {
