@@ -938,7 +938,6 @@ public:
     Routine SetGameBrowserHeadingsSize(Ref<Node> headings);
     Routine SetGameListingScrolling(bool doYield);
     Routine DelaySelectJoinRefreash();
-    void ListIndividualMatchSteam(std::uint64_t lobby, int index);
     void ListIndividualMatchConsole(int lobby, int index);
     void ListMatchesSteam(List<std::uint64_t> lobbies);
     /// A room as the older matchmaker listed it.

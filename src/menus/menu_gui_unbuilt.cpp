@@ -13,7 +13,6 @@ namespace gorvanth {
 
 
 
-void MenuGUI::ListIndividualMatchSteam(std::uint64_t lobbyID, int index) NOT_BUILT()
 
 void MenuGUI::ListMatches(List<RelayRoom> rooms) NOT_BUILT()
 
